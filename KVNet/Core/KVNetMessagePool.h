@@ -1,0 +1,78 @@
+#pragma once
+
+#include "KVNet/Core/KVNetMessage.h"
+
+#include <cstddef>
+#include <vector>
+
+// Pools of messages for the registry's queue: a static pool of preallocated fixed-size
+// messages, reused last in, first out, and a dynamic pool that serves the rare larger ones
+// from the heap. Not thread-safe: the registry uses them under its queue mutex.
+class cKVNetMessPoolBase
+{
+public:
+    virtual ~cKVNetMessPoolBase() = default;
+    virtual void ReturnKVNetMessage(cKVNetMessage* message) = 0;
+};
+
+class cStaticKVNetMessPool : public cKVNetMessPoolBase
+{
+public:
+    // maximumCount 0 means no cap; growth happens in growthSteps equal batches up to the cap.
+    cStaticKVNetMessPool(ULONG messageSize, ULONG initialCount, ULONG maximumCount, UWORD growthSteps);
+    ~cStaticKVNetMessPool() override;
+
+    void CreateNewMessages(ULONG count);
+    // A free message (header and length stale), or null with "Mess Pools Full" at the cap.
+    cKVNetMessage* GetKVNetMessage();
+    void ReturnKVNetMessage(cKVNetMessage* message) override;
+
+    ULONG GetGrowthCount() const { return mGrowthCount; }
+    ULONG GetCreatedCount() const { return mCreatedCount; }
+    size_t GetFreeCount() const { return mFreeMessages.size(); }
+
+private:
+    ULONG mMessageSize;
+    ULONG mInitialCount;
+    ULONG mMaxCount;
+    ULONG mGrowthSteps;
+    ULONG mGrowthCount;
+    ULONG mCreatedCount = 0;
+    std::vector<cKVNetMessage*> mFreeMessages;
+};
+
+class cDynamicKVNetMessPool : public cKVNetMessPoolBase
+{
+public:
+    explicit cDynamicKVNetMessPool(ULONG heapCap);
+
+    // A new heap message of that length, or null with "Heap Memory Cap Reached" over the cap.
+    cKVNetMessage* GetKVNetMessage(UWORD length);
+    void ReturnKVNetMessage(cKVNetMessage* message) override;
+
+    ULONG GetHeapInUse() const { return mHeapInUse; }
+
+private:
+    ULONG mHeapCap;
+    ULONG mHeapInUse = 0;
+};
+
+class cKVNetMessagePool
+{
+public:
+    // Messages up to this payload length come from the static pool.
+    static constexpr UWORD kStaticMessageSize = 1280;
+
+    cKVNetMessagePool();
+    virtual ~cKVNetMessagePool();
+
+    cKVNetMessage* GetKVNetMessage(UWORD length);
+    void ReturnKVNetMessage(cKVNetMessage* message);
+
+    const cStaticKVNetMessPool& StaticPool() const { return *mStaticPool; }
+    const cDynamicKVNetMessPool& DynamicPool() const { return *mDynamicPool; }
+
+private:
+    cStaticKVNetMessPool* mStaticPool;
+    cDynamicKVNetMessPool* mDynamicPool;
+};

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/KVNetMethods.h"
+
+// The base of every addressable object: a unique name, a 16-bit handle from the registry
+// router, one inform list per parameter and a delete list. A link on a parameter's inform list
+// receives every change of that parameter; the delete list names the objects that inform this
+// one, so that they can be told when it goes away.
+//
+// Every operation runs on the syscall thread or under the messages-poll lock; the object has no
+// lock of its own.
+class cNetObject
+{
+public:
+    cNetObject(const char* name, UWORD numberOfParameters, bool tickScan, bool tockScan);
+    virtual ~cNetObject();
+
+    cNetObject(const cNetObject&) = delete;
+    cNetObject& operator=(const cNetObject&) = delete;
+
+    virtual void EntrypointMessage(cKVNetMessage& message);
+    virtual void ActionTick();
+    virtual void ActionTock();
+    // Drops every link and delete entry reached through the lost connection.
+    virtual void ConnectionTerminated(UWORD connectionId, bool lostComms);
+    // Sends the current value of sourceMethod to a newly linked object (a synchronised link).
+    virtual void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod);
+
+    // Called by the registry when registration succeeded.
+    void YourHandleIs(UWORD handle, const char* name);
+    // Takes the object out of the registry and tells every object that informs it; every derived
+    // class calls it in its destructor before its own state goes away.
+    void Unregister();
+
+    UWORD GetNumberOfInformListItems(UWORD method) const;
+    void AddObjectToInformList(cKVNetMessage* message);
+    void RemoveObjectFromInformList(cKVNetMessage* message);
+    void AddObjectToDeleteList(cKVNetMessage* message);
+    void DecrementDeleteListRefCount(cKVNetMessage* message);
+    void ObjectDeleted(cKVNetMessage* message);
+
+    // Sends a parameter change to every object linked to that parameter except its sender.
+    void InformOtherObjects(const cKVNetMessage& message);
+
+    UWORD GetHandle() const { return mHandle; }
+    // The registered name, or "" while the object has none.
+    const char* GetName() const { return mName != nullptr ? mName : ""; }
+    bool HasValidHandle() const { return mHandle != INVALID_HANDLE; }
+    UWORD GetNumberOfParameters() const { return mNumberOfParameters; }
+    bool IsRegistered() const { return mRegistered; }
+    // The reference count of the delete entry for (connection id, handle), 0 when none.
+    UWORD GetDeleteListCount(UWORD connectionId, UWORD handle) const;
+
+protected:
+    // True when method is a parameter of this object (0x1000 + n, n below the count).
+    bool IsOwnParameter(UWORD method) const
+    {
+        return method >= PARAMETER_BASE && UWORD(method - PARAMETER_BASE) < mNumberOfParameters;
+    }
+    // Answers a request with M_REPLY_FAIL and no payload.
+    void ReplyFail(const cKVNetMessage& request);
+
+    // Scratch message for protocol sends and replies; its source is this object's handle.
+    cKVNetMessage mMessage;
+
+private:
+    struct sInformEntry
+    {
+        UWORD mConnectionId;
+        UWORD mHandle;
+        UWORD mDestinationMethod;
+        UBYTE mDataGram;
+        sInformEntry* mNext;
+    };
+    struct sDeleteEntry
+    {
+        UWORD mConnectionId;
+        UWORD mHandle;
+        UWORD mReferenceCount;
+        sDeleteEntry* mNext;
+    };
+
+    void SendLibraryMessage(UWORD connectionId, UWORD handle, UWORD method);
+    void FreeInformLists();
+
+    const char* mName;
+    sDeleteEntry* mDeleteList;
+    bool mRegistered;
+    UWORD mNumberOfParameters;
+    sInformEntry** mInformLists;
+    cKVNetMessage mInformMessage;
+    UWORD mHandle;
+};

@@ -1,0 +1,440 @@
+#include "KVNet/Core/RegistryRouter.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/KVNetMessagePool.h"
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/NetObjectHashMap.h"
+#include "KVNet/Core/NetworkInterface.h"
+#include "KVNet/Core/StringUtilities.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+namespace {
+// Room for every message of the static pool's first stock, so the queue never grows in use.
+constexpr size_t kInitialQueueCapacity = 32768;
+}
+
+cRegistryRouter::cRegistryRouter()
+    : mNameMap(new cNetObjectHashMap)
+    , mObjectNames(new char[kMaximumHandle][kMaximumNameLength + 1]{})
+    , mObjects(new cNetObject* [kMaximumHandle] {})
+    , mFreeHandles(new UWORD[kMaximumHandle])
+    , mMessageQueue(kInitialQueueCapacity)
+    , mMessagePool(new cKVNetMessagePool)
+{
+    for (ULONG i = 0; i < kMaximumHandle; ++i)
+        mFreeHandles[i] = UWORD(i + 1);
+}
+
+cRegistryRouter::~cRegistryRouter()
+{
+    {
+        QMutexLocker locker(&mQueueMutex);
+        while (!mMessageQueue.IsEmpty()) {
+            mMessagePool->ReturnKVNetMessage(mMessageQueue.Front());
+            mMessageQueue.PopFront();
+        }
+        mMessagesInBuffer = 0;
+    }
+    delete mMessagePool;
+    delete mNameMap;
+    delete[] mFreeHandles;
+    delete[] mObjects;
+    delete[] mObjectNames;
+}
+
+UWORD cRegistryRouter::TakeHandle()
+{
+    const ULONG next = (mTakePosition + 1) % kMaximumHandle;
+    if (next == mReleasePosition) {
+        DebugErrTrace(TRACE_HERE, "Not enough handles available!");
+        return INVALID_HANDLE;
+    }
+    const UWORD handle = mFreeHandles[mTakePosition];
+    mTakePosition = next;
+    return handle;
+}
+
+void cRegistryRouter::ReleaseHandle(UWORD handle)
+{
+    if (mReleasePosition == mTakePosition) {
+        DebugErrTrace(TRACE_HERE, "There are no used handles to release!");
+        return;
+    }
+    mFreeHandles[mReleasePosition] = handle;
+    mReleasePosition = (mReleasePosition + 1) % kMaximumHandle;
+}
+
+const char* cRegistryRouter::GetObjectName(UWORD handle)
+{
+    if (handle < 1 || handle > kMaximumHandle) {
+        DebugErrTrace(TRACE_HERE, "Invalid Handle %d", int(handle));
+        return nullptr;
+    }
+    return mObjectNames[handle - 1];
+}
+
+cNetObject* cRegistryRouter::GetObject(UWORD handle) const
+{
+    if (handle < 1 || handle > kMaximumHandle)
+        return nullptr;
+    return mObjects[handle - 1];
+}
+
+cNetObject* cRegistryRouter::FindObjectByName(const char* name) const
+{
+    return mNameMap->Find(name);
+}
+
+void cRegistryRouter::RegisterNetworkObject(cNetObject* object, const char* name)
+{
+    QMutexLocker locker(&mRegistryMutex);
+    const size_t length = std::strlen(name);
+    if (length > size_t(kMaximumNameLength)) {
+        DebugErrTrace(TRACE_HERE, "ObjectName length too long: %d", int(length));
+        DebugErrTrace(TRACE_HERE, "Name: \"%s\"", name);
+        return;
+    }
+    const UWORD handle = TakeHandle();
+    if (handle == INVALID_HANDLE) {
+        DebugErrTrace(TRACE_HERE, "Registry is full");
+        return;
+    }
+    char* slot = mObjectNames[handle - 1];
+    strlcpy(slot, name, kMaximumNameLength + 1);
+    if (!mNameMap->Insert(slot, object)) {
+        ReleaseHandle(handle);
+        DebugErrTrace(TRACE_HERE, "Net object name is not unique, %s", name);
+        return;
+    }
+    object->YourHandleIs(handle, slot);
+    mObjects[handle - 1] = object;
+}
+
+void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
+{
+    QMutexLocker locker(&mRegistryMutex);
+    RemoveFromScanList(mScanList, object);
+    RemoveFromScanList(mTockScanList, object);
+    const UWORD handle = object->GetHandle();
+    if (handle >= 1 && handle <= kMaximumHandle && mObjects[handle - 1] == object) {
+        mNameMap->Remove(mObjectNames[handle - 1]);
+        mObjects[handle - 1] = nullptr;
+        ReleaseHandle(handle);
+    }
+}
+
+void cRegistryRouter::AddObjectToScan(cNetObject* object)
+{
+    QMutexLocker locker(&mRegistryMutex);
+    mScanList.mObjects.push_back(object);
+}
+
+void cRegistryRouter::AddObjectToTockScan(cNetObject* object)
+{
+    QMutexLocker locker(&mRegistryMutex);
+    mTockScanList.mObjects.push_back(object);
+}
+
+// An object leaving a list while the list is being walked leaves a gap that the walk skips;
+// the list is closed up when the outermost walk ends.
+void cRegistryRouter::RemoveFromScanList(sScanList& list, cNetObject* object)
+{
+    auto found = std::find(list.mObjects.begin(), list.mObjects.end(), object);
+    if (found == list.mObjects.end())
+        return;
+    if (list.mWalkDepth > 0) {
+        *found = nullptr;
+        list.mHasGaps = true;
+    } else {
+        list.mObjects.erase(found);
+    }
+}
+
+void cRegistryRouter::CompactScanList(sScanList& list)
+{
+    if (list.mWalkDepth > 0 || !list.mHasGaps)
+        return;
+    list.mObjects.erase(std::remove(list.mObjects.begin(), list.mObjects.end(), nullptr), list.mObjects.end());
+    list.mHasGaps = false;
+}
+
+template <typename Action>
+void cRegistryRouter::WalkScanList(sScanList& list, Action action)
+{
+    ++list.mWalkDepth;
+    for (size_t i = 0; i < list.mObjects.size(); ++i) {
+        if (cNetObject* object = list.mObjects[i])
+            action(object);
+    }
+    --list.mWalkDepth;
+    CompactScanList(list);
+}
+
+void cRegistryRouter::PostLocalMessage(const cKVNetMessage& message)
+{
+    AddMessageToMessageBuffer(message);
+    SyscallWakeDeliveryThread();
+}
+
+void cRegistryRouter::AddMessageToMessageBuffer(const cKVNetMessage& message)
+{
+    QMutexLocker locker(&mQueueMutex);
+    cKVNetMessage* pooled = mMessagePool->GetKVNetMessage(message.GetLength());
+    if (pooled == nullptr) {
+        if (!mPoolsFullReported) {
+            mPoolsFullReported = true;
+            ReportPoolsFull(message);
+        }
+        return;
+    }
+    ++mMessagesInBuffer;
+    *pooled = message;
+    mMessageQueue.PushBack(pooled);
+}
+
+void cRegistryRouter::ReportPoolsFull(const cKVNetMessage& message)
+{
+    DebugErrTrace(TRACE_HERE, "Message Pools Full, Length: %d,  CID:%d, S:%d, D:%d, M:%d", int(message.GetLength()),
+                  int(message.mConnectionId), int(message.mSource), int(message.mDestination), int(message.mMethod));
+    if (GetObject(message.mSource) != nullptr)
+        DebugErrTrace(TRACE_HERE, "Possible Local Source = 0x%X :- \"%s\"", unsigned(message.mSource),
+                      mObjectNames[message.mSource - 1]);
+    if (GetObject(message.mDestination) != nullptr)
+        DebugErrTrace(TRACE_HERE, "Possible Local Destination = 0x%X :- \"%s\"", unsigned(message.mDestination),
+                      mObjectNames[message.mDestination - 1]);
+    if (gSystemBuilder != nullptr) {
+        if (gSystemBuilder->IsBusy()) {
+            DebugErrTrace(TRACE_HERE, "SysBuild is busy. Current link is:");
+            gSystemBuilder->ReportCurrentLinkAsAnError();
+        }
+        DebugErrTrace(TRACE_HERE, "SysBuild LinkPerformance:-  Requested: %lu   Made: %lu   Queued: %lu",
+                      static_cast<unsigned long>(gSystemBuilder->GetLinksRequested()),
+                      static_cast<unsigned long>(gSystemBuilder->GetLinksMade()),
+                      static_cast<unsigned long>(gSystemBuilder->GetLinksQueued()));
+    }
+}
+
+ULONG cRegistryRouter::GetNumberOfMessagesInBuffer()
+{
+    QMutexLocker locker(&mQueueMutex);
+    return mMessagesInBuffer;
+}
+
+void cRegistryRouter::SetSyscallPollCanRun(bool canRun)
+{
+    QMutexLocker locker(&mQueueMutex);
+    mSyscallPollCanRun = canRun;
+}
+
+void cRegistryRouter::Deliver(cKVNetMessage& message)
+{
+    if (message.mDestination == 0) {
+        EntrypointMessage(message);
+    } else if (cNetObject* object = GetObject(message.mDestination)) {
+        object->EntrypointMessage(message);
+    }
+    // Anything else is for a handle with no object: dropped without a report.
+}
+
+void cRegistryRouter::SyscallPoll()
+{
+    DeliverQueuedMessages(0);
+}
+
+ULONG cRegistryRouter::DeliverQueuedMessages(ULONG maximumCount)
+{
+    ULONG delivered = 0;
+    mQueueMutex.lock();
+    if (!mSyscallPollCanRun) {
+        mQueueMutex.unlock();
+        return 0;
+    }
+    while (mMessagesInBuffer != 0 && (maximumCount == 0 || delivered < maximumCount)) {
+        cKVNetMessage* message = mMessageQueue.Front();
+        mQueueMutex.unlock();
+
+        mRegistryMutex.lock();
+        Deliver(*message);
+        mRegistryMutex.unlock();
+
+        mQueueMutex.lock();
+        mMessageQueue.PopFront();
+        mMessagePool->ReturnKVNetMessage(message);
+        --mMessagesInBuffer;
+        ++delivered;
+        if (!mSyscallPollCanRun)
+            break;
+    }
+    mQueueMutex.unlock();
+    return delivered;
+}
+
+void cRegistryRouter::SendLocalMessage(cKVNetMessage& message)
+{
+    QMutexLocker locker(&mRegistryMutex);
+    Deliver(message);
+}
+
+void cRegistryRouter::EntrypointMessage(cKVNetMessage& message)
+{
+    switch (message.mMethod) {
+    case M_REG_TICK:
+        RegistryTick();
+        break;
+    case M_REG_FIND_OBJECT:
+        FindObject(message);
+        break;
+    case M_TEST_PRINT_REGISTRY:
+        PrintRegistry();
+        break;
+    case M_REG_TOCK:
+        RegistryTock();
+        break;
+    case M_TEST_PRINT_MESS_POOLS:
+        PrintMesspools();
+        break;
+    default:
+        DebugErrTrace(TRACE_HERE,
+                      "Reg EntrypointMessage unknown method 0x%X, Message->mSource = 0x%X, Message->mConnectionId = 0x%X",
+                      unsigned(message.mMethod), unsigned(message.mSource), unsigned(message.mConnectionId));
+        break;
+    }
+}
+
+void cRegistryRouter::RegistryTick()
+{
+    QMutexLocker locker(&mRegistryMutex);
+    WalkScanList(mScanList, [](cNetObject* object) { object->ActionTick(); });
+    mRegistryMessage.SetLength(0);
+    mRegistryMessage.mConnectionId = 0;
+    mRegistryMessage.mDestination = 0;
+    mRegistryMessage.mSource = 0;
+    mRegistryMessage.mMethod = M_REG_TOCK;
+    SyscallSendMessage(mRegistryMessage);
+}
+
+void cRegistryRouter::RegistryTock()
+{
+    QMutexLocker locker(&mRegistryMutex);
+    WalkScanList(mTockScanList, [](cNetObject* object) { object->ActionTock(); });
+}
+
+void cRegistryRouter::FindObject(cKVNetMessage& request)
+{
+    mRegistryMessage.mConnectionId = request.mConnectionId;
+    mRegistryMessage.mDestination = request.mSource;
+    mRegistryMessage.mSource = 0;
+
+    const char* path = request.GetDataBufferString(0);
+    const char* slash = std::strchr(path, '/');
+    if (slash != nullptr) {
+        char hostName[sizeof(sParameterLinkingCommand::mSourcePath)];
+        const size_t hostLength = std::min(size_t(slash - path), sizeof(hostName) - 1);
+        std::memcpy(hostName, path, hostLength);
+        hostName[hostLength] = '\0';
+        char objectName[sizeof(sParameterLinkingCommand::mSourcePath)];
+        strlcpy(objectName, slash + 1, sizeof(objectName));
+
+        const UWORD connectionId = NetworkFindConnection(hostName);
+        if (connectionId != INVALID_CONNECTION_ID) {
+            // The other unit's registry answers the requester directly, over this connection.
+            request.mConnectionId = connectionId;
+            request.SetLength(UWORD(std::strlen(objectName) + 1));
+            request.SetDataBufferString(objectName, 0);
+            SendNetworkMessage(request);
+            return;
+        }
+        mRegistryMessage.mMethod = M_REPLY_FAIL;
+        mRegistryMessage.SetLength(0);
+    } else if (cNetObject* object = mNameMap->Find(path)) {
+        mRegistryMessage.mMethod = M_REPLY_OK;
+        mRegistryMessage.SetLength(2);
+        mRegistryMessage.SetDataBufferUWORD(object->GetHandle(), 0);
+    } else {
+        mRegistryMessage.mMethod = M_REPLY_FAIL;
+        mRegistryMessage.SetLength(0);
+    }
+    SyscallSendMessage(mRegistryMessage);
+}
+
+void cRegistryRouter::ConnectionTerminated(UWORD connectionId, bool lostComms)
+{
+    QMutexLocker locker(&mRegistryMutex);
+    for (ULONG i = 0; i < kMaximumHandle; ++i) {
+        if (cNetObject* object = mObjects[i])
+            object->ConnectionTerminated(connectionId, lostComms);
+    }
+}
+
+const char* cRegistryRouter::DescribeHandleForDump(UWORD connectionId, UWORD handle, char* buffer, size_t size)
+{
+    if (connectionId != 0) {
+        std::snprintf(buffer, size, "Remote Object - Handle %d", int(handle));
+    } else if (handle > kMaximumHandle) {
+        strlcpy(buffer, "INVALID_HANDLE", unsigned(size));
+    } else if (handle == 0) {
+        strlcpy(buffer, "Registry", unsigned(size));
+    } else if (mObjects[handle - 1] != nullptr) {
+        strlcpy(buffer, mObjectNames[handle - 1], unsigned(size));
+    } else {
+        std::snprintf(buffer, size, "NULL Object - Handle %d", int(handle));
+    }
+    return buffer;
+}
+
+void cRegistryRouter::PrintMesspools()
+{
+    FILE* file = std::fopen("Messpools.txt", "a");
+    if (file == nullptr) {
+        DebugErrTrace(TRACE_HERE, "Could not open Messpools.txt for writing");
+        return;
+    }
+    char timeText[64];
+    const std::time_t now = std::time(nullptr);
+    std::tm localNow{};
+    localtime_r(&now, &localNow);
+    std::strftime(timeText, sizeof(timeText), "%H:%M:%S %d/%m/%Y", &localNow);
+    std::fprintf(file, "-------------------Messpools Printout: %s\n", timeText);
+
+    std::vector<cKVNetMessage> queued;
+    {
+        QMutexLocker locker(&mQueueMutex);
+        queued.reserve(mMessageQueue.Size());
+        for (size_t i = 0; i < mMessageQueue.Size(); ++i)
+            queued.push_back(*mMessageQueue.At(i));
+    }
+    QMutexLocker locker(&mRegistryMutex);
+    for (const cKVNetMessage& message : queued) {
+        const UWORD method = message.mMethod;
+        char description[64];
+        int adjusted = method;
+        if (method < NUMBER_OF_LIBRARY_METHODS) {
+            std::snprintf(description, sizeof(description), "Is: %s", GetLibraryMethodName(method));
+        } else if (method < NON_PARAMETER_BASE) {
+            strlcpy(description, "unspecified base method", sizeof(description));
+        } else if (method < PARAMETER_BASE) {
+            strlcpy(description, "NON_PARAMETER_BASE method", sizeof(description));
+            adjusted = method - NON_PARAMETER_BASE;
+        } else {
+            strlcpy(description, "PARAMETER_BASE method", sizeof(description));
+            adjusted = method - PARAMETER_BASE;
+        }
+        char source[80];
+        char destination[80];
+        std::fprintf(file,
+                     "Message - Connection ID: %d   RawMethod: %d  Adjusted: %d  %s   Length: %d   Source: \"%s\"   "
+                     "Destination: \"%s\"\n",
+                     int(message.mConnectionId), int(method), adjusted, description, int(message.GetLength()),
+                     DescribeHandleForDump(message.mConnectionId, message.mSource, source, sizeof(source)),
+                     DescribeHandleForDump(0, message.mDestination, destination, sizeof(destination)));
+    }
+    std::fprintf(file, "----------------------------------End: %s\n", timeText);
+    std::fclose(file);
+}

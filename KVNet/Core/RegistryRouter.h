@@ -1,0 +1,107 @@
+#pragma once
+
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/MessageRing.h"
+
+#include <QRecursiveMutex>
+
+#include <vector>
+
+class cNetObject;
+class cNetObjectHashMap;
+class cKVNetMessagePool;
+
+// The process-wide registry and post office: hands out handles 1 to 60000 and keeps every net
+// object under its name, holds the one message queue of the process and delivers it on request
+// of the syscall thread, runs the tick and tock scan lists, and fans a lost connection out to
+// every object. Handle 0 addresses the registry itself.
+class cRegistryRouter
+{
+public:
+    static constexpr UWORD kMaximumHandle = 60000;
+    static constexpr int kMaximumNameLength = 63;
+
+    cRegistryRouter();
+    virtual ~cRegistryRouter();
+
+    cRegistryRouter(const cRegistryRouter&) = delete;
+    cRegistryRouter& operator=(const cRegistryRouter&) = delete;
+
+    void RegisterNetworkObject(cNetObject* object, const char* name);
+    void UnRegisterNetworkObject(cNetObject* object);
+
+    // The next free handle, or 0xFFFF; the ring never gives out its last free handle.
+    UWORD TakeHandle();
+    void ReleaseHandle(UWORD handle);
+    // The name stored for a handle (the last one stored there when it is free); null with
+    // "Invalid Handle %d" outside 1 to 60000.
+    const char* GetObjectName(UWORD handle);
+    // The object registered under a handle or a name, or null. Under the messages-poll lock.
+    cNetObject* GetObject(UWORD handle) const;
+    cNetObject* FindObjectByName(const char* name) const;
+
+    void AddObjectToScan(cNetObject* object);
+    void AddObjectToTockScan(cNetObject* object);
+
+    // Copies the message into the queue and wakes the syscall thread. Any thread may post.
+    void PostLocalMessage(const cKVNetMessage& message);
+    void AddMessageToMessageBuffer(const cKVNetMessage& message);
+    ULONG GetNumberOfMessagesInBuffer();
+
+    // Delivers queued messages, one at a time under the messages-poll lock, until the queue is
+    // empty or delivery is switched off.
+    void SyscallPoll();
+    // The same delivery, stopping after maximumCount messages (0: no limit); returns how many
+    // were delivered. Lets a caller step a system whose handlers keep posting.
+    ULONG DeliverQueuedMessages(ULONG maximumCount);
+    void SetSyscallPollCanRun(bool canRun);
+    // Delivers one message at once on the calling thread, without queueing.
+    void SendLocalMessage(cKVNetMessage& message);
+
+    void EntrypointMessage(cKVNetMessage& message);
+
+    void MessagesPollLock() { mRegistryMutex.lock(); }
+    void MessagesPollUnLock() { mRegistryMutex.unlock(); }
+
+    void FindObject(cKVNetMessage& request);
+    void RegistryTick();
+    void RegistryTock();
+    void ConnectionTerminated(UWORD connectionId, bool lostComms);
+
+    // Appends a dump of the queue to "Messpools.txt" in the working folder.
+    void PrintMesspools();
+    void PrintRegistry() {}
+
+private:
+    struct sScanList
+    {
+        std::vector<cNetObject*> mObjects;
+        int mWalkDepth = 0;
+        bool mHasGaps = false;
+    };
+
+    void Deliver(cKVNetMessage& message);
+    void ReportPoolsFull(const cKVNetMessage& message);
+    static void RemoveFromScanList(sScanList& list, cNetObject* object);
+    static void CompactScanList(sScanList& list);
+    template <typename Action>
+    void WalkScanList(sScanList& list, Action action);
+    const char* DescribeHandleForDump(UWORD connectionId, UWORD handle, char* buffer, size_t size);
+
+    QRecursiveMutex mRegistryMutex;
+    QRecursiveMutex mQueueMutex;
+    cNetObjectHashMap* mNameMap;
+    char (*mObjectNames)[kMaximumNameLength + 1];
+    cNetObject** mObjects;
+    UWORD* mFreeHandles;
+    ULONG mTakePosition = 0;
+    ULONG mReleasePosition = 0;
+    sScanList mScanList;
+    sScanList mTockScanList;
+    cKVNetMessage mRegistryMessage;
+    cMessageRing mMessageQueue;
+    ULONG mMessagesInBuffer = 0;
+    bool mSyscallPollCanRun = true;
+    cKVNetMessagePool* mMessagePool;
+    bool mPoolsFullReported = false;
+};

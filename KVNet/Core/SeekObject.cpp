@@ -1,0 +1,113 @@
+#include "KVNet/Core/SeekObject.h"
+
+#include "KVNet/Core/ObjectHandleCache.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/StringUtilities.h"
+#include "KVNet/Core/Syscall.h"
+
+#include <cstring>
+
+namespace {
+// A cached answer is one byte longer than the registry's, so it is never cached again.
+constexpr UWORD kCachedReplyLength = 3;
+constexpr UWORD kRegistryFoundReplyLength = 2;
+}
+
+cSeekObject::cSeekObject(const char* name, int numberOfParameters, bool tickScan, UWORD cacheSize)
+    : cNetObject(name, UWORD(numberOfParameters), tickScan, false)
+    , mObjectCache(cacheSize != 0 ? new cObjectHandleCache(cacheSize) : nullptr)
+    , mSeekName{}
+    , mSeekPending(false)
+    , mCacheSize(cacheSize)
+{
+}
+
+cSeekObject::~cSeekObject()
+{
+    delete mObjectCache;
+}
+
+bool cSeekObject::SeekObject(const char* path)
+{
+    if (mSeekPending)
+        return true;
+    strlcpy(mSeekName, path, sizeof(mSeekName));
+
+    UWORD connectionId = INVALID_CONNECTION_ID;
+    UWORD handle = INVALID_HANDLE;
+    if (mObjectCache != nullptr && mObjectCache->TryCacheFind(mSeekName, connectionId, handle)) {
+        mCachedReply.mConnectionId = connectionId;
+        mCachedReply.mDestination = GetHandle();
+        mCachedReply.mSource = 0;
+        mCachedReply.mMethod = M_REPLY_OK;
+        mCachedReply.SetLength(kCachedReplyLength);
+        mCachedReply.SetDataBufferUWORD(handle, 0);
+        mCachedReply.SetDataBufferUBYTE(0, 2);
+        mSeekPending = true;
+        // Delivered locally whatever its connection id.
+        if (gRegistryRouter != nullptr)
+            gRegistryRouter->PostLocalMessage(mCachedReply);
+        return false;
+    }
+    mSeekPending = true;
+    SendFindRequest(mSeekName);
+    return false;
+}
+
+void cSeekObject::FindObject(const char* path)
+{
+    SendFindRequest(path);
+}
+
+void cSeekObject::SendFindRequest(const char* path)
+{
+    mMessage.mConnectionId = LOCAL_CONNECTION_ID;
+    mMessage.mDestination = 0;
+    mMessage.mSource = GetHandle();
+    mMessage.mMethod = M_REG_FIND_OBJECT;
+    mMessage.SetLength(UWORD(std::strlen(path) + 1));
+    mMessage.SetDataBufferString(path, 0);
+    SyscallSendMessage(mMessage);
+}
+
+void cSeekObject::ClearObjectCache()
+{
+    if (mObjectCache != nullptr)
+        mObjectCache->ClearObjectCache();
+}
+
+void cSeekObject::EntrypointMessage(cKVNetMessage& message)
+{
+    switch (message.mMethod) {
+    case M_REPLY_FAIL:
+        if (mSeekPending) {
+            mSeekPending = false;
+            FoundObject(mSeekName, INVALID_CONNECTION_ID, INVALID_HANDLE);
+        }
+        break;
+    case M_REPLY_OK:
+        if (mSeekPending) {
+            if (message.GetLength() < kRegistryFoundReplyLength) {
+                // A found-reply without its handle cannot be used; treat it as not found.
+                mSeekPending = false;
+                FoundObject(mSeekName, INVALID_CONNECTION_ID, INVALID_HANDLE);
+                break;
+            }
+            mSeekPending = false;
+            const UWORD handle = message.GetDataBufferUWORD(0);
+            if (mObjectCache != nullptr && message.GetLength() == kRegistryFoundReplyLength)
+                mObjectCache->AddObjectToCache(mSeekName, message.mConnectionId, handle);
+            FoundObject(mSeekName, message.mConnectionId, handle);
+        }
+        break;
+    default:
+        cNetObject::EntrypointMessage(message);
+        break;
+    }
+}
+
+void cSeekObject::ConnectionTerminated(UWORD connectionId, bool lostComms)
+{
+    cNetObject::ConnectionTerminated(connectionId, lostComms);
+    ClearObjectCache();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "KVNet/Core/NetObject.h"
+
+class cObjectHandleCache;
+
+// A net object that turns a path ("object name" or "host name/object name") into the pair
+// (connection id, handle) by asking the registry, and hands the answer to FoundObject. An
+// optional cache answers repeated lookups locally. The answer always arrives later, through
+// the queue.
+class cSeekObject : public cNetObject
+{
+public:
+    cSeekObject(const char* name, int numberOfParameters, bool tickScan, UWORD cacheSize);
+    ~cSeekObject() override;
+
+    // Starts a lookup; returns true, doing nothing, while another one is pending.
+    bool SeekObject(const char* path);
+    // Sends a find request for the path without touching the pending mark or the cache.
+    void FindObject(const char* path);
+    void ClearObjectCache();
+
+    void EntrypointMessage(cKVNetMessage& message) override;
+    void ConnectionTerminated(UWORD connectionId, bool lostComms) override;
+
+    // The answer: 0xFFFF for both when the object was not found.
+    virtual void FoundObject(const char* path, UWORD connectionId, UWORD handle) = 0;
+
+    bool IsSeekPending() const { return mSeekPending; }
+
+protected:
+    void ClearSeekPending() { mSeekPending = false; }
+
+private:
+    void SendFindRequest(const char* path);
+
+    cObjectHandleCache* mObjectCache;
+    cKVNetMessage mCachedReply;
+    char mSeekName[128];
+    bool mSeekPending;
+    UWORD mCacheSize;
+};

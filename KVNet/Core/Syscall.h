@@ -1,0 +1,67 @@
+#pragma once
+
+#include "KVNet/Core/ConnectionTerminatedBehaviour.h"
+#include "KVNet/Core/KVNetMessage.h"
+
+#include <QMutex>
+#include <QWaitCondition>
+
+#include <atomic>
+
+class cRegistryRouter;
+class cSystemBuilder;
+
+// The syscall interface: how all code starts and stops the messaging system, sends messages
+// (locally into the queue, or out over the connection the connection id names) and takes the
+// lock under which code off the syscall thread may touch net objects.
+
+extern cRegistryRouter* gRegistryRouter;
+extern cSystemBuilder* gSystemBuilder;
+
+// What the syscall thread sleeps on: a post wakes it only when it is asleep, and its check of
+// the queue and its falling asleep happen together with respect to that wake-up.
+class cSyscallWaitCondition
+{
+public:
+    void Wake();
+    // Sleeps unless keepRunning is false or messages are queued.
+    void SleepUntilWoken(const std::atomic<bool>& keepRunning);
+
+private:
+    QMutex mMutex;
+    QWaitCondition mCondition;
+    bool mSleeping = false;
+};
+
+extern std::atomic<cSyscallWaitCondition*> gSyscallWaitCondition;
+
+// Creates the registry (and, when asked, the default system builder "KVNet System Builder"),
+// then initialises networking.
+void InitialiseSyscall(eConnectionTerminatedBehaviour behaviour, bool createSystemBuilder);
+// Installs the program's system builder; refused with "SystemBuilder allready set!" when one exists.
+void SetSystemBuilder(cSystemBuilder* systemBuilder);
+// Deletes the system builder, then the registry.
+void UninitialiseSyscall();
+
+void SyscallSetStartTicks(bool startTicks);
+bool SyscallGetStartTicks();
+
+// The message is copied before the call returns, so the caller may reuse it at once.
+void SyscallSendMessage(cKVNetMessage& message);
+void SyscallSendDatagramMessage(const cKVNetMessage& message);
+void SyscallMessagesPollLock();
+void SyscallMessagesPollUnLock();
+extern "C" UWORD SyscallGetNumberOfMessagesInBuffer();
+
+// Wakes the syscall thread when it sleeps; called after every local post.
+void SyscallWakeDeliveryThread();
+
+// Holds the messages-poll lock for a scope.
+class cMessagesPollLocker
+{
+public:
+    cMessagesPollLocker() { SyscallMessagesPollLock(); }
+    ~cMessagesPollLocker() { SyscallMessagesPollUnLock(); }
+    cMessagesPollLocker(const cMessagesPollLocker&) = delete;
+    cMessagesPollLocker& operator=(const cMessagesPollLocker&) = delete;
+};

@@ -1,0 +1,379 @@
+#include "KVNet/Core/SystemBuilder.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/NetworkInterface.h"
+#include "KVNet/Core/Syscall.h"
+
+#include <cstring>
+
+const cSystemBuilder::sTransition cSystemBuilder::FSM[3][3] = {
+    // SBS_IDLE
+    {{SBS_IDLE, ACTION_ERROR}, {SBS_IDLE, ACTION_ERROR}, {SBS_FINDING_SOURCE, ACTION_FIND_SOURCE}},
+    // SBS_FINDING_SOURCE
+    {{SBS_FINDING_DESTINATION, ACTION_STORE_SOURCE_AND_FIND_DESTINATION},
+     {SBS_FINDING_SOURCE, ACTION_FIND_SOURCE},
+     {SBS_FINDING_SOURCE, ACTION_FIND_SOURCE}},
+    // SBS_FINDING_DESTINATION
+    {{SBS_IDLE, ACTION_STORE_DESTINATION_AND_LINK},
+     {SBS_FINDING_DESTINATION, ACTION_FIND_DESTINATION},
+     {SBS_FINDING_SOURCE, ACTION_FIND_SOURCE}},
+};
+
+namespace {
+constexpr size_t kTerminatedHostNameLength = 63;
+
+// The host part of a path: what stands before its first slash, or the whole path.
+std::string HostPartOfLinkPath(const char* path)
+{
+    const char* slash = std::strchr(path, '/');
+    return slash != nullptr ? std::string(path, size_t(slash - path)) : std::string(path);
+}
+
+const char* TrueFalseText(UBYTE flag)
+{
+    return flag != 0 ? "True" : "False";
+}
+} // namespace
+
+cSystemBuilder::cSystemBuilder(const char* name, int numberOfParameters, UWORD cacheSize,
+                               eConnectionTerminatedBehaviour behaviour,
+                               cConnectionTerminatedBehaviourDelegate* behaviourDelegate)
+    : cSeekObject(name, numberOfParameters, false, cacheSize)
+    , mState(SBS_IDLE)
+    , mLinkListHead(nullptr)
+    , mLinkListTail(nullptr)
+    , mSourceConnectionId(INVALID_CONNECTION_ID)
+    , mSourceHandle(INVALID_HANDLE)
+    , mDestinationConnectionId(INVALID_CONNECTION_ID)
+    , mDestinationHandle(INVALID_HANDLE)
+    , mConnectionTerminatedBehaviour(behaviour)
+    , mBehaviourDelegate(behaviourDelegate)
+    , mLinkErrorReported(false)
+    , mLinksQueued(0)
+    , mBusy(false)
+    , mLinksRequested(0)
+    , mLinksMade(0)
+{
+}
+
+cSystemBuilder::~cSystemBuilder()
+{
+    Unregister();
+    while (mLinkListHead != nullptr) {
+        sLinkNode* next = mLinkListHead->mNext;
+        delete mLinkListHead;
+        mLinkListHead = next;
+    }
+    mLinkListTail = nullptr;
+}
+
+void cSystemBuilder::AddLinkCommandToList(const sParameterLinkingCommand& command, bool bidirect)
+{
+    QMutexLocker locker(&mLinkMutex);
+    ++mLinksRequested;
+    ++mLinksQueued;
+    sLinkNode* node = new sLinkNode{command, nullptr};
+    node->mCommand.mBidirect = bidirect ? 1 : 0;
+    const bool wasEmpty = mLinkListHead == nullptr;
+    if (wasEmpty)
+        mLinkListHead = node;
+    else
+        mLinkListTail->mNext = node;
+    mLinkListTail = node;
+
+    if (!wasEmpty)
+        return;
+    if (mState != SBS_IDLE) {
+        DebugErrTrace(TRACE_HERE, "Empty linking list but not idle");
+        return;
+    }
+    ClearObjectCache();
+    EnterBusy();
+    ProcessEvent(SBE_NEXT_LINK, INVALID_CONNECTION_ID, INVALID_HANDLE);
+}
+
+void cSystemBuilder::ProcessEvent(eSystemBuilderEvent event, UWORD connectionId, UWORD handle)
+{
+    QMutexLocker locker(&mLinkMutex);
+    // Runs iteratively: finishing or giving up a command starts the next one in this loop
+    // instead of a nested call, however many commands finish in a row.
+    for (;;) {
+        const sTransition& cell = FSM[mState][event];
+        mState = cell.mNextState;
+        const char* seekPath = nullptr;
+        switch (cell.mAction) {
+        case ACTION_NONE:
+            return;
+        case ACTION_ERROR:
+            DebugErrTrace(TRACE_HERE, "ACTION_ERROR");
+            return;
+        case ACTION_FIND_SOURCE:
+            seekPath = mLinkListHead != nullptr ? mLinkListHead->mCommand.mSourcePath : nullptr;
+            break;
+        case ACTION_STORE_SOURCE_AND_FIND_DESTINATION:
+            mSourceConnectionId = connectionId;
+            mSourceHandle = handle;
+            seekPath = mLinkListHead != nullptr ? mLinkListHead->mCommand.mDestinationPath : nullptr;
+            break;
+        case ACTION_FIND_DESTINATION:
+            seekPath = mLinkListHead != nullptr ? mLinkListHead->mCommand.mDestinationPath : nullptr;
+            break;
+        case ACTION_STORE_DESTINATION_AND_LINK:
+            mDestinationConnectionId = connectionId;
+            mDestinationHandle = handle;
+            if (mLinkListHead != nullptr) {
+                if (mLinkListHead->mCommand.mRemove != 0)
+                    RemoveLink();
+                else
+                    MakeLink();
+                sLinkNode* finished = mLinkListHead;
+                mLinkListHead = finished->mNext;
+                if (mLinkListHead == nullptr)
+                    mLinkListTail = nullptr;
+                delete finished;
+                mLinkErrorReported = false;
+            }
+            if (mLinkListHead == nullptr) {
+                ExitBusy();
+                return;
+            }
+            event = SBE_NEXT_LINK;
+            connectionId = INVALID_CONNECTION_ID;
+            handle = INVALID_HANDLE;
+            continue;
+        default:
+            DebugErrTrace(TRACE_HERE, "Unhandle action in system builder, %d", int(cell.mAction));
+            return;
+        }
+
+        // A lookup step: first give up commands that name a unit that has just been lost.
+        if (DropHeadsOfTerminatedUnits()) {
+            if (mLinkListHead == nullptr) {
+                ExitBusy();
+                return;
+            }
+            event = SBE_NEXT_LINK;
+            connectionId = INVALID_CONNECTION_ID;
+            handle = INVALID_HANDLE;
+            continue;
+        }
+        if (seekPath != nullptr)
+            SeekObject(seekPath);
+        return;
+    }
+}
+
+void cSystemBuilder::FoundObject(const char*, UWORD connectionId, UWORD handle)
+{
+    QMutexLocker locker(&mLinkMutex);
+    if (handle == INVALID_HANDLE)
+        ObjectNotFound(connectionId, handle);
+    else
+        ProcessEvent(SBE_OBJECT_FOUND, connectionId, handle);
+}
+
+void cSystemBuilder::ObjectNotFound(UWORD connectionId, UWORD handle)
+{
+    if (mLinkListHead == nullptr) {
+        ProcessEvent(SBE_OBJECT_NOT_FOUND, connectionId, handle);
+        return;
+    }
+    sParameterLinkingCommand& head = mLinkListHead->mCommand;
+    if (head.mCallBackFunction != nullptr) {
+        head.mCallBackFunction(&head);
+        GiveUpHead();
+        return;
+    }
+    if (!mLinkErrorReported) {
+        DebugErrTrace(TRACE_HERE, "Can't find = %s", mState == SBS_FINDING_SOURCE ? head.mSourcePath : head.mDestinationPath);
+        ReportCurrentLinkAsAnError();
+        mLinkErrorReported = true;
+    }
+    if (head.mRemove != 0) {
+        // Nothing to remove.
+        GiveUpHead();
+        return;
+    }
+    ProcessEvent(SBE_OBJECT_NOT_FOUND, connectionId, handle);
+}
+
+void cSystemBuilder::DropHead()
+{
+    mState = SBS_IDLE;
+    if (mLinksQueued != 0)
+        --mLinksQueued;
+    ++mLinksMade;
+    if (mLinkListHead != nullptr) {
+        sLinkNode* head = mLinkListHead;
+        mLinkListHead = head->mNext;
+        if (mLinkListHead == nullptr)
+            mLinkListTail = nullptr;
+        delete head;
+    }
+    mLinkErrorReported = false;
+}
+
+void cSystemBuilder::GiveUpHead()
+{
+    DropHead();
+    if (mLinkListHead != nullptr)
+        ProcessEvent(SBE_NEXT_LINK, INVALID_CONNECTION_ID, INVALID_HANDLE);
+    else
+        ExitBusy();
+}
+
+bool cSystemBuilder::DropHeadsOfTerminatedUnits()
+{
+    bool droppedAny = false;
+    for (const std::string& hostName : mTerminatedConnections) {
+        if (hostName.empty())
+            continue;
+        while (mLinkListHead != nullptr) {
+            sParameterLinkingCommand& head = mLinkListHead->mCommand;
+            if (HostPartOfLinkPath(head.mSourcePath) != hostName && HostPartOfLinkPath(head.mDestinationPath) != hostName)
+                break;
+            ClearSeekPending();
+            if (head.mCallBackFunction != nullptr)
+                head.mCallBackFunction(&head);
+            DropHead();
+            droppedAny = true;
+        }
+    }
+    return droppedAny;
+}
+
+void cSystemBuilder::SendLinkRequest(UWORD method, UWORD toConnectionId, UWORD toHandle, UWORD informConnectionId,
+                                     UWORD informHandle, UWORD destinationMethod, UWORD sourceMethod, UBYTE dataGram,
+                                     UBYTE sync, bool fillFlags)
+{
+    mMessage.mConnectionId = toConnectionId;
+    mMessage.mDestination = toHandle;
+    mMessage.mSource = GetHandle();
+    mMessage.mMethod = method;
+    mMessage.SetLength(INFORM_LIST_PAYLOAD_LENGTH);
+    mMessage.SetDataBufferUWORD(informConnectionId, 0);
+    mMessage.SetDataBufferUWORD(informHandle, 2);
+    mMessage.SetDataBufferUWORD(destinationMethod, 4);
+    mMessage.SetDataBufferUWORD(sourceMethod, 6);
+    // An unlink request leaves the flag bytes as they were: nobody reads them.
+    if (fillFlags) {
+        mMessage.SetDataBufferUBYTE(dataGram, 8);
+        mMessage.SetDataBufferUBYTE(sync, 9);
+    }
+    SyscallSendMessage(mMessage);
+}
+
+void cSystemBuilder::MakeLink()
+{
+    const sParameterLinkingCommand& head = mLinkListHead->mCommand;
+    SendLinkRequest(M_OBJECT_ADD_TO_INFORM_LIST, mSourceConnectionId, mSourceHandle, mDestinationConnectionId,
+                    mDestinationHandle, head.mDestParam, head.mSourceParam, head.mDataGram, head.mSync, true);
+    if (head.mBidirect != 0) {
+        // The reverse link is never synchronised.
+        SendLinkRequest(M_OBJECT_ADD_TO_INFORM_LIST, mDestinationConnectionId, mDestinationHandle, mSourceConnectionId,
+                        mSourceHandle, head.mSourceParam, head.mDestParam, head.mDataGram, 0, true);
+    }
+    if (mLinksQueued != 0)
+        --mLinksQueued;
+    ++mLinksMade;
+}
+
+void cSystemBuilder::RemoveLink()
+{
+    const sParameterLinkingCommand& head = mLinkListHead->mCommand;
+    SendLinkRequest(M_OBJECT_REMOVE_FROM_INFORM_LIST, mSourceConnectionId, mSourceHandle, mDestinationConnectionId,
+                    mDestinationHandle, head.mDestParam, head.mSourceParam, 0, 0, false);
+    if (head.mBidirect != 0) {
+        SendLinkRequest(M_OBJECT_REMOVE_FROM_INFORM_LIST, mDestinationConnectionId, mDestinationHandle,
+                        mSourceConnectionId, mSourceHandle, head.mSourceParam, head.mDestParam, 0, 0, false);
+    }
+    if (mLinksQueued != 0)
+        --mLinksQueued;
+    ++mLinksMade;
+}
+
+void cSystemBuilder::EnterBusy()
+{
+    mBusy = true;
+}
+
+void cSystemBuilder::ExitBusy()
+{
+    mBusy = false;
+}
+
+void cSystemBuilder::AbortAllLinksAndExitbusy()
+{
+    QMutexLocker locker(&mLinkMutex);
+    while (mLinkListHead != nullptr) {
+        sLinkNode* next = mLinkListHead->mNext;
+        delete mLinkListHead;
+        mLinkListHead = next;
+    }
+    mLinkListTail = nullptr;
+    mState = SBS_IDLE;
+    mSourceConnectionId = INVALID_CONNECTION_ID;
+    mSourceHandle = INVALID_HANDLE;
+    mDestinationConnectionId = INVALID_CONNECTION_ID;
+    mDestinationHandle = INVALID_HANDLE;
+    mLinksQueued = 0;
+    mLinkErrorReported = false;
+    ExitBusy();
+    ClearSeekPending();
+    mTerminatedConnections.clear();
+}
+
+void cSystemBuilder::ConnectionTerminated(UWORD connectionId, bool lostComms)
+{
+    // The builder's own links and cached handles through that connection are gone too.
+    cSeekObject::ConnectionTerminated(connectionId, lostComms);
+
+    QMutexLocker locker(&mLinkMutex);
+    const eConnectionTerminatedBehaviour behaviour = mBehaviourDelegate != nullptr
+        ? mBehaviourDelegate->GetConnectionTerminatedBehaviour(connectionId)
+        : mConnectionTerminatedBehaviour;
+
+    const char* hostName = NetworkGetHostNameFromConnId(connectionId);
+    std::string host = hostName != nullptr ? hostName : "";
+    if (host.size() > kTerminatedHostNameLength)
+        host.resize(kTerminatedHostNameLength);
+    mTerminatedConnections.push_back(host);
+
+    if (behaviour == CTB_ABORT_ALL_LINKS) {
+        AbortAllLinksAndExitbusy();
+    } else if (behaviour == CTB_GIVE_UP_UNIT_LINKS && mLinkListHead != nullptr) {
+        ClearObjectCache();
+        if (DropHeadsOfTerminatedUnits()) {
+            if (mLinkListHead != nullptr)
+                ProcessEvent(SBE_NEXT_LINK, INVALID_CONNECTION_ID, INVALID_HANDLE);
+            else
+                ExitBusy();
+        }
+    }
+    mTerminatedConnections.clear();
+}
+
+void cSystemBuilder::EntrypointMessage(cKVNetMessage& message)
+{
+    QMutexLocker locker(&mLinkMutex);
+    cSeekObject::EntrypointMessage(message);
+}
+
+sParameterLinkingCommand cSystemBuilder::GetHead()
+{
+    cMessagesPollLocker pollLock;
+    if (mLinkListHead == nullptr)
+        return sParameterLinkingCommand();
+    return mLinkListHead->mCommand;
+}
+
+void cSystemBuilder::ReportCurrentLinkAsAnError()
+{
+    if (mLinkListHead == nullptr)
+        return;
+    const sParameterLinkingCommand& head = mLinkListHead->mCommand;
+    DebugErrTrace(TRACE_HERE, "mSourcePath = %s, mDestinationPath = %s", head.mSourcePath, head.mDestinationPath);
+    DebugErrTrace(TRACE_HERE, "SourceParam: %d,  DestParam: %d,  Remove: %s,  Sync: %s,  Bidirect: %s,  DataGram: %s,",
+                  int(head.mSourceParam), int(head.mDestParam), TrueFalseText(head.mRemove), TrueFalseText(head.mSync),
+                  TrueFalseText(head.mBidirect), TrueFalseText(head.mDataGram));
+}

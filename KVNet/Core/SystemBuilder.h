@@ -1,0 +1,100 @@
+#pragma once
+
+#include "KVNet/Core/ConnectionTerminatedBehaviour.h"
+#include "KVNet/Core/ParameterLinkingCommand.h"
+#include "KVNet/Core/SeekObject.h"
+
+#include <QRecursiveMutex>
+
+#include <string>
+#include <vector>
+
+// Wires the system together: queues link commands and works them off strictly one at a time,
+// looking up the source object, then the destination, then asking the source to add the
+// destination to (or remove it from) the source parameter's inform list, and for a two-way link
+// the reverse as well. A link to an object that does not exist yet waits, looking it up again,
+// until the object is registered. The builder is busy while commands are queued.
+class cSystemBuilder : public cSeekObject
+{
+public:
+    enum eSystemBuilderState { SBS_IDLE = 0, SBS_FINDING_SOURCE = 1, SBS_FINDING_DESTINATION = 2 };
+    enum eSystemBuilderEvent { SBE_OBJECT_FOUND = 0, SBE_OBJECT_NOT_FOUND = 1, SBE_NEXT_LINK = 2 };
+    enum eSystemBuilderAction {
+        ACTION_NONE = 0,
+        ACTION_ERROR = 1,
+        ACTION_FIND_SOURCE = 2,
+        ACTION_STORE_SOURCE_AND_FIND_DESTINATION = 3,
+        ACTION_FIND_DESTINATION = 4,
+        ACTION_STORE_DESTINATION_AND_LINK = 5,
+    };
+    struct sTransition
+    {
+        eSystemBuilderState mNextState;
+        eSystemBuilderAction mAction;
+    };
+    static const sTransition FSM[3][3];
+
+    cSystemBuilder(const char* name, int numberOfParameters, UWORD cacheSize, eConnectionTerminatedBehaviour behaviour,
+                   cConnectionTerminatedBehaviourDelegate* behaviourDelegate);
+    ~cSystemBuilder() override;
+
+    // Queues a copy of the command, its two-way flag taken from bidirect. Any thread.
+    void AddLinkCommandToList(const sParameterLinkingCommand& command, bool bidirect);
+    void ProcessEvent(eSystemBuilderEvent event, UWORD connectionId, UWORD handle);
+    void FoundObject(const char* path, UWORD connectionId, UWORD handle) override;
+    void MakeLink();
+    void RemoveLink();
+    virtual void EnterBusy();
+    virtual void ExitBusy();
+    // Discards every queued command without calling callbacks and ends busy.
+    void AbortAllLinksAndExitbusy();
+    void ConnectionTerminated(UWORD connectionId, bool lostComms) override;
+    void EntrypointMessage(cKVNetMessage& message) override;
+    void ActionTick() override {}
+
+    // A copy of the command being worked on, or an empty command.
+    sParameterLinkingCommand GetHead();
+    void ReportCurrentLinkAsAnError();
+
+    bool IsBusy() const { return mBusy; }
+    eSystemBuilderState GetState() const { return mState; }
+    UWORD GetLinksQueued() const { return mLinksQueued; }
+    ULONG GetLinksRequested() const { return mLinksRequested; }
+    ULONG GetLinksMade() const { return mLinksMade; }
+
+private:
+    struct sLinkNode
+    {
+        sParameterLinkingCommand mCommand;
+        sLinkNode* mNext;
+    };
+
+    // Removes the head and counts it as finished; the machine goes idle.
+    void DropHead();
+    // Gives the head up and starts the next command, or ends busy.
+    void GiveUpHead();
+    // Gives up every head command that names a unit whose connection just ended; true when it
+    // gave up at least one (the next command, if any, then has to be started).
+    bool DropHeadsOfTerminatedUnits();
+    void ObjectNotFound(UWORD connectionId, UWORD handle);
+    void SendLinkRequest(UWORD method, UWORD toConnectionId, UWORD toHandle, UWORD informConnectionId,
+                         UWORD informHandle, UWORD destinationMethod, UWORD sourceMethod, UBYTE dataGram, UBYTE sync,
+                         bool fillFlags);
+
+    QRecursiveMutex mLinkMutex;
+    eSystemBuilderState mState;
+    sLinkNode* mLinkListHead;
+    sLinkNode* mLinkListTail;
+    UWORD mSourceConnectionId;
+    UWORD mSourceHandle;
+    UWORD mDestinationConnectionId;
+    UWORD mDestinationHandle;
+    eConnectionTerminatedBehaviour mConnectionTerminatedBehaviour;
+    cConnectionTerminatedBehaviourDelegate* mBehaviourDelegate;
+    bool mLinkErrorReported;
+    std::vector<std::string> mTerminatedConnections;
+    UWORD mLinksQueued;
+    bool mBusy;
+    ULONG mLinksRequested;
+    ULONG mLinksMade;
+};

@@ -1,0 +1,90 @@
+#include "KVNet/QT/ActionTickDriver.h"
+
+#include "KVNet/Core/ActionTickParent.h"
+#include "KVNet/Core/Syscall.h"
+
+#include <QTimerEvent>
+
+cActionTickDriver::cActionTickDriver(cActionTickParent* parent)
+    : QThread(nullptr)
+    , cNetObject("Action Tick Driver", 0, true, false)
+    , mTickParent(parent)
+{
+    mTickMessage.mConnectionId = 0;
+    mTickMessage.mDestination = 0;
+    mTickMessage.mSource = 0xFFFF;
+    mTickMessage.mMethod = M_REG_TICK;
+    moveToThread(this);
+    setObjectName(QStringLiteral("ActionTickThread"));
+    // The first tick goes out at once.
+    mOutstandingTicks.store(1);
+    SyscallSendMessage(mTickMessage);
+}
+
+cActionTickDriver::~cActionTickDriver()
+{
+    mStopping.store(true);
+    quit();
+    wait();
+    Unregister();
+}
+
+void cActionTickDriver::StartTimer()
+{
+    start(QThread::InheritPriority);
+}
+
+void cActionTickDriver::run()
+{
+    cActionTickObject* tickObject = new cActionTickObject(this);
+    setPriority(QThread::HighPriority);
+    exec();
+    delete tickObject;
+}
+
+void cActionTickDriver::timerEvent(QTimerEvent*)
+{
+    TickStep();
+}
+
+void cActionTickDriver::TickMe()
+{
+    TickStep();
+}
+
+void cActionTickDriver::TickStep()
+{
+    if (mStopping.load())
+        return;
+    if (mTickParent != nullptr)
+        mTickParent->TickEvent();
+    if (!SyscallGetStartTicks())
+        return;
+    const UWORD queued = SyscallGetNumberOfMessagesInBuffer();
+    if (mOutstandingTicks.load() <= 1 && queued < kQueueLimitForTicks) {
+        mOutstandingTicks.fetch_add(1);
+        SyscallSendMessage(mTickMessage);
+    }
+}
+
+void cActionTickDriver::ActionTick()
+{
+    mOutstandingTicks.fetch_sub(1);
+}
+
+cActionTickObject::cActionTickObject(cActionTickDriver* driver)
+    : QObject(driver)
+    , mDriver(driver)
+    , mTimerId(startTimer(cActionTickDriver::kTickPeriodMs, Qt::PreciseTimer))
+{
+}
+
+cActionTickObject::~cActionTickObject()
+{
+    killTimer(mTimerId);
+}
+
+void cActionTickObject::timerEvent(QTimerEvent*)
+{
+    mDriver->TickMe();
+}

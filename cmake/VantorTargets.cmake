@@ -1,0 +1,55 @@
+# The one place for how every library, test and benchmark of the project is declared:
+# warnings, include root, unity builds, sanitizers and the compiler launcher.
+
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_UNITY_BUILD ${VANTOR_UNITY_BUILD})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+
+find_program(VANTOR_CCACHE ccache)
+if(VANTOR_CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${VANTOR_CCACHE})
+endif()
+
+if(VANTOR_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+function(vantor_target_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_DEPRECATED_WARNINGS)
+endfunction()
+
+# vantor_add_library(<name> SOURCES <files...> DEPENDS <targets...>)
+# A static library of one area; its headers are included from the source root
+# ("KVNet/Core/NetObject.h"), so an area's dependencies are exactly what DEPENDS lists.
+function(vantor_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  add_library(Vantor::${name} ALIAS ${name})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  vantor_target_defaults(${name})
+endfunction()
+
+# vantor_add_test(<name> LABEL <area> SOURCES <files...> DEPENDS <targets...>)
+# One GoogleTest executable per library; every test case becomes its own CTest test.
+function(vantor_add_test name)
+  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} Vantor::TestMain GTest::gtest GTest::gmock)
+  vantor_target_defaults(${name})
+  gtest_discover_tests(${name}
+    TEST_PREFIX "${ARG_LABEL}."
+    PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# vantor_add_benchmark(<name> SOURCES <files...> DEPENDS <targets...>)
+# Built with everything else, never run by CTest.
+function(vantor_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark)
+  vantor_target_defaults(${name})
+endfunction()

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing and builds the project. There is no editor program yet: until the
+# application shell exists this builds the libraries and stops.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+cmake -S . -B build -G Ninja
+cmake --build build -j "$(nproc)"
+echo "Built. The editor program does not exist yet; nothing to start."

@@ -1,0 +1,56 @@
+#include "tests/support/RecordingEventLogger.h"
+
+cRecordingEventLogger::cRecordingEventLogger()
+{
+    cEventLogger::SetInstance(this);
+}
+
+cRecordingEventLogger::~cRecordingEventLogger()
+{
+    cEventLogger::SetInstance(nullptr);
+}
+
+void cRecordingEventLogger::Record(eLevel level, const char* text)
+{
+    QMutexLocker locker(&mMutex);
+    mEntries.push_back({level, text});
+}
+
+bool cRecordingEventLogger::HasErrorEvents()
+{
+    return ErrorCount() > 0;
+}
+
+std::vector<cRecordingEventLogger::sEntry> cRecordingEventLogger::Entries() const
+{
+    QMutexLocker locker(&mMutex);
+    return mEntries;
+}
+
+int cRecordingEventLogger::CountErrors(const std::string& text) const
+{
+    QMutexLocker locker(&mMutex);
+    int count = 0;
+    for (const sEntry& entry : mEntries) {
+        if (entry.mLevel == eLevel::Error && entry.mText.find(text) != std::string::npos)
+            ++count;
+    }
+    return count;
+}
+
+int cRecordingEventLogger::ErrorCount() const
+{
+    QMutexLocker locker(&mMutex);
+    int count = 0;
+    for (const sEntry& entry : mEntries) {
+        if (entry.mLevel == eLevel::Error)
+            ++count;
+    }
+    return count;
+}
+
+void cRecordingEventLogger::Clear()
+{
+    QMutexLocker locker(&mMutex);
+    mEntries.clear();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "KVNet/Core/EventLogger.h"
+
+#include <QMutex>
+
+#include <string>
+#include <vector>
+
+// An event logger that keeps every trace it is given, published for its lifetime, so a test can
+// assert on the error texts the code reports.
+class cRecordingEventLogger : public cEventLogger
+{
+public:
+    enum class eLevel { History = 0, Notification = 1, Error = 2, Event = 3, ExplicitError = 4 };
+    struct sEntry
+    {
+        eLevel mLevel;
+        std::string mText;
+    };
+
+    cRecordingEventLogger();
+    ~cRecordingEventLogger() override;
+
+    void EventLoggerReportEvent(const char* text) override { Record(eLevel::Event, text); }
+    void EventLoggerReportNotification(const char* text) override { Record(eLevel::Notification, text); }
+    void EventLoggerReportErrorEvent(const char* text) override { Record(eLevel::Error, text); }
+    void EventLoggerReportExplicitErrorEvent(const char* text) override { Record(eLevel::ExplicitError, text); }
+    void EventLoggerReportHistory(const char* text) override { Record(eLevel::History, text); }
+    bool HasErrorEvents() override;
+    void PermanentlyRemoveAllLogs() override { Clear(); }
+    void CopyEventLogs() override {}
+    void ArchiveEventLogs(const char*) override {}
+
+    std::vector<sEntry> Entries() const;
+    // Number of error entries whose text contains the given text.
+    int CountErrors(const std::string& text) const;
+    bool HasError(const std::string& text) const { return CountErrors(text) > 0; }
+    int ErrorCount() const;
+    void Clear();
+
+private:
+    void Record(eLevel level, const char* text);
+
+    mutable QMutex mMutex;
+    std::vector<sEntry> mEntries;
+};
