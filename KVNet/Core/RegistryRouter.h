@@ -5,6 +5,7 @@
 
 #include <QRecursiveMutex>
 
+#include <atomic>
 #include <vector>
 
 class cNetObject;
@@ -47,6 +48,8 @@ public:
     void PostLocalMessage(const cKVNetMessage& message);
     void AddMessageToMessageBuffer(const cKVNetMessage& message);
     ULONG GetNumberOfMessagesInBuffer();
+    // The same question without taking the queue mutex, for the syscall thread's idle watch.
+    bool HasQueuedMessages() const { return mMessagesInBuffer.load() != 0; }
 
     // Delivers queued messages, one at a time under the messages-poll lock, until the queue is
     // empty or delivery is switched off.
@@ -89,7 +92,8 @@ private:
     const char* DescribeHandleForDump(UWORD connectionId, UWORD handle, char* buffer, size_t size);
 
     QRecursiveMutex mRegistryMutex;
-    QRecursiveMutex mQueueMutex;
+    // Never taken twice by one thread: nothing called under it posts or delivers.
+    QMutex mQueueMutex;
     cNetObjectHashMap* mNameMap;
     char (*mObjectNames)[kMaximumNameLength + 1];
     cNetObject** mObjects;
@@ -100,7 +104,8 @@ private:
     sScanList mTockScanList;
     cKVNetMessage mRegistryMessage;
     cMessageRing mMessageQueue;
-    ULONG mMessagesInBuffer = 0;
+    // Changed only under mQueueMutex; atomic so it can be watched without it.
+    std::atomic<ULONG> mMessagesInBuffer{0};
     bool mSyscallPollCanRun = true;
     cKVNetMessagePool* mMessagePool;
     bool mPoolsFullReported = false;

@@ -16,21 +16,45 @@ QRecursiveMutex gStartTicksMutex;
 bool gStartTicks = false;
 }
 
+namespace {
+constexpr int kSyscallSpinsBeforeSleeping = 2000;
+
+bool SyscallHasWork(const std::atomic<bool>& keepRunning)
+{
+    return !keepRunning.load() || gRegistryRouter == nullptr || gRegistryRouter->HasQueuedMessages();
+}
+
+inline void SyscallSpinPause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+} // namespace
+
+// The poster reads mSleeping after queueing; the sleeper sets it before its last look at the
+// queue. With sequentially consistent operations one of the two always sees the other, and the
+// mutex keeps the wake-up from arriving before the sleeper waits.
 void cSyscallWaitCondition::Wake()
 {
+    if (!mSleeping.load())
+        return;
     QMutexLocker locker(&mMutex);
-    if (mSleeping)
-        mCondition.wakeAll();
+    mCondition.wakeAll();
 }
 
 void cSyscallWaitCondition::SleepUntilWoken(const std::atomic<bool>& keepRunning)
 {
+    for (int spin = 0; spin < kSyscallSpinsBeforeSleeping; ++spin) {
+        if (SyscallHasWork(keepRunning))
+            return;
+        SyscallSpinPause();
+    }
     QMutexLocker locker(&mMutex);
-    if (!keepRunning.load() || gRegistryRouter == nullptr || gRegistryRouter->GetNumberOfMessagesInBuffer() != 0)
-        return;
-    mSleeping = true;
-    mCondition.wait(&mMutex);
-    mSleeping = false;
+    mSleeping.store(true);
+    if (!SyscallHasWork(keepRunning))
+        mCondition.wait(&mMutex);
+    mSleeping.store(false);
 }
 
 void SyscallWakeDeliveryThread()

@@ -24,13 +24,14 @@ class cSyscallWaitCondition
 {
 public:
     void Wake();
-    // Sleeps unless keepRunning is false or messages are queued.
+    // Sleeps unless keepRunning is false or messages are queued. It first watches the queue for
+    // a few microseconds, so that a burst of posts does not pay for a wake-up per message.
     void SleepUntilWoken(const std::atomic<bool>& keepRunning);
 
 private:
     QMutex mMutex;
     QWaitCondition mCondition;
-    bool mSleeping = false;
+    std::atomic<bool> mSleeping{false};
 };
 
 extern std::atomic<cSyscallWaitCondition*> gSyscallWaitCondition;

@@ -1,0 +1,5 @@
+#include "QRVEditor/Application.h"
+
+void cApplication::TickEvent()
+{
+}

@@ -1,0 +1,14 @@
+#include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
+
+eConnectionTerminatedBehaviour cRemoteConnectionManager::GetConnectionTerminatedBehaviour(UWORD connectionId)
+{
+    if (mRemoteConnectionActive && IsConnectionToRemoteUnit(connectionId))
+        return CTB_ABORT_ALL_LINKS;
+    return CTB_GIVE_UP_UNIT_LINKS;
+}
+
+bool cRemoteConnectionManager::IsConnectionToRemoteUnit(UWORD connectionId) const
+{
+    return connectionId != INVALID_CONNECTION_ID
+        && (connectionId == mRackConnectionId || connectionId == mSurfaceConnectionId);
+}

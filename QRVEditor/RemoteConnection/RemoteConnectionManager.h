@@ -1,0 +1,22 @@
+#pragma once
+
+#include "KVNet/Core/ConnectionTerminatedBehaviour.h"
+
+// Connects the editor to a live rack and surface. What the system builder learns from it when a
+// connection ends: abort every queued link while the editor mirrors a live system and the lost
+// connection is one of its two, otherwise give up only the links that name the lost unit.
+class cRemoteConnectionManager : public cConnectionTerminatedBehaviourDelegate
+{
+public:
+    eConnectionTerminatedBehaviour GetConnectionTerminatedBehaviour(UWORD connectionId) override;
+
+    bool IsRemoteConnectionActive() const { return mRemoteConnectionActive; }
+
+private:
+    bool IsConnectionToRemoteUnit(UWORD connectionId) const;
+
+    // No live system can be connected yet, so the editor never mirrors one.
+    bool mRemoteConnectionActive = false;
+    UWORD mRackConnectionId = INVALID_CONNECTION_ID;
+    UWORD mSurfaceConnectionId = INVALID_CONNECTION_ID;
+};

@@ -1,0 +1,219 @@
+// Local message delivery: from SyscallSendMessage through the registry's queue to the target's
+// EntrypointMessage on the syscall thread, beside a Qt queued signal/slot connection between the
+// same two kinds of thread; and the fan-out of one parameter change to its links.
+
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
+#include "KVNet/QT/SyscallThread.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kBatch = 20000;
+
+class cCountingSink : public cNetObject
+{
+public:
+    explicit cCountingSink(const char* name)
+        : cNetObject(name, 1, false, false)
+    {
+    }
+    ~cCountingSink() override { Unregister(); }
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        if (IsOwnParameter(message.mMethod)) {
+            mLastValue = message.GetDataBufferUWORD(0);
+            mReceived.fetch_add(1, std::memory_order_release);
+            InformOtherObjects(message);
+            return;
+        }
+        cNetObject::EntrypointMessage(message);
+    }
+    std::atomic<long> mReceived{0};
+    UWORD mLastValue = 0;
+};
+
+void WaitForCount(const std::atomic<long>& counter, long target)
+{
+    while (counter.load(std::memory_order_acquire) < target)
+        QThread::yieldCurrentThread();
+}
+
+// A parameter message of six bytes: UWORD value, ULONG extra.
+cKVNetMessage SixByteParameterMessage(UWORD destination)
+{
+    cKVNetMessage message(6);
+    message.mConnectionId = 0;
+    message.mDestination = destination;
+    message.mSource = 0;
+    message.mMethod = PARAMETER_BASE;
+    message.SetDataBufferUWORD(0x8000, 0);
+    message.SetDataBufferULONG(0, 2);
+    return message;
+}
+
+void BM_KVNetLocalDelivery(benchmark::State& state)
+{
+    InitialiseSyscall(CTB_GIVE_UP_UNIT_LINKS, false);
+    {
+        cCountingSink sink("Sink");
+        cSyscallThread syscallThread;
+        syscallThread.StartSyscall();
+        cKVNetMessage message = SixByteParameterMessage(sink.GetHandle());
+        long sent = 0;
+        for (auto _ : state) {
+            for (int i = 0; i < kBatch; ++i)
+                SyscallSendMessage(message);
+            sent += kBatch;
+            WaitForCount(sink.mReceived, sent);
+        }
+        state.SetItemsProcessed(sent);
+        syscallThread.QuitSyscallAndWait();
+    }
+    UninitialiseSyscall();
+}
+
+struct sSixBytes
+{
+    UWORD mValue;
+    ULONG mExtra;
+};
+
+class cQtSender : public QObject
+{
+    Q_OBJECT
+Q_SIGNALS:
+    void ParameterChanged(sSixBytes value);
+};
+
+class cQtReceiver : public QObject
+{
+    Q_OBJECT
+public Q_SLOTS:
+    void OnParameterChanged(sSixBytes value)
+    {
+        mLastValue = value.mValue;
+        mReceived.fetch_add(1, std::memory_order_release);
+    }
+
+public:
+    std::atomic<long> mReceived{0};
+    UWORD mLastValue = 0;
+};
+
+void BM_QtQueuedSignal(benchmark::State& state)
+{
+    QThread receiverThread;
+    cQtSender sender;
+    auto* receiver = new cQtReceiver;
+    receiver->moveToThread(&receiverThread);
+    QObject::connect(&sender, &cQtSender::ParameterChanged, receiver, &cQtReceiver::OnParameterChanged,
+                     Qt::QueuedConnection);
+    QObject::connect(&receiverThread, &QThread::finished, receiver, &QObject::deleteLater);
+    receiverThread.start();
+    const sSixBytes value{0x8000, 0};
+    long sent = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kBatch; ++i)
+            Q_EMIT sender.ParameterChanged(value);
+        sent += kBatch;
+        WaitForCount(receiver->mReceived, sent);
+    }
+    state.SetItemsProcessed(sent);
+    receiverThread.quit();
+    receiverThread.wait();
+}
+
+// One parameter change informing N linked objects, delivered on this thread.
+void BM_KVNetFanOut(benchmark::State& state)
+{
+    const int links = int(state.range(0));
+    InitialiseSyscall(CTB_GIVE_UP_UNIT_LINKS, true);
+    {
+        cCountingSink source("Fan Source");
+        std::vector<std::unique_ptr<cCountingSink>> listeners;
+        for (int i = 0; i < links; ++i) {
+            const std::string name = "Fan Listener " + std::to_string(i);
+            listeners.push_back(std::make_unique<cCountingSink>(name.c_str()));
+            sParameterLinkingCommand command;
+            command.SetSourcePath("Fan Source");
+            command.SetDestinationPath(name.c_str());
+            command.mSourceParam = PARAMETER_BASE;
+            command.mDestParam = PARAMETER_BASE;
+            gSystemBuilder->AddLinkCommandToList(command, false);
+        }
+        gRegistryRouter->SyscallPoll();
+        cKVNetMessage message = SixByteParameterMessage(source.GetHandle());
+        for (auto _ : state) {
+            SyscallSendMessage(message);
+            gRegistryRouter->SyscallPoll();
+        }
+        state.SetItemsProcessed(state.iterations());
+        state.counters["deliveries_per_change"] = double(links + 1);
+    }
+    UninitialiseSyscall();
+}
+
+// Prints the ratio of the two delivery rates after the usual console output.
+class cRatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            auto found = run.counters.find("items_per_second");
+            if (found != run.counters.end())
+                mRates[run.run_name.function_name] = found->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto kvnet = mRates.find("BM_KVNetLocalDelivery");
+        const auto qt = mRates.find("BM_QtQueuedSignal");
+        if (kvnet != mRates.end() && qt != mRates.end() && qt->second > 0) {
+            std::printf("\nLocal delivery: KVNet %.0f msg/s, Qt queued signal %.0f msg/s, ratio %.2f\n", kvnet->second,
+                        qt->second, kvnet->second / qt->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> mRates;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(sSixBytes)
+
+BENCHMARK(BM_KVNetLocalDelivery)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_QtQueuedSignal)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_KVNetFanOut)->Arg(1)->Arg(8)->Arg(64);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    qRegisterMetaType<sSixBytes>("sSixBytes");
+    benchmark::Initialize(&argc, argv);
+    cRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
+
+#include "LocalDeliveryBenchmark.moc"

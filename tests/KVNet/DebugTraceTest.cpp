@@ -1,0 +1,63 @@
+#include "KVNet/Core/DebugTrace.h"
+#include "tests/support/RecordingEventLogger.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using eLevel = cRecordingEventLogger::eLevel;
+
+TEST(DebugTrace, EachTraceWritesItsLineAndLogsAtItsLevel)
+{
+    cRecordingEventLogger log;
+    struct sCase
+    {
+        void (*trace)(const char*, int, const char*, const char*, ...);
+        const char* printed; // null: prints nothing
+        bool logged;
+        eLevel level;
+        const char* loggedText;
+    };
+    const sCase cases[] = {
+        {DebugErrTrace, "ERROR: x=5\t(a:12)\n", true, eLevel::Error, "ERROR: x=5\t(a:12)"},
+        {DebugNotifTrace, "Notification: x=5\t(a:12)\n", true, eLevel::Notification, "x=5"},
+        {DebugHistoryTrace, "Notification: x=5\t(a:12)\n", true, eLevel::History, "x=5"},
+        {DebugDiagnosticTrace, nullptr, true, eLevel::Event, "x=5"},
+        {DebugTrace, "x=5\t(a:12)\n", false, eLevel::Event, nullptr},
+    };
+    for (const sCase& c : cases) {
+        log.Clear();
+        testing::internal::CaptureStdout();
+        c.trace("a", 12, "void f()", "x=%d", 5);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(printed, c.printed != nullptr ? c.printed : "");
+        const auto entries = log.Entries();
+        ASSERT_EQ(entries.size(), c.logged ? 1u : 0u);
+        if (c.logged) {
+            EXPECT_EQ(entries[0].mLevel, c.level);
+            EXPECT_EQ(entries[0].mText, c.loggedText);
+        }
+    }
+}
+
+TEST(DebugTrace, LongTextsAreCutTo511Characters)
+{
+    cRecordingEventLogger log;
+    const std::string longText(600, 'z');
+    testing::internal::CaptureStdout();
+    DebugNotifTrace("a", 1, "f", "%s", longText.c_str());
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].mText, std::string(511, 'z'));
+}
+
+TEST(DebugTrace, WithoutALoggerTracesOnlyPrint)
+{
+    testing::internal::CaptureStdout();
+    DebugErrTrace("b", 3, "f", "alone");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR: alone\t(b:3)\n");
+}
+
+} // namespace

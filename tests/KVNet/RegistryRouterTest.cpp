@@ -1,0 +1,261 @@
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/NetObjectHashMap.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/RecordingNetObject.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class RegistryRouterTest : public ::testing::Test
+{
+protected:
+    cKVNetTestSystem mSystem{false};
+
+    void SendFind(const cNetObject& requester, const char* path)
+    {
+        cKVNetMessage request(UWORD(std::strlen(path) + 1));
+        request.mConnectionId = 0;
+        request.mDestination = 0;
+        request.mSource = requester.GetHandle();
+        request.mMethod = M_REG_FIND_OBJECT;
+        request.SetDataBufferString(path, 0);
+        SyscallSendMessage(request);
+        mSystem.DeliverAll();
+    }
+};
+
+TEST_F(RegistryRouterTest, HandlesAreTakenInOrderAndReusedFirstInFirstOut)
+{
+    auto first = std::make_unique<cRecordingNetObject>("First");
+    auto second = std::make_unique<cRecordingNetObject>("Second");
+    cRecordingNetObject third("Third");
+    EXPECT_EQ(first->GetHandle(), 1);
+    EXPECT_EQ(second->GetHandle(), 2);
+    EXPECT_EQ(third.GetHandle(), 3);
+    second.reset();
+    cRecordingNetObject fourth("Fourth");
+    EXPECT_EQ(fourth.GetHandle(), 4) << "a released handle waits behind every free one";
+    EXPECT_STREQ(gRegistryRouter->GetObjectName(2), "Second") << "the last name stays in a free slot";
+    EXPECT_EQ(gRegistryRouter->GetObjectName(0), nullptr);
+    EXPECT_EQ(mSystem.Log().CountErrors("Invalid Handle 0"), 1);
+}
+
+TEST_F(RegistryRouterTest, TheRegistryNeverGivesOutItsLastFreeHandle)
+{
+    std::vector<std::unique_ptr<cNetObject>> objects;
+    objects.reserve(59999);
+    char name[32];
+    for (int i = 0; i < 59999; ++i) {
+        std::snprintf(name, sizeof(name), "Object %d", i);
+        objects.push_back(std::make_unique<cRecordingNetObject>(name, 0));
+    }
+    EXPECT_EQ(objects.back()->GetHandle(), 59999);
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Object 31415"), objects[31415].get());
+
+    cRecordingNetObject oneTooMany("One Too Many", 0);
+    EXPECT_FALSE(oneTooMany.HasValidHandle());
+    EXPECT_EQ(mSystem.Log().CountErrors("Not enough handles available!"), 1);
+    EXPECT_EQ(mSystem.Log().CountErrors("Registry is full"), 1);
+    objects.clear();
+}
+
+TEST_F(RegistryRouterTest, NamesOfUpTo63CharactersAreAccepted)
+{
+    const std::string longest(63, 'n');
+    const std::string tooLong(64, 'n');
+    cRecordingNetObject accepted(longest.c_str());
+    cRecordingNetObject refused(tooLong.c_str());
+    EXPECT_TRUE(accepted.HasValidHandle());
+    EXPECT_STREQ(accepted.GetName(), longest.c_str());
+    EXPECT_FALSE(refused.HasValidHandle());
+    EXPECT_STREQ(refused.GetName(), "");
+    EXPECT_EQ(mSystem.Log().CountErrors("ObjectName length too long: 64"), 1);
+}
+
+TEST_F(RegistryRouterTest, ADuplicateNameIsRefusedAndItsHandleGoesToTheBackOfTheRing)
+{
+    cRecordingNetObject original("Input Mixer");
+    cRecordingNetObject duplicate("Input Mixer");
+    cRecordingNetObject next("Next");
+    EXPECT_EQ(original.GetHandle(), 1);
+    EXPECT_FALSE(duplicate.HasValidHandle());
+    EXPECT_EQ(next.GetHandle(), 3);
+    EXPECT_EQ(mSystem.Log().CountErrors("Net object name is not unique, Input Mixer"), 1);
+
+    cRecordingNetObject requester("Requester");
+    SendFind(requester, "Input Mixer");
+    const auto replies = requester.ReceivedWithMethod(M_REPLY_OK);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].GetLength(), 2);
+    EXPECT_EQ(replies[0].GetDataBufferUWORD(0), original.GetHandle());
+}
+
+TEST_F(RegistryRouterTest, FindAnswersUnknownNamesAndUnreachableHostsWithFailure)
+{
+    cRecordingNetObject requester("Requester");
+    SendFind(requester, "Nobody");
+    SendFind(requester, "Far Away Rack/Input Mixer");
+    const auto failures = requester.ReceivedWithMethod(M_REPLY_FAIL);
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[1].GetLength(), 0);
+    EXPECT_EQ(failures[1].mSource, 0);
+}
+
+TEST_F(RegistryRouterTest, MessagesForHandlesWithoutObjectsAreDropped)
+{
+    cKVNetMessage message(1);
+    message.mConnectionId = 0;
+    message.mMethod = PARAMETER_BASE;
+    for (UWORD destination : {UWORD(0xFFFF), UWORD(60001), UWORD(4711)}) {
+        message.mDestination = destination;
+        SyscallSendMessage(message);
+    }
+    EXPECT_EQ(mSystem.DeliverAll(), 3u);
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
+}
+
+// Posts a message to a neighbour from its tick; the neighbour notes whether the tock came first.
+class cTickPoster : public cRecordingNetObject
+{
+public:
+    cTickPoster(cRecordingNetObject& neighbour)
+        : cRecordingNetObject("Tick Poster", 1, true, true)
+        , mNeighbour(neighbour)
+    {
+    }
+    void ActionTick() override
+    {
+        cRecordingNetObject::ActionTick();
+        mMessage.mConnectionId = 0;
+        mMessage.mDestination = mNeighbour.GetHandle();
+        mMessage.mMethod = PARAMETER_BASE;
+        mMessage.SetLength(2);
+        mMessage.SetDataBufferUWORD(UWORD(TickCount()), 0);
+        SyscallSendMessage(mMessage);
+    }
+    void ActionTock() override
+    {
+        cRecordingNetObject::ActionTock();
+        mNeighbourMessagesAtTock = mNeighbour.Received().size();
+    }
+    size_t mNeighbourMessagesAtTock = 0;
+
+private:
+    cRecordingNetObject& mNeighbour;
+};
+
+TEST_F(RegistryRouterTest, TheTockRunsAfterEverythingTheTicksPosted)
+{
+    cRecordingNetObject neighbour("Neighbour");
+    cTickPoster poster(neighbour);
+    mSystem.Tick();
+    EXPECT_EQ(poster.TickCount(), 1);
+    EXPECT_EQ(poster.TockCount(), 1);
+    EXPECT_EQ(poster.mNeighbourMessagesAtTock, 1u);
+}
+
+// Unregisters another scanned object (and itself) in the middle of a walk of the scan list.
+class cScanListSaboteur : public cRecordingNetObject
+{
+public:
+    explicit cScanListSaboteur(std::unique_ptr<cRecordingNetObject>& victim)
+        : cRecordingNetObject("Saboteur", 0, true, false)
+        , mVictim(victim)
+    {
+    }
+    void ActionTick() override
+    {
+        cRecordingNetObject::ActionTick();
+        mVictim.reset();
+        Unregister();
+    }
+
+private:
+    std::unique_ptr<cRecordingNetObject>& mVictim;
+};
+
+TEST_F(RegistryRouterTest, ObjectsLeavingTheScanListDuringATickAreSkippedSafely)
+{
+    std::unique_ptr<cRecordingNetObject> victim;
+    cRecordingNetObject before("Before", 0, true, false);
+    cScanListSaboteur saboteur(victim);
+    victim = std::make_unique<cRecordingNetObject>("Victim", 0, true, false);
+    cRecordingNetObject after("After", 0, true, false);
+    // The walk runs before, saboteur, victim (deleted by then), after.
+    mSystem.Tick();
+    EXPECT_EQ(before.TickCount(), 1);
+    EXPECT_EQ(saboteur.TickCount(), 1);
+    EXPECT_EQ(after.TickCount(), 1);
+    mSystem.Tick();
+    EXPECT_EQ(saboteur.TickCount(), 1);
+    EXPECT_EQ(after.TickCount(), 2);
+}
+
+TEST_F(RegistryRouterTest, TheQueueDumpNamesEveryMessagesEnds)
+{
+    QTemporaryDir directory;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(directory.path()));
+
+    cRecordingNetObject mixer("Input Mixer");
+    cKVNetMessage message(2);
+    message.mConnectionId = 7;
+    message.mSource = 12;
+    message.mDestination = mixer.GetHandle();
+    message.mMethod = PARAMETER_BASE + 3;
+    gRegistryRouter->PostLocalMessage(message);
+    message.mConnectionId = 0;
+    message.mSource = 0;
+    message.mDestination = 999;
+    message.mMethod = M_REG_FIND_OBJECT;
+    gRegistryRouter->PostLocalMessage(message);
+    gRegistryRouter->PrintMesspools();
+
+    QFile dump(QStringLiteral("Messpools.txt"));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(dump.readAll()).split('\n', Qt::SkipEmptyParts);
+    QDir::setCurrent(previous);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith("-------------------Messpools Printout: "));
+    EXPECT_EQ(lines[1].toStdString(),
+              "Message - Connection ID: 7   RawMethod: 4099  Adjusted: 3  PARAMETER_BASE method   Length: 2   "
+              "Source: \"Remote Object - Handle 12\"   Destination: \"Input Mixer\"");
+    EXPECT_EQ(lines[2].toStdString(),
+              "Message - Connection ID: 0   RawMethod: 4  Adjusted: 4  Is: M_REG_FIND_OBJECT   Length: 2   "
+              "Source: \"Registry\"   Destination: \"NULL Object - Handle 999\"");
+    EXPECT_TRUE(lines[3].startsWith("----------------------------------End: "));
+    mSystem.DeliverAll();
+}
+
+TEST(NetObjectHashMap, GrowsAndStillFindsEveryName)
+{
+    cNetObjectHashMap map;
+    std::vector<std::string> names;
+    for (int i = 0; i < 2000; ++i)
+        names.push_back("Parametric EQ, Input Channel " + std::to_string(i));
+    for (size_t i = 0; i < names.size(); ++i)
+        ASSERT_TRUE(map.Insert(names[i].c_str(), reinterpret_cast<cNetObject*>(i + 1)));
+    EXPECT_EQ(map.GetBucketCount(), 3203u) << "800 buckets, grown to 1601, then 3203";
+    EXPECT_FALSE(map.Insert(names[5].c_str(), nullptr));
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(map.Find(names[i].c_str()), reinterpret_cast<cNetObject*>(i + 1));
+    map.Remove(names[7].c_str());
+    EXPECT_EQ(map.Find(names[7].c_str()), nullptr);
+    EXPECT_EQ(map.GetEntryCount(), 1999u);
+    EXPECT_EQ(cNetObjectHashMap::Hash("ab"), 97u * 31 + 98);
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+#include "KVNet/Core/ActionTickParent.h"
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
+#include "KVNet/QT/ActionTickDriver.h"
+#include "KVNet/QT/SyscallThread.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/RecordingNetObject.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace {
+
+class cCountingTickParent : public cActionTickParent
+{
+public:
+    void TickEvent() override { ++mTickEvents; }
+    std::atomic<int> mTickEvents{0};
+};
+
+void PostJunk(int count)
+{
+    cKVNetMessage junk;
+    junk.mConnectionId = 0;
+    junk.mDestination = 0xFFFF;
+    for (int i = 0; i < count; ++i)
+        SyscallSendMessage(junk);
+}
+
+TEST(ActionTickDriver, AtMostTwoTicksWaitAndNoneWhileTheQueueIsLong)
+{
+    cKVNetTestSystem system(false);
+    SyscallSetStartTicks(true);
+    cActionTickDriver driver(nullptr); // not started: each step is run by hand
+    EXPECT_EQ(driver.GetOutstandingTicks(), 1) << "the constructor posts the first tick";
+    driver.TickMe();
+    EXPECT_EQ(driver.GetOutstandingTicks(), 2);
+    driver.TickMe();
+    EXPECT_EQ(driver.GetOutstandingTicks(), 2) << "delivery stalled: no third tick";
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 2);
+    system.DeliverAll();
+    EXPECT_EQ(driver.GetOutstandingTicks(), 0);
+
+    PostJunk(4999);
+    driver.TickMe();
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 5000) << "4999 queued: the tick is posted";
+    system.DeliverAll();
+    PostJunk(5000);
+    driver.TickMe();
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 5000) << "5000 queued: no tick";
+    EXPECT_EQ(driver.GetOutstandingTicks(), 0);
+    system.DeliverAll();
+    SyscallSetStartTicks(false);
+    driver.TickMe();
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0) << "ticks off: nothing posted";
+}
+
+TEST(ActionTickDriver, EveryScannedObjectTicksAndTocksAbout50TimesASecond)
+{
+    cKVNetTestSystem system(false);
+    cCountingTickParent parent;
+    cRecordingNetObject scanned("Scanned", 0, true, true);
+    system.StartSyscallThread();
+    SyscallSetStartTicks(true);
+    system.StartActionTicks(&parent);
+    ASSERT_TRUE(cKVNetTestSystem::WaitFor([&] { return scanned.TockCount() >= 10; }));
+    system.StopThreads();
+    // Loose bounds: this checks the mechanism, not the timing of a loaded machine.
+    EXPECT_GE(parent.mTickEvents.load(), 9);
+    EXPECT_GE(scanned.TickCount(), 10);
+    EXPECT_LE(scanned.TickCount() - scanned.TockCount(), 1);
+}
+
+TEST(ActionTickDriver, WithTicksOffOnlyTheParentIsCalled)
+{
+    cKVNetTestSystem system(false);
+    cCountingTickParent parent;
+    cRecordingNetObject scanned("Scanned", 0, true, false);
+    system.StartSyscallThread();
+    system.StartActionTicks(&parent);
+    ASSERT_TRUE(cKVNetTestSystem::WaitFor([&] { return parent.mTickEvents.load() >= 5; }));
+    system.StopThreads();
+    EXPECT_EQ(scanned.TickCount(), 1) << "only the tick the driver posts when it is created";
+}
+
+TEST(Syscall, LocalMessagesWakeTheSyscallThreadAndRemoteOnesNeverEnterTheQueue)
+{
+    cKVNetTestSystem system(false);
+    cRecordingNetObject target("Target", 1);
+    system.StartSyscallThread();
+
+    cKVNetMessage message(2);
+    message.mConnectionId = 3;
+    message.mDestination = target.GetHandle();
+    message.mMethod = PARAMETER_BASE;
+    message.SetDataBufferUWORD(9, 0);
+    SyscallSendMessage(message);
+    SyscallSendDatagramMessage(message);
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0);
+
+    for (UWORD value = 1; value <= 100; ++value) {
+        message.mConnectionId = 0;
+        message.SetDataBufferUWORD(value, 0);
+        if (value % 2)
+            SyscallSendMessage(message);
+        else
+            SyscallSendDatagramMessage(message);
+    }
+    ASSERT_TRUE(cKVNetTestSystem::WaitFor([&] { return target.Value(0) == 100; }));
+    EXPECT_EQ(target.ReceivedWithMethod(PARAMETER_BASE).size(), 100u);
+}
+
+TEST(Syscall, AfterQuittingMessagesStayQueuedAndTheBuilderIsIdle)
+{
+    cKVNetTestSystem system(true);
+    cRecordingNetObject target("Target", 1);
+    system.StartSyscallThread();
+    sParameterLinkingCommand command;
+    command.SetSourcePath("Target");
+    command.SetDestinationPath("Not There Yet");
+    command.mSourceParam = PARAMETER_BASE;
+    command.mDestParam = PARAMETER_BASE;
+    gSystemBuilder->AddLinkCommandToList(command, false);
+    ASSERT_TRUE(cKVNetTestSystem::WaitFor([&] { return system.Log().HasError("Can't find = Not There Yet"); }));
+    EXPECT_TRUE(gSystemBuilder->IsBusy());
+    system.StopThreads();
+    EXPECT_FALSE(gSystemBuilder->IsBusy());
+    EXPECT_EQ(gSystemBuilder->GetLinksQueued(), 0);
+    EXPECT_EQ(gSystemBuilder->GetState(), cSystemBuilder::SBS_IDLE);
+
+    cKVNetMessage message(2);
+    message.mConnectionId = 0;
+    message.mDestination = target.GetHandle();
+    message.mMethod = PARAMETER_BASE;
+    message.SetDataBufferUWORD(5, 0);
+    const UWORD before = SyscallGetNumberOfMessagesInBuffer();
+    SyscallSendMessage(message);
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), before + 1);
+    gRegistryRouter->SyscallPoll();
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), before + 1) << "delivery stays off";
+    EXPECT_TRUE(target.ReceivedWithMethod(PARAMETER_BASE).empty());
+}
+
+TEST(Syscall, ASecondSystemBuilderIsRefused)
+{
+    cKVNetTestSystem system(true);
+    cSystemBuilder* installed = gSystemBuilder;
+    cSystemBuilder other("Other Builder", 0, 0, CTB_GIVE_UP_UNIT_LINKS, nullptr);
+    SetSystemBuilder(&other);
+    EXPECT_EQ(gSystemBuilder, installed);
+    EXPECT_EQ(system.Log().CountErrors("SystemBuilder allready set!"), 1);
+}
+
+// The whole start-up and shutdown sequence, twice in one process: the sanitizer build checks
+// that nothing leaks and no thread outlives it.
+TEST(Syscall, TheMessagingSystemCanBeBroughtUpAndDownTwice)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        cRecordingEventLogger log;
+        InitialiseSyscall(CTB_GIVE_UP_UNIT_LINKS, true);
+        auto* source = new cRecordingNetObject("Source", 1, true, true);
+        auto* destination = new cRecordingNetObject("Destination", 1);
+        auto* syscallThread = new cSyscallThread;
+        syscallThread->StartSyscall();
+        syscallThread->StartSyscall();
+        cCountingTickParent parent;
+        auto* tickDriver = new cActionTickDriver(&parent);
+        tickDriver->StartTimer();
+        SyscallSetStartTicks(true);
+
+        sParameterLinkingCommand command;
+        command.SetSourcePath("Source");
+        command.SetDestinationPath("Destination");
+        command.mSourceParam = PARAMETER_BASE;
+        command.mDestParam = PARAMETER_BASE;
+        gSystemBuilder->AddLinkCommandToList(command, true);
+        ASSERT_TRUE(cKVNetTestSystem::WaitFor([&] { return source->GetNumberOfInformListItems(PARAMETER_BASE) == 1; }));
+        ASSERT_TRUE(cKVNetTestSystem::WaitFor([&] { return source->TockCount() >= 2; }));
+
+        SyscallSetStartTicks(false);
+        syscallThread->QuitSyscallAndWait();
+        delete destination;
+        delete source;
+        delete tickDriver;
+        delete syscallThread;
+        UninitialiseSyscall();
+        EXPECT_EQ(gRegistryRouter, nullptr);
+        EXPECT_EQ(gSystemBuilder, nullptr);
+        EXPECT_EQ(gSyscallWaitCondition.load(), nullptr);
+        EXPECT_EQ(log.ErrorCount(), 0);
+    }
+}
+
+} // namespace

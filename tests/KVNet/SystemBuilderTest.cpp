@@ -1,0 +1,224 @@
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/RecordingNetObject.h"
+
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class cCountingSystemBuilder : public cSystemBuilder
+{
+public:
+    explicit cCountingSystemBuilder(eConnectionTerminatedBehaviour behaviour = CTB_GIVE_UP_UNIT_LINKS)
+        : cSystemBuilder("Counting System Builder", 0, 40, behaviour, nullptr)
+    {
+    }
+    void EnterBusy() override
+    {
+        ++mEnterBusyCount;
+        cSystemBuilder::EnterBusy();
+    }
+    void ExitBusy() override
+    {
+        ++mExitBusyCount;
+        mQueuedAtExit.push_back(GetLinksQueued());
+        cSystemBuilder::ExitBusy();
+    }
+    int mEnterBusyCount = 0;
+    int mExitBusyCount = 0;
+    std::vector<UWORD> mQueuedAtExit;
+};
+
+sParameterLinkingCommand LinkCommand(const char* source, UWORD sourceParameter, const char* destination,
+                                     UWORD destinationParameter, UBYTE sync = 0, UBYTE remove = 0)
+{
+    sParameterLinkingCommand command;
+    command.SetSourcePath(source);
+    command.SetDestinationPath(destination);
+    command.mSourceParam = UWORD(PARAMETER_BASE + sourceParameter);
+    command.mDestParam = UWORD(PARAMETER_BASE + destinationParameter);
+    command.mSync = sync;
+    command.mRemove = remove;
+    return command;
+}
+
+class SystemBuilderTest : public ::testing::Test
+{
+protected:
+    explicit SystemBuilderTest(eConnectionTerminatedBehaviour behaviour = CTB_GIVE_UP_UNIT_LINKS)
+        : mSystem(false)
+        , mBuilder(new cCountingSystemBuilder(behaviour))
+    {
+        SetSystemBuilder(mBuilder);
+    }
+
+    cKVNetTestSystem mSystem;
+    cCountingSystemBuilder* mBuilder; // deleted by the messaging system's shutdown
+};
+
+TEST_F(SystemBuilderTest, CommandsAreWorkedOffOneAtATimeInOneBusySpell)
+{
+    cRecordingNetObject fader("Fader", 2);
+    cRecordingNetObject mixer("Mixer", 2);
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 0, "Mixer", 1), false);
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 1, "Mixer", 0), false);
+    EXPECT_EQ(mBuilder->GetLinksQueued(), 2);
+    EXPECT_TRUE(mBuilder->IsBusy());
+    EXPECT_STREQ(mBuilder->GetHead().mDestinationPath, "Mixer");
+
+    mSystem.DeliverAll();
+    EXPECT_EQ(mBuilder->GetLinksQueued(), 0);
+    EXPECT_EQ(mBuilder->GetLinksRequested(), 2u);
+    EXPECT_EQ(mBuilder->GetLinksMade(), 2u);
+    EXPECT_EQ(mBuilder->mEnterBusyCount, 1);
+    EXPECT_EQ(mBuilder->mExitBusyCount, 1);
+    EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_EQ(mBuilder->GetHead().mSourcePath[0], '\0');
+    EXPECT_EQ(fader.GetNumberOfInformListItems(PARAMETER_BASE), 1);
+    EXPECT_EQ(fader.GetNumberOfInformListItems(PARAMETER_BASE + 1), 1);
+
+    fader.SetParameter(0, 0x8000);
+    mSystem.DeliverAll();
+    EXPECT_EQ(mixer.Value(1), 0x8000);
+}
+
+TEST_F(SystemBuilderTest, ALinkWaitsForAnObjectCreatedLaterAndReportsItOnce)
+{
+    cRecordingNetObject fader("Fader", 1);
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 0, "Late Mixer", 0), false);
+    mSystem.DeliverAll(500);
+    EXPECT_EQ(mSystem.Log().CountErrors("Can't find = Late Mixer"), 1);
+    EXPECT_EQ(mSystem.Log().CountErrors("mSourcePath = Fader, mDestinationPath = Late Mixer"), 1);
+    EXPECT_EQ(mSystem.Log().CountErrors("SourceParam: 4096,  DestParam: 4096,  Remove: False,  Sync: False,  Bidirect: False,  DataGram: False,"), 1);
+    EXPECT_TRUE(mBuilder->IsBusy());
+
+    cRecordingNetObject mixer("Late Mixer", 1);
+    mSystem.DeliverAll(500);
+    EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_EQ(fader.GetNumberOfInformListItems(PARAMETER_BASE), 1);
+    EXPECT_EQ(mSystem.Log().CountErrors("Can't find"), 1);
+}
+
+TEST_F(SystemBuilderTest, RemovingALinkToAMissingObjectIsDroppedAndCounted)
+{
+    cRecordingNetObject fader("Fader", 1);
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 0, "Nowhere", 0, 0, 1), false);
+    mSystem.DeliverAll();
+    EXPECT_EQ(mSystem.Log().CountErrors("Can't find = Nowhere"), 1);
+    EXPECT_EQ(mBuilder->GetLinksMade(), 1u);
+    EXPECT_EQ(mBuilder->GetLinksQueued(), 0);
+    EXPECT_FALSE(mBuilder->IsBusy());
+}
+
+TEST_F(SystemBuilderTest, TwoWaySynchronisedLinkSendsTheSourceValueOnlyForwards)
+{
+    cRecordingNetObject surfaceFader("Surface Fader", 1);
+    cRecordingNetObject mixer("Mixer", 3);
+    surfaceFader.SetParameter(0, 111);
+    mixer.SetParameter(2, 222);
+    mBuilder->AddLinkCommandToList(LinkCommand("Surface Fader", 0, "Mixer", 2, 1), true);
+    mSystem.DeliverAll();
+
+    EXPECT_EQ(mixer.Value(2), 111) << "the source's value synchronises the destination";
+    EXPECT_TRUE(surfaceFader.ReceivedWithMethod(PARAMETER_BASE).empty()) << "nothing comes back";
+    EXPECT_EQ(mixer.GetNumberOfInformListItems(PARAMETER_BASE + 2), 1);
+
+    // Changes now travel both ways and are not echoed to where they came from.
+    mixer.SetParameter(2, 333);
+    mSystem.DeliverAll();
+    EXPECT_EQ(surfaceFader.Value(0), 333);
+    EXPECT_EQ(mixer.ReceivedWithMethod(PARAMETER_BASE + 2).size(), 1u);
+
+    // Removing the two-way link takes both directions away.
+    mBuilder->AddLinkCommandToList(LinkCommand("Surface Fader", 0, "Mixer", 2, 0, 1), true);
+    mSystem.DeliverAll();
+    EXPECT_EQ(mixer.GetNumberOfInformListItems(PARAMETER_BASE + 2), 0);
+    EXPECT_EQ(surfaceFader.GetNumberOfInformListItems(PARAMETER_BASE), 0);
+    EXPECT_EQ(mixer.GetDeleteListCount(0, surfaceFader.GetHandle()), 0);
+}
+
+void RecordGivenUpCommand(sParameterLinkingCommand* command)
+{
+    static_cast<std::vector<std::string>*>(command->mCallBackObject)->push_back(command->mDestinationPath);
+}
+
+TEST_F(SystemBuilderTest, ACommandWithACallbackIsGivenUpWhenItsObjectIsMissing)
+{
+    std::vector<std::string> givenUp;
+    cRecordingNetObject fader("Fader", 1);
+    cRecordingNetObject mixer("Mixer", 1);
+    sParameterLinkingCommand command = LinkCommand("Fader", 0, "Missing", 0);
+    command.mCallBackObject = &givenUp;
+    command.mCallBackFunction = RecordGivenUpCommand;
+    mBuilder->AddLinkCommandToList(command, false);
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 0, "Mixer", 0), false);
+    mSystem.DeliverAll();
+    EXPECT_EQ(givenUp, (std::vector<std::string>{"Missing"}));
+    EXPECT_FALSE(mSystem.Log().HasError("Can't find"));
+    EXPECT_EQ(fader.GetNumberOfInformListItems(PARAMETER_BASE), 1) << "the next command goes on";
+    EXPECT_EQ(mBuilder->GetLinksMade(), 2u);
+}
+
+class SystemBuilderAbortTest : public SystemBuilderTest
+{
+protected:
+    SystemBuilderAbortTest()
+        : SystemBuilderTest(CTB_ABORT_ALL_LINKS)
+    {
+    }
+};
+
+TEST_F(SystemBuilderAbortTest, LosingAnyUnitDiscardsEveryQueuedLink)
+{
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 0, "Mixer", 0), false);
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 1, "Mixer", 1), false);
+    mSystem.DeliverAll(100);
+    ASSERT_TRUE(mBuilder->IsBusy());
+    gRegistryRouter->ConnectionTerminated(4, false);
+    EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_EQ(mBuilder->GetLinksQueued(), 0);
+    EXPECT_EQ(mBuilder->GetState(), cSystemBuilder::SBS_IDLE);
+    mSystem.DeliverAll();
+    EXPECT_FALSE(mSystem.Log().HasError("ACTION_ERROR")) << "a late lookup answer is ignored";
+}
+
+// A value set on the GUI thread under the messages-poll lock reaches the linked object on the
+// syscall thread, and its change comes back without echo.
+TEST(SystemBuilderThreads, ChangesCrossThreadsThroughLinks)
+{
+    cKVNetTestSystem system(true);
+    cRecordingNetObject widget("Widget Driver", 1);
+    cRecordingNetObject mixer("Input Mixer", 128);
+    system.StartSyscallThread();
+    sParameterLinkingCommand command = LinkCommand("Widget Driver", 0, "Input Mixer", 5, 1);
+    {
+        cMessagesPollLocker lock;
+        gSystemBuilder->AddLinkCommandToList(command, true);
+    }
+    ASSERT_TRUE(cKVNetTestSystem::WaitFor([&] { return mixer.GetNumberOfInformListItems(PARAMETER_BASE + 5) == 1; }));
+    widget.SetParameter(0, 0x7F00);
+    ASSERT_TRUE(cKVNetTestSystem::WaitFor([&] { return mixer.Value(5) == 0x7F00; }));
+
+    cKVNetMessage fromRemote(2);
+    fromRemote.mConnectionId = 0;
+    fromRemote.mSource = 0;
+    fromRemote.mDestination = mixer.GetHandle();
+    fromRemote.mMethod = PARAMETER_BASE + 5;
+    fromRemote.SetDataBufferUWORD(0x8100, 0);
+    SyscallSendMessage(fromRemote);
+    ASSERT_TRUE(cKVNetTestSystem::WaitFor([&] { return widget.Value(0) == 0x8100; }));
+    system.WaitUntilIdle();
+    EXPECT_EQ(widget.ReceivedWithMethod(PARAMETER_BASE).size(), 1u) << "its own change is not echoed back";
+    EXPECT_EQ(mixer.ReceivedWithMethod(PARAMETER_BASE + 5).size(), 3u) << "the sync value and both changes";
+    system.StopThreads();
+}
+
+} // namespace
