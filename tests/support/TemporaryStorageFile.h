@@ -13,8 +13,6 @@ public:
 
     bool IsValid() const { return mFolder.isValid(); }
     const QString& Path() const { return mPath; }
-    // The temporary folder itself, for paths of other files next to the storage.
-    QString FolderPath() const { return mFolder.path(); }
 
     bool Exists() const;
     QByteArray Contents() const;
