@@ -1,0 +1,55 @@
+#pragma once
+
+#include "KVNet/Core/KVTypes.h"
+
+#include <QFile>
+#include <QString>
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+// The unit's battery-backed memory, kept in a file mapped into memory. Objects take consecutive
+// blocks of it while they are constructed; the allocation order fixes the layout, so the same
+// objects built in the same order find their values again on the next start. Writes to a block
+// are writes to the file.
+//
+// Owners write through the pointers they get without checking them, so every allocation is
+// usable memory: a block that does not fit, or any block while the file could not be mapped,
+// is a zeroed block in memory owned by the manager. Its owner finds wrong sentinels, loads its
+// defaults and keeps working, it just does not keep its values over a restart.
+class cNonVolatileStorageManager
+{
+public:
+    cNonVolatileStorageManager(const QString& path, qint64 size, bool reset, bool align);
+    virtual ~cNonVolatileStorageManager();
+
+    cNonVolatileStorageManager(const cNonVolatileStorageManager&) = delete;
+    cNonVolatileStorageManager& operator=(const cNonVolatileStorageManager&) = delete;
+
+    UBYTE* AllocateBBSRAM(size_t size);
+    // True when both words hold their values; otherwise the bytes from the start sentinel up to,
+    // not including, the end sentinel are cleared.
+    bool AreSentinelsCorrect(UWORD* startSentinel, UWORD startValue, UWORD* endSentinel, UWORD endValue,
+                             const char* name);
+    void Reset();
+
+private:
+    struct sMemoryBlock
+    {
+        std::unique_ptr<UBYTE[]> mBytes;
+        size_t mSize;
+    };
+
+    void OpenAndMap(bool reset);
+    UBYTE* AllocateMemoryBlock(size_t size);
+    void ClearRange(UBYTE* from, UBYTE* to);
+    const sMemoryBlock* FindMemoryBlock(quintptr address) const;
+
+    qint64 mSizeOfSRAM;
+    UBYTE* mStartAddress = nullptr;
+    UBYTE* mNextFreeAddress = nullptr;
+    QFile mFile;
+    bool mAlign;
+    std::vector<sMemoryBlock> mMemoryBlocks;
+};
