@@ -1,0 +1,13 @@
+vantor_add_library(CommonTools
+  SOURCES
+    MIDI/MIDIMatch/MIDIMatchBranchNode.h MIDI/MIDIMatch/MIDIMatchBranchNode.cpp
+    MIDI/MIDIMatch/MIDIMatchBranchNodeEndpoint.h MIDI/MIDIMatch/MIDIMatchBranchNodeEndpoint.cpp
+    MIDI/MIDIMatch/MIDIMatchManager.h MIDI/MIDIMatch/MIDIMatchManager.cpp
+    MIDI/MIDIMatch/MIDIMatchNibble.h
+    MIDI/MIDIMatch/MIDIMatchProcessState.h MIDI/MIDIMatch/MIDIMatchProcessState.cpp
+    MIDI/MIDIMatch/MIDIMatchTriggerListener.h
+    MIDI/MIDIMatch/MIDIRunningStatusFixer.h MIDI/MIDIMatch/MIDIRunningStatusFixer.cpp
+  DEPENDS
+    Vantor::KVNet
+    Qt5::Core
+)

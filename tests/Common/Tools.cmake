@@ -1,0 +1,8 @@
+vantor_add_test(CommonToolsTests LABEL Common
+  SOURCES
+    MIDIMatchManagerTest.cpp
+    MIDIRunningStatusFixerTest.cpp
+  DEPENDS
+    Vantor::CommonTools
+    Vantor::TestSupport
+)
