@@ -7,6 +7,7 @@ vantor_add_library(CommonTools
     MIDI/MIDIMatch/MIDIMatchProcessState.h MIDI/MIDIMatch/MIDIMatchProcessState.cpp
     MIDI/MIDIMatch/MIDIMatchTriggerListener.h
     MIDI/MIDIMatch/MIDIRunningStatusFixer.h MIDI/MIDIMatch/MIDIRunningStatusFixer.cpp
+    Qt/HeavyProfile.h Qt/HeavyProfile.cpp
     Qt/UnixSignalManager.h Qt/UnixSignalManager.cpp
   DEPENDS
     Vantor::KVNet
