@@ -12,6 +12,7 @@ typedef int32_t SLONG;
 
 // A 16-bit gain in 1/256 dB; GAIN_OFF (-32767) means off.
 typedef SWORD GAIN;
+constexpr GAIN GAIN_OFF = -32767;
 
 constexpr UWORD INVALID_HANDLE = 0xFFFF;
 constexpr UWORD INVALID_CONNECTION_ID = 0xFFFF;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/Syscall.h"
+#include "tests/support/KVNetTestSystem.h"
+
+#include <initializer_list>
+#include <vector>
+
+// Driving the parameter objects the way the rest of the system does: by messages delivered on
+// the test thread.
+
+// Posts raw payload bytes to a parameter of the object, from a sender that is on no inform
+// list, and delivers everything.
+inline void SendParameterBytes(cKVNetTestSystem& system, const cNetObject& object, UWORD method,
+                               std::initializer_list<UBYTE> bytes)
+{
+    cKVNetMessage message(UWORD(bytes.size()));
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = object.GetHandle();
+    message.mSource = INVALID_HANDLE;
+    message.mMethod = method;
+    int offset = 0;
+    for (UBYTE byte : bytes)
+        message.SetDataBufferUBYTE(byte, offset++);
+    SyscallSendMessage(message);
+    system.DeliverAll();
+}
+
+// Puts the listener's destinationMethod on the inform list of the object's sourceMethod, as
+// the system builder does for a one-way link, and delivers everything (a sync-up reply too).
+inline void AddListener(cKVNetTestSystem& system, const cNetObject& object, UWORD sourceMethod,
+                        const cNetObject& listener, UWORD destinationMethod, bool sync)
+{
+    cKVNetMessage message(INFORM_LIST_PAYLOAD_LENGTH);
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = object.GetHandle();
+    message.mSource = listener.GetHandle();
+    message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
+    message.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
+    message.SetDataBufferUWORD(listener.GetHandle(), 2);
+    message.SetDataBufferUWORD(destinationMethod, 4);
+    message.SetDataBufferUWORD(sourceMethod, 6);
+    message.SetDataBufferUBYTE(0, 8);
+    message.SetDataBufferUBYTE(sync ? 1 : 0, 9);
+    SyscallSendMessage(message);
+    system.DeliverAll();
+}
+
+inline std::vector<UBYTE> PayloadOf(const cKVNetMessage& message)
+{
+    const UBYTE* bytes = message.GetDataBufferPointer();
+    return bytes != nullptr ? std::vector<UBYTE>(bytes, bytes + message.GetLength()) : std::vector<UBYTE>();
+}
