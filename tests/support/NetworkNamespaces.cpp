@@ -1,0 +1,242 @@
+#include "tests/support/NetworkNamespaces.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QStandardPaths>
+
+#include <atomic>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kNamespaceCommandTimeoutMs = 10000;
+constexpr int kNamespaceKillTimeoutMs = 5000;
+
+QString NamespaceCommandFailure(QProcess& process)
+{
+    if (process.error() == QProcess::FailedToStart)
+        return QStringLiteral("cannot start %1: %2").arg(process.program(), process.errorString());
+    if (process.state() != QProcess::NotRunning)
+        return QStringLiteral("%1 %2 did not finish").arg(process.program(), process.arguments().join(' '));
+    return QStringLiteral("%1 %2 failed: %3")
+        .arg(process.program(), process.arguments().join(' '),
+             QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
+}
+
+} // namespace
+
+cNamespaceProcess::~cNamespaceProcess()
+{
+    Kill();
+}
+
+void cNamespaceProcess::ReadOutput()
+{
+    mPartialLine.append(mProcess.readAllStandardOutput());
+    int end;
+    while ((end = mPartialLine.indexOf('\n')) >= 0) {
+        mLines.append(QString::fromUtf8(mPartialLine.left(end)));
+        mPartialLine.remove(0, end + 1);
+    }
+}
+
+int cNamespaceProcess::WaitForLine(const QString& prefix, int timeoutMs, int fromLine)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    int checked = fromLine;
+    while (true) {
+        ReadOutput();
+        for (; checked < mLines.size(); ++checked) {
+            if (mLines.at(checked).startsWith(prefix))
+                return checked;
+        }
+        if (deadline.hasExpired() || mProcess.state() == QProcess::NotRunning)
+            return -1;
+        mProcess.waitForReadyRead(int(qMax<qint64>(1, qMin<qint64>(deadline.remainingTime(), 100))));
+    }
+}
+
+const QStringList& cNamespaceProcess::Lines()
+{
+    ReadOutput();
+    return mLines;
+}
+
+QByteArray cNamespaceProcess::StandardError()
+{
+    return mProcess.readAllStandardError();
+}
+
+bool cNamespaceProcess::IsRunning() const
+{
+    return mProcess.state() != QProcess::NotRunning;
+}
+
+void cNamespaceProcess::Kill()
+{
+    if (mProcess.state() == QProcess::NotRunning)
+        return;
+    mProcess.kill();
+    mProcess.waitForFinished(kNamespaceKillTimeoutMs);
+    ReadOutput();
+}
+
+cNetworkNamespaces::~cNetworkNamespaces()
+{
+    // Programs first: a namespace with a process in it lives on after its name is deleted.
+    mProcesses.clear();
+    for (const sVethLink& link : mLinks)
+        RunIp({"-n", link.mFirstNamespace, "link", "delete", link.mFirstInterface});
+    for (const QString& name : mNamespaces)
+        RunIp({"netns", "delete", name});
+}
+
+QString cNetworkNamespaces::IpCommand()
+{
+    QString ip = QStandardPaths::findExecutable(QStringLiteral("ip"));
+    if (ip.isEmpty()) {
+        ip = QStandardPaths::findExecutable(QStringLiteral("ip"),
+                                            {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
+    }
+    return ip;
+}
+
+bool cNetworkNamespaces::RunIp(const QStringList& arguments, QString* error)
+{
+    const QString ip = IpCommand();
+    if (ip.isEmpty()) {
+        if (error != nullptr)
+            *error = QStringLiteral("the ip command (iproute2) is missing");
+        return false;
+    }
+    QProcess process;
+    process.start(ip, arguments);
+    const bool finished = process.waitForFinished(kNamespaceCommandTimeoutMs);
+    if (finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return true;
+    if (error != nullptr)
+        *error = NamespaceCommandFailure(process);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished(kNamespaceKillTimeoutMs);
+    }
+    return false;
+}
+
+bool cNetworkNamespaces::RunIpOrRecord(const QStringList& arguments)
+{
+    return RunIp(arguments, &mLastError);
+}
+
+QString cNetworkNamespaces::NextNamespaceName()
+{
+    static std::atomic<int> counter{0};
+    return QStringLiteral("kvnt-%1-%2").arg(QCoreApplication::applicationPid()).arg(counter.fetch_add(1));
+}
+
+QString cNetworkNamespaces::Availability()
+{
+    static const QString reason = ProbeAvailability();
+    return reason;
+}
+
+QString cNetworkNamespaces::ProbeAvailability()
+{
+    if (geteuid() != 0)
+        return QStringLiteral("network namespaces need root (running as uid %1)").arg(geteuid());
+    if (IpCommand().isEmpty())
+        return QStringLiteral("the ip command (iproute2) is missing");
+
+    const QString probe = NextNamespaceName();
+    QString error;
+    if (!RunIp({"netns", "add", probe}, &error))
+        return QStringLiteral("cannot create a network namespace: %1").arg(error);
+    QString reason;
+    if (!RunIp({"-n", probe, "link", "add", "kvprobe0", "type", "veth", "peer", "name", "kvprobe1"}, &error))
+        reason = QStringLiteral("cannot create a veth pair: %1").arg(error);
+    RunIp({"netns", "delete", probe});
+    return reason;
+}
+
+QString cNetworkNamespaces::AddNamespace()
+{
+    const QString name = NextNamespaceName();
+    if (!RunIpOrRecord({"netns", "add", name})) {
+        // Left behind by an ended process that had our id: nothing can still be using it.
+        if (!mLastError.contains(QStringLiteral("File exists")) || !RunIp({"netns", "delete", name})
+            || !RunIpOrRecord({"netns", "add", name}))
+            return QString();
+    }
+    mNamespaces.append(name);
+    if (!RunIpOrRecord({"-n", name, "link", "set", "lo", "up"}))
+        return QString();
+    return name;
+}
+
+cNetworkNamespaces::sVethLink cNetworkNamespaces::Join(const QString& firstNamespace, const QString& firstAddress,
+                                                       const QString& secondNamespace, const QString& secondAddress,
+                                                       int prefixLength)
+{
+    if (!mNamespaces.contains(firstNamespace) || !mNamespaces.contains(secondNamespace)
+        || firstNamespace == secondNamespace) {
+        mLastError = QStringLiteral("Join needs two different namespaces of this object");
+        return sVethLink();
+    }
+    // Names only have to be unique inside this object's namespaces, which nothing else uses.
+    ++mLinkCount;
+    const QString firstInterface = QStringLiteral("kv%1a").arg(mLinkCount);
+    const QString secondInterface = QStringLiteral("kv%1b").arg(mLinkCount);
+    if (!RunIpOrRecord({"-n", firstNamespace, "link", "add", firstInterface, "type", "veth", "peer", "name",
+                        secondInterface, "netns", secondNamespace}))
+        return sVethLink();
+    sVethLink link{firstNamespace, firstInterface, firstAddress, secondNamespace, secondInterface, secondAddress};
+    mLinks.push_back(link);
+    const QString prefix = QString::number(prefixLength);
+    if (!RunIpOrRecord({"-n", firstNamespace, "address", "add", firstAddress + '/' + prefix, "dev", firstInterface})
+        || !RunIpOrRecord(
+            {"-n", secondNamespace, "address", "add", secondAddress + '/' + prefix, "dev", secondInterface})
+        || !SetLinkUp(link, true))
+        return sVethLink();
+    return link;
+}
+
+bool cNetworkNamespaces::SetLinkUp(const sVethLink& link, bool up)
+{
+    const QString state = up ? QStringLiteral("up") : QStringLiteral("down");
+    return RunIpOrRecord({"-n", link.mFirstNamespace, "link", "set", link.mFirstInterface, state})
+           && RunIpOrRecord({"-n", link.mSecondNamespace, "link", "set", link.mSecondInterface, state});
+}
+
+int cNetworkNamespaces::Run(const QString& namespaceName, const QString& program, const QStringList& arguments,
+                            QByteArray* output, int timeoutMs)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(IpCommand(), QStringList{"netns", "exec", namespaceName, program} + arguments);
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit) {
+        mLastError = NamespaceCommandFailure(process);
+        process.kill();
+        process.waitForFinished(kNamespaceKillTimeoutMs);
+        if (output != nullptr)
+            *output = process.readAll();
+        return -1;
+    }
+    if (output != nullptr)
+        *output = process.readAll();
+    return process.exitCode();
+}
+
+cNamespaceProcess* cNetworkNamespaces::Start(const QString& namespaceName, const QString& program,
+                                             const QStringList& arguments)
+{
+    auto process = std::make_unique<cNamespaceProcess>();
+    // ip netns exec replaces itself with the program, so killing the process kills the program.
+    process->Process().start(IpCommand(), QStringList{"netns", "exec", namespaceName, program} + arguments);
+    if (!process->Process().waitForStarted(kNamespaceCommandTimeoutMs)) {
+        mLastError = NamespaceCommandFailure(process->Process());
+        return nullptr;
+    }
+    mProcesses.push_back(std::move(process));
+    return mProcesses.back().get();
+}
