@@ -57,8 +57,8 @@ void cMultiCCDriverChild::WriteControllerRange(UWORD minimum, UWORD maximum, boo
 
 void cMultiCCDriverChild::SetRange(UWORD minimum, UWORD maximum, bool levelType)
 {
+    // The scale factor follows the range there.
     WriteControllerRange(minimum, maximum, levelType);
-    CalculateRotaryScaleFactor();
 }
 
 void cMultiCCDriverChild::CalculateRotaryScaleFactor()
