@@ -1,0 +1,3 @@
+#include "StageBox/Core/CrossFadeTime.h"
+
+UWORD gCrossFadeTimeInFrames = 0;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
+
+// The rack identity: the one holder of the rack's current mixer configuration and input stereo
+// configuration, read by every rack object through gRKIdentification. Objects that must follow
+// later changes keep a reference to the record it hands out.
+class cRKIdentification
+{
+public:
+    static constexpr UBYTE kNumberOfInputPairs = 64;
+
+    // Starts with the rack's default configuration (ten mono groups, ten mono auxes, a stereo
+    // LR main, one PAFL pair) and every input mono.
+    cRKIdentification();
+
+    cRKIdentification(const cRKIdentification&) = delete;
+    cRKIdentification& operator=(const cRKIdentification&) = delete;
+
+    const sMixerConfigurationSettings& GetMixerConfiguration() const { return mMixerConfiguration; }
+    // Stores the record; true when it differs from the one held before.
+    bool SetMixerConfiguration(const sMixerConfigurationSettings& settings);
+
+    // The 64 pair flags: byte p non-zero means inputs 2p and 2p + 1 form a stereo pair.
+    const UBYTE* GetInputStereoConfiguration() const { return mInputStereoConfiguration; }
+    void SetInputStereoConfiguration(const UBYTE (&pairs)[kNumberOfInputPairs]);
+    // False, with a trace, for a pair number beyond the last pair.
+    bool IsInputPairStereo(UBYTE pair) const;
+
+private:
+    sMixerConfigurationSettings mMixerConfiguration;
+    UBYTE mInputStereoConfiguration[kNumberOfInputPairs];
+};
+
+// The rack's identity, set by the rack root once it has created it; null before.
+extern cRKIdentification* gRKIdentification;
