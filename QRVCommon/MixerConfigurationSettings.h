@@ -66,12 +66,18 @@ struct sMixerConfigurationSettings
     bool operator!=(const sMixerConfigurationSettings& other) const { return !(*this == other); }
 
     static UWORD GetKVNetMessageLength() { return 11; }
+    // Both return offset + 11. When the 11 bytes do not lie inside the message's payload
+    // (whose length is the caller's) nothing is written or read, the refusal is traced and the
+    // offset comes back unchanged.
     UWORD PackKVNetMessage(cKVNetMessage& message, UWORD offset) const;
     UWORD UnpackKVNetMessage(const cKVNetMessage& message, UWORD offset);
 };
 
 static_assert(sizeof(sMixerConfigurationSettings) == 11, "the record is stored as an 11-byte image");
 
-// The show archive's file form (13 bytes: version, fields, sentinel).
+// The show archive's file form (13 bytes: version, fields, sentinel). Reading leaves the record
+// as it was when the version is not 1 or fewer than the 12 bytes after it are there; a wrong
+// sentinel is traced but the fields read stay stored (callers that must refuse a damaged file
+// check IsValid).
 QIODevice& operator<<(QIODevice& device, const sMixerConfigurationSettings& settings);
 QIODevice& operator>>(QIODevice& device, sMixerConfigurationSettings& settings);

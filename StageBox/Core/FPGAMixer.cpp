@@ -3,22 +3,6 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "StageBox/Core/RKIdentification.h"
 
-namespace {
-
-// Buses per main mix mode 0..5, as the program lays them out.
-const UBYTE kFPGAMixerMainBuses[] = {0, 2, 4, 4, 4, 6};
-
-UWORD FPGAMixerCountMixes(const sMixerConfigurationSettings& settings)
-{
-    const UBYTE mode = UBYTE(settings.mMainMixMode);
-    const UBYTE mains = mode < sizeof(kFPGAMixerMainBuses) ? kFPGAMixerMainBuses[mode] : 0;
-    return UWORD(settings.mNumberOfMonoGroups + 2 * settings.mNumberOfStereoGroups + settings.mNumberOfMonoFXSends +
-                 settings.mNumberOfMonoAuxes + 2 * settings.mNumberOfStereoFXSends + 2 * settings.mNumberOfStereoAuxes +
-                 mains + 2 * settings.mNumberOfPAFLs + settings.mNumberOfMonoMatrices + 2 * settings.mNumberOfStereoMatrices);
-}
-
-} // namespace
-
 cFPGAMixer::cFPGAMixer()
 {
     BuildFPGAMixConfig();
@@ -40,7 +24,7 @@ void cFPGAMixer::BuildFPGAMixConfig()
         mNumberOfMixes = 0;
         return;
     }
-    const UWORD mixes = FPGAMixerCountMixes(gRKIdentification->GetMixerConfiguration());
+    const UWORD mixes = gRKIdentification->GetMixerConfiguration().GetNumberOfMixes();
     if (mixes > kMaximumNumberOfMixes)
         DebugErrTrace(TRACE_HERE, "Mixer configuration has %d mixes, the program holds %d", int(mixes),
                       int(kMaximumNumberOfMixes));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 
 // The rack identity: the one holder of the rack's current mixer configuration and input stereo
@@ -9,8 +10,6 @@
 class cRKIdentification
 {
 public:
-    static constexpr UBYTE kNumberOfInputPairs = 64;
-
     // Starts with the rack's default configuration (ten mono groups, ten mono auxes, a stereo
     // LR main, one PAFL pair) and every input mono.
     cRKIdentification();
@@ -22,15 +21,15 @@ public:
     // Stores the record; true when it differs from the one held before.
     bool SetMixerConfiguration(const sMixerConfigurationSettings& settings);
 
-    // The 64 pair flags: byte p non-zero means inputs 2p and 2p + 1 form a stereo pair.
-    const UBYTE* GetInputStereoConfiguration() const { return mInputStereoConfiguration; }
-    void SetInputStereoConfiguration(const UBYTE (&pairs)[kNumberOfInputPairs]);
+    // Byte p non-zero means inputs 2p and 2p + 1 form a stereo pair.
+    const sIPStereoConfigurationData& GetInputStereoConfiguration() const { return mInputStereoConfiguration; }
+    void SetInputStereoConfiguration(const sIPStereoConfigurationData& pairs) { mInputStereoConfiguration = pairs; }
     // False, with a trace, for a pair number beyond the last pair.
     bool IsInputPairStereo(UBYTE pair) const;
 
 private:
     sMixerConfigurationSettings mMixerConfiguration;
-    UBYTE mInputStereoConfiguration[kNumberOfInputPairs];
+    sIPStereoConfigurationData mInputStereoConfiguration;
 };
 
 // The rack's identity, set by the rack root once it has created it; null before.

@@ -1,6 +1,6 @@
 #include "KVNet/Core/ContinuousController.h"
 #include "KVNet/Core/RegistryRouter.h"
-#include "tests/KVNet/ParameterMessaging.h"
+#include "tests/support/ParameterMessaging.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
 

@@ -1,5 +1,5 @@
 #include "KVNet/Core/LEDObject.h"
-#include "tests/KVNet/ParameterMessaging.h"
+#include "tests/support/ParameterMessaging.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
 

@@ -1,7 +1,7 @@
 #include "StageBox/Core/AudioObject.h"
 
 #include "KVNet/Core/Syscall.h"
-#include "tests/KVNet/ParameterMessaging.h"
+#include "tests/support/ParameterMessaging.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
 

@@ -105,15 +105,15 @@ TEST(RKIdentification, HoldsTheDefaultConfigurationUntilANewOneIsStored)
     EXPECT_FALSE(identity.SetMixerConfiguration(next));
     EXPECT_EQ(held.mNumberOfStereoMatrices, 2) << "holders of the reference see the change";
 
-    UBYTE pairs[cRKIdentification::kNumberOfInputPairs] = {};
-    pairs[0] = 1;
-    pairs[63] = 0xFF;
+    sIPStereoConfigurationData pairs;
+    pairs.mIsStereo[0] = 1;
+    pairs.mIsStereo[63] = 0xFF;
     EXPECT_FALSE(identity.IsInputPairStereo(0));
     identity.SetInputStereoConfiguration(pairs);
     EXPECT_TRUE(identity.IsInputPairStereo(0));
     EXPECT_FALSE(identity.IsInputPairStereo(1));
     EXPECT_TRUE(identity.IsInputPairStereo(63));
-    EXPECT_EQ(identity.GetInputStereoConfiguration()[63], 0xFF);
+    EXPECT_EQ(identity.GetInputStereoConfiguration().mIsStereo[63], 0xFF);
     EXPECT_FALSE(identity.IsInputPairStereo(64));
     EXPECT_EQ(system.Log().CountErrors("Input pair out of range: 64"), 1);
 }
