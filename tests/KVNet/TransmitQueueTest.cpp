@@ -1,4 +1,5 @@
 #include "KVNet/QT/ConnectionBaseQt.h"
+#include "KVNet/QT/UDPConnection.h"
 
 #include <QThread>
 
@@ -69,6 +70,22 @@ TEST(TransmitQueue, ABurstFromAnotherThreadWakesTheConnectionOnceAndKeepsItsOrde
     // Emptied: the next frame wakes the connection again.
     connection.SendMessage(NumberedMessage(3));
     EXPECT_EQ(sends.load(), 2);
+}
+
+TEST(UDPConnection, SendsBeforeThePeersPortIsKnownAreDropped)
+{
+    cUDPConnection connection(1, QHostAddress::LocalHost, 0);
+    EXPECT_NE(connection.GetLocalPortNumber(), 0);
+    connection.SendMessage(NumberedMessage(1));
+    EXPECT_TRUE(DrainQueue(connection).empty());
+
+    connection.SetRemotePortNumber(51399, false);
+    connection.SendMessage(NumberedMessage(2));
+    EXPECT_EQ(DrainQueue(connection).size(), 1u);
+
+    connection.UDPDisconnect(false);
+    connection.SendMessage(NumberedMessage(3));
+    EXPECT_TRUE(DrainQueue(connection).empty());
 }
 
 } // namespace
