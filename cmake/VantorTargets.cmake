@@ -32,17 +32,32 @@ function(vantor_add_library name)
   vantor_target_defaults(${name})
 endfunction()
 
-# vantor_add_test(<name> LABEL <area> SOURCES <files...> DEPENDS <targets...>)
-# One GoogleTest executable per library; every test case becomes its own CTest test.
+# vantor_add_test(<name> LABEL <area> SOURCES <files...> DEPENDS <targets...> [PORT_TESTS <gtest filter>])
+# One GoogleTest executable per library; every test case becomes its own CTest test. The test
+# cases PORT_TESTS matches listen on the system's fixed KVNet ports, which all test processes of
+# the loopback namespace share, so CTest runs them one at a time (resource lock "KVNetPorts").
 function(vantor_add_test name)
-  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;PORT_TESTS" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} Vantor::TestMain GTest::gtest GTest::gmock)
   vantor_target_defaults(${name})
-  gtest_discover_tests(${name}
-    TEST_PREFIX "${ARG_LABEL}."
-    PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 60)
+  if(ARG_PORT_TESTS)
+    gtest_discover_tests(${name}
+      TEST_PREFIX "${ARG_LABEL}."
+      TEST_FILTER "-${ARG_PORT_TESTS}"
+      PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name}
+      TEST_PREFIX "${ARG_LABEL}."
+      TEST_FILTER "${ARG_PORT_TESTS}"
+      PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen" RESOURCE_LOCK KVNetPorts
+      DISCOVERY_TIMEOUT 60)
+  else()
+    gtest_discover_tests(${name}
+      TEST_PREFIX "${ARG_LABEL}."
+      PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
 
 # vantor_add_benchmark(<name> SOURCES <files...> DEPENDS <targets...>)

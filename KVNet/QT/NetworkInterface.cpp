@@ -1,41 +1,61 @@
 #include "KVNet/Core/NetworkInterface.h"
 
-// The unit's connection table is not part of this build yet: with no table every send is
-// dropped and no host can be reached, exactly as when the table has been torn down.
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/QT/NetworkConnection.h"
+
+#include <atomic>
+#include <string>
 
 namespace {
-cNetworkConnection* gNetworkConnectionTable = nullptr;
-}
+std::atomic<cNetworkConnection*> gNetworkConnectionTable{nullptr};
+// Each thread's last answer of NetworkGetHostNameFromConnId, valid until its next call.
+thread_local std::string gNetworkHostNameText;
+} // namespace
 
 void SetNetworkConnection(cNetworkConnection* networkConnection)
 {
-    gNetworkConnectionTable = networkConnection;
+    gNetworkConnectionTable.store(networkConnection);
 }
 
 cNetworkConnection* NetworkInitialise()
 {
-    return gNetworkConnectionTable;
+    return cNetworkConnection::Instance();
 }
 
-UWORD NetworkFindConnection(const char*)
+UWORD NetworkFindConnection(const char* hostName)
 {
-    return INVALID_CONNECTION_ID;
+    cNetworkConnection* table = gNetworkConnectionTable.load();
+    if (table == nullptr || hostName == nullptr)
+        return INVALID_CONNECTION_ID;
+    const UWORD connectionId = table->GetConnectionIDFromHostName(hostName);
+    if (connectionId != INVALID_CONNECTION_ID)
+        return connectionId;
+    return table->OutgoingRemoteConnection(hostName);
 }
 
-const char* NetworkGetHostNameFromConnId(UWORD)
+const char* NetworkGetHostNameFromConnId(UWORD connectionId)
 {
-    return nullptr;
+    cNetworkConnection* table = gNetworkConnectionTable.load();
+    if (table == nullptr)
+        return nullptr;
+    gNetworkHostNameText = table->GetHostNameFromConnectionID(connectionId);
+    return gNetworkHostNameText.c_str();
 }
 
 UBYTE NetworkGetNumberOfConnections()
 {
-    return 0;
+    cNetworkConnection* table = gNetworkConnectionTable.load();
+    return table != nullptr ? table->GetNumberOfConnections() : 0;
 }
 
-void SendNetworkMessage(const cKVNetMessage&)
+void SendNetworkMessage(const cKVNetMessage& message)
 {
+    if (cNetworkConnection* table = gNetworkConnectionTable.load())
+        table->SendNetworkMessage(message);
 }
 
-void SendNetworkDatagramMessage(const cKVNetMessage&)
+void SendNetworkDatagramMessage(const cKVNetMessage& message)
 {
+    if (cNetworkConnection* table = gNetworkConnectionTable.load())
+        table->SendNetworkDatagramMessage(message);
 }

@@ -4,6 +4,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/QT/ActionTickDriver.h"
+#include "KVNet/QT/NetworkConnection.h"
 #include "KVNet/QT/SyscallThread.h"
 
 cKVNetTestSystem::cKVNetTestSystem(bool createSystemBuilder, eConnectionTerminatedBehaviour behaviour)
@@ -14,6 +15,8 @@ cKVNetTestSystem::cKVNetTestSystem(bool createSystemBuilder, eConnectionTerminat
 cKVNetTestSystem::~cKVNetTestSystem()
 {
     StopThreads();
+    // Connection threads post into the registry, so the connection table goes first.
+    cNetworkConnection::DeleteInstance();
     UninitialiseSyscall();
     SyscallSetStartTicks(false);
 }

@@ -14,7 +14,7 @@ class cActionTickParent;
 class cSyscallThread;
 
 // The messaging system brought up for one test: a registry, optionally the default system
-// builder, and a recording event logger. Messages can be delivered on the test's own thread,
+// builder, the unit's (empty) connection table and a recording event logger. Messages can be delivered on the test's own thread,
 // deterministically, or by the real syscall and action-tick threads.
 class cKVNetTestSystem
 {

@@ -38,6 +38,17 @@ int cRecordingEventLogger::CountErrors(const std::string& text) const
     return count;
 }
 
+int cRecordingEventLogger::CountEntries(eLevel level, const std::string& text) const
+{
+    QMutexLocker locker(&mMutex);
+    int count = 0;
+    for (const sEntry& entry : mEntries) {
+        if (entry.mLevel == level && entry.mText.find(text) != std::string::npos)
+            ++count;
+    }
+    return count;
+}
+
 int cRecordingEventLogger::ErrorCount() const
 {
     QMutexLocker locker(&mMutex);

@@ -35,6 +35,8 @@ public:
     std::vector<sEntry> Entries() const;
     // Number of error entries whose text contains the given text.
     int CountErrors(const std::string& text) const;
+    // Number of entries of that level whose text contains the given text.
+    int CountEntries(eLevel level, const std::string& text) const;
     bool HasError(const std::string& text) const { return CountErrors(text) > 0; }
     int ErrorCount() const;
     void Clear();

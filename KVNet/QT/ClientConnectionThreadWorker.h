@@ -1,0 +1,49 @@
+#pragma once
+
+#include "KVNet/QT/ConnectionThreadWorkerBase.h"
+
+#include <QMutex>
+#include <QTcpSocket>
+#include <QWaitCondition>
+
+// The opening side of a connection: resolves the host name, connects to the unit's KVNet port,
+// then makes the TCP connection and the UDP channel and sends HELLO with the channel's port.
+// The thread that asked for the connection waits until the attempt is over.
+class cClientConnectionThreadWorker : public cConnectionThreadWorkerBase
+{
+    Q_OBJECT
+
+public:
+    cClientConnectionThreadWorker(UWORD connectionId, const std::string& hostName);
+    ~cClientConnectionThreadWorker() override;
+
+    // A dotted IPv4 address as it is, or a unit name through unit discovery.
+    bool ResolveHostName(QHostAddress& address);
+    // Any thread: returns when the attempt is over (connected, failed or unresolved).
+    void WaitForSocketAttemptingConnection();
+    bool IsSocketConnected();
+    int GetSocketErrorValue();
+    bool DidHostNameResolve();
+
+Q_SIGNALS:
+    void FinishedAttemptingConnection();
+
+public Q_SLOTS:
+    void InitOnThread() override;
+    void TCPSocketConnected();
+    void TCPSocketError(QAbstractSocket::SocketError socketError);
+    void RemoteUDPPortReceived(ushort udpPort);
+
+private:
+    void SetFinishedAttemptingConnection();
+
+    QTcpSocket* mClientSocket = nullptr;
+    QMutex mAttemptMutex;
+    QWaitCondition mAttemptFinishedCondition;
+    bool mSocketConnected = false;
+    QMutex mSocketConnectedMutex;
+    bool mAttemptFinished = false;
+    // Written on the connection thread before the attempt is marked finished, read after it.
+    int mSocketErrorValue = -2;
+    bool mHostNameResolved = false;
+};

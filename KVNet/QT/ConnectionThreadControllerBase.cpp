@@ -1,0 +1,93 @@
+#include "KVNet/QT/ConnectionThreadControllerBase.h"
+
+#include "KVNet/QT/ConnectionThreadWorkerBase.h"
+
+cConnectionThreadControllerBase::cConnectionThreadControllerBase(QThread::Priority priority)
+    : cThreadController(priority)
+{
+}
+
+cConnectionThreadControllerBase::~cConnectionThreadControllerBase()
+{
+    // A started worker deletes itself on its thread; one that never ran is still ours.
+    if (!mStarted)
+        delete mWorker;
+}
+
+void cConnectionThreadControllerBase::SetWorker(cConnectionThreadWorkerBase* worker)
+{
+    mWorker = worker;
+    connect(mWorker, &cConnectionThreadWorkerBase::ConnectionThreadDisconnected, this,
+            &cConnectionThreadControllerBase::ConnectionThreadDisconnected);
+}
+
+void cConnectionThreadControllerBase::Start()
+{
+    mStarted = true;
+    SetThreadWorkerAndStartThread(mWorker);
+}
+
+void cConnectionThreadControllerBase::Quit()
+{
+    mThread.quit();
+}
+
+void cConnectionThreadControllerBase::Wait()
+{
+    mThread.wait();
+}
+
+UWORD cConnectionThreadControllerBase::GetConnectionID() const
+{
+    return mWorker->GetConnectionID();
+}
+
+void cConnectionThreadControllerBase::DontRegisterForLostComms()
+{
+    mWorker->DontRegisterForLostComms();
+}
+
+void cConnectionThreadControllerBase::SendNetworkMessage(const cKVNetMessage& message)
+{
+    mWorker->SendNetworkMessage(message);
+}
+
+void cConnectionThreadControllerBase::SendNetworkDatagramMessage(const cKVNetMessage& message)
+{
+    mWorker->SendNetworkDatagramMessage(message);
+}
+
+void cConnectionThreadControllerBase::SendNetworkDatagramMessage(const UBYTE* payload, UWORD length)
+{
+    mWorker->SendNetworkDatagramMessage(payload, length);
+}
+
+std::string cConnectionThreadControllerBase::GetHostName()
+{
+    return mWorker->GetHostName();
+}
+
+std::string cConnectionThreadControllerBase::GetHostDescription()
+{
+    return mWorker->GetHostDescription();
+}
+
+QHostAddress cConnectionThreadControllerBase::GetRemoteAddress()
+{
+    return mWorker->GetRemoteAddress();
+}
+
+void cConnectionThreadControllerBase::SetHasLostComms(bool hasLostComms)
+{
+    mWorker->SetHasLostComms(hasLostComms);
+}
+
+bool cConnectionThreadControllerBase::WasSocketErrorReported()
+{
+    return mWorker->WasSocketErrorReported();
+}
+
+QAbstractSocket::SocketError cConnectionThreadControllerBase::GetSocketError()
+{
+    return mWorker->GetSocketError();
+}

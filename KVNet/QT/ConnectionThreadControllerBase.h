@@ -1,0 +1,49 @@
+#pragma once
+
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/QT/ThreadController.h"
+
+#include <QAbstractSocket>
+#include <QHostAddress>
+
+#include <string>
+
+class cConnectionThreadWorkerBase;
+
+// The connection table's handle on one connection thread. Its operations forward to the worker
+// and may be called from any thread while the thread runs; the worker deletes itself as the
+// thread finishes, which the controller's destructor waits for.
+class cConnectionThreadControllerBase : public cThreadController
+{
+    Q_OBJECT
+
+public:
+    explicit cConnectionThreadControllerBase(QThread::Priority priority);
+    ~cConnectionThreadControllerBase() override;
+
+    void Start();
+    void Quit();
+    void Wait();
+
+    UWORD GetConnectionID() const;
+    void DontRegisterForLostComms();
+    void SendNetworkMessage(const cKVNetMessage& message);
+    void SendNetworkDatagramMessage(const cKVNetMessage& message);
+    void SendNetworkDatagramMessage(const UBYTE* payload, UWORD length);
+    std::string GetHostName();
+    std::string GetHostDescription();
+    QHostAddress GetRemoteAddress();
+    void SetHasLostComms(bool hasLostComms);
+    bool WasSocketErrorReported();
+    QAbstractSocket::SocketError GetSocketError();
+
+Q_SIGNALS:
+    void ConnectionThreadDisconnected(UWORD ConnectionID);
+
+protected:
+    // Made by the derived constructor, which connects its ConnectionThreadDisconnected here.
+    void SetWorker(cConnectionThreadWorkerBase* worker);
+
+    cConnectionThreadWorkerBase* mWorker = nullptr;
+    bool mStarted = false;
+};

@@ -1,0 +1,156 @@
+#include "KVNet/QT/ConnectionThreadWorkerBase.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/QT/TCPConnection.h"
+#include "KVNet/QT/UDPConnection.h"
+
+cConnectionThreadWorkerBase::cConnectionThreadWorkerBase(UWORD connectionId, const std::string& hostName)
+    : mWorkerConnectionId(connectionId)
+    , mHostName(hostName)
+{
+    connect(this, &cConnectionThreadWorkerBase::CallDisconnectedSignal, this,
+            &cConnectionThreadWorkerBase::CallDisconnectedSlot, Qt::QueuedConnection);
+}
+
+cConnectionThreadWorkerBase::~cConnectionThreadWorkerBase() = default;
+
+std::string cConnectionThreadWorkerBase::GetHostDescription()
+{
+    return GetHostName();
+}
+
+std::string cConnectionThreadWorkerBase::GetHostName()
+{
+    QMutexLocker locker(&mHostNameMutex);
+    return mHostName;
+}
+
+void cConnectionThreadWorkerBase::SetHostName(const std::string& hostName)
+{
+    QMutexLocker locker(&mHostNameMutex);
+    mHostName = hostName;
+}
+
+void cConnectionThreadWorkerBase::DontRegisterForLostComms()
+{
+    QMutexLocker locker(&mRegisterMutex);
+    mRegisterForLostComms = false;
+}
+
+bool cConnectionThreadWorkerBase::GetRegisterForLostComms()
+{
+    QMutexLocker locker(&mRegisterMutex);
+    return mRegisterForLostComms;
+}
+
+void cConnectionThreadWorkerBase::SetHasLostComms(bool hasLostComms)
+{
+    QMutexLocker locker(&mLostCommsStateMutex);
+    mHasLostComms = hasLostComms;
+}
+
+bool cConnectionThreadWorkerBase::GetHasLostComms()
+{
+    QMutexLocker locker(&mLostCommsStateMutex);
+    return mHasLostComms;
+}
+
+bool cConnectionThreadWorkerBase::WasSocketErrorReported()
+{
+    QMutexLocker locker(&mSocketErrorReportedMutex);
+    return mSocketErrorReported;
+}
+
+void cConnectionThreadWorkerBase::SetSocketErrorReported()
+{
+    QMutexLocker locker(&mSocketErrorReportedMutex);
+    mSocketErrorReported = true;
+}
+
+QAbstractSocket::SocketError cConnectionThreadWorkerBase::GetSocketError()
+{
+    QMutexLocker locker(&mSocketErrorCodeMutex);
+    return mSocketErrorCode;
+}
+
+void cConnectionThreadWorkerBase::SetSocketError(QAbstractSocket::SocketError error)
+{
+    QMutexLocker locker(&mSocketErrorCodeMutex);
+    mSocketErrorCode = error;
+}
+
+void cConnectionThreadWorkerBase::SendNetworkMessage(const cKVNetMessage& message)
+{
+    QMutexLocker locker(&mTCPConnectionMutex);
+    if (mTCPConnection != nullptr)
+        mTCPConnection->SendMessage(message);
+}
+
+void cConnectionThreadWorkerBase::SendNetworkDatagramMessage(const cKVNetMessage& message)
+{
+    QMutexLocker locker(&mUDPConnectionMutex);
+    if (mUDPConnection != nullptr)
+        mUDPConnection->SendMessage(message);
+}
+
+void cConnectionThreadWorkerBase::SendNetworkDatagramMessage(const UBYTE* payload, UWORD length)
+{
+    QMutexLocker locker(&mUDPConnectionMutex);
+    if (mUDPConnection != nullptr)
+        mUDPConnection->SendMessage(payload, length);
+}
+
+QHostAddress cConnectionThreadWorkerBase::GetRemoteAddress()
+{
+    QMutexLocker locker(&mTCPConnectionMutex);
+    return mTCPConnection != nullptr ? mTCPConnection->GetSocket().peerAddress() : QHostAddress();
+}
+
+void cConnectionThreadWorkerBase::CallDisconnectedSlot()
+{
+    if (mDisconnectReported)
+        return;
+    mDisconnectReported = true;
+    Q_EMIT ConnectionThreadDisconnected(mWorkerConnectionId);
+}
+
+void cConnectionThreadWorkerBase::InitTCPConnection(std::unique_ptr<cTCPConnection> connection)
+{
+    QMutexLocker locker(&mTCPConnectionMutex);
+    mTCPConnection = std::move(connection);
+    connect(mTCPConnection.get(), &cTCPConnection::TCPConnectionDisconnected, this,
+            &cConnectionThreadWorkerBase::CallDisconnectedSlot, Qt::QueuedConnection);
+}
+
+void cConnectionThreadWorkerBase::DestroyTCPConnection(bool lostComms)
+{
+    QMutexLocker locker(&mTCPConnectionMutex);
+    if (mTCPConnection != nullptr) {
+        mTCPConnection->TCPDisconnect(lostComms);
+        mTCPConnection.reset();
+    }
+}
+
+void cConnectionThreadWorkerBase::InitUDPConnection(std::unique_ptr<cUDPConnection> connection)
+{
+    QMutexLocker locker(&mUDPConnectionMutex);
+    mUDPConnection = std::move(connection);
+}
+
+void cConnectionThreadWorkerBase::DestroyUDPConnection(bool lostComms)
+{
+    QMutexLocker locker(&mUDPConnectionMutex);
+    if (mUDPConnection != nullptr) {
+        mUDPConnection->UDPDisconnect(lostComms);
+        mUDPConnection.reset();
+    }
+}
+
+void cConnectionThreadWorkerBase::TearDownConnection(bool traceDisconnection)
+{
+    const bool lostComms = GetHasLostComms();
+    DestroyTCPConnection(lostComms);
+    DestroyUDPConnection(lostComms);
+    if (traceDisconnection)
+        DebugDiagnosticTrace(TRACE_HERE, "%s Disconnected (KVNet)", GetHostDescription().c_str());
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/QT/ThreadController.h"
+
+#include <QAbstractSocket>
+#include <QHostAddress>
+#include <QMutex>
+
+#include <memory>
+#include <string>
+
+class cTCPConnection;
+class cUDPConnection;
+
+// What a connection thread owns: its TCP connection and UDP channel, the host name, the
+// lost-comms and socket-error state, one lock per piece of that state, and the report that the
+// connection has ended. Everything of the worker happens on the connection thread except the
+// forwarding operations, which other threads call and which take the lock of what they touch.
+class cConnectionThreadWorkerBase : public cThreadWorker
+{
+    Q_OBJECT
+
+public:
+    cConnectionThreadWorkerBase(UWORD connectionId, const std::string& hostName);
+    ~cConnectionThreadWorkerBase() override;
+
+    UWORD GetConnectionID() const { return mWorkerConnectionId; }
+    virtual std::string GetHostDescription();
+    std::string GetHostName();
+
+    void DontRegisterForLostComms();
+    bool GetRegisterForLostComms();
+    void SetHasLostComms(bool hasLostComms);
+    bool GetHasLostComms();
+    bool WasSocketErrorReported();
+    QAbstractSocket::SocketError GetSocketError();
+
+    // Any thread: queue on the TCP connection or the UDP channel; dropped while there is none.
+    void SendNetworkMessage(const cKVNetMessage& message);
+    void SendNetworkDatagramMessage(const cKVNetMessage& message);
+    void SendNetworkDatagramMessage(const UBYTE* payload, UWORD length);
+    // The TCP socket's peer; a null address while there is no TCP connection.
+    QHostAddress GetRemoteAddress();
+
+Q_SIGNALS:
+    void ConnectionThreadDisconnected(UWORD ConnectionID);
+    void CallDisconnectedSignal();
+
+public Q_SLOTS:
+    // Reports the end of the connection, once however many causes arrive.
+    void CallDisconnectedSlot();
+
+protected:
+    void SetHostName(const std::string& hostName);
+    void SetSocketErrorReported();
+    void SetSocketError(QAbstractSocket::SocketError error);
+
+    void InitTCPConnection(std::unique_ptr<cTCPConnection> connection);
+    void DestroyTCPConnection(bool lostComms);
+    void InitUDPConnection(std::unique_ptr<cUDPConnection> connection);
+    void DestroyUDPConnection(bool lostComms);
+    // Connection thread only: the connection objects are made and destroyed there.
+    cTCPConnection* TCPConnection() const { return mTCPConnection.get(); }
+    cUDPConnection* UDPConnection() const { return mUDPConnection.get(); }
+
+    // The derived destructors' teardown: both connections closed (with BYE unless the heartbeat
+    // ran out), then, when asked, the "Disconnected" diagnostic with the host description.
+    void TearDownConnection(bool traceDisconnection);
+
+private:
+    const UWORD mWorkerConnectionId;
+    bool mHasLostComms = false;
+    QMutex mLostCommsStateMutex;
+    bool mDisconnectReported = false;
+    bool mRegisterForLostComms = true;
+    QMutex mRegisterMutex;
+    std::string mHostName;
+    QMutex mHostNameMutex;
+    std::unique_ptr<cTCPConnection> mTCPConnection;
+    QMutex mTCPConnectionMutex;
+    std::unique_ptr<cUDPConnection> mUDPConnection;
+    QMutex mUDPConnectionMutex;
+    bool mSocketErrorReported = false;
+    QMutex mSocketErrorReportedMutex;
+    QAbstractSocket::SocketError mSocketErrorCode = QAbstractSocket::UnknownSocketError;
+    QMutex mSocketErrorCodeMutex;
+};

@@ -1,0 +1,476 @@
+#include "KVNet/QT/NetworkConnection.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/NetworkInterface.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/QT/ClientConnectionThreadController.h"
+#include "KVNet/QT/LostCommsReceiver.h"
+#include "KVNet/QT/LostCommsSender.h"
+#include "KVNet/QT/ServerConnectionThreadController.h"
+#include "KVNet/QT/UtilityPayload.h"
+
+#include <QCoreApplication>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <atomic>
+#include <vector>
+
+namespace {
+std::atomic<cNetworkConnection*> gNetworkConnectionInstance{nullptr};
+}
+
+cNetworkConnection* cNetworkConnection::mNetworkConnection = nullptr;
+QMutex cNetworkConnection::mSingletonMutex;
+bool cNetworkConnection::mAllowInstanceOf = true;
+QMutex cNetworkConnection::mAllowInstanceMutex;
+
+cNetworkConnection::cNetworkConnection()
+{
+    // The connection and heartbeat threads signal with these types across threads.
+    qRegisterMetaType<UWORD>("UWORD");
+    qRegisterMetaType<UBYTE>("UBYTE");
+    qRegisterMetaType<std::string>("std::string");
+    qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
+    connect(this, &cNetworkConnection::DisconnectAtIndexRightNow, this, &cNetworkConnection::DisconnectAtIndex,
+            Qt::DirectConnection);
+    connect(this, &cNetworkConnection::CallDisconnectAtIndex, this, &cNetworkConnection::DisconnectAtIndex,
+            Qt::QueuedConnection);
+}
+
+cNetworkConnection::~cNetworkConnection()
+{
+    Uninitialise();
+    if (mLostCommsReceiver != nullptr || mLostCommsSender != nullptr)
+        UninitialiseLostComms();
+}
+
+bool cNetworkConnection::IsMainThread()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application != nullptr && QThread::currentThread() == application->thread();
+}
+
+bool cNetworkConnection::IsValidConnectionId(UWORD connectionId)
+{
+    return connectionId >= 1 && connectionId <= kMaximumConnections;
+}
+
+void cNetworkConnection::AllowInstanceOf(bool allow)
+{
+    QMutexLocker locker(&mAllowInstanceMutex);
+    mAllowInstanceOf = allow;
+}
+
+cNetworkConnection* cNetworkConnection::Instance()
+{
+    QMutexLocker allowLocker(&mAllowInstanceMutex);
+    if (!mAllowInstanceOf) {
+        DebugErrTrace(TRACE_HERE, "Network Connection access after destruction");
+        return nullptr;
+    }
+    if (cNetworkConnection* existing = gNetworkConnectionInstance.load())
+        return existing;
+    if (!IsMainThread()) {
+        DebugErrTrace(TRACE_HERE, "Attempting to create instance on non-main thread");
+        return nullptr;
+    }
+    QMutexLocker singletonLocker(&mSingletonMutex);
+    if (mNetworkConnection == nullptr) {
+        mNetworkConnection = new cNetworkConnection;
+        gNetworkConnectionInstance.store(mNetworkConnection);
+        SetNetworkConnection(mNetworkConnection);
+    }
+    return mNetworkConnection;
+}
+
+void cNetworkConnection::DeleteInstance()
+{
+    if (!IsMainThread()) {
+        DebugErrTrace(TRACE_HERE, "Attempting to delete instance on non-main thread");
+        return;
+    }
+    cNetworkConnection* instance;
+    {
+        // Connection threads may still look the table up while they are being stopped, so it is
+        // forgotten only once they are gone.
+        QMutexLocker locker(&mSingletonMutex);
+        SetNetworkConnection(nullptr);
+        if (mNetworkConnection != nullptr)
+            mNetworkConnection->Uninitialise();
+        instance = mNetworkConnection;
+        mNetworkConnection = nullptr;
+        gNetworkConnectionInstance.store(nullptr);
+    }
+    delete instance;
+}
+
+void cNetworkConnection::ClearSlot(int index)
+{
+    mConnectionThreads[index] = nullptr;
+    if (mConnectionIdInUse[index]) {
+        mConnectionIdInUse[index] = false;
+        --mNumberOfConnections;
+    }
+    Q_EMIT NumberOfConnectionsChanged(mNumberOfConnections);
+}
+
+void cNetworkConnection::Uninitialise()
+{
+    std::vector<cConnectionThreadControllerBase*> threads;
+    {
+        QMutexLocker locker(&mConnectionMutex);
+        for (int index = 0; index < kMaximumConnections; ++index) {
+            if (cConnectionThreadControllerBase* thread = mConnectionThreads[index]) {
+                ClearSlot(index);
+                threads.push_back(thread);
+                thread->Quit();
+            }
+        }
+    }
+    for (cConnectionThreadControllerBase* thread : threads) {
+        thread->Wait();
+        delete thread;
+    }
+}
+
+void cNetworkConnection::InitialiseLostComms()
+{
+    if (!IsMainThread()) {
+        DebugErrTrace(TRACE_HERE, "Must be called on main thread");
+        return;
+    }
+    QMutexLocker locker(&mLostCommsMutex);
+    if (mLostCommsSender != nullptr || mLostCommsReceiver != nullptr) {
+        DebugErrTrace(TRACE_HERE, "Inconsistent state");
+        return;
+    }
+    mLostCommsSender = new cLostCommsSenderController;
+    mLostCommsReceiver = new cLostCommsReceiverController;
+    connect(mLostCommsReceiver, &cLostCommsReceiverController::UnitLowTTLWarning, this,
+            &cNetworkConnection::UnitLowTTLWarning);
+}
+
+void cNetworkConnection::UninitialiseLostComms()
+{
+    if (!IsMainThread()) {
+        DebugErrTrace(TRACE_HERE, "Must be called on main thread");
+        return;
+    }
+    cLostCommsReceiverController* receiver;
+    cLostCommsSenderController* sender;
+    {
+        QMutexLocker locker(&mLostCommsMutex);
+        if ((mLostCommsReceiver == nullptr) != (mLostCommsSender == nullptr))
+            DebugErrTrace(TRACE_HERE, "Inconsistent state: %s,  %s",
+                          mLostCommsReceiver != nullptr ? "Reciever Present" : "Reciever Null",
+                          mLostCommsSender != nullptr ? "Sender Present" : "Sender Null");
+        receiver = mLostCommsReceiver;
+        sender = mLostCommsSender;
+        mLostCommsReceiver = nullptr;
+        mLostCommsSender = nullptr;
+    }
+    // Stopped outside the lock: a heartbeat loss being handled on the receiver's thread tells
+    // the lost-comms threads about the close under that lock.
+    delete receiver;
+    delete sender;
+}
+
+cLostCommsReceiverController* cNetworkConnection::GetLostCommsReceiver()
+{
+    QMutexLocker locker(&mLostCommsMutex);
+    return mLostCommsReceiver;
+}
+
+UWORD cNetworkConnection::AcquireNextAvaiableConnectionID()
+{
+    QMutexLocker locker(&mConnectionMutex);
+    for (int index = 0; index < kMaximumConnections; ++index) {
+        if (!mConnectionIdInUse[index]) {
+            mConnectionIdInUse[index] = true;
+            ++mNumberOfConnections;
+            Q_EMIT NumberOfConnectionsChanged(mNumberOfConnections);
+            return UWORD(index + 1);
+        }
+    }
+    DebugErrTrace(TRACE_HERE, "All availible connections are in use");
+    return INVALID_CONNECTION_ID;
+}
+
+void cNetworkConnection::ReleaseConnectionID(UWORD connectionId)
+{
+    if (!IsValidConnectionId(connectionId))
+        return;
+    QMutexLocker locker(&mConnectionMutex);
+    ClearSlot(connectionId - 1);
+}
+
+void cNetworkConnection::SetConnectionThreadAtIndex(cConnectionThreadControllerBase* thread, UWORD index)
+{
+    if (index >= kMaximumConnections) {
+        DebugErrTrace(TRACE_HERE, "Connection index %d out of range", int(index));
+        return;
+    }
+    QMutexLocker locker(&mConnectionMutex);
+    if ((thread != nullptr) != mConnectionIdInUse[index])
+        DebugErrTrace(TRACE_HERE, "Inconsistent state");
+    mConnectionThreads[index] = thread;
+}
+
+void cNetworkConnection::TellLostCommsConnectionClosed(UWORD connectionId)
+{
+    QMutexLocker locker(&mLostCommsMutex);
+    if (mLostCommsReceiver != nullptr)
+        mLostCommsReceiver->ConnectionClosed(connectionId);
+    if (mLostCommsSender != nullptr)
+        mLostCommsSender->ConnectionClosed(connectionId);
+}
+
+UWORD cNetworkConnection::OutgoingRemoteConnection(const std::string& hostName)
+{
+    const UWORD connectionId = AcquireNextAvaiableConnectionID();
+    if (connectionId == INVALID_CONNECTION_ID) {
+        DebugDiagnosticTrace(TRACE_HERE, "Outgoing Remote Connection rejected: \"%s\"", hostName.c_str());
+        return INVALID_CONNECTION_ID;
+    }
+    DebugDiagnosticTrace(TRACE_HERE, "Outgoing Remote Connection: %d - \"%s\"", int(connectionId), hostName.c_str());
+    auto* controller = new cClientConnectionThreadController(connectionId, hostName);
+    connect(controller, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
+            &cNetworkConnection::ConnectionThreadHasDisconnected);
+    controller->Start();
+    controller->WaitForSocketAttemptingConnection();
+
+    if (controller->IsSocketConnected()) {
+        // Stored before the move: an end reported meanwhile reaches the main thread only after
+        // the move, and then finds the connection in its slot.
+        SetConnectionThreadAtIndex(controller, connectionId - 1);
+        controller->MoveControllerToThread(thread());
+        return connectionId;
+    }
+
+    DebugDiagnosticTrace(TRACE_HERE, "Unsuccessful Connection: %d, Code: %d, Resolved: %s - \"%s\"", int(connectionId),
+                         controller->GetSocketErrorValue(), controller->DidHostNameResolve() ? "True" : "False",
+                         hostName.c_str());
+    disconnect(controller, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
+               &cNetworkConnection::ConnectionThreadHasDisconnected);
+    controller->DontRegisterForLostComms();
+    TellLostCommsConnectionClosed(connectionId);
+    ReleaseConnectionID(connectionId);
+    delete controller;
+    return INVALID_CONNECTION_ID;
+}
+
+cClientConnectionThreadController* cNetworkConnection::NonBlockingOutgoingRemoteConnection(const std::string& hostName)
+{
+    const UWORD connectionId = AcquireNextAvaiableConnectionID();
+    if (connectionId == INVALID_CONNECTION_ID)
+        return nullptr;
+    auto* controller = new cClientConnectionThreadController(connectionId, hostName);
+    // The outcome arrives through the controller's signals, which need the main thread's event loop.
+    controller->MoveControllerToThread(thread());
+    connect(controller, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
+            &cNetworkConnection::ConnectionThreadHasDisconnected);
+    connect(controller, &cClientConnectionThreadController::FinishedAttemptingConnection, this,
+            &cNetworkConnection::ClientThreadFinishedAttemptingConnectionSlot);
+    controller->Start();
+    return controller;
+}
+
+void cNetworkConnection::ClientThreadFinishedAttemptingConnectionSlot()
+{
+    auto* controller = qobject_cast<cClientConnectionThreadController*>(sender());
+    if (controller == nullptr) {
+        DebugErrTrace(TRACE_HERE, "Client Thread finished attempting connection NULL sender");
+        return;
+    }
+    disconnect(controller, &cClientConnectionThreadController::FinishedAttemptingConnection, this,
+               &cNetworkConnection::ClientThreadFinishedAttemptingConnectionSlot);
+    const UWORD connectionId = controller->GetConnectionID();
+    if (controller->IsSocketConnected()) {
+        SetConnectionThreadAtIndex(controller, connectionId - 1);
+        return;
+    }
+    ReleaseConnectionID(connectionId);
+    // Deleted after the signal that called this slot has returned.
+    controller->deleteLater();
+}
+
+void cNetworkConnection::IncomingRemoteConnection(qintptr socketDescriptor)
+{
+    DebugDiagnosticTrace(TRACE_HERE, "Incoming Remote Connection");
+    const UWORD connectionId = AcquireNextAvaiableConnectionID();
+    if (connectionId == INVALID_CONNECTION_ID) {
+        // Left open, every refused attempt would hold a socket for good.
+        QTcpSocket socket;
+        if (socket.setSocketDescriptor(socketDescriptor))
+            socket.abort();
+        DebugDiagnosticTrace(TRACE_HERE, "Incoming Remote Connection closed: no connection id is free");
+        return;
+    }
+    auto* controller = new cServerConnectionThreadController(connectionId, socketDescriptor);
+    connect(controller, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
+            &cNetworkConnection::ConnectionThreadHasDisconnected);
+    controller->Start();
+    controller->MoveControllerToThread(thread());
+    SetConnectionThreadAtIndex(controller, connectionId - 1);
+}
+
+cConnectionThreadControllerBase* cNetworkConnection::ThreadForId(UWORD connectionId) const
+{
+    return IsValidConnectionId(connectionId) ? mConnectionThreads[connectionId - 1] : nullptr;
+}
+
+void cNetworkConnection::SendNetworkMessage(const cKVNetMessage& message)
+{
+    QMutexLocker locker(&mConnectionMutex);
+    if (cConnectionThreadControllerBase* thread = ThreadForId(message.mConnectionId))
+        thread->SendNetworkMessage(message);
+}
+
+void cNetworkConnection::SendNetworkDatagramMessage(const cKVNetMessage& message)
+{
+    QMutexLocker locker(&mConnectionMutex);
+    if (cConnectionThreadControllerBase* thread = ThreadForId(message.mConnectionId))
+        thread->SendNetworkDatagramMessage(message);
+}
+
+void cNetworkConnection::SendNetworkDatagramMessage(const UBYTE* payload, UWORD length, UWORD connectionId)
+{
+    QMutexLocker locker(&mConnectionMutex);
+    if (cConnectionThreadControllerBase* thread = ThreadForId(connectionId))
+        thread->SendNetworkDatagramMessage(payload, length);
+}
+
+void cNetworkConnection::UtilityMessageReceived(const UBYTE* payload, int length, UWORD connectionId)
+{
+    if (payload == nullptr || length < 1)
+        return;
+    if (payload[0] != UTILITY_HEARTBEAT) {
+        DebugErrTrace(TRACE_HERE, "Unknown Util Message Received Byte[0] %d", int(payload[0]));
+        return;
+    }
+    QMutexLocker locker(&mLostCommsMutex);
+    if (mLostCommsReceiver != nullptr)
+        mLostCommsReceiver->ReceivedMessage(connectionId);
+}
+
+std::string cNetworkConnection::GetHostNameFromConnectionID(UWORD connectionId) const
+{
+    QMutexLocker locker(&mConnectionMutex);
+    cConnectionThreadControllerBase* thread = ThreadForId(connectionId);
+    return thread != nullptr ? thread->GetHostName() : std::string();
+}
+
+std::string cNetworkConnection::GetHostStringFromConnectionID(UWORD connectionId) const
+{
+    QMutexLocker locker(&mConnectionMutex);
+    cConnectionThreadControllerBase* thread = ThreadForId(connectionId);
+    return thread != nullptr ? thread->GetHostDescription() : std::string();
+}
+
+cConnectionThreadControllerBase* cNetworkConnection::GetConnectionThreadFromConnectionID(UWORD connectionId) const
+{
+    QMutexLocker locker(&mConnectionMutex);
+    return ThreadForId(connectionId);
+}
+
+UWORD cNetworkConnection::GetConnectionIDFromHostName(const std::string& hostName) const
+{
+    QMutexLocker locker(&mConnectionMutex);
+    for (int index = 0; index < kMaximumConnections; ++index) {
+        if (mConnectionThreads[index] != nullptr && mConnectionThreads[index]->GetHostName() == hostName)
+            return UWORD(index + 1);
+    }
+    return INVALID_CONNECTION_ID;
+}
+
+QHostAddress cNetworkConnection::GetRemoteAddressFromHostName(const std::string& hostName) const
+{
+    QMutexLocker locker(&mConnectionMutex);
+    const UWORD connectionId = GetConnectionIDFromHostName(hostName);
+    cConnectionThreadControllerBase* thread = ThreadForId(connectionId);
+    return thread != nullptr ? thread->GetRemoteAddress() : QHostAddress();
+}
+
+UBYTE cNetworkConnection::GetNumberOfConnections() const
+{
+    QMutexLocker locker(&mConnectionMutex);
+    return mNumberOfConnections;
+}
+
+void cNetworkConnection::RegisterConnectionWithLostComms(UWORD connectionId)
+{
+    QMutexLocker locker(&mLostCommsMutex);
+    if (mLostCommsSender != nullptr)
+        mLostCommsSender->NewUDPConnection(connectionId);
+    if (mLostCommsReceiver != nullptr)
+        mLostCommsReceiver->NewUDPConnection(connectionId);
+}
+
+void cNetworkConnection::LostCommsForConnectionID(UWORD connectionId)
+{
+    if (!IsValidConnectionId(connectionId))
+        return;
+    cMessagesPollLocker pollLocker;
+    QMutexLocker locker(&mConnectionMutex);
+    cConnectionThreadControllerBase* thread = mConnectionThreads[connectionId - 1];
+    if (thread == nullptr)
+        return;
+    const std::string hostName = thread->GetHostName();
+    thread->SetHasLostComms(true);
+    Q_EMIT DisconnectAtIndexRightNow(UWORD(connectionId - 1), true);
+    Q_EMIT LostComms(connectionId, hostName);
+}
+
+void cNetworkConnection::DisconnectConnectionID(UWORD connectionId)
+{
+    QMutexLocker locker(&mConnectionMutex);
+    if (ThreadForId(connectionId) != nullptr)
+        Q_EMIT CallDisconnectAtIndex(UWORD(connectionId - 1), false);
+}
+
+void cNetworkConnection::DisconnectFromHost(const std::string& hostName)
+{
+    const UWORD connectionId = GetConnectionIDFromHostName(hostName);
+    if (connectionId == INVALID_CONNECTION_ID) {
+        DebugErrTrace(TRACE_HERE, "Cannot find connection for host: %s", hostName.c_str());
+        return;
+    }
+    Q_EMIT CallDisconnectAtIndex(UWORD(connectionId - 1), false);
+}
+
+void cNetworkConnection::ConnectionThreadHasDisconnected(UWORD ConnectionID)
+{
+    QMutexLocker locker(&mConnectionMutex);
+    cConnectionThreadControllerBase* thread = ThreadForId(ConnectionID);
+    // A report from a connection that is no longer in its slot has nothing left to close.
+    if (thread == nullptr || (sender() != nullptr && sender() != thread))
+        return;
+    disconnect(thread, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
+               &cNetworkConnection::ConnectionThreadHasDisconnected);
+    Q_EMIT CallDisconnectAtIndex(UWORD(ConnectionID - 1), false);
+}
+
+void cNetworkConnection::DisconnectAtIndex(UWORD Index, bool LostComms)
+{
+    if (Index >= kMaximumConnections) {
+        DebugErrTrace(TRACE_HERE, "Connection index %d out of range", int(Index));
+        return;
+    }
+    const UWORD connectionId = UWORD(Index + 1);
+    cMessagesPollLocker pollLocker;
+    QMutexLocker locker(&mConnectionMutex);
+    TellLostCommsConnectionClosed(connectionId);
+    cConnectionThreadControllerBase* thread = mConnectionThreads[Index];
+    if (thread == nullptr)
+        return;
+    const std::string hostName = thread->GetHostName();
+    Q_EMIT ConnectionDisconnected(connectionId, hostName, thread->WasSocketErrorReported(), thread->GetSocketError());
+    // Objects still find the connection's host name while they drop what they held for it.
+    if (gRegistryRouter != nullptr)
+        gRegistryRouter->ConnectionTerminated(connectionId, LostComms);
+    ClearSlot(Index);
+    // Stops the connection's thread, whose teardown says BYE unless the heartbeat ran out.
+    delete thread;
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "KVNet/Core/KVNetMessage.h"
+
+#include <QAbstractSocket>
+#include <QHostAddress>
+#include <QMutex>
+#include <QObject>
+#include <QRecursiveMutex>
+
+#include <string>
+
+// The host names of the table's signals may be queued to other threads.
+Q_DECLARE_METATYPE(std::string)
+
+class cConnectionThreadControllerBase;
+class cClientConnectionThreadController;
+class cLostCommsReceiverController;
+class cLostCommsSenderController;
+
+// The unit's table of KVNet connections to other units: up to 70, known by connection ids 1 to
+// 70 (slot + 1), each run by its own connection thread. It opens connections by host name for
+// the registry, takes over connections the TCP server accepts, hands every message for another
+// unit to the connection its id names, owns the heartbeat sender and receiver, and tells the
+// registry when a connection ends. One instance per run of the messaging system, created and
+// deleted on the application's main thread.
+//
+// Lock order: the messages-poll lock, then mConnectionMutex, then a worker's connection mutex,
+// then that connection's transmit queue. mLostCommsMutex is taken alone.
+class cNetworkConnection : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMaximumConnections = 70;
+
+    static void AllowInstanceOf(bool allow);
+    // The table, created on the main thread when there is none; null after the run has ended.
+    static cNetworkConnection* Instance();
+    static void DeleteInstance();
+
+    // Closes every connection without telling anyone.
+    void Uninitialise();
+    void InitialiseLostComms();
+    void UninitialiseLostComms();
+
+    UWORD AcquireNextAvaiableConnectionID();
+    void ReleaseConnectionID(UWORD connectionId);
+    void SetConnectionThreadAtIndex(cConnectionThreadControllerBase* thread, UWORD index);
+
+    // Connects to the host and waits for the attempt; the new id or 0xFFFF.
+    UWORD OutgoingRemoteConnection(const std::string& hostName);
+    // Starts a connect and returns at once; null when no id is free.
+    cClientConnectionThreadController* NonBlockingOutgoingRemoteConnection(const std::string& hostName);
+    // Takes over a socket the TCP server accepted; closes it when no id is free.
+    void IncomingRemoteConnection(qintptr socketDescriptor);
+
+    // Dropped without a report when the id names no connection.
+    void SendNetworkMessage(const cKVNetMessage& message);
+    void SendNetworkDatagramMessage(const cKVNetMessage& message);
+    void SendNetworkDatagramMessage(const UBYTE* payload, UWORD length, UWORD connectionId);
+    // A utility payload that arrived on a connection's UDP channel.
+    void UtilityMessageReceived(const UBYTE* payload, int length, UWORD connectionId);
+
+    std::string GetHostNameFromConnectionID(UWORD connectionId) const;
+    std::string GetHostStringFromConnectionID(UWORD connectionId) const;
+    cConnectionThreadControllerBase* GetConnectionThreadFromConnectionID(UWORD connectionId) const;
+    UWORD GetConnectionIDFromHostName(const std::string& hostName) const;
+    QHostAddress GetRemoteAddressFromHostName(const std::string& hostName) const;
+    UBYTE GetNumberOfConnections() const;
+
+    void RegisterConnectionWithLostComms(UWORD connectionId);
+    // The heartbeat of the connection ran out: closes it at once on the calling thread.
+    void LostCommsForConnectionID(UWORD connectionId);
+    cLostCommsReceiverController* GetLostCommsReceiver();
+
+    void DisconnectConnectionID(UWORD connectionId);
+    void DisconnectFromHost(const std::string& hostName);
+
+Q_SIGNALS:
+    void LostComms(UWORD ConnectionId, std::string HostName);
+    void ConnectionDisconnected(UWORD ConnectionId, std::string HostName, bool ErrorOccured,
+                                QAbstractSocket::SocketError Error);
+    void CallDisconnectAtIndex(UWORD Index, bool LostComms);
+    void NumberOfConnectionsChanged(UBYTE NumberOfConnections);
+    void UnitLowTTLWarning(UWORD ConnectionId, bool Low);
+    void DisconnectAtIndexRightNow(UWORD Index, bool LostComms);
+
+public Q_SLOTS:
+    void ConnectionThreadHasDisconnected(UWORD ConnectionID);
+    void DisconnectAtIndex(UWORD Index, bool LostComms);
+    void ClientThreadFinishedAttemptingConnectionSlot();
+
+private:
+    cNetworkConnection();
+    ~cNetworkConnection() override;
+
+    static bool IsMainThread();
+    static bool IsValidConnectionId(UWORD connectionId);
+    // Under mConnectionMutex: the slot's thread for an id, null for any id outside 1 to 70.
+    cConnectionThreadControllerBase* ThreadForId(UWORD connectionId) const;
+    // Under mConnectionMutex: frees the slot and its id.
+    void ClearSlot(int index);
+    void TellLostCommsConnectionClosed(UWORD connectionId);
+
+    cConnectionThreadControllerBase* mConnectionThreads[kMaximumConnections] = {};
+    bool mConnectionIdInUse[kMaximumConnections] = {};
+    cLostCommsSenderController* mLostCommsSender = nullptr;
+    cLostCommsReceiverController* mLostCommsReceiver = nullptr;
+    QMutex mLostCommsMutex;
+    mutable QRecursiveMutex mConnectionMutex;
+    UBYTE mNumberOfConnections = 0;
+
+    static cNetworkConnection* mNetworkConnection;
+    static QMutex mSingletonMutex;
+    static bool mAllowInstanceOf;
+    static QMutex mAllowInstanceMutex;
+};

@@ -1,0 +1,101 @@
+#include "KVNet/QT/UDPConnection.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/QT/NetworkConnection.h"
+
+cUDPConnection::cUDPConnection(UWORD connectionId, const QHostAddress& remoteAddress, quint16 localPort)
+    : mRemoteAddress(remoteAddress)
+{
+    mConnectionId = connectionId;
+    if (!mUDPSocket.bind(localPort)) {
+        DebugDiagnosticTrace(TRACE_HERE, "UDP Bind on %d Failed. Trying to use ephemeral port", int(localPort));
+        if (!mUDPSocket.bind(0))
+            DebugErrTrace(TRACE_HERE, "UDP Bind Failed.");
+    }
+    connect(&mUDPSocket, &QUdpSocket::readyRead, this, &cUDPConnection::ReadPendingDatagrams);
+    mLocalPort = mUDPSocket.localPort();
+}
+
+cUDPConnection::~cUDPConnection()
+{
+    mDisconnected = true;
+}
+
+void cUDPConnection::SendMessage(const cKVNetMessage& message)
+{
+    if (!mDisconnected && mRemotePort != 0)
+        AddMessageToTransmitQueue(message);
+}
+
+void cUDPConnection::SendMessage(const UBYTE* payload, UWORD length)
+{
+    if (!mDisconnected && mRemotePort != 0)
+        AddMessageToTransmitQueue(payload, length);
+}
+
+void cUDPConnection::Transmit()
+{
+    sTransmitFrame frame;
+    while (GetNextTransmitQueueItem(frame)) {
+        const qint64 result = mUDPSocket.writeDatagram(reinterpret_cast<const char*>(frame.mBuffer.get()),
+                                                       qint64(frame.mLength), mRemoteAddress, mRemotePort);
+        if (result < 0 || result != qint64(frame.mLength))
+            DebugErrTrace(TRACE_HERE, "Error writing datagram %ld %lu %d", long(result), static_cast<unsigned long>(frame.mLength),
+                          int(mUDPSocket.error()));
+    }
+}
+
+void cUDPConnection::ReadPendingDatagrams()
+{
+    while (mUDPSocket.hasPendingDatagrams()) {
+        const qint64 size = mUDPSocket.pendingDatagramSize();
+        const size_t capacity = size > 0 ? size_t(size) : 1;
+        if (mDatagramBuffer.size() < capacity)
+            mDatagramBuffer.resize(capacity);
+        QHostAddress sender;
+        quint16 senderPort = 0;
+        const qint64 count = mUDPSocket.readDatagram(reinterpret_cast<char*>(mDatagramBuffer.data()),
+                                                     qint64(mDatagramBuffer.size()), &sender, &senderPort);
+        if (count < 0)
+            break;
+        const UWORD remotePort = mRemotePort;
+        if (remotePort == 0 || senderPort != remotePort
+            || !sender.isEqual(mRemoteAddress, QHostAddress::ConvertV4MappedToIPv4))
+            continue;
+        DatagramReceived(mDatagramBuffer.data(), ULONG(count));
+    }
+}
+
+void cUDPConnection::KVNetMessageReceived(cKVNetMessage& message)
+{
+    PostReceivedMessage(message);
+}
+
+void cUDPConnection::UtilMessageReceived(UBYTE* payload, UWORD length)
+{
+    if (cNetworkConnection* table = cNetworkConnection::Instance())
+        table->UtilityMessageReceived(payload, length, mConnectionId);
+}
+
+void cUDPConnection::CheckDisconnectMessage(UBYTE* payload, UWORD length)
+{
+    UtilMessageReceived(payload, length);
+}
+
+void cUDPConnection::UDPDisconnect(bool)
+{
+    if (mDisconnected.exchange(true))
+        return;
+    disconnect(&mUDPSocket, &QUdpSocket::readyRead, this, &cUDPConnection::ReadPendingDatagrams);
+    if (mUDPSocket.isOpen())
+        mUDPSocket.close();
+}
+
+void cUDPConnection::SetRemotePortNumber(UWORD port, bool registerForLostComms)
+{
+    mRemotePort = port;
+    if (!registerForLostComms)
+        return;
+    if (cNetworkConnection* table = cNetworkConnection::Instance())
+        table->RegisterConnectionWithLostComms(mConnectionId);
+}
