@@ -1,0 +1,181 @@
+#include "KVNet/Core/UnitConversions.h"
+#include "StageBox/Core/Mixer.h"
+
+// Every report goes out as this object's own change: the connection id matches no link, so no
+// linked object is skipped as its sender.
+
+namespace {
+
+UWORD MixerInformPerBusMethod(UWORD base, UBYTE input, UBYTE bus)
+{
+    return UWORD(base + input * cMixer::kNumberOfMixes + bus);
+}
+
+UWORD MixerInformPanIndex(UWORD position)
+{
+    return UWORD(position >> 8);
+}
+
+} // namespace
+
+void cMixer::SendParameterUBYTE(UWORD method, UBYTE value)
+{
+    mMessage.mConnectionId = INVALID_CONNECTION_ID;
+    mMessage.mDestination = INVALID_HANDLE;
+    mMessage.mSource = GetHandle();
+    mMessage.mMethod = method;
+    mMessage.SetLength(1);
+    mMessage.SetDataBufferUBYTE(value, 0);
+    InformOtherObjects(mMessage);
+}
+
+void cMixer::SendParameterUWORD(UWORD method, UWORD value)
+{
+    mMessage.mConnectionId = INVALID_CONNECTION_ID;
+    mMessage.mDestination = INVALID_HANDLE;
+    mMessage.mSource = GetHandle();
+    mMessage.mMethod = method;
+    mMessage.SetLength(2);
+    mMessage.SetDataBufferUWORD(value, 0);
+    InformOtherObjects(mMessage);
+}
+
+void cMixer::SendGainAndFrames(UWORD method, GAIN gain, UWORD frames)
+{
+    mMessage.mConnectionId = INVALID_CONNECTION_ID;
+    mMessage.mDestination = INVALID_HANDLE;
+    mMessage.mSource = GetHandle();
+    mMessage.mMethod = method;
+    mMessage.SetLength(4);
+    mMessage.SetDataBufferUWORD(GainToUWORD(gain), 0);
+    mMessage.SetDataBufferUWORD(frames, 2);
+    InformOtherObjects(mMessage);
+}
+
+// Without a ramp the current index alone; with one the current and target index and the time.
+void cMixer::SendPan(UWORD method, const sPanXFade& pan, UWORD frames)
+{
+    if (frames == 0) {
+        SendParameterUWORD(method, MixerInformPanIndex(pan.current));
+        return;
+    }
+    mMessage.mConnectionId = INVALID_CONNECTION_ID;
+    mMessage.mDestination = INVALID_HANDLE;
+    mMessage.mSource = GetHandle();
+    mMessage.mMethod = method;
+    mMessage.SetLength(6);
+    mMessage.SetDataBufferUWORD(MixerInformPanIndex(pan.current), 0);
+    mMessage.SetDataBufferUWORD(MixerInformPanIndex(pan.target), 2);
+    mMessage.SetDataBufferUWORD(frames, 4);
+    InformOtherObjects(mMessage);
+}
+
+void cMixer::InformObjectsOfNewGroupOnSetting(UBYTE input, UBYTE bus, bool on)
+{
+    SendParameterUBYTE(MixerInformPerBusMethod(GetGroupOnBaseMethod(), input, bus), BoolToUBYTE(on));
+}
+
+void cMixer::InformObjectsOfNewAuxOnSetting(UBYTE input, UBYTE bus, bool on)
+{
+    SendParameterUBYTE(MixerInformPerBusMethod(GetAuxOnBaseMethod(), input, bus), BoolToUBYTE(on));
+}
+
+void cMixer::InformObjectsOfNewAuxPreSetting(UBYTE input, UBYTE bus, bool pre)
+{
+    SendParameterUBYTE(MixerInformPerBusMethod(GetAuxPreBaseMethod(), input, bus), BoolToUBYTE(pre));
+}
+
+void cMixer::InformObjectsOfNewAuxGainSetting(UBYTE input, UBYTE bus, GAIN gain, UWORD frames)
+{
+    SendGainAndFrames(MixerInformPerBusMethod(GetAuxGainBaseMethod(), input, bus), gain, frames);
+}
+
+void cMixer::InformObjectsOfNewAuxPanSetting(UBYTE input, UBYTE bus, const sPanXFade& pan, UWORD frames)
+{
+    SendPan(MixerInformPerBusMethod(GetAuxPanBaseMethod(), input, bus), pan, frames);
+}
+
+void cMixer::InformObjectsOfNewMatrixOnSetting(UBYTE input, UBYTE bus, bool on)
+{
+    SendParameterUBYTE(MixerInformPerBusMethod(GetMatrixOnBaseMethod(), input, bus), BoolToUBYTE(on));
+}
+
+void cMixer::InformObjectsOfNewMatrixPreSetting(UBYTE input, UBYTE bus, bool pre)
+{
+    SendParameterUBYTE(MixerInformPerBusMethod(GetMatrixPreBaseMethod(), input, bus), BoolToUBYTE(pre));
+}
+
+void cMixer::InformObjectsOfNewMatrixGainSetting(UBYTE input, UBYTE bus, GAIN gain, UWORD frames)
+{
+    SendGainAndFrames(MixerInformPerBusMethod(GetMatrixGainBaseMethod(), input, bus), gain, frames);
+}
+
+void cMixer::InformObjectsOfNewMatrixPanSetting(UBYTE input, UBYTE bus, const sPanXFade& pan, UWORD frames)
+{
+    SendPan(MixerInformPerBusMethod(GetMatrixPanBaseMethod(), input, bus), pan, frames);
+}
+
+void cMixer::InformObjectsOfNewMainOnSetting(UBYTE input, bool on)
+{
+    SendParameterUBYTE(UWORD(GetMainOnBaseMethod() + input), BoolToUBYTE(on));
+}
+
+void cMixer::InformObjectsOfNewMainMonoOnSetting(UBYTE input, bool on)
+{
+    SendParameterUBYTE(UWORD(GetMainMonoOnBaseMethod() + input), BoolToUBYTE(on));
+}
+
+void cMixer::InformObjectsOfNewMuteSetting(UBYTE input, bool mute)
+{
+    SendParameterUBYTE(UWORD(GetMuteBaseMethod() + input), BoolToUBYTE(mute));
+}
+
+void cMixer::InformObjectsOfNewMainGainSetting(UBYTE input, GAIN gain, UWORD frames)
+{
+    SendGainAndFrames(UWORD(GetMainGainBaseMethod() + input), gain, frames);
+}
+
+void cMixer::InformObjectsOfNewImageControl1Setting(UBYTE input, const sPanXFade& pan, UWORD frames)
+{
+    SendPan(UWORD(GetImageControl1BaseMethod() + input), pan, frames);
+}
+
+void cMixer::InformObjectsOfNewImageControl2Setting(UBYTE input, const sPanXFade& pan, UWORD frames)
+{
+    SendPan(UWORD(GetImageControl2BaseMethod() + input), pan, frames);
+}
+
+void cMixer::InformObjectsOfNewLCRModeSetting(UBYTE input, eLCRMode mode)
+{
+    SendParameterUBYTE(UWORD(GetLCRModeBaseMethod() + input), UBYTE(mode));
+}
+
+void cMixer::InformObjectsOfNewDivergenceSetting(UBYTE input, UBYTE index)
+{
+    SendParameterUWORD(UWORD(GetDivergenceBaseMethod() + input), index);
+}
+
+void cMixer::InformObjectsOfNewLFESendSetting(UBYTE input, GAIN gain)
+{
+    SendParameterUWORD(UWORD(GetLFESendBaseMethod() + input), GainToUWORD(gain));
+}
+
+void cMixer::InformObjectsOfNewNonLFELevelSetting(UBYTE input, GAIN gain)
+{
+    SendParameterUWORD(UWORD(GetNonLFELevelBaseMethod() + input), GainToUWORD(gain));
+}
+
+void cMixer::InformObjectsOfNewWedgeSetting(UBYTE input, bool on)
+{
+    SendParameterUBYTE(UWORD(GetWedgeBaseMethod() + input), BoolToUBYTE(on));
+}
+
+void cMixer::InformObjectsOfNewIEMSetting(UBYTE input, bool on)
+{
+    SendParameterUBYTE(UWORD(GetIEMBaseMethod() + input), BoolToUBYTE(on));
+}
+
+void cMixer::InformObjectsOfNewInDCAGroupSetting(UBYTE input, UBYTE dca, bool assigned)
+{
+    SendParameterUBYTE(UWORD(GetInDCAGroupBaseMethod() + input * kNumberOfControlGroups + dca), BoolToUBYTE(assigned));
+}

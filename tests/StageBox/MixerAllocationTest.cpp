@@ -1,0 +1,113 @@
+#include "tests/StageBox/MixerTestSystem.h"
+
+#include "KVNet/Core/Syscall.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// Every allocation of this test program passes through here, so a test can count the ones made
+// while it watches.
+namespace {
+
+std::atomic<bool> gMixerAllocationCounting{false};
+std::atomic<int> gMixerAllocationCount{0};
+
+void* MixerAllocationAllocate(std::size_t size)
+{
+    if (gMixerAllocationCounting.load(std::memory_order_relaxed))
+        gMixerAllocationCount.fetch_add(1, std::memory_order_relaxed);
+    for (;;) {
+        if (void* memory = std::malloc(size != 0 ? size : 1))
+            return memory;
+        std::new_handler handler = std::get_new_handler();
+        if (handler == nullptr)
+            throw std::bad_alloc();
+        handler();
+    }
+}
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    return MixerAllocationAllocate(size);
+}
+
+void* operator new[](std::size_t size)
+{
+    return MixerAllocationAllocate(size);
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+namespace {
+
+// A fader message with its reports linked: the crosspoints, the driver writes and the reports
+// to the links are all made from storage the mixer already holds.
+TEST(MixerAllocation, FaderMessageAllocatesNothing)
+{
+    cMixerTestSystem system(4, cMixerTestSystem::StandardConfiguration(), {true});
+    cTestMixer& mixer = system.Mixer();
+    for (UBYTE dca = 0; dca < 4; ++dca) {
+        mixer.SetDCAGroupGain(dca, 0);
+        mixer.SetDCAGroupAssign(dca, 0, true);
+    }
+    mixer.SetGroupSwitch(0, 2, true);
+    mixer.SetAuxGain(0, 9, -300, 0);
+    system.Listen(cTestMixer::kMainGainBase);
+    for (UBYTE bus = 0; bus < 20; ++bus) {
+        system.Listen(UWORD(cTestMixer::kRawGainBase + bus));
+        system.Listen(UWORD(cTestMixer::kRawGainBase + 64 + bus));
+    }
+    system.Driver().mWrites.reserve(1024);
+    mixer.mTotalGainsInformed.reserve(1024);
+
+    cKVNetMessage fader(4);
+    fader.mConnectionId = LOCAL_CONNECTION_ID;
+    fader.mDestination = mixer.GetHandle();
+    fader.mSource = INVALID_HANDLE;
+    fader.mMethod = cTestMixer::kMainGainBase;
+    auto move = [&](UWORD value) {
+        fader.SetDataBufferUWORD(value, 0);
+        fader.SetDataBufferUWORD(0, 2);
+        cMessagesPollLocker lock;
+        mixer.EntrypointMessage(fader);
+    };
+    // The first pass sizes the mixer's message buffers.
+    move(0x8000);
+    system.System().DeliverAll();
+    system.Driver().mWrites.clear();
+
+    gMixerAllocationCount = 0;
+    gMixerAllocationCounting = true;
+    for (UWORD value = 0x7000; value < 0x7400; value += 0x40)
+        move(value);
+    gMixerAllocationCounting = false;
+
+    EXPECT_EQ(gMixerAllocationCount.load(), 0);
+    EXPECT_EQ(system.Driver().mWrites.size(), 16u * 6u);
+    system.System().DeliverAll();
+}
+
+} // namespace

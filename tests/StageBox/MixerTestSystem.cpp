@@ -1,0 +1,273 @@
+#include "tests/StageBox/MixerTestSystem.h"
+
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/UnitConversions.h"
+#include "tests/support/ParameterMessaging.h"
+
+namespace {
+
+constexpr qint64 kMixerTestStorageSize = 0x20000;
+
+} // namespace
+
+cTestMixer::cTestMixer(cNonVolatileStorageManager& storage, UBYTE numberOfInputs, cMixerDriver* driver,
+                       const sMixerConfigurationSettings& configuration, cDCALevelsAndMutes* dca,
+                       const cStageBoxSceneSafesOrRecallFilter& recallFilter,
+                       const cStageBoxSceneSafesOrRecallFilter& updateFilter, cFollowPanSettings* followPanSettings,
+                       const std::vector<bool>& stereoPairs)
+    : cMixer("Test Mixer", kNumberOfParameters, storage, numberOfInputs, driver, configuration, dca, recallFilter,
+             updateFilter, followPanSettings)
+    , mStereoPairs(stereoPairs)
+{
+    if (dca != nullptr)
+        dca->SetInputMixer(this);
+    if (followPanSettings != nullptr)
+        followPanSettings->RegisterListener(this);
+    ConfigureInputStereoStatus();
+    for (UBYTE input = 0; input < numberOfInputs; ++input) {
+        const GAIN total = CalculateTotalMainGain(input);
+        for (UBYTE bus = 0; bus < kNumberOfMixes; ++bus)
+            SetRawGainAndInform(input, bus, CalculateGain(input, bus, total));
+    }
+}
+
+cTestMixer::~cTestMixer()
+{
+    Unregister();
+}
+
+// A pair whose pairing changes starts from the defaults, a stereo one at 0 dB image gains, as the
+// input mixer does it.
+void cTestMixer::ConfigureInputStereoStatus()
+{
+    sInputAttributes* attributes = GetAttributes();
+    for (UBYTE input = 0; input < GetNumberOfInputs(); ++input) {
+        const size_t pair = input / 2;
+        const bool stereo = pair < mStereoPairs.size() && mStereoPairs[pair];
+        sInputAttributes& a = attributes[input];
+        if (stereo != a.mStereo) {
+            a.Reset(GetMixerConfiguration().mMainMixMode);
+            if (stereo) {
+                a.mMainGainLeft = 0;
+                a.mMainGainRight = 0;
+                a.mMainGainCentre = GAIN_OFF;
+                a.mGroupGainLeft = 0;
+                a.mGroupGainRight = 0;
+                a.mLCRMode = LCR_MODE_LR;
+                for (int bus = 0; bus < kNumberOfMixes; ++bus) {
+                    a.mAuxPanGainLeft[bus] = 0;
+                    a.mAuxPanGainRight[bus] = 0;
+                    a.mMatrixPanGainLeft[bus] = 0;
+                    a.mMatrixPanGainRight[bus] = 0;
+                }
+            }
+        }
+        a.mStereo = stereo;
+        a.mLeftOfPair = stereo && input % 2 == 0;
+    }
+}
+
+void cTestMixer::InformObjectsOfNewRawGain(UBYTE input, UBYTE bus)
+{
+    SendParameterUWORD(UWORD(kRawGainBase + 64 * input + bus), GainToUWORD(GetRawGain(input, bus)));
+}
+
+void cTestMixer::EntrypointMessage(cKVNetMessage& message)
+{
+    const UWORD method = message.mMethod;
+    if (method >= kMainGainBase && method < kMainGainBase + GetNumberOfInputs()) {
+        if (message.GetLength() < 2)
+            return;
+        const UWORD frames = message.GetLength() >= 4 ? message.GetDataBufferUWORD(2) : 0;
+        SetMainGain(UBYTE(method - kMainGainBase), UWORDToGain(message.GetDataBufferUWORD(0)), frames);
+        InformOtherObjects(message);
+        return;
+    }
+    switch (method) {
+    case M_ALL_SET_CURRENT_STORE:
+        SetStatus(GetAttributes(), message, false, true, 0);
+        return;
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+        SetStatus(GetAttributes(), message, false, false, 0);
+        return;
+    case M_ALL_GET_CURRENT_STORE:
+        GetStatus(GetAttributes(), message);
+        return;
+    default:
+        cMixer::EntrypointMessage(message);
+        return;
+    }
+}
+
+cTestMixerDriver::cTestMixerDriver(cNonVolatileStorageManager& storage, UBYTE numberOfInputs,
+                                   const sMixerConfigurationSettings& configuration, cDCALevelsAndMutes* dca,
+                                   const cStageBoxSceneSafesOrRecallFilter& recallFilter,
+                                   const cStageBoxSceneSafesOrRecallFilter& updateFilter,
+                                   cFollowPanSettings* followPanSettings, const std::vector<bool>& stereoPairs)
+{
+    SetMixer(new cTestMixer(storage, numberOfInputs, this, configuration, dca, recallFilter, updateFilter,
+                            followPanSettings, stereoPairs));
+}
+
+cTestMixerDriver::~cTestMixerDriver()
+{
+    DestroyAudioObject();
+}
+
+void cTestMixerDriver::SetMatrixGain(UBYTE input, UBYTE bus, GAIN gain, UBYTE)
+{
+    mWrites.push_back({input, bus, gain});
+}
+
+sMixerConfigurationSettings cMixerTestSystem::StandardConfiguration()
+{
+    sMixerConfigurationSettings configuration{};
+    configuration.mNumberOfMonoGroups = 2;
+    configuration.mNumberOfStereoGroups = 1;
+    configuration.mNumberOfMonoFXSends = 1;
+    configuration.mNumberOfStereoFXSends = 1;
+    configuration.mNumberOfMonoAuxes = 2;
+    configuration.mNumberOfStereoAuxes = 1;
+    configuration.mMainMixMode = MAIN_MIX_MODE_LR;
+    configuration.mMainLRStereo = true;
+    configuration.mNumberOfStereoMatrices = 1;
+    configuration.mNumberOfMonoMatrices = 1;
+    configuration.mNumberOfPAFLs = 2;
+    return configuration;
+}
+
+cMixerTestSystem::cMixerTestSystem(UBYTE numberOfInputs, const sMixerConfigurationSettings& configuration,
+                                   const std::vector<bool>& stereoPairs)
+    : mConfiguration(configuration)
+    , mRecallFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
+    , mUpdateFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
+    , mNumberOfInputs(numberOfInputs)
+    , mStereoPairs(stereoPairs)
+    , mListener("Mixer Test Listener", 0x6800)
+    , mRequester("Mixer Test Requester", 1)
+{
+    Restart();
+}
+
+cMixerTestSystem::~cMixerTestSystem()
+{
+    mDriver.reset();
+    mFollowPanSettings.reset();
+    mDCA.reset();
+}
+
+void cMixerTestSystem::Restart()
+{
+    mDriver.reset();
+    mFollowPanSettings.reset();
+    mDCA.reset();
+    mStorage.reset();
+    mStorage = std::make_unique<cNonVolatileStorageManager>(mFile.Path(), kMixerTestStorageSize, false, true);
+    mDCA = std::make_unique<cDCALevelsAndMutes>(mConfiguration);
+    mFollowPanSettings = std::make_unique<cFollowPanSettings>(*mStorage, mConfiguration);
+    mDriver = std::make_unique<cTestMixerDriver>(*mStorage, mNumberOfInputs, mConfiguration, mDCA.get(), *mRecallFilter,
+                                                 *mUpdateFilter, mFollowPanSettings.get(), mStereoPairs);
+    mSystem.DeliverAll();
+}
+
+void cMixerTestSystem::ChangeConfiguration(const sMixerConfigurationSettings& configuration)
+{
+    mConfiguration = configuration;
+    mDriver->NewMixerConfiguration();
+    mSystem.DeliverAll();
+}
+
+void cMixerTestSystem::Listen(UWORD method)
+{
+    AddListener(mSystem, Mixer(), method, mListener, method, false);
+}
+
+std::vector<cKVNetMessage> cMixerTestSystem::Sent(UWORD method)
+{
+    mSystem.DeliverAll();
+    return mListener.ReceivedWithMethod(method);
+}
+
+void cMixerTestSystem::SendToMixer(UWORD method, const std::vector<UBYTE>& payload)
+{
+    cKVNetMessage message(UWORD(payload.size()));
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = Mixer().GetHandle();
+    message.mSource = INVALID_HANDLE;
+    message.mMethod = method;
+    if (!payload.empty())
+        message.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
+    SyscallSendMessage(message);
+    mSystem.DeliverAll();
+}
+
+std::pair<UWORD, std::vector<UBYTE>> cMixerTestSystem::Request(UWORD method, const std::vector<UBYTE>& payload)
+{
+    mRequester.ClearReceived();
+    cKVNetMessage message(UWORD(payload.size()));
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = Mixer().GetHandle();
+    message.mSource = mRequester.GetHandle();
+    message.mMethod = method;
+    if (!payload.empty())
+        message.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
+    SyscallSendMessage(message);
+    mSystem.DeliverAll();
+    const std::vector<cKVNetMessage> replies = mRequester.Received();
+    if (replies.empty())
+        return {UWORD(0), {}};
+    return {replies.back().mMethod, PayloadOf(replies.back())};
+}
+
+void cTestRecordWriter::Version2Header(const sMixerConfigurationSettings& configuration)
+{
+    cKVNetMessage packed(sMixerConfigurationSettings::GetKVNetMessageLength());
+    configuration.PackKVNetMessage(packed, 0);
+    mBytes.push_back(2);
+    const UBYTE* bytes = packed.GetDataBufferPointer();
+    mBytes.insert(mBytes.end(), bytes, bytes + packed.GetLength());
+}
+
+void cTestRecordWriter::Version1Header(UBYTE monoGroups, UBYTE stereoGroups, UBYTE monoFXSends, UBYTE stereoFXSends,
+                                       UBYTE monoAuxes, UBYTE stereoAuxes)
+{
+    mBytes.insert(mBytes.end(), {1, monoGroups, stereoGroups, monoFXSends, stereoFXSends, monoAuxes, stereoAuxes});
+}
+
+void cTestRecordWriter::Gain(GAIN gain)
+{
+    mBytes.push_back(UBYTE(UWORD(gain) >> 8));
+    mBytes.push_back(UBYTE(UWORD(gain) & 0xFF));
+}
+
+void cTestRecordWriter::Send(bool on, bool pre, GAIN gain)
+{
+    Byte(on ? 1 : 0);
+    Byte(pre ? 1 : 0);
+    Gain(gain);
+}
+
+void cTestRecordWriter::StereoSend(bool on, bool pre, GAIN gain, UBYTE panIndex)
+{
+    Send(on, pre, gain);
+    Byte(panIndex);
+}
+
+void cTestRecordWriter::Main(const sTestMainBlock& block)
+{
+    Byte(block.mMainOn ? 1 : 0);
+    Byte(block.mMainMonoOn ? 1 : 0);
+    Byte(block.mMute ? 1 : 0);
+    Gain(block.mGain);
+    Byte(block.mImageControl1);
+    Byte(block.mImageControl2);
+    Byte(block.mLCRMode);
+    Byte(block.mDivergence);
+    Gain(block.mLFESend);
+    Gain(block.mNonLFELevel);
+    Byte(block.mWedgeOn ? 1 : 0);
+    Byte(block.mIEMOn ? 1 : 0);
+    for (bool assigned : block.mInDCAGroup)
+        Byte(assigned ? 1 : 0);
+}
