@@ -32,25 +32,50 @@ function(vantor_add_library name)
   vantor_target_defaults(${name})
 endfunction()
 
-# vantor_add_test(<name> LABEL <area> SOURCES <files...> DEPENDS <targets...> [PORT_TESTS <gtest filter>])
+# vantor_add_test(<name> LABEL <area> SOURCES <files...> DEPENDS <targets...> [PORT_TESTS <gtest filter>]
+#                 [SLOW_TESTS <gtest filter>])
 # One GoogleTest executable per library; every test case becomes its own CTest test. The test
 # cases PORT_TESTS matches listen on the system's fixed KVNet ports, which all test processes of
 # the loopback namespace share, so CTest runs them one at a time (resource lock "KVNetPorts").
+# The test cases SLOW_TESTS matches take seconds each (whole units talking across network
+# namespaces) and carry the label "Slow" as well, so `ctest -LE Slow` leaves them out.
 function(vantor_add_test name)
-  cmake_parse_arguments(ARG "" "LABEL;PORT_TESTS" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;PORT_TESTS;SLOW_TESTS" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} Vantor::TestMain GTest::gtest GTest::gmock)
   vantor_target_defaults(${name})
+  set(excluded "")
   if(ARG_PORT_TESTS)
-    gtest_discover_tests(${name}
-      TEST_PREFIX "${ARG_LABEL}."
-      TEST_FILTER "-${ARG_PORT_TESTS}"
-      PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-      DISCOVERY_TIMEOUT 60)
     gtest_discover_tests(${name}
       TEST_PREFIX "${ARG_LABEL}."
       TEST_FILTER "${ARG_PORT_TESTS}"
       PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen" RESOURCE_LOCK KVNetPorts
+      DISCOVERY_TIMEOUT 60)
+    list(APPEND excluded "${ARG_PORT_TESTS}")
+  endif()
+  if(ARG_SLOW_TESTS)
+    gtest_discover_tests(${name}
+      TEST_PREFIX "${ARG_LABEL}."
+      TEST_FILTER "${ARG_SLOW_TESTS}"
+      TEST_LIST ${name}_SLOW_TESTS
+      PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      DISCOVERY_TIMEOUT 60)
+    # PROPERTIES cannot carry a list through test discovery, so the second label is added by a
+    # script CTest runs after the discovered tests are defined.
+    set(labelScript "${CMAKE_CURRENT_BINARY_DIR}/${name}_slow_labels.cmake")
+    file(WRITE "${labelScript}"
+      "if(${name}_SLOW_TESTS)\n"
+      "  set_tests_properties(\${${name}_SLOW_TESTS} PROPERTIES LABELS \"${ARG_LABEL};Slow\")\n"
+      "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${labelScript}")
+    list(APPEND excluded "${ARG_SLOW_TESTS}")
+  endif()
+  if(excluded)
+    list(JOIN excluded ":" excludedFilter)
+    gtest_discover_tests(${name}
+      TEST_PREFIX "${ARG_LABEL}."
+      TEST_FILTER "-${excludedFilter}"
+      PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
       DISCOVERY_TIMEOUT 60)
   else()
     gtest_discover_tests(${name}

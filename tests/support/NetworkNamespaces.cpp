@@ -33,6 +33,9 @@ cNamespaceProcess::~cNamespaceProcess()
 
 void cNamespaceProcess::ReadOutput()
 {
+    // Without an event loop nothing else takes what the program has written out of its pipe.
+    while (mProcess.state() == QProcess::Running && mProcess.waitForReadyRead(0)) {
+    }
     mPartialLine.append(mProcess.readAllStandardOutput());
     int end;
     while ((end = mPartialLine.indexOf('\n')) >= 0) {
@@ -66,6 +69,14 @@ const QStringList& cNamespaceProcess::Lines()
 QByteArray cNamespaceProcess::StandardError()
 {
     return mProcess.readAllStandardError();
+}
+
+bool cNamespaceProcess::WriteLine(const QString& line)
+{
+    const QByteArray bytes = line.toUtf8() + '\n';
+    if (mProcess.write(bytes) != bytes.size())
+        return false;
+    return mProcess.waitForBytesWritten(kNamespaceCommandTimeoutMs) || mProcess.bytesToWrite() == 0;
 }
 
 bool cNamespaceProcess::IsRunning() const

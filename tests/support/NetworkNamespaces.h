@@ -25,6 +25,8 @@ public:
     // Every complete line of standard output read so far.
     const QStringList& Lines();
     QByteArray StandardError();
+    // Writes one line to the program's standard input; false when it could not be written.
+    bool WriteLine(const QString& line);
     bool IsRunning() const;
     // Ends the program at once (SIGKILL) and waits for it.
     void Kill();

@@ -1,0 +1,335 @@
+#include "KVNet/QT/ConnectionBaseQt.h"
+#include "tests/support/NetworkNamespaces.h"
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+
+#include <string>
+
+// Two units, each a KVNetTestPeer process in a network namespace of its own, joined by a veth
+// pair: the desk (10.77.0.1) and the rack (10.77.0.2). The test drives them through their
+// standard input and reads what they print; see tests/KVNet/peer/TestPeerUnit.h.
+namespace {
+
+constexpr int kPeerStartTimeoutMs = 10000;
+// Finders ask once a second; a loaded machine may need a few rounds.
+constexpr int kDiscoveryTimeoutMs = 10000;
+constexpr int kDeliveryTimeoutMs = 5000;
+
+const QString kDeskAddress = QStringLiteral("10.77.0.1");
+const QString kRackAddress = QStringLiteral("10.77.0.2");
+
+// Everything the peer has printed, for failure messages.
+std::string Transcript(cNamespaceProcess& peer)
+{
+    return "\n--- output ---\n" + peer.Lines().join('\n').toStdString() + "\n--- error output ---\n"
+           + peer.StandardError().toStdString();
+}
+
+// The index of the first line from fromLine on that is exactly `line`, or -1 after the time-out.
+int WaitForExactLine(cNamespaceProcess& peer, const QString& line, int timeoutMs, int fromLine = 0)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    for (int index = fromLine;; ++index) {
+        index = peer.WaitForLine(line, int(qMax<qint64>(0, deadline.remainingTime())), index);
+        if (index < 0 || peer.Lines().at(index) == line)
+            return index;
+    }
+}
+
+// The peer's lines with that prefix, one per line, for comparisons that print readably.
+std::string LinesStartingWith(cNamespaceProcess& peer, const QString& prefix)
+{
+    QStringList lines;
+    for (const QString& line : peer.Lines()) {
+        if (line.startsWith(prefix))
+            lines.append(line);
+    }
+    return lines.join('\n').toStdString();
+}
+
+int CountLinesStartingWith(cNamespaceProcess& peer, const QString& prefix)
+{
+    int count = 0;
+    for (const QString& line : peer.Lines())
+        count += line.startsWith(prefix) ? 1 : 0;
+    return count;
+}
+
+// Segments and datagrams a namespace has sent, from its own counters in /proc/net/snmp.
+struct sSentCounts
+{
+    qint64 mTCPSegments = -1;
+    qint64 mUDPDatagrams = -1;
+};
+
+class UnitsAcrossNamespaces : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString unavailable = cNetworkNamespaces::Availability();
+        if (!unavailable.isEmpty())
+            GTEST_SKIP() << unavailable.toStdString();
+        mDeskNamespace = mNamespaces.AddNamespace();
+        mRackNamespace = mNamespaces.AddNamespace();
+        ASSERT_FALSE(mDeskNamespace.isEmpty() || mRackNamespace.isEmpty()) << mNamespaces.LastError().toStdString();
+        mLink = mNamespaces.Join(mDeskNamespace, kDeskAddress, mRackNamespace, kRackAddress);
+        ASSERT_TRUE(mLink.IsValid()) << mNamespaces.LastError().toStdString();
+    }
+
+    cNamespaceProcess* StartPeer(const QString& namespaceName, const QStringList& arguments)
+    {
+        cNamespaceProcess* peer = mNamespaces.Start(namespaceName, KVNET_TEST_PEER, arguments);
+        if (peer == nullptr) {
+            ADD_FAILURE() << "cannot start the peer: " << mNamespaces.LastError().toStdString();
+            return nullptr;
+        }
+        if (peer->WaitForLine("READY", kPeerStartTimeoutMs) < 0) {
+            ADD_FAILURE() << "the peer did not start" << Transcript(*peer);
+            return nullptr;
+        }
+        return peer;
+    }
+
+    // Starts the desk and the rack with the objects given and waits until the desk has found
+    // the rack, so that the desk can reach objects as "Rack/<object>".
+    void StartDeskAndRack(const QStringList& deskObjects, const QStringList& rackObjects)
+    {
+        mDesk = StartPeer(mDeskNamespace, QStringList{"--unit", "Desk"} + deskObjects);
+        mRack = StartPeer(mRackNamespace, QStringList{"--unit", "Rack"} + rackObjects);
+        ASSERT_TRUE(mDesk != nullptr && mRack != nullptr);
+        ASSERT_GE(WaitForExactLine(*mDesk, "UNIT FOUND " + kRackAddress + " Rack", kDiscoveryTimeoutMs), 0)
+            << Transcript(*mDesk);
+    }
+
+    // The desk's fader "Fader" at 1000, linked both ways and synchronised with the rack's
+    // "Printer" by the desk's system builder.
+    void LinkFaderToPrinter()
+    {
+        ASSERT_TRUE(mDesk->WriteLine("SET Fader 1000"));
+        ASSERT_GE(WaitForExactLine(*mDesk, "MOVED Fader 1000", kDeliveryTimeoutMs), 0) << Transcript(*mDesk);
+        ASSERT_TRUE(mDesk->WriteLine("LINK Fader 0x1000 Rack/Printer 0x1000 both sync"));
+        ASSERT_GE(WaitForExactLine(*mRack, "VALUE Printer 0x1000 1000", kDeliveryTimeoutMs), 0) << Transcript(*mRack);
+        ASSERT_GE(WaitForExactLine(*mDesk, "LINKS MADE 1 QUEUED 0", kDeliveryTimeoutMs), 0) << Transcript(*mDesk);
+    }
+
+    // Sets the parameter and waits until the other unit prints the value arriving.
+    void SetAndAwait(cNamespaceProcess& from, const QString& command, cNamespaceProcess& to, const QString& arrival)
+    {
+        const int fromLine = to.Lines().size();
+        ASSERT_TRUE(from.WriteLine(command));
+        ASSERT_GE(WaitForExactLine(to, arrival, kDeliveryTimeoutMs, fromLine), 0) << command.toStdString() << Transcript(to);
+    }
+
+    sSentCounts SentCounts(const QString& namespaceName)
+    {
+        QByteArray snmp;
+        EXPECT_EQ(mNamespaces.Run(namespaceName, "cat", {"/proc/net/snmp"}, &snmp), 0) << snmp.toStdString();
+        // Each protocol has a line of field names followed by a line of values.
+        auto field = [&snmp](const QByteArray& protocol, const QByteArray& name) {
+            const QList<QByteArray> lines = snmp.split('\n');
+            for (int i = 0; i + 1 < lines.size(); ++i) {
+                if (!lines[i].startsWith(protocol + ": ") || !lines[i + 1].startsWith(protocol + ": "))
+                    continue;
+                const int column = lines[i].split(' ').indexOf(name);
+                const QList<QByteArray> values = lines[i + 1].split(' ');
+                return column > 0 && column < values.size() ? values[column].toLongLong() : qint64(-1);
+            }
+            return qint64(-1);
+        };
+        return sSentCounts{field("Tcp", "OutSegs"), field("Udp", "OutDatagrams")};
+    }
+
+    void ExpectNoErrors(cNamespaceProcess& peer)
+    {
+        EXPECT_EQ(CountLinesStartingWith(peer, "ERROR: "), 0) << Transcript(peer);
+        EXPECT_EQ(CountLinesStartingWith(peer, "BAD COMMAND"), 0) << Transcript(peer);
+    }
+
+    cNetworkNamespaces mNamespaces;
+    QString mDeskNamespace;
+    QString mRackNamespace;
+    cNetworkNamespaces::sVethLink mLink;
+    cNamespaceProcess* mDesk = nullptr;
+    cNamespaceProcess* mRack = nullptr;
+};
+
+TEST_F(UnitsAcrossNamespaces, AFaderAndARackParameterLinkedByUnitNameFollowEachOtherOverTCP)
+{
+    ASSERT_NO_FATAL_FAILURE(StartDeskAndRack({"--controller", "Fader"}, {"--parameters", "Printer"}));
+    ASSERT_NO_FATAL_FAILURE(LinkFaderToPrinter());
+    // The desk opened one connection, to the unit discovery knows as "Rack"; the rack knows the
+    // desk by its address.
+    EXPECT_GE(WaitForExactLine(*mDesk, "CONNECTED 1 Rack", kDeliveryTimeoutMs), 0) << Transcript(*mDesk);
+    EXPECT_GE(WaitForExactLine(*mRack, "CONNECTED 1 " + kDeskAddress, kDeliveryTimeoutMs), 0) << Transcript(*mRack);
+
+    ASSERT_NO_FATAL_FAILURE(SetAndAwait(*mDesk, "SET Fader 2000", *mRack, "VALUE Printer 0x1000 2000"));
+    ASSERT_NO_FATAL_FAILURE(SetAndAwait(*mRack, "SET Printer 3000", *mDesk, "VALUE Fader 0x1000 3000"));
+    // The stream keeps its order, so an echo of 3000 would have reached the rack before this.
+    ASSERT_NO_FATAL_FAILURE(SetAndAwait(*mDesk, "SET Fader 4000", *mRack, "VALUE Printer 0x1000 4000"));
+
+    EXPECT_EQ(LinesStartingWith(*mRack, "VALUE "),
+              "VALUE Printer 0x1000 1000\nVALUE Printer 0x1000 2000\nVALUE Printer 0x1000 4000");
+    EXPECT_EQ(LinesStartingWith(*mDesk, "VALUE "), "VALUE Fader 0x1000 3000");
+    // A value the fader was given is not reported back as a move of its own. The fader prints
+    // its move after sending it, so the rack may have seen it first.
+    EXPECT_GE(WaitForExactLine(*mDesk, "MOVED Fader 4000", kDeliveryTimeoutMs), 0) << Transcript(*mDesk);
+    EXPECT_EQ(LinesStartingWith(*mDesk, "MOVED "), "MOVED Fader 1000\nMOVED Fader 2000\nMOVED Fader 4000");
+    EXPECT_EQ(CountLinesStartingWith(*mDesk, "CONNECTED "), 1) << Transcript(*mDesk);
+    EXPECT_EQ(CountLinesStartingWith(*mRack, "CONNECTED "), 1) << Transcript(*mRack);
+    ExpectNoErrors(*mDesk);
+    ExpectNoErrors(*mRack);
+}
+
+// A datagram link must leave the TCP stream alone. The desk's namespace counts what it sends:
+// while twenty changes cross on the datagram link it sends twenty UDP datagrams and (nearly) no
+// TCP segment, and twenty changes on a plain link of the same objects each take a TCP segment.
+// Nothing else in that namespace talks TCP, and the heartbeat and discovery only add datagrams.
+TEST_F(UnitsAcrossNamespaces, ADatagramLinkCarriesItsChangesOnTheUDPChannel)
+{
+    constexpr int kChanges = 20;
+    ASSERT_NO_FATAL_FAILURE(StartDeskAndRack({"--parameters", "Source"}, {"--parameters", "Printer"}));
+    ASSERT_TRUE(mDesk->WriteLine("LINK Source 0x1000 Rack/Printer 0x1000 datagram sync"));
+    ASSERT_TRUE(mDesk->WriteLine("LINK Source 0x1001 Rack/Printer 0x1001 sync"));
+    ASSERT_GE(WaitForExactLine(*mDesk, "LINKS MADE 2 QUEUED 0", kDeliveryTimeoutMs), 0) << Transcript(*mDesk);
+    ASSERT_GE(WaitForExactLine(*mRack, "VALUE Printer 0x1000 0", kDeliveryTimeoutMs), 0) << Transcript(*mRack);
+    ASSERT_GE(WaitForExactLine(*mRack, "VALUE Printer 0x1001 0", kDeliveryTimeoutMs), 0) << Transcript(*mRack);
+
+    const sSentCounts before = SentCounts(mDeskNamespace);
+    for (int value = 1; value <= kChanges; ++value) {
+        ASSERT_NO_FATAL_FAILURE(SetAndAwait(*mDesk, QStringLiteral("SET Source %1 0x1000").arg(value), *mRack,
+                                            QStringLiteral("VALUE Printer 0x1000 %1").arg(value)));
+    }
+    const sSentCounts afterDatagrams = SentCounts(mDeskNamespace);
+    for (int value = 1; value <= kChanges; ++value) {
+        ASSERT_NO_FATAL_FAILURE(SetAndAwait(*mDesk, QStringLiteral("SET Source %1 0x1001").arg(value), *mRack,
+                                            QStringLiteral("VALUE Printer 0x1001 %1").arg(value)));
+    }
+    const sSentCounts afterStream = SentCounts(mDeskNamespace);
+
+    ASSERT_GE(before.mTCPSegments, 0) << "no TCP counters in /proc/net/snmp";
+    ASSERT_GE(before.mUDPDatagrams, 0) << "no UDP counters in /proc/net/snmp";
+    EXPECT_GE(afterDatagrams.mUDPDatagrams - before.mUDPDatagrams, kChanges);
+    EXPECT_LE(afterDatagrams.mTCPSegments - before.mTCPSegments, 2);
+    EXPECT_GE(afterStream.mTCPSegments - afterDatagrams.mTCPSegments, kChanges);
+    ExpectNoErrors(*mDesk);
+    ExpectNoErrors(*mRack);
+}
+
+// A killed unit says no BYE, but its system closes its sockets: the desk's end of the stream
+// fails and the connection is closed at once, as an ordinary end rather than a lost heartbeat.
+TEST_F(UnitsAcrossNamespaces, AKilledUnitsConnectionEndsAtOnceAndNotThroughTheHeartbeat)
+{
+    ASSERT_NO_FATAL_FAILURE(StartDeskAndRack({"--controller", "Fader"}, {"--parameters", "Printer"}));
+    ASSERT_NO_FATAL_FAILURE(LinkFaderToPrinter());
+
+    QElapsedTimer sinceKilled;
+    sinceKilled.start();
+    mRack->Kill();
+    ASSERT_GE(WaitForExactLine(*mDesk, "DISCONNECTED 1 Rack", kDeliveryTimeoutMs), 0) << Transcript(*mDesk);
+    // Well before the heartbeat's first warning, four seconds of silence away.
+    EXPECT_LT(sinceKilled.elapsed(), 3000);
+    EXPECT_GE(WaitForExactLine(*mDesk, "TERMINATED Fader 1 0", kDeliveryTimeoutMs), 0) << Transcript(*mDesk);
+    EXPECT_EQ(CountLinesStartingWith(*mDesk, "WEAK "), 0) << Transcript(*mDesk);
+    EXPECT_EQ(CountLinesStartingWith(*mDesk, "LOST "), 0) << Transcript(*mDesk);
+    EXPECT_EQ(CountLinesStartingWith(*mDesk, "LOG HISTORY Communication lost"), 0) << Transcript(*mDesk);
+}
+
+// A cut cable: nothing closes, only the heartbeat stops. Each unit warns after five silent
+// seconds, then declares the other lost after thirty, closes the connection without BYE and
+// tells every object, and the desk's system builder gives up the link it was making to the
+// lost unit.
+TEST_F(UnitsAcrossNamespaces, ACutCableIsReportedWeakThenLostAndGivesUpTheLinkBeingMadeToTheLostUnit)
+{
+    ASSERT_NO_FATAL_FAILURE(StartDeskAndRack({"--controller", "Fader"}, {"--parameters", "Printer"}));
+    ASSERT_NO_FATAL_FAILURE(LinkFaderToPrinter());
+
+    QElapsedTimer sinceCut;
+    sinceCut.start();
+    ASSERT_TRUE(mNamespaces.SetLinkUp(mLink, false)) << mNamespaces.LastError().toStdString();
+    // Its lookup goes out on the connection and is never answered.
+    ASSERT_TRUE(mDesk->WriteLine("LINK Rack/Missing 0x1000 Fader 0x1000 give-up"));
+    ASSERT_GE(WaitForExactLine(*mDesk, "LINKS MADE 1 QUEUED 1", kDeliveryTimeoutMs), 0) << Transcript(*mDesk);
+
+    const int weak = WaitForExactLine(*mDesk, "WEAK 1", 15000);
+    ASSERT_GE(weak, 0) << Transcript(*mDesk);
+    const qint64 weakMs = sinceCut.elapsed();
+    // The last heartbeat came up to a second before the cut; the fifth aging after it warns.
+    EXPECT_GE(weakMs, 2500);
+    EXPECT_LE(weakMs, 10000);
+
+    const int lost = WaitForExactLine(*mDesk, "LOST 1 Rack", 45000, weak);
+    ASSERT_GE(lost, 0) << Transcript(*mDesk);
+    const qint64 lostMs = sinceCut.elapsed();
+    EXPECT_GE(lostMs, 26000);
+    EXPECT_LE(lostMs, 40000);
+
+    // In the table's order: the connection leaves, every object is told (the builder among
+    // them), and the loss is reported once the connection is closed.
+    const int history = WaitForExactLine(*mDesk, "LOG HISTORY Communication lost to unit - Rack", 0, weak);
+    const int disconnected = WaitForExactLine(*mDesk, "DISCONNECTED 1 Rack", 0, weak);
+    const int terminated = WaitForExactLine(*mDesk, "TERMINATED Fader 1 1", 0, weak);
+    const int givenUp = WaitForExactLine(*mDesk, "GIVEN UP Rack/Missing Fader", 0, weak);
+    EXPECT_TRUE(weak < history && history < disconnected && disconnected < terminated && terminated < lost)
+        << Transcript(*mDesk);
+    EXPECT_TRUE(disconnected < givenUp && givenUp < lost) << Transcript(*mDesk);
+    EXPECT_GE(WaitForExactLine(*mDesk, "LINKS MADE 2 QUEUED 0", kDeliveryTimeoutMs, lost), 0) << Transcript(*mDesk);
+    EXPECT_EQ(CountLinesStartingWith(*mDesk, "RECOVERED "), 0) << Transcript(*mDesk);
+
+    // The rack watched the desk just the same and knows it by its address.
+    EXPECT_GE(WaitForExactLine(*mRack, "WEAK 1", 0), 0) << Transcript(*mRack);
+    EXPECT_GE(WaitForExactLine(*mRack, "LOST 1 " + kDeskAddress, 10000), 0) << Transcript(*mRack);
+    EXPECT_GE(WaitForExactLine(*mRack, "LOG HISTORY Communication lost to unit - " + kDeskAddress + " - Server Side", 0), 0)
+        << Transcript(*mRack);
+    EXPECT_GE(WaitForExactLine(*mRack, "TERMINATED Printer 1 1", 0), 0) << Transcript(*mRack);
+
+    // Nothing reconnects by itself; once the cable is back and discovery has found the rack
+    // again, the next link to it opens a new connection.
+    ASSERT_TRUE(mNamespaces.SetLinkUp(mLink, true)) << mNamespaces.LastError().toStdString();
+    ASSERT_GE(WaitForExactLine(*mDesk, "UNIT FOUND " + kRackAddress + " Rack", kDiscoveryTimeoutMs, lost), 0)
+        << Transcript(*mDesk);
+    const int rackLines = mRack->Lines().size();
+    ASSERT_TRUE(mDesk->WriteLine("LINK Fader 0x1000 Rack/Printer 0x1000 both sync"));
+    EXPECT_GE(WaitForExactLine(*mDesk, "CONNECTED 1 Rack", kDeliveryTimeoutMs, lost), 0) << Transcript(*mDesk);
+    ASSERT_GE(WaitForExactLine(*mRack, "VALUE Printer 0x1000 1000", kDeliveryTimeoutMs, rackLines), 0)
+        << Transcript(*mRack);
+    ASSERT_NO_FATAL_FAILURE(SetAndAwait(*mRack, "SET Printer 5000", *mDesk, "VALUE Fader 0x1000 5000"));
+}
+
+// The opening side here is written by hand on a plain socket in the desk's namespace.
+TEST_F(UnitsAcrossNamespaces, AUnitClosesAConnectionWhoseHelloHasAnotherProtocolVersion)
+{
+    mRack = StartPeer(mRackNamespace, {"--unit", "Rack"});
+    ASSERT_NE(mRack, nullptr);
+
+    // Version 3 is answered with HELLO ACK and the UDP port of connection 1, 51325 (0xC87D).
+    cNamespaceProcess* current = StartPeer(mDeskNamespace, {"--raw-hello", kRackAddress, "3"});
+    ASSERT_NE(current, nullptr);
+    ASSERT_GE(WaitForExactLine(*current, "RAW RECEIVED e0 00 04 02 03 c8 7d e7", kDeliveryTimeoutMs), 0)
+        << Transcript(*current);
+    ASSERT_GE(WaitForExactLine(*mRack, "CONNECTED 1 " + kDeskAddress, kDeliveryTimeoutMs), 0) << Transcript(*mRack);
+
+    // Version 2 gets BYE and nothing else, and its connection leaves the table.
+    cNamespaceProcess* older = StartPeer(mDeskNamespace, {"--raw-hello", kRackAddress, "2"});
+    ASSERT_NE(older, nullptr);
+    const int closed = older->WaitForLine("RAW CLOSED", kDeliveryTimeoutMs);
+    ASSERT_GE(closed, 0) << Transcript(*older);
+    EXPECT_EQ(older->Lines().at(closed).toStdString(),
+              "RAW CLOSED " + cConnectionBaseQt::GetByeMessage().toHex(' ').toStdString());
+    EXPECT_GE(WaitForExactLine(*mRack, "DISCONNECTED 2 " + kDeskAddress, kDeliveryTimeoutMs), 0) << Transcript(*mRack);
+    EXPECT_GE(WaitForExactLine(*mRack,
+                               "LOG EVENT Connection attmepted from unit using protocol version 2, no UDP connection "
+                               "established",
+                               0),
+              0)
+        << Transcript(*mRack);
+    // The unit of the right version keeps its connection.
+    EXPECT_EQ(CountLinesStartingWith(*mRack, "DISCONNECTED 1 "), 0) << Transcript(*mRack);
+    EXPECT_TRUE(current->IsRunning());
+    EXPECT_EQ(CountLinesStartingWith(*current, "RAW CLOSED"), 0) << Transcript(*current);
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "tests/KVNet/peer/TestPeerDiscovery.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// What the peer was asked to be, from its command line.
+struct sTestPeerOptions
+{
+    // Discovery only.
+    std::vector<sTestPeerFindMe> mFindMe;
+    QStringList mFindStrings;
+    // A KVNet unit of that name, with the objects it hosts.
+    QString mUnitName;
+    QStringList mControllers;
+    QStringList mParameterObjects;
+    // A hand-written opening side.
+    QString mRawHelloAddress;
+    int mRawHelloVersion = 0;
+    int mSeconds = 0;
+};
+
+// False with the reason in `error` when the arguments make no sense.
+bool ParseTestPeerOptions(const QStringList& arguments, sTestPeerOptions& options, QString& error);
+void PrintTestPeerUsage();

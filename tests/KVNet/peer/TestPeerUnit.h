@@ -1,0 +1,87 @@
+#pragma once
+
+#include "KVNet/Core/KVTypes.h"
+#include "KVNet/QT/NetworkConnection.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class cActionTickDriver;
+class cFindMe;
+class cKVNetTCPServer;
+class cMultiUnitFinder;
+class cSyscallThread;
+class cTestPeerControllerDriver;
+class cTestPeerEventLogger;
+class cTestPeerLineReader;
+class cTestPeerParameterObject;
+struct sParameterLinkingCommand;
+
+// A small but real KVNet unit: the messaging system with its syscall and action-tick threads,
+// the connection table with its heartbeat, the TCP server, and discovery (it answers "QRV Find"
+// with its unit name and looks for the other "QRV Find" units, so that paths such as
+// "Rack/Printer" reach the unit named "Rack"). It hosts the named objects it is given and takes
+// commands from standard input, one per line:
+//
+//   SET <object> <value> [<parameter>]      a controller's fader moves to the value, or a
+//                                           parameter object changes the parameter (0x1000 by
+//                                           default) and informs its links
+//   LINK <source path> <source parameter> <destination path> <destination parameter>
+//        [both] [datagram] [sync] [give-up] queues a link with the system builder; give-up
+//                                           prints "GIVEN UP <source> <destination>" when the
+//                                           builder gives the link up
+//   QUIT                                    ends the program (so does closing standard input)
+//
+// Paths with blanks are written in double quotes; numbers may be hex ("0x1000"). It prints
+// "UNIT FOUND <address> <name>" and "UNIT LOST <address> <name>" for discovery,
+// "CONNECTED <id> <host>" when a connection is in the table, "DISCONNECTED <id> <host>" when it
+// leaves it, "WEAK <id>" and "RECOVERED <id>" for the heartbeat's warning, "LOST <id> <host>"
+// when the heartbeat ran out, "LINKS MADE <made> QUEUED <queued>" when the builder's counts
+// change, "BAD COMMAND <reason>" for a command it cannot follow, and the library's own traces
+// and log lines.
+class cTestPeerUnit : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit cTestPeerUnit(const QString& unitName);
+    // Stops the threads and takes the messaging system down in the order the application does.
+    ~cTestPeerUnit() override;
+
+    // False with the reason in `error` when the unit cannot run.
+    bool Start(const QStringList& controllers, const QStringList& parameterObjects, QString& error);
+
+private:
+    static constexpr int kPollPeriodMs = 20;
+
+    bool CreateObjects(const QStringList& controllers, const QStringList& parameterObjects, QString& error);
+    void ConnectTableSignals(cNetworkConnection* table);
+    void HandleCommand(const QString& line);
+    bool Set(const QStringList& words, QString& error);
+    bool Link(const QStringList& words, QString& error);
+    // Reports connections that have entered the table and changes of the builder's counts.
+    void Poll();
+    static void PrintGivenUpLink(sParameterLinkingCommand* command);
+
+    QString mUnitName;
+    std::unique_ptr<cTestPeerEventLogger> mLogger;
+    bool mMessagingUp = false;
+    std::unique_ptr<cMultiUnitFinder> mFinder;
+    std::unique_ptr<cFindMe> mFindMe;
+    std::vector<std::unique_ptr<cTestPeerControllerDriver>> mControllers;
+    std::vector<std::unique_ptr<cTestPeerParameterObject>> mParameterObjects;
+    std::unique_ptr<cSyscallThread> mSyscallThread;
+    std::unique_ptr<cActionTickDriver> mActionTickDriver;
+    std::unique_ptr<cKVNetTCPServer> mServer;
+    std::unique_ptr<cTestPeerLineReader> mCommands;
+    QTimer mPollTimer;
+    std::string mReportedHosts[cNetworkConnection::kMaximumConnections];
+    ULONG mReportedLinksMade = 0;
+    UWORD mReportedLinksQueued = 0;
+};
