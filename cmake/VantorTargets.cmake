@@ -1,5 +1,5 @@
 # The one place for how every library, test and benchmark of the project is declared:
-# warnings, include root, unity builds, sanitizers and the compiler launcher.
+# warnings, include root, unity builds, sanitizers, fuzzing and the compiler launcher.
 
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_UNITY_BUILD ${VANTOR_UNITY_BUILD})
@@ -12,6 +12,16 @@ endif()
 
 if(VANTOR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(VANTOR_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "VANTOR_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  # Coverage feedback in every object; libFuzzer's own main is linked into the fuzz targets only.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -7,6 +7,8 @@ packages=(
   g++ cmake ninja-build ccache pkg-config
   qtbase5-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  libzmq3-dev
   iproute2 util-linux
 )
 

@@ -34,14 +34,7 @@ cRegistryRouter::cRegistryRouter()
 
 cRegistryRouter::~cRegistryRouter()
 {
-    {
-        QMutexLocker locker(&mQueueMutex);
-        while (!mMessageQueue.IsEmpty()) {
-            mMessagePool->ReturnKVNetMessage(mMessageQueue.Front());
-            mMessageQueue.PopFront();
-        }
-        mMessagesInBuffer = 0;
-    }
+    DiscardQueuedMessages();
     delete mMessagePool;
     delete mNameMap;
     delete[] mFreeHandles;
@@ -274,6 +267,19 @@ ULONG cRegistryRouter::DeliverQueuedMessages(ULONG maximumCount)
     }
     mQueueMutex.unlock();
     return delivered;
+}
+
+ULONG cRegistryRouter::DiscardQueuedMessages()
+{
+    QMutexLocker locker(&mQueueMutex);
+    ULONG discarded = 0;
+    while (!mMessageQueue.IsEmpty()) {
+        mMessagePool->ReturnKVNetMessage(mMessageQueue.Front());
+        mMessageQueue.PopFront();
+        ++discarded;
+    }
+    mMessagesInBuffer = 0;
+    return discarded;
 }
 
 void cRegistryRouter::SendLocalMessage(cKVNetMessage& message)

@@ -57,6 +57,9 @@ public:
     // The same delivery, stopping after maximumCount messages (0: no limit); returns how many
     // were delivered. Lets a caller step a system whose handlers keep posting.
     ULONG DeliverQueuedMessages(ULONG maximumCount);
+    // Returns every queued message to its pool undelivered; returns how many there were. For
+    // harnesses that feed received bytes in and must not act on what they produce.
+    ULONG DiscardQueuedMessages();
     void SetSyscallPollCanRun(bool canRun);
     // Delivers one message at once on the calling thread, without queueing.
     void SendLocalMessage(cKVNetMessage& message);

@@ -1,0 +1,452 @@
+// KVNet between two units beside ZeroMQ's TCP transport, on loopback, in the same run: parameter
+// messages per second over one KVNet TCP connection against 16-byte ZeroMQ messages over one
+// ZeroMQ PAIR socket pair, and the round trip of a set-and-echo on each.
+//
+// Run it only inside a network namespace of its own, so that nothing touches a real interface
+// and the fixed ports (KVNet 51321 and 51325 on, ZeroMQ 51400) are free:
+//   unshare --net bash -c 'ip link set lo up; build/bench/KVNet/KVNetZeroMQComparison'
+//
+// The program forks before any Qt or KVNet start-up: the child is the receiving unit (a KVNet
+// TCP server with a "Bench Sink" net object, and a ZeroMQ receiver thread), the parent the
+// sending unit that runs the benchmarks.
+
+#include "KVNet/Core/ConnectionTerminatedBehaviour.h"
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/QT/KVNetTCPServer.h"
+#include "KVNet/QT/NetworkConnection.h"
+#include "KVNet/QT/SyscallThread.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+#include <zmq.h>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kPayloadBytes = 16;
+constexpr int kBatch = 20000;
+constexpr const char* kSinkName = "Bench Sink";
+constexpr const char* kZeroMQServerEndpoint = "tcp://127.0.0.1:51400";
+// Parameter 0 is only counted; parameter 1 is answered to its setter.
+constexpr UWORD kCountedParameter = PARAMETER_BASE;
+constexpr UWORD kEchoedParameter = PARAMETER_BASE + 1;
+// ZeroMQ has no methods: the first payload byte tells the two kinds apart.
+constexpr unsigned char kZeroMQCounted = 0;
+constexpr unsigned char kZeroMQEchoed = 1;
+// Both receivers answer an echo with the value set, its last four bytes replaced by how many
+// counted messages they have taken, so that a lost message shows.
+constexpr int kCountOffset = kPayloadBytes - 4;
+
+void WriteCount(unsigned char* payload, ULONG count)
+{
+    for (int i = 0; i < 4; ++i)
+        payload[kCountOffset + i] = static_cast<unsigned char>(count >> (24 - 8 * i));
+}
+
+ULONG ReadCount(const unsigned char* payload)
+{
+    ULONG count = 0;
+    for (int i = 0; i < 4; ++i)
+        count = (count << 8) | payload[kCountOffset + i];
+    return count;
+}
+
+// ---- the receiving unit ----
+
+class cBenchSink : public cNetObject
+{
+public:
+    cBenchSink()
+        : cNetObject(kSinkName, 2, false, false)
+    {
+    }
+    ~cBenchSink() override { Unregister(); }
+
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        if (message.mMethod == kCountedParameter) {
+            message.GetDataBufferBytes(mValue, kPayloadBytes, 0);
+            ++mCounted;
+            return;
+        }
+        if (message.mMethod == kEchoedParameter) {
+            message.GetDataBufferBytes(mValue, kPayloadBytes, 0);
+            WriteCount(mValue, mCounted);
+            mMessage.SetLength(kPayloadBytes);
+            mMessage.SetDataBufferBytes(mValue, kPayloadBytes, 0);
+            mMessage.mConnectionId = message.mConnectionId;
+            mMessage.mDestination = message.mSource;
+            mMessage.mSource = GetHandle();
+            mMessage.mMethod = kEchoedParameter;
+            SyscallSendMessage(mMessage);
+            return;
+        }
+        cNetObject::EntrypointMessage(message);
+    }
+
+private:
+    UBYTE mValue[kPayloadBytes] = {};
+    ULONG mCounted = 0;
+};
+
+class cZeroMQReceiver
+{
+public:
+    ~cZeroMQReceiver()
+    {
+        if (mThread.joinable())
+            mThread.detach();
+    }
+
+    bool Start()
+    {
+        mContext = zmq_ctx_new();
+        mSocket = zmq_socket(mContext, ZMQ_PAIR);
+        if (mSocket == nullptr || zmq_bind(mSocket, kZeroMQServerEndpoint) != 0) {
+            std::fprintf(stderr, "ZeroMQ bind failed: %s\n", zmq_strerror(zmq_errno()));
+            return false;
+        }
+        mThread = std::thread([this] { Run(); });
+        return true;
+    }
+
+private:
+    void Run()
+    {
+        unsigned char payload[kPayloadBytes];
+        ULONG counted = 0;
+        while (zmq_recv(mSocket, payload, sizeof(payload), 0) >= 0) {
+            if (payload[0] == kZeroMQEchoed) {
+                WriteCount(payload, counted);
+                zmq_send(mSocket, payload, sizeof(payload), 0);
+            } else {
+                ++counted;
+            }
+        }
+    }
+
+    void* mContext = nullptr;
+    void* mSocket = nullptr;
+    std::thread mThread;
+};
+
+int RunReceivingUnit(int readyDescriptor)
+{
+    // The receiving unit ends with the benchmark, however the benchmark ends.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    int argc = 1;
+    char programName[] = "KVNetZeroMQComparison-receiver";
+    char* argv[] = {programName, nullptr};
+    QCoreApplication application(argc, argv);
+    InitialiseSyscall(CTB_GIVE_UP_UNIT_LINKS, false);
+    cBenchSink sink;
+    cSyscallThread syscallThread;
+    syscallThread.StartSyscall();
+    cNetworkConnection::Instance()->InitialiseLostComms();
+    cKVNetTCPServer server(nullptr);
+    cZeroMQReceiver zeroMQ;
+    if (!server.isListening() || !zeroMQ.Start()) {
+        std::fprintf(stderr, "The receiving unit cannot listen; run inside its own network namespace.\n");
+        return 1;
+    }
+    const char ready = 'R';
+    if (write(readyDescriptor, &ready, 1) != 1)
+        return 1;
+    close(readyDescriptor);
+    return application.exec();
+}
+
+// ---- the sending unit ----
+
+class cBenchClient : public cNetObject
+{
+public:
+    cBenchClient()
+        : cNetObject("Bench Client", 2, false, false)
+    {
+    }
+    ~cBenchClient() override { Unregister(); }
+
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        if (message.mMethod == M_REPLY_OK) {
+            mSinkHandle.store(message.GetDataBufferUWORD(0));
+            return;
+        }
+        if (message.mMethod == kEchoedParameter) {
+            UBYTE payload[kPayloadBytes] = {};
+            message.GetDataBufferBytes(payload, kPayloadBytes, 0);
+            mSinkCount.store(ReadCount(payload));
+            mEchoes.fetch_add(1, std::memory_order_release);
+            return;
+        }
+        cNetObject::EntrypointMessage(message);
+    }
+
+    std::atomic<UWORD> mSinkHandle{INVALID_HANDLE};
+    std::atomic<long> mEchoes{0};
+    std::atomic<ULONG> mSinkCount{0};
+};
+
+struct sSendingUnit
+{
+    UWORD mConnectionId = INVALID_CONNECTION_ID;
+    cBenchClient* mClient = nullptr;
+    void* mZeroMQSocket = nullptr;
+};
+
+sSendingUnit gSendingUnit;
+
+template <typename Predicate>
+bool SpinUntil(Predicate predicate, int timeoutMs = 10000)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!predicate()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        QThread::yieldCurrentThread();
+    }
+    return true;
+}
+
+cKVNetMessage MessageToSink(UWORD method)
+{
+    cKVNetMessage message(kPayloadBytes);
+    message.mConnectionId = gSendingUnit.mConnectionId;
+    message.mDestination = gSendingUnit.mClient->mSinkHandle.load();
+    message.mSource = gSendingUnit.mClient->GetHandle();
+    message.mMethod = method;
+    return message;
+}
+
+// Sets the echoed parameter and waits for the sink's answer; false when none comes.
+bool KVNetSetAndEcho(cKVNetMessage& echo)
+{
+    cBenchClient& client = *gSendingUnit.mClient;
+    const long expected = client.mEchoes.load() + 1;
+    SyscallSendMessage(echo);
+    return SpinUntil([&] { return client.mEchoes.load(std::memory_order_acquire) >= expected; });
+}
+
+void BM_KVNetTCPMessages(benchmark::State& state)
+{
+    cKVNetMessage message = MessageToSink(kCountedParameter);
+    cKVNetMessage echo = MessageToSink(kEchoedParameter);
+    const ULONG countBefore = gSendingUnit.mClient->mSinkCount.load();
+    long sent = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kBatch; ++i) {
+            message.SetDataBufferULONG(ULONG(i), 0);
+            SyscallSendMessage(message);
+        }
+        sent += kBatch;
+        // The sink takes a connection's messages in order: its answer comes after the batch.
+        if (!KVNetSetAndEcho(echo)) {
+            state.SkipWithError("no echo from the receiving unit");
+            return;
+        }
+    }
+    const ULONG counted = gSendingUnit.mClient->mSinkCount.load() - countBefore;
+    if (counted != ULONG(sent))
+        state.SkipWithError("the receiving unit did not take every message");
+    state.SetItemsProcessed(sent);
+}
+
+void BM_KVNetSetAndEchoRoundTrip(benchmark::State& state)
+{
+    cKVNetMessage echo = MessageToSink(kEchoedParameter);
+    for (auto _ : state) {
+        if (!KVNetSetAndEcho(echo)) {
+            state.SkipWithError("no echo from the receiving unit");
+            return;
+        }
+    }
+}
+
+bool ZeroMQSetAndEcho(unsigned char* payload, ULONG& count)
+{
+    payload[0] = kZeroMQEchoed;
+    if (zmq_send(gSendingUnit.mZeroMQSocket, payload, kPayloadBytes, 0) != kPayloadBytes)
+        return false;
+    if (zmq_recv(gSendingUnit.mZeroMQSocket, payload, kPayloadBytes, 0) != kPayloadBytes)
+        return false;
+    count = ReadCount(payload);
+    return true;
+}
+
+void BM_ZeroMQTCPMessages(benchmark::State& state)
+{
+    unsigned char payload[kPayloadBytes] = {};
+    ULONG countBefore = 0;
+    if (!ZeroMQSetAndEcho(payload, countBefore)) {
+        state.SkipWithError("no echo from the ZeroMQ receiver");
+        return;
+    }
+    ULONG count = countBefore;
+    long sent = 0;
+    for (auto _ : state) {
+        payload[0] = kZeroMQCounted;
+        for (int i = 0; i < kBatch; ++i) {
+            std::memcpy(payload + 1, &i, sizeof(i));
+            zmq_send(gSendingUnit.mZeroMQSocket, payload, kPayloadBytes, 0);
+        }
+        sent += kBatch;
+        if (!ZeroMQSetAndEcho(payload, count)) {
+            state.SkipWithError("no echo from the ZeroMQ receiver");
+            return;
+        }
+    }
+    if (count - countBefore != ULONG(sent))
+        state.SkipWithError("the ZeroMQ receiver did not take every message");
+    state.SetItemsProcessed(sent);
+}
+
+void BM_ZeroMQSetAndEchoRoundTrip(benchmark::State& state)
+{
+    unsigned char payload[kPayloadBytes] = {};
+    ULONG count = 0;
+    for (auto _ : state) {
+        if (!ZeroMQSetAndEcho(payload, count)) {
+            state.SkipWithError("no echo from the ZeroMQ receiver");
+            return;
+        }
+    }
+}
+
+// Prints the two rates, their ratio and the two round trips after the usual console output.
+class cComparisonReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.function_name;
+            auto rate = run.counters.find("items_per_second");
+            if (rate != run.counters.end())
+                mRates[name] = rate->second.value;
+            else if (run.iterations > 0)
+                mRoundTripsUs[name] = run.real_accumulated_time * 1e6 / double(run.iterations);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const double kvnet = mRates["BM_KVNetTCPMessages"];
+        const double zeroMQ = mRates["BM_ZeroMQTCPMessages"];
+        if (kvnet > 0 && zeroMQ > 0)
+            std::printf("\nMessages over TCP (16-byte payloads): KVNet %.0f msg/s, ZeroMQ %.0f msg/s, ratio %.2f\n",
+                        kvnet, zeroMQ, kvnet / zeroMQ);
+        const double kvnetTrip = mRoundTripsUs["BM_KVNetSetAndEchoRoundTrip"];
+        const double zeroMQTrip = mRoundTripsUs["BM_ZeroMQSetAndEchoRoundTrip"];
+        if (kvnetTrip > 0 && zeroMQTrip > 0)
+            std::printf("Set-and-echo round trip: KVNet %.1f us, ZeroMQ %.1f us, ratio %.2f\n", kvnetTrip, zeroMQTrip,
+                        kvnetTrip / zeroMQTrip);
+    }
+
+private:
+    std::map<std::string, double> mRates;
+    std::map<std::string, double> mRoundTripsUs;
+};
+
+bool ConnectSendingUnit(void* zeroMQContext)
+{
+    gSendingUnit.mConnectionId = cNetworkConnection::Instance()->OutgoingRemoteConnection("127.0.0.1");
+    if (gSendingUnit.mConnectionId == INVALID_CONNECTION_ID)
+        return false;
+    // The receiving unit's registry answers the find with the sink's handle, over the connection.
+    const char* name = kSinkName;
+    cKVNetMessage find(UWORD(std::strlen(name) + 1));
+    find.mConnectionId = gSendingUnit.mConnectionId;
+    find.mDestination = 0;
+    find.mSource = gSendingUnit.mClient->GetHandle();
+    find.mMethod = M_REG_FIND_OBJECT;
+    find.SetDataBufferString(name, 0);
+    SyscallSendMessage(find);
+    if (!SpinUntil([] { return gSendingUnit.mClient->mSinkHandle.load() != INVALID_HANDLE; }))
+        return false;
+
+    gSendingUnit.mZeroMQSocket = zmq_socket(zeroMQContext, ZMQ_PAIR);
+    if (gSendingUnit.mZeroMQSocket == nullptr)
+        return false;
+    const int noLinger = 0;
+    zmq_setsockopt(gSendingUnit.mZeroMQSocket, ZMQ_LINGER, &noLinger, sizeof(noLinger));
+    return zmq_connect(gSendingUnit.mZeroMQSocket, kZeroMQServerEndpoint) == 0;
+}
+
+} // namespace
+
+BENCHMARK(BM_KVNetTCPMessages)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_ZeroMQTCPMessages)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_KVNetSetAndEchoRoundTrip)->UseRealTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZeroMQSetAndEchoRoundTrip)->UseRealTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    int ready[2];
+    if (pipe(ready) != 0)
+        return 1;
+    const pid_t receiver = fork();
+    if (receiver < 0)
+        return 1;
+    if (receiver == 0) {
+        close(ready[0]);
+        return RunReceivingUnit(ready[1]);
+    }
+    close(ready[1]);
+    char readyByte = 0;
+    const bool receiverReady = read(ready[0], &readyByte, 1) == 1;
+    close(ready[0]);
+
+    int status = 1;
+    if (receiverReady) {
+        QCoreApplication application(argc, argv);
+        InitialiseSyscall(CTB_GIVE_UP_UNIT_LINKS, false);
+        {
+            cBenchClient client;
+            gSendingUnit.mClient = &client;
+            cSyscallThread syscallThread;
+            syscallThread.StartSyscall();
+            cNetworkConnection::Instance()->InitialiseLostComms();
+            void* zeroMQContext = zmq_ctx_new();
+            if (ConnectSendingUnit(zeroMQContext)) {
+                benchmark::Initialize(&argc, argv);
+                cComparisonReporter reporter;
+                benchmark::RunSpecifiedBenchmarks(&reporter);
+                benchmark::Shutdown();
+                status = 0;
+            } else {
+                std::fprintf(stderr, "Could not reach the receiving unit over KVNet or ZeroMQ.\n");
+            }
+            if (gSendingUnit.mZeroMQSocket != nullptr)
+                zmq_close(gSendingUnit.mZeroMQSocket);
+            zmq_ctx_term(zeroMQContext);
+            syscallThread.QuitSyscallAndWait();
+            cNetworkConnection::DeleteInstance();
+            gSendingUnit.mClient = nullptr;
+        }
+        UninitialiseSyscall();
+    }
+    kill(receiver, SIGTERM);
+    waitpid(receiver, nullptr, 0);
+    return status;
+}
