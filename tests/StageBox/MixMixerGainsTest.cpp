@@ -208,8 +208,8 @@ TEST(MixMixerGainModes, LCRSpreadsEachSideOfThePanOverThePanLaw)
 
 TEST(MixMixerGainModes, SurroundSpreadsFrontBackCentreAndLFE)
 {
-    // Group 0, mains L 1, R 2, C 3, LFE 4, LS 5, RS 6.
-    cMixMixerTestRack rack({1, 0, 0, 0, 0, 0, MAIN_MIX_MODE_5_1, true, 0, 0, 1});
+    // Group 0, stereo group 1/2, mains L 3, R 4, C 5, LFE 6, LS 7, RS 8.
+    cMixMixerTestRack rack({1, 1, 0, 0, 0, 0, MAIN_MIX_MODE_5_1, true, 0, 0, 1});
     cMixMixer& mixer = rack.Mixer();
     rack.SendGain(0x2000 + 0, 0);
     rack.Send(0x2080 + 0, {1});
@@ -219,11 +219,11 @@ TEST(MixMixerGainModes, SurroundSpreadsFrontBackCentreAndLFE)
         GAIN mLeft, mRight, mCentre, mLeftSurround, mRightSurround;
     };
     auto expect = [&](const sExpected& e) {
-        EXPECT_EQ(mixer.GetRawGain(0, 1), e.mLeft);
-        EXPECT_EQ(mixer.GetRawGain(0, 2), e.mRight);
-        EXPECT_EQ(mixer.GetRawGain(0, 3), e.mCentre);
-        EXPECT_EQ(mixer.GetRawGain(0, 5), e.mLeftSurround);
-        EXPECT_EQ(mixer.GetRawGain(0, 6), e.mRightSurround);
+        EXPECT_EQ(mixer.GetRawGain(0, 3), e.mLeft);
+        EXPECT_EQ(mixer.GetRawGain(0, 4), e.mRight);
+        EXPECT_EQ(mixer.GetRawGain(0, 5), e.mCentre);
+        EXPECT_EQ(mixer.GetRawGain(0, 7), e.mLeftSurround);
+        EXPECT_EQ(mixer.GetRawGain(0, 8), e.mRightSurround);
     };
     {
         SCOPED_TRACE("LCR at the centre, all to the front");
@@ -247,9 +247,18 @@ TEST(MixMixerGainModes, SurroundSpreadsFrontBackCentreAndLFE)
         expect({GAIN_OFF, GAIN_OFF, GAIN_OFF, -1792, -1792});
     }
     rack.SendGain(0x2200 + 0, -2560);
-    EXPECT_EQ(mixer.GetRawGain(0, 4), -2560) << "the LFE takes its own send";
+    EXPECT_EQ(mixer.GetRawGain(0, 6), -2560) << "the LFE takes its own send";
     rack.Send(0x2080 + 0, {0});
-    EXPECT_EQ(mixer.GetRawGain(0, 4), GAIN_OFF);
+    EXPECT_EQ(mixer.GetRawGain(0, 6), GAIN_OFF);
+
+    rack.SendGain(0x2000 + 1, 0);
+    rack.Send(0x2080 + 1, {1});
+    rack.SendGain(0x2200 + 1, -2560);
+    EXPECT_EQ(mixer.GetRawGain(1, 6), -4096) << "each leg of a stereo group 6 dB down into the LFE";
+    EXPECT_EQ(mixer.GetRawGain(2, 6), -4096);
+    EXPECT_EQ(mixer.GetRawGain(1, 5), 0) << "LCR mode at the centre: the centre only, for both legs";
+    EXPECT_EQ(mixer.GetRawGain(2, 5), 0);
+    EXPECT_EQ(mixer.GetRawGain(1, 3), GAIN_OFF);
 }
 
 TEST(MixMixerGainModes, MonoMainsTakeTheirOwnRouting)
