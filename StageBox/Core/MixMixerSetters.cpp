@@ -52,9 +52,12 @@ void cMixMixer::ForEachGangMember(UBYTE mix, eGangAttribute attribute, tApply ap
 {
     if (mGangs == nullptr || !mGangs->IsMixInGang(mix))
         return;
-    const sChannelGang* gang = mGangs->GetGang(mGangs->GetMixGangNumber(mix));
-    if (gang == nullptr)
+    const UBYTE number = mGangs->GetMixGangNumber(mix);
+    const sChannelGang* gang = mGangs->GetGang(number);
+    if (gang == nullptr) {
+        DebugErrTrace(TRACE_HERE, "Mix %d is in gang %d, which does not exist", int(mix), int(number));
         return;
+    }
     const sChannelGang::sAttributes& attributes = gang->mAttributes;
     const bool tied = attribute == GA_FADER ? attributes.mFader
         : attribute == GA_MUTE              ? attributes.mMute
@@ -65,9 +68,16 @@ void cMixMixer::ForEachGangMember(UBYTE mix, eGangAttribute attribute, tApply ap
     for (UBYTE member : gang->mMembers) {
         if (member == sChannelGang::kEmptyMember)
             continue;
+        // A member the configuration does not have (255) is passed over: gangs keep their
+        // members when a configuration shrinks.
         const UBYTE other = mConfiguration.GetNumberOfMixChannel(gang->mChannelStripType, member);
-        if (!IsMix(other) || other == mix)
+        if (other == kNoMix || other == mix)
             continue;
+        if (!IsMix(other)) {
+            DebugErrTrace(TRACE_HERE, "Gang %d member %d is mix %d, beyond the last mix", int(number), int(member),
+                          int(other));
+            continue;
+        }
         apply(other);
     }
 }

@@ -107,6 +107,12 @@ TEST_F(MixMixerSetters, GangedMixesFollowTheAttributesOfTheirGang)
     mRack->Send(0x2040 + 1, {0});
     EXPECT_FALSE(Mix(0).mMute);
     EXPECT_EQ(mRack->mSystem.Log().ErrorCount(), 0) << "the slot naming a missing group is passed over";
+
+    mRack->mGangs.mWrongGangNumber = true;
+    mRack->Send(0x2040 + 1, {1});
+    EXPECT_FALSE(Mix(0).mMute);
+    EXPECT_TRUE(Mix(1).mMute) << "the addressed mix still changes";
+    EXPECT_EQ(mRack->mSystem.Log().CountErrors("Mix 1 is in gang 16, which does not exist"), 1);
 }
 
 TEST_F(MixMixerSetters, GangSynchronisationCopiesTheLeaderOntoAMember)

@@ -122,6 +122,8 @@ public:
     bool IsMixInGang(UBYTE mix) override { return Find(mix) >= 0; }
     UBYTE GetMixGangNumber(UBYTE mix) override
     {
+        if (mWrongGangNumber)
+            return 16;
         const int gang = Find(mix);
         return UBYTE(gang < 0 ? 0 : gang);
     }
@@ -144,6 +146,8 @@ public:
     const sMixerConfigurationSettings& mConfiguration;
     cMixMixer* mMixMixer = nullptr;
     sChannelGang mGangs[16];
+    // Answers a gang number beyond the last, as a damaged ganging object would.
+    bool mWrongGangNumber = false;
 };
 
 // Groups 0, 1 mono; 2/3 stereo; mono FX 4; mono auxes 5, 6; stereo FX 7/8; stereo aux 9/10; main
