@@ -23,8 +23,9 @@ class cStageBoxSceneSafesOrRecallFilter;
 //
 // Runs on the syscall thread only; it has no lock of its own. The implementation is split by
 // job: MixMixer.cpp (model, numbering, parameter table), MixMixerGains.cpp (gain law),
-// MixMixerListening.cpp (PAFL and crossfades), MixMixerSetters.cpp (setters, gangs, MIDI and
-// follow pan) and MixMixerSceneRecords.cpp (status records and scene updates).
+// MixMixerListening.cpp (PAFL and crossfades), MixMixerSetters.cpp (setters, gang spreading and
+// control groups), MixMixerGangsAndFollowPan.cpp (gang synchronisation, MIDI and follow pan) and
+// MixMixerSceneRecords.cpp (status records and scene updates).
 class cMixMixer : public cNetObject, public cMixMixerFollowPanListener
 {
 public:
@@ -354,6 +355,8 @@ private:
     void SendMutedByDCA(UBYTE mix);
     bool WritesSourceRightHalf(UBYTE mix, bool matrix) const;
     bool WritesDestinationRightHalf(UBYTE destination, bool matrix) const;
+
+    // MixMixerGangsAndFollowPan.cpp.
     bool CheckSyncMixes(UBYTE from, UBYTE to, const char* operation) const;
 
     // MixMixerSceneRecords.cpp.
