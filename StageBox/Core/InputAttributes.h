@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "StageBox/Core/MixType.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "StageBox/Core/XFade.h"
 
@@ -8,12 +9,6 @@
 #include <type_traits>
 
 // How a mono channel is panned into the L C R and 5.1 mains. Stored as 32 bits.
-enum eLCRMode : ULONG {
-    LCR_MODE_LR = 0,
-    LCR_MODE_LCR = 1,
-    LCR_MODE_LCR_PLUS = 2,
-};
-
 // Everything a channel mixer keeps for one of its inputs: routing, sends, main fader and
 // image, listen and DCA membership. The records live in non-volatile storage as they are in
 // memory, so the field order, the explicit padding and the size are fixed; packing to two bytes

@@ -29,3 +29,10 @@ enum eMixType : ULONG {
     MT_PAFL_RIGHT = 21,
     MT_UNUSED = 22,
 };
+
+// How a channel's front pan is spread over the main channels in L C R and 5.1. Stored as 32 bits.
+enum eLCRMode : ULONG {
+    LCR_MODE_LR = 0,
+    LCR_MODE_LCR = 1,
+    LCR_MODE_LCR_PLUS = 2,
+};

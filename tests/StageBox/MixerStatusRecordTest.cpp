@@ -244,7 +244,7 @@ TEST_F(MixerStatusRecordTest, RefusedRecordsChangeNothingAndUpdatesWithThemFail)
     mMixer.SetMainGain(0, -100, 0);
     const std::vector<UBYTE> good = Record();
     std::vector<UBYTE> shortRecord = good;
-    shortRecord.pop_back();
+    shortRecord.resize(good.size() - 1);
     std::vector<UBYTE> unknownVersion = good;
     unknownVersion[0] = 3;
     std::vector<UBYTE> tooManyListens = good;

@@ -1,0 +1,280 @@
+#pragma once
+
+#include "Common/Qt/NonVolatileStorageManager.h"
+#include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
+#include "StageBox/Core/FPGAMixProc.h"
+#include "StageBox/Core/FPGAMixer.h"
+#include "StageBox/Core/MainPAFLGains.h"
+#include "StageBox/Core/MixMixer.h"
+#include "StageBox/Core/MixMixerDriver.h"
+#include "StageBox/Core/RKIdentification.h"
+#include "StageBox/Core/StageBoxMIDIManager.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/RecordingNetObject.h"
+#include "tests/support/TemporaryStorageFile.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The mix mixer in a small rack of its own: storage, rack identity, FPGA stand-ins, the "Main
+// PAFL Gains" object it links to, and stand-ins for the control group object, the follow-pan
+// settings and the ganging object. A listener object with the mixer's parameter numbers records
+// what the mixer sends on the parameters a test watches.
+
+// The control group object's side of listening, as far as the mix mixer sees it: input-side
+// listens stash the mixes' listens until the last one ends (add mode 1, nothing else cleared),
+// and the default main PAFL of a bus is on exactly while nothing listens on it.
+class cTestControlGroups : public cMixMixerControlGroups
+{
+public:
+    struct sCall
+    {
+        std::string mName;
+        int mFirst;
+        int mSecond;
+        bool operator==(const sCall& other) const
+        {
+            return mName == other.mName && mFirst == other.mFirst && mSecond == other.mSecond;
+        }
+    };
+
+    void SetMixMixer(cMixMixer* mixMixer) override { mMixMixer = mixMixer; }
+    void ControlMonitorChannels(bool wedge, bool iem) override
+    {
+        mCalls.push_back({"ControlMonitorChannels", wedge, iem});
+    }
+    void CancelPAFLs(bool inputSide, UBYTE paflBus) override
+    {
+        mCalls.push_back({"CancelPAFLs", inputSide, paflBus});
+        if (inputSide && !mOverride[paflBus] && mMixMixer != nullptr) {
+            mOverride[paflBus] = true;
+            mMixMixer->StashAndClearMixPAFLS(paflBus);
+        }
+    }
+    void CancelPAFLOverride(UBYTE paflBus) override
+    {
+        mCalls.push_back({"CancelPAFLOverride", paflBus, 0});
+        mOverride[paflBus] = false;
+    }
+    void SetPAFLActiveLEDS(UBYTE paflBus) override
+    {
+        mCalls.push_back({"SetPAFLActiveLEDS", paflBus, 0});
+        if (mMixMixer == nullptr)
+            return;
+        const bool input = mMixMixer->GetGroupPAFLActive(paflBus);
+        if (!input && mOverride[paflBus]) {
+            mMixMixer->RestoreMixPAFLS(paflBus);
+            mOverride[paflBus] = false;
+        }
+        const bool output = mMixMixer->GetGlobalPAFLActive(paflBus);
+        mMixMixer->SetDefaultMainPAFL(paflBus, !input && !output);
+    }
+    void SetPAFLActiveLEDS() override { mCalls.push_back({"SetPAFLActiveLEDS", -1, 0}); }
+
+    cMixMixer* mMixMixer = nullptr;
+    bool mOverride[cMixMixer::kNumberOfPAFLBuses] = {};
+    std::vector<sCall> mCalls;
+};
+
+class cTestFollowPans : public cMixMixerFollowPans
+{
+public:
+    void RegisterListener(cMixMixerFollowPanListener* listener) override { mListeners.push_back(listener); }
+    void UnregisterListener(cMixMixerFollowPanListener* listener) override
+    {
+        for (auto it = mListeners.begin(); it != mListeners.end(); ++it) {
+            if (*it == listener) {
+                mListeners.erase(it);
+                return;
+            }
+        }
+    }
+    bool SuppressEditorLocalDependencies() const override { return mSuppress; }
+    UWORD GetNumberOfFollowPanSettings() const override { return UWORD(mSettings.size()); }
+    sFollowPanSetting GetFollowPanSetting(UWORD index) const override
+    {
+        return index < mSettings.size() ? mSettings[index] : sFollowPanSetting();
+    }
+
+    std::vector<sFollowPanSetting> mSettings;
+    std::vector<cMixMixerFollowPanListener*> mListeners;
+    bool mSuppress = false;
+};
+
+// Mix gangs looked up through the rack's mixer configuration, as the ganging object does.
+class cTestGangs : public cMixMixerGangs
+{
+public:
+    explicit cTestGangs(const sMixerConfigurationSettings& configuration)
+        : mConfiguration(configuration)
+    {
+        for (sChannelGang& gang : mGangs) {
+            gang = {};
+            for (UBYTE& member : gang.mMembers)
+                member = sChannelGang::kEmptyMember;
+        }
+    }
+
+    void SetMixMixer(cMixMixer* mixMixer) override { mMixMixer = mixMixer; }
+    bool IsMixInGang(UBYTE mix) override { return Find(mix) >= 0; }
+    UBYTE GetMixGangNumber(UBYTE mix) override
+    {
+        if (mWrongGangNumber)
+            return 16;
+        const int gang = Find(mix);
+        return UBYTE(gang < 0 ? 0 : gang);
+    }
+    const sChannelGang* GetGang(UBYTE gang) override { return gang < 16 ? &mGangs[gang] : nullptr; }
+
+    int Find(UBYTE mix) const
+    {
+        const sChannelStripKey key = mConfiguration.GetChannelStripKeyFromMixNumber(mix);
+        for (int g = 0; g < 16; ++g) {
+            if (mGangs[g].mChannelStripType != key.mChannelStripType || key.mChannelStripType == CST_NONE)
+                continue;
+            for (UBYTE member : mGangs[g].mMembers) {
+                if (member == key.mChannelStripTypeNumber)
+                    return g;
+            }
+        }
+        return -1;
+    }
+
+    const sMixerConfigurationSettings& mConfiguration;
+    cMixMixer* mMixMixer = nullptr;
+    sChannelGang mGangs[16];
+    // Answers a gang number beyond the last, as a damaged ganging object would.
+    bool mWrongGangNumber = false;
+};
+
+// Groups 0, 1 mono; 2/3 stereo; mono FX 4; mono auxes 5, 6; stereo FX 7/8; stereo aux 9/10; main
+// L/R 11/12 (paired); PAFL 13/14 and 15/16; mono matrix 17; stereo matrix 18/19.
+inline sMixerConfigurationSettings MixMixerTestConfiguration()
+{
+    return {2, 1, 1, 1, 2, 1, MAIN_MIX_MODE_LR, true, 1, 1, 2};
+}
+
+class cMixMixerTestRack
+{
+public:
+    static constexpr qint64 kStorageSize = 0x200000;
+
+    explicit cMixMixerTestRack(const sMixerConfigurationSettings& configuration = MixMixerTestConfiguration())
+        : mListener("Mix Mixer Listener", cMixMixer::kNumberOfParameters)
+        , mRequester("Mix Mixer Scene Manager", 1)
+        , mGangs(mIdentity.GetMixerConfiguration())
+    {
+        gRKIdentification = &mIdentity;
+        mIdentity.SetMixerConfiguration(configuration);
+        mFPGAMixer = std::make_unique<cFPGAMixer>();
+        mFPGAMixer->SetFPGAMixProc(&mMixProc);
+        Build();
+    }
+
+    ~cMixMixerTestRack()
+    {
+        mDriver.reset();
+        mMainPAFLGains.reset();
+        mStorage.reset();
+        gRKIdentification = nullptr;
+    }
+
+    // (Re)builds storage, the main PAFL gains and the mixer, as a rack start does.
+    void Build()
+    {
+        mDriver.reset();
+        mMainPAFLGains.reset();
+        mStorage.reset();
+        mStorage = std::make_unique<cNonVolatileStorageManager>(mFile.Path(), kStorageSize, false, true);
+        mMainPAFLGains = std::make_unique<cMainPAFLGains>(*mStorage);
+        mDriver = std::make_unique<cMixMixerDriver>(*mStorage, &mControlGroups, &mGangs, mRecallFilter, mUpdateFilter,
+                                                    mFPGAMixer.get(), &mMixProc, &mFollowPans);
+        mSystem.DeliverAll();
+    }
+
+    void NewConfiguration(const sMixerConfigurationSettings& configuration)
+    {
+        mIdentity.SetMixerConfiguration(configuration);
+        mFPGAMixer->BuildFPGAMixConfig();
+        mDriver->NewMixerConfiguration();
+        mSystem.DeliverAll();
+    }
+
+    cMixMixer& Mixer() { return *mDriver->GetMixMixer(); }
+    const sMixAttributes& Mix(UBYTE mix) { return Mixer().GetMixAttributes(mix); }
+
+    void Send(UWORD method, std::initializer_list<UBYTE> bytes) { SendParameterBytes(mSystem, Mixer(), method, bytes); }
+    void SendWord(UWORD method, UWORD value) { Send(method, {UBYTE(value >> 8), UBYTE(value & 0xFF)}); }
+    void SendGain(UWORD method, GAIN gain) { SendWord(method, GainToUWORD(gain)); }
+    void SendGainFade(UWORD method, GAIN gain, UWORD frames)
+    {
+        const UWORD value = GainToUWORD(gain);
+        Send(method, {UBYTE(value >> 8), UBYTE(value & 0xFF), UBYTE(frames >> 8), UBYTE(frames & 0xFF)});
+    }
+    void SendPositionFade(UWORD method, UWORD target, UWORD frames)
+    {
+        Send(method, {0, 0, UBYTE(target >> 8), UBYTE(target & 0xFF), UBYTE(frames >> 8), UBYTE(frames & 0xFF)});
+    }
+
+    // The mixer's parameter goes to the listener's parameter of the same number.
+    void Watch(UWORD method) { AddListener(mSystem, Mixer(), method, mListener, method, false); }
+    std::vector<std::vector<UBYTE>> Sent(UWORD method) const
+    {
+        std::vector<std::vector<UBYTE>> payloads;
+        for (const cKVNetMessage& message : mListener.ReceivedWithMethod(method))
+            payloads.push_back(PayloadOf(message));
+        return payloads;
+    }
+
+    // A store-protocol request from the scene manager stand-in; returns the replies it got.
+    std::vector<cKVNetMessage> Request(UWORD method, const std::vector<UBYTE>& payload)
+    {
+        mRequester.ClearReceived();
+        cKVNetMessage message(UWORD(payload.size()));
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = Mixer().GetHandle();
+        message.mSource = mRequester.GetHandle();
+        message.mMethod = method;
+        if (!payload.empty())
+            message.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
+        SyscallSendMessage(message);
+        mSystem.DeliverAll();
+        std::vector<cKVNetMessage> replies;
+        for (const cKVNetMessage& reply : mRequester.Received()) {
+            if (reply.mMethod == M_REPLY_OK || reply.mMethod == M_REPLY_FAIL)
+                replies.push_back(reply);
+        }
+        return replies;
+    }
+    std::vector<UBYTE> Record()
+    {
+        const std::vector<cKVNetMessage> replies = Request(M_ALL_GET_CURRENT_STORE, {});
+        return replies.size() == 1 && replies[0].mMethod == M_REPLY_OK ? PayloadOf(replies[0]) : std::vector<UBYTE>();
+    }
+
+    // The 4.27 word the FPGA mixer holds for a crosspoint, 0 when it was never written.
+    ULONG MixMixWord(UBYTE source, UBYTE destination) const
+    {
+        return mFPGAMixer->GetLastMixMixWord(source, destination).value_or(0);
+    }
+
+    cKVNetTestSystem mSystem;
+    cTemporaryStorageFile mFile;
+    cRKIdentification mIdentity;
+    cStageBoxSceneSafesOrRecallFilter mRecallFilter;
+    cStageBoxSceneSafesOrRecallFilter mUpdateFilter;
+    cFPGAMixProc mMixProc;
+    std::unique_ptr<cFPGAMixer> mFPGAMixer;
+    cRecordingNetObject mListener;
+    cRecordingNetObject mRequester;
+    cTestControlGroups mControlGroups;
+    cTestFollowPans mFollowPans;
+    cTestGangs mGangs;
+    cStageBoxMIDIManager mMIDIManager;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cMainPAFLGains> mMainPAFLGains;
+    std::unique_ptr<cMixMixerDriver> mDriver;
+};
