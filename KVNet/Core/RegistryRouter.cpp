@@ -1,5 +1,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 
+#include "KVNet/Core/ShortSectionLock.h"
+
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMessagePool.h"
 #include "KVNet/Core/KVNetMethods.h"
@@ -176,9 +178,24 @@ void cRegistryRouter::PostLocalMessage(const cKVNetMessage& message)
     SyscallWakeDeliveryThread();
 }
 
+void cRegistryRouter::PostLocalMessages(const cKVNetMessage* messages, size_t count)
+{
+    {
+        cShortSectionLocker locker(mQueueMutex);
+        for (size_t i = 0; i < count; ++i)
+            QueueCopy(messages[i]);
+    }
+    SyscallWakeDeliveryThread();
+}
+
 void cRegistryRouter::AddMessageToMessageBuffer(const cKVNetMessage& message)
 {
-    QMutexLocker locker(&mQueueMutex);
+    cShortSectionLocker locker(mQueueMutex);
+    QueueCopy(message);
+}
+
+void cRegistryRouter::QueueCopy(const cKVNetMessage& message)
+{
     cKVNetMessage* pooled = mMessagePool->GetKVNetMessage(message.GetLength());
     if (pooled == nullptr) {
         if (!mPoolsFullReported) {
@@ -244,7 +261,7 @@ void cRegistryRouter::SyscallPoll()
 ULONG cRegistryRouter::DeliverQueuedMessages(ULONG maximumCount)
 {
     ULONG delivered = 0;
-    mQueueMutex.lock();
+    LockShortSection(mQueueMutex);
     if (!mSyscallPollCanRun) {
         mQueueMutex.unlock();
         return 0;
@@ -257,7 +274,7 @@ ULONG cRegistryRouter::DeliverQueuedMessages(ULONG maximumCount)
         Deliver(*message);
         mRegistryMutex.unlock();
 
-        mQueueMutex.lock();
+        LockShortSection(mQueueMutex);
         mMessageQueue.PopFront();
         mMessagePool->ReturnKVNetMessage(message);
         --mMessagesInBuffer;

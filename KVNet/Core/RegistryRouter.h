@@ -46,6 +46,8 @@ public:
 
     // Copies the message into the queue and wakes the syscall thread. Any thread may post.
     void PostLocalMessage(const cKVNetMessage& message);
+    // The same for several messages in order, queued together.
+    void PostLocalMessages(const cKVNetMessage* messages, size_t count);
     void AddMessageToMessageBuffer(const cKVNetMessage& message);
     ULONG GetNumberOfMessagesInBuffer();
     // The same question without taking the queue mutex, for the syscall thread's idle watch.
@@ -87,6 +89,8 @@ private:
     };
 
     void Deliver(cKVNetMessage& message);
+    // Under mQueueMutex: copies the message into a pooled one at the back of the queue.
+    void QueueCopy(const cKVNetMessage& message);
     void ReportPoolsFull(const cKVNetMessage& message);
     static void RemoveFromScanList(sScanList& list, cNetObject* object);
     static void CompactScanList(sScanList& list);

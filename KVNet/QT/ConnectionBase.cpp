@@ -71,6 +71,7 @@ void cConnectionBase::MessageReceived(const UBYTE* data, ULONG length)
         else
             index += StoringUtilMessage(data + index, length - index);
     }
+    ReceivedDataConsumed();
 }
 
 void cConnectionBase::DatagramReceived(const UBYTE* data, ULONG length)

@@ -41,6 +41,9 @@ public:
     virtual void UtilMessageReceived(UBYTE* payload, UWORD length) = 0;
     // A complete utility frame (never empty) has arrived.
     virtual void CheckDisconnectMessage(UBYTE* payload, UWORD length) = 0;
+    // Every frame of the bytes handed to MessageReceived has been passed on; a subclass that
+    // gathers received messages hands them over here.
+    virtual void ReceivedDataConsumed() {}
 
     // Writes the message frame into the connection's one package buffer and returns its length.
     ULONG PackageMessage(const cKVNetMessage& message);

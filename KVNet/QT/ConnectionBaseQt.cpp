@@ -1,10 +1,14 @@
 #include "KVNet/QT/ConnectionBaseQt.h"
 
+#include "KVNet/Core/ShortSectionLock.h"
+
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/QT/UtilityPayload.h"
+
+#include <cstring>
 
 cConnectionBaseQt::cConnectionBaseQt()
 {
@@ -14,7 +18,7 @@ cConnectionBaseQt::cConnectionBaseQt()
 cConnectionBaseQt::~cConnectionBaseQt()
 {
     QMutexLocker locker(&mTransmitQueueMutex);
-    mTransmitQueue.clear();
+    mTransmitQueue.Clear();
 }
 
 sTransmitFrame cConnectionBaseQt::PackageMessage(const cKVNetMessage& message)
@@ -44,34 +48,91 @@ QByteArray cConnectionBaseQt::GetByeMessage()
 
 void cConnectionBaseQt::AddMessageToTransmitQueue(const cKVNetMessage& message)
 {
-    AppendToTransmitQueue(PackageMessage(message));
+    bool first;
+    {
+        cShortSectionLocker locker(mTransmitQueueMutex);
+        WriteMessageFrame(message, mTransmitQueue.AppendFrame(message.GetLength() + kMessageFrameOverhead));
+        first = mTransmitQueue.GetFrameCount() == 1;
+    }
+    EmitSendWhenFirst(first);
 }
 
 void cConnectionBaseQt::AddMessageToTransmitQueue(const UBYTE* payload, UWORD length)
 {
-    AppendToTransmitQueue(PackageMessage(payload, length));
-}
-
-void cConnectionBaseQt::AppendToTransmitQueue(sTransmitFrame frame)
-{
     bool first;
     {
-        QMutexLocker locker(&mTransmitQueueMutex);
-        mTransmitQueue.push_back(std::move(frame));
-        first = mTransmitQueue.size() == 1;
+        cShortSectionLocker locker(mTransmitQueueMutex);
+        WriteUtilityFrame(payload, length, mTransmitQueue.AppendFrame(length + kUtilityFrameOverhead));
+        first = mTransmitQueue.GetFrameCount() == 1;
     }
+    EmitSendWhenFirst(first);
+}
+
+void cConnectionBaseQt::EmitSendWhenFirst(bool first)
+{
     if (first)
         Q_EMIT Send();
 }
 
 bool cConnectionBaseQt::GetNextTransmitQueueItem(sTransmitFrame& frame)
 {
-    QMutexLocker locker(&mTransmitQueueMutex);
-    if (mTransmitQueue.empty())
+    cShortSectionLocker locker(mTransmitQueueMutex);
+    if (mTransmitQueue.IsEmpty())
         return false;
-    frame = std::move(mTransmitQueue.front());
-    mTransmitQueue.pop_front();
+    cTransmitBatch rest;
+    for (size_t i = 0; i < mTransmitQueue.GetFrameCount(); ++i) {
+        ULONG length = 0;
+        const UBYTE* bytes = mTransmitQueue.GetFrame(i, length);
+        if (i == 0) {
+            frame.mLength = length;
+            frame.mBuffer = std::make_unique<UBYTE[]>(length);
+            std::memcpy(frame.mBuffer.get(), bytes, length);
+        } else {
+            std::memcpy(rest.AppendFrame(length), bytes, length);
+        }
+    }
+    mTransmitQueue.Swap(rest);
     return true;
+}
+
+void cConnectionBaseQt::TakeTransmitQueue(cTransmitBatch& batch)
+{
+    batch.Clear();
+    cShortSectionLocker locker(mTransmitQueueMutex);
+    mTransmitQueue.Swap(batch);
+}
+
+void cTransmitBatch::Clear()
+{
+    // A burst may have grown the buffer far beyond the usual traffic: give that back.
+    constexpr size_t kKeptCapacity = 1 << 20;
+    if (mBytes.capacity() > kKeptCapacity) {
+        std::vector<UBYTE>().swap(mBytes);
+        std::vector<ULONG>().swap(mFrameEnds);
+    }
+    mBytes.clear();
+    mFrameEnds.clear();
+}
+
+const UBYTE* cTransmitBatch::GetFrame(size_t index, ULONG& length) const
+{
+    const ULONG start = index == 0 ? 0 : mFrameEnds[index - 1];
+    length = mFrameEnds[index] - start;
+    return mBytes.data() + start;
+}
+
+UBYTE* cTransmitBatch::AppendFrame(ULONG length)
+{
+    const size_t start = mBytes.size();
+    mBytes.resize(start + length);
+    mFrameEnds.push_back(ULONG(start + length));
+    return mBytes.data() + start;
+}
+
+void cTransmitBatch::Swap(cTransmitBatch& other)
+{
+    mBytes.swap(other.mBytes);
+    mFrameEnds.swap(other.mFrameEnds);
 }
 
 void cConnectionBaseQt::PostReceivedMessage(cKVNetMessage& message)
@@ -87,6 +148,18 @@ void cConnectionBaseQt::PostReceivedMessage(cKVNetMessage& message)
         }
         message.SetDataBufferUWORD(mConnectionId, 0);
     }
+    if (mGatheredCount == mGatheredMessages.size())
+        mGatheredMessages.emplace_back();
+    mGatheredMessages[mGatheredCount++] = message;
+    if (mGatheredCount == kMaximumGatheredMessages)
+        PostGatheredMessages();
+}
+
+void cConnectionBaseQt::PostGatheredMessages()
+{
+    if (mGatheredCount == 0)
+        return;
     if (gRegistryRouter != nullptr)
-        gRegistryRouter->PostLocalMessage(message);
+        gRegistryRouter->PostLocalMessages(mGatheredMessages.data(), mGatheredCount);
+    mGatheredCount = 0;
 }

@@ -56,13 +56,11 @@ void cTCPConnection::Transmit()
 {
     if (mSocketError || !mSocket.isOpen())
         return;
-    sTransmitFrame frame;
-    while (GetNextTransmitQueueItem(frame)) {
-        // A frame that cannot be written is lost; what is still queued stays until the
-        // connection ends.
-        if (!WriteFrame(frame.mBuffer.get(), frame.mLength))
-            return;
-    }
+    // Everything queued goes out in one write; frames that cannot be written are lost with the
+    // connection that failed them.
+    TakeTransmitQueue(mTransmitBatch);
+    if (!mTransmitBatch.IsEmpty())
+        WriteFrame(mTransmitBatch.GetBytes(), ULONG(mTransmitBatch.GetByteCount()));
 }
 
 void cTCPConnection::Receive()
@@ -112,6 +110,7 @@ void cTCPConnection::UtilMessageReceived(UBYTE* payload, UWORD length)
 
 void cTCPConnection::CheckDisconnectMessage(UBYTE* payload, UWORD length)
 {
+    PostGatheredMessages();
     if (IsByePayload(payload, length)) {
         mByeReceived = true;
         if (!mByeSent)

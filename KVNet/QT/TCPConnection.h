@@ -61,4 +61,6 @@ private:
     std::atomic<bool> mByeSent{false};
     std::atomic<bool> mByeReceived{false};
     std::atomic<bool> mSocketError{false};
+    // Only the connection's own thread touches it.
+    cTransmitBatch mTransmitBatch;
 };

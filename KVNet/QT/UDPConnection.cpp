@@ -35,12 +35,15 @@ void cUDPConnection::SendMessage(const UBYTE* payload, UWORD length)
 
 void cUDPConnection::Transmit()
 {
-    sTransmitFrame frame;
-    while (GetNextTransmitQueueItem(frame)) {
-        const qint64 result = mUDPSocket.writeDatagram(reinterpret_cast<const char*>(frame.mBuffer.get()),
-                                                       qint64(frame.mLength), mRemoteAddress, mRemotePort);
-        if (result < 0 || result != qint64(frame.mLength))
-            DebugErrTrace(TRACE_HERE, "Error writing datagram %ld %lu %d", long(result), static_cast<unsigned long>(frame.mLength),
+    // One frame per datagram.
+    TakeTransmitQueue(mTransmitBatch);
+    for (size_t i = 0; i < mTransmitBatch.GetFrameCount(); ++i) {
+        ULONG length = 0;
+        const UBYTE* frame = mTransmitBatch.GetFrame(i, length);
+        const qint64 result = mUDPSocket.writeDatagram(reinterpret_cast<const char*>(frame), qint64(length), mRemoteAddress,
+                                                       mRemotePort);
+        if (result < 0 || result != qint64(length))
+            DebugErrTrace(TRACE_HERE, "Error writing datagram %ld %lu %d", long(result), static_cast<unsigned long>(length),
                           int(mUDPSocket.error()));
     }
 }
@@ -79,6 +82,7 @@ void cUDPConnection::UtilMessageReceived(UBYTE* payload, UWORD length)
 
 void cUDPConnection::CheckDisconnectMessage(UBYTE* payload, UWORD length)
 {
+    PostGatheredMessages();
     UtilMessageReceived(payload, length);
 }
 

@@ -50,4 +50,6 @@ private:
     UWORD mLocalPort = 0;
     std::atomic<UWORD> mRemotePort{0};
     std::vector<UBYTE> mDatagramBuffer;
+    // Only the connection's own thread touches it.
+    cTransmitBatch mTransmitBatch;
 };
