@@ -78,7 +78,7 @@ void cFXSendMixerDriver::SetFXSendPAFL(UBYTE send, UBYTE paflBus, GAIN gain, UBY
 {
     if (!IsSendValid(send))
         return;
-    if (paflBus >= 2) {
+    if (paflBus >= cFXSendMixer::kNumberOfDrivenPAFLBuses) {
         DebugErrTrace(TRACE_HERE, "Invalid PAFLNumber(%d) for FX sends", int(paflBus));
         return;
     }
