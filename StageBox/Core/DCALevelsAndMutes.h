@@ -3,6 +3,7 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 
+class cFXSendMixer;
 class cMixer;
 
 // The rack's "DCA Levels and Mutes": the levels, mutes and listens of the 24 DCAs and 8 mute
@@ -26,6 +27,7 @@ public:
 
     void SetInputMixer(cMixer* mixer) { mInputMixer = mixer; }
     void SetFXReturnMixer(cMixer* mixer) { mFXReturnMixer = mixer; }
+    void SetFXSendMixer(cFXSendMixer* mixer) { mFXSendMixer = mixer; }
     // Unlinks the mixer wherever it is linked.
     void ForgetMixer(const cMixer* mixer);
 
@@ -49,6 +51,7 @@ private:
     const sMixerConfigurationSettings& mMixerConfiguration;
     cMixer* mInputMixer = nullptr;
     cMixer* mFXReturnMixer = nullptr;
+    cFXSendMixer* mFXSendMixer = nullptr;
     // Set while the listens of mix outputs on the bus are put aside for an input-side listen.
     bool mPAFLOverride[kMaximumNumberOfPAFLBuses] = {};
     bool mPAFLAddMode[kMaximumNumberOfPAFLBuses] = {};

@@ -243,8 +243,8 @@ TEST_F(MixerStatusRecordTest, RefusedRecordsChangeNothingAndUpdatesWithThemFail)
 {
     mMixer.SetMainGain(0, -100, 0);
     const std::vector<UBYTE> good = Record();
-    std::vector<UBYTE> shortRecord = good;
-    shortRecord.resize(good.size() - 1);
+    ASSERT_FALSE(good.empty());
+    const std::vector<UBYTE> shortRecord(good.begin(), good.end() - 1);
     std::vector<UBYTE> unknownVersion = good;
     unknownVersion[0] = 3;
     std::vector<UBYTE> tooManyListens = good;

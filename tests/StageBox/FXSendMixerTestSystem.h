@@ -1,0 +1,107 @@
+#pragma once
+
+#include "Common/Qt/NonVolatileStorageManager.h"
+#include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
+#include "StageBox/Core/DCALevelsAndMutes.h"
+#include "StageBox/Core/DSPManager.h"
+#include "StageBox/Core/FXSendMixer.h"
+#include "StageBox/Core/FXSendMixerDriver.h"
+#include "StageBox/Core/RKIdentification.h"
+#include "StageBox/Core/StageBoxMIDIManager.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/RecordingNetObject.h"
+#include "tests/support/TemporaryStorageFile.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// The FX send mixer with everything it stands on: messaging, storage, the rack identity, the
+// filters, the DCA object, the FX DSPs, the MIDI manager and a listener to link to its parameters.
+class cFXSendMixerTestSystem
+{
+public:
+    // Six FX sends and ten PAFL buses.
+    static sMixerConfigurationSettings StandardConfiguration();
+
+    explicit cFXSendMixerTestSystem(const sMixerConfigurationSettings& configuration = StandardConfiguration());
+    ~cFXSendMixerTestSystem();
+
+    cFXSendMixer& Mixer() const { return *mDriver->GetMixer(); }
+    cFXSendMixerDriver& Driver() const { return *mDriver; }
+    cDSPManager& DSPs() const { return *mDSPs; }
+    cStageBoxMIDIManager& MIDI() { return mMIDI; }
+    cDCALevelsAndMutes& DCA() const { return *mDCA; }
+    cKVNetTestSystem& System() { return mSystem; }
+    cRecordingEventLogger& Log() { return mSystem.Log(); }
+    const cTemporaryStorageFile& StorageFile() const { return mFile; }
+
+    // Builds a fresh DCA object and mixer on the same storage file, as a restart does; the DSPs
+    // keep what was written to them.
+    void Restart();
+    // Changes the rack's configuration in place and tells the mixer, as the audio core does.
+    void ChangeConfiguration(const sMixerConfigurationSettings& configuration);
+
+    // Links the listener's parameter of the same number to the mixer's parameter.
+    void Listen(UWORD method, bool sync = false);
+    // Links another parameter of the listener to the mixer's parameter.
+    void ListenAs(UWORD method, UWORD listenerMethod, bool sync);
+    // Delivers what is queued, then gives the messages the listener was sent with that method.
+    std::vector<cKVNetMessage> Sent(UWORD method);
+    std::vector<cKVNetMessage> AllSent();
+    // Delivers what is queued and forgets everything the listener was sent.
+    void ClearSent();
+
+    // Sends a parameter or protocol message from an unlinked sender and delivers everything.
+    void Send(UWORD method, const std::vector<UBYTE>& payload);
+    // Sends a store-protocol request and delivers everything; returns the reply, method and
+    // payload (method 0 when there was none).
+    std::pair<UWORD, std::vector<UBYTE>> Request(UWORD method, const std::vector<UBYTE>& payload);
+
+    // The coefficient last written to a send's gain word or listen feed; none when never
+    // written, or when the send's two words differ.
+    std::optional<ULONG> GainWord(UBYTE send) const;
+    std::optional<ULONG> PAFLWord(UBYTE send, UBYTE paflBus) const;
+    size_t NumberOfDSPWrites() const;
+
+    // Byte images of the 16 records, to compare whole states.
+    std::vector<std::vector<UBYTE>> Images() const;
+
+    std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mRecallFilter;
+    std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mUpdateFilter;
+
+private:
+    std::optional<ULONG> WordPair(UBYTE send, ULONG base) const;
+
+    cKVNetTestSystem mSystem;
+    cTemporaryStorageFile mFile;
+    cRKIdentification mIdentity;
+    cRKIdentification* mPreviousIdentity;
+    std::unique_ptr<cDSPManager> mDSPs;
+    cStageBoxMIDIManager mMIDI;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cDCALevelsAndMutes> mDCA;
+    std::unique_ptr<cFXSendMixerDriver> mDriver;
+    cRecordingNetObject mListener;
+    cRecordingNetObject mRequester;
+};
+
+// A scene record written by hand: every send off, unmuted, switches off, in no group.
+struct sTestFXSendRecord
+{
+    struct sSend
+    {
+        GAIN mGain = GAIN_OFF;
+        bool mMute = false;
+        bool mWedgeOn = false;
+        bool mIEMOn = false;
+        std::array<bool, 32> mInDCAGroup{};
+    };
+
+    std::vector<UBYTE> Bytes() const;
+
+    UBYTE mVersion = 1;
+    std::array<sSend, 16> mSends{};
+};
