@@ -1,0 +1,192 @@
+#include "tests/StageBox/InputMixerTestSystem.h"
+
+#include "KVNet/Core/Syscall.h"
+#include "tests/support/ParameterMessaging.h"
+
+namespace {
+
+constexpr qint64 kInputMixerTestStorageSize = 0x200000;
+constexpr UWORD kInputMixerTestListenerParameters = 0xDD40;
+
+} // namespace
+
+sInputMixerTestIdentity::sInputMixerTestIdentity(const sMixerConfigurationSettings& configuration,
+                                                 std::initializer_list<UBYTE> stereoPairs)
+{
+    mIdentity.SetMixerConfiguration(configuration);
+    sIPStereoConfigurationData pairs;
+    for (UBYTE pair : stereoPairs)
+        pairs.mIsStereo[pair] = 1;
+    mIdentity.SetInputStereoConfiguration(pairs);
+    gRKIdentification = &mIdentity;
+}
+
+sInputMixerTestIdentity::~sInputMixerTestIdentity()
+{
+    gRKIdentification = nullptr;
+}
+
+cTestChannelGanging::cTestChannelGanging()
+{
+    for (sChannelGang& gang : mGangs) {
+        gang = sChannelGang{};
+        gang.mChannelStripType = CST_NONE;
+        for (UBYTE& member : gang.mMembers)
+            member = sChannelGang::kEmptyMember;
+        gang.mAttributes.mFader = true;
+        gang.mAttributes.mMute = true;
+    }
+}
+
+bool cTestChannelGanging::IsInputInGang(UBYTE input) const
+{
+    if (mPreventLinking)
+        return false;
+    for (const sChannelGang& gang : mGangs) {
+        if (gang.mChannelStripType != CST_INPUT)
+            continue;
+        for (UBYTE member : gang.mMembers) {
+            if (member == input)
+                return true;
+        }
+    }
+    return false;
+}
+
+UBYTE cTestChannelGanging::GetInputGangNumber(UBYTE input) const
+{
+    for (UBYTE number = 0; number < 16; ++number) {
+        if (mGangs[number].mChannelStripType != CST_INPUT)
+            continue;
+        for (UBYTE member : mGangs[number].mMembers) {
+            if (member == input)
+                return number;
+        }
+    }
+    return 0;
+}
+
+const sChannelGang* cTestChannelGanging::GetGang(UBYTE gang) const
+{
+    return gang < 16 ? &mGangs[gang] : nullptr;
+}
+
+void cTestChannelGanging::SetInputGang(UBYTE number, std::initializer_list<UBYTE> members, bool fader, bool mute,
+                                       bool pans, bool routing)
+{
+    sChannelGang& gang = mGangs[number];
+    gang = sChannelGang{};
+    gang.mChannelStripType = CST_INPUT;
+    for (UBYTE& member : gang.mMembers)
+        member = sChannelGang::kEmptyMember;
+    int slot = 0;
+    for (UBYTE member : members)
+        gang.mMembers[slot++] = member;
+    gang.mAttributes.mFader = fader;
+    gang.mAttributes.mMute = mute;
+    gang.mAttributes.mPans = pans;
+    gang.mAttributes.mRouting = routing;
+}
+
+sMixerConfigurationSettings cInputMixerTestSystem::StandardConfiguration()
+{
+    sMixerConfigurationSettings configuration{};
+    configuration.mNumberOfMonoGroups = 2;
+    configuration.mNumberOfStereoGroups = 1;
+    configuration.mNumberOfMonoFXSends = 1;
+    configuration.mNumberOfStereoFXSends = 1;
+    configuration.mNumberOfMonoAuxes = 2;
+    configuration.mNumberOfStereoAuxes = 1;
+    configuration.mMainMixMode = MAIN_MIX_MODE_LR;
+    configuration.mMainLRStereo = true;
+    configuration.mNumberOfStereoMatrices = 1;
+    configuration.mNumberOfMonoMatrices = 1;
+    configuration.mNumberOfPAFLs = 2;
+    return configuration;
+}
+
+cInputMixerTestSystem::cInputMixerTestSystem(const sMixerConfigurationSettings& configuration,
+                                             std::initializer_list<UBYTE> stereoPairs)
+    : mIdentity(configuration, stereoPairs)
+    , mStorage(std::make_unique<cNonVolatileStorageManager>(mFile.Path(), kInputMixerTestStorageSize, false, true))
+    , mRecallFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
+    , mUpdateFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
+    , mDCA(std::make_unique<cDCALevelsAndMutes>(mIdentity.mIdentity.GetMixerConfiguration()))
+    , mFollowPanSettings(std::make_unique<cFollowPanSettings>(*mStorage, mIdentity.mIdentity.GetMixerConfiguration()))
+    , mAutoMicMixer(cInputMixer::kAutoMicMixerName, 0x81)
+    , mListener("Input Mixer Test Listener", kInputMixerTestListenerParameters)
+    , mSender("Input Mixer Test Sender", kInputMixerTestListenerParameters)
+    , mRequester("Input Mixer Test Requester", 1)
+{
+    mDriver = std::make_unique<cInputMixerDriver>(*mStorage, mDCA.get(), &mGangs, *mRecallFilter, *mUpdateFilter,
+                                                  mFPGAMixer, mFollowPanSettings.get());
+    Mixer().SetMIDIManager(&mMIDIManager);
+    mSystem.DeliverAll();
+}
+
+cInputMixerTestSystem::~cInputMixerTestSystem()
+{
+    mDriver.reset();
+    mFollowPanSettings.reset();
+    mDCA.reset();
+}
+
+void cInputMixerTestSystem::ListenTo(const cNetObject& object, UWORD method)
+{
+    AddListener(mSystem, object, method, mListener, method, false);
+}
+
+void cInputMixerTestSystem::LinkSender(const cNetObject& object, UWORD method)
+{
+    AddListener(mSystem, object, method, mSender, method, false);
+}
+
+void cInputMixerTestSystem::Send(const cNetObject& object, UWORD method, const std::vector<UBYTE>& payload, bool fromSender)
+{
+    cKVNetMessage message(UWORD(payload.size()));
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = object.GetHandle();
+    message.mSource = fromSender ? mSender.GetHandle() : INVALID_HANDLE;
+    message.mMethod = method;
+    if (!payload.empty())
+        message.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
+    SyscallSendMessage(message);
+    mSystem.DeliverAll();
+}
+
+std::vector<cKVNetMessage> cInputMixerTestSystem::Sent(UWORD method)
+{
+    mSystem.DeliverAll();
+    return mListener.ReceivedWithMethod(method);
+}
+
+void cInputMixerTestSystem::ClearSent()
+{
+    mSystem.DeliverAll();
+    mListener.ClearReceived();
+    mSender.ClearReceived();
+}
+
+std::pair<UWORD, std::vector<UBYTE>> cInputMixerTestSystem::Request(const cNetObject& object, UWORD method,
+                                                                    const std::vector<UBYTE>& payload)
+{
+    mRequester.ClearReceived();
+    cKVNetMessage message(UWORD(payload.size()));
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = object.GetHandle();
+    message.mSource = mRequester.GetHandle();
+    message.mMethod = method;
+    if (!payload.empty())
+        message.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
+    SyscallSendMessage(message);
+    mSystem.DeliverAll();
+    const std::vector<cKVNetMessage> replies = mRequester.Received();
+    if (replies.empty())
+        return {UWORD(0), {}};
+    return {replies.back().mMethod, PayloadOf(replies.back())};
+}
+
+ULONG InputMixerTestWord(ULONG coefficient, ULONG source)
+{
+    return coefficient * 16 + source;
+}
