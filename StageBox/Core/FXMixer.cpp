@@ -91,6 +91,12 @@ void cFXMixer::ConfigureInputStereoStatus()
         a.mStereo = true;
         a.mLeftOfPair = leg % 2 == 0;
     }
+    // A reset record carries the image gains of the stereo mains; in 5.1 they are worked out from
+    // the image settings, so that a fresh return sounds where its controls say.
+    if (GetMixerConfiguration().mMainMixMode == MAIN_MIX_MODE_5_1) {
+        for (UBYTE leg = 0; leg < GetNumberOfInputs(); ++leg)
+            Calculate5P1Surround(attributes, leg);
+    }
 }
 
 const sInputSceneSafeRecallFilterBase& cFXMixer::GetSceneSafesRecallFilters(const cStageBoxSceneSafesOrRecallFilter& filter,

@@ -108,6 +108,12 @@ void cInputMixer::ConfigureInputStereoStatus()
             a.mStereo = false;
         }
     }
+    // A reset record carries the image gains of the stereo mains; in 5.1 they are worked out from
+    // the image settings, so that a fresh channel sounds where its controls say.
+    if (mode == MAIN_MIX_MODE_5_1) {
+        for (UBYTE input = 0; input < GetNumberOfInputs(); ++input)
+            Calculate5P1Surround(attributes, input);
+    }
 }
 
 // The stored crosspoints are all off when the mixer is built, so each one that calculates to

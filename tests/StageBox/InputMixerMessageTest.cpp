@@ -131,7 +131,7 @@ TEST(InputMixerMessages, AutoMicMixerStatusIsLinkedAppliedToTheDriverAndNotPasse
 // the command itself is passed on.
 TEST(InputMixerMessages, AllInputsSwitchSendsOnlyTheInputsItChanges)
 {
-    cInputMixerTestSystem system({}, {2});
+    cInputMixerTestSystem system(cInputMixerTestSystem::StandardConfiguration(), {2});
     cInputMixer& mixer = system.Mixer();
     constexpr UBYTE kMix = cInputMixerTestSystem::kMonoGroup;
     mixer.SetGroupSwitch(10, kMix, true);
@@ -195,15 +195,7 @@ TEST(InputMixerMessages, NewLinksReceiveTheCurrentValueInTheParametersForm)
 TEST(InputMixerMessages, SendPanFollowingTheInputIsRefusedUnlessTheEditorMirrorsALiveRack)
 {
     cInputMixerTestSystem system;
-    cKVNetMessage list(8);
-    const UBYTE entries[] = {5, 0, 1, 0, 11, 0, 1, 0};
-    list.SetDataBufferBytes(entries, sizeof(entries), 0);
-    list.mConnectionId = LOCAL_CONNECTION_ID;
-    list.mDestination = system.FollowPanSettings().GetHandle();
-    list.mSource = INVALID_HANDLE;
-    list.mMethod = cFollowPanSettings::kSettingsMethod;
-    SyscallSendMessage(list);
-    system.System().DeliverAll();
+    system.SetFollowPans({5, 0, 1, 0, 11, 0, 1, 0});
 
     const UWORD auxPan = UWORD(cInputMixer::kAuxPanBase + 64 * 2 + cInputMixerTestSystem::kStereoAux);
     const UWORD matrixPan = UWORD(cInputToMatrixProxy::kMatrixPanBase + 64 * 2 + cInputMixerTestSystem::kStereoMatrix);

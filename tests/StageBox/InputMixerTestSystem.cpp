@@ -186,6 +186,11 @@ std::pair<UWORD, std::vector<UBYTE>> cInputMixerTestSystem::Request(const cNetOb
     return {replies.back().mMethod, PayloadOf(replies.back())};
 }
 
+void cInputMixerTestSystem::SetFollowPans(const std::vector<UBYTE>& entries)
+{
+    Send(*mFollowPanSettings, cFollowPanSettings::kSettingsMethod, entries);
+}
+
 ULONG InputMixerTestWord(ULONG coefficient, ULONG source)
 {
     return coefficient * 16 + source;

@@ -107,6 +107,10 @@ public:
 
     // The FPGA word last written for the crosspoint.
     std::optional<ULONG> Word(UBYTE input, UBYTE mix) const { return mFPGAMixer.GetLastInputMixWord(input, mix); }
+    // Its coefficient, 0 while nothing was written.
+    ULONG Coefficient(UBYTE input, UBYTE mix) const { return Word(input, mix).value_or(0) >> 4; }
+    // Posts the list of follow-pan entries (strip type, number, follow, invert) to the settings.
+    void SetFollowPans(const std::vector<UBYTE>& entries);
 
 private:
     cKVNetTestSystem mSystem;

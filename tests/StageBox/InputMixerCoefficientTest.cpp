@@ -1,0 +1,174 @@
+#include "tests/StageBox/InputMixerTestSystem.h"
+
+#include "tests/support/ParameterMessaging.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// From a message on "Input Mixer" to the coefficient words of the FPGA mixer: the worked cases
+// of the mix engine, each word the 4.27 linear gain four bits down above the source point.
+
+namespace {
+
+// Coefficients of the gain table (10 steps per dB), four bits down.
+constexpr ULONG kCoefficient0dB = 8388608;
+constexpr ULONG kCoefficientMinus4dB = 5292853;
+constexpr ULONG kCoefficientMinus6dB = 4204263;
+constexpr ULONG kCoefficientMinus10dB = 2652710;
+constexpr ULONG kCoefficientPlus16dB = 52928538;
+
+using Buses = cInputMixerTestSystem;
+
+std::vector<ULONG> CoefficientsOf(const cInputMixerTestSystem& system, UBYTE input, std::initializer_list<UBYTE> mixes)
+{
+    std::vector<ULONG> coefficients;
+    for (UBYTE mix : mixes)
+        coefficients.push_back(system.Coefficient(input, mix));
+    return coefficients;
+}
+
+TEST(InputMixerCoefficients, MonoInputAtZeroDecibelsInTheCentreFeedsBothMainsFourDecibelsDown)
+{
+    cInputMixerTestSystem system;
+    system.Send(UWORD(cInputMixer::kMainGainBase + 3), {0x80, 0x00});
+
+    EXPECT_EQ(system.Word(3, Buses::kMainLeft), InputMixerTestWord(kCoefficientMinus4dB));
+    EXPECT_EQ(system.Word(3, Buses::kMainRight), InputMixerTestWord(kCoefficientMinus4dB));
+    EXPECT_EQ(system.Coefficient(3, Buses::kMonoGroup), 0u);
+}
+
+TEST(InputMixerCoefficients, StereoInputFeedsAMonoGroupSixDecibelsDownOnEachLegAndEachMainFromOneLeg)
+{
+    cInputMixerTestSystem system(cInputMixerTestSystem::StandardConfiguration(), {1});
+    system.Send(UWORD(cInputMixer::kMainGainBase + 2), {0x80, 0x00});
+    system.Send(UWORD(cInputMixer::kGroupOnBase + 64 * 2 + Buses::kMonoGroup), {1});
+
+    EXPECT_EQ(CoefficientsOf(system, 2, {Buses::kMonoGroup, Buses::kMainLeft, Buses::kMainRight}),
+              (std::vector<ULONG>{kCoefficientMinus6dB, kCoefficient0dB, 0}));
+    EXPECT_EQ(CoefficientsOf(system, 3, {Buses::kMonoGroup, Buses::kMainLeft, Buses::kMainRight}),
+              (std::vector<ULONG>{kCoefficientMinus6dB, 0, kCoefficient0dB}));
+}
+
+TEST(InputMixerCoefficients, PreFaderListenOfAMutedInputIsExactlyZeroDecibelsAndAfterFaderListenSilent)
+{
+    cInputMixerTestSystem system;
+    system.Send(UWORD(cInputMixer::kMainGainBase + 4), {0x70, 0x00});
+    system.Send(UWORD(cInputMixer::kMuteBase + 4), {1});
+    system.Send(UWORD(cInputMixer::kPAFLStateBase + 10 * 4), {1});
+
+    EXPECT_EQ(system.Word(4, Buses::kPAFLLeft), InputMixerTestWord(kCoefficient0dB));
+    EXPECT_EQ(system.Word(4, Buses::kPAFLRight), InputMixerTestWord(kCoefficient0dB));
+    EXPECT_EQ(system.Coefficient(4, Buses::kMainLeft), 0u);
+
+    system.Mixer().SetAFLMode(true, 0);
+    EXPECT_EQ(CoefficientsOf(system, 4, {Buses::kPAFLLeft, Buses::kPAFLRight}), (std::vector<ULONG>{0, 0}));
+}
+
+TEST(InputMixerCoefficients, DCAAndFaderAtPlusTenDecibelsAddUp)
+{
+    cInputMixerTestSystem system;
+    const UWORD total = UWORD(cInputMixer::kTotalMainGainBase + 4);
+    system.Listen(total);
+    system.Mixer().SetDCAGroupGain(5, 2560);
+    system.Send(UWORD(cInputMixer::kInDCAGroupBase + 32 * 4 + 5), {1});
+    system.Send(UWORD(cInputMixer::kMainGainBase + 4), {0x8A, 0x00});
+
+    EXPECT_EQ(system.Word(4, Buses::kMainLeft), InputMixerTestWord(kCoefficientPlus16dB));
+    ASSERT_FALSE(system.Sent(total).empty());
+    EXPECT_EQ(PayloadOf(system.Sent(total).back()), (std::vector<UBYTE>{0x94, 0x00})) << "+20 dB in all";
+}
+
+TEST(InputMixerCoefficients, LCRModePansAMonoInputFromLeftOverCentreToRight)
+{
+    sMixerConfigurationSettings configuration{};
+    configuration.mMainMixMode = MAIN_MIX_MODE_LCR;
+    configuration.mMainLRStereo = true;
+    configuration.mNumberOfPAFLs = 1;
+    cInputMixerTestSystem system(configuration);
+    constexpr UBYTE kLeft = 0, kRight = 1, kCentre = 2;
+    system.Send(UWORD(cInputMixer::kMainGainBase + 0), {0x80, 0x00});
+
+    EXPECT_EQ(CoefficientsOf(system, 0, {kLeft, kCentre, kRight}), (std::vector<ULONG>{0, kCoefficient0dB, 0}));
+
+    // Index 18 lies a quarter of the way from left to right: half way from L to C.
+    system.Send(UWORD(cInputMixer::kImageControl1Base + 0), {0, 18});
+    EXPECT_EQ(CoefficientsOf(system, 0, {kLeft, kCentre, kRight}),
+              (std::vector<ULONG>{kCoefficientMinus4dB, kCoefficientMinus4dB, 0}));
+
+    // LCR mode 0 pans between L and R only.
+    system.Send(UWORD(cInputMixer::kLCRModeBase + 0), {0});
+    system.Send(UWORD(cInputMixer::kImageControl1Base + 0), {0, 37});
+    EXPECT_EQ(CoefficientsOf(system, 0, {kLeft, kCentre, kRight}),
+              (std::vector<ULONG>{kCoefficientMinus4dB, 0, kCoefficientMinus4dB}));
+}
+
+TEST(InputMixerCoefficients, SurroundSendsTheLFEAndMovesTheImageFromFrontToRear)
+{
+    sMixerConfigurationSettings configuration{};
+    configuration.mMainMixMode = MAIN_MIX_MODE_5_1;
+    configuration.mMainLRStereo = true;
+    configuration.mNumberOfPAFLs = 1;
+    cInputMixerTestSystem system(configuration);
+    constexpr UBYTE kLeft = 0, kRight = 1, kCentre = 2, kLFE = 3, kSurroundLeft = 4, kSurroundRight = 5;
+    system.Send(UWORD(cInputMixer::kMainGainBase + 0), {0x80, 0x00});
+    system.Send(UWORD(cInputMixer::kLFESendBase + 0), {0x76, 0x00});
+
+    EXPECT_EQ(CoefficientsOf(system, 0, {kLeft, kRight, kCentre, kLFE, kSurroundLeft, kSurroundRight}),
+              (std::vector<ULONG>{0, 0, kCoefficient0dB, kCoefficientMinus10dB, 0, 0}));
+
+    system.Send(UWORD(cInputMixer::kImageControl2Base + 0), {0, 74});
+    EXPECT_EQ(CoefficientsOf(system, 0, {kLeft, kRight, kCentre, kLFE, kSurroundLeft, kSurroundRight}),
+              (std::vector<ULONG>{0, 0, 0, kCoefficientMinus10dB, kCoefficientMinus4dB, kCoefficientMinus4dB}));
+}
+
+TEST(InputMixerCoefficients, FollowingStereoAuxTakesTheInputsPanIntoItsCrosspoints)
+{
+    cInputMixerTestSystem system;
+    system.SetFollowPans({5, 0, 1, 0});
+    const UWORD auxPan = UWORD(cInputMixer::kAuxPanBase + Buses::kStereoAux);
+    system.Listen(auxPan);
+    system.Send(UWORD(cInputMixer::kMainGainBase + 0), {0x80, 0x00});
+    system.Send(UWORD(cInputMixer::kAuxGainBase + Buses::kStereoAux), {0x80, 0x00});
+
+    system.Send(UWORD(cInputMixer::kImageControl1Base + 0), {0, 10});
+
+    EXPECT_EQ(system.Mixer().GetInputAttributes(0).mAuxPan[Buses::kStereoAux].current, 0x0A00);
+    EXPECT_EQ(PayloadOf(system.Sent(auxPan).back()), (std::vector<UBYTE>{0, 10}));
+    // Pan law index 10: -152 and -2649, each read from the table step at or above it.
+    EXPECT_EQ(CoefficientsOf(system, 0, {Buses::kStereoAux, Buses::kStereoAux + 1}),
+              (std::vector<ULONG>{7919356, 2563575}));
+}
+
+TEST(InputMixerCoefficients, GainsBelowTheLowestCoefficientAreWrittenAsSilence)
+{
+    cInputMixerTestSystem system;
+    // -26603 (wire 6165) is the lowest gain with a coefficient; one step below is silence.
+    system.Send(UWORD(cInputMixer::kRawGainBase + 64 * 8 + 0), {0x18, 0x15});
+    EXPECT_EQ(system.Word(8, 0), InputMixerTestWord(53));
+    system.Send(UWORD(cInputMixer::kRawGainBase + 64 * 8 + 0), {0x18, 0x14});
+    EXPECT_EQ(system.Word(8, 0), InputMixerTestWord(0));
+    EXPECT_EQ(system.Mixer().GetRawGain(8, 0), -26604);
+}
+
+TEST(InputMixerCoefficients, NewSendSourcePointRewritesEveryInputOfThatMixWithItsGain)
+{
+    cInputMixerTestSystem system;
+    system.Send(UWORD(cInputMixer::kMainGainBase + 9), {0x80, 0x00});
+    const ULONG writes = system.FPGA().GetNumberOfCoefficientWrites();
+
+    system.Driver().SetSendSourcePoint(Buses::kMainLeft, IMSSI_POST_PEQ);
+
+    EXPECT_EQ(system.FPGA().GetNumberOfCoefficientWrites(), writes + 128);
+    EXPECT_EQ(system.Word(9, Buses::kMainLeft), InputMixerTestWord(kCoefficientMinus4dB, IMSSI_POST_PEQ));
+    EXPECT_EQ(system.Word(0, Buses::kMainLeft), InputMixerTestWord(0, IMSSI_POST_PEQ));
+    EXPECT_EQ(system.Word(9, Buses::kMainRight), InputMixerTestWord(kCoefficientMinus4dB)) << "other mixes keep theirs";
+
+    system.Driver().SetSendSourcePoint(Buses::kMainLeft, eInputMixSendSourceIndex(4));
+    system.Driver().SetSendSourcePoint(64, IMSSI_POST_PREAMP);
+    EXPECT_EQ(system.Log().CountErrors("Unknown send source index 4"), 1);
+    EXPECT_EQ(system.Log().CountErrors("Mix 64 out of range"), 1);
+    EXPECT_EQ(system.Driver().GetSendSourcePoint(Buses::kMainLeft), IMSSI_POST_PEQ);
+}
+
+} // namespace
