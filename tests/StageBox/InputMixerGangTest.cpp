@@ -1,4 +1,4 @@
-#include "tests/StageBox/InputMixerTestSystem.h"
+#include "tests/StageBox/RackMixerTestSystem.h"
 
 #include "tests/support/ParameterMessaging.h"
 

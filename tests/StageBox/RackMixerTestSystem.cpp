@@ -1,16 +1,16 @@
-#include "tests/StageBox/InputMixerTestSystem.h"
+#include "tests/StageBox/RackMixerTestSystem.h"
 
 #include "KVNet/Core/Syscall.h"
 #include "tests/support/ParameterMessaging.h"
 
 namespace {
 
-constexpr qint64 kInputMixerTestStorageSize = 0x200000;
-constexpr UWORD kInputMixerTestListenerParameters = 0xDD40;
+constexpr qint64 kRackMixerTestStorageSize = 0x200000;
+constexpr UWORD kRackMixerTestListenerParameters = 0xDD40;
 
 } // namespace
 
-sInputMixerTestIdentity::sInputMixerTestIdentity(const sMixerConfigurationSettings& configuration,
+sRackMixerTestIdentity::sRackMixerTestIdentity(const sMixerConfigurationSettings& configuration,
                                                  std::initializer_list<UBYTE> stereoPairs)
 {
     mIdentity.SetMixerConfiguration(configuration);
@@ -21,7 +21,7 @@ sInputMixerTestIdentity::sInputMixerTestIdentity(const sMixerConfigurationSettin
     gRKIdentification = &mIdentity;
 }
 
-sInputMixerTestIdentity::~sInputMixerTestIdentity()
+sRackMixerTestIdentity::~sRackMixerTestIdentity()
 {
     gRKIdentification = nullptr;
 }
@@ -88,7 +88,7 @@ void cTestChannelGanging::SetInputGang(UBYTE number, std::initializer_list<UBYTE
     gang.mAttributes.mRouting = routing;
 }
 
-sMixerConfigurationSettings cInputMixerTestSystem::StandardConfiguration()
+sMixerConfigurationSettings cRackMixerTestSystem::StandardConfiguration()
 {
     sMixerConfigurationSettings configuration{};
     configuration.mNumberOfMonoGroups = 2;
@@ -105,43 +105,67 @@ sMixerConfigurationSettings cInputMixerTestSystem::StandardConfiguration()
     return configuration;
 }
 
-cInputMixerTestSystem::cInputMixerTestSystem(const sMixerConfigurationSettings& configuration,
-                                             std::initializer_list<UBYTE> stereoPairs)
+cRackMixerTestSystem::cRackMixerTestSystem(const sMixerConfigurationSettings& configuration,
+                                           std::initializer_list<UBYTE> stereoPairs)
     : mIdentity(configuration, stereoPairs)
-    , mStorage(std::make_unique<cNonVolatileStorageManager>(mFile.Path(), kInputMixerTestStorageSize, false, true))
+    , mStorage(std::make_unique<cNonVolatileStorageManager>(mFile.Path(), kRackMixerTestStorageSize, false, true))
     , mRecallFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
     , mUpdateFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
     , mDCA(std::make_unique<cDCALevelsAndMutes>(mIdentity.mIdentity.GetMixerConfiguration()))
     , mFollowPanSettings(std::make_unique<cFollowPanSettings>(*mStorage, mIdentity.mIdentity.GetMixerConfiguration()))
-    , mAutoMicMixer(cInputMixer::kAutoMicMixerName, 0x81)
-    , mListener("Input Mixer Test Listener", kInputMixerTestListenerParameters)
-    , mSender("Input Mixer Test Sender", kInputMixerTestListenerParameters)
-    , mRequester("Input Mixer Test Requester", 1)
+    , mListener("Rack Mixer Test Listener", kRackMixerTestListenerParameters)
+    , mSender("Rack Mixer Test Sender", kRackMixerTestListenerParameters)
+    , mRequester("Rack Mixer Test Requester", 1)
 {
-    mDriver = std::make_unique<cInputMixerDriver>(*mStorage, mDCA.get(), &mGangs, *mRecallFilter, *mUpdateFilter,
-                                                  mFPGAMixer, mFollowPanSettings.get());
-    Mixer().SetMIDIManager(&mMIDIManager);
-    mSystem.DeliverAll();
+}
+
+cRackMixerTestSystem::~cRackMixerTestSystem()
+{
+    mFollowPanSettings.reset();
+    mDCA.reset();
+}
+
+cInputMixerTestSystem::cInputMixerTestSystem(const sMixerConfigurationSettings& configuration,
+                                             std::initializer_list<UBYTE> stereoPairs)
+    : cRackMixerTestSystem(configuration, stereoPairs)
+    , mAutoMicMixer(cInputMixer::kAutoMicMixerName, 0x81)
+{
+    mDriver = std::make_unique<cInputMixerDriver>(Storage(), &DCA(), &mGangs, RecallFilter(), UpdateFilter(), FPGA(),
+                                                  &FollowPanSettings());
+    Mixer().SetMIDIManager(&MIDI());
+    System().DeliverAll();
 }
 
 cInputMixerTestSystem::~cInputMixerTestSystem()
 {
     mDriver.reset();
-    mFollowPanSettings.reset();
-    mDCA.reset();
 }
 
-void cInputMixerTestSystem::ListenTo(const cNetObject& object, UWORD method)
+cFXMixerTestSystem::cFXMixerTestSystem(const sMixerConfigurationSettings& configuration)
+    : cRackMixerTestSystem(configuration, {})
+{
+    mDriver = std::make_unique<cFXMixerDriver>(Storage(), &DCA(), RecallFilter(), UpdateFilter(), FPGA(),
+                                               &FollowPanSettings());
+    Mixer().SetMIDIManager(&MIDI());
+    System().DeliverAll();
+}
+
+cFXMixerTestSystem::~cFXMixerTestSystem()
+{
+    mDriver.reset();
+}
+
+void cRackMixerTestSystem::ListenTo(const cNetObject& object, UWORD method)
 {
     AddListener(mSystem, object, method, mListener, method, false);
 }
 
-void cInputMixerTestSystem::LinkSender(const cNetObject& object, UWORD method)
+void cRackMixerTestSystem::LinkSender(const cNetObject& object, UWORD method)
 {
     AddListener(mSystem, object, method, mSender, method, false);
 }
 
-void cInputMixerTestSystem::Send(const cNetObject& object, UWORD method, const std::vector<UBYTE>& payload, bool fromSender)
+void cRackMixerTestSystem::Send(const cNetObject& object, UWORD method, const std::vector<UBYTE>& payload, bool fromSender)
 {
     cKVNetMessage message(UWORD(payload.size()));
     message.mConnectionId = LOCAL_CONNECTION_ID;
@@ -154,20 +178,20 @@ void cInputMixerTestSystem::Send(const cNetObject& object, UWORD method, const s
     mSystem.DeliverAll();
 }
 
-std::vector<cKVNetMessage> cInputMixerTestSystem::Sent(UWORD method)
+std::vector<cKVNetMessage> cRackMixerTestSystem::Sent(UWORD method)
 {
     mSystem.DeliverAll();
     return mListener.ReceivedWithMethod(method);
 }
 
-void cInputMixerTestSystem::ClearSent()
+void cRackMixerTestSystem::ClearSent()
 {
     mSystem.DeliverAll();
     mListener.ClearReceived();
     mSender.ClearReceived();
 }
 
-std::pair<UWORD, std::vector<UBYTE>> cInputMixerTestSystem::Request(const cNetObject& object, UWORD method,
+std::pair<UWORD, std::vector<UBYTE>> cRackMixerTestSystem::Request(const cNetObject& object, UWORD method,
                                                                     const std::vector<UBYTE>& payload)
 {
     mRequester.ClearReceived();
@@ -186,7 +210,7 @@ std::pair<UWORD, std::vector<UBYTE>> cInputMixerTestSystem::Request(const cNetOb
     return {replies.back().mMethod, PayloadOf(replies.back())};
 }
 
-void cInputMixerTestSystem::SetFollowPans(const std::vector<UBYTE>& entries)
+void cRackMixerTestSystem::SetFollowPans(const std::vector<UBYTE>& entries)
 {
     Send(*mFollowPanSettings, cFollowPanSettings::kSettingsMethod, entries);
 }
