@@ -18,7 +18,7 @@ constexpr ULONG kCoefficientMinus6dB = 4204263;
 constexpr ULONG kCoefficientMinus10dB = 2652710;
 constexpr ULONG kCoefficientPlus16dB = 52928538;
 
-using Buses = cInputMixerTestSystem;
+using InputBuses = cInputMixerTestSystem;
 
 std::vector<ULONG> CoefficientsOf(const cInputMixerTestSystem& system, UBYTE input, std::initializer_list<UBYTE> mixes)
 {
@@ -33,20 +33,20 @@ TEST(InputMixerCoefficients, MonoInputAtZeroDecibelsInTheCentreFeedsBothMainsFou
     cInputMixerTestSystem system;
     system.Send(UWORD(cInputMixer::kMainGainBase + 3), {0x80, 0x00});
 
-    EXPECT_EQ(system.Word(3, Buses::kMainLeft), InputMixerTestWord(kCoefficientMinus4dB));
-    EXPECT_EQ(system.Word(3, Buses::kMainRight), InputMixerTestWord(kCoefficientMinus4dB));
-    EXPECT_EQ(system.Coefficient(3, Buses::kMonoGroup), 0u);
+    EXPECT_EQ(system.Word(3, InputBuses::kMainLeft), InputMixerTestWord(kCoefficientMinus4dB));
+    EXPECT_EQ(system.Word(3, InputBuses::kMainRight), InputMixerTestWord(kCoefficientMinus4dB));
+    EXPECT_EQ(system.Coefficient(3, InputBuses::kMonoGroup), 0u);
 }
 
 TEST(InputMixerCoefficients, StereoInputFeedsAMonoGroupSixDecibelsDownOnEachLegAndEachMainFromOneLeg)
 {
     cInputMixerTestSystem system(cInputMixerTestSystem::StandardConfiguration(), {1});
     system.Send(UWORD(cInputMixer::kMainGainBase + 2), {0x80, 0x00});
-    system.Send(UWORD(cInputMixer::kGroupOnBase + 64 * 2 + Buses::kMonoGroup), {1});
+    system.Send(UWORD(cInputMixer::kGroupOnBase + 64 * 2 + InputBuses::kMonoGroup), {1});
 
-    EXPECT_EQ(CoefficientsOf(system, 2, {Buses::kMonoGroup, Buses::kMainLeft, Buses::kMainRight}),
+    EXPECT_EQ(CoefficientsOf(system, 2, {InputBuses::kMonoGroup, InputBuses::kMainLeft, InputBuses::kMainRight}),
               (std::vector<ULONG>{kCoefficientMinus6dB, kCoefficient0dB, 0}));
-    EXPECT_EQ(CoefficientsOf(system, 3, {Buses::kMonoGroup, Buses::kMainLeft, Buses::kMainRight}),
+    EXPECT_EQ(CoefficientsOf(system, 3, {InputBuses::kMonoGroup, InputBuses::kMainLeft, InputBuses::kMainRight}),
               (std::vector<ULONG>{kCoefficientMinus6dB, 0, kCoefficient0dB}));
 }
 
@@ -57,12 +57,12 @@ TEST(InputMixerCoefficients, PreFaderListenOfAMutedInputIsExactlyZeroDecibelsAnd
     system.Send(UWORD(cInputMixer::kMuteBase + 4), {1});
     system.Send(UWORD(cInputMixer::kPAFLStateBase + 10 * 4), {1});
 
-    EXPECT_EQ(system.Word(4, Buses::kPAFLLeft), InputMixerTestWord(kCoefficient0dB));
-    EXPECT_EQ(system.Word(4, Buses::kPAFLRight), InputMixerTestWord(kCoefficient0dB));
-    EXPECT_EQ(system.Coefficient(4, Buses::kMainLeft), 0u);
+    EXPECT_EQ(system.Word(4, InputBuses::kPAFLLeft), InputMixerTestWord(kCoefficient0dB));
+    EXPECT_EQ(system.Word(4, InputBuses::kPAFLRight), InputMixerTestWord(kCoefficient0dB));
+    EXPECT_EQ(system.Coefficient(4, InputBuses::kMainLeft), 0u);
 
     system.Mixer().SetAFLMode(true, 0);
-    EXPECT_EQ(CoefficientsOf(system, 4, {Buses::kPAFLLeft, Buses::kPAFLRight}), (std::vector<ULONG>{0, 0}));
+    EXPECT_EQ(CoefficientsOf(system, 4, {InputBuses::kPAFLLeft, InputBuses::kPAFLRight}), (std::vector<ULONG>{0, 0}));
 }
 
 TEST(InputMixerCoefficients, DCAAndFaderAtPlusTenDecibelsAddUp)
@@ -74,7 +74,7 @@ TEST(InputMixerCoefficients, DCAAndFaderAtPlusTenDecibelsAddUp)
     system.Send(UWORD(cInputMixer::kInDCAGroupBase + 32 * 4 + 5), {1});
     system.Send(UWORD(cInputMixer::kMainGainBase + 4), {0x8A, 0x00});
 
-    EXPECT_EQ(system.Word(4, Buses::kMainLeft), InputMixerTestWord(kCoefficientPlus16dB));
+    EXPECT_EQ(system.Word(4, InputBuses::kMainLeft), InputMixerTestWord(kCoefficientPlus16dB));
     ASSERT_FALSE(system.Sent(total).empty());
     EXPECT_EQ(PayloadOf(system.Sent(total).back()), (std::vector<UBYTE>{0x94, 0x00})) << "+20 dB in all";
 }
@@ -126,17 +126,17 @@ TEST(InputMixerCoefficients, FollowingStereoAuxTakesTheInputsPanIntoItsCrosspoin
 {
     cInputMixerTestSystem system;
     system.SetFollowPans({5, 0, 1, 0});
-    const UWORD auxPan = UWORD(cInputMixer::kAuxPanBase + Buses::kStereoAux);
+    const UWORD auxPan = UWORD(cInputMixer::kAuxPanBase + InputBuses::kStereoAux);
     system.Listen(auxPan);
     system.Send(UWORD(cInputMixer::kMainGainBase + 0), {0x80, 0x00});
-    system.Send(UWORD(cInputMixer::kAuxGainBase + Buses::kStereoAux), {0x80, 0x00});
+    system.Send(UWORD(cInputMixer::kAuxGainBase + InputBuses::kStereoAux), {0x80, 0x00});
 
     system.Send(UWORD(cInputMixer::kImageControl1Base + 0), {0, 10});
 
-    EXPECT_EQ(system.Mixer().GetInputAttributes(0).mAuxPan[Buses::kStereoAux].current, 0x0A00);
+    EXPECT_EQ(system.Mixer().GetInputAttributes(0).mAuxPan[InputBuses::kStereoAux].current, 0x0A00);
     EXPECT_EQ(PayloadOf(system.Sent(auxPan).back()), (std::vector<UBYTE>{0, 10}));
     // Pan law index 10: -152 and -2649, each read from the table step at or above it.
-    EXPECT_EQ(CoefficientsOf(system, 0, {Buses::kStereoAux, Buses::kStereoAux + 1}),
+    EXPECT_EQ(CoefficientsOf(system, 0, {InputBuses::kStereoAux, InputBuses::kStereoAux + 1}),
               (std::vector<ULONG>{7919356, 2563575}));
 }
 
@@ -157,18 +157,18 @@ TEST(InputMixerCoefficients, NewSendSourcePointRewritesEveryInputOfThatMixWithIt
     system.Send(UWORD(cInputMixer::kMainGainBase + 9), {0x80, 0x00});
     const ULONG writes = system.FPGA().GetNumberOfCoefficientWrites();
 
-    system.Driver().SetSendSourcePoint(Buses::kMainLeft, IMSSI_POST_PEQ);
+    system.Driver().SetSendSourcePoint(InputBuses::kMainLeft, IMSSI_POST_PEQ);
 
     EXPECT_EQ(system.FPGA().GetNumberOfCoefficientWrites(), writes + 128);
-    EXPECT_EQ(system.Word(9, Buses::kMainLeft), InputMixerTestWord(kCoefficientMinus4dB, IMSSI_POST_PEQ));
-    EXPECT_EQ(system.Word(0, Buses::kMainLeft), InputMixerTestWord(0, IMSSI_POST_PEQ));
-    EXPECT_EQ(system.Word(9, Buses::kMainRight), InputMixerTestWord(kCoefficientMinus4dB)) << "other mixes keep theirs";
+    EXPECT_EQ(system.Word(9, InputBuses::kMainLeft), InputMixerTestWord(kCoefficientMinus4dB, IMSSI_POST_PEQ));
+    EXPECT_EQ(system.Word(0, InputBuses::kMainLeft), InputMixerTestWord(0, IMSSI_POST_PEQ));
+    EXPECT_EQ(system.Word(9, InputBuses::kMainRight), InputMixerTestWord(kCoefficientMinus4dB)) << "other mixes keep theirs";
 
-    system.Driver().SetSendSourcePoint(Buses::kMainLeft, eInputMixSendSourceIndex(4));
+    system.Driver().SetSendSourcePoint(InputBuses::kMainLeft, eInputMixSendSourceIndex(4));
     system.Driver().SetSendSourcePoint(64, IMSSI_POST_PREAMP);
     EXPECT_EQ(system.Log().CountErrors("Unknown send source index 4"), 1);
     EXPECT_EQ(system.Log().CountErrors("Mix 64 out of range"), 1);
-    EXPECT_EQ(system.Driver().GetSendSourcePoint(Buses::kMainLeft), IMSSI_POST_PEQ);
+    EXPECT_EQ(system.Driver().GetSendSourcePoint(InputBuses::kMainLeft), IMSSI_POST_PEQ);
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 
 namespace {
 
-using Buses = cInputMixerTestSystem;
+using InputBuses = cInputMixerTestSystem;
 
 sStageBoxMIDICall InputMixerMIDICall(eStageBoxMIDICall call, UBYTE channel, UBYTE index, UWORD value)
 {
@@ -56,9 +56,9 @@ TEST(InputMixerGangs, EachChangeFollowsItsOwnAttributeAndTimedPansStayOnTheAddre
     system.Mixer().SetMainMute(22, true);
 
     system.Send(UWORD(cInputMixer::kMainGainBase + 20), {0x80, 0x00});
-    system.Send(UWORD(cInputMixer::kAuxGainBase + 64 * 20 + Buses::kMonoAux), {0x80, 0x00});
+    system.Send(UWORD(cInputMixer::kAuxGainBase + 64 * 20 + InputBuses::kMonoAux), {0x80, 0x00});
     EXPECT_EQ(system.Mixer().GetInputAttributes(21).mMainGain.current, GAIN_OFF) << "Fader clear";
-    EXPECT_EQ(system.Mixer().GetInputAttributes(21).mAuxGain[Buses::kMonoAux].current, GAIN_OFF) << "Routing clear";
+    EXPECT_EQ(system.Mixer().GetInputAttributes(21).mAuxGain[InputBuses::kMonoAux].current, GAIN_OFF) << "Routing clear";
 
     const UWORD muteOf22 = UWORD(cInputMixer::kMuteBase + 22);
     system.Listen(muteOf22);
@@ -70,10 +70,10 @@ TEST(InputMixerGangs, EachChangeFollowsItsOwnAttributeAndTimedPansStayOnTheAddre
     system.Send(UWORD(cInputMixer::kImageControl1Base + 20), {0, 37, 0, 10, 0, 50});
     EXPECT_EQ(system.Mixer().GetInputAttributes(20).mImageControl1.target, 0x0A00);
     EXPECT_EQ(system.Mixer().GetInputAttributes(21).mImageControl1.target, 0x2500) << "a timed pan is not copied";
-    system.Send(UWORD(cInputMixer::kAuxPanBase + 64 * 20 + Buses::kStereoAux), {0, 60});
+    system.Send(UWORD(cInputMixer::kAuxPanBase + 64 * 20 + InputBuses::kStereoAux), {0, 60});
     system.Send(UWORD(cInputMixer::kImageControl2Base + 20), {0, 12});
     for (UBYTE member : {21, 22}) {
-        EXPECT_EQ(system.Mixer().GetInputAttributes(member).mAuxPan[Buses::kStereoAux].current, 0x3C00);
+        EXPECT_EQ(system.Mixer().GetInputAttributes(member).mAuxPan[InputBuses::kStereoAux].current, 0x3C00);
         EXPECT_EQ(system.Mixer().GetInputAttributes(member).mImageControl2.current, 0x0C00);
     }
 
@@ -86,27 +86,27 @@ TEST(InputMixerGangs, RoutingCopiesSwitchesSendsAndDCAsAndTheProxyCopiesMatrixSe
 {
     cInputMixerTestSystem system;
     system.Gangs().SetInputGang(1, {40, 41 | sChannelGang::kMemberFlag}, false, false, false, true);
-    const UWORD matrixGain41 = UWORD(cInputToMatrixProxy::kMatrixGainBase + 64 * 41 + Buses::kMonoMatrix);
+    const UWORD matrixGain41 = UWORD(cInputToMatrixProxy::kMatrixGainBase + 64 * 41 + InputBuses::kMonoMatrix);
     system.ListenTo(system.Proxy(), matrixGain41);
     system.Listen(UWORD(cInputMixer::kInDCAGroupBase + 32 * 41 + 3));
 
-    system.Send(UWORD(cInputMixer::kGroupOnBase + 64 * 40 + Buses::kMonoGroup), {1});
-    system.Send(UWORD(cInputMixer::kAuxGainBase + 64 * 40 + Buses::kMonoAux), {0x7C, 0x00, 0, 8});
+    system.Send(UWORD(cInputMixer::kGroupOnBase + 64 * 40 + InputBuses::kMonoGroup), {1});
+    system.Send(UWORD(cInputMixer::kAuxGainBase + 64 * 40 + InputBuses::kMonoAux), {0x7C, 0x00, 0, 8});
     system.Send(UWORD(cInputMixer::kInDCAGroupBase + 32 * 40 + 3), {1});
-    system.Send(system.Proxy(), UWORD(cInputToMatrixProxy::kMatrixGainBase + 64 * 40 + Buses::kMonoMatrix),
+    system.Send(system.Proxy(), UWORD(cInputToMatrixProxy::kMatrixGainBase + 64 * 40 + InputBuses::kMonoMatrix),
                 {0x7E, 0x00, 0, 5});
 
     const sInputAttributes& member = system.Mixer().GetInputAttributes(41);
-    EXPECT_TRUE(member.mGroupOn[Buses::kMonoGroup]);
-    EXPECT_EQ(member.mAuxGain[Buses::kMonoAux].target, -1024);
+    EXPECT_TRUE(member.mGroupOn[InputBuses::kMonoGroup]);
+    EXPECT_EQ(member.mAuxGain[InputBuses::kMonoAux].target, -1024);
     EXPECT_TRUE(member.mInDCAGroup[3]);
-    EXPECT_EQ(member.mMatrixGain[Buses::kMonoMatrix].target, -512);
+    EXPECT_EQ(member.mMatrixGain[InputBuses::kMonoMatrix].target, -512);
     EXPECT_EQ(PayloadOf(system.Sent(matrixGain41).front()), (std::vector<UBYTE>{0x7E, 0x00, 0, 5}));
     EXPECT_EQ(PayloadOf(system.Sent(UWORD(cInputMixer::kInDCAGroupBase + 32 * 41 + 3)).front()), (std::vector<UBYTE>{1}));
     EXPECT_EQ(system.MIDI().GetSentCalls(),
-              (std::vector<sStageBoxMIDICall>{InputMixerMIDICall(SMC_INPUT_SEND_GAIN, 40, Buses::kMonoAux, 0x7C00),
+              (std::vector<sStageBoxMIDICall>{InputMixerMIDICall(SMC_INPUT_SEND_GAIN, 40, InputBuses::kMonoAux, 0x7C00),
                                               InputMixerMIDICall(SMC_INPUT_DCA_GROUP_ASSIGN, 40, 3, 1),
-                                              InputMixerMIDICall(SMC_INPUT_SEND_GAIN, 40, Buses::kMonoMatrix, 0x7E00)}));
+                                              InputMixerMIDICall(SMC_INPUT_SEND_GAIN, 40, InputBuses::kMonoMatrix, 0x7E00)}));
 }
 
 TEST(InputMixerGangs, FormingAGangCopiesTheLeadersSettingsOntoTheMember)
@@ -117,9 +117,9 @@ TEST(InputMixerGangs, FormingAGangCopiesTheLeadersSettingsOntoTheMember)
         system.Send(UWORD(cInputMixer::kAuxPanBase + 64 * 10 + mix), {0, UBYTE(10 + mix)});
     mixer.SetMainGain(10, -300, 0);
     mixer.SetMainMute(10, true);
-    mixer.SetGroupSwitch(10, Buses::kMonoGroup, true);
+    mixer.SetGroupSwitch(10, InputBuses::kMonoGroup, true);
     mixer.SetDCAGroupAssign(7, 10, true);
-    mixer.SetMatrixGain(10, Buses::kMonoMatrix, -700, 0);
+    mixer.SetMatrixGain(10, InputBuses::kMonoMatrix, -700, 0);
     const UWORD auxPanOfMix1 = UWORD(cInputMixer::kAuxPanBase + 64 * 11 + 1);
     system.Listen(auxPanOfMix1);
     system.Listen(UWORD(cInputMixer::kAuxPanBase + 64 * 11 + 2));
@@ -135,9 +135,9 @@ TEST(InputMixerGangs, FormingAGangCopiesTheLeadersSettingsOntoTheMember)
     EXPECT_EQ(member.mAuxPan[0].current, 0x0A00);
     EXPECT_EQ(member.mAuxPan[1].current, 0x2500) << "odd mixes are panned on their left bus";
     EXPECT_EQ(member.mAuxPan[2].current, 0x0C00);
-    EXPECT_TRUE(member.mGroupOn[Buses::kMonoGroup]);
+    EXPECT_TRUE(member.mGroupOn[InputBuses::kMonoGroup]);
     EXPECT_TRUE(member.mInDCAGroup[7]);
-    EXPECT_EQ(member.mMatrixGain[Buses::kMonoMatrix].current, -700);
+    EXPECT_EQ(member.mMatrixGain[InputBuses::kMonoMatrix].current, -700);
     EXPECT_TRUE(system.Sent(auxPanOfMix1).empty());
     EXPECT_EQ(PayloadOf(system.Sent(UWORD(cInputMixer::kAuxPanBase + 64 * 11 + 2)).front()), (std::vector<UBYTE>{0, 12}));
     EXPECT_TRUE(system.MIDI().GetSentCalls().empty());
@@ -158,12 +158,12 @@ TEST(InputMixerMIDI, ChangesFromMIDIAreAppliedOnTheLeftInputSentOnAndNotReported
     cInputMixer& mixer = system.Mixer();
     system.Gangs().SetInputGang(0, {4, 8}, true, true, true, true);
     for (UWORD method : {UWORD(cInputMixer::kMainGainBase + 4), UWORD(cInputMixer::kMainGainBase + 5),
-                         UWORD(cInputMixer::kAuxGainBase + 64 * 4 + Buses::kMonoAux), UWORD(cInputMixer::kMuteBase + 4),
+                         UWORD(cInputMixer::kAuxGainBase + 64 * 4 + InputBuses::kMonoAux), UWORD(cInputMixer::kMuteBase + 4),
                          UWORD(cInputMixer::kMainOnBase + 4), UWORD(cInputMixer::kInDCAGroupBase + 32 * 5 + 6)})
         system.Listen(method);
 
     mixer.MIDISetMainGain(5, 0x7000);
-    mixer.MIDISetAuxGain(5, Buses::kMonoAux, 0x7100);
+    mixer.MIDISetAuxGain(5, InputBuses::kMonoAux, 0x7100);
     mixer.MIDISetMainMute(5, true);
     mixer.MIDISetMainOnSwitch(5, false);
     mixer.MIDISetDCAGroupAssign(6, 5, true);
@@ -172,7 +172,7 @@ TEST(InputMixerMIDI, ChangesFromMIDIAreAppliedOnTheLeftInputSentOnAndNotReported
     EXPECT_EQ(mixer.GetInputAttributes(5).mMainGain.current, -4096) << "the right leg follows";
     EXPECT_EQ(PayloadOf(system.Sent(UWORD(cInputMixer::kMainGainBase + 4)).front()), (std::vector<UBYTE>{0x70, 0x00}));
     EXPECT_TRUE(system.Sent(UWORD(cInputMixer::kMainGainBase + 5)).empty());
-    EXPECT_EQ(PayloadOf(system.Sent(UWORD(cInputMixer::kAuxGainBase + 64 * 4 + Buses::kMonoAux)).front()),
+    EXPECT_EQ(PayloadOf(system.Sent(UWORD(cInputMixer::kAuxGainBase + 64 * 4 + InputBuses::kMonoAux)).front()),
               (std::vector<UBYTE>{0x71, 0x00}));
     EXPECT_EQ(PayloadOf(system.Sent(UWORD(cInputMixer::kMuteBase + 4)).front()), (std::vector<UBYTE>{1}));
     EXPECT_EQ(PayloadOf(system.Sent(UWORD(cInputMixer::kMainOnBase + 4)).front()), (std::vector<UBYTE>{0}));
@@ -191,9 +191,9 @@ TEST(InputMixerStereo, LeftSettingsReachTheRightLegWhichStaysSilentInTheRefresh)
 {
     cInputMixerTestSystem system(cInputMixerTestSystem::StandardConfiguration(), {3});
     cInputMixer& mixer = system.Mixer();
-    system.Send(UWORD(cInputMixer::kAuxGainBase + 64 * 6 + Buses::kMonoAux), {0x7F, 0x00});
+    system.Send(UWORD(cInputMixer::kAuxGainBase + 64 * 6 + InputBuses::kMonoAux), {0x7F, 0x00});
     system.Send(UWORD(cInputMixer::kMuteBase + 6), {1});
-    EXPECT_EQ(mixer.GetInputAttributes(7).mAuxGain[Buses::kMonoAux].current, -256);
+    EXPECT_EQ(mixer.GetInputAttributes(7).mAuxGain[InputBuses::kMonoAux].current, -256);
     EXPECT_TRUE(mixer.GetInputAttributes(7).mMute);
 
     for (UWORD method : {UWORD(cInputMixer::kMainGainBase + 6), UWORD(cInputMixer::kMainGainBase + 7),
@@ -214,7 +214,7 @@ TEST(InputMixerStereo, PairsThatChangeStartFromTheirDefaultsAndOthersKeepTheirSe
     cInputMixer& mixer = system.Mixer();
     for (UBYTE input : {2, 4, 6})
         mixer.SetMainGain(input, -100, 0);
-    system.Send(UWORD(cInputMixer::kAuxPanBase + 64 * 4 + Buses::kStereoAux), {0, 16});
+    system.Send(UWORD(cInputMixer::kAuxPanBase + 64 * 4 + InputBuses::kStereoAux), {0, 16});
     system.Listen(UWORD(cInputMixer::kMainGainBase + 4));
     system.Listen(UWORD(cInputMixer::kMainGainBase + 5));
 
@@ -227,8 +227,8 @@ TEST(InputMixerStereo, PairsThatChangeStartFromTheirDefaultsAndOthersKeepTheirSe
     EXPECT_TRUE(left.mStereo && left.mLeftOfPair && mixer.GetInputAttributes(5).IsRightLeg());
     EXPECT_EQ(left.mMainGain.current, GAIN_OFF);
     EXPECT_EQ(left.mLCRMode, LCR_MODE_LR);
-    EXPECT_EQ(left.mAuxPanGainLeft[Buses::kStereoAux], 0);
-    EXPECT_EQ(left.mMatrixPanGainRight[Buses::kStereoMatrix], 0);
+    EXPECT_EQ(left.mAuxPanGainLeft[InputBuses::kStereoAux], 0);
+    EXPECT_EQ(left.mMatrixPanGainRight[InputBuses::kStereoMatrix], 0);
     EXPECT_EQ(left.mMainGainLeft, 0);
     EXPECT_EQ(mixer.GetInputAttributes(2).mLCRMode, LCR_MODE_LCR) << "pair 1 became mono";
     EXPECT_FALSE(mixer.GetInputAttributes(2).mStereo);
@@ -244,22 +244,22 @@ TEST(InputMatrixProxy, LevelsCrossfadeOnRequestAndTheStoreProtocolIsNotItsOwn)
 {
     cInputMixerTestSystem system;
     cInputMixer& mixer = system.Mixer();
-    const UWORD level = UWORD(cInputToMatrixProxy::kMatrixGainBase + 64 * 12 + Buses::kMonoMatrix);
+    const UWORD level = UWORD(cInputToMatrixProxy::kMatrixGainBase + 64 * 12 + InputBuses::kMonoMatrix);
     system.ListenTo(system.Proxy(), level);
 
     system.Send(system.Proxy(), level, {0x7F, 0x00});
-    EXPECT_EQ(mixer.GetInputAttributes(12).mMatrixGain[Buses::kMonoMatrix].current, -256);
+    EXPECT_EQ(mixer.GetInputAttributes(12).mMatrixGain[InputBuses::kMonoMatrix].current, -256);
     system.Send(system.Proxy(), level, {0x70, 0x00, 0, 40});
-    EXPECT_EQ(mixer.GetInputAttributes(12).mMatrixGain[Buses::kMonoMatrix].current, -256);
-    EXPECT_EQ(mixer.GetInputAttributes(12).mMatrixGain[Buses::kMonoMatrix].target, -4096);
+    EXPECT_EQ(mixer.GetInputAttributes(12).mMatrixGain[InputBuses::kMonoMatrix].current, -256);
+    EXPECT_EQ(mixer.GetInputAttributes(12).mMatrixGain[InputBuses::kMonoMatrix].target, -4096);
     EXPECT_EQ(system.Sent(level).size(), 2u);
 
-    const UWORD pan = UWORD(cInputToMatrixProxy::kMatrixPanBase + 64 * 12 + Buses::kStereoMatrix);
+    const UWORD pan = UWORD(cInputToMatrixProxy::kMatrixPanBase + 64 * 12 + InputBuses::kStereoMatrix);
     system.ListenTo(system.Proxy(), pan);
     system.Send(system.Proxy(), pan, {0, 37, 0, 20, 0, 16});
-    EXPECT_EQ(mixer.GetInputAttributes(12).mMatrixPan[Buses::kStereoMatrix].target, 0x1400);
+    EXPECT_EQ(mixer.GetInputAttributes(12).mMatrixPan[InputBuses::kStereoMatrix].target, 0x1400);
     system.ClearSent();
-    mixer.InformObjectsOfNewMatrixPanSetting(12, Buses::kStereoMatrix, mixer.GetInputAttributes(12).mMatrixPan[Buses::kStereoMatrix], 16);
+    mixer.InformObjectsOfNewMatrixPanSetting(12, InputBuses::kStereoMatrix, mixer.GetInputAttributes(12).mMatrixPan[InputBuses::kStereoMatrix], 16);
     EXPECT_EQ(PayloadOf(system.Sent(pan).front()), (std::vector<UBYTE>{0, 37, 0, 20, 0, 16}));
 
     const std::vector<UBYTE> record = system.Request(mixer, M_ALL_GET_CURRENT_STORE, {}).second;

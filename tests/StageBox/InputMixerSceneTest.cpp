@@ -13,7 +13,7 @@
 
 namespace {
 
-using Buses = cInputMixerTestSystem;
+using InputBuses = cInputMixerTestSystem;
 using tRecord = std::vector<UBYTE>;
 
 // Standard configuration: 3 group bytes, 3 mono sends of 4, 2 stereo sends of 5, one mono and
@@ -58,8 +58,8 @@ TEST_F(InputMixerScene, RecordIsWrittenOnRequestAndRecalledWithReportsToTheLinks
     cInputMixer& mixer = mSystem.Mixer();
     mixer.SetMainGain(3, -1280, 0);
     mixer.SetMainMute(5, true);
-    mixer.SetAuxGain(7, Buses::kMonoAux, -512, 0);
-    mixer.SetMatrixGain(7, Buses::kMonoMatrix, -768, 0);
+    mixer.SetAuxGain(7, InputBuses::kMonoAux, -512, 0);
+    mixer.SetMatrixGain(7, InputBuses::kMonoMatrix, -768, 0);
     mixer.SetDCAGroupAssign(9, 127, true);
     const tRecord stored = Record();
     ASSERT_EQ(mLastReply, M_REPLY_OK);
@@ -69,18 +69,18 @@ TEST_F(InputMixerScene, RecordIsWrittenOnRequestAndRecalledWithReportsToTheLinks
 
     mixer.SetMainGain(3, 0, 0);
     mixer.SetMainMute(5, false);
-    mixer.SetAuxGain(7, Buses::kMonoAux, GAIN_OFF, 0);
-    mixer.SetMatrixGain(7, Buses::kMonoMatrix, GAIN_OFF, 0);
+    mixer.SetAuxGain(7, InputBuses::kMonoAux, GAIN_OFF, 0);
+    mixer.SetMatrixGain(7, InputBuses::kMonoMatrix, GAIN_OFF, 0);
     mixer.SetDCAGroupAssign(9, 127, false);
     const UWORD fader = UWORD(cInputMixer::kMainGainBase + 3);
-    const UWORD matrixGain = UWORD(cInputToMatrixProxy::kMatrixGainBase + 64 * 7 + Buses::kMonoMatrix);
+    const UWORD matrixGain = UWORD(cInputToMatrixProxy::kMatrixGainBase + 64 * 7 + InputBuses::kMonoMatrix);
     mSystem.Listen(fader);
     mSystem.ListenTo(mSystem.Proxy(), matrixGain);
 
     mSystem.Send(M_ALL_SET_CURRENT_STORE, stored);
 
     EXPECT_EQ(Record(), stored);
-    EXPECT_EQ(mixer.GetRawGain(3, Buses::kMainLeft), -1280 - 1024);
+    EXPECT_EQ(mixer.GetRawGain(3, InputBuses::kMainLeft), -1280 - 1024);
     EXPECT_EQ(PayloadOf(mSystem.Sent(fader).front()), (std::vector<UBYTE>{0x7B, 0x00, 0, 0}));
     EXPECT_EQ(PayloadOf(mSystem.Sent(matrixGain).front()), (std::vector<UBYTE>{0x7D, 0x00, 0, 0}));
 }
