@@ -12,15 +12,15 @@
 namespace {
 
 // Coefficients of the gain table (10 steps per dB), four bits down.
-constexpr ULONG kCoefficient0dB = 8388608;
-constexpr ULONG kCoefficientMinus4dB = 5292853;
-constexpr ULONG kCoefficientMinus6dB = 4204263;
-constexpr ULONG kCoefficientMinus10dB = 2652710;
-constexpr ULONG kCoefficientPlus16dB = 52928538;
+constexpr ULONG kInputCoefficient0dB = 8388608;
+constexpr ULONG kInputCoefficientMinus4dB = 5292853;
+constexpr ULONG kInputCoefficientMinus6dB = 4204263;
+constexpr ULONG kInputCoefficientMinus10dB = 2652710;
+constexpr ULONG kInputCoefficientPlus16dB = 52928538;
 
 using InputBuses = cInputMixerTestSystem;
 
-std::vector<ULONG> CoefficientsOf(const cInputMixerTestSystem& system, UBYTE input, std::initializer_list<UBYTE> mixes)
+std::vector<ULONG> InputCoefficientsOf(const cInputMixerTestSystem& system, UBYTE input, std::initializer_list<UBYTE> mixes)
 {
     std::vector<ULONG> coefficients;
     for (UBYTE mix : mixes)
@@ -33,8 +33,8 @@ TEST(InputMixerCoefficients, MonoInputAtZeroDecibelsInTheCentreFeedsBothMainsFou
     cInputMixerTestSystem system;
     system.Send(UWORD(cInputMixer::kMainGainBase + 3), {0x80, 0x00});
 
-    EXPECT_EQ(system.Word(3, InputBuses::kMainLeft), InputMixerTestWord(kCoefficientMinus4dB));
-    EXPECT_EQ(system.Word(3, InputBuses::kMainRight), InputMixerTestWord(kCoefficientMinus4dB));
+    EXPECT_EQ(system.Word(3, InputBuses::kMainLeft), InputMixerTestWord(kInputCoefficientMinus4dB));
+    EXPECT_EQ(system.Word(3, InputBuses::kMainRight), InputMixerTestWord(kInputCoefficientMinus4dB));
     EXPECT_EQ(system.Coefficient(3, InputBuses::kMonoGroup), 0u);
 }
 
@@ -44,10 +44,10 @@ TEST(InputMixerCoefficients, StereoInputFeedsAMonoGroupSixDecibelsDownOnEachLegA
     system.Send(UWORD(cInputMixer::kMainGainBase + 2), {0x80, 0x00});
     system.Send(UWORD(cInputMixer::kGroupOnBase + 64 * 2 + InputBuses::kMonoGroup), {1});
 
-    EXPECT_EQ(CoefficientsOf(system, 2, {InputBuses::kMonoGroup, InputBuses::kMainLeft, InputBuses::kMainRight}),
-              (std::vector<ULONG>{kCoefficientMinus6dB, kCoefficient0dB, 0}));
-    EXPECT_EQ(CoefficientsOf(system, 3, {InputBuses::kMonoGroup, InputBuses::kMainLeft, InputBuses::kMainRight}),
-              (std::vector<ULONG>{kCoefficientMinus6dB, 0, kCoefficient0dB}));
+    EXPECT_EQ(InputCoefficientsOf(system, 2, {InputBuses::kMonoGroup, InputBuses::kMainLeft, InputBuses::kMainRight}),
+              (std::vector<ULONG>{kInputCoefficientMinus6dB, kInputCoefficient0dB, 0}));
+    EXPECT_EQ(InputCoefficientsOf(system, 3, {InputBuses::kMonoGroup, InputBuses::kMainLeft, InputBuses::kMainRight}),
+              (std::vector<ULONG>{kInputCoefficientMinus6dB, 0, kInputCoefficient0dB}));
 }
 
 TEST(InputMixerCoefficients, PreFaderListenOfAMutedInputIsExactlyZeroDecibelsAndAfterFaderListenSilent)
@@ -57,12 +57,12 @@ TEST(InputMixerCoefficients, PreFaderListenOfAMutedInputIsExactlyZeroDecibelsAnd
     system.Send(UWORD(cInputMixer::kMuteBase + 4), {1});
     system.Send(UWORD(cInputMixer::kPAFLStateBase + 10 * 4), {1});
 
-    EXPECT_EQ(system.Word(4, InputBuses::kPAFLLeft), InputMixerTestWord(kCoefficient0dB));
-    EXPECT_EQ(system.Word(4, InputBuses::kPAFLRight), InputMixerTestWord(kCoefficient0dB));
+    EXPECT_EQ(system.Word(4, InputBuses::kPAFLLeft), InputMixerTestWord(kInputCoefficient0dB));
+    EXPECT_EQ(system.Word(4, InputBuses::kPAFLRight), InputMixerTestWord(kInputCoefficient0dB));
     EXPECT_EQ(system.Coefficient(4, InputBuses::kMainLeft), 0u);
 
     system.Mixer().SetAFLMode(true, 0);
-    EXPECT_EQ(CoefficientsOf(system, 4, {InputBuses::kPAFLLeft, InputBuses::kPAFLRight}), (std::vector<ULONG>{0, 0}));
+    EXPECT_EQ(InputCoefficientsOf(system, 4, {InputBuses::kPAFLLeft, InputBuses::kPAFLRight}), (std::vector<ULONG>{0, 0}));
 }
 
 TEST(InputMixerCoefficients, DCAAndFaderAtPlusTenDecibelsAddUp)
@@ -74,7 +74,7 @@ TEST(InputMixerCoefficients, DCAAndFaderAtPlusTenDecibelsAddUp)
     system.Send(UWORD(cInputMixer::kInDCAGroupBase + 32 * 4 + 5), {1});
     system.Send(UWORD(cInputMixer::kMainGainBase + 4), {0x8A, 0x00});
 
-    EXPECT_EQ(system.Word(4, InputBuses::kMainLeft), InputMixerTestWord(kCoefficientPlus16dB));
+    EXPECT_EQ(system.Word(4, InputBuses::kMainLeft), InputMixerTestWord(kInputCoefficientPlus16dB));
     ASSERT_FALSE(system.Sent(total).empty());
     EXPECT_EQ(PayloadOf(system.Sent(total).back()), (std::vector<UBYTE>{0x94, 0x00})) << "+20 dB in all";
 }
@@ -89,18 +89,18 @@ TEST(InputMixerCoefficients, LCRModePansAMonoInputFromLeftOverCentreToRight)
     constexpr UBYTE kLeft = 0, kRight = 1, kCentre = 2;
     system.Send(UWORD(cInputMixer::kMainGainBase + 0), {0x80, 0x00});
 
-    EXPECT_EQ(CoefficientsOf(system, 0, {kLeft, kCentre, kRight}), (std::vector<ULONG>{0, kCoefficient0dB, 0}));
+    EXPECT_EQ(InputCoefficientsOf(system, 0, {kLeft, kCentre, kRight}), (std::vector<ULONG>{0, kInputCoefficient0dB, 0}));
 
     // Index 18 lies a quarter of the way from left to right: half way from L to C.
     system.Send(UWORD(cInputMixer::kImageControl1Base + 0), {0, 18});
-    EXPECT_EQ(CoefficientsOf(system, 0, {kLeft, kCentre, kRight}),
-              (std::vector<ULONG>{kCoefficientMinus4dB, kCoefficientMinus4dB, 0}));
+    EXPECT_EQ(InputCoefficientsOf(system, 0, {kLeft, kCentre, kRight}),
+              (std::vector<ULONG>{kInputCoefficientMinus4dB, kInputCoefficientMinus4dB, 0}));
 
     // LCR mode 0 pans between L and R only.
     system.Send(UWORD(cInputMixer::kLCRModeBase + 0), {0});
     system.Send(UWORD(cInputMixer::kImageControl1Base + 0), {0, 37});
-    EXPECT_EQ(CoefficientsOf(system, 0, {kLeft, kCentre, kRight}),
-              (std::vector<ULONG>{kCoefficientMinus4dB, 0, kCoefficientMinus4dB}));
+    EXPECT_EQ(InputCoefficientsOf(system, 0, {kLeft, kCentre, kRight}),
+              (std::vector<ULONG>{kInputCoefficientMinus4dB, 0, kInputCoefficientMinus4dB}));
 }
 
 TEST(InputMixerCoefficients, SurroundSendsTheLFEAndMovesTheImageFromFrontToRear)
@@ -114,12 +114,12 @@ TEST(InputMixerCoefficients, SurroundSendsTheLFEAndMovesTheImageFromFrontToRear)
     system.Send(UWORD(cInputMixer::kMainGainBase + 0), {0x80, 0x00});
     system.Send(UWORD(cInputMixer::kLFESendBase + 0), {0x76, 0x00});
 
-    EXPECT_EQ(CoefficientsOf(system, 0, {kLeft, kRight, kCentre, kLFE, kSurroundLeft, kSurroundRight}),
-              (std::vector<ULONG>{0, 0, kCoefficient0dB, kCoefficientMinus10dB, 0, 0}));
+    EXPECT_EQ(InputCoefficientsOf(system, 0, {kLeft, kRight, kCentre, kLFE, kSurroundLeft, kSurroundRight}),
+              (std::vector<ULONG>{0, 0, kInputCoefficient0dB, kInputCoefficientMinus10dB, 0, 0}));
 
     system.Send(UWORD(cInputMixer::kImageControl2Base + 0), {0, 74});
-    EXPECT_EQ(CoefficientsOf(system, 0, {kLeft, kRight, kCentre, kLFE, kSurroundLeft, kSurroundRight}),
-              (std::vector<ULONG>{0, 0, 0, kCoefficientMinus10dB, kCoefficientMinus4dB, kCoefficientMinus4dB}));
+    EXPECT_EQ(InputCoefficientsOf(system, 0, {kLeft, kRight, kCentre, kLFE, kSurroundLeft, kSurroundRight}),
+              (std::vector<ULONG>{0, 0, 0, kInputCoefficientMinus10dB, kInputCoefficientMinus4dB, kInputCoefficientMinus4dB}));
 }
 
 TEST(InputMixerCoefficients, FollowingStereoAuxTakesTheInputsPanIntoItsCrosspoints)
@@ -136,7 +136,7 @@ TEST(InputMixerCoefficients, FollowingStereoAuxTakesTheInputsPanIntoItsCrosspoin
     EXPECT_EQ(system.Mixer().GetInputAttributes(0).mAuxPan[InputBuses::kStereoAux].current, 0x0A00);
     EXPECT_EQ(PayloadOf(system.Sent(auxPan).back()), (std::vector<UBYTE>{0, 10}));
     // Pan law index 10: -152 and -2649, each read from the table step at or above it.
-    EXPECT_EQ(CoefficientsOf(system, 0, {InputBuses::kStereoAux, InputBuses::kStereoAux + 1}),
+    EXPECT_EQ(InputCoefficientsOf(system, 0, {InputBuses::kStereoAux, InputBuses::kStereoAux + 1}),
               (std::vector<ULONG>{7919356, 2563575}));
 }
 
@@ -160,9 +160,9 @@ TEST(InputMixerCoefficients, NewSendSourcePointRewritesEveryInputOfThatMixWithIt
     system.Driver().SetSendSourcePoint(InputBuses::kMainLeft, IMSSI_POST_PEQ);
 
     EXPECT_EQ(system.FPGA().GetNumberOfCoefficientWrites(), writes + 128);
-    EXPECT_EQ(system.Word(9, InputBuses::kMainLeft), InputMixerTestWord(kCoefficientMinus4dB, IMSSI_POST_PEQ));
+    EXPECT_EQ(system.Word(9, InputBuses::kMainLeft), InputMixerTestWord(kInputCoefficientMinus4dB, IMSSI_POST_PEQ));
     EXPECT_EQ(system.Word(0, InputBuses::kMainLeft), InputMixerTestWord(0, IMSSI_POST_PEQ));
-    EXPECT_EQ(system.Word(9, InputBuses::kMainRight), InputMixerTestWord(kCoefficientMinus4dB)) << "other mixes keep theirs";
+    EXPECT_EQ(system.Word(9, InputBuses::kMainRight), InputMixerTestWord(kInputCoefficientMinus4dB)) << "other mixes keep theirs";
 
     system.Driver().SetSendSourcePoint(InputBuses::kMainLeft, eInputMixSendSourceIndex(4));
     system.Driver().SetSendSourcePoint(64, IMSSI_POST_PREAMP);

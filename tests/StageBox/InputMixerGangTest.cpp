@@ -146,7 +146,7 @@ TEST(InputMixerGangs, FormingAGangCopiesTheLeadersSettingsOntoTheMember)
     EXPECT_EQ(system.Log().CountErrors("Input 128 out of range"), 1);
 }
 
-TEST(InputMixerGangs, ConstructionAndTeardownLinkTheMixerIntoTheGangTable)
+TEST(InputMixerGangs, ConstructionLinksTheMixerIntoTheGangTable)
 {
     cInputMixerTestSystem system;
     EXPECT_EQ(system.Gangs().mInputMixer, &system.Mixer());

@@ -1,5 +1,6 @@
 #include "tests/StageBox/MixerTestSystem.h"
 #include "tests/StageBox/RackMixerTestSystem.h"
+#include "tests/support/ParameterMessaging.h"
 
 #include "KVNet/Core/Syscall.h"
 
