@@ -3,13 +3,15 @@
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/ChannelStripKey.h"
 
-// One channel gang of the rack: the strip type of its members, up to 16 member numbers within
-// that type (kEmptyMember for an empty slot) and the attributes that tie the members together.
-// The rack keeps 16 of them in non-volatile storage, 36 bytes each.
+// One channel gang: the strip type its members share, up to 16 members (channel numbers within
+// the strip type, 255 for an empty slot) and which settings of a member are copied to the
+// others. Kept in non-volatile storage as this 36-byte image.
 struct sChannelGang
 {
-    static constexpr UBYTE kNumberOfMembers = 16;
+    static constexpr int kNumberOfMembers = 16;
     static constexpr UBYTE kEmptyMember = 255;
+    // Members of an input gang may carry this flag; the input number is the rest.
+    static constexpr UBYTE kMemberFlag = 0x80;
 
     struct sAttributes
     {
@@ -20,7 +22,7 @@ struct sChannelGang
         bool mPEQ;
         bool mCompressor;
         bool mGEQ;
-        bool mReserved;
+        bool mUnused;
         bool mDelay;
         bool mFader;
         bool mMute;
@@ -31,7 +33,8 @@ struct sChannelGang
     eChannelStripType mChannelStripType;
     UBYTE mMembers[kNumberOfMembers];
     sAttributes mAttributes;
+    UBYTE mPadding[3];
 };
 
 static_assert(sizeof(sChannelGang::sAttributes) == 13, "a gang's attributes are 13 one-byte flags");
-static_assert(sizeof(sChannelGang) == 36, "a gang takes 36 bytes of non-volatile storage");
+static_assert(sizeof(sChannelGang) == 36, "a gang is a 36-byte storage image");

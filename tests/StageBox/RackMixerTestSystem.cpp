@@ -1,0 +1,221 @@
+#include "tests/StageBox/RackMixerTestSystem.h"
+
+#include "KVNet/Core/Syscall.h"
+#include "tests/support/ParameterMessaging.h"
+
+namespace {
+
+constexpr qint64 kRackMixerTestStorageSize = 0x200000;
+constexpr UWORD kRackMixerTestListenerParameters = 0xDD40;
+
+} // namespace
+
+sRackMixerTestIdentity::sRackMixerTestIdentity(const sMixerConfigurationSettings& configuration,
+                                                 std::initializer_list<UBYTE> stereoPairs)
+{
+    mIdentity.SetMixerConfiguration(configuration);
+    sIPStereoConfigurationData pairs;
+    for (UBYTE pair : stereoPairs)
+        pairs.mIsStereo[pair] = 1;
+    mIdentity.SetInputStereoConfiguration(pairs);
+    gRKIdentification = &mIdentity;
+}
+
+sRackMixerTestIdentity::~sRackMixerTestIdentity()
+{
+    gRKIdentification = nullptr;
+}
+
+cTestChannelGanging::cTestChannelGanging()
+{
+    for (sChannelGang& gang : mGangs) {
+        gang = sChannelGang{};
+        gang.mChannelStripType = CST_NONE;
+        for (UBYTE& member : gang.mMembers)
+            member = sChannelGang::kEmptyMember;
+        gang.mAttributes.mFader = true;
+        gang.mAttributes.mMute = true;
+    }
+}
+
+bool cTestChannelGanging::IsInputInGang(UBYTE input) const
+{
+    if (mPreventLinking)
+        return false;
+    for (const sChannelGang& gang : mGangs) {
+        if (gang.mChannelStripType != CST_INPUT)
+            continue;
+        for (UBYTE member : gang.mMembers) {
+            if (member == input)
+                return true;
+        }
+    }
+    return false;
+}
+
+UBYTE cTestChannelGanging::GetInputGangNumber(UBYTE input) const
+{
+    for (UBYTE number = 0; number < 16; ++number) {
+        if (mGangs[number].mChannelStripType != CST_INPUT)
+            continue;
+        for (UBYTE member : mGangs[number].mMembers) {
+            if (member == input)
+                return number;
+        }
+    }
+    return 0;
+}
+
+const sChannelGang* cTestChannelGanging::GetGang(UBYTE gang) const
+{
+    return gang < 16 ? &mGangs[gang] : nullptr;
+}
+
+void cTestChannelGanging::SetInputGang(UBYTE number, std::initializer_list<UBYTE> members, bool fader, bool mute,
+                                       bool pans, bool routing)
+{
+    sChannelGang& gang = mGangs[number];
+    gang = sChannelGang{};
+    gang.mChannelStripType = CST_INPUT;
+    for (UBYTE& member : gang.mMembers)
+        member = sChannelGang::kEmptyMember;
+    int slot = 0;
+    for (UBYTE member : members)
+        gang.mMembers[slot++] = member;
+    gang.mAttributes.mFader = fader;
+    gang.mAttributes.mMute = mute;
+    gang.mAttributes.mPans = pans;
+    gang.mAttributes.mRouting = routing;
+}
+
+sMixerConfigurationSettings cRackMixerTestSystem::StandardConfiguration()
+{
+    sMixerConfigurationSettings configuration{};
+    configuration.mNumberOfMonoGroups = 2;
+    configuration.mNumberOfStereoGroups = 1;
+    configuration.mNumberOfMonoFXSends = 1;
+    configuration.mNumberOfStereoFXSends = 1;
+    configuration.mNumberOfMonoAuxes = 2;
+    configuration.mNumberOfStereoAuxes = 1;
+    configuration.mMainMixMode = MAIN_MIX_MODE_LR;
+    configuration.mMainLRStereo = true;
+    configuration.mNumberOfStereoMatrices = 1;
+    configuration.mNumberOfMonoMatrices = 1;
+    configuration.mNumberOfPAFLs = 2;
+    return configuration;
+}
+
+cRackMixerTestSystem::cRackMixerTestSystem(const sMixerConfigurationSettings& configuration,
+                                           std::initializer_list<UBYTE> stereoPairs)
+    : mIdentity(configuration, stereoPairs)
+    , mStorage(std::make_unique<cNonVolatileStorageManager>(mFile.Path(), kRackMixerTestStorageSize, false, true))
+    , mRecallFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
+    , mUpdateFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
+    , mDCA(std::make_unique<cDCALevelsAndMutes>(mIdentity.mIdentity.GetMixerConfiguration()))
+    , mFollowPanSettings(std::make_unique<cFollowPanSettings>(*mStorage, mIdentity.mIdentity.GetMixerConfiguration()))
+    , mListener("Rack Mixer Test Listener", kRackMixerTestListenerParameters)
+    , mSender("Rack Mixer Test Sender", kRackMixerTestListenerParameters)
+    , mRequester("Rack Mixer Test Requester", 1)
+{
+}
+
+cRackMixerTestSystem::~cRackMixerTestSystem()
+{
+    mFollowPanSettings.reset();
+    mDCA.reset();
+}
+
+cInputMixerTestSystem::cInputMixerTestSystem(const sMixerConfigurationSettings& configuration,
+                                             std::initializer_list<UBYTE> stereoPairs)
+    : cRackMixerTestSystem(configuration, stereoPairs)
+    , mAutoMicMixer(cInputMixer::kAutoMicMixerName, 0x81)
+{
+    mDriver = std::make_unique<cInputMixerDriver>(Storage(), &DCA(), &mGangs, RecallFilter(), UpdateFilter(), FPGA(),
+                                                  &FollowPanSettings());
+    Mixer().SetMIDIManager(&MIDI());
+    System().DeliverAll();
+}
+
+cInputMixerTestSystem::~cInputMixerTestSystem()
+{
+    mDriver.reset();
+}
+
+cFXMixerTestSystem::cFXMixerTestSystem(const sMixerConfigurationSettings& configuration)
+    : cRackMixerTestSystem(configuration, {})
+{
+    mDriver = std::make_unique<cFXMixerDriver>(Storage(), &DCA(), RecallFilter(), UpdateFilter(), FPGA(),
+                                               &FollowPanSettings());
+    Mixer().SetMIDIManager(&MIDI());
+    System().DeliverAll();
+}
+
+cFXMixerTestSystem::~cFXMixerTestSystem()
+{
+    mDriver.reset();
+}
+
+void cRackMixerTestSystem::ListenTo(const cNetObject& object, UWORD method)
+{
+    AddListener(mSystem, object, method, mListener, method, false);
+}
+
+void cRackMixerTestSystem::LinkSender(const cNetObject& object, UWORD method)
+{
+    AddListener(mSystem, object, method, mSender, method, false);
+}
+
+void cRackMixerTestSystem::Send(const cNetObject& object, UWORD method, const std::vector<UBYTE>& payload, bool fromSender)
+{
+    cKVNetMessage message(UWORD(payload.size()));
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = object.GetHandle();
+    message.mSource = fromSender ? mSender.GetHandle() : INVALID_HANDLE;
+    message.mMethod = method;
+    if (!payload.empty())
+        message.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
+    SyscallSendMessage(message);
+    mSystem.DeliverAll();
+}
+
+std::vector<cKVNetMessage> cRackMixerTestSystem::Sent(UWORD method)
+{
+    mSystem.DeliverAll();
+    return mListener.ReceivedWithMethod(method);
+}
+
+void cRackMixerTestSystem::ClearSent()
+{
+    mSystem.DeliverAll();
+    mListener.ClearReceived();
+    mSender.ClearReceived();
+}
+
+std::pair<UWORD, std::vector<UBYTE>> cRackMixerTestSystem::Request(const cNetObject& object, UWORD method,
+                                                                    const std::vector<UBYTE>& payload)
+{
+    mRequester.ClearReceived();
+    cKVNetMessage message(UWORD(payload.size()));
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = object.GetHandle();
+    message.mSource = mRequester.GetHandle();
+    message.mMethod = method;
+    if (!payload.empty())
+        message.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
+    SyscallSendMessage(message);
+    mSystem.DeliverAll();
+    const std::vector<cKVNetMessage> replies = mRequester.Received();
+    if (replies.empty())
+        return {UWORD(0), {}};
+    return {replies.back().mMethod, PayloadOf(replies.back())};
+}
+
+void cRackMixerTestSystem::SetFollowPans(const std::vector<UBYTE>& entries)
+{
+    Send(*mFollowPanSettings, cFollowPanSettings::kSettingsMethod, entries);
+}
+
+ULONG InputMixerTestWord(ULONG coefficient, ULONG source)
+{
+    return coefficient * 16 + source;
+}

@@ -1,0 +1,178 @@
+#pragma once
+
+#include "Common/Qt/NonVolatileStorageManager.h"
+#include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
+#include "StageBox/Core/ChannelGang.h"
+#include "StageBox/Core/ChannelGangingBase.h"
+#include "StageBox/Core/DCALevelsAndMutes.h"
+#include "StageBox/Core/FPGAMixer.h"
+#include "StageBox/Core/FXMixer.h"
+#include "StageBox/Core/FXMixerDriver.h"
+#include "StageBox/Core/FollowPanSettings.h"
+#include "StageBox/Core/InputMixer.h"
+#include "StageBox/Core/InputMixerDriver.h"
+#include "StageBox/Core/InputToMatrixProxy.h"
+#include "StageBox/Core/RKIdentification.h"
+#include "StageBox/Core/StageBoxMIDIManager.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/RecordingNetObject.h"
+#include "tests/support/TemporaryStorageFile.h"
+
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// The rack identity of one test, installed as gRKIdentification while it lives.
+struct sRackMixerTestIdentity
+{
+    sRackMixerTestIdentity(const sMixerConfigurationSettings& configuration, std::initializer_list<UBYTE> stereoPairs);
+    ~sRackMixerTestIdentity();
+
+    cRKIdentification mIdentity;
+};
+
+// The rack's gang table as the input mixer sees it: 16 gangs, every one empty at first.
+class cTestChannelGanging : public cChannelGangingBase
+{
+public:
+    cTestChannelGanging();
+
+    void SetInputMixer(cInputMixer* inputMixer) override { mInputMixer = inputMixer; }
+    bool IsInputInGang(UBYTE input) const override;
+    UBYTE GetInputGangNumber(UBYTE input) const override;
+    const sChannelGang* GetGang(UBYTE gang) const override;
+
+    // Makes gang g an input gang of these members with only the given mixer attributes set.
+    void SetInputGang(UBYTE gang, std::initializer_list<UBYTE> members, bool fader, bool mute, bool pans, bool routing);
+
+    sChannelGang mGangs[16];
+    cInputMixer* mInputMixer = nullptr;
+    bool mPreventLinking = false;
+};
+
+// What the rack's channel mixers stand on: messaging with a system builder, the rack identity,
+// storage, filters, the DCA object, follow-pan settings, the FPGA mixer and the MIDI manager;
+// and two objects to link to a mixer's parameters: a listener, and a sender whose messages must
+// not be echoed back to it.
+class cRackMixerTestSystem
+{
+public:
+    // Two mono groups, one stereo group, one mono FX send, two mono auxes, one stereo FX send,
+    // one stereo aux, LR mains, two PAFL buses, one mono and one stereo matrix.
+    static constexpr UBYTE kMonoGroup = 0;
+    static constexpr UBYTE kStereoGroup = 2;
+    static constexpr UBYTE kMonoAux = 5;
+    static constexpr UBYTE kStereoFXSend = 7;
+    static constexpr UBYTE kStereoAux = 9;
+    static constexpr UBYTE kMainLeft = 11;
+    static constexpr UBYTE kMainRight = 12;
+    static constexpr UBYTE kPAFLLeft = 13;
+    static constexpr UBYTE kPAFLRight = 14;
+    static constexpr UBYTE kMonoMatrix = 17;
+    static constexpr UBYTE kStereoMatrix = 18;
+    static sMixerConfigurationSettings StandardConfiguration();
+
+    cRackMixerTestSystem(const sMixerConfigurationSettings& configuration, std::initializer_list<UBYTE> stereoPairs);
+    virtual ~cRackMixerTestSystem();
+
+    cFPGAMixer& FPGA() { return mFPGAMixer; }
+    const cFPGAMixer& FPGA() const { return mFPGAMixer; }
+    cStageBoxMIDIManager& MIDI() { return mMIDIManager; }
+    cDCALevelsAndMutes& DCA() { return *mDCA; }
+    cFollowPanSettings& FollowPanSettings() { return *mFollowPanSettings; }
+    cRKIdentification& Identity() { return mIdentity.mIdentity; }
+    cKVNetTestSystem& System() { return mSystem; }
+    cRecordingEventLogger& Log() { return mSystem.Log(); }
+    cRecordingNetObject& Listener() { return mListener; }
+    cRecordingNetObject& Sender() { return mSender; }
+    cStageBoxSceneSafesOrRecallFilter& RecallFilter() { return *mRecallFilter; }
+
+    // Links the listener's parameter of the same number to the object's parameter.
+    void ListenTo(const cNetObject& object, UWORD method);
+    // Links the sender too, so that a message it sends would come back to it if echoed.
+    void LinkSender(const cNetObject& object, UWORD method);
+    // Posts a message to the object from nobody (or from the sender) and delivers everything.
+    void Send(const cNetObject& object, UWORD method, const std::vector<UBYTE>& payload, bool fromSender = false);
+    // The messages the listener received with that method, oldest first.
+    std::vector<cKVNetMessage> Sent(UWORD method);
+    void ClearSent();
+    // A store-protocol request from a requester; the last reply's method and payload.
+    std::pair<UWORD, std::vector<UBYTE>> Request(const cNetObject& object, UWORD method, const std::vector<UBYTE>& payload);
+    // Posts the list of follow-pan entries (strip type, number, follow, invert) to the settings.
+    void SetFollowPans(const std::vector<UBYTE>& entries);
+
+protected:
+    cNonVolatileStorageManager& Storage() { return *mStorage; }
+    const cStageBoxSceneSafesOrRecallFilter& UpdateFilter() const { return *mUpdateFilter; }
+
+private:
+    cKVNetTestSystem mSystem;
+    sRackMixerTestIdentity mIdentity;
+    cTemporaryStorageFile mFile;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mRecallFilter;
+    std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mUpdateFilter;
+    std::unique_ptr<cDCALevelsAndMutes> mDCA;
+    std::unique_ptr<cFollowPanSettings> mFollowPanSettings;
+    cFPGAMixer mFPGAMixer;
+    cStageBoxMIDIManager mMIDIManager;
+    cRecordingNetObject mListener;
+    cRecordingNetObject mSender;
+    cRecordingNetObject mRequester;
+};
+
+// The input mixer built by its driver, with a gang table and an "AutoMicMixer" for its links.
+class cInputMixerTestSystem : public cRackMixerTestSystem
+{
+public:
+    explicit cInputMixerTestSystem(const sMixerConfigurationSettings& configuration = StandardConfiguration(),
+                                   std::initializer_list<UBYTE> stereoPairs = {});
+    ~cInputMixerTestSystem() override;
+
+    cInputMixer& Mixer() const { return *mDriver->GetInputMixer(); }
+    cInputToMatrixProxy& Proxy() const { return Mixer().GetMatrixProxy(); }
+    cInputMixerDriver& Driver() const { return *mDriver; }
+    cTestChannelGanging& Gangs() { return mGangs; }
+    cRecordingNetObject& AutoMicMixer() { return mAutoMicMixer; }
+
+    using cRackMixerTestSystem::Send;
+    void Listen(UWORD method) { ListenTo(Mixer(), method); }
+    void Send(UWORD method, const std::vector<UBYTE>& payload) { Send(Mixer(), method, payload); }
+
+    // The FPGA word last written for the crosspoint.
+    std::optional<ULONG> Word(UBYTE input, UBYTE mix) const { return FPGA().GetLastInputMixWord(input, mix); }
+    // Its coefficient, 0 while nothing was written.
+    ULONG Coefficient(UBYTE input, UBYTE mix) const { return Word(input, mix).value_or(0) >> 4; }
+
+private:
+    cTestChannelGanging mGangs;
+    cRecordingNetObject mAutoMicMixer;
+    std::unique_ptr<cInputMixerDriver> mDriver;
+};
+
+// The FX return mixer built by its driver.
+class cFXMixerTestSystem : public cRackMixerTestSystem
+{
+public:
+    explicit cFXMixerTestSystem(const sMixerConfigurationSettings& configuration = StandardConfiguration());
+    ~cFXMixerTestSystem() override;
+
+    cFXMixer& Mixer() const { return *mDriver->GetFXMixer(); }
+    cFXMixerDriver& Driver() const { return *mDriver; }
+
+    using cRackMixerTestSystem::Send;
+    void Listen(UWORD method) { ListenTo(Mixer(), method); }
+    void Send(UWORD method, const std::vector<UBYTE>& payload) { Send(Mixer(), method, payload); }
+
+    // The coefficient last written for the crosspoint, 0 while nothing was written.
+    ULONG Coefficient(UBYTE leg, UBYTE bus) const { return FPGA().GetLastLongFXMixWord(leg, bus).value_or(0) >> 4; }
+
+private:
+    std::unique_ptr<cFXMixerDriver> mDriver;
+};
+
+// The FPGA word of an input's crosspoint: the 4.27 coefficient four bits down, above the 4-bit
+// source field (post delay unless said).
+ULONG InputMixerTestWord(ULONG coefficient, ULONG source = IMSSI_POST_DELAY);
