@@ -244,8 +244,8 @@ void cChannelGanging::SetStatus(const cKVNetMessage& message)
         return;
     }
     if (message.GetLength() < kStatusRecordLength) {
-        DebugErrTrace(TRACE_HERE, "Record of \"%s\" refused: %d bytes, expected %d", GetName(), int(message.GetLength()),
-                      int(kStatusRecordLength));
+        DebugErrTrace(TRACE_HERE, "Record of \"%s\" refused: %d bytes, expected %d", GetName(),
+                      int(message.GetLength()), int(kStatusRecordLength));
         return;
     }
     sChannelGang records[kNumberOfGangs];

@@ -56,7 +56,8 @@ constexpr sGangLinkRun kGangLinkGEQ[] = {{0x1004, 0x101F, kGangLinkNoSync}, {0x1
                                          {0x1002, 0x1002, kGangLinkNoSync}, {0x1001, 0x1001, kGangLinkSync}};
 constexpr sGangLinkRun kGangLinkDelay[] = {{0x1000, 0x1001, kGangLinkSync}};
 
-#define GANG_LINK_OBJECT(attribute, format, runs) {&sChannelGang::sAttributes::attribute, format, runs, GangLinkCount(runs)}
+#define GANG_LINK_OBJECT(attribute, format, runs) \
+    {&sChannelGang::sAttributes::attribute, format, runs, GangLinkCount(runs)}
 
 // Input objects are printed with the input number + 1.
 const sGangLinkObject kGangLinkInputObjects[] = {
@@ -108,7 +109,9 @@ void cChannelGanging::LinkProcessing(UBYTE remove, UBYTE gang, UBYTE leader, UBY
     switch (type) {
     case CST_INPUT: LinkInputProcessing(remove, attributes, leader, member); return;
     case CST_MONO_GROUP: LinkMixProcessing(remove, attributes, "Mono Group", leader, "", member, ""); return;
-    case CST_STEREO_GROUP: LinkMixProcessing(remove, attributes, "Stereo Group", leader, "Left", member, "Left"); return;
+    case CST_STEREO_GROUP:
+        LinkMixProcessing(remove, attributes, "Stereo Group", leader, "Left", member, "Left");
+        return;
     case CST_MONO_AUX: LinkMixProcessing(remove, attributes, "Mono Aux", leader, "", member, ""); return;
     case CST_STEREO_AUX: LinkMixProcessing(remove, attributes, "Stereo Aux", leader, "Left", member, "Left"); return;
     case CST_MONO_MATRIX: LinkMixProcessing(remove, attributes, "Mono Matrix", leader, "", member, ""); return;

@@ -109,7 +109,8 @@ TEST(ChannelGanging, FormingAMixGangCopiesTheLeadersMixSettingsAndSkipsMembersTh
     EXPECT_EQ(group0.mMixGain.current, -1280);
     EXPECT_EQ(group0.mImageControl1.current, 20 << 8);
     EXPECT_EQ(group0.mAuxGain[Rack::kMonoAux].current, -512);
-    EXPECT_EQ(group0.mMatrixGain[Rack::kMonoMatrix].current, -768) << "routing of a group gang includes its matrix sends";
+    EXPECT_EQ(group0.mMatrixGain[Rack::kMonoMatrix].current, -768)
+        << "routing of a group gang includes its matrix sends";
     EXPECT_TRUE(rack.Ganging().IsMixInGang(0));
     EXPECT_FALSE(rack.Ganging().IsMixInGang(2)) << "a stereo group is another strip type";
 
@@ -263,8 +264,8 @@ TEST(ChannelGanging, MixProcessingObjectsAreNamedByStripTypeNumberAndSide)
     const sCase cases[] = {
         {"mono group", standard, CST_MONO_GROUP, {1, 0}, "Digital Attenuator, Mono Group Channel 02 ",
          "Digital Attenuator, Mono Group Channel 01 "},
-        {"stereo matrix", twoStereoMatrices, CST_STEREO_MATRIX, {0, 1}, "Digital Attenuator, Stereo Matrix Channel 01 Left",
-         "Digital Attenuator, Stereo Matrix Channel 02 Left"},
+        {"stereo matrix", twoStereoMatrices, CST_STEREO_MATRIX, {0, 1},
+         "Digital Attenuator, Stereo Matrix Channel 01 Left", "Digital Attenuator, Stereo Matrix Channel 02 Left"},
         {"stereo main and mono main", lrm, CST_MAIN, {0, 2}, "Digital Attenuator, Main Channel 01 Left",
          "Digital Attenuator, Main Channel 03 "},
         {"right leg of the stereo main", lrm, CST_MAIN, {0, 1}, nullptr, nullptr},
@@ -406,7 +407,8 @@ TEST(ChannelGanging, RefusesBadRecordsPayloadsAndNumbersAndChangesNothing)
     shortGang.pop_back();
     rack.Send(rack.Ganging(), ChannelGangingTestGangMethod(0), shortGang);
     EXPECT_EQ(rack.Log().CountErrors("payload length 29, expected 30"), 1);
-    rack.Send(rack.Ganging(), UWORD(cChannelGanging::kGangMethodBase + 16), MixEngineTestGangRecord(CST_INPUT, {1, 2}, {}));
+    rack.Send(rack.Ganging(), UWORD(cChannelGanging::kGangMethodBase + 16),
+              MixEngineTestGangRecord(CST_INPUT, {1, 2}, {}));
     EXPECT_EQ(rack.Log().CountErrors("Unknown Method: 4112"), 1);
     EXPECT_EQ(rack.Request(rack.Ganging(), M_ALL_GET_CURRENT_STORE, {}).second, before);
     EXPECT_TRUE(rack.Sent(ChannelGangingTestGangMethod(0)).empty());
