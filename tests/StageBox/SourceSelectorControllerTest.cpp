@@ -224,6 +224,24 @@ TEST(SourceSelectorController, LinksGoToTheMixerThatOwnsEachSendAndOnlyForSource
     EXPECT_EQ(rack.Log().ErrorCount(), 0);
 }
 
+TEST(SourceSelectorController, ANewMixerConfigurationRemovesTheLinksOfTheOldOneAndMakesThoseOfTheNew)
+{
+    cSourceSelectorTestRack rack;
+    rack.SetOutput(CST_MONO_AUX, 1);
+    rack.SetSources({{CST_INPUT, 0}, {CST_INPUT, 1}});
+    sMixerConfigurationSettings fewer = cRackMixerTestSystem::StandardConfiguration();
+    fewer.mNumberOfMonoAuxes = 1;
+    rack.Identity().SetMixerConfiguration(fewer);
+    const ULONG before = gSystemBuilder->GetLinksRequested();
+
+    rack.Selector().NewMixerConfiguration();
+    rack.System().DeliverAll();
+
+    EXPECT_EQ(gSystemBuilder->GetLinksRequested() - before, 2u) << "two removed, none made: mono aux 2 is gone";
+    rack.Select(1);
+    EXPECT_EQ(rack.Inputs().GetInputAttributes(1).mAuxGain[cRackMixerTestSystem::kMonoAux + 1].current, GAIN_OFF);
+}
+
 TEST(SourceSelectorController, OnlyFilledSlotsCountAndASelectionBeyondThemFallsBackToTheFirst)
 {
     cSourceSelectorTestRack rack;
