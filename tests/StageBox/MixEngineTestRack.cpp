@@ -1,0 +1,45 @@
+#include "tests/StageBox/MixEngineTestRack.h"
+
+cMixEngineTestRack::cMixEngineTestRack(const sMixerConfigurationSettings& configuration,
+                                       std::initializer_list<UBYTE> stereoPairs)
+    : cRackMixerTestSystem(configuration, stereoPairs)
+    , mAutoMicMixer(cInputMixer::kAutoMicMixerName, 0x81)
+{
+    mMainPAFLGains = std::make_unique<cMainPAFLGains>(Storage());
+    mGanging = std::make_unique<cChannelGangingMaster>(Storage(), Identity().GetMixerConfiguration());
+    mInputDriver = std::make_unique<cInputMixerDriver>(Storage(), &DCA(), mGanging.get(), RecallFilter(),
+                                                       RecallFilter(), FPGA(), &FollowPanSettings());
+    mMixDriver = std::make_unique<cMixMixerDriver>(Storage(), nullptr, mGanging.get(), RecallFilter(), RecallFilter(),
+                                                   &FPGA(), nullptr, nullptr);
+    System().DeliverAll();
+}
+
+cMixEngineTestRack::~cMixEngineTestRack()
+{
+    mMixDriver.reset();
+    mInputDriver.reset();
+    mGanging.reset();
+    mMainPAFLGains.reset();
+}
+
+void cMixEngineTestRack::SendGang(UBYTE gang, eChannelStripType type, std::initializer_list<UBYTE> members,
+                                  std::initializer_list<int> attributes, bool fromSender)
+{
+    Send(Ganging(), UWORD(cChannelGanging::kGangMethodBase + gang), MixEngineTestGangRecord(type, members, attributes),
+         fromSender);
+}
+
+std::vector<UBYTE> MixEngineTestGangRecord(eChannelStripType type, std::initializer_list<UBYTE> members,
+                                           std::initializer_list<int> attributes)
+{
+    std::vector<UBYTE> record(cChannelGanging::kGangRecordLength, 0);
+    record[0] = UBYTE(type);
+    for (int slot = 0; slot < sChannelGang::kNumberOfMembers; ++slot)
+        record[size_t(1 + slot)] = sChannelGang::kEmptyMember;
+    int slot = 0;
+    for (UBYTE member : members)
+        record[size_t(1 + slot++)] = member;
+    for (int attribute : attributes)
+        record[size_t(17 + attribute)] = 1;
+    return record;
+}
