@@ -1,4 +1,5 @@
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/UnitConversions.h"
 #include "StageBox/Core/DCALevelsAndMutes.h"
 #include "StageBox/Core/FXSendMixer.h"
 #include "StageBox/Core/MixMixer.h"

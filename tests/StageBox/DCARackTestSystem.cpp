@@ -1,6 +1,5 @@
 #include "tests/StageBox/DCARackTestSystem.h"
 
-#include "tests/support/ParameterMessaging.h"
 
 #include <string>
 

@@ -15,6 +15,7 @@
 #include "StageBox/Core/MonitorMixer.h"
 #include "StageBox/Core/MonitorMixerDriver.h"
 #include "tests/StageBox/RackMixerTestSystem.h"
+#include "tests/support/ParameterMessaging.h"
 
 #include <map>
 #include <memory>
