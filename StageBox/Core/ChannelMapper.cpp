@@ -1,15 +1,63 @@
 #include "StageBox/Core/ChannelMapper.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/ParameterPayloadCheck.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/UnitConversions.h"
 #include "StageBox/Core/ChannelMapperListener.h"
 
 cChannelMapper::cChannelMapper(cChannelMapperListener* listener)
-    : mListener(listener)
+    : cNetObject(kObjectName, kNumberOfParameters, false, false)
+    , mListener(listener)
 {
     for (bool& on : mShortSend)
         on = true;
     for (bool& on : mShortReturn)
         on = true;
+}
+
+cChannelMapper::~cChannelMapper()
+{
+    Unregister();
+}
+
+void cChannelMapper::EntrypointMessage(cKVNetMessage& message)
+{
+    if (message.mMethod != kTalkbackActiveMethod) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (!CheckParameterPayloadLength(*this, message, 1))
+        return;
+    mTalkbackActive = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    InformOtherObjects(message);
+}
+
+void cChannelMapper::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
+{
+    if (sourceMethod != kTalkbackActiveMethod) {
+        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
+    }
+    mMessage.mConnectionId = connectionId;
+    mMessage.mDestination = handle;
+    mMessage.mSource = GetHandle();
+    mMessage.mMethod = destinationMethod;
+    mMessage.SetLength(1);
+    mMessage.SetDataBufferUBYTE(BoolToUBYTE(mTalkbackActive), 0);
+    SyscallSendMessage(mMessage);
+}
+
+void cChannelMapper::SetTalkbackActive(bool active)
+{
+    mTalkbackActive = active;
+    mMessage.mConnectionId = INVALID_CONNECTION_ID;
+    mMessage.mDestination = INVALID_HANDLE;
+    mMessage.mSource = GetHandle();
+    mMessage.mMethod = kTalkbackActiveMethod;
+    mMessage.SetLength(1);
+    mMessage.SetDataBufferUBYTE(BoolToUBYTE(active), 0);
+    InformOtherObjects(mMessage);
 }
 
 bool cChannelMapper::IsFXUnitValid(UBYTE fxUnit) const

@@ -64,6 +64,7 @@ void cFXSendMixer::SetFXSendPAFL(UBYTE send, UBYTE paflBus, bool on)
         if (paflBus == 0)
             mDCALevelsAndMutes->ControlMonitorChannels(attributes.mWedgeOn, attributes.mIEMOn);
         mDCALevelsAndMutes->CancelPAFLs(false, paflBus);
+        mDCALevelsAndMutes->CancelPAFLOverride(paflBus);
     }
     attributes.mPAFLOn[paflBus] = on;
     if (mDCALevelsAndMutes != nullptr)

@@ -5,6 +5,8 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
+#include "StageBox/Core/DCALevelsAndMutes.h"
+#include "StageBox/Core/FollowPanSettings.h"
 #include "StageBox/Core/MixMixerDriver.h"
 
 #include <cstdint>
@@ -29,18 +31,18 @@ struct sMixMixerPlacement
 } // namespace
 
 cMixMixer::cMixMixer(cMixMixerDriver& driver, cNonVolatileStorageManager& storage,
-                     const sMixerConfigurationSettings& configuration, cMixMixerControlGroups* controlGroups,
+                     const sMixerConfigurationSettings& configuration, cDCALevelsAndMutes* dcaLevelsAndMutes,
                      cMixMixerGangs* gangs, const cStageBoxSceneSafesOrRecallFilter& recallFilter,
-                     const cStageBoxSceneSafesOrRecallFilter& updateFilter, cMixMixerFollowPans* followPans)
+                     const cStageBoxSceneSafesOrRecallFilter& updateFilter, cFollowPanSettings* followPanSettings)
     : cNetObject(kMixMixerObjectName, kNumberOfParameters, true, false)
     , mDriver(driver)
     , mConfiguration(configuration)
-    , mControlGroups(controlGroups)
+    , mDCALevelsAndMutes(dcaLevelsAndMutes)
     , mGangs(gangs)
     , mMIDIManager(nullptr)
     , mRecallFilter(recallFilter)
     , mUpdateFilter(updateFilter)
-    , mFollowPans(followPans)
+    , mFollowPanSettings(followPanSettings)
     , mStartSentinel(nullptr)
     , mAttributes(nullptr)
     , mEndSentinel(nullptr)
@@ -53,12 +55,12 @@ cMixMixer::cMixMixer(cMixMixerDriver& driver, cNonVolatileStorageManager& storag
     , mCrossfadeActive(false)
     , mTickDivider(4)
 {
-    if (mControlGroups != nullptr)
-        mControlGroups->SetMixMixer(this);
+    if (mDCALevelsAndMutes != nullptr)
+        mDCALevelsAndMutes->SetMixMixer(this);
     if (mGangs != nullptr)
         mGangs->SetMixMixer(this);
-    if (mFollowPans != nullptr)
-        mFollowPans->RegisterListener(this);
+    if (mFollowPanSettings != nullptr)
+        mFollowPanSettings->RegisterListener(this);
 
     for (UBYTE b = 0; b < kNumberOfPAFLBuses; ++b) {
         mOutputAFLMode[b] = true;
@@ -123,12 +125,12 @@ cMixMixer::cMixMixer(cMixMixerDriver& driver, cNonVolatileStorageManager& storag
 cMixMixer::~cMixMixer()
 {
     Unregister();
-    if (mFollowPans != nullptr)
-        mFollowPans->UnregisterListener(this);
+    if (mFollowPanSettings != nullptr)
+        mFollowPanSettings->UnregisterListener(this);
     if (mGangs != nullptr)
         mGangs->SetMixMixer(nullptr);
-    if (mControlGroups != nullptr)
-        mControlGroups->SetMixMixer(nullptr);
+    if (mDCALevelsAndMutes != nullptr)
+        mDCALevelsAndMutes->SetMixMixer(nullptr);
 }
 
 void cMixMixer::ResetAllRecords()

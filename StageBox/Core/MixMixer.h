@@ -3,12 +3,15 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/StageBox/MixSceneSafeRecallFilter.h"
+#include "StageBox/Core/FollowPanSettingsListener.h"
 #include "StageBox/Core/MixAttributes.h"
 #include "StageBox/Core/MixMixerNeighbours.h"
 #include "StageBox/Core/PanLookupTable.h"
 
 #include <memory>
 
+class cDCALevelsAndMutes;
+class cFollowPanSettings;
 class cMixMixerDriver;
 class cNonVolatileStorageManager;
 class cStageBoxMIDIManager;
@@ -26,7 +29,7 @@ class cStageBoxSceneSafesOrRecallFilter;
 // MixMixerListening.cpp (PAFL and crossfades), MixMixerSetters.cpp (setters, gang spreading and
 // control groups), MixMixerGangsAndFollowPan.cpp (gang synchronisation, MIDI and follow pan) and
 // MixMixerSceneRecords.cpp (status records and scene updates).
-class cMixMixer : public cNetObject, public cMixMixerFollowPanListener
+class cMixMixer : public cNetObject, public cFollowPanSettingsListener
 {
 public:
     static constexpr UBYTE kNumberOfMixes = sMixAttributes::kNumberOfMixes;
@@ -101,9 +104,9 @@ public:
     };
 
     cMixMixer(cMixMixerDriver& driver, cNonVolatileStorageManager& storage,
-              const sMixerConfigurationSettings& configuration, cMixMixerControlGroups* controlGroups,
+              const sMixerConfigurationSettings& configuration, cDCALevelsAndMutes* dcaLevelsAndMutes,
               cMixMixerGangs* gangs, const cStageBoxSceneSafesOrRecallFilter& recallFilter,
-              const cStageBoxSceneSafesOrRecallFilter& updateFilter, cMixMixerFollowPans* followPans);
+              const cStageBoxSceneSafesOrRecallFilter& updateFilter, cFollowPanSettings* followPanSettings);
     ~cMixMixer() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
@@ -383,12 +386,12 @@ private:
 
     cMixMixerDriver& mDriver;
     const sMixerConfigurationSettings& mConfiguration;
-    cMixMixerControlGroups* mControlGroups;
+    cDCALevelsAndMutes* mDCALevelsAndMutes;
     cMixMixerGangs* mGangs;
     cStageBoxMIDIManager* mMIDIManager;
     const cStageBoxSceneSafesOrRecallFilter& mRecallFilter;
     const cStageBoxSceneSafesOrRecallFilter& mUpdateFilter;
-    cMixMixerFollowPans* mFollowPans;
+    cFollowPanSettings* mFollowPanSettings;
     cPanLookup mPanLookup;
 
     UWORD* mStartSentinel;

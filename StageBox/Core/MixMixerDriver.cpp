@@ -6,10 +6,10 @@
 #include "StageBox/Core/MixMixer.h"
 #include "StageBox/Core/RKIdentification.h"
 
-cMixMixerDriver::cMixMixerDriver(cNonVolatileStorageManager& storage, cMixMixerControlGroups* controlGroups,
+cMixMixerDriver::cMixMixerDriver(cNonVolatileStorageManager& storage, cDCALevelsAndMutes* dcaLevelsAndMutes,
                                  cMixMixerGangs* gangs, const cStageBoxSceneSafesOrRecallFilter& recallFilter,
                                  const cStageBoxSceneSafesOrRecallFilter& updateFilter, cFPGAMixer* fpgaMixer,
-                                 cFPGAMixProc* fpgaMixProc, cMixMixerFollowPans* followPans)
+                                 cFPGAMixProc* fpgaMixProc, cFollowPanSettings* followPanSettings)
     : mFPGAMixer(fpgaMixer)
     , mFPGAMixProc(fpgaMixProc)
     , mNoConfiguration{0, 0, 0, 0, 0, 0, MAIN_MIX_MODE_NONE, false, 0, 0, 0}
@@ -22,7 +22,8 @@ cMixMixerDriver::cMixMixerDriver(cNonVolatileStorageManager& storage, cMixMixerC
         configuration = &gRKIdentification->GetMixerConfiguration();
     else
         DebugErrTrace(TRACE_HERE, "No rack identity: the mix mixer has no mixes");
-    mMixMixer = new cMixMixer(*this, storage, *configuration, controlGroups, gangs, recallFilter, updateFilter, followPans);
+    mMixMixer = new cMixMixer(*this, storage, *configuration, dcaLevelsAndMutes, gangs, recallFilter, updateFilter,
+                              followPanSettings);
     SetAudioObject(mMixMixer);
 }
 

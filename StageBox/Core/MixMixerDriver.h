@@ -5,10 +5,10 @@
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "StageBox/Core/FPGAMixer.h"
 
+class cDCALevelsAndMutes;
 class cFPGAMixProc;
+class cFollowPanSettings;
 class cMixMixer;
-class cMixMixerControlGroups;
-class cMixMixerFollowPans;
 class cMixMixerGangs;
 class cNonVolatileStorageManager;
 class cStageBoxSceneSafesOrRecallFilter;
@@ -23,10 +23,10 @@ public:
     static constexpr GAIN kLowestCoefficientGain = -26603;
 
     // Either FPGA part may be null; nothing is then written to it.
-    cMixMixerDriver(cNonVolatileStorageManager& storage, cMixMixerControlGroups* controlGroups, cMixMixerGangs* gangs,
+    cMixMixerDriver(cNonVolatileStorageManager& storage, cDCALevelsAndMutes* dcaLevelsAndMutes, cMixMixerGangs* gangs,
                     const cStageBoxSceneSafesOrRecallFilter& recallFilter,
                     const cStageBoxSceneSafesOrRecallFilter& updateFilter, cFPGAMixer* fpgaMixer,
-                    cFPGAMixProc* fpgaMixProc, cMixMixerFollowPans* followPans);
+                    cFPGAMixProc* fpgaMixProc, cFollowPanSettings* followPanSettings);
     ~cMixMixerDriver() override;
 
     cMixMixer* GetMixMixer() const { return mMixMixer; }

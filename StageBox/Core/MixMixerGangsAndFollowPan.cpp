@@ -1,5 +1,6 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "StageBox/Core/FollowPanSettings.h"
 #include "StageBox/Core/MixMixer.h"
 
 namespace {
@@ -282,7 +283,7 @@ void cMixMixer::MIDISetMatrixGain(UBYTE mix, UBYTE destination, UWORD value)
 
 bool cMixMixer::SuppressEditorLocalDependencies() const
 {
-    return mFollowPans != nullptr && mFollowPans->SuppressEditorLocalDependencies();
+    return mFollowPanSettings != nullptr && mFollowPanSettings->SuppressEditorLocalDependencies();
 }
 
 bool cMixMixer::CanSourceMixNumberHaveFollowPan(UBYTE mix) const
@@ -292,11 +293,9 @@ bool cMixMixer::CanSourceMixNumberHaveFollowPan(UBYTE mix) const
 
 bool cMixMixer::IsMixNumberFollowPanOn(UBYTE mix, UBYTE destination) const
 {
-    if (mFollowPans == nullptr || !CanSourceMixNumberHaveFollowPan(mix))
+    if (mFollowPanSettings == nullptr || !CanSourceMixNumberHaveFollowPan(mix))
         return false;
-    const UWORD count = mFollowPans->GetNumberOfFollowPanSettings();
-    for (UWORD i = 0; i < count; ++i) {
-        const sFollowPanSetting setting = mFollowPans->GetFollowPanSetting(i);
+    for (const sFollowPanSetting& setting : mFollowPanSettings->GetSettings()) {
         if (mConfiguration.GetNumberOfMixChannel(setting.mChannelStripKey) == destination)
             return setting.mFollow;
     }
@@ -305,15 +304,13 @@ bool cMixMixer::IsMixNumberFollowPanOn(UBYTE mix, UBYTE destination) const
 
 void cMixMixer::UpdateFollowPan(UBYTE mix, const sPanXFade& imageControl, UWORD frames)
 {
-    if (mFollowPans == nullptr || SuppressEditorLocalDependencies() || !IsMix(mix))
+    if (mFollowPanSettings == nullptr || SuppressEditorLocalDependencies() || !IsMix(mix))
         return;
     const eMixType type = mAttributes[mix].mMixType;
     if (type != MT_MONO_GROUP && type != MT_STEREO_GROUP_LEFT)
         return;
     const UWORD value = frames != 0 ? imageControl.target : imageControl.current;
-    const UWORD count = mFollowPans->GetNumberOfFollowPanSettings();
-    for (UWORD i = 0; i < count; ++i) {
-        const sFollowPanSetting setting = mFollowPans->GetFollowPanSetting(i);
+    for (const sFollowPanSetting& setting : mFollowPanSettings->GetSettings()) {
         if (!setting.mFollow)
             continue;
         const eChannelStripType strip = setting.mChannelStripKey.mChannelStripType;

@@ -1,6 +1,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "StageBox/Core/DCALevelsAndMutes.h"
 #include "StageBox/Core/MixMixer.h"
 
 namespace {
@@ -43,21 +44,21 @@ bool cMixMixer::OnPAFLStateMessage(const cKVNetMessage& message)
     if (bus >= mLayout.mPAFLBuses || listen == attributes.mPAFL[bus])
         return true;
 
-    if (listen && mControlGroups != nullptr) {
+    if (listen && mDCALevelsAndMutes != nullptr) {
         if (bus == 0)
-            mControlGroups->ControlMonitorChannels(attributes.mWedgeSwitch, attributes.mIEMSwitch);
+            mDCALevelsAndMutes->ControlMonitorChannels(attributes.mWedgeSwitch, attributes.mIEMSwitch);
         if (IsInputSide(mix)) {
-            mControlGroups->CancelPAFLs(true, bus);
+            mDCALevelsAndMutes->CancelPAFLs(true, bus);
         } else {
-            mControlGroups->CancelPAFLOverride(bus);
-            mControlGroups->CancelPAFLs(false, bus);
+            mDCALevelsAndMutes->CancelPAFLOverride(bus);
+            mDCALevelsAndMutes->CancelPAFLs(false, bus);
         }
     }
     attributes.mPAFL[bus] = listen;
     if (IsLeftHalf(mix))
         mAttributes[mix + 1].mPAFL[bus] = listen;
-    if (mControlGroups != nullptr)
-        mControlGroups->SetPAFLActiveLEDS(bus);
+    if (mDCALevelsAndMutes != nullptr)
+        mDCALevelsAndMutes->SetPAFLActiveLEDS(bus);
     RecomputeForPAFLBus(mix, bus);
     return true;
 }
@@ -199,8 +200,8 @@ void cMixMixer::RestoreMixPAFLS(UBYTE paflBus)
         mAttributes[m].mPAFL[paflBus] = mPAFLStash[m][paflBus];
         if (!mPAFLStash[m][paflBus])
             continue;
-        if (paflBus == 0 && mControlGroups != nullptr)
-            mControlGroups->ControlMonitorChannels(mAttributes[m].mWedgeSwitch, mAttributes[m].mIEMSwitch);
+        if (paflBus == 0 && mDCALevelsAndMutes != nullptr)
+            mDCALevelsAndMutes->ControlMonitorChannels(mAttributes[m].mWedgeSwitch, mAttributes[m].mIEMSwitch);
         SendUBYTE(UWORD(kPAFLState + 10 * m + paflBus), 1);
         if (paflBus < mLayout.mPAFLBuses)
             RecomputeForPAFLBus(m, paflBus);

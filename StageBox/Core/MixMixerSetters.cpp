@@ -1,6 +1,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "StageBox/Core/DCALevelsAndMutes.h"
 #include "StageBox/Core/MixMixer.h"
 #include "StageBox/Core/StageBoxMIDIManager.h"
 
@@ -299,8 +300,8 @@ void cMixMixer::ApplyDCAAssign(UBYTE group, UBYTE mix, bool assigned, bool track
         SendMutedByDCA(half);
     }
     SetThisMixsGains(mix);
-    if (mControlGroups != nullptr)
-        mControlGroups->SetPAFLActiveLEDS();
+    if (mDCALevelsAndMutes != nullptr)
+        mDCALevelsAndMutes->SetPAFLActiveLEDS();
 }
 
 void cMixMixer::ApplyMonitorSwitch(UBYTE mix, bool iem, bool on)

@@ -91,7 +91,8 @@ public:
         mStorage = std::make_unique<cNonVolatileStorageManager>(mFolder.filePath("Rack.nvs"), kMixEngineStorageSize, true, true);
         mRecallFilter = std::make_unique<cStageBoxSceneSafesOrRecallFilter>();
         mUpdateFilter = std::make_unique<cStageBoxSceneSafesOrRecallFilter>();
-        mDCA = std::make_unique<cDCALevelsAndMutes>(mIdentity.GetMixerConfiguration());
+        mDCA = std::make_unique<cDCALevelsAndMutes>(*mStorage, *mRecallFilter, *mUpdateFilter,
+                                                    mIdentity.GetMixerConfiguration());
         mFollowPanSettings = std::make_unique<cFollowPanSettings>(*mStorage, mIdentity.GetMixerConfiguration());
         mFPGAMixer = std::make_unique<cFPGAMixer>();
         mAutoMicMixer = std::make_unique<cMixEngineSink>(cInputMixer::kAutoMicMixerName, 0x81);

@@ -19,9 +19,10 @@ constexpr ULONG kFXSendDriverTestMinus5dBWord = 73927;
 constexpr ULONG kFXSendDriverTestFeedMinus5dBWord = 297639;
 constexpr ULONG kFXSendDriverTestFeedZerodBWord = 529285;
 
-// The block of a fresh storage file: start sentinel, records from the next 8-byte boundary, end
-// sentinel after them; words in the host's order.
-constexpr int kFXSendDriverTestRecords = 8;
+// The block of a fresh storage file after the control groups' 610 bytes: start sentinel, records
+// from the next 8-byte boundary, end sentinel after them; words in the host's order.
+constexpr int kFXSendDriverTestStartSentinel = 616;
+constexpr int kFXSendDriverTestRecords = kFXSendDriverTestStartSentinel + 8;
 constexpr int kFXSendDriverTestEndSentinel = kFXSendDriverTestRecords + 16 * 52;
 
 UWORD FXSendDriverTestWordAt(const QByteArray& bytes, int offset)
@@ -60,7 +61,7 @@ TEST_F(FXSendMixerDriverTest, SettingsSurviveARestartAndAreWrittenAgain)
 
     const QByteArray image = mSystem.StorageFile().Contents();
     ASSERT_GE(image.size(), kFXSendDriverTestEndSentinel + 2);
-    EXPECT_EQ(FXSendDriverTestWordAt(image, 0), cFXSendMixer::kStartSentinel);
+    EXPECT_EQ(FXSendDriverTestWordAt(image, kFXSendDriverTestStartSentinel), cFXSendMixer::kStartSentinel);
     EXPECT_EQ(FXSendDriverTestWordAt(image, kFXSendDriverTestEndSentinel), cFXSendMixer::kEndSentinel);
     EXPECT_EQ(image[kFXSendDriverTestRecords + 52 * 3 + 6], 1);
     EXPECT_EQ(image[kFXSendDriverTestRecords + 52 * 4 + 7 + 7], 1);

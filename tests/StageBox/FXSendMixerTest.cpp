@@ -199,6 +199,7 @@ TEST_F(FXSendMixerTest, ListensBeyondTheDrivenBusesAreKeptAndThoseBeyondTheConfi
 
 TEST_F(FXSendMixerTest, CancelledListensAreReportedAndForceReportsEverySend)
 {
+    mSystem.DCA().SetPAFLAddMode(1, true);
     for (UBYTE send : {0, 5})
         mSystem.Send(0x1020 + 10 * send + 1, {1});
     for (UBYTE send = 0; send < 16; ++send)
@@ -229,6 +230,7 @@ TEST_F(FXSendMixerTest, CancelledListensAreReportedAndForceReportsEverySend)
 
 TEST_F(FXSendMixerTest, StashedListensComeBackAndAListenThatWasNotStashedGoes)
 {
+    mSystem.DCA().SetPAFLAddMode(0, true);
     mSystem.Send(0x1000, FXSendTestUWORD(kFXSendTestZerodB));
     mSystem.Send(0x1020 + 0, {1});
     mSystem.Send(0x1020 + 10 * 5 + 0, {1});

@@ -49,7 +49,7 @@ void cFXSendMixerTestSystem::Restart()
     mDCA.reset();
     mStorage.reset();
     mStorage = std::make_unique<cNonVolatileStorageManager>(mFile.Path(), kFXSendTestStorageSize, false, true);
-    mDCA = std::make_unique<cDCALevelsAndMutes>(mIdentity.GetMixerConfiguration());
+    mDCA = std::make_unique<cDCALevelsAndMutes>(*mStorage, *mRecallFilter, *mUpdateFilter, mIdentity.GetMixerConfiguration());
     mDriver = std::make_unique<cFXSendMixerDriver>(*mStorage, mDCA.get(), *mRecallFilter, *mUpdateFilter, mDSPs.get());
     mDriver->GetMixer()->SetMIDIManager(&mMIDI);
     mSystem.DeliverAll();

@@ -4,7 +4,6 @@
 
 namespace {
 
-using tCall = cTestControlGroups::sCall;
 using tPayloads = std::vector<std::vector<UBYTE>>;
 
 constexpr UWORD Listen(UBYTE mix, UBYTE bus)
@@ -17,46 +16,62 @@ constexpr UWORD RawGain(UBYTE source, UBYTE destination)
     return UWORD(0x1000 + source + 64 * destination);
 }
 
+constexpr UWORD kMixListeningPAFLActive = 0x118A;
+
 class MixMixerListening : public ::testing::Test
 {
 protected:
     cMixMixer& Mixer() { return mRack->Mixer(); }
     GAIN Raw(UBYTE source, UBYTE destination) { return Mixer().GetRawGain(source, destination); }
-    std::vector<tCall>& Calls() { return mRack->mControlGroups.mCalls; }
+    // The PAFL active indications the control group object sent for the bus.
+    tPayloads Indications(UBYTE bus)
+    {
+        tPayloads payloads;
+        for (const cKVNetMessage& message : mRack->mListener.ReceivedWithMethod(UWORD(kMixListeningPAFLActive + bus)))
+            payloads.push_back(PayloadOf(message));
+        return payloads;
+    }
+    void WatchIndication(UBYTE bus)
+    {
+        AddListener(mRack->mSystem, mRack->DCA(), UWORD(kMixListeningPAFLActive + bus), mRack->mListener,
+                    UWORD(kMixListeningPAFLActive + bus), false);
+    }
 
     std::unique_ptr<cMixMixerTestRack> mRack = std::make_unique<cMixMixerTestRack>();
 };
 
-TEST_F(MixMixerListening, AListenAsksTheControlGroupsFirstAndFeedsTheBus)
+TEST_F(MixMixerListening, AListenIsArbitratedByTheControlGroupsAndFeedsTheBus)
 {
     mRack->SendGain(0x2000 + 5, -1536);
-    mRack->Send(0xADB8 + 5, {1});
-    Calls().clear();
+    mRack->SendGain(0x2000 + 6, 0);
+    mRack->Send(Listen(6, 0), {1});
+    WatchIndication(0);
+    WatchIndication(1);
     mRack->Send(Listen(5, 0), {1});
-    EXPECT_EQ(Calls(), (std::vector<tCall>{{"ControlMonitorChannels", 1, 0},
-                                          {"CancelPAFLOverride", 0, 0},
-                                          {"CancelPAFLs", 0, 0},
-                                          {"SetPAFLActiveLEDS", 0, 0}}));
     EXPECT_TRUE(mRack->Mix(5).mPAFL[0]);
+    EXPECT_FALSE(mRack->Mix(6).mPAFL[0]) << "the bus does not add listens: the other one ends";
+    EXPECT_EQ(Raw(6, 13), GAIN_OFF);
     EXPECT_EQ(Raw(5, 13), -1536) << "an output after its fader";
     EXPECT_EQ(Raw(5, 14), -1536);
+    EXPECT_EQ(Indications(0), (tPayloads{{1}}));
 
-    Calls().clear();
+    mRack->mListener.ClearReceived();
     mRack->Watch(Listen(5, 0));
     mRack->Watch(Listen(5, 2));
     mRack->Send(Listen(5, 0), {1});
     mRack->Send(Listen(5, 2), {1});
-    EXPECT_TRUE(Calls().empty()) << "a listen already on, and a bus that does not exist, change nothing";
+    EXPECT_TRUE(Indications(0).empty()) << "a listen already on, and a bus that does not exist, change nothing";
     EXPECT_FALSE(mRack->Mix(5).mPAFL[2]);
     EXPECT_EQ(mRack->Sent(Listen(5, 0)).size(), 1u) << "but the messages are passed on";
     EXPECT_EQ(mRack->Sent(Listen(5, 2)).size(), 1u);
 
     // An input-side listen: the stereo group 2/3 on bus 1, before its fader while the bus's
     // input AFL mode is off, whatever its level and mute.
-    Calls().clear();
     mRack->Send(0x2040 + 2, {1});
     mRack->Send(Listen(2, 1), {1});
-    EXPECT_EQ(Calls(), (std::vector<tCall>{{"CancelPAFLs", 1, 1}, {"SetPAFLActiveLEDS", 1, 0}}));
+    EXPECT_TRUE(mRack->DCA().IsPAFLOverride(1)) << "the outputs' listens on bus 1 are put aside";
+    EXPECT_FALSE(mRack->DCA().IsPAFLOverride(0));
+    EXPECT_EQ(Indications(1), (tPayloads{{1}}));
     EXPECT_TRUE(mRack->Mix(3).mPAFL[1]);
     EXPECT_EQ(Raw(2, 15), 0);
     EXPECT_EQ(Raw(3, 16), 0);
@@ -71,9 +86,11 @@ TEST_F(MixMixerListening, AListenAsksTheControlGroupsFirstAndFeedsTheBus)
 
 TEST_F(MixMixerListening, AnInputListenStashesTheMixListensUntilTheLastInputListenEnds)
 {
+    mRack->DCA().SetPAFLAddMode(0, true);
     mRack->SendGain(0x2000 + 5, 0);
     mRack->Send(Listen(5, 0), {1});
     mRack->Send(Listen(9, 0), {1});
+    ASSERT_TRUE(mRack->Mix(5).mPAFL[0]) << "the bus adds listens";
     ASSERT_TRUE(mRack->Mix(10).mPAFL[0]) << "a pair listens as one";
     for (UBYTE mix : {5, 9, 10})
         mRack->Watch(Listen(mix, 0));
@@ -215,10 +232,10 @@ TEST_F(MixMixerListening, FadesStepEveryFourthTickAndEndOnTheirTarget)
     EXPECT_EQ(mRack->Sent(0x2000 + 0), (tPayloads{{0x76, 0x00, 0x00, 0x28}})) << "no intermediate levels are sent";
 
     mRack->SendPositionFade(0x2100 + 0, 74, 8);
-    mRack->mFollowPans.mSuppress = true;
+    mRack->FollowPans().SetSuppressEditorLocalDependencies(true);
     mRack->mSystem.Tick(8);
     EXPECT_EQ(mRack->Mix(0).mImageControl1.current, 0x2500) << "fades stand still while a live system is mirrored";
-    mRack->mFollowPans.mSuppress = false;
+    mRack->FollowPans().SetSuppressEditorLocalDependencies(false);
     mRack->mSystem.Tick(8);
     EXPECT_EQ(mRack->Mix(0).mImageControl1.current, 0x4A00);
     EXPECT_EQ(mRack->Sent(0x2100 + 0), (tPayloads{{0, 0, 0, 74, 0, 8}, {0, 55}, {0, 74}}))

@@ -202,8 +202,7 @@ TEST_F(MixMixerSceneRecords, ARecallLeavesASendPanThatFollowsItsGroup)
     mRack->SendWord(0x2100 + 0, 50);
     mRack->SendWord(0x5280 + 9, 20);
     const std::vector<UBYTE> record = mRack->Record();
-    mRack->mFollowPans.mSettings = {{{CST_STEREO_AUX, 0}, true, false}};
-    mRack->mFollowPans.mListeners[0]->SyncFollowPans(0);
+    mRack->SetFollowPans({CST_STEREO_AUX, 0, 1, 0});
     ASSERT_EQ(Mix(0).mAuxPan[9].current, 0x3200);
     mRack->Watch(0x5280 + 9);
     Recall(record);

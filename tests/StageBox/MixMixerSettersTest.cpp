@@ -156,18 +156,16 @@ TEST_F(MixMixerSetters, GangSynchronisationCopiesTheLeaderOntoAMember)
 
 TEST_F(MixMixerSetters, AGroupsPanDrivesTheSendsThatFollowItAndRefusesDirectChanges)
 {
-    mRack->mFollowPans.mSettings = {{{CST_STEREO_AUX, 0}, true, true},
-                                    {{CST_STEREO_FX_SEND, 0}, false, false},
-                                    {{CST_STEREO_MATRIX, 0}, true, false},
-                                    {{CST_MONO_AUX, 0}, true, false}};
-    ASSERT_EQ(mRack->mFollowPans.mListeners.size(), 1u) << "the mixer listens to the settings";
+    mRack->SetFollowPans({CST_STEREO_AUX, 0, 1, 1, CST_STEREO_FX_SEND, 0, 0, 0, CST_STEREO_MATRIX, 0, 1, 0, CST_MONO_AUX, 0, 1, 0});
+    EXPECT_EQ(Mix(0).mAuxPan[9].current, 0x2500) << "a new list is applied at once: the centre mirrors onto itself";
+    const int misplaced = mRack->mSystem.Log().CountErrors("Unexpected mix type 4");
     mRack->Watch(0x5280 + 9);
     mRack->Watch(0x5280 + 7);
 
     mRack->SendWord(0x2100 + 0, 10);
     EXPECT_EQ(Mix(0).mAuxPan[9].current, 0x4000) << "inverted: position 10 puts the send at 64";
     EXPECT_EQ(Mix(0).mMatrixPan[18].current, 0x0A00);
-    EXPECT_EQ(mRack->mSystem.Log().CountErrors("Unexpected mix type 4"), 1);
+    EXPECT_EQ(mRack->mSystem.Log().CountErrors("Unexpected mix type 4"), misplaced + 1);
     EXPECT_EQ(mRack->Sent(0x5280 + 9), (tPayloads{{0, 64}}));
 
     mRack->mListener.ClearReceived();
@@ -179,11 +177,11 @@ TEST_F(MixMixerSetters, AGroupsPanDrivesTheSendsThatFollowItAndRefusesDirectChan
     mRack->SendWord(0x5280 + 64 * 5 + 9, 30);
     EXPECT_EQ(Mix(5).mAuxPan[9].current, 0x1E00) << "only groups follow";
 
-    mRack->mFollowPans.mSuppress = true;
+    mRack->FollowPans().SetSuppressEditorLocalDependencies(true);
     mRack->SendWord(0x5280 + 9, 30);
     EXPECT_EQ(Mix(0).mAuxPan[9].current, 0x1E00) << "while a live system is mirrored nothing follows";
-    mRack->mFollowPans.mSuppress = false;
-    mRack->mFollowPans.mListeners[0]->SyncFollowPans(0);
+    mRack->FollowPans().SetSuppressEditorLocalDependencies(false);
+    Mixer().SyncFollowPans(0);
     EXPECT_EQ(Mix(0).mAuxPan[9].current, 0x4000);
     EXPECT_TRUE(Mixer().IsMixNumberFollowPanOn(0, 9));
     EXPECT_FALSE(Mixer().IsMixNumberFollowPanOn(0, 7));

@@ -3,8 +3,10 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
+#include "StageBox/Core/DCALevelsAndMutes.h"
 #include "StageBox/Core/FPGAMixProc.h"
 #include "StageBox/Core/FPGAMixer.h"
+#include "StageBox/Core/FollowPanSettings.h"
 #include "StageBox/Core/MainPAFLGains.h"
 #include "StageBox/Core/MixMixer.h"
 #include "StageBox/Core/MixMixerDriver.h"
@@ -20,89 +22,11 @@
 #include <vector>
 
 // The mix mixer in a small rack of its own: storage, rack identity, FPGA stand-ins, the "Main
-// PAFL Gains" object it links to, and stand-ins for the control group object, the follow-pan
-// settings and the ganging object. A listener object with the mixer's parameter numbers records
-// what the mixer sends on the parameters a test watches.
-
-// The control group object's side of listening, as far as the mix mixer sees it: input-side
-// listens stash the mixes' listens until the last one ends (add mode 1, nothing else cleared),
-// and the default main PAFL of a bus is on exactly while nothing listens on it.
-class cTestControlGroups : public cMixMixerControlGroups
-{
-public:
-    struct sCall
-    {
-        std::string mName;
-        int mFirst;
-        int mSecond;
-        bool operator==(const sCall& other) const
-        {
-            return mName == other.mName && mFirst == other.mFirst && mSecond == other.mSecond;
-        }
-    };
-
-    void SetMixMixer(cMixMixer* mixMixer) override { mMixMixer = mixMixer; }
-    void ControlMonitorChannels(bool wedge, bool iem) override
-    {
-        mCalls.push_back({"ControlMonitorChannels", wedge, iem});
-    }
-    void CancelPAFLs(bool inputSide, UBYTE paflBus) override
-    {
-        mCalls.push_back({"CancelPAFLs", inputSide, paflBus});
-        if (inputSide && !mOverride[paflBus] && mMixMixer != nullptr) {
-            mOverride[paflBus] = true;
-            mMixMixer->StashAndClearMixPAFLS(paflBus);
-        }
-    }
-    void CancelPAFLOverride(UBYTE paflBus) override
-    {
-        mCalls.push_back({"CancelPAFLOverride", paflBus, 0});
-        mOverride[paflBus] = false;
-    }
-    void SetPAFLActiveLEDS(UBYTE paflBus) override
-    {
-        mCalls.push_back({"SetPAFLActiveLEDS", paflBus, 0});
-        if (mMixMixer == nullptr)
-            return;
-        const bool input = mMixMixer->GetGroupPAFLActive(paflBus);
-        if (!input && mOverride[paflBus]) {
-            mMixMixer->RestoreMixPAFLS(paflBus);
-            mOverride[paflBus] = false;
-        }
-        const bool output = mMixMixer->GetGlobalPAFLActive(paflBus);
-        mMixMixer->SetDefaultMainPAFL(paflBus, !input && !output);
-    }
-    void SetPAFLActiveLEDS() override { mCalls.push_back({"SetPAFLActiveLEDS", -1, 0}); }
-
-    cMixMixer* mMixMixer = nullptr;
-    bool mOverride[cMixMixer::kNumberOfPAFLBuses] = {};
-    std::vector<sCall> mCalls;
-};
-
-class cTestFollowPans : public cMixMixerFollowPans
-{
-public:
-    void RegisterListener(cMixMixerFollowPanListener* listener) override { mListeners.push_back(listener); }
-    void UnregisterListener(cMixMixerFollowPanListener* listener) override
-    {
-        for (auto it = mListeners.begin(); it != mListeners.end(); ++it) {
-            if (*it == listener) {
-                mListeners.erase(it);
-                return;
-            }
-        }
-    }
-    bool SuppressEditorLocalDependencies() const override { return mSuppress; }
-    UWORD GetNumberOfFollowPanSettings() const override { return UWORD(mSettings.size()); }
-    sFollowPanSetting GetFollowPanSetting(UWORD index) const override
-    {
-        return index < mSettings.size() ? mSettings[index] : sFollowPanSetting();
-    }
-
-    std::vector<sFollowPanSetting> mSettings;
-    std::vector<cMixMixerFollowPanListener*> mListeners;
-    bool mSuppress = false;
-};
+// PAFL Gains" object it links to, the control group object "DCA Levels and Mutes", the follow-pan
+// settings, and a stand-in for the ganging object. A listener object with the mixer's parameter
+// numbers records what the mixer sends on the parameters a test watches. The control group
+// object is not told to push its settings: the mixer starts as it does before the rack's audio
+// core calls TellMixersOfSettings.
 
 // Mix gangs looked up through the rack's mixer configuration, as the ganging object does.
 class cTestGangs : public cMixMixerGangs
@@ -178,20 +102,28 @@ public:
     {
         mDriver.reset();
         mMainPAFLGains.reset();
+        mFollowPanSettings.reset();
+        mDCA.reset();
         mStorage.reset();
         gRKIdentification = nullptr;
     }
 
-    // (Re)builds storage, the main PAFL gains and the mixer, as a rack start does.
+    // (Re)builds storage, the control groups, the follow-pan settings, the main PAFL gains and
+    // the mixer, as a rack start does.
     void Build()
     {
         mDriver.reset();
         mMainPAFLGains.reset();
+        mFollowPanSettings.reset();
+        mDCA.reset();
         mStorage.reset();
         mStorage = std::make_unique<cNonVolatileStorageManager>(mFile.Path(), kStorageSize, false, true);
+        mDCA = std::make_unique<cDCALevelsAndMutes>(*mStorage, mRecallFilter, mUpdateFilter,
+                                                    mIdentity.GetMixerConfiguration());
+        mFollowPanSettings = std::make_unique<cFollowPanSettings>(*mStorage, mIdentity.GetMixerConfiguration());
         mMainPAFLGains = std::make_unique<cMainPAFLGains>(*mStorage);
-        mDriver = std::make_unique<cMixMixerDriver>(*mStorage, &mControlGroups, &mGangs, mRecallFilter, mUpdateFilter,
-                                                    mFPGAMixer.get(), &mMixProc, &mFollowPans);
+        mDriver = std::make_unique<cMixMixerDriver>(*mStorage, mDCA.get(), &mGangs, mRecallFilter, mUpdateFilter,
+                                                    mFPGAMixer.get(), &mMixProc, mFollowPanSettings.get());
         mSystem.DeliverAll();
     }
 
@@ -204,6 +136,13 @@ public:
     }
 
     cMixMixer& Mixer() { return *mDriver->GetMixMixer(); }
+    cDCALevelsAndMutes& DCA() { return *mDCA; }
+    cFollowPanSettings& FollowPans() { return *mFollowPanSettings; }
+    // Posts a follow-pan list (strip type, number, follow, invert per entry) to the settings.
+    void SetFollowPans(std::initializer_list<UBYTE> entries)
+    {
+        SendParameterBytes(mSystem, *mFollowPanSettings, cFollowPanSettings::kSettingsMethod, entries);
+    }
     const sMixAttributes& Mix(UBYTE mix) { return Mixer().GetMixAttributes(mix); }
 
     void Send(UWORD method, std::initializer_list<UBYTE> bytes) { SendParameterBytes(mSystem, Mixer(), method, bytes); }
@@ -270,11 +209,11 @@ public:
     std::unique_ptr<cFPGAMixer> mFPGAMixer;
     cRecordingNetObject mListener;
     cRecordingNetObject mRequester;
-    cTestControlGroups mControlGroups;
-    cTestFollowPans mFollowPans;
     cTestGangs mGangs;
     cStageBoxMIDIManager mMIDIManager;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cDCALevelsAndMutes> mDCA;
+    std::unique_ptr<cFollowPanSettings> mFollowPanSettings;
     std::unique_ptr<cMainPAFLGains> mMainPAFLGains;
     std::unique_ptr<cMixMixerDriver> mDriver;
 };

@@ -164,7 +164,7 @@ void cMixerTestSystem::Restart()
     mDCA.reset();
     mStorage.reset();
     mStorage = std::make_unique<cNonVolatileStorageManager>(mFile.Path(), kMixerTestStorageSize, false, true);
-    mDCA = std::make_unique<cDCALevelsAndMutes>(mConfiguration);
+    mDCA = std::make_unique<cDCALevelsAndMutes>(*mStorage, *mRecallFilter, *mUpdateFilter, mConfiguration);
     mFollowPanSettings = std::make_unique<cFollowPanSettings>(*mStorage, mConfiguration);
     mDriver = std::make_unique<cTestMixerDriver>(*mStorage, mNumberOfInputs, mConfiguration, mDCA.get(), *mRecallFilter,
                                                  *mUpdateFilter, mFollowPanSettings.get(), mStereoPairs);

@@ -111,7 +111,8 @@ cRackMixerTestSystem::cRackMixerTestSystem(const sMixerConfigurationSettings& co
     , mStorage(std::make_unique<cNonVolatileStorageManager>(mFile.Path(), kRackMixerTestStorageSize, false, true))
     , mRecallFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
     , mUpdateFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
-    , mDCA(std::make_unique<cDCALevelsAndMutes>(mIdentity.mIdentity.GetMixerConfiguration()))
+    , mDCA(std::make_unique<cDCALevelsAndMutes>(*mStorage, *mRecallFilter, *mUpdateFilter,
+                                               mIdentity.mIdentity.GetMixerConfiguration()))
     , mFollowPanSettings(std::make_unique<cFollowPanSettings>(*mStorage, mIdentity.mIdentity.GetMixerConfiguration()))
     , mListener("Rack Mixer Test Listener", kRackMixerTestListenerParameters)
     , mSender("Rack Mixer Test Sender", kRackMixerTestListenerParameters)

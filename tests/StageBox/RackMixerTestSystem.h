@@ -88,6 +88,7 @@ public:
     cRecordingNetObject& Listener() { return mListener; }
     cRecordingNetObject& Sender() { return mSender; }
     cStageBoxSceneSafesOrRecallFilter& RecallFilter() { return *mRecallFilter; }
+    cStageBoxSceneSafesOrRecallFilter& UpdateFilter() { return *mUpdateFilter; }
 
     // Links the listener's parameter of the same number to the object's parameter.
     void ListenTo(const cNetObject& object, UWORD method);
@@ -105,7 +106,6 @@ public:
 
 protected:
     cNonVolatileStorageManager& Storage() { return *mStorage; }
-    const cStageBoxSceneSafesOrRecallFilter& UpdateFilter() const { return *mUpdateFilter; }
 
 private:
     cKVNetTestSystem mSystem;
