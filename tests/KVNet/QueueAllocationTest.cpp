@@ -1,57 +1,16 @@
-// Counts every heap allocation of the process, so a test can prove that queueing and delivering
-// messages allocates nothing once the system is up. Kept in its own executable because it
-// replaces the global operator new.
+// Proves that queueing and delivering messages allocates nothing once the system is up. Kept in
+// its own executable because the allocation counter replaces the global operator new.
 
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<bool> gCountQueueAllocations{false};
-std::atomic<long> gQueueAllocations{0};
-
-void* CountedAllocation(std::size_t size)
-{
-    if (gCountQueueAllocations.load(std::memory_order_relaxed))
-        gQueueAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size != 0 ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    return CountedAllocation(size);
-}
-void* operator new[](std::size_t size)
-{
-    return CountedAllocation(size);
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace {
 
@@ -105,14 +64,14 @@ TEST(QueueAllocation, QueueingAndDeliveringUpTo1280BytesAllocatesNothing)
         system.DeliverAll();
     }
 
-    gCountQueueAllocations = true;
+    cAllocationCounter::Start();
     for (int round = 0; round < 100; ++round) {
         for (UWORD length : {UWORD(0), UWORD(6), UWORD(16), UWORD(640), UWORD(1280)})
             SendToRelay(relay, length, message);
         system.DeliverAll();
     }
-    gCountQueueAllocations = false;
-    EXPECT_EQ(gQueueAllocations.load(), 0);
+    cAllocationCounter::Stop();
+    EXPECT_EQ(cAllocationCounter::Count(), 0);
     EXPECT_EQ(listener.mReceived.load(), 502);
 }
 
@@ -125,12 +84,12 @@ TEST(QueueAllocation, ASyscallThreadDeliversWithoutAllocating)
     SendToRelay(relay, 6, message);
     ASSERT_TRUE(system.WaitUntilIdle());
 
-    gCountQueueAllocations = true;
+    cAllocationCounter::Start();
     for (int i = 0; i < 20000; ++i)
         SendToRelay(relay, 6, message);
     ASSERT_TRUE(cKVNetTestSystem::WaitFor([&] { return relay.mReceived.load() == 20001; }));
-    gCountQueueAllocations = false;
-    EXPECT_EQ(gQueueAllocations.load(), 0);
+    cAllocationCounter::Stop();
+    EXPECT_EQ(cAllocationCounter::Count(), 0);
     system.StopThreads();
 }
 

@@ -1,53 +1,10 @@
-// Counts every heap allocation of the process, so a test can prove that recomputing the mix
-// mixer's gains allocates nothing once the rack is up. Kept in its own executable because it
-// replaces the global operator new.
+// Proves that recomputing the mix mixer's gains allocates nothing once the rack is up. Kept in
+// its own executable because the allocation counter replaces the global operator new.
 
 #include "tests/StageBox/MixMixerTestRack.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<bool> gCountMixMixerAllocations{false};
-std::atomic<long> gMixMixerAllocations{0};
-
-void* MixMixerCountedAllocation(std::size_t size)
-{
-    if (gCountMixMixerAllocations.load(std::memory_order_relaxed))
-        gMixMixerAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size != 0 ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    return MixMixerCountedAllocation(size);
-}
-void* operator new[](std::size_t size)
-{
-    return MixMixerCountedAllocation(size);
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace {
 
@@ -82,13 +39,12 @@ TEST(MixMixerAllocation, AFullRecalculationAllocatesNothingInSteadyState)
     rack->mSystem.DeliverAll();
     const ULONG writes = rack->mFPGAMixer->GetNumberOfCoefficientWrites();
 
-    gMixMixerAllocations = 0;
-    gCountMixMixerAllocations = true;
+    cAllocationCounter::Start();
     MixMixerAllocationRecalculate(mixer, -1024);
     MixMixerAllocationRecalculate(mixer, 0);
-    gCountMixMixerAllocations = false;
+    cAllocationCounter::Stop();
 
-    EXPECT_EQ(gMixMixerAllocations.load(), 0);
+    EXPECT_EQ(cAllocationCounter::Count(), 0);
     EXPECT_GT(rack->mFPGAMixer->GetNumberOfCoefficientWrites(), writes) << "the gains did change";
     rack->mSystem.DeliverAll();
     EXPECT_EQ(rack->Sent(0x1000 + 64 * 11).size(), 5u) << "and were sent to linked objects";

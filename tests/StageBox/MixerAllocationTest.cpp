@@ -1,67 +1,14 @@
+// Proves that a fader move allocates nothing from message to coefficients, links and MIDI. Kept in
+// its own executable because the allocation counter replaces the global operator new.
+
 #include "tests/StageBox/MixerTestSystem.h"
 #include "tests/StageBox/RackMixerTestSystem.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/ParameterMessaging.h"
 
 #include "KVNet/Core/Syscall.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-// Every allocation of this test program passes through here, so a test can count the ones made
-// while it watches.
-namespace {
-
-std::atomic<bool> gMixerAllocationCounting{false};
-std::atomic<int> gMixerAllocationCount{0};
-
-void* MixerAllocationAllocate(std::size_t size)
-{
-    if (gMixerAllocationCounting.load(std::memory_order_relaxed))
-        gMixerAllocationCount.fetch_add(1, std::memory_order_relaxed);
-    for (;;) {
-        if (void* memory = std::malloc(size != 0 ? size : 1))
-            return memory;
-        std::new_handler handler = std::get_new_handler();
-        if (handler == nullptr)
-            throw std::bad_alloc();
-        handler();
-    }
-}
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    return MixerAllocationAllocate(size);
-}
-
-void* operator new[](std::size_t size)
-{
-    return MixerAllocationAllocate(size);
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete[](void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete[](void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace {
 
@@ -101,13 +48,12 @@ TEST(MixerAllocation, FaderMessageAllocatesNothing)
     system.System().DeliverAll();
     system.Driver().mWrites.clear();
 
-    gMixerAllocationCount = 0;
-    gMixerAllocationCounting = true;
+    cAllocationCounter::Start();
     for (UWORD value = 0x7000; value < 0x7400; value += 0x40)
         move(value);
-    gMixerAllocationCounting = false;
+    cAllocationCounter::Stop();
 
-    EXPECT_EQ(gMixerAllocationCount.load(), 0);
+    EXPECT_EQ(cAllocationCounter::Count(), 0);
     EXPECT_EQ(system.Driver().mWrites.size(), 16u * 6u);
     system.System().DeliverAll();
 }
@@ -171,13 +117,12 @@ TEST(MixerAllocation, InputMixerFaderRoadAllocatesNothing)
     const ULONG writes = system.FPGA().GetNumberOfCoefficientWrites();
     sink.mReceived = 0;
 
-    gMixerAllocationCount = 0;
-    gMixerAllocationCounting = true;
+    cAllocationCounter::Start();
     for (UWORD value = 0x7000; value < 0x7400; value += 0x40)
         move(value);
-    gMixerAllocationCounting = false;
+    cAllocationCounter::Stop();
 
-    EXPECT_EQ(gMixerAllocationCount.load(), 0);
+    EXPECT_EQ(cAllocationCounter::Count(), 0);
     // Both legs to the mains, the stereo group and the stereo aux, the total and the fader itself.
     EXPECT_EQ(system.FPGA().GetNumberOfCoefficientWrites() - writes, 16u * 6u);
     EXPECT_EQ(sink.mReceived, 16 * (6 + 2));
