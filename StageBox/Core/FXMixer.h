@@ -56,32 +56,6 @@ public:
     // Every leg is one leg of a stereo return; a leg not yet marked so starts from the return
     // defaults (0 dB image and send pan gains, LR panning).
     void ConfigureInputStereoStatus() override;
-    void MuteChanged(UBYTE leg) override;
-    void MutedByDCAChanged(UBYTE leg, bool mutedByDCA) override;
-    void InformObjectsOfNewRawGain(UBYTE leg, UBYTE bus) override;
-    UWORD GetPAFLStateBaseMethod() const override { return kPAFLStateBase; }
-    UWORD GetGroupOnBaseMethod() const override { return kGroupOnBase; }
-    UWORD GetAuxOnBaseMethod() const override { return kAuxOnBase; }
-    UWORD GetAuxPreBaseMethod() const override { return kAuxPreBase; }
-    UWORD GetAuxGainBaseMethod() const override { return kAuxGainBase; }
-    UWORD GetAuxPanBaseMethod() const override { return kAuxPanBase; }
-    UWORD GetMainOnBaseMethod() const override { return kMainOnBase; }
-    UWORD GetMainMonoOnBaseMethod() const override { return kMainMonoOnBase; }
-    UWORD GetMuteBaseMethod() const override { return kMuteBase; }
-    UWORD GetMainGainBaseMethod() const override { return kMainGainBase; }
-    UWORD GetImageControl1BaseMethod() const override { return kImageControl1Base; }
-    UWORD GetImageControl2BaseMethod() const override { return kImageControl2Base; }
-    UWORD GetLCRModeBaseMethod() const override { return kLCRModeBase; }
-    UWORD GetDivergenceBaseMethod() const override { return kDivergenceBase; }
-    UWORD GetLFESendBaseMethod() const override { return kLFESendBase; }
-    UWORD GetNonLFELevelBaseMethod() const override { return kNonLFELevelBase; }
-    UWORD GetWedgeBaseMethod() const override { return kWedgeBase; }
-    UWORD GetIEMBaseMethod() const override { return kIEMBase; }
-    UWORD GetInDCAGroupBaseMethod() const override { return kInDCAGroupBase; }
-    UWORD GetMatrixOnBaseMethod() const override { return kMatrixOnBase; }
-    UWORD GetMatrixPreBaseMethod() const override { return kMatrixPreBase; }
-    UWORD GetMatrixGainBaseMethod() const override { return kMatrixGainBase; }
-    UWORD GetMatrixPanBaseMethod() const override { return kMatrixPanBase; }
     // The settings of every left leg (a return is shown on its left leg).
     void InformObjectsOfNewSettings() override;
     const sInputSceneSafeRecallFilterBase& GetSceneSafesRecallFilters(const cStageBoxSceneSafesOrRecallFilter& filter,
@@ -90,30 +64,16 @@ public:
     // The MIDI manager installs itself; until then nothing is reported to MIDI.
     void SetMIDIManager(cStageBoxMIDIManager* midiManager) { mMIDIManager = midiManager; }
 
-    // Changes from MIDI, on the left leg of the return (the DCA assignment on the leg given);
-    // sent to the links, not reported back.
-    void MIDISetMainGain(UBYTE leg, UWORD value);
-    void MIDISetAuxGain(UBYTE leg, UBYTE bus, UWORD value);
-    void MIDISetMainMute(UBYTE leg, bool mute);
-    void MIDISetMainOnSwitch(UBYTE leg, bool on);
-    void MIDISetDCAGroupAssign(UBYTE dca, UBYTE leg, bool assign);
-
 private:
-    bool DispatchPerLeg(cKVNetMessage& message);
-    bool DispatchPerBus(cKVNetMessage& message);
-    void HandleMainGain(cKVNetMessage& message, UBYTE leg);
-    void HandleSwitch(cKVNetMessage& message, UWORD base, UBYTE leg);
-    void HandleMute(cKVNetMessage& message, UBYTE leg);
-    void HandleImageControl(cKVNetMessage& message, UWORD base, UBYTE leg);
-    void HandleLCRMode(cKVNetMessage& message, UBYTE leg);
-    void HandleDivergence(cKVNetMessage& message, UBYTE leg);
-    void HandleLFELevel(cKVNetMessage& message, UWORD base, UBYTE leg);
-    void HandlePerBus(cKVNetMessage& message, UWORD base, UBYTE leg, UBYTE bus);
-    void HandleSendGain(cKVNetMessage& message, UWORD base, UBYTE leg, UBYTE bus);
-    void HandleSendPan(cKVNetMessage& message, UWORD base, UBYTE leg, UBYTE bus);
-    void HandleDCAGroupSwitch(cKVNetMessage& message, UBYTE leg, UBYTE dca);
-    void HandleAllLegsSwitch(cKVNetMessage& message, UWORD base, UBYTE bus);
-    void SendToObject(UWORD connectionId, UWORD handle, UWORD method, UWORD length, UWORD value);
+    // Reports to MIDI, by return; a mute message that changes the mute is also sent as this
+    // object's own change.
+    void MainGainMessageApplied(UBYTE leg, const sMixerGainMessage& gain) override;
+    void MuteMessageApplied(UBYTE leg, UBYTE received, bool mute, bool muteChanged) override;
+    void SwitchMessageApplied(eMixerFamily family, UBYTE leg, UBYTE received, bool on) override;
+    void SendGainMessageApplied(eMixerFamily family, UBYTE leg, UBYTE bus, const sMixerGainMessage& gain) override;
+    void DCAAssignMessageApplied(UBYTE leg, UBYTE dca, UBYTE received, bool assigned) override;
+    // Any byte other than 0 mutes, without a trace.
+    bool SwitchOnFromByte(eMixerFamily family, UBYTE received) const override;
 
     cStageBoxMIDIManager* mMIDIManager;
 };

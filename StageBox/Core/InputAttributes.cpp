@@ -82,3 +82,20 @@ void sInputAttributes::Reset(eMainMixMode mode)
     if (mode < MAIN_MIX_MODE_LR || mode > MAIN_MIX_MODE_5_1)
         mMainOn = false;
 }
+
+void sInputAttributes::ResetStereo(eMainMixMode mode)
+{
+    Reset(mode);
+    mMainGainLeft = 0;
+    mMainGainRight = 0;
+    mMainGainCentre = GAIN_OFF;
+    mGroupGainLeft = 0;
+    mGroupGainRight = 0;
+    mLCRMode = LCR_MODE_LR;
+    for (int bus = 0; bus < kNumberOfMixes; ++bus) {
+        mAuxPanGainLeft[bus] = 0;
+        mAuxPanGainRight[bus] = 0;
+        mMatrixPanGainLeft[bus] = 0;
+        mMatrixPanGainRight[bus] = 0;
+    }
+}

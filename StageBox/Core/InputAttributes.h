@@ -73,6 +73,9 @@ struct sInputAttributes
     // The defaults for a main mix mode: L C R pans a fresh channel to the centre bus, and
     // without mains a channel is not routed to them.
     void Reset(eMainMixMode mode);
+    // The defaults for a mode on a leg of a stereo pair: 0 dB main, group and send pan gains
+    // (each leg keeps to its own side), LR panning. The pairing itself is left to the caller.
+    void ResetStereo(eMainMixMode mode);
 
     bool IsLeftLeg() const { return mStereo && mLeftOfPair; }
     bool IsRightLeg() const { return mStereo && !mLeftOfPair; }

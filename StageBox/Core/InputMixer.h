@@ -68,34 +68,7 @@ public:
     // Inputs 2k and 2k + 1 form a pair while byte k of the input configuration is set; a pair
     // whose pairing changes starts again from the defaults.
     void ConfigureInputStereoStatus() override;
-    void MuteChanged(UBYTE input) override;
-    void MutedByDCAChanged(UBYTE input, bool mutedByDCA) override;
     void InformObjectsOfNewMatrixPanSetting(UBYTE input, UBYTE bus, const sPanXFade& pan, UWORD frames) override;
-    void InformObjectsOfNewRawGain(UBYTE input, UBYTE bus) override;
-    UWORD GetPAFLStateBaseMethod() const override { return kPAFLStateBase; }
-    UWORD GetGroupOnBaseMethod() const override { return kGroupOnBase; }
-    UWORD GetAuxOnBaseMethod() const override { return kAuxOnBase; }
-    UWORD GetAuxPreBaseMethod() const override { return kAuxPreBase; }
-    UWORD GetAuxGainBaseMethod() const override { return kAuxGainBase; }
-    UWORD GetAuxPanBaseMethod() const override { return kAuxPanBase; }
-    UWORD GetMainOnBaseMethod() const override { return kMainOnBase; }
-    UWORD GetMainMonoOnBaseMethod() const override { return kMainMonoOnBase; }
-    UWORD GetMuteBaseMethod() const override { return kMuteBase; }
-    UWORD GetMainGainBaseMethod() const override { return kMainGainBase; }
-    UWORD GetImageControl1BaseMethod() const override { return kImageControl1Base; }
-    UWORD GetImageControl2BaseMethod() const override { return kImageControl2Base; }
-    UWORD GetLCRModeBaseMethod() const override { return kLCRModeBase; }
-    UWORD GetDivergenceBaseMethod() const override { return kDivergenceBase; }
-    UWORD GetLFESendBaseMethod() const override { return kLFESendBase; }
-    UWORD GetNonLFELevelBaseMethod() const override { return kNonLFELevelBase; }
-    UWORD GetWedgeBaseMethod() const override { return kWedgeBase; }
-    UWORD GetIEMBaseMethod() const override { return kIEMBase; }
-    UWORD GetInDCAGroupBaseMethod() const override { return kInDCAGroupBase; }
-    // The matrix sends are the proxy's parameters; these families are not on this object.
-    UWORD GetMatrixOnBaseMethod() const override { return 0; }
-    UWORD GetMatrixPreBaseMethod() const override { return 0; }
-    UWORD GetMatrixGainBaseMethod() const override { return 0; }
-    UWORD GetMatrixPanBaseMethod() const override { return 0; }
     // Every setting of every input, a stereo pair once on its left input.
     void InformObjectsOfNewSettings() override;
     void InformObjectsOfNewTotalGain(UBYTE input) override;
@@ -106,21 +79,12 @@ public:
                                                                       UBYTE input) const override;
 
     // --- Start-up and configuration ----------------------------------------------------------------
-    // Writes every crosspoint that is not off to the driver and the links.
-    void ConfigureGainsOnStartUp();
     // After the rack's input stereo configuration changed in place.
     void NewInputStereoConfiguration();
 
     // The MIDI manager installs itself; until then nothing is reported to MIDI.
     void SetMIDIManager(cStageBoxMIDIManager* midiManager) { mMIDIManager = midiManager; }
     cInputToMatrixProxy& GetMatrixProxy() const { return *mMatrixProxy; }
-
-    // --- Changes from MIDI: applied (on the left input of a pair) and sent, not reported back ----
-    void MIDISetMainGain(UBYTE input, UWORD value);
-    void MIDISetAuxGain(UBYTE input, UBYTE mix, UWORD value);
-    void MIDISetMainMute(UBYTE input, bool mute);
-    void MIDISetMainOnSwitch(UBYTE input, bool on);
-    void MIDISetDCAGroupAssign(UBYTE dca, UBYTE input, bool assign);
 
     // --- Copies from a gang's leader (from) to a member (to) when the gang is formed -------------
     void SyncMainGain(UBYTE from, UBYTE to);
@@ -167,30 +131,26 @@ private:
     };
     sGangMembers GetGangMembers(UBYTE input, bool sChannelGang::sAttributes::*attribute) const;
 
-    // Message handlers, each given indexes already checked against the method's family.
-    void HandleMainGain(cKVNetMessage& message, UBYTE input);
-    void HandleSwitch(cKVNetMessage& message, UWORD base, UBYTE input);
-    void HandleImageControl(cKVNetMessage& message, UWORD base, UBYTE input);
-    void HandleLCRMode(cKVNetMessage& message, UBYTE input);
-    void HandleDivergence(cKVNetMessage& message, UBYTE input);
-    void HandleLFELevel(cKVNetMessage& message, UWORD base, UBYTE input);
-    void HandlePerBus(cKVNetMessage& message, UWORD base, UBYTE input, UBYTE mix);
-    void HandleAuxGain(cKVNetMessage& message, UBYTE input, UBYTE mix);
-    void HandleAuxPan(cKVNetMessage& message, UBYTE input, UBYTE mix);
-    void HandleDCAGroupSwitch(cKVNetMessage& message, UBYTE input, UBYTE dca);
-    void HandleAllInputsSwitch(cKVNetMessage& message, UWORD base, UBYTE mix);
+    // A change a message made on an input, copied to the other members of its gang (each reported
+    // on its own parameter) and reported to MIDI.
+    void MainGainMessageApplied(UBYTE input, const sMixerGainMessage& gain) override;
+    void MuteMessageApplied(UBYTE input, UBYTE received, bool mute, bool muteChanged) override;
+    void SwitchMessageApplied(eMixerFamily family, UBYTE input, UBYTE received, bool on) override;
+    void ImageControlMessageApplied(eMixerFamily family, UBYTE input, const sMixerPanMessage& pan) override;
+    void DivergenceMessageApplied(UBYTE input, const sMixerPanMessage& pan) override;
+    void LevelMessageApplied(eMixerFamily family, UBYTE input, UWORD value) override;
+    void BusSwitchMessageApplied(eMixerFamily family, UBYTE input, UBYTE mix, UBYTE received, bool on) override;
+    void SendGainMessageApplied(eMixerFamily family, UBYTE input, UBYTE mix, const sMixerGainMessage& gain) override;
+    void SendPanMessageApplied(eMixerFamily family, UBYTE input, UBYTE mix, const sMixerPanMessage& pan) override;
+    void DCAAssignMessageApplied(UBYTE input, UBYTE dca, UBYTE received, bool assigned) override;
+    // The wedge and IEM switches take any byte other than 0 as on, without a trace.
+    bool SwitchOnFromByte(eMixerFamily family, UBYTE received) const override;
+    // The byte received goes on to every input an all-inputs switch changes, as it came.
+    UBYTE SwitchByteToForward(UBYTE received, bool on) const override;
+    // The status comes from the automatic mic mixer's own link and goes no further.
     void HandleAMMInputStatus(cKVNetMessage& message, UBYTE input);
-    // True when the method is one of the per-input families; then the message is handled.
-    bool DispatchPerInput(cKVNetMessage& message);
-    bool DispatchPerBus(cKVNetMessage& message);
 
     bool AreSyncInputsValid(UBYTE from, UBYTE to) const;
-    // The left input of a stereo pair stands for the pair.
-    UBYTE LeftInputOf(UBYTE input) const;
-    // Two UWORDs (a gain or pan and a crossfade time) on one of this object's parameters.
-    void SendParameterUWORDPair(UWORD method, UWORD first, UWORD second);
-    // A value of the given length (1 or 2 bytes) to one newly linked object.
-    void SendToObject(UWORD connectionId, UWORD handle, UWORD method, UWORD length, UWORD value);
     void QueueAutoMicMixerLinks();
 
     cStageBoxMIDIManager* mMIDIManager;

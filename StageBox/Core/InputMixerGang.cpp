@@ -5,8 +5,8 @@
 #include "StageBox/Core/InputToMatrixProxy.h"
 #include "StageBox/Core/StageBoxMIDIManager.h"
 
-// Gangs and MIDI: a change on one input copied to the other members of its input gang, the
-// copies a newly formed gang makes from its leader, and the changes the MIDI manager makes.
+// Gangs: a matrix send change on one input copied to the other members of its input gang, and
+// the copies a newly formed gang makes from its leader.
 
 cInputMixer::sGangMembers cInputMixer::GetGangMembers(UBYTE input, bool sChannelGang::sAttributes::*attribute) const
 {
@@ -294,55 +294,4 @@ void cInputMixer::SyncMatrixGains(UBYTE from, UBYTE to)
         SetMatrixGain(to, mix, gain, 0);
         mMatrixProxy->InformObjectsOfNewMatrixGainSetting(to, mix, gain, 0);
     }
-}
-
-// --- Changes from MIDI -------------------------------------------------------------------------
-
-UBYTE cInputMixer::LeftInputOf(UBYTE input) const
-{
-    return GetInputAttributes(input).mStereo ? UBYTE(input & ~1) : input;
-}
-
-void cInputMixer::MIDISetMainGain(UBYTE input, UWORD value)
-{
-    if (!IsInputValid(input))
-        return;
-    input = LeftInputOf(input);
-    SetMainGain(input, UWORDToGain(value), 0);
-    SendParameterUWORD(UWORD(kMainGainBase + input), value);
-}
-
-void cInputMixer::MIDISetAuxGain(UBYTE input, UBYTE mix, UWORD value)
-{
-    if (!IsInputValid(input) || !IsBusValid(mix))
-        return;
-    input = LeftInputOf(input);
-    SetAuxGain(input, mix, UWORDToGain(value), 0);
-    SendParameterUWORD(UWORD(kAuxGainBase + input * kNumberOfMixes + mix), value);
-}
-
-void cInputMixer::MIDISetMainMute(UBYTE input, bool mute)
-{
-    if (!IsInputValid(input))
-        return;
-    input = LeftInputOf(input);
-    SetMainMute(input, mute);
-    SendParameterUBYTE(UWORD(kMuteBase + input), BoolToUBYTE(GetInputMute(input)));
-}
-
-void cInputMixer::MIDISetMainOnSwitch(UBYTE input, bool on)
-{
-    if (!IsInputValid(input))
-        return;
-    input = LeftInputOf(input);
-    SetMainOnSwitch(input, on);
-    SendParameterUBYTE(UWORD(kMainOnBase + input), BoolToUBYTE(on));
-}
-
-void cInputMixer::MIDISetDCAGroupAssign(UBYTE dca, UBYTE input, bool assign)
-{
-    if (!IsControlGroupValid(dca) || !IsInputValid(input))
-        return;
-    SetDCAGroupAssign(dca, input, assign);
-    SendParameterUBYTE(UWORD(kInDCAGroupBase + input * kNumberOfControlGroups + dca), BoolToUBYTE(assign));
 }

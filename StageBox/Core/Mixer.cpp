@@ -44,11 +44,12 @@ void MixerStoreSendFlag(sInputAttributes& attributes, sInputAttributes* rightLeg
 
 } // namespace
 
-cMixer::cMixer(const char* name, UWORD numberOfParameters, cNonVolatileStorageManager& storage, UBYTE numberOfInputs,
-               cMixerDriver* driver, const sMixerConfigurationSettings& mixerConfiguration,
-               cDCALevelsAndMutes* dcaLevelsAndMutes, const cStageBoxSceneSafesOrRecallFilter& recallFilter,
+cMixer::cMixer(const char* name, UWORD numberOfParameters, const sMixerMethodBases& methodBases,
+               cNonVolatileStorageManager& storage, UBYTE numberOfInputs, cMixerDriver* driver,
+               const sMixerConfigurationSettings& mixerConfiguration, cDCALevelsAndMutes* dcaLevelsAndMutes, const cStageBoxSceneSafesOrRecallFilter& recallFilter,
                const cStageBoxSceneSafesOrRecallFilter& updateFilter, cFollowPanSettings* followPanSettings)
     : cNetObject(name, numberOfParameters, true, false)
+    , mMethodBases(methodBases)
     , mPAFLBussMuted{}
     , mDCALevelsAndMutes(dcaLevelsAndMutes)
     , mNumberOfInputs(numberOfInputs)
@@ -111,6 +112,15 @@ void cMixer::InformObjectsOfNewTotalGain(UBYTE)
 void cMixer::EntrypointMessage(cKVNetMessage& message)
 {
     switch (message.mMethod) {
+    case M_ALL_SET_CURRENT_STORE:
+        SetStatus(mInputAttributes, message, false, true, 0);
+        break;
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+        SetStatus(mInputAttributes, message, false, false, 0);
+        break;
+    case M_ALL_GET_CURRENT_STORE:
+        GetStatus(mInputAttributes, message);
+        break;
     case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
         UpdateAbsoluteStatus(message);
         break;
@@ -136,6 +146,15 @@ void cMixer::NewMixerConfiguration()
     SetUpMixAttributes();
     ConfigureInputStereoStatus();
     InformObjectsOfNewSettings();
+}
+
+void cMixer::ConfigureGainsOnStartUp()
+{
+    for (UBYTE input = 0; input < mNumberOfInputs; ++input) {
+        const GAIN total = CalculateTotalMainGain(input);
+        for (UBYTE bus = 0; bus < kNumberOfMixes; ++bus)
+            SetRawGainAndInform(input, bus, CalculateGain(input, bus, total));
+    }
 }
 
 // --- Bus layout --------------------------------------------------------------------------------

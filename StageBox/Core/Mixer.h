@@ -5,6 +5,7 @@
 #include "QRVCommon/StageBox/InputSceneSafeRecallFilter.h"
 #include "StageBox/Core/FollowPanSettingsListener.h"
 #include "StageBox/Core/InputAttributes.h"
+#include "StageBox/Core/MixerMethodBases.h"
 #include "StageBox/Core/MixType.h"
 #include "StageBox/Core/PanLookupTable.h"
 
@@ -15,6 +16,8 @@ class cFollowPanSettings;
 class cMixerDriver;
 class cNonVolatileStorageManager;
 class cStageBoxSceneSafesOrRecallFilter;
+struct sMixerGainMessage;
+struct sMixerPanMessage;
 
 // The common base of the rack's channel mixers (the input mixer and the FX return mixer): N
 // inputs by 64 mix buses. Per input it keeps an attribute record in non-volatile storage; from
@@ -22,10 +25,10 @@ class cStageBoxSceneSafesOrRecallFilter;
 // crosspoint, hands every changed crosspoint to its driver and reports it to its links. It also
 // writes and applies the mixers' scene record and carries out crossfades on the action tick.
 //
-// The derived mixers give the parameter numbers (the base-method getters) and the message
-// handlers; they range-check what they decode from a method. The public operations check their
-// indexes once more and refuse an input, bus, control group or listen bus that does not exist
-// with an error trace.
+// The derived mixers give the parameter numbers (a table of the families' first methods) and
+// what they do beyond the common handling of a message: copies to a gang and MIDI reports. The
+// base decodes and range-checks the methods; the public operations check their indexes once more
+// and refuse an input, bus, control group or listen bus that does not exist with an error trace.
 class cMixer : public cNetObject, public cFollowPanSettingsListener
 {
 public:
@@ -38,13 +41,15 @@ public:
     // Bytes of an input block's main part: switches, fader, image, LFE, wedge, IEM, 32 DCAs.
     static constexpr int kStatusRecordMainBlockLength = 47;
 
-    cMixer(const char* name, UWORD numberOfParameters, cNonVolatileStorageManager& storage, UBYTE numberOfInputs,
+    cMixer(const char* name, UWORD numberOfParameters, const sMixerMethodBases& methodBases,
+           cNonVolatileStorageManager& storage, UBYTE numberOfInputs,
            cMixerDriver* driver, const sMixerConfigurationSettings& mixerConfiguration,
            cDCALevelsAndMutes* dcaLevelsAndMutes, const cStageBoxSceneSafesOrRecallFilter& recallFilter,
            const cStageBoxSceneSafesOrRecallFilter& updateFilter, cFollowPanSettings* followPanSettings);
     ~cMixer() override;
 
-    // Scene updates (15, 19) and change tracking (18); everything else goes to the base.
+    // The store requests (10, 11, 14) on the live records, scene updates (15, 19) and change
+    // tracking (18); everything else goes to the base.
     void EntrypointMessage(cKVNetMessage& message) override;
     // Carries out running crossfades, one step on every fourth tick.
     void ActionTick() override;
@@ -53,34 +58,11 @@ public:
     void SyncFollowPans(UWORD frames) override = 0;
     // Sets mStereo and mLeftOfPair of every record (and the defaults of a changed pairing).
     virtual void ConfigureInputStereoStatus() = 0;
-    virtual void MuteChanged(UBYTE input) = 0;
-    virtual void MutedByDCAChanged(UBYTE input, bool mutedByDCA) = 0;
+    // Report the input's mute, muted-by-DCA state and crosspoint on this object's parameters.
+    virtual void MuteChanged(UBYTE input);
+    virtual void MutedByDCAChanged(UBYTE input, bool mutedByDCA);
     virtual void InformObjectsOfNewMatrixPanSetting(UBYTE input, UBYTE bus, const sPanXFade& pan, UWORD frames);
-    virtual void InformObjectsOfNewRawGain(UBYTE input, UBYTE bus) = 0;
-    // The method number of the first parameter of each family.
-    virtual UWORD GetPAFLStateBaseMethod() const = 0;
-    virtual UWORD GetGroupOnBaseMethod() const = 0;
-    virtual UWORD GetAuxOnBaseMethod() const = 0;
-    virtual UWORD GetAuxPreBaseMethod() const = 0;
-    virtual UWORD GetAuxGainBaseMethod() const = 0;
-    virtual UWORD GetAuxPanBaseMethod() const = 0;
-    virtual UWORD GetMainOnBaseMethod() const = 0;
-    virtual UWORD GetMainMonoOnBaseMethod() const = 0;
-    virtual UWORD GetMuteBaseMethod() const = 0;
-    virtual UWORD GetMainGainBaseMethod() const = 0;
-    virtual UWORD GetImageControl1BaseMethod() const = 0;
-    virtual UWORD GetImageControl2BaseMethod() const = 0;
-    virtual UWORD GetLCRModeBaseMethod() const = 0;
-    virtual UWORD GetDivergenceBaseMethod() const = 0;
-    virtual UWORD GetLFESendBaseMethod() const = 0;
-    virtual UWORD GetNonLFELevelBaseMethod() const = 0;
-    virtual UWORD GetWedgeBaseMethod() const = 0;
-    virtual UWORD GetIEMBaseMethod() const = 0;
-    virtual UWORD GetInDCAGroupBaseMethod() const = 0;
-    virtual UWORD GetMatrixOnBaseMethod() const = 0;
-    virtual UWORD GetMatrixPreBaseMethod() const = 0;
-    virtual UWORD GetMatrixGainBaseMethod() const = 0;
-    virtual UWORD GetMatrixPanBaseMethod() const = 0;
+    virtual void InformObjectsOfNewRawGain(UBYTE input, UBYTE bus);
     // Sends every setting after a new mixer configuration.
     virtual void InformObjectsOfNewSettings() = 0;
     // Called whenever an input's total main gain changes; nothing here.
@@ -93,10 +75,39 @@ public:
     virtual const sInputSceneSafeRecallFilterBase& GetSceneSafesRecallFilters(const cStageBoxSceneSafesOrRecallFilter& filter,
                                                                               UBYTE input) const = 0;
 
+    // The method number of the first parameter of each family (0 for one not on this object).
+    const sMixerMethodBases& GetMethodBases() const { return mMethodBases; }
+    UWORD GetPAFLStateBaseMethod() const { return mMethodBases.mPAFLState; }
+    UWORD GetGroupOnBaseMethod() const { return mMethodBases.mGroupOn; }
+    UWORD GetAuxOnBaseMethod() const { return mMethodBases.mAuxOn; }
+    UWORD GetAuxPreBaseMethod() const { return mMethodBases.mAuxPre; }
+    UWORD GetAuxGainBaseMethod() const { return mMethodBases.mAuxGain; }
+    UWORD GetAuxPanBaseMethod() const { return mMethodBases.mAuxPan; }
+    UWORD GetMainOnBaseMethod() const { return mMethodBases.mMainOn; }
+    UWORD GetMainMonoOnBaseMethod() const { return mMethodBases.mMainMonoOn; }
+    UWORD GetMuteBaseMethod() const { return mMethodBases.mMute; }
+    UWORD GetMainGainBaseMethod() const { return mMethodBases.mMainGain; }
+    UWORD GetImageControl1BaseMethod() const { return mMethodBases.mImageControl1; }
+    UWORD GetImageControl2BaseMethod() const { return mMethodBases.mImageControl2; }
+    UWORD GetLCRModeBaseMethod() const { return mMethodBases.mLCRMode; }
+    UWORD GetDivergenceBaseMethod() const { return mMethodBases.mDivergence; }
+    UWORD GetLFESendBaseMethod() const { return mMethodBases.mLFESend; }
+    UWORD GetNonLFELevelBaseMethod() const { return mMethodBases.mNonLFELevel; }
+    UWORD GetWedgeBaseMethod() const { return mMethodBases.mWedge; }
+    UWORD GetIEMBaseMethod() const { return mMethodBases.mIEM; }
+    UWORD GetInDCAGroupBaseMethod() const { return mMethodBases.mInDCAGroup; }
+    UWORD GetMatrixOnBaseMethod() const { return mMethodBases.mMatrixOn; }
+    UWORD GetMatrixPreBaseMethod() const { return mMethodBases.mMatrixPre; }
+    UWORD GetMatrixGainBaseMethod() const { return mMethodBases.mMatrixGain; }
+    UWORD GetMatrixPanBaseMethod() const { return mMethodBases.mMatrixPan; }
+
     // --- Model -----------------------------------------------------------------------------
     // After the rack's mixer configuration changed in place: every record is reset, every
     // crosspoint is reported off, then the bus layout, stereo pairing and settings follow.
     void NewMixerConfiguration();
+    // Writes every crosspoint that calculates to something else than it holds to the driver and
+    // the links: the stored crosspoints are all off when a mixer is built.
+    void ConfigureGainsOnStartUp();
 
     UBYTE GetNumberOfInputs() const { return mNumberOfInputs; }
     // MT_UNUSED for a bus beyond the last.
@@ -220,7 +231,56 @@ public:
     void InformObjectsOfNewIEMSetting(UBYTE input, bool on);
     void InformObjectsOfNewInDCAGroupSetting(UBYTE input, UBYTE dca, bool assigned);
 
+    // --- Changes from MIDI: applied (on the left input of a pair) and sent, not reported back ----
+    void MIDISetMainGain(UBYTE input, UWORD value);
+    void MIDISetAuxGain(UBYTE input, UBYTE bus, UWORD value);
+    void MIDISetMainMute(UBYTE input, bool mute);
+    void MIDISetMainOnSwitch(UBYTE input, bool on);
+    void MIDISetDCAGroupAssign(UBYTE dca, UBYTE input, bool assign);
+
 protected:
+    // True when the method is one of the families on this object's parameters (other than the
+    // muted-by-DCA reports); then the message is handled: applied to the addressed input, handed
+    // to the derived mixer's hook below and passed on to the other links.
+    bool HandleParameterMessage(cKVNetMessage& message);
+    // Answers a newly linked object with the current value of one of the families; false for a
+    // method outside them.
+    bool AnswerNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod);
+    // A value of the given length (1 or 2 bytes) to one newly linked object.
+    void SendToObject(UWORD connectionId, UWORD handle, UWORD method, UWORD length, UWORD value);
+    // Every setting of one input on this object's parameters; the image mode and the LFE levels
+    // only when asked for.
+    void SendInputSettings(UBYTE input, bool mutedByDCA, bool withLCRModeAndLFELevels);
+    // The left input of a stereo pair stands for the pair.
+    UBYTE LeftInputOf(UBYTE input) const;
+
+    // --- What a message changed, for the derived mixer to pass on ------------------------------
+    // Each is called once the change is applied to the addressed input, before the message goes
+    // on to the links. Nothing here.
+    virtual void MainGainMessageApplied(UBYTE input, const sMixerGainMessage& gain);
+    virtual void MuteMessageApplied(UBYTE input, UBYTE received, bool mute, bool muteChanged);
+    // Main on, main mono on, wedge and IEM.
+    virtual void SwitchMessageApplied(eMixerFamily family, UBYTE input, UBYTE received, bool on);
+    // The image controls; not the divergence.
+    virtual void ImageControlMessageApplied(eMixerFamily family, UBYTE input, const sMixerPanMessage& pan);
+    virtual void DivergenceMessageApplied(UBYTE input, const sMixerPanMessage& pan);
+    // The LFE send and the non-LFE level.
+    virtual void LevelMessageApplied(eMixerFamily family, UBYTE input, UWORD value);
+    // Group, aux and matrix on and pre switches.
+    virtual void BusSwitchMessageApplied(eMixerFamily family, UBYTE input, UBYTE bus, UBYTE received, bool on);
+    virtual void SendGainMessageApplied(eMixerFamily family, UBYTE input, UBYTE bus, const sMixerGainMessage& gain);
+    // Not called for a pan refused because the bus follows the input's pan.
+    virtual void SendPanMessageApplied(eMixerFamily family, UBYTE input, UBYTE bus, const sMixerPanMessage& pan);
+    virtual void DCAAssignMessageApplied(UBYTE input, UBYTE dca, UBYTE received, bool assigned);
+    // How a switch byte of the family reads: through UBYTEToBool here (a byte other than 0 and 1
+    // is on, with a trace).
+    virtual bool SwitchOnFromByte(eMixerFamily family, UBYTE received) const;
+    // The byte an all-inputs switch reports on each input it changes: 0 or 1 here.
+    virtual UBYTE SwitchByteToForward(UBYTE received, bool on) const;
+    // An image control set on the live records, the input's gains recalculated and, for the
+    // first control, the buses following its pan moved.
+    void ApplyImageControl(eMixerFamily family, UBYTE input, UWORD position, UWORD frames);
+
     // The live records, mNumberOfInputs of them.
     sInputAttributes* GetAttributes() { return mInputAttributes; }
     cMixerDriver* GetDriver() const { return mDriver; }
@@ -237,6 +297,8 @@ protected:
     // Sends one parameter of this object to every link.
     void SendParameterUBYTE(UWORD method, UBYTE value);
     void SendParameterUWORD(UWORD method, UWORD value);
+    // Two UWORDs (a gain or pan and a crossfade time).
+    void SendParameterUWORDPair(UWORD method, UWORD first, UWORD second);
 
 private:
     // One block of buses of the layout that the scene record walks: its first bus and how many
@@ -288,6 +350,24 @@ private:
     void SendPan(UWORD method, const sPanXFade& pan, UWORD frames);
     void SendGainAndFrames(UWORD method, GAIN gain, UWORD frames);
 
+    // Message handlers, each given a method already decoded and range-checked.
+    void HandlePerInputMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input);
+    void HandlePerBusMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input, UBYTE bus);
+    void HandleMainGainMessage(cKVNetMessage& message, UBYTE input);
+    void HandleSwitchMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input);
+    void HandleMuteMessage(cKVNetMessage& message, UBYTE input);
+    void HandleImageControlMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input);
+    void HandleLCRModeMessage(cKVNetMessage& message, UBYTE input);
+    void HandleDivergenceMessage(cKVNetMessage& message, UBYTE input);
+    void HandleLevelMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input);
+    void HandlePAFLStateMessage(cKVNetMessage& message, UBYTE input, UBYTE paflBus);
+    void HandleBusSwitchMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input, UBYTE bus);
+    void HandleSendGainMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input, UBYTE bus);
+    void HandleSendPanMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input, UBYTE bus);
+    void HandleDCAAssignMessage(cKVNetMessage& message, UBYTE input, UBYTE dca);
+    void HandleAllInputsSwitchMessage(cKVNetMessage& message, eMixerFamily family, UBYTE bus);
+    bool ReadSwitch(const cKVNetMessage& message, eMixerFamily family, UBYTE& received, bool& on) const;
+
     // Scene record helpers.
     bool ReadRecordHeader(const cKVNetMessage& message, int offset, sRecordCounts& counts, int& headerLength) const;
     static bool RecordCountsFromConfiguration(const sMixerConfigurationSettings& mixerConfiguration, sRecordCounts& counts);
@@ -298,6 +378,7 @@ private:
                         const sInputSceneSafeRecallFilterBase& mask, bool updateMode, bool ignoreFilter);
     bool CrossFadeInput(UBYTE input);
 
+    const sMixerMethodBases& mMethodBases;
     cPanLookup mPanLookup;
     eMixType mMixType[kNumberOfMixes];
     bool mPAFLBussMuted[kMaximumNumberOfPAFLBuses];

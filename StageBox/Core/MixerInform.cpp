@@ -40,16 +40,21 @@ void cMixer::SendParameterUWORD(UWORD method, UWORD value)
     InformOtherObjects(mMessage);
 }
 
-void cMixer::SendGainAndFrames(UWORD method, GAIN gain, UWORD frames)
+void cMixer::SendParameterUWORDPair(UWORD method, UWORD first, UWORD second)
 {
     mMessage.mConnectionId = INVALID_CONNECTION_ID;
     mMessage.mDestination = INVALID_HANDLE;
     mMessage.mSource = GetHandle();
     mMessage.mMethod = method;
     mMessage.SetLength(4);
-    mMessage.SetDataBufferUWORD(GainToUWORD(gain), 0);
-    mMessage.SetDataBufferUWORD(frames, 2);
+    mMessage.SetDataBufferUWORD(first, 0);
+    mMessage.SetDataBufferUWORD(second, 2);
     InformOtherObjects(mMessage);
+}
+
+void cMixer::SendGainAndFrames(UWORD method, GAIN gain, UWORD frames)
+{
+    SendParameterUWORDPair(method, GainToUWORD(gain), frames);
 }
 
 // Without a ramp the current index alone; with one the current and target index and the time.
@@ -178,4 +183,54 @@ void cMixer::InformObjectsOfNewIEMSetting(UBYTE input, bool on)
 void cMixer::InformObjectsOfNewInDCAGroupSetting(UBYTE input, UBYTE dca, bool assigned)
 {
     SendParameterUBYTE(UWORD(GetInDCAGroupBaseMethod() + input * kNumberOfControlGroups + dca), BoolToUBYTE(assigned));
+}
+
+void cMixer::MuteChanged(UBYTE input)
+{
+    if (IsInputValid(input))
+        SendParameterUBYTE(mMethodBases.Method(MF_MUTE, input, 0), BoolToUBYTE(GetInputMute(input)));
+}
+
+void cMixer::MutedByDCAChanged(UBYTE input, bool mutedByDCA)
+{
+    if (IsInputValid(input))
+        SendParameterUBYTE(mMethodBases.Method(MF_MUTED_BY_DCA, input, 0), BoolToUBYTE(mutedByDCA));
+}
+
+void cMixer::InformObjectsOfNewRawGain(UBYTE input, UBYTE bus)
+{
+    if (IsInputValid(input) && IsBusValid(bus))
+        SendParameterUWORD(mMethodBases.Method(MF_RAW_GAIN, input, bus), GainToUWORD(GetRawGain(input, bus)));
+}
+
+void cMixer::SendInputSettings(UBYTE input, bool mutedByDCA, bool withLCRModeAndLFELevels)
+{
+    const sInputAttributes& a = GetInputAttributes(input);
+    const sMixerMethodBases& m = mMethodBases;
+    SendParameterUWORD(m.Method(MF_MAIN_GAIN, input, 0), GainToUWORD(a.mMainGain.current));
+    SendParameterUBYTE(m.Method(MF_MAIN_ON, input, 0), BoolToUBYTE(a.mMainOn));
+    SendParameterUBYTE(m.Method(MF_MAIN_MONO_ON, input, 0), BoolToUBYTE(a.mMainMonoOn));
+    SendParameterUBYTE(m.Method(MF_MUTE, input, 0), BoolToUBYTE(GetInputMute(input)));
+    SendParameterUBYTE(m.Method(MF_MUTED_BY_DCA, input, 0), BoolToUBYTE(mutedByDCA));
+    SendParameterUWORD(m.Method(MF_IMAGE_CONTROL_1, input, 0), MixerInformPanIndex(a.mImageControl1.current));
+    SendParameterUWORD(m.Method(MF_IMAGE_CONTROL_2, input, 0), MixerInformPanIndex(a.mImageControl2.current));
+    if (withLCRModeAndLFELevels)
+        SendParameterUBYTE(m.Method(MF_LCR_MODE, input, 0), UBYTE(a.mLCRMode));
+    SendParameterUWORD(m.Method(MF_DIVERGENCE, input, 0), MixerInformPanIndex(a.mDivergence));
+    if (withLCRModeAndLFELevels) {
+        SendParameterUWORD(m.Method(MF_LFE_SEND, input, 0), GainToUWORD(a.mLFESend));
+        SendParameterUWORD(m.Method(MF_NON_LFE_LEVEL, input, 0), GainToUWORD(a.mNonLFELevel));
+    }
+    for (UBYTE paflBus = 0; paflBus < kMaximumNumberOfPAFLBuses; ++paflBus)
+        SendParameterUBYTE(m.Method(MF_PAFL_STATE, input, paflBus), BoolToUBYTE(a.mPAFLOn[paflBus]));
+    for (UBYTE bus = 0; bus < kNumberOfMixes; ++bus)
+        SendParameterUBYTE(m.Method(MF_GROUP_ON, input, bus), BoolToUBYTE(a.mGroupOn[bus]));
+    for (UBYTE bus = 0; bus < kNumberOfMixes; ++bus) {
+        SendParameterUBYTE(m.Method(MF_AUX_ON, input, bus), BoolToUBYTE(a.mAuxOn[bus]));
+        SendParameterUBYTE(m.Method(MF_AUX_PRE, input, bus), BoolToUBYTE(a.mAuxPre[bus]));
+        SendParameterUWORD(m.Method(MF_AUX_GAIN, input, bus), GainToUWORD(a.mAuxGain[bus].current));
+        SendParameterUWORD(m.Method(MF_AUX_PAN, input, bus), MixerInformPanIndex(a.mAuxPan[bus].current));
+    }
+    for (UBYTE dca = 0; dca < kNumberOfControlGroups; ++dca)
+        SendParameterUBYTE(m.Method(MF_IN_DCA_GROUP, input, dca), BoolToUBYTE(a.mInDCAGroup[dca]));
 }

@@ -9,6 +9,19 @@ namespace {
 
 constexpr qint64 kMixerTestStorageSize = 0x20000;
 
+constexpr sMixerMethodBases kTestMixerMethodBases = {
+    cTestMixer::kRawGainBase,       cTestMixer::kMainGainBase,   cTestMixer::kMainOnBase,
+    cTestMixer::kMainMonoOnBase,    cTestMixer::kMuteBase,       cTestMixer::kImageControl1Base,
+    cTestMixer::kImageControl2Base, cTestMixer::kLCRModeBase,    cTestMixer::kDivergenceBase,
+    cTestMixer::kLFESendBase,       cTestMixer::kNonLFELevelBase, cTestMixer::kPAFLStateBase,
+    cTestMixer::kGroupOnBase,       cTestMixer::kAuxOnBase,      cTestMixer::kAuxPreBase,
+    cTestMixer::kAuxGainBase,       cTestMixer::kAuxPanBase,     cTestMixer::kInDCAGroupBase,
+    0,                              cTestMixer::kWedgeBase,      cTestMixer::kIEMBase,
+    0,                              0,                           0,
+    cTestMixer::kMatrixOnBase,      cTestMixer::kMatrixPreBase,  cTestMixer::kMatrixGainBase,
+    cTestMixer::kMatrixPanBase,
+};
+
 } // namespace
 
 cTestMixer::cTestMixer(cNonVolatileStorageManager& storage, UBYTE numberOfInputs, cMixerDriver* driver,
@@ -16,8 +29,8 @@ cTestMixer::cTestMixer(cNonVolatileStorageManager& storage, UBYTE numberOfInputs
                        const cStageBoxSceneSafesOrRecallFilter& recallFilter,
                        const cStageBoxSceneSafesOrRecallFilter& updateFilter, cFollowPanSettings* followPanSettings,
                        const std::vector<bool>& stereoPairs)
-    : cMixer("Test Mixer", kNumberOfParameters, storage, numberOfInputs, driver, configuration, dca, recallFilter,
-             updateFilter, followPanSettings)
+    : cMixer("Test Mixer", kNumberOfParameters, kTestMixerMethodBases, storage, numberOfInputs, driver, configuration, dca,
+             recallFilter, updateFilter, followPanSettings)
     , mStereoPairs(stereoPairs)
 {
     if (dca != nullptr)
@@ -25,11 +38,7 @@ cTestMixer::cTestMixer(cNonVolatileStorageManager& storage, UBYTE numberOfInputs
     if (followPanSettings != nullptr)
         followPanSettings->RegisterListener(this);
     ConfigureInputStereoStatus();
-    for (UBYTE input = 0; input < numberOfInputs; ++input) {
-        const GAIN total = CalculateTotalMainGain(input);
-        for (UBYTE bus = 0; bus < kNumberOfMixes; ++bus)
-            SetRawGainAndInform(input, bus, CalculateGain(input, bus, total));
-    }
+    ConfigureGainsOnStartUp();
 }
 
 cTestMixer::~cTestMixer()
@@ -47,30 +56,14 @@ void cTestMixer::ConfigureInputStereoStatus()
         const bool stereo = pair < mStereoPairs.size() && mStereoPairs[pair];
         sInputAttributes& a = attributes[input];
         if (stereo != a.mStereo) {
-            a.Reset(GetMixerConfiguration().mMainMixMode);
-            if (stereo) {
-                a.mMainGainLeft = 0;
-                a.mMainGainRight = 0;
-                a.mMainGainCentre = GAIN_OFF;
-                a.mGroupGainLeft = 0;
-                a.mGroupGainRight = 0;
-                a.mLCRMode = LCR_MODE_LR;
-                for (int bus = 0; bus < kNumberOfMixes; ++bus) {
-                    a.mAuxPanGainLeft[bus] = 0;
-                    a.mAuxPanGainRight[bus] = 0;
-                    a.mMatrixPanGainLeft[bus] = 0;
-                    a.mMatrixPanGainRight[bus] = 0;
-                }
-            }
+            if (stereo)
+                a.ResetStereo(GetMixerConfiguration().mMainMixMode);
+            else
+                a.Reset(GetMixerConfiguration().mMainMixMode);
         }
         a.mStereo = stereo;
         a.mLeftOfPair = stereo && input % 2 == 0;
     }
-}
-
-void cTestMixer::InformObjectsOfNewRawGain(UBYTE input, UBYTE bus)
-{
-    SendParameterUWORD(UWORD(kRawGainBase + 64 * input + bus), GainToUWORD(GetRawGain(input, bus)));
 }
 
 void cTestMixer::EntrypointMessage(cKVNetMessage& message)
@@ -84,20 +77,7 @@ void cTestMixer::EntrypointMessage(cKVNetMessage& message)
         InformOtherObjects(message);
         return;
     }
-    switch (method) {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(GetAttributes(), message, false, true, 0);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        SetStatus(GetAttributes(), message, false, false, 0);
-        return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(GetAttributes(), message);
-        return;
-    default:
-        cMixer::EntrypointMessage(message);
-        return;
-    }
+    cMixer::EntrypointMessage(message);
 }
 
 cTestMixerDriver::cTestMixerDriver(cNonVolatileStorageManager& storage, UBYTE numberOfInputs,

@@ -51,14 +51,13 @@ public:
                cFollowPanSettings* followPanSettings, const std::vector<bool>& stereoPairs);
     ~cTestMixer() override;
 
-    // Main gain messages (the fader path) and the store protocol; the rest goes to the base.
+    // Main gain messages (the fader path); the rest goes to the base.
     void EntrypointMessage(cKVNetMessage& message) override;
 
     void SyncFollowPans(UWORD frames) override { cMixer::SyncFollowPans(frames, GetNumberOfInputs()); }
     void ConfigureInputStereoStatus() override;
     void MuteChanged(UBYTE input) override { mMuteChanged.push_back(input); }
     void MutedByDCAChanged(UBYTE input, bool muted) override { mMutedByDCAChanged.push_back({input, muted}); }
-    void InformObjectsOfNewRawGain(UBYTE input, UBYTE bus) override;
     void InformObjectsOfNewSettings() override { ++mSettingsInformed; }
     void InformObjectsOfNewTotalGain(UBYTE input) override { mTotalGainsInformed.push_back(input); }
     const sInputSceneSafeRecallFilterBase& GetSceneSafesRecallFilters(const cStageBoxSceneSafesOrRecallFilter& filter,
@@ -66,30 +65,6 @@ public:
     {
         return filter.mInput[input];
     }
-
-    UWORD GetPAFLStateBaseMethod() const override { return kPAFLStateBase; }
-    UWORD GetGroupOnBaseMethod() const override { return kGroupOnBase; }
-    UWORD GetAuxOnBaseMethod() const override { return kAuxOnBase; }
-    UWORD GetAuxPreBaseMethod() const override { return kAuxPreBase; }
-    UWORD GetAuxGainBaseMethod() const override { return kAuxGainBase; }
-    UWORD GetAuxPanBaseMethod() const override { return kAuxPanBase; }
-    UWORD GetMainOnBaseMethod() const override { return kMainOnBase; }
-    UWORD GetMainMonoOnBaseMethod() const override { return kMainMonoOnBase; }
-    UWORD GetMuteBaseMethod() const override { return kMuteBase; }
-    UWORD GetMainGainBaseMethod() const override { return kMainGainBase; }
-    UWORD GetImageControl1BaseMethod() const override { return kImageControl1Base; }
-    UWORD GetImageControl2BaseMethod() const override { return kImageControl2Base; }
-    UWORD GetLCRModeBaseMethod() const override { return kLCRModeBase; }
-    UWORD GetDivergenceBaseMethod() const override { return kDivergenceBase; }
-    UWORD GetLFESendBaseMethod() const override { return kLFESendBase; }
-    UWORD GetNonLFELevelBaseMethod() const override { return kNonLFELevelBase; }
-    UWORD GetWedgeBaseMethod() const override { return kWedgeBase; }
-    UWORD GetIEMBaseMethod() const override { return kIEMBase; }
-    UWORD GetInDCAGroupBaseMethod() const override { return kInDCAGroupBase; }
-    UWORD GetMatrixOnBaseMethod() const override { return kMatrixOnBase; }
-    UWORD GetMatrixPreBaseMethod() const override { return kMatrixPreBase; }
-    UWORD GetMatrixGainBaseMethod() const override { return kMatrixGainBase; }
-    UWORD GetMatrixPanBaseMethod() const override { return kMatrixPanBase; }
 
     sInputAttributes* GetAttributesForTest() { return GetAttributes(); }
 
