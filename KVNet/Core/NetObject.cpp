@@ -97,6 +97,32 @@ void cNetObject::ReplyFail(const cKVNetMessage& request)
     SendLibraryMessage(request.mConnectionId, request.mSource, M_REPLY_FAIL);
 }
 
+void cNetObject::ReplyOK(const cKVNetMessage& request)
+{
+    mMessage.mConnectionId = request.mConnectionId;
+    mMessage.mDestination = request.mSource;
+    mMessage.mSource = mHandle;
+    mMessage.mMethod = M_REPLY_OK;
+    SyscallSendMessage(mMessage);
+}
+
+void cNetObject::AddressMessageTo(UWORD connectionId, UWORD handle, UWORD method)
+{
+    mMessage.mConnectionId = connectionId;
+    mMessage.mDestination = handle;
+    mMessage.mSource = mHandle;
+    mMessage.mMethod = method;
+}
+
+void cNetObject::PrepareOwnParameterMessage(UWORD method, UWORD length)
+{
+    mMessage.mConnectionId = INVALID_CONNECTION_ID;
+    mMessage.mDestination = INVALID_HANDLE;
+    mMessage.mSource = mHandle;
+    mMessage.mMethod = method;
+    mMessage.SetLength(length);
+}
+
 void cNetObject::EntrypointMessage(cKVNetMessage& message)
 {
     switch (message.mMethod) {

@@ -60,6 +60,14 @@ protected:
     }
     // Answers a request with M_REPLY_FAIL and no payload.
     void ReplyFail(const cKVNetMessage& request);
+    // Answers a request with M_REPLY_OK and the payload already written into mMessage.
+    void ReplyOK(const cKVNetMessage& request);
+    // Readies mMessage as this object's own change of one of its parameters, with length payload
+    // bytes for the caller to write before informing: the connection id matches no link, so no
+    // linked object is skipped as its sender.
+    void PrepareOwnParameterMessage(UWORD method, UWORD length);
+    // Addresses mMessage from this object to one object, as the answer to a newly linked one.
+    void AddressMessageTo(UWORD connectionId, UWORD handle, UWORD method);
 
     // Scratch message for protocol sends and replies; its source is this object's handle.
     cKVNetMessage mMessage;

@@ -149,21 +149,14 @@ void cChannelGanging::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD de
     }
     mMessage.SetLength(kGangRecordLength);
     WriteGangRecord(mMessage, 0, mGangs[sourceMethod - kGangMethodBase]);
-    mMessage.mConnectionId = connectionId;
-    mMessage.mDestination = handle;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = destinationMethod;
+    AddressMessageTo(connectionId, handle, destinationMethod);
     SyscallSendMessage(mMessage);
 }
 
 void cChannelGanging::InformOtherObjectsOfNewGangSettings(UBYTE gang)
 {
-    mMessage.SetLength(kGangRecordLength);
+    PrepareOwnParameterMessage(UWORD(kGangMethodBase + gang), kGangRecordLength);
     WriteGangRecord(mMessage, 0, mGangs[gang]);
-    mMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mMessage.mDestination = INVALID_HANDLE;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = UWORD(kGangMethodBase + gang);
     InformOtherObjects(mMessage);
 }
 
@@ -276,11 +269,7 @@ void cChannelGanging::GetStatus(const cKVNetMessage& request)
     mMessage.SetDataBufferUBYTE(kStatusRecordVersion, 0);
     for (UBYTE g = 0; g < kNumberOfGangs; ++g)
         WriteGangRecord(mMessage, 1 + g * kGangRecordLength, mGangs[g]);
-    mMessage.mConnectionId = request.mConnectionId;
-    mMessage.mDestination = request.mSource;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = M_REPLY_OK;
-    SyscallSendMessage(mMessage);
+    ReplyOK(request);
 }
 
 // --- The mixers' questions -----------------------------------------------------------------------

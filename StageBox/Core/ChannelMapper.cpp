@@ -39,10 +39,7 @@ void cChannelMapper::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD des
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
-    mMessage.mConnectionId = connectionId;
-    mMessage.mDestination = handle;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = destinationMethod;
+    AddressMessageTo(connectionId, handle, destinationMethod);
     mMessage.SetLength(1);
     mMessage.SetDataBufferUBYTE(BoolToUBYTE(mTalkbackActive), 0);
     SyscallSendMessage(mMessage);
@@ -51,11 +48,7 @@ void cChannelMapper::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD des
 void cChannelMapper::SetTalkbackActive(bool active)
 {
     mTalkbackActive = active;
-    mMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mMessage.mDestination = INVALID_HANDLE;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = kTalkbackActiveMethod;
-    mMessage.SetLength(1);
+    PrepareOwnParameterMessage(kTalkbackActiveMethod, 1);
     mMessage.SetDataBufferUBYTE(BoolToUBYTE(active), 0);
     InformOtherObjects(mMessage);
 }

@@ -8,9 +8,10 @@
 #include "StageBox/Core/FXSendMixer.h"
 #include "StageBox/Core/MixMixer.h"
 #include "StageBox/Core/Mixer.h"
+#include "StageBox/Core/MixerMessageReading.h"
 #include "StageBox/Core/StageBoxMIDIManager.h"
+#include "StageBox/Core/StoredSettingsBlock.h"
 
-#include <cstdint>
 
 namespace {
 
@@ -31,18 +32,9 @@ cDCALevelsAndMutes::cDCALevelsAndMutes(cNonVolatileStorageManager& storage,
     , mRecallFilter(recallFilter)
     , mUpdateFilter(updateFilter)
 {
-    UBYTE* block = storage.AllocateBBSRAM(sizeof(sStoredBlock));
     bool keep = false;
-    if (block == nullptr || reinterpret_cast<std::uintptr_t>(block) % alignof(sStoredBlock) != 0) {
-        // The rack's storage aligns every block; without that the groups live in memory only.
-        DebugErrTrace(TRACE_HERE, "Control groups have no aligned storage block; they are kept in memory only");
-        mUnalignedFallback = std::make_unique<sStoredBlock>();
-        mStored = mUnalignedFallback.get();
-    } else {
-        mStored = reinterpret_cast<sStoredBlock*>(block);
-        keep = storage.AreSentinelsCorrect(&mStored->mStartSentinel, kStartSentinel, &mStored->mEndSentinel,
-                                           kEndSentinel, GetName());
-    }
+    mStored = PlaceStoredSettingsBlock(storage, mUnalignedFallback, kStartSentinel, kEndSentinel, GetName(),
+                                       "Control groups have no aligned storage block; they are kept in memory only", keep);
     mGroups = mStored->mGroups;
     if (!keep) {
         LoadDefaults();
@@ -136,33 +128,21 @@ bool cDCALevelsAndMutes::IsPAFLActive(UBYTE paflBus) const
 
 void cDCALevelsAndMutes::SendUBYTE(UWORD method, UBYTE value)
 {
-    mMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mMessage.mDestination = INVALID_HANDLE;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
-    mMessage.SetLength(1);
+    PrepareOwnParameterMessage(method, 1);
     mMessage.SetDataBufferUBYTE(value, 0);
     InformOtherObjects(mMessage);
 }
 
 void cDCALevelsAndMutes::SendUWORD(UWORD method, UWORD value)
 {
-    mMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mMessage.mDestination = INVALID_HANDLE;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
-    mMessage.SetLength(2);
+    PrepareOwnParameterMessage(method, 2);
     mMessage.SetDataBufferUWORD(value, 0);
     InformOtherObjects(mMessage);
 }
 
 void cDCALevelsAndMutes::SendGainAndFrames(UWORD method, GAIN gain, UWORD frames)
 {
-    mMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mMessage.mDestination = INVALID_HANDLE;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
-    mMessage.SetLength(4);
+    PrepareOwnParameterMessage(method, 4);
     mMessage.SetDataBufferUWORD(GainToUWORD(gain), 0);
     mMessage.SetDataBufferUWORD(frames, 2);
     InformOtherObjects(mMessage);
@@ -271,12 +251,10 @@ bool cDCALevelsAndMutes::HandleParameter(const cKVNetMessage& message)
 {
     const UWORD method = message.mMethod;
     if (method < kMuteBaseMethod) {
-        // A message longer than the gain carries the crossfade time too, whole.
-        const UWORD required = message.GetLength() > 2 ? 4 : 2;
-        if (!CheckParameterPayloadLength(*this, message, required))
+        sMixerGainMessage gain;
+        if (!ReadMixerGainMessage(*this, message, gain))
             return false;
-        const UWORD frames = required == 4 ? message.GetDataBufferUWORD(2) : 0;
-        return SetDCAGroupGain(UBYTE(method - kGainBaseMethod), message.GetDataBufferUWORD(0), frames);
+        return SetDCAGroupGain(UBYTE(method - kGainBaseMethod), gain.mValue, gain.mFrames);
     }
     if (method >= kPAFLActiveBaseMethod && method < kClearPAFLsBaseMethod) {
         DebugErrTrace(TRACE_HERE, "Method 0x%X of \"%s\" refused: the PAFL active indication is not set from outside",
@@ -316,10 +294,7 @@ void cDCALevelsAndMutes::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
-    mMessage.mConnectionId = connectionId;
-    mMessage.mDestination = handle;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = destinationMethod;
+    AddressMessageTo(connectionId, handle, destinationMethod);
     if (sourceMethod < kMuteBaseMethod) {
         mMessage.SetLength(2);
         mMessage.SetDataBufferUWORD(GainToUWORD(mGroups[sourceMethod - kGainBaseMethod].mGain.current), 0);

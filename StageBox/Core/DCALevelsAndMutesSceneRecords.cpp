@@ -1,6 +1,5 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterPayloadCheck.h"
-#include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
 #include "StageBox/Core/CrossFadeTime.h"
@@ -78,11 +77,7 @@ void cDCALevelsAndMutes::GetStatus(const sDCAAttributes* attributes, const cKVNe
         return;
     }
     PackStatusRecord(attributes, mMessage);
-    mMessage.mConnectionId = request.mConnectionId;
-    mMessage.mDestination = request.mSource;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = M_REPLY_OK;
-    SyscallSendMessage(mMessage);
+    ReplyOK(request);
 }
 
 // --- Applying ----------------------------------------------------------------------------------

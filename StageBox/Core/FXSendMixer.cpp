@@ -7,6 +7,7 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "StageBox/Core/DCALevelsAndMutes.h"
 #include "StageBox/Core/FXSendMixerDriver.h"
+#include "StageBox/Core/MixerMessageReading.h"
 #include "StageBox/Core/StageBoxMIDIManager.h"
 
 namespace {
@@ -142,12 +143,10 @@ bool cFXSendMixer::HandleParameter(const cKVNetMessage& message)
 {
     const UWORD method = message.mMethod;
     if (method < kMuteBaseMethod) {
-        // A message longer than the gain carries the crossfade time too, whole.
-        const UWORD required = message.GetLength() > 2 ? 4 : 2;
-        if (!CheckParameterPayloadLength(*this, message, required))
+        sMixerGainMessage gain;
+        if (!ReadMixerGainMessage(*this, message, gain))
             return false;
-        const UWORD frames = required == 4 ? message.GetDataBufferUWORD(2) : 0;
-        SetFXSendGain(UBYTE(method - kGainBaseMethod), message.GetDataBufferUWORD(0), frames);
+        SetFXSendGain(UBYTE(method - kGainBaseMethod), gain.mValue, gain.mFrames);
         return true;
     }
     if (method >= kMutedByDCABaseMethod && method < kWedgeOnBaseMethod)
@@ -188,10 +187,7 @@ void cFXSendMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD desti
         MutedByDCAChanged(send, IsChannelMutedByDCA(send));
         return;
     }
-    mMessage.mConnectionId = connectionId;
-    mMessage.mDestination = handle;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = destinationMethod;
+    AddressMessageTo(connectionId, handle, destinationMethod);
     if (sourceMethod < kMuteBaseMethod) {
         mMessage.SetLength(2);
         mMessage.SetDataBufferUWORD(GainToUWORD(mAttributes[sourceMethod - kGainBaseMethod].mGain.current), 0);
@@ -223,33 +219,21 @@ void cFXSendMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD desti
 
 void cFXSendMixer::SendParameterUBYTE(UWORD method, UBYTE value)
 {
-    mMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mMessage.mDestination = INVALID_HANDLE;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
-    mMessage.SetLength(1);
+    PrepareOwnParameterMessage(method, 1);
     mMessage.SetDataBufferUBYTE(value, 0);
     InformOtherObjects(mMessage);
 }
 
 void cFXSendMixer::SendParameterUWORD(UWORD method, UWORD value)
 {
-    mMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mMessage.mDestination = INVALID_HANDLE;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
-    mMessage.SetLength(2);
+    PrepareOwnParameterMessage(method, 2);
     mMessage.SetDataBufferUWORD(value, 0);
     InformOtherObjects(mMessage);
 }
 
 void cFXSendMixer::SendGainAndFrames(UWORD method, GAIN gain, UWORD frames)
 {
-    mMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mMessage.mDestination = INVALID_HANDLE;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
-    mMessage.SetLength(4);
+    PrepareOwnParameterMessage(method, 4);
     mMessage.SetDataBufferUWORD(GainToUWORD(gain), 0);
     mMessage.SetDataBufferUWORD(frames, 2);
     InformOtherObjects(mMessage);

@@ -199,10 +199,7 @@ void cFollowPanSettings::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD
         cFollowPanSettingsBase::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
-    mMessage.mConnectionId = connectionId;
-    mMessage.mDestination = handle;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = destinationMethod;
+    AddressMessageTo(connectionId, handle, destinationMethod);
     PackKVNetMessage(mMessage, mSettings);
     SyscallSendMessage(mMessage);
 }

@@ -105,11 +105,7 @@ void cInputToMatrixProxy::HandlePan(cKVNetMessage& message, UBYTE input, UBYTE m
 
 void cInputToMatrixProxy::PrepareMessage(UWORD method, UWORD length)
 {
-    mMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mMessage.mDestination = INVALID_HANDLE;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
-    mMessage.SetLength(length);
+    PrepareOwnParameterMessage(method, length);
 }
 
 void cInputToMatrixProxy::InformObjectsOfNewMatrixOnSetting(UBYTE input, UBYTE mix, bool on)
@@ -160,10 +156,7 @@ void cInputToMatrixProxy::UpdateNewObject(UWORD connectionId, UWORD handle, UWOR
     const int index = offset % kMatrixProxyFamilyLength;
     const UBYTE mix = UBYTE(index % cMixer::kNumberOfMixes);
     const sInputAttributes& a = mInputMixer.GetInputAttributes(UBYTE(index / cMixer::kNumberOfMixes));
-    mMessage.mConnectionId = connectionId;
-    mMessage.mDestination = handle;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = destinationMethod;
+    AddressMessageTo(connectionId, handle, destinationMethod);
     switch (family) {
     case 0:
         mMessage.SetLength(1);

@@ -140,21 +140,13 @@ void cMainPAFLGains::GetStatus(const cKVNetMessage& request)
             mMessage.SetDataBufferUWORD(Gain(true, m, p), offset + 2);
         }
     }
-    mMessage.mConnectionId = request.mConnectionId;
-    mMessage.mDestination = request.mSource;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = M_REPLY_OK;
-    SyscallSendMessage(mMessage);
+    ReplyOK(request);
 }
 
 void cMainPAFLGains::Inform(UWORD method, UWORD value)
 {
-    mMessage.SetLength(2);
+    PrepareOwnParameterMessage(method, 2);
     mMessage.SetDataBufferUWORD(value, 0);
-    mMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mMessage.mDestination = INVALID_HANDLE;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
     InformOtherObjects(mMessage);
 }
 
@@ -179,9 +171,6 @@ void cMainPAFLGains::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD des
     const UWORD index = UWORD(sourceMethod - (right ? kRightGain : kLeftGain));
     mMessage.SetLength(2);
     mMessage.SetDataBufferUWORD(Gain(right, UBYTE(index / kNumberOfPAFLBuses), UBYTE(index % kNumberOfPAFLBuses)), 0);
-    mMessage.mConnectionId = connectionId;
-    mMessage.mDestination = handle;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = destinationMethod;
+    AddressMessageTo(connectionId, handle, destinationMethod);
     SyscallSendMessage(mMessage);
 }

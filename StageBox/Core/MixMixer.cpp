@@ -420,12 +420,8 @@ void cMixMixer::SendUBYTE(UWORD method, UBYTE value)
 {
     if (mScratch)
         return;
-    mMessage.SetLength(1);
+    PrepareOwnParameterMessage(method, 1);
     mMessage.SetDataBufferUBYTE(value, 0);
-    mMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mMessage.mDestination = INVALID_HANDLE;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
     InformOtherObjects(mMessage);
 }
 
@@ -433,12 +429,8 @@ void cMixMixer::SendUWORD(UWORD method, UWORD value)
 {
     if (mScratch)
         return;
-    mMessage.SetLength(2);
+    PrepareOwnParameterMessage(method, 2);
     mMessage.SetDataBufferUWORD(value, 0);
-    mMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mMessage.mDestination = INVALID_HANDLE;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
     InformOtherObjects(mMessage);
 }
 
@@ -451,13 +443,9 @@ void cMixMixer::SendGainAndFrames(UWORD method, GAIN gain, UWORD frames)
 {
     if (mScratch)
         return;
-    mMessage.SetLength(4);
+    PrepareOwnParameterMessage(method, 4);
     mMessage.SetDataBufferUWORD(GainToUWORD(gain), 0);
     mMessage.SetDataBufferUWORD(frames, 2);
-    mMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mMessage.mDestination = INVALID_HANDLE;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
     InformOtherObjects(mMessage);
 }
 
@@ -471,14 +459,10 @@ void cMixMixer::SendPosition(UWORD method, const sPanXFade& position, UWORD fram
         SendUWORD(method, PanIndexOf(position.current));
         return;
     }
-    mMessage.SetLength(6);
+    PrepareOwnParameterMessage(method, 6);
     mMessage.SetDataBufferUWORD(PanIndexOf(position.current), 0);
     mMessage.SetDataBufferUWORD(PanIndexOf(position.target), 2);
     mMessage.SetDataBufferUWORD(frames, 4);
-    mMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mMessage.mDestination = INVALID_HANDLE;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
     InformOtherObjects(mMessage);
 }
 
@@ -633,9 +617,6 @@ void cMixMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinat
         mMessage.SetDataBufferUBYTE(UBYTE(value), 0);
     else
         mMessage.SetDataBufferUWORD(value, 0);
-    mMessage.mConnectionId = connectionId;
-    mMessage.mDestination = handle;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = destinationMethod;
+    AddressMessageTo(connectionId, handle, destinationMethod);
     SyscallSendMessage(mMessage);
 }

@@ -1,5 +1,4 @@
 #include "KVNet/Core/DebugTrace.h"
-#include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
 #include "StageBox/Core/CrossFadeTime.h"
@@ -715,11 +714,7 @@ void cMixMixer::GetStatus(const sMixAttributes* attributes, const cKVNetMessage&
         ReplyFail(request);
         return;
     }
-    mMessage.mConnectionId = request.mConnectionId;
-    mMessage.mDestination = request.mSource;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = M_REPLY_OK;
-    SyscallSendMessage(mMessage);
+    ReplyOK(request);
 }
 
 void cMixMixer::SetTrackingChanges(const cKVNetMessage& message)

@@ -20,33 +20,21 @@ UWORD MixerInformPanIndex(UWORD position)
 
 void cMixer::SendParameterUBYTE(UWORD method, UBYTE value)
 {
-    mMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mMessage.mDestination = INVALID_HANDLE;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
-    mMessage.SetLength(1);
+    PrepareOwnParameterMessage(method, 1);
     mMessage.SetDataBufferUBYTE(value, 0);
     InformOtherObjects(mMessage);
 }
 
 void cMixer::SendParameterUWORD(UWORD method, UWORD value)
 {
-    mMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mMessage.mDestination = INVALID_HANDLE;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
-    mMessage.SetLength(2);
+    PrepareOwnParameterMessage(method, 2);
     mMessage.SetDataBufferUWORD(value, 0);
     InformOtherObjects(mMessage);
 }
 
 void cMixer::SendParameterUWORDPair(UWORD method, UWORD first, UWORD second)
 {
-    mMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mMessage.mDestination = INVALID_HANDLE;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
-    mMessage.SetLength(4);
+    PrepareOwnParameterMessage(method, 4);
     mMessage.SetDataBufferUWORD(first, 0);
     mMessage.SetDataBufferUWORD(second, 2);
     InformOtherObjects(mMessage);
@@ -64,11 +52,7 @@ void cMixer::SendPan(UWORD method, const sPanXFade& pan, UWORD frames)
         SendParameterUWORD(method, MixerInformPanIndex(pan.current));
         return;
     }
-    mMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mMessage.mDestination = INVALID_HANDLE;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
-    mMessage.SetLength(6);
+    PrepareOwnParameterMessage(method, 6);
     mMessage.SetDataBufferUWORD(MixerInformPanIndex(pan.current), 0);
     mMessage.SetDataBufferUWORD(MixerInformPanIndex(pan.target), 2);
     mMessage.SetDataBufferUWORD(frames, 4);

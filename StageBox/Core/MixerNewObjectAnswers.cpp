@@ -15,10 +15,7 @@ UWORD MixerNewObjectPanIndex(UWORD position)
 
 void cMixer::SendToObject(UWORD connectionId, UWORD handle, UWORD method, UWORD length, UWORD value)
 {
-    mMessage.mConnectionId = connectionId;
-    mMessage.mDestination = handle;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
+    AddressMessageTo(connectionId, handle, method);
     mMessage.SetLength(length);
     if (length == 1)
         mMessage.SetDataBufferUBYTE(UBYTE(value), 0);

@@ -1,5 +1,4 @@
 #include "KVNet/Core/DebugTrace.h"
-#include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
 #include "StageBox/Core/CrossFadeTime.h"
@@ -213,11 +212,7 @@ void cMixer::GetStatus(const sInputAttributes* attributes, const cKVNetMessage& 
         ReplyFail(request);
         return;
     }
-    mMessage.mConnectionId = request.mConnectionId;
-    mMessage.mDestination = request.mSource;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = M_REPLY_OK;
-    SyscallSendMessage(mMessage);
+    ReplyOK(request);
 }
 
 // --- Applying ----------------------------------------------------------------------------------

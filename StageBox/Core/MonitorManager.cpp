@@ -221,10 +221,7 @@ void cMonitorManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD de
         return;
     }
     const sListenPoint& choice = mListenPoints[sourceMethod - kListenPointBaseMethod];
-    mMessage.mConnectionId = connectionId;
-    mMessage.mDestination = handle;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = destinationMethod;
+    AddressMessageTo(connectionId, handle, destinationMethod);
     mMessage.SetLength(MonitorManagerPayloadLength(choice.mPoint));
     mMessage.SetDataBufferUBYTE(UBYTE(choice.mPoint), 0);
     if (IsChannelMonitorSourcePoint(choice.mPoint)) {

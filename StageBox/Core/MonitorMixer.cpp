@@ -8,8 +8,8 @@
 #include "StageBox/Core/ChannelMapper.h"
 #include "StageBox/Core/DCALevelsAndMutes.h"
 #include "StageBox/Core/MonitorMixerDriver.h"
+#include "StageBox/Core/StoredSettingsBlock.h"
 
-#include <cstdint>
 
 cMonitorMixer::cMonitorMixer(cNonVolatileStorageManager& storage, cMonitorMixerDriver* driver,
                              cDCALevelsAndMutes* dcaLevelsAndMutes)
@@ -17,17 +17,9 @@ cMonitorMixer::cMonitorMixer(cNonVolatileStorageManager& storage, cMonitorMixerD
     , mDriver(driver)
     , mDCALevelsAndMutes(dcaLevelsAndMutes)
 {
-    UBYTE* block = storage.AllocateBBSRAM(sizeof(sStoredSettings));
     bool keep = false;
-    if (block == nullptr || reinterpret_cast<std::uintptr_t>(block) % alignof(sStoredSettings) != 0) {
-        DebugErrTrace(TRACE_HERE, "Monitor mixer has no aligned storage block; its values are kept in memory only");
-        mUnalignedFallback = std::make_unique<sStoredSettings>();
-        mStored = mUnalignedFallback.get();
-    } else {
-        mStored = reinterpret_cast<sStoredSettings*>(block);
-        keep = storage.AreSentinelsCorrect(&mStored->mStartSentinel, kStartSentinel, &mStored->mEndSentinel,
-                                           kEndSentinel, GetName());
-    }
+    mStored = PlaceStoredSettingsBlock(storage, mUnalignedFallback, kStartSentinel, kEndSentinel, GetName(),
+                                       "Monitor mixer has no aligned storage block; its values are kept in memory only", keep);
     if (!keep) {
         Reset();
         mStored->mStartSentinel = kStartSentinel;
@@ -110,10 +102,7 @@ void cMonitorMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
-    mMessage.mConnectionId = connectionId;
-    mMessage.mDestination = handle;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = destinationMethod;
+    AddressMessageTo(connectionId, handle, destinationMethod);
     switch (sourceMethod) {
     case kWedgeGainMethod:
     case kIEMGainMethod:
@@ -144,11 +133,7 @@ void cMonitorMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
 
 void cMonitorMixer::SendUBYTE(UWORD method, UBYTE value)
 {
-    mMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mMessage.mDestination = INVALID_HANDLE;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
-    mMessage.SetLength(1);
+    PrepareOwnParameterMessage(method, 1);
     mMessage.SetDataBufferUBYTE(value, 0);
     InformOtherObjects(mMessage);
 }

@@ -202,21 +202,13 @@ void cSendSourceSelect::GetStatus(const cKVNetMessage& request)
     mMessage.SetDataBufferUBYTE(kStatusRecordVersion, 0);
     mMessage.SetDataBufferUBYTE(UBYTE(GetSource()), 1);
     mMessage.SetDataBufferUBYTE(UBYTE(GetAMMPAFLInputSource()), 2);
-    mMessage.mConnectionId = request.mConnectionId;
-    mMessage.mDestination = request.mSource;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = M_REPLY_OK;
-    SyscallSendMessage(mMessage);
+    ReplyOK(request);
 }
 
 void cSendSourceSelect::SendPoint(UWORD method, eInputChannelSourcePoint point)
 {
-    mMessage.SetLength(1);
+    PrepareOwnParameterMessage(method, 1);
     mMessage.SetDataBufferUBYTE(UBYTE(point), 0);
-    mMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mMessage.mDestination = INVALID_HANDLE;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
     InformOtherObjects(mMessage);
 }
 
@@ -239,9 +231,6 @@ void cSendSourceSelect::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD 
     const eInputChannelSourcePoint point = sourceMethod == kSourcePointMethod ? GetSource() : GetAMMPAFLInputSource();
     mMessage.SetLength(1);
     mMessage.SetDataBufferUBYTE(UBYTE(point), 0);
-    mMessage.mConnectionId = connectionId;
-    mMessage.mDestination = handle;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = destinationMethod;
+    AddressMessageTo(connectionId, handle, destinationMethod);
     SyscallSendMessage(mMessage);
 }

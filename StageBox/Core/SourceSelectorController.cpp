@@ -316,25 +316,16 @@ void cSourceSelectorController::UpdateNumberOfSources()
 
 // --- Sending -------------------------------------------------------------------------------------
 
-void cSourceSelectorController::PrepareMessage(UWORD method, UWORD length)
-{
-    mMessage.SetLength(length);
-    mMessage.mConnectionId = INVALID_CONNECTION_ID;
-    mMessage.mDestination = INVALID_HANDLE;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
-}
-
 void cSourceSelectorController::SendUBYTE(UWORD method, UBYTE value)
 {
-    PrepareMessage(method, 1);
+    PrepareOwnParameterMessage(method, 1);
     mMessage.SetDataBufferUBYTE(value, 0);
     InformOtherObjects(mMessage);
 }
 
 void cSourceSelectorController::SendUWORD(UWORD method, UWORD value)
 {
-    PrepareMessage(method, 2);
+    PrepareOwnParameterMessage(method, 2);
     mMessage.SetDataBufferUWORD(value, 0);
     InformOtherObjects(mMessage);
 }
@@ -349,14 +340,14 @@ void cSourceSelectorController::WriteSourceList(cKVNetMessage& message) const
 
 void cSourceSelectorController::SendSources()
 {
-    PrepareMessage(kSourcesMethod, 2 * kNumberOfSources);
+    PrepareOwnParameterMessage(kSourcesMethod, 2 * kNumberOfSources);
     WriteSourceList(mMessage);
     InformOtherObjects(mMessage);
 }
 
 void cSourceSelectorController::SendName(UBYTE source)
 {
-    PrepareMessage(UWORD(kNameBase + source), kNameLength + 1);
+    PrepareOwnParameterMessage(UWORD(kNameBase + source), kNameLength + 1);
     mMessage.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(mSettings.mNames[source].mName), kNameLength + 1, 0);
     InformOtherObjects(mMessage);
 }
@@ -406,9 +397,6 @@ void cSourceSelectorController::UpdateNewObject(UWORD connectionId, UWORD handle
         mMessage.SetLength(2);
         mMessage.SetDataBufferUWORD(GainToUWORD(mRamps[index - (kSendLevelBase - PARAMETER_BASE)].current), 0);
     }
-    mMessage.mConnectionId = connectionId;
-    mMessage.mDestination = handle;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = destinationMethod;
+    AddressMessageTo(connectionId, handle, destinationMethod);
     SyscallSendMessage(mMessage);
 }

@@ -118,7 +118,6 @@ private:
     void SetStatus(const cKVNetMessage& message);
     void GetStatus(const cKVNetMessage& request);
 
-    void PrepareMessage(UWORD method, UWORD length);
     void SendUBYTE(UWORD method, UBYTE value);
     void SendUWORD(UWORD method, UWORD value);
     void SendSources();

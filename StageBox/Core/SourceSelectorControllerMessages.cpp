@@ -1,6 +1,5 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterPayloadCheck.h"
-#include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "StageBox/Core/SourceSelectorController.h"
 
@@ -277,7 +276,7 @@ void cSourceSelectorController::SetStatus(const cKVNetMessage& message)
     UpdateNumberOfSources();
 
     if (outputChanged) {
-        PrepareMessage(kOutputMethod, 2);
+        PrepareOwnParameterMessage(kOutputMethod, 2);
         mMessage.SetDataBufferUBYTE(UBYTE(mSettings.mOutput.mChannelStripType), 0);
         mMessage.SetDataBufferUBYTE(mSettings.mOutput.mChannelStripTypeNumber, 1);
         InformOtherObjects(mMessage);
@@ -320,9 +319,5 @@ void cSourceSelectorController::GetStatus(const cKVNetMessage& request)
     mMessage.SetDataBufferUWORD(mSettings.mFadeInTime, kSourceSelectorRecordFadeIn);
     mMessage.SetDataBufferUWORD(mSettings.mFadeOutTime, kSourceSelectorRecordFadeOut);
     mMessage.SetDataBufferUBYTE(mSettings.mSelectedSource, kSourceSelectorRecordSelected);
-    mMessage.mConnectionId = request.mConnectionId;
-    mMessage.mDestination = request.mSource;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = M_REPLY_OK;
-    SyscallSendMessage(mMessage);
+    ReplyOK(request);
 }
