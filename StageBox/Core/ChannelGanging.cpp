@@ -7,6 +7,7 @@
 #include "StageBox/Core/InputMixer.h"
 #include "StageBox/Core/MixMixer.h"
 #include "StageBox/Core/RKIdentification.h"
+#include "StageBox/Core/StoreMessageReading.h"
 
 namespace {
 
@@ -48,14 +49,11 @@ UBYTE ChannelGangingInputOf(UBYTE member)
 } // namespace
 
 cChannelGanging::cChannelGanging(const sMixerConfigurationSettings& mixerConfiguration)
-    : cNetObject("Channel Ganging", kNumberOfGangs, false, false)
+    : cSingleRecordObject("Channel Ganging", kNumberOfGangs, false, false, true)
     , mMixerConfiguration(mixerConfiguration)
     , mInputMixer(nullptr)
     , mMixMixer(nullptr)
-    , mSafe(false)
     , mPreventLinking(false)
-    , mTrackingChanges(false)
-    , mChanged(true)
 {
     for (sChannelGang& gang : mGangs)
         SetDefaultGang(gang);
@@ -84,30 +82,8 @@ void cChannelGanging::EntrypointMessage(cKVNetMessage& message)
         HandleGangMessage(message);
         return;
     }
-    switch (message.mMethod) {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!mSafe)
-            SetStatus(message);
-        return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(message);
-        return;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mTrackingChanges && !mChanged)
-            ReplyFail(message);
-        else
-            GetStatus(message);
-        return;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        SetTrackingChanges(message);
-        return;
-    default:
+    if (!HandleStoreRequest(message))
         cNetObject::EntrypointMessage(message);
-        return;
-    }
 }
 
 void cChannelGanging::HandleGangMessage(cKVNetMessage& message)
@@ -129,16 +105,6 @@ void cChannelGanging::NewChannelGang(UBYTE gang, const sChannelGang& record)
     // The sender gets the corrected record only; the others get it before the received one.
     if (removed)
         InformOtherObjectsOfNewGangSettings(gang);
-}
-
-void cChannelGanging::SetTrackingChanges(const cKVNetMessage& message)
-{
-    if (!message.IsInPayload(0, 1)) {
-        DebugErrTrace(TRACE_HERE, "Tracking switch of \"%s\" refused: no payload", GetName());
-        return;
-    }
-    mTrackingChanges = message.GetDataBufferUBYTE(0) != 0;
-    mChanged = false;
 }
 
 void cChannelGanging::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
@@ -226,11 +192,9 @@ void cChannelGanging::StoreGang(UBYTE gang, const sChannelGang& record)
 
 void cChannelGanging::SetStatus(const cKVNetMessage& message)
 {
-    if (!message.IsInPayload(0, 1)) {
-        DebugErrTrace(TRACE_HERE, "Record of \"%s\" refused: no payload", GetName());
+    UBYTE version = 0;
+    if (!ReadRecordVersion(*this, message, version))
         return;
-    }
-    const UBYTE version = message.GetDataBufferUBYTE(0);
     if (version != kStatusRecordVersion) {
         DebugErrTrace(TRACE_HERE, "Mismatched version numbers, V: %d != CHANNEL_GANGING_VERSION: %d", int(version),
                       int(kStatusRecordVersion));

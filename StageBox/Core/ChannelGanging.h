@@ -1,10 +1,10 @@
 #pragma once
 
-#include "KVNet/Core/NetObject.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "StageBox/Core/ChannelGang.h"
 #include "StageBox/Core/ChannelGangingBase.h"
 #include "StageBox/Core/MixMixerNeighbours.h"
+#include "StageBox/Core/SingleRecordObject.h"
 
 class cInputMixer;
 class cMixMixer;
@@ -18,7 +18,7 @@ class cMixMixer;
 //
 // Parameter 0x1000 + g carries gang g as a 30-byte record; the object also answers the scene
 // store protocol with all 16 records. Runs on the syscall thread; it has no lock of its own.
-class cChannelGanging : public cNetObject, public cChannelGangingBase, public cMixMixerGangs
+class cChannelGanging : public cSingleRecordObject, public cChannelGangingBase, public cMixMixerGangs
 {
 public:
     static constexpr UBYTE kNumberOfGangs = 16;
@@ -57,8 +57,6 @@ public:
     void NewInputStereoConfiguration();
     // After the rack identity's mixer configuration changed: mix gangs are linked again.
     void NewMixerConfiguration();
-    // The gang safe of the recall filter: while set, method 14 is ignored.
-    void SetRecallFilter(bool safe) { mSafe = safe; }
 
     // Makes (kMakeLinks) or removes (kRemoveLinks) the links of one gang; making them also copies
     // the leader's mixer settings onto the members.
@@ -80,9 +78,8 @@ protected:
 private:
     void HandleGangMessage(cKVNetMessage& message);
     void NewChannelGang(UBYTE gang, const sChannelGang& record);
-    void SetStatus(const cKVNetMessage& message);
-    void GetStatus(const cKVNetMessage& request);
-    void SetTrackingChanges(const cKVNetMessage& message);
+    void SetStatus(const cKVNetMessage& message) override;
+    void GetStatus(const cKVNetMessage& request) override;
 
     static sChannelGang ReadGangRecord(const cKVNetMessage& message, int offset);
     static void WriteGangRecord(cKVNetMessage& message, int offset, const sChannelGang& gang);
@@ -109,8 +106,5 @@ private:
     sMixerConfigurationSettings mMixerConfiguration;
     cInputMixer* mInputMixer;
     cMixMixer* mMixMixer;
-    bool mSafe;
     bool mPreventLinking;
-    bool mTrackingChanges;
-    bool mChanged;
 };

@@ -3,6 +3,7 @@
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
 #include "StageBox/Core/CrossFadeTime.h"
 #include "StageBox/Core/MixMixer.h"
+#include "StageBox/Core/StoreMessageReading.h"
 
 #include <iterator>
 
@@ -719,11 +720,8 @@ void cMixMixer::GetStatus(const sMixAttributes* attributes, const cKVNetMessage&
 
 void cMixMixer::SetTrackingChanges(const cKVNetMessage& message)
 {
-    if (!message.IsInPayload(0, 1)) {
-        DebugErrTrace(TRACE_HERE, "Tracking switch of \"%s\" refused: no payload", GetName());
+    if (!ReadTrackingSwitch(*this, message, mTrackingOn))
         return;
-    }
-    mTrackingOn = message.GetDataBufferUBYTE(0) != 0;
     for (sMixSceneSafeRecallFilter& filter : mTrackingFilters)
         filter.Reset();
 }

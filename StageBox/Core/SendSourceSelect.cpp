@@ -4,18 +4,17 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/Syscall.h"
+#include "StageBox/Core/MixerMessageReading.h"
 #include "StageBox/Core/SendSourceSelectDriver.h"
+#include "StageBox/Core/StoreMessageReading.h"
 
 #include <cstring>
 
 cSendSourceSelect::cSendSourceSelect(const char* name, cNonVolatileStorageManager& storage,
                                      cSendSourceSelectDriver& driver, bool unused)
-    : cNetObject(name, kNumberOfParameters, false, false)
+    : cSingleRecordObject(name, kNumberOfParameters, false, false, false)
     , mDriver(driver)
     , mUnused(unused)
-    , mTrackingChanges(false)
-    , mChanged(false)
-    , mSafe(false)
 {
     mStartSentinel = reinterpret_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
     mSourcePoint = storage.AllocateBBSRAM(sizeof(ULONG));
@@ -115,47 +114,22 @@ void cSendSourceSelect::EntrypointMessage(cKVNetMessage& message)
     case kAMMPAFLInputSourceMethod:
         HandlePoint(message, true);
         return;
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!mSafe)
-            SetStatus(message);
-        return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(message);
-        return;
     case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
         LoadDefaults();
         InformObjectsOfNewSourceSelectSettings();
         InformObjectsOfNewAMMPaflSourceSettings();
         return;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mTrackingChanges && !mChanged)
-            ReplyFail(message);
-        else
-            GetStatus(message);
-        return;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        if (!message.IsInPayload(0, 1)) {
-            DebugErrTrace(TRACE_HERE, "Tracking switch of \"%s\" refused: no payload", GetName());
-            return;
-        }
-        mTrackingChanges = message.GetDataBufferUBYTE(0) != 0;
-        mChanged = false;
-        return;
     default:
-        cNetObject::EntrypointMessage(message);
-        return;
+        break;
     }
+    if (!HandleStoreRequest(message))
+        cNetObject::EntrypointMessage(message);
 }
 
 void cSendSourceSelect::HandlePoint(cKVNetMessage& message, bool amm)
 {
-    if (!CheckParameterPayloadLength(*this, message, 1))
-        return;
-    const UBYTE value = message.GetDataBufferUBYTE(0);
-    if (!IsSourcePointValid(value))
+    UBYTE value = 0;
+    if (!ReadMixerByteMessage(*this, message, value) || !IsSourcePointValid(value))
         return;
     if (amm)
         SetAMMPAFLInputSource(eInputChannelSourcePoint(value));
@@ -166,11 +140,9 @@ void cSendSourceSelect::HandlePoint(cKVNetMessage& message, bool amm)
 
 void cSendSourceSelect::SetStatus(const cKVNetMessage& message)
 {
-    if (!message.IsInPayload(0, 1)) {
-        DebugErrTrace(TRACE_HERE, "Record of \"%s\" refused: no payload", GetName());
+    UBYTE version = 0;
+    if (!ReadRecordVersion(*this, message, version))
         return;
-    }
-    const UBYTE version = message.GetDataBufferUBYTE(0);
     if (version != 1 && version != 2) {
         DebugErrTrace(TRACE_HERE, "Mismatched version numbers: %d", int(version));
         return;

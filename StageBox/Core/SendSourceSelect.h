@@ -1,7 +1,7 @@
 #pragma once
 
-#include "KVNet/Core/NetObject.h"
 #include "StageBox/Core/InputChannelSourcePoint.h"
+#include "StageBox/Core/SingleRecordObject.h"
 
 class cNonVolatileStorageManager;
 class cSendSourceSelectDriver;
@@ -10,7 +10,7 @@ class cSendSourceSelectDriver;
 // sends to one mix bus are taken (parameter 0x1000), and on a listen bus the point used for
 // inputs held by an automatic mic mixer (0x1001). Both are kept in non-volatile storage, handed
 // to the driver and answer the scene store protocol with a 3-byte record.
-class cSendSourceSelect : public cNetObject
+class cSendSourceSelect : public cSingleRecordObject
 {
 public:
     static constexpr UWORD kNumberOfParameters = 2;
@@ -37,8 +37,6 @@ public:
     void LoadDefaults();
     // Clears the recall safe, then loads the defaults.
     void Reset();
-    // The safe of the recall filter: while set, method 14 is ignored.
-    void SetRecallFilter(bool safe) { mSafe = safe; }
     void InformObjectsOfNewSourceSelectSettings();
     void InformObjectsOfNewAMMPaflSourceSettings();
 
@@ -53,8 +51,8 @@ private:
     // False, with a trace, for a byte that names no source point.
     bool IsSourcePointValid(UBYTE value) const;
     void HandlePoint(cKVNetMessage& message, bool amm);
-    void SetStatus(const cKVNetMessage& message);
-    void GetStatus(const cKVNetMessage& request);
+    void SetStatus(const cKVNetMessage& message) override;
+    void GetStatus(const cKVNetMessage& request) override;
     void SendPoint(UWORD method, eInputChannelSourcePoint point);
     void HandToDriver(eInputChannelSourcePoint point, bool amm);
 
@@ -64,7 +62,4 @@ private:
     UWORD* mEndSentinel;
     cSendSourceSelectDriver& mDriver;
     bool mUnused;
-    bool mTrackingChanges;
-    bool mChanged;
-    bool mSafe;
 };

@@ -34,16 +34,13 @@ bool SourceSelectorIsMatrix(eChannelStripType type)
 } // namespace
 
 cSourceSelectorController::cSourceSelectorController(const char* name, cNonVolatileStorageManager& storage)
-    : cNetObject(name, kNumberOfParameters, true, false)
+    : cSingleRecordObject(name, kNumberOfParameters, true, false, false)
     , mSettings{}
-    , mSafe(false)
     , mMixerConfiguration{}
     , mNumberOfSources(0)
     , mRamps{}
     , mRampActive(false)
     , mRampTickCounter(kTicksPerRampStep)
-    , mTrackingChanges(false)
-    , mChanged(false)
 {
     mStartSentinel = reinterpret_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
     mStoredSettings = storage.AllocateBBSRAM(sizeof(sSettings));

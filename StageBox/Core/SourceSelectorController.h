@@ -1,9 +1,9 @@
 #pragma once
 
-#include "KVNet/Core/NetObject.h"
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
+#include "StageBox/Core/SingleRecordObject.h"
 #include "StageBox/Core/XFade.h"
 
 class cNonVolatileStorageManager;
@@ -18,7 +18,7 @@ class cNonVolatileStorageManager;
 //
 // Sources fill the slots from 0 without gaps; only indexes below the number of sources can be
 // selected. Settings are kept in non-volatile storage. Runs on the syscall thread.
-class cSourceSelectorController : public cNetObject
+class cSourceSelectorController : public cSingleRecordObject
 {
 public:
     static constexpr UBYTE kNumberOfSources = 20;
@@ -51,8 +51,6 @@ public:
     // After the rack identity's configurations changed: the links are made again for them.
     void NewMixerConfiguration();
     void NewInputStereoConfiguration();
-    // The safe of the recall filter: while set, method 14 is ignored.
-    void SetRecallFilter(bool safe) { mSafe = safe; }
 
     // Sends ramp n's current value on its send level parameter.
     void SendLevel(UBYTE source);
@@ -115,8 +113,8 @@ private:
     sChannelStripKey ReadKey(const cKVNetMessage& message, int offset) const;
     void CopyName(UBYTE source, const char* text, int length);
     bool HandleParameter(cKVNetMessage& message);
-    void SetStatus(const cKVNetMessage& message);
-    void GetStatus(const cKVNetMessage& request);
+    void SetStatus(const cKVNetMessage& message) override;
+    void GetStatus(const cKVNetMessage& request) override;
 
     void SendUBYTE(UWORD method, UBYTE value);
     void SendUWORD(UWORD method, UWORD value);
@@ -128,13 +126,10 @@ private:
     UBYTE* mStoredSettings;
     UWORD* mEndSentinel;
     sSettings mSettings;
-    bool mSafe;
     sMixerConfigurationSettings mMixerConfiguration;
     sIPStereoConfigurationData mInputStereoConfiguration;
     UBYTE mNumberOfSources;
     sGainXFade mRamps[kNumberOfSources];
     bool mRampActive;
     UBYTE mRampTickCounter;
-    bool mTrackingChanges;
-    bool mChanged;
 };

@@ -2,6 +2,7 @@
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "StageBox/Core/SourceSelectorController.h"
+#include "StageBox/Core/StoreMessageReading.h"
 
 #include <cstring>
 
@@ -28,35 +29,8 @@ void cSourceSelectorController::EntrypointMessage(cKVNetMessage& message)
             InformOtherObjects(message);
         return;
     }
-    switch (message.mMethod) {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!mSafe)
-            SetStatus(message);
-        return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(message);
-        return;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mTrackingChanges && !mChanged)
-            ReplyFail(message);
-        else
-            GetStatus(message);
-        return;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        if (!message.IsInPayload(0, 1)) {
-            DebugErrTrace(TRACE_HERE, "Tracking switch of \"%s\" refused: no payload", GetName());
-            return;
-        }
-        mTrackingChanges = message.GetDataBufferUBYTE(0) != 0;
-        mChanged = false;
-        return;
-    default:
+    if (!HandleStoreRequest(message))
         cNetObject::EntrypointMessage(message);
-        return;
-    }
 }
 
 // True when the received message is to be passed on.
@@ -217,11 +191,10 @@ void cSourceSelectorController::StoreChannelColour(UBYTE source, UBYTE colour)
 
 void cSourceSelectorController::SetStatus(const cKVNetMessage& message)
 {
-    if (!message.IsInPayload(0, 1)) {
-        DebugErrTrace(TRACE_HERE, "Record of \"%s\" refused: no payload", GetName());
+    UBYTE version = 0;
+    if (!ReadRecordVersion(*this, message, version))
         return;
-    }
-    if (message.GetDataBufferUBYTE(0) != kStatusRecordVersion) {
+    if (version != kStatusRecordVersion) {
         DebugErrTrace(TRACE_HERE, "Mismatch version numbers");
         return;
     }
