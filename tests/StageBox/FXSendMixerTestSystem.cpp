@@ -1,6 +1,5 @@
 #include "tests/StageBox/FXSendMixerTestSystem.h"
 
-#include "KVNet/Core/Syscall.h"
 #include "tests/support/ParameterMessaging.h"
 
 namespace {
@@ -27,6 +26,8 @@ cFXSendMixerTestSystem::cFXSendMixerTestSystem(const sMixerConfigurationSettings
     , mUpdateFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
     , mPreviousIdentity(gRKIdentification)
     , mDSPs(std::make_unique<cDSPManager>())
+    , mFoundation(mFile, kFXSendTestStorageSize, *mRecallFilter, *mUpdateFilter, mIdentity.GetMixerConfiguration(),
+                  cTestRackFoundation::TRF_STORAGE_AND_CONTROL_GROUPS, cTestRackFoundation::TRF_BUILD_LATER)
     , mListener("FX Send Test Listener", cFXSendMixer::kNumberOfParameters)
     , mRequester("FX Send Test Requester", 1)
 {
@@ -38,19 +39,15 @@ cFXSendMixerTestSystem::cFXSendMixerTestSystem(const sMixerConfigurationSettings
 cFXSendMixerTestSystem::~cFXSendMixerTestSystem()
 {
     mDriver.reset();
-    mDCA.reset();
-    mStorage.reset();
+    mFoundation.TearDown();
     gRKIdentification = mPreviousIdentity;
 }
 
 void cFXSendMixerTestSystem::Restart()
 {
     mDriver.reset();
-    mDCA.reset();
-    mStorage.reset();
-    mStorage = std::make_unique<cNonVolatileStorageManager>(mFile.Path(), kFXSendTestStorageSize, false, true);
-    mDCA = std::make_unique<cDCALevelsAndMutes>(*mStorage, *mRecallFilter, *mUpdateFilter, mIdentity.GetMixerConfiguration());
-    mDriver = std::make_unique<cFXSendMixerDriver>(*mStorage, mDCA.get(), *mRecallFilter, *mUpdateFilter, mDSPs.get());
+    mFoundation.Build();
+    mDriver = std::make_unique<cFXSendMixerDriver>(mFoundation.Storage(), &DCA(), *mRecallFilter, *mUpdateFilter, mDSPs.get());
     mDriver->GetMixer()->SetMIDIManager(&mMIDI);
     mSystem.DeliverAll();
 }
@@ -92,33 +89,12 @@ std::vector<cKVNetMessage> cFXSendMixerTestSystem::AllSent()
 
 void cFXSendMixerTestSystem::Send(UWORD method, const std::vector<UBYTE>& payload)
 {
-    cKVNetMessage message(UWORD(payload.size()));
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = Mixer().GetHandle();
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = method;
-    if (!payload.empty())
-        message.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
-    SyscallSendMessage(message);
-    mSystem.DeliverAll();
+    PostToObject(mSystem, Mixer(), method, payload);
 }
 
 std::pair<UWORD, std::vector<UBYTE>> cFXSendMixerTestSystem::Request(UWORD method, const std::vector<UBYTE>& payload)
 {
-    mRequester.ClearReceived();
-    cKVNetMessage message(UWORD(payload.size()));
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = Mixer().GetHandle();
-    message.mSource = mRequester.GetHandle();
-    message.mMethod = method;
-    if (!payload.empty())
-        message.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
-    SyscallSendMessage(message);
-    mSystem.DeliverAll();
-    const std::vector<cKVNetMessage> replies = mRequester.Received();
-    if (replies.empty())
-        return {UWORD(0), {}};
-    return {replies.back().mMethod, PayloadOf(replies.back())};
+    return LastReplyOf(RequestFromObject(mSystem, Mixer(), method, payload, mRequester));
 }
 
 std::optional<ULONG> cFXSendMixerTestSystem::WordPair(UBYTE send, ULONG base) const

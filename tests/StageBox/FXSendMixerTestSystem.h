@@ -8,6 +8,7 @@
 #include "StageBox/Core/FXSendMixerDriver.h"
 #include "StageBox/Core/RKIdentification.h"
 #include "StageBox/Core/StageBoxMIDIManager.h"
+#include "tests/StageBox/TestRackFoundation.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/TemporaryStorageFile.h"
@@ -33,7 +34,7 @@ public:
     cFXSendMixerDriver& Driver() const { return *mDriver; }
     cDSPManager& DSPs() const { return *mDSPs; }
     cStageBoxMIDIManager& MIDI() { return mMIDI; }
-    cDCALevelsAndMutes& DCA() const { return *mDCA; }
+    cDCALevelsAndMutes& DCA() const { return mFoundation.DCA(); }
     cKVNetTestSystem& System() { return mSystem; }
     cRecordingEventLogger& Log() { return mSystem.Log(); }
     const cTemporaryStorageFile& StorageFile() const { return mFile; }
@@ -81,8 +82,7 @@ private:
     cRKIdentification* mPreviousIdentity;
     std::unique_ptr<cDSPManager> mDSPs;
     cStageBoxMIDIManager mMIDI;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cDCALevelsAndMutes> mDCA;
+    cTestRackFoundation mFoundation;
     std::unique_ptr<cFXSendMixerDriver> mDriver;
     cRecordingNetObject mListener;
     cRecordingNetObject mRequester;

@@ -12,6 +12,7 @@
 #include "StageBox/Core/MixMixerDriver.h"
 #include "StageBox/Core/RKIdentification.h"
 #include "StageBox/Core/StageBoxMIDIManager.h"
+#include "tests/StageBox/TestRackFoundation.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
@@ -78,7 +79,7 @@ public:
 // L/R 11/12 (paired); PAFL 13/14 and 15/16; mono matrix 17; stereo matrix 18/19.
 inline sMixerConfigurationSettings MixMixerTestConfiguration()
 {
-    return {2, 1, 1, 1, 2, 1, MAIN_MIX_MODE_LR, true, 1, 1, 2};
+    return StandardTestMixerConfiguration();
 }
 
 class cMixMixerTestRack
@@ -90,6 +91,8 @@ public:
         : mListener("Mix Mixer Listener", cMixMixer::kNumberOfParameters)
         , mRequester("Mix Mixer Scene Manager", 1)
         , mGangs(mIdentity.GetMixerConfiguration())
+        , mFoundation(mFile, kStorageSize, mRecallFilter, mUpdateFilter, mIdentity.GetMixerConfiguration(),
+                      cTestRackFoundation::TRF_WITH_FOLLOW_PAN_SETTINGS, cTestRackFoundation::TRF_BUILD_LATER)
     {
         gRKIdentification = &mIdentity;
         mIdentity.SetMixerConfiguration(configuration);
@@ -102,9 +105,7 @@ public:
     {
         mDriver.reset();
         mMainPAFLGains.reset();
-        mFollowPanSettings.reset();
-        mDCA.reset();
-        mStorage.reset();
+        mFoundation.TearDown();
         gRKIdentification = nullptr;
     }
 
@@ -114,16 +115,10 @@ public:
     {
         mDriver.reset();
         mMainPAFLGains.reset();
-        mFollowPanSettings.reset();
-        mDCA.reset();
-        mStorage.reset();
-        mStorage = std::make_unique<cNonVolatileStorageManager>(mFile.Path(), kStorageSize, false, true);
-        mDCA = std::make_unique<cDCALevelsAndMutes>(*mStorage, mRecallFilter, mUpdateFilter,
-                                                    mIdentity.GetMixerConfiguration());
-        mFollowPanSettings = std::make_unique<cFollowPanSettings>(*mStorage, mIdentity.GetMixerConfiguration());
-        mMainPAFLGains = std::make_unique<cMainPAFLGains>(*mStorage);
-        mDriver = std::make_unique<cMixMixerDriver>(*mStorage, mDCA.get(), &mGangs, mRecallFilter, mUpdateFilter,
-                                                    mFPGAMixer.get(), &mMixProc, mFollowPanSettings.get());
+        mFoundation.Build();
+        mMainPAFLGains = std::make_unique<cMainPAFLGains>(mFoundation.Storage());
+        mDriver = std::make_unique<cMixMixerDriver>(mFoundation.Storage(), &DCA(), &mGangs, mRecallFilter, mUpdateFilter,
+                                                    mFPGAMixer.get(), &mMixProc, &FollowPans());
         mSystem.DeliverAll();
     }
 
@@ -136,12 +131,12 @@ public:
     }
 
     cMixMixer& Mixer() { return *mDriver->GetMixMixer(); }
-    cDCALevelsAndMutes& DCA() { return *mDCA; }
-    cFollowPanSettings& FollowPans() { return *mFollowPanSettings; }
+    cDCALevelsAndMutes& DCA() { return mFoundation.DCA(); }
+    cFollowPanSettings& FollowPans() { return mFoundation.FollowPanSettings(); }
     // Posts a follow-pan list (strip type, number, follow, invert per entry) to the settings.
     void SetFollowPans(std::initializer_list<UBYTE> entries)
     {
-        SendParameterBytes(mSystem, *mFollowPanSettings, cFollowPanSettings::kSettingsMethod, entries);
+        SendParameterBytes(mSystem, FollowPans(), cFollowPanSettings::kSettingsMethod, entries);
     }
     const sMixAttributes& Mix(UBYTE mix) { return Mixer().GetMixAttributes(mix); }
 
@@ -171,18 +166,8 @@ public:
     // A store-protocol request from the scene manager stand-in; returns the replies it got.
     std::vector<cKVNetMessage> Request(UWORD method, const std::vector<UBYTE>& payload)
     {
-        mRequester.ClearReceived();
-        cKVNetMessage message(UWORD(payload.size()));
-        message.mConnectionId = LOCAL_CONNECTION_ID;
-        message.mDestination = Mixer().GetHandle();
-        message.mSource = mRequester.GetHandle();
-        message.mMethod = method;
-        if (!payload.empty())
-            message.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
-        SyscallSendMessage(message);
-        mSystem.DeliverAll();
         std::vector<cKVNetMessage> replies;
-        for (const cKVNetMessage& reply : mRequester.Received()) {
+        for (const cKVNetMessage& reply : RequestFromObject(mSystem, Mixer(), method, payload, mRequester)) {
             if (reply.mMethod == M_REPLY_OK || reply.mMethod == M_REPLY_FAIL)
                 replies.push_back(reply);
         }
@@ -211,9 +196,7 @@ public:
     cRecordingNetObject mRequester;
     cTestGangs mGangs;
     cStageBoxMIDIManager mMIDIManager;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cDCALevelsAndMutes> mDCA;
-    std::unique_ptr<cFollowPanSettings> mFollowPanSettings;
+    cTestRackFoundation mFoundation;
     std::unique_ptr<cMainPAFLGains> mMainPAFLGains;
     std::unique_ptr<cMixMixerDriver> mDriver;
 };

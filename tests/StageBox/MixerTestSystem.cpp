@@ -1,7 +1,6 @@
 #include "tests/StageBox/MixerTestSystem.h"
 
 #include "KVNet/Core/KVNetMessage.h"
-#include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "tests/support/ParameterMessaging.h"
 
@@ -102,19 +101,7 @@ void cTestMixerDriver::SetMatrixGain(UBYTE input, UBYTE bus, GAIN gain, UBYTE)
 
 sMixerConfigurationSettings cMixerTestSystem::StandardConfiguration()
 {
-    sMixerConfigurationSettings configuration{};
-    configuration.mNumberOfMonoGroups = 2;
-    configuration.mNumberOfStereoGroups = 1;
-    configuration.mNumberOfMonoFXSends = 1;
-    configuration.mNumberOfStereoFXSends = 1;
-    configuration.mNumberOfMonoAuxes = 2;
-    configuration.mNumberOfStereoAuxes = 1;
-    configuration.mMainMixMode = MAIN_MIX_MODE_LR;
-    configuration.mMainLRStereo = true;
-    configuration.mNumberOfStereoMatrices = 1;
-    configuration.mNumberOfMonoMatrices = 1;
-    configuration.mNumberOfPAFLs = 2;
-    return configuration;
+    return StandardTestMixerConfiguration();
 }
 
 cMixerTestSystem::cMixerTestSystem(UBYTE numberOfInputs, const sMixerConfigurationSettings& configuration,
@@ -124,6 +111,8 @@ cMixerTestSystem::cMixerTestSystem(UBYTE numberOfInputs, const sMixerConfigurati
     , mUpdateFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
     , mNumberOfInputs(numberOfInputs)
     , mStereoPairs(stereoPairs)
+    , mFoundation(mFile, kMixerTestStorageSize, *mRecallFilter, *mUpdateFilter, mConfiguration,
+                  cTestRackFoundation::TRF_WITH_FOLLOW_PAN_SETTINGS, cTestRackFoundation::TRF_BUILD_LATER)
     , mListener("Mixer Test Listener", 0x6800)
     , mRequester("Mixer Test Requester", 1)
 {
@@ -133,21 +122,15 @@ cMixerTestSystem::cMixerTestSystem(UBYTE numberOfInputs, const sMixerConfigurati
 cMixerTestSystem::~cMixerTestSystem()
 {
     mDriver.reset();
-    mFollowPanSettings.reset();
-    mDCA.reset();
+    mFoundation.TearDown();
 }
 
 void cMixerTestSystem::Restart()
 {
     mDriver.reset();
-    mFollowPanSettings.reset();
-    mDCA.reset();
-    mStorage.reset();
-    mStorage = std::make_unique<cNonVolatileStorageManager>(mFile.Path(), kMixerTestStorageSize, false, true);
-    mDCA = std::make_unique<cDCALevelsAndMutes>(*mStorage, *mRecallFilter, *mUpdateFilter, mConfiguration);
-    mFollowPanSettings = std::make_unique<cFollowPanSettings>(*mStorage, mConfiguration);
-    mDriver = std::make_unique<cTestMixerDriver>(*mStorage, mNumberOfInputs, mConfiguration, mDCA.get(), *mRecallFilter,
-                                                 *mUpdateFilter, mFollowPanSettings.get(), mStereoPairs);
+    mFoundation.Build();
+    mDriver = std::make_unique<cTestMixerDriver>(mFoundation.Storage(), mNumberOfInputs, mConfiguration, &DCA(),
+                                                 *mRecallFilter, *mUpdateFilter, &FollowPanSettings(), mStereoPairs);
     mSystem.DeliverAll();
 }
 
@@ -171,33 +154,12 @@ std::vector<cKVNetMessage> cMixerTestSystem::Sent(UWORD method)
 
 void cMixerTestSystem::SendToMixer(UWORD method, const std::vector<UBYTE>& payload)
 {
-    cKVNetMessage message(UWORD(payload.size()));
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = Mixer().GetHandle();
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = method;
-    if (!payload.empty())
-        message.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
-    SyscallSendMessage(message);
-    mSystem.DeliverAll();
+    PostToObject(mSystem, Mixer(), method, payload);
 }
 
 std::pair<UWORD, std::vector<UBYTE>> cMixerTestSystem::Request(UWORD method, const std::vector<UBYTE>& payload)
 {
-    mRequester.ClearReceived();
-    cKVNetMessage message(UWORD(payload.size()));
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = Mixer().GetHandle();
-    message.mSource = mRequester.GetHandle();
-    message.mMethod = method;
-    if (!payload.empty())
-        message.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
-    SyscallSendMessage(message);
-    mSystem.DeliverAll();
-    const std::vector<cKVNetMessage> replies = mRequester.Received();
-    if (replies.empty())
-        return {UWORD(0), {}};
-    return {replies.back().mMethod, PayloadOf(replies.back())};
+    return LastReplyOf(RequestFromObject(mSystem, Mixer(), method, payload, mRequester));
 }
 
 void cTestRecordWriter::Version2Header(const sMixerConfigurationSettings& configuration)

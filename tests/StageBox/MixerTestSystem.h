@@ -6,6 +6,7 @@
 #include "StageBox/Core/FollowPanSettings.h"
 #include "StageBox/Core/Mixer.h"
 #include "StageBox/Core/MixerDriver.h"
+#include "tests/StageBox/TestRackFoundation.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/TemporaryStorageFile.h"
@@ -152,16 +153,14 @@ private:
     cTemporaryStorageFile mFile;
     UBYTE mNumberOfInputs;
     std::vector<bool> mStereoPairs;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cDCALevelsAndMutes> mDCA;
-    std::unique_ptr<cFollowPanSettings> mFollowPanSettings;
+    cTestRackFoundation mFoundation;
     std::unique_ptr<cTestMixerDriver> mDriver;
     cRecordingNetObject mListener;
     cRecordingNetObject mRequester;
 
 public:
-    cDCALevelsAndMutes& DCA() const { return *mDCA; }
-    cFollowPanSettings& FollowPanSettings() const { return *mFollowPanSettings; }
+    cDCALevelsAndMutes& DCA() const { return mFoundation.DCA(); }
+    cFollowPanSettings& FollowPanSettings() const { return mFoundation.FollowPanSettings(); }
     cRecordingNetObject& Listener() { return mListener; }
 };
 

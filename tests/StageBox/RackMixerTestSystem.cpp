@@ -90,30 +90,17 @@ void cTestChannelGanging::SetInputGang(UBYTE number, std::initializer_list<UBYTE
 
 sMixerConfigurationSettings cRackMixerTestSystem::StandardConfiguration()
 {
-    sMixerConfigurationSettings configuration{};
-    configuration.mNumberOfMonoGroups = 2;
-    configuration.mNumberOfStereoGroups = 1;
-    configuration.mNumberOfMonoFXSends = 1;
-    configuration.mNumberOfStereoFXSends = 1;
-    configuration.mNumberOfMonoAuxes = 2;
-    configuration.mNumberOfStereoAuxes = 1;
-    configuration.mMainMixMode = MAIN_MIX_MODE_LR;
-    configuration.mMainLRStereo = true;
-    configuration.mNumberOfStereoMatrices = 1;
-    configuration.mNumberOfMonoMatrices = 1;
-    configuration.mNumberOfPAFLs = 2;
-    return configuration;
+    return StandardTestMixerConfiguration();
 }
 
 cRackMixerTestSystem::cRackMixerTestSystem(const sMixerConfigurationSettings& configuration,
                                            std::initializer_list<UBYTE> stereoPairs)
     : mIdentity(configuration, stereoPairs)
-    , mStorage(std::make_unique<cNonVolatileStorageManager>(mFile.Path(), kRackMixerTestStorageSize, false, true))
     , mRecallFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
     , mUpdateFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
-    , mDCA(std::make_unique<cDCALevelsAndMutes>(*mStorage, *mRecallFilter, *mUpdateFilter,
-                                               mIdentity.mIdentity.GetMixerConfiguration()))
-    , mFollowPanSettings(std::make_unique<cFollowPanSettings>(*mStorage, mIdentity.mIdentity.GetMixerConfiguration()))
+    , mFoundation(mFile, kRackMixerTestStorageSize, *mRecallFilter, *mUpdateFilter,
+                  mIdentity.mIdentity.GetMixerConfiguration(), cTestRackFoundation::TRF_WITH_FOLLOW_PAN_SETTINGS,
+                  cTestRackFoundation::TRF_BUILD_NOW)
     , mListener("Rack Mixer Test Listener", kRackMixerTestListenerParameters)
     , mSender("Rack Mixer Test Sender", kRackMixerTestListenerParameters)
     , mRequester("Rack Mixer Test Requester", 1)
@@ -122,8 +109,7 @@ cRackMixerTestSystem::cRackMixerTestSystem(const sMixerConfigurationSettings& co
 
 cRackMixerTestSystem::~cRackMixerTestSystem()
 {
-    mFollowPanSettings.reset();
-    mDCA.reset();
+    mFoundation.TearDown();
 }
 
 cInputMixerTestSystem::cInputMixerTestSystem(const sMixerConfigurationSettings& configuration,
@@ -168,15 +154,7 @@ void cRackMixerTestSystem::LinkSender(const cNetObject& object, UWORD method)
 
 void cRackMixerTestSystem::Send(const cNetObject& object, UWORD method, const std::vector<UBYTE>& payload, bool fromSender)
 {
-    cKVNetMessage message(UWORD(payload.size()));
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = object.GetHandle();
-    message.mSource = fromSender ? mSender.GetHandle() : INVALID_HANDLE;
-    message.mMethod = method;
-    if (!payload.empty())
-        message.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
-    SyscallSendMessage(message);
-    mSystem.DeliverAll();
+    PostToObject(mSystem, object, method, payload, fromSender ? mSender.GetHandle() : INVALID_HANDLE);
 }
 
 std::vector<cKVNetMessage> cRackMixerTestSystem::Sent(UWORD method)
@@ -195,25 +173,12 @@ void cRackMixerTestSystem::ClearSent()
 std::pair<UWORD, std::vector<UBYTE>> cRackMixerTestSystem::Request(const cNetObject& object, UWORD method,
                                                                     const std::vector<UBYTE>& payload)
 {
-    mRequester.ClearReceived();
-    cKVNetMessage message(UWORD(payload.size()));
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = object.GetHandle();
-    message.mSource = mRequester.GetHandle();
-    message.mMethod = method;
-    if (!payload.empty())
-        message.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
-    SyscallSendMessage(message);
-    mSystem.DeliverAll();
-    const std::vector<cKVNetMessage> replies = mRequester.Received();
-    if (replies.empty())
-        return {UWORD(0), {}};
-    return {replies.back().mMethod, PayloadOf(replies.back())};
+    return LastReplyOf(RequestFromObject(mSystem, object, method, payload, mRequester));
 }
 
 void cRackMixerTestSystem::SetFollowPans(const std::vector<UBYTE>& entries)
 {
-    Send(*mFollowPanSettings, cFollowPanSettings::kSettingsMethod, entries);
+    Send(FollowPanSettings(), cFollowPanSettings::kSettingsMethod, entries);
 }
 
 ULONG InputMixerTestWord(ULONG coefficient, ULONG source)

@@ -14,6 +14,7 @@
 #include "StageBox/Core/InputToMatrixProxy.h"
 #include "StageBox/Core/RKIdentification.h"
 #include "StageBox/Core/StageBoxMIDIManager.h"
+#include "tests/StageBox/TestRackFoundation.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/TemporaryStorageFile.h"
@@ -80,8 +81,8 @@ public:
     cFPGAMixer& FPGA() { return mFPGAMixer; }
     const cFPGAMixer& FPGA() const { return mFPGAMixer; }
     cStageBoxMIDIManager& MIDI() { return mMIDIManager; }
-    cDCALevelsAndMutes& DCA() { return *mDCA; }
-    cFollowPanSettings& FollowPanSettings() { return *mFollowPanSettings; }
+    cDCALevelsAndMutes& DCA() { return mFoundation.DCA(); }
+    cFollowPanSettings& FollowPanSettings() { return mFoundation.FollowPanSettings(); }
     cRKIdentification& Identity() { return mIdentity.mIdentity; }
     cKVNetTestSystem& System() { return mSystem; }
     cRecordingEventLogger& Log() { return mSystem.Log(); }
@@ -105,17 +106,15 @@ public:
     void SetFollowPans(const std::vector<UBYTE>& entries);
 
 protected:
-    cNonVolatileStorageManager& Storage() { return *mStorage; }
+    cNonVolatileStorageManager& Storage() { return mFoundation.Storage(); }
 
 private:
     cKVNetTestSystem mSystem;
     sRackMixerTestIdentity mIdentity;
     cTemporaryStorageFile mFile;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mRecallFilter;
     std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mUpdateFilter;
-    std::unique_ptr<cDCALevelsAndMutes> mDCA;
-    std::unique_ptr<cFollowPanSettings> mFollowPanSettings;
+    cTestRackFoundation mFoundation;
     cFPGAMixer mFPGAMixer;
     cStageBoxMIDIManager mMIDIManager;
     cRecordingNetObject mListener;

@@ -4,8 +4,10 @@
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
 #include "tests/support/KVNetTestSystem.h"
+#include "tests/support/RecordingNetObject.h"
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 // Driving the parameter objects the way the rest of the system does: by messages delivered on
@@ -52,4 +54,38 @@ inline std::vector<UBYTE> PayloadOf(const cKVNetMessage& message)
 {
     const UBYTE* bytes = message.GetDataBufferPointer();
     return bytes != nullptr ? std::vector<UBYTE>(bytes, bytes + message.GetLength()) : std::vector<UBYTE>();
+}
+
+// Posts a message with the payload to the object, from the source handle (INVALID_HANDLE: from a
+// sender on no inform list), and delivers everything.
+inline void PostToObject(cKVNetTestSystem& system, const cNetObject& object, UWORD method,
+                         const std::vector<UBYTE>& payload, UWORD source = INVALID_HANDLE)
+{
+    cKVNetMessage message(UWORD(payload.size()));
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = object.GetHandle();
+    message.mSource = source;
+    message.mMethod = method;
+    if (!payload.empty())
+        message.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
+    SyscallSendMessage(message);
+    system.DeliverAll();
+}
+
+// Sends a store-protocol request from the requester and delivers everything; gives what the
+// requester received in answer, oldest first.
+inline std::vector<cKVNetMessage> RequestFromObject(cKVNetTestSystem& system, const cNetObject& object, UWORD method,
+                                                    const std::vector<UBYTE>& payload, cRecordingNetObject& requester)
+{
+    requester.ClearReceived();
+    PostToObject(system, object, method, payload, requester.GetHandle());
+    return requester.Received();
+}
+
+// The method and payload of the last answer, method 0 when there was none.
+inline std::pair<UWORD, std::vector<UBYTE>> LastReplyOf(const std::vector<cKVNetMessage>& replies)
+{
+    if (replies.empty())
+        return {UWORD(0), {}};
+    return {replies.back().mMethod, PayloadOf(replies.back())};
 }
