@@ -1,4 +1,5 @@
 #include "KVNet/Core/UnitConversions.h"
+#include "StageBox/Core/ControlGroupListening.h"
 #include "StageBox/Core/DCALevelsAndMutes.h"
 #include "StageBox/Core/FXSendMixer.h"
 #include "StageBox/Core/FXSendMixerDriver.h"
@@ -22,13 +23,7 @@ bool cFXSendMixer::IsPAFLActive(UBYTE send, UBYTE paflBus) const
     if (!IsSendValid(send) || !IsPAFLBusValid(paflBus))
         return false;
     const sFXSendAttributes& attributes = mAttributes[send];
-    if (attributes.mPAFLOn[paflBus])
-        return true;
-    for (UBYTE dca = 0; dca < kNumberOfControlGroups; ++dca) {
-        if (mDCAPAFL[dca][paflBus] && attributes.mInDCAGroup[dca])
-            return true;
-    }
-    return false;
+    return IsChannelListening(attributes.mPAFLOn[paflBus], attributes.mInDCAGroup, mDCAPAFL, paflBus);
 }
 
 GAIN cFXSendMixer::CalculatePAFLLevel(UBYTE send, UBYTE paflBus) const

@@ -1,13 +1,6 @@
 #include "StageBox/Core/MixerMethodBases.h"
 
-namespace {
-
-constexpr int kMixerMethodBasesBusesPerInput = 64;
-constexpr int kMixerMethodBasesListensPerInput = 10;
-constexpr int kMixerMethodBasesControlGroupsPerInput = 32;
-
-// How many methods each input takes in the family; 0 for the all-inputs switches, one per bus.
-int MixerMethodBasesPerInput(eMixerFamily family)
+int sMixerMethodBases::MethodsPerInput(eMixerFamily family)
 {
     switch (family) {
     case MF_RAW_GAIN:
@@ -20,11 +13,11 @@ int MixerMethodBasesPerInput(eMixerFamily family)
     case MF_MATRIX_PRE:
     case MF_MATRIX_GAIN:
     case MF_MATRIX_PAN:
-        return kMixerMethodBasesBusesPerInput;
+        return kBusesPerInput;
     case MF_PAFL_STATE:
-        return kMixerMethodBasesListensPerInput;
+        return kListensPerInput;
     case MF_IN_DCA_GROUP:
-        return kMixerMethodBasesControlGroupsPerInput;
+        return kControlGroupsPerInput;
     case MF_ALL_GROUP_ON:
     case MF_ALL_AUX_ON:
     case MF_ALL_AUX_PRE:
@@ -33,8 +26,6 @@ int MixerMethodBasesPerInput(eMixerFamily family)
         return 1;
     }
 }
-
-} // namespace
 
 UWORD sMixerMethodBases::Base(eMixerFamily family) const
 {
@@ -57,7 +48,7 @@ UWORD sMixerMethodBases::Base(eMixerFamily family) const
 
 UWORD sMixerMethodBases::Method(eMixerFamily family, UBYTE input, UBYTE index) const
 {
-    return UWORD(Base(family) + input * MixerMethodBasesPerInput(family) + index);
+    return UWORD(Base(family) + input * MethodsPerInput(family) + index);
 }
 
 bool sMixerMethodBases::Decode(UWORD method, UBYTE numberOfInputs, sMixerMethod& decoded) const
@@ -67,9 +58,9 @@ bool sMixerMethodBases::Decode(UWORD method, UBYTE numberOfInputs, sMixerMethod&
         const UWORD base = Base(family);
         if (base == 0)
             continue;
-        const int perInput = MixerMethodBasesPerInput(family);
+        const int perInput = MethodsPerInput(family);
         const int offset = int(method) - int(base);
-        const int count = perInput == 0 ? kMixerMethodBasesBusesPerInput : numberOfInputs * perInput;
+        const int count = perInput == 0 ? kBusesPerInput : numberOfInputs * perInput;
         if (offset < 0 || offset >= count)
             continue;
         decoded.mFamily = family;

@@ -50,6 +50,10 @@ struct sMixerMethod
 // carry on its own parameters.
 struct sMixerMethodBases
 {
+    static constexpr int kBusesPerInput = 64;
+    static constexpr int kListensPerInput = 10;
+    static constexpr int kControlGroupsPerInput = 32;
+
     UWORD mRawGain;
     UWORD mMainGain;
     UWORD mMainOn;
@@ -79,6 +83,8 @@ struct sMixerMethodBases
     UWORD mMatrixGain;
     UWORD mMatrixPan;
 
+    // How many methods each input takes in the family; 0 for the all-inputs switches.
+    static int MethodsPerInput(eMixerFamily family);
     UWORD Base(eMixerFamily family) const;
     // The method of the input's parameter at index (0 for the families of one per input).
     UWORD Method(eMixerFamily family, UBYTE input, UBYTE index) const;

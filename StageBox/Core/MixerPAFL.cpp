@@ -1,4 +1,5 @@
 #include "KVNet/Core/DebugTrace.h"
+#include "StageBox/Core/ControlGroupListening.h"
 #include "StageBox/Core/DCALevelsAndMutes.h"
 #include "StageBox/Core/Mixer.h"
 
@@ -121,13 +122,7 @@ bool cMixer::IsPAFLActive(UBYTE input, UBYTE paflBus) const
     if (!IsInputValid(input) || !IsPAFLBusValid(paflBus))
         return false;
     const sInputAttributes& attributes = mInputAttributes[input];
-    if (attributes.mPAFLOn[paflBus])
-        return true;
-    for (UBYTE dca = 0; dca < kNumberOfControlGroups; ++dca) {
-        if (mDCAPAFL[dca][paflBus] && attributes.mInDCAGroup[dca])
-            return true;
-    }
-    return false;
+    return IsChannelListening(attributes.mPAFLOn[paflBus], attributes.mInDCAGroup, mDCAPAFL, paflBus);
 }
 
 bool cMixer::GetGlobalPAFLActive(UBYTE paflBus) const

@@ -6,6 +6,10 @@
 // The channel mixers' parameter messages: decoded by family, applied to the addressed input,
 // handed to the derived mixer's hook and passed on to the other links.
 
+static_assert(sMixerMethodBases::kBusesPerInput == cMixer::kNumberOfMixes, "one method per mix bus");
+static_assert(sMixerMethodBases::kListensPerInput == cMixer::kMaximumNumberOfPAFLBuses, "one method per listen bus");
+static_assert(sMixerMethodBases::kControlGroupsPerInput == cMixer::kNumberOfControlGroups, "one per control group");
+
 bool cMixer::HandleParameterMessage(cKVNetMessage& message)
 {
     sMixerMethod method;
@@ -28,22 +32,13 @@ bool cMixer::HandleParameterMessage(cKVNetMessage& message)
         if (IsInputValid(method.mInput) && IsControlGroupValid(method.mIndex))
             HandleDCAAssignMessage(message, method.mInput, method.mIndex);
         return true;
-    case MF_RAW_GAIN:
-    case MF_GROUP_ON:
-    case MF_AUX_ON:
-    case MF_AUX_PRE:
-    case MF_AUX_GAIN:
-    case MF_AUX_PAN:
-    case MF_MATRIX_ON:
-    case MF_MATRIX_PRE:
-    case MF_MATRIX_GAIN:
-    case MF_MATRIX_PAN:
-        if (IsInputValid(method.mInput) && IsBusValid(method.mIndex))
-            HandlePerBusMessage(message, method.mFamily, method.mInput, method.mIndex);
-        return true;
     default:
-        if (IsInputValid(method.mInput))
+        if (sMixerMethodBases::MethodsPerInput(method.mFamily) == sMixerMethodBases::kBusesPerInput) {
+            if (IsInputValid(method.mInput) && IsBusValid(method.mIndex))
+                HandlePerBusMessage(message, method.mFamily, method.mInput, method.mIndex);
+        } else if (IsInputValid(method.mInput)) {
             HandlePerInputMessage(message, method.mFamily, method.mInput);
+        }
         return true;
     }
 }
