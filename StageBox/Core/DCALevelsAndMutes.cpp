@@ -9,6 +9,7 @@
 #include "StageBox/Core/MixMixer.h"
 #include "StageBox/Core/Mixer.h"
 #include "StageBox/Core/MixerMessageReading.h"
+#include "StageBox/Core/SceneUpdates.h"
 #include "StageBox/Core/StageBoxMIDIManager.h"
 #include "StageBox/Core/StoredSettingsBlock.h"
 
@@ -216,28 +217,8 @@ void cDCALevelsAndMutes::TellMixersOfSettings()
 
 void cDCALevelsAndMutes::EntrypointMessage(cKVNetMessage& message)
 {
-    switch (message.mMethod) {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(mGroups, message, false, true, 0);
+    if (HandleSceneStoreRequest(*this, mGroups, message))
         return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(mGroups, message);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        SetStatus(mGroups, message, false, false, 0);
-        return;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        UpdateAbsoluteStatus(message);
-        return;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        SetTrackingChanges(message);
-        return;
-    case M_ALL_RELATIVE_UPDATE_CURRENT_STORE:
-        UpdateRelativeStatus(message);
-        return;
-    default:
-        break;
-    }
     if (!IsOwnParameter(message.mMethod)) {
         cNetObject::EntrypointMessage(message);
         return;

@@ -5,9 +5,7 @@
 #include "StageBox/Core/CrossFadeTime.h"
 #include "StageBox/Core/DCALevelsAndMutes.h"
 #include "StageBox/Core/Mixer.h"
-
-#include <algorithm>
-#include <array>
+#include "StageBox/Core/SceneUpdates.h"
 
 // The control groups' scene record: a version byte, then per group its mute, its force to 0 dB
 // and its current level (as a GAIN, not in message form). Listens, the add modes and the AFL
@@ -18,8 +16,6 @@ namespace {
 constexpr int kDCARecordMute = 0;
 constexpr int kDCARecordForce = 1;
 constexpr int kDCARecordGain = 2;
-
-using tDCARecordGroups = std::array<sDCAAttributes, cDCALevelsAndMutes::kNumberOfGroups>;
 
 int DCARecordOffset(int recordOffset, UBYTE group, int field)
 {
@@ -150,37 +146,16 @@ int cDCALevelsAndMutes::SetStatus(sDCAAttributes* attributes, const cKVNetMessag
 
 void cDCALevelsAndMutes::UpdateAbsoluteStatus(const cKVNetMessage& message)
 {
-    if (mTrackingChanges && !GetDirty()) {
+    if ((mTrackingChanges && !GetDirty())
+        || !AnswerAbsoluteSceneUpdate<sDCAAttributes, kNumberOfGroups>(*this, mGroups, message))
         ReplyFail(message);
-        return;
-    }
-    tDCARecordGroups current;
-    std::copy(mGroups, mGroups + kNumberOfGroups, current.begin());
-    if (SetStatus(current.data(), message, true, false, 0) == 0) {
-        ReplyFail(message);
-        return;
-    }
-    GetStatus(current.data(), message);
 }
 
 void cDCALevelsAndMutes::UpdateRelativeStatus(const cKVNetMessage& message)
 {
-    if (mTrackingChanges && !GetDirty()) {
+    if ((mTrackingChanges && !GetDirty())
+        || !AnswerRelativeSceneUpdate<sDCAAttributes, kNumberOfGroups>(*this, mGroups, message))
         ReplyFail(message);
-        return;
-    }
-    tDCARecordGroups reference;
-    tDCARecordGroups stored;
-    const int second = SetStatus(reference.data(), message, true, true, 0);
-    if (second == 0 || SetStatus(stored.data(), message, true, true, second) == 0) {
-        ReplyFail(message);
-        return;
-    }
-    tDCARecordGroups current;
-    std::copy(mGroups, mGroups + kNumberOfGroups, current.begin());
-    SetStatus(current.data(), message, true, false, second);
-    PerformRelativeSceneUpdate(reference.data(), stored.data(), current.data());
-    GetStatus(current.data(), message);
 }
 
 void cDCALevelsAndMutes::PerformRelativeSceneUpdate(const sDCAAttributes* reference, const sDCAAttributes* stored,

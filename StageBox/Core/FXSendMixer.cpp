@@ -8,6 +8,7 @@
 #include "StageBox/Core/DCALevelsAndMutes.h"
 #include "StageBox/Core/FXSendMixerDriver.h"
 #include "StageBox/Core/MixerMessageReading.h"
+#include "StageBox/Core/SceneUpdates.h"
 #include "StageBox/Core/StageBoxMIDIManager.h"
 
 namespace {
@@ -109,28 +110,8 @@ UBYTE cFXSendMixer::GetNumberOfPAFLBuses() const
 
 void cFXSendMixer::EntrypointMessage(cKVNetMessage& message)
 {
-    switch (message.mMethod) {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(mAttributes, message, false, true, 0);
+    if (HandleSceneStoreRequest(*this, mAttributes, message))
         return;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(mAttributes, message);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        SetStatus(mAttributes, message, false, false, 0);
-        return;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        UpdateAbsoluteStatus(message);
-        return;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        SetTrackingChanges(message);
-        return;
-    case M_ALL_RELATIVE_UPDATE_CURRENT_STORE:
-        UpdateRelativeStatus(message);
-        return;
-    default:
-        break;
-    }
     if (!IsOwnParameter(message.mMethod)) {
         cNetObject::EntrypointMessage(message);
         return;

@@ -5,9 +5,7 @@
 #include "StageBox/Core/CrossFadeTime.h"
 #include "StageBox/Core/FXSendMixer.h"
 #include "StageBox/Core/Mixer.h"
-
-#include <algorithm>
-#include <array>
+#include "StageBox/Core/SceneUpdates.h"
 
 // The FX send mixer's scene record: a version byte, then per send its current level (as a GAIN,
 // not in message form), mute, wedge and IEM switches and 32 group memberships. Listens are not
@@ -20,8 +18,6 @@ constexpr int kFXSendRecordMute = 2;
 constexpr int kFXSendRecordWedgeOn = 3;
 constexpr int kFXSendRecordIEMOn = 4;
 constexpr int kFXSendRecordDCAs = 5;
-
-using tFXSendRecordAttributes = std::array<sFXSendAttributes, cFXSendMixer::kNumberOfFXSends>;
 
 int FXSendRecordOffset(int recordOffset, UBYTE send, int field)
 {
@@ -173,37 +169,16 @@ int cFXSendMixer::SetStatus(sFXSendAttributes* attributes, const cKVNetMessage& 
 
 void cFXSendMixer::UpdateAbsoluteStatus(const cKVNetMessage& message)
 {
-    if (mTrackingChanges && !AnyChangesTracked()) {
+    if ((mTrackingChanges && !AnyChangesTracked())
+        || !AnswerAbsoluteSceneUpdate<sFXSendAttributes, kNumberOfFXSends>(*this, mAttributes, message))
         ReplyFail(message);
-        return;
-    }
-    tFXSendRecordAttributes current;
-    std::copy(mAttributes, mAttributes + kNumberOfFXSends, current.begin());
-    if (SetStatus(current.data(), message, true, false, 0) == 0) {
-        ReplyFail(message);
-        return;
-    }
-    GetStatus(current.data(), message);
 }
 
 void cFXSendMixer::UpdateRelativeStatus(const cKVNetMessage& message)
 {
-    if (mTrackingChanges && !AnyChangesTracked()) {
+    if ((mTrackingChanges && !AnyChangesTracked())
+        || !AnswerRelativeSceneUpdate<sFXSendAttributes, kNumberOfFXSends>(*this, mAttributes, message))
         ReplyFail(message);
-        return;
-    }
-    tFXSendRecordAttributes reference;
-    tFXSendRecordAttributes stored;
-    const int second = SetStatus(reference.data(), message, true, true, 0);
-    if (second == 0 || SetStatus(stored.data(), message, true, true, second) == 0) {
-        ReplyFail(message);
-        return;
-    }
-    tFXSendRecordAttributes current;
-    std::copy(mAttributes, mAttributes + kNumberOfFXSends, current.begin());
-    SetStatus(current.data(), message, true, false, second);
-    PerformRelativeSceneUpdate(reference.data(), stored.data(), current.data());
-    GetStatus(current.data(), message);
 }
 
 void cFXSendMixer::PerformRelativeSceneUpdate(const sFXSendAttributes* reference, const sFXSendAttributes* stored,

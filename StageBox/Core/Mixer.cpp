@@ -7,6 +7,7 @@
 #include "StageBox/Core/DCALevelsAndMutes.h"
 #include "StageBox/Core/FollowPanSettings.h"
 #include "StageBox/Core/MixerDriver.h"
+#include "StageBox/Core/SceneUpdates.h"
 
 namespace {
 
@@ -111,29 +112,8 @@ void cMixer::InformObjectsOfNewTotalGain(UBYTE)
 
 void cMixer::EntrypointMessage(cKVNetMessage& message)
 {
-    switch (message.mMethod) {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(mInputAttributes, message, false, true, 0);
-        break;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        SetStatus(mInputAttributes, message, false, false, 0);
-        break;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(mInputAttributes, message);
-        break;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        UpdateAbsoluteStatus(message);
-        break;
-    case M_ALL_RELATIVE_UPDATE_CURRENT_STORE:
-        UpdateRelativeStatus(message);
-        break;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        SetTrackingChanges(message);
-        break;
-    default:
+    if (!HandleSceneStoreRequest(*this, mInputAttributes, message))
         cNetObject::EntrypointMessage(message);
-        break;
-    }
 }
 
 void cMixer::NewMixerConfiguration()
