@@ -103,28 +103,23 @@ void cInputToMatrixProxy::HandlePan(cKVNetMessage& message, UBYTE input, UBYTE m
     InformOtherObjects(message);
 }
 
-void cInputToMatrixProxy::PrepareMessage(UWORD method, UWORD length)
-{
-    PrepareOwnParameterMessage(method, length);
-}
-
 void cInputToMatrixProxy::InformObjectsOfNewMatrixOnSetting(UBYTE input, UBYTE mix, bool on)
 {
-    PrepareMessage(MatrixProxyMethod(kMatrixOnBase, input, mix), 1);
+    PrepareOwnParameterMessage(MatrixProxyMethod(kMatrixOnBase, input, mix), 1);
     mMessage.SetDataBufferUBYTE(BoolToUBYTE(on), 0);
     InformOtherObjects(mMessage);
 }
 
 void cInputToMatrixProxy::InformObjectsOfNewMatrixPreSetting(UBYTE input, UBYTE mix, bool pre)
 {
-    PrepareMessage(MatrixProxyMethod(kMatrixPreBase, input, mix), 1);
+    PrepareOwnParameterMessage(MatrixProxyMethod(kMatrixPreBase, input, mix), 1);
     mMessage.SetDataBufferUBYTE(BoolToUBYTE(pre), 0);
     InformOtherObjects(mMessage);
 }
 
 void cInputToMatrixProxy::InformObjectsOfNewMatrixGainSetting(UBYTE input, UBYTE mix, GAIN gain, UWORD frames)
 {
-    PrepareMessage(MatrixProxyMethod(kMatrixGainBase, input, mix), 4);
+    PrepareOwnParameterMessage(MatrixProxyMethod(kMatrixGainBase, input, mix), 4);
     mMessage.SetDataBufferUWORD(GainToUWORD(gain), 0);
     mMessage.SetDataBufferUWORD(frames, 2);
     InformOtherObjects(mMessage);
@@ -134,10 +129,10 @@ void cInputToMatrixProxy::InformObjectsOfNewMatrixPanSetting(UBYTE input, UBYTE 
 {
     const UWORD method = MatrixProxyMethod(kMatrixPanBase, input, mix);
     if (frames == 0) {
-        PrepareMessage(method, 2);
+        PrepareOwnParameterMessage(method, 2);
         mMessage.SetDataBufferUWORD(MatrixProxyPanIndex(pan.current), 0);
     } else {
-        PrepareMessage(method, 6);
+        PrepareOwnParameterMessage(method, 6);
         mMessage.SetDataBufferUWORD(MatrixProxyPanIndex(pan.current), 0);
         mMessage.SetDataBufferUWORD(MatrixProxyPanIndex(pan.target), 2);
         mMessage.SetDataBufferUWORD(frames, 4);

@@ -37,7 +37,6 @@ private:
     void HandleSwitch(cKVNetMessage& message, UWORD base, UBYTE input, UBYTE mix);
     void HandleGain(cKVNetMessage& message, UBYTE input, UBYTE mix);
     void HandlePan(cKVNetMessage& message, UBYTE input, UBYTE mix);
-    void PrepareMessage(UWORD method, UWORD length);
 
     cInputMixer& mInputMixer;
 };
