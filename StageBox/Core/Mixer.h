@@ -344,8 +344,10 @@ private:
     bool IsAssignedToMutedDCA(const sInputAttributes& attributes) const;
     void SetImageControl(sInputAttributes* attributes, UBYTE input, sPanXFade sInputAttributes::*control, UWORD position,
                          UWORD frames);
-    void SetAuxPanGains(sInputAttributes* attributes, UBYTE input, UBYTE bus, bool recalculate);
-    void SetMatrixPanGains(sInputAttributes* attributes, UBYTE input, UBYTE bus, bool recalculate);
+    // An aux send's pan (matrix false) or a matrix send's, and the gains it gives.
+    void SetSendPan(sInputAttributes* attributes, UBYTE input, UBYTE bus, UWORD position, UWORD frames,
+                    bool noRecalculation, bool matrix);
+    void SetSendPanGains(sInputAttributes* attributes, UBYTE input, UBYTE bus, bool matrix, bool recalculate);
     void SetImageGainsOfLeg(sInputAttributes& attributes);
     void SendPan(UWORD method, const sPanXFade& pan, UWORD frames);
     void SendGainAndFrames(UWORD method, GAIN gain, UWORD frames);

@@ -92,7 +92,7 @@ bool cMixer::CrossFadeInput(UBYTE input)
         const UBYTE bus = UBYTE(mSections[MS_STEREO_SENDS].mStartBus + 2 * k);
         if (!MixerCrossFadeStepPan(a.mAuxPan[bus]))
             continue;
-        SetAuxPanGains(mInputAttributes, input, bus, true);
+        SetSendPanGains(mInputAttributes, input, bus, false, true);
         SendParameterUWORD(UWORD(GetAuxPanBaseMethod() + input * kNumberOfMixes + bus), UWORD(a.mAuxPan[bus].current >> 8));
         moved = true;
     }
@@ -100,7 +100,7 @@ bool cMixer::CrossFadeInput(UBYTE input)
         const UBYTE bus = UBYTE(mSections[MS_STEREO_MATRICES].mStartBus + 2 * k);
         if (!MixerCrossFadeStepPan(a.mMatrixPan[bus]))
             continue;
-        SetMatrixPanGains(mInputAttributes, input, bus, true);
+        SetSendPanGains(mInputAttributes, input, bus, true, true);
         InformObjectsOfNewMatrixPanSetting(input, bus, a.mMatrixPan[bus], 0);
         moved = true;
     }

@@ -329,17 +329,7 @@ void cMixer::SetAuxPan(sInputAttributes* attributes, UBYTE input, UBYTE bus, UWO
 {
     if (attributes == nullptr || !IsInputValid(input) || !IsBusValid(bus) || !MixerGainIsPositionValid(position))
         return;
-    sPanXFade& pan = attributes[input].mAuxPan[bus];
-    pan.target = position;
-    if (sInputSceneSafeRecallFilterBase* marks = ChangeMarks(attributes, input))
-        marks->mSendPan[bus] = true;
-    if (frames != 0) {
-        pan.CalculateFrameDelta(frames);
-        mCrossFadeActive = true;
-        return;
-    }
-    pan.current = position;
-    SetAuxPanGains(attributes, input, bus, !noRecalculation);
+    SetSendPan(attributes, input, bus, position, frames, noRecalculation, false);
 }
 
 void cMixer::SetMatrixPan(sInputAttributes* attributes, UBYTE input, UBYTE bus, UWORD position, UWORD frames,
@@ -349,60 +339,49 @@ void cMixer::SetMatrixPan(sInputAttributes* attributes, UBYTE input, UBYTE bus, 
         return;
     if (bus % 2 != 0)
         DebugErrTrace(TRACE_HERE, "Warning - this fn requires the mix number to be even: %d", int(bus));
-    sPanXFade& pan = attributes[input].mMatrixPan[bus];
+    SetSendPan(attributes, input, bus, position, frames, noRecalculation, true);
+}
+
+void cMixer::SetSendPan(sInputAttributes* attributes, UBYTE input, UBYTE bus, UWORD position, UWORD frames,
+                        bool noRecalculation, bool matrix)
+{
+    sPanXFade& pan = matrix ? attributes[input].mMatrixPan[bus] : attributes[input].mAuxPan[bus];
     pan.target = position;
     if (sInputSceneSafeRecallFilterBase* marks = ChangeMarks(attributes, input))
-        marks->mMatrixPan[bus] = true;
+        (matrix ? marks->mMatrixPan : marks->mSendPan)[bus] = true;
     if (frames != 0) {
         pan.CalculateFrameDelta(frames);
         mCrossFadeActive = true;
         return;
     }
     pan.current = position;
-    SetMatrixPanGains(attributes, input, bus, !noRecalculation);
+    SetSendPanGains(attributes, input, bus, matrix, !noRecalculation);
 }
 
 // The right leg takes the left leg's gains; its own pan position stays as it is.
-void cMixer::SetAuxPanGains(sInputAttributes* attributes, UBYTE input, UBYTE bus, bool recalculate)
+void cMixer::SetSendPanGains(sInputAttributes* attributes, UBYTE input, UBYTE bus, bool matrix, bool recalculate)
 {
     sInputAttributes& a = attributes[input];
     const bool stereoInput = IsLeftLeg(attributes, input);
-    const UBYTE index = MixerGainIndex(a.mAuxPan[bus].current);
-    GAIN left = a.mAuxPanGainLeft[bus];
-    GAIN right = a.mAuxPanGainRight[bus];
+    const UBYTE index = MixerGainIndex((matrix ? a.mMatrixPan[bus] : a.mAuxPan[bus]).current);
+    GAIN* leftGains = matrix ? a.mMatrixPanGainLeft : a.mAuxPanGainLeft;
+    GAIN* rightGains = matrix ? a.mMatrixPanGainRight : a.mAuxPanGainRight;
+    GAIN left = leftGains[bus];
+    GAIN right = rightGains[bus];
     if (stereoInput)
         mPanLookup.GetBalanceGains(left, right, index);
     else
         mPanLookup.GetPanGains(left, right, index);
-    a.mAuxPanGainLeft[bus] = left;
-    a.mAuxPanGainRight[bus] = right;
+    leftGains[bus] = left;
+    rightGains[bus] = right;
     if (stereoInput) {
-        attributes[input + 1].mAuxPanGainLeft[bus] = left;
-        attributes[input + 1].mAuxPanGainRight[bus] = right;
+        sInputAttributes& rightLeg = attributes[input + 1];
+        (matrix ? rightLeg.mMatrixPanGainLeft : rightLeg.mAuxPanGainLeft)[bus] = left;
+        (matrix ? rightLeg.mMatrixPanGainRight : rightLeg.mAuxPanGainRight)[bus] = right;
     }
+    const eMixType stereoLeftType = matrix ? MT_STEREO_MATRIX_LEFT : MT_STEREO_AUX_LEFT;
     if (recalculate && IsLive(attributes))
-        CalculateAndSetGains(input, bus, stereoInput, mMixType[bus] == MT_STEREO_AUX_LEFT);
-}
-
-void cMixer::SetMatrixPanGains(sInputAttributes* attributes, UBYTE input, UBYTE bus, bool recalculate)
-{
-    sInputAttributes& a = attributes[input];
-    const bool stereoInput = IsLeftLeg(attributes, input);
-    const UBYTE index = MixerGainIndex(a.mMatrixPan[bus].current);
-    GAIN left = a.mMatrixPanGainLeft[bus];
-    GAIN right = a.mMatrixPanGainRight[bus];
-    if (stereoInput)
-        mPanLookup.GetBalanceGains(left, right, index);
-    else
-        mPanLookup.GetPanGains(left, right, index);
-    a.mMatrixPanGainLeft[bus] = left;
-    a.mMatrixPanGainRight[bus] = right;
-    if (stereoInput) {
-        attributes[input + 1].mMatrixPanGainLeft[bus] = left;
-        attributes[input + 1].mMatrixPanGainRight[bus] = right;
-    }
-    if (recalculate && IsLive(attributes))
-        CalculateAndSetGains(input, bus, stereoInput, mMixType[bus] == MT_STEREO_MATRIX_LEFT);
+        CalculateAndSetGains(input, bus, stereoInput, mMixType[bus] == stereoLeftType);
 }
 
 void cMixer::SetImageControl1(sInputAttributes* attributes, UBYTE input, UWORD position, UWORD frames)
@@ -629,7 +608,7 @@ void cMixer::UpdateFollowPan(UBYTE input, const sPanXFade& imagePan, UWORD frame
                 mCrossFadeActive = true;
             } else {
                 pan.current = position;
-                SetAuxPanGains(mInputAttributes, input, bus, true);
+                SetSendPanGains(mInputAttributes, input, bus, false, true);
             }
             InformObjectsOfNewAuxPanSetting(input, bus, pan, frames);
         } else if (stripType == CST_STEREO_MATRIX) {
