@@ -100,6 +100,15 @@ GAIN cMixer::CalculateGain(UBYTE input, UBYTE bus, GAIN total) const
             return GAIN_OFF;
         return pre[bus] ? SLONG(level[bus].current) : MixerGainSum(total, level[bus].current);
     };
+    // A leg of a stereo send: each leg of a stereo input feeds only its own side, and the pan of
+    // the send lives on the pair's left bus.
+    auto stereoSend = [&](bool left, const bool(&on)[64], const bool(&pre)[64], const sGainXFade(&level)[64],
+                          const GAIN(&panLeft)[64], const GAIN(&panRight)[64]) -> SLONG {
+        if (left ? rightLeg : leftLeg)
+            return GAIN_OFF;
+        const UBYTE panBus = left ? bus : UBYTE(bus - 1);
+        return MixerGainSum(send(on, pre, level), left ? panLeft[panBus] : panRight[panBus]);
+    };
 
     SLONG gain = GAIN_OFF;
     const eMixType type = mMixType[bus];
@@ -123,26 +132,15 @@ GAIN cMixer::CalculateGain(UBYTE input, UBYTE bus, GAIN total) const
         gain = MixerGainStereoToMono(a.mStereo, send(a.mMatrixOn, a.mMatrixPre, a.mMatrixGain));
         break;
     case MT_STEREO_AUX_LEFT:
-    case MT_STEREO_AUX_RIGHT: {
-        // The pan of a stereo send lives on the pair's left bus.
-        const bool left = type == MT_STEREO_AUX_LEFT;
-        if (left ? rightLeg : leftLeg)
-            break;
-        const UBYTE panBus = left ? bus : UBYTE(bus - 1);
-        gain = MixerGainSum(send(a.mAuxOn, a.mAuxPre, a.mAuxGain),
-                            left ? a.mAuxPanGainLeft[panBus] : a.mAuxPanGainRight[panBus]);
+    case MT_STEREO_AUX_RIGHT:
+        gain = stereoSend(type == MT_STEREO_AUX_LEFT, a.mAuxOn, a.mAuxPre, a.mAuxGain, a.mAuxPanGainLeft,
+                          a.mAuxPanGainRight);
         break;
-    }
     case MT_STEREO_MATRIX_LEFT:
-    case MT_STEREO_MATRIX_RIGHT: {
-        const bool left = type == MT_STEREO_MATRIX_LEFT;
-        if (left ? rightLeg : leftLeg)
-            break;
-        const UBYTE panBus = left ? bus : UBYTE(bus - 1);
-        gain = MixerGainSum(send(a.mMatrixOn, a.mMatrixPre, a.mMatrixGain),
-                            left ? a.mMatrixPanGainLeft[panBus] : a.mMatrixPanGainRight[panBus]);
+    case MT_STEREO_MATRIX_RIGHT:
+        gain = stereoSend(type == MT_STEREO_MATRIX_LEFT, a.mMatrixOn, a.mMatrixPre, a.mMatrixGain,
+                          a.mMatrixPanGainLeft, a.mMatrixPanGainRight);
         break;
-    }
     case MT_MAIN_LEFT:
     case MT_MAIN_RIGHT: {
         const bool left = type == MT_MAIN_LEFT;
