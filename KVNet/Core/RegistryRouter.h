@@ -52,6 +52,8 @@ public:
     ULONG GetNumberOfMessagesInBuffer();
     // The same question without taking the queue mutex, for the syscall thread's idle watch.
     bool HasQueuedMessages() const { return mMessagesInBuffer.load() != 0; }
+    // How many messages wait, read without the queue mutex: a snapshot for flow control.
+    ULONG QueuedMessageCount() const { return mMessagesInBuffer.load(std::memory_order_relaxed); }
 
     // Delivers queued messages, one at a time under the messages-poll lock, until the queue is
     // empty or delivery is switched off.
