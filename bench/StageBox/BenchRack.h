@@ -2,9 +2,9 @@
 
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
-#include "StageBox/Core/DSPManager.h"
-#include "StageBox/Core/FPGAMixProc.h"
-#include "StageBox/Core/RKIdentification.h"
+#include "StageBox/Core/Hardware/DSPManager.h"
+#include "StageBox/Core/Hardware/FPGAMixProc.h"
+#include "StageBox/Core/Hardware/RKIdentification.h"
 
 #include <QTemporaryDir>
 

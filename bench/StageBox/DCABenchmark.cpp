@@ -5,11 +5,11 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
-#include "StageBox/Core/DCALevelsAndMutes.h"
-#include "StageBox/Core/FXMixer.h"
-#include "StageBox/Core/FXSendMixer.h"
-#include "StageBox/Core/InputMixer.h"
-#include "StageBox/Core/MixMixer.h"
+#include "StageBox/Core/MixEngine/DCALevelsAndMutes.h"
+#include "StageBox/Core/MixEngine/FXMixer.h"
+#include "StageBox/Core/MixEngine/FXSendMixer.h"
+#include "StageBox/Core/MixEngine/InputMixer.h"
+#include "StageBox/Core/MixEngine/MixMixer.h"
 #include "bench/StageBox/BenchRack.h"
 
 #include <benchmark/benchmark.h>

@@ -6,8 +6,8 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
-#include "StageBox/Core/InputMixer.h"
-#include "StageBox/Core/InputMixerDriver.h"
+#include "StageBox/Core/MixEngine/InputMixer.h"
+#include "StageBox/Core/MixEngine/InputMixerDriver.h"
 #include "bench/StageBox/BenchRack.h"
 
 #include <QCoreApplication>

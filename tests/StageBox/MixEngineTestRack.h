@@ -1,9 +1,9 @@
 #pragma once
 
-#include "StageBox/Core/ChannelGangingMaster.h"
-#include "StageBox/Core/MainPAFLGains.h"
-#include "StageBox/Core/MixMixer.h"
-#include "StageBox/Core/MixMixerDriver.h"
+#include "StageBox/Core/MixEngine/ChannelGangingMaster.h"
+#include "StageBox/Core/MixEngine/MainPAFLGains.h"
+#include "StageBox/Core/MixEngine/MixMixer.h"
+#include "StageBox/Core/MixEngine/MixMixerDriver.h"
 #include "tests/StageBox/RackMixerTestSystem.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "tests/StageBox/TestRackFoundation.h"
 
 #include "Common/Qt/NonVolatileStorageManager.h"
-#include "StageBox/Core/DCALevelsAndMutes.h"
-#include "StageBox/Core/FollowPanSettings.h"
+#include "StageBox/Core/MixEngine/DCALevelsAndMutes.h"
+#include "StageBox/Core/MixEngine/FollowPanSettings.h"
 #include "tests/support/TemporaryStorageFile.h"
 
 sMixerConfigurationSettings StandardTestMixerConfiguration()

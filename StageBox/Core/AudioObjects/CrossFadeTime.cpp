@@ -1,0 +1,3 @@
+#include "StageBox/Core/AudioObjects/CrossFadeTime.h"
+
+UWORD gCrossFadeTimeInFrames = 0;

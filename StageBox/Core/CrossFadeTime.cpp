@@ -1,3 +1,0 @@
-#include "StageBox/Core/CrossFadeTime.h"
-
-UWORD gCrossFadeTimeInFrames = 0;

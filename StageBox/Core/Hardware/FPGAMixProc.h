@@ -1,0 +1,24 @@
+#pragma once
+
+#include "StageBox/Core/Hardware/FPGAAudioProc.h"
+
+// The FPGA mix processor: the processing of the 64 mix buses.
+class cFPGAMixProc : public cFPGAAudioProc
+{
+public:
+    static constexpr UBYTE kNumberOfMixes = 64;
+
+    // Constants addresses of the listen-unit word (what listen channel 0..3 taps) and the
+    // listen-point word (where in the processing it taps).
+    UWORD GetListenUnitPtr(UBYTE listenChannel) const;
+    UWORD GetListenPointPtr(UBYTE listenChannel) const;
+
+    // Writes the direct-output coefficient of one mix; a mix beyond the last is reported and
+    // ignored.
+    void SetMixDirectOutCoefficient(UBYTE mix, ULONG coefficient);
+    // The last coefficient written for the mix, none when it was never written.
+    std::optional<ULONG> GetLastMixDirectOutCoefficient(UBYTE mix) const;
+
+private:
+    std::optional<ULONG> mMixDirectOutCoefficients[kNumberOfMixes];
+};
