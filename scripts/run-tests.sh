@@ -18,10 +18,6 @@ cmake --build build-asan -j "$jobs"
 
 cmake -S . -B build-fuzz -G Ninja -DVANTOR_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
 cmake --build build-fuzz -j "$jobs"
-# The fuzzer grows its corpus in a scratch copy, so the run never changes the repository.
-rm -rf build-fuzz/corpus build-fuzz/artifacts
-mkdir -p build-fuzz/corpus build-fuzz/artifacts
-cp fuzz/KVNet/corpus/* build-fuzz/corpus/
 
 # Nothing a test sends may reach the machine's real interfaces.
 unshare --net bash -c '
@@ -30,8 +26,5 @@ unshare --net bash -c '
   ctest --test-dir build --output-on-failure -j "$1"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j "$1"
-  # Rejected frames print error traces on standard output: -close_fd_mask=1 keeps them out.
-  # An input that fails is left in build-fuzz/artifacts; keep it in fuzz/KVNet/regressions.
-  build-fuzz/fuzz/ReceiveStateMachineFuzzer -max_total_time=60 -print_final_stats=1 \
-    -close_fd_mask=1 -artifact_prefix=build-fuzz/artifacts/ build-fuzz/corpus
+  bash scripts/run-fuzzers.sh
 ' _ "$jobs"

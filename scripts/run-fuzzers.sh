@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs every libFuzzer target of build-fuzz briefly, each growing its corpus in a scratch copy of
+# its seeds so the run never changes the repository. An input that fails is left in
+# build-fuzz/artifacts; keep it in the target's regressions/ folder. Call it inside the test
+# command's network namespace.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# fuzz_one <executable> <seed folder> <seconds>
+fuzz_one() {
+  local name corpus
+  name=$(basename "$1")
+  corpus="build-fuzz/corpus/$name"
+  rm -rf "$corpus"
+  mkdir -p "$corpus" build-fuzz/artifacts
+  cp "$2"/* "$corpus"/
+  # Rejected input prints error traces on standard output: -close_fd_mask=1 keeps them out.
+  "$1" -max_total_time="$3" -print_final_stats=1 -close_fd_mask=1 \
+    -artifact_prefix=build-fuzz/artifacts/ "$corpus"
+}
+
+fuzz_one build-fuzz/fuzz/ReceiveStateMachineFuzzer fuzz/KVNet/corpus 60
