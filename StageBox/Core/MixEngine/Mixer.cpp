@@ -3,6 +3,7 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterPayloadCheck.h"
+#include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
 #include "StageBox/Core/MixEngine/DCALevelsAndMutes.h"
 #include "StageBox/Core/MixEngine/FollowPanSettings.h"
@@ -73,6 +74,8 @@ cMixer::cMixer(const char* name, UWORD numberOfParameters, const sMixerMethodBas
     , mPAFLStartBus(0)
     , mNumberOfPAFLBuses(0)
     , mFollowPanSettings(followPanSettings)
+    , mStatusRecord(*this)
+    , mParameterDecoder(*this)
 {
     mStartSentinel = reinterpret_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
     mInputAttributes = reinterpret_cast<sInputAttributes*>(storage.AllocateBBSRAM(sizeof(sInputAttributes) * numberOfInputs));
@@ -570,4 +573,89 @@ const sInputSceneSafeRecallFilterBase& cMixer::GetInputSceneSafeRecallFilterBase
     if (update && mTrackingChanges)
         return mTrackedChanges[input];
     return GetSceneSafesRecallFilters(update ? mUpdateFilter : mRecallFilter, input);
+}
+
+// --- Scene records -----------------------------------------------------------------------------
+
+void cMixer::GetStatus(const sInputAttributes* attributes, const cKVNetMessage& request)
+{
+    if (attributes == nullptr || !mStatusRecord.Pack(attributes, mMessage)) {
+        ReplyFail(request);
+        return;
+    }
+    ReplyOK(request);
+}
+
+int cMixer::SetStatus(sInputAttributes* attributes, const cKVNetMessage& message, bool updateMode, bool ignoreFilter,
+                      int offset)
+{
+    return mStatusRecord.Apply(attributes, message, updateMode, ignoreFilter, offset);
+}
+
+void cMixer::UpdateAbsoluteStatus(const cKVNetMessage& message)
+{
+    mStatusRecord.UpdateAbsolute(message);
+}
+
+void cMixer::UpdateRelativeStatus(const cKVNetMessage& message)
+{
+    mStatusRecord.UpdateRelative(message);
+}
+
+void cMixer::PerformRelativeSceneUpdate(const sInputAttributes* reference, const sInputAttributes* stored,
+                                        sInputAttributes* current)
+{
+    mStatusRecord.PerformRelativeSceneUpdate(reference, stored, current);
+}
+
+GAIN cMixer::AddRelativeGain(GAIN reference, GAIN stored, GAIN current)
+{
+    return cMixerStatusRecord::AddRelativeGain(reference, stored, current);
+}
+
+int cMixer::GetStatusRecordLength(const sMixerConfigurationSettings& mixerConfiguration, UBYTE numberOfInputs)
+{
+    return cMixerStatusRecord::GetLength(mixerConfiguration, numberOfInputs);
+}
+
+// --- Parameter messages ------------------------------------------------------------------------
+
+bool cMixer::HandleParameterMessage(cKVNetMessage& message)
+{
+    return mParameterDecoder.Handle(message);
+}
+
+void cMixer::ApplyImageControl(eMixerFamily family, UBYTE input, UWORD position, UWORD frames)
+{
+    if (family == MF_IMAGE_CONTROL_1) {
+        SetImageControl1(mInputAttributes, input, position, frames);
+        SetThisInputsGains(input);
+        UpdateFollowPan(input, mInputAttributes[input].mImageControl1, frames);
+    } else {
+        SetImageControl2(mInputAttributes, input, position, frames);
+        SetThisInputsGains(input);
+    }
+}
+
+// Hooks: nothing beyond the common handling.
+
+void cMixer::MainGainMessageApplied(UBYTE, const sMixerGainMessage&) {}
+void cMixer::MuteMessageApplied(UBYTE, UBYTE, bool, bool) {}
+void cMixer::SwitchMessageApplied(eMixerFamily, UBYTE, UBYTE, bool) {}
+void cMixer::ImageControlMessageApplied(eMixerFamily, UBYTE, const sMixerPanMessage&) {}
+void cMixer::DivergenceMessageApplied(UBYTE, const sMixerPanMessage&) {}
+void cMixer::LevelMessageApplied(eMixerFamily, UBYTE, UWORD) {}
+void cMixer::BusSwitchMessageApplied(eMixerFamily, UBYTE, UBYTE, UBYTE, bool) {}
+void cMixer::SendGainMessageApplied(eMixerFamily, UBYTE, UBYTE, const sMixerGainMessage&) {}
+void cMixer::SendPanMessageApplied(eMixerFamily, UBYTE, UBYTE, const sMixerPanMessage&) {}
+void cMixer::DCAAssignMessageApplied(UBYTE, UBYTE, UBYTE, bool) {}
+
+bool cMixer::SwitchOnFromByte(eMixerFamily, UBYTE received) const
+{
+    return UBYTEToBool(received);
+}
+
+UBYTE cMixer::SwitchByteToForward(UBYTE, bool on) const
+{
+    return BoolToUBYTE(on);
 }

@@ -6,6 +6,9 @@
 #include "StageBox/Core/MixEngine/FollowPanSettingsListener.h"
 #include "StageBox/Core/MixEngine/InputAttributes.h"
 #include "StageBox/Core/MixEngine/MixerMethodBases.h"
+#include "StageBox/Core/MixEngine/MixerParameterDecoder.h"
+#include "StageBox/Core/MixEngine/MixerSection.h"
+#include "StageBox/Core/MixEngine/MixerStatusRecord.h"
 #include "StageBox/Core/MixEngine/MixType.h"
 #include "StageBox/Core/MixEngine/PanLookupTable.h"
 
@@ -37,9 +40,8 @@ public:
     static constexpr UBYTE kNumberOfControlGroups = 32;
     static constexpr UWORD kStartSentinel = 0xBFBC;
     static constexpr UWORD kEndSentinel = 0xC0B0;
-    static constexpr UBYTE kStatusRecordVersion = 2;
-    // Bytes of an input block's main part: switches, fader, image, LFE, wedge, IEM, 32 DCAs.
-    static constexpr int kStatusRecordMainBlockLength = 47;
+    static constexpr UBYTE kStatusRecordVersion = cMixerStatusRecord::kVersion;
+    static constexpr int kStatusRecordMainBlockLength = cMixerStatusRecord::kMainBlockLength;
 
     cMixer(const char* name, UWORD numberOfParameters, const sMixerMethodBases& methodBases,
            cNonVolatileStorageManager& storage, UBYTE numberOfInputs,
@@ -193,7 +195,7 @@ public:
     bool IsPAFLActive(UBYTE input, UBYTE paflBus) const;
     bool GetGlobalPAFLActive(UBYTE paflBus) const;
 
-    // --- Scene records ---------------------------------------------------------------------
+    // --- Scene records (worked by the mixer's cMixerStatusRecord) ---------------------------
     // Replies M_REPLY_OK with the record of the given attribute array to the request's sender.
     void GetStatus(const sInputAttributes* attributes, const cKVNetMessage& request);
     // Applies the record at offset; returns the offset past it, or 0 when it is refused (unknown
@@ -301,28 +303,10 @@ protected:
     void SendParameterUWORDPair(UWORD method, UWORD first, UWORD second);
 
 private:
-    // One block of buses of the layout that the scene record walks: its first bus and how many
-    // items (each one bus, or two for stereo) the layout holds.
-    enum eMixerSection {
-        MS_MONO_GROUPS,
-        MS_STEREO_GROUPS,
-        MS_MONO_SENDS,
-        MS_STEREO_SENDS,
-        MS_MONO_MATRICES,
-        MS_STEREO_MATRICES,
-        MS_NUMBER_OF_SECTIONS,
-    };
-    struct sMixerSection
-    {
-        UBYTE mStartBus = 0;
-        UBYTE mCount = 0;
-    };
-    // How many entries of each section a record carries.
-    struct sRecordCounts
-    {
-        int mCount[MS_NUMBER_OF_SECTIONS] = {};
-        int InputBlockLength() const;
-    };
+    // The scene record and the parameter messages are worked by classes of their own that reach
+    // into the layout, records and reports of their mixer.
+    friend class cMixerStatusRecord;
+    friend class cMixerParameterDecoder;
 
     void SetUpMixAttributes();
     UBYTE SetupSection(eMixerSection section, int count, bool stereo, eMixType leftType, eMixType rightType, UBYTE bus);
@@ -352,32 +336,6 @@ private:
     void SendPan(UWORD method, const sPanXFade& pan, UWORD frames);
     void SendGainAndFrames(UWORD method, GAIN gain, UWORD frames);
 
-    // Message handlers, each given a method already decoded and range-checked.
-    void HandlePerInputMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input);
-    void HandlePerBusMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input, UBYTE bus);
-    void HandleMainGainMessage(cKVNetMessage& message, UBYTE input);
-    void HandleSwitchMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input);
-    void HandleMuteMessage(cKVNetMessage& message, UBYTE input);
-    void HandleImageControlMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input);
-    void HandleLCRModeMessage(cKVNetMessage& message, UBYTE input);
-    void HandleDivergenceMessage(cKVNetMessage& message, UBYTE input);
-    void HandleLevelMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input);
-    void HandlePAFLStateMessage(cKVNetMessage& message, UBYTE input, UBYTE paflBus);
-    void HandleBusSwitchMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input, UBYTE bus);
-    void HandleSendGainMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input, UBYTE bus);
-    void HandleSendPanMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input, UBYTE bus);
-    void HandleDCAAssignMessage(cKVNetMessage& message, UBYTE input, UBYTE dca);
-    void HandleAllInputsSwitchMessage(cKVNetMessage& message, eMixerFamily family, UBYTE bus);
-    bool ReadSwitch(const cKVNetMessage& message, eMixerFamily family, UBYTE& received, bool& on) const;
-
-    // Scene record helpers.
-    bool ReadRecordHeader(const cKVNetMessage& message, int offset, sRecordCounts& counts, int& headerLength) const;
-    static bool RecordCountsFromConfiguration(const sMixerConfigurationSettings& mixerConfiguration, sRecordCounts& counts);
-    bool PackStatusRecord(const sInputAttributes* attributes, cKVNetMessage& message);
-    void ApplyInputBlock(sInputAttributes* attributes, UBYTE input, const UBYTE* block, const sRecordCounts& counts,
-                         bool updateMode, bool ignoreFilter);
-    void ApplyMainBlock(sInputAttributes* attributes, UBYTE input, const UBYTE* block,
-                        const sInputSceneSafeRecallFilterBase& mask, bool updateMode, bool ignoreFilter);
     bool CrossFadeInput(UBYTE input);
 
     const sMixerMethodBases& mMethodBases;
@@ -410,4 +368,6 @@ private:
     UBYTE mNumberOfPAFLBuses;
     cFollowPanSettings* mFollowPanSettings;
     sMixerSection mSections[MS_NUMBER_OF_SECTIONS];
+    cMixerStatusRecord mStatusRecord;
+    cMixerParameterDecoder mParameterDecoder;
 };

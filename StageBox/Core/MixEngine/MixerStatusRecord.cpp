@@ -1,3 +1,5 @@
+#include "StageBox/Core/MixEngine/MixerStatusRecord.h"
+
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
@@ -6,11 +8,6 @@
 
 #include <algorithm>
 #include <vector>
-
-// The mixers' scene record: a version byte, the mixer configuration it was made with, then one
-// block per input. A block holds the groups, mono sends (FX sends first, then auxes), stereo
-// sends, mono matrices and stereo matrices in the counts of the record's own configuration, and
-// the main part. A record is applied across configurations entry by entry within each section.
 
 namespace {
 
@@ -51,18 +48,26 @@ bool MixerRecordIsIndexValid(UBYTE index)
 
 } // namespace
 
-int cMixer::sRecordCounts::InputBlockLength() const
+cMixerStatusRecord::cMixerStatusRecord(cMixer& mixer)
+    : mMixer(mixer)
+{
+    static_assert(kMainBlockLength == 15 + cMixer::kNumberOfControlGroups,
+                  "the main block ends with one byte per control group");
+}
+
+int cMixerStatusRecord::sCounts::InputBlockLength() const
 {
     return mCount[MS_MONO_GROUPS] + mCount[MS_STEREO_GROUPS] + kMixerRecordMonoSendLength * mCount[MS_MONO_SENDS]
         + kMixerRecordStereoSendLength * mCount[MS_STEREO_SENDS] + kMixerRecordMonoSendLength * mCount[MS_MONO_MATRICES]
-        + kMixerRecordStereoSendLength * mCount[MS_STEREO_MATRICES] + kStatusRecordMainBlockLength;
+        + kMixerRecordStereoSendLength * mCount[MS_STEREO_MATRICES] + kMainBlockLength;
 }
 
 // Only a configuration the rack could run has a record: at most 16 FX sends and 64 buses, a
 // known main mix mode and at most 10 listen buses.
-bool cMixer::RecordCountsFromConfiguration(const sMixerConfigurationSettings& configuration, sRecordCounts& counts)
+bool cMixerStatusRecord::CountsFromConfiguration(const sMixerConfigurationSettings& configuration, sCounts& counts)
 {
-    if (UBYTE(configuration.mMainMixMode) > MAIN_MIX_MODE_5_1 || configuration.mNumberOfPAFLs > kMaximumNumberOfPAFLBuses
+    if (UBYTE(configuration.mMainMixMode) > MAIN_MIX_MODE_5_1
+        || configuration.mNumberOfPAFLs > cMixer::kMaximumNumberOfPAFLBuses
         || !configuration.IsValid())
         return false;
     counts.mCount[MS_MONO_GROUPS] = configuration.mNumberOfMonoGroups;
@@ -74,19 +79,19 @@ bool cMixer::RecordCountsFromConfiguration(const sMixerConfigurationSettings& co
     return true;
 }
 
-int cMixer::GetStatusRecordLength(const sMixerConfigurationSettings& mixerConfiguration, UBYTE numberOfInputs)
+int cMixerStatusRecord::GetLength(const sMixerConfigurationSettings& mixerConfiguration, UBYTE numberOfInputs)
 {
-    sRecordCounts counts;
-    if (!RecordCountsFromConfiguration(mixerConfiguration, counts))
+    sCounts counts;
+    if (!CountsFromConfiguration(mixerConfiguration, counts))
         return 0;
     return kMixerRecordVersion2HeaderLength + numberOfInputs * counts.InputBlockLength();
 }
 
-bool cMixer::ReadRecordHeader(const cKVNetMessage& message, int offset, sRecordCounts& counts, int& headerLength) const
+bool cMixerStatusRecord::ReadHeader(const cKVNetMessage& message, int offset, sCounts& counts, int& headerLength) const
 {
     if (!message.IsInPayload(offset, 1)) {
         DebugErrTrace(TRACE_HERE, "No mixer status record at offset %d of a %d-byte message for \"%s\"", offset,
-                      int(message.GetLength()), GetName());
+                      int(message.GetLength()), mMixer.GetName());
         return false;
     }
     const UBYTE version = message.GetDataBufferUBYTE(offset);
@@ -94,7 +99,7 @@ bool cMixer::ReadRecordHeader(const cKVNetMessage& message, int offset, sRecordC
     if (version == kMixerRecordVersion1) {
         headerLength = kMixerRecordVersion1HeaderLength;
         if (!message.IsInPayload(offset, headerLength)) {
-            DebugErrTrace(TRACE_HERE, "Mixer status record for \"%s\" ends inside its header", GetName());
+            DebugErrTrace(TRACE_HERE, "Mixer status record for \"%s\" ends inside its header", mMixer.GetName());
             return false;
         }
         configuration.mNumberOfMonoGroups = message.GetDataBufferUBYTE(offset + 1);
@@ -104,7 +109,7 @@ bool cMixer::ReadRecordHeader(const cKVNetMessage& message, int offset, sRecordC
         configuration.mNumberOfMonoAuxes = message.GetDataBufferUBYTE(offset + 5);
         configuration.mNumberOfStereoAuxes = message.GetDataBufferUBYTE(offset + 6);
         configuration.mMainMixMode = MAIN_MIX_MODE_NONE;
-    } else if (version == kStatusRecordVersion) {
+    } else if (version == kVersion) {
         headerLength = kMixerRecordVersion2HeaderLength;
         if (!message.IsInPayload(offset + 1, sMixerConfigurationSettings::GetKVNetMessageLength())) {
             DebugErrTrace(TRACE_HERE, "Unexpected change in mixer configuration settings message length");
@@ -115,14 +120,15 @@ bool cMixer::ReadRecordHeader(const cKVNetMessage& message, int offset, sRecordC
         DebugErrTrace(TRACE_HERE, "Version number mismatch, Version = %d", int(version));
         return false;
     }
-    if (!RecordCountsFromConfiguration(configuration, counts)) {
-        DebugErrTrace(TRACE_HERE, "Mixer status record for \"%s\" carries a mixer configuration that cannot exist", GetName());
+    if (!CountsFromConfiguration(configuration, counts)) {
+        DebugErrTrace(TRACE_HERE, "Mixer status record for \"%s\" carries a mixer configuration that cannot exist",
+                      mMixer.GetName());
         return false;
     }
-    const int length = headerLength + mNumberOfInputs * counts.InputBlockLength();
+    const int length = headerLength + mMixer.mNumberOfInputs * counts.InputBlockLength();
     if (!message.IsInPayload(offset, length)) {
-        DebugErrTrace(TRACE_HERE, "Mixer status record for \"%s\" refused: %d bytes from offset %d, expected %d", GetName(),
-                      int(message.GetLength()) - offset, offset, length);
+        DebugErrTrace(TRACE_HERE, "Mixer status record for \"%s\" refused: %d bytes from offset %d, expected %d",
+                      mMixer.GetName(), int(message.GetLength()) - offset, offset, length);
         return false;
     }
     return true;
@@ -130,33 +136,35 @@ bool cMixer::ReadRecordHeader(const cKVNetMessage& message, int offset, sRecordC
 
 // --- Writing -----------------------------------------------------------------------------------
 
-bool cMixer::PackStatusRecord(const sInputAttributes* attributes, cKVNetMessage& message)
+bool cMixerStatusRecord::Pack(const sInputAttributes* attributes, cKVNetMessage& message) const
 {
-    sRecordCounts counts;
-    if (!RecordCountsFromConfiguration(mMixerConfiguration, counts)) {
-        DebugErrTrace(TRACE_HERE, "No status record for \"%s\": its mixer configuration cannot exist", GetName());
+    sCounts counts;
+    if (!CountsFromConfiguration(mMixer.mMixerConfiguration, counts)) {
+        DebugErrTrace(TRACE_HERE, "No status record for \"%s\": its mixer configuration cannot exist",
+                      mMixer.GetName());
         return false;
     }
     const int blockLength = counts.InputBlockLength();
-    const int length = kMixerRecordVersion2HeaderLength + mNumberOfInputs * blockLength;
+    const int length = kMixerRecordVersion2HeaderLength + mMixer.mNumberOfInputs * blockLength;
     if (length > 0xFFFF) {
-        DebugErrTrace(TRACE_HERE, "Status record of \"%s\" (%d bytes) does not fit in a message", GetName(), length);
+        DebugErrTrace(TRACE_HERE, "Status record of \"%s\" (%d bytes) does not fit in a message", mMixer.GetName(),
+                      length);
         return false;
     }
     message.SetLength(UWORD(length));
-    message.SetDataBufferUBYTE(kStatusRecordVersion, 0);
-    mMixerConfiguration.PackKVNetMessage(message, 1);
+    message.SetDataBufferUBYTE(kVersion, 0);
+    mMixer.mMixerConfiguration.PackKVNetMessage(message, 1);
 
     std::vector<UBYTE> block(size_t(blockLength), 0);
-    for (UBYTE input = 0; input < mNumberOfInputs; ++input) {
+    for (UBYTE input = 0; input < mMixer.mNumberOfInputs; ++input) {
         const sInputAttributes& a = attributes[input];
         std::fill(block.begin(), block.end(), UBYTE(0));
         UBYTE* out = block.data();
         // Entries for buses the layout could not hold stay zero.
         auto sectionBus = [&](eMixerSection section, int entry, int width, int& bus) {
-            if (entry >= mSections[section].mCount)
+            if (entry >= mMixer.mSections[section].mCount)
                 return false;
-            bus = mSections[section].mStartBus + width * entry;
+            bus = mMixer.mSections[section].mStartBus + width * entry;
             return true;
         };
         int bus = 0;
@@ -198,7 +206,7 @@ bool cMixer::PackStatusRecord(const sInputAttributes* attributes, cKVNetMessage&
         MixerRecordWriteSWORD(out + 11, a.mNonLFELevel);
         out[13] = BoolToUBYTE(a.mWedgeOn);
         out[14] = BoolToUBYTE(a.mIEMOn);
-        for (UBYTE dca = 0; dca < kNumberOfControlGroups; ++dca)
+        for (UBYTE dca = 0; dca < cMixer::kNumberOfControlGroups; ++dca)
             out[15 + dca] = BoolToUBYTE(a.mInDCAGroup[dca]);
 
         message.SetDataBufferBytes(block.data(), blockLength, kMixerRecordVersion2HeaderLength + input * blockLength);
@@ -206,48 +214,39 @@ bool cMixer::PackStatusRecord(const sInputAttributes* attributes, cKVNetMessage&
     return true;
 }
 
-void cMixer::GetStatus(const sInputAttributes* attributes, const cKVNetMessage& request)
-{
-    if (attributes == nullptr || !PackStatusRecord(attributes, mMessage)) {
-        ReplyFail(request);
-        return;
-    }
-    ReplyOK(request);
-}
-
 // --- Applying ----------------------------------------------------------------------------------
 
-int cMixer::SetStatus(sInputAttributes* attributes, const cKVNetMessage& message, bool updateMode, bool ignoreFilter,
-                      int offset)
+int cMixerStatusRecord::Apply(sInputAttributes* attributes, const cKVNetMessage& message, bool updateMode,
+                              bool ignoreFilter, int offset)
 {
     if (attributes == nullptr)
         return 0;
-    sRecordCounts counts;
+    sCounts counts;
     int headerLength = 0;
-    if (!ReadRecordHeader(message, offset, counts, headerLength))
+    if (!ReadHeader(message, offset, counts, headerLength))
         return 0;
     if (updateMode)
         gCrossFadeTimeInFrames = 0;
 
     const int blockLength = counts.InputBlockLength();
     const UBYTE* blocks = message.GetDataBufferPointer() + offset + headerLength;
-    for (UBYTE input = 0; input < mNumberOfInputs; ++input)
+    for (UBYTE input = 0; input < mMixer.mNumberOfInputs; ++input)
         ApplyInputBlock(attributes, input, blocks + input * blockLength, counts, updateMode, ignoreFilter);
     // A scene update works on a copy; following pans there would change the live sends.
     if (!updateMode)
-        SyncFollowPans(gCrossFadeTimeInFrames);
-    return offset + headerLength + mNumberOfInputs * blockLength;
+        mMixer.SyncFollowPans(gCrossFadeTimeInFrames);
+    return offset + headerLength + mMixer.mNumberOfInputs * blockLength;
 }
 
-void cMixer::ApplyInputBlock(sInputAttributes* attributes, UBYTE input, const UBYTE* block, const sRecordCounts& counts,
-                             bool updateMode, bool ignoreFilter)
+void cMixerStatusRecord::ApplyInputBlock(sInputAttributes* attributes, UBYTE input, const UBYTE* block,
+                                         const sCounts& counts, bool updateMode, bool ignoreFilter)
 {
     sInputAttributes& a = attributes[input];
     if (a.IsRightLeg())
         return;
-    sInputAttributes* rightLeg = IsLeftLeg(attributes, input) ? &attributes[input + 1] : nullptr;
-    const sInputSceneSafeRecallFilterBase& mask = GetInputSceneSafeRecallFilterBase(updateMode, input);
-    const bool inform = !updateMode && IsLive(attributes);
+    sInputAttributes* rightLeg = mMixer.IsLeftLeg(attributes, input) ? &attributes[input + 1] : nullptr;
+    const sInputSceneSafeRecallFilterBase& mask = mMixer.GetInputSceneSafeRecallFilterBase(updateMode, input);
+    const bool inform = !updateMode && mMixer.IsLive(attributes);
     const UWORD frames = gCrossFadeTimeInFrames;
     auto apply = [&](bool safe) { return ignoreFilter || !safe; };
     const UBYTE* in = block;
@@ -256,8 +255,8 @@ void cMixer::ApplyInputBlock(sInputAttributes* attributes, UBYTE input, const UB
     // bus for it too.
     auto walk = [&](eMixerSection section, int entryLength, bool stereo, auto applyEntry) {
         for (int k = 0; k < counts.mCount[section]; ++k, in += entryLength) {
-            if (k < mSections[section].mCount)
-                applyEntry(UBYTE(mSections[section].mStartBus + (stereo ? 2 : 1) * k), stereo, in);
+            if (k < mMixer.mSections[section].mCount)
+                applyEntry(UBYTE(mMixer.mSections[section].mStartBus + (stereo ? 2 : 1) * k), stereo, in);
         }
     };
 
@@ -273,7 +272,7 @@ void cMixer::ApplyInputBlock(sInputAttributes* attributes, UBYTE input, const UB
                 record->mGroupOn[bus + 1] = on;
         }
         if (inform)
-            InformObjectsOfNewGroupOnSetting(input, bus, on);
+            mMixer.InformObjectsOfNewGroupOnSetting(input, bus, on);
     };
     walk(MS_MONO_GROUPS, 1, false, applyGroup);
     walk(MS_STEREO_GROUPS, 1, true, applyGroup);
@@ -303,9 +302,9 @@ void cMixer::ApplyInputBlock(sInputAttributes* attributes, UBYTE input, const UB
             copyOut(matrix ? &sInputAttributes::mMatrixOn : &sInputAttributes::mAuxOn);
             if (inform) {
                 if (matrix)
-                    InformObjectsOfNewMatrixOnSetting(input, bus, newOn);
+                    mMixer.InformObjectsOfNewMatrixOnSetting(input, bus, newOn);
                 else
-                    InformObjectsOfNewAuxOnSetting(input, bus, newOn);
+                    mMixer.InformObjectsOfNewAuxOnSetting(input, bus, newOn);
             }
         }
         if (apply(levelSafe)) {
@@ -314,39 +313,39 @@ void cMixer::ApplyInputBlock(sInputAttributes* attributes, UBYTE input, const UB
                 copyOut(matrix ? &sInputAttributes::mMatrixPre : &sInputAttributes::mAuxPre);
                 if (inform) {
                     if (matrix)
-                        InformObjectsOfNewMatrixPreSetting(input, bus, newPre);
+                        mMixer.InformObjectsOfNewMatrixPreSetting(input, bus, newPre);
                     else
-                        InformObjectsOfNewAuxPreSetting(input, bus, newPre);
+                        mMixer.InformObjectsOfNewAuxPreSetting(input, bus, newPre);
                 }
             }
             if (gain[bus].target != newGain) {
                 gain[bus].SetGain(newGain, frames);
                 copyOut(matrix ? &sInputAttributes::mMatrixGain : &sInputAttributes::mAuxGain);
                 if (frames != 0)
-                    mCrossFadeActive = true;
+                    mMixer.mCrossFadeActive = true;
                 if (inform) {
                     if (matrix)
-                        InformObjectsOfNewMatrixGainSetting(input, bus, newGain, frames);
+                        mMixer.InformObjectsOfNewMatrixGainSetting(input, bus, newGain, frames);
                     else
-                        InformObjectsOfNewAuxGainSetting(input, bus, newGain, frames);
+                        mMixer.InformObjectsOfNewAuxGainSetting(input, bus, newGain, frames);
                 }
             }
         }
-        if (!stereo || !apply(panSafe) || IsMixNumberFollowPanOn(bus) || !MixerRecordIsIndexValid(entry[4]))
+        if (!stereo || !apply(panSafe) || mMixer.IsMixNumberFollowPanOn(bus) || !MixerRecordIsIndexValid(entry[4]))
             return;
         const UWORD position = UWORD(entry[4] << 8);
         sPanXFade& pan = matrix ? a.mMatrixPan[bus] : a.mAuxPan[bus];
         if (pan.target == position)
             return;
         if (matrix)
-            SetMatrixPan(attributes, input, bus, position, frames, updateMode);
+            mMixer.SetMatrixPan(attributes, input, bus, position, frames, updateMode);
         else
-            SetAuxPan(attributes, input, bus, position, frames, updateMode);
+            mMixer.SetAuxPan(attributes, input, bus, position, frames, updateMode);
         if (inform) {
             if (matrix)
-                InformObjectsOfNewMatrixPanSetting(input, bus, pan, frames);
+                mMixer.InformObjectsOfNewMatrixPanSetting(input, bus, pan, frames);
             else
-                InformObjectsOfNewAuxPanSetting(input, bus, pan, frames);
+                mMixer.InformObjectsOfNewAuxPanSetting(input, bus, pan, frames);
         }
     };
     auto applyAuxSend = [&](UBYTE bus, bool stereo, const UBYTE* entry) { applySend(false, bus, stereo, entry); };
@@ -359,15 +358,15 @@ void cMixer::ApplyInputBlock(sInputAttributes* attributes, UBYTE input, const UB
     ApplyMainBlock(attributes, input, in, mask, updateMode, ignoreFilter);
 
     if (inform)
-        SetThisInputsGains(input);
+        mMixer.SetThisInputsGains(input);
 }
 
-void cMixer::ApplyMainBlock(sInputAttributes* attributes, UBYTE input, const UBYTE* block,
+void cMixerStatusRecord::ApplyMainBlock(sInputAttributes* attributes, UBYTE input, const UBYTE* block,
                             const sInputSceneSafeRecallFilterBase& mask, bool updateMode, bool ignoreFilter)
 {
     sInputAttributes& a = attributes[input];
-    sInputAttributes* rightLeg = IsLeftLeg(attributes, input) ? &attributes[input + 1] : nullptr;
-    const bool inform = !updateMode && IsLive(attributes);
+    sInputAttributes* rightLeg = mMixer.IsLeftLeg(attributes, input) ? &attributes[input + 1] : nullptr;
+    const bool inform = !updateMode && mMixer.IsLive(attributes);
     const UWORD frames = gCrossFadeTimeInFrames;
     auto apply = [&](bool safe) { return ignoreFilter || !safe; };
     auto both = [&](auto field, auto value) {
@@ -394,18 +393,18 @@ void cMixer::ApplyMainBlock(sInputAttributes* attributes, UBYTE input, const UBY
         if (a.mMainOn != mainOn) {
             both(&sInputAttributes::mMainOn, mainOn);
             if (inform)
-                InformObjectsOfNewMainOnSetting(input, mainOn);
+                mMixer.InformObjectsOfNewMainOnSetting(input, mainOn);
         }
         if (a.mMainMonoOn != mainMonoOn) {
             both(&sInputAttributes::mMainMonoOn, mainMonoOn);
             if (inform)
-                InformObjectsOfNewMainMonoOnSetting(input, mainMonoOn);
+                mMixer.InformObjectsOfNewMainMonoOnSetting(input, mainMonoOn);
         }
     }
     if (apply(mask.mMute) && a.mMute != mute) {
         both(&sInputAttributes::mMute, mute);
         if (inform)
-            InformObjectsOfNewMuteSetting(input, mute);
+            mMixer.InformObjectsOfNewMuteSetting(input, mute);
     }
     if (apply(mask.mGain)) {
         if (a.mMainGain.target != mainGain) {
@@ -413,20 +412,20 @@ void cMixer::ApplyMainBlock(sInputAttributes* attributes, UBYTE input, const UBY
             if (rightLeg != nullptr)
                 rightLeg->mMainGain = a.mMainGain;
             if (frames != 0)
-                mCrossFadeActive = true;
+                mMixer.mCrossFadeActive = true;
             if (inform)
-                InformObjectsOfNewMainGainSetting(input, mainGain, frames);
+                mMixer.InformObjectsOfNewMainGainSetting(input, mainGain, frames);
         }
         if (a.mLFESend != lfeSend) {
             both(&sInputAttributes::mLFESend, lfeSend);
             if (inform)
-                InformObjectsOfNewLFESendSetting(input, lfeSend);
+                mMixer.InformObjectsOfNewLFESendSetting(input, lfeSend);
         }
         if (a.mNonLFELevel != nonLFELevel) {
             both(&sInputAttributes::mNonLFELevel, nonLFELevel);
-            Calculate5P1Surround(attributes, input);
+            mMixer.Calculate5P1Surround(attributes, input);
             if (inform)
-                InformObjectsOfNewNonLFELevelSetting(input, nonLFELevel);
+                mMixer.InformObjectsOfNewNonLFELevelSetting(input, nonLFELevel);
         }
     }
     bool lcrModeChanged = false;
@@ -434,118 +433,119 @@ void cMixer::ApplyMainBlock(sInputAttributes* attributes, UBYTE input, const UBY
         both(&sInputAttributes::mLCRMode, lcrMode);
         lcrModeChanged = true;
         if (inform)
-            InformObjectsOfNewLCRModeSetting(input, lcrMode);
+            mMixer.InformObjectsOfNewLCRModeSetting(input, lcrMode);
     }
     if (apply(mask.mWedgeIEM)) {
         if (a.mWedgeOn != wedgeOn) {
             a.mWedgeOn = wedgeOn;
             if (inform)
-                InformObjectsOfNewWedgeSetting(input, wedgeOn);
+                mMixer.InformObjectsOfNewWedgeSetting(input, wedgeOn);
         }
         if (a.mIEMOn != iemOn) {
             a.mIEMOn = iemOn;
             if (inform)
-                InformObjectsOfNewIEMSetting(input, iemOn);
+                mMixer.InformObjectsOfNewIEMSetting(input, iemOn);
         }
     }
     if (apply(mask.mImageControls)) {
         if (MixerRecordIsIndexValid(imageControl1) && a.mImageControl1.target != UWORD(imageControl1 << 8)) {
-            SetImageControl1(attributes, input, UWORD(imageControl1 << 8), frames);
+            mMixer.SetImageControl1(attributes, input, UWORD(imageControl1 << 8), frames);
             if (inform)
-                InformObjectsOfNewImageControl1Setting(input, a.mImageControl1, frames);
+                mMixer.InformObjectsOfNewImageControl1Setting(input, a.mImageControl1, frames);
         }
         if (MixerRecordIsIndexValid(imageControl2) && a.mImageControl2.target != UWORD(imageControl2 << 8)) {
-            SetImageControl2(attributes, input, UWORD(imageControl2 << 8), frames);
+            mMixer.SetImageControl2(attributes, input, UWORD(imageControl2 << 8), frames);
             if (inform)
-                InformObjectsOfNewImageControl2Setting(input, a.mImageControl2, frames);
+                mMixer.InformObjectsOfNewImageControl2Setting(input, a.mImageControl2, frames);
         }
         if (MixerRecordIsIndexValid(divergence) && (a.mDivergence != UWORD(divergence << 8) || lcrModeChanged)) {
-            SetMainDivergence(attributes, input, UWORD(divergence << 8), true);
+            mMixer.SetMainDivergence(attributes, input, UWORD(divergence << 8), true);
             if (inform)
-                InformObjectsOfNewDivergenceSetting(input, divergence);
+                mMixer.InformObjectsOfNewDivergenceSetting(input, divergence);
         }
     }
-    for (UBYTE dca = 0; dca < kNumberOfControlGroups; ++dca) {
+    for (UBYTE dca = 0; dca < cMixer::kNumberOfControlGroups; ++dca) {
         const bool assigned = dcas[dca] != 0;
         if (!apply(mask.IsControlGroupMember(dca)) || a.mInDCAGroup[dca] == assigned)
             continue;
         a.mInDCAGroup[dca] = assigned;
         if (inform) {
-            InformObjectsOfNewInDCAGroupSetting(input, dca, assigned);
-            MutedByDCAChanged(input, IsChannelMutedByDCA(input));
+            mMixer.InformObjectsOfNewInDCAGroupSetting(input, dca, assigned);
+            mMixer.MutedByDCAChanged(input, mMixer.IsChannelMutedByDCA(input));
         }
         if (rightLeg != nullptr) {
             rightLeg->mInDCAGroup[dca] = assigned;
             if (inform)
-                MutedByDCAChanged(UBYTE(input + 1), IsChannelMutedByDCA(UBYTE(input + 1)));
+                mMixer.MutedByDCAChanged(UBYTE(input + 1), mMixer.IsChannelMutedByDCA(UBYTE(input + 1)));
         }
     }
 }
 
 // --- Scene updates -----------------------------------------------------------------------------
 
-void cMixer::UpdateAbsoluteStatus(const cKVNetMessage& message)
+void cMixerStatusRecord::UpdateAbsolute(const cKVNetMessage& message)
 {
-    if (mTrackingChanges && !GetDirty()) {
-        ReplyFail(message);
+    if (mMixer.mTrackingChanges && !mMixer.GetDirty()) {
+        mMixer.ReplyFail(message);
         return;
     }
-    std::vector<sInputAttributes> current(mInputAttributes, mInputAttributes + mNumberOfInputs);
-    if (SetStatus(current.data(), message, true, false, 0) == 0) {
-        ReplyFail(message);
+    std::vector<sInputAttributes> current(mMixer.mInputAttributes, mMixer.mInputAttributes + mMixer.mNumberOfInputs);
+    if (Apply(current.data(), message, true, false, 0) == 0) {
+        mMixer.ReplyFail(message);
         return;
     }
-    GetStatus(current.data(), message);
+    mMixer.GetStatus(current.data(), message);
 }
 
-void cMixer::UpdateRelativeStatus(const cKVNetMessage& message)
+void cMixerStatusRecord::UpdateRelative(const cKVNetMessage& message)
 {
-    if (mTrackingChanges && !GetDirty()) {
-        ReplyFail(message);
+    if (mMixer.mTrackingChanges && !mMixer.GetDirty()) {
+        mMixer.ReplyFail(message);
         return;
     }
-    std::vector<sInputAttributes> reference(mNumberOfInputs);
-    std::vector<sInputAttributes> stored(mNumberOfInputs);
-    for (UBYTE input = 0; input < mNumberOfInputs; ++input) {
-        reference[input].Reset(mMixerConfiguration.mMainMixMode);
-        stored[input].Reset(mMixerConfiguration.mMainMixMode);
+    std::vector<sInputAttributes> reference(mMixer.mNumberOfInputs);
+    std::vector<sInputAttributes> stored(mMixer.mNumberOfInputs);
+    for (UBYTE input = 0; input < mMixer.mNumberOfInputs; ++input) {
+        reference[input].Reset(mMixer.mMixerConfiguration.mMainMixMode);
+        stored[input].Reset(mMixer.mMixerConfiguration.mMainMixMode);
     }
-    const int second = SetStatus(reference.data(), message, true, true, 0);
-    if (second == 0 || SetStatus(stored.data(), message, true, true, second) == 0) {
-        ReplyFail(message);
+    const int second = Apply(reference.data(), message, true, true, 0);
+    if (second == 0 || Apply(stored.data(), message, true, true, second) == 0) {
+        mMixer.ReplyFail(message);
         return;
     }
-    std::vector<sInputAttributes> current(mInputAttributes, mInputAttributes + mNumberOfInputs);
-    if (SetStatus(current.data(), message, true, false, second) == 0) {
-        ReplyFail(message);
+    std::vector<sInputAttributes> current(mMixer.mInputAttributes, mMixer.mInputAttributes + mMixer.mNumberOfInputs);
+    if (Apply(current.data(), message, true, false, second) == 0) {
+        mMixer.ReplyFail(message);
         return;
     }
     PerformRelativeSceneUpdate(reference.data(), stored.data(), current.data());
-    GetStatus(current.data(), message);
+    mMixer.GetStatus(current.data(), message);
 }
 
-void cMixer::PerformRelativeSceneUpdate(const sInputAttributes* reference, const sInputAttributes* stored,
-                                        sInputAttributes* current)
+void cMixerStatusRecord::PerformRelativeSceneUpdate(const sInputAttributes* reference, const sInputAttributes* stored,
+                                                    sInputAttributes* current) const
 {
     if (reference == nullptr || stored == nullptr || current == nullptr)
         return;
     auto relative = [](const sGainXFade& referenceGain, const sGainXFade& storedGain, sGainXFade& currentGain) {
         currentGain.SetGain(AddRelativeGain(referenceGain.current, storedGain.current, currentGain.current), 0);
     };
-    for (UBYTE input = 0; input < mNumberOfInputs; ++input) {
-        const sInputSceneSafeRecallFilterBase& mask = GetInputSceneSafeRecallFilterBase(true, input);
-        for (UBYTE bus = 0; bus < kNumberOfMixes; ++bus) {
+    for (UBYTE input = 0; input < mMixer.mNumberOfInputs; ++input) {
+        const sInputSceneSafeRecallFilterBase& mask = mMixer.GetInputSceneSafeRecallFilterBase(true, input);
+        for (UBYTE bus = 0; bus < cMixer::kNumberOfMixes; ++bus) {
             if (mask.mSendGain[bus])
                 relative(reference[input].mAuxGain[bus], stored[input].mAuxGain[bus], current[input].mAuxGain[bus]);
             if (mask.mMatrixGain[bus])
-                relative(reference[input].mMatrixGain[bus], stored[input].mMatrixGain[bus], current[input].mMatrixGain[bus]);
+                relative(reference[input].mMatrixGain[bus], stored[input].mMatrixGain[bus],
+                         current[input].mMatrixGain[bus]);
         }
         if (mask.mGain)
             relative(reference[input].mMainGain, stored[input].mMainGain, current[input].mMainGain);
     }
 }
 
-GAIN cMixer::AddRelativeGain(GAIN reference, GAIN stored, GAIN current)
+GAIN cMixerStatusRecord::AddRelativeGain(GAIN reference, GAIN stored, GAIN current)
 {
     auto level = [](GAIN gain) { return gain == GAIN_OFF ? kMixerRecordRelativeOff : SLONG(gain); };
     const SLONG result = level(stored) + (level(current) - level(reference));
