@@ -5,6 +5,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
+#include "StageBox/Core/AudioObjects/StoreMessageReading.h"
 #include "StageBox/Core/MixEngine/DCALevelsAndMutes.h"
 #include "StageBox/Core/MixEngine/FollowPanSettings.h"
 #include "StageBox/Core/MixEngine/MixMixerDriver.h"
@@ -47,13 +48,13 @@ cMixMixer::cMixMixer(cMixMixerDriver& driver, cNonVolatileStorageManager& storag
     , mAttributes(nullptr)
     , mEndSentinel(nullptr)
     , mLayout{}
-    , mRecordLayout{}
-    , mRecordAttributes(nullptr)
     , mTrackingOn(false)
     , mScratch(false)
     , mPendingDefaultMainPAFL(false)
     , mCrossfadeActive(false)
     , mTickDivider(4)
+    , mStatusRecord(*this)
+    , mParameterDecoder(*this)
 {
     if (mDCALevelsAndMutes != nullptr)
         mDCALevelsAndMutes->SetMixMixer(this);
@@ -478,75 +479,11 @@ void cMixMixer::EntrypointMessage(cKVNetMessage& message)
     default: break;
     }
     if (IsOwnParameter(message.mMethod)) {
-        if (DispatchParameter(message))
+        if (mParameterDecoder.Handle(message))
             InformOtherObjects(message);
         return;
     }
     cNetObject::EntrypointMessage(message);
-}
-
-// Every index below comes from the method's place within its range, so it stays inside its
-// table (mix and destination 0..63, group 0..31, main channel 0..5, PAFL bus 0..9).
-bool cMixMixer::DispatchParameter(cKVNetMessage& message)
-{
-    const UWORD method = message.mMethod;
-    if (method < kMixGain)
-        return OnRawGainMessage(message);
-    if (method < kAuxOn) {
-        const UBYTE mix = UBYTE((method - kMixGain) % 64);
-        switch ((method - kMixGain) / 64) {
-        case 0: return OnMixGainMessage(message, mix);
-        case 1: return OnMixSwitchMessage(message, kMixMute, mix);
-        case 2: return OnMixSwitchMessage(message, kMainOn, mix);
-        case 3: return OnMixSwitchMessage(message, kMainMonoOn, mix);
-        case 4: return OnImageControlMessage(message, kImageControl1, mix);
-        case 5: return OnImageControlMessage(message, kImageControl2, mix);
-        case 6: return OnLCRModeMessage(message, mix);
-        case 7: return OnDivergenceMessage(message, mix);
-        case 8: return OnMainLevelMessage(message, kLFESend, mix);
-        default: return OnMainLevelMessage(message, kNonLFELevel, mix);
-        }
-    }
-    if (method < kPAFLState) {
-        const UWORD index = UWORD((method - kAuxOn) % 4096);
-        const UBYTE mix = UBYTE(index / 64);
-        const UBYTE destination = UBYTE(index % 64);
-        switch ((method - kAuxOn) / 4096) {
-        case 0: return OnSendSwitchMessage(message, kAuxOn, mix, destination);
-        case 1: return OnSendSwitchMessage(message, kAuxPre, mix, destination);
-        case 2: return OnSendGainMessage(message, kAuxGain, mix, destination);
-        case 3: return OnSendPanMessage(message, kAuxPan, mix, destination);
-        case 4: return OnSendSwitchMessage(message, kMatrixOn, mix, destination);
-        case 5: return OnSendSwitchMessage(message, kMatrixPre, mix, destination);
-        case 6: return OnSendGainMessage(message, kMatrixGain, mix, destination);
-        default: return OnSendPanMessage(message, kMatrixPan, mix, destination);
-        }
-    }
-    if (method < kDCAAssign)
-        return OnPAFLStateMessage(message);
-    if (method < kMainPAFLLeftGain)
-        return OnDCAAssignMessage(message, UBYTE((method - kDCAAssign) / 64), UBYTE((method - kDCAAssign) % 64));
-    if (method < kMainPAFLRightGain)
-        return OnMainPAFLGainMessage(message, false);
-    if (method < kMutedByDCA)
-        return OnMainPAFLGainMessage(message, true);
-    if (method < kWedgeOn) {
-        DebugErrTrace(TRACE_HERE, "Method 0x%X of \"%s\" is sent only and takes no value", unsigned(method), GetName());
-        return false;
-    }
-    if (method < kIEMOn)
-        return OnMixSwitchMessage(message, kWedgeOn, UBYTE(method - kWedgeOn));
-    if (method < kAllAuxOn)
-        return OnMixSwitchMessage(message, kIEMOn, UBYTE(method - kIEMOn));
-    if (method < kAllMatrixOn)
-        return OnSetAllMessage(message, kAllAuxOn, UBYTE(method - kAllAuxOn));
-    if (method < kAllAuxPre)
-        return OnSetAllMessage(message, kAllMatrixOn, UBYTE(method - kAllMatrixOn));
-    if (method < kAllMatrixPre)
-        return OnSetAllMessage(message, kAllAuxPre, UBYTE(method - kAllAuxPre));
-    if (method < kOutputBalance)
-        return OnSetAllMessage(message, kAllMatrixPre, UBYTE(method - kAllMatrixPre));
-    return OnOutputBalanceMessage(message, UBYTE(method - kOutputBalance));
 }
 
 void cMixMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
@@ -619,4 +556,54 @@ void cMixMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinat
         mMessage.SetDataBufferUWORD(value, 0);
     AddressMessageTo(connectionId, handle, destinationMethod);
     SyscallSendMessage(mMessage);
+}
+
+// --- The store protocol ------------------------------------------------------------------------
+
+UWORD cMixMixer::SetStatus(sMixAttributes* attributes, const cKVNetMessage& message, bool ignoreSafes, UWORD offset)
+{
+    return mStatusRecord.Apply(attributes, message, ignoreSafes, offset);
+}
+
+bool cMixMixer::BuildStatus(const sMixAttributes* attributes, cKVNetMessage& message) const
+{
+    return mStatusRecord.Build(attributes, message);
+}
+
+const sMixSceneSafeRecallFilter& cMixMixer::GetMixSceneSafeRecallFilter(UBYTE mix) const
+{
+    if (!IsMix(mix)) {
+        DebugErrTrace(TRACE_HERE, "Mix out of range: %d", int(mix));
+        mix = 0;
+    }
+    if (!mScratch)
+        return mRecallFilter.mMix[mix];
+    return mTrackingOn ? mTrackingFilters[mix] : mUpdateFilter.mMix[mix];
+}
+
+void cMixMixer::GetStatus(const sMixAttributes* attributes, const cKVNetMessage& request)
+{
+    if (!BuildStatus(attributes, mMessage)) {
+        ReplyFail(request);
+        return;
+    }
+    ReplyOK(request);
+}
+
+void cMixMixer::SetTrackingChanges(const cKVNetMessage& message)
+{
+    if (!ReadTrackingSwitch(*this, message, mTrackingOn))
+        return;
+    for (sMixSceneSafeRecallFilter& filter : mTrackingFilters)
+        filter.Reset();
+}
+
+void cMixMixer::UpdateAbsoluteStatus(const cKVNetMessage& message)
+{
+    mStatusRecord.UpdateAbsolute(message);
+}
+
+void cMixMixer::UpdateRelativeStatus(const cKVNetMessage& message)
+{
+    mStatusRecord.UpdateRelative(message);
 }

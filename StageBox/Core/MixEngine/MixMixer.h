@@ -6,6 +6,8 @@
 #include "StageBox/Core/MixEngine/FollowPanSettingsListener.h"
 #include "StageBox/Core/MixEngine/MixAttributes.h"
 #include "StageBox/Core/MixEngine/MixMixerNeighbours.h"
+#include "StageBox/Core/MixEngine/MixMixerParameterDecoder.h"
+#include "StageBox/Core/MixEngine/MixMixerStatusRecord.h"
 #include "StageBox/Core/MixEngine/PanLookupTable.h"
 
 #include <memory>
@@ -25,10 +27,12 @@ class cStageBoxSceneSafesOrRecallFilter;
 // runs crossfades and follows control groups, gangs and follow pans.
 //
 // Runs on the syscall thread only; it has no lock of its own. The implementation is split by
-// job: MixMixer.cpp (model, numbering, parameter table), MixMixerGains.cpp (gain law),
-// MixMixerListening.cpp (PAFL and crossfades), MixMixerSetters.cpp (setters, gang spreading and
-// control groups), MixMixerGangsAndFollowPan.cpp (gang synchronisation, MIDI and follow pan) and
-// MixMixerSceneRecords.cpp (status records and scene updates).
+// job: MixMixer.cpp (model, numbering, answers to new links, the store protocol's entry points),
+// MixMixerGains.cpp (gain law), MixMixerListening.cpp (PAFL and crossfades), MixMixerSetters.cpp
+// (the writes shared by messages, gangs, MIDI and scenes, and control groups) and
+// MixMixerGangsAndFollowPan.cpp (gang synchronisation, MIDI and follow pan). The parameter
+// messages are taken apart by a cMixMixerParameterDecoder and the status record is written and
+// applied by a cMixMixerStatusRecord, each reaching into this object's state.
 class cMixMixer : public cNetObject, public cFollowPanSettingsListener
 {
 public:
@@ -209,69 +213,8 @@ public:
     const sMixSceneSafeRecallFilter& GetMixSceneSafeRecallFilter(UBYTE mix) const;
 
 private:
-    enum eGangAttribute { GA_FADER, GA_MUTE, GA_PANS, GA_ROUTING };
-
-    // The header of the status record being read.
-    struct sRecordLayout
-    {
-        UBYTE mVersion;
-        UBYTE mMonoGroups;
-        UBYTE mStereoGroups;
-        UBYTE mMonoFXSends;
-        UBYTE mStereoFXSends;
-        UBYTE mMonoAuxes;
-        UBYTE mStereoAuxes;
-        UBYTE mMonoMatrices;
-        UBYTE mStereoMatrices;
-        UBYTE mMainRecords;
-        bool mMainStereo;
-    };
-
-    // How one record item is applied: to which attribute set, whether safes count, and the
-    // crossfade time.
-    struct sRecordApply
-    {
-        sMixAttributes* mAttributes;
-        bool mIgnoreSafes;
-        UWORD mFrames;
-    };
-
-    // Where a channel record lands: mix, whether as a stereo pair, and whether the record of a
-    // stereo pair lands on two mono mixes (applied again to mix + 1).
-    struct sRecordTarget
-    {
-        UBYTE mMix;
-        bool mPair;
-        bool mAlsoNext;
-    };
-
-    // One send or matrix block of a record.
-    struct sSendBlock
-    {
-        bool mOn;
-        bool mPre;
-        GAIN mGain;
-        UBYTE mPan;
-    };
-
-    // One record's common part.
-    struct sChannelBlock
-    {
-        bool mMainOn;
-        bool mMainMonoOn;
-        bool mMute;
-        GAIN mMixGain;
-        UBYTE mImageControl1;
-        UBYTE mImageControl2;
-        UBYTE mLCRMode;
-        UBYTE mDivergence;
-        GAIN mLFESend;
-        GAIN mNonLFELevel;
-        UBYTE mOutputBalance;
-        bool mWedge;
-        bool mIEM;
-        bool mDCAAssign[kNumberOfControlGroups];
-    };
+    friend class cMixMixerParameterDecoder;
+    friend class cMixMixerStatusRecord;
 
     // MixMixer.cpp: model and numbering.
     void SetUpMixAttributes();
@@ -284,7 +227,6 @@ private:
     bool IsGroup(UBYTE mix) const;
     bool IsInputSide(UBYTE mix) const { return mix < mLayout.mFirstMonoAux; }
     bool IsLive(const sMixAttributes* attributes) const { return attributes == mAttributes; }
-    bool DispatchParameter(cKVNetMessage& message);
     sMixSceneSafeRecallFilter& Track(UBYTE mix) { return mTrackingFilters[mix]; }
 
     // Sending one parameter of the object to every linked object (nothing while scratch is set).
@@ -320,26 +262,8 @@ private:
     bool RampMix(UBYTE mix);
     bool RampSends(UBYTE mix, bool matrices);
 
-    // MixMixerSetters.cpp: message handlers (true: pass the message on) and the writes they
-    // share with gang spreading, gang synchronisation, MIDI and scene recall.
-    bool OnRawGainMessage(const cKVNetMessage& message);
-    bool OnMixGainMessage(const cKVNetMessage& message, UBYTE mix);
-    bool OnMixSwitchMessage(const cKVNetMessage& message, UWORD base, UBYTE mix);
-    bool OnImageControlMessage(const cKVNetMessage& message, UWORD base, UBYTE mix);
-    bool OnLCRModeMessage(const cKVNetMessage& message, UBYTE mix);
-    bool OnDivergenceMessage(const cKVNetMessage& message, UBYTE mix);
-    bool OnMainLevelMessage(const cKVNetMessage& message, UWORD base, UBYTE mix);
-    bool OnSendSwitchMessage(const cKVNetMessage& message, UWORD base, UBYTE mix, UBYTE destination);
-    bool OnSendGainMessage(const cKVNetMessage& message, UWORD base, UBYTE mix, UBYTE destination);
-    bool OnSendPanMessage(const cKVNetMessage& message, UWORD base, UBYTE mix, UBYTE destination);
-    bool OnDCAAssignMessage(const cKVNetMessage& message, UBYTE group, UBYTE mix);
-    bool OnSetAllMessage(const cKVNetMessage& message, UWORD base, UBYTE destination);
-    bool OnOutputBalanceMessage(const cKVNetMessage& message, UBYTE mix);
-    bool ReadPositionMessage(const cKVNetMessage& message, UWORD& target, UWORD& frames) const;
-    bool ReadGainMessage(const cKVNetMessage& message, GAIN& gain, UWORD& frames) const;
-    template <typename tApply>
-    void ForEachGangMember(UBYTE mix, eGangAttribute attribute, tApply apply);
-
+    // MixMixerSetters.cpp: the writes shared by messages, gang spreading, gang synchronisation,
+    // MIDI and scene recall.
     bool ApplyMixGain(UBYTE mix, GAIN gain, UWORD frames, bool track);
     void ApplyMixMute(UBYTE mix, bool mute, bool track);
     void ApplyMainOn(UBYTE mix, bool on, bool mono, bool track);
@@ -354,7 +278,6 @@ private:
     void ApplyDCAAssign(UBYTE group, UBYTE mix, bool assigned, bool track);
     void ApplyMonitorSwitch(UBYTE mix, bool iem, bool on);
     void ApplyOutputBalance(sMixAttributes* attributes, UBYTE mix, UBYTE position);
-    bool IsSendPanFollowing(UBYTE mix, UBYTE destination) const;
     void SendMutedByDCA(UBYTE mix);
     bool WritesSourceRightHalf(UBYTE mix, bool matrix) const;
     bool WritesDestinationRightHalf(UBYTE destination, bool matrix) const;
@@ -362,27 +285,11 @@ private:
     // MixMixerGangsAndFollowPan.cpp.
     bool CheckSyncMixes(UBYTE from, UBYTE to, const char* operation) const;
 
-    // MixMixerSceneRecords.cpp.
+    // The store protocol.
     void GetStatus(const sMixAttributes* attributes, const cKVNetMessage& request);
     void UpdateAbsoluteStatus(const cKVNetMessage& message);
     void UpdateRelativeStatus(const cKVNetMessage& message);
     void SetTrackingChanges(const cKVNetMessage& message);
-    bool ReadRecordHeader(const cKVNetMessage& message, UWORD offset, sRecordLayout& layout, UWORD& headerLength) const;
-    static ULONG GetRecordBodyLength(const sRecordLayout& layout);
-    UBYTE GetNumberOfGetSetStatusMainsChannels(bool asIndexBound) const;
-    int TranslateMainMixTypeNumber(UBYTE recordMain) const;
-    bool MapChannelRecord(int record, sRecordTarget& target, bool& group, bool& matrix) const;
-    bool MapSendIndex(int send, UBYTE& destination, bool& stereo) const;
-    bool MapMatrixIndex(int matrix, UBYTE& destination, bool& stereo) const;
-    bool Takes(const sRecordApply& apply, bool safe) const { return apply.mIgnoreSafes || !safe; }
-    void StoreSendInformation(const sRecordApply& apply, const sRecordTarget& target, UBYTE destination, bool stereo,
-                              bool matrix, const sSendBlock& block);
-    void StoreChannelInformation(const sRecordApply& apply, UBYTE mix, bool pair, const sChannelBlock& block);
-    void PerformRelativeSceneUpdate(const sMixAttributes* reference, const sMixAttributes* stored,
-                                    sMixAttributes* result);
-    static GAIN AddRelativeGain(GAIN reference, GAIN stored, GAIN current);
-    std::unique_ptr<sMixAttributes[]> MakeAttributeSet(bool copyLive) const;
-    bool IsMixTypeStoredOrRecalled(UBYTE mix) const;
 
     cMixMixerDriver& mDriver;
     const sMixerConfigurationSettings& mConfiguration;
@@ -413,12 +320,12 @@ private:
     GAIN mMainPAFLGainRight[kNumberOfMainChannels][kNumberOfPAFLBuses];
     bool mPAFLStash[kNumberOfMixes][kNumberOfPAFLBuses];
 
-    sRecordLayout mRecordLayout;
-    sMixAttributes* mRecordAttributes;
     sMixSceneSafeRecallFilter mTrackingFilters[kNumberOfMixes];
     bool mTrackingOn;
     bool mScratch;
     bool mPendingDefaultMainPAFL;
     bool mCrossfadeActive;
     UBYTE mTickDivider;
+    cMixMixerStatusRecord mStatusRecord;
+    cMixMixerParameterDecoder mParameterDecoder;
 };

@@ -1,9 +1,10 @@
+#include "StageBox/Core/MixEngine/MixMixerStatusRecord.h"
+
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
 #include "StageBox/Core/AudioObjects/CrossFadeTime.h"
 #include "StageBox/Core/MixEngine/MixMixer.h"
-#include "StageBox/Core/AudioObjects/StoreMessageReading.h"
 
 #include <iterator>
 
@@ -47,9 +48,16 @@ void MixRecordsPutBlock(cKVNetMessage& message, int& offset, bool on, bool pre, 
 
 } // namespace
 
-bool cMixMixer::IsMixTypeStoredOrRecalled(UBYTE mix) const
+cMixMixerStatusRecord::cMixMixerStatusRecord(cMixMixer& mixer)
+    : mMixer(mixer)
+    , mRecordLayout{}
+    , mRecordAttributes(nullptr)
 {
-    switch (mAttributes[mix].mMixType) {
+}
+
+bool cMixMixerStatusRecord::IsMixTypeStoredOrRecalled(UBYTE mix) const
+{
+    switch (mMixer.mAttributes[mix].mMixType) {
     case MT_MONO_FX_SEND:
     case MT_STEREO_FX_SEND_LEFT:
     case MT_STEREO_FX_SEND_RIGHT:
@@ -60,21 +68,10 @@ bool cMixMixer::IsMixTypeStoredOrRecalled(UBYTE mix) const
     }
 }
 
-const sMixSceneSafeRecallFilter& cMixMixer::GetMixSceneSafeRecallFilter(UBYTE mix) const
+UBYTE cMixMixerStatusRecord::GetNumberOfGetSetStatusMainsChannels(bool asIndexBound) const
 {
-    if (!IsMix(mix)) {
-        DebugErrTrace(TRACE_HERE, "Mix out of range: %d", int(mix));
-        mix = 0;
-    }
-    if (!mScratch)
-        return mRecallFilter.mMix[mix];
-    return mTrackingOn ? mTrackingFilters[mix] : mUpdateFilter.mMix[mix];
-}
-
-UBYTE cMixMixer::GetNumberOfGetSetStatusMainsChannels(bool asIndexBound) const
-{
-    const bool paired = mConfiguration.mMainLRStereo;
-    switch (mConfiguration.mMainMixMode) {
+    const bool paired = mMixer.mConfiguration.mMainLRStereo;
+    switch (mMixer.mConfiguration.mMainMixMode) {
     case MAIN_MIX_MODE_NONE: return 0;
     case MAIN_MIX_MODE_LR: return paired ? 1 : 2;
     case MAIN_MIX_MODE_LR_MSUM:
@@ -82,13 +79,13 @@ UBYTE cMixMixer::GetNumberOfGetSetStatusMainsChannels(bool asIndexBound) const
     case MAIN_MIX_MODE_LCR: return asIndexBound ? (paired ? 3 : 4) : (paired ? 2 : 3);
     case MAIN_MIX_MODE_5_1: return asIndexBound ? 6 : (paired ? 4 : 6);
     }
-    DebugErrTrace(TRACE_HERE, "Unhandled Main Mix Mode %d", int(mConfiguration.mMainMixMode));
+    DebugErrTrace(TRACE_HERE, "Unhandled Main Mix Mode %d", int(mMixer.mConfiguration.mMainMixMode));
     return 0;
 }
 
-int cMixMixer::TranslateMainMixTypeNumber(UBYTE recordMain) const
+int cMixMixerStatusRecord::TranslateMainMixTypeNumber(UBYTE recordMain) const
 {
-    const bool currentPaired = mConfiguration.mMainLRStereo;
+    const bool currentPaired = mMixer.mConfiguration.mMainLRStereo;
     const bool recordPaired = mRecordLayout.mMainStereo;
     const int* table = nullptr;
     int size = 0;
@@ -111,10 +108,10 @@ int cMixMixer::TranslateMainMixTypeNumber(UBYTE recordMain) const
     return table != nullptr ? table[recordMain] : recordMain;
 }
 
-bool cMixMixer::MapChannelRecord(int record, sRecordTarget& target, bool& group, bool& matrix) const
+bool cMixMixerStatusRecord::MapChannelRecord(int record, sRecordTarget& target, bool& group, bool& matrix) const
 {
     const sRecordLayout& r = mRecordLayout;
-    const sLayout& c = mLayout;
+    const cMixMixer::sLayout& c = mMixer.mLayout;
     target = {0, false, false};
     group = false;
     matrix = false;
@@ -157,7 +154,7 @@ bool cMixMixer::MapChannelRecord(int record, sRecordTarget& target, bool& group,
             return false;
         const bool hasNext = main + 1 < c.mMains;
         if ((main == 0 || main == 4) && hasNext) {
-            if (mConfiguration.mMainLRStereo)
+            if (mMixer.mConfiguration.mMainLRStereo)
                 target = {mix, true, false};
             else
                 target = {mix, false, r.mMainStereo};
@@ -176,10 +173,10 @@ bool cMixMixer::MapChannelRecord(int record, sRecordTarget& target, bool& group,
     return false;
 }
 
-bool cMixMixer::MapSendIndex(int send, UBYTE& destination, bool& stereo) const
+bool cMixMixerStatusRecord::MapSendIndex(int send, UBYTE& destination, bool& stereo) const
 {
     const sRecordLayout& r = mRecordLayout;
-    const sLayout& c = mLayout;
+    const cMixMixer::sLayout& c = mMixer.mLayout;
     int t = send;
     stereo = false;
     if (t < r.mMonoFXSends) {
@@ -202,10 +199,10 @@ bool cMixMixer::MapSendIndex(int send, UBYTE& destination, bool& stereo) const
     return t < r.mStereoAuxes && t < c.mStereoAuxes;
 }
 
-bool cMixMixer::MapMatrixIndex(int matrix, UBYTE& destination, bool& stereo) const
+bool cMixMixerStatusRecord::MapMatrixIndex(int matrix, UBYTE& destination, bool& stereo) const
 {
     const sRecordLayout& r = mRecordLayout;
-    const sLayout& c = mLayout;
+    const cMixMixer::sLayout& c = mMixer.mLayout;
     stereo = false;
     if (matrix < r.mMonoMatrices) {
         destination = UBYTE(c.mFirstMonoMatrix + matrix);
@@ -217,7 +214,7 @@ bool cMixMixer::MapMatrixIndex(int matrix, UBYTE& destination, bool& stereo) con
     return k < r.mStereoMatrices && k < c.mStereoMatrices;
 }
 
-bool cMixMixer::ReadRecordHeader(const cKVNetMessage& message, UWORD offset, sRecordLayout& layout,
+bool cMixMixerStatusRecord::ReadRecordHeader(const cKVNetMessage& message, UWORD offset, sRecordLayout& layout,
                                  UWORD& headerLength) const
 {
     if (!message.IsInPayload(offset, 1)) {
@@ -263,7 +260,7 @@ bool cMixMixer::ReadRecordHeader(const cKVNetMessage& message, UWORD offset, sRe
     return true;
 }
 
-ULONG cMixMixer::GetRecordBodyLength(const sRecordLayout& layout)
+ULONG cMixMixerStatusRecord::GetRecordBodyLength(const sRecordLayout& layout)
 {
     const ULONG groups = ULONG(layout.mMonoGroups) + layout.mStereoGroups;
     const ULONG nonMatrix = groups + layout.mMonoAuxes + layout.mStereoAuxes + layout.mMainRecords;
@@ -274,7 +271,8 @@ ULONG cMixMixer::GetRecordBodyLength(const sRecordLayout& layout)
     return channel * records + kMixRecordsBlockLength * (groups * sends + nonMatrix * matrices);
 }
 
-UWORD cMixMixer::SetStatus(sMixAttributes* attributes, const cKVNetMessage& message, bool ignoreSafes, UWORD offset)
+UWORD cMixMixerStatusRecord::Apply(sMixAttributes* attributes, const cKVNetMessage& message, bool ignoreSafes,
+                                   UWORD offset)
 {
     sRecordLayout layout{};
     UWORD headerLength = 0;
@@ -289,7 +287,7 @@ UWORD cMixMixer::SetStatus(sMixAttributes* attributes, const cKVNetMessage& mess
     }
     mRecordLayout = layout;
     mRecordAttributes = attributes;
-    if (mScratch)
+    if (mMixer.mScratch)
         gCrossFadeTimeInFrames = 0;
     const sRecordApply apply{attributes, ignoreSafes, gCrossFadeTimeInFrames};
 
@@ -357,7 +355,7 @@ UWORD cMixMixer::SetStatus(sMixAttributes* attributes, const cKVNetMessage& mess
             channel.mWedge = UBYTEToBool(message.GetDataBufferUBYTE(position + 14));
             channel.mIEM = UBYTEToBool(message.GetDataBufferUBYTE(position + 15));
         }
-        for (UBYTE g = 0; g < kNumberOfControlGroups; ++g)
+        for (UBYTE g = 0; g < cMixMixer::kNumberOfControlGroups; ++g)
             channel.mDCAAssign[g] = UBYTEToBool(message.GetDataBufferUBYTE(assignments + g));
         position += int(old ? kMixRecordsOldChannelLength : kMixRecordsChannelLength);
         if (!mapped)
@@ -367,35 +365,35 @@ UWORD cMixMixer::SetStatus(sMixAttributes* attributes, const cKVNetMessage& mess
             StoreChannelInformation(apply, UBYTE(target.mMix + 1), false, channel);
     }
 
-    if (!mScratch && IsLive(attributes)) {
-        for (UBYTE m = 0; m < kNumberOfMixes; ++m)
-            SetThisMixsGains(m);
-        for (UBYTE m = 0; m < kNumberOfMixes; ++m) {
-            if (mAttributes[m].mMixType != MT_PAFL_LEFT && mAttributes[m].mMixType != MT_PAFL_RIGHT)
-                SetMixGain(m);
+    if (!mMixer.mScratch && mMixer.IsLive(attributes)) {
+        for (UBYTE m = 0; m < cMixMixer::kNumberOfMixes; ++m)
+            mMixer.SetThisMixsGains(m);
+        for (UBYTE m = 0; m < cMixMixer::kNumberOfMixes; ++m) {
+            if (mMixer.mAttributes[m].mMixType != MT_PAFL_LEFT && mMixer.mAttributes[m].mMixType != MT_PAFL_RIGHT)
+                mMixer.SetMixGain(m);
         }
-        if (mPendingDefaultMainPAFL) {
-            for (UBYTE b = 0; b < mLayout.mPAFLBuses; ++b)
-                SetDefaultMainPAFL(b, true);
-            mPendingDefaultMainPAFL = false;
+        if (mMixer.mPendingDefaultMainPAFL) {
+            for (UBYTE b = 0; b < mMixer.mLayout.mPAFLBuses; ++b)
+                mMixer.SetDefaultMainPAFL(b, true);
+            mMixer.mPendingDefaultMainPAFL = false;
         }
     }
-    SyncFollowPans(gCrossFadeTimeInFrames);
+    mMixer.SyncFollowPans(gCrossFadeTimeInFrames);
     mRecordAttributes = nullptr;
     return UWORD(position);
 }
 
-void cMixMixer::StoreSendInformation(const sRecordApply& apply, const sRecordTarget& target, UBYTE destination,
-                                     bool stereo, bool matrix, const sSendBlock& block)
+void cMixMixerStatusRecord::StoreSendInformation(const sRecordApply& apply, const sRecordTarget& target,
+                                                 UBYTE destination, bool stereo, bool matrix, const sSendBlock& block)
 {
     sMixAttributes* attributes = apply.mAttributes;
-    const bool live = IsLive(attributes) && !mScratch;
-    const int destinations = stereo && destination + 1 < kNumberOfMixes ? 2 : 1;
+    const bool live = mMixer.IsLive(attributes) && !mMixer.mScratch;
+    const int destinations = stereo && destination + 1 < cMixMixer::kNumberOfMixes ? 2 : 1;
     const UWORD index = UWORD(destination);
     for (int application = 0; application < (target.mAlsoNext ? 2 : 1); ++application) {
         const UBYTE mix = UBYTE(target.mMix + application);
         const int sources = target.mPair && application == 0 ? 2 : 1;
-        const sMixSceneSafeRecallFilter& filter = GetMixSceneSafeRecallFilter(mix);
+        const sMixSceneSafeRecallFilter& filter = mMixer.GetMixSceneSafeRecallFilter(mix);
         sMixAttributes& a = attributes[mix];
         const UWORD parameter = UWORD(64 * mix + index);
         // Writes one item into every half of the source and the destination.
@@ -411,10 +409,11 @@ void cMixMixer::StoreSendInformation(const sRecordApply& apply, const sRecordTar
             each([&](sMixAttributes& half, UBYTE source, UBYTE to) {
                 (matrix ? half.mMatrixOn : half.mAuxOn)[to] = block.mOn;
                 if (live)
-                    (matrix ? Track(source).mMatrixOn : Track(source).mSendOn)[to] = true;
+                    (matrix ? mMixer.Track(source).mMatrixOn : mMixer.Track(source).mSendOn)[to] = true;
             });
             if (live)
-                SendUBYTE(UWORD((matrix ? kMatrixOn : kAuxOn) + parameter), BoolToUBYTE(block.mOn));
+                mMixer.SendUBYTE(UWORD((matrix ? cMixMixer::kMatrixOn : cMixMixer::kAuxOn) + parameter),
+                                 BoolToUBYTE(block.mOn));
         }
 
         if (Takes(apply, matrix ? filter.mMatrixGain[destination] : filter.mSendGain[destination])) {
@@ -423,22 +422,24 @@ void cMixMixer::StoreSendInformation(const sRecordApply& apply, const sRecordTar
                 each([&](sMixAttributes& half, UBYTE source, UBYTE to) {
                     (matrix ? half.mMatrixPre : half.mAuxPre)[to] = block.mPre;
                     if (live)
-                        (matrix ? Track(source).mMatrixGain : Track(source).mSendGain)[to] = true;
+                        (matrix ? mMixer.Track(source).mMatrixGain : mMixer.Track(source).mSendGain)[to] = true;
                 });
                 if (live)
-                    SendUBYTE(UWORD((matrix ? kMatrixPre : kAuxPre) + parameter), BoolToUBYTE(block.mPre));
+                    mMixer.SendUBYTE(UWORD((matrix ? cMixMixer::kMatrixPre : cMixMixer::kAuxPre) + parameter),
+                                     BoolToUBYTE(block.mPre));
             }
             const GAIN target = (matrix ? a.mMatrixGain[destination] : a.mAuxGain[destination]).target;
             if (target != block.mGain) {
                 each([&](sMixAttributes& half, UBYTE source, UBYTE to) {
                     (matrix ? half.mMatrixGain : half.mAuxGain)[to].SetGain(block.mGain, apply.mFrames);
                     if (live)
-                        (matrix ? Track(source).mMatrixGain : Track(source).mSendGain)[to] = true;
+                        (matrix ? mMixer.Track(source).mMatrixGain : mMixer.Track(source).mSendGain)[to] = true;
                 });
                 if (live) {
                     if (apply.mFrames != 0)
-                        mCrossfadeActive = true;
-                    SendGainAndFrames(UWORD((matrix ? kMatrixGain : kAuxGain) + parameter), block.mGain, apply.mFrames);
+                        mMixer.mCrossfadeActive = true;
+                    mMixer.SendGainAndFrames(UWORD((matrix ? cMixMixer::kMatrixGain : cMixMixer::kAuxGain) + parameter),
+                                             block.mGain, apply.mFrames);
                 }
             }
         }
@@ -450,15 +451,15 @@ void cMixMixer::StoreSendInformation(const sRecordApply& apply, const sRecordTar
         }
         const UWORD pan = PositionOfPanIndex(block.mPan);
         const sPanXFade& current = matrix ? a.mMatrixPan[destination] : a.mAuxPan[destination];
-        if (IsMixNumberFollowPanOn(mix, destination)
+        if (mMixer.IsMixNumberFollowPanOn(mix, destination)
             || !Takes(apply, matrix ? filter.mMatrixPan[destination] : filter.mSendPan[destination])
             || current.target == pan)
             continue;
         if (stereo) {
             if (matrix)
-                SetMatrixPan(attributes, mix, destination, pan, apply.mFrames);
+                mMixer.SetMatrixPan(attributes, mix, destination, pan, apply.mFrames);
             else
-                SetAuxPan(attributes, mix, destination, pan, apply.mFrames);
+                mMixer.SetAuxPan(attributes, mix, destination, pan, apply.mFrames);
         } else {
             // A mono bus has no pan of its own: the position is kept as it is, without a fade.
             for (int s = 0; s < sources; ++s) {
@@ -466,24 +467,27 @@ void cMixMixer::StoreSendInformation(const sRecordApply& apply, const sRecordTar
                 kept.target = pan;
                 kept.current = pan;
                 if (live)
-                    (matrix ? Track(UBYTE(mix + s)).mMatrixPan : Track(UBYTE(mix + s)).mSendPan)[destination] = true;
+                    (matrix ? mMixer.Track(UBYTE(mix + s)).mMatrixPan
+                            : mMixer.Track(UBYTE(mix + s)).mSendPan)[destination] = true;
             }
         }
         if (live)
-            SendPosition(UWORD((matrix ? kMatrixPan : kAuxPan) + parameter), current, stereo ? apply.mFrames : 0);
+            mMixer.SendPosition(UWORD((matrix ? cMixMixer::kMatrixPan : cMixMixer::kAuxPan) + parameter), current,
+                                stereo ? apply.mFrames : 0);
     }
 }
 
-void cMixMixer::StoreChannelInformation(const sRecordApply& apply, UBYTE mix, bool pair, const sChannelBlock& block)
+void cMixMixerStatusRecord::StoreChannelInformation(const sRecordApply& apply, UBYTE mix, bool pair,
+                                                    const sChannelBlock& block)
 {
     sMixAttributes* attributes = apply.mAttributes;
-    const bool live = IsLive(attributes) && !mScratch;
-    const int halves = pair && mix + 1 < kNumberOfMixes ? 2 : 1;
-    const sMixSceneSafeRecallFilter& filter = GetMixSceneSafeRecallFilter(mix);
+    const bool live = mMixer.IsLive(attributes) && !mMixer.mScratch;
+    const int halves = pair && mix + 1 < cMixMixer::kNumberOfMixes ? 2 : 1;
+    const sMixSceneSafeRecallFilter& filter = mMixer.GetMixSceneSafeRecallFilter(mix);
     sMixAttributes& a = attributes[mix];
     auto each = [&](auto write) {
         for (int i = 0; i < halves; ++i)
-            write(attributes[mix + i], Track(UBYTE(mix + i)));
+            write(attributes[mix + i], mMixer.Track(UBYTE(mix + i)));
     };
     // Change marks are kept for the live settings only; a scratch copy is marked nowhere.
     sMixSceneSafeRecallFilter unused;
@@ -495,14 +499,14 @@ void cMixMixer::StoreChannelInformation(const sRecordApply& apply, UBYTE mix, bo
                 half.mMainOn = block.mMainOn;
                 marks(tracked).mMainOn = true;
             });
-            SendUBYTE(UWORD(kMainOn + mix), BoolToUBYTE(block.mMainOn));
+            mMixer.SendUBYTE(UWORD(cMixMixer::kMainOn + mix), BoolToUBYTE(block.mMainOn));
         }
         if (a.mMainMonoOn != block.mMainMonoOn) {
             each([&](sMixAttributes& half, sMixSceneSafeRecallFilter& tracked) {
                 half.mMainMonoOn = block.mMainMonoOn;
                 marks(tracked).mMainOn = true;
             });
-            SendUBYTE(UWORD(kMainMonoOn + mix), BoolToUBYTE(block.mMainMonoOn));
+            mMixer.SendUBYTE(UWORD(cMixMixer::kMainMonoOn + mix), BoolToUBYTE(block.mMainMonoOn));
         }
     }
     if (Takes(apply, filter.mMute) && a.mMute != block.mMute) {
@@ -510,7 +514,7 @@ void cMixMixer::StoreChannelInformation(const sRecordApply& apply, UBYTE mix, bo
             half.mMute = block.mMute;
             marks(tracked).mMute = true;
         });
-        SendUBYTE(UWORD(kMixMute + mix), BoolToUBYTE(block.mMute));
+        mMixer.SendUBYTE(UWORD(cMixMixer::kMixMute + mix), BoolToUBYTE(block.mMute));
     }
     if (Takes(apply, filter.mGain) && a.mMixGain.target != block.mMixGain) {
         each([&](sMixAttributes& half, sMixSceneSafeRecallFilter& tracked) {
@@ -518,20 +522,20 @@ void cMixMixer::StoreChannelInformation(const sRecordApply& apply, UBYTE mix, bo
             marks(tracked).mGain = true;
         });
         if (live && apply.mFrames != 0)
-            mCrossfadeActive = true;
-        SendGainAndFrames(UWORD(kMixGain + mix), block.mMixGain, apply.mFrames);
+            mMixer.mCrossfadeActive = true;
+        mMixer.SendGainAndFrames(UWORD(cMixMixer::kMixGain + mix), block.mMixGain, apply.mFrames);
     }
-    for (UBYTE g = 0; g < kNumberOfControlGroups; ++g) {
+    for (UBYTE g = 0; g < cMixMixer::kNumberOfControlGroups; ++g) {
         if (!Takes(apply, filter.IsControlGroupMember(g)) || a.mDCAAssign[g] == block.mDCAAssign[g])
             continue;
         each([&](sMixAttributes& half, sMixSceneSafeRecallFilter& tracked) {
             half.mDCAAssign[g] = block.mDCAAssign[g];
             marks(tracked).SetControlGroupMember(g, true);
         });
-        SendUBYTE(UWORD(kDCAAssign + 64 * g + mix), BoolToUBYTE(block.mDCAAssign[g]));
+        mMixer.SendUBYTE(UWORD(cMixMixer::kDCAAssign + 64 * g + mix), BoolToUBYTE(block.mDCAAssign[g]));
         if (live) {
             for (int i = 0; i < halves; ++i)
-                SendMutedByDCA(UBYTE(mix + i));
+                mMixer.SendMutedByDCA(UBYTE(mix + i));
         }
     }
 
@@ -554,15 +558,16 @@ void cMixMixer::StoreChannelInformation(const sRecordApply& apply, UBYTE mix, bo
         if (apply.mFrames != 0) {
             own.CalculateFrameDelta(apply.mFrames);
             if (live)
-                mCrossfadeActive = true;
+                mMixer.mCrossfadeActive = true;
         } else {
             each([&](sMixAttributes& half, sMixSceneSafeRecallFilter&) {
                 sPanXFade& written = control == 0 ? half.mImageControl1 : half.mImageControl2;
                 written.current = written.target;
             });
-            SetImageControlGains(attributes, mix);
+            mMixer.SetImageControlGains(attributes, mix);
         }
-        SendPosition(UWORD((control == 0 ? kImageControl1 : kImageControl2) + mix), own, apply.mFrames);
+        mMixer.SendPosition(UWORD((control == 0 ? cMixMixer::kImageControl1 : cMixMixer::kImageControl2) + mix), own,
+                            apply.mFrames);
     }
 
     bool lcrChanged = false;
@@ -574,7 +579,7 @@ void cMixMixer::StoreChannelInformation(const sRecordApply& apply, UBYTE mix, bo
             marks(tracked).mImageControls = true;
         });
         lcrChanged = true;
-        SendUBYTE(UWORD(kLCRMode + mix), block.mLCRMode);
+        mMixer.SendUBYTE(UWORD(cMixMixer::kLCRMode + mix), block.mLCRMode);
     }
     if (image && block.mDivergence <= cPanLookup::kMaximumIndex
         && (lcrChanged || PanIndexOf(a.mDivergence) != block.mDivergence)) {
@@ -582,8 +587,8 @@ void cMixMixer::StoreChannelInformation(const sRecordApply& apply, UBYTE mix, bo
             half.mDivergence = PositionOfPanIndex(block.mDivergence);
             marks(tracked).mImageControls = true;
         });
-        SetImageControlGains(attributes, mix);
-        SendUWORD(UWORD(kDivergence + mix), block.mDivergence);
+        mMixer.SetImageControlGains(attributes, mix);
+        mMixer.SendUWORD(UWORD(cMixMixer::kDivergence + mix), block.mDivergence);
     }
 
     if (Takes(apply, filter.mGain)) {
@@ -592,21 +597,21 @@ void cMixMixer::StoreChannelInformation(const sRecordApply& apply, UBYTE mix, bo
                 half.mLFESend = block.mLFESend;
                 marks(tracked).mGain = true;
             });
-            SendGain(UWORD(kLFESend + mix), block.mLFESend);
+            mMixer.SendGain(UWORD(cMixMixer::kLFESend + mix), block.mLFESend);
         }
         if (a.mNonLFELevel != block.mNonLFELevel) {
             each([&](sMixAttributes& half, sMixSceneSafeRecallFilter& tracked) {
                 half.mNonLFELevel = block.mNonLFELevel;
                 marks(tracked).mGain = true;
             });
-            SetImageControlGains(attributes, mix);
-            SendGain(UWORD(kNonLFELevel + mix), block.mNonLFELevel);
+            mMixer.SetImageControlGains(attributes, mix);
+            mMixer.SendGain(UWORD(cMixMixer::kNonLFELevel + mix), block.mNonLFELevel);
         }
     }
 
     if (image && pair && block.mOutputBalance <= cPanLookup::kMaximumIndex && a.mOutputBalance != block.mOutputBalance) {
-        ApplyOutputBalance(attributes, mix, block.mOutputBalance);
-        SendUWORD(UWORD(kOutputBalance + mix), block.mOutputBalance);
+        mMixer.ApplyOutputBalance(attributes, mix, block.mOutputBalance);
+        mMixer.SendUWORD(UWORD(cMixMixer::kOutputBalance + mix), block.mOutputBalance);
     }
 
     if (Takes(apply, filter.mWedgeIEM)) {
@@ -615,31 +620,31 @@ void cMixMixer::StoreChannelInformation(const sRecordApply& apply, UBYTE mix, bo
                 half.mWedgeSwitch = block.mWedge;
                 marks(tracked).mWedgeIEM = true;
             });
-            SendUBYTE(UWORD(kWedgeOn + mix), BoolToUBYTE(block.mWedge));
+            mMixer.SendUBYTE(UWORD(cMixMixer::kWedgeOn + mix), BoolToUBYTE(block.mWedge));
         }
         if (a.mIEMSwitch != block.mIEM) {
             each([&](sMixAttributes& half, sMixSceneSafeRecallFilter& tracked) {
                 half.mIEMSwitch = block.mIEM;
                 marks(tracked).mWedgeIEM = true;
             });
-            SendUBYTE(UWORD(kIEMOn + mix), BoolToUBYTE(block.mIEM));
+            mMixer.SendUBYTE(UWORD(cMixMixer::kIEMOn + mix), BoolToUBYTE(block.mIEM));
         }
     }
 }
 
-bool cMixMixer::BuildStatus(const sMixAttributes* attributes, cKVNetMessage& message) const
+bool cMixMixerStatusRecord::Build(const sMixAttributes* attributes, cKVNetMessage& message) const
 {
     if (attributes == nullptr)
         return false;
-    const sLayout& c = mLayout;
+    const cMixMixer::sLayout& c = mMixer.mLayout;
     ULONG records = 0;
     ULONG groupRecords = 0;
     ULONG nonMatrixRecords = 0;
     UBYTE mainRecords = 0;
-    for (UBYTE m = 0; m < kNumberOfMixes; ++m) {
-        if (!IsMixTypeStoredOrRecalled(m) || mAttributes[m].IsRightHalf())
+    for (UBYTE m = 0; m < cMixMixer::kNumberOfMixes; ++m) {
+        if (!IsMixTypeStoredOrRecalled(m) || mMixer.mAttributes[m].IsRightHalf())
             continue;
-        const eMixType type = mAttributes[m].mMixType;
+        const eMixType type = mMixer.mAttributes[m].mMixType;
         ++records;
         if (type == MT_MONO_GROUP || type == MT_STEREO_GROUP_LEFT)
             ++groupRecords;
@@ -661,14 +666,14 @@ bool cMixMixer::BuildStatus(const sMixAttributes* attributes, cKVNetMessage& mes
     const UBYTE header[kMixRecordsHeaderLength] = {kMixRecordsVersion, c.mMonoGroups,     c.mStereoGroups,
                                                    c.mMonoFXSends,      c.mStereoFXSends,  c.mMonoAuxes,
                                                    c.mStereoAuxes,      c.mMonoMatrices,   c.mStereoMatrices,
-                                                   mainRecords,         BoolToUBYTE(mConfiguration.mMainLRStereo)};
+                                                   mainRecords,         BoolToUBYTE(mMixer.mConfiguration.mMainLRStereo)};
     message.SetDataBufferBytes(header, kMixRecordsHeaderLength, 0);
     int offset = kMixRecordsHeaderLength;
-    for (UBYTE m = 0; m < kNumberOfMixes; ++m) {
-        if (!IsMixTypeStoredOrRecalled(m) || mAttributes[m].IsRightHalf())
+    for (UBYTE m = 0; m < cMixMixer::kNumberOfMixes; ++m) {
+        if (!IsMixTypeStoredOrRecalled(m) || mMixer.mAttributes[m].IsRightHalf())
             continue;
         const sMixAttributes& a = attributes[m];
-        const eMixType type = mAttributes[m].mMixType;
+        const eMixType type = mMixer.mAttributes[m].mMixType;
         if (type == MT_MONO_GROUP || type == MT_STEREO_GROUP_LEFT) {
             for (UBYTE d = c.mFirstMonoFXSend; d < c.mFirstStereoFXSend; ++d)
                 MixRecordsPutBlock(message, offset, a.mAuxOn[d], a.mAuxPre[d], a.mAuxGain[d].current, a.mAuxPan[d].current);
@@ -702,101 +707,84 @@ bool cMixMixer::BuildStatus(const sMixAttributes* attributes, cKVNetMessage& mes
                                   BoolToUBYTE(a.mWedgeSwitch),
                                   BoolToUBYTE(a.mIEMSwitch)};
         message.SetDataBufferBytes(common, int(sizeof(common)), offset);
-        for (UBYTE g = 0; g < kNumberOfControlGroups; ++g)
+        for (UBYTE g = 0; g < cMixMixer::kNumberOfControlGroups; ++g)
             message.SetDataBufferUBYTE(BoolToUBYTE(a.mDCAAssign[g]), offset + 16 + g);
         offset += int(kMixRecordsChannelLength);
     }
     return true;
 }
 
-void cMixMixer::GetStatus(const sMixAttributes* attributes, const cKVNetMessage& request)
+std::unique_ptr<sMixAttributes[]> cMixMixerStatusRecord::MakeAttributeSet(bool copyLive) const
 {
-    if (!BuildStatus(attributes, mMessage)) {
-        ReplyFail(request);
-        return;
-    }
-    ReplyOK(request);
-}
-
-void cMixMixer::SetTrackingChanges(const cKVNetMessage& message)
-{
-    if (!ReadTrackingSwitch(*this, message, mTrackingOn))
-        return;
-    for (sMixSceneSafeRecallFilter& filter : mTrackingFilters)
-        filter.Reset();
-}
-
-std::unique_ptr<sMixAttributes[]> cMixMixer::MakeAttributeSet(bool copyLive) const
-{
-    auto set = std::make_unique<sMixAttributes[]>(kNumberOfMixes);
-    const bool lcr = mConfiguration.mMainMixMode == MAIN_MIX_MODE_LCR;
-    for (UBYTE m = 0; m < kNumberOfMixes; ++m) {
-        set[m] = mAttributes[m];
+    auto set = std::make_unique<sMixAttributes[]>(cMixMixer::kNumberOfMixes);
+    const bool lcr = mMixer.mConfiguration.mMainMixMode == MAIN_MIX_MODE_LCR;
+    for (UBYTE m = 0; m < cMixMixer::kNumberOfMixes; ++m) {
+        set[m] = mMixer.mAttributes[m];
         if (!copyLive)
             set[m].Reset(lcr);
     }
     return set;
 }
 
-void cMixMixer::UpdateAbsoluteStatus(const cKVNetMessage& message)
+void cMixMixerStatusRecord::UpdateAbsolute(const cKVNetMessage& message)
 {
-    if (mTrackingOn && !GetDirty()) {
-        ReplyFail(message);
+    if (mMixer.mTrackingOn && !mMixer.GetDirty()) {
+        mMixer.ReplyFail(message);
         return;
     }
-    mScratch = true;
+    mMixer.mScratch = true;
     std::unique_ptr<sMixAttributes[]> copy = MakeAttributeSet(true);
-    if (SetStatus(copy.get(), message, false, 0) == 0)
-        ReplyFail(message);
+    if (Apply(copy.get(), message, false, 0) == 0)
+        mMixer.ReplyFail(message);
     else
-        GetStatus(copy.get(), message);
-    mScratch = false;
+        mMixer.GetStatus(copy.get(), message);
+    mMixer.mScratch = false;
 }
 
-void cMixMixer::UpdateRelativeStatus(const cKVNetMessage& message)
+void cMixMixerStatusRecord::UpdateRelative(const cKVNetMessage& message)
 {
-    if (mTrackingOn && !GetDirty()) {
-        ReplyFail(message);
+    if (mMixer.mTrackingOn && !mMixer.GetDirty()) {
+        mMixer.ReplyFail(message);
         return;
     }
-    mScratch = true;
+    mMixer.mScratch = true;
     std::unique_ptr<sMixAttributes[]> reference = MakeAttributeSet(false);
     std::unique_ptr<sMixAttributes[]> stored = MakeAttributeSet(false);
     std::unique_ptr<sMixAttributes[]> result = MakeAttributeSet(true);
-    const UWORD second = SetStatus(reference.get(), message, true, 0);
-    if (second == 0 || SetStatus(stored.get(), message, true, second) == 0
-        || SetStatus(result.get(), message, false, second) == 0) {
-        ReplyFail(message);
-        mScratch = false;
+    const UWORD second = Apply(reference.get(), message, true, 0);
+    if (second == 0 || Apply(stored.get(), message, true, second) == 0
+        || Apply(result.get(), message, false, second) == 0) {
+        mMixer.ReplyFail(message);
+        mMixer.mScratch = false;
         return;
     }
     PerformRelativeSceneUpdate(reference.get(), stored.get(), result.get());
-    GetStatus(result.get(), message);
-    mScratch = false;
+    mMixer.GetStatus(result.get(), message);
+    mMixer.mScratch = false;
 }
 
-void cMixMixer::PerformRelativeSceneUpdate(const sMixAttributes* reference, const sMixAttributes* stored,
-                                           sMixAttributes* result)
+void cMixMixerStatusRecord::PerformRelativeSceneUpdate(const sMixAttributes* reference, const sMixAttributes* stored,
+                                                       sMixAttributes* result) const
 {
     auto relative = [](sGainXFade& into, const sGainXFade& a, const sGainXFade& b, const sGainXFade& live) {
         into.current = AddRelativeGain(a.current, b.current, live.current);
         into.target = into.current;
     };
-    for (UBYTE m = 0; m < kNumberOfMixes; ++m) {
-        const sMixSceneSafeRecallFilter& filter = GetMixSceneSafeRecallFilter(m);
-        for (UBYTE d = 0; d < kNumberOfMixes; ++d) {
+    for (UBYTE m = 0; m < cMixMixer::kNumberOfMixes; ++m) {
+        const sMixSceneSafeRecallFilter& filter = mMixer.GetMixSceneSafeRecallFilter(m);
+        for (UBYTE d = 0; d < cMixMixer::kNumberOfMixes; ++d) {
             if (filter.mSendGain[d])
-                relative(result[m].mAuxGain[d], reference[m].mAuxGain[d], stored[m].mAuxGain[d], mAttributes[m].mAuxGain[d]);
+                relative(result[m].mAuxGain[d], reference[m].mAuxGain[d], stored[m].mAuxGain[d], mMixer.mAttributes[m].mAuxGain[d]);
             if (filter.mMatrixGain[d])
                 relative(result[m].mMatrixGain[d], reference[m].mMatrixGain[d], stored[m].mMatrixGain[d],
-                         mAttributes[m].mMatrixGain[d]);
+                         mMixer.mAttributes[m].mMatrixGain[d]);
         }
         if (filter.mGain)
-            relative(result[m].mMixGain, reference[m].mMixGain, stored[m].mMixGain, mAttributes[m].mMixGain);
+            relative(result[m].mMixGain, reference[m].mMixGain, stored[m].mMixGain, mMixer.mAttributes[m].mMixGain);
     }
 }
 
-GAIN cMixMixer::AddRelativeGain(GAIN reference, GAIN stored, GAIN current)
+GAIN cMixMixerStatusRecord::AddRelativeGain(GAIN reference, GAIN stored, GAIN current)
 {
     auto level = [](GAIN gain) { return gain == GAIN_OFF ? kMixRecordsRelativeOff : SLONG(gain); };
     const SLONG sum = level(stored) + level(current) - level(reference);

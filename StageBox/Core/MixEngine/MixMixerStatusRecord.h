@@ -1,0 +1,118 @@
+#pragma once
+
+#include "KVNet/Core/KVTypes.h"
+#include "StageBox/Core/MixEngine/MixAttributes.h"
+
+#include <memory>
+
+class cKVNetMessage;
+class cMixMixer;
+
+// The mix mixer's scene record: one record per stored mix (groups, auxes, mains and matrices;
+// FX sends, listen buses and unused mixes have none), each with its sends into the FX sends and
+// auxes (groups only) and into the matrices (all but matrices), then its common part. Writing it,
+// applying it with the scene safes, crossfades and a changed mixer configuration (records are
+// matched to mixes kind by kind), and the absolute and relative scene updates worked out on
+// copies. It belongs to one cMixMixer and works on that mixer's layout, records, change marks and
+// reports; the mixer's own scene operations hand their work to it.
+class cMixMixerStatusRecord
+{
+public:
+    explicit cMixMixerStatusRecord(cMixMixer& mixer);
+    cMixMixerStatusRecord(const cMixMixerStatusRecord&) = delete;
+    cMixMixerStatusRecord& operator=(const cMixMixerStatusRecord&) = delete;
+
+    // Applies the record at offset to the attribute set; returns the offset after it, 0 when
+    // the record is refused (unknown version, or shorter than its counts say).
+    UWORD Apply(sMixAttributes* attributes, const cKVNetMessage& message, bool ignoreSafes, UWORD offset);
+    // The record of an attribute set as the payload of message (length set to fit).
+    bool Build(const sMixAttributes* attributes, cKVNetMessage& message) const;
+    // The store protocol's scene updates: the updated record, or M_REPLY_FAIL, to the sender.
+    void UpdateAbsolute(const cKVNetMessage& message);
+    void UpdateRelative(const cKVNetMessage& message);
+
+private:
+    // The header of the record being read.
+    struct sRecordLayout
+    {
+        UBYTE mVersion;
+        UBYTE mMonoGroups;
+        UBYTE mStereoGroups;
+        UBYTE mMonoFXSends;
+        UBYTE mStereoFXSends;
+        UBYTE mMonoAuxes;
+        UBYTE mStereoAuxes;
+        UBYTE mMonoMatrices;
+        UBYTE mStereoMatrices;
+        UBYTE mMainRecords;
+        bool mMainStereo;
+    };
+
+    // How one record item is applied: to which attribute set, whether safes count, and the
+    // crossfade time.
+    struct sRecordApply
+    {
+        sMixAttributes* mAttributes;
+        bool mIgnoreSafes;
+        UWORD mFrames;
+    };
+
+    // Where a channel record lands: mix, whether as a stereo pair, and whether the record of a
+    // stereo pair lands on two mono mixes (applied again to mix + 1).
+    struct sRecordTarget
+    {
+        UBYTE mMix;
+        bool mPair;
+        bool mAlsoNext;
+    };
+
+    // One send or matrix block of a record.
+    struct sSendBlock
+    {
+        bool mOn;
+        bool mPre;
+        GAIN mGain;
+        UBYTE mPan;
+    };
+
+    // One record's common part.
+    struct sChannelBlock
+    {
+        bool mMainOn;
+        bool mMainMonoOn;
+        bool mMute;
+        GAIN mMixGain;
+        UBYTE mImageControl1;
+        UBYTE mImageControl2;
+        UBYTE mLCRMode;
+        UBYTE mDivergence;
+        GAIN mLFESend;
+        GAIN mNonLFELevel;
+        UBYTE mOutputBalance;
+        bool mWedge;
+        bool mIEM;
+        bool mDCAAssign[sMixAttributes::kNumberOfControlGroups];
+    };
+
+    bool ReadRecordHeader(const cKVNetMessage& message, UWORD offset, sRecordLayout& layout, UWORD& headerLength) const;
+    static ULONG GetRecordBodyLength(const sRecordLayout& layout);
+    UBYTE GetNumberOfGetSetStatusMainsChannels(bool asIndexBound) const;
+    int TranslateMainMixTypeNumber(UBYTE recordMain) const;
+    bool MapChannelRecord(int record, sRecordTarget& target, bool& group, bool& matrix) const;
+    bool MapSendIndex(int send, UBYTE& destination, bool& stereo) const;
+    bool MapMatrixIndex(int matrix, UBYTE& destination, bool& stereo) const;
+    bool Takes(const sRecordApply& apply, bool safe) const { return apply.mIgnoreSafes || !safe; }
+    void StoreSendInformation(const sRecordApply& apply, const sRecordTarget& target, UBYTE destination, bool stereo,
+                              bool matrix, const sSendBlock& block);
+    void StoreChannelInformation(const sRecordApply& apply, UBYTE mix, bool pair, const sChannelBlock& block);
+    void PerformRelativeSceneUpdate(const sMixAttributes* reference, const sMixAttributes* stored,
+                                    sMixAttributes* result) const;
+    static GAIN AddRelativeGain(GAIN reference, GAIN stored, GAIN current);
+    std::unique_ptr<sMixAttributes[]> MakeAttributeSet(bool copyLive) const;
+    bool IsMixTypeStoredOrRecalled(UBYTE mix) const;
+
+    cMixMixer& mMixer;
+    // The layout of the last record read, and the attribute set it is being applied to.
+    sRecordLayout mRecordLayout;
+    sMixAttributes* mRecordAttributes;
+};
