@@ -33,7 +33,7 @@ cTestMixer::cTestMixer(cNonVolatileStorageManager& storage, UBYTE numberOfInputs
     , mStereoPairs(stereoPairs)
 {
     if (dca != nullptr)
-        dca->SetInputMixer(this);
+        dca->AddControlGroupMember(this);
     if (followPanSettings != nullptr)
         followPanSettings->RegisterListener(this);
     ConfigureInputStereoStatus();

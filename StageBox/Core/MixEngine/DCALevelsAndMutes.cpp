@@ -5,14 +5,13 @@
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
-#include "StageBox/Core/MixEngine/FXSendMixer.h"
-#include "StageBox/Core/MixEngine/MixMixer.h"
-#include "StageBox/Core/MixEngine/Mixer.h"
+#include "StageBox/Core/MixEngine/ControlGroupMember.h"
 #include "StageBox/Core/MixEngine/MixerMessageReading.h"
 #include "StageBox/Core/AudioObjects/SceneUpdates.h"
 #include "StageBox/Core/MIDI/StageBoxMIDIManager.h"
 #include "StageBox/Core/AudioObjects/StoredSettingsBlock.h"
 
+#include <algorithm>
 
 namespace {
 
@@ -62,12 +61,16 @@ void cDCALevelsAndMutes::LoadDefaults()
     }
 }
 
-void cDCALevelsAndMutes::ForgetMixer(const cMixer* mixer)
+void cDCALevelsAndMutes::AddControlGroupMember(cControlGroupMember* member)
 {
-    if (mInputMixer == mixer)
-        mInputMixer = nullptr;
-    if (mFXReturnMixer == mixer)
-        mFXReturnMixer = nullptr;
+    if (member == nullptr || std::find(mMembers.begin(), mMembers.end(), member) != mMembers.end())
+        return;
+    mMembers.push_back(member);
+}
+
+void cDCALevelsAndMutes::RemoveControlGroupMember(const cControlGroupMember* member)
+{
+    mMembers.erase(std::remove(mMembers.begin(), mMembers.end(), member), mMembers.end());
 }
 
 // --- Index checks and queries ------------------------------------------------------------------
@@ -153,38 +156,20 @@ void cDCALevelsAndMutes::SendGainAndFrames(UWORD method, GAIN gain, UWORD frames
 
 void cDCALevelsAndMutes::GiveGainToMixers(UBYTE group, GAIN gain)
 {
-    if (mInputMixer != nullptr)
-        mInputMixer->SetDCAGroupGain(group, gain);
-    if (mFXReturnMixer != nullptr)
-        mFXReturnMixer->SetDCAGroupGain(group, gain);
-    if (mFXSendMixer != nullptr)
-        mFXSendMixer->SetDCAGroupGain(group, gain);
-    if (mMixMixer != nullptr)
-        mMixMixer->SetDCAGroupGain(group, gain);
+    for (cControlGroupMember* member : mMembers)
+        member->SetDCAGroupGain(group, gain);
 }
 
 void cDCALevelsAndMutes::GiveMuteToMixers(UBYTE group, bool mute)
 {
-    if (mInputMixer != nullptr)
-        mInputMixer->SetDCAGroupMute(group, mute);
-    if (mFXReturnMixer != nullptr)
-        mFXReturnMixer->SetDCAGroupMute(group, mute);
-    if (mFXSendMixer != nullptr)
-        mFXSendMixer->SetDCAGroupMute(group, mute);
-    if (mMixMixer != nullptr)
-        mMixMixer->SetDCAGroupMute(group, mute);
+    for (cControlGroupMember* member : mMembers)
+        member->SetDCAGroupMute(group, mute);
 }
 
 void cDCALevelsAndMutes::GivePAFLStateToMixers(UBYTE group, UBYTE paflBus, bool on)
 {
-    if (mInputMixer != nullptr)
-        mInputMixer->SetDCAGroupPAFLState(group, paflBus, on);
-    if (mFXReturnMixer != nullptr)
-        mFXReturnMixer->SetDCAGroupPAFLState(group, paflBus, on);
-    if (mFXSendMixer != nullptr)
-        mFXSendMixer->SetDCAGroupPAFLState(group, paflBus, on);
-    if (mMixMixer != nullptr)
-        mMixMixer->SetDCAGroupPAFLState(group, paflBus, on);
+    for (cControlGroupMember* member : mMembers)
+        member->SetDCAGroupPAFLState(group, paflBus, on);
 }
 
 void cDCALevelsAndMutes::TellMixersOfSettings()
@@ -199,16 +184,10 @@ void cDCALevelsAndMutes::TellMixersOfSettings()
     for (UBYTE paflBus = 0; paflBus < count; ++paflBus) {
         const bool inputAFL = mStored->mInputAFLMode[paflBus] != 0;
         const bool outputAFL = mStored->mOutputAFLMode[paflBus] != 0;
-        if (mInputMixer != nullptr)
-            mInputMixer->SetAFLMode(inputAFL, paflBus);
-        if (mMixMixer != nullptr) {
-            mMixMixer->SetInputAFLMode(inputAFL, paflBus);
-            mMixMixer->SetOutputAFLMode(outputAFL, paflBus);
+        for (cControlGroupMember* member : mMembers) {
+            member->SetInputAFLMode(inputAFL, paflBus);
+            member->SetOutputAFLMode(outputAFL, paflBus);
         }
-        if (mFXReturnMixer != nullptr)
-            mFXReturnMixer->SetAFLMode(inputAFL, paflBus);
-        if (mFXSendMixer != nullptr)
-            mFXSendMixer->SetAFLMode(outputAFL, paflBus);
     }
     SetPAFLActiveLEDS();
 }

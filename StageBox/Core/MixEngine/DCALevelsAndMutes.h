@@ -6,10 +6,9 @@
 #include "StageBox/Core/MixEngine/DCAAttributes.h"
 
 #include <memory>
+#include <vector>
 
-class cFXSendMixer;
-class cMixMixer;
-class cMixer;
+class cControlGroupMember;
 class cMonitorMixer;
 class cNonVolatileStorageManager;
 class cStageBoxMIDIManager;
@@ -17,16 +16,17 @@ class cStageBoxSceneSafesOrRecallFilter;
 
 // The rack's "DCA Levels and Mutes": the level, mute, force to 0 dB and listens of the 32
 // control groups (groups 0 to 23 the DCAs, 24 to 31 the mute groups), kept in non-volatile
-// storage and pushed into the four mixers that own the member channels: the input mixer, the FX
-// return mixer, the FX send mixer and the mix mixer. Each mixer adds the current group levels to
-// its members' own and silences members of a muted or off group.
+// storage and pushed into every object that owns member channels (a cControlGroupMember; in the
+// rack the input mixer, the FX return mixer, the FX send mixer and the mix mixer, in that order).
+// Each member adds the current group levels to its channels' own and silences the channels of a
+// muted or off group.
 //
 // It is also the one arbiter of listening (PAFL) across the mixers: it keeps every PAFL bus's add
 // mode and input and output AFL modes, is asked by a mixer before one of its listens turns on,
 // puts the listens of mix outputs aside while an input-side listen is on and brings them back when
 // the last one ends, and keeps the PAFL active indication of every bus (parameter 0x118A + bus).
 //
-// The mixers, the monitor mixer and the MIDI manager link themselves in as they are built and out
+// The members, the monitor mixer and the MIDI manager link themselves in as they are built and out
 // as they go; every use skips one that is not linked. Runs on the syscall thread only; it has no
 // lock of its own. The implementation is split by job: DCALevelsAndMutes.cpp (storage, messages,
 // levels, mutes, MIDI, crossfades), DCALevelsAndMutesListening.cpp (listen arbitration, AFL
@@ -71,14 +71,12 @@ public:
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
     // --- Links, filled in by the objects themselves (null withdraws) --------------------------
-    void SetInputMixer(cMixer* mixer) { mInputMixer = mixer; }
-    void SetFXReturnMixer(cMixer* mixer) { mFXReturnMixer = mixer; }
-    void SetFXSendMixer(cFXSendMixer* mixer) { mFXSendMixer = mixer; }
-    void SetMixMixer(cMixMixer* mixer) { mMixMixer = mixer; }
+    // A member is given the groups' changes after the members added before it; adding one twice,
+    // or null, changes nothing.
+    void AddControlGroupMember(cControlGroupMember* member);
+    void RemoveControlGroupMember(const cControlGroupMember* member);
     void SetMonitorMixer(cMonitorMixer* monitorMixer) { mMonitorMixer = monitorMixer; }
     void SetMIDIManager(cStageBoxMIDIManager* midiManager) { mMIDIManager = midiManager; }
-    // Unlinks a channel mixer wherever it is linked.
-    void ForgetMixer(const cMixer* mixer);
     // While set (the editor mirrors a live system) crossfades do not run.
     void SetSuppressEditorLocalDependencies(bool suppress) { mSuppressEditorLocalDependencies = suppress; }
 
@@ -180,7 +178,7 @@ private:
 
     bool HandleParameter(const cKVNetMessage& message);
 
-    // Fan-out to the four mixers, in the order input, FX return, FX send, mix.
+    // Fan-out to the members, in the order they were added.
     void GiveGainToMixers(UBYTE group, GAIN gain);
     void GiveMuteToMixers(UBYTE group, bool mute);
     void GivePAFLStateToMixers(UBYTE group, UBYTE paflBus, bool on);
@@ -198,10 +196,7 @@ private:
     bool ReadStatusRecordHeader(const cKVNetMessage& message, int offset) const;
 
     const sMixerConfigurationSettings& mMixerConfiguration;
-    cMixer* mInputMixer = nullptr;
-    cMixer* mFXReturnMixer = nullptr;
-    cFXSendMixer* mFXSendMixer = nullptr;
-    cMixMixer* mMixMixer = nullptr;
+    std::vector<cControlGroupMember*> mMembers;
     cMonitorMixer* mMonitorMixer = nullptr;
     cStageBoxMIDIManager* mMIDIManager = nullptr;
 

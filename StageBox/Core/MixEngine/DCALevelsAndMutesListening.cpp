@@ -1,10 +1,10 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "StageBox/Core/MixEngine/ControlGroupMember.h"
 #include "StageBox/Core/MixEngine/DCALevelsAndMutes.h"
-#include "StageBox/Core/MixEngine/FXSendMixer.h"
-#include "StageBox/Core/MixEngine/MixMixer.h"
-#include "StageBox/Core/MixEngine/Mixer.h"
 #include "StageBox/Core/MixEngine/MonitorMixer.h"
+
+#include <algorithm>
 
 // Listening: which listens on a PAFL bus may be on together, across the four mixers and the
 // control groups. The input side (input channels, FX returns, groups and mono FX send mixes)
@@ -36,12 +36,8 @@ void cDCALevelsAndMutes::InputAFLMode(UBYTE paflBus, bool afl)
     mStored->mInputAFLMode[paflBus] = BoolToUBYTE(afl);
     if (paflBus >= GetNumberOfPAFLBuses())
         return;
-    if (mInputMixer != nullptr)
-        mInputMixer->SetAFLMode(afl, paflBus);
-    if (mMixMixer != nullptr)
-        mMixMixer->SetInputAFLMode(afl, paflBus);
-    if (mFXReturnMixer != nullptr)
-        mFXReturnMixer->SetAFLMode(afl, paflBus);
+    for (cControlGroupMember* member : mMembers)
+        member->SetInputAFLMode(afl, paflBus);
     SetMonitorPFLTrim(paflBus);
 }
 
@@ -52,10 +48,8 @@ void cDCALevelsAndMutes::OutputAFLMode(UBYTE paflBus, bool afl)
     mStored->mOutputAFLMode[paflBus] = BoolToUBYTE(afl);
     if (paflBus >= GetNumberOfPAFLBuses())
         return;
-    if (mFXSendMixer != nullptr)
-        mFXSendMixer->SetAFLMode(afl, paflBus);
-    if (mMixMixer != nullptr)
-        mMixMixer->SetOutputAFLMode(afl, paflBus);
+    for (cControlGroupMember* member : mMembers)
+        member->SetOutputAFLMode(afl, paflBus);
     SetMonitorPFLTrim(paflBus);
 }
 
@@ -89,9 +83,9 @@ void cDCALevelsAndMutes::SetDCAGroupPAFLState(UBYTE group, UBYTE paflBus, bool o
     if (paflBus >= GetNumberOfPAFLBuses() || attributes.mPAFLState[paflBus] == on)
         return;
     if (on) {
-        const bool members = (mInputMixer != nullptr && mInputMixer->AreAnyInputsInDCAGroup(group)) ||
-                             (mFXReturnMixer != nullptr && mFXReturnMixer->AreAnyInputsInDCAGroup(group)) ||
-                             (mMixMixer != nullptr && mMixMixer->AreAnyGroupsInDCAGroup(group));
+        const bool members = std::any_of(mMembers.begin(), mMembers.end(), [&](const cControlGroupMember* member) {
+            return member->AreAnyInputSideChannelsInDCAGroup(group);
+        });
         if (members)
             OverrideMixListens(paflBus);
         if (mStored->mPAFLAddMode[paflBus] == 0)
@@ -109,10 +103,10 @@ void cDCALevelsAndMutes::OverrideMixListens(UBYTE paflBus)
     if (mPAFLOverride[paflBus])
         return;
     mPAFLOverride[paflBus] = true;
-    if (mMixMixer != nullptr)
-        mMixMixer->StashAndClearMixPAFLS(paflBus);
-    if (mFXSendMixer != nullptr)
-        mFXSendMixer->StashAndClearMixPAFLS(paflBus);
+    // The last added first: the mix outputs' listens are put aside, and come back, before the FX
+    // sends', as the monitors take the wedge and IEM switches of the last listen restored.
+    for (auto member = mMembers.rbegin(); member != mMembers.rend(); ++member)
+        (*member)->StashAndClearMixPAFLS(paflBus);
 }
 
 void cDCALevelsAndMutes::CancelPAFLs(bool inputSide, UBYTE paflBus)
@@ -133,14 +127,8 @@ void cDCALevelsAndMutes::CancelPAFLOverride(UBYTE paflBus)
 
 void cDCALevelsAndMutes::CancelMixersPAFLs(UBYTE paflBus, bool force)
 {
-    if (mInputMixer != nullptr)
-        mInputMixer->CancelPAFLs(paflBus, force);
-    if (mFXReturnMixer != nullptr)
-        mFXReturnMixer->CancelPAFLs(paflBus, force);
-    if (mFXSendMixer != nullptr)
-        mFXSendMixer->CancelPAFLs(paflBus, force);
-    if (mMixMixer != nullptr)
-        mMixMixer->CancelPAFLs(paflBus, force);
+    for (cControlGroupMember* member : mMembers)
+        member->CancelPAFLs(paflBus, force);
 }
 
 // The channel mixers and the mix mixer forget the group listens of every bus when one bus is
@@ -178,24 +166,20 @@ void cDCALevelsAndMutes::SetPAFLActiveLEDS(UBYTE paflBus)
 {
     if (!IsPAFLBusValid(paflBus))
         return;
-    bool inputSide = mInputMixer != nullptr && mInputMixer->GetGlobalPAFLActive(paflBus);
-    if (!inputSide && mFXReturnMixer != nullptr)
-        inputSide = mFXReturnMixer->GetGlobalPAFLActive(paflBus);
-    if (!inputSide && mMixMixer != nullptr)
-        inputSide = mMixMixer->GetGroupPAFLActive(paflBus);
+    const bool inputSide = std::any_of(mMembers.begin(), mMembers.end(), [&](const cControlGroupMember* member) {
+        return member->IsInputSidePAFLActive(paflBus);
+    });
     mInputSidePAFLActive[paflBus] = inputSide;
 
     if (!inputSide && mPAFLOverride[paflBus]) {
-        if (mMixMixer != nullptr)
-            mMixMixer->RestoreMixPAFLS(paflBus);
-        if (mFXSendMixer != nullptr)
-            mFXSendMixer->RestoreMixPAFLS(paflBus);
+        for (auto member = mMembers.rbegin(); member != mMembers.rend(); ++member)
+            (*member)->RestoreMixPAFLS(paflBus);
         mPAFLOverride[paflBus] = false;
     }
 
-    bool outputSide = mMixMixer != nullptr && mMixMixer->GetGlobalPAFLActive(paflBus);
-    if (!outputSide && mFXSendMixer != nullptr)
-        outputSide = mFXSendMixer->GetGlobalPAFLActive(paflBus);
+    const bool outputSide = std::any_of(mMembers.begin(), mMembers.end(), [&](const cControlGroupMember* member) {
+        return member->IsOutputSidePAFLActive(paflBus);
+    });
     mOutputSidePAFLActive[paflBus] = outputSide;
 
     SendUBYTE(UWORD(kPAFLActiveBaseMethod + paflBus), BoolToUBYTE(inputSide || outputSide));
@@ -203,8 +187,8 @@ void cDCALevelsAndMutes::SetPAFLActiveLEDS(UBYTE paflBus)
     bool anyGroup = false;
     for (UBYTE group = 0; group < kNumberOfGroups && !anyGroup; ++group)
         anyGroup = mGroups[group].mPAFLState[paflBus];
-    if (mMixMixer != nullptr)
-        mMixMixer->SetDefaultMainPAFL(paflBus, !inputSide && !outputSide && !anyGroup);
+    for (cControlGroupMember* member : mMembers)
+        member->SetDefaultMainPAFL(paflBus, !inputSide && !outputSide && !anyGroup);
 
     SetMonitorPFLTrim(paflBus);
     mPAFLChanged = true;
@@ -233,6 +217,6 @@ void cDCALevelsAndMutes::SetOffline(bool offline)
         SendUBYTE(UWORD(kPAFLActiveBaseMethod + paflBus), 0);
         SetMonitorPFLTrim(paflBus);
     }
-    if (mMixMixer != nullptr)
-        mMixMixer->SetPendingDefaultMainPAFL();
+    for (cControlGroupMember* member : mMembers)
+        member->SetPendingDefaultMainPAFL();
 }

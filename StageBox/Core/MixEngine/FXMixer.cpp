@@ -36,7 +36,7 @@ cFXMixer::cFXMixer(cNonVolatileStorageManager& storage, cFXMixerDriver* driver,
     , mMIDIManager(nullptr)
 {
     if (dcaLevelsAndMutes != nullptr)
-        dcaLevelsAndMutes->SetFXReturnMixer(this);
+        dcaLevelsAndMutes->AddControlGroupMember(this);
     if (followPanSettings != nullptr)
         followPanSettings->RegisterListener(this);
     ConfigureInputStereoStatus();

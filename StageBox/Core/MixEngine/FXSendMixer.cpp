@@ -43,7 +43,7 @@ cFXSendMixer::cFXSendMixer(cNonVolatileStorageManager& storage, cFXSendMixerDriv
     , mSuppressEditorLocalDependencies(false)
 {
     if (mDCALevelsAndMutes != nullptr)
-        mDCALevelsAndMutes->SetFXSendMixer(this);
+        mDCALevelsAndMutes->AddControlGroupMember(this);
 
     mStartSentinel = reinterpret_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
     mAttributes = reinterpret_cast<sFXSendAttributes*>(storage.AllocateBBSRAM(sizeof(sFXSendAttributes) * kNumberOfFXSends));
@@ -71,7 +71,7 @@ cFXSendMixer::~cFXSendMixer()
 {
     Unregister();
     if (mDCALevelsAndMutes != nullptr)
-        mDCALevelsAndMutes->SetFXSendMixer(nullptr);
+        mDCALevelsAndMutes->RemoveControlGroupMember(this);
 }
 
 // --- Index checks ------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafeRecallFilters.h"
+#include "StageBox/Core/MixEngine/ControlGroupMember.h"
 #include "StageBox/Core/MixEngine/FXSendAttributes.h"
 
 class cDCALevelsAndMutes;
@@ -23,7 +24,7 @@ class cStageBoxSceneSafesOrRecallFilter;
 //
 // Every public operation refuses a send, control group or PAFL bus that does not exist with an
 // error trace and changes nothing.
-class cFXSendMixer : public cNetObject
+class cFXSendMixer : public cNetObject, public cControlGroupMember
 {
 public:
     static constexpr UBYTE kNumberOfFXSends = 16;
@@ -82,18 +83,21 @@ public:
     void SetIEMOnSwitch(UBYTE send, bool on);
 
     // --- Pushed in by the DCA object ------------------------------------------------------------
-    void SetDCAGroupGain(UBYTE dca, GAIN gain);
-    void SetDCAGroupMute(UBYTE dca, bool mute);
-    void SetDCAGroupPAFLState(UBYTE dca, UBYTE paflBus, bool on);
+    void SetDCAGroupGain(UBYTE dca, GAIN gain) override;
+    void SetDCAGroupMute(UBYTE dca, bool mute) override;
+    void SetDCAGroupPAFLState(UBYTE dca, UBYTE paflBus, bool on) override;
     // Output AFL mode of the bus: after-fade (true) or pre-fade listen.
     void SetAFLMode(bool afl, UBYTE paflBus);
     // Clears the group listen mirrors of the bus and every send's listen on it (with force every
     // send's listen parameter is reported, whatever it was).
-    void CancelPAFLs(UBYTE paflBus, bool force);
+    void CancelPAFLs(UBYTE paflBus, bool force) override;
     // Puts the sends' listens on the bus aside and clears them, and brings them back.
-    void StashAndClearMixPAFLS(UBYTE paflBus);
-    void RestoreMixPAFLS(UBYTE paflBus);
+    void StashAndClearMixPAFLS(UBYTE paflBus) override;
+    void RestoreMixPAFLS(UBYTE paflBus) override;
     bool GetGlobalPAFLActive(UBYTE paflBus) const;
+    // The sends are heard on the output side of the listen buses.
+    void SetOutputAFLMode(bool afl, UBYTE paflBus) override { SetAFLMode(afl, paflBus); }
+    bool IsOutputSidePAFLActive(UBYTE paflBus) const override { return GetGlobalPAFLActive(paflBus); }
 
     // From the monitor manager.
     void MutePAFLBuss(bool mute, UBYTE paflBus);

@@ -47,7 +47,7 @@ cInputMixer::cInputMixer(cNonVolatileStorageManager& storage, cInputMixerDriver*
     if (mGangs != nullptr)
         mGangs->SetInputMixer(this);
     if (dcaLevelsAndMutes != nullptr)
-        dcaLevelsAndMutes->SetInputMixer(this);
+        dcaLevelsAndMutes->AddControlGroupMember(this);
     if (followPanSettings != nullptr)
         followPanSettings->RegisterListener(this);
     ConfigureInputStereoStatus();

@@ -57,7 +57,7 @@ cMixMixer::cMixMixer(cMixMixerDriver& driver, cNonVolatileStorageManager& storag
     , mParameterDecoder(*this)
 {
     if (mDCALevelsAndMutes != nullptr)
-        mDCALevelsAndMutes->SetMixMixer(this);
+        mDCALevelsAndMutes->AddControlGroupMember(this);
     if (mGangs != nullptr)
         mGangs->SetMixMixer(this);
     if (mFollowPanSettings != nullptr)
@@ -131,7 +131,7 @@ cMixMixer::~cMixMixer()
     if (mGangs != nullptr)
         mGangs->SetMixMixer(nullptr);
     if (mDCALevelsAndMutes != nullptr)
-        mDCALevelsAndMutes->SetMixMixer(nullptr);
+        mDCALevelsAndMutes->RemoveControlGroupMember(this);
 }
 
 void cMixMixer::ResetAllRecords()

@@ -3,6 +3,7 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/StageBox/MixSceneSafeRecallFilter.h"
+#include "StageBox/Core/MixEngine/ControlGroupMember.h"
 #include "StageBox/Core/MixEngine/FollowPanSettingsListener.h"
 #include "StageBox/Core/MixEngine/MixAttributes.h"
 #include "StageBox/Core/MixEngine/MixMixerNeighbours.h"
@@ -33,7 +34,7 @@ class cStageBoxSceneSafesOrRecallFilter;
 // MixMixerGangsAndFollowPan.cpp (gang synchronisation, MIDI and follow pan). The parameter
 // messages are taken apart by a cMixMixerParameterDecoder and the status record is written and
 // applied by a cMixMixerStatusRecord, each reaching into this object's state.
-class cMixMixer : public cNetObject, public cFollowPanSettingsListener
+class cMixMixer : public cNetObject, public cFollowPanSettingsListener, public cControlGroupMember
 {
 public:
     static constexpr UBYTE kNumberOfMixes = sMixAttributes::kNumberOfMixes;
@@ -149,25 +150,29 @@ public:
     void SetRawGain(UBYTE source, UBYTE destination, GAIN gain);
 
     // Control groups ("DCA Levels and Mutes").
-    void SetDCAGroupGain(UBYTE group, GAIN gain);
-    void SetDCAGroupMute(UBYTE group, bool mute);
-    void SetDCAGroupPAFLState(UBYTE group, UBYTE paflBus, bool listen);
+    void SetDCAGroupGain(UBYTE group, GAIN gain) override;
+    void SetDCAGroupMute(UBYTE group, bool mute) override;
+    void SetDCAGroupPAFLState(UBYTE group, UBYTE paflBus, bool listen) override;
     bool AreAnyGroupsInDCAGroup(UBYTE group) const;
+    // The groups are heard on the input side of the listen buses, every other mix on the output side.
+    bool AreAnyInputSideChannelsInDCAGroup(UBYTE group) const override { return AreAnyGroupsInDCAGroup(group); }
     bool AreAnyMixesInDCAGroup(UBYTE group) const;
     bool IsChannelMutedByDCA(UBYTE mix) const;
     // Left a scene preview: the next live recall turns every bus's default main PAFL back on.
-    void SetPendingDefaultMainPAFL() { mPendingDefaultMainPAFL = true; }
+    void SetPendingDefaultMainPAFL() override { mPendingDefaultMainPAFL = true; }
 
     // Listening.
-    void CancelPAFLs(UBYTE paflBus, bool force);
-    void SetOutputAFLMode(bool afl, UBYTE paflBus);
-    void SetInputAFLMode(bool afl, UBYTE paflBus);
+    void CancelPAFLs(UBYTE paflBus, bool force) override;
+    void SetOutputAFLMode(bool afl, UBYTE paflBus) override;
+    void SetInputAFLMode(bool afl, UBYTE paflBus) override;
     bool GetGlobalPAFLActive(UBYTE paflBus) const;
     bool GetGroupPAFLActive(UBYTE paflBus) const;
+    bool IsInputSidePAFLActive(UBYTE paflBus) const override { return GetGroupPAFLActive(paflBus); }
+    bool IsOutputSidePAFLActive(UBYTE paflBus) const override { return GetGlobalPAFLActive(paflBus); }
     bool IsPAFLActive(UBYTE mix, UBYTE paflBus) const;
-    void StashAndClearMixPAFLS(UBYTE paflBus);
-    void RestoreMixPAFLS(UBYTE paflBus);
-    void SetDefaultMainPAFL(UBYTE paflBus, bool on);
+    void StashAndClearMixPAFLS(UBYTE paflBus) override;
+    void RestoreMixPAFLS(UBYTE paflBus) override;
+    void SetDefaultMainPAFL(UBYTE paflBus, bool on) override;
     // From the monitor manager while a listen point feeds the bus instead.
     void MutePAFLBuss(bool mute, UBYTE paflBus);
 

@@ -106,7 +106,7 @@ cMixer::~cMixer()
     if (mFollowPanSettings != nullptr)
         mFollowPanSettings->UnregisterListener(this);
     if (mDCALevelsAndMutes != nullptr)
-        mDCALevelsAndMutes->ForgetMixer(this);
+        mDCALevelsAndMutes->RemoveControlGroupMember(this);
 }
 
 void cMixer::InformObjectsOfNewTotalGain(UBYTE)

@@ -3,6 +3,7 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/StageBox/InputSceneSafeRecallFilter.h"
+#include "StageBox/Core/MixEngine/ControlGroupMember.h"
 #include "StageBox/Core/MixEngine/FollowPanSettingsListener.h"
 #include "StageBox/Core/MixEngine/InputAttributes.h"
 #include "StageBox/Core/MixEngine/MixerMethodBases.h"
@@ -32,7 +33,7 @@ struct sMixerPanMessage;
 // what they do beyond the common handling of a message: copies to a gang and MIDI reports. The
 // base decodes and range-checks the methods; the public operations check their indexes once more
 // and refuse an input, bus, control group or listen bus that does not exist with an error trace.
-class cMixer : public cNetObject, public cFollowPanSettingsListener
+class cMixer : public cNetObject, public cFollowPanSettingsListener, public cControlGroupMember
 {
 public:
     static constexpr UBYTE kNumberOfMixes = 64;
@@ -180,15 +181,19 @@ public:
     bool IsMixNumberFollowPanOn(UBYTE bus) const;
 
     // --- DCA groups, pushed in by the DCA object --------------------------------------------
-    void SetDCAGroupGain(UBYTE dca, GAIN gain);
-    void SetDCAGroupMute(UBYTE dca, bool mute);
-    void SetDCAGroupPAFLState(UBYTE dca, UBYTE paflBus, bool on);
+    void SetDCAGroupGain(UBYTE dca, GAIN gain) override;
+    void SetDCAGroupMute(UBYTE dca, bool mute) override;
+    void SetDCAGroupPAFLState(UBYTE dca, UBYTE paflBus, bool on) override;
+    // The inputs are heard on the input side of the listen buses.
+    void SetInputAFLMode(bool afl, UBYTE paflBus) override { SetAFLMode(afl, paflBus); }
+    bool IsInputSidePAFLActive(UBYTE paflBus) const override { return GetGlobalPAFLActive(paflBus); }
+    bool AreAnyInputSideChannelsInDCAGroup(UBYTE dca) const override { return AreAnyInputsInDCAGroup(dca); }
 
     // --- Listening -------------------------------------------------------------------------
     void SetPAFLState(UBYTE input, UBYTE paflBus, bool on);
     // Clears every listen on the bus (with force: reports every input and crosspoint whatever
     // it was) and the whole DCA listen mirror.
-    void CancelPAFLs(UBYTE paflBus, bool force);
+    void CancelPAFLs(UBYTE paflBus, bool force) override;
     void SetAFLMode(bool afl, UBYTE paflBus);
     void SetAFLTrim(GAIN trim, UBYTE paflBus);
     void MutePAFLBuss(bool mute, UBYTE paflBus);

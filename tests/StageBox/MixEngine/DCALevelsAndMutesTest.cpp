@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,6 +49,21 @@ std::vector<UBYTE> DCATestGainFade(GAIN gain, UWORD frames)
     bytes.push_back(UBYTE(frames & 0xFF));
     return bytes;
 }
+
+// A member of another kind than the mixers, as processing and FX units will be: it records the
+// levels it is given and reports an input-side listen when told to.
+class cDCATestMember : public cControlGroupMember
+{
+public:
+    void SetDCAGroupGain(UBYTE group, GAIN gain) override { mGains.push_back({group, gain}); }
+    void SetDCAGroupMute(UBYTE, bool) override {}
+    void SetDCAGroupPAFLState(UBYTE, UBYTE, bool) override {}
+    void CancelPAFLs(UBYTE, bool) override {}
+    bool IsInputSidePAFLActive(UBYTE paflBus) const override { return mListening && paflBus == 0; }
+
+    std::vector<std::pair<UBYTE, GAIN>> mGains;
+    bool mListening = false;
+};
 
 class DCALevelsAndMutesTest : public ::testing::Test
 {
@@ -445,6 +461,29 @@ TEST_F(DCALevelsAndMutesTest, AFLModesReachTheMixersOfTheirSide)
     EXPECT_TRUE(DCA().GetInputAFLMode(5)) << "stored for a bus the configuration may have later";
     EXPECT_EQ(mRack.SentBy(DCA(), kDCATestInputAFL + 5), (tDCATestPayloads{{1}}));
     EXPECT_EQ(mRack.Log().ErrorCount(), 0);
+}
+
+TEST_F(DCALevelsAndMutesTest, AnyMemberAddedTakesTheLevelsAndCountsForTheListens)
+{
+    AssignMembers(4);
+    cDCATestMember member;
+    DCA().AddControlGroupMember(&member);
+    DCA().AddControlGroupMember(&member);
+    SendDCA(kDCATestGain + 4, DCATestGain(-1536));
+    EXPECT_EQ(member.mGains, (std::vector<std::pair<UBYTE, GAIN>>{{4, -1536}})) << "added twice, told once";
+    EXPECT_EQ(MemberTotals(), AllMembers(-1536));
+
+    member.mListening = true;
+    DCA().SetPAFLActiveLEDS(0);
+    EXPECT_TRUE(DCA().IsPAFLActive(0));
+    EXPECT_TRUE(DCA().IsPFLTrimActive(0)) << "heard on the input side, before the fader by default";
+
+    DCA().RemoveControlGroupMember(&member);
+    SendDCA(kDCATestGain + 4, DCATestGain(0));
+    EXPECT_EQ(member.mGains.size(), 1u);
+    EXPECT_EQ(MemberTotals(), AllMembers(0)) << "the mixers are members still";
+    DCA().SetPAFLActiveLEDS(0);
+    EXPECT_FALSE(DCA().IsPAFLActive(0));
 }
 
 TEST_F(DCALevelsAndMutesTest, ANewLinkIsToldTheCurrentValues)
