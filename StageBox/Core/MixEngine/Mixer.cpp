@@ -286,13 +286,14 @@ bool cMixer::GetInputMute(UBYTE input) const
     return IsInputValid(input) && mInputAttributes[input].mMute;
 }
 
+// Asked for every send of every crosspoint worked out: it scans all groups without a branch per
+// group, whose outcome the branch predictor could only guess.
 bool cMixer::IsAssignedToMutedDCA(const sInputAttributes& attributes) const
 {
-    for (UBYTE dca = 0; dca < kNumberOfControlGroups; ++dca) {
-        if (attributes.mInDCAGroup[dca] && mDCAMute[dca])
-            return true;
-    }
-    return false;
+    bool muted = false;
+    for (UBYTE dca = 0; dca < kNumberOfControlGroups; ++dca)
+        muted |= attributes.mInDCAGroup[dca] & mDCAMute[dca];
+    return muted;
 }
 
 bool cMixer::IsChannelMuted(UBYTE input) const
