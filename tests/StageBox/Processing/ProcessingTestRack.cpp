@@ -4,6 +4,7 @@ cProcessingTestRack::cProcessingTestRack(std::initializer_list<UBYTE> stereoPair
     : mPreviousIdentity(gRKIdentification)
     , mListener("Processing Test Listener", 0x200)
     , mRequester("Processing Test Requester", 1)
+    , mInputMixer("Input Mixer", 0x3200)
 {
     gRKIdentification = &mIdentity;
     SetStereoPairs(stereoPairs);
@@ -62,4 +63,9 @@ std::vector<std::vector<UBYTE>> cProcessingTestRack::Heard(UWORD method) const
 std::vector<UBYTE> UWORDBytes(UWORD value)
 {
     return {UBYTE(value >> 8), UBYTE(value & 0xFF)};
+}
+
+std::vector<UBYTE> GainBytes(GAIN gain)
+{
+    return UWORDBytes(UWORD(gain + 0x8000));
 }

@@ -19,8 +19,8 @@
 
 // What the processing blocks stand on: messaging with a system builder, the rack identity
 // (installed as gRKIdentification, with the given input pairs stereo), one storage file that can
-// be opened again as a rack restart does, the recording hardware, a listener to link to the units
-// and a requester for the store protocol.
+// be opened again as a rack restart does, the recording hardware, a listener to link to the units,
+// a requester for the store protocol and a recording "Input Mixer".
 class cProcessingTestRack
 {
 public:
@@ -48,6 +48,8 @@ public:
 
     cRecordingNetObject& Listener() { return mListener; }
     cRecordingNetObject& Requester() { return mRequester; }
+    // Stands in for "Input Mixer", whose fader and mute parameters the direct outputs follow.
+    cRecordingNetObject& InputMixer() { return mInputMixer; }
 
     // Links the listener's parameter to the object's parameter one way (synchronised when asked).
     void Listen(const cNetObject& object, UWORD method, bool sync = false);
@@ -77,6 +79,9 @@ private:
     cDSPM5637x mMonitorDSPs[2];
     cRecordingNetObject mListener;
     cRecordingNetObject mRequester;
+    cRecordingNetObject mInputMixer;
 };
 
 std::vector<UBYTE> UWORDBytes(UWORD value);
+// A gain in its wire form.
+std::vector<UBYTE> GainBytes(GAIN gain);

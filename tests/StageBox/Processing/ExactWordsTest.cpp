@@ -1,0 +1,123 @@
+#include "StageBox/Core/Processing/DigitalAttenuator.h"
+#include "StageBox/Core/Processing/DigitalAttenuatorDriver.h"
+#include "StageBox/Core/Processing/DirectOutput.h"
+#include "StageBox/Core/Processing/DirectOutputDriver.h"
+#include "tests/StageBox/Processing/ProcessingTestRack.h"
+
+#include "QRVCommon/CoeffLookup.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+// The words the processing blocks leave on the recording hardware for a given setting, one
+// case each: a case drives the blocks through their messages and reads back the words.
+
+namespace {
+
+using tWords = std::vector<ULONG>;
+
+ULONG Negated(ULONG word)
+{
+    return ULONG(0) - word;
+}
+
+// An FPGA input trim of input 1 and a talkback-style DSP trim at Y 2239, with the given
+// messages sent to both; the two words written last.
+tWords TrimWords(cProcessingTestRack& rack, const std::vector<std::pair<UWORD, std::vector<UBYTE>>>& messages)
+{
+    cDigitalAttenuatorDriver fpga("Digital Attenuator Input Channel 01", nullptr, 0, rack.Storage(), &rack.InputProc(),
+                                  cFPGAInputProc::GetInputTrimCoefficientAddress(0));
+    cDigitalAttenuatorDriver dsp("Talkback Digital Attenuator", &rack.MonitorDSP(1), 2239, rack.Storage(), nullptr, 0);
+    for (const auto& message : messages) {
+        rack.Post(*fpga.GetDigitalAttenuator(), message.first, message.second);
+        rack.Post(*dsp.GetDigitalAttenuator(), message.first, message.second);
+    }
+    return {*rack.InputProc().GetLastCoefficientWord(3), *rack.MonitorDSP(1).GetLastYMemWord(2239)};
+}
+
+
+std::vector<UBYTE> Delta(GAIN delta)
+{
+    return UWORDBytes(UWORD(delta));
+}
+
+struct sWordsCase
+{
+    const char* mName;
+    std::function<tWords(cProcessingTestRack&)> mRun;
+    tWords mWords;
+};
+
+const std::vector<sWordsCase>& WordsCases()
+{
+    static const std::vector<sWordsCase> cases{
+        {"trim 0 dB on the FPGA and a DSP", [](cProcessingTestRack& rack) { return TrimWords(rack, {{cDigitalAttenuator::kGainMethod, GainBytes(0)}}); },
+         {67108864, 529285}},
+        {"trim 0 dB with polarity",
+         [](cProcessingTestRack& rack) {
+             return TrimWords(rack, {{cDigitalAttenuator::kPolarityMethod, {1}}});
+         },
+         {Negated(67108864), Negated(529285)}},
+        {"trim +0.2 dB (51) is in the dead band",
+         [](cProcessingTestRack& rack) { return TrimWords(rack, {{cDigitalAttenuator::kGainMethod, GainBytes(51)}}); },
+         {67108864, 529285}},
+        {"trim -0.2 dB (-51) is in the dead band",
+         [](cProcessingTestRack& rack) { return TrimWords(rack, {{cDigitalAttenuator::kGainMethod, GainBytes(-51)}}); },
+         {67108864, 529285}},
+        {"trim +52 is outside the dead band",
+         [](cProcessingTestRack& rack) {
+             tWords words = TrimWords(rack, {{cDigitalAttenuator::kGainMethod, GainBytes(52)}});
+             return tWords{words[0] != 67108864u, words[1] != 529285u};
+         },
+         {1, 1}},
+        {"trim muted writes 0 on both",
+         [](cProcessingTestRack& rack) { return TrimWords(rack, {{cDigitalAttenuator::kMuteMethod, {1}}}); },
+         {0, 0}},
+        {"follow-preamp +20 and +10 dB give +24 dB",
+         [](cProcessingTestRack& rack) {
+             return TrimWords(rack, {{cDigitalAttenuator::kFollowPreampMethod, {1}},
+                                     {cDigitalAttenuator::kPreampCompensationMethod, Delta(20 * 256)},
+                                     {cDigitalAttenuator::kPreampCompensationMethod, Delta(10 * 256)}});
+         },
+         {(ULONG(COEFF_LOOKUP.GetCoeffS3d24(24 * 256, 0, 0)) >> 2) & ~0xFu, ULONG(COEFF_LOOKUP.GetCoeffSd23(24 * 256 - 6164, 0, 0))}},
+        {"follow-preamp then -10 dB gives +20 dB",
+         [](cProcessingTestRack& rack) {
+             return TrimWords(rack, {{cDigitalAttenuator::kFollowPreampMethod, {1}},
+                                     {cDigitalAttenuator::kPreampCompensationMethod, Delta(20 * 256)},
+                                     {cDigitalAttenuator::kPreampCompensationMethod, Delta(10 * 256)},
+                                     {cDigitalAttenuator::kPreampCompensationMethod, Delta(-10 * 256)}});
+         },
+         {(ULONG(COEFF_LOOKUP.GetCoeffS3d24(20 * 256, 0, 0)) >> 2) & ~0xFu, ULONG(COEFF_LOOKUP.GetCoeffSd23(20 * 256 - 6164, 0, 0))}},
+        {"direct output trim -10 dB following a fader at -5 dB",
+         [](cProcessingTestRack& rack) {
+             cDirectOutputDriver driver("Direct Output, Input Channel 01", 0, rack.Storage(), &rack.InputProc(),
+                                        cFPGAInputProc::GetDirectOutTrimAddress(0));
+             cDirectOutput& unit = *driver.GetDirectOutput();
+             rack.Post(unit, cDirectOutput::kFollowMuteMethod, {1});
+             rack.Post(unit, cDirectOutput::kChannelMuteMethod, {0});
+             rack.Post(unit, cDirectOutput::kFaderGainMethod, GainBytes(-5 * 256));
+             rack.Post(unit, cDirectOutput::kTrimMethod, GainBytes(-10 * 256));
+             return tWords{*rack.InputProc().GetLastCoefficientWord(114)};
+         },
+         {ULONG(COEFF_LOOKUP.GetCoeffS3d24(-15 * 256, 0, 0)) & ~0xFu}},
+    };
+    return cases;
+}
+
+class ExactWords : public ::testing::TestWithParam<size_t>
+{
+};
+
+TEST_P(ExactWords, AreWrittenToTheRecordingHardware)
+{
+    const sWordsCase& c = WordsCases()[GetParam()];
+    SCOPED_TRACE(c.mName);
+    cProcessingTestRack rack;
+    EXPECT_EQ(c.mRun(rack), c.mWords);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProcessingBlocks, ExactWords, ::testing::Range(size_t(0), WordsCases().size()));
+
+} // namespace
