@@ -2,6 +2,10 @@
 #include "StageBox/Core/Processing/DigitalAttenuatorDriver.h"
 #include "StageBox/Core/Processing/DirectOutput.h"
 #include "StageBox/Core/Processing/DirectOutputDriver.h"
+#include "StageBox/Core/Processing/PreampModel.h"
+#include "StageBox/Core/Processing/PreampModelDriver.h"
+#include "StageBox/Core/Processing/StereoImage.h"
+#include "StageBox/Core/Processing/StereoImageDriver.h"
 #include "tests/StageBox/Processing/ProcessingTestRack.h"
 
 #include "QRVCommon/CoeffLookup.h"
@@ -102,6 +106,34 @@ const std::vector<sWordsCase>& WordsCases()
              return tWords{*rack.InputProc().GetLastCoefficientWord(114)};
          },
          {ULONG(COEFF_LOOKUP.GetCoeffS3d24(-15 * 256, 0, 0)) & ~0xFu}},
+        {"stereo width 50: direct and cross gains, and their coefficients on a pair's left channel",
+         [](cProcessingTestRack& rack) {
+             rack.SetStereoPairs({0});
+             cStereoImageDriver driver("Stereo Image Input Channel 01", true, rack.Storage(), 0, &rack.InputProc(),
+                                       cFPGAInputProc::GetStereoImageInputCoeffAddress(0),
+                                       cFPGAInputProc::GetStereoImageStereoContributionCoeffAddress(0));
+             rack.Post(*driver.GetStereoImage(), cStereoImage::kWidthMethod, UWORDBytes(50));
+             return tWords{ULONG(cStereoImageDriver::DirectGain(50)), ULONG(cStereoImageDriver::CrossGain(50)),
+                           *rack.InputProc().GetLastCoefficientWord(1), *rack.InputProc().GetLastCoefficientWord(2)};
+         },
+         {ULONG(-352), ULONG(-4271), ULONG(COEFF_LOOKUP.GetCoeffS3d24(-352, 0, 0)) & ~0xFu,
+          ULONG(COEFF_LOOKUP.GetCoeffS3d24(-4271, 0, 0)) & ~0xFu}},
+        {"preamp mode 2, type 2, drive 128: harmonic gain 0x7E00 and clip table A[11]",
+         [](cProcessingTestRack& rack) {
+             cPreampModelDriver driver("Preamp Model Input Channel 01", &rack.InputProc(),
+                                       cFPGAInputProc::GetPreAmpModelParameterList(0), rack.Storage());
+             cPreampModel& unit = *driver.GetPreampModel();
+             rack.Post(unit, PARAMETER_BASE + cPreampModel::PM_TUBE_STAGE_TYPE, UWORDBytes(0x8020));
+             rack.Post(unit, PARAMETER_BASE + cPreampModel::PM_TUBE_STAGE_DRIVE, UWORDBytes(128));
+             rack.Post(unit, PARAMETER_BASE + cPreampModel::PM_IN, {1});
+             rack.Post(unit, PARAMETER_BASE + cPreampModel::PM_MODE, {2});
+             const sPreAmpModelAddressList list = cFPGAInputProc::GetPreAmpModelParameterList(0);
+             return tWords{*rack.InputProc().GetLastCoefficientWord(list.mAddresses[0]),
+                           *rack.InputProc().GetLastCoefficientWord(list.mAddresses[6]),
+                           *rack.InputProc().GetLastCoefficientWord(list.mAddresses[7])};
+         },
+         {ULONG(COEFF_LOOKUP.GetCoeffS3d24(GAIN(0x7E00 - 0x8000), 0, 0)) & ~0xFu,
+          ULONG(SLONG(0.165 * 268435456.0)) & ~0xFu, ULONG(SLONG(-0.17 * 268435456.0)) & ~0xFu}},
     };
     return cases;
 }
