@@ -2,6 +2,7 @@
 #include "StageBox/Core/Processing/DigitalAttenuatorDriver.h"
 #include "StageBox/Core/Processing/DirectOutput.h"
 #include "StageBox/Core/Processing/DirectOutputDriver.h"
+#include "StageBox/Core/Processing/GlobalGainTrackingManager.h"
 #include "StageBox/Core/Processing/PreampModel.h"
 #include "StageBox/Core/Processing/PreampModelDriver.h"
 #include "StageBox/Core/Processing/StereoImage.h"
@@ -12,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The words the processing blocks leave on the recording hardware for a given setting, one
@@ -134,6 +137,27 @@ const std::vector<sWordsCase>& WordsCases()
          },
          {ULONG(COEFF_LOOKUP.GetCoeffS3d24(GAIN(0x7E00 - 0x8000), 0, 0)) & ~0xFu,
           ULONG(SLONG(0.165 * 268435456.0)) & ~0xFu, ULONG(SLONG(-0.17 * 268435456.0)) & ~0xFu}},
+        {"gain tracking of inputs 3 to 4 with pairs 2/3 and 4/5 stereo switches inputs 2 to 5",
+         [](cProcessingTestRack& rack) {
+             rack.SetStereoPairs({1, 2});
+             std::vector<std::unique_ptr<cDigitalAttenuatorDriver>> trims;
+             char name[64];
+             for (int c = 1; c <= 128; ++c) {
+                 std::snprintf(name, sizeof(name), "Digital Attenuator Input Channel %02d", c);
+                 trims.push_back(std::make_unique<cDigitalAttenuatorDriver>(name, nullptr, 0, rack.Storage(),
+                                                                            &rack.InputProc(), UWORD(c * 128 + 3)));
+             }
+             cGlobalGainTrackingManager manager;
+             rack.System().DeliverAll();
+             rack.Post(manager, cGlobalGainTrackingManager::kCommandMethod, {1, 3, 4, 1});
+             tWords following;
+             for (UBYTE input = 0; input < 128; ++input) {
+                 if (trims[input]->GetDigitalAttenuator()->GetFollowPreamp())
+                     following.push_back(input);
+             }
+             return following;
+         },
+         {2, 3, 4, 5}},
     };
     return cases;
 }
