@@ -1,3 +1,5 @@
+#include "StageBox/Core/MixEngine/PFLDelayDriver.h"
+#include "StageBox/Core/Processing/Delay.h"
 #include "StageBox/Core/Processing/DigitalAttenuator.h"
 #include "StageBox/Core/Processing/DigitalAttenuatorDriver.h"
 #include "StageBox/Core/Processing/DirectOutput.h"
@@ -9,6 +11,7 @@
 #include "StageBox/Core/Processing/StereoImageDriver.h"
 #include "tests/StageBox/Processing/ProcessingTestRack.h"
 
+#include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/CoeffLookup.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +51,38 @@ tWords TrimWords(cProcessingTestRack& rack, const std::vector<std::pair<UWORD, s
 std::vector<UBYTE> Delta(GAIN delta)
 {
     return UWORDBytes(UWORD(delta));
+}
+
+// A PFL delay of the given samples, written on the second tick: the two line words.
+tWords PFLDelayWords(cProcessingTestRack& rack, UWORD samples)
+{
+    cPFLDelayDriver driver(0, 0, &rack.MonitorDSP(0), rack.Storage());
+    rack.System().Tick(2);
+    rack.Post(*driver.GetDelay(), cDelay::kDelayMethod, UWORDBytes(samples));
+    rack.System().Tick(2);
+    return {*rack.MonitorDSP(0).GetLastXMemWord(4176), *rack.MonitorDSP(0).GetLastXMemWord(4178)};
+}
+
+// The ticks after a delay change on which the PFL delay mutes (Y 2218 written with the mute
+// coefficient), writes its line and unmutes.
+tWords DelayTicks(cProcessingTestRack& rack, bool mute)
+{
+    cPFLDelayDriver driver(0, 0, &rack.MonitorDSP(0), rack.Storage());
+    rack.System().Tick(2);
+    rack.Post(*driver.GetDelay(), cDelay::kMuteOnDelayChangeMethod, {BoolToUBYTE(mute)});
+    rack.Post(*driver.GetDelay(), cDelay::kDelayMethod, UWORDBytes(100));
+    tWords ticks;
+    for (ULONG tick = 1; tick <= 5; ++tick) {
+        rack.MonitorDSP(0).ClearWrites();
+        rack.System().Tick();
+        if (rack.MonitorDSP(0).GetLastYMemWord(2218) == ULONG(COEFF_LOOKUP.GetCoeffSd23(-16384, 0, 0)))
+            ticks.push_back(tick * 10 + 1);
+        if (rack.MonitorDSP(0).GetLastXMemWord(4176).has_value())
+            ticks.push_back(tick * 10 + 2);
+        if (rack.MonitorDSP(0).GetLastYMemWord(2218) == 0x7FFFFFu)
+            ticks.push_back(tick * 10 + 3);
+    }
+    return ticks;
 }
 
 struct sWordsCase
@@ -158,6 +193,17 @@ const std::vector<sWordsCase>& WordsCases()
              return following;
          },
          {2, 3, 4, 5}},
+        {"PFL delay 8190 samples", [](cProcessingTestRack& rack) { return PFLDelayWords(rack, 8190); }, {8191, 1}},
+        {"PFL delay 8191 samples", [](cProcessingTestRack& rack) { return PFLDelayWords(rack, 8191); }, {8191, 2}},
+        {"PFL delay 0 samples", [](cProcessingTestRack& rack) {
+             PFLDelayWords(rack, 5);
+             return PFLDelayWords(rack, 0);
+         },
+         {1, 1}},
+        {"a delay is written and unmuted on the second tick (tick x 10 + 2 write, + 3 unmute)",
+         [](cProcessingTestRack& rack) { return DelayTicks(rack, false); }, {22, 23}},
+        {"muting, a delay is muted on the first tick, written and unmuted on the fourth",
+         [](cProcessingTestRack& rack) { return DelayTicks(rack, true); }, {11, 42, 43}},
     };
     return cases;
 }
