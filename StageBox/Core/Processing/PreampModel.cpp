@@ -124,6 +124,17 @@ void DualStage2(sPreampWorking& w, UBYTE type, bool hiDrive, UWORD bias)
     }
 }
 
+// A coefficient product as a word, saturated: a harmonic gain near off drives the linear gain of
+// stage 1 far beyond what a word holds.
+SLONG Word(double value)
+{
+    if (!(value > -2147483648.0))
+        return value != value ? 0 : SLONG(-2147483647 - 1);
+    if (value >= 2147483647.0)
+        return 2147483647;
+    return SLONG(value);
+}
+
 SLONG Gain(GAIN gain)
 {
     return COEFF_LOOKUP.GetCoeffS3d24(gain, 0, 0);
@@ -268,10 +279,10 @@ UBYTE cPreampModel::MapBiasToDrive(double x, UBYTE low, UBYTE high)
 
 void cPreampModel::CalculatePolyCoeffs(SLONG coefficients[4], double a, double b, double c, double d, double e)
 {
-    coefficients[0] = SLONG((a - 3 * c) * e * kPreampModelUnity);
-    coefficients[1] = SLONG((2 * b - 8 * d) * kPreampModelUnity);
-    coefficients[2] = SLONG(4 * c * kPreampModelUnity);
-    coefficients[3] = SLONG(8 * d * kPreampModelUnity);
+    coefficients[0] = Word((a - 3 * c) * e * kPreampModelUnity);
+    coefficients[1] = Word((2 * b - 8 * d) * kPreampModelUnity);
+    coefficients[2] = Word(4 * c * kPreampModelUnity);
+    coefficients[3] = Word(8 * d * kPreampModelUnity);
 }
 
 void cPreampModel::UpdatePreampModel()
@@ -344,7 +355,7 @@ void cPreampModel::UpdatePreampModel()
     mDriver.ChangeHiGainStg1Coeff(Gain(w.mStage1HiGain));
     mDriver.ChangeHiGainStg2Coeff(SLONG(kPreampModelUnity));
     mDriver.ChangeHarmonicGainCoeff(Gain(w.mHarmonicGain));
-    mDriver.ChangeStg1Clip(SLONG(w.mClip.mPositive * kPreampModelUnity), SLONG(w.mClip.mNegative * kPreampModelUnity));
+    mDriver.ChangeStg1Clip(Word(w.mClip.mPositive * kPreampModelUnity), Word(w.mClip.mNegative * kPreampModelUnity));
     mDriver.ChangeHFTrimCoeff(Gain(w.mHF));
     mDriver.ChangeInTrimCoeff(w.mIn ? 0 : SLONG(kPreampModelUnity));
     mDriver.ChangeOutTrimCoeff(w.mIn ? Gain(w.mOutTrim) : 0);

@@ -104,6 +104,15 @@ TEST_F(PreampModelTest, SingleStageTypesFollowTheTypeParameter)
     EXPECT_EQ(cPreampModel::MapBiasToDrive(0.5, 0, 22), 11);
 }
 
+TEST_F(PreampModelTest, AHarmonicGainNearOffSaturatesTheStageOneWord)
+{
+    Set(cPreampModel::PM_MODE, 1);
+    Set(cPreampModel::PM_IN, 1);
+    Set(cPreampModel::PM_STAGE1_VALVE_TYPE, 1);
+    Set(cPreampModel::PM_HARMONIC_GAIN, 1);
+    EXPECT_EQ(Word(cPreampModelDriver::PMA_STAGE1), SLONG(0x80000000u)) << "(0.4 - 2.7) x a huge gain";
+}
+
 TEST_F(PreampModelTest, ABiasBeyondTheClipTablesIsRefusedFromMessagesAndRecords)
 {
     Set(cPreampModel::PM_STAGE2_BIAS, 9);
