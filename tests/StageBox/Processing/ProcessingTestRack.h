@@ -36,6 +36,8 @@ public:
     cNonVolatileStorageManager& Storage() { return *mStorage; }
     // Opens the storage file again from its start; whatever was built on it must be gone.
     void ReopenStorage();
+    // The storage file's bytes as they stand.
+    QByteArray StorageContents() const { return mFile.Contents(); }
     // Spoils the first byte of the storage file, whose units then find wrong sentinels.
     void SpoilStorage();
 

@@ -107,6 +107,23 @@ TEST_F(TrimTest, KeepsItsSettingsOverARestartAndWritesThem)
     EXPECT_FALSE(Unit().GetFollowPreamp());
 }
 
+// Each stored value has its own block, in the order sentinel, gain, polarity, mute, follow preamp,
+// sentinel, each block 8-byte aligned: that order is the layout a rack restart finds again.
+TEST_F(TrimTest, StoresItsValuesInBlocksOfTheirOwnInTheirOrder)
+{
+    mRack.Post(Unit(), cDigitalAttenuator::kGainMethod, GainBytes(0x1234));
+    mRack.Post(Unit(), cDigitalAttenuator::kPolarityMethod, {1});
+    mRack.Post(Unit(), cDigitalAttenuator::kFollowPreampMethod, {1});
+    const QByteArray bytes = mRack.StorageContents();
+    auto word = [&](int offset) { return UWORD(UBYTE(bytes[offset]) | UBYTE(bytes[offset + 1]) << 8); };
+    EXPECT_EQ(word(0), 21555);
+    EXPECT_EQ(word(8), 0x1234);
+    EXPECT_EQ(bytes[16], 1) << "polarity";
+    EXPECT_EQ(bytes[24], 0) << "mute";
+    EXPECT_EQ(bytes[32], 1) << "follow preamp";
+    EXPECT_EQ(word(40), 4386);
+}
+
 TEST_F(TrimTest, ARightHandUnitThatMayNotInformAppliesButInformsNobody)
 {
     mRack.Listen(Unit(), cDigitalAttenuator::kGainMethod);
