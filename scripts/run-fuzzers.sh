@@ -20,3 +20,4 @@ fuzz_one() {
 }
 
 fuzz_one build-fuzz/fuzz/ReceiveStateMachineFuzzer fuzz/KVNet/corpus 60
+fuzz_one build-fuzz/fuzz/ProcessingFuzzer fuzz/StageBox/Processing/corpus 30

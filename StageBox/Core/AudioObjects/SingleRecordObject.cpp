@@ -1,41 +1,21 @@
 #include "StageBox/Core/AudioObjects/SingleRecordObject.h"
 
-#include "KVNet/Core/KVNetMethods.h"
-#include "StageBox/Core/AudioObjects/StoreMessageReading.h"
-
+// The mix engine's objects answer no method 12 and keep their own defaults commands.
 cSingleRecordObject::cSingleRecordObject(const char* name, UWORD numberOfParameters, bool tickScan, bool tockScan,
                                          bool changedAtStart)
-    : cNetObject(name, numberOfParameters, tickScan, tockScan)
-    , mSafe(false)
-    , mTrackingChanges(false)
-    , mChanged(changedAtStart)
+    : tStoreProtocolUnit<cNetObject>(sStoreMethods{false, true, false}, name, numberOfParameters, tickScan, tockScan)
+{
+    mChanged = changedAtStart;
+}
+
+cSingleRecordObject::cSingleRecordObject(const char* name, UWORD numberOfParameters, bool tickScan,
+                                         sStoreMethods methods)
+    : tStoreProtocolUnit<cNetObject>(methods, name, numberOfParameters, tickScan, false)
 {
 }
 
-bool cSingleRecordObject::HandleStoreRequest(const cKVNetMessage& message)
+cSingleRecordAudioObject::cSingleRecordAudioObject(const char* name, UWORD numberOfParameters, bool tickScan,
+                                                   sStoreMethods methods)
+    : tStoreProtocolUnit<cAudioObject>(methods, name, numberOfParameters, tickScan)
 {
-    switch (message.mMethod) {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
-        return true;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!mSafe)
-            SetStatus(message);
-        return true;
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(message);
-        return true;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mTrackingChanges && !mChanged)
-            ReplyFail(message);
-        else
-            GetStatus(message);
-        return true;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-        if (ReadTrackingSwitch(*this, message, mTrackingChanges))
-            mChanged = false;
-        return true;
-    default:
-        return false;
-    }
 }

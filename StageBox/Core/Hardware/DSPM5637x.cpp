@@ -1,5 +1,7 @@
 #include "StageBox/Core/Hardware/DSPM5637x.h"
 
+#include "KVNet/Core/DebugTrace.h"
+
 namespace {
 
 std::optional<ULONG> DSPM5637xLastWordAt(const std::vector<cDSPM5637x::sMemoryWrite>& writes, ULONG address)
@@ -15,11 +17,19 @@ std::optional<ULONG> DSPM5637xLastWordAt(const std::vector<cDSPM5637x::sMemoryWr
 
 void cDSPM5637x::WriteULONGXMem(ULONG address, ULONG value)
 {
+    if (address >= kMemorySize) {
+        DebugErrTrace(TRACE_HERE, "XMem - Address out-of-range, %X", unsigned(address));
+        return;
+    }
     mXMemWrites.push_back(sMemoryWrite{address, value});
 }
 
 void cDSPM5637x::WriteULONGYMem(ULONG address, ULONG value)
 {
+    if (address >= kMemorySize) {
+        DebugErrTrace(TRACE_HERE, "YMem - Address out-of-range, %X", unsigned(address));
+        return;
+    }
     mYMemWrites.push_back(sMemoryWrite{address, value});
 }
 

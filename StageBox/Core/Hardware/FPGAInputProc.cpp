@@ -1,9 +1,14 @@
 #include "StageBox/Core/Hardware/FPGAInputProc.h"
 
+#include "KVNet/Core/DebugTrace.h"
+
 namespace {
 
 constexpr UWORD kFPGAInputProcListenUnitBase = 40;
 constexpr UWORD kFPGAInputProcListenPointBase = 36;
+// The preamp model's sixteen words follow the trim in each channel's block.
+constexpr UWORD kFPGAInputProcPreAmpModelOffset = 4;
+constexpr ULONG kFPGAInputProcDirectOutSources[] = {80, 496, 768, 784, 816, 1440, 1472, 0};
 
 } // namespace
 
@@ -15,4 +20,45 @@ UWORD cFPGAInputProc::GetListenUnitPtr(UBYTE listenChannel) const
 UWORD cFPGAInputProc::GetListenPointPtr(UBYTE listenChannel) const
 {
     return GetListenAddress(kFPGAInputProcListenPointBase, listenChannel);
+}
+
+sPreAmpModelAddressList cFPGAInputProc::GetPreAmpModelParameterList(UBYTE channel)
+{
+    sPreAmpModelAddressList list{};
+    for (int i = 0; i < sPreAmpModelAddressList::kNumberOfAddresses; ++i)
+        list.mAddresses[size_t(i)] = UWORD(channel * 128u + kFPGAInputProcPreAmpModelOffset + i);
+    return list;
+}
+
+sInputFlagAddressList cFPGAInputProc::GetInputFlagAddressList()
+{
+    return sInputFlagAddressList{0, 1, 5, 4, 6, 2, 3};
+}
+
+void cFPGAInputProc::SetFlagMemory(UBYTE channel, UWORD bit, bool on)
+{
+    if (channel >= kNumberOfInputs) {
+        DebugErrTrace(TRACE_HERE, "Input channel out of range: %d", int(channel));
+        return;
+    }
+    const ULONG mask = ULONG(1) << (bit % 32);
+    mFlagWords[channel] = on ? (mFlagWords[channel] | mask) : (mFlagWords[channel] & ~mask);
+    mWrittenFlagWords[channel] = mFlagWords[channel];
+}
+
+std::optional<ULONG> cFPGAInputProc::GetLastFlagWord(UBYTE channel) const
+{
+    if (channel >= kNumberOfInputs)
+        return std::nullopt;
+    return mWrittenFlagWords[channel];
+}
+
+void cFPGAInputProc::SetDirectOutSourcePoint(ULONG sourcePoint)
+{
+    if (sourcePoint >= sizeof(kFPGAInputProcDirectOutSources) / sizeof(kFPGAInputProcDirectOutSources[0])) {
+        DebugErrTrace(TRACE_HERE, "Unknown Direct Output Source");
+        WriteConstantsMemoryAsULONG(kDirectOutSourceConstant, 0);
+        return;
+    }
+    WriteConstantsMemoryAsULONG(kDirectOutSourceConstant, kFPGAInputProcDirectOutSources[sourcePoint]);
 }

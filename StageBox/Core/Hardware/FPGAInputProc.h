@@ -2,12 +2,59 @@
 
 #include "StageBox/Core/Hardware/FPGAAudioProc.h"
 
-// The FPGA input channel processor: the processing of the 128 input channels.
+#include <array>
+
+// The flag bit numbers of an input channel's flag word, in this order.
+struct sInputFlagAddressList
+{
+    UWORD mHighPassBypass;
+    UWORD mLowPassBypass;
+    UWORD mPEQBeforeCompressor;
+    UWORD mCompressorSideChainStereo;
+    UWORD mCompressorSideChainInternal;
+    UWORD mGateSideChainStereo;
+    UWORD mGateSideChainInternal;
+};
+
+// The coefficient addresses of an input channel's preamp model, in this order: harmonic gain;
+// stage 1 coefficients 1 to 4; stage 1 hi gain; clip positive; clip negative; stage 2
+// coefficients 1 to 4; stage 2 hi gain; HF trim; in trim; out trim.
+struct sPreAmpModelAddressList
+{
+    static constexpr int kNumberOfAddresses = 16;
+    std::array<UWORD, kNumberOfAddresses> mAddresses;
+};
+
+// The FPGA input channel processor: the processing of the 128 input channels, each with 128
+// coefficient words from c x 128 and one 32-bit flag word.
 class cFPGAInputProc : public cFPGAAudioProc
 {
 public:
+    static constexpr UBYTE kNumberOfInputs = 128;
+    static constexpr UWORD kDirectOutSourceConstant = 35;
+
     // Constants addresses of the listen-unit word (what listen channel 0..3 taps) and the
     // listen-point word (where in the processing it taps).
     UWORD GetListenUnitPtr(UBYTE listenChannel) const;
     UWORD GetListenPointPtr(UBYTE listenChannel) const;
+
+    static UWORD GetChannelBaseAddress(UBYTE channel) { return UWORD(channel * 128u); }
+    static UWORD GetInputTrimCoefficientAddress(UBYTE channel) { return UWORD(channel * 128u + 3); }
+    static UWORD GetStereoImageInputCoeffAddress(UBYTE channel) { return UWORD(channel * 128u + 1); }
+    static UWORD GetStereoImageStereoContributionCoeffAddress(UBYTE channel) { return UWORD(channel * 128u + 2); }
+    static UWORD GetDirectOutTrimAddress(UBYTE channel) { return UWORD(channel * 128u + 114); }
+    static sPreAmpModelAddressList GetPreAmpModelParameterList(UBYTE channel);
+    static sInputFlagAddressList GetInputFlagAddressList();
+
+    void SetFlagMemory(UBYTE channel, UWORD bit, bool on) override;
+    // The last flag word written for the channel; none when never written.
+    std::optional<ULONG> GetLastFlagWord(UBYTE channel) const;
+
+    // One source point for every direct output (constants word 35); a point above 7 is reported
+    // and 0 written.
+    void SetDirectOutSourcePoint(ULONG sourcePoint);
+
+private:
+    ULONG mFlagWords[kNumberOfInputs] = {};
+    std::optional<ULONG> mWrittenFlagWords[kNumberOfInputs];
 };

@@ -34,3 +34,21 @@ std::optional<ULONG> cFPGAMixProc::GetLastMixDirectOutCoefficient(UBYTE mix) con
         return std::nullopt;
     return mMixDirectOutCoefficients[mix];
 }
+
+void cFPGAMixProc::SetFlagMemory(UBYTE mix, UWORD bit, bool on)
+{
+    if (mix >= kNumberOfMixes) {
+        DebugErrTrace(TRACE_HERE, "Mix out of range: %d", int(mix));
+        return;
+    }
+    const ULONG mask = ULONG(1) << (bit % 32);
+    mFlagWords[mix] = on ? (mFlagWords[mix] | mask) : (mFlagWords[mix] & ~mask);
+    mWrittenFlagWords[mix] = mFlagWords[mix];
+}
+
+std::optional<ULONG> cFPGAMixProc::GetLastFlagWord(UBYTE mix) const
+{
+    if (mix >= kNumberOfMixes)
+        return std::nullopt;
+    return mWrittenFlagWords[mix];
+}

@@ -13,6 +13,12 @@ public:
     UWORD GetListenUnitPtr(UBYTE listenChannel) const;
     UWORD GetListenPointPtr(UBYTE listenChannel) const;
 
+    static UWORD GetExternalInputTrimCoefficientAddress(UBYTE mix) { return UWORD(mix * 256u); }
+
+    // Bit 0 compressor side chain stereo, bit 1 internal.
+    void SetFlagMemory(UBYTE mix, UWORD bit, bool on) override;
+    std::optional<ULONG> GetLastFlagWord(UBYTE mix) const;
+
     // Writes the direct-output coefficient of one mix; a mix beyond the last is reported and
     // ignored.
     void SetMixDirectOutCoefficient(UBYTE mix, ULONG coefficient);
@@ -21,4 +27,6 @@ public:
 
 private:
     std::optional<ULONG> mMixDirectOutCoefficients[kNumberOfMixes];
+    ULONG mFlagWords[kNumberOfMixes] = {};
+    std::optional<ULONG> mWrittenFlagWords[kNumberOfMixes];
 };

@@ -136,9 +136,11 @@ TEST_F(MainPAFLGains, StorageKeepsTheGainsAndAWrongSentinelClearsThemToOff)
 TEST(PFLDelayDriver, TheDelayIsSplitOverTwoLinesAndTheMuteWritesItsCoefficient)
 {
     cKVNetTestSystem system(false);
+    cTemporaryStorageFile file;
+    cNonVolatileStorageManager storage(file.Path(), 4096, false, true);
     cDSPM5637x dsp;
-    cPFLDelayDriver left(0, &dsp);
-    cPFLDelayDriver right(1, &dsp);
+    cPFLDelayDriver left(0, 0, &dsp, storage);
+    cPFLDelayDriver right(0, 1, &dsp, storage);
     EXPECT_EQ(right.GetSecondLine(), 3);
     struct sCase
     {
@@ -146,7 +148,7 @@ TEST(PFLDelayDriver, TheDelayIsSplitOverTwoLinesAndTheMuteWritesItsCoefficient)
         ULONG mFirst;
         ULONG mSecond;
     };
-    for (const sCase& c : std::vector<sCase>{{0, 1, 1}, {8190, 8191, 1}, {8191, 8191, 2}, {20000, 8191, 11811}}) {
+    for (const sCase& c : std::vector<sCase>{{0, 1, 1}, {8190, 8191, 1}, {8191, 8191, 2}, {16380, 8191, 8191}}) {
         SCOPED_TRACE(c.mSamples);
         right.SetDelay(c.mSamples);
         EXPECT_EQ(dsp.GetLastXMemWord(0x1051), c.mFirst);
@@ -158,7 +160,7 @@ TEST(PFLDelayDriver, TheDelayIsSplitOverTwoLinesAndTheMuteWritesItsCoefficient)
     EXPECT_EQ(dsp.GetLastYMemWord(0x8AA), 0x7FFFFFu);
     EXPECT_FALSE(dsp.GetLastYMemWord(0x8AB).has_value());
 
-    cPFLDelayDriver idle(0, nullptr);
+    cPFLDelayDriver idle(1, 0, nullptr, storage);
     idle.SetDelay(100);
     idle.MuteDelay(0);
     idle.UnMuteDelay();
