@@ -1,9 +1,17 @@
 #include "fuzz/QRVCommon/ConfigurationRecordFuzzEntry.h"
 
+#include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
 #include "QRVCommon/InputConfigurationSettings.h"
+#include "KVNet/Core/EventLogger.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/NameColourManager.h"
 #include "QRVCommon/StageBox/FollowPanSettingsBase.h"
+#include "tests/support/RecordingNetObject.h"
+#include "tests/support/TemporaryStorageFile.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -196,6 +204,109 @@ void FuzzFollowPanList(const UBYTE* data, size_t size, sConfigurationFuzzOutcome
                           && holder.UnpackKVNetMessage(again, written) && again == list;
 }
 
+constexpr UBYTE kConfigurationFuzzChannels = 8;
+constexpr qint64 kConfigurationFuzzStorageSize = 4096;
+constexpr ULONG kConfigurationFuzzDeliveries = 10000;
+
+// The names and colours as the manager answers a get.
+std::vector<UBYTE> ConfigurationFuzzNameColourRecord(cNameColourManager& manager, cRecordingNetObject& remote)
+{
+    remote.ClearReceived();
+    cKVNetMessage request;
+    request.mConnectionId = LOCAL_CONNECTION_ID;
+    request.mDestination = manager.GetHandle();
+    request.mSource = remote.GetHandle();
+    request.mMethod = M_ALL_GET_CURRENT_STORE;
+    SyscallSendMessage(request);
+    gRegistryRouter->DeliverQueuedMessages(kConfigurationFuzzDeliveries);
+    const std::vector<cKVNetMessage> replies = remote.ReceivedWithMethod(M_REPLY_OK);
+    remote.ClearReceived();
+    if (replies.empty())
+        return {};
+    const UBYTE* bytes = replies.back().GetDataBufferPointer();
+    return std::vector<UBYTE>(bytes, bytes + replies.back().GetLength());
+}
+
+class cConfigurationFuzzTraceCounter : public cEventLogger
+{
+public:
+    void EventLoggerReportEvent(const char*) override {}
+    void EventLoggerReportNotification(const char*) override {}
+    void EventLoggerReportErrorEvent(const char*) override { ++mErrors; }
+    void EventLoggerReportExplicitErrorEvent(const char*) override { ++mErrors; }
+    void EventLoggerReportHistory(const char*) override {}
+    bool HasErrorEvents() override { return mErrors != 0; }
+    void PermanentlyRemoveAllLogs() override {}
+    void CopyEventLogs() override {}
+    void ArchiveEventLogs(const char*) override {}
+
+    unsigned long mErrors = 0;
+};
+
+// Counts the error traces while it lives, then gives the logger back.
+class cConfigurationFuzzTraceCount
+{
+public:
+    cConfigurationFuzzTraceCount()
+        : mPrevious(cEventLogger::Instance())
+    {
+        cEventLogger::SetInstance(&mCounter);
+    }
+    ~cConfigurationFuzzTraceCount() { cEventLogger::SetInstance(mPrevious); }
+
+    unsigned long Errors() const { return mCounter.mErrors; }
+
+private:
+    cEventLogger* mPrevious;
+    cConfigurationFuzzTraceCounter mCounter;
+};
+
+bool ConfigurationFuzzLeavesRecordAlone(UWORD method)
+{
+    return method == M_ALL_GET_CURRENT_STORE || method == M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE
+           || method == M_CURRENT_STORE_TRACKING_CHANGES;
+}
+
+void FuzzNameColourMessages(const UBYTE* data, size_t size, sConfigurationFuzzOutcome& outcome)
+{
+    static cTemporaryStorageFile file;
+    cNonVolatileStorageManager storage(file.Path(), kConfigurationFuzzStorageSize, true, true);
+    cNameColourManager manager("Configuration Fuzz Names", kConfigurationFuzzChannels, LCD_BACKLIGHT_WHITE, "Ch",
+                               storage, 1);
+    cRecordingNetObject remote("Configuration Fuzz Remote");
+    cConfigurationFuzzTraceCount traces;
+    outcome.mAccepted = true;
+
+    size_t offset = 0;
+    while (offset < size) {
+        const UWORD method = UWORD(data[offset] << 8 | (offset + 1 < size ? data[offset + 1] : 0));
+        offset += 2;
+        const size_t wanted = offset < size ? size_t(data[offset] << 8 | (offset + 1 < size ? data[offset + 1] : 0)) : 0;
+        offset += 2;
+        const size_t length = offset < size ? std::min(wanted, size - offset) : 0;
+
+        const std::vector<UBYTE> before = ConfigurationFuzzNameColourRecord(manager, remote);
+        const unsigned long errorsBefore = traces.Errors();
+        cKVNetMessage message{UWORD(length)};
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = manager.GetHandle();
+        message.mSource = remote.GetHandle();
+        message.mMethod = method;
+        if (length != 0)
+            message.SetDataBufferBytes(data + offset, int(length), 0);
+        offset += length;
+        SyscallSendMessage(message);
+        gRegistryRouter->DeliverQueuedMessages(kConfigurationFuzzDeliveries);
+
+        const bool refusedSet = (method == M_ALL_SET_CURRENT_STORE || method == M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED)
+                                && traces.Errors() != errorsBefore;
+        if ((refusedSet || ConfigurationFuzzLeavesRecordAlone(method))
+            && ConfigurationFuzzNameColourRecord(manager, remote) != before)
+            outcome.mConsistent = false;
+    }
+    gRegistryRouter->DiscardQueuedMessages();
+}
+
 } // namespace
 
 sConfigurationFuzzOutcome RunConfigurationRecordFuzzInput(const UBYTE* data, size_t size)
@@ -212,6 +323,7 @@ sConfigurationFuzzOutcome RunConfigurationRecordFuzzInput(const UBYTE* data, siz
     case CFF_INPUT_CONFIGURATION_MESSAGE: FuzzInputConfigurationMessage(rest, restSize, outcome); break;
     case CFF_INPUT_CONFIGURATION_TEXT: FuzzInputConfigurationText(rest, restSize, outcome); break;
     case CFF_FOLLOW_PAN_LIST: FuzzFollowPanList(rest, restSize, outcome); break;
+    case CFF_NAME_COLOUR_MESSAGES: FuzzNameColourMessages(rest, restSize, outcome); break;
     default: break;
     }
     return outcome;
