@@ -29,6 +29,7 @@ TEST(StageBoxFuzzReplay, EverySeedIsTakenWithoutARefusal)
         EXPECT_TRUE(outcome.mQueueDrained);
         EXPECT_EQ(outcome.mErrorTraces, 0);
         EXPECT_EQ(outcome.mFailReplies, 0u);
+        EXPECT_TRUE(outcome.mUpdatesLeftRecordsAlone);
         EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0);
     }
 }
@@ -45,13 +46,13 @@ TEST(StageBoxFuzzReplay, GettingAndUpdatingARecordAnswersIt)
     }
 }
 
-TEST(StageBoxFuzzReplay, EveryInputThatOnceFailedIsTakenOrRefusedWholeOnOneRack)
+TEST(StageBoxFuzzReplay, EveryInputThatOnceFailedLeavesRecordsAloneOnUpdatesAndTheQueueEmpty)
 {
     cStageBoxFuzzRack rack;
     for (const std::string& path : FuzzInputPathsIn(STAGEBOX_FUZZ_REGRESSIONS_DIR)) {
         SCOPED_TRACE(path);
         const std::vector<UBYTE> input = ReadFuzzInput(path);
-        RunStageBoxMessageFuzzInput(rack, input.data(), input.size());
+        EXPECT_TRUE(RunStageBoxMessageFuzzInput(rack, input.data(), input.size()).mUpdatesLeftRecordsAlone);
         EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0);
     }
 }
