@@ -32,6 +32,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -104,6 +105,35 @@ bool TakenCleanly(const tBytes& bytes)
     const sStageBoxFuzzOutcome outcome = RunStageBoxMessageFuzzInput(rack, bytes.data(), bytes.size());
     return outcome.mErrorTraces == 0 && outcome.mFailReplies == 0 && outcome.mQueueDrained
            && outcome.mUpdatesLeftRecordsAlone;
+}
+
+// The channel mixers' record as the older version 1 writes it: the six group and send counts for
+// a header and no matrix sends in the blocks.
+tBytes Version1MixerRecord(const tBytes& record, const sMixerConfigurationSettings& configuration, int channels)
+{
+    constexpr size_t kVersion2HeaderLength = 12;
+    constexpr size_t kMonoSendLength = 4;
+    constexpr size_t kStereoSendLength = 5;
+    const size_t matricesAt = configuration.mNumberOfMonoGroups + configuration.mNumberOfStereoGroups
+                              + kMonoSendLength * (configuration.mNumberOfMonoFXSends + configuration.mNumberOfMonoAuxes)
+                              + kStereoSendLength * (configuration.mNumberOfStereoFXSends + configuration.mNumberOfStereoAuxes);
+    const size_t matricesLength = kMonoSendLength * configuration.mNumberOfMonoMatrices
+                                  + kStereoSendLength * configuration.mNumberOfStereoMatrices;
+    const size_t blockLength = (record.size() - kVersion2HeaderLength) / size_t(channels);
+    tBytes version1{1,
+                    configuration.mNumberOfMonoGroups,
+                    configuration.mNumberOfStereoGroups,
+                    configuration.mNumberOfMonoFXSends,
+                    configuration.mNumberOfStereoFXSends,
+                    configuration.mNumberOfMonoAuxes,
+                    configuration.mNumberOfStereoAuxes};
+    for (int channel = 0; channel < channels; ++channel) {
+        const auto block = record.begin() + std::ptrdiff_t(kVersion2HeaderLength + blockLength * size_t(channel));
+        version1.insert(version1.end(), block, block + std::ptrdiff_t(matricesAt));
+        version1.insert(version1.end(), block + std::ptrdiff_t(matricesAt + matricesLength),
+                        block + std::ptrdiff_t(blockLength));
+    }
+    return version1;
 }
 
 // Inputs 3 and 4 (0-based 2 and 3) and mono group 1; the other slots empty.
@@ -202,6 +232,16 @@ int main(int argc, char** argv)
         for (const auto& request : requests)
             writer.Write(name + request.first, {request.second});
     }
+    // Records of the older version, from before the mixers had matrix sends.
+    const sMixerConfigurationSettings configuration = cRackMixerTestSystem::StandardConfiguration();
+    written = writer.Write("input-mixer-set-version-1",
+                           {{SBF_INPUT_MIXER, M_ALL_SET_CURRENT_STORE,
+                             Version1MixerRecord(records[0], configuration, cInputMixer::kNumberOfInputs)}})
+              && written;
+    written = writer.Write("fx-return-mixer-set-version-1",
+                           {{SBF_FX_RETURN_MIXER, M_ALL_SET_CURRENT_STORE,
+                             Version1MixerRecord(records[1], configuration, cFXMixer::kNumberOfLegs)}})
+              && written;
 
     const tBytes gain = Word(0x0400);
     const std::vector<sStageBoxFuzzSeed> parameters = {
