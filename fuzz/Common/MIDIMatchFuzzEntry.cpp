@@ -67,10 +67,10 @@ std::vector<UBYTE> MIDIMatchFuzzRepairOneByOne(const std::vector<UBYTE>& stream)
 {
     cMIDIRunningStatusFixer fixer;
     std::vector<UBYTE> repaired;
-    std::vector<UBYTE> piece;
+    std::vector<UBYTE> chunk;
     for (UBYTE byte : stream) {
-        fixer.FixRunningStatus({byte}, piece);
-        repaired.insert(repaired.end(), piece.begin(), piece.end());
+        fixer.FixRunningStatus({byte}, chunk);
+        repaired.insert(repaired.end(), chunk.begin(), chunk.end());
     }
     return repaired;
 }
