@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Runs every libFuzzer target of build-fuzz briefly, each growing its corpus in a scratch copy of
-# its seeds so the run never changes the repository. An input that fails is left in
-# build-fuzz/artifacts; keep it in the target's regressions/ folder. Call it inside the test
-# command's network namespace.
+# Runs every libFuzzer target of build-fuzz briefly, about three minutes in all, each growing its
+# corpus in a scratch copy of its seeds so the run never changes the repository. An input that
+# fails is left in build-fuzz/artifacts; keep it in the target's regressions/ folder. Call it
+# inside the test command's network namespace.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,5 +19,10 @@ fuzz_one() {
     -artifact_prefix=build-fuzz/artifacts/ "$corpus"
 }
 
-fuzz_one build-fuzz/fuzz/ReceiveStateMachineFuzzer fuzz/KVNet/corpus 60
-fuzz_one build-fuzz/fuzz/ProcessingFuzzer fuzz/StageBox/Processing/corpus 30
+# About three minutes in all: the most to the targets with the most code behind them.
+fuzz_one build-fuzz/fuzz/ReceiveStateMachineFuzzer fuzz/KVNet/corpus 40
+fuzz_one build-fuzz/fuzz/UnitDiscoveryFuzzer fuzz/KVNet/UnitDiscovery/corpus 15
+fuzz_one build-fuzz/fuzz/StageBoxMessageFuzzer fuzz/StageBox/corpus 60
+fuzz_one build-fuzz/fuzz/ProcessingFuzzer fuzz/StageBox/Processing/corpus 25
+fuzz_one build-fuzz/fuzz/ConfigurationRecordFuzzer fuzz/QRVCommon/corpus 20
+fuzz_one build-fuzz/fuzz/MIDIMatchFuzzer fuzz/Common/corpus 20

@@ -1,0 +1,305 @@
+// Writes the StageBox message fuzzer's seeds into the folder given: for every object of the fuzz
+// rack that keeps a scene record, its record as a fresh rack holds it, sent back with each store
+// request the object takes (set, set unless safed, absolute and relative update, change
+// tracking, get); and valid messages of the parameter families the objects read. Only seeds a
+// fresh rack takes without an error trace or a failure reply are written, as the replay test
+// asks. Built with the fuzz targets; rerun it when a record's layout changes:
+//   build-fuzz/fuzz/StageBoxFuzzSeedWriter fuzz/StageBox/corpus
+
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/Syscall.h"
+#include "StageBox/Core/MixEngine/ChannelGang.h"
+#include "StageBox/Core/MixEngine/ChannelGanging.h"
+#include "StageBox/Core/MixEngine/DCALevelsAndMutes.h"
+#include "StageBox/Core/MixEngine/FXMixer.h"
+#include "StageBox/Core/MixEngine/FXSendMixer.h"
+#include "StageBox/Core/MixEngine/FollowPanSettings.h"
+#include "StageBox/Core/MixEngine/InputMixer.h"
+#include "StageBox/Core/MixEngine/InputToMatrixProxy.h"
+#include "StageBox/Core/MixEngine/MainPAFLGains.h"
+#include "StageBox/Core/MixEngine/MixMixer.h"
+#include "StageBox/Core/MixEngine/MonitorManager.h"
+#include "StageBox/Core/MixEngine/MonitorMixer.h"
+#include "StageBox/Core/MixEngine/SendSourceSelect.h"
+#include "StageBox/Core/MixEngine/SourceSelectorController.h"
+#include "fuzz/StageBox/StageBoxFuzzRack.h"
+#include "fuzz/StageBox/StageBoxMessageFuzzEntry.h"
+#include "tests/support/ParameterMessaging.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tBytes = std::vector<UBYTE>;
+
+// Selector bytes: the order of cStageBoxFuzzRack::Targets().
+enum eStageBoxFuzzTarget : UBYTE {
+    SBF_INPUT_MIXER,
+    SBF_MATRIX_PROXY,
+    SBF_FX_RETURN_MIXER,
+    SBF_FX_SEND_MIXER,
+    SBF_MIX_MIXER,
+    SBF_MAIN_PAFL_GAINS,
+    SBF_CONTROL_GROUPS,
+    SBF_GANGING,
+    SBF_FOLLOW_PAN,
+    SBF_SOURCE_SELECTOR,
+    SBF_GROUP_SEND_SOURCE,
+    SBF_PAFL_SEND_SOURCE,
+    SBF_UNUSED_SEND_SOURCE,
+    SBF_CHANNEL_MAPPER,
+    SBF_MONITOR_MIXER,
+    SBF_MONITOR_MANAGER,
+    SBF_TICKS,
+};
+
+struct sStageBoxFuzzSeed
+{
+    const char* mName;
+    std::vector<sStageBoxFuzzRecord> mRecords;
+};
+
+tBytes Word(UWORD value)
+{
+    return {UBYTE(value >> 8), UBYTE(value)};
+}
+
+tBytes GangRecord(eChannelStripType type, std::vector<UBYTE> members)
+{
+    tBytes record(cChannelGanging::kGangRecordLength, 0);
+    record[0] = UBYTE(type);
+    for (size_t slot = 0; slot < size_t(sChannelGang::kNumberOfMembers); ++slot)
+        record[1 + slot] = slot < members.size() ? members[slot] : sChannelGang::kEmptyMember;
+    record[17] = 1; // fader
+    record[18] = 1; // mute
+    return record;
+}
+
+tBytes StageBoxFuzzSeedBytes(const std::vector<sStageBoxFuzzRecord>& records)
+{
+    tBytes bytes;
+    for (const sStageBoxFuzzRecord& record : records) {
+        const tBytes recordBytes = record.mSelector == SBF_TICKS
+                                       ? StageBoxFuzzTickBytes(SBF_TICKS, UBYTE(record.mMethod))
+                                       : StageBoxFuzzRecordBytes(record);
+        bytes.insert(bytes.end(), recordBytes.begin(), recordBytes.end());
+    }
+    return bytes;
+}
+
+// Whether a rack of its own takes the seed without an error trace or a failure reply: the
+// replay test asks that of every seed.
+bool TakenCleanly(const tBytes& bytes)
+{
+    cStageBoxFuzzRack rack;
+    const sStageBoxFuzzOutcome outcome = RunStageBoxMessageFuzzInput(rack, bytes.data(), bytes.size());
+    return outcome.mErrorTraces == 0 && outcome.mFailReplies == 0 && outcome.mQueueDrained
+           && outcome.mUpdatesLeftRecordsAlone;
+}
+
+// The channel mixers' record as the older version 1 writes it: the six group and send counts for
+// a header and no matrix sends in the blocks.
+tBytes Version1MixerRecord(const tBytes& record, const sMixerConfigurationSettings& configuration, int channels)
+{
+    constexpr size_t kVersion2HeaderLength = 12;
+    constexpr size_t kMonoSendLength = 4;
+    constexpr size_t kStereoSendLength = 5;
+    const size_t matricesAt = configuration.mNumberOfMonoGroups + configuration.mNumberOfStereoGroups
+                              + kMonoSendLength * (configuration.mNumberOfMonoFXSends + configuration.mNumberOfMonoAuxes)
+                              + kStereoSendLength * (configuration.mNumberOfStereoFXSends + configuration.mNumberOfStereoAuxes);
+    const size_t matricesLength = kMonoSendLength * configuration.mNumberOfMonoMatrices
+                                  + kStereoSendLength * configuration.mNumberOfStereoMatrices;
+    const size_t blockLength = (record.size() - kVersion2HeaderLength) / size_t(channels);
+    tBytes version1{1,
+                    configuration.mNumberOfMonoGroups,
+                    configuration.mNumberOfStereoGroups,
+                    configuration.mNumberOfMonoFXSends,
+                    configuration.mNumberOfStereoFXSends,
+                    configuration.mNumberOfMonoAuxes,
+                    configuration.mNumberOfStereoAuxes};
+    for (int channel = 0; channel < channels; ++channel) {
+        const auto block = record.begin() + std::ptrdiff_t(kVersion2HeaderLength + blockLength * size_t(channel));
+        version1.insert(version1.end(), block, block + std::ptrdiff_t(matricesAt));
+        version1.insert(version1.end(), block + std::ptrdiff_t(matricesAt + matricesLength),
+                        block + std::ptrdiff_t(blockLength));
+    }
+    return version1;
+}
+
+// Inputs 3 and 4 (0-based 2 and 3) and mono group 1; the other slots empty.
+tBytes SourceList()
+{
+    tBytes list(2 * cSourceSelectorController::kNumberOfSources, 0);
+    const UBYTE sources[] = {UBYTE(CST_INPUT), 2, UBYTE(CST_INPUT), 3, UBYTE(CST_MONO_GROUP), 0};
+    std::copy(std::begin(sources), std::end(sources), list.begin());
+    return list;
+}
+
+class cStageBoxFuzzSeedWriter
+{
+public:
+    explicit cStageBoxFuzzSeedWriter(const QString& folder)
+        : mFolder(folder)
+    {
+    }
+
+    // Writes the seed when it is taken cleanly; says so on standard error when not.
+    bool Write(const std::string& name, const std::vector<sStageBoxFuzzRecord>& records)
+    {
+        const tBytes bytes = StageBoxFuzzSeedBytes(records);
+        if (!TakenCleanly(bytes)) {
+            std::fprintf(stderr, "%s is not taken cleanly: left out\n", name.c_str());
+            return false;
+        }
+        QFile file(mFolder.filePath(QString::fromStdString(name)));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        return file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size());
+    }
+
+private:
+    QDir mFolder;
+};
+
+// The record the object answers M_ALL_GET_CURRENT_STORE with; empty when it answers none.
+tBytes CurrentRecordOf(cStageBoxFuzzRack& rack, cNetObject& object)
+{
+    rack.Remote().ClearReceived();
+    PostToObject(rack.System(), object, M_ALL_GET_CURRENT_STORE, {}, rack.Remote().GetHandle());
+    const std::vector<cKVNetMessage> replies = rack.Remote().ReceivedWithMethod(M_REPLY_OK);
+    rack.Remote().ClearReceived();
+    return replies.empty() ? tBytes() : PayloadOf(replies.back());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <seed folder>\n", argv[0]);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(folder))
+        return 1;
+    cStageBoxFuzzSeedWriter writer(folder);
+    bool written = true;
+
+    const std::vector<std::pair<UBYTE, const char*>> recordObjects = {
+        {SBF_INPUT_MIXER, "input-mixer"},       {SBF_FX_RETURN_MIXER, "fx-return-mixer"},
+        {SBF_FX_SEND_MIXER, "fx-send-mixer"},   {SBF_MIX_MIXER, "mix-mixer"},
+        {SBF_MAIN_PAFL_GAINS, "main-pafl-gains"}, {SBF_CONTROL_GROUPS, "control-groups"},
+        {SBF_GANGING, "ganging"},               {SBF_SOURCE_SELECTOR, "source-selector"},
+        {SBF_GROUP_SEND_SOURCE, "send-source-select"},
+    };
+    // The records as a fresh rack holds them; one rack at a time, since each brings up messaging.
+    std::vector<tBytes> records;
+    {
+        cStageBoxFuzzRack rack;
+        for (const auto& object : recordObjects)
+            records.push_back(CurrentRecordOf(rack, *rack.Targets()[object.first]));
+    }
+    // Not every object takes every store request: those it refuses are left out.
+    for (size_t index = 0; index < recordObjects.size(); ++index) {
+        const auto& object = recordObjects[index];
+        const tBytes& record = records[index];
+        if (record.empty()) {
+            std::fprintf(stderr, "%s answered no record\n", object.second);
+            return 1;
+        }
+        tBytes twice = record;
+        twice.insert(twice.end(), record.begin(), record.end());
+        const std::string name = object.second;
+        const std::vector<std::pair<const char*, sStageBoxFuzzRecord>> requests = {
+            {"-set", {object.first, M_ALL_SET_CURRENT_STORE, record}},
+            {"-set-if-not-safed", {object.first, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, record}},
+            {"-absolute-update", {object.first, M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, record}},
+            {"-relative-update", {object.first, M_ALL_RELATIVE_UPDATE_CURRENT_STORE, twice}},
+            {"-tracking", {object.first, M_CURRENT_STORE_TRACKING_CHANGES, {1}}},
+            {"-get", {object.first, M_ALL_GET_CURRENT_STORE, {}}},
+        };
+        for (const auto& request : requests)
+            writer.Write(name + request.first, {request.second});
+    }
+    // Records of the older version, from before the mixers had matrix sends.
+    const sMixerConfigurationSettings configuration = cRackMixerTestSystem::StandardConfiguration();
+    written = writer.Write("input-mixer-set-version-1",
+                           {{SBF_INPUT_MIXER, M_ALL_SET_CURRENT_STORE,
+                             Version1MixerRecord(records[0], configuration, cInputMixer::kNumberOfInputs)}})
+              && written;
+    written = writer.Write("fx-return-mixer-set-version-1",
+                           {{SBF_FX_RETURN_MIXER, M_ALL_SET_CURRENT_STORE,
+                             Version1MixerRecord(records[1], configuration, cFXMixer::kNumberOfLegs)}})
+              && written;
+
+    const tBytes gain = Word(0x0400);
+    const std::vector<sStageBoxFuzzSeed> parameters = {
+        {"input-mixer-parameters",
+         {{SBF_INPUT_MIXER, cInputMixer::kMainGainBase + 2, gain},
+          {SBF_INPUT_MIXER, cInputMixer::kMuteBase + 2, {1}},
+          {SBF_INPUT_MIXER, cInputMixer::kAuxOnBase + 64 * 2 + 5, {1}},
+          {SBF_INPUT_MIXER, cInputMixer::kAuxGainBase + 64 * 2 + 5, gain},
+          {SBF_INPUT_MIXER, cInputMixer::kAuxPanBase + 64 * 2 + 9, Word(20)},
+          {SBF_INPUT_MIXER, cInputMixer::kPAFLStateBase + 10 * 2, {1}},
+          {SBF_INPUT_MIXER, cInputMixer::kInDCAGroupBase + 32 * 2 + 1, {1}},
+          {SBF_MATRIX_PROXY, cInputToMatrixProxy::kMatrixGainBase + 2, gain}}},
+        {"fx-return-mixer-parameters",
+         {{SBF_FX_RETURN_MIXER, cFXMixer::kMainGainBase + 1, gain},
+          {SBF_FX_RETURN_MIXER, cFXMixer::kMuteBase + 1, {1}},
+          {SBF_FX_RETURN_MIXER, cFXMixer::kMatrixGainBase + 17, gain}}},
+        {"fx-send-mixer-parameters",
+         {{SBF_FX_SEND_MIXER, cFXSendMixer::kGainBaseMethod + 1, gain},
+          {SBF_FX_SEND_MIXER, cFXSendMixer::kMuteBaseMethod + 1, {1}},
+          {SBF_FX_SEND_MIXER, cFXSendMixer::kPAFLStateBaseMethod + 10, {1}},
+          {SBF_FX_SEND_MIXER, cFXSendMixer::kDCAGroupAssignBaseMethod + 1, {1}}}},
+        {"mix-mixer-parameters",
+         {{SBF_MIX_MIXER, cMixMixer::kMixGain + 5, gain},
+          {SBF_MIX_MIXER, cMixMixer::kMixMute + 5, {1}},
+          {SBF_MIX_MIXER, cMixMixer::kAuxOn + 64 * 0 + 17, {1}},
+          {SBF_MIX_MIXER, cMixMixer::kMatrixGain + 64 * 0 + 17, gain},
+          {SBF_MIX_MIXER, cMixMixer::kPAFLState + 10 * 5, {1}},
+          {SBF_MIX_MIXER, cMixMixer::kDCAAssign + 64 * 1 + 5, {1}}}},
+        {"control-groups-parameters",
+         {{SBF_CONTROL_GROUPS, cDCALevelsAndMutes::kInputAFLModeBaseMethod, {1}},
+          {SBF_CONTROL_GROUPS, cDCALevelsAndMutes::kGainBaseMethod + 1, {0x03, 0x00, 0x00, 0x10}},
+          {SBF_CONTROL_GROUPS, cDCALevelsAndMutes::kMuteBaseMethod + 1, {1}},
+          {SBF_CONTROL_GROUPS, cDCALevelsAndMutes::kGroupPAFLStateBaseMethod + 10, {1}},
+          {SBF_CONTROL_GROUPS, cDCALevelsAndMutes::kForceToZerodBBaseMethod + 1, {1}},
+          {SBF_CONTROL_GROUPS, cDCALevelsAndMutes::kClearPAFLsBaseMethod, {}}}},
+        {"ganging-gangs",
+         {{SBF_GANGING, cChannelGanging::kGangMethodBase + 0, GangRecord(CST_MONO_GROUP, {0})},
+          {SBF_GANGING, cChannelGanging::kGangMethodBase + 1, GangRecord(CST_NONE, {})},
+          {SBF_INPUT_MIXER, cInputMixer::kMainGainBase + 3, gain}}},
+        {"follow-pan-list",
+         {{SBF_FOLLOW_PAN, cFollowPanSettings::kSettingsMethod, {UBYTE(CST_STEREO_AUX), 0, 1, 0}}}},
+        {"main-pafl-gains-parameters", {{SBF_MAIN_PAFL_GAINS, cMainPAFLGains::kLeftGain + 1, gain}}},
+        {"source-selector-session",
+         {{SBF_SOURCE_SELECTOR, cSourceSelectorController::kOutputMethod, {UBYTE(CST_MONO_AUX), 0}},
+          {SBF_SOURCE_SELECTOR, cSourceSelectorController::kSourcesMethod, SourceList()},
+          {SBF_SOURCE_SELECTOR, cSourceSelectorController::kFadeInTimeMethod, Word(64)},
+          {SBF_SOURCE_SELECTOR, cSourceSelectorController::kSelectedSourceMethod, {1}},
+          {SBF_TICKS, 8, {}}}},
+        {"send-source-select-points",
+         {{SBF_GROUP_SEND_SOURCE, cSendSourceSelect::kSourcePointMethod, {UBYTE(ICSP_POST_PEQ)}},
+          {SBF_PAFL_SEND_SOURCE, cSendSourceSelect::kAMMPAFLInputSourceMethod, {UBYTE(ICSP_POST_INS_A_RET)}},
+          {SBF_UNUSED_SEND_SOURCE, cSendSourceSelect::kSourcePointMethod, {3}}}},
+        {"monitor-parameters",
+         {{SBF_MONITOR_MIXER, cMonitorMixer::kWedgeGainMethod, gain},
+          {SBF_MONITOR_MIXER, cMonitorMixer::kTalkbackActiveMethod, {1}},
+          {SBF_MONITOR_MANAGER, cMonitorManager::kListenPointBaseMethod, {1, UBYTE(ACT_INPUT_CHANNEL), 2, 3}}}},
+    };
+    for (const sStageBoxFuzzSeed& seed : parameters)
+        written = writer.Write(seed.mName, seed.mRecords) && written;
+    return written ? 0 : 1;
+}

@@ -1,0 +1,158 @@
+#include "fuzz/StageBox/StageBoxMessageFuzzEntry.h"
+
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "fuzz/StageBox/StageBoxFuzzRack.h"
+#include "tests/support/RecordingEventLogger.h"
+#include "tests/support/RecordingNetObject.h"
+
+#include <algorithm>
+
+namespace {
+
+// A handler that keeps posting (a link waiting for an object that never comes) never empties the
+// queue; what one record starts is cut off here.
+constexpr ULONG kStageBoxFuzzDeliveriesPerRecord = 20000;
+constexpr UBYTE kStageBoxFuzzTickCountMask = 0x07;
+
+class cStageBoxFuzzReader
+{
+public:
+    cStageBoxFuzzReader(const UBYTE* data, size_t size)
+        : mData(data)
+        , mSize(size)
+    {
+    }
+
+    bool AtEnd() const { return mOffset >= mSize; }
+    UBYTE Byte() { return mOffset < mSize ? mData[mOffset++] : 0; }
+    UWORD Word()
+    {
+        const UBYTE high = Byte();
+        return UWORD(high << 8 | Byte());
+    }
+    // Up to length bytes, fewer where the input ends.
+    std::pair<const UBYTE*, size_t> Bytes(size_t length)
+    {
+        const size_t available = std::min(length, mSize - std::min(mOffset, mSize));
+        const UBYTE* start = mData + std::min(mOffset, mSize);
+        mOffset += available;
+        return {start, available};
+    }
+
+private:
+    const UBYTE* mData;
+    size_t mSize;
+    size_t mOffset = 0;
+};
+
+bool StageBoxFuzzDeliver(cStageBoxFuzzRack& rack)
+{
+    rack.System().DeliverAll(kStageBoxFuzzDeliveriesPerRecord);
+    if (SyscallGetNumberOfMessagesInBuffer() == 0)
+        return true;
+    gRegistryRouter->DiscardQueuedMessages();
+    return false;
+}
+
+bool StageBoxFuzzLeavesRecordAlone(UWORD method)
+{
+    return method == M_ALL_GET_CURRENT_STORE || method == M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE
+           || method == M_ALL_RELATIVE_UPDATE_CURRENT_STORE || method == M_CURRENT_STORE_TRACKING_CHANGES;
+}
+
+// Counts the replies the remote object got, then forgets them.
+void TallyStageBoxFuzzReplies(cStageBoxFuzzRack& rack, sStageBoxFuzzOutcome& outcome)
+{
+    outcome.mOKReplies += ULONG(rack.Remote().ReceivedWithMethod(M_REPLY_OK).size());
+    outcome.mFailReplies += ULONG(rack.Remote().ReceivedWithMethod(M_REPLY_FAIL).size());
+    rack.Remote().ClearReceived();
+}
+
+// The scene record the object answers a get with; empty when it answers none.
+std::vector<UBYTE> StageBoxFuzzRecordOf(cStageBoxFuzzRack& rack, const cNetObject& object)
+{
+    cKVNetMessage request;
+    request.mConnectionId = LOCAL_CONNECTION_ID;
+    request.mDestination = object.GetHandle();
+    request.mSource = rack.Remote().GetHandle();
+    request.mMethod = M_ALL_GET_CURRENT_STORE;
+    SyscallSendMessage(request);
+    StageBoxFuzzDeliver(rack);
+    const std::vector<cKVNetMessage> replies = rack.Remote().ReceivedWithMethod(M_REPLY_OK);
+    rack.Remote().ClearReceived();
+    if (replies.empty() || replies.back().GetLength() == 0)
+        return {};
+    const UBYTE* bytes = replies.back().GetDataBufferPointer();
+    return std::vector<UBYTE>(bytes, bytes + replies.back().GetLength());
+}
+
+void AppendStageBoxFuzzWord(std::vector<UBYTE>& bytes, UWORD value)
+{
+    bytes.push_back(UBYTE(value >> 8));
+    bytes.push_back(UBYTE(value));
+}
+
+} // namespace
+
+std::vector<UBYTE> StageBoxFuzzRecordBytes(const sStageBoxFuzzRecord& record)
+{
+    std::vector<UBYTE> bytes{record.mSelector};
+    AppendStageBoxFuzzWord(bytes, record.mMethod);
+    AppendStageBoxFuzzWord(bytes, UWORD(record.mPayload.size()));
+    bytes.insert(bytes.end(), record.mPayload.begin(), record.mPayload.end());
+    return bytes;
+}
+
+std::vector<UBYTE> StageBoxFuzzTickBytes(UBYTE tickSelector, UBYTE ticks)
+{
+    return {tickSelector, UBYTE((ticks - 1) & kStageBoxFuzzTickCountMask)};
+}
+
+sStageBoxFuzzOutcome RunStageBoxMessageFuzzInput(cStageBoxFuzzRack& rack, const UBYTE* data, size_t size)
+{
+    sStageBoxFuzzOutcome outcome;
+    const std::vector<cNetObject*>& targets = rack.Targets();
+    const size_t tickSelector = targets.size();
+    cStageBoxFuzzReader reader(data, size);
+    while (!reader.AtEnd()) {
+        const size_t selector = reader.Byte() % (tickSelector + 1);
+        if (selector == tickSelector) {
+            rack.System().Tick(1 + (reader.Byte() & kStageBoxFuzzTickCountMask));
+            ++outcome.mTickRecords;
+            outcome.mQueueDrained = StageBoxFuzzDeliver(rack) && outcome.mQueueDrained;
+            continue;
+        }
+        const UWORD method = reader.Word();
+        const UWORD length = reader.Word();
+        const std::pair<const UBYTE*, size_t> payload = reader.Bytes(length);
+        const cNetObject& target = *targets[selector];
+        TallyStageBoxFuzzReplies(rack, outcome);
+        const bool leavesRecordAlone = rack.KeepsSceneRecord(selector) && StageBoxFuzzLeavesRecordAlone(method);
+        const std::vector<UBYTE> recordBefore = leavesRecordAlone ? StageBoxFuzzRecordOf(rack, target)
+                                                                  : std::vector<UBYTE>();
+
+        cKVNetMessage message(UWORD(payload.second));
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = target.GetHandle();
+        message.mSource = rack.Remote().GetHandle();
+        message.mMethod = method;
+        if (payload.second != 0)
+            message.SetDataBufferBytes(payload.first, int(payload.second), 0);
+        SyscallSendMessage(message);
+        ++outcome.mMessagesPosted;
+        outcome.mQueueDrained = StageBoxFuzzDeliver(rack) && outcome.mQueueDrained;
+
+        if (!recordBefore.empty()) {
+            TallyStageBoxFuzzReplies(rack, outcome);
+            if (StageBoxFuzzRecordOf(rack, target) != recordBefore)
+                outcome.mUpdatesLeftRecordsAlone = false;
+        }
+    }
+    TallyStageBoxFuzzReplies(rack, outcome);
+    outcome.mErrorTraces = rack.Log().ErrorCount();
+    rack.ForgetRecordings();
+    return outcome;
+}

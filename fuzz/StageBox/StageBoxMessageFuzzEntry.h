@@ -1,0 +1,47 @@
+#pragma once
+
+#include "KVNet/Core/KVTypes.h"
+
+#include <cstddef>
+#include <vector>
+
+class cStageBoxFuzzRack;
+
+// What one input did, for the replay tests.
+struct sStageBoxFuzzOutcome
+{
+    // Messages posted to the rack's objects, and action-tick records run.
+    ULONG mMessagesPosted = 0;
+    ULONG mTickRecords = 0;
+    // Every message was delivered: no handler kept posting without end.
+    bool mQueueDrained = true;
+    // Every get, scene update (absolute or relative, taken or refused) and change tracking switch
+    // left the scene record of the object it was sent to as it was: updates are worked out on
+    // copies and only answered.
+    bool mUpdatesLeftRecordsAlone = true;
+    // Error traces the rack reported, and the replies the remote object got.
+    int mErrorTraces = 0;
+    ULONG mOKReplies = 0;
+    ULONG mFailReplies = 0;
+};
+
+// One record of a fuzz input: the selector byte picks the object (the selector of the rack's
+// number of objects stands for action ticks), then the method and the payload length, 16 bits
+// each with the high byte first, and the payload. A tick record has one byte instead: the number
+// of ticks, less one, in its low three bits.
+struct sStageBoxFuzzRecord
+{
+    UBYTE mSelector = 0;
+    UWORD mMethod = 0;
+    std::vector<UBYTE> mPayload;
+};
+
+// The bytes of one record, for writing seeds.
+std::vector<UBYTE> StageBoxFuzzRecordBytes(const sStageBoxFuzzRecord& record);
+std::vector<UBYTE> StageBoxFuzzTickBytes(UBYTE tickSelector, UBYTE ticks);
+
+// Feeds one input of untrusted bytes to the rack as the messages a remote unit sends: each record
+// is posted through the registry from the rack's remote object to the object its selector names
+// and delivered before the next; a payload is cut short where the input ends. Leaves the
+// registry's queue empty and forgets what the rack recorded.
+sStageBoxFuzzOutcome RunStageBoxMessageFuzzInput(cStageBoxFuzzRack& rack, const UBYTE* data, size_t size);
