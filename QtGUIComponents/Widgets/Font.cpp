@@ -13,7 +13,7 @@ sFont::sFont(const QFont& source, float factor)
     mFont = QFont(source.family(), pointSize, source.weight(), source.style() != QFont::StyleNormal);
 }
 
-void sFont::CalculateMetrics()
+void sFont::CalculateMetrics() const
 {
     if (mMetricsComputed)
         return;

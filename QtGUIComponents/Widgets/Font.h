@@ -10,16 +10,17 @@ struct sFont
     // Point size = source size x factor + 2, truncated, and never below 4.
     sFont(const QFont& source, float factor);
 
-    void CalculateMetrics();
-    int Ascent() { CalculateMetrics(); return mAscent; }
-    int Descent() { CalculateMetrics(); return mDescent; }
-    int LineHeight() { CalculateMetrics(); return mLineHeight; }
+    // Styles point at fonts as constants; measuring them once does not change the font.
+    void CalculateMetrics() const;
+    int Ascent() const { CalculateMetrics(); return mAscent; }
+    int Descent() const { CalculateMetrics(); return mDescent; }
+    int LineHeight() const { CalculateMetrics(); return mLineHeight; }
 
     QFont mFont;
-    bool mMetricsComputed = false;
-    int mAscent = 0;
-    int mDescent = 0;
-    int mLineHeight = 0;
+    mutable bool mMetricsComputed = false;
+    mutable int mAscent = 0;
+    mutable int mDescent = 0;
+    mutable int mLineHeight = 0;
 };
 
 // The font and text colour a widget draws with; both belong to the font tables and the palette.

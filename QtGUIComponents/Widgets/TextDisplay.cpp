@@ -258,7 +258,7 @@ int cTextDisplay::GetAscent() const
 {
     if (mFontStyle.mFont == nullptr)
         return QFontMetrics(font()).ascent();
-    return const_cast<sFont*>(mFontStyle.mFont)->Ascent();
+    return mFontStyle.mFont->Ascent();
 }
 
 QPixmap cTextDisplay::CreatePixmap()
