@@ -2,15 +2,14 @@
 
 #include "KVNet/Core/DebugTrace.h"
 
-#include <QMutexLocker>
-
 #include <atomic>
+#include <mutex>
 
 cGraphicsFactoryInterface* gProjectGraphicsFactory = nullptr;
 
 namespace {
 std::atomic<cGraphicsFactory*> sInstance{nullptr};
-QMutex sInstanceMutex;
+std::mutex sInstanceMutex;
 } // namespace
 
 cGraphicsFactory* cGraphicsFactory::Instance()
@@ -18,7 +17,7 @@ cGraphicsFactory* cGraphicsFactory::Instance()
     cGraphicsFactory* instance = sInstance.load(std::memory_order_acquire);
     if (instance != nullptr)
         return instance;
-    QMutexLocker locker(&sInstanceMutex);
+    std::lock_guard<std::mutex> locker(sInstanceMutex);
     instance = sInstance.load(std::memory_order_relaxed);
     if (instance == nullptr) {
         instance = new cGraphicsFactory;
@@ -31,7 +30,7 @@ void cGraphicsFactory::DeleteInstance()
 {
     cGraphicsFactory* instance = nullptr;
     {
-        QMutexLocker locker(&sInstanceMutex);
+        std::lock_guard<std::mutex> locker(sInstanceMutex);
         instance = sInstance.exchange(nullptr);
     }
     delete instance;
@@ -41,20 +40,20 @@ void cGraphicsFactory::ClearCache()
 {
     QHash<cStyleKey, QPixmap> released;
     {
-        QMutexLocker locker(&mCacheMutex);
+        std::lock_guard<std::mutex> locker(mCacheMutex);
         released.swap(mCache);
     }
 }
 
 QPixmap cGraphicsFactory::GetPixmapByKey(QSize size, QString style)
 {
-    QMutexLocker locker(&mCacheMutex);
+    std::lock_guard<std::mutex> locker(mCacheMutex);
     return mCache.value(cStyleKey(size, std::move(style)));
 }
 
 void cGraphicsFactory::SetPixmapByKey(QSize size, QString style, QPixmap pixmap)
 {
-    QMutexLocker locker(&mCacheMutex);
+    std::lock_guard<std::mutex> locker(mCacheMutex);
     mCache.insert(cStyleKey(size, std::move(style)), pixmap);
 }
 

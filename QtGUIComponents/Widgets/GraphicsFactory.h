@@ -4,7 +4,8 @@
 #include "QtGUIComponents/Widgets/StyleKey.h"
 
 #include <QHash>
-#include <QMutex>
+
+#include <mutex>
 
 // The process-wide cache of every look, in front of the project's factory. Lookups may come
 // from the GUI thread and from the QML image-loading thread; the table is guarded by one mutex,
@@ -29,5 +30,6 @@ private:
                   QPixmap (cGraphicsFactoryInterface::*draw)(QSize, QString), const char* lookName);
 
     QHash<cStyleKey, QPixmap> mCache;
-    QMutex mCacheMutex;
+    // A standard mutex, so that ThreadSanitizer sees every lock and unlock of the table.
+    std::mutex mCacheMutex;
 };

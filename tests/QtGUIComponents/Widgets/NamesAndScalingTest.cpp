@@ -3,6 +3,9 @@
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 #include "tests/support/RecordingEventLogger.h"
 
+#include <QGuiApplication>
+#include <QVariant>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -5,12 +5,12 @@
 #include "QtGUIComponents/Widgets/UserControl.h"
 
 #include <QColor>
-#include <QMutex>
 #include <QStringList>
 #include <QThread>
 #include <QWidget>
 
 #include <atomic>
+#include <mutex>
 
 // A graphics factory that records every look it is asked for ("GetPanel 40x20 STYLE") and
 // draws a pixmap of the requested size filled with one colour.
@@ -24,12 +24,12 @@ public:
 
     QStringList Calls() const
     {
-        QMutexLocker locker(&mMutex);
+        std::lock_guard<std::mutex> locker(mMutex);
         return mCalls;
     }
     int CallCount() const
     {
-        QMutexLocker locker(&mMutex);
+        std::lock_guard<std::mutex> locker(mMutex);
         return mCalls.size();
     }
 
@@ -37,7 +37,7 @@ private:
     QPixmap Draw(const char* look, QSize size, const QString& style)
     {
         {
-            QMutexLocker locker(&mMutex);
+            std::lock_guard<std::mutex> locker(mMutex);
             mCalls.append(QString("%1 %2x%3 %4").arg(look).arg(size.width()).arg(size.height()).arg(style));
         }
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -45,7 +45,8 @@ private:
         return QPixmap::fromImage(image);
     }
 
-    mutable QMutex mMutex;
+    // A standard mutex, which ThreadSanitizer sees.
+    mutable std::mutex mMutex;
     QStringList mCalls;
 };
 
