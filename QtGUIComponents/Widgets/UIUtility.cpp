@@ -51,6 +51,11 @@ cLabeledComponent* cUIUtility::Label(QWidget* widget, QString text, const sFontS
         DebugErrTrace(TRACE_HERE, "No widget to label %s", text.toLocal8Bit().constData());
         return nullptr;
     }
+    // Widgets are made on the GUI thread only, and the caller needs the result at once.
+    if (!IsGuiThread()) {
+        DebugErrTrace(TRACE_HERE, "Cannot label %s off the GUI thread", text.toLocal8Bit().constData());
+        return nullptr;
+    }
     cLabeledComponent* labeled = new cLabeledComponent(widget->parentWidget());
     labeled->setGeometry(widget->geometry());
     labeled->Init(std::move(text), font, widget, kLabelSpacing, LABEL_ABOVE);
@@ -61,6 +66,10 @@ cLabeledComponent* cUIUtility::Label(QWidget* widget, QString text, const sFontS
 {
     if (widget == nullptr) {
         DebugErrTrace(TRACE_HERE, "No widget to label %s", text.toLocal8Bit().constData());
+        return nullptr;
+    }
+    if (!IsGuiThread()) {
+        DebugErrTrace(TRACE_HERE, "Cannot label %s off the GUI thread", text.toLocal8Bit().constData());
         return nullptr;
     }
     widget->setFixedSize(size);

@@ -25,6 +25,7 @@ public:
     };
 
     static QString PadNumberString(QString number, int width, bool truncate);
+    // GUI thread only: from another thread the request is reported and refused (null).
     static cLabeledComponent* Label(QWidget* widget, QString text, const sFontStyle& font);
     static cLabeledComponent* Label(QWidget* widget, QString text, const sFontStyle& font, QSize size);
     // GUI thread; from another thread it is reported and queued there.

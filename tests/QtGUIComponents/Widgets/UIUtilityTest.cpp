@@ -129,6 +129,15 @@ TEST_F(TwinTextTest, LabelWrapsAWidgetWhereItStood)
     EXPECT_EQ(labeled->geometry(), QRect(10, 20, 40, 40));
     EXPECT_EQ(control->parentWidget(), labeled);
     EXPECT_EQ(control->objectName(), QString("Threshold"));
+
+    cRecordingEventLogger logger;
+    QWidget* other = new QWidget(&form);
+    cLabeledComponent* offThread = labeled;
+    std::thread caller([&] { offThread = cUIUtility::Label(other, "Gain", cFontManager::Instance()->mWhite10); });
+    caller.join();
+    EXPECT_EQ(offThread, nullptr);
+    EXPECT_EQ(other->parentWidget(), &form);
+    EXPECT_EQ(logger.CountErrors("Cannot label Gain off the GUI thread"), 1);
 }
 
 } // namespace
