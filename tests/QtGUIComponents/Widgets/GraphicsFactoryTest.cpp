@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -91,7 +92,11 @@ TEST_F(GraphicsFactoryTest, LookupsFromSeveralThreadsWhileTheGuiThreadClears)
             }
         });
     }
-    for (int i = 0; i < 200; ++i) {
+    // Clear while the readers draw, until they have drawn a good many looks between clears.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int clears = 0; clears < 200 || mFactory.CallCount() < 200; ++clears) {
+        if (std::chrono::steady_clock::now() > deadline)
+            break;
         cGraphicsFactory::Instance()->ClearCache();
         std::this_thread::yield();
     }
@@ -99,7 +104,7 @@ TEST_F(GraphicsFactoryTest, LookupsFromSeveralThreadsWhileTheGuiThreadClears)
     for (std::thread& reader : readers)
         reader.join();
     EXPECT_EQ(nullResults.load(), 0);
-    EXPECT_GT(mFactory.CallCount(), 0);
+    EXPECT_GE(mFactory.CallCount(), 200);
 }
 
 } // namespace
