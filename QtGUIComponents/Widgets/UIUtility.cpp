@@ -39,9 +39,9 @@ const sKeyLabel kKeyLabels[] = {
 QString cUIUtility::PadNumberString(QString number, int width, bool truncate)
 {
     QStringList parts = number.split(QChar('.'), Qt::KeepEmptyParts);
-    QStringList pieces = parts.first().split(QChar('-'), Qt::KeepEmptyParts);
-    pieces.last() = pieces.last().rightJustified(width, QChar('0'), truncate);
-    parts.first() = pieces.join(QChar('-'));
+    QStringList segments = parts.first().split(QChar('-'), Qt::KeepEmptyParts);
+    segments.last() = segments.last().rightJustified(width, QChar('0'), truncate);
+    parts.first() = segments.join(QChar('-'));
     return parts.join(QChar('.'));
 }
 

@@ -73,18 +73,18 @@ QTouchDevice* TouchDevice()
     return device;
 }
 
-bool Send(QObject* widget, const sEvent& spec)
+bool Send(QObject* widget, const sEvent& described)
 {
     QList<QTouchEvent::TouchPoint> points;
     Qt::TouchPointStates states;
-    for (const sPoint& p : spec.mPoints) {
+    for (const sPoint& p : described.mPoints) {
         QTouchEvent::TouchPoint point(p.mId);
         point.setState(p.mState);
         point.setPos(QPointF(p.mX, p.mY));
         points << point;
         states |= p.mState;
     }
-    QTouchEvent event(spec.mType, TouchDevice(), Qt::NoModifier, states, points);
+    QTouchEvent event(described.mType, TouchDevice(), Qt::NoModifier, states, points);
     return widget->event(&event);
 }
 
