@@ -188,3 +188,39 @@ TEST(DrawingUtilityTest, ApplyAlphaLeavesTransparentPixelsAlone)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DrawingUtilityTest, EyeBrowArcSpansTheWidthInsideItsInset)
+{
+    QPainterPath path;
+    cDrawingUtility::DrawEyeBrowOutline(path, QSize(200, 50), 1.0, 3.0);
+    // Qt draws arcs as Bézier curves, good to a few hundredths of a pixel.
+    EXPECT_NEAR(path.elementAt(0).x, 8.0, 0.1);
+    EXPECT_NEAR(path.currentPosition().x(), 192.0, 0.1);
+    EXPECT_NEAR(path.elementAt(0).y, path.currentPosition().y(), 0.1);
+    EXPECT_NEAR(path.boundingRect().top(), 4.0 + 3.0, 0.05);
+}
+
+TEST(DrawingUtilityTest, HaloGlowsAroundTheRectangleAndLeavesItsMiddleClear)
+{
+    const QImage halo = cDrawingUtility::DrawHalo(QColor(255, 0, 0), QRectF(10, 10, 80, 40), QRect(0, 0, 100, 60), 5).toImage();
+    EXPECT_EQ(halo.size(), QSize(100, 60));
+    EXPECT_EQ(halo.pixelColor(50, 30).alpha(), 0);
+    EXPECT_EQ(halo.pixelColor(50, 12), QColor(255, 0, 0));
+    EXPECT_EQ(halo.pixelColor(88, 30), QColor(255, 0, 0));
+    EXPECT_LT(halo.pixelColor(50, 0).alpha(), 60);
+}
+
+TEST(DrawingUtilityTest, GlassGradientDarkensTowardsTheEnd)
+{
+    QLinearGradient gradient;
+    cDrawingUtility::SetGlassGradient(gradient, QRect(0, 0, 10, 20), QColor(140, 140, 140), Qt::Vertical);
+    EXPECT_EQ(gradient.start(), QPointF(5, 0));
+    EXPECT_EQ(gradient.finalStop(), QPointF(5, 20));
+    ASSERT_EQ(gradient.stops().size(), 3);
+    EXPECT_EQ(gradient.stops().at(0).second, QColor(140, 140, 140));
+    EXPECT_EQ(gradient.stops().at(2).second, QColor(140, 140, 140).darker(350));
+}
+
+} // namespace
