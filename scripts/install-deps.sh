@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build ccache pkg-config
-  qtbase5-dev
+  qtbase5-dev qtdeclarative5-dev qml-module-qtquick2
+  fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libzmq3-dev

@@ -1,0 +1,78 @@
+#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+enum eLook
+{
+#define VANTOR_LOOK_INDEX(name) LOOK_##name,
+    VANTOR_GRAPHICS_FACTORY_LOOKS(VANTOR_LOOK_INDEX)
+#undef VANTOR_LOOK_INDEX
+    LOOK_COUNT
+};
+
+struct sStateTint
+{
+    const char* mWord;
+    QColor mColour;
+};
+// Checked in this order; the first word the style contains tints the look.
+const sStateTint kStateTints[] = {
+    {"DISABLED", QColor(70, 70, 70)},
+    {"INACTIVE", QColor(110, 110, 110)},
+    {"TFTACTIVE", QColor(247, 173, 52)},
+    {"ACTIVE", QColor(255, 140, 0)},
+    {"SELECTED", QColor(40, 110, 200)},
+    {"TOUCHED", QColor(150, 190, 240)},
+};
+
+// No look is larger than a few screens; a larger request is refused before anything is allocated.
+const int kLargestSide = 8192;
+} // namespace
+
+QColor cProjectGraphicsFactory::FlatColour(int lookIndex, const QString& style)
+{
+    for (const sStateTint& tint : kStateTints) {
+        if (style.contains(QLatin1String(tint.mWord)))
+            return tint.mColour;
+    }
+    // Each look its own hue, so neighbouring looks can be told apart.
+    return QColor::fromHsv((lookIndex * 360 / LOOK_COUNT) % 360, 90, 150);
+}
+
+QPixmap cProjectGraphicsFactory::DrawFlat(int lookIndex, QSize size, const QString& style)
+{
+    if (size.width() <= 0 || size.height() <= 0 || size.width() > kLargestSide || size.height() > kLargestSide) {
+        DebugErrTrace(TRACE_HERE, "Cannot draw %s at %d x %d", style.toLocal8Bit().constData(), size.width(),
+                      size.height());
+        return QPixmap();
+    }
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        cDrawingUtility::SetHighQuality(painter);
+        painter.fillRect(image.rect(), FlatColour(lookIndex, style));
+        painter.setPen(QColor(20, 20, 20));
+        painter.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(std::max(6, std::min(12, size.height() / 3)));
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(image.rect().adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWrapAnywhere, style);
+    }
+    return QPixmap::fromImage(image);
+}
+
+#define VANTOR_DEFINE_FLAT_LOOK(name)                                    \
+    QPixmap cProjectGraphicsFactory::name(QSize size, QString style)     \
+    {                                                                    \
+        return DrawFlat(LOOK_##name, size, style);                       \
+    }
+VANTOR_GRAPHICS_FACTORY_LOOKS(VANTOR_DEFINE_FLAT_LOOK)
+#undef VANTOR_DEFINE_FLAT_LOOK

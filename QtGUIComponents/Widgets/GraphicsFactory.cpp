@@ -1,0 +1,85 @@
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
+
+#include "KVNet/Core/DebugTrace.h"
+
+#include <atomic>
+#include <mutex>
+
+cGraphicsFactoryInterface* gProjectGraphicsFactory = nullptr;
+
+namespace {
+std::atomic<cGraphicsFactory*> sInstance{nullptr};
+std::mutex sInstanceMutex;
+} // namespace
+
+cGraphicsFactory* cGraphicsFactory::Instance()
+{
+    cGraphicsFactory* instance = sInstance.load(std::memory_order_acquire);
+    if (instance != nullptr)
+        return instance;
+    std::lock_guard<std::mutex> locker(sInstanceMutex);
+    instance = sInstance.load(std::memory_order_relaxed);
+    if (instance == nullptr) {
+        instance = new cGraphicsFactory;
+        sInstance.store(instance, std::memory_order_release);
+    }
+    return instance;
+}
+
+void cGraphicsFactory::DeleteInstance()
+{
+    cGraphicsFactory* instance = nullptr;
+    {
+        std::lock_guard<std::mutex> locker(sInstanceMutex);
+        instance = sInstance.exchange(nullptr);
+    }
+    delete instance;
+}
+
+void cGraphicsFactory::ClearCache()
+{
+    QHash<cStyleKey, QPixmap> released;
+    {
+        std::lock_guard<std::mutex> locker(mCacheMutex);
+        released.swap(mCache);
+    }
+}
+
+QPixmap cGraphicsFactory::GetPixmapByKey(QSize size, QString style)
+{
+    std::lock_guard<std::mutex> locker(mCacheMutex);
+    return mCache.value(cStyleKey(size, std::move(style)));
+}
+
+void cGraphicsFactory::SetPixmapByKey(QSize size, QString style, QPixmap pixmap)
+{
+    std::lock_guard<std::mutex> locker(mCacheMutex);
+    mCache.insert(cStyleKey(size, std::move(style)), pixmap);
+}
+
+QPixmap cGraphicsFactory::Fetch(QSize size, const QString& style,
+                                QPixmap (cGraphicsFactoryInterface::*draw)(QSize, QString), const char* lookName)
+{
+    if (size.width() == 0 || size.height() == 0)
+        return QPixmap();
+    QPixmap pixmap = GetPixmapByKey(size, style);
+    if (!pixmap.isNull())
+        return pixmap;
+    cGraphicsFactoryInterface* factory = gProjectGraphicsFactory;
+    if (factory == nullptr) {
+        DebugErrTrace(TRACE_HERE, "No project graphics factory for %s of style %s", lookName,
+                      style.toLocal8Bit().constData());
+        return QPixmap();
+    }
+    pixmap = (factory->*draw)(size, style);
+    SetPixmapByKey(size, style, pixmap);
+    return pixmap;
+}
+
+#define VANTOR_DEFINE_LOOK(name)                                                \
+    QPixmap cGraphicsFactory::name(QSize size, QString style)                   \
+    {                                                                           \
+        return Fetch(size, style, &cGraphicsFactoryInterface::name, #name);     \
+    }
+VANTOR_GRAPHICS_FACTORY_LOOKS(VANTOR_DEFINE_LOOK)
+#undef VANTOR_DEFINE_LOOK

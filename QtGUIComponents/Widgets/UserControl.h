@@ -1,0 +1,120 @@
+#pragma once
+
+#include "QRVQtGUIComponents/ControlData.h"
+#include "QtGUIComponents/Widgets/SingleTouchWidget.h"
+
+#include <QGraphicsEffect>
+#include <QPointer>
+
+#include <atomic>
+
+class cTextDisplay;
+
+// The base of every on-screen control that sets a parameter: its position (0.0 to 1.0), the
+// contract by which the surface's external controller connects to one control at a time and the
+// orange connected look, suspension switches, a bypassed look and show/hide from any thread.
+// Everything runs on the GUI thread except ThreadSafeShow, ThreadSafeHide and
+// IsControlConnected, and UpdateToPos, which drivers call under the messages-poll lock.
+class cUserControl : public cSingleTouchWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int Position READ CurrentPos WRITE SetCurrentIntPosSquish)
+    Q_PROPERTY(bool ControlConnected READ IsControlConnected)
+    Q_PROPERTY(bool MousePressRedirect READ CanMousePressRedirect WRITE SetMousePressRedirect)
+    Q_PROPERTY(bool MouseReleaseRedirect READ CanMouseReleaseRedirect WRITE SetMouseReleaseRedirect)
+
+public:
+    enum eContinuousControllerType
+    {
+        DELTA = 0,
+        LINEAR = 1,
+        NON_LINEAR = 2,
+        DELAYED_DELTA = 3,
+    };
+
+    cUserControl(QFlags<cControlData::ControlFlags> flags, QWidget* parent = nullptr);
+    ~cUserControl() override;
+
+    void setObjectName(const QString& name) override;
+
+    virtual void SetCurrentPos(float position) = 0;
+    virtual void UpdateToPos(float position) = 0;
+    virtual void SetBypassed(bool bypassed);
+    virtual cTextDisplay* GetTextDisplay();
+    virtual void VisualUpdate();
+
+    float CurrentPosition() const { return mCurrentPos; }
+    int CurrentPos() const;
+    void SetCurrentIntPosSquish(int position);
+
+    void SetMousePressRedirect(bool) { mMousePressRedirect = false; }
+    void SetMouseReleaseRedirect(bool) { mMouseReleaseRedirect = false; }
+    bool CanMousePressRedirect() const { return mMousePressRedirect; }
+    bool CanMouseReleaseRedirect() const { return mMouseReleaseRedirect; }
+
+    void SetExternalControlSuspended(bool suspended);
+    void SetDontToggleConnection(bool dontToggle) { mDontToggleConnection = dontToggle; }
+    void SetMouseControlSuspended(bool suspended) { mMouseControlSuspended = suspended; }
+    void SetMouseControlForced(bool forced) { mMouseControlForced = forced; }
+    void SetContinuousControllerType(eContinuousControllerType type) { mContinuousControllerType = type; }
+    eContinuousControllerType ContinuousControllerType() const { return mContinuousControllerType; }
+    void EnableExternalControlEffect(bool enable);
+    bool IsControlConnected() const { return mControlConnected.load(); }
+    bool IsDisplayedAsConnected() const { return mDisplayAsConnected; }
+    bool IsDragging() const { return mDragging.load(); }
+    bool IsBypassed() const { return mBypassed; }
+    bool IsExternalControlEnabled() const { return mExternalControlEnabled; }
+    bool DisplaysConnectedWhileTouched() const { return mDisplayConnectedWhileTouched; }
+    QGraphicsDropShadowEffect* ConnectedEffect() const { return mConnectedEffect; }
+
+    void SetOpaque();
+    void ThreadSafeShow();
+    void ThreadSafeHide();
+
+Q_SIGNALS:
+    void ToggleConnection();
+    void ConnectionRequested();
+    void DisconnectionRequested();
+    void DisplayAsConnected(bool Active);
+    void ConnectionChanged(bool ConnectedToExternalControl);
+    void PositionChanged(float Position);
+    void RequestShow();
+    void RequestHide();
+    void AboutToBeDeleted();
+    void DraggingChanged(bool Dragging);
+
+public Q_SLOTS:
+    void ConnectedToExternalControl();
+    void DisconnectedFromExternalControl();
+    void SetDisplayAsConnectedToExternalControl(bool Connected);
+    void DisplayAsConnectedToExternalControl();
+    void DisplayAsDisconnectedFromExternalControl();
+    void PublicToggleConnection();
+    void PublicRequestConnection();
+    void PublicRequestDisconnection();
+    void Repaint();
+
+protected:
+    // Derived destructors call it first, so directly connected drivers let go of a whole control.
+    void SignalDeletion();
+
+    float mCurrentPos = 0.0f;
+    bool mMousePressRedirect = false;
+    bool mMouseReleaseRedirect = false;
+    std::atomic<bool> mDragging{false};
+    std::atomic<bool> mControlConnected{false};
+    bool mDisplayAsConnected = false;
+    bool mExternalControlSuspended = false;
+    bool mDontToggleConnection = false;
+    bool mMouseControlSuspended = false;
+    bool mMouseControlForced = false;
+    bool mBypassed = false;
+    bool mExternalControlEnabled;
+    bool mDisplayConnectedWhileTouched;
+    eContinuousControllerType mContinuousControllerType = LINEAR;
+    bool mExternalControlEffectEnabled = false;
+    QPointer<QGraphicsDropShadowEffect> mConnectedEffect;
+
+private:
+    void ShowAsConnected(bool connected);
+};

@@ -1,0 +1,97 @@
+#include "QRVQtGUIComponents/ControlData.h"
+#include "QRVQtGUIComponents/ProjectDrawingUtility.h"
+#include "QRVQtGUIComponents/ProjectFontManager.h"
+#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+#include "tests/support/RecordingEventLogger.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ProjectGraphicsFactoryTest, EveryLookIsFlatAtExactlyTheRequestedSize)
+{
+    cProjectGraphicsFactory factory;
+    QList<QPixmap (cProjectGraphicsFactory::*)(QSize, QString)> looks = {
+#define VANTOR_LOOK_POINTER(name) &cProjectGraphicsFactory::name,
+        VANTOR_GRAPHICS_FACTORY_LOOKS(VANTOR_LOOK_POINTER)
+#undef VANTOR_LOOK_POINTER
+    };
+    ASSERT_EQ(looks.size(), 33);
+    QSet<QRgb> fills;
+    for (int i = 0; i < looks.size(); ++i) {
+        const QPixmap pixmap = (factory.*looks[i])(QSize(37, 23), "DEFAULT");
+        ASSERT_EQ(pixmap.size(), QSize(37, 23)) << i;
+        const QImage image = pixmap.toImage();
+        EXPECT_EQ(image.pixel(1, 1), cProjectGraphicsFactory::FlatColour(i, "DEFAULT").rgba()) << i;
+        fills.insert(image.pixel(1, 1));
+    }
+    EXPECT_GT(fills.size(), 20); // the looks can be told apart
+}
+
+TEST(ProjectGraphicsFactoryTest, StateWordsTintTheLook)
+{
+    cProjectGraphicsFactory factory;
+    EXPECT_EQ(factory.GetListboxItemBackground(QSize(20, 10), "SELECTED").toImage().pixelColor(1, 1), QColor(40, 110, 200));
+    EXPECT_EQ(factory.GetValueWidgetBase(QSize(20, 10), "VALUE_INACTIVE").toImage().pixelColor(1, 1), QColor(110, 110, 110));
+    EXPECT_EQ(factory.GetListboxBackground(QSize(20, 10), "TFTACTIVE").toImage().pixelColor(1, 1), QColor(247, 173, 52));
+    cRecordingEventLogger logger;
+    EXPECT_TRUE(factory.GetPanel(QSize(-3, 10), "PANEL").isNull());
+    EXPECT_EQ(logger.ErrorCount(), 1);
+}
+
+TEST(ProjectDrawingUtilityTest, SliderFillsTheLowerStripToThePosition)
+{
+    cProjectDrawingUtility utility;
+    const QSize size(200, 40);
+    const QRectF strip = utility.GetValueWidgetClipPath(size).boundingRect();
+    EXPECT_NEAR(strip.left(), 2.5, 1e-9);
+    EXPECT_NEAR(strip.right(), 197.5, 1e-9);
+    EXPECT_NEAR(strip.bottom(), 40 - 2.5, 1e-9);
+    EXPECT_NEAR(strip.top(), 40 - 9 + 2.5, 1e-9);
+
+    const struct
+    {
+        bool mActive;
+        bool mCentred;
+        int mLitX;
+        int mDarkX;
+        QColor mColour;
+    } cases[] = {{true, false, 90, 110, QColor(247, 173, 52)}, {false, true, 100, 40, QColor(189, 189, 189)}};
+    for (const auto& c : cases) {
+        QPixmap slider(size);
+        utility.PaintValueWidgetSlider(slider, size, 0.5f, c.mActive, c.mCentred);
+        const QImage image = slider.toImage();
+        EXPECT_EQ(image.pixelColor(c.mLitX, 35), c.mColour);
+        EXPECT_EQ(image.pixelColor(c.mDarkX, 35).alpha(), 0);
+        EXPECT_EQ(image.pixelColor(c.mLitX, 10).alpha(), 0); // above the strip
+    }
+    cRecordingEventLogger logger;
+    QPixmap slider(size);
+    utility.PaintValueWidgetSlider(slider, size, 7.0f, true, false);
+    EXPECT_EQ(slider.toImage().pixelColor(190, 35), QColor(247, 173, 52));
+    EXPECT_EQ(logger.ErrorCount(), 1);
+}
+
+TEST(ProjectFontManagerTest, InitsTheBaseTableFirstAndCleansItUpLast)
+{
+    cProjectFontManager::Init(1.0f);
+    EXPECT_EQ(cProjectFontManager::Instance()->Base(), cFontManager::Instance());
+    cProjectFontManager::Init(0.5f);
+    EXPECT_EQ(cFontManager::Instance()->mArial6.mFont.pointSize(), 8);
+    cProjectFontManager::Cleanup();
+    cProjectFontManager::Cleanup();
+    EXPECT_DEATH(cFontManager::Instance(), "Cannot use fonts before Init");
+    EXPECT_DEATH(cProjectFontManager::Instance(), "Cannot use fonts before Init in main e.g. globals");
+}
+
+TEST(ControlDataTest, CopiesShareOneContext)
+{
+    cControlData data(nullptr, cControlData::EXTERNAL_CONTROL_ENABLED);
+    cControlData copy = data;
+    copy.SetControlFlags(cControlData::DISPLAY_CONNECTED_WHILE_TOUCHED);
+    EXPECT_EQ(data.GetControlFlags(), QFlags<cControlData::ControlFlags>(cControlData::DISPLAY_CONNECTED_WHILE_TOUCHED));
+}
+
+} // namespace

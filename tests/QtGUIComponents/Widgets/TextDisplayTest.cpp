@@ -1,0 +1,152 @@
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "tests/support/RecordingEventLogger.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+// Counts the pixmaps it builds.
+class cCountingTextDisplay : public cTextDisplay
+{
+public:
+    using cTextDisplay::cTextDisplay;
+    QPixmap CreatePixmap() override
+    {
+        ++mBuilds;
+        return cTextDisplay::CreatePixmap();
+    }
+    QSize SizeFor(int width) const { return SizeForWidth(width); }
+    int mBuilds = 0;
+};
+
+class TextDisplayTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { cFontManager::Init(1.0f); }
+    void TearDown() override { cFontManager::Cleanup(); }
+
+    static void Settle()
+    {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(TextDisplayTest, ZeroSizeBuildsNothingUntilItGetsASize)
+{
+    QWidget window;
+    window.resize(200, 100);
+    cCountingTextDisplay display("Gain", cFontManager::Instance()->mWhite12, &window);
+    display.resize(0, 20);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    display.SetText("Trim");
+    Settle();
+    EXPECT_EQ(display.mBuilds, 0);
+    EXPECT_TRUE(display.IsPixmapDirty());
+    display.resize(80, 20);
+    Settle();
+    EXPECT_EQ(display.mBuilds, 1);
+    EXPECT_EQ(display.CachedPixmap().size(), QSize(80, 20));
+}
+
+TEST_F(TextDisplayTest, VisualsAreRequestedOncePerRealChange)
+{
+    cTextDisplay display("Gain", cFontManager::Instance()->mWhite12);
+    QSignalSpy visuals(&display, SIGNAL(UpdateVisuals()));
+    cFontManager* fonts = cFontManager::Instance();
+    display.SetFontStyle(fonts->mWhite12);
+    display.SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    display.SetMargin(0);
+    display.SetBorderWidth(1);
+    display.SetActive(false);
+    display.SetActiveColour(QColor(1, 2, 3)); // inactive: stored, no repaint
+    display.SetTextWrapMode(Qt::TextWrapAnywhere);
+    EXPECT_EQ(visuals.count(), 0);
+    display.SetActive(true);
+    EXPECT_EQ(visuals.count(), 1);
+    display.SetFontStyle(fonts->mYellow12);
+    display.SetAlignment(Qt::AlignLeft);
+    display.SetMargin(3);
+    EXPECT_EQ(visuals.count(), 4);
+    EXPECT_EQ(display.Alignment(), int(Qt::AlignLeft));
+}
+
+TEST_F(TextDisplayTest, SizeHintsAreCachedUntilTheTextOrLayoutChanges)
+{
+    cTextDisplay display("Gain", cFontManager::Instance()->mWhite12);
+    const QFontMetrics metrics(cFontManager::Instance()->mArial12.mFont, &display);
+    const QSize hint = display.sizeHint();
+    EXPECT_EQ(hint.height(), metrics.height());
+    EXPECT_EQ(hint.width(), metrics.boundingRect(QRect(0, 0, 2000, 2000), 0, "Gain").width());
+
+    // A new colour repaints without touching the hints.
+    display.SetFontStyle(cFontManager::Instance()->mYellow12);
+    EXPECT_EQ(display.sizeHint(), hint);
+
+    display.SetMargin(4);
+    EXPECT_EQ(display.sizeHint(), hint + QSize(8, 8));
+    display.SetIndent(5);
+    EXPECT_EQ(display.sizeHint(), hint + QSize(8, 8)); // centred: no side takes the indent
+    display.SetAlignment(Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_EQ(display.sizeHint(), hint + QSize(13, 13));
+
+    // The orientation and the wrap flags do not change the hints.
+    display.SetTextOrientation(Qt::Vertical);
+    display.SetTextWrapMode(Qt::TextWrapAnywhere);
+    EXPECT_EQ(display.sizeHint(), hint + QSize(13, 13));
+    display.SetText("Gain Gain");
+    EXPECT_GT(display.sizeHint().width(), hint.width() + 13);
+}
+
+TEST_F(TextDisplayTest, BackgroundIsInsetByTheBorderWidth)
+{
+    cCountingTextDisplay display(QString(), cFontManager::Instance()->mWhite12);
+    display.resize(20, 10);
+    display.SetBackground(QColor(0, 0, 255));
+    const QImage image = display.CreatePixmap().toImage();
+    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(10, 5), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(19, 9).alpha(), 0);
+}
+
+TEST_F(TextDisplayTest, SetTextFromAnotherThreadLandsOnTheGuiThread)
+{
+    cTextDisplay display("Gain", cFontManager::Instance()->mWhite12);
+    cRecordingEventLogger logger;
+    std::thread caller([&] {
+        display.SetText("Trim");
+        display.SetMargin(3);
+    });
+    caller.join();
+    EXPECT_EQ(display.GetText(), QString("Gain"));
+    Settle();
+    EXPECT_EQ(display.GetText(), QString("Trim"));
+    EXPECT_EQ(display.Margin(), 3);
+    // SetText is meant for other threads; the layout setter is reported.
+    EXPECT_EQ(logger.ErrorCount(), 1);
+    EXPECT_EQ(logger.CountErrors("SetMargin of text display"), 1);
+}
+
+TEST_F(TextDisplayTest, ThreadSafeSetVisibleTakesEffectInTheEventLoop)
+{
+    QWidget window;
+    cTextDisplay display("Gain", cFontManager::Instance()->mWhite12, &window);
+    display.hide();
+    window.show();
+    display.ThreadSafeSetVisible(true);
+    EXPECT_FALSE(display.isVisible());
+    Settle();
+    EXPECT_TRUE(display.isVisible());
+}
+
+} // namespace

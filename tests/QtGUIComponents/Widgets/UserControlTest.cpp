@@ -1,0 +1,282 @@
+#include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/UISettings.h"
+#include "QtGUIComponents/Widgets/UserControlVisibilityManager.h"
+#include "WidgetTestDoubles.h"
+#include "KVNet/Core/Syscall.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/RecordingEventLogger.h"
+
+#include <QApplication>
+#include <QGraphicsDropShadowEffect>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+const QFlags<cControlData::ControlFlags> kConnectable(cControlData::EXTERNAL_CONTROL_ENABLED);
+
+// A manager that records the widgets it is asked to disconnect.
+class cRecordingControllerManager : public cExternalControllerManagerBase
+{
+public:
+    int mLinks = 0;
+    int mUnlinks = 0;
+
+protected:
+    void LinkWidget(const QString&, UWORD, UWORD, eControlType) override { ++mLinks; }
+    void UnlinkWidget(const QString&, UWORD, UWORD) override { ++mUnlinks; }
+};
+
+class UserControlTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { gUISettings = &mSettings; }
+    void TearDown() override { gUISettings = nullptr; }
+
+    cUISettings mSettings;
+};
+
+TEST_F(UserControlTest, PositionsForTheGuiTestTool)
+{
+    cTestUserControl control;
+    for (auto [position, expected] : {std::pair{0.0f, 0}, {0.5f, 128}, {1.0f, 255}}) {
+        control.UpdateToPos(position);
+        EXPECT_EQ(control.property("Position").toInt(), expected);
+    }
+    cRecordingEventLogger logger;
+    control.UpdateToPos(0.5f);
+    QSignalSpy moved(&control, SIGNAL(PositionChanged(float)));
+    control.setProperty("Position", 300);
+    EXPECT_FLOAT_EQ(control.CurrentPosition(), 1.0f);
+    control.setProperty("Position", -5);
+    EXPECT_FLOAT_EQ(control.CurrentPosition(), 0.0f);
+    EXPECT_EQ(logger.CountErrors("Pos 300 is greater than 255"), 1);
+    EXPECT_EQ(logger.CountErrors("Pos -5 is negative"), 1);
+    EXPECT_EQ(moved.count(), 2);
+}
+
+TEST_F(UserControlTest, RedirectFlagsStayFalse)
+{
+    cTestUserControl control;
+    control.SetMousePressRedirect(true);
+    control.setProperty("MouseReleaseRedirect", true);
+    EXPECT_FALSE(control.property("MousePressRedirect").toBool());
+    EXPECT_FALSE(control.property("MouseReleaseRedirect").toBool());
+}
+
+TEST_F(UserControlTest, ConnectingShowsTheConnectedLookFirstAndOnce)
+{
+    cTestUserControl control(kConnectable);
+    QStringList order;
+    QObject::connect(&control, &cUserControl::DisplayAsConnected, [&](bool on) { order << QString("look %1").arg(on); });
+    QObject::connect(&control, &cUserControl::ConnectionChanged, [&](bool on) { order << QString("connected %1").arg(on); });
+    control.ConnectedToExternalControl();
+    control.ConnectedToExternalControl();
+    control.DisconnectedFromExternalControl();
+    control.DisconnectedFromExternalControl();
+    EXPECT_EQ(order, QStringList({"look 1", "connected 1", "look 0", "connected 0"}));
+}
+
+TEST_F(UserControlTest, WithoutDisplayAsConnectedOnlyTheConnectionChanges)
+{
+    mSettings.enableDisplayAsConnected = false;
+    cTestUserControl control(kConnectable);
+    control.EnableExternalControlEffect(true);
+    QSignalSpy look(&control, SIGNAL(DisplayAsConnected(bool)));
+    QSignalSpy connection(&control, SIGNAL(ConnectionChanged(bool)));
+    control.ConnectedToExternalControl();
+    EXPECT_EQ(look.count(), 0);
+    EXPECT_EQ(connection.count(), 1);
+    EXPECT_EQ(control.graphicsEffect(), nullptr);
+}
+
+TEST_F(UserControlTest, RequestsFollowTheSwitches)
+{
+    cTestUserControl control(kConnectable);
+    QSignalSpy toggles(&control, SIGNAL(ToggleConnection()));
+    QSignalSpy connects(&control, SIGNAL(ConnectionRequested()));
+    QSignalSpy disconnects(&control, SIGNAL(DisconnectionRequested()));
+
+    control.PublicToggleConnection();
+    EXPECT_EQ(toggles.count(), 1);
+    control.ConnectedToExternalControl();
+    control.SetDontToggleConnection(true);
+    control.PublicToggleConnection();
+    EXPECT_EQ(toggles.count(), 1);
+
+    control.SetExternalControlSuspended(true); // connected: asks to be disconnected
+    EXPECT_EQ(disconnects.count(), 1);
+    control.PublicRequestConnection();
+    EXPECT_EQ(connects.count(), 0);
+    control.PublicRequestDisconnection();
+    EXPECT_EQ(disconnects.count(), 2);
+
+    control.DisconnectedFromExternalControl();
+    control.SetExternalControlSuspended(true);
+    EXPECT_EQ(disconnects.count(), 2);
+
+    cTestUserControl unconnectable;
+    QSignalSpy none(&unconnectable, SIGNAL(ToggleConnection()));
+    unconnectable.PublicToggleConnection();
+    unconnectable.PublicRequestDisconnection();
+    EXPECT_EQ(none.count(), 0);
+    EXPECT_FALSE(unconnectable.DisplaysConnectedWhileTouched());
+    cTestUserControl touchLook(QFlags<cControlData::ControlFlags>(cControlData::DISPLAY_CONNECTED_WHILE_TOUCHED));
+    EXPECT_TRUE(touchLook.DisplaysConnectedWhileTouched());
+}
+
+TEST_F(UserControlTest, GlowIsSetOnALabelledParentOrTheControl)
+{
+    cFontManager::Init(1.0f);
+    {
+        cTestUserControl* labelledControl = new cTestUserControl(kConnectable);
+        cLabeledComponent labeled("Gain", cFontManager::Instance()->mWhite10, labelledControl);
+        cTestUserControl bare(kConnectable);
+        for (cTestUserControl* control : {labelledControl, &bare}) {
+            control->EnableExternalControlEffect(true);
+            control->ConnectedToExternalControl();
+            QGraphicsDropShadowEffect* glow = control->ConnectedEffect();
+            ASSERT_NE(glow, nullptr);
+            EXPECT_EQ(glow->color(), QColor(247, 173, 52, 255));
+            EXPECT_EQ(glow->blurRadius(), 20.0);
+            EXPECT_EQ(glow->offset(), QPointF(0, 0));
+            EXPECT_TRUE(glow->isEnabled());
+            control->DisconnectedFromExternalControl();
+            EXPECT_FALSE(glow->isEnabled());
+        }
+        EXPECT_EQ(labeled.graphicsEffect(), labelledControl->ConnectedEffect());
+        EXPECT_EQ(labelledControl->graphicsEffect(), nullptr);
+        EXPECT_EQ(bare.graphicsEffect(), bare.ConnectedEffect());
+    }
+    cFontManager::Cleanup();
+}
+
+TEST_F(UserControlTest, ManagerConnectsOneControlAtATime)
+{
+    cRecordingControllerManager manager;
+    cTestUserControl first(kConnectable);
+    cTestUserControl second(kConnectable);
+    manager.ConnectWidget(&first, "Gain", 0x10, 0x11, cExternalControllerManagerBase::CONTROL_TYPE_LINEAR);
+    EXPECT_TRUE(first.IsControlConnected());
+    manager.ConnectWidget(&second, "Trim", 0x10, 0x11, cExternalControllerManagerBase::CONTROL_TYPE_LINEAR);
+    EXPECT_FALSE(first.IsControlConnected());
+    EXPECT_TRUE(second.IsControlConnected());
+    EXPECT_EQ(manager.mLinks, 2);
+    EXPECT_EQ(manager.mUnlinks, 1);
+
+    cRecordingEventLogger logger;
+    manager.DisconnectWidget(&first);
+    EXPECT_EQ(logger.CountErrors("Attempt to disconnect widget which is not currently connected"), 1);
+    manager.DisconnectWidget(&second);
+    EXPECT_FALSE(second.IsControlConnected());
+    EXPECT_EQ(manager.ConnectedWidget(), nullptr);
+}
+
+TEST_F(UserControlTest, HidingAConnectedControlFromAnotherThreadQueuesOneDisconnect)
+{
+    QWidget window;
+    cTestUserControl* control = new cTestUserControl(kConnectable, &window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    cRecordingControllerManager manager;
+    manager.ConnectWidget(control, "Gain", 1, 2, cExternalControllerManagerBase::CONTROL_TYPE_LINEAR);
+    QSignalSpy disconnected(&manager, SIGNAL(DisconnectedFromExternalControlSignal()));
+
+    class cManagerOf : public cUserControlVisibilityManagerInterface
+    {
+    public:
+        cManagerOf(cExternalControllerManagerBase* m, cUserControl* c) : cUserControlVisibilityManagerInterface(m), mControl(c) {}
+        void SetState(unsigned char state) override { SetControlVisibilty(mControl, state != 0); }
+        cUserControl* mControl;
+    } visibility(&manager, control);
+
+    std::thread syscall([&] { visibility.SetState(0); });
+    syscall.join();
+    EXPECT_TRUE(control->isVisible());
+    QApplication::processEvents();
+    EXPECT_FALSE(control->isVisible());
+    EXPECT_EQ(disconnected.count(), 1);
+    EXPECT_FALSE(control->IsControlConnected());
+
+    std::thread show([&] { visibility.SetState(1); });
+    show.join();
+    QApplication::processEvents();
+    EXPECT_TRUE(control->isVisible());
+    EXPECT_FALSE(control->IsControlConnected()); // showing does not reconnect
+}
+
+TEST_F(UserControlTest, PlainVisibilityManagerShowsAndHidesItsControl)
+{
+    QWidget window;
+    cTestUserControl* control = new cTestUserControl({}, &window);
+    window.show();
+    cUserControlVisibilityManager visibility;
+    visibility.SetState(0); // no control yet: nothing
+    visibility.SetUserControl(control);
+    visibility.SetState(0);
+    EXPECT_FALSE(control->isVisible());
+    visibility.SetState(3);
+    EXPECT_TRUE(control->isVisible());
+}
+
+// What a controller driver does with the control it holds: lets go of it on the first
+// AboutToBeDeleted, under the messages-poll lock, and writes link values into it under the same
+// lock from the syscall thread.
+class cHoldingDriver : public QObject
+{
+public:
+    explicit cHoldingDriver(cUserControl* control) : mControl(control)
+    {
+        connect(control, &cUserControl::AboutToBeDeleted, this, &cHoldingDriver::ControlAboutToBeDeleted,
+                Qt::DirectConnection);
+    }
+    void WriteValue(float position)
+    {
+        cMessagesPollLocker lock;
+        if (mControl != nullptr)
+            mControl->UpdateToPos(position);
+    }
+    int mNotices = 0;
+
+private:
+    void ControlAboutToBeDeleted()
+    {
+        ++mNotices;
+        cMessagesPollLocker lock;
+        mControl = nullptr;
+    }
+    cUserControl* mControl;
+};
+
+TEST_F(UserControlTest, DriversLetGoOnTheFirstOfTwoDeletionNotices)
+{
+    cKVNetTestSystem system;
+    for (int round = 0; round < 20; ++round) {
+        QWidget* window = new QWidget;
+        cTestUserControl* control = new cTestUserControl({}, window);
+        window->show();
+        cHoldingDriver driver(control);
+        std::atomic<bool> stop{false};
+        std::thread syscall([&] {
+            float position = 0.0f;
+            while (!stop.load()) {
+                driver.WriteValue(position);
+                position = position > 0.9f ? 0.0f : position + 0.1f;
+            }
+        });
+        QThread::usleep(200);
+        delete window;
+        stop = true;
+        syscall.join();
+        EXPECT_EQ(driver.mNotices, 2);
+    }
+}
+
+} // namespace
