@@ -2,6 +2,15 @@
 
 #include <QApplication>
 
+// The leak checker of the sanitizer build reads these: Qt's offscreen platform keeps its screen
+// and integration objects until the process ends, which is not a leak of ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libqoffscreen.so\n"
+           "leak:QScreen::QScreen\n"
+           "leak:QGuiApplicationPrivate::createPlatformIntegration\n";
+}
+
 int main(int argc, char** argv)
 {
     // Death tests re-run the executable, which builds its own application again.
