@@ -2,9 +2,14 @@
 
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/GraphicsFactoryInterface.h"
+#include "QtGUIComponents/Widgets/SwitchImageFactoryInterface.h"
+#include "QtGUIComponents/Widgets/SwitchImages.h"
 #include "QtGUIComponents/Widgets/UserControl.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QHash>
+#include <QMouseEvent>
 #include <QStringList>
 #include <QThread>
 #include <QWidget>
@@ -94,3 +99,46 @@ public:
         cDrawingUtility::Update(this);
     }
 };
+
+// A switch image factory that counts its sets: two states unless told otherwise, every pixmap
+// filled with the colour of its state and display state (SlotColour).
+class cCountingSwitchImageFactory : public cSwitchImageFactoryInterface
+{
+public:
+    UBYTE GetDefaultNumberOfSwitchStates(QString style) const override { return mStates.value(style, 2); }
+    cSwitchImages* GetSwitchImages(QSize size, QString style) override
+    {
+        ++mSetsMade;
+        const UBYTE states = GetDefaultNumberOfSwitchStates(style);
+        cSwitchImages* images = new cSwitchImages(states);
+        for (int state = 0; state < states; ++state) {
+            for (int look = 0; look < cSwitchImages::kDisplayStates; ++look) {
+                QPixmap pixmap(size);
+                pixmap.fill(SlotColour(state, look));
+                images->SetPixmap(static_cast<UBYTE>(state), static_cast<cSwitchImages::eDisplayState>(look), pixmap);
+            }
+        }
+        return images;
+    }
+    static QColor SlotColour(int state, int look) { return QColor(40 * look + 20, 60 * (state % 4) + 10, 200); }
+
+    QHash<QString, UBYTE> mStates;
+    int mSetsMade = 0;
+};
+
+// A mouse move with the left button held, sent straight to the widget: QTest::mouseMove delivers
+// no move while a button is held. The modifiers reach QGuiApplication::keyboardModifiers.
+inline void SendDrag(QWidget* widget, QPoint position, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QMouseEvent move(QEvent::MouseMove, position, widget->mapToGlobal(position), Qt::NoButton, Qt::LeftButton,
+                     modifiers);
+    QApplication::sendEvent(widget, &move);
+}
+
+inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint position,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, position, widget->mapToGlobal(position), Qt::LeftButton, held, modifiers);
+    QApplication::sendEvent(widget, &event);
+}
