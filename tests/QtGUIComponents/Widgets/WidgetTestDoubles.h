@@ -142,3 +142,4 @@ inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint position,
     QMouseEvent event(type, position, widget->mapToGlobal(position), Qt::LeftButton, held, modifiers);
     QApplication::sendEvent(widget, &event);
 }
+
