@@ -143,3 +143,21 @@ inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint position,
     QApplication::sendEvent(widget, &event);
 }
 
+// A drawing utility that fills the slider with the bar's colour and remembers the threads it
+// painted on.
+class cRecordingDrawingUtility : public cDrawingUtility
+{
+public:
+    void PaintValueWidgetSlider(QPixmap& slider, QSize, float position, bool active, bool) override
+    {
+        ++mSliders;
+        mLastPosition = position;
+        mSliderThread = QThread::currentThread();
+        slider.fill(active ? QColor(247, 173, 52) : QColor(189, 189, 189));
+    }
+    QPainterPath GetValueWidgetClipPath(QSize) override { return QPainterPath(); }
+
+    std::atomic<int> mSliders{0};
+    std::atomic<float> mLastPosition{-1.0f};
+    std::atomic<QThread*> mSliderThread{nullptr};
+};
