@@ -108,6 +108,7 @@ TEST_F(ValueWidgetTest, DragsAreRelativeAndFinerWithControl)
     const sCase cases[] = {
         {{QPoint(270, 0)}, Qt::NoModifier, 0.0f, 1.0f},
         {{QPoint(1080, 0), QPoint(1080, 0)}, Qt::ControlModifier, 0.0f, 1.0f},
+        {{QPoint(1080, 0), QPoint(1079, 0)}, Qt::ControlModifier, 0.0f, 2159.0f / 2160},
         {{QPoint(10, -10)}, Qt::NoModifier, 0.5f, 0.5f + 20.0f / 270},
         {{QPoint(10, 10)}, Qt::NoModifier, 0.5f, 0.5f},
         {{QPoint(0, -30), QPoint(0, 27)}, Qt::NoModifier, 1.0f, 1.0f - 27.0f / 270},

@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QStringList>
 #include <QThread>
+#include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <QWidget>
 
 #include <atomic>
@@ -127,12 +129,14 @@ public:
 };
 
 // A mouse move with the left button held, sent straight to the widget: QTest::mouseMove delivers
-// no move while a button is held. The modifiers reach QGuiApplication::keyboardModifiers.
+// no move while a button is held. Sent as a spontaneous event, as the window system's are, so
+// that its modifiers become QGuiApplication::keyboardModifiers.
 inline void SendDrag(QWidget* widget, QPoint position, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QMouseEvent move(QEvent::MouseMove, position, widget->mapToGlobal(position), Qt::NoButton, Qt::LeftButton,
                      modifiers);
-    QApplication::sendEvent(widget, &move);
+    QSpontaneKeyEvent::setSpontaneous(&move);
+    QApplication::instance()->notify(widget, &move);
 }
 
 inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint position,
@@ -140,7 +144,8 @@ inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint position,
 {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, position, widget->mapToGlobal(position), Qt::LeftButton, held, modifiers);
-    QApplication::sendEvent(widget, &event);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::instance()->notify(widget, &event);
 }
 
 // A drawing utility that fills the slider with the bar's colour and remembers the threads it
@@ -161,3 +166,4 @@ public:
     std::atomic<float> mLastPosition{-1.0f};
     std::atomic<QThread*> mSliderThread{nullptr};
 };
+
