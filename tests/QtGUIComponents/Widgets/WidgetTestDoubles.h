@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QStringList>
 #include <QThread>
+#include <QTouchDevice>
+#include <QTouchEvent>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 #include <QWidget>
@@ -167,3 +169,13 @@ public:
     std::atomic<QThread*> mSliderThread{nullptr};
 };
 
+// One finger's touch event sent straight to the widget.
+inline bool SendTouch(QObject* widget, QEvent::Type type, QPoint position, Qt::TouchPointState state, int id = 1)
+{
+    static QTouchDevice* device = QTest::createTouchDevice();
+    QTouchEvent::TouchPoint point(id);
+    point.setState(state);
+    point.setPos(QPointF(position));
+    QTouchEvent event(type, device, Qt::NoModifier, state, {point});
+    return widget->event(&event);
+}
