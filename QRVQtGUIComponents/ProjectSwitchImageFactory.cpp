@@ -4,7 +4,6 @@
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
 
-#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -62,12 +61,6 @@ QPixmap cProjectSwitchImageFactory::DrawUp(QSize size, const QString& style, int
     painter.setPen(QPen(QColor(15, 15, 15), 1.5));
     painter.setBrush(shade);
     painter.drawRoundedRect(body, radius, radius);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(std::max(6, std::min(10, size.height() / 4)));
-    painter.setFont(font);
-    painter.setPen(state == 0 ? QColor(170, 170, 170) : QColor(20, 20, 20));
-    painter.drawText(body.adjusted(3, 2, -3, -2), Qt::AlignBottom | Qt::AlignHCenter | Qt::TextWrapAnywhere,
-                     QString("%1 %2").arg(style).arg(state));
     painter.end();
     return QPixmap::fromImage(image);
 }

@@ -5,8 +5,9 @@
 class QPixmap;
 
 // The project's painter of switch looks. For now every state is a placeholder: a rounded key,
-// dark when off and lit when on (a hue per state beyond two), with the style written across
-// it; down is the up look shrunk to 0.98 and disabled is the up look greyed.
+// dark when off and lit when on (red for styles with "RED", a hue per state beyond two); down
+// is the up look shrunk to 0.98 and disabled is the up look greyed. The switch's label says
+// what it is.
 class cProjectSwitchImageFactory : public cSwitchImageFactoryInterface
 {
 public:
