@@ -2,10 +2,14 @@
 #include "WidgetTestDoubles.h"
 #include "tests/support/RecordingEventLogger.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -123,6 +127,31 @@ TEST_F(InfiniteRotaryWidgetTest, ConnectionRequestsFollowTheSwitches)
     SendMouse(mRotary, QEvent::MouseButtonPress, QPoint(10, 10));
     SendMouse(mRotary, QEvent::MouseButtonRelease, QPoint(10, 10));
     EXPECT_EQ(toggles.count(), 0);
+}
+
+// What the delta driver does: applies the surface rotary's deltas from its own thread, while
+// listeners come and go on the GUI thread.
+TEST_F(InfiniteRotaryWidgetTest, DeltasFromTheDriverThreadWhileListenersComeAndGo)
+{
+    cRecordingListener staying;
+    mRotary->ListenToDeltaChanges(&staying);
+    std::atomic<bool> started{false};
+    std::thread driver([&] {
+        started = true;
+        for (int i = 0; i < 500; ++i)
+            mRotary->ApplyDelta(1);
+    });
+    while (!started.load()) {
+    }
+    for (int round = 0; round < 200; ++round) {
+        cRecordingListener passing;
+        mRotary->ListenToDeltaChanges(&passing);
+        mRotary->StopListeningToDeltaChanges(&passing);
+    }
+    driver.join();
+    EXPECT_EQ(mRotary->GetAngle(), 1000 % 360);
+    EXPECT_EQ(staying.mDeltas.size(), 500);
+    QApplication::processEvents();
 }
 
 TEST(InfiniteRotaryWithoutImagesTest, IgnoresDeltasAndDrawsNothing)
