@@ -100,6 +100,12 @@ void cFaderWidget::SetFaderImageData(cFaderImageData* imageData)
 
 void cFaderWidget::SetFaderKnobHeight(int height)
 {
+    // Kept in a byte: a larger height would wrap round to a small knob.
+    if (height < 1 || height > 255) {
+        DebugErrTrace(TRACE_HERE, "Fader knob height %d of %s is not 1 to 255; %d kept", height,
+                      objectName().toLocal8Bit().constData(), mKnobHeight);
+        return;
+    }
     mKnobHeight = static_cast<UBYTE>(height);
     mTravel = this->height() - mKnobHeight;
     UpdateToPos(mCurrentPos);

@@ -147,6 +147,19 @@ TEST_F(FaderWidgetTest, TheCursorComesBackOnTheGrabbedSpotOfTheKnob)
     EXPECT_FALSE(mFader->testAttribute(Qt::WA_SetCursor));
 }
 
+TEST_F(FaderWidgetTest, KnobHeightSetsTheTravel)
+{
+    mFader->UpdateToPos(0.5f);
+    mFader->SetFaderKnobHeight(60);
+    EXPECT_EQ(mFader->Travel(), 180);
+    EXPECT_EQ(mFader->GetFaderBounds(), QRect(0, 90, 40, 60));
+    cRecordingEventLogger logger;
+    mFader->SetFaderKnobHeight(300);
+    mFader->SetFaderKnobHeight(0);
+    EXPECT_EQ(mFader->FaderKnobHeight(), 60);
+    EXPECT_EQ(logger.CountErrors("is not 1 to 255"), 2);
+}
+
 TEST_F(FaderWidgetTest, BypassingRedrawsOnlyOnAChange)
 {
     QApplication::processEvents();
