@@ -1,18 +1,28 @@
 // The pixmap cache against drawing a look with a plain QPainter, from 1 and 4 threads; the
 // repaint request with the gate off, on a hidden and on a shown widget; repainting 200 unchanged
-// text displays against 200 QLabels. Prints the ratios at the end.
+// text displays against 200 QLabels; repainting a bank of 28 faders and one of 64 styled switches
+// against the same banks drawn with a plain QPainter on every paint; the drivers' setters
+// UpdateToPos and SetState on the calling thread. Prints the ratios at the end.
 
 #include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
+#include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
+#include "QtGUIComponents/Widgets/SwitchImageFactory.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <benchmark/benchmark.h>
 
@@ -137,6 +147,191 @@ void RepaintLabels(benchmark::State& state)
 }
 BENCHMARK(RepaintLabels)->Unit(benchmark::kMicrosecond);
 
+// A fader drawn the plain way: knob gradient, line, outline and slot painted on every paint.
+class cPlainFader : public QWidget
+{
+public:
+    float mPosition = 0.5f;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        cDrawingUtility::SetHighQuality(painter);
+        const int knobHeight = 40;
+        QPainterPath slot;
+        slot.addRoundedRect(QRectF(width() / 2 - 3, 0.5, 6, height() - 1), 3, 3);
+        painter.fillPath(slot, Qt::black);
+        const int top = static_cast<int>((height() - knobHeight) * (1.0f - mPosition));
+        QPainterPath knob;
+        knob.addRoundedRect(QRectF(1, top + 1, width() - 2, knobHeight - 2), 5, 5);
+        QLinearGradient shade(width() / 2, top + 2, width() / 2, top + knobHeight - 2);
+        shade.setColorAt(0, QColor(55, 56, 57));
+        shade.setColorAt(0.2, Qt::black);
+        shade.setColorAt(0.8, Qt::black);
+        shade.setColorAt(1, QColor(55, 56, 57));
+        painter.fillPath(knob, shade);
+        painter.setPen(QPen(QBrush(Qt::white), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.drawLine(0, top + knobHeight / 2, width(), top + knobHeight / 2);
+        painter.setPen(QPen(QBrush(QColor(102, 102, 102)), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.drawPath(knob);
+    }
+};
+
+// A switch drawn the plain way: the shaded key and its label painted on every paint.
+class cPlainSwitch : public QWidget
+{
+public:
+    bool mOn = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        cDrawingUtility::SetHighQuality(painter);
+        const QColor fill = mOn ? QColor(60, 190, 80) : QColor(52, 56, 60);
+        const QRectF body(1, 1, width() - 2, height() - 2);
+        const double radius = std::min(body.width(), body.height()) / 5;
+        QLinearGradient shade(0, 0, 0, height());
+        shade.setColorAt(0, fill.lighter(130));
+        shade.setColorAt(1, fill.darker(130));
+        painter.setPen(QPen(QColor(15, 15, 15), 1.5));
+        painter.setBrush(shade);
+        painter.drawRoundedRect(body, radius, radius);
+        painter.setFont(cFontManager::Instance()->mArial10.mFont);
+        painter.setPen(Qt::white);
+        painter.drawText(rect(), Qt::AlignCenter, mOn ? QStringLiteral("On") : QStringLiteral("Off"));
+    }
+};
+
+template <typename tMakeWidget>
+std::unique_ptr<QWidget> MakeBank(int count, int columns, QSize size, tMakeWidget makeWidget)
+{
+    auto window = std::make_unique<QWidget>();
+    for (int i = 0; i < count; ++i) {
+        QWidget* widget = makeWidget(i, window.get());
+        widget->setGeometry((i % columns) * (size.width() + 4), (i / columns) * (size.height() + 4), size.width(),
+                            size.height());
+    }
+    window->resize(columns * (size.width() + 4), ((count + columns - 1) / columns) * (size.height() + 4));
+    window->show();
+    QApplication::processEvents();
+    return window;
+}
+
+void RepaintBank(benchmark::State& state, QWidget& window)
+{
+    QImage target(window.size(), QImage::Format_ARGB32_Premultiplied);
+    window.render(&target); // builds every cached pixmap once
+    for (auto _ : state)
+        window.render(&target);
+}
+
+const QSize kFaderSize(44, 300);
+const QSize kSwitchSize(90, 40);
+
+void RepaintFaders(benchmark::State& state)
+{
+    std::unique_ptr<QWidget> window = MakeBank(28, 14, kFaderSize, [](int i, QWidget* parent) {
+        cFaderWidget* fader = new cFaderWidget({}, parent);
+        fader->UpdateToPos((i % 10) / 10.0f);
+        return fader;
+    });
+    RepaintBank(state, *window);
+}
+BENCHMARK(RepaintFaders)->Unit(benchmark::kMicrosecond);
+
+void RepaintPlainFaders(benchmark::State& state)
+{
+    std::unique_ptr<QWidget> window = MakeBank(28, 14, kFaderSize, [](int i, QWidget* parent) {
+        cPlainFader* fader = new cPlainFader;
+        fader->setParent(parent);
+        fader->mPosition = (i % 10) / 10.0f;
+        return fader;
+    });
+    RepaintBank(state, *window);
+}
+BENCHMARK(RepaintPlainFaders)->Unit(benchmark::kMicrosecond);
+
+void RepaintSwitches(benchmark::State& state)
+{
+    std::unique_ptr<QWidget> window = MakeBank(64, 8, kSwitchSize, [](int i, QWidget* parent) {
+        cSwitchWidget* button = new cSwitchWidget(parent);
+        button->resize(kSwitchSize);
+        button->SetStyle("LATCHING_GREEN");
+        const sFontStyle& font = cFontManager::Instance()->mWhite10;
+        button->SetFonts(font, font);
+        button->SetLabelText("Off", "On");
+        button->SetState(static_cast<UBYTE>(i % 2));
+        return button;
+    });
+    QApplication::processEvents();
+    RepaintBank(state, *window);
+}
+BENCHMARK(RepaintSwitches)->Unit(benchmark::kMicrosecond);
+
+void RepaintPlainSwitches(benchmark::State& state)
+{
+    std::unique_ptr<QWidget> window = MakeBank(64, 8, kSwitchSize, [](int i, QWidget* parent) {
+        cPlainSwitch* button = new cPlainSwitch;
+        button->setParent(parent);
+        button->mOn = i % 2 != 0;
+        return button;
+    });
+    RepaintBank(state, *window);
+}
+BENCHMARK(RepaintPlainSwitches)->Unit(benchmark::kMicrosecond);
+
+// What a driver's write costs its own thread: a hidden widget, so no repaint is posted.
+void FaderUpdateToPos(benchmark::State& state)
+{
+    cFaderWidget fader({});
+    fader.resize(kFaderSize);
+    float position = 0.0f;
+    for (auto _ : state) {
+        fader.UpdateToPos(position);
+        position = position > 0.99f ? 0.0f : position + 0.01f;
+    }
+}
+BENCHMARK(FaderUpdateToPos);
+
+void RotaryUpdateToPos(benchmark::State& state)
+{
+    cRotaryWidget rotary({});
+    rotary.resize(60, 60);
+    float position = 0.0f;
+    for (auto _ : state) {
+        rotary.UpdateToPos(position);
+        position = position > 0.99f ? 0.0f : position + 0.01f;
+    }
+}
+BENCHMARK(RotaryUpdateToPos);
+
+// A plain value widget: the position is stored and RequestSliderPixmapUpdate goes to no slot.
+void ValueWidgetUpdateToPos(benchmark::State& state)
+{
+    cValueWidget widget(cFontManager::Instance()->mWhite10, QSize(120, 40), {}, cValueWidgetBase::DISPLAY_STYLE_PLAIN);
+    float position = 0.0f;
+    for (auto _ : state) {
+        widget.UpdateToPos(position);
+        position = position > 0.99f ? 0.0f : position + 0.01f;
+    }
+}
+BENCHMARK(ValueWidgetUpdateToPos);
+
+// A state change emits StateChangedSignal; on the GUI thread its slot runs at once, and the switch
+// is hidden and has no label, so it posts nothing.
+void SwitchSetState(benchmark::State& state)
+{
+    cSwitchWidget button;
+    UBYTE next = 0;
+    for (auto _ : state) {
+        next = static_cast<UBYTE>(1 - next);
+        button.SetState(next);
+    }
+}
+BENCHMARK(SwitchSetState);
+
 // Keeps the real time per iteration of every run, to print the ratios after the table.
 class cRatioReporter : public benchmark::ConsoleReporter
 {
@@ -168,6 +363,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     cProjectGraphicsFactory factory;
     gProjectGraphicsFactory = &factory;
+    cProjectSwitchImageFactory switchFactory;
+    gProjectSwitchImageFactory = &switchFactory;
     cFontManager::Init(1.0f);
 
     benchmark::Initialize(&argc, argv);
@@ -179,8 +376,13 @@ int main(int argc, char** argv)
                         "CacheHit/real_time/threads:4");
     reporter.PrintRatio("200 QLabels / 200 text displays, repaint", "RepaintLabels", "RepaintTextDisplays");
     reporter.PrintRatio("Update on a shown widget / gate off", "UpdateShown", "UpdateGateOff");
+    reporter.PrintRatio("28 plain-painted faders / 28 fader widgets, repaint", "RepaintPlainFaders", "RepaintFaders");
+    reporter.PrintRatio("64 plain-painted switches / 64 styled switches, repaint", "RepaintPlainSwitches",
+                        "RepaintSwitches");
 
     cFontManager::Cleanup();
+    cSwitchImageFactory::DeleteInstance();
+    gProjectSwitchImageFactory = nullptr;
     cGraphicsFactory::DeleteInstance();
     gProjectGraphicsFactory = nullptr;
     return 0;

@@ -1,16 +1,28 @@
-// Writes PNG pictures of text displays, labelled components and the placeholder looks into the
-// folder given as the first argument (default "gallery"), to look at the widgets without a screen.
+// Writes PNG pictures of text displays, labelled components, the placeholder looks, switches,
+// value widgets, rotaries, a fader and a calendar month into the folder given as the first
+// argument (default "gallery"), to look at the widgets without a screen.
 
 #include "QRVQtGUIComponents/ProjectDrawingUtility.h"
 #include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
+#include "QtGUIComponents/Widgets/CalendarWidget.h"
+#include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QtGUIComponents/Widgets/InfiniteRotaryWidget.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
+#include "QtGUIComponents/Widgets/SwitchImageFactory.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/UISettings.h"
+#include "QtGUIComponents/Widgets/ValueInterpreterQObject.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QGridLayout>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <cstdio>
@@ -133,6 +145,225 @@ bool Looks(const QDir& folder)
     return saved;
 }
 
+
+// Texts for the value widgets of the gallery.
+class cGalleryInterpreter : public cValueInterpreterQObject
+{
+public:
+    cGalleryInterpreter(QString value, QString units) : mValue(std::move(value)), mUnits(std::move(units)) {}
+    void Broadcast() override
+    {
+        Q_EMIT ValueTextChanged(mValue);
+        Q_EMIT UnitsTextChanged(mUnits);
+    }
+
+private:
+    QString mValue;
+    QString mUnits;
+};
+
+void Press(QWidget* widget)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(widget->width() / 2, widget->height() / 2), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+// Every switch look: built-in and styled, off and on, up, pressed and disabled, and three states.
+bool Switches(const QDir& folder)
+{
+    cFontManager* fonts = cFontManager::Instance();
+    QWidget page;
+    page.resize(620, 330);
+    page.setStyleSheet("background-color: rgb(40, 44, 48);");
+    struct sRow
+    {
+        const char* mStyle;
+        int mStates;
+    };
+    const sRow rows[] = {{"", 2}, {"LATCHING_GREEN", 2}, {"MOMENTARY_RED", 2}, {"LF_EQ_TYPE_SWITCH", 3}};
+    const char* looks[] = {"up", "pressed", "disabled"};
+    int y = 10;
+    for (const sRow& row : rows) {
+        int x = 10;
+        for (int state = 0; state < row.mStates; ++state) {
+            for (int look = 0; look < 3; ++look) {
+                if (row.mStates == 3 && look > 0)
+                    continue;
+                cSwitchWidget* button = new cSwitchWidget(&page);
+                button->setGeometry(x, y, 90, 40);
+                if (row.mStyle[0] != 0)
+                    button->SetStyle(row.mStyle);
+                button->SetFonts(fonts->mWhite10, fonts->mBlack10, fonts->mGrey10);
+                button->SetLabelText(QString("%1 %2").arg(state ? "on" : "off").arg(looks[look]),
+                                     QString("state %1 %2").arg(state).arg(looks[look]));
+                button->SetMouseControlSuspended(true);
+                button->SetState(static_cast<UBYTE>(state));
+                if (look == 1)
+                    Press(button);
+                else if (look == 2)
+                    button->setEnabled(false);
+                x += 100;
+            }
+        }
+        y += 80;
+    }
+    return Save(page, folder, "switches");
+}
+
+// The five display styles, the slider one inactive, connected and disabled.
+bool ValueWidgets(const QDir& folder)
+{
+    cFontManager* fonts = cFontManager::Instance();
+    QWidget page;
+    page.resize(560, 230);
+    page.setStyleSheet("background-color: rgb(40, 44, 48);");
+    cGalleryInterpreter interpreter("-12.5", "dB");
+    struct sCell
+    {
+        cValueWidgetBase::eDisplayStyle mStyle;
+        bool mConnected;
+        bool mEnabled;
+    };
+    const sCell cells[] = {
+        {cValueWidgetBase::DISPLAY_STYLE_PLAIN, false, true},
+        {cValueWidgetBase::DISPLAY_STYLE_SLIDER, false, true},
+        {cValueWidgetBase::DISPLAY_STYLE_SLIDER, true, true},
+        {cValueWidgetBase::DISPLAY_STYLE_SLIDER, false, false},
+        {cValueWidgetBase::DISPLAY_STYLE_FIXED_BACKGROUND, false, true},
+        {cValueWidgetBase::DISPLAY_STYLE_TEXT_ONLY, false, true},
+        {cValueWidgetBase::DISPLAY_STYLE_BAR, false, true},
+        {cValueWidgetBase::DISPLAY_STYLE_BAR, true, true},
+    };
+    int index = 0;
+    for (const sCell& cell : cells) {
+        cValueWidget* widget = new cValueWidget(fonts->mWhite12, fonts->mSilver9,
+                                                QFlags<cControlData::ControlFlags>(cControlData::EXTERNAL_CONTROL_ENABLED),
+                                                cell.mStyle, &page);
+        widget->setFixedSize(120, 44);
+        widget->move(10 + (index % 4) * 135, 10 + (index / 4) * 110);
+        widget->ConnectToValueInterpreter(&interpreter);
+        widget->UpdateToPos(0.35f + 0.08f * index);
+        if (cell.mConnected)
+            widget->ConnectedToExternalControl();
+        widget->setEnabled(cell.mEnabled);
+        ++index;
+    }
+    return Save(page, folder, "value-widgets");
+}
+
+// A dial, a pointer pointing up and a lit dial, for the imaged knobs.
+sAffinePotImages MakeKnobImages()
+{
+    sAffinePotImages images;
+    auto dial = [](QColor ring) {
+        QImage image(70, 70, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        cDrawingUtility::SetHighQuality(painter);
+        painter.setPen(QPen(ring, 3));
+        painter.setBrush(QColor(30, 32, 36));
+        painter.drawEllipse(QRectF(3, 3, 64, 64));
+        return image;
+    };
+    images.mInactiveImage = dial(QColor(120, 120, 120));
+    images.mActiveImage = dial(QColor(247, 173, 52));
+    images.mDisabledImage = dial(QColor(60, 60, 60, 200));
+    images.mPointerImage = QImage(50, 50, QImage::Format_ARGB32_Premultiplied);
+    images.mPointerImage.fill(Qt::transparent);
+    {
+        QPainter painter(&images.mPointerImage);
+        cDrawingUtility::SetHighQuality(painter);
+        painter.setBrush(QColor(90, 94, 100));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRectF(5, 5, 40, 40));
+        painter.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(25, 25), QPointF(25, 8));
+    }
+    images.mNumberOfSteps = 135;
+    images.mDegreesPerStep = 2;
+    images.mPointerRotation = 225;
+    images.mHorizontalInset = 5;
+    images.mVerticalInset = 5;
+    return images;
+}
+
+// Drawn knobs with each arc style and a zero line, connected, disabled; imaged knobs; an endless knob.
+bool Rotaries(const QDir& folder)
+{
+    QWidget page;
+    page.resize(560, 220);
+    page.setStyleSheet("background-color: rgb(40, 44, 48);");
+    const QFlags<cControlData::ControlFlags> connectable(cControlData::EXTERNAL_CONTROL_ENABLED);
+    const cRotaryWidget::eRotaryStyle arcs[] = {cRotaryWidget::ROTARY_STYLE_NO_ARC,
+                                                cRotaryWidget::ROTARY_STYLE_ARC_FROM_START,
+                                                cRotaryWidget::ROTARY_STYLE_ARC_FROM_CENTRE};
+    int x = 10;
+    for (int i = 0; i < 5; ++i) {
+        cRotaryWidget* rotary = new cRotaryWidget(connectable, &page);
+        rotary->setGeometry(x, 10, 90, 90);
+        rotary->SetColour(QColor(0, 174, 239));
+        rotary->SetIndicatorStyle(arcs[i % 3]);
+        rotary->UpdateToPos(i == 2 ? 0.3f : 0.7f);
+        if (i == 1)
+            rotary->SetZeroPoint(0.5f);
+        if (i == 3)
+            rotary->ConnectedToExternalControl();
+        if (i == 4)
+            rotary->setEnabled(false);
+        x += 105;
+    }
+    static const sAffinePotImages images = MakeKnobImages();
+    x = 10;
+    for (int i = 0; i < 4; ++i) {
+        cRotaryWidget* rotary = new cRotaryWidget(connectable, &page);
+        rotary->move(x, 120);
+        rotary->SetAffinePotImages(&images, true);
+        rotary->SetColour(QColor(247, 173, 52));
+        rotary->SetIndicatorStyle(arcs[i % 3]);
+        rotary->UpdateToPos(0.25f * (i + 1));
+        if (i == 3)
+            rotary->setEnabled(false);
+        x += 105;
+    }
+    // The endless knob places its pointer by the insets alone: centred in the 70-pixel dial.
+    static const sAffinePotImages endlessImages = [] {
+        sAffinePotImages centred = MakeKnobImages();
+        centred.mHorizontalInset = 10;
+        centred.mVerticalInset = 10;
+        return centred;
+    }();
+    cInfiniteRotaryWidget* endless = new cInfiniteRotaryWidget(&endlessImages, connectable, true, &page);
+    endless->move(x, 120);
+    endless->ApplyDelta(30);
+    return Save(page, folder, "rotaries");
+}
+
+bool FaderAndCalendar(const QDir& folder)
+{
+    cFontManager* fonts = cFontManager::Instance();
+    QWidget page;
+    page.resize(900, 720);
+    page.setStyleSheet("background-color: rgb(40, 44, 48);");
+    const float positions[] = {1.0f, 0.6f, 0.2f};
+    for (int i = 0; i < 3; ++i) {
+        cFaderWidget* fader = new cFaderWidget(QFlags<cControlData::ControlFlags>(cControlData::EXTERNAL_CONTROL_ENABLED), &page);
+        fader->setGeometry(20 + i * 60, 20, 44, 300);
+        fader->UpdateToPos(positions[i]);
+        if (i == 1)
+            fader->ConnectedToExternalControl();
+    }
+    cCalendarWidget* calendar = new cCalendarWidget(&page);
+    calendar->Init(fonts->mWhite14, fonts->mSilver10, fonts->mWhite12, "MOMENTARY_DEFAULT", fonts->mWhite10,
+                   fonts->mBlack10, CELL_STYLE_1);
+    calendar->SetSelectedDate(QDate(2026, 12, 17));
+    calendar->SetMinimumDate(QDate(2026, 12, 5));
+    calendar->ShowNextMonth();
+    calendar->ShowPreviousMonth();
+    calendar->setGeometry(220, 10, 670, 700);
+    return Save(page, folder, "fader-and-calendar");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -148,11 +379,19 @@ int main(int argc, char** argv)
     cProjectGraphicsFactory factory;
     gProjectGraphicsFactory = &factory;
     gDrawingUtility = new cProjectDrawingUtility;
+    cProjectSwitchImageFactory switchFactory;
+    gProjectSwitchImageFactory = &switchFactory;
+    cUISettings settings;
+    gUISettings = &settings;
     cFontManager::Init(1.0f);
 
-    const bool ok = TextDisplays(folder) && LabelledComponents(folder) && Looks(folder);
+    const bool ok = TextDisplays(folder) && LabelledComponents(folder) && Looks(folder) && Switches(folder)
+                 && ValueWidgets(folder) && Rotaries(folder) && FaderAndCalendar(folder);
 
     cFontManager::Cleanup();
+    gUISettings = nullptr;
+    cSwitchImageFactory::DeleteInstance();
+    gProjectSwitchImageFactory = nullptr;
     cGraphicsFactory::DeleteInstance();
     delete gDrawingUtility;
     gDrawingUtility = nullptr;

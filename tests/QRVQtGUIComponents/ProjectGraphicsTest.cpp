@@ -2,9 +2,13 @@
 #include "QRVQtGUIComponents/ProjectDrawingUtility.h"
 #include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
+#include "QtGUIComponents/Widgets/SwitchImages.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <QSet>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +88,44 @@ TEST(ProjectFontManagerTest, InitsTheBaseTableFirstAndCleansItUpLast)
     cProjectFontManager::Cleanup();
     EXPECT_DEATH(cFontManager::Instance(), "Cannot use fonts before Init");
     EXPECT_DEATH(cProjectFontManager::Instance(), "Cannot use fonts before Init in main e.g. globals");
+}
+
+TEST(ProjectSwitchImageFactoryTest, StatesByStyle)
+{
+    cProjectSwitchImageFactory factory;
+    struct sCase
+    {
+        const char* mStyle;
+        int mStates;
+    };
+    const sCase cases[] = {{"MOMENTARY_GREEN", 2}, {"LATCHING_RED", 2}, {"ROUND_ICON_PLAY", 2},
+                           {"LF_EQ_TYPE_SWITCH", 3}, {"HF_EQ_TYPE_SMALL_SWITCH", 3},
+                           {"TRANSPORT_SKIP_FORWARD_BUTTON", 1}, {"TRANSPORT_SKIP_BACKWARD_BUTTON", 1}};
+    cRecordingEventLogger logger;
+    for (const sCase& c : cases)
+        EXPECT_EQ(factory.GetDefaultNumberOfSwitchStates(c.mStyle), c.mStates) << c.mStyle;
+    EXPECT_EQ(logger.ErrorCount(), 0);
+    EXPECT_EQ(factory.GetDefaultNumberOfSwitchStates("NO_SUCH_LOOK"), 1);
+    EXPECT_EQ(logger.CountErrors("Unhandled Style: NO_SUCH_LOOK"), 1);
+}
+
+TEST(ProjectSwitchImageFactoryTest, EveryStateHasUpDownAndDisabledLooksOfTheSize)
+{
+    cProjectSwitchImageFactory factory;
+    std::unique_ptr<cSwitchImages> images(factory.GetSwitchImages(QSize(60, 30), "LF_EQ_TYPE_SWITCH"));
+    ASSERT_EQ(images->NumberOfStates(), 3);
+    for (UBYTE state = 0; state < 3; ++state) {
+        const QImage up = images->GetUpPixmap(state).toImage();
+        const QImage down = images->GetDownPixmap(state).toImage();
+        const QImage disabled = images->GetDisabledPixmap(state).toImage();
+        ASSERT_EQ(up.size(), QSize(60, 30));
+        ASSERT_EQ(down.size(), QSize(60, 30));
+        ASSERT_EQ(disabled.size(), QSize(60, 30));
+        EXPECT_NE(up, down);
+        EXPECT_NE(up.pixelColor(30, 8), disabled.pixelColor(30, 8));
+    }
+    EXPECT_NE(images->GetUpPixmap(0).toImage().pixelColor(30, 8), images->GetUpPixmap(1).toImage().pixelColor(30, 8));
+    EXPECT_NE(images->GetUpPixmap(1).toImage().pixelColor(30, 8), images->GetUpPixmap(2).toImage().pixelColor(30, 8));
 }
 
 TEST(ControlDataTest, CopiesShareOneContext)

@@ -1,0 +1,302 @@
+#include "QtGUIComponents/Widgets/FaderWidget.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const float kFaderFineAdjustment = 0.125f;
+const int kDesignKnobHeight = 40;
+} // namespace
+
+void cFaderImageData::CreateFader()
+{
+    if (mOwner == nullptr)
+        return;
+    const int width = mOwner->width();
+    const int knobHeight = mOwner->FaderKnobHeight();
+    if (width <= 0 || knobHeight <= 0) {
+        mFaderPixmap = QPixmap();
+        return;
+    }
+    mFaderPixmap = QPixmap(width, knobHeight);
+    mFaderPixmap.fill(QColor(0, 0, 0, 0));
+    QPainter painter(&mFaderPixmap);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath knob;
+    knob.addRoundedRect(QRectF(1, 1, width - 2, knobHeight - 2), 5, 5);
+    QLinearGradient shade(width / 2, 2, width / 2, knobHeight - 2);
+    shade.setColorAt(0, QColor(55, 56, 57));
+    shade.setColorAt(0.2, Qt::black);
+    shade.setColorAt(0.8, Qt::black);
+    shade.setColorAt(1, QColor(55, 56, 57));
+    painter.fillPath(knob, shade);
+    painter.setPen(QPen(QBrush(Qt::white), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.drawLine(0, knobHeight / 2, width, knobHeight / 2);
+    painter.setPen(QPen(QBrush(QColor(102, 102, 102)), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.drawPath(knob);
+}
+
+void cFaderImageData::CreateBackground()
+{
+    if (mOwner == nullptr)
+        return;
+    const QSize size = mOwner->size();
+    if (size.width() <= 0 || size.height() <= 0) {
+        mBackgroundPixmap = QPixmap();
+        return;
+    }
+    mBackgroundPixmap = QPixmap(size);
+    mBackgroundPixmap.fill(QColor(0, 0, 0, 0));
+    QPainter painter(&mBackgroundPixmap);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath slot;
+    slot.addRoundedRect(QRectF(size.width() / 2 - 3, 0.5, 6, size.height() - 1), 3, 3);
+    painter.fillPath(slot, Qt::black);
+    if (mOwner->IsDisplayedAsConnected())
+        painter.fillPath(slot, QColor(255, 165, 0, 170));
+}
+
+cFaderWidget::cFaderWidget(QFlags<cControlData::ControlFlags> flags, QWidget* parent)
+    : cUserControl(flags, parent)
+    , mImageData(std::make_unique<cFaderImageData>())
+    , mKnobHeight(static_cast<UBYTE>(kDesignKnobHeight * cScreenScaling::GetScalingFactor()))
+    , mTravel(mKnobHeight)
+    , mKnobPosition(mKnobHeight)
+{
+    mImageData->mOwner = this;
+    mCurrentPos = 1.0f;
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    cUserControl::SetMousePressRedirect(true);
+    cUserControl::SetMouseReleaseRedirect(true);
+    connect(this, SIGNAL(RequestPixmapUpdate()), this, SLOT(UpdatePixmaps()), Qt::AutoConnection);
+    connect(this, SIGNAL(ConnectionChanged(bool)), this, SIGNAL(RequestPixmapUpdate()), Qt::AutoConnection);
+}
+
+cFaderWidget::~cFaderWidget()
+{
+    SignalDeletion();
+}
+
+void cFaderWidget::SetFaderImageData(cFaderImageData* imageData)
+{
+    if (imageData == nullptr) {
+        DebugErrTrace(TRACE_HERE, "No fader image data for %s", objectName().toLocal8Bit().constData());
+        return;
+    }
+    mImageData.reset(imageData);
+    mImageData->mOwner = this;
+}
+
+void cFaderWidget::SetFaderKnobHeight(int height)
+{
+    // Kept in a byte: a larger height would wrap round to a small knob.
+    if (height < 1 || height > 255) {
+        DebugErrTrace(TRACE_HERE, "Fader knob height %d of %s is not 1 to 255; %d kept", height,
+                      objectName().toLocal8Bit().constData(), mKnobHeight);
+        return;
+    }
+    mKnobHeight = static_cast<UBYTE>(height);
+    mTravel = this->height() - mKnobHeight;
+    UpdateToPos(mCurrentPos);
+}
+
+void cFaderWidget::ReScale()
+{
+    mTravel = height() - mKnobHeight;
+    UpdateToPos(mCurrentPos);
+}
+
+QRect cFaderWidget::GetFaderBounds() const
+{
+    return QRect(0, mTravel - mKnobPosition.load(), width(), mKnobHeight);
+}
+
+void cFaderWidget::RequestUpdate()
+{
+    Q_EMIT RequestPixmapUpdate();
+}
+
+void cFaderWidget::UpdatePixmaps()
+{
+    mImageData->CreateFader();
+    mImageData->CreateBackground();
+    cDrawingUtility::Update(this);
+}
+
+void cFaderWidget::SetBypassed(bool bypassed)
+{
+    if (bypassed == mBypassed)
+        return;
+    mBypassed = bypassed;
+    Q_EMIT RequestPixmapUpdate();
+}
+
+void cFaderWidget::SetCurrentPos(float position)
+{
+    if (std::isnan(position)) {
+        DebugErrTrace(TRACE_HERE, "Position of %s is not a number", objectName().toLocal8Bit().constData());
+        return;
+    }
+    const float previous = mCurrentPos;
+    UpdateToPos(position);
+    if (mCurrentPos != previous)
+        Q_EMIT PositionChanged(mCurrentPos);
+}
+
+void cFaderWidget::UpdateToPos(float position)
+{
+    if (std::isnan(position)) {
+        DebugErrTrace(TRACE_HERE, "Position of %s is not a number", objectName().toLocal8Bit().constData());
+        return;
+    }
+    mCurrentPos = position;
+    const float knob = std::clamp(mTravel * position, 0.0f, static_cast<float>(std::max(mTravel, 0)));
+    mKnobPosition = static_cast<int>(knob);
+    cDrawingUtility::Update(this);
+}
+
+void cFaderWidget::Begin(QPoint point, bool mouse)
+{
+    mGestureActive = true;
+    mLastGesturePoint = point;
+    const int knobTop = mTravel - mKnobPosition.load();
+    mGrabOffset = point.y() - knobTop;
+    const bool mouseControlAllowed = mMouseControlForced || !mMouseControlSuspended;
+    const bool onKnob = QRect(0, knobTop, width(), mKnobHeight).contains(point);
+    // A mouse drag must grab the knob; a finger moves the fader from anywhere.
+    if (mouseControlAllowed && (onKnob || !mouse)) {
+        if (!mDragging) {
+            mDragging = true;
+            Q_EMIT DraggingChanged(true);
+        }
+        mMouseDrag = mouse;
+        if (mouse) {
+            mSavedCursorPosition = QCursor::pos();
+            setCursor(Qt::BlankCursor);
+        }
+    }
+    if (!mControlConnected)
+        PublicToggleConnection();
+    if (mDisplayConnectedWhileTouched)
+        DisplayAsConnectedToExternalControl();
+    UpdatePixmaps();
+}
+
+void cFaderWidget::BeginGesture(QPoint point)
+{
+    Begin(point, false);
+}
+
+void cFaderWidget::UpdateGesture(QPoint point)
+{
+    if (!mDragging || mTravel <= 0) {
+        mLastGesturePoint = point;
+        return;
+    }
+    float delta = static_cast<float>(mLastGesturePoint.y() - point.y()) / static_cast<float>(mTravel);
+    mLastGesturePoint = point;
+    if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier)
+        delta *= kFaderFineAdjustment;
+    const float previous = mCurrentPos;
+    const float position = std::clamp(previous + delta, 0.0f, 1.0f);
+    mCurrentPos = position;
+    mKnobPosition = static_cast<int>(mTravel * position + 0.5f);
+    if (position != previous) {
+        Q_EMIT PositionChanged(position);
+        cDrawingUtility::Update(this);
+    }
+}
+
+void cFaderWidget::End(bool mouse)
+{
+    if (mDragging && mouse && mMouseDrag) {
+        const int knobTop = mTravel - mKnobPosition.load();
+        QCursor::setPos(mSavedCursorPosition.x(), mapToGlobal(QPoint(0, knobTop + mGrabOffset)).y());
+        unsetCursor();
+    }
+    if (mDisplayConnectedWhileTouched)
+        DisplayAsDisconnectedFromExternalControl();
+    mGestureActive = false;
+    mMouseDrag = false;
+    if (mDragging) {
+        mDragging = false;
+        Q_EMIT DraggingChanged(false);
+    }
+    UpdatePixmaps();
+}
+
+void cFaderWidget::EndGesture(QPoint)
+{
+    End(false);
+}
+
+void cFaderWidget::CancelGesture()
+{
+    End(false);
+}
+
+void cFaderWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        Begin(event->localPos().toPoint(), true);
+}
+
+void cFaderWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if ((event->buttons() & Qt::LeftButton) && mDragging)
+        UpdateGesture(event->localPos().toPoint());
+}
+
+void cFaderWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        End(true);
+}
+
+void cFaderWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    cDrawingUtility::SetHighQuality(painter);
+    const QRect whole = rect();
+    const QRect knob = GetFaderBounds();
+    if (!mImageData->mScalePixmap.isNull())
+        painter.drawPixmap(whole, mImageData->mScalePixmap);
+    if (mImageData->mClipBackground) {
+        QPainterPath clip;
+        clip.setFillRule(Qt::OddEvenFill);
+        clip.addRect(whole);
+        clip.addRect(knob);
+        painter.setClipPath(clip);
+    }
+    if (!mImageData->mBackgroundPixmap.isNull())
+        painter.drawPixmap(whole, mImageData->mBackgroundPixmap);
+    painter.setClipping(false);
+    if (!mImageData->mFaderPixmap.isNull() && (isEnabled() || mShowWhenDisabled))
+        painter.drawPixmap(knob, mImageData->mFaderPixmap);
+}
+
+void cFaderWidget::resizeEvent(QResizeEvent*)
+{
+    mImageData->CreateScale();
+    mImageData->CreateFader();
+    mImageData->CreateBackground();
+    cDrawingUtility::Update(this);
+    mTravel = height() - mKnobHeight;
+    UpdateToPos(mCurrentPos);
+}
+
+void cFaderWidget::changeEvent(QEvent*)
+{
+    cDrawingUtility::Update(this);
+}

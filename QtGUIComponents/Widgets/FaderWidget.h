@@ -1,0 +1,94 @@
+#pragma once
+
+#include "KVNet/Core/KVTypes.h"
+#include "QtGUIComponents/Widgets/UserControl.h"
+
+#include <QPixmap>
+
+#include <memory>
+
+class cFaderWidget;
+
+// The skin of a fader: scale, background (the slot) and knob pixmaps, redrawn when the fader
+// asks. The base draws a plain knob and slot; named skins derive from it.
+class cFaderImageData
+{
+public:
+    virtual ~cFaderImageData() {}
+
+    virtual void CreateScale() {}
+    virtual void CreateFader();
+    virtual void CreateBackground();
+
+    cFaderWidget* mOwner = nullptr;
+    QPixmap mScalePixmap;
+    QPixmap mBackgroundPixmap;
+    QPixmap mFaderPixmap;
+    bool mClipBackground = false;
+};
+
+// The touch-screen fader: a knob sliding over a slot; its position is 0.0 (knob at the bottom) to
+// 1.0 (at the top). Drags are relative and vertical, eight times finer with Control; a mouse drag
+// must grab the knob and hides the cursor, a touch moves the fader from anywhere.
+//
+// Threads: SetCurrentPos, UpdateToPos, SetBypassed and RequestUpdate may come from the syscall
+// thread; they store numbers, post a repaint or emit RequestPixmapUpdate, whose automatic
+// connection redraws the pixmaps on the GUI thread.
+class cFaderWidget : public cUserControl
+{
+    Q_OBJECT
+
+public:
+    explicit cFaderWidget(QFlags<cControlData::ControlFlags> flags, QWidget* parent = nullptr);
+    ~cFaderWidget() override;
+
+    void BeginGesture(QPoint point) override;
+    void UpdateGesture(QPoint point) override;
+    void EndGesture(QPoint point) override;
+    void CancelGesture() override;
+    void SetCurrentPos(float position) override;
+    void UpdateToPos(float position) override;
+    void SetBypassed(bool bypassed) override;
+
+    // Takes ownership; the skin redraws when RequestUpdate is called.
+    void SetFaderImageData(cFaderImageData* imageData);
+    cFaderImageData* FaderImageData() const { return mImageData.get(); }
+    void SetFaderKnobHeight(int height);
+    int FaderKnobHeight() const { return mKnobHeight; }
+    int Travel() const { return mTravel; }
+    int KnobPosition() const { return mKnobPosition.load(); }
+    void ReScale();
+    QRect GetFaderBounds() const;
+    void SetShowFaderWhenDisabled(bool show) { mShowWhenDisabled = show; }
+    void RequestUpdate();
+
+Q_SIGNALS:
+    void RequestPixmapUpdate();
+
+public Q_SLOTS:
+    void UpdatePixmaps();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Begin(QPoint point, bool mouse);
+    // Ends a gesture as a mouse release does; the cursor is put back after a mouse drag only.
+    void End(bool mouse);
+
+    std::unique_ptr<cFaderImageData> mImageData;
+    QPoint mLastGesturePoint;
+    QPoint mSavedCursorPosition;
+    int mGrabOffset = 0;
+    UBYTE mKnobHeight;
+    int mTravel;
+    bool mGestureActive = false;
+    bool mShowWhenDisabled = false;
+    std::atomic<int> mKnobPosition;
+    bool mMouseDrag = false;
+};

@@ -1,0 +1,191 @@
+#include "QtGUIComponents/Widgets/FaderWidget.h"
+#include "QtGUIComponents/Widgets/UISettings.h"
+#include "WidgetTestDoubles.h"
+#include "tests/support/RecordingEventLogger.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// The base skin, counting how often the fader asks it to redraw the knob.
+class cCountingSkin : public cFaderImageData
+{
+public:
+    void CreateFader() override
+    {
+        ++mKnobDrawings;
+        cFaderImageData::CreateFader();
+    }
+    int mKnobDrawings = 0;
+};
+
+class FaderWidgetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        gUISettings = &mSettings;
+        mWindow.resize(300, 400);
+        mFader = new cFaderWidget(QFlags<cControlData::ControlFlags>(cControlData::EXTERNAL_CONTROL_ENABLED), &mWindow);
+        mSkin = new cCountingSkin;
+        mFader->SetFaderImageData(mSkin);
+        mFader->setGeometry(100, 50, 40, 240); // knob 40: travel 200
+        mWindow.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mWindow));
+    }
+    void TearDown() override { gUISettings = nullptr; }
+
+    // The middle of the knob.
+    QPoint Knob() const { return mFader->GetFaderBounds().center(); }
+
+    cUISettings mSettings;
+    QWidget mWindow;
+    cFaderWidget* mFader;
+    cCountingSkin* mSkin;
+};
+
+TEST(FaderWidgetNewTest, StartsAtTheTopWithTheKnobHeightAsTravel)
+{
+    cFaderWidget fader({});
+    EXPECT_FLOAT_EQ(fader.CurrentPosition(), 1.0f);
+    EXPECT_EQ(fader.Travel(), fader.FaderKnobHeight());
+    EXPECT_EQ(fader.FaderKnobHeight(), 40);
+}
+
+TEST_F(FaderWidgetTest, DriverValuesParkTheKnobAtTheEndsWithoutSignals)
+{
+    QSignalSpy moved(mFader, SIGNAL(PositionChanged(float)));
+    mFader->UpdateToPos(1.5f);
+    EXPECT_FLOAT_EQ(mFader->CurrentPosition(), 1.5f);
+    EXPECT_EQ(mFader->GetFaderBounds().top(), 0);
+    mFader->UpdateToPos(-0.2f);
+    EXPECT_EQ(mFader->GetFaderBounds().top(), 200);
+    EXPECT_EQ(moved.count(), 0);
+    mFader->SetCurrentPos(0.5f);
+    mFader->SetCurrentPos(0.5f);
+    EXPECT_EQ(moved.count(), 1);
+    cRecordingEventLogger logger;
+    mFader->UpdateToPos(std::nanf(""));
+    mFader->SetCurrentPos(std::nanf(""));
+    EXPECT_FLOAT_EQ(mFader->CurrentPosition(), 0.5f);
+    EXPECT_EQ(logger.CountErrors("is not a number"), 2);
+}
+
+TEST_F(FaderWidgetTest, DragsAreRelativeAndFinerWithControl)
+{
+    for (auto [modifiers, expected] : {std::pair{Qt::KeyboardModifiers(Qt::NoModifier), 0.75f},
+                                       {Qt::KeyboardModifiers(Qt::ControlModifier), 0.3125f}}) {
+        mFader->UpdateToPos(0.25f);
+        const QPoint grab = Knob();
+        SendMouse(mFader, QEvent::MouseButtonPress, grab, modifiers);
+        SendDrag(mFader, grab - QPoint(0, 100), modifiers);
+        SendMouse(mFader, QEvent::MouseButtonRelease, grab - QPoint(0, 100));
+        EXPECT_FLOAT_EQ(mFader->CurrentPosition(), expected);
+    }
+    mFader->UpdateToPos(0.9f);
+    QSignalSpy moved(mFader, SIGNAL(PositionChanged(float)));
+    const QPoint grab = Knob();
+    SendMouse(mFader, QEvent::MouseButtonPress, grab);
+    SendDrag(mFader, grab - QPoint(0, 50));
+    SendDrag(mFader, grab - QPoint(0, 80));
+    SendMouse(mFader, QEvent::MouseButtonRelease, grab - QPoint(0, 80));
+    EXPECT_FLOAT_EQ(mFader->CurrentPosition(), 1.0f);
+    EXPECT_EQ(moved.count(), 1);
+}
+
+TEST_F(FaderWidgetTest, AMousePressOffTheKnobStartsNoDragButATouchThereDoes)
+{
+    mFader->UpdateToPos(0.5f);
+    QSignalSpy toggles(mFader, SIGNAL(ToggleConnection()));
+    mFader->setCursor(Qt::PointingHandCursor);
+    const int drawings = mSkin->mKnobDrawings;
+    SendMouse(mFader, QEvent::MouseButtonPress, QPoint(20, 10));
+    EXPECT_FALSE(mFader->IsDragging());
+    EXPECT_EQ(mFader->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(toggles.count(), 1);
+    EXPECT_GT(mSkin->mKnobDrawings, drawings);
+    SendDrag(mFader, QPoint(20, 0));
+    SendMouse(mFader, QEvent::MouseButtonRelease, QPoint(20, 0));
+    EXPECT_FLOAT_EQ(mFader->CurrentPosition(), 0.5f);
+
+    QSignalSpy dragging(mFader, SIGNAL(DraggingChanged(bool)));
+    SendTouch(mFader, QEvent::TouchBegin, QPoint(20, 10), Qt::TouchPointPressed);
+    SendTouch(mFader, QEvent::TouchUpdate, QPoint(20, 30), Qt::TouchPointMoved);
+    EXPECT_FLOAT_EQ(mFader->CurrentPosition(), 0.4f);
+    EXPECT_TRUE(mFader->IsDragging());
+    const int beforeEnd = mSkin->mKnobDrawings;
+    SendTouch(mFader, QEvent::TouchEnd, QPoint(20, 30), Qt::TouchPointReleased);
+    // The touch ends the drag as a release does, so the driver no longer reports it touched.
+    EXPECT_FALSE(mFader->IsDragging());
+    ASSERT_EQ(dragging.count(), 2);
+    EXPECT_FALSE(dragging.at(1).at(0).toBool());
+    EXPECT_GT(mSkin->mKnobDrawings, beforeEnd);
+
+    mFader->SetMouseControlSuspended(true);
+    SendMouse(mFader, QEvent::MouseButtonPress, Knob());
+    EXPECT_FALSE(mFader->IsDragging());
+    SendMouse(mFader, QEvent::MouseButtonRelease, Knob());
+}
+
+TEST_F(FaderWidgetTest, TheCursorComesBackOnTheGrabbedSpotOfTheKnob)
+{
+    mFader->UpdateToPos(0.25f); // knob top 150
+    QCursor::setPos(400, 333);
+    const QPoint grab(20, 160); // 10 below the knob's top
+    SendMouse(mFader, QEvent::MouseButtonPress, grab);
+    EXPECT_EQ(mFader->cursor().shape(), Qt::BlankCursor);
+    SendDrag(mFader, grab - QPoint(0, 100));
+    SendMouse(mFader, QEvent::MouseButtonRelease, grab - QPoint(0, 100));
+    EXPECT_EQ(QCursor::pos(), QPoint(400, mFader->mapToGlobal(QPoint(0, 60)).y()));
+    EXPECT_FALSE(mFader->testAttribute(Qt::WA_SetCursor));
+}
+
+TEST_F(FaderWidgetTest, KnobHeightSetsTheTravel)
+{
+    mFader->UpdateToPos(0.5f);
+    mFader->SetFaderKnobHeight(60);
+    EXPECT_EQ(mFader->Travel(), 180);
+    EXPECT_EQ(mFader->GetFaderBounds(), QRect(0, 90, 40, 60));
+    cRecordingEventLogger logger;
+    mFader->SetFaderKnobHeight(300);
+    mFader->SetFaderKnobHeight(0);
+    EXPECT_EQ(mFader->FaderKnobHeight(), 60);
+    EXPECT_EQ(logger.CountErrors("is not 1 to 255"), 2);
+}
+
+TEST_F(FaderWidgetTest, BypassingRedrawsOnlyOnAChange)
+{
+    QApplication::processEvents();
+    const int drawings = mSkin->mKnobDrawings;
+    mFader->SetBypassed(false);
+    QApplication::processEvents();
+    EXPECT_EQ(mSkin->mKnobDrawings, drawings);
+    mFader->SetBypassed(true);
+    QApplication::processEvents();
+    EXPECT_EQ(mSkin->mKnobDrawings, drawings + 1);
+}
+
+TEST_F(FaderWidgetTest, ADisabledFaderHidesItsKnobUnlessAskedToShowIt)
+{
+    mFader->UpdateToPos(1.0f);
+    auto knobPixel = [&] {
+        QImage image(mFader->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        mFader->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image.pixelColor(5, 20);
+    };
+    EXPECT_GT(knobPixel().alpha(), 0);
+    mFader->setEnabled(false);
+    EXPECT_EQ(knobPixel().alpha(), 0);
+    mFader->SetShowFaderWhenDisabled(true);
+    EXPECT_GT(knobPixel().alpha(), 0);
+}
+
+} // namespace
