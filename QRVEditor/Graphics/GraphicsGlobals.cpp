@@ -4,8 +4,10 @@
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVQtGUIComponents/ProjectDrawingUtility.h"
 #include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/QMLFactoryImageProvider.h"
+#include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 
 #include <QCoreApplication>
@@ -17,11 +19,12 @@ bool sQmlInstalled = false;
 
 void InitGraphicsGlobals()
 {
-    if (gProjectGraphicsFactory != nullptr || gUISettings != nullptr || gDrawingUtility != nullptr) {
+    if (gProjectGraphicsFactory != nullptr || gProjectSwitchImageFactory != nullptr || gUISettings != nullptr || gDrawingUtility != nullptr) {
         DebugErrTrace(TRACE_HERE, "Graphics globals are already initialised");
         return;
     }
     gProjectGraphicsFactory = new cProjectGraphicsFactory;
+    gProjectSwitchImageFactory = new cProjectSwitchImageFactory;
     gUISettings = new cUISettings;
     gDrawingUtility = new cProjectDrawingUtility;
     if (!sQmlInstalled) {
@@ -34,6 +37,10 @@ void InitGraphicsGlobals()
 
 void UnInitGraphicsGlobals()
 {
+    // Switch image sets are drawn by the graphics factory: they go before it.
+    cSwitchImageFactory::DeleteInstance();
+    delete gProjectSwitchImageFactory;
+    gProjectSwitchImageFactory = nullptr;
     cGraphicsFactory::DeleteInstance();
     delete gProjectGraphicsFactory;
     gProjectGraphicsFactory = nullptr;

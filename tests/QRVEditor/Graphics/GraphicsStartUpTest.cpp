@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/SwitchImageFactoryInterface.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 #include "tests/support/RecordingEventLogger.h"
 
@@ -70,6 +71,7 @@ TEST_F(GraphicsStartUpTest, GlobalsComeAndGoInOrder)
 {
     InitGraphicsGlobals();
     ASSERT_NE(gProjectGraphicsFactory, nullptr);
+    ASSERT_NE(gProjectSwitchImageFactory, nullptr);
     ASSERT_NE(gUISettings, nullptr);
     ASSERT_NE(cDrawingUtility::Instance(), nullptr);
     EXPECT_EQ(cGraphicsFactory::Instance()->GetPanel(QSize(30, 20), "PANEL").size(), QSize(30, 20));
@@ -78,6 +80,7 @@ TEST_F(GraphicsStartUpTest, GlobalsComeAndGoInOrder)
     EXPECT_EQ(logger.CountErrors("already initialised"), 1);
     UnInitGraphicsGlobals();
     EXPECT_EQ(gProjectGraphicsFactory, nullptr);
+    EXPECT_EQ(gProjectSwitchImageFactory, nullptr);
     EXPECT_EQ(gUISettings, nullptr);
     EXPECT_EQ(gDrawingUtility, nullptr);
 }
