@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/KVNetMessagePool.h"
 #include "KVNet/Core/MessageRing.h"
 
 #include <QRecursiveMutex>
@@ -10,7 +11,6 @@
 
 class cNetObject;
 class cNetObjectHashMap;
-class cKVNetMessagePool;
 
 // The process-wide registry and post office: hands out handles 1 to 60000 and keeps every net
 // object under its name, holds the one message queue of the process and delivers it on request
@@ -21,8 +21,14 @@ class cRegistryRouter
 public:
     static constexpr UWORD kMaximumHandle = 60000;
     static constexpr int kMaximumNameLength = 63;
+    // How many messages the static pool makes at start and adds each time it runs dry.
+    static constexpr ULONG kDefaultPoolMessages = cKVNetMessagePool::kDefaultInitialMessages;
+    // The most messages the syscall thread takes from the queue under one lock.
+    static constexpr size_t kDeliveryBatch = 256;
 
-    cRegistryRouter();
+    // initialPoolMessages: the static pool's first stock (test processes keep it small);
+    // maximumPoolMessages: its cap, 0 for none.
+    explicit cRegistryRouter(ULONG initialPoolMessages = kDefaultPoolMessages, ULONG maximumPoolMessages = 0);
     virtual ~cRegistryRouter();
 
     cRegistryRouter(const cRegistryRouter&) = delete;
@@ -56,7 +62,8 @@ public:
     ULONG QueuedMessageCount() const { return mMessagesInBuffer.load(std::memory_order_relaxed); }
 
     // Delivers queued messages, one at a time under the messages-poll lock, until the queue is
-    // empty or delivery is switched off.
+    // empty or delivery is switched off. Messages are taken from the queue in batches, one lock
+    // per batch, and each leaves the queue only once it has been delivered.
     void SyscallPoll();
     // The same delivery, stopping after maximumCount messages (0: no limit); returns how many
     // were delivered. Lets a caller step a system whose handlers keep posting.
@@ -91,8 +98,12 @@ private:
     };
 
     void Deliver(cKVNetMessage& message);
-    // Under mQueueMutex: copies the message into a pooled one at the back of the queue.
-    void QueueCopy(const cKVNetMessage& message);
+    // Under mQueueMutex: copies the message into a pooled one at the back of the queue; false
+    // when the pools gave none and this is the first such message, which the caller reports
+    // once it has let go of mQueueMutex.
+    bool QueueCopy(const cKVNetMessage& message);
+    // Takes the messages-poll lock (for a moment at most) and the system builder's link mutex, so
+    // never under mQueueMutex.
     void ReportPoolsFull(const cKVNetMessage& message);
     static void RemoveFromScanList(sScanList& list, cNetObject* object);
     static void CompactScanList(sScanList& list);
@@ -113,9 +124,11 @@ private:
     sScanList mTockScanList;
     cKVNetMessage mRegistryMessage;
     cMessageRing mMessageQueue;
-    // Changed only under mQueueMutex; atomic so it can be watched without it.
+    // Changed only under mQueueMutex; atomic so it can be watched without it. Counts the
+    // messages being delivered as well, until each is done.
     std::atomic<ULONG> mMessagesInBuffer{0};
-    bool mSyscallPollCanRun = true;
+    // Written under mQueueMutex; read between two deliveries without it.
+    std::atomic<bool> mSyscallPollCanRun{true};
     cKVNetMessagePool* mMessagePool;
     bool mPoolsFullReported = false;
 };

@@ -7,9 +7,16 @@
 
 #include <QRecursiveMutex>
 
-cRegistryRouter* gRegistryRouter = nullptr;
-cSystemBuilder* gSystemBuilder = nullptr;
+cAtomicPointer<cRegistryRouter> gRegistryRouter;
+cAtomicPointer<cSystemBuilder> gSystemBuilder;
 std::atomic<cSyscallWaitCondition*> gSyscallWaitCondition{nullptr};
+
+cSyscallWaitCondition* SyscallProcessWaitCondition()
+{
+    // Never deleted, so not even a thread still running at exit can wake a destroyed one.
+    static cSyscallWaitCondition* const condition = new cSyscallWaitCondition;
+    return condition;
+}
 
 namespace {
 QRecursiveMutex gStartTicksMutex;
@@ -21,7 +28,10 @@ constexpr int kSyscallSpinsBeforeSleeping = 2000;
 
 bool SyscallHasWork(const std::atomic<bool>& keepRunning)
 {
-    return !keepRunning.load() || gRegistryRouter == nullptr || gRegistryRouter->HasQueuedMessages();
+    if (!keepRunning.load())
+        return true;
+    cRegistryRouter* registry = gRegistryRouter.Load();
+    return registry == nullptr || registry->HasQueuedMessages();
 }
 
 inline void SyscallSpinPause()
@@ -63,9 +73,9 @@ void SyscallWakeDeliveryThread()
         condition->Wake();
 }
 
-void InitialiseSyscall(eConnectionTerminatedBehaviour behaviour, bool createSystemBuilder)
+void InitialiseSyscall(eConnectionTerminatedBehaviour behaviour, bool createSystemBuilder, ULONG initialPoolMessages)
 {
-    gRegistryRouter = new cRegistryRouter;
+    gRegistryRouter = new cRegistryRouter(initialPoolMessages);
     if (createSystemBuilder)
         gSystemBuilder = new cSystemBuilder("KVNet System Builder", 0, 40, behaviour, nullptr);
     NetworkInitialise();
@@ -82,10 +92,8 @@ void SetSystemBuilder(cSystemBuilder* systemBuilder)
 
 void UninitialiseSyscall()
 {
-    delete gSystemBuilder;
-    gSystemBuilder = nullptr;
-    delete gRegistryRouter;
-    gRegistryRouter = nullptr;
+    delete gSystemBuilder.Exchange(nullptr);
+    delete gRegistryRouter.Exchange(nullptr);
 }
 
 void SyscallSetStartTicks(bool startTicks)
@@ -103,8 +111,8 @@ bool SyscallGetStartTicks()
 void SyscallSendMessage(cKVNetMessage& message)
 {
     if (message.mConnectionId == LOCAL_CONNECTION_ID) {
-        if (gRegistryRouter != nullptr)
-            gRegistryRouter->PostLocalMessage(message);
+        if (cRegistryRouter* registry = gRegistryRouter.Load())
+            registry->PostLocalMessage(message);
     } else {
         SendNetworkMessage(message);
     }
@@ -113,8 +121,8 @@ void SyscallSendMessage(cKVNetMessage& message)
 void SyscallSendDatagramMessage(const cKVNetMessage& message)
 {
     if (message.mConnectionId == LOCAL_CONNECTION_ID) {
-        if (gRegistryRouter != nullptr)
-            gRegistryRouter->PostLocalMessage(message);
+        if (cRegistryRouter* registry = gRegistryRouter.Load())
+            registry->PostLocalMessage(message);
     } else {
         SendNetworkDatagramMessage(message);
     }
@@ -122,20 +130,21 @@ void SyscallSendDatagramMessage(const cKVNetMessage& message)
 
 void SyscallMessagesPollLock()
 {
-    if (gRegistryRouter != nullptr)
-        gRegistryRouter->MessagesPollLock();
+    if (cRegistryRouter* registry = gRegistryRouter.Load())
+        registry->MessagesPollLock();
 }
 
 void SyscallMessagesPollUnLock()
 {
-    if (gRegistryRouter != nullptr)
-        gRegistryRouter->MessagesPollUnLock();
+    if (cRegistryRouter* registry = gRegistryRouter.Load())
+        registry->MessagesPollUnLock();
 }
 
 extern "C" UWORD SyscallGetNumberOfMessagesInBuffer()
 {
-    if (gRegistryRouter == nullptr)
+    cRegistryRouter* registry = gRegistryRouter.Load();
+    if (registry == nullptr)
         return 0;
-    const ULONG count = gRegistryRouter->GetNumberOfMessagesInBuffer();
+    const ULONG count = registry->GetNumberOfMessagesInBuffer();
     return count > 0xFFFF ? UWORD(0xFFFF) : UWORD(count);
 }

@@ -294,12 +294,12 @@ void cSystemBuilder::RemoveLink()
 
 void cSystemBuilder::EnterBusy()
 {
-    mBusy = true;
+    mBusy.store(true);
 }
 
 void cSystemBuilder::ExitBusy()
 {
-    mBusy = false;
+    mBusy.store(false);
 }
 
 void cSystemBuilder::AbortAllLinksAndExitbusy()
@@ -325,10 +325,11 @@ void cSystemBuilder::AbortAllLinksAndExitbusy()
 
 void cSystemBuilder::ConnectionTerminated(UWORD connectionId, bool lostComms)
 {
-    // The builder's own links and cached handles through that connection are gone too.
+    // The handle cache is used under the link mutex by links queued from other threads, so it
+    // is cleared under it too. The builder's own links through that connection are gone as well.
+    QMutexLocker locker(&mLinkMutex);
     cSeekObject::ConnectionTerminated(connectionId, lostComms);
 
-    QMutexLocker locker(&mLinkMutex);
     const eConnectionTerminatedBehaviour behaviour = mBehaviourDelegate != nullptr
         ? mBehaviourDelegate->GetConnectionTerminatedBehaviour(connectionId)
         : mConnectionTerminatedBehaviour;
@@ -365,6 +366,42 @@ sParameterLinkingCommand cSystemBuilder::GetHead()
     if (mLinkListHead == nullptr)
         return sParameterLinkingCommand();
     return mLinkListHead->mCommand;
+}
+
+cSystemBuilder::eSystemBuilderState cSystemBuilder::GetState() const
+{
+    QMutexLocker locker(&mLinkMutex);
+    return mState;
+}
+
+UWORD cSystemBuilder::GetLinksQueued() const
+{
+    QMutexLocker locker(&mLinkMutex);
+    return mLinksQueued;
+}
+
+ULONG cSystemBuilder::GetLinksRequested() const
+{
+    QMutexLocker locker(&mLinkMutex);
+    return mLinksRequested;
+}
+
+ULONG cSystemBuilder::GetLinksMade() const
+{
+    QMutexLocker locker(&mLinkMutex);
+    return mLinksMade;
+}
+
+void cSystemBuilder::ReportLinkPerformance()
+{
+    QMutexLocker locker(&mLinkMutex);
+    if (mBusy.load()) {
+        DebugErrTrace(TRACE_HERE, "SysBuild is busy. Current link is:");
+        ReportCurrentLinkAsAnError();
+    }
+    DebugErrTrace(TRACE_HERE, "SysBuild LinkPerformance:-  Requested: %lu   Made: %lu   Queued: %lu",
+                  static_cast<unsigned long>(mLinksRequested), static_cast<unsigned long>(mLinksMade),
+                  static_cast<unsigned long>(mLinksQueued));
 }
 
 void cSystemBuilder::ReportCurrentLinkAsAnError()

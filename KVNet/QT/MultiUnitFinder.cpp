@@ -2,7 +2,7 @@
 
 #include <QMutexLocker>
 
-cMultiUnitFinder* gMultiUnitFinder = nullptr;
+cAtomicPointer<cMultiUnitFinder> gMultiUnitFinder;
 
 cMultiUnitFinder::cMultiUnitFinder(QObject* parent)
     : QObject(parent)

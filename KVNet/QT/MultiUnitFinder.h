@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KVNet/Core/AtomicPointer.h"
 #include "KVNet/QT/UnitFinder.h"
 
 #include <QHostAddress>
@@ -52,5 +53,6 @@ private:
     mutable QMutex mFoundUnitsMutex;
 };
 
-// The application's multi finder; null until the application creates it.
-extern cMultiUnitFinder* gMultiUnitFinder;
+// The application's multi finder; null until the application creates it. Connection threads
+// read it, so it is set before the connection table exists and cleared after it is gone.
+extern cAtomicPointer<cMultiUnitFinder> gMultiUnitFinder;

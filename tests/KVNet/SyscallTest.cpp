@@ -150,7 +150,7 @@ TEST(Syscall, ASecondSystemBuilderIsRefused)
     cSystemBuilder* installed = gSystemBuilder;
     cSystemBuilder other("Other Builder", 0, 0, CTB_GIVE_UP_UNIT_LINKS, nullptr);
     SetSystemBuilder(&other);
-    EXPECT_EQ(gSystemBuilder, installed);
+    EXPECT_EQ(gSystemBuilder.Load(), installed);
     EXPECT_EQ(system.Log().CountErrors("SystemBuilder allready set!"), 1);
 }
 
@@ -187,8 +187,8 @@ TEST(Syscall, TheMessagingSystemCanBeBroughtUpAndDownTwice)
         delete tickDriver;
         delete syscallThread;
         UninitialiseSyscall();
-        EXPECT_EQ(gRegistryRouter, nullptr);
-        EXPECT_EQ(gSystemBuilder, nullptr);
+        EXPECT_EQ(gRegistryRouter.Load(), nullptr);
+        EXPECT_EQ(gSystemBuilder.Load(), nullptr);
         EXPECT_EQ(gSyscallWaitCondition.load(), nullptr);
         EXPECT_EQ(log.ErrorCount(), 0);
     }
