@@ -9,7 +9,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
-#include "KVNet/QT/SyscallThread.h"
+#include "KVNet/QT/MessagingRunTime.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -52,6 +52,17 @@ public:
     UWORD mLastValue = 0;
 };
 
+// Only the registry, the builder and the syscall thread: no server, heartbeat or ticks.
+sMessagingRunTimeSettings LocalMessaging(bool createSystemBuilder)
+{
+    sMessagingRunTimeSettings settings;
+    settings.mCreateSystemBuilder = createSystemBuilder;
+    settings.mHeartbeat = false;
+    settings.mListen = false;
+    settings.mActionTicks = false;
+    return settings;
+}
+
 void WaitForCount(const std::atomic<long>& counter, long target)
 {
     while (counter.load(std::memory_order_acquire) < target)
@@ -73,11 +84,11 @@ cKVNetMessage SixByteParameterMessage(UWORD destination)
 
 void BM_KVNetLocalDelivery(benchmark::State& state)
 {
-    InitialiseSyscall(CTB_GIVE_UP_UNIT_LINKS, false);
+    cMessagingRunTime messaging(LocalMessaging(false));
+    messaging.Initialise();
     {
         cCountingSink sink("Sink");
-        cSyscallThread syscallThread;
-        syscallThread.StartSyscall();
+        messaging.StartThreads();
         cKVNetMessage message = SixByteParameterMessage(sink.GetHandle());
         long sent = 0;
         for (auto _ : state) {
@@ -87,9 +98,8 @@ void BM_KVNetLocalDelivery(benchmark::State& state)
             WaitForCount(sink.mReceived, sent);
         }
         state.SetItemsProcessed(sent);
-        syscallThread.QuitSyscallAndWait();
+        messaging.StopThreads();
     }
-    UninitialiseSyscall();
 }
 
 struct sSixBytes
@@ -188,7 +198,8 @@ void BM_ZeroMQInprocDelivery(benchmark::State& state)
 void BM_KVNetFanOut(benchmark::State& state)
 {
     const int links = int(state.range(0));
-    InitialiseSyscall(CTB_GIVE_UP_UNIT_LINKS, true);
+    cMessagingRunTime messaging(LocalMessaging(true));
+    messaging.Initialise();
     {
         cCountingSink source("Fan Source");
         std::vector<std::unique_ptr<cCountingSink>> listeners;
@@ -211,7 +222,6 @@ void BM_KVNetFanOut(benchmark::State& state)
         state.SetItemsProcessed(state.iterations());
         state.counters["deliveries_per_change"] = double(links + 1);
     }
-    UninitialiseSyscall();
 }
 
 // Prints the ratio of the two delivery rates after the usual console output.
