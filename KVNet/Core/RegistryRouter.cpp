@@ -13,6 +13,7 @@
 #include "KVNet/Core/SystemBuilder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -92,7 +93,7 @@ cNetObject* cRegistryRouter::FindObjectByName(const char* name) const
 
 void cRegistryRouter::RegisterNetworkObject(cNetObject* object, const char* name)
 {
-    QMutexLocker locker(&mRegistryMutex);
+    std::lock_guard<std::recursive_timed_mutex> locker(mRegistryMutex);
     const size_t length = std::strlen(name);
     if (length > size_t(kMaximumNameLength)) {
         DebugErrTrace(TRACE_HERE, "ObjectName length too long: %d", int(length));
@@ -117,7 +118,7 @@ void cRegistryRouter::RegisterNetworkObject(cNetObject* object, const char* name
 
 void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
 {
-    QMutexLocker locker(&mRegistryMutex);
+    std::lock_guard<std::recursive_timed_mutex> locker(mRegistryMutex);
     RemoveFromScanList(mScanList, object);
     RemoveFromScanList(mTockScanList, object);
     const UWORD handle = object->GetHandle();
@@ -130,13 +131,13 @@ void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
 
 void cRegistryRouter::AddObjectToScan(cNetObject* object)
 {
-    QMutexLocker locker(&mRegistryMutex);
+    std::lock_guard<std::recursive_timed_mutex> locker(mRegistryMutex);
     mScanList.mObjects.push_back(object);
 }
 
 void cRegistryRouter::AddObjectToTockScan(cNetObject* object)
 {
-    QMutexLocker locker(&mRegistryMutex);
+    std::lock_guard<std::recursive_timed_mutex> locker(mRegistryMutex);
     mTockScanList.mObjects.push_back(object);
 }
 
@@ -229,7 +230,7 @@ void cRegistryRouter::ReportPoolsFull(const cKVNetMessage& message)
                   int(message.mConnectionId), int(message.mSource), int(message.mDestination), int(message.mMethod));
     // The names are read under the messages-poll lock, which registration holds. A thread that
     // holds the builder's link mutex must not wait for it, so the wait is short.
-    if (mRegistryMutex.tryLock(kPoolsFullReportLockWaitMs)) {
+    if (mRegistryMutex.try_lock_for(std::chrono::milliseconds(kPoolsFullReportLockWaitMs))) {
         if (GetObject(message.mSource) != nullptr)
             DebugErrTrace(TRACE_HERE, "Possible Local Source = 0x%X :- \"%s\"", unsigned(message.mSource),
                           mObjectNames[message.mSource - 1]);
@@ -246,13 +247,13 @@ void cRegistryRouter::ReportPoolsFull(const cKVNetMessage& message)
 
 ULONG cRegistryRouter::GetNumberOfMessagesInBuffer()
 {
-    QMutexLocker locker(&mQueueMutex);
+    std::lock_guard<std::mutex> locker(mQueueMutex);
     return mMessagesInBuffer.load();
 }
 
 void cRegistryRouter::SetSyscallPollCanRun(bool canRun)
 {
-    QMutexLocker locker(&mQueueMutex);
+    std::lock_guard<std::mutex> locker(mQueueMutex);
     mSyscallPollCanRun = canRun;
 }
 
@@ -313,7 +314,7 @@ ULONG cRegistryRouter::DeliverQueuedMessages(ULONG maximumCount)
 
 ULONG cRegistryRouter::DiscardQueuedMessages()
 {
-    QMutexLocker locker(&mQueueMutex);
+    std::lock_guard<std::mutex> locker(mQueueMutex);
     ULONG discarded = 0;
     while (!mMessageQueue.IsEmpty()) {
         mMessagePool->ReturnKVNetMessage(mMessageQueue.Front());
@@ -326,7 +327,7 @@ ULONG cRegistryRouter::DiscardQueuedMessages()
 
 void cRegistryRouter::SendLocalMessage(cKVNetMessage& message)
 {
-    QMutexLocker locker(&mRegistryMutex);
+    std::lock_guard<std::recursive_timed_mutex> locker(mRegistryMutex);
     Deliver(message);
 }
 
@@ -358,7 +359,7 @@ void cRegistryRouter::EntrypointMessage(cKVNetMessage& message)
 
 void cRegistryRouter::RegistryTick()
 {
-    QMutexLocker locker(&mRegistryMutex);
+    std::lock_guard<std::recursive_timed_mutex> locker(mRegistryMutex);
     WalkScanList(mScanList, [](cNetObject* object) { object->ActionTick(); });
     mRegistryMessage.SetLength(0);
     mRegistryMessage.mConnectionId = 0;
@@ -370,7 +371,7 @@ void cRegistryRouter::RegistryTick()
 
 void cRegistryRouter::RegistryTock()
 {
-    QMutexLocker locker(&mRegistryMutex);
+    std::lock_guard<std::recursive_timed_mutex> locker(mRegistryMutex);
     WalkScanList(mTockScanList, [](cNetObject* object) { object->ActionTock(); });
 }
 
@@ -414,7 +415,7 @@ void cRegistryRouter::FindObject(cKVNetMessage& request)
 
 void cRegistryRouter::ConnectionTerminated(UWORD connectionId, bool lostComms)
 {
-    QMutexLocker locker(&mRegistryMutex);
+    std::lock_guard<std::recursive_timed_mutex> locker(mRegistryMutex);
     for (ULONG i = 0; i < kMaximumHandle; ++i) {
         if (cNetObject* object = mObjects[i])
             object->ConnectionTerminated(connectionId, lostComms);
@@ -453,12 +454,12 @@ void cRegistryRouter::PrintMesspools()
 
     std::vector<cKVNetMessage> queued;
     {
-        QMutexLocker locker(&mQueueMutex);
+        std::lock_guard<std::mutex> locker(mQueueMutex);
         queued.reserve(mMessageQueue.Size());
         for (size_t i = 0; i < mMessageQueue.Size(); ++i)
             queued.push_back(*mMessageQueue.At(i));
     }
-    QMutexLocker locker(&mRegistryMutex);
+    std::lock_guard<std::recursive_timed_mutex> locker(mRegistryMutex);
     for (const cKVNetMessage& message : queued) {
         const UWORD method = message.mMethod;
         char description[64];

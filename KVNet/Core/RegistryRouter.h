@@ -4,9 +4,8 @@
 #include "KVNet/Core/KVNetMessagePool.h"
 #include "KVNet/Core/MessageRing.h"
 
-#include <QRecursiveMutex>
-
 #include <atomic>
+#include <mutex>
 #include <vector>
 
 class cNetObject;
@@ -111,10 +110,13 @@ private:
     void WalkScanList(sScanList& list, Action action);
     const char* DescribeHandleForDump(UWORD connectionId, UWORD handle, char* buffer, size_t size);
 
-    QRecursiveMutex mRegistryMutex;
+    // The messages-poll lock. Standard mutexes throughout, so the thread sanitizer sees them.
+    // The syscall thread takes this one for every message and posters the queue mutex for
+    // every message, so each has a cache line of its own, apart from the tables delivery reads.
+    alignas(64) std::recursive_timed_mutex mRegistryMutex;
     // Never taken twice by one thread: nothing called under it posts or delivers.
-    QMutex mQueueMutex;
-    cNetObjectHashMap* mNameMap;
+    alignas(64) std::mutex mQueueMutex;
+    alignas(64) cNetObjectHashMap* mNameMap;
     char (*mObjectNames)[kMaximumNameLength + 1];
     cNetObject** mObjects;
     UWORD* mFreeHandles;
@@ -125,10 +127,12 @@ private:
     cKVNetMessage mRegistryMessage;
     cMessageRing mMessageQueue;
     // Changed only under mQueueMutex; atomic so it can be watched without it. Counts the
-    // messages being delivered as well, until each is done.
-    std::atomic<ULONG> mMessagesInBuffer{0};
+    // messages being delivered as well, until each is done. Posters write it with every message,
+    // so it has a cache line of its own: the syscall thread's reads of its neighbours would
+    // otherwise miss each time.
+    alignas(64) std::atomic<ULONG> mMessagesInBuffer{0};
     // Written under mQueueMutex; read between two deliveries without it.
-    std::atomic<bool> mSyscallPollCanRun{true};
+    alignas(64) std::atomic<bool> mSyscallPollCanRun{true};
     cKVNetMessagePool* mMessagePool;
     bool mPoolsFullReported = false;
 };

@@ -5,7 +5,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/SystemBuilder.h"
 
-#include <QRecursiveMutex>
+#include <mutex>
 
 cAtomicPointer<cRegistryRouter> gRegistryRouter;
 cAtomicPointer<cSystemBuilder> gSystemBuilder;
@@ -19,7 +19,7 @@ cSyscallWaitCondition* SyscallProcessWaitCondition()
 }
 
 namespace {
-QRecursiveMutex gStartTicksMutex;
+std::recursive_mutex gStartTicksMutex;
 bool gStartTicks = false;
 }
 
@@ -44,13 +44,15 @@ inline void SyscallSpinPause()
 
 // The poster reads mSleeping after queueing; the sleeper sets it before its last look at the
 // queue. With sequentially consistent operations one of the two always sees the other, and the
-// mutex keeps the wake-up from arriving before the sleeper waits.
+// mutex keeps the wake-up from arriving before the sleeper waits. The first poster to see the
+// thread asleep clears the mark, so a burst of posts pays for one wake-up, not one each while
+// the thread is still waking.
 void cSyscallWaitCondition::Wake()
 {
-    if (!mSleeping.load())
+    if (!mSleeping.load() || !mSleeping.exchange(false))
         return;
-    QMutexLocker locker(&mMutex);
-    mCondition.wakeAll();
+    std::lock_guard<std::mutex> locker(mMutex);
+    mCondition.notify_all();
 }
 
 void cSyscallWaitCondition::SleepUntilWoken(const std::atomic<bool>& keepRunning)
@@ -60,10 +62,10 @@ void cSyscallWaitCondition::SleepUntilWoken(const std::atomic<bool>& keepRunning
             return;
         SyscallSpinPause();
     }
-    QMutexLocker locker(&mMutex);
+    std::unique_lock<std::mutex> locker(mMutex);
     mSleeping.store(true);
     if (!SyscallHasWork(keepRunning))
-        mCondition.wait(&mMutex);
+        mCondition.wait(locker);
     mSleeping.store(false);
 }
 
@@ -98,13 +100,13 @@ void UninitialiseSyscall()
 
 void SyscallSetStartTicks(bool startTicks)
 {
-    QMutexLocker locker(&gStartTicksMutex);
+    std::lock_guard<std::recursive_mutex> locker(gStartTicksMutex);
     gStartTicks = startTicks;
 }
 
 bool SyscallGetStartTicks()
 {
-    QMutexLocker locker(&gStartTicksMutex);
+    std::lock_guard<std::recursive_mutex> locker(gStartTicksMutex);
     return gStartTicks;
 }
 

@@ -5,10 +5,9 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/KVNetMessagePool.h"
 
-#include <QMutex>
-#include <QWaitCondition>
-
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 class cRegistryRouter;
 class cSystemBuilder;
@@ -32,8 +31,8 @@ public:
     void SleepUntilWoken(const std::atomic<bool>& keepRunning);
 
 private:
-    QMutex mMutex;
-    QWaitCondition mCondition;
+    std::mutex mMutex;
+    std::condition_variable mCondition;
     std::atomic<bool> mSleeping{false};
 };
 

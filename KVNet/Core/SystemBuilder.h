@@ -4,9 +4,8 @@
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/SeekObject.h"
 
-#include <QRecursiveMutex>
-
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -87,7 +86,7 @@ private:
                          UWORD informHandle, UWORD destinationMethod, UWORD sourceMethod, UBYTE dataGram, UBYTE sync,
                          bool fillFlags);
 
-    mutable QRecursiveMutex mLinkMutex;
+    mutable std::recursive_mutex mLinkMutex;
     eSystemBuilderState mState;
     sLinkNode* mLinkListHead;
     sLinkNode* mLinkListTail;

@@ -5,9 +5,10 @@
 
 #include <QHostAddress>
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QString>
+
+#include <mutex>
 
 // Runs one finder per find string and keeps one list of every unit they have found, which other
 // threads may read (connection threads turning a unit name into an address, forms). Starting,
@@ -50,7 +51,7 @@ private:
     QList<cUnitFinder*> mFinders;
     QList<sUnit> mFoundUnits;
     // Not recursive: the signals are emitted with it released, so slots may read the list.
-    mutable QMutex mFoundUnitsMutex;
+    mutable std::mutex mFoundUnitsMutex;
 };
 
 // The application's multi finder; null until the application creates it. Connection threads
