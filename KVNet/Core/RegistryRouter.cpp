@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -22,7 +23,18 @@ namespace {
 // How long a pool-full report waits for the messages-poll lock before it leaves the objects'
 // names out: the posting thread may hold the builder's link mutex, which comes after it.
 constexpr int kPoolsFullReportLockWaitMs = 100;
+
+bool TryLockForAWhile(std::recursive_mutex& mutex, int milliseconds)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!mutex.try_lock()) {
+        if (std::chrono::steady_clock::now() >= giveUp)
+            return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
 }
+} // namespace
 
 // The queue has room for every message of the static pool's first stock, so it never grows in
 // normal use.
@@ -93,7 +105,7 @@ cNetObject* cRegistryRouter::FindObjectByName(const char* name) const
 
 void cRegistryRouter::RegisterNetworkObject(cNetObject* object, const char* name)
 {
-    std::lock_guard<std::recursive_timed_mutex> locker(mRegistryMutex);
+    std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     const size_t length = std::strlen(name);
     if (length > size_t(kMaximumNameLength)) {
         DebugErrTrace(TRACE_HERE, "ObjectName length too long: %d", int(length));
@@ -118,7 +130,7 @@ void cRegistryRouter::RegisterNetworkObject(cNetObject* object, const char* name
 
 void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
 {
-    std::lock_guard<std::recursive_timed_mutex> locker(mRegistryMutex);
+    std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     RemoveFromScanList(mScanList, object);
     RemoveFromScanList(mTockScanList, object);
     const UWORD handle = object->GetHandle();
@@ -131,13 +143,13 @@ void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
 
 void cRegistryRouter::AddObjectToScan(cNetObject* object)
 {
-    std::lock_guard<std::recursive_timed_mutex> locker(mRegistryMutex);
+    std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     mScanList.mObjects.push_back(object);
 }
 
 void cRegistryRouter::AddObjectToTockScan(cNetObject* object)
 {
-    std::lock_guard<std::recursive_timed_mutex> locker(mRegistryMutex);
+    std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     mTockScanList.mObjects.push_back(object);
 }
 
@@ -230,7 +242,7 @@ void cRegistryRouter::ReportPoolsFull(const cKVNetMessage& message)
                   int(message.mConnectionId), int(message.mSource), int(message.mDestination), int(message.mMethod));
     // The names are read under the messages-poll lock, which registration holds. A thread that
     // holds the builder's link mutex must not wait for it, so the wait is short.
-    if (mRegistryMutex.try_lock_for(std::chrono::milliseconds(kPoolsFullReportLockWaitMs))) {
+    if (TryLockForAWhile(mRegistryMutex, kPoolsFullReportLockWaitMs)) {
         if (GetObject(message.mSource) != nullptr)
             DebugErrTrace(TRACE_HERE, "Possible Local Source = 0x%X :- \"%s\"", unsigned(message.mSource),
                           mObjectNames[message.mSource - 1]);
@@ -327,7 +339,7 @@ ULONG cRegistryRouter::DiscardQueuedMessages()
 
 void cRegistryRouter::SendLocalMessage(cKVNetMessage& message)
 {
-    std::lock_guard<std::recursive_timed_mutex> locker(mRegistryMutex);
+    std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     Deliver(message);
 }
 
@@ -359,7 +371,7 @@ void cRegistryRouter::EntrypointMessage(cKVNetMessage& message)
 
 void cRegistryRouter::RegistryTick()
 {
-    std::lock_guard<std::recursive_timed_mutex> locker(mRegistryMutex);
+    std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     WalkScanList(mScanList, [](cNetObject* object) { object->ActionTick(); });
     mRegistryMessage.SetLength(0);
     mRegistryMessage.mConnectionId = 0;
@@ -371,7 +383,7 @@ void cRegistryRouter::RegistryTick()
 
 void cRegistryRouter::RegistryTock()
 {
-    std::lock_guard<std::recursive_timed_mutex> locker(mRegistryMutex);
+    std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     WalkScanList(mTockScanList, [](cNetObject* object) { object->ActionTock(); });
 }
 
@@ -415,7 +427,7 @@ void cRegistryRouter::FindObject(cKVNetMessage& request)
 
 void cRegistryRouter::ConnectionTerminated(UWORD connectionId, bool lostComms)
 {
-    std::lock_guard<std::recursive_timed_mutex> locker(mRegistryMutex);
+    std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     for (ULONG i = 0; i < kMaximumHandle; ++i) {
         if (cNetObject* object = mObjects[i])
             object->ConnectionTerminated(connectionId, lostComms);
@@ -459,7 +471,7 @@ void cRegistryRouter::PrintMesspools()
         for (size_t i = 0; i < mMessageQueue.Size(); ++i)
             queued.push_back(*mMessageQueue.At(i));
     }
-    std::lock_guard<std::recursive_timed_mutex> locker(mRegistryMutex);
+    std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     for (const cKVNetMessage& message : queued) {
         const UWORD method = message.mMethod;
         char description[64];

@@ -113,7 +113,7 @@ private:
     // The messages-poll lock. Standard mutexes throughout, so the thread sanitizer sees them.
     // The syscall thread takes this one for every message and posters the queue mutex for
     // every message, so each has a cache line of its own, apart from the tables delivery reads.
-    alignas(64) std::recursive_timed_mutex mRegistryMutex;
+    alignas(64) std::recursive_mutex mRegistryMutex;
     // Never taken twice by one thread: nothing called under it posts or delivers.
     alignas(64) std::mutex mQueueMutex;
     alignas(64) cNetObjectHashMap* mNameMap;

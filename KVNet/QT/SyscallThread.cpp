@@ -3,6 +3,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
+#include "KVNet/Core/ThreadSanitizer.h"
 
 cSyscallThread::cSyscallThread()
     : QThread(nullptr)
@@ -30,6 +31,7 @@ void cSyscallThread::QuitSyscallAndWait()
         registry->SetSyscallPollCanRun(false);
     SyscallProcessWaitCondition()->Wake();
     wait();
+    ThreadJoined(this);
     if (cSystemBuilder* builder = gSystemBuilder.Load())
         builder->AbortAllLinksAndExitbusy();
 }
@@ -42,4 +44,5 @@ void cSyscallThread::run()
             registry->SyscallPoll();
         condition->SleepUntilWoken(mRunning);
     }
+    ThreadFinishing(this);
 }

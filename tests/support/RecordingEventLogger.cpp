@@ -8,6 +8,9 @@ cRecordingEventLogger::cRecordingEventLogger()
 cRecordingEventLogger::~cRecordingEventLogger()
 {
     cEventLogger::SetInstance(nullptr);
+    // Other threads recorded under the mutex, so the entries go under it too.
+    std::lock_guard<std::mutex> locker(mMutex);
+    std::vector<sEntry>().swap(mEntries);
 }
 
 void cRecordingEventLogger::Record(eLevel level, const char* text)
