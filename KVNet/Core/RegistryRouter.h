@@ -114,7 +114,9 @@ private:
     // The syscall thread takes this one for every message and posters the queue mutex for
     // every message, so each has a cache line of its own, apart from the tables delivery reads.
     alignas(64) std::recursive_mutex mRegistryMutex;
-    // Never taken twice by one thread: nothing called under it posts or delivers.
+    // Lock order: the messages-poll lock, then the system builder's link mutex, then this one.
+    // Never taken twice by one thread, and nothing is called out to under it: a pool-full report
+    // (which takes the other two) waits until it is released.
     alignas(64) std::mutex mQueueMutex;
     alignas(64) cNetObjectHashMap* mNameMap;
     char (*mObjectNames)[kMaximumNameLength + 1];

@@ -20,8 +20,10 @@ class cSystemBuilder;
 extern cAtomicPointer<cRegistryRouter> gRegistryRouter;
 extern cAtomicPointer<cSystemBuilder> gSystemBuilder;
 
-// What the syscall thread sleeps on: a post wakes it only when it is asleep, and its check of
-// the queue and its falling asleep happen together with respect to that wake-up.
+// What the syscall thread sleeps on: a post wakes it only when it is asleep (the first post
+// that finds it asleep, not every post while it wakes), and its check of the queue and its
+// falling asleep happen together with respect to that wake-up. There is no fixed sleep
+// interval: a sleeping thread is woken by the post itself.
 class cSyscallWaitCondition
 {
 public:
