@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything (unity build) and runs every test inside a network
 # namespace that has only loopback; then builds and runs the messaging library's tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and fuzzes a connection's receiver for a
-# minute with clang's libFuzzer. A crash, a leak or a failed check of the fuzzer fails the run.
+# AddressSanitizer and UndefinedBehaviorSanitizer and under ThreadSanitizer, and fuzzes a
+# connection's receiver for a minute with clang's libFuzzer. A crash, a leak, a data race or a
+# failed check of the fuzzer fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +17,10 @@ cmake --build build -j "$jobs"
 cmake -S . -B build-asan -G Ninja -DVANTOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-asan -j "$jobs"
 
+# The messaging library's tests once more, under ThreadSanitizer.
+cmake -S . -B build-tsan -G Ninja -DVANTOR_TSAN=ON
+cmake --build build-tsan -j "$jobs"
+
 cmake -S . -B build-fuzz -G Ninja -DVANTOR_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
 cmake --build build-fuzz -j "$jobs"
 
@@ -26,5 +31,7 @@ unshare --net bash -c '
   ctest --test-dir build --output-on-failure -j "$1"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j "$1"
+  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/KVNet/ThreadSanitizer.supp" \
+    ctest --test-dir build-tsan --output-on-failure -j "$1"
   bash scripts/run-fuzzers.sh
 ' _ "$jobs"

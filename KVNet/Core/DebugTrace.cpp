@@ -2,10 +2,9 @@
 
 #include "KVNet/Core/EventLogger.h"
 
-#include <QRecursiveMutex>
-
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 
 namespace {
 
@@ -13,9 +12,9 @@ constexpr int kTraceBufferSize = 512;
 
 // Lines of different threads never interleave; recursive so a trace issued while composing
 // one (from a signal handler of the output, say) cannot deadlock.
-QRecursiveMutex& TraceMutex()
+std::recursive_mutex& TraceMutex()
 {
-    static QRecursiveMutex mutex;
+    static std::recursive_mutex mutex;
     return mutex;
 }
 
@@ -23,7 +22,7 @@ enum class eTraceLogLevel { None, Event, Error, Notification, History };
 
 void WriteTraceLine(const char* prefix, const char* text, const char* file, int line)
 {
-    QMutexLocker locker(&TraceMutex());
+    std::lock_guard<std::recursive_mutex> locker(TraceMutex());
     std::fprintf(stdout, "%s%s\t(%s:%d)\n", prefix, text, file, line);
     std::fflush(stdout);
 }

@@ -71,8 +71,8 @@ void cDynamicKVNetMessPool::ReturnKVNetMessage(cKVNetMessage* message)
     delete message;
 }
 
-cKVNetMessagePool::cKVNetMessagePool()
-    : mStaticPool(new cStaticKVNetMessPool(kStaticMessageSize, 25000, 0, 10))
+cKVNetMessagePool::cKVNetMessagePool(ULONG initialMessages, ULONG maximumMessages)
+    : mStaticPool(new cStaticKVNetMessPool(kStaticMessageSize, initialMessages, maximumMessages, 10))
     , mDynamicPool(new cDynamicKVNetMessPool(0))
 {
 }

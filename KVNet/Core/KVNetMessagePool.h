@@ -63,7 +63,11 @@ public:
     // Messages up to this payload length come from the static pool.
     static constexpr UWORD kStaticMessageSize = 1280;
 
-    cKVNetMessagePool();
+    static constexpr ULONG kDefaultInitialMessages = 25000;
+
+    // The static pool makes initialMessages at once and as many more each time it runs dry, up
+    // to maximumMessages (0: no cap); the dynamic pool has no cap.
+    explicit cKVNetMessagePool(ULONG initialMessages = kDefaultInitialMessages, ULONG maximumMessages = 0);
     virtual ~cKVNetMessagePool();
 
     cKVNetMessage* GetKVNetMessage(UWORD length);

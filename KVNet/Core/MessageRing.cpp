@@ -27,6 +27,14 @@ void cMessageRing::PopFront()
     --mCount;
 }
 
+void cMessageRing::PopFront(size_t count)
+{
+    if (count > mCount)
+        count = mCount;
+    mHead = (mHead + count) % mCapacity;
+    mCount -= count;
+}
+
 void cMessageRing::Grow()
 {
     const size_t newCapacity = mCapacity * 2;

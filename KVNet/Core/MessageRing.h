@@ -18,6 +18,8 @@ public:
     void PushBack(cKVNetMessage* message);
     cKVNetMessage* Front() const { return mSlots[mHead]; }
     void PopFront();
+    // Removes the count front messages (all of them when there are fewer).
+    void PopFront(size_t count);
     size_t Size() const { return mCount; }
     bool IsEmpty() const { return mCount == 0; }
     // The i-th message from the front.

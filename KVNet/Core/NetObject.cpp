@@ -173,6 +173,8 @@ UWORD cNetObject::GetNumberOfInformListItems(UWORD method) const
                       int(method) - PARAMETER_BASE);
         return 0;
     }
+    // Asked from other threads too (forms, tests), so under the messages-poll lock.
+    cMessagesPollLocker lock;
     UWORD count = 0;
     for (const sInformEntry* entry = mInformLists[method - PARAMETER_BASE]; entry != nullptr; entry = entry->mNext)
         ++count;

@@ -33,6 +33,7 @@ public:
     // class calls it in its destructor before its own state goes away.
     void Unregister();
 
+    // Any thread may ask: it takes the messages-poll lock.
     UWORD GetNumberOfInformListItems(UWORD method) const;
     void AddObjectToInformList(cKVNetMessage* message);
     void RemoveObjectFromInformList(cKVNetMessage* message);

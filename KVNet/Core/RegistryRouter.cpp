@@ -13,22 +13,38 @@
 #include "KVNet/Core/SystemBuilder.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 
 namespace {
-// Room for every message of the static pool's first stock, so the queue never grows in use.
-constexpr size_t kInitialQueueCapacity = 32768;
-}
+// How long a pool-full report waits for the messages-poll lock before it leaves the objects'
+// names out: the posting thread may hold the builder's link mutex, which comes after it.
+constexpr int kPoolsFullReportLockWaitMs = 100;
 
-cRegistryRouter::cRegistryRouter()
+bool TryLockForAWhile(std::recursive_mutex& mutex, int milliseconds)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!mutex.try_lock()) {
+        if (std::chrono::steady_clock::now() >= giveUp)
+            return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+} // namespace
+
+// The queue has room for every message of the static pool's first stock, so it never grows in
+// normal use.
+cRegistryRouter::cRegistryRouter(ULONG initialPoolMessages, ULONG maximumPoolMessages)
     : mNameMap(new cNetObjectHashMap)
     , mObjectNames(new char[kMaximumHandle][kMaximumNameLength + 1]{})
     , mObjects(new cNetObject* [kMaximumHandle] {})
     , mFreeHandles(new UWORD[kMaximumHandle])
-    , mMessageQueue(kInitialQueueCapacity)
-    , mMessagePool(new cKVNetMessagePool)
+    , mMessageQueue(initialPoolMessages + 1)
+    , mMessagePool(new cKVNetMessagePool(initialPoolMessages, maximumPoolMessages))
 {
     for (ULONG i = 0; i < kMaximumHandle; ++i)
         mFreeHandles[i] = UWORD(i + 1);
@@ -89,7 +105,7 @@ cNetObject* cRegistryRouter::FindObjectByName(const char* name) const
 
 void cRegistryRouter::RegisterNetworkObject(cNetObject* object, const char* name)
 {
-    QMutexLocker locker(&mRegistryMutex);
+    std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     const size_t length = std::strlen(name);
     if (length > size_t(kMaximumNameLength)) {
         DebugErrTrace(TRACE_HERE, "ObjectName length too long: %d", int(length));
@@ -114,7 +130,7 @@ void cRegistryRouter::RegisterNetworkObject(cNetObject* object, const char* name
 
 void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
 {
-    QMutexLocker locker(&mRegistryMutex);
+    std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     RemoveFromScanList(mScanList, object);
     RemoveFromScanList(mTockScanList, object);
     const UWORD handle = object->GetHandle();
@@ -127,13 +143,13 @@ void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
 
 void cRegistryRouter::AddObjectToScan(cNetObject* object)
 {
-    QMutexLocker locker(&mRegistryMutex);
+    std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     mScanList.mObjects.push_back(object);
 }
 
 void cRegistryRouter::AddObjectToTockScan(cNetObject* object)
 {
-    QMutexLocker locker(&mRegistryMutex);
+    std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     mTockScanList.mObjects.push_back(object);
 }
 
@@ -180,66 +196,76 @@ void cRegistryRouter::PostLocalMessage(const cKVNetMessage& message)
 
 void cRegistryRouter::PostLocalMessages(const cKVNetMessage* messages, size_t count)
 {
+    const cKVNetMessage* unqueued = nullptr;
     {
         cShortSectionLocker locker(mQueueMutex);
-        for (size_t i = 0; i < count; ++i)
-            QueueCopy(messages[i]);
+        for (size_t i = 0; i < count; ++i) {
+            if (!QueueCopy(messages[i]))
+                unqueued = &messages[i];
+        }
     }
+    if (unqueued != nullptr)
+        ReportPoolsFull(*unqueued);
     SyscallWakeDeliveryThread();
 }
 
 void cRegistryRouter::AddMessageToMessageBuffer(const cKVNetMessage& message)
 {
-    cShortSectionLocker locker(mQueueMutex);
-    QueueCopy(message);
+    bool queued;
+    {
+        cShortSectionLocker locker(mQueueMutex);
+        queued = QueueCopy(message);
+    }
+    if (!queued)
+        ReportPoolsFull(message);
 }
 
-void cRegistryRouter::QueueCopy(const cKVNetMessage& message)
+bool cRegistryRouter::QueueCopy(const cKVNetMessage& message)
 {
     cKVNetMessage* pooled = mMessagePool->GetKVNetMessage(message.GetLength());
     if (pooled == nullptr) {
-        if (!mPoolsFullReported) {
-            mPoolsFullReported = true;
-            ReportPoolsFull(message);
-        }
-        return;
+        if (mPoolsFullReported)
+            return true;
+        mPoolsFullReported = true;
+        return false;
     }
-    ++mMessagesInBuffer;
     *pooled = message;
     mMessageQueue.PushBack(pooled);
+    // Last, and sequentially consistent: the syscall thread's idle watch pairs with it.
+    mMessagesInBuffer.fetch_add(1);
+    return true;
 }
 
 void cRegistryRouter::ReportPoolsFull(const cKVNetMessage& message)
 {
     DebugErrTrace(TRACE_HERE, "Message Pools Full, Length: %d,  CID:%d, S:%d, D:%d, M:%d", int(message.GetLength()),
                   int(message.mConnectionId), int(message.mSource), int(message.mDestination), int(message.mMethod));
-    if (GetObject(message.mSource) != nullptr)
-        DebugErrTrace(TRACE_HERE, "Possible Local Source = 0x%X :- \"%s\"", unsigned(message.mSource),
-                      mObjectNames[message.mSource - 1]);
-    if (GetObject(message.mDestination) != nullptr)
-        DebugErrTrace(TRACE_HERE, "Possible Local Destination = 0x%X :- \"%s\"", unsigned(message.mDestination),
-                      mObjectNames[message.mDestination - 1]);
-    if (gSystemBuilder != nullptr) {
-        if (gSystemBuilder->IsBusy()) {
-            DebugErrTrace(TRACE_HERE, "SysBuild is busy. Current link is:");
-            gSystemBuilder->ReportCurrentLinkAsAnError();
-        }
-        DebugErrTrace(TRACE_HERE, "SysBuild LinkPerformance:-  Requested: %lu   Made: %lu   Queued: %lu",
-                      static_cast<unsigned long>(gSystemBuilder->GetLinksRequested()),
-                      static_cast<unsigned long>(gSystemBuilder->GetLinksMade()),
-                      static_cast<unsigned long>(gSystemBuilder->GetLinksQueued()));
+    // The names are read under the messages-poll lock, which registration holds. A thread that
+    // holds the builder's link mutex must not wait for it, so the wait is short.
+    if (TryLockForAWhile(mRegistryMutex, kPoolsFullReportLockWaitMs)) {
+        if (GetObject(message.mSource) != nullptr)
+            DebugErrTrace(TRACE_HERE, "Possible Local Source = 0x%X :- \"%s\"", unsigned(message.mSource),
+                          mObjectNames[message.mSource - 1]);
+        if (GetObject(message.mDestination) != nullptr)
+            DebugErrTrace(TRACE_HERE, "Possible Local Destination = 0x%X :- \"%s\"", unsigned(message.mDestination),
+                          mObjectNames[message.mDestination - 1]);
+        mRegistryMutex.unlock();
+    } else {
+        DebugErrTrace(TRACE_HERE, "Message Pools Full: registry busy, object names left out");
     }
+    if (cSystemBuilder* builder = gSystemBuilder.Load())
+        builder->ReportLinkPerformance();
 }
 
 ULONG cRegistryRouter::GetNumberOfMessagesInBuffer()
 {
-    QMutexLocker locker(&mQueueMutex);
-    return mMessagesInBuffer;
+    std::lock_guard<std::mutex> locker(mQueueMutex);
+    return mMessagesInBuffer.load();
 }
 
 void cRegistryRouter::SetSyscallPollCanRun(bool canRun)
 {
-    QMutexLocker locker(&mQueueMutex);
+    std::lock_guard<std::mutex> locker(mQueueMutex);
     mSyscallPollCanRun = canRun;
 }
 
@@ -258,28 +284,40 @@ void cRegistryRouter::SyscallPoll()
     DeliverQueuedMessages(0);
 }
 
+// The queue is taken in batches: one lock copies the front messages' pointers out, they are
+// delivered one by one (each under the messages-poll lock, as always), and one more lock removes
+// the delivered ones and returns them to the pool. Posters meanwhile append behind the batch, so
+// the order is kept, and a stop between two messages leaves the rest queued at the front.
 ULONG cRegistryRouter::DeliverQueuedMessages(ULONG maximumCount)
 {
+    cKVNetMessage* batch[kDeliveryBatch];
     ULONG delivered = 0;
     LockShortSection(mQueueMutex);
-    if (!mSyscallPollCanRun) {
-        mQueueMutex.unlock();
-        return 0;
-    }
-    while (mMessagesInBuffer != 0 && (maximumCount == 0 || delivered < maximumCount)) {
-        cKVNetMessage* message = mMessageQueue.Front();
+    while (mSyscallPollCanRun.load(std::memory_order_relaxed) && !mMessageQueue.IsEmpty()) {
+        size_t count = std::min(mMessageQueue.Size(), kDeliveryBatch);
+        if (maximumCount != 0)
+            count = std::min(count, size_t(maximumCount - delivered));
+        for (size_t i = 0; i < count; ++i)
+            batch[i] = mMessageQueue.At(i);
         mQueueMutex.unlock();
 
-        mRegistryMutex.lock();
-        Deliver(*message);
-        mRegistryMutex.unlock();
+        size_t done = 0;
+        while (done < count) {
+            mRegistryMutex.lock();
+            Deliver(*batch[done]);
+            mRegistryMutex.unlock();
+            ++done;
+            if (!mSyscallPollCanRun.load(std::memory_order_relaxed))
+                break;
+        }
 
         LockShortSection(mQueueMutex);
-        mMessageQueue.PopFront();
-        mMessagePool->ReturnKVNetMessage(message);
-        --mMessagesInBuffer;
-        ++delivered;
-        if (!mSyscallPollCanRun)
+        mMessageQueue.PopFront(done);
+        for (size_t i = 0; i < done; ++i)
+            mMessagePool->ReturnKVNetMessage(batch[i]);
+        mMessagesInBuffer.fetch_sub(ULONG(done));
+        delivered += ULONG(done);
+        if (maximumCount != 0 && delivered >= maximumCount)
             break;
     }
     mQueueMutex.unlock();
@@ -288,20 +326,20 @@ ULONG cRegistryRouter::DeliverQueuedMessages(ULONG maximumCount)
 
 ULONG cRegistryRouter::DiscardQueuedMessages()
 {
-    QMutexLocker locker(&mQueueMutex);
+    std::lock_guard<std::mutex> locker(mQueueMutex);
     ULONG discarded = 0;
     while (!mMessageQueue.IsEmpty()) {
         mMessagePool->ReturnKVNetMessage(mMessageQueue.Front());
         mMessageQueue.PopFront();
         ++discarded;
     }
-    mMessagesInBuffer = 0;
+    mMessagesInBuffer.store(0);
     return discarded;
 }
 
 void cRegistryRouter::SendLocalMessage(cKVNetMessage& message)
 {
-    QMutexLocker locker(&mRegistryMutex);
+    std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     Deliver(message);
 }
 
@@ -333,7 +371,7 @@ void cRegistryRouter::EntrypointMessage(cKVNetMessage& message)
 
 void cRegistryRouter::RegistryTick()
 {
-    QMutexLocker locker(&mRegistryMutex);
+    std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     WalkScanList(mScanList, [](cNetObject* object) { object->ActionTick(); });
     mRegistryMessage.SetLength(0);
     mRegistryMessage.mConnectionId = 0;
@@ -345,7 +383,7 @@ void cRegistryRouter::RegistryTick()
 
 void cRegistryRouter::RegistryTock()
 {
-    QMutexLocker locker(&mRegistryMutex);
+    std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     WalkScanList(mTockScanList, [](cNetObject* object) { object->ActionTock(); });
 }
 
@@ -389,7 +427,7 @@ void cRegistryRouter::FindObject(cKVNetMessage& request)
 
 void cRegistryRouter::ConnectionTerminated(UWORD connectionId, bool lostComms)
 {
-    QMutexLocker locker(&mRegistryMutex);
+    std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     for (ULONG i = 0; i < kMaximumHandle; ++i) {
         if (cNetObject* object = mObjects[i])
             object->ConnectionTerminated(connectionId, lostComms);
@@ -428,12 +466,12 @@ void cRegistryRouter::PrintMesspools()
 
     std::vector<cKVNetMessage> queued;
     {
-        QMutexLocker locker(&mQueueMutex);
+        std::lock_guard<std::mutex> locker(mQueueMutex);
         queued.reserve(mMessageQueue.Size());
         for (size_t i = 0; i < mMessageQueue.Size(); ++i)
             queued.push_back(*mMessageQueue.At(i));
     }
-    QMutexLocker locker(&mRegistryMutex);
+    std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     for (const cKVNetMessage& message : queued) {
         const UWORD method = message.mMethod;
         char description[64];

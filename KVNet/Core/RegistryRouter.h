@@ -1,16 +1,15 @@
 #pragma once
 
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/KVNetMessagePool.h"
 #include "KVNet/Core/MessageRing.h"
 
-#include <QRecursiveMutex>
-
 #include <atomic>
+#include <mutex>
 #include <vector>
 
 class cNetObject;
 class cNetObjectHashMap;
-class cKVNetMessagePool;
 
 // The process-wide registry and post office: hands out handles 1 to 60000 and keeps every net
 // object under its name, holds the one message queue of the process and delivers it on request
@@ -21,8 +20,14 @@ class cRegistryRouter
 public:
     static constexpr UWORD kMaximumHandle = 60000;
     static constexpr int kMaximumNameLength = 63;
+    // How many messages the static pool makes at start and adds each time it runs dry.
+    static constexpr ULONG kDefaultPoolMessages = cKVNetMessagePool::kDefaultInitialMessages;
+    // The most messages the syscall thread takes from the queue under one lock.
+    static constexpr size_t kDeliveryBatch = 256;
 
-    cRegistryRouter();
+    // initialPoolMessages: the static pool's first stock (test processes keep it small);
+    // maximumPoolMessages: its cap, 0 for none.
+    explicit cRegistryRouter(ULONG initialPoolMessages = kDefaultPoolMessages, ULONG maximumPoolMessages = 0);
     virtual ~cRegistryRouter();
 
     cRegistryRouter(const cRegistryRouter&) = delete;
@@ -56,7 +61,8 @@ public:
     ULONG QueuedMessageCount() const { return mMessagesInBuffer.load(std::memory_order_relaxed); }
 
     // Delivers queued messages, one at a time under the messages-poll lock, until the queue is
-    // empty or delivery is switched off.
+    // empty or delivery is switched off. Messages are taken from the queue in batches, one lock
+    // per batch, and each leaves the queue only once it has been delivered.
     void SyscallPoll();
     // The same delivery, stopping after maximumCount messages (0: no limit); returns how many
     // were delivered. Lets a caller step a system whose handlers keep posting.
@@ -91,8 +97,12 @@ private:
     };
 
     void Deliver(cKVNetMessage& message);
-    // Under mQueueMutex: copies the message into a pooled one at the back of the queue.
-    void QueueCopy(const cKVNetMessage& message);
+    // Under mQueueMutex: copies the message into a pooled one at the back of the queue; false
+    // when the pools gave none and this is the first such message, which the caller reports
+    // once it has let go of mQueueMutex.
+    bool QueueCopy(const cKVNetMessage& message);
+    // Takes the messages-poll lock (for a moment at most) and the system builder's link mutex, so
+    // never under mQueueMutex.
     void ReportPoolsFull(const cKVNetMessage& message);
     static void RemoveFromScanList(sScanList& list, cNetObject* object);
     static void CompactScanList(sScanList& list);
@@ -100,10 +110,15 @@ private:
     void WalkScanList(sScanList& list, Action action);
     const char* DescribeHandleForDump(UWORD connectionId, UWORD handle, char* buffer, size_t size);
 
-    QRecursiveMutex mRegistryMutex;
-    // Never taken twice by one thread: nothing called under it posts or delivers.
-    QMutex mQueueMutex;
-    cNetObjectHashMap* mNameMap;
+    // The messages-poll lock. Standard mutexes throughout, so the thread sanitizer sees them.
+    // The syscall thread takes this one for every message and posters the queue mutex for
+    // every message, so each has a cache line of its own, apart from the tables delivery reads.
+    alignas(64) std::recursive_mutex mRegistryMutex;
+    // Lock order: the messages-poll lock, then the system builder's link mutex, then this one.
+    // Never taken twice by one thread, and nothing is called out to under it: a pool-full report
+    // (which takes the other two) waits until it is released.
+    alignas(64) std::mutex mQueueMutex;
+    alignas(64) cNetObjectHashMap* mNameMap;
     char (*mObjectNames)[kMaximumNameLength + 1];
     cNetObject** mObjects;
     UWORD* mFreeHandles;
@@ -113,9 +128,13 @@ private:
     sScanList mTockScanList;
     cKVNetMessage mRegistryMessage;
     cMessageRing mMessageQueue;
-    // Changed only under mQueueMutex; atomic so it can be watched without it.
-    std::atomic<ULONG> mMessagesInBuffer{0};
-    bool mSyscallPollCanRun = true;
+    // Changed only under mQueueMutex; atomic so it can be watched without it. Counts the
+    // messages being delivered as well, until each is done. Posters write it with every message,
+    // so it has a cache line of its own: the syscall thread's reads of its neighbours would
+    // otherwise miss each time.
+    alignas(64) std::atomic<ULONG> mMessagesInBuffer{0};
+    // Written under mQueueMutex; read between two deliveries without it.
+    alignas(64) std::atomic<bool> mSyscallPollCanRun{true};
     cKVNetMessagePool* mMessagePool;
     bool mPoolsFullReported = false;
 };

@@ -1,5 +1,6 @@
 #include "KVNet/Core/SeekObject.h"
 
+#include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ObjectHandleCache.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/StringUtilities.h"
@@ -22,9 +23,17 @@ cSeekObject::cSeekObject(const char* name, int numberOfParameters, bool tickScan
 {
 }
 
+// The syscall thread may be delivering an answer to this object right now, and the base class
+// would unregister only after the cache is gone: unregistering first waits for that delivery
+// (it holds the messages-poll lock) and stops every later one.
 cSeekObject::~cSeekObject()
 {
+    if (IsRegistered()) {
+        DebugErrTrace(TRACE_HERE, "This object (%s) should have been unregistered by now", GetName());
+        Unregister();
+    }
     delete mObjectCache;
+    mObjectCache = nullptr;
 }
 
 bool cSeekObject::SeekObject(const char* path)

@@ -5,14 +5,21 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/SystemBuilder.h"
 
-#include <QRecursiveMutex>
+#include <mutex>
 
-cRegistryRouter* gRegistryRouter = nullptr;
-cSystemBuilder* gSystemBuilder = nullptr;
+cAtomicPointer<cRegistryRouter> gRegistryRouter;
+cAtomicPointer<cSystemBuilder> gSystemBuilder;
 std::atomic<cSyscallWaitCondition*> gSyscallWaitCondition{nullptr};
 
+cSyscallWaitCondition* SyscallProcessWaitCondition()
+{
+    // Never deleted, so not even a thread still running at exit can wake a destroyed one.
+    static cSyscallWaitCondition* const condition = new cSyscallWaitCondition;
+    return condition;
+}
+
 namespace {
-QRecursiveMutex gStartTicksMutex;
+std::recursive_mutex gStartTicksMutex;
 bool gStartTicks = false;
 }
 
@@ -21,7 +28,10 @@ constexpr int kSyscallSpinsBeforeSleeping = 2000;
 
 bool SyscallHasWork(const std::atomic<bool>& keepRunning)
 {
-    return !keepRunning.load() || gRegistryRouter == nullptr || gRegistryRouter->HasQueuedMessages();
+    if (!keepRunning.load())
+        return true;
+    cRegistryRouter* registry = gRegistryRouter.Load();
+    return registry == nullptr || registry->HasQueuedMessages();
 }
 
 inline void SyscallSpinPause()
@@ -34,13 +44,15 @@ inline void SyscallSpinPause()
 
 // The poster reads mSleeping after queueing; the sleeper sets it before its last look at the
 // queue. With sequentially consistent operations one of the two always sees the other, and the
-// mutex keeps the wake-up from arriving before the sleeper waits.
+// mutex keeps the wake-up from arriving before the sleeper waits. The first poster to see the
+// thread asleep clears the mark, so a burst of posts pays for one wake-up, not one each while
+// the thread is still waking.
 void cSyscallWaitCondition::Wake()
 {
-    if (!mSleeping.load())
+    if (!mSleeping.load() || !mSleeping.exchange(false))
         return;
-    QMutexLocker locker(&mMutex);
-    mCondition.wakeAll();
+    std::lock_guard<std::mutex> locker(mMutex);
+    mCondition.notify_all();
 }
 
 void cSyscallWaitCondition::SleepUntilWoken(const std::atomic<bool>& keepRunning)
@@ -50,10 +62,10 @@ void cSyscallWaitCondition::SleepUntilWoken(const std::atomic<bool>& keepRunning
             return;
         SyscallSpinPause();
     }
-    QMutexLocker locker(&mMutex);
+    std::unique_lock<std::mutex> locker(mMutex);
     mSleeping.store(true);
     if (!SyscallHasWork(keepRunning))
-        mCondition.wait(&mMutex);
+        mCondition.wait(locker);
     mSleeping.store(false);
 }
 
@@ -63,9 +75,9 @@ void SyscallWakeDeliveryThread()
         condition->Wake();
 }
 
-void InitialiseSyscall(eConnectionTerminatedBehaviour behaviour, bool createSystemBuilder)
+void InitialiseSyscall(eConnectionTerminatedBehaviour behaviour, bool createSystemBuilder, ULONG initialPoolMessages)
 {
-    gRegistryRouter = new cRegistryRouter;
+    gRegistryRouter = new cRegistryRouter(initialPoolMessages);
     if (createSystemBuilder)
         gSystemBuilder = new cSystemBuilder("KVNet System Builder", 0, 40, behaviour, nullptr);
     NetworkInitialise();
@@ -82,29 +94,27 @@ void SetSystemBuilder(cSystemBuilder* systemBuilder)
 
 void UninitialiseSyscall()
 {
-    delete gSystemBuilder;
-    gSystemBuilder = nullptr;
-    delete gRegistryRouter;
-    gRegistryRouter = nullptr;
+    delete gSystemBuilder.Exchange(nullptr);
+    delete gRegistryRouter.Exchange(nullptr);
 }
 
 void SyscallSetStartTicks(bool startTicks)
 {
-    QMutexLocker locker(&gStartTicksMutex);
+    std::lock_guard<std::recursive_mutex> locker(gStartTicksMutex);
     gStartTicks = startTicks;
 }
 
 bool SyscallGetStartTicks()
 {
-    QMutexLocker locker(&gStartTicksMutex);
+    std::lock_guard<std::recursive_mutex> locker(gStartTicksMutex);
     return gStartTicks;
 }
 
 void SyscallSendMessage(cKVNetMessage& message)
 {
     if (message.mConnectionId == LOCAL_CONNECTION_ID) {
-        if (gRegistryRouter != nullptr)
-            gRegistryRouter->PostLocalMessage(message);
+        if (cRegistryRouter* registry = gRegistryRouter.Load())
+            registry->PostLocalMessage(message);
     } else {
         SendNetworkMessage(message);
     }
@@ -113,8 +123,8 @@ void SyscallSendMessage(cKVNetMessage& message)
 void SyscallSendDatagramMessage(const cKVNetMessage& message)
 {
     if (message.mConnectionId == LOCAL_CONNECTION_ID) {
-        if (gRegistryRouter != nullptr)
-            gRegistryRouter->PostLocalMessage(message);
+        if (cRegistryRouter* registry = gRegistryRouter.Load())
+            registry->PostLocalMessage(message);
     } else {
         SendNetworkDatagramMessage(message);
     }
@@ -122,20 +132,21 @@ void SyscallSendDatagramMessage(const cKVNetMessage& message)
 
 void SyscallMessagesPollLock()
 {
-    if (gRegistryRouter != nullptr)
-        gRegistryRouter->MessagesPollLock();
+    if (cRegistryRouter* registry = gRegistryRouter.Load())
+        registry->MessagesPollLock();
 }
 
 void SyscallMessagesPollUnLock()
 {
-    if (gRegistryRouter != nullptr)
-        gRegistryRouter->MessagesPollUnLock();
+    if (cRegistryRouter* registry = gRegistryRouter.Load())
+        registry->MessagesPollUnLock();
 }
 
 extern "C" UWORD SyscallGetNumberOfMessagesInBuffer()
 {
-    if (gRegistryRouter == nullptr)
+    cRegistryRouter* registry = gRegistryRouter.Load();
+    if (registry == nullptr)
         return 0;
-    const ULONG count = gRegistryRouter->GetNumberOfMessagesInBuffer();
+    const ULONG count = registry->GetNumberOfMessagesInBuffer();
     return count > 0xFFFF ? UWORD(0xFFFF) : UWORD(count);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "KVNet/Core/AtomicPointer.h"
 #include "KVNet/Core/ConnectionTerminatedBehaviour.h"
 #include "KVNet/Core/KVNetMessage.h"
-
-#include <QMutex>
-#include <QWaitCondition>
+#include "KVNet/Core/KVNetMessagePool.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 class cRegistryRouter;
 class cSystemBuilder;
@@ -15,11 +16,14 @@ class cSystemBuilder;
 // (locally into the queue, or out over the connection the connection id names) and takes the
 // lock under which code off the syscall thread may touch net objects.
 
-extern cRegistryRouter* gRegistryRouter;
-extern cSystemBuilder* gSystemBuilder;
+// Set and cleared on the thread that brings the system up and down, read by every thread.
+extern cAtomicPointer<cRegistryRouter> gRegistryRouter;
+extern cAtomicPointer<cSystemBuilder> gSystemBuilder;
 
-// What the syscall thread sleeps on: a post wakes it only when it is asleep, and its check of
-// the queue and its falling asleep happen together with respect to that wake-up.
+// What the syscall thread sleeps on: a post wakes it only when it is asleep (the first post
+// that finds it asleep, not every post while it wakes), and its check of the queue and its
+// falling asleep happen together with respect to that wake-up. There is no fixed sleep
+// interval: a sleeping thread is woken by the post itself.
 class cSyscallWaitCondition
 {
 public:
@@ -29,16 +33,21 @@ public:
     void SleepUntilWoken(const std::atomic<bool>& keepRunning);
 
 private:
-    QMutex mMutex;
-    QWaitCondition mCondition;
+    std::mutex mMutex;
+    std::condition_variable mCondition;
     std::atomic<bool> mSleeping{false};
 };
 
+// The condition of the running syscall thread, null while there is none. The condition itself
+// lives as long as the process: a poster that read the pointer just before the thread went away
+// may still wake it, harmlessly.
 extern std::atomic<cSyscallWaitCondition*> gSyscallWaitCondition;
+cSyscallWaitCondition* SyscallProcessWaitCondition();
 
-// Creates the registry (and, when asked, the default system builder "KVNet System Builder"),
-// then initialises networking.
-void InitialiseSyscall(eConnectionTerminatedBehaviour behaviour, bool createSystemBuilder);
+// Creates the registry, its static message pool starting with initialPoolMessages (and, when
+// asked, the default system builder "KVNet System Builder"), then initialises networking.
+void InitialiseSyscall(eConnectionTerminatedBehaviour behaviour, bool createSystemBuilder,
+                       ULONG initialPoolMessages = cKVNetMessagePool::kDefaultInitialMessages);
 // Installs the program's system builder; refused with "SystemBuilder allready set!" when one exists.
 void SetSystemBuilder(cSystemBuilder* systemBuilder);
 // Deletes the system builder, then the registry.

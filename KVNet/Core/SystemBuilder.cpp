@@ -69,7 +69,7 @@ cSystemBuilder::~cSystemBuilder()
 
 void cSystemBuilder::AddLinkCommandToList(const sParameterLinkingCommand& command, bool bidirect)
 {
-    QMutexLocker locker(&mLinkMutex);
+    std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
     ++mLinksRequested;
     ++mLinksQueued;
     sLinkNode* node = new sLinkNode{command, nullptr};
@@ -94,7 +94,7 @@ void cSystemBuilder::AddLinkCommandToList(const sParameterLinkingCommand& comman
 
 void cSystemBuilder::ProcessEvent(eSystemBuilderEvent event, UWORD connectionId, UWORD handle)
 {
-    QMutexLocker locker(&mLinkMutex);
+    std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
     // Runs iteratively: finishing or giving up a command starts the next one in this loop
     // instead of a nested call, however many commands finish in a row.
     for (;;) {
@@ -165,7 +165,7 @@ void cSystemBuilder::ProcessEvent(eSystemBuilderEvent event, UWORD connectionId,
 
 void cSystemBuilder::FoundObject(const char*, UWORD connectionId, UWORD handle)
 {
-    QMutexLocker locker(&mLinkMutex);
+    std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
     if (handle == INVALID_HANDLE)
         ObjectNotFound(connectionId, handle);
     else
@@ -294,17 +294,17 @@ void cSystemBuilder::RemoveLink()
 
 void cSystemBuilder::EnterBusy()
 {
-    mBusy = true;
+    mBusy.store(true);
 }
 
 void cSystemBuilder::ExitBusy()
 {
-    mBusy = false;
+    mBusy.store(false);
 }
 
 void cSystemBuilder::AbortAllLinksAndExitbusy()
 {
-    QMutexLocker locker(&mLinkMutex);
+    std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
     while (mLinkListHead != nullptr) {
         sLinkNode* next = mLinkListHead->mNext;
         delete mLinkListHead;
@@ -325,10 +325,11 @@ void cSystemBuilder::AbortAllLinksAndExitbusy()
 
 void cSystemBuilder::ConnectionTerminated(UWORD connectionId, bool lostComms)
 {
-    // The builder's own links and cached handles through that connection are gone too.
+    // The handle cache is used under the link mutex by links queued from other threads, so it
+    // is cleared under it too. The builder's own links through that connection are gone as well.
+    std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
     cSeekObject::ConnectionTerminated(connectionId, lostComms);
 
-    QMutexLocker locker(&mLinkMutex);
     const eConnectionTerminatedBehaviour behaviour = mBehaviourDelegate != nullptr
         ? mBehaviourDelegate->GetConnectionTerminatedBehaviour(connectionId)
         : mConnectionTerminatedBehaviour;
@@ -355,7 +356,7 @@ void cSystemBuilder::ConnectionTerminated(UWORD connectionId, bool lostComms)
 
 void cSystemBuilder::EntrypointMessage(cKVNetMessage& message)
 {
-    QMutexLocker locker(&mLinkMutex);
+    std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
     cSeekObject::EntrypointMessage(message);
 }
 
@@ -365,6 +366,42 @@ sParameterLinkingCommand cSystemBuilder::GetHead()
     if (mLinkListHead == nullptr)
         return sParameterLinkingCommand();
     return mLinkListHead->mCommand;
+}
+
+cSystemBuilder::eSystemBuilderState cSystemBuilder::GetState() const
+{
+    std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
+    return mState;
+}
+
+UWORD cSystemBuilder::GetLinksQueued() const
+{
+    std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
+    return mLinksQueued;
+}
+
+ULONG cSystemBuilder::GetLinksRequested() const
+{
+    std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
+    return mLinksRequested;
+}
+
+ULONG cSystemBuilder::GetLinksMade() const
+{
+    std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
+    return mLinksMade;
+}
+
+void cSystemBuilder::ReportLinkPerformance()
+{
+    std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
+    if (mBusy.load()) {
+        DebugErrTrace(TRACE_HERE, "SysBuild is busy. Current link is:");
+        ReportCurrentLinkAsAnError();
+    }
+    DebugErrTrace(TRACE_HERE, "SysBuild LinkPerformance:-  Requested: %lu   Made: %lu   Queued: %lu",
+                  static_cast<unsigned long>(mLinksRequested), static_cast<unsigned long>(mLinksMade),
+                  static_cast<unsigned long>(mLinksQueued));
 }
 
 void cSystemBuilder::ReportCurrentLinkAsAnError()

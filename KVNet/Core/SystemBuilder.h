@@ -4,8 +4,8 @@
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/SeekObject.h"
 
-#include <QRecursiveMutex>
-
+#include <atomic>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -55,12 +55,17 @@ public:
     // A copy of the command being worked on, or an empty command.
     sParameterLinkingCommand GetHead();
     void ReportCurrentLinkAsAnError();
+    // Under the link mutex: the current link when busy, then the three link counters, as error
+    // traces. For the registry's report of full message pools, from any thread.
+    void ReportLinkPerformance();
 
-    bool IsBusy() const { return mBusy; }
-    eSystemBuilderState GetState() const { return mState; }
-    UWORD GetLinksQueued() const { return mLinksQueued; }
-    ULONG GetLinksRequested() const { return mLinksRequested; }
-    ULONG GetLinksMade() const { return mLinksMade; }
+    // Any thread may ask.
+    bool IsBusy() const { return mBusy.load(); }
+    // Under the link mutex, so any thread may ask.
+    eSystemBuilderState GetState() const;
+    UWORD GetLinksQueued() const;
+    ULONG GetLinksRequested() const;
+    ULONG GetLinksMade() const;
 
 private:
     struct sLinkNode
@@ -81,7 +86,7 @@ private:
                          UWORD informHandle, UWORD destinationMethod, UWORD sourceMethod, UBYTE dataGram, UBYTE sync,
                          bool fillFlags);
 
-    QRecursiveMutex mLinkMutex;
+    mutable std::recursive_mutex mLinkMutex;
     eSystemBuilderState mState;
     sLinkNode* mLinkListHead;
     sLinkNode* mLinkListTail;
@@ -94,7 +99,7 @@ private:
     bool mLinkErrorReported;
     std::vector<std::string> mTerminatedConnections;
     UWORD mLinksQueued;
-    bool mBusy;
+    std::atomic<bool> mBusy;
     ULONG mLinksRequested;
     ULONG mLinksMade;
 };

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/ActionTickParent.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/ThreadSanitizer.h"
 
 #include <QTimerEvent>
 
@@ -26,6 +27,7 @@ cActionTickDriver::~cActionTickDriver()
     mStopping.store(true);
     quit();
     wait();
+    ThreadJoined(this);
     Unregister();
 }
 
@@ -40,6 +42,7 @@ void cActionTickDriver::run()
     setPriority(QThread::HighPriority);
     exec();
     delete tickObject;
+    ThreadFinishing(this);
 }
 
 void cActionTickDriver::timerEvent(QTimerEvent*)

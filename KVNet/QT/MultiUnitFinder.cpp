@@ -1,8 +1,7 @@
 #include "KVNet/QT/MultiUnitFinder.h"
 
-#include <QMutexLocker>
 
-cMultiUnitFinder* gMultiUnitFinder = nullptr;
+cAtomicPointer<cMultiUnitFinder> gMultiUnitFinder;
 
 cMultiUnitFinder::cMultiUnitFinder(QObject* parent)
     : QObject(parent)
@@ -51,7 +50,7 @@ void cMultiUnitFinder::StopFindingAllUnits()
 
 bool cMultiUnitFinder::TakeFoundUnit(const QString* findString, sUnit& unit)
 {
-    QMutexLocker locker(&mFoundUnitsMutex);
+    std::lock_guard<std::mutex> locker(mFoundUnitsMutex);
     for (int i = 0; i < mFoundUnits.size(); ++i) {
         if (findString == nullptr || mFoundUnits.at(i).mFindString == *findString) {
             unit = mFoundUnits.takeAt(i);
@@ -78,13 +77,13 @@ QList<cUnitFinder*> cMultiUnitFinder::GetUnitFinders(const QString& findString) 
 
 QList<sUnit> cMultiUnitFinder::GetFoundUnits() const
 {
-    QMutexLocker locker(&mFoundUnitsMutex);
+    std::lock_guard<std::mutex> locker(mFoundUnitsMutex);
     return mFoundUnits;
 }
 
 QList<sUnit> cMultiUnitFinder::GetFoundUnitsOfFindString(const QString& findString) const
 {
-    QMutexLocker locker(&mFoundUnitsMutex);
+    std::lock_guard<std::mutex> locker(mFoundUnitsMutex);
     QList<sUnit> units;
     for (const sUnit& unit : mFoundUnits) {
         if (unit.mFindString == findString)
@@ -106,7 +105,7 @@ QHostAddress cMultiUnitFinder::GetHostAddressByUnitName(const QString& findStrin
 void cMultiUnitFinder::SingleUnitFound(const sUnit& unit)
 {
     {
-        QMutexLocker locker(&mFoundUnitsMutex);
+        std::lock_guard<std::mutex> locker(mFoundUnitsMutex);
         mFoundUnits.append(unit);
     }
     Q_EMIT UnitFound(unit);
@@ -115,7 +114,7 @@ void cMultiUnitFinder::SingleUnitFound(const sUnit& unit)
 void cMultiUnitFinder::SingleUnitLost(const sUnit& unit)
 {
     {
-        QMutexLocker locker(&mFoundUnitsMutex);
+        std::lock_guard<std::mutex> locker(mFoundUnitsMutex);
         mFoundUnits.removeOne(unit);
     }
     Q_EMIT UnitLost(unit);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "KVNet/Core/AtomicPointer.h"
 #include "KVNet/QT/UnitFinder.h"
 
 #include <QHostAddress>
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QString>
+
+#include <mutex>
 
 // Runs one finder per find string and keeps one list of every unit they have found, which other
 // threads may read (connection threads turning a unit name into an address, forms). Starting,
@@ -49,8 +51,9 @@ private:
     QList<cUnitFinder*> mFinders;
     QList<sUnit> mFoundUnits;
     // Not recursive: the signals are emitted with it released, so slots may read the list.
-    mutable QMutex mFoundUnitsMutex;
+    mutable std::mutex mFoundUnitsMutex;
 };
 
-// The application's multi finder; null until the application creates it.
-extern cMultiUnitFinder* gMultiUnitFinder;
+// The application's multi finder; null until the application creates it. Connection threads
+// read it, so it is set before the connection table exists and cleared after it is gone.
+extern cAtomicPointer<cMultiUnitFinder> gMultiUnitFinder;

@@ -3,17 +3,18 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
+#include "KVNet/Core/ThreadSanitizer.h"
 
 cSyscallThread::cSyscallThread()
     : QThread(nullptr)
 {
-    gSyscallWaitCondition.store(new cSyscallWaitCondition);
+    gSyscallWaitCondition.store(SyscallProcessWaitCondition());
 }
 
 cSyscallThread::~cSyscallThread()
 {
     QuitSyscallAndWait();
-    delete gSyscallWaitCondition.exchange(nullptr);
+    gSyscallWaitCondition.store(nullptr);
 }
 
 void cSyscallThread::StartSyscall()
@@ -26,20 +27,22 @@ void cSyscallThread::StartSyscall()
 void cSyscallThread::QuitSyscallAndWait()
 {
     mRunning.store(false);
-    if (gRegistryRouter != nullptr)
-        gRegistryRouter->SetSyscallPollCanRun(false);
-    SyscallWakeDeliveryThread();
+    if (cRegistryRouter* registry = gRegistryRouter.Load())
+        registry->SetSyscallPollCanRun(false);
+    SyscallProcessWaitCondition()->Wake();
     wait();
-    if (gSystemBuilder != nullptr)
-        gSystemBuilder->AbortAllLinksAndExitbusy();
+    ThreadJoined(this);
+    if (cSystemBuilder* builder = gSystemBuilder.Load())
+        builder->AbortAllLinksAndExitbusy();
 }
 
 void cSyscallThread::run()
 {
-    cSyscallWaitCondition* condition = gSyscallWaitCondition.load();
+    cSyscallWaitCondition* condition = SyscallProcessWaitCondition();
     while (mRunning.load()) {
-        if (gRegistryRouter != nullptr)
-            gRegistryRouter->SyscallPoll();
+        if (cRegistryRouter* registry = gRegistryRouter.Load())
+            registry->SyscallPoll();
         condition->SleepUntilWoken(mRunning);
     }
+    ThreadFinishing(this);
 }

@@ -12,3 +12,17 @@ bool cRemoteConnectionManager::IsConnectionToRemoteUnit(UWORD connectionId) cons
     return connectionId != INVALID_CONNECTION_ID
         && (connectionId == mRackConnectionId || connectionId == mSurfaceConnectionId);
 }
+
+void cRemoteConnectionManager::RemoteConnectionEstablished(UWORD rackConnectionId, UWORD surfaceConnectionId)
+{
+    mRackConnectionId = rackConnectionId;
+    mSurfaceConnectionId = surfaceConnectionId;
+    mRemoteConnectionActive = true;
+}
+
+void cRemoteConnectionManager::RemoteConnectionClosed()
+{
+    mRemoteConnectionActive = false;
+    mRackConnectionId = INVALID_CONNECTION_ID;
+    mSurfaceConnectionId = INVALID_CONNECTION_ID;
+}

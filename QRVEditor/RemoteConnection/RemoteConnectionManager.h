@@ -10,12 +10,16 @@ class cRemoteConnectionManager : public cConnectionTerminatedBehaviourDelegate
 public:
     eConnectionTerminatedBehaviour GetConnectionTerminatedBehaviour(UWORD connectionId) override;
 
+    // The editor mirrors a live system over these two connections from now on.
+    void RemoteConnectionEstablished(UWORD rackConnectionId, UWORD surfaceConnectionId);
+    // Offline again.
+    void RemoteConnectionClosed();
+
     bool IsRemoteConnectionActive() const { return mRemoteConnectionActive; }
 
 private:
     bool IsConnectionToRemoteUnit(UWORD connectionId) const;
 
-    // No live system can be connected yet, so the editor never mirrors one.
     bool mRemoteConnectionActive = false;
     UWORD mRackConnectionId = INVALID_CONNECTION_ID;
     UWORD mSurfaceConnectionId = INVALID_CONNECTION_ID;

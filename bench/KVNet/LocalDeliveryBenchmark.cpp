@@ -1,25 +1,29 @@
 // Local message delivery: from SyscallSendMessage through the registry's queue to the target's
-// EntrypointMessage on the syscall thread, beside a Qt queued signal/slot connection between the
-// same two kinds of thread; and the fan-out of one parameter change to its links.
+// EntrypointMessage on the syscall thread, beside a Qt queued signal/slot connection and a
+// ZeroMQ inproc PUSH/PULL pair (16-byte messages) between the same two kinds of thread; and the
+// fan-out of one parameter change to its links. Compare the rates within one run, pinned with
+// taskset to one core and to two.
 
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
-#include "KVNet/QT/SyscallThread.h"
+#include "KVNet/QT/MessagingRunTime.h"
 
 #include <QCoreApplication>
 #include <QObject>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
+#include <zmq.h>
 
 #include <atomic>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -48,6 +52,17 @@ public:
     UWORD mLastValue = 0;
 };
 
+// Only the registry, the builder and the syscall thread: no server, heartbeat or ticks.
+sMessagingRunTimeSettings LocalMessaging(bool createSystemBuilder)
+{
+    sMessagingRunTimeSettings settings;
+    settings.mCreateSystemBuilder = createSystemBuilder;
+    settings.mHeartbeat = false;
+    settings.mListen = false;
+    settings.mActionTicks = false;
+    return settings;
+}
+
 void WaitForCount(const std::atomic<long>& counter, long target)
 {
     while (counter.load(std::memory_order_acquire) < target)
@@ -69,11 +84,11 @@ cKVNetMessage SixByteParameterMessage(UWORD destination)
 
 void BM_KVNetLocalDelivery(benchmark::State& state)
 {
-    InitialiseSyscall(CTB_GIVE_UP_UNIT_LINKS, false);
+    cMessagingRunTime messaging(LocalMessaging(false));
+    messaging.Initialise();
     {
         cCountingSink sink("Sink");
-        cSyscallThread syscallThread;
-        syscallThread.StartSyscall();
+        messaging.StartThreads();
         cKVNetMessage message = SixByteParameterMessage(sink.GetHandle());
         long sent = 0;
         for (auto _ : state) {
@@ -83,9 +98,8 @@ void BM_KVNetLocalDelivery(benchmark::State& state)
             WaitForCount(sink.mReceived, sent);
         }
         state.SetItemsProcessed(sent);
-        syscallThread.QuitSyscallAndWait();
+        messaging.StopThreads();
     }
-    UninitialiseSyscall();
 }
 
 struct sSixBytes
@@ -139,11 +153,53 @@ void BM_QtQueuedSignal(benchmark::State& state)
     receiverThread.wait();
 }
 
+// The same traffic through ZeroMQ: the benchmark thread pushes, one receiver thread pulls and
+// counts. An empty message ends the receiver.
+void BM_ZeroMQInprocDelivery(benchmark::State& state)
+{
+    constexpr size_t kMessageSize = 16;
+    void* context = zmq_ctx_new();
+    void* pull = zmq_socket(context, ZMQ_PULL);
+    void* push = zmq_socket(context, ZMQ_PUSH);
+    if (zmq_bind(pull, "inproc://local-delivery") != 0 || zmq_connect(push, "inproc://local-delivery") != 0) {
+        state.SkipWithError("cannot join the inproc pair");
+        zmq_close(push);
+        zmq_close(pull);
+        zmq_ctx_term(context);
+        return;
+    }
+    std::atomic<long> received{0};
+    std::thread receiver([&] {
+        char buffer[kMessageSize];
+        for (;;) {
+            const int size = zmq_recv(pull, buffer, sizeof(buffer), 0);
+            if (size <= 0)
+                break;
+            received.fetch_add(1, std::memory_order_release);
+        }
+    });
+    const char payload[kMessageSize] = {};
+    long sent = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kBatch; ++i)
+            zmq_send(push, payload, sizeof(payload), 0);
+        sent += kBatch;
+        WaitForCount(received, sent);
+    }
+    state.SetItemsProcessed(sent);
+    zmq_send(push, nullptr, 0, 0);
+    receiver.join();
+    zmq_close(push);
+    zmq_close(pull);
+    zmq_ctx_term(context);
+}
+
 // One parameter change informing N linked objects, delivered on this thread.
 void BM_KVNetFanOut(benchmark::State& state)
 {
     const int links = int(state.range(0));
-    InitialiseSyscall(CTB_GIVE_UP_UNIT_LINKS, true);
+    cMessagingRunTime messaging(LocalMessaging(true));
+    messaging.Initialise();
     {
         cCountingSink source("Fan Source");
         std::vector<std::unique_ptr<cCountingSink>> listeners;
@@ -166,7 +222,6 @@ void BM_KVNetFanOut(benchmark::State& state)
         state.SetItemsProcessed(state.iterations());
         state.counters["deliveries_per_change"] = double(links + 1);
     }
-    UninitialiseSyscall();
 }
 
 // Prints the ratio of the two delivery rates after the usual console output.
@@ -186,10 +241,14 @@ public:
     {
         ConsoleReporter::Finalize();
         const auto kvnet = mRates.find("BM_KVNetLocalDelivery");
-        const auto qt = mRates.find("BM_QtQueuedSignal");
-        if (kvnet != mRates.end() && qt != mRates.end() && qt->second > 0) {
-            std::printf("\nLocal delivery: KVNet %.0f msg/s, Qt queued signal %.0f msg/s, ratio %.2f\n", kvnet->second,
-                        qt->second, kvnet->second / qt->second);
+        if (kvnet == mRates.end())
+            return;
+        for (const char* baseline : {"BM_QtQueuedSignal", "BM_ZeroMQInprocDelivery"}) {
+            const auto other = mRates.find(baseline);
+            if (other != mRates.end() && other->second > 0) {
+                std::printf("Local delivery: KVNet %.0f msg/s, %s %.0f msg/s, ratio %.2f\n", kvnet->second,
+                            baseline + 3, other->second, kvnet->second / other->second);
+            }
         }
     }
 
@@ -203,6 +262,7 @@ Q_DECLARE_METATYPE(sSixBytes)
 
 BENCHMARK(BM_KVNetLocalDelivery)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_QtQueuedSignal)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_ZeroMQInprocDelivery)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_KVNetFanOut)->Arg(1)->Arg(8)->Arg(64);
 
 int main(int argc, char** argv)

@@ -63,9 +63,22 @@ sMixerConfigurationSettings BenchFullConfiguration()
     return configuration;
 }
 
-cBenchRack::cBenchRack(eMixers mixers)
+namespace {
+// The rack is driven on the benchmark's own thread: no thread, server or heartbeat runs.
+sMessagingRunTimeSettings BenchRackMessaging()
 {
-    InitialiseSyscall(CTB_GIVE_UP_UNIT_LINKS, true);
+    sMessagingRunTimeSettings settings;
+    settings.mHeartbeat = false;
+    settings.mListen = false;
+    settings.mActionTicks = false;
+    return settings;
+}
+} // namespace
+
+cBenchRack::cBenchRack(eMixers mixers)
+    : mMessaging(BenchRackMessaging())
+{
+    mMessaging.Initialise();
     mIdentity.SetMixerConfiguration(BenchFullConfiguration());
     gRKIdentification = &mIdentity;
     mStorage = std::make_unique<cNonVolatileStorageManager>(mFolder.filePath("Rack.nvs"), kBenchRackStorageSize, true, true);
@@ -104,7 +117,7 @@ cBenchRack::~cBenchRack()
     mDCA.reset();
     mFPGAMixer.reset();
     gRKIdentification = nullptr;
-    UninitialiseSyscall();
+    mMessaging.Uninitialise();
 }
 
 cInputMixer& cBenchRack::Inputs() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/NetObject.h"
+#include "KVNet/QT/MessagingRunTime.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "StageBox/Core/Hardware/DSPManager.h"
 #include "StageBox/Core/Hardware/FPGAMixProc.h"
@@ -68,6 +69,8 @@ public:
     cMixMixer& Mixes() const;
 
 private:
+    // First member: it outlives every net object of the rack.
+    cMessagingRunTime mMessaging;
     QTemporaryDir mFolder;
     cRKIdentification mIdentity;
     cFPGAMixProc mMixProc;

@@ -8,9 +8,7 @@ namespace {
 
 TEST(DiscoveryAcrossUnits, AFinderFindsAResponderOnAnotherUnitAndLosesItFiveSecondsAfterItDies)
 {
-    const QString unavailable = cNetworkNamespaces::Availability();
-    if (!unavailable.isEmpty())
-        GTEST_SKIP() << unavailable.toStdString();
+    SKIP_OR_FAIL_WITHOUT_NETWORK_NAMESPACES();
 
     cNetworkNamespaces namespaces;
     const QString rack = namespaces.AddNamespace();

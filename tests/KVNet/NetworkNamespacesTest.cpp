@@ -15,11 +15,28 @@ QString NamespacesTestHostOutput(const QStringList& ipArguments)
     return QString::fromLocal8Bit(ip.readAllStandardOutput());
 }
 
+TEST(NetworkNamespaces, UnderCITheyMustBeAvailable)
+{
+    const QByteArray saved = qgetenv("CI");
+    const bool wasSet = qEnvironmentVariableIsSet("CI");
+    const struct
+    {
+        const char* mValue;
+        bool mMust;
+    } cases[] = {{"true", true}, {"1", true}, {"yes", true}, {"", false}, {"0", false}, {"false", false}, {"FALSE", false}};
+    for (const auto& entry : cases) {
+        qputenv("CI", entry.mValue);
+        EXPECT_EQ(cNetworkNamespaces::MustBeAvailable(), entry.mMust) << "CI=" << entry.mValue;
+    }
+    qunsetenv("CI");
+    EXPECT_FALSE(cNetworkNamespaces::MustBeAvailable());
+    if (wasSet)
+        qputenv("CI", saved);
+}
+
 TEST(NetworkNamespaces, JoinsTwoNamespacesAndRemovesEverythingItMade)
 {
-    const QString unavailable = cNetworkNamespaces::Availability();
-    if (!unavailable.isEmpty())
-        GTEST_SKIP() << unavailable.toStdString();
+    SKIP_OR_FAIL_WITHOUT_NETWORK_NAMESPACES();
 
     const QString hostLinksBefore = NamespacesTestHostOutput({"-o", "link", "show"});
     QString first;

@@ -77,7 +77,10 @@ TEST(QueueAllocation, QueueingAndDeliveringUpTo1280BytesAllocatesNothing)
 
 TEST(QueueAllocation, ASyscallThreadDeliversWithoutAllocating)
 {
-    cKVNetTestSystem system(false);
+    // The program's first stock of messages holds the whole burst.
+    sMessagingRunTimeSettings settings = cKVNetTestSystem::Settings(false);
+    settings.mInitialPoolMessages = cKVNetMessagePool::kDefaultInitialMessages;
+    cKVNetTestSystem system(settings);
     cRelayObject relay("Relay");
     system.StartSyscallThread();
     cKVNetMessage message(1280);

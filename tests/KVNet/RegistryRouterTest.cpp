@@ -2,6 +2,7 @@
 #include "KVNet/Core/NetObjectHashMap.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
 
@@ -10,6 +11,11 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <thread>
+#include <vector>
 
 #include <cstring>
 #include <memory>
@@ -238,6 +244,112 @@ TEST_F(RegistryRouterTest, TheQueueDumpNamesEveryMessagesEnds)
               "Source: \"Registry\"   Destination: \"NULL Object - Handle 999\"");
     EXPECT_TRUE(lines[3].startsWith("----------------------------------End: "));
     mSystem.DeliverAll();
+}
+
+// Records the sequence numbers of each poster and can switch delivery off from inside a handler.
+class cSequenceRecorder : public cNetObject
+{
+public:
+    explicit cSequenceRecorder(const char* name)
+        : cNetObject(name, 0, false, false)
+    {
+    }
+    ~cSequenceRecorder() override { Unregister(); }
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        mSequences[message.mSource].push_back(message.GetDataBufferULONG(0));
+        ++mDelivered;
+        if (mDelivered == mStopAfter)
+            gRegistryRouter->SetSyscallPollCanRun(false);
+    }
+    std::map<UWORD, std::vector<ULONG>> mSequences;
+    std::atomic<ULONG> mDelivered{0};
+    ULONG mStopAfter = 0;
+};
+
+void PostSequence(UWORD destination, UWORD poster, ULONG from, ULONG count)
+{
+    cKVNetMessage message(4);
+    message.mConnectionId = 0;
+    message.mDestination = destination;
+    message.mSource = poster;
+    message.mMethod = PARAMETER_BASE;
+    for (ULONG i = from; i < from + count; ++i) {
+        message.SetDataBufferULONG(i, 0);
+        SyscallSendMessage(message);
+    }
+}
+
+TEST(RegistryDelivery, EveryPostersMessagesArriveInOrderWhileOthersPost)
+{
+    constexpr ULONG kPerPoster = 20000;
+    constexpr UWORD kPosters = 3;
+    cKVNetTestSystem system(false);
+    cSequenceRecorder recorder("Recorder");
+    system.StartSyscallThread();
+    std::vector<std::thread> posters;
+    for (UWORD poster = 1; poster <= kPosters; ++poster)
+        posters.emplace_back([&, poster] { PostSequence(recorder.GetHandle(), poster, 0, kPerPoster); });
+    for (std::thread& poster : posters)
+        poster.join();
+    ASSERT_TRUE(cKVNetTestSystem::WaitFor([&] { return recorder.mDelivered.load() == kPosters * kPerPoster; }, 20000));
+    ASSERT_TRUE(system.WaitUntilIdle());
+    system.StopThreads();
+    for (UWORD poster = 1; poster <= kPosters; ++poster) {
+        const std::vector<ULONG>& sequence = recorder.mSequences[poster];
+        ASSERT_EQ(sequence.size(), kPerPoster);
+        for (ULONG i = 0; i < kPerPoster; ++i)
+            ASSERT_EQ(sequence[i], i) << "poster " << poster;
+    }
+}
+
+TEST(RegistryDelivery, StoppingInsideABatchLeavesTheRestQueuedInOrder)
+{
+    cKVNetTestSystem system(false);
+    cSequenceRecorder recorder("Recorder");
+    recorder.mStopAfter = 100;
+    PostSequence(recorder.GetHandle(), 1, 0, 300);
+    EXPECT_EQ(system.DeliverAll(), 100u) << "delivery stops after the message that switched it off";
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 200);
+    gRegistryRouter->SetSyscallPollCanRun(true);
+    EXPECT_EQ(system.DeliverAll(50), 50u);
+    EXPECT_EQ(system.DeliverAll(), 150u);
+    const std::vector<ULONG>& sequence = recorder.mSequences[1];
+    ASSERT_EQ(sequence.size(), 300u);
+    for (ULONG i = 0; i < 300; ++i)
+        ASSERT_EQ(sequence[i], i);
+}
+
+// A pool with a cap: the first message it cannot take is reported once with the builder's state,
+// read under the builder's lock while another thread queues links.
+TEST(RegistryDelivery, FullPoolsAreReportedOnceWithTheBuildersState)
+{
+    cKVNetTestSystem system(true);
+    cRecordingNetObject source("Pool Source", 1);
+    cRegistryRouter capped(10, 20);
+    std::thread linker([] {
+        for (int i = 0; i < 50; ++i) {
+            sParameterLinkingCommand command;
+            command.SetSourcePath("Pool Source");
+            command.SetDestinationPath("Nowhere");
+            gSystemBuilder->AddLinkCommandToList(command, false);
+        }
+    });
+    cKVNetMessage message(2);
+    message.mConnectionId = 0;
+    message.mDestination = 0x7777;
+    message.mSource = source.GetHandle();
+    message.mMethod = PARAMETER_BASE;
+    for (int i = 0; i < 25; ++i)
+        capped.PostLocalMessage(message);
+    linker.join();
+    EXPECT_EQ(capped.GetNumberOfMessagesInBuffer(), 20u);
+    EXPECT_EQ(system.Log().CountErrors("Mess Pools Full"), 5);
+    const std::string header = "Message Pools Full, Length: 2,  CID:0, S:" + std::to_string(source.GetHandle())
+        + ", D:30583, M:4096";
+    EXPECT_EQ(system.Log().CountErrors(header), 1);
+    EXPECT_EQ(system.Log().CountErrors("SysBuild LinkPerformance:-  Requested: "), 1);
+    EXPECT_EQ(capped.DiscardQueuedMessages(), 20u);
 }
 
 TEST(NetObjectHashMap, GrowsAndStillFindsEveryName)

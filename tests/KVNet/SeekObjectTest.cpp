@@ -6,7 +6,11 @@
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
 
+#include <QThread>
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -110,6 +114,54 @@ TEST_F(SeekObjectTest, FindObjectLeavesThePendingMarkAlone)
     mSystem.DeliverAll();
     EXPECT_TRUE(seeker.mAnswers.empty()) << "an answer without a pending lookup is ignored";
     EXPECT_FALSE(seeker.IsSeekPending());
+}
+
+// A seeker that leaves unregistering to its bases, as a careless client might.
+class cCarelessSeeker : public cSeekObject
+{
+public:
+    cCarelessSeeker()
+        : cSeekObject("Careless Seeker", 0, false, 4)
+    {
+    }
+    void FoundObject(const char*, UWORD, UWORD) override {}
+};
+
+// The seek object leaves the registry before it frees its cache, so an answer still queued for
+// it (or one the syscall thread is about to deliver) can never be written into a freed cache;
+// the forgotten unregistration is reported.
+TEST_F(SeekObjectTest, ASeekerThatForgetsToUnregisterLeavesTheRegistryBeforeItsCacheGoes)
+{
+    cRecordingNetObject target("Target", 1);
+    auto seeker = std::make_unique<cCarelessSeeker>();
+    const UWORD handle = seeker->GetHandle();
+    seeker->SeekObject("Target");
+    mSystem.DeliverAll(1); // the find; its answer stays queued
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 1);
+    seeker.reset();
+    EXPECT_EQ(gRegistryRouter->GetObject(handle), nullptr);
+    EXPECT_EQ(mSystem.DeliverAll(), 1u) << "the answer is dropped";
+    EXPECT_EQ(mSystem.Log().CountErrors("This object (Careless Seeker) should have been unregistered by now"), 1);
+}
+
+// Seekers come and go on one thread while the syscall thread answers them (the sanitizer
+// builds check that no answer reaches a seeker that is gone).
+TEST(SeekObjectThreads, SeekersDeletedWhileTheirAnswersAreDeliveredAreLeftAlone)
+{
+    cKVNetTestSystem system(false);
+    cRecordingNetObject target("Target", 1);
+    system.StartSyscallThread();
+    for (int i = 0; i < 300; ++i) {
+        auto seeker = std::make_unique<cTestSeeker>(4);
+        {
+            cMessagesPollLocker lock;
+            seeker->SeekObject("Target");
+        }
+        if (i % 3 == 0)
+            QThread::usleep(20);
+        seeker.reset();
+    }
+    ASSERT_TRUE(system.WaitUntilIdle());
 }
 
 TEST(StringUtilities, BoundedCopyAndAppendReportTheLengthTheyTriedToCreate)

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -150,48 +152,45 @@ TEST(Syscall, ASecondSystemBuilderIsRefused)
     cSystemBuilder* installed = gSystemBuilder;
     cSystemBuilder other("Other Builder", 0, 0, CTB_GIVE_UP_UNIT_LINKS, nullptr);
     SetSystemBuilder(&other);
-    EXPECT_EQ(gSystemBuilder, installed);
+    EXPECT_EQ(gSystemBuilder.Load(), installed);
     EXPECT_EQ(system.Log().CountErrors("SystemBuilder allready set!"), 1);
 }
 
-// The whole start-up and shutdown sequence, twice in one process: the sanitizer build checks
-// that nothing leaks and no thread outlives it.
-TEST(Syscall, TheMessagingSystemCanBeBroughtUpAndDownTwice)
+// Connection threads post, and so wake the syscall thread, until the connection table has
+// joined them: a syscall thread that goes away meanwhile must leave nothing behind that a
+// late wake-up could touch (the sanitizer builds check).
+TEST(Syscall, PostersMayWakeASyscallThreadThatIsGoingAway)
 {
-    for (int pass = 0; pass < 2; ++pass) {
-        cRecordingEventLogger log;
-        InitialiseSyscall(CTB_GIVE_UP_UNIT_LINKS, true);
-        auto* source = new cRecordingNetObject("Source", 1, true, true);
-        auto* destination = new cRecordingNetObject("Destination", 1);
-        auto* syscallThread = new cSyscallThread;
-        syscallThread->StartSyscall();
-        syscallThread->StartSyscall();
-        cCountingTickParent parent;
-        auto* tickDriver = new cActionTickDriver(&parent);
-        tickDriver->StartTimer();
-        SyscallSetStartTicks(true);
-
-        sParameterLinkingCommand command;
-        command.SetSourcePath("Source");
-        command.SetDestinationPath("Destination");
-        command.mSourceParam = PARAMETER_BASE;
-        command.mDestParam = PARAMETER_BASE;
-        gSystemBuilder->AddLinkCommandToList(command, true);
-        ASSERT_TRUE(cKVNetTestSystem::WaitFor([&] { return source->GetNumberOfInformListItems(PARAMETER_BASE) == 1; }));
-        ASSERT_TRUE(cKVNetTestSystem::WaitFor([&] { return source->TockCount() >= 2; }));
-
-        SyscallSetStartTicks(false);
-        syscallThread->QuitSyscallAndWait();
-        delete destination;
-        delete source;
-        delete tickDriver;
-        delete syscallThread;
-        UninitialiseSyscall();
-        EXPECT_EQ(gRegistryRouter, nullptr);
-        EXPECT_EQ(gSystemBuilder, nullptr);
+    cKVNetTestSystem system(false);
+    cRecordingNetObject target("Target", 1);
+    std::atomic<bool> posting{true};
+    std::thread poster([&] {
+        cKVNetMessage message(2);
+        message.mConnectionId = 0;
+        message.mDestination = target.GetHandle();
+        message.mMethod = PARAMETER_BASE;
+        message.SetDataBufferUWORD(1, 0);
+        while (posting.load()) {
+            // Only while a thread delivers is the queue kept short; otherwise it waits.
+            if (SyscallGetNumberOfMessagesInBuffer() < 500)
+                SyscallSendMessage(message);
+            else
+                QThread::yieldCurrentThread();
+        }
+    });
+    for (int round = 0; round < 200; ++round) {
+        auto thread = std::make_unique<cSyscallThread>();
+        thread->StartSyscall();
+        if (round % 2 == 0)
+            QThread::usleep(50);
+        thread.reset();
         EXPECT_EQ(gSyscallWaitCondition.load(), nullptr);
-        EXPECT_EQ(log.ErrorCount(), 0);
+        // A quitting thread switches the registry's delivery off for good; the next one here
+        // needs it on.
+        gRegistryRouter->SetSyscallPollCanRun(true);
     }
+    posting.store(false);
+    poster.join();
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -218,6 +220,34 @@ TEST(SystemBuilderThreads, ChangesCrossThreadsThroughLinks)
     system.WaitUntilIdle();
     EXPECT_EQ(widget.ReceivedWithMethod(PARAMETER_BASE).size(), 1u) << "its own change is not echoed back";
     EXPECT_EQ(mixer.ReceivedWithMethod(PARAMETER_BASE + 5).size(), 3u) << "the sync value and both changes";
+    system.StopThreads();
+}
+
+// The builder's handle cache is used under its link mutex by links queued from other threads;
+// a connection that ends meanwhile clears it under the same mutex (the ThreadSanitizer build
+// checks).
+TEST(SystemBuilderThreads, AConnectionEndsWhileAnotherThreadQueuesLinks)
+{
+    cKVNetTestSystem system(true);
+    cRecordingNetObject source("Cache Source", 1);
+    cRecordingNetObject destination("Cache Destination", 1);
+    system.StartSyscallThread();
+    std::atomic<bool> linking{true};
+    std::thread linker([&] {
+        const sParameterLinkingCommand command = LinkCommand("Cache Source", 0, "Cache Destination", 0, 0);
+        while (linking.load()) {
+            gSystemBuilder->AddLinkCommandToList(command, false);
+            QThread::usleep(50);
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        cMessagesPollLocker lock;
+        gRegistryRouter->ConnectionTerminated(UWORD(1 + i % 70), false);
+    }
+    linking.store(false);
+    linker.join();
+    ASSERT_TRUE(cKVNetTestSystem::WaitFor([&] { return !gSystemBuilder->IsBusy(); }, 10000));
+    EXPECT_EQ(gSystemBuilder->GetLinksQueued(), 0);
     system.StopThreads();
 }
 

@@ -70,9 +70,7 @@ class UnitsAcrossNamespaces : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const QString unavailable = cNetworkNamespaces::Availability();
-        if (!unavailable.isEmpty())
-            GTEST_SKIP() << unavailable.toStdString();
+        SKIP_OR_FAIL_WITHOUT_NETWORK_NAMESPACES();
         mDeskNamespace = mNamespaces.AddNamespace();
         mRackNamespace = mNamespaces.AddNamespace();
         ASSERT_FALSE(mDeskNamespace.isEmpty() || mRackNamespace.isEmpty()) << mNamespaces.LastError().toStdString();

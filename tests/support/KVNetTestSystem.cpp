@@ -3,23 +3,31 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
-#include "KVNet/QT/ActionTickDriver.h"
-#include "KVNet/QT/NetworkConnection.h"
-#include "KVNet/QT/SyscallThread.h"
+
+sMessagingRunTimeSettings cKVNetTestSystem::Settings(bool createSystemBuilder, eConnectionTerminatedBehaviour behaviour)
+{
+    sMessagingRunTimeSettings settings;
+    settings.mConnectionTerminatedBehaviour = behaviour;
+    settings.mCreateSystemBuilder = createSystemBuilder;
+    settings.mInitialPoolMessages = kTestPoolMessages;
+    settings.mHeartbeat = false;
+    settings.mListen = false;
+    settings.mActionTicks = false;
+    return settings;
+}
 
 cKVNetTestSystem::cKVNetTestSystem(bool createSystemBuilder, eConnectionTerminatedBehaviour behaviour)
+    : cKVNetTestSystem(Settings(createSystemBuilder, behaviour))
 {
-    InitialiseSyscall(behaviour, createSystemBuilder);
 }
 
-cKVNetTestSystem::~cKVNetTestSystem()
+cKVNetTestSystem::cKVNetTestSystem(const sMessagingRunTimeSettings& settings)
+    : mRunTime(settings)
 {
-    StopThreads();
-    // Connection threads post into the registry, so the connection table goes first.
-    cNetworkConnection::DeleteInstance();
-    UninitialiseSyscall();
-    SyscallSetStartTicks(false);
+    mRunTime.Initialise();
 }
+
+cKVNetTestSystem::~cKVNetTestSystem() = default;
 
 ULONG cKVNetTestSystem::DeliverAll(ULONG maximumMessages)
 {
@@ -41,27 +49,17 @@ void cKVNetTestSystem::Tick(int count)
 
 void cKVNetTestSystem::StartSyscallThread()
 {
-    if (!mSyscallThread) {
-        mSyscallThread = std::make_unique<cSyscallThread>();
-        mSyscallThread->StartSyscall();
-    }
+    mRunTime.StartDelivery();
 }
 
 void cKVNetTestSystem::StartActionTicks(cActionTickParent* parent)
 {
-    if (!mActionTickDriver) {
-        mActionTickDriver = std::make_unique<cActionTickDriver>(parent);
-        mActionTickDriver->StartTimer();
-    }
+    mRunTime.StartActionTicks(parent);
 }
 
 void cKVNetTestSystem::StopThreads()
 {
-    SyscallSetStartTicks(false);
-    if (mSyscallThread)
-        mSyscallThread->QuitSyscallAndWait();
-    mActionTickDriver.reset();
-    mSyscallThread.reset();
+    mRunTime.StopThreads();
 }
 
 bool cKVNetTestSystem::WaitUntilIdle(int timeoutMs)

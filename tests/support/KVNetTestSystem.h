@@ -2,26 +2,36 @@
 
 #include "KVNet/Core/ConnectionTerminatedBehaviour.h"
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/QT/MessagingRunTime.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <QElapsedTimer>
 #include <QThread>
 
-#include <memory>
 
 class cActionTickDriver;
 class cActionTickParent;
-class cSyscallThread;
 
-// The messaging system brought up for one test: a registry, optionally the default system
-// builder, the unit's (empty) connection table and a recording event logger. Messages can be delivered on the test's own thread,
-// deterministically, or by the real syscall and action-tick threads.
+// The messaging system brought up for one test, through the run time the program uses: a
+// registry with a small message pool, optionally the default system builder, the unit's (empty)
+// connection table and a recording event logger. Messages can be delivered on the test's own
+// thread, deterministically, or by the real syscall and action-tick threads. No thread runs,
+// nothing listens and no heartbeat beats until the test asks.
 class cKVNetTestSystem
 {
 public:
+    // Enough for every test's traffic; the program's first stock is 25 times larger.
+    static constexpr ULONG kTestPoolMessages = 1000;
+
     explicit cKVNetTestSystem(bool createSystemBuilder = true,
                               eConnectionTerminatedBehaviour behaviour = CTB_GIVE_UP_UNIT_LINKS);
+    // Brought up as the settings say; Settings() gives the defaults above to start from.
+    explicit cKVNetTestSystem(const sMessagingRunTimeSettings& settings);
+    // Takes the run down in the program's order: threads, connection table, builder, registry.
     ~cKVNetTestSystem();
+
+    static sMessagingRunTimeSettings Settings(bool createSystemBuilder = true,
+                                              eConnectionTerminatedBehaviour behaviour = CTB_GIVE_UP_UNIT_LINKS);
 
     cKVNetTestSystem(const cKVNetTestSystem&) = delete;
     cKVNetTestSystem& operator=(const cKVNetTestSystem&) = delete;
@@ -35,9 +45,11 @@ public:
 
     void StartSyscallThread();
     void StartActionTicks(cActionTickParent* parent = nullptr);
-    cActionTickDriver* ActionTickDriver() const { return mActionTickDriver.get(); }
-    // Stops the tick and syscall threads (in that order), as the application does at shutdown.
+    cActionTickDriver* ActionTickDriver() const { return mRunTime.ActionTickDriver(); }
+    // Stops the tick thread, the server and the syscall thread (in that order), as the
+    // application does at shutdown.
     void StopThreads();
+    cMessagingRunTime& RunTime() { return mRunTime; }
     // Waits until the syscall thread has emptied the queue.
     bool WaitUntilIdle(int timeoutMs = 5000);
 
@@ -58,6 +70,5 @@ public:
 
 private:
     cRecordingEventLogger mLog;
-    std::unique_ptr<cSyscallThread> mSyscallThread;
-    std::unique_ptr<cActionTickDriver> mActionTickDriver;
+    cMessagingRunTime mRunTime;
 };

@@ -152,6 +152,12 @@ QString cNetworkNamespaces::Availability()
     return reason;
 }
 
+bool cNetworkNamespaces::MustBeAvailable()
+{
+    const QByteArray ci = qgetenv("CI").trimmed().toLower();
+    return !ci.isEmpty() && ci != "0" && ci != "false";
+}
+
 QString cNetworkNamespaces::ProbeAvailability()
 {
     if (geteuid() != 0)

@@ -46,8 +46,7 @@ private:
 // destructor. Namespace names carry the process id, so test processes may run in parallel; the
 // links exist only inside the namespaces, never beside the machine's own interfaces.
 //
-//   if (QString why = cNetworkNamespaces::Availability(); !why.isEmpty())
-//       GTEST_SKIP() << why.toStdString();
+//   SKIP_OR_FAIL_WITHOUT_NETWORK_NAMESPACES();
 //   cNetworkNamespaces namespaces;
 //   QString rack = namespaces.AddNamespace(), editor = namespaces.AddNamespace();
 //   sVethLink link = namespaces.Join(rack, "10.77.0.1", editor, "10.77.0.2");
@@ -71,6 +70,9 @@ public:
     // Empty when namespaces can be made here; otherwise why not (not root, no ip command,
     // operation not permitted, no veth support). Probed once per process.
     static QString Availability();
+    // Whether a test that needs namespaces must run here: under CI (the environment variable CI
+    // set to anything but empty, "0" or "false") a skipped end-to-end test would pass unseen.
+    static bool MustBeAvailable();
 
     cNetworkNamespaces() = default;
     ~cNetworkNamespaces();
@@ -114,3 +116,15 @@ private:
     int mLinkCount = 0;
     QString mLastError;
 };
+
+// For a test body or a fixture's SetUp: skips the test where namespaces cannot be made, and
+// fails it instead where they must be available.
+#define SKIP_OR_FAIL_WITHOUT_NETWORK_NAMESPACES()                                                    \
+    do {                                                                                           \
+        const QString namespacesUnavailable = cNetworkNamespaces::Availability();                 \
+        if (!namespacesUnavailable.isEmpty()) {                                                    \
+            if (cNetworkNamespaces::MustBeAvailable())                                             \
+                FAIL() << "CI is set, so this test must run, but " << namespacesUnavailable.toStdString(); \
+            GTEST_SKIP() << namespacesUnavailable.toStdString();                                   \
+        }                                                                                          \
+    } while (false)

@@ -8,11 +8,14 @@ cRecordingEventLogger::cRecordingEventLogger()
 cRecordingEventLogger::~cRecordingEventLogger()
 {
     cEventLogger::SetInstance(nullptr);
+    // Other threads recorded under the mutex, so the entries go under it too.
+    std::lock_guard<std::mutex> locker(mMutex);
+    std::vector<sEntry>().swap(mEntries);
 }
 
 void cRecordingEventLogger::Record(eLevel level, const char* text)
 {
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     mEntries.push_back({level, text});
 }
 
@@ -23,13 +26,13 @@ bool cRecordingEventLogger::HasErrorEvents()
 
 std::vector<cRecordingEventLogger::sEntry> cRecordingEventLogger::Entries() const
 {
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     return mEntries;
 }
 
 int cRecordingEventLogger::CountErrors(const std::string& text) const
 {
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     int count = 0;
     for (const sEntry& entry : mEntries) {
         if (entry.mLevel == eLevel::Error && entry.mText.find(text) != std::string::npos)
@@ -40,7 +43,7 @@ int cRecordingEventLogger::CountErrors(const std::string& text) const
 
 int cRecordingEventLogger::CountEntries(eLevel level, const std::string& text) const
 {
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     int count = 0;
     for (const sEntry& entry : mEntries) {
         if (entry.mLevel == level && entry.mText.find(text) != std::string::npos)
@@ -51,7 +54,7 @@ int cRecordingEventLogger::CountEntries(eLevel level, const std::string& text) c
 
 int cRecordingEventLogger::ErrorCount() const
 {
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     int count = 0;
     for (const sEntry& entry : mEntries) {
         if (entry.mLevel == eLevel::Error)
@@ -62,6 +65,6 @@ int cRecordingEventLogger::ErrorCount() const
 
 void cRecordingEventLogger::Clear()
 {
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     mEntries.clear();
 }

@@ -2,7 +2,7 @@
 
 #include "KVNet/Core/EventLogger.h"
 
-#include <QMutex>
+#include <mutex>
 
 #include <string>
 #include <vector>
@@ -44,6 +44,6 @@ public:
 private:
     void Record(eLevel level, const char* text);
 
-    mutable QMutex mMutex;
+    mutable std::mutex mMutex;
     std::vector<sEntry> mEntries;
 };

@@ -16,7 +16,7 @@ cRecordingNetObject::~cRecordingNetObject()
 void cRecordingNetObject::EntrypointMessage(cKVNetMessage& message)
 {
     {
-        QMutexLocker locker(&mMutex);
+        std::lock_guard<std::mutex> locker(mMutex);
         mReceived.push_back(message);
     }
     if (message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL)
@@ -24,7 +24,7 @@ void cRecordingNetObject::EntrypointMessage(cKVNetMessage& message)
     if (IsOwnParameter(message.mMethod)) {
         const UWORD value = message.GetLength() >= 2 ? message.GetDataBufferUWORD(0) : message.GetDataBufferUBYTE(0);
         {
-            QMutexLocker locker(&mMutex);
+            std::lock_guard<std::mutex> locker(mMutex);
             mValues[message.mMethod - PARAMETER_BASE] = value;
         }
         InformOtherObjects(message);
@@ -35,20 +35,20 @@ void cRecordingNetObject::EntrypointMessage(cKVNetMessage& message)
 
 void cRecordingNetObject::ActionTick()
 {
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     ++mTicks;
 }
 
 void cRecordingNetObject::ActionTock()
 {
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     ++mTocks;
 }
 
 void cRecordingNetObject::ConnectionTerminated(UWORD connectionId, bool lostComms)
 {
     {
-        QMutexLocker locker(&mMutex);
+        std::lock_guard<std::mutex> locker(mMutex);
         mTerminations.emplace_back(connectionId, lostComms);
     }
     cNetObject::ConnectionTerminated(connectionId, lostComms);
@@ -72,7 +72,7 @@ void cRecordingNetObject::SetParameter(UWORD index, UWORD value)
 {
     cMessagesPollLocker pollLock;
     {
-        QMutexLocker locker(&mMutex);
+        std::lock_guard<std::mutex> locker(mMutex);
         mValues.at(index) = value;
     }
     cKVNetMessage message(2);
@@ -86,19 +86,19 @@ void cRecordingNetObject::SetParameter(UWORD index, UWORD value)
 
 UWORD cRecordingNetObject::Value(UWORD index) const
 {
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     return mValues.at(index);
 }
 
 std::vector<cKVNetMessage> cRecordingNetObject::Received() const
 {
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     return mReceived;
 }
 
 std::vector<cKVNetMessage> cRecordingNetObject::ReceivedWithMethod(UWORD method) const
 {
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     std::vector<cKVNetMessage> matching;
     for (const cKVNetMessage& message : mReceived) {
         if (message.mMethod == method)
@@ -109,24 +109,24 @@ std::vector<cKVNetMessage> cRecordingNetObject::ReceivedWithMethod(UWORD method)
 
 int cRecordingNetObject::TickCount() const
 {
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     return mTicks;
 }
 
 int cRecordingNetObject::TockCount() const
 {
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     return mTocks;
 }
 
 std::vector<std::pair<UWORD, bool>> cRecordingNetObject::Terminations() const
 {
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     return mTerminations;
 }
 
 void cRecordingNetObject::ClearReceived()
 {
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     mReceived.clear();
 }

@@ -2,7 +2,7 @@
 
 #include "KVNet/Core/NetObject.h"
 
-#include <QMutex>
+#include <mutex>
 
 #include <utility>
 #include <vector>
@@ -35,7 +35,7 @@ public:
     void ClearReceived();
 
 private:
-    mutable QMutex mMutex;
+    mutable std::mutex mMutex;
     std::vector<UWORD> mValues;
     std::vector<cKVNetMessage> mReceived;
     int mTicks = 0;

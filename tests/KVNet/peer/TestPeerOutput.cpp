@@ -1,15 +1,15 @@
 #include "tests/KVNet/peer/TestPeerOutput.h"
 
 #include <QByteArray>
-#include <QMutex>
+#include <mutex>
 
 #include <cstdio>
 
 void PrintTestPeerLine(const QString& line)
 {
-    static QMutex outputMutex;
+    static std::mutex outputMutex;
     const QByteArray bytes = line.toUtf8() + '\n';
-    QMutexLocker locker(&outputMutex);
+    std::lock_guard<std::mutex> locker(outputMutex);
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     std::fflush(stdout);
 }

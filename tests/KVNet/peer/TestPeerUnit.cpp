@@ -3,12 +3,8 @@
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
-#include "KVNet/QT/ActionTickDriver.h"
-#include "KVNet/QT/FindMe.h"
-#include "KVNet/QT/KVNetTCPServer.h"
 #include "KVNet/QT/MultiUnitFinder.h"
 #include "KVNet/QT/ServerConnectionThreadWorker.h"
-#include "KVNet/QT/SyscallThread.h"
 #include "KVNet/QT/UnitFindStrings.h"
 #include "tests/KVNet/peer/TestPeerController.h"
 #include "tests/KVNet/peer/TestPeerEventLogger.h"
@@ -40,66 +36,43 @@ cTestPeerUnit::~cTestPeerUnit()
 {
     mCommands.reset();
     mPollTimer.stop();
-    SyscallSetStartTicks(false);
-    if (mSyscallThread)
-        mSyscallThread->QuitSyscallAndWait();
-    mActionTickDriver.reset();
-    mSyscallThread.reset();
-    mServer.reset();
-    // Connection threads post into the registry, so the connection table goes first.
-    if (mMessagingUp)
-        cNetworkConnection::DeleteInstance();
+    if (mRunTime)
+        mRunTime->StopThreads();
     mControllers.clear();
     mParameterObjects.clear();
-    mFindMe.reset();
-    gMultiUnitFinder = nullptr;
-    mFinder.reset();
-    if (mMessagingUp)
-        UninitialiseSyscall();
+    mRunTime.reset();
     mLogger.reset();
 }
 
 bool cTestPeerUnit::Start(const QStringList& controllers, const QStringList& parameterObjects, QString& error)
 {
     mLogger = std::make_unique<cTestPeerEventLogger>();
-    InitialiseSyscall(CTB_GIVE_UP_UNIT_LINKS, true);
-    mMessagingUp = true;
-    cNetworkConnection* table = cNetworkConnection::Instance();
-    if (table == nullptr) {
-        error = QStringLiteral("there is no connection table");
+    sMessagingRunTimeSettings settings;
+    settings.mFindStrings = QStringList{QString::fromLatin1(kQRVFindString)};
+    settings.mFindMeString = QString::fromLatin1(kQRVFindString);
+    settings.mUnitName = mUnitName;
+    mRunTime = std::make_unique<cMessagingRunTime>(settings);
+    if (!mRunTime->Initialise()) {
+        error = QStringLiteral("the messaging system cannot start (see the traces)");
         return false;
     }
-
-    mFinder = std::make_unique<cMultiUnitFinder>();
-    gMultiUnitFinder = mFinder.get();
-    connect(mFinder.get(), &cMultiUnitFinder::UnitFound, this, [](const sUnit& unit) {
+    cMultiUnitFinder* finder = mRunTime->UnitFinder();
+    connect(finder, &cMultiUnitFinder::UnitFound, this, [](const sUnit& unit) {
         PrintTestPeerLine(QStringLiteral("UNIT FOUND %1 %2").arg(unit.mHostAddress.toString(), unit.mUnitName));
     });
-    connect(mFinder.get(), &cMultiUnitFinder::UnitLost, this, [](const sUnit& unit) {
+    connect(finder, &cMultiUnitFinder::UnitLost, this, [](const sUnit& unit) {
         PrintTestPeerLine(QStringLiteral("UNIT LOST %1 %2").arg(unit.mHostAddress.toString(), unit.mUnitName));
     });
-    mFinder->StartFindingUnits(QString::fromLatin1(kQRVFindString));
-    mFindMe = std::make_unique<cFindMe>(QString::fromLatin1(kQRVFindString), mUnitName);
-    if (mFindMe->GetPort() == 0) {
-        error = QStringLiteral("cannot bind the discovery port");
-        return false;
-    }
 
     if (!CreateObjects(controllers, parameterObjects, error))
         return false;
 
-    mSyscallThread = std::make_unique<cSyscallThread>();
-    mSyscallThread->StartSyscall();
-    table->InitialiseLostComms();
-    ConnectTableSignals(table);
-    mServer = std::make_unique<cKVNetTCPServer>(nullptr);
-    if (!mServer->isListening()) {
-        error = QStringLiteral("cannot listen on the KVNet port: %1").arg(mServer->errorString());
+    ConnectTableSignals(mRunTime->ConnectionTable());
+    if (!mRunTime->StartThreads()) {
+        error = QStringLiteral("cannot listen on the KVNet port (see the traces)");
         return false;
     }
-    mActionTickDriver = std::make_unique<cActionTickDriver>(nullptr);
-    mActionTickDriver->StartTimer();
-    SyscallSetStartTicks(true);
+    mRunTime->SetTicks(true);
 
     connect(&mPollTimer, &QTimer::timeout, this, &cTestPeerUnit::Poll);
     mPollTimer.start(kPollPeriodMs);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/QT/MessagingRunTime.h"
 #include "KVNet/QT/NetworkConnection.h"
 
 #include <QObject>
@@ -12,11 +13,6 @@
 #include <string>
 #include <vector>
 
-class cActionTickDriver;
-class cFindMe;
-class cKVNetTCPServer;
-class cMultiUnitFinder;
-class cSyscallThread;
 class cTestPeerControllerDriver;
 class cTestPeerEventLogger;
 class cTestPeerLineReader;
@@ -71,14 +67,9 @@ private:
 
     QString mUnitName;
     std::unique_ptr<cTestPeerEventLogger> mLogger;
-    bool mMessagingUp = false;
-    std::unique_ptr<cMultiUnitFinder> mFinder;
-    std::unique_ptr<cFindMe> mFindMe;
+    std::unique_ptr<cMessagingRunTime> mRunTime;
     std::vector<std::unique_ptr<cTestPeerControllerDriver>> mControllers;
     std::vector<std::unique_ptr<cTestPeerParameterObject>> mParameterObjects;
-    std::unique_ptr<cSyscallThread> mSyscallThread;
-    std::unique_ptr<cActionTickDriver> mActionTickDriver;
-    std::unique_ptr<cKVNetTCPServer> mServer;
     std::unique_ptr<cTestPeerLineReader> mCommands;
     QTimer mPollTimer;
     std::string mReportedHosts[cNetworkConnection::kMaximumConnections];

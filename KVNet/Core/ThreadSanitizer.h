@@ -1,0 +1,22 @@
+#pragma once
+
+// Qt ends a QThread and wakes QThread::wait() through its own mutex, which the thread sanitizer
+// cannot see, so a thread's last writes and the code after its wait() look unordered to it. A
+// thread of ours says so itself: ThreadFinishing(this) as the last step of run(), and
+// ThreadJoined(this) after wait() returns. Nothing in other builds.
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+
+inline void ThreadFinishing(void* thread)
+{
+    __tsan_release(thread);
+}
+
+inline void ThreadJoined(void* thread)
+{
+    __tsan_acquire(thread);
+}
+#else
+inline void ThreadFinishing(void*) {}
+inline void ThreadJoined(void*) {}
+#endif
