@@ -30,21 +30,24 @@ function(vantor_target_defaults target)
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_DEPRECATED_WARNINGS)
 endfunction()
 
-# vantor_add_library(<name> SOURCES <files...> DEPENDS <targets...>)
+# vantor_add_library(<name> SOURCES <files...> [PUBLIC_DEPENDS <targets...>] [DEPENDS <targets...>])
 # A static library of one area; its headers are included from the source root
-# ("KVNet/Core/NetObject.h"), so an area's dependencies are exactly what DEPENDS lists.
+# ("KVNet/Core/NetObject.h"). DEPENDS lists what only the library's sources use; PUBLIC_DEPENDS
+# what its own headers include, which every target that uses it gets as well. Between them they
+# list everything the library includes, and scripts/check-includes.py holds them to it.
 function(vantor_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_DEPENDS;DEPENDS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   add_library(Vantor::${name} ALIAS ${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPENDS} PRIVATE ${ARG_DEPENDS})
   vantor_target_defaults(${name})
 endfunction()
 
 # vantor_add_test(<name> LABEL <area> SOURCES <files...> DEPENDS <targets...> [PORT_TESTS <gtest filter>]
 #                 [SLOW_TESTS <gtest filter>])
-# One GoogleTest executable per library; every test case becomes its own CTest test. The test
+# One GoogleTest executable per library, linking DEPENDS privately; every test case becomes its
+# own CTest test. The test
 # cases PORT_TESTS matches listen on the system's fixed KVNet ports, which all test processes of
 # the loopback namespace share, so CTest runs them one at a time (resource lock "KVNetPorts").
 # The test cases SLOW_TESTS matches take seconds each (whole units talking across network
@@ -103,3 +106,80 @@ function(vantor_add_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark)
   vantor_target_defaults(${name})
 endfunction()
+
+# The dependency graph as configured, for scripts/check-includes.py: every target this project
+# defines (through the helpers above or not), its sources, and the project targets it links,
+# PRIVATE or PUBLIC. Written once the whole tree is configured, to <build>/vantor-targets.json.
+function(_vantor_collect_targets dir out)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    _vantor_collect_targets("${sub}" subTargets)
+    list(APPEND targets ${subTargets})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# _vantor_json_targets(<out> <project targets> <items...>): the project targets among link items,
+# aliases resolved; PRIVATE dependencies of a static library appear in its interface as
+# $<LINK_ONLY:...> and are left out, as are imported targets and flags.
+function(_vantor_json_targets out projectTargets)
+  set(names "")
+  foreach(item IN LISTS ARGN)
+    if(item MATCHES "^\\$<" OR NOT TARGET "${item}")
+      continue()
+    endif()
+    get_target_property(aliased "${item}" ALIASED_TARGET)
+    if(aliased)
+      set(item "${aliased}")
+    endif()
+    if(item IN_LIST projectTargets)
+      list(APPEND names "\"${item}\"")
+    endif()
+  endforeach()
+  list(JOIN names ", " json)
+  set(${out} "[${json}]" PARENT_SCOPE)
+endfunction()
+
+function(_vantor_write_target_graph)
+  _vantor_collect_targets("${PROJECT_SOURCE_DIR}" allTargets)
+  set(projectTargets "")
+  foreach(target IN LISTS allTargets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$")
+      list(APPEND projectTargets ${target})
+    endif()
+  endforeach()
+  set(entries "")
+  foreach(target IN LISTS projectTargets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(sourceDir ${target} SOURCE_DIR)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(links ${target} LINK_LIBRARIES)
+    get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+    set(files "")
+    foreach(source IN LISTS sources)
+      if(source MATCHES "^\\$<")
+        continue()
+      endif()
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${sourceDir}" NORMALIZE)
+      list(APPEND files "\"${source}\"")
+    endforeach()
+    list(JOIN files ",\n      " filesJson)
+    if(NOT links)
+      set(links "")
+    endif()
+    if(NOT interface)
+      set(interface "")
+    endif()
+    _vantor_json_targets(linksJson "${projectTargets}" ${links})
+    _vantor_json_targets(publicJson "${projectTargets}" ${interface})
+    list(APPEND entries
+      "    \"${target}\": {\n      \"type\": \"${type}\",\n      \"sourceDir\": \"${sourceDir}\",\n      \"links\": ${linksJson},\n      \"public\": ${publicJson},\n      \"sources\": [\n      ${filesJson}]\n    }")
+  endforeach()
+  list(JOIN entries ",\n" entriesJson)
+  file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/vantor-targets.json" @ONLY CONTENT
+    "{\n  \"includeRoot\": \"${PROJECT_SOURCE_DIR}\",\n  \"targets\": {\n${entriesJson}\n  }\n}\n")
+endfunction()
+
+cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL _vantor_write_target_graph)

@@ -11,12 +11,15 @@ bash scripts/install-deps.sh
 jobs=$(nproc)
 
 cmake -S . -B build -G Ninja -DVANTOR_UNITY_BUILD=ON
+# Every target includes only what it declares, before anything is compiled.
+python3 scripts/check-includes.py build
 cmake --build build -j "$jobs"
 
 cmake -S . -B build-asan -G Ninja -DVANTOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-asan -j "$jobs"
 
 cmake -S . -B build-fuzz -G Ninja -DVANTOR_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+python3 scripts/check-includes.py build-fuzz
 cmake --build build-fuzz -j "$jobs"
 
 # Nothing a test sends may reach the machine's real interfaces.
