@@ -7,8 +7,19 @@ set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 
 find_program(VANTOR_CCACHE ccache)
 if(VANTOR_CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${VANTOR_CCACHE})
+  # ccache reuses a compile that uses a precompiled header only with this sloppiness.
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+    ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    ${VANTOR_CCACHE})
 endif()
+
+# A target precompiles the headers most of its sources include (the standard library, Qt, the
+# messaging library's core, GoogleTest) once it compiles into this many translation units or
+# more; below that, building the precompiled header costs more than it saves. In a unity build a
+# translation unit is a batch of CMAKE_UNITY_BUILD_BATCH_SIZE sources, so only the large
+# libraries and test executables qualify. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON turns it off.
+set(VANTOR_PCH_MIN_UNITS 2 CACHE STRING
+  "Precompile common headers for targets of at least this many translation units")
 
 if(VANTOR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -30,6 +41,74 @@ function(vantor_target_defaults target)
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_DEPRECATED_WARNINGS)
 endfunction()
 
+# _vantor_reaches(<target> <out>): every target whose headers <target> compiles against: what it
+# links, and what those pass on to their users, transitively (aliases resolved).
+function(_vantor_reaches target out)
+  get_target_property(queue ${target} LINK_LIBRARIES)
+  set(reached "")
+  while(queue)
+    list(POP_FRONT queue item)
+    if(item MATCHES "^\\$<" OR NOT TARGET "${item}")
+      continue()
+    endif()
+    get_target_property(aliased "${item}" ALIASED_TARGET)
+    if(aliased)
+      set(item "${aliased}")
+    endif()
+    if(item IN_LIST reached)
+      continue()
+    endif()
+    list(APPEND reached "${item}")
+    get_target_property(interface "${item}" INTERFACE_LINK_LIBRARIES)
+    if(interface)
+      list(APPEND queue ${interface})
+    endif()
+  endwhile()
+  set(${out} ${reached} PARENT_SCOPE)
+endfunction()
+
+# _vantor_precompile(<target>): the precompiled header of a large target, holding only headers of
+# what the target itself compiles against.
+function(_vantor_precompile target)
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources units)
+  if(CMAKE_UNITY_BUILD)
+    math(EXPR units "(${units} + ${CMAKE_UNITY_BUILD_BATCH_SIZE} - 1) / ${CMAKE_UNITY_BUILD_BATCH_SIZE}")
+  endif()
+  if(units LESS VANTOR_PCH_MIN_UNITS)
+    return()
+  endif()
+  _vantor_reaches(${target} reached)
+  set(headers
+    <algorithm> <array> <atomic> <cstdint> <cstring> <functional> <map> <memory> <mutex>
+    <string> <utility> <vector>)
+  if(Qt5::Core IN_LIST reached)
+    list(APPEND headers <QByteArray> <QList> <QMutex> <QObject> <QString> <QThread> <QtGlobal>)
+  endif()
+  if(target STREQUAL "KVNet" OR KVNet IN_LIST reached)
+    list(APPEND headers
+      [["KVNet/Core/DebugTrace.h"]]
+      [["KVNet/Core/KVTypes.h"]]
+      [["KVNet/Core/KVNetMessage.h"]]
+      [["KVNet/Core/KVNetMethods.h"]]
+      [["KVNet/Core/NetObject.h"]]
+      [["KVNet/Core/Syscall.h"]]
+      [["KVNet/Core/UnitConversions.h"]])
+  endif()
+  if(GTest::gmock IN_LIST reached)
+    list(APPEND headers <gmock/gmock.h>)
+  endif()
+  if(GTest::gtest IN_LIST reached)
+    list(APPEND headers <gtest/gtest.h>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+  if(VANTOR_CCACHE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Lets ccache see which precompiled header a compile used.
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
+  endif()
+endfunction()
+
 # vantor_add_library(<name> SOURCES <files...> [PUBLIC_DEPENDS <targets...>] [DEPENDS <targets...>])
 # A static library of one area; its headers are included from the source root
 # ("KVNet/Core/NetObject.h"). DEPENDS lists what only the library's sources use; PUBLIC_DEPENDS
@@ -42,6 +121,7 @@ function(vantor_add_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPENDS} PRIVATE ${ARG_DEPENDS})
   vantor_target_defaults(${name})
+  _vantor_precompile(${name})
 endfunction()
 
 # vantor_add_test(<name> LABEL <area> SOURCES <files...> DEPENDS <targets...> [PORT_TESTS <gtest filter>]
@@ -57,6 +137,7 @@ function(vantor_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} Vantor::TestMain GTest::gtest GTest::gmock)
   vantor_target_defaults(${name})
+  _vantor_precompile(${name})
   set(excluded "")
   if(ARG_PORT_TESTS)
     gtest_discover_tests(${name}
@@ -105,6 +186,7 @@ function(vantor_add_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark)
   vantor_target_defaults(${name})
+  _vantor_precompile(${name})
 endfunction()
 
 # The dependency graph as configured, for scripts/check-includes.py: every target this project
