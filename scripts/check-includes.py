@@ -162,7 +162,8 @@ def main(arguments):
         print(f'check-includes: {len(failures)} problem(s) with the declared dependencies',
               file=sys.stderr)
         return 1
-    print(f'check-includes: {checked} targets include only what they declare')
+    print(f'check-includes: the {checked} targets of {len(arguments)} build tree(s) include only '
+          f'what they declare')
     return 0
 
 

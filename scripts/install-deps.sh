@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build ccache pkg-config
+  g++ cmake ninja-build ccache pkg-config python3
   qtbase5-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
