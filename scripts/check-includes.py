@@ -144,6 +144,19 @@ def check(graph, seen):
     return failures
 
 
+def group(failures):
+    """One line per missing or misdeclared edge: its first include, and how many more there are."""
+    grouped = {}
+    for failure in failures:
+        edge = re.search(r'(missing edge|re-exports|no header of) .*', failure)
+        key = edge.group(0) if edge else failure
+        if key in grouped:
+            grouped[key][1] += 1
+        else:
+            grouped[key] = [failure, 0]
+    return list(grouped.values())
+
+
 def main(arguments):
     if not arguments:
         sys.exit(__doc__)
@@ -156,11 +169,13 @@ def main(arguments):
         for failure in check(graph, seen):
             if failure not in failures:
                 failures.append(failure)
-    for failure in failures:
-        print(f'check-includes: {failure}', file=sys.stderr)
-    if failures:
-        print(f'check-includes: {len(failures)} problem(s) with the declared dependencies',
+    grouped = group(failures)
+    for failure, more in grouped:
+        print(f'check-includes: {failure}' + (f' (and {more} more like it)' if more else ''),
               file=sys.stderr)
+    if failures:
+        print(f'check-includes: {len(grouped)} edge(s) missing or misdeclared, '
+              f'{len(failures)} finding(s) in all', file=sys.stderr)
         return 1
     print(f'check-includes: the {checked} targets of {len(arguments)} build tree(s) include only '
           f'what they declare')
