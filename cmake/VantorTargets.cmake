@@ -12,6 +12,9 @@ if(VANTOR_CCACHE)
     ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     ${VANTOR_CCACHE})
 endif()
+# __FILE__ (in every trace) names a source relative to the tree, not the clone: a unity source
+# includes its sources by absolute path, and the same compile in another clone would differ.
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
 # A target precompiles the headers most of its sources include (the standard library, Qt, the
 # messaging library's core, GoogleTest) once it compiles into this many translation units or
