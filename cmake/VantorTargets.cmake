@@ -18,10 +18,13 @@ add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
 # A target precompiles the headers most of its sources include (the standard library, Qt, the
 # messaging library's core, GoogleTest) once it compiles into this many translation units or
-# more; below that, building the precompiled header costs more than it saves. In a unity build a
+# more; below that, building the precompiled header costs about what it saves. In a unity build a
 # translation unit is a batch of CMAKE_UNITY_BUILD_BATCH_SIZE sources, so only the large
-# libraries and test executables qualify. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON turns it off.
-set(VANTOR_PCH_MIN_UNITS 2 CACHE STRING
+# libraries qualify today, and a test executable once it passes 32 sources: a library's sources
+# spend most of their time in headers, a test's in compiling its own templates, so two batches of
+# tests save less than the precompiled header costs. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON turns it
+# off.
+set(VANTOR_PCH_MIN_UNITS 3 CACHE STRING
   "Precompile common headers for targets of at least this many translation units")
 
 if(VANTOR_SANITIZE)
