@@ -7,8 +7,25 @@ set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 
 find_program(VANTOR_CCACHE ccache)
 if(VANTOR_CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${VANTOR_CCACHE})
+  # ccache reuses a compile that uses a precompiled header only with this sloppiness.
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+    ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    ${VANTOR_CCACHE})
 endif()
+# __FILE__ (in every trace) names a source relative to the tree, not the clone: a unity source
+# includes its sources by absolute path, and the same compile in another clone would differ.
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
+
+# A target precompiles the headers most of its sources include (the standard library, Qt, the
+# messaging library's core, GoogleTest) once it compiles into this many translation units or
+# more; below that, building the precompiled header costs about what it saves. In a unity build a
+# translation unit is a batch of CMAKE_UNITY_BUILD_BATCH_SIZE sources, so only the large
+# libraries qualify today, and a test executable once it passes 32 sources: a library's sources
+# spend most of their time in headers, a test's in compiling its own templates, so two batches of
+# tests save less than the precompiled header costs. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON turns it
+# off.
+set(VANTOR_PCH_MIN_UNITS 3 CACHE STRING
+  "Precompile common headers for targets of at least this many translation units")
 
 if(VANTOR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -35,21 +52,93 @@ function(vantor_target_defaults target)
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_DEPRECATED_WARNINGS)
 endfunction()
 
-# vantor_add_library(<name> SOURCES <files...> DEPENDS <targets...>)
+# _vantor_reaches(<target> <out>): every target whose headers <target> compiles against: what it
+# links, and what those pass on to their users, transitively (aliases resolved).
+function(_vantor_reaches target out)
+  get_target_property(queue ${target} LINK_LIBRARIES)
+  set(reached "")
+  while(queue)
+    list(POP_FRONT queue item)
+    if(item MATCHES "^\\$<" OR NOT TARGET "${item}")
+      continue()
+    endif()
+    get_target_property(aliased "${item}" ALIASED_TARGET)
+    if(aliased)
+      set(item "${aliased}")
+    endif()
+    if(item IN_LIST reached)
+      continue()
+    endif()
+    list(APPEND reached "${item}")
+    get_target_property(interface "${item}" INTERFACE_LINK_LIBRARIES)
+    if(interface)
+      list(APPEND queue ${interface})
+    endif()
+  endwhile()
+  set(${out} ${reached} PARENT_SCOPE)
+endfunction()
+
+# _vantor_precompile(<target>): the precompiled header of a large target, holding only headers of
+# what the target itself compiles against.
+function(_vantor_precompile target)
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources units)
+  if(CMAKE_UNITY_BUILD)
+    math(EXPR units "(${units} + ${CMAKE_UNITY_BUILD_BATCH_SIZE} - 1) / ${CMAKE_UNITY_BUILD_BATCH_SIZE}")
+  endif()
+  if(units LESS VANTOR_PCH_MIN_UNITS)
+    return()
+  endif()
+  _vantor_reaches(${target} reached)
+  set(headers
+    <algorithm> <array> <atomic> <cstdint> <cstring> <functional> <map> <memory> <mutex>
+    <string> <utility> <vector>)
+  if(Qt5::Core IN_LIST reached)
+    list(APPEND headers <QByteArray> <QList> <QMutex> <QObject> <QString> <QThread> <QtGlobal>)
+  endif()
+  if(target STREQUAL "KVNet" OR KVNet IN_LIST reached)
+    list(APPEND headers
+      [["KVNet/Core/DebugTrace.h"]]
+      [["KVNet/Core/KVTypes.h"]]
+      [["KVNet/Core/KVNetMessage.h"]]
+      [["KVNet/Core/KVNetMethods.h"]]
+      [["KVNet/Core/NetObject.h"]]
+      [["KVNet/Core/Syscall.h"]]
+      [["KVNet/Core/UnitConversions.h"]])
+  endif()
+  if(GTest::gmock IN_LIST reached)
+    list(APPEND headers <gmock/gmock.h>)
+  endif()
+  if(GTest::gtest IN_LIST reached)
+    list(APPEND headers <gtest/gtest.h>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+  if(VANTOR_CCACHE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Lets ccache see which precompiled header a compile used.
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
+  endif()
+endfunction()
+
+# vantor_add_library(<name> SOURCES <files...> [PUBLIC_DEPENDS <targets...>] [DEPENDS <targets...>])
 # A static library of one area; its headers are included from the source root
-# ("KVNet/Core/NetObject.h"), so an area's dependencies are exactly what DEPENDS lists.
+# ("KVNet/Core/NetObject.h"). DEPENDS lists what only the library's sources use; PUBLIC_DEPENDS
+# what its own headers include, which every target that uses it gets as well. Between them they
+# list everything the library includes, and scripts/check-includes.py holds them to it.
 function(vantor_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_DEPENDS;DEPENDS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   add_library(Vantor::${name} ALIAS ${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPENDS} PRIVATE ${ARG_DEPENDS})
   vantor_target_defaults(${name})
+  _vantor_precompile(${name})
 endfunction()
 
 # vantor_add_test(<name> LABEL <area> SOURCES <files...> DEPENDS <targets...> [PORT_TESTS <gtest filter>]
 #                 [SLOW_TESTS <gtest filter>])
-# One GoogleTest executable per library; every test case becomes its own CTest test. The test
+# One GoogleTest executable per library, linking DEPENDS privately; every test case becomes its
+# own CTest test. The test
 # cases PORT_TESTS matches listen on the system's fixed KVNet ports, which all test processes of
 # the loopback namespace share, so CTest runs them one at a time (resource lock "KVNetPorts").
 # The test cases SLOW_TESTS matches take seconds each (whole units talking across network
@@ -59,6 +148,7 @@ function(vantor_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} Vantor::TestMain GTest::gtest GTest::gmock)
   vantor_target_defaults(${name})
+  _vantor_precompile(${name})
   set(excluded "")
   if(ARG_PORT_TESTS)
     gtest_discover_tests(${name}
@@ -107,4 +197,82 @@ function(vantor_add_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark)
   vantor_target_defaults(${name})
+  _vantor_precompile(${name})
 endfunction()
+
+# The dependency graph as configured, for scripts/check-includes.py: every target this project
+# defines (through the helpers above or not), its sources, and the project targets it links,
+# PRIVATE or PUBLIC. Written once the whole tree is configured, to <build>/vantor-targets.json.
+function(_vantor_collect_targets dir out)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    _vantor_collect_targets("${sub}" subTargets)
+    list(APPEND targets ${subTargets})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# _vantor_json_targets(<out> <project targets> <items...>): the project targets among link items,
+# aliases resolved; PRIVATE dependencies of a static library appear in its interface as
+# $<LINK_ONLY:...> and are left out, as are imported targets and flags.
+function(_vantor_json_targets out projectTargets)
+  set(names "")
+  foreach(item IN LISTS ARGN)
+    if(item MATCHES "^\\$<" OR NOT TARGET "${item}")
+      continue()
+    endif()
+    get_target_property(aliased "${item}" ALIASED_TARGET)
+    if(aliased)
+      set(item "${aliased}")
+    endif()
+    if(item IN_LIST projectTargets)
+      list(APPEND names "\"${item}\"")
+    endif()
+  endforeach()
+  list(JOIN names ", " json)
+  set(${out} "[${json}]" PARENT_SCOPE)
+endfunction()
+
+function(_vantor_write_target_graph)
+  _vantor_collect_targets("${PROJECT_SOURCE_DIR}" allTargets)
+  set(projectTargets "")
+  foreach(target IN LISTS allTargets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$")
+      list(APPEND projectTargets ${target})
+    endif()
+  endforeach()
+  set(entries "")
+  foreach(target IN LISTS projectTargets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(sourceDir ${target} SOURCE_DIR)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(links ${target} LINK_LIBRARIES)
+    get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+    set(files "")
+    foreach(source IN LISTS sources)
+      if(source MATCHES "^\\$<")
+        continue()
+      endif()
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${sourceDir}" NORMALIZE)
+      list(APPEND files "\"${source}\"")
+    endforeach()
+    list(JOIN files ",\n      " filesJson)
+    if(NOT links)
+      set(links "")
+    endif()
+    if(NOT interface)
+      set(interface "")
+    endif()
+    _vantor_json_targets(linksJson "${projectTargets}" ${links})
+    _vantor_json_targets(publicJson "${projectTargets}" ${interface})
+    list(APPEND entries
+      "    \"${target}\": {\n      \"type\": \"${type}\",\n      \"sourceDir\": \"${sourceDir}\",\n      \"links\": ${linksJson},\n      \"public\": ${publicJson},\n      \"sources\": [\n      ${filesJson}]\n    }")
+  endforeach()
+  list(JOIN entries ",\n" entriesJson)
+  file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/vantor-targets.json" @ONLY CONTENT
+    "{\n  \"includeRoot\": \"${PROJECT_SOURCE_DIR}\",\n  \"targets\": {\n${entriesJson}\n  }\n}\n")
+endfunction()
+
+cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL _vantor_write_target_graph)

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build ccache pkg-config
+  g++ cmake ninja-build ccache pkg-config python3
   qtbase5-dev qtdeclarative5-dev qml-module-qtquick2
   fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
