@@ -89,6 +89,11 @@ QHostAddress cConnectionThreadControllerBase::GetRemoteAddress()
     return mWorker->GetRemoteAddress();
 }
 
+ULONG cConnectionThreadControllerBase::GetTransmitBacklogBytes()
+{
+    return mWorker->GetTransmitBacklogBytes();
+}
+
 void cConnectionThreadControllerBase::SetHasLostComms(bool hasLostComms)
 {
     mWorker->SetHasLostComms(hasLostComms);

@@ -34,6 +34,7 @@ public:
     std::string GetHostName();
     std::string GetHostDescription();
     QHostAddress GetRemoteAddress();
+    ULONG GetTransmitBacklogBytes();
     void SetHasLostComms(bool hasLostComms);
     bool WasSocketErrorReported();
     QAbstractSocket::SocketError GetSocketError();
