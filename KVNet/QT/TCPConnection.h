@@ -30,7 +30,7 @@ public:
     static constexpr int kByeWriteTimeoutMs = 30000;
     static constexpr int kReceiveChunkSize = 256;
     static constexpr ULONG kReceivePauseQueuedMessages = 4000;
-    static constexpr ULONG kReceiveResumeQueuedMessages = 2000;
+    static constexpr ULONG kReceiveResumeQueuedMessages = 3000;
     static constexpr int kReceivePausePollMs = 1;
     static constexpr qint64 kSocketReadBufferBytes = 64 * 1024;
     static constexpr ULONG kTransmitBacklogBytes = 4 * 1024 * 1024;

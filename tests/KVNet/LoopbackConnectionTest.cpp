@@ -180,7 +180,8 @@ TEST_F(LoopbackUnitTest, GarbageFromOnePeerIsDroppedAndTheUnitServesTheNext)
     Write(bad, {0xF0, 0, 1, 0, 2, 0, 3, 0, 4, 0, 100, 1, 2, 3});
     bad.disconnectFromHost();
     ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetNumberOfConnections() == 1; }));
-    EXPECT_EQ(mSystem.Log().CountErrors("Connection ended inside a frame, mConnectionId = 1"), 1);
+    // Reported by the connection's thread as it ends, after the close.
+    EXPECT_TRUE(WaitWithEvents([&] { return mSystem.Log().CountErrors("Connection ended inside a frame, mConnectionId = 1") == 1; }));
     EXPECT_EQ(target.Terminations(), (std::vector<std::pair<UWORD, bool>>{{1, false}}));
     Write(good, MessageFrame(9, handle, 0x0055, PARAMETER_BASE, Word(0x5678)));
     ASSERT_TRUE(WaitWithEvents([&] { return target.Value(0) == 0x5678; }));
