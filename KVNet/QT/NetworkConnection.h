@@ -27,9 +27,10 @@ class cLostCommsSenderController;
 // deleted on the application's main thread.
 //
 // Lock order: the messages-poll lock, then mConnectionMutex, then a worker's connection mutex,
-// then that connection's transmit queue. mLostCommsMutex comes after the messages-poll lock (a
-// close tells the heartbeat threads under it) and nothing is taken while it is held;
-// mRetiredMutex is taken alone. The table's signals are emitted with mConnectionMutex released,
+// then that connection's transmit queue. mLostCommsMutex is not taken alone: a close takes it
+// under the messages-poll lock to tell the heartbeat threads, and a blocking connect that fails
+// on the syscall thread does so while delivering; none of the table's locks is taken while it
+// is held. mRetiredMutex is taken alone. The table's signals are emitted with mConnectionMutex released,
 // so their direct-connected slots never run inside it.
 //
 // A close clears the slot and tells the registry under the locks, then lets go of them before
