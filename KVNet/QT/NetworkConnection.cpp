@@ -455,6 +455,13 @@ UBYTE cNetworkConnection::GetNumberOfConnections() const
     return mNumberOfConnections;
 }
 
+ULONG cNetworkConnection::GetTransmitBacklogBytes(UWORD connectionId) const
+{
+    QMutexLocker locker(&mConnectionMutex);
+    cConnectionThreadControllerBase* thread = ThreadForId(connectionId);
+    return thread != nullptr ? thread->GetTransmitBacklogBytes() : 0;
+}
+
 void cNetworkConnection::RegisterConnectionWithLostComms(UWORD connectionId)
 {
     QMutexLocker locker(&mLostCommsMutex);

@@ -78,6 +78,8 @@ public:
     UWORD GetConnectionIDFromHostName(const std::string& hostName) const;
     QHostAddress GetRemoteAddressFromHostName(const std::string& hostName) const;
     UBYTE GetNumberOfConnections() const;
+    // What waits to be sent to that connection's peer, in bytes; 0 when there is no connection.
+    ULONG GetTransmitBacklogBytes(UWORD connectionId) const;
 
     void RegisterConnectionWithLostComms(UWORD connectionId);
     // The heartbeat of the connection ran out: closes it at once on the calling thread.

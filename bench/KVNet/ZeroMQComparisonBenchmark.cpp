@@ -17,7 +17,6 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
-#include "KVNet/QT/ConnectionThreadControllerBase.h"
 #include "KVNet/QT/NetworkConnection.h"
 #include "KVNet/QT/SyscallThread.h"
 #include "KVNet/QT/TCPConnection.h"
@@ -383,9 +382,8 @@ void BM_KVNetTCPMessagesBesideSlowReader(benchmark::State& state)
     cKVNetMessage toSlowReader = MessageToSink(kCountedParameter);
     toSlowReader.mConnectionId = gSendingUnit.mSlowConnectionId;
     cKVNetMessage echo = MessageToSink(kEchoedParameter);
-    cConnectionThreadControllerBase* slowConnection =
-        cNetworkConnection::Instance()->GetConnectionThreadFromConnectionID(gSendingUnit.mSlowConnectionId);
-    if (slowConnection == nullptr) {
+    cNetworkConnection* table = cNetworkConnection::Instance();
+    if (table->GetConnectionThreadFromConnectionID(gSendingUnit.mSlowConnectionId) == nullptr) {
         state.SkipWithError("no connection to the slow reader");
         return;
     }
@@ -400,7 +398,7 @@ void BM_KVNetTCPMessagesBesideSlowReader(benchmark::State& state)
             SyscallSendMessage(toSlowReader);
         }
         sent += kBatch;
-        largestBacklog = std::max(largestBacklog, slowConnection->GetTransmitBacklogBytes());
+        largestBacklog = std::max(largestBacklog, table->GetTransmitBacklogBytes(gSendingUnit.mSlowConnectionId));
         if (!KVNetSetAndEcho(echo)) {
             state.SkipWithError("no echo from the receiving unit");
             return;

@@ -28,6 +28,8 @@ using namespace LoopbackPeer;
 
 // What a close may take from everybody else, with room for a loaded machine.
 constexpr qint64 kAllowedStallMs = 500;
+// Long enough for a connection's thread to end under a sanitizer; only a fault takes longer.
+constexpr int kSlowBuildWaitMs = 60000;
 
 // A plain socket connected to the unit whose receive window stays tiny: once the unit has
 // filled it, nothing the unit writes leaves its side any more.
@@ -112,7 +114,8 @@ TEST_F(LoopbackCloseTest, ClosingAConnectionWhosePeerStoppedReadingHoldsUpNobody
     EXPECT_EQ(mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Event, "Disconnected (KVNet)"), 0);
     ::close(stalled);
     EXPECT_TRUE(WaitWithEvents(
-        [&] { return mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Event, "Disconnected (KVNet)") == 1; }));
+        [&] { return mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Event, "Disconnected (KVNet)") == 1; },
+        kSlowBuildWaitMs));
     EXPECT_EQ(target.Terminations(), (std::vector<std::pair<UWORD, bool>>{{1, false}}));
 }
 
@@ -140,11 +143,13 @@ TEST_F(LoopbackCloseTest, AHeartbeatLossMeetingASocketErrorClosesTheConnectionOn
         // The peer vanishes while the heartbeat receiver, on its own thread, declares it lost.
         client.abort();
         std::thread heartbeat([this] { mTable->LostCommsForConnectionID(1); });
-        ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetNumberOfConnections() == 0; }));
+        ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetNumberOfConnections() == 0; }, kSlowBuildWaitMs));
         heartbeat.join();
-        ASSERT_TRUE(WaitWithEvents([&] {
-            return mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Event, "Disconnected (KVNet)") == round;
-        }));
+        ASSERT_TRUE(WaitWithEvents(
+            [&] {
+                return mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Event, "Disconnected (KVNet)") == round;
+            },
+            kSlowBuildWaitMs));
         QMutexLocker locker(&eventsMutex);
         EXPECT_EQ(disconnections, round);
         EXPECT_LE(losses, round);

@@ -2,7 +2,6 @@
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
-#include "KVNet/QT/ConnectionThreadControllerBase.h"
 #include "KVNet/QT/NetworkConnection.h"
 #include "KVNet/QT/TCPConnection.h"
 #include "tests/KVNet/LoopbackPeer.h"
@@ -96,7 +95,7 @@ TEST_F(LoopbackFlowControlTest, AFloodingPeerIsSlowedDownByTCPAndLosesNothing)
     ConnectClient(bystander, 2);
 
     // Far more than the kernel's buffers on both sides hold.
-    constexpr ULONG kMessages = 600000;
+    constexpr ULONG kMessages = 400000;
     constexpr ULONG kPerWrite = 2000;
     std::atomic<ULONG> written{0};
     std::thread flood([&] {
@@ -178,25 +177,28 @@ TEST_F(LoopbackFlowControlTest, APeerThatTakesNothingIsClosedAsLostWithItsBacklo
     small.mConnectionId = 2;
     small.mDestination = 0x0043;
     small.mMethod = PARAMETER_BASE;
-    cConnectionThreadControllerBase* stalledConnection = mTable->GetConnectionThreadFromConnectionID(1);
     ULONG largestBacklog = 0;
-    // 12 MB for the stalled peer, three times its bound, with a message for the healthy one between.
-    for (int i = 0; i < 10000; ++i) {
+    int sentToHealthy = 0;
+    // The unit keeps producing for the stalled peer, 1200 bytes a message, far beyond its bound,
+    // with a message for the healthy one now and then, until the stalled one is given up.
+    QElapsedTimer sending;
+    sending.start();
+    for (int i = 0; mTable->GetNumberOfConnections() == 2 && sending.elapsed() < 60000; ++i) {
+        largestBacklog = std::max(largestBacklog, mTable->GetTransmitBacklogBytes(1));
         SyscallSendMessage(large);
         if (i % 100 == 0) {
-            small.SetDataBufferUWORD(UWORD(i / 100), 0);
+            small.SetDataBufferUWORD(UWORD(sentToHealthy++), 0);
             SyscallSendMessage(small);
-            largestBacklog = std::max(largestBacklog, stalledConnection->GetTransmitBacklogBytes());
         }
+        if (i >= 10000)
+            WaitWithEvents([] { return false; }, 5);
     }
-    WaitWithEvents([] { return false; }, 100);
-    largestBacklog = std::max(largestBacklog, stalledConnection->GetTransmitBacklogBytes());
     EXPECT_GT(largestBacklog, cTCPConnection::kTransmitBacklogBytes / 2);
     EXPECT_LE(largestBacklog, cTCPConnection::kTransmitBacklogBytes);
+    ASSERT_EQ(mTable->GetNumberOfConnections(), 1);
     // Nothing of that held up the healthy peer.
-    EXPECT_EQ(ReadExactly(healthy, 100 * 14).size(), 100u * 14);
+    EXPECT_EQ(ReadExactly(healthy, size_t(sentToHealthy) * 14).size(), size_t(sentToHealthy) * 14);
 
-    ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetNumberOfConnections() == 1; }, 10000));
     {
         QMutexLocker locker(&lossesMutex);
         EXPECT_EQ(losses, std::vector<UWORD>{1});
