@@ -204,9 +204,11 @@ TEST_F(LoopbackFlowControlTest, APeerThatTakesNothingIsClosedAsLostWithItsBacklo
         EXPECT_EQ(losses, std::vector<UWORD>{1});
     }
     EXPECT_EQ(watcher.Terminations(), (std::vector<std::pair<UWORD, bool>>{{1, true}}));
-    EXPECT_EQ(mSystem.Log().CountErrors("Transmit backlog full at 4194304 bytes, messages dropped, mConnectionId = 1"), 1);
+    // Once per run of drops: the system's buffers may take some of the backlog between runs.
+    const int fullReports = mSystem.Log().CountErrors("Transmit backlog full at 4194304 bytes, messages dropped, mConnectionId = 1");
+    EXPECT_GE(fullReports, 1);
     EXPECT_EQ(mSystem.Log().CountErrors("Peer took nothing for 600 ms with the transmit backlog full, closed as lost, mConnectionId = 1"), 1);
-    EXPECT_EQ(mSystem.Log().ErrorCount(), 2);
+    EXPECT_EQ(mSystem.Log().ErrorCount(), fullReports + 1);
 
     // The healthy connection goes on.
     small.SetDataBufferUWORD(0x0FED, 0);
