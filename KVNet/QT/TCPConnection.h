@@ -29,8 +29,10 @@ public:
     static constexpr quint16 kKVNetTCPPort = 51321;
     static constexpr int kByeWriteTimeoutMs = 30000;
     static constexpr int kReceiveChunkSize = 256;
-    static constexpr ULONG kReceivePauseQueuedMessages = 4000;
-    static constexpr ULONG kReceiveResumeQueuedMessages = 3000;
+    // Below the static pool's 25000 messages, so a flood never makes it grow; high enough that
+    // delivery, looked at every kReceivePausePollMs, never runs dry while reading is paused.
+    static constexpr ULONG kReceivePauseQueuedMessages = 20000;
+    static constexpr ULONG kReceiveResumeQueuedMessages = 15000;
     static constexpr int kReceivePausePollMs = 1;
     static constexpr qint64 kSocketReadBufferBytes = 64 * 1024;
     static constexpr ULONG kTransmitBacklogBytes = 4 * 1024 * 1024;
