@@ -7,29 +7,46 @@
 
 #include <cerrno>
 #include <csignal>
+#include <sched.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 // Closed until a manager opens the pair, so a handler never writes to a descriptor that
 // belongs to something else.
-int cUnixSignalManager::SignalFileDescriptor[2] = {-1, -1};
+std::atomic<int> cUnixSignalManager::SignalFileDescriptor[2] = {{-1}, {-1}};
+std::atomic<int> cUnixSignalManager::HandlersWriting{0};
 
 cUnixSignalManager::cUnixSignalManager(QObject* parent)
     : QObject(parent)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, SignalFileDescriptor) != 0) {
+    int pair[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, pair) != 0) {
         DebugErrTrace(TRACE_HERE, "Couldn't create signal socketpair");
-        SignalFileDescriptor[0] = -1;
-        SignalFileDescriptor[1] = -1;
         return;
     }
-    mNotifier = new QSocketNotifier(SignalFileDescriptor[1], QSocketNotifier::Read, this);
+    mDescriptors[0] = pair[0];
+    mDescriptors[1] = pair[1];
+    SignalFileDescriptor[1].store(pair[1]);
+    SignalFileDescriptor[0].store(pair[0]);
+    mNotifier = new QSocketNotifier(pair[1], QSocketNotifier::Read, this);
     connect(mNotifier, &QSocketNotifier::activated, this, &cUnixSignalManager::HandleSigInt);
 }
 
 cUnixSignalManager::~cUnixSignalManager()
 {
     delete mNotifier;
+    if (mDescriptors[0] < 0)
+        return;
+    // Handlers that come later find no descriptor; one that has already read ours finishes its
+    // write before the pair is closed, so it never writes into a descriptor reused meanwhile.
+    int writeEnd = mDescriptors[0];
+    SignalFileDescriptor[0].compare_exchange_strong(writeEnd, -1);
+    int readEnd = mDescriptors[1];
+    SignalFileDescriptor[1].compare_exchange_strong(readEnd, -1);
+    while (HandlersWriting.load() != 0)
+        sched_yield();
+    ::close(mDescriptors[0]);
+    ::close(mDescriptors[1]);
 }
 
 int cUnixSignalManager::SetUpUnixHandler()
@@ -38,7 +55,8 @@ int cUnixSignalManager::SetUpUnixHandler()
     struct sigaction action = {};
     action.sa_handler = &cUnixSignalManager::UnixSignalHandler;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;
+    // System calls the signal interrupts go on instead of failing with EINTR.
+    action.sa_flags = SA_RESTART;
     for (int signalNumber : kUnixSignalManagerSignals) {
         if (::sigaction(signalNumber, &action, nullptr) != 0) {
             DebugErrTrace(TRACE_HERE, "Error setting up unix signal handler");
@@ -54,8 +72,13 @@ void cUnixSignalManager::UnixSignalHandler(int signal)
         return;
     // The interrupted code may be about to read errno.
     const int savedErrno = errno;
-    const ssize_t written = ::write(SignalFileDescriptor[0], &signal, sizeof(signal));
-    static_cast<void>(written);
+    ++HandlersWriting;
+    const int descriptor = SignalFileDescriptor[0].load();
+    if (descriptor >= 0) {
+        const ssize_t written = ::write(descriptor, &signal, sizeof(signal));
+        static_cast<void>(written);
+    }
+    --HandlersWriting;
     errno = savedErrno;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <atomic>
+
 class QSocketNotifier;
 
 // Turns the termination signals of the process into an orderly quit of the application's event
@@ -26,9 +28,14 @@ public Q_SLOTS:
     void HandleSigInt();
 
 private:
-    // The handler writes to the first, the notifier watches the second. They stay open for the
-    // life of the process, since a handler may still write after a manager is gone.
-    static int SignalFileDescriptor[2];
+    // The pair of the newest manager: the handler writes to the first, the notifier watches the
+    // second. Atomic, so the handler reads them safely in signal context.
+    static std::atomic<int> SignalFileDescriptor[2];
+    // Handlers between reading the descriptor and finishing their write; a manager closes its
+    // pair only when none is.
+    static std::atomic<int> HandlersWriting;
 
+    // This manager's own pair, closed with it.
+    int mDescriptors[2] = {-1, -1};
     QSocketNotifier* mNotifier = nullptr;
 };

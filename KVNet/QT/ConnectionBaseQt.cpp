@@ -46,26 +46,73 @@ QByteArray cConnectionBaseQt::GetByeMessage()
     return QByteArray(reinterpret_cast<const char*>(frame.mBuffer.get()), int(frame.mLength));
 }
 
-void cConnectionBaseQt::AddMessageToTransmitQueue(const cKVNetMessage& message)
+bool cConnectionBaseQt::FitsTransmitBacklog(ULONG length, bool& firstDrop)
 {
-    bool first;
-    {
-        cShortSectionLocker locker(mTransmitQueueMutex);
-        WriteMessageFrame(message, mTransmitQueue.AppendFrame(message.GetLength() + kMessageFrameOverhead));
-        first = mTransmitQueue.GetFrameCount() == 1;
-    }
-    EmitSendWhenFirst(first);
+    firstDrop = false;
+    const ULONG limit = mTransmitBacklogLimit.load(std::memory_order_relaxed);
+    if (limit == 0 || mTransmitQueue.GetByteCount() + mBytesHandedOn.load() + length <= limit)
+        return true;
+    firstDrop = !mTransmitBacklogFull;
+    mTransmitBacklogFull = true;
+    ++mDroppedFrames;
+    return false;
 }
 
-void cConnectionBaseQt::AddMessageToTransmitQueue(const UBYTE* payload, UWORD length)
+bool cConnectionBaseQt::FinishAdd(bool queued, bool first, bool firstDrop)
 {
-    bool first;
+    if (firstDrop)
+        Q_EMIT TransmitBacklogFull();
+    EmitSendWhenFirst(first);
+    return queued;
+}
+
+bool cConnectionBaseQt::AddMessageToTransmitQueue(const cKVNetMessage& message)
+{
+    const ULONG length = message.GetLength() + kMessageFrameOverhead;
+    bool queued;
+    bool first = false;
+    bool firstDrop;
     {
         cShortSectionLocker locker(mTransmitQueueMutex);
-        WriteUtilityFrame(payload, length, mTransmitQueue.AppendFrame(length + kUtilityFrameOverhead));
-        first = mTransmitQueue.GetFrameCount() == 1;
+        queued = FitsTransmitBacklog(length, firstDrop);
+        if (queued) {
+            WriteMessageFrame(message, mTransmitQueue.AppendFrame(length));
+            first = mTransmitQueue.GetFrameCount() == 1;
+        }
     }
-    EmitSendWhenFirst(first);
+    return FinishAdd(queued, first, firstDrop);
+}
+
+bool cConnectionBaseQt::AddMessageToTransmitQueue(const UBYTE* payload, UWORD length)
+{
+    const ULONG frameLength = length + kUtilityFrameOverhead;
+    bool queued;
+    bool first = false;
+    bool firstDrop;
+    {
+        cShortSectionLocker locker(mTransmitQueueMutex);
+        queued = FitsTransmitBacklog(frameLength, firstDrop);
+        if (queued) {
+            WriteUtilityFrame(payload, length, mTransmitQueue.AppendFrame(frameLength));
+            first = mTransmitQueue.GetFrameCount() == 1;
+        }
+    }
+    return FinishAdd(queued, first, firstDrop);
+}
+
+ULONG cConnectionBaseQt::GetTransmitBacklogBytes()
+{
+    cShortSectionLocker locker(mTransmitQueueMutex);
+    return ULONG(mTransmitQueue.GetByteCount()) + mBytesHandedOn.load();
+}
+
+ULONG cConnectionBaseQt::EndTransmitBacklogFull()
+{
+    cShortSectionLocker locker(mTransmitQueueMutex);
+    const ULONG dropped = mDroppedFrames;
+    mDroppedFrames = 0;
+    mTransmitBacklogFull = false;
+    return dropped;
 }
 
 void cConnectionBaseQt::EmitSendWhenFirst(bool first)
@@ -100,6 +147,8 @@ void cConnectionBaseQt::TakeTransmitQueue(cTransmitBatch& batch)
     batch.Clear();
     cShortSectionLocker locker(mTransmitQueueMutex);
     mTransmitQueue.Swap(batch);
+    // Moved from one count to the other under the lock, so a sender never sees them in neither.
+    mBytesHandedOn.fetch_add(ULONG(batch.GetByteCount()));
 }
 
 void cTransmitBatch::Clear()

@@ -9,9 +9,14 @@ cConnectionThreadControllerBase::cConnectionThreadControllerBase(QThread::Priori
 
 cConnectionThreadControllerBase::~cConnectionThreadControllerBase()
 {
-    // A started worker deletes itself on its thread; one that never ran is still ours.
-    if (!mStarted)
+    // A started worker deletes itself on its thread, which is waited for here, while this
+    // object can still take the worker's last signal; one that never ran is still ours.
+    if (mStarted) {
+        mThread.quit();
+        mThread.wait();
+    } else {
         delete mWorker;
+    }
 }
 
 void cConnectionThreadControllerBase::SetWorker(cConnectionThreadWorkerBase* worker)
@@ -19,6 +24,13 @@ void cConnectionThreadControllerBase::SetWorker(cConnectionThreadWorkerBase* wor
     mWorker = worker;
     connect(mWorker, &cConnectionThreadWorkerBase::ConnectionThreadDisconnected, this,
             &cConnectionThreadControllerBase::ConnectionThreadDisconnected);
+    connect(
+        mWorker, &QObject::destroyed, this,
+        [this] {
+            mWorkerEnded.store(true);
+            Q_EMIT WorkerEnded();
+        },
+        Qt::DirectConnection);
 }
 
 void cConnectionThreadControllerBase::Start()
@@ -75,6 +87,11 @@ std::string cConnectionThreadControllerBase::GetHostDescription()
 QHostAddress cConnectionThreadControllerBase::GetRemoteAddress()
 {
     return mWorker->GetRemoteAddress();
+}
+
+ULONG cConnectionThreadControllerBase::GetTransmitBacklogBytes()
+{
+    return mWorker->GetTransmitBacklogBytes();
 }
 
 void cConnectionThreadControllerBase::SetHasLostComms(bool hasLostComms)

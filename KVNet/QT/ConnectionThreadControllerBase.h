@@ -6,6 +6,7 @@
 #include <QAbstractSocket>
 #include <QHostAddress>
 
+#include <atomic>
 #include <string>
 
 class cConnectionThreadWorkerBase;
@@ -33,12 +34,17 @@ public:
     std::string GetHostName();
     std::string GetHostDescription();
     QHostAddress GetRemoteAddress();
+    ULONG GetTransmitBacklogBytes();
     void SetHasLostComms(bool hasLostComms);
     bool WasSocketErrorReported();
     QAbstractSocket::SocketError GetSocketError();
+    // The worker has torn the connection down and is gone; its thread ends at once.
+    bool HasWorkerEnded() const { return mWorkerEnded.load(); }
 
 Q_SIGNALS:
     void ConnectionThreadDisconnected(UWORD ConnectionID);
+    // Emitted on the connection's thread as the worker goes.
+    void WorkerEnded();
 
 protected:
     // Made by the derived constructor, which connects its ConnectionThreadDisconnected here.
@@ -46,4 +52,5 @@ protected:
 
     cConnectionThreadWorkerBase* mWorker = nullptr;
     bool mStarted = false;
+    std::atomic<bool> mWorkerEnded{false};
 };

@@ -106,6 +106,12 @@ QHostAddress cConnectionThreadWorkerBase::GetRemoteAddress()
     return mTCPConnection != nullptr ? mTCPConnection->GetSocket().peerAddress() : QHostAddress();
 }
 
+ULONG cConnectionThreadWorkerBase::GetTransmitBacklogBytes()
+{
+    QMutexLocker locker(&mTCPConnectionMutex);
+    return mTCPConnection != nullptr ? mTCPConnection->GetTransmitBacklogBytes() : 0;
+}
+
 void cConnectionThreadWorkerBase::CallDisconnectedSlot()
 {
     if (mDisconnectReported)

@@ -42,6 +42,8 @@ public:
     void SendNetworkDatagramMessage(const UBYTE* payload, UWORD length);
     // The TCP socket's peer; a null address while there is no TCP connection.
     QHostAddress GetRemoteAddress();
+    // What waits to be sent on the TCP connection, in bytes; 0 while there is none.
+    ULONG GetTransmitBacklogBytes();
 
 Q_SIGNALS:
     void ConnectionThreadDisconnected(UWORD ConnectionID);

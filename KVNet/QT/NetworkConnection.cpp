@@ -14,6 +14,7 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -106,33 +107,76 @@ void cNetworkConnection::DeleteInstance()
     delete instance;
 }
 
-void cNetworkConnection::ClearSlot(int index)
+UBYTE cNetworkConnection::ClearSlot(int index)
 {
     mConnectionThreads[index] = nullptr;
     if (mConnectionIdInUse[index]) {
         mConnectionIdInUse[index] = false;
         --mNumberOfConnections;
     }
-    Q_EMIT NumberOfConnectionsChanged(mNumberOfConnections);
+    return mNumberOfConnections;
 }
 
 void cNetworkConnection::Uninitialise()
 {
     std::vector<cConnectionThreadControllerBase*> threads;
+    std::vector<UBYTE> counts;
     {
         QMutexLocker locker(&mConnectionMutex);
         for (int index = 0; index < kMaximumConnections; ++index) {
             if (cConnectionThreadControllerBase* thread = mConnectionThreads[index]) {
-                ClearSlot(index);
+                counts.push_back(ClearSlot(index));
                 threads.push_back(thread);
                 thread->Quit();
             }
         }
     }
+    for (UBYTE count : counts)
+        Q_EMIT NumberOfConnectionsChanged(count);
     for (cConnectionThreadControllerBase* thread : threads) {
         thread->Wait();
         delete thread;
     }
+    DeleteRetiredControllers();
+}
+
+void cNetworkConnection::RetireController(cConnectionThreadControllerBase* controller)
+{
+    {
+        QMutexLocker locker(&mRetiredMutex);
+        mRetiredControllers.push_back(controller);
+    }
+    // Connected before the thread is told to quit, so its end cannot be missed.
+    connect(controller, &cConnectionThreadControllerBase::WorkerEnded, this,
+            &cNetworkConnection::DeleteFinishedControllers, Qt::QueuedConnection);
+    controller->Quit();
+}
+
+void cNetworkConnection::DeleteFinishedControllers()
+{
+    std::vector<cConnectionThreadControllerBase*> finished;
+    {
+        QMutexLocker locker(&mRetiredMutex);
+        auto running = std::stable_partition(mRetiredControllers.begin(), mRetiredControllers.end(),
+                                             [](cConnectionThreadControllerBase* controller) {
+                                                 return !controller->HasWorkerEnded();
+                                             });
+        finished.assign(running, mRetiredControllers.end());
+        mRetiredControllers.erase(running, mRetiredControllers.end());
+    }
+    for (cConnectionThreadControllerBase* controller : finished)
+        delete controller;
+}
+
+void cNetworkConnection::DeleteRetiredControllers()
+{
+    std::vector<cConnectionThreadControllerBase*> retired;
+    {
+        QMutexLocker locker(&mRetiredMutex);
+        retired.swap(mRetiredControllers);
+    }
+    for (cConnectionThreadControllerBase* controller : retired)
+        delete controller;
 }
 
 void cNetworkConnection::InitialiseLostComms()
@@ -185,25 +229,37 @@ cLostCommsReceiverController* cNetworkConnection::GetLostCommsReceiver()
 
 UWORD cNetworkConnection::AcquireNextAvaiableConnectionID()
 {
-    QMutexLocker locker(&mConnectionMutex);
-    for (int index = 0; index < kMaximumConnections; ++index) {
-        if (!mConnectionIdInUse[index]) {
-            mConnectionIdInUse[index] = true;
-            ++mNumberOfConnections;
-            Q_EMIT NumberOfConnectionsChanged(mNumberOfConnections);
-            return UWORD(index + 1);
+    UWORD connectionId = INVALID_CONNECTION_ID;
+    UBYTE count = 0;
+    {
+        QMutexLocker locker(&mConnectionMutex);
+        for (int index = 0; index < kMaximumConnections; ++index) {
+            if (!mConnectionIdInUse[index]) {
+                mConnectionIdInUse[index] = true;
+                count = ++mNumberOfConnections;
+                connectionId = UWORD(index + 1);
+                break;
+            }
         }
     }
-    DebugErrTrace(TRACE_HERE, "All availible connections are in use");
-    return INVALID_CONNECTION_ID;
+    if (connectionId == INVALID_CONNECTION_ID) {
+        DebugErrTrace(TRACE_HERE, "All availible connections are in use");
+        return INVALID_CONNECTION_ID;
+    }
+    Q_EMIT NumberOfConnectionsChanged(count);
+    return connectionId;
 }
 
 void cNetworkConnection::ReleaseConnectionID(UWORD connectionId)
 {
     if (!IsValidConnectionId(connectionId))
         return;
-    QMutexLocker locker(&mConnectionMutex);
-    ClearSlot(connectionId - 1);
+    UBYTE count;
+    {
+        QMutexLocker locker(&mConnectionMutex);
+        count = ClearSlot(connectionId - 1);
+    }
+    Q_EMIT NumberOfConnectionsChanged(count);
 }
 
 void cNetworkConnection::SetConnectionThreadAtIndex(cConnectionThreadControllerBase* thread, UWORD index)
@@ -399,6 +455,13 @@ UBYTE cNetworkConnection::GetNumberOfConnections() const
     return mNumberOfConnections;
 }
 
+ULONG cNetworkConnection::GetTransmitBacklogBytes(UWORD connectionId) const
+{
+    QMutexLocker locker(&mConnectionMutex);
+    cConnectionThreadControllerBase* thread = ThreadForId(connectionId);
+    return thread != nullptr ? thread->GetTransmitBacklogBytes() : 0;
+}
+
 void cNetworkConnection::RegisterConnectionWithLostComms(UWORD connectionId)
 {
     QMutexLocker locker(&mLostCommsMutex);
@@ -412,21 +475,29 @@ void cNetworkConnection::LostCommsForConnectionID(UWORD connectionId)
 {
     if (!IsValidConnectionId(connectionId))
         return;
+    // Every close holds the messages-poll lock, so the slot found here is still the one closed.
     cMessagesPollLocker pollLocker;
-    QMutexLocker locker(&mConnectionMutex);
-    cConnectionThreadControllerBase* thread = mConnectionThreads[connectionId - 1];
-    if (thread == nullptr)
-        return;
-    const std::string hostName = thread->GetHostName();
-    thread->SetHasLostComms(true);
+    std::string hostName;
+    {
+        QMutexLocker locker(&mConnectionMutex);
+        cConnectionThreadControllerBase* thread = mConnectionThreads[connectionId - 1];
+        if (thread == nullptr)
+            return;
+        hostName = thread->GetHostName();
+        thread->SetHasLostComms(true);
+    }
     Q_EMIT DisconnectAtIndexRightNow(UWORD(connectionId - 1), true);
     Q_EMIT LostComms(connectionId, hostName);
 }
 
 void cNetworkConnection::DisconnectConnectionID(UWORD connectionId)
 {
-    QMutexLocker locker(&mConnectionMutex);
-    if (ThreadForId(connectionId) != nullptr)
+    bool connected;
+    {
+        QMutexLocker locker(&mConnectionMutex);
+        connected = ThreadForId(connectionId) != nullptr;
+    }
+    if (connected)
         Q_EMIT CallDisconnectAtIndex(UWORD(connectionId - 1), false);
 }
 
@@ -442,13 +513,15 @@ void cNetworkConnection::DisconnectFromHost(const std::string& hostName)
 
 void cNetworkConnection::ConnectionThreadHasDisconnected(UWORD ConnectionID)
 {
-    QMutexLocker locker(&mConnectionMutex);
-    cConnectionThreadControllerBase* thread = ThreadForId(ConnectionID);
-    // A report from a connection that is no longer in its slot has nothing left to close.
-    if (thread == nullptr || (sender() != nullptr && sender() != thread))
-        return;
-    disconnect(thread, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
-               &cNetworkConnection::ConnectionThreadHasDisconnected);
+    {
+        QMutexLocker locker(&mConnectionMutex);
+        cConnectionThreadControllerBase* thread = ThreadForId(ConnectionID);
+        // A report from a connection that is no longer in its slot has nothing left to close.
+        if (thread == nullptr || (sender() != nullptr && sender() != thread))
+            return;
+        disconnect(thread, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
+                   &cNetworkConnection::ConnectionThreadHasDisconnected);
+    }
     Q_EMIT CallDisconnectAtIndex(UWORD(ConnectionID - 1), false);
 }
 
@@ -458,19 +531,43 @@ void cNetworkConnection::DisconnectAtIndex(UWORD Index, bool LostComms)
         DebugErrTrace(TRACE_HERE, "Connection index %d out of range", int(Index));
         return;
     }
-    const UWORD connectionId = UWORD(Index + 1);
+    if (cConnectionThreadControllerBase* thread = CloseSlot(Index, LostComms))
+        RetireController(thread);
+}
+
+cConnectionThreadControllerBase* cNetworkConnection::CloseSlot(UWORD index, bool lostComms)
+{
+    const UWORD connectionId = UWORD(index + 1);
     cMessagesPollLocker pollLocker;
-    QMutexLocker locker(&mConnectionMutex);
     TellLostCommsConnectionClosed(connectionId);
-    cConnectionThreadControllerBase* thread = mConnectionThreads[Index];
-    if (thread == nullptr)
-        return;
-    const std::string hostName = thread->GetHostName();
-    Q_EMIT ConnectionDisconnected(connectionId, hostName, thread->WasSocketErrorReported(), thread->GetSocketError());
-    // Objects still find the connection's host name while they drop what they held for it.
-    if (gRegistryRouter != nullptr)
-        gRegistryRouter->ConnectionTerminated(connectionId, LostComms);
-    ClearSlot(Index);
-    // Stops the connection's thread, whose teardown says BYE unless the heartbeat ran out.
-    delete thread;
+    cConnectionThreadControllerBase* thread;
+    std::string hostName;
+    bool errorOccurred;
+    QAbstractSocket::SocketError error;
+    {
+        QMutexLocker locker(&mConnectionMutex);
+        thread = mConnectionThreads[index];
+        if (thread == nullptr)
+            return nullptr;
+        hostName = thread->GetHostName();
+        errorOccurred = thread->WasSocketErrorReported();
+        error = thread->GetSocketError();
+    }
+    Q_EMIT ConnectionDisconnected(connectionId, hostName, errorOccurred, error);
+    UBYTE count;
+    {
+        QMutexLocker locker(&mConnectionMutex);
+        // Closes are serialised by the messages-poll lock; only the table's teardown, which
+        // stops every connection itself, can have emptied the slot meanwhile.
+        if (mConnectionThreads[index] != thread)
+            return nullptr;
+        // Objects still find the connection's host name while they drop what they held for it.
+        if (cRegistryRouter* registry = gRegistryRouter)
+            registry->ConnectionTerminated(connectionId, lostComms);
+        count = ClearSlot(index);
+        disconnect(thread, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
+                   &cNetworkConnection::ConnectionThreadHasDisconnected);
+    }
+    Q_EMIT NumberOfConnectionsChanged(count);
+    return thread;
 }

@@ -9,6 +9,7 @@
 #include <QRecursiveMutex>
 
 #include <string>
+#include <vector>
 
 // The host names of the table's signals may be queued to other threads.
 Q_DECLARE_METATYPE(std::string)
@@ -26,7 +27,16 @@ class cLostCommsSenderController;
 // deleted on the application's main thread.
 //
 // Lock order: the messages-poll lock, then mConnectionMutex, then a worker's connection mutex,
-// then that connection's transmit queue. mLostCommsMutex is taken alone.
+// then that connection's transmit queue. mLostCommsMutex is not taken alone: a close takes it
+// under the messages-poll lock to tell the heartbeat threads, and a blocking connect that fails
+// on the syscall thread does so while delivering; none of the table's locks is taken while it
+// is held. mRetiredMutex is taken alone. The table's signals are emitted with mConnectionMutex released,
+// so their direct-connected slots never run inside it.
+//
+// A close clears the slot and tells the registry under the locks, then lets go of them before
+// the connection's thread is stopped: its teardown may wait long for a peer that has stopped
+// reading to take the BYE, and nothing else waits for it. The controller, a QObject of the
+// table's thread, is deleted there once its thread has finished.
 class cNetworkConnection : public QObject
 {
     Q_OBJECT
@@ -68,6 +78,8 @@ public:
     UWORD GetConnectionIDFromHostName(const std::string& hostName) const;
     QHostAddress GetRemoteAddressFromHostName(const std::string& hostName) const;
     UBYTE GetNumberOfConnections() const;
+    // What waits to be sent to that connection's peer, in bytes; 0 when there is no connection.
+    ULONG GetTransmitBacklogBytes(UWORD connectionId) const;
 
     void RegisterConnectionWithLostComms(UWORD connectionId);
     // The heartbeat of the connection ran out: closes it at once on the calling thread.
@@ -90,6 +102,8 @@ public Q_SLOTS:
     void ConnectionThreadHasDisconnected(UWORD ConnectionID);
     void DisconnectAtIndex(UWORD Index, bool LostComms);
     void ClientThreadFinishedAttemptingConnectionSlot();
+    // Deletes the closed connections' controllers whose threads have finished; on the table's thread.
+    void DeleteFinishedControllers();
 
 private:
     cNetworkConnection();
@@ -99,9 +113,16 @@ private:
     static bool IsValidConnectionId(UWORD connectionId);
     // Under mConnectionMutex: the slot's thread for an id, null for any id outside 1 to 70.
     cConnectionThreadControllerBase* ThreadForId(UWORD connectionId) const;
-    // Under mConnectionMutex: frees the slot and its id.
-    void ClearSlot(int index);
+    // Under mConnectionMutex: frees the slot and its id; returns the new number of connections.
+    UBYTE ClearSlot(int index);
     void TellLostCommsConnectionClosed(UWORD connectionId);
+    // The part of a close done under the locks; returns the controller taken out of its slot, or
+    // null when the slot held none.
+    cConnectionThreadControllerBase* CloseSlot(UWORD index, bool lostComms);
+    // Asks the closed connection's thread to end and keeps its controller until it has.
+    void RetireController(cConnectionThreadControllerBase* controller);
+    // On the table's thread: waits for every closed connection's thread and deletes its controller.
+    void DeleteRetiredControllers();
 
     cConnectionThreadControllerBase* mConnectionThreads[kMaximumConnections] = {};
     bool mConnectionIdInUse[kMaximumConnections] = {};
@@ -110,6 +131,8 @@ private:
     QMutex mLostCommsMutex;
     mutable QRecursiveMutex mConnectionMutex;
     UBYTE mNumberOfConnections = 0;
+    std::vector<cConnectionThreadControllerBase*> mRetiredControllers;
+    QMutex mRetiredMutex;
 
     static cNetworkConnection* mNetworkConnection;
     static QMutex mSingletonMutex;

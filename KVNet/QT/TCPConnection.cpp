@@ -1,15 +1,46 @@
 #include "KVNet/QT/TCPConnection.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/QT/LostCommsReceiver.h"
+#include "KVNet/QT/NetworkConnection.h"
 #include "KVNet/QT/UtilityPayload.h"
 
-#include <QElapsedTimer>
+#include <algorithm>
+
+namespace {
+std::atomic<int> gStalledPeerLossTimeMs{cLostCommsReceiverWorker::kInitialTimeToLive
+                                        * cLostCommsReceiverWorker::kAgingPeriodMs};
+}
+
+int cTCPConnection::GetStalledPeerLossTimeMs()
+{
+    return gStalledPeerLossTimeMs.load();
+}
+
+void cTCPConnection::SetStalledPeerLossTimeMs(int milliseconds)
+{
+    gStalledPeerLossTimeMs.store(milliseconds);
+}
 
 cTCPConnection::cTCPConnection(QTcpSocket& socket, UWORD connectionId)
     : mSocket(socket)
 {
     mConnectionId = connectionId;
+    // Unbounded, the socket would keep reading whatever the peer sends while the registry is
+    // behind, and TCP flow control would never slow the peer.
+    mSocket.setReadBufferSize(kSocketReadBufferBytes);
+    SetTransmitBacklogLimit(kTransmitBacklogBytes);
     connect(&mSocket, &QTcpSocket::readyRead, this, &cTCPConnection::Receive);
+    connect(&mSocket, &QTcpSocket::bytesWritten, this, &cTCPConnection::SocketBytesWritten);
+    connect(this, &cConnectionBaseQt::TransmitBacklogFull, this, &cTCPConnection::WatchStalledPeer,
+            Qt::QueuedConnection);
+    mResumeTimer.setInterval(kReceivePausePollMs);
+    mResumeTimer.setTimerType(Qt::PreciseTimer);
+    connect(&mResumeTimer, &QTimer::timeout, this, &cTCPConnection::ResumeReceivingWhenQueueDrained);
+    connect(&mStalledPeerTimer, &QTimer::timeout, this, &cTCPConnection::CheckStalledPeer);
+    mSinceSocketWrote.start();
 }
 
 cTCPConnection::~cTCPConnection() = default;
@@ -59,19 +90,83 @@ void cTCPConnection::Transmit()
     // Everything queued goes out in one write; frames that cannot be written are lost with the
     // connection that failed them.
     TakeTransmitQueue(mTransmitBatch);
-    if (!mTransmitBatch.IsEmpty())
+    if (!mTransmitBatch.IsEmpty()) {
         WriteFrame(mTransmitBatch.GetBytes(), ULONG(mTransmitBatch.GetByteCount()));
+        // Handed to the system now rather than on the event loop's next turn.
+        mSocket.flush();
+    }
+    SetBytesHandedOn(ULONG(mSocket.bytesToWrite()));
+}
+
+bool cTCPConnection::RegistryQueueAboveHighWater()
+{
+    const cRegistryRouter* registry = gRegistryRouter;
+    return registry != nullptr && registry->QueuedMessageCount() > kReceivePauseQueuedMessages;
 }
 
 void cTCPConnection::Receive()
 {
+    if (mReceivePaused)
+        return;
     UBYTE chunk[kReceiveChunkSize];
     while (!mByeReceived && !mDisconnected) {
+        if (RegistryQueueAboveHighWater()) {
+            // What is left stays in the socket; the peer is slowed down by TCP until it is read.
+            mReceivePaused = true;
+            mResumeTimer.start();
+            return;
+        }
         const qint64 count = mSocket.read(reinterpret_cast<char*>(chunk), sizeof(chunk));
         if (count <= 0)
             break;
         MessageReceived(chunk, ULONG(count));
     }
+}
+
+void cTCPConnection::ResumeReceivingWhenQueueDrained()
+{
+    const cRegistryRouter* registry = gRegistryRouter;
+    if (registry != nullptr && registry->QueuedMessageCount() > kReceiveResumeQueuedMessages)
+        return;
+    mResumeTimer.stop();
+    mReceivePaused = false;
+    Receive();
+}
+
+void cTCPConnection::SocketBytesWritten()
+{
+    mSinceSocketWrote.restart();
+    SetBytesHandedOn(ULONG(mSocket.bytesToWrite()));
+}
+
+void cTCPConnection::WatchStalledPeer()
+{
+    DebugErrTrace(TRACE_HERE, "Transmit backlog full at %lu bytes, messages dropped, mConnectionId = %d",
+                  static_cast<unsigned long>(GetTransmitBacklogLimit()), int(mConnectionId));
+    if (!mStalledPeerTimer.isActive())
+        mStalledPeerTimer.start(std::min(kStalledPeerCheckMs, std::max(1, GetStalledPeerLossTimeMs() / 4)));
+}
+
+void cTCPConnection::CheckStalledPeer()
+{
+    if (mDisconnected) {
+        mStalledPeerTimer.stop();
+        return;
+    }
+    SetBytesHandedOn(ULONG(mSocket.bytesToWrite()));
+    if (GetTransmitBacklogBytes() <= GetTransmitBacklogLimit() / 2) {
+        mStalledPeerTimer.stop();
+        DebugDiagnosticTrace(TRACE_HERE, "Transmit backlog below its bound again, %lu messages were dropped, mConnectionId = %d",
+                      static_cast<unsigned long>(EndTransmitBacklogFull()), int(mConnectionId));
+        return;
+    }
+    if (mSinceSocketWrote.elapsed() < GetStalledPeerLossTimeMs())
+        return;
+    mStalledPeerTimer.stop();
+    DebugErrTrace(TRACE_HERE, "Peer took nothing for %d ms with the transmit backlog full, closed as lost, mConnectionId = %d",
+                  GetStalledPeerLossTimeMs(), int(mConnectionId));
+    if (cNetworkConnection* table = cNetworkConnection::Instance())
+        table->LostCommsForConnectionID(mConnectionId);
 }
 
 void cTCPConnection::KVNetMessageReceived(cKVNetMessage& message)
@@ -138,6 +233,8 @@ void cTCPConnection::TCPDisconnect(bool lostComms)
 {
     if (mDisconnected.exchange(true))
         return;
+    mResumeTimer.stop();
+    mStalledPeerTimer.stop();
     EndOfStream();
     if (lostComms) {
         // The peer is gone: nothing is said, nothing is flushed.

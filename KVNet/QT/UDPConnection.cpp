@@ -46,6 +46,8 @@ void cUDPConnection::Transmit()
             DebugErrTrace(TRACE_HERE, "Error writing datagram %ld %lu %d", long(result), static_cast<unsigned long>(length),
                           int(mUDPSocket.error()));
     }
+    // A datagram is with the system, or lost, once written.
+    SetBytesHandedOn(0);
 }
 
 void cUDPConnection::ReadPendingDatagrams()

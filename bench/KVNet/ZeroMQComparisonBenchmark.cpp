@@ -1,33 +1,42 @@
 // KVNet between two units beside ZeroMQ's TCP transport, on loopback, in the same run: parameter
 // messages per second over one KVNet TCP connection against 16-byte ZeroMQ messages over one
-// ZeroMQ PAIR socket pair, and the round trip of a set-and-echo on each.
+// ZeroMQ PAIR socket pair, the round trip of a set-and-echo on each, and the message rate again
+// while every message is also sent to a slow reader that takes about 2 MB/s: KVNet bounds that
+// reader's transmit backlog and drops beyond it, ZeroMQ sends to it without waiting and drops at
+// its high-water mark.
 //
 // Run it only inside a network namespace of its own, so that nothing touches a real interface
-// and the fixed ports (KVNet 51321 and 51325 on, ZeroMQ 51400) are free:
+// and the fixed ports (KVNet 51321 and 51325 on, ZeroMQ 51400 and 51401) are free:
 //   unshare --net bash -c 'ip link set lo up; build/bench/KVNet/KVNetZeroMQComparison'
 //
 // The program forks before any Qt or KVNet start-up: the child is the receiving unit (a KVNet
-// TCP server with a "Bench Sink" net object, and a ZeroMQ receiver thread), the parent the
-// sending unit that runs the benchmarks.
+// TCP server on 127.0.0.1 with a "Bench Sink" net object, and a ZeroMQ receiver thread), the
+// parent the sending unit that runs the benchmarks and hosts the slow readers on 127.0.0.2.
 
 #include "KVNet/Core/ConnectionTerminatedBehaviour.h"
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
-#include "KVNet/QT/KVNetTCPServer.h"
 #include "KVNet/QT/NetworkConnection.h"
 #include "KVNet/QT/SyscallThread.h"
+#include "KVNet/QT/TCPConnection.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
+#include <QTcpServer>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
 #include <zmq.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -45,6 +54,13 @@ constexpr int kPayloadBytes = 16;
 constexpr int kBatch = 20000;
 constexpr const char* kSinkName = "Bench Sink";
 constexpr const char* kZeroMQServerEndpoint = "tcp://127.0.0.1:51400";
+// The slow readers live in the sending process, on a second loopback address.
+constexpr const char* kSlowReaderHost = "127.0.0.2";
+constexpr const char* kZeroMQSlowReaderEndpoint = "tcp://127.0.0.2:51401";
+// What a slow reader takes every kSlowReadPeriodMs: about 2 MB/s, some 70000 messages a second.
+constexpr int kSlowReadBytes = 4096;
+constexpr int kSlowReadMessages = kSlowReadBytes / 28;
+constexpr int kSlowReadPeriodMs = 2;
 // Parameter 0 is only counted; parameter 1 is answered to its setter.
 constexpr UWORD kCountedParameter = PARAMETER_BASE;
 constexpr UWORD kEchoedParameter = PARAMETER_BASE + 1;
@@ -148,6 +164,18 @@ private:
     std::thread mThread;
 };
 
+// The KVNet TCP server bound to 127.0.0.1 only, so that the sending process can listen on the
+// KVNet port of 127.0.0.2 for its slow reader.
+class cLoopbackKVNetServer : public QTcpServer
+{
+protected:
+    void incomingConnection(qintptr socketDescriptor) override
+    {
+        if (cNetworkConnection* table = cNetworkConnection::Instance())
+            table->IncomingRemoteConnection(socketDescriptor);
+    }
+};
+
 int RunReceivingUnit(int readyDescriptor)
 {
     // The receiving unit ends with the benchmark, however the benchmark ends.
@@ -161,7 +189,8 @@ int RunReceivingUnit(int readyDescriptor)
     cSyscallThread syscallThread;
     syscallThread.StartSyscall();
     cNetworkConnection::Instance()->InitialiseLostComms();
-    cKVNetTCPServer server(nullptr);
+    cLoopbackKVNetServer server;
+    server.listen(QHostAddress::LocalHost, cTCPConnection::kKVNetTCPPort);
     cZeroMQReceiver zeroMQ;
     if (!server.isListening() || !zeroMQ.Start()) {
         std::fprintf(stderr, "The receiving unit cannot listen; run inside its own network namespace.\n");
@@ -206,11 +235,88 @@ public:
     std::atomic<ULONG> mSinkCount{0};
 };
 
+// Takes a little of what arrives every few milliseconds, over a plain TCP socket (KVNet) or a
+// ZeroMQ PAIR socket, until stopped.
+class cSlowReaders
+{
+public:
+    ~cSlowReaders() { Stop(); }
+
+    bool Start(void* zeroMQContext)
+    {
+        mListener = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int reuse = 1;
+        ::setsockopt(mListener, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof(reuse));
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(cTCPConnection::kKVNetTCPPort);
+        ::inet_pton(AF_INET, kSlowReaderHost, &address.sin_addr);
+        if (::bind(mListener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0
+            || ::listen(mListener, 1) != 0)
+            return false;
+        mZeroMQSocket = zmq_socket(zeroMQContext, ZMQ_PAIR);
+        if (mZeroMQSocket == nullptr || zmq_bind(mZeroMQSocket, kZeroMQSlowReaderEndpoint) != 0)
+            return false;
+        mKVNetThread = std::thread([this] { ReadKVNet(); });
+        mZeroMQThread = std::thread([this] { ReadZeroMQ(); });
+        return true;
+    }
+
+    void Stop()
+    {
+        if (mStopping.exchange(true))
+            return;
+        ::shutdown(mListener, SHUT_RDWR);
+        if (mKVNetThread.joinable())
+            mKVNetThread.join();
+        if (mZeroMQThread.joinable())
+            mZeroMQThread.join();
+        if (mZeroMQSocket != nullptr)
+            zmq_close(mZeroMQSocket);
+        ::close(mListener);
+    }
+
+private:
+    void ReadKVNet()
+    {
+        const int connection = ::accept(mListener, nullptr, nullptr);
+        if (connection < 0)
+            return;
+        char bytes[kSlowReadBytes];
+        while (!mStopping.load()) {
+            if (::recv(connection, bytes, sizeof(bytes), MSG_DONTWAIT) == 0)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(kSlowReadPeriodMs));
+        }
+        ::close(connection);
+    }
+
+    void ReadZeroMQ()
+    {
+        unsigned char payload[kPayloadBytes];
+        while (!mStopping.load()) {
+            for (int i = 0; i < kSlowReadMessages; ++i) {
+                if (zmq_recv(mZeroMQSocket, payload, sizeof(payload), ZMQ_DONTWAIT) < 0)
+                    break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(kSlowReadPeriodMs));
+        }
+    }
+
+    int mListener = -1;
+    void* mZeroMQSocket = nullptr;
+    std::atomic<bool> mStopping{false};
+    std::thread mKVNetThread;
+    std::thread mZeroMQThread;
+};
+
 struct sSendingUnit
 {
     UWORD mConnectionId = INVALID_CONNECTION_ID;
+    UWORD mSlowConnectionId = INVALID_CONNECTION_ID;
     cBenchClient* mClient = nullptr;
     void* mZeroMQSocket = nullptr;
+    void* mZeroMQSlowSocket = nullptr;
 };
 
 sSendingUnit gSendingUnit;
@@ -270,6 +376,41 @@ void BM_KVNetTCPMessages(benchmark::State& state)
     state.SetItemsProcessed(sent);
 }
 
+void BM_KVNetTCPMessagesBesideSlowReader(benchmark::State& state)
+{
+    cKVNetMessage message = MessageToSink(kCountedParameter);
+    cKVNetMessage toSlowReader = MessageToSink(kCountedParameter);
+    toSlowReader.mConnectionId = gSendingUnit.mSlowConnectionId;
+    cKVNetMessage echo = MessageToSink(kEchoedParameter);
+    cNetworkConnection* table = cNetworkConnection::Instance();
+    if (table->GetConnectionThreadFromConnectionID(gSendingUnit.mSlowConnectionId) == nullptr) {
+        state.SkipWithError("no connection to the slow reader");
+        return;
+    }
+    const ULONG countBefore = gSendingUnit.mClient->mSinkCount.load();
+    ULONG largestBacklog = 0;
+    long sent = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kBatch; ++i) {
+            message.SetDataBufferULONG(ULONG(i), 0);
+            SyscallSendMessage(message);
+            toSlowReader.SetDataBufferULONG(ULONG(i), 0);
+            SyscallSendMessage(toSlowReader);
+        }
+        sent += kBatch;
+        largestBacklog = std::max(largestBacklog, table->GetTransmitBacklogBytes(gSendingUnit.mSlowConnectionId));
+        if (!KVNetSetAndEcho(echo)) {
+            state.SkipWithError("no echo from the receiving unit");
+            return;
+        }
+    }
+    if (gSendingUnit.mClient->mSinkCount.load() - countBefore != ULONG(sent))
+        state.SkipWithError("the receiving unit did not take every message");
+    state.SetItemsProcessed(sent);
+    state.counters["slow_backlog_bytes"] = double(largestBacklog);
+    state.counters["backlog_bound_bytes"] = double(cTCPConnection::kTransmitBacklogBytes);
+}
+
 void BM_KVNetSetAndEchoRoundTrip(benchmark::State& state)
 {
     cKVNetMessage echo = MessageToSink(kEchoedParameter);
@@ -319,6 +460,37 @@ void BM_ZeroMQTCPMessages(benchmark::State& state)
     state.SetItemsProcessed(sent);
 }
 
+void BM_ZeroMQTCPMessagesBesideSlowReader(benchmark::State& state)
+{
+    unsigned char payload[kPayloadBytes] = {};
+    ULONG countBefore = 0;
+    if (!ZeroMQSetAndEcho(payload, countBefore)) {
+        state.SkipWithError("no echo from the ZeroMQ receiver");
+        return;
+    }
+    ULONG count = countBefore;
+    long sent = 0;
+    long dropped = 0;
+    for (auto _ : state) {
+        payload[0] = kZeroMQCounted;
+        for (int i = 0; i < kBatch; ++i) {
+            std::memcpy(payload + 1, &i, sizeof(i));
+            zmq_send(gSendingUnit.mZeroMQSocket, payload, kPayloadBytes, 0);
+            if (zmq_send(gSendingUnit.mZeroMQSlowSocket, payload, kPayloadBytes, ZMQ_DONTWAIT) < 0)
+                ++dropped;
+        }
+        sent += kBatch;
+        if (!ZeroMQSetAndEcho(payload, count)) {
+            state.SkipWithError("no echo from the ZeroMQ receiver");
+            return;
+        }
+    }
+    if (count - countBefore != ULONG(sent))
+        state.SkipWithError("the ZeroMQ receiver did not take every message");
+    state.SetItemsProcessed(sent);
+    state.counters["slow_dropped"] = double(dropped);
+}
+
 void BM_ZeroMQSetAndEchoRoundTrip(benchmark::State& state)
 {
     unsigned char payload[kPayloadBytes] = {};
@@ -339,6 +511,7 @@ public:
     {
         for (const Run& run : runs) {
             const std::string name = run.run_name.function_name;
+            // Every rate benchmark reports items; a round trip has no counters but its time.
             auto rate = run.counters.find("items_per_second");
             if (rate != run.counters.end())
                 mRates[name] = rate->second.value;
@@ -356,6 +529,11 @@ public:
         if (kvnet > 0 && zeroMQ > 0)
             std::printf("\nMessages over TCP (16-byte payloads): KVNet %.0f msg/s, ZeroMQ %.0f msg/s, ratio %.2f\n",
                         kvnet, zeroMQ, kvnet / zeroMQ);
+        const double kvnetSlow = mRates["BM_KVNetTCPMessagesBesideSlowReader"];
+        const double zeroMQSlow = mRates["BM_ZeroMQTCPMessagesBesideSlowReader"];
+        if (kvnetSlow > 0 && zeroMQSlow > 0)
+            std::printf("Beside a slow reader: KVNet %.0f msg/s, ZeroMQ %.0f msg/s, ratio %.2f\n", kvnetSlow, zeroMQSlow,
+                        kvnetSlow / zeroMQSlow);
         const double kvnetTrip = mRoundTripsUs["BM_KVNetSetAndEchoRoundTrip"];
         const double zeroMQTrip = mRoundTripsUs["BM_ZeroMQSetAndEchoRoundTrip"];
         if (kvnetTrip > 0 && zeroMQTrip > 0)
@@ -372,6 +550,9 @@ bool ConnectSendingUnit(void* zeroMQContext)
 {
     gSendingUnit.mConnectionId = cNetworkConnection::Instance()->OutgoingRemoteConnection("127.0.0.1");
     if (gSendingUnit.mConnectionId == INVALID_CONNECTION_ID)
+        return false;
+    gSendingUnit.mSlowConnectionId = cNetworkConnection::Instance()->OutgoingRemoteConnection(kSlowReaderHost);
+    if (gSendingUnit.mSlowConnectionId == INVALID_CONNECTION_ID)
         return false;
     // The receiving unit's registry answers the find with the sink's handle, over the connection.
     const char* name = kSinkName;
@@ -390,13 +571,21 @@ bool ConnectSendingUnit(void* zeroMQContext)
         return false;
     const int noLinger = 0;
     zmq_setsockopt(gSendingUnit.mZeroMQSocket, ZMQ_LINGER, &noLinger, sizeof(noLinger));
-    return zmq_connect(gSendingUnit.mZeroMQSocket, kZeroMQServerEndpoint) == 0;
+    if (zmq_connect(gSendingUnit.mZeroMQSocket, kZeroMQServerEndpoint) != 0)
+        return false;
+    gSendingUnit.mZeroMQSlowSocket = zmq_socket(zeroMQContext, ZMQ_PAIR);
+    if (gSendingUnit.mZeroMQSlowSocket == nullptr)
+        return false;
+    zmq_setsockopt(gSendingUnit.mZeroMQSlowSocket, ZMQ_LINGER, &noLinger, sizeof(noLinger));
+    return zmq_connect(gSendingUnit.mZeroMQSlowSocket, kZeroMQSlowReaderEndpoint) == 0;
 }
 
 } // namespace
 
 BENCHMARK(BM_KVNetTCPMessages)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_ZeroMQTCPMessages)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_KVNetTCPMessagesBesideSlowReader)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_ZeroMQTCPMessagesBesideSlowReader)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_KVNetSetAndEchoRoundTrip)->UseRealTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ZeroMQSetAndEchoRoundTrip)->UseRealTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
 
@@ -428,7 +617,8 @@ int main(int argc, char** argv)
             syscallThread.StartSyscall();
             cNetworkConnection::Instance()->InitialiseLostComms();
             void* zeroMQContext = zmq_ctx_new();
-            if (ConnectSendingUnit(zeroMQContext)) {
+            cSlowReaders slowReaders;
+            if (slowReaders.Start(zeroMQContext) && ConnectSendingUnit(zeroMQContext)) {
                 benchmark::Initialize(&argc, argv);
                 cComparisonReporter reporter;
                 benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -439,6 +629,9 @@ int main(int argc, char** argv)
             }
             if (gSendingUnit.mZeroMQSocket != nullptr)
                 zmq_close(gSendingUnit.mZeroMQSocket);
+            if (gSendingUnit.mZeroMQSlowSocket != nullptr)
+                zmq_close(gSendingUnit.mZeroMQSlowSocket);
+            slowReaders.Stop();
             zmq_ctx_term(zeroMQContext);
             syscallThread.QuitSyscallAndWait();
             cNetworkConnection::DeleteInstance();

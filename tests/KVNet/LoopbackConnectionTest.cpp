@@ -8,6 +8,7 @@
 #include "KVNet/QT/NetworkConnection.h"
 #include "KVNet/QT/MultiUnitFinder.h"
 #include "KVNet/QT/UtilityPayload.h"
+#include "tests/KVNet/LoopbackPeer.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
 
@@ -28,137 +29,7 @@
 // tests listen on the fixed KVNet ports, so CTest runs them one at a time.
 namespace {
 
-using tBytes = std::vector<UBYTE>;
-
-constexpr quint16 kKVNetPort = 51321;
-constexpr quint16 kFirstAcceptorUDPPort = 51325;
-
-// Runs the main thread's event loop (the TCP server and the table's queued closes live there)
-// until the predicate holds.
-template <typename Predicate>
-bool WaitWithEvents(Predicate predicate, int timeoutMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!predicate()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-tBytes ReadExactly(QTcpSocket& socket, size_t count)
-{
-    WaitWithEvents([&] {
-        if (socket.bytesAvailable() >= qint64(count))
-            return true;
-        socket.waitForReadyRead(5);
-        return false;
-    });
-    const QByteArray bytes = socket.read(qint64(count));
-    return tBytes(bytes.begin(), bytes.end());
-}
-
-// Whatever else the socket delivers until it is closed or a short quiet time has passed.
-tBytes ReadRest(QTcpSocket& socket, int quietMs = 300)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < quietMs && socket.state() == QAbstractSocket::ConnectedState) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        socket.waitForReadyRead(5);
-    }
-    const QByteArray bytes = socket.readAll();
-    return tBytes(bytes.begin(), bytes.end());
-}
-
-void Write(QTcpSocket& socket, const tBytes& bytes)
-{
-    socket.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
-    socket.waitForBytesWritten(1000);
-}
-
-tBytes UtilityFrame(const tBytes& payload)
-{
-    const sTransmitFrame frame = cConnectionBaseQt::PackageMessage(payload.data(), UWORD(payload.size()));
-    return tBytes(frame.mBuffer.get(), frame.mBuffer.get() + frame.mLength);
-}
-
-tBytes HelloFrame(UBYTE type, UWORD port, UBYTE version = KVNET_PROTOCOL_VERSION)
-{
-    return UtilityFrame({type, version, UBYTE(port >> 8), UBYTE(port)});
-}
-
-tBytes MessageFrame(UWORD connectionId, UWORD destination, UWORD source, UWORD method, const tBytes& payload)
-{
-    cKVNetMessage message(UWORD(payload.size()));
-    message.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
-    message.mConnectionId = connectionId;
-    message.mDestination = destination;
-    message.mSource = source;
-    message.mMethod = method;
-    const sTransmitFrame frame = cConnectionBaseQt::PackageMessage(message);
-    return tBytes(frame.mBuffer.get(), frame.mBuffer.get() + frame.mLength);
-}
-
-tBytes Text(const char* text)
-{
-    return tBytes(text, text + std::strlen(text) + 1);
-}
-
-tBytes Word(UWORD value)
-{
-    return {UBYTE(value >> 8), UBYTE(value)};
-}
-
-tBytes Concatenate(std::initializer_list<tBytes> parts)
-{
-    tBytes joined;
-    for (const tBytes& part : parts)
-        joined.insert(joined.end(), part.begin(), part.end());
-    return joined;
-}
-
-tBytes ByeFrame()
-{
-    const QByteArray bye = cConnectionBaseQt::GetByeMessage();
-    return tBytes(bye.begin(), bye.end());
-}
-
-// A unit as the application brings it up: the messaging system with its syscall thread, the
-// connection table with its heartbeat threads, and, when a test asks, the TCP server.
-class LoopbackUnitTest : public ::testing::Test
-{
-protected:
-    LoopbackUnitTest()
-    {
-        mSystem.StartSyscallThread();
-        mTable = cNetworkConnection::Instance();
-        mTable->InitialiseLostComms();
-    }
-
-    ~LoopbackUnitTest() override { mServer.reset(); }
-
-    void StartServer()
-    {
-        mServer = std::make_unique<cKVNetTCPServer>(nullptr);
-        ASSERT_TRUE(mServer->isListening());
-    }
-
-    // A raw client connected to the unit and known to its table under the given id.
-    void ConnectClient(QTcpSocket& client, UWORD expectedId)
-    {
-        client.connectToHost(QHostAddress::LocalHost, kKVNetPort);
-        ASSERT_TRUE(client.waitForConnected(5000));
-        ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetHostNameFromConnectionID(expectedId) == "127.0.0.1"; }));
-    }
-
-    cKVNetTestSystem mSystem;
-    cNetworkConnection* mTable = nullptr;
-    std::unique_ptr<cKVNetTCPServer> mServer;
-};
+using namespace LoopbackPeer;
 
 TEST_F(LoopbackUnitTest, AnAcceptedUnitIsAnsweredOverItsConnection)
 {
@@ -276,7 +147,9 @@ TEST_F(LoopbackUnitTest, AnOpenedConnectionSaysHelloAndCarriesTheRegistrysReques
     EXPECT_EQ(ReadExactly(*link, 7), ByeFrame());
     ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetNumberOfConnections() == 0; }));
     EXPECT_EQ(requester.Terminations(), (std::vector<std::pair<UWORD, bool>>{{1, false}}));
-    EXPECT_EQ(mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Event, "127.0.0.1 Disconnected (KVNet)"), 1);
+    // The connection's thread ends after the close has let go of the table.
+    EXPECT_TRUE(WaitWithEvents(
+        [&] { return mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Event, "127.0.0.1 Disconnected (KVNet)") == 1; }));
     EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
 }
 
@@ -307,7 +180,8 @@ TEST_F(LoopbackUnitTest, GarbageFromOnePeerIsDroppedAndTheUnitServesTheNext)
     Write(bad, {0xF0, 0, 1, 0, 2, 0, 3, 0, 4, 0, 100, 1, 2, 3});
     bad.disconnectFromHost();
     ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetNumberOfConnections() == 1; }));
-    EXPECT_EQ(mSystem.Log().CountErrors("Connection ended inside a frame, mConnectionId = 1"), 1);
+    // Reported by the connection's thread as it ends, after the close.
+    EXPECT_TRUE(WaitWithEvents([&] { return mSystem.Log().CountErrors("Connection ended inside a frame, mConnectionId = 1") == 1; }));
     EXPECT_EQ(target.Terminations(), (std::vector<std::pair<UWORD, bool>>{{1, false}}));
     Write(good, MessageFrame(9, handle, 0x0055, PARAMETER_BASE, Word(0x5678)));
     ASSERT_TRUE(WaitWithEvents([&] { return target.Value(0) == 0x5678; }));

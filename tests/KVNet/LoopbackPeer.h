@@ -1,0 +1,159 @@
+#pragma once
+
+// A unit on loopback and the byte-level helpers with which raw sockets in a test play the
+// other unit. The tests using them listen on the fixed KVNet ports, so their suites are named
+// "Loopback..." and CTest runs them one at a time.
+
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/QT/ConnectionBaseQt.h"
+#include "KVNet/QT/KVNetTCPServer.h"
+#include "KVNet/QT/NetworkConnection.h"
+#include "KVNet/QT/UtilityPayload.h"
+#include "tests/support/KVNetTestSystem.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace LoopbackPeer {
+
+using tBytes = std::vector<UBYTE>;
+
+constexpr quint16 kKVNetPort = 51321;
+constexpr quint16 kFirstAcceptorUDPPort = 51325;
+
+// Runs the main thread's event loop (the TCP server and the table's queued closes live there)
+// until the predicate holds.
+template <typename Predicate>
+inline bool WaitWithEvents(Predicate predicate, int timeoutMs = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!predicate()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+inline tBytes ReadExactly(QTcpSocket& socket, size_t count)
+{
+    WaitWithEvents([&] {
+        if (socket.bytesAvailable() >= qint64(count))
+            return true;
+        socket.waitForReadyRead(5);
+        return false;
+    });
+    const QByteArray bytes = socket.read(qint64(count));
+    return tBytes(bytes.begin(), bytes.end());
+}
+
+// Whatever else the socket delivers until it is closed or a short quiet time has passed.
+inline tBytes ReadRest(QTcpSocket& socket, int quietMs = 300)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < quietMs && socket.state() == QAbstractSocket::ConnectedState) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        socket.waitForReadyRead(5);
+    }
+    const QByteArray bytes = socket.readAll();
+    return tBytes(bytes.begin(), bytes.end());
+}
+
+inline void Write(QTcpSocket& socket, const tBytes& bytes)
+{
+    socket.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    socket.waitForBytesWritten(1000);
+}
+
+inline tBytes UtilityFrame(const tBytes& payload)
+{
+    const sTransmitFrame frame = cConnectionBaseQt::PackageMessage(payload.data(), UWORD(payload.size()));
+    return tBytes(frame.mBuffer.get(), frame.mBuffer.get() + frame.mLength);
+}
+
+inline tBytes HelloFrame(UBYTE type, UWORD port, UBYTE version = KVNET_PROTOCOL_VERSION)
+{
+    return UtilityFrame({type, version, UBYTE(port >> 8), UBYTE(port)});
+}
+
+inline tBytes MessageFrame(UWORD connectionId, UWORD destination, UWORD source, UWORD method, const tBytes& payload)
+{
+    cKVNetMessage message(UWORD(payload.size()));
+    message.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
+    message.mConnectionId = connectionId;
+    message.mDestination = destination;
+    message.mSource = source;
+    message.mMethod = method;
+    const sTransmitFrame frame = cConnectionBaseQt::PackageMessage(message);
+    return tBytes(frame.mBuffer.get(), frame.mBuffer.get() + frame.mLength);
+}
+
+inline tBytes Text(const char* text)
+{
+    return tBytes(text, text + std::strlen(text) + 1);
+}
+
+inline tBytes Word(UWORD value)
+{
+    return {UBYTE(value >> 8), UBYTE(value)};
+}
+
+inline tBytes Concatenate(std::initializer_list<tBytes> parts)
+{
+    tBytes joined;
+    for (const tBytes& part : parts)
+        joined.insert(joined.end(), part.begin(), part.end());
+    return joined;
+}
+
+inline tBytes ByeFrame()
+{
+    const QByteArray bye = cConnectionBaseQt::GetByeMessage();
+    return tBytes(bye.begin(), bye.end());
+}
+
+// A unit as the application brings it up: the messaging system with its syscall thread, the
+// connection table with its heartbeat threads, and, when a test asks, the TCP server.
+class LoopbackUnitTest : public ::testing::Test
+{
+protected:
+    LoopbackUnitTest()
+    {
+        mSystem.StartSyscallThread();
+        mTable = cNetworkConnection::Instance();
+        mTable->InitialiseLostComms();
+    }
+
+    ~LoopbackUnitTest() override { mServer.reset(); }
+
+    void StartServer()
+    {
+        mServer = std::make_unique<cKVNetTCPServer>(nullptr);
+        ASSERT_TRUE(mServer->isListening());
+    }
+
+    // A raw client connected to the unit and known to its table under the given id.
+    void ConnectClient(QTcpSocket& client, UWORD expectedId)
+    {
+        client.connectToHost(QHostAddress::LocalHost, kKVNetPort);
+        ASSERT_TRUE(client.waitForConnected(5000));
+        ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetHostNameFromConnectionID(expectedId) == "127.0.0.1"; }));
+    }
+
+    cKVNetTestSystem mSystem;
+    cNetworkConnection* mTable = nullptr;
+    std::unique_ptr<cKVNetTCPServer> mServer;
+};
+} // namespace LoopbackPeer
