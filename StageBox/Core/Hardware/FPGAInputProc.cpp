@@ -30,6 +30,23 @@ sPreAmpModelAddressList cFPGAInputProc::GetPreAmpModelParameterList(UBYTE channe
     return list;
 }
 
+sCompressorParamAddressList cFPGAInputProc::GetCompParameterList(UBYTE channel)
+{
+    // Words 20 to 44 of the channel and, for the last, word 115.
+    sCompressorParamAddressList list{};
+    for (int i = 0; i < sCompressorParamAddressList::kNumberOfAddresses - 1; ++i)
+        list.mAddresses[size_t(i)] = UWORD(channel * 128u + 20 + i);
+    list.mAddresses[sCompressorParamAddressList::kNumberOfAddresses - 1] = UWORD(channel * 128u + 115);
+    return list;
+}
+
+sGateParameterList cFPGAInputProc::GetGateParameterList(UBYTE channel)
+{
+    const UWORD base = UWORD(channel * 128u + 45);
+    return sGateParameterList{base, UWORD(base + 1), UWORD(base + 2), UWORD(base + 3),
+                              UWORD(base + 4), UWORD(base + 5), UWORD(base + 6), UWORD(base + 7)};
+}
+
 sInputFlagAddressList cFPGAInputProc::GetInputFlagAddressList()
 {
     return sInputFlagAddressList{0, 1, 5, 4, 6, 2, 3};

@@ -52,3 +52,11 @@ std::optional<ULONG> cFPGAMixProc::GetLastFlagWord(UBYTE mix) const
         return std::nullopt;
     return mWrittenFlagWords[mix];
 }
+
+sCompressorParamAddressList cFPGAMixProc::GetCompParameterBase(UBYTE mix)
+{
+    sCompressorParamAddressList list{};
+    for (int i = 0; i < sCompressorParamAddressList::kNumberOfAddresses; ++i)
+        list.mAddresses[size_t(i)] = UWORD(mix * 256u + 201 + i);
+    return list;
+}

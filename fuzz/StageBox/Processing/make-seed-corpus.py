@@ -27,6 +27,33 @@ seeds = {
     "message-stereo-image-pair-width": [10, 3, 0x00, 30],
     "message-trim-compensation": [3, 6, 0x14, 0x00],
 }
+
+
+def band_block(first_word, gain, frequency, band_type):
+    words = []
+    for i in range(5):
+        words += list((first_word + 0x100 * i).to_bytes(4, "big"))
+    return words + list((gain & 0xFFFF).to_bytes(2, "big")) + list(frequency.to_bytes(2, "big")) + [
+        0x0A, 0x80, band_type, 0, 0]
+
+
+def eq_record(target, version, bands, bypass):
+    record = [target, 0, version]
+    for b in range(bands):
+        record += band_block(0x01000008 + 0x10000 * b, -256 * b, 20000 + 4000 * b, b % 5)
+    return record + [bypass]
+
+
+seeds["record-parametric-eq"] = eq_record(16, 2, 4, 0)
+seeds["older-record-parametric-eq-version-1"] = eq_record(16, 1, 4, 1)
+seeds["record-low-pass-filter"] = eq_record(17, 2, 1, 1)
+seeds["record-fx-return-eq"] = eq_record(18, 2, 4, 0)
+seeds["record-peq-attributes"] = [20, 0, 1, 1]
+seeds["message-parametric-eq-band-set"] = [16, 2, 3] + band_block(0x02000008, 512, 30000, 0) + [0]
+seeds["message-parametric-eq-intermediate-unit-bypass"] = [19, 4, 0]
+seeds["message-parametric-eq-intermediate-bypass"] = [19, 7, 1]
+seeds["message-parametric-eq-intermediate-gain"] = [19, 12, 0x86, 0x00]
+
 for name, data in seeds.items():
     with open(os.path.join(here, name), "wb") as f:
         f.write(bytes(data))
