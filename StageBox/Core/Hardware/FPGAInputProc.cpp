@@ -8,6 +8,8 @@ constexpr UWORD kFPGAInputProcListenUnitBase = 40;
 constexpr UWORD kFPGAInputProcListenPointBase = 36;
 // The preamp model's sixteen words follow the trim in each channel's block.
 constexpr UWORD kFPGAInputProcPreAmpModelOffset = 4;
+// Bits 0 to 6 of an input's flag word are the filters' and side chains'.
+constexpr UWORD kFeedbackFlagBit = 7;
 constexpr ULONG kFPGAInputProcDirectOutSources[] = {80, 496, 768, 784, 816, 1440, 1472, 0};
 
 } // namespace
@@ -32,11 +34,12 @@ sPreAmpModelAddressList cFPGAInputProc::GetPreAmpModelParameterList(UBYTE channe
 
 sCompressorParamAddressList cFPGAInputProc::GetCompParameterList(UBYTE channel)
 {
-    // Words 20 to 44 of the channel and, for the last, word 115.
+    // Words 20 to 43 and 115 of the channel; entry 24 is the feedback bit of the flag word.
     sCompressorParamAddressList list{};
-    for (int i = 0; i < sCompressorParamAddressList::kNumberOfAddresses - 1; ++i)
+    for (int i = 0; i < 24; ++i)
         list.mAddresses[size_t(i)] = UWORD(channel * 128u + 20 + i);
-    list.mAddresses[sCompressorParamAddressList::kNumberOfAddresses - 1] = UWORD(channel * 128u + 115);
+    list.mAddresses[24] = kFeedbackFlagBit;
+    list.mAddresses[25] = UWORD(channel * 128u + 115);
     return list;
 }
 

@@ -25,7 +25,8 @@ struct sPreAmpModelAddressList
     std::array<UWORD, kNumberOfAddresses> mAddresses;
 };
 
-// The coefficient addresses of a channel's compressor, in the order its driver writes them.
+// The coefficient addresses of a channel's compressor, in the order its driver writes them;
+// entry 24 is not an address but the number of the feedback bit in the channel's flag word.
 struct sCompressorParamAddressList
 {
     static constexpr int kNumberOfAddresses = 26;

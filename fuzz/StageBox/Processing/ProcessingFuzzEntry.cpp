@@ -18,6 +18,8 @@
 #include "StageBox/Core/Processing/DirectOutputDriver.h"
 #include "StageBox/Core/Processing/DirectOutputGlobal.h"
 #include "StageBox/Core/Processing/GlobalGainTrackingManager.h"
+#include "StageBox/Core/Processing/HighPassFilterDriver.h"
+#include "StageBox/Core/Processing/HighPassFilterIntermediate.h"
 #include "StageBox/Core/Processing/PEQAttributesNetObject.h"
 #include "StageBox/Core/Processing/ParametricEQDriver.h"
 #include "StageBox/Core/Processing/ParametricEqIntermediate.h"
@@ -165,10 +167,20 @@ struct cProcessingFuzzRack::sParts
         intermediate.mAttributesName = "Input Type PEQ Attributes";
         mEQIntermediate = std::make_unique<cParametricEqIntermediate>(
             "Parametric EQ, Input Channel 01 - Intermediate", intermediate);
+        for (UBYTE c = 0; c < 2; ++c)
+            mHighPassFilters[c] = std::make_unique<cHighPassFilterDriver>(
+                c == 0 ? "Highpass Filter Input Channel 01" : "Highpass Filter Input Channel 02", mStorage, &mInputProc,
+                cFPGAInputProc::GetHPFCoeffBase(c), cFPGAInputProc::GetInputFlagAddressList(), c);
+        mHighPassFilterIntermediate = std::make_unique<cHighPassFilterIntermediate>(
+            "Highpass Filter Input Channel 01 - Intermediate", "Highpass Filter Input Channel 01",
+            "Highpass Filter Input Channel 02", 1.0);
     }
 
     void DestroyFilters()
     {
+        mHighPassFilterIntermediate.reset();
+        for (auto& filter : mHighPassFilters)
+            filter.reset();
         mEQIntermediate.reset();
         mPEQAttributes.reset();
         mFXReturnEQ.reset();
@@ -246,6 +258,10 @@ struct cProcessingFuzzRack::sParts
             return mEQIntermediate.get();
         case PFT_PEQ_ATTRIBUTES:
             return mPEQAttributes.get();
+        case PFT_HIGH_PASS_FILTER:
+            return mHighPassFilters[0]->GetAudioObject();
+        case PFT_HIGH_PASS_FILTER_INTERMEDIATE:
+            return mHighPassFilterIntermediate.get();
         default:
             return mGainTracking.get();
         }
@@ -288,6 +304,8 @@ struct cProcessingFuzzRack::sParts
     std::unique_ptr<cParametricEQDriver> mFXReturnEQ;
     std::unique_ptr<cPEQAttributesNetObject> mPEQAttributes;
     std::unique_ptr<cParametricEqIntermediate> mEQIntermediate;
+    std::unique_ptr<cHighPassFilterDriver> mHighPassFilters[2];
+    std::unique_ptr<cHighPassFilterIntermediate> mHighPassFilterIntermediate;
 };
 
 cProcessingFuzzRack::cProcessingFuzzRack(const QString& storagePath)

@@ -54,6 +54,13 @@ seeds["message-parametric-eq-intermediate-unit-bypass"] = [19, 4, 0]
 seeds["message-parametric-eq-intermediate-bypass"] = [19, 7, 1]
 seeds["message-parametric-eq-intermediate-gain"] = [19, 12, 0x86, 0x00]
 
+hpf_words = []
+for i in range(10):
+    hpf_words += list((0x0F000008 - 0x100000 * i).to_bytes(4, "big"))
+seeds["record-high-pass-filter"] = [21, 0, 1] + hpf_words + [0x5A, 0x00, 3, 0]
+seeds["message-high-pass-filter-intermediate-type"] = [22, 5, 2]
+seeds["message-high-pass-filter-intermediate-frequency"] = [22, 4, 0x9C, 0x40]
+
 for name, data in seeds.items():
     with open(os.path.join(here, name), "wb") as f:
         f.write(bytes(data))
