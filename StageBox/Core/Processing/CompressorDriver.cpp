@@ -8,7 +8,7 @@
 
 namespace {
 
-const sCompressorRatio kRatiosModels0And1[cCompressorDriver::kNumberOfRatios] = {
+const sCompressorRatio kCompressorRatiosModels0And1[cCompressorDriver::kNumberOfRatios] = {
     {"1  : 1", 1.0},
     {"1.03 : 1", 1.025},
     {"1.05 : 1", 1.05},
@@ -51,7 +51,7 @@ const sCompressorRatio kRatiosModels0And1[cCompressorDriver::kNumberOfRatios] = 
     {"40 : 1", 40.0},
     {"Infinity", 60.0},
 };
-const sCompressorRatio kRatiosModel2[cCompressorDriver::kNumberOfRatios] = {
+const sCompressorRatio kCompressorRatiosModel2[cCompressorDriver::kNumberOfRatios] = {
     {"1.2 : 1", 1.2},
     {"1.2 : 1", 1.2},
     {"1.2 : 1", 1.2},
@@ -94,7 +94,7 @@ const sCompressorRatio kRatiosModel2[cCompressorDriver::kNumberOfRatios] = {
     {"6 : 1", 6.0},
     {"10 : 1", 10.0},
 };
-const sCompressorRatio kRatiosModel3[cCompressorDriver::kNumberOfRatios] = {
+const sCompressorRatio kCompressorRatiosModel3[cCompressorDriver::kNumberOfRatios] = {
     {"1  : 1", 1.0},
     {"1.03 : 1", 1.025},
     {"1.05 : 1", 1.05},
@@ -137,7 +137,7 @@ const sCompressorRatio kRatiosModel3[cCompressorDriver::kNumberOfRatios] = {
     {"-1.2 : 1", -1.2},
     {"-1 : 1", -1.0},
 };
-const sCompressorRatio kRatiosModel4[cCompressorDriver::kNumberOfRatios] = {
+const sCompressorRatio kCompressorRatiosModel4[cCompressorDriver::kNumberOfRatios] = {
     {"1  : 1", 1.0},
     {"1.1 : 1", 1.1},
     {"1.25 : 1", 1.25},
@@ -182,7 +182,7 @@ const sCompressorRatio kRatiosModel4[cCompressorDriver::kNumberOfRatios] = {
 };
 
 // The level of the second ratio word of model 2, by ratio index.
-ULONG Model2RatioLevel(UWORD index)
+ULONG CompressorModel2RatioLevel(UWORD index)
 {
     if (index <= 13)
         return 0xFF4F2956;
@@ -197,9 +197,9 @@ ULONG Model2RatioLevel(UWORD index)
     return 0xFDB289C9;
 }
 
-constexpr double kPedaloSlope = -0.9666666666666667;
+constexpr double kCompressorPedaloSlope = -0.9666666666666667;
 
-ULONG Gain(SWORD gain)
+ULONG CompressorGain(SWORD gain)
 {
     return ULONG(COEFF_LOOKUP.GetCoeffS3d24(gain, 0, 0));
 }
@@ -236,13 +236,13 @@ const sCompressorRatio* cCompressorDriver::GetRatio(UWORD index, UBYTE model)
         return nullptr;
     switch (model) {
     case CT_GLINT:
-        return &kRatiosModel2[index];
+        return &kCompressorRatiosModel2[index];
     case CT_FERRIN:
-        return &kRatiosModel3[index];
+        return &kCompressorRatiosModel3[index];
     case CT_FERRIN_VU:
-        return &kRatiosModel4[index];
+        return &kCompressorRatiosModel4[index];
     default:
-        return &kRatiosModels0And1[index];
+        return &kCompressorRatiosModels0And1[index];
     }
 }
 
@@ -313,9 +313,9 @@ void cCompressorDriver::ChangeRatio(UWORD index, UBYTE model)
     if (model == CT_DUCKER)
         slope = 0.0;
     else if (model == CT_PEDALO)
-        slope = kPedaloSlope;
+        slope = kCompressorPedaloSlope;
     Write(CE_RATIO_SLOPE, Fraction(slope));
-    Write(CE_RATIO_LEVEL, model == CT_GLINT ? Model2RatioLevel(index) : kNeutralLevel);
+    Write(CE_RATIO_LEVEL, model == CT_GLINT ? CompressorModel2RatioLevel(index) : kNeutralLevel);
 }
 
 void cCompressorDriver::ChangeEvenorPeak(SWORD threshold, double ratio, ULONG level)
@@ -361,22 +361,22 @@ void cCompressorDriver::ChangeMakeupGain(SWORD a, SWORD b)
 {
     if (mFPGA == nullptr)
         return;
-    Write(CE_MAKEUP_A, Gain(a));
-    Write(CE_MAKEUP_B, Gain(b));
+    Write(CE_MAKEUP_A, CompressorGain(a));
+    Write(CE_MAKEUP_B, CompressorGain(b));
 }
 
 void cCompressorDriver::ChangeInGain(SWORD gain)
 {
     if (mFPGA != nullptr)
-        Write(CE_IN_GAIN, Gain(gain));
+        Write(CE_IN_GAIN, CompressorGain(gain));
 }
 
 void cCompressorDriver::ChangeWetDry(SWORD dry, SWORD wet)
 {
     if (mFPGA == nullptr)
         return;
-    Write(CE_DRY, Gain(dry));
-    Write(CE_WET, Gain(wet));
+    Write(CE_DRY, CompressorGain(dry));
+    Write(CE_WET, CompressorGain(wet));
 }
 
 void cCompressorDriver::ChangeFeedbackFactorRatioAndThreshold(double factor, double constant, double level,

@@ -10,17 +10,17 @@
 
 namespace {
 
-constexpr double kRate = 96000.0;
-constexpr double kPeriod = 1.0 / 96000.0;
-constexpr double kButterworthQ = 0.707106781187;
-constexpr double kFourthOrderQ1 = 0.541196100146;
-constexpr double kFourthOrderQ2 = 1.306562964876;
-constexpr double kBesselFirstOrderDivisor = 1.32267579991;
-constexpr double kBesselSecondOrderDivisor = 1.44761713315;
-constexpr double kBesselQ = 0.691046625825;
-constexpr double kFlatWidth = 0.7071;
+constexpr double kHighPassRate = 96000.0;
+constexpr double kHighPassPeriod = 1.0 / 96000.0;
+constexpr double kHighPassButterworthQ = 0.707106781187;
+constexpr double kHighPassFourthOrderQ1 = 0.541196100146;
+constexpr double kHighPassFourthOrderQ2 = 1.306562964876;
+constexpr double kHighPassBesselFirstOrderDivisor = 1.32267579991;
+constexpr double kHighPassBesselSecondOrderDivisor = 1.44761713315;
+constexpr double kHighPassBesselQ = 0.691046625825;
+constexpr double kHighPassFlatWidth = 0.7071;
 
-void SectionWords(const sBiquadCoefficients& c, ULONG* words)
+void HighPassSectionWords(const sBiquadCoefficients& c, ULONG* words)
 {
     const ULONG scale = cParametricEQ::kFPGAScale;
     words[0] = cParametricEQ::CoefficientToWord(c.mB2, scale);
@@ -60,27 +60,27 @@ bool cHighPassFilterIntermediate::CalculateWords(UBYTE type, double f, double di
     sBiquadCoefficients second;
     switch (type) {
     case HPT_BUTTERWORTH_12DB:
-        first = cBiquadFunctions::HPF(kButterworthQ, f, divisor, kPeriod, kRate);
-        second = cBiquadFunctions::Bell(0.0, f, kFlatWidth, divisor, kPeriod);
+        first = cBiquadFunctions::HPF(kHighPassButterworthQ, f, divisor, kHighPassPeriod, kHighPassRate);
+        second = cBiquadFunctions::Bell(0.0, f, kHighPassFlatWidth, divisor, kHighPassPeriod);
         break;
     case HPT_BUTTERWORTH_18DB:
-        first = cBiquadFunctions::HPRC(f, divisor, kPeriod, kRate);
-        second = cBiquadFunctions::HPF(1.0, f, divisor, kPeriod, kRate);
+        first = cBiquadFunctions::HPRC(f, divisor, kHighPassPeriod, kHighPassRate);
+        second = cBiquadFunctions::HPF(1.0, f, divisor, kHighPassPeriod, kHighPassRate);
         break;
     case HPT_BUTTERWORTH_24DB:
-        first = cBiquadFunctions::HPF(kFourthOrderQ1, f, divisor, kPeriod, kRate);
-        second = cBiquadFunctions::HPF(kFourthOrderQ2, f, divisor, kPeriod, kRate);
+        first = cBiquadFunctions::HPF(kHighPassFourthOrderQ1, f, divisor, kHighPassPeriod, kHighPassRate);
+        second = cBiquadFunctions::HPF(kHighPassFourthOrderQ2, f, divisor, kHighPassPeriod, kHighPassRate);
         break;
     case HPT_BESSEL_18DB:
-        first = cBiquadFunctions::HPRC(f / kBesselFirstOrderDivisor, divisor, kPeriod, kRate);
-        second = cBiquadFunctions::HPF(kBesselQ, f / kBesselSecondOrderDivisor, divisor, kPeriod, kRate);
+        first = cBiquadFunctions::HPRC(f / kHighPassBesselFirstOrderDivisor, divisor, kHighPassPeriod, kHighPassRate);
+        second = cBiquadFunctions::HPF(kHighPassBesselQ, f / kHighPassBesselSecondOrderDivisor, divisor, kHighPassPeriod, kHighPassRate);
         break;
     default:
         DebugErrTrace(TRACE_HERE, "Unknown filter type!!");
         return false;
     }
-    SectionWords(first, words);
-    SectionWords(second, words + 5);
+    HighPassSectionWords(first, words);
+    HighPassSectionWords(second, words + 5);
     return true;
 }
 

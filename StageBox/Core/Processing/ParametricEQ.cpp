@@ -11,10 +11,10 @@ namespace {
 
 constexpr UWORD kParametricEQStartSentinel = 48561;
 constexpr UWORD kParametricEQEndSentinel = 43839;
-constexpr UWORD kDefaultQ = 2688;
-constexpr double kDefaultWidth = 2.41;
+constexpr UWORD kEqUnitDefaultQ = 2688;
+constexpr double kEqUnitDefaultWidth = 2.41;
 
-struct sDefaultBand
+struct sEqUnitDefaultBand
 {
     UBYTE mType;
     UWORD mFrequency;
@@ -174,17 +174,17 @@ void cParametricEQ::WriteLowPassFlag()
 
 void cParametricEQ::DefaultBand(UBYTE band, sBand& value) const
 {
-    static const sDefaultBand kTwoBands[] = {{PEQ_HIGH_PASS, 16791, 50.0}, {PEQ_LOW_PASS, 56622, 20000.0}};
-    static const sDefaultBand kFourBands[] = {
+    static const sEqUnitDefaultBand kTwoBands[] = {{PEQ_HIGH_PASS, 16791, 50.0}, {PEQ_LOW_PASS, 56622, 20000.0}};
+    static const sEqUnitDefaultBand kFourBands[] = {
         {PEQ_BELL, 18327, 63.0}, {PEQ_BELL, 26007, 200.0}, {PEQ_BELL, 42798, 2500.0}, {PEQ_BELL, 52014, 7000.0}};
-    static const sDefaultBand kEightBands[] = {
+    static const sEqUnitDefaultBand kEightBands[] = {
         {PEQ_LOW_SHELF, 18327, 63.0}, {PEQ_BELL, 26007, 200.0},  {PEQ_BELL, 42798, 2500.0},
         {PEQ_BELL, 42798, 2500.0},    {PEQ_BELL, 42798, 2500.0}, {PEQ_BELL, 42798, 2500.0},
         {PEQ_BELL, 42798, 2500.0},    {PEQ_HIGH_SHELF, 49643, 7000.0}};
 
     value = sBand{};
-    value.mQ = kDefaultQ;
-    const sDefaultBand* entry = nullptr;
+    value.mQ = kEqUnitDefaultQ;
+    const sEqUnitDefaultBand* entry = nullptr;
     switch (mNumberOfBands) {
     case 1:
         if (mLowPassMode) {
@@ -194,7 +194,7 @@ void cParametricEQ::DefaultBand(UBYTE band, sBand& value) const
                                 value.mWords);
             return;
         }
-        static const sDefaultBand kOneBand = {PEQ_HIGH_PASS, 21398, 100.0};
+        static const sEqUnitDefaultBand kOneBand = {PEQ_HIGH_PASS, 21398, 100.0};
         entry = &kOneBand;
         break;
     case 2:
@@ -214,7 +214,7 @@ void cParametricEQ::DefaultBand(UBYTE band, sBand& value) const
     }
     value.mType = entry->mType;
     value.mFrequency = entry->mFrequency;
-    CoefficientsToWords(cBiquadFunctions::Bell(0.0, entry->mFlatAt, kDefaultWidth, mDivisor, mPeriod), mScale,
+    CoefficientsToWords(cBiquadFunctions::Bell(0.0, entry->mFlatAt, kEqUnitDefaultWidth, mDivisor, mPeriod), mScale,
                         value.mWords);
 }
 

@@ -12,12 +12,12 @@
 
 namespace {
 
-constexpr double kPassQ = 0.707106781187;
-constexpr double kFlatWidth = 2.41;
-constexpr double kLowestLowPass = 40.0;
-constexpr double kFixedShelfGain = -9.0;
+constexpr double kEqDesignPassQ = 0.707106781187;
+constexpr double kEqDesignFlatWidth = 2.41;
+constexpr double kEqDesignLowestLowPass = 40.0;
+constexpr double kEqDesignFixedShelfGain = -9.0;
 
-struct sRange
+struct sEqDesignRange
 {
     UWORD mLower;
     UWORD mUpper;
@@ -63,10 +63,10 @@ void cParametricEqIntermediate::CreateAssignments()
 
 UWORD cParametricEqIntermediate::GetFrequencyRangesLower(UBYTE numberOfBands, UBYTE band)
 {
-    static const sRange kOne[] = {{10699, 41314}};
-    static const sRange kTwo[] = {{10699, 47406}, {22611, 56622}};
-    static const sRange kFour[] = {{10699, 26007}, {14420, 36707}, {32098, 54709}, {41314, 56622}};
-    static const sRange kEight[] = {{10699, 30615}, {10699, 30615}, {19915, 39831}, {19915, 39831},
+    static const sEqDesignRange kOne[] = {{10699, 41314}};
+    static const sEqDesignRange kTwo[] = {{10699, 47406}, {22611, 56622}};
+    static const sEqDesignRange kFour[] = {{10699, 26007}, {14420, 36707}, {32098, 54709}, {41314, 56622}};
+    static const sEqDesignRange kEight[] = {{10699, 30615}, {10699, 30615}, {19915, 39831}, {19915, 39831},
                                     {36707, 56622}, {36707, 56622}, {36707, 56622}, {36707, 56622}};
     if (band >= numberOfBands)
         return 0;
@@ -135,19 +135,19 @@ bool cParametricEqIntermediate::CalculateCoeffs(const sBandSettings& band, sBiqu
         c = cBiquadFunctions::HFShelf(gain, frequency, s, t);
         return true;
     case PEQ_LOW_PASS:
-        c = cBiquadFunctions::LPF(kPassQ, std::max(frequency, kLowestLowPass), s, t, mSetup.mRate);
+        c = cBiquadFunctions::LPF(kEqDesignPassQ, std::max(frequency, kEqDesignLowestLowPass), s, t, mSetup.mRate);
         return true;
     case PEQ_HIGH_PASS:
-        c = cBiquadFunctions::HPF(kPassQ, frequency, s, t, mSetup.mRate);
+        c = cBiquadFunctions::HPF(kEqDesignPassQ, frequency, s, t, mSetup.mRate);
         return true;
     case PEQ_NOTCH:
         DebugErrTrace(TRACE_HERE, "NYI - Notch... Freq = %f, Q = %d", frequency, int(band.mQ));
         return false;
     case PEQ_LOW_SHELF_MINUS_9:
-        c = cBiquadFunctions::LFShelf(kFixedShelfGain, frequency, s, t);
+        c = cBiquadFunctions::LFShelf(kEqDesignFixedShelfGain, frequency, s, t);
         return true;
     case PEQ_HIGH_SHELF_MINUS_9:
-        c = cBiquadFunctions::HFShelf(kFixedShelfGain, frequency, s, t);
+        c = cBiquadFunctions::HFShelf(kEqDesignFixedShelfGain, frequency, s, t);
         return true;
     default:
         DebugErrTrace(TRACE_HERE, "Unknown filter type!!");
@@ -166,7 +166,7 @@ bool cParametricEqIntermediate::CalculateFlatResponseCoeffs(const sBandSettings&
         flat.mGain = 0;
         return CalculateCoeffs(flat, c);
     }
-    c = cBiquadFunctions::Bell(0.0, UWORDToFreq(band.mFrequency), kFlatWidth, mSetup.mDivisor, mSetup.mPeriod);
+    c = cBiquadFunctions::Bell(0.0, UWORDToFreq(band.mFrequency), kEqDesignFlatWidth, mSetup.mDivisor, mSetup.mPeriod);
     return true;
 }
 

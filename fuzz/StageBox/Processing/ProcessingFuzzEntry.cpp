@@ -17,6 +17,8 @@
 #include "StageBox/Core/Processing/DigitalAttenuatorDriver.h"
 #include "StageBox/Core/Processing/DirectOutputDriver.h"
 #include "StageBox/Core/Processing/DirectOutputGlobal.h"
+#include "StageBox/Core/Processing/GateDriver.h"
+#include "StageBox/Core/Processing/GateIntermediate.h"
 #include "StageBox/Core/Processing/GlobalGainTrackingManager.h"
 #include "StageBox/Core/Processing/HighPassFilterDriver.h"
 #include "StageBox/Core/Processing/HighPassFilterIntermediate.h"
@@ -174,10 +176,18 @@ struct cProcessingFuzzRack::sParts
         mHighPassFilterIntermediate = std::make_unique<cHighPassFilterIntermediate>(
             "Highpass Filter Input Channel 01 - Intermediate", "Highpass Filter Input Channel 01",
             "Highpass Filter Input Channel 02", 1.0);
+        for (UBYTE c = 0; c < 2; ++c)
+            mGates[c] = std::make_unique<cGateDriver>(c == 0 ? "Gate, Input Channel 01" : "Gate, Input Channel 02",
+                                                      mStorage, &mInputProc, cFPGAInputProc::GetGateParameterList(c));
+        mGateIntermediate = std::make_unique<cGateIntermediate>("Gate, Input Channel 01 - Intermediate",
+                                                                "Gate, Input Channel 01", "Gate, Input Channel 02");
     }
 
     void DestroyFilters()
     {
+        mGateIntermediate.reset();
+        for (auto& gate : mGates)
+            gate.reset();
         mHighPassFilterIntermediate.reset();
         for (auto& filter : mHighPassFilters)
             filter.reset();
@@ -262,6 +272,10 @@ struct cProcessingFuzzRack::sParts
             return mHighPassFilters[0]->GetAudioObject();
         case PFT_HIGH_PASS_FILTER_INTERMEDIATE:
             return mHighPassFilterIntermediate.get();
+        case PFT_GATE:
+            return mGates[0]->GetAudioObject();
+        case PFT_GATE_INTERMEDIATE:
+            return mGateIntermediate.get();
         default:
             return mGainTracking.get();
         }
@@ -306,6 +320,8 @@ struct cProcessingFuzzRack::sParts
     std::unique_ptr<cParametricEqIntermediate> mEQIntermediate;
     std::unique_ptr<cHighPassFilterDriver> mHighPassFilters[2];
     std::unique_ptr<cHighPassFilterIntermediate> mHighPassFilterIntermediate;
+    std::unique_ptr<cGateDriver> mGates[2];
+    std::unique_ptr<cGateIntermediate> mGateIntermediate;
 };
 
 cProcessingFuzzRack::cProcessingFuzzRack(const QString& storagePath)

@@ -3,7 +3,9 @@
 (byte 0 the unit, byte 1 = 0 for method 10, then the record), and a few parameter messages.
 Records named record-* read back unchanged; older-record-* are older versions, which read back
 in the current one."""
+import math
 import os
+import struct
 
 here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
 os.makedirs(here, exist_ok=True)
@@ -60,6 +62,37 @@ for i in range(10):
 seeds["record-high-pass-filter"] = [21, 0, 1] + hpf_words + [0x5A, 0x00, 3, 0]
 seeds["message-high-pass-filter-intermediate-type"] = [22, 5, 2]
 seeds["message-high-pass-filter-intermediate-frequency"] = [22, 4, 0x9C, 0x40]
+
+# Gate records carry their coefficients, which the gate recomputes from the times: these are
+# the coefficients of the times given, so the records read back unchanged.
+seeds["older-record-gate-version-1"] = [23, 0, 1, 0xDC, 0x00, 0x14, 0x00, 0x7A, 0x8E, 0, 0, 0, 0,
+                                        0x70, 0xB4, 0, 0, 0, 0, 0x2F, 0x28, 0, 0, 0, 0, 1]
+
+
+def gate_time(code):
+    return 0.0 if code == 0 else 10.0 ** ((code - 1.0) * 11.0 / 65536.0) * 1e-6
+
+
+GATE_PERIOD = struct.unpack("f", struct.pack("f", 1.0 / 96000.0))[0]
+
+
+def gate_coefficient(code):
+    x = math.exp(-GATE_PERIOD / gate_time(code)) if code else 0.0
+    return 0x10000000 if 1.0 - x >= 1.0 else int((1.0 - x) * 268435456.0)
+
+
+def gate_record(gate_type, threshold, depth, hold, release, attack, enabled):
+    record = [23, 0, 2, gate_type] + list((threshold & 0xFFFF).to_bytes(2, "big")) + list(
+        (depth & 0xFFFF).to_bytes(2, "big"))
+    record += list(hold.to_bytes(2, "big")) + list(int(gate_time(hold) / GATE_PERIOD).to_bytes(4, "big"))
+    record += list(release.to_bytes(2, "big")) + list(gate_coefficient(release).to_bytes(4, "big"))
+    record += list(attack.to_bytes(2, "big")) + list(gate_coefficient(attack).to_bytes(4, "big"))
+    return record + [enabled]
+
+
+seeds["record-gate"] = gate_record(1, -2048, 3840, 30000, 28000, 20000, 1)
+seeds["message-gate-threshold"] = [23, 3, 0x5C, 0x00]
+seeds["message-gate-intermediate-type"] = [24, 2, 1]
 
 for name, data in seeds.items():
     with open(os.path.join(here, name), "wb") as f:
