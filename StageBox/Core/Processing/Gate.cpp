@@ -3,16 +3,13 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "StageBox/Core/Processing/DynamicsTimeConstants.h"
 #include "StageBox/Core/Processing/GateDriver.h"
-
-#include <cmath>
 
 namespace {
 
 constexpr UWORD kGateStartSentinel = 17188;
 constexpr UWORD kGateEndSentinel = 16758;
-// The sample period as the processor's single-precision constant.
-constexpr float kGateSamplePeriod = 1.0f / 96000.0f;
 constexpr GAIN kGateUnitDefaultDepth = 5120;
 
 struct sGateUnitGateColumn
@@ -64,15 +61,12 @@ cGate::~cGate()
 
 ULONG cGate::ConvertTimeToCoeff(UWORD time)
 {
-    const double x = std::exp(-double(kGateSamplePeriod) / UWORDToTime(time));
-    if (1.0 - x >= 1.0)
-        return 0x10000000;
-    return ULONG(SLONG(std::trunc((1.0 - x) * 268435456.0)));
+    return DynamicsTimeConstants::ExpCoefficient(time);
 }
 
 ULONG cGate::ConvertHoldTimeToCoeff(UWORD time)
 {
-    return ULONG(std::trunc(UWORDToTime(time) / double(kGateSamplePeriod)));
+    return DynamicsTimeConstants::HoldSamples(time);
 }
 
 void cGate::UpdateGate()

@@ -405,7 +405,7 @@ void cParametricEqIntermediate::EntrypointMessage(cKVNetMessage& message)
         return;
     case kParametricSetMethod:
         if (!CheckParameterPayloadLength(*this, message,
-                                         UWORD(cParametricEQ::kBandBlockLength * mSetup.mNumberOfBands + 1)))
+                                         UWORD(cParametricEQ::kBandBlockLength * mSetup.mNumberOfBands + 4)))
             return;
         InformOtherObjects(message);
         NewEQParametricSet(message);

@@ -1,5 +1,7 @@
 #include "QRVCommon/CoeffLookup.h"
+#include "KVNet/Core/UnitConversions.h"
 #include "StageBox/Core/Processing/CompressorDriver.h"
+#include "StageBox/Core/Processing/DynamicsTimeConstants.h"
 #include "tests/StageBox/Processing/ProcessingTestRack.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +111,19 @@ TEST_F(CompressorDriverTest, SideChainBandsGoInTheProcessorsOrder)
     const ULONG expected[] = {0x301, 0x200, 0x100, 0x500, 0x400};
     for (UWORD i = 0; i < 5; ++i)
         EXPECT_EQ(mRack.InputProc().GetLastCoefficientWord(UWORD(base + i)), expected[i]);
+}
+
+TEST(DynamicsTimeConstantsTest, TimesGiveTheirCoefficients)
+{
+    // The compressor's default release (0.49992 s) recovers 10 dB in that time.
+    EXPECT_EQ(DynamicsTimeConstants::LinearReleaseCoefficient(33954), 402u);
+    EXPECT_EQ(DynamicsTimeConstants::ExpCoefficient(21823), 607192u);
+    EXPECT_EQ(DynamicsTimeConstants::LinearReleaseCoefficient(0), 0x10000000u);
+    EXPECT_EQ(DynamicsTimeConstants::ExpCoefficient(0), 0x10000000u);
+    EXPECT_EQ(DynamicsTimeConstants::HoldSamples(0), 0u);
+    const double seconds = UWORDToTime(33954);
+    EXPECT_NEAR(seconds, 0.49992, 1e-4);
+    EXPECT_NEAR(402.0, std::log(10.0) / 32.0 / 96000.0 / seconds * 268435456.0, 1.0);
 }
 
 } // namespace
