@@ -47,15 +47,21 @@ void BM_ParametricEQBandEdit(benchmark::State& state)
     gain.mSource = INVALID_HANDLE;
     gain.mMethod = intermediate.BandMethod(cParametricEqIntermediate::BP_GAIN, 2);
     UWORD value = GainToUWORD(768);
+    size_t writes = 0;
     for (auto _ : state) {
         value = value == GainToUWORD(768) ? GainToUWORD(-1024) : GainToUWORD(768);
         gain.SetDataBufferUWORD(value, 0);
         SyscallSendMessage(gain);
         gRegistryRouter->DeliverQueuedMessages(0);
-        if (inputProc.GetCoefficientWrites().size() > (1 << 19))
+        if (inputProc.GetCoefficientWrites().size() > (1 << 19)) {
+            writes += inputProc.GetCoefficientWrites().size();
             inputProc.ClearCoefficientWrites();
+        }
     }
+    writes += inputProc.GetCoefficientWrites().size();
     state.SetItemsProcessed(state.iterations());
+    // Ten words (two legs of five) per edit.
+    state.counters["words_per_edit"] = double(writes) / double(state.iterations());
     legs[1].reset();
     legs[0].reset();
 }
