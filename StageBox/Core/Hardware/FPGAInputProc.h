@@ -25,6 +25,27 @@ struct sPreAmpModelAddressList
     std::array<UWORD, kNumberOfAddresses> mAddresses;
 };
 
+// The coefficient addresses of a channel's compressor, in the order its driver writes them;
+// entry 24 is not an address but the number of the feedback bit in the channel's flag word.
+struct sCompressorParamAddressList
+{
+    static constexpr int kNumberOfAddresses = 26;
+    std::array<UWORD, kNumberOfAddresses> mAddresses;
+};
+
+// The coefficient addresses of an input's gate.
+struct sGateParameterList
+{
+    UWORD mUpperThreshold;
+    UWORD mHold;
+    UWORD mLowerThreshold;
+    UWORD mAttack;
+    UWORD mRelease;
+    UWORD mDepthA;
+    UWORD mDepthB;
+    UWORD mIn;
+};
+
 // The FPGA input channel processor: the processing of the 128 input channels, each with 128
 // coefficient words from c x 128 and one 32-bit flag word.
 class cFPGAInputProc : public cFPGAAudioProc
@@ -44,6 +65,15 @@ public:
     static UWORD GetStereoImageStereoContributionCoeffAddress(UBYTE channel) { return UWORD(channel * 128u + 2); }
     static UWORD GetDirectOutTrimAddress(UBYTE channel) { return UWORD(channel * 128u + 114); }
     static sPreAmpModelAddressList GetPreAmpModelParameterList(UBYTE channel);
+    static sCompressorParamAddressList GetCompParameterList(UBYTE channel);
+    static sGateParameterList GetGateParameterList(UBYTE channel);
+    // The first word of each biquad block: two side-chain sections of the compressor, four EQ
+    // bands, one low-pass, two high-pass and two gate side-chain sections.
+    static UWORD GetCompSideChainPEQAddress(UBYTE channel) { return UWORD(channel * 128u + 55); }
+    static UWORD GetPEQCoeffBase(UBYTE channel) { return UWORD(channel * 128u + 65); }
+    static UWORD GetLPFCoeffBase(UBYTE channel) { return UWORD(channel * 128u + 85); }
+    static UWORD GetHPFCoeffBase(UBYTE channel) { return UWORD(channel * 128u + 90); }
+    static UWORD GetGateSideChainPEQAddress(UBYTE channel) { return UWORD(channel * 128u + 100); }
     static sInputFlagAddressList GetInputFlagAddressList();
 
     void SetFlagMemory(UBYTE channel, UWORD bit, bool on) override;

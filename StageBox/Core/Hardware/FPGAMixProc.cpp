@@ -52,3 +52,13 @@ std::optional<ULONG> cFPGAMixProc::GetLastFlagWord(UBYTE mix) const
         return std::nullopt;
     return mWrittenFlagWords[mix];
 }
+
+sCompressorParamAddressList cFPGAMixProc::GetCompParameterBase(UBYTE mix)
+{
+    // Entry 24 is the feedback bit of the flag word, after the two side-chain bits.
+    sCompressorParamAddressList list{};
+    for (int i = 0; i < sCompressorParamAddressList::kNumberOfAddresses; ++i)
+        list.mAddresses[size_t(i)] = UWORD(mix * 256u + 201 + i);
+    list.mAddresses[24] = 2;
+    return list;
+}

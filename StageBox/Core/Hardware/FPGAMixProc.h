@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StageBox/Core/Hardware/FPGAAudioProc.h"
+#include "StageBox/Core/Hardware/FPGAInputProc.h"
 
 // The FPGA mix processor: the processing of the 64 mix buses.
 class cFPGAMixProc : public cFPGAAudioProc
@@ -14,6 +15,14 @@ public:
     UWORD GetListenPointPtr(UBYTE listenChannel) const;
 
     static UWORD GetExternalInputTrimCoefficientAddress(UBYTE mix) { return UWORD(mix * 256u); }
+    // Four EQ bands, 28 graphic EQ bands with the graphic EQ's dry and wet gains after them, two
+    // compressor side-chain sections and the compressor's words.
+    static UWORD GetPEQCoeffBase(UBYTE mix) { return UWORD(mix * 256u + 3); }
+    static UWORD GetGEQCoeffBase(UBYTE mix) { return UWORD(mix * 256u + 23); }
+    static UWORD GetGEQDryBypassParamAddress(UBYTE mix) { return UWORD(mix * 256u + 163); }
+    static UWORD GetGEQWetBypassParamAddress(UBYTE mix) { return UWORD(mix * 256u + 164); }
+    static UWORD GetCompSideChainPEQAddress(UBYTE mix) { return UWORD(mix * 256u + 165); }
+    static sCompressorParamAddressList GetCompParameterBase(UBYTE mix);
 
     // Bit 0 compressor side chain stereo, bit 1 internal.
     void SetFlagMemory(UBYTE mix, UWORD bit, bool on) override;

@@ -17,7 +17,14 @@
 #include "StageBox/Core/Processing/DigitalAttenuatorDriver.h"
 #include "StageBox/Core/Processing/DirectOutputDriver.h"
 #include "StageBox/Core/Processing/DirectOutputGlobal.h"
+#include "StageBox/Core/Processing/GateDriver.h"
+#include "StageBox/Core/Processing/GateIntermediate.h"
 #include "StageBox/Core/Processing/GlobalGainTrackingManager.h"
+#include "StageBox/Core/Processing/HighPassFilterDriver.h"
+#include "StageBox/Core/Processing/HighPassFilterIntermediate.h"
+#include "StageBox/Core/Processing/PEQAttributesNetObject.h"
+#include "StageBox/Core/Processing/ParametricEQDriver.h"
+#include "StageBox/Core/Processing/ParametricEqIntermediate.h"
 #include "StageBox/Core/Processing/PreampModelDriver.h"
 #include "StageBox/Core/Processing/PreampModelIntermediate.h"
 #include "StageBox/Core/Processing/ProcessingOrderingSelectDriver.h"
@@ -126,12 +133,76 @@ struct cProcessingFuzzRack::sParts
         mPreampModelIntermediate = std::make_unique<cPreampModelIntermediate>(
             "Preamp Model Input Channel 01 - Intermediate", "Preamp Model Input Channel 01",
             "Preamp Model Input Channel 02");
+        BuildFilters();
         DeliverEverything();
+    }
+
+    void BuildFilters()
+    {
+        sParametricEQSetup eq;
+        eq.mFPGA = &mInputProc;
+        for (UBYTE c = 0; c < 2; ++c) {
+            eq.mCoefficientBase = cFPGAInputProc::GetPEQCoeffBase(c);
+            mEQs[c] = std::make_unique<cParametricEQDriver>(c == 0 ? "Parametric EQ, Input Channel 01"
+                                                                   : "Parametric EQ, Input Channel 02",
+                                                            mStorage, eq);
+        }
+        sParametricEQSetup lowPass = eq;
+        lowPass.mNumberOfBands = 1;
+        lowPass.mCoefficientBase = cFPGAInputProc::GetLPFCoeffBase(0);
+        lowPass.mLowPassMode = true;
+        lowPass.mFlags = cFPGAInputProc::GetInputFlagAddressList();
+        mLowPass = std::make_unique<cParametricEQDriver>("Lowpass Filter Input Channel 01", mStorage, lowPass);
+        sParametricEQSetup fxReturn;
+        fxReturn.mDivisor = 8.0;
+        fxReturn.mPeriod = 1.0 / 48000.0;
+        fxReturn.mRate = 48000.0;
+        fxReturn.mScale = 0x7FFFFF;
+        fxReturn.mCoefficientBase = 2624;
+        fxReturn.mDSP = &mMonitorDSPs[0];
+        fxReturn.mDSPMailbox = 2816;
+        mFXReturnEQ = std::make_unique<cParametricEQDriver>("Parametric EQ, FX Return Left 01", mStorage, fxReturn);
+        mPEQAttributes = std::make_unique<cPEQAttributesNetObject>("Input Type PEQ Attributes", mStorage, false);
+        sParametricEqIntermediateSetup intermediate;
+        intermediate.mUnitName = "Parametric EQ, Input Channel 01";
+        intermediate.mSecondUnitName = "Parametric EQ, Input Channel 02";
+        intermediate.mAttributesName = "Input Type PEQ Attributes";
+        mEQIntermediate = std::make_unique<cParametricEqIntermediate>(
+            "Parametric EQ, Input Channel 01 - Intermediate", intermediate);
+        for (UBYTE c = 0; c < 2; ++c)
+            mHighPassFilters[c] = std::make_unique<cHighPassFilterDriver>(
+                c == 0 ? "Highpass Filter Input Channel 01" : "Highpass Filter Input Channel 02", mStorage, &mInputProc,
+                cFPGAInputProc::GetHPFCoeffBase(c), cFPGAInputProc::GetInputFlagAddressList(), c);
+        mHighPassFilterIntermediate = std::make_unique<cHighPassFilterIntermediate>(
+            "Highpass Filter Input Channel 01 - Intermediate", "Highpass Filter Input Channel 01",
+            "Highpass Filter Input Channel 02", 1.0);
+        for (UBYTE c = 0; c < 2; ++c)
+            mGates[c] = std::make_unique<cGateDriver>(c == 0 ? "Gate, Input Channel 01" : "Gate, Input Channel 02",
+                                                      mStorage, &mInputProc, cFPGAInputProc::GetGateParameterList(c));
+        mGateIntermediate = std::make_unique<cGateIntermediate>("Gate, Input Channel 01 - Intermediate",
+                                                                "Gate, Input Channel 01", "Gate, Input Channel 02");
+    }
+
+    void DestroyFilters()
+    {
+        mGateIntermediate.reset();
+        for (auto& gate : mGates)
+            gate.reset();
+        mHighPassFilterIntermediate.reset();
+        for (auto& filter : mHighPassFilters)
+            filter.reset();
+        mEQIntermediate.reset();
+        mPEQAttributes.reset();
+        mFXReturnEQ.reset();
+        mLowPass.reset();
+        for (auto& eq : mEQs)
+            eq.reset();
     }
 
     ~sParts()
     {
         DeliverEverything();
+        DestroyFilters();
         mPreampModelIntermediate.reset();
         mDelayIntermediate.reset();
         mStereoImageIntermediate.reset();
@@ -187,6 +258,24 @@ struct cProcessingFuzzRack::sParts
             return mProcessingOrder->GetAudioObject();
         case PFT_SIGNAL_GENERATOR:
             return mSignalGenerator->GetManager();
+        case PFT_PARAMETRIC_EQ:
+            return mEQs[0]->GetAudioObject();
+        case PFT_LOW_PASS_FILTER:
+            return mLowPass->GetAudioObject();
+        case PFT_FX_RETURN_EQ:
+            return mFXReturnEQ->GetAudioObject();
+        case PFT_PARAMETRIC_EQ_INTERMEDIATE:
+            return mEQIntermediate.get();
+        case PFT_PEQ_ATTRIBUTES:
+            return mPEQAttributes.get();
+        case PFT_HIGH_PASS_FILTER:
+            return mHighPassFilters[0]->GetAudioObject();
+        case PFT_HIGH_PASS_FILTER_INTERMEDIATE:
+            return mHighPassFilterIntermediate.get();
+        case PFT_GATE:
+            return mGates[0]->GetAudioObject();
+        case PFT_GATE_INTERMEDIATE:
+            return mGateIntermediate.get();
         default:
             return mGainTracking.get();
         }
@@ -224,6 +313,15 @@ struct cProcessingFuzzRack::sParts
     std::unique_ptr<cStereoImageIntermediate> mStereoImageIntermediate;
     std::unique_ptr<cDelayIntermediate> mDelayIntermediate;
     std::unique_ptr<cPreampModelIntermediate> mPreampModelIntermediate;
+    std::unique_ptr<cParametricEQDriver> mEQs[2];
+    std::unique_ptr<cParametricEQDriver> mLowPass;
+    std::unique_ptr<cParametricEQDriver> mFXReturnEQ;
+    std::unique_ptr<cPEQAttributesNetObject> mPEQAttributes;
+    std::unique_ptr<cParametricEqIntermediate> mEQIntermediate;
+    std::unique_ptr<cHighPassFilterDriver> mHighPassFilters[2];
+    std::unique_ptr<cHighPassFilterIntermediate> mHighPassFilterIntermediate;
+    std::unique_ptr<cGateDriver> mGates[2];
+    std::unique_ptr<cGateIntermediate> mGateIntermediate;
 };
 
 cProcessingFuzzRack::cProcessingFuzzRack(const QString& storagePath)

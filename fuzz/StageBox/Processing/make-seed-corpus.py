@@ -3,7 +3,9 @@
 (byte 0 the unit, byte 1 = 0 for method 10, then the record), and a few parameter messages.
 Records named record-* read back unchanged; older-record-* are older versions, which read back
 in the current one."""
+import math
 import os
+import struct
 
 here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
 os.makedirs(here, exist_ok=True)
@@ -27,6 +29,71 @@ seeds = {
     "message-stereo-image-pair-width": [10, 3, 0x00, 30],
     "message-trim-compensation": [3, 6, 0x14, 0x00],
 }
+
+
+def band_block(first_word, gain, frequency, band_type):
+    words = []
+    for i in range(5):
+        words += list((first_word + 0x100 * i).to_bytes(4, "big"))
+    return words + list((gain & 0xFFFF).to_bytes(2, "big")) + list(frequency.to_bytes(2, "big")) + [
+        0x0A, 0x80, band_type, 0, 0]
+
+
+def eq_record(target, version, bands, bypass):
+    record = [target, 0, version]
+    for b in range(bands):
+        record += band_block(0x01000008 + 0x10000 * b, -256 * b, 20000 + 4000 * b, b % 5)
+    return record + [bypass]
+
+
+seeds["record-parametric-eq"] = eq_record(16, 2, 4, 0)
+seeds["older-record-parametric-eq-version-1"] = eq_record(16, 1, 4, 1)
+seeds["record-low-pass-filter"] = eq_record(17, 2, 1, 1)
+seeds["record-fx-return-eq"] = eq_record(18, 2, 4, 0)
+seeds["record-peq-attributes"] = [20, 0, 1, 1]
+seeds["message-parametric-eq-band-set"] = [16, 2, 3] + band_block(0x02000008, 512, 30000, 0) + [0]
+seeds["message-parametric-eq-intermediate-unit-bypass"] = [19, 4, 0]
+seeds["message-parametric-eq-intermediate-bypass"] = [19, 7, 1]
+seeds["message-parametric-eq-intermediate-gain"] = [19, 12, 0x86, 0x00]
+
+hpf_words = []
+for i in range(10):
+    hpf_words += list((0x0F000008 - 0x100000 * i).to_bytes(4, "big"))
+seeds["record-high-pass-filter"] = [21, 0, 1] + hpf_words + [0x5A, 0x00, 3, 0]
+seeds["message-high-pass-filter-intermediate-type"] = [22, 5, 2]
+seeds["message-high-pass-filter-intermediate-frequency"] = [22, 4, 0x9C, 0x40]
+
+# Gate records carry their coefficients, which the gate recomputes from the times: these are
+# the coefficients of the times given, so the records read back unchanged.
+seeds["older-record-gate-version-1"] = [23, 0, 1, 0xDC, 0x00, 0x14, 0x00, 0x7A, 0x8E, 0, 0, 0, 0,
+                                        0x70, 0xB4, 0, 0, 0, 0, 0x2F, 0x28, 0, 0, 0, 0, 1]
+
+
+def gate_time(code):
+    return 0.0 if code == 0 else 10.0 ** ((code - 1.0) * 11.0 / 65536.0) * 1e-6
+
+
+GATE_PERIOD = struct.unpack("f", struct.pack("f", 1.0 / 96000.0))[0]
+
+
+def gate_coefficient(code):
+    x = math.exp(-GATE_PERIOD / gate_time(code)) if code else 0.0
+    return 0x10000000 if 1.0 - x >= 1.0 else int((1.0 - x) * 268435456.0)
+
+
+def gate_record(gate_type, threshold, depth, hold, release, attack, enabled):
+    record = [23, 0, 2, gate_type] + list((threshold & 0xFFFF).to_bytes(2, "big")) + list(
+        (depth & 0xFFFF).to_bytes(2, "big"))
+    record += list(hold.to_bytes(2, "big")) + list(int(gate_time(hold) / GATE_PERIOD).to_bytes(4, "big"))
+    record += list(release.to_bytes(2, "big")) + list(gate_coefficient(release).to_bytes(4, "big"))
+    record += list(attack.to_bytes(2, "big")) + list(gate_coefficient(attack).to_bytes(4, "big"))
+    return record + [enabled]
+
+
+seeds["record-gate"] = gate_record(1, -2048, 3840, 30000, 28000, 20000, 1)
+seeds["message-gate-threshold"] = [23, 3, 0x5C, 0x00]
+seeds["message-gate-intermediate-type"] = [24, 2, 1]
+
 for name, data in seeds.items():
     with open(os.path.join(here, name), "wb") as f:
         f.write(bytes(data))

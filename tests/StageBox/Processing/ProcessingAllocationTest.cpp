@@ -1,13 +1,20 @@
-// Proves that a trim change allocates nothing from message to coefficient and link. Kept in its own
+// Proves that a trim change and an EQ band edit allocate nothing from message to coefficient and link. Kept in its own
 // executable because the allocation counter replaces the global operator new.
 
+#include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/UnitConversions.h"
+#include "StageBox/Core/Processing/ParametricEQ.h"
+#include "StageBox/Core/Processing/ParametricEQDriver.h"
+#include "StageBox/Core/Processing/ParametricEqIntermediate.h"
 #include "StageBox/Core/Processing/DigitalAttenuator.h"
 #include "StageBox/Core/Processing/DigitalAttenuatorDriver.h"
 #include "tests/StageBox/Processing/ProcessingTestRack.h"
 #include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -46,6 +53,52 @@ TEST(ProcessingAllocation, TrimMessageAllocatesNothing)
     EXPECT_EQ(rack.InputProc().GetCoefficientWrites().size(), 16u);
     rack.System().DeliverAll();
     EXPECT_EQ(rack.Heard(cDigitalAttenuator::kGainMethod).size(), 17u);
+}
+
+// A band edit designed by the intermediate, delivered as one band set and written by both legs of
+// the pair.
+TEST(ProcessingAllocation, ParametricEQBandEditAllocatesNothing)
+{
+    cProcessingTestRack rack;
+    std::unique_ptr<cParametricEQDriver> legs[2];
+    for (UBYTE c = 0; c < 2; ++c) {
+        sParametricEQSetup setup;
+        setup.mFPGA = &rack.InputProc();
+        setup.mCoefficientBase = cFPGAInputProc::GetPEQCoeffBase(c);
+        legs[c] = std::make_unique<cParametricEQDriver>(
+            c == 0 ? "Parametric EQ, Input Channel 01" : "Parametric EQ, Input Channel 02", rack.Storage(), setup);
+    }
+    sParametricEqIntermediateSetup setup;
+    setup.mUnitName = "Parametric EQ, Input Channel 01";
+    setup.mSecondUnitName = "Parametric EQ, Input Channel 02";
+    cParametricEqIntermediate intermediate("Parametric EQ, Input Channel 01 - Intermediate", setup);
+    rack.System().DeliverAll();
+    rack.InputProc().ReserveCoefficientWrites(1024);
+
+    cKVNetMessage message(2);
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = intermediate.GetHandle();
+    message.mSource = INVALID_HANDLE;
+    message.mMethod = intermediate.BandMethod(cParametricEqIntermediate::BP_GAIN, 1);
+    auto send = [&](GAIN gain) {
+        message.SetDataBufferUWORD(GainToUWORD(gain), 0);
+        {
+            cMessagesPollLocker lock;
+            intermediate.EntrypointMessage(message);
+        }
+        gRegistryRouter->DeliverQueuedMessages(0);
+    };
+    send(256);
+    rack.InputProc().ClearCoefficientWrites();
+
+    cAllocationCounter::Start();
+    for (GAIN gain = -2048; gain < 2048; gain += 256)
+        send(gain);
+    cAllocationCounter::Stop();
+
+    EXPECT_EQ(cAllocationCounter::Count(), 0);
+    EXPECT_EQ(rack.InputProc().GetCoefficientWrites().size(), 16u * 2 * 5);
+    EXPECT_EQ(legs[1]->GetParametricEQ()->GetBand(1).mGain, 1792);
 }
 
 } // namespace

@@ -1,0 +1,412 @@
+#include "StageBox/Core/Processing/CompressorDriver.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/CoeffLookup.h"
+#include "StageBox/Core/Hardware/FPGAAudioProc.h"
+
+#include <cmath>
+
+namespace {
+
+const sCompressorRatio kCompressorRatiosModels0And1[cCompressorDriver::kNumberOfRatios] = {
+    {"1  : 1", 1.0},
+    {"1.03 : 1", 1.025},
+    {"1.05 : 1", 1.05},
+    {"1.07 : 1", 1.075},
+    {"1.1 : 1", 1.1},
+    {"1.15 : 1", 1.15},
+    {"1.2 : 1", 1.2},
+    {"1.25 : 1", 1.25},
+    {"1.3 : 1", 1.3},
+    {"1.35 : 1", 1.35},
+    {"1.4 : 1", 1.4},
+    {"1.5 : 1", 1.5},
+    {"1.6 : 1", 1.6},
+    {"1.7 : 1", 1.7},
+    {"1.8 : 1", 1.8},
+    {"1.9 : 1", 1.9},
+    {"2 : 1", 2.0},
+    {"2.3 : 1", 2.25},
+    {"2.5 : 1", 2.5},
+    {"2.7 : 1", 2.75},
+    {"3 : 1", 3.0},
+    {"3.3 : 1", 3.25},
+    {"3.5 : 1", 3.5},
+    {"3.7 : 1", 3.75},
+    {"4 : 1", 4.0},
+    {"4.3 : 1", 4.25},
+    {"4.5 : 1", 4.5},
+    {"4.7 : 1", 4.75},
+    {"5 : 1", 5.0},
+    {"5.3 : 1", 5.25},
+    {"5.5 : 1", 5.5},
+    {"5.7 : 1", 5.75},
+    {"6 : 1", 6.0},
+    {"7 : 1", 7.0},
+    {"8 : 1", 8.0},
+    {"10 : 1", 10.0},
+    {"12 : 1", 12.0},
+    {"16 : 1", 16.0},
+    {"20 : 1", 20.0},
+    {"40 : 1", 40.0},
+    {"Infinity", 60.0},
+};
+const sCompressorRatio kCompressorRatiosModel2[cCompressorDriver::kNumberOfRatios] = {
+    {"1.2 : 1", 1.2},
+    {"1.2 : 1", 1.2},
+    {"1.2 : 1", 1.2},
+    {"1.2 : 1", 1.2},
+    {"1.2 : 1", 1.2},
+    {"1.2 : 1", 1.2},
+    {"1.2 : 1", 1.2},
+    {"1.5 : 1", 1.5},
+    {"1.5 : 1", 1.5},
+    {"1.5 : 1", 1.5},
+    {"1.5 : 1", 1.5},
+    {"1.5 : 1", 1.5},
+    {"1.5 : 1", 1.5},
+    {"1.5 : 1", 1.5},
+    {"2 : 1", 2.0},
+    {"2 : 1", 2.0},
+    {"2 : 1", 2.0},
+    {"2 : 1", 2.0},
+    {"2 : 1", 2.0},
+    {"2 : 1", 2.0},
+    {"3 : 1", 3.0},
+    {"3 : 1", 3.0},
+    {"3 : 1", 3.0},
+    {"3 : 1", 3.0},
+    {"3 : 1", 3.0},
+    {"3 : 1", 3.0},
+    {"3 : 1", 3.0},
+    {"4 : 1", 4.0},
+    {"4 : 1", 4.0},
+    {"4 : 1", 4.0},
+    {"4 : 1", 4.0},
+    {"4 : 1", 4.0},
+    {"4 : 1", 4.0},
+    {"4 : 1", 4.0},
+    {"6 : 1", 6.0},
+    {"6 : 1", 6.0},
+    {"6 : 1", 6.0},
+    {"6 : 1", 6.0},
+    {"6 : 1", 6.0},
+    {"6 : 1", 6.0},
+    {"10 : 1", 10.0},
+};
+const sCompressorRatio kCompressorRatiosModel3[cCompressorDriver::kNumberOfRatios] = {
+    {"1  : 1", 1.0},
+    {"1.03 : 1", 1.025},
+    {"1.05 : 1", 1.05},
+    {"1.1 : 1", 1.1},
+    {"1.2 : 1", 1.2},
+    {"1.3 : 1", 1.3},
+    {"1.5 : 1", 1.5},
+    {"1.7 : 1", 1.7},
+    {"2 : 1", 2.0},
+    {"2.1 : 1", 2.1},
+    {"2.3 : 1", 2.25},
+    {"2.5 : 1", 2.5},
+    {"2.6 : 1", 2.6},
+    {"2.7 : 1", 2.75},
+    {"2.85 : 1", 2.85},
+    {"3 : 1", 3.0},
+    {"3.1 : 1", 3.1},
+    {"3.3 : 1", 3.25},
+    {"3.5 : 1", 3.5},
+    {"3.7 : 1", 3.75},
+    {"4 : 1", 4.0},
+    {"4.3 : 1", 4.25},
+    {"4.5 : 1", 4.5},
+    {"5 : 1", 5.0},
+    {"5.5 : 1", 5.5},
+    {"6 : 1", 6.0},
+    {"7 : 1", 7.0},
+    {"8 : 1", 8.0},
+    {"10 : 1", 10.0},
+    {"12 : 1", 12.0},
+    {"16 : 1", 16.0},
+    {"20 : 1", 20.0},
+    {"Infinity", 60.0},
+    {"Infinity", 60.0},
+    {"-5 : 1", -5.0},
+    {"-3.2 : 1", -3.2},
+    {"-2 : 1", -2.0},
+    {"-1.7 : 1", -1.7},
+    {"-1.5 : 1", -1.5},
+    {"-1.2 : 1", -1.2},
+    {"-1 : 1", -1.0},
+};
+const sCompressorRatio kCompressorRatiosModel4[cCompressorDriver::kNumberOfRatios] = {
+    {"1  : 1", 1.0},
+    {"1.1 : 1", 1.1},
+    {"1.25 : 1", 1.25},
+    {"1.5 : 1", 1.5},
+    {"1.6 : 1", 1.6},
+    {"1.75 : 1", 1.75},
+    {"2 : 1", 2.0},
+    {"2.1 : 1", 2.1},
+    {"2.3 : 1", 2.25},
+    {"2.5 : 1", 2.5},
+    {"2.6 : 1", 2.6},
+    {"2.7 : 1", 2.75},
+    {"2.85 : 1", 2.85},
+    {"3 : 1", 3.0},
+    {"3.1 : 1", 3.1},
+    {"3.3 : 1", 3.25},
+    {"3.5 : 1", 3.5},
+    {"3.6 : 1", 3.6},
+    {"3.7 : 1", 3.75},
+    {"3.85 : 1", 3.85},
+    {"4 : 1", 4.0},
+    {"4.3 : 1", 4.25},
+    {"4.5 : 1", 4.5},
+    {"4.7 : 1", 4.75},
+    {"5 : 1", 5.0},
+    {"5.3 : 1", 5.25},
+    {"5.5 : 1", 5.5},
+    {"5.7 : 1", 5.75},
+    {"6 : 1", 6.0},
+    {"6.5 : 1", 6.5},
+    {"7 : 1", 7.0},
+    {"7.5 : 1", 7.5},
+    {"8 : 1", 8.0},
+    {"9 : 1", 9.0},
+    {"10 : 1", 10.0},
+    {"12 : 1", 12.0},
+    {"16 : 1", 16.0},
+    {"20 : 1", 20.0},
+    {"30 : 1", 30.0},
+    {"40 : 1", 40.0},
+    {"Infinity", 60.0},
+};
+
+// The level of the second ratio word of model 2, by ratio index.
+ULONG CompressorModel2RatioLevel(UWORD index)
+{
+    if (index <= 13)
+        return 0xFF4F2956;
+    if (index <= 19)
+        return 0xFF22F3AB;
+    if (index <= 26)
+        return 0xFEF6BE01;
+    if (index <= 33)
+        return 0xFE9E52AC;
+    if (index <= 39)
+        return 0xFE45E756;
+    return 0xFDB289C9;
+}
+
+constexpr double kCompressorPedaloSlope = -0.9666666666666667;
+
+ULONG CompressorGain(SWORD gain)
+{
+    return ULONG(COEFF_LOOKUP.GetCoeffS3d24(gain, 0, 0));
+}
+
+} // namespace
+
+cCompressorDriver::cCompressorDriver(cFPGAAudioProc* fpga, const sCompressorParamAddressList& addresses,
+                                     ULONG sideChainBase, UWORD channel)
+    : mFPGA(fpga)
+    , mAddresses(addresses)
+    , mSideChainBase(sideChainBase)
+    , mChannel(channel)
+{
+}
+
+cCompressorDriver::~cCompressorDriver()
+{
+    DestroyAudioObject();
+}
+
+ULONG cCompressorDriver::Fraction(double x)
+{
+    return ULONG(SLONG(std::trunc(x * 268435456.0)));
+}
+
+ULONG cCompressorDriver::LogLevel(double level)
+{
+    return Fraction(std::log(std::pow(10.0, level / 5120.0)) * 0.0625);
+}
+
+const sCompressorRatio* cCompressorDriver::GetRatio(UWORD index, UBYTE model)
+{
+    if (index > kHighestRatio)
+        return nullptr;
+    switch (model) {
+    case CT_GLINT:
+        return &kCompressorRatiosModel2[index];
+    case CT_FERRIN:
+        return &kCompressorRatiosModel3[index];
+    case CT_FERRIN_VU:
+        return &kCompressorRatiosModel4[index];
+    default:
+        return &kCompressorRatiosModels0And1[index];
+    }
+}
+
+void cCompressorDriver::Write(eEntry entry, ULONG word)
+{
+    mFPGA->WriteCoefficientMemory(mAddresses.mAddresses[entry], word);
+}
+
+void cCompressorDriver::ChangeHold(ULONG word)
+{
+    if (mFPGA != nullptr)
+        Write(CE_HOLD, word);
+}
+
+void cCompressorDriver::ChangePKHoldDecay(ULONG word)
+{
+    if (mFPGA != nullptr)
+        Write(CE_PEAK_HOLD_DECAY, word);
+}
+
+void cCompressorDriver::ChangeRMSPk(ULONG a, ULONG b)
+{
+    if (mFPGA == nullptr)
+        return;
+    Write(CE_DETECTOR_A, a);
+    Write(CE_DETECTOR_B, b);
+}
+
+void cCompressorDriver::ChangeThreshold(SWORD threshold)
+{
+    if (mFPGA != nullptr)
+        Write(CE_THRESHOLD, LogLevel(double(threshold) - kThresholdReference));
+}
+
+void cCompressorDriver::ChangeDuckHold(ULONG samples)
+{
+    if (mFPGA != nullptr)
+        Write(CE_DUCK_HOLD, samples * 16);
+}
+
+void cCompressorDriver::ChangeDuckDepth(SWORD depth)
+{
+    if (mFPGA != nullptr)
+        Write(CE_DUCK_DEPTH, LogLevel(-double(depth)));
+}
+
+void cCompressorDriver::ChangeKnee(bool on)
+{
+    if (mFPGA == nullptr)
+        return;
+    Write(CE_KNEE_C, on ? 0xD783A0 : 0);
+    Write(CE_KNEE_A, on ? 0x942CAE0 : 0x10000000);
+    Write(CE_KNEE_B, on ? 0x86C8200 : 0);
+}
+
+void cCompressorDriver::ChangeRatio(UWORD index, UBYTE model)
+{
+    if (mFPGA == nullptr)
+        return;
+    if (model == CT_BRISK_AMP || model == CT_EVENOR)
+        return;
+    const sCompressorRatio* ratio = GetRatio(index, model);
+    if (ratio == nullptr) {
+        DebugErrTrace(TRACE_HERE, "Ratio index out of range = %d", int(index));
+        return;
+    }
+    double slope = 1.0 / ratio->mValue - 1.0;
+    if (model == CT_DUCKER)
+        slope = 0.0;
+    else if (model == CT_PEDALO)
+        slope = kCompressorPedaloSlope;
+    Write(CE_RATIO_SLOPE, Fraction(slope));
+    Write(CE_RATIO_LEVEL, model == CT_GLINT ? CompressorModel2RatioLevel(index) : kNeutralLevel);
+}
+
+void cCompressorDriver::ChangeEvenorPeak(SWORD threshold, double ratio, ULONG level)
+{
+    if (mFPGA == nullptr)
+        return;
+    Write(CE_RATIO_SLOPE, Fraction(1.0 / ratio - 1.0));
+    Write(CE_RATIO_LEVEL, level);
+    Write(CE_THRESHOLD, LogLevel(double(threshold) - kThresholdReference));
+}
+
+void cCompressorDriver::ChangeLinRelease(ULONG word)
+{
+    if (mFPGA != nullptr)
+        Write(CE_LIN_RELEASE, word);
+}
+
+void cCompressorDriver::ChangeExpRelease(ULONG word)
+{
+    if (mFPGA != nullptr)
+        Write(CE_EXP_RELEASE, word);
+}
+
+void cCompressorDriver::ChangeReleaseBurn(ULONG word)
+{
+    if (mFPGA != nullptr)
+        Write(CE_RELEASE_BURN, word);
+}
+
+void cCompressorDriver::ChangeTransientRelease(ULONG word)
+{
+    if (mFPGA != nullptr)
+        Write(CE_TRANSIENT_RELEASE, word);
+}
+
+void cCompressorDriver::ChangeExpAttack(ULONG word)
+{
+    if (mFPGA != nullptr)
+        Write(CE_EXP_ATTACK, word);
+}
+
+void cCompressorDriver::ChangeMakeupGain(SWORD a, SWORD b)
+{
+    if (mFPGA == nullptr)
+        return;
+    Write(CE_MAKEUP_A, CompressorGain(a));
+    Write(CE_MAKEUP_B, CompressorGain(b));
+}
+
+void cCompressorDriver::ChangeInGain(SWORD gain)
+{
+    if (mFPGA != nullptr)
+        Write(CE_IN_GAIN, CompressorGain(gain));
+}
+
+void cCompressorDriver::ChangeWetDry(SWORD dry, SWORD wet)
+{
+    if (mFPGA == nullptr)
+        return;
+    Write(CE_DRY, CompressorGain(dry));
+    Write(CE_WET, CompressorGain(wet));
+}
+
+void cCompressorDriver::ChangeFeedbackFactorRatioAndThreshold(double factor, double constant, double level,
+                                                              double ratio, SWORD threshold)
+{
+    if (mFPGA == nullptr)
+        return;
+    Write(CE_FEEDBACK_FACTOR, Fraction(factor));
+    Write(CE_FEEDBACK_CONSTANT, Fraction(constant));
+    Write(CE_FEEDBACK_LEVEL, LogLevel(level));
+    Write(CE_RATIO_SLOPE, Fraction(1.0 / ratio - 1.0));
+    Write(CE_RATIO_LEVEL, kNeutralLevel);
+    Write(CE_THRESHOLD, LogLevel(double(threshold) - kThresholdReference));
+}
+
+void cCompressorDriver::ChangeCompUsesFeedback(bool on)
+{
+    if (mFPGA == nullptr)
+        return;
+    mFPGA->SetFlagMemory(UBYTE(mChannel & 0xFF), mAddresses.mAddresses[CE_FEEDBACK_BIT], on);
+    if (on)
+        return;
+    Write(CE_FEEDBACK_FACTOR, 0);
+    Write(CE_FEEDBACK_CONSTANT, 0);
+    Write(CE_FEEDBACK_LEVEL, kNeutralLevel);
+}
+
+void cCompressorDriver::UpdateSideChainCoefficients(UBYTE band, UBYTE count, ULONG k0, ULONG k1, ULONG k2, ULONG k3,
+                                                    ULONG k4)
+{
+    if (mFPGA != nullptr)
+        mFPGA->WriteOneBiquad(UWORD(mSideChainBase + ULONG(count) * band), k2, k1, k0, k4, k3);
+}

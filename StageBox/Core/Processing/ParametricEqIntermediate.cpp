@@ -1,0 +1,552 @@
+#include "StageBox/Core/Processing/ParametricEqIntermediate.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/ParameterPayloadCheck.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/BiquadFunctions.h"
+#include "StageBox/Core/Processing/ParametricEQ.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kEqDesignPassQ = 0.707106781187;
+constexpr double kEqDesignFlatWidth = 2.41;
+constexpr double kEqDesignLowestLowPass = 40.0;
+constexpr double kEqDesignFixedShelfGain = -9.0;
+
+struct sEqDesignRange
+{
+    UWORD mLower;
+    UWORD mUpper;
+};
+
+} // namespace
+
+cParametricEqIntermediate::cParametricEqIntermediate(const char* name, const sParametricEqIntermediateSetup& setup)
+    : cNetObject(name, UWORD(BP_COUNT * setup.mNumberOfBands + 10), false, false)
+    , mSetup(setup)
+    , mBands(setup.mNumberOfBands)
+{
+    if (!mSetup.mAttributesName.empty())
+        CreateSharedAttributeAssignments();
+    CreateAssignments();
+}
+
+cParametricEqIntermediate::~cParametricEqIntermediate()
+{
+    Unregister();
+}
+
+void cParametricEqIntermediate::CreateSharedAttributeAssignments()
+{
+    CreateAssignmentsUtility(mSetup.mAttributesName.c_str(), PARAMETER_BASE, GetName(), kFullRangeMethod, false, 0, 1);
+}
+
+void cParametricEqIntermediate::CreateAssignments()
+{
+    const char* unit = mSetup.mUnitName.c_str();
+    CreateAssignmentsUtility(unit, kBandSetMethod, GetName(), kBandSetMethod, true, 0, 0);
+    CreateAssignmentsUtility(unit, kParametricSetMethod, GetName(), kParametricSetMethod, false, 0, 1);
+    CreateAssignmentsUtility(unit, kUnitBandPassMethod, GetName(), kUnitBandPassMethod, true, 0, 1);
+    CreateAssignmentsUtility(unit, kUnitBandPassFrequencyMethod, GetName(), kUnitBandPassFrequencyMethod, true, 0, 1);
+    CreateAssignmentsUtility(unit, kUnitBypassMethod, GetName(), kUnitBypassMethod, true, 0, 1);
+    if (mSetup.mSecondUnitName.empty())
+        return;
+    const char* second = mSetup.mSecondUnitName.c_str();
+    for (UWORD method : {kBandSetMethod, kParametricSetMethod, kUnitBandPassMethod, kUnitBandPassFrequencyMethod,
+                         kUnitBypassMethod})
+        CreateAssignmentsUtility(GetName(), method, second, method, false, 0, 0);
+}
+
+UWORD cParametricEqIntermediate::GetFrequencyRangesLower(UBYTE numberOfBands, UBYTE band)
+{
+    static const sEqDesignRange kOne[] = {{10699, 41314}};
+    static const sEqDesignRange kTwo[] = {{10699, 47406}, {22611, 56622}};
+    static const sEqDesignRange kFour[] = {{10699, 26007}, {14420, 36707}, {32098, 54709}, {41314, 56622}};
+    static const sEqDesignRange kEight[] = {{10699, 30615}, {10699, 30615}, {19915, 39831}, {19915, 39831},
+                                    {36707, 56622}, {36707, 56622}, {36707, 56622}, {36707, 56622}};
+    if (band >= numberOfBands)
+        return 0;
+    switch (numberOfBands) {
+    case 1:
+        return kOne[band].mLower;
+    case 2:
+        return kTwo[band].mLower;
+    case 3:
+    case 4:
+        return kFour[band].mLower;
+    case 6:
+    case 8:
+        return kEight[band].mLower;
+    default:
+        DebugErrTrace(TRACE_HERE, "Unknown number of bands");
+        return 0;
+    }
+}
+
+UWORD cParametricEqIntermediate::GetFrequencyRangesUpper(UBYTE numberOfBands, UBYTE band)
+{
+    static const UWORD kOne[] = {41314};
+    static const UWORD kTwo[] = {47406, 56622};
+    static const UWORD kFour[] = {26007, 36707, 54709, 56622};
+    static const UWORD kEight[] = {30615, 30615, 39831, 39831, 56622, 56622, 56622, 56622};
+    if (band >= numberOfBands)
+        return 0;
+    switch (numberOfBands) {
+    case 1:
+        return kOne[band];
+    case 2:
+        return kTwo[band];
+    case 3:
+    case 4:
+        return kFour[band];
+    case 6:
+    case 8:
+        return kEight[band];
+    default:
+        DebugErrTrace(TRACE_HERE, "Unknown number of bands");
+        return 0;
+    }
+}
+
+bool cParametricEqIntermediate::CalculateCoeffs(const sBandSettings& band, sBiquadCoefficients& c) const
+{
+    const double gain = band.mGain / 256.0;
+    const double q = band.mQ / 256.0;
+    const double frequency = UWORDToFreq(band.mFrequency);
+    const double s = mSetup.mDivisor;
+    const double t = mSetup.mPeriod;
+    switch (band.mType) {
+    case PEQ_BELL:
+        if (band.mConstantQ != 0)
+            c = cBiquadFunctions::ConstantQBell(gain, frequency, q, s, t);
+        else if (mSetup.mBellWidthTable)
+            c = cBiquadFunctions::Bell(gain, frequency, int(q), s, t);
+        else
+            c = cBiquadFunctions::Bell(gain, frequency, q, s, t);
+        return true;
+    case PEQ_LOW_SHELF:
+        c = cBiquadFunctions::LFShelf(gain, frequency, s, t);
+        return true;
+    case PEQ_HIGH_SHELF:
+        c = cBiquadFunctions::HFShelf(gain, frequency, s, t);
+        return true;
+    case PEQ_LOW_PASS:
+        c = cBiquadFunctions::LPF(kEqDesignPassQ, std::max(frequency, kEqDesignLowestLowPass), s, t, mSetup.mRate);
+        return true;
+    case PEQ_HIGH_PASS:
+        c = cBiquadFunctions::HPF(kEqDesignPassQ, frequency, s, t, mSetup.mRate);
+        return true;
+    case PEQ_NOTCH:
+        DebugErrTrace(TRACE_HERE, "NYI - Notch... Freq = %f, Q = %d", frequency, int(band.mQ));
+        return false;
+    case PEQ_LOW_SHELF_MINUS_9:
+        c = cBiquadFunctions::LFShelf(kEqDesignFixedShelfGain, frequency, s, t);
+        return true;
+    case PEQ_HIGH_SHELF_MINUS_9:
+        c = cBiquadFunctions::HFShelf(kEqDesignFixedShelfGain, frequency, s, t);
+        return true;
+    default:
+        DebugErrTrace(TRACE_HERE, "Unknown filter type!!");
+        return false;
+    }
+}
+
+bool cParametricEqIntermediate::CalculateFlatResponseCoeffs(const sBandSettings& band, sBiquadCoefficients& c) const
+{
+    if (band.mType > PEQ_HIGH_SHELF_MINUS_9) {
+        DebugErrTrace(TRACE_HERE, "Unknown filter type!!");
+        return false;
+    }
+    if (band.mType <= PEQ_HIGH_SHELF) {
+        sBandSettings flat = band;
+        flat.mGain = 0;
+        return CalculateCoeffs(flat, c);
+    }
+    c = cBiquadFunctions::Bell(0.0, UWORDToFreq(band.mFrequency), kEqDesignFlatWidth, mSetup.mDivisor, mSetup.mPeriod);
+    return true;
+}
+
+void cParametricEqIntermediate::RefreshBand(UBYTE band)
+{
+    const sBandSettings& settings = mBands[band];
+    sBiquadCoefficients c;
+    const bool bypassed = mBypass != 0 || settings.mBypass != 0;
+    const bool designed = bypassed && !mSetup.mBypassByFlag ? CalculateFlatResponseCoeffs(settings, c)
+                                                           : CalculateCoeffs(settings, c);
+    if (!designed)
+        return;
+    ULONG words[5];
+    cParametricEQ::CoefficientsToWords(c, mSetup.mScale, words);
+    EqBandSet(band, words);
+}
+
+void cParametricEqIntermediate::EqBandSet(UBYTE band, const ULONG words[5])
+{
+    const sBandSettings& settings = mBands[band];
+    PrepareOwnParameterMessage(kBandSetMethod, cParametricEQ::kBandSetLength);
+    mMessage.SetDataBufferUBYTE(band, 0);
+    for (int i = 0; i < 5; ++i)
+        mMessage.SetDataBufferULONG(words[i], 1 + 4 * i);
+    mMessage.SetDataBufferSWORD(settings.mGain, 21);
+    mMessage.SetDataBufferUWORD(settings.mFrequency, 23);
+    mMessage.SetDataBufferUWORD(settings.mQ, 25);
+    mMessage.SetDataBufferUBYTE(settings.mType, 27);
+    mMessage.SetDataBufferUBYTE(settings.mConstantQ, 28);
+    mMessage.SetDataBufferUBYTE(settings.mBypass, 29);
+    mMessage.SetDataBufferUBYTE(0, 30);
+    InformOtherObjects(mMessage);
+}
+
+void cParametricEqIntermediate::InformBandValue(eBandParameter parameter, UBYTE band)
+{
+    const sBandSettings& settings = mBands[band];
+    const UWORD method = BandMethod(parameter, band);
+    switch (parameter) {
+    case BP_GAIN:
+    case BP_FREQUENCY:
+    case BP_Q:
+        PrepareOwnParameterMessage(method, 2);
+        mMessage.SetDataBufferUWORD(parameter == BP_GAIN        ? GainToUWORD(settings.mGain)
+                                    : parameter == BP_FREQUENCY ? settings.mFrequency
+                                                                : settings.mQ,
+                                    0);
+        break;
+    case BP_TYPE:
+    case BP_CONSTANT_Q:
+    case BP_BYPASS:
+        PrepareOwnParameterMessage(method, 1);
+        mMessage.SetDataBufferUBYTE(parameter == BP_TYPE         ? settings.mType
+                                    : parameter == BP_CONSTANT_Q ? settings.mConstantQ
+                                                                 : settings.mBypass,
+                                    0);
+        break;
+    default:
+        return;
+    }
+    InformOtherObjects(mMessage);
+}
+
+void cParametricEqIntermediate::FillRange(UWORD lower, UWORD upper)
+{
+    mMessage.SetLength(5);
+    mMessage.SetDataBufferUWORD(lower, 0);
+    mMessage.SetDataBufferUWORD(upper, 2);
+    mMessage.SetDataBufferUBYTE(0, 4);
+}
+
+void cParametricEqIntermediate::InformRange(UWORD method, UWORD lower, UWORD upper)
+{
+    PrepareOwnParameterMessage(method, 5);
+    FillRange(lower, upper);
+    InformOtherObjects(mMessage);
+}
+
+bool cParametricEqIntermediate::FillQRange(UBYTE band)
+{
+    switch (mBands[band].mType) {
+    case PEQ_BELL:
+        if (mSetup.mBellWidthTable)
+            FillRange(0, 3968);
+        else
+            FillRange(128, 1536);
+        return true;
+    case PEQ_NOTCH:
+        FillRange(0, 896);
+        return true;
+    case PEQ_LOW_SHELF:
+    case PEQ_HIGH_SHELF:
+    case PEQ_LOW_PASS:
+    case PEQ_HIGH_PASS:
+    case PEQ_LOW_SHELF_MINUS_9:
+    case PEQ_HIGH_SHELF_MINUS_9:
+        FillRange(128, 1536);
+        return true;
+    default:
+        DebugErrTrace(TRACE_HERE, "Unknown filter type!!");
+        return false;
+    }
+}
+
+void cParametricEqIntermediate::NewEQBandSet(const cKVNetMessage& message)
+{
+    if (!CheckParameterPayloadLength(*this, message, cParametricEQ::kBandSetReadLength))
+        return;
+    const UBYTE band = message.GetDataBufferUBYTE(0);
+    if (band >= mSetup.mNumberOfBands) {
+        DebugErrTrace(TRACE_HERE, "Parametric EQ Band number out-of-range = %d", int(band));
+        return;
+    }
+    const cParametricEQ::sBand incoming = cParametricEQ::ReadBandBlock(message, 1);
+    sBandSettings& settings = mBands[band];
+    const sBandSettings before = settings;
+    settings = {incoming.mGain, incoming.mFrequency, incoming.mQ, incoming.mType, incoming.mConstantQ,
+                incoming.mBypass};
+    if (settings.mGain != before.mGain)
+        InformBandValue(BP_GAIN, band);
+    if (settings.mFrequency != before.mFrequency)
+        InformBandValue(BP_FREQUENCY, band);
+    if (settings.mQ != before.mQ)
+        InformBandValue(BP_Q, band);
+    if (settings.mType != before.mType)
+        InformBandValue(BP_TYPE, band);
+    if (settings.mConstantQ != before.mConstantQ)
+        InformBandValue(BP_CONSTANT_Q, band);
+    if (settings.mBypass != before.mBypass)
+        InformBandValue(BP_BYPASS, band);
+    InformOtherObjects(message);
+}
+
+void cParametricEqIntermediate::NewEQParametricSet(const cKVNetMessage& message)
+{
+    const UBYTE n = mSetup.mNumberOfBands;
+    for (UBYTE b = 0; b < n; ++b) {
+        const cParametricEQ::sBand incoming = cParametricEQ::ReadBandBlock(message, cParametricEQ::kBandBlockLength * b);
+        mBands[b] = {incoming.mGain, incoming.mFrequency, incoming.mQ, incoming.mType, incoming.mConstantQ,
+                     incoming.mBypass};
+    }
+    mBypass = message.GetDataBufferUBYTE(cParametricEQ::kBandBlockLength * n);
+}
+
+void cParametricEqIntermediate::UpdateFrontEnd()
+{
+    for (UBYTE b = 0; b < mSetup.mNumberOfBands; ++b) {
+        InformBandValue(BP_TYPE, b);
+        InformBandValue(BP_GAIN, b);
+        InformBandValue(BP_FREQUENCY, b);
+        InformBandValue(BP_Q, b);
+        InformBandValue(BP_CONSTANT_Q, b);
+        InformBandValue(BP_BYPASS, b);
+    }
+}
+
+void cParametricEqIntermediate::NewBandParameter(cKVNetMessage& message)
+{
+    const UWORD index = UWORD(message.mMethod - kFirstBandMethod);
+    const auto parameter = eBandParameter(index / mSetup.mNumberOfBands);
+    const auto band = UBYTE(index % mSetup.mNumberOfBands);
+    if (parameter == BP_Q_RANGE) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (parameter == BP_FREQUENCY_RANGE) {
+        InformOtherObjects(message);
+        return;
+    }
+    const bool wide = parameter == BP_GAIN || parameter == BP_FREQUENCY || parameter == BP_Q;
+    if (!CheckParameterPayloadLength(*this, message, wide ? 2 : 1))
+        return;
+    InformOtherObjects(message);
+    sBandSettings& settings = mBands[band];
+    switch (parameter) {
+    case BP_GAIN: {
+        const UWORD code = message.GetDataBufferUWORD(0);
+        const int gain = code == 0 ? -kGainLimit : int(UWORDToGain(code));
+        settings.mGain = GAIN(std::min<int>(std::max<int>(gain, -kGainLimit), kGainLimit));
+        break;
+    }
+    case BP_FREQUENCY:
+        settings.mFrequency = message.GetDataBufferUWORD(0);
+        break;
+    case BP_Q:
+        settings.mQ = message.GetDataBufferUWORD(0);
+        break;
+    case BP_TYPE:
+        settings.mType = message.GetDataBufferUBYTE(0);
+        break;
+    case BP_CONSTANT_Q:
+        settings.mConstantQ = message.GetDataBufferUBYTE(0);
+        break;
+    default:
+        settings.mBypass = message.GetDataBufferUBYTE(0);
+        break;
+    }
+    RefreshBand(band);
+}
+
+void cParametricEqIntermediate::SetAllowFullFreqRange(bool on)
+{
+    if (mSetup.mNumberOfBands != 4) {
+        DebugErrTrace(TRACE_HERE, "Setting Full Freq Range for < 4 band PEQ");
+        return;
+    }
+    mSetup.mFullRange = on;
+    for (UBYTE b = 0; b < mSetup.mNumberOfBands; ++b) {
+        if (on)
+            InformRange(BandMethod(BP_FREQUENCY_RANGE, b), kFullRangeLower, kFullRangeUpper);
+        else
+            SetNormalFrequencyRange(b);
+    }
+}
+
+void cParametricEqIntermediate::SetNormalFrequencyRange(UBYTE band)
+{
+    const UWORD lower = GetFrequencyRangesLower(mSetup.mNumberOfBands, band);
+    const UWORD upper = GetFrequencyRangesUpper(mSetup.mNumberOfBands, band);
+    InformRange(BandMethod(BP_FREQUENCY_RANGE, band), lower, upper);
+    sBandSettings& settings = mBands[band];
+    const UWORD clamped = std::min(std::max(settings.mFrequency, lower), upper);
+    if (clamped == settings.mFrequency)
+        return;
+    settings.mFrequency = clamped;
+    InformBandValue(BP_FREQUENCY, band);
+    RefreshBand(band);
+}
+
+void cParametricEqIntermediate::EntrypointMessage(cKVNetMessage& message)
+{
+    const UWORD method = message.mMethod;
+    switch (method) {
+    case kBandSetMethod:
+        NewEQBandSet(message);
+        return;
+    case kParametricSetMethod:
+        if (!CheckParameterPayloadLength(*this, message,
+                                         UWORD(cParametricEQ::kBandBlockLength * mSetup.mNumberOfBands + 4)))
+            return;
+        InformOtherObjects(message);
+        NewEQParametricSet(message);
+        UpdateFrontEnd();
+        return;
+    case kUnitBypassMethod:
+        if (!CheckParameterPayloadLength(*this, message, 1))
+            return;
+        mBypass = message.GetDataBufferUBYTE(0);
+        PrepareOwnParameterMessage(kBypassMethod, 1);
+        mMessage.SetDataBufferUBYTE(mBypass, 0);
+        InformOtherObjects(mMessage);
+        InformOtherObjects(message);
+        mSynchronised = true;
+        return;
+    case kUnitBandPassMethod:
+    case kUnitBandPassFrequencyMethod:
+        PrepareOwnParameterMessage(kBandPassMethod, 1);
+        mMessage.SetDataBufferUBYTE(mBandPass, 0);
+        InformOtherObjects(mMessage);
+        PrepareOwnParameterMessage(kBandPassFrequencyMethod, 2);
+        mMessage.SetDataBufferUWORD(mBandPassFrequency, 0);
+        InformOtherObjects(mMessage);
+        InformOtherObjects(message);
+        return;
+    case kFullRangeMethod:
+        if (!CheckParameterPayloadLength(*this, message, 1))
+            return;
+        SetAllowFullFreqRange(UBYTEToBool(message.GetDataBufferUBYTE(0)));
+        InformOtherObjects(message);
+        return;
+    default:
+        break;
+    }
+    if (!IsOwnParameter(method) || method == PARAMETER_BASE + 6) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (!mSynchronised)
+        return;
+    switch (method) {
+    case kBypassMethod:
+        if (!CheckParameterPayloadLength(*this, message, 1))
+            return;
+        mBypass = message.GetDataBufferUBYTE(0);
+        PrepareOwnParameterMessage(kUnitBypassMethod, 1);
+        mMessage.SetDataBufferUBYTE(mBypass, 0);
+        InformOtherObjects(mMessage);
+        for (UBYTE b = 0; b < mSetup.mNumberOfBands; ++b)
+            RefreshBand(b);
+        InformOtherObjects(message);
+        return;
+    case kBandPassMethod:
+    case kBandPassFrequencyMethod:
+        PrepareOwnParameterMessage(kUnitBandPassMethod, 1);
+        mMessage.SetDataBufferUBYTE(mBandPass, 0);
+        InformOtherObjects(mMessage);
+        PrepareOwnParameterMessage(kUnitBandPassFrequencyMethod, 2);
+        mMessage.SetDataBufferUWORD(mBandPassFrequency, 0);
+        InformOtherObjects(mMessage);
+        for (UBYTE b = 0; b < mSetup.mNumberOfBands; ++b)
+            RefreshBand(b);
+        InformOtherObjects(message);
+        return;
+    default:
+        NewBandParameter(message);
+        return;
+    }
+}
+
+void cParametricEqIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
+                                                UWORD sourceMethod)
+{
+    bool answer = true;
+    switch (sourceMethod) {
+    case kBandSetMethod:
+        DebugErrTrace(TRACE_HERE, "M_EQ_BAND_SET - Do not sysnc to this (illogical)");
+        return;
+    case kFullRangeMethod:
+        DebugErrTrace(TRACE_HERE,
+                      "Don't sync to individual channel Full Range PEQ Settings.  Sync to the PEQAttr object");
+        return;
+    case kBypassMethod:
+        mMessage.SetLength(1);
+        mMessage.SetDataBufferUBYTE(mBypass, 0);
+        break;
+    case kBandPassMethod:
+        mMessage.SetLength(1);
+        mMessage.SetDataBufferUBYTE(mBandPass, 0);
+        break;
+    case kBandPassFrequencyMethod:
+        mMessage.SetLength(2);
+        mMessage.SetDataBufferUWORD(mBandPassFrequency, 0);
+        break;
+    default:
+        answer = false;
+        break;
+    }
+    const UWORD bandMethods = UWORD(BP_COUNT * mSetup.mNumberOfBands);
+    if (!answer && sourceMethod >= kFirstBandMethod && sourceMethod < kFirstBandMethod + bandMethods) {
+        const UWORD index = UWORD(sourceMethod - kFirstBandMethod);
+        const auto parameter = eBandParameter(index / mSetup.mNumberOfBands);
+        const auto band = UBYTE(index % mSetup.mNumberOfBands);
+        const sBandSettings& settings = mBands[band];
+        answer = true;
+        switch (parameter) {
+        case BP_GAIN:
+        case BP_FREQUENCY:
+        case BP_Q:
+            mMessage.SetLength(2);
+            mMessage.SetDataBufferUWORD(parameter == BP_GAIN        ? GainToUWORD(settings.mGain)
+                                        : parameter == BP_FREQUENCY ? settings.mFrequency
+                                                                    : settings.mQ,
+                                        0);
+            break;
+        case BP_TYPE:
+        case BP_CONSTANT_Q:
+        case BP_BYPASS:
+            mMessage.SetLength(1);
+            mMessage.SetDataBufferUBYTE(parameter == BP_TYPE         ? settings.mType
+                                        : parameter == BP_CONSTANT_Q ? settings.mConstantQ
+                                                                     : settings.mBypass,
+                                        0);
+            break;
+        case BP_FREQUENCY_RANGE:
+            if (mSetup.mFullRange)
+                FillRange(kFullRangeLower, kFullRangeUpper);
+            else
+                FillRange(GetFrequencyRangesLower(mSetup.mNumberOfBands, band),
+                          GetFrequencyRangesUpper(mSetup.mNumberOfBands, band));
+            break;
+        default:
+            if (!FillQRange(band))
+                return;
+            break;
+        }
+    }
+    if (!answer) {
+        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
+    }
+    AddressMessageTo(connectionId, handle, destinationMethod);
+    SyscallSendMessage(mMessage);
+}

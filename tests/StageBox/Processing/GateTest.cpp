@@ -1,0 +1,118 @@
+#include "KVNet/Core/UnitConversions.h"
+#include "StageBox/Core/Processing/Gate.h"
+#include "StageBox/Core/Processing/GateDriver.h"
+#include "StageBox/Core/Processing/GateIntermediate.h"
+#include "tests/StageBox/Processing/ProcessingTestRack.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+// The input gate and ducker.
+
+namespace {
+
+class GateTest : public ::testing::Test
+{
+protected:
+    GateTest()
+    {
+        for (UBYTE c = 0; c < 2; ++c)
+            mDrivers[c] = std::make_unique<cGateDriver>(c == 0 ? "Gate, Input Channel 01" : "Gate, Input Channel 02",
+                                                        mRack.Storage(), &mRack.InputProc(),
+                                                        cFPGAInputProc::GetGateParameterList(c));
+        mIntermediate = std::make_unique<cGateIntermediate>("Gate, Input Channel 01 - Intermediate",
+                                                            "Gate, Input Channel 01", "Gate, Input Channel 02");
+        mRack.System().DeliverAll();
+    }
+    cGate& Unit(int c = 0) { return *mDrivers[c]->GetGate(); }
+    ULONG Word(UWORD address) { return mRack.InputProc().GetLastCoefficientWord(address).value_or(0xDEADBEEF); }
+    const sGateParameterList mAddresses = cFPGAInputProc::GetGateParameterList(0);
+
+    cProcessingTestRack mRack;
+    std::unique_ptr<cGateDriver> mDrivers[2];
+    std::unique_ptr<cGateIntermediate> mIntermediate;
+};
+
+TEST_F(GateTest, TheDefaultThresholdWritesWordsFortyAndFortyThreeDecibelsBelowIt)
+{
+    EXPECT_EQ(Unit().GetThreshold(), -9216);
+    // -66.04 dB and -69.04 dB as linear factors, 1.0 = 2^28, within the gain table's step.
+    EXPECT_NEAR(Word(mAddresses.mUpperThreshold) / std::pow(10.0, -66.0390625 / 20.0) / 268435456.0, 1.0, 0.015);
+    EXPECT_NEAR(Word(mAddresses.mLowerThreshold) / std::pow(10.0, -69.0390625 / 20.0) / 268435456.0, 1.0, 0.015);
+    EXPECT_EQ(Word(mAddresses.mIn), 0u);
+    EXPECT_EQ(Word(mAddresses.mDepthA), 0x10000000u);
+}
+
+TEST_F(GateTest, GateToDuckerSwapsTheDepthWordsAndDefaultsKeepTheType)
+{
+    const ULONG attenuation = Word(mAddresses.mDepthB);
+    mRack.Post(*mIntermediate, PARAMETER_BASE + 0, {GT_DUCKER});
+    EXPECT_EQ(Unit(1).GetType(), GT_DUCKER);
+    EXPECT_EQ(Word(mAddresses.mDepthA), attenuation);
+    EXPECT_EQ(Word(mAddresses.mDepthB), 0x10000000u);
+    EXPECT_EQ(Unit().GetThreshold(), -9216);
+
+    mRack.Request(Unit(), M_ALL_COPY_DEFAULT_TO_CURRENT_STORE);
+    EXPECT_EQ(Unit().GetType(), GT_DUCKER);
+    EXPECT_EQ(Unit().GetThreshold(), -1792);
+    EXPECT_EQ(Unit().GetAttack(), 25625);
+    EXPECT_EQ(Unit().GetHold(), 30428);
+    EXPECT_EQ(Unit().GetRelease(), 28714);
+    mDrivers[0]->Reset();
+    EXPECT_EQ(Unit().GetType(), GT_GATE);
+}
+
+TEST_F(GateTest, TimeCodeZeroGivesUnityCoefficientAndNoHold)
+{
+    EXPECT_EQ(cGate::ConvertTimeToCoeff(0), 0x10000000u);
+    EXPECT_EQ(cGate::ConvertHoldTimeToCoeff(0), 0u);
+    mRack.Post(Unit(), cGate::kHoldMethod, UWORDBytes(TimeToUWORD(0.01)));
+    EXPECT_NEAR(double(Word(mAddresses.mHold) >> 4), 960.0, 2.0);
+}
+
+TEST_F(GateTest, RecordsApplyTheirChangesAndRecomputeCoefficients)
+{
+    std::vector<UBYTE> record = mRack.Request(Unit(), M_ALL_GET_CURRENT_STORE).second;
+    ASSERT_EQ(record.size(), 25u);
+    mRack.InputProc().ClearCoefficientWrites();
+    mRack.Request(Unit(), M_ALL_SET_CURRENT_STORE, record);
+    EXPECT_TRUE(mRack.InputProc().GetCoefficientWrites().empty());
+
+    // A forged attack coefficient is not written: the record's time decides.
+    std::vector<UBYTE> changed = record;
+    changed[18] = 0x70;
+    changed[20] = changed[21] = changed[22] = changed[23] = 0x7F;
+    mRack.Request(Unit(), M_ALL_SET_CURRENT_STORE, changed);
+    EXPECT_EQ(Unit().GetAttack(), UWORD(0x7000 | changed[19]));
+    EXPECT_EQ(Word(mAddresses.mAttack), cGate::ConvertTimeToCoeff(Unit().GetAttack()) & ~0xFu);
+
+    // Version 1: no type byte, a gate.
+    std::vector<UBYTE> version1(record.begin() + 1, record.end());
+    version1[0] = 1;
+    version1[1] = 0xF0;
+    version1[2] = 0x00;
+    mRack.Post(Unit(), cGate::kTypeMethod, {GT_DUCKER});
+    mRack.Request(Unit(), M_ALL_SET_CURRENT_STORE, version1);
+    EXPECT_EQ(Unit().GetType(), GT_GATE);
+    EXPECT_EQ(Unit().GetThreshold(), -4096);
+
+    std::vector<UBYTE> shortRecord = record;
+    shortRecord.pop_back();
+    mRack.Request(Unit(), M_ALL_SET_CURRENT_STORE, shortRecord);
+    EXPECT_EQ(Unit().GetThreshold(), -4096);
+    record[0] = 3;
+    mRack.Request(Unit(), M_ALL_SET_CURRENT_STORE, record);
+    EXPECT_TRUE(mRack.HasError("Mismatched version numbers: 3"));
+}
+
+TEST_F(GateTest, UnknownTypesAreRefused)
+{
+    mRack.Post(Unit(), cGate::kTypeMethod, {2});
+    EXPECT_TRUE(mRack.HasError("Unhandled Tpye: 2"));
+    EXPECT_EQ(Unit().GetType(), GT_GATE);
+}
+
+} // namespace
