@@ -266,6 +266,22 @@ TEST_F(MeterWidgetTest, HangingStyleLightsFromTheTop)
     EXPECT_EQ(PixelOf(mMeter->BasicMeter(), 5, 90), QColor(Qt::blue));
 }
 
+TEST_F(MeterWidgetTest, HorizontalBarLightsFromTheLeft)
+{
+    sMeterWidgetImages images;
+    images.mActiveImage = QImage(4, 4, QImage::Format_RGB32);
+    images.mActiveImage.fill(Qt::red);
+    images.mInactiveImage = QImage(4, 4, QImage::Format_RGB32);
+    images.mInactiveImage.fill(Qt::blue);
+    mMeter->Init(0, 100, METER_STYLE_SQUARE_GREEN, &images, 0);
+    mMeter->SetAlignment(cBasicMeterWidget::HORIZONTAL);
+    mMeter->setGeometry(10, 10, 100, 12);
+    mMeter->SetConnected(true);
+    mMeter->NewMeterValueLog(30, 30);
+    EXPECT_EQ(PixelOf(mMeter->BasicMeter(), 10, 5), QColor(Qt::red));
+    EXPECT_EQ(PixelOf(mMeter->BasicMeter(), 90, 5), QColor(Qt::blue));
+}
+
 // Forwards the meter object's levels to a widget, as a driver wrapper does.
 class cWidgetMeterDriver : public cMeterDisplayDriverBase
 {
