@@ -2,7 +2,9 @@
 // repaint request with the gate off, on a hidden and on a shown widget; repainting 200 unchanged
 // text displays against 200 QLabels; repainting a bank of 28 faders and one of 64 styled switches
 // against the same banks drawn with a plain QPainter on every paint; the drivers' setters
-// UpdateToPos and SetState on the calling thread. Prints the ratios at the end.
+// UpdateToPos and SetState on the calling thread; 128 meters fed from a second thread, and
+// their repaint with the changed band against the whole bar; a pulsing lamp's value. Prints the
+// ratios at the end.
 
 #include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
@@ -10,6 +12,8 @@
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QtGUIComponents/Widgets/MeterLEDWidgets.h"
+#include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -26,10 +30,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -332,6 +339,90 @@ void SwitchSetState(benchmark::State& state)
 }
 BENCHMARK(SwitchSetState);
 
+// A bank of 128 shown meters of 6 x 200 pixels.
+struct sMeterBank
+{
+    sMeterBank()
+    {
+        window.resize(128 * 8, 210);
+        for (int i = 0; i < 128; ++i) {
+            auto* meter = new cMeterWidget(&window);
+            meter->setGeometry(i * 8, 0, 6, 202);
+            meter->Init(-12288, 0, METER_STYLE_DEFAULT_BALLISTICS, nullptr, 0);
+            meter->SetConnected(true);
+            meters.push_back(meter);
+        }
+        window.show();
+        QApplication::processEvents();
+    }
+    QWidget window;
+    std::vector<cMeterWidget*> meters;
+};
+
+// The feeding thread's cost for one value to each of 128 meters (the time of one iteration); the queued repaint requests are drained
+// on the GUI thread between batches, outside the timing.
+void MeterFeedFromThread(benchmark::State& state)
+{
+    sMeterBank bank;
+    SWORD level = -12288;
+    for (auto _ : state) {
+        std::chrono::duration<double> elapsed{};
+        std::thread feeder([&] {
+            const auto start = std::chrono::steady_clock::now();
+            for (cMeterWidget* meter : bank.meters)
+                meter->NewMeterValueLog(level, level);
+            elapsed = std::chrono::steady_clock::now() - start;
+        });
+        feeder.join();
+        state.SetIterationTime(elapsed.count());
+        QApplication::processEvents();
+        level = level >= 0 ? SWORD(-12288) : SWORD(level + 193);
+    }
+}
+BENCHMARK(MeterFeedFromThread)->UseManualTime()->Iterations(2000);
+
+// One new value for each of 128 meters and the repaint that follows, with the band that changed
+// (the meters' own requests) against the whole bar for every value.
+void RepaintMeters(benchmark::State& state, bool wholeBar)
+{
+    sMeterBank bank;
+    SWORD level = -12288;
+    for (auto _ : state) {
+        for (cMeterWidget* meter : bank.meters) {
+            meter->NewMeterValueLog(level, level);
+            if (wholeBar)
+                meter->BasicMeter()->update();
+        }
+        QApplication::processEvents();
+        level = level >= -64 ? SWORD(-12288) : SWORD(level + 64);
+    }
+}
+void RepaintMetersBand(benchmark::State& state) { RepaintMeters(state, false); }
+void RepaintMetersWholeBar(benchmark::State& state) { RepaintMeters(state, true); }
+BENCHMARK(RepaintMetersBand)->Iterations(500);
+BENCHMARK(RepaintMetersWholeBar)->Iterations(500);
+
+// Per value on the pulsing lamp: a frame choice and, when it changes, a repaint request.
+void PulsingLEDValue(benchmark::State& state)
+{
+    QImage off(20, 20, QImage::Format_ARGB32);
+    off.fill(Qt::black);
+    QImage on(20, 20, QImage::Format_ARGB32);
+    on.fill(Qt::red);
+    sPulsingLEDImages frames(off, on, 40);
+    cPulsingLEDWidget led;
+    led.Init(-1000, 1000, &frames, true);
+    led.SetConnected(true);
+    led.show();
+    SWORD level = -1000;
+    for (auto _ : state) {
+        led.NewMeterValueLog(level, level);
+        level = level >= 1000 ? SWORD(-1000) : SWORD(level + 7);
+    }
+    QApplication::processEvents();
+}
+BENCHMARK(PulsingLEDValue);
+
 // Keeps the real time per iteration of every run, to print the ratios after the table.
 class cRatioReporter : public benchmark::ConsoleReporter
 {
@@ -379,6 +470,8 @@ int main(int argc, char** argv)
     reporter.PrintRatio("28 plain-painted faders / 28 fader widgets, repaint", "RepaintPlainFaders", "RepaintFaders");
     reporter.PrintRatio("64 plain-painted switches / 64 styled switches, repaint", "RepaintPlainSwitches",
                         "RepaintSwitches");
+    reporter.PrintRatio("128 meters: whole bar / changed band, repaint", "RepaintMetersWholeBar/iterations:500",
+                        "RepaintMetersBand/iterations:500");
 
     cFontManager::Cleanup();
     cSwitchImageFactory::DeleteInstance();

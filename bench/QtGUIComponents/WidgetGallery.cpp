@@ -10,7 +10,10 @@
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/InfiniteRotaryWidget.h"
+#include "QtGUIComponents/Widgets/LEDWidget.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/MeterLEDWidgets.h"
+#include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -364,6 +367,62 @@ bool FaderAndCalendar(const QDir& folder)
     return Save(page, folder, "fader-and-calendar");
 }
 
+// Every meter style, mono, a stereo pair, a horizontal and a stepped meter, and the lamps.
+bool MetersAndLamps(const QDir& folder)
+{
+    QWidget page;
+    page.resize(760, 300);
+    page.setStyleSheet("background-color: rgb(40, 44, 48);");
+    for (int style = 0; style <= 13; ++style) {
+        cMeterWidget* meter = new cMeterWidget(&page);
+        meter->setGeometry(10 + style * 24, 10, 16, 200);
+        meter->Init(-12288, 0, static_cast<eMeterStyle>(style), nullptr, 0);
+        meter->SetConnected(true);
+        meter->NewMeterValueLog(SWORD(-9000 + style * 500), SWORD(-2000 + style * 100));
+    }
+    for (int side = 0; side < 2; ++side) {
+        cMeterWidget* meter = new cMeterWidget(&page);
+        meter->setGeometry(360 + side * 10, 10, 10, 200);
+        meter->Init(-12288, 0, METER_STYLE_DEFAULT_BALLISTICS, nullptr, 0);
+        meter->SetStereoChannel(side == 0 ? STEREO_CHANNEL_LEFT : STEREO_CHANNEL_RIGHT);
+        meter->SetConnected(true);
+        meter->NewMeterValueLog(SWORD(-4000 - side * 2500), SWORD(-1500));
+    }
+    cMeterWidget* horizontal = new cMeterWidget(&page);
+    horizontal->Init(-12288, 0, METER_STYLE_SQUARE_THREE_COLOUR, nullptr, 0);
+    horizontal->SetAlignment(cBasicMeterWidget::HORIZONTAL);
+    horizontal->setGeometry(400, 10, 300, 16);
+    horizontal->SetConnected(true);
+    horizontal->NewMeterValueLog(-3000, -3000);
+    static SWORD steps[] = {-9000, -6000, -3000, -1000, 0};
+    cMeterWidget* stepped = new cMeterWidget(&page);
+    stepped->setGeometry(400, 40, 16, 200);
+    stepped->Init(-12288, 0, METER_STYLE_SQUARE_GREEN, nullptr, 0);
+    stepped->SetStepped(5, steps, cBasicMeterWidget::VERTICAL);
+    stepped->SetConnected(true);
+    stepped->NewMeterValueLog(-2000, -2000);
+    const QColor colours[] = {Qt::green, Qt::red, QColor(255, 160, 0)};
+    for (int i = 0; i < 3; ++i) {
+        cLEDWidget* led = new cLEDWidget(&page);
+        led->setGeometry(440 + i * 30, 50, 20, 20);
+        led->SetColour(colours[i]);
+        led->SetLED(i != 1);
+    }
+    QImage off(24, 24, QImage::Format_ARGB32);
+    off.fill(QColor(30, 30, 30));
+    QImage on(24, 24, QImage::Format_ARGB32);
+    on.fill(QColor(255, 60, 40));
+    static sPulsingLEDImages frames(off, on, 40);
+    for (int i = 0; i < 5; ++i) {
+        cPulsingLEDWidget* pulsing = new cPulsingLEDWidget(&page);
+        pulsing->move(440 + i * 30, 90);
+        pulsing->Init(-1000, 1000, &frames, true);
+        pulsing->SetConnected(true);
+        pulsing->NewMeterValueLog(SWORD(-1000 + i * 500), 0);
+    }
+    return Save(page, folder, "meters-and-lamps");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -386,7 +445,8 @@ int main(int argc, char** argv)
     cFontManager::Init(1.0f);
 
     const bool ok = TextDisplays(folder) && LabelledComponents(folder) && Looks(folder) && Switches(folder)
-                 && ValueWidgets(folder) && Rotaries(folder) && FaderAndCalendar(folder);
+                 && ValueWidgets(folder) && Rotaries(folder) && FaderAndCalendar(folder)
+                 && MetersAndLamps(folder);
 
     cFontManager::Cleanup();
     gUISettings = nullptr;
