@@ -10,7 +10,7 @@
 #include <atomic>
 
 // The looks of a level meter; see cMeterWidget::Init.
-enum eMeterStyle
+enum eMeterStyle : int
 {
     METER_STYLE_DEFAULT = 0,
     METER_STYLE_DEFAULT_BALLISTICS = 1,
