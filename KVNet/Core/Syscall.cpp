@@ -5,6 +5,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/SystemBuilder.h"
 
+#include <chrono>
 #include <mutex>
 
 cAtomicPointer<cRegistryRouter> gRegistryRouter;
@@ -24,7 +25,13 @@ bool gStartTicks = false;
 }
 
 namespace {
-constexpr int kSyscallSpinsBeforeSleeping = 2000;
+// How long the thread watches the queue before it sleeps: long enough to catch the next post
+// of a burst, short enough not to hold a core that the thread just woken by a delivery (a
+// connection thread writing a reply, say) needs on a machine with few cores. It is bounded by
+// wall time, not by a count of pause instructions, whose length differs a hundredfold between
+// processors.
+constexpr std::chrono::nanoseconds kSyscallSpinBeforeSleeping{2000};
+constexpr int kSyscallSpinsPerClockRead = 8;
 
 bool SyscallHasWork(const std::atomic<bool>& keepRunning)
 {
@@ -57,10 +64,15 @@ void cSyscallWaitCondition::Wake()
 
 void cSyscallWaitCondition::SleepUntilWoken(const std::atomic<bool>& keepRunning)
 {
-    for (int spin = 0; spin < kSyscallSpinsBeforeSleeping; ++spin) {
-        if (SyscallHasWork(keepRunning))
-            return;
-        SyscallSpinPause();
+    const auto spinUntil = std::chrono::steady_clock::now() + kSyscallSpinBeforeSleeping;
+    for (;;) {
+        for (int spin = 0; spin < kSyscallSpinsPerClockRead; ++spin) {
+            if (SyscallHasWork(keepRunning))
+                return;
+            SyscallSpinPause();
+        }
+        if (std::chrono::steady_clock::now() >= spinUntil)
+            break;
     }
     std::unique_lock<std::mutex> locker(mMutex);
     mSleeping.store(true);

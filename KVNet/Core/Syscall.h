@@ -29,7 +29,7 @@ class cSyscallWaitCondition
 public:
     void Wake();
     // Sleeps unless keepRunning is false or messages are queued. It first watches the queue for
-    // a few microseconds, so that a burst of posts does not pay for a wake-up per message.
+    // about two microseconds, so that a burst of posts does not pay for a wake-up per message.
     void SleepUntilWoken(const std::atomic<bool>& keepRunning);
 
 private:

@@ -32,7 +32,6 @@ void cServerConnectionThreadWorker::InitOnThread()
     }
     connect(mServerSocket, &QTcpSocket::errorOccurred, this, &cServerConnectionThreadWorker::TCPSocketError);
     const std::string peerAddress = mServerSocket->peerAddress().toString().toStdString();
-    SetHostName(peerAddress);
     mServerSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     {
         QMutexLocker locker(&mPeerAddressMutex);
@@ -44,6 +43,9 @@ void cServerConnectionThreadWorker::InitOnThread()
     connect(tcpConnection.get(), &cTCPConnection::HelloReceived, this,
             &cServerConnectionThreadWorker::RemoteUDPPortReceived, Qt::DirectConnection);
     InitTCPConnection(std::move(tcpConnection));
+    // The table finds a connection by its host name, so the name goes up last: whoever finds
+    // the connection by it can already send over it and read its description.
+    SetHostName(peerAddress);
 }
 
 void cServerConnectionThreadWorker::RemoteUDPPortReceived(ushort udpPort)

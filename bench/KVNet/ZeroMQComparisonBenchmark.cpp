@@ -17,8 +17,8 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/QT/MessagingRunTime.h"
 #include "KVNet/QT/NetworkConnection.h"
-#include "KVNet/QT/SyscallThread.h"
 #include "KVNet/QT/TCPConnection.h"
 
 #include <QCoreApplication>
@@ -176,6 +176,18 @@ protected:
     }
 };
 
+// The registry, the connection table with its heartbeat and the syscall thread. Each unit
+// listens on loopback with its own server rather than the run's, which listens on every
+// interface; there are no ticks and no builder.
+sMessagingRunTimeSettings BenchMessaging()
+{
+    sMessagingRunTimeSettings settings;
+    settings.mCreateSystemBuilder = false;
+    settings.mListen = false;
+    settings.mActionTicks = false;
+    return settings;
+}
+
 int RunReceivingUnit(int readyDescriptor)
 {
     // The receiving unit ends with the benchmark, however the benchmark ends.
@@ -184,11 +196,11 @@ int RunReceivingUnit(int readyDescriptor)
     char programName[] = "KVNetZeroMQComparison-receiver";
     char* argv[] = {programName, nullptr};
     QCoreApplication application(argc, argv);
-    InitialiseSyscall(CTB_GIVE_UP_UNIT_LINKS, false);
+    cMessagingRunTime messaging(BenchMessaging());
+    if (!messaging.Initialise())
+        return 1;
     cBenchSink sink;
-    cSyscallThread syscallThread;
-    syscallThread.StartSyscall();
-    cNetworkConnection::Instance()->InitialiseLostComms();
+    messaging.StartThreads();
     cLoopbackKVNetServer server;
     server.listen(QHostAddress::LocalHost, cTCPConnection::kKVNetTCPPort);
     cZeroMQReceiver zeroMQ;
@@ -589,6 +601,36 @@ BENCHMARK(BM_ZeroMQTCPMessagesBesideSlowReader)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_KVNetSetAndEchoRoundTrip)->UseRealTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ZeroMQSetAndEchoRoundTrip)->UseRealTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
 
+// Runs the benchmarks against the receiving unit; the threads are stopped when it returns, so
+// nothing is delivered to the client any more.
+bool RunSendingUnit(cMessagingRunTime& messaging, int& argc, char** argv)
+{
+    cBenchClient client;
+    gSendingUnit.mClient = &client;
+    messaging.StartThreads();
+    void* zeroMQContext = zmq_ctx_new();
+    cSlowReaders slowReaders;
+    bool ran = false;
+    if (slowReaders.Start(zeroMQContext) && ConnectSendingUnit(zeroMQContext)) {
+        benchmark::Initialize(&argc, argv);
+        cComparisonReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        benchmark::Shutdown();
+        ran = true;
+    } else {
+        std::fprintf(stderr, "Could not reach the receiving unit over KVNet or ZeroMQ.\n");
+    }
+    if (gSendingUnit.mZeroMQSocket != nullptr)
+        zmq_close(gSendingUnit.mZeroMQSocket);
+    if (gSendingUnit.mZeroMQSlowSocket != nullptr)
+        zmq_close(gSendingUnit.mZeroMQSlowSocket);
+    slowReaders.Stop();
+    zmq_ctx_term(zeroMQContext);
+    messaging.StopThreads();
+    gSendingUnit.mClient = nullptr;
+    return ran;
+}
+
 int main(int argc, char** argv)
 {
     int ready[2];
@@ -609,35 +651,10 @@ int main(int argc, char** argv)
     int status = 1;
     if (receiverReady) {
         QCoreApplication application(argc, argv);
-        InitialiseSyscall(CTB_GIVE_UP_UNIT_LINKS, false);
-        {
-            cBenchClient client;
-            gSendingUnit.mClient = &client;
-            cSyscallThread syscallThread;
-            syscallThread.StartSyscall();
-            cNetworkConnection::Instance()->InitialiseLostComms();
-            void* zeroMQContext = zmq_ctx_new();
-            cSlowReaders slowReaders;
-            if (slowReaders.Start(zeroMQContext) && ConnectSendingUnit(zeroMQContext)) {
-                benchmark::Initialize(&argc, argv);
-                cComparisonReporter reporter;
-                benchmark::RunSpecifiedBenchmarks(&reporter);
-                benchmark::Shutdown();
-                status = 0;
-            } else {
-                std::fprintf(stderr, "Could not reach the receiving unit over KVNet or ZeroMQ.\n");
-            }
-            if (gSendingUnit.mZeroMQSocket != nullptr)
-                zmq_close(gSendingUnit.mZeroMQSocket);
-            if (gSendingUnit.mZeroMQSlowSocket != nullptr)
-                zmq_close(gSendingUnit.mZeroMQSlowSocket);
-            slowReaders.Stop();
-            zmq_ctx_term(zeroMQContext);
-            syscallThread.QuitSyscallAndWait();
-            cNetworkConnection::DeleteInstance();
-            gSendingUnit.mClient = nullptr;
-        }
-        UninitialiseSyscall();
+        cMessagingRunTime messaging(BenchMessaging());
+        if (messaging.Initialise() && RunSendingUnit(messaging, argc, argv))
+            status = 0;
+        messaging.Uninitialise();
     }
     kill(receiver, SIGTERM);
     waitpid(receiver, nullptr, 0);

@@ -6,6 +6,11 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <dirent.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <functional>
 #include <map>
@@ -101,6 +106,57 @@ TEST_F(UnixSignalManager, WithoutSettingUpTheHandlersSignalHandlingIsUnchanged)
 
     for (int signalNumber : kBridgedSignals)
         EXPECT_EQ(CurrentHandler(signalNumber), before[signalNumber]) << signalNumber;
+    EXPECT_EQ(RunEventLoop([] {}, 50), kLoopTimedOut);
+}
+
+int OpenDescriptorCount()
+{
+    DIR* directory = opendir("/proc/self/fd");
+    if (directory == nullptr)
+        return -1;
+    int count = 0;
+    while (readdir(directory) != nullptr)
+        ++count;
+    closedir(directory);
+    return count;
+}
+
+TEST_F(UnixSignalManager, HandlersRestartInterruptedCallsAndManagersGiveBackTheirDescriptors)
+{
+    const int before = OpenDescriptorCount();
+    ASSERT_GT(before, 0);
+    for (int round = 0; round < 3; ++round) {
+        cUnixSignalManager manager;
+        ASSERT_EQ(cUnixSignalManager::SetUpUnixHandler(), 0);
+        EXPECT_GT(OpenDescriptorCount(), before);
+    }
+    EXPECT_EQ(OpenDescriptorCount(), before);
+
+    for (int signalNumber : kBridgedSignals) {
+        struct sigaction installed = {};
+        sigaction(signalNumber, nullptr, &installed);
+        EXPECT_EQ(installed.sa_handler, &cUnixSignalManager::UnixSignalHandler) << signalNumber;
+        EXPECT_NE(installed.sa_flags & SA_RESTART, 0) << signalNumber;
+    }
+}
+
+TEST_F(UnixSignalManager, ASignalAfterTheManagerIsGoneTouchesNothing)
+{
+    {
+        cUnixSignalManager manager;
+        ASSERT_EQ(cUnixSignalManager::SetUpUnixHandler(), 0);
+    }
+    // A new pair takes the lowest free descriptors, the ones the manager's pair had: whatever a
+    // handler wrote into the first would be readable at the second.
+    int reused[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, reused), 0);
+    raise(SIGTERM);
+    raise(SIGINT);
+
+    pollfd readable = {reused[1], POLLIN, 0};
+    EXPECT_EQ(poll(&readable, 1, 0), 0);
+    close(reused[0]);
+    close(reused[1]);
     EXPECT_EQ(RunEventLoop([] {}, 50), kLoopTimedOut);
 }
 

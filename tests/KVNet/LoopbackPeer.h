@@ -7,7 +7,7 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/QT/ConnectionBaseQt.h"
-#include "KVNet/QT/KVNetTCPServer.h"
+#include "KVNet/QT/MessagingRunTime.h"
 #include "KVNet/QT/NetworkConnection.h"
 #include "KVNet/QT/UtilityPayload.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -124,25 +124,27 @@ inline tBytes ByeFrame()
     return tBytes(bye.begin(), bye.end());
 }
 
-// A unit as the application brings it up: the messaging system with its syscall thread, the
-// connection table with its heartbeat threads, and, when a test asks, the TCP server.
+// A unit as the application brings it up, through its messaging run time: the messaging system
+// with its syscall thread, the connection table with its heartbeat threads, and, when a test
+// asks, the TCP server.
 class LoopbackUnitTest : public ::testing::Test
 {
 protected:
     LoopbackUnitTest()
+        : mSystem(UnitSettings())
     {
         mSystem.StartSyscallThread();
-        mTable = cNetworkConnection::Instance();
-        mTable->InitialiseLostComms();
+        mTable = mSystem.RunTime().ConnectionTable();
     }
 
-    ~LoopbackUnitTest() override { mServer.reset(); }
-
-    void StartServer()
+    static sMessagingRunTimeSettings UnitSettings()
     {
-        mServer = std::make_unique<cKVNetTCPServer>(nullptr);
-        ASSERT_TRUE(mServer->isListening());
+        sMessagingRunTimeSettings settings = cKVNetTestSystem::Settings();
+        settings.mHeartbeat = true;
+        return settings;
     }
+
+    void StartServer() { ASSERT_TRUE(mSystem.RunTime().StartListening()); }
 
     // A raw client connected to the unit and known to its table under the given id.
     void ConnectClient(QTcpSocket& client, UWORD expectedId)
@@ -154,6 +156,5 @@ protected:
 
     cKVNetTestSystem mSystem;
     cNetworkConnection* mTable = nullptr;
-    std::unique_ptr<cKVNetTCPServer> mServer;
 };
 } // namespace LoopbackPeer
