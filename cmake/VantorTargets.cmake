@@ -16,8 +16,8 @@ endif()
 # includes its sources by absolute path, and the same compile in another clone would differ.
 add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
-# A target precompiles the headers most of its sources include (the standard library, Qt, the
-# messaging library's core, GoogleTest) once it compiles into this many translation units or
+# A target precompiles the headers most of its sources include (the standard library, Qt and
+# GoogleTest) once it compiles into this many translation units or
 # more; below that, building the precompiled header costs about what it saves. In a unity build a
 # translation unit is a batch of CMAKE_UNITY_BUILD_BATCH_SIZE sources, so only the large
 # libraries qualify today, and a test executable once it passes 32 sources: a library's sources
@@ -91,21 +91,13 @@ function(_vantor_precompile target)
     return()
   endif()
   _vantor_reaches(${target} reached)
+  # Only headers with include guards: a header guarded by #pragma once (all of ours) is read a
+  # second time when ccache compiles from preprocessed output next to a precompiled header.
   set(headers
     <algorithm> <array> <atomic> <cstdint> <cstring> <functional> <map> <memory> <mutex>
     <string> <utility> <vector>)
   if(Qt5::Core IN_LIST reached)
     list(APPEND headers <QByteArray> <QList> <QMutex> <QObject> <QString> <QThread> <QtGlobal>)
-  endif()
-  if(target STREQUAL "KVNet" OR KVNet IN_LIST reached)
-    list(APPEND headers
-      [["KVNet/Core/DebugTrace.h"]]
-      [["KVNet/Core/KVTypes.h"]]
-      [["KVNet/Core/KVNetMessage.h"]]
-      [["KVNet/Core/KVNetMethods.h"]]
-      [["KVNet/Core/NetObject.h"]]
-      [["KVNet/Core/Syscall.h"]]
-      [["KVNet/Core/UnitConversions.h"]])
   endif()
   if(GTest::gmock IN_LIST reached)
     list(APPEND headers <gmock/gmock.h>)
