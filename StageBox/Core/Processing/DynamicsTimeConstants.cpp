@@ -30,5 +30,9 @@ ULONG DynamicsTimeConstants::LinearReleaseCoefficient(UWORD time)
 
 ULONG DynamicsTimeConstants::HoldSamples(UWORD time)
 {
-    return ULONG(std::trunc(UWORDToTime(time) / double(kDynamicsSamplePeriod)));
+    // The longest times hold for more samples than a word counts: they hold for as long as it can.
+    const double samples = std::trunc(UWORDToTime(time) / double(kDynamicsSamplePeriod));
+    if (!(samples < 4294967295.0))
+        return 0xFFFFFFFF;
+    return samples > 0.0 ? ULONG(samples) : 0;
 }

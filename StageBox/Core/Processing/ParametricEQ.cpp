@@ -5,6 +5,7 @@
 #include "QRVCommon/BiquadFunctions.h"
 #include "StageBox/Core/Processing/ParametricEQDriver.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -88,8 +89,15 @@ cParametricEQ::~cParametricEQ()
 
 ULONG cParametricEQ::CoefficientToWord(double coefficient, ULONG scale)
 {
-    const SLONG word = SLONG(std::trunc(coefficient * double(scale)));
-    return ULONG(scale == kDSPScale ? word : word + 8);
+    // A band set from outside can design a degenerate section; its word must stay a number.
+    double scaled = std::trunc(coefficient * double(scale));
+    if (!std::isfinite(scaled)) {
+        DebugErrTrace(TRACE_HERE, "Coefficient is not a number");
+        scaled = 0.0;
+    }
+    scaled = std::clamp(scaled, -2147483648.0, 2147483647.0);
+    const SLONG word = SLONG(scaled);
+    return scale == kDSPScale ? ULONG(word) : ULONG(word) + 8u;
 }
 
 void cParametricEQ::CoefficientsToWords(const sBiquadCoefficients& c, ULONG scale, ULONG words[5])
