@@ -4,35 +4,14 @@
 // refused patterns print error traces on standard output.
 
 #include "fuzz/Common/MIDIMatchFuzzEntry.h"
-
-#include "KVNet/Core/EventLogger.h"
+#include "fuzz/support/FuzzProcess.h"
 
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-// Refused patterns are a usual outcome of an input; their diagnostics go nowhere.
-class cMIDIMatchFuzzQuietLogger : public cEventLogger
-{
-public:
-    void EventLoggerReportEvent(const char*) override {}
-    void EventLoggerReportNotification(const char*) override {}
-    void EventLoggerReportErrorEvent(const char*) override {}
-    void EventLoggerReportExplicitErrorEvent(const char*) override {}
-    void EventLoggerReportHistory(const char*) override {}
-    bool HasErrorEvents() override { return false; }
-    void PermanentlyRemoveAllLogs() override {}
-    void CopyEventLogs() override {}
-    void ArchiveEventLogs(const char*) override {}
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static cMIDIMatchFuzzQuietLogger logger;
-    cEventLogger::SetInstance(&logger);
+    InstallQuietEventLogger();
     return 0;
 }
 

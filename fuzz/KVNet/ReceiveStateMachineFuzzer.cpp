@@ -3,48 +3,15 @@
 // rejected frame prints an error trace on standard output.
 
 #include "fuzz/KVNet/ReceiveStateMachineFuzzEntry.h"
-
-#include "KVNet/Core/ConnectionTerminatedBehaviour.h"
-#include "KVNet/Core/EventLogger.h"
-#include "KVNet/Core/Syscall.h"
-
-#include <QCoreApplication>
+#include "fuzz/support/FuzzProcess.h"
 
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-// Rejected frames are the usual outcome of an input; their diagnostics go nowhere.
-class cReceiveFuzzQuietLogger : public cEventLogger
-{
-public:
-    void EventLoggerReportEvent(const char*) override {}
-    void EventLoggerReportNotification(const char*) override {}
-    void EventLoggerReportErrorEvent(const char*) override {}
-    void EventLoggerReportExplicitErrorEvent(const char*) override {}
-    void EventLoggerReportHistory(const char*) override {}
-    bool HasErrorEvents() override { return false; }
-    void PermanentlyRemoveAllLogs() override {}
-    void CopyEventLogs() override {}
-    void ArchiveEventLogs(const char*) override {}
-};
-
-// Qt keeps the references: they must outlive the application object, which lives until exit.
-int gReceiveFuzzArgc = 1;
-char gReceiveFuzzProgramName[] = "ReceiveStateMachineFuzzer";
-char* gReceiveFuzzArgv[] = {gReceiveFuzzProgramName, nullptr};
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static cReceiveFuzzQuietLogger logger;
-    cEventLogger::SetInstance(&logger);
-    // The connection table is made on the application's main thread; the registry and the table
-    // live for the whole run, and every input leaves the registry's queue empty.
-    static QCoreApplication application(gReceiveFuzzArgc, gReceiveFuzzArgv);
-    InitialiseSyscall(CTB_GIVE_UP_UNIT_LINKS, false);
+    InstallQuietEventLogger();
+    StartFuzzNetObjectSystem("ReceiveStateMachineFuzzer");
     return 0;
 }
 

@@ -3,24 +3,14 @@
 // clang).
 
 #include "fuzz/KVNet/UnitDiscovery/UnitDiscoveryFuzzEntry.h"
-
-#include <QCoreApplication>
+#include "fuzz/support/FuzzProcess.h"
 
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-// Qt keeps the references: they must outlive the application object, which lives until exit.
-int gUnitDiscoveryFuzzArgc = 1;
-char gUnitDiscoveryFuzzProgramName[] = "UnitDiscoveryFuzzer";
-char* gUnitDiscoveryFuzzArgv[] = {gUnitDiscoveryFuzzProgramName, nullptr};
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static QCoreApplication application(gUnitDiscoveryFuzzArgc, gUnitDiscoveryFuzzArgv);
+    StartFuzzApplication("UnitDiscoveryFuzzer");
     return 0;
 }
 
