@@ -23,7 +23,8 @@ class cKVCCFormat : public QObject
     Q_PROPERTY(bool compressUnits MEMBER mCompressUnits)
 
 public:
-    enum eKVCCType
+    // A fixed underlying type: QML may set any number, and an unknown one reads as NO_UNITS.
+    enum eKVCCType : int
     {
         NO_UNITS = 0,
         GAIN_OFFSET_DB = 1,
@@ -47,7 +48,7 @@ public:
     };
     Q_ENUM(eKVCCType)
 
-    enum eKVCCTypeDecimalPlaces
+    enum eKVCCTypeDecimalPlaces : int
     {
         NO_DECIMAL_PLACES = 0,
         ONE_DECIMAL_PLACE = 1,

@@ -66,6 +66,9 @@ TEST(KVCCFormatTest, TurnsWordsIntoValueAndUnitsTexts)
         {F::RAW_DIVIDED_100, F::TWO_DECIMAL_PLACES, false, 12345, 1.0, "123.45", ""},
         {F::NO_UNITS, F::NO_DECIMAL_PLACES, false, 65535, 1.0, "65535", ""},
         {static_cast<F::eKVCCType>(19), F::NO_DECIMAL_PLACES, false, 7, 1.0, "7", ""},
+        {static_cast<F::eKVCCType>(1000), F::NO_DECIMAL_PLACES, false, 7, 1.0, "7", ""},
+        // Places outside 0 ... 3 leave the number as it is and are the precision written.
+        {F::GAIN_OFFSET_DB, static_cast<F::eKVCCTypeDecimalPlaces>(4), false, 32768 + 3200, 1.0, "12.5000", " dB"},
     };
     for (const sFormatCase& c : cases) {
         const cKVCCFormat format(c.mType, c.mPlaces, c.mCompress);
