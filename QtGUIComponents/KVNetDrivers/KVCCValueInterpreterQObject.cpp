@@ -1,0 +1,78 @@
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
+
+cKVCCValueInterpreterQObject::cKVCCValueInterpreterQObject(UWORD initialValue, const cKVCCFormat* format,
+                                                           QObject* parent)
+    : cValueInterpreterQObject(parent), mValue(initialValue), mRequestedValue(initialValue), mFormat(format)
+{
+    // Queued requests and listeners connected by signature carry these by name.
+    static const int registered = (qRegisterMetaType<UWORD>("UWORD"),
+                                   qRegisterMetaType<const cKVCCFormat*>("const cKVCCFormat*"), 0);
+    Q_UNUSED(registered);
+    if (format == nullptr)
+        DebugErrTrace(TRACE_HERE, "Value interpreter made without a format; it shows no texts");
+    connect(this, &cKVCCValueInterpreterQObject::RequestInterpretedValue, this,
+            &cKVCCValueInterpreterQObject::InterpretedValueRequested, Qt::QueuedConnection);
+    connect(this, &cKVCCValueInterpreterQObject::RequestExponentChange, this,
+            &cKVCCValueInterpreterQObject::ExponentChangeRequested, Qt::QueuedConnection);
+    connect(this, &cKVCCValueInterpreterQObject::RequestFormatChange, this,
+            &cKVCCValueInterpreterQObject::FormatChangeRequested, Qt::QueuedConnection);
+}
+
+void cKVCCValueInterpreterQObject::EmitInterpretedValue(UWORD value)
+{
+    if (mRequestedValue.exchange(value) == value)
+        return;
+    Q_EMIT RequestInterpretedValue(value);
+}
+
+void cKVCCValueInterpreterQObject::SetFormat(const cKVCCFormat* format)
+{
+    Q_EMIT RequestFormatChange(format);
+}
+
+void cKVCCValueInterpreterQObject::SetExponent(double exponent)
+{
+    Q_EMIT RequestExponentChange(exponent);
+}
+
+void cKVCCValueInterpreterQObject::InterpretedValueRequested(UWORD NewValue)
+{
+    if (NewValue == mValue)
+        return;
+    mValue = NewValue;
+    Broadcast();
+}
+
+void cKVCCValueInterpreterQObject::ExponentChangeRequested(double NewExponent)
+{
+    if (NewExponent == mExponent)
+        return;
+    mExponent = NewExponent;
+    Broadcast();
+}
+
+void cKVCCValueInterpreterQObject::FormatChangeRequested(const cKVCCFormat* Format)
+{
+    if (Format == mFormat)
+        return;
+    if (Format == nullptr) {
+        DebugErrTrace(TRACE_HERE, "No format for value interpreter %s; the old one kept",
+                      objectName().toLocal8Bit().constData());
+        return;
+    }
+    mFormat = Format;
+    Broadcast();
+}
+
+void cKVCCValueInterpreterQObject::Broadcast()
+{
+    if (mFormat != nullptr && mFormat->Type() != cKVCCFormat::DONT_INTERPRET) {
+        const cValueUnitStrings texts = mFormat->InterpretValue(mValue, mExponent);
+        Q_EMIT ValueTextChanged(texts.mValue);
+        Q_EMIT UnitsTextChanged(texts.mUnits);
+    }
+    Q_EMIT ValueChanged();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// Writes PNG pictures of the value read-outs (twin, outlined and lamp texts, rotaries and value
+// widgets with their texts, the floating read-out) and of the panels into the folder. The
+// graphics globals and the font manager must be set up. Prints the path of every picture and
+// whether it could be written.
+void WriteReadoutGallery(const QString& folder);
