@@ -3,6 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/CoeffLookup.h"
 #include "StageBox/Core/Hardware/FPGAAudioProc.h"
+#include "StageBox/Core/Processing/Compressor.h"
 
 #include <cmath>
 
@@ -206,13 +207,32 @@ ULONG CompressorGain(SWORD gain)
 
 } // namespace
 
-cCompressorDriver::cCompressorDriver(cFPGAAudioProc* fpga, const sCompressorParamAddressList& addresses,
-                                     ULONG sideChainBase, UWORD channel)
+cCompressorDriver::cCompressorDriver(const char* name, cNonVolatileStorageManager& storage, cFPGAAudioProc* fpga,
+                                     const sCompressorParamAddressList& addresses, ULONG sideChainBase, UWORD channel,
+                                     bool loadDefaults)
     : mFPGA(fpga)
     , mAddresses(addresses)
     , mSideChainBase(sideChainBase)
     , mChannel(channel)
 {
+    SetAudioObject(new cCompressor(name, *this, storage, loadDefaults));
+}
+
+cCompressor* cCompressorDriver::GetCompressor() const
+{
+    return static_cast<cCompressor*>(GetAudioObject());
+}
+
+void cCompressorDriver::Reset()
+{
+    if (GetCompressor() != nullptr)
+        GetCompressor()->Reset();
+}
+
+void cCompressorDriver::SetRecallFilter(bool safe)
+{
+    if (GetCompressor() != nullptr)
+        GetCompressor()->SetRecallFilter(safe);
 }
 
 cCompressorDriver::~cCompressorDriver()

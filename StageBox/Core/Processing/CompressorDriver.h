@@ -4,6 +4,7 @@
 #include "KVNet/Core/KVTypes.h"
 #include "StageBox/Core/Hardware/FPGAInputProc.h"
 
+class cCompressor;
 class cFPGAAudioProc;
 class cNonVolatileStorageManager;
 
@@ -28,7 +29,7 @@ struct sCompressorRatio
 
 // The hardware end of a channel's compressor: the words of the FPGA processor's level detector,
 // gain computer, attack and release, ducking and gain stages, and the two side-chain biquads.
-// Without a processor every operation writes nothing.
+// Without a processor every operation writes nothing. Creates and owns its cCompressor.
 class cCompressorDriver : public cAudioDriver
 {
 public:
@@ -68,9 +69,14 @@ public:
         CE_FEEDBACK_LEVEL = 25,
     };
 
-    cCompressorDriver(cFPGAAudioProc* fpga, const sCompressorParamAddressList& addresses, ULONG sideChainBase,
-                      UWORD channel);
+    cCompressorDriver(const char* name, cNonVolatileStorageManager& storage, cFPGAAudioProc* fpga,
+                      const sCompressorParamAddressList& addresses, ULONG sideChainBase, UWORD channel,
+                      bool loadDefaults);
     ~cCompressorDriver() override;
+
+    void Reset();
+    void SetRecallFilter(bool safe);
+    cCompressor* GetCompressor() const;
 
     void ChangeHold(ULONG word);
     void ChangePKHoldDecay(ULONG word);

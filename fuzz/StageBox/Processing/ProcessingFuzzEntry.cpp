@@ -11,6 +11,8 @@
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/MixEngine/PFLDelayDriver.h"
 #include "StageBox/Core/Processing/Delay.h"
+#include "StageBox/Core/Processing/CompressorDriver.h"
+#include "StageBox/Core/Processing/CompressorIntermediate.h"
 #include "StageBox/Core/Processing/DelayDriver.h"
 #include "StageBox/Core/Processing/DelayIntermediate.h"
 #include "StageBox/Core/Processing/DelaySettings.h"
@@ -181,10 +183,20 @@ struct cProcessingFuzzRack::sParts
                                                       mStorage, &mInputProc, cFPGAInputProc::GetGateParameterList(c));
         mGateIntermediate = std::make_unique<cGateIntermediate>("Gate, Input Channel 01 - Intermediate",
                                                                 "Gate, Input Channel 01", "Gate, Input Channel 02");
+        for (UBYTE c = 0; c < 2; ++c)
+            mCompressors[c] = std::make_unique<cCompressorDriver>(
+                c == 0 ? "Compressor, Input Channel 01" : "Compressor, Input Channel 02", mStorage, &mInputProc,
+                cFPGAInputProc::GetCompParameterList(c), cFPGAInputProc::GetCompSideChainPEQAddress(c), c, false);
+        mCompressorIntermediate = std::make_unique<cCompressorIntermediate>(
+            "Compressor, Input Channel 01 - Intermediate", "Compressor, Input Channel 01",
+            "Compressor, Input Channel 02");
     }
 
     void DestroyFilters()
     {
+        mCompressorIntermediate.reset();
+        for (auto& compressor : mCompressors)
+            compressor.reset();
         mGateIntermediate.reset();
         for (auto& gate : mGates)
             gate.reset();
@@ -276,6 +288,12 @@ struct cProcessingFuzzRack::sParts
             return mGates[0]->GetAudioObject();
         case PFT_GATE_INTERMEDIATE:
             return mGateIntermediate.get();
+        case PFT_COMPRESSOR:
+            return mCompressors[0]->GetAudioObject();
+        case PFT_RIGHT_COMPRESSOR:
+            return mCompressors[1]->GetAudioObject();
+        case PFT_COMPRESSOR_INTERMEDIATE:
+            return mCompressorIntermediate.get();
         default:
             return mGainTracking.get();
         }
@@ -322,6 +340,8 @@ struct cProcessingFuzzRack::sParts
     std::unique_ptr<cHighPassFilterIntermediate> mHighPassFilterIntermediate;
     std::unique_ptr<cGateDriver> mGates[2];
     std::unique_ptr<cGateIntermediate> mGateIntermediate;
+    std::unique_ptr<cCompressorDriver> mCompressors[2];
+    std::unique_ptr<cCompressorIntermediate> mCompressorIntermediate;
 };
 
 cProcessingFuzzRack::cProcessingFuzzRack(const QString& storagePath)

@@ -94,6 +94,38 @@ seeds["record-gate"] = gate_record(1, -2048, 3840, 30000, 28000, 20000, 1)
 seeds["message-gate-threshold"] = [23, 3, 0x5C, 0x00]
 seeds["message-gate-intermediate-type"] = [24, 2, 1]
 
+
+
+def word(value):
+    return list((value & 0xFFFF).to_bytes(2, "big"))
+
+
+# Compressor records: a manual RMS compressor, whose record holds only values that model uses,
+# so the current version reads back unchanged. Older versions lack the ducker and BriskAmp
+# values (version 1) or the Pedalo values (versions 1 and 2), and their band types are not read.
+COMPRESSOR = 25
+compressor_head = [4, 1, 1] + word(0) + word(-32767) + [0] + word(-2560) + word(20000) + word(30000) + word(24)
+compressor_head += word(512) + [1, 0, 0, 0, 0]
+compressor_ducker_and_briskamp = word(0) + word(31374) + [0] + word(47661) + word(33951) + [0] + word(0) + word(0)
+compressor_pedalo = [0] + word(0) + word(27996)
+compressor_bands = band_block(0x0F000008, 256, 20480, 4) + band_block(0x0E000008, 0, 50000, 3) + [0]
+compressor_record = compressor_head + compressor_ducker_and_briskamp + compressor_pedalo + compressor_bands
+assert len(compressor_record) == 101
+seeds["record-compressor"] = [COMPRESSOR, 0] + compressor_record
+seeds["older-record-compressor-version-3"] = [COMPRESSOR, 0, 3] + compressor_record[1:]
+seeds["older-record-compressor-version-2"] = [COMPRESSOR, 0, 2] + compressor_head[1:] + \
+    compressor_ducker_and_briskamp + compressor_bands
+seeds["older-record-compressor-version-1"] = [COMPRESSOR, 0, 1] + compressor_head[1:] + compressor_bands
+# Parameter messages: byte 1 is 2 + the parameter number.
+seeds["message-compressor-type"] = [COMPRESSOR, 2 + 8, 3]
+seeds["message-compressor-makeup"] = [COMPRESSOR, 2 + 6] + word(-1024 + 0x8000)
+seeds["message-compressor-side-chain-all-set"] = [COMPRESSOR, 2 + 0x20] + compressor_bands + [0] + word(26007)
+seeds["message-compressor-side-chain-band-set"] = [COMPRESSOR, 2 + 0x21, 1] + band_block(0x0D000008, 0, 40000, 7) + [0]
+seeds["message-right-compressor-ratio"] = [COMPRESSOR + 1, 2 + 2] + word(30)
+seeds["message-compressor-intermediate-bypass"] = [COMPRESSOR + 2, 2 + 0x24, 0]
+seeds["message-compressor-intermediate-frequency"] = [COMPRESSOR + 2, 2 + 0x29] + word(30000)
+seeds["message-compressor-intermediate-type"] = [COMPRESSOR + 2, 2 + 0x2E, 6]
+
 for name, data in seeds.items():
     with open(os.path.join(here, name), "wb") as f:
         f.write(bytes(data))

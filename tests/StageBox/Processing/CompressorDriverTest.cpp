@@ -17,7 +17,8 @@ class CompressorDriverTest : public ::testing::Test
 protected:
     CompressorDriverTest()
         : mAddresses(cFPGAInputProc::GetCompParameterList(4))
-        , mDriver(&mRack.InputProc(), mAddresses, cFPGAInputProc::GetCompSideChainPEQAddress(4), 4)
+        , mDriver("Compressor, Input Channel 05", mRack.Storage(), &mRack.InputProc(), mAddresses,
+                  cFPGAInputProc::GetCompSideChainPEQAddress(4), 4, false)
     {
     }
     ULONG Word(cCompressorDriver::eEntry entry)

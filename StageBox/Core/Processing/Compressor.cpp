@@ -1,0 +1,1306 @@
+#include "StageBox/Core/Processing/Compressor.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/ParameterPayloadCheck.h"
+#include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/BiquadFunctions.h"
+#include "StageBox/Core/Processing/CompressorDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <iterator>
+
+namespace {
+
+constexpr UWORD kCompressorStartSentinel = 22072;
+constexpr UWORD kCompressorEndSentinel = 12937;
+constexpr GAIN kCompressorLowestMakeup = -4608;
+constexpr UWORD kCompressorDefaultAttack = 21823;
+constexpr UWORD kCompressorDefaultRelease = 33954;
+constexpr UWORD kCompressorDefaultHold = 31374;
+constexpr UWORD kCompressorDefaultBriskAmpAttack = 47661;
+constexpr UWORD kCompressorDefaultBriskAmpRelease = 33951;
+constexpr UWORD kCompressorDefaultPedaloRelease = 27996;
+constexpr GAIN kCompressorRecordThreshold = -1536;
+constexpr UWORD kCompressorBriskAmpAttack = 17471;
+constexpr UWORD kCompressorBriskAmpRelease = 31374;
+constexpr UWORD kCompressorEvenorRatio = 30;
+constexpr UWORD kCompressorSideChainQ = 2688;
+constexpr double kCompressorSideChainFlatWidth = 2.41;
+constexpr double kCompressorSideChainDivisor = 1.0;
+constexpr double kCompressorSamplePeriod = 1.0 / 96000.0;
+constexpr double kCompressorCoefficientScale = 268435456.0;
+
+struct sCompressorDefaultBand
+{
+    UBYTE mType;
+    UWORD mFrequency;
+    double mFlatAt;
+};
+
+const sCompressorDefaultBand kCompressorDefaultBands[cCompressor::kNumberOfSideChainBands] = {
+    {4, 16791, 50.0}, {3, 56622, 20000.0}};
+
+// The values of one model that its defaults set.
+struct sCompressorModelDefaults
+{
+    GAIN mThreshold;
+    double mAttackSeconds; // 0: the attack code as it stands
+    UWORD mAttack;
+    double mReleaseSeconds;
+    UWORD mRelease;
+    UWORD mRatio;
+    bool mKnee;
+};
+
+const sCompressorModelDefaults kCompressorModelDefaults[cCompressor::kNumberOfModels] = {
+    {-1536, 0.0, 17471, 0.0, 31374, 20, false},     {-1536, 0.0, 21823, 0.0, 31374, 20, false},
+    {-3584, 0.0, 21823, 0.0, 33954, 30, false},     {-3456, 0.0015, 0, 0.130, 0, 20, true},
+    {-4416, 0.0005, 0, 0.080, 0, 24, false},        {-1792, 0.0, 26674, 0.0, 29399, 0, false},
+    {-1536, 0.0, 17471, 0.0, 31374, 20, false},     {0, 0.0, 12634, 0.0, 33954, 20, false},
+    {-3584, 0.0, 21823, 0.0, 33954, 30, false},
+};
+
+ULONG CompressorCoefficientWord(double coefficient)
+{
+    double scaled = std::trunc(coefficient * kCompressorCoefficientScale);
+    if (!std::isfinite(scaled))
+        scaled = 0.0;
+    return ULONG(SLONG(std::clamp(scaled, -2147483648.0, 2147483647.0)));
+}
+
+unsigned CompressorModels(std::initializer_list<UBYTE> models)
+{
+    unsigned mask = 0;
+    for (UBYTE model : models)
+        mask |= 1u << model;
+    return mask;
+}
+
+} // namespace
+
+cCompressor::cCompressor(const char* name, cCompressorDriver& driver, cNonVolatileStorageManager& storage,
+                         bool loadDefaults)
+    : cSingleRecordAudioObject(name, kNumberOfParameters, false)
+    , mDriver(driver)
+    , mSentinels(kCompressorStartSentinel, kCompressorEndSentinel)
+{
+    mSentinels.PlaceFirst(storage);
+    mEnable.Place(storage);
+    mThreshold.Place(storage);
+    mRelease.Place(storage);
+    mAttack.Place(storage);
+    mRatio.Place(storage);
+    mMakeup.Place(storage);
+    mKnee.Place(storage);
+    mModel.Place(storage);
+    mWet.Place(storage);
+    mDry.Place(storage);
+    mParallel.Place(storage);
+    mAttackState.Place(storage);
+    mRecoveryState.Place(storage);
+    mBurnState.Place(storage);
+    mTransientState.Place(storage);
+    mDepth.Place(storage);
+    mHold.Place(storage);
+    mBriskAmpRatioState.Place(storage);
+    mBriskAmpAttack.Place(storage);
+    mBriskAmpRelease.Place(storage);
+    mABState.Place(storage);
+    mInGain.Place(storage);
+    mOutGain.Place(storage);
+    mPedaloDetector.Place(storage);
+    mPedaloInGain.Place(storage);
+    mPedaloRelease.Place(storage);
+    mEvenorR37.Place(storage);
+    mEvenorLimit.Place(storage);
+    mEvenorPeak.Place(storage);
+    mEvenorGain.Place(storage);
+    for (sStoredBand& band : mBands)
+        for (tStoredValue<ULONG>& word : band.mWords)
+            word.Place(storage);
+    for (sStoredBand& band : mBands)
+        band.mGain.Place(storage);
+    for (sStoredBand& band : mBands)
+        band.mFrequency.Place(storage);
+    for (sStoredBand& band : mBands)
+        band.mQ.Place(storage);
+    for (sStoredBand& band : mBands)
+        band.mType.Place(storage);
+    for (sStoredBand& band : mBands)
+        band.mConstantQ.Place(storage);
+    for (sStoredBand& band : mBands)
+        band.mBypass.Place(storage);
+    mSideChainBypass.Place(storage);
+    mBandPass.Place(storage);
+    mBandPassFrequency.Place(storage);
+    mSentinels.PlaceSecond(storage);
+    if (!loadDefaults && mSentinels.AreCorrect(storage)) {
+        UpdateComp();
+    } else {
+        LoadDefaults();
+        mSentinels.Write();
+    }
+    mSafe = false;
+    mTrackingChanges = false;
+    mChanged = false;
+}
+
+cCompressor::~cCompressor()
+{
+    Unregister();
+}
+
+GAIN cCompressor::LowestMakeupGain(UBYTE model)
+{
+    switch (model) {
+    case CT_GLINT:
+    case CT_FERRIN:
+    case CT_FERRIN_VU:
+    case CT_PEDALO:
+    case CT_EVENOR:
+        return kCompressorLowestMakeup;
+    default:
+        return 0;
+    }
+}
+
+GAIN cCompressor::ClampMakeupGain(UBYTE model, int makeup)
+{
+    if (model == CT_DUCKER)
+        return 0;
+    return GAIN(std::clamp(makeup, int(LowestMakeupGain(model)), int(kHighestMakeup)));
+}
+
+cCompressor::sSideChainBand cCompressor::ReadBandRecord(const cKVNetMessage& message, int offset)
+{
+    sSideChainBand band;
+    for (int i = 0; i < 5; ++i)
+        band.mWords[i] = message.GetDataBufferULONG(offset + 4 * i);
+    band.mGain = message.GetDataBufferSWORD(offset + 20);
+    band.mFrequency = message.GetDataBufferUWORD(offset + 22);
+    band.mQ = message.GetDataBufferUWORD(offset + 24);
+    band.mType = message.GetDataBufferUBYTE(offset + 26);
+    band.mConstantQ = message.GetDataBufferUBYTE(offset + 27);
+    band.mBypass = message.GetDataBufferUBYTE(offset + 28);
+    return band;
+}
+
+void cCompressor::WriteBandRecord(cKVNetMessage& message, int offset, const sSideChainBand& band)
+{
+    for (int i = 0; i < 5; ++i)
+        message.SetDataBufferULONG(band.mWords[i], offset + 4 * i);
+    message.SetDataBufferSWORD(band.mGain, offset + 20);
+    message.SetDataBufferUWORD(band.mFrequency, offset + 22);
+    message.SetDataBufferUWORD(band.mQ, offset + 24);
+    message.SetDataBufferUBYTE(band.mType, offset + 26);
+    message.SetDataBufferUBYTE(band.mConstantQ, offset + 27);
+    message.SetDataBufferUBYTE(band.mBypass, offset + 28);
+}
+
+cCompressor::sSideChainBand cCompressor::GetSideChainBand(UBYTE band) const
+{
+    sSideChainBand value;
+    if (band >= kNumberOfSideChainBands) {
+        DebugErrTrace(TRACE_HERE, "Compressor SC Band number out-of-range = %d", int(band));
+        return value;
+    }
+    const sStoredBand& stored = mBands[band];
+    for (int i = 0; i < 5; ++i)
+        value.mWords[i] = stored.mWords[i].Get();
+    value.mGain = stored.mGain.Get();
+    value.mFrequency = stored.mFrequency.Get();
+    value.mQ = stored.mQ.Get();
+    value.mType = stored.mType.Get();
+    value.mConstantQ = stored.mConstantQ.Get();
+    value.mBypass = stored.mBypass.Get();
+    return value;
+}
+
+void cCompressor::StoreBand(UBYTE band, const sSideChainBand& value)
+{
+    sStoredBand& stored = mBands[band];
+    for (int i = 0; i < 5; ++i)
+        stored.mWords[i].Set(value.mWords[i]);
+    stored.mGain.Set(value.mGain);
+    stored.mFrequency.Set(value.mFrequency);
+    stored.mQ.Set(value.mQ);
+    stored.mType.Set(value.mType);
+    stored.mConstantQ.Set(value.mConstantQ);
+    stored.mBypass.Set(value.mBypass);
+}
+
+void cCompressor::WriteBandToDriver(UBYTE band)
+{
+    const sStoredBand& stored = mBands[band];
+    mDriver.UpdateSideChainCoefficients(band, 5, stored.mWords[0].Get(), stored.mWords[1].Get(),
+                                        stored.mWords[2].Get(), stored.mWords[3].Get(), stored.mWords[4].Get());
+}
+
+cCompressor::sSettings cCompressor::GetSettings() const
+{
+    sSettings s;
+    s.mModel = GetCompressType();
+    s.mEnable = mEnable.Get() != 0;
+    s.mWet = mWet.Get();
+    s.mDry = mDry.Get();
+    s.mParallel = mParallel.Get() != 0;
+    s.mThreshold = mThreshold.Get();
+    s.mAttack = mAttack.Get();
+    s.mRelease = mRelease.Get();
+    s.mRatio = mRatio.Get();
+    s.mMakeup = mMakeup.Get();
+    s.mKnee = mKnee.Get() != 0;
+    s.mAttackState = mAttackState.Get();
+    s.mRecoveryState = mRecoveryState.Get();
+    s.mBurnState = mBurnState.Get();
+    s.mTransientState = mTransientState.Get();
+    s.mDepth = mDepth.Get();
+    s.mHold = mHold.Get();
+    s.mBriskAmpRatioState = mBriskAmpRatioState.Get();
+    s.mBriskAmpAttack = mBriskAmpAttack.Get();
+    s.mBriskAmpRelease = mBriskAmpRelease.Get();
+    s.mABState = mABState.Get();
+    s.mInGain = mInGain.Get();
+    s.mOutGain = mOutGain.Get();
+    s.mPedaloDetector = mPedaloDetector.Get() != 0;
+    s.mPedaloInGain = mPedaloInGain.Get();
+    s.mPedaloRelease = mPedaloRelease.Get();
+    for (UBYTE b = 0; b < kNumberOfSideChainBands; ++b)
+        s.mBands[b] = GetSideChainBand(b);
+    s.mSideChainBypass = mSideChainBypass.Get();
+    return s;
+}
+
+// Defaults.
+
+void cCompressor::LoadSideChainDefaults()
+{
+    mSideChainBypass.Set(1);
+    mBandPass.Set(0);
+    mBandPassFrequency.Set(kDefaultBandPassFrequency);
+    for (UBYTE b = 0; b < kNumberOfSideChainBands; ++b) {
+        const sCompressorDefaultBand& entry = kCompressorDefaultBands[b];
+        sSideChainBand band;
+        band.mQ = kCompressorSideChainQ;
+        band.mType = entry.mType;
+        band.mFrequency = entry.mFrequency;
+        const sBiquadCoefficients flat =
+            cBiquadFunctions::Bell(0.0, entry.mFlatAt, kCompressorSideChainFlatWidth, kCompressorSideChainDivisor,
+                                   kCompressorSamplePeriod);
+        band.mWords[0] = CompressorCoefficientWord(flat.mB0);
+        band.mWords[1] = CompressorCoefficientWord(flat.mB1);
+        band.mWords[2] = CompressorCoefficientWord(flat.mB2);
+        band.mWords[3] = CompressorCoefficientWord(flat.mMinusA1);
+        band.mWords[4] = CompressorCoefficientWord(flat.mMinusA2);
+        StoreBand(b, band);
+    }
+}
+
+void cCompressor::LoadDefaults()
+{
+    mChanged = true;
+    mModel.Set(CT_MANUAL_RMS);
+    mThreshold.Set(0);
+    mKnee.Set(0);
+    mRatio.Set(kDefaultRatio);
+    mAttack.Set(kCompressorDefaultAttack);
+    mRelease.Set(kCompressorDefaultRelease);
+    mMakeup.Set(0);
+    mEnable.Set(0);
+    mAttackState.Set(0);
+    mRecoveryState.Set(0);
+    mBurnState.Set(0);
+    mTransientState.Set(0);
+    mDepth.Set(0);
+    mHold.Set(kCompressorDefaultHold);
+    mBriskAmpRatioState.Set(0);
+    mBriskAmpAttack.Set(kCompressorDefaultBriskAmpAttack);
+    mBriskAmpRelease.Set(kCompressorDefaultBriskAmpRelease);
+    mABState.Set(0);
+    mInGain.Set(0);
+    mOutGain.Set(0);
+    mPedaloDetector.Set(0);
+    mPedaloInGain.Set(0);
+    mPedaloRelease.Set(kCompressorDefaultPedaloRelease);
+    mEvenorR37.Set(0);
+    mEvenorLimit.Set(0);
+    mEvenorPeak.Set(0);
+    mEvenorGain.Set(0);
+    mWet.Set(0);
+    mDry.Set(GAIN_OFF);
+    mParallel.Set(0);
+    LoadSideChainDefaults();
+    UpdateComp();
+    UpdateFrontEnd();
+}
+
+void cCompressor::LoadDefaultsByCurrentType()
+{
+    const ULONG model = mModel.Get();
+    if (model >= kNumberOfModels) {
+        DebugErrTrace(TRACE_HERE, "Unhandled Comp Type: %d", int(model));
+        LoadDefaults();
+        return;
+    }
+    mChanged = true;
+    const sCompressorModelDefaults& defaults = kCompressorModelDefaults[model];
+    mEnable.Set(0);
+    mMakeup.Set(0);
+    mWet.Set(0);
+    mDry.Set(GAIN_OFF);
+    mParallel.Set(0);
+    mKnee.Set(defaults.mKnee ? 1 : 0);
+    mThreshold.Set(defaults.mThreshold);
+    mAttack.Set(defaults.mAttackSeconds > 0.0 ? FixedTime(defaults.mAttackSeconds) : defaults.mAttack);
+    mRelease.Set(defaults.mReleaseSeconds > 0.0 ? FixedTime(defaults.mReleaseSeconds) : defaults.mRelease);
+    mRatio.Set(defaults.mRatio);
+    mAttackState.Set(0);
+    mRecoveryState.Set(model == CT_GLINT ? 1 : 0);
+    mBurnState.Set(0);
+    mTransientState.Set(model == CT_GLINT ? 1 : 0);
+    mDepth.Set(model == CT_DUCKER ? 5120 : 0);
+    mHold.Set(model == CT_DUCKER ? 31367 : kCompressorDefaultHold);
+    const bool briskAmp = model == CT_BRISK_AMP;
+    mBriskAmpRatioState.Set(briskAmp ? 1 : 0);
+    mBriskAmpAttack.Set(briskAmp ? 48238 : kCompressorDefaultBriskAmpAttack);
+    mBriskAmpRelease.Set(briskAmp ? 33375 : kCompressorDefaultBriskAmpRelease);
+    mABState.Set(briskAmp ? 1 : 0);
+    mInGain.Set(0);
+    mOutGain.Set(0);
+    mPedaloDetector.Set(0);
+    const bool pedalo = model == CT_PEDALO;
+    mPedaloInGain.Set(pedalo ? -2560 : 0);
+    mPedaloRelease.Set(pedalo ? 32160 : kCompressorDefaultPedaloRelease);
+    if (model == CT_EVENOR) {
+        mEvenorR37.Set(0);
+        mEvenorLimit.Set(0);
+        mEvenorPeak.Set(0);
+        mEvenorGain.Set(0);
+    }
+    LoadSideChainDefaults();
+    UpdateComp();
+    UpdateFrontEnd();
+}
+
+void cCompressor::Reset()
+{
+    mSafe = false;
+    LoadDefaults();
+}
+
+void cCompressor::UpdateComp()
+{
+    SetWetDry();
+    SendMakeupGain();
+    SendRatio();
+    mDriver.ChangeKnee(GetKnee());
+    SendThreshold();
+    SetAutoAttackReleaseHoldAndDelay();
+    SendInGain();
+    for (UBYTE b = 0; b < kNumberOfSideChainBands; ++b)
+        WriteBandToDriver(b);
+}
+
+// Informing.
+
+void cCompressor::InformGain(UWORD method, GAIN gain)
+{
+    InformOwnUWORD(method, GainToUWORD(gain));
+}
+
+void cCompressor::FillMakeupRange(UBYTE model)
+{
+    mMessage.SetLength(kMakeupRangeLength);
+    mMessage.SetDataBufferUWORD(GainToUWORD(LowestMakeupGain(model)), 0);
+    mMessage.SetDataBufferUWORD(GainToUWORD(kHighestMakeup), 2);
+    mMessage.SetDataBufferUBYTE(0, 4);
+}
+
+void cCompressor::InformMakeupRange()
+{
+    PrepareOwnParameterMessage(M_COMPRESSOR_MAKEUP_GAIN_RANGE, kMakeupRangeLength);
+    FillMakeupRange(GetCompressType());
+    InformOtherObjects(mMessage);
+}
+
+void cCompressor::FillSideChainSet()
+{
+    mMessage.SetLength(kSideChainSetLength);
+    for (UBYTE b = 0; b < kNumberOfSideChainBands; ++b)
+        WriteBandRecord(mMessage, kBandRecordLength * b, GetSideChainBand(b));
+    mMessage.SetDataBufferUBYTE(mSideChainBypass.Get(), 58);
+    mMessage.SetDataBufferUBYTE(mBandPass.Get(), 59);
+    mMessage.SetDataBufferUWORD(mBandPassFrequency.Get(), 60);
+}
+
+void cCompressor::InformSideChain()
+{
+    InformOwnUBYTE(M_COMPRESSOR_SIDE_CHAIN_BAND_PASS, mBandPass.Get());
+    InformOwnUWORD(M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FREQ, mBandPassFrequency.Get());
+    InformOwnUBYTE(M_COMPRESSOR_SIDE_CHAIN_BYPASS, mSideChainBypass.Get());
+    PrepareOwnParameterMessage(M_COMPRESSOR_SIDE_CHAIN_ALL_SET, kSideChainSetLength);
+    FillSideChainSet();
+    InformOtherObjects(mMessage);
+}
+
+// The model-dependent values after the model itself, in the order the front ends expect them.
+void cCompressor::InformModelValues()
+{
+    InformOwnUWORD(M_COMPRESSOR_RATIO, mRatio.Get());
+    InformOwnUWORD(M_COMPRESSOR_RELEASE, mRelease.Get());
+    InformOwnUWORD(M_COMPRESSOR_ATTACK, mAttack.Get());
+    InformOwnUBYTE(M_COMPRESSOR_ATTACK_STATE, mAttackState.Get());
+    InformOwnUBYTE(M_COMPRESSOR_RECOVERY_STATE, mRecoveryState.Get());
+    InformOwnUBYTE(M_COMPRESSOR_BURN_STATE, mBurnState.Get());
+    InformOwnUBYTE(M_COMPRESSOR_TRANSIENT_STATE, mTransientState.Get());
+    InformGain(M_COMPRESSOR_DEPTH, mDepth.Get());
+    InformOwnUWORD(M_COMPRESSOR_HOLD, mHold.Get());
+    InformMakeupRange();
+    InformGain(M_COMPRESSOR_MAKEUP_GAIN, mMakeup.Get());
+    InformOwnUBYTE(M_COMPRESSOR_BRK_RATIO, mBriskAmpRatioState.Get());
+    InformOwnUWORD(M_COMPRESSOR_BRK_ATTACK, mBriskAmpAttack.Get());
+    InformOwnUWORD(M_COMPRESSOR_BRK_RELEASE, mBriskAmpRelease.Get());
+    InformOwnUBYTE(M_COMPRESSOR_BRK_AB_STATE, mABState.Get());
+    InformGain(M_COMPRESSOR_IN_GAIN, mInGain.Get());
+    InformGain(M_COMPRESSOR_OUT_GAIN, mOutGain.Get());
+    InformOwnUBYTE(M_COMPRESSOR_PEDALO_DETECTOR, mPedaloDetector.Get() != 0 ? 1 : 0);
+    InformGain(M_COMPRESSOR_PEDALO_IN_GAIN, mPedaloInGain.Get());
+    InformOwnUWORD(M_COMPRESSOR_PEDALO_RELEASE, mPedaloRelease.Get());
+    InformOwnUWORD(M_COMPRESSOR_EVENOR_R37, mEvenorR37.Get());
+    InformOwnUBYTE(M_COMPRESSOR_EVENOR_LIMIT, mEvenorLimit.Get());
+    InformOwnUWORD(M_COMPRESSOR_EVENOR_PEAK, mEvenorPeak.Get());
+    InformOwnUWORD(M_COMPRESSOR_EVENOR_GAIN, mEvenorGain.Get());
+}
+
+void cCompressor::UpdateFrontEnd()
+{
+    InformOwnUBYTE(M_COMPRESSOR_TYPE, GetCompressType());
+    InformGain(M_COMPRESSOR_THRESHOLD, mThreshold.Get());
+    InformOwnUBYTE(M_COMPRESSOR_KNEE, GetKnee() ? 1 : 0);
+    InformOwnUWORD(M_COMPRESSOR_RATIO, mRatio.Get());
+    InformOwnUWORD(M_COMPRESSOR_ATTACK, mAttack.Get());
+    InformOwnUWORD(M_COMPRESSOR_RELEASE, mRelease.Get());
+    InformOwnUBYTE(M_COMPRESSOR_ATTACK_STATE, mAttackState.Get());
+    InformOwnUBYTE(M_COMPRESSOR_RECOVERY_STATE, mRecoveryState.Get());
+    InformOwnUBYTE(M_COMPRESSOR_BURN_STATE, mBurnState.Get());
+    InformOwnUBYTE(M_COMPRESSOR_TRANSIENT_STATE, mTransientState.Get());
+    InformGain(M_COMPRESSOR_DEPTH, mDepth.Get());
+    InformOwnUWORD(M_COMPRESSOR_HOLD, mHold.Get());
+    InformMakeupRange();
+    InformGain(M_COMPRESSOR_MAKEUP_GAIN, mMakeup.Get());
+    InformOwnUBYTE(M_COMPRESSOR_BRK_RATIO, mBriskAmpRatioState.Get());
+    InformOwnUWORD(M_COMPRESSOR_BRK_ATTACK, mBriskAmpAttack.Get());
+    InformOwnUWORD(M_COMPRESSOR_BRK_RELEASE, mBriskAmpRelease.Get());
+    InformOwnUBYTE(M_COMPRESSOR_BRK_AB_STATE, mABState.Get());
+    InformGain(M_COMPRESSOR_IN_GAIN, mInGain.Get());
+    InformGain(M_COMPRESSOR_OUT_GAIN, mOutGain.Get());
+    InformOwnUBYTE(M_COMPRESSOR_PEDALO_DETECTOR, mPedaloDetector.Get() != 0 ? 1 : 0);
+    InformGain(M_COMPRESSOR_PEDALO_IN_GAIN, mPedaloInGain.Get());
+    InformOwnUWORD(M_COMPRESSOR_PEDALO_RELEASE, mPedaloRelease.Get());
+    InformOwnUWORD(M_COMPRESSOR_EVENOR_R37, mEvenorR37.Get());
+    InformOwnUBYTE(M_COMPRESSOR_EVENOR_LIMIT, mEvenorLimit.Get());
+    InformOwnUWORD(M_COMPRESSOR_EVENOR_PEAK, mEvenorPeak.Get());
+    InformOwnUWORD(M_COMPRESSOR_EVENOR_GAIN, mEvenorGain.Get());
+    InformOwnUBYTE(M_COMPRESSOR_ENABLE, GetEnable() ? 1 : 0);
+    InformGain(M_COMPRESSOR_WET_GAIN, mWet.Get());
+    InformGain(M_COMPRESSOR_UNPROCESSED_GAIN, mDry.Get());
+    InformOwnUBYTE(M_COMPRESSOR_PARALLEL, mParallel.Get() != 0 ? 1 : 0);
+    InformSideChain();
+}
+
+// Parameter messages.
+
+// A model-dependent message is taken only while its model is held; for another model it is
+// dropped quietly, for a model beyond the last with a trace.
+bool cCompressor::TakesModelMessage(UWORD method) const
+{
+    unsigned models = 0;
+    switch (method) {
+    case M_COMPRESSOR_ATTACK:
+    case M_COMPRESSOR_RELEASE:
+        models = CompressorModels({CT_MANUAL_PEAK, CT_MANUAL_RMS, CT_DUCKER});
+        break;
+    case M_COMPRESSOR_ATTACK_STATE:
+    case M_COMPRESSOR_RECOVERY_STATE:
+    case M_COMPRESSOR_BURN_STATE:
+    case M_COMPRESSOR_TRANSIENT_STATE:
+        models = CompressorModels({CT_GLINT});
+        break;
+    case M_COMPRESSOR_DEPTH:
+    case M_COMPRESSOR_HOLD:
+        models = CompressorModels({CT_DUCKER});
+        break;
+    case M_COMPRESSOR_BRK_RATIO:
+    case M_COMPRESSOR_BRK_ATTACK:
+    case M_COMPRESSOR_BRK_RELEASE:
+    case M_COMPRESSOR_BRK_AB_STATE:
+    case M_COMPRESSOR_IN_GAIN:
+    case M_COMPRESSOR_OUT_GAIN:
+        models = CompressorModels({CT_BRISK_AMP});
+        break;
+    case M_COMPRESSOR_PEDALO_DETECTOR:
+    case M_COMPRESSOR_PEDALO_IN_GAIN:
+    case M_COMPRESSOR_PEDALO_RELEASE:
+        models = CompressorModels({CT_PEDALO});
+        break;
+    case M_COMPRESSOR_EVENOR_R37:
+    case M_COMPRESSOR_EVENOR_LIMIT:
+    case M_COMPRESSOR_EVENOR_PEAK:
+    case M_COMPRESSOR_EVENOR_GAIN:
+        models = CompressorModels({CT_EVENOR});
+        break;
+    default:
+        return true;
+    }
+    const ULONG model = mModel.Get();
+    if (model >= kNumberOfModels) {
+        DebugErrTrace(TRACE_HERE, "mCompressType out of range = %d", int(model));
+        return false;
+    }
+    return (models & (1u << model)) != 0;
+}
+
+void cCompressor::EntrypointMessage(cKVNetMessage& message)
+{
+    const UWORD method = message.mMethod;
+    if (!IsOwnParameter(method)) {
+        if (!HandleStoreRequest(message))
+            cNetObject::EntrypointMessage(message);
+        return;
+    }
+    switch (method) {
+    case M_COMPRESSOR_MAKEUP_GAIN_RANGE:
+        InformOtherObjects(message);
+        return;
+    case M_COMPRESSOR_TYPE:
+        SetCompressType(message);
+        return;
+    case M_COMPRESSOR_SIDE_CHAIN_ALL_SET:
+        SetAllSideChainBands(message);
+        return;
+    case M_COMPRESSOR_SIDE_CHAIN_BAND_SET:
+        SetSideChainBand(message);
+        return;
+    case M_COMPRESSOR_SIDE_CHAIN_BAND_PASS:
+    case M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FREQ:
+        // Relayed only: the side chain has no band-pass mode of its own.
+        mChanged = true;
+        InformOtherObjects(message);
+        return;
+    default:
+        break;
+    }
+    if (!TakesModelMessage(method))
+        return;
+    SetParameter(message);
+}
+
+void cCompressor::SetParameter(cKVNetMessage& message)
+{
+    const UWORD method = message.mMethod;
+    bool oneByte = false;
+    switch (method) {
+    case M_COMPRESSOR_KNEE:
+    case M_COMPRESSOR_ENABLE:
+    case M_COMPRESSOR_ATTACK_STATE:
+    case M_COMPRESSOR_RECOVERY_STATE:
+    case M_COMPRESSOR_BURN_STATE:
+    case M_COMPRESSOR_TRANSIENT_STATE:
+    case M_COMPRESSOR_BRK_RATIO:
+    case M_COMPRESSOR_BRK_AB_STATE:
+    case M_COMPRESSOR_PEDALO_DETECTOR:
+    case M_COMPRESSOR_EVENOR_LIMIT:
+    case M_COMPRESSOR_PARALLEL:
+    case M_COMPRESSOR_SIDE_CHAIN_BYPASS:
+        oneByte = true;
+        break;
+    default:
+        break;
+    }
+    if (!CheckParameterPayloadLength(*this, message, oneByte ? 1 : 2))
+        return;
+    const UBYTE byte = message.GetDataBufferUBYTE(0);
+    const UWORD word = oneByte ? 0 : message.GetDataBufferUWORD(0);
+    switch (method) {
+    case M_COMPRESSOR_KNEE:
+        SetKnee(message);
+        return;
+    case M_COMPRESSOR_MAKEUP_GAIN:
+        SetMakeupGain(message);
+        return;
+    case M_COMPRESSOR_SIDE_CHAIN_BYPASS:
+        SetSideChainBypassed(message);
+        return;
+    case M_COMPRESSOR_RATIO:
+        // An index outside the tables would index past them wherever it is shown or applied.
+        if (word > cCompressorDriver::kHighestRatio) {
+            DebugErrTrace(TRACE_HERE, "Compressor ratio out of range = %d", int(word));
+            return;
+        }
+        break;
+    case M_COMPRESSOR_EVENOR_PEAK:
+    case M_COMPRESSOR_EVENOR_GAIN:
+        if (word > kHighestEvenorIndex) {
+            DebugErrTrace(TRACE_HERE, "Evenor index out of range = %d", int(word));
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    mChanged = true;
+    switch (method) {
+    case M_COMPRESSOR_THRESHOLD:
+        mThreshold.Set(UWORDToGain(word));
+        SendThreshold();
+        break;
+    case M_COMPRESSOR_RATIO:
+        mRatio.Set(word);
+        SendRatio();
+        break;
+    case M_COMPRESSOR_ATTACK:
+        mAttack.Set(word);
+        SendExpAttack(word);
+        break;
+    case M_COMPRESSOR_RELEASE:
+        SetRelease(word);
+        break;
+    case M_COMPRESSOR_ENABLE:
+        mEnable.Set(UBYTEToBool(byte) ? 1 : 0);
+        SetWetDry();
+        break;
+    case M_COMPRESSOR_WET_GAIN:
+        mWet.Set(UWORDToGain(word));
+        SetWetDry();
+        break;
+    case M_COMPRESSOR_UNPROCESSED_GAIN:
+        mDry.Set(UWORDToGain(word));
+        SetWetDry();
+        break;
+    case M_COMPRESSOR_PARALLEL:
+        mParallel.Set(UBYTEToBool(byte) ? 1 : 0);
+        SetWetDry();
+        break;
+    case M_COMPRESSOR_ATTACK_STATE:
+        mAttackState.Set(byte);
+        SendAttackState();
+        break;
+    case M_COMPRESSOR_RECOVERY_STATE:
+        mRecoveryState.Set(byte);
+        SendRecoveryState();
+        break;
+    case M_COMPRESSOR_BURN_STATE:
+        mBurnState.Set(byte);
+        SendRecoveryState();
+        break;
+    case M_COMPRESSOR_TRANSIENT_STATE:
+        mTransientState.Set(byte);
+        SendRecoveryState();
+        break;
+    case M_COMPRESSOR_DEPTH:
+        mDepth.Set(UWORDToGain(word));
+        mDriver.ChangeDuckDepth(mDepth.Get());
+        break;
+    case M_COMPRESSOR_HOLD:
+        mHold.Set(word);
+        mLastDuckHoldSamples = ConvertHoldTimeToCoeff(word);
+        mDriver.ChangeDuckHold(mLastDuckHoldSamples);
+        break;
+    case M_COMPRESSOR_BRK_RATIO:
+        mBriskAmpRatioState.Set(byte);
+        SendBriskAmpRatioSettingsAndAttackRelease();
+        break;
+    case M_COMPRESSOR_BRK_AB_STATE:
+        mABState.Set(byte);
+        SendBriskAmpRatioSettingsAndAttackRelease();
+        break;
+    case M_COMPRESSOR_BRK_ATTACK:
+        mBriskAmpAttack.Set(word);
+        SendBriskAmpAttack();
+        break;
+    case M_COMPRESSOR_BRK_RELEASE:
+        mBriskAmpRelease.Set(word);
+        SendBriskAmpRelease();
+        break;
+    case M_COMPRESSOR_IN_GAIN:
+        mInGain.Set(UWORDToGain(word));
+        SendInGain();
+        break;
+    case M_COMPRESSOR_OUT_GAIN:
+        mOutGain.Set(UWORDToGain(word));
+        SendMakeupGain();
+        break;
+    case M_COMPRESSOR_PEDALO_DETECTOR:
+        mPedaloDetector.Set(UBYTEToBool(byte) ? 1 : 0);
+        SetAutoAttackReleaseHoldAndDelay();
+        break;
+    case M_COMPRESSOR_PEDALO_IN_GAIN:
+        mPedaloInGain.Set(UWORDToGain(word));
+        SendPedaloThreshold();
+        SendInGain();
+        break;
+    case M_COMPRESSOR_PEDALO_RELEASE:
+        mPedaloRelease.Set(word);
+        mDriver.ChangeExpRelease(0);
+        mLastReleaseCoefficient = ConvertTimeToLinReleaseCoeff(word);
+        mDriver.ChangeLinRelease(mLastReleaseCoefficient);
+        break;
+    case M_COMPRESSOR_EVENOR_R37:
+        mEvenorR37.Set(word);
+        break;
+    case M_COMPRESSOR_EVENOR_LIMIT:
+        mEvenorLimit.Set(byte);
+        ProcessEvenorPeak();
+        break;
+    case M_COMPRESSOR_EVENOR_PEAK:
+        mEvenorPeak.Set(word);
+        ProcessEvenorPeak();
+        break;
+    case M_COMPRESSOR_EVENOR_GAIN:
+        mEvenorGain.Set(word);
+        SendMakeupGain();
+        break;
+    default:
+        return;
+    }
+    InformOtherObjects(message);
+}
+
+void cCompressor::SetRelease(UWORD release)
+{
+    mRelease.Set(release);
+    if (GetCompressType() == CT_MANUAL_PEAK) {
+        mLastReleaseCoefficient = ConvertTimeToLinReleaseCoeff(release);
+        mDriver.ChangeLinRelease(mLastReleaseCoefficient);
+        mDriver.ChangeExpRelease(0);
+        return;
+    }
+    mLastReleaseCoefficient = ConvertTimeToExpCoeff(release);
+    mDriver.ChangeExpRelease(mLastReleaseCoefficient);
+    mDriver.ChangeLinRelease(0);
+}
+
+void cCompressor::SetKnee(cKVNetMessage& message)
+{
+    mChanged = true;
+    const bool wanted = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    const ULONG model = mModel.Get();
+    const bool soft = wanted && (model <= CT_FERRIN || model >= kNumberOfModels);
+    mKnee.Set(soft ? 1 : 0);
+    mDriver.ChangeKnee(soft);
+    InformOtherObjects(message);
+}
+
+void cCompressor::SetMakeupGain(cKVNetMessage& message)
+{
+    mChanged = true;
+    const GAIN wanted = UWORDToGain(message.GetDataBufferUWORD(0));
+    const GAIN held = ClampMakeupGain(GetCompressType(), wanted);
+    mMakeup.Set(held);
+    if (held != wanted)
+        InformGain(M_COMPRESSOR_MAKEUP_GAIN, held);
+    else
+        InformOtherObjects(message);
+    SendMakeupGain();
+}
+
+void cCompressor::StoreSideChainBypass(UBYTE bypass)
+{
+    mSideChainBypass.Set(bypass == 0 && GetCompressType() == CT_BRISK_AMP ? 1 : bypass);
+}
+
+void cCompressor::SetSideChainBypassed(cKVNetMessage& message)
+{
+    mChanged = true;
+    const UBYTE wanted = message.GetDataBufferUBYTE(0);
+    StoreSideChainBypass(wanted);
+    // The BriskAmp takes no side chain: every front end, the sender too, learns it stays bypassed.
+    if (mSideChainBypass.Get() != wanted)
+        InformOwnUBYTE(M_COMPRESSOR_SIDE_CHAIN_BYPASS, mSideChainBypass.Get());
+    else
+        InformOtherObjects(message);
+}
+
+void cCompressor::SetAllSideChainBands(cKVNetMessage& message)
+{
+    mChanged = true;
+    if (!CheckParameterPayloadLength(*this, message, kSideChainSetReadLength))
+        return;
+    for (UBYTE b = 0; b < kNumberOfSideChainBands; ++b) {
+        StoreBand(b, ReadBandRecord(message, kBandRecordLength * b));
+        WriteBandToDriver(b);
+    }
+    StoreSideChainBypass(message.GetDataBufferUBYTE(58));
+    InformOtherObjects(message);
+}
+
+void cCompressor::SetSideChainBand(cKVNetMessage& message)
+{
+    mChanged = true;
+    if (!CheckParameterPayloadLength(*this, message, kBandSetReadLength))
+        return;
+    const UBYTE band = message.GetDataBufferUBYTE(0);
+    if (band >= kNumberOfSideChainBands) {
+        DebugErrTrace(TRACE_HERE, "Compressor SC Band number out-of-range = %d", int(band));
+        return;
+    }
+    StoreBand(band, ReadBandRecord(message, 1));
+    WriteBandToDriver(band);
+    InformOtherObjects(message);
+}
+
+void cCompressor::SetCompressType(cKVNetMessage& message)
+{
+    if (!CheckParameterPayloadLength(*this, message, 1))
+        return;
+    const UBYTE model = message.GetDataBufferUBYTE(0);
+    if (model >= kNumberOfModels) {
+        DebugErrTrace(TRACE_HERE, "mCompressType out of range = %d", int(model));
+        return;
+    }
+    // A front end sends the model alone; the unit's own report after a record adds a 1, and
+    // then the front ends have already been told everything else.
+    const bool announce = message.GetLength() == 1;
+    const ULONG oldModel = mModel.Get();
+    mChanged = true;
+    mModel.Set(model);
+    if (announce)
+        InformMakeupRange();
+    const GAIN makeup = ClampMakeupGain(model, mMakeup.Get());
+    if (makeup != mMakeup.Get()) {
+        mMakeup.Set(makeup);
+        SendMakeupGain();
+        if (announce)
+            InformGain(M_COMPRESSOR_MAKEUP_GAIN, makeup);
+    }
+    if (model >= CT_FERRIN_VU && GetKnee()) {
+        mKnee.Set(0);
+        if (announce)
+            InformOwnUBYTE(M_COMPRESSOR_KNEE, 0);
+        mDriver.ChangeKnee(false);
+    }
+    SendRatio();
+    SetAutoAttackReleaseHoldAndDelay();
+    if (oldModel == CT_BRISK_AMP)
+        SendThreshold();
+    if (model == CT_BRISK_AMP || model == CT_PEDALO)
+        SendInGain();
+    else if (oldModel == CT_BRISK_AMP || oldModel == CT_PEDALO)
+        mDriver.ChangeInGain(0);
+    if (oldModel == CT_BRISK_AMP || oldModel == CT_EVENOR || model == CT_BRISK_AMP || model == CT_EVENOR)
+        SendMakeupGain();
+    if (model == CT_FERRIN || model == CT_FERRIN_VU) {
+        InformOwnUWORD(M_COMPRESSOR_ATTACK, mAttack.Get());
+        InformOwnUWORD(M_COMPRESSOR_RELEASE, mRelease.Get());
+    }
+    InformOtherObjects(message);
+}
+
+// Scene records.
+
+void cCompressor::SetStatus(const cKVNetMessage& message)
+{
+    UBYTE version = 0;
+    if (!ReadRecordVersion(*this, message, version))
+        return;
+    UWORD length = 0;
+    switch (version) {
+    case 1:
+        length = kVersion1RecordLength;
+        break;
+    case 2:
+        length = kVersion2RecordLength;
+        break;
+    case 3:
+    case kStatusRecordVersion:
+        length = kStatusRecordLength;
+        break;
+    default:
+        DebugErrTrace(TRACE_HERE, "Mismatched version numbers: %d", int(version));
+        return;
+    }
+    if (!ReadRecordOfLength(message, version, length))
+        return;
+    sSettings s;
+    s.mModel = message.GetDataBufferUBYTE(1);
+    if (s.mModel >= kNumberOfModels) {
+        DebugErrTrace(TRACE_HERE, "Unhandled Type: %d", int(s.mModel));
+        return;
+    }
+    s.mEnable = message.GetDataBufferUBYTE(2) != 0;
+    s.mWet = message.GetDataBufferSWORD(3);
+    s.mDry = message.GetDataBufferSWORD(5);
+    s.mParallel = message.GetDataBufferUBYTE(7) != 0;
+    s.mThreshold = message.GetDataBufferSWORD(8);
+    s.mAttack = message.GetDataBufferUWORD(10);
+    s.mRelease = message.GetDataBufferUWORD(12);
+    s.mRatio = message.GetDataBufferUWORD(14);
+    s.mMakeup = message.GetDataBufferSWORD(16);
+    s.mKnee = message.GetDataBufferUBYTE(18) != 0;
+    s.mAttackState = message.GetDataBufferUBYTE(19);
+    s.mRecoveryState = message.GetDataBufferUBYTE(20);
+    s.mBurnState = message.GetDataBufferUBYTE(21);
+    s.mTransientState = message.GetDataBufferUBYTE(22);
+    s.mDepth = 0;
+    s.mHold = kCompressorDefaultHold;
+    s.mBriskAmpAttack = kCompressorDefaultBriskAmpAttack;
+    s.mBriskAmpRelease = kCompressorDefaultBriskAmpRelease;
+    s.mPedaloRelease = kCompressorDefaultPedaloRelease;
+    int bands = 23;
+    if (version >= 2) {
+        s.mDepth = message.GetDataBufferSWORD(23);
+        s.mHold = message.GetDataBufferUWORD(25);
+        s.mBriskAmpRatioState = message.GetDataBufferUBYTE(27);
+        s.mBriskAmpAttack = message.GetDataBufferUWORD(28);
+        s.mBriskAmpRelease = message.GetDataBufferUWORD(30);
+        s.mABState = message.GetDataBufferUBYTE(32);
+        s.mInGain = message.GetDataBufferSWORD(33);
+        s.mOutGain = message.GetDataBufferSWORD(35);
+        bands = 37;
+    }
+    if (version >= 3) {
+        s.mPedaloDetector = message.GetDataBufferUBYTE(37) != 0;
+        s.mPedaloInGain = message.GetDataBufferSWORD(38);
+        s.mPedaloRelease = message.GetDataBufferUWORD(40);
+        bands = 42;
+    }
+    for (UBYTE b = 0; b < kNumberOfSideChainBands; ++b) {
+        s.mBands[b] = ReadBandRecord(message, bands + kBandRecordLength * b);
+        if (version < kStatusRecordVersion)
+            s.mBands[b].mType = kCompressorDefaultBands[b].mType;
+    }
+    s.mSideChainBypass = message.GetDataBufferUBYTE(bands + kBandRecordLength * kNumberOfSideChainBands);
+    ApplyRecord(s);
+}
+
+void cCompressor::ApplyRecord(sSettings s)
+{
+    const UBYTE model = s.mModel;
+    if (s.mSideChainBypass == 0 && model == CT_BRISK_AMP)
+        s.mSideChainBypass = 1;
+
+    // Every value the record's model does not use takes its neutral value.
+    const bool timed =
+        (CompressorModels({CT_MANUAL_PEAK, CT_MANUAL_RMS, CT_DUCKER, CT_PEDALO}) & (1u << model)) != 0;
+    if (model == CT_BRISK_AMP)
+        s.mThreshold = kCompressorRecordThreshold;
+    if (!timed) {
+        switch (model) {
+        case CT_FERRIN:
+            s.mAttack = FixedTime(0.0015);
+            s.mRelease = FixedTime(0.130);
+            break;
+        case CT_FERRIN_VU:
+            s.mAttack = FixedTime(0.0005);
+            s.mRelease = FixedTime(0.080);
+            break;
+        case CT_BRISK_AMP:
+            s.mAttack = kCompressorBriskAmpAttack;
+            s.mRelease = kCompressorBriskAmpRelease;
+            break;
+        default:
+            s.mAttack = kCompressorDefaultAttack;
+            s.mRelease = kCompressorDefaultRelease;
+            break;
+        }
+    }
+    if (model == CT_BRISK_AMP)
+        s.mRatio = kDefaultRatio;
+    else if (model == CT_EVENOR)
+        s.mRatio = kCompressorEvenorRatio;
+    if (model == CT_DUCKER || model == CT_BRISK_AMP)
+        s.mMakeup = 0;
+    if (model > CT_FERRIN)
+        s.mKnee = false;
+    if (model != CT_GLINT)
+        s.mAttackState = s.mRecoveryState = s.mBurnState = s.mTransientState = 0;
+    if (model != CT_DUCKER) {
+        s.mDepth = 0;
+        s.mHold = kCompressorDefaultHold;
+    }
+    if (model != CT_BRISK_AMP) {
+        s.mBriskAmpRatioState = s.mABState = 0;
+        s.mInGain = s.mOutGain = 0;
+        s.mBriskAmpAttack = kCompressorDefaultBriskAmpAttack;
+        s.mBriskAmpRelease = kCompressorDefaultBriskAmpRelease;
+    }
+    if (model != CT_PEDALO) {
+        s.mPedaloDetector = false;
+        s.mPedaloInGain = 0;
+        s.mPedaloRelease = kCompressorDefaultPedaloRelease;
+    }
+    if (s.mRatio > cCompressorDriver::kHighestRatio)
+        s.mRatio = kDefaultRatio;
+    s.mMakeup = ClampMakeupGain(model, s.mMakeup);
+
+    const sSettings held = GetSettings();
+    const UBYTE oldModel = held.mModel;
+
+    if (s.mEnable != held.mEnable || s.mWet != held.mWet || s.mDry != held.mDry || s.mParallel != held.mParallel) {
+        mEnable.Set(s.mEnable ? 1 : 0);
+        mWet.Set(s.mWet);
+        mDry.Set(s.mDry);
+        mParallel.Set(s.mParallel ? 1 : 0);
+        SetWetDry();
+        InformOwnUBYTE(M_COMPRESSOR_ENABLE, s.mEnable ? 1 : 0);
+        InformGain(M_COMPRESSOR_WET_GAIN, s.mWet);
+        InformGain(M_COMPRESSOR_UNPROCESSED_GAIN, s.mDry);
+        InformOwnUBYTE(M_COMPRESSOR_PARALLEL, s.mParallel ? 1 : 0);
+    }
+
+    // The record carries no Evenor settings: they stay as they are.
+    const bool modelValuesEqual = s.mModel == held.mModel && s.mAttack == held.mAttack
+        && s.mRelease == held.mRelease && s.mRatio == held.mRatio && s.mMakeup == held.mMakeup
+        && s.mAttackState == held.mAttackState && s.mRecoveryState == held.mRecoveryState
+        && s.mBurnState == held.mBurnState && s.mTransientState == held.mTransientState && s.mDepth == held.mDepth
+        && s.mHold == held.mHold && s.mBriskAmpRatioState == held.mBriskAmpRatioState
+        && s.mBriskAmpAttack == held.mBriskAmpAttack && s.mBriskAmpRelease == held.mBriskAmpRelease
+        && s.mABState == held.mABState && s.mInGain == held.mInGain && s.mOutGain == held.mOutGain
+        && s.mPedaloDetector == held.mPedaloDetector && s.mPedaloInGain == held.mPedaloInGain
+        && s.mPedaloRelease == held.mPedaloRelease;
+    if (modelValuesEqual) {
+        InformMakeupRange();
+    } else {
+        mModel.Set(s.mModel);
+        mAttack.Set(s.mAttack);
+        mRelease.Set(s.mRelease);
+        mRatio.Set(s.mRatio);
+        mMakeup.Set(s.mMakeup);
+        mAttackState.Set(s.mAttackState);
+        mRecoveryState.Set(s.mRecoveryState);
+        mBurnState.Set(s.mBurnState);
+        mTransientState.Set(s.mTransientState);
+        mDepth.Set(s.mDepth);
+        mHold.Set(s.mHold);
+        mBriskAmpRatioState.Set(s.mBriskAmpRatioState);
+        mBriskAmpAttack.Set(s.mBriskAmpAttack);
+        mBriskAmpRelease.Set(s.mBriskAmpRelease);
+        mABState.Set(s.mABState);
+        mInGain.Set(s.mInGain);
+        mOutGain.Set(s.mOutGain);
+        mPedaloDetector.Set(s.mPedaloDetector ? 1 : 0);
+        mPedaloInGain.Set(s.mPedaloInGain);
+        mPedaloRelease.Set(s.mPedaloRelease);
+        SendRatio();
+        SetAutoAttackReleaseHoldAndDelay();
+        SendInGain();
+        SendMakeupGain();
+        PrepareOwnParameterMessage(M_COMPRESSOR_TYPE, 2);
+        mMessage.SetDataBufferUBYTE(model, 0);
+        mMessage.SetDataBufferUBYTE(1, 1);
+        InformOtherObjects(mMessage);
+        InformModelValues();
+    }
+
+    if (s.mThreshold != held.mThreshold || (oldModel == CT_BRISK_AMP && model != CT_BRISK_AMP)) {
+        mThreshold.Set(s.mThreshold);
+        SendThreshold();
+        InformGain(M_COMPRESSOR_THRESHOLD, s.mThreshold);
+    }
+    if (s.mKnee != held.mKnee) {
+        mKnee.Set(s.mKnee ? 1 : 0);
+        mDriver.ChangeKnee(s.mKnee);
+        InformOwnUBYTE(M_COMPRESSOR_KNEE, s.mKnee ? 1 : 0);
+    }
+
+    bool sideChainChanged = false;
+    for (UBYTE b = 0; b < kNumberOfSideChainBands; ++b) {
+        const sSideChainBand& incoming = s.mBands[b];
+        const sSideChainBand& current = held.mBands[b];
+        const bool wordsChanged = !std::equal(std::begin(incoming.mWords), std::end(incoming.mWords),
+                                              std::begin(current.mWords));
+        const bool settingsChanged = incoming.mGain != current.mGain || incoming.mFrequency != current.mFrequency
+            || incoming.mQ != current.mQ || incoming.mType != current.mType
+            || incoming.mConstantQ != current.mConstantQ || incoming.mBypass != current.mBypass;
+        if (wordsChanged || settingsChanged)
+            StoreBand(b, incoming);
+        if (wordsChanged)
+            WriteBandToDriver(b);
+        sideChainChanged = sideChainChanged || wordsChanged || settingsChanged;
+    }
+    if (s.mSideChainBypass != held.mSideChainBypass) {
+        mSideChainBypass.Set(s.mSideChainBypass);
+        sideChainChanged = true;
+    }
+    if (sideChainChanged)
+        InformSideChain();
+    mChanged = true;
+}
+
+void cCompressor::GetStatus(const cKVNetMessage& request)
+{
+    const sSettings s = GetSettings();
+    mMessage.SetLength(kStatusRecordLength);
+    mMessage.SetDataBufferUBYTE(kStatusRecordVersion, 0);
+    mMessage.SetDataBufferUBYTE(s.mModel, 1);
+    mMessage.SetDataBufferUBYTE(s.mEnable ? 1 : 0, 2);
+    mMessage.SetDataBufferSWORD(s.mWet, 3);
+    mMessage.SetDataBufferSWORD(s.mDry, 5);
+    mMessage.SetDataBufferUBYTE(s.mParallel ? 1 : 0, 7);
+    mMessage.SetDataBufferSWORD(s.mThreshold, 8);
+    mMessage.SetDataBufferUWORD(s.mAttack, 10);
+    mMessage.SetDataBufferUWORD(s.mRelease, 12);
+    mMessage.SetDataBufferUWORD(s.mRatio, 14);
+    mMessage.SetDataBufferSWORD(s.mMakeup, 16);
+    mMessage.SetDataBufferUBYTE(s.mKnee ? 1 : 0, 18);
+    mMessage.SetDataBufferUBYTE(s.mAttackState, 19);
+    mMessage.SetDataBufferUBYTE(s.mRecoveryState, 20);
+    mMessage.SetDataBufferUBYTE(s.mBurnState, 21);
+    mMessage.SetDataBufferUBYTE(s.mTransientState, 22);
+    mMessage.SetDataBufferSWORD(s.mDepth, 23);
+    mMessage.SetDataBufferUWORD(s.mHold, 25);
+    mMessage.SetDataBufferUBYTE(s.mBriskAmpRatioState, 27);
+    mMessage.SetDataBufferUWORD(s.mBriskAmpAttack, 28);
+    mMessage.SetDataBufferUWORD(s.mBriskAmpRelease, 30);
+    mMessage.SetDataBufferUBYTE(s.mABState, 32);
+    mMessage.SetDataBufferSWORD(s.mInGain, 33);
+    mMessage.SetDataBufferSWORD(s.mOutGain, 35);
+    mMessage.SetDataBufferUBYTE(s.mPedaloDetector ? 1 : 0, 37);
+    mMessage.SetDataBufferSWORD(s.mPedaloInGain, 38);
+    mMessage.SetDataBufferUWORD(s.mPedaloRelease, 40);
+    for (UBYTE b = 0; b < kNumberOfSideChainBands; ++b)
+        WriteBandRecord(mMessage, 42 + kBandRecordLength * b, s.mBands[b]);
+    mMessage.SetDataBufferUBYTE(s.mSideChainBypass, 100);
+    ReplyOK(request);
+}
+
+void cCompressor::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
+{
+    if (sourceMethod >= PARAMETER_BASE && !IsOwnParameter(sourceMethod)) {
+        DebugErrTrace(TRACE_HERE, "UpdateNewObject method undefined");
+        return;
+    }
+    UBYTE byte = 0;
+    UWORD word = 0;
+    bool oneByte = true;
+    switch (sourceMethod) {
+    case M_COMPRESSOR_SIDE_CHAIN_BAND_SET:
+        DebugErrTrace(TRACE_HERE, "M_COMPRESSOR_SIDE_CHAIN_BAND_SET - Cannot by read");
+        return;
+    case M_COMPRESSOR_MAKEUP_GAIN_RANGE:
+        FillMakeupRange(GetCompressType());
+        AddressMessageTo(connectionId, handle, destinationMethod);
+        SyscallSendMessage(mMessage);
+        return;
+    case M_COMPRESSOR_SIDE_CHAIN_ALL_SET:
+        FillSideChainSet();
+        AddressMessageTo(connectionId, handle, destinationMethod);
+        SyscallSendMessage(mMessage);
+        return;
+    case M_COMPRESSOR_TYPE:
+        byte = GetCompressType();
+        break;
+    case M_COMPRESSOR_KNEE:
+        byte = GetKnee() ? 1 : 0;
+        break;
+    case M_COMPRESSOR_ENABLE:
+        byte = GetEnable() ? 1 : 0;
+        break;
+    case M_COMPRESSOR_PARALLEL:
+        byte = mParallel.Get() != 0 ? 1 : 0;
+        break;
+    case M_COMPRESSOR_PEDALO_DETECTOR:
+        byte = mPedaloDetector.Get() != 0 ? 1 : 0;
+        break;
+    case M_COMPRESSOR_ATTACK_STATE:
+        byte = mAttackState.Get();
+        break;
+    case M_COMPRESSOR_RECOVERY_STATE:
+        byte = mRecoveryState.Get();
+        break;
+    case M_COMPRESSOR_BURN_STATE:
+        byte = mBurnState.Get();
+        break;
+    case M_COMPRESSOR_TRANSIENT_STATE:
+        byte = mTransientState.Get();
+        break;
+    case M_COMPRESSOR_BRK_RATIO:
+        byte = mBriskAmpRatioState.Get();
+        break;
+    case M_COMPRESSOR_BRK_AB_STATE:
+        byte = mABState.Get();
+        break;
+    case M_COMPRESSOR_EVENOR_LIMIT:
+        byte = mEvenorLimit.Get();
+        break;
+    case M_COMPRESSOR_SIDE_CHAIN_BYPASS:
+        byte = mSideChainBypass.Get();
+        break;
+    case M_COMPRESSOR_SIDE_CHAIN_BAND_PASS:
+        byte = mBandPass.Get();
+        break;
+    default:
+        oneByte = false;
+        break;
+    }
+    if (!oneByte) {
+        switch (sourceMethod) {
+        case M_COMPRESSOR_THRESHOLD:
+            word = GainToUWORD(mThreshold.Get());
+            break;
+        case M_COMPRESSOR_RATIO:
+            word = mRatio.Get();
+            break;
+        case M_COMPRESSOR_ATTACK:
+            word = mAttack.Get();
+            break;
+        case M_COMPRESSOR_RELEASE:
+            word = mRelease.Get();
+            break;
+        case M_COMPRESSOR_MAKEUP_GAIN:
+            word = GainToUWORD(mMakeup.Get());
+            break;
+        case M_COMPRESSOR_DEPTH:
+            word = GainToUWORD(mDepth.Get());
+            break;
+        case M_COMPRESSOR_HOLD:
+            word = mHold.Get();
+            break;
+        case M_COMPRESSOR_BRK_ATTACK:
+            word = mBriskAmpAttack.Get();
+            break;
+        case M_COMPRESSOR_BRK_RELEASE:
+            word = mBriskAmpRelease.Get();
+            break;
+        case M_COMPRESSOR_IN_GAIN:
+            word = GainToUWORD(mInGain.Get());
+            break;
+        case M_COMPRESSOR_OUT_GAIN:
+            word = GainToUWORD(mOutGain.Get());
+            break;
+        case M_COMPRESSOR_PEDALO_IN_GAIN:
+            word = GainToUWORD(mPedaloInGain.Get());
+            break;
+        case M_COMPRESSOR_PEDALO_RELEASE:
+            word = mPedaloRelease.Get();
+            break;
+        case M_COMPRESSOR_EVENOR_R37:
+            word = mEvenorR37.Get();
+            break;
+        case M_COMPRESSOR_EVENOR_PEAK:
+            word = mEvenorPeak.Get();
+            break;
+        case M_COMPRESSOR_EVENOR_GAIN:
+            word = mEvenorGain.Get();
+            break;
+        case M_COMPRESSOR_WET_GAIN:
+            word = GainToUWORD(mWet.Get());
+            break;
+        case M_COMPRESSOR_UNPROCESSED_GAIN:
+            word = GainToUWORD(mDry.Get());
+            break;
+        case M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FREQ:
+            word = mBandPassFrequency.Get();
+            break;
+        default:
+            cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+            return;
+        }
+    }
+    if (oneByte)
+        AnswerUBYTE(connectionId, handle, destinationMethod, byte);
+    else
+        AnswerUWORD(connectionId, handle, destinationMethod, word);
+}

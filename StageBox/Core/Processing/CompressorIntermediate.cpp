@@ -1,0 +1,460 @@
+#include "StageBox/Core/Processing/CompressorIntermediate.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/ParameterPayloadCheck.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/BiquadFunctions.h"
+#include "StageBox/Core/Processing/Compressor.h"
+#include "StageBox/Core/Processing/CompressorDriver.h"
+#include "StageBox/Core/Processing/ParametricEQ.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kCompressorDesignPassQ = 0.707106781187;
+constexpr double kCompressorDesignLowestLowPass = 40.0;
+constexpr double kCompressorDesignShelfGain = -9.0;
+constexpr double kCompressorDesignFlatWidth = 2.41;
+constexpr double kCompressorDesignDivisor = 1.0;
+constexpr double kCompressorDesignPeriod = 1.0 / 96000.0;
+constexpr double kCompressorDesignRate = 96000.0;
+constexpr ULONG kCompressorDesignScale = 0x10000000;
+
+constexpr UWORD kCompressorDesignLowest[2] = {10699, 22611};
+constexpr UWORD kCompressorDesignHighest[2] = {47406, 56622};
+
+// The unit's parameter numbers relative to the base.
+constexpr UWORD CompressorParameterIndex(UWORD method)
+{
+    return UWORD(method - PARAMETER_BASE);
+}
+
+bool CompressorIsBooleanParameter(UWORD method)
+{
+    return method == cCompressor::M_COMPRESSOR_KNEE || method == cCompressor::M_COMPRESSOR_ENABLE
+        || method == cCompressor::M_COMPRESSOR_PEDALO_DETECTOR || method == cCompressor::M_COMPRESSOR_PARALLEL;
+}
+
+} // namespace
+
+cCompressorIntermediate::cCompressorIntermediate(const char* name, const char* unit, const char* partnerUnit)
+    : cProcessingIntermediate(name, {2, 1, 2, 2, 2, 0, 2, 1, 1, 1, 1, 1, 1, 2, 2, 1, 2, 2, 1,
+                                     2, 2, 1, 2, 2, 2, 1, 2, 2, 2, 2, 1, 0, 0, 0, 0, 0, 0, 0,
+                                     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})
+{
+    // Until the unit's values arrive the copies hold a manual RMS compressor at 3 : 1.
+    SetCopy(CompressorParameterIndex(cCompressor::M_COMPRESSOR_RATIO), cCompressor::kDefaultRatio);
+    SetCopy(CompressorParameterIndex(cCompressor::M_COMPRESSOR_TYPE), CT_MANUAL_RMS);
+    mBands[0].mType = PEQ_HIGH_PASS;
+    mBands[1].mType = PEQ_LOW_PASS;
+    CreateAssignments(unit, partnerUnit);
+}
+
+UWORD cCompressorIntermediate::LowestFrequency(UBYTE band)
+{
+    return kCompressorDesignLowest[band & 1];
+}
+
+UWORD cCompressorIntermediate::HighestFrequency(UBYTE band)
+{
+    return kCompressorDesignHighest[band & 1];
+}
+
+// The model comes first so that a newly linked intermediate knows it before the values that
+// depend on it, and the side-chain bypass last, after the whole side-chain set.
+void cCompressorIntermediate::CreateAssignments(const char* unit, const char* partnerUnit)
+{
+    using C = cCompressor;
+    std::vector<UWORD> order = {C::M_COMPRESSOR_TYPE};
+    for (UWORD m = C::M_COMPRESSOR_THRESHOLD; m <= C::M_COMPRESSOR_PARALLEL; ++m) {
+        if (m != C::M_COMPRESSOR_TYPE)
+            order.push_back(m);
+    }
+    for (UWORD m : {C::M_COMPRESSOR_SIDE_CHAIN_BAND_SET, C::M_COMPRESSOR_SIDE_CHAIN_ALL_SET,
+                    C::M_COMPRESSOR_SIDE_CHAIN_BAND_PASS, C::M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FREQ,
+                    C::M_COMPRESSOR_SIDE_CHAIN_BYPASS})
+        order.push_back(m);
+    for (UWORD m : order) {
+        const bool oneWay = m == C::M_COMPRESSOR_MAKEUP_GAIN_RANGE || m == C::M_COMPRESSOR_SIDE_CHAIN_ALL_SET;
+        const bool synchronised = m != C::M_COMPRESSOR_SIDE_CHAIN_BAND_SET;
+        CreateAssignmentsUtility(unit, m, GetName(), m, !oneWay, 0, synchronised ? 1 : 0);
+    }
+    if (partnerUnit == nullptr || partnerUnit[0] == '\0')
+        return;
+    // The partner works out its own makeup range.
+    for (UWORD m : order) {
+        if (m != C::M_COMPRESSOR_MAKEUP_GAIN_RANGE)
+            CreateAssignmentsUtility(GetName(), m, partnerUnit, m, false, 0, 0);
+    }
+}
+
+bool cCompressorIntermediate::CalculateSideChainCoeffs(const sBandSettings& band, sBiquadCoefficients& c) const
+{
+    const double frequency = UWORDToFreq(band.mFrequency);
+    const double s = kCompressorDesignDivisor;
+    const double t = kCompressorDesignPeriod;
+    const double rate = kCompressorDesignRate;
+    if (mSideChainBypass == 0 && band.mBypass == 0) {
+        switch (band.mType) {
+        case PEQ_LOW_PASS:
+            c = cBiquadFunctions::LPF(kCompressorDesignPassQ, std::max(frequency, kCompressorDesignLowestLowPass),
+                                      s, t, rate);
+            return true;
+        case PEQ_HIGH_PASS:
+            c = cBiquadFunctions::HPF(kCompressorDesignPassQ, frequency, s, t, rate);
+            return true;
+        case PEQ_LOW_SHELF_MINUS_9:
+            c = cBiquadFunctions::LFShelf(kCompressorDesignShelfGain, frequency, s, t);
+            return true;
+        case PEQ_HIGH_SHELF_MINUS_9:
+            c = cBiquadFunctions::HFShelf(kCompressorDesignShelfGain, frequency, s, t);
+            return true;
+        default:
+            // The unit and the front ends still learn the type; the side chain passes flat.
+            DebugErrTrace(TRACE_HERE, "Unknown filter type: %d", int(band.mType));
+            break;
+        }
+    }
+    c = cBiquadFunctions::Bell(0.0, frequency, kCompressorDesignFlatWidth, s, t);
+    return true;
+}
+
+void cCompressorIntermediate::RefreshSideChainBand(UBYTE band)
+{
+    sBiquadCoefficients c;
+    if (!CalculateSideChainCoeffs(mBands[band], c))
+        return;
+    ULONG words[5];
+    cParametricEQ::CoefficientsToWords(c, kCompressorDesignScale, words);
+    SideChainBandSet(band, words);
+}
+
+void cCompressorIntermediate::SideChainBandSet(UBYTE band, const ULONG words[5])
+{
+    const sBandSettings& settings = mBands[band];
+    PrepareOwnParameterMessage(cCompressor::M_COMPRESSOR_SIDE_CHAIN_BAND_SET, cCompressor::kBandSetLength);
+    mMessage.SetDataBufferUBYTE(band, 0);
+    for (int i = 0; i < 5; ++i)
+        mMessage.SetDataBufferULONG(words[i], 1 + 4 * i);
+    mMessage.SetDataBufferSWORD(settings.mGain, 21);
+    mMessage.SetDataBufferUWORD(settings.mFrequency, 23);
+    mMessage.SetDataBufferUWORD(settings.mQ, 25);
+    mMessage.SetDataBufferUBYTE(settings.mType, 27);
+    mMessage.SetDataBufferUBYTE(settings.mConstantQ, 28);
+    mMessage.SetDataBufferUBYTE(settings.mBypass, 29);
+    mMessage.SetDataBufferUBYTE(0, 30);
+    InformOtherObjects(mMessage);
+}
+
+void cCompressorIntermediate::InformUBYTE(UWORD method, UBYTE value)
+{
+    PrepareOwnParameterMessage(method, 1);
+    mMessage.SetDataBufferUBYTE(value, 0);
+    InformOtherObjects(mMessage);
+}
+
+void cCompressorIntermediate::InformUWORD(UWORD method, UWORD value)
+{
+    PrepareOwnParameterMessage(method, 2);
+    mMessage.SetDataBufferUWORD(value, 0);
+    InformOtherObjects(mMessage);
+}
+
+void cCompressorIntermediate::InformBandValue(UWORD firstMethod, UBYTE band)
+{
+    const sBandSettings& settings = mBands[band];
+    const UWORD method = UWORD(firstMethod + band);
+    switch (firstMethod) {
+    case M_COMPRESSOR_SIDE_CHAIN_GAIN:
+        InformUWORD(method, GainToUWORD(settings.mGain));
+        return;
+    case M_COMPRESSOR_SIDE_CHAIN_FREQ:
+        InformUWORD(method, settings.mFrequency);
+        return;
+    case M_COMPRESSOR_SIDE_CHAIN_QUALITY_FACTOR:
+        InformUWORD(method, settings.mQ);
+        return;
+    case M_COMPRESSOR_SIDE_CHAIN_BAND_TYPE:
+        InformUBYTE(method, settings.mType);
+        return;
+    case M_COMPRESSOR_SIDE_CHAIN_CONSTANT_Q:
+        InformUBYTE(method, settings.mConstantQ);
+        return;
+    default:
+        InformUBYTE(method, settings.mBypass);
+        return;
+    }
+}
+
+void cCompressorIntermediate::NewSideChainBandSet(cKVNetMessage& message)
+{
+    if (!CheckParameterPayloadLength(*this, message, cCompressor::kBandSetReadLength))
+        return;
+    const UBYTE band = message.GetDataBufferUBYTE(0);
+    if (band >= cCompressor::kNumberOfSideChainBands) {
+        DebugErrTrace(TRACE_HERE, "Compressor SC Band number out-of-range = %d", int(band));
+        return;
+    }
+    const cCompressor::sSideChainBand incoming = cCompressor::ReadBandRecord(message, 1);
+    sBandSettings& settings = mBands[band];
+    if (incoming.mGain != settings.mGain) {
+        settings.mGain = incoming.mGain;
+        InformBandValue(M_COMPRESSOR_SIDE_CHAIN_GAIN, band);
+    }
+    if (incoming.mFrequency != settings.mFrequency) {
+        settings.mFrequency = incoming.mFrequency;
+        InformBandValue(M_COMPRESSOR_SIDE_CHAIN_FREQ, band);
+    }
+    if (incoming.mQ != settings.mQ) {
+        settings.mQ = incoming.mQ;
+        InformBandValue(M_COMPRESSOR_SIDE_CHAIN_QUALITY_FACTOR, band);
+    }
+    if (incoming.mType != settings.mType) {
+        settings.mType = incoming.mType;
+        InformBandValue(M_COMPRESSOR_SIDE_CHAIN_BAND_TYPE, band);
+    }
+    if (incoming.mConstantQ != settings.mConstantQ) {
+        settings.mConstantQ = incoming.mConstantQ;
+        InformBandValue(M_COMPRESSOR_SIDE_CHAIN_CONSTANT_Q, band);
+    }
+    if (incoming.mBypass != settings.mBypass) {
+        settings.mBypass = incoming.mBypass;
+        InformBandValue(M_COMPRESSOR_SIDE_CHAIN_BAND_BYPASS, band);
+    }
+    InformOtherObjects(message);
+}
+
+void cCompressorIntermediate::NewSideChainAllBandSet(const cKVNetMessage& message)
+{
+    for (UBYTE b = 0; b < cCompressor::kNumberOfSideChainBands; ++b) {
+        const cCompressor::sSideChainBand incoming =
+            cCompressor::ReadBandRecord(message, cCompressor::kBandRecordLength * b);
+        mBands[b] = {incoming.mGain, incoming.mFrequency, incoming.mQ, incoming.mType, incoming.mConstantQ,
+                     incoming.mBypass};
+    }
+    mSideChainBypass = message.GetDataBufferUBYTE(58);
+    UpdateSideChainFrontEnd();
+}
+
+void cCompressorIntermediate::UpdateSideChainFrontEnd()
+{
+    for (UBYTE b = 0; b < cCompressor::kNumberOfSideChainBands; ++b) {
+        InformBandValue(M_COMPRESSOR_SIDE_CHAIN_BAND_TYPE, b);
+        InformBandValue(M_COMPRESSOR_SIDE_CHAIN_GAIN, b);
+        InformBandValue(M_COMPRESSOR_SIDE_CHAIN_FREQ, b);
+        InformBandValue(M_COMPRESSOR_SIDE_CHAIN_QUALITY_FACTOR, b);
+        InformBandValue(M_COMPRESSOR_SIDE_CHAIN_CONSTANT_Q, b);
+        InformBandValue(M_COMPRESSOR_SIDE_CHAIN_BAND_BYPASS, b);
+    }
+}
+
+void cCompressorIntermediate::NewUnitParameter(cKVNetMessage& message)
+{
+    const UWORD method = message.mMethod;
+    if (method == cCompressor::M_COMPRESSOR_MAKEUP_GAIN_RANGE) {
+        InformOtherObjects(message);
+        return;
+    }
+    if (!StoreCopy(message))
+        return;
+    if (CompressorIsBooleanParameter(method))
+        SetCopy(CompressorParameterIndex(method), UBYTEToBool(message.GetDataBufferUBYTE(0)) ? 1 : 0);
+    InformOtherObjects(message);
+}
+
+void cCompressorIntermediate::NewSideChainFrontEnd(cKVNetMessage& message)
+{
+    const UWORD method = message.mMethod;
+    if (!CheckParameterPayloadLength(*this, message, method == M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FREQ_FRONT_END ? 2 : 1))
+        return;
+    switch (method) {
+    case M_COMPRESSOR_SIDE_CHAIN_BYPASS_FRONT_END:
+        mSideChainBypass = message.GetDataBufferUBYTE(0);
+        InformUBYTE(cCompressor::M_COMPRESSOR_SIDE_CHAIN_BYPASS, mSideChainBypass);
+        break;
+    case M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FRONT_END:
+        // The side chain has no band-pass mode: the held value is told and the design stays.
+        InformUBYTE(cCompressor::M_COMPRESSOR_SIDE_CHAIN_BAND_PASS, mBandPass);
+        break;
+    default:
+        InformUWORD(cCompressor::M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FREQ, mBandPassFrequency);
+        break;
+    }
+    for (UBYTE b = 0; b < cCompressor::kNumberOfSideChainBands; ++b)
+        RefreshSideChainBand(b);
+    InformOtherObjects(message);
+}
+
+void cCompressorIntermediate::NewSideChainBandValue(cKVNetMessage& message)
+{
+    const UWORD method = message.mMethod;
+    const UWORD index = UWORD(method - M_COMPRESSOR_SIDE_CHAIN_GAIN);
+    const UBYTE band = UBYTE(index & 1);
+    const UWORD first = UWORD(method - band);
+    const bool wide = first == M_COMPRESSOR_SIDE_CHAIN_GAIN || first == M_COMPRESSOR_SIDE_CHAIN_FREQ
+        || first == M_COMPRESSOR_SIDE_CHAIN_QUALITY_FACTOR;
+    if (!CheckParameterPayloadLength(*this, message, wide ? 2 : 1))
+        return;
+    InformOtherObjects(message);
+    sBandSettings& settings = mBands[band];
+    switch (first) {
+    case M_COMPRESSOR_SIDE_CHAIN_GAIN:
+        settings.mGain = GAIN(std::clamp(int(UWORDToGain(message.GetDataBufferUWORD(0))), -int(kBandGainLimit),
+                                         int(kBandGainLimit)));
+        break;
+    case M_COMPRESSOR_SIDE_CHAIN_FREQ:
+        settings.mFrequency = message.GetDataBufferUWORD(0);
+        break;
+    case M_COMPRESSOR_SIDE_CHAIN_QUALITY_FACTOR:
+        settings.mQ = message.GetDataBufferUWORD(0);
+        break;
+    case M_COMPRESSOR_SIDE_CHAIN_BAND_TYPE:
+        settings.mType = message.GetDataBufferUBYTE(0);
+        break;
+    case M_COMPRESSOR_SIDE_CHAIN_CONSTANT_Q:
+        settings.mConstantQ = message.GetDataBufferUBYTE(0);
+        break;
+    default:
+        settings.mBypass = message.GetDataBufferUBYTE(0);
+        break;
+    }
+    RefreshSideChainBand(band);
+}
+
+void cCompressorIntermediate::EntrypointMessage(cKVNetMessage& message)
+{
+    using C = cCompressor;
+    const UWORD method = message.mMethod;
+    if (!IsOwnParameter(method) || method >= M_COMPRESSOR_SIDE_CHAIN_FREQ_RANGE) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (method <= C::M_COMPRESSOR_PARALLEL) {
+        NewUnitParameter(message);
+        return;
+    }
+    switch (method) {
+    case C::M_COMPRESSOR_SIDE_CHAIN_BYPASS:
+        if (!CheckParameterPayloadLength(*this, message, 1))
+            return;
+        mSideChainBypass = message.GetDataBufferUBYTE(0);
+        InformUBYTE(M_COMPRESSOR_SIDE_CHAIN_BYPASS_FRONT_END, mSideChainBypass);
+        InformOtherObjects(message);
+        mReady = true;
+        return;
+    case C::M_COMPRESSOR_SIDE_CHAIN_ALL_SET:
+        if (!CheckParameterPayloadLength(*this, message, C::kSideChainSetReadLength))
+            return;
+        InformOtherObjects(message);
+        NewSideChainAllBandSet(message);
+        return;
+    case C::M_COMPRESSOR_SIDE_CHAIN_BAND_SET:
+        NewSideChainBandSet(message);
+        return;
+    case C::M_COMPRESSOR_SIDE_CHAIN_BAND_PASS:
+        InformUBYTE(M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FRONT_END, mBandPass);
+        InformOtherObjects(message);
+        return;
+    case C::M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FREQ:
+        InformUWORD(M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FREQ_FRONT_END, mBandPassFrequency);
+        InformOtherObjects(message);
+        return;
+    default:
+        break;
+    }
+    if (!mReady)
+        return;
+    if (method < M_COMPRESSOR_SIDE_CHAIN_GAIN)
+        NewSideChainFrontEnd(message);
+    else
+        NewSideChainBandValue(message);
+}
+
+void cCompressorIntermediate::FillRange(UWORD lower, UWORD upper)
+{
+    mMessage.SetLength(5);
+    mMessage.SetDataBufferUWORD(lower, 0);
+    mMessage.SetDataBufferUWORD(upper, 2);
+    mMessage.SetDataBufferUBYTE(0, 4);
+}
+
+void cCompressorIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
+                                              UWORD sourceMethod)
+{
+    using C = cCompressor;
+    switch (sourceMethod) {
+    case C::M_COMPRESSOR_SIDE_CHAIN_BYPASS:
+        DebugErrTrace(TRACE_HERE, "M_COMPRESSOR_SIDE_CHAIN_BYPASS - Do not sysnc to this (illogical)");
+        return;
+    case C::M_COMPRESSOR_SIDE_CHAIN_ALL_SET:
+        DebugErrTrace(TRACE_HERE, "M_COMPRESSOR_SIDE_CHAIN_ALL_SET - Do not sysnc to this (illogical)");
+        return;
+    case C::M_COMPRESSOR_SIDE_CHAIN_BAND_SET:
+        DebugErrTrace(TRACE_HERE, "M_COMPRESSOR_SIDE_CHAIN_BAND_SET - Do not sysnc to this (illogical)");
+        return;
+    case C::M_COMPRESSOR_SIDE_CHAIN_BAND_PASS:
+        DebugErrTrace(TRACE_HERE, "M_COMPRESSOR_SIDE_CHAIN_BAND_PASS - Do not sysnc to this (illogical)");
+        return;
+    case C::M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FREQ:
+        DebugErrTrace(TRACE_HERE, "M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FREQ - Do not sysnc to this (illogical)");
+        return;
+    case C::M_COMPRESSOR_MAKEUP_GAIN_RANGE: {
+        const UBYTE model = UBYTE(GetCopy(CompressorParameterIndex(C::M_COMPRESSOR_TYPE)));
+        FillRange(GainToUWORD(C::LowestMakeupGain(model)), GainToUWORD(C::kHighestMakeup));
+        break;
+    }
+    case M_COMPRESSOR_SIDE_CHAIN_BYPASS_FRONT_END:
+        mMessage.SetLength(1);
+        mMessage.SetDataBufferUBYTE(mSideChainBypass, 0);
+        break;
+    case M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FRONT_END:
+        mMessage.SetLength(1);
+        mMessage.SetDataBufferUBYTE(mBandPass, 0);
+        break;
+    case M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FREQ_FRONT_END:
+        mMessage.SetLength(2);
+        mMessage.SetDataBufferUWORD(mBandPassFrequency, 0);
+        break;
+    default:
+        if (sourceMethod < M_COMPRESSOR_SIDE_CHAIN_GAIN || sourceMethod > M_COMPRESSOR_SIDE_CHAIN_Q_RANGE + 1) {
+            cProcessingIntermediate::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+            return;
+        }
+        {
+            const UBYTE band = UBYTE((sourceMethod - M_COMPRESSOR_SIDE_CHAIN_GAIN) & 1);
+            const UWORD first = UWORD(sourceMethod - band);
+            const sBandSettings& settings = mBands[band];
+            switch (first) {
+            case M_COMPRESSOR_SIDE_CHAIN_GAIN:
+            case M_COMPRESSOR_SIDE_CHAIN_FREQ:
+            case M_COMPRESSOR_SIDE_CHAIN_QUALITY_FACTOR:
+                mMessage.SetLength(2);
+                mMessage.SetDataBufferUWORD(first == M_COMPRESSOR_SIDE_CHAIN_GAIN   ? GainToUWORD(settings.mGain)
+                                            : first == M_COMPRESSOR_SIDE_CHAIN_FREQ ? settings.mFrequency
+                                                                                    : settings.mQ,
+                                            0);
+                break;
+            case M_COMPRESSOR_SIDE_CHAIN_BAND_TYPE:
+            case M_COMPRESSOR_SIDE_CHAIN_CONSTANT_Q:
+            case M_COMPRESSOR_SIDE_CHAIN_BAND_BYPASS:
+                mMessage.SetLength(1);
+                mMessage.SetDataBufferUBYTE(first == M_COMPRESSOR_SIDE_CHAIN_BAND_TYPE     ? settings.mType
+                                            : first == M_COMPRESSOR_SIDE_CHAIN_CONSTANT_Q ? settings.mConstantQ
+                                                                                          : settings.mBypass,
+                                            0);
+                break;
+            case M_COMPRESSOR_SIDE_CHAIN_FREQ_RANGE:
+                FillRange(LowestFrequency(band), HighestFrequency(band));
+                break;
+            default:
+                FillRange(kLowestQ, kHighestQ);
+                break;
+            }
+        }
+        break;
+    }
+    AddressMessageTo(connectionId, handle, destinationMethod);
+    SyscallSendMessage(mMessage);
+}
