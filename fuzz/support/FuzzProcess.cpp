@@ -42,8 +42,8 @@ void StartFuzzApplication(const char* programName)
     static QCoreApplication application(gFuzzArgc, gFuzzArgv);
 }
 
-void StartFuzzNetObjectSystem(const char* programName)
+void StartFuzzNetObjectSystem(const char* programName, bool withSystemBuilder)
 {
     StartFuzzApplication(programName);
-    InitialiseSyscall(CTB_GIVE_UP_UNIT_LINKS, false);
+    InitialiseSyscall(CTB_GIVE_UP_UNIT_LINKS, withSystemBuilder);
 }

@@ -10,5 +10,6 @@ void InstallQuietEventLogger();
 // process exits. The name is the program name Qt reports.
 void StartFuzzApplication(const char* programName);
 
-// StartFuzzApplication, then the registry and connection table, which live for the whole run.
-void StartFuzzNetObjectSystem(const char* programName);
+// StartFuzzApplication, then the registry and connection table, which live for the whole run;
+// with the system builder when the inputs link objects by name.
+void StartFuzzNetObjectSystem(const char* programName, bool withSystemBuilder = false);
