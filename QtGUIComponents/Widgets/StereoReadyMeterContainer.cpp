@@ -14,6 +14,7 @@ cStereoReadyMeterContainer::cStereoReadyMeterContainer(QWidget* parent)
     , mLeftMeter(new cMeterWidget(this))
     , mRightMeter(new cMeterWidget(this))
 {
+    mRightMeter->hide();
     SetLayout();
 }
 
