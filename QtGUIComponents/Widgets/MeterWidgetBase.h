@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QtGUIComponents/Widgets/MeterDriverBase.h"
+#include "KVNet/Core/MeterDriverBase.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 
 // The base of every meter-like widget: a squishable widget fed through the meter driver

@@ -3,6 +3,7 @@
 #include "QtGUIComponents/Widgets/Font.h"
 #include "QtGUIComponents/Widgets/SwitchControl.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <QColor>
 #include <QPointer>
@@ -11,7 +12,6 @@
 #include <memory>
 
 class QTimer;
-class cTextDisplay;
 
 // The button of the touch screen: an on/off, momentary, multi-state (up to 256) or radio key that
 // draws itself from a shared image set of its style, or with a built-in gradient without one, and

@@ -3,8 +3,9 @@
 // text displays against 200 QLabels; repainting a bank of 28 faders and one of 64 styled switches
 // against the same banks drawn with a plain QPainter on every paint; the drivers' setters
 // UpdateToPos and SetState on the calling thread; 128 meters fed from a second thread, and
-// their repaint with the changed band against the whole bar; a pulsing lamp's value. Prints the
-// ratios at the end.
+// their repaint with the changed band against the whole bar; a pulsing lamp's and a VU needle's
+// value; the GUI-test object map of a tree of 5,000 widgets, and its name look-ups in a hash set
+// against a list. Prints the ratios at the end.
 
 #include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
@@ -15,10 +16,13 @@
 #include "QtGUIComponents/Widgets/MeterLEDWidgets.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
+#include "QtGUIComponents/Widgets/SquishObjectMapBuilder.h"
+#include "QtGUIComponents/Widgets/SquishableWidget.h"
 #include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "QtGUIComponents/Widgets/VUMeterWidget.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -27,6 +31,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSet>
+#include <QStringList>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -378,6 +385,8 @@ void MeterFeedFromThread(benchmark::State& state)
         QApplication::processEvents();
         level = level >= 0 ? SWORD(-12288) : SWORD(level + 193);
     }
+    // items_per_second: NewMeterValueLog calls per second of the feeding thread.
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(bank.meters.size()));
 }
 BENCHMARK(MeterFeedFromThread)->UseManualTime()->Iterations(2000);
 
@@ -422,6 +431,104 @@ void PulsingLEDValue(benchmark::State& state)
     QApplication::processEvents();
 }
 BENCHMARK(PulsingLEDValue);
+
+// Per value on a VU needle of 117 frames: a conversion, a binary search and, when the frame
+// changes, a repaint request.
+void VUMeterValue(benchmark::State& state)
+{
+    std::vector<SWORD> table(117);
+    for (int i = 0; i < 117; ++i)
+        table[i] = SWORD(-11600 + i * 200);
+    cVUMeterLookup lookup(table.data(), 116);
+    const QString noFiles[117];
+    sVUMeterImages frames(117, &lookup, noFiles);
+    for (QPixmap& frame : frames.mFrames) {
+        frame = QPixmap(200, 94);
+        frame.fill(Qt::white);
+    }
+    cVUMeterWidget meter;
+    meter.Init(&frames, true, 0);
+    meter.SetConnected(true);
+    meter.show();
+    SWORD level = -11600;
+    for (auto _ : state) {
+        meter.NewMeterValueLog(level, level);
+        level = level >= 11600 ? SWORD(-11600) : SWORD(level + 37);
+    }
+    QApplication::processEvents();
+}
+BENCHMARK(VUMeterValue);
+
+// A form of 50 panels of 100 squishable widgets each, one panel in five a numbered set.
+struct sSquishTree
+{
+    sSquishTree() : root(true, true, false)
+    {
+        root.QObject::setObjectName("Form");
+        for (int p = 0; p < 50; ++p) {
+            auto* panel = new cSquishableWidget(true, true, false, &root);
+            panel->QObject::setObjectName(QString("Panel%1").arg(p));
+            for (int w = 0; w < 99; ++w) {
+                auto* widget = new cSquishableWidget(true, false, false, panel);
+                if (p % 5 == 0)
+                    widget->SetDynamicName("Fader", static_cast<unsigned char>(w));
+                else
+                    widget->QObject::setObjectName(QString("Control %1").arg(w));
+            }
+        }
+    }
+    cSquishableWidget root;
+};
+
+void ObjectMap5000Widgets(benchmark::State& state)
+{
+    // The data tree lies in a temporary home folder, set before the first path is asked.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    sSquishTree tree;
+    cSquishObjectMapBuilder builder("Bench", &tree.root);
+    for (auto _ : state)
+        builder.CreateObjectMap();
+    state.counters["widgets"] = builder.TotalCount();
+}
+BENCHMARK(ObjectMap5000Widgets)->Unit(benchmark::kMillisecond);
+
+// The look-ups alone: each of 5,000 symbolic names checked and recorded, in a hash set as the
+// builder does, and in a list as a plain scan would.
+std::vector<QString> SymbolicNames()
+{
+    sSquishTree tree;
+    std::vector<QString> names;
+    for (QWidget* widget : tree.root.findChildren<QWidget*>())
+        names.push_back(cSquishObjectMapBuilder::GetSymbolicName(widget));
+    return names;
+}
+
+void NamesInHashSet(benchmark::State& state)
+{
+    const std::vector<QString> names = SymbolicNames();
+    for (auto _ : state) {
+        QSet<QString> seen;
+        for (const QString& name : names)
+            if (!seen.contains(name))
+                seen.insert(name);
+        benchmark::DoNotOptimize(seen);
+    }
+}
+BENCHMARK(NamesInHashSet)->Unit(benchmark::kMicrosecond);
+
+void NamesInList(benchmark::State& state)
+{
+    const std::vector<QString> names = SymbolicNames();
+    for (auto _ : state) {
+        QStringList seen;
+        for (const QString& name : names)
+            if (!seen.contains(name))
+                seen.append(name);
+        benchmark::DoNotOptimize(seen);
+    }
+}
+BENCHMARK(NamesInList)->Unit(benchmark::kMicrosecond);
 
 // Keeps the real time per iteration of every run, to print the ratios after the table.
 class cRatioReporter : public benchmark::ConsoleReporter
@@ -472,6 +579,7 @@ int main(int argc, char** argv)
                         "RepaintSwitches");
     reporter.PrintRatio("128 meters: whole bar / changed band, repaint", "RepaintMetersWholeBar/iterations:500",
                         "RepaintMetersBand/iterations:500");
+    reporter.PrintRatio("5,000 names: list scan / hash set", "NamesInList", "NamesInHashSet");
 
     cFontManager::Cleanup();
     cSwitchImageFactory::DeleteInstance();

@@ -1,7 +1,9 @@
 // Writes PNG pictures of text displays, labelled components, the placeholder looks, switches,
-// value widgets, rotaries, a fader and a calendar month into the folder given as the first
+// value widgets, rotaries, a fader and a calendar month, meters and lamps, stereo slots, the
+// analyser's band meters, a histogram and VU needle frames into the folder given as the first
 // argument (default "gallery"), to look at the widgets without a screen.
 
+#include "bench/QtGUIComponents/ReadoutGallery.h"
 #include "QRVQtGUIComponents/ProjectDrawingUtility.h"
 #include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
@@ -9,18 +11,22 @@
 #include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QtGUIComponents/Widgets/HistogramWidget.h"
 #include "QtGUIComponents/Widgets/InfiniteRotaryWidget.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/MeterLEDWidgets.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
+#include "QtGUIComponents/Widgets/PeakBandMeterWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
+#include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 #include "QtGUIComponents/Widgets/ValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "QtGUIComponents/Widgets/VUMeterWidget.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +34,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -423,6 +430,95 @@ bool MetersAndLamps(const QDir& folder)
     return Save(page, folder, "meters-and-lamps");
 }
 
+// The compressor's needle set: 117 frames from -58 to +58 degrees about (100, 138), cropped
+// to 200 x 94.
+sVUMeterImages* CompressorNeedleFrames(cVUMeterLookup* lookup)
+{
+    QPixmap background(200, 138);
+    background.fill(QColor(236, 226, 196));
+    {
+        QPainter painter(&background);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(40, 40, 40), 2));
+        painter.drawArc(QRectF(20, 58, 160, 160), 30 * 16, 120 * 16);
+        painter.setPen(QPen(QColor(200, 30, 30), 3));
+        painter.drawArc(QRectF(20, 58, 160, 160), 30 * 16, 30 * 16);
+    }
+    QPixmap needle(200, 138);
+    needle.fill(Qt::transparent);
+    {
+        QPainter painter(&needle);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(20, 20, 20), 2));
+        painter.drawLine(QPointF(100, 138), QPointF(100, 40));
+    }
+    QPixmap overlay(200, 138);
+    overlay.fill(Qt::transparent);
+    {
+        QPainter painter(&overlay);
+        painter.setPen(QColor(40, 40, 40));
+        painter.drawText(QRect(0, 70, 200, 20), Qt::AlignCenter, "GR");
+    }
+    return new sVUMeterImages(117, lookup, background, needle, overlay, -58.0, 58.0, 1.0, 100.0f, 138.0f, 0, 0, 0,
+                              QRect(0, 0, 200, 94));
+}
+
+// Stereo-ready slots mono and stereo, a bank of analyser bands with its peak band, a histogram
+// and VU needles at several levels; the needle frames themselves go to "vu-frames".
+bool MeterVariants(const QDir& folder)
+{
+    QWidget page;
+    page.resize(760, 334);
+    page.setStyleSheet("background-color: rgb(40, 44, 48);");
+    for (int i = 0; i < 2; ++i) {
+        auto* slot = new cStereoReadyMeterContainer(&page);
+        slot->setGeometry(10 + i * 40, 10, 21, 200);
+        slot->show();
+        slot->Init(-12288, 0);
+        slot->SetStereo(i == 1);
+        for (cMeterWidget* meter : {slot->LeftMeter(), slot->RightMeter()}) {
+            meter->SetConnected(true);
+            meter->NewMeterValueLog(SWORD(-5000 - (meter == slot->RightMeter()) * 2000), -2000);
+        }
+    }
+    for (int band = 0; band < 16; ++band) {
+        auto* meter = new cPeakBandMeterWidget(&page);
+        meter->setGeometry(100 + band * 14, 10, 11, 200);
+        meter->show();
+        meter->Init(-12288, 0, METER_STYLE_DEFAULT_BALLISTICS, nullptr, 0);
+        meter->SetConnected(true);
+        const SWORD level = SWORD(-11000 + std::lround(9000 * std::sin(band * 0.35)));
+        meter->NewMeterValueLog(level, level);
+        meter->SetIsPeakBand(band == 4);
+    }
+    auto* histogram = new cHistogramWidget(&page);
+    histogram->setGeometry(340, 10, 300, 80);
+    histogram->show();
+    histogram->Init(-5120, 0, 120);
+    histogram->SetConnected(true);
+    for (int i = 0; i < 120; ++i)
+        histogram->CacheUpdated(GAIN(-std::lround(2500 + 2400 * std::sin(i * 0.12))));
+
+    static SWORD table[117];
+    for (int i = 0; i < 117; ++i)
+        table[i] = SWORD(-5800 + i * 100);
+    static cVUMeterLookup lookup(table, 116);
+    static sVUMeterImages* frames = CompressorNeedleFrames(&lookup);
+    for (int i = 0; i < 3; ++i) {
+        auto* vu = new cVUMeterWidget(&page);
+        vu->move(10 + i * 210, 230);
+        vu->Init(frames, true, 0);
+        vu->SetType(cVUMeterWidget::VU_LEVEL);
+        vu->SetConnected(true);
+        vu->NewMeterValueLog(SWORD(-5800 + i * 5800), 0);
+    }
+    const QDir frameFolder(folder.filePath("vu-frames"));
+    if (!QDir().mkpath(frameFolder.path()))
+        return false;
+    frames->SaveAll(frameFolder.filePath("compressor"));
+    return Save(page, folder, "meter-variants");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -446,7 +542,9 @@ int main(int argc, char** argv)
 
     const bool ok = TextDisplays(folder) && LabelledComponents(folder) && Looks(folder) && Switches(folder)
                  && ValueWidgets(folder) && Rotaries(folder) && FaderAndCalendar(folder)
-                 && MetersAndLamps(folder);
+                 && MetersAndLamps(folder) && MeterVariants(folder);
+    if (ok)
+        WriteReadoutGallery(folder.path());
 
     cFontManager::Cleanup();
     gUISettings = nullptr;

@@ -1,9 +1,9 @@
 #include "KVNet/Core/MeterNet.h"
+#include "MeterTestDriver.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "WidgetTestDoubles.h"
 #include "tests/support/KVNetTestSystem.h"
-#include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <QApplication>
@@ -282,28 +282,13 @@ TEST_F(MeterWidgetTest, HorizontalBarLightsFromTheLeft)
     EXPECT_EQ(PixelOf(mMeter->BasicMeter(), 90, 5), QColor(Qt::blue));
 }
 
-// Forwards the meter object's levels to a widget, as a driver wrapper does.
-class cWidgetMeterDriver : public cMeterDisplayDriverBase
-{
-public:
-    explicit cWidgetMeterDriver(cMeterDriverBase* meter)
-        : cMeterDisplayDriverBase("Widget Meter", cMeterNet::kInstantAttackStep, -384, false, 0), mMeter(meter)
-    {
-    }
-    void NewMeterValueLog(SWORD level, SWORD peak) override { mMeter->NewMeterValueLog(level, peak); }
-    cMeterNet& Object() { return *static_cast<cMeterNet*>(GetAudioObject()); }
-    cMeterDriverBase* mMeter;
-};
-
 TEST_F(MeterWidgetTest, FallingLevelFromTheMeterObjectDropsOneAndAHalfDecibelsPerValue)
 {
     mMeter->Init(-12288, 0, METER_STYLE_DEFAULT_BALLISTICS, nullptr, 0);
     ASSERT_FALSE(mMeter->UseDisplayValueNoBallistics());
     cKVNetTestSystem system;
-    cWidgetMeterDriver driver(mMeter);
-    auto send = [&](SWORD level) {
-        SendParameterBytes(system, driver.Object(), 0x1000, {UBYTE(UWORD(level) >> 8), UBYTE(level & 0xFF), 0});
-    };
+    cTestMeterDisplayDriver driver(mMeter, "Widget Meter");
+    auto send = [&](SWORD level) { SendMeterLevel(system, driver.Object(), level); };
     send(0);
     EXPECT_EQ(mMeter->GetMeterLevelProperty(), 0);
     EXPECT_EQ(mMeter->BasicMeter()->LevelInPixels(), 100);
