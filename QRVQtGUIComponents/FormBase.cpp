@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 
 cLayeredWidgetLayout* cFormBase::sGlobalLayout = nullptr;
 
@@ -65,3 +66,20 @@ void cFormBase::PopupResult(cPopupMessage* Source, eMessageResult Result)
 }
 
 void cFormBase::ActionPopupResult(cPopupMessage*, eMessageResult) {}
+
+int cFormBase::ListSelectionWidgetParentWidth() const
+{
+    return mHolder != nullptr ? mHolder->width() : width();
+}
+
+int cFormBase::ListSelectionWidgetParentHeight() const
+{
+    return mHolder != nullptr ? mHolder->height() : height();
+}
+
+void cFormBase::AboutToHideForm()
+{
+    const QList<cListSelectionWidget*> widgets = mListSelectionWidgets;
+    for (cListSelectionWidget* widget : widgets)
+        widget->CloseListBox();
+}

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "QRVQtGUIComponents/PopupMessage.h"
+#include "QtGUIComponents/Widgets/HelpLinkedObject.h"
 #include "QtGUIComponents/Widgets/LayeredParent.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidgetParent.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 
 class cLayeredWidgetLayout;
 
 // The base of every form: it shows popups on the layers of its holder's area (local) or of the
-// touch-screen window (global), and receives the answers of the popups it opens.
-class cFormBase : public cSquishableWidget, public cLayeredParent
+// touch-screen window (global), receives the answers of the popups it opens, hosts the popups of
+// its drop-down selectors and is a link of the context-help path.
+class cFormBase : public cSquishableWidget, public cListSelectionWidgetParent, public cHelpLinkedObject
 {
     Q_OBJECT
 
@@ -26,6 +29,15 @@ public:
     void AddToGlobalLayer(QWidget* widget, QRect geometry, eUILayer layer, bool blocking) override;
     void RemoveFromGlobalLayer(QWidget* widget) override;
 
+    // The area selector popups are centred in: the holder's, or the form's own without one.
+    int ListSelectionWidgetParentWidth() const override;
+    int ListSelectionWidgetParentHeight() const override;
+    // Closes the popups of the selectors registered with the form.
+    virtual void AboutToHideForm();
+
+    void SetActiveChild(cHelpLinkedObject* child) { mActiveChild = child; }
+    cHelpLinkedObject* GetLinkedChild() const override { return mActiveChild; }
+
 public Q_SLOTS:
     void PopupResult(cPopupMessage* Source, eMessageResult Result);
 
@@ -35,5 +47,6 @@ protected:
 private:
     QWidget* mHolder = nullptr;
     cLayeredWidgetLayout* mHolderLayout = nullptr;
+    cHelpLinkedObject* mActiveChild = nullptr;
     static cLayeredWidgetLayout* sGlobalLayout;
 };

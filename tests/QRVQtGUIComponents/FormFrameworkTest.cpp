@@ -6,6 +6,8 @@
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
+#include "QtGUIComponents/Widgets/ListSelectionPopup.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -132,6 +134,34 @@ TEST_F(FormFrameworkTest, RequestsWithoutAHolderOrParentAreTracedAndIgnored)
     QWidget plain;
     cPopupMessage unanswered(mForm, "Odd", "Text", POPUP_BUTTONS_OK, POPUP_ICON_NONE, true, true, &plain);
     EXPECT_TRUE(logger.HasError("has no slot PopupResult"));
+}
+
+TEST_F(FormFrameworkTest, HidingTheFormClosesItsSelectorPopups)
+{
+    mForm->resize(300, 200);
+    EXPECT_EQ(mForm->ListSelectionWidgetParentWidth(), 790);
+    EXPECT_EQ(mForm->ListSelectionWidgetParentHeight(), 600);
+    cRecordingForm loose;
+    loose.resize(300, 200);
+    EXPECT_EQ(loose.ListSelectionWidgetParentWidth(), 300);
+    EXPECT_EQ(loose.ListSelectionWidgetParentHeight(), 200);
+
+    cListSelectionWidget* selector = new cListSelectionWidget(cControlData(), mForm);
+    cFontManager* fonts = cFontManager::Instance();
+    selector->Init(mForm, mForm, fonts->mWhite12, fonts->mWhite12, fonts->mGrey12, fonts->mBlack12, fonts->mGrey12);
+    selector->AddItem("One");
+    selector->OpenListBox();
+    ASSERT_TRUE(selector->GetPopup()->IsDisplayed());
+    EXPECT_EQ(mHolderLayout->LayerWidgets(13), QList<QWidget*>{selector->GetPopup()});
+    mForm->AboutToHideForm();
+    EXPECT_FALSE(selector->GetPopup()->IsDisplayed());
+    delete selector;
+    mForm->AboutToHideForm();
+
+    cHelpLinkedObject child;
+    child.mHelpTag = "LanguageSelect";
+    mForm->SetActiveChild(&child);
+    EXPECT_EQ(mForm->GetLinkedChild(), &child);
 }
 
 } // namespace

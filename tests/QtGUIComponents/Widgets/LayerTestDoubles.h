@@ -2,6 +2,7 @@
 
 #include "QtGUIComponents/Widgets/LayeredParent.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidgetParent.h"
 
 #include <QApplication>
 #include <QList>
@@ -77,3 +78,30 @@ inline void ClickAt(QWidget* window, QPoint point)
     if (!target.isNull())
         QApplication::sendEvent(target, &release);
 }
+
+// A plain widget hosting selector popups on its own layers; the area is its own size.
+class cTestListSelectionParent : public QWidget, public cListSelectionWidgetParent
+{
+public:
+    explicit cTestListSelectionParent(QSize size, QWidget* parent = nullptr)
+        : QWidget(parent)
+    {
+        resize(size);
+        mLayout = new cLayeredWidgetLayout(QRect(QPoint(0, 0), size), this);
+    }
+
+    void AddToLocalLayer(QWidget* widget, QRect geometry, eUILayer layer, bool blocking) override
+    {
+        mLayout->AddToLayer({widget, geometry, layer, blocking});
+    }
+    void RemoveFromLocalLayer(QWidget* widget) override { mLayout->RemoveFromLayer(widget); }
+    void AddToGlobalLayer(QWidget* widget, QRect geometry, eUILayer layer, bool blocking) override
+    {
+        AddToLocalLayer(widget, geometry, layer, blocking);
+    }
+    void RemoveFromGlobalLayer(QWidget* widget) override { RemoveFromLocalLayer(widget); }
+    int ListSelectionWidgetParentWidth() const override { return width(); }
+    int ListSelectionWidgetParentHeight() const override { return height(); }
+
+    cLayeredWidgetLayout* mLayout;
+};
