@@ -220,6 +220,10 @@ cListboxWidget::~cListboxWidget()
 {
     mScrollAnimation->stop();
     SignalDeletion();
+    // QWidget deletes the rows it parents before QObject drops our connections.
+    for (cAbstractListItem* item : mItems)
+        DisconnectAbstractListItem(item);
+    mItems.clear();
 }
 
 QRect cListboxWidget::BodyRect() const
@@ -426,6 +430,7 @@ void cListboxWidget::ConnectAbstractListItem(cAbstractListItem* item)
         return;
     connect(item, &cAbstractListItem::DescriptionChanged, this, &cListboxWidget::ListItemDescriptionChanged);
     connect(item, &cAbstractListItem::NeedsRepaint, this, &cListboxWidget::UpdateList);
+    connect(item, &QObject::destroyed, this, &cListboxWidget::ListItemDestroyed);
 }
 
 void cListboxWidget::DisconnectAbstractListItem(cAbstractListItem* item)
@@ -434,6 +439,19 @@ void cListboxWidget::DisconnectAbstractListItem(cAbstractListItem* item)
         return;
     disconnect(item, &cAbstractListItem::DescriptionChanged, this, &cListboxWidget::ListItemDescriptionChanged);
     disconnect(item, &cAbstractListItem::NeedsRepaint, this, &cListboxWidget::UpdateList);
+    disconnect(item, &QObject::destroyed, this, &cListboxWidget::ListItemDestroyed);
+}
+
+void cListboxWidget::ListItemDestroyed(QObject* object)
+{
+    // Only the address is left of a row being destroyed.
+    for (int index = mItems.size() - 1; index >= 0; --index) {
+        if (static_cast<QObject*>(mItems.at(index)) != object)
+            continue;
+        mItems.removeAt(index);
+        --mItemCount;
+    }
+    ListHasModified();
 }
 
 void cListboxWidget::UpdateList()

@@ -182,6 +182,10 @@ public Q_SLOTS:
     void ListItemDescriptionChanged();
     void FontSizeAdjusterChanged();
 
+private Q_SLOTS:
+    // A row deleted by its owner while listed leaves the list instead of dangling in it.
+    void ListItemDestroyed(QObject* object);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

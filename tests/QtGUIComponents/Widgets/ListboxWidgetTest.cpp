@@ -366,6 +366,19 @@ TEST_F(ListboxWidgetTest, RowsComeAndGoWithOneAnnouncementEach)
     EXPECT_TRUE(mList->IsItemInactive(4));
 }
 
+TEST_F(ListboxWidgetTest, RowsDeletedByTheirOwnerLeaveTheList)
+{
+    Fill(3);
+    cTextListItem* owned = new cTextListItem("Owned elsewhere");
+    mList->AddItem(owned);
+    QSignalSpy modified(mList, SIGNAL(ListModified()));
+    delete owned;
+    EXPECT_EQ(mList->Count(), 3);
+    EXPECT_FALSE(mList->ContainsItem(QString("Owned elsewhere")));
+    EXPECT_EQ(modified.count(), 1);
+    Paint();
+}
+
 TEST_F(ListboxWidgetTest, DescriptionChangesOfTheSelectedRowAreAnnounced)
 {
     cTextListItem first("First");
