@@ -39,7 +39,7 @@ void PaintList(benchmark::State& state)
         benchmark::DoNotOptimize(target);
     }
 }
-BENCHMARK(PaintList)->Arg(10)->Arg(10000);
+BENCHMARK(PaintList)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
 
 void AddItems(benchmark::State& state)
 {
