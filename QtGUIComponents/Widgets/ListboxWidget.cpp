@@ -727,7 +727,8 @@ QRect cListboxWidget::GetListItemInnerRect() const
         return QRect(Scaled(4), 4,
                      static_cast<int>(w - 10 - cListboxBoxWidget::GetScrollerWidth() - 8 * Scale()),
                      static_cast<int>(mItemHeight - 12 * Scale()));
-    return QRect(Scaled(4), Scaled(4), static_cast<int>(w - 18 * Scale()), static_cast<int>(mItemHeight - 12 * Scale()));
+    return QRect(Scaled(4), Scaled(4), static_cast<int>(w - 18 * Scale()),
+                 static_cast<int>(mItemHeight - 12 * Scale()));
 }
 
 QSize cListboxWidget::sizeHint() const

@@ -129,11 +129,15 @@ TEST_F(ListSelectionWidgetTest, TapSelectsAnnouncesInOrderAndCloses)
     Open();
     QStringList order;
     cListboxWidget* list = mSelector->GetListbox();
-    QObject::connect(list, &cListboxWidget::SelectedItemChanged, [&](bool changed) { order << QString("Selected %1").arg(changed); });
+    QObject::connect(list, &cListboxWidget::SelectedItemChanged,
+                     [&](bool changed) { order << QString("Selected %1").arg(changed); });
     QObject::connect(list, &cListboxWidget::ItemClicked, [&] { order << "Clicked"; });
-    QObject::connect(list, &cListboxWidget::ThisItemClicked, [&](int index) { order << QString("This %1").arg(index); });
-    QObject::connect(mSelector, &cListSelectionWidget::CurrentIndexChanged, [&](int index) { order << QString("Current %1").arg(index); });
-    QObject::connect(mSelector, &cListSelectionWidget::DisplayStateChangedSignal, [&](bool shown) { order << QString("Shown %1").arg(shown); });
+    QObject::connect(list, &cListboxWidget::ThisItemClicked,
+                     [&](int index) { order << QString("This %1").arg(index); });
+    QObject::connect(mSelector, &cListSelectionWidget::CurrentIndexChanged,
+                     [&](int index) { order << QString("Current %1").arg(index); });
+    QObject::connect(mSelector, &cListSelectionWidget::DisplayStateChangedSignal,
+                     [&](bool shown) { order << QString("Shown %1").arg(shown); });
 
     ClickAt(mForm.get(), RowInForm(1));
     // The list box emits selected, clicked, this-clicked; the selector and popup, connected first,

@@ -74,9 +74,11 @@ TEST_F(ListboxWidgetTest, TapWithinTenPixelsSelectsAndAnnouncesInOrder)
 {
     Fill(5);
     QStringList order;
-    QObject::connect(mList, &cListboxWidget::SelectedItemChanged, [&](bool changed) { order << QString("Selected %1").arg(changed); });
+    QObject::connect(mList, &cListboxWidget::SelectedItemChanged,
+                     [&](bool changed) { order << QString("Selected %1").arg(changed); });
     QObject::connect(mList, &cListboxWidget::ItemClicked, [&] { order << "Clicked"; });
-    QObject::connect(mList, &cListboxWidget::ThisItemClicked, [&](int index) { order << QString("This %1").arg(index); });
+    QObject::connect(mList, &cListboxWidget::ThisItemClicked,
+                     [&](int index) { order << QString("This %1").arg(index); });
 
     SendMouse(mList, QEvent::MouseButtonPress, Row(2));
     EXPECT_EQ(mList->GetTouchedIndex(), 2);
