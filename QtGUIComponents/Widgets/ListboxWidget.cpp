@@ -239,6 +239,7 @@ void cListboxWidget::SetListboxBoxWidget(cListboxBoxWidget* body)
         return;
     }
     mListboxBoxWidget->removeEventFilter(this);
+    mListboxBoxWidget->hide();
     mListboxBoxWidget->deleteLater();
     mListboxBoxWidget = body;
     body->setParent(this);

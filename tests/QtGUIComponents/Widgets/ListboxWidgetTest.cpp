@@ -408,11 +408,20 @@ TEST_F(ListboxWidgetTest, MissingInactiveFontIsReportedWhilePainting)
     EXPECT_EQ(logger.CountErrors("Inactive font style has not been set"), 1);
 }
 
-TEST_F(ListboxWidgetTest, NamesTheBodyAfterTheList)
+TEST_F(ListboxWidgetTest, NamesTheBodyAfterTheListAndTakesAReplacementBody)
 {
     mList->setObjectName("mSceneList");
     EXPECT_EQ(mList->objectName(), "SceneList");
     EXPECT_EQ(mList->GetListboxBoxWidget()->objectName(), "mSceneListListboxBoxWidget");
+
+    Fill(3);
+    QPointer<cListboxBoxWidget> old = mList->GetListboxBoxWidget();
+    cListboxBoxWidget* body = new cListboxBoxWidget(mList);
+    mList->SetListboxBoxWidget(body);
+    EXPECT_EQ(body->geometry(), QRect(4, 4, 292, 392));
+    EXPECT_FALSE(old->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
 }
 
 } // namespace
