@@ -3,6 +3,7 @@
 // analyser's band meters, a histogram and VU needle frames into the folder given as the first
 // argument (default "gallery"), to look at the widgets without a screen.
 
+#include "bench/QtGUIComponents/ListGallery.h"
 #include "bench/QtGUIComponents/ReadoutGallery.h"
 #include "QRVQtGUIComponents/ProjectDrawingUtility.h"
 #include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
@@ -543,8 +544,10 @@ int main(int argc, char** argv)
     const bool ok = TextDisplays(folder) && LabelledComponents(folder) && Looks(folder) && Switches(folder)
                  && ValueWidgets(folder) && Rotaries(folder) && FaderAndCalendar(folder)
                  && MetersAndLamps(folder) && MeterVariants(folder);
-    if (ok)
+    if (ok) {
         WriteReadoutGallery(folder.path());
+        WriteListGallery(folder.path());
+    }
 
     cFontManager::Cleanup();
     gUISettings = nullptr;

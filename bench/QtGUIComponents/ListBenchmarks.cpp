@@ -1,0 +1,117 @@
+// Painting a list box of 10,000 rows against one of 10 (only the visible rows may cost), and
+// adding 10,000 rows at once, which must announce the change once. Prints the paint ratio.
+
+#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QtGUIComponents/Widgets/ListItems.h"
+#include "QtGUIComponents/Widgets/ListboxWidget.h"
+#include "QtGUIComponents/Widgets/UISettings.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+void PaintList(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    cListboxWidget list({});
+    list.resize(300, 400);
+    QList<QString> texts;
+    for (int row = 0; row < rows; ++row)
+        texts.append(QString("Row %1").arg(row, 5, 10, QChar('0')));
+    list.AddAndAllocateItems(texts);
+    list.SetSelectedIndex(rows / 2);
+    list.SetItemAppearsActive(rows / 2 + 1, false);
+    cListboxBoxWidget* body = list.GetListboxBoxWidget();
+    QPixmap target(body->size());
+    for (auto _ : state) {
+        body->render(&target);
+        benchmark::DoNotOptimize(target);
+    }
+}
+BENCHMARK(PaintList)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
+
+void AddItems(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    int announcements = 0;
+    int calls = 0;
+    std::vector<std::unique_ptr<cListboxWidget>> kept;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto list = std::make_unique<cListboxWidget>(QFlags<cControlData::ControlFlags>());
+        QList<cAbstractListItem*> items;
+        items.reserve(rows);
+        for (int row = 0; row < rows; ++row)
+            items.append(new cTextListItem(QString("Row %1").arg(row), list.get()));
+        QObject::connect(list.get(), &cListboxWidget::ListModified, [&announcements] { ++announcements; });
+        state.ResumeTiming();
+        list->AddItems(items);
+        ++calls;
+        state.PauseTiming();
+        // Freed after the run: tearing down 10,000 rows between runs leaves the allocator's free
+        // lists long, and the next run would measure glibc sorting them.
+        kept.push_back(std::move(list));
+        state.ResumeTiming();
+    }
+    kept.clear();
+    state.counters["ListModified per call"] = calls > 0 ? static_cast<double>(announcements) / calls : 0.0;
+}
+BENCHMARK(AddItems)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Remembers each run's time per iteration so the ratio can be printed after the table.
+class cRatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            mTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
+        benchmark::ConsoleReporter::ReportRuns(runs);
+    }
+    void PrintRatio(const char* what, const std::string& slow, const std::string& fast) const
+    {
+        auto s = mTimes.find(slow);
+        auto f = mTimes.find(fast);
+        if (s != mTimes.end() && f != mTimes.end() && f->second > 0)
+            std::printf("%-52s %8.2f x\n", what, s->second / f->second);
+    }
+
+private:
+    std::map<std::string, double> mTimes;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    cProjectGraphicsFactory factory;
+    gProjectGraphicsFactory = &factory;
+    cUISettings settings;
+    gUISettings = &settings;
+    cFontManager::Init(1.0f);
+
+    benchmark::Initialize(&argc, argv);
+    cRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("paint: 10,000 rows / 10 rows", "PaintList/10000", "PaintList/10");
+
+    cFontManager::Cleanup();
+    cGraphicsFactory::DeleteInstance();
+    gProjectGraphicsFactory = nullptr;
+    gUISettings = nullptr;
+    return 0;
+}
