@@ -3,6 +3,8 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "tests/support/ParameterMessaging.h"
 
+#include <array>
+
 cStageBoxFuzzRack::cStageBoxFuzzRack()
     : cRackMixerTestSystem(StandardConfiguration(), {0})
     , mAutoMicMixer(cInputMixer::kAutoMicMixerName, 0x81)
@@ -18,7 +20,8 @@ cStageBoxFuzzRack::cStageBoxFuzzRack()
     mFXSendMixerDriver = std::make_unique<cFXSendMixerDriver>(Storage(), &DCA(), RecallFilter(), UpdateFilter(), &mDSPs);
     mMixMixerDriver = std::make_unique<cMixMixerDriver>(Storage(), &DCA(), mGanging.get(), RecallFilter(), UpdateFilter(),
                                                         &FPGA(), &mMixProc, &FollowPanSettings());
-    mChannelMapper = std::make_unique<cChannelMapper>(nullptr);
+    mChannelMapper = std::make_unique<cChannelMapper>(Storage(), nullptr, nullptr, std::array<cQSnakeStatusManager*, 3>{},
+                                                      UpdateFilter());
     mMonitorMixerDriver = std::make_unique<cMonitorMixerDriver>(mDSPs.GetMonitorDSP(0), mDSPs.GetMonitorDSP(1), Storage(),
                                                                 &DCA());
     cInputMixer& inputs = *mInputMixerDriver->GetInputMixer();

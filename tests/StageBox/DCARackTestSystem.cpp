@@ -1,6 +1,6 @@
 #include "tests/StageBox/DCARackTestSystem.h"
 
-
+#include <array>
 #include <string>
 
 cDCARackTestSystem::cDCARackTestSystem(const sMixerConfigurationSettings& configuration)
@@ -16,7 +16,8 @@ cDCARackTestSystem::cDCARackTestSystem(const sMixerConfigurationSettings& config
     mMainPAFLGains = std::make_unique<cMainPAFLGains>(Storage());
     mMixMixerDriver = std::make_unique<cMixMixerDriver>(Storage(), &DCA(), nullptr, RecallFilter(), UpdateFilter(),
                                                         &FPGA(), &mMixProc, &FollowPanSettings());
-    mChannelMapper = std::make_unique<cChannelMapper>(nullptr);
+    mChannelMapper = std::make_unique<cChannelMapper>(Storage(), nullptr, nullptr, std::array<cQSnakeStatusManager*, 3>{},
+                                                      UpdateFilter());
     mMonitorMixerDriver = std::make_unique<cMonitorMixerDriver>(mDSPs.GetMonitorDSP(0), mDSPs.GetMonitorDSP(1), Storage(),
                                                                 &DCA());
     mMonitorManagerDriver = std::make_unique<cMonitorManagerDriver>(&Inputs(), mFXMixerDriver.get(), &Mixes(),
@@ -74,6 +75,12 @@ void cDCARackTestSystem::ClearWatched()
     System().DeliverAll();
     for (auto& recorder : mRecorders)
         recorder.second->ClearReceived();
+}
+
+void cDCARackTestSystem::SetTalkback(bool on)
+{
+    Send(*mChannelMapper, cChannelMapper::kTalkbackAssignBaseMethod, {1});
+    Send(*mChannelMapper, cChannelMapper::kTalkSwitch1Method, {UBYTE(on ? 1 : 0)});
 }
 
 std::optional<ULONG> cDCARackTestSystem::MonitorWord(UBYTE core, ULONG address) const

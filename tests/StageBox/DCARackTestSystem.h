@@ -56,6 +56,9 @@ public:
     // Delivers what is queued and forgets what every recorder got.
     void ClearWatched();
 
+    // Talk switch 1 pressed or released, with mix 0 assigned to talkback, as a surface does it.
+    void SetTalkback(bool on);
+
     // The 0.23 word last written to a monitor DSP core's Y address; none when never written.
     std::optional<ULONG> MonitorWord(UBYTE core, ULONG address) const;
 

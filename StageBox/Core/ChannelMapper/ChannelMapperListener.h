@@ -2,13 +2,21 @@
 
 #include "KVNet/Core/KVTypes.h"
 
-// What the channel mapper tells the audio core after every patch change, once for each effects
-// unit: whether the unit is fed by its own FX send (a short send) and whether its output comes
-// back through its own FX return (a short return; not when the unit is patched as an insert).
+// The audio core operations the channel mapper calls: insert assignments of the channels, the
+// FX units' short sends and returns after a patch change, and the mute of a mix channel's
+// external input around a changeover of its source.
 class cChannelMapperListener
 {
 public:
     virtual ~cChannelMapperListener() = default;
 
-    virtual void FXUnitFeedsChanged(UBYTE fxUnit, bool shortSend, bool shortReturn) = 0;
+    // internal: the return comes from an effects unit or a dynamics unit.
+    virtual void AssignInputInsert1(UBYTE inputChannel, bool assigned, bool internal) = 0;
+    virtual void AssignInputInsert2(UBYTE inputChannel, bool assigned, bool internal) = 0;
+    virtual void AssignMixInsert(UBYTE mixNumber, bool assigned, bool internal) = 0;
+    virtual void FXHasShortReturn(UBYTE fxUnit, bool shortReturn) = 0;
+    virtual void FXHasShortSend(UBYTE fxUnit, bool shortSend) = 0;
+    virtual void FXIsInserted(UBYTE fxUnit, bool inserted) = 0;
+    virtual void MuteExternalInput(UBYTE mixNumber, SWORD gain) = 0;
+    virtual void UnMuteExternalInput(UBYTE mixNumber) = 0;
 };

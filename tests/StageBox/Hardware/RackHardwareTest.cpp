@@ -3,7 +3,7 @@
 #include "StageBox/Core/Hardware/FPGAInputProc.h"
 #include "StageBox/Core/Hardware/FPGAMixProc.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
-#include "StageBox/Core/Hardware/USBManager.h"
+#include "QRVCommon/USBManager.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapperListener.h"
+#include "tests/support/ParameterMessaging.h"
 
 #include <gtest/gtest.h>
 
@@ -123,39 +124,55 @@ public:
     {
     }
 
-    void FXUnitFeedsChanged(UBYTE fxUnit, bool shortSend, bool shortReturn) override
+    void AssignInputInsert1(UBYTE, bool, bool) override {}
+    void AssignInputInsert2(UBYTE, bool, bool) override {}
+    void AssignMixInsert(UBYTE, bool, bool) override {}
+    void FXHasShortReturn(UBYTE, bool) override {}
+    void FXHasShortSend(UBYTE fxUnit, bool shortSend) override
     {
-        mReports.emplace_back(fxUnit, shortSend, shortReturn);
+        mShortSends.emplace_back(fxUnit, shortSend);
         mDriver.TurnOnShortSend(fxUnit, shortSend);
     }
+    void FXIsInserted(UBYTE, bool) override {}
+    void MuteExternalInput(UBYTE, SWORD) override {}
+    void UnMuteExternalInput(UBYTE) override {}
 
     cFXSendMixerDriver& mDriver;
-    std::vector<std::tuple<UBYTE, bool, bool>> mReports;
+    std::vector<std::pair<UBYTE, bool>> mShortSends;
 };
 
-TEST_F(FXSendMixerDriverTest, ChannelMapperReportsEveryUnitAfterAPatchChange)
+// A unit fed from anything but an FX send loses its short send, and the DSP follows.
+TEST_F(FXSendMixerDriverTest, ChannelMapperTurnsShortSendsOffForUnitsNotFedByTheirSend)
 {
     cFXSendDriverTestAudioCore audioCore(mSystem.Driver());
-    cChannelMapper mapper(&audioCore);
-    EXPECT_TRUE(mapper.HasShortSend(9));
-    EXPECT_TRUE(mapper.HasShortReturn(9));
+    cTemporaryStorageFile file;
+    cNonVolatileStorageManager storage(file.Path(), 0x10000, false, true);
+    cStageBoxSceneSafesOrRecallFilter filter;
+    cChannelMapper mapper(storage, &audioCore, nullptr, {}, filter);
+    ASSERT_EQ(audioCore.mShortSends.size(), 16u) << "reported once for every unit as it is built";
+    EXPECT_TRUE(mSystem.Driver().IsShortSendOn(9)) << "by default each unit is fed from its own send";
 
-    mapper.SetFXUnitPatch(9, false, true);
-    mapper.SetFXUnitPatch(3, true, false);
+    std::vector<UBYTE> inputs;
+    for (UBYTE input = 0; input < 32; ++input) {
+        const UBYTE unit = input / 2;
+        if (unit == 9)
+            inputs.insert(inputs.end(), {8, 0, 4}); // insert A send of input channel 4
+        else if (unit == 3)
+            inputs.insert(inputs.end(), {0, 0, 2}); // local input 2
+        else
+            inputs.insert(inputs.end(), {29, 0, unit});
+    }
+    PostToObject(mSystem.System(), mapper, cChannelMapper::kFXUnitInputPatchMethod, inputs);
 
-    ASSERT_EQ(audioCore.mReports.size(), 32u);
-    EXPECT_EQ(audioCore.mReports[9], std::make_tuple(UBYTE(9), false, true));
-    EXPECT_EQ(audioCore.mReports[16 + 3], std::make_tuple(UBYTE(3), true, false));
-    EXPECT_EQ(audioCore.mReports[16 + 9], std::make_tuple(UBYTE(9), false, true));
+    ASSERT_EQ(audioCore.mShortSends.size(), 32u);
+    EXPECT_EQ(audioCore.mShortSends[16 + 9], std::make_pair(UBYTE(9), false));
     EXPECT_FALSE(mSystem.Driver().IsShortSendOn(9));
-    EXPECT_TRUE(mSystem.Driver().IsShortSendOn(3));
+    EXPECT_FALSE(mSystem.Driver().IsShortSendOn(3));
+    EXPECT_TRUE(mSystem.Driver().IsShortSendOn(4));
     EXPECT_EQ(mSystem.GainWord(9), kFXSendDriverTestZerodBWord);
-    EXPECT_FALSE(mapper.HasShortReturn(3));
-
-    mapper.SetFXUnitPatch(16, false, false);
-    EXPECT_EQ(audioCore.mReports.size(), 32u);
-    EXPECT_FALSE(mapper.HasShortSend(16));
-    EXPECT_EQ(mSystem.Log().CountErrors("FX unit 16 out of range"), 2);
+    EXPECT_TRUE(mapper.FXIsInserted(9));
+    EXPECT_FALSE(mapper.FXHasShortReturn(9)) << "an inserted unit returns through its insert";
+    EXPECT_FALSE(mapper.FXIsInserted(3));
 }
 
 TEST(FXSendMixerDriver, WritesNothingWhereThereIsNoFXDSP)

@@ -76,15 +76,13 @@ TEST_F(MonitorMixerTest, ThePFLTrimCountsWhileAPreFadeListenIsOnAndTalkbackDimsI
 
     Send(cMonitorMixer::kDimPAFLOnTalkbackMethod, {1});
     EXPECT_EQ(Trim(0), kMonitorMixerTestMinus6dB) << "no talkback yet";
-    mRack.ChannelMapper().SetTalkbackActive(true);
-    mRack.System().DeliverAll();
+    mRack.SetTalkback(true);
     EXPECT_TRUE(Mixer().IsTalkbackActive()) << "talkback follows the channel mapper";
     EXPECT_EQ(Trim(0), kMonitorMixerTestMinus26dB);
 
     mRack.Send(mRack.DCA(), UWORD(cDCALevelsAndMutes::kInputAFLModeBaseMethod + 0), {1});
     EXPECT_EQ(Trim(0), kMonitorMixerTestMinus20dB) << "after the fader the trim does not count; the dim does";
-    mRack.ChannelMapper().SetTalkbackActive(false);
-    mRack.System().DeliverAll();
+    mRack.SetTalkback(false);
     EXPECT_EQ(Trim(0), kMonitorMixerTestUnity);
 
     // Bus 1's trim goes to the second core; an off trim stays off under the dim.
@@ -92,8 +90,7 @@ TEST_F(MonitorMixerTest, ThePFLTrimCountsWhileAPreFadeListenIsOnAndTalkbackDimsI
     ListenToInput(8, 1, true);
     Send(cMonitorMixer::kPFLTrimBaseMethod + 1, {0x00, 0x00});
     EXPECT_EQ(Trim(1), 0u);
-    mRack.ChannelMapper().SetTalkbackActive(true);
-    mRack.System().DeliverAll();
+    mRack.SetTalkback(true);
     EXPECT_EQ(Trim(1), 0u);
     EXPECT_EQ(Trim(0), kMonitorMixerTestMinus26dB);
     EXPECT_EQ(mRack.Log().ErrorCount(), 0);
@@ -169,7 +166,11 @@ TEST(MonitorMixerStorageTest, ValuesSurviveARestartAndDamagedStorageGivesTheDefa
     cKVNetTestSystem system;
     cTemporaryStorageFile file;
     cDSPManager dsps;
-    cChannelMapper mapper(nullptr);
+    sRackMixerTestIdentity identity(cRackMixerTestSystem::StandardConfiguration(), {});
+    cTemporaryStorageFile mapperFile;
+    cNonVolatileStorageManager mapperStorage(mapperFile.Path(), 0x10000, false, true);
+    cStageBoxSceneSafesOrRecallFilter updateFilter;
+    cChannelMapper mapper(mapperStorage, nullptr, nullptr, {}, updateFilter);
     std::unique_ptr<cNonVolatileStorageManager> storage;
     std::unique_ptr<cMonitorMixerDriver> driver;
     auto restart = [&]() {
@@ -185,7 +186,8 @@ TEST(MonitorMixerStorageTest, ValuesSurviveARestartAndDamagedStorageGivesTheDefa
     first.IEMMute(true);
     first.PFLTrim(1, -768);
     first.DimPAFLonTalkBack(true);
-    mapper.SetTalkbackActive(true);
+    mapper.SetTalkbackAssignState(0, true);
+    mapper.TalkbackTalkChanged(0, true);
     system.DeliverAll();
     restart();
     const cMonitorMixer& second = *driver->GetMonitorMixer();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "KVNet/Core/KVTypes.h"
+
+class cUSBManager;
+
+// A driver that talks to the rack's hardware through a USB manager. The manager polls it with
+// USBSetup and, when that set up a transfer, hands the answer to USBReturn.
+class cUSBDriverBase
+{
+public:
+    explicit cUSBDriverBase(cUSBManager& manager);
+    virtual ~cUSBDriverBase();
+
+    cUSBDriverBase(const cUSBDriverBase&) = delete;
+    cUSBDriverBase& operator=(const cUSBDriverBase&) = delete;
+
+    virtual void SetOffline(bool offline) { mOffline = offline; }
+    // True when a transfer was set up.
+    virtual bool USBSetup() = 0;
+    virtual void USBReturn() = 0;
+
+    void AddDriver(UBYTE orderKey, UBYTE kickPeriod);
+    void RemoveDriver();
+    void USBStart();
+
+    bool IsOffline() const { return mOffline; }
+    bool IsKicked() const { return mKick; }
+    void SetKick(bool kick) { mKick = kick; }
+    cUSBManager& GetUSBManager() const { return mManager; }
+
+private:
+    cUSBManager& mManager;
+    bool mKick = false;
+    bool mOffline = false;
+};
