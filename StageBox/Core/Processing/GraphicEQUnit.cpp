@@ -48,8 +48,12 @@ cGraphicEQUnit::cGraphicEQUnit(const char* name, cGraphicEQDriver& driver, cNonV
         LoadDefaults(true);
         mSentinels.Write();
     } else {
-        for (UBYTE b = 0; b < kGraphicEQNumberOfBands; ++b)
+        // The kept faders stand for the gains the kept words were designed from, so that a type
+        // change reshapes them.
+        for (UBYTE b = 0; b < kGraphicEQNumberOfBands; ++b) {
             ForgetDesignGain(b);
+            mWorkingGains[b] = FaderGain(b);
+        }
         WriteAllBandsToDriver();
         mDriver.SetBypass(GetBypass());
     }
@@ -115,6 +119,12 @@ void cGraphicEQUnit::WriteAllBandsToDriver()
 {
     for (UBYTE b = 0; b < kGraphicEQNumberOfBands; ++b)
         WriteBandToDriver(b);
+}
+
+float cGraphicEQUnit::FaderGain(UBYTE band) const
+{
+    return std::clamp(float(UWORDToGain(mBands[band].mFader.Get())) / 256.0f, -kGraphicEQFaderLimit,
+                      kGraphicEQFaderLimit);
 }
 
 void cGraphicEQUnit::ForgetDesignGain(UBYTE band)
@@ -292,8 +302,7 @@ void cGraphicEQUnit::ModifyGainsForCombinationalGainReduction()
     const UBYTE type = mType.Get();
     bool unknownType = false;
     for (UBYTE b = 0; b < kGraphicEQNumberOfBands; ++b) {
-        const float gain = std::clamp(float(UWORDToGain(mBands[b].mFader.Get())) / 256.0f, -kGraphicEQFaderLimit,
-                                      kGraphicEQFaderLimit);
+        const float gain = FaderGain(b);
         mWorkingGains[b] = gain;
         switch (type) {
         case GEQ_CONSTANT_Q:

@@ -96,6 +96,8 @@ private:
     // Words that came from elsewhere (a record, the other leg, the storage): the next
     // recalculation designs the band whatever its gain.
     void ForgetDesignGain(UBYTE band);
+    // The band's fader in dB, within the faders' travel.
+    float FaderGain(UBYTE band) const;
 
     cGraphicEQDriver& mDriver;
     cStoredSentinels mSentinels;

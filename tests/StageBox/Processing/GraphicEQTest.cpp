@@ -346,8 +346,8 @@ TEST_F(GraphicEQTest, ComingBackOnlineRewritesEveryBandAndTheBypass)
     EXPECT_EQ(ProcessorWords(0, 12), Cleared(Unit().GetBand(12).mWords));
 }
 
-// Words kept in storage over a restart are written back; moving a fader back to 0 dB afterwards
-// redesigns the band even though this run never designed it.
+// Words kept in storage over a restart are written back; a type change or a fader moved back to
+// 0 dB afterwards redesigns the band even though this run never designed it.
 TEST_F(GraphicEQTest, ARestartKeepsTheWordsAndALaterMoveRedesignsThem)
 {
     SetFader(6, 10.0);
@@ -361,10 +361,16 @@ TEST_F(GraphicEQTest, ARestartKeepsTheWordsAndALaterMoveRedesignsThem)
     EXPECT_EQ(ProcessorWords(0, 6), Cleared(boosted.mWords));
     EXPECT_EQ(mIntermediate->GetBand(6).mFader, boosted.mFader);
 
+    // A type change reshapes the kept words too.
+    SetType(GEQ_PROPORTIONAL_Q);
+    mRack.System().Tick();
+    EXPECT_NE(Unit().GetBand(6).mWords[1], boosted.mWords[1]);
+    EXPECT_NEAR(ResponseDecibels(Unit(1).GetBand(6).mWords, kBandFrequencies[6]), 10.0, 0.5);
+
     SetFader(6, 0.0);
     mRack.System().Tick();
     ULONG flat[5];
-    cGraphicEQUnit::DefaultWords(6, flat);
+    ASSERT_TRUE(GraphicEQBellWords(6, GEQ_BELL_PROPORTIONAL_Q, 0.0f, flat));
     EXPECT_EQ(ProcessorWords(0, 6), Cleared(flat));
     EXPECT_EQ(ProcessorWords(1, 6), Cleared(flat));
 }
