@@ -308,6 +308,13 @@ TEST_F(GraphicEQTest, RecordsAndMessagesShorterThanTheirLayoutAreRefusedWhole)
     EXPECT_EQ(Unit().GetBand(2).mFader, 0x8000);
     EXPECT_EQ(mRack.Request(Unit(), M_ALL_GET_CURRENT_STORE).second, record);
     EXPECT_EQ(mIntermediate->GetBand(0).mWords[0], 0x10000008u);
+
+    // A type no front end offers is kept, and designed as constant Q.
+    SetType(9);
+    SetFader(10, 12.0);
+    mRack.System().Tick();
+    EXPECT_TRUE(mRack.HasError("Unhandled GEQType(9)"));
+    EXPECT_NEAR(Unit().GetDesignGain(11), -0.57, 0.01);
 }
 
 TEST_F(GraphicEQTest, DefaultsOnRequestKeepTheTypeAndResetTheRest)
