@@ -1,6 +1,8 @@
 #include "StageBox/Core/Processing/InsertIntermediate.h"
 
+#include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterPayloadCheck.h"
+#include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 
@@ -27,6 +29,14 @@ void cInsertIntermediate::CreateAssignments()
         CreateAssignmentsUtility(GetName(), method, mPartnerName.c_str(), method, false, 0, 1);
 }
 
+bool cInsertIntermediate::IsFromUnit(const cKVNetMessage& message) const
+{
+    if (message.mConnectionId != LOCAL_CONNECTION_ID || gRegistryRouter == nullptr)
+        return false;
+    const cNetObject* sender = gRegistryRouter->GetObject(message.mSource);
+    return sender != nullptr && mUnitName == sender->GetName();
+}
+
 void cInsertIntermediate::EntrypointMessage(cKVNetMessage& message)
 {
     if (!IsOwnParameter(message.mMethod)) {
@@ -35,6 +45,12 @@ void cInsertIntermediate::EntrypointMessage(cKVNetMessage& message)
     }
     if (!CheckParameterPayloadLength(*this, message, 1))
         return;
+    // The unit refuses an assignment from anyone but the channel mapper; so does its copy here,
+    // which would otherwise show front ends a return that is not patched.
+    if (message.mMethod == kAssignedMethod && !IsFromUnit(message)) {
+        DebugErrTrace(TRACE_HERE, "Insert needs to be assigned via the channel mapper");
+        return;
+    }
     mValues[message.mMethod - PARAMETER_BASE] = message.GetDataBufferUBYTE(0);
     InformOtherObjects(message);
 }

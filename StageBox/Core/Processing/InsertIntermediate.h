@@ -26,6 +26,7 @@ public:
 
 private:
     void CreateAssignments();
+    bool IsFromUnit(const cKVNetMessage& message) const;
 
     std::string mUnitName;
     std::string mPartnerName;

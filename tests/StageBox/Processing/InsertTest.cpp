@@ -139,10 +139,15 @@ TEST_F(InsertTest, TheAssignmentComesOnlyFromTheChannelMapper)
     EXPECT_TRUE(mRack.HasError("Insert needs to be assigned via the channel mapper"));
     EXPECT_FALSE(Unit().IsAssigned());
     EXPECT_TRUE(mRack.Heard(cInsertIntermediate::kAssignedMethod).empty());
+    // Nor does the intermediate take it from a screen.
+    mRack.Post(*mIntermediate, cInsertIntermediate::kAssignedMethod, {1});
+    EXPECT_EQ(mIntermediate->GetValue(cInsertIntermediate::kAssignedMethod), 0);
+    EXPECT_TRUE(mRack.Heard(cInsertIntermediate::kAssignedMethod).empty());
 
     mDrivers[0]->AssignInsert(true, true);
     mRack.System().DeliverAll();
     EXPECT_EQ(mRack.Heard(cInsertIntermediate::kAssignedMethod), (std::vector<std::vector<UBYTE>>{{1}}));
+    EXPECT_EQ(mIntermediate->GetValue(cInsertIntermediate::kAssignedMethod), 1);
     // The partner keeps its own assignment but follows bypass and level.
     mRack.Post(*mIntermediate, cInsertIntermediate::kBypassMethod, {1});
     EXPECT_FALSE(Unit(1).IsAssigned());
