@@ -75,6 +75,14 @@ public:
     static UWORD GetHPFCoeffBase(UBYTE channel) { return UWORD(channel * 128u + 90); }
     static UWORD GetGateSideChainPEQAddress(UBYTE channel) { return UWORD(channel * 128u + 100); }
     static sInputFlagAddressList GetInputFlagAddressList();
+    // The three words of each of the two insert points (1 and 2): send level, return level and
+    // bypass path.
+    static UWORD GetInsert1SendAddress(UBYTE channel) { return UWORD(channel * 128u + 112); }
+    static UWORD GetInsert2SendAddress(UBYTE channel) { return UWORD(channel * 128u + 113); }
+    static UWORD GetInsert1ReturnAddress(UBYTE channel) { return UWORD(channel * 128u + 53); }
+    static UWORD GetInsert2ReturnAddress(UBYTE channel) { return UWORD(channel * 128u + 110); }
+    static UWORD GetInsert1BypassAddress(UBYTE channel) { return UWORD(channel * 128u + 54); }
+    static UWORD GetInsert2BypassAddress(UBYTE channel) { return UWORD(channel * 128u + 111); }
 
     void SetFlagMemory(UBYTE channel, UWORD bit, bool on) override;
     // The last flag word written for the channel; none when never written.

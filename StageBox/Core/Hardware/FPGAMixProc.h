@@ -23,6 +23,10 @@ public:
     static UWORD GetGEQWetBypassParamAddress(UBYTE mix) { return UWORD(mix * 256u + 164); }
     static UWORD GetCompSideChainPEQAddress(UBYTE mix) { return UWORD(mix * 256u + 165); }
     static sCompressorParamAddressList GetCompParameterBase(UBYTE mix);
+    // The insert point's send level, return level and bypass path.
+    static UWORD GetInsertSendAddress(UBYTE mix) { return UWORD(mix * 256u + 200); }
+    static UWORD GetInsertReturnAddress(UBYTE mix) { return UWORD(mix * 256u + 1); }
+    static UWORD GetInsertBypassAddress(UBYTE mix) { return UWORD(mix * 256u + 2); }
 
     // Bit 0 compressor side chain stereo, bit 1 internal.
     void SetFlagMemory(UBYTE mix, UWORD bit, bool on) override;

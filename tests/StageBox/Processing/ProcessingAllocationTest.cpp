@@ -4,6 +4,9 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "StageBox/Core/Processing/GraphicEQDriver.h"
+#include "StageBox/Core/Processing/GraphicEQUnit.h"
+#include "StageBox/Core/Processing/GraphicEqIntermediate.h"
 #include "StageBox/Core/Processing/ParametricEQ.h"
 #include "StageBox/Core/Processing/ParametricEQDriver.h"
 #include "StageBox/Core/Processing/ParametricEqIntermediate.h"
@@ -99,6 +102,52 @@ TEST(ProcessingAllocation, ParametricEQBandEditAllocatesNothing)
     EXPECT_EQ(cAllocationCounter::Count(), 0);
     EXPECT_EQ(rack.InputProc().GetCoefficientWrites().size(), 16u * 2 * 5);
     EXPECT_EQ(legs[1]->GetParametricEQ()->GetBand(1).mGain, 1792);
+}
+
+// A graphic EQ fader move: the reduction's three sweeps, the changed bells designed, written and
+// reported to the intermediate, on the action tick after the move.
+TEST(ProcessingAllocation, GraphicEQFaderMoveAllocatesNothing)
+{
+    cProcessingTestRack rack;
+    cGraphicEQDriver driver("Graphic EQ, Mono Group Channel 01 ", &rack.MixProc(), cFPGAMixProc::GetGEQCoeffBase(0),
+                            cFPGAMixProc::GetGEQDryBypassParamAddress(0),
+                            cFPGAMixProc::GetGEQWetBypassParamAddress(0), rack.Storage(), true);
+    cGraphicEqIntermediate intermediate("Graphic EQ, Mix Channel 01 - Intermediate",
+                                        "Graphic EQ, Mono Group Channel 01 ", nullptr);
+    rack.System().DeliverAll();
+    rack.MixProc().ReserveCoefficientWrites(4096);
+
+    cKVNetMessage message(2);
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = intermediate.GetHandle();
+    message.mSource = INVALID_HANDLE;
+    message.mMethod = UWORD(cGraphicEqIntermediate::kFirstFaderMethod + 12);
+    auto move = [&](GAIN gain) {
+        message.SetDataBufferUWORD(GainToUWORD(gain), 0);
+        {
+            cMessagesPollLocker lock;
+            intermediate.EntrypointMessage(message);
+        }
+        gRegistryRouter->DeliverQueuedMessages(0);
+        {
+            cMessagesPollLocker lock;
+            driver.GetGraphicEQ()->ActionTick();
+        }
+        gRegistryRouter->DeliverQueuedMessages(0);
+    };
+    // The first pass sizes the pools and the processor's record of every address it reaches.
+    for (GAIN gain = -2048; gain < 2048; gain += 256)
+        move(gain);
+    rack.MixProc().ClearCoefficientWrites();
+
+    cAllocationCounter::Start();
+    for (GAIN gain = -2048; gain < 2048; gain += 256)
+        move(gain);
+    cAllocationCounter::Stop();
+
+    EXPECT_EQ(cAllocationCounter::Count(), 0);
+    EXPECT_GE(rack.MixProc().GetCoefficientWrites().size(), 16u * 5);
+    EXPECT_NEAR(driver.GetGraphicEQ()->GetDesignGain(12), 7.0, 0.1);
 }
 
 } // namespace
