@@ -1,5 +1,6 @@
 #include "QtGUIComponents/Widgets/FlickablePager.h"
 #include "QtGUIComponents/Widgets/FlickablePagerTransition.h"
+#include "MouseRecordingControl.h"
 #include "WidgetTestDoubles.h"
 
 #include <QCoreApplication>
@@ -10,30 +11,6 @@
 
 namespace {
 
-// A control on a page that records the mouse events it is given.
-class cRecordingControl : public QWidget
-{
-public:
-    using QWidget::QWidget;
-    QList<QEvent::Type> mTypes;
-    QList<QPoint> mPositions;
-
-protected:
-    bool event(QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseMove:
-            mTypes.append(event->type());
-            mPositions.append(static_cast<QMouseEvent*>(event)->localPos().toPoint());
-            return true;
-        default:
-            return QWidget::event(event);
-        }
-    }
-};
-
 class FlickablePagerTest : public ::testing::Test
 {
 protected:
@@ -42,7 +19,7 @@ protected:
         mPager.resize(200, 120); // pages 200 x 100, dots in the 20 px strip below
         for (int i = 0; i < 3; ++i) {
             QWidget* page = mPager.AddPage();
-            mControls[i] = new cRecordingControl(page);
+            mControls[i] = new cMouseRecordingControl(page);
             mControls[i]->setGeometry(0, 0, 200, 100);
         }
         mPager.GetTransition()->SetClock([this] { return mNow; });
@@ -79,7 +56,7 @@ protected:
 
     qint64 mNow = 1000;
     cFlickablePager mPager;
-    cRecordingControl* mControls[3];
+    cMouseRecordingControl* mControls[3];
 };
 
 TEST_F(FlickablePagerTest, DotsSitCentredInTheBottomStrip)
