@@ -1,0 +1,13 @@
+#include "QtGUIComponents/Widgets/ListItems.h"
+
+#include <QPainter>
+
+void cAbstractListItem::CustomPaint(QPainter& painter, QRect& rect)
+{
+    painter.drawText(rect, Qt::AlignCenter, GetDescription());
+}
+
+bool cAbstractListItem::MousePressed(int)
+{
+    return false;
+}
