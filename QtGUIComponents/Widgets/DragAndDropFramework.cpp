@@ -146,6 +146,9 @@ QRect cDragAndDropFramework::MapRectToBase(QWidget* widget) const
     QWidget* host = Host();
     if (widget == nullptr || host == nullptr)
         return QRect();
+    // Inside the host, adding up positions is enough; the screen is the way round for others.
+    if (host->isAncestorOf(widget))
+        return QRect(widget->mapTo(host, QPoint(0, 0)), widget->size());
     return QRect(host->mapFromGlobal(widget->mapToGlobal(QPoint(0, 0))), widget->size());
 }
 
@@ -308,9 +311,11 @@ void cDragAndDropFramework::CheckHover(QPoint screenPoint)
         for (const sReceiver& entry : candidates) {
             if (!entry.mWidget->isVisible())
                 continue;
-            const QRect overlap = MapRectToBase(entry.mWidget).intersected(active);
+            const QRect rect = MapRectToBase(entry.mWidget);
+            const QRect overlap = rect.intersected(active);
             const qint64 area = overlap.isEmpty() ? 0 : qint64(overlap.width()) * overlap.height();
-            const int x = entry.mWidget->mapToGlobal(QPoint(0, 0)).x();
+            // The host's x orders receivers as the screen's does: one offset apart.
+            const int x = rect.x();
             if (area > bestOverlap && entry.mReceiver->AcceptsDrop(mDragSource)) {
                 mHoverReceiver = entry.mReceiver;
                 bestOverlap = area;
