@@ -63,10 +63,11 @@ void cDragAndDropFramework::UnRegisterSource(cDragSource* source)
 
 void cDragAndDropFramework::SourceDestroyed(QObject* source)
 {
-    if (source == nullptr || source != static_cast<QObject*>(mDragSource.data()))
+    if (source == nullptr || source != mDragSourceObject)
         return;
     // A drag whose source is gone can never be dropped: take its image away.
     mDragSource = nullptr;
+    mDragSourceObject = nullptr;
     if (IsDragging())
         EndDrag();
 }
@@ -254,9 +255,11 @@ void cDragAndDropFramework::BeginDrag(cDragSource* source, QPoint screenPoint)
         return;
     }
     mDragSource = source;
+    mDragSourceObject = source;
     cDraggableWidget* image = source->CreateDraggableWidget(screenPoint);
     if (image == nullptr) {
         mDragSource = nullptr;
+        mDragSourceObject = nullptr;
         return;
     }
     mDraggableWidget = image;
@@ -383,6 +386,7 @@ void cDragAndDropFramework::EndDrag()
     }
     mHoverReceiver = nullptr;
     mDragSource = nullptr;
+    mDragSourceObject = nullptr;
     mDraggableWidget = nullptr;
     mInsideReceiverBounds = false;
 }

@@ -97,6 +97,8 @@ private:
     QList<sReceiver> mReceivers;
     QPointer<cDraggableWidget> mDraggableWidget;
     QPointer<cDragSource> mDragSource;
+    // The same source as a plain object, to recognise it while it is being destroyed.
+    const QObject* mDragSourceObject = nullptr;
     QPoint mDragOffset;
     QPoint mPressPosition;
     QRect mReceiverBounds;

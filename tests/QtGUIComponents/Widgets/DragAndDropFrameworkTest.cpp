@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
+#include <QTouchDevice>
+#include <QTouchEvent>
 
 #include <gtest/gtest.h>
 
@@ -291,6 +293,36 @@ TEST_F(DragAndDropFrameworkTest, DeletedReceiversAndSourcesAreNeverCalledAgain)
     EXPECT_EQ(mLog, QStringList({"other leave"}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(image.isNull());
+}
+
+// One finger's touch event on the source, at a point of the source, with its screen position.
+bool SendSourceTouch(QWidget* source, QEvent::Type type, QPointF position, Qt::TouchPointState state)
+{
+    static QTouchDevice* device = QTest::createTouchDevice();
+    QTouchEvent::TouchPoint point(1);
+    point.setState(state);
+    point.setPos(position);
+    point.setScreenPos(QPointF(source->mapToGlobal(QPoint(0, 0))) + position);
+    QTouchEvent event(type, device, Qt::NoModifier, state, {point});
+    return QApplication::sendEvent(source, &event);
+}
+
+TEST_F(DragAndDropFrameworkTest, AFingerDragsAndDropsAsTheMouseDoes)
+{
+    AddReceiver("r", QRect(100, 100, 50, 50));
+    mFramework.mEmitSourceSignals = true;
+    QSignalSpy pressed(&mFramework, &cDragAndDropFramework::DragSourceMousePressed);
+    EXPECT_TRUE(SendSourceTouch(mSource, QEvent::TouchBegin, QPointF(5, 5), Qt::TouchPointPressed));
+    EXPECT_EQ(pressed.count(), 1);
+    // 10.4 px of travel: more than the threshold only unrounded.
+    SendSourceTouch(mSource, QEvent::TouchUpdate, QPointF(15.4, 5), Qt::TouchPointMoved);
+    EXPECT_TRUE(mFramework.IsDragging());
+    SendSourceTouch(mSource, QEvent::TouchUpdate, QPointF(115, 95), Qt::TouchPointMoved);
+    EXPECT_EQ(NameOf(mFramework.GetHoverReceiver()), "r");
+    mLog.clear();
+    SendSourceTouch(mSource, QEvent::TouchEnd, QPointF(115, 95), Qt::TouchPointReleased);
+    EXPECT_FALSE(mFramework.IsDragging());
+    EXPECT_EQ(mLog.mid(0, 2), QStringList({"r drop", "source drop r"}));
 }
 
 TEST_F(DragAndDropFrameworkTest, ImageShowsBesideTheFingerWhenPressedLowInTheSource)
