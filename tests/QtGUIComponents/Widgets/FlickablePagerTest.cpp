@@ -133,6 +133,25 @@ TEST_F(FlickablePagerTest, DragsBeyondAQuarterTurnThePageAndShorterOnesSpringBac
     }
 }
 
+TEST_F(FlickablePagerTest, APressDuringATurnCatchesTheCubeWhereItIs)
+{
+    TapDot(1);
+    for (int tick = 0; tick < 4; ++tick) {
+        mNow += 20;
+        mPager.GetTransition()->UpdateAnimation();
+    }
+    EXPECT_FLOAT_EQ(mPager.GetTransition()->GetValue(), 0.2f);
+    // Caught at 0.2 and dragged back 30 % to the right: -0.1, which springs back to page 0.
+    SendMouse(Area(), QEvent::MouseButtonPress, QPoint(100, 50));
+    EXPECT_FALSE(mPager.GetTransition()->IsAnimating());
+    SendDrag(Area(), QPoint(130, 50));
+    SendDrag(Area(), QPoint(160, 50));
+    EXPECT_FLOAT_EQ(mPager.GetTransition()->GetValue(), -0.1f);
+    SendMouse(Area(), QEvent::MouseButtonRelease, QPoint(160, 50));
+    FinishTurn();
+    EXPECT_EQ(mPager.GetCurrentPage(), 0);
+}
+
 TEST_F(FlickablePagerTest, DraggingOutOfThePagerActsAsARelease)
 {
     SendMouse(Area(), QEvent::MouseButtonPress, QPoint(100, 50));
