@@ -168,7 +168,7 @@ TEST_F(DragAndDropFrameworkTest, ReleaseWithoutADragIsConsumedOnlyWhenSignalsAre
 
 TEST_F(DragAndDropFrameworkTest, TargetIsThePointersReceiverElseTheLargestOverlapThenTheLeftmost)
 {
-    struct sReceiverSpec
+    struct sReceiverSetup
     {
         const char* mName;
         QRect mRect;
@@ -177,7 +177,7 @@ TEST_F(DragAndDropFrameworkTest, TargetIsThePointersReceiverElseTheLargestOverla
     struct sCase
     {
         const char* mWhat;
-        QList<sReceiverSpec> mReceivers;
+        QList<sReceiverSetup> mReceivers;
         QPoint mPointer; // the image covers x - 16 ... x + 24, y - 5 ... y + 35
         QString mTarget;
     };
@@ -198,8 +198,8 @@ TEST_F(DragAndDropFrameworkTest, TargetIsThePointersReceiverElseTheLargestOverla
     };
     for (const sCase& c : cases) {
         QList<cLoggingReceiver*> receivers;
-        for (const sReceiverSpec& spec : c.mReceivers)
-            receivers.append(AddReceiver(spec.mName, spec.mRect, spec.mAccepts));
+        for (const sReceiverSetup& setup : c.mReceivers)
+            receivers.append(AddReceiver(setup.mName, setup.mRect, setup.mAccepts));
         // A bounds that reaches the image: the far receiver alone would leave it outside.
         cLoggingReceiver* edge = AddReceiver("edge", QRect(0, 0, 1, 1), false);
         StartDrag();
