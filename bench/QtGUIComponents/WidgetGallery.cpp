@@ -5,6 +5,7 @@
 
 #include "bench/QtGUIComponents/ListGallery.h"
 #include "bench/QtGUIComponents/ReadoutGallery.h"
+#include "bench/QtGUIComponents/ScrollGallery.h"
 #include "QRVQtGUIComponents/ProjectDrawingUtility.h"
 #include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
@@ -547,6 +548,7 @@ int main(int argc, char** argv)
     if (ok) {
         WriteReadoutGallery(folder.path());
         WriteListGallery(folder.path());
+        WriteScrollGallery(folder.path());
     }
 
     cFontManager::Cleanup();

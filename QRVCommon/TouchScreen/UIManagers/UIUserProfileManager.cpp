@@ -1,0 +1,41 @@
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+
+#include "KVNet/Core/DebugTrace.h"
+
+cUIUserProfileManager::cUIUserProfileManager(QObject* parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<eUserPermissions>("eUserPermissions");
+}
+
+bool cUIUserProfileManager::GetCurrentUserPermission(eUserPermissions permission) const
+{
+    if (!IsUserPermission(permission)) {
+        DebugErrTrace(TRACE_HERE, "Unknown permission %d", int(permission));
+        return false;
+    }
+    return mPermissions[size_t(permission)];
+}
+
+void cUIUserProfileManager::SetCurrentUserPermissions(const tPermissions& permissions)
+{
+    const tPermissions previous = mPermissions;
+    const bool hadProfile = mHasProfile;
+    mPermissions = permissions;
+    mHasProfile = true;
+    for (int i = USER_PERMISSION_FIRST; i <= USER_PERMISSION_LAST; ++i) {
+        if (!hadProfile || previous[size_t(i)] != permissions[size_t(i)])
+            Q_EMIT PermissionChanged(permissions[size_t(i)], static_cast<eUserPermissions>(i));
+    }
+}
+
+void cUIUserProfileManager::SetCurrentUserPermission(eUserPermissions permission, bool granted)
+{
+    if (!IsUserPermission(permission)) {
+        DebugErrTrace(TRACE_HERE, "Unknown permission %d", int(permission));
+        return;
+    }
+    tPermissions permissions = mPermissions;
+    permissions[size_t(permission)] = granted;
+    SetCurrentUserPermissions(permissions);
+}
