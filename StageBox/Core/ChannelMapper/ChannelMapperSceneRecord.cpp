@@ -323,7 +323,7 @@ void cChannelMapperSceneRecord::SetStatus(const cKVNetMessage& message, bool for
     if (changes.mVirtualSoundCheckSettings)
         RouteAfterVirtualSoundCheckChange();
 
-    EnforceStereoRules(changes);
+    EnforceStereoRulesAndAnnounce(changes);
     mMapper.CheckForLongReturnsSendsAndInsertedFX();
     mMapper.mForcedRecall = false;
     mMapper.mRecallInProgress = false;
@@ -505,7 +505,7 @@ void cChannelMapperSceneRecord::RouteAfterVirtualSoundCheckChange()
     }
 }
 
-void cChannelMapperSceneRecord::EnforceStereoRules(sRecallChanges& changes)
+void cChannelMapperSceneRecord::EnforceStereoRulesAndAnnounce(const sRecallChanges& changes)
 {
     cChannelMapper& m = mMapper;
     cChannelMapperStereoRules& rules = *m.mStereoRules;

@@ -113,16 +113,21 @@ private:
     UBYTE ByteValue(const sBlock& block, UWORD n) const;
 
     bool IsBlockRecalled(const sBlock& block, const sChannelMapperSceneSafeRecallFilter& safes, bool forced) const;
-    // Hands the block's bytes to the handler of its table; true when the table changed.
+    // Applies one block of the record from position on: announces its table at once when it
+    // changed, or remembers the change for after the stereo rules.
     void RecallBlock(const sBlock& block, const cKVNetMessage& record, UWORD position, sRecallChanges& changes);
+    // Hands the block, copied into its own message, to the handler of its table; true when the
+    // table changed.
     bool RecallSourceTable(const sBlock& block);
     void RecallVirtualSoundCheckByte(const sBlock& block, UBYTE value, sRecallChanges& changes);
     void RouteAfterVirtualSoundCheckChange();
-    void EnforceStereoRules(sRecallChanges& changes);
-    void AnnounceRemembered(const sRecallChanges& changes);
+    // Repairs the stereo pairs the recall broke, then announces each remembered table that
+    // changed and that the repair has not announced already.
+    void EnforceStereoRulesAndAnnounce(const sRecallChanges& changes);
 
     // Writes the current record into the mapper's outgoing message.
     void WriteCurrentRecord();
+    // Whether an update takes entry n of a block from the stored record at position.
     bool TakeStoredEntry(const sBlock& block, UWORD n, const cKVNetMessage& stored, UWORD position, bool tracking,
                          const sChannelMapperSceneSafeRecallFilter& scope) const;
 
