@@ -191,7 +191,8 @@ TEST_F(ChannelMapperRecallTest, ForcedRecallRestoresTheRecordRoutesAndAnnouncesC
     mRack.Send(M_ALL_SET_CURRENT_STORE, mScene);
 
     EXPECT_EQ(mRack.Record(), mScene);
-    EXPECT_TRUE(SameRoute(mRack.Route(INPUT_PROCESSOR_PORT, INPUT_PROCESSOR_INPUT_PATCH_ENTRY + 5), STAGEBOX_IO_PORT, 9));
+    EXPECT_TRUE(
+        SameRoute(mRack.Route(INPUT_PROCESSOR_PORT, INPUT_PROCESSOR_INPUT_PATCH_ENTRY + 5), STAGEBOX_IO_PORT, 9));
     EXPECT_TRUE(SameRoute(mRack.Route(STAGEBOX_IO_PORT, 4), STAGEBOX_IO_PORT, 2));
     EXPECT_TRUE(SameRoute(mRack.Route(SERIAL_IO_PORT, 3), STAGEBOX_IO_PORT, 11));
     const auto inputs = mRack.Heard(cChannelMapper::kInputPatchMethod);
@@ -220,7 +221,8 @@ TEST_F(ChannelMapperRecallTest, RecallMarksOnlyTheRoutingEntriesItChanges)
 
     mRack.Send(M_ALL_SET_CURRENT_STORE, scene);
 
-    const UWORD input = UWORD(mRack.Mapper().GetChannelMapIndex(INPUT_PROCESSOR_PORT) + INPUT_PROCESSOR_INPUT_PATCH_ENTRY + 7);
+    const UWORD input =
+        UWORD(mRack.Mapper().GetChannelMapIndex(INPUT_PROCESSOR_PORT) + INPUT_PROCESSOR_INPUT_PATCH_ENTRY + 7);
     const UWORD vlx = UWORD(mRack.Mapper().GetChannelMapIndex(VLX_PORT) + 100);
     std::vector<UWORD> marked;
     for (UWORD index = 0; index < CHANNEL_MAP_SIZE; ++index)

@@ -140,7 +140,8 @@ TEST(ChannelMapperStereoRulesTest, DualFXInsertIsGivenWholeToTheRemainingChannel
     EXPECT_EQ(rack.AudioCore().CallsStartingWith("AssignInputInsert1"),
               (std::vector<std::string>{"AssignInputInsert1 4 0 0", "AssignInputInsert1 5 0 0"}));
     // What is stored is routed: channel 8 now returns from the unit's first output.
-    const RouterStructures::sChannelMap ret = rack.Route(INPUT_PROCESSOR_PORT, INPUT_PROCESSOR_INSERT_RETURN_1_ENTRY + 8);
+    const RouterStructures::sChannelMap ret =
+        rack.Route(INPUT_PROCESSOR_PORT, INPUT_PROCESSOR_INSERT_RETURN_1_ENTRY + 8);
     EXPECT_EQ(ret.mSourcePort, FX_PORT);
     EXPECT_EQ(ret.mSourceAddress, 8 * 2 + 2);
 }
@@ -209,4 +210,29 @@ TEST(ChannelMapperStereoRulesTest, AnFXOutputPatchedBackGivesTheUnitALongReturn)
                {SOURCE_FX_RETURN, 4});
     EXPECT_TRUE(rack.Mapper().FXHasShortReturn(3));
     EXPECT_FALSE(rack.Mapper().FXHasShortReturn(2));
+}
+
+TEST(ChannelMapperStereoRulesTest, ConfigurationChangeMovesBusPatchesToTheirNewMixNumbers)
+{
+    cChannelMapperSceneTestRack rack;
+    rack.Patch(UWORD(cChannelMapper::kMixExternalInputPatchBaseMethod + MIX_PATCH_MONO_AUX), 0, Socket(3));
+    rack.Patch(UWORD(cChannelMapper::kMixInsertReturnPatchBaseMethod + MIX_PATCH_MONO_AUX), 0, Socket(4));
+    // Mono aux 0 is mix 5; one more mono group makes it mix 6.
+    ASSERT_EQ(rack.Route(MIX_PROCESSOR_PORT, MIX_PROCESSOR_EXTERNAL_INPUT_ENTRY + 5).mSourceAddress, 3);
+    sMixerConfigurationSettings configuration = cChannelMapperSceneTestRack::Configuration();
+    configuration.mNumberOfMonoGroups = 3;
+    rack.Identity().SetMixerConfiguration(configuration);
+    rack.AudioCore().mCalls.clear();
+
+    rack.Mapper().NewMixerConfiguration();
+
+    const RouterStructures::sChannelMap external = rack.Route(MIX_PROCESSOR_PORT, MIX_PROCESSOR_EXTERNAL_INPUT_ENTRY + 6);
+    EXPECT_EQ(external.mSourcePort, STAGEBOX_IO_PORT);
+    EXPECT_EQ(external.mSourceAddress, 3);
+    const RouterStructures::sChannelMap insert = rack.Route(MIX_PROCESSOR_PORT, MIX_PROCESSOR_INSERT_RETURN_ENTRY + 6);
+    EXPECT_EQ(insert.mSourcePort, STAGEBOX_IO_PORT);
+    EXPECT_EQ(insert.mSourceAddress, 4);
+    const std::vector<std::string> inserts = rack.AudioCore().CallsStartingWith("AssignMixInsert 6 ");
+    ASSERT_FALSE(inserts.empty());
+    EXPECT_EQ(inserts.back(), "AssignMixInsert 6 1 0");
 }
