@@ -226,7 +226,8 @@ TEST(ChannelMapperStereoRulesTest, ConfigurationChangeMovesBusPatchesToTheirNewM
 
     rack.Mapper().NewMixerConfiguration();
 
-    const RouterStructures::sChannelMap external = rack.Route(MIX_PROCESSOR_PORT, MIX_PROCESSOR_EXTERNAL_INPUT_ENTRY + 6);
+    const RouterStructures::sChannelMap external =
+        rack.Route(MIX_PROCESSOR_PORT, MIX_PROCESSOR_EXTERNAL_INPUT_ENTRY + 6);
     EXPECT_EQ(external.mSourcePort, STAGEBOX_IO_PORT);
     EXPECT_EQ(external.mSourceAddress, 3);
     const RouterStructures::sChannelMap insert = rack.Route(MIX_PROCESSOR_PORT, MIX_PROCESSOR_INSERT_RETURN_ENTRY + 6);
