@@ -9,89 +9,89 @@
 
 namespace {
 
-using sBlock = cChannelMapperSceneRecord::sBlock;
-using Record = cChannelMapperSceneRecord;
+using sSceneBlock = cChannelMapperSceneRecord::sBlock;
+using SceneRecord = cChannelMapperSceneRecord;
 
-constexpr UWORD kLargestBlockLength = NUMBER_OF_PATCH_VLX_OUTPUTS * AUDIO_SOURCE_WIRE_LENGTH;
+constexpr UWORD kLargestSceneBlockLength = NUMBER_OF_PATCH_VLX_OUTPUTS * AUDIO_SOURCE_WIRE_LENGTH;
 
-const sBlock kBlocks[] = {
-    {Record::BLOCK_INPUT_PATCH, 0, NUMBER_OF_PATCH_INPUT_CHANNELS, Record::FORM_SOURCES, Record::GROUP_INPUT, 1,
+const sSceneBlock kSceneBlocks[] = {
+    {SceneRecord::BLOCK_INPUT_PATCH, 0, NUMBER_OF_PATCH_INPUT_CHANNELS, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_INPUT, 1,
      cChannelMapper::kInputPatchMethod, false},
-    {Record::BLOCK_VIRTUAL_INPUT_PATCH, 0, NUMBER_OF_PATCH_INPUT_CHANNELS, Record::FORM_SOURCES,
-     Record::GROUP_VIRTUAL_SOUNDCHECK, 2, cChannelMapper::kVirtualSoundCheckPatchMethod, false},
-    {Record::BLOCK_VIRTUAL_SOUNDCHECK_OUTPUTS, 0, NUMBER_OF_PATCH_INPUT_CHANNELS, Record::FORM_SOURCES,
-     Record::GROUP_VIRTUAL_SOUNDCHECK, 2, cChannelMapper::kVirtualSoundCheckPatchMethod, false},
-    {Record::BLOCK_VIRTUAL_INPUT_ACTIVE, 0, NUMBER_OF_PATCH_INPUT_CHANNELS, Record::FORM_FLAGS,
-     Record::GROUP_VIRTUAL_SOUNDCHECK, 2, cChannelMapper::kVirtualInputActiveBaseMethod, false},
-    {Record::BLOCK_VIRTUAL_SOUNDCHECK_PORT, 0, 1, Record::FORM_BYTE, Record::GROUP_VIRTUAL_SOUNDCHECK, 2,
+    {SceneRecord::BLOCK_VIRTUAL_INPUT_PATCH, 0, NUMBER_OF_PATCH_INPUT_CHANNELS, SceneRecord::FORM_SOURCES,
+     SceneRecord::GROUP_VIRTUAL_SOUNDCHECK, 2, cChannelMapper::kVirtualSoundCheckPatchMethod, false},
+    {SceneRecord::BLOCK_VIRTUAL_SOUNDCHECK_OUTPUTS, 0, NUMBER_OF_PATCH_INPUT_CHANNELS, SceneRecord::FORM_SOURCES,
+     SceneRecord::GROUP_VIRTUAL_SOUNDCHECK, 2, cChannelMapper::kVirtualSoundCheckPatchMethod, false},
+    {SceneRecord::BLOCK_VIRTUAL_INPUT_ACTIVE, 0, NUMBER_OF_PATCH_INPUT_CHANNELS, SceneRecord::FORM_FLAGS,
+     SceneRecord::GROUP_VIRTUAL_SOUNDCHECK, 2, cChannelMapper::kVirtualInputActiveBaseMethod, false},
+    {SceneRecord::BLOCK_VIRTUAL_SOUNDCHECK_PORT, 0, 1, SceneRecord::FORM_BYTE, SceneRecord::GROUP_VIRTUAL_SOUNDCHECK, 2,
      cChannelMapper::kVirtualSoundCheckPortMethod, false},
-    {Record::BLOCK_VIRTUAL_SOUNDCHECK_RANGE_START, 0, 1, Record::FORM_BYTE, Record::GROUP_VIRTUAL_SOUNDCHECK, 2,
+    {SceneRecord::BLOCK_VIRTUAL_SOUNDCHECK_RANGE_START, 0, 1, SceneRecord::FORM_BYTE, SceneRecord::GROUP_VIRTUAL_SOUNDCHECK, 2,
      cChannelMapper::kRangeStartMethod, false},
-    {Record::BLOCK_VIRTUAL_SOUNDCHECK_RANGE_END, 0, 1, Record::FORM_BYTE, Record::GROUP_VIRTUAL_SOUNDCHECK, 2,
+    {SceneRecord::BLOCK_VIRTUAL_SOUNDCHECK_RANGE_END, 0, 1, SceneRecord::FORM_BYTE, SceneRecord::GROUP_VIRTUAL_SOUNDCHECK, 2,
      cChannelMapper::kRangeEndMethod, false},
-    {Record::BLOCK_INSERT_A_RETURNS, 0, NUMBER_OF_PATCH_INPUT_CHANNELS, Record::FORM_SOURCES, Record::GROUP_INSERT, 1,
+    {SceneRecord::BLOCK_INSERT_A_RETURNS, 0, NUMBER_OF_PATCH_INPUT_CHANNELS, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_INSERT, 1,
      cChannelMapper::kInsertAReturnPatchMethod, false},
-    {Record::BLOCK_INSERT_B_RETURNS, 0, NUMBER_OF_PATCH_INPUT_CHANNELS, Record::FORM_SOURCES, Record::GROUP_INSERT, 1,
+    {SceneRecord::BLOCK_INSERT_B_RETURNS, 0, NUMBER_OF_PATCH_INPUT_CHANNELS, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_INSERT, 1,
      cChannelMapper::kInsertBReturnPatchMethod, false},
-    {Record::BLOCK_VLX_OUTPUTS, 0, NUMBER_OF_PATCH_VLX_OUTPUTS, Record::FORM_SOURCES, Record::GROUP_OUTPUT, 1,
+    {SceneRecord::BLOCK_VLX_OUTPUTS, 0, NUMBER_OF_PATCH_VLX_OUTPUTS, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_OUTPUT, 1,
      cChannelMapper::kVLXOutputPatchMethod, true},
-    {Record::BLOCK_MIX_EXTERNAL_INPUTS, MIX_PATCH_MONO_GROUP, 64, Record::FORM_SOURCES, Record::GROUP_INPUT, 1,
+    {SceneRecord::BLOCK_MIX_EXTERNAL_INPUTS, MIX_PATCH_MONO_GROUP, 64, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_INPUT, 1,
      cChannelMapper::kMixExternalInputPatchBaseMethod + MIX_PATCH_MONO_GROUP, false},
-    {Record::BLOCK_MIX_EXTERNAL_INPUTS, MIX_PATCH_STEREO_GROUP, 32, Record::FORM_SOURCES, Record::GROUP_INPUT, 1,
+    {SceneRecord::BLOCK_MIX_EXTERNAL_INPUTS, MIX_PATCH_STEREO_GROUP, 32, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_INPUT, 1,
      cChannelMapper::kMixExternalInputPatchBaseMethod + MIX_PATCH_STEREO_GROUP, false},
-    {Record::BLOCK_MIX_EXTERNAL_INPUTS, MIX_PATCH_MONO_AUX, 64, Record::FORM_SOURCES, Record::GROUP_INPUT, 1,
+    {SceneRecord::BLOCK_MIX_EXTERNAL_INPUTS, MIX_PATCH_MONO_AUX, 64, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_INPUT, 1,
      cChannelMapper::kMixExternalInputPatchBaseMethod + MIX_PATCH_MONO_AUX, false},
-    {Record::BLOCK_MIX_EXTERNAL_INPUTS, MIX_PATCH_STEREO_AUX, 32, Record::FORM_SOURCES, Record::GROUP_INPUT, 1,
+    {SceneRecord::BLOCK_MIX_EXTERNAL_INPUTS, MIX_PATCH_STEREO_AUX, 32, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_INPUT, 1,
      cChannelMapper::kMixExternalInputPatchBaseMethod + MIX_PATCH_STEREO_AUX, false},
-    {Record::BLOCK_MIX_EXTERNAL_INPUTS, MIX_PATCH_MAIN, 6, Record::FORM_SOURCES, Record::GROUP_INPUT, 1,
+    {SceneRecord::BLOCK_MIX_EXTERNAL_INPUTS, MIX_PATCH_MAIN, 6, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_INPUT, 1,
      cChannelMapper::kMixExternalInputPatchBaseMethod + MIX_PATCH_MAIN, false},
-    {Record::BLOCK_MIX_EXTERNAL_INPUTS, MIX_PATCH_MONO_MATRIX, 64, Record::FORM_SOURCES, Record::GROUP_INPUT, 1,
+    {SceneRecord::BLOCK_MIX_EXTERNAL_INPUTS, MIX_PATCH_MONO_MATRIX, 64, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_INPUT, 1,
      cChannelMapper::kMixExternalInputPatchBaseMethod + MIX_PATCH_MONO_MATRIX, false},
-    {Record::BLOCK_MIX_EXTERNAL_INPUTS, MIX_PATCH_STEREO_MATRIX, 32, Record::FORM_SOURCES, Record::GROUP_INPUT, 1,
+    {SceneRecord::BLOCK_MIX_EXTERNAL_INPUTS, MIX_PATCH_STEREO_MATRIX, 32, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_INPUT, 1,
      cChannelMapper::kMixExternalInputPatchBaseMethod + MIX_PATCH_STEREO_MATRIX, false},
-    {Record::BLOCK_MIX_INSERT_RETURNS, MIX_PATCH_MONO_GROUP, 64, Record::FORM_SOURCES, Record::GROUP_INSERT, 1,
+    {SceneRecord::BLOCK_MIX_INSERT_RETURNS, MIX_PATCH_MONO_GROUP, 64, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_INSERT, 1,
      cChannelMapper::kMixInsertReturnPatchBaseMethod + MIX_PATCH_MONO_GROUP, false},
-    {Record::BLOCK_MIX_INSERT_RETURNS, MIX_PATCH_STEREO_GROUP, 32, Record::FORM_SOURCES, Record::GROUP_INSERT, 1,
+    {SceneRecord::BLOCK_MIX_INSERT_RETURNS, MIX_PATCH_STEREO_GROUP, 32, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_INSERT, 1,
      cChannelMapper::kMixInsertReturnPatchBaseMethod + MIX_PATCH_STEREO_GROUP, false},
-    {Record::BLOCK_MIX_INSERT_RETURNS, MIX_PATCH_MONO_AUX, 64, Record::FORM_SOURCES, Record::GROUP_INSERT, 1,
+    {SceneRecord::BLOCK_MIX_INSERT_RETURNS, MIX_PATCH_MONO_AUX, 64, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_INSERT, 1,
      cChannelMapper::kMixInsertReturnPatchBaseMethod + MIX_PATCH_MONO_AUX, false},
-    {Record::BLOCK_MIX_INSERT_RETURNS, MIX_PATCH_STEREO_AUX, 32, Record::FORM_SOURCES, Record::GROUP_INSERT, 1,
+    {SceneRecord::BLOCK_MIX_INSERT_RETURNS, MIX_PATCH_STEREO_AUX, 32, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_INSERT, 1,
      cChannelMapper::kMixInsertReturnPatchBaseMethod + MIX_PATCH_STEREO_AUX, false},
-    {Record::BLOCK_MIX_INSERT_RETURNS, MIX_PATCH_MAIN, 6, Record::FORM_SOURCES, Record::GROUP_INSERT, 1,
+    {SceneRecord::BLOCK_MIX_INSERT_RETURNS, MIX_PATCH_MAIN, 6, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_INSERT, 1,
      cChannelMapper::kMixInsertReturnPatchBaseMethod + MIX_PATCH_MAIN, false},
-    {Record::BLOCK_MIX_INSERT_RETURNS, MIX_PATCH_MONO_MATRIX, 64, Record::FORM_SOURCES, Record::GROUP_INSERT, 1,
+    {SceneRecord::BLOCK_MIX_INSERT_RETURNS, MIX_PATCH_MONO_MATRIX, 64, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_INSERT, 1,
      cChannelMapper::kMixInsertReturnPatchBaseMethod + MIX_PATCH_MONO_MATRIX, false},
-    {Record::BLOCK_MIX_INSERT_RETURNS, MIX_PATCH_STEREO_MATRIX, 32, Record::FORM_SOURCES, Record::GROUP_INSERT, 1,
+    {SceneRecord::BLOCK_MIX_INSERT_RETURNS, MIX_PATCH_STEREO_MATRIX, 32, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_INSERT, 1,
      cChannelMapper::kMixInsertReturnPatchBaseMethod + MIX_PATCH_STEREO_MATRIX, false},
-    {Record::BLOCK_LOCAL_OUTPUTS, 0, NUMBER_OF_PATCH_LOCAL_OUTPUTS, Record::FORM_SOURCES, Record::GROUP_OUTPUT, 1,
+    {SceneRecord::BLOCK_LOCAL_OUTPUTS, 0, NUMBER_OF_PATCH_LOCAL_OUTPUTS, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_OUTPUT, 1,
      cChannelMapper::kLocalOutputPatchMethod, true},
-    {Record::BLOCK_TALKBACK_SOURCE, 0, 1, Record::FORM_SOURCES, Record::GROUP_INPUT, 1,
+    {SceneRecord::BLOCK_TALKBACK_SOURCE, 0, 1, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_INPUT, 1,
      cChannelMapper::kTalkbackPatchMethod, false},
-    {Record::BLOCK_FX_UNIT_INPUTS, 0, NUMBER_OF_PATCH_FX_UNIT_INPUTS, Record::FORM_SOURCES, Record::GROUP_INPUT, 1,
+    {SceneRecord::BLOCK_FX_UNIT_INPUTS, 0, NUMBER_OF_PATCH_FX_UNIT_INPUTS, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_INPUT, 1,
      cChannelMapper::kFXUnitInputPatchMethod, true},
-    {Record::BLOCK_EXTERNAL_TALK_TO_PAFL, 0, NUMBER_OF_PATCH_EXTERNAL_TALK_TO_PAFL, Record::FORM_SOURCES,
-     Record::GROUP_INPUT, 1, cChannelMapper::kExternalTalkToPAFLPatchMethod, false},
-    {Record::BLOCK_IO_PORT_OUTPUTS, 0, NUMBER_OF_PATCH_IO_PORT_OUTPUTS, Record::FORM_SOURCES, Record::GROUP_OUTPUT, 1,
+    {SceneRecord::BLOCK_EXTERNAL_TALK_TO_PAFL, 0, NUMBER_OF_PATCH_EXTERNAL_TALK_TO_PAFL, SceneRecord::FORM_SOURCES,
+     SceneRecord::GROUP_INPUT, 1, cChannelMapper::kExternalTalkToPAFLPatchMethod, false},
+    {SceneRecord::BLOCK_IO_PORT_OUTPUTS, 0, NUMBER_OF_PATCH_IO_PORT_OUTPUTS, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_OUTPUT, 1,
      cChannelMapper::kIOPortOutputPatchBaseMethod + 0, true},
-    {Record::BLOCK_IO_PORT_OUTPUTS, 1, NUMBER_OF_PATCH_IO_PORT_OUTPUTS, Record::FORM_SOURCES, Record::GROUP_OUTPUT, 1,
+    {SceneRecord::BLOCK_IO_PORT_OUTPUTS, 1, NUMBER_OF_PATCH_IO_PORT_OUTPUTS, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_OUTPUT, 1,
      cChannelMapper::kIOPortOutputPatchBaseMethod + 1, true},
-    {Record::BLOCK_IO_PORT_OUTPUTS, 2, NUMBER_OF_PATCH_IO_PORT_OUTPUTS, Record::FORM_SOURCES, Record::GROUP_OUTPUT, 1,
+    {SceneRecord::BLOCK_IO_PORT_OUTPUTS, 2, NUMBER_OF_PATCH_IO_PORT_OUTPUTS, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_OUTPUT, 1,
      cChannelMapper::kIOPortOutputPatchBaseMethod + 2, true},
-    {Record::BLOCK_QSNAKE_OUTPUTS, 0, NUMBER_OF_PATCH_QSNAKE_OUTPUTS, Record::FORM_SOURCES, Record::GROUP_OUTPUT, 1,
+    {SceneRecord::BLOCK_QSNAKE_OUTPUTS, 0, NUMBER_OF_PATCH_QSNAKE_OUTPUTS, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_OUTPUT, 1,
      cChannelMapper::kQSnakeOutputPatchBaseMethod + 0, true},
-    {Record::BLOCK_QSNAKE_OUTPUTS, 1, NUMBER_OF_PATCH_QSNAKE_OUTPUTS, Record::FORM_SOURCES, Record::GROUP_OUTPUT, 1,
+    {SceneRecord::BLOCK_QSNAKE_OUTPUTS, 1, NUMBER_OF_PATCH_QSNAKE_OUTPUTS, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_OUTPUT, 1,
      cChannelMapper::kQSnakeOutputPatchBaseMethod + 1, true},
-    {Record::BLOCK_AUVO_OUTPUTS, 0, NUMBER_OF_PATCH_AUVO_OUTPUTS, Record::FORM_SOURCES, Record::GROUP_OUTPUT, 1,
+    {SceneRecord::BLOCK_AUVO_OUTPUTS, 0, NUMBER_OF_PATCH_AUVO_OUTPUTS, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_OUTPUT, 1,
      cChannelMapper::kAuvoOutputPatchMethod, true},
-    {Record::BLOCK_DYNAMICS_UNIT_INPUTS, 0, NUMBER_OF_PATCH_DYNAMICS_UNITS, Record::FORM_SOURCES, Record::GROUP_INSERT,
+    {SceneRecord::BLOCK_DYNAMICS_UNIT_INPUTS, 0, NUMBER_OF_PATCH_DYNAMICS_UNITS, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_INSERT,
      2, cChannelMapper::kDynamicsUnitPatchMethod, true},
-    {Record::BLOCK_IMX6_OUTPUTS, 0, NUMBER_OF_PATCH_IMX6_OUTPUTS, Record::FORM_SOURCES, Record::GROUP_OUTPUT, 3,
+    {SceneRecord::BLOCK_IMX6_OUTPUTS, 0, NUMBER_OF_PATCH_IMX6_OUTPUTS, SceneRecord::FORM_SOURCES, SceneRecord::GROUP_OUTPUT, 3,
      cChannelMapper::kiMX6PatchMethod, true},
 };
 
-constexpr UWORD kNumberOfBlocks = UWORD(sizeof(kBlocks) / sizeof(kBlocks[0]));
+constexpr UWORD kNumberOfSceneBlocks = UWORD(sizeof(kSceneBlocks) / sizeof(kSceneBlocks[0]));
 
-bool IsSafe(const sChannelMapperSceneSafeRecallFilter& safes, Record::eSafeGroup group)
+bool IsPatchBaySafe(const sChannelMapperSceneSafeRecallFilter& safes, SceneRecord::eSafeGroup group)
 {
     // Read as bytes: a filter that arrived from outside may hold any non-zero value.
     const bool* flags[] = {&safes.mInputPatchbay, &safes.mInsertPatchbay, &safes.mOutputPatchbay,
@@ -103,16 +103,16 @@ bool IsSafe(const sChannelMapperSceneSafeRecallFilter& safes, Record::eSafeGroup
 
 cChannelMapperSceneRecord::cChannelMapperSceneRecord(cChannelMapper& mapper)
     : mMapper(mapper)
-    , mBlockMessage(kLargestBlockLength)
+    , mBlockMessage(kLargestSceneBlockLength)
 {
 }
 
 cChannelMapperSceneRecord::~cChannelMapperSceneRecord() = default;
 
-const sBlock* cChannelMapperSceneRecord::Blocks(UWORD& count)
+const sSceneBlock* cChannelMapperSceneRecord::Blocks(UWORD& count)
 {
-    count = kNumberOfBlocks;
-    return kBlocks;
+    count = kNumberOfSceneBlocks;
+    return kSceneBlocks;
 }
 
 UWORD cChannelMapperSceneRecord::RecordLength(UBYTE version)
@@ -120,7 +120,7 @@ UWORD cChannelMapperSceneRecord::RecordLength(UBYTE version)
     if (version < 1 || version > kCurrentVersion)
         return 0;
     UWORD length = 1;
-    for (const sBlock& block : kBlocks)
+    for (const sBlock& block : kSceneBlocks)
         if (block.mFirstVersion <= version)
             length = UWORD(length + block.Length());
     return length;
@@ -263,7 +263,7 @@ void cChannelMapperSceneRecord::WriteCurrentRecord()
     out.SetLength(kRecordLength);
     out.SetDataBufferUBYTE(kCurrentVersion, 0);
     UWORD position = 1;
-    for (const sBlock& block : kBlocks) {
+    for (const sBlock& block : kSceneBlocks) {
         if (block.mForm == FORM_SOURCES) {
             mMapper.WriteTable(position, Sources(block), block.mCount);
         } else {
@@ -285,7 +285,7 @@ void cChannelMapperSceneRecord::GetStatus(const cKVNetMessage& request)
 bool cChannelMapperSceneRecord::IsBlockRecalled(const sBlock& block, const sChannelMapperSceneSafeRecallFilter& safes,
                                                 bool forced) const
 {
-    return forced || !IsSafe(safes, block.mGroup);
+    return forced || !IsPatchBaySafe(safes, block.mGroup);
 }
 
 void cChannelMapperSceneRecord::SetStatus(const cKVNetMessage& message, bool forced)
@@ -313,7 +313,7 @@ void cChannelMapperSceneRecord::SetStatus(const cKVNetMessage& message, bool for
     mMapper.mRecallInProgress = true;
     sRecallChanges changes;
     UWORD position = 1;
-    for (const sBlock& block : kBlocks) {
+    for (const sBlock& block : kSceneBlocks) {
         if (block.mFirstVersion > version)
             continue;
         if (IsBlockRecalled(block, safes, forced))
@@ -570,9 +570,9 @@ bool cChannelMapperSceneRecord::TakeStoredEntry(const sBlock& block, UWORD n, co
         const bool single = block.mForm == FORM_BYTE;
         return dirty != nullptr && !dirty[single ? 0 : n];
     }
-    if (IsSafe(scope, block.mGroup))
+    if (IsPatchBaySafe(scope, block.mGroup))
         return false;
-    if (!block.mInsertAware || !IsSafe(scope, GROUP_INSERT))
+    if (!block.mInsertAware || !IsPatchBaySafe(scope, GROUP_INSERT))
         return true;
     // The inserts are in scope: an entry on an insert send follows them and stays as it is.
     const sAudioSource& current = Sources(block)[n];
@@ -606,7 +606,7 @@ void cChannelMapperSceneRecord::UpdateCurrentStore(const cKVNetMessage& message)
     cKVNetMessage& out = mMapper.mMessage;
     UWORD from = 1;
     UWORD to = 1;
-    for (const sBlock& block : kBlocks) {
+    for (const sBlock& block : kSceneBlocks) {
         const UWORD entryLength = block.mForm == FORM_SOURCES ? AUDIO_SOURCE_WIRE_LENGTH : 1;
         if (block.mFirstVersion <= version) {
             for (UWORD n = 0; n < block.mCount; ++n) {

@@ -7,10 +7,9 @@
 
 namespace {
 
-constexpr UWORD kMainPatchTableSize = 6;
-constexpr UWORD kNumberOfDynamicsUnitInputs = NUMBER_OF_PATCH_DYNAMICS_UNITS;
+constexpr UWORD kStereoRulesMainTableSize = 6;
 
-bool IsFXReturn(const sAudioSource& source)
+bool IsStereoRulesFXReturn(const sAudioSource& source)
 {
     return source.mSourceType == SOURCE_FX_RETURN;
 }
@@ -100,7 +99,7 @@ bool cChannelMapperStereoRules::RemoveInsertAndRevertToNonDualFX(sAudioSource* t
     bool changed = false;
     for (UBYTE side = 0; side < 2; ++side) {
         const UWORD index = UWORD(leftIndex + side);
-        if (!IsFXReturn(table[index]))
+        if (!IsStereoRulesFXReturn(table[index]))
             continue;
         const UWORD firstInput = UWORD(table[index].mSourceNumber & ~1u);
         if (firstInput + 1 >= NUMBER_OF_PATCH_FX_UNIT_INPUTS)
@@ -113,7 +112,7 @@ bool cChannelMapperStereoRules::RemoveInsertAndRevertToNonDualFX(sAudioSource* t
     }
     for (UBYTE side = 0; side < 2; ++side) {
         const UWORD index = UWORD(leftIndex + side);
-        if (!IsFXReturn(table[index]))
+        if (!IsStereoRulesFXReturn(table[index]))
             continue;
         const UWORD firstInput = UWORD(table[index].mSourceNumber & ~1u);
         if (firstInput + 1 >= NUMBER_OF_PATCH_FX_UNIT_INPUTS)
@@ -151,7 +150,7 @@ bool cChannelMapperStereoRules::RemoveInsertAndRevertToNonDynamics(sAudioSource*
         if (table[index].mSourceType != SOURCE_DYNAMICS_UNIT)
             continue;
         const UBYTE unit = UBYTE(table[index].mSourceNumber & 0xFF);
-        if (unit >= kNumberOfDynamicsUnitInputs)
+        if (unit >= NUMBER_OF_PATCH_DYNAMICS_UNITS)
             continue;
         const sAudioSource send = {sendKind, index};
         if (mMapper.mDynamicsUnitInputs[unit] == send)
@@ -165,7 +164,7 @@ bool cChannelMapperStereoRules::RepairInsertPair(sAudioSource* table, UWORD tabl
 {
     if (!AreStereoAlignmentRulesBroken(table, leftIndex))
         return false;
-    if (IsFXReturn(table[leftIndex]) || IsFXReturn(table[leftIndex + 1]))
+    if (IsStereoRulesFXReturn(table[leftIndex]) || IsStereoRulesFXReturn(table[leftIndex + 1]))
         fxInputsChanged |= RemoveInsertAndRevertToNonDualFX(table, tableSize, sendKind, leftIndex);
     dynamicsChanged |= RemoveInsertAndRevertToNonDynamics(table, sendKind, leftIndex);
     bool* dirty = DirtyOf(table);
@@ -217,7 +216,7 @@ void cChannelMapperStereoRules::ValidateMainsForStereoRules(UBYTE mainIndex, UBY
                                                             bool& mainInsertReset, bool& fxInputsChanged,
                                                             bool& dynamicsChanged)
 {
-    if (mainIndex % 2 != 0 || mainIndex + 1 >= kMainPatchTableSize) {
+    if (mainIndex % 2 != 0 || mainIndex + 1 >= kStereoRulesMainTableSize) {
         DebugErrTrace(TRACE_HERE, "Main %d starts no main pair", int(mainIndex));
         return;
     }
@@ -228,7 +227,7 @@ void cChannelMapperStereoRules::ValidateMainsForStereoRules(UBYTE mainIndex, UBY
         Unpatch(external, m.mSceneDirty.mMainExternalInputs, UWORD(mainIndex + 1));
         mainExternalReset = true;
     }
-    if (RepairInsertPair(m.mMixInsertReturns[MIX_PATCH_MAIN], kMainPatchTableSize, SOURCE_MAIN_INSERT_SEND, mainIndex,
+    if (RepairInsertPair(m.mMixInsertReturns[MIX_PATCH_MAIN], kStereoRulesMainTableSize, SOURCE_MAIN_INSERT_SEND, mainIndex,
                          fxInputsChanged, dynamicsChanged)) {
         mainInsertReset = true;
         // A main beyond the configuration has no mix number to tell the audio core of.
@@ -281,10 +280,10 @@ void cChannelMapperStereoRules::TakeActionAfterMainsStereoValidation(bool mainEx
     cChannelMapper& m = mMapper;
     if (mainExternalReset)
         m.AnnounceTable(UWORD(cChannelMapper::kMixExternalInputPatchBaseMethod + MIX_PATCH_MAIN),
-                        m.mMixExternalInputs[MIX_PATCH_MAIN], kMainPatchTableSize);
+                        m.mMixExternalInputs[MIX_PATCH_MAIN], kStereoRulesMainTableSize);
     if (mainInsertReset)
         m.AnnounceTable(UWORD(cChannelMapper::kMixInsertReturnPatchBaseMethod + MIX_PATCH_MAIN),
-                        m.mMixInsertReturns[MIX_PATCH_MAIN], kMainPatchTableSize);
+                        m.mMixInsertReturns[MIX_PATCH_MAIN], kStereoRulesMainTableSize);
     if (fxInputsChanged)
         m.AnnounceTable(cChannelMapper::kFXUnitInputPatchMethod, m.mFXUnitInputs, NUMBER_OF_PATCH_FX_UNIT_INPUTS);
     if (dynamicsChanged)
@@ -306,7 +305,7 @@ void cChannelMapperStereoRules::RouteMainExternalInputs()
 {
     cChannelMapper& m = mMapper;
     const UBYTE mains = m.mMixerConfiguration.GetNumberOfChannels(CST_MAIN);
-    for (UBYTE n = 0; n < mains && n < kMainPatchTableSize; ++n) {
+    for (UBYTE n = 0; n < mains && n < kStereoRulesMainTableSize; ++n) {
         const UBYTE mix = m.mMixerConfiguration.GetNumberOfMixChannel(CST_MAIN, n);
         if (mix >= NUMBER_OF_PATCH_MIX_NUMBERS)
             continue;
@@ -320,7 +319,7 @@ void cChannelMapperStereoRules::RouteMainInsertReturns()
 {
     cChannelMapper& m = mMapper;
     const UBYTE mains = m.mMixerConfiguration.GetNumberOfChannels(CST_MAIN);
-    for (UBYTE n = 0; n < mains && n < kMainPatchTableSize; ++n) {
+    for (UBYTE n = 0; n < mains && n < kStereoRulesMainTableSize; ++n) {
         const UBYTE mix = m.mMixerConfiguration.GetNumberOfMixChannel(CST_MAIN, n);
         if (mix < NUMBER_OF_PATCH_MIX_NUMBERS)
             m.RouteMixInsertReturn(MIX_PATCH_MAIN, n, mix);
@@ -402,7 +401,7 @@ void cChannelMapperStereoRules::CheckForLongReturnsAndOutputsSourcedFromFX()
         if (table == nullptr)
             return;
         for (UWORD n = 0; n < count; ++n) {
-            if (!IsFXReturn(table[n]))
+            if (!IsStereoRulesFXReturn(table[n]))
                 continue;
             const UWORD unit = UWORD(table[n].mSourceNumber / 2);
             if (unit < cChannelMapper::kNumberOfFXUnits)
