@@ -435,6 +435,42 @@ TEST(ChannelMapperSceneRecordTest, RecalledRangeIsLimitedAsItsSettersLimitIt)
     }
 }
 
+TEST(ChannelMapperSceneRecordTest, RecordingOutputsFollowARecalledPortAndRange)
+{
+    cChannelMapperSceneTestRack rack;
+    rack.Send(cChannelMapper::kVirtualSoundCheckModeMethod, {VirtualSoundCheckRecord});
+    rack.Patch(cChannelMapper::kIOPortOutputPatchBaseMethod, 0, Local(40));
+    rack.Patch(UWORD(cChannelMapper::kIOPortOutputPatchBaseMethod + 1), 0, Local(41));
+    const std::vector<UBYTE> base = rack.Record();
+    struct sCase
+    {
+        UBYTE mPort;
+        UBYTE mStart;
+        UBYTE mEnd;
+        // The sockets output 0 of I/O ports 1 and 2 carries: input channel 0's (socket 0) while
+        // its port records it, else its own patch.
+        UWORD mPort1Socket;
+        UWORD mPort2Socket;
+    };
+    const sCase cases[] = {
+        {0, 0, 128, 0, 41},
+        {1, 0, 128, 40, 0},
+        {1, 1, 128, 40, 41},
+        {1, 0, 10, 40, 0},
+        {3, 0, 128, 40, 41},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mPort) + " " + std::to_string(c.mStart) + "-" + std::to_string(c.mEnd));
+        std::vector<UBYTE> scene = base;
+        scene[kVirtualSoundCheckPort] = c.mPort;
+        scene[kRangeStart] = c.mStart;
+        scene[kRangeEnd] = c.mEnd;
+        rack.Send(M_ALL_SET_CURRENT_STORE, scene);
+        EXPECT_TRUE(SameRoute(rack.Route(IO_MODULE_1_PORT, 0), STAGEBOX_IO_PORT, c.mPort1Socket));
+        EXPECT_TRUE(SameRoute(rack.Route(IO_MODULE_2_PORT, 0), STAGEBOX_IO_PORT, c.mPort2Socket));
+    }
+}
+
 TEST(ChannelMapperSceneRecordTest, RecallThatBreaksAStereoInputPairMutesItAndAnnouncesOnce)
 {
     cChannelMapperSceneTestRack rack({1});
