@@ -57,7 +57,13 @@ struct sChannelMapperSceneSafeRecallFilter
 
     void Reset() { *this = sChannelMapperSceneSafeRecallFilter(); }
     bool AreAnyFiltersSet() const { return SceneSafeAnyFlagSet(*this); }
+    // True when all four patch bays are safe: a recall that honours the safes has nothing to do.
+    bool AreAllFiltersSet() const;
     void Or(const sChannelMapperSceneSafeRecallFilter& other) { SceneSafeOrFlags(*this, other); }
+
+    // Flags compare as set or clear, whatever non-zero byte a set one arrived as.
+    bool operator==(const sChannelMapperSceneSafeRecallFilter& other) const;
+    bool operator!=(const sChannelMapperSceneSafeRecallFilter& other) const { return !(*this == other); }
 };
 
 constexpr UBYTE kSceneSafeNumberOfOptionCardSlots = 3;

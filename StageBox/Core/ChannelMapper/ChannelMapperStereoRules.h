@@ -34,6 +34,10 @@ public:
     void TakeActionAfterMainsStereoValidation(bool mainExternalReset, bool mainInsertReset, bool fxInputsChanged,
                                               bool dynamicsChanged);
     void InformObjectsOfVirtualSoundCheckPatch();
+    // Route the main mix channels' external inputs and insert returns again, leaving a main
+    // whose external input a talkback or signal generator changeover holds.
+    void RouteMainExternalInputs();
+    void RouteMainInsertReturns();
 
     void NewMixerConfiguration();
     void NewInputStereoConfiguration();
@@ -42,5 +46,12 @@ public:
     void CheckForLongReturnsAndOutputsSourcedFromFX();
 
 private:
+    // Unpatches one entry, marking it changed for a scene update; true when it was patched.
+    bool Unpatch(sAudioSource* table, bool* dirty, UWORD index);
+    // The change marks of a table the rules may rewrite; null for another table.
+    bool* DirtyOf(const sAudioSource* table) const;
+    bool RepairInsertPair(sAudioSource* table, UWORD tableSize, eAudioSourceType sendKind, UBYTE leftIndex,
+                          bool& fxInputsChanged, bool& dynamicsChanged);
+
     cChannelMapper& mMapper;
 };
