@@ -164,9 +164,13 @@ void cChannelMapper::ConfigureDefaultMap()
         const eAudioSourceType type = TranslateChannelStripTypeToAudioSourceType(strip);
         if (type == SOURCE_MUTED_CHANNEL)
             continue;
+        // Stereo buses number their sources by side, mains by their index; a paired main's
+        // right side shares its strip with the left.
         const UBYTE number = mMixerConfiguration.GetChannelStripTypeNumberFromMixNumber(UBYTE(i));
         const bool stereo = mMixerConfiguration.IsMixChannelStereo(UBYTE(i));
-        mLocalOutputs[i] = {type, UWORD(stereo ? 2 * number + i % 2 : number)};
+        const UWORD side = stereo && !mMixerConfiguration.IsMixChannelStereoLHS(UBYTE(i)) ? 1 : 0;
+        const UWORD sourceNumber = strip == CST_MAIN ? UWORD(number + side) : UWORD(stereo ? 2 * number + side : number);
+        mLocalOutputs[i] = {type, sourceNumber};
     }
     for (UWORD i = 0; i < NUMBER_OF_PATCH_FX_UNIT_INPUTS; ++i)
         mFXUnitInputs[i] = {SOURCE_FX_SEND, UWORD(i / 2)};

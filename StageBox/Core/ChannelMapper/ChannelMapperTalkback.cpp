@@ -54,13 +54,23 @@ bool cChannelMapper::HandleTalkbackMessage(cKVNetMessage& message)
     if (!CheckParameterPayloadLength(*this, message, 1))
         return true;
     const bool on = UBYTEToBool(message.GetDataBufferUBYTE(0));
-    if (assign)
-        SetTalkbackAssignState(UBYTE(method - kTalkbackAssignBaseMethod), on);
-    else if (generator)
-        SetSignalGeneratorAssignState(UBYTE(method - kSignalGeneratorAssignBaseMethod), on);
-    else
+    bool stored = on;
+    if (assign) {
+        const UBYTE mix = UBYTE(method - kTalkbackAssignBaseMethod);
+        SetTalkbackAssignState(mix, on);
+        stored = mTalkbackAssigns[mix];
+    } else if (generator) {
+        const UBYTE mix = UBYTE(method - kSignalGeneratorAssignBaseMethod);
+        SetSignalGeneratorAssignState(mix, on);
+        stored = mSignalGeneratorAssigns[mix];
+    } else {
         TalkbackTalkChanged(UBYTE(method - kTalkSwitch1Method), on);
-    InformOtherObjects(message);
+    }
+    // The right side of a stereo pair refuses its own assign: the links learn what it keeps.
+    if (stored == on && message.GetDataBufferUBYTE(0) <= 1)
+        InformOtherObjects(message);
+    else
+        AnnounceByte(method, BoolToUBYTE(stored));
     return true;
 }
 
