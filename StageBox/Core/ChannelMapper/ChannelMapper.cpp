@@ -4,6 +4,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapperSceneRecord.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapperStereoRules.h"
+#include "StageBox/Core/ChannelMapper/OutputPolarity.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 
 #include <cstring>
@@ -54,6 +55,7 @@ cChannelMapper::cChannelMapper(cNonVolatileStorageManager& storage, cChannelMapp
     ComputeSequenceWords();
     InitialiseCoefficients();
     AllocateStorage(storage);
+    mOutputPolarity = std::make_unique<cOutputPolarity>(storage, *this);
     if (gRKIdentification != nullptr) {
         mMixerConfiguration = gRKIdentification->GetMixerConfiguration();
         mInputStereoConfiguration = gRKIdentification->GetInputStereoConfiguration();
@@ -77,6 +79,7 @@ cChannelMapper::cChannelMapper(cNonVolatileStorageManager& storage, cChannelMapp
 
 cChannelMapper::~cChannelMapper()
 {
+    mOutputPolarity.reset();
     Unregister();
 }
 
