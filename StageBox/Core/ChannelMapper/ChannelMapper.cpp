@@ -208,6 +208,8 @@ void cChannelMapper::ConfigureAll()
     CheckForLongReturnsSendsAndInsertedFX();
     ConfigureExternalTalkToPAFLPatchBay();
     ConfigureDynamicsInputs();
+    // Routed like every other table, so that what is routed is always what is stored.
+    ConfigureiMX6PatchBay();
 }
 
 const sAudioSource& cChannelMapper::InputPatch(UBYTE input) const

@@ -148,6 +148,9 @@ public:
     bool SetChannelMap(UWORD index, const RouterStructures::sChannelMap& entry);
     // Takes what changed since the last poll: clears every changed flag, coefficients first.
     void ClearChangedFlags();
+    // Whether every destination a patch table feeds carries the route of its stored source;
+    // the first that does not is traced.
+    bool RoutesMatchStoredPatch() const;
 
     // The patch bays, each rewriting its destinations from the stored tables.
     void ConfigureInputPatchBay();
@@ -306,6 +309,9 @@ private:
     bool SetVirtualInputActiveState(UBYTE input, bool active);
     bool SetVirtualSoundCheckMode(eVirtualSoundCheckMode mode);
     bool SetVirtualSoundCheckPort(UBYTE port);
+    // The routes that depend on the virtual soundcheck state: input channels and the outputs
+    // that can record.
+    void ConfigureVirtualSoundCheckRoutes();
     bool InsertReturnPatch(const cKVNetMessage& message, bool insertB);
     bool MixExternalInputPatch(const cKVNetMessage& message, eMixPatchKind kind);
     bool MixInsertReturnPatch(const cKVNetMessage& message, eMixPatchKind kind);
@@ -321,6 +327,8 @@ private:
 
     // Talkback.
     void StartChangeover(UBYTE mixNumber);
+    // What the external input of a mix number carries now, and the offset of its side.
+    sAudioSource ExternalInputSource(UBYTE mixNumber, UBYTE& offset) const;
     bool IsMixNumberValid(UBYTE mixNumber) const;
 
     // Trims.

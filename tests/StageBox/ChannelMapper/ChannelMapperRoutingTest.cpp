@@ -249,3 +249,24 @@ TEST(ChannelMapperSideChain, KeysAreRoutedIntoTheDetectorInputs)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ChannelMapperRouting, TheRoutesCheckFindsADestinationThatLeftItsPatch)
+{
+    cChannelMapperTestRack rack;
+    EXPECT_TRUE(rack.Mapper().RoutesMatchStoredPatch());
+    rack.Send(cChannelMapper::kVirtualSoundCheckPortMethod, {0});
+    rack.Send(cChannelMapper::kVirtualSoundCheckModeMethod, {VirtualSoundCheckRecord});
+    rack.Send(cChannelMapper::kRangeStartMethod, {0, 20});
+    EXPECT_TRUE(rack.Mapper().RoutesMatchStoredPatch()) << "port and range changes route again";
+    EXPECT_EQ(rack.Entry(IO_MODULE_1_PORT, 30).mSourceAddress, 30) << "input channel 30 recorded";
+    EXPECT_EQ(rack.Entry(IO_MODULE_1_PORT, 10).mSourcePort, DEFAULT_SOURCE_PORT) << "outside the range";
+
+    rack.Mapper().ConfigurePatchBay({SOURCE_LOCAL_INPUT, 9}, UWORD(rack.Mapper().GetChannelMapIndex(SERIAL_IO_PORT) + 2),
+                                    0, false);
+    EXPECT_FALSE(rack.Mapper().RoutesMatchStoredPatch());
+    EXPECT_EQ(rack.Log().CountErrors("Channel map entry 36 is not routed as its stored source"), 1);
+}
+
+} // namespace
