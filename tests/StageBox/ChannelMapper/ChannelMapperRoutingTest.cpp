@@ -270,3 +270,43 @@ TEST(ChannelMapperRouting, TheRoutesCheckFindsADestinationThatLeftItsPatch)
 }
 
 } // namespace
+
+namespace {
+
+// The questions other objects ask of the patch, under the test configuration.
+TEST(ChannelMapperBase, BusSourcesAreAnsweredByTheCopiedConfiguration)
+{
+    cChannelMapperTestRack rack;
+    const cChannelMapper& mapper = rack.Mapper();
+    const struct
+    {
+        sAudioSource mSource;
+        bool mExists;
+        UBYTE mMix;
+    } cases[] = {
+        {{SOURCE_STEREO_GROUP, 1}, true, 3},  {{SOURCE_STEREO_GROUP, 2}, false, 255},
+        {{SOURCE_MAIN, 1}, true, 12},         {{SOURCE_PAFL, 3}, true, 16},
+        {{SOURCE_PAFL, 4}, false, 255},       {{SOURCE_FX_SEND, 1}, true, 7},
+        {{SOURCE_FX_SEND, 2}, false, 255},    {{SOURCE_MONO_AUX_INSERT_SEND, 1}, true, 6},
+        {{SOURCE_STEREO_MATRIX, 300}, false, 255},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mapper.ValidateMixTypeAndNumber(c.mSource), c.mExists) << int(c.mSource.mSourceType);
+        EXPECT_EQ(mapper.GetNumberOfMixChannel(c.mSource), c.mMix) << int(c.mSource.mSourceType);
+    }
+    EXPECT_FALSE(mapper.ValidateMixTypeAndNumber({SOURCE_STEREO_IEM, 0}));
+    EXPECT_EQ(rack.Log().ErrorCount(), 0);
+    EXPECT_FALSE(mapper.ValidateMixTypeAndNumber({SOURCE_LOCAL_INPUT, 0}));
+    EXPECT_EQ(rack.Log().CountErrors("Not Valid Function for this type of channel"), 1);
+
+    rack.Send(cChannelMapper::kMixExternalInputPatchBaseMethod + MIX_PATCH_MAIN,
+              cChannelMapperTestRack::Table(6, sAudioSource(), {{0, {SOURCE_LOCAL_INPUT, 1}}, {1, {SOURCE_LOCAL_INPUT, 2}}}));
+    EXPECT_EQ(mapper.GetExternalAudioSourceFromMixNumber(12), (sAudioSource{SOURCE_LOCAL_INPUT, 2}))
+        << "each main of a pair has its own entry";
+    EXPECT_EQ(mapper.GetExternalAudioSourceFromMixNumber(13), sAudioSource()) << "a PAFL bus has no external input";
+    EXPECT_EQ(mapper.GetExternalAudioSourceFromMixNumber(40), sAudioSource()) << "beyond the mixes";
+    EXPECT_EQ(mapper.GetInputChannelSource(128), sAudioSource());
+    EXPECT_EQ(rack.Log().CountErrors("ChannelNumber out-of-range"), 1);
+}
+
+} // namespace
