@@ -171,7 +171,7 @@ void cChannelMapper::SetSurfaceHeadphonePAFLNumber(const cKVNetMessage& message)
     mIOPortOutputs[port][VLX_PAFL_OUTPUT + 1] = right;
     mSceneDirty.mIOPortOutputs[port][VLX_PAFL_OUTPUT] = true;
     mSceneDirty.mIOPortOutputs[port][VLX_PAFL_OUTPUT + 1] = true;
-    const UWORD first = GetChannelMapIndex(UBYTE(IO_MODULE_1_PORT + port));
-    ConfigurePatchBay(left, UWORD(first + VLX_PAFL_OUTPUT), 0, false);
-    ConfigurePatchBay(right, UWORD(first + VLX_PAFL_OUTPUT + 1), 0, false);
+    // Routed as every output of the port: an inverted socket stays inverted.
+    RouteIOPortOutput(port, VLX_PAFL_OUTPUT, left);
+    RouteIOPortOutput(port, VLX_PAFL_OUTPUT + 1, right);
 }

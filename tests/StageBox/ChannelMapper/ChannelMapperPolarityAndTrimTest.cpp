@@ -204,11 +204,14 @@ TEST(ChannelMapperHeadphones, ASurfaceHeadphoneCommandRoutesAPAFLPair)
     cChannelMapperTestRack rack;
     rack.Listen(cChannelMapper::kIOPortOutputPatchBaseMethod);
     rack.Send(M_CURRENT_STORE_TRACKING_CHANGES, {1});
+    PostToObject(rack.System(), rack.Mapper().GetOutputPolarity(), cOutputPolarity::kIOPortOutputsMethod + 15, {1});
     rack.Send(cChannelMapper::kSurfaceHeadphonePAFLMethod, {2, 1});
     EXPECT_EQ(rack.Mapper().StoredSource(IO_PORT_1_OUTPUT_TARGET, 14), (sAudioSource{SOURCE_PAFL, 2}));
     EXPECT_EQ(rack.Mapper().StoredSource(IO_PORT_1_OUTPUT_TARGET, 15), (sAudioSource{SOURCE_PAFL, 3}));
     EXPECT_TRUE(rack.Mapper().GetSceneDirtyFlags().mIOPortOutputs[0][15]);
     EXPECT_EQ(rack.Entry(IO_MODULE_1_PORT, 15).mSourceAddress, 11);
+    EXPECT_EQ(rack.Entry(IO_MODULE_1_PORT, 15).mInvert, 1) << "the socket stays inverted";
+    EXPECT_TRUE(rack.Mapper().RoutesMatchStoredPatch());
     EXPECT_TRUE(rack.Heard(cChannelMapper::kIOPortOutputPatchBaseMethod).empty());
     rack.Send(cChannelMapper::kSurfaceHeadphonePAFLMethod, {5, 0});
     EXPECT_EQ(rack.Log().CountErrors("Invalid VeloxConnection = 5"), 1);
