@@ -142,7 +142,10 @@ sAudioSource cChannelMapperBase::GetExternalAudioSourceFromMixNumber(UBYTE mixNu
     if (mixNumber >= mMixerConfiguration.GetNumberOfMixes())
         return muted;
     const eChannelStripType type = mMixerConfiguration.GetChannelStripTypeFromMixNumber(mixNumber);
-    const UBYTE number = mMixerConfiguration.GetChannelStripTypeNumberFromMixNumber(mixNumber);
+    UBYTE number = mMixerConfiguration.GetChannelStripTypeNumberFromMixNumber(mixNumber);
+    // Each main has an entry of its own, paired or not.
+    if (type == CST_MAIN)
+        number = UBYTE(mixNumber - mMixerConfiguration.GetNumberOfMixChannel(CST_MAIN, 0));
     for (UBYTE kind = 0; kind < NUMBER_OF_MIX_PATCH_KINDS; ++kind) {
         const sMixPatchKindInfo& info = kMixPatchKinds[kind];
         if (info.mStripType != type)

@@ -2,14 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 
-namespace {
-
-// Inputs per expander input card.
-constexpr UWORD kQSnakeInputsPerCard = 8;
-
-} // namespace
-
-cQSnakeStatusManager::cQSnakeStatusManager(UBYTE location)
+cQSnakeStatusManager::cQSnakeStatusManager(eQSnakeLocation location)
     : mLocation(location)
 {
 }
@@ -59,34 +52,71 @@ bool cQSnakeStatusManager::IsAnalogueInputCard(UBYTE deviceId, UBYTE slot) const
     return mCards[deviceId][slot] == CARD_ANALOGUE_INPUT;
 }
 
-int cQSnakeStatusManager::SlotOfSource(const sAudioSource& source) const
+bool cQSnakeStatusManager::CardOfSource(const sAudioSource& source, UBYTE& deviceId, UBYTE& slot) const
 {
-    const bool rackLink = mLocation == 0
-        && (source.mSourceType == SOURCE_QSNAKE_1_INPUT || source.mSourceType == SOURCE_QSNAKE_2_INPUT);
-    const bool portLink = mLocation >= 1 && mLocation <= 3
-        && source.mSourceType == eAudioSourceType(SOURCE_IO_PORT_1_INPUT + mLocation - 1);
-    if (!rackLink && !portLink)
-        return -1;
-    const int slot = source.mSourceNumber / kQSnakeInputsPerCard;
-    return slot < kNumberOfSlots ? slot : -1;
+    const UWORD n = source.mSourceNumber;
+    UWORD k = 0;
+    if (mLocation == QSNAKE_LOCATION_RACK) {
+        if (source.mSourceType != SOURCE_QSNAKE_1_INPUT && source.mSourceType != SOURCE_QSNAKE_2_INPUT)
+            return false;
+        if (n >= 32)
+            return false;
+        k = n;
+        deviceId = UBYTE((source.mSourceType == SOURCE_QSNAKE_2_INPUT ? 4 : 0) + k / 16);
+    } else {
+        if (source.mSourceType != eAudioSourceType(SOURCE_IO_PORT_1_INPUT + mLocation - 1) || n >= 128)
+            return false;
+        k = n % 32;
+        deviceId = UBYTE(2 * (n / 32) + k / 16);
+    }
+    slot = UBYTE((k % 16) / 8);
+    return true;
 }
 
-bool cQSnakeStatusManager::IsAudioSourcedFromQSnakeLocation(UBYTE location, const sAudioSource& source) const
+bool cQSnakeStatusManager::IsAudioSourcedFromQSnakeLocation(eQSnakeLocation location, const sAudioSource& source) const
 {
     mQuestions.push_back("IsAudioSourcedFromQSnakeLocation");
-    return location == mLocation && mConnected[0] && SlotOfSource(source) >= 0;
+    UBYTE deviceId = 0;
+    UBYTE slot = 0;
+    return location == mLocation && CardOfSource(source, deviceId, slot) && mConnected[deviceId];
 }
 
 bool cQSnakeStatusManager::IsAnalogueInputCard(const sAudioSource& source) const
 {
     mQuestions.push_back("IsAnalogueInputCard");
-    const int slot = SlotOfSource(source);
-    return slot >= 0 && mCards[0][slot] == CARD_ANALOGUE_INPUT;
+    UBYTE deviceId = 0;
+    UBYTE slot = 0;
+    return CardOfSource(source, deviceId, slot) && mCards[deviceId][slot] == CARD_ANALOGUE_INPUT;
 }
 
 bool cQSnakeStatusManager::IsDigitalInputCard(const sAudioSource& source) const
 {
     mQuestions.push_back("IsDigitalInputCard");
-    const int slot = SlotOfSource(source);
-    return slot >= 0 && mCards[0][slot] == CARD_DIGITAL_INPUT;
+    UBYTE deviceId = 0;
+    UBYTE slot = 0;
+    return CardOfSource(source, deviceId, slot) && mCards[deviceId][slot] == CARD_DIGITAL_INPUT;
+}
+
+UBYTE cQSnakeStatusManager::GetQSnakeDeviceIDFromDevice(eQSnakeDevice device)
+{
+    if (device < kNumberOfDevices)
+        return UBYTE(device);
+    DebugErrTrace(TRACE_HERE, "Unknown Device %d", int(device));
+    return 0;
+}
+
+UBYTE cQSnakeStatusManager::GetNumberOfIOCardsForUnitType(eQSnakeUnitType type)
+{
+    switch (type) {
+    case QSNAKE_UNIT_FOUR_SLOTS:
+        return 4;
+    case QSNAKE_UNIT_TWO_SLOTS:
+    case QSNAKE_UNIT_TWO_SLOTS_COMPACT:
+        return 2;
+    case QSNAKE_UNIT_NO_SLOTS:
+        return 0;
+    default:
+        DebugErrTrace(TRACE_HERE, "Unknown QSnake unit type %d", int(type));
+        return 0;
+    }
 }

@@ -1,6 +1,7 @@
 #include "fuzz/StageBox/StageBoxFuzzRack.h"
 
 #include "KVNet/Core/KVNetMethods.h"
+#include "StageBox/Core/ChannelMapper/OutputPolarity.h"
 #include "tests/support/ParameterMessaging.h"
 
 #include <array>
@@ -59,7 +60,8 @@ cStageBoxFuzzRack::cStageBoxFuzzRack()
                 mUnusedSendSource->GetSendSourceSelect(),
                 mChannelMapper.get(),
                 mMonitorMixerDriver->GetMonitorMixer(),
-                mMonitorManagerDriver->GetMonitorManager()};
+                mMonitorManagerDriver->GetMonitorManager(),
+                &mChannelMapper->GetOutputPolarity()};
     for (const cNetObject* target : mTargets) {
         mRemote.ClearReceived();
         PostToObject(System(), *target, M_ALL_GET_CURRENT_STORE, {}, mRemote.GetHandle());

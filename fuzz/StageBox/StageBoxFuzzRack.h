@@ -26,7 +26,8 @@
 // The mix engine side of a rack as the audio core builds it, for feeding it the messages a remote
 // unit sends: the control groups and follow-pan settings, "Main PAFL Gains", "Channel Ganging",
 // the input, FX return, FX send and mix mixers, the channel mapper, the monitor mixer and
-// manager, a source selector and the send source selects of two buses and one unused index, on
+// manager, a source selector, the send source selects of two buses and one unused index and the
+// channel mapper's output polarity, on
 // recording hardware stand-ins and a storage file in a temporary folder. A recording "remote"
 // object is the sender of every message, so replies and change reports have somewhere to go.
 class cStageBoxFuzzRack : public cRackMixerTestSystem
@@ -40,6 +41,7 @@ public:
     // Whether the target of that index answers a get with its scene record.
     bool KeepsSceneRecord(size_t target) const { return target < mKeepsSceneRecord.size() && mKeepsSceneRecord[target]; }
     cRecordingNetObject& Remote() { return mRemote; }
+    cChannelMapper& ChannelMapper() const { return *mChannelMapper; }
 
     // Forgets what the stand-ins, the remote object and the event logger recorded, so that a
     // long run does not grow without bound.

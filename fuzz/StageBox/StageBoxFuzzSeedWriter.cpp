@@ -8,6 +8,8 @@
 
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/Syscall.h"
+#include "StageBox/Core/ChannelMapper/ChannelMapper.h"
+#include "StageBox/Core/ChannelMapper/OutputPolarity.h"
 #include "StageBox/Core/MixEngine/ChannelGang.h"
 #include "StageBox/Core/MixEngine/ChannelGanging.h"
 #include "StageBox/Core/MixEngine/DCALevelsAndMutes.h"
@@ -60,6 +62,7 @@ enum eStageBoxFuzzTarget : UBYTE {
     SBF_CHANNEL_MAPPER,
     SBF_MONITOR_MIXER,
     SBF_MONITOR_MANAGER,
+    SBF_OUTPUT_POLARITY,
     SBF_TICKS,
 };
 
@@ -136,6 +139,33 @@ tBytes Version1MixerRecord(const tBytes& record, const sMixerConfigurationSettin
     return version1;
 }
 
+// A patch table of count entries, every one the fill source unless listed otherwise.
+tBytes PatchTable(UWORD count, const sAudioSource& fill, const std::vector<std::pair<UWORD, sAudioSource>>& entries)
+{
+    std::vector<sAudioSource> sources(count, fill);
+    for (const auto& entry : entries)
+        sources.at(entry.first) = entry.second;
+    tBytes table;
+    for (const sAudioSource& source : sources) {
+        table.push_back(UBYTE(source.mSourceType));
+        table.push_back(UBYTE(source.mSourceNumber >> 8));
+        table.push_back(UBYTE(source.mSourceNumber));
+    }
+    return table;
+}
+
+// The polarity record with a few outputs inverted, of either version.
+tBytes PolarityRecord(UBYTE version)
+{
+    tBytes record(version == 1 ? cOutputPolarity::kVersion1RecordLength : cOutputPolarity::kRecordLength, 0);
+    record[0] = version;
+    record[1 + 3] = 1;
+    record[1 + 40] = 1;
+    if (version == 2)
+        record[1 + 96 + 130] = 1;
+    return record;
+}
+
 // Inputs 3 and 4 (0-based 2 and 3) and mono group 1; the other slots empty.
 tBytes SourceList()
 {
@@ -201,7 +231,7 @@ int main(int argc, char** argv)
         {SBF_FX_SEND_MIXER, "fx-send-mixer"},   {SBF_MIX_MIXER, "mix-mixer"},
         {SBF_MAIN_PAFL_GAINS, "main-pafl-gains"}, {SBF_CONTROL_GROUPS, "control-groups"},
         {SBF_GANGING, "ganging"},               {SBF_SOURCE_SELECTOR, "source-selector"},
-        {SBF_GROUP_SEND_SOURCE, "send-source-select"},
+        {SBF_GROUP_SEND_SOURCE, "send-source-select"}, {SBF_OUTPUT_POLARITY, "output-polarity"},
     };
     // The records as a fresh rack holds them; one rack at a time, since each brings up messaging.
     std::vector<tBytes> records;
@@ -299,7 +329,57 @@ int main(int argc, char** argv)
           {SBF_MONITOR_MIXER, cMonitorMixer::kTalkbackActiveMethod, {1}},
           {SBF_MONITOR_MANAGER, cMonitorManager::kListenPointBaseMethod, {1, UBYTE(ACT_INPUT_CHANNEL), 2, 3}}}},
     };
+    const sAudioSource muted;
+    const std::vector<sStageBoxFuzzSeed> patches = {
+        {"channel-mapper-input-patch",
+         {{SBF_CHANNEL_MAPPER, cChannelMapper::kInputPatchMethod,
+           PatchTable(128, {SOURCE_LOCAL_INPUT, 0}, {{1, {SOURCE_VLX_INPUT, 300}}, {2, {SOURCE_QSNAKE_2_INPUT, 4}}})}}},
+        {"channel-mapper-output-patches",
+         {{SBF_CHANNEL_MAPPER, cChannelMapper::kLocalOutputPatchMethod,
+           PatchTable(32, muted, {{0, {SOURCE_MAIN, 0}}, {1, {SOURCE_STEREO_AUX, 1}}})},
+          {SBF_CHANNEL_MAPPER, cChannelMapper::kIOPortOutputPatchBaseMethod + 1,
+           PatchTable(128, muted, {{5, {SOURCE_DIRECT_OUT, 5}}})},
+          {SBF_CHANNEL_MAPPER, cChannelMapper::kVLXOutputPatchMethod,
+           PatchTable(512, muted, {{14, {SOURCE_PAFL, 0}}, {15, {SOURCE_PAFL, 1}}, {48, {SOURCE_LOCAL_INPUT, 1}}})},
+          {SBF_CHANNEL_MAPPER, cChannelMapper::kQSnakeOutputPatchBaseMethod, PatchTable(32, muted, {})},
+          {SBF_CHANNEL_MAPPER, cChannelMapper::kAuvoOutputPatchMethod, PatchTable(40, {SOURCE_MONO_AUX, 0}, {})},
+          {SBF_CHANNEL_MAPPER, cChannelMapper::kiMX6PatchMethod, PatchTable(4, {SOURCE_IMX6, 0}, {})}}},
+        {"channel-mapper-bus-patches",
+         {{SBF_CHANNEL_MAPPER, cChannelMapper::kMixExternalInputPatchBaseMethod + MIX_PATCH_STEREO_GROUP,
+           PatchTable(32, muted, {{0, {SOURCE_MONO_AUX, 1}}})},
+          {SBF_CHANNEL_MAPPER, cChannelMapper::kMixInsertReturnPatchBaseMethod + MIX_PATCH_MAIN,
+           PatchTable(6, muted, {{0, {SOURCE_FX_RETURN, 0}}, {1, {SOURCE_FX_RETURN, 1}}})},
+          {SBF_CHANNEL_MAPPER, cChannelMapper::kInsertAReturnPatchMethod,
+           PatchTable(128, muted, {{4, {SOURCE_DYNAMICS_UNIT, 2}}})},
+          {SBF_CHANNEL_MAPPER, cChannelMapper::kFXUnitInputPatchMethod,
+           PatchTable(32, {SOURCE_FX_SEND, 0}, {{0, {SOURCE_INSERT_A_SEND, 4}}})},
+          {SBF_CHANNEL_MAPPER, cChannelMapper::kDynamicsUnitPatchMethod,
+           PatchTable(64, muted, {{2, {SOURCE_INSERT_A_SEND, 4}}})},
+          {SBF_CHANNEL_MAPPER, cChannelMapper::kTalkbackPatchMethod, PatchTable(1, {SOURCE_LOCAL_INPUT, 7}, {})},
+          {SBF_CHANNEL_MAPPER, cChannelMapper::kExternalTalkToPAFLPatchMethod, PatchTable(10, muted, {})}}},
+        {"channel-mapper-virtual-soundcheck",
+         {{SBF_CHANNEL_MAPPER, cChannelMapper::kVirtualSoundCheckPortMethod, {0}},
+          {SBF_CHANNEL_MAPPER, cChannelMapper::kRangeStartMethod, Word(3)},
+          {SBF_CHANNEL_MAPPER, cChannelMapper::kRangeEndMethod, Word(64)},
+          {SBF_CHANNEL_MAPPER, cChannelMapper::kVirtualSoundCheckModeMethod, {VirtualSoundCheckRecord}},
+          {SBF_CHANNEL_MAPPER, cChannelMapper::kVirtualSoundCheckModeMethod, {VirtualSoundCheckOn}},
+          {SBF_CHANNEL_MAPPER, cChannelMapper::kVirtualInputActiveBaseMethod + 4, {0}}}},
+        {"channel-mapper-talkback",
+         {{SBF_CHANNEL_MAPPER, cChannelMapper::kTalkbackAssignBaseMethod + 2, {1}},
+          {SBF_CHANNEL_MAPPER, cChannelMapper::kSignalGeneratorAssignBaseMethod + 5, {1}},
+          {SBF_CHANNEL_MAPPER, cChannelMapper::kTalkSwitch1Method, {1}},
+          {SBF_TICKS, 8, {}},
+          {SBF_CHANNEL_MAPPER, cChannelMapper::kTalkbackResetMethod, {}},
+          {SBF_CHANNEL_MAPPER, cChannelMapper::kSurfaceHeadphonePAFLMethod, {1, 1}}}},
+        {"output-polarity-parameters",
+         {{SBF_OUTPUT_POLARITY, cOutputPolarity::kLocalOutputsMethod + 2, {1}},
+          {SBF_OUTPUT_POLARITY, cOutputPolarity::kIOPortOutputsMethod + 200, {1}}}},
+        {"output-polarity-set-version-1", {{SBF_OUTPUT_POLARITY, M_ALL_SET_CURRENT_STORE, PolarityRecord(1)}}},
+        {"output-polarity-set-inverted", {{SBF_OUTPUT_POLARITY, M_ALL_SET_CURRENT_STORE, PolarityRecord(2)}}},
+    };
     for (const sStageBoxFuzzSeed& seed : parameters)
+        written = writer.Write(seed.mName, seed.mRecords) && written;
+    for (const sStageBoxFuzzSeed& seed : patches)
         written = writer.Write(seed.mName, seed.mRecords) && written;
     return written ? 0 : 1;
 }

@@ -152,6 +152,7 @@ sStageBoxFuzzOutcome RunStageBoxMessageFuzzInput(cStageBoxFuzzRack& rack, const 
         }
     }
     TallyStageBoxFuzzReplies(rack, outcome);
+    outcome.mRoutesMatchPatch = rack.ChannelMapper().RoutesMatchStoredPatch();
     outcome.mErrorTraces = rack.Log().ErrorCount();
     rack.ForgetRecordings();
     return outcome;

@@ -19,6 +19,9 @@ struct sStageBoxFuzzOutcome
     // left the scene record of the object it was sent to as it was: updates are worked out on
     // copies and only answered.
     bool mUpdatesLeftRecordsAlone = true;
+    // After the input every destination the channel mapper's patch tables feed carries the route
+    // of its stored source.
+    bool mRoutesMatchPatch = true;
     // Error traces the rack reported, and the replies the remote object got.
     int mErrorTraces = 0;
     ULONG mOKReplies = 0;

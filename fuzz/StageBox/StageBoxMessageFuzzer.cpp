@@ -1,6 +1,6 @@
-// libFuzzer target for the messages a remote unit sends to the rack's mix engine objects: status
-// and scene records (set, got, absolute and relative updates, change tracking), parameter
-// messages of every family and action ticks. Built only in the fuzzing configuration (VANTOR_FUZZ,
+// libFuzzer target for the messages a remote unit sends to the rack's mix engine objects and its
+// channel mapper: status and scene records (set, got, absolute and relative updates, change
+// tracking), parameter messages of every family, patch tables and action ticks. Built only in the fuzzing configuration (VANTOR_FUZZ,
 // clang); run with -close_fd_mask=1, since every refused message prints an error trace on
 // standard output.
 
@@ -47,8 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         gStageBoxFuzzRack.reset();
         gStageBoxFuzzRack = std::make_unique<cStageBoxFuzzRack>();
     }
-    // A scene update that changed the live record is a fault: libFuzzer keeps the input.
-    if (!RunStageBoxMessageFuzzInput(*gStageBoxFuzzRack, data, size).mUpdatesLeftRecordsAlone)
+    // A scene update that changed the live record, or a route that is not what the patch
+    // stores, is a fault: libFuzzer keeps the input.
+    const sStageBoxFuzzOutcome outcome = RunStageBoxMessageFuzzInput(*gStageBoxFuzzRack, data, size);
+    if (!outcome.mUpdatesLeftRecordsAlone || !outcome.mRoutesMatchPatch)
         std::abort();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapperSceneRecord.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapperStereoRules.h"
+#include "StageBox/Core/ChannelMapper/OutputPolarity.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 
 #include <cstring>
@@ -54,6 +55,7 @@ cChannelMapper::cChannelMapper(cNonVolatileStorageManager& storage, cChannelMapp
     ComputeSequenceWords();
     InitialiseCoefficients();
     AllocateStorage(storage);
+    mOutputPolarity = std::make_unique<cOutputPolarity>(storage, *this);
     if (gRKIdentification != nullptr) {
         mMixerConfiguration = gRKIdentification->GetMixerConfiguration();
         mInputStereoConfiguration = gRKIdentification->GetInputStereoConfiguration();
@@ -77,6 +79,7 @@ cChannelMapper::cChannelMapper(cNonVolatileStorageManager& storage, cChannelMapp
 
 cChannelMapper::~cChannelMapper()
 {
+    mOutputPolarity.reset();
     Unregister();
 }
 
@@ -164,9 +167,13 @@ void cChannelMapper::ConfigureDefaultMap()
         const eAudioSourceType type = TranslateChannelStripTypeToAudioSourceType(strip);
         if (type == SOURCE_MUTED_CHANNEL)
             continue;
+        // Stereo buses number their sources by side, mains by their index; a paired main's
+        // right side shares its strip with the left.
         const UBYTE number = mMixerConfiguration.GetChannelStripTypeNumberFromMixNumber(UBYTE(i));
         const bool stereo = mMixerConfiguration.IsMixChannelStereo(UBYTE(i));
-        mLocalOutputs[i] = {type, UWORD(stereo ? 2 * number + i % 2 : number)};
+        const UWORD side = stereo && !mMixerConfiguration.IsMixChannelStereoLHS(UBYTE(i)) ? 1 : 0;
+        const UWORD sourceNumber = strip == CST_MAIN ? UWORD(number + side) : UWORD(stereo ? 2 * number + side : number);
+        mLocalOutputs[i] = {type, sourceNumber};
     }
     for (UWORD i = 0; i < NUMBER_OF_PATCH_FX_UNIT_INPUTS; ++i)
         mFXUnitInputs[i] = {SOURCE_FX_SEND, UWORD(i / 2)};
@@ -201,6 +208,8 @@ void cChannelMapper::ConfigureAll()
     CheckForLongReturnsSendsAndInsertedFX();
     ConfigureExternalTalkToPAFLPatchBay();
     ConfigureDynamicsInputs();
+    // Routed like every other table, so that what is routed is always what is stored.
+    ConfigureiMX6PatchBay();
 }
 
 const sAudioSource& cChannelMapper::InputPatch(UBYTE input) const

@@ -2,6 +2,7 @@
 
 #include "QRVCommon/ChannelMapperBase.h"
 #include "QRVCommon/InputConfigurationSettings.h"
+#include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafeRecallFilters.h"
 #include "StageBox/Core/ChannelMapper/RouterStructures.h"
 
@@ -13,6 +14,7 @@ class cChannelMapperListener;
 class cChannelMapperSceneRecord;
 class cChannelMapperStereoRules;
 class cNonVolatileStorageManager;
+class cOutputPolarity;
 class cQSnakeStatusManager;
 class cStageBoxSceneSafesOrRecallFilter;
 
@@ -146,6 +148,9 @@ public:
     bool SetChannelMap(UWORD index, const RouterStructures::sChannelMap& entry);
     // Takes what changed since the last poll: clears every changed flag, coefficients first.
     void ClearChangedFlags();
+    // Whether every destination a patch table feeds carries the route of its stored source;
+    // the first that does not is traced.
+    bool RoutesMatchStoredPatch() const;
 
     // The patch bays, each rewriting its destinations from the stored tables.
     void ConfigureInputPatchBay();
@@ -205,6 +210,26 @@ public:
     bool GetTalkbackAssign(UBYTE mixNumber) const;
     bool GetSignalGeneratorAssign(UBYTE mixNumber) const;
     void ChangeExternalInputSource(UBYTE mixNumber);
+
+    // Output polarity: the owned "Output Socket Polarity" object, and the routes it asks for
+    // when a flag changes. slot 0 to 2 is I/O port 1 to 3.
+    cOutputPolarity& GetOutputPolarity() const { return *mOutputPolarity; }
+    void NewLocalOutputPolarity(UBYTE output);
+    void NewQSnake1Polarity(UBYTE output);
+    void NewQSnake2Polarity(UBYTE output);
+    void NewQSnakePortBPolarity(UBYTE slot, UBYTE output);
+
+    // Input trims: the fine rest of an analogue input's gain, in 1/256 dB (0x8001 mutes), as
+    // the coefficient of its routes. Rack inputs 0 to 63; expander inputs 0 to 63 on the rack's
+    // links or 0 to 383 (128 per slot) behind the I/O ports. An input beyond its range is
+    // refused with a trace; while offline nothing is written.
+    void SetStageBoxInputGain(UBYTE input, SWORD gain);
+    void SetQSnakeInputGain(UWORD input, SWORD gain, bool behindIOPort);
+    // A changed expander device: the inputs of its cards that carry no analogue inputs go back
+    // to unity.
+    void QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType unitType);
+    void SetOffline(bool offline) { mOffline = offline; }
+    bool IsOffline() const { return mOffline; }
 
     // Configuration changes from the audio core, through the USB driver.
     void NewMixerConfiguration();
@@ -284,6 +309,9 @@ private:
     bool SetVirtualInputActiveState(UBYTE input, bool active);
     bool SetVirtualSoundCheckMode(eVirtualSoundCheckMode mode);
     bool SetVirtualSoundCheckPort(UBYTE port);
+    // The routes that depend on the virtual soundcheck state: input channels and the outputs
+    // that can record.
+    void ConfigureVirtualSoundCheckRoutes();
     bool InsertReturnPatch(const cKVNetMessage& message, bool insertB);
     bool MixExternalInputPatch(const cKVNetMessage& message, eMixPatchKind kind);
     bool MixInsertReturnPatch(const cKVNetMessage& message, eMixPatchKind kind);
@@ -299,7 +327,14 @@ private:
 
     // Talkback.
     void StartChangeover(UBYTE mixNumber);
+    // What the external input of a mix number carries now, and the offset of its side.
+    sAudioSource ExternalInputSource(UBYTE mixNumber, UBYTE& offset) const;
     bool IsMixNumberValid(UBYTE mixNumber) const;
+
+    // Trims.
+    void SetTrimCoefficient(UWORD evenEntry, SWORD gain);
+    cQSnakeStatusManager* StatusManagerOf(UBYTE location) const;
+    void SetSurfaceHeadphonePAFLNumber(const cKVNetMessage& message);
 
     // Side chains.
     bool WriteSideChain(UWORD leftIndex, UWORD rightIndex, UBYTE port, UWORD base, UWORD count, bool stereo, UBYTE key);
@@ -325,6 +360,8 @@ private:
     mutable std::recursive_mutex mCoefficientMutex;
 
     sIPStereoConfigurationData mInputStereoConfiguration;
+    std::unique_ptr<cOutputPolarity> mOutputPolarity;
+    bool mOffline = false;
 
     bool mFXHasShortReturn[kNumberOfFXUnits] = {};
     bool mFXHasShortSend[kNumberOfFXUnits] = {};

@@ -244,6 +244,8 @@ void cChannelMapper::EntrypointMessage(cKVNetMessage& message)
             }
             SetVirtualSoundCheckMode(eVirtualSoundCheckMode(mode));
             InformOtherObjects(message);
+        } else if (method == kSurfaceHeadphonePAFLMethod) {
+            SetSurfaceHeadphonePAFLNumber(message);
         } else if (method == kVirtualSoundCheckPortMethod) {
             if (!HasPayload(message, 1))
                 return;

@@ -1,12 +1,66 @@
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "StageBox/Core/ChannelMapper/OutputPolarity.h"
 
 bool cChannelMapper::OutputPolarity(UBYTE group, UWORD output) const
 {
-    (void)group;
-    (void)output;
-    return false;
+    switch (group) {
+    case POLARITY_NONE:
+        return false;
+    case POLARITY_LOCAL_OUTPUTS:
+        return mOutputPolarity->IsLocalOutputInverted(output);
+    case POLARITY_QSNAKE_1_OUTPUTS:
+    case POLARITY_QSNAKE_2_OUTPUTS:
+        return mOutputPolarity->IsQSnakeOutputInverted(UBYTE(group - POLARITY_QSNAKE_1_OUTPUTS), output);
+    default:
+        return mOutputPolarity->IsIOPortOutputInverted(UBYTE(group - POLARITY_IO_PORT_1_OUTPUTS), output);
+    }
+}
+
+void cChannelMapper::NewLocalOutputPolarity(UBYTE output)
+{
+    if (output >= NUMBER_OF_PATCH_LOCAL_OUTPUTS) {
+        DebugErrTrace(TRACE_HERE, "Local output %d out of range", int(output));
+        return;
+    }
+    ConfigurePatchBay(mLocalOutputs[output], UWORD(GetChannelMapIndex(STAGEBOX_IO_PORT) + output), 0,
+                      OutputPolarity(POLARITY_LOCAL_OUTPUTS, output));
+}
+
+void cChannelMapper::NewQSnake1Polarity(UBYTE output)
+{
+    if (output >= NUMBER_OF_PATCH_QSNAKE_OUTPUTS) {
+        DebugErrTrace(TRACE_HERE, "QSnake output %d out of range", int(output));
+        return;
+    }
+    ConfigurePatchBay(mQSnakeOutputs[0][output], UWORD(GetChannelMapIndex(QSNAKE_PORT) + output), 0,
+                      OutputPolarity(POLARITY_QSNAKE_1_OUTPUTS, output));
+}
+
+void cChannelMapper::NewQSnake2Polarity(UBYTE output)
+{
+    if (output >= NUMBER_OF_PATCH_QSNAKE_OUTPUTS) {
+        DebugErrTrace(TRACE_HERE, "QSnake output %d out of range", int(output));
+        return;
+    }
+    ConfigurePatchBay(mQSnakeOutputs[1][output], UWORD(GetChannelMapIndex(QSNAKE_PORT) + QSNAKE_2_OUTPUT_ENTRY + output),
+                      0, OutputPolarity(POLARITY_QSNAKE_2_OUTPUTS, output));
+}
+
+// An output recording for virtual soundcheck keeps its feed; it takes the polarity when it
+// stops recording.
+void cChannelMapper::NewQSnakePortBPolarity(UBYTE slot, UBYTE output)
+{
+    if (slot >= NUMBER_OF_PATCH_IO_PORTS) {
+        DebugErrTrace(TRACE_HERE, "Unhandled Port B Slot Index %d", int(slot));
+        return;
+    }
+    if (output >= NUMBER_OF_PATCH_IO_PORT_OUTPUTS) {
+        DebugErrTrace(TRACE_HERE, "I/O port output %d out of range", int(output));
+        return;
+    }
+    RouteIOPortOutput(slot, output, mIOPortOutputs[slot][output]);
 }
 
 void cChannelMapper::ConfigureInputPatchBay()

@@ -1,6 +1,8 @@
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapperListener.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapperStereoRules.h"
@@ -8,6 +10,8 @@
 #include <cstdio>
 
 namespace {
+
+constexpr const char* kZerodBMicPreName = "Zero dB Mic-Pre";
 
 
 
@@ -163,6 +167,7 @@ void cChannelMapper::SetVirtualSoundCheckRangeStart(UWORD value)
         return;
     *mVirtualSoundCheckRangeStart = start;
     mSceneDirty.mVirtualSoundCheckRange = true;
+    ConfigureVirtualSoundCheckRoutes();
     PrepareOwnParameterMessage(kRangeStartPairMethod, 5);
     mMessage.SetDataBufferUWORD(UWORD(start + 1), 0);
     mMessage.SetDataBufferUWORD(NUMBER_OF_PATCH_INPUT_CHANNELS, 2);
@@ -180,6 +185,7 @@ void cChannelMapper::SetVirtualSoundCheckRangeEnd(UWORD value)
         return;
     *mVirtualSoundCheckRangeEnd = end;
     mSceneDirty.mVirtualSoundCheckRange = true;
+    ConfigureVirtualSoundCheckRoutes();
     PrepareOwnParameterMessage(kRangeEndPairMethod, 5);
     mMessage.SetDataBufferUWORD(1, 0);
     mMessage.SetDataBufferUWORD(end, 2);
@@ -215,11 +221,16 @@ bool cChannelMapper::SetVirtualSoundCheckMode(eVirtualSoundCheckMode mode)
             AnnounceByte(UWORD(kVirtualInputActiveBaseMethod + n), 1);
         }
     }
+    ConfigureVirtualSoundCheckRoutes();
+    return true;
+}
+
+void cChannelMapper::ConfigureVirtualSoundCheckRoutes()
+{
     ConfigureInputPatchBay();
     for (UBYTE port = 0; port < NUMBER_OF_PATCH_IO_PORTS; ++port)
         ConfigureIOModuleOutputPatchBay(port);
     ConfigureVLXOutputPatchBay();
-    return true;
 }
 
 bool cChannelMapper::SetVirtualSoundCheckPort(UBYTE port)
@@ -228,6 +239,7 @@ bool cChannelMapper::SetVirtualSoundCheckPort(UBYTE port)
         return false;
     *mVirtualSoundCheckPort = port;
     mSceneDirty.mVirtualSoundCheckPort = true;
+    ConfigureVirtualSoundCheckRoutes();
     return true;
 }
 
@@ -478,9 +490,14 @@ void cChannelMapper::LinkMicPreToZerodB(const sAudioSource& source, bool remove)
     default:
         return;
     }
+    // A link to an object that is not there would hold every later link of the system builder.
+    cRegistryRouter* registry = gRegistryRouter;
+    if (registry == nullptr || registry->FindObjectByName(kZerodBMicPreName) == nullptr
+        || registry->FindObjectByName(name) == nullptr)
+        return;
     const UWORD pairs[3][2] = {{0x1000, 0x1001}, {0x1001, 0x1003}, {0x1002, 0x1004}};
     for (const auto& pair : pairs)
-        CreateAssignmentsUtility("Zero dB Mic-Pre", pair[0], name, pair[1], false, remove ? 1 : 0, 1);
+        CreateAssignmentsUtility(kZerodBMicPreName, pair[0], name, pair[1], false, remove ? 1 : 0, 1);
 }
 
 // A synchronised link copies the zero-dB values into the mic pre once and goes again.

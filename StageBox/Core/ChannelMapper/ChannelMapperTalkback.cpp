@@ -54,13 +54,23 @@ bool cChannelMapper::HandleTalkbackMessage(cKVNetMessage& message)
     if (!CheckParameterPayloadLength(*this, message, 1))
         return true;
     const bool on = UBYTEToBool(message.GetDataBufferUBYTE(0));
-    if (assign)
-        SetTalkbackAssignState(UBYTE(method - kTalkbackAssignBaseMethod), on);
-    else if (generator)
-        SetSignalGeneratorAssignState(UBYTE(method - kSignalGeneratorAssignBaseMethod), on);
-    else
+    bool stored = on;
+    if (assign) {
+        const UBYTE mix = UBYTE(method - kTalkbackAssignBaseMethod);
+        SetTalkbackAssignState(mix, on);
+        stored = mTalkbackAssigns[mix];
+    } else if (generator) {
+        const UBYTE mix = UBYTE(method - kSignalGeneratorAssignBaseMethod);
+        SetSignalGeneratorAssignState(mix, on);
+        stored = mSignalGeneratorAssigns[mix];
+    } else {
         TalkbackTalkChanged(UBYTE(method - kTalkSwitch1Method), on);
-    InformOtherObjects(message);
+    }
+    // The right side of a stereo pair refuses its own assign: the links learn what it keeps.
+    if (stored == on && message.GetDataBufferUBYTE(0) <= 1)
+        InformOtherObjects(message);
+    else
+        AnnounceByte(method, BoolToUBYTE(stored));
     return true;
 }
 
@@ -204,27 +214,29 @@ void cChannelMapper::ActionTick()
     }
 }
 
+sAudioSource cChannelMapper::ExternalInputSource(UBYTE mixNumber, UBYTE& offset) const
+{
+    offset = 0;
+    if (mTalkActive && mTalkbackAssigns[mixNumber])
+        return kTalkbackSignal;
+    if (mSignalGeneratorAssigns[mixNumber])
+        return kSignalGeneratorSignal;
+    const sAudioSource source = GetExternalAudioSourceFromMixNumber(mixNumber);
+    // A main has an entry of its own per side; a stereo bus shares one entry.
+    const bool rightOfBus = mMixerConfiguration.IsMixChannelStereo(mixNumber)
+        && !mMixerConfiguration.IsMixChannelStereoLHS(mixNumber)
+        && mMixerConfiguration.GetChannelStripTypeFromMixNumber(mixNumber) != CST_MAIN;
+    if (rightOfBus && !IsMonoBusSource(source.mSourceType))
+        offset = 1;
+    return source;
+}
+
 void cChannelMapper::ChangeExternalInputSource(UBYTE mixNumber)
 {
     if (!IsMixNumberValid(mixNumber))
         return;
-    sAudioSource source;
     UBYTE offset = 0;
-    if (mTalkActive && mTalkbackAssigns[mixNumber]) {
-        source = kTalkbackSignal;
-    } else if (mSignalGeneratorAssigns[mixNumber]) {
-        source = kSignalGeneratorSignal;
-    } else {
-        source = GetExternalAudioSourceFromMixNumber(mixNumber);
-        // A main has an entry of its own per side; a stereo bus shares one entry.
-        const bool rightOfBus = mMixerConfiguration.IsMixChannelStereo(mixNumber)
-            && !mMixerConfiguration.IsMixChannelStereoLHS(mixNumber)
-            && mMixerConfiguration.GetChannelStripTypeFromMixNumber(mixNumber) != CST_MAIN;
-        const bool mono = source.mSourceType == SOURCE_MONO_GROUP || source.mSourceType == SOURCE_MONO_AUX
-            || source.mSourceType == SOURCE_MONO_MATRIX;
-        if (rightOfBus && !mono)
-            offset = 1;
-    }
+    const sAudioSource source = ExternalInputSource(mixNumber, offset);
     ConfigurePatchBay(source, UWORD(GetChannelMapIndex(MIX_PROCESSOR_PORT) + MIX_PROCESSOR_EXTERNAL_INPUT_ENTRY + mixNumber),
                       offset, false);
 }
