@@ -102,9 +102,6 @@ cChannelMapperSceneTestRack::cChannelMapperSceneTestRack(const std::vector<UBYTE
     mStorage = std::make_unique<cNonVolatileStorageManager>(mFile.Path(), kSceneTestStorageSize, false, true);
     mMapper = std::make_unique<cChannelMapper>(*mStorage, &mAudioCore, nullptr, std::array<cQSnakeStatusManager*, 3>{},
                                                mUpdateFilter);
-    // The constructor's configure pass leaves the serial-audio outputs unrouted; route them as
-    // their patch bay does, so every test starts from routes that match the stored tables.
-    mMapper->ConfigureiMX6PatchBay();
     mSystem.DeliverAll();
 }
 
