@@ -81,6 +81,22 @@ cChannelSelectorTestRack::cChannelSelectorTestRack(const sMixerConfigurationSett
     mHardware.mQSnakeStatus = &mQSnakeStatus;
     mHardware.mPortBCards = &mPortBCards;
 
+    mPeers = std::make_unique<cChannelSelectorPeers>(configuration);
+    mSurface = std::make_unique<cRecordingNetObject>("Control Surface Channel Selector Lite",
+                                                     cChannelSelector::kNumberOfSelectedChannelParameters);
+    mSystem.DeliverAll();
+}
+
+cChannelSelectorTestRack::~cChannelSelectorTestRack()
+{
+    mSelector.reset();
+    mSurface.reset();
+    mPeers.reset();
+    mPatch.reset();
+}
+
+cChannelSelectorPeers::cChannelSelectorPeers(const sMixerConfigurationSettings& configuration)
+{
     for (const cChannelSelector::sBlock& block : cChannelSelector::Blocks()) {
         if (block.mObject == nullptr)
             continue;
@@ -96,30 +112,37 @@ cChannelSelectorTestRack::cChannelSelectorTestRack(const sMixerConfigurationSett
     for (int n = 1; n <= 64; ++n)
         AddPeer(Format("StageBox Analogue Input, Number %02d", n), 8);
     AddPeer("DCA Levels and Mutes", 0x200);
-    mSurface = std::make_unique<cRecordingNetObject>("Control Surface Channel Selector Lite",
-                                                     cChannelSelector::kNumberOfSelectedChannelParameters);
-    mSystem.DeliverAll();
 }
 
-cChannelSelectorTestRack::~cChannelSelectorTestRack()
-{
-    mSelector.reset();
-    mSurface.reset();
-    mPeers.clear();
-    mPatch.reset();
-}
+cChannelSelectorPeers::~cChannelSelectorPeers() = default;
 
-cRecordingNetObject& cChannelSelectorTestRack::AddPeer(const std::string& name, UWORD numberOfParameters)
+cRecordingNetObject& cChannelSelectorPeers::AddPeer(const std::string& name, UWORD numberOfParameters)
 {
     std::unique_ptr<cRecordingNetObject>& peer = mPeers[name];
     peer = std::make_unique<cRecordingNetObject>(name.c_str(), numberOfParameters);
     return *peer;
 }
 
-cRecordingNetObject* cChannelSelectorTestRack::Peer(const std::string& name) const
+cRecordingNetObject* cChannelSelectorPeers::Peer(const std::string& name) const
 {
     const auto found = mPeers.find(name);
     return found != mPeers.end() ? found->second.get() : nullptr;
+}
+
+void cChannelSelectorPeers::ForgetReceived()
+{
+    for (auto& peer : mPeers)
+        peer.second->ClearReceived();
+}
+
+cRecordingNetObject& cChannelSelectorTestRack::AddPeer(const std::string& name, UWORD numberOfParameters)
+{
+    return mPeers->AddPeer(name, numberOfParameters);
+}
+
+cRecordingNetObject* cChannelSelectorTestRack::Peer(const std::string& name) const
+{
+    return mPeers->Peer(name);
 }
 
 cRecordingNetObject* cChannelSelectorTestRack::Peer(const char* form, int number) const

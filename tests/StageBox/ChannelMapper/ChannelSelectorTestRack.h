@@ -32,9 +32,29 @@ private:
     std::array<std::array<sAudioSource, 64>, NUMBER_OF_MIX_PATCH_KINDS> mMixInputs;
 };
 
-// Everything a channel selector links to, stood in by recording objects under the names the
-// system builder looks for (it waits for ever on a missing one, holding every later link), and
-// the surface's own selector, listening to every selected-channel parameter.
+// Everything a channel selector of that mixer configuration links to, stood in by recording
+// objects under the names the system builder looks for (it waits for ever on a missing one,
+// holding every later link): the processing objects of every channel, the rack's 64 mic pres
+// and "DCA Levels and Mutes". Registered in the running messaging system.
+class cChannelSelectorPeers
+{
+public:
+    explicit cChannelSelectorPeers(const sMixerConfigurationSettings& configuration);
+    ~cChannelSelectorPeers();
+
+    // Registers a recording object under a name the selector may link to.
+    cRecordingNetObject& AddPeer(const std::string& name, UWORD numberOfParameters = 64);
+    // The peer of that name; null when there is none.
+    cRecordingNetObject* Peer(const std::string& name) const;
+    // Forgets what every peer received.
+    void ForgetReceived();
+
+private:
+    std::map<std::string, std::unique_ptr<cRecordingNetObject>> mPeers;
+};
+
+// A messaging system with a selector's patch, hardware and peers, and the surface's own
+// selector, listening to every selected-channel parameter.
 class cChannelSelectorTestRack
 {
 public:
@@ -80,7 +100,7 @@ private:
     cQSnakeStatusManager mQSnakeStatus{0};
     cPortBPlusManager mPortBCards;
     sChannelSelectorHardware mHardware;
-    std::map<std::string, std::unique_ptr<cRecordingNetObject>> mPeers;
+    std::unique_ptr<cChannelSelectorPeers> mPeers;
     std::unique_ptr<cRecordingNetObject> mSurface;
     std::unique_ptr<cChannelSelector> mSelector;
 };
