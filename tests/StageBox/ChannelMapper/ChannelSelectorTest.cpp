@@ -444,3 +444,76 @@ TEST_F(ChannelSelectorTest, ANewlyLinkedSurfaceIsAnsweredFromTheSelectedChannel)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ChannelSelectorTest, ASampleRateConverterSwitchFollowsTheSourceAndItsPartner)
+{
+    struct sCase
+    {
+        UBYTE mSelect[3];
+        std::vector<UWORD> mSet;
+        std::vector<UWORD> mUntouched;
+    };
+    const sCase cases[] = {
+        // Input 2 on expander number 10: numbers 10 and 11, inputs and mixes alike.
+        {{CST_INPUT, 3, 2}, {0x1713 + 2, 0x1713 + 3, 0x6143 + 5}, {0x1713 + 6, 0x1693 + 2}},
+        // Input 3 on number 11: its partner is 10.
+        {{CST_INPUT, 4, 3}, {0x1713 + 2, 0x1713 + 3, 0x6143 + 5}, {0x1713 + 6}},
+        // Mix 5 on number 10: the mix's own entry is sent; its pad is left alone.
+        {{CST_MONO_AUX, 1, 5}, {0x6143 + 5, 0x1713 + 2, 0x1713 + 3}, {0x6103 + 5, 0x1713 + 6}},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "select " << int(c.mSelect[2]));
+        mRack.reset();
+        Rack().Patch().SetInputSource(2, SOURCE_QSNAKE_1_INPUT, 10);
+        Rack().Patch().SetInputSource(3, SOURCE_QSNAKE_1_INPUT, 11);
+        Rack().Patch().SetInputSource(6, SOURCE_QSNAKE_1_INPUT, 12);
+        Rack().Patch().SetMixExternalSource(5, SOURCE_QSNAKE_1_INPUT, 10);
+        Build();
+        Select(c.mSelect[0], c.mSelect[1], c.mSelect[2]);
+        Rack().SendFromSurface(0x100E, {1});
+        for (UWORD parameter : c.mSet)
+            EXPECT_EQ(Rack().Selector().GetCache(parameter), 1u) << std::hex << parameter;
+        for (UWORD parameter : c.mUntouched)
+            EXPECT_EQ(Rack().Selector().GetCache(parameter), 0u) << std::hex << parameter;
+        // Passed on to the surface's other links; nothing else is sent to the surface.
+        EXPECT_TRUE(Rack().Surface().Received().empty());
+    }
+}
+
+TEST_F(ChannelSelectorTest, PreampLinksFollowAnExpanderDeviceThatComesAndGoes)
+{
+    Rack();
+    cQSnakeStatusManager qsnake(0);
+    Rack().Hardware().mQSnakeStatus = &qsnake;
+    Rack().Patch().SetInputSource(12, SOURCE_QSNAKE_1_INPUT, 0);
+    cRecordingNetObject& micPre = Rack().AddPeer("StageBox QSnake Analogue Input, Number 01", 8);
+    Rack().System().DeliverAll();
+    Build();
+
+    // A location that feeds no channel: nothing is requested.
+    const ULONG before = gSystemBuilder->GetLinksRequested();
+    Rack().Selector().QSnakeDeviceStatusChanging(2, 0);
+    Rack().Selector().QSnakeDeviceStatusChanged(2, 0);
+    EXPECT_EQ(gSystemBuilder->GetLinksRequested(), before);
+
+    micPre.SetParameter(1, 0x7777);
+    Rack().DeliverAll();
+    EXPECT_EQ(Rack().Selector().GetCache(0x1493 + 12), 0u);
+
+    Rack().Selector().QSnakeDeviceStatusChanging(0, 0);
+    qsnake.SetDeviceConnected(0, true);
+    qsnake.SetCard(0, 0, cQSnakeStatusManager::CARD_ANALOGUE_INPUT);
+    Rack().Selector().QSnakeDeviceStatusChanged(0, 0);
+    Rack().DeliverAll();
+    EXPECT_EQ(Rack().Selector().GetCache(0x1493 + 12), 0x7777u);
+
+    Rack().Selector().QSnakeDeviceStatusChanging(0, 0);
+    Rack().DeliverAll();
+    micPre.SetParameter(1, 0x1111);
+    Rack().DeliverAll();
+    EXPECT_EQ(Rack().Selector().GetCache(0x1493 + 12), 0x7777u);
+}
+
+} // namespace
