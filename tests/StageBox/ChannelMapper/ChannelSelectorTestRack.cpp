@@ -1,5 +1,7 @@
 #include "tests/StageBox/ChannelMapper/ChannelSelectorTestRack.h"
 
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
 #include "StageBox/Core/ChannelMapper/ChannelSelectorMap.h"
 #include "tests/support/ParameterMessaging.h"
 
@@ -105,13 +107,20 @@ cChannelSelectorPeers::cChannelSelectorPeers(const sMixerConfigurationSettings& 
                 break;
             const bool mixTrim = block.mObject == ChannelSelectorNames::kMixTrim;
             const std::string name = mixTrim ? MixTrimName(configuration, UBYTE(i)) : Format(block.mObject, i + 1);
-            if (mPeers.count(name) == 0)
-                AddPeer(name);
+            AddPeerUnlessRegistered(name, 64);
         }
     }
     for (int n = 1; n <= 64; ++n)
-        AddPeer(Format("StageBox Analogue Input, Number %02d", n), 8);
-    AddPeer("DCA Levels and Mutes", 0x200);
+        AddPeerUnlessRegistered(Format("StageBox Analogue Input, Number %02d", n), 8);
+    AddPeerUnlessRegistered("DCA Levels and Mutes", 0x200);
+}
+
+void cChannelSelectorPeers::AddPeerUnlessRegistered(const std::string& name, UWORD numberOfParameters)
+{
+    // An object the rack already has (its own "DCA Levels and Mutes", say) answers for itself.
+    if (mPeers.count(name) != 0 || gRegistryRouter->FindObjectByName(name.c_str()) != nullptr)
+        return;
+    AddPeer(name, numberOfParameters);
 }
 
 cChannelSelectorPeers::~cChannelSelectorPeers() = default;

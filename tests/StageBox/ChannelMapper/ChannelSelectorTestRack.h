@@ -35,7 +35,8 @@ private:
 // Everything a channel selector of that mixer configuration links to, stood in by recording
 // objects under the names the system builder looks for (it waits for ever on a missing one,
 // holding every later link): the processing objects of every channel, the rack's 64 mic pres
-// and "DCA Levels and Mutes". Registered in the running messaging system.
+// and "DCA Levels and Mutes", each unless an object of that name is registered already.
+// Registered in the running messaging system.
 class cChannelSelectorPeers
 {
 public:
@@ -50,6 +51,8 @@ public:
     void ForgetReceived();
 
 private:
+    void AddPeerUnlessRegistered(const std::string& name, UWORD numberOfParameters);
+
     std::map<std::string, std::unique_ptr<cRecordingNetObject>> mPeers;
 };
 
