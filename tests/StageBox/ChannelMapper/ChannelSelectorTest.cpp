@@ -517,3 +517,41 @@ TEST_F(ChannelSelectorTest, PreampLinksFollowAnExpanderDeviceThatComesAndGoes)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ChannelSelectorTest, AStereoPairIsLinkedThroughItsFirstChannel)
+{
+    Rack(cChannelSelectorTestRack::SmallConfiguration(), PairedInputs({4}));
+    Rack().Patch().SetInputSource(4, SOURCE_LOCAL_INPUT, 10);
+    Rack().Patch().SetInputSource(5, SOURCE_LOCAL_INPUT, 11);
+    Build();
+
+    struct sCase
+    {
+        const char* mForm;
+        UWORD mParameter;
+        UWORD mBase;
+    };
+    const sCase cases[] = {
+        {"Stereo Image Input Channel %02d - Intermediate", 0x01, 0x1113},
+        {"Gate, Input Channel %02d - Intermediate", 0x01, 0x2113},
+        {"Digital Attenuator Input Channel %02d", 0x00, 0x1593},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mForm);
+        Peer(c.mForm, 5).SetParameter(c.mParameter, 0x1234);
+        Peer(c.mForm, 6).SetParameter(c.mParameter, 0x5678);
+        Rack().DeliverAll();
+        EXPECT_EQ(Rack().Selector().GetCache(c.mBase + 4), 0x1234u);
+        EXPECT_EQ(Rack().Selector().GetCache(c.mBase + 5), 0u);
+    }
+    // Only the first mic pre compensates its channel's trim for gain changes.
+    Peer("StageBox Analogue Input, Number %02d", 11).SetParameter(5, 0x0100);
+    Peer("StageBox Analogue Input, Number %02d", 12).SetParameter(5, 0x0100);
+    Rack().DeliverAll();
+    EXPECT_EQ(Heard(Peer("Digital Attenuator Input Channel %02d", 5), 0x100).size(), 1u);
+    EXPECT_TRUE(Heard(Peer("Digital Attenuator Input Channel %02d", 6), 0x100).empty());
+}
+
+} // namespace
