@@ -211,8 +211,12 @@ sAudioSource cChannelSelector::SourceOf(UBYTE kind, UBYTE index) const
 void cChannelSelector::CreateStageBoxPreAmpAssignments(UBYTE kind, UBYTE index, bool stereo, bool rightSide,
                                                        UBYTE remove)
 {
-    if ((kind != KIND_INPUT && kind != KIND_MIX) || index >= NumberOfChannels(kind)) {
+    if (kind != KIND_INPUT && kind != KIND_MIX) {
         DebugErrTrace(TRACE_HERE, "Bad channel type in CreateStageBoxPreAmpAssignments");
+        return;
+    }
+    if (index >= NumberOfChannels(kind)) {
+        DebugErrTrace(TRACE_HERE, "Channel %d of kind %d out of range", int(index), int(kind));
         return;
     }
     const sAudioSource source = SourceOf(kind, index);

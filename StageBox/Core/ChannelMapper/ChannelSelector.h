@@ -137,6 +137,9 @@ private:
     void SurfaceControlChanged(cKVNetMessage& message);
     void VexaChannelSelectSwitchPressed(cKVNetMessage& message);
     void VexaPreampControl(cKVNetMessage& message);
+    // Stores a value from the surface for the selected channel and sends it to that channel's
+    // object.
+    void StoreAndInformSelectedChannel(const sBlock& block, ULONG value);
     void UpdatePreampMembersByAudioSource(const sAudioSource& source, UWORD inputBase, UWORD mixBase, ULONG value,
                                           bool pair);
     void PAFLNumberChanged(const cKVNetMessage& message);

@@ -164,17 +164,17 @@ void cChannelSelector::SurfaceControlChanged(cKVNetMessage& message)
             return;
         }
     }
-    const ULONG value = ReadValue(message, block->mWidth);
-    const UWORD perChannel = PerChannelParameter(*block, mSelectedIndex);
+    StoreAndInformSelectedChannel(*block, ReadValue(message, block->mWidth));
+    InformOtherObjects(message);
+}
+
+void cChannelSelector::StoreAndInformSelectedChannel(const sBlock& block, ULONG value)
+{
+    const UWORD perChannel = PerChannelParameter(block, mSelectedIndex);
     CacheOf(perChannel) = value;
     PrepareOwnParameterMessage(perChannel, 0);
-    mMessage.SetLength(PayloadLength(block->mWidth));
-    if (block->mWidth == WIDTH_UBYTE)
-        mMessage.SetDataBufferUBYTE(UBYTE(value), 0);
-    else
-        mMessage.SetDataBufferUWORD(UWORD(value), 0);
+    WriteValue(block.mWidth, value);
     InformOtherObjects(mMessage);
-    InformOtherObjects(message);
 }
 
 void cChannelSelector::VexaPreampControl(cKVNetMessage& message)
@@ -185,15 +185,7 @@ void cChannelSelector::VexaPreampControl(cKVNetMessage& message)
         if (!CheckParameterPayloadLength(*this, message, PayloadLength(block->mWidth)))
             return;
         const ULONG value = ReadValue(message, block->mWidth);
-        const UWORD perChannel = PerChannelParameter(*block, mSelectedIndex);
-        CacheOf(perChannel) = value;
-        PrepareOwnParameterMessage(perChannel, 0);
-        mMessage.SetLength(PayloadLength(block->mWidth));
-        if (block->mWidth == WIDTH_UBYTE)
-            mMessage.SetDataBufferUBYTE(UBYTE(value), 0);
-        else
-            mMessage.SetDataBufferUWORD(UWORD(value), 0);
-        InformOtherObjects(mMessage);
+        StoreAndInformSelectedChannel(*block, value);
         if (method != 0x100C && method != 0x101A) {
             const sBlock* input = SelectedBlock(method, KIND_INPUT);
             const sBlock* mix = SelectedBlock(method, KIND_MIX);
