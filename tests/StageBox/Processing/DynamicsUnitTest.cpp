@@ -217,6 +217,46 @@ TEST_F(DynamicsUnitTest, StereoInsertSendsPairUnitsAndTheLeftUnitLeads)
     EXPECT_EQ(Word(4, cDynamicsUnit::kStereoWord), 0u);
 }
 
+TEST_F(DynamicsUnitTest, PairsAreStereoOnlyForTheTwoLegsOfOneStereoSend)
+{
+    const struct
+    {
+        sAudioSource mLeft, mRight;
+        bool mStereo;
+    } cases[] = {
+        {{SOURCE_INSERT_B_SEND, 2}, {SOURCE_INSERT_B_SEND, 3}, true},
+        {{SOURCE_INSERT_A_SEND, 4}, {SOURCE_INSERT_A_SEND, 5}, false},  // input pair 2 is mono
+        {{SOURCE_INSERT_A_SEND, 2}, {SOURCE_INSERT_B_SEND, 3}, false},
+        {{SOURCE_STEREO_GROUP_INSERT_SEND, 4}, {SOURCE_STEREO_GROUP_INSERT_SEND, 5}, true},
+        {{SOURCE_STEREO_AUX_INSERT_SEND, 5}, {SOURCE_STEREO_AUX_INSERT_SEND, 6}, false},
+        {{SOURCE_MONO_GROUP_INSERT_SEND, 0}, {SOURCE_MONO_GROUP_INSERT_SEND, 1}, false},
+        {{SOURCE_MAIN_INSERT_SEND, 0}, {SOURCE_MAIN_INSERT_SEND, 1}, true},
+        {{SOURCE_MUTED_CHANNEL, 0}, {SOURCE_INSERT_A_SEND, 3}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.mLeft.mSourceType));
+        PatchDynamicsInputs({{10, c.mLeft}, {11, c.mRight}});
+        EXPECT_EQ(Unit(10).IsCopyingToRHS(), c.mStereo);
+        EXPECT_EQ(Unit(11).IsRHSFollower(), c.mStereo);
+    }
+
+    // A recall reaches a stereo pair through its left unit, and is held off when either is safe.
+    PatchDynamicsInputs({{10, {SOURCE_INSERT_A_SEND, 2}}, {11, {SOURCE_INSERT_A_SEND, 3}}});
+    std::vector<UBYTE> record = Record(10);
+    SetRecordPoint(record, PP_TRIM, 32700);
+    sDynamicsProcessorsSceneSafeRecallFilter safes;
+    safes.mUnit[11] = true;
+    mManager->SetRecallFilter(safes);
+    mRack.Post(Unit(10), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, record);
+    EXPECT_EQ(Unit(10).GetPointValue(PP_TRIM), 32768);
+    mManager->SetRecallFilter(sDynamicsProcessorsSceneSafeRecallFilter());
+    mRack.Post(Unit(11), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, record);
+    EXPECT_EQ(Unit(11).GetPointValue(PP_TRIM), 32768) << "the right unit takes no record of its own";
+    mRack.Post(Unit(10), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, record);
+    mRack.System().Tick();
+    EXPECT_EQ(Unit(11).GetPointValue(PP_TRIM), 32700);
+}
+
 TEST_F(DynamicsUnitTest, CrossoverSpacingMovesTheNeighbourAndCorrectsTheSender)
 {
     SetPoint(0, 18, FreqToUWORD(2000.0));
