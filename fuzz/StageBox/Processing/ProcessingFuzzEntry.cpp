@@ -5,8 +5,12 @@
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/AudioSource.h"
+#include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
+#include "StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "StageBox/Core/Hardware/DSPM5637x.h"
 #include "StageBox/Core/Hardware/FPGADelayUnit.h"
+#include "StageBox/Core/Hardware/FPGADynProc.h"
 #include "StageBox/Core/Hardware/FPGAInputProc.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/MixEngine/PFLDelayDriver.h"
@@ -17,6 +21,7 @@
 #include "StageBox/Core/Processing/DelayIntermediate.h"
 #include "StageBox/Core/Processing/DelaySettings.h"
 #include "StageBox/Core/Processing/DigitalAttenuatorDriver.h"
+#include "StageBox/Core/Processing/DynamicsManager.h"
 #include "StageBox/Core/Processing/DirectOutputDriver.h"
 #include "StageBox/Core/Processing/DirectOutputGlobal.h"
 #include "StageBox/Core/Processing/GateDriver.h"
@@ -136,6 +141,29 @@ struct cProcessingFuzzRack::sParts
             "Preamp Model Input Channel 01 - Intermediate", "Preamp Model Input Channel 01",
             "Preamp Model Input Channel 02");
         BuildFilters();
+        BuildDynamics();
+        DeliverEverything();
+    }
+
+    // The insert A sends of inputs 1 and 2 (a stereo pair) patched into dynamics units 1 and 2.
+    void BuildDynamics()
+    {
+        mChannelMapper = std::make_unique<cChannelMapper>(mStorage, nullptr, nullptr,
+                                                          std::array<cQSnakeStatusManager*, 3>{}, mUpdateFilter);
+        mDynamics = std::make_unique<cDynamicsManager>(mDynProc, mChannelMapper.get(), mStorage);
+        DeliverEverything();
+        cKVNetMessage patch(UWORD(3 * cDynamicsManager::kNumberOfUnits));
+        patch.mConnectionId = LOCAL_CONNECTION_ID;
+        patch.mDestination = mChannelMapper->GetHandle();
+        patch.mSource = INVALID_HANDLE;
+        patch.mMethod = cChannelMapper::kDynamicsUnitPatchMethod;
+        for (UBYTE unit = 0; unit < cDynamicsManager::kNumberOfUnits; ++unit) {
+            sAudioSource source;
+            if (unit < 2)
+                source = {SOURCE_INSERT_A_SEND, unit};
+            WriteAudioSource(patch, source, UWORD(3 * unit));
+        }
+        SyscallSendMessage(patch);
         DeliverEverything();
     }
 
@@ -214,6 +242,8 @@ struct cProcessingFuzzRack::sParts
     ~sParts()
     {
         DeliverEverything();
+        mDynamics.reset();
+        mChannelMapper.reset();
         DestroyFilters();
         mPreampModelIntermediate.reset();
         mDelayIntermediate.reset();
@@ -294,6 +324,12 @@ struct cProcessingFuzzRack::sParts
             return mCompressors[1]->GetAudioObject();
         case PFT_COMPRESSOR_INTERMEDIATE:
             return mCompressorIntermediate.get();
+        case PFT_DYNAMICS_UNIT:
+            return mDynamics->GetUnit(0);
+        case PFT_RIGHT_DYNAMICS_UNIT:
+            return mDynamics->GetUnit(1);
+        case PFT_MONO_DYNAMICS_UNIT:
+            return mDynamics->GetUnit(2);
         default:
             return mGainTracking.get();
         }
@@ -302,6 +338,7 @@ struct cProcessingFuzzRack::sParts
     void ForgetWrites()
     {
         mInputProc.ClearCoefficientWrites();
+        mDynProc.ClearCoefficientWrites();
         for (cDSPM5637x& dsp : mMonitorDSPs)
             dsp.ClearWrites();
     }
@@ -342,6 +379,10 @@ struct cProcessingFuzzRack::sParts
     std::unique_ptr<cGateIntermediate> mGateIntermediate;
     std::unique_ptr<cCompressorDriver> mCompressors[2];
     std::unique_ptr<cCompressorIntermediate> mCompressorIntermediate;
+    cFPGADynProc mDynProc;
+    cStageBoxSceneSafesOrRecallFilter mUpdateFilter;
+    std::unique_ptr<cChannelMapper> mChannelMapper;
+    std::unique_ptr<cDynamicsManager> mDynamics;
 };
 
 cProcessingFuzzRack::cProcessingFuzzRack(const QString& storagePath)

@@ -43,6 +43,11 @@ public:
         PFT_COMPRESSOR,
         PFT_RIGHT_COMPRESSOR,
         PFT_COMPRESSOR_INTERMEDIATE,
+        // Dynamics units 1 and 2 form a stereo pair (the insert sends of a stereo input pair are
+        // patched into them); unit 3 is mono.
+        PFT_DYNAMICS_UNIT,
+        PFT_RIGHT_DYNAMICS_UNIT,
+        PFT_MONO_DYNAMICS_UNIT,
         PFT_NUMBER_OF_TARGETS,
     };
 

@@ -126,6 +126,48 @@ seeds["message-compressor-intermediate-bypass"] = [COMPRESSOR + 2, 2 + 0x24, 0]
 seeds["message-compressor-intermediate-frequency"] = [COMPRESSOR + 2, 2 + 0x29] + word(30000)
 seeds["message-compressor-intermediate-type"] = [COMPRESSOR + 2, 2 + 0x2E, 6]
 
+
+# Dynamics units: 1 and 2 are a stereo pair (1 leads), 3 is mono. A record is version 1, the
+# type, 16 side-chain flags, the side-chain source and the 60 points.
+DYNAMICS = 28
+
+
+def dynamics_points(three_band):
+    points = [32768] + [32768] * 4 + [32784] * 4 + [32768] * 4 + [33184] * 4
+    points += [21398, 32098, 42798, 32768] if three_band else [10699, 29873, 48617, 32800]
+    points += [32800, 32768] + [22038] * 4 + [29790] * 4 + [33024] * 4
+    points += [15307, 28243, 41314, 55921] + [54] * 4 + [32256] * 4 + [32768] * 8 + [32784] * 4 + [32768]
+    if three_band:
+        points[7] = 32768
+    assert len(points) == 60
+    return points
+
+
+def dynamics_record(three_band, flags, strip_type, number, changes):
+    points = dynamics_points(three_band)
+    for point, value in changes.items():
+        points[point] = value
+    record = [1, 1 if three_band else 0] + flags + [strip_type, number]
+    for value in points:
+        record += word(value)
+    assert len(record) == 140
+    return record
+
+
+internal = [1] * 8 + [0] * 8
+seeds["record-dynamics-unit"] = [DYNAMICS, 0] + dynamics_record(False, internal, 0, 0, {0: 32800, 14: 33600, 40: 79})
+seeds["record-mono-dynamics-unit"] = [DYNAMICS + 2, 0] + dynamics_record(True, internal, 0, 0, {59: 32784})
+seeds["record-mono-dynamics-unit-keyed-by-input"] = [DYNAMICS + 2, 0] + dynamics_record(
+    False, [0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1], 1, 9, {})
+# Parameter messages: byte 1 is 2 + the parameter number; point n is parameter 6 + n.
+seeds["message-dynamics-unit-type"] = [DYNAMICS, 2 + 1, 1]
+seeds["message-dynamics-unit-side-chain"] = [DYNAMICS, 2 + 2] + [0, 1, 1, 1] + [1] * 4 + [0] * 8 + [2, 1]
+seeds["message-dynamics-unit-reset"] = [DYNAMICS, 2 + 4]
+seeds["message-dynamics-unit-crossover"] = [DYNAMICS, 2 + 6 + 17] + word(40000)
+seeds["message-dynamics-unit-slope"] = [DYNAMICS, 2 + 6 + 20] + word(32784)
+seeds["message-dynamics-unit-cut-boost"] = [DYNAMICS, 2 + 6 + 41] + word(3)
+seeds["message-right-dynamics-unit-gain"] = [DYNAMICS + 1, 2 + 6 + 10] + word(32900)
+
 for name, data in seeds.items():
     with open(os.path.join(here, name), "wb") as f:
         f.write(bytes(data))
