@@ -24,5 +24,6 @@ fuzz_one build-fuzz/fuzz/ReceiveStateMachineFuzzer fuzz/KVNet/corpus 40
 fuzz_one build-fuzz/fuzz/UnitDiscoveryFuzzer fuzz/KVNet/UnitDiscovery/corpus 15
 fuzz_one build-fuzz/fuzz/StageBoxMessageFuzzer fuzz/StageBox/corpus 60
 fuzz_one build-fuzz/fuzz/ProcessingFuzzer fuzz/StageBox/Processing/corpus 25
+fuzz_one build-fuzz/fuzz/GraphicEQFuzzer fuzz/StageBox/Processing/graphic-eq-corpus 15
 fuzz_one build-fuzz/fuzz/ConfigurationRecordFuzzer fuzz/QRVCommon/corpus 20
 fuzz_one build-fuzz/fuzz/MIDIMatchFuzzer fuzz/Common/corpus 20
