@@ -388,6 +388,12 @@ void cCompressor::InformModelValues()
     InformOwnUWORD(M_COMPRESSOR_RATIO, mRatio.Get());
     InformOwnUWORD(M_COMPRESSOR_RELEASE, mRelease.Get());
     InformOwnUWORD(M_COMPRESSOR_ATTACK, mAttack.Get());
+    InformModelSettings();
+}
+
+// What follows ratio, attack and release whenever the model's values are told.
+void cCompressor::InformModelSettings()
+{
     InformOwnUBYTE(M_COMPRESSOR_ATTACK_STATE, mAttackState.Get());
     InformOwnUBYTE(M_COMPRESSOR_RECOVERY_STATE, mRecoveryState.Get());
     InformOwnUBYTE(M_COMPRESSOR_BURN_STATE, mBurnState.Get());
@@ -419,27 +425,7 @@ void cCompressor::UpdateFrontEnd()
     InformOwnUWORD(M_COMPRESSOR_RATIO, mRatio.Get());
     InformOwnUWORD(M_COMPRESSOR_ATTACK, mAttack.Get());
     InformOwnUWORD(M_COMPRESSOR_RELEASE, mRelease.Get());
-    InformOwnUBYTE(M_COMPRESSOR_ATTACK_STATE, mAttackState.Get());
-    InformOwnUBYTE(M_COMPRESSOR_RECOVERY_STATE, mRecoveryState.Get());
-    InformOwnUBYTE(M_COMPRESSOR_BURN_STATE, mBurnState.Get());
-    InformOwnUBYTE(M_COMPRESSOR_TRANSIENT_STATE, mTransientState.Get());
-    InformGain(M_COMPRESSOR_DEPTH, mDepth.Get());
-    InformOwnUWORD(M_COMPRESSOR_HOLD, mHold.Get());
-    InformMakeupRange();
-    InformGain(M_COMPRESSOR_MAKEUP_GAIN, mMakeup.Get());
-    InformOwnUBYTE(M_COMPRESSOR_BRK_RATIO, mBriskAmpRatioState.Get());
-    InformOwnUWORD(M_COMPRESSOR_BRK_ATTACK, mBriskAmpAttack.Get());
-    InformOwnUWORD(M_COMPRESSOR_BRK_RELEASE, mBriskAmpRelease.Get());
-    InformOwnUBYTE(M_COMPRESSOR_BRK_AB_STATE, mABState.Get());
-    InformGain(M_COMPRESSOR_IN_GAIN, mInGain.Get());
-    InformGain(M_COMPRESSOR_OUT_GAIN, mOutGain.Get());
-    InformOwnUBYTE(M_COMPRESSOR_PEDALO_DETECTOR, mPedaloDetector.Get() != 0 ? 1 : 0);
-    InformGain(M_COMPRESSOR_PEDALO_IN_GAIN, mPedaloInGain.Get());
-    InformOwnUWORD(M_COMPRESSOR_PEDALO_RELEASE, mPedaloRelease.Get());
-    InformOwnUWORD(M_COMPRESSOR_EVENOR_R37, mEvenorR37.Get());
-    InformOwnUBYTE(M_COMPRESSOR_EVENOR_LIMIT, mEvenorLimit.Get());
-    InformOwnUWORD(M_COMPRESSOR_EVENOR_PEAK, mEvenorPeak.Get());
-    InformOwnUWORD(M_COMPRESSOR_EVENOR_GAIN, mEvenorGain.Get());
+    InformModelSettings();
     InformOwnUBYTE(M_COMPRESSOR_ENABLE, GetEnable() ? 1 : 0);
     InformGain(M_COMPRESSOR_WET_GAIN, mWet.Get());
     InformGain(M_COMPRESSOR_UNPROCESSED_GAIN, mDry.Get());

@@ -184,6 +184,7 @@ private:
     void InformMakeupRange();
     void InformGain(UWORD method, GAIN gain);
     void InformModelValues();
+    void InformModelSettings();
     void InformSideChain();
 
     // The models' programming of the processor.
