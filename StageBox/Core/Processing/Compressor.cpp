@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <iterator>
 
 namespace {
 
@@ -1032,11 +1031,8 @@ void cCompressor::ApplyRecord(sSettings s)
     for (UBYTE b = 0; b < kNumberOfSideChainBands; ++b) {
         const sSideChainBand& incoming = s.mBands[b];
         const sSideChainBand& current = held.mBands[b];
-        const bool wordsChanged = !std::equal(std::begin(incoming.mWords), std::end(incoming.mWords),
-                                              std::begin(current.mWords));
-        const bool settingsChanged = incoming.mGain != current.mGain || incoming.mFrequency != current.mFrequency
-            || incoming.mQ != current.mQ || incoming.mType != current.mType
-            || incoming.mConstantQ != current.mConstantQ || incoming.mBypass != current.mBypass;
+        const bool wordsChanged = !incoming.HasSameWords(current);
+        const bool settingsChanged = !incoming.HasSameSettings(current);
         if (wordsChanged || settingsChanged)
             mBands[b].Set(incoming);
         if (wordsChanged)

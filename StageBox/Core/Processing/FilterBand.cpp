@@ -3,6 +3,9 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/UnitConversions.h"
 
+#include <algorithm>
+#include <iterator>
+
 UWORD sFilterBandSettings::GetValue(eFilterBandValue value) const
 {
     switch (value) {
@@ -24,6 +27,12 @@ UWORD sFilterBandSettings::GetValue(eFilterBandValue value) const
 bool sFilterBandSettings::HasSameValue(const sFilterBandSettings& other, eFilterBandValue value) const
 {
     return value == FBV_GAIN ? mGain == other.mGain : GetValue(value) == other.GetValue(value);
+}
+
+bool sFilterBandSettings::HasSameSettings(const sFilterBandSettings& other) const
+{
+    return mGain == other.mGain && mFrequency == other.mFrequency && mQ == other.mQ && mType == other.mType
+        && mConstantQ == other.mConstantQ && mBypass == other.mBypass;
 }
 
 void sFilterBandSettings::SetValue(eFilterBandValue value, UWORD code)
@@ -63,6 +72,11 @@ void sFilterBandSettings::WriteValue(cKVNetMessage& message, eFilterBandValue va
 UWORD sFilterBandSettings::ReadValue(const cKVNetMessage& message, eFilterBandValue value)
 {
     return ValueLength(value) == 2 ? message.GetDataBufferUWORD(0) : message.GetDataBufferUBYTE(0);
+}
+
+bool sFilterBand::HasSameWords(const sFilterBand& other) const
+{
+    return std::equal(std::begin(mWords), std::end(mWords), std::begin(other.mWords));
 }
 
 sFilterBand sFilterBand::Read(const cKVNetMessage& message, int offset)

@@ -32,6 +32,7 @@ struct sFilterBandSettings
     // The value as a front end reads it (the gain as its code).
     UWORD GetValue(eFilterBandValue value) const;
     bool HasSameValue(const sFilterBandSettings& other, eFilterBandValue value) const;
+    bool HasSameSettings(const sFilterBandSettings& other) const;
     // Takes a value as a front end sends it (the gain as its code).
     void SetValue(eFilterBandValue value, UWORD code);
     // The value alone as the payload of the message.
@@ -48,6 +49,8 @@ struct sFilterBand : sFilterBandSettings
     static constexpr UWORD kBandSetLength = 31;
 
     ULONG mWords[5] = {};
+
+    bool HasSameWords(const sFilterBand& other) const;
 
     // The block of band sets, all-band sets and status records.
     static sFilterBand Read(const cKVNetMessage& message, int offset);

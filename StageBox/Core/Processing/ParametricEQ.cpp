@@ -270,12 +270,8 @@ void cParametricEQ::SetStatus(const cKVNetMessage& message)
     for (UBYTE b = 0; b < mNumberOfBands; ++b) {
         const sBand incoming = sBand::Read(message, 1 + kBandBlockLength * b);
         const sBand current = GetBand(b);
-        bool wordsChanged = false;
-        for (int i = 0; i < 5; ++i)
-            wordsChanged = wordsChanged || incoming.mWords[i] != current.mWords[i];
-        const bool settingsChanged = incoming.mGain != current.mGain || incoming.mFrequency != current.mFrequency
-            || incoming.mQ != current.mQ || incoming.mType != current.mType
-            || incoming.mConstantQ != current.mConstantQ || incoming.mBypass != current.mBypass;
+        const bool wordsChanged = !incoming.HasSameWords(current);
+        const bool settingsChanged = !incoming.HasSameSettings(current);
         mBands[b].Set(incoming);
         if (wordsChanged)
             WriteBandToDriver(b);
