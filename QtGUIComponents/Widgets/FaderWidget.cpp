@@ -5,7 +5,6 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,7 +14,6 @@
 #include <cmath>
 
 namespace {
-const float kFaderFineAdjustment = 0.125f;
 const int kDesignKnobHeight = 40;
 } // namespace
 
@@ -176,10 +174,7 @@ void cFaderWidget::Begin(QPoint point, bool mouse)
     const bool onKnob = QRect(0, knobTop, width(), mKnobHeight).contains(point);
     // A mouse drag must grab the knob; a finger moves the fader from anywhere.
     if (mouseControlAllowed && (onKnob || !mouse)) {
-        if (!mDragging) {
-            mDragging = true;
-            Q_EMIT DraggingChanged(true);
-        }
+        StartDragging();
         mMouseDrag = mouse;
         if (mouse) {
             mSavedCursorPosition = QCursor::pos();
@@ -204,10 +199,9 @@ void cFaderWidget::UpdateGesture(QPoint point)
         mLastGesturePoint = point;
         return;
     }
-    float delta = static_cast<float>(mLastGesturePoint.y() - point.y()) / static_cast<float>(mTravel);
+    const float delta =
+        FineAdjusted(static_cast<float>(mLastGesturePoint.y() - point.y()) / static_cast<float>(mTravel));
     mLastGesturePoint = point;
-    if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier)
-        delta *= kFaderFineAdjustment;
     const float previous = mCurrentPos;
     const float position = std::clamp(previous + delta, 0.0f, 1.0f);
     mCurrentPos = position;
@@ -229,10 +223,7 @@ void cFaderWidget::End(bool mouse)
         DisplayAsDisconnectedFromExternalControl();
     mGestureActive = false;
     mMouseDrag = false;
-    if (mDragging) {
-        mDragging = false;
-        Q_EMIT DraggingChanged(false);
-    }
+    StopDragging();
     UpdatePixmaps();
 }
 

@@ -82,7 +82,6 @@ private:
     void End(bool mouse);
 
     std::unique_ptr<cFaderImageData> mImageData;
-    QPoint mLastGesturePoint;
     QPoint mSavedCursorPosition;
     int mGrabOffset = 0;
     UBYTE mKnobHeight;

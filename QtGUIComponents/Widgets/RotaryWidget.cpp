@@ -3,8 +3,6 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,7 +10,6 @@
 #include <cmath>
 
 namespace {
-const float kRotaryFineAdjustment = 0.125f;
 const QColor kArcKnobFill(70, 70, 70, 190);
 const int kStandardSides[] = {80, 40, 35, 20};
 } // namespace
@@ -409,13 +406,10 @@ void cRotaryWidget::mouseMoveEvent(QMouseEvent* event)
 
 void cRotaryWidget::BeginGesture(QPoint point)
 {
-    mPressCursorPosition = QCursor::pos();
-    setCursor(Qt::BlankCursor);
+    HidePointerForDrag();
     mLastGesturePoint = point;
-    if (!mDragging && (mMouseControlForced || !mMouseControlSuspended)) {
-        mDragging = true;
-        Q_EMIT DraggingChanged(true);
-    }
+    if (mMouseControlForced || !mMouseControlSuspended)
+        StartDragging();
     PublicToggleConnection();
     if (mDisplayConnectedWhileTouched)
         DisplayAsConnectedToExternalControl();
@@ -425,24 +419,15 @@ void cRotaryWidget::UpdateGesture(QPoint point)
 {
     if (!mDragging)
         return;
-    const int movement = (point.x() - mLastGesturePoint.x()) - (point.y() - mLastGesturePoint.y());
-    mLastGesturePoint = point;
-    float step = static_cast<float>(movement) / static_cast<float>(mSweep);
-    if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier)
-        step *= kRotaryFineAdjustment;
-    const float position = std::clamp(mCurrentPos + step, 0.0f, 1.0f);
+    const float position = DraggedPosition(point, mSweep);
     if (position != mCurrentPos)
         SetCurrentPos(position);
 }
 
 void cRotaryWidget::EndGesture(QPoint)
 {
-    QCursor::setPos(mPressCursorPosition);
-    unsetCursor();
-    if (mDragging) {
-        mDragging = false;
-        Q_EMIT DraggingChanged(false);
-    }
+    RestorePointerAfterDrag();
+    StopDragging();
     if (mDisplayConnectedWhileTouched)
         DisplayAsDisconnectedFromExternalControl();
 }

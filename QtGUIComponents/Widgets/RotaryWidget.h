@@ -119,7 +119,6 @@ protected:
     void PaintArc(QPainter& painter);
     void PaintZeroLine(QPainter& painter);
 
-    QPoint mLastGesturePoint;
     float mDiameter = 0;
     float mRadius = 0;
     std::atomic<int> mCurrentAngle{45};
@@ -152,7 +151,6 @@ protected:
     int mArcStart = 0;
     int mArcBase = 0;
     float mRadialInset = 1.5f;
-    QPoint mPressCursorPosition;
     int mSweep = 270;
     QColor mBackgroundColour;
     bool mBackgroundSet = false;

@@ -232,13 +232,8 @@ void cSquishObjectMapBuilder::AddObject(QWidget* widget)
 void cSquishObjectMapBuilder::AddStaticObject(QWidget* widget)
 {
     const QString symbolicName = GetSymbolicName(widget);
-    if (mSymbolicNames.contains(symbolicName))
-    {
-        ++mDuplicateCount;
-        DebugErrTrace(TRACE_HERE, "%s is a duplicate", symbolicName.toLocal8Bit().constData());
+    if (!ClaimSymbolicName(symbolicName))
         return;
-    }
-    mSymbolicNames.insert(symbolicName);
     AddToObjectMap(symbolicName, GetRealName(true, widget));
     AddToObjectList(symbolicName, GetRealName(false, widget));
 }
@@ -262,14 +257,19 @@ void cSquishObjectMapBuilder::AddDynamicObject(QWidget* widget)
         AddToObjectMap(groupName + "[n]", GetRealName(true, widget));
         AddDynamicWidgettoObjectList(widget);
     }
-    const QString symbolicName = GetSymbolicName(widget);
+    ClaimSymbolicName(GetSymbolicName(widget));
+}
+
+bool cSquishObjectMapBuilder::ClaimSymbolicName(const QString& symbolicName)
+{
     if (mSymbolicNames.contains(symbolicName))
     {
         ++mDuplicateCount;
         DebugErrTrace(TRACE_HERE, "%s is a duplicate", symbolicName.toLocal8Bit().constData());
-        return;
+        return false;
     }
     mSymbolicNames.insert(symbolicName);
+    return true;
 }
 
 void cSquishObjectMapBuilder::AddDynamicWidgettoObjectList(QWidget* widget)

@@ -44,6 +44,8 @@ private:
     void AddObject(QWidget* widget);
     void AddStaticObject(QWidget* widget);
     void AddDynamicObject(QWidget* widget);
+    // Takes the name for one widget; a name taken before is counted and traced as a duplicate.
+    bool ClaimSymbolicName(const QString& symbolicName);
     void AddDynamicWidgettoObjectList(QWidget* widget);
     void RecursivelyParseHierarchy(QWidget* widget);
     void AddToObjectMap(const QString& symbolicName, const QString& description);

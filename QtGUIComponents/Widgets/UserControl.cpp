@@ -5,13 +5,16 @@
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 
+#include <QCursor>
 #include <QGraphicsDropShadowEffect>
+#include <QGuiApplication>
 
 #include <algorithm>
 
 namespace {
 const QColor kConnectedGlowColour(247, 173, 52, 255);
 const double kConnectedGlowBlurRadius = 20.0;
+const float kFineDragAdjustment = 0.125f;
 
 bool DisplayAsConnectedEnabled()
 {
@@ -194,4 +197,47 @@ void cUserControl::PublicRequestDisconnection()
 void cUserControl::Repaint()
 {
     cDrawingUtility::Update(this);
+}
+
+void cUserControl::StartDragging()
+{
+    if (!mDragging) {
+        mDragging = true;
+        Q_EMIT DraggingChanged(true);
+    }
+}
+
+void cUserControl::StopDragging()
+{
+    if (mDragging) {
+        mDragging = false;
+        Q_EMIT DraggingChanged(false);
+    }
+}
+
+void cUserControl::HidePointerForDrag()
+{
+    mPressCursorPosition = QCursor::pos();
+    setCursor(Qt::BlankCursor);
+}
+
+void cUserControl::RestorePointerAfterDrag()
+{
+    QCursor::setPos(mPressCursorPosition);
+    unsetCursor();
+}
+
+float cUserControl::DraggedPosition(QPoint point, int range)
+{
+    const int movement = (point.x() - mLastGesturePoint.x()) - (point.y() - mLastGesturePoint.y());
+    mLastGesturePoint = point;
+    const float step = FineAdjusted(static_cast<float>(movement) / static_cast<float>(range));
+    return std::clamp(mCurrentPos + step, 0.0f, 1.0f);
+}
+
+float cUserControl::FineAdjusted(float step)
+{
+    if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier)
+        return step * kFineDragAdjustment;
+    return step;
 }

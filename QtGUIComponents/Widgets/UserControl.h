@@ -97,6 +97,17 @@ public Q_SLOTS:
 protected:
     // Derived destructors call it first, so directly connected drivers let go of a whole control.
     void SignalDeletion();
+    // A drag's start and end, each told once by DraggingChanged.
+    void StartDragging();
+    void StopDragging();
+    // The pointer is hidden while a drag turns the control, and comes back where the drag began.
+    void HidePointerForDrag();
+    void RestorePointerAfterDrag();
+    // The position a drag to the point leaves, from the last point, which it becomes: right or up
+    // raise the position by one for every `range` pixels.
+    float DraggedPosition(QPoint point, int range);
+    // A drag step, an eighth as large while Ctrl is held.
+    static float FineAdjusted(float step);
 
     float mCurrentPos = 0.0f;
     bool mMousePressRedirect = false;
@@ -114,6 +125,8 @@ protected:
     eContinuousControllerType mContinuousControllerType = LINEAR;
     bool mExternalControlEffectEnabled = false;
     QPointer<QGraphicsDropShadowEffect> mConnectedEffect;
+    QPoint mLastGesturePoint;
+    QPoint mPressCursorPosition;
 
 private:
     void ShowAsConnected(bool connected);

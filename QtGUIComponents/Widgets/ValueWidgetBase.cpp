@@ -7,9 +7,7 @@
 #include "QtGUIComponents/Widgets/UISettings.h"
 #include "QtGUIComponents/Widgets/ValueInterpreterQObject.h"
 
-#include <QCursor>
 #include <QDateTime>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -18,7 +16,6 @@
 
 namespace {
 const double kSliderShare = 0.225;
-const float kValueFineAdjustment = 0.125f;
 // Texts of a disabled widget keep their font and vanish.
 const QColor kInvisible(0, 0, 0, 0);
 const QColor kBarBackground(0, 0, 0, 255);
@@ -333,17 +330,14 @@ void cValueWidgetBase::mouseMoveEvent(QMouseEvent* event)
 
 void cValueWidgetBase::BeginGesture(QPoint point)
 {
-    if (mMouseMoveControlEnabled) {
-        mPressCursorPosition = QCursor::pos();
-        setCursor(Qt::BlankCursor);
-    }
+    if (mMouseMoveControlEnabled)
+        HidePointerForDrag();
     if (mReportMousePressTimes)
         Q_EMIT MousePressTime(static_cast<long>(QDateTime::currentMSecsSinceEpoch()));
     mLastGesturePoint = point;
     if (!mDragging) {
         if (mMouseControlForced || !mMouseControlSuspended) {
-            mDragging = true;
-            Q_EMIT DraggingChanged(true);
+            StartDragging();
         } else {
             PublicToggleConnection();
             Q_EMIT Pressed();
@@ -362,12 +356,7 @@ void cValueWidgetBase::UpdateGesture(QPoint point)
 {
     if (!mDragging || !mMouseMoveControlEnabled)
         return;
-    const int movement = (point.x() - mLastGesturePoint.x()) - (point.y() - mLastGesturePoint.y());
-    mLastGesturePoint = point;
-    float step = static_cast<float>(movement) / static_cast<float>(mLinearRange);
-    if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier)
-        step *= kValueFineAdjustment;
-    const float position = std::clamp(mCurrentPos + step, 0.0f, 1.0f);
+    const float position = DraggedPosition(point, mLinearRange);
     if (position != mCurrentPos) {
         mCurrentPos = position;
         Q_EMIT PositionChanged(position);
@@ -377,14 +366,9 @@ void cValueWidgetBase::UpdateGesture(QPoint point)
 
 void cValueWidgetBase::EndGesture(QPoint)
 {
-    if (mMouseMoveControlEnabled) {
-        QCursor::setPos(mPressCursorPosition);
-        unsetCursor();
-    }
-    if (mDragging) {
-        mDragging = false;
-        Q_EMIT DraggingChanged(false);
-    }
+    if (mMouseMoveControlEnabled)
+        RestorePointerAfterDrag();
+    StopDragging();
     if (mDisplayConnectedWhileTouched) {
         DisplayAsDisconnectedFromExternalControl();
         if (mDisplayStyle == DISPLAY_STYLE_SLIDER)

@@ -111,13 +111,11 @@ protected:
     bool mReportMousePressTimes = false;
     bool mMouseMoveControlEnabled = true;
     int mLinearRange = 270;
-    QPoint mPressCursorPosition;
     QString mCustomStyle;
     QPixmap mInactivePixmap;
     QPixmap mActivePixmap;
     QPixmap mDisabledPixmap;
     QPixmap mSliderPixmap;
-    QPoint mLastGesturePoint;
     cTextDisplay* mValueTextDisplay = nullptr;
     cTextDisplay* mUnitsTextDisplay = nullptr;
     cUIUtility::eAlignment mTwinTextAlignment = cUIUtility::ALIGN_CENTRE;

@@ -7,16 +7,14 @@
 #include "QtGUIComponents/Widgets/ListItems.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
+#include "bench/QtGUIComponents/RatioReporter.h"
 
 #include <QApplication>
 #include <QPixmap>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace {
@@ -69,28 +67,6 @@ void AddItems(benchmark::State& state)
 }
 BENCHMARK(AddItems)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// Remembers each run's time per iteration so the ratio can be printed after the table.
-class cRatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            mTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
-        benchmark::ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatio(const char* what, const std::string& slow, const std::string& fast) const
-    {
-        auto s = mTimes.find(slow);
-        auto f = mTimes.find(fast);
-        if (s != mTimes.end() && f != mTimes.end() && f->second > 0)
-            std::printf("%-52s %8.2f x\n", what, s->second / f->second);
-    }
-
-private:
-    std::map<std::string, double> mTimes;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -105,7 +81,7 @@ int main(int argc, char** argv)
     cFontManager::Init(1.0f);
 
     benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter;
+    cRatioReporter reporter(2);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("paint: 10,000 rows / 10 rows", "PaintList/10000", "PaintList/10");
 

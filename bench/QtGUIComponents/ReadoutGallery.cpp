@@ -25,18 +25,6 @@
 
 namespace {
 
-void Save(QWidget& widget, const QDir& folder, const char* name)
-{
-    widget.show();
-    QApplication::processEvents();
-    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(40, 44, 48));
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    const QString path = folder.filePath(QString(name) + ".png");
-    const bool saved = image.save(path);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", path.toLocal8Bit().constData());
-}
-
 // A value read-out fed by an interpreter of its own, which goes with the page.
 cTwinTextWidget* TwinText(QWidget* page, const cKVCCFormat& format, UWORD value, QRect geometry)
 {
@@ -73,7 +61,7 @@ void Texts(const QDir& folder)
         lamp->SetBackground(QColor(160, 20, 20));
         lamp->SetLED(lit != 0);
     }
-    Save(page, folder, "readout-texts");
+    SaveGalleryPicture(page, folder, "readout-texts");
 }
 
 void Controls(const QDir& folder)
@@ -98,7 +86,7 @@ void Controls(const QDir& folder)
     width->Init(fonts->mWhite12, cValueWidgetBase::DISPLAY_STYLE_SLIDER);
     width->ConnectToValueInterpreter(new cKVCCValueInterpreterQObject(55, &FORMAT_NO_UNITS, &page));
     width->UpdateToPos(0.55f);
-    Save(page, folder, "readout-controls");
+    SaveGalleryPicture(page, folder, "readout-controls");
 }
 
 void Hover(const QDir& folder)
@@ -120,7 +108,7 @@ void Hover(const QDir& folder)
     // QWidget::render offsets a child's graphics effect by the child's position a second time;
     // at full opacity the picture is the same without the effect.
     hover->graphicsEffect()->setEnabled(false);
-    Save(anchor, folder, "readout-hover");
+    SaveGalleryPicture(anchor, folder, "readout-hover");
 }
 
 void Panels(const QDir& folder)
@@ -167,10 +155,23 @@ void Panels(const QDir& folder)
     cImageWidget* icon = new cImageWidget(&page);
     icon->setGeometry(150, 240, 60, 50);
     icon->SetIcon("BANANA", cImageWidget::SCALE_MODE_FIXED);
-    Save(page, folder, "readout-panels");
+    SaveGalleryPicture(page, folder, "readout-panels");
 }
 
 } // namespace
+
+bool SaveGalleryPicture(QWidget& widget, const QDir& folder, const char* name)
+{
+    widget.show();
+    QApplication::processEvents();
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(40, 44, 48));
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QString path = folder.filePath(QString(name) + ".png");
+    const bool saved = image.save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", path.toLocal8Bit().constData());
+    return saved;
+}
 
 void WriteReadoutGallery(const QString& folder)
 {

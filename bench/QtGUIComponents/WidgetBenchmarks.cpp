@@ -23,6 +23,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "QtGUIComponents/Widgets/VUMeterWidget.h"
+#include "bench/QtGUIComponents/RatioReporter.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -38,10 +39,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 #include <thread>
 #include <vector>
 
@@ -530,28 +528,6 @@ void NamesInList(benchmark::State& state)
 }
 BENCHMARK(NamesInList)->Unit(benchmark::kMicrosecond);
 
-// Keeps the real time per iteration of every run, to print the ratios after the table.
-class cRatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            mTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatio(const char* what, const std::string& slow, const std::string& fast) const
-    {
-        auto s = mTimes.find(slow);
-        auto f = mTimes.find(fast);
-        if (s != mTimes.end() && f != mTimes.end() && f->second > 0)
-            std::printf("%-52s %8.1f x\n", what, s->second / f->second);
-    }
-
-private:
-    std::map<std::string, double> mTimes;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -566,7 +542,7 @@ int main(int argc, char** argv)
     cFontManager::Init(1.0f);
 
     benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter;
+    cRatioReporter reporter(1);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("plain drawing / cache hit, 1 thread", "PlainDraw/real_time/threads:1",
                         "CacheHit/real_time/threads:1");

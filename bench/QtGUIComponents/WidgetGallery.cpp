@@ -41,19 +41,6 @@
 
 namespace {
 
-bool Save(QWidget& widget, const QDir& folder, const char* name)
-{
-    widget.show();
-    QApplication::processEvents();
-    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(40, 44, 48));
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    const QString path = folder.filePath(QString(name) + ".png");
-    const bool saved = image.save(path);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", path.toLocal8Bit().constData());
-    return saved;
-}
-
 bool TextDisplays(const QDir& folder)
 {
     cFontManager* fonts = cFontManager::Instance();
@@ -90,7 +77,7 @@ bool TextDisplays(const QDir& folder)
     raised->SetBackground(QColor(20, 90, 60));
     add(raised, 3, 0);
     add(new cTextDisplay("dB", fonts->mGrey10), 3, 1);
-    return Save(page, folder, "text-displays");
+    return SaveGalleryPicture(page, folder, "text-displays");
 }
 
 // A stand-in control showing one graphics factory look at its size.
@@ -124,7 +111,7 @@ bool LabelledComponents(const QDir& folder)
     below->Init(new cTextDisplay("Label below", fonts->mYellow10), new cLookWidget(QSize(80, 40), "ROTARY_SELECTED"), 2,
                 LABEL_BELOW);
     row->addWidget(below);
-    return Save(page, folder, "labelled-components");
+    return SaveGalleryPicture(page, folder, "labelled-components");
 }
 
 bool Looks(const QDir& folder)
@@ -220,7 +207,7 @@ bool Switches(const QDir& folder)
         }
         y += 80;
     }
-    return Save(page, folder, "switches");
+    return SaveGalleryPicture(page, folder, "switches");
 }
 
 // The five display styles, the slider one inactive, connected and disabled.
@@ -261,7 +248,7 @@ bool ValueWidgets(const QDir& folder)
         widget->setEnabled(cell.mEnabled);
         ++index;
     }
-    return Save(page, folder, "value-widgets");
+    return SaveGalleryPicture(page, folder, "value-widgets");
 }
 
 // A dial, a pointer pointing up and a lit dial, for the imaged knobs.
@@ -348,7 +335,7 @@ bool Rotaries(const QDir& folder)
     cInfiniteRotaryWidget* endless = new cInfiniteRotaryWidget(&endlessImages, connectable, true, &page);
     endless->move(x, 120);
     endless->ApplyDelta(30);
-    return Save(page, folder, "rotaries");
+    return SaveGalleryPicture(page, folder, "rotaries");
 }
 
 bool FaderAndCalendar(const QDir& folder)
@@ -373,7 +360,7 @@ bool FaderAndCalendar(const QDir& folder)
     calendar->ShowNextMonth();
     calendar->ShowPreviousMonth();
     calendar->setGeometry(220, 10, 670, 700);
-    return Save(page, folder, "fader-and-calendar");
+    return SaveGalleryPicture(page, folder, "fader-and-calendar");
 }
 
 // Every meter style, mono, a stereo pair, a horizontal and a stepped meter, and the lamps.
@@ -429,7 +416,7 @@ bool MetersAndLamps(const QDir& folder)
         pulsing->SetConnected(true);
         pulsing->NewMeterValueLog(SWORD(-1000 + i * 500), 0);
     }
-    return Save(page, folder, "meters-and-lamps");
+    return SaveGalleryPicture(page, folder, "meters-and-lamps");
 }
 
 // The compressor's needle set: 117 frames from -58 to +58 degrees about (100, 138), cropped
@@ -518,7 +505,7 @@ bool MeterVariants(const QDir& folder)
     if (!QDir().mkpath(frameFolder.path()))
         return false;
     frames->SaveAll(frameFolder.filePath("compressor"));
-    return Save(page, folder, "meter-variants");
+    return SaveGalleryPicture(page, folder, "meter-variants");
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <iterator>
 
 namespace {
 
@@ -117,21 +116,7 @@ cCompressor::cCompressor(const char* name, cCompressorDriver& driver, cNonVolati
     mEvenorLimit.Place(storage);
     mEvenorPeak.Place(storage);
     mEvenorGain.Place(storage);
-    for (sStoredBand& band : mBands)
-        for (tStoredValue<ULONG>& word : band.mWords)
-            word.Place(storage);
-    for (sStoredBand& band : mBands)
-        band.mGain.Place(storage);
-    for (sStoredBand& band : mBands)
-        band.mFrequency.Place(storage);
-    for (sStoredBand& band : mBands)
-        band.mQ.Place(storage);
-    for (sStoredBand& band : mBands)
-        band.mType.Place(storage);
-    for (sStoredBand& band : mBands)
-        band.mConstantQ.Place(storage);
-    for (sStoredBand& band : mBands)
-        band.mBypass.Place(storage);
+    sStoredFilterBand::PlaceAll(mBands, kNumberOfSideChainBands, storage);
     mSideChainBypass.Place(storage);
     mBandPass.Place(storage);
     mBandPassFrequency.Place(storage);
@@ -173,67 +158,18 @@ GAIN cCompressor::ClampMakeupGain(UBYTE model, int makeup)
     return GAIN(std::clamp(makeup, int(LowestMakeupGain(model)), int(kHighestMakeup)));
 }
 
-cCompressor::sSideChainBand cCompressor::ReadBandRecord(const cKVNetMessage& message, int offset)
-{
-    sSideChainBand band;
-    for (int i = 0; i < 5; ++i)
-        band.mWords[i] = message.GetDataBufferULONG(offset + 4 * i);
-    band.mGain = message.GetDataBufferSWORD(offset + 20);
-    band.mFrequency = message.GetDataBufferUWORD(offset + 22);
-    band.mQ = message.GetDataBufferUWORD(offset + 24);
-    band.mType = message.GetDataBufferUBYTE(offset + 26);
-    band.mConstantQ = message.GetDataBufferUBYTE(offset + 27);
-    band.mBypass = message.GetDataBufferUBYTE(offset + 28);
-    return band;
-}
-
-void cCompressor::WriteBandRecord(cKVNetMessage& message, int offset, const sSideChainBand& band)
-{
-    for (int i = 0; i < 5; ++i)
-        message.SetDataBufferULONG(band.mWords[i], offset + 4 * i);
-    message.SetDataBufferSWORD(band.mGain, offset + 20);
-    message.SetDataBufferUWORD(band.mFrequency, offset + 22);
-    message.SetDataBufferUWORD(band.mQ, offset + 24);
-    message.SetDataBufferUBYTE(band.mType, offset + 26);
-    message.SetDataBufferUBYTE(band.mConstantQ, offset + 27);
-    message.SetDataBufferUBYTE(band.mBypass, offset + 28);
-}
-
 cCompressor::sSideChainBand cCompressor::GetSideChainBand(UBYTE band) const
 {
-    sSideChainBand value;
     if (band >= kNumberOfSideChainBands) {
         DebugErrTrace(TRACE_HERE, "Compressor SC Band number out-of-range = %d", int(band));
-        return value;
+        return {};
     }
-    const sStoredBand& stored = mBands[band];
-    for (int i = 0; i < 5; ++i)
-        value.mWords[i] = stored.mWords[i].Get();
-    value.mGain = stored.mGain.Get();
-    value.mFrequency = stored.mFrequency.Get();
-    value.mQ = stored.mQ.Get();
-    value.mType = stored.mType.Get();
-    value.mConstantQ = stored.mConstantQ.Get();
-    value.mBypass = stored.mBypass.Get();
-    return value;
-}
-
-void cCompressor::StoreBand(UBYTE band, const sSideChainBand& value)
-{
-    sStoredBand& stored = mBands[band];
-    for (int i = 0; i < 5; ++i)
-        stored.mWords[i].Set(value.mWords[i]);
-    stored.mGain.Set(value.mGain);
-    stored.mFrequency.Set(value.mFrequency);
-    stored.mQ.Set(value.mQ);
-    stored.mType.Set(value.mType);
-    stored.mConstantQ.Set(value.mConstantQ);
-    stored.mBypass.Set(value.mBypass);
+    return mBands[band].Get();
 }
 
 void cCompressor::WriteBandToDriver(UBYTE band)
 {
-    const sStoredBand& stored = mBands[band];
+    const sStoredFilterBand& stored = mBands[band];
     mDriver.UpdateSideChainCoefficients(band, 5, stored.mWords[0].Get(), stored.mWords[1].Get(),
                                         stored.mWords[2].Get(), stored.mWords[3].Get(), stored.mWords[4].Get());
 }
@@ -294,7 +230,7 @@ void cCompressor::LoadSideChainDefaults()
         band.mWords[2] = CompressorCoefficientWord(flat.mB2);
         band.mWords[3] = CompressorCoefficientWord(flat.mMinusA1);
         band.mWords[4] = CompressorCoefficientWord(flat.mMinusA2);
-        StoreBand(b, band);
+        mBands[b].Set(band);
     }
 }
 
@@ -451,6 +387,12 @@ void cCompressor::InformModelValues()
     InformOwnUWORD(M_COMPRESSOR_RATIO, mRatio.Get());
     InformOwnUWORD(M_COMPRESSOR_RELEASE, mRelease.Get());
     InformOwnUWORD(M_COMPRESSOR_ATTACK, mAttack.Get());
+    InformModelSettings();
+}
+
+// What follows ratio, attack and release whenever the model's values are told.
+void cCompressor::InformModelSettings()
+{
     InformOwnUBYTE(M_COMPRESSOR_ATTACK_STATE, mAttackState.Get());
     InformOwnUBYTE(M_COMPRESSOR_RECOVERY_STATE, mRecoveryState.Get());
     InformOwnUBYTE(M_COMPRESSOR_BURN_STATE, mBurnState.Get());
@@ -482,27 +424,7 @@ void cCompressor::UpdateFrontEnd()
     InformOwnUWORD(M_COMPRESSOR_RATIO, mRatio.Get());
     InformOwnUWORD(M_COMPRESSOR_ATTACK, mAttack.Get());
     InformOwnUWORD(M_COMPRESSOR_RELEASE, mRelease.Get());
-    InformOwnUBYTE(M_COMPRESSOR_ATTACK_STATE, mAttackState.Get());
-    InformOwnUBYTE(M_COMPRESSOR_RECOVERY_STATE, mRecoveryState.Get());
-    InformOwnUBYTE(M_COMPRESSOR_BURN_STATE, mBurnState.Get());
-    InformOwnUBYTE(M_COMPRESSOR_TRANSIENT_STATE, mTransientState.Get());
-    InformGain(M_COMPRESSOR_DEPTH, mDepth.Get());
-    InformOwnUWORD(M_COMPRESSOR_HOLD, mHold.Get());
-    InformMakeupRange();
-    InformGain(M_COMPRESSOR_MAKEUP_GAIN, mMakeup.Get());
-    InformOwnUBYTE(M_COMPRESSOR_BRK_RATIO, mBriskAmpRatioState.Get());
-    InformOwnUWORD(M_COMPRESSOR_BRK_ATTACK, mBriskAmpAttack.Get());
-    InformOwnUWORD(M_COMPRESSOR_BRK_RELEASE, mBriskAmpRelease.Get());
-    InformOwnUBYTE(M_COMPRESSOR_BRK_AB_STATE, mABState.Get());
-    InformGain(M_COMPRESSOR_IN_GAIN, mInGain.Get());
-    InformGain(M_COMPRESSOR_OUT_GAIN, mOutGain.Get());
-    InformOwnUBYTE(M_COMPRESSOR_PEDALO_DETECTOR, mPedaloDetector.Get() != 0 ? 1 : 0);
-    InformGain(M_COMPRESSOR_PEDALO_IN_GAIN, mPedaloInGain.Get());
-    InformOwnUWORD(M_COMPRESSOR_PEDALO_RELEASE, mPedaloRelease.Get());
-    InformOwnUWORD(M_COMPRESSOR_EVENOR_R37, mEvenorR37.Get());
-    InformOwnUBYTE(M_COMPRESSOR_EVENOR_LIMIT, mEvenorLimit.Get());
-    InformOwnUWORD(M_COMPRESSOR_EVENOR_PEAK, mEvenorPeak.Get());
-    InformOwnUWORD(M_COMPRESSOR_EVENOR_GAIN, mEvenorGain.Get());
+    InformModelSettings();
     InformOwnUBYTE(M_COMPRESSOR_ENABLE, GetEnable() ? 1 : 0);
     InformGain(M_COMPRESSOR_WET_GAIN, mWet.Get());
     InformGain(M_COMPRESSOR_UNPROCESSED_GAIN, mDry.Get());
@@ -829,7 +751,7 @@ void cCompressor::SetAllSideChainBands(cKVNetMessage& message)
     if (!CheckParameterPayloadLength(*this, message, kSideChainSetReadLength))
         return;
     for (UBYTE b = 0; b < kNumberOfSideChainBands; ++b) {
-        StoreBand(b, ReadBandRecord(message, kBandRecordLength * b));
+        mBands[b].Set(ReadBandRecord(message, kBandRecordLength * b));
         WriteBandToDriver(b);
     }
     StoreSideChainBypass(message.GetDataBufferUBYTE(58));
@@ -846,7 +768,7 @@ void cCompressor::SetSideChainBand(cKVNetMessage& message)
         DebugErrTrace(TRACE_HERE, "Compressor SC Band number out-of-range = %d", int(band));
         return;
     }
-    StoreBand(band, ReadBandRecord(message, 1));
+    mBands[band].Set(ReadBandRecord(message, 1));
     WriteBandToDriver(band);
     InformOtherObjects(message);
 }
@@ -1109,13 +1031,10 @@ void cCompressor::ApplyRecord(sSettings s)
     for (UBYTE b = 0; b < kNumberOfSideChainBands; ++b) {
         const sSideChainBand& incoming = s.mBands[b];
         const sSideChainBand& current = held.mBands[b];
-        const bool wordsChanged = !std::equal(std::begin(incoming.mWords), std::end(incoming.mWords),
-                                              std::begin(current.mWords));
-        const bool settingsChanged = incoming.mGain != current.mGain || incoming.mFrequency != current.mFrequency
-            || incoming.mQ != current.mQ || incoming.mType != current.mType
-            || incoming.mConstantQ != current.mConstantQ || incoming.mBypass != current.mBypass;
+        const bool wordsChanged = !incoming.HasSameWords(current);
+        const bool settingsChanged = !incoming.HasSameSettings(current);
         if (wordsChanged || settingsChanged)
-            StoreBand(b, incoming);
+            mBands[b].Set(incoming);
         if (wordsChanged)
             WriteBandToDriver(b);
         sideChainChanged = sideChainChanged || wordsChanged || settingsChanged;

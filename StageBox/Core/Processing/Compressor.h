@@ -1,7 +1,7 @@
 #pragma once
 
 #include "StageBox/Core/AudioObjects/SingleRecordObject.h"
-#include "StageBox/Core/Processing/StoredValue.h"
+#include "StageBox/Core/Processing/FilterBand.h"
 
 class cCompressorDriver;
 
@@ -71,16 +71,7 @@ public:
     static constexpr UWORD kDefaultRatio = 20;
     static constexpr UWORD kDefaultBandPassFrequency = 26007;
 
-    struct sSideChainBand
-    {
-        ULONG mWords[5] = {};
-        GAIN mGain = 0;
-        UWORD mFrequency = 0;
-        UWORD mQ = 0;
-        UBYTE mType = 0;
-        UBYTE mConstantQ = 0;
-        UBYTE mBypass = 0;
-    };
+    using sSideChainBand = sFilterBand;
 
     // Everything a status record carries, in working form.
     struct sSettings
@@ -132,8 +123,14 @@ public:
     static GAIN LowestMakeupGain(UBYTE model);
     // The makeup a model holds for a wanted makeup.
     static GAIN ClampMakeupGain(UBYTE model, int makeup);
-    static sSideChainBand ReadBandRecord(const cKVNetMessage& message, int offset);
-    static void WriteBandRecord(cKVNetMessage& message, int offset, const sSideChainBand& band);
+    static sSideChainBand ReadBandRecord(const cKVNetMessage& message, int offset)
+    {
+        return sFilterBand::Read(message, offset);
+    }
+    static void WriteBandRecord(cKVNetMessage& message, int offset, const sSideChainBand& band)
+    {
+        band.Write(message, offset);
+    }
 
     // The time conversions of the detector; a fixed time is used at a time code's precision.
     static ULONG ConvertTimeToExpCoeff(UWORD time);
@@ -168,17 +165,6 @@ protected:
     void LoadDefaultsOnRequest() override { LoadDefaultsByCurrentType(); }
 
 private:
-    struct sStoredBand
-    {
-        tStoredValue<ULONG> mWords[5];
-        tStoredValue<GAIN> mGain;
-        tStoredValue<UWORD> mFrequency;
-        tStoredValue<UWORD> mQ;
-        tStoredValue<UBYTE> mType;
-        tStoredValue<UBYTE> mConstantQ;
-        tStoredValue<UBYTE> mBypass;
-    };
-
     // Messages.
     bool TakesModelMessage(UWORD method) const;
     void SetParameter(cKVNetMessage& message);
@@ -190,7 +176,6 @@ private:
     void SetAllSideChainBands(cKVNetMessage& message);
     void SetSideChainBand(cKVNetMessage& message);
     void StoreSideChainBypass(UBYTE bypass);
-    void StoreBand(UBYTE band, const sSideChainBand& value);
     void WriteBandToDriver(UBYTE band);
     void StoreSettings(const sSettings& settings);
     void ApplyRecord(sSettings settings);
@@ -199,6 +184,7 @@ private:
     void InformMakeupRange();
     void InformGain(UWORD method, GAIN gain);
     void InformModelValues();
+    void InformModelSettings();
     void InformSideChain();
 
     // The models' programming of the processor.
@@ -253,7 +239,7 @@ private:
     tStoredValue<UBYTE> mEvenorLimit;
     tStoredValue<UWORD> mEvenorPeak;
     tStoredValue<UWORD> mEvenorGain;
-    sStoredBand mBands[kNumberOfSideChainBands];
+    sStoredFilterBand mBands[kNumberOfSideChainBands];
     tStoredValue<UBYTE> mSideChainBypass;
     tStoredValue<UBYTE> mBandPass;
     tStoredValue<UWORD> mBandPassFrequency;

@@ -133,18 +133,8 @@ void cCompressorIntermediate::RefreshSideChainBand(UBYTE band)
 
 void cCompressorIntermediate::SideChainBandSet(UBYTE band, const ULONG words[5])
 {
-    const sBandSettings& settings = mBands[band];
     PrepareOwnParameterMessage(cCompressor::M_COMPRESSOR_SIDE_CHAIN_BAND_SET, cCompressor::kBandSetLength);
-    mMessage.SetDataBufferUBYTE(band, 0);
-    for (int i = 0; i < 5; ++i)
-        mMessage.SetDataBufferULONG(words[i], 1 + 4 * i);
-    mMessage.SetDataBufferSWORD(settings.mGain, 21);
-    mMessage.SetDataBufferUWORD(settings.mFrequency, 23);
-    mMessage.SetDataBufferUWORD(settings.mQ, 25);
-    mMessage.SetDataBufferUBYTE(settings.mType, 27);
-    mMessage.SetDataBufferUBYTE(settings.mConstantQ, 28);
-    mMessage.SetDataBufferUBYTE(settings.mBypass, 29);
-    mMessage.SetDataBufferUBYTE(0, 30);
+    sFilterBand::WriteBandSet(mMessage, band, mBands[band], words);
     InformOtherObjects(mMessage);
 }
 
@@ -162,30 +152,11 @@ void cCompressorIntermediate::InformUWORD(UWORD method, UWORD value)
     InformOtherObjects(mMessage);
 }
 
-void cCompressorIntermediate::InformBandValue(UWORD firstMethod, UBYTE band)
+void cCompressorIntermediate::InformBandValue(eFilterBandValue value, UBYTE band)
 {
-    const sBandSettings& settings = mBands[band];
-    const UWORD method = UWORD(firstMethod + band);
-    switch (firstMethod) {
-    case M_COMPRESSOR_SIDE_CHAIN_GAIN:
-        InformUWORD(method, GainToUWORD(settings.mGain));
-        return;
-    case M_COMPRESSOR_SIDE_CHAIN_FREQ:
-        InformUWORD(method, settings.mFrequency);
-        return;
-    case M_COMPRESSOR_SIDE_CHAIN_QUALITY_FACTOR:
-        InformUWORD(method, settings.mQ);
-        return;
-    case M_COMPRESSOR_SIDE_CHAIN_BAND_TYPE:
-        InformUBYTE(method, settings.mType);
-        return;
-    case M_COMPRESSOR_SIDE_CHAIN_CONSTANT_Q:
-        InformUBYTE(method, settings.mConstantQ);
-        return;
-    default:
-        InformUBYTE(method, settings.mBypass);
-        return;
-    }
+    PrepareOwnParameterMessage(BandMethod(value, band), sFilterBandSettings::ValueLength(value));
+    mBands[band].WriteValue(mMessage, value);
+    InformOtherObjects(mMessage);
 }
 
 void cCompressorIntermediate::NewSideChainBandSet(cKVNetMessage& message)
@@ -197,57 +168,24 @@ void cCompressorIntermediate::NewSideChainBandSet(cKVNetMessage& message)
         DebugErrTrace(TRACE_HERE, "Compressor SC Band number out-of-range = %d", int(band));
         return;
     }
-    const cCompressor::sSideChainBand incoming = cCompressor::ReadBandRecord(message, 1);
-    sBandSettings& settings = mBands[band];
-    if (incoming.mGain != settings.mGain) {
-        settings.mGain = incoming.mGain;
-        InformBandValue(M_COMPRESSOR_SIDE_CHAIN_GAIN, band);
-    }
-    if (incoming.mFrequency != settings.mFrequency) {
-        settings.mFrequency = incoming.mFrequency;
-        InformBandValue(M_COMPRESSOR_SIDE_CHAIN_FREQ, band);
-    }
-    if (incoming.mQ != settings.mQ) {
-        settings.mQ = incoming.mQ;
-        InformBandValue(M_COMPRESSOR_SIDE_CHAIN_QUALITY_FACTOR, band);
-    }
-    if (incoming.mType != settings.mType) {
-        settings.mType = incoming.mType;
-        InformBandValue(M_COMPRESSOR_SIDE_CHAIN_BAND_TYPE, band);
-    }
-    if (incoming.mConstantQ != settings.mConstantQ) {
-        settings.mConstantQ = incoming.mConstantQ;
-        InformBandValue(M_COMPRESSOR_SIDE_CHAIN_CONSTANT_Q, band);
-    }
-    if (incoming.mBypass != settings.mBypass) {
-        settings.mBypass = incoming.mBypass;
-        InformBandValue(M_COMPRESSOR_SIDE_CHAIN_BAND_BYPASS, band);
-    }
+    TakeFilterBandSettings(mBands[band], sFilterBand::Read(message, 1),
+                           [&](eFilterBandValue value) { InformBandValue(value, band); });
     InformOtherObjects(message);
 }
 
 void cCompressorIntermediate::NewSideChainAllBandSet(const cKVNetMessage& message)
 {
-    for (UBYTE b = 0; b < cCompressor::kNumberOfSideChainBands; ++b) {
-        const cCompressor::sSideChainBand incoming =
-            cCompressor::ReadBandRecord(message, cCompressor::kBandRecordLength * b);
-        mBands[b] = {incoming.mGain, incoming.mFrequency, incoming.mQ, incoming.mType, incoming.mConstantQ,
-                     incoming.mBypass};
-    }
+    for (UBYTE b = 0; b < cCompressor::kNumberOfSideChainBands; ++b)
+        mBands[b] = sFilterBand::Read(message, cCompressor::kBandRecordLength * b);
     mSideChainBypass = message.GetDataBufferUBYTE(58);
     UpdateSideChainFrontEnd();
 }
 
 void cCompressorIntermediate::UpdateSideChainFrontEnd()
 {
-    for (UBYTE b = 0; b < cCompressor::kNumberOfSideChainBands; ++b) {
-        InformBandValue(M_COMPRESSOR_SIDE_CHAIN_BAND_TYPE, b);
-        InformBandValue(M_COMPRESSOR_SIDE_CHAIN_GAIN, b);
-        InformBandValue(M_COMPRESSOR_SIDE_CHAIN_FREQ, b);
-        InformBandValue(M_COMPRESSOR_SIDE_CHAIN_QUALITY_FACTOR, b);
-        InformBandValue(M_COMPRESSOR_SIDE_CHAIN_CONSTANT_Q, b);
-        InformBandValue(M_COMPRESSOR_SIDE_CHAIN_BAND_BYPASS, b);
-    }
+    for (UBYTE b = 0; b < cCompressor::kNumberOfSideChainBands; ++b)
+        for (eFilterBandValue value : kFilterBandFrontEndOrder)
+            InformBandValue(value, b);
 }
 
 void cCompressorIntermediate::NewUnitParameter(cKVNetMessage& message)
@@ -289,37 +227,16 @@ void cCompressorIntermediate::NewSideChainFrontEnd(cKVNetMessage& message)
 
 void cCompressorIntermediate::NewSideChainBandValue(cKVNetMessage& message)
 {
-    const UWORD method = message.mMethod;
-    const UWORD index = UWORD(method - M_COMPRESSOR_SIDE_CHAIN_GAIN);
+    const UWORD index = UWORD(message.mMethod - M_COMPRESSOR_SIDE_CHAIN_GAIN);
     const UBYTE band = UBYTE(index & 1);
-    const UWORD first = UWORD(method - band);
-    const bool wide = first == M_COMPRESSOR_SIDE_CHAIN_GAIN || first == M_COMPRESSOR_SIDE_CHAIN_FREQ
-        || first == M_COMPRESSOR_SIDE_CHAIN_QUALITY_FACTOR;
-    if (!CheckParameterPayloadLength(*this, message, wide ? 2 : 1))
+    const auto value = eFilterBandValue(index / 2);
+    if (!CheckParameterPayloadLength(*this, message, sFilterBandSettings::ValueLength(value)))
         return;
     InformOtherObjects(message);
     sBandSettings& settings = mBands[band];
-    switch (first) {
-    case M_COMPRESSOR_SIDE_CHAIN_GAIN:
-        settings.mGain = GAIN(std::clamp(int(UWORDToGain(message.GetDataBufferUWORD(0))), -int(kBandGainLimit),
-                                         int(kBandGainLimit)));
-        break;
-    case M_COMPRESSOR_SIDE_CHAIN_FREQ:
-        settings.mFrequency = message.GetDataBufferUWORD(0);
-        break;
-    case M_COMPRESSOR_SIDE_CHAIN_QUALITY_FACTOR:
-        settings.mQ = message.GetDataBufferUWORD(0);
-        break;
-    case M_COMPRESSOR_SIDE_CHAIN_BAND_TYPE:
-        settings.mType = message.GetDataBufferUBYTE(0);
-        break;
-    case M_COMPRESSOR_SIDE_CHAIN_CONSTANT_Q:
-        settings.mConstantQ = message.GetDataBufferUBYTE(0);
-        break;
-    default:
-        settings.mBypass = message.GetDataBufferUBYTE(0);
-        break;
-    }
+    settings.SetValue(value, sFilterBandSettings::ReadValue(message, value));
+    if (value == FBV_GAIN)
+        settings.mGain = GAIN(std::clamp(int(settings.mGain), -int(kBandGainLimit), int(kBandGainLimit)));
     RefreshSideChainBand(band);
 }
 
@@ -423,35 +340,14 @@ void cCompressorIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, 
             return;
         }
         {
-            const UBYTE band = UBYTE((sourceMethod - M_COMPRESSOR_SIDE_CHAIN_GAIN) & 1);
-            const UWORD first = UWORD(sourceMethod - band);
-            const sBandSettings& settings = mBands[band];
-            switch (first) {
-            case M_COMPRESSOR_SIDE_CHAIN_GAIN:
-            case M_COMPRESSOR_SIDE_CHAIN_FREQ:
-            case M_COMPRESSOR_SIDE_CHAIN_QUALITY_FACTOR:
-                mMessage.SetLength(2);
-                mMessage.SetDataBufferUWORD(first == M_COMPRESSOR_SIDE_CHAIN_GAIN   ? GainToUWORD(settings.mGain)
-                                            : first == M_COMPRESSOR_SIDE_CHAIN_FREQ ? settings.mFrequency
-                                                                                    : settings.mQ,
-                                            0);
-                break;
-            case M_COMPRESSOR_SIDE_CHAIN_BAND_TYPE:
-            case M_COMPRESSOR_SIDE_CHAIN_CONSTANT_Q:
-            case M_COMPRESSOR_SIDE_CHAIN_BAND_BYPASS:
-                mMessage.SetLength(1);
-                mMessage.SetDataBufferUBYTE(first == M_COMPRESSOR_SIDE_CHAIN_BAND_TYPE     ? settings.mType
-                                            : first == M_COMPRESSOR_SIDE_CHAIN_CONSTANT_Q ? settings.mConstantQ
-                                                                                          : settings.mBypass,
-                                            0);
-                break;
-            case M_COMPRESSOR_SIDE_CHAIN_FREQ_RANGE:
+            const UWORD index = UWORD(sourceMethod - M_COMPRESSOR_SIDE_CHAIN_GAIN);
+            const UBYTE band = UBYTE(index & 1);
+            if (index / 2 < FBV_COUNT)
+                mBands[band].WriteValue(mMessage, eFilterBandValue(index / 2));
+            else if (sourceMethod - band == M_COMPRESSOR_SIDE_CHAIN_FREQ_RANGE)
                 FillRange(LowestFrequency(band), HighestFrequency(band));
-                break;
-            default:
+            else
                 FillRange(kLowestQ, kHighestQ);
-                break;
-            }
         }
         break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StageBox/Core/Processing/FilterBand.h"
 #include "StageBox/Core/Processing/ProcessingIntermediate.h"
 
 struct sBiquadCoefficients;
@@ -33,15 +34,7 @@ public:
     static constexpr UWORD kLowestQ = 128;
     static constexpr UWORD kHighestQ = 1536;
 
-    struct sBandSettings
-    {
-        GAIN mGain = 0;
-        UWORD mFrequency = 0;
-        UWORD mQ = 0;
-        UBYTE mType = 0;
-        UBYTE mConstantQ = 0;
-        UBYTE mBypass = 0;
-    };
+    using sBandSettings = sFilterBandSettings;
 
     // partnerUnit: the right leg of a pair, or null or empty for none.
     cCompressorIntermediate(const char* name, const char* unit, const char* partnerUnit);
@@ -69,7 +62,11 @@ private:
     void NewSideChainBandValue(cKVNetMessage& message);
     void RefreshSideChainBand(UBYTE band);
     void SideChainBandSet(UBYTE band, const ULONG words[5]);
-    void InformBandValue(UWORD firstMethod, UBYTE band);
+    static UWORD BandMethod(eFilterBandValue value, UBYTE band)
+    {
+        return UWORD(M_COMPRESSOR_SIDE_CHAIN_GAIN + 2 * value + band);
+    }
+    void InformBandValue(eFilterBandValue value, UBYTE band);
     void InformUBYTE(UWORD method, UBYTE value);
     void InformUWORD(UWORD method, UWORD value);
     void FillRange(UWORD lower, UWORD upper);

@@ -24,17 +24,6 @@ struct sEqUnitDefaultBand
 
 } // namespace
 
-struct cParametricEQ::sStoredBand
-{
-    tStoredValue<ULONG> mWords[5];
-    tStoredValue<GAIN> mGain;
-    tStoredValue<UWORD> mFrequency;
-    tStoredValue<UWORD> mQ;
-    tStoredValue<UBYTE> mType;
-    tStoredValue<UBYTE> mConstantQ;
-    tStoredValue<UBYTE> mBypass;
-};
-
 cParametricEQ::cParametricEQ(const char* name, UBYTE numberOfBands, cParametricEQDriver& driver,
                              cNonVolatileStorageManager& storage, double divisor, double period, double rate,
                              ULONG scale, bool loadDefaults, bool lowPassMode)
@@ -47,24 +36,10 @@ cParametricEQ::cParametricEQ(const char* name, UBYTE numberOfBands, cParametricE
     , mScale(scale)
     , mLowPassMode(lowPassMode)
     , mSentinels(kParametricEQStartSentinel, kParametricEQEndSentinel)
-    , mBands(new sStoredBand[numberOfBands])
+    , mBands(new sStoredFilterBand[numberOfBands])
 {
     mSentinels.PlaceFirst(storage);
-    for (UBYTE b = 0; b < mNumberOfBands; ++b)
-        for (tStoredValue<ULONG>& word : mBands[b].mWords)
-            word.Place(storage);
-    for (UBYTE b = 0; b < mNumberOfBands; ++b)
-        mBands[b].mGain.Place(storage);
-    for (UBYTE b = 0; b < mNumberOfBands; ++b)
-        mBands[b].mFrequency.Place(storage);
-    for (UBYTE b = 0; b < mNumberOfBands; ++b)
-        mBands[b].mQ.Place(storage);
-    for (UBYTE b = 0; b < mNumberOfBands; ++b)
-        mBands[b].mType.Place(storage);
-    for (UBYTE b = 0; b < mNumberOfBands; ++b)
-        mBands[b].mConstantQ.Place(storage);
-    for (UBYTE b = 0; b < mNumberOfBands; ++b)
-        mBands[b].mBypass.Place(storage);
+    sStoredFilterBand::PlaceAll(mBands.get(), mNumberOfBands, storage);
     mBypass.Place(storage);
     mBandPass.Place(storage);
     mBandPassFrequency.Place(storage);
@@ -109,67 +84,18 @@ void cParametricEQ::CoefficientsToWords(const sBiquadCoefficients& c, ULONG scal
     words[4] = CoefficientToWord(c.mMinusA2, scale);
 }
 
-cParametricEQ::sBand cParametricEQ::ReadBandBlock(const cKVNetMessage& message, int offset)
-{
-    sBand band;
-    for (int i = 0; i < 5; ++i)
-        band.mWords[i] = message.GetDataBufferULONG(offset + 4 * i);
-    band.mGain = message.GetDataBufferSWORD(offset + 20);
-    band.mFrequency = message.GetDataBufferUWORD(offset + 22);
-    band.mQ = message.GetDataBufferUWORD(offset + 24);
-    band.mType = message.GetDataBufferUBYTE(offset + 26);
-    band.mConstantQ = message.GetDataBufferUBYTE(offset + 27);
-    band.mBypass = message.GetDataBufferUBYTE(offset + 28);
-    return band;
-}
-
-void cParametricEQ::WriteBandBlock(cKVNetMessage& message, int offset, const sBand& band)
-{
-    for (int i = 0; i < 5; ++i)
-        message.SetDataBufferULONG(band.mWords[i], offset + 4 * i);
-    message.SetDataBufferUWORD(UWORD(band.mGain), offset + 20);
-    message.SetDataBufferUWORD(band.mFrequency, offset + 22);
-    message.SetDataBufferUWORD(band.mQ, offset + 24);
-    message.SetDataBufferUBYTE(band.mType, offset + 26);
-    message.SetDataBufferUBYTE(band.mConstantQ, offset + 27);
-    message.SetDataBufferUBYTE(band.mBypass, offset + 28);
-}
-
 cParametricEQ::sBand cParametricEQ::GetBand(UBYTE band) const
 {
-    sBand value;
     if (band >= mNumberOfBands) {
         DebugErrTrace(TRACE_HERE, "Parametric EQ Band number out-of-range = %d", int(band));
-        return value;
+        return {};
     }
-    const sStoredBand& stored = mBands[band];
-    for (int i = 0; i < 5; ++i)
-        value.mWords[i] = stored.mWords[i].Get();
-    value.mGain = stored.mGain.Get();
-    value.mFrequency = stored.mFrequency.Get();
-    value.mQ = stored.mQ.Get();
-    value.mType = stored.mType.Get();
-    value.mConstantQ = stored.mConstantQ.Get();
-    value.mBypass = stored.mBypass.Get();
-    return value;
-}
-
-void cParametricEQ::StoreBand(UBYTE band, const sBand& value)
-{
-    sStoredBand& stored = mBands[band];
-    for (int i = 0; i < 5; ++i)
-        stored.mWords[i].Set(value.mWords[i]);
-    stored.mGain.Set(value.mGain);
-    stored.mFrequency.Set(value.mFrequency);
-    stored.mQ.Set(value.mQ);
-    stored.mType.Set(value.mType);
-    stored.mConstantQ.Set(value.mConstantQ);
-    stored.mBypass.Set(value.mBypass);
+    return mBands[band].Get();
 }
 
 void cParametricEQ::WriteBandToDriver(UBYTE band)
 {
-    const sStoredBand& stored = mBands[band];
+    const sStoredFilterBand& stored = mBands[band];
     mDriver.UpdateCoefficients(band, stored.mWords[0].Get(), stored.mWords[1].Get(), stored.mWords[2].Get(),
                                stored.mWords[3].Get(), stored.mWords[4].Get());
 }
@@ -232,7 +158,7 @@ void cParametricEQ::LoadDefaults()
     for (UBYTE b = 0; b < mNumberOfBands; ++b) {
         sBand value;
         DefaultBand(b, value);
-        StoreBand(b, value);
+        mBands[b].Set(value);
     }
     mBandPass.Set(0);
     mBandPassFrequency.Set(kDefaultBandPassFrequency);
@@ -259,7 +185,7 @@ void cParametricEQ::SetBand(const cKVNetMessage& message)
         DebugErrTrace(TRACE_HERE, "Parametric EQ Band number out-of-range = %d", int(band));
         return;
     }
-    StoreBand(band, ReadBandBlock(message, 1));
+    mBands[band].Set(sBand::Read(message, 1));
     WriteBandToDriver(band);
     WriteLowPassFlag();
     InformOtherObjects(message);
@@ -271,7 +197,7 @@ void cParametricEQ::SetAllBands(const cKVNetMessage& message)
         return;
     mChanged = true;
     for (UBYTE b = 0; b < mNumberOfBands; ++b) {
-        StoreBand(b, ReadBandBlock(message, kBandBlockLength * b));
+        mBands[b].Set(sBand::Read(message, kBandBlockLength * b));
         WriteBandToDriver(b);
     }
     mBypass.Set(message.GetDataBufferUBYTE(kBandBlockLength * mNumberOfBands));
@@ -283,7 +209,7 @@ void cParametricEQ::UpdateNewObjectParametricSet()
 {
     mMessage.SetLength(ParametricSetLength());
     for (UBYTE b = 0; b < mNumberOfBands; ++b)
-        WriteBandBlock(mMessage, kBandBlockLength * b, GetBand(b));
+        GetBand(b).Write(mMessage, kBandBlockLength * b);
     const int tail = kBandBlockLength * mNumberOfBands;
     mMessage.SetDataBufferUBYTE(mBypass.Get(), tail);
     mMessage.SetDataBufferUBYTE(mBandPass.Get(), tail + 1);
@@ -342,15 +268,11 @@ void cParametricEQ::SetStatus(const cKVNetMessage& message)
         return;
     bool changed = false;
     for (UBYTE b = 0; b < mNumberOfBands; ++b) {
-        const sBand incoming = ReadBandBlock(message, 1 + kBandBlockLength * b);
+        const sBand incoming = sBand::Read(message, 1 + kBandBlockLength * b);
         const sBand current = GetBand(b);
-        bool wordsChanged = false;
-        for (int i = 0; i < 5; ++i)
-            wordsChanged = wordsChanged || incoming.mWords[i] != current.mWords[i];
-        const bool settingsChanged = incoming.mGain != current.mGain || incoming.mFrequency != current.mFrequency
-            || incoming.mQ != current.mQ || incoming.mType != current.mType
-            || incoming.mConstantQ != current.mConstantQ || incoming.mBypass != current.mBypass;
-        StoreBand(b, incoming);
+        const bool wordsChanged = !incoming.HasSameWords(current);
+        const bool settingsChanged = !incoming.HasSameSettings(current);
+        mBands[b].Set(incoming);
         if (wordsChanged)
             WriteBandToDriver(b);
         changed = changed || wordsChanged || settingsChanged;
@@ -371,7 +293,7 @@ void cParametricEQ::GetStatus(const cKVNetMessage& request)
     mMessage.SetLength(StatusRecordLength());
     mMessage.SetDataBufferUBYTE(kStatusRecordVersion, 0);
     for (UBYTE b = 0; b < mNumberOfBands; ++b)
-        WriteBandBlock(mMessage, 1 + kBandBlockLength * b, GetBand(b));
+        GetBand(b).Write(mMessage, 1 + kBandBlockLength * b);
     mMessage.SetDataBufferUBYTE(mBypass.Get(), 1 + kBandBlockLength * mNumberOfBands);
     ReplyOK(request);
 }

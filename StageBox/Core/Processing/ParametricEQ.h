@@ -1,7 +1,7 @@
 #pragma once
 
 #include "StageBox/Core/AudioObjects/SingleRecordObject.h"
-#include "StageBox/Core/Processing/StoredValue.h"
+#include "StageBox/Core/Processing/FilterBand.h"
 
 #include <memory>
 
@@ -41,16 +41,7 @@ public:
     static constexpr ULONG kFPGAScale = 0x10000000;
     static constexpr ULONG kDSPScale = 0x7FFFFF;
 
-    struct sBand
-    {
-        ULONG mWords[5] = {};
-        GAIN mGain = 0;
-        UWORD mFrequency = 0;
-        UWORD mQ = 0;
-        UBYTE mType = PEQ_BELL;
-        UBYTE mConstantQ = 0;
-        UBYTE mBypass = 0;
-    };
+    using sBand = sFilterBand;
 
     cParametricEQ(const char* name, UBYTE numberOfBands, cParametricEQDriver& driver,
                   cNonVolatileStorageManager& storage, double divisor, double period, double rate, ULONG scale,
@@ -75,9 +66,6 @@ public:
     // unity as it is.
     static ULONG CoefficientToWord(double coefficient, ULONG scale);
     static void CoefficientsToWords(const sBiquadCoefficients& coefficients, ULONG scale, ULONG words[5]);
-    // Band blocks of the parametric set and the status record.
-    static sBand ReadBandBlock(const cKVNetMessage& message, int offset);
-    static void WriteBandBlock(cKVNetMessage& message, int offset, const sBand& band);
 
 protected:
     void SetStatus(const cKVNetMessage& message) override;
@@ -85,11 +73,8 @@ protected:
     void LoadDefaultsOnRequest() override { LoadDefaults(); }
 
 private:
-    struct sStoredBand;
-
     void SetBand(const cKVNetMessage& message);
     void SetAllBands(const cKVNetMessage& message);
-    void StoreBand(UBYTE band, const sBand& value);
     void WriteBandToDriver(UBYTE band);
     void WriteLowPassFlag();
     void UpdateNewObjectParametricSet();
@@ -103,7 +88,7 @@ private:
     ULONG mScale;
     bool mLowPassMode;
     cStoredSentinels mSentinels;
-    std::unique_ptr<sStoredBand[]> mBands;
+    std::unique_ptr<sStoredFilterBand[]> mBands;
     tStoredValue<UBYTE> mBypass;
     tStoredValue<UBYTE> mBandPass;
     tStoredValue<UWORD> mBandPassFrequency;

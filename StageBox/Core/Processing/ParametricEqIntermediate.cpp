@@ -186,47 +186,18 @@ void cParametricEqIntermediate::RefreshBand(UBYTE band)
 
 void cParametricEqIntermediate::EqBandSet(UBYTE band, const ULONG words[5])
 {
-    const sBandSettings& settings = mBands[band];
     PrepareOwnParameterMessage(kBandSetMethod, cParametricEQ::kBandSetLength);
-    mMessage.SetDataBufferUBYTE(band, 0);
-    for (int i = 0; i < 5; ++i)
-        mMessage.SetDataBufferULONG(words[i], 1 + 4 * i);
-    mMessage.SetDataBufferSWORD(settings.mGain, 21);
-    mMessage.SetDataBufferUWORD(settings.mFrequency, 23);
-    mMessage.SetDataBufferUWORD(settings.mQ, 25);
-    mMessage.SetDataBufferUBYTE(settings.mType, 27);
-    mMessage.SetDataBufferUBYTE(settings.mConstantQ, 28);
-    mMessage.SetDataBufferUBYTE(settings.mBypass, 29);
-    mMessage.SetDataBufferUBYTE(0, 30);
+    sFilterBand::WriteBandSet(mMessage, band, mBands[band], words);
     InformOtherObjects(mMessage);
 }
 
 void cParametricEqIntermediate::InformBandValue(eBandParameter parameter, UBYTE band)
 {
-    const sBandSettings& settings = mBands[band];
-    const UWORD method = BandMethod(parameter, band);
-    switch (parameter) {
-    case BP_GAIN:
-    case BP_FREQUENCY:
-    case BP_Q:
-        PrepareOwnParameterMessage(method, 2);
-        mMessage.SetDataBufferUWORD(parameter == BP_GAIN        ? GainToUWORD(settings.mGain)
-                                    : parameter == BP_FREQUENCY ? settings.mFrequency
-                                                                : settings.mQ,
-                                    0);
-        break;
-    case BP_TYPE:
-    case BP_CONSTANT_Q:
-    case BP_BYPASS:
-        PrepareOwnParameterMessage(method, 1);
-        mMessage.SetDataBufferUBYTE(parameter == BP_TYPE         ? settings.mType
-                                    : parameter == BP_CONSTANT_Q ? settings.mConstantQ
-                                                                 : settings.mBypass,
-                                    0);
-        break;
-    default:
+    if (parameter >= BP_FREQUENCY_RANGE)
         return;
-    }
+    const auto value = eFilterBandValue(parameter);
+    PrepareOwnParameterMessage(BandMethod(parameter, band), sFilterBandSettings::ValueLength(value));
+    mBands[band].WriteValue(mMessage, value);
     InformOtherObjects(mMessage);
 }
 
@@ -280,47 +251,24 @@ void cParametricEqIntermediate::NewEQBandSet(const cKVNetMessage& message)
         DebugErrTrace(TRACE_HERE, "Parametric EQ Band number out-of-range = %d", int(band));
         return;
     }
-    const cParametricEQ::sBand incoming = cParametricEQ::ReadBandBlock(message, 1);
-    sBandSettings& settings = mBands[band];
-    const sBandSettings before = settings;
-    settings = {incoming.mGain, incoming.mFrequency, incoming.mQ, incoming.mType, incoming.mConstantQ,
-                incoming.mBypass};
-    if (settings.mGain != before.mGain)
-        InformBandValue(BP_GAIN, band);
-    if (settings.mFrequency != before.mFrequency)
-        InformBandValue(BP_FREQUENCY, band);
-    if (settings.mQ != before.mQ)
-        InformBandValue(BP_Q, band);
-    if (settings.mType != before.mType)
-        InformBandValue(BP_TYPE, band);
-    if (settings.mConstantQ != before.mConstantQ)
-        InformBandValue(BP_CONSTANT_Q, band);
-    if (settings.mBypass != before.mBypass)
-        InformBandValue(BP_BYPASS, band);
+    TakeFilterBandSettings(mBands[band], sFilterBand::Read(message, 1),
+                           [&](eFilterBandValue value) { InformBandValue(eBandParameter(value), band); });
     InformOtherObjects(message);
 }
 
 void cParametricEqIntermediate::NewEQParametricSet(const cKVNetMessage& message)
 {
     const UBYTE n = mSetup.mNumberOfBands;
-    for (UBYTE b = 0; b < n; ++b) {
-        const cParametricEQ::sBand incoming = cParametricEQ::ReadBandBlock(message, cParametricEQ::kBandBlockLength * b);
-        mBands[b] = {incoming.mGain, incoming.mFrequency, incoming.mQ, incoming.mType, incoming.mConstantQ,
-                     incoming.mBypass};
-    }
+    for (UBYTE b = 0; b < n; ++b)
+        mBands[b] = sFilterBand::Read(message, cParametricEQ::kBandBlockLength * b);
     mBypass = message.GetDataBufferUBYTE(cParametricEQ::kBandBlockLength * n);
 }
 
 void cParametricEqIntermediate::UpdateFrontEnd()
 {
-    for (UBYTE b = 0; b < mSetup.mNumberOfBands; ++b) {
-        InformBandValue(BP_TYPE, b);
-        InformBandValue(BP_GAIN, b);
-        InformBandValue(BP_FREQUENCY, b);
-        InformBandValue(BP_Q, b);
-        InformBandValue(BP_CONSTANT_Q, b);
-        InformBandValue(BP_BYPASS, b);
-    }
+    for (UBYTE b = 0; b < mSetup.mNumberOfBands; ++b)
+        for (eFilterBandValue value : kFilterBandFrontEndOrder)
+            InformBandValue(eBandParameter(value), b);
 }
 
 void cParametricEqIntermediate::NewBandParameter(cKVNetMessage& message)
@@ -336,33 +284,17 @@ void cParametricEqIntermediate::NewBandParameter(cKVNetMessage& message)
         InformOtherObjects(message);
         return;
     }
-    const bool wide = parameter == BP_GAIN || parameter == BP_FREQUENCY || parameter == BP_Q;
-    if (!CheckParameterPayloadLength(*this, message, wide ? 2 : 1))
+    const auto value = eFilterBandValue(parameter);
+    if (!CheckParameterPayloadLength(*this, message, sFilterBandSettings::ValueLength(value)))
         return;
     InformOtherObjects(message);
     sBandSettings& settings = mBands[band];
-    switch (parameter) {
-    case BP_GAIN: {
-        const UWORD code = message.GetDataBufferUWORD(0);
+    const UWORD code = sFilterBandSettings::ReadValue(message, value);
+    if (value == FBV_GAIN) {
         const int gain = code == 0 ? -kGainLimit : int(UWORDToGain(code));
         settings.mGain = GAIN(std::min<int>(std::max<int>(gain, -kGainLimit), kGainLimit));
-        break;
-    }
-    case BP_FREQUENCY:
-        settings.mFrequency = message.GetDataBufferUWORD(0);
-        break;
-    case BP_Q:
-        settings.mQ = message.GetDataBufferUWORD(0);
-        break;
-    case BP_TYPE:
-        settings.mType = message.GetDataBufferUBYTE(0);
-        break;
-    case BP_CONSTANT_Q:
-        settings.mConstantQ = message.GetDataBufferUBYTE(0);
-        break;
-    default:
-        settings.mBypass = message.GetDataBufferUBYTE(0);
-        break;
+    } else {
+        settings.SetValue(value, code);
     }
     RefreshBand(band);
 }
@@ -509,27 +441,8 @@ void cParametricEqIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle
         const UWORD index = UWORD(sourceMethod - kFirstBandMethod);
         const auto parameter = eBandParameter(index / mSetup.mNumberOfBands);
         const auto band = UBYTE(index % mSetup.mNumberOfBands);
-        const sBandSettings& settings = mBands[band];
         answer = true;
         switch (parameter) {
-        case BP_GAIN:
-        case BP_FREQUENCY:
-        case BP_Q:
-            mMessage.SetLength(2);
-            mMessage.SetDataBufferUWORD(parameter == BP_GAIN        ? GainToUWORD(settings.mGain)
-                                        : parameter == BP_FREQUENCY ? settings.mFrequency
-                                                                    : settings.mQ,
-                                        0);
-            break;
-        case BP_TYPE:
-        case BP_CONSTANT_Q:
-        case BP_BYPASS:
-            mMessage.SetLength(1);
-            mMessage.SetDataBufferUBYTE(parameter == BP_TYPE         ? settings.mType
-                                        : parameter == BP_CONSTANT_Q ? settings.mConstantQ
-                                                                     : settings.mBypass,
-                                        0);
-            break;
         case BP_FREQUENCY_RANGE:
             if (mSetup.mFullRange)
                 FillRange(kFullRangeLower, kFullRangeUpper);
@@ -537,9 +450,12 @@ void cParametricEqIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle
                 FillRange(GetFrequencyRangesLower(mSetup.mNumberOfBands, band),
                           GetFrequencyRangesUpper(mSetup.mNumberOfBands, band));
             break;
-        default:
+        case BP_Q_RANGE:
             if (!FillQRange(band))
                 return;
+            break;
+        default:
+            mBands[band].WriteValue(mMessage, eFilterBandValue(parameter));
             break;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/NetObject.h"
+#include "StageBox/Core/Processing/FilterBand.h"
 
 #include <string>
 #include <vector>
@@ -50,26 +51,18 @@ public:
     static constexpr UWORD kFullRangeUpper = 56622;
 
     enum eBandParameter : UBYTE {
-        BP_GAIN = 0,
-        BP_FREQUENCY = 1,
-        BP_Q = 2,
-        BP_TYPE = 3,
-        BP_CONSTANT_Q = 4,
-        BP_BYPASS = 5,
+        BP_GAIN = FBV_GAIN,
+        BP_FREQUENCY = FBV_FREQUENCY,
+        BP_Q = FBV_Q,
+        BP_TYPE = FBV_TYPE,
+        BP_CONSTANT_Q = FBV_CONSTANT_Q,
+        BP_BYPASS = FBV_BYPASS,
         BP_FREQUENCY_RANGE = 6,
         BP_Q_RANGE = 7,
         BP_COUNT = 8,
     };
 
-    struct sBandSettings
-    {
-        GAIN mGain = 0;
-        UWORD mFrequency = 0;
-        UWORD mQ = 0;
-        UBYTE mType = 0;
-        UBYTE mConstantQ = 0;
-        UBYTE mBypass = 0;
-    };
+    using sBandSettings = sFilterBandSettings;
 
     cParametricEqIntermediate(const char* name, const sParametricEqIntermediateSetup& setup);
     ~cParametricEqIntermediate() override;

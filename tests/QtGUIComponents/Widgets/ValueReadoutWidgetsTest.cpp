@@ -8,6 +8,7 @@
 #include "QtGUIComponents/Widgets/ValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/WidgetWithValue.h"
 #include "QtGUIComponents/Widgets/WidthValueWidget.h"
+#include "PaintingWindowTest.h"
 #include "WidgetTestDoubles.h"
 #include "tests/support/RecordingEventLogger.h"
 
@@ -53,33 +54,13 @@ public:
     bool mGivenTransparent = false;
 };
 
-class ValueReadoutWidgetsTest : public ::testing::Test
+class ValueReadoutWidgetsTest : public tPaintingWindowTest<cCentreRecordingDrawingUtility>
 {
 protected:
-    void SetUp() override
+    ValueReadoutWidgetsTest()
+        : tPaintingWindowTest(QSize(400, 300))
     {
-        gProjectGraphicsFactory = &mFactory;
-        gDrawingUtility = &mUtility;
-        gUISettings = &mSettings;
-        cFontManager::Init(1.0f);
-        mWindow.resize(400, 300);
-        mWindow.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mWindow));
     }
-    void TearDown() override
-    {
-        qDeleteAll(mWindow.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
-        cFontManager::Cleanup();
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
-        gDrawingUtility = nullptr;
-        gUISettings = nullptr;
-    }
-
-    cRecordingGraphicsFactory mFactory;
-    cCentreRecordingDrawingUtility mUtility;
-    cUISettings mSettings;
-    QWidget mWindow;
 };
 
 TEST_F(ValueReadoutWidgetsTest, RotaryAnnouncesEveryMoveButOnlyDragsAsChanges)

@@ -4,6 +4,7 @@
 #include "QtGUIComponents/Widgets/UISettings.h"
 #include "QtGUIComponents/Widgets/ValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "PaintingWindowTest.h"
 #include "WidgetTestDoubles.h"
 #include "tests/support/RecordingEventLogger.h"
 
@@ -43,27 +44,12 @@ public:
     std::atomic<QThread*> mRebuildThread{nullptr};
 };
 
-class ValueWidgetTest : public ::testing::Test
+class ValueWidgetTest : public tPaintingWindowTest<cRecordingDrawingUtility>
 {
 protected:
-    void SetUp() override
+    ValueWidgetTest()
+        : tPaintingWindowTest(QSize(600, 300))
     {
-        gProjectGraphicsFactory = &mFactory;
-        gDrawingUtility = &mUtility;
-        gUISettings = &mSettings;
-        cFontManager::Init(1.0f);
-        mWindow.resize(600, 300);
-        mWindow.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mWindow));
-    }
-    void TearDown() override
-    {
-        qDeleteAll(mWindow.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
-        cFontManager::Cleanup();
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
-        gDrawingUtility = nullptr;
-        gUISettings = nullptr;
     }
 
     template <typename tWidget = cValueWidget>
@@ -88,11 +74,6 @@ protected:
         }
         SendMouse(widget, QEvent::MouseButtonRelease, at, modifiers);
     }
-
-    cRecordingGraphicsFactory mFactory;
-    cRecordingDrawingUtility mUtility;
-    cUISettings mSettings;
-    QWidget mWindow;
 };
 
 TEST_F(ValueWidgetTest, DragsAreRelativeAndFinerWithControl)

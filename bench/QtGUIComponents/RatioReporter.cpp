@@ -1,0 +1,18 @@
+#include "bench/QtGUIComponents/RatioReporter.h"
+
+#include <cstdio>
+
+void cRatioReporter::ReportRuns(const std::vector<Run>& runs)
+{
+    for (const Run& run : runs)
+        mTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+}
+
+void cRatioReporter::PrintRatio(const char* what, const std::string& slow, const std::string& fast) const
+{
+    auto s = mTimes.find(slow);
+    auto f = mTimes.find(fast);
+    if (s != mTimes.end() && f != mTimes.end() && f->second > 0)
+        std::printf("%-52s %8.*f x\n", what, mDecimals, s->second / f->second);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// The console table, remembering each run's real time per iteration so that the ratio of two
+// runs can be printed after it.
+class cRatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    // decimals: the places each printed ratio shows.
+    explicit cRatioReporter(int decimals)
+        : mDecimals(decimals)
+    {
+    }
+
+    void ReportRuns(const std::vector<Run>& runs) override;
+    // One line "what  <slow / fast> x", or none while either run is missing or took no time.
+    void PrintRatio(const char* what, const std::string& slow, const std::string& fast) const;
+
+private:
+    int mDecimals;
+    std::map<std::string, double> mTimes;
+};
