@@ -2,7 +2,7 @@
 // because the allocation counter replaces the global operator new.
 
 #include "KVNet/Core/UnitConversions.h"
-#include "tests/StageBox/Processing/AutoMicMixerTestRack.h"
+#include "tests/StageBox/AutoMicMixer/AutoMicMixerTestRack.h"
 #include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/CoeffLookup.h"
-#include "tests/StageBox/Processing/AutoMicMixerTestRack.h"
+#include "tests/StageBox/AutoMicMixer/AutoMicMixerTestRack.h"
 
 #include <gtest/gtest.h>
 

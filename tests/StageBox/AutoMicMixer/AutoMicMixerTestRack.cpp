@@ -1,4 +1,4 @@
-#include "tests/StageBox/Processing/AutoMicMixerTestRack.h"
+#include "tests/StageBox/AutoMicMixer/AutoMicMixerTestRack.h"
 
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/Syscall.h"

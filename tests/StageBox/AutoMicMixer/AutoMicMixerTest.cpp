@@ -1,7 +1,7 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/CoeffLookup.h"
-#include "tests/StageBox/Processing/AutoMicMixerTestRack.h"
+#include "tests/StageBox/AutoMicMixer/AutoMicMixerTestRack.h"
 #include "tests/support/ParameterMessaging.h"
 
 #include <gtest/gtest.h>

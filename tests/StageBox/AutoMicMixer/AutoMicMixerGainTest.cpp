@@ -1,7 +1,7 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/CoeffLookup.h"
 #include "StageBox/Core/Hardware/MeterLevelTodBConvertLookup.h"
-#include "tests/StageBox/Processing/AutoMicMixerTestRack.h"
+#include "tests/StageBox/AutoMicMixer/AutoMicMixerTestRack.h"
 
 #include <gtest/gtest.h>
 
