@@ -239,3 +239,25 @@ TEST(AutoMicMixer, FaderGainFollowsTheInputMixer)
     EXPECT_EQ(rack.InputProc().GetLastCoefficientWord(inputGain),
               ULONG(COEFF_LOOKUP.GetCoeffS3d24(kFloor, 0, 0)) & ~0xFu);
 }
+
+TEST(AutoMicMixer, TickSendsNewOutputGainsOnce)
+{
+    cAutoMicMixerTestRack rack;
+    rack.PostSlotList(SlotsWith(0, {0, 1, 2}));
+    rack.PostUBYTE(cAutoMicMixer::kBestMicOnBase, 0);
+    rack.Listen({cAutoMicMixer::kOutputGainsMethod});
+    rack.System().Tick();
+    ASSERT_EQ(rack.Heard(cAutoMicMixer::kOutputGainsMethod).size(), 1u) << "the gains set at construction";
+    rack.ClearHeard();
+
+    rack.AMM().SetAllLevels(kFloor);
+    for (int input : {0, 1, 2})
+        rack.AMM().SetLevel(input, -1280, -1280);
+    rack.RunUSBCycles(1);
+    rack.System().Tick(2);
+    const auto heard = rack.Heard(cAutoMicMixer::kOutputGainsMethod);
+    ASSERT_EQ(heard.size(), 1u);
+    ASSERT_EQ(heard[0].size(), 256u);
+    for (int input = 0; input < kNumberOfInputs; ++input)
+        EXPECT_EQ(SWORD(RecordUWORD(heard[0], 2 * input)), input < 3 ? -1221 : 0) << input;
+}
