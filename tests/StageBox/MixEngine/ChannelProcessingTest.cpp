@@ -392,6 +392,26 @@ TEST_F(ChannelProcessingTest, ResetKeepsTheSideChainSourcesWhichRefreshCompresso
     EXPECT_EQ(compressor.GetSourceNumber(), compressor.GetOwnSourceNumber());
 }
 
+TEST_F(ChannelProcessingTest, AStereoConfigurationChangeReachesTheStereoImageAndTheMixSideChain)
+{
+    cInputChannel& input = BuildInput(2);
+    cStereoImage& image = *input.GetStereoImageDriver()->GetStereoImage();
+    mRack.Post(image, cStereoImage::kWidthMethod, UWORDBytes(37));
+    cMixChannel& mix = BuildMix(5, 64);
+    mRack.Post(*mix.GetCompressorSideChainSourceDriver()->GetSideChainSelect(), cSideChainSelect::kSourceMethod,
+               {CST_INPUT, 6});
+    mRack.System().DeliverAll();
+    ASSERT_EQ(image.GetWidth(), 37);
+    mMapper->mCompressorAsked.clear();
+
+    // Inputs 3 and 4 become a pair: the image starts again from its defaults.
+    mRack.SetStereoPairs({1});
+    input.NewInputStereoConfiguration();
+    mix.NewInputStereoConfiguration();
+    EXPECT_NE(image.GetWidth(), 37);
+    EXPECT_EQ(mMapper->mCompressorAsked, (std::vector<bool>{true}));
+}
+
 TEST_F(ChannelProcessingTest, OnlyTheProcessingUnitsOfAnInputFollowTheAllowInformSwitch)
 {
     cInputChannel& input = BuildInput(3);
