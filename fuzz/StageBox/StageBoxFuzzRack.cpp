@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVNetMethods.h"
 #include "StageBox/Core/ChannelMapper/OutputPolarity.h"
+#include "fuzz/StageBox/ChannelSelectorFuzzCases.h"
 #include "tests/support/ParameterMessaging.h"
 
 #include <array>
@@ -67,11 +68,13 @@ cStageBoxFuzzRack::cStageBoxFuzzRack()
         PostToObject(System(), *target, M_ALL_GET_CURRENT_STORE, {}, mRemote.GetHandle());
         mKeepsSceneRecord.push_back(!mRemote.ReceivedWithMethod(M_REPLY_OK).empty());
     }
+    mChannelSelectorCases = std::make_unique<cChannelSelectorFuzzCases>(System());
     ForgetRecordings();
 }
 
 cStageBoxFuzzRack::~cStageBoxFuzzRack()
 {
+    mChannelSelectorCases.reset();
     mUnusedSendSource.reset();
     mPAFLSendSource.reset();
     mGroupSendSource.reset();
@@ -92,5 +95,7 @@ void cStageBoxFuzzRack::ForgetRecordings()
     MIDI().ClearSentCalls();
     mRemote.ClearReceived();
     mAutoMicMixer.ClearReceived();
+    if (mChannelSelectorCases)
+        mChannelSelectorCases->ForgetReceived();
     Log().Clear();
 }

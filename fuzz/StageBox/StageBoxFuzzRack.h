@@ -23,6 +23,8 @@
 #include <memory>
 #include <vector>
 
+class cChannelSelectorFuzzCases;
+
 // The mix engine side of a rack as the audio core builds it, for feeding it the messages a remote
 // unit sends: the control groups and follow-pan settings, "Main PAFL Gains", "Channel Ganging",
 // the input, FX return, FX send and mix mixers, the channel mapper, the monitor mixer and
@@ -42,6 +44,9 @@ public:
     bool KeepsSceneRecord(size_t target) const { return target < mKeepsSceneRecord.size() && mKeepsSceneRecord[target]; }
     cRecordingNetObject& Remote() { return mRemote; }
     cChannelMapper& ChannelMapper() const { return *mChannelMapper; }
+    // A control surface's channel selector with stand-ins for everything it links to, built in
+    // this rack's messaging system once the rack's own objects are registered.
+    cChannelSelectorFuzzCases& ChannelSelectorCases() { return *mChannelSelectorCases; }
 
     // Forgets what the stand-ins, the remote object and the event logger recorded, so that a
     // long run does not grow without bound.
@@ -69,4 +74,5 @@ private:
     std::unique_ptr<cSendSourceSelectDriver> mUnusedSendSource;
     std::vector<cNetObject*> mTargets;
     std::vector<bool> mKeepsSceneRecord;
+    std::unique_ptr<cChannelSelectorFuzzCases> mChannelSelectorCases;
 };

@@ -64,6 +64,7 @@ enum eStageBoxFuzzTarget : UBYTE {
     SBF_MONITOR_MANAGER,
     SBF_OUTPUT_POLARITY,
     SBF_TICKS,
+    SBF_CHANNEL_SELECTOR,
 };
 
 struct sStageBoxFuzzSeed
@@ -92,9 +93,13 @@ tBytes StageBoxFuzzSeedBytes(const std::vector<sStageBoxFuzzRecord>& records)
 {
     tBytes bytes;
     for (const sStageBoxFuzzRecord& record : records) {
-        const tBytes recordBytes = record.mSelector == SBF_TICKS
-                                       ? StageBoxFuzzTickBytes(SBF_TICKS, UBYTE(record.mMethod))
-                                       : StageBoxFuzzRecordBytes(record);
+        tBytes recordBytes;
+        if (record.mSelector == SBF_TICKS)
+            recordBytes = StageBoxFuzzTickBytes(SBF_TICKS, UBYTE(record.mMethod));
+        else if (record.mSelector == SBF_CHANNEL_SELECTOR)
+            recordBytes = StageBoxFuzzChannelSelectorBytes(SBF_CHANNEL_SELECTOR, record.mPayload);
+        else
+            recordBytes = StageBoxFuzzRecordBytes(record);
         bytes.insert(bytes.end(), recordBytes.begin(), recordBytes.end());
     }
     return bytes;
@@ -376,6 +381,12 @@ int main(int argc, char** argv)
           {SBF_OUTPUT_POLARITY, cOutputPolarity::kIOPortOutputsMethod + 200, {1}}}},
         {"output-polarity-set-version-1", {{SBF_OUTPUT_POLARITY, M_ALL_SET_CURRENT_STORE, PolarityRecord(1)}}},
         {"output-polarity-set-inverted", {{SBF_OUTPUT_POLARITY, M_ALL_SET_CURRENT_STORE, PolarityRecord(2)}}},
+        // A surface selects input 2 and then mix 4 on the rack's channel selector, and its
+        // per-channel gain of input 2 is set (selector input records: kind byte first).
+        {"channel-selector-session",
+         {{SBF_CHANNEL_SELECTOR, 0, {0, UBYTE(CST_INPUT), 2, 255}},
+          {SBF_CHANNEL_SELECTOR, 0, {4, 0x04, 0x02, 2, 0x80, 0x00}},
+          {SBF_CHANNEL_SELECTOR, 0, {0, 12, 3, 255, 0, 14, 0, 255}}}},
     };
     for (const sStageBoxFuzzSeed& seed : parameters)
         written = writer.Write(seed.mName, seed.mRecords) && written;

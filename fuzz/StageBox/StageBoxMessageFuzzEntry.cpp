@@ -4,6 +4,7 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "fuzz/StageBox/ChannelSelectorFuzzCases.h"
 #include "fuzz/StageBox/StageBoxFuzzRack.h"
 #include "tests/support/RecordingEventLogger.h"
 #include "tests/support/RecordingNetObject.h"
@@ -111,14 +112,33 @@ std::vector<UBYTE> StageBoxFuzzTickBytes(UBYTE tickSelector, UBYTE ticks)
     return {tickSelector, UBYTE((ticks - 1) & kStageBoxFuzzTickCountMask)};
 }
 
+std::vector<UBYTE> StageBoxFuzzChannelSelectorBytes(UBYTE channelSelectorSelector, const std::vector<UBYTE>& input)
+{
+    std::vector<UBYTE> bytes{channelSelectorSelector};
+    AppendStageBoxFuzzWord(bytes, UWORD(input.size()));
+    bytes.insert(bytes.end(), input.begin(), input.end());
+    return bytes;
+}
+
 sStageBoxFuzzOutcome RunStageBoxMessageFuzzInput(cStageBoxFuzzRack& rack, const UBYTE* data, size_t size)
 {
     sStageBoxFuzzOutcome outcome;
     const std::vector<cNetObject*>& targets = rack.Targets();
     const size_t tickSelector = targets.size();
+    const size_t channelSelectorSelector = tickSelector + 1;
     cStageBoxFuzzReader reader(data, size);
     while (!reader.AtEnd()) {
-        const size_t selector = reader.Byte() % (tickSelector + 1);
+        const size_t selector = reader.Byte() % (channelSelectorSelector + 1);
+        if (selector == channelSelectorSelector) {
+            const std::pair<const UBYTE*, size_t> input = reader.Bytes(reader.Word());
+            const sChannelSelectorFuzzOutcome selectorOutcome =
+                RunChannelSelectorFuzzInput(rack.ChannelSelectorCases(), input.first, input.second);
+            ++outcome.mChannelSelectorRecords;
+            outcome.mMessagesPosted += selectorOutcome.mMessagesPosted;
+            outcome.mQueueDrained = selectorOutcome.mQueueDrained && outcome.mQueueDrained;
+            outcome.mSelectionValid = selectorOutcome.mSelectionValid && outcome.mSelectionValid;
+            continue;
+        }
         if (selector == tickSelector) {
             rack.System().Tick(1 + (reader.Byte() & kStageBoxFuzzTickCountMask));
             ++outcome.mTickRecords;

@@ -22,6 +22,10 @@ struct sStageBoxFuzzOutcome
     // After the input every destination the channel mapper's patch tables feed carries the route
     // of its stored source.
     bool mRoutesMatchPatch = true;
+    // Channel selector records run, and whether after each the selector's selection named an
+    // existing channel or nothing and its PAFL number an existing PAFL bus.
+    ULONG mChannelSelectorRecords = 0;
+    bool mSelectionValid = true;
     // Error traces the rack reported, and the replies the remote object got.
     int mErrorTraces = 0;
     ULONG mOKReplies = 0;
@@ -29,9 +33,11 @@ struct sStageBoxFuzzOutcome
 };
 
 // One record of a fuzz input: the selector byte picks the object (the selector of the rack's
-// number of objects stands for action ticks), then the method and the payload length, 16 bits
-// each with the high byte first, and the payload. A tick record has one byte instead: the number
-// of ticks, less one, in its low three bits.
+// number of objects stands for action ticks, the next one for the rack's channel selector), then
+// the method and the payload length, 16 bits each with the high byte first, and the payload. A
+// tick record has one byte instead: the number of ticks, less one, in its low three bits. A
+// channel selector record has a length (16 bits, high byte first) and that many bytes, an input
+// of the channel selector's own fuzz cases.
 struct sStageBoxFuzzRecord
 {
     UBYTE mSelector = 0;
@@ -42,6 +48,7 @@ struct sStageBoxFuzzRecord
 // The bytes of one record, for writing seeds.
 std::vector<UBYTE> StageBoxFuzzRecordBytes(const sStageBoxFuzzRecord& record);
 std::vector<UBYTE> StageBoxFuzzTickBytes(UBYTE tickSelector, UBYTE ticks);
+std::vector<UBYTE> StageBoxFuzzChannelSelectorBytes(UBYTE channelSelectorSelector, const std::vector<UBYTE>& input);
 
 // Feeds one input of untrusted bytes to the rack as the messages a remote unit sends: each record
 // is posted through the registry from the rack's remote object to the object its selector names

@@ -47,10 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         gStageBoxFuzzRack.reset();
         gStageBoxFuzzRack = std::make_unique<cStageBoxFuzzRack>();
     }
-    // A scene update that changed the live record, or a route that is not what the patch
-    // stores, is a fault: libFuzzer keeps the input.
+    // A scene update that changed the live record, a route that is not what the patch stores,
+    // or a channel selection of no existing channel is a fault: libFuzzer keeps the input.
     const sStageBoxFuzzOutcome outcome = RunStageBoxMessageFuzzInput(*gStageBoxFuzzRack, data, size);
-    if (!outcome.mUpdatesLeftRecordsAlone || !outcome.mRoutesMatchPatch)
+    if (!outcome.mUpdatesLeftRecordsAlone || !outcome.mRoutesMatchPatch || !outcome.mSelectionValid)
         std::abort();
     return 0;
 }

@@ -13,6 +13,7 @@
 class cChannelMapperListener;
 class cChannelMapperSceneRecord;
 class cChannelMapperStereoRules;
+class cChannelSelectorLinks;
 class cNonVolatileStorageManager;
 class cOutputPolarity;
 class cQSnakeStatusManager;
@@ -128,6 +129,12 @@ public:
     void EntrypointMessage(cKVNetMessage& message) override;
     void ActionTick() override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+
+    // The channel selector manager, told around every change of an input channel's source or a
+    // mix's external input source so that the selectors follow the new preamp; null (none) by
+    // default. The manager sets itself and clears itself when it goes.
+    void SetChannelSelectorManager(cChannelSelectorLinks* manager) { mChannelSelectorManager = manager; }
+    cChannelSelectorLinks* GetChannelSelectorManager() const { return mChannelSelectorManager; }
 
     // Routing tables.
     UWORD GetChannelMapIndex(UBYTE port) const;
@@ -339,7 +346,12 @@ private:
     // Side chains.
     bool WriteSideChain(UWORD leftIndex, UWORD rightIndex, UBYTE port, UWORD base, UWORD count, bool stereo, UBYTE key);
 
+    // Tell the channel selector manager, when there is one.
+    void LinkInputMicPre(UBYTE input, UBYTE remove);
+    void LinkExternalInput(UBYTE mix, UBYTE remove);
+
     cChannelMapperListener* mAudioCore;
+    cChannelSelectorLinks* mChannelSelectorManager = nullptr;
     cQSnakeStatusManager* mQSnakeStatusManager;
     std::array<cQSnakeStatusManager*, 3> mPortBStatusManagers;
     const cStageBoxSceneSafesOrRecallFilter& mUpdateFilter;

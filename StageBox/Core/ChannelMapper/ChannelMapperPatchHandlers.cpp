@@ -6,6 +6,7 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapperListener.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapperStereoRules.h"
+#include "StageBox/Core/ChannelMapper/ChannelSelectorLinks.h"
 
 #include <cstdio>
 
@@ -94,6 +95,18 @@ bool cChannelMapper::VLXOutputPatch(const cKVNetMessage& message)
     return changed;
 }
 
+void cChannelMapper::LinkInputMicPre(UBYTE input, UBYTE remove)
+{
+    if (mChannelSelectorManager != nullptr)
+        mChannelSelectorManager->LinkInputMicPre(input, remove);
+}
+
+void cChannelMapper::LinkExternalInput(UBYTE mix, UBYTE remove)
+{
+    if (mChannelSelectorManager != nullptr)
+        mChannelSelectorManager->LinkExternalInput(mix, remove);
+}
+
 bool cChannelMapper::InputChannelPatch(const cKVNetMessage& message)
 {
     const UWORD first = UWORD(GetChannelMapIndex(INPUT_PROCESSOR_PORT) + INPUT_PROCESSOR_INPUT_PATCH_ENTRY);
@@ -104,7 +117,9 @@ bool cChannelMapper::InputChannelPatch(const cKVNetMessage& message)
         if (source == mInputPatch[n] || !accepted)
             continue;
         mSceneDirty.mInputPatch[n] = true;
+        LinkInputMicPre(UBYTE(n), 1);
         mInputPatch[n] = source;
+        LinkInputMicPre(UBYTE(n), 0);
         changed = true;
         if (!VirtualInputActive(UBYTE(n)))
             ConfigurePatchBay(source, UWORD(first + n), 0, false);
@@ -126,8 +141,14 @@ bool cChannelMapper::VirtualInputChannelPatch(const cKVNetMessage& message)
         const bool accepted = ReadPatchEntry(message, UWORD(n * AUDIO_SOURCE_WIRE_LENGTH), source);
         if (source == mVirtualInputPatch[n] || !accepted)
             continue;
+        // The selectors follow the virtual source only while the input takes it.
+        const bool followed = VirtualInputActive(UBYTE(n));
+        if (followed)
+            LinkInputMicPre(UBYTE(n), 1);
         mVirtualInputPatch[n] = source;
         mSceneDirty.mVirtualInputPatch[n] = true;
+        if (followed)
+            LinkInputMicPre(UBYTE(n), 0);
         changed = true;
         ConfigurePatchBay(VirtualInputActive(UBYTE(n)) ? source : mInputPatch[n], UWORD(first + n), 0, false);
     }
@@ -280,13 +301,21 @@ bool cChannelMapper::MixExternalInputPatch(const cKVNetMessage& message, eMixPat
         if (source == table[i] || !accepted)
             continue;
         changed = true;
+        const UBYTE mix = i < configured ? mMixerConfiguration.GetNumberOfMixChannel(info.mStripType, UBYTE(i))
+                                         : UBYTE(NUMBER_OF_PATCH_MIX_NUMBERS);
+        const bool followed = mix < NUMBER_OF_PATCH_MIX_NUMBERS;
+        if (followed) {
+            LinkExternalInput(mix, 1);
+            if (info.mStereo)
+                LinkExternalInput(UBYTE(mix + 1), 1);
+        }
         dirty[i] = true;
         table[i] = source;
-        if (i >= configured)
+        if (!followed)
             continue;
-        const UBYTE mix = mMixerConfiguration.GetNumberOfMixChannel(info.mStripType, UBYTE(i));
-        if (mix >= NUMBER_OF_PATCH_MIX_NUMBERS)
-            continue;
+        LinkExternalInput(mix, 0);
+        if (info.mStereo)
+            LinkExternalInput(UBYTE(mix + 1), 0);
         if ((mTalkActive && mTalkbackAssigns[mix]) || mSignalGeneratorAssigns[mix])
             continue;
         ConfigurePatchBay(source, UWORD(first + mix), 0, false);

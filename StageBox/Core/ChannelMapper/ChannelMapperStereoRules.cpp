@@ -185,6 +185,10 @@ void cChannelMapperStereoRules::ValidateInputsForStereoRules(UBYTE firstInput, b
     cChannelMapper& m = mMapper;
     const UBYTE second = UBYTE(firstInput + 1);
     if (AreStereoAlignmentRulesBroken(m.mInputPatch, firstInput)) {
+        // The selectors drop the preamps of the old sources; the inputs are muted now, so there
+        // is nothing for them to link to again.
+        m.LinkInputMicPre(firstInput, 1);
+        m.LinkInputMicPre(second, 1);
         Unpatch(m.mInputPatch, m.mSceneDirty.mInputPatch, firstInput);
         Unpatch(m.mInputPatch, m.mSceneDirty.mInputPatch, second);
         inputPatchReset = true;
@@ -223,6 +227,11 @@ void cChannelMapperStereoRules::ValidateMainsForStereoRules(UBYTE mainIndex, UBY
     cChannelMapper& m = mMapper;
     sAudioSource* external = m.mMixExternalInputs[MIX_PATCH_MAIN];
     if (AreStereoAlignmentRulesBroken(external, mainIndex)) {
+        // A main beyond the configuration has no mix number, and no selector links for it.
+        if (mixNumber < NUMBER_OF_PATCH_MIX_NUMBERS) {
+            m.LinkExternalInput(mixNumber, 1);
+            m.LinkExternalInput(UBYTE(mixNumber + 1), 1);
+        }
         Unpatch(external, m.mSceneDirty.mMainExternalInputs, mainIndex);
         Unpatch(external, m.mSceneDirty.mMainExternalInputs, UWORD(mainIndex + 1));
         mainExternalReset = true;

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
+#include "StageBox/Core/ChannelMapper/ChannelMapper.h"
 
 #include <cstdio>
 
@@ -18,8 +19,22 @@ cChannelSelectorManager::cChannelSelectorManager(const cChannelMapperBase& chann
     CreateSelector(0);
 }
 
+cChannelSelectorManager::cChannelSelectorManager(cChannelMapper& channelMapper,
+                                                 const sChannelSelectorHardware& hardware,
+                                                 const sMixerConfigurationSettings& mixerConfiguration,
+                                                 const sIPStereoConfigurationData& inputStereoConfiguration)
+    : cChannelSelectorManager(static_cast<const cChannelMapperBase&>(channelMapper), hardware, mixerConfiguration,
+                              inputStereoConfiguration)
+{
+    mRegisteredMapper = &channelMapper;
+    channelMapper.SetChannelSelectorManager(this);
+}
+
 cChannelSelectorManager::~cChannelSelectorManager()
 {
+    // Only when it is still this manager the mapper tells: a later one may have taken over.
+    if (mRegisteredMapper != nullptr && mRegisteredMapper->GetChannelSelectorManager() == this)
+        mRegisteredMapper->SetChannelSelectorManager(nullptr);
     Unregister();
     for (std::unique_ptr<cChannelSelector>& selector : mSelectors)
         selector.reset();

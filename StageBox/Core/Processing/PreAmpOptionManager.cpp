@@ -4,6 +4,7 @@
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "StageBox/Core/ChannelMapper/ChannelSelectorLinks.h"
 
 namespace {
 
@@ -56,12 +57,21 @@ void cPreAmpOptionManager::ResetStereoPair(UBYTE firstInput)
     }
 }
 
+void cPreAmpOptionManager::SetSwitch(UBYTE input, bool on)
+{
+    if (mChannelSelectorManager != nullptr)
+        mChannelSelectorManager->LinkInputMicPre(input, 1);
+    mTrimOnSurface[input].Set(on);
+    if (mChannelSelectorManager != nullptr)
+        mChannelSelectorManager->LinkInputMicPre(input, 0);
+}
+
 void cPreAmpOptionManager::SetAll(bool on)
 {
     for (UBYTE input = 0; input < kNumberOfInputs; ++input) {
         if (mTrimOnSurface[input].Get() == on)
             continue;
-        mTrimOnSurface[input].Set(on);
+        SetSwitch(input, on);
         InformSwitch(input);
     }
 }
@@ -82,7 +92,7 @@ void cPreAmpOptionManager::EntrypointMessage(cKVNetMessage& message)
     }
     if (!CheckParameterPayloadLength(*this, message, 1))
         return;
-    mTrimOnSurface[method - PARAMETER_BASE].Set(UBYTEToBool(message.GetDataBufferUBYTE(0)));
+    SetSwitch(UBYTE(method - PARAMETER_BASE), UBYTEToBool(message.GetDataBufferUBYTE(0)));
     InformOtherObjects(message);
 }
 

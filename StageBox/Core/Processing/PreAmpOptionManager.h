@@ -3,6 +3,7 @@
 #include "KVNet/Core/NetObject.h"
 #include "StageBox/Core/Processing/StoredValue.h"
 
+class cChannelSelectorLinks;
 class cNonVolatileStorageManager;
 
 // "PreAmp Option Manager": per input, whether the control surface works only the trim of that
@@ -22,14 +23,21 @@ public:
     void EntrypointMessage(cKVNetMessage& message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
+    // The channel selector manager, asked to re-make an input's preamp links in every selector
+    // around a change of that input's switch; null (none) by default.
+    void SetChannelSelectorManager(cChannelSelectorLinks* manager) { mChannelSelectorManager = manager; }
+
     bool GetInputPreAmpTrimOnSurface(UBYTE input) const;
     // Two inputs becoming a stereo pair start with the switches off; both are reported.
     void ResetStereoPair(UBYTE firstInput);
 
 private:
     void SetAll(bool on);
+    // Stores one switch with the selectors' preamp links of that input taken down around it.
+    void SetSwitch(UBYTE input, bool on);
     void InformSwitch(UBYTE input);
 
+    cChannelSelectorLinks* mChannelSelectorManager = nullptr;
     cStoredSentinels mSentinels;
     tStoredValue<bool> mTrimOnSurface[kNumberOfInputs];
 };

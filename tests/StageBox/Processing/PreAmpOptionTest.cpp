@@ -1,3 +1,4 @@
+#include "StageBox/Core/ChannelMapper/ChannelSelectorLinks.h"
 #include "StageBox/Core/Processing/PreAmpOptionManager.h"
 #include "StageBox/Core/Processing/VirtualSoundCheckIntermediate.h"
 #include "tests/StageBox/Processing/ProcessingTestRack.h"
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 // The preamp option switches and the virtual soundcheck link point of an input pair.
@@ -75,6 +77,53 @@ TEST_F(PreAmpOptionTest, AStereoPairStartsWithBothSwitchesOffAndReportsThem)
     EXPECT_EQ(mRack.Heard(PARAMETER_BASE + 6), (tPayloads{{0}}));
     EXPECT_EQ(mRack.Heard(PARAMETER_BASE + 7), (tPayloads{{0}}));
     EXPECT_EQ(Reports(), 2u);
+}
+
+// Records what the selectors were asked, with the switch the manager held at that moment.
+class cRecordingSelectorLinks : public cChannelSelectorLinks
+{
+public:
+    using tCall = std::tuple<int, int, bool>; // input, remove, switch at the call
+
+    explicit cRecordingSelectorLinks(const cPreAmpOptionManager& manager) : mManager(manager) {}
+    void LinkInputMicPre(UBYTE input, UBYTE remove) override
+    {
+        mCalls.emplace_back(input, remove, mManager.GetInputPreAmpTrimOnSurface(input));
+    }
+    void LinkExternalInput(UBYTE, UBYTE) override { ++mExternalCalls; }
+
+    const cPreAmpOptionManager& mManager;
+    std::vector<tCall> mCalls;
+    int mExternalCalls = 0;
+};
+
+TEST_F(PreAmpOptionTest, TheSelectorsDropAnInputsPreampLinksBeforeItsSwitchChangesAndMakeThemAfter)
+{
+    cRecordingSelectorLinks selectors(mManager);
+    mManager.SetChannelSelectorManager(&selectors);
+    mRack.Post(mManager, PARAMETER_BASE + 5, {1});
+    EXPECT_EQ(selectors.mCalls, (std::vector<cRecordingSelectorLinks::tCall>{{5, 1, false}, {5, 0, true}}));
+
+    // All on re-links only the inputs it switches, each around its own change.
+    selectors.mCalls.clear();
+    mRack.Post(mManager, cPreAmpOptionManager::kAllOnMethod, {1});
+    ASSERT_EQ(selectors.mCalls.size(), 2u * 127);
+    EXPECT_EQ(selectors.mCalls[8], (cRecordingSelectorLinks::tCall{4, 1, false}));
+    EXPECT_EQ(selectors.mCalls[10], (cRecordingSelectorLinks::tCall{6, 1, false}));
+    EXPECT_EQ(selectors.mCalls[11], (cRecordingSelectorLinks::tCall{6, 0, true}));
+    EXPECT_EQ(selectors.mExternalCalls, 0);
+
+    // A pair turning stereo is the audio core's business: the selectors follow its new
+    // configuration, not the switches.
+    selectors.mCalls.clear();
+    mManager.ResetStereoPair(6);
+    EXPECT_TRUE(selectors.mCalls.empty());
+
+    // Without a manager the switches work as before.
+    mManager.SetChannelSelectorManager(nullptr);
+    mRack.Post(mManager, PARAMETER_BASE + 5, {0});
+    EXPECT_FALSE(mManager.GetInputPreAmpTrimOnSurface(5));
+    EXPECT_TRUE(selectors.mCalls.empty());
 }
 
 TEST_F(PreAmpOptionTest, TheSwitchesSurviveARestartAndStayOutOfScenes)
