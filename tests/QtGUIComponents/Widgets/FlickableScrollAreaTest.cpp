@@ -159,8 +159,10 @@ TEST_F(FlickableScrollAreaTest, GlideStopsAtTheEndOfTheContentAndOnAPress)
     mArea->verticalScrollBar()->setValue(0);
     Flick();
     Tick();
-    const int gliding = Value();
+    // The area's own glide timer may fire while posted events are delivered on a slow machine:
+    // take the position after that.
     QCoreApplication::processEvents();
+    const int gliding = Value();
     mControl->mTypes.clear();
     SendMouse(Overlay(), QEvent::MouseButtonPress, QPoint(50, 100));
     EXPECT_FALSE(mArea->IsScrolling());
