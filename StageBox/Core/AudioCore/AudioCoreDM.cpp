@@ -108,10 +108,13 @@ cAudioCoreDM::cAudioCoreDM(cUSBManager& usbManager, cDSPManager& dspManager, cNo
         std::make_unique<cChannelSelectorManager>(*GetChannelMapper(), hardware, CurrentMixerConfiguration(),
                                                   gRKIdentification->GetInputStereoConfiguration());
     usbManager.USBSetPortPin(73, true);
+    gRKIdentification->SetACDM(this);
 }
 
 cAudioCoreDM::~cAudioCoreDM()
 {
+    if (gRKIdentification != nullptr)
+        gRKIdentification->SetACDM(nullptr);
     mChannelSelectorManager.reset();
     DestroyAudioCoreObjects();
     mZerodBInput.reset();
@@ -464,6 +467,52 @@ void cAudioCoreDM::SetChannelColour(eChannelStripType type, UBYTE number, eLCDBa
     if (colour > LCD_BACKLIGHT_WHITE)
         return;
     store->SetChannelColour(number, colour);
+}
+
+void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings&)
+{
+    // Rebuilding the mix channels needs the storage rewound to where they were first built, so
+    // that unchanged buses find their blocks again; until the storage can do that the channels
+    // keep the configuration they were built with.
+    DebugErrTrace(TRACE_HERE, "Mixer configuration change takes effect at the next start");
+}
+
+void cAudioCoreDM::NewInputStereoConfiguration(const sIPStereoConfigurationData& previous)
+{
+    const sIPStereoConfigurationData& current = gRKIdentification->GetInputStereoConfiguration();
+    mChannelGanging->NewInputStereoConfiguration();
+    mInputMixerDriver->NewInputStereoConfiguration();
+    mChannelSelectorManager->NewInputStereoConfiguration(current);
+    mChannelMapperDriver->NewInputStereoConfiguration();
+    for (auto& channel : mInputChannels)
+        channel->NewInputStereoConfiguration();
+    mAutoMicMixer->NewInputStereoConfiguration();
+    for (auto& channel : mMixChannels) {
+        if (channel)
+            channel->NewInputStereoConfiguration();
+    }
+    for (UBYTE pair = 0; pair < kNumberOfInputs / 2; ++pair) {
+        const bool wasStereo = previous.mIsStereo[pair] != 0;
+        const bool isStereo = current.mIsStereo[pair] != 0;
+        const UBYTE left = UBYTE(2 * pair);
+        if (wasStereo != isStereo)
+            mInputChannels[left + 1]->SetAudioObjectsAllowInformOtherObjects(!isStereo);
+        mInputChannels[left]->UpdateSidecChainSources(wasStereo != isStereo);
+        mInputChannels[left + 1]->UpdateSidecChainSources(wasStereo != isStereo);
+    }
+    // A pair that turns stereo starts both inputs from their defaults; one that turns mono keeps
+    // what both halves had.
+    for (UBYTE pair = 0; pair < kNumberOfInputs / 2; ++pair) {
+        if (previous.mIsStereo[pair] != 0 || current.mIsStereo[pair] == 0)
+            continue;
+        const UBYTE left = UBYTE(2 * pair);
+        mInputChannels[left]->Reset();
+        mInputChannels[left + 1]->Reset();
+        mPreAmpOptionManager->ResetStereoPair(left);
+    }
+    mDynamicsManager->NewInputStereoConfiguration();
+    for (auto& controller : mSourceSelectorControllers)
+        controller->NewInputStereoConfiguration();
 }
 
 void cAudioCoreDM::SetHardwareOffline(bool offline)

@@ -5,6 +5,7 @@
 #include "QRVCommon/LCDBacklightColours.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapperListener.h"
+#include "StageBox/Core/Hardware/RKIdentification.h"
 
 #include <array>
 #include <memory>
@@ -54,7 +55,7 @@ class cZerodBInput;
 // the mixer configuration the rack identity holds, and tears them down again. The creation order
 // is the layout of the rack's stored data (the storage hands out blocks in allocation order), so
 // it never changes from one start to the next.
-class cAudioCoreDM : public cChannelMapperListener
+class cAudioCoreDM : public cChannelMapperListener, public cRKIdentificationListener
 {
 public:
     static constexpr UBYTE kNumberOfInputs = 128;
@@ -99,6 +100,10 @@ public:
     void SetChannelName(eChannelStripType type, UBYTE number, const char* name);
     eLCDBacklightColours GetChannelColour(eChannelStripType type, UBYTE number) const;
     void SetChannelColour(eChannelStripType type, UBYTE number, eLCDBacklightColours colour);
+
+    // The rack identity's calls, after it has stored the new configuration.
+    void NewMixerConfiguration(const sMixerConfigurationSettings& previous) override;
+    void NewInputStereoConfiguration(const sIPStereoConfigurationData& previous) override;
 
     // Scene preview: the channels, the mapper, the DCAs and the local preamps stop reaching
     // hardware.

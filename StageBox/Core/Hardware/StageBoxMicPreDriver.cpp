@@ -22,8 +22,11 @@ public:
             cNetObject::EntrypointMessage(message);
             return;
         }
-        if (message.GetLength() >= 1)
-            mValues[message.mMethod - PARAMETER_BASE] = message.GetDataBufferUBYTE(0);
+        const UWORD parameter = UWORD(message.mMethod - PARAMETER_BASE);
+        if (message.GetLength() == 1 || message.GetLength() == 2) {
+            mLengths[parameter] = UBYTE(message.GetLength());
+            mValues[parameter] = message.GetLength() == 1 ? message.GetDataBufferUBYTE(0) : message.GetDataBufferUWORD(0);
+        }
         InformOtherObjects(message);
     }
 
@@ -33,13 +36,19 @@ public:
         if (!IsOwnParameter(sourceMethod))
             return;
         AddressMessageTo(connectionId, handle, destinationMethod);
-        mMessage.SetLength(1);
-        mMessage.SetDataBufferUBYTE(0, mValues[sourceMethod - PARAMETER_BASE]);
+        const UWORD parameter = UWORD(sourceMethod - PARAMETER_BASE);
+        mMessage.SetLength(mLengths[parameter]);
+        if (mLengths[parameter] == 1)
+            mMessage.SetDataBufferUBYTE(UBYTE(mValues[parameter]), 0);
+        else
+            mMessage.SetDataBufferUWORD(mValues[parameter], 0);
         SyscallSendMessage(mMessage);
     }
 
 private:
-    std::array<UBYTE, cStageBoxMicPreDriver::kNumberOfParameters> mValues{};
+    // Every setting travels as a word until a message shows it is a byte.
+    std::array<UWORD, cStageBoxMicPreDriver::kNumberOfParameters> mValues{};
+    std::array<UBYTE, cStageBoxMicPreDriver::kNumberOfParameters> mLengths = {2, 2, 2, 2, 2, 2, 2, 2};
 };
 
 } // namespace

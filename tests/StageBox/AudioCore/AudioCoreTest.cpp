@@ -3,9 +3,14 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/USBManager.h"
+#include "StageBox/Core/AudioObjects/AudioObject.h"
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 #include "StageBox/Core/Hardware/DSPManager.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
+#include "StageBox/Core/MixEngine/InputChannel.h"
+#include "StageBox/Core/Processing/DigitalAttenuator.h"
+#include "StageBox/Core/Processing/DigitalAttenuatorDriver.h"
+#include "tests/support/ParameterMessaging.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/TemporaryStorageFile.h"
 
@@ -242,6 +247,62 @@ TEST_F(AudioCoreTest, MapperCallsWithNumbersOutOfRangeChangeNothing)
     mSystem.DeliverAll();
     EXPECT_EQ(RegisteredObjects(), before);
     TearDownCore();
+}
+
+} // namespace
+
+namespace {
+
+cAudioObject& AttenuatorOf(const cAudioCoreDM& core, UBYTE input)
+{
+    return *dynamic_cast<cAudioObject*>(core.mInputChannels[input]->GetDigitalAttenuatorDriver()->GetAudioObject());
+}
+
+GAIN AttenuatorGain(const cAudioCoreDM& core, UBYTE input)
+{
+    return core.mInputChannels[input]->GetDigitalAttenuatorDriver()->GetDigitalAttenuator()->GetGain();
+}
+
+TEST_F(AudioCoreTest, APairTurningStereoStartsFromDefaultsAndOneTurningMonoKeepsBothInputs)
+{
+    sIPStereoConfigurationData stereo;
+    stereo.mIsStereo[1] = 1;
+    Build(StandardConfiguration(), stereo);
+    cAudioCoreDM& core = *mCore;
+    EXPECT_FALSE(AttenuatorOf(core, 3).mAllowInformOtherObjects);
+    EXPECT_TRUE(AttenuatorOf(core, 2).mAllowInformOtherObjects);
+    const GAIN defaultGain = AttenuatorGain(core, 0);
+    for (UBYTE input : {0, 1, 2, 3})
+        PostToObject(mSystem, AttenuatorOf(core, input), cDigitalAttenuator::kGainMethod, {0x90, 0x00});
+    mSystem.DeliverAll();
+    ASSERT_NE(AttenuatorGain(core, 0), defaultGain);
+
+    // Pair 0 turns stereo, pair 1 turns mono.
+    sIPStereoConfigurationData next;
+    next.mIsStereo[0] = 1;
+    mIdentity.SetInputStereoConfiguration(next);
+    mSystem.DeliverAll();
+    EXPECT_EQ(AttenuatorGain(core, 0), defaultGain);
+    EXPECT_EQ(AttenuatorGain(core, 1), defaultGain);
+    EXPECT_NE(AttenuatorGain(core, 2), defaultGain);
+    EXPECT_NE(AttenuatorGain(core, 3), defaultGain);
+    EXPECT_FALSE(AttenuatorOf(core, 1).mAllowInformOtherObjects);
+    EXPECT_TRUE(AttenuatorOf(core, 3).mAllowInformOtherObjects);
+    TearDownCore();
+}
+
+TEST_F(AudioCoreTest, TheRackIdentityRefusesAnInvalidConfigurationAndStopsTellingACoreThatIsGone)
+{
+    Build(StandardConfiguration());
+    sMixerConfigurationSettings tooMany = AllBusesConfiguration();
+    tooMany.mNumberOfMonoFXSends = 16;
+    EXPECT_FALSE(mIdentity.SetMixerConfiguration(tooMany));
+    EXPECT_EQ(mIdentity.GetMixerConfiguration(), StandardConfiguration());
+    TearDownCore();
+    sIPStereoConfigurationData stereo;
+    stereo.mIsStereo[5] = 1;
+    mIdentity.SetInputStereoConfiguration(stereo);
+    EXPECT_EQ(mIdentity.GetInputStereoConfiguration().mIsStereo[5], 1);
 }
 
 } // namespace
