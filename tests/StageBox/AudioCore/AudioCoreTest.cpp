@@ -5,8 +5,10 @@
 #include "QRVCommon/USBManager.h"
 #include "StageBox/Core/AudioObjects/AudioObject.h"
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
+#include "StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "StageBox/Core/Hardware/DSPManager.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
+#include "StageBox/Core/Hardware/StageBoxMicPreDriver.h"
 #include "StageBox/Core/MixEngine/InputChannel.h"
 #include "StageBox/Core/Processing/DigitalAttenuator.h"
 #include "StageBox/Core/Processing/DigitalAttenuatorDriver.h"
@@ -303,6 +305,23 @@ TEST_F(AudioCoreTest, TheRackIdentityRefusesAnInvalidConfigurationAndStopsTellin
     stereo.mIsStereo[5] = 1;
     mIdentity.SetInputStereoConfiguration(stereo);
     EXPECT_EQ(mIdentity.GetInputStereoConfiguration().mIsStereo[5], 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AudioCoreTest, ScenePreviewTakesTheMapperAndTheLocalPreampsOfflineAndBack)
+{
+    Build(StandardConfiguration());
+    cAudioCoreDM& core = *mCore;
+    core.SetHardwareOffline(true);
+    EXPECT_TRUE(core.GetChannelMapper()->IsOffline());
+    EXPECT_TRUE(core.mMicPreDriver->IsHardwareOffline());
+    core.SetHardwareOffline(false);
+    EXPECT_FALSE(core.GetChannelMapper()->IsOffline());
+    EXPECT_FALSE(core.mMicPreDriver->IsHardwareOffline());
+    TearDownCore();
 }
 
 } // namespace
