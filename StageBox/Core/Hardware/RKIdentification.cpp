@@ -12,10 +12,25 @@ cRKIdentification::cRKIdentification()
 
 bool cRKIdentification::SetMixerConfiguration(const sMixerConfigurationSettings& settings)
 {
+    if (!settings.IsValid()) {
+        DebugErrTrace(TRACE_HERE, "Not a valid mixer configuration");
+        return false;
+    }
     if (mMixerConfiguration == settings)
         return false;
+    const sMixerConfigurationSettings previous = mMixerConfiguration;
     mMixerConfiguration = settings;
+    if (mAudioCore != nullptr)
+        mAudioCore->NewMixerConfiguration(previous);
     return true;
+}
+
+void cRKIdentification::SetInputStereoConfiguration(const sIPStereoConfigurationData& pairs)
+{
+    const sIPStereoConfigurationData previous = mInputStereoConfiguration;
+    mInputStereoConfiguration = pairs;
+    if (mAudioCore != nullptr)
+        mAudioCore->NewInputStereoConfiguration(previous);
 }
 
 bool cRKIdentification::IsInputPairStereo(UBYTE pair) const

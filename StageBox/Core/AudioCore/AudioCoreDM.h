@@ -1,0 +1,191 @@
+#pragma once
+
+#include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/LCDBacklightColours.h"
+#include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
+#include "StageBox/Core/ChannelMapper/ChannelMapperListener.h"
+#include "StageBox/Core/Hardware/RKIdentification.h"
+
+#include <array>
+#include <memory>
+
+class cAutoMicMixer;
+class cChannelGangingMaster;
+class cChannelMapper;
+class cChannelMapperUSBDriver;
+class cChannelSelectorManager;
+class cDCALevelsAndMutes;
+class cDSPManager;
+class cDelaySettings;
+class cDigitalAttenuatorDriver;
+class cDirectOutputGlobal;
+class cDynamicsManager;
+class cFPGADelayUnit;
+class cFPGADynProc;
+class cFPGAInputProc;
+class cFPGAMixProc;
+class cFPGAMixer;
+class cFXMixerDriver;
+class cFXSendMixerDriver;
+class cFollowPanSettings;
+class cGlobalGainTrackingManager;
+class cInputChannel;
+class cInputMixerDriver;
+class cMainPAFLGains;
+class cMixChannel;
+class cMixMixerDriver;
+class cMonitorManagerDriver;
+class cMonitorMixerDriver;
+class cNameColourManager;
+class cNonVolatileStorageManager;
+class cPEQAttributesNetObject;
+class cPFLDelayDriver;
+class cPortBPlusManager;
+class cPreAmpOptionManager;
+class cQSnakeStatusManager;
+class cSendSourceSelectDriver;
+class cSignalGeneratorDriver;
+class cSourceSelectorController;
+class cStageBoxMicPreDriver;
+class cUSBManager;
+class cZerodBInput;
+
+// The rack's audio core: builds every channel, bus, mixer and processing driver of the rack from
+// the mixer configuration the rack identity holds, and tears them down again. The creation order
+// is the layout of the rack's stored data (the storage hands out blocks in allocation order), so
+// it never changes from one start to the next.
+class cAudioCoreDM : public cChannelMapperListener, public cRKIdentificationListener
+{
+public:
+    static constexpr UBYTE kNumberOfInputs = 128;
+    static constexpr UBYTE kNumberOfMixes = 64;
+    static constexpr UBYTE kNumberOfFXUnits = 16;
+    static constexpr UBYTE kNumberOfPFLOutputs = 2;
+    static constexpr UBYTE kNumberOfDCAs = 24;
+    static constexpr UBYTE kNumberOfSourceSelectors = 20;
+    static constexpr UBYTE kNumberOfOptionSlots = 3;
+    static constexpr UBYTE kNoMix = 64;
+
+    enum eNameStore {
+        NS_INPUT,
+        NS_MONO_GROUP,
+        NS_STEREO_GROUP,
+        NS_MONO_AUX,
+        NS_STEREO_AUX,
+        NS_MONO_FX_SEND,
+        NS_STEREO_FX_SEND,
+        NS_MAIN,
+        NS_MONO_MATRIX,
+        NS_STEREO_MATRIX,
+        NS_FX_RETURN,
+        NS_DCA,
+        NS_MONITOR,
+        NUMBER_OF_NAME_STORES
+    };
+
+    // The rack root's objects stay its own; the status managers may be null.
+    cAudioCoreDM(cUSBManager& usbManager, cDSPManager& dspManager, cNonVolatileStorageManager& storage,
+                 const cStageBoxSceneSafesOrRecallFilter& updateFilter, cQSnakeStatusManager* rackStatus,
+                 const std::array<cQSnakeStatusManager*, kNumberOfOptionSlots>& portBStatus, bool boardRevision17);
+    ~cAudioCoreDM() override;
+
+    cAudioCoreDM(const cAudioCoreDM&) = delete;
+    cAudioCoreDM& operator=(const cAudioCoreDM&) = delete;
+
+    cChannelMapper* GetChannelMapper() const;
+
+    // Names and colours by strip; numbers outside a store are refused with a trace.
+    const char* GetChannelName(eChannelStripType type, UBYTE number) const;
+    void SetChannelName(eChannelStripType type, UBYTE number, const char* name);
+    eLCDBacklightColours GetChannelColour(eChannelStripType type, UBYTE number) const;
+    void SetChannelColour(eChannelStripType type, UBYTE number, eLCDBacklightColours colour);
+
+    // The rack identity's calls, after it has stored the new configuration.
+    void NewMixerConfiguration(const sMixerConfigurationSettings& previous) override;
+    void NewInputStereoConfiguration(const sIPStereoConfigurationData& previous) override;
+
+    // Scene preview: the channels, the mapper, the DCAs and the local preamps stop reaching
+    // hardware.
+    void SetHardwareOffline(bool offline);
+
+    // The channel mapper's calls; every number is checked before it indexes anything.
+    void AssignInputInsert1(UBYTE inputChannel, bool assigned, bool internal) override;
+    void AssignInputInsert2(UBYTE inputChannel, bool assigned, bool internal) override;
+    void AssignMixInsert(UBYTE mixNumber, bool assigned, bool internal) override;
+    void FXHasShortReturn(UBYTE fxUnit, bool shortReturn) override;
+    void FXHasShortSend(UBYTE fxUnit, bool shortSend) override;
+    void FXIsInserted(UBYTE fxUnit, bool inserted) override;
+    void MuteExternalInput(UBYTE mixNumber, SWORD gain) override;
+    void UnMuteExternalInput(UBYTE mixNumber) override;
+
+    // Members in creation-relevant order; the rack root and the tests read them.
+    cNonVolatileStorageManager& mStorage;
+    std::unique_ptr<cStageBoxMicPreDriver> mMicPreDriver;
+    std::array<std::unique_ptr<cNameColourManager>, NUMBER_OF_NAME_STORES> mNameColourManagers;
+    std::unique_ptr<cZerodBInput> mZerodBInput;
+    std::unique_ptr<cChannelMapperUSBDriver> mChannelMapperDriver;
+    std::array<std::unique_ptr<cInputChannel>, kNumberOfInputs> mInputChannels;
+    std::array<std::unique_ptr<cMixChannel>, kNumberOfMixes> mMixChannels;
+    std::unique_ptr<cMainPAFLGains> mMainPAFLGains;
+    std::unique_ptr<cDCALevelsAndMutes> mDCALevelsAndMutes;
+    std::unique_ptr<cChannelGangingMaster> mChannelGanging;
+    std::unique_ptr<cFollowPanSettings> mFollowPanSettings;
+    std::unique_ptr<cInputMixerDriver> mInputMixerDriver;
+    std::unique_ptr<cMixMixerDriver> mMixMixerDriver;
+    std::unique_ptr<cFXSendMixerDriver> mFXSendMixerDriver;
+    std::unique_ptr<cFXMixerDriver> mFXMixerDriver;
+    std::unique_ptr<cMonitorManagerDriver> mMonitorManagerDriver;
+    std::unique_ptr<cMonitorMixerDriver> mMonitorMixerDriver;
+    std::unique_ptr<cSignalGeneratorDriver> mSignalGeneratorDriver;
+    std::unique_ptr<cPEQAttributesNetObject> mInputPEQAttributes;
+    std::unique_ptr<cPEQAttributesNetObject> mMixPEQAttributes;
+    std::unique_ptr<cDelaySettings> mDelaySettings;
+    std::array<std::unique_ptr<cPFLDelayDriver>, kNumberOfPFLOutputs> mPFLDelayLeft;
+    std::array<std::unique_ptr<cPFLDelayDriver>, kNumberOfPFLOutputs> mPFLDelayRight;
+    std::unique_ptr<cDynamicsManager> mDynamicsManager;
+    std::unique_ptr<cChannelSelectorManager> mChannelSelectorManager;
+    cStageBoxSceneSafesOrRecallFilter mEffectiveRecallFilter;
+    std::unique_ptr<cDirectOutputGlobal> mDirectOutputGlobal;
+    std::unique_ptr<cPreAmpOptionManager> mPreAmpOptionManager;
+    std::unique_ptr<cGlobalGainTrackingManager> mGainTrackingManager;
+    std::array<std::unique_ptr<cSendSourceSelectDriver>, kNumberOfMixes> mSendSourceSelectDrivers;
+    std::array<std::unique_ptr<cDigitalAttenuatorDriver>, kNumberOfPFLOutputs> mTalkToPAFLAttenuators;
+    std::unique_ptr<cDigitalAttenuatorDriver> mTalkbackAttenuator;
+    std::unique_ptr<cAutoMicMixer> mAutoMicMixer;
+    std::unique_ptr<cFPGAMixer> mFPGAMixer;
+    std::unique_ptr<cFPGAInputProc> mFPGAInputProc;
+    std::unique_ptr<cFPGAMixProc> mFPGAMixProc;
+    std::unique_ptr<cFPGADynProc> mFPGADynProc;
+    std::unique_ptr<cFPGADelayUnit> mFPGADelayUnit;
+    std::unique_ptr<cPortBPlusManager> mPortBManager;
+    std::array<std::unique_ptr<cSourceSelectorController>, kNumberOfSourceSelectors> mSourceSelectorControllers;
+
+private:
+    struct sMixCounters
+    {
+        UBYTE mBus = 0;
+        UBYTE mSendSourceSelect = 0;
+    };
+
+    void CreateAudioCoreObjects(cUSBManager& usbManager, cDSPManager& dspManager,
+                                const cStageBoxSceneSafesOrRecallFilter& updateFilter, cQSnakeStatusManager* rackStatus,
+                                const std::array<cQSnakeStatusManager*, kNumberOfOptionSlots>& portBStatus);
+    void DestroyAudioCoreObjects();
+
+    void CreateMixChannels(UBYTE resetFrom);
+    void CreateMixChannels(UBYTE count, cNameColourManager* nameStore, const char* typeName, sMixCounters& counters,
+                           bool stereo, bool withSendSourceSelects, UBYTE resetFrom);
+    void CreateMainMixChannels(sMixCounters& counters, UBYTE resetFrom);
+    void CreateMixChannel(sMixCounters& counters, cNameColourManager* nameStore, UBYTE typeNumber,
+                          const char* typeName, const char* side, UBYTE resetFrom);
+    void CreateSendSourceSelect(sMixCounters& counters, const char* typeName, int number, const char* side,
+                                bool unused);
+    void DestroyMixChannels();
+
+    cNameColourManager* NameStoreOf(eChannelStripType type) const;
+
+    cUSBManager& mUSBManager;
+    cDSPManager& mDSPManager;
+    std::array<cQSnakeStatusManager*, kNumberOfOptionSlots> mPortBStatus;
+};
