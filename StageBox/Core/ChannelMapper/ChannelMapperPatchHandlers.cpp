@@ -4,6 +4,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "StageBox/Core/ChannelMapper/AnalogueInputNames.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapperListener.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapperStereoRules.h"
 #include "StageBox/Core/ChannelMapper/ChannelSelectorLinks.h"
@@ -483,42 +484,10 @@ bool cChannelMapper::FXIsInserted(UBYTE fxUnit) const
 
 void cChannelMapper::LinkMicPreToZerodB(const sAudioSource& source, bool remove)
 {
-    char name[96];
-    const UWORD n = source.mSourceNumber;
-    switch (source.mSourceType) {
-    case SOURCE_LOCAL_INPUT:
-        if (n >= 64)
-            return;
-        std::snprintf(name, sizeof(name), "StageBox Analogue Input, Number %02d", n + 1);
-        break;
-    case SOURCE_IO_PORT_1_INPUT:
-        if (n >= 128)
-            return;
-        std::snprintf(name, sizeof(name), "StageBox Port B QSnake Analogue Input, Slot 1, Number %02d", n + 1);
-        break;
-    case SOURCE_IO_PORT_2_INPUT:
-        if (n >= 128)
-            return;
-        std::snprintf(name, sizeof(name), "StageBox Port B QSnake Analogue Input, Slot 2 Number %02d", n + 1);
-        break;
-    case SOURCE_IO_PORT_3_INPUT:
-        if (n >= 128)
-            return;
-        std::snprintf(name, sizeof(name), "StageBox Port B QSnake Analogue Input, Slot 3, Number %02d", n + 1);
-        break;
-    case SOURCE_QSNAKE_1_INPUT:
-        if (n >= 32)
-            return;
-        std::snprintf(name, sizeof(name), "StageBox QSnake Analogue Input, Number %02d", n + 1);
-        break;
-    case SOURCE_QSNAKE_2_INPUT:
-        if (n >= 32)
-            return;
-        std::snprintf(name, sizeof(name), "StageBox QSnake Analogue Input, Number %02d", n + 33);
-        break;
-    default:
+    const std::string micPre = AnalogueInputObjectName(source.mSourceType, source.mSourceNumber);
+    if (micPre.empty())
         return;
-    }
+    const char* name = micPre.c_str();
     // A link to an object that is not there would hold every later link of the system builder.
     cRegistryRouter* registry = gRegistryRouter;
     if (registry == nullptr || registry->FindObjectByName(kZerodBMicPreName) == nullptr

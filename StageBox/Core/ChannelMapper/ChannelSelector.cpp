@@ -7,6 +7,7 @@
 #include "QRVCommon/ChannelMapperBase.h"
 #include "QRVCommon/StageBox/PortBPlusManager.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
+#include "StageBox/Core/ChannelMapper/AnalogueInputNames.h"
 #include "StageBox/Core/ChannelMapper/ChannelSelectorMap.h"
 
 #include <cstdio>
@@ -227,8 +228,8 @@ void cChannelSelector::CreateStageBoxPreAmpAssignments(UBYTE kind, UBYTE index, 
     switch (source.mSourceType) {
     case SOURCE_LOCAL_INPUT:
         if (number <= 63)
-            LinkAnalogueMicPre(remove, Format("StageBox Analogue Input, Number %02d", number + 1), stereo, rightSide,
-                               kind, slot);
+            LinkAnalogueMicPre(remove, AnalogueInputObjectName(source.mSourceType, number), stereo, rightSide, kind,
+                               slot);
         break;
     case SOURCE_IO_PORT_1_INPUT:
     case SOURCE_IO_PORT_2_INPUT:
@@ -239,18 +240,14 @@ void cChannelSelector::CreateStageBoxPreAmpAssignments(UBYTE kind, UBYTE index, 
             LinkIOPortDigitalInput(portSlot, number, remove, digitalInput);
             break;
         }
-        static const char* const kAnalogue[] = {
-            "StageBox Port B QSnake Analogue Input, Slot 1, Number %02d",
-            "StageBox Port B QSnake Analogue Input, Slot 2 Number %02d",
-            "StageBox Port B QSnake Analogue Input, Slot 3, Number %02d",
-        };
         static const char* const kDigital[] = {
             "StageBox Port B QSnake Digital Input, Slot 1, Number %02d",
             "StageBox Port B QSnake Digital Input, Slot 2, Number %02d",
             "StageBox Port B QSnake Digital Input, Slot 3, Number %02d",
         };
         if (status->IsAnalogueInputCard(source))
-            LinkAnalogueMicPre(remove, Format(kAnalogue[portSlot], number + 1), stereo, rightSide, kind, slot);
+            LinkAnalogueMicPre(remove, AnalogueInputObjectName(source.mSourceType, number), stereo, rightSide, kind,
+                               slot);
         else if (status->IsDigitalInputCard(source))
             Link(Format(kDigital[portSlot], number / 2 + 1), 0x1000, GetName(), digitalInput, true, true, remove);
         break;
@@ -262,8 +259,8 @@ void cChannelSelector::CreateStageBoxPreAmpAssignments(UBYTE kind, UBYTE index, 
             break;
         const bool second = source.mSourceType == SOURCE_QSNAKE_2_INPUT;
         if (status->IsAnalogueInputCard(source))
-            LinkAnalogueMicPre(remove, Format("StageBox QSnake Analogue Input, Number %02d", number + 1 + (second ? 32 : 0)),
-                               stereo, rightSide, kind, slot);
+            LinkAnalogueMicPre(remove, AnalogueInputObjectName(source.mSourceType, number), stereo, rightSide, kind,
+                               slot);
         else if (status->IsDigitalInputCard(source))
             Link(Format("StageBox QSnake Digital Input, Number %02d", number / 2 + 1 + (second ? 16 : 0)), 0x1000,
                  GetName(), digitalInput, true, true, remove);
@@ -280,6 +277,8 @@ void cChannelSelector::CreateStageBoxPreAmpAssignments(UBYTE kind, UBYTE index, 
 void cChannelSelector::LinkAnalogueMicPre(UBYTE remove, const std::string& name, bool stereo, bool rightSide,
                                           UBYTE kind, UBYTE slot)
 {
+    if (name.empty()) // no analogue input carries the source
+        return;
     const UWORD gain = kind == KIND_INPUT ? UWORD(0x1493 + slot) : UWORD(0x6003 + slot);
     const UWORD phantom = kind == KIND_INPUT ? UWORD(0x1513 + slot) : UWORD(0x6043 + slot);
     const UWORD pad = kind == KIND_INPUT ? UWORD(0x1693 + slot) : UWORD(0x6103 + slot);
