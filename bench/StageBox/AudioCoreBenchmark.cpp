@@ -56,9 +56,10 @@ void BM_AudioCoreBuildAndTearDown(benchmark::State& state)
     long linksQueued = 0;
     for (auto _ : state) {
         cNonVolatileStorageManager storage(folder.filePath("Rack.nvs"), kRackStorageSize, false, true);
-        const long queuedBefore = gSystemBuilder.Load()->GetLinksQueued();
+        const UWORD queuedBefore = gSystemBuilder.Load()->GetLinksQueued();
         auto core = std::make_unique<cAudioCoreDM>(usb, dsps, storage, updateFilter, &rackStatus, portB, false);
-        linksQueued = long(gSystemBuilder.Load()->GetLinksQueued()) - queuedBefore;
+        // The builder's count is a word and the links left waiting pile up over the iterations.
+        linksQueued = UWORD(gSystemBuilder.Load()->GetLinksQueued() - queuedBefore);
         gRegistryRouter->MessagesPollLock();
         core.reset();
         gRegistryRouter->MessagesPollUnLock();

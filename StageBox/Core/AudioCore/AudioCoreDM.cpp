@@ -9,6 +9,8 @@
 #include "StageBox/Core/ChannelMapper/ChannelMapperUSBDriver.h"
 #include "StageBox/Core/ChannelMapper/ChannelSelector.h"
 #include "StageBox/Core/ChannelMapper/ChannelSelectorManager.h"
+#include "StageBox/Core/FX/FXGlobalTapTempo.h"
+#include "StageBox/Core/FX/FXManagerDriver.h"
 #include "StageBox/Core/Hardware/DSPManager.h"
 #include "StageBox/Core/Hardware/FPGADelayUnit.h"
 #include "StageBox/Core/Hardware/FPGADynProc.h"
@@ -167,6 +169,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager& usbManager, cDSPManager& 
             name, dspManager.GetMonitorDSP(output), kTalkToPAFLDSPAddress, mStorage, nullptr, 0, false);
     }
     mSignalGeneratorDriver = std::make_unique<cSignalGeneratorDriver>(dspManager.GetMonitorDSP(1), mStorage);
+    mFXTapTempo = std::make_unique<cFXGlobalTapTempo>(dspManager.GetMonitorDSP(1), "FX Global Tap Tempo", mStorage);
 
     mFPGAInputProc = std::make_unique<cFPGAInputProc>();
     mFPGADynProc = std::make_unique<cFPGADynProc>();
@@ -175,6 +178,18 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager& usbManager, cDSPManager& 
         mInputMixerDriver->GetInputMixer(), mFXMixerDriver.get(), mMixMixerDriver->GetMixMixer(),
         mFXSendMixerDriver.get(), mFPGAInputProc.get(), mFPGAMixProc.get(), mFPGADynProc.get(), mFPGAMixer.get(),
         &dspManager);
+
+    for (UBYTE unit = 0; unit < kNumberOfFXUnits; ++unit) {
+        cDSPM5637x* dsp = dspManager.GetFxDSP(unit / 2);
+        mFXManagerDrivers[unit] = std::make_unique<cFXManagerDriver>(dsp, unit, mFXTapTempo.get(), mStorage,
+                                                                     mMonitorManagerDriver->GetMonitorManager());
+        if (dsp == nullptr)
+            continue;
+        dsp->WriteULONGXMem(2, 0);
+        dsp->WriteULONGXMem(3, 0);
+        for (ULONG address = 0x600; address <= 0x603; ++address)
+            dsp->WriteULONGXMem(address, 0x80000000);
+    }
 
     mChannelMapperDriver =
         std::make_unique<cChannelMapperUSBDriver>(usbManager, mStorage, this, rackStatus, portBStatus, updateFilter);
@@ -246,6 +261,8 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mMixMixerDriver.reset();
     mFXMixerDriver.reset();
     mFXSendMixerDriver.reset();
+    DestroyAll(mFXManagerDrivers);
+    mFXTapTempo.reset();
     mChannelGanging.reset();
     mFollowPanSettings.reset();
     mDCALevelsAndMutes.reset();
@@ -576,12 +593,14 @@ void cAudioCoreDM::FXHasShortSend(UBYTE fxUnit, bool shortSend)
         mFXSendMixerDriver->TurnOnShortSend(fxUnit, shortSend);
 }
 
-void cAudioCoreDM::FXIsInserted(UBYTE fxUnit, bool)
+void cAudioCoreDM::FXIsInserted(UBYTE fxUnit, bool inserted)
 {
-    // The FX units' wet/dry bypass belongs to the FX engine, which the editor's rack does not
-    // carry yet; the number is still checked.
-    if (fxUnit >= kNumberOfFXUnits)
+    if (fxUnit >= kNumberOfFXUnits) {
         DebugErrTrace(TRACE_HERE, "FX unit %d out of range", fxUnit);
+        return;
+    }
+    if (mFXManagerDrivers[fxUnit])
+        mFXManagerDrivers[fxUnit]->BypassWetDry(!inserted);
 }
 
 void cAudioCoreDM::MuteExternalInput(UBYTE mixNumber, SWORD gain)

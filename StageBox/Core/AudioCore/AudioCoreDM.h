@@ -26,6 +26,8 @@ class cFPGADynProc;
 class cFPGAInputProc;
 class cFPGAMixProc;
 class cFPGAMixer;
+class cFXGlobalTapTempo;
+class cFXManagerDriver;
 class cFXMixerDriver;
 class cFXSendMixerDriver;
 class cFollowPanSettings;
@@ -143,6 +145,8 @@ public:
     std::unique_ptr<cDelaySettings> mDelaySettings;
     std::array<std::unique_ptr<cPFLDelayDriver>, kNumberOfPFLOutputs> mPFLDelayLeft;
     std::array<std::unique_ptr<cPFLDelayDriver>, kNumberOfPFLOutputs> mPFLDelayRight;
+    std::unique_ptr<cFXGlobalTapTempo> mFXTapTempo;
+    std::array<std::unique_ptr<cFXManagerDriver>, kNumberOfFXUnits> mFXManagerDrivers;
     std::unique_ptr<cDynamicsManager> mDynamicsManager;
     std::unique_ptr<cChannelSelectorManager> mChannelSelectorManager;
     cStageBoxSceneSafesOrRecallFilter mEffectiveRecallFilter;

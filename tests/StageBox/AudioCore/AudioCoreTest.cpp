@@ -6,6 +6,7 @@
 #include "StageBox/Core/AudioObjects/AudioObject.h"
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
+#include "StageBox/Core/FX/FXManagerDriver.h"
 #include "StageBox/Core/Hardware/DSPManager.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Hardware/StageBoxMicPreDriver.h"
@@ -157,7 +158,7 @@ TEST_F(AudioCoreTest, BuildsEveryConfigurationAndLeavesNothingRegisteredWhenTorn
          {"Digital Attenuator, Unused Channel 01 ", "Digital Attenuator, Unused Channel 64 ",
           "Send Source Select, Unused 01 ", "Send Source Select, Unused 64 ", "Zero dB Mic-Pre", "Input Mixer",
           "Mix Mixer", "DCA Levels and Mutes", "AutoMicMixer", "Source Select Controller 20",
-          "Talkback Digital Attenuator", "External Talk To PAFL Digital Attenuator 02",
+          "Talkback Digital Attenuator", "FX Global Tap Tempo", "External Talk To PAFL Digital Attenuator 02",
           "StageBox Analogue Input, Number 64", "Monitor Channel Name Colour Manager"}},
         {"standard", StandardConfiguration(),
          {"Parametric EQ, Mono Group Channel 01 ", "Digital Attenuator, Stereo Group Channel 01 Left",
@@ -246,6 +247,10 @@ TEST_F(AudioCoreTest, MapperCallsWithNumbersOutOfRangeChangeNothing)
     core.FXHasShortReturn(15, true);
     core.MuteExternalInput(0, -32767);
     core.UnMuteExternalInput(0);
+    core.FXIsInserted(15, false);
+    EXPECT_TRUE(core.mFXManagerDrivers[15]->IsWetDryBypassed());
+    core.FXIsInserted(15, true);
+    EXPECT_FALSE(core.mFXManagerDrivers[15]->IsWetDryBypassed());
     mSystem.DeliverAll();
     EXPECT_EQ(RegisteredObjects(), before);
     TearDownCore();
