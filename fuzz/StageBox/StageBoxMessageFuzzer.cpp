@@ -10,8 +10,11 @@
 #include <QCoreApplication>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -27,6 +30,57 @@ constexpr unsigned kStageBoxFuzzInputsPerRack = 4096;
 
 std::unique_ptr<cStageBoxFuzzRack> gStageBoxFuzzRack;
 unsigned gStageBoxFuzzInputsTaken = 0;
+// What the current rack has taken, so a fault that needs the state earlier inputs left can be
+// replayed: see WriteStageBoxFuzzHistory.
+std::vector<std::vector<uint8_t>> gStageBoxFuzzHistory;
+
+bool StageBoxFuzzOutcomeSound(const sStageBoxFuzzOutcome& outcome)
+{
+    return outcome.mUpdatesLeftRecordsAlone && outcome.mRoutesMatchPatch && outcome.mSelectionValid;
+}
+
+// With VANTOR_FUZZ_HISTORY naming a folder, a fault writes every input the rack took, in order, as
+// files 00000, 00001, ... there. Replaying that folder with VANTOR_FUZZ_REPLAY on one rack shows
+// the fault again without libFuzzer.
+void WriteStageBoxFuzzHistory()
+{
+    const char* folder = std::getenv("VANTOR_FUZZ_HISTORY");
+    if (folder == nullptr)
+        return;
+    for (size_t n = 0; n < gStageBoxFuzzHistory.size(); ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/%05zu", n);
+        std::FILE* file = std::fopen((std::string(folder) + name).c_str(), "wb");
+        if (file == nullptr)
+            return;
+        std::fwrite(gStageBoxFuzzHistory[n].data(), 1, gStageBoxFuzzHistory[n].size(), file);
+        std::fclose(file);
+    }
+    std::fprintf(stderr, "StageBoxMessageFuzzer: %zu inputs written to %s\n", gStageBoxFuzzHistory.size(), folder);
+}
+
+// Runs the numbered files of the folder in order on one rack; exits 1 at the first fault.
+[[noreturn]] void ReplayStageBoxFuzzHistory(const char* folder)
+{
+    cStageBoxFuzzRack rack;
+    for (unsigned n = 0;; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/%05u", n);
+        std::FILE* file = std::fopen((std::string(folder) + name).c_str(), "rb");
+        if (file == nullptr)
+            break;
+        std::vector<uint8_t> input;
+        for (int byte = std::fgetc(file); byte != EOF; byte = std::fgetc(file))
+            input.push_back(uint8_t(byte));
+        std::fclose(file);
+        if (!StageBoxFuzzOutcomeSound(RunStageBoxMessageFuzzInput(rack, input.data(), input.size()))) {
+            std::fprintf(stderr, "StageBoxMessageFuzzer: replay fails at input %u\n", n);
+            std::exit(1);
+        }
+    }
+    std::fprintf(stderr, "StageBoxMessageFuzzer: replay sound\n");
+    std::exit(0);
+}
 
 } // namespace
 
@@ -36,6 +90,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // application's main thread.
     static QCoreApplication* application = new QCoreApplication(gStageBoxFuzzArgc, gStageBoxFuzzArgv);
     static_cast<void>(application);
+    if (const char* folder = std::getenv("VANTOR_FUZZ_REPLAY"))
+        ReplayStageBoxFuzzHistory(folder);
     return 0;
 }
 
@@ -46,11 +102,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (gStageBoxFuzzInputsTaken++ % kStageBoxFuzzInputsPerRack == 0) {
         gStageBoxFuzzRack.reset();
         gStageBoxFuzzRack = std::make_unique<cStageBoxFuzzRack>();
+        gStageBoxFuzzHistory.clear();
     }
+    gStageBoxFuzzHistory.emplace_back(data, data + size);
     // A scene update that changed the live record, a route that is not what the patch stores,
     // or a channel selection of no existing channel is a fault: libFuzzer keeps the input.
     const sStageBoxFuzzOutcome outcome = RunStageBoxMessageFuzzInput(*gStageBoxFuzzRack, data, size);
-    if (!outcome.mUpdatesLeftRecordsAlone || !outcome.mRoutesMatchPatch || !outcome.mSelectionValid)
+    if (!StageBoxFuzzOutcomeSound(outcome)) {
+        // Standard output is closed while fuzzing; say on standard error which rule broke.
+        std::fprintf(stderr, "StageBoxMessageFuzzer: records left alone %d, routes match patch %d, selection valid %d\n",
+                     outcome.mUpdatesLeftRecordsAlone, outcome.mRoutesMatchPatch, outcome.mSelectionValid);
+        WriteStageBoxFuzzHistory();
         std::abort();
+    }
     return 0;
 }
