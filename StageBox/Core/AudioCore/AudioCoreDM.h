@@ -121,6 +121,8 @@ public:
     void MuteExternalInput(UBYTE mixNumber, SWORD gain) override;
     void UnMuteExternalInput(UBYTE mixNumber) override;
 
+    // Recall and update filters (AudioCoreRecallFilters.cpp).
+
     // Members in creation-relevant order; the rack root and the tests read them.
     cNonVolatileStorageManager& mStorage;
     std::unique_ptr<cStageBoxMicPreDriver> mMicPreDriver;
@@ -165,6 +167,8 @@ public:
     std::unique_ptr<cPortBPlusManager> mPortBManager;
     std::array<std::unique_ptr<cSourceSelectorController>, kNumberOfSourceSelectors> mSourceSelectorControllers;
 
+    // Intermediates, by input index or bus (AudioCoreIntermediates.cpp).
+
 private:
     struct sMixCounters
     {
@@ -186,6 +190,10 @@ private:
     void CreateSendSourceSelect(sMixCounters& counters, const char* typeName, int number, const char* side,
                                 bool unused);
     void DestroyMixChannels();
+
+    // Building and removing intermediates and stereo links (AudioCoreIntermediates.cpp).
+
+    // Configuration changes (AudioCoreConfigurationChanges.cpp).
 
     cNameColourManager* NameStoreOf(eChannelStripType type) const;
 
