@@ -261,7 +261,9 @@ bool cChannelMapper::SetVirtualSoundCheckPort(UBYTE port)
         return false;
     *mVirtualSoundCheckPort = port;
     mSceneDirty.mVirtualSoundCheckPort = true;
-    ConfigureVirtualSoundCheckRoutes();
+    // Any destination may be patched to a virtual soundcheck input, and where such an input
+    // comes from is the port: every table routes again, not only the soundcheck's own.
+    ConfigureAll();
     return true;
 }
 

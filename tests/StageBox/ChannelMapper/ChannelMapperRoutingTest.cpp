@@ -252,6 +252,20 @@ TEST(ChannelMapperSideChain, KeysAreRoutedIntoTheDetectorInputs)
 
 namespace {
 
+TEST(ChannelMapperRouting, MovingTheVirtualSoundCheckPortReroutesEveryDestinationItFeeds)
+{
+    cChannelMapperTestRack rack;
+    const UWORD outputs = UWORD(rack.StoredTable(cChannelMapper::kLocalOutputPatchMethod).size() / 3);
+    rack.Send(cChannelMapper::kLocalOutputPatchMethod,
+              cChannelMapperTestRack::Table(outputs, {SOURCE_MUTED_CHANNEL, 0}, {{3, {SOURCE_VIRTUAL_SOUNDCHECK_INPUT, 5}}}));
+    rack.Send(cChannelMapper::kVirtualSoundCheckPortMethod, {0});
+    EXPECT_TRUE(rack.Mapper().RoutesMatchStoredPatch());
+    for (UBYTE port : {UBYTE(4), UBYTE(0xF8), UBYTE(1)}) {
+        rack.Send(cChannelMapper::kVirtualSoundCheckPortMethod, {port});
+        EXPECT_TRUE(rack.Mapper().RoutesMatchStoredPatch()) << "port " << int(port);
+    }
+}
+
 TEST(ChannelMapperRouting, TheRoutesCheckFindsADestinationThatLeftItsPatch)
 {
     cChannelMapperTestRack rack;
