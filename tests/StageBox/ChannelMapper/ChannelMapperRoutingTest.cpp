@@ -266,6 +266,24 @@ TEST(ChannelMapperRouting, MovingTheVirtualSoundCheckPortReroutesEveryDestinatio
     }
 }
 
+// Rerouting everything must leave a mix's external input with whoever holds it.
+TEST(ChannelMapperRouting, RoutingEverythingAgainKeepsHeldExternalInputsOnTheirHolder)
+{
+    cChannelMapperTestRack rack;
+    rack.Send(cChannelMapper::kSignalGeneratorAssignBaseMethod + 5, {1});
+    rack.Send(cChannelMapper::kTalkbackAssignBaseMethod + 6, {1});
+    rack.Send(cChannelMapper::kTalkSwitch1Method, {1});
+    rack.Tick(6);
+    const UWORD entry = UWORD(rack.Mapper().GetChannelMapIndex(MIX_PROCESSOR_PORT) + MIX_PROCESSOR_EXTERNAL_INPUT_ENTRY);
+    const RouterStructures::sChannelMap generator = rack.Mapper().GetChannelMapEntry(UWORD(entry + 5));
+    const RouterStructures::sChannelMap talkback = rack.Mapper().GetChannelMapEntry(UWORD(entry + 6));
+
+    rack.Send(cChannelMapper::kVirtualSoundCheckPortMethod, {0});
+    EXPECT_TRUE(rack.Mapper().RoutesMatchStoredPatch());
+    EXPECT_EQ(rack.Mapper().GetChannelMapEntry(UWORD(entry + 5)).mSourceAddress, generator.mSourceAddress);
+    EXPECT_EQ(rack.Mapper().GetChannelMapEntry(UWORD(entry + 6)).mSourceAddress, talkback.mSourceAddress);
+}
+
 TEST(ChannelMapperRouting, TheRoutesCheckFindsADestinationThatLeftItsPatch)
 {
     cChannelMapperTestRack rack;
