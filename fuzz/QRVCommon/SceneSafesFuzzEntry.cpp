@@ -52,6 +52,9 @@ bool SameRackFlags(const cRackSafes& a, const cRackSafes& b, cRackSafes& scratch
     return scratch == b;
 }
 
+// Where the answers go, so that no question is optimised away.
+volatile int gSceneSafesFuzzSink = 0;
+
 // Every question a holder asks of a filter read from outside, under its own configuration
 // and under another one; none may read outside the records.
 void AskEveryRackQuestion(cRackSafes& filter)
@@ -60,17 +63,16 @@ void AskEveryRackQuestion(cRackSafes& filter)
     sInputConfigurationSettings pairs;
     for (int pair = 0; pair < NUMBER_OF_INPUT_PAIRS; pair += 3)
         pairs.mIsStereo[pair] = 1;
-    volatile int sink = 0;
     const sMixerConfigurationSettings* configurations[] = {&filter.mMixerConfiguration, &kOther};
     for (const sMixerConfigurationSettings* current : configurations) {
-        sink += filter.AreAnyFiltersSet(*current, pairs) ? 1 : 0;
-        sink += filter.GetInputSceneSafeAreAllFiltersSet(5, *current, pairs) ? 1 : 0;
-        sink += filter.GetFXReturnSceneSafeAreAllFiltersSet(3, *current) ? 1 : 0;
+        gSceneSafesFuzzSink += filter.AreAnyFiltersSet(*current, pairs) ? 1 : 0;
+        gSceneSafesFuzzSink += filter.GetInputSceneSafeAreAllFiltersSet(5, *current, pairs) ? 1 : 0;
+        gSceneSafesFuzzSink += filter.GetFXReturnSceneSafeAreAllFiltersSet(3, *current) ? 1 : 0;
         for (UBYTE mix : {UBYTE(0), UBYTE(7), UBYTE(63), UBYTE(64), UBYTE(255)})
-            sink += filter.GetMixSceneSafeAreAllFiltersSet(mix, *current, pairs) ? 1 : 0;
+            gSceneSafesFuzzSink += filter.GetMixSceneSafeAreAllFiltersSet(mix, *current, pairs) ? 1 : 0;
         for (UBYTE fx : {UBYTE(0), UBYTE(15), UBYTE(16)})
-            sink += filter.GetFXSendSceneSafeAreAllFiltersSet(fx, *current, pairs) ? 1 : 0;
-        sink += filter.GetDCASceneSafeAreAllFiltersSet(31, *current, pairs) ? 1 : 0;
+            gSceneSafesFuzzSink += filter.GetFXSendSceneSafeAreAllFiltersSet(fx, *current, pairs) ? 1 : 0;
+        gSceneSafesFuzzSink += filter.GetDCASceneSafeAreAllFiltersSet(31, *current, pairs) ? 1 : 0;
     }
     const sMixerConfigurationSettings own = filter.mMixerConfiguration;
     filter.FitFilterToMixerConfig(kOther);
@@ -215,7 +217,7 @@ void FuzzSurfaceMessage(const UBYTE* data, size_t size, sSceneSafesFuzzOutcome& 
         outcome.mConsistent = filter == known && offset == start;
         return;
     }
-    cKVNetMessage written(UWORD(cSurfaceSafes::GetMessageLength()));
+    cKVNetMessage written{UWORD(cSurfaceSafes::GetMessageLength())};
     int writeOffset = 0;
     cSurfaceSafes again;
     int readOffset = 0;
