@@ -6,6 +6,8 @@
 #include "QRVCommon/Scene.h"
 #include "QRVCommon/SceneNumbers.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +16,8 @@
 namespace {
 
 constexpr UBYTE kStoredSceneVersion = 1;
+// A scene file without its filter and data: versions, header, data version, length, sentinel.
+constexpr int kSceneFileFixedLength = 335;
 
 enum eSceneSaveKind { SSK_WRITE, SSK_IN_MEMORY_ONLY, SSK_UNHANDLED };
 
@@ -82,15 +86,29 @@ bool cQRVSceneStorageManager::SaveScene(UWORD scene, const cScene& data)
         DebugErrTrace(TRACE_HERE, "Unable to create path %s", qPrintable(folder));
         return false;
     }
-    // Written beside the old file and put in its place only when whole: a full disk or a
-    // failed write leaves the scene as it was stored before.
+    // The scene is formed in memory and written in one piece, so that a short write (a full
+    // disk writes part of a buffer without an error) is seen; the file is written beside the
+    // old one and put in its place only when whole, so a failed save leaves the scene as it was
+    // stored before.
+    QByteArray bytes;
+    bytes.reserve(int(kSceneFileFixedLength + data.mData.GetLength()));
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        data.Write(buffer);
+    }
     const QString path = GetSceneFilePath(scene);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(path));
         return false;
     }
-    data.Write(file);
+    if (file.write(bytes) != qint64(bytes.size())) {
+        DebugErrTrace(TRACE_HERE, "Could not write file %s: %s", qPrintable(path), qPrintable(file.errorString()));
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
     if (!file.commit()) {
         DebugErrTrace(TRACE_HERE, "Could not write file %s: %s", qPrintable(path), qPrintable(file.errorString()));
         return false;
