@@ -1,0 +1,156 @@
+// Scene updates and the update busy states that other units report to the scene manager.
+
+#include "QRVCommon/SceneManager.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/SceneData.h"
+#include "QRVCommon/SceneNumbers.h"
+
+#include <vector>
+
+bool cSceneManager::SendUpdateMessage(const sSceneObjectInfo& item)
+{
+    if (mSceneUpdateMode == SCENE_UPDATE_MODE_NONE) {
+        // Nothing goes out, so no answer will come: the caller drops the item.
+        DebugErrTrace(TRACE_HERE, "Incorrect eSceneUpdateMode in Auto Scope Update Stop");
+        return false;
+    }
+    const bool relative = mSceneUpdateMode == SCENE_UPDATE_MODE_RELATIVE && item.mRelative;
+    const UBYTE* status = nullptr;
+    UWORD statusLength = 0;
+    if (relative) {
+        const UBYTE* base = nullptr;
+        UWORD baseLength = 0;
+        if (!FindObjectStatus(GetSceneUpdateBaseData(), item.mObjectName, base, baseLength) ||
+            !FindObjectStatus(mSceneData, item.mObjectName, status, statusLength))
+            return false;
+        if (ULONG(baseLength) + statusLength > 0xFFFF) {
+            DebugErrTrace(TRACE_HERE, "Relative update of %s too long", item.mObjectName);
+            return false;
+        }
+        // The base's status may lie in the working buffer's neighbour; both are copied out
+        // before the message is formed.
+        std::vector<UBYTE> payload(base, base + baseLength);
+        payload.insert(payload.end(), status, status + statusLength);
+        AddressMessageTo(mFoundConnectionId, mFoundHandle, M_ALL_RELATIVE_UPDATE_CURRENT_STORE);
+        mMessage.SetLength(UWORD(payload.size()));
+        if (!payload.empty())
+            mMessage.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
+        SyscallSendMessage(mMessage);
+        return true;
+    }
+    AddressMessageTo(mFoundConnectionId, mFoundHandle, M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE);
+    if (!item.mAbsolute) {
+        mMessage.SetLength(0);
+        SyscallSendMessage(mMessage);
+        return true;
+    }
+    if (!FindObjectStatus(mSceneData, item.mObjectName, status, statusLength))
+        return false;
+    mMessage.SetLength(statusLength);
+    if (statusLength != 0)
+        mMessage.SetDataBufferBytes(status, statusLength, 0);
+    SyscallSendMessage(mMessage);
+    return true;
+}
+
+void cSceneManager::InformOtherObjectsOfSceneUpdateStatusChanged()
+{
+    for (UWORD parameter : {kSceneUpdateScopeParameter, kUnitSceneUpdateScopeParameter}) {
+        PrepareOwnParameterMessage(parameter, 1);
+        mMessage.SetDataBufferUBYTE(UBYTE(mSceneUpdateScope), 0);
+        InformOtherObjects(mMessage);
+    }
+}
+
+void cSceneManager::CancelSceneUpdate(const cKVNetMessage* message)
+{
+    const UWORD connectionId = message != nullptr ? message->mConnectionId : INVALID_CONNECTION_ID;
+    const UWORD handle = message != nullptr ? message->mSource : INVALID_HANDLE;
+    if (mSceneUpdateScope == SCENE_UPDATE_SCOPE_AUTO) {
+        if (IsIdle()) {
+            sSceneObjectInfo item;
+            item.mRequesterConnectionId = connectionId;
+            item.mRequesterHandle = handle;
+            item.mSceneNumber = kSceneNone;
+            item.mAction = AUTO_UPDATE_STOP_ACTION;
+            AddAllObjectsToSceneQueue(item);
+            mSceneUpdateScope = SCENE_UPDATE_SCOPE_NONE;
+            InformOtherObjectsOfSceneUpdateStatusChanged();
+            ProcessEvent(SME_CONTINUE, nullptr);
+        } else {
+            SendReply(M_REPLY_FAIL, connectionId, handle);
+        }
+    }
+    mSceneUpdateScope = SCENE_UPDATE_SCOPE_NONE;
+    mSceneUpdateMode = SCENE_UPDATE_MODE_NONE;
+    mUpdateOwner = INVALID_CONNECTION_ID;
+    InformOtherObjectsOfSceneUpdateStatusChanged();
+}
+
+void cSceneManager::SetUnitSceneUpdateScope(const cKVNetMessage& message)
+{
+    const UWORD connectionId = message.mConnectionId;
+    // The table has a place for connection ids 1 to 70 only: an object of this unit (0) or a
+    // connection beyond them reports nothing that could be kept.
+    if (connectionId < 1 || connectionId > kNumberOfBusyEntries) {
+        DebugErrTrace(TRACE_HERE, "Scene update scope from connection id %d ignored", int(connectionId));
+        return;
+    }
+    if (!message.IsInPayload(0, 1) || message.GetDataBufferUBYTE(0) > SCENE_UPDATE_SCOPE_NONE) {
+        DebugErrTrace(TRACE_HERE, "Scene update scope from connection id %d unreadable", int(connectionId));
+        return;
+    }
+    mBusy[connectionId - 1] = eSceneUpdateScope(message.GetDataBufferUBYTE(0));
+    InformOtherObjects(message);
+    cKVNetMessage busy(message);
+    busy.mMethod = kAnyUnitSceneUpdateBusyParameter;
+    InformOtherObjects(busy);
+}
+
+cSceneManager::eSceneUpdateScope cSceneManager::GetBusyEntry(UWORD connectionId) const
+{
+    if (connectionId < 1 || connectionId > kNumberOfBusyEntries)
+        return SCENE_UPDATE_SCOPE_NONE;
+    return mBusy[connectionId - 1];
+}
+
+UBYTE cSceneManager::GetFirstBusyScope() const
+{
+    for (eSceneUpdateScope entry : mBusy) {
+        if (entry != SCENE_UPDATE_SCOPE_NONE)
+            return UBYTE(entry);
+    }
+    return UBYTE(SCENE_UPDATE_SCOPE_NONE);
+}
+
+bool cSceneManager::GetSceneUpdateIsAnyBusy() const
+{
+    if (mSceneUpdateScope == SCENE_UPDATE_SCOPE_AUTO)
+        return true;
+    for (eSceneUpdateScope entry : mBusy) {
+        if (entry == SCENE_UPDATE_SCOPE_AUTO)
+            return true;
+    }
+    return false;
+}
+
+void cSceneManager::ConnectionTerminated(UWORD connectionId, bool lostComms)
+{
+    if ((mSceneUpdateScope != SCENE_UPDATE_SCOPE_NONE || mSceneUpdateMode != SCENE_UPDATE_MODE_NONE) &&
+        connectionId == mUpdateOwner) {
+        CancelSceneUpdate(nullptr);
+        mUpdateOwner = INVALID_CONNECTION_ID;
+    }
+    cSeekObject::ConnectionTerminated(connectionId, lostComms);
+    if (connectionId >= 1 && connectionId <= kNumberOfBusyEntries &&
+        mBusy[connectionId - 1] != SCENE_UPDATE_SCOPE_NONE) {
+        mBusy[connectionId - 1] = SCENE_UPDATE_SCOPE_NONE;
+        for (UWORD parameter : {kUnitSceneUpdateScopeParameter, kAnyUnitSceneUpdateBusyParameter}) {
+            PrepareOwnParameterMessage(parameter, 1);
+            mMessage.SetDataBufferUBYTE(UBYTE(SCENE_UPDATE_SCOPE_NONE), 0);
+            InformOtherObjects(mMessage);
+        }
+    }
+}
