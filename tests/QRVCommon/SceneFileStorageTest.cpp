@@ -1,6 +1,8 @@
 #include "QRVCommon/QRVSceneStorageManager.h"
 #include "QRVCommon/Scene.h"
 #include "QRVCommon/SceneNumbers.h"
+#include "QRVCommon/StageBoxScene.h"
+#include "QRVCommon/SurfaceScene.h"
 
 #include "Common/Qt/SceneFolders.h"
 #include "tests/support/RecordingEventLogger.h"
@@ -15,6 +17,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <sys/resource.h>
 
@@ -304,6 +307,96 @@ TEST_F(SceneFileStorageTest, AWrongHeaderSentinelKeepsTheValuesRead)
     EXPECT_TRUE(cQRVSceneStorageManager::LoadScene(damaged, read));
     ExpectSameScene(read, written);
     EXPECT_TRUE(mLog.HasError("Unexpected SceneHeader Data sentinel: 58"));
+}
+
+// Each side's scene with its real filter: the rack's 108018-byte stream, the surface's 578.
+template <typename tScene>
+struct sSideSceneCase
+{
+    static void SetSomeFilters(tScene& scene);
+    static int FilterLength();
+};
+
+template <>
+void sSideSceneCase<cStageBoxScene>::SetSomeFilters(cStageBoxScene& scene)
+{
+    scene.mRecallFilter.mInput[3].mMute = true;
+    scene.mRecallFilter.mInput[127].mSendGain[5] = true;
+}
+template <>
+int sSideSceneCase<cStageBoxScene>::FilterLength()
+{
+    return 108018;
+}
+template <>
+void sSideSceneCase<cSurfaceScene>::SetSomeFilters(cSurfaceScene& scene)
+{
+    scene.mRecallFilter.mOther.mSurfaceIllumination = true;
+}
+template <>
+int sSideSceneCase<cSurfaceScene>::FilterLength()
+{
+    return 578;
+}
+
+template <typename tScene>
+class SideSceneFileTest : public SceneFileStorageTest
+{
+};
+
+using SideScenes = ::testing::Types<cStageBoxScene, cSurfaceScene>;
+TYPED_TEST_SUITE(SideSceneFileTest, SideScenes);
+
+TYPED_TEST(SideSceneFileTest, CarriesItsSidesFilterBetweenHeaderAndData)
+{
+    using tCase = sSideSceneCase<TypeParam>;
+    cQRVSceneStorageManager storage(cQRVSceneStorageManager::SCENE_STORAGE_STAGEBOX);
+    // Scenes are large: kept off the stack.
+    const std::unique_ptr<TypeParam> empty(new TypeParam);
+    ASSERT_TRUE(storage.SaveScene(0, *empty));
+    const QByteArray emptyFile = this->FileBytes("Scene 1.dat");
+    ASSERT_EQ(emptyFile.size(), 335 + tCase::FilterLength());
+    EXPECT_EQ(emptyFile.right(6), QByteArray("\x01\x00\x00\x00\x00I", 6));
+
+    const std::unique_ptr<TypeParam> written(new TypeParam);
+    written->mHeader.SetName("Walk-in");
+    const UBYTE status[4] = {1, 2, 3, 4};
+    written->mData.AddObjectStatus("Input Mixer", status, 4);
+    tCase::SetSomeFilters(*written);
+    ASSERT_TRUE(storage.SaveScene(1, *written));
+
+    const std::unique_ptr<TypeParam> read(new TypeParam);
+    EXPECT_TRUE(storage.LoadScene(1, *read));
+    EXPECT_EQ(read->mHeader, written->mHeader);
+    EXPECT_EQ(read->mData, written->mData);
+    EXPECT_TRUE(read->mRecallFilter == written->mRecallFilter);
+    EXPECT_FALSE(read->mRecallFilter == empty->mRecallFilter);
+
+    read->Reset();
+    EXPECT_EQ(read->mHeader, cSceneHeader());
+    EXPECT_EQ(read->mData.GetLength(), 0u);
+    EXPECT_TRUE(read->mRecallFilter == empty->mRecallFilter);
+    EXPECT_EQ(this->mLog.ErrorCount(), 0);
+}
+
+TYPED_TEST(SideSceneFileTest, AFilterOfAnUnknownVersionMakesTheFileUnreadable)
+{
+    cQRVSceneStorageManager storage(cQRVSceneStorageManager::SCENE_STORAGE_STAGEBOX);
+    const std::unique_ptr<TypeParam> written(new TypeParam);
+    const UBYTE status[1] = {9};
+    written->mData.AddObjectStatus("Input Mixer", status, 1);
+    ASSERT_TRUE(storage.SaveScene(4, *written));
+    QFile file(this->Folder() + "Scene 5.dat");
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(329));
+    file.write("\x63", 1);
+    file.close();
+
+    const std::unique_ptr<TypeParam> read(new TypeParam);
+    read->mData.AddObjectStatus("Stale", nullptr, 0);
+    EXPECT_FALSE(storage.LoadScene(4, *read));
+    EXPECT_EQ(read->mData.GetLength(), 0u);
+    EXPECT_TRUE(this->mLog.HasError("Unreadable scene"));
 }
 
 // The operating system refuses to let a file grow past the limit, as a full disk would.
