@@ -3,6 +3,7 @@
 #include "KVNet/Core/SeekObject.h"
 #include "QRVCommon/SceneObjectInfo.h"
 
+#include <cstddef>
 #include <deque>
 
 class cSceneData;
