@@ -11,13 +11,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cstdio>
 
 namespace {
 
 constexpr UBYTE kStoredSceneVersion = 1;
 // A scene file without its filter and data: versions, header, data version, length, sentinel.
 constexpr int kSceneFileFixedLength = 335;
+// A scene being saved, beside the file it will replace.
+const char* const kPartialFileSuffix = ".part";
 
 enum eSceneSaveKind { SSK_WRITE, SSK_IN_MEMORY_ONLY, SSK_UNHANDLED };
 
@@ -87,9 +90,10 @@ bool cQRVSceneStorageManager::SaveScene(UWORD scene, const cScene& data)
         return false;
     }
     // The scene is formed in memory and written in one piece, so that a short write (a full
-    // disk writes part of a buffer without an error) is seen; the file is written beside the
-    // old one and put in its place only when whole, so a failed save leaves the scene as it was
-    // stored before.
+    // disk writes part of a buffer without an error) is seen. It goes into a file beside the
+    // old one, which it replaces only when whole: a failed save leaves the scene as it was
+    // stored before. Flushing to the disk is SyncFS's decision, as for every file of the
+    // program.
     QByteArray bytes;
     bytes.reserve(int(kSceneFileFixedLength + data.mData.GetLength()));
     {
@@ -98,19 +102,23 @@ bool cQRVSceneStorageManager::SaveScene(UWORD scene, const cScene& data)
         data.Write(buffer);
     }
     const QString path = GetSceneFilePath(scene);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(path));
+    const QString partPath = path + kPartialFileSuffix;
+    QFile file(partPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(partPath));
         return false;
     }
-    if (file.write(bytes) != qint64(bytes.size())) {
+    const bool written = file.write(bytes) == qint64(bytes.size()) && file.flush();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
         DebugErrTrace(TRACE_HERE, "Could not write file %s: %s", qPrintable(path), qPrintable(file.errorString()));
-        file.cancelWriting();
-        file.commit();
+        QFile::remove(partPath);
         return false;
     }
-    if (!file.commit()) {
-        DebugErrTrace(TRACE_HERE, "Could not write file %s: %s", qPrintable(path), qPrintable(file.errorString()));
+    // rename replaces the old file in one step; QFile::rename would refuse an existing target.
+    if (std::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(path).constData()) != 0) {
+        DebugErrTrace(TRACE_HERE, "Could not replace file %s", qPrintable(path));
+        QFile::remove(partPath);
         return false;
     }
     SyncFS();

@@ -2,6 +2,8 @@
 
 #include <QIODevice>
 
+#include <memory>
+
 void cStageBoxScene::StoreRecallFilters(QIODevice& device) const
 {
     device << mRecallFilter;
@@ -9,7 +11,12 @@ void cStageBoxScene::StoreRecallFilters(QIODevice& device) const
 
 bool cStageBoxScene::RestoreRecallFilters(QIODevice& device)
 {
-    return ReadStageBoxSceneSafesOrRecallFilter(device, mRecallFilter);
+    // Read aside: a stream that turns out unreadable half-way leaves the filter as it was.
+    const std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> read(new cStageBoxSceneSafesOrRecallFilter(mRecallFilter));
+    if (!ReadStageBoxSceneSafesOrRecallFilter(device, *read))
+        return false;
+    mRecallFilter = *read;
+    return true;
 }
 
 void cStageBoxScene::Reset()

@@ -2,6 +2,8 @@
 
 #include <QIODevice>
 
+#include <memory>
+
 void cSurfaceScene::StoreRecallFilters(QIODevice& device) const
 {
     device << mRecallFilter;
@@ -9,7 +11,12 @@ void cSurfaceScene::StoreRecallFilters(QIODevice& device) const
 
 bool cSurfaceScene::RestoreRecallFilters(QIODevice& device)
 {
-    return ReadSurfaceSceneSafesOrRecallFilter(device, mRecallFilter);
+    // Read aside: a stream that turns out unreadable half-way leaves the filter as it was.
+    const std::unique_ptr<cSurfaceSceneSafesOrRecallFilter> read(new cSurfaceSceneSafesOrRecallFilter(mRecallFilter));
+    if (!ReadSurfaceSceneSafesOrRecallFilter(device, *read))
+        return false;
+    mRecallFilter = *read;
+    return true;
 }
 
 void cSurfaceScene::Reset()
