@@ -210,7 +210,10 @@ void cSceneManager::CompleteUpload(UWORD connectionId, UWORD handle)
         }
     }
     InformOthersSceneHeaderChanged(scene);
-    if (!mSyncPull)
+    // The loopback test sends its parts itself: an answer to itself would meet an idle
+    // manager as a stray reply.
+    const bool fromItself = connectionId == LOCAL_CONNECTION_ID && handle == GetHandle();
+    if (!mSyncPull && !fromItself)
         SendReply(M_REPLY_OK, connectionId, handle);
     mLoopbackTest = false;
     mUploadInProgress = false;

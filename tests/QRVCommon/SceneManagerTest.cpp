@@ -1,0 +1,583 @@
+#include "QRVCommon/SceneManager.h"
+
+#include "Common/Qt/SceneFolders.h"
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/QRVSceneStorageManager.h"
+#include "QRVCommon/SceneNumbers.h"
+#include "QRVCommon/SurfaceScene.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/RecordingNetObject.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A named object of the side: answers a get-current-store with its status (or refuses it) and
+// keeps every store-protocol message it is sent.
+class cStoredObject : public cNetObject
+{
+public:
+    cStoredObject(const char* name, std::vector<UBYTE> status)
+        : cNetObject(name, 4, false, false)
+        , mStatus(std::move(status))
+    {
+    }
+    ~cStoredObject() override { Unregister(); }
+
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        switch (message.mMethod) {
+        case M_ALL_GET_CURRENT_STORE:
+            mReceived.push_back(message);
+            if (mRefuse) {
+                ReplyFail(message);
+                return;
+            }
+            mMessage.SetLength(UWORD(mStatus.size()));
+            if (!mStatus.empty())
+                mMessage.SetDataBufferBytes(mStatus.data(), int(mStatus.size()), 0);
+            ReplyOK(message);
+            return;
+        case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
+        case M_ALL_RELATIVE_UPDATE_CURRENT_STORE:
+            // An updated object answers with its new status.
+            mReceived.push_back(message);
+            mMessage.SetLength(UWORD(mStatus.size()));
+            if (!mStatus.empty())
+                mMessage.SetDataBufferBytes(mStatus.data(), int(mStatus.size()), 0);
+            ReplyOK(message);
+            return;
+        case M_ALL_SET_CURRENT_STORE:
+        case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+        case M_CURRENT_STORE_TRACKING_CHANGES:
+            mReceived.push_back(message);
+            return;
+        default:
+            cNetObject::EntrypointMessage(message);
+            return;
+        }
+    }
+
+    std::vector<UWORD> Methods() const
+    {
+        std::vector<UWORD> methods;
+        for (const cKVNetMessage& message : mReceived)
+            methods.push_back(message.mMethod);
+        return methods;
+    }
+
+    std::vector<UBYTE> mStatus;
+    bool mRefuse = false;
+    std::vector<cKVNetMessage> mReceived;
+};
+
+// The copies of scenes the side keeps, made before the manager that refers to them.
+struct sTestSceneManagerScenes
+{
+    cSurfaceScene mScene;
+    cSurfaceScene mUpload;
+    cSurfaceScene mUndo;
+    cSurfaceScene mUpdateBase;
+    cSurfaceScene mPreview;
+};
+
+// A side of the listed objects, with the surface's scenes and filter.
+class cTestSceneManager : private sTestSceneManagerScenes, public cSceneManager
+{
+public:
+    cTestSceneManager(cSceneStorageManagerBase& storage, std::vector<std::string> objects)
+        : cSceneManager("Test Scene Manager", storage, mScene.mHeader, mScene.mData, mUpload.mHeader, mUpload.mData, 16)
+        , mObjects(std::move(objects))
+    {
+    }
+
+    using cSceneManager::SendSceneData;
+    const cSurfaceScene& WorkingScene() const { return mScene; }
+    const cSurfaceScene& UndoScene() const { return mUndo; }
+
+    std::vector<std::string> mObjects;
+    std::vector<UBYTE> mRecallFilterRoles;
+
+protected:
+    void AddAllObjectsToSceneQueue(const sSceneObjectInfo& item) override
+    {
+        for (const std::string& name : mObjects) {
+            sSceneObjectInfo copy = item;
+            copy.SetObjectName(name.c_str());
+            AppendToActionQueue(copy);
+        }
+    }
+    void SetRecallFilters(UBYTE role) override { mRecallFilterRoles.push_back(role); }
+    void SavemScene() override { mStorage.SaveScene(GetWorkingSceneNumber(), mScene); }
+    void ResetmScene() override { mScene.Reset(); }
+    void LoadmScene(UWORD scene) override
+    {
+        switch (scene) {
+        case kScenePreview:
+            mScene = mPreview;
+            break;
+        case kSceneUpdateBase:
+            mScene = mUpdateBase;
+            break;
+        case kSceneUndo:
+            mScene = mUndo;
+            break;
+        default:
+            mStorage.LoadScene(scene, mScene);
+            break;
+        }
+    }
+    void CopymSceneToUndoScene() override { mUndo = mScene; }
+    void CopymSceneToUpdateScene() override { mUpdateBase = mScene; }
+    void CopymSceneToPreviewScene() override { mPreview = mScene; }
+    void SavemUploadScene(UWORD scene) override { mStorage.SaveScene(scene, mUpload); }
+    void SendCurrentSettings() override {}
+    void SceneDownload(const cKVNetMessage& message) override
+    {
+        const std::unique_ptr<cSurfaceScene> scene(new cSurfaceScene);
+        const UWORD number = message.GetDataBufferUWORD(0);
+        if (number == GetWorkingSceneNumber())
+            *scene = mScene;
+        else
+            mStorage.LoadScene(number, *scene);
+        SendSceneHeader(message.mConnectionId, message.mSource, M_REPLY_OK, scene->mHeader);
+        mMessage.SetLength(576);
+        int offset = 0;
+        scene->mRecallFilter.AddSceneSafesOrRecallFilterToKVNetMessage(mMessage, offset);
+        AddressMessageTo(message.mConnectionId, message.mSource, M_REPLY_OK);
+        SyscallSendMessage(mMessage);
+        SendSceneData(message.mConnectionId, message.mSource, M_REPLY_OK, scene->mData);
+    }
+    UBYTE GetNumberOfRecallFilterMessages() const override { return 1; }
+    bool ExtractSceneRecallFilters(const cKVNetMessage& message, UBYTE) override
+    {
+        int offset = 0;
+        cSurfaceScene& target = mUploadSceneNumber == kSceneCurrentSettings ? mScene : mUpload;
+        return target.mRecallFilter.GetSceneSafesOrRecallFilterFromKVNetMessage(message, offset);
+    }
+    void DownloadSceneData(UWORD scene, cSceneData& data) override
+    {
+        if (scene == GetWorkingSceneNumber()) {
+            data = mScene.mData;
+            return;
+        }
+        const std::unique_ptr<cSurfaceScene> stored(new cSurfaceScene);
+        mStorage.LoadScene(scene, *stored);
+        data = stored->mData;
+    }
+    const cSceneData& GetSceneUpdateBaseData() const override { return mUpdateBase.mData; }
+    void SetLastSceneNumberRecalled(UBYTE role, UWORD scene) override { mLastRecalled[role % kNumberOfRoles] = scene; }
+    UWORD GetLastSceneNumberRecalled(UBYTE role) const override { return mLastRecalled[role % kNumberOfRoles]; }
+
+private:
+    UWORD mLastRecalled[kNumberOfRoles] = {0, 0, 0, 0, 0};
+};
+
+std::vector<UBYTE> SceneBytes(UWORD scene)
+{
+    return {UBYTE(scene >> 8), UBYTE(scene & 0xFF)};
+}
+
+// The method of the last answer among what the client received (informs aside); 0 for none.
+UWORD ReplyTo(const std::vector<cKVNetMessage>& received)
+{
+    UWORD method = 0;
+    for (const cKVNetMessage& message : received) {
+        if (message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL)
+            method = message.mMethod;
+    }
+    return method;
+}
+
+// The records of the data, name and status, in order.
+std::vector<std::pair<std::string, std::vector<UBYTE>>> Records(const cSceneData& data)
+{
+    std::vector<std::pair<std::string, std::vector<UBYTE>>> records;
+    ULONG offset = 0;
+    sSceneObjectStatus record;
+    while (data.GetNextObjectStatus(offset, record))
+        records.emplace_back(record.mName, std::vector<UBYTE>(record.mStatus, record.mStatus + record.mStatusLength));
+    return records;
+}
+
+class SceneManagerTest : public ::testing::Test
+{
+protected:
+    SceneManagerTest()
+    {
+        cSceneFolders::SetRoots(mRoot.path(), QString());
+        mStorage.reset(new cQRVSceneStorageManager(cQRVSceneStorageManager::SCENE_STORAGE_SURFACE));
+        mObjectA.reset(new cStoredObject("Scene Test A", {0xA1, 0xA2}));
+        mObjectB.reset(new cStoredObject("Scene Test B", {0xB1}));
+        mManager.reset(new cTestSceneManager(*mStorage, {"Scene Test A", "Scene Test B"}));
+        mClient.reset(new cRecordingNetObject("Scene Test Client", 32));
+        mSystem.DeliverAll();
+        for (UWORD parameter : {cSceneManager::kSceneRecallCompleteParameter, cSceneManager::kSceneHeaderChangedParameter,
+                                cSceneManager::kAnyUnitSceneUpdateBusyParameter})
+            AddListener(mSystem, *mManager, parameter, *mClient, parameter, false);
+    }
+    ~SceneManagerTest() override
+    {
+        mManager.reset();
+        cSceneFolders::SetRoots(QString(), QString());
+    }
+
+    std::vector<cKVNetMessage> Request(UWORD method, const std::vector<UBYTE>& payload)
+    {
+        return RequestFromObject(mSystem, *mManager, method, payload, *mClient);
+    }
+    // Posts without delivering, so that several requests meet the manager in one run.
+    void Post(UWORD method, const std::vector<UBYTE>& payload, UWORD source)
+    {
+        cKVNetMessage message(UWORD(payload.size()));
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = mManager->GetHandle();
+        message.mSource = source;
+        message.mMethod = method;
+        if (!payload.empty())
+            message.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
+        SyscallSendMessage(message);
+    }
+    std::vector<UWORD> Informed(UWORD parameter) const
+    {
+        std::vector<UWORD> scenes;
+        for (const cKVNetMessage& message : mClient->ReceivedWithMethod(parameter))
+            scenes.push_back(message.GetDataBufferUWORD(0));
+        return scenes;
+    }
+    void ClearObjects()
+    {
+        mObjectA->mReceived.clear();
+        mObjectB->mReceived.clear();
+        mClient->ClearReceived();
+    }
+    std::unique_ptr<cSurfaceScene> Stored(UWORD scene)
+    {
+        std::unique_ptr<cSurfaceScene> stored(new cSurfaceScene);
+        mStorage->LoadScene(scene, *stored);
+        return stored;
+    }
+
+    QTemporaryDir mRoot;
+    cKVNetTestSystem mSystem{false};
+    std::unique_ptr<cQRVSceneStorageManager> mStorage;
+    std::unique_ptr<cStoredObject> mObjectA;
+    std::unique_ptr<cStoredObject> mObjectB;
+    std::unique_ptr<cTestSceneManager> mManager;
+    std::unique_ptr<cRecordingNetObject> mClient;
+};
+
+TEST_F(SceneManagerTest, AStoreAsksEveryObjectAndKeepsThePreservedRecords)
+{
+    // Scene 7 already holds records that a store keeps, and an old one of object A.
+    const std::unique_ptr<cSurfaceScene> before(new cSurfaceScene);
+    before->mHeader.SetName("Keep me");
+    const UBYTE embedded[2] = {0, 3};
+    before->mData.AddObjectStatus("Scene Test A", embedded, 1);
+    before->mData.AddObjectStatus("Embedded Scene Recall", embedded, 2);
+    before->mData.AddObjectStatus("Scene Custom MIDI", nullptr, 0);
+    before->mData.AddObjectStatus("Embedded Scene Recall", embedded, 1);
+    ASSERT_TRUE(mStorage->SaveScene(7, *before));
+
+    const auto replies = Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(7));
+    EXPECT_EQ(ReplyTo(replies), M_REPLY_OK);
+    EXPECT_TRUE(mManager->IsIdle());
+    EXPECT_FALSE(mManager->IsStoringAllObjects());
+    EXPECT_EQ(Informed(cSceneManager::kSceneHeaderChangedParameter), std::vector<UWORD>{7});
+
+    const auto stored = Stored(7);
+    using tRecords = std::vector<std::pair<std::string, std::vector<UBYTE>>>;
+    EXPECT_EQ(Records(stored->mData), (tRecords{{"Embedded Scene Recall", {0, 3}},
+                                                {"Scene Custom MIDI", {}},
+                                                {"Embedded Scene Recall", {0}},
+                                                {"Scene Test A", {0xA1, 0xA2}},
+                                                {"Scene Test B", {0xB1}}}));
+    EXPECT_STREQ(stored->mHeader.GetName(), "Keep me");
+    EXPECT_TRUE(stored->mHeader.mExistsWithData);
+
+    // An unnamed scene is named after its number as users see it.
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(7 + 1));
+    EXPECT_STREQ(Stored(8)->mHeader.GetName(), "Scene 9");
+}
+
+TEST_F(SceneManagerTest, ARecallAskedDuringAStoreRunsAfterItWithoutAnUndoCapture)
+{
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(0));
+    mObjectA->mStatus = {0xAA};
+    ClearObjects();
+
+    Post(cSceneManager::kAddAllObjectsToScene, SceneBytes(1), mClient->GetHandle());
+    Post(cSceneManager::kSceneRecallParameter + 2, SceneBytes(0), INVALID_HANDLE);
+    mSystem.DeliverAll();
+
+    // One get each, for the store of scene 1; the recall then sends scene 0's records.
+    EXPECT_EQ(mObjectA->Methods(), (std::vector<UWORD>{M_ALL_GET_CURRENT_STORE, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED}));
+    EXPECT_EQ(mObjectB->Methods(), (std::vector<UWORD>{M_ALL_GET_CURRENT_STORE, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED}));
+    EXPECT_EQ(PayloadOf(mObjectA->mReceived.back()), (std::vector<UBYTE>{0xA1, 0xA2}));
+    EXPECT_EQ(Records(Stored(1)->mData).front().second, std::vector<UBYTE>{0xAA});
+    EXPECT_EQ(Informed(cSceneManager::kSceneRecallCompleteParameter), std::vector<UWORD>{0});
+    EXPECT_EQ(mManager->mRecallFilterRoles, std::vector<UBYTE>{2});
+    EXPECT_TRUE(mManager->IsIdle());
+
+    // Asked while idle, the recall first captures the present state into the undo scene.
+    ClearObjects();
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneRecallParameter, SceneBytes(1));
+    EXPECT_EQ(mObjectA->Methods(), (std::vector<UWORD>{M_ALL_GET_CURRENT_STORE, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED}));
+    EXPECT_EQ(Records(mManager->UndoScene().mData).front().second, std::vector<UBYTE>{0xAA});
+    EXPECT_EQ(Informed(cSceneManager::kSceneRecallCompleteParameter), std::vector<UWORD>{1});
+}
+
+TEST_F(SceneManagerTest, RecallingAnEmptySceneInformsCompletionAndSendsNoRecord)
+{
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneRecallParameter, SceneBytes(9));
+    for (const cStoredObject* object : {mObjectA.get(), mObjectB.get()})
+        EXPECT_EQ(object->Methods(), std::vector<UWORD>{M_ALL_GET_CURRENT_STORE}) << "the undo capture only";
+    EXPECT_EQ(Informed(cSceneManager::kSceneRecallCompleteParameter), std::vector<UWORD>{9});
+    EXPECT_TRUE(mManager->IsIdle());
+}
+
+TEST_F(SceneManagerTest, SceneDataTravelsAsItsLengthAndChunks)
+{
+    cSceneData data;
+    for (ULONG i = 0; i < 35001; ++i)
+        data.GetBuffer()[i] = UBYTE(i);
+    ASSERT_TRUE(data.SetLength(35001));
+    mManager->SendSceneData(LOCAL_CONNECTION_ID, mClient->GetHandle(), cSceneManager::kSceneUpload, data);
+    mSystem.DeliverAll();
+    std::vector<UWORD> lengths;
+    for (const cKVNetMessage& message : mClient->ReceivedWithMethod(cSceneManager::kSceneUpload))
+        lengths.push_back(message.GetLength());
+    EXPECT_EQ(lengths, (std::vector<UWORD>{4, 35000, 1}));
+    EXPECT_EQ(mClient->ReceivedWithMethod(cSceneManager::kSceneUpload).front().GetDataBufferULONG(0), 35001u);
+}
+
+TEST_F(SceneManagerTest, TheLoopbackTestWritesScene502EqualToScene0)
+{
+    mObjectA->mStatus.assign(40000, 0x5A);
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(0));
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneUploadDownloadLoopbackTest, {});
+    const auto original = Stored(0);
+    const auto copy = Stored(kSceneLoopbackTest);
+    EXPECT_TRUE(QFile::exists(mStorage->GetFolder() + "Scene 502.dat"));
+    EXPECT_GT(copy->mData.GetLength(), 40000u);
+    EXPECT_EQ(copy->mData, original->mData);
+    EXPECT_EQ(copy->mHeader, original->mHeader);
+    EXPECT_TRUE(copy->mRecallFilter == original->mRecallFilter);
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
+}
+
+TEST_F(SceneManagerTest, AnUploadBeyondItsLengthOrTheBufferIsAbandonedAndSavesNothing)
+{
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(4));
+    const auto before = Stored(4);
+    cSceneHeader header;
+    header.SetName("Intruder");
+    cKVNetMessage headerMessage;
+    header.CreateKVNetMessage(headerMessage);
+    const std::vector<UBYTE> filter(576, 0);
+
+    struct sCase
+    {
+        const char* mWhat;
+        std::vector<std::vector<UBYTE>> mParts;
+    };
+    const std::vector<sCase> cases = {
+        {"length beyond the buffer", {{0x00, 0x06, 0xDD, 0xD1}}},
+        {"largest length", {{0xFF, 0xFF, 0xFF, 0xFF}}},
+        {"chunk past the announced length", {{0, 0, 0, 2}, {1, 2, 3}}},
+        {"short length message", {{0, 0, 2}}},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mWhat);
+        mClient->ClearReceived();
+        PostToObject(mSystem, *mManager, cSceneManager::kSceneUploadStart, SceneBytes(4), mClient->GetHandle());
+        PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, PayloadOf(headerMessage), mClient->GetHandle());
+        PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, filter, mClient->GetHandle());
+        for (const std::vector<UBYTE>& part : c.mParts)
+            PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, part, mClient->GetHandle());
+        EXPECT_TRUE(mClient->ReceivedWithMethod(M_REPLY_OK).empty());
+        const auto after = Stored(4);
+        EXPECT_EQ(after->mHeader, before->mHeader);
+        EXPECT_EQ(after->mData, before->mData);
+        EXPECT_TRUE(mSystem.Log().HasError("Scene upload of 4 abandoned"));
+    }
+}
+
+TEST_F(SceneManagerTest, AnUploadIntoTheWorkingSceneRefreshesItWhole)
+{
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(2));
+    ASSERT_EQ(mManager->GetWorkingSceneNumber(), 2);
+
+    const std::unique_ptr<cSurfaceScene> arriving(new cSurfaceScene);
+    arriving->mHeader.SetName("Arrived");
+    arriving->mRecallFilter.mOther.mSurfaceIllumination = true;
+    const UBYTE status[3] = {7, 8, 9};
+    arriving->mData.AddObjectStatus("Scene Test B", status, 3);
+
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneUploadStart, SceneBytes(2), mClient->GetHandle());
+    cKVNetMessage message;
+    arriving->mHeader.CreateKVNetMessage(message);
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, PayloadOf(message), mClient->GetHandle());
+    message.SetLength(576);
+    int offset = 0;
+    arriving->mRecallFilter.AddSceneSafesOrRecallFilterToKVNetMessage(message, offset);
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, PayloadOf(message), mClient->GetHandle());
+    arriving->mData.CreateKVNetLengthMessage(message);
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, PayloadOf(message), mClient->GetHandle());
+    ULONG position = 0;
+    arriving->mData.CreateKVNetMessage(message, position);
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, PayloadOf(message), mClient->GetHandle());
+
+    EXPECT_EQ(mClient->ReceivedWithMethod(M_REPLY_OK).size(), 2u) << "the store's and the upload's";
+    EXPECT_EQ(mManager->WorkingScene().mHeader, arriving->mHeader);
+    EXPECT_EQ(mManager->WorkingScene().mData, arriving->mData);
+    EXPECT_TRUE(mManager->WorkingScene().mRecallFilter == arriving->mRecallFilter);
+
+    // Recalled now, the scene sends what arrived.
+    ClearObjects();
+    mManager->SceneRecall(2, 0);
+    mSystem.DeliverAll();
+    EXPECT_TRUE(mObjectA->mReceived.empty());
+    ASSERT_EQ(mObjectB->Methods(), std::vector<UWORD>{M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED});
+    EXPECT_EQ(PayloadOf(mObjectB->mReceived[0]), (std::vector<UBYTE>{7, 8, 9}));
+}
+
+TEST_F(SceneManagerTest, ARefusedObjectIsTracedAndDroppedAndTheStoreGoesOn)
+{
+    mObjectA->mRefuse = true;
+    const auto replies = Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(3));
+    EXPECT_EQ(ReplyTo(replies), M_REPLY_OK);
+    EXPECT_TRUE(mSystem.Log().HasError("M_REPLY_FAIL in ADD_OBJECT_TO_SCENE_ACTION for Scene Test A"));
+    EXPECT_EQ(mObjectA->Methods(), std::vector<UWORD>{M_ALL_GET_CURRENT_STORE}) << "asked once, not again";
+    EXPECT_TRUE(mManager->IsIdle());
+    EXPECT_EQ(mManager->GetActionQueueLength(), 0u);
+    ASSERT_EQ(Records(Stored(3)->mData).size(), 1u);
+    EXPECT_EQ(Records(Stored(3)->mData)[0].first, "Scene Test B");
+
+    // Asked alone, the refusal reaches the asker.
+    std::vector<UBYTE> add = SceneBytes(3);
+    for (char c : std::string("Scene Test A"))
+        add.push_back(UBYTE(c));
+    add.push_back(0);
+    EXPECT_EQ(ReplyTo(Request(cSceneManager::kAddObjectToScene, add)), M_REPLY_FAIL);
+    EXPECT_TRUE(mManager->IsIdle());
+}
+
+TEST_F(SceneManagerTest, ALockedSceneRefusesAStoreAndEndsItAtOnce)
+{
+    const std::unique_ptr<cSurfaceScene> locked(new cSurfaceScene);
+    locked->mHeader.mLocked = true;
+    ASSERT_TRUE(mStorage->SaveScene(5, *locked));
+    EXPECT_EQ(ReplyTo(Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(5))), M_REPLY_FAIL);
+    EXPECT_FALSE(mManager->IsStoringAllObjects());
+    EXPECT_TRUE(mObjectA->mReceived.empty());
+
+    // The next single add is answered for itself, not swallowed as part of a store.
+    std::vector<UBYTE> add = SceneBytes(6);
+    for (char c : std::string("Scene Test B"))
+        add.push_back(UBYTE(c));
+    add.push_back(0);
+    EXPECT_EQ(ReplyTo(Request(cSceneManager::kAddObjectToScene, add)), M_REPLY_OK);
+    EXPECT_TRUE(Informed(cSceneManager::kSceneHeaderChangedParameter).size() == 1u);
+}
+
+TEST_F(SceneManagerTest, AStoreThatCannotFitARecordFailsAndLeavesTheSceneOnFile)
+{
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(1));
+    const auto before = Stored(1);
+    mObjectA->mStatus.assign(60000, 1);
+    mManager->mObjects.assign(8, "Scene Test A");
+    EXPECT_EQ(ReplyTo(Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(1))), M_REPLY_FAIL);
+    EXPECT_TRUE(mSystem.Log().HasError("Scene exceeds maximum size"));
+    const auto after = Stored(1);
+    EXPECT_EQ(after->mData, before->mData);
+    EXPECT_TRUE(mManager->IsIdle());
+}
+
+TEST_F(SceneManagerTest, RemovedRecordsReachTheFileAndTheLastOneDeletesTheScene)
+{
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(2));
+    std::vector<UBYTE> remove = SceneBytes(2);
+    for (char c : std::string("Scene Test A"))
+        remove.push_back(UBYTE(c));
+    remove.push_back(0);
+    EXPECT_EQ(ReplyTo(Request(cSceneManager::kRemoveObjectFromScene, remove)), M_REPLY_OK);
+    // Another scene is named: the changed one is put away.
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(3));
+    ASSERT_EQ(Records(Stored(2)->mData).size(), 1u);
+
+    mClient->ClearReceived();
+    std::vector<UBYTE> removeLast = SceneBytes(2);
+    for (char c : std::string("Scene Test B"))
+        removeLast.push_back(UBYTE(c));
+    removeLast.push_back(0);
+    Request(cSceneManager::kRemoveObjectFromScene, removeLast);
+    EXPECT_FALSE(QFile::exists(mStorage->GetFolder() + "Scene 3.dat"));
+    EXPECT_EQ(Informed(cSceneManager::kSceneHeaderChangedParameter), std::vector<UWORD>{2});
+}
+
+TEST_F(SceneManagerTest, AnUpdateItemWithoutAModeNeverKeepsTheManagerBusy)
+{
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(1));
+    ClearObjects();
+    ASSERT_EQ(mManager->GetSceneUpdateMode(), cSceneManager::SCENE_UPDATE_MODE_NONE);
+    sSceneObjectInfo item;
+    item.mSceneNumber = 1;
+    item.SetObjectName("Scene Test A");
+    item.mAction = MANUAL_UPDATE_ACTION;
+    mManager->UpdateObjectInScene(item, false, true);
+    mSystem.DeliverAll();
+    EXPECT_TRUE(mSystem.Log().HasError("Incorrect eSceneUpdateMode"));
+    EXPECT_TRUE(mManager->IsIdle());
+    EXPECT_EQ(mManager->GetActionQueueLength(), 0u);
+    EXPECT_TRUE(mObjectA->mReceived.empty());
+
+    // With a mode the same item is sent its record and the answer replaces it.
+    PostToObject(mSystem, *mManager, cSceneManager::kSetAbsoluteSceneUpdateMode, {1});
+    mObjectA->mStatus = {0x77};
+    mManager->UpdateObjectInScene(item, false, true);
+    mSystem.DeliverAll();
+    ASSERT_EQ(mObjectA->Methods(), std::vector<UWORD>{M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE});
+    EXPECT_EQ(PayloadOf(mObjectA->mReceived[0]), (std::vector<UBYTE>{0xA1, 0xA2}));
+    EXPECT_TRUE(mManager->IsIdle());
+    EXPECT_EQ(Records(Stored(1)->mData).front().second, std::vector<UBYTE>{0x77});
+}
+
+TEST_F(SceneManagerTest, BusyStatesAreKeptOnlyForConnectionIds1To70)
+{
+    for (UWORD connectionId : {UWORD(0), UWORD(1), UWORD(70), UWORD(71), UWORD(0xFFFF)}) {
+        cKVNetMessage message(1);
+        message.mConnectionId = connectionId;
+        message.mDestination = mManager->GetHandle();
+        message.mSource = 5;
+        message.mMethod = cSceneManager::kUnitSceneUpdateScopeParameter;
+        message.SetDataBufferUBYTE(cSceneManager::SCENE_UPDATE_SCOPE_AUTO, 0);
+        mManager->EntrypointMessage(message);
+    }
+    mSystem.DeliverAll();
+    EXPECT_EQ(mManager->GetBusyEntry(1), cSceneManager::SCENE_UPDATE_SCOPE_AUTO);
+    EXPECT_EQ(mManager->GetBusyEntry(70), cSceneManager::SCENE_UPDATE_SCOPE_AUTO);
+    for (UWORD connectionId : {UWORD(0), UWORD(2), UWORD(69), UWORD(71)})
+        EXPECT_EQ(mManager->GetBusyEntry(connectionId), cSceneManager::SCENE_UPDATE_SCOPE_NONE) << connectionId;
+    EXPECT_TRUE(mManager->GetSceneUpdateIsAnyBusy());
+    EXPECT_EQ(mSystem.Log().CountErrors("Scene update scope from connection id"), 3);
+
+    // A unit that goes away is no longer busy.
+    mManager->ConnectionTerminated(1, true);
+    mManager->ConnectionTerminated(70, true);
+    mSystem.DeliverAll();
+    EXPECT_FALSE(mManager->GetSceneUpdateIsAnyBusy());
+    const auto busy = mClient->ReceivedWithMethod(cSceneManager::kAnyUnitSceneUpdateBusyParameter);
+    ASSERT_FALSE(busy.empty());
+    EXPECT_EQ(busy.back().GetDataBufferUBYTE(0), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
+}
+
+} // namespace
