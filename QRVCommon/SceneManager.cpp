@@ -19,12 +19,6 @@ const char* const kSceneCustomMIDIName = "Scene Custom MIDI";
 
 constexpr int kProgressTicksBetweenReports = 10;
 
-// The scenes kept in memory only: a store into them answers nobody and tells nobody.
-bool IsSceneKeptInMemory(UWORD scene)
-{
-    return scene == kScenePreview || scene == kSceneUpdateBase || scene == kSceneUndo || scene == kSceneCurrentSettings;
-}
-
 } // namespace
 
 // clang-format off
@@ -97,6 +91,10 @@ void cSceneManager::EntrypointMessage(cKVNetMessage& message)
             return;
         }
         if (message.mMethod == M_REPLY_FAIL) {
+            if (mState == SMS_SYNCING && (mAwaitingPushAnswer || mSyncPull)) {
+                AbandonSyncEntry("refused by the remote");
+                return;
+            }
             ProcessEvent(SME_FAILED, &message);
             return;
         }
@@ -131,7 +129,9 @@ void cSceneManager::HandleRequest(cKVNetMessage& message)
     // These carry a scene number first.
     const bool needsScene = method == kAddObjectToScene || method == kAddAllObjectsToScene || method == kSceneDelete ||
                             method == kSceneHeaderDownload || method == kDownloadObjectFromScene ||
-                            method == kSceneUploadStart;
+                            method == kSceneUploadStart || method == kSceneSetName ||
+                            method == kSceneSetDescription || method == kSceneSetLocked ||
+                            method == kSceneSetCrossfadeTime;
     if (needsScene && !message.IsInPayload(0, 2)) {
         DebugErrTrace(TRACE_HERE, "Scene Manager request 0x%X without its scene number", unsigned(method));
         SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
@@ -155,6 +155,12 @@ void cSceneManager::HandleRequest(cKVNetMessage& message)
         break;
     case kSceneDelete:
         SceneDelete(message);
+        break;
+    case kSceneSetName:
+    case kSceneSetDescription:
+    case kSceneSetLocked:
+    case kSceneSetCrossfadeTime:
+        SceneHeaderRequest(message);
         break;
     case kSceneHeaderDownload:
         SceneHeaderDownload(message);
@@ -225,6 +231,9 @@ void cSceneManager::HandleParameter(cKVNetMessage& message)
     case kSceneRecallCompleteParameter:
         InformOtherObjects(message);
         break;
+    case kSceneHeaderChangedParameter:
+        SceneHeaderChanged(message);
+        break;
     case kUnitSceneUpdateScopeParameter:
         SetUnitSceneUpdateScope(message);
         break;
@@ -236,12 +245,19 @@ void cSceneManager::HandleParameter(cKVNetMessage& message)
 
 void cSceneManager::FoundObject(const char* path, UWORD connectionId, UWORD handle)
 {
-    mSeeking = false;
     if (mRemoteSearch) {
-        // No remote binding is made by this manager yet: the answer ends the search.
         mRemoteSearch = false;
+        StoreRemoteSceneManagerHandle(connectionId, handle);
+        // An object search asked meanwhile goes out now.
+        if (mDeferredSeekName[0] != '\0') {
+            char name[sizeof(mDeferredSeekName)];
+            std::memcpy(name, mDeferredSeekName, sizeof(name));
+            mDeferredSeekName[0] = '\0';
+            SeekObject(name);
+        }
         return;
     }
+    mSeeking = false;
     if (path != nullptr && connectionId != INVALID_CONNECTION_ID && handle != INVALID_HANDLE) {
         mFoundHandle = handle;
         mFoundConnectionId = connectionId;
@@ -366,8 +382,7 @@ void cSceneManager::CheckSceneActionQueue()
         const sSceneObjectInfo& item = mActionQueue.front();
         UpdatemScene(item.mSceneNumber);
         mState = SMS_SEEKING_OBJECT;
-        mSeeking = true;
-        SeekObject(item.mObjectName);
+        SeekSceneObject(item.mObjectName);
         return;
     }
     if (mStoreAll || mUpdate) {
@@ -386,7 +401,7 @@ void cSceneManager::CheckSceneActionQueue()
             mDirty = false;
             ResetmScene();
             mSceneSceneNumber = kSceneNone;
-        } else if (!IsSceneKeptInMemory(mSceneSceneNumber)) {
+        } else if (!IsSceneKeptInMemoryOnly(mSceneSceneNumber)) {
             SendReply(M_REPLY_OK, mRequesterConnectionId, mRequesterHandle);
             InformOthersSceneHeaderChanged(mSceneSceneNumber);
         }
@@ -416,7 +431,7 @@ void cSceneManager::CheckSceneActionQueue()
     }
     mState = SMS_IDLE;
     CheckRecallQ();
-    if (IsIdle() && !mSyncQueue.empty())
+    if (IsIdle() && IsSyncWaiting())
         ProcessEvent(SME_SYNC, nullptr);
 }
 
@@ -832,8 +847,7 @@ void cSceneManager::SeekNextRecallObject()
     }
     std::strncpy(mCurrentObjectName, record.mName, sizeof(mCurrentObjectName) - 1);
     mCurrentObjectName[sizeof(mCurrentObjectName) - 1] = '\0';
-    mSeeking = true;
-    SeekObject(mCurrentObjectName);
+    SeekSceneObject(mCurrentObjectName);
 }
 
 void cSceneManager::SkipRecallObject()
@@ -886,27 +900,14 @@ void cSceneManager::CheckRecallQ()
 void cSceneManager::CheckRecallAndSyncQ()
 {
     CheckRecallQ();
-    if (IsIdle() && !mSyncQueue.empty())
+    if (IsIdle() && IsSyncWaiting())
         ProcessEvent(SME_SYNC, nullptr);
 }
 
-void cSceneManager::CheckSyncQ()
+// The scenes kept in memory only: a store into them answers nobody and tells nobody.
+bool cSceneManager::IsSceneKeptInMemoryOnly(UWORD scene)
 {
-    if (!IsIdle()) {
-        if (!mSyncQueue.empty())
-            DebugTrace(TRACE_HERE, "Checking Sync Q from non idle state");
-        return;
-    }
-    if (!mSyncQueue.empty())
-        ProcessEvent(SME_SYNC, nullptr);
-}
-
-void cSceneManager::SyncScenes(cKVNetMessage* message)
-{
-    // No remote is bound by this manager: whatever waits has nowhere to go.
-    mSyncQueue.clear();
-    UpdateScenesToSync();
-    ProcessEvent(SME_CONTINUE, nullptr);
+    return scene == kScenePreview || scene == kSceneUpdateBase || scene == kSceneUndo || scene == kSceneCurrentSettings;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -917,6 +918,11 @@ void cSceneManager::InformOthersSceneHeaderChanged(UWORD scene)
     if (scene == kSceneUpdateBase || scene == kSceneUndo || scene == kSceneCurrentSettings)
         return;
     InformOthersSceneNumber(kSceneHeaderChangedParameter, scene);
+    // A scene just fetched from the remote is not pushed back to it.
+    if (mBound && !mSyncPull && IsUserScene(scene)) {
+        mSyncQueue.push_back({scene, SYNC_TO_REMOTE});
+        UpdateScenesToSync();
+    }
 }
 
 void cSceneManager::InformOthersSceneNumber(UWORD parameter, UWORD scene)

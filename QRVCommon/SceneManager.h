@@ -91,6 +91,10 @@ public:
     static constexpr UWORD kDownloadObjectFromScene = 0x106;
     static constexpr UWORD kSceneUploadStart = 0x107;
     static constexpr UWORD kSceneUpload = 0x108;
+    static constexpr UWORD kSceneSetName = 0x10C;
+    static constexpr UWORD kSceneSetDescription = 0x10D;
+    static constexpr UWORD kSceneSetLocked = 0x10E;
+    static constexpr UWORD kSceneSetCrossfadeTime = 0x10F;
     static constexpr UWORD kSceneUploadDownloadLoopbackTest = 0x113;
     static constexpr UWORD kSetRelativeSceneUpdateMode = 0x115;
     static constexpr UWORD kSetAbsoluteSceneUpdateMode = 0x116;
@@ -124,6 +128,12 @@ public:
     void ConnectionTerminated(UWORD connectionId, bool lostComms) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
     void FoundObject(const char* path, UWORD connectionId, UWORD handle) override;
+
+    // Binds this manager to the remote scene manager of that path (host name, slash, object
+    // name) and copies all 500 scenes to it (local is master) or from it; without a path the
+    // remote is released. Only while idle (releasing also while syncing).
+    void SetRemoteSceneManager(const char* path, bool localIsMaster);
+    bool IsBoundToRemote() const { return mBound; }
 
     // Starts a recall, or queues it while the manager is busy.
     void SceneRecall(UWORD scene, UBYTE role);
@@ -196,6 +206,11 @@ protected:
     virtual const cSceneData& GetSceneUpdateBaseData() const = 0;
     // Sends a stored scene (0x105) to the sender: header, filter, data, all with M_REPLY_OK.
     virtual void SceneDownload(const cKVNetMessage& message) = 0;
+    // Sends a stored scene to the remote scene manager as upload parts (method 0x108): header,
+    // filter, data.
+    virtual void SendSceneToRemoteSceneManager(UWORD scene, UWORD connectionId, UWORD handle) = 0;
+    // Replaces the header of a stored scene that is not the working scene.
+    virtual void SaveStoredSceneHeader(UWORD scene, const cSceneHeader& header) = 0;
     virtual void SetLastSceneNumberRecalled(UBYTE role, UWORD scene) = 0;
     virtual UWORD GetLastSceneNumberRecalled(UBYTE role) const = 0;
     virtual void SetUndoScene(UBYTE role) {}
@@ -286,10 +301,19 @@ private:
     void SceneUploadStart(const cKVNetMessage& message);
     void CompleteUpload(UWORD connectionId, UWORD handle);
     void SyncScenes(cKVNetMessage* message);
+    // True when scenes wait for a bound remote.
+    bool IsSyncWaiting() const { return mBound && !mSyncQueue.empty(); }
+    void StoreRemoteSceneManagerHandle(UWORD connectionId, UWORD handle);
+    void SceneHeaderChanged(const cKVNetMessage& message);
+    void AbandonSyncEntry(const char* why);
+    // A search of an object; while the remote's search is in flight it waits for its answer.
+    void SeekSceneObject(const char* name);
+    void SceneHeaderRequest(const cKVNetMessage& message);
     void SetUnitSceneUpdateScope(const cKVNetMessage& message);
     UBYTE GetFirstBusyScope() const;
     bool LoadHeaderOf(UWORD scene, cSceneHeader& header);
     void UpdateScenesToSync() { mScenesToSync = UWORD(mSyncQueue.size()); }
+    static bool IsSceneKeptInMemoryOnly(UWORD scene);
 
     std::deque<sSceneObjectInfo> mActionQueue;
     std::deque<ULONG> mRecallQueue;
@@ -308,6 +332,11 @@ private:
     bool mRemoteSearch = false;
     bool mAwaitingPushAnswer = false;
     bool mBound = false;
+    char mRemoteSceneManagerName[128] = {};
+    UWORD mRemoteConnectionId = 0xFFFF;
+    UWORD mRemoteHandle = 0xFFFF;
+    // An object search asked while the remote's search was in flight.
+    char mDeferredSeekName[64] = {};
     UWORD mFoundHandle = 0xFFFF;
     UWORD mFoundConnectionId = 0xFFFF;
     ULONG mLastReportedQueueCount = 0;

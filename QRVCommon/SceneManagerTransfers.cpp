@@ -219,6 +219,6 @@ void cSceneManager::CompleteUpload(UWORD connectionId, UWORD handle)
     mUploadInProgress = false;
     mSyncPull = false;
     mUploadMessageCount = 0;
-    if (mBound && mState == SMS_IDLE && !mSyncQueue.empty())
+    if (mState == SMS_IDLE && IsSyncWaiting())
         ProcessEvent(SME_SYNC, nullptr);
 }

@@ -93,8 +93,9 @@ struct sTestSceneManagerScenes
 class cTestSceneManager : private sTestSceneManagerScenes, public cSceneManager
 {
 public:
-    cTestSceneManager(cSceneStorageManagerBase& storage, std::vector<std::string> objects)
-        : cSceneManager("Test Scene Manager", storage, mScene.mHeader, mScene.mData, mUpload.mHeader, mUpload.mData, 16)
+    cTestSceneManager(cSceneStorageManagerBase& storage, std::vector<std::string> objects,
+                      const char* name = "Test Scene Manager")
+        : cSceneManager(name, storage, mScene.mHeader, mScene.mData, mUpload.mHeader, mUpload.mData, 16)
         , mObjects(std::move(objects))
     {
     }
@@ -142,19 +143,34 @@ protected:
     void SendCurrentSettings() override {}
     void SceneDownload(const cKVNetMessage& message) override
     {
+        SendScene(message.GetDataBufferUWORD(0), message.mConnectionId, message.mSource, M_REPLY_OK);
+    }
+    void SendSceneToRemoteSceneManager(UWORD scene, UWORD connectionId, UWORD handle) override
+    {
+        SendScene(scene, connectionId, handle, kSceneUpload);
+    }
+    void SaveStoredSceneHeader(UWORD scene, const cSceneHeader& header) override
+    {
+        const std::unique_ptr<cSurfaceScene> stored(new cSurfaceScene);
+        mStorage.LoadScene(scene, *stored);
+        stored->mHeader = header;
+        mStorage.SaveScene(scene, *stored);
+    }
+    // Header, filter, data length and chunks, all with method.
+    void SendScene(UWORD number, UWORD connectionId, UWORD handle, UWORD method)
+    {
         const std::unique_ptr<cSurfaceScene> scene(new cSurfaceScene);
-        const UWORD number = message.GetDataBufferUWORD(0);
         if (number == GetWorkingSceneNumber())
             *scene = mScene;
         else
             mStorage.LoadScene(number, *scene);
-        SendSceneHeader(message.mConnectionId, message.mSource, M_REPLY_OK, scene->mHeader);
+        SendSceneHeader(connectionId, handle, method, scene->mHeader);
         mMessage.SetLength(576);
         int offset = 0;
         scene->mRecallFilter.AddSceneSafesOrRecallFilterToKVNetMessage(mMessage, offset);
-        AddressMessageTo(message.mConnectionId, message.mSource, M_REPLY_OK);
+        AddressMessageTo(connectionId, handle, method);
         SyscallSendMessage(mMessage);
-        SendSceneData(message.mConnectionId, message.mSource, M_REPLY_OK, scene->mData);
+        SendSceneData(connectionId, handle, method, scene->mData);
     }
     UBYTE GetNumberOfRecallFilterMessages() const override { return 1; }
     bool ExtractSceneRecallFilters(const cKVNetMessage& message, UBYTE) override
