@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -283,7 +285,7 @@ protected:
     }
 
     QTemporaryDir mRoot;
-    cKVNetTestSystem mSystem{false};
+    cKVNetTestSystem mSystem{true};
     std::unique_ptr<cQRVSceneStorageManager> mStorage;
     std::unique_ptr<cStoredObject> mObjectA;
     std::unique_ptr<cStoredObject> mObjectB;
@@ -594,6 +596,148 @@ TEST_F(SceneManagerTest, BusyStatesAreKeptOnlyForConnectionIds1To70)
     const auto busy = mClient->ReceivedWithMethod(cSceneManager::kAnyUnitSceneUpdateBusyParameter);
     ASSERT_FALSE(busy.empty());
     EXPECT_EQ(busy.back().GetDataBufferUBYTE(0), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<UBYTE> SceneAndText(UWORD scene, const std::string& text)
+{
+    std::vector<UBYTE> payload = SceneBytes(scene);
+    payload.insert(payload.end(), text.begin(), text.end());
+    payload.push_back(0);
+    return payload;
+}
+
+TEST_F(SceneManagerTest, HeaderRequestsChangeOnlyWhatTheLockAllows)
+{
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(2));
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(3));
+    ASSERT_EQ(mManager->GetWorkingSceneNumber(), 3);
+
+    // The working scene and a stored one alike.
+    for (UWORD scene : {UWORD(3), UWORD(2)}) {
+        SCOPED_TRACE(scene);
+        const auto replies = Request(cSceneManager::kSceneSetName, SceneAndText(scene, "Twenty-five characters!!!"));
+        EXPECT_EQ(ReplyTo(replies), M_REPLY_OK);
+        EXPECT_STREQ(Stored(scene)->mHeader.GetName(), "Twenty-five characte");
+        EXPECT_EQ(Informed(cSceneManager::kSceneHeaderChangedParameter), std::vector<UWORD>{scene});
+        EXPECT_EQ(Records(Stored(scene)->mData).size(), 2u) << "the records stay";
+    }
+
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneSetLocked, {0, 2, 1});
+    EXPECT_EQ(ReplyTo(Request(cSceneManager::kSceneSetName, SceneAndText(2, "Other"))), M_REPLY_FAIL);
+    EXPECT_EQ(ReplyTo(Request(cSceneManager::kSceneSetDescription, SceneAndText(2, "Other"))), M_REPLY_FAIL);
+    EXPECT_EQ(ReplyTo(Request(cSceneManager::kSceneDelete, SceneBytes(2))), M_REPLY_FAIL);
+    EXPECT_EQ(ReplyTo(Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(2))), M_REPLY_FAIL);
+    // Cross-fade and lock are taken on a locked scene, without an answer.
+    EXPECT_TRUE(Request(cSceneManager::kSceneSetCrossfadeTime, {0, 2, 0x02, 0x00}).size() == 1u);
+    const auto locked = Stored(2);
+    EXPECT_STREQ(locked->mHeader.GetName(), "Twenty-five characte");
+    EXPECT_TRUE(locked->mHeader.mLocked);
+    EXPECT_EQ(locked->mHeader.mCrossFadeTime, 0x0200);
+    EXPECT_TRUE(QFile::exists(mStorage->GetFolder() + "Scene 3.dat"));
+}
+
+// Two managers on their own folders, as the editor's and a live console's.
+class SceneManagerSyncTest : public SceneManagerTest
+{
+protected:
+    SceneManagerSyncTest()
+    {
+        cSceneFolders::SetRoots(mRemoteRoot.path(), QString());
+        mRemoteStorage.reset(new cQRVSceneStorageManager(cQRVSceneStorageManager::SCENE_STORAGE_SURFACE));
+        mRemote.reset(new cTestSceneManager(*mRemoteStorage, {"Scene Test B"}, "Remote Test Scene Manager"));
+        mRemoteListener.reset(new cRecordingNetObject("Remote Test Listener", 32));
+        mSystem.DeliverAll();
+    }
+    ~SceneManagerSyncTest() override { mRemote.reset(); }
+
+    int RemoteScenes() const { return QDir(mRemoteStorage->GetFolder()).entryList(QDir::Files).size(); }
+    int LocalScenes() const { return QDir(mStorage->GetFolder()).entryList(QDir::Files).size(); }
+
+    QTemporaryDir mRemoteRoot;
+    std::unique_ptr<cQRVSceneStorageManager> mRemoteStorage;
+    std::unique_ptr<cTestSceneManager> mRemote;
+    std::unique_ptr<cRecordingNetObject> mRemoteListener;
+};
+
+TEST_F(SceneManagerSyncTest, AMasterCopiesEveryScenePushedNoneComingBack)
+{
+    mObjectA->mStatus.assign(50000, 0x3C);
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(3));
+    mManager->SetRemoteSceneManager("Remote Test Scene Manager", true);
+    EXPECT_EQ(mManager->mScenesToSync, 500);
+    mSystem.DeliverAll(10000000);
+
+    EXPECT_TRUE(mManager->IsBoundToRemote());
+    EXPECT_EQ(mRemote->GetNumberOfInformListItems(cSceneManager::kSceneHeaderChangedParameter), 1)
+        << "the manager follows the remote's changes";
+    EXPECT_EQ(mManager->mScenesToSync, 0);
+    EXPECT_TRUE(mManager->IsIdle());
+    EXPECT_EQ(RemoteScenes(), 500);
+    EXPECT_EQ(LocalScenes(), 1) << "nothing fetched back";
+    std::unique_ptr<cSurfaceScene> copied(new cSurfaceScene);
+    mRemoteStorage->LoadScene(3, *copied);
+    EXPECT_EQ(copied->mData, Stored(3)->mData);
+    EXPECT_EQ(copied->mHeader, Stored(3)->mHeader);
+
+    // Afterwards a changed scene follows on its own.
+    Request(cSceneManager::kSceneSetName, SceneAndText(3, "Renamed"));
+    mSystem.DeliverAll(1000000);
+    mRemoteStorage->LoadScene(3, *copied);
+    EXPECT_STREQ(copied->mHeader.GetName(), "Renamed");
+    EXPECT_EQ(mManager->mScenesToSync, 0);
+    EXPECT_EQ(LocalScenes(), 1);
+    EXPECT_EQ(mSystem.Log().CountErrors("cSceneManager Error"), 0);
+}
+
+TEST_F(SceneManagerSyncTest, ASlaveFetchesEverySceneAndPushesNoneBack)
+{
+    std::unique_ptr<cSurfaceScene> remoteScene(new cSurfaceScene);
+    remoteScene->mHeader.SetName("Remote 8");
+    const UBYTE status[3] = {1, 2, 3};
+    remoteScene->mData.AddObjectStatus("Scene Test B", status, 3);
+    remoteScene->mRecallFilter.mOther.mOutputPolarity = true;
+    ASSERT_TRUE(mRemoteStorage->SaveScene(7, *remoteScene));
+
+    mManager->SetRemoteSceneManager("Remote Test Scene Manager", false);
+    mSystem.DeliverAll(10000000);
+
+    EXPECT_EQ(mManager->mScenesToSync, 0);
+    EXPECT_TRUE(mManager->IsIdle());
+    EXPECT_EQ(LocalScenes(), 500) << "empty scenes included";
+    const auto fetched = Stored(7);
+    EXPECT_EQ(fetched->mHeader, remoteScene->mHeader);
+    EXPECT_EQ(fetched->mData, remoteScene->mData);
+    EXPECT_TRUE(fetched->mRecallFilter == remoteScene->mRecallFilter);
+    EXPECT_EQ(RemoteScenes(), 1) << "nothing pushed back";
+    EXPECT_EQ(mSystem.Log().CountErrors("cSceneManager Error"), 0);
+}
+
+TEST_F(SceneManagerSyncTest, ARemoteFoundWhileBusySyncsOnceIdle)
+{
+    mManager->SetRemoteSceneManager("Remote Test Scene Manager", true);
+    // The store arrives before the registry's answer about the remote.
+    Post(cSceneManager::kAddAllObjectsToScene, SceneBytes(0), mClient->GetHandle());
+    mSystem.DeliverAll(10000000);
+    EXPECT_EQ(ReplyTo(mClient->Received()), M_REPLY_OK);
+    EXPECT_EQ(Records(Stored(0)->mData).size(), 2u);
+    EXPECT_EQ(mManager->mScenesToSync, 0);
+    EXPECT_EQ(RemoteScenes(), 500);
+    EXPECT_TRUE(mManager->IsIdle());
+}
+
+TEST_F(SceneManagerSyncTest, AMissingRemoteIsTracedAndNothingStaysQueued)
+{
+    mManager->SetRemoteSceneManager("No Such Scene Manager", true);
+    mSystem.DeliverAll();
+    EXPECT_TRUE(mSystem.Log().HasError("Seek Remote Scene Manager Failed"));
+    EXPECT_FALSE(mManager->IsBoundToRemote());
+    EXPECT_EQ(mManager->mScenesToSync, 0);
+    EXPECT_EQ(ReplyTo(Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(1))), M_REPLY_OK);
+    EXPECT_TRUE(mManager->IsIdle());
 }
 
 } // namespace
