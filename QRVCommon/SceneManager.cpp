@@ -199,6 +199,13 @@ void cSceneManager::HandleRequest(cKVNetMessage& message)
         mSceneUpdateMode = on ? mode : SCENE_UPDATE_MODE_NONE;
         break;
     }
+    case kSetManualSceneUpdateScope:
+    case kSetAutoSceneUpdateScope:
+        SetSceneUpdateScope(message);
+        break;
+    case kApplySceneUpdate:
+        ApplySceneUpdate(message);
+        break;
     case kCancelSceneUpdate:
         CancelSceneUpdate(&message);
         break;
@@ -380,7 +387,9 @@ void cSceneManager::CheckSceneActionQueue()
 {
     if (!mActionQueue.empty()) {
         const sSceneObjectInfo& item = mActionQueue.front();
-        UpdatemScene(item.mSceneNumber);
+        // Items that start or stop change tracking name no scene: the working scene stays.
+        if (item.mSceneNumber != kSceneNone)
+            UpdatemScene(item.mSceneNumber);
         mState = SMS_SEEKING_OBJECT;
         SeekSceneObject(item.mObjectName);
         return;

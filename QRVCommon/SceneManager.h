@@ -98,6 +98,9 @@ public:
     static constexpr UWORD kSceneUploadDownloadLoopbackTest = 0x113;
     static constexpr UWORD kSetRelativeSceneUpdateMode = 0x115;
     static constexpr UWORD kSetAbsoluteSceneUpdateMode = 0x116;
+    static constexpr UWORD kSetManualSceneUpdateScope = 0x117;
+    static constexpr UWORD kSetAutoSceneUpdateScope = 0x118;
+    static constexpr UWORD kApplySceneUpdate = 0x119;
     static constexpr UWORD kCancelSceneUpdate = 0x11A;
 
     // Parameters.
@@ -209,6 +212,14 @@ protected:
     // Sends a stored scene to the remote scene manager as upload parts (method 0x108): header,
     // filter, data.
     virtual void SendSceneToRemoteSceneManager(UWORD scene, UWORD connectionId, UWORD handle) = 0;
+    // Prepares the scene-update base for the role before an update.
+    virtual void StoreUpdateSceneBase(UBYTE role) = 0;
+    // Reads the side's update filter from the apply request at position (0 for a message that
+    // carries only filter) and queues one MANUAL_UPDATE_ACTION item per selected object and
+    // update scene (TakeUpdateScenes), then starts the queue.
+    virtual void ApplyManualScopeSceneUpdate(const cKVNetMessage& message, int position) = 0;
+    // The scenes chosen by the apply request under way, emptied by the call.
+    std::deque<UWORD> TakeUpdateScenes();
     // Replaces the header of a stored scene that is not the working scene.
     virtual void SaveStoredSceneHeader(UWORD scene, const cSceneHeader& header) = 0;
     virtual void SetLastSceneNumberRecalled(UBYTE role, UWORD scene) = 0;
@@ -309,6 +320,9 @@ private:
     // A search of an object; while the remote's search is in flight it waits for its answer.
     void SeekSceneObject(const char* name);
     void SceneHeaderRequest(const cKVNetMessage& message);
+    void SetSceneUpdateScope(const cKVNetMessage& message);
+    void ApplySceneUpdate(const cKVNetMessage& message);
+    void ApplyAutoScopeSceneUpdate(const cKVNetMessage& message);
     void SetUnitSceneUpdateScope(const cKVNetMessage& message);
     UBYTE GetFirstBusyScope() const;
     bool LoadHeaderOf(UWORD scene, cSceneHeader& header);
@@ -345,4 +359,5 @@ private:
     eSceneUpdateMode mSceneUpdateMode = SCENE_UPDATE_MODE_NONE;
     UWORD mUpdateOwner = 0xFFFF;
     eSceneUpdateScope mBusy[kNumberOfBusyEntries];
+    std::deque<UWORD> mUpdateScenes;
 };

@@ -5,8 +5,10 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/SceneData.h"
+#include "QRVCommon/SceneHeader.h"
 #include "QRVCommon/SceneNumbers.h"
 
+#include <deque>
 #include <vector>
 
 bool cSceneManager::SendUpdateMessage(const sSceneObjectInfo& item)
@@ -153,4 +155,120 @@ void cSceneManager::ConnectionTerminated(UWORD connectionId, bool lostComms)
             InformOtherObjects(mMessage);
         }
     }
+}
+
+std::deque<UWORD> cSceneManager::TakeUpdateScenes()
+{
+    std::deque<UWORD> scenes;
+    scenes.swap(mUpdateScenes);
+    return scenes;
+}
+
+void cSceneManager::SetSceneUpdateScope(const cKVNetMessage& message)
+{
+    if (!IsIdle()) {
+        DebugErrTrace(TRACE_HERE, "SetAutoSceneUpdateScope in Non Idle State");
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    const bool on = message.IsInPayload(0, 1) && message.GetDataBufferUBYTE(0) != 0;
+    const UBYTE role = message.IsInPayload(1, 1) ? message.GetDataBufferUBYTE(1) : 0;
+    if (message.mMethod == kSetManualSceneUpdateScope) {
+        mSceneUpdateScope = on ? SCENE_UPDATE_SCOPE_MANUAL : SCENE_UPDATE_SCOPE_NONE;
+        mUpdateOwner = message.mConnectionId;
+        StoreUpdateSceneBase(role);
+        InformOtherObjectsOfSceneUpdateStatusChanged();
+        mUploadMessageCount = 0;
+        return;
+    }
+    sSceneObjectInfo item;
+    item.mRequesterConnectionId = message.mConnectionId;
+    item.mRequesterHandle = message.mSource;
+    item.mSceneNumber = kSceneNone;
+    item.mAction = on ? AUTO_UPDATE_START_ACTION : AUTO_UPDATE_STOP_ACTION;
+    AddAllObjectsToSceneQueue(item);
+    mSceneUpdateScope = on ? SCENE_UPDATE_SCOPE_AUTO : SCENE_UPDATE_SCOPE_NONE;
+    InformOtherObjectsOfSceneUpdateStatusChanged();
+    ProcessEvent(SME_CONTINUE, nullptr);
+    mUpdateOwner = message.mConnectionId;
+    mUploadMessageCount = 0;
+    StoreUpdateSceneBase(role);
+}
+
+void cSceneManager::ApplySceneUpdate(const cKVNetMessage& message)
+{
+    if (!IsIdle()) {
+        DebugErrTrace(TRACE_HERE, "ApplySceneUpdate when not Idle");
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    int position = 0;
+    if (mUploadMessageCount == 0) {
+        if (!message.IsInPayload(0, 2)) {
+            DebugErrTrace(TRACE_HERE, "ApplySceneUpdate without its scene list");
+            SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+            return;
+        }
+        const int count = message.GetDataBufferUWORD(0);
+        position = 2;
+        mUpdateScenes.clear();
+        for (int i = 0; i < count && message.IsInPayload(position, 2); ++i, position += 2) {
+            const UWORD scene = message.GetDataBufferUWORD(position);
+            cSceneHeader header;
+            LoadHeaderOf(scene, header);
+            // Locked scenes and scenes without data take no part.
+            if (header.mExistsWithData && !header.mLocked)
+                mUpdateScenes.push_back(scene);
+        }
+        mUpdate = true;
+        mRequesterConnectionId = message.mConnectionId;
+        mRequesterHandle = message.mSource;
+    }
+    switch (mSceneUpdateScope) {
+    case SCENE_UPDATE_SCOPE_MANUAL:
+        ApplyManualScopeSceneUpdate(message, position);
+        break;
+    case SCENE_UPDATE_SCOPE_AUTO:
+        ApplyAutoScopeSceneUpdate(message);
+        break;
+    default:
+        // Nothing will be queued, so no run would ever answer: the asker learns at once.
+        DebugErrTrace(TRACE_HERE, "ApplySceneUpdate with no Scope");
+        mUpdate = false;
+        mUpdateScenes.clear();
+        SendReply(M_REPLY_FAIL, mRequesterConnectionId, mRequesterHandle);
+        mRequesterConnectionId = INVALID_CONNECTION_ID;
+        mRequesterHandle = INVALID_HANDLE;
+        break;
+    }
+}
+
+void cSceneManager::ApplyAutoScopeSceneUpdate(const cKVNetMessage& message)
+{
+    sSceneObjectInfo item;
+    item.mRequesterConnectionId = message.mConnectionId;
+    item.mRequesterHandle = message.mSource;
+    item.mSceneNumber = kSceneNone;
+    item.mAction = AUTO_UPDATE_ACTION;
+    if (!mUpdateScenes.empty()) {
+        for (UWORD scene : TakeUpdateScenes()) {
+            item.mSceneNumber = scene;
+            AddAllObjectsToSceneQueue(item);
+        }
+    } else {
+        mUpdate = false;
+        mSceneUpdateScope = SCENE_UPDATE_SCOPE_NONE;
+        mSceneUpdateMode = SCENE_UPDATE_MODE_NONE;
+        InformOtherObjectsOfSceneUpdateStatusChanged();
+        SendReply(M_REPLY_OK, mRequesterConnectionId, mRequesterHandle);
+        mRequesterConnectionId = INVALID_CONNECTION_ID;
+        mRequesterHandle = INVALID_HANDLE;
+    }
+    // Every object stops tracking its changes once the update has run.
+    mSceneUpdateScope = SCENE_UPDATE_SCOPE_NONE;
+    item.mSceneNumber = kSceneNone;
+    item.mAction = AUTO_UPDATE_STOP_ACTION;
+    AddAllObjectsToSceneQueue(item);
+    InformOtherObjectsOfSceneUpdateStatusChanged();
+    ProcessEvent(SME_CONTINUE, nullptr);
 }

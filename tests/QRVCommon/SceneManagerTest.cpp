@@ -464,6 +464,65 @@ TEST_F(SceneManagerTest, HeaderRequestsChangeOnlyWhatTheLockAllows)
     EXPECT_TRUE(QFile::exists(mStorage->GetFolder() + "Scene 3.dat"));
 }
 
+TEST_F(SceneManagerTest, AManualUpdateWritesOnlyTheScenesThatExistAndAreNotLocked)
+{
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(1));
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(2));
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneSetLocked, {0, 2, 1});
+    PostToObject(mSystem, *mManager, cSceneManager::kSetAbsoluteSceneUpdateMode, {1});
+    PostToObject(mSystem, *mManager, cSceneManager::kSetManualSceneUpdateScope, {1, 0});
+    EXPECT_EQ(mManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_MANUAL);
+    const auto lockedBefore = Stored(2);
+    mObjectA->mStatus = {0xC1};
+    mObjectB->mStatus = {0xC2};
+    ClearObjects();
+
+    // Scenes 1, 2 (locked) and 3 (never stored); both objects selected.
+    const auto replies = Request(cSceneManager::kApplySceneUpdate, {0, 3, 0, 1, 0, 2, 0, 3, 0x03});
+    EXPECT_EQ(ReplyTo(replies), M_REPLY_OK);
+    ASSERT_EQ(mObjectA->Methods(), std::vector<UWORD>{M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE});
+    EXPECT_EQ(PayloadOf(mObjectA->mReceived[0]), (std::vector<UBYTE>{0xA1, 0xA2})) << "its record in scene 1";
+    ASSERT_EQ(mObjectB->Methods(), std::vector<UWORD>{M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE});
+    using tRecords = std::vector<std::pair<std::string, std::vector<UBYTE>>>;
+    EXPECT_EQ(Records(Stored(1)->mData), (tRecords{{"Scene Test A", {0xC1}}, {"Scene Test B", {0xC2}}}));
+    EXPECT_EQ(Stored(2)->mData, lockedBefore->mData);
+    EXPECT_FALSE(QFile::exists(mStorage->GetFolder() + "Scene 4.dat"));
+    EXPECT_EQ(Informed(cSceneManager::kSceneHeaderChangedParameter), std::vector<UWORD>{1});
+    EXPECT_EQ(mManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
+    EXPECT_EQ(mManager->GetSceneUpdateMode(), cSceneManager::SCENE_UPDATE_MODE_NONE);
+    EXPECT_TRUE(mManager->IsIdle());
+
+    // Without a scope nothing is queued and the asker is told at once.
+    EXPECT_EQ(ReplyTo(Request(cSceneManager::kApplySceneUpdate, {0, 1, 0, 1, 0x03})), M_REPLY_FAIL);
+    EXPECT_TRUE(mSystem.Log().HasError("ApplySceneUpdate with no Scope"));
+    EXPECT_TRUE(mManager->IsIdle());
+}
+
+TEST_F(SceneManagerTest, AnAutoUpdateTracksEveryObjectAndStopsItAfterwards)
+{
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(1));
+    ClearObjects();
+    PostToObject(mSystem, *mManager, cSceneManager::kSetAbsoluteSceneUpdateMode, {1});
+    PostToObject(mSystem, *mManager, cSceneManager::kSetAutoSceneUpdateScope, {1, 0});
+    EXPECT_EQ(mManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_AUTO);
+    EXPECT_TRUE(mManager->GetSceneUpdateIsAnyBusy());
+    mObjectA->mStatus = {0xD1};
+
+    const auto replies = Request(cSceneManager::kApplySceneUpdate, {0, 1, 0, 1});
+    EXPECT_EQ(ReplyTo(replies), M_REPLY_OK);
+    for (const cStoredObject* object : {mObjectA.get(), mObjectB.get()}) {
+        ASSERT_EQ(object->Methods(), (std::vector<UWORD>{M_CURRENT_STORE_TRACKING_CHANGES, M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE,
+                                                         M_CURRENT_STORE_TRACKING_CHANGES}));
+        EXPECT_EQ(PayloadOf(object->mReceived[0]), std::vector<UBYTE>{1});
+        EXPECT_TRUE(PayloadOf(object->mReceived[1]).empty()) << "an object without the absolute flag";
+        EXPECT_EQ(PayloadOf(object->mReceived[2]), std::vector<UBYTE>{0});
+    }
+    EXPECT_EQ(Records(Stored(1)->mData).front().second, std::vector<UBYTE>{0xD1});
+    EXPECT_EQ(mManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
+    EXPECT_FALSE(mManager->GetSceneUpdateIsAnyBusy());
+    EXPECT_TRUE(mManager->IsIdle());
+}
+
 // Two managers on their own folders, as the editor's and a live console's.
 class SceneManagerSyncTest : public SceneManagerTest
 {

@@ -101,6 +101,8 @@ public:
     const cSurfaceScene& UndoScene() const { return mUndo; }
 
     std::vector<std::string> mObjects;
+    // Whether every object takes an absolute update of its record in auto scope.
+    bool mAutoAbsolute = false;
     std::vector<UBYTE> mRecallFilterRoles;
 
 protected:
@@ -109,6 +111,8 @@ protected:
         for (const std::string& name : mObjects) {
             sSceneObjectInfo copy = item;
             copy.SetObjectName(name.c_str());
+            copy.mAbsolute = mAutoAbsolute;
+            copy.mRelative = true;
             AppendToActionQueue(copy);
         }
     }
@@ -144,6 +148,28 @@ protected:
     void SendSceneToRemoteSceneManager(UWORD scene, UWORD connectionId, UWORD handle) override
     {
         SendScene(scene, connectionId, handle, kSceneUpload);
+    }
+    void StoreUpdateSceneBase(UBYTE role) override { mStorage.LoadScene(GetLastSceneNumberRecalled(role), mUpdateBase); }
+    // The update filter is one byte after the scene list: bit n selects the n-th object.
+    void ApplyManualScopeSceneUpdate(const cKVNetMessage& message, int position) override
+    {
+        const UBYTE selected = message.IsInPayload(position, 1) ? message.GetDataBufferUBYTE(position) : 0;
+        for (UWORD scene : TakeUpdateScenes()) {
+            for (size_t n = 0; n < mObjects.size() && n < 8; ++n) {
+                if ((selected & (1u << n)) == 0)
+                    continue;
+                sSceneObjectInfo item;
+                item.mRequesterConnectionId = message.mConnectionId;
+                item.mRequesterHandle = message.mSource;
+                item.mSceneNumber = scene;
+                item.SetObjectName(mObjects[n].c_str());
+                item.mAbsolute = true;
+                item.mRelative = true;
+                item.mAction = MANUAL_UPDATE_ACTION;
+                AppendToActionQueue(item);
+            }
+        }
+        ProcessEvent(SME_CONTINUE, nullptr);
     }
     void SaveStoredSceneHeader(UWORD scene, const cSceneHeader& header) override
     {
