@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Scene.h"
 #include "QRVCommon/SceneData.h"
 #include "QRVCommon/SceneHeader.h"
 #include "QRVCommon/SceneNumbers.h"
@@ -208,6 +209,9 @@ void cSceneManager::HandleRequest(cKVNetMessage& message)
         break;
     case kCancelSceneUpdate:
         CancelSceneUpdate(&message);
+        break;
+    case kCopyRecallFilters:
+        CopyRecallFiltersRequest(message);
         break;
     default:
         cSeekObject::EntrypointMessage(message);
@@ -744,6 +748,43 @@ bool cSceneManager::RemoveObjectRecords(cSceneData& data, const char* name)
     if (removed)
         data.SetLength(kept);
     return removed;
+}
+
+void cSceneManager::RemoveEmbeddedSceneRecalls(cScene& scene)
+{
+    RemoveObjectRecords(scene.mData, kEmbeddedSceneRecallName);
+    scene.mHeader.mHasEmbeddedRecalls = false;
+}
+
+bool cSceneManager::RemoveEmbeddedSceneRecall(UWORD k, cSceneData& data)
+{
+    UBYTE* bytes = data.GetBuffer();
+    ULONG offset = 0;
+    UWORD seen = 0;
+    bool removed = false;
+    bool another = false;
+    sSceneObjectStatus record;
+    while (true) {
+        const ULONG recordOffset = offset;
+        if (!data.GetNextObjectStatus(offset, record))
+            break;
+        if (std::strcmp(record.mName, kEmbeddedSceneRecallName) != 0)
+            continue;
+        if (removed || seen++ != k) {
+            another = true;
+            continue;
+        }
+        const ULONG recordLength = offset - recordOffset;
+        std::memmove(bytes + recordOffset, bytes + offset, data.GetLength() - offset);
+        data.SetLength(data.GetLength() - recordLength);
+        offset = recordOffset;
+        removed = true;
+    }
+    if (!removed) {
+        DebugErrTrace(TRACE_HERE, "Ask to remove embedded recall that doesn't exist - EmbeddedRecallNumber = %d", int(k));
+        return false;
+    }
+    return another;
 }
 
 bool cSceneManager::FindObjectStatus(const cSceneData& data, const char* name, const UBYTE*& status, UWORD& length)

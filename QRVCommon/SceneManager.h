@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <deque>
 
+class cScene;
 class cSceneData;
 class cSceneHeader;
 class cSceneStorageManagerBase;
@@ -102,6 +103,7 @@ public:
     static constexpr UWORD kSetAutoSceneUpdateScope = 0x118;
     static constexpr UWORD kApplySceneUpdate = 0x119;
     static constexpr UWORD kCancelSceneUpdate = 0x11A;
+    static constexpr UWORD kCopyRecallFilters = 0x11C;
 
     // Parameters.
     static constexpr UWORD kNumberOfParameters = 30;
@@ -159,6 +161,11 @@ public:
     static void RemoveAllButPreserved(cSceneData& data);
     // Removes every record of that name; true when one was removed.
     static bool RemoveObjectRecords(cSceneData& data, const char* name);
+    // Removes every "Embedded Scene Recall" record and clears the header's flag.
+    static void RemoveEmbeddedSceneRecalls(cScene& scene);
+    // Removes the k-th "Embedded Scene Recall" record (from 0); true when another remains. A
+    // k-th record that does not exist is traced and nothing changes.
+    static bool RemoveEmbeddedSceneRecall(UWORD k, cSceneData& data);
     // The status of the first record of that name.
     static bool FindObjectStatus(const cSceneData& data, const char* name, const UBYTE*& status, UWORD& length);
 
@@ -220,6 +227,8 @@ protected:
     virtual void ApplyManualScopeSceneUpdate(const cKVNetMessage& message, int position) = 0;
     // The scenes chosen by the apply request under way, emptied by the call.
     std::deque<UWORD> TakeUpdateScenes();
+    // Copies the recall filter of source into each target scene.
+    virtual void CopyRecallFilters(UWORD source, const std::deque<UWORD>& targets) = 0;
     // Replaces the header of a stored scene that is not the working scene.
     virtual void SaveStoredSceneHeader(UWORD scene, const cSceneHeader& header) = 0;
     virtual void SetLastSceneNumberRecalled(UBYTE role, UWORD scene) = 0;
@@ -323,6 +332,7 @@ private:
     void SetSceneUpdateScope(const cKVNetMessage& message);
     void ApplySceneUpdate(const cKVNetMessage& message);
     void ApplyAutoScopeSceneUpdate(const cKVNetMessage& message);
+    void CopyRecallFiltersRequest(const cKVNetMessage& message);
     void SetUnitSceneUpdateScope(const cKVNetMessage& message);
     UBYTE GetFirstBusyScope() const;
     bool LoadHeaderOf(UWORD scene, cSceneHeader& header);

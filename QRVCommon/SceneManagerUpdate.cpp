@@ -272,3 +272,23 @@ void cSceneManager::ApplyAutoScopeSceneUpdate(const cKVNetMessage& message)
     InformOtherObjectsOfSceneUpdateStatusChanged();
     ProcessEvent(SME_CONTINUE, nullptr);
 }
+
+void cSceneManager::CopyRecallFiltersRequest(const cKVNetMessage& message)
+{
+    if (!message.IsInPayload(0, 4)) {
+        DebugErrTrace(TRACE_HERE, "CopyRecallFilters without its scenes");
+        return;
+    }
+    const UWORD source = message.GetDataBufferUWORD(0);
+    const int count = message.GetDataBufferUWORD(2);
+    std::deque<UWORD> targets;
+    for (int i = 0, position = 4; i < count && message.IsInPayload(position, 2); ++i, position += 2)
+        targets.push_back(message.GetDataBufferUWORD(position));
+    CopyRecallFilters(source, targets);
+    if (IsIdle()) {
+        if (IsSyncWaiting())
+            ProcessEvent(SME_SYNC, nullptr);
+    } else {
+        DebugTrace(TRACE_HERE, "Checking Sync Q from non idle state");
+    }
+}

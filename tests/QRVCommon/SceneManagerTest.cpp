@@ -2,6 +2,7 @@
 
 #include "Common/Qt/SceneFolders.h"
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
 #include "QRVCommon/SceneNumbers.h"
@@ -521,6 +522,140 @@ TEST_F(SceneManagerTest, AnAutoUpdateTracksEveryObjectAndStopsItAfterwards)
     EXPECT_EQ(mManager->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
     EXPECT_FALSE(mManager->GetSceneUpdateIsAnyBusy());
     EXPECT_TRUE(mManager->IsIdle());
+}
+
+TEST_F(SceneManagerTest, ARecordIsDownloadedAloneAndADeletedWorkingSceneIsEmptied)
+{
+    mObjectB->mStatus = {1, 2, 3, 4, 5};
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(6));
+    std::vector<UBYTE> ask = SceneBytes(6);
+    ask.push_back(12);
+    for (char c : std::string("Scene Test B"))
+        ask.push_back(UBYTE(c));
+    const auto replies = Request(cSceneManager::kDownloadObjectFromScene, ask);
+    ASSERT_EQ(ReplyTo(replies), M_REPLY_OK);
+    EXPECT_EQ(PayloadOf(replies.back()), (std::vector<UBYTE>{1, 2, 3, 4, 5}));
+    ask[2] = 11; // "Scene Test " names no record
+    EXPECT_EQ(ReplyTo(Request(cSceneManager::kDownloadObjectFromScene, ask)), M_REPLY_FAIL);
+    ask[2] = 40; // longer than the payload
+    EXPECT_EQ(ReplyTo(Request(cSceneManager::kDownloadObjectFromScene, ask)), M_REPLY_FAIL);
+
+    EXPECT_EQ(ReplyTo(Request(cSceneManager::kSceneDelete, SceneBytes(6))), M_REPLY_OK);
+    EXPECT_FALSE(QFile::exists(mStorage->GetFolder() + "Scene 7.dat"));
+    EXPECT_EQ(mManager->GetWorkingSceneNumber(), 6);
+    EXPECT_EQ(mManager->WorkingScene().mData.GetLength(), 0u);
+    EXPECT_EQ(Informed(cSceneManager::kSceneHeaderChangedParameter), std::vector<UWORD>{6});
+    // The emptied scene is not written back when another is loaded.
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(1));
+    EXPECT_FALSE(QFile::exists(mStorage->GetFolder() + "Scene 7.dat"));
+}
+
+TEST_F(SceneManagerTest, EmbeddedRecallRecordsAreRemovedByTheirCount)
+{
+    struct sCase
+    {
+        UWORD mK;
+        std::vector<std::string> mLeft;
+        bool mAnother;
+    };
+    const sCase cases[] = {
+        {0, {"Other", "Embedded Scene Recall", "Embedded Scene Recall"}, true},
+        {2, {"Embedded Scene Recall", "Other", "Embedded Scene Recall"}, true},
+        {3, {"Embedded Scene Recall", "Other", "Embedded Scene Recall", "Embedded Scene Recall"}, false},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mK);
+        cSceneData data;
+        const UBYTE status[1] = {7};
+        for (const char* name : {"Embedded Scene Recall", "Other", "Embedded Scene Recall", "Embedded Scene Recall"})
+            data.AddObjectStatus(name, status, 1);
+        EXPECT_EQ(cSceneManager::RemoveEmbeddedSceneRecall(c.mK, data), c.mAnother);
+        std::vector<std::string> left;
+        for (const auto& record : Records(data))
+            left.push_back(record.first);
+        EXPECT_EQ(left, c.mLeft);
+    }
+    EXPECT_EQ(mSystem.Log().CountErrors("Ask to remove embedded recall that doesn't exist - EmbeddedRecallNumber = 3"), 1);
+
+    cSurfaceScene scene;
+    scene.mHeader.mHasEmbeddedRecalls = true;
+    scene.mData.AddObjectStatus("Embedded Scene Recall", nullptr, 0);
+    scene.mData.AddObjectStatus("Other", nullptr, 0);
+    cSceneManager::RemoveEmbeddedSceneRecalls(scene);
+    EXPECT_FALSE(scene.mHeader.mHasEmbeddedRecalls);
+    ASSERT_EQ(Records(scene.mData).size(), 1u);
+    EXPECT_EQ(Records(scene.mData)[0].first, "Other");
+}
+
+TEST_F(SceneManagerTest, AnEmbeddedRecallSetsItsCrossFadeAndTellsItsLinks)
+{
+    AddListener(mSystem, *mManager, cSceneManager::kEmbeddedSceneRecallParameter + 3, *mClient, 0x1003, false);
+    AddListener(mSystem, *mManager, cSceneManager::kEmbeddedRecallStartedParameter, *mClient,
+                cSceneManager::kEmbeddedRecallStartedParameter, false);
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(4));
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneSetCrossfadeTime, {0, 4, 0x03, 0x00});
+    ClearObjects();
+
+    PostToObject(mSystem, *mManager, cSceneManager::kEmbeddedSceneRecallParameter + 3, SceneBytes(4));
+    EXPECT_EQ(mObjectA->Methods(), std::vector<UWORD>{M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED}) << "no undo capture";
+    EXPECT_EQ(gCrossFadeTimeInFrames, 150) << "3 s of 20 ms frames";
+    const auto started = mClient->ReceivedWithMethod(cSceneManager::kEmbeddedRecallStartedParameter);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(PayloadOf(started[0]), (std::vector<UBYTE>{0, 4, 3}));
+    EXPECT_EQ(mClient->ReceivedWithMethod(0x1003).size(), 1u);
+    EXPECT_EQ(mManager->mRecallFilterRoles, std::vector<UBYTE>{3});
+}
+
+TEST_F(SceneManagerTest, QueueProgressIsReportedAtOnceThenEveryTenthTick)
+{
+    AddListener(mSystem, *mManager, cSceneManager::kActionQueueCountParameter, *mClient,
+                cSceneManager::kActionQueueCountParameter, false);
+    mManager->mObjects.assign(30, "Scene Test Missing");
+    // The queue fills at once; the missing objects then drain it while the ticks go by.
+    Post(cSceneManager::kAddAllObjectsToScene, SceneBytes(1), mClient->GetHandle());
+    gRegistryRouter->DeliverQueuedMessages(1);
+    std::vector<ULONG> reported;
+    for (int tick = 0; tick < 40; ++tick) {
+        mManager->ActionTick();
+        gRegistryRouter->DeliverQueuedMessages(4);
+        for (const cKVNetMessage& message : mClient->ReceivedWithMethod(cSceneManager::kActionQueueCountParameter))
+            reported.push_back(message.GetDataBufferULONG(0));
+        mClient->ClearReceived();
+    }
+    mSystem.DeliverAll();
+    for (int tick = 0; tick < 20; ++tick)
+        mManager->ActionTick();
+    mSystem.DeliverAll();
+    for (const cKVNetMessage& message : mClient->ReceivedWithMethod(cSceneManager::kActionQueueCountParameter))
+        reported.push_back(message.GetDataBufferULONG(0));
+    ASSERT_GE(reported.size(), 3u);
+    EXPECT_EQ(reported.front(), 30u) << "the full queue at the first tick";
+    EXPECT_EQ(reported.back(), 0u) << "and its end";
+    for (size_t i = 1; i < reported.size(); ++i)
+        EXPECT_LT(reported[i], reported[i - 1]);
+    EXPECT_LE(reported.size(), 2u + 60u / 10u);
+}
+
+TEST_F(SceneManagerTest, ANewLinkGetsTheLastSceneOfItsRoleAndTheFirstBusyUnit)
+{
+    cRecordingNetObject late("Scene Test Late Link", 32);
+    mSystem.DeliverAll();
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneRecallParameter + 1, SceneBytes(42));
+    for (UWORD connectionId : {UWORD(9), UWORD(4)}) {
+        cKVNetMessage message(1);
+        message.mConnectionId = connectionId;
+        message.mDestination = mManager->GetHandle();
+        message.mSource = 5;
+        message.mMethod = cSceneManager::kUnitSceneUpdateScopeParameter;
+        message.SetDataBufferUBYTE(UBYTE(connectionId == 9 ? cSceneManager::SCENE_UPDATE_SCOPE_AUTO
+                                                            : cSceneManager::SCENE_UPDATE_SCOPE_MANUAL),
+                                   0);
+        mManager->EntrypointMessage(message);
+    }
+    AddListener(mSystem, *mManager, cSceneManager::kSceneRecallParameter + 1, late, 0x1001, true);
+    AddListener(mSystem, *mManager, cSceneManager::kAnyUnitSceneUpdateBusyParameter, late, 0x1002, true);
+    EXPECT_EQ(late.Value(1), 42);
+    EXPECT_EQ(late.Value(2), cSceneManager::SCENE_UPDATE_SCOPE_MANUAL) << "connection id 4 comes first";
 }
 
 // Two managers on their own folders, as the editor's and a live console's.

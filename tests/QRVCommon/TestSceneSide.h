@@ -8,6 +8,7 @@
 #include "QRVCommon/SceneStorageManagerBase.h"
 #include "QRVCommon/SurfaceScene.h"
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -170,6 +171,25 @@ protected:
             }
         }
         ProcessEvent(SME_CONTINUE, nullptr);
+    }
+    // Each target takes the source's filter and tells the others; progress goes out as 0x1016.
+    void CopyRecallFilters(UWORD source, const std::deque<UWORD>& targets) override
+    {
+        const std::unique_ptr<cSurfaceScene> from(new cSurfaceScene);
+        mStorage.LoadScene(source, *from);
+        const std::unique_ptr<cSurfaceScene> to(new cSurfaceScene);
+        UWORD done = 0;
+        for (UWORD target : targets) {
+            mStorage.LoadScene(target, *to);
+            to->mRecallFilter = from->mRecallFilter;
+            to->mHeader.mHasFilters = to->mRecallFilter.AreAnyFiltersSet();
+            mStorage.SaveScene(target, *to);
+            ++done;
+            PrepareOwnParameterMessage(0x1016, 1);
+            mMessage.SetDataBufferUBYTE(UBYTE(done * 255 / targets.size()), 0);
+            InformOtherObjects(mMessage);
+            InformOthersSceneHeaderChanged(target);
+        }
     }
     void SaveStoredSceneHeader(UWORD scene, const cSceneHeader& header) override
     {
