@@ -213,6 +213,30 @@ void cSceneManager::HandleRequest(cKVNetMessage& message)
     case kCopyRecallFilters:
         CopyRecallFiltersRequest(message);
         break;
+    case kCopyScene:
+        CopyScene(message);
+        break;
+    case kPasteScene:
+        PasteScene(message);
+        break;
+    case kRemoveEmbeddedSceneRecall:
+        RemoveEmbeddedSceneRecall(message);
+        break;
+    case kSceneGetRecallFilters:
+        SceneGetRecallFilters(message);
+        break;
+    case kSceneSetRecallFilters:
+        SceneSetRecallFilters(message);
+        break;
+    case kUndoSceneRecall:
+        UndoSceneRecall(message);
+        break;
+    case kContinuePreRecall:
+        ContinuePreRecallRequest(message);
+        break;
+    case kResetUndoSceneNumber:
+        ResetUndoSceneNumber(message);
+        break;
     default:
         cSeekObject::EntrypointMessage(message);
         break;
@@ -247,6 +271,9 @@ void cSceneManager::HandleParameter(cKVNetMessage& message)
         break;
     case kUnitSceneUpdateScopeParameter:
         SetUnitSceneUpdateScope(message);
+        break;
+    case kPreviewModeParameter:
+        SetPreviewModeStatus(&message);
         break;
     default:
         cSeekObject::EntrypointMessage(message);
@@ -1051,6 +1078,12 @@ void cSceneManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
         return;
     }
     switch (sourceMethod) {
+    case kPreviewModeParameter:
+        AddressMessageTo(connectionId, handle, destinationMethod);
+        mMessage.SetLength(1);
+        mMessage.SetDataBufferUBYTE(mPreview ? 1 : 0, 0);
+        SyscallSendMessage(mMessage);
+        return;
     case kSceneUpdateScopeParameter:
     case kUnitSceneUpdateScopeParameter:
     case kAnyUnitSceneUpdateBusyParameter:

@@ -92,17 +92,25 @@ public:
     static constexpr UWORD kDownloadObjectFromScene = 0x106;
     static constexpr UWORD kSceneUploadStart = 0x107;
     static constexpr UWORD kSceneUpload = 0x108;
+    static constexpr UWORD kCopyScene = 0x109;
+    static constexpr UWORD kPasteScene = 0x10A;
+    static constexpr UWORD kRemoveEmbeddedSceneRecall = 0x10B;
     static constexpr UWORD kSceneSetName = 0x10C;
     static constexpr UWORD kSceneSetDescription = 0x10D;
     static constexpr UWORD kSceneSetLocked = 0x10E;
     static constexpr UWORD kSceneSetCrossfadeTime = 0x10F;
+    static constexpr UWORD kSceneGetRecallFilters = 0x110;
+    static constexpr UWORD kSceneSetRecallFilters = 0x111;
+    static constexpr UWORD kUndoSceneRecall = 0x112;
     static constexpr UWORD kSceneUploadDownloadLoopbackTest = 0x113;
+    static constexpr UWORD kContinuePreRecall = 0x114;
     static constexpr UWORD kSetRelativeSceneUpdateMode = 0x115;
     static constexpr UWORD kSetAbsoluteSceneUpdateMode = 0x116;
     static constexpr UWORD kSetManualSceneUpdateScope = 0x117;
     static constexpr UWORD kSetAutoSceneUpdateScope = 0x118;
     static constexpr UWORD kApplySceneUpdate = 0x119;
     static constexpr UWORD kCancelSceneUpdate = 0x11A;
+    static constexpr UWORD kResetUndoSceneNumber = 0x11B;
     static constexpr UWORD kCopyRecallFilters = 0x11C;
 
     // Parameters.
@@ -116,6 +124,7 @@ public:
     static constexpr UWORD kSceneUpdateScopeParameter = 0x1010;
     static constexpr UWORD kUnitSceneUpdateScopeParameter = 0x1011;
     static constexpr UWORD kAnyUnitSceneUpdateBusyParameter = 0x1012;
+    static constexpr UWORD kPreviewModeParameter = 0x1013;
     static constexpr UWORD kSceneRecallStartedParameter = 0x1014;
     static constexpr UBYTE kNumberOfRoles = 5;
 
@@ -139,6 +148,7 @@ public:
     // remote is released. Only while idle (releasing also while syncing).
     void SetRemoteSceneManager(const char* path, bool localIsMaster);
     bool IsBoundToRemote() const { return mBound; }
+    bool IsPreviewOn() const { return mPreview; }
 
     // Starts a recall, or queues it while the manager is busy.
     void SceneRecall(UWORD scene, UBYTE role);
@@ -219,6 +229,20 @@ protected:
     // Sends a stored scene to the remote scene manager as upload parts (method 0x108): header,
     // filter, data.
     virtual void SendSceneToRemoteSceneManager(UWORD scene, UWORD connectionId, UWORD handle) = 0;
+    // The side's own requests.
+    virtual void CopyScene(const cKVNetMessage& message) = 0;
+    virtual void PasteScene(const cKVNetMessage& message) = 0;
+    virtual void SceneGetRecallFilters(const cKVNetMessage& message) = 0;
+    virtual void SceneSetRecallFilters(const cKVNetMessage& message) = 0;
+    virtual void UndoSceneRecall(const cKVNetMessage& message) = 0;
+    virtual void ResetUndoSceneNumber(const cKVNetMessage& message) = 0;
+    // Turns preview on or off (0x1013); without a message preview ends because its owner went
+    // away. The side keeps mPreview, mPreviewOwner and mSavedSceneNumber.
+    virtual void SetPreviewModeStatus(const cKVNetMessage* message) = 0;
+    // The rack side only.
+    virtual void RemoveEmbeddedSceneRecall(const cKVNetMessage& message) {}
+    virtual void ContinuePreRecallRequest(const cKVNetMessage& message) {}
+    void InformOtherObjectsOfScenePreviewModeStatusChanged();
     // Prepares the scene-update base for the role before an update.
     virtual void StoreUpdateSceneBase(UBYTE role) = 0;
     // Reads the side's update filter from the apply request at position (0 for a message that
@@ -284,6 +308,11 @@ protected:
     bool mUploadInProgress = false;
     bool mLoopbackTest = false;
     bool mSyncPull = false;
+
+    // Preview mode, kept by the side.
+    bool mPreview = false;
+    UWORD mPreviewOwner = 0xFFFF;
+    UWORD mSavedSceneNumber = 0xFFFF;
 
 public:
     // Always the number of entries of the sync queue; read without a lock by the remote

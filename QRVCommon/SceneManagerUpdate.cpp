@@ -138,8 +138,19 @@ bool cSceneManager::GetSceneUpdateIsAnyBusy() const
     return false;
 }
 
+void cSceneManager::InformOtherObjectsOfScenePreviewModeStatusChanged()
+{
+    PrepareOwnParameterMessage(kPreviewModeParameter, 1);
+    mMessage.SetDataBufferUBYTE(mPreview ? 1 : 0, 0);
+    InformOtherObjects(mMessage);
+}
+
 void cSceneManager::ConnectionTerminated(UWORD connectionId, bool lostComms)
 {
+    if (mPreview && connectionId == mPreviewOwner) {
+        SetPreviewModeStatus(nullptr);
+        mPreviewOwner = INVALID_CONNECTION_ID;
+    }
     if ((mSceneUpdateScope != SCENE_UPDATE_SCOPE_NONE || mSceneUpdateMode != SCENE_UPDATE_MODE_NONE) &&
         connectionId == mUpdateOwner) {
         CancelSceneUpdate(nullptr);

@@ -658,6 +658,40 @@ TEST_F(SceneManagerTest, ANewLinkGetsTheLastSceneOfItsRoleAndTheFirstBusyUnit)
     EXPECT_EQ(late.Value(2), cSceneManager::SCENE_UPDATE_SCOPE_MANUAL) << "connection id 4 comes first";
 }
 
+TEST_F(SceneManagerTest, UndoRecallsTheStateCapturedBeforeTheLastRecall)
+{
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(0));
+    mObjectA->mStatus = {0xAA};
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneRecallParameter, SceneBytes(0));
+    ClearObjects();
+    PostToObject(mSystem, *mManager, cSceneManager::kUndoSceneRecall, {0});
+    ASSERT_EQ(mObjectA->Methods(), std::vector<UWORD>{M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED});
+    EXPECT_EQ(PayloadOf(mObjectA->mReceived[0]), std::vector<UBYTE>{0xAA});
+}
+
+TEST_F(SceneManagerTest, PreviewEndsWhenTheConnectionThatOwnsItGoes)
+{
+    AddListener(mSystem, *mManager, cSceneManager::kPreviewModeParameter, *mClient, cSceneManager::kPreviewModeParameter,
+                false);
+    cKVNetMessage on(1);
+    on.mConnectionId = 7;
+    on.mDestination = mManager->GetHandle();
+    on.mSource = 5;
+    on.mMethod = cSceneManager::kPreviewModeParameter;
+    on.SetDataBufferUBYTE(1, 0);
+    mManager->EntrypointMessage(on);
+    EXPECT_TRUE(mManager->IsPreviewOn());
+    mManager->ConnectionTerminated(3, true);
+    EXPECT_TRUE(mManager->IsPreviewOn()) << "another connection";
+    mManager->ConnectionTerminated(7, true);
+    EXPECT_FALSE(mManager->IsPreviewOn());
+    mSystem.DeliverAll();
+    std::vector<UBYTE> informed;
+    for (const cKVNetMessage& message : mClient->ReceivedWithMethod(cSceneManager::kPreviewModeParameter))
+        informed.push_back(message.GetDataBufferUBYTE(0));
+    EXPECT_EQ(informed, (std::vector<UBYTE>{1, 0}));
+}
+
 // Two managers on their own folders, as the editor's and a live console's.
 class SceneManagerSyncTest : public SceneManagerTest
 {

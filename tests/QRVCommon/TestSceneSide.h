@@ -83,7 +83,7 @@ struct sTestSceneManagerScenes
     cSurfaceScene mUpload;
     cSurfaceScene mUndo;
     cSurfaceScene mUpdateBase;
-    cSurfaceScene mPreview;
+    cSurfaceScene mPreviewScene;
 };
 
 // A side of the listed objects, with the surface's scenes and filter.
@@ -124,7 +124,7 @@ protected:
     {
         switch (scene) {
         case kScenePreview:
-            mScene = mPreview;
+            mScene = mPreviewScene;
             break;
         case kSceneUpdateBase:
             mScene = mUpdateBase;
@@ -139,7 +139,7 @@ protected:
     }
     void CopymSceneToUndoScene() override { mUndo = mScene; }
     void CopymSceneToUpdateScene() override { mUpdateBase = mScene; }
-    void CopymSceneToPreviewScene() override { mPreview = mScene; }
+    void CopymSceneToPreviewScene() override { mPreviewScene = mScene; }
     void SavemUploadScene(UWORD scene) override { mStorage.SaveScene(scene, mUpload); }
     void SendCurrentSettings() override {}
     void SceneDownload(const cKVNetMessage& message) override
@@ -171,6 +171,47 @@ protected:
             }
         }
         ProcessEvent(SME_CONTINUE, nullptr);
+    }
+    // The clipboard is scene 0xFFFC on file.
+    void CopyScene(const cKVNetMessage& message) override
+    {
+        const std::unique_ptr<cSurfaceScene> scene(new cSurfaceScene);
+        mStorage.LoadScene(message.GetDataBufferUWORD(0), *scene);
+        mStorage.SaveScene(kSceneClipboard, *scene);
+    }
+    void PasteScene(const cKVNetMessage& message) override
+    {
+        const UWORD target = message.GetDataBufferUWORD(0);
+        const std::unique_ptr<cSurfaceScene> scene(new cSurfaceScene);
+        mStorage.LoadScene(kSceneClipboard, *scene);
+        mStorage.SaveScene(target, *scene);
+        if (target == GetWorkingSceneNumber())
+            mScene = *scene;
+        InformOthersSceneHeaderChanged(target);
+    }
+    void SceneGetRecallFilters(const cKVNetMessage& message) override
+    {
+        const std::unique_ptr<cSurfaceScene> scene(new cSurfaceScene);
+        mStorage.LoadScene(message.GetDataBufferUWORD(0), *scene);
+        mMessage.SetLength(576);
+        int offset = 0;
+        scene->mRecallFilter.AddSceneSafesOrRecallFilterToKVNetMessage(mMessage, offset);
+        ReplyOK(message);
+    }
+    void SceneSetRecallFilters(const cKVNetMessage&) override {}
+    void UndoSceneRecall(const cKVNetMessage& message) override
+    {
+        SceneRecall(kSceneUndo, message.IsInPayload(0, 1) ? message.GetDataBufferUBYTE(0) : 0);
+    }
+    void ResetUndoSceneNumber(const cKVNetMessage&) override {}
+    void SetPreviewModeStatus(const cKVNetMessage* message) override
+    {
+        const bool on = message != nullptr && message->IsInPayload(0, 1) && message->GetDataBufferUBYTE(0) != 0;
+        if (on == mPreview)
+            return;
+        mPreview = on;
+        mPreviewOwner = on ? message->mConnectionId : INVALID_CONNECTION_ID;
+        InformOtherObjectsOfScenePreviewModeStatusChanged();
     }
     // Each target takes the source's filter and tells the others; progress goes out as 0x1016.
     void CopyRecallFilters(UWORD source, const std::deque<UWORD>& targets) override
