@@ -324,11 +324,9 @@ void cSceneManager::ProcessEvent(eEvent event, cKVNetMessage* message)
         DebugErrTrace(TRACE_HERE,
                       "cSceneManager Error - Cannot do this operation, mState: %d, Event:  %d, OldmState: %d",
                       int(mState), int(event), int(oldState));
-        // Only a run under way has someone waiting for its answer; a stray answer of an object
-        // is never answered back, so two managers cannot refuse each other for ever.
-        if ((mStoreAll || mUpdate) && message != nullptr && message->mMethod != M_REPLY_OK &&
-            message->mMethod != M_REPLY_FAIL)
-            SendReply(M_REPLY_FAIL, mRequesterConnectionId, mRequesterHandle);
+        // The refused request's sender is told; the run under way goes on and answers its own
+        // requester at its end. A stray answer of an object is never answered back, so two
+        // managers cannot refuse each other for ever.
         if (message != nullptr && message->mMethod >= NON_PARAMETER_BASE && message->mMethod < PARAMETER_BASE)
             SendReply(M_REPLY_FAIL, message->mConnectionId, message->mSource);
         break;

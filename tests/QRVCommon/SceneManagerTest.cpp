@@ -692,6 +692,25 @@ TEST_F(SceneManagerTest, PreviewEndsWhenTheConnectionThatOwnsItGoes)
     EXPECT_EQ(informed, (std::vector<UBYTE>{1, 0}));
 }
 
+TEST_F(SceneManagerTest, ARequestRefusedDuringAStoreIsAnsweredToItsOwnSender)
+{
+    cRecordingNetObject other("Scene Test Other Client", 4);
+    mSystem.DeliverAll();
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(2));
+    mClient->ClearReceived();
+    std::vector<UBYTE> remove = SceneBytes(2);
+    for (char c : std::string("Scene Test A"))
+        remove.push_back(UBYTE(c));
+    remove.push_back(0);
+    Post(cSceneManager::kAddAllObjectsToScene, SceneBytes(3), mClient->GetHandle());
+    Post(cSceneManager::kRemoveObjectFromScene, remove, other.GetHandle());
+    mSystem.DeliverAll();
+    EXPECT_EQ(ReplyTo(other.Received()), M_REPLY_FAIL);
+    EXPECT_TRUE(mClient->ReceivedWithMethod(M_REPLY_FAIL).empty()) << "the store was not refused";
+    EXPECT_EQ(ReplyTo(mClient->Received()), M_REPLY_OK);
+    EXPECT_EQ(Records(Stored(2)->mData).size(), 2u);
+}
+
 // Two managers on their own folders, as the editor's and a live console's.
 class SceneManagerSyncTest : public SceneManagerTest
 {
