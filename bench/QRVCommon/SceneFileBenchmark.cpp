@@ -1,13 +1,15 @@
 // A full rack scene (449999 data bytes and the rack's recall filter) saved to and loaded from
 // its file through the scene storage, beside the baseline of the same bytes written and read
 // with a plain QFile in the same run. The storage forms the file in memory, writes it beside
-// the old one and renames it into place; the loader reads it back field by field.
+// the old one and renames it into place; the loader reads it back field by field. A surface
+// scene of the same data shows the file handling apart from the rack filter's reading.
 //
 //   build/bench/QRVCommon/SceneFileBenchmarks
 
 #include "Common/Qt/SceneFolders.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
 #include "QRVCommon/StageBoxScene.h"
+#include "QRVCommon/SurfaceScene.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -23,9 +25,10 @@ namespace {
 constexpr ULONG kFullSceneDataLength = 449999;
 
 // Records of 1000 bytes, then one that fills the data to the last byte the scene may hold.
-std::unique_ptr<cStageBoxScene> FullScene()
+template <typename tScene = cStageBoxScene>
+std::unique_ptr<tScene> FullScene()
 {
-    std::unique_ptr<cStageBoxScene> scene(new cStageBoxScene);
+    std::unique_ptr<tScene> scene(new tScene);
     scene->mHeader.SetName("Full scene");
     std::vector<UBYTE> status(1000);
     for (size_t i = 0; i < status.size(); ++i)
@@ -38,7 +41,6 @@ std::unique_ptr<cStageBoxScene> FullScene()
     }
     const ULONG rest = kFullSceneDataLength - scene->mData.GetLength() - 2 - 4 - 1;
     scene->mData.AddObjectStatus("Last", status.data(), UWORD(rest));
-    scene->mRecallFilter.mInput[5].mMute = true;
     return scene;
 }
 
@@ -124,6 +126,21 @@ void BM_QFileReadSameBytes(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * bench.mFileBytes.size());
 }
 BENCHMARK(BM_QFileReadSameBytes)->Unit(benchmark::kMicrosecond);
+
+// The same full data in a surface scene, whose filter is 578 bytes: the file handling alone,
+// with next to no filter to read.
+void BM_LoadSurfaceSceneFile(benchmark::State& state)
+{
+    sSceneFileBench& bench = Bench();
+    const std::unique_ptr<cSurfaceScene> written = FullScene<cSurfaceScene>();
+    bench.mStorage->SaveScene(1, *written);
+    std::unique_ptr<cSurfaceScene> read(new cSurfaceScene);
+    for (auto _ : state) {
+        if (!bench.mStorage->LoadScene(1, *read) || read->mData.GetLength() != kFullSceneDataLength)
+            state.SkipWithError("load failed");
+    }
+}
+BENCHMARK(BM_LoadSurfaceSceneFile)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
