@@ -711,6 +711,40 @@ TEST_F(SceneManagerTest, ARequestRefusedDuringAStoreIsAnsweredToItsOwnSender)
     EXPECT_EQ(Records(Stored(2)->mData).size(), 2u);
 }
 
+TEST_F(SceneManagerTest, TheCurrentSettingsAreRecalledWithThePlainSetRightAfterTheyArrive)
+{
+    cSurfaceScene settings;
+    const UBYTE status[2] = {0x51, 0x52};
+    settings.mData.AddObjectStatus("Scene Test A", status, 2);
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneUploadStart, SceneBytes(kSceneCurrentSettings),
+                 mClient->GetHandle());
+    cKVNetMessage part;
+    settings.mHeader.CreateKVNetMessage(part);
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, PayloadOf(part), mClient->GetHandle());
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, std::vector<UBYTE>(576, 0), mClient->GetHandle());
+    settings.mData.CreateKVNetLengthMessage(part);
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, PayloadOf(part), mClient->GetHandle());
+    ULONG position = 0;
+    settings.mData.CreateKVNetMessage(part, position);
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, PayloadOf(part), mClient->GetHandle());
+    EXPECT_EQ(ReplyTo(mClient->Received()), M_REPLY_OK);
+    EXPECT_EQ(QDir(mStorage->GetFolder()).entryList(QDir::Files).size(), 0) << "kept in memory only";
+
+    mClient->ClearReceived();
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneRecallParameter, SceneBytes(kSceneCurrentSettings));
+    ASSERT_EQ(mObjectA->Methods(), std::vector<UWORD>{M_ALL_SET_CURRENT_STORE}) << "no undo capture either";
+    EXPECT_EQ(PayloadOf(mObjectA->mReceived[0]), (std::vector<UBYTE>{0x51, 0x52}));
+    EXPECT_TRUE(mObjectB->mReceived.empty());
+    EXPECT_EQ(Informed(cSceneManager::kSceneRecallCompleteParameter), std::vector<UWORD>{kSceneCurrentSettings});
+
+    // Once another scene was loaded, the current settings are gone.
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(1));
+    ClearObjects();
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneRecallParameter, SceneBytes(kSceneCurrentSettings));
+    EXPECT_TRUE(mObjectA->mReceived.empty());
+    EXPECT_EQ(Informed(cSceneManager::kSceneRecallCompleteParameter), std::vector<UWORD>{kSceneCurrentSettings});
+}
+
 // Two managers on their own folders, as the editor's and a live console's.
 class SceneManagerSyncTest : public SceneManagerTest
 {
