@@ -499,6 +499,24 @@ TEST_F(SceneManagerTest, AManualUpdateWritesOnlyTheScenesThatExistAndAreNotLocke
     EXPECT_TRUE(mManager->IsIdle());
 }
 
+TEST_F(SceneManagerTest, ARelativeUpdateSendsTheBaseRecordThenTheScenesRecord)
+{
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(0));
+    mObjectA->mStatus = {0xE1};
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(1));
+    // Scene 0 becomes the last recalled, and so the update's base.
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneRecallParameter, SceneBytes(0));
+    PostToObject(mSystem, *mManager, cSceneManager::kSetRelativeSceneUpdateMode, {1});
+    PostToObject(mSystem, *mManager, cSceneManager::kSetManualSceneUpdateScope, {1, 0});
+    ClearObjects();
+
+    EXPECT_EQ(ReplyTo(Request(cSceneManager::kApplySceneUpdate, {0, 1, 0, 1, 0x01})), M_REPLY_OK);
+    ASSERT_EQ(mObjectA->Methods(), std::vector<UWORD>{M_ALL_RELATIVE_UPDATE_CURRENT_STORE});
+    EXPECT_EQ(PayloadOf(mObjectA->mReceived[0]), (std::vector<UBYTE>{0xA1, 0xA2, 0xE1}));
+    EXPECT_TRUE(mObjectB->mReceived.empty()) << "not selected";
+    EXPECT_TRUE(mManager->IsIdle());
+}
+
 TEST_F(SceneManagerTest, AnAutoUpdateTracksEveryObjectAndStopsItAfterwards)
 {
     Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(1));
