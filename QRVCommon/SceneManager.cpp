@@ -11,8 +11,6 @@
 #include <cstdio>
 #include <cstring>
 
-UWORD gCrossFadeTimeInFrames = 0;
-
 namespace {
 
 const char* const kEmbeddedSceneRecallName = "Embedded Scene Recall";

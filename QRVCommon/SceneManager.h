@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/SeekObject.h"
+#include "QRVCommon/CrossFadeTime.h"
 #include "QRVCommon/SceneObjectInfo.h"
 
 #include <cstddef>
@@ -10,10 +11,6 @@ class cScene;
 class cSceneData;
 class cSceneHeader;
 class cSceneStorageManagerBase;
-
-// Frames of 20 ms over which the mixers fade the gains of the recall under way: the recalled
-// scene's cross-fade time / 256 * 50.
-extern UWORD gCrossFadeTimeInFrames;
 
 // The scene engine of one console side. It stores scenes by asking every named object of its
 // side for its current store, recalls them by sending each stored record back, and transfers
