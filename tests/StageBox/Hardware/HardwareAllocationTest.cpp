@@ -3,13 +3,34 @@
 #include "StageBox/Core/Hardware/FPGAMixer.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Hardware/USBDriverFDSP.h"
-#include "tests/StageBox/Hardware/RecordingUSBDevice.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// Counts frames without keeping them, so that every allocation counted is the drivers'.
+class cCountingUSBDevice : public cUSBDevice
+{
+public:
+    bool Write(const UBYTE*, int count) override
+    {
+        ++mFrames;
+        mBytes += count;
+        return true;
+    }
+    int Read(UBYTE* bytes, int count) override
+    {
+        for (int n = 0; n < count; ++n)
+            bytes[n] = 0;
+        return count;
+    }
+    bool Flush() override { return true; }
+
+    long mFrames = 0;
+    long mBytes = 0;
+};
 
 // One round of what a scene recall asks of the hardware: DSP words on two cores, coefficient
 // words and biquads on an FPGA processor and crosspoints of the mixer, each queued and drained.
@@ -58,14 +79,12 @@ TEST(HardwareAllocation, FramesToADeviceAllocateNothingInSteadyState)
 {
     cKVNetTestSystem system;
     cUSBManager usb;
-    cRecordingUSBDevice device;
+    cCountingUSBDevice device;
     usb.SetDevice(&device);
-    device.mFrames.reserve(100000);
     cUSBDriverFDSP fdsp(usb);
     cUSBDriverDSP chip(usb, 98);
     cDSPM5637x dsp(&chip, 1);
     cFPGAInputProc input(&fdsp);
-    usb.USBStart();
 
     auto round = [&](ULONG seed) {
         for (ULONG n = 0; n < 1000; ++n) {
@@ -73,20 +92,15 @@ TEST(HardwareAllocation, FramesToADeviceAllocateNothingInSteadyState)
             input.WriteCoefficientMemory(UWORD(n), seed);
         }
         usb.USBStart();
+        (void)dsp.ReadULONGXMem(5);
     };
     round(1);
-    device.mFrames.clear();
-    // The device double keeps each frame in a vector of its own; only what the drivers do is
-    // counted, so the frames are forgotten outside the count.
+    const long framesBefore = device.mFrames;
     cAllocationCounter::Start();
-    for (ULONG n = 0; n < 1000; ++n) {
-        dsp.WriteULONGXMem(n, 2);
-        input.WriteCoefficientMemory(UWORD(n), 2);
-    }
+    round(2);
     cAllocationCounter::Stop();
-    EXPECT_EQ(cAllocationCounter::Count(), 0) << "queueing";
-    usb.USBStart();
-    EXPECT_EQ(device.mFrames.size(), 1000u + 13u) << "one DSP frame per entry, 80 FDSP words per frame";
+    EXPECT_EQ(cAllocationCounter::Count(), 0);
+    EXPECT_EQ(device.mFrames - framesBefore, 1000 + 13 + 1) << "one DSP frame per entry, 80 FDSP words per frame, the read";
 }
 
 } // namespace
