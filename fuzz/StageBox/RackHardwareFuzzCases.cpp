@@ -12,6 +12,7 @@
 #include "StageBox/Core/Hardware/USBDriverFDSP.h"
 #include "fuzz/StageBox/StageBoxFuzzRack.h"
 
+#include <cstdlib>
 #include <deque>
 #include <vector>
 
@@ -192,6 +193,9 @@ sRackHardwareFuzzOutcome RunRackHardwareFuzzInput(cStageBoxFuzzRack& rack, const
             if (buffer.GetNumberOfPendingEntries() >= buffer.GetNumberOfEntries())
                 outcome.mQueuesBounded = false;
         }
+        // An overwritten entry is the one fault no trace would show: stop where it happened.
+        if (!outcome.mQueuesBounded)
+            std::abort();
     }
     return outcome;
 }
