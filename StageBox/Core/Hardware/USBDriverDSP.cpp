@@ -41,6 +41,8 @@ void cUSBDriverDSP::SetDSPCommand(ULONG command, ULONG data, UBYTE ring)
         DebugErrTrace(TRACE_HERE, "DSP command ring out of range: %d", int(ring));
         return;
     }
+    // The manager's lock first, as its transaction loop takes them.
+    std::lock_guard<std::recursive_mutex> managerLock(GetUSBManager().GetMutex());
     std::lock_guard<std::recursive_mutex> lock(mMutex);
     if (!mOnline)
         return;
@@ -101,6 +103,8 @@ UWORD cUSBDriverDSP::GetNumberOfPendingEntries(UBYTE ring) const
 
 bool cUSBDriverDSP::CheckDSPCommandBuffers()
 {
+    // The manager's lock first, as its transaction loop takes them.
+    std::lock_guard<std::recursive_mutex> managerLock(GetUSBManager().GetMutex());
     std::lock_guard<std::recursive_mutex> lock(mMutex);
     if (mRings[0].Empty() && mRings[1].Empty()) {
         if (!mOnline)
@@ -134,6 +138,8 @@ bool cUSBDriverDSP::CheckDSPCommandBuffers()
 
 void cUSBDriverDSP::ExtractDSPCommandBuffer()
 {
+    // The manager's lock first, as its transaction loop takes them.
+    std::lock_guard<std::recursive_mutex> managerLock(GetUSBManager().GetMutex());
     std::lock_guard<std::recursive_mutex> lock(mMutex);
     UBYTE answer[kAnswerBytes] = {};
     // A short answer loses the read results but still removes the entries: the frame was sent,

@@ -58,6 +58,8 @@ void cUSBDriverFDSP::SetDSPCommand(eFPGAProcessors processor, UWORD address, con
         DebugErrTrace(TRACE_HERE, "Too many words for one FDSP command: %d", int(count));
         return;
     }
+    // The manager's lock first, as its transaction loop takes them.
+    std::lock_guard<std::recursive_mutex> managerLock(GetUSBManager().GetMutex());
     std::lock_guard<std::recursive_mutex> lock(mMutex);
     if (!mOnline)
         return;
@@ -88,6 +90,8 @@ void cUSBDriverFDSP::DrainIntoImage(cFDSPCommandBuffer& buffer)
 
 bool cUSBDriverFDSP::CheckDSPCommandBuffers()
 {
+    // The manager's lock first, as its transaction loop takes them.
+    std::lock_guard<std::recursive_mutex> managerLock(GetUSBManager().GetMutex());
     std::lock_guard<std::recursive_mutex> lock(mMutex);
     bool any = false;
     for (UBYTE processor = 0; processor < NUMBER_OF_FPGA_PROCESSORS; ++processor) {
@@ -115,6 +119,8 @@ void cUSBDriverFDSP::SendAtomicTransaction(eFPGAProcessors processor)
         DebugErrTrace(TRACE_HERE, "Unhandled command buffer, FPGAProcessor =  %d", int(processor));
         return;
     }
+    // The manager's lock first, as its transaction loop takes them.
+    std::lock_guard<std::recursive_mutex> managerLock(GetUSBManager().GetMutex());
     std::lock_guard<std::recursive_mutex> lock(mMutex);
     cFDSPCommandBuffer& buffer = *mBuffers[processor];
     if (!GetUSBManager().IsDeviceOpen()) {

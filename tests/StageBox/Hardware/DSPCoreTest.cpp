@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -111,6 +113,24 @@ TEST_F(DSPFramesTest, AnOfflineChipDrainsWhatItHoldsBeforeTheManagerSkipsIt)
     mUSB.SetHardwareOffline(false);
     EXPECT_FALSE(mChip.IsOffline());
     EXPECT_TRUE(mChip.IsOnline());
+}
+
+TEST_F(DSPFramesTest, WritersAndTheTransactionLoopShareTheLocksInOneOrder)
+{
+    // A writer that finds its ring full runs the loop itself, while the loop's own thread serves
+    // the chip: both take the manager's lock before the chip's, so neither waits on the other.
+    std::atomic<bool> writing{true};
+    std::thread loop([&] {
+        while (writing)
+            mUSB.USBStart();
+    });
+    for (ULONG n = 0; n < 3 * cUSBDriverDSP::kRingEntries; ++n)
+        mCore1.WriteULONGYMem(n & 0xFFFF, n);
+    writing = false;
+    loop.join();
+    mUSB.USBStart();
+    EXPECT_EQ(mDevice.mFrames.size(), 3u * cUSBDriverDSP::kRingEntries);
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 0) << "no word was refused";
 }
 
 TEST(DSPManager, TheStartUpWordsReachEveryCore)
