@@ -1,6 +1,7 @@
 #include "tests/StageBox/RackMixerTestSystem.h"
 
 #include "KVNet/Core/Syscall.h"
+#include "StageBox/Core/Processing/AutoMicMixer.h"
 #include "tests/support/ParameterMessaging.h"
 
 namespace {
@@ -94,52 +95,112 @@ sMixerConfigurationSettings cRackMixerTestSystem::StandardConfiguration()
 }
 
 cRackMixerTestSystem::cRackMixerTestSystem(const sMixerConfigurationSettings& configuration,
-                                           std::initializer_list<UBYTE> stereoPairs)
+                                           std::initializer_list<UBYTE> stereoPairs, eContents contents)
     : mIdentity(configuration, stereoPairs)
-    , mRecallFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
-    , mUpdateFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
-    , mFoundation(mFile, kRackMixerTestStorageSize, *mRecallFilter, *mUpdateFilter,
-                  mIdentity.mIdentity.GetMixerConfiguration(), cTestRackFoundation::TRF_WITH_FOLLOW_PAN_SETTINGS,
-                  cTestRackFoundation::TRF_BUILD_NOW)
     , mListener("Rack Mixer Test Listener", kRackMixerTestListenerParameters)
     , mSender("Rack Mixer Test Sender", kRackMixerTestListenerParameters)
     , mRequester("Rack Mixer Test Requester", 1)
 {
+    if (contents == RMTS_AUDIO_CORE) {
+        mCore = std::make_unique<cCoreTestRack>(mFile.Path(), configuration,
+                                                mIdentity.mIdentity.GetInputStereoConfiguration());
+        // A test counts the errors of what it does, not the traces of links the core's build
+        // waited on.
+        mSystem.Log().Clear();
+        return;
+    }
+    mRecallFilter = std::make_unique<cStageBoxSceneSafesOrRecallFilter>();
+    mUpdateFilter = std::make_unique<cStageBoxSceneSafesOrRecallFilter>();
+    mFoundation = std::make_unique<cTestRackFoundation>(
+        mFile, kRackMixerTestStorageSize, *mRecallFilter, *mUpdateFilter, mIdentity.mIdentity.GetMixerConfiguration(),
+        cTestRackFoundation::TRF_WITH_FOLLOW_PAN_SETTINGS, cTestRackFoundation::TRF_BUILD_NOW);
+    mFPGAMixer = std::make_unique<cFPGAMixer>();
 }
 
 cRackMixerTestSystem::~cRackMixerTestSystem()
 {
-    mFoundation.TearDown();
+    mCore.reset();
+    if (mFoundation)
+        mFoundation->TearDown();
+}
+
+cFPGAMixer& cRackMixerTestSystem::FPGA()
+{
+    return mCore ? *Core().mFPGAMixer : *mFPGAMixer;
+}
+
+const cFPGAMixer& cRackMixerTestSystem::FPGA() const
+{
+    return mCore ? *Core().mFPGAMixer : *mFPGAMixer;
+}
+
+cDCALevelsAndMutes& cRackMixerTestSystem::DCA()
+{
+    return mCore ? *Core().mDCALevelsAndMutes : mFoundation->DCA();
+}
+
+cFollowPanSettings& cRackMixerTestSystem::FollowPanSettings()
+{
+    return mCore ? *Core().mFollowPanSettings : mFoundation->FollowPanSettings();
+}
+
+cNonVolatileStorageManager& cRackMixerTestSystem::Storage()
+{
+    return mCore ? mCore->Storage() : mFoundation->Storage();
+}
+
+void cRackMixerTestSystem::Deliver()
+{
+    if (mCore)
+        cCoreTestRack::DeliverAll();
+    else
+        mSystem.DeliverAll();
 }
 
 cInputMixerTestSystem::cInputMixerTestSystem(const sMixerConfigurationSettings& configuration,
                                              std::initializer_list<UBYTE> stereoPairs)
+    : cRackMixerTestSystem(configuration, stereoPairs, RMTS_AUDIO_CORE)
+{
+    Mixer().SetMIDIManager(&MIDI());
+    Deliver();
+}
+
+cInputMixerDriver& cInputMixerTestSystem::Driver() const
+{
+    return *Core().mInputMixerDriver;
+}
+
+cNetObject& cInputMixerTestSystem::AutoMicMixer() const
+{
+    return *Core().mAutoMicMixer;
+}
+
+cInputMixerGangTestSystem::cInputMixerGangTestSystem(const sMixerConfigurationSettings& configuration,
+                                                     std::initializer_list<UBYTE> stereoPairs)
     : cRackMixerTestSystem(configuration, stereoPairs)
     , mAutoMicMixer(cInputMixer::kAutoMicMixerName, 0x81)
 {
     mDriver = std::make_unique<cInputMixerDriver>(Storage(), &DCA(), &mGangs, RecallFilter(), UpdateFilter(), FPGA(),
                                                   &FollowPanSettings());
     Mixer().SetMIDIManager(&MIDI());
-    System().DeliverAll();
+    Deliver();
 }
 
-cInputMixerTestSystem::~cInputMixerTestSystem()
+cInputMixerGangTestSystem::~cInputMixerGangTestSystem()
 {
     mDriver.reset();
 }
 
 cFXMixerTestSystem::cFXMixerTestSystem(const sMixerConfigurationSettings& configuration)
-    : cRackMixerTestSystem(configuration, {})
+    : cRackMixerTestSystem(configuration, {}, RMTS_AUDIO_CORE)
 {
-    mDriver = std::make_unique<cFXMixerDriver>(Storage(), &DCA(), RecallFilter(), UpdateFilter(), FPGA(),
-                                               &FollowPanSettings());
     Mixer().SetMIDIManager(&MIDI());
-    System().DeliverAll();
+    Deliver();
 }
 
-cFXMixerTestSystem::~cFXMixerTestSystem()
+cFXMixerDriver& cFXMixerTestSystem::Driver() const
 {
-    mDriver.reset();
+    return *Core().mFXMixerDriver;
 }
 
 void cRackMixerTestSystem::ListenTo(const cNetObject& object, UWORD method)
@@ -159,13 +220,13 @@ void cRackMixerTestSystem::Send(const cNetObject& object, UWORD method, const st
 
 std::vector<cKVNetMessage> cRackMixerTestSystem::Sent(UWORD method)
 {
-    mSystem.DeliverAll();
+    Deliver();
     return mListener.ReceivedWithMethod(method);
 }
 
 void cRackMixerTestSystem::ClearSent()
 {
-    mSystem.DeliverAll();
+    Deliver();
     mListener.ClearReceived();
     mSender.ClearReceived();
 }

@@ -14,6 +14,7 @@
 #include "StageBox/Core/MixEngine/InputToMatrixProxy.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/MIDI/StageBoxMIDIManager.h"
+#include "tests/StageBox/CoreTestRack.h"
 #include "tests/StageBox/TestRackFoundation.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
@@ -56,10 +57,14 @@ public:
 // What the rack's channel mixers stand on: messaging with a system builder, the rack identity,
 // storage, filters, the DCA object, follow-pan settings, the FPGA mixer and the MIDI manager;
 // and two objects to link to a mixer's parameters: a listener, and a sender whose messages must
-// not be echoed back to it.
+// not be echoed back to it. Built with the whole audio core, everything but the MIDI manager is
+// the core's own; built as a foundation only, the rack holds just those objects and whoever
+// derives from it builds the mixers it needs on them.
 class cRackMixerTestSystem
 {
 public:
+    enum eContents { RMTS_FOUNDATION_ONLY, RMTS_AUDIO_CORE };
+
     // Two mono groups, one stereo group, one mono FX send, two mono auxes, one stereo FX send,
     // one stereo aux, LR mains, two PAFL buses, one mono and one stereo matrix.
     static constexpr UBYTE kMonoGroup = 0;
@@ -75,22 +80,28 @@ public:
     static constexpr UBYTE kStereoMatrix = 18;
     static sMixerConfigurationSettings StandardConfiguration();
 
-    cRackMixerTestSystem(const sMixerConfigurationSettings& configuration, std::initializer_list<UBYTE> stereoPairs);
+    cRackMixerTestSystem(const sMixerConfigurationSettings& configuration, std::initializer_list<UBYTE> stereoPairs,
+                         eContents contents = RMTS_FOUNDATION_ONLY);
     virtual ~cRackMixerTestSystem();
 
-    cFPGAMixer& FPGA() { return mFPGAMixer; }
-    const cFPGAMixer& FPGA() const { return mFPGAMixer; }
+    cFPGAMixer& FPGA();
+    const cFPGAMixer& FPGA() const;
     cStageBoxMIDIManager& MIDI() { return mMIDIManager; }
-    cDCALevelsAndMutes& DCA() { return mFoundation.DCA(); }
-    cFollowPanSettings& FollowPanSettings() { return mFoundation.FollowPanSettings(); }
-    cRKIdentification& Identity() { return mIdentity.mIdentity; }
+    cDCALevelsAndMutes& DCA();
+    cFollowPanSettings& FollowPanSettings();
+    cRKIdentification& Identity() { return mCore ? mCore->Identity() : mIdentity.mIdentity; }
     cKVNetTestSystem& System() { return mSystem; }
     cRecordingEventLogger& Log() { return mSystem.Log(); }
     cRecordingNetObject& Listener() { return mListener; }
     cRecordingNetObject& Sender() { return mSender; }
-    cStageBoxSceneSafesOrRecallFilter& RecallFilter() { return *mRecallFilter; }
-    cStageBoxSceneSafesOrRecallFilter& UpdateFilter() { return *mUpdateFilter; }
+    cStageBoxSceneSafesOrRecallFilter& RecallFilter() { return mCore ? mCore->RecallFilter() : *mRecallFilter; }
+    cStageBoxSceneSafesOrRecallFilter& UpdateFilter() { return mCore ? mCore->UpdateFilter() : *mUpdateFilter; }
+    // Only when built with the audio core.
+    cAudioCoreDM& Core() const { return mCore->Core(); }
+    cCoreTestRack& CoreRack() const { return *mCore; }
 
+    // Delivers what is queued on the test's thread.
+    void Deliver();
     // Links the listener's parameter of the same number to the object's parameter.
     void ListenTo(const cNetObject& object, UWORD method);
     // Links the sender too, so that a message it sends would come back to it if echoed.
@@ -106,7 +117,7 @@ public:
     void SetFollowPans(const std::vector<UBYTE>& entries);
 
 protected:
-    cNonVolatileStorageManager& Storage() { return mFoundation.Storage(); }
+    cNonVolatileStorageManager& Storage();
 
 private:
     cKVNetTestSystem mSystem;
@@ -114,27 +125,27 @@ private:
     cTemporaryStorageFile mFile;
     std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mRecallFilter;
     std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mUpdateFilter;
-    cTestRackFoundation mFoundation;
-    cFPGAMixer mFPGAMixer;
+    std::unique_ptr<cTestRackFoundation> mFoundation;
+    std::unique_ptr<cFPGAMixer> mFPGAMixer;
+    std::unique_ptr<cCoreTestRack> mCore;
     cStageBoxMIDIManager mMIDIManager;
     cRecordingNetObject mListener;
     cRecordingNetObject mSender;
     cRecordingNetObject mRequester;
 };
 
-// The input mixer built by its driver, with a gang table and an "AutoMicMixer" for its links.
+// The rack's input mixer, in the whole audio core.
 class cInputMixerTestSystem : public cRackMixerTestSystem
 {
 public:
     explicit cInputMixerTestSystem(const sMixerConfigurationSettings& configuration = StandardConfiguration(),
                                    std::initializer_list<UBYTE> stereoPairs = {});
-    ~cInputMixerTestSystem() override;
 
-    cInputMixer& Mixer() const { return *mDriver->GetInputMixer(); }
+    cInputMixer& Mixer() const { return *Driver().GetInputMixer(); }
     cInputToMatrixProxy& Proxy() const { return Mixer().GetMatrixProxy(); }
-    cInputMixerDriver& Driver() const { return *mDriver; }
-    cTestChannelGanging& Gangs() { return mGangs; }
-    cRecordingNetObject& AutoMicMixer() { return mAutoMicMixer; }
+    cInputMixerDriver& Driver() const;
+    // The rack's "AutoMicMixer", whose status the input mixer links to.
+    cNetObject& AutoMicMixer() const;
 
     using cRackMixerTestSystem::Send;
     void Listen(UWORD method) { ListenTo(Mixer(), method); }
@@ -144,6 +155,29 @@ public:
     std::optional<ULONG> Word(UBYTE input, UBYTE mix) const { return FPGA().GetLastInputMixWord(input, mix); }
     // Its coefficient, 0 while nothing was written.
     ULONG Coefficient(UBYTE input, UBYTE mix) const { return Word(input, mix).value_or(0) >> 4; }
+};
+
+// The input mixer alone against a gang table it is given and a recorder in the place of the
+// automatic mic mixer it links to: for what the input mixer does with whatever gangs it is told
+// of, and when it asks for them.
+class cInputMixerGangTestSystem : public cRackMixerTestSystem
+{
+public:
+    explicit cInputMixerGangTestSystem(const sMixerConfigurationSettings& configuration = StandardConfiguration(),
+                                       std::initializer_list<UBYTE> stereoPairs = {});
+    ~cInputMixerGangTestSystem() override;
+
+    cInputMixer& Mixer() const { return *mDriver->GetInputMixer(); }
+    cInputToMatrixProxy& Proxy() const { return Mixer().GetMatrixProxy(); }
+    cInputMixerDriver& Driver() const { return *mDriver; }
+    cTestChannelGanging& Gangs() { return mGangs; }
+
+    using cRackMixerTestSystem::Send;
+    void Listen(UWORD method) { ListenTo(Mixer(), method); }
+    void Send(UWORD method, const std::vector<UBYTE>& payload) { Send(Mixer(), method, payload); }
+
+    std::optional<ULONG> Word(UBYTE input, UBYTE mix) const { return FPGA().GetLastInputMixWord(input, mix); }
+    ULONG Coefficient(UBYTE input, UBYTE mix) const { return Word(input, mix).value_or(0) >> 4; }
 
 private:
     cTestChannelGanging mGangs;
@@ -151,15 +185,14 @@ private:
     std::unique_ptr<cInputMixerDriver> mDriver;
 };
 
-// The FX return mixer built by its driver.
+// The rack's FX return mixer, in the whole audio core.
 class cFXMixerTestSystem : public cRackMixerTestSystem
 {
 public:
     explicit cFXMixerTestSystem(const sMixerConfigurationSettings& configuration = StandardConfiguration());
-    ~cFXMixerTestSystem() override;
 
-    cFXMixer& Mixer() const { return *mDriver->GetFXMixer(); }
-    cFXMixerDriver& Driver() const { return *mDriver; }
+    cFXMixer& Mixer() const { return *Driver().GetFXMixer(); }
+    cFXMixerDriver& Driver() const;
 
     using cRackMixerTestSystem::Send;
     void Listen(UWORD method) { ListenTo(Mixer(), method); }
@@ -167,9 +200,6 @@ public:
 
     // The coefficient last written for the crosspoint, 0 while nothing was written.
     ULONG Coefficient(UBYTE leg, UBYTE bus) const { return FPGA().GetLastLongFXMixWord(leg, bus).value_or(0) >> 4; }
-
-private:
-    std::unique_ptr<cFXMixerDriver> mDriver;
 };
 
 // The FPGA word of an input's crosspoint: the 4.27 coefficient four bits down, above the 4-bit
