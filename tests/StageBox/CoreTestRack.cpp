@@ -66,7 +66,9 @@ void cCoreTestRack::Build()
     mStorage = std::make_unique<cNonVolatileStorageManager>(mStoragePath, kStorageSize, false, true);
     const std::array<cQSnakeStatusManager*, cAudioCoreDM::kNumberOfOptionSlots> portB = {
         &mPortBStatus[0], &mPortBStatus[1], &mPortBStatus[2]};
-    mCore = std::make_unique<cAudioCoreDM>(mUSB, mDSPs, *mStorage, mUpdateFilter, &mRackStatus, portB, false);
+    mCore = std::make_unique<cAudioCoreDM>(mUSB, mDSPs, *mStorage, mUpdateFilter, mMacAddresses, &mRackStatus, portB,
+                                           false);
+    mCore->CreateNetObjects(*mStorage);
     StandInForAbsentObjects();
 }
 

@@ -7,6 +7,7 @@
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 #include "StageBox/Core/Hardware/DSPManager.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
+#include "StageBox/Core/Hardware/StageBoxMacAddressManager.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -20,9 +21,9 @@ class cNetObject;
 class cNonVolatileStorageManager;
 
 // The rack's audio core built as the rack root builds it, on a messaging system that is already
-// up: the rack identity (installed as gRKIdentification while the rack lives), the update filter
-// and the four expander-link status managers first, then the storage and the core, then the
-// core's net objects; the core is torn down under the messages-poll lock, as the application
+// up: the rack identity (installed as gRKIdentification while the rack lives), the update filter,
+// the MAC addresses and the four expander-link status managers first, then the storage and the
+// core, then the core's net objects; the core is torn down under the messages-poll lock, as the application
 // deletes the rack root. Built again on the same storage file, it is a rack restart.
 class cCoreTestRack
 {
@@ -70,6 +71,7 @@ private:
     cUSBManager mUSB;
     cDSPManager mDSPs;
     cStageBoxSceneSafesOrRecallFilter mUpdateFilter;
+    cStageBoxMacAddressManager mMacAddresses{0x0019C3000000ull};
     cQSnakeStatusManager mRackStatus{QSNAKE_LOCATION_RACK};
     std::array<cQSnakeStatusManager, cAudioCoreDM::kNumberOfOptionSlots> mPortBStatus{
         {cQSnakeStatusManager{QSNAKE_LOCATION_IO_PORT_1}, cQSnakeStatusManager{QSNAKE_LOCATION_IO_PORT_2},
