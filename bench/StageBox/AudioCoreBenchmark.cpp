@@ -85,9 +85,7 @@ void BM_MixEngineAloneBuildAndTearDown(benchmark::State& state)
 }
 
 // The whole core on the same configuration and storage file, built as the rack root builds it
-// until the system builder is idle, then torn down under the messages-poll lock. Objects the core
-// links to that nobody builds yet are stood in for by the rack; their number is reported, and is
-// part of the time.
+// until the system builder is idle, then torn down under the messages-poll lock.
 void BM_AudioCoreBuildAndTearDown(benchmark::State& state)
 {
     cMessagingRunTime messaging(BenchRackMessaging());
@@ -95,18 +93,15 @@ void BM_AudioCoreBuildAndTearDown(benchmark::State& state)
     QTemporaryDir folder;
     cCoreTestRack rack(folder.filePath("Rack.nvs"), BenchFullConfiguration(), {}, cCoreTestRack::CTR_BUILD_LATER);
     ULONG linksRequested = 0;
-    size_t standIns = 0;
     bool idle = true;
     for (auto _ : state) {
         const ULONG requestedBefore = gSystemBuilder.Load()->GetLinksRequested();
         rack.Build();
         idle = idle && rack.IsBuilderIdle();
         linksRequested = gSystemBuilder.Load()->GetLinksRequested() - requestedBefore;
-        standIns = rack.AbsentObjects().size();
         rack.TearDown();
     }
     state.counters["links"] = double(linksRequested);
-    state.counters["standIns"] = double(standIns);
     state.counters["idle"] = idle ? 1 : 0;
     messaging.Uninitialise();
 }

@@ -14,10 +14,7 @@
 
 #include <array>
 #include <memory>
-#include <string>
-#include <vector>
 
-class cNetObject;
 class cNonVolatileStorageManager;
 
 // The rack's audio core built as the rack root builds it, on a messaging system that is already
@@ -29,6 +26,8 @@ class cCoreTestRack
 {
 public:
     static constexpr qint64 kStorageSize = 0x200000;
+    // Enough to make every link the core asks for.
+    static constexpr unsigned long kBuildMessages = 50000000;
     enum eWhen { CTR_BUILD_NOW, CTR_BUILD_LATER };
 
     cCoreTestRack(const QString& storagePath, const sMixerConfigurationSettings& configuration,
@@ -43,17 +42,11 @@ public:
     void TearDown();
     bool IsBuilt() const { return mCore != nullptr; }
 
-    // Delivers what is queued on the calling thread, at most that many messages; the count
-    // delivered. Stops early once nothing but the system builder's search for an object that is
-    // not there is left: such a link keeps one lookup in flight for ever.
+    // Delivers what is queued on the calling thread, at most that many messages (a link waiting
+    // for an object that is not there keeps posting); the count delivered.
     static unsigned long DeliverAll(unsigned long maximumMessages = 100000);
     // Whether the system builder has made every link it was asked for.
     static bool IsBuilderIdle();
-    // Stands in for every object a link of the core waits for that nobody has built, so that
-    // the links queued behind it are made; returns how many it had to create. Build calls it.
-    size_t StandInForAbsentObjects();
-    // The names stood in for since the rack was built.
-    std::vector<std::string> AbsentObjects() const;
 
     cAudioCoreDM& Core() const { return *mCore; }
     cNonVolatileStorageManager& Storage() const { return *mStorage; }
@@ -78,5 +71,4 @@ private:
          cQSnakeStatusManager{QSNAKE_LOCATION_IO_PORT_3}}};
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cAudioCoreDM> mCore;
-    std::vector<std::unique_ptr<cNetObject>> mStandIns;
 };

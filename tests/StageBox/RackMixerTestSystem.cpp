@@ -104,9 +104,6 @@ cRackMixerTestSystem::cRackMixerTestSystem(const sMixerConfigurationSettings& co
     if (contents == RMTS_AUDIO_CORE) {
         mCore = std::make_unique<cCoreTestRack>(mFile.Path(), configuration,
                                                 mIdentity.mIdentity.GetInputStereoConfiguration());
-        // A test counts the errors of what it does, not the traces of links the core's build
-        // waited on.
-        mSystem.Log().Clear();
         return;
     }
     mRecallFilter = std::make_unique<cStageBoxSceneSafesOrRecallFilter>();

@@ -53,6 +53,7 @@ TEST(AudioCoreRestartTest, AFaderLevelAndAnEQBandSetBeforeARestartAreThereAfterI
     cKVNetTestSystem system;
     cTemporaryStorageFile file;
     cCoreTestRack rack(file.Path(), StandardTestMixerConfiguration());
+    ASSERT_TRUE(rack.IsBuilderIdle()) << "every link the core asked for is made";
     const GAIN fader = -2560;
     const UWORD faderValue = GainToUWORD(fader);
     PostToObject(system, Inputs(rack.Core()), UWORD(cInputMixer::kMainGainBase + 5),
@@ -66,6 +67,7 @@ TEST(AudioCoreRestartTest, AFaderLevelAndAnEQBandSetBeforeARestartAreThereAfterI
 
     rack.Build();
 
+    EXPECT_TRUE(rack.IsBuilderIdle());
     EXPECT_EQ(Inputs(rack.Core()).GetInputAttributes(5).mMainGain.current, fader);
     EXPECT_EQ(Inputs(rack.Core()).GetInputAttributes(6).mMainGain.current, untouchedFader);
     const cParametricEQ::sBand band = InputEQ(rack.Core(), 9).GetBand(2);
