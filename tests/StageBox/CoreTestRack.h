@@ -26,8 +26,9 @@ class cCoreTestRack
 {
 public:
     static constexpr qint64 kStorageSize = 0x200000;
-    // Enough to make every link the core asks for.
-    static constexpr unsigned long kBuildMessages = 50000000;
+    // Enough to make every link the core asks for, some ten times over; a link that waits for
+    // ever costs a second or two, not the test's whole time.
+    static constexpr unsigned long kBuildMessages = 5000000;
     enum eWhen { CTR_BUILD_NOW, CTR_BUILD_LATER };
 
     cCoreTestRack(const QString& storagePath, const sMixerConfigurationSettings& configuration,

@@ -148,10 +148,24 @@ cNonVolatileStorageManager& cRackMixerTestSystem::Storage()
 
 void cRackMixerTestSystem::Deliver()
 {
+    // A change of the core's configuration asks for thousands of links at once.
     if (mCore)
-        cCoreTestRack::DeliverAll();
+        cCoreTestRack::DeliverAll(cCoreTestRack::kBuildMessages);
     else
         mSystem.DeliverAll();
+}
+
+void cRackMixerTestSystem::Restart()
+{
+    mCore->Build();
+}
+
+void cRackMixerTestSystem::StoreStereoPairsOnly(const sIPStereoConfigurationData& pairs)
+{
+    Identity().SetACDM(nullptr);
+    Identity().SetInputStereoConfiguration(pairs);
+    if (mCore)
+        Identity().SetACDM(&Core());
 }
 
 cInputMixerTestSystem::cInputMixerTestSystem(const sMixerConfigurationSettings& configuration,

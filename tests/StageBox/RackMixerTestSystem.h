@@ -102,6 +102,11 @@ public:
 
     // Delivers what is queued on the test's thread.
     void Deliver();
+    // Tears the core down and builds it again on the same storage file, as a rack restart does.
+    void Restart();
+    // Stores a new stereo layout in the rack identity without telling the core, whose new pairs
+    // would link to intermediates it does not build yet; the test tells the objects it checks.
+    void StoreStereoPairsOnly(const sIPStereoConfigurationData& pairs);
     // Links the listener's parameter of the same number to the object's parameter.
     void ListenTo(const cNetObject& object, UWORD method);
     // Links the sender too, so that a message it sends would come back to it if echoed.
