@@ -4,7 +4,7 @@
 #include <string>
 
 cDCARackTestSystem::cDCARackTestSystem(const sMixerConfigurationSettings& configuration)
-    : cRackMixerTestSystem(configuration, {}, RMTS_AUDIO_CORE)
+    : cCoreMixerTestSystem(configuration, {})
 {
     Inputs().SetMIDIManager(&MIDI());
     FXReturns().SetMIDIManager(&MIDI());

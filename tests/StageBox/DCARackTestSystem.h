@@ -14,7 +14,7 @@
 #include "StageBox/Core/MixEngine/MonitorManagerDriver.h"
 #include "StageBox/Core/MixEngine/MonitorMixer.h"
 #include "StageBox/Core/MixEngine/MonitorMixerDriver.h"
-#include "tests/StageBox/RackMixerTestSystem.h"
+#include "tests/StageBox/CoreMixerTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 
 #include <map>
@@ -27,7 +27,7 @@
 //
 // Mixes of the standard configuration: mono groups 0, 1; stereo group 2/3; mono FX send 4; mono
 // auxes 5, 6; stereo FX send 7/8; stereo aux 9/10; mains 11/12; PAFL buses 13/14 and 15/16.
-class cDCARackTestSystem : public cRackMixerTestSystem
+class cDCARackTestSystem : public cCoreMixerTestSystem
 {
 public:
     using tPayloads = std::vector<std::vector<UBYTE>>;

@@ -2,7 +2,7 @@
 
 cMixEngineTestRack::cMixEngineTestRack(const sMixerConfigurationSettings& configuration,
                                        std::initializer_list<UBYTE> stereoPairs)
-    : cRackMixerTestSystem(configuration, stereoPairs, RMTS_AUDIO_CORE)
+    : cCoreMixerTestSystem(configuration, stereoPairs)
 {
 }
 

@@ -4,12 +4,12 @@
 #include "StageBox/Core/MixEngine/MainPAFLGains.h"
 #include "StageBox/Core/MixEngine/MixMixer.h"
 #include "StageBox/Core/MixEngine/MixMixerDriver.h"
-#include "tests/StageBox/RackMixerTestSystem.h"
+#include "tests/StageBox/CoreMixerTestSystem.h"
 
 #include <memory>
 
 // Both channel mixers of the rack around its "Channel Ganging" object, in the whole audio core.
-class cMixEngineTestRack : public cRackMixerTestSystem
+class cMixEngineTestRack : public cCoreMixerTestSystem
 {
 public:
     explicit cMixEngineTestRack(const sMixerConfigurationSettings& configuration = StandardConfiguration(),

@@ -1,7 +1,6 @@
 #include "tests/StageBox/RackMixerTestSystem.h"
 
 #include "KVNet/Core/Syscall.h"
-#include "StageBox/Core/Processing/AutoMicMixer.h"
 #include "tests/support/ParameterMessaging.h"
 
 namespace {
@@ -95,17 +94,9 @@ sMixerConfigurationSettings cRackMixerTestSystem::StandardConfiguration()
 }
 
 cRackMixerTestSystem::cRackMixerTestSystem(const sMixerConfigurationSettings& configuration,
-                                           std::initializer_list<UBYTE> stereoPairs, eContents contents)
-    : mIdentity(configuration, stereoPairs)
-    , mListener("Rack Mixer Test Listener", kRackMixerTestListenerParameters)
-    , mSender("Rack Mixer Test Sender", kRackMixerTestListenerParameters)
-    , mRequester("Rack Mixer Test Requester", 1)
+                                           std::initializer_list<UBYTE> stereoPairs)
+    : cRackMixerTestSystem(configuration, stereoPairs, RMTS_NO_FOUNDATION)
 {
-    if (contents == RMTS_AUDIO_CORE) {
-        mCore = std::make_unique<cCoreTestRack>(mFile.Path(), configuration,
-                                                mIdentity.mIdentity.GetInputStereoConfiguration());
-        return;
-    }
     mRecallFilter = std::make_unique<cStageBoxSceneSafesOrRecallFilter>();
     mUpdateFilter = std::make_unique<cStageBoxSceneSafesOrRecallFilter>();
     mFoundation = std::make_unique<cTestRackFoundation>(
@@ -114,76 +105,24 @@ cRackMixerTestSystem::cRackMixerTestSystem(const sMixerConfigurationSettings& co
     mFPGAMixer = std::make_unique<cFPGAMixer>();
 }
 
+cRackMixerTestSystem::cRackMixerTestSystem(const sMixerConfigurationSettings& configuration,
+                                           std::initializer_list<UBYTE> stereoPairs, eFoundation)
+    : mIdentity(configuration, stereoPairs)
+    , mListener("Rack Mixer Test Listener", kRackMixerTestListenerParameters)
+    , mSender("Rack Mixer Test Sender", kRackMixerTestListenerParameters)
+    , mRequester("Rack Mixer Test Requester", 1)
+{
+}
+
 cRackMixerTestSystem::~cRackMixerTestSystem()
 {
-    mCore.reset();
     if (mFoundation)
         mFoundation->TearDown();
 }
 
-cFPGAMixer& cRackMixerTestSystem::FPGA()
-{
-    return mCore ? *Core().mFPGAMixer : *mFPGAMixer;
-}
-
-const cFPGAMixer& cRackMixerTestSystem::FPGA() const
-{
-    return mCore ? *Core().mFPGAMixer : *mFPGAMixer;
-}
-
-cDCALevelsAndMutes& cRackMixerTestSystem::DCA()
-{
-    return mCore ? *Core().mDCALevelsAndMutes : mFoundation->DCA();
-}
-
-cFollowPanSettings& cRackMixerTestSystem::FollowPanSettings()
-{
-    return mCore ? *Core().mFollowPanSettings : mFoundation->FollowPanSettings();
-}
-
-cNonVolatileStorageManager& cRackMixerTestSystem::Storage()
-{
-    return mCore ? mCore->Storage() : mFoundation->Storage();
-}
-
 void cRackMixerTestSystem::Deliver()
 {
-    // A change of the core's configuration asks for thousands of links at once.
-    if (mCore)
-        cCoreTestRack::DeliverAll(cCoreTestRack::kBuildMessages);
-    else
-        mSystem.DeliverAll();
-}
-
-void cRackMixerTestSystem::Restart()
-{
-    mCore->Build();
-}
-
-void cRackMixerTestSystem::StoreStereoPairsOnly(const sIPStereoConfigurationData& pairs)
-{
-    Identity().SetACDM(nullptr);
-    Identity().SetInputStereoConfiguration(pairs);
-    if (mCore)
-        Identity().SetACDM(&Core());
-}
-
-cInputMixerTestSystem::cInputMixerTestSystem(const sMixerConfigurationSettings& configuration,
-                                             std::initializer_list<UBYTE> stereoPairs)
-    : cRackMixerTestSystem(configuration, stereoPairs, RMTS_AUDIO_CORE)
-{
-    Mixer().SetMIDIManager(&MIDI());
-    Deliver();
-}
-
-cInputMixerDriver& cInputMixerTestSystem::Driver() const
-{
-    return *Core().mInputMixerDriver;
-}
-
-cNetObject& cInputMixerTestSystem::AutoMicMixer() const
-{
-    return *Core().mAutoMicMixer;
+    mSystem.DeliverAll();
 }
 
 cInputMixerGangTestSystem::cInputMixerGangTestSystem(const sMixerConfigurationSettings& configuration,
@@ -200,18 +139,6 @@ cInputMixerGangTestSystem::cInputMixerGangTestSystem(const sMixerConfigurationSe
 cInputMixerGangTestSystem::~cInputMixerGangTestSystem()
 {
     mDriver.reset();
-}
-
-cFXMixerTestSystem::cFXMixerTestSystem(const sMixerConfigurationSettings& configuration)
-    : cRackMixerTestSystem(configuration, {}, RMTS_AUDIO_CORE)
-{
-    Mixer().SetMIDIManager(&MIDI());
-    Deliver();
-}
-
-cFXMixerDriver& cFXMixerTestSystem::Driver() const
-{
-    return *Core().mFXMixerDriver;
 }
 
 void cRackMixerTestSystem::ListenTo(const cNetObject& object, UWORD method)

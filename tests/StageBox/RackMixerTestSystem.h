@@ -14,7 +14,6 @@
 #include "StageBox/Core/MixEngine/InputToMatrixProxy.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/MIDI/StageBoxMIDIManager.h"
-#include "tests/StageBox/CoreTestRack.h"
 #include "tests/StageBox/TestRackFoundation.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
@@ -57,14 +56,12 @@ public:
 // What the rack's channel mixers stand on: messaging with a system builder, the rack identity,
 // storage, filters, the DCA object, follow-pan settings, the FPGA mixer and the MIDI manager;
 // and two objects to link to a mixer's parameters: a listener, and a sender whose messages must
-// not be echoed back to it. Built with the whole audio core, everything but the MIDI manager is
-// the core's own; built as a foundation only, the rack holds just those objects and whoever
-// derives from it builds the mixers it needs on them.
+// not be echoed back to it. Built as a foundation only, the rack holds just those objects and
+// whoever derives from it builds the mixers it needs on them; the rack with the whole audio core
+// (cCoreMixerTestSystem) takes them from the core instead.
 class cRackMixerTestSystem
 {
 public:
-    enum eContents { RMTS_FOUNDATION_ONLY, RMTS_AUDIO_CORE };
-
     // Two mono groups, one stereo group, one mono FX send, two mono auxes, one stereo FX send,
     // one stereo aux, LR mains, two PAFL buses, one mono and one stereo matrix.
     static constexpr UBYTE kMonoGroup = 0;
@@ -80,33 +77,24 @@ public:
     static constexpr UBYTE kStereoMatrix = 18;
     static sMixerConfigurationSettings StandardConfiguration();
 
-    cRackMixerTestSystem(const sMixerConfigurationSettings& configuration, std::initializer_list<UBYTE> stereoPairs,
-                         eContents contents = RMTS_FOUNDATION_ONLY);
+    cRackMixerTestSystem(const sMixerConfigurationSettings& configuration, std::initializer_list<UBYTE> stereoPairs);
     virtual ~cRackMixerTestSystem();
 
-    cFPGAMixer& FPGA();
-    const cFPGAMixer& FPGA() const;
+    virtual cFPGAMixer& FPGA() { return *mFPGAMixer; }
+    virtual const cFPGAMixer& FPGA() const { return *mFPGAMixer; }
     cStageBoxMIDIManager& MIDI() { return mMIDIManager; }
-    cDCALevelsAndMutes& DCA();
-    cFollowPanSettings& FollowPanSettings();
-    cRKIdentification& Identity() { return mCore ? mCore->Identity() : mIdentity.mIdentity; }
+    virtual cDCALevelsAndMutes& DCA() { return mFoundation->DCA(); }
+    virtual cFollowPanSettings& FollowPanSettings() { return mFoundation->FollowPanSettings(); }
+    virtual cRKIdentification& Identity() { return mIdentity.mIdentity; }
     cKVNetTestSystem& System() { return mSystem; }
     cRecordingEventLogger& Log() { return mSystem.Log(); }
     cRecordingNetObject& Listener() { return mListener; }
     cRecordingNetObject& Sender() { return mSender; }
-    cStageBoxSceneSafesOrRecallFilter& RecallFilter() { return mCore ? mCore->RecallFilter() : *mRecallFilter; }
-    cStageBoxSceneSafesOrRecallFilter& UpdateFilter() { return mCore ? mCore->UpdateFilter() : *mUpdateFilter; }
-    // Only when built with the audio core.
-    cAudioCoreDM& Core() const { return mCore->Core(); }
-    cCoreTestRack& CoreRack() const { return *mCore; }
+    virtual cStageBoxSceneSafesOrRecallFilter& RecallFilter() { return *mRecallFilter; }
+    virtual cStageBoxSceneSafesOrRecallFilter& UpdateFilter() { return *mUpdateFilter; }
 
     // Delivers what is queued on the test's thread.
-    void Deliver();
-    // Tears the core down and builds it again on the same storage file, as a rack restart does.
-    void Restart();
-    // Stores a new stereo layout in the rack identity without telling the core, whose new pairs
-    // would link to intermediates it does not build yet; the test tells the objects it checks.
-    void StoreStereoPairsOnly(const sIPStereoConfigurationData& pairs);
+    virtual void Deliver();
     // Links the listener's parameter of the same number to the object's parameter.
     void ListenTo(const cNetObject& object, UWORD method);
     // Links the sender too, so that a message it sends would come back to it if echoed.
@@ -122,7 +110,13 @@ public:
     void SetFollowPans(const std::vector<UBYTE>& entries);
 
 protected:
-    cNonVolatileStorageManager& Storage();
+    enum eFoundation { RMTS_NO_FOUNDATION };
+    // Messaging, the identity and the recorders only: for a rack that takes the rest elsewhere.
+    cRackMixerTestSystem(const sMixerConfigurationSettings& configuration, std::initializer_list<UBYTE> stereoPairs,
+                         eFoundation);
+
+    virtual cNonVolatileStorageManager& Storage() { return mFoundation->Storage(); }
+    const cTemporaryStorageFile& StorageFile() const { return mFile; }
 
 private:
     cKVNetTestSystem mSystem;
@@ -132,34 +126,10 @@ private:
     std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mUpdateFilter;
     std::unique_ptr<cTestRackFoundation> mFoundation;
     std::unique_ptr<cFPGAMixer> mFPGAMixer;
-    std::unique_ptr<cCoreTestRack> mCore;
     cStageBoxMIDIManager mMIDIManager;
     cRecordingNetObject mListener;
     cRecordingNetObject mSender;
     cRecordingNetObject mRequester;
-};
-
-// The rack's input mixer, in the whole audio core.
-class cInputMixerTestSystem : public cRackMixerTestSystem
-{
-public:
-    explicit cInputMixerTestSystem(const sMixerConfigurationSettings& configuration = StandardConfiguration(),
-                                   std::initializer_list<UBYTE> stereoPairs = {});
-
-    cInputMixer& Mixer() const { return *Driver().GetInputMixer(); }
-    cInputToMatrixProxy& Proxy() const { return Mixer().GetMatrixProxy(); }
-    cInputMixerDriver& Driver() const;
-    // The rack's "AutoMicMixer", whose status the input mixer links to.
-    cNetObject& AutoMicMixer() const;
-
-    using cRackMixerTestSystem::Send;
-    void Listen(UWORD method) { ListenTo(Mixer(), method); }
-    void Send(UWORD method, const std::vector<UBYTE>& payload) { Send(Mixer(), method, payload); }
-
-    // The FPGA word last written for the crosspoint.
-    std::optional<ULONG> Word(UBYTE input, UBYTE mix) const { return FPGA().GetLastInputMixWord(input, mix); }
-    // Its coefficient, 0 while nothing was written.
-    ULONG Coefficient(UBYTE input, UBYTE mix) const { return Word(input, mix).value_or(0) >> 4; }
 };
 
 // The input mixer alone against a gang table it is given and a recorder in the place of the
@@ -188,23 +158,6 @@ private:
     cTestChannelGanging mGangs;
     cRecordingNetObject mAutoMicMixer;
     std::unique_ptr<cInputMixerDriver> mDriver;
-};
-
-// The rack's FX return mixer, in the whole audio core.
-class cFXMixerTestSystem : public cRackMixerTestSystem
-{
-public:
-    explicit cFXMixerTestSystem(const sMixerConfigurationSettings& configuration = StandardConfiguration());
-
-    cFXMixer& Mixer() const { return *Driver().GetFXMixer(); }
-    cFXMixerDriver& Driver() const;
-
-    using cRackMixerTestSystem::Send;
-    void Listen(UWORD method) { ListenTo(Mixer(), method); }
-    void Send(UWORD method, const std::vector<UBYTE>& payload) { Send(Mixer(), method, payload); }
-
-    // The coefficient last written for the crosspoint, 0 while nothing was written.
-    ULONG Coefficient(UBYTE leg, UBYTE bus) const { return FPGA().GetLastLongFXMixWord(leg, bus).value_or(0) >> 4; }
 };
 
 // The FPGA word of an input's crosspoint: the 4.27 coefficient four bits down, above the 4-bit

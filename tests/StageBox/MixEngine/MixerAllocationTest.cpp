@@ -2,7 +2,7 @@
 // its own executable because the allocation counter replaces the global operator new.
 
 #include "tests/StageBox/MixerTestSystem.h"
-#include "tests/StageBox/RackMixerTestSystem.h"
+#include "tests/StageBox/CoreMixerTestSystem.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/ParameterMessaging.h"
 
