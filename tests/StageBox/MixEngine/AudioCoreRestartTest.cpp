@@ -4,6 +4,8 @@
 #include "StageBox/Core/MixEngine/InputMixer.h"
 #include "StageBox/Core/MixEngine/InputMixerDriver.h"
 #include "StageBox/Core/MixEngine/MixChannel.h"
+#include "StageBox/Core/MixEngine/MixMixer.h"
+#include "StageBox/Core/MixEngine/MixMixerDriver.h"
 #include "StageBox/Core/Processing/ParametricEQ.h"
 #include "StageBox/Core/Processing/ParametricEQDriver.h"
 #include "tests/StageBox/CoreTestRack.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -36,9 +39,10 @@ std::vector<UBYTE> BellBandSet(UBYTE band, GAIN gain, UWORD frequency)
     return bytes;
 }
 
-cParametricEQ& InputEQ(const cAudioCoreDM& core, UBYTE input)
+std::vector<UBYTE> GainWord(GAIN gain)
 {
-    return *core.mInputChannels[input]->GetParametricEQDriver()->GetParametricEQ();
+    const UWORD value = GainToUWORD(gain);
+    return {UBYTE(value >> 8), UBYTE(value & 0xFF)};
 }
 
 cInputMixer& Inputs(const cAudioCoreDM& core)
@@ -46,36 +50,68 @@ cInputMixer& Inputs(const cAudioCoreDM& core)
     return *core.mInputMixerDriver->GetInputMixer();
 }
 
-// What one run of the rack stores is what the next run starts from: the core builds its objects
-// in the same order every time, so each finds its own block of the storage file again.
-TEST(AudioCoreRestartTest, AFaderLevelAndAnEQBandSetBeforeARestartAreThereAfterIt)
+cMixMixer& Mixes(const cAudioCoreDM& core)
 {
-    cKVNetTestSystem system;
-    cTemporaryStorageFile file;
-    cCoreTestRack rack(file.Path(), StandardTestMixerConfiguration());
-    ASSERT_TRUE(rack.IsBuilderIdle()) << "every link the core asked for is made";
-    const GAIN fader = -2560;
-    const UWORD faderValue = GainToUWORD(fader);
-    PostToObject(system, Inputs(rack.Core()), UWORD(cInputMixer::kMainGainBase + 5),
-                 {UBYTE(faderValue >> 8), UBYTE(faderValue & 0xFF)});
-    PostToObject(system, InputEQ(rack.Core(), 9), cParametricEQ::kBandSetMethod, BellBandSet(2, 1280, 25000));
-    rack.DeliverAll();
-    ASSERT_EQ(Inputs(rack.Core()).GetInputAttributes(5).mMainGain.target, fader);
-    ASSERT_EQ(InputEQ(rack.Core(), 9).GetBand(2).mGain, 1280);
-    const GAIN untouchedFader = Inputs(rack.Core()).GetInputAttributes(6).mMainGain.target;
-    const cParametricEQ::sBand untouchedBand = InputEQ(rack.Core(), 9).GetBand(1);
+    return *core.mMixMixerDriver->GetMixMixer();
+}
 
-    rack.Build();
+// One strip of the rack: its fader, where the fader stands, and its EQ.
+struct sRestartCase
+{
+    const char* mWhat;
+    UBYTE mStrip;
+    std::function<cNetObject&(const cAudioCoreDM&)> mFaderObject;
+    UWORD mFaderMethod;
+    std::function<GAIN(const cAudioCoreDM&, UBYTE)> mFaderLevel;
+    std::function<cParametricEQ&(const cAudioCoreDM&, UBYTE)> mEQ;
+};
 
-    EXPECT_TRUE(rack.IsBuilderIdle());
-    EXPECT_EQ(Inputs(rack.Core()).GetInputAttributes(5).mMainGain.current, fader);
-    EXPECT_EQ(Inputs(rack.Core()).GetInputAttributes(6).mMainGain.current, untouchedFader);
-    const cParametricEQ::sBand band = InputEQ(rack.Core(), 9).GetBand(2);
-    EXPECT_EQ(band.mGain, 1280);
-    EXPECT_EQ(band.mFrequency, 25000);
-    EXPECT_EQ(band.mWords[0], 0x00100000u);
-    EXPECT_TRUE(InputEQ(rack.Core(), 9).GetBand(1).HasSameWords(untouchedBand));
-    EXPECT_EQ(InputEQ(rack.Core(), 8).GetBand(2).mGain, untouchedBand.mGain);
+// What one run of the rack stores is what the next run starts from: the core builds its objects
+// in the same order every time, so each finds its own block of the storage file again; the mix
+// channels too, which are built from a remembered storage position.
+TEST(AudioCoreRestartTest, FaderLevelsAndEQBandsSetBeforeARestartAreThereAfterIt)
+{
+    const sRestartCase cases[] = {
+        {"input 6", 5, [](const cAudioCoreDM& core) -> cNetObject& { return Inputs(core); },
+         UWORD(cInputMixer::kMainGainBase + 5),
+         [](const cAudioCoreDM& core, UBYTE strip) { return Inputs(core).GetInputAttributes(strip).mMainGain.current; },
+         [](const cAudioCoreDM& core, UBYTE strip) -> cParametricEQ& {
+             return *core.mInputChannels[strip]->GetParametricEQDriver()->GetParametricEQ();
+         }},
+        {"mono aux 1", 5, [](const cAudioCoreDM& core) -> cNetObject& { return Mixes(core); },
+         UWORD(cMixMixer::kMixGain + 5),
+         [](const cAudioCoreDM& core, UBYTE strip) { return Mixes(core).GetMixAttributes(strip).mMixGain.current; },
+         [](const cAudioCoreDM& core, UBYTE strip) -> cParametricEQ& {
+             return *core.mMixChannels[strip]->GetParametricEQDriver()->GetParametricEQ();
+         }},
+    };
+    for (const sRestartCase& c : cases) {
+        SCOPED_TRACE(c.mWhat);
+        cKVNetTestSystem system;
+        cTemporaryStorageFile file;
+        cCoreTestRack rack(file.Path(), StandardTestMixerConfiguration());
+        ASSERT_TRUE(rack.IsBuilderIdle()) << "every link the core asked for is made";
+        const GAIN fader = -2560;
+        PostToObject(system, c.mFaderObject(rack.Core()), c.mFaderMethod, GainWord(fader));
+        PostToObject(system, c.mEQ(rack.Core(), c.mStrip), cParametricEQ::kBandSetMethod, BellBandSet(2, 1280, 25000));
+        ASSERT_EQ(c.mEQ(rack.Core(), c.mStrip).GetBand(2).mGain, 1280);
+        const GAIN untouchedFader = c.mFaderLevel(rack.Core(), UBYTE(c.mStrip + 1));
+        const cParametricEQ::sBand untouchedBand = c.mEQ(rack.Core(), c.mStrip).GetBand(1);
+        const cParametricEQ::sBand neighbourBand = c.mEQ(rack.Core(), UBYTE(c.mStrip + 1)).GetBand(2);
+
+        rack.Build();
+
+        EXPECT_TRUE(rack.IsBuilderIdle());
+        EXPECT_EQ(c.mFaderLevel(rack.Core(), c.mStrip), fader);
+        EXPECT_EQ(c.mFaderLevel(rack.Core(), UBYTE(c.mStrip + 1)), untouchedFader);
+        const cParametricEQ::sBand band = c.mEQ(rack.Core(), c.mStrip).GetBand(2);
+        EXPECT_EQ(band.mGain, 1280);
+        EXPECT_EQ(band.mFrequency, 25000);
+        EXPECT_EQ(band.mWords[0], 0x00100000u);
+        EXPECT_TRUE(c.mEQ(rack.Core(), c.mStrip).GetBand(1).HasSameWords(untouchedBand));
+        EXPECT_TRUE(c.mEQ(rack.Core(), UBYTE(c.mStrip + 1)).GetBand(2).HasSameWords(neighbourBand))
+            << "the next strip's block is its own";
+    }
 }
 
 } // namespace
