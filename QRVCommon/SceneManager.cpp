@@ -11,8 +11,6 @@
 #include <cstdio>
 #include <cstring>
 
-UWORD gCrossFadeTimeInFrames = 0;
-
 namespace {
 
 const char* const kEmbeddedSceneRecallName = "Embedded Scene Recall";
@@ -69,7 +67,6 @@ cSceneManager::cSceneManager(const char* name, cSceneStorageManagerBase& storage
         entry = SCENE_UPDATE_SCOPE_NONE;
     // Every later message of the manager fits without a new buffer.
     mMessage.SetLength(0xFFFF);
-    gCrossFadeTimeInFrames = 0;
 }
 
 cSceneManager::~cSceneManager()
@@ -801,7 +798,8 @@ void cSceneManager::SceneRecall(UWORD scene, UBYTE role)
     }
     SetRecallFilters(role);
     mRecallPosition = 0;
-    gCrossFadeTimeInFrames = UWORD(ULONG(mSceneHeader.mCrossFadeTime) * 50 / 256);
+    mCrossFadeTimeInFrames = UWORD(ULONG(mSceneHeader.mCrossFadeTime) * 50 / 256);
+    SetCrossFadeTimeInFrames(mCrossFadeTimeInFrames);
     ProcessEvent(SME_RECALL, nullptr);
 }
 

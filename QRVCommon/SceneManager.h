@@ -11,10 +11,6 @@ class cSceneData;
 class cSceneHeader;
 class cSceneStorageManagerBase;
 
-// Frames of 20 ms over which the mixers fade the gains of the recall under way: the recalled
-// scene's cross-fade time / 256 * 50.
-extern UWORD gCrossFadeTimeInFrames;
-
 // The scene engine of one console side. It stores scenes by asking every named object of its
 // side for its current store, recalls them by sending each stored record back, and transfers
 // scenes and records to other objects by message. One scene, the working scene, is loaded at a
@@ -149,6 +145,9 @@ public:
     void SetRemoteSceneManager(const char* path, bool localIsMaster);
     bool IsBoundToRemote() const { return mBound; }
     bool IsPreviewOn() const { return mPreview; }
+    // Frames of 20 ms over which the recall under way fades: the scene's cross-fade time / 256
+    // * 50, truncated; 0 until the first recall.
+    UWORD GetCrossFadeTimeInFrames() const { return mCrossFadeTimeInFrames; }
 
     // Starts a recall, or queues it while the manager is busy.
     void SceneRecall(UWORD scene, UBYTE role);
@@ -258,6 +257,9 @@ protected:
     virtual void SetLastSceneNumberRecalled(UBYTE role, UWORD scene) = 0;
     virtual UWORD GetLastSceneNumberRecalled(UBYTE role) const = 0;
     virtual void SetUndoScene(UBYTE role) {}
+    // Hands the cross-fade of the recall about to start to the side's mixers (the rack's read
+    // it while they apply recalled gains).
+    virtual void SetCrossFadeTimeInFrames(UWORD frames) {}
     virtual bool DoPreRecallWork() { return false; }
     virtual void ContinuePreRecallWork() {}
     virtual bool RoleCanRecallScene(UBYTE role) const { return true; }
@@ -298,6 +300,7 @@ protected:
     cSceneData& mUploadData;
 
     eState mState = SMS_IDLE;
+    UWORD mCrossFadeTimeInFrames = 0;
     UWORD mSceneSceneNumber = 0xFFFF;
     bool mDirty = false;
 

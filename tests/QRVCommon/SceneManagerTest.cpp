@@ -616,7 +616,8 @@ TEST_F(SceneManagerTest, AnEmbeddedRecallSetsItsCrossFadeAndTellsItsLinks)
 
     PostToObject(mSystem, *mManager, cSceneManager::kEmbeddedSceneRecallParameter + 3, SceneBytes(4));
     EXPECT_EQ(mObjectA->Methods(), std::vector<UWORD>{M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED}) << "no undo capture";
-    EXPECT_EQ(gCrossFadeTimeInFrames, 150) << "3 s of 20 ms frames";
+    EXPECT_EQ(mManager->GetCrossFadeTimeInFrames(), 150) << "3 s of 20 ms frames";
+    EXPECT_EQ(mManager->mCrossFadeFramesHandedOn, std::vector<UWORD>{150});
     const auto started = mClient->ReceivedWithMethod(cSceneManager::kEmbeddedRecallStartedParameter);
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(PayloadOf(started[0]), (std::vector<UBYTE>{0, 4, 3}));
@@ -849,6 +850,22 @@ TEST_F(SceneManagerSyncTest, ARemoteFoundWhileBusySyncsOnceIdle)
     EXPECT_EQ(Records(Stored(0)->mData).size(), 2u);
     EXPECT_EQ(mManager->mScenesToSync, 0);
     EXPECT_EQ(RemoteScenes(), 500);
+    EXPECT_TRUE(mManager->IsIdle());
+}
+
+TEST_F(SceneManagerSyncTest, ReleasingDuringACopyEmptiesTheQueueAndIgnoresLateAnswers)
+{
+    mManager->SetRemoteSceneManager("Remote Test Scene Manager", true);
+    gRegistryRouter->DeliverQueuedMessages(200);
+    ASSERT_EQ(mManager->GetState(), cSceneManager::SMS_SYNCING);
+    ASSERT_GT(mManager->mScenesToSync, 0);
+    mManager->SetRemoteSceneManager(nullptr, false);
+    EXPECT_EQ(mManager->GetState(), cSceneManager::SMS_IDLE_REMOTE_RELEASED);
+    EXPECT_EQ(mManager->mScenesToSync, 0);
+    mSystem.DeliverAll(10000000);
+    EXPECT_EQ(mSystem.Log().CountErrors("cSceneManager Error"), 0) << "the remote's late answer is no error";
+    EXPECT_LT(RemoteScenes(), 500);
+    EXPECT_EQ(ReplyTo(Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(1))), M_REPLY_OK);
     EXPECT_TRUE(mManager->IsIdle());
 }
 

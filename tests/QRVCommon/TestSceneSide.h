@@ -102,6 +102,7 @@ public:
     const cSurfaceScene& UndoScene() const { return mUndo; }
 
     std::vector<std::string> mObjects;
+    std::vector<UWORD> mCrossFadeFramesHandedOn;
     // Whether every object takes an absolute update of its record in auto scope.
     bool mAutoAbsolute = false;
     std::vector<UBYTE> mRecallFilterRoles;
@@ -117,6 +118,7 @@ protected:
             AppendToActionQueue(copy);
         }
     }
+    void SetCrossFadeTimeInFrames(UWORD frames) override { mCrossFadeFramesHandedOn.push_back(frames); }
     void SetRecallFilters(UBYTE role) override { mRecallFilterRoles.push_back(role); }
     void SavemScene() override { mStorage.SaveScene(GetWorkingSceneNumber(), mScene); }
     void ResetmScene() override { mScene.Reset(); }
