@@ -251,14 +251,13 @@ void cSceneManager::HandleParameter(cKVNetMessage& message)
             DebugErrTrace(TRACE_HERE, "Embedded scene recall without its scene number");
             return;
         }
-        const UBYTE role = UBYTE(method - kEmbeddedSceneRecallParameter);
-        const UWORD scene = message.GetDataBufferUWORD(0);
-        InformOthersSceneNumberAndRoleID(kEmbeddedRecallStartedParameter, scene, role);
-        SceneRecall(scene, role);
-        InformOtherObjects(message);
+        EmbeddedSceneRecall(message, UBYTE(method - kEmbeddedSceneRecallParameter));
         return;
     }
     switch (method) {
+    case kLastSceneRecalledParameter:
+        StoreLastSceneNumberRecalled(message);
+        break;
     case kSceneRecallCompleteParameter:
         InformOtherObjects(message);
         break;
@@ -775,6 +774,19 @@ void cSceneManager::SceneRecall(const cKVNetMessage& message, UBYTE role, bool f
     }
 }
 
+void cSceneManager::EmbeddedSceneRecall(const cKVNetMessage& message, UBYTE role)
+{
+    if (!message.IsInPayload(0, 2)) {
+        DebugErrTrace(TRACE_HERE, "Embedded scene recall without its scene number");
+        return;
+    }
+    const UWORD scene = message.GetDataBufferUWORD(0);
+    SetLastEmbeddedSceneNumberRecalled(role, scene);
+    InformOthersSceneNumberAndRoleID(kEmbeddedRecallStartedParameter, scene, role);
+    SceneRecall(scene, role);
+    InformOtherObjects(message);
+}
+
 void cSceneManager::SceneRecall(UWORD scene, UBYTE role)
 {
     if (!RoleCanRecallScene(role))
@@ -978,6 +990,16 @@ void cSceneManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
         return;
     }
     switch (sourceMethod) {
+    case kLastSceneRecalledParameter:
+    case kEmbeddedRecallStartedParameter: {
+        const bool embedded = sourceMethod == kEmbeddedRecallStartedParameter;
+        AddressMessageTo(connectionId, handle, destinationMethod);
+        mMessage.SetLength(3);
+        mMessage.SetDataBufferUWORD(embedded ? GetLastEmbeddedSceneNumberRecalled() : GetLastSceneNumberRecalled(), 0);
+        mMessage.SetDataBufferUBYTE(embedded ? GetLastEmbeddedRecalledRoleID() : GetLastRecalledRoleID(), 2);
+        SyscallSendMessage(mMessage);
+        return;
+    }
     case kPreviewModeParameter:
         AddressMessageTo(connectionId, handle, destinationMethod);
         mMessage.SetLength(1);

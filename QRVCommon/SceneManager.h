@@ -115,6 +115,7 @@ public:
     static constexpr UWORD kEmbeddedSceneRecallParameter = 0x1006; // + role 0 to 4
     static constexpr UWORD kSceneRecallCompleteParameter = 0x100B;
     static constexpr UWORD kSceneHeaderChangedParameter = 0x100C;
+    static constexpr UWORD kLastSceneRecalledParameter = 0x100D;
     static constexpr UWORD kEmbeddedRecallStartedParameter = 0x100E;
     static constexpr UWORD kActionQueueCountParameter = 0x100F;
     static constexpr UWORD kSceneUpdateScopeParameter = 0x1010;
@@ -148,6 +149,11 @@ public:
     // Frames of 20 ms over which the recall under way fades: the scene's cross-fade time / 256
     // * 50, truncated; 0 until the first recall.
     UWORD GetCrossFadeTimeInFrames() const { return mCrossFadeTimeInFrames; }
+
+    // Appends a scene to the copy to the bound remote; the caller then runs CheckSyncQ.
+    void AddSceneToSyncQueue(UWORD scene, bool toRemote);
+    // A recall of another unit's scene for the role, as the request on 0x1006 + role.
+    void EmbeddedSceneRecall(const cKVNetMessage& message, UBYTE role);
 
     // Starts a recall, or queues it while the manager is busy.
     void SceneRecall(UWORD scene, UBYTE role);
@@ -254,8 +260,17 @@ protected:
     virtual void CopyRecallFilters(UWORD source, const std::deque<UWORD>& targets) = 0;
     // Replaces the header of a stored scene that is not the working scene.
     virtual void SaveStoredSceneHeader(UWORD scene, const cSceneHeader& header) = 0;
+    // What was recalled last, per role and over all roles, by a recall and by an embedded
+    // recall; kept by the side, which may store it.
+    virtual void StoreLastSceneNumberRecalled(const cKVNetMessage& message) = 0;
     virtual void SetLastSceneNumberRecalled(UBYTE role, UWORD scene) = 0;
     virtual UWORD GetLastSceneNumberRecalled(UBYTE role) const = 0;
+    virtual UWORD GetLastSceneNumberRecalled() const = 0;
+    virtual UBYTE GetLastRecalledRoleID() const = 0;
+    virtual void SetLastEmbeddedSceneNumberRecalled(UBYTE role, UWORD scene) = 0;
+    virtual UWORD GetLastEmbeddedSceneNumberRecalled(UBYTE role) const = 0;
+    virtual UWORD GetLastEmbeddedSceneNumberRecalled() const = 0;
+    virtual UBYTE GetLastEmbeddedRecalledRoleID() const = 0;
     virtual void SetUndoScene(UBYTE role) {}
     // Hands the cross-fade of the recall about to start to the side's mixers (the rack's read
     // it while they apply recalled gains).

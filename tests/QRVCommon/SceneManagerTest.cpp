@@ -623,6 +623,14 @@ TEST_F(SceneManagerTest, AnEmbeddedRecallSetsItsCrossFadeAndTellsItsLinks)
     EXPECT_EQ(PayloadOf(started[0]), (std::vector<UBYTE>{0, 4, 3}));
     EXPECT_EQ(mClient->ReceivedWithMethod(0x1003).size(), 1u);
     EXPECT_EQ(mManager->mRecallFilterRoles, std::vector<UBYTE>{3});
+
+    // A late link to the embedded recall learns which scene and role it was.
+    cRecordingNetObject late("Scene Test Late Embedded", 32);
+    mSystem.DeliverAll();
+    AddListener(mSystem, *mManager, cSceneManager::kEmbeddedRecallStartedParameter, late, 0x1000, true);
+    const auto told = late.ReceivedWithMethod(0x1000);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(PayloadOf(told[0]), (std::vector<UBYTE>{0, 4, 3}));
 }
 
 TEST_F(SceneManagerTest, QueueProgressIsReportedAtOnceThenEveryTenthTick)

@@ -275,9 +275,31 @@ protected:
         data = stored->mData;
     }
     const cSceneData& GetSceneUpdateBaseData() const override { return mUpdateBase.mData; }
-    void SetLastSceneNumberRecalled(UBYTE role, UWORD scene) override { mLastRecalled[role % kNumberOfRoles] = scene; }
+    void StoreLastSceneNumberRecalled(const cKVNetMessage& message) override
+    {
+        if (message.IsInPayload(0, 3))
+            SetLastSceneNumberRecalled(message.GetDataBufferUBYTE(2), message.GetDataBufferUWORD(0));
+    }
+    void SetLastSceneNumberRecalled(UBYTE role, UWORD scene) override
+    {
+        mLastRecalled[role % kNumberOfRoles] = scene;
+        mLastRole = UBYTE(role % kNumberOfRoles);
+    }
     UWORD GetLastSceneNumberRecalled(UBYTE role) const override { return mLastRecalled[role % kNumberOfRoles]; }
+    UWORD GetLastSceneNumberRecalled() const override { return mLastRecalled[mLastRole]; }
+    UBYTE GetLastRecalledRoleID() const override { return mLastRole; }
+    void SetLastEmbeddedSceneNumberRecalled(UBYTE role, UWORD scene) override
+    {
+        mLastEmbedded[role % kNumberOfRoles] = scene;
+        mLastEmbeddedRole = UBYTE(role % kNumberOfRoles);
+    }
+    UWORD GetLastEmbeddedSceneNumberRecalled(UBYTE role) const override { return mLastEmbedded[role % kNumberOfRoles]; }
+    UWORD GetLastEmbeddedSceneNumberRecalled() const override { return mLastEmbedded[mLastEmbeddedRole]; }
+    UBYTE GetLastEmbeddedRecalledRoleID() const override { return mLastEmbeddedRole; }
 
 private:
     UWORD mLastRecalled[kNumberOfRoles] = {0, 0, 0, 0, 0};
+    UBYTE mLastRole = 0;
+    UWORD mLastEmbedded[kNumberOfRoles] = {0, 0, 0, 0, 0};
+    UBYTE mLastEmbeddedRole = 0;
 };
