@@ -333,6 +333,40 @@ TEST_F(StageBoxSceneSafesFormsTest, Version1SkipsTheByteAfterThePatchBays)
     EXPECT_TRUE(filter.mPreamp[0].mSafe);
 }
 
+TEST_F(StageBoxSceneSafesFormsTest, OlderVersionsKeepThePatchBaysInFewerBytes)
+{
+    struct sCase
+    {
+        int mVersion;
+        int mBody;
+        int mOther;
+        int mSet;
+        bool mInput, mInsert, mOutput, mVirtualSoundcheck;
+        int mTalkback;
+    };
+    const sCase cases[] = {
+        {5, 3292, 3120, 0, true, true, true, true, 5},
+        {6, 3293, 3120, 0, true, true, true, false, 6},
+        {6, 3293, 3120, 1, false, false, false, true, 6},
+        {8, 76735, 76496, 2, false, false, true, false, 8},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mVersion);
+        QByteArray bytes = OldStream(c.mVersion, c.mBody);
+        bytes[14 + c.mOther + c.mSet] = 1;
+        bytes[14 + c.mOther + c.mTalkback] = 1;
+        cFilter filter;
+        ASSERT_TRUE(Read(bytes, filter).mResult);
+        const sChannelMapperSceneSafeRecallFilter& bays = filter.mOther.mChannelMapper;
+        EXPECT_EQ(bays.mInputPatchbay, c.mInput);
+        EXPECT_EQ(bays.mInsertPatchbay, c.mInsert);
+        EXPECT_EQ(bays.mOutputPatchbay, c.mOutput);
+        EXPECT_EQ(bays.mVirtualSoundcheck, c.mVirtualSoundcheck);
+        EXPECT_TRUE(filter.mOther.mTalkbackHPF);
+        EXPECT_FALSE(filter.mOther.mOutputPolarity || filter.mOther.mIOPortSetup[2]);
+    }
+}
+
 TEST_F(StageBoxSceneSafesFormsTest, ABadStreamIsRefusedAndLeavesTheFlags)
 {
     const auto before = ScatteredFilter(5);

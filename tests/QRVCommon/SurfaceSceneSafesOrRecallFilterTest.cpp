@@ -120,6 +120,8 @@ TEST_F(SurfaceSceneSafesTest, AMessageTooShortForTheFilterIsRefused)
     const cSurfaceSafes before = ScatteredSurfaceFilter(8);
     cSurfaceSafes filter = before;
     cKVNetMessage message(576);
+    const std::vector<UBYTE> clear(576, 0);
+    message.SetDataBufferBytes(clear.data(), 576, 0);
     int offset = 1;
     EXPECT_FALSE(filter.GetSceneSafesOrRecallFilterFromKVNetMessage(message, offset));
     EXPECT_FALSE(filter.AddSceneSafesOrRecallFilterToKVNetMessage(message, offset));
