@@ -96,7 +96,7 @@ void cSceneManager::EntrypointMessage(cKVNetMessage& message)
             return;
         }
         if (mLoopbackTest) {
-            // The loopback test's own scene comes back as answers: take them as upload parts.
+            // The loopback test's own scene comes back as answers: take them as upload messages.
             message.mMethod = kSceneUpload;
             HandleRequest(message);
             return;

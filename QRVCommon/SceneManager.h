@@ -207,7 +207,7 @@ protected:
     // taken from its copy (preview, update base, undo), emptied (current settings) or read
     // from storage by LoadmScene.
     void UpdatemScene(UWORD scene);
-    // The side's parts of it.
+    // What the side does for it.
     virtual void SavemScene() = 0;
     virtual void ResetmScene() = 0;
     // Fills the working scene with scene: a stored scene (empty when there is no file) or one
@@ -218,7 +218,7 @@ protected:
     virtual void CopymSceneToPreviewScene() = 0;
     virtual void SavemUploadScene(UWORD scene) = 0;
     virtual void SendCurrentSettings() = 0;
-    // Takes one part of an arriving scene: the header, the side's filter messages, the data
+    // Takes one message of an arriving scene: the header, the side's filter messages, the data
     // length and the chunks, counted by the upload message count.
     void SceneUpload(const cKVNetMessage& message);
     virtual UBYTE GetNumberOfRecallFilterMessages() const = 0;
@@ -231,7 +231,7 @@ protected:
     virtual const cSceneData& GetSceneUpdateBaseData() const = 0;
     // Sends a stored scene (0x105) to the sender: header, filter, data, all with M_REPLY_OK.
     virtual void SceneDownload(const cKVNetMessage& message) = 0;
-    // Sends a stored scene to the remote scene manager as upload parts (method 0x108): header,
+    // Sends a stored scene to the remote scene manager as upload messages (method 0x108): header,
     // filter, data.
     virtual void SendSceneToRemoteSceneManager(UWORD scene, UWORD connectionId, UWORD handle) = 0;
     // The side's own requests.
@@ -282,8 +282,8 @@ protected:
     virtual void LogRecallScene(UWORD scene);
     virtual void LogSceneDelete(UWORD scene);
 
-    // The parts of an arriving scene, in order; each false (with a trace, and the upload
-    // abandoned) for a part that cannot be taken.
+    // The messages of an arriving scene, in order; each false (with a trace, and the upload
+    // abandoned) for a message that cannot be taken.
     bool ExtractSceneHeader(const cKVNetMessage& message);
     bool ExtractSceneDataLength(const cKVNetMessage& message);
     bool ExtractSceneData(const cKVNetMessage& message);

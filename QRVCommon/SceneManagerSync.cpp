@@ -138,7 +138,7 @@ void cSceneManager::SyncScenes(cKVNetMessage* message)
     if (mUploadInProgress)
         return;
     if (mSyncPull) {
-        // The part could not be taken: the upload was abandoned.
+        // The message could not be taken: the upload was abandoned.
         mSyncPull = false;
     }
     if (!mSyncQueue.empty())

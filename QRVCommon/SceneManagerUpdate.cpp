@@ -227,7 +227,7 @@ void cSceneManager::ApplySceneUpdate(const cKVNetMessage& message)
             const UWORD scene = message.GetDataBufferUWORD(position);
             cSceneHeader header;
             LoadHeaderOf(scene, header);
-            // Locked scenes and scenes without data take no part.
+            // Locked scenes and scenes without data are left out.
             if (header.mExistsWithData && !header.mLocked)
                 mUpdateScenes.push_back(scene);
         }

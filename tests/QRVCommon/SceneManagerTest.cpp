@@ -230,7 +230,7 @@ TEST_F(SceneManagerTest, AnUploadBeyondItsLengthOrTheBufferIsAbandonedAndSavesNo
     struct sCase
     {
         const char* mWhat;
-        std::vector<std::vector<UBYTE>> mParts;
+        std::vector<std::vector<UBYTE>> mMessages;
     };
     const std::vector<sCase> cases = {
         {"length beyond the buffer", {{0x00, 0x06, 0xDD, 0xD1}}},
@@ -244,8 +244,8 @@ TEST_F(SceneManagerTest, AnUploadBeyondItsLengthOrTheBufferIsAbandonedAndSavesNo
         PostToObject(mSystem, *mManager, cSceneManager::kSceneUploadStart, SceneBytes(4), mClient->GetHandle());
         PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, PayloadOf(headerMessage), mClient->GetHandle());
         PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, filter, mClient->GetHandle());
-        for (const std::vector<UBYTE>& part : c.mParts)
-            PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, part, mClient->GetHandle());
+        for (const std::vector<UBYTE>& sent : c.mMessages)
+            PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, sent, mClient->GetHandle());
         EXPECT_TRUE(mClient->ReceivedWithMethod(M_REPLY_OK).empty());
         const auto after = Stored(4);
         EXPECT_EQ(after->mHeader, before->mHeader);
@@ -323,7 +323,7 @@ TEST_F(SceneManagerTest, ALockedSceneRefusesAStoreAndEndsItAtOnce)
     EXPECT_FALSE(mManager->IsStoringAllObjects());
     EXPECT_TRUE(mObjectA->mReceived.empty());
 
-    // The next single add is answered for itself, not swallowed as part of a store.
+    // The next single add is answered for itself, not swallowed by a store.
     std::vector<UBYTE> add = SceneBytes(6);
     for (char c : std::string("Scene Test B"))
         add.push_back(UBYTE(c));
@@ -745,15 +745,15 @@ TEST_F(SceneManagerTest, TheCurrentSettingsAreRecalledWithThePlainSetRightAfterT
     settings.mData.AddObjectStatus("Scene Test A", status, 2);
     PostToObject(mSystem, *mManager, cSceneManager::kSceneUploadStart, SceneBytes(kSceneCurrentSettings),
                  mClient->GetHandle());
-    cKVNetMessage part;
-    settings.mHeader.CreateKVNetMessage(part);
-    PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, PayloadOf(part), mClient->GetHandle());
+    cKVNetMessage sent;
+    settings.mHeader.CreateKVNetMessage(sent);
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, PayloadOf(sent), mClient->GetHandle());
     PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, std::vector<UBYTE>(576, 0), mClient->GetHandle());
-    settings.mData.CreateKVNetLengthMessage(part);
-    PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, PayloadOf(part), mClient->GetHandle());
+    settings.mData.CreateKVNetLengthMessage(sent);
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, PayloadOf(sent), mClient->GetHandle());
     ULONG position = 0;
-    settings.mData.CreateKVNetMessage(part, position);
-    PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, PayloadOf(part), mClient->GetHandle());
+    settings.mData.CreateKVNetMessage(sent, position);
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, PayloadOf(sent), mClient->GetHandle());
     EXPECT_EQ(ReplyTo(mClient->Received()), M_REPLY_OK);
     EXPECT_EQ(QDir(mStorage->GetFolder()).entryList(QDir::Files).size(), 0) << "kept in memory only";
 
