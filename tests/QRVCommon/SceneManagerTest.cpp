@@ -877,6 +877,19 @@ TEST_F(SceneManagerSyncTest, ReleasingDuringACopyEmptiesTheQueueAndIgnoresLateAn
     EXPECT_TRUE(mManager->IsIdle());
 }
 
+TEST_F(SceneManagerSyncTest, ARemoteWhoseConnectionEndsIsReleasedMidCopy)
+{
+    mManager->SetRemoteSceneManager("Remote Test Scene Manager", true);
+    gRegistryRouter->DeliverQueuedMessages(200);
+    ASSERT_EQ(mManager->GetState(), cSceneManager::SMS_SYNCING);
+    mManager->ConnectionTerminated(LOCAL_CONNECTION_ID, true);
+    EXPECT_FALSE(mManager->IsBoundToRemote());
+    EXPECT_TRUE(mManager->IsIdle());
+    EXPECT_EQ(mManager->mScenesToSync, 0);
+    mSystem.DeliverAll(10000000);
+    EXPECT_EQ(ReplyTo(Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(1))), M_REPLY_OK);
+}
+
 TEST_F(SceneManagerSyncTest, AMissingRemoteIsTracedAndNothingStaysQueued)
 {
     mManager->SetRemoteSceneManager("No Such Scene Manager", true);
