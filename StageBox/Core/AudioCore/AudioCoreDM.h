@@ -194,6 +194,12 @@ private:
     // Building and removing intermediates and stereo links (AudioCoreIntermediates.cpp).
 
     // Configuration changes (AudioCoreConfigurationChanges.cpp).
+    // Deletes and re-creates the mix channels and send source selects on their old storage
+    // blocks; from the first bus whose layout differs from the previous configuration's on, they
+    // load their defaults.
+    void CreateAndResetMixChannels(const sMixerConfigurationSettings& previous);
+    // Where the mix channels' blocks begin in the storage; null while the storage is not mapped.
+    UBYTE* mMixStorageMark = nullptr;
 
     cNameColourManager* NameStoreOf(eChannelStripType type) const;
 
