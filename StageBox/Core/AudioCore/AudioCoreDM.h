@@ -122,6 +122,22 @@ public:
     void UnMuteExternalInput(UBYTE mixNumber) override;
 
     // Recall and update filters (AudioCoreRecallFilters.cpp).
+    // Before a recall: the scene's filter becomes the one in force (joined by the global safes and
+    // the role's), and every unit, driver and name store it guards takes its part. The right
+    // half of a stereo input pair or bus always follows its left half.
+    void SetRecallFilters(const cStageBoxSceneSafesOrRecallFilter& sceneFilter, UBYTE role);
+    // One area each; a number beyond its area is refused with a trace.
+    void InputRecallFilterChanged(UBYTE input, const sInputSceneSafeRecallFilter& filter);
+    void FXRecallFilterChanged(UBYTE unit, const sFXSceneSafeRecallFilter& filter);
+    void FXSendRecallFilterChanged(UBYTE send, const sFXSendSceneSafeRecallFilter& filter);
+    void FXReturnRecallFilterChanged(UBYTE entry, const sFXReturnSceneSafeRecallFilter& filter);
+    void MixRecallFilterChanged(UBYTE bus, const sMixSceneSafeRecallFilter& filter);
+    void DCARecallFilterChanged(UBYTE dca, const sDCASceneSafeRecallFilter& filter);
+    void OtherRecallFilterChanged(const sStageBoxOtherSceneSafeRecallFilter& filter);
+    void IORecallFilterChanged(UBYTE socket, const sIOSceneSafeRecallFilter& filter);
+    void DynamicsProcessorFilterChanged(const sDynamicsProcessorsSceneSafeRecallFilter& filter);
+    // The scope of a scene update, for the name stores: a set name flag takes part.
+    void SetUpdateFilters(const cStageBoxSceneSafesOrRecallFilter& updateFilter);
 
     // Members in creation-relevant order; the rack root and the tests read them.
     cNonVolatileStorageManager& mStorage;
