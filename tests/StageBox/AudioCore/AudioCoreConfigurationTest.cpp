@@ -1,8 +1,10 @@
+#include "StageBox/Core/MixEngine/InputChannel.h"
 #include "StageBox/Core/MixEngine/MixChannel.h"
 #include "StageBox/Core/MixEngine/SendSourceSelect.h"
 #include "StageBox/Core/MixEngine/SendSourceSelectDriver.h"
 #include "StageBox/Core/Processing/DigitalAttenuator.h"
 #include "StageBox/Core/Processing/DigitalAttenuatorDriver.h"
+#include "StageBox/Core/Processing/PreAmpOptionManager.h"
 #include "tests/StageBox/AudioCore/AudioCoreFixture.h"
 #include "tests/support/ParameterMessaging.h"
 
@@ -153,6 +155,37 @@ TEST_F(AudioCoreConfigurationTest, AChangeLeavesTheObjectsAFreshBuildOfTheNewCon
     EXPECT_TRUE(IsRegistered("Digital Attenuator, Mono Aux Channel 04 "));
     TearDownCore();
     EXPECT_EQ(CountRegisteredObjects(), baseline);
+}
+
+TEST_F(AudioCoreConfigurationTest, OnlyAPairTurningStereoStartsItsInputsAndPreampOptionsFromDefaults)
+{
+    // Pair 0 turns stereo, pair 1 turns mono, pair 2 stays stereo, pair 3 stays mono.
+    sIPStereoConfigurationData before;
+    before.mIsStereo[1] = 1;
+    before.mIsStereo[2] = 1;
+    sIPStereoConfigurationData after;
+    after.mIsStereo[0] = 1;
+    after.mIsStereo[2] = 1;
+    Build(MixerConfiguration(2, 0, 0, 0, 2, 0, MAIN_MIX_MODE_LR, true, 0, 0, 1), before);
+    cAudioCoreDM& core = *mCore;
+    auto gainOf = [&core](UBYTE input) {
+        return core.mInputChannels[input]->GetDigitalAttenuatorDriver()->GetDigitalAttenuator()->GetGain();
+    };
+    const GAIN defaultGain = gainOf(0);
+    for (UBYTE input = 0; input < 8; ++input)
+        PostToObject(mSystem, *core.mInputChannels[input]->GetDigitalAttenuatorDriver()->GetAudioObject(),
+                     cDigitalAttenuator::kGainMethod, {0x90, 0x00});
+    PostToObject(mSystem, *core.mPreAmpOptionManager, cPreAmpOptionManager::kAllOnMethod, {1});
+    ASSERT_NE(gainOf(0), defaultGain);
+    ASSERT_TRUE(core.mPreAmpOptionManager->GetInputPreAmpTrimOnSurface(0));
+
+    mIdentity.SetInputStereoConfiguration(after);
+    mSystem.DeliverAll();
+    for (UBYTE input = 0; input < 8; ++input) {
+        const bool reset = input < 2;
+        EXPECT_EQ(gainOf(input) == defaultGain, reset) << "input " << int(input);
+        EXPECT_EQ(core.mPreAmpOptionManager->GetInputPreAmpTrimOnSurface(input), !reset) << "input " << int(input);
+    }
 }
 
 // What the rack identity tells the core, recorded.
