@@ -28,3 +28,4 @@ fuzz_one build-fuzz/fuzz/GraphicEQFuzzer fuzz/StageBox/Processing/graphic-eq-cor
 fuzz_one build-fuzz/fuzz/ConfigurationRecordFuzzer fuzz/QRVCommon/corpus 20
 fuzz_one build-fuzz/fuzz/MIDIMatchFuzzer fuzz/Common/corpus 20
 fuzz_one build-fuzz/fuzz/AutoMicMixerFuzzer fuzz/StageBox/AutoMicMixer/corpus 15
+fuzz_one build-fuzz/fuzz/AudioCoreFuzzer fuzz/StageBox/AudioCore/corpus 15
