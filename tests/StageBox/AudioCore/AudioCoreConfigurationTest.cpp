@@ -80,7 +80,7 @@ TEST_P(AudioCoreConfigurationChange, BusesInFrontOfTheFirstChangedOneKeepTheirSe
         SCOPED_TRACE(run == 0 ? "after the change" : "after a restart");
         if (run == 0) {
             ASSERT_TRUE(mIdentity.SetMixerConfiguration(test.mAfter));
-            mSystem.DeliverAll();
+            Deliver();
         } else {
             Restart(test.mAfter);
         }
@@ -138,7 +138,7 @@ TEST_F(AudioCoreConfigurationTest, AChangeLeavesTheObjectsAFreshBuildOfTheNewCon
 
     for (const sMixerConfigurationSettings& next : {fewer, more}) {
         ASSERT_TRUE(mIdentity.SetMixerConfiguration(next));
-        mSystem.DeliverAll();
+        Deliver();
         EXPECT_EQ(CountRegisteredObjects(), next == fewer ? fewerObjects : moreObjects);
         for (UBYTE bus = 0; bus < cAudioCoreDM::kNumberOfMixes; ++bus) {
             ASSERT_NE(mCore->mMixChannels[bus], nullptr);
@@ -149,7 +149,7 @@ TEST_F(AudioCoreConfigurationTest, AChangeLeavesTheObjectsAFreshBuildOfTheNewCon
     EXPECT_TRUE(IsRegistered("Send Source Select, Stereo FX 04 Right"));
 
     ASSERT_TRUE(mIdentity.SetMixerConfiguration(fewer));
-    mSystem.DeliverAll();
+    Deliver();
     EXPECT_FALSE(IsRegistered("Digital Attenuator, Stereo Matrix Channel 02 Right"));
     EXPECT_FALSE(IsRegistered("Send Source Select, Stereo FX 04 Right"));
     EXPECT_TRUE(IsRegistered("Digital Attenuator, Mono Aux Channel 04 "));
@@ -180,7 +180,7 @@ TEST_F(AudioCoreConfigurationTest, OnlyAPairTurningStereoStartsItsInputsAndPream
     ASSERT_TRUE(core.mPreAmpOptionManager->GetInputPreAmpTrimOnSurface(0));
 
     mIdentity.SetInputStereoConfiguration(after);
-    mSystem.DeliverAll();
+    Deliver();
     for (UBYTE input = 0; input < 8; ++input) {
         const bool reset = input < 2;
         EXPECT_EQ(gainOf(input) == defaultGain, reset) << "input " << int(input);

@@ -24,7 +24,13 @@ class AudioCoreFixture : public ::testing::Test
 protected:
     static constexpr qint64 kRackStorageSize = 0x200000;
 
+    // More than a configuration change or a build ever sends; a link that waits for an object no
+    // one builds keeps the builder posting without end.
+    static constexpr ULONG kDeliveriesPerStep = 20000;
+
     void SetUp() override { gRKIdentification = &mIdentity; }
+
+    void Deliver() { mSystem.DeliverAll(kDeliveriesPerStep); }
 
     void TearDown() override
     {
@@ -42,7 +48,7 @@ protected:
                                                std::array<cQSnakeStatusManager*, 3>{&mPortBStatus[0], &mPortBStatus[1],
                                                                                     &mPortBStatus[2]},
                                                false);
-        mSystem.DeliverAll();
+        Deliver();
     }
 
     void TearDownCore()
@@ -51,7 +57,7 @@ protected:
             gRegistryRouter->MessagesPollLock();
             mCore.reset();
             gRegistryRouter->MessagesPollUnLock();
-            mSystem.DeliverAll();
+            Deliver();
         }
         mStorage.reset();
     }

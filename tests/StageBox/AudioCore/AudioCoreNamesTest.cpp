@@ -123,7 +123,7 @@ TEST_F(AudioCoreNamesTest, TheMappersNumbersBeyondTheRackAreRefusedWithATrace)
         SCOPED_TRACE(test.mWhat);
         mLog.Clear();
         test.mCall(*mCore, UBYTE(test.mFirstBadNumber - 1));
-        mSystem.DeliverAll();
+        Deliver();
         EXPECT_EQ(mLog.ErrorCount(), 0);
         test.mCall(*mCore, test.mFirstBadNumber);
         test.mCall(*mCore, 255);

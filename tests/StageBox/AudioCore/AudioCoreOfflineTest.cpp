@@ -43,13 +43,13 @@ TEST_F(AudioCoreOfflineTest, ChangesMadeDuringAScenePreviewAreDroppedWhenItEnds)
                  {UBYTE(peqFirst ? 0 : 1)});
     PostToObject(mSystem, GraphicEQOf(lastBus), cGraphicEQUnit::kBypassMethod, {UBYTE(bypassed ? 0 : 1)});
     mCore->mDCALevelsAndMutes->SetDCAGroupPAFLState(0, 0, true);
-    mSystem.DeliverAll();
+    Deliver();
     ASSERT_NE(OrderingOf(lastInput).GetPEQBeforeCompressor(), peqFirst);
     ASSERT_NE(GraphicEQOf(lastBus).GetBypass(), bypassed);
     ASSERT_TRUE(mCore->mDCALevelsAndMutes->GetDCAAttributes(0).mPAFLState[0]);
 
     mCore->SetHardwareOffline(false);
-    mSystem.DeliverAll();
+    Deliver();
     EXPECT_FALSE(mCore->GetChannelMapper()->IsOffline());
     EXPECT_FALSE(mCore->mMicPreDriver->IsHardwareOffline());
     EXPECT_EQ(OrderingOf(lastInput).GetPEQBeforeCompressor(), peqFirst);
