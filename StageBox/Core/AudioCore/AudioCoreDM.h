@@ -3,6 +3,7 @@
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/LCDBacklightColours.h"
+#include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapperListener.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
@@ -138,6 +139,14 @@ public:
     void DynamicsProcessorFilterChanged(const sDynamicsProcessorsSceneSafeRecallFilter& filter);
     // The scope of a scene update, for the name stores: a set name flag takes part.
     void SetUpdateFilters(const cStageBoxSceneSafesOrRecallFilter& updateFilter);
+    // The editor's remote connection, around mirroring a live system: while set, the rack model
+    // leaves to the live system the changes that follow from other changes (AudioCoreForwarders.cpp).
+    void SetSuppressEditorLocalDependencies(bool suppress);
+    // The application, for expander devices at the rack's own locations: the rack's link and the
+    // option-card slots; any other location, or a device beyond the last, is refused with a trace
+    // (AudioCoreForwarders.cpp).
+    void QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType unitType);
+    void QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType unitType);
 
     // Members in creation-relevant order; the rack root and the tests read them.
     cNonVolatileStorageManager& mStorage;

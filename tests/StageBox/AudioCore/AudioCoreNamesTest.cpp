@@ -1,4 +1,7 @@
 #include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/MixEngine/FollowPanSettings.h"
+#include "StageBox/Core/MixEngine/InputMixer.h"
+#include "StageBox/Core/MixEngine/InputMixerDriver.h"
 #include "StageBox/Core/MixEngine/InputChannel.h"
 #include "StageBox/Core/MixEngine/MixChannel.h"
 #include "tests/StageBox/AudioCore/AudioCoreFixture.h"
@@ -130,6 +133,44 @@ TEST_F(AudioCoreNamesTest, TheMappersNumbersBeyondTheRackAreRefusedWithATrace)
         EXPECT_EQ(mLog.ErrorCount(), 2);
     }
     EXPECT_TRUE(mCore->mFXManagerDrivers[15]->IsWetDryBypassed());
+}
+
+TEST_F(AudioCoreNamesTest, ExpanderLocationsAndDevicesBeyondTheRacksAreRefusedWithATrace)
+{
+    Build(MixerConfiguration(2, 0, 0, 0, 2, 0, MAIN_MIX_MODE_LR, true, 0, 0, 1));
+    struct sDevice
+    {
+        eQSnakeLocation mLocation;
+        eQSnakeDevice mDevice;
+        int mTraces;
+    };
+    const sDevice devices[] = {
+        {QSNAKE_LOCATION_RACK, QSNAKE_DEVICE_0, 0},
+        {QSNAKE_LOCATION_IO_PORT_3, QSNAKE_DEVICE_9, 0},
+        {eQSnakeLocation(4), QSNAKE_DEVICE_0, 2},
+        {eQSnakeLocation(0xFFFFFFFF), QSNAKE_DEVICE_0, 2},
+        {QSNAKE_LOCATION_RACK, eQSnakeDevice(10), 2},
+        {QSNAKE_LOCATION_IO_PORT_1, eQSnakeDevice(256), 2},
+    };
+    for (const sDevice& device : devices) {
+        SCOPED_TRACE(std::to_string(device.mLocation) + " " + std::to_string(device.mDevice));
+        mLog.Clear();
+        mCore->QSnakeDeviceStatusChanging(device.mLocation, device.mDevice, QSNAKE_UNIT_FOUR_SLOTS);
+        mCore->QSnakeDeviceStatusChanged(device.mLocation, device.mDevice, QSNAKE_UNIT_FOUR_SLOTS);
+        Deliver();
+        EXPECT_EQ(mLog.CountErrors("Unhandled Q-Snake Status Changed") + mLog.CountErrors("out of range"),
+                  device.mTraces);
+    }
+}
+
+TEST_F(AudioCoreNamesTest, TheEditorsSuppressionReachesTheRackModel)
+{
+    Build(MixerConfiguration(2, 0, 0, 0, 2, 0, MAIN_MIX_MODE_LR, true, 0, 0, 1));
+    for (const bool suppress : {true, false}) {
+        mCore->SetSuppressEditorLocalDependencies(suppress);
+        EXPECT_EQ(mCore->mFollowPanSettings->SuppressEditorLocalDependencies(), suppress);
+        EXPECT_EQ(mCore->mInputMixerDriver->GetInputMixer()->SuppressEditorLocalDependencies(), suppress);
+    }
 }
 
 } // namespace
