@@ -199,7 +199,21 @@ bool RunAudioCoreFuzzInput(cAudioCoreFuzzRack& rack, const UBYTE* data, size_t s
             RunAreaFilter(core, kind, number, (reader.Byte() & 1) != 0);
             break;
         }
-        default: core.SetHardwareOffline((reader.Byte() & 1) != 0); break;
+        default: {
+            const UBYTE kind = reader.Byte();
+            if (kind % 3 == 0) {
+                core.SetHardwareOffline((kind & 8) != 0);
+            } else if (kind % 3 == 1) {
+                core.SetSuppressEditorLocalDependencies((kind & 8) != 0);
+            } else {
+                const eQSnakeLocation location = eQSnakeLocation(reader.Byte());
+                const eQSnakeDevice device = eQSnakeDevice(reader.Byte());
+                const eQSnakeUnitType unitType = eQSnakeUnitType(reader.Byte());
+                core.QSnakeDeviceStatusChanging(location, device, unitType);
+                core.QSnakeDeviceStatusChanged(location, device, unitType);
+            }
+            break;
+        }
         }
         DeliverAudioCoreFuzzRecord();
     }

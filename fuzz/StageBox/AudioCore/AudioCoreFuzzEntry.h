@@ -14,7 +14,7 @@
 
 // The rack's audio core on its own, built as the rack root builds it in a running messaging
 // system (one with a system builder), for feeding it what the MIDI manager, the channel mapper,
-// the scene manager and the rack identity hand in: the identity is installed as
+// the scene manager, the rack identity, the editor and the application hand in: the identity is installed as
 // gRKIdentification while the rack lives.
 class cAudioCoreFuzzRack
 {
@@ -52,7 +52,8 @@ private:
 //   5 an input stereo configuration: 8 bytes, one bit per input pair
 //   6 one area of a recall filter: kind byte (modulo 8), number byte, flag byte (bit 0 sets
 //     every flag of the area)
-//   7 scene preview: a byte, bit 0 on or off
+//   7 a kind byte: modulo 3, 0 scene preview and 1 the editor's suppression, each on with bit 3
+//     set; 2 an expander's status, then location, device and unit type bytes
 // Strip types are 32 bits on the rack: the type byte is taken as is, so most types name no
 // store. Every record is delivered before the next; the registry's queue is left empty. False
 // when the core broke one of its own rules: a name longer than 8 characters or a colour above 7

@@ -43,7 +43,15 @@ def area(kind, number, safe=1):
 
 
 def offline(on):
-    return bytes([7, 1 if on else 0])
+    return bytes([7, 8 if on else 0])
+
+
+def suppress(on):
+    return bytes([7, 9 if on else 1])
+
+
+def expander(location, device, unit_type=0):
+    return bytes([7, 2, location, device, unit_type])
 
 
 seeds = {
@@ -59,6 +67,8 @@ seeds = {
     "filter-areas": b"".join(area(kind, n) for kind in range(8) for n in (0, 1, 31, 63, 64, 255))
     + b"".join(area(kind, 1, 0) for kind in range(8)),
     "scene-preview": offline(True) + name(INPUT, 5, "Preview") + offline(False),
+    "editor-and-expanders": suppress(True) + suppress(False) + expander(0, 0) + expander(3, 9, 3)
+    + expander(4, 0) + expander(1, 10),
 }
 
 for seed, data in seeds.items():
