@@ -11,6 +11,7 @@
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 #include "StageBox/Core/Hardware/DSPManager.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
+#include "StageBox/Core/Hardware/StageBoxMacAddressManager.h"
 #include "bench/StageBox/BenchRack.h"
 
 #include <QTemporaryDir>
@@ -49,6 +50,7 @@ void BM_AudioCoreBuildAndTearDown(benchmark::State& state)
     cUSBManager usb;
     cDSPManager dsps;
     cStageBoxSceneSafesOrRecallFilter updateFilter;
+    cStageBoxMacAddressManager macAddresses;
     cQSnakeStatusManager rackStatus(QSNAKE_LOCATION_RACK);
     cQSnakeStatusManager slot1(QSNAKE_LOCATION_IO_PORT_1), slot2(QSNAKE_LOCATION_IO_PORT_2),
         slot3(QSNAKE_LOCATION_IO_PORT_3);
@@ -57,7 +59,8 @@ void BM_AudioCoreBuildAndTearDown(benchmark::State& state)
     for (auto _ : state) {
         cNonVolatileStorageManager storage(folder.filePath("Rack.nvs"), kRackStorageSize, false, true);
         const UWORD queuedBefore = gSystemBuilder.Load()->GetLinksQueued();
-        auto core = std::make_unique<cAudioCoreDM>(usb, dsps, storage, updateFilter, &rackStatus, portB, false);
+        auto core = std::make_unique<cAudioCoreDM>(usb, dsps, storage, updateFilter, macAddresses, &rackStatus, portB,
+                                                   false);
         // The builder's count is a word and the links left waiting pile up over the iterations.
         linksQueued = UWORD(gSystemBuilder.Load()->GetLinksQueued() - queuedBefore);
         gRegistryRouter->MessagesPollLock();

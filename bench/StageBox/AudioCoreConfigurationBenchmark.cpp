@@ -13,6 +13,7 @@
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 #include "StageBox/Core/Hardware/DSPManager.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
+#include "StageBox/Core/Hardware/StageBoxMacAddressManager.h"
 #include "bench/StageBox/BenchRack.h"
 
 #include <QTemporaryDir>
@@ -25,9 +26,9 @@
 namespace {
 
 constexpr qint64 kConfigurationBenchStorageSize = 0x200000;
-// A link that waits for an object no one builds keeps the builder posting: a change's delivery
-// stops here.
-constexpr ULONG kConfigurationBenchMaximumMessages = 200000;
+// Far more than a build or a change sends with every link it asks for; a handler that keeps
+// posting is cut off here.
+constexpr ULONG kConfigurationBenchMaximumMessages = 50000000;
 
 // The bench rack's configuration fills all 64 buses: a mono matrix makes room for the aux.
 sMixerConfigurationSettings BenchConfigurationWithOneMoreMonoAux()
@@ -57,12 +58,15 @@ void BM_AudioCoreMixerConfigurationChange(benchmark::State& state)
     cUSBManager usb;
     cDSPManager dsps;
     cStageBoxSceneSafesOrRecallFilter updateFilter;
+    cStageBoxMacAddressManager macAddresses;
     cQSnakeStatusManager rackStatus(QSNAKE_LOCATION_RACK);
     cQSnakeStatusManager slot1(QSNAKE_LOCATION_IO_PORT_1), slot2(QSNAKE_LOCATION_IO_PORT_2),
         slot3(QSNAKE_LOCATION_IO_PORT_3);
     const std::array<cQSnakeStatusManager*, 3> portB = {&slot1, &slot2, &slot3};
     cNonVolatileStorageManager storage(folder.filePath("Rack.nvs"), kConfigurationBenchStorageSize, false, true);
-    auto core = std::make_unique<cAudioCoreDM>(usb, dsps, storage, updateFilter, &rackStatus, portB, false);
+    auto core =
+        std::make_unique<cAudioCoreDM>(usb, dsps, storage, updateFilter, macAddresses, &rackStatus, portB, false);
+    core->CreateNetObjects(storage);
     gRegistryRouter->DeliverQueuedMessages(kConfigurationBenchMaximumMessages);
     gRegistryRouter->DiscardQueuedMessages();
 

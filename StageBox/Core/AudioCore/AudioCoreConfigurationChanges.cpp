@@ -2,12 +2,14 @@
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/IPCtlrManagerHolderBase.h"
 #include "StageBox/Core/AudioCore/AudioCoreSupport.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapperUSBDriver.h"
 #include "StageBox/Core/ChannelMapper/ChannelSelectorManager.h"
 #include "StageBox/Core/Hardware/FPGAMixer.h"
 #include "StageBox/Core/Hardware/StageBoxMicPreDriver.h"
+#include "StageBox/Core/Hardware/StageBoxQSnakeAnalogueInputDriver.h"
 #include "StageBox/Core/MixEngine/ChannelGangingMaster.h"
 #include "StageBox/Core/MixEngine/DCALevelsAndMutes.h"
 #include "StageBox/Core/MixEngine/FXMixerDriver.h"
@@ -22,6 +24,8 @@
 #include "StageBox/Core/Processing/AutoMicMixer.h"
 #include "StageBox/Core/Processing/DynamicsManager.h"
 #include "StageBox/Core/Processing/PreAmpOptionManager.h"
+#include "StageBox/Core/Scenes/RoleManager.h"
+#include "StageBox/Core/Scenes/SceneSafeManager.h"
 
 namespace {
 
@@ -43,12 +47,17 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings& prev
     mFXSendMixerDriver->NewMixerConfiguration();
     mDCALevelsAndMutes->SetPAFLActiveLEDS();
 
-    // The mix intermediates front the old channels' units: they are to be destroyed before this
-    // rebuild and created again after it.
+    // The mix intermediates front the old channels' units.
+    DestroyMixIntermediates();
     CreateAndResetMixChannels(previous);
+    CreateMixIntermediates();
 
     for (auto& channel : mInputChannels)
         channel->NewMixerConfiguration();
+    if (mSceneSafeManager)
+        mSceneSafeManager->NewMixerConfiguration();
+    if (mRoleManager)
+        mRoleManager->NewMixerConfiguration();
     mChannelSelectorManager->NewMixerConfigurationPart1(current);
     mChannelGanging->NewMixerConfiguration();
     mFollowPanSettings->NewMixerConfiguration();
@@ -56,6 +65,8 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings& prev
     mChannelMapperDriver->NewMixerConfiguration();
     mChannelSelectorManager->NewMixerConfigurationPart2();
     mDynamicsManager->NewMixerConfiguration();
+    if (mIPCtlrManagerHolder)
+        mIPCtlrManagerHolder->MixerConfigurationChanging();
     for (auto& controller : mSourceSelectorControllers)
         controller->NewMixerConfiguration();
 }
@@ -92,7 +103,17 @@ void cAudioCoreDM::CreateAndResetMixChannels(const sMixerConfigurationSettings& 
 void cAudioCoreDM::NewInputStereoConfiguration(const sIPStereoConfigurationData& previous)
 {
     const sIPStereoConfigurationData& current = gRKIdentification->GetInputStereoConfiguration();
+    // The input intermediates and the links that make a right input follow its left are made
+    // again for the new pairs.
+    DestroyInputIntermediates();
+    for (UBYTE pair = 0; pair < kNumberOfInputs / 2; ++pair) {
+        if (previous.mIsStereo[pair] == 0)
+            continue;
+        LinkInputDattens(UBYTE(2 * pair), 255);
+        LinkProcessingOrderingSelects(UBYTE(2 * pair), 255);
+    }
     mChannelGanging->NewInputStereoConfiguration();
+    CreateInputIntermediates();
     mInputMixerDriver->NewInputStereoConfiguration();
     mChannelSelectorManager->NewInputStereoConfiguration(current);
     mChannelMapperDriver->NewInputStereoConfiguration();
@@ -123,6 +144,8 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sIPStereoConfigurationData&
         mPreAmpOptionManager->ResetStereoPair(left);
     }
     mDynamicsManager->NewInputStereoConfiguration();
+    if (mIPCtlrManagerHolder)
+        mIPCtlrManagerHolder->InputConfigurationChanged();
     for (auto& controller : mSourceSelectorControllers)
         controller->NewInputStereoConfiguration();
 }
@@ -130,6 +153,9 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sIPStereoConfigurationData&
 void cAudioCoreDM::SetHardwareOffline(bool offline)
 {
     GetChannelMapper()->SetOffline(offline);
+    // The option cards' expander inputs are not taken offline.
+    if (mQSnakeAnalogueInputDriver)
+        mQSnakeAnalogueInputDriver->SetHardwareOffline(offline);
     mMicPreDriver->SetHardwareOffline(offline);
     for (auto& channel : mInputChannels)
         channel->SetOffline(offline);

@@ -4,6 +4,7 @@
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "StageBox/Core/ChannelMapper/ChannelSelectorManager.h"
 #include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/Hardware/StageBoxQSnakeAnalogueInputDriver.h"
 #include "StageBox/Core/MixEngine/ChannelGangingMaster.h"
 #include "StageBox/Core/MixEngine/DCALevelsAndMutes.h"
 #include "StageBox/Core/MixEngine/FXMixerDriver.h"
@@ -131,6 +132,9 @@ void cAudioCoreDM::QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDe
         return;
     mChannelSelectorManager->QSnakeDeviceStatusChanged(UBYTE(location), UBYTE(device));
     GetChannelMapper()->QSnakeDeviceStatusChanged(location, device, unitType);
-    // The expander's analogue input driver of that location is told here once the core builds
-    // the expander input drivers.
+    cStageBoxQSnakeAnalogueInputDriver* inputs = location == QSNAKE_LOCATION_RACK
+                                                     ? mQSnakeAnalogueInputDriver.get()
+                                                     : mPortBAnalogueInputDrivers[location - 1].get();
+    if (inputs != nullptr)
+        inputs->QSnakeDeviceStatusChanged();
 }

@@ -1,13 +1,19 @@
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/IPCtlrManagerHolderBase.h"
 #include "QRVCommon/NameColourManager.h"
+#include "QRVCommon/StageBox/PortBPlusManager.h"
 #include "StageBox/Core/AudioCore/AudioCoreSupport.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "StageBox/Core/ChannelMapper/OutputPolarity.h"
 #include "StageBox/Core/FX/FXGlobalTapTempo.h"
 #include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/Hardware/QSnakeDriverBase.h"
 #include "StageBox/Core/Hardware/StageBoxMicPreDriver.h"
+#include "StageBox/Core/Hardware/StageBoxQSnakeAnalogueInputDriver.h"
+#include "StageBox/Core/Hardware/StageBoxQSnakeDigitalInputDriver.h"
+#include "StageBox/Core/Hardware/StageBoxQSnakeDigitalOutputDriver.h"
 #include "StageBox/Core/MixEngine/ChannelGangingMaster.h"
 #include "StageBox/Core/MixEngine/InputChannel.h"
 #include "StageBox/Core/MixEngine/MixChannel.h"
@@ -17,6 +23,9 @@
 #include "StageBox/Core/Processing/AutoMicMixer.h"
 #include "StageBox/Core/Processing/DirectOutputGlobal.h"
 #include "StageBox/Core/Processing/DynamicsManager.h"
+#include "StageBox/Core/Processing/ParametricEQDriver.h"
+#include "StageBox/Core/Scenes/RoleManager.h"
+#include "StageBox/Core/Scenes/SceneSafeManager.h"
 
 #include <cstring>
 
@@ -25,7 +34,12 @@
 
 namespace {
 
+// The preamp area: the rack's own sockets, the rack expander's, then 128 for each option-card
+// slot's expander.
 constexpr UBYTE kNumberOfLocalPreamps = 64;
+constexpr UBYTE kNumberOfSlotPreamps = 128;
+constexpr UWORD kFirstSlotPreamp = 128;
+constexpr UBYTE kNumberOfExpanderDigitalOutputs = 32;
 
 bool IsLeftOfPair(const sMixBusLayout& bus)
 {
@@ -52,12 +66,18 @@ bool IsRightOfStereoInputPair(UBYTE input)
 
 } // namespace
 
-void cAudioCoreDM::SetRecallFilters(const cStageBoxSceneSafesOrRecallFilter& sceneFilter, UBYTE)
+void cAudioCoreDM::SetRecallFilters(const cStageBoxSceneSafesOrRecallFilter& sceneFilter, UBYTE role)
 {
-    // The global safes and the role's safes join the scene's filter here once the rack keeps
-    // them; until then the scene's filter is the whole filter in force.
-    mEffectiveRecallFilter.Reset();
+    if (mSceneSafeManager)
+        mEffectiveRecallFilter = mSceneSafeManager->GetSceneSafes();
+    else
+        mEffectiveRecallFilter.Reset();
     mEffectiveRecallFilter.Or(sceneFilter);
+    const cStageBoxSceneSafesOrRecallFilter* roleSafes =
+        role != 0 && mRoleManager ? mRoleManager->GetRoleSceneSafes(role) : nullptr;
+    if (roleSafes != nullptr)
+        mEffectiveRecallFilter.Or(*roleSafes);
+    // The per-mix flags are numbered by the buses in force.
     mEffectiveRecallFilter.mMixerConfiguration = CurrentMixerConfiguration();
     const cStageBoxSceneSafesOrRecallFilter& filter = mEffectiveRecallFilter;
 
@@ -86,8 +106,15 @@ void cAudioCoreDM::SetRecallFilters(const cStageBoxSceneSafesOrRecallFilter& sce
     for (UBYTE dca = 0; dca < cStageBoxSceneSafesOrRecallFilter::kNumberOfControlGroups; ++dca)
         DCARecallFilterChanged(dca, filter.mDCA[dca]);
     OtherRecallFilterChanged(filter.mOther);
-    for (UBYTE socket = 0; socket < kNumberOfLocalPreamps; ++socket)
+    for (UBYTE socket = 0; socket < kNumberOfLocalPreamps; ++socket) {
         IORecallFilterChanged(socket, filter.mPreamp[socket]);
+        QSnakeIORecallFilterChanged(socket, filter.mPreamp[kNumberOfLocalPreamps + socket]);
+    }
+    for (UBYTE slot = 0; slot < kNumberOfOptionSlots; ++slot) {
+        for (UBYTE socket = 0; socket < kNumberOfSlotPreamps; ++socket)
+            PortBPlusQSnakeIORecallFilterChanged(slot, socket, filter.mPreamp[kFirstSlotPreamp + kNumberOfSlotPreamps * slot + socket]);
+    }
+    IPControllersRecallFilterChanged(filter.mIPControllers);
     DynamicsProcessorFilterChanged(filter.mDynamicsProcessors);
 }
 
@@ -111,7 +138,12 @@ void cAudioCoreDM::FXRecallFilterChanged(UBYTE unit, const sFXSceneSafeRecallFil
         return;
     }
     mFXManagerDrivers[unit]->SetRecallFilter(filter.mUnit);
-    // The FX returns' PEQ drivers take filter.mPEQ here once the core builds them.
+    auto& left = mFXReturnPEQDrivers[2 * unit];
+    auto& right = mFXReturnPEQDrivers[2 * unit + 1];
+    if (left && right) {
+        left->SetRecallFilter(filter.mPEQ);
+        right->SetRecallFilter(filter.mPEQ);
+    }
 }
 
 void cAudioCoreDM::FXSendRecallFilterChanged(UBYTE send, const sFXSendSceneSafeRecallFilter& filter)
@@ -174,9 +206,21 @@ void cAudioCoreDM::OtherRecallFilterChanged(const sStageBoxOtherSceneSafeRecallF
     cChannelMapper* mapper = GetChannelMapper();
     mapper->SetRecallFilter(filter.mChannelMapper);
     mapper->GetOutputPolarity().SetRecallFilter(filter.mOutputPolarity);
+    if (mTalkbackHPFDriver)
+        mTalkbackHPFDriver->SetRecallFilter(filter.mTalkbackHPF);
     mChannelGanging->SetRecallFilter(filter.mGanging);
+    if (mQSnakeDriver)
+        mQSnakeDriver->GetNetObject().mRecallFilter = filter.mAuvoStereo;
     mDirectOutputGlobal->SetRecallFilter(filter.mGlobalDirectOutputSource);
     mFXTapTempo->mRecallFilter = filter.mFXGlobalTapTempo;
+    if (mPortBManager) {
+        for (UBYTE slot = 0; slot < kNumberOfOptionSlots; ++slot)
+            mPortBManager->SetRecallFilter(slot, filter.mIOPortSetup[slot]);
+    }
+    if (mQSnakeDigitalOutputDriver) {
+        for (UBYTE output = 0; output < kNumberOfExpanderDigitalOutputs; ++output)
+            mQSnakeDigitalOutputDriver->SetRecallFilter(output, filter.mLinxOutputSampleRate);
+    }
     mAutoMicMixer->SetRecallFilter(filter.mAMM);
     for (UBYTE controller = 0; controller < kNumberOfSourceSelectors; ++controller)
         mSourceSelectorControllers[controller]->SetRecallFilter(filter.mSourceSelector[controller]);
@@ -189,6 +233,37 @@ void cAudioCoreDM::IORecallFilterChanged(UBYTE socket, const sIOSceneSafeRecallF
         return;
     }
     mMicPreDriver->SetRecallFilter(socket, filter.mSafe);
+}
+
+void cAudioCoreDM::QSnakeIORecallFilterChanged(UBYTE socket, const sIOSceneSafeRecallFilter& filter)
+{
+    if (socket >= kNumberOfLocalPreamps) {
+        DebugErrTrace(TRACE_HERE, "Expander socket %d out of range", socket);
+        return;
+    }
+    if (mQSnakeAnalogueInputDriver)
+        mQSnakeAnalogueInputDriver->SetRecallFilter(socket, filter.mSafe);
+    // A digital input carries a socket pair.
+    if ((socket & 1) == 0 && mQSnakeDigitalInputDriver)
+        mQSnakeDigitalInputDriver->SetRecallFilter(UWORD(socket / 2), filter.mSafe);
+}
+
+void cAudioCoreDM::PortBPlusQSnakeIORecallFilterChanged(UBYTE slot, UBYTE socket, const sIOSceneSafeRecallFilter& filter)
+{
+    if (slot >= kNumberOfOptionSlots || socket >= kNumberOfSlotPreamps) {
+        DebugErrTrace(TRACE_HERE, "Option card slot %d socket %d out of range", slot, socket);
+        return;
+    }
+    if (mPortBAnalogueInputDrivers[slot])
+        mPortBAnalogueInputDrivers[slot]->SetRecallFilter(socket, filter.mSafe);
+    if ((socket & 1) == 0 && mPortBDigitalInputDrivers[slot])
+        mPortBDigitalInputDrivers[slot]->SetRecallFilter(UWORD(socket / 2), filter.mSafe);
+}
+
+void cAudioCoreDM::IPControllersRecallFilterChanged(const sIPControllersSceneSafeRecallFilter& filter)
+{
+    if (mIPCtlrManagerHolder)
+        mIPCtlrManagerHolder->SetRecallFilter(filter);
 }
 
 void cAudioCoreDM::DynamicsProcessorFilterChanged(const sDynamicsProcessorsSceneSafeRecallFilter& filter)

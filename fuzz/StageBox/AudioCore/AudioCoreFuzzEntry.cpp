@@ -10,10 +10,11 @@
 namespace {
 
 constexpr qint64 kAudioCoreFuzzStorageSize = 0x200000;
-// A link waiting for an object that never comes keeps the builder posting; what one record
-// starts is cut off here.
-constexpr ULONG kAudioCoreFuzzDeliveriesPerRecord = 20000;
+// Enough for every link a configuration change asks for; a handler that keeps posting is cut
+// off here.
+constexpr ULONG kAudioCoreFuzzDeliveriesPerRecord = 2000000;
 constexpr UBYTE kAudioCoreFuzzMaximumText = 32;
+constexpr ULONG kAudioCoreFuzzBuildDeliveries = 50000000;
 
 class cAudioCoreFuzzReader
 {
@@ -128,9 +129,11 @@ cAudioCoreFuzzRack::cAudioCoreFuzzRack(const QString& storagePath)
 {
     gRKIdentification = &mIdentity;
     mCore = std::make_unique<cAudioCoreDM>(
-        mUSB, mDSPs, mStorage, mUpdateFilter, &mRackStatus,
+        mUSB, mDSPs, mStorage, mUpdateFilter, mMacAddresses, &mRackStatus,
         std::array<cQSnakeStatusManager*, 3>{&mPortBStatus[0], &mPortBStatus[1], &mPortBStatus[2]}, false);
-    DeliverAudioCoreFuzzRecord();
+    mCore->CreateNetObjects(mStorage);
+    // Every link of the build is made before the first input.
+    gRegistryRouter->DeliverQueuedMessages(kAudioCoreFuzzBuildDeliveries);
 }
 
 cAudioCoreFuzzRack::~cAudioCoreFuzzRack()

@@ -63,13 +63,15 @@ TEST_P(AudioCoreConfigurationChange, BusesInFrontOfTheFirstChangedOneKeepTheirSe
     Build(test.mBefore);
     cAudioCoreDM& core = *mCore;
     const GAIN defaultGain = MixAttenuator(core, 63).GetGain();
-    for (UBYTE bus = 0; bus < cAudioCoreDM::kNumberOfMixes; ++bus)
-        PostToObject(mSystem, MixAttenuator(core, bus), cDigitalAttenuator::kGainMethod, GainPayloadOf(bus));
+    // Last bus first: a pair's right half then ends up with its left half's value, as the link
+    // between them keeps it.
+    for (int bus = cAudioCoreDM::kNumberOfMixes - 1; bus >= 0; --bus)
+        PostToObject(mSystem, MixAttenuator(core, UBYTE(bus)), cDigitalAttenuator::kGainMethod, GainPayloadOf(UBYTE(bus)));
     std::vector<GAIN> gains;
     for (UBYTE bus = 0; bus < cAudioCoreDM::kNumberOfMixes; ++bus)
         gains.push_back(MixAttenuator(core, bus).GetGain());
     ASSERT_NE(gains[0], defaultGain);
-    ASSERT_NE(gains[0], gains[1]);
+    ASSERT_NE(gains[0], gains[63]);
     for (auto& select : core.mSendSourceSelectDrivers)
         select->GetSendSourceSelect()->SetSource(ICSP_POST_GATE);
     // Stored after the mix channels: a rebuild must leave its block alone.
@@ -159,30 +161,30 @@ TEST_F(AudioCoreConfigurationTest, AChangeLeavesTheObjectsAFreshBuildOfTheNewCon
 
 TEST_F(AudioCoreConfigurationTest, OnlyAPairTurningStereoStartsItsInputsAndPreampOptionsFromDefaults)
 {
-    // Pair 0 turns stereo, pair 1 turns mono, pair 2 stays stereo, pair 3 stays mono.
+    // Pair 1 turns stereo, pair 2 turns mono, pair 3 stays stereo, pair 4 stays mono.
     sIPStereoConfigurationData before;
-    before.mIsStereo[1] = 1;
     before.mIsStereo[2] = 1;
+    before.mIsStereo[3] = 1;
     sIPStereoConfigurationData after;
-    after.mIsStereo[0] = 1;
-    after.mIsStereo[2] = 1;
+    after.mIsStereo[1] = 1;
+    after.mIsStereo[3] = 1;
     Build(MixerConfiguration(2, 0, 0, 0, 2, 0, MAIN_MIX_MODE_LR, true, 0, 0, 1), before);
     cAudioCoreDM& core = *mCore;
     auto gainOf = [&core](UBYTE input) {
         return core.mInputChannels[input]->GetDigitalAttenuatorDriver()->GetDigitalAttenuator()->GetGain();
     };
     const GAIN defaultGain = gainOf(0);
-    for (UBYTE input = 0; input < 8; ++input)
+    for (UBYTE input = 2; input < 10; ++input)
         PostToObject(mSystem, *core.mInputChannels[input]->GetDigitalAttenuatorDriver()->GetAudioObject(),
                      cDigitalAttenuator::kGainMethod, {0x90, 0x00});
     PostToObject(mSystem, *core.mPreAmpOptionManager, cPreAmpOptionManager::kAllOnMethod, {1});
-    ASSERT_NE(gainOf(0), defaultGain);
-    ASSERT_TRUE(core.mPreAmpOptionManager->GetInputPreAmpTrimOnSurface(0));
+    ASSERT_NE(gainOf(2), defaultGain);
+    ASSERT_TRUE(core.mPreAmpOptionManager->GetInputPreAmpTrimOnSurface(2));
 
     mIdentity.SetInputStereoConfiguration(after);
     Deliver();
-    for (UBYTE input = 0; input < 8; ++input) {
-        const bool reset = input < 2;
+    for (UBYTE input = 2; input < 10; ++input) {
+        const bool reset = input < 4;
         EXPECT_EQ(gainOf(input) == defaultGain, reset) << "input " << int(input);
         EXPECT_EQ(core.mPreAmpOptionManager->GetInputPreAmpTrimOnSurface(input), !reset) << "input " << int(input);
     }

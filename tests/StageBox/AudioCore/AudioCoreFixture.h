@@ -8,6 +8,7 @@
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 #include "StageBox/Core/Hardware/DSPManager.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
+#include "StageBox/Core/Hardware/StageBoxMacAddressManager.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/TemporaryStorageFile.h"
 
@@ -24,9 +25,8 @@ class AudioCoreFixture : public ::testing::Test
 protected:
     static constexpr qint64 kRackStorageSize = 0x200000;
 
-    // More than a configuration change or a build ever sends; a link that waits for an object no
-    // one builds keeps the builder posting without end.
-    static constexpr ULONG kDeliveriesPerStep = 20000;
+    // Far more than a build or a configuration change sends with every link it asks for.
+    static constexpr ULONG kDeliveriesPerStep = 50000000;
 
     void SetUp() override { gRKIdentification = &mIdentity; }
 
@@ -44,10 +44,11 @@ protected:
         mIdentity.SetMixerConfiguration(configuration);
         mIdentity.SetInputStereoConfiguration(stereo);
         mStorage = std::make_unique<cNonVolatileStorageManager>(mFile.Path(), kRackStorageSize, false, true);
-        mCore = std::make_unique<cAudioCoreDM>(mUSB, mDSPs, *mStorage, mUpdateFilter, &mRackStatus,
+        mCore = std::make_unique<cAudioCoreDM>(mUSB, mDSPs, *mStorage, mUpdateFilter, mMacAddresses, &mRackStatus,
                                                std::array<cQSnakeStatusManager*, 3>{&mPortBStatus[0], &mPortBStatus[1],
                                                                                     &mPortBStatus[2]},
                                                false);
+        mCore->CreateNetObjects(*mStorage);
         Deliver();
     }
 
@@ -76,6 +77,7 @@ protected:
     cUSBManager mUSB;
     cDSPManager mDSPs;
     cStageBoxSceneSafesOrRecallFilter mUpdateFilter;
+    cStageBoxMacAddressManager mMacAddresses{0x0019C3000000ull};
     cQSnakeStatusManager mRackStatus{QSNAKE_LOCATION_RACK};
     cQSnakeStatusManager mPortBStatus[3] = {cQSnakeStatusManager{QSNAKE_LOCATION_IO_PORT_1},
                                             cQSnakeStatusManager{QSNAKE_LOCATION_IO_PORT_2},
