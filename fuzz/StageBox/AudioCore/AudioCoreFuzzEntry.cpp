@@ -74,7 +74,7 @@ void RunMapperCall(cAudioCoreDM& core, UBYTE kind, UBYTE number, UBYTE flags, UW
 
 void RunAreaFilter(cAudioCoreDM& core, UBYTE kind, UBYTE number, bool safe)
 {
-    switch (kind % 8) {
+    switch (kind % 10) {
     case 0: core.InputRecallFilterChanged(number, AudioCoreFuzzArea<sInputSceneSafeRecallFilter>(safe)); break;
     case 1: core.FXRecallFilterChanged(number, AudioCoreFuzzArea<sFXSceneSafeRecallFilter>(safe)); break;
     case 2: core.FXSendRecallFilterChanged(number, AudioCoreFuzzArea<sFXSendSceneSafeRecallFilter>(safe)); break;
@@ -82,6 +82,11 @@ void RunAreaFilter(cAudioCoreDM& core, UBYTE kind, UBYTE number, bool safe)
     case 4: core.MixRecallFilterChanged(number, AudioCoreFuzzArea<sMixSceneSafeRecallFilter>(safe)); break;
     case 5: core.DCARecallFilterChanged(number, AudioCoreFuzzArea<sDCASceneSafeRecallFilter>(safe)); break;
     case 6: core.IORecallFilterChanged(number, AudioCoreFuzzArea<sIOSceneSafeRecallFilter>(safe)); break;
+    case 7: core.QSnakeIORecallFilterChanged(number, AudioCoreFuzzArea<sIOSceneSafeRecallFilter>(safe)); break;
+    case 8:
+        core.PortBPlusQSnakeIORecallFilterChanged(UBYTE(kind / 10), number,
+                                                  AudioCoreFuzzArea<sIOSceneSafeRecallFilter>(safe));
+        break;
     default: core.OtherRecallFilterChanged(AudioCoreFuzzArea<sStageBoxOtherSceneSafeRecallFilter>(safe)); break;
     }
 }

@@ -52,8 +52,9 @@ private:
 //   3 the channel mapper's calls: kind byte (modulo 8), number byte, flag byte, 16-bit gain
 //   4 a mixer configuration: its 11 bytes, handed to the rack identity
 //   5 an input stereo configuration: 8 bytes, one bit per input pair
-//   6 one area of a recall filter: kind byte (modulo 8), number byte, flag byte (bit 0 sets
-//     every flag of the area)
+//   6 one area of a recall filter: kind byte (modulo 10; for an option card's expander inputs
+//     the kind divided by 10 is the slot), number byte, flag byte (bit 0 sets every flag of the
+//     area)
 //   7 a kind byte: modulo 3, 0 scene preview and 1 the editor's suppression, each on with bit 3
 //     set; 2 an expander's status, then location, device and unit type bytes
 // Strip types are 32 bits on the rack: the type byte is taken as is, so most types name no

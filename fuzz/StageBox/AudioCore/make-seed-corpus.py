@@ -64,8 +64,8 @@ seeds = {
     + configuration(4, 0, 2, 0, 4, 0, 1, 1, 0, 0, 1)
     + configuration(9, 0, 8, 0, 0, 0, 5, 1, 0, 60, 1) + configuration(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
     "input-stereo": stereo([0, 1, 63]) + stereo([1]) + stereo([]),
-    "filter-areas": b"".join(area(kind, n) for kind in range(8) for n in (0, 1, 31, 63, 64, 255))
-    + b"".join(area(kind, 1, 0) for kind in range(8)),
+    "filter-areas": b"".join(area(kind, n) for kind in range(10) for n in (0, 1, 31, 63, 64, 255))
+    + b"".join(area(kind, 1, 0) for kind in range(10)) + area(28, 127) + area(38, 0),
     "scene-preview": offline(True) + name(INPUT, 5, "Preview") + offline(False),
     "editor-and-expanders": suppress(True) + suppress(False) + expander(0, 0) + expander(3, 9, 3)
     + expander(4, 0) + expander(1, 10),

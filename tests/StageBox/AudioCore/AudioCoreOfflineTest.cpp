@@ -1,5 +1,6 @@
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "StageBox/Core/Hardware/StageBoxMicPreDriver.h"
+#include "StageBox/Core/Hardware/StageBoxQSnakeAnalogueInputDriver.h"
 #include "StageBox/Core/MixEngine/DCALevelsAndMutes.h"
 #include "StageBox/Core/MixEngine/InputChannel.h"
 #include "StageBox/Core/MixEngine/MixChannel.h"
@@ -39,6 +40,9 @@ TEST_F(AudioCoreOfflineTest, ChangesMadeDuringAScenePreviewAreDroppedWhenItEnds)
     mCore->SetHardwareOffline(true);
     EXPECT_TRUE(mCore->GetChannelMapper()->IsOffline());
     EXPECT_TRUE(mCore->mMicPreDriver->IsHardwareOffline());
+    EXPECT_TRUE(mCore->mQSnakeAnalogueInputDriver->IsHardwareOffline());
+    // The option cards' expander inputs go on reaching their hardware.
+    EXPECT_FALSE(mCore->mPortBAnalogueInputDrivers[0]->IsHardwareOffline());
     PostToObject(mSystem, OrderingOf(lastInput), cProcessingOrderingSelect::kPEQBeforeCompressorMethod,
                  {UBYTE(peqFirst ? 0 : 1)});
     PostToObject(mSystem, GraphicEQOf(lastBus), cGraphicEQUnit::kBypassMethod, {UBYTE(bypassed ? 0 : 1)});
@@ -52,6 +56,7 @@ TEST_F(AudioCoreOfflineTest, ChangesMadeDuringAScenePreviewAreDroppedWhenItEnds)
     Deliver();
     EXPECT_FALSE(mCore->GetChannelMapper()->IsOffline());
     EXPECT_FALSE(mCore->mMicPreDriver->IsHardwareOffline());
+    EXPECT_FALSE(mCore->mQSnakeAnalogueInputDriver->IsHardwareOffline());
     EXPECT_EQ(OrderingOf(lastInput).GetPEQBeforeCompressor(), peqFirst);
     EXPECT_EQ(GraphicEQOf(lastBus).GetBypass(), bypassed);
     EXPECT_FALSE(mCore->mDCALevelsAndMutes->GetDCAAttributes(0).mPAFLState[0]);

@@ -1,8 +1,13 @@
 #include "QRVCommon/NameColourManager.h"
+#include "QRVCommon/StageBox/PortBPlusManager.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "StageBox/Core/FX/FXGlobalTapTempo.h"
 #include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/Hardware/QSnakeDriverBase.h"
 #include "StageBox/Core/Hardware/StageBoxMicPreDriver.h"
+#include "StageBox/Core/Hardware/StageBoxQSnakeAnalogueInputDriver.h"
+#include "StageBox/Core/Hardware/StageBoxQSnakeDigitalInputDriver.h"
+#include "StageBox/Core/Hardware/StageBoxQSnakeDigitalOutputDriver.h"
 #include "StageBox/Core/MixEngine/ChannelGangingMaster.h"
 #include "StageBox/Core/MixEngine/InputChannel.h"
 #include "StageBox/Core/MixEngine/MixChannel.h"
@@ -15,6 +20,10 @@
 #include "StageBox/Core/Processing/DirectOutputGlobal.h"
 #include "StageBox/Core/Processing/DynamicsManager.h"
 #include "StageBox/Core/Processing/DynamicsUnit.h"
+#include "StageBox/Core/Processing/ParametricEQ.h"
+#include "StageBox/Core/Processing/ParametricEQDriver.h"
+#include "StageBox/Core/Scenes/RoleManager.h"
+#include "StageBox/Core/Scenes/SceneSafeManager.h"
 #include "tests/StageBox/AudioCore/AudioCoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -164,8 +173,54 @@ TEST_F(AudioCoreRecallFiltersTest, ARecallFilterReachesWhatItGuardsAndTheRightHa
          [](const N& core) { return core.mMicPreDriver->GetRecallFilter(0); }, false},
         {"dynamics unit", [](tFilter& f) { f.mDynamicsProcessors.mUnit[63] = true; },
          [](const N& core) { return core.mDynamicsManager->GetUnit(63)->IsSafe(); }, true},
+        {"rack expander's analogue input", [](tFilter& f) { f.mPreamp[64 + 63].mSafe = true; },
+         [](const N& core) { return core.mQSnakeAnalogueInputDriver->GetRecallFilter(63); }, true},
+        {"rack expander's digital input", [](tFilter& f) { f.mPreamp[64 + 62].mSafe = true; },
+         [](const N& core) { return core.mQSnakeDigitalInputDriver->GetRecallFilter(31); }, true},
+        {"rack expander's odd socket", [](tFilter& f) { f.mPreamp[64 + 63].mSafe = true; },
+         [](const N& core) { return core.mQSnakeDigitalInputDriver->GetRecallFilter(31); }, false},
+        {"last option card's analogue input", [](tFilter& f) { f.mPreamp[511].mSafe = true; },
+         [](const N& core) { return core.mPortBAnalogueInputDrivers[2]->GetRecallFilter(127); }, true},
+        {"first option card's digital input", [](tFilter& f) { f.mPreamp[128].mSafe = true; },
+         [](const N& core) { return core.mPortBDigitalInputDrivers[0]->GetRecallFilter(0); }, true},
+        {"option card setup", [](tFilter& f) { f.mOther.mIOPortSetup[2] = true; },
+         [](const N& core) { return core.mPortBManager->GetRecallFilter(2); }, true},
+        {"FX return PEQ", [](tFilter& f) { f.mFX[3].mPEQ = true; },
+         [](const N& core) { return core.mFXReturnPEQDrivers[7]->GetParametricEQ()->IsSafe(); }, true},
+        {"talkback filter", [](tFilter& f) { f.mOther.mTalkbackHPF = true; },
+         [](const N& core) { return core.mTalkbackHPFDriver->GetParametricEQ()->IsSafe(); }, true},
+        {"rack expander link", [](tFilter& f) { f.mOther.mAuvoStereo = true; },
+         [](const N& core) { return core.mQSnakeDriver->GetNetObject().mRecallFilter; }, true},
+        {"expander digital outputs", [](tFilter& f) { f.mOther.mLinxOutputSampleRate = true; },
+         [](const N& core) { return core.mQSnakeDigitalOutputDriver->GetRecallFilter(31); }, true},
     };
     RunCases(cases, [this](const tFilter& filter) { mCore->SetRecallFilters(filter, 0); });
+}
+
+TEST_F(AudioCoreRecallFiltersTest, TheGlobalSafesAndTheRolesJoinTheScenesFilter)
+{
+    auto globalSafes = std::make_unique<tFilter>();
+    globalSafes->mInput[0].mTrim = true;
+    mCore->mSceneSafeManager->SetSceneSafes(*globalSafes);
+    auto roleSafes = std::make_unique<tFilter>();
+    roleSafes->mInput[1].mTrim = true;
+    mCore->mRoleManager->SetRoleSceneSafes(2, *roleSafes);
+    auto scene = std::make_unique<tFilter>();
+    scene->mInput[4].mTrim = true;
+
+    struct sRoleCase
+    {
+        UBYTE mRole;
+        bool mRoleSafe;
+    };
+    for (const sRoleCase& test : {sRoleCase{2, true}, sRoleCase{0, false}, sRoleCase{1, false}}) {
+        SCOPED_TRACE(int(test.mRole));
+        mCore->SetRecallFilters(*scene, test.mRole);
+        EXPECT_TRUE(InputTrimSafe(*mCore, 0));
+        EXPECT_EQ(InputTrimSafe(*mCore, 1), test.mRoleSafe);
+        EXPECT_TRUE(InputTrimSafe(*mCore, 4));
+        EXPECT_FALSE(InputTrimSafe(*mCore, 5));
+    }
 }
 
 TEST_F(AudioCoreRecallFiltersTest, AnUpdateScopeReachesTheNameStoresThroughEachStripsOwnArea)
@@ -209,7 +264,12 @@ TEST_F(AudioCoreRecallFiltersTest, AreaNumbersBeyondTheirAreaChangeNothing)
     mCore->FXReturnRecallFilterChanged(32, sFXReturnSceneSafeRecallFilter());
     mCore->DCARecallFilterChanged(255, sDCASceneSafeRecallFilter{true, true, true});
     mCore->IORecallFilterChanged(64, sIOSceneSafeRecallFilter{true});
+    mCore->QSnakeIORecallFilterChanged(64, sIOSceneSafeRecallFilter{true});
+    mCore->PortBPlusQSnakeIORecallFilterChanged(3, 0, sIOSceneSafeRecallFilter{true});
+    mCore->PortBPlusQSnakeIORecallFilterChanged(0, 128, sIOSceneSafeRecallFilter{true});
     EXPECT_FALSE(InputTrimSafe(*mCore, 127));
+    EXPECT_FALSE(mCore->mPortBAnalogueInputDrivers[2]->GetRecallFilter(0));
+    EXPECT_FALSE(mCore->mPortBAnalogueInputDrivers[0]->GetRecallFilter(127));
     EXPECT_FALSE(MixTrimSafe(*mCore, 63));
     EXPECT_FALSE(mCore->mMicPreDriver->GetRecallFilter(63));
 }
