@@ -76,9 +76,10 @@ void BM_AudioCoreMixerConfigurationChange(benchmark::State& state)
     for (auto _ : state) {
         const UWORD queuedBefore = gSystemBuilder.Load()->GetLinksQueued();
         identity.SetMixerConfiguration(configurations[next]);
-        messages = long(gRegistryRouter->DeliverQueuedMessages(kConfigurationBenchMaximumMessages));
-        // A word that wraps: the difference is right while one change queues fewer than 65536.
+        // The builder's queue, before it makes any: the links the change asks for. A word that
+        // wraps; the difference is right while one change asks for fewer than 65536.
         linkRequests = UWORD(gSystemBuilder.Load()->GetLinksQueued() - queuedBefore);
+        messages = long(gRegistryRouter->DeliverQueuedMessages(kConfigurationBenchMaximumMessages));
         state.PauseTiming();
         gRegistryRouter->DiscardQueuedMessages();
         next = 1 - next;

@@ -12,7 +12,7 @@ namespace {
 constexpr qint64 kAudioCoreFuzzStorageSize = 0x200000;
 // Enough for every link a configuration change asks for; a handler that keeps posting is cut
 // off here.
-constexpr ULONG kAudioCoreFuzzDeliveriesPerRecord = 2000000;
+constexpr ULONG kAudioCoreFuzzDeliveriesPerRecord = 200000;
 constexpr UBYTE kAudioCoreFuzzMaximumText = 32;
 constexpr ULONG kAudioCoreFuzzBuildDeliveries = 50000000;
 
