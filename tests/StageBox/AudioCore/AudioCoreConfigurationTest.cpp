@@ -1,3 +1,4 @@
+#include "KVNet/Core/SystemBuilder.h"
 #include "StageBox/Core/MixEngine/InputChannel.h"
 #include "StageBox/Core/MixEngine/MixChannel.h"
 #include "StageBox/Core/MixEngine/SendSourceSelect.h"
@@ -141,6 +142,9 @@ TEST_F(AudioCoreConfigurationTest, AChangeLeavesTheObjectsAFreshBuildOfTheNewCon
     for (const sMixerConfigurationSettings& next : {fewer, more}) {
         ASSERT_TRUE(mIdentity.SetMixerConfiguration(next));
         Deliver();
+        // Every link the rebuilt channels and intermediates asked for was made.
+        EXPECT_FALSE(gSystemBuilder->IsBusy());
+        EXPECT_EQ(gSystemBuilder->GetLinksQueued(), 0);
         EXPECT_EQ(CountRegisteredObjects(), next == fewer ? fewerObjects : moreObjects);
         for (UBYTE bus = 0; bus < cAudioCoreDM::kNumberOfMixes; ++bus) {
             ASSERT_NE(mCore->mMixChannels[bus], nullptr);
