@@ -430,21 +430,21 @@ QIODevice& operator<<(QIODevice& device, const sMixerConfigurationSettings& sett
     return device;
 }
 
-QIODevice& operator>>(QIODevice& device, sMixerConfigurationSettings& settings)
+bool ReadMixerConfigurationSettings(QIODevice& device, sMixerConfigurationSettings& settings)
 {
     char version = 0;
     if (device.read(&version, 1) != 1)
         version = 0;
     if (UBYTE(version) != kMixerConfigFileVersion) {
         DebugErrTrace(TRACE_HERE, "Invalid Mixer Configuration Settings Version: %d", int(UBYTE(version)));
-        return device;
+        return false;
     }
     char body[kMixerConfigFileBodyLength] = {};
     const qint64 read = device.read(body, sizeof(body));
     if (read != qint64(sizeof(body))) {
         DebugErrTrace(TRACE_HERE, "Mixer Configuration Data too short: %d of %d bytes", int(read < 0 ? 0 : read),
                       kMixerConfigFileBodyLength);
-        return device;
+        return false;
     }
     settings.mNumberOfMonoGroups = UBYTE(body[0]);
     settings.mNumberOfStereoGroups = UBYTE(body[1]);
@@ -459,5 +459,11 @@ QIODevice& operator>>(QIODevice& device, sMixerConfigurationSettings& settings)
     settings.mNumberOfPAFLs = UBYTE(body[10]);
     if (UBYTE(body[11]) != kMixerConfigFileSentinel)
         DebugErrTrace(TRACE_HERE, "Unexpected Mixer Configuration Data sentinel: %d", int(UBYTE(body[11])));
+    return true;
+}
+
+QIODevice& operator>>(QIODevice& device, sMixerConfigurationSettings& settings)
+{
+    ReadMixerConfigurationSettings(device, settings);
     return device;
 }

@@ -81,3 +81,7 @@ static_assert(sizeof(sMixerConfigurationSettings) == 11, "the record is stored a
 // check IsValid).
 QIODevice& operator<<(QIODevice& device, const sMixerConfigurationSettings& settings);
 QIODevice& operator>>(QIODevice& device, sMixerConfigurationSettings& settings);
+// The same read, telling whether all 13 bytes were there with a known version (a wrong
+// sentinel is traced and still counts as read): a holder that reads on after the record can
+// only find its own bytes when this is true.
+bool ReadMixerConfigurationSettings(QIODevice& device, sMixerConfigurationSettings& settings);

@@ -26,6 +26,9 @@ fuzz_one build-fuzz/fuzz/StageBoxMessageFuzzer fuzz/StageBox/corpus 60
 fuzz_one build-fuzz/fuzz/ProcessingFuzzer fuzz/StageBox/Processing/corpus 25
 fuzz_one build-fuzz/fuzz/GraphicEQFuzzer fuzz/StageBox/Processing/graphic-eq-corpus 15
 fuzz_one build-fuzz/fuzz/ConfigurationRecordFuzzer fuzz/QRVCommon/corpus 20
+fuzz_one build-fuzz/fuzz/SceneSafesFuzzer fuzz/QRVCommon/scene-safes-corpus 20
 fuzz_one build-fuzz/fuzz/MIDIMatchFuzzer fuzz/Common/corpus 20
 fuzz_one build-fuzz/fuzz/AutoMicMixerFuzzer fuzz/StageBox/AutoMicMixer/corpus 15
+fuzz_one build-fuzz/fuzz/SceneFileFuzzer fuzz/QRVCommon/SceneFile/corpus 15
+fuzz_one build-fuzz/fuzz/SceneManagerFuzzer fuzz/QRVCommon/SceneManager/corpus 15
 fuzz_one build-fuzz/fuzz/AudioCoreFuzzer fuzz/StageBox/AudioCore/corpus 15

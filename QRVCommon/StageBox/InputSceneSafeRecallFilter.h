@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/StageBox/SceneSafeFlags.h"
 
 // The safes of one input channel or FX return leg that the mixers guard, 486 one-byte flags:
@@ -28,7 +29,29 @@ struct sInputSceneSafeRecallFilterBase
 
     void Reset() { *this = sInputSceneSafeRecallFilterBase(); }
     bool AreAnyFiltersSet() const { return SceneSafeAnyFlagSet(*this); }
+    bool AreAllFiltersSet() const { return SceneSafeAllFlagsSet(*this); }
     void Or(const sInputSceneSafeRecallFilterBase& other) { SceneSafeOrFlags(*this, other); }
+    bool operator==(const sInputSceneSafeRecallFilterBase& other) const { return SceneSafeFlagsEqual(*this, other); }
+    bool operator!=(const sInputSceneSafeRecallFilterBase& other) const { return !(*this == other); }
+
+    // Clears the flags whose meaning the mix numbering gives: group routing and the send and
+    // matrix send triples. Main routing, wedge and IEM and the control groups stay.
+    void ResetMixDependentSafes();
+
+    // The tests below read the per-bus flags at the numbers of own, the configuration that
+    // numbered this record, and ask current, the configuration in force, which buses exist.
+    //
+    // True when a channel flag, a control group or a per-bus flag of a bus that still exists is
+    // set (a stereo bus counts by its left number).
+    bool AreAnyFiltersSet(const sMixerConfigurationSettings& own, const sMixerConfigurationSettings& current) const;
+    // True when every channel flag, every control group and every per-bus flag of every bus of
+    // current is set; main routing counts only when current has a main mix. A bus of current
+    // that own lacks has no flag, so it is not safe.
+    bool AreAllFiltersSet(const sMixerConfigurationSettings& own, const sMixerConfigurationSettings& current) const;
+    // True when this channel's send to mix (a number of current) is fully safe; a mix that is
+    // no group, aux, FX send or matrix, or that own lacks, has nothing to keep.
+    bool AreAllMixFiltersSet(UBYTE mix, const sMixerConfigurationSettings& own,
+                             const sMixerConfigurationSettings& current) const;
 
     // Membership of control group 0..31 (DCAs, then mute groups).
     bool IsControlGroupMember(UBYTE group) const;
@@ -53,7 +76,18 @@ struct sInputSceneSafeRecallFilter : sInputSceneSafeRecallFilterBase
 
     void Reset() { *this = sInputSceneSafeRecallFilter(); }
     bool AreAnyFiltersSet() const { return SceneSafeAnyFlagSet(*this); }
+    bool AreAllFiltersSet() const { return SceneSafeAllFlagsSet(*this); }
     void Or(const sInputSceneSafeRecallFilter& other) { SceneSafeOrFlags(*this, other); }
+    bool operator==(const sInputSceneSafeRecallFilter& other) const { return SceneSafeFlagsEqual(*this, other); }
+    bool operator!=(const sInputSceneSafeRecallFilter& other) const { return !(*this == other); }
+
+    // As the channel's tests, with the processing flags; the stereo image counts only for the
+    // left input of a stereo pair.
+    bool AreAnyFiltersSet(const sMixerConfigurationSettings& own, const sMixerConfigurationSettings& current,
+                          bool stereo) const;
+    bool AreAllFiltersSet(const sMixerConfigurationSettings& own, const sMixerConfigurationSettings& current,
+                          bool stereo) const;
+    using sInputSceneSafeRecallFilterBase::AreAllMixFiltersSet;
 };
 
 static_assert(sizeof(sInputSceneSafeRecallFilter) == 496, "an input's safes are a 496-byte image");

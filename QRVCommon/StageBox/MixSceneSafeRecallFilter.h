@@ -34,7 +34,27 @@ struct sMixSceneSafeRecallFilter
 
     void Reset() { *this = sMixSceneSafeRecallFilter(); }
     bool AreAnyFiltersSet() const { return SceneSafeAnyFlagSet(*this); }
+    bool AreAllFiltersSet() const { return SceneSafeAllFlagsSet(*this); }
     void Or(const sMixSceneSafeRecallFilter& other) { SceneSafeOrFlags(*this, other); }
+    bool operator==(const sMixSceneSafeRecallFilter& other) const { return SceneSafeFlagsEqual(*this, other); }
+    bool operator!=(const sMixSceneSafeRecallFilter& other) const { return !(*this == other); }
+
+    // Clears the send and matrix send triples, whose columns the mix numbering gives.
+    void ResetMixDependentSafes();
+
+    // key is this mix's own strip; own numbered the record's columns, current is in force.
+    // An FX send's safes live in its FX send record, so its mix record never counts as set.
+    bool AreAnyFiltersSet(const sChannelStripKey& key, const sMixerConfigurationSettings& own,
+                          const sMixerConfigurationSettings& current) const;
+    // Every flag that means something for this kind of mix is set: a group's sends to every
+    // aux and FX send of current, any mix's but a matrix's sends to every matrix of current
+    // (a bus own lacks has no flag, so it is not safe).
+    bool AreAllFiltersSet(const sChannelStripKey& key, const sMixerConfigurationSettings& own,
+                          const sMixerConfigurationSettings& current) const;
+    // Whether the send from the mix numbered mix in current to the bus busKey is fully safe in
+    // this record; a send that cannot exist has nothing to keep.
+    bool AreAllMixFiltersSet(const sChannelStripKey& busKey, UBYTE mix, const sMixerConfigurationSettings& own,
+                             const sMixerConfigurationSettings& current) const;
 
     // Membership of control group 0..31 (DCAs, then mute groups).
     bool IsControlGroupMember(UBYTE group) const;

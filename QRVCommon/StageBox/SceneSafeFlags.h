@@ -1,9 +1,11 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
 
 #include <cstddef>
 #include <type_traits>
+#include <vector>
 
 // Every scene safe record is a plain run of one-byte flags without padding: a set flag means
 // the item is safe (a recall leaves it unchanged; in an update scope, it takes part). These
@@ -40,9 +42,104 @@ void SceneSafeOrFlags(tRecord& record, const tRecord& other)
     }
 }
 
+template <typename tRecord>
+bool SceneSafeAllFlagsSet(const tRecord& record)
+{
+    static_assert(std::is_trivially_copyable<tRecord>::value, "scene safe records are plain flag images");
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
+    for (std::size_t i = 0; i < sizeof(tRecord); ++i) {
+        if (bytes[i] == 0)
+            return false;
+    }
+    return true;
+}
+
+// Flags compare as set or clear, whatever non-zero byte a set one arrived as.
+template <typename tRecord>
+bool SceneSafeFlagsEqual(const tRecord& record, const tRecord& other)
+{
+    static_assert(std::is_trivially_copyable<tRecord>::value, "scene safe records are plain flag images");
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
+    const auto* otherBytes = reinterpret_cast<const unsigned char*>(&other);
+    for (std::size_t i = 0; i < sizeof(tRecord); ++i) {
+        if ((bytes[i] != 0) != (otherBytes[i] != 0))
+            return false;
+    }
+    return true;
+}
+
 // The 32 control groups of a record, DCAs 0 to 23 then mute groups 24 to 31, as one range. A
 // group beyond the last is reported; it reads as clear and is not written.
 bool SceneSafeIsControlGroupSet(const bool (&dcas)[kSceneSafeNumberOfDCAs],
                                 const bool (&muteGroups)[kSceneSafeNumberOfMuteGroups], UBYTE group);
 void SceneSafeSetControlGroup(bool (&dcas)[kSceneSafeNumberOfDCAs], bool (&muteGroups)[kSceneSafeNumberOfMuteGroups],
                               UBYTE group, bool set);
+
+// The buses whose safes a channel keeps per mix number: groups (routing), auxes and FX sends
+// (the send triple) and matrices (the matrix send triple).
+bool SceneSafeIsGroup(eChannelStripType type);
+bool SceneSafeIsSendBus(eChannelStripType type);
+bool SceneSafeIsMatrix(eChannelStripType type);
+bool SceneSafeIsPerBusType(eChannelStripType type);
+bool SceneSafeIsStereoBus(eChannelStripType type);
+// A stereo bus is kept at its left number; the right number and the numbers beyond the
+// configuration's buses are no bus of their own.
+bool SceneSafeIsFirstNumberOfBus(const sMixerConfigurationSettings& configuration, UBYTE mix);
+// The key's mix number in configuration, or 255 when it has none that indexes a record.
+UBYTE SceneSafeOwnMixNumber(const sMixerConfigurationSettings& configuration, const sChannelStripKey& key);
+constexpr UBYTE kSceneSafeNoMix = 255;
+
+// Builds the byte form of safe records: every flag one byte, 0 or 1, in the order they are put.
+class cSceneSafeByteWriter
+{
+public:
+    explicit cSceneSafeByteWriter(std::size_t expectedSize = 0) { mBytes.reserve(expectedSize); }
+
+    void Put(bool flag) { mBytes.push_back(flag ? 1 : 0); }
+    void PutByte(UBYTE value) { mBytes.push_back(value); }
+    template <std::size_t tCount>
+    void Put(const bool (&flags)[tCount])
+    {
+        for (bool flag : flags)
+            Put(flag);
+    }
+
+    const std::vector<UBYTE>& Bytes() const { return mBytes; }
+    std::size_t Size() const { return mBytes.size(); }
+
+private:
+    std::vector<UBYTE> mBytes;
+};
+
+// Reads the byte form of safe records from a block whose length the caller has checked. A read
+// beyond the block is still refused: it is traced once, reads as clear and the position stays
+// past the end, so a caller can tell that the layout did not fit.
+class cSceneSafeByteReader
+{
+public:
+    cSceneSafeByteReader(const UBYTE* bytes, std::size_t size)
+        : mBytes(bytes)
+        , mSize(size)
+    {
+    }
+
+    // Any non-zero byte is a set flag; a byte other than 0 and 1 is traced.
+    bool Get();
+    UBYTE GetByte();
+    template <std::size_t tCount>
+    void Get(bool (&flags)[tCount])
+    {
+        for (bool& flag : flags)
+            flag = Get();
+    }
+    void Skip(std::size_t count);
+
+    std::size_t Position() const { return mPosition; }
+    bool Overran() const { return mOverran; }
+
+private:
+    const UBYTE* mBytes;
+    std::size_t mSize;
+    std::size_t mPosition = 0;
+    bool mOverran = false;
+};

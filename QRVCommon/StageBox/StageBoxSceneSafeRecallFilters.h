@@ -13,6 +13,9 @@ struct sFXSceneSafeRecallFilter
     void Reset() { *this = sFXSceneSafeRecallFilter(); }
     bool AreAnyFiltersSet() const { return SceneSafeAnyFlagSet(*this); }
     void Or(const sFXSceneSafeRecallFilter& other) { SceneSafeOrFlags(*this, other); }
+    bool AreAllFiltersSet() const { return SceneSafeAllFlagsSet(*this); }
+    bool operator==(const sFXSceneSafeRecallFilter& other) const { return SceneSafeFlagsEqual(*this, other); }
+    bool operator!=(const sFXSceneSafeRecallFilter& other) const { return !(*this == other); }
 };
 
 // [0] level, [1] mute, [2] wedge and IEM, [3..34] control group 0..31 membership, [35] name and
@@ -30,6 +33,9 @@ struct sFXSendSceneSafeRecallFilter
     void Reset() { *this = sFXSendSceneSafeRecallFilter(); }
     bool AreAnyFiltersSet() const { return SceneSafeAnyFlagSet(*this); }
     void Or(const sFXSendSceneSafeRecallFilter& other) { SceneSafeOrFlags(*this, other); }
+    bool AreAllFiltersSet() const { return SceneSafeAllFlagsSet(*this); }
+    bool operator==(const sFXSendSceneSafeRecallFilter& other) const { return SceneSafeFlagsEqual(*this, other); }
+    bool operator!=(const sFXSendSceneSafeRecallFilter& other) const { return !(*this == other); }
 
     bool IsControlGroupMember(UBYTE group) const;
     void SetControlGroupMember(UBYTE group, bool member);
@@ -45,6 +51,9 @@ struct sDCASceneSafeRecallFilter
     void Reset() { *this = sDCASceneSafeRecallFilter(); }
     bool AreAnyFiltersSet() const { return SceneSafeAnyFlagSet(*this); }
     void Or(const sDCASceneSafeRecallFilter& other) { SceneSafeOrFlags(*this, other); }
+    bool AreAllFiltersSet() const { return SceneSafeAllFlagsSet(*this); }
+    bool operator==(const sDCASceneSafeRecallFilter& other) const { return SceneSafeFlagsEqual(*this, other); }
+    bool operator!=(const sDCASceneSafeRecallFilter& other) const { return !(*this == other); }
 };
 
 // The rack's patch bays.
@@ -87,6 +96,9 @@ struct sStageBoxOtherSceneSafeRecallFilter
     void Reset() { *this = sStageBoxOtherSceneSafeRecallFilter(); }
     bool AreAnyFiltersSet() const { return SceneSafeAnyFlagSet(*this); }
     void Or(const sStageBoxOtherSceneSafeRecallFilter& other) { SceneSafeOrFlags(*this, other); }
+    bool AreAllFiltersSet() const { return SceneSafeAllFlagsSet(*this); }
+    bool operator==(const sStageBoxOtherSceneSafeRecallFilter& other) const { return SceneSafeFlagsEqual(*this, other); }
+    bool operator!=(const sStageBoxOtherSceneSafeRecallFilter& other) const { return !(*this == other); }
 };
 
 // One input socket's preamp.
@@ -97,6 +109,9 @@ struct sIOSceneSafeRecallFilter
     void Reset() { *this = sIOSceneSafeRecallFilter(); }
     bool AreAnyFiltersSet() const { return SceneSafeAnyFlagSet(*this); }
     void Or(const sIOSceneSafeRecallFilter& other) { SceneSafeOrFlags(*this, other); }
+    bool AreAllFiltersSet() const { return SceneSafeAllFlagsSet(*this); }
+    bool operator==(const sIOSceneSafeRecallFilter& other) const { return SceneSafeFlagsEqual(*this, other); }
+    bool operator!=(const sIOSceneSafeRecallFilter& other) const { return !(*this == other); }
 };
 
 constexpr UBYTE kSceneSafeNumberOfIPControllers = 48;
@@ -109,6 +124,9 @@ struct sIPControllersSceneSafeRecallFilter
     void Reset() { *this = sIPControllersSceneSafeRecallFilter(); }
     bool AreAnyFiltersSet() const { return SceneSafeAnyFlagSet(*this); }
     void Or(const sIPControllersSceneSafeRecallFilter& other) { SceneSafeOrFlags(*this, other); }
+    bool AreAllFiltersSet() const { return SceneSafeAllFlagsSet(*this); }
+    bool operator==(const sIPControllersSceneSafeRecallFilter& other) const { return SceneSafeFlagsEqual(*this, other); }
+    bool operator!=(const sIPControllersSceneSafeRecallFilter& other) const { return !(*this == other); }
 };
 
 constexpr UBYTE kSceneSafeNumberOfDynamicsProcessors = 64;
@@ -120,6 +138,9 @@ struct sDynamicsProcessorsSceneSafeRecallFilter
     void Reset() { *this = sDynamicsProcessorsSceneSafeRecallFilter(); }
     bool AreAnyFiltersSet() const { return SceneSafeAnyFlagSet(*this); }
     void Or(const sDynamicsProcessorsSceneSafeRecallFilter& other) { SceneSafeOrFlags(*this, other); }
+    bool AreAllFiltersSet() const { return SceneSafeAllFlagsSet(*this); }
+    bool operator==(const sDynamicsProcessorsSceneSafeRecallFilter& other) const { return SceneSafeFlagsEqual(*this, other); }
+    bool operator!=(const sDynamicsProcessorsSceneSafeRecallFilter& other) const { return !(*this == other); }
 };
 
 constexpr UBYTE kSceneSafeNumberOfGPIOPorts = 8;
@@ -133,6 +154,9 @@ struct sGPIOControllerSceneSafeRecallFilter
     void Reset() { *this = sGPIOControllerSceneSafeRecallFilter(); }
     bool AreAnyFiltersSet() const { return SceneSafeAnyFlagSet(*this); }
     void Or(const sGPIOControllerSceneSafeRecallFilter& other) { SceneSafeOrFlags(*this, other); }
+    bool AreAllFiltersSet() const { return SceneSafeAllFlagsSet(*this); }
+    bool operator==(const sGPIOControllerSceneSafeRecallFilter& other) const { return SceneSafeFlagsEqual(*this, other); }
+    bool operator!=(const sGPIOControllerSceneSafeRecallFilter& other) const { return !(*this == other); }
 };
 
 static_assert(sizeof(sFXSceneSafeRecallFilter) == 2, "an FX unit's safes are a 2-byte image");

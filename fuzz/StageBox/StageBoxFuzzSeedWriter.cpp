@@ -237,6 +237,7 @@ int main(int argc, char** argv)
         {SBF_MAIN_PAFL_GAINS, "main-pafl-gains"}, {SBF_CONTROL_GROUPS, "control-groups"},
         {SBF_GANGING, "ganging"},               {SBF_SOURCE_SELECTOR, "source-selector"},
         {SBF_GROUP_SEND_SOURCE, "send-source-select"}, {SBF_OUTPUT_POLARITY, "output-polarity"},
+        {SBF_CHANNEL_MAPPER, "channel-mapper"},
     };
     // The records as a fresh rack holds them; one rack at a time, since each brings up messaging.
     std::vector<tBytes> records;

@@ -310,10 +310,13 @@ private:
     void DestroyMixChannels();
 
     // Building and removing intermediates and stereo links (AudioCoreIntermediates.cpp).
+    // For the input stereo configuration the identity holds, with the links of each stereo pair.
     void CreateInputIntermediates();
     void CreateMonoInputIntermediates(UBYTE input);
     void CreateStereoInputIntermediates(UBYTE input);
     void DestroyInputIntermediates();
+    // For the mixer configuration the identity holds, with the trim links of each stereo bus and
+    // the delay mute links of the mix channels, which a new configuration has just rebuilt.
     void CreateMixIntermediates();
     void CreateMixIntermediatesForMixType(UBYTE bus, bool stereo, UBYTE typeNumber, const char* typeName);
     void DestroyMixIntermediates();

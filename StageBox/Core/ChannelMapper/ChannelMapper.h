@@ -336,6 +336,7 @@ private:
     void StartChangeover(UBYTE mixNumber);
     // What the external input of a mix number carries now, and the offset of its side.
     sAudioSource ExternalInputSource(UBYTE mixNumber, UBYTE& offset) const;
+    bool IsExternalInputHeld(UBYTE mixNumber) const;
     bool IsMixNumberValid(UBYTE mixNumber) const;
 
     // Trims.

@@ -156,9 +156,17 @@ void cChannelMapper::RouteMixExternalInput(eMixPatchKind kind, UBYTE number, UBY
     const sMixPatchKindInfo& info = GetMixPatchKindInfo(kind);
     const sAudioSource& source = mMixExternalInputs[kind][number];
     const UWORD first = UWORD(GetChannelMapIndex(MIX_PROCESSOR_PORT) + MIX_PROCESSOR_EXTERNAL_INPUT_ENTRY + mix);
-    ConfigurePatchBay(source, first, 0, false);
-    if (info.mStereo)
-        ConfigurePatchBay(source, UWORD(first + 1), IsMonoBusSource(source.mSourceType) ? 0 : 1, false);
+    const UBYTE sides = info.mStereo ? 2 : 1;
+    for (UBYTE side = 0; side < sides; ++side) {
+        const UBYTE mixNumber = UBYTE(mix + side);
+        // Talkback or the signal generator holds the entry until it lets go.
+        if (IsExternalInputHeld(mixNumber)) {
+            ChangeExternalInputSource(mixNumber);
+            continue;
+        }
+        const UBYTE offset = side == 0 || IsMonoBusSource(source.mSourceType) ? 0 : 1;
+        ConfigurePatchBay(source, UWORD(first + side), offset, false);
+    }
 }
 
 void cChannelMapper::RouteMixInsertReturn(eMixPatchKind kind, UBYTE number, UBYTE mix)

@@ -316,11 +316,8 @@ void cChannelMapperStereoRules::RouteMainExternalInputs()
     const UBYTE mains = m.mMixerConfiguration.GetNumberOfChannels(CST_MAIN);
     for (UBYTE n = 0; n < mains && n < kStereoRulesMainTableSize; ++n) {
         const UBYTE mix = m.mMixerConfiguration.GetNumberOfMixChannel(CST_MAIN, n);
-        if (mix >= NUMBER_OF_PATCH_MIX_NUMBERS)
-            continue;
-        if ((m.mTalkActive && m.mTalkbackAssigns[mix]) || m.mSignalGeneratorAssigns[mix])
-            continue;
-        m.RouteMixExternalInput(MIX_PATCH_MAIN, n, mix);
+        if (mix < NUMBER_OF_PATCH_MIX_NUMBERS)
+            m.RouteMixExternalInput(MIX_PATCH_MAIN, n, mix);
     }
 }
 

@@ -214,6 +214,13 @@ void cChannelMapper::ActionTick()
     }
 }
 
+bool cChannelMapper::IsExternalInputHeld(UBYTE mixNumber) const
+{
+    if (!IsMixNumberValid(mixNumber))
+        return false;
+    return (mTalkActive && mTalkbackAssigns[mixNumber]) || mSignalGeneratorAssigns[mixNumber];
+}
+
 sAudioSource cChannelMapper::ExternalInputSource(UBYTE mixNumber, UBYTE& offset) const
 {
     offset = 0;

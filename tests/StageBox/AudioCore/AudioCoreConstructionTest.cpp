@@ -1,6 +1,9 @@
 #include "tests/StageBox/AudioCore/AudioCoreTestBench.h"
 
 #include "QRVCommon/StageBox/PortBPlusManager.h"
+#include "QRVCommon/AudioSource.h"
+#include "StageBox/Core/ChannelMapper/AnalogueInputNames.h"
+#include "StageBox/Core/ChannelMapper/ChannelSelector.h"
 #include "StageBox/Core/Hardware/FPGADelayUnit.h"
 #include "StageBox/Core/Hardware/MeterTodBLookup.h"
 #include "StageBox/Core/Hardware/PortBPlusQSnakeDriver.h"
@@ -14,6 +17,7 @@
 #include "StageBox/Core/MixEngine/SendSourceSelectDriver.h"
 #include "StageBox/Core/Processing/Delay.h"
 #include "tests/support/ParameterMessaging.h"
+#include "tests/support/RecordingNetObject.h"
 
 #include <gtest/gtest.h>
 
@@ -235,6 +239,81 @@ TEST(AudioCoreConstructionTest, DelaysWriteTheirOwnLinesOfTheDelayUnit)
         ASSERT_TRUE(written[1].has_value());
         EXPECT_NE(*written[0], *written[1]);
     }
+}
+
+// The channel mapper and the channel selectors link to the preamps of every analogue source and
+// to the digital inputs and option cards by name; each must be there with the parameters they
+// link, or the system builder would wait for ever on the first link that names it.
+TEST(AudioCoreConstructionTest, EveryPreampAndInputTheSelectorsLinkToIsRegistered)
+{
+    cAudioCoreTestBench bench;
+    bench.Build(StandardTestConfiguration());
+    // Gain, phantom power, pad and the trim compensation, up to parameter 5.
+    constexpr UWORD kPreampParameters = 6;
+    for (int type = SOURCE_LOCAL_INPUT; type <= SOURCE_QSNAKE_2_INPUT; ++type) {
+        for (UWORD number = 0;; ++number) {
+            const std::string name = AnalogueInputObjectName(eAudioSourceType(type), number);
+            if (name.empty())
+                break;
+            const cNetObject* preamp = cAudioCoreTestBench::Find(name);
+            ASSERT_NE(preamp, nullptr) << name;
+            EXPECT_GE(preamp->GetNumberOfParameters(), kPreampParameters) << name;
+        }
+    }
+    const struct
+    {
+        const char* mFormat;
+        int mLast;
+        UWORD mParameters;
+    } others[] = {
+        {"StageBox QSnake Digital Input, Number %02d", 32, 1},
+        {"StageBox Port B QSnake Digital Input, Slot 1, Number %02d", 64, 1},
+        {"StageBox Port B QSnake Digital Input, Slot 2, Number %02d", 64, 1},
+        {"StageBox Port B QSnake Digital Input, Slot 3, Number %02d", 64, 1},
+        {"Port B Plus AES Option Card, %02d", 3, 4},
+    };
+    for (const auto& other : others) {
+        for (int number = 1; number <= other.mLast; ++number) {
+            const cNetObject* object = cAudioCoreTestBench::Find(Printed(other.mFormat, number));
+            ASSERT_NE(object, nullptr) << Printed(other.mFormat, number);
+            EXPECT_GE(object->GetNumberOfParameters(), other.mParameters);
+        }
+    }
+    const cNetObject* zerodB = cAudioCoreTestBench::Find("Zero dB Mic-Pre");
+    ASSERT_NE(zerodB, nullptr);
+    EXPECT_GE(zerodB->GetNumberOfParameters(), 5);
+}
+
+// The preamps stand behind the channel selectors' preamp controls: a change is passed on to the
+// selector that follows it, and a newly linked object is answered with the value held, in the
+// width it last travelled.
+TEST(AudioCoreConstructionTest, PreampsPassChangesOnAndAnswerNewLinksWithWhatTheyHold)
+{
+    cAudioCoreTestBench bench;
+    bench.Build(StandardTestConfiguration());
+    cNetObject* micPre = cAudioCoreTestBench::Find("StageBox Analogue Input, Number 01");
+    auto* selector = dynamic_cast<cChannelSelector*>(cAudioCoreTestBench::Find("Control Surface Channel Selector 01"));
+    ASSERT_NE(micPre, nullptr);
+    ASSERT_NE(selector, nullptr);
+    constexpr UWORD kGain = PARAMETER_BASE + 1;
+    constexpr UWORD kPhantom = PARAMETER_BASE + 3;
+    // Input 1's gain as the selector keeps it.
+    constexpr UWORD kSelectorGainOfInput1 = 0x1493;
+
+    PostToObject(bench.System(), *micPre, kGain, {0x12, 0x34});
+    PostToObject(bench.System(), *micPre, kPhantom, {1});
+    bench.DeliverAll();
+    EXPECT_EQ(selector->GetCache(kSelectorGainOfInput1), 0x1234u);
+
+    cRecordingNetObject follower("Preamp Follower", 4);
+    AddListener(bench.System(), *micPre, kGain, follower, PARAMETER_BASE + 0, true);
+    AddListener(bench.System(), *micPre, kPhantom, follower, PARAMETER_BASE + 1, true);
+    const std::vector<cKVNetMessage> gain = follower.ReceivedWithMethod(PARAMETER_BASE + 0);
+    const std::vector<cKVNetMessage> phantom = follower.ReceivedWithMethod(PARAMETER_BASE + 1);
+    ASSERT_EQ(gain.size(), 1u);
+    EXPECT_EQ(PayloadOf(gain[0]), (std::vector<UBYTE>{0x12, 0x34}));
+    ASSERT_EQ(phantom.size(), 1u);
+    EXPECT_EQ(PayloadOf(phantom[0]), std::vector<UBYTE>{1});
 }
 
 TEST(AudioCoreConstructionTest, BuildingAndTearingDownTwiceOnOneStorageLeavesNothing)

@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -96,6 +97,50 @@ TEST_F(AudioCoreIntermediatesTest, MixIntermediatesAreNamedByBusAndSkipTheFXSend
     // The stereo pairs' right buses have none of their own.
     EXPECT_EQ(core.mMixCompressorIntermediates[3], nullptr);
     EXPECT_EQ(core.mMixCompressorIntermediates[12], nullptr);
+}
+
+sMixerConfigurationSettings MainsAfterTwoGroups(eMainMixMode mode, bool stereo)
+{
+    sMixerConfigurationSettings configuration{};
+    configuration.mNumberOfMonoGroups = 2;
+    configuration.mMainMixMode = mode;
+    configuration.mMainLRStereo = stereo;
+    return configuration;
+}
+
+// The mains start at bus 2; a stereo pair's intermediates sit at its left bus only. Every
+// intermediate fronts units by name, so a wrong name would leave the system builder waiting.
+TEST_F(AudioCoreIntermediatesTest, EveryMainModeIsFrontedBusByBus)
+{
+    const struct
+    {
+        const char* mWhat;
+        sMixerConfigurationSettings mConfiguration;
+        std::vector<UBYTE> mFronted;
+        std::vector<UBYTE> mNotFronted;
+    } cases[] = {
+        {"LR stereo", MainsAfterTwoGroups(MAIN_MIX_MODE_LR, true), {0, 1, 2}, {3, 4}},
+        {"LR mono", MainsAfterTwoGroups(MAIN_MIX_MODE_LR, false), {2, 3}, {4}},
+        {"LR+M stereo", MainsAfterTwoGroups(MAIN_MIX_MODE_LR_M, true), {2, 4, 5}, {3, 6}},
+        {"L C R mono", MainsAfterTwoGroups(MAIN_MIX_MODE_LCR, false), {2, 3, 4, 5}, {6}},
+        {"5.1 stereo", MainsAfterTwoGroups(MAIN_MIX_MODE_5_1, true), {2, 4, 5, 6}, {3, 7, 8}},
+        {"5.1 mono", MainsAfterTwoGroups(MAIN_MIX_MODE_5_1, false), {2, 3, 4, 5, 6, 7}, {8}},
+        {"none", MainsAfterTwoGroups(MAIN_MIX_MODE_NONE, true), {0, 1}, {2}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.mWhat);
+        cAudioCoreDM& core = mBench.Build(test.mConfiguration);
+        EXPECT_FALSE(gSystemBuilder->IsBusy());
+        for (UBYTE bus : test.mFronted) {
+            EXPECT_NE(core.mMixPEQIntermediates[bus], nullptr) << int(bus);
+            EXPECT_NE(core.mMixDelayIntermediates[bus], nullptr) << int(bus);
+        }
+        for (UBYTE bus : test.mNotFronted) {
+            EXPECT_EQ(core.mMixPEQIntermediates[bus], nullptr) << int(bus);
+            EXPECT_EQ(core.mMixInsertIntermediates[bus], nullptr) << int(bus);
+        }
+        mBench.TearDown();
+    }
 }
 
 // The right half of a stereo bus follows its left half's trim; a mono bus is linked to nothing.
