@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
 
 #include <array>
 #include <cstring>
@@ -12,7 +13,7 @@ namespace {
 constexpr qint64 kAudioCoreFuzzStorageSize = 0x200000;
 // Enough for every link a configuration change asks for; a handler that keeps posting is cut
 // off here.
-constexpr ULONG kAudioCoreFuzzDeliveriesPerRecord = 200000;
+constexpr ULONG kAudioCoreFuzzDeliveriesPerRecord = 120000;
 constexpr UBYTE kAudioCoreFuzzMaximumText = 32;
 constexpr ULONG kAudioCoreFuzzBuildDeliveries = 50000000;
 
@@ -44,6 +45,11 @@ void DeliverAudioCoreFuzzRecord()
     gRegistryRouter->DeliverQueuedMessages(kAudioCoreFuzzDeliveriesPerRecord);
     if (SyscallGetNumberOfMessagesInBuffer() != 0)
         gRegistryRouter->DiscardQueuedMessages();
+    // A link to an object that is never built holds up every link behind it, and they pile up
+    // record after record; the builder has traced it. The next record starts with none waiting.
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    if (builder != nullptr && builder->IsBusy())
+        builder->AbortAllLinksAndExitbusy();
 }
 
 // Every flag of an area record set or clear; the records hold nothing but flags.
