@@ -300,9 +300,6 @@ private:
     void DestroyAudioCoreObjects();
 
     void CreateMixChannels(UBYTE resetFrom);
-    void CreateMixChannels(UBYTE count, cNameColourManager* nameStore, const char* typeName, sMixCounters& counters,
-                           bool stereo, bool withSendSourceSelects, UBYTE resetFrom);
-    void CreateMainMixChannels(sMixCounters& counters, UBYTE resetFrom);
     void CreateMixChannel(sMixCounters& counters, cNameColourManager* nameStore, UBYTE typeNumber,
                           const char* typeName, const char* side, UBYTE resetFrom);
     void CreateSendSourceSelect(sMixCounters& counters, const char* typeName, int number, const char* side,
