@@ -206,6 +206,23 @@ void cQRVStageBoxSceneManager::PostContinuePreRecall()
 void cQRVStageBoxSceneManager::ActionTick()
 {
     cSceneManager::ActionTick();
+    if (mState == SMS_WAITING_FOR_OBJECT) {
+        // A shorter queue means the object waited on now is another one.
+        if (GetActionQueueLength() != mWaitedQueueLength) {
+            mWaitedQueueLength = GetActionQueueLength();
+            mObjectAnswerTicks = 0;
+        }
+        if (++mObjectAnswerTicks >= mObjectAnswerLimit) {
+            DebugErrTrace(TRACE_HERE, "Object did not answer the scene manager - dropped after %d ticks",
+                          mObjectAnswerTicks);
+            mObjectAnswerTicks = 0;
+            mWaitedQueueLength = 0;
+            ProcessEvent(SME_FAILED, nullptr);
+        }
+    } else {
+        mObjectAnswerTicks = 0;
+        mWaitedQueueLength = 0;
+    }
     if (mWaitingForBuilder && mState == SMS_PRE_RECALL) {
         ++mGangingWaitTicks;
         PostContinuePreRecall();

@@ -39,6 +39,9 @@ public:
     // How many ticks of 20 ms a recall waits for the system builder after "Channel Ganging": a
     // link to an object that does not exist would keep the builder busy for ever.
     static constexpr int kDefaultGangingWaitTicks = 250;
+    // How many ticks a store waits for one object's answer before it drops that object: an
+    // object that does not know the store protocol never answers.
+    static constexpr int kDefaultObjectAnswerTicks = 50;
 
     // host is the rack root; storage is the rack side's scene store.
     cQRVStageBoxSceneManager(const char* name, cStageBoxSceneHost& host, cSceneStorageManagerBase& storage);
@@ -60,6 +63,7 @@ public:
     UBYTE GetCurrentRole() const { return mCurrentRole; }
     const cStageBoxScene& GetWorkingScene() const { return mScene; }
     void SetGangingWaitLimit(int ticks) { mGangingWaitLimit = ticks; }
+    void SetObjectAnswerLimit(int ticks) { mObjectAnswerLimit = ticks; }
 
 protected:
     void AddAllObjectsToSceneQueue(const sSceneObjectInfo& item) override;
@@ -128,6 +132,10 @@ private:
     bool mGangingDone = false;
     int mGangingWaitTicks = 0;
     int mGangingWaitLimit = kDefaultGangingWaitTicks;
+    // The wait for the answer of the object at the head of the action queue.
+    int mObjectAnswerTicks = 0;
+    int mObjectAnswerLimit = kDefaultObjectAnswerTicks;
+    size_t mWaitedQueueLength = 0;
 
     UBYTE mSetFilterIndex = 0;
     UWORD mSetFilterScene = 0xFFFF;

@@ -168,6 +168,19 @@ TEST_F(RackSceneManagerTest, StoreKeepsEveryListedObjectInListOrder)
     EXPECT_EQ(Object("Input Mixer").Methods(), std::vector<UWORD>{M_ALL_GET_CURRENT_STORE});
 }
 
+TEST_F(RackSceneManagerTest, AnObjectThatNeverAnswersIsDroppedAfterItsTicks)
+{
+    Object("Input Mixer").mSilent = true;
+    mManager->SetObjectAnswerLimit(3);
+    Post(0x102, SceneBytes(6));
+    mSystem.DeliverAll();
+    mSystem.Tick(2);
+    EXPECT_EQ(Reply(mClient->Received()), 0) << "still waiting";
+    mSystem.Tick(1);
+    EXPECT_EQ(Reply(mClient->Received()), M_REPLY_OK);
+    EXPECT_EQ(RecordNames(Stored(6)->mData), (std::vector<std::string>{"FX Manager 01", "Channel Ganging", "Mix Mixer"}));
+}
+
 TEST_F(RackSceneManagerTest, RecallSendsTheGangingFirstThenEveryRecordInStoredOrder)
 {
     StoreScene(0);

@@ -29,6 +29,8 @@ public:
         case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
         case M_ALL_RELATIVE_UPDATE_CURRENT_STORE:
             mReceived.push_back(message);
+            if (mSilent)
+                return;
             mMessage.SetLength(UWORD(mStatus.size()));
             if (!mStatus.empty())
                 mMessage.SetDataBufferBytes(mStatus.data(), int(mStatus.size()), 0);
@@ -55,6 +57,8 @@ public:
     }
 
     std::vector<UBYTE> mStatus;
+    // Never answers, as an object that does not know the store protocol.
+    bool mSilent = false;
     std::vector<cKVNetMessage> mReceived;
 
 private:
