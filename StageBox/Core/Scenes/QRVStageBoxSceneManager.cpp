@@ -315,9 +315,26 @@ void cQRVStageBoxSceneManager::LogSceneDelete(UWORD scene)
 // ---------------------------------------------------------------------------------------------
 // The working scene and its copies
 
+// The scenes kept in memory go back to their copies; only user scenes reach the store.
 void cQRVStageBoxSceneManager::SavemScene()
 {
-    mStorage.SaveScene(mSceneSceneNumber, mScene);
+    switch (mSceneSceneNumber) {
+    case kScenePreview:
+        mPreviewScene = mScene;
+        return;
+    case kSceneUpdateBase:
+        mUpdateBaseScene = mScene;
+        return;
+    case kSceneUndo:
+        mUndoScenes[mUndoRole] = mScene;
+        return;
+    case kSceneCurrentSettings:
+    case kSceneNone:
+        return;
+    default:
+        mStorage.SaveScene(mSceneSceneNumber, mScene);
+        return;
+    }
 }
 
 void cQRVStageBoxSceneManager::ResetmScene()

@@ -323,6 +323,40 @@ TEST_F(RackSceneManagerTest, AScopeOfLockedScenesFailsAndQueuesNothing)
         EXPECT_TRUE(object->mReceived.empty()) << object->GetName();
 }
 
+TEST_F(RackSceneManagerTest, AManualScopeUpdatesTheSelectedObjectsOfEachScene)
+{
+    StoreScene(3);
+    StoreScene(4);
+    Request(0x116, {1});
+    Request(0x117, {1, 0});
+    cStageBoxSceneSafesOrRecallFilter scope;
+    scope.mMixerConfiguration = mIdentity.GetMixerConfiguration();
+    scope.mFX[0].mUnit = true;
+    Object("FX Manager 01").mStatus = {1, 0x99};
+    ClearTraffic();
+    Request(0x119, {0, 2, 0, 3, 0, 4});
+    std::vector<cKVNetMessage> replies;
+    for (const std::vector<UBYTE>& part : FilterParts(scope)) {
+        const std::vector<cKVNetMessage> received = Request(0x119, part);
+        replies.insert(replies.end(), received.begin(), received.end());
+    }
+    EXPECT_EQ(Reply(replies), M_REPLY_OK);
+    ASSERT_EQ(mHost.mUpdateFilters.size(), 1u);
+    EXPECT_TRUE(mHost.mUpdateFilters[0].mFX[0].mUnit);
+    // The selected unit and the mixers that always take part, once per scene; the ganging,
+    // not selected, not at all.
+    EXPECT_EQ(Object("FX Manager 01").mReceived.size(), 2u);
+    EXPECT_EQ(Object("Input Mixer").mReceived.size(), 2u);
+    EXPECT_TRUE(Object("Channel Ganging").mReceived.empty());
+    for (UWORD scene : {3, 4}) {
+        const UBYTE* status = nullptr;
+        UWORD length = 0;
+        const std::unique_ptr<cStageBoxScene> stored = Stored(scene);
+        ASSERT_TRUE(cSceneManager::FindObjectStatus(stored->mData, "FX Manager 01", status, length));
+        EXPECT_EQ(std::vector<UBYTE>(status, status + length), (std::vector<UBYTE>{1, 0x99})) << scene;
+    }
+}
+
 TEST_F(RackSceneManagerTest, AStoreThatCannotFitFailsAndLeavesTheSceneOnFile)
 {
     StoreScene(0);
