@@ -100,6 +100,12 @@ void cQRVStageBoxSceneManager::EntrypointMessage(cKVNetMessage& message)
         return;
     }
     default:
+        // An embedded recall is remembered per role before the shared manager recalls it.
+        if (message.mMethod >= kEmbeddedSceneRecallParameter &&
+            message.mMethod < kEmbeddedSceneRecallParameter + kNumberOfRoles && message.IsInPayload(0, 2)) {
+            mEmbeddedRole = UBYTE(message.mMethod - kEmbeddedSceneRecallParameter);
+            mLastEmbeddedSceneRecalled[mEmbeddedRole] = message.GetDataBufferUWORD(0);
+        }
         cSceneManager::EntrypointMessage(message);
         return;
     }

@@ -199,6 +199,18 @@ TEST_F(RackSceneManagerTest, RecallSendsTheGangingFirstThenEveryRecordInStoredOr
     EXPECT_EQ(Informed(0x100B), std::vector<int>{0});
     EXPECT_EQ(mManager->GetLastSceneNumberRecalledOfRole(2), 0);
     EXPECT_EQ(mManager->GetCurrentRole(), 2);
+
+    // A follower linked later learns the current role's last scene; an embedded recall of
+    // another role is kept apart from it.
+    Request(0x1009, SceneBytes(0));
+    cRecordingNetObject follower("Rack Scene Follower", 0x20);
+    mSystem.DeliverAll();
+    AddListener(mSystem, *mManager, 0x100D, follower, 0x100D, true);
+    AddListener(mSystem, *mManager, 0x100E, follower, 0x100E, true);
+    ASSERT_EQ(follower.ReceivedWithMethod(0x100D).size(), 1u);
+    EXPECT_EQ(PayloadOf(follower.ReceivedWithMethod(0x100D)[0]), (std::vector<UBYTE>{0, 0, 2}));
+    ASSERT_EQ(follower.ReceivedWithMethod(0x100E).size(), 1u);
+    EXPECT_EQ(PayloadOf(follower.ReceivedWithMethod(0x100E)[0]), (std::vector<UBYTE>{0, 0, 3}));
 }
 
 TEST_F(RackSceneManagerTest, RecallNeverHangsOnTheSystemBuilderOrAMissingGanging)
