@@ -1,4 +1,4 @@
-#include "fuzz/StageBox/SceneSafesFuzzCases.h"
+#include "fuzz/StageBox/RackSceneSafesFuzzCases.h"
 
 #include "KVNet/Core/KVNetMethods.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
@@ -26,19 +26,19 @@ std::vector<UBYTE> FuzzRecord(UBYTE kind, UWORD method, const std::vector<UBYTE>
     return bytes;
 }
 
-class SceneSafesFuzzReplayTest : public ::testing::Test
+class RackSceneSafesFuzzReplayTest : public ::testing::Test
 {
 protected:
-    SceneSafesFuzzReplayTest() { gRKIdentification = &mIdentity; }
-    ~SceneSafesFuzzReplayTest() override { gRKIdentification = nullptr; }
+    RackSceneSafesFuzzReplayTest() { gRKIdentification = &mIdentity; }
+    ~RackSceneSafesFuzzReplayTest() override { gRKIdentification = nullptr; }
 
     cKVNetTestSystem mSystem;
     cRKIdentification mIdentity;
 };
 
-TEST_F(SceneSafesFuzzReplayTest, ValidAndDamagedRecordsLeaveTheManagersSound)
+TEST_F(RackSceneSafesFuzzReplayTest, ValidAndDamagedRecordsLeaveTheManagersSound)
 {
-    cSceneSafesFuzzCases cases(mSystem);
+    cRackSceneSafesFuzzCases cases(mSystem);
     std::vector<std::vector<UBYTE>> inputs = {
         FuzzRecord(0, 0x1317, {1}),
         FuzzRecord(0, M_ALL_SET_CURRENT_STORE, {1}),
@@ -60,7 +60,7 @@ TEST_F(SceneSafesFuzzReplayTest, ValidAndDamagedRecordsLeaveTheManagersSound)
         inputs.push_back(bytes);
     }
     for (const std::vector<UBYTE>& input : inputs) {
-        const sSceneSafesFuzzOutcome outcome = RunSceneSafesFuzzInput(cases, input.data(), input.size());
+        const sRackSceneSafesFuzzOutcome outcome = RunRackSceneSafesFuzzInput(cases, input.data(), input.size());
         ASSERT_TRUE(outcome.mQueueDrained);
         ASSERT_TRUE(outcome.mRole0Unrestricted);
     }

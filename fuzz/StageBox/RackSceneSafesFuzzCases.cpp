@@ -1,4 +1,4 @@
-#include "fuzz/StageBox/SceneSafesFuzzCases.h"
+#include "fuzz/StageBox/RackSceneSafesFuzzCases.h"
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/KVNetMessage.h"
@@ -16,12 +16,12 @@
 
 namespace {
 
-constexpr qint64 kSceneSafesFuzzStorageSize = 0x200000;
-constexpr ULONG kSceneSafesFuzzDeliveriesPerRecord = 20000;
+constexpr qint64 kRackSceneSafesFuzzStorageSize = 0x200000;
+constexpr ULONG kRackSceneSafesFuzzDeliveriesPerRecord = 20000;
 
 } // namespace
 
-cSceneSafesFuzzCases::cSceneSafesFuzzCases(cKVNetTestSystem& system)
+cRackSceneSafesFuzzCases::cRackSceneSafesFuzzCases(cKVNetTestSystem& system)
     : mSystem(system)
 {
     if (gRKIdentification == nullptr) {
@@ -29,7 +29,7 @@ cSceneSafesFuzzCases::cSceneSafesFuzzCases(cKVNetTestSystem& system)
         gRKIdentification = mOwnIdentity.get();
     }
     mFile = std::make_unique<cTemporaryStorageFile>();
-    mStorage = std::make_unique<cNonVolatileStorageManager>(mFile->Path(), kSceneSafesFuzzStorageSize, false, true);
+    mStorage = std::make_unique<cNonVolatileStorageManager>(mFile->Path(), kRackSceneSafesFuzzStorageSize, false, true);
     mRemote = std::make_unique<cRecordingNetObject>("Scene Safes Fuzz Remote", 4);
     mSafes = std::make_unique<cSceneSafeManager>("Scene safe manager", *mStorage);
     mRoles = std::make_unique<cRoleManager>(*mStorage);
@@ -38,7 +38,7 @@ cSceneSafesFuzzCases::cSceneSafesFuzzCases(cKVNetTestSystem& system)
     mSystem.DeliverAll();
 }
 
-cSceneSafesFuzzCases::~cSceneSafesFuzzCases()
+cRackSceneSafesFuzzCases::~cRackSceneSafesFuzzCases()
 {
     mEmbedded.reset();
     mRoles.reset();
@@ -52,14 +52,14 @@ cSceneSafesFuzzCases::~cSceneSafesFuzzCases()
     }
 }
 
-void cSceneSafesFuzzCases::ForgetReceived()
+void cRackSceneSafesFuzzCases::ForgetReceived()
 {
     mRemote->ClearReceived();
 }
 
-sSceneSafesFuzzOutcome RunSceneSafesFuzzInput(cSceneSafesFuzzCases& cases, const UBYTE* data, size_t size)
+sRackSceneSafesFuzzOutcome RunRackSceneSafesFuzzInput(cRackSceneSafesFuzzCases& cases, const UBYTE* data, size_t size)
 {
-    sSceneSafesFuzzOutcome outcome;
+    sRackSceneSafesFuzzOutcome outcome;
     size_t offset = 0;
     auto byte = [&]() -> UBYTE { return offset < size ? data[offset++] : 0; };
     auto word = [&]() -> UWORD {
@@ -96,7 +96,7 @@ sSceneSafesFuzzOutcome RunSceneSafesFuzzInput(cSceneSafesFuzzCases& cases, const
         offset += available;
         SyscallSendMessage(message);
         ++outcome.mMessagesPosted;
-        cases.System().DeliverAll(kSceneSafesFuzzDeliveriesPerRecord);
+        cases.System().DeliverAll(kRackSceneSafesFuzzDeliveriesPerRecord);
         cases.System().Tick(1);
         if (SyscallGetNumberOfMessagesInBuffer() != 0) {
             gRegistryRouter->DiscardQueuedMessages();

@@ -17,11 +17,11 @@ class cTemporaryStorageFile;
 // The rack's global scene safes, its role manager (with the five role safe managers) and its
 // embedded scene recall object, on a storage file in a temporary folder, in a running messaging
 // system; a recording "remote" object sends every message.
-class cSceneSafesFuzzCases
+class cRackSceneSafesFuzzCases
 {
 public:
-    explicit cSceneSafesFuzzCases(cKVNetTestSystem& system);
-    ~cSceneSafesFuzzCases();
+    explicit cRackSceneSafesFuzzCases(cKVNetTestSystem& system);
+    ~cRackSceneSafesFuzzCases();
 
     cKVNetTestSystem& System() { return mSystem; }
     cSceneSafeManager& Safes() { return *mSafes; }
@@ -40,7 +40,7 @@ private:
     std::unique_ptr<cEmbeddedPatchRecall> mEmbedded;
 };
 
-struct sSceneSafesFuzzOutcome
+struct sRackSceneSafesFuzzOutcome
 {
     ULONG mMessagesPosted = 0;
     // Every message was delivered: no handler kept posting without end.
@@ -55,4 +55,4 @@ struct sSceneSafesFuzzOutcome
 // has that extra byte), a method and a payload length (16 bits each, high byte first) and the
 // payload, cut short where the input ends. Each record is delivered, with one action tick, before
 // the next.
-sSceneSafesFuzzOutcome RunSceneSafesFuzzInput(cSceneSafesFuzzCases& cases, const UBYTE* data, size_t size);
+sRackSceneSafesFuzzOutcome RunRackSceneSafesFuzzInput(cRackSceneSafesFuzzCases& cases, const UBYTE* data, size_t size);
