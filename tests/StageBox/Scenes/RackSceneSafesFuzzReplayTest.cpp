@@ -1,6 +1,7 @@
 #include "fuzz/StageBox/RackSceneSafesFuzzCases.h"
 
 #include "KVNet/Core/KVNetMethods.h"
+#include "fuzz/FuzzInputFolder.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Scenes/RoleManager.h"
 #include "StageBox/Core/Scenes/SceneSafeManager.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -65,6 +67,22 @@ TEST_F(RackSceneSafesFuzzReplayTest, ValidAndDamagedRecordsLeaveTheManagersSound
         ASSERT_TRUE(outcome.mRole0Unrestricted);
     }
     EXPECT_TRUE(cases.Safes().GetSceneSafes().mPreamp[511].mSafe);
+}
+
+TEST_F(RackSceneSafesFuzzReplayTest, EverySeedAndEveryInputThatOnceFailedLeavesTheManagersSound)
+{
+    cRackSceneSafesFuzzCases cases(mSystem);
+    std::vector<std::string> paths = FuzzInputPathsIn(RACK_SCENE_SAFES_FUZZ_CORPUS_DIR);
+    ASSERT_FALSE(paths.empty());
+    for (const std::string& path : FuzzInputPathsIn(RACK_SCENE_SAFES_FUZZ_REGRESSIONS_DIR))
+        paths.push_back(path);
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        const std::vector<UBYTE> input = ReadFuzzInput(path);
+        const sRackSceneSafesFuzzOutcome outcome = RunRackSceneSafesFuzzInput(cases, input.data(), input.size());
+        EXPECT_TRUE(outcome.mQueueDrained);
+        EXPECT_TRUE(outcome.mRole0Unrestricted);
+    }
 }
 
 } // namespace
