@@ -265,6 +265,14 @@ TEST_F(RackSceneManagerTest, QuickRecallsRunInOrderWithTheirOwnRoles)
 
 TEST_F(RackSceneManagerTest, PreviewTakesTheHardwareOfflineAndKeepResendsEveryRecordWithMethod10)
 {
+    // Asked while a store runs, preview only tells its present state.
+    Post(0x102, SceneBytes(2));
+    Post(0x1013, {1});
+    mSystem.DeliverAll();
+    EXPECT_TRUE(mHost.mPreviewModes.empty());
+    EXPECT_EQ(Informed(0x1013, false), std::vector<int>{0});
+    ClearTraffic();
+
     PostToObject(mSystem, *mManager, 0x1013, {1});
     EXPECT_EQ(mHost.mPreviewModes, std::vector<bool>{true});
     EXPECT_EQ(Informed(0x1013, false), std::vector<int>{1});
