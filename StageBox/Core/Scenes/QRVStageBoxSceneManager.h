@@ -40,8 +40,9 @@ public:
     // link to an object that does not exist would keep the builder busy for ever.
     static constexpr int kDefaultGangingWaitTicks = 250;
     // How many ticks a store waits for one object's answer before it drops that object: an
-    // object that does not know the store protocol never answers.
-    static constexpr int kDefaultObjectAnswerTicks = 50;
+    // object that does not know the store protocol never answers. Every object of the rack's
+    // list is on this unit and answers within one delivery pass, so a few ticks are plenty.
+    static constexpr int kDefaultObjectAnswerTicks = 5;
 
     // host is the rack root; storage is the rack side's scene store.
     cQRVStageBoxSceneManager(const char* name, cStageBoxSceneHost& host, cSceneStorageManagerBase& storage);
