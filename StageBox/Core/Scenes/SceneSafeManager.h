@@ -1,26 +1,106 @@
 #pragma once
 
 #include "KVNet/Core/NetObject.h"
+#include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
 
 class cNonVolatileStorageManager;
 
-// "Scene safe manager": the rack's global scene safes, which every recall leaves untouched on
-// top of the scene's own filter.
+// "Scene safe manager" (and each role's "Role Scene Safe Manager %d"): one set of the rack's
+// scene safes, kept in non-volatile storage. The UI sets them area by area, channel by channel or
+// preamp by preamp; the manager reports for every channel whether all its safes are set, and
+// stores and restores itself through the store protocol for show files. Channel-level changes
+// made on the left side of a stereo pair reach the right side too.
 class cSceneSafeManager : public cNetObject
 {
 public:
-    static constexpr UWORD kNumberOfParameters = 1;
+    static constexpr UWORD kNumberOfParameters = 792;
+    static constexpr UWORD kFrontSentinel = 5315;
+    static constexpr UWORD kBackSentinel = 7918;
+
+    // Parameters.
+    static constexpr UWORD kInputPartParameter = 0x1001;
+    static constexpr UWORD kMixPartParameter = 0x1002;
+    static constexpr UWORD kFXPartParameter = 0x1003;
+    static constexpr UWORD kFXSendPartParameter = 0x1004;
+    static constexpr UWORD kFXReturnPartParameter = 0x1005;
+    static constexpr UWORD kDCAPartParameter = 0x1006;
+    static constexpr UWORD kOtherPartParameter = 0x1007;
+    static constexpr UWORD kInputAllSafeParameter = 0x1008;    // + input 0 to 127
+    static constexpr UWORD kMixAllSafeParameter = 0x1088;      // + mix 0 to 63
+    static constexpr UWORD kFXSendAllSafeParameter = 0x10C8;   // + FX send 0 to 15
+    static constexpr UWORD kFXReturnAllSafeParameter = 0x10D8; // + FX return leg 0 to 31
+    static constexpr UWORD kDCAAllSafeParameter = 0x10F8;      // + control group 0 to 31
+    static constexpr UWORD kPreampSafeParameter = 0x1118;      // + local analogue input 0 to 63
+    static constexpr UWORD kQSnakePreampSafeParameter = 0x1158;
+    static constexpr UWORD kPortBPreampSafeParameter = 0x1198; // + slot * 128 + input, 384 in all
+
+    // Where each family of preamps starts in the filter's preamp safes.
+    static constexpr UWORD kQSnakePreampBase = 64;
+    static constexpr UWORD kPortBPreampBase = 128;
 
     cSceneSafeManager(const char* name, cNonVolatileStorageManager& storage);
     ~cSceneSafeManager() override;
 
-    const cStageBoxSceneSafesOrRecallFilter& GetSceneSafes() const { return mSceneSafes; }
-    void SetSceneSafes(const cStageBoxSceneSafesOrRecallFilter& safes) { mSceneSafes = safes; }
+    void EntrypointMessage(cKVNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
-    // The safes are kept per channel, so they stay with the configuration they were made for.
+    const cStageBoxSceneSafesOrRecallFilter& GetSceneSafes() const { return mSceneSafes; }
+    void SetSceneSafes(const cStageBoxSceneSafesOrRecallFilter& safes);
+
+    // Renumbers the per-bus safes for the rack's new mixer configuration.
     void NewMixerConfiguration();
 
+    // All safes of one channel, with its stereo partner; each informs the parts it changed and
+    // the all-safes-set flags that moved.
+    void SetInputChannelAllSceneSafe(UBYTE input, bool on);
+    void SetMixChannelAllSafe(UBYTE mix, bool on);
+    void SetFXSendChannelAllSafe(UBYTE fxSend, bool on);
+    void SetFXReturnChannelAllSafe(UBYTE leg, bool on);
+    void SetDCAChannelAllSafe(UBYTE dca, bool on);
+
+    // One safe of one channel (and of its stereo partner), informing nobody.
+    void SetInputSafe(UBYTE input, bool sInputSceneSafeRecallFilter::*safe, bool on);
+    void SetMixSafe(UBYTE mix, bool sMixSceneSafeRecallFilter::*safe, bool on);
+    void SetFXSendSafe(UBYTE fxSend, bool sFXSendSceneSafeRecallFilter::*safe, bool on);
+    void SetFXReturnSafe(UBYTE leg, bool sInputSceneSafeRecallFilterBase::*safe, bool on);
+    void SetDCASafe(UBYTE dca, bool sDCASceneSafeRecallFilter::*safe, bool on);
+
+    // One preamp's safe by its index in the filter; informs the other part.
+    void SetPreampSafe(UWORD preamp, bool on);
+
+    bool GetReportedInputAllSafe(UBYTE input) const { return input < 128 && mInputAllSafe[input]; }
+
 private:
+    void Persist();
+    void SetStatus(const cKVNetMessage& message);
+    void SendStatus(const cKVNetMessage& request);
+    bool ReadPart(UWORD parameter, const cKVNetMessage& message);
+    void WritePart(UWORD parameter, cKVNetMessage& message) const;
+    void InformPart(UWORD parameter);
+    void InformFlag(UWORD parameter, bool on);
+    void SetOtherSceneSafes(const cKVNetMessage& message);
+    void SetPreampFromParameter(const cKVNetMessage& message, UWORD preamp);
+    void UpdateAllChannelSafes();
+    bool GetReportedFlag(UWORD parameter) const;
+
+    // The routing members of the all-safes family.
+    void SetMixAllRoutingSafe(UBYTE mix, bool on);
+    void SetFXSendAllRoutingSafe(UBYTE fxSend, bool on);
+    void SetBusSendSafes(UBYTE bus, bool on, bool intoGroupsOnly);
+
+    bool IsInputStereoLeft(UBYTE input) const;
+    static sInputConfigurationSettings CurrentInputConfiguration();
+
     cStageBoxSceneSafesOrRecallFilter mSceneSafes;
+    UWORD* mFrontSentinel = nullptr;
+    UBYTE* mStoredSafes = nullptr;
+    UWORD* mBackSentinel = nullptr;
+
+    bool mInputAllSafe[cStageBoxSceneSafesOrRecallFilter::kNumberOfInputs] = {};
+    bool mMixAllSafe[cStageBoxSceneSafesOrRecallFilter::kNumberOfMixes] = {};
+    bool mFXSendAllSafe[cStageBoxSceneSafesOrRecallFilter::kNumberOfFXSends] = {};
+    bool mFXReturnAllSafe[cStageBoxSceneSafesOrRecallFilter::kNumberOfFXReturnLegs] = {};
+    bool mDCAAllSafe[cStageBoxSceneSafesOrRecallFilter::kNumberOfControlGroups] = {};
+    UBYTE mSetStep = 0;
 };

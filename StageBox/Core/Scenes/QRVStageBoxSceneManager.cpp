@@ -1,0 +1,826 @@
+#include "StageBox/Core/Scenes/QRVStageBoxSceneManager.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
+#include "QRVCommon/SceneNumbers.h"
+#include "QRVCommon/SceneStorageManagerBase.h"
+#include "StageBox/Core/Hardware/RKIdentification.h"
+#include "StageBox/Core/Scenes/StageBoxSceneHost.h"
+#include "StageBox/Core/Scenes/StageBoxSceneObjectList.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char* const kGangingObjectName = "Channel Ganging";
+
+sInputConfigurationSettings CurrentInputConfiguration()
+{
+    sInputConfigurationSettings inputs;
+    if (gRKIdentification != nullptr)
+        std::memcpy(inputs.mIsStereo, gRKIdentification->GetInputStereoConfiguration().mIsStereo,
+                    sizeof(inputs.mIsStereo));
+    return inputs;
+}
+
+sIPStereoConfigurationData CurrentStereoConfiguration()
+{
+    return gRKIdentification != nullptr ? gRKIdentification->GetInputStereoConfiguration() : sIPStereoConfigurationData();
+}
+
+bool IsSystemBuilderBusy()
+{
+    cSystemBuilder* builder = gSystemBuilder;
+    return builder != nullptr && builder->IsBusy();
+}
+
+} // namespace
+
+cQRVStageBoxSceneManager::cQRVStageBoxSceneManager(const char* name, cStageBoxSceneHost& host,
+                                                   cSceneStorageManagerBase& storage)
+    : cSceneManager(name, storage, mScene.mHeader, mScene.mData, mUploadScene.mHeader, mUploadScene.mData,
+                    kHandleCacheSize)
+    , mHost(host)
+{
+    for (UBYTE role = 0; role < kNumberOfRoles; ++role) {
+        mLastSceneRecalled[role] = kSceneNone;
+        mPreviousSceneRecalled[role] = kSceneNone;
+        mLastEmbeddedSceneRecalled[role] = kSceneNone;
+    }
+    mUpdateFilters.mMixerConfiguration = CurrentMixerConfiguration();
+}
+
+cQRVStageBoxSceneManager::~cQRVStageBoxSceneManager() = default;
+
+sMixerConfigurationSettings cQRVStageBoxSceneManager::CurrentMixerConfiguration()
+{
+    return gRKIdentification != nullptr ? gRKIdentification->GetMixerConfiguration() : sMixerConfigurationSettings{};
+}
+
+UWORD cQRVStageBoxSceneManager::GetPreviousSceneNumberRecalled(UBYTE role) const
+{
+    return role < kNumberOfRoles ? mPreviousSceneRecalled[role] : kSceneNone;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Messages
+
+void cQRVStageBoxSceneManager::EntrypointMessage(cKVNetMessage& message)
+{
+    switch (message.mMethod) {
+    case kLastSceneRecalledParameter:
+        if (message.IsInPayload(0, 3) && message.GetDataBufferUBYTE(2) < kNumberOfRoles) {
+            mLastSceneRecalled[message.GetDataBufferUBYTE(2)] = message.GetDataBufferUWORD(0);
+            InformOtherObjects(message);
+        } else {
+            DebugErrTrace(TRACE_HERE, "Last scene recalled without a scene and a valid role");
+        }
+        return;
+    case kCopyFilterStartedParameter:
+    case kCopyFilterProgressParameter:
+    case kCopyFilterCompleteParameter:
+        InformOtherObjects(message);
+        return;
+    case kOtherSideRecalledParameter: {
+        if (!message.IsInPayload(0, 3) || message.GetDataBufferUBYTE(2) >= kNumberOfRoles) {
+            DebugErrTrace(TRACE_HERE, "Recall of the other side without a scene and a valid role");
+            return;
+        }
+        // Followers of the rack see the recall the surface made; the rack itself recalls nothing.
+        const UBYTE role = message.GetDataBufferUBYTE(2);
+        PrepareOwnParameterMessage(UWORD(kSceneRecallParameter + role), 2);
+        mMessage.SetDataBufferUWORD(message.GetDataBufferUWORD(0), 0);
+        mMessage.mSource = message.mSource;
+        InformOtherObjects(mMessage);
+        return;
+    }
+    default:
+        // An embedded recall is remembered per role before the shared manager recalls it.
+        if (message.mMethod >= kEmbeddedSceneRecallParameter &&
+            message.mMethod < kEmbeddedSceneRecallParameter + kNumberOfRoles && message.IsInPayload(0, 2)) {
+            mEmbeddedRole = UBYTE(message.mMethod - kEmbeddedSceneRecallParameter);
+            mLastEmbeddedSceneRecalled[mEmbeddedRole] = message.GetDataBufferUWORD(0);
+        }
+        cSceneManager::EntrypointMessage(message);
+        return;
+    }
+}
+
+void cQRVStageBoxSceneManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
+                                               UWORD sourceMethod)
+{
+    if (sourceMethod == kLastSceneRecalledParameter || sourceMethod == kEmbeddedRecallStartedParameter) {
+        const bool embedded = sourceMethod == kEmbeddedRecallStartedParameter;
+        const UBYTE role = embedded ? mEmbeddedRole : mCurrentRole;
+        AddressMessageTo(connectionId, handle, destinationMethod);
+        mMessage.SetLength(3);
+        mMessage.SetDataBufferUWORD(embedded ? mLastEmbeddedSceneRecalled[role] : mLastSceneRecalled[role], 0);
+        mMessage.SetDataBufferUBYTE(role, 2);
+        SyscallSendMessage(mMessage);
+        return;
+    }
+    cSceneManager::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+}
+
+void cQRVStageBoxSceneManager::InformLastSceneRecalled(UWORD scene, UBYTE role, bool withRole)
+{
+    PrepareOwnParameterMessage(kLastSceneRecalledParameter, withRole ? 3 : 2);
+    mMessage.SetDataBufferUWORD(scene, 0);
+    if (withRole)
+        mMessage.SetDataBufferUBYTE(role, 2);
+    InformOtherObjects(mMessage);
+}
+
+void cQRVStageBoxSceneManager::InformCopyProgress(UWORD parameter, int progress)
+{
+    PrepareOwnParameterMessage(parameter, progress < 0 ? 0 : 1);
+    if (progress >= 0)
+        mMessage.SetDataBufferUBYTE(UBYTE(progress), 0);
+    InformOtherObjects(mMessage);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The object list and the recall
+
+void cQRVStageBoxSceneManager::AddAllObjectsToSceneQueue(const sSceneObjectInfo& item)
+{
+    const std::vector<sStageBoxSceneObject> objects =
+        cStageBoxSceneObjectList::AllObjects(CurrentMixerConfiguration(), &mHost);
+    sSceneObjectInfo entry = item;
+    for (const sStageBoxSceneObject& object : objects) {
+        entry.SetObjectName(object.mName.c_str());
+        entry.mAbsolute = object.mAbsolute;
+        entry.mRelative = object.mRelative;
+        AppendToActionQueue(entry);
+    }
+}
+
+void cQRVStageBoxSceneManager::SetRecallFilters(UBYTE role)
+{
+    mScene.mRecallFilter.FitFilterToMixerConfig(CurrentMixerConfiguration());
+    mHost.SetRecallFiltersAndRoleID(mScene.mRecallFilter, role);
+    mGangingDone = false;
+    mWaitingForBuilder = false;
+}
+
+// "Channel Ganging" goes first so that the gangs, and the links the system builder makes for
+// them, are in place before any ganged object takes its record. Its object is on this unit, so
+// it is found at once; a scene without it, or a rack without it, goes straight to the main pass.
+bool cQRVStageBoxSceneManager::DoPreRecallWork()
+{
+    if (mGangingDone) {
+        mGangingDone = false;
+        return false;
+    }
+    const UBYTE* status = nullptr;
+    UWORD length = 0;
+    if (!FindObjectStatus(mSceneData, kGangingObjectName, status, length))
+        return false;
+    const cNetObject* ganging = gRegistryRouter->FindObjectByName(kGangingObjectName);
+    if (ganging == nullptr) {
+        DebugErrTrace(TRACE_HERE, "Object could not be found - %s", kGangingObjectName);
+        return false;
+    }
+    const UWORD method = (mSceneSceneNumber == kScenePreview || mSceneSceneNumber == kSceneCurrentSettings)
+                             ? UWORD(M_ALL_SET_CURRENT_STORE)
+                             : UWORD(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED);
+    AddressMessageTo(LOCAL_CONNECTION_ID, ganging->GetHandle(), method);
+    mMessage.SetLength(length);
+    if (length != 0)
+        mMessage.SetDataBufferBytes(status, length, 0);
+    SyscallSendMessage(mMessage);
+    mWaitingForBuilder = true;
+    mGangingWaitTicks = 0;
+    PostContinuePreRecall();
+    return true;
+}
+
+void cQRVStageBoxSceneManager::PostContinuePreRecall()
+{
+    AddressMessageTo(LOCAL_CONNECTION_ID, GetHandle(), kContinuePreRecall);
+    mMessage.SetLength(0);
+    SyscallSendMessage(mMessage);
+}
+
+// While the builder is busy the check is posted again once a tick, so the wait neither spins the
+// queue nor outlasts its bound.
+void cQRVStageBoxSceneManager::ActionTick()
+{
+    cSceneManager::ActionTick();
+    if (mState == SMS_WAITING_FOR_OBJECT) {
+        // A shorter queue means the object waited on now is another one.
+        if (GetActionQueueLength() != mWaitedQueueLength) {
+            mWaitedQueueLength = GetActionQueueLength();
+            mObjectAnswerTicks = 0;
+        }
+        if (++mObjectAnswerTicks >= mObjectAnswerLimit) {
+            DebugErrTrace(TRACE_HERE, "Object did not answer the scene manager - dropped after %d ticks",
+                          mObjectAnswerTicks);
+            mObjectAnswerTicks = 0;
+            mWaitedQueueLength = 0;
+            ProcessEvent(SME_FAILED, nullptr);
+        }
+    } else {
+        mObjectAnswerTicks = 0;
+        mWaitedQueueLength = 0;
+    }
+    if (mWaitingForBuilder && mState == SMS_PRE_RECALL) {
+        ++mGangingWaitTicks;
+        PostContinuePreRecall();
+    }
+}
+
+void cQRVStageBoxSceneManager::ContinuePreRecallRequest(const cKVNetMessage&)
+{
+    if (!mWaitingForBuilder || mState != SMS_PRE_RECALL)
+        return;
+    if (IsSystemBuilderBusy()) {
+        if (mGangingWaitTicks < mGangingWaitLimit)
+            return;
+        DebugErrTrace(TRACE_HERE, "System builder still busy after the ganging recall; recalling the rest");
+    }
+    // The main pass runs from the first record: the pre-recall step is entered once more and
+    // now hands straight on.
+    mWaitingForBuilder = false;
+    mGangingDone = true;
+    mState = SMS_IDLE;
+    ProcessEvent(SME_RECALL, nullptr);
+}
+
+void cQRVStageBoxSceneManager::SetLastSceneNumberRecalled(UBYTE role, UWORD scene)
+{
+    if (role >= kNumberOfRoles) {
+        DebugErrTrace(TRACE_HERE, "Invalid Role %d", int(role));
+        return;
+    }
+    mPreviousSceneRecalled[role] = mLastSceneRecalled[role];
+    mLastSceneRecalled[role] = scene;
+    mCurrentRole = role;
+    InformLastSceneRecalled(scene, role, true);
+}
+
+UWORD cQRVStageBoxSceneManager::GetLastSceneNumberRecalled(UBYTE role) const
+{
+    return role < kNumberOfRoles ? mLastSceneRecalled[role] : kSceneNone;
+}
+
+void cQRVStageBoxSceneManager::SetUndoScene(UBYTE role)
+{
+    mUndoRole = role < kNumberOfRoles ? role : 0;
+}
+
+void cQRVStageBoxSceneManager::UndoSceneRecall(const cKVNetMessage& message)
+{
+    const UBYTE role = message.IsInPayload(0, 1) ? message.GetDataBufferUBYTE(0) : 0;
+    if (role >= kNumberOfRoles) {
+        DebugErrTrace(TRACE_HERE, "Invalid Role %d", int(role));
+        return;
+    }
+    SetUndoScene(role);
+    SceneRecall(kSceneUndo, role);
+    mLastSceneRecalled[role] = mPreviousSceneRecalled[role];
+    InformLastSceneRecalled(mLastSceneRecalled[role], role, true);
+}
+
+void cQRVStageBoxSceneManager::ResetUndoSceneNumber(const cKVNetMessage& message)
+{
+    const UBYTE role = message.IsInPayload(0, 1) ? message.GetDataBufferUBYTE(0) : 0xFF;
+    if (role >= kNumberOfRoles) {
+        DebugErrTrace(TRACE_HERE, "Invalid Role %d", int(role));
+        return;
+    }
+    mPreviousSceneRecalled[role] = kSceneNone;
+}
+
+void cQRVStageBoxSceneManager::LogRecallScene(UWORD scene)
+{
+    if (scene == kSceneUndo) {
+        DebugHistoryTrace(TRACE_HERE, "%s", "Undo Scene Recall");
+        return;
+    }
+    char text[30];
+    std::snprintf(text, sizeof(text), "Korvo Scene Recall: %d", int(scene) + 1);
+    if (scene >= kScenePreview || scene == kSceneLoopbackTest)
+        DebugDiagnosticTrace(TRACE_HERE, "%s", text);
+    else
+        DebugHistoryTrace(TRACE_HERE, "%s", text);
+}
+
+void cQRVStageBoxSceneManager::LogSceneDelete(UWORD scene)
+{
+    char text[30];
+    std::snprintf(text, sizeof(text), "Korvo Scene Deleted: %d", int(scene) + 1);
+    DebugHistoryTrace(TRACE_HERE, "%s", text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The working scene and its copies
+
+// The scenes kept in memory go back to their copies; only user scenes reach the store.
+void cQRVStageBoxSceneManager::SavemScene()
+{
+    switch (mSceneSceneNumber) {
+    case kScenePreview:
+        mPreviewScene = mScene;
+        return;
+    case kSceneUpdateBase:
+        mUpdateBaseScene = mScene;
+        return;
+    case kSceneUndo:
+        mUndoScenes[mUndoRole] = mScene;
+        return;
+    case kSceneCurrentSettings:
+    case kSceneNone:
+        return;
+    default:
+        mStorage.SaveScene(mSceneSceneNumber, mScene);
+        return;
+    }
+}
+
+void cQRVStageBoxSceneManager::ResetmScene()
+{
+    mScene.Reset();
+}
+
+void cQRVStageBoxSceneManager::LoadmScene(UWORD scene)
+{
+    switch (scene) {
+    case kScenePreview:
+        mScene = mPreviewScene;
+        return;
+    case kSceneUpdateBase:
+        mScene = mUpdateBaseScene;
+        return;
+    case kSceneUndo:
+        mScene = mUndoScenes[mUndoRole];
+        return;
+    default:
+        mStorage.LoadScene(scene, mScene);
+        return;
+    }
+}
+
+void cQRVStageBoxSceneManager::CopymSceneToUndoScene()
+{
+    mUndoScenes[mUndoRole] = mScene;
+}
+
+void cQRVStageBoxSceneManager::CopymSceneToUpdateScene()
+{
+    mUpdateBaseScene = mScene;
+}
+
+void cQRVStageBoxSceneManager::CopymSceneToPreviewScene()
+{
+    mPreviewScene = mScene;
+}
+
+void cQRVStageBoxSceneManager::SavemUploadScene(UWORD scene)
+{
+    mStorage.SaveScene(scene, mUploadScene);
+}
+
+void cQRVStageBoxSceneManager::LoadSceneInto(UWORD scene, cStageBoxScene& target)
+{
+    if (scene == mSceneSceneNumber)
+        target = mScene;
+    else
+        mStorage.LoadScene(scene, target);
+}
+
+void cQRVStageBoxSceneManager::SaveStoredSceneHeader(UWORD scene, const cSceneHeader& header)
+{
+    const std::unique_ptr<cStageBoxScene> stored(new cStageBoxScene);
+    mStorage.LoadScene(scene, *stored);
+    stored->mHeader = header;
+    mStorage.SaveScene(scene, *stored);
+}
+
+void cQRVStageBoxSceneManager::DownloadSceneData(UWORD scene, cSceneData& data)
+{
+    const std::unique_ptr<cStageBoxScene> stored(new cStageBoxScene);
+    LoadSceneInto(scene, *stored);
+    data = stored->mData;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Transfers
+
+void cQRVStageBoxSceneManager::WriteFilterPart(const cStageBoxSceneSafesOrRecallFilter& filter, UBYTE part,
+                                               cKVNetMessage& message) const
+{
+    switch (part) {
+    case 0:
+        filter.AddInputSceneSafesOrRecallFilterToKVNetMessage(message);
+        return;
+    case 1:
+        filter.AddMixSceneSafesOrRecallFilterToKVNetMessage(message);
+        return;
+    case 2:
+        filter.AddFXSceneSafesOrRecallFilterToKVNetMessage(message);
+        return;
+    case 3:
+        filter.AddFXSendSceneSafesOrRecallFilterToKVNetMessage(message);
+        return;
+    case 4:
+        filter.AddFXReturnSceneSafesOrRecallFilterToKVNetMessage(message);
+        return;
+    case 5:
+        filter.AddDCASceneSafesOrRecallFilterToKVNetMessage(message);
+        return;
+    case 6:
+        filter.AddOtherSceneSafesOrRecallFilterToKVNetMessage(message);
+        return;
+    default:
+        filter.AddSceneSafesOrRecallFilterMixerConfigurationSettingsToKVNetMessage(message);
+        return;
+    }
+}
+
+bool cQRVStageBoxSceneManager::ReadFilterPart(cStageBoxSceneSafesOrRecallFilter& filter, UBYTE part,
+                                              const cKVNetMessage& message)
+{
+    switch (part) {
+    case 0:
+        return filter.GetInputSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
+    case 1:
+        return filter.GetMixSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
+    case 2:
+        return filter.GetFXSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
+    case 3:
+        return filter.GetFXSendSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
+    case 4:
+        return filter.GetFXReturnSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
+    case 5:
+        return filter.GetDCASceneSafesOrRecallFilterFromKVNetMessage(message, 0);
+    case 6:
+        return filter.GetOtherSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
+    case 7:
+        return filter.GetSceneSafesOrRecallFilterMixerConfigurationSettingsFromKVNetMessage(message, 0);
+    default:
+        DebugErrTrace(TRACE_HERE, "Unhandled Recall Filter Index %d", int(part) + 1);
+        return false;
+    }
+}
+
+void cQRVStageBoxSceneManager::SendWholeScene(const cStageBoxScene& scene, UWORD connectionId, UWORD handle,
+                                              UWORD method)
+{
+    SendSceneHeader(connectionId, handle, method, scene.mHeader);
+    for (UBYTE part = 0; part < kNumberOfRecallFilterMessages; ++part) {
+        WriteFilterPart(scene.mRecallFilter, part, mMessage);
+        AddressMessageTo(connectionId, handle, method);
+        SyscallSendMessage(mMessage);
+    }
+    SendSceneData(connectionId, handle, method, scene.mData);
+}
+
+void cQRVStageBoxSceneManager::SceneDownload(const cKVNetMessage& message)
+{
+    if (!message.IsInPayload(0, 2))
+        return;
+    const UWORD scene = message.GetDataBufferUWORD(0);
+    if (IsUserScene(scene)) {
+        const std::unique_ptr<cStageBoxScene> stored(new cStageBoxScene);
+        LoadSceneInto(scene, *stored);
+        SendWholeScene(*stored, message.mConnectionId, message.mSource, M_REPLY_OK);
+        return;
+    }
+    if (scene != kSceneCurrentSettings)
+        return;
+    if (!IsIdle()) {
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    mCurrentSettingsConnectionId = message.mConnectionId;
+    mCurrentSettingsHandle = message.mSource;
+    AddAllObjectsToScene(kSceneCurrentSettings);
+}
+
+void cQRVStageBoxSceneManager::SendCurrentSettings()
+{
+    SendWholeScene(mScene, mCurrentSettingsConnectionId, mCurrentSettingsHandle, M_REPLY_OK);
+    mCurrentSettingsConnectionId = INVALID_CONNECTION_ID;
+    mCurrentSettingsHandle = INVALID_HANDLE;
+}
+
+void cQRVStageBoxSceneManager::SendSceneToRemoteSceneManager(UWORD scene, UWORD connectionId, UWORD handle)
+{
+    const std::unique_ptr<cStageBoxScene> stored(new cStageBoxScene);
+    LoadSceneInto(scene, *stored);
+    SendWholeScene(*stored, connectionId, handle, kSceneUpload);
+}
+
+bool cQRVStageBoxSceneManager::ExtractSceneRecallFilters(const cKVNetMessage& message, UBYTE index)
+{
+    // The current settings carry no filter of their own: the parts are read and dropped.
+    if (mUploadSceneNumber == kSceneCurrentSettings) {
+        cStageBoxSceneSafesOrRecallFilter dropped;
+        return ReadFilterPart(dropped, index, message);
+    }
+    return ReadFilterPart(mUploadScene.mRecallFilter, index, message);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Copy, paste and embedded recalls
+
+void cQRVStageBoxSceneManager::CopyScene(const cKVNetMessage& message)
+{
+    if (!message.IsInPayload(0, 2))
+        return;
+    const std::unique_ptr<cStageBoxScene> scene(new cStageBoxScene);
+    LoadSceneInto(message.GetDataBufferUWORD(0), *scene);
+    mStorage.SaveScene(kSceneClipboard, *scene);
+}
+
+void cQRVStageBoxSceneManager::PasteScene(const cKVNetMessage& message)
+{
+    if (!message.IsInPayload(0, 2))
+        return;
+    const UWORD target = message.GetDataBufferUWORD(0);
+    if (!IsUserScene(target)) {
+        DebugErrTrace(TRACE_HERE, "Paste into scene %d refused", int(target));
+        return;
+    }
+    const std::unique_ptr<cStageBoxScene> pasted(new cStageBoxScene);
+    cSceneHeader targetHeader;
+    mStorage.LoadSceneHeader(target, targetHeader);
+    if (target == mSceneSceneNumber)
+        targetHeader = mScene.mHeader;
+    mStorage.LoadScene(kSceneClipboard, *pasted);
+    if (targetHeader.GetName()[0] != '\0') {
+        pasted->mHeader.SetName(targetHeader.GetName());
+    } else {
+        char name[32];
+        std::snprintf(name, sizeof(name), "Scene %d", int(target) + 1);
+        pasted->mHeader.SetName(name);
+    }
+    pasted->mHeader.SetDescription(targetHeader.GetDescription());
+    RemoveEmbeddedSceneRecalls(*pasted);
+    mStorage.SaveScene(target, *pasted);
+    if (target == mSceneSceneNumber) {
+        mScene = *pasted;
+        mDirty = false;
+    }
+    InformOthersSceneHeaderChanged(target);
+    CheckSyncQ();
+}
+
+void cQRVStageBoxSceneManager::RemoveEmbeddedSceneRecall(const cKVNetMessage& message)
+{
+    if (!message.IsInPayload(0, 4))
+        return;
+    const UWORD scene = message.GetDataBufferUWORD(0);
+    const UWORD index = message.GetDataBufferUWORD(2);
+    if (!IsUserScene(scene))
+        return;
+    const bool working = scene == mSceneSceneNumber;
+    const std::unique_ptr<cStageBoxScene> stored(new cStageBoxScene);
+    LoadSceneInto(scene, *stored);
+    if (!cSceneManager::RemoveEmbeddedSceneRecall(index, stored->mData)) {
+        stored->mHeader.mHasEmbeddedRecalls = false;
+        InformOthersSceneHeaderChanged(scene);
+    }
+    mStorage.SaveScene(scene, *stored);
+    if (working) {
+        mSceneSceneNumber = kSceneNone;
+        mDirty = false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recall filters of scenes
+
+bool cQRVStageBoxSceneManager::UpdateHasFilters(cStageBoxScene& scene) const
+{
+    const bool hasFilters = scene.mRecallFilter.AreAnyFiltersSet(CurrentMixerConfiguration(), CurrentInputConfiguration());
+    if (hasFilters == scene.mHeader.mHasFilters)
+        return false;
+    scene.mHeader.mHasFilters = hasFilters;
+    return true;
+}
+
+void cQRVStageBoxSceneManager::SceneGetRecallFilters(const cKVNetMessage& message)
+{
+    if (!message.IsInPayload(0, 2))
+        return;
+    const std::unique_ptr<cStageBoxScene> scene(new cStageBoxScene);
+    LoadSceneInto(message.GetDataBufferUWORD(0), *scene);
+    scene->mRecallFilter.FitFilterToMixerConfig(CurrentMixerConfiguration());
+    for (UBYTE part = 0; part < kNumberOfRecallFilterMessages; ++part) {
+        WriteFilterPart(scene->mRecallFilter, part, mMessage);
+        ReplyOK(message);
+    }
+}
+
+void cQRVStageBoxSceneManager::SceneSetRecallFilters(const cKVNetMessage& message)
+{
+    const UBYTE index = mSetFilterIndex++;
+    if (index == 0) {
+        mSetFilterScene = message.IsInPayload(0, 2) ? message.GetDataBufferUWORD(0) : kSceneNone;
+        LoadSceneInto(mSetFilterScene, mUploadScene);
+        return;
+    }
+    if (index <= kNumberOfRecallFilterMessages) {
+        if (!ReadFilterPart(mUploadScene.mRecallFilter, UBYTE(index - 1), message)) {
+            // A part that cannot be read ends the sequence: the scene on file stays as it was.
+            mSetFilterIndex = 0;
+            return;
+        }
+    } else {
+        DebugErrTrace(TRACE_HERE, "Unhandled Recall Filter Index %d", int(index));
+    }
+    if (index < kNumberOfRecallFilterMessages)
+        return;
+    mSetFilterIndex = 0;
+    if (!IsUserScene(mSetFilterScene))
+        return;
+    mUploadScene.mRecallFilter.mMixerConfiguration = CurrentMixerConfiguration();
+    UpdateHasFilters(mUploadScene);
+    if (mSetFilterScene == mSceneSceneNumber) {
+        mScene.mRecallFilter = mUploadScene.mRecallFilter;
+        mScene.mHeader.mHasFilters = mUploadScene.mHeader.mHasFilters;
+    }
+    mStorage.SaveScene(mSetFilterScene, mUploadScene);
+    InformOthersSceneHeaderChanged(mSetFilterScene);
+    CheckSyncQ();
+}
+
+void cQRVStageBoxSceneManager::CopyRecallFilters(UWORD source, const std::deque<UWORD>& targets)
+{
+    InformCopyProgress(kCopyFilterStartedParameter, -1);
+    const std::unique_ptr<cStageBoxScene> from(new cStageBoxScene);
+    LoadSceneInto(source, *from);
+    from->mRecallFilter.FitFilterToMixerConfig(CurrentMixerConfiguration());
+    if (mDirty && IsUserScene(mSceneSceneNumber)) {
+        SavemScene();
+        mDirty = false;
+    }
+    const std::unique_ptr<cStageBoxScene> to(new cStageBoxScene);
+    const int count = int(targets.size());
+    int done = 0;
+    for (UWORD target : targets) {
+        ++done;
+        if (IsUserScene(target)) {
+            mStorage.LoadScene(target, *to);
+            to->mRecallFilter = from->mRecallFilter;
+            UpdateHasFilters(*to);
+            mStorage.SaveScene(target, *to);
+            if (target == mSceneSceneNumber)
+                mSceneSceneNumber = kSceneNone;
+            InformOthersSceneHeaderChanged(target);
+        }
+        InformCopyProgress(kCopyFilterProgressParameter, done * 255 / count);
+    }
+    InformCopyProgress(kCopyFilterCompleteParameter, -1);
+}
+
+void cQRVStageBoxSceneManager::UpdateSceneHasFilters()
+{
+    const std::unique_ptr<cStageBoxScene> scene(new cStageBoxScene);
+    for (UWORD number = 0; number < kNumberOfUserScenes; ++number) {
+        cSceneHeader header;
+        if (number != mSceneSceneNumber && !mStorage.LoadSceneHeader(number, header))
+            continue;
+        LoadSceneInto(number, *scene);
+        if (!UpdateHasFilters(*scene))
+            continue;
+        if (number == mSceneSceneNumber)
+            mScene.mHeader.mHasFilters = scene->mHeader.mHasFilters;
+        mStorage.SaveScene(number, *scene);
+        InformOthersSceneHeaderChanged(number);
+    }
+}
+
+void cQRVStageBoxSceneManager::NewMixerConfiguration(bool skipSceneUpdate)
+{
+    ClearObjectCache();
+    if (!skipSceneUpdate)
+        UpdateSceneHasFilters();
+}
+
+void cQRVStageBoxSceneManager::NewInputStereoConfiguration()
+{
+    UpdateSceneHasFilters();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Preview
+
+void cQRVStageBoxSceneManager::SetPreviewModeStatus(const cKVNetMessage* message)
+{
+    if (mState != SMS_IDLE) {
+        InformOtherObjectsOfScenePreviewModeStatusChanged();
+        return;
+    }
+    const bool on = message != nullptr && message->IsInPayload(0, 1) && message->GetDataBufferUBYTE(0) != 0;
+    if (on == mPreview)
+        return;
+    if (on) {
+        mPreview = true;
+        mPreviewOwner = message->mConnectionId;
+        mSavedSceneNumber = mLastSceneRecalled[0];
+        mPreviewScene.Reset();
+        AddAllObjectsToScene(kScenePreview);
+        InformOtherObjects(*message);
+        mHost.SetScenePreviewMode(true);
+        return;
+    }
+    mPreview = false;
+    mHost.SetScenePreviewMode(false);
+    CancelSceneUpdate(nullptr);
+    mPreviewOwner = INVALID_CONNECTION_ID;
+    mLastSceneRecalled[0] = mSavedSceneNumber;
+    mSavedSceneNumber = kSceneNone;
+    InformLastSceneRecalled(mLastSceneRecalled[0], 0, false);
+    const bool keep = message != nullptr && message->IsInPayload(1, 1) && message->GetDataBufferUBYTE(1) != 0;
+    if (keep)
+        AddAllObjectsToScene(kScenePreview);
+    // Method 10 for every record: the hardware takes the objects' state whatever the safes.
+    SceneRecall(kScenePreview, 0);
+    if (message != nullptr)
+        InformOtherObjects(*message);
+    else
+        InformOtherObjectsOfScenePreviewModeStatusChanged();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Updates
+
+void cQRVStageBoxSceneManager::StoreUpdateSceneBase(UBYTE role)
+{
+    mUpdateBaseScene.Reset();
+    if (role >= kNumberOfRoles)
+        role = 0;
+    if (GetSceneUpdateScope() == SCENE_UPDATE_SCOPE_MANUAL) {
+        if (mLastSceneRecalled[role] != kSceneNone)
+            LoadSceneInto(mLastSceneRecalled[role], mUpdateBaseScene);
+        return;
+    }
+    if (GetSceneUpdateScope() != SCENE_UPDATE_SCOPE_AUTO)
+        return;
+    // The present state of every object becomes the base; the items follow the tracking ones.
+    sSceneObjectInfo item;
+    item.mSceneNumber = kSceneUpdateBase;
+    item.mAction = ADD_OBJECT_TO_SCENE_ACTION;
+    AddAllObjectsToSceneQueue(item);
+    if (IsIdle())
+        ProcessEvent(SME_CONTINUE, nullptr);
+}
+
+// The scope arrives as the apply request's scene list, then the eight filter parts.
+void cQRVStageBoxSceneManager::ApplyManualScopeSceneUpdate(const cKVNetMessage& message, int)
+{
+    const UBYTE index = mUploadMessageCount++;
+    if (index == 0) {
+        mScopeScenesAsked = message.IsInPayload(0, 2) ? message.GetDataBufferUWORD(0) : 0;
+        mScopeFilters = cStageBoxSceneSafesOrRecallFilter();
+        return;
+    }
+    if (!ReadFilterPart(mScopeFilters, UBYTE(index - 1), message)) {
+        mUploadMessageCount = 0;
+        TakeUpdateScenes();
+        CancelSceneUpdate(nullptr);
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    if (index < kNumberOfRecallFilterMessages)
+        return;
+    mUploadMessageCount = 0;
+    mUpdateFilters = mScopeFilters;
+    mHost.SetUpdateFilters(mUpdateFilters);
+
+    const std::vector<sStageBoxSceneObject> objects = cStageBoxSceneObjectList::ManualScopeObjects(
+        mUpdateFilters, CurrentMixerConfiguration(), CurrentStereoConfiguration(), &mHost);
+    const std::deque<UWORD> scenes = TakeUpdateScenes();
+    // Locked and never-stored scenes never reach the list.
+    const bool skipped = int(scenes.size()) < mScopeScenesAsked;
+    bool queued = false;
+    for (UWORD scene : scenes) {
+        sSceneObjectInfo item;
+        item.mSceneNumber = scene;
+        item.mAction = MANUAL_UPDATE_ACTION;
+        for (const sStageBoxSceneObject& object : objects) {
+            item.SetObjectName(object.mName.c_str());
+            item.mAbsolute = object.mAbsolute;
+            item.mRelative = object.mRelative;
+            AppendToActionQueue(item);
+            queued = true;
+        }
+    }
+    if (skipped)
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+    if (!queued) {
+        CancelSceneUpdate(nullptr);
+        if (!skipped)
+            SendReply(M_REPLY_OK, message.mConnectionId, message.mSource);
+        return;
+    }
+    ProcessEvent(SME_CONTINUE, nullptr);
+}
