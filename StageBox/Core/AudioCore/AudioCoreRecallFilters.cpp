@@ -26,6 +26,7 @@
 #include "StageBox/Core/Processing/ParametricEQDriver.h"
 #include "StageBox/Core/Scenes/RoleManager.h"
 #include "StageBox/Core/Scenes/SceneSafeManager.h"
+#include "StageBox/Core/Scenes/RecallSafes.h"
 
 #include <cstring>
 
@@ -68,16 +69,13 @@ bool IsRightOfStereoInputPair(UBYTE input)
 
 void cAudioCoreDM::SetRecallFilters(const cStageBoxSceneSafesOrRecallFilter& sceneFilter, UBYTE role)
 {
-    if (mSceneSafeManager)
-        mEffectiveRecallFilter = mSceneSafeManager->GetSceneSafes();
-    else
-        mEffectiveRecallFilter.Reset();
-    mEffectiveRecallFilter.Or(sceneFilter);
+    const cStageBoxSceneSafesOrRecallFilter noSafes;
     const cStageBoxSceneSafesOrRecallFilter* roleSafes =
         role != 0 && mRoleManager ? mRoleManager->GetRoleSceneSafes(role) : nullptr;
-    if (roleSafes != nullptr)
-        mEffectiveRecallFilter.Or(*roleSafes);
-    // The per-mix flags are numbered by the buses in force.
+    // The scene's filter is fitted to the buses in force, so its per-mix flags number them.
+    mEffectiveRecallFilter = CombineRecallSafes(sceneFilter, CurrentMixerConfiguration(),
+                                                mSceneSafeManager ? mSceneSafeManager->GetSceneSafes() : noSafes,
+                                                roleSafes, role);
     mEffectiveRecallFilter.mMixerConfiguration = CurrentMixerConfiguration();
     const cStageBoxSceneSafesOrRecallFilter& filter = mEffectiveRecallFilter;
 

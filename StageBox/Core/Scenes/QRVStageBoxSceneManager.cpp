@@ -6,6 +6,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
+#include "QRVCommon/CrossFadeTime.h"
 #include "QRVCommon/SceneNumbers.h"
 #include "QRVCommon/SceneStorageManagerBase.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
@@ -267,6 +268,43 @@ void cQRVStageBoxSceneManager::SetLastSceneNumberRecalled(UBYTE role, UWORD scen
 UWORD cQRVStageBoxSceneManager::GetLastSceneNumberRecalled(UBYTE role) const
 {
     return role < kNumberOfRoles ? mLastSceneRecalled[role] : kSceneNone;
+}
+
+UWORD cQRVStageBoxSceneManager::GetLastSceneNumberRecalled() const
+{
+    return mLastSceneRecalled[mCurrentRole];
+}
+
+// A peer's "last scene recalled": the scene, and the role when it names one.
+void cQRVStageBoxSceneManager::StoreLastSceneNumberRecalled(const cKVNetMessage& message)
+{
+    if (!message.IsInPayload(0, 2)) {
+        DebugErrTrace(TRACE_HERE, "Last scene recalled without its scene number");
+        return;
+    }
+    const UBYTE role = message.IsInPayload(2, 1) ? message.GetDataBufferUBYTE(2) : mCurrentRole;
+    SetLastSceneNumberRecalled(role, message.GetDataBufferUWORD(0));
+}
+
+void cQRVStageBoxSceneManager::SetLastEmbeddedSceneNumberRecalled(UBYTE role, UWORD scene)
+{
+    if (role >= kNumberOfRoles) {
+        DebugErrTrace(TRACE_HERE, "Invalid Role %d", int(role));
+        return;
+    }
+    mEmbeddedRole = role;
+    mLastEmbeddedSceneRecalled[role] = scene;
+}
+
+UWORD cQRVStageBoxSceneManager::GetLastEmbeddedSceneNumberRecalled(UBYTE role) const
+{
+    return role < kNumberOfRoles ? mLastEmbeddedSceneRecalled[role] : kSceneNone;
+}
+
+// The rack's mixers ramp recalled gains over the scene's cross-fade.
+void cQRVStageBoxSceneManager::SetCrossFadeTimeInFrames(UWORD frames)
+{
+    gCrossFadeTimeInFrames = frames;
 }
 
 void cQRVStageBoxSceneManager::SetUndoScene(UBYTE role)

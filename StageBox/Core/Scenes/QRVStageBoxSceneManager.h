@@ -96,8 +96,16 @@ protected:
     void ApplyManualScopeSceneUpdate(const cKVNetMessage& message, int position) override;
     void CopyRecallFilters(UWORD source, const std::deque<UWORD>& targets) override;
     void SaveStoredSceneHeader(UWORD scene, const cSceneHeader& header) override;
+    void StoreLastSceneNumberRecalled(const cKVNetMessage& message) override;
     void SetLastSceneNumberRecalled(UBYTE role, UWORD scene) override;
     UWORD GetLastSceneNumberRecalled(UBYTE role) const override;
+    UWORD GetLastSceneNumberRecalled() const override;
+    UBYTE GetLastRecalledRoleID() const override { return mCurrentRole; }
+    void SetLastEmbeddedSceneNumberRecalled(UBYTE role, UWORD scene) override;
+    UWORD GetLastEmbeddedSceneNumberRecalled(UBYTE role) const override;
+    UWORD GetLastEmbeddedSceneNumberRecalled() const override { return mLastEmbeddedSceneRecalled[mEmbeddedRole]; }
+    UBYTE GetLastEmbeddedRecalledRoleID() const override { return mEmbeddedRole; }
+    void SetCrossFadeTimeInFrames(UWORD frames) override;
     void SetUndoScene(UBYTE role) override;
     bool DoPreRecallWork() override;
     void LogRecallScene(UWORD scene) override;

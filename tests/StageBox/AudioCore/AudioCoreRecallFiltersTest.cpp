@@ -102,6 +102,8 @@ protected:
         for (const sFilterCase& test : cases) {
             SCOPED_TRACE(test.mWhat);
             *filter = tFilter();
+            // A scene's filter carries the configuration it was stored under; this one the present.
+            filter->mMixerConfiguration = FilterTestConfiguration();
             test.mSet(*filter);
             apply(*filter);
             EXPECT_EQ(test.mGuarded(*mCore), test.mExpected);
@@ -204,7 +206,7 @@ TEST_F(AudioCoreRecallFiltersTest, TheGlobalSafesAndTheRolesJoinTheScenesFilter)
     mCore->mSceneSafeManager->SetSceneSafes(*globalSafes);
     auto roleSafes = std::make_unique<tFilter>();
     roleSafes->mInput[1].mTrim = true;
-    mCore->mRoleManager->SetRoleSceneSafes(2, *roleSafes);
+    mCore->mRoleManager->GetRoleSceneSafeManager(2)->SetSceneSafes(*roleSafes);
     auto scene = std::make_unique<tFilter>();
     scene->mInput[4].mTrim = true;
 
