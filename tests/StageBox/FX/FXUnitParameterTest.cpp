@@ -87,6 +87,27 @@ TEST_F(FXUnitParameterTest, ValuesOutsideTheirTypeAreCorrectedAndEchoed)
     EXPECT_EQ(mRack.Unit(1).GetStoredValue(0), FXMs(170));
 }
 
+TEST_F(FXUnitParameterTest, CompressorCrossoversKeepTheirRatio)
+{
+    std::vector<UBYTE> record = cFXTestRack::Record(4, IFX_PROG_MULTIBC_FOUR);
+    cFXTestRack::SetRecordValue(record, 20, FreqToUWORD(600.0));
+    cFXTestRack::SetRecordValue(record, 21, FreqToUWORD(2000.0));
+    cFXTestRack::SetRecordValue(record, 22, FreqToUWORD(8000.0));
+    Load(3, record);
+    AddListener(mSystem, mRack.Unit(3), UWORD(cFXManagerNetObject::kFirstValueMethod + 20), mSender, 0x1000, false);
+
+    SendValue(3, 21, FreqToUWORD(1000.0));
+    EXPECT_NEAR(UWORDToFreq(mRack.Unit(3).GetStoredValue(20)), 414.0, 0.5);
+    EXPECT_EQ(Echoes(), std::vector<UWORD>{mRack.Unit(3).GetStoredValue(20)});
+    EXPECT_EQ(mRack.Unit(3).GetStoredValue(22), FreqToUWORD(8000.0));
+
+    // Against the lowest crossover's limit, the one set is held above it.
+    SendValue(3, 20, FreqToUWORD(20.0));
+    SendValue(3, 21, FreqToUWORD(30.0));
+    EXPECT_EQ(mRack.Unit(3).GetStoredValue(20), 0x29CB);
+    EXPECT_NEAR(UWORDToFreq(mRack.Unit(3).GetStoredValue(21)), 2.414 * UWORDToFreq(0x29CB), 0.1);
+}
+
 TEST_F(FXUnitParameterTest, BucketBrigadeNotesFollowTheTempoAndTheMode)
 {
     std::vector<UBYTE> record = cFXTestRack::Record(4, IFX_PROG_BUCKET_BRIGADE);
