@@ -668,7 +668,7 @@ bool cFXManagerNetObject::ForceCrossoverRatio(eIFXDSPParamType type)
     for (int i = first; i <= last; ++i) {
         if (result[i] == frequency[i])
             continue;
-        const UWORD word = FreqToUWORD(result[i]);
+        const UWORD word = cFXProgramDefine::RangeLimitSlotValue(program, slots[i], FreqToUWORD(result[i]));
         if (word == GetStoredValue(slots[i]))
             continue;
         Store<UWORD>(mValues + 2 * slots[i], word);

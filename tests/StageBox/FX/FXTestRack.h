@@ -6,6 +6,7 @@
 #include "StageBox/Core/FX/FXManagerNetObject.h"
 #include "StageBox/Core/Hardware/DSPM5637x.h"
 #include "tests/support/KVNetTestSystem.h"
+#include "tests/support/RecordingNetObject.h"
 #include "tests/support/TemporaryStorageFile.h"
 
 #include <array>
@@ -63,6 +64,8 @@ public:
 private:
     cKVNetTestSystem& mSystem;
     bool mWithCores;
+    // The units link to the monitor manager's listen points; a stand-in answers the links.
+    cRecordingNetObject mMonitorManager{"Monitor Manager", 2};
     cTemporaryStorageFile mFile;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::array<cDSPM5637x, 8> mFXCores;
