@@ -1,0 +1,109 @@
+// The FX engine's costs: a scene recall that changes the program of all sixteen units, from the
+// last record's arrival to the last unit unmuted (in 20 ms ticks, with the tick work of sixteen
+// loading units), and one parameter change from its message to the DSP words it queues.
+
+#include "KVNet/Core/Syscall.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
+#include "tests/StageBox/FX/FXTestRack.h"
+#include "tests/support/ParameterMessaging.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kMaximumRecallTicks = 100;
+
+bool AllUnmutedOn(cFXTestRack& rack, ULONG program)
+{
+    for (UBYTE unit = 0; unit < cFXManagerDriver::kNumberOfFXUnits; ++unit) {
+        const cFXManagerNetObject& object = rack.Unit(unit);
+        if (object.GetActiveProgramType() != program || object.GetIFXProgramState() != PROGRAM_IDLE)
+            return false;
+        const ULONG mute = cFXManagerDriver::AddressesOf(unit).mReturnMute;
+        if (rack.CoreOf(unit).GetLastYMemWord(mute) != 0x7FFFFFu)
+            return false;
+    }
+    return true;
+}
+
+// Each iteration recalls all sixteen units to the other of two programs and ticks until the last
+// one is unmuted; the tick work is timed, the ticks counted.
+void BM_FXSceneRecallOfAllUnits(benchmark::State& state)
+{
+    cKVNetTestSystem system;
+    cFXTestRack rack(system);
+    rack.SettleLoads();
+    const ULONG programs[2] = {IFX_PROG_STEREO_DELAY, IFX_PROG_TWO_TAP_DELAY};
+    int iteration = 0;
+    int worstTicks = 0;
+    double worstTickMs = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const ULONG program = programs[iteration++ % 2];
+        for (UBYTE unit = 0; unit < cFXManagerDriver::kNumberOfFXUnits; ++unit) {
+            PostToObject(system, rack.Unit(unit), M_ALL_SET_CURRENT_STORE,
+                         cFXTestRack::Record(4, UWORD(program)));
+            rack.CoreOf(unit).ClearWrites();
+        }
+        state.ResumeTiming();
+        int ticks = 0;
+        while (!AllUnmutedOn(rack, program) && ticks < kMaximumRecallTicks) {
+            QElapsedTimer timer;
+            timer.start();
+            rack.Tick();
+            worstTickMs = std::max(worstTickMs, double(timer.nsecsElapsed()) / 1e6);
+            ++ticks;
+        }
+        worstTicks = std::max(worstTicks, ticks);
+        if (ticks >= kMaximumRecallTicks)
+            state.SkipWithError("the units did not finish loading");
+    }
+    state.counters["ticks"] = worstTicks;
+    state.counters["worst_tick_ms"] = worstTickMs;
+}
+
+// One filter parameter of a running delay: the message delivered and the unit's next tick, which
+// writes the band's six mailbox words.
+void BM_FXParameterChange(benchmark::State& state)
+{
+    cKVNetTestSystem system;
+    cFXTestRack rack(system);
+    PostToObject(system, rack.Unit(0), M_ALL_SET_CURRENT_STORE, cFXTestRack::Record(4, IFX_PROG_TWO_TAP_DELAY));
+    rack.SettleLoads();
+    cKVNetMessage message(2);
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = rack.Unit(0).GetHandle();
+    message.mSource = INVALID_HANDLE;
+    message.mMethod = cFXManagerNetObject::kFirstValueMethod + 0;  // "DelayInHPF"
+    UWORD frequency = 0x29CB;
+    for (auto _ : state) {
+        frequency = frequency == 0x29CB ? 0x4000 : 0x29CB;
+        message.SetDataBufferUWORD(frequency, 0);
+        SyscallSendMessage(message);
+        system.DeliverAll();
+        rack.Tick();
+        state.PauseTiming();
+        rack.CoreOf(0).ClearWrites();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_FXSceneRecallOfAllUnits)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FXParameterChange)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
