@@ -67,6 +67,7 @@ enum eStageBoxFuzzTarget : UBYTE {
     SBF_OUTPUT_POLARITY,
     SBF_TICKS,
     SBF_CHANNEL_SELECTOR,
+    SBF_RACK_HARDWARE,
     SBF_FX,
 };
 

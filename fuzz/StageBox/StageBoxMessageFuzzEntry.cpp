@@ -6,6 +6,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "fuzz/StageBox/ChannelSelectorFuzzCases.h"
 #include "fuzz/StageBox/FXFuzzCases.h"
+#include "fuzz/StageBox/RackHardwareFuzzCases.h"
 #include "fuzz/StageBox/StageBoxFuzzRack.h"
 #include "tests/support/RecordingEventLogger.h"
 #include "tests/support/RecordingNetObject.h"
@@ -132,7 +133,7 @@ sStageBoxFuzzOutcome RunStageBoxMessageFuzzInput(cStageBoxFuzzRack& rack, const 
     const std::vector<cNetObject*>& targets = rack.Targets();
     const size_t tickSelector = targets.size();
     const size_t channelSelectorSelector = tickSelector + 1;
-    const size_t fxSelector = channelSelectorSelector + 1;
+    const size_t fxSelector = channelSelectorSelector + 2;
     cStageBoxFuzzReader reader(data, size);
     while (!reader.AtEnd()) {
         const size_t selector = reader.Byte() % (fxSelector + 1);
@@ -143,6 +144,11 @@ sStageBoxFuzzOutcome RunStageBoxMessageFuzzInput(cStageBoxFuzzRack& rack, const 
             outcome.mMessagesPosted += fxOutcome.mMessagesPosted;
             outcome.mQueueDrained = fxOutcome.mQueueDrained && outcome.mQueueDrained;
             outcome.mFXValuesInRange = fxOutcome.mValuesInRange && outcome.mFXValuesInRange;
+            continue;
+        }
+        if (selector == channelSelectorSelector + 1) {
+            const std::pair<const UBYTE*, size_t> input = reader.Bytes(reader.Word());
+            outcome.mMessagesPosted += RunRackHardwareFuzzInput(rack, input.first, input.second).mMessagesPosted;
             continue;
         }
         if (selector == channelSelectorSelector) {

@@ -11,6 +11,36 @@
 #include <memory>
 
 class cAutoMicMixer;
+class cCompressorIntermediate;
+class cDelayIntermediate;
+class cExternalDeviceController;
+class cExternalDeviceManager;
+class cGateIntermediate;
+class cGraphicEqIntermediate;
+class cHighPassFilterIntermediate;
+class cIPCtlrManagerHolderBase;
+class cInsertIntermediate;
+class cMeteringDriver;
+class cMeteringRepeaterBase;
+class cMeteringSourcesGlobal;
+class cMixFPGAHSLinkStatusDriver;
+class cParametricEQDriver;
+class cParametricEqIntermediate;
+class cPortBPlusQSnakeDriver;
+class cPreampModelIntermediate;
+class cQSnakeDeviceManager;
+class cQSnakeDriverBase;
+class cRoleManager;
+class cSceneSafeManager;
+class cSideChainSelectIntermediate;
+class cStageBoxMacAddressManager;
+class cStageBoxQSnakeAnalogueInputDriver;
+class cStageBoxQSnakeDeviceManager;
+class cStageBoxQSnakeDigitalInputDriver;
+class cStageBoxQSnakeDigitalOutputDriver;
+class cStereoImageIntermediate;
+class cUSBDriverFDSP;
+class cVirtualSoundCheckIntermediate;
 class cChannelGangingMaster;
 class cChannelMapper;
 class cChannelMapperUSBDriver;
@@ -67,6 +97,7 @@ public:
     static constexpr UBYTE kNumberOfDCAs = 24;
     static constexpr UBYTE kNumberOfSourceSelectors = 20;
     static constexpr UBYTE kNumberOfOptionSlots = 3;
+    static constexpr UBYTE kNumberOfFXReturns = 16;
     static constexpr UBYTE kNoMix = 64;
 
     enum eNameStore {
@@ -88,12 +119,16 @@ public:
 
     // The rack root's objects stay its own; the status managers may be null.
     cAudioCoreDM(cUSBManager& usbManager, cDSPManager& dspManager, cNonVolatileStorageManager& storage,
-                 const cStageBoxSceneSafesOrRecallFilter& updateFilter, cQSnakeStatusManager* rackStatus,
+                 const cStageBoxSceneSafesOrRecallFilter& updateFilter, cStageBoxMacAddressManager& macAddressManager,
+                 cQSnakeStatusManager* rackStatus,
                  const std::array<cQSnakeStatusManager*, kNumberOfOptionSlots>& portBStatus, bool boardRevision17);
     ~cAudioCoreDM() override;
 
     cAudioCoreDM(const cAudioCoreDM&) = delete;
     cAudioCoreDM& operator=(const cAudioCoreDM&) = delete;
+
+    // The rack root calls it once the rest of the rack side is built: the option card objects.
+    void CreateNetObjects(cNonVolatileStorageManager& storage);
 
     cChannelMapper* GetChannelMapper() const;
 
@@ -141,9 +176,38 @@ public:
     std::unique_ptr<cFXMixerDriver> mFXMixerDriver;
     std::unique_ptr<cMonitorManagerDriver> mMonitorManagerDriver;
     std::unique_ptr<cMonitorMixerDriver> mMonitorMixerDriver;
+    std::unique_ptr<cMeteringDriver> mMeteringDriver;
     std::unique_ptr<cSignalGeneratorDriver> mSignalGeneratorDriver;
     std::unique_ptr<cPEQAttributesNetObject> mInputPEQAttributes;
     std::unique_ptr<cPEQAttributesNetObject> mMixPEQAttributes;
+
+    // Intermediates, by input index or bus (AudioCoreIntermediates.cpp).
+    // A stereo pair's sit at its left input or bus; the right one's entries stay null.
+    template <typename T>
+    using tInputArray = std::array<std::unique_ptr<T>, kNumberOfInputs>;
+    template <typename T>
+    using tMixArray = std::array<std::unique_ptr<T>, kNumberOfMixes>;
+    tInputArray<cVirtualSoundCheckIntermediate> mVirtualSoundCheckIntermediates;
+    tInputArray<cStereoImageIntermediate> mStereoImageIntermediates;
+    tInputArray<cPreampModelIntermediate> mPreampModelIntermediates;
+    tInputArray<cHighPassFilterIntermediate> mHighPassFilterIntermediates;
+    tInputArray<cParametricEqIntermediate> mLowPassFilterIntermediates;
+    tInputArray<cParametricEqIntermediate> mGateSideChainFilterIntermediates;
+    tInputArray<cGateIntermediate> mGateIntermediates;
+    tInputArray<cInsertIntermediate> mInsert1Intermediates;
+    tInputArray<cInsertIntermediate> mInsert2Intermediates;
+    tInputArray<cParametricEqIntermediate> mInputPEQIntermediates;
+    tInputArray<cCompressorIntermediate> mInputCompressorIntermediates;
+    tInputArray<cSideChainSelectIntermediate> mGateSideChainSourceIntermediates;
+    tInputArray<cSideChainSelectIntermediate> mCompressorSideChainSourceIntermediates;
+    tInputArray<cDelayIntermediate> mInputDelayIntermediates;
+    tMixArray<cParametricEqIntermediate> mMixPEQIntermediates;
+    tMixArray<cGraphicEqIntermediate> mMixGEQIntermediates;
+    tMixArray<cCompressorIntermediate> mMixCompressorIntermediates;
+    tMixArray<cSideChainSelectIntermediate> mMixCompressorSideChainSourceIntermediates;
+    tMixArray<cInsertIntermediate> mMixInsertIntermediates;
+    tMixArray<cDelayIntermediate> mMixDelayIntermediates;
+
     std::unique_ptr<cDelaySettings> mDelaySettings;
     std::array<std::unique_ptr<cPFLDelayDriver>, kNumberOfPFLOutputs> mPFLDelayLeft;
     std::array<std::unique_ptr<cPFLDelayDriver>, kNumberOfPFLOutputs> mPFLDelayRight;
@@ -151,23 +215,46 @@ public:
     std::array<std::unique_ptr<cFXManagerDriver>, kNumberOfFXUnits> mFXManagerDrivers;
     std::unique_ptr<cDynamicsManager> mDynamicsManager;
     std::unique_ptr<cChannelSelectorManager> mChannelSelectorManager;
+    std::unique_ptr<cSceneSafeManager> mSceneSafeManager;
     cStageBoxSceneSafesOrRecallFilter mEffectiveRecallFilter;
     std::unique_ptr<cDirectOutputGlobal> mDirectOutputGlobal;
+    std::unique_ptr<cMeteringSourcesGlobal> mMeteringSourcesGlobal;
     std::unique_ptr<cPreAmpOptionManager> mPreAmpOptionManager;
     std::unique_ptr<cGlobalGainTrackingManager> mGainTrackingManager;
     std::array<std::unique_ptr<cSendSourceSelectDriver>, kNumberOfMixes> mSendSourceSelectDrivers;
+    // [2n] the left and [2n + 1] the right driver of FX return n.
+    std::array<std::unique_ptr<cParametricEQDriver>, 2 * kNumberOfFXReturns> mFXReturnPEQDrivers;
+    std::array<std::unique_ptr<cParametricEqIntermediate>, kNumberOfFXReturns> mFXReturnPEQIntermediates;
     std::array<std::unique_ptr<cDigitalAttenuatorDriver>, kNumberOfPFLOutputs> mTalkToPAFLAttenuators;
+    std::unique_ptr<cParametricEQDriver> mTalkbackHPFDriver;
+    std::unique_ptr<cParametricEqIntermediate> mTalkbackHPFIntermediate;
     std::unique_ptr<cDigitalAttenuatorDriver> mTalkbackAttenuator;
     std::unique_ptr<cAutoMicMixer> mAutoMicMixer;
+    std::unique_ptr<cUSBDriverFDSP> mFDSPDriver;
     std::unique_ptr<cFPGAMixer> mFPGAMixer;
     std::unique_ptr<cFPGAInputProc> mFPGAInputProc;
     std::unique_ptr<cFPGAMixProc> mFPGAMixProc;
     std::unique_ptr<cFPGADynProc> mFPGADynProc;
     std::unique_ptr<cFPGADelayUnit> mFPGADelayUnit;
+    std::unique_ptr<cQSnakeDriverBase> mQSnakeDriver;
+    std::unique_ptr<cStageBoxQSnakeDeviceManager> mQSnakeDeviceManager;
+    std::array<std::unique_ptr<cQSnakeDeviceManager>, kNumberOfOptionSlots> mPortBQSnakeDeviceManagers;
+    std::unique_ptr<cStageBoxQSnakeAnalogueInputDriver> mQSnakeAnalogueInputDriver;
+    std::unique_ptr<cStageBoxQSnakeDigitalInputDriver> mQSnakeDigitalInputDriver;
+    std::unique_ptr<cStageBoxQSnakeDigitalOutputDriver> mQSnakeDigitalOutputDriver;
+    cStageBoxMacAddressManager& mMacAddressManager;
+    std::array<std::unique_ptr<cPortBPlusQSnakeDriver>, kNumberOfOptionSlots> mPortBQSnakeDrivers;
+    std::array<std::unique_ptr<cStageBoxQSnakeAnalogueInputDriver>, kNumberOfOptionSlots> mPortBAnalogueInputDrivers;
+    std::array<std::unique_ptr<cStageBoxQSnakeDigitalInputDriver>, kNumberOfOptionSlots> mPortBDigitalInputDrivers;
+    std::array<std::unique_ptr<cStageBoxQSnakeDigitalOutputDriver>, kNumberOfOptionSlots> mPortBDigitalOutputDrivers;
+    std::unique_ptr<cMixFPGAHSLinkStatusDriver> mLinkStatusDriver;
     std::unique_ptr<cPortBPlusManager> mPortBManager;
+    std::unique_ptr<cMeteringRepeaterBase> mMeteringRepeater;
+    std::unique_ptr<cIPCtlrManagerHolderBase> mIPCtlrManagerHolder;
     std::array<std::unique_ptr<cSourceSelectorController>, kNumberOfSourceSelectors> mSourceSelectorControllers;
-
-    // Intermediates, by input index or bus (AudioCoreIntermediates.cpp).
+    std::unique_ptr<cRoleManager> mRoleManager;
+    std::unique_ptr<cExternalDeviceManager> mExternalDeviceManager;
+    std::unique_ptr<cExternalDeviceController> mExternalDeviceController;
 
 private:
     struct sMixCounters
@@ -178,7 +265,10 @@ private:
 
     void CreateAudioCoreObjects(cUSBManager& usbManager, cDSPManager& dspManager,
                                 const cStageBoxSceneSafesOrRecallFilter& updateFilter, cQSnakeStatusManager* rackStatus,
-                                const std::array<cQSnakeStatusManager*, kNumberOfOptionSlots>& portBStatus);
+                                const std::array<cQSnakeStatusManager*, kNumberOfOptionSlots>& portBStatus,
+                                bool boardRevision17);
+    void CreateExpanderLinks(cUSBManager& usbManager, bool boardRevision17);
+    void DestroyExpanderLinks();
     void DestroyAudioCoreObjects();
 
     void CreateMixChannels(UBYTE resetFrom);
@@ -192,6 +282,30 @@ private:
     void DestroyMixChannels();
 
     // Building and removing intermediates and stereo links (AudioCoreIntermediates.cpp).
+    // For the input stereo configuration the identity holds, with the links of each stereo pair.
+    void CreateInputIntermediates();
+    void CreateMonoInputIntermediates(UBYTE input);
+    void CreateStereoInputIntermediates(UBYTE input);
+    void DestroyInputIntermediates();
+    // For the mixer configuration the identity holds, with the trim links of each stereo bus and
+    // the delay mute links of the mix channels, which a new configuration has just rebuilt.
+    void CreateMixIntermediates();
+    void CreateMixIntermediatesForMixType(UBYTE bus, bool stereo, UBYTE typeNumber, const char* typeName);
+    void DestroyMixIntermediates();
+    void CreateFXReturnPEQ(cDSPManager* dspManager);
+    void DestroyFXReturnPEQ();
+    void CreateTalkbackHPF(cDSPManager* dspManager);
+    void DestroyTalkbackHPF();
+    // The right half of a stereo pair follows the left through these links; remove 0 makes
+    // them, 255 removes them.
+    static void LinkInputDattens(UBYTE input, UBYTE remove);
+    static void LinkProcessingOrderingSelects(UBYTE input, UBYTE remove);
+    static void LinkMixDattens(UBYTE typeNumber, const char* typeName);
+    static void LinkPFLDelays(UBYTE pflOutput);
+    // Every delay unit mutes on a delay change as "Delay Settings" says for its kind.
+    void LinkInputDelayMutes();
+    void LinkMixDelayMutes();
+    void LinkPFLDelayMutes();
 
     // Configuration changes (AudioCoreConfigurationChanges.cpp).
 

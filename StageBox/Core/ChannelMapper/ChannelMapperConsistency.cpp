@@ -4,13 +4,16 @@
 
 // Every destination a patch table feeds carries the route its stored source gives, under the
 // rules that decide what feeds it now (virtual soundcheck, talkback and the signal generator,
-// polarity). Used by checks of outside input; traces the first destination that differs.
+// polarity); a source the hardware cannot reach now stands for silence. Used by checks of outside
+// input; traces the first destination that differs.
 bool cChannelMapper::RoutesMatchStoredPatch() const
 {
     UWORD mismatched = 0xFFFF;
     auto expect = [&](const sAudioSource& source, UWORD index, UBYTE offset, bool invert) {
         RouterStructures::sChannelMap entry;
-        if (!ResolveRoute(source, offset, invert, entry, false) || !mChannelMap[index].SameRouteAs(entry)) {
+        if (!ResolveRoute(source, offset, invert, entry, false))
+            ResolveRoute(sAudioSource(), 0, invert, entry, false);
+        if (!mChannelMap[index].SameRouteAs(entry)) {
             if (mismatched == 0xFFFF)
                 mismatched = index;
         }

@@ -291,8 +291,10 @@ bool cChannelMapper::ConfigurePatchBay(const sAudioSource& source, UWORD index, 
     if (!IsDestinationValid(index))
         return false;
     sChannelMap entry;
+    // A stored source the hardware can no longer reach (a virtual soundcheck input beyond the port
+    // it moved to) is silenced, never left on whatever fed the destination before.
     if (!ResolveRoute(source, offset, invert, entry, true))
-        return false;
+        ResolveRoute(sAudioSource(), 0, invert, entry, false);
     return SetChannelMap(index, entry);
 }
 

@@ -18,19 +18,6 @@ constexpr ULONG kRegionWords[2][sFXUnitAddresses::kNumberOfRegionWords] = {
     {0x2000, 0x6000, 0x8000, 0xD00, 0xDC0, 0x1800, 0x8000},
 };
 
-// The DSP core takes program words once it has a program memory; until then a load writes none.
-template <typename tDSP>
-auto LoadProgramWords(tDSP* dsp, const ULONG* image, ULONG address, UWORD count, int)
-    -> decltype(dsp->LoadPMemConst(image, address, count), void())
-{
-    dsp->LoadPMemConst(image, address, count);
-}
-
-template <typename tDSP>
-void LoadProgramWords(tDSP*, const ULONG*, ULONG, UWORD, long)
-{
-}
-
 } // namespace
 
 sFXUnitAddresses cFXManagerDriver::AddressesOf(UBYTE fxUnit)
@@ -127,19 +114,19 @@ bool cFXManagerDriver::WriteY(ULONG address, ULONG value)
 
 ULONG cFXManagerDriver::ReadX(ULONG address) const
 {
-    return mDSP != nullptr ? mDSP->GetLastXMemWord(address).value_or(0) : 0;
+    return mDSP != nullptr ? mDSP->ReadULONGXMem(address) : 0;
 }
 
 ULONG cFXManagerDriver::ReadY(ULONG address) const
 {
-    return mDSP != nullptr ? mDSP->GetLastYMemWord(address).value_or(0) : 0;
+    return mDSP != nullptr ? mDSP->ReadULONGYMem(address) : 0;
 }
 
 void cFXManagerDriver::LoadDSPCode(const ULONG* image, ULONG address, UWORD count)
 {
     if (mDSP == nullptr || image == nullptr)
         return;
-    LoadProgramWords(mDSP, image, address, count, 0);
+    mDSP->LoadPMemConst(image, address, count);
 }
 
 ULONG cFXManagerDriver::GetDSPFXCodeUpdateStatus() const

@@ -9,6 +9,7 @@
 #include "StageBox/Core/FX/FXManagerDriver.h"
 #include "StageBox/Core/Hardware/DSPManager.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
+#include "StageBox/Core/Hardware/StageBoxMacAddressManager.h"
 #include "StageBox/Core/Hardware/StageBoxMicPreDriver.h"
 #include "StageBox/Core/MixEngine/InputChannel.h"
 #include "StageBox/Core/Processing/DigitalAttenuator.h"
@@ -109,8 +110,8 @@ protected:
         mIdentity.SetMixerConfiguration(configuration);
         mIdentity.SetInputStereoConfiguration(stereo);
         mStorage = std::make_unique<cNonVolatileStorageManager>(mFile.Path(), kRackStorageSize, false, true);
-        mCore = std::make_unique<cAudioCoreDM>(mUSB, mDSPs, *mStorage, mUpdateFilter, &mRackStatus, PortBStatus(),
-                                               false);
+        mCore = std::make_unique<cAudioCoreDM>(mUSB, mDSPs, *mStorage, mUpdateFilter, mMacAddresses, &mRackStatus,
+                                               PortBStatus(), false);
         mSystem.DeliverAll();
     }
 
@@ -134,6 +135,7 @@ protected:
     cUSBManager mUSB;
     cDSPManager mDSPs;
     cStageBoxSceneSafesOrRecallFilter mUpdateFilter;
+    cStageBoxMacAddressManager mMacAddresses;
     cQSnakeStatusManager mRackStatus{QSNAKE_LOCATION_RACK};
     cQSnakeStatusManager mPortBStatus[3] = {cQSnakeStatusManager{QSNAKE_LOCATION_IO_PORT_1},
                                             cQSnakeStatusManager{QSNAKE_LOCATION_IO_PORT_2},

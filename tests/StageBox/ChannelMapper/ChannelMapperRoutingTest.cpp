@@ -98,22 +98,25 @@ TEST(ChannelMapperRouting, SourcesBecomeEntriesOfTheirPort)
     EXPECT_EQ(rack.Log().CountErrors("Audio Source Type NYI - 10"), 1);
 }
 
-TEST(ChannelMapperRouting, RefusedSourcesLeaveTheEntryAndMutedNumbersAreTracedOnce)
+// Patch messages refuse such sources before they are stored; one stored earlier that the hardware
+// can no longer reach silences its destination instead of leaving it on its old feed.
+TEST(ChannelMapperRouting, UnreachableSourcesSilenceTheEntryAndMutedNumbersAreTracedOnce)
 {
     cChannelMapperTestRack rack;
     cChannelMapper& mapper = rack.Mapper();
     const UWORD scratch = UWORD(mapper.GetChannelMapIndex(VLX_PORT) + 300);
-    mapper.ConfigurePatchBay({SOURCE_DIRECT_OUT, 7}, scratch, 0, false);
-    const sChannelMap before = mapper.GetChannelMapEntry(scratch);
     const sAudioSource refused[] = {{SOURCE_QSNAKE_1_INPUT, 32}, {SOURCE_LOCAL_INPUT, 64}, {SOURCE_RESERVED_11, 1},
                                     {SOURCE_FX_RETURN, 34}, {SOURCE_VLX_INPUT, 0xFFFF}};
     for (const sAudioSource& source : refused) {
+        mapper.ConfigurePatchBay({SOURCE_DIRECT_OUT, 7}, scratch, 0, false);
         EXPECT_FALSE(mapper.IsRoutable(source, 0));
-        EXPECT_FALSE(mapper.ConfigurePatchBay(source, scratch, 0, false));
-        EXPECT_TRUE(mapper.GetChannelMapEntry(scratch).SameRouteAs(before)) << int(source.mSourceType);
+        EXPECT_TRUE(mapper.ConfigurePatchBay(source, scratch, 0, false)) << int(source.mSourceType);
+        EXPECT_EQ(mapper.GetChannelMapEntry(scratch).mMute, 1) << int(source.mSourceType);
+        EXPECT_EQ(mapper.GetChannelMapEntry(scratch).mSourcePort, DEFAULT_SOURCE_PORT) << int(source.mSourceType);
     }
     EXPECT_EQ(rack.Log().CountErrors("Source number out of range"), 10);
 
+    mapper.ConfigurePatchBay({SOURCE_DIRECT_OUT, 7}, scratch, 0, false);
     EXPECT_TRUE(mapper.ConfigurePatchBay({SOURCE_MUTED_CHANNEL, 7}, scratch, 0, false));
     EXPECT_EQ(rack.Log().CountErrors("Forcing Muted audio source to 0 from 7"), 1);
     const sChannelMap muted = mapper.GetChannelMapEntry(scratch);
@@ -264,6 +267,26 @@ TEST(ChannelMapperRouting, MovingTheVirtualSoundCheckPortReroutesEveryDestinatio
         rack.Send(cChannelMapper::kVirtualSoundCheckPortMethod, {port});
         EXPECT_TRUE(rack.Mapper().RoutesMatchStoredPatch()) << "port " << int(port);
     }
+}
+
+TEST(ChannelMapperRouting, ASourceTheMovedPortCannotReachIsSilencedUntilItCanAgain)
+{
+    cChannelMapperTestRack rack;
+    rack.Send(cChannelMapper::kVirtualSoundCheckPortMethod, {3});
+    rack.Send(cChannelMapper::kInputPatchMethod,
+              cChannelMapperTestRack::Table(128, {SOURCE_LOCAL_INPUT, 0}, {{2, {SOURCE_VIRTUAL_SOUNDCHECK_INPUT, 300}}}));
+    const UWORD entry = UWORD(rack.Mapper().GetChannelMapIndex(INPUT_PROCESSOR_PORT) + INPUT_PROCESSOR_INPUT_PATCH_ENTRY + 2);
+    ASSERT_EQ(rack.Mapper().GetChannelMapEntry(entry).mSourcePort, VLX_PORT);
+
+    rack.Send(cChannelMapper::kVirtualSoundCheckPortMethod, {0});
+    EXPECT_EQ(rack.Mapper().GetChannelMapEntry(entry).mSourcePort, DEFAULT_SOURCE_PORT) << "input 301 of a 128-input port";
+    EXPECT_EQ(rack.Mapper().GetChannelMapEntry(entry).mMute, 1);
+    EXPECT_TRUE(rack.Mapper().RoutesMatchStoredPatch());
+
+    rack.Send(cChannelMapper::kVirtualSoundCheckPortMethod, {3});
+    EXPECT_EQ(rack.Mapper().GetChannelMapEntry(entry).mSourcePort, VLX_PORT);
+    EXPECT_EQ(rack.Mapper().GetChannelMapEntry(entry).mSourceAddress, 44 + 300);
+    EXPECT_TRUE(rack.Mapper().RoutesMatchStoredPatch());
 }
 
 // Rerouting everything must leave a mix's external input with whoever holds it.

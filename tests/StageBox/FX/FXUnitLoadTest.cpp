@@ -66,6 +66,11 @@ TEST_F(FXUnitLoadTest, ALoadMutesUpdatesTheCodeAndUnmutesInOrder)
     EXPECT_EQ(mailboxWords, 192);
     EXPECT_EQ(rampWords, 2 * 144);
     EXPECT_EQ(core.GetLastXMemWord(0x057), 0x40000u);
+    // The even unit's program: 1024 words from P 2048.
+    const auto& p = core.GetPMemWrites();
+    ASSERT_EQ(p.size(), 1024u);
+    EXPECT_EQ(p.front().mAddress, 2048u);
+    EXPECT_EQ(p.back().mAddress, 3071u);
     // The odd unit of the core was left alone.
     EXPECT_FALSE(core.GetLastYMemWord(0x605).has_value());
 }
@@ -98,6 +103,8 @@ TEST_F(FXUnitLoadTest, RecordsArrivingDuringALoadEndWithTheLastOneLoaded)
     ASSERT_TRUE(mRack.SettleLoads());
     EXPECT_EQ(mRack.Unit(5).GetActiveProgramType(), IFX_PROG_BEAT_DELAY);
     EXPECT_EQ(mRack.CoreOf(5).GetLastYMemWord(0x605), 0x7FFFFFu);
+    EXPECT_EQ(mRack.CoreOf(5).GetLastPMemWord(3072 + 1023), 0u);
+    EXPECT_FALSE(mRack.CoreOf(5).GetLastPMemWord(3072 + 1024).has_value());
 }
 
 TEST_F(FXUnitLoadTest, TheSameProgramAgainLoadsNoNewProgram)

@@ -1,0 +1,5 @@
+#include "Common/Qt/SyncFS.h"
+
+void SyncFS()
+{
+}

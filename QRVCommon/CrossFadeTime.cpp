@@ -1,0 +1,3 @@
+#include "QRVCommon/CrossFadeTime.h"
+
+UWORD gCrossFadeTimeInFrames = 0;

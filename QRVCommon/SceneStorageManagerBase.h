@@ -1,0 +1,22 @@
+#pragma once
+
+#include "KVNet/Core/KVTypes.h"
+
+class cScene;
+class cSceneHeader;
+
+// Where a scene manager keeps its scenes, one per scene number.
+class cSceneStorageManagerBase
+{
+public:
+    virtual ~cSceneStorageManagerBase() = default;
+
+    // True when the scene was written whole; a failure is traced and leaves what was stored
+    // before.
+    virtual bool SaveScene(UWORD scene, const cScene& data) = 0;
+    // True when the scene was found and read; otherwise the scene is reset.
+    virtual bool LoadScene(UWORD scene, cScene& data) = 0;
+    // The same for the header alone.
+    virtual bool LoadSceneHeader(UWORD scene, cSceneHeader& header) = 0;
+    virtual void DeleteScene(UWORD scene) = 0;
+};

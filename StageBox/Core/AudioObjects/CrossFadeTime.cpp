@@ -1,3 +1,0 @@
-#include "StageBox/Core/AudioObjects/CrossFadeTime.h"
-
-UWORD gCrossFadeTimeInFrames = 0;

@@ -1,0 +1,8 @@
+#include "StageBox/Core/ExternalDevices/ExternalDeviceManager.h"
+
+cExternalDeviceManager::cExternalDeviceManager(cNonVolatileStorageManager& storage)
+    : mStorage(storage)
+{
+}
+
+cExternalDeviceManager::~cExternalDeviceManager() = default;

@@ -1,0 +1,3 @@
+#include "StageBox/Core/Hardware/MeterTodBLookup.h"
+
+cMeterLevelTodBConvertLookup* gMeterTodBLookup = nullptr;

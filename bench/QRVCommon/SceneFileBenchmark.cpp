@@ -1,0 +1,147 @@
+// A full rack scene (449999 data bytes and the rack's recall filter) saved to and loaded from
+// its file through the scene storage, beside the baseline of the same bytes written and read
+// with a plain QFile in the same run. The storage forms the file in memory, writes it beside
+// the old one and renames it into place; the loader reads it back field by field. A surface
+// scene of the same data shows the file handling apart from the rack filter's reading.
+//
+//   build/bench/QRVCommon/SceneFileBenchmarks
+
+#include "Common/Qt/SceneFolders.h"
+#include "QRVCommon/QRVSceneStorageManager.h"
+#include "QRVCommon/StageBoxScene.h"
+#include "QRVCommon/SurfaceScene.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr ULONG kFullSceneDataLength = 449999;
+
+// Records of 1000 bytes, then one that fills the data to the last byte the scene may hold.
+template <typename tScene = cStageBoxScene>
+std::unique_ptr<tScene> FullScene()
+{
+    std::unique_ptr<tScene> scene(new tScene);
+    scene->mHeader.SetName("Full scene");
+    std::vector<UBYTE> status(1000);
+    for (size_t i = 0; i < status.size(); ++i)
+        status[i] = UBYTE(i * 13);
+    char name[32];
+    int number = 0;
+    while (scene->mData.GetLength() + 2 + 12 + 1 + status.size() <= kFullSceneDataLength) {
+        std::snprintf(name, sizeof(name), "Object %05d", number++);
+        scene->mData.AddObjectStatus(name, status.data(), UWORD(status.size()));
+    }
+    const ULONG rest = kFullSceneDataLength - scene->mData.GetLength() - 2 - 4 - 1;
+    scene->mData.AddObjectStatus("Last", status.data(), UWORD(rest));
+    return scene;
+}
+
+struct sSceneFileBench
+{
+    sSceneFileBench()
+        : mScene(FullScene())
+    {
+        cSceneFolders::SetRoots(mRoot.path(), mRoot.path());
+        mStorage.reset(new cQRVSceneStorageManager(cQRVSceneStorageManager::SCENE_STORAGE_STAGEBOX));
+        QBuffer buffer(&mFileBytes);
+        buffer.open(QIODevice::WriteOnly);
+        mScene->Write(buffer);
+    }
+
+    QTemporaryDir mRoot;
+    std::unique_ptr<cStageBoxScene> mScene;
+    std::unique_ptr<cQRVSceneStorageManager> mStorage;
+    QByteArray mFileBytes;
+};
+
+sSceneFileBench& Bench()
+{
+    static sSceneFileBench bench;
+    return bench;
+}
+
+void BM_SaveSceneFile(benchmark::State& state)
+{
+    sSceneFileBench& bench = Bench();
+    if (bench.mScene->mData.GetLength() != kFullSceneDataLength) {
+        state.SkipWithError("the scene is not full");
+        return;
+    }
+    for (auto _ : state) {
+        if (!bench.mStorage->SaveScene(0, *bench.mScene))
+            state.SkipWithError("save failed");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bench.mFileBytes.size());
+}
+BENCHMARK(BM_SaveSceneFile)->Unit(benchmark::kMicrosecond);
+
+void BM_QFileWriteSameBytes(benchmark::State& state)
+{
+    sSceneFileBench& bench = Bench();
+    const QString path = bench.mStorage->GetFolder() + "Plain copy.dat";
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bench.mFileBytes) != bench.mFileBytes.size())
+            state.SkipWithError("write failed");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bench.mFileBytes.size());
+}
+BENCHMARK(BM_QFileWriteSameBytes)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadSceneFile(benchmark::State& state)
+{
+    sSceneFileBench& bench = Bench();
+    bench.mStorage->SaveScene(0, *bench.mScene);
+    std::unique_ptr<cStageBoxScene> read(new cStageBoxScene);
+    for (auto _ : state) {
+        if (!bench.mStorage->LoadScene(0, *read) || read->mData.GetLength() != kFullSceneDataLength)
+            state.SkipWithError("load failed");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bench.mFileBytes.size());
+}
+BENCHMARK(BM_LoadSceneFile)->Unit(benchmark::kMicrosecond);
+
+void BM_QFileReadSameBytes(benchmark::State& state)
+{
+    sSceneFileBench& bench = Bench();
+    const QString path = bench.mStorage->GetFolder() + "Plain copy.dat";
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bench.mFileBytes);
+    }
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.readAll().size() != bench.mFileBytes.size())
+            state.SkipWithError("read failed");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bench.mFileBytes.size());
+}
+BENCHMARK(BM_QFileReadSameBytes)->Unit(benchmark::kMicrosecond);
+
+// The same full data in a surface scene, whose filter is 578 bytes: the file handling alone,
+// with next to no filter to read.
+void BM_LoadSurfaceSceneFile(benchmark::State& state)
+{
+    sSceneFileBench& bench = Bench();
+    const std::unique_ptr<cSurfaceScene> written = FullScene<cSurfaceScene>();
+    bench.mStorage->SaveScene(1, *written);
+    std::unique_ptr<cSurfaceScene> read(new cSurfaceScene);
+    for (auto _ : state) {
+        if (!bench.mStorage->LoadScene(1, *read) || read->mData.GetLength() != kFullSceneDataLength)
+            state.SkipWithError("load failed");
+    }
+}
+BENCHMARK(BM_LoadSurfaceSceneFile)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
