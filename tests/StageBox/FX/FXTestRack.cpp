@@ -15,10 +15,13 @@ int64_t TestClock()
 
 } // namespace
 
-cFXTestRack::cFXTestRack(cKVNetTestSystem& system, bool withCores)
+cFXTestRack::cFXTestRack(cKVNetTestSystem& system, bool withCores, cMonitorManager* monitorManager)
     : mSystem(system)
     , mWithCores(withCores)
+    , mMonitorManager(monitorManager)
 {
+    if (monitorManager == nullptr)
+        mMonitorManagerStandIn = std::make_unique<cRecordingNetObject>("Monitor Manager", 2);
     cFXClock::SetSource(TestClock);
     Build();
 }
@@ -42,7 +45,7 @@ void cFXTestRack::Build()
     for (UBYTE unit = 0; unit < cFXManagerDriver::kNumberOfFXUnits; ++unit) {
         cDSPM5637x* dsp = &mFXCores[unit / 2];
         mDrivers[unit] = std::make_unique<cFXManagerDriver>(mWithCores ? dsp : nullptr, unit, mTapTempo.get(),
-                                                            *mStorage, nullptr);
+                                                            *mStorage, mMonitorManager);
         // As the audio core does: both programs stopped until their first load.
         dsp->WriteULONGXMem(2, 0);
         dsp->WriteULONGXMem(3, 0);

@@ -28,6 +28,8 @@ inline UWORD FXMs(int ms)
 // The rack's FX engine as the audio core builds it: the tap tempo on monitor core 1, then the
 // sixteen unit drivers on the four FX chips' eight cores, on one storage file, with a clock the
 // test moves 20 ms per tick.
+class cMonitorManager;
+
 class cFXTestRack
 {
 public:
@@ -35,7 +37,8 @@ public:
     static constexpr qint64 kStorageSize = 0x2000;
 
     // Without cores every unit runs with no DSP core, as on a rack whose FX chips are missing.
-    explicit cFXTestRack(cKVNetTestSystem& system, bool withCores = true);
+    // A monitor manager given takes the stand-in's place.
+    explicit cFXTestRack(cKVNetTestSystem& system, bool withCores = true, cMonitorManager* monitorManager = nullptr);
     ~cFXTestRack();
 
     // Tears the engine down and builds it again on the same storage file.
@@ -65,7 +68,8 @@ private:
     cKVNetTestSystem& mSystem;
     bool mWithCores;
     // The units link to the monitor manager's listen points; a stand-in answers the links.
-    cRecordingNetObject mMonitorManager{"Monitor Manager", 2};
+    cMonitorManager* mMonitorManager;
+    std::unique_ptr<cRecordingNetObject> mMonitorManagerStandIn;
     cTemporaryStorageFile mFile;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::array<cDSPM5637x, 8> mFXCores;

@@ -1,3 +1,4 @@
+#include "StageBox/Core/MixEngine/MonitorManager.h"
 #include "tests/StageBox/FX/FXTestRack.h"
 #include "tests/support/ParameterMessaging.h"
 
@@ -119,6 +120,25 @@ TEST_F(FXUnitLoadTest, TheSameProgramAgainLoadsNoNewProgram)
     EXPECT_EQ(mRack.Unit(7).GetIFXProgramState(), PROGRAM_IDLE);
     EXPECT_FALSE(mRack.CoreOf(7).GetLastYMemWord(0x605).has_value());
     EXPECT_EQ(mRack.Unit(7).GetStoredValue(1), 900);
+}
+
+// A listen on one of the unit's effect points goes back to the bus's normal feed when the unit
+// loads a program; a listen on another unit's point stays.
+TEST(FXUnitListenTest, ALoadClearsListensOnTheUnitsOwnPoints)
+{
+    cKVNetTestSystem system;
+    cMonitorManager monitor(nullptr, nullptr, nullptr, nullptr, nullptr);
+    cFXTestRack rack(system, true, &monitor);
+    ASSERT_TRUE(rack.SettleLoads());
+    PostToObject(system, monitor, cMonitorManager::kListenPointBaseMethod, {13, 4});
+    PostToObject(system, monitor, cMonitorManager::kListenPointBaseMethod + 1, {14, 5});
+    ASSERT_EQ(monitor.GetListenPoint(0).mPoint, MSP_PT_1 + 1);
+
+    PostToObject(system, rack.Unit(4), M_ALL_SET_CURRENT_STORE, cFXTestRack::Record(4, IFX_PROG_BYPASS));
+    ASSERT_TRUE(rack.SettleLoads());
+    EXPECT_EQ(monitor.GetListenPoint(0).mPoint, MSP_NONE);
+    EXPECT_EQ(monitor.GetListenPoint(1).mPoint, MSP_PT_1 + 2);
+    EXPECT_EQ(monitor.GetListenPoint(1).mEffectUnit, 5);
 }
 
 } // namespace
