@@ -9,11 +9,11 @@
 #include "tests/support/ParameterMessaging.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -56,6 +56,13 @@ void RegisterMissingDelayFamilies()
             cFXFamilyRegistry::Instance().Register(program, CreateBenchDelayFamily);
 }
 
+double ThreadCPUMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 bool AllUnmutedOn(cFXTestRack& rack, ULONG program)
 {
     for (UBYTE unit = 0; unit < cFXManagerDriver::kNumberOfFXUnits; ++unit) {
@@ -80,8 +87,8 @@ void BM_FXSceneRecallOfAllUnits(benchmark::State& state)
     const ULONG programs[2] = {IFX_PROG_STEREO_DELAY, IFX_PROG_TWO_TAP_DELAY};
     int iteration = 0;
     int worstTicks = 0;
-    // The time of each tick of a recall, summed over the iterations: the heaviest tick on average
-    // is the one the limit is for (a single slow tick is as often the machine as the units).
+    // The processor time of each tick of a recall (the tick runs on this thread), summed over the
+    // iterations: the heaviest tick on average is the one the limit is for.
     std::vector<double> tickMs(kMaximumRecallTicks, 0.0);
     for (auto _ : state) {
         state.PauseTiming();
@@ -94,10 +101,9 @@ void BM_FXSceneRecallOfAllUnits(benchmark::State& state)
         state.ResumeTiming();
         int ticks = 0;
         while (!AllUnmutedOn(rack, program) && ticks < kMaximumRecallTicks) {
-            QElapsedTimer timer;
-            timer.start();
+            const double start = ThreadCPUMs();
             rack.Tick();
-            tickMs[size_t(ticks)] += double(timer.nsecsElapsed()) / 1e6;
+            tickMs[size_t(ticks)] += ThreadCPUMs() - start;
             ++ticks;
         }
         worstTicks = std::max(worstTicks, ticks);
