@@ -38,6 +38,9 @@ public:
     // The indicator period of a time: 96 samples a millisecond.
     static ULONG IndicatorPeriod(UWORD ms);
 
+    // The scene safe: while set, recalls (method 14) leave the tempo alone. The audio core sets it.
+    bool mRecallFilter = false;
+
 private:
     void SetTime(cKVNetMessage& message);
     void SetStatus(const cKVNetMessage& message);
@@ -51,7 +54,6 @@ private:
     UBYTE* mTime = nullptr;
     UBYTE* mFlag = nullptr;
     UWORD* mEndSentinel = nullptr;
-    bool mRecallFilter = false;
     bool mTrackingChanges = false;
     bool mChangedSinceTracking = false;
 };

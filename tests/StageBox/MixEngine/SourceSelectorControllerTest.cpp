@@ -226,13 +226,11 @@ TEST(SourceSelectorController, ANewMixerConfigurationRemovesTheLinksOfTheOldOneA
     rack.SetSources({{CST_INPUT, 0}, {CST_INPUT, 1}});
     sMixerConfigurationSettings fewer = cRackMixerTestSystem::StandardConfiguration();
     fewer.mNumberOfMonoAuxes = 1;
+    // The rack identity tells the audio core, which rebuilds the buses and then every selector.
     rack.Identity().SetMixerConfiguration(fewer);
-    const ULONG before = gSystemBuilder->GetLinksRequested();
-
-    rack.Selector().NewMixerConfiguration();
     rack.System().DeliverAll();
 
-    EXPECT_EQ(gSystemBuilder->GetLinksRequested() - before, 2u) << "two removed, none made: mono aux 2 is gone";
+    EXPECT_EQ(gSystemBuilder->GetLinksQueued(), 0u) << "every link of the new configuration is made";
     rack.Select(1);
     EXPECT_EQ(rack.Inputs().GetInputAttributes(1).mAuxGain[cRackMixerTestSystem::kMonoAux + 1].current, GAIN_OFF);
 }
