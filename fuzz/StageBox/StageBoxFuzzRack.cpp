@@ -3,6 +3,7 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "StageBox/Core/ChannelMapper/OutputPolarity.h"
 #include "fuzz/StageBox/ChannelSelectorFuzzCases.h"
+#include "fuzz/StageBox/FXFuzzCases.h"
 #include "tests/support/ParameterMessaging.h"
 
 #include <array>
@@ -69,11 +70,13 @@ cStageBoxFuzzRack::cStageBoxFuzzRack()
         mKeepsSceneRecord.push_back(!mRemote.ReceivedWithMethod(M_REPLY_OK).empty());
     }
     mChannelSelectorCases = std::make_unique<cChannelSelectorFuzzCases>(System());
+    mFXCases = std::make_unique<cFXFuzzCases>(System(), mMonitorManagerDriver->GetMonitorManager());
     ForgetRecordings();
 }
 
 cStageBoxFuzzRack::~cStageBoxFuzzRack()
 {
+    mFXCases.reset();
     mChannelSelectorCases.reset();
     mUnusedSendSource.reset();
     mPAFLSendSource.reset();
@@ -97,5 +100,7 @@ void cStageBoxFuzzRack::ForgetRecordings()
     mAutoMicMixer.ClearReceived();
     if (mChannelSelectorCases)
         mChannelSelectorCases->ForgetReceived();
+    if (mFXCases)
+        mFXCases->ForgetReceived();
     Log().Clear();
 }

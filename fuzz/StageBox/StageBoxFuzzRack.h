@@ -24,6 +24,7 @@
 #include <vector>
 
 class cChannelSelectorFuzzCases;
+class cFXFuzzCases;
 
 // The mix engine side of a rack as the audio core builds it, for feeding it the messages a remote
 // unit sends: the control groups and follow-pan settings, "Main PAFL Gains", "Channel Ganging",
@@ -47,6 +48,8 @@ public:
     // A control surface's channel selector with stand-ins for everything it links to, built in
     // this rack's messaging system once the rack's own objects are registered.
     cChannelSelectorFuzzCases& ChannelSelectorCases() { return *mChannelSelectorCases; }
+    // The FX units and the tap tempo, built beside the rack's objects with its monitor manager.
+    cFXFuzzCases& FXCases() { return *mFXCases; }
 
     // Forgets what the stand-ins, the remote object and the event logger recorded, so that a
     // long run does not grow without bound.
@@ -75,4 +78,5 @@ private:
     std::vector<cNetObject*> mTargets;
     std::vector<bool> mKeepsSceneRecord;
     std::unique_ptr<cChannelSelectorFuzzCases> mChannelSelectorCases;
+    std::unique_ptr<cFXFuzzCases> mFXCases;
 };

@@ -24,6 +24,7 @@
 #include "StageBox/Core/MixEngine/MonitorMixer.h"
 #include "StageBox/Core/MixEngine/SendSourceSelect.h"
 #include "StageBox/Core/MixEngine/SourceSelectorController.h"
+#include "fuzz/StageBox/FXFuzzCases.h"
 #include "fuzz/StageBox/StageBoxFuzzRack.h"
 #include "fuzz/StageBox/StageBoxMessageFuzzEntry.h"
 #include "tests/support/ParameterMessaging.h"
@@ -36,6 +37,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -65,6 +67,8 @@ enum eStageBoxFuzzTarget : UBYTE {
     SBF_OUTPUT_POLARITY,
     SBF_TICKS,
     SBF_CHANNEL_SELECTOR,
+    SBF_RACK_HARDWARE,
+    SBF_FX,
 };
 
 struct sStageBoxFuzzSeed
@@ -98,6 +102,8 @@ tBytes StageBoxFuzzSeedBytes(const std::vector<sStageBoxFuzzRecord>& records)
             recordBytes = StageBoxFuzzTickBytes(SBF_TICKS, UBYTE(record.mMethod));
         else if (record.mSelector == SBF_CHANNEL_SELECTOR)
             recordBytes = StageBoxFuzzChannelSelectorBytes(SBF_CHANNEL_SELECTOR, record.mPayload);
+        else if (record.mSelector == SBF_FX)
+            recordBytes = StageBoxFuzzFXBytes(SBF_FX, record.mPayload);
         else
             recordBytes = StageBoxFuzzRecordBytes(record);
         bytes.insert(bytes.end(), recordBytes.begin(), recordBytes.end());
@@ -112,7 +118,7 @@ bool TakenCleanly(const tBytes& bytes)
     cStageBoxFuzzRack rack;
     const sStageBoxFuzzOutcome outcome = RunStageBoxMessageFuzzInput(rack, bytes.data(), bytes.size());
     return outcome.mErrorTraces == 0 && outcome.mFailReplies == 0 && outcome.mQueueDrained
-           && outcome.mUpdatesLeftRecordsAlone;
+           && outcome.mUpdatesLeftRecordsAlone && outcome.mFXValuesInRange;
 }
 
 // The channel mixers' record as the older version 1 writes it: the six group and send counts for
@@ -392,6 +398,33 @@ int main(int argc, char** argv)
     for (const sStageBoxFuzzSeed& seed : parameters)
         written = writer.Write(seed.mName, seed.mRecords) && written;
     for (const sStageBoxFuzzSeed& seed : patches)
+        written = writer.Write(seed.mName, seed.mRecords) && written;
+
+    // The FX units: a program recalled and loaded through its waits, values and a glide-free
+    // parameter set on the test rack, the tap tempo set and recalled.
+    const auto fxInput = [](std::initializer_list<tBytes> records) {
+        tBytes input;
+        for (const tBytes& record : records)
+            input.insert(input.end(), record.begin(), record.end());
+        return input;
+    };
+    const tBytes fxSlots(121, 0);
+    tBytes fxTestRackValues(121, 0);
+    fxTestRackValues[19] = 0x12;  // slot 0
+    const std::vector<sStageBoxFuzzSeed> fx = {
+        {"fx-units-memory-test-load",
+         {{SBF_FX, 0, fxInput({FXFuzzUnitRecordBytes(1, 4, 24, fxSlots), FXFuzzTickBytes(8), FXFuzzTickBytes(8),
+                               FXFuzzTickBytes(8), FXFuzzUnitRecordBytes(6, 2, 1, fxSlots), FXFuzzTickBytes(8)})}}},
+        {"fx-units-test-rack-values",
+         {{SBF_FX, 0, fxInput({FXFuzzUnitRecordBytes(9, 3, 18, fxTestRackValues), FXFuzzTickBytes(8),
+                               FXFuzzUnitMessageBytes(9, 0x02, {0x01, 0x00}), FXFuzzUnitMessageBytes(9, 0x62, {0, 30}),
+                               FXFuzzUnitMessageBytes(9, 0x63, {0x7C, 0x00}), FXFuzzTickBytes(8),
+                               FXFuzzTickBytes(8)})}}},
+        {"fx-tap-tempo",
+         {{SBF_FX, 0, fxInput({FXFuzzTapTempoBytes(0, {0x01, 0x2C}), FXFuzzTapTempoBytes(1, {1}),
+                               FXFuzzTapTempoBytes(M_ALL_SET_CURRENT_STORE, {0x03, 0xE8, 0})})}}},
+    };
+    for (const sStageBoxFuzzSeed& seed : fx)
         written = writer.Write(seed.mName, seed.mRecords) && written;
     return written ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "fuzz/StageBox/ChannelSelectorFuzzCases.h"
+#include "fuzz/StageBox/FXFuzzCases.h"
 #include "fuzz/StageBox/RackHardwareFuzzCases.h"
 #include "fuzz/StageBox/StageBoxFuzzRack.h"
 #include "tests/support/RecordingEventLogger.h"
@@ -121,15 +122,30 @@ std::vector<UBYTE> StageBoxFuzzChannelSelectorBytes(UBYTE channelSelectorSelecto
     return bytes;
 }
 
+std::vector<UBYTE> StageBoxFuzzFXBytes(UBYTE fxSelector, const std::vector<UBYTE>& input)
+{
+    return StageBoxFuzzChannelSelectorBytes(fxSelector, input);
+}
+
 sStageBoxFuzzOutcome RunStageBoxMessageFuzzInput(cStageBoxFuzzRack& rack, const UBYTE* data, size_t size)
 {
     sStageBoxFuzzOutcome outcome;
     const std::vector<cNetObject*>& targets = rack.Targets();
     const size_t tickSelector = targets.size();
     const size_t channelSelectorSelector = tickSelector + 1;
+    const size_t fxSelector = channelSelectorSelector + 2;
     cStageBoxFuzzReader reader(data, size);
     while (!reader.AtEnd()) {
-        const size_t selector = reader.Byte() % (channelSelectorSelector + 2);
+        const size_t selector = reader.Byte() % (fxSelector + 1);
+        if (selector == fxSelector) {
+            const std::pair<const UBYTE*, size_t> input = reader.Bytes(reader.Word());
+            const sFXFuzzOutcome fxOutcome = RunFXFuzzInput(rack.FXCases(), input.first, input.second);
+            ++outcome.mFXRecords;
+            outcome.mMessagesPosted += fxOutcome.mMessagesPosted;
+            outcome.mQueueDrained = fxOutcome.mQueueDrained && outcome.mQueueDrained;
+            outcome.mFXValuesInRange = fxOutcome.mValuesInRange && outcome.mFXValuesInRange;
+            continue;
+        }
         if (selector == channelSelectorSelector + 1) {
             const std::pair<const UBYTE*, size_t> input = reader.Bytes(reader.Word());
             outcome.mMessagesPosted += RunRackHardwareFuzzInput(rack, input.first, input.second).mMessagesPosted;

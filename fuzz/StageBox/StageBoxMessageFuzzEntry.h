@@ -26,6 +26,9 @@ struct sStageBoxFuzzOutcome
     // existing channel or nothing and its PAFL number an existing PAFL bus.
     ULONG mChannelSelectorRecords = 0;
     bool mSelectionValid = true;
+    // FX records run, and whether after each the FX units' values lay inside their slots' ranges.
+    ULONG mFXRecords = 0;
+    bool mFXValuesInRange = true;
     // Error traces the rack reported, and the replies the remote object got.
     int mErrorTraces = 0;
     ULONG mOKReplies = 0;
@@ -37,7 +40,8 @@ struct sStageBoxFuzzOutcome
 // the method and the payload length, 16 bits each with the high byte first, and the payload. A
 // tick record has one byte instead: the number of ticks, less one, in its low three bits. A
 // channel selector record has a length (16 bits, high byte first) and that many bytes, an input
-// of the channel selector's own fuzz cases.
+// of the channel selector's own fuzz cases. The selector after it stands for an FX record: a
+// length (16 bits, high byte first) and that many bytes, an input of the FX units' fuzz cases.
 struct sStageBoxFuzzRecord
 {
     UBYTE mSelector = 0;
@@ -49,6 +53,7 @@ struct sStageBoxFuzzRecord
 std::vector<UBYTE> StageBoxFuzzRecordBytes(const sStageBoxFuzzRecord& record);
 std::vector<UBYTE> StageBoxFuzzTickBytes(UBYTE tickSelector, UBYTE ticks);
 std::vector<UBYTE> StageBoxFuzzChannelSelectorBytes(UBYTE channelSelectorSelector, const std::vector<UBYTE>& input);
+std::vector<UBYTE> StageBoxFuzzFXBytes(UBYTE fxSelector, const std::vector<UBYTE>& input);
 
 // Feeds one input of untrusted bytes to the rack as the messages a remote unit sends: each record
 // is posted through the registry from the rack's remote object to the object its selector names

@@ -36,7 +36,8 @@ std::vector<std::vector<uint8_t>> gStageBoxFuzzHistory;
 
 bool StageBoxFuzzOutcomeSound(const sStageBoxFuzzOutcome& outcome)
 {
-    return outcome.mUpdatesLeftRecordsAlone && outcome.mRoutesMatchPatch && outcome.mSelectionValid;
+    return outcome.mUpdatesLeftRecordsAlone && outcome.mRoutesMatchPatch && outcome.mSelectionValid
+           && outcome.mFXValuesInRange;
 }
 
 // With VANTOR_FUZZ_HISTORY naming a folder, a fault writes every input the rack took, in order, as
@@ -112,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // Standard output is closed while fuzzing; say on standard error which rule broke.
         std::fprintf(stderr, "StageBoxMessageFuzzer: records left alone %d, routes match patch %d, selection valid %d\n",
                      outcome.mUpdatesLeftRecordsAlone, outcome.mRoutesMatchPatch, outcome.mSelectionValid);
+        std::fprintf(stderr, "StageBoxMessageFuzzer: FX values in range %d\n", outcome.mFXValuesInRange);
         WriteStageBoxFuzzHistory();
         std::abort();
     }

@@ -1,0 +1,156 @@
+// The FX engine's costs: a scene recall that changes the program of all sixteen units, from the
+// last record's arrival to the last unit unmuted (in 20 ms ticks, with the tick work of sixteen
+// loading units), and one parameter change from its message to the DSP words it queues.
+
+#include "KVNet/Core/Syscall.h"
+#include "StageBox/Core/FX/FXFamilyHandler.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
+#include "tests/StageBox/FX/FXTestRack.h"
+#include "tests/support/ParameterMessaging.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kMaximumRecallTicks = 100;
+
+// Stands for a delay family whose handler is not registered in this build: it writes a standard
+// configuration block and takes up its parameters, so that the recall is measured without the
+// traces of unhandled parameters.
+class cBenchDelayFamily : public cFXFamilyHandler
+{
+public:
+    using cFXFamilyHandler::cFXFamilyHandler;
+    void ConstIni() override
+    {
+        const sFXUnitAddresses& a = mUnit.GetAddresses();
+        mUnit.WriteX(a.mProgramRunWord, 0);
+        mUnit.WriteX(a.mConfigBlock, mUnit.GetFXNum() & 1);
+        mUnit.WriteX(a.mConfigBlock + 1, a.mSecondRampBlock);
+        for (ULONG n = 0; n < sFXUnitAddresses::kNumberOfRegionWords; ++n)
+            mUnit.WriteX(a.mConfigBlock + 2 + n, a.mRegionWords[n]);
+    }
+    void ProcessParameter(sIFXCCParameter parameter) override
+    {
+        mUnit.WriteY(mUnit.GetAddresses().mParameterBase, mUnit.GetParameterValue(parameter.mType, parameter.mSubType));
+        mUnit.ClearParameterChanged(parameter.mType, parameter.mSubType);
+    }
+};
+
+std::unique_ptr<cFXFamilyHandler> CreateBenchDelayFamily(cFXUnitAccess& unit)
+{
+    return std::make_unique<cBenchDelayFamily>(unit);
+}
+
+void RegisterMissingDelayFamilies()
+{
+    for (ULONG program : {ULONG(IFX_PROG_STEREO_DELAY), ULONG(IFX_PROG_TWO_TAP_DELAY)})
+        if (!cFXFamilyRegistry::Instance().HasHandler(program))
+            cFXFamilyRegistry::Instance().Register(program, CreateBenchDelayFamily);
+}
+
+double ThreadCPUMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+bool AllUnmutedOn(cFXTestRack& rack, ULONG program)
+{
+    for (UBYTE unit = 0; unit < cFXManagerDriver::kNumberOfFXUnits; ++unit) {
+        const cFXManagerNetObject& object = rack.Unit(unit);
+        if (object.GetActiveProgramType() != program || object.GetIFXProgramState() != PROGRAM_IDLE)
+            return false;
+        const ULONG mute = cFXManagerDriver::AddressesOf(unit).mReturnMute;
+        if (rack.CoreOf(unit).GetLastYMemWord(mute) != 0x7FFFFFu)
+            return false;
+    }
+    return true;
+}
+
+// Each iteration recalls all sixteen units to the other of two programs and ticks until the last
+// one is unmuted; the tick work is timed, the ticks counted.
+void BM_FXSceneRecallOfAllUnits(benchmark::State& state)
+{
+    RegisterMissingDelayFamilies();
+    cKVNetTestSystem system;
+    cFXTestRack rack(system);
+    rack.SettleLoads();
+    const ULONG programs[2] = {IFX_PROG_STEREO_DELAY, IFX_PROG_TWO_TAP_DELAY};
+    int iteration = 0;
+    int worstTicks = 0;
+    // The processor time of each tick of a recall (the tick runs on this thread), summed over the
+    // iterations: the heaviest tick on average is the one the limit is for.
+    std::vector<double> tickMs(kMaximumRecallTicks, 0.0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const ULONG program = programs[iteration++ % 2];
+        for (UBYTE unit = 0; unit < cFXManagerDriver::kNumberOfFXUnits; ++unit) {
+            PostToObject(system, rack.Unit(unit), M_ALL_SET_CURRENT_STORE,
+                         cFXTestRack::Record(4, UWORD(program)));
+            rack.CoreOf(unit).ClearWrites();
+        }
+        state.ResumeTiming();
+        int ticks = 0;
+        while (!AllUnmutedOn(rack, program) && ticks < kMaximumRecallTicks) {
+            const double start = ThreadCPUMs();
+            rack.Tick();
+            tickMs[size_t(ticks)] += ThreadCPUMs() - start;
+            ++ticks;
+        }
+        worstTicks = std::max(worstTicks, ticks);
+        if (ticks >= kMaximumRecallTicks)
+            state.SkipWithError("the units did not finish loading");
+    }
+    state.counters["ticks"] = worstTicks;
+    state.counters["heaviest_tick_ms"] = *std::max_element(tickMs.begin(), tickMs.end()) / std::max(iteration, 1);
+}
+
+// One filter parameter of a running delay: the message delivered and the unit's next tick, which
+// writes the band's six mailbox words.
+void BM_FXParameterChange(benchmark::State& state)
+{
+    RegisterMissingDelayFamilies();
+    cKVNetTestSystem system;
+    cFXTestRack rack(system);
+    PostToObject(system, rack.Unit(0), M_ALL_SET_CURRENT_STORE, cFXTestRack::Record(4, IFX_PROG_TWO_TAP_DELAY));
+    rack.SettleLoads();
+    cKVNetMessage message(2);
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = rack.Unit(0).GetHandle();
+    message.mSource = INVALID_HANDLE;
+    message.mMethod = cFXManagerNetObject::kFirstValueMethod + 0;  // "DelayInHPF"
+    UWORD frequency = 0x29CB;
+    for (auto _ : state) {
+        frequency = frequency == 0x29CB ? 0x4000 : 0x29CB;
+        message.SetDataBufferUWORD(frequency, 0);
+        SyscallSendMessage(message);
+        system.DeliverAll();
+        rack.Tick();
+        state.PauseTiming();
+        rack.CoreOf(0).ClearWrites();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_FXSceneRecallOfAllUnits)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FXParameterChange)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
