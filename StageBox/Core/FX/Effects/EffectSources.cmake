@@ -1,0 +1,5 @@
+# The effect families' sources, compiled into the FX engine's library (the engine creates their
+# handlers through its registry). Paths are relative to this folder.
+set(FX_EFFECT_SOURCES
+  FXEffectFamilies.cpp
+)
