@@ -2,4 +2,8 @@
 # handlers through its registry). Paths are relative to this folder.
 set(FX_EFFECT_SOURCES
   FXEffectFamilies.cpp
+  FXEffectFamily.h FXEffectFamily.cpp
+  FXEffectWords.h FXEffectWords.cpp
+  FXReverbFamily.h FXReverbFamily.cpp
+  FXReverbReflectionModels.cpp
 )

@@ -2,7 +2,6 @@
 
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/CoeffLookup.h"
-#include "StageBox/Core/FX/Effects/FXEffectUnit.h"
 
 #include <cmath>
 
@@ -72,19 +71,4 @@ bool cFXEffectWords::WidthGains(int step, GAIN& direct, GAIN& cross)
 UWORD cFXEffectWords::NegatedSlopeGain(UWORD value)
 {
     return GainToUWORD(GAIN(SWORD(UWORD(ULONG(value) * 0xFFF0u))));
-}
-
-void cFXEffectWords::WriteStandardConfiguration(cFXEffectUnit& unit)
-{
-    unit.WriteProgramRunWord(0);
-    unit.WriteXWord(FX_BLOCK_K, 0, unit.GetUnitIndex() & 1);
-    unit.WriteXWord(FX_BLOCK_K, 1, unit.GetR2Address());
-    for (UBYTE word = 1; word <= 7; ++word)
-    {
-        unit.WriteXWord(FX_BLOCK_K, UWORD(1 + word), unit.GetRegionWord(word));
-    }
-    for (UWORD offset = 9; offset <= 12; ++offset)
-    {
-        unit.WriteXWord(FX_BLOCK_K, offset, 0);
-    }
 }

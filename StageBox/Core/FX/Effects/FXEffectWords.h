@@ -2,10 +2,8 @@
 
 #include "KVNet/Core/KVTypes.h"
 
-class cFXEffectUnit;
-
-// The arithmetic every effect family shares: parameter steps, 24-bit fraction words, gains as
-// coefficients, the delay regeneration and width tables, and the standard configuration block.
+// The arithmetic every effect family shares: 24-bit fraction words, gains as coefficients and
+// the delay regeneration and width tables.
 class cFXEffectWords
 {
 public:
@@ -13,10 +11,6 @@ public:
     // 2700 ms at 48 kHz: the longest delay the delay memory of a unit holds.
     static constexpr ULONG kMaxDelaySamples = 129600;
     static constexpr int kDelayTableSteps = 20;
-
-    // trunc((value - 32768) / 16): values 32753 to 32783 give 0.
-    static int Step(UWORD value) { return (int(value) - 32768) / 16; }
-    static bool IsOn(UWORD value) { return Step(value) != 0; }
 
     // A real value truncated toward zero into 32 bits; values beyond them saturate and a NaN
     // gives 0, so no input reaches an undefined conversion.
@@ -32,8 +26,4 @@ public:
 
     // The gain word of -step dB for a damping slope value (the raw value times -16, 16 bits).
     static UWORD NegatedSlopeGain(UWORD value);
-
-    // Program-run word 0, K+0 the unit's side of the core, K+1 the second ramp block, K+2 to K+8
-    // the region words, K+9 to K+12 zero.
-    static void WriteStandardConfiguration(cFXEffectUnit& unit);
 };

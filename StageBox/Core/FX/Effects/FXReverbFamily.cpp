@@ -2,7 +2,6 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
-#include "StageBox/Core/FX/Effects/FXEffectUnit.h"
 #include "StageBox/Core/FX/Effects/FXEffectWords.h"
 
 #include <cmath>
@@ -45,13 +44,13 @@ ULONG FractionWordMinusOne(double x)
 }
 }  // namespace
 
-void cFXReverbFamily::ProcessParameters(ULONG type, ULONG subType)
+void cFXReverbFamily::ProcessParameter(sIFXCCParameter parameter)
 {
-    switch (type)
+    switch (parameter.mType)
     {
     case kTypePredelay:
     case kTypeSize:
-        switch (subType)
+        switch (parameter.mSubType)
         {
         case 9:
         case 10:
@@ -113,16 +112,16 @@ bool cFXReverbFamily::ParameterStateMachineIsWaiting()
 {
     switch (mUnit.GetIFXProgramState())
     {
-    case cFXEffectUnit::PROGRAM_IDLE:
+    case PROGRAM_IDLE:
         mUnit.EnableParameterLoadingIfIdle();
-        mWaitStart = mUnit.GetMilliseconds();
+        mWaitStart = mUnit.GetTimeMs();
         mUnit.MuteDSPFXReturn();
         return true;
-    case cFXEffectUnit::PROGRAM_LOADING:
+    case PROGRAM_LOADING:
         // The load has muted the return already.
         return false;
-    case cFXEffectUnit::PROGRAM_PARAMETER_LOADING:
-        return mUnit.GetMilliseconds() - mWaitStart < kReflectionWaitMs;
+    case PROGRAM_PARAMETER_LOADING:
+        return mUnit.GetTimeMs() - mWaitStart < kReflectionWaitMs;
     default:
         DebugErrTrace(TRACE_HERE, "Unknown State");
         return false;
@@ -135,19 +134,19 @@ bool cFXReverbFamily::ReflectionModelStartServices()
     {
         return true;
     }
-    mUnit.ClearCodeUpdateBit();
+    ClearCodeUpdateBit();
     return false;
 }
 
 void cFXReverbFamily::Decay()
 {
-    const ULONG decayType = mUnit.GetProgType() == kProgramEMT ? kTypeEMTDecayTime : kTypeDecayTime;
-    const double seconds = UWORDToTime(mUnit.GetParameterValue(decayType, 0));
-    const UWORD lfDecay = mUnit.GetParameterValue(kTypeLFDecay, 0);
-    const UWORD colour = mUnit.GetParameterValue(kTypeColour, 0);
-    mUnit.ClearParameterChanged(decayType, 0);
-    mUnit.ClearParameterChanged(kTypeLFDecay, 0);
-    mUnit.ClearParameterChanged(kTypeColour, 0);
+    const ULONG decayType = mUnit.GetProgType() == IFX_PROG_EMT ? kTypeEMTDecayTime : kTypeDecayTime;
+    const double seconds = UWORDToTime(Value(decayType, 0));
+    const UWORD lfDecay = Value(kTypeLFDecay, 0);
+    const UWORD colour = Value(kTypeColour, 0);
+    Clear(decayType, 0);
+    Clear(kTypeLFDecay, 0);
+    Clear(kTypeColour, 0);
 
     const double g = std::pow(10.0, -1.383 / seconds);
     const double d = std::pow(g, 0.25);
@@ -157,8 +156,8 @@ void cFXReverbFamily::Decay()
     mUnit.SetPEQGain(1, GainToUWORD(DecayBandGain(colour, attenuation)));
 
     const SLONG word = cFXEffectWords::Trunc(d * 8388608.0);
-    mUnit.WriteYWord(FX_BLOCK_R, 49, ULONG(word - 1));
-    mUnit.WriteYWord(FX_BLOCK_R, 50, ULONG(1 - word));
+    WriteYWord(FX_BLOCK_R, 49, ULONG(word - 1));
+    WriteYWord(FX_BLOCK_R, 50, ULONG(1 - word));
 }
 
 void cFXReverbFamily::Levels()
@@ -166,29 +165,29 @@ void cFXReverbFamily::Levels()
     GAIN gains[4];
     for (ULONG subType = 1; subType <= 4; ++subType)
     {
-        gains[subType - 1] = UWORDToGain(mUnit.GetParameterValue(kTypeLevel, subType));
-        mUnit.ClearParameterChanged(kTypeLevel, subType);
+        gains[subType - 1] = UWORDToGain(Value(kTypeLevel, subType));
+        Clear(kTypeLevel, subType);
     }
-    mUnit.WriteYWord(FX_BLOCK_R, 40, cFXEffectWords::Coefficient(gains[0]));
-    mUnit.WriteYWord(FX_BLOCK_R, 1, cFXEffectWords::Coefficient(gains[1]));
-    mUnit.WriteYWord(FX_BLOCK_R, 2, cFXEffectWords::Coefficient(gains[2]));
-    mUnit.WriteYWord(FX_BLOCK_R, 58, cFXEffectWords::Coefficient(gains[3]));
+    WriteYWord(FX_BLOCK_R, 40, cFXEffectWords::Coefficient(gains[0]));
+    WriteYWord(FX_BLOCK_R, 1, cFXEffectWords::Coefficient(gains[1]));
+    WriteYWord(FX_BLOCK_R, 2, cFXEffectWords::Coefficient(gains[2]));
+    WriteYWord(FX_BLOCK_R, 58, cFXEffectWords::Coefficient(gains[3]));
 }
 
 void cFXReverbFamily::EchoTimes()
 {
-    const int echo1 = cFXEffectWords::Step(mUnit.GetParameterValue(kTypeEchoTime, 5));
-    const int echo2 = cFXEffectWords::Step(mUnit.GetParameterValue(kTypeEchoTime, 6));
-    mUnit.ClearParameterChanged(kTypeEchoTime, 5);
-    mUnit.ClearParameterChanged(kTypeEchoTime, 6);
-    mUnit.WriteYWord(FX_BLOCK_P, 5, ULONG(cFXEffectWords::Trunc(float(echo1) * 48.0f)));
-    mUnit.WriteYWord(FX_BLOCK_P, 6, ULONG(cFXEffectWords::Trunc(float(echo2) * 48.0f)));
+    const int echo1 = Step(kTypeEchoTime, 5);
+    const int echo2 = Step(kTypeEchoTime, 6);
+    Clear(kTypeEchoTime, 5);
+    Clear(kTypeEchoTime, 6);
+    WriteYWord(FX_BLOCK_P, 5, ULONG(cFXEffectWords::Trunc(float(echo1) * 48.0f)));
+    WriteYWord(FX_BLOCK_P, 6, ULONG(cFXEffectWords::Trunc(float(echo2) * 48.0f)));
 }
 
 void cFXReverbFamily::Shape()
 {
-    const int step = cFXEffectWords::Step(mUnit.GetParameterValue(kTypeShape, 0));
-    mUnit.ClearParameterChanged(kTypeShape, 0);
+    const int step = Step(kTypeShape, 0);
+    Clear(kTypeShape, 0);
     if (step < 1 || step > kShapeSteps)
     {
         DebugErrTrace(TRACE_HERE, "Shape step %d out of range", step);
@@ -198,48 +197,48 @@ void cFXReverbFamily::Shape()
     const ULONG early = cFXEffectWords::Coefficient(gains[0]);
     const ULONG late = cFXEffectWords::Coefficient(gains[1]);
     const ULONG tail = cFXEffectWords::Coefficient(gains[2]);
-    mUnit.WriteYWord(FX_BLOCK_R, 15, early);
-    mUnit.WriteYWord(FX_BLOCK_R, 27, late);
-    mUnit.WriteYWord(FX_BLOCK_R, 35, tail);
-    mUnit.WriteYWord(FX_BLOCK_R, 16, early);
-    mUnit.WriteYWord(FX_BLOCK_R, 28, late);
-    mUnit.WriteYWord(FX_BLOCK_R, 36, tail);
+    WriteYWord(FX_BLOCK_R, 15, early);
+    WriteYWord(FX_BLOCK_R, 27, late);
+    WriteYWord(FX_BLOCK_R, 35, tail);
+    WriteYWord(FX_BLOCK_R, 16, early);
+    WriteYWord(FX_BLOCK_R, 28, late);
+    WriteYWord(FX_BLOCK_R, 36, tail);
 }
 
 void cFXReverbFamily::RefDetail()
 {
-    const int step = cFXEffectWords::Step(mUnit.GetParameterValue(kTypeRefDetail, 0));
-    mUnit.ClearParameterChanged(kTypeRefDetail, 0);
-    mUnit.WriteYWord(FX_BLOCK_R, 38, FractionWordMinusOne(-0.03 * step));
-    mUnit.WriteYWord(FX_BLOCK_R, 39, FractionWordMinusOne(0.02 * step));
+    const int step = Step(kTypeRefDetail, 0);
+    Clear(kTypeRefDetail, 0);
+    WriteYWord(FX_BLOCK_R, 38, FractionWordMinusOne(-0.03 * step));
+    WriteYWord(FX_BLOCK_R, 39, FractionWordMinusOne(0.02 * step));
 }
 
 void cFXReverbFamily::DecayDiffusion()
 {
-    const UWORD body = UWORD(cFXEffectWords::Step(mUnit.GetParameterValue(kTypeDiffusion, 7)));
-    const UWORD tail = UWORD(cFXEffectWords::Step(mUnit.GetParameterValue(kTypeDiffusion, 8)));
-    mUnit.ClearParameterChanged(kTypeDiffusion, 7);
-    mUnit.ClearParameterChanged(kTypeDiffusion, 8);
-    mUnit.WriteYWord(FX_BLOCK_R, 44, FractionWordMinusOne(-0.035 * body));
-    mUnit.WriteYWord(FX_BLOCK_R, 45, FractionWordMinusOne(0.035 * body));
-    mUnit.WriteYWord(FX_BLOCK_R, 46, FractionWordMinusOne(0.025 * body));
-    mUnit.WriteYWord(FX_BLOCK_R, 47, FractionWordMinusOne(-0.03 * tail));
-    mUnit.WriteYWord(FX_BLOCK_R, 48, FractionWordMinusOne(0.03 * tail));
+    const UWORD body = UWORD(Step(kTypeDiffusion, 7));
+    const UWORD tail = UWORD(Step(kTypeDiffusion, 8));
+    Clear(kTypeDiffusion, 7);
+    Clear(kTypeDiffusion, 8);
+    WriteYWord(FX_BLOCK_R, 44, FractionWordMinusOne(-0.035 * body));
+    WriteYWord(FX_BLOCK_R, 45, FractionWordMinusOne(0.035 * body));
+    WriteYWord(FX_BLOCK_R, 46, FractionWordMinusOne(0.025 * body));
+    WriteYWord(FX_BLOCK_R, 47, FractionWordMinusOne(-0.03 * tail));
+    WriteYWord(FX_BLOCK_R, 48, FractionWordMinusOne(0.03 * tail));
 }
 
 void cFXReverbFamily::SourceDiffusion()
 {
-    const UWORD step = UWORD(cFXEffectWords::Step(mUnit.GetParameterValue(kTypeSourceDiffusion, 0)));
-    mUnit.ClearParameterChanged(kTypeSourceDiffusion, 0);
-    mUnit.WriteYWord(FX_BLOCK_R, 0, FractionWordMinusOne(0.028 * step));
+    const UWORD step = UWORD(Step(kTypeSourceDiffusion, 0));
+    Clear(kTypeSourceDiffusion, 0);
+    WriteYWord(FX_BLOCK_R, 0, FractionWordMinusOne(0.028 * step));
 }
 
 void cFXReverbFamily::RevModulation()
 {
-    const int speed = cFXEffectWords::Step(mUnit.GetParameterValue(kTypeModSpeed, 0));
-    const int depth = cFXEffectWords::Step(mUnit.GetParameterValue(kTypeModDepth, 0));
-    mUnit.ClearParameterChanged(kTypeModSpeed, 0);
-    mUnit.ClearParameterChanged(kTypeModDepth, 0);
+    const int speed = Step(kTypeModSpeed, 0);
+    const int depth = Step(kTypeModDepth, 0);
+    Clear(kTypeModSpeed, 0);
+    Clear(kTypeModDepth, 0);
     if (speed < 1 || speed > kModulationSteps || depth < 1 || depth > kModulationSteps)
     {
         DebugErrTrace(TRACE_HERE, "Modulation speed %d or depth %d out of range", speed, depth);
@@ -247,44 +246,44 @@ void cFXReverbFamily::RevModulation()
     }
     const double angle = kModulationSpeedsHz[speed - 1] * 0.00013089969391666666;
     const SLONG word = cFXEffectWords::Trunc(float(float(std::sin(angle)) * 8388608.0f));
-    mUnit.WriteYWord(FX_BLOCK_R, 42, ULONG(word - 1));
-    mUnit.WriteYWord(FX_BLOCK_R, 43, kModulationDepths[depth - 1]);
+    WriteYWord(FX_BLOCK_R, 42, ULONG(word - 1));
+    WriteYWord(FX_BLOCK_R, 43, kModulationDepths[depth - 1]);
 }
 
 void cFXReverbFamily::ConstIni()
 {
-    cFXEffectWords::WriteStandardConfiguration(mUnit);
-    mUnit.WriteYWord(FX_BLOCK_P, 5, 256);
-    mUnit.WriteYWord(FX_BLOCK_P, 6, 512);
+    WriteStandardConfiguration();
+    WriteYWord(FX_BLOCK_P, 5, 256);
+    WriteYWord(FX_BLOCK_P, 6, 512);
 
     const ULONG tapWords[13] = {0, 0x7FFFFF, 0x400000, 8046, 0x7FFFFF, 2012, 0, 673, 0, 1801, 0, 909, 0};
     for (UWORD i = 0; i < 13; ++i)
     {
-        mUnit.WriteYWord(FX_BLOCK_P, UWORD(40 + i), tapWords[i]);
+        WriteYWord(FX_BLOCK_P, UWORD(40 + i), tapWords[i]);
     }
     for (UWORD i = 0; i < 29; ++i)
     {
-        mUnit.WriteYWord(FX_BLOCK_P, UWORD(53 + i), kConstantTaps[i]);
+        WriteYWord(FX_BLOCK_P, UWORD(53 + i), kConstantTaps[i]);
     }
 
     const UWORD rampWords[12] = {0, 1, 2, 15, 16, 27, 28, 35, 36, 37, 38, 39};
     const ULONG rampValues[12] = {0, 0, 0, 0x7FFFFF, 0, 0x7FFFFF, 0x7FFFFF, 0x7FFFFF, 0, 0, 0, 0};
     for (int i = 0; i < 12; ++i)
     {
-        mUnit.WriteYWord(FX_BLOCK_R, rampWords[i], rampValues[i]);
+        WriteYWord(FX_BLOCK_R, rampWords[i], rampValues[i]);
     }
 
-    mUnit.WriteYWord(FX_BLOCK_R, 41, 0x200000);
-    mUnit.WriteYWord(FX_BLOCK_R, 42, 2048);
-    mUnit.WriteXWord(FX_BLOCK_R, 41, 0x200000);
-    mUnit.WriteXWord(FX_BLOCK_R, 42, 2048);
+    WriteYWord(FX_BLOCK_R, 41, 0x200000);
+    WriteYWord(FX_BLOCK_R, 42, 2048);
+    WriteXWord(FX_BLOCK_R, 41, 0x200000);
+    WriteXWord(FX_BLOCK_R, 42, 2048);
 
     for (UWORD i = 0; i < 7; ++i)
     {
-        mUnit.WriteYWord(FX_BLOCK_R, UWORD(51 + i), kConstantDiffusionA[i]);
+        WriteYWord(FX_BLOCK_R, UWORD(51 + i), kConstantDiffusionA[i]);
     }
     for (UWORD i = 0; i < 7; ++i)
     {
-        mUnit.WriteYWord(FX_BLOCK_R, UWORD(59 + i), kConstantDiffusionB[i]);
+        WriteYWord(FX_BLOCK_R, UWORD(59 + i), kConstantDiffusionB[i]);
     }
 }

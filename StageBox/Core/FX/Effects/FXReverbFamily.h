@@ -10,10 +10,6 @@
 class cFXReverbFamily : public cFXEffectFamily
 {
 public:
-    static constexpr UBYTE kProgramClassic = 2;
-    static constexpr UBYTE kProgramHall = 3;
-    static constexpr UBYTE kProgramEMT = 4;
-    static constexpr UBYTE kProgramRoom = 5;
     // How long the return stays muted before the reflection words are rewritten.
     static constexpr int64_t kReflectionWaitMs = 160;
 
@@ -39,7 +35,7 @@ public:
 
     using cFXEffectFamily::cFXEffectFamily;
 
-    void ProcessParameters(ULONG type, ULONG subType) override;
+    void ProcessParameter(sIFXCCParameter parameter) override;
     void ConstIni() override;
 
     void Decay();
@@ -73,6 +69,7 @@ private:
     void FinishReflections(const SLONG outputDiffuser[4]);
     void ClearReflectionConfiguration();
     int PredelaySamples(ULONG subType);
+    int SizeStep(ULONG subType);
 
     int64_t mWaitStart = 0;
 };

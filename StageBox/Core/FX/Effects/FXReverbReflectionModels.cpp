@@ -1,4 +1,3 @@
-#include "StageBox/Core/FX/Effects/FXEffectUnit.h"
 #include "StageBox/Core/FX/Effects/FXEffectWords.h"
 #include "StageBox/Core/FX/Effects/FXReverbFamily.h"
 
@@ -48,37 +47,37 @@ SLONG Scaled(double m, float factor)
     return TruncSingle(float(m) * factor);
 }
 
-int SizeStep(cFXEffectUnit& unit, ULONG subType)
+}  // namespace
+
+int cFXReverbFamily::SizeStep(ULONG subType)
 {
-    const int step = cFXEffectWords::Step(unit.GetParameterValue(cFXReverbFamily::kTypeSize, subType));
-    unit.ClearParameterChanged(cFXReverbFamily::kTypeSize, subType);
+    const int step = Step(kTypeSize, subType);
+    Clear(kTypeSize, subType);
     // Sizes arrive limited to 1 to 10; holding them there keeps every tap finite.
     return std::min(std::max(step, 1), 10);
 }
 
-}  // namespace
-
 int cFXReverbFamily::PredelaySamples(ULONG subType)
 {
-    const int step = cFXEffectWords::Step(mUnit.GetParameterValue(kTypePredelay, subType));
-    mUnit.ClearParameterChanged(kTypePredelay, subType);
+    const int step = Step(kTypePredelay, subType);
+    Clear(kTypePredelay, subType);
     return cFXEffectWords::Trunc(48.0f * float(std::min(std::max(step, 0), 170)));
 }
 
 bool cFXReverbFamily::SizeLimitedLoad(UWORD lengthWord, UWORD gainWord, SLONG length, SLONG gain)
 {
     const bool fits = length < kTapLimit;
-    mUnit.WriteYWord(FX_BLOCK_P, lengthWord, fits ? ULONG(length) : 0);
-    mUnit.WriteYWord(FX_BLOCK_R, gainWord, fits ? ULONG(gain) : 0);
+    WriteYWord(FX_BLOCK_P, lengthWord, fits ? ULONG(length) : 0);
+    WriteYWord(FX_BLOCK_R, gainWord, fits ? ULONG(gain) : 0);
     return fits;
 }
 
 void cFXReverbFamily::WriteDiffuser(UWORD totalWord, const SLONG lengths[4])
 {
-    mUnit.WriteYWord(FX_BLOCK_P, totalWord, ULONG(lengths[0] + lengths[1] + lengths[2] + lengths[3] - 1));
+    WriteYWord(FX_BLOCK_P, totalWord, ULONG(lengths[0] + lengths[1] + lengths[2] + lengths[3] - 1));
     for (UWORD i = 0; i < 4; ++i)
     {
-        mUnit.WriteYWord(FX_BLOCK_P, UWORD(totalWord + 1 + i), ULONG(lengths[i]));
+        WriteYWord(FX_BLOCK_P, UWORD(totalWord + 1 + i), ULONG(lengths[i]));
     }
 }
 
@@ -86,7 +85,7 @@ void cFXReverbFamily::ClearReflectionConfiguration()
 {
     for (UWORD offset = 9; offset <= 12; ++offset)
     {
-        mUnit.WriteXWord(FX_BLOCK_K, offset, 0);
+        WriteXWord(FX_BLOCK_K, offset, 0);
     }
 }
 
@@ -101,8 +100,8 @@ void cFXReverbFamily::WriteTaps(const sTap* taps, int count)
         const sTap& tap = taps[i];
         if (tap.mPlaceholder)
         {
-            mUnit.WriteYWord(FX_BLOCK_P, lengthWord, ULONG(tap.mLength));
-            mUnit.WriteYWord(FX_BLOCK_R, gainWord, ULONG(tap.mGain));
+            WriteYWord(FX_BLOCK_P, lengthWord, ULONG(tap.mLength));
+            WriteYWord(FX_BLOCK_R, gainWord, ULONG(tap.mGain));
             continue;
         }
         const bool fits = SizeLimitedLoad(lengthWord, gainWord, tap.mLength, tap.mGain);
@@ -119,17 +118,17 @@ void cFXReverbFamily::WriteTaps(const sTap* taps, int count)
     {
         if (!leaderFits[leader])
         {
-            mUnit.WriteYWord(FX_BLOCK_P, leaders[leader], ULONG(kLeaderLength));
+            WriteYWord(FX_BLOCK_P, leaders[leader], ULONG(kLeaderLength));
         }
     }
 }
 
 void cFXReverbFamily::FinishReflections(const SLONG outputDiffuser[4])
 {
-    mUnit.WriteYWord(FX_BLOCK_R, 37, 0);
+    WriteYWord(FX_BLOCK_R, 37, 0);
     WriteDiffuser(35, outputDiffuser);
     mUnit.ConditionalUnmuteAndIdle();
-    mUnit.SetCodeUpdateBit();
+    SetCodeUpdateBit();
 }
 
 void cFXReverbFamily::ReflectionModelPlate()
@@ -138,7 +137,7 @@ void cFXReverbFamily::ReflectionModelPlate()
     {
         return;
     }
-    const int n = SizeStep(mUnit, 10);
+    const int n = SizeStep(10);
     const SLONG pd = PredelaySamples(9);
     const float c = float((n - 1) * 0.3334 + 1.0);
 
@@ -189,7 +188,7 @@ void cFXReverbFamily::ReflectionModelHall()
     {
         return;
     }
-    const int n = SizeStep(mUnit, 12);
+    const int n = SizeStep(12);
     const SLONG pd = PredelaySamples(11);
     const int a = std::min(n, 6);
     const float f = float(0.02 * n + 0.98);
@@ -230,8 +229,8 @@ void cFXReverbFamily::ReflectionModelEMT()
         return;
     }
     const SLONG pd = PredelaySamples(13);
-    const int decayDelay = cFXEffectWords::Step(mUnit.GetParameterValue(kTypeDecayDelay, 0));
-    mUnit.ClearParameterChanged(kTypeDecayDelay, 0);
+    const int decayDelay = Step(kTypeDecayDelay, 0);
+    Clear(kTypeDecayDelay, 0);
     const SLONG dd = cFXEffectWords::Trunc(48.0f * float(std::min(std::max(decayDelay, 0), 40)));
 
     const SLONG diffuser[4] = {1, 1, 1, 1};
@@ -262,7 +261,7 @@ void cFXReverbFamily::ReflectionModelRoom()
     {
         return;
     }
-    const int n = SizeStep(mUnit, 15);
+    const int n = SizeStep(15);
     const SLONG pd = PredelaySamples(14);
     const int a = std::min(n, 6);
     const float e = float(0.045 * n + 0.7);

@@ -1,10 +1,26 @@
 #include "FXEffectUnitRecorder.h"
 
-#include "StageBox/Core/FX/Effects/FXEffectFamily.h"
-
-cFXEffectUnitRecorder::cFXEffectUnitRecorder(UBYTE programType, UBYTE unitIndex)
+cFXEffectUnitRecorder::cFXEffectUnitRecorder(ULONG programType, UBYTE unitIndex)
     : mProgramType(programType), mUnitIndex(unitIndex)
 {
+    static const ULONG even[7] = {0x2000, 0x4000, 0x4000, 0xC80, 0xD80, 0x1000, 0x1000};
+    static const ULONG odd[7] = {0x2000, 0x6000, 0x8000, 0xD00, 0xDC0, 0x1800, 0x8000};
+    const bool isOdd = unitIndex & 1;
+    mAddresses.mParameterBase = isOdd ? 0x290 : 0x200;
+    mAddresses.mRampBlock = isOdd ? 0x890 : 0x800;
+    mAddresses.mConfigBlock = isOdd ? 0x270 : 0x240;
+    mAddresses.mSecondRampBlock = isOdd ? 0x9B0 : 0x920;
+    mAddresses.mReturnMute = isOdd ? 0x605 : 0x604;
+    mAddresses.mProgramRunWord = isOdd ? 3 : 2;
+    for (int i = 0; i < 7; ++i)
+    {
+        mAddresses.mRegionWords[i] = isOdd ? odd[i] : even[i];
+    }
+    mAddresses.mExternalRegionStart = 0x40000 * (1 + ULONG(unitIndex % 4));
+    mAddresses.mExternalRegionEnd = mAddresses.mExternalRegionStart + 0x20000;
+    // Both programs of the core run; the return is open.
+    mWrites.push_back({'X', sFXUnitAddresses::kCodeUpdateStatusWord, 3});
+    mWrites.push_back({'Y', mAddresses.mReturnMute, 0x7FFFFF});
 }
 
 void cFXEffectUnitRecorder::Set(ULONG type, ULONG subType, UWORD value)
@@ -13,7 +29,7 @@ void cFXEffectUnitRecorder::Set(ULONG type, ULONG subType, UWORD value)
     mPending.insert({type, subType});
 }
 
-UWORD cFXEffectUnitRecorder::GetParameterValue(ULONG type, ULONG subType)
+UWORD cFXEffectUnitRecorder::GetParameterValue(eIFXDSPParamType type, eIFXDSPParamSubType subType) const
 {
     const auto found = mValues.find({type, subType});
     return found == mValues.end() ? 0x8000 : found->second;
@@ -40,82 +56,99 @@ void cFXEffectUnitRecorder::ConditionalUnmuteAndIdle()
     if (mState == PROGRAM_PARAMETER_LOADING)
     {
         mState = PROGRAM_IDLE;
-        mMuted = false;
-        ++mUnmutes;
+        UnMuteDSPFXReturn();
     }
 }
 
-UBYTE cFXEffectUnitRecorder::NewOffsetRampState()
+eRampState cFXEffectUnitRecorder::NewOffsetRampState()
 {
     switch (mState)
     {
     case PROGRAM_IDLE:
         EnableParameterLoadingIfIdle();
-        mRampState = RAMP_FIRST;
-        return RAMP_FIRST;
+        mRampState = RAMP_STATE_FIRST;
+        return RAMP_STATE_FIRST;
     case PROGRAM_PARAMETER_LOADING:
-        if (mRampState >= RAMP_FIRST && mRampState < RAMP_FOURTH)
+        if (mRampState >= RAMP_STATE_FIRST && mRampState < RAMP_STATE_FOURTH)
         {
-            return ++mRampState;
+            return eRampState(++mRampState);
         }
-        return mRampState == RAMP_FOURTH ? RAMP_FINISHED : RAMP_IMMEDIATE;
+        return mRampState == RAMP_STATE_FOURTH ? RAMP_STATE_FINISHED : RAMP_STATE_IMMEDIATE;
     default:
-        return RAMP_IMMEDIATE;
+        return RAMP_STATE_IMMEDIATE;
     }
 }
 
-ULONG cFXEffectUnitRecorder::GetRegionWord(UBYTE word) const
+bool cFXEffectUnitRecorder::WriteX(ULONG address, ULONG value)
 {
-    static const ULONG even[7] = {0x2000, 0x4000, 0x4000, 0xC80, 0xD80, 0x1000, 0x1000};
-    static const ULONG odd[7] = {0x2000, 0x6000, 0x8000, 0xD00, 0xDC0, 0x1800, 0x8000};
-    return (mUnitIndex & 1) ? odd[word - 1] : even[word - 1];
+    mWrites.push_back({'X', address, value});
+    return true;
 }
 
-ULONG cFXEffectUnitRecorder::GetRegionStart() const
+bool cFXEffectUnitRecorder::WriteY(ULONG address, ULONG value)
 {
-    return 0x40000 + 0x40000 * ULONG(mUnitIndex % 4);
+    mWrites.push_back({'Y', address, value});
+    return true;
 }
 
-void cFXEffectUnitRecorder::WriteXWord(eFXWordBlock block, UWORD offset, ULONG value)
-{
-    mWrites.push_back({'X', block, offset, value});
-}
-
-void cFXEffectUnitRecorder::WriteYWord(eFXWordBlock block, UWORD offset, ULONG value)
-{
-    mWrites.push_back({'Y', block, offset, value});
-}
-
-std::optional<ULONG> cFXEffectUnitRecorder::Y(eFXWordBlock block, UWORD offset) const
+std::optional<ULONG> cFXEffectUnitRecorder::LastY(ULONG address) const
 {
     for (auto write = mWrites.rbegin(); write != mWrites.rend(); ++write)
     {
-        if (write->mMemory == 'Y' && write->mBlock == block && write->mOffset == offset)
+        if (write->mMemory == 'Y' && write->mAddress == address)
         {
             return write->mValue;
         }
     }
     return std::nullopt;
+}
+
+std::optional<ULONG> cFXEffectUnitRecorder::LastX(ULONG address) const
+{
+    for (auto write = mWrites.rbegin(); write != mWrites.rend(); ++write)
+    {
+        if (write->mMemory == 'X' && write->mAddress == address)
+        {
+            return write->mValue;
+        }
+    }
+    return std::nullopt;
+}
+
+namespace
+{
+ULONG BlockBase(const sFXUnitAddresses& addresses, eFXWordBlock block)
+{
+    switch (block)
+    {
+    case FX_BLOCK_K:
+        return addresses.mConfigBlock;
+    case FX_BLOCK_P:
+        return addresses.mParameterBase;
+    case FX_BLOCK_R:
+        return addresses.mRampBlock;
+    default:
+        return addresses.mSecondRampBlock;
+    }
+}
+}  // namespace
+
+std::optional<ULONG> cFXEffectUnitRecorder::Y(eFXWordBlock block, UWORD offset) const
+{
+    return LastY(BlockBase(mAddresses, block) + offset);
 }
 
 std::optional<ULONG> cFXEffectUnitRecorder::X(eFXWordBlock block, UWORD offset) const
 {
-    for (auto write = mWrites.rbegin(); write != mWrites.rend(); ++write)
-    {
-        if (write->mMemory == 'X' && write->mBlock == block && write->mOffset == offset)
-        {
-            return write->mValue;
-        }
-    }
-    return std::nullopt;
+    return LastX(BlockBase(mAddresses, block) + offset);
 }
 
-int cFXEffectUnitRecorder::RunChange(cFXEffectFamily& family, ULONG type, ULONG subType)
+int cFXEffectUnitRecorder::RunChange(cFXFamilyHandler& family, ULONG type, ULONG subType)
 {
     int calls = 0;
     do
     {
-        family.ProcessParameters(type, subType);
+        family.ProcessParameter({type, subType});
         ++calls;
         Tick();
     } while (mState == PROGRAM_PARAMETER_LOADING && calls < 100);

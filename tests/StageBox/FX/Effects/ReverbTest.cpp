@@ -26,7 +26,7 @@ struct sReflectionCase
 void RunModelDuringLoad(cFXEffectUnitRecorder& unit, const sReflectionCase& c)
 {
     cFXReverbFamily family(unit);
-    unit.mState = cFXEffectUnit::PROGRAM_LOADING;
+    unit.mState = PROGRAM_LOADING;
     if (c.mSizeSubType != 0)
     {
         unit.SetStep(7, c.mSizeSubType, c.mSize);
@@ -36,7 +36,7 @@ void RunModelDuringLoad(cFXEffectUnitRecorder& unit, const sReflectionCase& c)
         unit.SetStep(20, 0, 0);
     }
     unit.SetStep(1, c.mPredelaySubType, c.mPredelayMs);
-    family.ProcessParameters(1, c.mPredelaySubType);
+    family.ProcessParameter({1, c.mPredelaySubType});
 }
 }  // namespace
 
@@ -91,10 +91,11 @@ TEST(ReverbReflectionTest, SizeChangeWaitsMutedOnceAndAppliesTheLatestValue)
     unit.SetStep(1, 9, 0);
     unit.SetStep(7, 10, 1);
 
-    family.ProcessParameters(7, 10);
-    EXPECT_TRUE(unit.mMuted);
-    EXPECT_EQ(unit.mState, cFXEffectUnit::PROGRAM_PARAMETER_LOADING);
-    EXPECT_TRUE(unit.Writes().empty());
+    family.ProcessParameter({7, 10});
+    EXPECT_TRUE(unit.Muted());
+    EXPECT_EQ(unit.mState, PROGRAM_PARAMETER_LOADING);
+    const size_t writesWhenMuted = unit.Writes().size();
+    EXPECT_FALSE(unit.Y(FX_BLOCK_P, 7));
 
     // Seven ticks later the wait is not over; a second size arriving meanwhile does not
     // restart it.
@@ -105,16 +106,16 @@ TEST(ReverbReflectionTest, SizeChangeWaitsMutedOnceAndAppliesTheLatestValue)
         {
             unit.SetStep(7, 10, 3);
         }
-        family.ProcessParameters(7, 10);
-        ASSERT_TRUE(unit.Writes().empty()) << "tick " << tick;
-        ASSERT_TRUE(unit.mMuted);
+        family.ProcessParameter({7, 10});
+        ASSERT_EQ(unit.Writes().size(), writesWhenMuted) << "tick " << tick;
+        ASSERT_TRUE(unit.Muted());
     }
     unit.Tick();
-    family.ProcessParameters(7, 10);  // 160 ms after the first call
+    family.ProcessParameter({7, 10});  // 160 ms after the first call
 
-    EXPECT_EQ(unit.mState, cFXEffectUnit::PROGRAM_IDLE);
-    EXPECT_FALSE(unit.mMuted);
-    EXPECT_TRUE(unit.mCodeUpdateBit);
+    EXPECT_EQ(unit.mState, PROGRAM_IDLE);
+    EXPECT_FALSE(unit.Muted());
+    EXPECT_TRUE(unit.CodeUpdateBit());
     EXPECT_EQ(unit.Y(FX_BLOCK_P, 29), ULONG(SLONG(1538 * float(2 * 0.3334 + 1.0))));
     EXPECT_FALSE(unit.IsPending(7, 10));
 }
@@ -124,10 +125,13 @@ TEST(ReverbReflectionTest, RewriteStopsTheUnitsProgram)
     struct cBitWatcher : cFXEffectUnitRecorder
     {
         using cFXEffectUnitRecorder::cFXEffectUnitRecorder;
-        void WriteYWord(eFXWordBlock block, UWORD offset, ULONG value) override
+        bool WriteY(ULONG address, ULONG value) override
         {
-            mWrittenWhileRunning |= mCodeUpdateBit;
-            cFXEffectUnitRecorder::WriteYWord(block, offset, value);
+            if (address != GetAddresses().mReturnMute)
+            {
+                mWrittenWhileRunning |= CodeUpdateBit();
+            }
+            return cFXEffectUnitRecorder::WriteY(address, value);
         }
         bool mWrittenWhileRunning = false;
     };
@@ -136,7 +140,7 @@ TEST(ReverbReflectionTest, RewriteStopsTheUnitsProgram)
     unit.SetStep(7, 12, 4);
     EXPECT_EQ(unit.RunChange(family, 7, 12), 9);
     EXPECT_FALSE(unit.mWrittenWhileRunning);
-    EXPECT_TRUE(unit.mCodeUpdateBit);
+    EXPECT_TRUE(unit.CodeUpdateBit());
 }
 
 TEST(ReverbParameterTest, LevelsAndDiffusionWords)
@@ -147,37 +151,37 @@ TEST(ReverbParameterTest, LevelsAndDiffusionWords)
     unit.Set(11, 2, 0x8000);
     unit.Set(11, 3, 0);
     unit.Set(11, 4, 0x8000);
-    family.ProcessParameters(11, 1);
+    family.ProcessParameter({11, 1});
     EXPECT_EQ(unit.Y(FX_BLOCK_R, 40), 0x0147AEu);
     EXPECT_EQ(unit.Y(FX_BLOCK_R, 1), 0x7FFFFFu);
     EXPECT_EQ(unit.Y(FX_BLOCK_R, 2), 0u);
     EXPECT_FALSE(unit.AnyPending());
 
     unit.SetStep(6, 0, 0);
-    family.ProcessParameters(6, 0);
+    family.ProcessParameter({6, 0});
     EXPECT_EQ(unit.Y(FX_BLOCK_R, 0), 0xFFFFFFFFu);
     unit.SetStep(6, 0, 20);
-    family.ProcessParameters(6, 0);
+    family.ProcessParameter({6, 0});
     EXPECT_EQ(unit.Y(FX_BLOCK_R, 0), 0x47AE13u);
 
     unit.SetStep(19, 0, 1);
     unit.SetStep(18, 0, 20);
-    family.ProcessParameters(19, 0);
+    family.ProcessParameter({19, 0});
     EXPECT_EQ(unit.Y(FX_BLOCK_R, 42), 163u);
     EXPECT_EQ(unit.Y(FX_BLOCK_R, 43), 220u);
     unit.SetStep(19, 0, 20);
-    family.ProcessParameters(18, 0);
+    family.ProcessParameter({18, 0});
     EXPECT_EQ(unit.Y(FX_BLOCK_R, 42), 3512u);
 
     unit.SetStep(8, 0, 2);
-    family.ProcessParameters(8, 0);
+    family.ProcessParameter({8, 0});
     EXPECT_EQ(unit.Y(FX_BLOCK_R, 35), 0u);
     EXPECT_EQ(unit.Y(FX_BLOCK_R, 36), 0u);
     EXPECT_EQ(unit.Y(FX_BLOCK_R, 15), unit.Y(FX_BLOCK_R, 16));
 
     unit.SetStep(12, 5, 20);
     unit.SetStep(12, 6, 170);
-    family.ProcessParameters(12, 6);
+    family.ProcessParameter({12, 6});
     EXPECT_EQ(unit.Y(FX_BLOCK_P, 5), 960u);
     EXPECT_EQ(unit.Y(FX_BLOCK_P, 6), 8160u);
 }
@@ -204,7 +208,7 @@ TEST(ReverbParameterTest, DecayLimitsABoostToAQuarterOfItsAttenuation)
         unit.Set(c.mDecayType, 0, TimeToUWORD(2.0));
         unit.Set(13, 0, c.mLFDecay);
         unit.Set(14, 0, 0x8000);
-        family.ProcessParameters(13, 0);
+        family.ProcessParameter({13, 0});
         const double seconds = UWORDToTime(TimeToUWORD(2.0));
         SCOPED_TRACE(seconds);
         EXPECT_NEAR(unit.mBands[0].mGain.value(), c.mExpectedBand0, 1);
@@ -220,7 +224,7 @@ TEST(ReverbParameterTest, ConstantsStartFromTheStandardConfiguration)
     cFXEffectUnitRecorder unit(2, 5);
     cFXReverbFamily family(unit);
     family.ConstIni();
-    EXPECT_EQ(unit.mProgramRunWord, 0u);
+    EXPECT_EQ(unit.LastX(3), 0u);  // the odd unit's program-run word
     EXPECT_EQ(unit.X(FX_BLOCK_K, 0), 1u);
     EXPECT_EQ(unit.X(FX_BLOCK_K, 1), 0x9B0u);
     EXPECT_EQ(unit.X(FX_BLOCK_K, 8), 0x8000u);
