@@ -1,6 +1,8 @@
 #include "StageBox/Core/FX/FXFamilyHandler.h"
 
 #include "StageBox/Core/FX/Effects/FXReverbFamily.h"
+#include "StageBox/Core/FX/Effects/FXStereoDelayFamily.h"
+#include "StageBox/Core/FX/Effects/FXTwoTapDelayFamily.h"
 
 #include <initializer_list>
 #include <memory>
@@ -21,4 +23,8 @@ void RegisterFXEffectFamilies(cFXFamilyRegistry& registry)
     {
         registry.Register(program, &CreateFamily<cFXReverbFamily>);
     }
+    registry.Register(IFX_PROG_TWO_TAP_DELAY, &CreateFamily<cFXTwoTapDelayFamily>);
+    registry.Register(IFX_PROG_TWO_TAP_DELAY_SUB_TS, &CreateFamily<cFXTwoTapDelayFamily>);
+    registry.Register(IFX_PROG_STEREO_DELAY, &CreateFamily<cFXStereoDelayFamily>);
+    registry.Register(IFX_PROG_BEAT_DELAY, &CreateFamily<cFXStereoDelayFamily>);
 }
