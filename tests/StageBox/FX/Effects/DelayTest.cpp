@@ -10,8 +10,6 @@
 
 namespace
 {
-constexpr ULONG kUnity = 0x7FFFFF;
-
 // Time values of the half-rate delay on either side of the full-rate line's end.
 constexpr UWORD kTime32639Samples = 0x87BE;
 constexpr UWORD kTime32652Samples = 0x87BF;
@@ -34,7 +32,7 @@ TEST(TwoTapDelayTest, LoadWritesBothPointerSetsAtOnce)
     EXPECT_EQ(unit.Y(FX_BLOCK_R, 0), 0u);
     // Equal delays put the feedback on the second word.
     EXPECT_EQ(unit.Y(FX_BLOCK_R, 4), 0u);
-    EXPECT_EQ(unit.Y(FX_BLOCK_R, 5), kUnity);
+    EXPECT_EQ(unit.Y(FX_BLOCK_R, 5), kFXUnityWord);
     EXPECT_FALSE(unit.AnyPending());
 }
 
@@ -49,14 +47,14 @@ TEST(TwoTapDelayTest, TimeChangeGlidesOverFiveTicks)
     EXPECT_EQ(unit.Y(FX_BLOCK_P, 0), 24000u);
     EXPECT_EQ(unit.Y(FX_BLOCK_P, 2), 12000u);
     EXPECT_FALSE(unit.Y(FX_BLOCK_P, 1));
-    EXPECT_EQ(unit.Y(FX_BLOCK_R, 0), kUnity);
+    EXPECT_EQ(unit.Y(FX_BLOCK_R, 0), kFXUnityWord);
     EXPECT_TRUE(unit.IsPending(23, 0));
 
     EXPECT_EQ(unit.RunChange(family, 23, 0), 4);
     EXPECT_EQ(unit.Y(FX_BLOCK_P, 1), 24000u);
     EXPECT_EQ(unit.Y(FX_BLOCK_P, 3), 12000u);
     EXPECT_EQ(unit.Y(FX_BLOCK_R, 0), 0u);
-    EXPECT_EQ(unit.Y(FX_BLOCK_R, 4), kUnity);  // the longer left side feeds back
+    EXPECT_EQ(unit.Y(FX_BLOCK_R, 4), kFXUnityWord);  // the longer left side feeds back
     EXPECT_EQ(unit.mState, PROGRAM_IDLE);
     EXPECT_FALSE(unit.AnyPending());
 }
@@ -76,8 +74,8 @@ TEST(TwoTapDelayTest, RegenerationAndWidthWords)
     const sCase cases[] = {
         {IFX_PROG_TWO_TAP_DELAY, 26, 1, 6, 0, 6, 0},
         {IFX_PROG_TWO_TAP_DELAY_SUB_TS, 26, 2, 9, 265271, 9, 265271},
-        {IFX_PROG_TWO_TAP_DELAY, 27, 20, 2, kUnity, 3, 0},
-        {IFX_PROG_TWO_TAP_DELAY_SUB_TS, 27, 20, 5, kUnity, 6, 0},
+        {IFX_PROG_TWO_TAP_DELAY, 27, 20, 2, kFXUnityWord, 3, 0},
+        {IFX_PROG_TWO_TAP_DELAY_SUB_TS, 27, 20, 5, kFXUnityWord, 6, 0},
         {IFX_PROG_STEREO_DELAY, 26, 20, 6, 7476353, 6, 7476353},
     };
     for (const sCase& c : cases)
@@ -119,7 +117,7 @@ TEST(TwoTapSubTsDelayTest, LongerDelayChangesTheDividerMuted)
     EXPECT_EQ(family.GetSubTsDivider(), 1);
     EXPECT_EQ(unit.Y(FX_BLOCK_P, 5), 1u);
     EXPECT_EQ(unit.Y(FX_BLOCK_P, 0), 32639u);
-    EXPECT_EQ(unit.Y(FX_BLOCK_R, 0), kUnity);
+    EXPECT_EQ(unit.Y(FX_BLOCK_R, 0), kFXUnityWord);
 
     unit.mState = PROGRAM_IDLE;
     unit.Set(45, 0, kTime32652Samples);
@@ -133,7 +131,7 @@ TEST(TwoTapSubTsDelayTest, LongerDelayChangesTheDividerMuted)
     EXPECT_FALSE(unit.CodeUpdateBit());
     EXPECT_EQ(unit.Y(FX_BLOCK_P, 5), 2u);
     EXPECT_EQ(unit.Y(FX_BLOCK_R, 0), 0u);
-    EXPECT_EQ(unit.Y(FX_BLOCK_R, 1), kUnity);
+    EXPECT_EQ(unit.Y(FX_BLOCK_R, 1), kFXUnityWord);
     EXPECT_EQ(unit.Y(FX_BLOCK_P, 0), 32652u / 2);
     EXPECT_EQ(unit.Y(FX_BLOCK_P, 1), 32652u / 2);
     EXPECT_EQ(unit.Y(FX_BLOCK_P, 2), 32639u / 2);
@@ -143,7 +141,7 @@ TEST(TwoTapSubTsDelayTest, LongerDelayChangesTheDividerMuted)
     EXPECT_FALSE(unit.Muted());
     EXPECT_TRUE(unit.CodeUpdateBit());
     EXPECT_EQ(unit.mState, PROGRAM_IDLE);
-    EXPECT_EQ(unit.Y(FX_BLOCK_R, 7), kUnity);  // the right side is the shorter one
+    EXPECT_EQ(unit.Y(FX_BLOCK_R, 7), kFXUnityWord);  // the right side is the shorter one
     EXPECT_FALSE(unit.AnyPending());
 }
 
@@ -161,7 +159,7 @@ TEST(StereoDelayTest, TimeValuesGlideIntoBothPointerSets)
     {
         EXPECT_EQ(unit.Y(FX_BLOCK_P, word), left) << word;
     }
-    EXPECT_EQ(unit.Y(FX_BLOCK_R, 5), kUnity);
+    EXPECT_EQ(unit.Y(FX_BLOCK_R, 5), kFXUnityWord);
     EXPECT_FALSE(unit.AnyPending());
 }
 
@@ -203,7 +201,7 @@ TEST(BeatDelayTest, MillisecondAndTempoTimes)
         EXPECT_EQ(unit.Y(FX_BLOCK_P, 9), c.mLeft);
         EXPECT_EQ(unit.Y(FX_BLOCK_P, 4), c.mRight);
         EXPECT_EQ(unit.Y(FX_BLOCK_P, 11), c.mRight);
-        EXPECT_EQ(unit.Y(FX_BLOCK_R, c.mTapWord), kUnity);
+        EXPECT_EQ(unit.Y(FX_BLOCK_R, c.mTapWord), kFXUnityWord);
         EXPECT_EQ(unit.mBands[2].mGain, 0x8000 - 3 * 256);
         EXPECT_FALSE(unit.AnyPending());
     }
@@ -223,7 +221,7 @@ TEST(BeatDelayTest, SideTooLongForTheMemoryKeepsItsPointers)
     EXPECT_FALSE(unit.Y(FX_BLOCK_P, 1));
     EXPECT_FALSE(unit.Y(FX_BLOCK_P, 8));
     EXPECT_EQ(unit.Y(FX_BLOCK_P, 4), 96000u);
-    EXPECT_EQ(unit.Y(FX_BLOCK_R, 4), kUnity);  // the tap rule still sees the long side
+    EXPECT_EQ(unit.Y(FX_BLOCK_R, 4), kFXUnityWord);  // the tap rule still sees the long side
 }
 
 TEST(BeatDelayTest, GlideWritesPointersOnTheFirstAndThirdTicksOnly)
@@ -234,7 +232,7 @@ TEST(BeatDelayTest, GlideWritesPointersOnTheFirstAndThirdTicksOnly)
     unit.Set(215, 90, 500);
     family.ProcessParameter({215, 89});
     EXPECT_EQ(unit.Y(FX_BLOCK_P, 1), 24000u);
-    EXPECT_EQ(unit.Y(FX_BLOCK_R, 0), kUnity);
+    EXPECT_EQ(unit.Y(FX_BLOCK_R, 0), kFXUnityWord);
     EXPECT_FALSE(unit.Y(FX_BLOCK_P, 2));
     EXPECT_EQ(unit.RunChange(family, 215, 89), 4);
     EXPECT_EQ(unit.Y(FX_BLOCK_P, 2), 24000u);

@@ -12,6 +12,9 @@
 // A unit as an effect family sees it, without the engine: parameters are set by the test, the
 // program state and ramp steps follow the unit's rules, and every DSP word and filter-band
 // change is recorded.
+// The unity coefficient word.
+inline constexpr ULONG kFXUnityWord = 0x7FFFFF;
+
 class cFXEffectUnitRecorder : public cFXUnitAccess
 {
 public:
