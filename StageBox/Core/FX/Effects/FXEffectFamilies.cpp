@@ -1,7 +1,11 @@
 #include "StageBox/Core/FX/FXFamilyHandler.h"
 
+#include "StageBox/Core/FX/Effects/FXBBDelayFamily.h"
+#include "StageBox/Core/FX/Effects/FXEchoFamily.h"
+#include "StageBox/Core/FX/Effects/FXGatedVerbFamily.h"
 #include "StageBox/Core/FX/Effects/FXReverbFamily.h"
 #include "StageBox/Core/FX/Effects/FXStereoDelayFamily.h"
+#include "StageBox/Core/FX/Effects/FXTapeDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXTwoTapDelayFamily.h"
 
 #include <initializer_list>
@@ -27,4 +31,9 @@ void RegisterFXEffectFamilies(cFXFamilyRegistry& registry)
     registry.Register(IFX_PROG_TWO_TAP_DELAY_SUB_TS, &CreateFamily<cFXTwoTapDelayFamily>);
     registry.Register(IFX_PROG_STEREO_DELAY, &CreateFamily<cFXStereoDelayFamily>);
     registry.Register(IFX_PROG_BEAT_DELAY, &CreateFamily<cFXStereoDelayFamily>);
+    registry.Register(IFX_PROG_TAPE_DELAY, &CreateFamily<cFXTapeDelayFamily>);
+    registry.Register(IFX_PROG_BUCKET_BRIGADE, &CreateFamily<cFXBBDelayFamily>);
+    registry.Register(IFX_PROG_ECHO, &CreateFamily<cFXEchoFamily>);
+    registry.Register(IFX_PROG_GATED_VERB, &CreateFamily<cFXGatedVerbFamily>);
+    registry.Register(IFX_PROG_GATED_RES, &CreateFamily<cFXGatedVerbFamily>);
 }
