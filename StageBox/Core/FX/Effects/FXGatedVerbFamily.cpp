@@ -184,12 +184,12 @@ void cFXGatedVerbFamily::GatedVerbDiffusion()
 {
     const float x = float(Step(kGatedDiffusion, 0) * 0.1);
     Clear(kGatedDiffusion, 0);
-    const ULONG half = ULONG(cFXEffectWords::Trunc(0.5f * x * 8388608.0f) - 1);
+    const ULONG half = ULONG(cFXEffectWords::Trunc(0.5f * x * 8388608.0f)) - 1u;
     WriteYWord(FX_BLOCK_R, 0, half);
     WriteYWord(FX_BLOCK_R, 1, half);
-    WriteYWord(FX_BLOCK_R, 2, ULONG(cFXEffectWords::Trunc(float(0.273f * x) * 8388608.0f) - 1));
-    WriteYWord(FX_BLOCK_R, 3, ULONG(cFXEffectWords::Trunc(float(-0.203f * x) * 8388608.0f) - 1));
-    WriteYWord(FX_BLOCK_R, 4, ULONG(cFXEffectWords::Trunc(-0.5f * x * 8388608.0f) - 1));
+    WriteYWord(FX_BLOCK_R, 2, ULONG(cFXEffectWords::Trunc(float(0.273f * x) * 8388608.0f)) - 1u);
+    WriteYWord(FX_BLOCK_R, 3, ULONG(cFXEffectWords::Trunc(float(-0.203f * x) * 8388608.0f)) - 1u);
+    WriteYWord(FX_BLOCK_R, 4, ULONG(cFXEffectWords::Trunc(-0.5f * x * 8388608.0f)) - 1u);
 }
 
 ULONG cFXGatedVerbFamily::ResonatorSpacing(int step)

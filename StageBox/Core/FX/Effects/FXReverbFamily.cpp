@@ -40,7 +40,7 @@ GAIN DecayBandGain(UWORD value, double attenuation)
 
 ULONG FractionWordMinusOne(double x)
 {
-    return ULONG(cFXEffectWords::FractionWord(x) - 1);
+    return ULONG(cFXEffectWords::FractionWord(x)) - 1u;
 }
 }  // namespace
 
@@ -156,8 +156,8 @@ void cFXReverbFamily::Decay()
     mUnit.SetPEQGain(1, GainToUWORD(DecayBandGain(colour, attenuation)));
 
     const SLONG word = cFXEffectWords::Trunc(d * 8388608.0);
-    WriteYWord(FX_BLOCK_R, 49, ULONG(word - 1));
-    WriteYWord(FX_BLOCK_R, 50, ULONG(1 - word));
+    WriteYWord(FX_BLOCK_R, 49, ULONG(word) - 1u);
+    WriteYWord(FX_BLOCK_R, 50, 1u - ULONG(word));
 }
 
 void cFXReverbFamily::Levels()
@@ -246,7 +246,7 @@ void cFXReverbFamily::RevModulation()
     }
     const double angle = kModulationSpeedsHz[speed - 1] * 0.00013089969391666666;
     const SLONG word = cFXEffectWords::Trunc(float(float(std::sin(angle)) * 8388608.0f));
-    WriteYWord(FX_BLOCK_R, 42, ULONG(word - 1));
+    WriteYWord(FX_BLOCK_R, 42, ULONG(word) - 1u);
     WriteYWord(FX_BLOCK_R, 43, kModulationDepths[depth - 1]);
 }
 
