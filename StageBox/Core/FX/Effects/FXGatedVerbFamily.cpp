@@ -8,14 +8,14 @@ namespace
 {
 enum : ULONG
 {
-    kGatedPredelay = 52,
-    kGatedPattern = 53,
-    kGatedAttack = 54,
-    kGatedHold = 55,
-    kGatedRelease = 56,
-    kGatedWidth = 57,
-    kGatedDiffusion = 58,
-    kGatedResonance = 61,
+    kGatedPredelayType = 52,
+    kGatedPatternType = 53,
+    kGatedAttackType = 54,
+    kGatedHoldType = 55,
+    kGatedReleaseType = 56,
+    kGatedWidthType = 57,
+    kGatedDiffusionType = 58,
+    kGatedResonanceType = 61,
 };
 
 constexpr ULONG kGatedUnity = cFXEffectWords::kUnity;
@@ -48,22 +48,22 @@ void cFXGatedVerbFamily::ProcessParameter(sIFXCCParameter parameter)
 {
     switch (parameter.mType)
     {
-    case kGatedPredelay:
+    case kGatedPredelayType:
         GatedVerbPreDelay();
         break;
-    case kGatedPattern:
-    case kGatedAttack:
-    case kGatedHold:
-    case kGatedRelease:
+    case kGatedPatternType:
+    case kGatedAttackType:
+    case kGatedHoldType:
+    case kGatedReleaseType:
         GatedVerbReflectionWeights();
         break;
-    case kGatedWidth:
+    case kGatedWidthType:
         GatedVerbWidth();
         break;
-    case kGatedDiffusion:
+    case kGatedDiffusionType:
         GatedVerbDiffusion();
         break;
-    case kGatedResonance:
+    case kGatedResonanceType:
         GatedResonatorFreq();
         break;
     default:
@@ -73,8 +73,8 @@ void cFXGatedVerbFamily::ProcessParameter(sIFXCCParameter parameter)
 
 void cFXGatedVerbFamily::GatedVerbPreDelay()
 {
-    const int step = Step(kGatedPredelay, 0);
-    Clear(kGatedPredelay, 0);
+    const int step = Step(kGatedPredelayType, 0);
+    Clear(kGatedPredelayType, 0);
     WriteYWord(FX_BLOCK_P, 0, ULONG(std::max<SLONG>(0, cFXEffectWords::Trunc(float(step) * 48.0f))));
 }
 
@@ -109,16 +109,16 @@ cFXGatedVerbFamily::ePattern cFXGatedVerbFamily::PatternOfSelector(int step)
 
 void cFXGatedVerbFamily::GatedVerbReflectionWeights()
 {
-    const ePattern pattern = PatternOfSelector(Step(kGatedPattern, 0));
+    const ePattern pattern = PatternOfSelector(Step(kGatedPatternType, 0));
     // Negative times are no times.
-    int attack = std::max(Step(kGatedAttack, 0), 0);
-    int hold = std::max(Step(kGatedHold, 0), 0);
-    int release = std::max(Step(kGatedRelease, 0), 0);
+    int attack = std::max(Step(kGatedAttackType, 0), 0);
+    int hold = std::max(Step(kGatedHoldType, 0), 0);
+    int release = std::max(Step(kGatedReleaseType, 0), 0);
     LimitEnvelope(attack, hold, release);
-    Clear(kGatedAttack, 0);
-    Clear(kGatedHold, 0);
-    Clear(kGatedRelease, 0);
-    Clear(kGatedPattern, 0);
+    Clear(kGatedAttackType, 0);
+    Clear(kGatedHoldType, 0);
+    Clear(kGatedReleaseType, 0);
+    Clear(kGatedPatternType, 0);
 
     const ULONG attackUnits = (ULONG(attack) * kUnitsPerMsScaled) >> 10;
     const ULONG holdUnits = (ULONG(hold) * kUnitsPerMsScaled) >> 10;
@@ -159,8 +159,8 @@ void cFXGatedVerbFamily::GatedVerbReflectionWeights()
 
 void cFXGatedVerbFamily::GatedVerbWidth()
 {
-    const int step = Step(kGatedWidth, 0);
-    Clear(kGatedWidth, 0);
+    const int step = Step(kGatedWidthType, 0);
+    Clear(kGatedWidthType, 0);
     switch (step)
     {
     case 0:
@@ -182,8 +182,8 @@ void cFXGatedVerbFamily::GatedVerbWidth()
 
 void cFXGatedVerbFamily::GatedVerbDiffusion()
 {
-    const float x = float(Step(kGatedDiffusion, 0) * 0.1);
-    Clear(kGatedDiffusion, 0);
+    const float x = float(Step(kGatedDiffusionType, 0) * 0.1);
+    Clear(kGatedDiffusionType, 0);
     const ULONG half = ULONG(cFXEffectWords::Trunc(0.5f * x * 8388608.0f)) - 1u;
     WriteYWord(FX_BLOCK_R, 0, half);
     WriteYWord(FX_BLOCK_R, 1, half);
@@ -208,8 +208,8 @@ ULONG cFXGatedVerbFamily::ResonatorSpacing(int step)
 
 void cFXGatedVerbFamily::GatedResonatorFreq()
 {
-    const ULONG spacing = ResonatorSpacing(Step(kGatedResonance, 0));
-    Clear(kGatedResonance, 0);
+    const ULONG spacing = ResonatorSpacing(Step(kGatedResonanceType, 0));
+    Clear(kGatedResonanceType, 0);
     // The two lines hold 8100 and 16300 samples; taps beyond park at the end.
     ULONG position = spacing / 2;
     for (UWORD word = 14; word <= 54; ++word, position += spacing)
