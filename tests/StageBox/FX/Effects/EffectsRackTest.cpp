@@ -135,3 +135,27 @@ TEST_F(EffectsRackTest, DelayGlideTakesFiveTicks)
     EXPECT_EQ(Y(kP + 1), 24000u);
     EXPECT_EQ(Y(kR + 0), 0u);
 }
+
+TEST_F(EffectsRackTest, LockedDelaysGlideToTheGlobalTapTempo)
+{
+    struct sCase
+    {
+        UWORD mProgram;
+        UBYTE mLockSlot;
+        ULONG mLeftWord;
+        ULONG mRightWord;
+    };
+    const sCase cases[] = {{IFX_PROG_BEAT_DELAY, 10, kP + 1, kP + 4}, {IFX_PROG_BUCKET_BRIGADE, 16, kP + 0, kP + 3}};
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mProgram);
+        Load(Record(c.mProgram, {{0, 100}, {1, 100}, {c.mLockSlot, FXMs(1)}}));
+        PostToObject(mSystem, mRack.TapTempo(), cFXGlobalTapTempo::kTimeMethod, FXWord(300));
+        mRack.Tick(8);
+        EXPECT_EQ(Y(c.mLeftWord), 300u * 48);
+        EXPECT_EQ(Y(c.mRightWord), 300u * 48);
+        EXPECT_EQ(mRack.Unit(0).GetIFXProgramState(), PROGRAM_IDLE);
+        PostToObject(mSystem, mRack.TapTempo(), cFXGlobalTapTempo::kTimeMethod, FXWord(500));
+        mRack.Tick(8);
+    }
+}
