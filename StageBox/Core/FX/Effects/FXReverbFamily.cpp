@@ -4,6 +4,7 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "StageBox/Core/FX/Effects/FXEffectWords.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -176,8 +177,9 @@ void cFXReverbFamily::Levels()
 
 void cFXReverbFamily::EchoTimes()
 {
-    const int echo1 = Step(kTypeEchoTime, 5);
-    const int echo2 = Step(kTypeEchoTime, 6);
+    // Echo times arrive as 20 to 170 ms; a negative one would point far outside the line.
+    const int echo1 = std::max(Step(kTypeEchoTime, 5), 0);
+    const int echo2 = std::max(Step(kTypeEchoTime, 6), 0);
     Clear(kTypeEchoTime, 5);
     Clear(kTypeEchoTime, 6);
     WriteYWord(FX_BLOCK_P, 5, ULONG(cFXEffectWords::Trunc(float(echo1) * 48.0f)));
