@@ -62,9 +62,9 @@ TEST_F(FXUnitLoadTest, ALoadMutesUpdatesTheCodeAndUnmutesInOrder)
         rampWords += (write.mAddress >= 0x800 && write.mAddress < 0x800 + 144) ||
                      (write.mAddress >= 0x920 && write.mAddress < 0x920 + 144);
     }
-    // Eight preset bands, each written after each of its four fields; the beat delay's own
-    // parameters reach no band of the unit.
-    EXPECT_EQ(mailboxWords, 192);
+    // Eight preset bands, each written after each of its four fields, then the beat delay's
+    // handler sets its three filters once (two frequencies, a frequency and a slope).
+    EXPECT_EQ(mailboxWords, 192 + 4 * 6);
     EXPECT_EQ(rampWords, 2 * 144);
     EXPECT_EQ(core.GetLastXMemWord(0x057), 0x40000u);
     // The even unit's program: 1024 words from P 2048.

@@ -161,7 +161,9 @@ TEST_F(FXUnitParameterTest, LockedTempoDelaysFollowTheGlobalTapTempo)
         EXPECT_EQ(mRack.Unit(4).GetStoredValue(c.mRight), 300);
         EXPECT_EQ(Echoes(), std::vector<UWORD>{300});
         PostToObject(mSystem, mRack.TapTempo(), cFXGlobalTapTempo::kTimeMethod, FXWord(500));
-        mRack.Tick();
+        // The new time glides over five ticks; the unit follows the tempo again once idle.
+        mRack.Tick(12);
+        EXPECT_EQ(mRack.Unit(4).GetStoredValue(c.mLeft), 500);
     }
     // Unlocked, the delay keeps its own time.
     PostToObject(mSystem, mRack.Unit(4), UWORD(cFXManagerNetObject::kFirstValueMethod + 10), FXWord(0x8000));

@@ -1,5 +1,16 @@
 # The effect families' sources, compiled into the FX engine's library (the engine creates their
 # handlers through its registry). Paths are relative to this folder.
 set(FX_EFFECT_SOURCES
+  FXBBDelayFamily.h FXBBDelayFamily.cpp
+  FXEchoFamily.h FXEchoFamily.cpp
   FXEffectFamilies.cpp
+  FXEffectFamily.h FXEffectFamily.cpp
+  FXEffectWords.h FXEffectWords.cpp
+  FXGatedVerbFamily.h FXGatedVerbFamily.cpp
+  FXGatedVerbPatterns.cpp
+  FXReverbFamily.h FXReverbFamily.cpp
+  FXReverbReflectionModels.cpp
+  FXStereoDelayFamily.h FXStereoDelayFamily.cpp
+  FXTapeDelayFamily.h FXTapeDelayFamily.cpp
+  FXTwoTapDelayFamily.h FXTwoTapDelayFamily.cpp
 )

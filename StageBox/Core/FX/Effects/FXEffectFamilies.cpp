@@ -1,7 +1,39 @@
 #include "StageBox/Core/FX/FXFamilyHandler.h"
 
+#include "StageBox/Core/FX/Effects/FXBBDelayFamily.h"
+#include "StageBox/Core/FX/Effects/FXEchoFamily.h"
+#include "StageBox/Core/FX/Effects/FXGatedVerbFamily.h"
+#include "StageBox/Core/FX/Effects/FXReverbFamily.h"
+#include "StageBox/Core/FX/Effects/FXStereoDelayFamily.h"
+#include "StageBox/Core/FX/Effects/FXTapeDelayFamily.h"
+#include "StageBox/Core/FX/Effects/FXTwoTapDelayFamily.h"
+
+#include <initializer_list>
+#include <memory>
+
+namespace
+{
+template <class tFamily>
+std::unique_ptr<cFXFamilyHandler> CreateFamily(cFXUnitAccess& unit)
+{
+    return std::make_unique<tFamily>(unit);
+}
+}  // namespace
+
 // Each effect family registers its factory for the programs it runs.
 void RegisterFXEffectFamilies(cFXFamilyRegistry& registry)
 {
-    (void)registry;
+    for (ULONG program : {IFX_PROG_CLASSIC, IFX_PROG_HALL, IFX_PROG_EMT, IFX_PROG_ROOM})
+    {
+        registry.Register(program, &CreateFamily<cFXReverbFamily>);
+    }
+    registry.Register(IFX_PROG_TWO_TAP_DELAY, &CreateFamily<cFXTwoTapDelayFamily>);
+    registry.Register(IFX_PROG_TWO_TAP_DELAY_SUB_TS, &CreateFamily<cFXTwoTapDelayFamily>);
+    registry.Register(IFX_PROG_STEREO_DELAY, &CreateFamily<cFXStereoDelayFamily>);
+    registry.Register(IFX_PROG_BEAT_DELAY, &CreateFamily<cFXStereoDelayFamily>);
+    registry.Register(IFX_PROG_TAPE_DELAY, &CreateFamily<cFXTapeDelayFamily>);
+    registry.Register(IFX_PROG_BUCKET_BRIGADE, &CreateFamily<cFXBBDelayFamily>);
+    registry.Register(IFX_PROG_ECHO, &CreateFamily<cFXEchoFamily>);
+    registry.Register(IFX_PROG_GATED_VERB, &CreateFamily<cFXGatedVerbFamily>);
+    registry.Register(IFX_PROG_GATED_RES, &CreateFamily<cFXGatedVerbFamily>);
 }

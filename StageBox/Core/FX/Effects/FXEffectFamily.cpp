@@ -1,0 +1,56 @@
+#include "StageBox/Core/FX/Effects/FXEffectFamily.h"
+
+ULONG cFXEffectFamily::Address(eFXWordBlock block, UWORD offset) const
+{
+    const sFXUnitAddresses& addresses = mUnit.GetAddresses();
+    switch (block)
+    {
+    case FX_BLOCK_K:
+        return addresses.mConfigBlock + offset;
+    case FX_BLOCK_P:
+        return addresses.mParameterBase + offset;
+    case FX_BLOCK_R:
+        return addresses.mRampBlock + offset;
+    case FX_BLOCK_R2:
+    default:
+        return addresses.mSecondRampBlock + offset;
+    }
+}
+
+ULONG cFXEffectFamily::RegionWord(UBYTE word) const
+{
+    if (word < 1 || word > sFXUnitAddresses::kNumberOfRegionWords)
+    {
+        return 0;
+    }
+    return mUnit.GetAddresses().mRegionWords[word - 1];
+}
+
+void cFXEffectFamily::ClearCodeUpdateBit()
+{
+    const ULONG bit = 1u << (mUnit.GetFXNum() & 1);
+    const ULONG status = mUnit.ReadX(sFXUnitAddresses::kCodeUpdateStatusWord);
+    mUnit.WriteX(sFXUnitAddresses::kCodeUpdateStatusWord, status & ~bit);
+}
+
+void cFXEffectFamily::SetCodeUpdateBit()
+{
+    const ULONG bit = 1u << (mUnit.GetFXNum() & 1);
+    const ULONG status = mUnit.ReadX(sFXUnitAddresses::kCodeUpdateStatusWord);
+    mUnit.WriteX(sFXUnitAddresses::kCodeUpdateStatusWord, status | bit);
+}
+
+void cFXEffectFamily::WriteStandardConfiguration()
+{
+    WriteProgramRunWord(0);
+    WriteXWord(FX_BLOCK_K, 0, mUnit.GetFXNum() & 1);
+    WriteXWord(FX_BLOCK_K, 1, R2Address());
+    for (UBYTE word = 1; word <= 7; ++word)
+    {
+        WriteXWord(FX_BLOCK_K, UWORD(1 + word), RegionWord(word));
+    }
+    for (UWORD offset = 9; offset <= 12; ++offset)
+    {
+        WriteXWord(FX_BLOCK_K, offset, 0);
+    }
+}

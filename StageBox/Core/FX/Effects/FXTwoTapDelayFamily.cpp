@@ -1,0 +1,304 @@
+#include "StageBox/Core/FX/Effects/FXTwoTapDelayFamily.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/UnitConversions.h"
+#include "StageBox/Core/FX/Effects/FXEffectWords.h"
+
+#include <algorithm>
+
+namespace
+{
+enum : ULONG
+{
+    kTwoTapLeftMs = 23,
+    kTwoTapRightMs = 24,
+    kTwoTapMode = 25,
+    kTwoTapRegen = 26,
+    kTwoTapWidth = 27,
+    kTwoTapLink = 32,
+    kTwoTapLeftTime = 45,
+    kTwoTapRightTime = 46,
+};
+
+constexpr ULONG kTwoTapUnity = cFXEffectWords::kUnity;
+
+ULONG TwoTapMsSamples(int step)
+{
+    return ULONG(std::max<SLONG>(0, cFXEffectWords::Trunc(float(step) * 48.0f)));
+}
+
+ULONG TwoTapTimeSamples(UWORD value)
+{
+    return ULONG(std::max<SLONG>(0, cFXEffectWords::Trunc(UWORDToTime(value) * 1000.0 * 48.0)));
+}
+}  // namespace
+
+void cFXTwoTapDelayFamily::ProcessParameter(sIFXCCParameter parameter)
+{
+    if (IsSubTs())
+    {
+        switch (parameter.mType)
+        {
+        case kTwoTapMode:
+        case kTwoTapLink:
+        case kTwoTapLeftTime:
+        case kTwoTapRightTime:
+            StdDelaySubTsTime();
+            break;
+        case kTwoTapRegen:
+            StdDelaySubTsRegen();
+            break;
+        case kTwoTapWidth:
+            StdDelaySubTsOutputWidth();
+            break;
+        default:
+            DebugErrTrace(TRACE_HERE, "no std delay Sub Ts params handled: param type 0x%X", unsigned(parameter.mType));
+            break;
+        }
+        return;
+    }
+    switch (parameter.mType)
+    {
+    case kTwoTapLeftMs:
+    case kTwoTapRightMs:
+    case kTwoTapMode:
+    case kTwoTapLink:
+        StdDelayTime();
+        break;
+    case kTwoTapRegen:
+        StdDelayRegen();
+        break;
+    case kTwoTapWidth:
+        StdDelayOutputWidth();
+        break;
+    default:
+        DebugErrTrace(TRACE_HERE, "no std delay params handled: param type 0x%X", unsigned(parameter.mType));
+        break;
+    }
+}
+
+void cFXTwoTapDelayFamily::WriteFeedbackTap(UWORD firstWord, ULONG left, ULONG right)
+{
+    const bool mode = IFXOffsetStep(Value(kTwoTapMode, 0)) != 0;
+    WriteYWord(FX_BLOCK_R, firstWord, 0);
+    WriteYWord(FX_BLOCK_R, UWORD(firstWord + 1), 0);
+    const bool first = (!mode && left > right) || (mode && right > left);
+    WriteYWord(FX_BLOCK_R, first ? firstWord : UWORD(firstWord + 1), kTwoTapUnity);
+}
+
+void cFXTwoTapDelayFamily::StdDelayTime()
+{
+    const eRampState ramp = mUnit.NewOffsetRampState();
+    const ULONG left = TwoTapMsSamples(Step(kTwoTapLeftMs, 0));
+    const bool linked = Step(kTwoTapLink, 0) != 0;
+    const ULONG right = linked ? left : TwoTapMsSamples(Step(kTwoTapRightMs, 0));
+    if (left > cFXEffectWords::kMaxDelaySamples || right > cFXEffectWords::kMaxDelaySamples)
+    {
+        DebugErrTrace(TRACE_HERE, "Delay of %u or %u samples out of range", unsigned(left), unsigned(right));
+        Clear(kTwoTapLeftMs, 0);
+        Clear(kTwoTapRightMs, 0);
+        Clear(kTwoTapMode, 0);
+        Clear(kTwoTapLink, 0);
+        mUnit.ConditionalIdle();
+        return;
+    }
+
+    switch (ramp)
+    {
+    case RAMP_STATE_FIRST:
+        WriteYWord(FX_BLOCK_P, 0, left);
+        WriteYWord(FX_BLOCK_P, 2, right);
+        WriteYWord(FX_BLOCK_R, 0, kTwoTapUnity);
+        WriteYWord(FX_BLOCK_R, 1, kTwoTapUnity);
+        return;
+    case RAMP_STATE_THIRD:
+        WriteYWord(FX_BLOCK_P, 1, left);
+        WriteYWord(FX_BLOCK_P, 3, right);
+        WriteYWord(FX_BLOCK_R, 0, 0);
+        WriteYWord(FX_BLOCK_R, 1, 0);
+        return;
+    case RAMP_STATE_FINISHED:
+        mUnit.ConditionalIdle();
+        break;
+    case RAMP_STATE_IMMEDIATE:
+        WriteYWord(FX_BLOCK_P, 0, left);
+        WriteYWord(FX_BLOCK_P, 2, right);
+        WriteYWord(FX_BLOCK_P, 1, left);
+        WriteYWord(FX_BLOCK_P, 3, right);
+        WriteYWord(FX_BLOCK_R, 0, 0);
+        WriteYWord(FX_BLOCK_R, 1, 0);
+        break;
+    default:
+        break;
+    }
+    WriteFeedbackTap(4, left, right);
+    Clear(kTwoTapLeftMs, 0);
+    Clear(kTwoTapRightMs, 0);
+    Clear(kTwoTapMode, 0);
+    Clear(kTwoTapLink, 0);
+}
+
+void cFXTwoTapDelayFamily::WriteDividerSelect()
+{
+    WriteYWord(FX_BLOCK_P, 5, mSubTsDivider);
+    WriteYWord(FX_BLOCK_R, 0, mSubTsDivider == 1 ? kTwoTapUnity : 0);
+    WriteYWord(FX_BLOCK_R, 1, mSubTsDivider == 2 ? kTwoTapUnity : 0);
+}
+
+void cFXTwoTapDelayFamily::StdDelaySubTsTime()
+{
+    const eRampState ramp = mUnit.NewOffsetRampState();
+    const ULONG left = TwoTapTimeSamples(Value(kTwoTapLeftTime, 0));
+    const bool linked = Step(kTwoTapLink, 0) != 0;
+    const ULONG right = linked ? left : TwoTapTimeSamples(Value(kTwoTapRightTime, 0));
+    const ULONG longest = std::max(left, right);
+    const UBYTE required = RequiredDivider(longest);
+    if (longest > kHalfRateSamples)
+    {
+        DebugErrTrace(TRACE_HERE, "Out of bounds Delay Offset %u", unsigned(longest));
+    }
+    // Until a time has been written the divider is unknown; any use of it takes the one needed.
+    const auto divided = [this, required](ULONG samples) {
+        const ULONG divider = (mSubTsDivider == 1 || mSubTsDivider == 2) ? mSubTsDivider : required;
+        return samples / divider;
+    };
+
+    switch (ramp)
+    {
+    case RAMP_STATE_FIRST:
+        if (required == mSubTsDivider)
+        {
+            mSubTsChangePending = false;
+            WriteYWord(FX_BLOCK_P, 0, divided(left));
+            WriteYWord(FX_BLOCK_P, 2, divided(right));
+            WriteYWord(FX_BLOCK_R, 3, kTwoTapUnity);
+            WriteYWord(FX_BLOCK_R, 4, kTwoTapUnity);
+        }
+        else
+        {
+            mSubTsChangePending = true;
+            mUnit.MuteDSPFXReturn();
+            mSubTsDivider = required;
+        }
+        return;
+    case RAMP_STATE_THIRD:
+        if (mSubTsChangePending)
+        {
+            ClearCodeUpdateBit();
+            WriteDividerSelect();
+            WriteYWord(FX_BLOCK_P, 0, divided(left));
+            WriteYWord(FX_BLOCK_P, 2, divided(right));
+            WriteYWord(FX_BLOCK_R, 3, kTwoTapUnity);
+            WriteYWord(FX_BLOCK_R, 4, kTwoTapUnity);
+            WriteXWord(FX_BLOCK_R, 3, kTwoTapUnity);
+            WriteXWord(FX_BLOCK_R, 4, kTwoTapUnity);
+        }
+        WriteYWord(FX_BLOCK_P, 1, divided(left));
+        WriteYWord(FX_BLOCK_P, 3, divided(right));
+        WriteYWord(FX_BLOCK_R, 3, 0);
+        WriteYWord(FX_BLOCK_R, 4, 0);
+        return;
+    case RAMP_STATE_FINISHED:
+        if (mSubTsChangePending)
+        {
+            mUnit.ConditionalUnmuteAndIdle();
+            SetCodeUpdateBit();
+        }
+        mUnit.ConditionalIdle();
+        break;
+    case RAMP_STATE_IMMEDIATE:
+        mSubTsDivider = required;
+        WriteDividerSelect();
+        WriteYWord(FX_BLOCK_P, 0, divided(left));
+        WriteYWord(FX_BLOCK_P, 2, divided(right));
+        WriteYWord(FX_BLOCK_P, 1, divided(left));
+        WriteYWord(FX_BLOCK_P, 3, divided(right));
+        WriteYWord(FX_BLOCK_R, 3, 0);
+        WriteYWord(FX_BLOCK_R, 4, 0);
+        break;
+    default:
+        break;
+    }
+    WriteYWord(FX_BLOCK_P, 6, divided(left));
+    WriteYWord(FX_BLOCK_P, 7, divided(left));
+    WriteYWord(FX_BLOCK_P, 8, divided(right));
+    WriteYWord(FX_BLOCK_P, 9, divided(right));
+    WriteFeedbackTap(7, left, right);
+    Clear(kTwoTapLeftTime, 0);
+    Clear(kTwoTapRightTime, 0);
+    Clear(kTwoTapMode, 0);
+    Clear(kTwoTapLink, 0);
+}
+
+void cFXTwoTapDelayFamily::WriteRegeneration(UWORD word)
+{
+    const int step = Step(kTwoTapRegen, 0);
+    Clear(kTwoTapRegen, 0);
+    GAIN gain = 0;
+    if (!cFXEffectWords::RegenerationGain(step, gain))
+    {
+        DebugErrTrace(TRACE_HERE, "Delay Regen step %d out of range", step);
+        return;
+    }
+    WriteYWord(FX_BLOCK_R, word, cFXEffectWords::Coefficient(gain));
+}
+
+void cFXTwoTapDelayFamily::WriteWidth(UWORD directWord)
+{
+    const int step = Step(kTwoTapWidth, 0);
+    Clear(kTwoTapWidth, 0);
+    GAIN direct = 0;
+    GAIN cross = 0;
+    if (!cFXEffectWords::WidthGains(step, direct, cross))
+    {
+        DebugErrTrace(TRACE_HERE, "Delay Width step %d out of range", step);
+        return;
+    }
+    WriteYWord(FX_BLOCK_R, directWord, cFXEffectWords::Coefficient(direct));
+    WriteYWord(FX_BLOCK_R, UWORD(directWord + 1), cFXEffectWords::Coefficient(cross));
+}
+
+void cFXTwoTapDelayFamily::StdDelayRegen()
+{
+    WriteRegeneration(6);
+}
+
+void cFXTwoTapDelayFamily::StdDelayOutputWidth()
+{
+    WriteWidth(2);
+}
+
+void cFXTwoTapDelayFamily::StdDelaySubTsRegen()
+{
+    WriteRegeneration(9);
+}
+
+void cFXTwoTapDelayFamily::StdDelaySubTsOutputWidth()
+{
+    WriteWidth(5);
+}
+
+void cFXTwoTapDelayFamily::ConstIni()
+{
+    WriteStandardConfiguration();
+    WriteYWord(FX_BLOCK_P, 0, 0x300);
+    WriteYWord(FX_BLOCK_P, 1, 0x1000);
+    WriteYWord(FX_BLOCK_P, 2, 0xB00);
+    WriteYWord(FX_BLOCK_P, 3, 0x6000);
+    if (IsSubTs())
+    {
+        WriteYWord(FX_BLOCK_P, 4, 1);
+        WriteYWord(FX_BLOCK_P, 5, 1);
+        const ULONG ramp[10] = {0, 0, 0, 0, 0, kTwoTapUnity, 0, kTwoTapUnity, 0, 0};
+        for (UWORD i = 0; i < 10; ++i)
+        {
+            WriteYWord(FX_BLOCK_R, i, ramp[i]);
+        }
+        return;
+    }
+    const ULONG ramp[7] = {0, 0, kTwoTapUnity, 0, kTwoTapUnity, 0, 0};
+    for (UWORD i = 0; i < 7; ++i)
+    {
+        WriteYWord(FX_BLOCK_R, i, ramp[i]);
+    }
+}

@@ -1,0 +1,138 @@
+#include "FXEffectUnitRecorder.h"
+
+#include "StageBox/Core/FX/Effects/FXEchoFamily.h"
+#include "StageBox/Core/FX/Effects/FXGatedVerbFamily.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+void SetEcho(cFXEffectUnitRecorder& unit, int rate, int mode)
+{
+    unit.SetStep(227, 0, 0);
+    unit.SetStep(228, 0, rate);
+    unit.SetStep(229, 0, mode);
+    unit.SetStep(230, 0, 22);
+    unit.SetStep(231, 0, 5);
+    unit.SetStep(232, 0, 10);
+    unit.SetStep(233, 0, -15);
+    unit.SetStep(234, 0, 0);
+}
+}  // namespace
+
+TEST(EchoTest, RateSetsTheHeadsAndThePlaybackFilter)
+{
+    cFXEffectUnitRecorder unit(IFX_PROG_ECHO);
+    cFXEchoFamily family(unit);
+    SetEcho(unit, 50, 4);
+    family.ProcessParameter({228, 0});
+
+    EXPECT_EQ(unit.Y(FX_BLOCK_P, 0), 5376u);
+    EXPECT_EQ(unit.Y(FX_BLOCK_P, 3), 10560u);
+    EXPECT_EQ(unit.Y(FX_BLOCK_P, 6), 15888u);
+    EXPECT_EQ(unit.Y(FX_BLOCK_P, 12), 17458u);
+    EXPECT_EQ(unit.Y(FX_BLOCK_R, 0), 0x666665u);
+    EXPECT_EQ(unit.Y(FX_BLOCK_R, 1), 0x666665u);
+    EXPECT_EQ(unit.Y(FX_BLOCK_R, 2), 0u);
+    EXPECT_EQ(unit.Y(FX_BLOCK_R, 3), 0x2026F2u);
+    EXPECT_EQ(unit.Y(FX_BLOCK_R, 4), 0x0FFFFFu);
+    EXPECT_EQ(unit.Y(FX_BLOCK_R, 5), 0x02DD95u);
+    EXPECT_EQ(unit.Y(FX_BLOCK_R, 6), kFXUnityWord);
+    EXPECT_EQ(unit.Y(FX_BLOCK_R, 15), 0x533332u);
+    EXPECT_EQ(unit.mBands[4].mGain, 0x8100);
+    EXPECT_EQ(unit.mBands[6].mGain, 0x8100);
+    EXPECT_EQ(unit.mBands[0].mGain, 0x8A00);
+    EXPECT_EQ(unit.mBands[1].mGain, 0x8000);
+    EXPECT_FALSE(unit.AnyPending());
+
+    SetEcho(unit, 100, 0);
+    family.ProcessParameter({229, 0});
+    EXPECT_EQ(unit.Y(FX_BLOCK_P, 0), 60u * 48);
+    EXPECT_EQ(unit.Y(FX_BLOCK_P, 3), 117u * 48);
+    EXPECT_EQ(unit.Y(FX_BLOCK_P, 6), 176u * 48);
+    // No such mode: every head is silent.
+    for (UWORD head = 0; head < 3; ++head)
+    {
+        EXPECT_EQ(unit.Y(FX_BLOCK_R, head), 0u) << head;
+    }
+}
+
+TEST(GatedVerbTest, EnvelopeIsLimitedToItsWindowFromTheReleaseBack)
+{
+    struct sCase
+    {
+        int mIn[3];
+        int mOut[3];
+    };
+    const sCase cases[] = {
+        {{200, 200, 300}, {200, 200, 100}},
+        {{500, 500, 500}, {500, 0, 0}},
+        {{100, 100, 100}, {100, 100, 100}},
+    };
+    for (const sCase& c : cases)
+    {
+        int attack = c.mIn[0];
+        int hold = c.mIn[1];
+        int release = c.mIn[2];
+        cFXGatedVerbFamily::LimitEnvelope(attack, hold, release);
+        EXPECT_EQ(attack, c.mOut[0]);
+        EXPECT_EQ(hold, c.mOut[1]);
+        EXPECT_EQ(release, c.mOut[2]);
+    }
+}
+
+TEST(GatedVerbTest, WeightsFollowTheEnvelope)
+{
+    cFXEffectUnitRecorder unit(IFX_PROG_GATED_RES);
+    cFXGatedVerbFamily family(unit);
+    unit.SetStep(53, 0, 3);  // pattern C
+    unit.SetStep(54, 0, 0);
+    unit.SetStep(55, 0, 250);
+    unit.SetStep(56, 0, 0);
+    family.ProcessParameter({55, 0});
+
+    // No attack: the hold starts at the first tap and 250 ms span 64 taps.
+    EXPECT_EQ(unit.Y(FX_BLOCK_R, 5), 0xDEBDBu);
+    EXPECT_EQ(unit.Y(FX_BLOCK_R, 6), 0u);
+    EXPECT_EQ(unit.Y(FX_BLOCK_R2, 15), 0xDEBDBu);
+    EXPECT_EQ(unit.Y(FX_BLOCK_R2, 16), 0u);
+    EXPECT_EQ(unit.Y(FX_BLOCK_R, 5 + 62), 0xDEBDBu);
+    EXPECT_EQ(unit.Y(FX_BLOCK_R, 5 + 64), 0u);
+    EXPECT_FALSE(unit.AnyPending());
+
+    // A release fades from full towards nothing; a tap inside it is weaker than the hold.
+    unit.SetStep(56, 0, 250);
+    family.ProcessParameter({56, 0});
+    const SLONG fading = SLONG(unit.Y(FX_BLOCK_R, 5 + 96).value());
+    EXPECT_GT(fading, 0);
+    EXPECT_LT(fading, 0xDEBDB);
+    EXPECT_EQ(unit.Y(FX_BLOCK_R, 5 + 64), 0xDEBDBu);
+}
+
+TEST(GatedVerbTest, PatternsDiffusionAndResonator)
+{
+    for (int tap = 0; tap < cFXGatedVerbFamily::kTaps; ++tap)
+    {
+        const bool firstSounds = (tap / 32) % 2 == 0;
+        ASSERT_EQ(cFXGatedVerbFamily::PatternWeight(cFXGatedVerbFamily::kPatternB, 0, tap) != 0, firstSounds) << tap;
+        ASSERT_EQ(cFXGatedVerbFamily::PatternWeight(cFXGatedVerbFamily::kPatternB, 1, tap) != 0, !firstSounds) << tap;
+    }
+    EXPECT_EQ(cFXGatedVerbFamily::PatternOfSelector(4), cFXGatedVerbFamily::kPatternA);
+    EXPECT_EQ(cFXGatedVerbFamily::PatternWeight(cFXGatedVerbFamily::kPatternA, 1, 5), -0xC2D6E);
+
+    cFXEffectUnitRecorder unit(IFX_PROG_GATED_RES);
+    cFXGatedVerbFamily family(unit);
+    unit.SetStep(58, 0, 10);
+    family.ProcessParameter({58, 0});
+    EXPECT_EQ(unit.Y(FX_BLOCK_R, 0), 4194303u);
+    EXPECT_EQ(unit.Y(FX_BLOCK_R, 4), ULONG(-4194305));
+
+    unit.SetStep(61, 0, 100);
+    family.ProcessParameter({61, 0});
+    EXPECT_EQ(unit.Y(FX_BLOCK_P, 14), 109u);
+    EXPECT_EQ(unit.Y(FX_BLOCK_P, 14 + 36), 109u + 36 * 218);
+    EXPECT_EQ(unit.Y(FX_BLOCK_P, 14 + 37), 8100u);
+    EXPECT_FALSE(unit.Y(FX_BLOCK_P, 55));
+    EXPECT_EQ(unit.Y(FX_BLOCK_P, 56), 109u);
+    EXPECT_EQ(unit.Y(FX_BLOCK_P, 141), 16300u);
+}
