@@ -15,6 +15,8 @@ public:
     cUSBDriverBase(const cUSBDriverBase&) = delete;
     cUSBDriverBase& operator=(const cUSBDriverBase&) = delete;
 
+    // Stores the driver's own offline flag; a hardware-offline manager skips the drivers whose
+    // flag is set.
     virtual void SetOffline(bool offline) { mOffline = offline; }
     // True when a transfer was set up.
     virtual bool USBSetup() = 0;
@@ -25,6 +27,8 @@ public:
     void USBStart();
 
     bool IsOffline() const { return mOffline; }
+    // For drivers that decide themselves when they may be skipped (once their queues drained).
+    void SetOfflineFlag(bool offline) { mOffline = offline; }
     bool IsKicked() const { return mKick; }
     void SetKick(bool kick) { mKick = kick; }
     cUSBManager& GetUSBManager() const { return mManager; }

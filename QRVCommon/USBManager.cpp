@@ -3,13 +3,76 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/USBDriverBase.h"
 
+cUSBManager::cUSBManager(const char* devicePath)
+    : mDevicePath(devicePath != nullptr ? devicePath : "")
+{
+}
+
+void cUSBManager::SetDevice(cUSBDevice* device)
+{
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
+    mDevice = device;
+    if (device == nullptr)
+        mVersionText = kNoDeviceVersion;
+}
+
+bool cUSBManager::WriteFrame(const UBYTE* bytes, int count)
+{
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
+    if (mDevice == nullptr)
+        return false;
+    if (!mDevice->Write(bytes, count)) {
+        DebugErrTrace(TRACE_HERE, "%s - Error Tx File - %s", mDevicePath.c_str(), mDevice->ErrorText());
+        return false;
+    }
+    return true;
+}
+
+bool cUSBManager::ReadAnswer(UBYTE* bytes, int count)
+{
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
+    if (mDevice == nullptr)
+        return false;
+    const int read = mDevice->Read(bytes, count);
+    if (read != count) {
+        // A short answer is not trusted: whatever it carried is dropped.
+        DebugErrTrace(TRACE_HERE, "%s - Short answer, %d of %d bytes", mDevicePath.c_str(), read, count);
+        return false;
+    }
+    return true;
+}
+
+bool cUSBManager::Flush()
+{
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
+    if (mDevice == nullptr)
+        return false;
+    if (!mDevice->Flush()) {
+        DebugErrTrace(TRACE_HERE, "Flush failed, %s, %s", mDevicePath.c_str(), mDevice->ErrorText());
+        return false;
+    }
+    return true;
+}
+
 void cUSBManager::USBSetPortPin(UBYTE pin, bool on)
 {
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
     mPortPins[pin] = on;
+    if (mDevice == nullptr)
+        return;
+    const UBYTE frame[] = {0x00, 0x05, 0x0B, pin, UBYTE(on ? 1 : 0)};
+    if (WriteFrame(frame, int(sizeof(frame))))
+        Flush();
+}
+
+bool cUSBManager::USBGetPortPin(UBYTE) const
+{
+    return IsDeviceOpen();
 }
 
 void cUSBManager::SetHardwareOffline(bool offline)
 {
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
     mHardwareOffline = offline;
     for (int place = 0; place < mNumberOfDrivers; ++place)
         mDrivers[place].mDriver->SetOffline(offline);
@@ -26,18 +89,18 @@ std::optional<bool> cUSBManager::GetPortPin(UBYTE pin) const
 void cUSBManager::AddDriver(cUSBDriverBase* driver, UBYTE orderKey, UBYTE kickPeriod)
 {
     if (driver == nullptr) {
-        DebugErrTrace(TRACE_HERE, "USB Manager - no driver to add");
+        DebugErrTrace(TRACE_HERE, "%s - no driver to add", mDevicePath.c_str());
         return;
     }
     std::lock_guard<std::recursive_mutex> lock(mMutex);
     for (int place = 0; place < mNumberOfDrivers; ++place) {
         if (mDrivers[place].mDriver == driver) {
-            DebugErrTrace(TRACE_HERE, "USB Manager - driver added twice");
+            DebugErrTrace(TRACE_HERE, "%s - driver added twice", mDevicePath.c_str());
             return;
         }
     }
     if (mNumberOfDrivers >= kMaximumDrivers) {
-        DebugErrTrace(TRACE_HERE, "%s - No room for USB Driver!", "USB Manager");
+        DebugErrTrace(TRACE_HERE, "%s - No room for USB Driver!", mDevicePath.c_str());
         return;
     }
     // After every driver with the same key, so drivers of one key keep their order of adding.
@@ -62,6 +125,7 @@ void cUSBManager::RemoveDriver(cUSBDriverBase* driver)
         mDrivers[mNumberOfDrivers] = {};
         return;
     }
+    DebugErrTrace(TRACE_HERE, "%s - USB Driver not in list!", mDevicePath.c_str());
 }
 
 cUSBDriverBase* cUSBManager::GetDriver(int place) const
@@ -71,9 +135,9 @@ cUSBDriverBase* cUSBManager::GetDriver(int place) const
 
 void cUSBManager::USBStart()
 {
-    if (!mDeviceOpen)
-        return;
     std::lock_guard<std::recursive_mutex> lock(mMutex);
+    if (mDevice == nullptr)
+        return;
     bool transferred = true;
     while (transferred) {
         transferred = false;
@@ -96,6 +160,8 @@ void cUSBManager::KickerTick()
         std::lock_guard<std::recursive_mutex> lock(mMutex);
         for (int place = 0; place < mNumberOfDrivers; ++place) {
             sDriverSlot& slot = mDrivers[place];
+            if (slot.mKickPeriod == 0)
+                continue;
             if (slot.mKickCounter > 0)
                 --slot.mKickCounter;
             if (slot.mKickCounter == 0) {

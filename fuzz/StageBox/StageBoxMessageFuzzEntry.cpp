@@ -5,6 +5,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "fuzz/StageBox/ChannelSelectorFuzzCases.h"
+#include "fuzz/StageBox/RackHardwareFuzzCases.h"
 #include "fuzz/StageBox/StageBoxFuzzRack.h"
 #include "tests/support/RecordingEventLogger.h"
 #include "tests/support/RecordingNetObject.h"
@@ -128,7 +129,12 @@ sStageBoxFuzzOutcome RunStageBoxMessageFuzzInput(cStageBoxFuzzRack& rack, const 
     const size_t channelSelectorSelector = tickSelector + 1;
     cStageBoxFuzzReader reader(data, size);
     while (!reader.AtEnd()) {
-        const size_t selector = reader.Byte() % (channelSelectorSelector + 1);
+        const size_t selector = reader.Byte() % (channelSelectorSelector + 2);
+        if (selector == channelSelectorSelector + 1) {
+            const std::pair<const UBYTE*, size_t> input = reader.Bytes(reader.Word());
+            outcome.mMessagesPosted += RunRackHardwareFuzzInput(rack, input.first, input.second).mMessagesPosted;
+            continue;
+        }
         if (selector == channelSelectorSelector) {
             const std::pair<const UBYTE*, size_t> input = reader.Bytes(reader.Word());
             const sChannelSelectorFuzzOutcome selectorOutcome =

@@ -169,17 +169,24 @@ bool cClockSourceSelectorDriver::USBSetup()
         GetUSBManager().USBSetPortPin(kPLLLockedPin, true);
         return false;
     }
-    // The query goes out with the walk of a manager that has a device; the answer comes back
-    // through TakePLLAnswer.
     mPLLQueryPending = true;
+    if (GetUSBManager().IsDeviceOpen() && !GetUSBManager().WriteFrame(kPLLQuery, int(sizeof(kPLLQuery))))
+        DebugErrTrace(TRACE_HERE, "Error Tx File");
     return true;
 }
 
 void cClockSourceSelectorDriver::USBReturn()
 {
+    if (!mPLLQueryPending)
+        return;
     // Without a device nothing answers, and the PLL status keeps its value.
-    if (mPLLQueryPending && !GetUSBManager().IsDeviceOpen())
+    if (!GetUSBManager().IsDeviceOpen()) {
         mPLLQueryPending = false;
+        return;
+    }
+    UBYTE answer = 0;
+    const bool read = GetUSBManager().ReadAnswer(&answer, 1);
+    TakePLLAnswer(&answer, read ? 1 : 0);
 }
 
 bool cClockSourceSelectorDriver::TakePLLAnswer(const UBYTE* answer, int count)

@@ -1,27 +1,68 @@
 #pragma once
 
 #include "StageBox/Core/Hardware/DSPM5637x.h"
+#include "StageBox/Core/Hardware/USBDriverDSP.h"
 
 #include <memory>
 
-// The rack's DSP cores: two monitor cores and eight FX cores, FX core n running FX units 2n and
-// 2n + 1. A rack without DSP cores answers null, and a driver given null writes nothing.
+class cDspDiagnosticManager;
+class cUSBManager;
+
+// The rack's DSP chips and cores: one monitor chip with monitor cores 0 and 1, four FX chips
+// with FX cores 0 to 7 (FX core n runs FX units 2n and 2n + 1). Building it loads the programs
+// (with a device open), the constant tables and the start-up words of every core, runs the self
+// test and creates the "DSP Diagnostic Manager".
 class cDSPManager
 {
 public:
     static constexpr UBYTE kNumberOfMonitorDSPs = 2;
     static constexpr UBYTE kNumberOfFxDSPs = 8;
+    static constexpr UBYTE kNumberOfFxChips = 4;
+    static constexpr UBYTE kMonitorChipId = 97;
+    static constexpr UBYTE kFirstFxChipId = 98;
+    static constexpr SLONG kSelfTestFailed = 13;
+    static constexpr ULONG kSelfTestAddress = 92;
+    static constexpr ULONG kSelfTestAnswer = 57;
+    static constexpr int kSelfTestWaitMs = 200;
 
+    // Builds on the unit's USB manager. selfTestWaitMs is how long the cores get to start
+    // before the self test reads them (only with a device open).
+    explicit cDSPManager(cUSBManager& manager, int selfTestWaitMs = kSelfTestWaitMs);
+    // On a USB manager of its own, for a rack built without the unit's. A rack without DSP cores
+    // answers null, and a driver given null writes nothing.
     explicit cDSPManager(bool withCores = true);
     ~cDSPManager();
 
     cDSPManager(const cDSPManager&) = delete;
     cDSPManager& operator=(const cDSPManager&) = delete;
 
+    // Null, with a trace, for a core out of range.
     cDSPM5637x* GetMonitorDSP(UBYTE core) const;
     cDSPM5637x* GetFxDSP(UBYTE n) const;
+    // 0, or 13 when a core failed the self test.
+    SLONG GetStatus() const { return mStatus; }
+    cDspDiagnosticManager* GetDiagnosticManager() const { return mDiagnosticManager.get(); }
+
+    // The start-up words of a monitor core's PFL delay, the FX cores' buffers and the analyser.
+    void InitialsiePFLDelay(UBYTE core);
+    void InitialiseFxDSPS();
+    void InitialiseAnalyser();
 
 private:
+    void Build(int selfTestWaitMs);
+    void ProgramDSPs();
+    bool ProgramDSPsTranaction();
+    bool SelfTest(int selfTestWaitMs);
+
+    std::unique_ptr<cUSBManager> mPrivateManager;
+    cUSBManager* mManager = nullptr;
+    bool mFirstFrameSent = false;
+    bool mSecondFrameSent = false;
+    UWORD mCodeWordCounter = 0;
+    std::unique_ptr<cUSBDriverDSP> mMonitorChip;
+    std::unique_ptr<cUSBDriverDSP> mFxChips[kNumberOfFxChips];
     std::unique_ptr<cDSPM5637x> mMonitorDSPs[kNumberOfMonitorDSPs];
     std::unique_ptr<cDSPM5637x> mFxDSPs[kNumberOfFxDSPs];
+    SLONG mStatus = 0;
+    std::unique_ptr<cDspDiagnosticManager> mDiagnosticManager;
 };

@@ -73,12 +73,22 @@ bool cDateTimeUSBDriver::TakeAnswer(const UBYTE* answer, int count)
 bool cDateTimeUSBDriver::USBSetup()
 {
     UBYTE frame[kFrameLength];
-    return BuildFrame(frame) > 0;
+    const int length = BuildFrame(frame);
+    if (length == 0)
+        return false;
+    if (GetUSBManager().IsDeviceOpen() && !GetUSBManager().WriteFrame(frame, length))
+        DebugErrTrace(TRACE_HERE, "Error Tx File");
+    return true;
 }
 
 void cDateTimeUSBDriver::USBReturn()
 {
     // Without a device a read stays pending and the words keep their values.
+    if (mRequest != REQUEST_READ || !GetUSBManager().IsDeviceOpen())
+        return;
+    UBYTE answer[kAnswerLength] = {};
+    if (GetUSBManager().ReadAnswer(answer, kAnswerLength))
+        TakeAnswer(answer, kAnswerLength);
 }
 
 cDateTimeManager::cDateTimeManager(cUSBManager& manager, const char* name)

@@ -1,13 +1,40 @@
 #include "StageBox/Core/Hardware/FPGADynProc.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "StageBox/Core/Hardware/FDSPFirmware.h"
 
 namespace {
 
 constexpr UWORD kFPGADynProcListenUnitBase = 28;
 constexpr UWORD kFPGADynProcListenPointBase = 24;
 
+struct sFPGADynProcConstant
+{
+    UWORD mIndex;
+    ULONG mValue;
+};
+
+constexpr sFPGADynProcConstant kFPGADynProcConstants[] = {
+    {0, 0x10000000},  {3, 0x8000000},   {4, 0x2000000},   {1, 0xF0000000},   {2, 0},          {11, 16},
+    {5, 0x4000000},   {6, 0x40000000},  {9, 267040989},   {17, 5119},        {22, 9320672},   {23, 259114784},
+    {10, 2122},       {12, 0xFFE4BDA7}, {13, 70888256},   {14, 0xFD156540},  {15, 14722368},  {18, 0x0FFFEF40},
+    {19, 268155232},  {20, 131329280},  {21, 35006560},   {16, 0xFB651392},  {7, 16},         {8, 48}};
+
 } // namespace
+
+cFPGADynProc::cFPGADynProc(cUSBDriverFDSP* driver)
+    : cFPGAAudioProc(driver, FPGA_DYNAMICS_PROCESSOR, kNumberOfUnits, "Dynamics unit")
+{
+    ZeroFlagShadows();
+    LoadProgram(DYN_FDSP_CODE);
+    for (const sFPGADynProcConstant& constant : kFPGADynProcConstants)
+        WriteConstantsMemoryAsULONG(constant.mIndex, constant.mValue);
+    WriteMathsLookupTable();
+}
+
+void cFPGADynProc::SetAttenuationCoefficient(UWORD, ULONG)
+{
+}
 
 UWORD cFPGADynProc::GetListenUnitPtr(UBYTE listenChannel) const
 {

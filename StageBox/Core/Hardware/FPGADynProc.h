@@ -12,12 +12,20 @@ struct sPelmoParamAddressList
     UWORD mAddresses[kNumberOfEntries];
 };
 
-// The FPGA dynamics processor: the 64 dynamics units.
+// The FPGA dynamics processor (processor 3): the 64 dynamics units.
 class cFPGADynProc : public cFPGAAudioProc
 {
 public:
     static constexpr UBYTE kNumberOfUnits = 64;
     static constexpr UWORD kUnitBlockSize = 256;
+
+    // Loads the processor's microcode, program and constants through the driver; a null driver
+    // gives the processor a private one.
+    explicit cFPGADynProc(cUSBDriverFDSP* driver = nullptr);
+
+    static UWORD GetChannelBaseAddress(UBYTE unit) { return UWORD(unit * 256u); }
+    // The units' trims are part of their own word lists: nothing to write here.
+    void SetAttenuationCoefficient(UWORD address, ULONG word) override;
 
     // The addresses of a unit (0 to 63) inside its block of 256 words; a unit beyond the last
     // traces and gives unit 0's.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
+#include "StageBox/Core/Hardware/USBDriverFDSP.h"
 
-#include <map>
+#include <memory>
 #include <optional>
 
 class cFPGAMixProc;
@@ -27,22 +29,62 @@ enum eListenSourceType : ULONG {
     LST_INPUT_PROCESSOR = 0,
     LST_MIX_PROCESSOR = 1,
     LST_DYNAMICS_PROCESSOR = 2,
+    // Only through AttachFXPAFLChannel.
+    LST_FX_PAFL = 3,
 };
 
-// The FPGA mixer: the crosspoint matrix that sums inputs, FX return legs and mixes into the mix
-// buses of the current mixer configuration, and routes the four listen channels. No device is
-// open in the editor; the mixer keeps the last word written at each crosspoint and the listen
-// routing, so the words the mix engine computes can be read back.
+// The kind of one mix bus slot of the FPGA mixer's frames; the values are those of the mix
+// engine's eMixType, which the mixer cannot include from below it.
+enum eFPGAMixSlotType : UBYTE {
+    FMS_MONO_GROUP = 0,
+    FMS_STEREO_GROUP_LEFT = 1,
+    FMS_STEREO_GROUP_RIGHT = 2,
+    FMS_MONO_AUX = 3,
+    FMS_STEREO_AUX_LEFT = 4,
+    FMS_STEREO_AUX_RIGHT = 5,
+    FMS_MONO_FX_SEND = 6,
+    FMS_STEREO_FX_SEND_LEFT = 7,
+    FMS_STEREO_FX_SEND_RIGHT = 8,
+    FMS_MONO_MATRIX = 9,
+    FMS_STEREO_MATRIX_LEFT = 10,
+    FMS_STEREO_MATRIX_RIGHT = 11,
+    FMS_MAIN_LEFT = 12,
+    FMS_MAIN_RIGHT = 13,
+    FMS_MAIN_CENTRE = 14,
+    FMS_MAIN_MONO = 15,
+    FMS_MAIN_MSUM = 16,
+    FMS_MAIN_LFE = 17,
+    FMS_MAIN_LEFT_SURROUND = 18,
+    FMS_MAIN_RIGHT_SURROUND = 19,
+    FMS_PAFL_LEFT = 20,
+    FMS_PAFL_RIGHT = 21,
+    FMS_EMPTY = 22,
+};
+
+// The FPGA mixer (processor 0): the matrix that sums the 128 inputs, the mix buses themselves,
+// the 32 long FX sources and the listen sources into up to 64 mix buses. From the mixer
+// configuration held by the rack identity it lays the buses out in frames of six slots,
+// generates and loads the mixer's program, clears the matrix, and then writes single send
+// coefficients at the addresses that layout gives.
 class cFPGAMixer
 {
 public:
     static constexpr UBYTE kNumberOfInputs = 128;
     static constexpr UBYTE kNumberOfLongFXSources = 32;
     static constexpr UBYTE kNumberOfListenChannels = 4;
+    static constexpr UBYTE kNumberOfListenSourceTypes = 4;
     static constexpr UBYTE kMaximumNumberOfMixes = 64;
+    static constexpr UBYTE kMaximumNumberOfFrames = 64;
+    static constexpr UBYTE kSlotsPerFrame = 6;
+    static constexpr UWORD kProgramWords = 1024;
+    static constexpr ULONG kListenOnWord = 0x7FFFFFC;
+    // Eight word addresses per coefficient row, six of them used.
+    static constexpr UBYTE kAddressShift = 3;
 
-    // Builds the program for the configuration held by gRKIdentification.
-    cFPGAMixer();
+    // Writes the mixer's microcode and builds the program for the configuration held by
+    // gRKIdentification; a null driver gives the mixer a private one.
+    explicit cFPGAMixer(cUSBDriverFDSP* driver = nullptr);
+    ~cFPGAMixer();
 
     cFPGAMixer(const cFPGAMixer&) = delete;
     cFPGAMixer& operator=(const cFPGAMixer&) = delete;
@@ -50,43 +92,77 @@ public:
     void SetFPGAMixProc(cFPGAMixProc* mixProc) { mFPGAMixProc = mixProc; }
     cFPGAMixProc* GetFPGAMixProc() const { return mFPGAMixProc; }
 
-    // Rebuilds the mix program for the current mixer configuration; every coefficient, listen
-    // route and FX PAFL attachment written before is cleared.
+    // Lays the buses out for the current mixer configuration, clears the matrix and builds and
+    // loads the program. Every coefficient and listen route written before is cleared.
     void BuildFPGAMixConfig();
-    void AttachFXPAFLChannel(UBYTE listenChannel);
 
-    // Each writes one word at a crosspoint; a mix or bus at or above the program's number of
-    // mixes is ignored.
+    // Each queues one word; a mix or bus at or above the laid-out count is ignored silently.
     void SetInputMixCoefficient(UBYTE input, UBYTE mix, ULONG coefficient, eInputMixSendSourceIndex source);
     void SetMixMixCoefficient(UBYTE sourceMix, UBYTE destinationMix, ULONG coefficient, eMixMixSendSourceIndex sourcePoint);
-    void SetLongFXMixCoefficient(UBYTE leg, UBYTE bus, ULONG coefficient);
+    void SetLongFXMixCoefficient(UBYTE fx, UBYTE bus, ULONG coefficient);
 
     void SetListenOn(UBYTE listenChannel, eListenSourceType kind);
     void SetListenOff(UBYTE listenChannel);
+    void AttachFXPAFLChannel(UBYTE listenChannel);
 
+    static UBYTE GetInputDelayCompensation(eFPGAMixSlotType destination);
+    static UBYTE GetMixDelayCompensation(eFPGAMixSlotType source, eFPGAMixSlotType destination);
+    static unsigned long long BuildKestWord(UWORD len, UWORD b, UBYTE c, UWORD d, UBYTE e, UBYTE opcode);
+
+    UBYTE GetNumberOfFrames() const { return mNumberOfFrames; }
     UBYTE GetNumberOfMixes() const { return mNumberOfMixes; }
+    UWORD GetNumberOfProgramWords() const { return mNumberOfProgramWords; }
+    const unsigned long long* GetProgram() const { return mProgram; }
+    eFPGAMixSlotType GetSlotType(UBYTE frame, UBYTE slot) const;
+    UBYTE GetFrameOfMix(UBYTE mix) const { return mix < kMaximumNumberOfMixes ? mMixFrame[mix] : 0; }
+    UBYTE GetSlotOfMix(UBYTE mix) const { return mix < kMaximumNumberOfMixes ? mMixSlot[mix] : 0; }
+    UWORD GetLongFXRowBase() const { return mLongFXRowBase; }
+    UWORD GetMixRowBase() const { return mMixRowBase; }
+    UWORD GetListenRowBase() const { return mListenRowBase; }
     ULONG GetNumberOfBuilds() const { return mNumberOfBuilds; }
+    // The setter words queued so far (the matrix clears of a build not counted).
     ULONG GetNumberOfCoefficientWrites() const { return mNumberOfCoefficientWrites; }
-    // The last word written at the crosspoint since the last build, none when there is none.
+
+    // What the mixer's coefficient memory holds at a crosspoint, none beyond the laid-out buses
+    // or where nothing was written.
     std::optional<ULONG> GetLastInputMixWord(UBYTE input, UBYTE mix) const;
     std::optional<ULONG> GetLastMixMixWord(UBYTE sourceMix, UBYTE destinationMix) const;
-    std::optional<ULONG> GetLastLongFXMixWord(UBYTE leg, UBYTE bus) const;
-    // The source a listen channel is routed from, none while it is off.
+    std::optional<ULONG> GetLastLongFXMixWord(UBYTE fx, UBYTE bus) const;
+    // The source type a listen channel is routed from, none while it is off.
     std::optional<eListenSourceType> GetListenSource(UBYTE listenChannel) const;
     bool IsFXPAFLChannelAttached(UBYTE listenChannel) const;
 
 private:
-    static UWORD CrosspointKey(UBYTE source, UBYTE mix) { return UWORD((source << 8) | mix); }
-    static std::optional<ULONG> FindWord(const std::map<UWORD, ULONG>& words, UBYTE source, UBYTE mix);
+    void AssignMixChannel(eFPGAMixSlotType type);
+    void FinishMixType();
+    void CheckMonoMixTypeStereoAligned(UBYTE count);
+    void ZeroMixMatrix();
+    void BuildFPGAProgramCode();
+    void BuildMixToMixProgramCode(UBYTE frame, UBYTE count, eFPGAMixSlotType source, eFPGAMixSlotType destination, UBYTE* nextSource);
+    void AddProgramWord(unsigned long long word);
+    UBYTE GetCategorySize(eFPGAMixSlotType type) const;
+    void WriteWord(UWORD address, ULONG word);
+    UWORD GetListenAddress(UBYTE listenChannel, UBYTE sourceType) const;
+    std::optional<ULONG> ReadWord(UWORD address) const;
     bool IsListenChannelValid(UBYTE listenChannel) const;
 
+    std::unique_ptr<cPrivateFDSPDriver> mPrivateDriver;
+    cUSBDriverFDSP* mDriver;
     cFPGAMixProc* mFPGAMixProc = nullptr;
+    sMixerConfigurationSettings mConfiguration{};
+    UBYTE mNumberOfFrames = 0;
     UBYTE mNumberOfMixes = 0;
+    UBYTE mCurrentSlot = 0;
+    UBYTE mNumberOfPAFLChannels = 0;
+    UBYTE mNumberOfMixesBeforePAFL = 0;
+    UWORD mNumberOfProgramWords = 0;
+    UWORD mLongFXRowBase = 0;
+    UWORD mMixRowBase = 0;
+    UWORD mListenRowBase = 0;
+    eFPGAMixSlotType mFrames[kMaximumNumberOfFrames][kSlotsPerFrame];
+    UBYTE mMixFrame[kMaximumNumberOfMixes] = {};
+    UBYTE mMixSlot[kMaximumNumberOfMixes] = {};
+    unsigned long long mProgram[kProgramWords] = {};
     ULONG mNumberOfBuilds = 0;
     ULONG mNumberOfCoefficientWrites = 0;
-    std::map<UWORD, ULONG> mInputMixWords;
-    std::map<UWORD, ULONG> mMixMixWords;
-    std::map<UWORD, ULONG> mLongFXMixWords;
-    std::optional<eListenSourceType> mListenSources[kNumberOfListenChannels];
-    bool mFXPAFLChannelAttached[kNumberOfListenChannels] = {};
 };

@@ -9,10 +9,20 @@
 cStageBoxMacAddressManager::cStageBoxMacAddressManager(cUSBManager& manager)
     : mBaseAddress(0)
 {
-    // The request goes out only over an open device, whose answer comes back through
-    // TakeAnswer; the editor has none, so both addresses stay 0.
-    if (manager.IsDeviceOpen())
-        DebugTrace(TRACE_HERE, "MAC address requested");
+    // Only over an open device; the editor has none, so both addresses stay 0.
+    if (!manager.IsDeviceOpen())
+        return;
+    if (!manager.WriteFrame(kRequest, int(sizeof(kRequest)))) {
+        DebugErrTrace(TRACE_HERE, "Error Tx File ");
+        return;
+    }
+    if (!manager.Flush()) {
+        DebugErrTrace(TRACE_HERE, "Flush failed");
+        return;
+    }
+    UBYTE answer[kAnswerLength] = {};
+    if (manager.ReadAnswer(answer, kAnswerLength))
+        TakeAnswer(answer, kAnswerLength);
 }
 
 cStageBoxMacAddressManager::cStageBoxMacAddressManager(uint64_t baseAddress)

@@ -31,7 +31,8 @@ TEST_F(FPGAMixerTest, CrosspointWordsCarryTheCoefficientAboveTheSourceField)
     EXPECT_EQ(mixer.GetLastInputMixWord(5, 7), ULONG(0x0ABCDE * 16 + 3)) << "the last word written counts";
     EXPECT_EQ(mixer.GetLastMixMixWord(0, 12), ULONG(0x7FFFFF * 16 + 3));
     EXPECT_EQ(mixer.GetLastLongFXMixWord(31, 23), ULONG(0x04000000));
-    EXPECT_FALSE(mixer.GetLastInputMixWord(7, 5).has_value());
+    EXPECT_EQ(mixer.GetLastInputMixWord(7, 5), 0u) << "the build cleared the matrix";
+    EXPECT_FALSE(mixer.GetLastInputMixWord(7, 24).has_value()) << "bus 24 is not laid out";
     EXPECT_EQ(mixer.GetNumberOfCoefficientWrites(), 4u);
     EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
 }
@@ -76,7 +77,7 @@ TEST_F(FPGAMixerTest, ListenRoutesAndRebuildForANewConfiguration)
 
     EXPECT_EQ(mixer.GetNumberOfBuilds(), 2u);
     EXPECT_EQ(mixer.GetNumberOfMixes(), 12) << "two stereo groups, six mains, one PAFL pair";
-    EXPECT_FALSE(mixer.GetLastInputMixWord(1, 1).has_value()) << "a rebuild clears the matrix";
+    EXPECT_EQ(mixer.GetLastInputMixWord(1, 1), 0u) << "a rebuild clears the matrix";
     EXPECT_FALSE(mixer.GetListenSource(3).has_value());
     EXPECT_FALSE(mixer.IsFXPAFLChannelAttached(2));
 }

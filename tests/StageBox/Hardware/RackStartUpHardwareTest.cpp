@@ -7,6 +7,7 @@
 #include "StageBox/Core/Hardware/PSUStatusMonitor.h"
 #include "StageBox/Core/Hardware/StageBoxMacAddressManager.h"
 #include "StageBox/Core/Hardware/WordClockOutSelector.h"
+#include "tests/StageBox/Hardware/RecordingUSBDevice.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
@@ -244,6 +245,19 @@ TEST(StartUpHardwareTest, MacAddressesAreReadLeastSignificantByteFirst)
     const UBYTE top[] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     ASSERT_TRUE(addresses.TakeAnswer(top, 6));
     EXPECT_EQ(addresses.GetBaseAddress(), 0u);
+
+    // Over a device: the request frame, then a whole answer; a short one leaves both at 0.
+    cRecordingUSBDevice device;
+    usb.SetDevice(&device);
+    device.mAnswers.push_back({0xFF, 0x01, 0x02, 0x03, 0x04, 0x05});
+    cStageBoxMacAddressManager read(usb);
+    ASSERT_EQ(device.mFrames.size(), 1u);
+    EXPECT_EQ(device.mFrames[0], (std::vector<UBYTE>{0x00, 0x03, 0x14}));
+    EXPECT_EQ(read.GetVeloxMacAddress(), 0x0504030201FFull);
+    device.mAnswers.push_back({0xFF, 0x01, 0x02, 0x03, 0x04});
+    cStageBoxMacAddressManager shortRead(usb);
+    EXPECT_EQ(shortRead.GetVeloxMacAddress(), 0u);
+    usb.SetDevice(nullptr);
 
     cKorvoHardwareDiscovery discovery(usb);
     EXPECT_FALSE(discovery.GetHasLX9Velox());
