@@ -1,0 +1,164 @@
+#include "Common/Qt/NonVolatileStorageManager.h"
+#include "KVNet/Core/SystemBuilder.h"
+#include "QRVCommon/USBDriverBase.h"
+#include "QRVCommon/USBManager.h"
+#include "StageBox/Core/AudioCore/AudioCoreDM.h"
+#include "StageBox/Core/ChannelMapper/ChannelMapper.h"
+#include "StageBox/Core/Hardware/ClockSourceSelector.h"
+#include "StageBox/Core/Hardware/DSPManager.h"
+#include "StageBox/Core/Hardware/RKIdentification.h"
+#include "StageBox/Core/Hardware/StageBoxMicPreDriver.h"
+#include "StageBox/Core/Hardware/WordClockOutSelector.h"
+#include "tests/StageBox/Root/RKBoxTestRack.h"
+#include "tests/support/ParameterMessaging.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// A device that takes every frame and answers every read with zeros: no core ever reads back
+// what its self test expects.
+class cSilentUSBDevice : public cUSBDevice
+{
+public:
+    bool Write(const UBYTE*, int) override
+    {
+        ++mFrames;
+        return true;
+    }
+    int Read(UBYTE* bytes, int count) override
+    {
+        for (int n = 0; n < count; ++n)
+            bytes[n] = 0;
+        return count;
+    }
+    bool Flush() override { return true; }
+
+    int mFrames = 0;
+};
+
+int RegisteredObjects()
+{
+    int count = 0;
+    for (ULONG handle = 1; handle <= 60000; ++handle) {
+        if (gRegistryRouter->GetObject(UWORD(handle)) != nullptr)
+            ++count;
+    }
+    return count;
+}
+
+TEST(RKBoxTest, WithoutADeviceTheWholeRackBuildsAndGoesTwiceInOneProcess)
+{
+    cRKBoxTestRack rack;
+    const int before = RegisteredObjects();
+    for (int round = 0; round < 2; ++round) {
+        cRKBox& root = rack.Build();
+        EXPECT_EQ(root.GetBootStatus(), 0);
+        EXPECT_EQ(root.GetDSPVersion(), "No Device");
+        EXPECT_EQ(gRKIdentification, root.GetIdentification());
+        ASSERT_NE(root.GetAudioCore(), nullptr);
+        for (const char* name : {"Date Time Manager", "Korvo PSU Status", "DSP Diagnostic Manager",
+                                 "StageBox Analogue Input, Number 01", "StageBox Analogue Input, Number 64",
+                                 "Audio Clock Source", "Word Clock Out", "PLL Locked Source"})
+            EXPECT_NE(gRegistryRouter->FindObjectByName(name), nullptr) << name;
+        EXPECT_EQ(root.GetClockSourceSelectorDriver()->GetSelector().GetSelection(), 0u);
+        EXPECT_EQ(root.GetWordClockOutSelectorDriver()->GetSelector().GetSelection(), 3u);
+        EXPECT_FALSE(gSystemBuilder->IsBusy());
+        EXPECT_FALSE(root.GetUSBManager()->IsDeviceOpen());
+
+        rack.TearDown();
+        EXPECT_EQ(RegisteredObjects(), before);
+        EXPECT_EQ(gRKIdentification, nullptr);
+    }
+}
+
+TEST(RKBoxTest, ADeviceReportingAFailureStopsTheBuildAfterTheIdentity)
+{
+    cRKBoxTestRack rack;
+    cSilentUSBDevice device;
+    rack.Settings().mOpenDevice = [&device](cUSBManager& manager) {
+        manager.SetDevice(&device);
+        manager.SetDeviceFailure(true);
+    };
+    cRKBox& root = rack.Build();
+    EXPECT_EQ(root.GetBootStatus(), 1);
+    EXPECT_STREQ(HardwareFailureText(root.GetBootStatus()), "Failed to connect to DSP board");
+    EXPECT_NE(root.GetIdentification(), nullptr);
+    EXPECT_NE(root.GetStorage(), nullptr);
+    EXPECT_NE(root.GetJumpers(), nullptr);
+    EXPECT_EQ(root.GetDateTimeManager(), nullptr);
+    EXPECT_EQ(root.GetDSPManager(), nullptr);
+    EXPECT_EQ(root.GetAudioCore(), nullptr);
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Date Time Manager"), nullptr);
+    rack.TearDown();
+    EXPECT_EQ(gRKIdentification, nullptr);
+}
+
+TEST(RKBoxTest, ACoreFailingItsSelfTestStopsTheBuildAfterTheDSPManager)
+{
+    cRKBoxTestRack rack;
+    cSilentUSBDevice device;
+    rack.Settings().mOpenDevice = [&device](cUSBManager& manager) {
+        manager.SetDevice(&device);
+        manager.SetVersionText("Korvo DSP 1.23.456");
+    };
+    cRKBox& root = rack.Build();
+    EXPECT_EQ(root.GetBootStatus(), 13);
+    EXPECT_EQ(root.GetDSPVersion(), "Korvo DSP 1.");
+    EXPECT_NE(root.GetDSPManager(), nullptr);
+    EXPECT_NE(root.GetMacAddressManager(), nullptr);
+    EXPECT_NE(root.GetPSUStatusMonitorDriver(), nullptr);
+    EXPECT_EQ(root.GetAudioCore(), nullptr);
+    EXPECT_EQ(root.GetClockSourceSelectorDriver(), nullptr);
+    EXPECT_GT(device.mFrames, 0);
+    rack.TearDown();
+}
+
+TEST(RKBoxTest, PreviewOnThenOffLeavesEveryDriverOnline)
+{
+    cRKBoxTestRack rack;
+    cRKBox& root = rack.Build();
+    cUSBManager& usb = *root.GetUSBManager();
+    ASSERT_GT(usb.GetNumberOfDrivers(), 0);
+
+    root.SetScenePreviewMode(true);
+    EXPECT_TRUE(usb.IsHardwareOffline());
+    EXPECT_TRUE(root.GetAudioCore()->GetChannelMapper()->IsOffline());
+    EXPECT_TRUE(root.GetAudioCore()->mMicPreDriver->IsHardwareOffline());
+    root.SetScenePreviewMode(false);
+    EXPECT_FALSE(usb.IsHardwareOffline());
+    for (int place = 0; place < usb.GetNumberOfDrivers(); ++place)
+        EXPECT_FALSE(usb.GetDriver(place)->IsOffline()) << place;
+    EXPECT_FALSE(root.GetAudioCore()->GetChannelMapper()->IsOffline());
+    EXPECT_FALSE(root.GetAudioCore()->mMicPreDriver->IsHardwareOffline());
+}
+
+TEST(RKBoxTest, JumperZeroClearsTheStoredDataAndTheScenesBeforeAnythingReadsThem)
+{
+    cRKBoxTestRack rack;
+    cRKBox& first = rack.Build();
+    PostToObject(rack.System(), first.GetClockSourceSelectorDriver()->GetSelector(), cClockSourceSelector::kSelection,
+                 {5});
+    rack.TearDown();
+    const QString scene = rack.Settings().mStageBoxScenesDirectory + "Scene001.dat";
+    ASSERT_TRUE(QDir().mkpath(rack.Settings().mStageBoxScenesDirectory));
+    QFile file(scene);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    // Kept over a plain restart.
+    EXPECT_EQ(rack.Build().GetClockSourceSelectorDriver()->GetSelector().GetSelection(), 5u);
+    EXPECT_TRUE(QFile::exists(scene));
+
+    rack.Settings().mJumpers[0] = 1;
+    cRKBox& cleared = rack.Build();
+    EXPECT_EQ(cleared.GetBootStatus(), 0);
+    EXPECT_EQ(cleared.GetClockSourceSelectorDriver()->GetSelector().GetSelection(), 0u);
+    EXPECT_FALSE(QFile::exists(scene));
+    EXPECT_EQ(rack.System().Log().CountEntries(cRecordingEventLogger::eLevel::History, "Removing Scenes"), 1);
+}
+
+} // namespace
