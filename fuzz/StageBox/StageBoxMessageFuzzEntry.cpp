@@ -6,6 +6,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "fuzz/StageBox/ChannelSelectorFuzzCases.h"
 #include "fuzz/StageBox/RackHardwareFuzzCases.h"
+#include "fuzz/StageBox/RackStartUpFuzzCases.h"
 #include "fuzz/StageBox/StageBoxFuzzRack.h"
 #include "tests/support/RecordingEventLogger.h"
 #include "tests/support/RecordingNetObject.h"
@@ -129,7 +130,12 @@ sStageBoxFuzzOutcome RunStageBoxMessageFuzzInput(cStageBoxFuzzRack& rack, const 
     const size_t channelSelectorSelector = tickSelector + 1;
     cStageBoxFuzzReader reader(data, size);
     while (!reader.AtEnd()) {
-        const size_t selector = reader.Byte() % (channelSelectorSelector + 2);
+        const size_t selector = reader.Byte() % (channelSelectorSelector + 3);
+        if (selector == channelSelectorSelector + 2) {
+            const std::pair<const UBYTE*, size_t> input = reader.Bytes(reader.Word());
+            outcome.mMessagesPosted += RunRackStartUpFuzzInput(rack, input.first, input.second).mMessagesPosted;
+            continue;
+        }
         if (selector == channelSelectorSelector + 1) {
             const std::pair<const UBYTE*, size_t> input = reader.Bytes(reader.Word());
             outcome.mMessagesPosted += RunRackHardwareFuzzInput(rack, input.first, input.second).mMessagesPosted;
