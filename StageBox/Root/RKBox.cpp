@@ -6,11 +6,14 @@
 #include "KVNet/Core/EventLogger.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/USBManager.h"
+#include "QRVCommon/StageBox/PortBPlusManager.h"
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "StageBox/Core/Hardware/ClockSourceSelector.h"
 #include "StageBox/Core/Hardware/DSPManager.h"
 #include "StageBox/Core/Hardware/DateTimeManager.h"
+#include "StageBox/Core/Hardware/EthernetSwitchSetup.h"
+#include "StageBox/Core/Hardware/KorvoFPGAProgramming.h"
 #include "StageBox/Core/Hardware/KorvoHardwareDiscovery.h"
 #include "StageBox/Core/Hardware/PSUStatusMonitor.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
@@ -30,6 +33,9 @@ void WriteStageBoxInputTrim(cChannelMapper* mapper, UBYTE input, SWORD trim)
 }
 
 constexpr UBYTE kBoardRevisionWithLX9Velox = 17;
+constexpr UBYTE kEmptyPortBSlot = 0;
+constexpr UBYTE kPortBVeloxCard = 17;
+constexpr UBYTE kPortBVeloxCardMk2 = 25;
 
 } // namespace
 
@@ -70,6 +76,15 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
     mMacAddressManager = std::make_unique<cStageBoxMacAddressManager>(*mUSBManager);
     mPSUStatusMonitorDriver = std::make_unique<cPSUStatusMonitorDriver>(*mUSBManager);
 
+    if (mUSBManager->IsDeviceOpen()) {
+        mEthernetSwitchSetup = std::make_unique<cEthernetSwitchSetup>(*mUSBManager);
+        const cKorvoFPGAProgramming programming(*mUSBManager, mHardwareDiscovery->GetHasLX9Velox());
+        if (programming.GetResultCode() != 0) {
+            mBootStatus = programming.GetResultCode();
+            return false;
+        }
+    }
+
     mDSPManager = std::make_unique<cDSPManager>(*mUSBManager, settings.mDSPSelfTestWaitMs);
     if (mDSPManager->GetStatus() != 0) {
         mBootStatus = mDSPManager->GetStatus();
@@ -97,6 +112,15 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
         *mUSBManager, *mDSPManager, *mStorage, mUpdateFilter, *mMacAddressManager, mRackQSnakeStatusManager.get(),
         portBStatus, mHardwareDiscovery->GetHardwareId() == kBoardRevisionWithLX9Velox);
 
+    // Empty slots and high-capacity link cards talk through the switch; other cards do not.
+    if (mEthernetSwitchSetup) {
+        for (UBYTE slot = 0; slot < kNumberOfPortBSlots; ++slot) {
+            const UBYTE card = mAudioCore->mPortBManager->GetCardID(slot);
+            if (card == kEmptyPortBSlot || card == kPortBVeloxCard || card == kPortBVeloxCardMk2)
+                mEthernetSwitchSetup->SetPortEnabledState(slot, true);
+        }
+    }
+
     mClockSourceSelectorDriver = std::make_unique<cClockSourceSelectorDriver>(*mUSBManager, *mStorage);
     mWordClockOutSelectorDriver = std::make_unique<cWordClockOutSelectorDriver>(*mUSBManager, *mStorage);
 
@@ -117,6 +141,7 @@ cRKBox::~cRKBox()
     mIdentification.reset();
     mDateTimeManager.reset();
     mJumpers.reset();
+    mEthernetSwitchSetup.reset();
     mMacAddressManager.reset();
     mPSUStatusMonitorDriver.reset();
     mHardwareDiscovery.reset();

@@ -15,6 +15,7 @@ class cAudioCoreDM;
 class cClockSourceSelectorDriver;
 class cDSPManager;
 class cDateTimeManager;
+class cEthernetSwitchSetup;
 class cKorvoHardwareDiscovery;
 class cNonVolatileStorageManager;
 class cPSUStatusMonitorDriver;
@@ -82,6 +83,7 @@ public:
     cClockSourceSelectorDriver* GetClockSourceSelectorDriver() const { return mClockSourceSelectorDriver.get(); }
     cWordClockOutSelectorDriver* GetWordClockOutSelectorDriver() const { return mWordClockOutSelectorDriver.get(); }
     const ciMX6GPIO* GetJumpers() const { return mJumpers.get(); }
+    cEthernetSwitchSetup* GetEthernetSwitchSetup() const { return mEthernetSwitchSetup.get(); }
 
 private:
     // False when a failure stopped the build; the boot status then holds it.
@@ -103,6 +105,7 @@ private:
     std::unique_ptr<ciMX6GPIO> mJumpers;
     std::unique_ptr<cPSUStatusMonitorDriver> mPSUStatusMonitorDriver;
     std::unique_ptr<cRKIdentification> mIdentification;
+    std::unique_ptr<cEthernetSwitchSetup> mEthernetSwitchSetup;
     // Until the rack scene manager exists, the root keeps the filter it would hand the audio
     // core for scene updates.
     cStageBoxSceneSafesOrRecallFilter mUpdateFilter;

@@ -1,11 +1,13 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/SystemBuilder.h"
+#include "QRVCommon/StageBox/PortBPlusManager.h"
 #include "QRVCommon/USBDriverBase.h"
 #include "QRVCommon/USBManager.h"
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "StageBox/Core/Hardware/ClockSourceSelector.h"
 #include "StageBox/Core/Hardware/DSPManager.h"
+#include "StageBox/Core/Hardware/EthernetSwitchSetup.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Hardware/StageBoxMicPreDriver.h"
 #include "StageBox/Core/Hardware/WordClockOutSelector.h"
@@ -19,25 +21,42 @@
 
 namespace {
 
-// A device that takes every frame and answers every read with zeros: no core ever reads back
-// what its self test expects.
-class cSilentUSBDevice : public cUSBDevice
+// A device that takes every frame and answers every read with one repeated word, low byte
+// first: 57 passes the DSP cores' self test, anything else fails it. It can refuse the bitstream
+// frames of one FPGA, and counts the frames each FPGA was sent.
+class cAnsweringUSBDevice : public cUSBDevice
 {
 public:
-    bool Write(const UBYTE*, int) override
+    explicit cAnsweringUSBDevice(ULONG word, int refusedFPGA = -1)
+        : mWord(word)
+        , mRefusedFPGA(refusedFPGA)
+    {
+    }
+
+    bool Write(const UBYTE* bytes, int count) override
     {
         ++mFrames;
+        const bool bitstream = count > 4 && ULONG(bytes[0]) << 8 == ULONG(count & 0xFF00) &&
+                               bytes[1] == UBYTE(count) && bytes[3] <= 1;
+        if (!bitstream)
+            return true;
+        if (bytes[2] == mRefusedFPGA)
+            return false;
+        ++mFPGAFrames[bytes[2]];
         return true;
     }
     int Read(UBYTE* bytes, int count) override
     {
         for (int n = 0; n < count; ++n)
-            bytes[n] = 0;
+            bytes[n] = UBYTE(mWord >> (8 * (n % 4)));
         return count;
     }
     bool Flush() override { return true; }
 
+    ULONG mWord;
+    int mRefusedFPGA;
     int mFrames = 0;
+    int mFPGAFrames[256] = {};
 };
 
 int RegisteredObjects()
@@ -78,7 +97,7 @@ TEST(RKBoxTest, WithoutADeviceTheWholeRackBuildsAndGoesTwiceInOneProcess)
 TEST(RKBoxTest, ADeviceReportingAFailureStopsTheBuildAfterTheIdentity)
 {
     cRKBoxTestRack rack;
-    cSilentUSBDevice device;
+    cAnsweringUSBDevice device(0);
     rack.Settings().mOpenDevice = [&device](cUSBManager& manager) {
         manager.SetDevice(&device);
         manager.SetDeviceFailure(true);
@@ -100,7 +119,7 @@ TEST(RKBoxTest, ADeviceReportingAFailureStopsTheBuildAfterTheIdentity)
 TEST(RKBoxTest, ACoreFailingItsSelfTestStopsTheBuildAfterTheDSPManager)
 {
     cRKBoxTestRack rack;
-    cSilentUSBDevice device;
+    cAnsweringUSBDevice device(0);
     rack.Settings().mOpenDevice = [&device](cUSBManager& manager) {
         manager.SetDevice(&device);
         manager.SetVersionText("Korvo DSP 1.23.456");
@@ -115,6 +134,52 @@ TEST(RKBoxTest, ACoreFailingItsSelfTestStopsTheBuildAfterTheDSPManager)
     EXPECT_EQ(root.GetClockSourceSelectorDriver(), nullptr);
     EXPECT_GT(device.mFrames, 0);
     rack.TearDown();
+}
+
+TEST(RKBoxTest, WithAPassingDeviceTheFPGAsLoadAndTheSwitchOpensThePortsOfEmptySlots)
+{
+    cRKBoxTestRack rack;
+    cAnsweringUSBDevice device(57);
+    rack.Settings().mOpenDevice = [&device](cUSBManager& manager) { manager.SetDevice(&device); };
+    cRKBox& root = rack.Build();
+    EXPECT_EQ(root.GetBootStatus(), 0);
+    ASSERT_NE(root.GetAudioCore(), nullptr);
+    // The mix bitstream is empty; the others go in frames of their block size, the high-capacity
+    // link's as the larger part (the hardware id read 57, not 3 or 17).
+    EXPECT_EQ(device.mFPGAFrames[14], 0);
+    EXPECT_EQ(device.mFPGAFrames[9], (464476 + 2047) / 2048);
+    EXPECT_EQ(device.mFPGAFrames[12], (464196 + 2047) / 2048);
+    EXPECT_EQ(device.mFPGAFrames[58], (341160 + 2047) / 2048);
+    EXPECT_EQ(device.mFPGAFrames[23], (801462 + 3071) / 3072);
+    EXPECT_EQ(root.GetUSBManager()->GetPortPin(17), true);
+    ASSERT_NE(root.GetEthernetSwitchSetup(), nullptr);
+    for (UBYTE slot = 0; slot < 3; ++slot) {
+        const UBYTE card = root.GetAudioCore()->mPortBManager->GetCardID(slot);
+        EXPECT_EQ(root.GetEthernetSwitchSetup()->IsPortEnabled(slot), card == 0 || card == 17 || card == 25)
+            << int(slot);
+    }
+}
+
+TEST(RKBoxTest, AFailingFPGAStageStopsTheProgrammingAndTheBuildWithItsCode)
+{
+    struct sCase
+    {
+        int mFPGA;
+        SLONG mBootStatus;
+    };
+    for (const sCase& test : {sCase{9, 8}, sCase{12, 9}, sCase{58, 10}, sCase{23, 11}}) {
+        cRKBoxTestRack rack;
+        cAnsweringUSBDevice device(57, test.mFPGA);
+        rack.Settings().mOpenDevice = [&device](cUSBManager& manager) { manager.SetDevice(&device); };
+        cRKBox& root = rack.Build();
+        EXPECT_EQ(root.GetBootStatus(), test.mBootStatus) << test.mFPGA;
+        EXPECT_EQ(root.GetDSPManager(), nullptr);
+        EXPECT_EQ(root.GetUSBManager()->GetPortPin(17), test.mFPGA == 23) << test.mFPGA;
+        if (test.mFPGA == 12) {
+            EXPECT_EQ(device.mFPGAFrames[58], 0);
+            EXPECT_EQ(device.mFPGAFrames[23], 0);
+        }
+    }
 }
 
 TEST(RKBoxTest, PreviewOnThenOffLeavesEveryDriverOnline)
