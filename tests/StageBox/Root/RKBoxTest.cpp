@@ -96,8 +96,8 @@ TEST(RKBoxTest, WithoutADeviceTheWholeRackBuildsAndGoesTwiceInOneProcess)
 
 TEST(RKBoxTest, ADeviceReportingAFailureStopsTheBuildAfterTheIdentity)
 {
-    cRKBoxTestRack rack;
     cAnsweringUSBDevice device(0);
+    cRKBoxTestRack rack;
     rack.Settings().mOpenDevice = [&device](cUSBManager& manager) {
         manager.SetDevice(&device);
         manager.SetDeviceFailure(true);
@@ -118,8 +118,8 @@ TEST(RKBoxTest, ADeviceReportingAFailureStopsTheBuildAfterTheIdentity)
 
 TEST(RKBoxTest, ACoreFailingItsSelfTestStopsTheBuildAfterTheDSPManager)
 {
-    cRKBoxTestRack rack;
     cAnsweringUSBDevice device(0);
+    cRKBoxTestRack rack;
     rack.Settings().mOpenDevice = [&device](cUSBManager& manager) {
         manager.SetDevice(&device);
         manager.SetVersionText("Korvo DSP 1.23.456");
@@ -138,8 +138,8 @@ TEST(RKBoxTest, ACoreFailingItsSelfTestStopsTheBuildAfterTheDSPManager)
 
 TEST(RKBoxTest, WithAPassingDeviceTheFPGAsLoadAndTheSwitchOpensThePortsOfEmptySlots)
 {
-    cRKBoxTestRack rack;
     cAnsweringUSBDevice device(57);
+    cRKBoxTestRack rack;
     rack.Settings().mOpenDevice = [&device](cUSBManager& manager) { manager.SetDevice(&device); };
     cRKBox& root = rack.Build();
     EXPECT_EQ(root.GetBootStatus(), 0);
@@ -168,8 +168,8 @@ TEST(RKBoxTest, AFailingFPGAStageStopsTheProgrammingAndTheBuildWithItsCode)
         SLONG mBootStatus;
     };
     for (const sCase& test : {sCase{9, 8}, sCase{12, 9}, sCase{58, 10}, sCase{23, 11}}) {
-        cRKBoxTestRack rack;
         cAnsweringUSBDevice device(57, test.mFPGA);
+        cRKBoxTestRack rack;
         rack.Settings().mOpenDevice = [&device](cUSBManager& manager) { manager.SetDevice(&device); };
         cRKBox& root = rack.Build();
         EXPECT_EQ(root.GetBootStatus(), test.mBootStatus) << test.mFPGA;
