@@ -1,5 +1,7 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/SystemBuilder.h"
+#include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/CoeffLookup.h"
 #include "QRVCommon/StageBox/PortBPlusManager.h"
 #include "QRVCommon/USBDriverBase.h"
 #include "QRVCommon/USBManager.h"
@@ -180,6 +182,26 @@ TEST(RKBoxTest, AFailingFPGAStageStopsTheProgrammingAndTheBuildWithItsCode)
             EXPECT_EQ(device.mFPGAFrames[23], 0);
         }
     }
+}
+
+// The preamps sit below the channel mapper; the root connects their trims to it.
+TEST(RKBoxTest, LocalPreampTrimsAndMutesReachTheChannelMapper)
+{
+    cRKBoxTestRack rack;
+    cRKBox& root = rack.Build();
+    cChannelMapper& mapper = *root.GetAudioCore()->GetChannelMapper();
+    cNetObject* preamp = gRegistryRouter->FindObjectByName("StageBox Analogue Input, Number 01");
+    ASSERT_NE(preamp, nullptr);
+    // Input 1's trim is the coefficient pair at 2 and 3.
+    const UWORD gain53 = GainToUWORD(53 * 256);
+    PostToObject(rack.System(), *preamp, PARAMETER_BASE + 1, {UBYTE(gain53 >> 8), UBYTE(gain53)});
+    EXPECT_EQ(mapper.GetCoefficient(2).mValue, COEFF_LOOKUP.GetCoeffS4d27(256, 0, 0));
+
+    PostToObject(rack.System(), *preamp, PARAMETER_BASE + 3, {1});
+    rack.System().Tick();
+    EXPECT_EQ(mapper.GetCoefficient(2).mValue, COEFF_LOOKUP.GetCoeffS4d27(SWORD(0x8001), 0, 0));
+    rack.System().Tick(25);
+    EXPECT_EQ(mapper.GetCoefficient(2).mValue, COEFF_LOOKUP.GetCoeffS4d27(256, 0, 0));
 }
 
 TEST(RKBoxTest, PreviewOnThenOffLeavesEveryDriverOnline)
