@@ -166,6 +166,25 @@ TEST_F(ClockSelectorTest, ThePLLIsQueriedOffTheInternalClockAndShortAnswersAreRe
     EXPECT_TRUE(mClock->TakePLLAnswer(unlocked, 1));
     EXPECT_FALSE(mClock->GetPLLLocked());
     EXPECT_EQ(Pin(32), false);
+
+    // Over a device: the 3-byte query goes out and the answer sets the lock pin.
+    cRecordingUSBDevice device;
+    mUSB.SetDevice(&device);
+    device.mAnswers.push_back({3});
+    mClock->SetKick(true);
+    ASSERT_TRUE(mClock->USBSetup());
+    mClock->USBReturn();
+    // The query, then the pin frame of the lock indicator.
+    ASSERT_EQ(device.mFrames.size(), 2u);
+    EXPECT_EQ(device.mFrames[0], (std::vector<UBYTE>{0x00, 0x03, 0x0E}));
+    EXPECT_TRUE(mClock->GetPLLLocked());
+    EXPECT_EQ(Pin(32), true);
+    device.mAnswers.push_back({});
+    mClock->SetKick(true);
+    mClock->USBSetup();
+    mClock->USBReturn();
+    EXPECT_TRUE(mClock->GetPLLLocked()) << "an empty answer changes nothing";
+    mUSB.SetDevice(nullptr);
 }
 
 TEST(DateTimeManagerTest, SettingTheTimeEncodesLocalTimeAndTellsTheLinks)
@@ -200,6 +219,16 @@ TEST(DateTimeManagerTest, SettingTheTimeEncodesLocalTimeAndTellsTheLinks)
     EXPECT_EQ(std::vector<UBYTE>(frame, frame + 12),
               (std::vector<UBYTE>{0x00, 0x0C, 0x12, 0x00, 0x05, 0x04, 0x03, 0x00, 0x02, 0x01, 0xE4, 0x07}));
     EXPECT_EQ(manager.GetDriver().BuildFrame(frame), 0);
+
+    // Over a device the frame goes out with the manager's walk.
+    cRecordingUSBDevice device;
+    usb.SetDevice(&device);
+    PostToObject(system, manager, cDateTimeManager::kSetDateTime,
+                 {UBYTE(seconds >> 24), UBYTE(seconds >> 16), UBYTE(seconds >> 8), UBYTE(seconds)});
+    ASSERT_FALSE(device.mFrames.empty());
+    EXPECT_EQ(device.mFrames.back(),
+              (std::vector<UBYTE>{0x00, 0x0C, 0x12, 0x00, 0x05, 0x04, 0x03, 0x00, 0x02, 0x01, 0xE4, 0x07}));
+    usb.SetDevice(nullptr);
 
     // A read waits for a whole answer.
     manager.GetDriver().RequestRead();
