@@ -20,7 +20,7 @@ constexpr UBYTE kStoredSceneVersion = 1;
 // A scene file without its filter and data: versions, header, data version, length, sentinel.
 constexpr int kSceneFileFixedLength = 335;
 // A scene being saved, beside the file it will replace.
-const char* const kPartialFileSuffix = ".part";
+const char* const kUnfinishedFileSuffix = ".new";
 
 enum eSceneSaveKind { SSK_WRITE, SSK_IN_MEMORY_ONLY, SSK_UNHANDLED };
 
@@ -89,8 +89,8 @@ bool cQRVSceneStorageManager::SaveScene(UWORD scene, const cScene& data)
         DebugErrTrace(TRACE_HERE, "Unable to create path %s", qPrintable(folder));
         return false;
     }
-    // The scene is formed in memory and written in one piece, so that a short write (a full
-    // disk writes part of a buffer without an error) is seen. It goes into a file beside the
+    // The scene is formed in memory and written in one go, so that a short write (a full
+    // disk writes only some of a buffer without an error) is seen. It goes into a file beside the
     // old one, which it replaces only when whole: a failed save leaves the scene as it was
     // stored before. Flushing to the disk is SyncFS's decision, as for every file of the
     // program.
@@ -102,7 +102,7 @@ bool cQRVSceneStorageManager::SaveScene(UWORD scene, const cScene& data)
         data.Write(buffer);
     }
     const QString path = GetSceneFilePath(scene);
-    const QString partPath = path + kPartialFileSuffix;
+    const QString partPath = path + kUnfinishedFileSuffix;
     QFile file(partPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(partPath));

@@ -24,7 +24,7 @@ public:
     // The file form: scene version 1, the header, the recall filter, the data.
     void Write(QIODevice& device) const;
     // False, with a trace and the scene reset, when the scene version is unknown or the header
-    // or filter cannot be read. A damaged data part leaves header and filter read and no
+    // or filter cannot be read. A damaged data section leaves header and filter read and no
     // records, and still gives true: the scene exists, only its data is lost.
     bool Read(QIODevice& device);
 

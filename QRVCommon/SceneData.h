@@ -70,7 +70,7 @@ public:
     // The file form: version byte 1, the length (ULONG, high byte first), the bytes, sentinel 'I'.
     void Write(QIODevice& device) const;
     // False, with a trace and the length 0, when the version is unknown, the length lies beyond
-    // the buffer, the device ends early or the sentinel is wrong: a damaged data part yields no
+    // the buffer, the device ends early or the sentinel is wrong: a damaged data section yields no
     // records.
     bool Read(QIODevice& device);
 

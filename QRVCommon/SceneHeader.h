@@ -43,7 +43,7 @@ public:
 
     // In 1/256 s.
     UWORD mCrossFadeTime;
-    // A locked scene refuses store, delete, rename and a new description and takes no part in
+    // A locked scene refuses store, delete, rename and a new description and is left out of
     // scene updates.
     bool mLocked;
     // Set when the first object status is added; scene updates skip scenes without it.

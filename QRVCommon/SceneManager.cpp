@@ -14,7 +14,6 @@
 namespace {
 
 const char* const kEmbeddedSceneRecallName = "Embedded Scene Recall";
-const char* const kSceneCustomMIDIName = "Scene Custom MIDI";
 
 constexpr int kProgressTicksBetweenReports = 10;
 
@@ -68,7 +67,6 @@ cSceneManager::cSceneManager(const char* name, cSceneStorageManagerBase& storage
         entry = SCENE_UPDATE_SCOPE_NONE;
     // Every later message of the manager fits without a new buffer.
     mMessage.SetLength(0xFFFF);
-    gCrossFadeTimeInFrames = 0;
 }
 
 cSceneManager::~cSceneManager()
@@ -98,7 +96,7 @@ void cSceneManager::EntrypointMessage(cKVNetMessage& message)
             return;
         }
         if (mLoopbackTest) {
-            // The loopback test's own scene comes back as answers: take them as upload parts.
+            // The loopback test's own scene comes back as answers: take them as upload messages.
             message.mMethod = kSceneUpload;
             HandleRequest(message);
             return;
@@ -253,14 +251,13 @@ void cSceneManager::HandleParameter(cKVNetMessage& message)
             DebugErrTrace(TRACE_HERE, "Embedded scene recall without its scene number");
             return;
         }
-        const UBYTE role = UBYTE(method - kEmbeddedSceneRecallParameter);
-        const UWORD scene = message.GetDataBufferUWORD(0);
-        InformOthersSceneNumberAndRoleID(kEmbeddedRecallStartedParameter, scene, role);
-        SceneRecall(scene, role);
-        InformOtherObjects(message);
+        EmbeddedSceneRecall(message, UBYTE(method - kEmbeddedSceneRecallParameter));
         return;
     }
     switch (method) {
+    case kLastSceneRecalledParameter:
+        StoreLastSceneNumberRecalled(message);
+        break;
     case kSceneRecallCompleteParameter:
         InformOtherObjects(message);
         break;
@@ -729,101 +726,6 @@ void cSceneManager::RemoveObjectsFromScene(const cKVNetMessage& message)
     }
 }
 
-void cSceneManager::RemoveAllButPreserved(cSceneData& data)
-{
-    UBYTE* bytes = data.GetBuffer();
-    ULONG kept = 0;
-    ULONG offset = 0;
-    sSceneObjectStatus record;
-    while (true) {
-        const ULONG recordOffset = offset;
-        if (!data.GetNextObjectStatus(offset, record))
-            break;
-        if (std::strcmp(record.mName, kEmbeddedSceneRecallName) != 0 && std::strcmp(record.mName, kSceneCustomMIDIName) != 0)
-            continue;
-        const ULONG recordLength = offset - recordOffset;
-        std::memmove(bytes + kept, bytes + recordOffset, recordLength);
-        kept += recordLength;
-    }
-    data.SetLength(kept);
-}
-
-bool cSceneManager::RemoveObjectRecords(cSceneData& data, const char* name)
-{
-    UBYTE* bytes = data.GetBuffer();
-    ULONG kept = 0;
-    ULONG offset = 0;
-    bool removed = false;
-    sSceneObjectStatus record;
-    while (true) {
-        const ULONG recordOffset = offset;
-        if (!data.GetNextObjectStatus(offset, record))
-            break;
-        if (std::strcmp(record.mName, name) == 0) {
-            removed = true;
-            continue;
-        }
-        const ULONG recordLength = offset - recordOffset;
-        if (kept != recordOffset)
-            std::memmove(bytes + kept, bytes + recordOffset, recordLength);
-        kept += recordLength;
-    }
-    if (removed)
-        data.SetLength(kept);
-    return removed;
-}
-
-void cSceneManager::RemoveEmbeddedSceneRecalls(cScene& scene)
-{
-    RemoveObjectRecords(scene.mData, kEmbeddedSceneRecallName);
-    scene.mHeader.mHasEmbeddedRecalls = false;
-}
-
-bool cSceneManager::RemoveEmbeddedSceneRecall(UWORD k, cSceneData& data)
-{
-    UBYTE* bytes = data.GetBuffer();
-    ULONG offset = 0;
-    UWORD seen = 0;
-    bool removed = false;
-    bool another = false;
-    sSceneObjectStatus record;
-    while (true) {
-        const ULONG recordOffset = offset;
-        if (!data.GetNextObjectStatus(offset, record))
-            break;
-        if (std::strcmp(record.mName, kEmbeddedSceneRecallName) != 0)
-            continue;
-        if (removed || seen++ != k) {
-            another = true;
-            continue;
-        }
-        const ULONG recordLength = offset - recordOffset;
-        std::memmove(bytes + recordOffset, bytes + offset, data.GetLength() - offset);
-        data.SetLength(data.GetLength() - recordLength);
-        offset = recordOffset;
-        removed = true;
-    }
-    if (!removed) {
-        DebugErrTrace(TRACE_HERE, "Ask to remove embedded recall that doesn't exist - EmbeddedRecallNumber = %d", int(k));
-        return false;
-    }
-    return another;
-}
-
-bool cSceneManager::FindObjectStatus(const cSceneData& data, const char* name, const UBYTE*& status, UWORD& length)
-{
-    ULONG offset = 0;
-    sSceneObjectStatus record;
-    while (data.GetNextObjectStatus(offset, record)) {
-        if (std::strcmp(record.mName, name) == 0) {
-            status = record.mStatus;
-            length = record.mStatusLength;
-            return true;
-        }
-    }
-    return false;
-}
-
 // ---------------------------------------------------------------------------------------------
 // The working scene
 
@@ -872,6 +774,19 @@ void cSceneManager::SceneRecall(const cKVNetMessage& message, UBYTE role, bool f
     }
 }
 
+void cSceneManager::EmbeddedSceneRecall(const cKVNetMessage& message, UBYTE role)
+{
+    if (!message.IsInPayload(0, 2)) {
+        DebugErrTrace(TRACE_HERE, "Embedded scene recall without its scene number");
+        return;
+    }
+    const UWORD scene = message.GetDataBufferUWORD(0);
+    SetLastEmbeddedSceneNumberRecalled(role, scene);
+    InformOthersSceneNumberAndRoleID(kEmbeddedRecallStartedParameter, scene, role);
+    SceneRecall(scene, role);
+    InformOtherObjects(message);
+}
+
 void cSceneManager::SceneRecall(UWORD scene, UBYTE role)
 {
     if (!RoleCanRecallScene(role))
@@ -895,7 +810,8 @@ void cSceneManager::SceneRecall(UWORD scene, UBYTE role)
     }
     SetRecallFilters(role);
     mRecallPosition = 0;
-    gCrossFadeTimeInFrames = UWORD(ULONG(mSceneHeader.mCrossFadeTime) * 50 / 256);
+    mCrossFadeTimeInFrames = UWORD(ULONG(mSceneHeader.mCrossFadeTime) * 50 / 256);
+    SetCrossFadeTimeInFrames(mCrossFadeTimeInFrames);
     ProcessEvent(SME_RECALL, nullptr);
 }
 
@@ -1074,6 +990,16 @@ void cSceneManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
         return;
     }
     switch (sourceMethod) {
+    case kLastSceneRecalledParameter:
+    case kEmbeddedRecallStartedParameter: {
+        const bool embedded = sourceMethod == kEmbeddedRecallStartedParameter;
+        AddressMessageTo(connectionId, handle, destinationMethod);
+        mMessage.SetLength(3);
+        mMessage.SetDataBufferUWORD(embedded ? GetLastEmbeddedSceneNumberRecalled() : GetLastSceneNumberRecalled(), 0);
+        mMessage.SetDataBufferUBYTE(embedded ? GetLastEmbeddedRecalledRoleID() : GetLastRecalledRoleID(), 2);
+        SyscallSendMessage(mMessage);
+        return;
+    }
     case kPreviewModeParameter:
         AddressMessageTo(connectionId, handle, destinationMethod);
         mMessage.SetLength(1);

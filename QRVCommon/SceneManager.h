@@ -116,6 +116,7 @@ public:
     static constexpr UWORD kEmbeddedSceneRecallParameter = 0x1006; // + role 0 to 4
     static constexpr UWORD kSceneRecallCompleteParameter = 0x100B;
     static constexpr UWORD kSceneHeaderChangedParameter = 0x100C;
+    static constexpr UWORD kLastSceneRecalledParameter = 0x100D;
     static constexpr UWORD kEmbeddedRecallStartedParameter = 0x100E;
     static constexpr UWORD kActionQueueCountParameter = 0x100F;
     static constexpr UWORD kSceneUpdateScopeParameter = 0x1010;
@@ -146,6 +147,14 @@ public:
     void SetRemoteSceneManager(const char* path, bool localIsMaster);
     bool IsBoundToRemote() const { return mBound; }
     bool IsPreviewOn() const { return mPreview; }
+    // Frames of 20 ms over which the recall under way fades: the scene's cross-fade time / 256
+    // * 50, truncated; 0 until the first recall.
+    UWORD GetCrossFadeTimeInFrames() const { return mCrossFadeTimeInFrames; }
+
+    // Appends a scene to the copy to the bound remote; the caller then runs CheckSyncQ.
+    void AddSceneToSyncQueue(UWORD scene, bool toRemote);
+    // A recall of another unit's scene for the role, as the request on 0x1006 + role.
+    void EmbeddedSceneRecall(const cKVNetMessage& message, UBYTE role);
 
     // Starts a recall, or queues it while the manager is busy.
     void SceneRecall(UWORD scene, UBYTE role);
@@ -199,7 +208,7 @@ protected:
     // taken from its copy (preview, update base, undo), emptied (current settings) or read
     // from storage by LoadmScene.
     void UpdatemScene(UWORD scene);
-    // The side's parts of it.
+    // What the side does for it.
     virtual void SavemScene() = 0;
     virtual void ResetmScene() = 0;
     // Fills the working scene with scene: a stored scene (empty when there is no file) or one
@@ -210,7 +219,7 @@ protected:
     virtual void CopymSceneToPreviewScene() = 0;
     virtual void SavemUploadScene(UWORD scene) = 0;
     virtual void SendCurrentSettings() = 0;
-    // Takes one part of an arriving scene: the header, the side's filter messages, the data
+    // Takes one message of an arriving scene: the header, the side's filter messages, the data
     // length and the chunks, counted by the upload message count.
     void SceneUpload(const cKVNetMessage& message);
     virtual UBYTE GetNumberOfRecallFilterMessages() const = 0;
@@ -223,7 +232,7 @@ protected:
     virtual const cSceneData& GetSceneUpdateBaseData() const = 0;
     // Sends a stored scene (0x105) to the sender: header, filter, data, all with M_REPLY_OK.
     virtual void SceneDownload(const cKVNetMessage& message) = 0;
-    // Sends a stored scene to the remote scene manager as upload parts (method 0x108): header,
+    // Sends a stored scene to the remote scene manager as upload messages (method 0x108): header,
     // filter, data.
     virtual void SendSceneToRemoteSceneManager(UWORD scene, UWORD connectionId, UWORD handle) = 0;
     // The side's own requests.
@@ -252,9 +261,21 @@ protected:
     virtual void CopyRecallFilters(UWORD source, const std::deque<UWORD>& targets) = 0;
     // Replaces the header of a stored scene that is not the working scene.
     virtual void SaveStoredSceneHeader(UWORD scene, const cSceneHeader& header) = 0;
+    // What was recalled last, per role and over all roles, by a recall and by an embedded
+    // recall; kept by the side, which may store it.
+    virtual void StoreLastSceneNumberRecalled(const cKVNetMessage& message) = 0;
     virtual void SetLastSceneNumberRecalled(UBYTE role, UWORD scene) = 0;
     virtual UWORD GetLastSceneNumberRecalled(UBYTE role) const = 0;
+    virtual UWORD GetLastSceneNumberRecalled() const = 0;
+    virtual UBYTE GetLastRecalledRoleID() const = 0;
+    virtual void SetLastEmbeddedSceneNumberRecalled(UBYTE role, UWORD scene) = 0;
+    virtual UWORD GetLastEmbeddedSceneNumberRecalled(UBYTE role) const = 0;
+    virtual UWORD GetLastEmbeddedSceneNumberRecalled() const = 0;
+    virtual UBYTE GetLastEmbeddedRecalledRoleID() const = 0;
     virtual void SetUndoScene(UBYTE role) {}
+    // Hands the cross-fade of the recall about to start to the side's mixers (the rack's read
+    // it while they apply recalled gains).
+    virtual void SetCrossFadeTimeInFrames(UWORD frames) {}
     virtual bool DoPreRecallWork() { return false; }
     virtual void ContinuePreRecallWork() {}
     virtual bool RoleCanRecallScene(UBYTE role) const { return true; }
@@ -262,8 +283,8 @@ protected:
     virtual void LogRecallScene(UWORD scene);
     virtual void LogSceneDelete(UWORD scene);
 
-    // The parts of an arriving scene, in order; each false (with a trace, and the upload
-    // abandoned) for a part that cannot be taken.
+    // The messages of an arriving scene, in order; each false (with a trace, and the upload
+    // abandoned) for a message that cannot be taken.
     bool ExtractSceneHeader(const cKVNetMessage& message);
     bool ExtractSceneDataLength(const cKVNetMessage& message);
     bool ExtractSceneData(const cKVNetMessage& message);
@@ -295,6 +316,7 @@ protected:
     cSceneData& mUploadData;
 
     eState mState = SMS_IDLE;
+    UWORD mCrossFadeTimeInFrames = 0;
     UWORD mSceneSceneNumber = 0xFFFF;
     bool mDirty = false;
 

@@ -48,6 +48,12 @@ void cSceneManager::SetRemoteSceneManager(const char* path, bool localIsMaster)
         AbandonUpload("remote released");
 }
 
+void cSceneManager::AddSceneToSyncQueue(UWORD scene, bool toRemote)
+{
+    mSyncQueue.push_back({scene, toRemote ? SYNC_TO_REMOTE : SYNC_FROM_REMOTE});
+    UpdateScenesToSync();
+}
+
 void cSceneManager::StoreRemoteSceneManagerHandle(UWORD connectionId, UWORD handle)
 {
     if (connectionId == INVALID_CONNECTION_ID || handle == INVALID_HANDLE) {
@@ -132,7 +138,7 @@ void cSceneManager::SyncScenes(cKVNetMessage* message)
     if (mUploadInProgress)
         return;
     if (mSyncPull) {
-        // The part could not be taken: the upload was abandoned.
+        // The message could not be taken: the upload was abandoned.
         mSyncPull = false;
     }
     if (!mSyncQueue.empty())

@@ -113,20 +113,20 @@ cSceneData& cSceneManager::UploadTargetData()
 void cSceneManager::SceneUpload(const cKVNetMessage& message)
 {
     if (!mUploadInProgress) {
-        DebugErrTrace(TRACE_HERE, "Scene upload part without an upload under way");
+        DebugErrTrace(TRACE_HERE, "Scene upload message without an upload under way");
         return;
     }
     const UBYTE filterMessages = GetNumberOfRecallFilterMessages();
-    const UBYTE part = mUploadMessageCount;
-    if (part == 0) {
+    const UBYTE index = mUploadMessageCount;
+    if (index == 0) {
         if (!ExtractSceneHeader(message))
             return;
-    } else if (part <= filterMessages) {
-        if (!ExtractSceneRecallFilters(message, UBYTE(part - 1))) {
+    } else if (index <= filterMessages) {
+        if (!ExtractSceneRecallFilters(message, UBYTE(index - 1))) {
             AbandonUpload("unreadable recall filter");
             return;
         }
-    } else if (part == filterMessages + 1) {
+    } else if (index == filterMessages + 1) {
         if (!ExtractSceneDataLength(message))
             return;
     } else {
@@ -177,7 +177,7 @@ bool cSceneManager::ExtractSceneData(const cKVNetMessage& message)
         return false;
     }
     if (mUploadBytesReceived != target.GetLength()) {
-        // The count only tells the parts apart; it must not wrap round to the header's.
+        // The count only tells the messages apart; it must not wrap round to the header's.
         if (mUploadMessageCount < 0xFF)
             ++mUploadMessageCount;
         return true;
@@ -210,7 +210,7 @@ void cSceneManager::CompleteUpload(UWORD connectionId, UWORD handle)
         }
     }
     InformOthersSceneHeaderChanged(scene);
-    // The loopback test sends its parts itself: an answer to itself would meet an idle
+    // The loopback test sends its messages itself: an answer to itself would meet an idle
     // manager as a stray reply.
     const bool fromItself = connectionId == LOCAL_CONNECTION_ID && handle == GetHandle();
     if (!mSyncPull && !fromItself)

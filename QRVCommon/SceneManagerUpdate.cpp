@@ -147,6 +147,16 @@ void cSceneManager::InformOtherObjectsOfScenePreviewModeStatusChanged()
 
 void cSceneManager::ConnectionTerminated(UWORD connectionId, bool lostComms)
 {
+    // A remote that went away answers nothing more: a copy waiting for it would wait for good.
+    if (mBound && connectionId == mRemoteConnectionId) {
+        if (IsIdle() || mState == SMS_SYNCING) {
+            SetRemoteSceneManager(nullptr, false);
+        } else {
+            mBound = false;
+            mSyncQueue.clear();
+            UpdateScenesToSync();
+        }
+    }
     if (mPreview && connectionId == mPreviewOwner) {
         SetPreviewModeStatus(nullptr);
         mPreviewOwner = INVALID_CONNECTION_ID;
@@ -227,7 +237,7 @@ void cSceneManager::ApplySceneUpdate(const cKVNetMessage& message)
             const UWORD scene = message.GetDataBufferUWORD(position);
             cSceneHeader header;
             LoadHeaderOf(scene, header);
-            // Locked scenes and scenes without data take no part.
+            // Locked scenes and scenes without data are left out.
             if (header.mExistsWithData && !header.mLocked)
                 mUpdateScenes.push_back(scene);
         }

@@ -31,3 +31,4 @@ fuzz_one build-fuzz/fuzz/MIDIMatchFuzzer fuzz/Common/corpus 20
 fuzz_one build-fuzz/fuzz/AutoMicMixerFuzzer fuzz/StageBox/AutoMicMixer/corpus 15
 fuzz_one build-fuzz/fuzz/SceneFileFuzzer fuzz/QRVCommon/SceneFile/corpus 15
 fuzz_one build-fuzz/fuzz/SceneManagerFuzzer fuzz/QRVCommon/SceneManager/corpus 15
+fuzz_one build-fuzz/fuzz/AudioCoreFuzzer fuzz/StageBox/AudioCore/corpus 15

@@ -106,6 +106,24 @@ UBYTE* cNonVolatileStorageManager::AllocateBBSRAM(size_t size)
     return block;
 }
 
+bool cNonVolatileStorageManager::SetNextFreeAddress(UBYTE* address)
+{
+    if (mStartAddress == nullptr) {
+        if (address == nullptr)
+            return true;
+        DebugErrTrace(TRACE_HERE, "No storage mapped to set the next free address in");
+        return false;
+    }
+    const quintptr first = reinterpret_cast<quintptr>(mStartAddress);
+    const quintptr wanted = reinterpret_cast<quintptr>(address);
+    if (wanted < first || wanted - first > static_cast<quint64>(mSizeOfSRAM)) {
+        DebugErrTrace(TRACE_HERE, "Next free address %X outside the storage", NonVolatileStorageTraceAddress(wanted));
+        return false;
+    }
+    mNextFreeAddress = address;
+    return true;
+}
+
 UBYTE* cNonVolatileStorageManager::AllocateMemoryBlock(size_t size)
 {
     // Value-initialised: the owner sees a cleared block, exactly as in a new storage file.

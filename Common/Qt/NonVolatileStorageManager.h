@@ -34,6 +34,14 @@ public:
                              const char* name);
     void Reset();
 
+    // Where the next block is handed out; null while no file is mapped. Objects that are deleted
+    // and re-created in their first creation order find their blocks again when the allocation
+    // point is set back to what it was before they were first created.
+    UBYTE* GetNextFreeAddress() const { return mNextFreeAddress; }
+    // An address outside the mapped storage (its end included) is refused with a trace; without a
+    // mapping only null is taken, and changes nothing.
+    bool SetNextFreeAddress(UBYTE* address);
+
 private:
     struct sMemoryBlock
     {

@@ -1,24 +1,13 @@
 #include "bench/StageBox/BenchRack.h"
 
-#include "Common/Qt/NonVolatileStorageManager.h"
-#include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
-#include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
+#include "StageBox/Core/AudioCore/AudioCoreDM.h"
 #include "StageBox/Core/MixEngine/DCALevelsAndMutes.h"
-#include "StageBox/Core/Hardware/FPGAMixer.h"
 #include "StageBox/Core/MixEngine/FXMixerDriver.h"
 #include "StageBox/Core/MixEngine/FXSendMixerDriver.h"
-#include "StageBox/Core/MixEngine/FollowPanSettings.h"
-#include "StageBox/Core/MixEngine/InputMixer.h"
 #include "StageBox/Core/MixEngine/InputMixerDriver.h"
-#include "StageBox/Core/MixEngine/MainPAFLGains.h"
 #include "StageBox/Core/MixEngine/MixMixerDriver.h"
-
-namespace {
-
-constexpr qint64 kBenchRackStorageSize = 0x200000;
-
-} // namespace
+#include "tests/StageBox/CoreTestRack.h"
 
 cBenchSink::cBenchSink(const char* name, UWORD numberOfParameters)
     : cNetObject(name, numberOfParameters, false, false)
@@ -63,8 +52,6 @@ sMixerConfigurationSettings BenchFullConfiguration()
     return configuration;
 }
 
-namespace {
-// The rack is driven on the benchmark's own thread: no thread, server or heartbeat runs.
 sMessagingRunTimeSettings BenchRackMessaging()
 {
     sMessagingRunTimeSettings settings;
@@ -73,69 +60,57 @@ sMessagingRunTimeSettings BenchRackMessaging()
     settings.mActionTicks = false;
     return settings;
 }
-} // namespace
 
-cBenchRack::cBenchRack(eMixers mixers)
+cBenchRack::cBenchRack(eContents contents)
     : mMessaging(BenchRackMessaging())
 {
     mMessaging.Initialise();
-    mIdentity.SetMixerConfiguration(BenchFullConfiguration());
-    gRKIdentification = &mIdentity;
-    mStorage = std::make_unique<cNonVolatileStorageManager>(mFolder.filePath("Rack.nvs"), kBenchRackStorageSize, true, true);
-    mRecallFilter = std::make_unique<cStageBoxSceneSafesOrRecallFilter>();
-    mUpdateFilter = std::make_unique<cStageBoxSceneSafesOrRecallFilter>();
-    const sMixerConfigurationSettings& configuration = mIdentity.GetMixerConfiguration();
-    mDCA = std::make_unique<cDCALevelsAndMutes>(*mStorage, *mRecallFilter, *mUpdateFilter, configuration);
-    mFollowPanSettings = std::make_unique<cFollowPanSettings>(*mStorage, configuration);
-    mFPGAMixer = std::make_unique<cFPGAMixer>();
-    if (mixers == BR_ALL_MIXERS)
-        mFPGAMixer->SetFPGAMixProc(&mMixProc);
-    mAutoMicMixer = std::make_unique<cBenchSink>(cInputMixer::kAutoMicMixerName, 0x81);
-    mInputDriver = std::make_unique<cInputMixerDriver>(*mStorage, mDCA.get(), nullptr, *mRecallFilter, *mUpdateFilter,
-                                                       *mFPGAMixer, mFollowPanSettings.get());
-    if (mixers == BR_ALL_MIXERS) {
-        mFXDriver = std::make_unique<cFXMixerDriver>(*mStorage, mDCA.get(), *mRecallFilter, *mUpdateFilter, *mFPGAMixer,
-                                                     mFollowPanSettings.get());
-        mFXSendDriver = std::make_unique<cFXSendMixerDriver>(*mStorage, mDCA.get(), *mRecallFilter, *mUpdateFilter, &mDSPs);
-        mMainPAFLGains = std::make_unique<cMainPAFLGains>(*mStorage);
-        mMixDriver = std::make_unique<cMixMixerDriver>(*mStorage, mDCA.get(), nullptr, *mRecallFilter, *mUpdateFilter,
-                                                       mFPGAMixer.get(), &mMixProc, mFollowPanSettings.get());
-        mDCA->TellMixersOfSettings();
-    }
-    gRegistryRouter->DeliverQueuedMessages(0);
+    if (contents == BR_AUDIO_CORE)
+        mRack = std::make_unique<cCoreTestRack>(mFolder.filePath("Rack.nvs"), BenchFullConfiguration());
 }
 
 cBenchRack::~cBenchRack()
 {
-    mMixDriver.reset();
-    mMainPAFLGains.reset();
-    mFXSendDriver.reset();
-    mFXDriver.reset();
-    mInputDriver.reset();
-    mAutoMicMixer.reset();
-    mFollowPanSettings.reset();
-    mDCA.reset();
-    mFPGAMixer.reset();
-    gRKIdentification = nullptr;
+    mRack.reset();
     mMessaging.Uninitialise();
+}
+
+cRKIdentification& cBenchRack::Identity()
+{
+    return mRack->Identity();
+}
+
+cAudioCoreDM& cBenchRack::Core() const
+{
+    return mRack->Core();
+}
+
+cDCALevelsAndMutes& cBenchRack::DCA() const
+{
+    return *Core().mDCALevelsAndMutes;
+}
+
+cInputMixerDriver& cBenchRack::InputDriver() const
+{
+    return *Core().mInputMixerDriver;
 }
 
 cInputMixer& cBenchRack::Inputs() const
 {
-    return *mInputDriver->GetInputMixer();
+    return *InputDriver().GetInputMixer();
 }
 
 cFXMixer& cBenchRack::FXReturns() const
 {
-    return *mFXDriver->GetFXMixer();
+    return *Core().mFXMixerDriver->GetFXMixer();
 }
 
 cFXSendMixer& cBenchRack::FXSends() const
 {
-    return *mFXSendDriver->GetMixer();
+    return *Core().mFXSendMixerDriver->GetMixer();
 }
 
 cMixMixer& cBenchRack::Mixes() const
 {
-    return *mMixDriver->GetMixMixer();
+    return *Core().mMixMixerDriver->GetMixMixer();
 }

@@ -50,7 +50,7 @@ void DCABenchAssignEverything(cBenchRack& rack)
 // gains are not written again).
 void BM_MixMixerFullRecalculation(benchmark::State& state)
 {
-    cBenchRack rack(cBenchRack::BR_ALL_MIXERS);
+    cBenchRack rack(cBenchRack::BR_AUDIO_CORE);
     DCABenchAssignEverything(rack);
     cMixMixer& mixes = rack.Mixes();
     for (auto _ : state) {
@@ -66,7 +66,7 @@ void BM_MixMixerFullRecalculation(benchmark::State& state)
 // and reported.
 void BM_DCALevelRescalesEveryMember(benchmark::State& state)
 {
-    cBenchRack rack(cBenchRack::BR_ALL_MIXERS);
+    cBenchRack rack(cBenchRack::BR_AUDIO_CORE);
     DCABenchAssignEverything(rack);
     cKVNetMessage level(2);
     level.mConnectionId = LOCAL_CONNECTION_ID;

@@ -22,7 +22,7 @@ namespace {
 
 void BM_ParametricEQBandEdit(benchmark::State& state)
 {
-    cBenchRack rack(cBenchRack::BR_INPUT_MIXER_ONLY);
+    cBenchRack rack(cBenchRack::BR_MESSAGING_ONLY);
     QTemporaryDir folder;
     cNonVolatileStorageManager storage(folder.filePath("EQ.nvs"), 1 << 16, true, true);
     cFPGAInputProc inputProc;

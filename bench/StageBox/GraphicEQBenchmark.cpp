@@ -89,7 +89,7 @@ private:
 
 void RunFaderMoves(benchmark::State& state, int mixes)
 {
-    cBenchRack rack(cBenchRack::BR_INPUT_MIXER_ONLY);
+    cBenchRack rack(cBenchRack::BR_MESSAGING_ONLY);
     cGraphicEQBenchMixes bench(mixes);
     GAIN gain = 9 * 256;
     for (auto _ : state) {

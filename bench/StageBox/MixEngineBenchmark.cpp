@@ -20,7 +20,7 @@ namespace {
 // followed by the recalculation and rewrite of all 128 x 64 crosspoints.
 void BM_InputMixerNewConfigurationAndRecalculation(benchmark::State& state)
 {
-    cBenchRack rack(cBenchRack::BR_INPUT_MIXER_ONLY);
+    cBenchRack rack(cBenchRack::BR_AUDIO_CORE);
     sMixerConfigurationSettings configurations[2] = {BenchFullConfiguration(), BenchFullConfiguration()};
     configurations[1].mNumberOfMonoGroups = 6;
     configurations[1].mNumberOfMonoMatrices = 8;
@@ -39,7 +39,7 @@ void BM_InputMixerNewConfigurationAndRecalculation(benchmark::State& state)
 // written, one linked strip informed.
 void BM_InputMixerFaderMove(benchmark::State& state)
 {
-    cBenchRack rack(cBenchRack::BR_INPUT_MIXER_ONLY);
+    cBenchRack rack(cBenchRack::BR_AUDIO_CORE);
     cInputMixer& mixer = rack.Inputs();
     constexpr UBYTE kInput = 10;
     for (UBYTE mix = 0; mix < 20; ++mix)

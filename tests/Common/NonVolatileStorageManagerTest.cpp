@@ -271,6 +271,36 @@ TEST_F(NonVolatileStorage, OwnerRunningPastTheEndClearsOnlyItsStoredPart)
     EXPECT_EQ(mFile.Contents().toHex(), expected.toHex());
 }
 
+TEST_F(NonVolatileStorage, RewoundAllocationPointHandsOutTheSameBlocksToObjectsBuiltAgain)
+{
+    auto storage = Open(256);
+    sStorageTestChannel before(*storage, 0x1111, 0x2222);
+    UBYTE* mark = storage->GetNextFreeAddress();
+    auto first = std::make_unique<sStorageTestChannel>(*storage, 0x1234, 0x5678);
+    *first->mLevel = 77;
+    UBYTE* end = storage->GetNextFreeAddress();
+    sStorageTestChannel after(*storage, 0xA1A2, 0xB1B2);
+    UBYTE* next = storage->GetNextFreeAddress();
+
+    first.reset();
+    ASSERT_TRUE(storage->SetNextFreeAddress(mark));
+    sStorageTestChannel again(*storage, 0x1234, 0x5678);
+    EXPECT_FALSE(again.mLoadedDefaults);
+    EXPECT_EQ(*again.mLevel, 77);
+    EXPECT_EQ(storage->GetNextFreeAddress(), end);
+    ASSERT_TRUE(storage->SetNextFreeAddress(next));
+
+    // Outside the storage nothing moves; its very end is still a place to stand.
+    UBYTE* start = reinterpret_cast<UBYTE*>(before.mStart);
+    EXPECT_FALSE(storage->SetNextFreeAddress(start - 1));
+    EXPECT_FALSE(storage->SetNextFreeAddress(start + 257));
+    EXPECT_FALSE(storage->SetNextFreeAddress(nullptr));
+    EXPECT_EQ(mLog.ErrorCount(), 3);
+    EXPECT_EQ(storage->GetNextFreeAddress(), next);
+    EXPECT_TRUE(storage->SetNextFreeAddress(start + 256));
+    EXPECT_EQ(mLog.ErrorCount(), 3);
+}
+
 struct sUnusableStorageCase
 {
     const char* mName;

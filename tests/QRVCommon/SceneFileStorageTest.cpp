@@ -147,7 +147,7 @@ TEST_F(SceneFileStorageTest, ScenesAreWrittenUnderTheirNumberPlusOne)
     EXPECT_EQ(QDir(Folder()).entryList(QDir::Files).size(), 4);
 }
 
-TEST_F(SceneFileStorageTest, AnEmptySceneIsItsHeaderFilterAndAnEmptyDataPart)
+TEST_F(SceneFileStorageTest, AnEmptySceneIsItsHeaderFilterAndAnEmptyDataSection)
 {
     cQRVSceneStorageManager storage(cQRVSceneStorageManager::SCENE_STORAGE_STAGEBOX);
     ASSERT_TRUE(storage.SaveScene(0, cTestFilterScene()));
@@ -241,7 +241,7 @@ const sDamagedFileCase kDamagedFiles[] = {
      "Truncated Scene Header"},
     {"ends inside the filter", [](const QByteArray& f) { return f.left(333); }, false, "Unreadable scene"},
     {"unknown filter version", [](const QByteArray& f) { return SetByte(f, 329, 99); }, false, "Unreadable scene"},
-    {"ends before the data part", [](const QByteArray& f) { return f.left(kTestDataOffset); }, true,
+    {"ends before the data section", [](const QByteArray& f) { return f.left(kTestDataOffset); }, true,
      "Scene data missing"},
     {"unknown data version", [](const QByteArray& f) { return SetByte(f, kTestDataOffset, 2); }, true,
      "Invalid Scene Data Version: 2"},

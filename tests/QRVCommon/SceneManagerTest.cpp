@@ -230,7 +230,7 @@ TEST_F(SceneManagerTest, AnUploadBeyondItsLengthOrTheBufferIsAbandonedAndSavesNo
     struct sCase
     {
         const char* mWhat;
-        std::vector<std::vector<UBYTE>> mParts;
+        std::vector<std::vector<UBYTE>> mMessages;
     };
     const std::vector<sCase> cases = {
         {"length beyond the buffer", {{0x00, 0x06, 0xDD, 0xD1}}},
@@ -244,8 +244,8 @@ TEST_F(SceneManagerTest, AnUploadBeyondItsLengthOrTheBufferIsAbandonedAndSavesNo
         PostToObject(mSystem, *mManager, cSceneManager::kSceneUploadStart, SceneBytes(4), mClient->GetHandle());
         PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, PayloadOf(headerMessage), mClient->GetHandle());
         PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, filter, mClient->GetHandle());
-        for (const std::vector<UBYTE>& part : c.mParts)
-            PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, part, mClient->GetHandle());
+        for (const std::vector<UBYTE>& sent : c.mMessages)
+            PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, sent, mClient->GetHandle());
         EXPECT_TRUE(mClient->ReceivedWithMethod(M_REPLY_OK).empty());
         const auto after = Stored(4);
         EXPECT_EQ(after->mHeader, before->mHeader);
@@ -323,7 +323,7 @@ TEST_F(SceneManagerTest, ALockedSceneRefusesAStoreAndEndsItAtOnce)
     EXPECT_FALSE(mManager->IsStoringAllObjects());
     EXPECT_TRUE(mObjectA->mReceived.empty());
 
-    // The next single add is answered for itself, not swallowed as part of a store.
+    // The next single add is answered for itself, not swallowed by a store.
     std::vector<UBYTE> add = SceneBytes(6);
     for (char c : std::string("Scene Test B"))
         add.push_back(UBYTE(c));
@@ -616,12 +616,21 @@ TEST_F(SceneManagerTest, AnEmbeddedRecallSetsItsCrossFadeAndTellsItsLinks)
 
     PostToObject(mSystem, *mManager, cSceneManager::kEmbeddedSceneRecallParameter + 3, SceneBytes(4));
     EXPECT_EQ(mObjectA->Methods(), std::vector<UWORD>{M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED}) << "no undo capture";
-    EXPECT_EQ(gCrossFadeTimeInFrames, 150) << "3 s of 20 ms frames";
+    EXPECT_EQ(mManager->GetCrossFadeTimeInFrames(), 150) << "3 s of 20 ms frames";
+    EXPECT_EQ(mManager->mCrossFadeFramesHandedOn, std::vector<UWORD>{150});
     const auto started = mClient->ReceivedWithMethod(cSceneManager::kEmbeddedRecallStartedParameter);
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(PayloadOf(started[0]), (std::vector<UBYTE>{0, 4, 3}));
     EXPECT_EQ(mClient->ReceivedWithMethod(0x1003).size(), 1u);
     EXPECT_EQ(mManager->mRecallFilterRoles, std::vector<UBYTE>{3});
+
+    // A late link to the embedded recall learns which scene and role it was.
+    cRecordingNetObject late("Scene Test Late Embedded", 32);
+    mSystem.DeliverAll();
+    AddListener(mSystem, *mManager, cSceneManager::kEmbeddedRecallStartedParameter, late, 0x1000, true);
+    const auto told = late.ReceivedWithMethod(0x1000);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(PayloadOf(told[0]), (std::vector<UBYTE>{0, 4, 3}));
 }
 
 TEST_F(SceneManagerTest, QueueProgressIsReportedAtOnceThenEveryTenthTick)
@@ -736,15 +745,15 @@ TEST_F(SceneManagerTest, TheCurrentSettingsAreRecalledWithThePlainSetRightAfterT
     settings.mData.AddObjectStatus("Scene Test A", status, 2);
     PostToObject(mSystem, *mManager, cSceneManager::kSceneUploadStart, SceneBytes(kSceneCurrentSettings),
                  mClient->GetHandle());
-    cKVNetMessage part;
-    settings.mHeader.CreateKVNetMessage(part);
-    PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, PayloadOf(part), mClient->GetHandle());
+    cKVNetMessage sent;
+    settings.mHeader.CreateKVNetMessage(sent);
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, PayloadOf(sent), mClient->GetHandle());
     PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, std::vector<UBYTE>(576, 0), mClient->GetHandle());
-    settings.mData.CreateKVNetLengthMessage(part);
-    PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, PayloadOf(part), mClient->GetHandle());
+    settings.mData.CreateKVNetLengthMessage(sent);
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, PayloadOf(sent), mClient->GetHandle());
     ULONG position = 0;
-    settings.mData.CreateKVNetMessage(part, position);
-    PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, PayloadOf(part), mClient->GetHandle());
+    settings.mData.CreateKVNetMessage(sent, position);
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, PayloadOf(sent), mClient->GetHandle());
     EXPECT_EQ(ReplyTo(mClient->Received()), M_REPLY_OK);
     EXPECT_EQ(QDir(mStorage->GetFolder()).entryList(QDir::Files).size(), 0) << "kept in memory only";
 
@@ -850,6 +859,35 @@ TEST_F(SceneManagerSyncTest, ARemoteFoundWhileBusySyncsOnceIdle)
     EXPECT_EQ(mManager->mScenesToSync, 0);
     EXPECT_EQ(RemoteScenes(), 500);
     EXPECT_TRUE(mManager->IsIdle());
+}
+
+TEST_F(SceneManagerSyncTest, ReleasingDuringACopyEmptiesTheQueueAndIgnoresLateAnswers)
+{
+    mManager->SetRemoteSceneManager("Remote Test Scene Manager", true);
+    gRegistryRouter->DeliverQueuedMessages(200);
+    ASSERT_EQ(mManager->GetState(), cSceneManager::SMS_SYNCING);
+    ASSERT_GT(mManager->mScenesToSync, 0);
+    mManager->SetRemoteSceneManager(nullptr, false);
+    EXPECT_EQ(mManager->GetState(), cSceneManager::SMS_IDLE_REMOTE_RELEASED);
+    EXPECT_EQ(mManager->mScenesToSync, 0);
+    mSystem.DeliverAll(10000000);
+    EXPECT_EQ(mSystem.Log().CountErrors("cSceneManager Error"), 0) << "the remote's late answer is no error";
+    EXPECT_LT(RemoteScenes(), 500);
+    EXPECT_EQ(ReplyTo(Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(1))), M_REPLY_OK);
+    EXPECT_TRUE(mManager->IsIdle());
+}
+
+TEST_F(SceneManagerSyncTest, ARemoteWhoseConnectionEndsIsReleasedMidCopy)
+{
+    mManager->SetRemoteSceneManager("Remote Test Scene Manager", true);
+    gRegistryRouter->DeliverQueuedMessages(200);
+    ASSERT_EQ(mManager->GetState(), cSceneManager::SMS_SYNCING);
+    mManager->ConnectionTerminated(LOCAL_CONNECTION_ID, true);
+    EXPECT_FALSE(mManager->IsBoundToRemote());
+    EXPECT_TRUE(mManager->IsIdle());
+    EXPECT_EQ(mManager->mScenesToSync, 0);
+    mSystem.DeliverAll(10000000);
+    EXPECT_EQ(ReplyTo(Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(1))), M_REPLY_OK);
 }
 
 TEST_F(SceneManagerSyncTest, AMissingRemoteIsTracedAndNothingStaysQueued)

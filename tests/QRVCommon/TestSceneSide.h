@@ -102,6 +102,7 @@ public:
     const cSurfaceScene& UndoScene() const { return mUndo; }
 
     std::vector<std::string> mObjects;
+    std::vector<UWORD> mCrossFadeFramesHandedOn;
     // Whether every object takes an absolute update of its record in auto scope.
     bool mAutoAbsolute = false;
     std::vector<UBYTE> mRecallFilterRoles;
@@ -117,6 +118,7 @@ protected:
             AppendToActionQueue(copy);
         }
     }
+    void SetCrossFadeTimeInFrames(UWORD frames) override { mCrossFadeFramesHandedOn.push_back(frames); }
     void SetRecallFilters(UBYTE role) override { mRecallFilterRoles.push_back(role); }
     void SavemScene() override { mStorage.SaveScene(GetWorkingSceneNumber(), mScene); }
     void ResetmScene() override { mScene.Reset(); }
@@ -273,9 +275,31 @@ protected:
         data = stored->mData;
     }
     const cSceneData& GetSceneUpdateBaseData() const override { return mUpdateBase.mData; }
-    void SetLastSceneNumberRecalled(UBYTE role, UWORD scene) override { mLastRecalled[role % kNumberOfRoles] = scene; }
+    void StoreLastSceneNumberRecalled(const cKVNetMessage& message) override
+    {
+        if (message.IsInPayload(0, 3))
+            SetLastSceneNumberRecalled(message.GetDataBufferUBYTE(2), message.GetDataBufferUWORD(0));
+    }
+    void SetLastSceneNumberRecalled(UBYTE role, UWORD scene) override
+    {
+        mLastRecalled[role % kNumberOfRoles] = scene;
+        mLastRole = UBYTE(role % kNumberOfRoles);
+    }
     UWORD GetLastSceneNumberRecalled(UBYTE role) const override { return mLastRecalled[role % kNumberOfRoles]; }
+    UWORD GetLastSceneNumberRecalled() const override { return mLastRecalled[mLastRole]; }
+    UBYTE GetLastRecalledRoleID() const override { return mLastRole; }
+    void SetLastEmbeddedSceneNumberRecalled(UBYTE role, UWORD scene) override
+    {
+        mLastEmbedded[role % kNumberOfRoles] = scene;
+        mLastEmbeddedRole = UBYTE(role % kNumberOfRoles);
+    }
+    UWORD GetLastEmbeddedSceneNumberRecalled(UBYTE role) const override { return mLastEmbedded[role % kNumberOfRoles]; }
+    UWORD GetLastEmbeddedSceneNumberRecalled() const override { return mLastEmbedded[mLastEmbeddedRole]; }
+    UBYTE GetLastEmbeddedRecalledRoleID() const override { return mLastEmbeddedRole; }
 
 private:
     UWORD mLastRecalled[kNumberOfRoles] = {0, 0, 0, 0, 0};
+    UBYTE mLastRole = 0;
+    UWORD mLastEmbedded[kNumberOfRoles] = {0, 0, 0, 0, 0};
+    UBYTE mLastEmbeddedRole = 0;
 };

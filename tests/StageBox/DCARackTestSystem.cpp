@@ -4,46 +4,20 @@
 #include <string>
 
 cDCARackTestSystem::cDCARackTestSystem(const sMixerConfigurationSettings& configuration)
-    : cRackMixerTestSystem(configuration, {})
-    , mAutoMicMixer(cInputMixer::kAutoMicMixerName, 0x81)
+    : cCoreMixerTestSystem(configuration, {})
 {
-    FPGA().SetFPGAMixProc(&mMixProc);
-    mInputMixerDriver = std::make_unique<cInputMixerDriver>(Storage(), &DCA(), &mGangs, RecallFilter(), UpdateFilter(),
-                                                            FPGA(), &FollowPanSettings());
-    mFXMixerDriver = std::make_unique<cFXMixerDriver>(Storage(), &DCA(), RecallFilter(), UpdateFilter(), FPGA(),
-                                                      &FollowPanSettings());
-    mFXSendMixerDriver = std::make_unique<cFXSendMixerDriver>(Storage(), &DCA(), RecallFilter(), UpdateFilter(), &mDSPs);
-    mMainPAFLGains = std::make_unique<cMainPAFLGains>(Storage());
-    mMixMixerDriver = std::make_unique<cMixMixerDriver>(Storage(), &DCA(), nullptr, RecallFilter(), UpdateFilter(),
-                                                        &FPGA(), &mMixProc, &FollowPanSettings());
-    mChannelMapper = std::make_unique<cChannelMapper>(Storage(), nullptr, nullptr, std::array<cQSnakeStatusManager*, 3>{},
-                                                      UpdateFilter());
-    mMonitorMixerDriver = std::make_unique<cMonitorMixerDriver>(mDSPs.GetMonitorDSP(0), mDSPs.GetMonitorDSP(1), Storage(),
-                                                                &DCA());
-    mMonitorManagerDriver = std::make_unique<cMonitorManagerDriver>(&Inputs(), mFXMixerDriver.get(), &Mixes(),
-                                                                    mFXSendMixerDriver.get(), &mInputProc, &mMixProc,
-                                                                    &mDynProc, &FPGA(), &mDSPs);
     Inputs().SetMIDIManager(&MIDI());
     FXReturns().SetMIDIManager(&MIDI());
     FXSends().SetMIDIManager(&MIDI());
     Mixes().SetMIDIManager(&MIDI());
     DCA().SetMIDIManager(&MIDI());
-    DCA().TellMixersOfSettings();
-    System().DeliverAll();
+    Deliver();
     MIDI().ClearSentCalls();
 }
 
 cDCARackTestSystem::~cDCARackTestSystem()
 {
     mRecorders.clear();
-    mMonitorManagerDriver.reset();
-    mMonitorMixerDriver.reset();
-    mChannelMapper.reset();
-    mMixMixerDriver.reset();
-    mMainPAFLGains.reset();
-    mFXSendMixerDriver.reset();
-    mFXMixerDriver.reset();
-    mInputMixerDriver.reset();
 }
 
 cRecordingNetObject& cDCARackTestSystem::RecorderOf(const cNetObject& object)
@@ -63,7 +37,7 @@ void cDCARackTestSystem::Watch(const cNetObject& object, UWORD method, bool sync
 
 cDCARackTestSystem::tPayloads cDCARackTestSystem::SentBy(const cNetObject& object, UWORD method)
 {
-    System().DeliverAll();
+    Deliver();
     tPayloads payloads;
     for (const cKVNetMessage& message : RecorderOf(object).ReceivedWithMethod(method))
         payloads.push_back(PayloadOf(message));
@@ -72,19 +46,19 @@ cDCARackTestSystem::tPayloads cDCARackTestSystem::SentBy(const cNetObject& objec
 
 void cDCARackTestSystem::ClearWatched()
 {
-    System().DeliverAll();
+    Deliver();
     for (auto& recorder : mRecorders)
         recorder.second->ClearReceived();
 }
 
 void cDCARackTestSystem::SetTalkback(bool on)
 {
-    Send(*mChannelMapper, cChannelMapper::kTalkbackAssignBaseMethod, {1});
-    Send(*mChannelMapper, cChannelMapper::kTalkSwitch1Method, {UBYTE(on ? 1 : 0)});
+    Send(ChannelMapper(), cChannelMapper::kTalkbackAssignBaseMethod, {1});
+    Send(ChannelMapper(), cChannelMapper::kTalkSwitch1Method, {UBYTE(on ? 1 : 0)});
 }
 
 std::optional<ULONG> cDCARackTestSystem::MonitorWord(UBYTE core, ULONG address) const
 {
-    const cDSPM5637x* dsp = mDSPs.GetMonitorDSP(core);
+    const cDSPM5637x* dsp = CoreRack().DSPs().GetMonitorDSP(core);
     return dsp != nullptr ? dsp->GetLastYMemWord(address) : std::nullopt;
 }

@@ -14,21 +14,20 @@
 #include "StageBox/Core/MixEngine/MonitorManagerDriver.h"
 #include "StageBox/Core/MixEngine/MonitorMixer.h"
 #include "StageBox/Core/MixEngine/MonitorMixerDriver.h"
-#include "tests/StageBox/RackMixerTestSystem.h"
+#include "tests/StageBox/CoreMixerTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 
 #include <map>
 #include <memory>
 #include <vector>
 
-// The whole listening and control group side of the rack, built as the audio core builds it:
-// the control group object first, then the input mixer, the FX return mixer, the FX send mixer,
-// the mix mixer, the channel mapper, the monitor mixer and the monitor manager, and then the
-// control groups push their settings. Every object can be watched by a recorder of its own.
+// The whole listening and control group side of the rack, in the rack's whole audio core: the
+// control group object, the input, FX return, FX send and mix mixers, the channel mapper, the
+// monitor mixer and the monitor manager. Every object can be watched by a recorder of its own.
 //
 // Mixes of the standard configuration: mono groups 0, 1; stereo group 2/3; mono FX send 4; mono
 // auxes 5, 6; stereo FX send 7/8; stereo aux 9/10; mains 11/12; PAFL buses 13/14 and 15/16.
-class cDCARackTestSystem : public cRackMixerTestSystem
+class cDCARackTestSystem : public cCoreMixerTestSystem
 {
 public:
     using tPayloads = std::vector<std::vector<UBYTE>>;
@@ -36,18 +35,18 @@ public:
     explicit cDCARackTestSystem(const sMixerConfigurationSettings& configuration = StandardConfiguration());
     ~cDCARackTestSystem() override;
 
-    cInputMixer& Inputs() const { return *mInputMixerDriver->GetInputMixer(); }
-    cFXMixer& FXReturns() const { return *mFXMixerDriver->GetFXMixer(); }
-    cFXSendMixer& FXSends() const { return *mFXSendMixerDriver->GetMixer(); }
-    cMixMixer& Mixes() const { return *mMixMixerDriver->GetMixMixer(); }
-    cMonitorMixer& MonitorMixer() const { return *mMonitorMixerDriver->GetMonitorMixer(); }
-    cMonitorManager& MonitorManager() const { return *mMonitorManagerDriver->GetMonitorManager(); }
-    cMonitorManagerDriver& MonitorManagerDriver() const { return *mMonitorManagerDriver; }
-    cChannelMapper& ChannelMapper() const { return *mChannelMapper; }
-    cDSPManager& DSPs() { return mDSPs; }
-    cFPGAInputProc& InputProc() { return mInputProc; }
-    cFPGAMixProc& MixProc() { return mMixProc; }
-    cFPGADynProc& DynProc() { return mDynProc; }
+    cInputMixer& Inputs() const { return *Core().mInputMixerDriver->GetInputMixer(); }
+    cFXMixer& FXReturns() const { return *Core().mFXMixerDriver->GetFXMixer(); }
+    cFXSendMixer& FXSends() const { return *Core().mFXSendMixerDriver->GetMixer(); }
+    cMixMixer& Mixes() const { return *Core().mMixMixerDriver->GetMixMixer(); }
+    cMonitorMixer& MonitorMixer() const { return *Core().mMonitorMixerDriver->GetMonitorMixer(); }
+    cMonitorManager& MonitorManager() const { return *MonitorManagerDriver().GetMonitorManager(); }
+    cMonitorManagerDriver& MonitorManagerDriver() const { return *Core().mMonitorManagerDriver; }
+    cChannelMapper& ChannelMapper() const { return *Core().GetChannelMapper(); }
+    cDSPManager& DSPs() { return CoreRack().DSPs(); }
+    cFPGAInputProc& InputProc() { return *Core().mFPGAInputProc; }
+    cFPGAMixProc& MixProc() { return *Core().mFPGAMixProc; }
+    cFPGADynProc& DynProc() { return *Core().mFPGADynProc; }
 
     // Links a recorder of the object's own to the object's parameter.
     void Watch(const cNetObject& object, UWORD method, bool sync = false);
@@ -65,19 +64,5 @@ public:
 private:
     cRecordingNetObject& RecorderOf(const cNetObject& object);
 
-    cTestChannelGanging mGangs;
-    cRecordingNetObject mAutoMicMixer;
-    cDSPManager mDSPs;
-    cFPGAInputProc mInputProc;
-    cFPGAMixProc mMixProc;
-    cFPGADynProc mDynProc;
-    std::unique_ptr<cInputMixerDriver> mInputMixerDriver;
-    std::unique_ptr<cFXMixerDriver> mFXMixerDriver;
-    std::unique_ptr<cFXSendMixerDriver> mFXSendMixerDriver;
-    std::unique_ptr<cMainPAFLGains> mMainPAFLGains;
-    std::unique_ptr<cMixMixerDriver> mMixMixerDriver;
-    std::unique_ptr<cChannelMapper> mChannelMapper;
-    std::unique_ptr<cMonitorMixerDriver> mMonitorMixerDriver;
-    std::unique_ptr<cMonitorManagerDriver> mMonitorManagerDriver;
     std::map<const cNetObject*, std::unique_ptr<cRecordingNetObject>> mRecorders;
 };

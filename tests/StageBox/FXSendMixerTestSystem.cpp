@@ -2,11 +2,9 @@
 
 #include "tests/support/ParameterMessaging.h"
 
-namespace {
+#include <QByteArray>
 
-constexpr qint64 kFXSendTestStorageSize = 0x20000;
-
-} // namespace
+#include <cstring>
 
 sMixerConfigurationSettings cFXSendMixerTestSystem::StandardConfiguration()
 {
@@ -22,41 +20,51 @@ sMixerConfigurationSettings cFXSendMixerTestSystem::StandardConfiguration()
 }
 
 cFXSendMixerTestSystem::cFXSendMixerTestSystem(const sMixerConfigurationSettings& configuration)
-    : mRecallFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
-    , mUpdateFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
-    , mPreviousIdentity(gRKIdentification)
-    , mDSPs(std::make_unique<cDSPManager>())
-    , mFoundation(mFile, kFXSendTestStorageSize, *mRecallFilter, *mUpdateFilter, mIdentity.GetMixerConfiguration(),
-                  cTestRackFoundation::TRF_STORAGE_AND_CONTROL_GROUPS, cTestRackFoundation::TRF_BUILD_LATER)
-    , mListener("FX Send Test Listener", cFXSendMixer::kNumberOfParameters)
+    : mListener("FX Send Test Listener", cFXSendMixer::kNumberOfParameters)
     , mRequester("FX Send Test Requester", 1)
 {
-    mIdentity.SetMixerConfiguration(configuration);
-    gRKIdentification = &mIdentity;
+    mRack = std::make_unique<cCoreTestRack>(mFile.Path(), configuration, sIPStereoConfigurationData{},
+                                            cCoreTestRack::CTR_BUILD_LATER);
     Restart();
 }
 
 cFXSendMixerTestSystem::~cFXSendMixerTestSystem()
 {
-    mDriver.reset();
-    mFoundation.TearDown();
-    gRKIdentification = mPreviousIdentity;
+    mRack.reset();
 }
 
 void cFXSendMixerTestSystem::Restart()
 {
-    mDriver.reset();
-    mFoundation.Build();
-    mDriver = std::make_unique<cFXSendMixerDriver>(mFoundation.Storage(), &DCA(), *mRecallFilter, *mUpdateFilter, mDSPs.get());
-    mDriver->GetMixer()->SetMIDIManager(&mMIDI);
+    mRack->Build();
+    mRecallFilter = &mRack->RecallFilter();
+    mUpdateFilter = &mRack->UpdateFilter();
+    Mixer().SetMIDIManager(&mMIDI);
     mSystem.DeliverAll();
 }
 
 void cFXSendMixerTestSystem::ChangeConfiguration(const sMixerConfigurationSettings& configuration)
 {
-    mIdentity.SetMixerConfiguration(configuration);
-    mDriver->NewMixerConfiguration();
+    mRack->Identity().SetMixerConfiguration(configuration);
+    Driver().NewMixerConfiguration();
     mSystem.DeliverAll();
+}
+
+int cFXSendMixerTestSystem::StoredBlockOffset() const
+{
+    // The start sentinel, the records from the next 8-byte boundary, the end sentinel after them.
+    const QByteArray image = mFile.Contents();
+    const int recordsLength = cFXSendMixer::kNumberOfFXSends * int(sizeof(sFXSendAttributes));
+    auto wordAt = [&image](int offset) {
+        UWORD word = 0;
+        std::memcpy(&word, image.constData() + offset, sizeof(word));
+        return word;
+    };
+    for (int offset = 0; offset + 8 + recordsLength + 2 <= image.size(); offset += 2) {
+        const int records = (offset + 2 + 7) / 8 * 8;
+        if (wordAt(offset) == cFXSendMixer::kStartSentinel && wordAt(records + recordsLength) == cFXSendMixer::kEndSentinel)
+            return offset;
+    }
+    return -1;
 }
 
 void cFXSendMixerTestSystem::Listen(UWORD method, bool sync)
@@ -99,7 +107,7 @@ std::pair<UWORD, std::vector<UBYTE>> cFXSendMixerTestSystem::Request(UWORD metho
 
 std::optional<ULONG> cFXSendMixerTestSystem::WordPair(UBYTE send, ULONG base) const
 {
-    const cDSPM5637x* dsp = mDSPs->GetFxDSP(UBYTE(send / 2));
+    const cDSPM5637x* dsp = mRack->DSPs().GetFxDSP(UBYTE(send / 2));
     const ULONG address = base + 2 * (send % 2);
     const std::optional<ULONG> first = dsp->GetLastYMemWord(address);
     if (first != dsp->GetLastYMemWord(address + 1))
@@ -121,7 +129,7 @@ size_t cFXSendMixerTestSystem::NumberOfDSPWrites() const
 {
     size_t count = 0;
     for (UBYTE n = 0; n < cDSPManager::kNumberOfFxDSPs; ++n)
-        count += mDSPs->GetFxDSP(n)->GetYMemWrites().size();
+        count += mRack->DSPs().GetFxDSP(n)->GetYMemWrites().size();
     return count;
 }
 

@@ -8,7 +8,7 @@
 #include "StageBox/Core/MixEngine/FXSendMixerDriver.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/MIDI/StageBoxMIDIManager.h"
-#include "tests/StageBox/TestRackFoundation.h"
+#include "tests/StageBox/CoreTestRack.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/TemporaryStorageFile.h"
@@ -19,8 +19,8 @@
 #include <utility>
 #include <vector>
 
-// The FX send mixer with everything it stands on: messaging, storage, the rack identity, the
-// filters, the DCA object, the FX DSPs, the MIDI manager and a listener to link to its parameters.
+// The rack's FX send mixer in the whole audio core, with the MIDI manager and a listener to link
+// to its parameters.
 class cFXSendMixerTestSystem
 {
 public:
@@ -30,19 +30,23 @@ public:
     explicit cFXSendMixerTestSystem(const sMixerConfigurationSettings& configuration = StandardConfiguration());
     ~cFXSendMixerTestSystem();
 
-    cFXSendMixer& Mixer() const { return *mDriver->GetMixer(); }
-    cFXSendMixerDriver& Driver() const { return *mDriver; }
-    cDSPManager& DSPs() const { return *mDSPs; }
+    cFXSendMixer& Mixer() const { return *Driver().GetMixer(); }
+    cFXSendMixerDriver& Driver() const { return *mRack->Core().mFXSendMixerDriver; }
+    cDSPManager& DSPs() const { return mRack->DSPs(); }
     cStageBoxMIDIManager& MIDI() { return mMIDI; }
-    cDCALevelsAndMutes& DCA() const { return mFoundation.DCA(); }
+    cDCALevelsAndMutes& DCA() const { return *mRack->Core().mDCALevelsAndMutes; }
+    cAudioCoreDM& Core() const { return mRack->Core(); }
+    // Where the mixer's block lies in the storage file: its start sentinel; -1 when not found.
+    int StoredBlockOffset() const;
     cKVNetTestSystem& System() { return mSystem; }
     cRecordingEventLogger& Log() { return mSystem.Log(); }
     const cTemporaryStorageFile& StorageFile() const { return mFile; }
 
-    // Builds a fresh DCA object and mixer on the same storage file, as a restart does; the DSPs
-    // keep what was written to them.
+    // Builds the core again on the same storage file, as a restart does; the DSPs keep what was
+    // written to them.
     void Restart();
-    // Changes the rack's configuration in place and tells the mixer, as the audio core does.
+    // Changes the rack's configuration through the rack identity. The core does not rebuild on a
+    // change yet, so the mixer is told as the core will tell it.
     void ChangeConfiguration(const sMixerConfigurationSettings& configuration);
 
     // Links the listener's parameter of the same number to the mixer's parameter.
@@ -70,20 +74,17 @@ public:
     // Byte images of the 16 records, to compare whole states.
     std::vector<std::vector<UBYTE>> Images() const;
 
-    std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mRecallFilter;
-    std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mUpdateFilter;
+    // The core's filters; the recall filter is the core's own, so a restart moves it.
+    cStageBoxSceneSafesOrRecallFilter* mRecallFilter = nullptr;
+    cStageBoxSceneSafesOrRecallFilter* mUpdateFilter = nullptr;
 
 private:
     std::optional<ULONG> WordPair(UBYTE send, ULONG base) const;
 
     cKVNetTestSystem mSystem;
     cTemporaryStorageFile mFile;
-    cRKIdentification mIdentity;
-    cRKIdentification* mPreviousIdentity;
-    std::unique_ptr<cDSPManager> mDSPs;
     cStageBoxMIDIManager mMIDI;
-    cTestRackFoundation mFoundation;
-    std::unique_ptr<cFXSendMixerDriver> mDriver;
+    std::unique_ptr<cCoreTestRack> mRack;
     cRecordingNetObject mListener;
     cRecordingNetObject mRequester;
 };

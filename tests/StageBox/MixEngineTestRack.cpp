@@ -2,24 +2,8 @@
 
 cMixEngineTestRack::cMixEngineTestRack(const sMixerConfigurationSettings& configuration,
                                        std::initializer_list<UBYTE> stereoPairs)
-    : cRackMixerTestSystem(configuration, stereoPairs)
-    , mAutoMicMixer(cInputMixer::kAutoMicMixerName, 0x81)
+    : cCoreMixerTestSystem(configuration, stereoPairs)
 {
-    mMainPAFLGains = std::make_unique<cMainPAFLGains>(Storage());
-    mGanging = std::make_unique<cChannelGangingMaster>(Storage(), Identity().GetMixerConfiguration());
-    mInputDriver = std::make_unique<cInputMixerDriver>(Storage(), &DCA(), mGanging.get(), RecallFilter(),
-                                                       RecallFilter(), FPGA(), &FollowPanSettings());
-    mMixDriver = std::make_unique<cMixMixerDriver>(Storage(), nullptr, mGanging.get(), RecallFilter(), RecallFilter(),
-                                                   &FPGA(), nullptr, nullptr);
-    System().DeliverAll();
-}
-
-cMixEngineTestRack::~cMixEngineTestRack()
-{
-    mMixDriver.reset();
-    mInputDriver.reset();
-    mGanging.reset();
-    mMainPAFLGains.reset();
 }
 
 void cMixEngineTestRack::SendGang(UBYTE gang, eChannelStripType type, std::initializer_list<UBYTE> members,

@@ -95,12 +95,19 @@ sMixerConfigurationSettings cRackMixerTestSystem::StandardConfiguration()
 
 cRackMixerTestSystem::cRackMixerTestSystem(const sMixerConfigurationSettings& configuration,
                                            std::initializer_list<UBYTE> stereoPairs)
+    : cRackMixerTestSystem(configuration, stereoPairs, RMTS_NO_FOUNDATION)
+{
+    mRecallFilter = std::make_unique<cStageBoxSceneSafesOrRecallFilter>();
+    mUpdateFilter = std::make_unique<cStageBoxSceneSafesOrRecallFilter>();
+    mFoundation = std::make_unique<cTestRackFoundation>(
+        mFile, kRackMixerTestStorageSize, *mRecallFilter, *mUpdateFilter, mIdentity.mIdentity.GetMixerConfiguration(),
+        cTestRackFoundation::TRF_WITH_FOLLOW_PAN_SETTINGS, cTestRackFoundation::TRF_BUILD_NOW);
+    mFPGAMixer = std::make_unique<cFPGAMixer>();
+}
+
+cRackMixerTestSystem::cRackMixerTestSystem(const sMixerConfigurationSettings& configuration,
+                                           std::initializer_list<UBYTE> stereoPairs, eFoundation)
     : mIdentity(configuration, stereoPairs)
-    , mRecallFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
-    , mUpdateFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
-    , mFoundation(mFile, kRackMixerTestStorageSize, *mRecallFilter, *mUpdateFilter,
-                  mIdentity.mIdentity.GetMixerConfiguration(), cTestRackFoundation::TRF_WITH_FOLLOW_PAN_SETTINGS,
-                  cTestRackFoundation::TRF_BUILD_NOW)
     , mListener("Rack Mixer Test Listener", kRackMixerTestListenerParameters)
     , mSender("Rack Mixer Test Sender", kRackMixerTestListenerParameters)
     , mRequester("Rack Mixer Test Requester", 1)
@@ -109,35 +116,27 @@ cRackMixerTestSystem::cRackMixerTestSystem(const sMixerConfigurationSettings& co
 
 cRackMixerTestSystem::~cRackMixerTestSystem()
 {
-    mFoundation.TearDown();
+    if (mFoundation)
+        mFoundation->TearDown();
 }
 
-cInputMixerTestSystem::cInputMixerTestSystem(const sMixerConfigurationSettings& configuration,
-                                             std::initializer_list<UBYTE> stereoPairs)
+void cRackMixerTestSystem::Deliver()
+{
+    mSystem.DeliverAll();
+}
+
+cInputMixerGangTestSystem::cInputMixerGangTestSystem(const sMixerConfigurationSettings& configuration,
+                                                     std::initializer_list<UBYTE> stereoPairs)
     : cRackMixerTestSystem(configuration, stereoPairs)
     , mAutoMicMixer(cInputMixer::kAutoMicMixerName, 0x81)
 {
     mDriver = std::make_unique<cInputMixerDriver>(Storage(), &DCA(), &mGangs, RecallFilter(), UpdateFilter(), FPGA(),
                                                   &FollowPanSettings());
     Mixer().SetMIDIManager(&MIDI());
-    System().DeliverAll();
+    Deliver();
 }
 
-cInputMixerTestSystem::~cInputMixerTestSystem()
-{
-    mDriver.reset();
-}
-
-cFXMixerTestSystem::cFXMixerTestSystem(const sMixerConfigurationSettings& configuration)
-    : cRackMixerTestSystem(configuration, {})
-{
-    mDriver = std::make_unique<cFXMixerDriver>(Storage(), &DCA(), RecallFilter(), UpdateFilter(), FPGA(),
-                                               &FollowPanSettings());
-    Mixer().SetMIDIManager(&MIDI());
-    System().DeliverAll();
-}
-
-cFXMixerTestSystem::~cFXMixerTestSystem()
+cInputMixerGangTestSystem::~cInputMixerGangTestSystem()
 {
     mDriver.reset();
 }
@@ -159,13 +158,13 @@ void cRackMixerTestSystem::Send(const cNetObject& object, UWORD method, const st
 
 std::vector<cKVNetMessage> cRackMixerTestSystem::Sent(UWORD method)
 {
-    mSystem.DeliverAll();
+    Deliver();
     return mListener.ReceivedWithMethod(method);
 }
 
 void cRackMixerTestSystem::ClearSent()
 {
-    mSystem.DeliverAll();
+    Deliver();
     mListener.ClearReceived();
     mSender.ClearReceived();
 }

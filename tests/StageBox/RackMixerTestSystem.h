@@ -56,7 +56,9 @@ public:
 // What the rack's channel mixers stand on: messaging with a system builder, the rack identity,
 // storage, filters, the DCA object, follow-pan settings, the FPGA mixer and the MIDI manager;
 // and two objects to link to a mixer's parameters: a listener, and a sender whose messages must
-// not be echoed back to it.
+// not be echoed back to it. Built as a foundation only, the rack holds just those objects and
+// whoever derives from it builds the mixers it needs on them; the rack with the whole audio core
+// (cCoreMixerTestSystem) takes them from the core instead.
 class cRackMixerTestSystem
 {
 public:
@@ -78,19 +80,21 @@ public:
     cRackMixerTestSystem(const sMixerConfigurationSettings& configuration, std::initializer_list<UBYTE> stereoPairs);
     virtual ~cRackMixerTestSystem();
 
-    cFPGAMixer& FPGA() { return mFPGAMixer; }
-    const cFPGAMixer& FPGA() const { return mFPGAMixer; }
+    virtual cFPGAMixer& FPGA() { return *mFPGAMixer; }
+    virtual const cFPGAMixer& FPGA() const { return *mFPGAMixer; }
     cStageBoxMIDIManager& MIDI() { return mMIDIManager; }
-    cDCALevelsAndMutes& DCA() { return mFoundation.DCA(); }
-    cFollowPanSettings& FollowPanSettings() { return mFoundation.FollowPanSettings(); }
-    cRKIdentification& Identity() { return mIdentity.mIdentity; }
+    virtual cDCALevelsAndMutes& DCA() { return mFoundation->DCA(); }
+    virtual cFollowPanSettings& FollowPanSettings() { return mFoundation->FollowPanSettings(); }
+    virtual cRKIdentification& Identity() { return mIdentity.mIdentity; }
     cKVNetTestSystem& System() { return mSystem; }
     cRecordingEventLogger& Log() { return mSystem.Log(); }
     cRecordingNetObject& Listener() { return mListener; }
     cRecordingNetObject& Sender() { return mSender; }
-    cStageBoxSceneSafesOrRecallFilter& RecallFilter() { return *mRecallFilter; }
-    cStageBoxSceneSafesOrRecallFilter& UpdateFilter() { return *mUpdateFilter; }
+    virtual cStageBoxSceneSafesOrRecallFilter& RecallFilter() { return *mRecallFilter; }
+    virtual cStageBoxSceneSafesOrRecallFilter& UpdateFilter() { return *mUpdateFilter; }
 
+    // Delivers what is queued on the test's thread.
+    virtual void Deliver();
     // Links the listener's parameter of the same number to the object's parameter.
     void ListenTo(const cNetObject& object, UWORD method);
     // Links the sender too, so that a message it sends would come back to it if echoed.
@@ -106,7 +110,13 @@ public:
     void SetFollowPans(const std::vector<UBYTE>& entries);
 
 protected:
-    cNonVolatileStorageManager& Storage() { return mFoundation.Storage(); }
+    enum eFoundation { RMTS_NO_FOUNDATION };
+    // Messaging, the identity and the recorders only: for a rack that takes the rest elsewhere.
+    cRackMixerTestSystem(const sMixerConfigurationSettings& configuration, std::initializer_list<UBYTE> stereoPairs,
+                         eFoundation);
+
+    virtual cNonVolatileStorageManager& Storage() { return mFoundation->Storage(); }
+    const cTemporaryStorageFile& StorageFile() const { return mFile; }
 
 private:
     cKVNetTestSystem mSystem;
@@ -114,62 +124,40 @@ private:
     cTemporaryStorageFile mFile;
     std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mRecallFilter;
     std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mUpdateFilter;
-    cTestRackFoundation mFoundation;
-    cFPGAMixer mFPGAMixer;
+    std::unique_ptr<cTestRackFoundation> mFoundation;
+    std::unique_ptr<cFPGAMixer> mFPGAMixer;
     cStageBoxMIDIManager mMIDIManager;
     cRecordingNetObject mListener;
     cRecordingNetObject mSender;
     cRecordingNetObject mRequester;
 };
 
-// The input mixer built by its driver, with a gang table and an "AutoMicMixer" for its links.
-class cInputMixerTestSystem : public cRackMixerTestSystem
+// The input mixer alone against a gang table it is given and a recorder in the place of the
+// automatic mic mixer it links to: for what the input mixer does with whatever gangs it is told
+// of, and when it asks for them.
+class cInputMixerGangTestSystem : public cRackMixerTestSystem
 {
 public:
-    explicit cInputMixerTestSystem(const sMixerConfigurationSettings& configuration = StandardConfiguration(),
-                                   std::initializer_list<UBYTE> stereoPairs = {});
-    ~cInputMixerTestSystem() override;
+    explicit cInputMixerGangTestSystem(const sMixerConfigurationSettings& configuration = StandardConfiguration(),
+                                       std::initializer_list<UBYTE> stereoPairs = {});
+    ~cInputMixerGangTestSystem() override;
 
     cInputMixer& Mixer() const { return *mDriver->GetInputMixer(); }
     cInputToMatrixProxy& Proxy() const { return Mixer().GetMatrixProxy(); }
     cInputMixerDriver& Driver() const { return *mDriver; }
     cTestChannelGanging& Gangs() { return mGangs; }
-    cRecordingNetObject& AutoMicMixer() { return mAutoMicMixer; }
 
     using cRackMixerTestSystem::Send;
     void Listen(UWORD method) { ListenTo(Mixer(), method); }
     void Send(UWORD method, const std::vector<UBYTE>& payload) { Send(Mixer(), method, payload); }
 
-    // The FPGA word last written for the crosspoint.
     std::optional<ULONG> Word(UBYTE input, UBYTE mix) const { return FPGA().GetLastInputMixWord(input, mix); }
-    // Its coefficient, 0 while nothing was written.
     ULONG Coefficient(UBYTE input, UBYTE mix) const { return Word(input, mix).value_or(0) >> 4; }
 
 private:
     cTestChannelGanging mGangs;
     cRecordingNetObject mAutoMicMixer;
     std::unique_ptr<cInputMixerDriver> mDriver;
-};
-
-// The FX return mixer built by its driver.
-class cFXMixerTestSystem : public cRackMixerTestSystem
-{
-public:
-    explicit cFXMixerTestSystem(const sMixerConfigurationSettings& configuration = StandardConfiguration());
-    ~cFXMixerTestSystem() override;
-
-    cFXMixer& Mixer() const { return *mDriver->GetFXMixer(); }
-    cFXMixerDriver& Driver() const { return *mDriver; }
-
-    using cRackMixerTestSystem::Send;
-    void Listen(UWORD method) { ListenTo(Mixer(), method); }
-    void Send(UWORD method, const std::vector<UBYTE>& payload) { Send(Mixer(), method, payload); }
-
-    // The coefficient last written for the crosspoint, 0 while nothing was written.
-    ULONG Coefficient(UBYTE leg, UBYTE bus) const { return FPGA().GetLastLongFXMixWord(leg, bus).value_or(0) >> 4; }
-
-private:
-    std::unique_ptr<cFXMixerDriver> mDriver;
 };
 
 // The FPGA word of an input's crosspoint: the 4.27 coefficient four bits down, above the 4-bit

@@ -1,33 +1,119 @@
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 
+#include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/IPCtlrManagerHolderBase.h"
 #include "StageBox/Core/AudioCore/AudioCoreSupport.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapperUSBDriver.h"
 #include "StageBox/Core/ChannelMapper/ChannelSelectorManager.h"
+#include "StageBox/Core/Hardware/FPGAMixer.h"
 #include "StageBox/Core/Hardware/StageBoxMicPreDriver.h"
+#include "StageBox/Core/Hardware/StageBoxQSnakeAnalogueInputDriver.h"
 #include "StageBox/Core/MixEngine/ChannelGangingMaster.h"
 #include "StageBox/Core/MixEngine/DCALevelsAndMutes.h"
+#include "StageBox/Core/MixEngine/FXMixerDriver.h"
+#include "StageBox/Core/MixEngine/FXSendMixerDriver.h"
+#include "StageBox/Core/MixEngine/FollowPanSettings.h"
 #include "StageBox/Core/MixEngine/InputChannel.h"
 #include "StageBox/Core/MixEngine/InputMixerDriver.h"
 #include "StageBox/Core/MixEngine/MixChannel.h"
+#include "StageBox/Core/MixEngine/MixMixerDriver.h"
+#include "StageBox/Core/MixEngine/SendSourceSelectDriver.h"
 #include "StageBox/Core/MixEngine/SourceSelectorController.h"
 #include "StageBox/Core/Processing/AutoMicMixer.h"
 #include "StageBox/Core/Processing/DynamicsManager.h"
 #include "StageBox/Core/Processing/PreAmpOptionManager.h"
+#include "StageBox/Core/Scenes/RoleManager.h"
+#include "StageBox/Core/Scenes/SceneSafeManager.h"
 
-void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings&)
+namespace {
+
+// The FPGA's listen channels that carry the FX PAFL; a new mix program drops them.
+constexpr UBYTE kFXListenChannels = 4;
+
+} // namespace
+
+void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings& previous)
 {
-    // Rebuilding the mix channels needs the storage rewound to where they were first built, so
-    // that unchanged buses find their blocks again; until the storage can do that the channels
-    // keep the configuration they were built with.
-    DebugErrTrace(TRACE_HERE, "Mixer configuration change takes effect at the next start");
+    const sMixerConfigurationSettings& current = CurrentMixerConfiguration();
+    mFPGAMixer->BuildFPGAMixConfig();
+    mInputMixerDriver->NewMixerConfiguration();
+    mAutoMicMixer->NewInputStereoConfiguration();
+    mMixMixerDriver->NewMixerConfiguration();
+    for (UBYTE channel = 0; channel < kFXListenChannels; ++channel)
+        mFPGAMixer->AttachFXPAFLChannel(channel);
+    mFXMixerDriver->NewMixerConfiguration();
+    mFXSendMixerDriver->NewMixerConfiguration();
+    mDCALevelsAndMutes->SetPAFLActiveLEDS();
+
+    // The mix intermediates front the old channels' units.
+    DestroyMixIntermediates();
+    CreateAndResetMixChannels(previous);
+    CreateMixIntermediates();
+
+    for (auto& channel : mInputChannels)
+        channel->NewMixerConfiguration();
+    if (mSceneSafeManager)
+        mSceneSafeManager->NewMixerConfiguration();
+    if (mRoleManager)
+        mRoleManager->NewMixerConfiguration();
+    mChannelSelectorManager->NewMixerConfigurationPart1(current);
+    mChannelGanging->NewMixerConfiguration();
+    mFollowPanSettings->NewMixerConfiguration();
+    mAutoMicMixer->NewMixConfiguration();
+    mChannelMapperDriver->NewMixerConfiguration();
+    mChannelSelectorManager->NewMixerConfigurationPart2();
+    mDynamicsManager->NewMixerConfiguration();
+    if (mIPCtlrManagerHolder)
+        mIPCtlrManagerHolder->MixerConfigurationChanging();
+    for (auto& controller : mSourceSelectorControllers)
+        controller->NewMixerConfiguration();
+}
+
+void cAudioCoreDM::CreateAndResetMixChannels(const sMixerConfigurationSettings& previous)
+{
+    std::array<sMixBusLayout, kNumberOfMixes> before;
+    std::array<sMixBusLayout, kNumberOfMixes> after;
+    MixBusLayoutOf(previous, before);
+    MixBusLayoutOf(CurrentMixerConfiguration(), after);
+    // The blocks lie in creation order, so from the first bus that is created differently on,
+    // every block may have moved: those buses and their send source selects load defaults, the
+    // buses in front keep theirs whatever changed behind them.
+    UBYTE resetFrom = 0;
+    UBYTE selectsBefore = 0;
+    while (resetFrom < kNumberOfMixes && before[resetFrom] == after[resetFrom]) {
+        if (after[resetFrom].HasSelect())
+            ++selectsBefore;
+        ++resetFrom;
+    }
+
+    DestroyMixChannels();
+    UBYTE* const nextFree = mStorage.GetNextFreeAddress();
+    mStorage.SetNextFreeAddress(mMixStorageMark);
+    CreateMixChannels(resetFrom);
+    mStorage.SetNextFreeAddress(nextFree);
+
+    if (resetFrom == kNumberOfMixes)
+        return;
+    for (UBYTE select = selectsBefore; select < kNumberOfMixes; ++select)
+        mSendSourceSelectDrivers[select]->Reset();
 }
 
 void cAudioCoreDM::NewInputStereoConfiguration(const sIPStereoConfigurationData& previous)
 {
     const sIPStereoConfigurationData& current = gRKIdentification->GetInputStereoConfiguration();
+    // The input intermediates and the links that make a right input follow its left are made
+    // again for the new pairs.
+    DestroyInputIntermediates();
+    for (UBYTE pair = 0; pair < kNumberOfInputs / 2; ++pair) {
+        if (previous.mIsStereo[pair] == 0)
+            continue;
+        LinkInputDattens(UBYTE(2 * pair), 255);
+        LinkProcessingOrderingSelects(UBYTE(2 * pair), 255);
+    }
     mChannelGanging->NewInputStereoConfiguration();
+    CreateInputIntermediates();
     mInputMixerDriver->NewInputStereoConfiguration();
     mChannelSelectorManager->NewInputStereoConfiguration(current);
     mChannelMapperDriver->NewInputStereoConfiguration();
@@ -58,6 +144,8 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sIPStereoConfigurationData&
         mPreAmpOptionManager->ResetStereoPair(left);
     }
     mDynamicsManager->NewInputStereoConfiguration();
+    if (mIPCtlrManagerHolder)
+        mIPCtlrManagerHolder->InputConfigurationChanged();
     for (auto& controller : mSourceSelectorControllers)
         controller->NewInputStereoConfiguration();
 }
@@ -65,6 +153,9 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sIPStereoConfigurationData&
 void cAudioCoreDM::SetHardwareOffline(bool offline)
 {
     GetChannelMapper()->SetOffline(offline);
+    // The option cards' expander inputs are not taken offline.
+    if (mQSnakeAnalogueInputDriver)
+        mQSnakeAnalogueInputDriver->SetHardwareOffline(offline);
     mMicPreDriver->SetHardwareOffline(offline);
     for (auto& channel : mInputChannels)
         channel->SetOffline(offline);

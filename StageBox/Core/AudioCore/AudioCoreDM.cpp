@@ -179,7 +179,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager& usbManager, cDSPManager& 
     mNameColourManagers[NS_MONITOR]->SetChannelName(1, "IEM");
 
     mFDSPDriver = std::make_unique<cUSBDriverFDSP>(usbManager);
-    mFPGAMixer = std::make_unique<cFPGAMixer>();
+    mFPGAMixer = std::make_unique<cFPGAMixer>(mFDSPDriver.get());
     mMainPAFLGains = std::make_unique<cMainPAFLGains>(mStorage);
     mDCALevelsAndMutes = std::make_unique<cDCALevelsAndMutes>(mStorage, mEffectiveRecallFilter, updateFilter,
                                                               CurrentMixerConfiguration());
@@ -192,7 +192,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager& usbManager, cDSPManager& 
                                                       updateFilter, *mFPGAMixer, mFollowPanSettings.get());
     mFXSendMixerDriver = std::make_unique<cFXSendMixerDriver>(mStorage, mDCALevelsAndMutes.get(),
                                                               mEffectiveRecallFilter, updateFilter, &dspManager);
-    mFPGAMixProc = std::make_unique<cFPGAMixProc>();
+    mFPGAMixProc = std::make_unique<cFPGAMixProc>(mFDSPDriver.get());
     mFPGAMixer->SetFPGAMixProc(mFPGAMixProc.get());
     mMixMixerDriver = std::make_unique<cMixMixerDriver>(mStorage, mDCALevelsAndMutes.get(), mChannelGanging.get(),
                                                         mEffectiveRecallFilter, updateFilter, mFPGAMixer.get(),
@@ -212,9 +212,9 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager& usbManager, cDSPManager& 
     mSignalGeneratorDriver = std::make_unique<cSignalGeneratorDriver>(dspManager.GetMonitorDSP(1), mStorage);
     mFXTapTempo = std::make_unique<cFXGlobalTapTempo>(dspManager.GetMonitorDSP(1), "FX Global Tap Tempo", mStorage);
 
-    mFPGAInputProc = std::make_unique<cFPGAInputProc>();
-    mFPGADynProc = std::make_unique<cFPGADynProc>();
-    mFPGADelayUnit = std::make_unique<cFPGADelayUnit>();
+    mFPGAInputProc = std::make_unique<cFPGAInputProc>(mFDSPDriver.get());
+    mFPGADynProc = std::make_unique<cFPGADynProc>(mFDSPDriver.get());
+    mFPGADelayUnit = std::make_unique<cFPGADelayUnit>(mFDSPDriver.get());
     mMonitorManagerDriver = std::make_unique<cMonitorManagerDriver>(
         mInputMixerDriver->GetInputMixer(), mFXMixerDriver.get(), mMixMixerDriver->GetMixMixer(),
         mFXSendMixerDriver.get(), mFPGAInputProc.get(), mFPGAMixProc.get(), mFPGADynProc.get(), mFPGAMixer.get(),

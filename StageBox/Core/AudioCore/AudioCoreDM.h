@@ -3,6 +3,7 @@
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/LCDBacklightColours.h"
+#include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapperListener.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
@@ -157,6 +158,33 @@ public:
     void UnMuteExternalInput(UBYTE mixNumber) override;
 
     // Recall and update filters (AudioCoreRecallFilters.cpp).
+    // Before a recall: the scene's filter becomes the one in force (joined by the global safes and
+    // the role's), and every unit, driver and name store it guards takes its part. The right
+    // half of a stereo input pair or bus always follows its left half.
+    void SetRecallFilters(const cStageBoxSceneSafesOrRecallFilter& sceneFilter, UBYTE role);
+    // One area each; a number beyond its area is refused with a trace.
+    void InputRecallFilterChanged(UBYTE input, const sInputSceneSafeRecallFilter& filter);
+    void FXRecallFilterChanged(UBYTE unit, const sFXSceneSafeRecallFilter& filter);
+    void FXSendRecallFilterChanged(UBYTE send, const sFXSendSceneSafeRecallFilter& filter);
+    void FXReturnRecallFilterChanged(UBYTE entry, const sFXReturnSceneSafeRecallFilter& filter);
+    void MixRecallFilterChanged(UBYTE bus, const sMixSceneSafeRecallFilter& filter);
+    void DCARecallFilterChanged(UBYTE dca, const sDCASceneSafeRecallFilter& filter);
+    void OtherRecallFilterChanged(const sStageBoxOtherSceneSafeRecallFilter& filter);
+    void IORecallFilterChanged(UBYTE socket, const sIOSceneSafeRecallFilter& filter);
+    void QSnakeIORecallFilterChanged(UBYTE socket, const sIOSceneSafeRecallFilter& filter);
+    void PortBPlusQSnakeIORecallFilterChanged(UBYTE slot, UBYTE socket, const sIOSceneSafeRecallFilter& filter);
+    void IPControllersRecallFilterChanged(const sIPControllersSceneSafeRecallFilter& filter);
+    void DynamicsProcessorFilterChanged(const sDynamicsProcessorsSceneSafeRecallFilter& filter);
+    // The scope of a scene update, for the name stores: a set name flag takes part.
+    void SetUpdateFilters(const cStageBoxSceneSafesOrRecallFilter& updateFilter);
+    // The editor's remote connection, around mirroring a live system: while set, the rack model
+    // leaves to the live system the changes that follow from other changes (AudioCoreForwarders.cpp).
+    void SetSuppressEditorLocalDependencies(bool suppress);
+    // The application, for expander devices at the rack's own locations: the rack's link and the
+    // option-card slots; any other location, or a device beyond the last, is refused with a trace
+    // (AudioCoreForwarders.cpp).
+    void QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType unitType);
+    void QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType unitType);
 
     // Members in creation-relevant order; the rack root and the tests read them.
     cNonVolatileStorageManager& mStorage;
@@ -272,9 +300,6 @@ private:
     void DestroyAudioCoreObjects();
 
     void CreateMixChannels(UBYTE resetFrom);
-    void CreateMixChannels(UBYTE count, cNameColourManager* nameStore, const char* typeName, sMixCounters& counters,
-                           bool stereo, bool withSendSourceSelects, UBYTE resetFrom);
-    void CreateMainMixChannels(sMixCounters& counters, UBYTE resetFrom);
     void CreateMixChannel(sMixCounters& counters, cNameColourManager* nameStore, UBYTE typeNumber,
                           const char* typeName, const char* side, UBYTE resetFrom);
     void CreateSendSourceSelect(sMixCounters& counters, const char* typeName, int number, const char* side,
@@ -308,6 +333,12 @@ private:
     void LinkPFLDelayMutes();
 
     // Configuration changes (AudioCoreConfigurationChanges.cpp).
+    // Deletes and re-creates the mix channels and send source selects on their old storage
+    // blocks; from the first bus whose layout differs from the previous configuration's on, they
+    // load their defaults.
+    void CreateAndResetMixChannels(const sMixerConfigurationSettings& previous);
+    // Where the mix channels' blocks begin in the storage; null while the storage is not mapped.
+    UBYTE* mMixStorageMark = nullptr;
 
     cNameColourManager* NameStoreOf(eChannelStripType type) const;
 

@@ -1,9 +1,15 @@
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "StageBox/Core/ChannelMapper/ChannelMapper.h"
+#include "StageBox/Core/ChannelMapper/ChannelSelectorManager.h"
 #include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/Hardware/StageBoxQSnakeAnalogueInputDriver.h"
+#include "StageBox/Core/MixEngine/ChannelGangingMaster.h"
+#include "StageBox/Core/MixEngine/DCALevelsAndMutes.h"
 #include "StageBox/Core/MixEngine/FXMixerDriver.h"
 #include "StageBox/Core/MixEngine/FXSendMixerDriver.h"
+#include "StageBox/Core/MixEngine/FollowPanSettings.h"
 #include "StageBox/Core/MixEngine/InputChannel.h"
 #include "StageBox/Core/MixEngine/MixChannel.h"
 
@@ -85,4 +91,50 @@ void cAudioCoreDM::UnMuteExternalInput(UBYTE mixNumber)
     }
     if (mMixChannels[mixNumber])
         mMixChannels[mixNumber]->UnMuteExternalInput();
+}
+
+void cAudioCoreDM::SetSuppressEditorLocalDependencies(bool suppress)
+{
+    mFollowPanSettings->SetSuppressEditorLocalDependencies(suppress);
+    mChannelGanging->SetPreventGangLinking(suppress);
+    mDCALevelsAndMutes->SetSuppressEditorLocalDependencies(suppress);
+    mFXSendMixerDriver->SetSuppressEditorLocalDependencies(suppress);
+}
+
+namespace {
+
+// The application's numbers reach byte-wide and table-indexing code: checked first.
+bool IsRackQSnakeDevice(eQSnakeLocation location, eQSnakeDevice device)
+{
+    if (location > QSNAKE_LOCATION_IO_PORT_3) {
+        DebugErrTrace(TRACE_HERE, "Unhandled Q-Snake Status Changed %d", int(location));
+        return false;
+    }
+    if (device > QSNAKE_DEVICE_9) {
+        DebugErrTrace(TRACE_HERE, "Q-Snake device %u out of range", unsigned(device));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void cAudioCoreDM::QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType)
+{
+    if (IsRackQSnakeDevice(location, device))
+        mChannelSelectorManager->QSnakeDeviceStatusChanging(UBYTE(location), UBYTE(device));
+}
+
+void cAudioCoreDM::QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice device,
+                                             eQSnakeUnitType unitType)
+{
+    if (!IsRackQSnakeDevice(location, device))
+        return;
+    mChannelSelectorManager->QSnakeDeviceStatusChanged(UBYTE(location), UBYTE(device));
+    GetChannelMapper()->QSnakeDeviceStatusChanged(location, device, unitType);
+    cStageBoxQSnakeAnalogueInputDriver* inputs = location == QSNAKE_LOCATION_RACK
+                                                     ? mQSnakeAnalogueInputDriver.get()
+                                                     : mPortBAnalogueInputDrivers[location - 1].get();
+    if (inputs != nullptr)
+        inputs->QSnakeDeviceStatusChanged();
 }

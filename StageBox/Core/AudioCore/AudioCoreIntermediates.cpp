@@ -173,7 +173,8 @@ void cAudioCoreDM::CreateStereoInputIntermediates(UBYTE input)
     mVirtualSoundCheckIntermediates[input] = std::make_unique<cVirtualSoundCheckIntermediate>(
         name("Virtual Sound Check Input Channel %02d - Intermediate").c_str(), input, true);
     mStereoImageIntermediates[input] =
-        std::make_unique<cStereoImageIntermediate>(name("Stereo Image Input Channel %02d - Intermediate").c_str(), input);
+        std::make_unique<cStereoImageIntermediate>(name("Stereo Image Input Channel %02d - Intermediate").c_str(),
+                                                   UBYTE(n));
     mPreampModelIntermediates[input] = std::make_unique<cPreampModelIntermediate>(
         name("Preamp Model Input Channel %02d - Intermediate").c_str(),
         left("Preamp Model Input Channel %02d").c_str(), right("Preamp Model Input Channel %02d").c_str());

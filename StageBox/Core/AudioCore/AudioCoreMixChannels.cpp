@@ -1,5 +1,6 @@
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 
+#include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "StageBox/Core/AudioCore/AudioCoreSupport.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
@@ -8,96 +9,165 @@
 #include "StageBox/Core/MixEngine/SendSourceSelectDriver.h"
 
 #include <cstdio>
+#include <cstring>
 
 // Mix channels and send source selects, built bus by bus in the layout of the mixer
-// configuration; their storage blocks follow one another in creation order.
+// configuration; their storage blocks follow one another in creation order, so the layout is
+// also the map of the stored data that a configuration change compares.
 
-void cAudioCoreDM::CreateMixChannels(UBYTE resetFrom)
+bool sMixBusLayout::operator==(const sMixBusLayout& other) const
 {
-    const sMixerConfigurationSettings& configuration = CurrentMixerConfiguration();
-    sMixCounters counters;
-    CreateMixChannels(configuration.mNumberOfMonoGroups, mNameColourManagers[NS_MONO_GROUP].get(), "Mono Group",
-                      counters, false, true, resetFrom);
-    CreateMixChannels(configuration.mNumberOfStereoGroups, mNameColourManagers[NS_STEREO_GROUP].get(), "Stereo Group",
-                      counters, true, true, resetFrom);
-    for (int send = 1; send <= configuration.mNumberOfMonoFXSends && counters.mBus < kNumberOfMixes; ++send) {
-        CreateSendSourceSelect(counters, "Mono FX", send, "", false);
-        CreateMixChannel(counters, nullptr, counters.mBus, "Unused", "", resetFrom);
-    }
-    CreateMixChannels(configuration.mNumberOfMonoAuxes, mNameColourManagers[NS_MONO_AUX].get(), "Mono Aux", counters,
-                      false, true, resetFrom);
-    for (int send = 1; send <= configuration.mNumberOfStereoFXSends && counters.mBus + 1 < kNumberOfMixes; ++send) {
-        CreateSendSourceSelect(counters, "Stereo FX", send, "Left", false);
-        CreateMixChannel(counters, nullptr, counters.mBus, "Unused", "", resetFrom);
-        CreateSendSourceSelect(counters, "Stereo FX", send, "Right", false);
-        CreateMixChannel(counters, nullptr, counters.mBus, "Unused", "", resetFrom);
-    }
-    CreateMixChannels(configuration.mNumberOfStereoAuxes, mNameColourManagers[NS_STEREO_AUX].get(), "Stereo Aux",
-                      counters, true, true, resetFrom);
-    CreateMainMixChannels(counters, resetFrom);
-    CreateMixChannels(configuration.mNumberOfPAFLs, nullptr, "PAFL", counters, true, true, resetFrom);
-    CreateMixChannels(configuration.mNumberOfMonoMatrices, mNameColourManagers[NS_MONO_MATRIX].get(), "Mono Matrix",
-                      counters, false, false, resetFrom);
-    CreateMixChannels(configuration.mNumberOfStereoMatrices, mNameColourManagers[NS_STEREO_MATRIX].get(),
-                      "Stereo Matrix", counters, true, false, resetFrom);
-    while (counters.mBus < kNumberOfMixes)
-        CreateMixChannel(counters, nullptr, counters.mBus, "Unused", "", resetFrom);
-    while (counters.mSendSourceSelect < kNumberOfMixes)
-        CreateSendSourceSelect(counters, "Unused", counters.mSendSourceSelect + 1, "", true);
+    const bool sameSelect =
+        HasSelect() == other.HasSelect() &&
+        (!HasSelect() || (std::strcmp(mSelectTypeName, other.mSelectTypeName) == 0 &&
+                          mSelectNumber == other.mSelectNumber && std::strcmp(mSelectSide, other.mSelectSide) == 0 &&
+                          mSelectFirst == other.mSelectFirst));
+    return sameSelect && std::strcmp(mTypeName, other.mTypeName) == 0 && mTypeNumber == other.mTypeNumber &&
+           std::strcmp(mSide, other.mSide) == 0 && mNameStore == other.mNameStore;
 }
 
-void cAudioCoreDM::CreateMixChannels(UBYTE count, cNameColourManager* nameStore, const char* typeName,
-                                     sMixCounters& counters, bool stereo, bool withSendSourceSelects, UBYTE resetFrom)
+namespace {
+
+class cMixBusLayoutWriter
 {
-    for (UBYTE number = 0; number < count; ++number) {
-        // A record that passed the identity's check never runs past the last bus; one that did
-        // not is cut off here rather than written past the arrays.
-        if (counters.mBus + (stereo ? 2 : 1) > kNumberOfMixes) {
-            DebugErrTrace(TRACE_HERE, "Mixer configuration runs past bus %d", kNumberOfMixes);
+public:
+    explicit cMixBusLayoutWriter(std::array<sMixBusLayout, cAudioCoreDM::kNumberOfMixes>& layout)
+        : mLayout(layout)
+    {
+        for (UBYTE bus = 0; bus < cAudioCoreDM::kNumberOfMixes; ++bus) {
+            mLayout[bus] = sMixBusLayout();
+            mLayout[bus].mTypeNumber = bus;
+        }
+    }
+
+    // count buses (pairs when stereo) of one type; a pair's right half has no name store.
+    void Add(UBYTE count, int nameStore, const char* typeName, bool stereo, bool withSelects)
+    {
+        for (UBYTE number = 0; number < count; ++number)
+            AddOne(number, nameStore, cAudioCoreDM::NUMBER_OF_NAME_STORES, typeName, stereo,
+                   withSelects ? number + 1 : 0);
+    }
+
+    // A mono bus (right store unused) or a pair; selectNumber 0 gives no send source select.
+    void AddOne(UBYTE typeNumber, int nameStore, int rightNameStore, const char* typeName, bool stereo,
+                int selectNumber)
+    {
+        if (!Fits(stereo ? 2 : 1))
             return;
-        }
-        CreateMixChannel(counters, nameStore, number, typeName, stereo ? "Left" : "", resetFrom);
-        if (withSendSourceSelects)
-            CreateSendSourceSelect(counters, typeName, number + 1, stereo ? "Left" : "", false);
-        if (stereo) {
-            CreateMixChannel(counters, nullptr, number, typeName, "Right", resetFrom);
-            if (withSendSourceSelects)
-                CreateSendSourceSelect(counters, typeName, number + 1, "Right", false);
+        const char* selectTypeName = selectNumber > 0 ? typeName : nullptr;
+        Put(typeName, typeNumber, stereo ? "Left" : "", nameStore, selectTypeName, selectNumber, false);
+        if (stereo)
+            Put(typeName, typeNumber, "Right", rightNameStore, selectTypeName, selectNumber, false);
+    }
+
+    // An FX send's buses carry "Unused" channels numbered by bus, each after its send source
+    // select.
+    void AddFXSends(UBYTE count, const char* selectTypeName, bool stereo)
+    {
+        for (int send = 1; send <= count; ++send) {
+            if (!Fits(stereo ? 2 : 1))
+                return;
+            PutFXSend(selectTypeName, send, stereo ? "Left" : "");
+            if (stereo)
+                PutFXSend(selectTypeName, send, "Right");
         }
     }
-}
 
-void cAudioCoreDM::CreateMainMixChannels(sMixCounters& counters, UBYTE resetFrom)
+private:
+    bool Fits(int buses)
+    {
+        if (mNextBus + buses <= cAudioCoreDM::kNumberOfMixes)
+            return true;
+        if (!mCutOff)
+            DebugErrTrace(TRACE_HERE, "Mixer configuration runs past bus %d", cAudioCoreDM::kNumberOfMixes);
+        mCutOff = true;
+        return false;
+    }
+
+    void Put(const char* typeName, UBYTE typeNumber, const char* side, int nameStore, const char* selectTypeName,
+             int selectNumber, bool selectFirst)
+    {
+        sMixBusLayout& bus = mLayout[mNextBus++];
+        bus.mTypeName = typeName;
+        bus.mTypeNumber = typeNumber;
+        bus.mSide = side;
+        bus.mNameStore = nameStore;
+        bus.mSelectTypeName = selectTypeName;
+        bus.mSelectNumber = selectNumber;
+        bus.mSelectSide = side;
+        bus.mSelectFirst = selectFirst;
+    }
+
+    void PutFXSend(const char* selectTypeName, int send, const char* selectSide)
+    {
+        Put("Unused", mNextBus, "", cAudioCoreDM::NUMBER_OF_NAME_STORES, selectTypeName, send, true);
+        mLayout[mNextBus - 1].mSelectSide = selectSide;
+    }
+
+    std::array<sMixBusLayout, cAudioCoreDM::kNumberOfMixes>& mLayout;
+    UBYTE mNextBus = 0;
+    bool mCutOff = false;
+};
+
+void AddMainBuses(const sMixerConfigurationSettings& configuration, cMixBusLayoutWriter& writer)
 {
-    const sMixerConfigurationSettings& configuration = CurrentMixerConfiguration();
     const UBYTE mode = configuration.mMainMixMode;
     if (mode == MAIN_MIX_MODE_NONE || mode > MAIN_MIX_MODE_5_1)
         return;
-    cNameColourManager* mains = mNameColourManagers[NS_MAIN].get();
+    const int mains = cAudioCoreDM::NS_MAIN;
     const bool lrStereo = configuration.mMainLRStereo;
-    CreateMixChannels(lrStereo ? 1 : 2, mains, "Main", counters, lrStereo, true, resetFrom);
+    writer.Add(lrStereo ? 1 : 2, mains, "Main", lrStereo, true);
     if (mode == MAIN_MIX_MODE_LR)
         return;
-    for (UBYTE number = 2; number <= 3 && counters.mBus < kNumberOfMixes; ++number) {
-        CreateMixChannel(counters, mains, number, "Main", "", resetFrom);
-        CreateSendSourceSelect(counters, "Main", number + 1, "", false);
-    }
+    writer.AddOne(2, mains, mains, "Main", false, 3);
+    writer.AddOne(3, mains, mains, "Main", false, 4);
     if (mode != MAIN_MIX_MODE_5_1)
         return;
     if (lrStereo) {
-        if (counters.mBus + 2 > kNumberOfMixes)
-            return;
         // Both halves of the surround pair carry the main names.
-        CreateMixChannel(counters, mains, 4, "Main", "Left", resetFrom);
-        CreateSendSourceSelect(counters, "Main", 5, "Left", false);
-        CreateMixChannel(counters, mains, 4, "Main", "Right", resetFrom);
-        CreateSendSourceSelect(counters, "Main", 5, "Right", false);
+        writer.AddOne(4, mains, mains, "Main", true, 5);
     } else {
-        for (UBYTE number = 4; number <= 5 && counters.mBus < kNumberOfMixes; ++number) {
-            CreateMixChannel(counters, mains, number, "Main", "", resetFrom);
-            CreateSendSourceSelect(counters, "Main", number + 1, "", false);
-        }
+        writer.AddOne(4, mains, mains, "Main", false, 5);
+        writer.AddOne(5, mains, mains, "Main", false, 6);
     }
+}
+
+} // namespace
+
+void MixBusLayoutOf(const sMixerConfigurationSettings& configuration,
+                    std::array<sMixBusLayout, cAudioCoreDM::kNumberOfMixes>& layout)
+{
+    cMixBusLayoutWriter writer(layout);
+    writer.Add(configuration.mNumberOfMonoGroups, cAudioCoreDM::NS_MONO_GROUP, "Mono Group", false, true);
+    writer.Add(configuration.mNumberOfStereoGroups, cAudioCoreDM::NS_STEREO_GROUP, "Stereo Group", true, true);
+    writer.AddFXSends(configuration.mNumberOfMonoFXSends, "Mono FX", false);
+    writer.Add(configuration.mNumberOfMonoAuxes, cAudioCoreDM::NS_MONO_AUX, "Mono Aux", false, true);
+    writer.AddFXSends(configuration.mNumberOfStereoFXSends, "Stereo FX", true);
+    writer.Add(configuration.mNumberOfStereoAuxes, cAudioCoreDM::NS_STEREO_AUX, "Stereo Aux", true, true);
+    AddMainBuses(configuration, writer);
+    writer.Add(configuration.mNumberOfPAFLs, cAudioCoreDM::NUMBER_OF_NAME_STORES, "PAFL", true, true);
+    writer.Add(configuration.mNumberOfMonoMatrices, cAudioCoreDM::NS_MONO_MATRIX, "Mono Matrix", false, false);
+    writer.Add(configuration.mNumberOfStereoMatrices, cAudioCoreDM::NS_STEREO_MATRIX, "Stereo Matrix", true, false);
+}
+
+void cAudioCoreDM::CreateMixChannels(UBYTE resetFrom)
+{
+    // A rebuild sets the allocation point back here first, so this is the same place every time.
+    mMixStorageMark = mStorage.GetNextFreeAddress();
+    std::array<sMixBusLayout, kNumberOfMixes> layout;
+    MixBusLayoutOf(CurrentMixerConfiguration(), layout);
+    sMixCounters counters;
+    for (const sMixBusLayout& bus : layout) {
+        if (bus.HasSelect() && bus.mSelectFirst)
+            CreateSendSourceSelect(counters, bus.mSelectTypeName, bus.mSelectNumber, bus.mSelectSide, false);
+        cNameColourManager* nameStore =
+            bus.mNameStore < NUMBER_OF_NAME_STORES ? mNameColourManagers[size_t(bus.mNameStore)].get() : nullptr;
+        CreateMixChannel(counters, nameStore, bus.mTypeNumber, bus.mTypeName, bus.mSide, resetFrom);
+        if (bus.HasSelect() && !bus.mSelectFirst)
+            CreateSendSourceSelect(counters, bus.mSelectTypeName, bus.mSelectNumber, bus.mSelectSide, false);
+    }
+    while (counters.mSendSourceSelect < kNumberOfMixes)
+        CreateSendSourceSelect(counters, "Unused", counters.mSendSourceSelect + 1, "", true);
 }
 
 void cAudioCoreDM::CreateMixChannel(sMixCounters& counters, cNameColourManager* nameStore, UBYTE typeNumber,

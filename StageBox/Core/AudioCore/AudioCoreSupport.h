@@ -6,6 +6,8 @@
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 
+#include <array>
+
 struct sNameStoreSettings
 {
     const char* mName;
@@ -34,6 +36,30 @@ inline const sMixerConfigurationSettings& CurrentMixerConfiguration()
 {
     return gRKIdentification->GetMixerConfiguration();
 }
+
+// What the audio core creates for one mix bus: its channel's type name, number within the type,
+// side and name store (NUMBER_OF_NAME_STORES for none), and the send source select it owns (none
+// when mSelectTypeName is null), created before the channel for an FX send and after it otherwise.
+struct sMixBusLayout
+{
+    const char* mTypeName = "Unused";
+    UBYTE mTypeNumber = 0;
+    const char* mSide = "";
+    int mNameStore = cAudioCoreDM::NUMBER_OF_NAME_STORES;
+    const char* mSelectTypeName = nullptr;
+    int mSelectNumber = 0;
+    const char* mSelectSide = "";
+    bool mSelectFirst = false;
+
+    bool HasSelect() const { return mSelectTypeName != nullptr; }
+    bool operator==(const sMixBusLayout& other) const;
+    bool operator!=(const sMixBusLayout& other) const { return !(*this == other); }
+};
+
+// Every bus of a configuration in creation order. A record that would run past the last bus is
+// cut off with a trace; the buses it does not fill are "Unused".
+void MixBusLayoutOf(const sMixerConfigurationSettings& configuration,
+                    std::array<sMixBusLayout, cAudioCoreDM::kNumberOfMixes>& layout);
 
 template <typename T>
 void DestroyAll(T& pointers)

@@ -16,7 +16,7 @@ enum eSceneFileFuzzForm : UBYTE {
 struct sSceneFileFuzzOutcome
 {
     eSceneFileFuzzForm mForm = SFF_HEADER;
-    // The reader took the file (a damaged data part still counts: the scene is kept without
+    // The reader took the file (a damaged data section still counts: the scene is kept without
     // records).
     bool mAccepted = false;
     // A file that was taken reads back the same once written again; one that was refused left

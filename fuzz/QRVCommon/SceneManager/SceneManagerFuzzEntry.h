@@ -18,6 +18,6 @@ struct sSceneManagerFuzzOutcome
 // fresh storage, and delivers everything after each. Each message is a selector byte (below
 // 0x80 the request 0x100 + selector % 0x20, else the parameter 0x1000 + selector % 30), a
 // payload length (16 bits, high byte first) and the payload, cut short where the input ends.
-// Uploads (0x107 then parts with 0x108) are the longest road through it. Needs the registry
+// Uploads (0x107 then messages with 0x108) are the longest road through it. Needs the registry
 // (InitialiseSyscall) on the thread that delivers its messages.
 sSceneManagerFuzzOutcome RunSceneManagerFuzzInput(const UBYTE* data, size_t size);

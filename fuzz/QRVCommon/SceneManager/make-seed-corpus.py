@@ -4,7 +4,7 @@ scene manager or the loopback test sends.
 
 Each message is a selector byte (below 0x80 the request 0x100 + selector % 0x20, from 0x80 the
 parameter 0x1000 + selector % 30), a payload length (16 bits, high byte first) and the payload.
-A scene upload is 0x107 with the scene number, then 0x108 parts: the 328-byte header, the
+A scene upload is 0x107 with the scene number, then 0x108 messages: the 328-byte header, the
 surface's 576-byte filter message, the data length (32 bits) and the data chunks.
 Run from anywhere; rewrites corpus/ beside this script.
 """
@@ -39,11 +39,11 @@ def record(name, status):
 
 def upload(number, records, chunk=35000):
     data = b"".join(records)
-    parts = [message(UPLOAD_START, scene(number)), message(UPLOAD, header(b"Uploaded")),
+    sent = [message(UPLOAD_START, scene(number)), message(UPLOAD, header(b"Uploaded")),
              message(UPLOAD, bytes(576)), message(UPLOAD, struct.pack(">I", len(data)))]
     for start in range(0, len(data), chunk):
-        parts.append(message(UPLOAD, data[start:start + chunk]))
-    return b"".join(parts)
+        sent.append(message(UPLOAD, data[start:start + chunk]))
+    return b"".join(sent)
 
 
 SEEDS = {

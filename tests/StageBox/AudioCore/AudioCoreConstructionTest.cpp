@@ -116,6 +116,24 @@ TEST(AudioCoreConstructionTest, EveryConfigurationBuildsUntilTheBuilderIsIdleAnd
     }
 }
 
+// A stereo pair's intermediates front both inputs' units; the first pair and one further in.
+TEST(AudioCoreConstructionTest, StereoInputPairsLinkTheirIntermediatesToBothInputs)
+{
+    cAudioCoreTestBench bench;
+    sIPStereoConfigurationData stereo;
+    stereo.mIsStereo[0] = 1;
+    stereo.mIsStereo[5] = 1;
+    const ULONG requestedBefore = gSystemBuilder->GetLinksRequested();
+    const ULONG madeBefore = gSystemBuilder->GetLinksMade();
+    bench.Build(StandardTestConfiguration(), stereo);
+    EXPECT_FALSE(gSystemBuilder->IsBusy());
+    EXPECT_EQ(gSystemBuilder->GetLinksQueued(), 0);
+    EXPECT_EQ(gSystemBuilder->GetLinksMade() - madeBefore, gSystemBuilder->GetLinksRequested() - requestedBefore);
+    for (const char* name : {"Stereo Image Input Channel 01 - Intermediate", "Stereo Image Input Channel 11 - Intermediate"})
+        EXPECT_NE(cAudioCoreTestBench::Find(name), nullptr) << name;
+    EXPECT_EQ(cAudioCoreTestBench::Find("Stereo Image Input Channel 02 - Intermediate"), nullptr);
+}
+
 TEST(AudioCoreConstructionTest, AnEmptyConfigurationGivesSixtyFourUnusedBusesAndSendSourceSelects)
 {
     cAudioCoreTestBench bench;

@@ -1,5 +1,6 @@
 #include "tests/StageBox/MixEngineTestRack.h"
 
+#include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
@@ -7,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // "Channel Ganging": gangs formed by message and by scene record, the leader's settings copied
@@ -47,8 +50,8 @@ std::vector<UBYTE> ChannelGangingTestWord(UWORD value)
     return {UBYTE(value >> 8), UBYTE(value & 0xFF)};
 }
 
-// Counts the link commands a step queues; the links wait for processing objects that do not
-// exist here, so they are dropped again afterwards to keep the queue quiet.
+// Counts the link commands a step queues; any left waiting are dropped again afterwards, so that
+// one case cannot hold up the next.
 class cChannelGangingLinkCounter
 {
 public:
@@ -154,14 +157,15 @@ TEST(ChannelGanging, ProcessingLinkCommandsPerMemberFollowTheAttributes)
     cChannelGangingLinkCounter all;
     rack.SendGang(2, CST_INPUT, {40, 41, 42, 43}, kChannelGangingTestAllAttributes);
     EXPECT_EQ(all.Count(), 3u * 59u);
-    EXPECT_EQ(gSystemBuilder->GetLinksQueued(), 3u * 59u) << "they wait for their processing objects";
+    EXPECT_EQ(gSystemBuilder->GetLinksQueued(), 0u) << "the core's processing objects take them";
 }
 
-// The processing objects of two inputs as recording objects, so that the links are really made.
-class cChannelGangingProcessingObjects
+// The core's processing units of some inputs, each watched by a recorder linked without sync to
+// every parameter of it: what a unit takes from its gang leader it passes on to the recorder.
+class cChannelGangingUnitWatch
 {
 public:
-    explicit cChannelGangingProcessingObjects(std::initializer_list<int> channels)
+    cChannelGangingUnitWatch(cKVNetTestSystem& system, std::initializer_list<int> channels)
     {
         const char* formats[] = {"Digital Attenuator Input Channel %02d", "Highpass Filter Input Channel %02d",
                                  "Lowpass Filter Input Channel %02d",     "SCF Gate, Input Channel %02d",
@@ -171,23 +175,40 @@ public:
             for (const char* format : formats) {
                 char name[64];
                 std::snprintf(name, sizeof(name), format, channel);
-                mObjects.push_back(std::make_unique<cRecordingNetObject>(name, 0x24));
+                cNetObject* unit = gRegistryRouter->FindObjectByName(name);
+                if (unit == nullptr) {
+                    ADD_FAILURE() << "the core has no " << name;
+                    continue;
+                }
+                const std::string watchName = std::string("Watch of ") + name;
+                auto recorder = std::make_unique<cRecordingNetObject>(watchName.c_str(), unit->GetNumberOfParameters());
+                for (UWORD p = 0; p < unit->GetNumberOfParameters(); ++p)
+                    AddListener(system, *unit, UWORD(PARAMETER_BASE + p), *recorder, UWORD(PARAMETER_BASE + p), false);
+                mWatches.emplace_back(unit, std::move(recorder));
             }
         }
     }
 
-    cRecordingNetObject& Object(const std::string& name)
+    cNetObject& Unit(const std::string& name) { return *Find(name).first; }
+    cRecordingNetObject& Watch(const std::string& name) { return *Find(name).second; }
+    void Forget()
     {
-        for (auto& object : mObjects) {
-            if (name == object->GetName())
-                return *object;
-        }
-        ADD_FAILURE() << "no object " << name;
-        return *mObjects.front();
+        for (auto& watch : mWatches)
+            watch.second->ClearReceived();
     }
 
 private:
-    std::vector<std::unique_ptr<cRecordingNetObject>> mObjects;
+    std::pair<cNetObject*, std::unique_ptr<cRecordingNetObject>>& Find(const std::string& name)
+    {
+        for (auto& watch : mWatches) {
+            if (name == watch.first->GetName())
+                return watch;
+        }
+        ADD_FAILURE() << "no unit " << name;
+        return mWatches.front();
+    }
+
+    std::vector<std::pair<cNetObject*, std::unique_ptr<cRecordingNetObject>>> mWatches;
 };
 
 std::vector<UWORD> ChannelGangingTestMethods(const cRecordingNetObject& object)
@@ -203,42 +224,51 @@ std::vector<UWORD> ChannelGangingTestMethods(const cRecordingNetObject& object)
 TEST(ChannelGanging, ProcessingLinksTieTheMembersBothWaysAndSynchroniseAllButTheMarkedParameters)
 {
     cMixEngineTestRack rack;
-    cChannelGangingProcessingObjects objects({4, 8});
+    cChannelGangingUnitWatch units(rack.System(), {4, 8});
+    units.Forget();
+    const cNetObject& leaderCompressor = units.Unit("Compressor, Input Channel 04");
+    const cNetObject& memberCompressor = units.Unit("Compressor, Input Channel 08");
+    std::vector<std::pair<UWORD, UWORD>> compressorLinks;
+    for (UWORD p = 0; p < leaderCompressor.GetNumberOfParameters(); ++p) {
+        const UWORD method = UWORD(PARAMETER_BASE + p);
+        compressorLinks.emplace_back(leaderCompressor.GetNumberOfInformListItems(method),
+                                     memberCompressor.GetNumberOfInformListItems(method));
+    }
     rack.SendGang(0, CST_INPUT, {3, 7}, {CGT_FILTER, CGT_GATE, CGT_COMPRESSOR});
     rack.System().DeliverAll();
     EXPECT_EQ(gSystemBuilder->GetLinksQueued(), 0u);
 
     // The leader's values reach the member in queue order, except the parameters linked without sync.
-    EXPECT_EQ(ChannelGangingTestMethods(objects.Object("Lowpass Filter Input Channel 08")),
+    EXPECT_EQ(ChannelGangingTestMethods(units.Watch("Lowpass Filter Input Channel 08")),
               (std::vector<UWORD>{0x1001, 0x1002}));
-    EXPECT_EQ(ChannelGangingTestMethods(objects.Object("SCF Gate, Input Channel 08")),
+    EXPECT_EQ(ChannelGangingTestMethods(units.Watch("SCF Gate, Input Channel 08")),
               (std::vector<UWORD>{0x1001, 0x1003, 0x1004, 0x1002}));
-    EXPECT_EQ(ChannelGangingTestMethods(objects.Object("Gate, Input Channel 08")),
+    EXPECT_EQ(ChannelGangingTestMethods(units.Watch("Gate, Input Channel 08")),
               (std::vector<UWORD>{0x1000, 0x1001, 0x1004, 0x1002, 0x1005, 0x1003, 0x1006}));
-    std::vector<UWORD> compressor = {0x1008};
-    for (UWORD p = 0x1000; p <= 0x1007; ++p)
-        compressor.push_back(p);
-    for (UWORD p : {0x101C, 0x101D, 0x101E})
-        compressor.push_back(p);
-    for (UWORD p = 0x1009; p <= 0x101B; ++p)
-        compressor.push_back(p);
-    for (UWORD p : {0x1020, 0x1022, 0x1023, 0x101F})
-        compressor.push_back(p);
-    EXPECT_EQ(ChannelGangingTestMethods(objects.Object("Compressor, Input Channel 08")), compressor);
-    EXPECT_TRUE(ChannelGangingTestMethods(objects.Object("Delay, Input Channel 08")).empty()) << "Delay clear";
-    EXPECT_TRUE(ChannelGangingTestMethods(objects.Object("Compressor, Input Channel 04")).empty());
+    // The compressor passes on only what it takes as a change, so its links are counted: every
+    // parameter is tied both ways, and the one linked without sync is not sent over.
+    for (UWORD p = 0; p < leaderCompressor.GetNumberOfParameters(); ++p) {
+        const UWORD method = UWORD(PARAMETER_BASE + p);
+        EXPECT_EQ(leaderCompressor.GetNumberOfInformListItems(method), compressorLinks[p].first + 1) << p;
+        EXPECT_EQ(memberCompressor.GetNumberOfInformListItems(method), compressorLinks[p].second + 1) << p;
+    }
+    const std::vector<UWORD> compressor = ChannelGangingTestMethods(units.Watch("Compressor, Input Channel 08"));
+    EXPECT_FALSE(compressor.empty());
+    EXPECT_EQ(std::count(compressor.begin(), compressor.end(), UWORD(0x1021)), 0);
+    EXPECT_TRUE(ChannelGangingTestMethods(units.Watch("Delay, Input Channel 08")).empty()) << "Delay clear";
+    EXPECT_TRUE(ChannelGangingTestMethods(units.Watch("Compressor, Input Channel 04")).empty());
 
-    // Both ways: a change on the member reaches the leader, on a parameter linked without sync too.
-    objects.Object("Compressor, Input Channel 08").SetParameter(0x21, 77);
-    rack.System().DeliverAll();
-    EXPECT_EQ(objects.Object("Compressor, Input Channel 04").Value(0x21), 77);
+    // Both ways: a change on the member reaches the leader.
+    const UWORD bypass = UWORD(PARAMETER_BASE + 0x1F);
+    units.Forget();
+    rack.Send(units.Unit("Compressor, Input Channel 08"), bypass, {1});
+    EXPECT_EQ(ChannelGangingTestMethods(units.Watch("Compressor, Input Channel 04")), std::vector<UWORD>{bypass});
 
     // Emptying the gang removes the links.
     rack.SendGang(0, CST_NONE, {}, {});
-    rack.System().DeliverAll();
-    objects.Object("Compressor, Input Channel 04").SetParameter(0x21, 12);
-    rack.System().DeliverAll();
-    EXPECT_EQ(objects.Object("Compressor, Input Channel 08").Value(0x21), 77);
+    units.Forget();
+    rack.Send(units.Unit("Compressor, Input Channel 04"), bypass, {0});
+    EXPECT_TRUE(ChannelGangingTestMethods(units.Watch("Compressor, Input Channel 08")).empty());
 }
 
 TEST(ChannelGanging, MixProcessingObjectsAreNamedByStripTypeNumberAndSide)
@@ -275,6 +305,10 @@ TEST(ChannelGanging, MixProcessingObjectsAreNamedByStripTypeNumberAndSide)
     };
     for (const sCase& c : cases) {
         cMixEngineTestRack rack(c.mConfiguration);
+        const cNetObject* leader = c.mLeader != nullptr ? gRegistryRouter->FindObjectByName(c.mLeader) : nullptr;
+        const cNetObject* member = c.mMember != nullptr ? gRegistryRouter->FindObjectByName(c.mMember) : nullptr;
+        const UWORD leaderLinks = leader != nullptr ? leader->GetNumberOfInformListItems(0x1000) : 0;
+        const UWORD memberLinks = member != nullptr ? member->GetNumberOfInformListItems(0x1000) : 0;
         cChannelGangingLinkCounter links;
         rack.Send(rack.Ganging(), ChannelGangingTestGangMethod(0),
                   MixEngineTestGangRecord(c.mType, c.mMembers, {CGT_TRIM}));
@@ -283,14 +317,12 @@ TEST(ChannelGanging, MixProcessingObjectsAreNamedByStripTypeNumberAndSide)
             continue;
         }
         ASSERT_EQ(links.Count(), 1u) << c.mWhat;
-        const sParameterLinkingCommand head = gSystemBuilder->GetHead();
-        EXPECT_STREQ(head.mSourcePath, c.mLeader) << c.mWhat;
-        EXPECT_STREQ(head.mDestinationPath, c.mMember) << c.mWhat;
-        EXPECT_EQ(head.mSourceParam, 0x1000);
-        EXPECT_EQ(head.mDestParam, 0x1000);
-        EXPECT_EQ(head.mSync, 255);
-        EXPECT_EQ(head.mRemove, 0);
-        EXPECT_NE(head.mBidirect, 0);
+        ASSERT_NE(leader, nullptr) << c.mWhat;
+        ASSERT_NE(member, nullptr) << c.mWhat;
+        // Made, so both names are the core's; both ways, on the trim of each.
+        EXPECT_EQ(gSystemBuilder->GetLinksQueued(), 0u) << c.mWhat;
+        EXPECT_EQ(leader->GetNumberOfInformListItems(0x1000), leaderLinks + 1) << c.mWhat;
+        EXPECT_EQ(member->GetNumberOfInformListItems(0x1000), memberLinks + 1) << c.mWhat;
     }
 }
 
@@ -320,7 +352,7 @@ TEST(ChannelGanging, OnlyTheLeftLegOfAStereoInputCanBeAMemberAndTheSenderGetsOnl
     sIPStereoConfigurationData pairs;
     pairs.mIsStereo[1] = 1;
     pairs.mIsStereo[2] = 1;
-    rack.Identity().SetInputStereoConfiguration(pairs);
+    rack.StoreStereoPairsOnly(pairs);
     rack.Ganging().NewInputStereoConfiguration();
     EXPECT_EQ(rack.Ganging().GetGang(2)->mMembers[1], sChannelGang::kEmptyMember);
     rack.ListenTo(rack.Ganging(), ChannelGangingTestGangMethod(2));

@@ -1,4 +1,4 @@
-#include "tests/StageBox/RackMixerTestSystem.h"
+#include "tests/StageBox/CoreMixerTestSystem.h"
 
 #include "StageBox/Core/AudioObjects/CrossFadeTime.h"
 #include "tests/support/ParameterMessaging.h"

@@ -1,7 +1,6 @@
 #include "tests/StageBox/FXSendMixerTestSystem.h"
 
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
-#include "StageBox/Core/ChannelMapper/ChannelMapperListener.h"
 #include "tests/support/ParameterMessaging.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +19,6 @@ constexpr ULONG kFXSendDriverTestMinus5dBWord = 73927;
 constexpr ULONG kFXSendDriverTestFeedMinus5dBWord = 297639;
 constexpr ULONG kFXSendDriverTestFeedZerodBWord = 529285;
 
-// The block of a fresh storage file after the control groups' 610 bytes: start sentinel, records
-// from the next 8-byte boundary, end sentinel after them; words in the host's order.
-constexpr int kFXSendDriverTestStartSentinel = 616;
-constexpr int kFXSendDriverTestRecords = kFXSendDriverTestStartSentinel + 8;
-constexpr int kFXSendDriverTestEndSentinel = kFXSendDriverTestRecords + 16 * 52;
 
 UWORD FXSendDriverTestWordAt(const QByteArray& bytes, int offset)
 {
@@ -37,6 +31,11 @@ class FXSendMixerDriverTest : public ::testing::Test
 {
 protected:
     cFXSendMixerTestSystem mSystem;
+    // The mixer's block in the rack's storage file: start sentinel, records from the next 8-byte
+    // boundary, end sentinel after them; words in the host's order.
+    const int kFXSendDriverTestStartSentinel = mSystem.StoredBlockOffset();
+    const int kFXSendDriverTestRecords = kFXSendDriverTestStartSentinel + 8;
+    const int kFXSendDriverTestEndSentinel = kFXSendDriverTestRecords + 16 * 52;
 };
 
 TEST_F(FXSendMixerDriverTest, SettingsSurviveARestartAndAreWrittenAgain)
@@ -61,6 +60,7 @@ TEST_F(FXSendMixerDriverTest, SettingsSurviveARestartAndAreWrittenAgain)
     EXPECT_TRUE(mSystem.Mixer().GetGlobalPAFLActive(7));
 
     const QByteArray image = mSystem.StorageFile().Contents();
+    ASSERT_GE(kFXSendDriverTestStartSentinel, 0);
     ASSERT_GE(image.size(), kFXSendDriverTestEndSentinel + 2);
     EXPECT_EQ(FXSendDriverTestWordAt(image, kFXSendDriverTestStartSentinel), cFXSendMixer::kStartSentinel);
     EXPECT_EQ(FXSendDriverTestWordAt(image, kFXSendDriverTestEndSentinel), cFXSendMixer::kEndSentinel);
@@ -115,41 +115,11 @@ TEST_F(FXSendMixerDriverTest, WithoutItsShortSendAUnitGetsZerodBAndNoListenFeed)
     EXPECT_EQ(mSystem.GainWord(4), 0u);
 }
 
-// Stands for the audio core, which hands the channel mapper's findings to the FX drivers.
-class cFXSendDriverTestAudioCore : public cChannelMapperListener
-{
-public:
-    explicit cFXSendDriverTestAudioCore(cFXSendMixerDriver& driver)
-        : mDriver(driver)
-    {
-    }
-
-    void AssignInputInsert1(UBYTE, bool, bool) override {}
-    void AssignInputInsert2(UBYTE, bool, bool) override {}
-    void AssignMixInsert(UBYTE, bool, bool) override {}
-    void FXHasShortReturn(UBYTE, bool) override {}
-    void FXHasShortSend(UBYTE fxUnit, bool shortSend) override
-    {
-        mShortSends.emplace_back(fxUnit, shortSend);
-        mDriver.TurnOnShortSend(fxUnit, shortSend);
-    }
-    void FXIsInserted(UBYTE, bool) override {}
-    void MuteExternalInput(UBYTE, SWORD) override {}
-    void UnMuteExternalInput(UBYTE) override {}
-
-    cFXSendMixerDriver& mDriver;
-    std::vector<std::pair<UBYTE, bool>> mShortSends;
-};
-
-// A unit fed from anything but an FX send loses its short send, and the DSP follows.
+// A unit fed from anything but an FX send loses its short send, and the DSP follows: the channel
+// mapper tells the audio core, which tells the FX send driver.
 TEST_F(FXSendMixerDriverTest, ChannelMapperTurnsShortSendsOffForUnitsNotFedByTheirSend)
 {
-    cFXSendDriverTestAudioCore audioCore(mSystem.Driver());
-    cTemporaryStorageFile file;
-    cNonVolatileStorageManager storage(file.Path(), 0x10000, false, true);
-    cStageBoxSceneSafesOrRecallFilter filter;
-    cChannelMapper mapper(storage, &audioCore, nullptr, {}, filter);
-    ASSERT_EQ(audioCore.mShortSends.size(), 16u) << "reported once for every unit as it is built";
+    cChannelMapper& mapper = *mSystem.Core().GetChannelMapper();
     EXPECT_TRUE(mSystem.Driver().IsShortSendOn(9)) << "by default each unit is fed from its own send";
 
     std::vector<UBYTE> inputs;
@@ -164,8 +134,6 @@ TEST_F(FXSendMixerDriverTest, ChannelMapperTurnsShortSendsOffForUnitsNotFedByThe
     }
     PostToObject(mSystem.System(), mapper, cChannelMapper::kFXUnitInputPatchMethod, inputs);
 
-    ASSERT_EQ(audioCore.mShortSends.size(), 32u);
-    EXPECT_EQ(audioCore.mShortSends[16 + 9], std::make_pair(UBYTE(9), false));
     EXPECT_FALSE(mSystem.Driver().IsShortSendOn(9));
     EXPECT_FALSE(mSystem.Driver().IsShortSendOn(3));
     EXPECT_TRUE(mSystem.Driver().IsShortSendOn(4));

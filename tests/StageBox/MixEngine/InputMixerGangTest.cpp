@@ -21,7 +21,7 @@ sStageBoxMIDICall InputMixerMIDICall(eStageBoxMIDICall call, UBYTE channel, UBYT
 
 TEST(InputMixerGangs, FaderChangeReachesEveryMemberWithItsCrossfadeAndOnlyTheAddressedInputIsReported)
 {
-    cInputMixerTestSystem system;
+    cInputMixerGangTestSystem system;
     system.Gangs().SetInputGang(4, {3, 7, 9}, true, false, false, false);
     for (UBYTE input : {3, 7, 9})
         system.Listen(UWORD(cInputMixer::kMainGainBase + input));
@@ -51,7 +51,7 @@ TEST(InputMixerGangs, FaderChangeReachesEveryMemberWithItsCrossfadeAndOnlyTheAdd
 
 TEST(InputMixerGangs, EachChangeFollowsItsOwnAttributeAndTimedPansStayOnTheAddressedInput)
 {
-    cInputMixerTestSystem system;
+    cInputMixerGangTestSystem system;
     system.Gangs().SetInputGang(0, {20, 21, 22}, false, true, true, false);
     system.Mixer().SetMainMute(22, true);
 
@@ -84,7 +84,7 @@ TEST(InputMixerGangs, EachChangeFollowsItsOwnAttributeAndTimedPansStayOnTheAddre
 
 TEST(InputMixerGangs, RoutingCopiesSwitchesSendsAndDCAsAndTheProxyCopiesMatrixSends)
 {
-    cInputMixerTestSystem system;
+    cInputMixerGangTestSystem system;
     system.Gangs().SetInputGang(1, {40, 41 | sChannelGang::kMemberFlag}, false, false, false, true);
     const UWORD matrixGain41 = UWORD(cInputToMatrixProxy::kMatrixGainBase + 64 * 41 + InputBuses::kMonoMatrix);
     system.ListenTo(system.Proxy(), matrixGain41);
@@ -111,7 +111,7 @@ TEST(InputMixerGangs, RoutingCopiesSwitchesSendsAndDCAsAndTheProxyCopiesMatrixSe
 
 TEST(InputMixerGangs, FormingAGangCopiesTheLeadersSettingsOntoTheMember)
 {
-    cInputMixerTestSystem system;
+    cInputMixerGangTestSystem system;
     cInputMixer& mixer = system.Mixer();
     for (UBYTE mix = 0; mix < 4; ++mix)
         system.Send(UWORD(cInputMixer::kAuxPanBase + 64 * 10 + mix), {0, UBYTE(10 + mix)});
@@ -148,13 +148,13 @@ TEST(InputMixerGangs, FormingAGangCopiesTheLeadersSettingsOntoTheMember)
 
 TEST(InputMixerGangs, ConstructionLinksTheMixerIntoTheGangTable)
 {
-    cInputMixerTestSystem system;
+    cInputMixerGangTestSystem system;
     EXPECT_EQ(system.Gangs().mInputMixer, &system.Mixer());
 }
 
 TEST(InputMixerMIDI, ChangesFromMIDIAreAppliedOnTheLeftInputSentOnAndNotReportedBack)
 {
-    cInputMixerTestSystem system(cInputMixerTestSystem::StandardConfiguration(), {2});
+    cInputMixerGangTestSystem system(cInputMixerTestSystem::StandardConfiguration(), {2});
     cInputMixer& mixer = system.Mixer();
     system.Gangs().SetInputGang(0, {4, 8}, true, true, true, true);
     for (UWORD method : {UWORD(cInputMixer::kMainGainBase + 4), UWORD(cInputMixer::kMainGainBase + 5),
@@ -189,7 +189,7 @@ TEST(InputMixerMIDI, ChangesFromMIDIAreAppliedOnTheLeftInputSentOnAndNotReported
 
 TEST(InputMixerStereo, LeftSettingsReachTheRightLegWhichStaysSilentInTheRefresh)
 {
-    cInputMixerTestSystem system(cInputMixerTestSystem::StandardConfiguration(), {3});
+    cInputMixerGangTestSystem system(cInputMixerTestSystem::StandardConfiguration(), {3});
     cInputMixer& mixer = system.Mixer();
     system.Send(UWORD(cInputMixer::kAuxGainBase + 64 * 6 + InputBuses::kMonoAux), {0x7F, 0x00});
     system.Send(UWORD(cInputMixer::kMuteBase + 6), {1});
@@ -210,7 +210,7 @@ TEST(InputMixerStereo, LeftSettingsReachTheRightLegWhichStaysSilentInTheRefresh)
 
 TEST(InputMixerStereo, PairsThatChangeStartFromTheirDefaultsAndOthersKeepTheirSettings)
 {
-    cInputMixerTestSystem system(cInputMixerTestSystem::StandardConfiguration(), {1});
+    cInputMixerGangTestSystem system(cInputMixerTestSystem::StandardConfiguration(), {1});
     cInputMixer& mixer = system.Mixer();
     for (UBYTE input : {2, 4, 6})
         mixer.SetMainGain(input, -100, 0);
@@ -242,7 +242,7 @@ TEST(InputMixerStereo, PairsThatChangeStartFromTheirDefaultsAndOthersKeepTheirSe
 // is not answered here.
 TEST(InputMatrixProxy, LevelsCrossfadeOnRequestAndTheStoreProtocolIsNotItsOwn)
 {
-    cInputMixerTestSystem system;
+    cInputMixerGangTestSystem system;
     cInputMixer& mixer = system.Mixer();
     const UWORD level = UWORD(cInputToMatrixProxy::kMatrixGainBase + 64 * 12 + InputBuses::kMonoMatrix);
     system.ListenTo(system.Proxy(), level);

@@ -1,4 +1,4 @@
-#include "tests/StageBox/RackMixerTestSystem.h"
+#include "tests/StageBox/CoreMixerTestSystem.h"
 
 #include "KVNet/Core/UnitConversions.h"
 #include "tests/support/ParameterMessaging.h"

@@ -2,7 +2,7 @@
 // its own executable because the allocation counter replaces the global operator new.
 
 #include "tests/StageBox/MixerTestSystem.h"
-#include "tests/StageBox/RackMixerTestSystem.h"
+#include "tests/StageBox/CoreMixerTestSystem.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/ParameterMessaging.h"
 
@@ -84,7 +84,7 @@ public:
 // stereo pair in a gang, with its DCA, a stereo group and a stereo send in play.
 TEST(MixerAllocation, InputMixerFaderRoadAllocatesNothing)
 {
-    cInputMixerTestSystem system(cRackMixerTestSystem::StandardConfiguration(), {2});
+    cInputMixerGangTestSystem system(cRackMixerTestSystem::StandardConfiguration(), {2});
     cInputMixer& mixer = system.Mixer();
     system.Gangs().SetInputGang(0, {4, 9}, false, true, true, true);
     mixer.SetDCAGroupGain(1, 0);

@@ -16,35 +16,16 @@
 namespace {
 
 // The rack with the send source selects of mono group 1 (bus 0), the left PAFL bus 1 (bus 13)
-// and one unused index (17, the mono matrix), named as the audio core names them.
+// and one unused index (17, the mono matrix), as the audio core builds them.
 class cSendSourceSelectTestRack : public cMixEngineTestRack
 {
 public:
-    cSendSourceSelectTestRack()
-    {
-        mGroup = std::make_unique<cSendSourceSelectDriver>("Send Source Select, Mono Group 01 ", UBYTE(kMonoGroup),
-                                                           RackStorage(), &InputDriver(), false);
-        mPAFL = std::make_unique<cSendSourceSelectDriver>("Send Source Select, PAFL 01 Left", UBYTE(kPAFLLeft),
-                                                          RackStorage(), &InputDriver(), false);
-        mUnused = std::make_unique<cSendSourceSelectDriver>("Send Source Select, Unused 18 ", UBYTE(kMonoMatrix),
-                                                            RackStorage(), &InputDriver(), true);
-        System().DeliverAll();
-    }
-    ~cSendSourceSelectTestRack() override
-    {
-        mUnused.reset();
-        mPAFL.reset();
-        mGroup.reset();
-    }
-
-    cSendSourceSelect& Group() { return *mGroup->GetSendSourceSelect(); }
-    cSendSourceSelect& PAFL() { return *mPAFL->GetSendSourceSelect(); }
-    cSendSourceSelect& Unused() { return *mUnused->GetSendSourceSelect(); }
+    cSendSourceSelect& Group() const { return Of(kMonoGroup); }
+    cSendSourceSelect& PAFL() const { return Of(kPAFLLeft); }
+    cSendSourceSelect& Unused() const { return Of(kMonoMatrix); }
 
 private:
-    std::unique_ptr<cSendSourceSelectDriver> mGroup;
-    std::unique_ptr<cSendSourceSelectDriver> mPAFL;
-    std::unique_ptr<cSendSourceSelectDriver> mUnused;
+    cSendSourceSelect& Of(UBYTE index) const { return *Core().mSendSourceSelectDrivers[index]->GetSendSourceSelect(); }
 };
 
 TEST(SendSourceSelect, ObjectsCarryTheirBusNamesAndStartFromPostDelayWithAMMInputsPostPreamp)
@@ -92,7 +73,9 @@ TEST(SendSourceSelect, EachSourcePointSetsItsSendSourceIndexAndIsPassedOn)
             const eInputMixSendSourceIndex written =
                 amm ? rack.InputDriver().GetAMMSendSourcePoint(pafl) : rack.InputDriver().GetSendSourcePoint(pafl);
             EXPECT_EQ(written, c.mIndex) << "point " << int(c.mPoint) << " amm " << amm;
-            EXPECT_EQ(rack.Log().ErrorCount(), c.mTrace != nullptr ? 1 : 0) << int(c.mPoint);
+            // The automatic mic mixer, linked to the AMM point, refuses the same points.
+            const int refusals = c.mTrace == nullptr ? 0 : amm ? 2 : 1;
+            EXPECT_EQ(rack.Log().ErrorCount(), refusals) << int(c.mPoint);
             if (c.mTrace != nullptr) {
                 EXPECT_EQ(rack.Log().CountErrors(c.mTrace), 1);
             }
@@ -183,22 +166,17 @@ TEST(SendSourceSelect, RefusesPointsBeyondTheLastShortPayloadsAndShortRecords)
 TEST(SendSourceSelect, StoredPointsSurviveARestartAndAreWrittenAgain)
 {
     cMixEngineTestRack rack;
-    cTemporaryStorageFile file;
+    const UBYTE aux = cRackMixerTestSystem::kMonoAux;
     {
-        cNonVolatileStorageManager storage(file.Path(), 0x100, false, true);
-        cSendSourceSelectDriver driver("Send Source Select, Mono Aux 01 ", cRackMixerTestSystem::kMonoAux, storage,
-                                       &rack.InputDriver(), false);
-        rack.Send(*driver.GetSendSourceSelect(), cSendSourceSelect::kSourcePointMethod, {4});
-        rack.Send(*driver.GetSendSourceSelect(), cSendSourceSelect::kAMMPAFLInputSourceMethod, {3});
+        cSendSourceSelect& select = *rack.Core().mSendSourceSelectDrivers[aux]->GetSendSourceSelect();
+        EXPECT_STREQ(select.GetName(), "Send Source Select, Mono Aux 01 ");
+        rack.Send(select, cSendSourceSelect::kSourcePointMethod, {4});
+        rack.Send(select, cSendSourceSelect::kAMMPAFLInputSourceMethod, {3});
     }
-    rack.InputDriver().SetSendSourcePoint(cRackMixerTestSystem::kMonoAux, IMSSI_POST_DELAY);
-    rack.InputDriver().SetAMMSendSourcePoint(cRackMixerTestSystem::kMonoAux, IMSSI_POST_DELAY);
-    cNonVolatileStorageManager storage(file.Path(), 0x100, false, true);
-    cSendSourceSelectDriver driver("Send Source Select, Mono Aux 01 ", cRackMixerTestSystem::kMonoAux, storage,
-                                   &rack.InputDriver(), false);
-    EXPECT_EQ(driver.GetSendSourceSelect()->GetSource(), ICSP_POST_PEQ);
-    EXPECT_EQ(rack.InputDriver().GetSendSourcePoint(cRackMixerTestSystem::kMonoAux), IMSSI_POST_PEQ);
-    EXPECT_EQ(rack.InputDriver().GetAMMSendSourcePoint(cRackMixerTestSystem::kMonoAux), IMSSI_POST_INSERT_A_RETURN);
+    rack.Restart();
+    EXPECT_EQ(rack.Core().mSendSourceSelectDrivers[aux]->GetSendSourceSelect()->GetSource(), ICSP_POST_PEQ);
+    EXPECT_EQ(rack.InputDriver().GetSendSourcePoint(aux), IMSSI_POST_PEQ);
+    EXPECT_EQ(rack.InputDriver().GetAMMSendSourcePoint(aux), IMSSI_POST_INSERT_A_RETURN);
 }
 
 } // namespace

@@ -39,15 +39,13 @@ public:
     explicit cSourceSelectorTestRack(std::initializer_list<UBYTE> stereoPairs = {})
         : cMixEngineTestRack(StandardConfiguration(), stereoPairs)
     {
-        mSelector = std::make_unique<cSourceSelectorController>("Source Select Controller 01", RackStorage());
         for (UWORD method = PARAMETER_BASE; method < PARAMETER_BASE + cSourceSelectorController::kNumberOfParameters;
              ++method)
-            ListenTo(*mSelector, method);
+            ListenTo(Selector(), method);
         ClearSent();
     }
-    ~cSourceSelectorTestRack() override { mSelector.reset(); }
 
-    cSourceSelectorController& Selector() { return *mSelector; }
+    cSourceSelectorController& Selector() { return *Core().mSourceSelectorControllers[0]; }
 
     void SetOutput(eChannelStripType type, UBYTE number)
     {
@@ -81,9 +79,6 @@ public:
         }
         return methods;
     }
-
-private:
-    std::unique_ptr<cSourceSelectorController> mSelector;
 };
 
 TEST(SourceSelectorController, SelectingWithoutFadesSendsTheLevelAndOffAtOnceThroughTheLinksToTheMixers)
@@ -231,13 +226,11 @@ TEST(SourceSelectorController, ANewMixerConfigurationRemovesTheLinksOfTheOldOneA
     rack.SetSources({{CST_INPUT, 0}, {CST_INPUT, 1}});
     sMixerConfigurationSettings fewer = cRackMixerTestSystem::StandardConfiguration();
     fewer.mNumberOfMonoAuxes = 1;
+    // The rack identity tells the audio core, which rebuilds the buses and then every selector.
     rack.Identity().SetMixerConfiguration(fewer);
-    const ULONG before = gSystemBuilder->GetLinksRequested();
-
-    rack.Selector().NewMixerConfiguration();
     rack.System().DeliverAll();
 
-    EXPECT_EQ(gSystemBuilder->GetLinksRequested() - before, 2u) << "two removed, none made: mono aux 2 is gone";
+    EXPECT_EQ(gSystemBuilder->GetLinksQueued(), 0u) << "every link of the new configuration is made";
     rack.Select(1);
     EXPECT_EQ(rack.Inputs().GetInputAttributes(1).mAuxGain[cRackMixerTestSystem::kMonoAux + 1].current, GAIN_OFF);
 }
@@ -288,9 +281,9 @@ TEST(SourceSelectorController, RightLegsOfNewStereoPairsLeaveTheListWithTheirNam
     sIPStereoConfigurationData pairs;
     pairs.mIsStereo[3] = 1;
     pairs.mIsStereo[4] = 1;
-    rack.Identity().SetInputStereoConfiguration(pairs);
+    rack.StoreStereoPairsOnly(pairs);
     rack.Selector().NewInputStereoConfiguration();
-    rack.System().DeliverAll();
+    rack.Deliver();
 
     EXPECT_EQ(rack.Selector().GetSource(0), (sChannelStripKey{CST_INPUT, 6}));
     EXPECT_EQ(rack.Selector().GetSource(1), (sChannelStripKey{CST_INPUT, 8}));
@@ -426,10 +419,9 @@ TEST(SourceSelectorController, RefusesBadRecordsKeysAndPayloadsAndChangesNothing
 TEST(SourceSelectorController, SettingsSurviveARestartAndStartFromTheirDefaults)
 {
     cMixEngineTestRack rack;
-    cTemporaryStorageFile file;
     {
-        cNonVolatileStorageManager storage(file.Path(), 0x1000, false, true);
-        cSourceSelectorController selector("Source Select Controller 20", storage);
+        cSourceSelectorController& selector = *rack.Core().mSourceSelectorControllers[19];
+        EXPECT_STREQ(selector.GetName(), "Source Select Controller 20");
         EXPECT_STREQ(selector.GetSourceName(7), "Source7");
         EXPECT_EQ(selector.GetLevel(7), 0);
         EXPECT_EQ(selector.GetOutput(), sChannelStripKey());
@@ -442,9 +434,8 @@ TEST(SourceSelectorController, SettingsSurviveARestartAndStartFromTheirDefaults)
         rack.Send(selector, cSourceSelectorController::kSelectedSourceMethod, {1});
         rack.Send(selector, UWORD(cSourceSelectorController::kNameBase + 1), {'K', 'i', 'c', 'k', 0});
     }
-    cNonVolatileStorageManager storage(file.Path(), 0x1000, false, true);
-    cSourceSelectorController selector("Source Select Controller 20", storage);
-    rack.System().DeliverAll();
+    rack.Restart();
+    cSourceSelectorController& selector = *rack.Core().mSourceSelectorControllers[19];
     EXPECT_EQ(selector.GetOutput(), (sChannelStripKey{CST_MONO_MATRIX, 0}));
     EXPECT_EQ(selector.GetSource(1), (sChannelStripKey{CST_INPUT, 9}));
     EXPECT_EQ(selector.GetSelectedSource(), 1);
