@@ -41,6 +41,7 @@ public:
     void SetPhPwr(bool phantomPower);
 
     void SetRecallFilter(bool filter) { mRecallFilter = filter; }
+    bool GetRecallFilter() const { return mRecallFilter; }
     // Scene preview: the values held while offline are put back when it ends.
     void SetOffline(bool offline);
     void ResetStatus();

@@ -44,6 +44,14 @@ void cAnalogueInputDriverBase::SetRecallFilter(UWORD input, bool filter)
         object->SetRecallFilter(filter);
 }
 
+bool cAnalogueInputDriverBase::GetRecallFilter(UWORD input) const
+{
+    if (GetNumberOfChannels() > 0)
+        return cIOChannelDriverBase::GetRecallFilter(input);
+    const cAnalogueInput* object = GetAnalogueInput(input);
+    return object != nullptr && object->GetRecallFilter();
+}
+
 void cAnalogueInputDriverBase::MIDISetGain(UWORD input, SWORD gain)
 {
     if (cAnalogueInput* object = CheckedInput(input))

@@ -35,6 +35,8 @@ public:
 
     // The recall filters of the audio core; an input beyond the last is refused with a trace.
     void SetRecallFilter(UWORD input, bool filter);
+    // False for an input beyond the last.
+    bool GetRecallFilter(UWORD input) const;
     // The MIDI manager's path to a preamp; an input beyond the last is refused with a trace.
     void MIDISetGain(UWORD input, SWORD gain);
     void MIDISetPad(UWORD input, bool pad);
