@@ -159,3 +159,17 @@ void cRKBox::SetScenePreviewMode(bool preview)
     if (mAudioCore)
         mAudioCore->SetHardwareOffline(preview);
 }
+
+void cRKBox::SetRecallFiltersAndRoleID(const cStageBoxSceneSafesOrRecallFilter& filter, UBYTE roleId)
+{
+    if (mAudioCore)
+        mAudioCore->SetRecallFilters(filter, roleId);
+}
+
+void cRKBox::SetUpdateFilters(const cStageBoxSceneSafesOrRecallFilter& filter)
+{
+    // The audio core keeps reading the filter it was built with, so it holds the last one.
+    mUpdateFilter = filter;
+    if (mAudioCore)
+        mAudioCore->SetUpdateFilters(mUpdateFilter);
+}

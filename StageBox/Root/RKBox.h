@@ -66,6 +66,10 @@ public:
     // Scene preview: every USB driver and the audio core's drivers stop reaching the hardware
     // while it is on.
     void SetScenePreviewMode(bool preview);
+    // The rack scene manager's calls around a recall and an update; without an audio core they
+    // do nothing.
+    void SetRecallFiltersAndRoleID(const cStageBoxSceneSafesOrRecallFilter& filter, UBYTE roleId);
+    void SetUpdateFilters(const cStageBoxSceneSafesOrRecallFilter& filter);
 
     SLONG GetBootStatus() const { return mBootStatus; }
     // The device's version text as the identity reports it, "No Device" without one.

@@ -204,6 +204,17 @@ TEST(RKBoxTest, LocalPreampTrimsAndMutesReachTheChannelMapper)
     EXPECT_EQ(mapper.GetCoefficient(2).mValue, COEFF_LOOKUP.GetCoeffS4d27(256, 0, 0));
 }
 
+TEST(RKBoxTest, RecallFiltersReachTheAudioCoreThroughTheRoot)
+{
+    cRKBoxTestRack rack;
+    cRKBox& root = rack.Build();
+    cStageBoxSceneSafesOrRecallFilter filter;
+    filter.mPreamp[63].mSafe = true;
+    root.SetRecallFiltersAndRoleID(filter, 0);
+    EXPECT_TRUE(root.GetAudioCore()->mMicPreDriver->GetRecallFilter(63));
+    EXPECT_FALSE(root.GetAudioCore()->mMicPreDriver->GetRecallFilter(62));
+}
+
 TEST(RKBoxTest, PreviewOnThenOffLeavesEveryDriverOnline)
 {
     cRKBoxTestRack rack;
