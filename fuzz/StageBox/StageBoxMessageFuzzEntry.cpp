@@ -7,6 +7,7 @@
 #include "fuzz/StageBox/ChannelSelectorFuzzCases.h"
 #include "fuzz/StageBox/FXFuzzCases.h"
 #include "fuzz/StageBox/RackHardwareFuzzCases.h"
+#include "fuzz/StageBox/RackStartUpFuzzCases.h"
 #include "fuzz/StageBox/StageBoxFuzzRack.h"
 #include "tests/support/RecordingEventLogger.h"
 #include "tests/support/RecordingNetObject.h"
@@ -134,9 +135,10 @@ sStageBoxFuzzOutcome RunStageBoxMessageFuzzInput(cStageBoxFuzzRack& rack, const 
     const size_t tickSelector = targets.size();
     const size_t channelSelectorSelector = tickSelector + 1;
     const size_t fxSelector = channelSelectorSelector + 2;
+    const size_t startUpSelector = channelSelectorSelector + 3;
     cStageBoxFuzzReader reader(data, size);
     while (!reader.AtEnd()) {
-        const size_t selector = reader.Byte() % (fxSelector + 1);
+        const size_t selector = reader.Byte() % (startUpSelector + 1);
         if (selector == fxSelector) {
             const std::pair<const UBYTE*, size_t> input = reader.Bytes(reader.Word());
             const sFXFuzzOutcome fxOutcome = RunFXFuzzInput(rack.FXCases(), input.first, input.second);
@@ -144,6 +146,11 @@ sStageBoxFuzzOutcome RunStageBoxMessageFuzzInput(cStageBoxFuzzRack& rack, const 
             outcome.mMessagesPosted += fxOutcome.mMessagesPosted;
             outcome.mQueueDrained = fxOutcome.mQueueDrained && outcome.mQueueDrained;
             outcome.mFXValuesInRange = fxOutcome.mValuesInRange && outcome.mFXValuesInRange;
+            continue;
+        }
+        if (selector == startUpSelector) {
+            const std::pair<const UBYTE*, size_t> input = reader.Bytes(reader.Word());
+            outcome.mMessagesPosted += RunRackStartUpFuzzInput(rack, input.first, input.second).mMessagesPosted;
             continue;
         }
         if (selector == channelSelectorSelector + 1) {

@@ -1,22 +1,41 @@
 #pragma once
 
-#include <cstdint>
+#include "KVNet/Core/KVTypes.h"
 
-// The rack's MAC base address; the expander link numbers its devices from it.
+#include <cstdint>
+#include <string>
+
+class cUSBManager;
+
+// The rack's MAC addresses: the high-capacity link's, read from the device at start-up, and the
+// base the expander link numbers its devices from, one above it.
 class cStageBoxMacAddressManager
 {
 public:
-    explicit cStageBoxMacAddressManager(uint64_t baseAddress = 0)
-        : mBaseAddress(baseAddress & kAddressMask)
-    {
-    }
+    static constexpr int kAnswerLength = 6;
+    static constexpr UBYTE kRequest[3] = {0x00, 0x03, 0x14};
 
+    // Reads the address when the manager has a device; otherwise both stay 0.
+    explicit cStageBoxMacAddressManager(cUSBManager& manager);
+    // A rack built without a device but with a known expander base.
+    explicit cStageBoxMacAddressManager(uint64_t baseAddress = 0);
+
+    // The device's answer, least significant byte first; shorter than 6 bytes is refused and
+    // the addresses stay as they were.
+    bool TakeAnswer(const UBYTE* answer, int count);
+
+    uint64_t GetVeloxMacAddress() const { return mVeloxMacAddress; }
+    // The expander link's base address.
+    uint64_t GetBaseAddress() const { return mBaseAddress; }
     // Only the 48 bits of a MAC address are kept.
     void SetBaseAddress(uint64_t baseAddress) { mBaseAddress = baseAddress & kAddressMask; }
-    uint64_t GetBaseAddress() const { return mBaseAddress; }
+
+    // "05:04:03:02:01:FF", most significant byte first.
+    static std::string FormatMacAddress(uint64_t address);
 
 private:
     static constexpr uint64_t kAddressMask = 0xFFFFFFFFFFFFull;
 
+    uint64_t mVeloxMacAddress = 0;
     uint64_t mBaseAddress;
 };

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/SwitchObject.h"
+#include "QRVCommon/USBDriverBase.h"
+
+#include <memory>
+
+class cClockSourceSelectorDriver;
+class cNonVolatileStorageManager;
+class cUSBManager;
+
+// The user's choice of audio clock: 0 internal at 96 kHz; 1 to 3 the rack's I/O ports; 4 to 7
+// expanders 1 to 4; 8 the rack's word clock input; 9 and 10 the surface's I/O ports 4 and 5;
+// 11 the surface's word clock input; 12 and 13 expanders 5 and 6.
+enum eClockSource : ULONG {
+    CLOCK_SOURCE_INTERNAL = 0,
+    CLOCK_SOURCE_LAST = 13,
+};
+
+// "Audio Clock Source": the stored clock choice, archived in shows and applied through its
+// driver. A choice outside the table is refused before anything is stored or switched.
+class cClockSourceSelector : public cNetObject
+{
+public:
+    static constexpr UWORD kSelection = PARAMETER_BASE + 0;
+    static constexpr UBYTE kStatusVersion = 1;
+
+    cClockSourceSelector(cClockSourceSelectorDriver& driver, cNonVolatileStorageManager& storage);
+    ~cClockSourceSelector() override;
+
+    void EntrypointMessage(cKVNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+
+    ULONG GetSelection() const { return *mSelection; }
+
+private:
+    void SetStatus(const cKVNetMessage& message);
+    void Select(UBYTE selection);
+    void InformSelection();
+
+    cClockSourceSelectorDriver& mDriver;
+    UWORD* mStartSentinel;
+    ULONG* mSelection;
+    UWORD* mEndSentinel;
+};
+
+// "PLL Locked Source": whether the clock follows its source; 3 from the device means locked.
+class cPLLStatusDriver : public cSwitchBaseDriver
+{
+public:
+    cPLLStatusDriver();
+    UBYTE ReadSwitch() override { return mValue; }
+    void WriteSwitch(UBYTE state) override { mValue = state; }
+
+private:
+    UBYTE mValue = 1;
+};
+
+// Drives the three clock select pins of the rack and, off the internal clock, asks the device
+// whether the PLL has locked.
+class cClockSourceSelectorDriver : public cUSBDriverBase
+{
+public:
+    static constexpr UBYTE kUSBId = 21;
+    static constexpr UBYTE kKickPeriod = 25;
+    static constexpr UBYTE kSelectPins[3] = {88, 89, 90};
+    static constexpr UBYTE kPLLLockedPin = 32;
+    static constexpr UBYTE kPLLLocked = 3;
+    static constexpr UBYTE kPLLQuery[3] = {0x00, 0x03, 0x0E};
+
+    cClockSourceSelectorDriver(cUSBManager& manager, cNonVolatileStorageManager& storage);
+    ~cClockSourceSelectorDriver() override;
+
+    // False, traced, for a source outside the table; nothing is switched then.
+    bool SetClkConfigByte(ULONG source);
+    // The hardware sync source of a clock source; 0, traced, outside the table.
+    static UBYTE GetStageBoxClockSourceFromeClockSource(ULONG source);
+
+    bool USBSetup() override;
+    void USBReturn() override;
+    // The device's answer to the PLL query; an empty answer is refused.
+    bool TakePLLAnswer(const UBYTE* answer, int count);
+
+    bool GetPLLLocked() const { return mPLLStatus == kPLLLocked; }
+    bool IsInternalClock() const { return mInternalClock; }
+    bool IsPLLQueryPending() const { return mPLLQueryPending; }
+    cClockSourceSelector& GetSelector() const { return *mSelector; }
+
+private:
+    UBYTE mPLLStatus = 0;
+    bool mInternalClock = false;
+    bool mConfigurationChanged = false;
+    bool mPLLQueryPending = false;
+    cPLLStatusDriver mPLLStatusDriver;
+    std::unique_ptr<cClockSourceSelector> mSelector;
+};

@@ -1,0 +1,175 @@
+#include "StageBox/Root/RKBox.h"
+
+#include "Common/Qt/NonVolatileStorageManager.h"
+#include "Common/Qt/RecursivelyRemoveDirectory.h"
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/EventLogger.h"
+#include "QRVCommon/StageBox/QSnakeStatusManager.h"
+#include "QRVCommon/USBManager.h"
+#include "QRVCommon/StageBox/PortBPlusManager.h"
+#include "StageBox/Core/AudioCore/AudioCoreDM.h"
+#include "StageBox/Core/ChannelMapper/ChannelMapper.h"
+#include "StageBox/Core/Hardware/ClockSourceSelector.h"
+#include "StageBox/Core/Hardware/DSPManager.h"
+#include "StageBox/Core/Hardware/DateTimeManager.h"
+#include "StageBox/Core/Hardware/EthernetSwitchSetup.h"
+#include "StageBox/Core/Hardware/KorvoFPGAProgramming.h"
+#include "StageBox/Core/Hardware/KorvoHardwareDiscovery.h"
+#include "StageBox/Core/Hardware/PSUStatusMonitor.h"
+#include "StageBox/Core/Hardware/RKIdentification.h"
+#include "StageBox/Core/Hardware/StageBoxMacAddressManager.h"
+#include "StageBox/Core/Hardware/StageBoxMicPreDriver.h"
+#include "StageBox/Core/Hardware/WordClockOutSelector.h"
+
+#include <QtDebug>
+
+namespace {
+
+// The local preamps sit below the channel mapper, so their trims reach it through this writer.
+void WriteStageBoxInputTrim(cChannelMapper* mapper, UBYTE input, SWORD trim)
+{
+    if (mapper != nullptr)
+        mapper->SetStageBoxInputGain(input, trim);
+}
+
+constexpr UBYTE kBoardRevisionWithLX9Velox = 17;
+constexpr UBYTE kEmptyPortBSlot = 0;
+constexpr UBYTE kPortBVeloxCard = 17;
+constexpr UBYTE kPortBVeloxCardMk2 = 25;
+
+} // namespace
+
+cRKBox::cRKBox(const sRKBoxSettings& settings)
+{
+    qDebug("Orvex\r\nVersion - %s\r\nBuild Date - %s, Time - %s\r\n", kVersionText, __DATE__, __TIME__);
+    if (!Build(settings))
+        DebugErrTrace(TRACE_HERE, "Rack build stopped: %s", HardwareFailureText(mBootStatus));
+}
+
+bool cRKBox::Build(const sRKBoxSettings& settings)
+{
+    mJumpers = std::make_unique<ciMX6GPIO>(settings.mJumpers);
+    const bool clearStoredData = mJumpers->GetJumper(ciMX6GPIO::kClearStoredData) != 0;
+    if (clearStoredData)
+        RecursivelyRemoveDirectory(settings.mDataDirectory);
+
+    mStorage = std::make_unique<cNonVolatileStorageManager>(settings.mAudioCoreSRAMFilePath, kStorageSize,
+                                                            clearStoredData, true);
+
+    mUSBManager = std::make_unique<cUSBManager>(kUSBDevicePath);
+    if (settings.mOpenDevice)
+        settings.mOpenDevice(*mUSBManager);
+
+    mIdentification = std::make_unique<cRKIdentification>();
+    gRKIdentification = mIdentification.get();
+    if (mUSBManager->GetDeviceFailure()) {
+        mBootStatus = HARDWARE_FAILED_DSP_BOARD_CONNECTION;
+        return false;
+    }
+
+    mDateTimeManager = std::make_unique<cDateTimeManager>(*mUSBManager, "Date Time Manager");
+
+    mDSPVersion = mUSBManager->IsDeviceOpen() ? mUSBManager->GetVersionText().substr(0, kMaximumDSPVersionLength)
+                                              : std::string(cUSBManager::kNoDeviceVersion);
+
+    mHardwareDiscovery = std::make_unique<cKorvoHardwareDiscovery>(*mUSBManager);
+    mMacAddressManager = std::make_unique<cStageBoxMacAddressManager>(*mUSBManager);
+    mPSUStatusMonitorDriver = std::make_unique<cPSUStatusMonitorDriver>(*mUSBManager);
+
+    if (mUSBManager->IsDeviceOpen()) {
+        mEthernetSwitchSetup = std::make_unique<cEthernetSwitchSetup>(*mUSBManager);
+        const cKorvoFPGAProgramming programming(*mUSBManager, mHardwareDiscovery->GetHasLX9Velox());
+        if (programming.GetResultCode() != 0) {
+            mBootStatus = programming.GetResultCode();
+            return false;
+        }
+    }
+
+    mDSPManager = std::make_unique<cDSPManager>(*mUSBManager, settings.mDSPSelfTestWaitMs);
+    if (mDSPManager->GetStatus() != 0) {
+        mBootStatus = mDSPManager->GetStatus();
+        return false;
+    }
+
+    if (clearStoredData) {
+        if (cEventLogger* logger = cEventLogger::Instance())
+            logger->EventLoggerReportHistory("Removing Scenes");
+        RecursivelyRemoveDirectory(settings.mStageBoxScenesDirectory);
+    }
+
+    mRackQSnakeStatusManager = std::make_unique<cQSnakeStatusManager>(QSNAKE_LOCATION_RACK);
+    const eQSnakeLocation portBLocations[kNumberOfPortBSlots] = {QSNAKE_LOCATION_IO_PORT_1, QSNAKE_LOCATION_IO_PORT_2,
+                                                                 QSNAKE_LOCATION_IO_PORT_3};
+    std::array<cQSnakeStatusManager*, kNumberOfPortBSlots> portBStatus{};
+    for (UBYTE slot = 0; slot < kNumberOfPortBSlots; ++slot) {
+        mPortBQSnakeStatusManagers[slot] = std::make_unique<cQSnakeStatusManager>(portBLocations[slot]);
+        portBStatus[slot] = mPortBQSnakeStatusManagers[slot].get();
+    }
+
+    cStageBoxMicPreDriver::SetTrimWriter(&WriteStageBoxInputTrim);
+    // The audio core tells the identity it exists as it is built.
+    mAudioCore = std::make_unique<cAudioCoreDM>(
+        *mUSBManager, *mDSPManager, *mStorage, mUpdateFilter, *mMacAddressManager, mRackQSnakeStatusManager.get(),
+        portBStatus, mHardwareDiscovery->GetHardwareId() == kBoardRevisionWithLX9Velox);
+
+    // Empty slots and high-capacity link cards talk through the switch; other cards do not.
+    if (mEthernetSwitchSetup) {
+        for (UBYTE slot = 0; slot < kNumberOfPortBSlots; ++slot) {
+            const UBYTE card = mAudioCore->mPortBManager->GetCardID(slot);
+            if (card == kEmptyPortBSlot || card == kPortBVeloxCard || card == kPortBVeloxCardMk2)
+                mEthernetSwitchSetup->SetPortEnabledState(slot, true);
+        }
+    }
+
+    mClockSourceSelectorDriver = std::make_unique<cClockSourceSelectorDriver>(*mUSBManager, *mStorage);
+    mWordClockOutSelectorDriver = std::make_unique<cWordClockOutSelectorDriver>(*mUSBManager, *mStorage);
+
+    mAudioCore->CreateNetObjects(*mStorage);
+    return true;
+}
+
+cRKBox::~cRKBox()
+{
+    if (mUSBManager)
+        mUSBManager->USBSetPortPin(kPowerOffPin, false);
+    mAudioCore.reset();
+    mClockSourceSelectorDriver.reset();
+    mWordClockOutSelectorDriver.reset();
+    mDSPManager.reset();
+    if (gRKIdentification == mIdentification.get())
+        gRKIdentification = nullptr;
+    mIdentification.reset();
+    mDateTimeManager.reset();
+    mJumpers.reset();
+    mEthernetSwitchSetup.reset();
+    mMacAddressManager.reset();
+    mPSUStatusMonitorDriver.reset();
+    mHardwareDiscovery.reset();
+    mUSBManager.reset();
+    mRackQSnakeStatusManager.reset();
+    for (auto& manager : mPortBQSnakeStatusManagers)
+        manager.reset();
+    mStorage.reset();
+}
+
+void cRKBox::SetScenePreviewMode(bool preview)
+{
+    if (mUSBManager)
+        mUSBManager->SetHardwareOffline(preview);
+    if (mAudioCore)
+        mAudioCore->SetHardwareOffline(preview);
+}
+
+void cRKBox::SetRecallFiltersAndRoleID(const cStageBoxSceneSafesOrRecallFilter& filter, UBYTE roleId)
+{
+    if (mAudioCore)
+        mAudioCore->SetRecallFilters(filter, roleId);
+}
+
+void cRKBox::SetUpdateFilters(const cStageBoxSceneSafesOrRecallFilter& filter)
+{
+    // The audio core keeps reading the filter it was built with, so it holds the last one.
+    mUpdateFilter = filter;
+    if (mAudioCore)
+        mAudioCore->SetUpdateFilters(mUpdateFilter);
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "QRVCommon/HardwareFailure.h"
+#include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
+#include "StageBox/Root/iMX6GPIO.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+class cAudioCoreDM;
+class cClockSourceSelectorDriver;
+class cDSPManager;
+class cDateTimeManager;
+class cEthernetSwitchSetup;
+class cKorvoHardwareDiscovery;
+class cNonVolatileStorageManager;
+class cPSUStatusMonitorDriver;
+class cQSnakeStatusManager;
+class cRKIdentification;
+class cStageBoxMacAddressManager;
+class cUSBManager;
+class cWordClockOutSelectorDriver;
+
+// Where the rack keeps its files and how it reaches its hardware. The program fills it from its
+// file locations; a test roots every path in a folder of its own and may hand the USB manager a
+// device.
+struct sRKBoxSettings
+{
+    // The per-version data folder, cleared with the stored data when jumper 0 is set.
+    QString mDataDirectory;
+    // The rack's battery-backed memory file.
+    QString mAudioCoreSRAMFilePath;
+    // The rack's scenes folder, also cleared by jumper 0.
+    QString mStageBoxScenesDirectory;
+    std::array<UBYTE, ciMX6GPIO::kNumberOfJumpers> mJumpers = {};
+    // Opens the USB manager's device; the editor opens none.
+    std::function<void(cUSBManager&)> mOpenDevice;
+    // How long the DSP cores get to start before their self test (only with a device open).
+    int mDSPSelfTestWaitMs = 200;
+};
+
+// The root of the rack side: builds, in a fixed order, every rack object that is not a channel
+// or bus, owns them and deletes them in its own fixed order. A hardware failure stops the build;
+// what was built before it is deleted as usual and the boot status tells the surface why.
+class cRKBox
+{
+public:
+    static constexpr const char* kVersionText = "V1.71 - Rev. 41944";
+    static constexpr const char* kUSBDevicePath = "/dev/kv_korvo";
+    static constexpr const char* kUSBManagerVersion = "Version 2.9";
+    static constexpr qint64 kStorageSize = 0x200000;
+    static constexpr int kMaximumDSPVersionLength = 12;
+    static constexpr UBYTE kPowerOffPin = 73;
+    static constexpr UBYTE kNumberOfPortBSlots = 3;
+
+    explicit cRKBox(const sRKBoxSettings& settings);
+    virtual ~cRKBox();
+
+    cRKBox(const cRKBox&) = delete;
+    cRKBox& operator=(const cRKBox&) = delete;
+
+    // Scene preview: every USB driver and the audio core's drivers stop reaching the hardware
+    // while it is on.
+    void SetScenePreviewMode(bool preview);
+    // The rack scene manager's calls around a recall and an update; without an audio core they
+    // do nothing.
+    void SetRecallFiltersAndRoleID(const cStageBoxSceneSafesOrRecallFilter& filter, UBYTE roleId);
+    void SetUpdateFilters(const cStageBoxSceneSafesOrRecallFilter& filter);
+
+    SLONG GetBootStatus() const { return mBootStatus; }
+    // The device's version text as the identity reports it, "No Device" without one.
+    const std::string& GetDSPVersion() const { return mDSPVersion; }
+
+    cUSBManager* GetUSBManager() const { return mUSBManager.get(); }
+    cNonVolatileStorageManager* GetStorage() const { return mStorage.get(); }
+    cRKIdentification* GetIdentification() const { return mIdentification.get(); }
+    cDateTimeManager* GetDateTimeManager() const { return mDateTimeManager.get(); }
+    cKorvoHardwareDiscovery* GetHardwareDiscovery() const { return mHardwareDiscovery.get(); }
+    cStageBoxMacAddressManager* GetMacAddressManager() const { return mMacAddressManager.get(); }
+    cPSUStatusMonitorDriver* GetPSUStatusMonitorDriver() const { return mPSUStatusMonitorDriver.get(); }
+    cDSPManager* GetDSPManager() const { return mDSPManager.get(); }
+    cAudioCoreDM* GetAudioCore() const { return mAudioCore.get(); }
+    cClockSourceSelectorDriver* GetClockSourceSelectorDriver() const { return mClockSourceSelectorDriver.get(); }
+    cWordClockOutSelectorDriver* GetWordClockOutSelectorDriver() const { return mWordClockOutSelectorDriver.get(); }
+    const ciMX6GPIO* GetJumpers() const { return mJumpers.get(); }
+    cEthernetSwitchSetup* GetEthernetSwitchSetup() const { return mEthernetSwitchSetup.get(); }
+
+private:
+    // False when a failure stopped the build; the boot status then holds it.
+    bool Build(const sRKBoxSettings& settings);
+
+    SLONG mBootStatus = HARDWARE_OKAY;
+    std::string mDSPVersion;
+    std::unique_ptr<cUSBManager> mUSBManager;
+    std::unique_ptr<cKorvoHardwareDiscovery> mHardwareDiscovery;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cDSPManager> mDSPManager;
+    std::unique_ptr<cStageBoxMacAddressManager> mMacAddressManager;
+    std::unique_ptr<cAudioCoreDM> mAudioCore;
+    std::unique_ptr<cQSnakeStatusManager> mRackQSnakeStatusManager;
+    std::array<std::unique_ptr<cQSnakeStatusManager>, kNumberOfPortBSlots> mPortBQSnakeStatusManagers;
+    std::unique_ptr<cClockSourceSelectorDriver> mClockSourceSelectorDriver;
+    std::unique_ptr<cWordClockOutSelectorDriver> mWordClockOutSelectorDriver;
+    std::unique_ptr<cDateTimeManager> mDateTimeManager;
+    std::unique_ptr<ciMX6GPIO> mJumpers;
+    std::unique_ptr<cPSUStatusMonitorDriver> mPSUStatusMonitorDriver;
+    std::unique_ptr<cRKIdentification> mIdentification;
+    std::unique_ptr<cEthernetSwitchSetup> mEthernetSwitchSetup;
+    // Until the rack scene manager exists, the root keeps the filter it would hand the audio
+    // core for scene updates.
+    cStageBoxSceneSafesOrRecallFilter mUpdateFilter;
+};

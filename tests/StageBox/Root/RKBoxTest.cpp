@@ -1,0 +1,262 @@
+#include "Common/Qt/NonVolatileStorageManager.h"
+#include "KVNet/Core/SystemBuilder.h"
+#include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/CoeffLookup.h"
+#include "QRVCommon/StageBox/PortBPlusManager.h"
+#include "QRVCommon/USBDriverBase.h"
+#include "QRVCommon/USBManager.h"
+#include "StageBox/Core/AudioCore/AudioCoreDM.h"
+#include "StageBox/Core/ChannelMapper/ChannelMapper.h"
+#include "StageBox/Core/Hardware/ClockSourceSelector.h"
+#include "StageBox/Core/Hardware/DSPManager.h"
+#include "StageBox/Core/Hardware/EthernetSwitchSetup.h"
+#include "StageBox/Core/Hardware/RKIdentification.h"
+#include "StageBox/Core/Hardware/StageBoxMicPreDriver.h"
+#include "StageBox/Core/Hardware/WordClockOutSelector.h"
+#include "tests/StageBox/Root/RKBoxTestRack.h"
+#include "tests/support/ParameterMessaging.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// A device that takes every frame and answers every read with one repeated word, low byte
+// first: 57 passes the DSP cores' self test, anything else fails it. It can refuse the bitstream
+// frames of one FPGA, and counts the frames each FPGA was sent.
+class cAnsweringUSBDevice : public cUSBDevice
+{
+public:
+    explicit cAnsweringUSBDevice(ULONG word, int refusedFPGA = -1)
+        : mWord(word)
+        , mRefusedFPGA(refusedFPGA)
+    {
+    }
+
+    bool Write(const UBYTE* bytes, int count) override
+    {
+        ++mFrames;
+        const bool bitstream = count > 4 && ULONG(bytes[0]) << 8 == ULONG(count & 0xFF00) &&
+                               bytes[1] == UBYTE(count) && bytes[3] <= 1;
+        if (!bitstream)
+            return true;
+        if (bytes[2] == mRefusedFPGA)
+            return false;
+        ++mFPGAFrames[bytes[2]];
+        return true;
+    }
+    int Read(UBYTE* bytes, int count) override
+    {
+        for (int n = 0; n < count; ++n)
+            bytes[n] = UBYTE(mWord >> (8 * (n % 4)));
+        return count;
+    }
+    bool Flush() override { return true; }
+
+    ULONG mWord;
+    int mRefusedFPGA;
+    int mFrames = 0;
+    int mFPGAFrames[256] = {};
+};
+
+int RegisteredObjects()
+{
+    int count = 0;
+    for (ULONG handle = 1; handle <= 60000; ++handle) {
+        if (gRegistryRouter->GetObject(UWORD(handle)) != nullptr)
+            ++count;
+    }
+    return count;
+}
+
+TEST(RKBoxTest, WithoutADeviceTheWholeRackBuildsAndGoesTwiceInOneProcess)
+{
+    cRKBoxTestRack rack;
+    const int before = RegisteredObjects();
+    for (int round = 0; round < 2; ++round) {
+        cRKBox& root = rack.Build();
+        EXPECT_EQ(root.GetBootStatus(), 0);
+        EXPECT_EQ(root.GetDSPVersion(), "No Device");
+        EXPECT_EQ(gRKIdentification, root.GetIdentification());
+        ASSERT_NE(root.GetAudioCore(), nullptr);
+        for (const char* name : {"Date Time Manager", "Korvo PSU Status", "DSP Diagnostic Manager",
+                                 "StageBox Analogue Input, Number 01", "StageBox Analogue Input, Number 64",
+                                 "Audio Clock Source", "Word Clock Out", "PLL Locked Source"})
+            EXPECT_NE(gRegistryRouter->FindObjectByName(name), nullptr) << name;
+        EXPECT_EQ(root.GetClockSourceSelectorDriver()->GetSelector().GetSelection(), 0u);
+        EXPECT_EQ(root.GetWordClockOutSelectorDriver()->GetSelector().GetSelection(), 3u);
+        EXPECT_FALSE(gSystemBuilder->IsBusy());
+        EXPECT_FALSE(root.GetUSBManager()->IsDeviceOpen());
+
+        rack.TearDown();
+        EXPECT_EQ(RegisteredObjects(), before);
+        EXPECT_EQ(gRKIdentification, nullptr);
+    }
+}
+
+TEST(RKBoxTest, ADeviceReportingAFailureStopsTheBuildAfterTheIdentity)
+{
+    cAnsweringUSBDevice device(0);
+    cRKBoxTestRack rack;
+    rack.Settings().mOpenDevice = [&device](cUSBManager& manager) {
+        manager.SetDevice(&device);
+        manager.SetDeviceFailure(true);
+    };
+    cRKBox& root = rack.Build();
+    EXPECT_EQ(root.GetBootStatus(), 1);
+    EXPECT_STREQ(HardwareFailureText(root.GetBootStatus()), "Failed to connect to DSP board");
+    EXPECT_NE(root.GetIdentification(), nullptr);
+    EXPECT_NE(root.GetStorage(), nullptr);
+    EXPECT_NE(root.GetJumpers(), nullptr);
+    EXPECT_EQ(root.GetDateTimeManager(), nullptr);
+    EXPECT_EQ(root.GetDSPManager(), nullptr);
+    EXPECT_EQ(root.GetAudioCore(), nullptr);
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Date Time Manager"), nullptr);
+    rack.TearDown();
+    EXPECT_EQ(gRKIdentification, nullptr);
+}
+
+TEST(RKBoxTest, ACoreFailingItsSelfTestStopsTheBuildAfterTheDSPManager)
+{
+    cAnsweringUSBDevice device(0);
+    cRKBoxTestRack rack;
+    rack.Settings().mOpenDevice = [&device](cUSBManager& manager) {
+        manager.SetDevice(&device);
+        manager.SetVersionText("Korvo DSP 1.23.456");
+    };
+    cRKBox& root = rack.Build();
+    EXPECT_EQ(root.GetBootStatus(), 13);
+    EXPECT_EQ(root.GetDSPVersion(), "Korvo DSP 1.");
+    EXPECT_NE(root.GetDSPManager(), nullptr);
+    EXPECT_NE(root.GetMacAddressManager(), nullptr);
+    EXPECT_NE(root.GetPSUStatusMonitorDriver(), nullptr);
+    EXPECT_EQ(root.GetAudioCore(), nullptr);
+    EXPECT_EQ(root.GetClockSourceSelectorDriver(), nullptr);
+    EXPECT_GT(device.mFrames, 0);
+    rack.TearDown();
+}
+
+TEST(RKBoxTest, WithAPassingDeviceTheFPGAsLoadAndTheSwitchOpensThePortsOfEmptySlots)
+{
+    cAnsweringUSBDevice device(57);
+    cRKBoxTestRack rack;
+    rack.Settings().mOpenDevice = [&device](cUSBManager& manager) { manager.SetDevice(&device); };
+    cRKBox& root = rack.Build();
+    EXPECT_EQ(root.GetBootStatus(), 0);
+    ASSERT_NE(root.GetAudioCore(), nullptr);
+    // The mix bitstream is empty; the others go in frames of their block size, the high-capacity
+    // link's as the larger part (the hardware id read 57, not 3 or 17).
+    EXPECT_EQ(device.mFPGAFrames[14], 0);
+    EXPECT_EQ(device.mFPGAFrames[9], (464476 + 2047) / 2048);
+    EXPECT_EQ(device.mFPGAFrames[12], (464196 + 2047) / 2048);
+    EXPECT_EQ(device.mFPGAFrames[58], (341160 + 2047) / 2048);
+    EXPECT_EQ(device.mFPGAFrames[23], (801462 + 3071) / 3072);
+    EXPECT_EQ(root.GetUSBManager()->GetPortPin(17), true);
+    ASSERT_NE(root.GetEthernetSwitchSetup(), nullptr);
+    for (UBYTE slot = 0; slot < 3; ++slot) {
+        const UBYTE card = root.GetAudioCore()->mPortBManager->GetCardID(slot);
+        EXPECT_EQ(root.GetEthernetSwitchSetup()->IsPortEnabled(slot), card == 0 || card == 17 || card == 25)
+            << int(slot);
+    }
+}
+
+TEST(RKBoxTest, AFailingFPGAStageStopsTheProgrammingAndTheBuildWithItsCode)
+{
+    struct sCase
+    {
+        int mFPGA;
+        SLONG mBootStatus;
+    };
+    for (const sCase& test : {sCase{9, 8}, sCase{12, 9}, sCase{58, 10}, sCase{23, 11}}) {
+        cAnsweringUSBDevice device(57, test.mFPGA);
+        cRKBoxTestRack rack;
+        rack.Settings().mOpenDevice = [&device](cUSBManager& manager) { manager.SetDevice(&device); };
+        cRKBox& root = rack.Build();
+        EXPECT_EQ(root.GetBootStatus(), test.mBootStatus) << test.mFPGA;
+        EXPECT_EQ(root.GetDSPManager(), nullptr);
+        EXPECT_EQ(root.GetUSBManager()->GetPortPin(17), test.mFPGA == 23) << test.mFPGA;
+        if (test.mFPGA == 12) {
+            EXPECT_EQ(device.mFPGAFrames[58], 0);
+            EXPECT_EQ(device.mFPGAFrames[23], 0);
+        }
+    }
+}
+
+// The preamps sit below the channel mapper; the root connects their trims to it.
+TEST(RKBoxTest, LocalPreampTrimsAndMutesReachTheChannelMapper)
+{
+    cRKBoxTestRack rack;
+    cRKBox& root = rack.Build();
+    cChannelMapper& mapper = *root.GetAudioCore()->GetChannelMapper();
+    cNetObject* preamp = gRegistryRouter->FindObjectByName("StageBox Analogue Input, Number 01");
+    ASSERT_NE(preamp, nullptr);
+    // Input 1's trim is the coefficient pair at 2 and 3.
+    const UWORD gain53 = GainToUWORD(53 * 256);
+    PostToObject(rack.System(), *preamp, PARAMETER_BASE + 1, {UBYTE(gain53 >> 8), UBYTE(gain53)});
+    EXPECT_EQ(mapper.GetCoefficient(2).mValue, COEFF_LOOKUP.GetCoeffS4d27(256, 0, 0));
+
+    PostToObject(rack.System(), *preamp, PARAMETER_BASE + 3, {1});
+    rack.System().Tick();
+    EXPECT_EQ(mapper.GetCoefficient(2).mValue, COEFF_LOOKUP.GetCoeffS4d27(SWORD(0x8001), 0, 0));
+    rack.System().Tick(25);
+    EXPECT_EQ(mapper.GetCoefficient(2).mValue, COEFF_LOOKUP.GetCoeffS4d27(256, 0, 0));
+}
+
+TEST(RKBoxTest, RecallFiltersReachTheAudioCoreThroughTheRoot)
+{
+    cRKBoxTestRack rack;
+    cRKBox& root = rack.Build();
+    cStageBoxSceneSafesOrRecallFilter filter;
+    filter.mPreamp[63].mSafe = true;
+    root.SetRecallFiltersAndRoleID(filter, 0);
+    EXPECT_TRUE(root.GetAudioCore()->mMicPreDriver->GetRecallFilter(63));
+    EXPECT_FALSE(root.GetAudioCore()->mMicPreDriver->GetRecallFilter(62));
+}
+
+TEST(RKBoxTest, PreviewOnThenOffLeavesEveryDriverOnline)
+{
+    cRKBoxTestRack rack;
+    cRKBox& root = rack.Build();
+    cUSBManager& usb = *root.GetUSBManager();
+    ASSERT_GT(usb.GetNumberOfDrivers(), 0);
+
+    root.SetScenePreviewMode(true);
+    EXPECT_TRUE(usb.IsHardwareOffline());
+    EXPECT_TRUE(root.GetAudioCore()->GetChannelMapper()->IsOffline());
+    EXPECT_TRUE(root.GetAudioCore()->mMicPreDriver->IsHardwareOffline());
+    root.SetScenePreviewMode(false);
+    EXPECT_FALSE(usb.IsHardwareOffline());
+    for (int place = 0; place < usb.GetNumberOfDrivers(); ++place)
+        EXPECT_FALSE(usb.GetDriver(place)->IsOffline()) << place;
+    EXPECT_FALSE(root.GetAudioCore()->GetChannelMapper()->IsOffline());
+    EXPECT_FALSE(root.GetAudioCore()->mMicPreDriver->IsHardwareOffline());
+}
+
+TEST(RKBoxTest, JumperZeroClearsTheStoredDataAndTheScenesBeforeAnythingReadsThem)
+{
+    cRKBoxTestRack rack;
+    cRKBox& first = rack.Build();
+    PostToObject(rack.System(), first.GetClockSourceSelectorDriver()->GetSelector(), cClockSourceSelector::kSelection,
+                 {5});
+    rack.TearDown();
+    const QString scene = rack.Settings().mStageBoxScenesDirectory + "Scene001.dat";
+    ASSERT_TRUE(QDir().mkpath(rack.Settings().mStageBoxScenesDirectory));
+    QFile file(scene);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    // Kept over a plain restart.
+    EXPECT_EQ(rack.Build().GetClockSourceSelectorDriver()->GetSelector().GetSelection(), 5u);
+    EXPECT_TRUE(QFile::exists(scene));
+
+    rack.Settings().mJumpers[0] = 1;
+    cRKBox& cleared = rack.Build();
+    EXPECT_EQ(cleared.GetBootStatus(), 0);
+    EXPECT_EQ(cleared.GetClockSourceSelectorDriver()->GetSelector().GetSelection(), 0u);
+    EXPECT_FALSE(QFile::exists(scene));
+    EXPECT_EQ(rack.System().Log().CountEntries(cRecordingEventLogger::eLevel::History, "Removing Scenes"), 1);
+}
+
+} // namespace

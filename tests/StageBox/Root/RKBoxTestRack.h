@@ -1,0 +1,55 @@
+#pragma once
+
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "StageBox/Root/RKBox.h"
+#include "tests/support/KVNetTestSystem.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The whole rack side built through its root, as the program builds it, with every file in a
+// temporary folder; torn down under the messages-poll lock as the application does.
+class cRKBoxTestRack
+{
+public:
+    cRKBoxTestRack()
+    {
+        mSettings.mDataDirectory = mFolder.path() + "/Data/";
+        mSettings.mAudioCoreSRAMFilePath = mFolder.path() + "/Data/AudioCoreSRAM.dat";
+        mSettings.mStageBoxScenesDirectory = mFolder.path() + "/Data/Scenes/StageBox/";
+        mSettings.mDSPSelfTestWaitMs = 0;
+    }
+    ~cRKBoxTestRack() { TearDown(); }
+
+    cRKBox& Build()
+    {
+        TearDown();
+        mRoot = std::make_unique<cRKBox>(mSettings);
+        DeliverAll();
+        return *mRoot;
+    }
+
+    void TearDown()
+    {
+        if (!mRoot)
+            return;
+        gRegistryRouter->MessagesPollLock();
+        mRoot.reset();
+        gRegistryRouter->MessagesPollUnLock();
+        DeliverAll();
+    }
+
+    void DeliverAll() { mSystem.DeliverAll(50000000); }
+
+    cRKBox& Root() { return *mRoot; }
+    sRKBoxSettings& Settings() { return mSettings; }
+    cKVNetTestSystem& System() { return mSystem; }
+
+private:
+    cKVNetTestSystem mSystem;
+    QTemporaryDir mFolder;
+    sRKBoxSettings mSettings;
+    std::unique_ptr<cRKBox> mRoot;
+};
