@@ -1,9 +1,11 @@
 #include "tests/StageBox/DCARackTestSystem.h"
 
 #include "KVNet/Core/UnitConversions.h"
+#include "StageBox/Core/FX/FXClock.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <vector>
 
 namespace {
@@ -19,8 +21,22 @@ constexpr ULONG kMonitorManagerTestFeedZerodBWord = 529285;
 class MonitorManagerTest : public ::testing::Test
 {
 protected:
+    static constexpr int kFXLoadTicks = 20;
+
+    static int64_t SecondPerLookClock()
+    {
+        static std::atomic<int64_t> now{0};
+        return now += 1000;
+    }
+    ~MonitorManagerTest() override { cFXClock::SetSource(nullptr); }
+
     MonitorManagerTest()
     {
+        // The effects units load their programs at start and clear their own taps and write their
+        // memory while they load: let those loads finish, on a clock that runs a second a look,
+        // before choosing taps.
+        cFXClock::SetSource(SecondPerLookClock);
+        mRack.System().Tick(kFXLoadTicks);
         // Input 5 listens on bus 0 and the stereo group 2/3 on bus 1, FX send 3 on bus 0 too.
         mRack.Send(mRack.DCA(), cDCALevelsAndMutes::kPAFLAddModeBaseMethod + 0, {1});
         mRack.Send(mRack.Inputs(), UWORD(cInputMixer::kPAFLStateBase + 10 * kMonitorManagerTestInput + 0), {1});
