@@ -37,7 +37,16 @@ UBYTE cSceneSafeByteReader::GetByte()
     return mBytes[mPosition++];
 }
 
-bool cSceneSafeByteReader::Get()
+bool SceneSafeBytesAreFlags(const UBYTE* bytes, std::size_t size)
+{
+    // One pass over the whole block without an early way out, so that it runs in wide steps.
+    UBYTE bits = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        bits |= bytes[i];
+    return (bits & 0xFE) == 0;
+}
+
+bool cSceneSafeByteReader::GetOdd()
 {
     const std::size_t before = mPosition;
     const UBYTE value = GetByte();

@@ -4,6 +4,7 @@
 #include "QRVCommon/MixerConfigurationSettings.h"
 
 #include <cstddef>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -89,7 +90,11 @@ bool SceneSafeIsFirstNumberOfBus(const sMixerConfigurationSettings& configuratio
 UBYTE SceneSafeOwnMixNumber(const sMixerConfigurationSettings& configuration, const sChannelStripKey& key);
 constexpr UBYTE kSceneSafeNoMix = 255;
 
+// True when every byte of the block is 0 or 1.
+bool SceneSafeBytesAreFlags(const UBYTE* bytes, std::size_t size);
+
 // Builds the byte form of safe records: every flag one byte, 0 or 1, in the order they are put.
+// Runs of flags go in as one block: a full filter is some hundred thousand of them.
 class cSceneSafeByteWriter
 {
 public:
@@ -100,37 +105,91 @@ public:
     template <std::size_t tCount>
     void Put(const bool (&flags)[tCount])
     {
-        for (bool flag : flags)
-            Put(flag);
+        UBYTE* out = Grow(tCount);
+        for (std::size_t i = 0; i < tCount; ++i)
+            out[i] = flags[i] ? 1 : 0;
+    }
+    // Interleaves three runs: a[0], b[0], c[0], a[1], ...
+    template <std::size_t tCount>
+    void PutTriples(const bool (&a)[tCount], const bool (&b)[tCount], const bool (&c)[tCount])
+    {
+        UBYTE* out = Grow(3 * tCount);
+        for (std::size_t i = 0; i < tCount; ++i) {
+            out[3 * i] = a[i] ? 1 : 0;
+            out[3 * i + 1] = b[i] ? 1 : 0;
+            out[3 * i + 2] = c[i] ? 1 : 0;
+        }
     }
 
     const std::vector<UBYTE>& Bytes() const { return mBytes; }
     std::size_t Size() const { return mBytes.size(); }
 
 private:
+    UBYTE* Grow(std::size_t count)
+    {
+        const std::size_t at = mBytes.size();
+        mBytes.resize(at + count);
+        return mBytes.data() + at;
+    }
+
     std::vector<UBYTE> mBytes;
 };
 
 // Reads the byte form of safe records from a block whose length the caller has checked. A read
 // beyond the block is still refused: it is traced once, reads as clear and the position stays
 // past the end, so a caller can tell that the layout did not fit.
+//
+// A block of only 0 and 1 bytes (every block this system writes) is taken in runs as it is; any
+// other block is read flag by flag, so that each odd byte is traced where it is taken.
 class cSceneSafeByteReader
 {
 public:
     cSceneSafeByteReader(const UBYTE* bytes, std::size_t size)
         : mBytes(bytes)
         , mSize(size)
+        , mClean(SceneSafeBytesAreFlags(bytes, size))
     {
     }
 
     // Any non-zero byte is a set flag; a byte other than 0 and 1 is traced.
-    bool Get();
+    bool Get()
+    {
+        if (mClean && mPosition < mSize)
+            return mBytes[mPosition++] != 0;
+        return GetOdd();
+    }
     UBYTE GetByte();
     template <std::size_t tCount>
     void Get(bool (&flags)[tCount])
     {
+        if (mClean && Fits(tCount)) {
+            // The bytes are 0 or 1, which is how a bool is held.
+            std::memcpy(flags, mBytes + mPosition, tCount);
+            mPosition += tCount;
+            return;
+        }
         for (bool& flag : flags)
-            flag = Get();
+            flag = GetOdd();
+    }
+    // Takes three interleaved runs: a[0], b[0], c[0], a[1], ...
+    template <std::size_t tCount>
+    void GetTriples(bool (&a)[tCount], bool (&b)[tCount], bool (&c)[tCount])
+    {
+        if (mClean && Fits(3 * tCount)) {
+            const UBYTE* in = mBytes + mPosition;
+            for (std::size_t i = 0; i < tCount; ++i) {
+                std::memcpy(&a[i], &in[3 * i], 1);
+                std::memcpy(&b[i], &in[3 * i + 1], 1);
+                std::memcpy(&c[i], &in[3 * i + 2], 1);
+            }
+            mPosition += 3 * tCount;
+            return;
+        }
+        for (std::size_t i = 0; i < tCount; ++i) {
+            a[i] = GetOdd();
+            b[i] = GetOdd();
+            c[i] = GetOdd();
+        }
     }
     void Skip(std::size_t count);
 
@@ -138,8 +197,13 @@ public:
     bool Overran() const { return mOverran; }
 
 private:
+    bool Fits(std::size_t count) const { return mPosition <= mSize && count <= mSize - mPosition; }
+    // The flag by flag reading, with its traces.
+    bool GetOdd();
+
     const UBYTE* mBytes;
     std::size_t mSize;
     std::size_t mPosition = 0;
     bool mOverran = false;
+    bool mClean;
 };

@@ -8,31 +8,50 @@
 
 #include <QIODevice>
 
-#include <vector>
+#include <memory>
 
 namespace {
 
 using cFilter = cStageBoxSceneSafesOrRecallFilter;
 
 // Lets one layout function both write a record (with a writer and a const record) and read it
-// (with a reader and a record to fill).
+// (with a reader and a record to fill). Runs of flags go through whole.
 struct sPutFlag
 {
     cSceneSafeByteWriter& mOut;
     void operator()(const bool& flag) { mOut.Put(flag); }
+    template <std::size_t tCount>
+    void Run(const bool (&flags)[tCount])
+    {
+        mOut.Put(flags);
+    }
+    template <std::size_t tCount>
+    void Triples(const bool (&a)[tCount], const bool (&b)[tCount], const bool (&c)[tCount])
+    {
+        mOut.PutTriples(a, b, c);
+    }
 };
 
 struct sGetFlag
 {
     cSceneSafeByteReader& mIn;
     void operator()(bool& flag) { flag = mIn.Get(); }
+    template <std::size_t tCount>
+    void Run(bool (&flags)[tCount])
+    {
+        mIn.Get(flags);
+    }
+    template <std::size_t tCount>
+    void Triples(bool (&a)[tCount], bool (&b)[tCount], bool (&c)[tCount])
+    {
+        mIn.GetTriples(a, b, c);
+    }
 };
 
 template <typename tFlag, typename tArray>
 void Flags(tFlag& flag, tArray& flags)
 {
-    for (auto& each : flags)
-        flag(each);
+    flag.Run(flags);
 }
 
 // The channel part of an input or an FX return leg: the send and matrix triples go on, level
@@ -44,18 +63,9 @@ void ChannelLayout(tFlag& flag, tRecord& r, bool withMatrix)
     flag(r.mMute);
     flag(r.mImageControls);
     Flags(flag, r.mGroupOn);
-    for (UBYTE k = 0; k < kSceneSafeNumberOfMixes; ++k) {
-        flag(r.mSendOn[k]);
-        flag(r.mSendGain[k]);
-        flag(r.mSendPan[k]);
-    }
-    if (withMatrix) {
-        for (UBYTE k = 0; k < kSceneSafeNumberOfMixes; ++k) {
-            flag(r.mMatrixOn[k]);
-            flag(r.mMatrixGain[k]);
-            flag(r.mMatrixPan[k]);
-        }
-    }
+    flag.Triples(r.mSendOn, r.mSendGain, r.mSendPan);
+    if (withMatrix)
+        flag.Triples(r.mMatrixOn, r.mMatrixGain, r.mMatrixPan);
     flag(r.mMainOn);
     flag(r.mWedgeIEM);
     Flags(flag, r.mDCAMember);
@@ -81,16 +91,8 @@ void InputProcessingLayout(tFlag& flag, tRecord& r)
 template <typename tFlag, typename tRecord>
 void MixTriplesLayout(tFlag& flag, tRecord& r)
 {
-    for (UBYTE k = 0; k < kSceneSafeNumberOfMixes; ++k) {
-        flag(r.mSendOn[k]);
-        flag(r.mSendGain[k]);
-        flag(r.mSendPan[k]);
-    }
-    for (UBYTE k = 0; k < kSceneSafeNumberOfMixes; ++k) {
-        flag(r.mMatrixOn[k]);
-        flag(r.mMatrixGain[k]);
-        flag(r.mMatrixPan[k]);
-    }
+    flag.Triples(r.mSendOn, r.mSendGain, r.mSendPan);
+    flag.Triples(r.mMatrixOn, r.mMatrixGain, r.mMatrixPan);
 }
 
 template <typename tFlag, typename tRecord>
@@ -754,18 +756,20 @@ bool ReadStageBoxSceneSafesOrRecallFilter(QIODevice& device, cStageBoxSceneSafes
         return false;
 
     const int length = kRackFileBodyLength[version];
-    std::vector<UBYTE> body(std::size_t(length), 0);
-    if (device.read(reinterpret_cast<char*>(body.data()), length) != length) {
+    // Left unset: the read fills it or the stream is refused.
+    const std::unique_ptr<UBYTE[]> body(new UBYTE[std::size_t(length)]);
+    if (device.read(reinterpret_cast<char*>(body.get()), length) != length) {
         DebugErrTrace(TRACE_HERE, "Truncated SceneSafesOrRecallFilter");
         return false;
     }
 
-    // What a version does not carry reads as clear.
+    // What a version does not carry reads as clear. The reader covers the flags alone, so that
+    // the end marker does not count as an odd flag byte.
     filter.Reset();
-    cSceneSafeByteReader in(body.data(), body.size());
+    cSceneSafeByteReader in(body.get(), std::size_t(length) - 1);
     cRackFileParser(filter, in, version).Parse();
     const std::size_t end = in.Position();
-    if (end >= body.size() || body[end] != kRackFileEndMarker) {
+    if (end >= std::size_t(length) || body[end] != kRackFileEndMarker) {
         DebugErrTrace(TRACE_HERE, "Unexpected StageBox Scene Safes Data length: %d", int(end) + 1 - length);
         return false;
     }
