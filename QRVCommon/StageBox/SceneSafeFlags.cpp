@@ -3,6 +3,9 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
 
+#include <cstdint>
+#include <cstring>
+
 bool SceneSafeIsControlGroupSet(const bool (&dcas)[kSceneSafeNumberOfDCAs],
                                 const bool (&muteGroups)[kSceneSafeNumberOfMuteGroups], UBYTE group)
 {
@@ -39,11 +42,21 @@ UBYTE cSceneSafeByteReader::GetByte()
 
 bool SceneSafeBytesAreFlags(const UBYTE* bytes, std::size_t size)
 {
-    // One pass over the whole block without an early way out, so that it runs in wide steps.
-    UBYTE bits = 0;
-    for (std::size_t i = 0; i < size; ++i)
-        bits |= bytes[i];
-    return (bits & 0xFE) == 0;
+    // Eight bytes a step and no early way out: a full filter's block is scanned on every read.
+    constexpr std::uint64_t kHighBits = 0xFEFEFEFEFEFEFEFEull;
+    std::uint64_t bits[4] = {};
+    std::size_t i = 0;
+    for (; i + 32 <= size; i += 32) {
+        for (int k = 0; k < 4; ++k) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + i + 8 * k, 8);
+            bits[k] |= word;
+        }
+    }
+    std::uint64_t rest = 0;
+    for (; i < size; ++i)
+        rest |= bytes[i];
+    return ((bits[0] | bits[1] | bits[2] | bits[3] | rest) & kHighBits) == 0;
 }
 
 bool cSceneSafeByteReader::GetOdd()
