@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#endif
+
 bool SceneSafeIsControlGroupSet(const bool (&dcas)[kSceneSafeNumberOfDCAs],
                                 const bool (&muteGroups)[kSceneSafeNumberOfMuteGroups], UBYTE group)
 {
@@ -57,6 +61,127 @@ bool SceneSafeBytesAreFlags(const UBYTE* bytes, std::size_t size)
     for (; i < size; ++i)
         rest |= bytes[i];
     return ((bits[0] | bits[1] | bits[2] | bits[3] | rest) & kHighBits) == 0;
+}
+
+namespace {
+
+void SplitTriplesOneByOne(const UBYTE* in, bool* a, bool* b, bool* c, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        // The bytes are 0 or 1, which is how a bool is held.
+        std::memcpy(&a[i], &in[3 * i], 1);
+        std::memcpy(&b[i], &in[3 * i + 1], 1);
+        std::memcpy(&c[i], &in[3 * i + 2], 1);
+    }
+}
+
+void JoinTriplesOneByOne(const bool* a, const bool* b, const bool* c, UBYTE* out, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        out[3 * i] = a[i] ? 1 : 0;
+        out[3 * i + 1] = b[i] ? 1 : 0;
+        out[3 * i + 2] = c[i] ? 1 : 0;
+    }
+}
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define SCENE_SAFE_BYTE_SHUFFLE 1
+
+// Byte shuffles move sixteen triples (48 bytes, three vectors) a step; a lane of 0x80 picks
+// nothing. mSplit[s][v] takes run s's bytes out of vector v, mJoin[v][s] puts run s's bytes
+// into vector v.
+struct sTripleShuffles
+{
+    alignas(16) UBYTE mSplit[3][3][16];
+    alignas(16) UBYTE mJoin[3][3][16];
+
+    sTripleShuffles()
+    {
+        for (int s = 0; s < 3; ++s) {
+            for (int v = 0; v < 3; ++v) {
+                for (int j = 0; j < 16; ++j) {
+                    const int from = 3 * j + s;
+                    mSplit[s][v][j] = UBYTE(from / 16 == v ? from % 16 : 0x80);
+                    const int to = 16 * v + j;
+                    mJoin[v][s][j] = UBYTE(to % 3 == s ? to / 3 : 0x80);
+                }
+            }
+        }
+    }
+};
+
+const sTripleShuffles& TripleShuffles()
+{
+    static const sTripleShuffles shuffles;
+    return shuffles;
+}
+
+bool HaveByteShuffle()
+{
+    static const bool have = __builtin_cpu_supports("ssse3");
+    return have;
+}
+
+__attribute__((target("ssse3"))) __m128i Pick3(const __m128i (&vectors)[3], const UBYTE (&masks)[3][16])
+{
+    __m128i picked = _mm_setzero_si128();
+    for (int v = 0; v < 3; ++v)
+        picked = _mm_or_si128(picked, _mm_shuffle_epi8(vectors[v], _mm_load_si128(reinterpret_cast<const __m128i*>(masks[v]))));
+    return picked;
+}
+
+__attribute__((target("ssse3"))) std::size_t SplitTriplesShuffled(const UBYTE* in, bool* a, bool* b, bool* c,
+                                                                  std::size_t count)
+{
+    const sTripleShuffles& shuffles = TripleShuffles();
+    bool* const runs[3] = {a, b, c};
+    std::size_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m128i vectors[3] = {_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 3 * i)),
+                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 3 * i + 16)),
+                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 3 * i + 32))};
+        for (int s = 0; s < 3; ++s)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(runs[s] + i), Pick3(vectors, shuffles.mSplit[s]));
+    }
+    return i;
+}
+
+__attribute__((target("ssse3"))) std::size_t JoinTriplesShuffled(const bool* a, const bool* b, const bool* c,
+                                                                 UBYTE* out, std::size_t count)
+{
+    const sTripleShuffles& shuffles = TripleShuffles();
+    std::size_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m128i runs[3] = {_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)),
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)),
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i))};
+        for (int v = 0; v < 3; ++v)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 3 * i + 16 * v), Pick3(runs, shuffles.mJoin[v]));
+    }
+    return i;
+}
+#endif
+
+} // namespace
+
+void SceneSafeSplitTriples(const UBYTE* in, bool* a, bool* b, bool* c, std::size_t count)
+{
+    std::size_t done = 0;
+#ifdef SCENE_SAFE_BYTE_SHUFFLE
+    if (HaveByteShuffle())
+        done = SplitTriplesShuffled(in, a, b, c, count);
+#endif
+    SplitTriplesOneByOne(in + 3 * done, a + done, b + done, c + done, count - done);
+}
+
+void SceneSafeJoinTriples(const bool* a, const bool* b, const bool* c, UBYTE* out, std::size_t count)
+{
+    std::size_t done = 0;
+#ifdef SCENE_SAFE_BYTE_SHUFFLE
+    if (HaveByteShuffle())
+        done = JoinTriplesShuffled(a, b, c, out, count);
+#endif
+    JoinTriplesOneByOne(a + done, b + done, c + done, out + 3 * done, count - done);
 }
 
 bool cSceneSafeByteReader::GetOdd()

@@ -92,6 +92,10 @@ constexpr UBYTE kSceneSafeNoMix = 255;
 
 // True when every byte of the block is 0 or 1.
 bool SceneSafeBytesAreFlags(const UBYTE* bytes, std::size_t size);
+// Splits count interleaved triples of 0 or 1 bytes (a[0], b[0], c[0], a[1], ...) into three
+// runs, and joins them back. A filter holds some thirty thousand such triples.
+void SceneSafeSplitTriples(const UBYTE* in, bool* a, bool* b, bool* c, std::size_t count);
+void SceneSafeJoinTriples(const bool* a, const bool* b, const bool* c, UBYTE* out, std::size_t count);
 
 // Builds the byte form of safe records: every flag one byte, 0 or 1, in the order they are put.
 // Runs of flags go in as one block: a full filter is some hundred thousand of them.
@@ -113,12 +117,7 @@ public:
     template <std::size_t tCount>
     void PutTriples(const bool (&a)[tCount], const bool (&b)[tCount], const bool (&c)[tCount])
     {
-        UBYTE* out = Grow(3 * tCount);
-        for (std::size_t i = 0; i < tCount; ++i) {
-            out[3 * i] = a[i] ? 1 : 0;
-            out[3 * i + 1] = b[i] ? 1 : 0;
-            out[3 * i + 2] = c[i] ? 1 : 0;
-        }
+        SceneSafeJoinTriples(a, b, c, Grow(3 * tCount), tCount);
     }
 
     const std::vector<UBYTE>& Bytes() const { return mBytes; }
@@ -176,12 +175,7 @@ public:
     void GetTriples(bool (&a)[tCount], bool (&b)[tCount], bool (&c)[tCount])
     {
         if (mClean && Fits(3 * tCount)) {
-            const UBYTE* in = mBytes + mPosition;
-            for (std::size_t i = 0; i < tCount; ++i) {
-                std::memcpy(&a[i], &in[3 * i], 1);
-                std::memcpy(&b[i], &in[3 * i + 1], 1);
-                std::memcpy(&c[i], &in[3 * i + 2], 1);
-            }
+            SceneSafeSplitTriples(mBytes + mPosition, a, b, c, tCount);
             mPosition += 3 * tCount;
             return;
         }
