@@ -122,18 +122,27 @@ bool HaveByteShuffle()
     return have;
 }
 
-__attribute__((target("ssse3"))) __m128i Pick3(const __m128i (&vectors)[3], const UBYTE (&masks)[3][16])
+__attribute__((target("ssse3"))) inline void LoadMasks(__m128i (&masks)[3][3], const UBYTE (&table)[3][3][16])
 {
-    __m128i picked = _mm_setzero_si128();
-    for (int v = 0; v < 3; ++v)
-        picked = _mm_or_si128(picked, _mm_shuffle_epi8(vectors[v], _mm_load_si128(reinterpret_cast<const __m128i*>(masks[v]))));
-    return picked;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j)
+            masks[i][j] = _mm_load_si128(reinterpret_cast<const __m128i*>(table[i][j]));
+    }
+}
+
+__attribute__((target("ssse3"))) inline __m128i Pick3(const __m128i (&vectors)[3], const __m128i (&masks)[3])
+{
+    return _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(vectors[0], masks[0]), _mm_shuffle_epi8(vectors[1], masks[1])),
+                        _mm_shuffle_epi8(vectors[2], masks[2]));
 }
 
 __attribute__((target("ssse3"))) std::size_t SplitTriplesShuffled(const UBYTE* in, bool* a, bool* b, bool* c,
                                                                   std::size_t count)
 {
-    const sTripleShuffles& shuffles = TripleShuffles();
+    // Loaded before the loop: the byte stores below could alias the table, so the compiler
+    // would reload it on every step.
+    __m128i masks[3][3];
+    LoadMasks(masks, TripleShuffles().mSplit);
     bool* const runs[3] = {a, b, c};
     std::size_t i = 0;
     for (; i + 16 <= count; i += 16) {
@@ -141,7 +150,7 @@ __attribute__((target("ssse3"))) std::size_t SplitTriplesShuffled(const UBYTE* i
                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 3 * i + 16)),
                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 3 * i + 32))};
         for (int s = 0; s < 3; ++s)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(runs[s] + i), Pick3(vectors, shuffles.mSplit[s]));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(runs[s] + i), Pick3(vectors, masks[s]));
     }
     return i;
 }
@@ -149,14 +158,15 @@ __attribute__((target("ssse3"))) std::size_t SplitTriplesShuffled(const UBYTE* i
 __attribute__((target("ssse3"))) std::size_t JoinTriplesShuffled(const bool* a, const bool* b, const bool* c,
                                                                  UBYTE* out, std::size_t count)
 {
-    const sTripleShuffles& shuffles = TripleShuffles();
+    __m128i masks[3][3];
+    LoadMasks(masks, TripleShuffles().mJoin);
     std::size_t i = 0;
     for (; i + 16 <= count; i += 16) {
         const __m128i runs[3] = {_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)),
                                  _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)),
                                  _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i))};
         for (int v = 0; v < 3; ++v)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 3 * i + 16 * v), Pick3(runs, shuffles.mJoin[v]));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 3 * i + 16 * v), Pick3(runs, masks[v]));
     }
     return i;
 }
