@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 #include <immintrin.h>
@@ -192,6 +193,16 @@ void SceneSafeJoinTriples(const bool* a, const bool* b, const bool* c, UBYTE* ou
         done = JoinTriplesShuffled(a, b, c, out, count);
 #endif
     JoinTriplesOneByOne(a + done, b + done, c + done, out + 3 * done, count - done);
+}
+
+void cSceneSafeByteWriter::Reserve(std::size_t size)
+{
+    const std::size_t capacity = size > 2 * mCapacity ? size : 2 * mCapacity;
+    std::unique_ptr<UBYTE[]> bytes(new UBYTE[capacity]);
+    if (mSize > 0)
+        std::memcpy(bytes.get(), mBytes.get(), mSize);
+    mBytes = std::move(bytes);
+    mCapacity = capacity;
 }
 
 bool cSceneSafeByteReader::GetOdd()

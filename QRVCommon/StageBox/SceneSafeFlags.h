@@ -5,8 +5,8 @@
 
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <type_traits>
-#include <vector>
 
 // Every scene safe record is a plain run of one-byte flags without padding: a set flag means
 // the item is safe (a recall leaves it unchanged; in an update scope, it takes part). These
@@ -98,14 +98,19 @@ void SceneSafeSplitTriples(const UBYTE* in, bool* a, bool* b, bool* c, std::size
 void SceneSafeJoinTriples(const bool* a, const bool* b, const bool* c, UBYTE* out, std::size_t count);
 
 // Builds the byte form of safe records: every flag one byte, 0 or 1, in the order they are put.
-// Runs of flags go in as one block: a full filter is some hundred thousand of them.
+// Runs of flags go in as one block: a full filter is some hundred thousand of them. The buffer
+// is left unset until written, so a writer sized to its form fills it once.
 class cSceneSafeByteWriter
 {
 public:
-    explicit cSceneSafeByteWriter(std::size_t expectedSize = 0) { mBytes.reserve(expectedSize); }
+    explicit cSceneSafeByteWriter(std::size_t expectedSize = 0)
+        : mBytes(new UBYTE[expectedSize])
+        , mCapacity(expectedSize)
+    {
+    }
 
-    void Put(bool flag) { mBytes.push_back(flag ? 1 : 0); }
-    void PutByte(UBYTE value) { mBytes.push_back(value); }
+    void Put(bool flag) { *Grow(1) = flag ? 1 : 0; }
+    void PutByte(UBYTE value) { *Grow(1) = value; }
     template <std::size_t tCount>
     void Put(const bool (&flags)[tCount])
     {
@@ -120,18 +125,23 @@ public:
         SceneSafeJoinTriples(a, b, c, Grow(3 * tCount), tCount);
     }
 
-    const std::vector<UBYTE>& Bytes() const { return mBytes; }
-    std::size_t Size() const { return mBytes.size(); }
+    const UBYTE* Data() const { return mBytes.get(); }
+    std::size_t Size() const { return mSize; }
 
 private:
     UBYTE* Grow(std::size_t count)
     {
-        const std::size_t at = mBytes.size();
-        mBytes.resize(at + count);
-        return mBytes.data() + at;
+        if (count > mCapacity - mSize)
+            Reserve(mSize + count);
+        UBYTE* at = mBytes.get() + mSize;
+        mSize += count;
+        return at;
     }
+    void Reserve(std::size_t size);
 
-    std::vector<UBYTE> mBytes;
+    std::unique_ptr<UBYTE[]> mBytes;
+    std::size_t mCapacity;
+    std::size_t mSize = 0;
 };
 
 // Reads the byte form of safe records from a block whose length the caller has checked. A read

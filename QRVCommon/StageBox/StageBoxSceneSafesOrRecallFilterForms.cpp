@@ -200,7 +200,7 @@ void PreampsLayout(tFlag& flag, tFilter& f, int first, int count)
 void WriteMessage(cKVNetMessage& message, const cSceneSafeByteWriter& out)
 {
     message.SetLength(UWORD(out.Size()));
-    message.SetDataBufferBytes(out.Bytes().data(), int(out.Size()), 0);
+    message.SetDataBufferBytes(out.Data(), int(out.Size()), 0);
 }
 
 // The area's bytes when they lie inside the payload, else a traced refusal (null).
@@ -735,7 +735,7 @@ QIODevice& operator<<(QIODevice& device, const cStageBoxSceneSafesOrRecallFilter
     for (const sGPIOControllerSceneSafeRecallFilter& gpio : filter.mGPIOController)
         GPIOLayout(put, gpio);
     out.PutByte(kRackFileEndMarker);
-    device.write(reinterpret_cast<const char*>(out.Bytes().data()), qint64(out.Size()));
+    device.write(reinterpret_cast<const char*>(out.Data()), qint64(out.Size()));
     return device;
 }
 

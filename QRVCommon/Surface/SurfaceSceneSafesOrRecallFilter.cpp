@@ -143,7 +143,7 @@ bool cSurfaceSafes::AddSceneSafesOrRecallFilterToKVNetMessage(cKVNetMessage& mes
     cSceneSafeByteWriter out{std::size_t(GetMessageLength())};
     sSurfacePutFlag put{out};
     SurfaceMessageLayout(put, *this);
-    message.SetDataBufferBytes(out.Bytes().data(), int(out.Size()), offset);
+    message.SetDataBufferBytes(out.Data(), int(out.Size()), offset);
     offset += GetMessageLength();
     return true;
 }
@@ -233,7 +233,7 @@ QIODevice& operator<<(QIODevice& device, const cSurfaceSceneSafesOrRecallFilter&
     sSurfacePutFlag put{out};
     SurfaceFileLayout(put, filter, kSurfaceFileVersion, nullptr);
     out.PutByte(kSurfaceFileEndMarker);
-    device.write(reinterpret_cast<const char*>(out.Bytes().data()), qint64(out.Size()));
+    device.write(reinterpret_cast<const char*>(out.Data()), qint64(out.Size()));
     return device;
 }
 
