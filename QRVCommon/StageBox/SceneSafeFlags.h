@@ -114,8 +114,12 @@ public:
     template <std::size_t tCount>
     void Put(const bool (&flags)[tCount])
     {
-        UBYTE* out = Grow(tCount);
-        for (std::size_t i = 0; i < tCount; ++i)
+        Put(flags, tCount);
+    }
+    void Put(const bool* flags, std::size_t count)
+    {
+        UBYTE* out = Grow(count);
+        for (std::size_t i = 0; i < count; ++i)
             out[i] = flags[i] ? 1 : 0;
     }
     // Interleaves three runs: a[0], b[0], c[0], a[1], ...
@@ -171,14 +175,18 @@ public:
     template <std::size_t tCount>
     void Get(bool (&flags)[tCount])
     {
-        if (mClean && Fits(tCount)) {
+        Get(flags, tCount);
+    }
+    void Get(bool* flags, std::size_t count)
+    {
+        if (mClean && Fits(count)) {
             // The bytes are 0 or 1, which is how a bool is held.
-            std::memcpy(flags, mBytes + mPosition, tCount);
-            mPosition += tCount;
+            std::memcpy(flags, mBytes + mPosition, count);
+            mPosition += count;
             return;
         }
-        for (bool& flag : flags)
-            flag = GetOdd();
+        for (std::size_t i = 0; i < count; ++i)
+            flags[i] = GetOdd();
     }
     // Takes three interleaved runs: a[0], b[0], c[0], a[1], ...
     template <std::size_t tCount>

@@ -8,6 +8,7 @@
 
 #include <QIODevice>
 
+#include <cstddef>
 #include <memory>
 
 namespace {
@@ -25,6 +26,7 @@ struct sPutFlag
     {
         mOut.Put(flags);
     }
+    void Run(const bool* flags, std::size_t count) { mOut.Put(flags, count); }
     template <std::size_t tCount>
     void Triples(const bool (&a)[tCount], const bool (&b)[tCount], const bool (&c)[tCount])
     {
@@ -41,6 +43,7 @@ struct sGetFlag
     {
         mIn.Get(flags);
     }
+    void Run(bool* flags, std::size_t count) { mIn.Get(flags, count); }
     template <std::size_t tCount>
     void Triples(bool (&a)[tCount], bool (&b)[tCount], bool (&c)[tCount])
     {
@@ -55,22 +58,30 @@ void Flags(tFlag& flag, tArray& flags)
 }
 
 // The channel part of an input or an FX return leg: the send and matrix triples go on, level
-// and pre, pan for each mix number in turn.
+// and pre, pan for each mix number in turn. The flags before and after the triples are the
+// record's own order, so each side goes as one run (some 160 records a filter).
+using cChannelBase = sInputSceneSafeRecallFilterBase;
+static_assert(offsetof(cChannelBase, mMute) == offsetof(cChannelBase, mGain) + 1
+                  && offsetof(cChannelBase, mImageControls) == offsetof(cChannelBase, mGain) + 2
+                  && offsetof(cChannelBase, mGroupOn) == offsetof(cChannelBase, mGain) + 3,
+              "level, mute and image controls lie before the group routing");
+static_assert(offsetof(cChannelBase, mWedgeIEM) == offsetof(cChannelBase, mMainOn) + 1
+                  && offsetof(cChannelBase, mDCAMember) == offsetof(cChannelBase, mMainOn) + 2
+                  && offsetof(cChannelBase, mMuteGroupMember) == offsetof(cChannelBase, mMainOn) + 2 + kSceneSafeNumberOfDCAs
+                  && offsetof(cChannelBase, mNameColour)
+                         == offsetof(cChannelBase, mMainOn) + 2 + kSceneSafeNumberOfControlGroups,
+              "main, wedge, control groups and name lie side by side");
+constexpr std::size_t kChannelFrontFlags = 3 + kSceneSafeNumberOfMixes;
+constexpr std::size_t kChannelBackFlags = 3 + kSceneSafeNumberOfControlGroups;
+
 template <typename tFlag, typename tRecord>
 void ChannelLayout(tFlag& flag, tRecord& r, bool withMatrix)
 {
-    flag(r.mGain);
-    flag(r.mMute);
-    flag(r.mImageControls);
-    Flags(flag, r.mGroupOn);
+    flag.Run(&r.mGain, kChannelFrontFlags);
     flag.Triples(r.mSendOn, r.mSendGain, r.mSendPan);
     if (withMatrix)
         flag.Triples(r.mMatrixOn, r.mMatrixGain, r.mMatrixPan);
-    flag(r.mMainOn);
-    flag(r.mWedgeIEM);
-    Flags(flag, r.mDCAMember);
-    Flags(flag, r.mMuteGroupMember);
-    flag(r.mNameColour);
+    flag.Run(&r.mMainOn, kChannelBackFlags);
 }
 
 template <typename tFlag, typename tRecord>
