@@ -93,10 +93,10 @@ void JoinTriplesOneByOne(const bool* a, const bool* b, const bool* c, UBYTE* out
 // into vector v.
 struct sTripleShuffles
 {
-    alignas(16) UBYTE mSplit[3][3][16];
-    alignas(16) UBYTE mJoin[3][3][16];
+    alignas(16) UBYTE mSplit[3][3][16] = {};
+    alignas(16) UBYTE mJoin[3][3][16] = {};
 
-    sTripleShuffles()
+    constexpr sTripleShuffles()
     {
         for (int s = 0; s < 3; ++s) {
             for (int v = 0; v < 3; ++v) {
@@ -111,11 +111,7 @@ struct sTripleShuffles
     }
 };
 
-const sTripleShuffles& TripleShuffles()
-{
-    static const sTripleShuffles shuffles;
-    return shuffles;
-}
+constexpr sTripleShuffles kTripleShuffles;
 
 bool HaveByteShuffle()
 {
@@ -123,35 +119,50 @@ bool HaveByteShuffle()
     return have;
 }
 
-__attribute__((target("ssse3"))) inline void LoadMasks(__m128i (&masks)[3][3], const UBYTE (&table)[3][3][16])
+// One output vector: the picks of three masks from three input vectors, put together.
+struct sPick3
 {
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j)
-            masks[i][j] = _mm_load_si128(reinterpret_cast<const __m128i*>(table[i][j]));
-    }
+    __m128i m0, m1, m2;
+};
+
+__attribute__((target("ssse3"))) inline sPick3 LoadPick3(const UBYTE (&masks)[3][16])
+{
+    return {_mm_load_si128(reinterpret_cast<const __m128i*>(masks[0])),
+            _mm_load_si128(reinterpret_cast<const __m128i*>(masks[1])),
+            _mm_load_si128(reinterpret_cast<const __m128i*>(masks[2]))};
 }
 
-__attribute__((target("ssse3"))) inline __m128i Pick3(const __m128i (&vectors)[3], const __m128i (&masks)[3])
+__attribute__((target("ssse3"))) inline __m128i Pick3(__m128i v0, __m128i v1, __m128i v2, const sPick3& pick)
 {
-    return _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(vectors[0], masks[0]), _mm_shuffle_epi8(vectors[1], masks[1])),
-                        _mm_shuffle_epi8(vectors[2], masks[2]));
+    return _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(v0, pick.m0), _mm_shuffle_epi8(v1, pick.m1)),
+                        _mm_shuffle_epi8(v2, pick.m2));
+}
+
+__attribute__((target("ssse3"))) inline __m128i Load(const void* at)
+{
+    return _mm_loadu_si128(static_cast<const __m128i*>(at));
+}
+
+__attribute__((target("ssse3"))) inline void Store(void* at, __m128i value)
+{
+    _mm_storeu_si128(static_cast<__m128i*>(at), value);
 }
 
 __attribute__((target("ssse3"))) std::size_t SplitTriplesShuffled(const UBYTE* in, bool* a, bool* b, bool* c,
                                                                   std::size_t count)
 {
-    // Loaded before the loop: the byte stores below could alias the table, so the compiler
-    // would reload it on every step.
-    __m128i masks[3][3];
-    LoadMasks(masks, TripleShuffles().mSplit);
-    bool* const runs[3] = {a, b, c};
+    // Held in locals: the byte stores below could alias a table, and it would be reloaded.
+    const sPick3 toA = LoadPick3(kTripleShuffles.mSplit[0]);
+    const sPick3 toB = LoadPick3(kTripleShuffles.mSplit[1]);
+    const sPick3 toC = LoadPick3(kTripleShuffles.mSplit[2]);
     std::size_t i = 0;
     for (; i + 16 <= count; i += 16) {
-        const __m128i vectors[3] = {_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 3 * i)),
-                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 3 * i + 16)),
-                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 3 * i + 32))};
-        for (int s = 0; s < 3; ++s)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(runs[s] + i), Pick3(vectors, masks[s]));
+        const __m128i v0 = Load(in + 3 * i);
+        const __m128i v1 = Load(in + 3 * i + 16);
+        const __m128i v2 = Load(in + 3 * i + 32);
+        Store(a + i, Pick3(v0, v1, v2, toA));
+        Store(b + i, Pick3(v0, v1, v2, toB));
+        Store(c + i, Pick3(v0, v1, v2, toC));
     }
     return i;
 }
@@ -159,15 +170,17 @@ __attribute__((target("ssse3"))) std::size_t SplitTriplesShuffled(const UBYTE* i
 __attribute__((target("ssse3"))) std::size_t JoinTriplesShuffled(const bool* a, const bool* b, const bool* c,
                                                                  UBYTE* out, std::size_t count)
 {
-    __m128i masks[3][3];
-    LoadMasks(masks, TripleShuffles().mJoin);
+    const sPick3 to0 = LoadPick3(kTripleShuffles.mJoin[0]);
+    const sPick3 to1 = LoadPick3(kTripleShuffles.mJoin[1]);
+    const sPick3 to2 = LoadPick3(kTripleShuffles.mJoin[2]);
     std::size_t i = 0;
     for (; i + 16 <= count; i += 16) {
-        const __m128i runs[3] = {_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)),
-                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)),
-                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i))};
-        for (int v = 0; v < 3; ++v)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 3 * i + 16 * v), Pick3(runs, masks[v]));
+        const __m128i ra = Load(a + i);
+        const __m128i rb = Load(b + i);
+        const __m128i rc = Load(c + i);
+        Store(out + 3 * i, Pick3(ra, rb, rc, to0));
+        Store(out + 3 * i + 16, Pick3(ra, rb, rc, to1));
+        Store(out + 3 * i + 32, Pick3(ra, rb, rc, to2));
     }
     return i;
 }
