@@ -84,19 +84,17 @@ void ChannelLayout(tFlag& flag, tRecord& r, bool withMatrix)
     flag.Run(&r.mMainOn, kChannelBackFlags);
 }
 
+// An input's processing flags go in the record's own order (trim, stereo image, preamp model,
+// filters, insert, PEQ, gate, compressor, delay, direct out): ten flags packed behind the
+// channel part, so one run.
+constexpr std::size_t kInputProcessingFlags = 10;
+static_assert(sizeof(sInputSceneSafeRecallFilter) == sizeof(cChannelBase) + kInputProcessingFlags,
+              "an input's processing flags lie side by side");
+
 template <typename tFlag, typename tRecord>
 void InputProcessingLayout(tFlag& flag, tRecord& r)
 {
-    flag(r.mTrim);
-    flag(r.mStereoImage);
-    flag(r.mPreampModel);
-    flag(r.mFilters);
-    flag(r.mInsert);
-    flag(r.mPEQ);
-    flag(r.mGate);
-    flag(r.mComp);
-    flag(r.mDelay);
-    flag(r.mDirectOut);
+    flag.Run(&r.mTrim, kInputProcessingFlags);
 }
 
 template <typename tFlag, typename tRecord>
