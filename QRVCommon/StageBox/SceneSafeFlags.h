@@ -4,8 +4,9 @@
 #include "QRVCommon/MixerConfigurationSettings.h"
 
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <type_traits>
-#include <vector>
 
 // Every scene safe record is a plain run of one-byte flags without padding: a set flag means
 // the item is safe (a recall leaves it unchanged; in an update scope, it takes part). These
@@ -89,48 +90,118 @@ bool SceneSafeIsFirstNumberOfBus(const sMixerConfigurationSettings& configuratio
 UBYTE SceneSafeOwnMixNumber(const sMixerConfigurationSettings& configuration, const sChannelStripKey& key);
 constexpr UBYTE kSceneSafeNoMix = 255;
 
+// True when every byte of the block is 0 or 1.
+bool SceneSafeBytesAreFlags(const UBYTE* bytes, std::size_t size);
+// Splits count interleaved triples of 0 or 1 bytes (a[0], b[0], c[0], a[1], ...) into three
+// runs, and joins them back. A filter holds some thirty thousand such triples.
+void SceneSafeSplitTriples(const UBYTE* in, bool* a, bool* b, bool* c, std::size_t count);
+void SceneSafeJoinTriples(const bool* a, const bool* b, const bool* c, UBYTE* out, std::size_t count);
+
 // Builds the byte form of safe records: every flag one byte, 0 or 1, in the order they are put.
+// Runs of flags go in as one block: a full filter is some hundred thousand of them. The buffer
+// is left unset until written, so a writer sized to its form fills it once.
 class cSceneSafeByteWriter
 {
 public:
-    explicit cSceneSafeByteWriter(std::size_t expectedSize = 0) { mBytes.reserve(expectedSize); }
+    explicit cSceneSafeByteWriter(std::size_t expectedSize = 0)
+        : mBytes(new UBYTE[expectedSize])
+        , mCapacity(expectedSize)
+    {
+    }
 
-    void Put(bool flag) { mBytes.push_back(flag ? 1 : 0); }
-    void PutByte(UBYTE value) { mBytes.push_back(value); }
+    void Put(bool flag) { *Grow(1) = flag ? 1 : 0; }
+    void PutByte(UBYTE value) { *Grow(1) = value; }
     template <std::size_t tCount>
     void Put(const bool (&flags)[tCount])
     {
-        for (bool flag : flags)
-            Put(flag);
+        Put(flags, tCount);
+    }
+    void Put(const bool* flags, std::size_t count)
+    {
+        UBYTE* out = Grow(count);
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = flags[i] ? 1 : 0;
+    }
+    // Interleaves three runs: a[0], b[0], c[0], a[1], ...
+    template <std::size_t tCount>
+    void PutTriples(const bool (&a)[tCount], const bool (&b)[tCount], const bool (&c)[tCount])
+    {
+        SceneSafeJoinTriples(a, b, c, Grow(3 * tCount), tCount);
     }
 
-    const std::vector<UBYTE>& Bytes() const { return mBytes; }
-    std::size_t Size() const { return mBytes.size(); }
+    const UBYTE* Data() const { return mBytes.get(); }
+    std::size_t Size() const { return mSize; }
 
 private:
-    std::vector<UBYTE> mBytes;
+    UBYTE* Grow(std::size_t count)
+    {
+        if (count > mCapacity - mSize)
+            Reserve(mSize + count);
+        UBYTE* at = mBytes.get() + mSize;
+        mSize += count;
+        return at;
+    }
+    void Reserve(std::size_t size);
+
+    std::unique_ptr<UBYTE[]> mBytes;
+    std::size_t mCapacity;
+    std::size_t mSize = 0;
 };
 
 // Reads the byte form of safe records from a block whose length the caller has checked. A read
 // beyond the block is still refused: it is traced once, reads as clear and the position stays
 // past the end, so a caller can tell that the layout did not fit.
+//
+// A block of only 0 and 1 bytes (every block this system writes) is taken in runs as it is; any
+// other block is read flag by flag, so that each odd byte is traced where it is taken.
 class cSceneSafeByteReader
 {
 public:
     cSceneSafeByteReader(const UBYTE* bytes, std::size_t size)
         : mBytes(bytes)
         , mSize(size)
+        , mClean(SceneSafeBytesAreFlags(bytes, size))
     {
     }
 
     // Any non-zero byte is a set flag; a byte other than 0 and 1 is traced.
-    bool Get();
+    bool Get()
+    {
+        if (mClean && mPosition < mSize)
+            return mBytes[mPosition++] != 0;
+        return GetOdd();
+    }
     UBYTE GetByte();
     template <std::size_t tCount>
     void Get(bool (&flags)[tCount])
     {
-        for (bool& flag : flags)
-            flag = Get();
+        Get(flags, tCount);
+    }
+    void Get(bool* flags, std::size_t count)
+    {
+        if (mClean && Fits(count)) {
+            // The bytes are 0 or 1, which is how a bool is held.
+            std::memcpy(flags, mBytes + mPosition, count);
+            mPosition += count;
+            return;
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            flags[i] = GetOdd();
+    }
+    // Takes three interleaved runs: a[0], b[0], c[0], a[1], ...
+    template <std::size_t tCount>
+    void GetTriples(bool (&a)[tCount], bool (&b)[tCount], bool (&c)[tCount])
+    {
+        if (mClean && Fits(3 * tCount)) {
+            SceneSafeSplitTriples(mBytes + mPosition, a, b, c, tCount);
+            mPosition += 3 * tCount;
+            return;
+        }
+        for (std::size_t i = 0; i < tCount; ++i) {
+            a[i] = GetOdd();
+            b[i] = GetOdd();
+            c[i] = GetOdd();
+        }
     }
     void Skip(std::size_t count);
 
@@ -138,8 +209,13 @@ public:
     bool Overran() const { return mOverran; }
 
 private:
+    bool Fits(std::size_t count) const { return mPosition <= mSize && count <= mSize - mPosition; }
+    // The flag by flag reading, with its traces.
+    bool GetOdd();
+
     const UBYTE* mBytes;
     std::size_t mSize;
     std::size_t mPosition = 0;
     bool mOverran = false;
+    bool mClean;
 };

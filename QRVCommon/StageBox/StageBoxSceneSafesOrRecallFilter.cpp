@@ -3,16 +3,20 @@
 #include "KVNet/Core/DebugTrace.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
+#include <type_traits>
 #include <vector>
 
 namespace {
 
+// A cleared record is all zero bytes, so a whole array clears in one go; reading a file starts
+// with this for some hundred thousand flags.
 template <typename tRecord, std::size_t tCount>
 void StageBoxSafesResetAll(tRecord (&records)[tCount])
 {
-    for (tRecord& record : records)
-        record.Reset();
+    static_assert(std::is_trivially_copyable<tRecord>::value, "scene safe records are plain flag images");
+    std::memset(static_cast<void*>(records), 0, sizeof(records));
 }
 
 template <typename tRecord, std::size_t tCount>

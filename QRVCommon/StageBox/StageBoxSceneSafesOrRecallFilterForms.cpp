@@ -8,89 +8,100 @@
 
 #include <QIODevice>
 
-#include <vector>
+#include <cstddef>
+#include <memory>
 
 namespace {
 
 using cFilter = cStageBoxSceneSafesOrRecallFilter;
 
 // Lets one layout function both write a record (with a writer and a const record) and read it
-// (with a reader and a record to fill).
+// (with a reader and a record to fill). Runs of flags go through whole.
 struct sPutFlag
 {
     cSceneSafeByteWriter& mOut;
     void operator()(const bool& flag) { mOut.Put(flag); }
+    template <std::size_t tCount>
+    void Run(const bool (&flags)[tCount])
+    {
+        mOut.Put(flags);
+    }
+    void Run(const bool* flags, std::size_t count) { mOut.Put(flags, count); }
+    template <std::size_t tCount>
+    void Triples(const bool (&a)[tCount], const bool (&b)[tCount], const bool (&c)[tCount])
+    {
+        mOut.PutTriples(a, b, c);
+    }
 };
 
 struct sGetFlag
 {
     cSceneSafeByteReader& mIn;
     void operator()(bool& flag) { flag = mIn.Get(); }
+    template <std::size_t tCount>
+    void Run(bool (&flags)[tCount])
+    {
+        mIn.Get(flags);
+    }
+    void Run(bool* flags, std::size_t count) { mIn.Get(flags, count); }
+    template <std::size_t tCount>
+    void Triples(bool (&a)[tCount], bool (&b)[tCount], bool (&c)[tCount])
+    {
+        mIn.GetTriples(a, b, c);
+    }
 };
 
 template <typename tFlag, typename tArray>
 void Flags(tFlag& flag, tArray& flags)
 {
-    for (auto& each : flags)
-        flag(each);
+    flag.Run(flags);
 }
 
 // The channel part of an input or an FX return leg: the send and matrix triples go on, level
-// and pre, pan for each mix number in turn.
+// and pre, pan for each mix number in turn. The flags before and after the triples are the
+// record's own order, so each side goes as one run (some 160 records a filter).
+using cChannelBase = sInputSceneSafeRecallFilterBase;
+static_assert(offsetof(cChannelBase, mMute) == offsetof(cChannelBase, mGain) + 1
+                  && offsetof(cChannelBase, mImageControls) == offsetof(cChannelBase, mGain) + 2
+                  && offsetof(cChannelBase, mGroupOn) == offsetof(cChannelBase, mGain) + 3,
+              "level, mute and image controls lie before the group routing");
+static_assert(offsetof(cChannelBase, mWedgeIEM) == offsetof(cChannelBase, mMainOn) + 1
+                  && offsetof(cChannelBase, mDCAMember) == offsetof(cChannelBase, mMainOn) + 2
+                  && offsetof(cChannelBase, mMuteGroupMember) == offsetof(cChannelBase, mMainOn) + 2 + kSceneSafeNumberOfDCAs
+                  && offsetof(cChannelBase, mNameColour)
+                         == offsetof(cChannelBase, mMainOn) + 2 + kSceneSafeNumberOfControlGroups,
+              "main, wedge, control groups and name lie side by side");
+constexpr std::size_t kChannelFrontFlags = 3 + kSceneSafeNumberOfMixes;
+constexpr std::size_t kChannelBackFlags = 3 + kSceneSafeNumberOfControlGroups;
+
 template <typename tFlag, typename tRecord>
 void ChannelLayout(tFlag& flag, tRecord& r, bool withMatrix)
 {
-    flag(r.mGain);
-    flag(r.mMute);
-    flag(r.mImageControls);
-    Flags(flag, r.mGroupOn);
-    for (UBYTE k = 0; k < kSceneSafeNumberOfMixes; ++k) {
-        flag(r.mSendOn[k]);
-        flag(r.mSendGain[k]);
-        flag(r.mSendPan[k]);
-    }
-    if (withMatrix) {
-        for (UBYTE k = 0; k < kSceneSafeNumberOfMixes; ++k) {
-            flag(r.mMatrixOn[k]);
-            flag(r.mMatrixGain[k]);
-            flag(r.mMatrixPan[k]);
-        }
-    }
-    flag(r.mMainOn);
-    flag(r.mWedgeIEM);
-    Flags(flag, r.mDCAMember);
-    Flags(flag, r.mMuteGroupMember);
-    flag(r.mNameColour);
+    flag.Run(&r.mGain, kChannelFrontFlags);
+    flag.Triples(r.mSendOn, r.mSendGain, r.mSendPan);
+    if (withMatrix)
+        flag.Triples(r.mMatrixOn, r.mMatrixGain, r.mMatrixPan);
+    flag.Run(&r.mMainOn, kChannelBackFlags);
 }
+
+// An input's processing flags go in the record's own order (trim, stereo image, preamp model,
+// filters, insert, PEQ, gate, compressor, delay, direct out): ten flags packed behind the
+// channel part, so one run.
+constexpr std::size_t kInputProcessingFlags = 10;
+static_assert(sizeof(sInputSceneSafeRecallFilter) == sizeof(cChannelBase) + kInputProcessingFlags,
+              "an input's processing flags lie side by side");
 
 template <typename tFlag, typename tRecord>
 void InputProcessingLayout(tFlag& flag, tRecord& r)
 {
-    flag(r.mTrim);
-    flag(r.mStereoImage);
-    flag(r.mPreampModel);
-    flag(r.mFilters);
-    flag(r.mInsert);
-    flag(r.mPEQ);
-    flag(r.mGate);
-    flag(r.mComp);
-    flag(r.mDelay);
-    flag(r.mDirectOut);
+    flag.Run(&r.mTrim, kInputProcessingFlags);
 }
 
 template <typename tFlag, typename tRecord>
 void MixTriplesLayout(tFlag& flag, tRecord& r)
 {
-    for (UBYTE k = 0; k < kSceneSafeNumberOfMixes; ++k) {
-        flag(r.mSendOn[k]);
-        flag(r.mSendGain[k]);
-        flag(r.mSendPan[k]);
-    }
-    for (UBYTE k = 0; k < kSceneSafeNumberOfMixes; ++k) {
-        flag(r.mMatrixOn[k]);
-        flag(r.mMatrixGain[k]);
-        flag(r.mMatrixPan[k]);
-    }
+    flag.Triples(r.mSendOn, r.mSendGain, r.mSendPan);
+    flag.Triples(r.mMatrixOn, r.mMatrixGain, r.mMatrixPan);
 }
 
 template <typename tFlag, typename tRecord>
@@ -198,7 +209,7 @@ void PreampsLayout(tFlag& flag, tFilter& f, int first, int count)
 void WriteMessage(cKVNetMessage& message, const cSceneSafeByteWriter& out)
 {
     message.SetLength(UWORD(out.Size()));
-    message.SetDataBufferBytes(out.Bytes().data(), int(out.Size()), 0);
+    message.SetDataBufferBytes(out.Data(), int(out.Size()), 0);
 }
 
 // The area's bytes when they lie inside the payload, else a traced refusal (null).
@@ -733,7 +744,7 @@ QIODevice& operator<<(QIODevice& device, const cStageBoxSceneSafesOrRecallFilter
     for (const sGPIOControllerSceneSafeRecallFilter& gpio : filter.mGPIOController)
         GPIOLayout(put, gpio);
     out.PutByte(kRackFileEndMarker);
-    device.write(reinterpret_cast<const char*>(out.Bytes().data()), qint64(out.Size()));
+    device.write(reinterpret_cast<const char*>(out.Data()), qint64(out.Size()));
     return device;
 }
 
@@ -754,18 +765,20 @@ bool ReadStageBoxSceneSafesOrRecallFilter(QIODevice& device, cStageBoxSceneSafes
         return false;
 
     const int length = kRackFileBodyLength[version];
-    std::vector<UBYTE> body(std::size_t(length), 0);
-    if (device.read(reinterpret_cast<char*>(body.data()), length) != length) {
+    // Left unset: the read fills it or the stream is refused.
+    const std::unique_ptr<UBYTE[]> body(new UBYTE[std::size_t(length)]);
+    if (device.read(reinterpret_cast<char*>(body.get()), length) != length) {
         DebugErrTrace(TRACE_HERE, "Truncated SceneSafesOrRecallFilter");
         return false;
     }
 
-    // What a version does not carry reads as clear.
+    // What a version does not carry reads as clear. The reader covers the flags alone, so that
+    // the end marker does not count as an odd flag byte.
     filter.Reset();
-    cSceneSafeByteReader in(body.data(), body.size());
+    cSceneSafeByteReader in(body.get(), std::size_t(length) - 1);
     cRackFileParser(filter, in, version).Parse();
     const std::size_t end = in.Position();
-    if (end >= body.size() || body[end] != kRackFileEndMarker) {
+    if (end >= std::size_t(length) || body[end] != kRackFileEndMarker) {
         DebugErrTrace(TRACE_HERE, "Unexpected StageBox Scene Safes Data length: %d", int(end) + 1 - length);
         return false;
     }

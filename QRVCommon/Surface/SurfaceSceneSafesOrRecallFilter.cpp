@@ -5,7 +5,6 @@
 
 #include <QIODevice>
 
-#include <vector>
 
 namespace {
 
@@ -31,23 +30,33 @@ bool SurfaceSafesAnySet(const tRecord (&records)[tCount])
     return false;
 }
 
+// Runs of flags go through whole.
 struct sSurfacePutFlag
 {
     cSceneSafeByteWriter& mOut;
     void operator()(const bool& flag) { mOut.Put(flag); }
+    template <std::size_t tCount>
+    void Run(const bool (&flags)[tCount])
+    {
+        mOut.Put(flags);
+    }
 };
 
 struct sSurfaceGetFlag
 {
     cSceneSafeByteReader& mIn;
     void operator()(bool& flag) { flag = mIn.Get(); }
+    template <std::size_t tCount>
+    void Run(bool (&flags)[tCount])
+    {
+        mIn.Get(flags);
+    }
 };
 
 template <typename tFlag, typename tArray>
 void SurfaceFlags(tFlag& flag, tArray& flags)
 {
-    for (auto& each : flags)
-        flag(each);
+    flag.Run(flags);
 }
 
 template <typename tFlag, typename tFilter>
@@ -134,7 +143,7 @@ bool cSurfaceSafes::AddSceneSafesOrRecallFilterToKVNetMessage(cKVNetMessage& mes
     cSceneSafeByteWriter out{std::size_t(GetMessageLength())};
     sSurfacePutFlag put{out};
     SurfaceMessageLayout(put, *this);
-    message.SetDataBufferBytes(out.Bytes().data(), int(out.Size()), offset);
+    message.SetDataBufferBytes(out.Data(), int(out.Size()), offset);
     offset += GetMessageLength();
     return true;
 }
@@ -224,7 +233,7 @@ QIODevice& operator<<(QIODevice& device, const cSurfaceSceneSafesOrRecallFilter&
     sSurfacePutFlag put{out};
     SurfaceFileLayout(put, filter, kSurfaceFileVersion, nullptr);
     out.PutByte(kSurfaceFileEndMarker);
-    device.write(reinterpret_cast<const char*>(out.Bytes().data()), qint64(out.Size()));
+    device.write(reinterpret_cast<const char*>(out.Data()), qint64(out.Size()));
     return device;
 }
 
@@ -241,19 +250,20 @@ bool ReadSurfaceSceneSafesOrRecallFilter(QIODevice& device, cSurfaceSceneSafesOr
         return false;
     }
     const int length = kSurfaceFileBodyLength[version];
-    std::vector<UBYTE> body(std::size_t(length), 0);
-    if (device.read(reinterpret_cast<char*>(body.data()), length) != length) {
+    UBYTE body[kSurfaceFileBodyLength[kSurfaceFileVersion]];
+    if (device.read(reinterpret_cast<char*>(body), length) != length) {
         DebugErrTrace(TRACE_HERE, "Truncated SceneSafesOrRecallFilter");
         return false;
     }
 
-    // What a version does not carry reads as clear.
+    // What a version does not carry reads as clear. The reader covers the flags alone, so that
+    // the end marker does not count as an odd flag byte.
     filter.Reset();
-    cSceneSafeByteReader in(body.data(), body.size());
+    cSceneSafeByteReader in(body, std::size_t(length) - 1);
     sSurfaceGetFlag get{in};
     SurfaceFileLayout(get, filter, version, &in);
     const std::size_t end = in.Position();
-    if (end >= body.size() || body[end] != kSurfaceFileEndMarker) {
+    if (end >= std::size_t(length) || body[end] != kSurfaceFileEndMarker) {
         DebugErrTrace(TRACE_HERE, "Unexpected Surface Scene Safes Data length: %d", int(end) + 1 - length);
         return false;
     }

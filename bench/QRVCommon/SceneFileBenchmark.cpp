@@ -8,6 +8,7 @@
 
 #include "Common/Qt/SceneFolders.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
+#include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
 #include "QRVCommon/StageBoxScene.h"
 #include "QRVCommon/SurfaceScene.h"
 
@@ -141,6 +142,53 @@ void BM_LoadSurfaceSceneFile(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadSurfaceSceneFile)->Unit(benchmark::kMicrosecond);
+
+// The rack's recall filter alone, in memory: a full filter with a third of its flags set,
+// written to and read from its stream form.
+std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> ScatteredFilter()
+{
+    std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> filter(new cStageBoxSceneSafesOrRecallFilter);
+    auto* bytes = reinterpret_cast<unsigned char*>(filter.get());
+    for (std::size_t i = 0; i < sizeof(*filter); ++i)
+        bytes[i] = (i * 2654435761u) % 3 == 0 ? 1 : 0;
+    // The configuration is no flags: give it back its own form.
+    filter->mMixerConfiguration = sMixerConfigurationSettings{};
+    return filter;
+}
+
+void BM_WriteRackFilter(benchmark::State& state)
+{
+    const auto filter = ScatteredFilter();
+    QByteArray bytes;
+    for (auto _ : state) {
+        bytes.clear();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        buffer << *filter;
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+BENCHMARK(BM_WriteRackFilter)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadRackFilter(benchmark::State& state)
+{
+    const auto written = ScatteredFilter();
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        buffer << *written;
+    }
+    std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> read(new cStageBoxSceneSafesOrRecallFilter);
+    for (auto _ : state) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        if (!ReadStageBoxSceneSafesOrRecallFilter(buffer, *read))
+            state.SkipWithError("read failed");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+BENCHMARK(BM_ReadRackFilter)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

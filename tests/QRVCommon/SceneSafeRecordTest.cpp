@@ -1,10 +1,13 @@
 #include "QRVCommon/StageBox/InputSceneSafeRecallFilter.h"
 #include "QRVCommon/StageBox/MixSceneSafeRecallFilter.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafeRecallFilters.h"
+#include "tests/support/KVNetTestSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -185,6 +188,85 @@ TEST(SceneSafeRecordOperations, AMixCountsSendsByItsKindAndAnFXSendsMixRecordNev
     EXPECT_TRUE(almost.AreAllMixFiltersSet(stereoMatrix, 13, kRecordConfiguration, kRecordConfiguration))
         << "a matrix sends to no matrix";
     EXPECT_TRUE(almost.AreAllFiltersSet(stereoMatrix, kRecordConfiguration, kRecordConfiguration));
+}
+
+// Counts around the sixteen-triple step, so that whole steps, a tail and a tail alone all run.
+TEST(SceneSafeByteForms, TriplesSplitAndJoinInTheirInterleavedOrderWithoutTouchingTheRest)
+{
+    std::mt19937 random(7);
+    for (std::size_t count : {1u, 15u, 16u, 17u, 33u, 64u}) {
+        SCOPED_TRACE(count);
+        constexpr std::size_t kGuard = 16;
+        bool runs[3][64 + kGuard];
+        for (auto& run : runs) {
+            for (bool& flag : run)
+                flag = random() % 2 == 1;
+        }
+        std::vector<UBYTE> bytes(3 * count + kGuard, 0xEE);
+        SceneSafeJoinTriples(runs[0], runs[1], runs[2], bytes.data(), count);
+        for (std::size_t i = 0; i < 3 * count; ++i)
+            ASSERT_EQ(bytes[i], runs[i % 3][i / 3] ? 1 : 0) << "byte " << i;
+        for (std::size_t i = 3 * count; i < bytes.size(); ++i)
+            ASSERT_EQ(bytes[i], 0xEE) << "written past the triples at " << i;
+
+        bool back[3][64 + kGuard];
+        std::memset(back, 1, sizeof(back));
+        SceneSafeSplitTriples(bytes.data(), back[0], back[1], back[2], count);
+        for (int s = 0; s < 3; ++s) {
+            EXPECT_EQ(std::memcmp(back[s], runs[s], count), 0) << "run " << s;
+            for (std::size_t i = count; i < 64 + kGuard; ++i)
+                ASSERT_TRUE(back[s][i]) << "run " << s << " written past its end at " << i;
+        }
+    }
+}
+
+TEST(SceneSafeByteForms, RunsReadTheSameWhetherTheBlockHoldsOddBytesOrNot)
+{
+    cKVNetTestSystem system(false);
+    struct sCase
+    {
+        const char* mName;
+        std::vector<UBYTE> mBytes;
+        int mOddTraces;
+    };
+    const sCase cases[] = {
+        {"clean", {0, 1, 1, 0, 1, 0, 0, 1, 1}, 0},
+        {"odd", {0, 2, 1, 0, 0xFF, 0, 0, 1, 0x80}, 3},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mName);
+        system.Log().Clear();
+        cSceneSafeByteReader in(c.mBytes.data(), c.mBytes.size());
+        bool run[2];
+        bool a[1], b[1], cc[1];
+        in.Get(run);
+        const bool single = in.Get();
+        in.GetTriples(a, b, cc);
+        bool rest[3];
+        in.Get(rest);
+        EXPECT_FALSE(run[0]);
+        EXPECT_TRUE(run[1] && single && !a[0] && b[0] && !cc[0] && !rest[0] && rest[1] && rest[2]);
+        EXPECT_EQ(in.Position(), 9u);
+        EXPECT_FALSE(in.Overran());
+        EXPECT_EQ(system.Log().ErrorCount(), c.mOddTraces);
+    }
+
+    // A run that does not fit takes what is there and reads the rest as clear, traced once.
+    system.Log().Clear();
+    const UBYTE two[] = {1, 1};
+    cSceneSafeByteReader in(two, sizeof(two));
+    bool run[4];
+    std::memset(run, 1, sizeof(run));
+    in.Get(run);
+    EXPECT_TRUE(run[0] && run[1]);
+    EXPECT_FALSE(run[2] || run[3]);
+    EXPECT_TRUE(in.Overran());
+    EXPECT_EQ(in.Position(), 4u);
+    bool a[1], b[1], c[1];
+    in.GetTriples(a, b, c);
+    EXPECT_FALSE(a[0] || b[0] || c[0]);
+    EXPECT_EQ(in.Position(), 7u);
+    EXPECT_EQ(system.Log().ErrorCount(), 1);
 }
 
 } // namespace
