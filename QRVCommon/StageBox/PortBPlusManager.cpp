@@ -6,6 +6,7 @@
 #include "QRVCommon/OptionCards/PortBAdapter.h"
 #include "QRVCommon/OptionCards/PortBPlusAesXlr.h"
 #include "QRVCommon/OptionCards/PortBPlusLinx.h"
+#include "QRVCommon/OptionCards/PortBPlusWaves3.h"
 #include "QRVCommon/USBManager.h"
 
 #include <vector>
@@ -15,6 +16,7 @@ namespace {
 constexpr UBYTE kPortBManagerOrder = 21;
 constexpr UBYTE kFirstAdapterCardID = 2;
 constexpr UBYTE kLastAdapterCardID = 15;
+constexpr UBYTE kWaves3CardID = 18;
 
 } // namespace
 
@@ -109,6 +111,9 @@ void cPortBPlusManager::BuildDriver(UBYTE slot)
     switch (id) {
     case kAdapterCardID:
         driver = std::make_unique<cPortBAdapter>(usb, control, address, portIndex);
+        break;
+    case kWaves3CardID:
+        driver = std::make_unique<cPortBPlusWaves3>(usb, control, address);
         break;
     case kLinxCardID:
         driver = std::make_unique<cPortBPlusLinx>(usb, control, address);

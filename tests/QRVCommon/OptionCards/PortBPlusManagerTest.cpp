@@ -5,6 +5,7 @@
 #include "QRVCommon/OptionCards/PortBAdapter.h"
 #include "QRVCommon/OptionCards/PortBPlusAesXlr.h"
 #include "QRVCommon/OptionCards/PortBPlusLinx.h"
+#include "QRVCommon/OptionCards/PortBPlusWaves3.h"
 #include "QRVCommon/OptionCards/VelaOptionCardDriver.h"
 #include "tests/QRVCommon/OptionCards/OptionCardTestBench.h"
 
@@ -171,6 +172,21 @@ TEST_F(PortBPlusManagerTest, AdapterWritesItsSlotControlFrameOnce)
     for (const auto& frame : mDevice.mFrames)
         count += frame == slotControl ? 1 : 0;
     EXPECT_EQ(count, 1);
+}
+
+// A Waves 3 card sets its slot's control register once and never again.
+TEST_F(PortBPlusManagerTest, Waves3CardWritesItsControlFrameOnce)
+{
+    OpenDevice();
+    SetRackCards({"3F", "3F", "12"});
+    auto manager = MakeRackManager(mUSB);
+    EXPECT_NE(dynamic_cast<cPortBPlusWaves3*>(manager->GetDriver(2)), nullptr);
+    EXPECT_EQ(manager->GetDriver(2)->GetNetObject(), nullptr);
+    for (int tick = 0; tick < 3; ++tick)
+        mUSB.KickerTick();
+    const std::vector<UBYTE> control = {0x00, 0x0B, 0x02, 0x00, 0x00, 0x00, 0x01, 82, 0x15, 0x00, 0x5F};
+    ASSERT_EQ(mDevice.mFrames.size(), 3u) << "reset low, the control frame, reset high";
+    EXPECT_EQ(mDevice.mFrames[1], control);
 }
 
 // A manager without a slot table answers every slot with 0.
