@@ -15,16 +15,16 @@ void cOptionCardStoreObject::SetStatus(const cKVNetMessage& message)
         return;
     }
     const UBYTE version = message.GetDataBufferUBYTE(0);
-    if (version != RecordVersion()) {
+    if (!AcceptsVersion(version)) {
         if (TracesRefusedVersion())
             DebugErrTrace(TRACE_HERE, "Mismatched version numbers: %d", int(version));
         else
             DebugErrTrace(TRACE_HERE, "Mismatched version numbers");
         return;
     }
-    if (message.GetLength() < RecordLength()) {
+    if (message.GetLength() < RecordLengthOf(version)) {
         DebugErrTrace(TRACE_HERE, "%s - status record is %d bytes, not %d", GetName(), int(message.GetLength()),
-                      int(RecordLength()));
+                      int(RecordLengthOf(version)));
         return;
     }
     ApplyRecord(message);

@@ -25,6 +25,9 @@ protected:
     // The version and length the object's record has.
     virtual UBYTE RecordVersion() const { return 1; }
     virtual UWORD RecordLength() const = 0;
+    // Objects that still read an older record widen these two.
+    virtual bool AcceptsVersion(UBYTE version) const { return version == RecordVersion(); }
+    virtual UWORD RecordLengthOf(UBYTE) const { return RecordLength(); }
     // A parameter message of the object; false hands it to the net object base.
     virtual bool ParameterMessage(cKVNetMessage& message) = 0;
     void MarkChanged() { mChanged = true; }

@@ -1,6 +1,7 @@
 #include "QRVCommon/OptionCards/PortBAdapter.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/OptionCards/MADIOptionCardDriver.h"
 #include "QRVCommon/OptionCards/OptionCardSettings.h"
 #include "QRVCommon/OptionCards/PassiveOptionCardDrivers.h"
 #include "QRVCommon/OptionCards/VelaOptionCardDriver.h"
@@ -42,6 +43,10 @@ void cPortBAdapter::SetupCard()
         break;
     case 3:
         mInnerDriver = std::make_unique<cVelaOptionCardDriver>(manager, address);
+        break;
+    case 4:
+        mInnerDriver = std::make_unique<cMADIOptionCardDriver>(manager, address);
+        mInnerDriver->SetupCard();
         break;
     case 6:
         DebugErrTrace(TRACE_HERE, "Option card NYI, mOptionCardId = 0x%X", unsigned(mCardID));

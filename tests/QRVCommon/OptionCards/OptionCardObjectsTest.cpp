@@ -1,4 +1,7 @@
 #include "KVNet/Core/KVNetMethods.h"
+#include "QRVCommon/OptionCards/MADICommon.h"
+#include "QRVCommon/OptionCards/MADIOptionCardDriver.h"
+#include "QRVCommon/OptionCards/MADIOptionCardStatus.h"
 #include "QRVCommon/OptionCards/PortBPlusAESXLRNetObject.h"
 #include "QRVCommon/OptionCards/PortBPlusAesXlr.h"
 #include "QRVCommon/OptionCards/PortBPlusLinx.h"
@@ -281,4 +284,71 @@ TEST_F(PortBPlusAesXlrTest, SettingsAreKeptInStorage)
     cPortBPlusAesXlr driver(mUSB, 81, 10);
     driver.CreateNetObjects(*mStorage, 0);
     EXPECT_EQ(driver.GetAESXLRNetObject()->GetSampleRate(), 1u);
+}
+
+TEST(MADICommonTest, EncodesReceiveConfigurationsAndDecodesStatusWords)
+{
+    sMADIRxConfig config;
+    config.mFlags[0] = true;
+    config.mFlags[2] = true;
+    config.mValue = 0x12;
+    EXPECT_EQ(MADICommon::MADIRxConfigToUBYTE(config), 0x25);
+    EXPECT_EQ(MADICommon::MADIRxConfigToUBYTE(sMADIRxConfig()), 0x00);
+
+    const sMADIStatus flags = MADICommon::ULONGToMADIStatus(0x000380);
+    EXPECT_EQ(flags.mSymbolError, 1);
+    EXPECT_EQ(flags.mSignalOK, 1);
+    EXPECT_EQ(flags.mClockOK, 1);
+    EXPECT_EQ(flags.mStreamLock, 0);
+    EXPECT_EQ(flags.mChannelCount, 0);
+    const sMADIStatus count = MADICommon::ULONGToMADIStatus(0x00003F);
+    EXPECT_EQ(count.mChannelCount, 63);
+    EXPECT_EQ(count.mSymbolError, 0);
+    EXPECT_EQ(MADICommon::ULONGToMADIStatus(1ul << 17).mActiveInverted, 1);
+}
+
+using MADIOptionCardTest = OptionCardTest;
+
+TEST_F(MADIOptionCardTest, RecordsOfBothVersionsAndTheAuxModeThatIsKeptAsThree)
+{
+    cMADIOptionCardDriver driver(mUSB, 10);
+    EXPECT_EQ(driver.GetConfigByte(), 0x1C);
+    driver.CreateNetObjects(*mStorage, 1);
+    auto& status = static_cast<cMADIOptionCardStatus&>(*driver.GetNetObject());
+    EXPECT_STREQ(status.GetName(), "MADI Set-up Option Card, 02");
+    cRecordingNetObject form("MADI Form", 8);
+    AddListener(mSystem, status, cMADIOptionCardStatus::kAuxBNCModeMethod, form, 0x1003, false);
+
+    SendParameterBytes(mSystem, status, cMADIOptionCardStatus::kAuxBNCModeMethod, {2});
+    EXPECT_EQ(status.GetAuxBNCMode(), 3u);
+    ASSERT_EQ(form.ReceivedWithMethod(0x1003).size(), 1u);
+    EXPECT_EQ(PayloadOf(form.ReceivedWithMethod(0x1003)[0]), std::vector<UBYTE>{3});
+
+    SendParameterBytes(mSystem, status, cMADIOptionCardStatus::kRxConfigMethod, {1, 0, 1, 0, 0x12, 0, 1, 0, 0, 3});
+    // Version 1: sync source, redundancy, aux mode, a skipped byte, routing; the links keep theirs.
+    PostToObject(mSystem, status, M_ALL_SET_CURRENT_STORE, {1, 2, 0, 1, 9, 0x44});
+    EXPECT_EQ(status.GetSyncSource(), 2u);
+    EXPECT_FALSE(status.GetRedundancy());
+    EXPECT_EQ(status.GetAuxBNCMode(), 1u);
+    EXPECT_EQ(status.GetInputRouting(), 0x44);
+    EXPECT_EQ(driver.GetConfigByte(), 0x02 | 0x08);
+    EXPECT_TRUE(status.GetRxConfig(0).mFlags[2]);
+    mUSB.SetDevice(&mDevice);
+    mUSB.USBStart();
+    EXPECT_EQ(driver.GetEncodedRxConfig(0), 0x25);
+    EXPECT_EQ(driver.GetEncodedRxConfig(1), 0x32);
+
+    PostToObject(mSystem, status, M_ALL_SET_CURRENT_STORE, {2, 0, 1, 2, 7, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0});
+    EXPECT_EQ(status.GetAuxBNCMode(), 3u);
+    EXPECT_EQ(status.GetInputRouting(), 7);
+    EXPECT_FALSE(status.GetRxConfig(0).mFlags[2]);
+    EXPECT_TRUE(status.GetRxConfig(1).mFlags[3]);
+    for (const std::vector<UBYTE>& refused :
+         {std::vector<UBYTE>{3, 1, 1, 1, 1, 1}, std::vector<UBYTE>{2, 1, 1, 1, 1}, std::vector<UBYTE>{1, 1}}) {
+        PostToObject(mSystem, status, M_ALL_SET_CURRENT_STORE, refused);
+        EXPECT_EQ(status.GetInputRouting(), 7) << int(refused[0]);
+    }
+    cRecordingNetObject scenes("Scenes", 1);
+    const auto reply = LastReplyOf(RequestFromObject(mSystem, status, M_ALL_GET_CURRENT_STORE, {}, scenes));
+    EXPECT_EQ(reply.second, (std::vector<UBYTE>{2, 0, 1, 3, 7, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0}));
 }

@@ -1,5 +1,6 @@
 #include "QRVCommon/StageBox/PortBPlusManager.h"
 
+#include "QRVCommon/OptionCards/MADIOptionCardDriver.h"
 #include "QRVCommon/OptionCards/OptionCardDiscoveryNetObject.h"
 #include "QRVCommon/OptionCards/PassiveOptionCardDrivers.h"
 #include "QRVCommon/OptionCards/PortBAdapter.h"
@@ -39,6 +40,8 @@ const char* DriverKind(const cOptionCardDriverBase* driver)
         const cOptionCardDriverBase* inner = adapter->GetInnerDriver();
         if (dynamic_cast<const cVelaOptionCardDriver*>(inner) != nullptr)
             return "adapter/Vela";
+        if (dynamic_cast<const cMADIOptionCardDriver*>(inner) != nullptr)
+            return "adapter/MADI";
         if (dynamic_cast<const cWavesOptionCardDriver*>(inner) != nullptr)
             return "adapter/Waves";
         if (dynamic_cast<const cDanteOptionCardDriver*>(inner) != nullptr)
@@ -90,6 +93,13 @@ TEST_F(PortBPlusManagerTest, BuildsEachSlotsCardFromTheSetupList)
         {{"zz", "40", "1F", "1C"}, {"none", "none", "AES/XLR"}, {0, 64, 31}, {0, 64, 31}, 0x30,
          {nullptr, nullptr, "Port B Plus AES Option Card, 03"}},
         {{}, {"none", "none", "none"}, {0, 0, 0}, {0, 0, 0}, 0x70, {nullptr, nullptr, nullptr}},
+        // An adapter whose card is not built yet keeps its slot's outputs enabled but has no object.
+        {{"06", "04"},
+         {"adapter/none", "adapter/MADI", "none"},
+         {24, 24, 0},
+         {6, 4, 0},
+         0x40,
+         {nullptr, "MADI Set-up Option Card, 02", nullptr}},
     };
     for (const auto& c : cases) {
         const std::string label = c.mList.join(",").toStdString();
