@@ -5,6 +5,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "fuzz/StageBox/ChannelSelectorFuzzCases.h"
+#include "fuzz/StageBox/OptionCardFuzzCases.h"
 #include "fuzz/StageBox/RackHardwareFuzzCases.h"
 #include "fuzz/StageBox/StageBoxFuzzRack.h"
 #include "tests/support/RecordingEventLogger.h"
@@ -129,7 +130,14 @@ sStageBoxFuzzOutcome RunStageBoxMessageFuzzInput(cStageBoxFuzzRack& rack, const 
     const size_t channelSelectorSelector = tickSelector + 1;
     cStageBoxFuzzReader reader(data, size);
     while (!reader.AtEnd()) {
-        const size_t selector = reader.Byte() % (channelSelectorSelector + 2);
+        const size_t selector = reader.Byte() % (channelSelectorSelector + 3);
+        if (selector == channelSelectorSelector + 2) {
+            const std::pair<const UBYTE*, size_t> input = reader.Bytes(reader.Word());
+            const sOptionCardFuzzOutcome cardOutcome = RunOptionCardFuzzInput(rack, input.first, input.second);
+            outcome.mMessagesPosted += cardOutcome.mMessagesPosted;
+            outcome.mCardStateValid = cardOutcome.mStateValid && outcome.mCardStateValid;
+            continue;
+        }
         if (selector == channelSelectorSelector + 1) {
             const std::pair<const UBYTE*, size_t> input = reader.Bytes(reader.Word());
             outcome.mMessagesPosted += RunRackHardwareFuzzInput(rack, input.first, input.second).mMessagesPosted;

@@ -26,6 +26,8 @@ struct sStageBoxFuzzOutcome
     // existing channel or nothing and its PAFL number an existing PAFL bus.
     ULONG mChannelSelectorRecords = 0;
     bool mSelectionValid = true;
+    // After every option card record the cards' and meters' state was one they can hold.
+    bool mCardStateValid = true;
     // Error traces the rack reported, and the replies the remote object got.
     int mErrorTraces = 0;
     ULONG mOKReplies = 0;
