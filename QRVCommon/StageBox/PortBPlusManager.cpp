@@ -6,9 +6,11 @@
 #include "QRVCommon/OptionCards/PortBAdapter.h"
 #include "QRVCommon/OptionCards/PortBPlusAesXlr.h"
 #include "QRVCommon/OptionCards/PortBPlusLinx.h"
+#include "QRVCommon/OptionCards/PortBPlusVelox.h"
 #include "QRVCommon/OptionCards/PortBPlusWaves3.h"
 #include "QRVCommon/USBManager.h"
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -112,6 +114,13 @@ void cPortBPlusManager::BuildDriver(UBYTE slot)
     case kAdapterCardID:
         driver = std::make_unique<cPortBAdapter>(usb, control, address, portIndex);
         break;
+    case 17:
+    case 25: {
+        char statusName[48];
+        std::snprintf(statusName, sizeof(statusName), "Port B Velox Status - Port %d", portIndex + 1);
+        driver = std::make_unique<cPortBPlusVelox>(usb, control, address, portIndex, statusName);
+        break;
+    }
     case kWaves3CardID:
         driver = std::make_unique<cPortBPlusWaves3>(usb, control, address);
         break;
