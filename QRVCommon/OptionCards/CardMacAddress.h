@@ -3,6 +3,7 @@
 #include "KVNet/Core/KVTypes.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // A card's MAC address as its EEPROM holds it: six bytes in card order, the reverse of the
@@ -16,7 +17,7 @@ struct sCardMacAddress
     {
         sCardMacAddress address;
         for (int n = 0; n < 6; ++n)
-            address.mCardBytes[size_t(5 - n)] = UBYTE(value >> (8 * n));
+            address.mCardBytes[std::size_t(5 - n)] = UBYTE(value >> (8 * n));
         return address;
     }
     // The 48-bit value with card byte 0 as its lowest byte.
@@ -24,7 +25,7 @@ struct sCardMacAddress
     {
         uint64_t value = 0;
         for (int n = 5; n >= 0; --n)
-            value = value << 8 | mCardBytes[size_t(n)];
+            value = value << 8 | mCardBytes[std::size_t(n)];
         return value;
     }
 };
