@@ -6,6 +6,7 @@
 #include "QRVCommon/OptionCards/PortBAdapter.h"
 #include "QRVCommon/OptionCards/PortBPlusAesXlr.h"
 #include "QRVCommon/OptionCards/PortBPlusLinx.h"
+#include "QRVCommon/OptionCards/PortBPlusMADIMk2Driver.h"
 #include "QRVCommon/OptionCards/PortBPlusVelox.h"
 #include "QRVCommon/OptionCards/PortBPlusWaves3.h"
 #include "QRVCommon/USBManager.h"
@@ -119,6 +120,12 @@ void cPortBPlusManager::BuildDriver(UBYTE slot)
         char statusName[48];
         std::snprintf(statusName, sizeof(statusName), "Port B Velox Status - Port %d", portIndex + 1);
         driver = std::make_unique<cPortBPlusVelox>(usb, control, address, portIndex, statusName);
+        break;
+    }
+    case 26: {
+        char statusName[48];
+        std::snprintf(statusName, sizeof(statusName), "Port B MADI Mk2 Status - Port %d", portIndex + 1);
+        driver = std::make_unique<cPortBPlusMADIMk2Driver>(usb, control, address, portIndex, statusName);
         break;
     }
     case kWaves3CardID:
