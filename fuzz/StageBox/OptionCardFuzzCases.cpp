@@ -7,7 +7,12 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/OptionCards/MADIOptionCardDriver.h"
 #include "QRVCommon/OptionCards/PortBAdapter.h"
+#include "QRVCommon/OptionCards/PortBPlusAesXlr.h"
 #include "QRVCommon/OptionCards/PortBPlusLinx.h"
+#include "QRVCommon/OptionCards/PortBPlusMADIMk2Driver.h"
+#include "QRVCommon/OptionCards/PortBPlusVelox.h"
+#include "QRVCommon/OptionCards/VeloxDriver.h"
+#include "QRVCommon/OptionCards/VeloxStatus.h"
 #include "QRVCommon/OptionCards/VelaOptionCardDriver.h"
 #include "QRVCommon/StageBox/PortBPlusManager.h"
 #include "QRVCommon/USBManager.h"
@@ -95,6 +100,10 @@ struct sOptionCardFuzzUnit
         , mVela(mUSB, 41)
         , mMADI(mUSB, 10)
         , mLinx(mUSB, 83, 41)
+        , mAES(mUSB, 81, 10)
+        , mVelox(mUSB, 82, 42, 2, "Fuzz Port B Velox Status")
+        , mMADIMk2(mUSB, 82, 42, 2, "Fuzz Port B MADI Mk2 Status")
+        , mRackVelox(mUSB, 33, 0, "Fuzz Velox Status")
         , mMetering("Fuzz Metering Sources", mUSB)
         , mGlobal(mStorage)
     {
@@ -102,8 +111,13 @@ struct sOptionCardFuzzUnit
         mVela.CreateNetObjects(mStorage, 1);
         mMADI.CreateNetObjects(mStorage, 2);
         mLinx.CreateNetObjects(mStorage, 0);
-        mObjects = {mVela.GetNetObject(), mMADI.GetNetObject(), mLinx.GetNetObject(), &mMetering.GetSources(),
-                    &mGlobal};
+        mAES.CreateNetObjects(mStorage, 1);
+        mVelox.CreateNetObjects(mStorage, 2);
+        mMADIMk2.CreateNetObjects(mStorage, 2);
+        mObjects = {mVela.GetNetObject(),  mMADI.GetNetObject(),     mLinx.GetNetObject(),
+                    &mMetering.GetSources(), &mGlobal,                mAES.GetNetObject(),
+                    mVelox.GetNetObject(), &mVelox.GetStatus(),       mMADIMk2.GetNetObject(),
+                    &mRackVelox.GetStatus()};
     }
     ~sOptionCardFuzzUnit() { mUSB.SetDevice(nullptr); }
 
@@ -113,6 +127,10 @@ struct sOptionCardFuzzUnit
     cVelaOptionCardDriver mVela;
     cMADIOptionCardDriver mMADI;
     cPortBPlusLinx mLinx;
+    cPortBPlusAesXlr mAES;
+    cPortBPlusVelox mVelox;
+    cPortBPlusMADIMk2Driver mMADIMk2;
+    cVeloxDriver mRackVelox;
     cMeteringDriver mMetering;
     cMeteringSourcesGlobal mGlobal;
     std::vector<cNetObject*> mObjects;
@@ -130,7 +148,12 @@ bool OptionCardFuzzStateValid(const sOptionCardFuzzUnit& unit)
     for (int word = 0; word < cMeteringDriver::kDSPArea; ++word)
         if (unit.mMetering.GetMeterWord(word) > 0xFFFFFF)
             return false;
-    return unit.mLinx.GetSetupStep() <= cPortBPlusLinx::kRestingStep;
+    for (int block = 0; block < cPortBPlusMADIMk2Driver::kInputBlocks; ++block) {
+        const UBYTE link = unit.mMADIMk2.GetInputRouting()[size_t(block)];
+        if (link >= cPortBPlusMADIMk2Driver::kLinks || (link % 2 == 1 && unit.mMADIMk2.GetEnableRedundant(link / 2)))
+            return false;
+    }
+    return unit.mLinx.GetSetupStep() <= cPortBPlusLinx::kRestingStep && unit.mVelox.GetStep() <= 15;
 }
 
 } // namespace
@@ -163,7 +186,7 @@ sOptionCardFuzzOutcome RunOptionCardFuzzInput(cStageBoxFuzzRack& rack, const UBY
             ++outcome.mDeviceAnswers;
             break;
         case 2:
-            switch (reader.Byte() % 6) {
+            switch (reader.Byte() % 7) {
             case 0:
                 unit.mUSB.KickerTick();
                 break;
@@ -190,6 +213,9 @@ sOptionCardFuzzOutcome RunOptionCardFuzzInput(cStageBoxFuzzRack& rack, const UBY
                 unit.mUSB.USBStart();
                 break;
             }
+            case 5:
+                unit.mVelox.StartCard();
+                break;
             default:
                 unit.mUSB.KickerTick();
                 unit.mMetering.GetSources().ActionTick();
