@@ -6,6 +6,8 @@
 #include "QRVCommon/OptionCards/PortBAdapter.h"
 #include "QRVCommon/OptionCards/PortBPlusAesXlr.h"
 #include "QRVCommon/OptionCards/PortBPlusLinx.h"
+#include "QRVCommon/OptionCards/PortBPlusMADIMk2Driver.h"
+#include "QRVCommon/OptionCards/PortBPlusVelox.h"
 #include "QRVCommon/OptionCards/PortBPlusWaves3.h"
 #include "QRVCommon/OptionCards/VelaOptionCardDriver.h"
 #include "tests/QRVCommon/OptionCards/OptionCardTestBench.h"
@@ -36,6 +38,10 @@ const char* DriverKind(const cOptionCardDriverBase* driver)
         return "Linx";
     if (dynamic_cast<const cPortBPlusAesXlr*>(driver) != nullptr)
         return "AES/XLR";
+    if (dynamic_cast<const cPortBPlusMADIMk2Driver*>(driver) != nullptr)
+        return "MADI Mk2";
+    if (dynamic_cast<const cPortBPlusVelox*>(driver) != nullptr)
+        return "Velox";
     if (const auto* adapter = dynamic_cast<const cPortBAdapter*>(driver)) {
         const cOptionCardDriverBase* inner = adapter->GetInnerDriver();
         if (dynamic_cast<const cVelaOptionCardDriver*>(inner) != nullptr)
@@ -93,6 +99,13 @@ TEST_F(PortBPlusManagerTest, BuildsEachSlotsCardFromTheSetupList)
         {{"zz", "40", "1F", "1C"}, {"none", "none", "AES/XLR"}, {0, 64, 31}, {0, 64, 31}, 0x30,
          {nullptr, nullptr, "Port B Plus AES Option Card, 03"}},
         {{}, {"none", "none", "none"}, {0, 0, 0}, {0, 0, 0}, 0x70, {nullptr, nullptr, nullptr}},
+        {{"1A", "11", "19"},
+         {"MADI Mk2", "Velox", "Velox"},
+         {26, 17, 25},
+         {26, 17, 25},
+         0x00,
+         {"Port B MADI Mk2 Status - Port 1", "Port B Plus Velox MAC Address Setup. Option Card, 02",
+          "Port B Plus Velox MAC Address Setup. Option Card, 03"}},
         // An adapter whose card is not built yet keeps its slot's outputs enabled but has no object.
         {{"06", "04"},
          {"adapter/none", "adapter/MADI", "none"},
