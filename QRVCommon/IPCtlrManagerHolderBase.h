@@ -1,17 +1,19 @@
 #pragma once
 
-struct sIPControllersSceneSafeRecallFilter;
+#include "KVNet/Core/NetObject.h"
 
-// What the rack and the surface ask of the holder of their IP remote controller managers: to
-// follow configuration changes, to switch the links to local controller devices, and to skip
-// safed controllers at a recall.
-class cIPCtlrManagerHolderBase
+// The holder of a unit's IP remote controller and GPIO unit managers, registered under its name;
+// the rack and the surface each build one. It hands the managers' assignment helper the unit's
+// configuration whenever that changes.
+class cIPCtlrManagerHolderBase : public cNetObject
 {
 public:
-    virtual ~cIPCtlrManagerHolderBase() = default;
+    explicit cIPCtlrManagerHolderBase(const char* name)
+        : cNetObject(name, 1, false, false)
+    {
+    }
+    ~cIPCtlrManagerHolderBase() override { Unregister(); }
 
-    virtual void MixerConfigurationChanging() = 0;
-    virtual void InputConfigurationChanged() = 0;
-    virtual void SetLocalDeviceLinking(bool link) = 0;
-    virtual void SetRecallFilter(const sIPControllersSceneSafeRecallFilter& filter) = 0;
+    virtual void UpdateSoftControlAssignmentHelpersToNewConfig() = 0;
+    virtual void UpdateSoftControlAssignmentHelpersToNewInputConfig() = 0;
 };

@@ -6,6 +6,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "fuzz/StageBox/ChannelSelectorFuzzCases.h"
 #include "fuzz/StageBox/FXFuzzCases.h"
+#include "fuzz/StageBox/OptionCardFuzzCases.h"
 #include "fuzz/StageBox/RackHardwareFuzzCases.h"
 #include "fuzz/StageBox/RackStartUpFuzzCases.h"
 #include "fuzz/StageBox/StageBoxFuzzRack.h"
@@ -136,9 +137,10 @@ sStageBoxFuzzOutcome RunStageBoxMessageFuzzInput(cStageBoxFuzzRack& rack, const 
     const size_t channelSelectorSelector = tickSelector + 1;
     const size_t fxSelector = channelSelectorSelector + 2;
     const size_t startUpSelector = channelSelectorSelector + 3;
+    const size_t optionCardSelector = channelSelectorSelector + 4;
     cStageBoxFuzzReader reader(data, size);
     while (!reader.AtEnd()) {
-        const size_t selector = reader.Byte() % (startUpSelector + 1);
+        const size_t selector = reader.Byte() % (optionCardSelector + 1);
         if (selector == fxSelector) {
             const std::pair<const UBYTE*, size_t> input = reader.Bytes(reader.Word());
             const sFXFuzzOutcome fxOutcome = RunFXFuzzInput(rack.FXCases(), input.first, input.second);
@@ -151,6 +153,13 @@ sStageBoxFuzzOutcome RunStageBoxMessageFuzzInput(cStageBoxFuzzRack& rack, const 
         if (selector == startUpSelector) {
             const std::pair<const UBYTE*, size_t> input = reader.Bytes(reader.Word());
             outcome.mMessagesPosted += RunRackStartUpFuzzInput(rack, input.first, input.second).mMessagesPosted;
+            continue;
+        }
+        if (selector == optionCardSelector) {
+            const std::pair<const UBYTE*, size_t> input = reader.Bytes(reader.Word());
+            const sOptionCardFuzzOutcome cardOutcome = RunOptionCardFuzzInput(rack, input.first, input.second);
+            outcome.mMessagesPosted += cardOutcome.mMessagesPosted;
+            outcome.mCardStateValid = cardOutcome.mStateValid && outcome.mCardStateValid;
             continue;
         }
         if (selector == channelSelectorSelector + 1) {

@@ -29,6 +29,8 @@ struct sStageBoxFuzzOutcome
     // FX records run, and whether after each the FX units' values lay inside their slots' ranges.
     ULONG mFXRecords = 0;
     bool mFXValuesInRange = true;
+    // After every option card record the cards' and meters' state was one they can hold.
+    bool mCardStateValid = true;
     // Error traces the rack reported, and the replies the remote object got.
     int mErrorTraces = 0;
     ULONG mOKReplies = 0;

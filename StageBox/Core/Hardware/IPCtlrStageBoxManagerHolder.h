@@ -1,38 +1,42 @@
 #pragma once
 
-#include "KVNet/Core/NetObject.h"
 #include "QRVCommon/IPCtlrManagerHolderBase.h"
-#include "QRVCommon/StageBox/StageBoxSceneSafeRecallFilters.h"
 
+#include <memory>
+#include <vector>
+
+class cIPCtlrManager;
+class cIPCtlrSoftControlFactory;
+class cIPCtlrStageBoxSoftSettingFactory;
 class cNonVolatileStorageManager;
+class cSoftControlAssignmentHelpers;
 class cStageBoxSceneSafesOrRecallFilter;
 
-// The rack's holder of its IP remote controller managers, registered under its name. No
-// controller is connected in the editor: it keeps the flags it is given and counts the
-// configuration changes it is told of.
-class cIPCtlrStageBoxManagerHolder : public cNetObject, public cIPCtlrManagerHolderBase
+// The rack's managers of every remote controller and GPIO unit the system may have: 16 each of
+// Remta, Remvo and Remko, then 8 GPIO units, in that order, which is also the order their
+// stored blocks are laid out in.
+class cIPCtlrStageBoxManagerHolder : public cIPCtlrManagerHolderBase
 {
 public:
-    static constexpr UWORD kNumberOfParameters = 1;
+    static constexpr int kControllersPerType = 16;
+    static constexpr int kGPIOUnits = 8;
+    static constexpr int kNumberOfManagers = 3 * kControllersPerType + kGPIOUnits;
 
     cIPCtlrStageBoxManagerHolder(const char* name, cNonVolatileStorageManager& storage,
                                  const cStageBoxSceneSafesOrRecallFilter& recallFilter,
                                  const cStageBoxSceneSafesOrRecallFilter& updateFilter);
     ~cIPCtlrStageBoxManagerHolder() override;
 
-    void MixerConfigurationChanging() override { ++mMixerConfigurationChanges; }
-    void InputConfigurationChanged() override { ++mInputConfigurationChanges; }
-    void SetLocalDeviceLinking(bool link) override { mLocalDeviceLinking = link; }
-    void SetRecallFilter(const sIPControllersSceneSafeRecallFilter& filter) override { mRecallFilter = filter; }
+    void UpdateSoftControlAssignmentHelpersToNewConfig() override;
+    void UpdateSoftControlAssignmentHelpersToNewInputConfig() override;
 
-    int GetMixerConfigurationChanges() const { return mMixerConfigurationChanges; }
-    int GetInputConfigurationChanges() const { return mInputConfigurationChanges; }
-    bool IsLocalDeviceLinking() const { return mLocalDeviceLinking; }
-    const sIPControllersSceneSafeRecallFilter& GetRecallFilter() const { return mRecallFilter; }
+    int GetNumberOfManagers() const { return int(mManagers.size()); }
+    const cIPCtlrManager* GetManager(int place) const;
+    const cSoftControlAssignmentHelpers& GetHelper() const { return *mHelper; }
 
 private:
-    sIPControllersSceneSafeRecallFilter mRecallFilter;
-    int mMixerConfigurationChanges = 0;
-    int mInputConfigurationChanges = 0;
-    bool mLocalDeviceLinking = true;
+    std::unique_ptr<cSoftControlAssignmentHelpers> mHelper;
+    std::unique_ptr<cIPCtlrSoftControlFactory> mSoftControlFactory;
+    std::unique_ptr<cIPCtlrStageBoxSoftSettingFactory> mSoftSettingFactory;
+    std::vector<std::unique_ptr<cIPCtlrManager>> mManagers;
 };

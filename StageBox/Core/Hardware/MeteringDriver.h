@@ -1,21 +1,59 @@
 #pragma once
 
-#include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/USBDriverBase.h"
 
-class cUSBManager;
+#include <array>
+#include <atomic>
+#include <memory>
 
-// "Metering Sources": where the FPGA's meter words would arrive; the metering repeater links to
-// it. No meter hardware answers in the editor, so it sends nothing of its own.
-class cMeteringDriver : public cNetObject
+class cMeteringSources;
+
+// Reads every meter of the rack each manager tick: the input, mix and dynamics blocks of the
+// FPGA processing and the DSPs' meters, 3324 words of 24-bit levels, which its "Metering
+// Sources" object publishes.
+class cMeteringDriver : public cUSBDriverBase
 {
 public:
-    static constexpr UWORD kNumberOfParameters = 1;
+    static constexpr int kInputBlocks = 18;
+    static constexpr int kMixBlocks = 9;
+    static constexpr int kDynamicsBlocks = 18;
+    static constexpr int kWordsPerBlock = 64;
+    static constexpr int kInputArea = 0;
+    static constexpr int kMixArea = kInputArea + kInputBlocks * kWordsPerBlock;
+    static constexpr int kDSPArea = kMixArea + kMixBlocks * kWordsPerBlock;
+    static constexpr int kDSPWords = 444;
+    static constexpr int kDynamicsArea = kDSPArea + kDSPWords;
+    static constexpr int kNumberOfWords = kDynamicsArea + kDynamicsBlocks * kWordsPerBlock;
+    static constexpr int kBlockReplyLength = 386;
+    static constexpr int kDSPReplyLength = 3520;
 
     cMeteringDriver(const char* name, cUSBManager& usbManager);
     ~cMeteringDriver() override;
 
-    cUSBManager& GetUSBManager() const { return mUSBManager; }
+    bool USBSetup() override;
+    void USBReturn() override;
+
+    // The word at the index of all areas, 0 beyond the last. The USB walk writes the words
+    // while the publisher reads them on the syscall thread; each word is whole, though one tick
+    // may mix words of two reads.
+    ULONG GetMeterWord(int index) const
+    {
+        return index >= 0 && index < kNumberOfWords ? mWords[size_t(index)].load(std::memory_order_relaxed) : 0;
+    }
+    UBYTE GetState() const { return mState; }
+    cMeteringSources& GetSources() const { return *mSources; }
 
 private:
-    cUSBManager& mUSBManager;
+    void WriteFrame(const UBYTE* frame, int length);
+    void WriteBankFreeze(UBYTE code);
+    void WriteBlockRead(UBYTE processing, UBYTE selector, UBYTE half);
+    void ReadBlocks(int firstWord, int count);
+    void ReadDSPMeters();
+    void SetWord(int index, ULONG value) { mWords[size_t(index)].store(value, std::memory_order_relaxed); }
+
+    std::array<std::atomic<ULONG>, kNumberOfWords> mWords;
+    std::array<UBYTE, kDSPReplyLength> mDSPReply = {};
+    UBYTE mState = 0;
+    std::unique_ptr<cMeteringSources> mSources;
 };

@@ -1,25 +1,35 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/USBDriverBase.h"
 
-class cUSBManager;
-
-// Watches the high-speed links of the mix FPGA. Which links it reports is masked by the option
-// card discovery's mask byte; no link answers in the editor.
-class cMixFPGAHSLinkStatusDriver
+// Drives the status LEDs of the mix FPGA's high-speed links. The three local links always show;
+// the port B manager's slot status adds the slots' links above them.
+class cMixFPGAHSLinkStatusDriver : public cUSBDriverBase
 {
 public:
+    static constexpr UBYTE kLocalLinksMask = 0x07;
+    static constexpr UBYTE kOrder = 21;
+    static constexpr UBYTE kPeriod = 250;
+
     explicit cMixFPGAHSLinkStatusDriver(cUSBManager& usbManager);
-    ~cMixFPGAHSLinkStatusDriver();
+    ~cMixFPGAHSLinkStatusDriver() override;
 
-    cMixFPGAHSLinkStatusDriver(const cMixFPGAHSLinkStatusDriver&) = delete;
-    cMixFPGAHSLinkStatusDriver& operator=(const cMixFPGAHSLinkStatusDriver&) = delete;
-
-    void SetMaskByte(UBYTE mask) { mMaskByte = mask; }
+    // The LED mask is the slots' status above the local links' bits.
+    void SetMaskByte(UBYTE slotStatus);
     UBYTE GetMaskByte() const { return mMaskByte; }
-    cUSBManager& GetUSBManager() const { return mUSBManager; }
+    bool IsMaskPending() const { return mMaskPending; }
+
+    // The driver starts no transfer of its own: when the mask and status go out on a unit is
+    // the hardware's to decide.
+    bool USBSetup() override { return false; }
+    void USBReturn() override {}
+
+    // The two frames the driver knows, for the hardware side to send.
+    static void BuildLEDMaskFrame(UBYTE mask, UBYTE (&frame)[15]);
+    static void BuildReadStatusFrame(UBYTE (&frame)[24]);
 
 private:
-    cUSBManager& mUSBManager;
-    UBYTE mMaskByte = 0;
+    UBYTE mMaskByte = kLocalLinksMask;
+    bool mMaskPending = false;
 };

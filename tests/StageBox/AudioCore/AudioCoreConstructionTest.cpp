@@ -70,7 +70,6 @@ TEST(AudioCoreConstructionTest, EveryConfigurationBuildsUntilTheBuilderIsIdleAnd
     const std::vector<std::string> always = {
         "Zero dB Mic-Pre",
         "Stagebox Option Card Discovery",
-        "Port B Plus AES Option Card, 03",
         "Monitor Channel Name Colour Manager",
         "Stagebox QSnake NetObject",
         "StageBox QSnake Analogue Input, Number 64",
@@ -186,8 +185,6 @@ TEST(AudioCoreConstructionTest, ObjectsAreCreatedInTheOrderTheStoredDataIsLaidOu
         "StageBox IP Ctlr Manager Holder",
         "Source Select Controller 01",
         "AutoMicMixer",
-        // Made by the rack root's later call.
-        "Port B Plus AES Option Card, 01",
     };
     UWORD previous = 0;
     for (const char* name : order) {
@@ -288,7 +285,6 @@ TEST(AudioCoreConstructionTest, EveryPreampAndInputTheSelectorsLinkToIsRegistere
         {"StageBox Port B QSnake Digital Input, Slot 1, Number %02d", 64, 1},
         {"StageBox Port B QSnake Digital Input, Slot 2, Number %02d", 64, 1},
         {"StageBox Port B QSnake Digital Input, Slot 3, Number %02d", 64, 1},
-        {"Port B Plus AES Option Card, %02d", 3, 4},
     };
     for (const auto& other : others) {
         for (int number = 1; number <= other.mLast; ++number) {

@@ -1,0 +1,92 @@
+#include "IPController/Common/IPCtlrManager.h"
+
+#include <cstdio>
+
+namespace {
+
+class cLCDScreenManager : public cNetObject
+{
+public:
+    explicit cLCDScreenManager(const char* name)
+        : cNetObject(name, 1, false, false)
+    {
+    }
+    ~cLCDScreenManager() override { Unregister(); }
+};
+
+} // namespace
+
+cIPCtlrManager::cIPCtlrManager(const char* name, const char* unitName, const char* prefix,
+                               eIPControllerManagerType type, UWORD index, cNonVolatileStorageManager&,
+                               UWORD numberOfParameters)
+    : cNetObject(name, numberOfParameters, true, false)
+    , mType(type)
+    , mIndex(index)
+    , mUnitName(unitName)
+    , mPrefix(prefix)
+{
+    for (int screen = 0; screen < NumberOfLCDScreens(type); ++screen) {
+        char screenName[96];
+        std::snprintf(screenName, sizeof(screenName), "%s LCD Screen Manager %02d", name, screen + 1);
+        mLCDScreens.push_back(std::make_unique<cLCDScreenManager>(screenName));
+    }
+}
+
+cIPCtlrManager::~cIPCtlrManager()
+{
+    DeleteControls();
+    Unregister();
+}
+
+int cIPCtlrManager::NumberOfLCDScreens(eIPControllerManagerType type)
+{
+    switch (type) {
+    case IP_CONTROLLER_REMTA:
+        return 6;
+    case IP_CONTROLLER_REMVO:
+        return 8;
+    case IP_CONTROLLER_REMKO:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int cIPCtlrManager::NumberOfSoftContinuousControllers(eIPControllerManagerType type)
+{
+    switch (type) {
+    case IP_CONTROLLER_REMTA:
+        return 19;
+    case IP_CONTROLLER_REMVO:
+        return 23;
+    default:
+        return 0;
+    }
+}
+
+const cNetObject* cIPCtlrManager::GetLCDScreen(int screen) const
+{
+    return screen >= 0 && size_t(screen) < mLCDScreens.size() ? mLCDScreens[size_t(screen)].get() : nullptr;
+}
+
+void cIPCtlrManager::SetupLayers(cNonVolatileStorageManager&)
+{
+    mLayersSetUp = true;
+}
+
+void cIPCtlrManager::InitSoftControls()
+{
+    mSoftControlsInitialised = true;
+}
+
+void cIPCtlrManager::InitSoftContinuousControllers()
+{
+    mSoftContinuousControllers = NumberOfSoftContinuousControllers(mType);
+}
+
+void cIPCtlrManager::DeleteControls()
+{
+    mLCDScreens.clear();
+    mSoftContinuousControllers = 0;
+    mSoftControlsInitialised = false;
+}

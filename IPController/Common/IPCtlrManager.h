@@ -1,0 +1,56 @@
+#pragma once
+
+#include "IPController/Common/IPControllerManagerType.h"
+#include "KVNet/Core/NetObject.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class cNonVolatileStorageManager;
+
+// The manager of one possible IP controller of a kind: its net object, its LCD screens and its
+// soft control and soft continuous-controller tables, sized by the kind.
+class cIPCtlrManager : public cNetObject
+{
+public:
+    cIPCtlrManager(const char* name, const char* unitName, const char* prefix, eIPControllerManagerType type,
+                   UWORD index, cNonVolatileStorageManager& storage, UWORD numberOfParameters);
+    ~cIPCtlrManager() override;
+
+    // The layers' objects; then every soft switch and LED from its setting; then the
+    // continuous controllers' setting managers.
+    void SetupLayers(cNonVolatileStorageManager& storage);
+    void InitSoftControls();
+    void InitSoftContinuousControllers();
+
+    // The metering repeater the controller's meters come from, named by the unit.
+    virtual const char* GetMeteringRepeaterName() const { return ""; }
+
+    static int NumberOfLCDScreens(eIPControllerManagerType type);
+    static int NumberOfSoftContinuousControllers(eIPControllerManagerType type);
+
+    eIPControllerManagerType GetType() const { return mType; }
+    UWORD GetIndex() const { return mIndex; }
+    const std::string& GetUnitName() const { return mUnitName; }
+    int GetNumberOfLCDScreens() const { return int(mLCDScreens.size()); }
+    const cNetObject* GetLCDScreen(int screen) const;
+    bool AreLayersSetUp() const { return mLayersSetUp; }
+    bool AreSoftControlsInitialised() const { return mSoftControlsInitialised; }
+    int GetNumberOfSoftContinuousControllers() const { return mSoftContinuousControllers; }
+
+protected:
+    // Deletes the screens, soft controls and continuous controllers; subclasses call it in their
+    // destructors before they unregister.
+    void DeleteControls();
+
+private:
+    eIPControllerManagerType mType;
+    UWORD mIndex;
+    std::string mUnitName;
+    std::string mPrefix;
+    std::vector<std::unique_ptr<cNetObject>> mLCDScreens;
+    bool mLayersSetUp = false;
+    bool mSoftControlsInitialised = false;
+    int mSoftContinuousControllers = 0;
+};

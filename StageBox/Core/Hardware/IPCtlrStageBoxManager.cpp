@@ -1,0 +1,26 @@
+#include "StageBox/Core/Hardware/IPCtlrStageBoxManager.h"
+
+#include "IPController/Common/SoftControlAssignmentHelpers.h"
+
+cIPCtlrStageBoxManager::cIPCtlrStageBoxManager(const char* name, eIPControllerManagerType type, UWORD index,
+                                               cNonVolatileStorageManager& storage, UWORD numberOfParameters,
+                                               cSoftControlAssignmentHelpers& helper,
+                                               cIPCtlrSoftControlFactory& softControlFactory,
+                                               cIPCtlrStageBoxSoftSettingFactory& softSettingFactory)
+    : cIPCtlrManager(name, kUnitName, "", type, index, storage, numberOfParameters)
+    , mHelper(helper)
+    , mSoftControlFactory(softControlFactory)
+    , mSoftSettingFactory(softSettingFactory)
+{
+    mHelper.AddShortFXListener(this);
+    SetupLayers(storage);
+    InitSoftControls();
+    InitSoftContinuousControllers();
+}
+
+cIPCtlrStageBoxManager::~cIPCtlrStageBoxManager()
+{
+    mHelper.RemoveShortFXListener(this);
+    DeleteControls();
+    Unregister();
+}

@@ -1,0 +1,104 @@
+#include "StageBox/Core/Hardware/IPCtlrStageBoxManagerHolder.h"
+
+#include "Common/Qt/NonVolatileStorageManager.h"
+#include "IPController/Common/GPIOUnitManager.h"
+#include "IPController/Common/SoftControlAssignmentHelpers.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
+#include "StageBox/Core/Hardware/IPCtlrStageBoxManager.h"
+#include "StageBox/Core/Hardware/RKIdentification.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/TemporaryStorageFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+class IPCtlrStageBoxManagerHolderTest : public ::testing::Test
+{
+protected:
+    IPCtlrStageBoxManagerHolderTest()
+        : mStorage(mFile.Path(), 65536, false, true)
+        , mRecallFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
+        , mUpdateFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
+    {
+    }
+
+    cKVNetTestSystem mSystem;
+    cTemporaryStorageFile mFile;
+    cNonVolatileStorageManager mStorage;
+    std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mRecallFilter;
+    std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mUpdateFilter;
+};
+
+// Remta, Remvo and Remko 01 to 16, then GPIO units 01 to 08, each with its kind's screens and
+// controllers; all of it goes with the holder.
+TEST_F(IPCtlrStageBoxManagerHolderTest, HoldsAManagerForEveryPossibleController)
+{
+    auto holder = std::make_unique<cIPCtlrStageBoxManagerHolder>("StageBox IP Ctlr Manager Holder", mStorage,
+                                                                  *mRecallFilter, *mUpdateFilter);
+    ASSERT_EQ(holder->GetNumberOfManagers(), 56);
+    const struct
+    {
+        int mPlace;
+        const char* mName;
+        eIPControllerManagerType mType;
+        UWORD mIndex;
+        UWORD mParameters;
+        int mScreens;
+        int mContinuous;
+    } cases[] = {
+        {0, "StageBox Remta Manager 01", IP_CONTROLLER_REMTA, 0, 397, 6, 19},
+        {15, "StageBox Remta Manager 16", IP_CONTROLLER_REMTA, 15, 397, 6, 19},
+        {16, "StageBox Remvo Manager 01", IP_CONTROLLER_REMVO, 0, 405, 8, 23},
+        {47, "StageBox Remko Manager 16", IP_CONTROLLER_REMKO, 15, 21, 1, 0},
+        {48, "StageBox IP GPIO Manager 01", IP_CONTROLLER_GPIO_UNIT, 0, 37, 0, 0},
+        {55, "StageBox IP GPIO Manager 08", IP_CONTROLLER_GPIO_UNIT, 7, 37, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const cIPCtlrManager* manager = holder->GetManager(c.mPlace);
+        ASSERT_NE(manager, nullptr) << c.mPlace;
+        EXPECT_STREQ(manager->GetName(), c.mName);
+        EXPECT_EQ(manager->GetType(), c.mType) << c.mName;
+        EXPECT_EQ(manager->GetIndex(), c.mIndex) << c.mName;
+        EXPECT_EQ(manager->GetNumberOfParameters(), c.mParameters) << c.mName;
+        EXPECT_EQ(manager->GetNumberOfLCDScreens(), c.mScreens) << c.mName;
+        EXPECT_EQ(manager->GetNumberOfSoftContinuousControllers(), c.mContinuous) << c.mName;
+        EXPECT_EQ(manager->GetUnitName(), "Stagebox");
+    }
+    EXPECT_STREQ(holder->GetManager(16)->GetLCDScreen(7)->GetName(), "StageBox Remvo Manager 01 LCD Screen Manager 08");
+    EXPECT_STREQ(holder->GetManager(0)->GetMeteringRepeaterName(), "StageBox Metering Repeater");
+    // The 48 controller managers listen for short FX changes; GPIO units do not.
+    EXPECT_EQ(holder->GetHelper().GetShortFXListeners().size(), 48u);
+    EXPECT_STREQ(holder->GetHelper().GetName(), "StageBox IP Controller Soft Assignement Helper");
+
+    mRecallFilter->mGPIOController[3].mInput[2] = true;
+    const auto* gpio = dynamic_cast<const cGPIOUnitManager*>(holder->GetManager(51));
+    ASSERT_NE(gpio, nullptr);
+    EXPECT_TRUE(gpio->GetRecallFilter().mInput[2]) << "unit 4 follows its own entry of the rack's safes";
+
+    holder.reset();
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("StageBox Remta Manager 01"), nullptr);
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("StageBox IP Ctlr Manager Holder"), nullptr);
+}
+
+TEST_F(IPCtlrStageBoxManagerHolderTest, HandsTheHelperTheRackIdentitysNewConfigurations)
+{
+    cRKIdentification identity;
+    gRKIdentification = &identity;
+    cIPCtlrStageBoxManagerHolder holder("StageBox IP Ctlr Manager Holder", mStorage, *mRecallFilter, *mUpdateFilter);
+    sIPStereoConfigurationData pairs;
+    pairs.mIsStereo[5] = 1;
+    identity.SetInputStereoConfiguration(pairs);
+    EXPECT_EQ(holder.GetHelper().GetInputConfiguration().mIsStereo[5], 0);
+    holder.UpdateSoftControlAssignmentHelpersToNewInputConfig();
+    EXPECT_EQ(holder.GetHelper().GetInputConfiguration().mIsStereo[5], 1);
+    holder.UpdateSoftControlAssignmentHelpersToNewConfig();
+    EXPECT_EQ(std::memcmp(&holder.GetHelper().GetMixerConfiguration(), &identity.GetMixerConfiguration(),
+                          sizeof(sMixerConfigurationSettings)),
+              0);
+    gRKIdentification = nullptr;
+}
