@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/NetObject.h"
+#include "QRVCommon/StageBox/StageBoxSceneSafeRecallFilters.h"
 
 // The holder of a unit's IP remote controller and GPIO unit managers, registered under its name;
 // the rack and the surface each build one. It hands the managers' assignment helper the unit's
@@ -16,4 +17,11 @@ public:
 
     virtual void UpdateSoftControlAssignmentHelpersToNewConfig() = 0;
     virtual void UpdateSoftControlAssignmentHelpersToNewInputConfig() = 0;
+
+    // The controllers' part of the recall filter in force; their managers read it at a recall.
+    void SetRecallFilter(const sIPControllersSceneSafeRecallFilter& filter) { mRecallFilter = filter; }
+    const sIPControllersSceneSafeRecallFilter& GetRecallFilter() const { return mRecallFilter; }
+
+private:
+    sIPControllersSceneSafeRecallFilter mRecallFilter;
 };

@@ -66,7 +66,7 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings& prev
     mChannelSelectorManager->NewMixerConfigurationPart2();
     mDynamicsManager->NewMixerConfiguration();
     if (mIPCtlrManagerHolder)
-        mIPCtlrManagerHolder->MixerConfigurationChanging();
+        mIPCtlrManagerHolder->UpdateSoftControlAssignmentHelpersToNewConfig();
     for (auto& controller : mSourceSelectorControllers)
         controller->NewMixerConfiguration();
 }
@@ -145,7 +145,7 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sIPStereoConfigurationData&
     }
     mDynamicsManager->NewInputStereoConfiguration();
     if (mIPCtlrManagerHolder)
-        mIPCtlrManagerHolder->InputConfigurationChanged();
+        mIPCtlrManagerHolder->UpdateSoftControlAssignmentHelpersToNewInputConfig();
     for (auto& controller : mSourceSelectorControllers)
         controller->NewInputStereoConfiguration();
 }

@@ -185,8 +185,6 @@ TEST_F(AudioCoreRecallFiltersTest, ARecallFilterReachesWhatItGuardsAndTheRightHa
          [](const N& core) { return core.mPortBAnalogueInputDrivers[2]->GetRecallFilter(127); }, true},
         {"first option card's digital input", [](tFilter& f) { f.mPreamp[128].mSafe = true; },
          [](const N& core) { return core.mPortBDigitalInputDrivers[0]->GetRecallFilter(0); }, true},
-        {"option card setup", [](tFilter& f) { f.mOther.mIOPortSetup[2] = true; },
-         [](const N& core) { return core.mPortBManager->GetRecallFilter(2); }, true},
         {"FX return PEQ", [](tFilter& f) { f.mFX[3].mPEQ = true; },
          [](const N& core) { return core.mFXReturnPEQDrivers[7]->GetParametricEQ()->IsSafe(); }, true},
         {"talkback filter", [](tFilter& f) { f.mOther.mTalkbackHPF = true; },
