@@ -951,7 +951,7 @@ void cQSnakeDeviceManager::NotifyChanged(UBYTE position)
     mLinkDriver.GetNetObject().QSnakeDeviceStatusChanged(position);
 }
 
-void cQSnakeDeviceManager::DisconnectDevice(int position, eDisconnectReason reason)
+void cQSnakeDeviceManager::DisconnectDevice(int position, eDisconnectReason)
 {
     tLock lock(mMutex);
     const int highest = mHubSupport ? 9 : 7;
@@ -977,9 +977,6 @@ void cQSnakeDeviceManager::DisconnectDevice(int position, eDisconnectReason reas
         if (sent.Position() == position)
             sent.mRetryLimit = 0;
     }
-    char text[32];
-    GetDisconnectReasonString(reason, text);
-    DebugErrTrace(TRACE_HERE, "Expander link device %d lost: %s", position, text);
     NotifyChanged(UBYTE(position));
 }
 
