@@ -5,6 +5,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "fuzz/StageBox/ChannelSelectorFuzzCases.h"
+#include "fuzz/StageBox/ExpanderFuzzCases.h"
 #include "fuzz/StageBox/FXFuzzCases.h"
 #include "fuzz/StageBox/OptionCardFuzzCases.h"
 #include "fuzz/StageBox/RackHardwareFuzzCases.h"
@@ -21,6 +22,8 @@ namespace {
 // queue; what one record starts is cut off here.
 constexpr ULONG kStageBoxFuzzDeliveriesPerRecord = 20000;
 constexpr UBYTE kStageBoxFuzzTickCountMask = 0x07;
+// The selector byte of an expander record, ahead of the modulo selectors.
+constexpr UBYTE kStageBoxFuzzExpanderSelector = 0xE7;
 
 class cStageBoxFuzzReader
 {
@@ -32,6 +35,14 @@ public:
     }
 
     bool AtEnd() const { return mOffset >= mSize; }
+    // True, and the byte taken, when the next byte is that value.
+    bool Take(UBYTE value)
+    {
+        if (mOffset >= mSize || mData[mOffset] != value)
+            return false;
+        ++mOffset;
+        return true;
+    }
     UBYTE Byte() { return mOffset < mSize ? mData[mOffset++] : 0; }
     UWORD Word()
     {
@@ -140,6 +151,12 @@ sStageBoxFuzzOutcome RunStageBoxMessageFuzzInput(cStageBoxFuzzRack& rack, const 
     const size_t optionCardSelector = channelSelectorSelector + 4;
     cStageBoxFuzzReader reader(data, size);
     while (!reader.AtEnd()) {
+        // An expander record: a 16-bit length and the input of the expander link cases.
+        if (reader.Take(kStageBoxFuzzExpanderSelector)) {
+            const std::pair<const UBYTE*, size_t> input = reader.Bytes(reader.Word());
+            outcome.mMessagesPosted += RunExpanderFuzzInput(rack, input.first, input.second).mMessagesPosted;
+            continue;
+        }
         const size_t selector = reader.Byte() % (optionCardSelector + 1);
         if (selector == fxSelector) {
             const std::pair<const UBYTE*, size_t> input = reader.Bytes(reader.Word());

@@ -5,29 +5,30 @@
 class cNonVolatileStorageManager;
 class cPortBPlusManager;
 
-// The expander link of an option card slot. The two base values and the flag depend on the card
-// fitted in the slot when the link was built.
+// The expander link run through the card in a port B slot. The set-up words and the
+// start-in-message-state flag depend on the card fitted when the link was built (a Velox card
+// starts in the message state and reaches hubs). The link waits for the card: no transaction
+// runs without the port B manager or while it forbids the slot's transactions.
 class cPortBPlusQSnakeDriver : public cQSnakeDriverBase
 {
 public:
     cPortBPlusQSnakeDriver(cUSBManager& usbManager, const char* name, cNonVolatileStorageManager& storage,
-                           UBYTE usbAddress, UBYTE slot, UWORD firstBase, UWORD secondBase, bool cardFlag);
+                           UBYTE usbAddress, UBYTE slot, UWORD setupWord1, UWORD setupWord2,
+                           bool startInMessageState);
     ~cPortBPlusQSnakeDriver() override;
 
     void SetPortBManager(cPortBPlusManager* portBManager) { mPortBManager = portBManager; }
     cPortBPlusManager* GetPortBManager() const { return mPortBManager; }
 
-    UBYTE GetUSBAddress() const { return mUSBAddress; }
+    bool IsTransactionAllowed() const override;
+    bool IsVeloxLinkUp(UBYTE link) const override;
+
     UBYTE GetSlot() const { return mSlot; }
-    UWORD GetFirstBase() const { return mFirstBase; }
-    UWORD GetSecondBase() const { return mSecondBase; }
-    bool GetCardFlag() const { return mCardFlag; }
+    UWORD GetFirstBase() const { return GetSetupWord(0); }
+    UWORD GetSecondBase() const { return GetSetupWord(1); }
+    bool GetCardFlag() const { return StartsInMessageState(); }
 
 private:
-    UBYTE mUSBAddress;
     UBYTE mSlot;
-    UWORD mFirstBase;
-    UWORD mSecondBase;
-    bool mCardFlag;
     cPortBPlusManager* mPortBManager = nullptr;
 };

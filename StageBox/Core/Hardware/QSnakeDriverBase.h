@@ -1,48 +1,115 @@
 #pragma once
 
-#include "KVNet/Core/NetObject.h"
+#include "QRVCommon/USBDriverBase.h"
+#include "QRVCommon/Expanders/QSnakeNetObject.h"
+#include "StageBox/Core/Hardware/QSnakeDeviceManager.h"
 
 #include <memory>
 
-class cQSnakeDeviceManager;
-class cUSBManager;
+class cNonVolatileStorageManager;
+class cQSnakeDriverBase;
 
-// The net object of an expander link; scene recall skips the link's settings while its recall
-// flag is set.
-class cQSnakeNetObject : public cNetObject
-{
-public:
-    static constexpr UWORD kNumberOfParameters = 1;
-
-    explicit cQSnakeNetObject(const char* name);
-    ~cQSnakeNetObject() override;
-
-    bool mRecallFilter = false;
+// The output sample rate of a digital output pair; the link codes a value r as 3 - r.
+enum eDigitalOutputSampleRate : SLONG {
+    DIGITAL_OUTPUT_RATE_0 = 0,
+    DIGITAL_OUTPUT_RATE_1 = 1,
+    DIGITAL_OUTPUT_RATE_2 = 2,
+    DIGITAL_OUTPUT_RATE_3 = 3,
 };
 
-// One expander link (the rack's own or an option card's): its net object, the device manager
-// that tracks the devices on it, and the I/O drivers built on it. The drivers are built after the
-// link, which is then told it is initialised; no device answers in the editor.
-class cQSnakeDriverBase
+
+// The USB end of one expander link: what the devices must be told about every port (preamp
+// codes, pad and phantom power of 128 inputs, SRC bypass of 64 input pairs, sample rates of 64
+// output pairs), the link FPGA's local status, and the transfers that carry the device manager's
+// messages. A setter stores its value and, while any device is present, has the device manager
+// queue the settings message of the card concerned.
+class cQSnakeDriverBase : public cUSBDriverBase, public cQSnakeNetObjectOwner
 {
 public:
-    cQSnakeDriverBase(cUSBManager& usbManager, const char* name);
-    virtual ~cQSnakeDriverBase();
+    static constexpr UBYTE kNumberOfInputs = 128;
+    static constexpr UBYTE kNumberOfPairs = 64;
+    static constexpr UBYTE kNumberOfLocalPorts = cQSnakeNetObject::kNumberOfLocalPorts;
+    static constexpr int kTransferBufferSize = 4 + 256;
 
-    cQSnakeDriverBase(const cQSnakeDriverBase&) = delete;
-    cQSnakeDriverBase& operator=(const cQSnakeDriverBase&) = delete;
+    cQSnakeDriverBase(cUSBManager& usbManager, const char* name, cNonVolatileStorageManager& storage,
+                      UBYTE usbAddress, UWORD setupWord1, UWORD setupWord2, bool startInMessageState);
+    ~cQSnakeDriverBase() override;
 
     void SetDeviceManager(cQSnakeDeviceManager* deviceManager) { mDeviceManager = deviceManager; }
     cQSnakeDeviceManager* GetDeviceManager() const { return mDeviceManager; }
     cQSnakeNetObject& GetNetObject() const { return *mNetObject; }
-    cUSBManager& GetUSBManager() const { return mUSBManager; }
 
-    void Initialised() { mInitialised = true; }
+    // Registers with the USB manager; the link then runs on its kicks.
+    virtual void Initialised();
     bool IsInitialised() const { return mInitialised; }
 
+    bool USBSetup() override;
+    void USBReturn() override;
+    virtual bool IsVeloxLinkUp(UBYTE) const { return false; }
+    virtual bool SetEthernetHeaders() { return false; }
+    virtual bool IsTransactionAllowed() const { return true; }
+
+    void SetMicPreData(UBYTE input, UBYTE code);
+    void SetPad(UBYTE input, bool on);
+    void SetPhPwr(UBYTE input, bool on);
+    void SetSRCBypass(UBYTE pair, bool on);
+    void SetSampleRate(UBYTE pair, eDigitalOutputSampleRate rate);
+
+    UBYTE GetMicPreData(UBYTE input) const { return input < kNumberOfInputs ? mMicPreData[input] : 0; }
+    UBYTE GetPPAndPadData(UBYTE input) const { return input < kNumberOfInputs ? mPhantomPad[input / 4] : 0; }
+    bool GetSRCBypass(UBYTE pair) const { return pair < kNumberOfPairs && mSRCBypass[pair] != 0; }
+    SLONG GetSampleRate(UBYTE pair) const { return pair < kNumberOfPairs ? mSampleRate[pair] : 3; }
+    bool GetStereoLink(UBYTE pair) const;
+    bool IsLinkUp(UBYTE port) const override { return port < kNumberOfLocalPorts && mLocalLinkStatus[port] != 0; }
+    bool IsDeluxeMixPre(UBYTE input) const;
+    sDiscoveredQSnakeDevice GetDeviceDetails(UBYTE position) const;
+    void UpdateCompleteStateSent(UBYTE position) override;
+    bool PublishesOfflineExpanders() const override;
+
+    // Transfers the device manager prepares; each sets the length and direction of the next one.
+    void SendQSnakeMessage(const sQSnakeMessage& message);
+    void CheckForNewMessage();
+    void ReadQSnakeMessage(UBYTE length);
+    bool ReadLocalStatus(UWORD address, UBYTE length);
+    void ResetQSnakeRx();
+    void ResetQSnakeTx();
+    void TriggerGetLocalStatus() { mLocalStatusRequested = true; }
+
+    UBYTE GetUSBAddress() const { return mUSBAddress; }
+    UWORD GetSetupWord(int n) const { return n == 0 ? mSetupWords[0] : mSetupWords[1]; }
+    SLONG GetTransferState() const { return mTransferState; }
+    UBYTE GetTransferLength() const { return mTransferLength; }
+
+protected:
+    void SetTransferState(SLONG state, SLONG subState)
+    {
+        mTransferState = state;
+        mTransferSubState = subState;
+    }
+    void SetReadDirection(bool read) { mReadDirection = read; }
+    bool StartsInMessageState() const { return mStartInMessageState; }
+
 private:
-    cUSBManager& mUSBManager;
-    std::unique_ptr<cQSnakeNetObject> mNetObject;
+    void QueueMicPre(UBYTE input);
+    void WriteHeader(UWORD length);
+
     cQSnakeDeviceManager* mDeviceManager = nullptr;
+    std::unique_ptr<cQSnakeNetObject> mNetObject;
+    UBYTE mTransferLength = 0;
+    UBYTE mMicPreData[kNumberOfInputs] = {};
+    UBYTE mPhantomPad[kNumberOfInputs / 4];
+    UBYTE mSRCBypass[kNumberOfPairs] = {};
+    SLONG mSampleRate[kNumberOfPairs];
+    UWORD mSetupWords[2];
+    UBYTE mLocalLinkStatus[kNumberOfLocalPorts] = {};
+    bool mLocalStatusRequested = false;
+    bool mRestartRequested = false;
+    bool mReadDirection = false;
+    UBYTE mUSBAddress;
+    SLONG mTransferState = 0;
+    SLONG mTransferSubState = 0;
+    bool mStartInMessageState;
     bool mInitialised = false;
+    bool mRegistered = false;
+    UBYTE mTransfer[kTransferBufferSize] = {};
 };
