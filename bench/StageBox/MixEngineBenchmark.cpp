@@ -1,6 +1,6 @@
 // The input mixer's two heavy roads: recalculating all 128 x 64 crosspoint gains after a change
-// of the mixer configuration, and one fader move from the message to the coefficients and one
-// linked object.
+// of the mixer configuration (which the rack identity hands to the whole audio core), and one
+// fader move from the message to the coefficients and one linked object.
 
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/RegistryRouter.h"
@@ -16,7 +16,8 @@
 
 namespace {
 
-// A new mixer configuration (records reset, every crosspoint reported off, the full refresh)
+// A new mixer configuration through the rack identity (the core rebuilt: records reset, every
+// crosspoint reported off, the full refresh, the mix channels and their links made again)
 // followed by the recalculation and rewrite of all 128 x 64 crosspoints.
 void BM_InputMixerNewConfigurationAndRecalculation(benchmark::State& state)
 {
@@ -28,7 +29,7 @@ void BM_InputMixerNewConfigurationAndRecalculation(benchmark::State& state)
     for (auto _ : state) {
         rack.Identity().SetMixerConfiguration(configurations[next]);
         next = 1 - next;
-        rack.InputDriver().NewMixerConfiguration();
+        gRegistryRouter->DeliverQueuedMessages(0);
         rack.Inputs().RefreshMixer();
         gRegistryRouter->DeliverQueuedMessages(0);
     }

@@ -25,13 +25,6 @@ void cCoreMixerTestSystem::Restart()
     mCore->Build();
 }
 
-void cCoreMixerTestSystem::StoreStereoPairsOnly(const sIPStereoConfigurationData& pairs)
-{
-    Identity().SetACDM(nullptr);
-    Identity().SetInputStereoConfiguration(pairs);
-    Identity().SetACDM(&Core());
-}
-
 cInputMixerTestSystem::cInputMixerTestSystem(const sMixerConfigurationSettings& configuration,
                                              std::initializer_list<UBYTE> stereoPairs)
     : cCoreMixerTestSystem(configuration, stereoPairs)

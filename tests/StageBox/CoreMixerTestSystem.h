@@ -36,9 +36,6 @@ public:
     void Deliver() override;
     // Tears the core down and builds it again on the same storage file, as a rack restart does.
     void Restart();
-    // Stores a new stereo layout in the rack identity without telling the core, whose new pairs
-    // would link to intermediates it does not build yet; the test tells the objects it checks.
-    void StoreStereoPairsOnly(const sIPStereoConfigurationData& pairs);
 
 protected:
     cNonVolatileStorageManager& Storage() override { return mCore->Storage(); }

@@ -45,8 +45,7 @@ void cFXSendMixerTestSystem::Restart()
 void cFXSendMixerTestSystem::ChangeConfiguration(const sMixerConfigurationSettings& configuration)
 {
     mRack->Identity().SetMixerConfiguration(configuration);
-    Driver().NewMixerConfiguration();
-    mSystem.DeliverAll();
+    cCoreTestRack::DeliverAll(cCoreTestRack::kBuildMessages);
 }
 
 int cFXSendMixerTestSystem::StoredBlockOffset() const

@@ -45,8 +45,7 @@ public:
     // Builds the core again on the same storage file, as a restart does; the DSPs keep what was
     // written to them.
     void Restart();
-    // Changes the rack's configuration through the rack identity. The core does not rebuild on a
-    // change yet, so the mixer is told as the core will tell it.
+    // Changes the rack's configuration through the rack identity, which has the core rebuild.
     void ChangeConfiguration(const sMixerConfigurationSettings& configuration);
 
     // Links the listener's parameter of the same number to the mixer's parameter.

@@ -27,7 +27,8 @@
 // settings, and a stand-in for the ganging object. A listener object with the mixer's parameter
 // numbers records what the mixer sends on the parameters a test watches. The control group
 // object is not told to push its settings: the mixer starts as it does before the rack's audio
-// core calls TellMixersOfSettings.
+// core calls TellMixersOfSettings. The rack listens to its identity as the audio core does, so a
+// new configuration reaches the mixer only through the identity.
 
 // Mix gangs looked up through the rack's mixer configuration, as the ganging object does.
 class cTestGangs : public cMixMixerGangs
@@ -82,7 +83,7 @@ inline sMixerConfigurationSettings MixMixerTestConfiguration()
     return StandardTestMixerConfiguration();
 }
 
-class cMixMixerTestRack
+class cMixMixerTestRack : public cRKIdentificationListener
 {
 public:
     static constexpr qint64 kStorageSize = 0x200000;
@@ -99,10 +100,12 @@ public:
         mFPGAMixer = std::make_unique<cFPGAMixer>();
         mFPGAMixer->SetFPGAMixProc(&mMixProc);
         Build();
+        mIdentity.SetACDM(this);
     }
 
-    ~cMixMixerTestRack()
+    ~cMixMixerTestRack() override
     {
+        mIdentity.SetACDM(nullptr);
         mDriver.reset();
         mMainPAFLGains.reset();
         mFoundation.TearDown();
@@ -122,13 +125,20 @@ public:
         mSystem.DeliverAll();
     }
 
+    // Hands the configuration to the rack identity; an unchanged one changes nothing.
     void NewConfiguration(const sMixerConfigurationSettings& configuration)
     {
         mIdentity.SetMixerConfiguration(configuration);
-        mFPGAMixer->BuildFPGAMixConfig();
-        mDriver->NewMixerConfiguration();
         mSystem.DeliverAll();
     }
+
+    // What the audio core does for the mix mixer when the identity reports a new configuration.
+    void NewMixerConfiguration(const sMixerConfigurationSettings&) override
+    {
+        mFPGAMixer->BuildFPGAMixConfig();
+        mDriver->NewMixerConfiguration();
+    }
+    void NewInputStereoConfiguration(const sIPStereoConfigurationData&) override {}
 
     cMixMixer& Mixer() { return *mDriver->GetMixMixer(); }
     cDCALevelsAndMutes& DCA() { return mFoundation.DCA(); }

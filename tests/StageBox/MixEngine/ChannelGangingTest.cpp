@@ -352,11 +352,12 @@ TEST(ChannelGanging, OnlyTheLeftLegOfAStereoInputCanBeAMemberAndTheSenderGetsOnl
     sIPStereoConfigurationData pairs;
     pairs.mIsStereo[1] = 1;
     pairs.mIsStereo[2] = 1;
-    rack.StoreStereoPairsOnly(pairs);
-    rack.Ganging().NewInputStereoConfiguration();
+    rack.Identity().SetInputStereoConfiguration(pairs);
+    rack.Deliver();
     EXPECT_EQ(rack.Ganging().GetGang(2)->mMembers[1], sChannelGang::kEmptyMember);
     rack.ListenTo(rack.Ganging(), ChannelGangingTestGangMethod(2));
-    rack.Ganging().NewInputStereoConfiguration();
+    rack.Identity().SetInputStereoConfiguration(pairs);
+    rack.Deliver();
     EXPECT_TRUE(rack.Sent(ChannelGangingTestGangMethod(2)).empty()) << "nothing more to remove, nothing sent";
 }
 
@@ -497,13 +498,30 @@ TEST(ChannelGanging, ANewMixerConfigurationLinksTheMixGangsAgain)
         rack.SendGang(1, CST_MONO_GROUP, {0, 3}, {CGT_TRIM});
         EXPECT_EQ(links.Count(), 0u) << "mono group 3 does not exist yet";
     }
+    const cNetObject* input = gRegistryRouter->FindObjectByName("Digital Attenuator Input Channel 02");
+    ASSERT_NE(input, nullptr);
+    const UWORD inputLinks = input->GetNumberOfInformListItems(0x1000);
+
     sMixerConfigurationSettings wider = cRackMixerTestSystem::StandardConfiguration();
     wider.mNumberOfMonoGroups = 4;
     rack.Identity().SetMixerConfiguration(wider);
-    cChannelGangingLinkCounter links;
-    rack.Ganging().NewMixerConfiguration();
-    EXPECT_EQ(links.Count(), 1u) << "the input gang is left as it is";
+    rack.Deliver();
     EXPECT_EQ(rack.Ganging().GetMixerConfiguration(), wider);
+    EXPECT_EQ(gSystemBuilder->GetLinksQueued(), 0u);
+    EXPECT_EQ(input->GetNumberOfInformListItems(0x1000), inputLinks) << "the input gang is left as it is";
+
+    // The core built the groups again; the gang's own link is the one that goes when ganging is
+    // held off.
+    const cNetObject* leader = gRegistryRouter->FindObjectByName("Digital Attenuator, Mono Group Channel 01 ");
+    const cNetObject* member = gRegistryRouter->FindObjectByName("Digital Attenuator, Mono Group Channel 04 ");
+    ASSERT_NE(leader, nullptr);
+    ASSERT_NE(member, nullptr);
+    const UWORD leaderLinks = leader->GetNumberOfInformListItems(0x1000);
+    const UWORD memberLinks = member->GetNumberOfInformListItems(0x1000);
+    rack.Ganging().SetPreventGangLinking(true);
+    rack.Deliver();
+    EXPECT_EQ(leader->GetNumberOfInformListItems(0x1000), leaderLinks - 1);
+    EXPECT_EQ(member->GetNumberOfInformListItems(0x1000), memberLinks - 1);
 }
 
 TEST(ChannelGanging, ANewLinkGetsTheGangRecord)

@@ -215,7 +215,10 @@ TEST(FXMixerMessages, RefreshAfterANewConfigurationSendsTheLeftLegsOnly)
                          UWORD(cFXMixer::kAuxPanBase + 64 * 30 + 63), UWORD(cFXMixer::kAuxPanBase + 64 * 31)})
         system.Listen(method);
 
-    system.Driver().NewMixerConfiguration();
+    sMixerConfigurationSettings moreGroups = cFXMixerTestSystem::StandardConfiguration();
+    moreGroups.mNumberOfMonoGroups = UBYTE(moreGroups.mNumberOfMonoGroups + 2);
+    system.Identity().SetMixerConfiguration(moreGroups);
+    system.Deliver();
 
     EXPECT_EQ(system.Sent(UWORD(cFXMixer::kMainGainBase + 0)).size(), 1u);
     EXPECT_TRUE(system.Sent(UWORD(cFXMixer::kMainGainBase + 1)).empty());

@@ -326,7 +326,9 @@ TEST_F(FXSendMixerTest, NewConfigurationResetsEverySendSilently)
         mSystem.Listen(method);
     mSystem.ClearSent();
 
-    mSystem.ChangeConfiguration(cFXSendMixerTestSystem::StandardConfiguration());
+    sMixerConfigurationSettings moreGroups = cFXSendMixerTestSystem::StandardConfiguration();
+    moreGroups.mNumberOfMonoGroups = UBYTE(moreGroups.mNumberOfMonoGroups + 1);
+    mSystem.ChangeConfiguration(moreGroups);
 
     const sFXSendAttributes defaults;
     const auto* defaultBytes = reinterpret_cast<const UBYTE*>(&defaults);

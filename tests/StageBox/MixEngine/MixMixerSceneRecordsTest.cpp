@@ -79,6 +79,8 @@ TEST_F(MixMixerSceneRecords, ARecordCarriesEveryStoredMixOnceAndRoundTrips)
               (std::vector<UBYTE>{1, 0, 1, 0xFD, 0x00, 10, 5, 2, 30, 0xF6, 0x00, 0xFF, 0x00, 37, 1, 1}));
     EXPECT_EQ(record[kGroup0Common + 16 + 3], 1) << "control group 3";
 
+    // Away and back: every mix starts from its defaults.
+    mRack->NewConfiguration({2, 2, 1, 1, 2, 1, MAIN_MIX_MODE_LR, true, 1, 1, 2});
     mRack->NewConfiguration(MixMixerTestConfiguration());
     ASSERT_EQ(Mix(0).mMixGain.current, GAIN_OFF);
     Recall(record);

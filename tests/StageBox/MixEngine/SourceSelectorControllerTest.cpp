@@ -281,8 +281,7 @@ TEST(SourceSelectorController, RightLegsOfNewStereoPairsLeaveTheListWithTheirNam
     sIPStereoConfigurationData pairs;
     pairs.mIsStereo[3] = 1;
     pairs.mIsStereo[4] = 1;
-    rack.StoreStereoPairsOnly(pairs);
-    rack.Selector().NewInputStereoConfiguration();
+    rack.Identity().SetInputStereoConfiguration(pairs);
     rack.Deliver();
 
     EXPECT_EQ(rack.Selector().GetSource(0), (sChannelStripKey{CST_INPUT, 6}));
