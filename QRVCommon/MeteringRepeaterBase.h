@@ -14,6 +14,8 @@ public:
     ~cMeteringRepeaterBase() override;
 
     void CreateAssignments(const char* sourceName, UBYTE firstSource, bool remove);
+    // Scanned when asked for, but it repeats no meters yet: a tick has nothing to do.
+    void ActionTick() override {}
 
     const std::string& GetSourceName() const { return mSourceName; }
 
