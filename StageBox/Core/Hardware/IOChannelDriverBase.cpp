@@ -5,7 +5,6 @@
 #include <cstdio>
 
 cIOChannelDriverBase::cIOChannelDriverBase(const char* nameFormat, UWORD numberOfChannels, UWORD numberOfParameters)
-    : mRecallFilters(numberOfChannels, false)
 {
     mChannels.reserve(numberOfChannels);
     for (UWORD channel = 0; channel < numberOfChannels; ++channel) {
@@ -33,14 +32,11 @@ cIOChannelNetObject* cIOChannelDriverBase::GetChannel(UWORD channel) const
 
 void cIOChannelDriverBase::SetRecallFilter(UWORD channel, bool safe)
 {
-    if (channel >= mRecallFilters.size()) {
-        DebugErrTrace(TRACE_HERE, "I/O channel %d out of range", int(channel));
-        return;
-    }
-    mRecallFilters[channel] = safe;
+    if (cIOChannelNetObject* object = GetChannel(channel))
+        object->SetRecallFilter(safe);
 }
 
 bool cIOChannelDriverBase::GetRecallFilter(UWORD channel) const
 {
-    return channel < mRecallFilters.size() && mRecallFilters[channel];
+    return channel < mChannels.size() && mChannels[channel]->GetRecallFilter();
 }

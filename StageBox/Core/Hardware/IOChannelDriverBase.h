@@ -6,7 +6,8 @@
 #include <vector>
 
 // A bank of I/O channels, one net object each, named from a printf form with the channel
-// number counting from 1, each with its scene recall flag.
+// number counting from 1. Each channel keeps its own scene recall flag, so a recall that reaches
+// it directly honours the flag.
 class cIOChannelDriverBase
 {
 public:
@@ -26,5 +27,4 @@ public:
 
 private:
     std::vector<std::unique_ptr<cIOChannelNetObject>> mChannels;
-    std::vector<bool> mRecallFilters;
 };

@@ -1,0 +1,88 @@
+#include "StageBox/Core/Scenes/QRVStageBoxSceneManager.h"
+
+#include "Common/Qt/SceneFolders.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "QRVCommon/QRVSceneStorageManager.h"
+#include "QRVCommon/StageBoxScene.h"
+#include "tests/StageBox/AudioCore/AudioCoreTestBench.h"
+#include "tests/StageBox/Scenes/RackSceneObjects.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/RecordingEventLogger.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Every object of the rack's store list answers a store, the expander link channels included:
+// the store never waits out a silent object, and their records are in the scene.
+TEST(RackSceneStoreAnswersTest, EveryListedObjectOfTheAudioCoreAnswersAStore)
+{
+    cAudioCoreTestBench bench;
+    bench.Build(StandardTestConfiguration());
+    QTemporaryDir root;
+    cSceneFolders::SetRoots(root.path(), QString());
+    {
+        cRecordingEventLogger log;
+        cQRVSceneStorageManager storage(cQRVSceneStorageManager::SCENE_STORAGE_STAGEBOX);
+        cRecordingSceneHost host;
+        cQRVStageBoxSceneManager manager("StageBox Scene Manager", host, storage);
+        cRecordingNetObject client("Rack Scene Client", 0x20);
+        bench.DeliverAll();
+
+        PostToObject(bench.System(), manager, 0x102, {0, 0}, client.GetHandle());
+        int ticks = 0;
+        for (; ticks < 2000 && client.ReceivedWithMethod(M_REPLY_OK).empty(); ++ticks)
+            bench.System().Tick(1);
+        ASSERT_FALSE(client.ReceivedWithMethod(M_REPLY_OK).empty());
+        // The IP controller managers do not keep scenes yet: each still costs the store its
+        // five silent ticks. Nothing else may be silent.
+        int silent = 0;
+        for (const cRecordingEventLogger::sEntry& entry : log.Entries()) {
+            if (entry.mText.find("Unknown Method: 11 ") == std::string::npos)
+                continue;
+            ++silent;
+            EXPECT_NE(entry.mText.find(" Manager "), std::string::npos) << entry.mText;
+            EXPECT_EQ(entry.mText.find(" Input"), std::string::npos) << entry.mText;
+            EXPECT_EQ(entry.mText.find(" Output"), std::string::npos) << entry.mText;
+        }
+        EXPECT_LE(ticks, 25 + 5 * silent);
+
+        std::unique_ptr<cStageBoxScene> scene(new cStageBoxScene);
+        ASSERT_TRUE(storage.LoadScene(0, *scene));
+        struct sExpected
+        {
+            const char* mName;
+            UWORD mLength;
+        };
+        const sExpected expected[] = {
+            {"StageBox Analogue Input, Number 01", 5},
+            {"StageBox QSnake Analogue Input, Number 64", 5},
+            {"StageBox QSnake Digital Input, Number 01", 2},
+            {"StageBox QSnake Digital Output, Number 32", 2},
+            {"StageBox Port B QSnake Analogue Input, Slot 2 Number 128", 5},
+            {"StageBox port B QSnake Digital Output, Slot 3, Number 01", 2},
+        };
+        for (const sExpected& object : expected) {
+            ULONG offset = 0;
+            sSceneObjectStatus record;
+            bool found = false;
+            while (!found && scene->mData.GetNextObjectStatus(offset, record)) {
+                if (std::strcmp(record.mName, object.mName) != 0)
+                    continue;
+                found = true;
+                ASSERT_EQ(record.mStatusLength, object.mLength) << object.mName;
+                EXPECT_EQ(record.mStatus[0], 1) << object.mName;
+            }
+            EXPECT_TRUE(found) << object.mName;
+        }
+    }
+    cSceneFolders::SetRoots(QString(), QString());
+}
+
+} // namespace
