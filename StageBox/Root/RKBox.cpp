@@ -2,8 +2,12 @@
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "Common/Qt/RecursivelyRemoveDirectory.h"
+#include "Common/Qt/SceneFolders.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/EventLogger.h"
+#include "QRVCommon/OptionCards/OptionCardDriverBase.h"
+#include "QRVCommon/QRVSceneStorageManager.h"
+#include "QRVCommon/RKBoxIdentificationBase.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/USBManager.h"
 #include "QRVCommon/StageBox/PortBPlusManager.h"
@@ -20,6 +24,8 @@
 #include "StageBox/Core/Hardware/StageBoxMacAddressManager.h"
 #include "StageBox/Core/Hardware/StageBoxMicPreDriver.h"
 #include "StageBox/Core/Hardware/WordClockOutSelector.h"
+#include "StageBox/Core/Scenes/EmbeddedPatchRecall.h"
+#include "StageBox/Core/Scenes/QRVStageBoxSceneManager.h"
 
 #include <QtDebug>
 
@@ -97,6 +103,15 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
         RecursivelyRemoveDirectory(settings.mStageBoxScenesDirectory);
     }
 
+    // Scenes: the embedded recall knows this rack by its unit name (the identity does not carry
+    // one of its own yet, so it is the default every unit starts with); the scene manager comes
+    // before the audio core, which reads the manager's update filter for as long as it lives.
+    mEmbeddedPatchRecall = std::make_unique<cEmbeddedPatchRecall>();
+    mEmbeddedPatchRecall->SetOwnUnitName(cRKBoxIdentificationBase::kDefaultUnitName);
+    cSceneFolders::SetRoots(settings.mDataDirectory, QString());
+    mSceneStorage = std::make_unique<cQRVSceneStorageManager>(cQRVSceneStorageManager::SCENE_STORAGE_STAGEBOX);
+    mSceneManager = std::make_unique<cQRVStageBoxSceneManager>("StageBox Scene Manager", *this, *mSceneStorage);
+
     mRackQSnakeStatusManager = std::make_unique<cQSnakeStatusManager>(QSNAKE_LOCATION_RACK);
     const eQSnakeLocation portBLocations[kNumberOfPortBSlots] = {QSNAKE_LOCATION_IO_PORT_1, QSNAKE_LOCATION_IO_PORT_2,
                                                                  QSNAKE_LOCATION_IO_PORT_3};
@@ -109,7 +124,7 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
     cStageBoxMicPreDriver::SetTrimWriter(&WriteStageBoxInputTrim);
     // The audio core tells the identity it exists as it is built.
     mAudioCore = std::make_unique<cAudioCoreDM>(
-        *mUSBManager, *mDSPManager, *mStorage, mUpdateFilter, *mMacAddressManager, mRackQSnakeStatusManager.get(),
+        *mUSBManager, *mDSPManager, *mStorage, mSceneManager->GetUpdateFilters(), *mMacAddressManager, mRackQSnakeStatusManager.get(),
         portBStatus, mHardwareDiscovery->GetHardwareId() == kBoardRevisionWithLX9Velox);
 
     // Empty slots and high-capacity link cards talk through the switch; other cards do not.
@@ -136,9 +151,12 @@ cRKBox::~cRKBox()
     mClockSourceSelectorDriver.reset();
     mWordClockOutSelectorDriver.reset();
     mDSPManager.reset();
+    mEmbeddedPatchRecall.reset();
     if (gRKIdentification == mIdentification.get())
         gRKIdentification = nullptr;
     mIdentification.reset();
+    mSceneManager.reset();
+    mSceneStorage.reset();
     mDateTimeManager.reset();
     mJumpers.reset();
     mEthernetSwitchSetup.reset();
@@ -164,12 +182,21 @@ void cRKBox::SetRecallFiltersAndRoleID(const cStageBoxSceneSafesOrRecallFilter& 
 {
     if (mAudioCore)
         mAudioCore->SetRecallFilters(filter, roleId);
+    if (mEmbeddedPatchRecall)
+        mEmbeddedPatchRecall->SetRoleID(roleId);
 }
 
 void cRKBox::SetUpdateFilters(const cStageBoxSceneSafesOrRecallFilter& filter)
 {
-    // The audio core keeps reading the filter it was built with, so it holds the last one.
-    mUpdateFilter = filter;
     if (mAudioCore)
-        mAudioCore->SetUpdateFilters(mUpdateFilter);
+        mAudioCore->SetUpdateFilters(filter);
+}
+
+const char* cRKBox::GetPortBCardObjectName(UBYTE slot) const
+{
+    if (!mAudioCore || !mAudioCore->mPortBManager || slot < 1 || slot > kNumberOfPortBSlots)
+        return nullptr;
+    cOptionCardDriverBase* driver = mAudioCore->mPortBManager->GetDriver(UBYTE(slot - 1));
+    cNetObject* object = driver != nullptr ? driver->GetNetObject() : nullptr;
+    return object != nullptr ? object->GetName() : nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "QRVCommon/HardwareFailure.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
+#include "StageBox/Core/Scenes/StageBoxSceneHost.h"
 #include "StageBox/Root/iMX6GPIO.h"
 
 #include <QString>
@@ -15,10 +16,13 @@ class cAudioCoreDM;
 class cClockSourceSelectorDriver;
 class cDSPManager;
 class cDateTimeManager;
+class cEmbeddedPatchRecall;
 class cEthernetSwitchSetup;
 class cKorvoHardwareDiscovery;
 class cNonVolatileStorageManager;
 class cPSUStatusMonitorDriver;
+class cQRVSceneStorageManager;
+class cQRVStageBoxSceneManager;
 class cQSnakeStatusManager;
 class cRKIdentification;
 class cStageBoxMacAddressManager;
@@ -34,7 +38,8 @@ struct sRKBoxSettings
     QString mDataDirectory;
     // The rack's battery-backed memory file.
     QString mAudioCoreSRAMFilePath;
-    // The rack's scenes folder, also cleared by jumper 0.
+    // The rack's scenes folder, also cleared by jumper 0. The scene manager keeps its scenes in
+    // the data folder's "Scenes/StageBox", which is where the program puts this one too.
     QString mStageBoxScenesDirectory;
     std::array<UBYTE, ciMX6GPIO::kNumberOfJumpers> mJumpers = {};
     // Opens the USB manager's device; the editor opens none.
@@ -46,7 +51,9 @@ struct sRKBoxSettings
 // The root of the rack side: builds, in a fixed order, every rack object that is not a channel
 // or bus, owns them and deletes them in its own fixed order. A hardware failure stops the build;
 // what was built before it is deleted as usual and the boot status tells the surface why.
-class cRKBox
+// It is the host of the rack scene manager: recalls, updates and preview reach the audio core
+// through it.
+class cRKBox : public cStageBoxSceneHost
 {
 public:
     static constexpr const char* kVersionText = "V1.71 - Rev. 41944";
@@ -65,11 +72,13 @@ public:
 
     // Scene preview: every USB driver and the audio core's drivers stop reaching the hardware
     // while it is on.
-    void SetScenePreviewMode(bool preview);
+    void SetScenePreviewMode(bool preview) override;
     // The rack scene manager's calls around a recall and an update; without an audio core they
-    // do nothing.
-    void SetRecallFiltersAndRoleID(const cStageBoxSceneSafesOrRecallFilter& filter, UBYTE roleId);
-    void SetUpdateFilters(const cStageBoxSceneSafesOrRecallFilter& filter);
+    // do nothing (the embedded scene recall still learns the role).
+    void SetRecallFiltersAndRoleID(const cStageBoxSceneSafesOrRecallFilter& filter, UBYTE roleId) override;
+    void SetUpdateFilters(const cStageBoxSceneSafesOrRecallFilter& filter) override;
+    // The main net object of the card in port B slot 1 to 3; null without one.
+    const char* GetPortBCardObjectName(UBYTE slot) const override;
 
     SLONG GetBootStatus() const { return mBootStatus; }
     // The device's version text as the identity reports it, "No Device" without one.
@@ -84,6 +93,9 @@ public:
     cPSUStatusMonitorDriver* GetPSUStatusMonitorDriver() const { return mPSUStatusMonitorDriver.get(); }
     cDSPManager* GetDSPManager() const { return mDSPManager.get(); }
     cAudioCoreDM* GetAudioCore() const { return mAudioCore.get(); }
+    cEmbeddedPatchRecall* GetEmbeddedPatchRecall() const { return mEmbeddedPatchRecall.get(); }
+    cQRVSceneStorageManager* GetSceneStorage() const { return mSceneStorage.get(); }
+    cQRVStageBoxSceneManager* GetSceneManager() const { return mSceneManager.get(); }
     cClockSourceSelectorDriver* GetClockSourceSelectorDriver() const { return mClockSourceSelectorDriver.get(); }
     cWordClockOutSelectorDriver* GetWordClockOutSelectorDriver() const { return mWordClockOutSelectorDriver.get(); }
     const ciMX6GPIO* GetJumpers() const { return mJumpers.get(); }
@@ -100,6 +112,9 @@ private:
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cDSPManager> mDSPManager;
     std::unique_ptr<cStageBoxMacAddressManager> mMacAddressManager;
+    std::unique_ptr<cEmbeddedPatchRecall> mEmbeddedPatchRecall;
+    std::unique_ptr<cQRVSceneStorageManager> mSceneStorage;
+    std::unique_ptr<cQRVStageBoxSceneManager> mSceneManager;
     std::unique_ptr<cAudioCoreDM> mAudioCore;
     std::unique_ptr<cQSnakeStatusManager> mRackQSnakeStatusManager;
     std::array<std::unique_ptr<cQSnakeStatusManager>, kNumberOfPortBSlots> mPortBQSnakeStatusManagers;
@@ -110,7 +125,4 @@ private:
     std::unique_ptr<cPSUStatusMonitorDriver> mPSUStatusMonitorDriver;
     std::unique_ptr<cRKIdentification> mIdentification;
     std::unique_ptr<cEthernetSwitchSetup> mEthernetSwitchSetup;
-    // Until the rack scene manager exists, the root keeps the filter it would hand the audio
-    // core for scene updates.
-    cStageBoxSceneSafesOrRecallFilter mUpdateFilter;
 };
