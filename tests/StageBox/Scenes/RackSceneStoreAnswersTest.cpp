@@ -2,8 +2,11 @@
 
 #include "Common/Qt/SceneFolders.h"
 #include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
 #include "QRVCommon/StageBoxScene.h"
+#include "StageBox/Core/AudioCore/AudioCoreDM.h"
+#include "StageBox/Core/Hardware/IOChannelNetObject.h"
 #include "tests/StageBox/AudioCore/AudioCoreTestBench.h"
 #include "tests/StageBox/Scenes/RackSceneObjects.h"
 #include "tests/support/ParameterMessaging.h"
@@ -20,7 +23,8 @@
 namespace {
 
 // Every object of the rack's store list answers a store, the expander link channels included:
-// the store never waits out a silent object, and their records are in the scene.
+// the store never waits out a silent object, their records are in the scene, and a recall
+// brings them back unless they are safed.
 TEST(RackSceneStoreAnswersTest, EveryListedObjectOfTheAudioCoreAnswersAStore)
 {
     cAudioCoreTestBench bench;
@@ -34,6 +38,15 @@ TEST(RackSceneStoreAnswersTest, EveryListedObjectOfTheAudioCoreAnswersAStore)
         cQRVStageBoxSceneManager manager("StageBox Scene Manager", host, storage);
         cRecordingNetObject client("Rack Scene Client", 0x20);
         bench.DeliverAll();
+
+        cNetObject* first = gRegistryRouter->FindObjectByName("StageBox QSnake Analogue Input, Number 01");
+        cNetObject* second = gRegistryRouter->FindObjectByName("StageBox QSnake Analogue Input, Number 02");
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        const UWORD storedGain = GainToUWORD(10240);
+        for (cNetObject* preamp : {first, second})
+            PostToObject(bench.System(), *preamp, 0x1001, {UBYTE(storedGain >> 8), UBYTE(storedGain)});
+        AddListener(bench.System(), manager, 0x100B, client, 0x100B, false);
 
         PostToObject(bench.System(), manager, 0x102, {0, 0}, client.GetHandle());
         int ticks = 0;
@@ -81,6 +94,21 @@ TEST(RackSceneStoreAnswersTest, EveryListedObjectOfTheAudioCoreAnswersAStore)
             }
             EXPECT_TRUE(found) << object.mName;
         }
+
+        // A recall puts the stored gain back on the expander preamps, except on a safed one.
+        const UWORD changedGain = GainToUWORD(5120);
+        for (cNetObject* preamp : {first, second})
+            PostToObject(bench.System(), *preamp, 0x1001, {UBYTE(changedGain >> 8), UBYTE(changedGain)});
+        cStageBoxSceneSafesOrRecallFilter filter;
+        filter.mPreamp[64].mSafe = true;
+        bench.Core().SetRecallFilters(filter, 0);
+        client.ClearReceived();
+        PostToObject(bench.System(), manager, 0x1000, {0, 0});
+        for (int tick = 0; tick < 2000 && client.ReceivedWithMethod(0x100B).empty(); ++tick)
+            bench.System().Tick(1);
+        ASSERT_EQ(client.ReceivedWithMethod(0x100B).size(), 1u);
+        EXPECT_EQ(static_cast<cIOChannelNetObject*>(first)->GetValue(1), changedGain);
+        EXPECT_EQ(static_cast<cIOChannelNetObject*>(second)->GetValue(1), storedGain);
     }
     cSceneFolders::SetRoots(QString(), QString());
 }
