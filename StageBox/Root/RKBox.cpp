@@ -44,6 +44,8 @@ cRKBox::cRKBox(const sRKBoxSettings& settings)
     qDebug("Orvex\r\nVersion - %s\r\nBuild Date - %s, Time - %s\r\n", kVersionText, __DATE__, __TIME__);
     if (!Build(settings))
         DebugErrTrace(TRACE_HERE, "Rack build stopped: %s", HardwareFailureText(mBootStatus));
+    if (mIdentification)
+        mIdentification->SetBootStatus(mBootStatus);
 }
 
 bool cRKBox::Build(const sRKBoxSettings& settings)
@@ -71,6 +73,7 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
 
     mDSPVersion = mUSBManager->IsDeviceOpen() ? mUSBManager->GetVersionText().substr(0, kMaximumDSPVersionLength)
                                               : std::string(cUSBManager::kNoDeviceVersion);
+    mIdentification->SetDSPVersion(mDSPVersion.c_str());
 
     mHardwareDiscovery = std::make_unique<cKorvoHardwareDiscovery>(*mUSBManager);
     mMacAddressManager = std::make_unique<cStageBoxMacAddressManager>(*mUSBManager);
