@@ -63,6 +63,7 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
         settings.mOpenDevice(*mUSBManager);
 
     mIdentification = std::make_unique<cRKIdentification>();
+    mIdentification->LoadMixerConfiguration(*mStorage);
     gRKIdentification = mIdentification.get();
     if (mUSBManager->GetDeviceFailure()) {
         mBootStatus = HARDWARE_FAILED_DSP_BOARD_CONNECTION;

@@ -1,5 +1,6 @@
 #include "StageBox/Core/Hardware/RKIdentification.h"
 
+#include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kNumberOfParameters = 7;
 constexpr UBYTE kFlagFromNewLink = 0xFF;
+constexpr UWORD kStartSentinel = 25300;
+constexpr UWORD kEndSentinel = 4639;
 
 const char* ModelName(SLONG unitType)
 {
@@ -72,6 +75,42 @@ cRKIdentification::~cRKIdentification()
     Unregister();
 }
 
+void cRKIdentification::LoadMixerConfiguration(cNonVolatileStorageManager& storage)
+{
+    const UWORD mixerLength = sMixerConfigurationSettings::GetKVNetMessageLength();
+    mStartSentinel = reinterpret_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
+    mStoredMixerConfiguration = storage.AllocateBBSRAM(mixerLength);
+    mStoredInputStereoConfiguration = storage.AllocateBBSRAM(NUMBER_OF_INPUT_PAIRS);
+    mEndSentinel = reinterpret_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
+    if (storage.AreSentinelsCorrect(mStartSentinel, kStartSentinel, mEndSentinel, kEndSentinel, GetName())) {
+        cKVNetMessage stored(mixerLength);
+        stored.SetDataBufferBytes(mStoredMixerConfiguration, mixerLength, 0);
+        sMixerConfigurationSettings settings = mMixerConfiguration;
+        settings.UnpackKVNetMessage(stored, 0);
+        // A stored record no build accepts is as good as none: the defaults stay.
+        if (settings.IsValid()) {
+            mMixerConfiguration = settings;
+            std::memcpy(mInputStereoConfiguration.mIsStereo, mStoredInputStereoConfiguration, NUMBER_OF_INPUT_PAIRS);
+        } else {
+            DebugErrTrace(TRACE_HERE, "Not a valid mixer configuration");
+        }
+    }
+    StoreConfigurations();
+    *mStartSentinel = kStartSentinel;
+    *mEndSentinel = kEndSentinel;
+}
+
+void cRKIdentification::StoreConfigurations()
+{
+    if (mStoredMixerConfiguration == nullptr)
+        return;
+    const UWORD mixerLength = sMixerConfigurationSettings::GetKVNetMessageLength();
+    cKVNetMessage packed(mixerLength);
+    mMixerConfiguration.PackKVNetMessage(packed, 0);
+    packed.GetDataBufferBytes(mStoredMixerConfiguration, mixerLength, 0);
+    std::memcpy(mStoredInputStereoConfiguration, mInputStereoConfiguration.mIsStereo, NUMBER_OF_INPUT_PAIRS);
+}
+
 void cRKIdentification::SetDSPVersion(const char* text)
 {
     std::memset(mDSPVersion, 0, sizeof(mDSPVersion));
@@ -104,6 +143,7 @@ bool cRKIdentification::SetMixerConfiguration(const sMixerConfigurationSettings&
     const sMixerConfigurationSettings previous = mMixerConfiguration;
     TraceMixerConfiguration("Old", previous);
     mMixerConfiguration = settings;
+    StoreConfigurations();
     TraceMixerConfiguration("New", mMixerConfiguration);
     if (mAudioCore != nullptr)
         mAudioCore->NewMixerConfiguration(previous);
@@ -114,6 +154,7 @@ void cRKIdentification::SetInputStereoConfiguration(const sIPStereoConfiguration
 {
     const sIPStereoConfigurationData previous = mInputStereoConfiguration;
     mInputStereoConfiguration = pairs;
+    StoreConfigurations();
     if (mAudioCore != nullptr)
         mAudioCore->NewInputStereoConfiguration(previous);
 }

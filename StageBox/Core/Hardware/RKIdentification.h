@@ -5,6 +5,7 @@
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/RKBoxIdentificationBase.h"
 
+class cNonVolatileStorageManager;
 class cQSnakeDeviceManager;
 
 // What the rack identity tells the audio core after it has stored a new configuration; each
@@ -47,6 +48,10 @@ public:
     void EntrypointMessage(cKVNetMessage& message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
+    // Takes the identity's blocks of the rack's storage and from now on keeps both configurations
+    // there: a stored pair is loaded, a first start (or cleared storage) stores the defaults.
+    void LoadMixerConfiguration(cNonVolatileStorageManager& storage);
+
     const sMixerConfigurationSettings& GetMixerConfiguration() const { return mMixerConfiguration; }
     // The audio core, told of every configuration change from now on; null stops that. Links
     // of 0x1004 learn whether it exists.
@@ -86,7 +91,13 @@ private:
     void PackMixerConfiguration(UBYTE flag);
     void PackInputStereoConfiguration(UBYTE flag);
 
+    void StoreConfigurations();
+
     sMixerConfigurationSettings mMixerConfiguration;
+    UWORD* mStartSentinel = nullptr;
+    UBYTE* mStoredMixerConfiguration = nullptr;
+    UBYTE* mStoredInputStereoConfiguration = nullptr;
+    UWORD* mEndSentinel = nullptr;
     sIPStereoConfigurationData mInputStereoConfiguration;
     cRKIdentificationListener* mAudioCore = nullptr;
     cQSnakeDeviceManager* mExpanderDeviceManager = nullptr;

@@ -1,7 +1,9 @@
+#include "Common/Qt/NonVolatileStorageManager.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
+#include "tests/support/TemporaryStorageFile.h"
 
 #include <QSettings>
 
@@ -190,6 +192,30 @@ TEST_F(RKIdentificationTest, NewLinksGetTheCurrentValuesMarkedAsFromALink)
     core = page.ReceivedWithMethod(PARAMETER_BASE + 4);
     ASSERT_EQ(core.size(), 2u);
     EXPECT_EQ(PayloadOf(core[1]), std::vector<UBYTE>{0});
+}
+
+TEST_F(RKIdentificationTest, ConfigurationsOutliveARestartInTheStorage)
+{
+    mIdentity.reset();
+    cTemporaryStorageFile file;
+    {
+        cNonVolatileStorageManager storage(file.Path(), 0x1000, false, true);
+        cRKIdentification identity;
+        identity.LoadMixerConfiguration(storage);
+        EXPECT_EQ(identity.GetMixerConfiguration().mNumberOfMonoGroups, 10);
+        sMixerConfigurationSettings next = identity.GetMixerConfiguration();
+        next.mNumberOfMonoGroups = 8;
+        EXPECT_TRUE(identity.SetMixerConfiguration(next));
+        sIPStereoConfigurationData pairs;
+        pairs.mIsStereo[5] = 1;
+        identity.SetInputStereoConfiguration(pairs);
+    }
+    cNonVolatileStorageManager storage(file.Path(), 0x1000, false, true);
+    cRKIdentification identity;
+    identity.LoadMixerConfiguration(storage);
+    EXPECT_EQ(identity.GetMixerConfiguration().mNumberOfMonoGroups, 8);
+    EXPECT_TRUE(identity.IsInputPairStereo(5));
+    EXPECT_FALSE(identity.IsInputPairStereo(4));
 }
 
 } // namespace
