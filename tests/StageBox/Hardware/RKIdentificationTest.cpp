@@ -1,11 +1,17 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
+#include "QRVCommon/StageBox/QSnakeStatusManager.h"
+#include "QRVCommon/USBManager.h"
+#include "StageBox/Core/Hardware/QSnakeDeviceManager.h"
+#include "StageBox/Core/Hardware/QSnakeDriver.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/TemporaryStorageFile.h"
 
+#include <QCoreApplication>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -216,6 +222,48 @@ TEST_F(RKIdentificationTest, ConfigurationsOutliveARestartInTheStorage)
     EXPECT_EQ(identity.GetMixerConfiguration().mNumberOfMonoGroups, 8);
     EXPECT_TRUE(identity.IsInputPairStereo(5));
     EXPECT_FALSE(identity.IsInputPairStereo(4));
+}
+
+class cSilentStatusParent : public cQSnakeStatusManagerParent
+{
+public:
+    void QSnakeDeviceStatusChanging(eQSnakeLocation, eQSnakeDevice, eQSnakeUnitType) override {}
+    void QSnakeDeviceStatusChanged(eQSnakeLocation, eQSnakeDevice, eQSnakeUnitType) override {}
+};
+
+TEST(RKIdentificationExpanders, AnExpanderTheOfflineSetUpChangesIsLoadedWithoutARestart)
+{
+    QTemporaryDir settingsFolder;
+    QCoreApplication::setOrganizationName("VantorRKIdentificationTest");
+    QCoreApplication::setApplicationName("RKIdentificationTest");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    {
+        QSettings settings;
+        settings.clear();
+        settings.setValue("Linxa 0 Connected", true);
+        for (int slot = 0; slot < 4; ++slot)
+            settings.setValue(QString("Linxa 0/Slot %1 CardId").arg(slot), slot == 0 ? 1 : 0);
+    }
+    cKVNetTestSystem system;
+    cTemporaryStorageFile file;
+    cNonVolatileStorageManager storage(file.Path(), 0x1000, false, true);
+    cUSBManager usb;
+    cQSnakeDriver link(usb, "Stagebox QSnake NetObject", storage, 0, 33, false, false);
+    cQSnakeDeviceManager manager(link, false, 0, nullptr, false);
+    link.SetDeviceManager(&manager);
+    cSilentStatusParent parent;
+    cQSnakeStatusManager status(&parent, QSNAKE_LOCATION_RACK, "Stagebox QSnake Status Manager", 10);
+    cRKIdentification identity;
+    identity.SetExpanderDeviceManager(&manager);
+    system.DeliverAll();
+    status.CreateAssignments("Stagebox QSnake NetObject");
+    system.DeliverAll();
+    ASSERT_TRUE(status.IsDeviceConnected(0));
+
+    QSettings().setValue("Linxa 0 Connected", false);
+    PostToObject(system, identity, cRKIdentification::kLoadOfflineExpander, {0});
+    system.Tick();
+    EXPECT_FALSE(status.IsDeviceConnected(0));
 }
 
 } // namespace
