@@ -64,6 +64,7 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
 
     mIdentification = std::make_unique<cRKIdentification>();
     mIdentification->LoadMixerConfiguration(*mStorage);
+    mIdentification->SetJumperFlags(settings.mJumpers);
     gRKIdentification = mIdentification.get();
     if (mUSBManager->GetDeviceFailure()) {
         mBootStatus = HARDWARE_FAILED_DSP_BOARD_CONNECTION;

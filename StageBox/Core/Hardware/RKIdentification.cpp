@@ -118,7 +118,7 @@ void cRKIdentification::SetDSPVersion(const char* text)
         std::strncpy(mDSPVersion, text, kDSPVersionLength);
 }
 
-void cRKIdentification::SetJumperFlags(const UBYTE (&flags)[kNumberOfJumpers])
+void cRKIdentification::SetJumperFlags(const std::array<UBYTE, kNumberOfJumpers>& flags)
 {
     for (int n = 0; n < kNumberOfJumpers; ++n)
         mJumpers[n] = flags[n] != 0 ? 1 : 0;

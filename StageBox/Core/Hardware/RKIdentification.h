@@ -5,6 +5,8 @@
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/RKBoxIdentificationBase.h"
 
+#include <array>
+
 class cNonVolatileStorageManager;
 class cQSnakeDeviceManager;
 
@@ -71,7 +73,8 @@ public:
     void SetDSPVersion(const char* text);
     const char* GetDSPVersion() const { return mDSPVersion; }
     void SetBootStatus(SLONG status) { mBootStatus = status; }
-    void SetJumperFlags(const UBYTE (&flags)[kNumberOfJumpers]);
+    // The rack root's four jumper flags, jumper 0 first.
+    void SetJumperFlags(const std::array<UBYTE, kNumberOfJumpers>& flags);
     // The rack link's device manager, which loads an expander the offline set-up adds; null
     // (the default) leaves such a request traced and unanswered.
     void SetExpanderDeviceManager(cQSnakeDeviceManager* manager) { mExpanderDeviceManager = manager; }

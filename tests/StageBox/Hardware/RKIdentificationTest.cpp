@@ -98,6 +98,9 @@ TEST_F(RKIdentificationTest, StartsWithTheRackDefaultsAndAnswersWhoItIs)
     EXPECT_EQ(reply.second, std::vector<UBYTE>{13});
     reply = LastReplyOf(RequestFromObject(mSystem, *mIdentity, cRKIdentification::kGetJumperSettings, {}, *mSurface));
     EXPECT_EQ(reply.second, std::vector<UBYTE>(4, 0));
+    mIdentity->SetJumperFlags({2, 0, 1, 0});
+    reply = LastReplyOf(RequestFromObject(mSystem, *mIdentity, cRKIdentification::kGetJumperSettings, {}, *mSurface));
+    EXPECT_EQ(reply.second, (std::vector<UBYTE>{1, 0, 1, 0}));
 }
 
 TEST_F(RKIdentificationTest, UnknownUnitTypeAnswersTheUnknownModel)
