@@ -50,6 +50,8 @@ cRKBox::cRKBox(const sRKBoxSettings& settings)
     qDebug("Orvex\r\nVersion - %s\r\nBuild Date - %s, Time - %s\r\n", kVersionText, __DATE__, __TIME__);
     if (!Build(settings))
         DebugErrTrace(TRACE_HERE, "Rack build stopped: %s", HardwareFailureText(mBootStatus));
+    if (mIdentification)
+        mIdentification->SetBootStatus(mBootStatus);
 }
 
 bool cRKBox::Build(const sRKBoxSettings& settings)
@@ -67,6 +69,8 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
         settings.mOpenDevice(*mUSBManager);
 
     mIdentification = std::make_unique<cRKIdentification>();
+    mIdentification->LoadMixerConfiguration(*mStorage);
+    mIdentification->SetJumperFlags(settings.mJumpers);
     gRKIdentification = mIdentification.get();
     if (mUSBManager->GetDeviceFailure()) {
         mBootStatus = HARDWARE_FAILED_DSP_BOARD_CONNECTION;
@@ -77,6 +81,7 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
 
     mDSPVersion = mUSBManager->IsDeviceOpen() ? mUSBManager->GetVersionText().substr(0, kMaximumDSPVersionLength)
                                               : std::string(cUSBManager::kNoDeviceVersion);
+    mIdentification->SetDSPVersion(mDSPVersion.c_str());
 
     mHardwareDiscovery = std::make_unique<cKorvoHardwareDiscovery>(*mUSBManager);
     mMacAddressManager = std::make_unique<cStageBoxMacAddressManager>(*mUSBManager);

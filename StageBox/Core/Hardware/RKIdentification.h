@@ -3,6 +3,12 @@
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/RKBoxIdentificationBase.h"
+
+#include <array>
+
+class cNonVolatileStorageManager;
+class cQSnakeDeviceManager;
 
 // What the rack identity tells the audio core after it has stored a new configuration; each
 // call carries the configuration held before.
@@ -14,22 +20,44 @@ public:
     virtual void NewInputStereoConfiguration(const sIPStereoConfigurationData& previous) = 0;
 };
 
-// The rack identity: the one holder of the rack's current mixer configuration and input stereo
-// configuration, read by every rack object through gRKIdentification. Objects that must follow
-// later changes keep a reference to the record it hands out.
-class cRKIdentification
+// The rack identity, "RK Box Identification": answers who the rack is and is the one holder of
+// the rack's current mixer configuration and input stereo configuration, read by every rack
+// object through gRKIdentification. Objects that must follow later changes keep a reference to
+// the record it hands out.
+class cRKIdentification : public cRKBoxIdentificationBase
 {
 public:
-    // Starts with the rack's default configuration (ten mono groups, ten mono auxes, a stereo
-    // LR main, one PAFL pair) and every input mono.
-    cRKIdentification();
+    static constexpr UWORD kGetDSPVersion = 0x107;
+    static constexpr UWORD kSetMixerConfiguration = 0x108;
+    static constexpr UWORD kSetInputStereoConfiguration = 0x109;
+    static constexpr UWORD kSyncFileSystem = 0x110;
+    static constexpr UWORD kLoadOfflineExpander = 0x111;
+    static constexpr UWORD kGetJumperSettings = 0x112;
+    static constexpr UWORD kMixerConfiguration = PARAMETER_BASE + 2;
+    static constexpr UWORD kInputStereoConfiguration = PARAMETER_BASE + 3;
+    static constexpr UWORD kAudioCoreExists = PARAMETER_BASE + 4;
+    static constexpr int kDSPVersionLength = 12;
+    static constexpr int kAddressTextLength = 16;
+    static constexpr int kNetworkSettingsLength = 1 + 3 * kAddressTextLength;
+    static constexpr int kNumberOfJumpers = 4;
+    static constexpr const char* kFirmwareVersion = "V1.71 - Rev. 41944";
 
-    cRKIdentification(const cRKIdentification&) = delete;
-    cRKIdentification& operator=(const cRKIdentification&) = delete;
+    // Starts with the rack's default configuration (ten mono groups, ten mono auxes, a stereo
+    // LR main, one PAFL pair) and every input mono; the unit type comes from "Setup/KorvoID".
+    cRKIdentification();
+    ~cRKIdentification() override;
+
+    void EntrypointMessage(cKVNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+
+    // Takes the identity's blocks of the rack's storage and from now on keeps both configurations
+    // there: a stored pair is loaded, a first start (or cleared storage) stores the defaults.
+    void LoadMixerConfiguration(cNonVolatileStorageManager& storage);
 
     const sMixerConfigurationSettings& GetMixerConfiguration() const { return mMixerConfiguration; }
-    // The audio core, told of every configuration change from now on; null stops that.
-    void SetACDM(cRKIdentificationListener* audioCore) { mAudioCore = audioCore; }
+    // The audio core, told of every configuration change from now on; null stops that. Links
+    // of 0x1004 learn whether it exists.
+    void SetACDM(cRKIdentificationListener* audioCore);
 
     // Stores the record and tells the audio core; true when it differs from the one held before.
     // A record that is not valid is refused with a trace and changes nothing.
@@ -41,10 +69,49 @@ public:
     // False, with a trace, for a pair number beyond the last pair.
     bool IsInputPairStereo(UBYTE pair) const;
 
+    // At most 12 characters are kept.
+    void SetDSPVersion(const char* text);
+    const char* GetDSPVersion() const { return mDSPVersion; }
+    void SetBootStatus(SLONG status) { mBootStatus = status; }
+    // The rack root's four jumper flags, jumper 0 first.
+    void SetJumperFlags(const std::array<UBYTE, kNumberOfJumpers>& flags);
+    // The rack link's device manager, which loads an expander the offline set-up adds; null
+    // (the default) leaves such a request traced and unanswered.
+    void SetExpanderDeviceManager(cQSnakeDeviceManager* manager) { mExpanderDeviceManager = manager; }
+    SLONG GetUnitType() const { return mUnitType; }
+
+protected:
+    void GetBoxType(const cKVNetMessage& request) override;
+    UBYTE GetBootStatus() const override { return UBYTE(mBootStatus); }
+    void GetNetworkSettings(const cKVNetMessage& request) override;
+    // The editor's rack keeps the network settings it started with.
+    void SetNetworkSettingsFromMessage(const cKVNetMessage&) override {}
+
 private:
+    void SetMixerConfigurationFromMessage(cKVNetMessage& message, bool fromLink);
+    void SetInputStereoConfigurationFromMessage(cKVNetMessage& message, bool fromLink);
+    // Fills mMessage with the packed record and the flag byte; returns the length written.
+    void PackMixerConfiguration(UBYTE flag);
+    void PackInputStereoConfiguration(UBYTE flag);
+
+    void StoreConfigurations();
+
     sMixerConfigurationSettings mMixerConfiguration;
+    UWORD* mStartSentinel = nullptr;
+    UBYTE* mStoredMixerConfiguration = nullptr;
+    UBYTE* mStoredInputStereoConfiguration = nullptr;
+    UWORD* mEndSentinel = nullptr;
     sIPStereoConfigurationData mInputStereoConfiguration;
     cRKIdentificationListener* mAudioCore = nullptr;
+    cQSnakeDeviceManager* mExpanderDeviceManager = nullptr;
+    SLONG mUnitType = 3;
+    SLONG mBootStatus = 0;
+    UBYTE mJumpers[kNumberOfJumpers] = {};
+    char mDSPVersion[kDSPVersionLength + 1] = {};
+    UBYTE mDHCP = 0;
+    char mIPAddress[kAddressTextLength] = "192.168.1.70";
+    char mSubnetMask[kAddressTextLength] = "255.255.255.0";
+    char mGateway[kAddressTextLength] = "192.168.1.254";
 };
 
 // The rack's identity, set by the rack root once it has created it; null before.
