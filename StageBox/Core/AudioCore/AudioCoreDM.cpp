@@ -140,12 +140,16 @@ cAudioCoreDM::cAudioCoreDM(cUSBManager& usbManager, cDSPManager& dspManager, cNo
                                                   gRKIdentification->GetInputStereoConfiguration());
     usbManager.USBSetPortPin(73, true);
     gRKIdentification->SetACDM(this);
+    // The identity loads an offline expander on the rack's own link without a restart.
+    gRKIdentification->SetExpanderDeviceManager(mQSnakeDeviceManager.get());
 }
 
 cAudioCoreDM::~cAudioCoreDM()
 {
-    if (gRKIdentification != nullptr)
+    if (gRKIdentification != nullptr) {
+        gRKIdentification->SetExpanderDeviceManager(nullptr);
         gRKIdentification->SetACDM(nullptr);
+    }
     mChannelSelectorManager.reset();
     DestroyAudioCoreObjects();
     mZerodBInput.reset();
