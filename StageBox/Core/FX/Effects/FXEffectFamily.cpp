@@ -1,5 +1,7 @@
 #include "StageBox/Core/FX/Effects/FXEffectFamily.h"
 
+#include "StageBox/Core/FX/Effects/FXEffectWords.h"
+
 ULONG cFXEffectFamily::Address(eFXWordBlock block, UWORD offset) const
 {
     const sFXUnitAddresses& addresses = mUnit.GetAddresses();
@@ -52,5 +54,36 @@ void cFXEffectFamily::WriteStandardConfiguration()
     for (UWORD offset = 9; offset <= 12; ++offset)
     {
         WriteXWord(FX_BLOCK_K, offset, 0);
+    }
+}
+
+bool cFXEffectFamily::GlideDelayPair(eRampState ramp, ULONG left, ULONG right, const sDelayGlideWords& words)
+{
+    switch (ramp) {
+    case RAMP_STATE_FIRST:
+        WriteYWord(FX_BLOCK_P, words.mFirstLeft, left);
+        WriteYWord(FX_BLOCK_P, words.mFirstRight, right);
+        WriteYWord(FX_BLOCK_R, 0, cFXEffectWords::kUnity);
+        WriteYWord(FX_BLOCK_R, 1, cFXEffectWords::kUnity);
+        return false;
+    case RAMP_STATE_THIRD:
+        WriteYWord(FX_BLOCK_P, words.mSecondLeft, left);
+        WriteYWord(FX_BLOCK_P, words.mSecondRight, right);
+        WriteYWord(FX_BLOCK_R, 0, 0);
+        WriteYWord(FX_BLOCK_R, 1, 0);
+        return false;
+    case RAMP_STATE_FINISHED:
+        mUnit.ConditionalIdle();
+        return true;
+    case RAMP_STATE_IMMEDIATE:
+        WriteYWord(FX_BLOCK_P, words.mFirstLeft, left);
+        WriteYWord(FX_BLOCK_P, words.mFirstRight, right);
+        WriteYWord(FX_BLOCK_P, words.mSecondLeft, left);
+        WriteYWord(FX_BLOCK_P, words.mSecondRight, right);
+        WriteYWord(FX_BLOCK_R, 0, 0);
+        WriteYWord(FX_BLOCK_R, 1, 0);
+        return true;
+    default:
+        return true;
     }
 }

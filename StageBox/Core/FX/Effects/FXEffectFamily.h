@@ -46,6 +46,20 @@ protected:
     void ClearCodeUpdateBit();
     void SetCodeUpdateBit();
 
+    // Where a delay pair glides: the P offsets of the two pointer pairs it fades between and of
+    // the fade words, R+0 for the left side and R+1 for the right.
+    struct sDelayGlideWords
+    {
+        UWORD mFirstLeft;
+        UWORD mFirstRight;
+        UWORD mSecondLeft;
+        UWORD mSecondRight;
+    };
+    // One step of a delay pair's glide: the first ramp tick points the first pair and fades to it,
+    // the third points the second pair and fades back, an immediate change points both. False
+    // while the glide still runs; true once the pointers stand, for the caller's own words.
+    bool GlideDelayPair(eRampState ramp, ULONG left, ULONG right, const sDelayGlideWords& words);
+
     // Program-run word 0, K+0 the unit's side of the core, K+1 the second ramp block, K+2 to K+8
     // the region words, K+9 to K+12 zero.
     void WriteStandardConfiguration();

@@ -124,34 +124,8 @@ void cFXStereoDelayFamily::StereoDelayTime()
     const ULONG right = Step(kStereoLink, 0) != 0 ? left : StereoTimeSamples(Value(kStereoRight, 0));
     const bool mode = Step(kStereoMode, 0) != 0;
 
-    switch (ramp)
-    {
-    case RAMP_STATE_FIRST:
-        WriteYWord(FX_BLOCK_P, 1, left);
-        WriteYWord(FX_BLOCK_P, 4, right);
-        WriteYWord(FX_BLOCK_R, 0, kStereoUnity);
-        WriteYWord(FX_BLOCK_R, 1, kStereoUnity);
+    if (!GlideDelayPair(ramp, left, right, {1, 4, 2, 5}))
         return;
-    case RAMP_STATE_THIRD:
-        WriteYWord(FX_BLOCK_P, 2, left);
-        WriteYWord(FX_BLOCK_P, 5, right);
-        WriteYWord(FX_BLOCK_R, 0, 0);
-        WriteYWord(FX_BLOCK_R, 1, 0);
-        return;
-    case RAMP_STATE_FINISHED:
-        mUnit.ConditionalIdle();
-        break;
-    case RAMP_STATE_IMMEDIATE:
-        WriteYWord(FX_BLOCK_P, 1, left);
-        WriteYWord(FX_BLOCK_P, 4, right);
-        WriteYWord(FX_BLOCK_P, 2, left);
-        WriteYWord(FX_BLOCK_P, 5, right);
-        WriteYWord(FX_BLOCK_R, 0, 0);
-        WriteYWord(FX_BLOCK_R, 1, 0);
-        break;
-    default:
-        break;
-    }
     WriteYWord(FX_BLOCK_P, 8, left);
     WriteYWord(FX_BLOCK_P, 9, left);
     WriteYWord(FX_BLOCK_P, 10, right);

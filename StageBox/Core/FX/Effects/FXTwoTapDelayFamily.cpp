@@ -103,34 +103,8 @@ void cFXTwoTapDelayFamily::StdDelayTime()
         return;
     }
 
-    switch (ramp)
-    {
-    case RAMP_STATE_FIRST:
-        WriteYWord(FX_BLOCK_P, 0, left);
-        WriteYWord(FX_BLOCK_P, 2, right);
-        WriteYWord(FX_BLOCK_R, 0, kTwoTapUnity);
-        WriteYWord(FX_BLOCK_R, 1, kTwoTapUnity);
+    if (!GlideDelayPair(ramp, left, right, {0, 2, 1, 3}))
         return;
-    case RAMP_STATE_THIRD:
-        WriteYWord(FX_BLOCK_P, 1, left);
-        WriteYWord(FX_BLOCK_P, 3, right);
-        WriteYWord(FX_BLOCK_R, 0, 0);
-        WriteYWord(FX_BLOCK_R, 1, 0);
-        return;
-    case RAMP_STATE_FINISHED:
-        mUnit.ConditionalIdle();
-        break;
-    case RAMP_STATE_IMMEDIATE:
-        WriteYWord(FX_BLOCK_P, 0, left);
-        WriteYWord(FX_BLOCK_P, 2, right);
-        WriteYWord(FX_BLOCK_P, 1, left);
-        WriteYWord(FX_BLOCK_P, 3, right);
-        WriteYWord(FX_BLOCK_R, 0, 0);
-        WriteYWord(FX_BLOCK_R, 1, 0);
-        break;
-    default:
-        break;
-    }
     WriteFeedbackTap(4, left, right);
     Clear(kTwoTapLeftMs, 0);
     Clear(kTwoTapRightMs, 0);
