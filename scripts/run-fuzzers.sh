@@ -14,8 +14,11 @@ fuzz_one() {
   rm -rf "$corpus"
   mkdir -p "$corpus" build-fuzz/artifacts
   cp "$2"/* "$corpus"/
+  # Targets keep their scratch folders in TMPDIR; libFuzzer's exit skips their clean-up.
+  rm -rf build-fuzz/tmp
+  mkdir -p build-fuzz/tmp
   # Rejected input prints error traces on standard output: -close_fd_mask=1 keeps them out.
-  "$1" -max_total_time="$3" -print_final_stats=1 -close_fd_mask=1 \
+  TMPDIR="$PWD/build-fuzz/tmp" "$1" -max_total_time="$3" -print_final_stats=1 -close_fd_mask=1 \
     -artifact_prefix=build-fuzz/artifacts/ "$corpus"
 }
 
@@ -33,3 +36,4 @@ fuzz_one build-fuzz/fuzz/SceneFileFuzzer fuzz/QRVCommon/SceneFile/corpus 15
 fuzz_one build-fuzz/fuzz/SceneManagerFuzzer fuzz/QRVCommon/SceneManager/corpus 15
 fuzz_one build-fuzz/fuzz/AudioCoreFuzzer fuzz/StageBox/AudioCore/corpus 15
 fuzz_one build-fuzz/fuzz/RackSceneSafesFuzzer fuzz/StageBox/RackSceneSafes/corpus 15
+rm -rf build-fuzz/tmp
