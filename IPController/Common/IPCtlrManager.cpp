@@ -1,5 +1,8 @@
 #include "IPController/Common/IPCtlrManager.h"
 
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/KVNetMethods.h"
+
 #include <cstdio>
 
 namespace {
@@ -13,6 +16,8 @@ public:
     }
     ~cLCDScreenManager() override { Unregister(); }
 };
+
+constexpr UBYTE kStoreRecordVersion = 1;
 
 } // namespace
 
@@ -36,6 +41,37 @@ cIPCtlrManager::~cIPCtlrManager()
 {
     DeleteControls();
     Unregister();
+}
+
+void cIPCtlrManager::EntrypointMessage(cKVNetMessage& message)
+{
+    switch (message.mMethod) {
+    case M_ALL_SET_CURRENT_STORE:
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+        if (message.GetLength() < 1 || message.GetDataBufferUBYTE(0) != kStoreRecordVersion)
+            DebugErrTrace(TRACE_HERE, "%s - status record refused", GetName());
+        return;
+    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
+        // Nothing of the record can change, so a tracked update has nothing to report.
+        if (mTrackingChanges) {
+            ReplyFail(message);
+            return;
+        }
+        [[fallthrough]];
+    case M_ALL_GET_CURRENT_STORE:
+        mMessage.SetLength(1);
+        mMessage.SetDataBufferUBYTE(kStoreRecordVersion, 0);
+        ReplyOK(message);
+        return;
+    case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
+        return;
+    case M_CURRENT_STORE_TRACKING_CHANGES:
+        mTrackingChanges = message.GetLength() >= 1 && message.GetDataBufferUBYTE(0) != 0;
+        return;
+    default:
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
 }
 
 int cIPCtlrManager::NumberOfLCDScreens(eIPControllerManagerType type)

@@ -18,6 +18,10 @@ public:
                    UWORD index, cNonVolatileStorageManager& storage, UWORD numberOfParameters);
     ~cIPCtlrManager() override;
 
+    // Scenes list every possible controller. Its record is its version alone until the layers
+    // and soft assignments are kept in it, so a store never waits out a silent manager.
+    void EntrypointMessage(cKVNetMessage& message) override;
+
     // The layers' objects; then every soft switch and LED from its setting; then the
     // continuous controllers' setting managers.
     void SetupLayers(cNonVolatileStorageManager& storage);
@@ -53,4 +57,5 @@ private:
     bool mLayersSetUp = false;
     bool mSoftControlsInitialised = false;
     int mSoftContinuousControllers = 0;
+    bool mTrackingChanges = false;
 };

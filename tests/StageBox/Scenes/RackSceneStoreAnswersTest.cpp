@@ -53,18 +53,10 @@ TEST(RackSceneStoreAnswersTest, EveryListedObjectOfTheAudioCoreAnswersAStore)
         for (; ticks < 2000 && client.ReceivedWithMethod(M_REPLY_OK).empty(); ++ticks)
             bench.System().Tick(1);
         ASSERT_FALSE(client.ReceivedWithMethod(M_REPLY_OK).empty());
-        // The IP controller managers do not keep scenes yet: each still costs the store its
-        // five silent ticks. Nothing else may be silent.
-        int silent = 0;
-        for (const cRecordingEventLogger::sEntry& entry : log.Entries()) {
-            if (entry.mText.find("Unknown Method: 11 ") == std::string::npos)
-                continue;
-            ++silent;
-            EXPECT_NE(entry.mText.find(" Manager "), std::string::npos) << entry.mText;
-            EXPECT_EQ(entry.mText.find(" Input"), std::string::npos) << entry.mText;
-            EXPECT_EQ(entry.mText.find(" Output"), std::string::npos) << entry.mText;
-        }
-        EXPECT_LE(ticks, 25 + 5 * silent);
+        // No object of the list is silent, so the store never waits one out.
+        for (const cRecordingEventLogger::sEntry& entry : log.Entries())
+            EXPECT_EQ(entry.mText.find("Unknown Method: 11 "), std::string::npos) << entry.mText;
+        EXPECT_LE(ticks, 25);
 
         std::unique_ptr<cStageBoxScene> scene(new cStageBoxScene);
         ASSERT_TRUE(storage.LoadScene(0, *scene));
@@ -80,6 +72,9 @@ TEST(RackSceneStoreAnswersTest, EveryListedObjectOfTheAudioCoreAnswersAStore)
             {"StageBox QSnake Digital Output, Number 32", 2},
             {"StageBox Port B QSnake Analogue Input, Slot 2 Number 128", 5},
             {"StageBox port B QSnake Digital Output, Slot 3, Number 01", 2},
+            {"StageBox Remta Manager 01", 1},
+            {"StageBox Remko Manager 16", 1},
+            {"StageBox IP GPIO Manager 08", 1},
         };
         for (const sExpected& object : expected) {
             ULONG offset = 0;
