@@ -14,7 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
-namespace
+// Named, so that its helpers stay apart from the other benchmarks' in a unity build.
+namespace FXDynamicsBench
 {
 constexpr ULONG kDynamicsReturnMute = 0x604;
 
@@ -161,4 +162,4 @@ void BM_ReverbSizeChangeByMessage(benchmark::State& state)
     state.counters["ticks"] = ticks;
 }
 BENCHMARK(BM_ReverbSizeChangeByMessage)->Unit(benchmark::kMicrosecond);
-}  // namespace
+}  // namespace FXDynamicsBench

@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+// Named, so that its helpers stay apart from the other allocation tests' in a unity build.
+namespace FXDynamicsAllocation {
 
 struct sDynamicsChange
 {
@@ -65,4 +66,4 @@ TEST(FXAllocation, DynamicsParameterChangesAllocateNothing)
     }
 }
 
-} // namespace
+} // namespace FXDynamicsAllocation

@@ -85,6 +85,11 @@ GAIN MultiBOffsetGain(double decibels, int offset)
     return GAIN(std::min<SLONG>(std::max<SLONG>(gain, -32767), 32767));
 }
 
+void MultiBTraceUnhandledType(eIFXDSPParamType type)
+{
+    DebugErrTrace(TRACE_HERE, "no Multi B Compressor params handled: param type 0x%X", unsigned(type));
+}
+
 ULONG MultiBCoefficientWord(double value)
 {
     if (!(value < 1.0))
@@ -158,13 +163,17 @@ void cFXMultiBCompFamily::ProcessParameter(sIFXCCParameter parameter)
     case kMultiBTrim:
         MultiBCompSetTrim();
         break;
-    default:
-        if (parameter.mType == kMultiBFreq2 && IsFourBand())
+    case kMultiBFreq2:
+        // The three-band program has two crossovers only.
+        if (IsFourBand())
         {
             MultiBCompFourSetFrequency(parameter.mType);
             break;
         }
-        DebugErrTrace(TRACE_HERE, "no Multi B Compressor params handled: param type 0x%X", unsigned(parameter.mType));
+        MultiBTraceUnhandledType(parameter.mType);
+        break;
+    default:
+        MultiBTraceUnhandledType(parameter.mType);
         break;
     }
 }

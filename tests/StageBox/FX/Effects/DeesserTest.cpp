@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace
+// Named, so that its helpers stay apart from other tests' in a unity build.
+namespace DeesserTests
 {
 constexpr UWORD kLPF3k = 0xABE9;
 constexpr UWORD kLPF8k = 0xC562;
@@ -27,7 +28,6 @@ void SetChannels(cFXEffectUnitRecorder& unit, const sChannel& first, const sChan
     unit.SetStep(95, 58, second.mResponse);
     unit.SetStep(96, 0, linked ? 1 : 0);
 }
-}  // namespace
 
 TEST(DeesserTest, ChannelsWriteThresholdResponseAndSideChainBand)
 {
@@ -117,3 +117,4 @@ TEST(DeesserTest, NullSlotsAreTakenUpAndUnknownTypesTraced)
     EXPECT_EQ(unit.Writes().size(), 2u);  // the recorder's own starting words
     EXPECT_TRUE(unit.mBands.empty());
 }
+}  // namespace DeesserTests

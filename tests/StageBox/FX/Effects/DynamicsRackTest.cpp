@@ -12,8 +12,9 @@
 #include <vector>
 
 // The dynamics programs as the rack runs them: records and parameter messages to "FX Manager
-// 01", the words read back from its core.
-namespace
+// 01", the words read back from its core. Named, so that its helpers stay apart from other
+// tests' in a unity build.
+namespace DynamicsRackTests
 {
 constexpr ULONG kDynamicsP = 0x200;
 constexpr ULONG kDynamicsR = 0x800;
@@ -29,7 +30,6 @@ UWORD DynamicsStep(int step)
 {
     return IFXStepToOffset(step);
 }
-}  // namespace
 
 class DynamicsRackTest : public ::testing::Test
 {
@@ -153,3 +153,4 @@ TEST(DynamicsRobustnessTest, ExtremeValuesInEveryStateEndIdle)
         }
     }
 }
+}  // namespace DynamicsRackTests

@@ -10,7 +10,8 @@
 #include <optional>
 #include <vector>
 
-namespace
+// Named, so that its helpers stay apart from other tests' in a unity build.
+namespace MultiBCompTests
 {
 constexpr ULONG kEvenBandBlock = 0x500;
 constexpr ULONG kOddBandBlock = 0x580;
@@ -45,7 +46,6 @@ ULONG Sd23(GAIN gain)
 {
     return ULONG(COEFF_LOOKUP.GetCoeffSd23(gain, 0, 0));
 }
-}  // namespace
 
 TEST(MultiBCompTest, ConstantsSetUpEveryBandBlock)
 {
@@ -373,3 +373,4 @@ TEST(MultiBCompTest, NullSlotsAreTakenUpAndUnknownTypesTraced)
     EXPECT_EQ(logger.CountErrors("no Multi B Compressor params handled: param type 0x5D"), 1);
     EXPECT_EQ(unit.Writes().size(), 2u);  // the recorder's own starting words
 }
+}  // namespace MultiBCompTests

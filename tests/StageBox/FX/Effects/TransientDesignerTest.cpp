@@ -7,7 +7,8 @@
 
 #include <vector>
 
-namespace
+// Named, so that its helpers stay apart from other tests' in a unity build.
+namespace TransientDesignerTests
 {
 // The detector sets as words, c1 to c7; c8 is the section's term.
 const ULONG kSlowSet[7] = {0x0276EA, 0x004052, 0x0C0831, 0x00EA8D, 0x066666, 0x089657, 0x007194};
@@ -58,7 +59,6 @@ std::vector<ULONG> Section(const ULONG (&set)[7], ULONG term, ULONG end)
     words.push_back(end);
     return words;
 }
-}  // namespace
 
 TEST(TransientDesignerTest, NeutralStepsWriteTheSlowSetsOnBothChannels)
 {
@@ -199,3 +199,4 @@ TEST(TransientDesignerTest, UnknownTypesAndStepsOutsideTheirRange)
     EXPECT_EQ(unit.Y(FX_BLOCK_R, 20), 5872025u);
     EXPECT_FALSE(unit.AnyPending());
 }
+}  // namespace TransientDesignerTests
