@@ -33,6 +33,7 @@ enum : ULONG
 
 constexpr ULONG kMultiBUnity = cFXEffectWords::kUnity;
 
+// Words of a band block, then the control words at Y:R.
 enum : UWORD
 {
     kMultiBDetectorWord = 2,
@@ -73,10 +74,14 @@ const ULONG kMultiBSoftKneeOff[3] = {kMultiBUnity, 0, 0};
 
 // The detector's fixed words of the types that ignore the user's times, by band: word B and the
 // attack word.
-const ULONG kMultiBFixedReleaseWords[2][cFXMultiBCompFamily::kNumberOfBands] = {{768, 1280, 1280, 2048},
-                                                                          {2048, 4613, 4613, 6144}};
-const ULONG kMultiBFixedAttackWords[2][cFXMultiBCompFamily::kNumberOfBands] = {{0x8000, 0x10000, 0x10000, 0x18000},
-                                                                         {0x18000, 0x28000, 0x28000, 0x40000}};
+const ULONG kMultiBFixedReleaseWords[2][cFXMultiBCompFamily::kNumberOfBands] = {
+    {768, 1280, 1280, 2048},
+    {2048, 4613, 4613, 6144},
+};
+const ULONG kMultiBFixedAttackWords[2][cFXMultiBCompFamily::kNumberOfBands] = {
+    {0x8000, 0x10000, 0x10000, 0x18000},
+    {0x18000, 0x28000, 0x28000, 0x40000},
+};
 
 // A gain in dB less an offset, as a gain in 1/256 dB held to the 16-bit range.
 GAIN MultiBOffsetGain(double decibels, int offset)
