@@ -13,4 +13,7 @@ set(FX_EFFECT_SOURCES
   FXStereoDelayFamily.h FXStereoDelayFamily.cpp
   FXTapeDelayFamily.h FXTapeDelayFamily.cpp
   FXTwoTapDelayFamily.h FXTwoTapDelayFamily.cpp
+  FXMultiBCompFamily.h FXMultiBCompFamily.cpp
+  FXDeesserFamily.h FXDeesserFamily.cpp
+  FXTransientDesignerFamily.h FXTransientDesignerFamily.cpp
 )

@@ -7,6 +7,9 @@
 #include "StageBox/Core/FX/Effects/FXStereoDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXTapeDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXTwoTapDelayFamily.h"
+#include "StageBox/Core/FX/Effects/FXMultiBCompFamily.h"
+#include "StageBox/Core/FX/Effects/FXDeesserFamily.h"
+#include "StageBox/Core/FX/Effects/FXTransientDesignerFamily.h"
 
 #include <initializer_list>
 #include <memory>
@@ -36,4 +39,8 @@ void RegisterFXEffectFamilies(cFXFamilyRegistry& registry)
     registry.Register(IFX_PROG_ECHO, &CreateFamily<cFXEchoFamily>);
     registry.Register(IFX_PROG_GATED_VERB, &CreateFamily<cFXGatedVerbFamily>);
     registry.Register(IFX_PROG_GATED_RES, &CreateFamily<cFXGatedVerbFamily>);
+    registry.Register(IFX_PROG_MULTIBC_FOUR, &CreateFamily<cFXMultiBCompFamily>);
+    registry.Register(IFX_PROG_MULTIBC_THREE, &CreateFamily<cFXMultiBCompFamily>);
+    registry.Register(IFX_PROG_DEESSER, &CreateFamily<cFXDeesserFamily>);
+    registry.Register(IFX_PROG_TRANSIENT, &CreateFamily<cFXTransientDesignerFamily>);
 }

@@ -1,0 +1,69 @@
+// Proves that the heaviest parameter change of each dynamics program allocates nothing from its
+// message to the DSP words it queues. Kept in the allocation executable because the allocation
+// counter replaces the global operator new.
+
+#include "KVNet/Core/Syscall.h"
+#include "tests/StageBox/FX/FXTestRack.h"
+#include "tests/support/AllocationCounter.h"
+#include "tests/support/ParameterMessaging.h"
+
+#include <gtest/gtest.h>
+
+// Named, so that its helpers stay apart from the other allocation tests' in a unity build.
+namespace FXDynamicsAllocation {
+
+struct sDynamicsChange
+{
+    const char* mName;
+    UWORD mProgram;
+    UBYTE mSlot;
+    UWORD mWarmValue;  // sizes the buffers the path keeps
+    UWORD mValue;
+    ULONG mWrittenY;   // a word the change must have queued
+};
+
+TEST(FXAllocation, DynamicsParameterChangesAllocateNothing)
+{
+    const sDynamicsChange changes[] = {
+        // Twelve filter types, six Qs and six gains, each band recomputed and written.
+        {"multiband slope 6 dB", IFX_PROG_MULTIBC_FOUR, 23, IFXStepToOffset(2), IFXStepToOffset(0), 0},
+        // The detector words of every band, with two time coefficients each.
+        {"multiband detector type", IFX_PROG_MULTIBC_FOUR, 25, IFXStepToOffset(3), IFXStepToOffset(1), 0x50A},
+        {"three-band detector type", IFX_PROG_MULTIBC_THREE, 25, IFXStepToOffset(3), IFXStepToOffset(0), 0x549},
+        {"de-esser response", IFX_PROG_DEESSER, 5, IFXStepToOffset(3), IFXStepToOffset(20), 0x801},
+        {"transient link off", IFX_PROG_TRANSIENT, 12, IFXStepToOffset(1), IFXStepToOffset(0), 0x82B},
+    };
+    for (const sDynamicsChange& c : changes) {
+        SCOPED_TRACE(c.mName);
+        cKVNetTestSystem system;
+        cFXTestRack rack(system);
+        PostToObject(system, rack.Unit(0), M_ALL_SET_CURRENT_STORE, cFXTestRack::Record(4, c.mProgram));
+        ASSERT_TRUE(rack.SettleLoads());
+        cKVNetMessage message(2);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = rack.Unit(0).GetHandle();
+        message.mSource = INVALID_HANDLE;
+        message.mMethod = UWORD(cFXManagerNetObject::kFirstValueMethod + c.mSlot);
+        const auto change = [&](UWORD value) {
+            message.SetDataBufferUWORD(value, 0);
+            SyscallSendMessage(message);
+            system.DeliverAll();
+            rack.Tick();
+        };
+        change(c.mWarmValue);
+        cDSPM5637x& core = rack.CoreOf(0);
+        core.ClearWrites();
+
+        cAllocationCounter::Start();
+        change(c.mValue);
+        cAllocationCounter::Stop();
+
+        EXPECT_EQ(cAllocationCounter::Count(), 0);
+        if (c.mWrittenY != 0)
+            EXPECT_TRUE(core.GetLastYMemWord(c.mWrittenY).has_value());
+        else
+            EXPECT_FALSE(core.GetXMemWrites().empty());  // the bands' coefficient mailbox
+    }
+}
+
+} // namespace FXDynamicsAllocation
