@@ -8,6 +8,7 @@
 #include "StageBox/Core/FX/Effects/FXTapeDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXTwoTapDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXSpeakerMatrixFamily.h"
+#include "StageBox/Core/FX/Effects/FXSubHarmonicSynthFamily.h"
 
 #include <initializer_list>
 #include <memory>
@@ -38,4 +39,5 @@ void RegisterFXEffectFamilies(cFXFamilyRegistry& registry)
     registry.Register(IFX_PROG_GATED_VERB, &CreateFamily<cFXGatedVerbFamily>);
     registry.Register(IFX_PROG_GATED_RES, &CreateFamily<cFXGatedVerbFamily>);
     registry.Register(IFX_PROG_SPKR_MATRIX, &CreateFamily<cFXSpeakerMatrixFamily>);
+    registry.Register(IFX_PROG_SUB_HARMONIC_SYNTH, &CreateFamily<cFXSubHarmonicSynthFamily>);
 }
