@@ -16,4 +16,6 @@ set(FX_EFFECT_SOURCES
   FXMultiBCompFamily.h FXMultiBCompFamily.cpp
   FXDeesserFamily.h FXDeesserFamily.cpp
   FXTransientDesignerFamily.h FXTransientDesignerFamily.cpp
+  FXSpeakerMatrixFamily.h FXSpeakerMatrixFamily.cpp
+  FXSubHarmonicSynthFamily.h FXSubHarmonicSynthFamily.cpp
 )

@@ -10,6 +10,8 @@
 #include "StageBox/Core/FX/Effects/FXMultiBCompFamily.h"
 #include "StageBox/Core/FX/Effects/FXDeesserFamily.h"
 #include "StageBox/Core/FX/Effects/FXTransientDesignerFamily.h"
+#include "StageBox/Core/FX/Effects/FXSpeakerMatrixFamily.h"
+#include "StageBox/Core/FX/Effects/FXSubHarmonicSynthFamily.h"
 
 #include <initializer_list>
 #include <memory>
@@ -43,4 +45,6 @@ void RegisterFXEffectFamilies(cFXFamilyRegistry& registry)
     registry.Register(IFX_PROG_MULTIBC_THREE, &CreateFamily<cFXMultiBCompFamily>);
     registry.Register(IFX_PROG_DEESSER, &CreateFamily<cFXDeesserFamily>);
     registry.Register(IFX_PROG_TRANSIENT, &CreateFamily<cFXTransientDesignerFamily>);
+    registry.Register(IFX_PROG_SPKR_MATRIX, &CreateFamily<cFXSpeakerMatrixFamily>);
+    registry.Register(IFX_PROG_SUB_HARMONIC_SYNTH, &CreateFamily<cFXSubHarmonicSynthFamily>);
 }
