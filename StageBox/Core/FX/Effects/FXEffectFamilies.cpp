@@ -7,6 +7,7 @@
 #include "StageBox/Core/FX/Effects/FXStereoDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXTapeDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXTwoTapDelayFamily.h"
+#include "StageBox/Core/FX/Effects/FXPitchShiftFamily.h"
 
 #include <initializer_list>
 #include <memory>
@@ -36,4 +37,6 @@ void RegisterFXEffectFamilies(cFXFamilyRegistry& registry)
     registry.Register(IFX_PROG_ECHO, &CreateFamily<cFXEchoFamily>);
     registry.Register(IFX_PROG_GATED_VERB, &CreateFamily<cFXGatedVerbFamily>);
     registry.Register(IFX_PROG_GATED_RES, &CreateFamily<cFXGatedVerbFamily>);
+    registry.Register(IFX_PROG_VOCAL_SHIFT, &CreateFamily<cFXPitchShiftFamily>);
+    registry.Register(IFX_PROG_PITCH_DOUBLER, &CreateFamily<cFXPitchShiftFamily>);
 }
