@@ -8,6 +8,7 @@
 #include "StageBox/Core/FX/Effects/FXTapeDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXTwoTapDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXPitchShiftFamily.h"
+#include "StageBox/Core/FX/Effects/FXRotarySpeakerFamily.h"
 
 #include <initializer_list>
 #include <memory>
@@ -39,4 +40,5 @@ void RegisterFXEffectFamilies(cFXFamilyRegistry& registry)
     registry.Register(IFX_PROG_GATED_RES, &CreateFamily<cFXGatedVerbFamily>);
     registry.Register(IFX_PROG_VOCAL_SHIFT, &CreateFamily<cFXPitchShiftFamily>);
     registry.Register(IFX_PROG_PITCH_DOUBLER, &CreateFamily<cFXPitchShiftFamily>);
+    registry.Register(IFX_PROG_ROTATOR, &CreateFamily<cFXRotarySpeakerFamily>);
 }
