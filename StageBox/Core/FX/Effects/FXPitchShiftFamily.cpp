@@ -87,51 +87,33 @@ void cFXPitchShiftFamily::ProcessParameter(sIFXCCParameter parameter)
 
 void cFXPitchShiftFamily::PitchShiftFactorChange()
 {
-    struct sSide
-    {
-        int mCents;
-        int mTotal;
-        UWORD mDepth;
-        bool mModulated;
-    };
-    sSide sides[2];
-    const ULONG subTypes[2] = {kLeft, kRight};
+    const ULONG sides[2] = {kLeft, kRight};
+    SLONG ratios[2] = {};
+    SLONG depths[2] = {};
     for (int n = 0; n < 2; ++n)
     {
-        const ULONG side = subTypes[n];
-        sides[n].mCents = int(Value(kPitchTypeCents, side)) - 0x8000;
+        const ULONG side = sides[n];
+        const int cents = int(Value(kPitchTypeCents, side)) - 0x8000;
         // The program keeps the sum in 16 bits.
-        sides[n].mTotal = SWORD(UWORD(sides[n].mCents + 100 * Step(kPitchTypeSemitones, side) + 1200 * Step(kPitchTypeOctave, side)));
+        const int sum = cents + 100 * Step(kPitchTypeSemitones, side) + 1200 * Step(kPitchTypeOctave, side);
+        const SWORD total = SWORD(UWORD(sum));
+        ratios[n] = ShiftWord(total);
+        // The LFO swings the side by its depth in percent of the side's cents.
+        const bool modulated = Step(kPitchTypeModOn, side) != 0;
+        const UWORD depth = UWORD(Step(kPitchTypeLFODepth, side));
+        depths[n] = ShiftWord(modulated ? double(cents) * depth / 100.0 : 0.0);
+        for (ULONG type : {kPitchTypeCents, kPitchTypeSemitones, kPitchTypeOctave, kPitchTypeLFODepth, kPitchTypeModOn})
+        {
+            Clear(type, side);
+        }
     }
     const bool linked = Step(kPitchTypeLink, 0) != 0;
-    for (int n = 0; n < 2; ++n)
-    {
-        sides[n].mDepth = UWORD(Step(kPitchTypeLFODepth, subTypes[n]));
-        sides[n].mModulated = Step(kPitchTypeModOn, subTypes[n]) != 0;
-    }
-    for (ULONG side : subTypes)
-    {
-        Clear(kPitchTypeCents, side);
-        Clear(kPitchTypeSemitones, side);
-        Clear(kPitchTypeOctave, side);
-    }
     Clear(kPitchTypeLink, 0);
-    for (ULONG side : subTypes)
-    {
-        Clear(kPitchTypeLFODepth, side);
-        Clear(kPitchTypeModOn, side);
-    }
 
-    const SLONG left = ShiftWord(sides[0].mTotal);
-    WriteYWord(FX_BLOCK_P, 50, ULONG(left));
-    WriteYWord(FX_BLOCK_P, 51, ULONG(linked ? left : ShiftWord(sides[1].mTotal)));
-
-    const UWORD depthWords[2] = {70, 73};
-    for (int n = 0; n < 2; ++n)
-    {
-        const double exponent = sides[n].mModulated ? double(sides[n].mCents) * sides[n].mDepth / 100.0 / 1200.0 : 0.0;
-        WriteYWord(FX_BLOCK_R, depthWords[n], ULONG(cFXEffectWords::Trunc((std::pow(2.0, exponent) - 1.0) * 8192.0)));
-    }
+    WriteYWord(FX_BLOCK_P, 50, ULONG(ratios[0]));
+    WriteYWord(FX_BLOCK_P, 51, ULONG(linked ? ratios[0] : ratios[1]));
+    WriteYWord(FX_BLOCK_R, 70, ULONG(depths[0]));
+    WriteYWord(FX_BLOCK_R, 73, ULONG(depths[1]));
 }
 
 void cFXPitchShiftFamily::PitchShiftDelayChange(ULONG side)

@@ -25,7 +25,8 @@ public:
     void PitchShiftOutputWidth();
     void PitchShiftLFOSpeedChange(ULONG side);
 
-    // trunc((2^(cents / 1200) - 1) * 8192): the ratio word of a shift, 0 for none.
+    // trunc((2^(cents / 1200) - 1) * 8192): the ratio word of a shift (and of an LFO swing), 0
+    // for none.
     static SLONG ShiftWord(double cents);
 
 private:
