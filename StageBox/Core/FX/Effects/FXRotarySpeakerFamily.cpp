@@ -163,10 +163,10 @@ void cFXRotarySpeakerFamily::RotarySpeakerBalanceChange()
         DebugErrTrace(TRACE_HERE, "Balance step %d out of range", balance);
         return;
     }
-    const ULONG left = balance < kRotaryBalanceCentre ? kRotaryBalanceWords[balance] : kRotaryUnity;
-    const ULONG right = balance > kRotaryBalanceCentre ? kRotaryBalanceWords[2 * kRotaryBalanceCentre - balance] : kRotaryUnity;
-    WriteYWord(FX_BLOCK_R, 26, left);
-    WriteYWord(FX_BLOCK_R, 27, right);
+    // The side away from the balance is attenuated, the more the further it goes.
+    const int mirrored = 2 * kRotaryBalanceCentre - balance;
+    WriteYWord(FX_BLOCK_R, 26, balance < kRotaryBalanceCentre ? kRotaryBalanceWords[balance] : kRotaryUnity);
+    WriteYWord(FX_BLOCK_R, 27, balance > kRotaryBalanceCentre ? kRotaryBalanceWords[mirrored] : kRotaryUnity);
 }
 
 void cFXRotarySpeakerFamily::RotarySpeakerWidthChange()
@@ -305,8 +305,13 @@ void cFXRotarySpeakerFamily::ConstIni()
     WriteYWord(FX_BLOCK_R, 4, kRotaryUnity);
     writePair(5);
 
-    const ULONG coefficients[23] = {0x2CCCCC, 0x266666, kRotaryUnity, 0, 0, 0,      0, 0, kRotaryUnity, 0,      29, 29,
-                                    0,        kRotaryUnity,   0,      0, kRotaryUnity, 0, 0x5A8240, kRotaryUnity, kRotaryUnity, kRotaryUnity, 0};
+    // R+7 to R+29: the deflectors start on (R+17, R+18), the balance centred and the width full
+    // (R+26 to R+29).
+    const ULONG coefficients[23] = {
+        0x2CCCCC, 0x266666,     kRotaryUnity, 0, 0,        0,            0,            0,
+        kRotaryUnity, 0,        29,           29, 0,       kRotaryUnity, 0,            0,
+        kRotaryUnity, 0,        0x5A8240,     kRotaryUnity, kRotaryUnity, kRotaryUnity, 0,
+    };
     for (UWORD n = 0; n < 23; ++n)
     {
         WriteYWord(FX_BLOCK_R, UWORD(7 + n), coefficients[n]);

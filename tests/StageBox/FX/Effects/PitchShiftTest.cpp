@@ -285,7 +285,8 @@ protected:
 TEST_F(PitchShiftRackTest, VocalShiftLinksItsSidesUntilUnlinked)
 {
     // Left an octave up, right an octave down, linked; no cents or semitones.
-    Load(IFX_PROG_VOCAL_SHIFT, {{0, 0x8000}, {1, 0x8000}, {2, 0x8010}, {3, 0x8000}, {4, 0x8000}, {5, 0x7FF0}, {7, 0x8010}});
+    Load(IFX_PROG_VOCAL_SHIFT,
+         {{0, 0x8000}, {1, 0x8000}, {2, 0x8010}, {3, 0x8000}, {4, 0x8000}, {5, 0x7FF0}, {7, 0x8010}});
     EXPECT_EQ(Y(kP + 50), 8192u);
     EXPECT_EQ(Y(kP + 51), 8192u);
     // The fixed slots: full level, the slowest LFO, no modulation.
