@@ -305,7 +305,7 @@ void cFXRotarySpeakerFamily::ConstIni()
     WriteYWord(FX_BLOCK_R, 4, kRotaryUnity);
     writePair(5);
 
-    // R+7 to R+29: the deflectors start on (R+17, R+18), the balance centred and the width full
+    // R+7 to R+29: the deflectors start on (R+17), the balance centred and the width full
     // (R+26 to R+29).
     const ULONG coefficients[23] = {
         0x2CCCCC, 0x266666,     kRotaryUnity, 0, 0,        0,            0,            0,
