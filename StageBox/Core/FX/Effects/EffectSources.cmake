@@ -18,4 +18,6 @@ set(FX_EFFECT_SOURCES
   FXTransientDesignerFamily.h FXTransientDesignerFamily.cpp
   FXSpeakerMatrixFamily.h FXSpeakerMatrixFamily.cpp
   FXSubHarmonicSynthFamily.h FXSubHarmonicSynthFamily.cpp
+  FXPitchShiftFamily.h FXPitchShiftFamily.cpp
+  FXRotarySpeakerFamily.h FXRotarySpeakerFamily.cpp
 )

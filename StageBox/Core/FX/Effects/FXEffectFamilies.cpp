@@ -12,6 +12,8 @@
 #include "StageBox/Core/FX/Effects/FXTransientDesignerFamily.h"
 #include "StageBox/Core/FX/Effects/FXSpeakerMatrixFamily.h"
 #include "StageBox/Core/FX/Effects/FXSubHarmonicSynthFamily.h"
+#include "StageBox/Core/FX/Effects/FXPitchShiftFamily.h"
+#include "StageBox/Core/FX/Effects/FXRotarySpeakerFamily.h"
 
 #include <initializer_list>
 #include <memory>
@@ -47,4 +49,7 @@ void RegisterFXEffectFamilies(cFXFamilyRegistry& registry)
     registry.Register(IFX_PROG_TRANSIENT, &CreateFamily<cFXTransientDesignerFamily>);
     registry.Register(IFX_PROG_SPKR_MATRIX, &CreateFamily<cFXSpeakerMatrixFamily>);
     registry.Register(IFX_PROG_SUB_HARMONIC_SYNTH, &CreateFamily<cFXSubHarmonicSynthFamily>);
+    registry.Register(IFX_PROG_VOCAL_SHIFT, &CreateFamily<cFXPitchShiftFamily>);
+    registry.Register(IFX_PROG_PITCH_DOUBLER, &CreateFamily<cFXPitchShiftFamily>);
+    registry.Register(IFX_PROG_ROTATOR, &CreateFamily<cFXRotarySpeakerFamily>);
 }

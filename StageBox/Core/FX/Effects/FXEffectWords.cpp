@@ -72,3 +72,9 @@ UWORD cFXEffectWords::NegatedSlopeGain(UWORD value)
 {
     return GainToUWORD(GAIN(SWORD(UWORD(ULONG(value) * 0xFFF0u))));
 }
+
+ULONG cFXEffectWords::SineIncrementWord(double hz)
+{
+    const float sine = float(std::sin(hz * 0.00013089969391666666));
+    return ULONG(Trunc(sine * 8388608.0f)) - 1u;
+}

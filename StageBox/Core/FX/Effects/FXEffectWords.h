@@ -26,4 +26,8 @@ public:
 
     // The gain word of -step dB for a damping slope value (the raw value times -16, 16 bits).
     static UWORD NegatedSlopeGain(UWORD value);
+
+    // The per-sample phase step of an oscillator at hz: trunc(single(sin(hz * 2 pi / 48000)) *
+    // 2^23) - 1, the step rounded to single as the programs' tables were made.
+    static ULONG SineIncrementWord(double hz);
 };
