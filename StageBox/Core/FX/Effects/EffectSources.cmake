@@ -13,4 +13,5 @@ set(FX_EFFECT_SOURCES
   FXStereoDelayFamily.h FXStereoDelayFamily.cpp
   FXTapeDelayFamily.h FXTapeDelayFamily.cpp
   FXTwoTapDelayFamily.h FXTwoTapDelayFamily.cpp
+  FXModulationFamily.h FXModulationFamily.cpp
 )

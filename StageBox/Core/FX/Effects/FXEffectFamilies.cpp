@@ -7,6 +7,7 @@
 #include "StageBox/Core/FX/Effects/FXStereoDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXTapeDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXTwoTapDelayFamily.h"
+#include "StageBox/Core/FX/Effects/FXModulationFamily.h"
 
 #include <initializer_list>
 #include <memory>
@@ -36,4 +37,9 @@ void RegisterFXEffectFamilies(cFXFamilyRegistry& registry)
     registry.Register(IFX_PROG_ECHO, &CreateFamily<cFXEchoFamily>);
     registry.Register(IFX_PROG_GATED_VERB, &CreateFamily<cFXGatedVerbFamily>);
     registry.Register(IFX_PROG_GATED_RES, &CreateFamily<cFXGatedVerbFamily>);
+    for (ULONG program : {IFX_PROG_FLANGER, IFX_PROG_CHORUS, IFX_PROG_DOUBLER, IFX_PROG_TREMOLO,
+                          IFX_PROG_SYMPHONIC_CHORUS, IFX_PROG_PHASER})
+    {
+        registry.Register(program, &CreateFamily<cFXModulationFamily>);
+    }
 }

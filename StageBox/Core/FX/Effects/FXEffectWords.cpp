@@ -72,3 +72,8 @@ UWORD cFXEffectWords::NegatedSlopeGain(UWORD value)
 {
     return GainToUWORD(GAIN(SWORD(UWORD(ULONG(value) * 0xFFF0u))));
 }
+
+ULONG cFXEffectWords::Word24(SLONG value)
+{
+    return ULONG(value) & 0xFFFFFFu;
+}

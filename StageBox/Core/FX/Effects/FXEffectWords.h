@@ -26,4 +26,7 @@ public:
 
     // The gain word of -step dB for a damping slope value (the raw value times -16, 16 bits).
     static UWORD NegatedSlopeGain(UWORD value);
+
+    // A signed value as the DSP's 24-bit two's-complement word (-8 gives 0xFFFFF8).
+    static ULONG Word24(SLONG value);
 };
