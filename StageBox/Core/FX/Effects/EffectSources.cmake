@@ -14,4 +14,5 @@ set(FX_EFFECT_SOURCES
   FXTapeDelayFamily.h FXTapeDelayFamily.cpp
   FXTwoTapDelayFamily.h FXTwoTapDelayFamily.cpp
   FXModulationFamily.h FXModulationFamily.cpp
+  FXDimensionChorusFamily.h FXDimensionChorusFamily.cpp
 )

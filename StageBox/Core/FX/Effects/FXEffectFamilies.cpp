@@ -8,6 +8,7 @@
 #include "StageBox/Core/FX/Effects/FXTapeDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXTwoTapDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXModulationFamily.h"
+#include "StageBox/Core/FX/Effects/FXDimensionChorusFamily.h"
 
 #include <initializer_list>
 #include <memory>
@@ -42,4 +43,5 @@ void RegisterFXEffectFamilies(cFXFamilyRegistry& registry)
     {
         registry.Register(program, &CreateFamily<cFXModulationFamily>);
     }
+    registry.Register(IFX_PROG_DIMENSION_CHORUS, &CreateFamily<cFXDimensionChorusFamily>);
 }
