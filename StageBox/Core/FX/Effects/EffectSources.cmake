@@ -15,4 +15,5 @@ set(FX_EFFECT_SOURCES
   FXTwoTapDelayFamily.h FXTwoTapDelayFamily.cpp
   FXModulationFamily.h FXModulationFamily.cpp
   FXDimensionChorusFamily.h FXDimensionChorusFamily.cpp
+  FXDynamicEQFamily.h FXDynamicEQFamily.cpp
 )

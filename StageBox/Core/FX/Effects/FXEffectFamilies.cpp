@@ -9,6 +9,7 @@
 #include "StageBox/Core/FX/Effects/FXTwoTapDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXModulationFamily.h"
 #include "StageBox/Core/FX/Effects/FXDimensionChorusFamily.h"
+#include "StageBox/Core/FX/Effects/FXDynamicEQFamily.h"
 
 #include <initializer_list>
 #include <memory>
@@ -44,4 +45,5 @@ void RegisterFXEffectFamilies(cFXFamilyRegistry& registry)
         registry.Register(program, &CreateFamily<cFXModulationFamily>);
     }
     registry.Register(IFX_PROG_DIMENSION_CHORUS, &CreateFamily<cFXDimensionChorusFamily>);
+    registry.Register(IFX_PROG_DYNAMIC_EQ_4, &CreateFamily<cFXDynamicEQFamily>);
 }
