@@ -1,6 +1,7 @@
 #include "StageBox/Core/FX/Effects/FXModulationFamily.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/UnitConversions.h"
 #include "StageBox/Core/FX/Effects/FXEffectWords.h"
 #include "StageBox/Core/FX/FXPEQBands.h"
 
@@ -277,7 +278,7 @@ void cFXModulationFamily::StdModLFOPhaseSplit()
 void cFXModulationFamily::StdModPan()
 {
     const int step = Step(kModPanSpeed, 0);
-    const int depth = int(Value(kModPanDepth, 0)) - 0x8000;
+    const GAIN depth = UWORDToGain(Value(kModPanDepth, 0));
     Clear(kModPanSpeed, 0);
     Clear(kModPanDepth, 0);
     if (!InTable(step))
@@ -287,8 +288,7 @@ void cFXModulationFamily::StdModPan()
     }
     WriteYWord(FX_BLOCK_R, 3, RotationWord(kPanSpeedHz[step - 1]));
     // The depth is a gain up to 20 dB; the word is what the pan takes away at the far side.
-    const int cut = depth < -32767 ? 32767 : -depth;
-    WriteYWord(FX_BLOCK_R, 4, kUnity - cFXEffectWords::Coefficient(GAIN(cut)));
+    WriteYWord(FX_BLOCK_R, 4, kUnity - cFXEffectWords::Coefficient(GAIN(-depth)));
 }
 
 void cFXModulationFamily::StdModMultiVoice()
@@ -516,8 +516,8 @@ void cFXModulationFamily::PhaserDistortionGain()
     const UWORD negative = Value(kDistortGain, kSubDistortNegative);
     Clear(kDistortGain, kSubDistortPositive);
     Clear(kDistortGain, kSubDistortNegative);
-    WriteYWord(FX_BLOCK_P, 9, cFXEffectWords::Coefficient(GAIN(int(positive) - 0x8000)));
-    WriteYWord(FX_BLOCK_P, 10, cFXEffectWords::Coefficient(GAIN(int(negative) - 0x8000)));
+    WriteYWord(FX_BLOCK_P, 9, cFXEffectWords::Coefficient(UWORDToGain(positive)));
+    WriteYWord(FX_BLOCK_P, 10, cFXEffectWords::Coefficient(UWORDToGain(negative)));
 }
 
 void cFXModulationFamily::ConstIni()

@@ -25,7 +25,12 @@ TEST(DimensionChorusTest, ModesWriteTheirRows)
         unit.SetStep(235, 0, c.mMode);
         unit.ClearWrites();
         family.ProcessParameter({235, 0});
+        const ULONG order[6] = {0x800, 0x200, 0x205, 0x207, 0x804, 0x805};  // R+0, P+0, P+5, P+7, R+4, R+5
         ASSERT_EQ(unit.Writes().size(), 6u);
+        for (size_t i = 0; i < 6; ++i)
+        {
+            EXPECT_EQ(unit.Writes()[i].mAddress, order[i]) << i;
+        }
         EXPECT_EQ(unit.Y(FX_BLOCK_R, 0), c.mR0);
         EXPECT_EQ(unit.Y(FX_BLOCK_P, 0), c.mP0);
         EXPECT_EQ(unit.Y(FX_BLOCK_P, 5), c.mSpread);

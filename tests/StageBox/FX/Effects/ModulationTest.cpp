@@ -257,6 +257,9 @@ TEST(ModulationTest, SelectorsVoicesPanAndManualLFO)
     family.ProcessParameter({37, 0});
     EXPECT_EQ(unit.Y(FX_BLOCK_R, 3), 1316u);           // 1.2 Hz
     EXPECT_EQ(unit.Y(FX_BLOCK_R, 4), 0x7FFFFFu - 838860u);  // 20 dB deep
+    unit.Set(37, 0, 0);  // off
+    family.ProcessParameter({37, 0});
+    EXPECT_EQ(unit.Y(FX_BLOCK_R, 4), 0u);
 
     const std::pair<UWORD, ULONG> manual[] = {{0, 8388607}, {128, 2097151}, {256, 0}};
     for (const auto& [value, word] : manual)
