@@ -140,10 +140,11 @@ const sFlangerShelves kFlangerShelves[3] = {
     {0x8000, 0x7D62, 0x8000},
 };
 const ULONG kFlangerPredelay[3] = {12, 8, 7};
-
-const ULONG kModParameterWords[19] = {0,    kUnity, 0,     kUnity, 0x200, 0x400000, 0x200, 0, 0x200, 0x100,
-                                      0,    0x30,   0,     0x150,  0,     0x30,     0,     0, 0};
 constexpr ULONG kFlangerFallbackPredelay = 19;
+
+// Y:P+0 to P+18 of the delay-line programs; the phaser and the tremolo start from them.
+const ULONG kModParameterWords[19] = {0, kUnity, 0, kUnity, 0x200, 0x400000, 0x200, 0, 0x200, 0x100,
+                                      0, 0x30,   0, 0x150,  0,     0x30,     0,     0, 0};
 }  // namespace
 
 ULONG cFXModulationFamily::RotationWord(double hz)
@@ -561,8 +562,8 @@ void cFXModulationFamily::StdModConstIni()
     WriteStandardConfiguration();
     WriteYRun(FX_BLOCK_P, 0, kModParameterWords, 19);
     WriteModulationRampHead();
-    const ULONG ramp[20] = {0x10000, kUnity, 0, 0,      0, 0, 0,      0, kUnity,   0,
-                            kUnity,  0,      kUnity, 0, 0, kUnity, 0, 0x5A8240, 0x5A8240, 0};
+    const ULONG ramp[20] = {0x10000, kUnity, 0, 0, 0, 0, 0, 0, kUnity, 0,
+                            kUnity, 0, kUnity, 0, 0, kUnity, 0, 0x5A8240, 0x5A8240, 0};
     WriteYRun(FX_BLOCK_R, 4, ramp, 20);
 }
 
