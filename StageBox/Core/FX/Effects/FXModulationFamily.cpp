@@ -444,7 +444,11 @@ void cFXModulationFamily::StdModModeType()
 {
     const int mode = Step(kModMode, 0);
     Clear(kModMode, 0);
-    Clear(kModType, 0);
+    // The tremolo has a mix mode but no type.
+    if (cFXProgramDefine::HasParameterIndex(mUnit.GetProgType(), kModType, 0))
+    {
+        Clear(kModType, 0);
+    }
     switch (mode)
     {
     case 0:

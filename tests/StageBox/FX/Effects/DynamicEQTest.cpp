@@ -294,3 +294,23 @@ TEST(FXFamilyRobustnessTest, ModulationChorusAndDynamicEQTakeExtremeValues)
         }
     }
 }
+
+// A load pushes every slot of the program, fixed ones included, through its family: each
+// parameter read must be one the program lists and each one taken up must be cleared, or the
+// unit traces.
+TEST(FXFamilyLoadTest, ModulationChorusAndDynamicEQLoadWithoutTraces)
+{
+    const UWORD programs[] = {IFX_PROG_FLANGER,          IFX_PROG_CHORUS, IFX_PROG_DOUBLER,
+                              IFX_PROG_TREMOLO,          IFX_PROG_PHASER, IFX_PROG_SYMPHONIC_CHORUS,
+                              IFX_PROG_DIMENSION_CHORUS, IFX_PROG_DYNAMIC_EQ_4};
+    cFXRackUnit unit;
+    for (UWORD program : programs)
+    {
+        unit.mSystem.Log().Clear();
+        ASSERT_TRUE(unit.Load(program, {})) << program;
+        for (const cRecordingEventLogger::sEntry& entry : unit.mSystem.Log().Entries())
+        {
+            EXPECT_NE(entry.mLevel, cRecordingEventLogger::eLevel::Error) << program << ": " << entry.mText;
+        }
+    }
+}
