@@ -102,6 +102,8 @@ TEST(ModulationTest, DelayPointersFromDepthPredelayAndWidth)
         EXPECT_EQ(unit.Y(FX_BLOCK_P, 13), c.mW + c.mB);
         EXPECT_EQ(unit.Y(FX_BLOCK_P, 15), c.mF);
         EXPECT_EQ(unit.Y(FX_BLOCK_P, 18), c.mW + c.mB + c.mD / 2);
+        // Only the flanger's pre-delay steps 1 to 3 have shelves.
+        EXPECT_EQ(unit.mBandChanges.empty(), c.mProgram != IFX_PROG_FLANGER || c.mPredelay > 3);
         EXPECT_FALSE(unit.AnyPending());
     }
 }
