@@ -20,4 +20,7 @@ set(FX_EFFECT_SOURCES
   FXSubHarmonicSynthFamily.h FXSubHarmonicSynthFamily.cpp
   FXPitchShiftFamily.h FXPitchShiftFamily.cpp
   FXRotarySpeakerFamily.h FXRotarySpeakerFamily.cpp
+  FXModulationFamily.h FXModulationFamily.cpp
+  FXDimensionChorusFamily.h FXDimensionChorusFamily.cpp
+  FXDynamicEQFamily.h FXDynamicEQFamily.cpp
 )

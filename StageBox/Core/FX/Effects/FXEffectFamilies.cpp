@@ -14,6 +14,9 @@
 #include "StageBox/Core/FX/Effects/FXSubHarmonicSynthFamily.h"
 #include "StageBox/Core/FX/Effects/FXPitchShiftFamily.h"
 #include "StageBox/Core/FX/Effects/FXRotarySpeakerFamily.h"
+#include "StageBox/Core/FX/Effects/FXModulationFamily.h"
+#include "StageBox/Core/FX/Effects/FXDimensionChorusFamily.h"
+#include "StageBox/Core/FX/Effects/FXDynamicEQFamily.h"
 
 #include <initializer_list>
 #include <memory>
@@ -52,4 +55,11 @@ void RegisterFXEffectFamilies(cFXFamilyRegistry& registry)
     registry.Register(IFX_PROG_VOCAL_SHIFT, &CreateFamily<cFXPitchShiftFamily>);
     registry.Register(IFX_PROG_PITCH_DOUBLER, &CreateFamily<cFXPitchShiftFamily>);
     registry.Register(IFX_PROG_ROTATOR, &CreateFamily<cFXRotarySpeakerFamily>);
+    for (ULONG program : {IFX_PROG_FLANGER, IFX_PROG_CHORUS, IFX_PROG_DOUBLER, IFX_PROG_TREMOLO,
+                          IFX_PROG_SYMPHONIC_CHORUS, IFX_PROG_PHASER})
+    {
+        registry.Register(program, &CreateFamily<cFXModulationFamily>);
+    }
+    registry.Register(IFX_PROG_DIMENSION_CHORUS, &CreateFamily<cFXDimensionChorusFamily>);
+    registry.Register(IFX_PROG_DYNAMIC_EQ_4, &CreateFamily<cFXDynamicEQFamily>);
 }

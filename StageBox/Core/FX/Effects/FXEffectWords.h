@@ -30,4 +30,6 @@ public:
     // The per-sample phase step of an oscillator at hz: trunc(single(sin(hz * 2 pi / 48000)) *
     // 2^23) - 1, the step rounded to single as the programs' tables were made.
     static ULONG SineIncrementWord(double hz);
+    // A signed value as the DSP's 24-bit two's-complement word (-8 gives 0xFFFFF8).
+    static ULONG Word24(SLONG value);
 };

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "FXEffectUnitRecorder.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+// A recorded unit that answers sub-types as its program's table lists them, knows its band area
+// and records each filter band's Q and the order of the band changes ("0T0G0F" is band 0's
+// type, gain and frequency).
+class cFXProgramUnitRecorder : public cFXEffectUnitRecorder
+{
+public:
+    explicit cFXProgramUnitRecorder(ULONG programType, UBYTE unitIndex = 0)
+        : cFXEffectUnitRecorder(programType, unitIndex), mAddressesWithBands(cFXEffectUnitRecorder::GetAddresses())
+    {
+        mAddressesWithBands.mBandBlock = (unitIndex & 1) ? 0x580 : 0x500;
+    }
+
+    const sFXUnitAddresses& GetAddresses() const override { return mAddressesWithBands; }
+
+    eIFXDSPParamSubType GetParameterSubType(eIFXDSPParamType type) const override
+    {
+        for (UBYTE slot = 0; slot < IFX_NUMBER_OF_SLOTS; ++slot)
+        {
+            const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(GetProgType(), slot).mParameter;
+            if (parameter.mType == type)
+            {
+                return parameter.mSubType;
+            }
+        }
+        return 92;
+    }
+
+    void SetPEQGain(UBYTE band, UWORD value) override
+    {
+        Note(band, 'G');
+        cFXEffectUnitRecorder::SetPEQGain(band, value);
+    }
+    void SetPEQFreq(UBYTE band, UWORD value) override
+    {
+        Note(band, 'F');
+        cFXEffectUnitRecorder::SetPEQFreq(band, value);
+    }
+    void SetPEQQ(UBYTE band, UWORD value) override
+    {
+        Note(band, 'Q');
+        mQ[band] = value;
+    }
+    void SetPEQType(UBYTE band, ULONG type) override
+    {
+        Note(band, 'T');
+        cFXEffectUnitRecorder::SetPEQType(band, type);
+    }
+
+    // Word n of band b's block in the band area.
+    std::optional<ULONG> M(UBYTE band, UWORD offset) const
+    {
+        return LastY(mAddressesWithBands.mBandBlock + 21u * band + offset);
+    }
+
+    std::map<UBYTE, UWORD> mQ;
+    std::string mBandChanges;
+
+private:
+    void Note(UBYTE band, char field)
+    {
+        mBandChanges += char('0' + band);
+        mBandChanges += field;
+    }
+
+    sFXUnitAddresses mAddressesWithBands;
+};
