@@ -77,6 +77,9 @@ ULONG cFXEffectWords::SineIncrementWord(double hz)
 {
     const float sine = float(std::sin(hz * 0.00013089969391666666));
     return ULONG(Trunc(sine * 8388608.0f)) - 1u;
+}
+
 ULONG cFXEffectWords::Word24(SLONG value)
+{
     return ULONG(value) & 0xFFFFFFu;
 }
