@@ -4,22 +4,29 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 // Values reach a family limited to their slots' ranges, but a family must not depend on it:
 // every family takes every parameter type at the extremes of a 16-bit value, in every program
 // state, without indexing past a table (the sanitizer build checks) and without waiting
 // forever.
 TEST(FXFamilyRobustnessTest, ExtremeValuesInEveryStateEndIdle)
 {
-    const ULONG programs[] = {IFX_PROG_CLASSIC,      IFX_PROG_HALL,         IFX_PROG_EMT,
-                              IFX_PROG_ROOM,         IFX_PROG_TWO_TAP_DELAY, IFX_PROG_TWO_TAP_DELAY_SUB_TS,
-                              IFX_PROG_GATED_VERB,   IFX_PROG_GATED_RES,    IFX_PROG_STEREO_DELAY,
-                              IFX_PROG_BUCKET_BRIGADE, IFX_PROG_BEAT_DELAY, IFX_PROG_ECHO,
-                              IFX_PROG_TAPE_DELAY};
     const UWORD values[] = {0, 1, 0x7FF0, 0x8000, 0x8010, 0xFFFF};
-    const ULONG subTypes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 85, 86, 87, 88, 89, 90};
-    for (ULONG program : programs)
+    // Every sub-type a family reads: channels and sides, bands and crossovers.
+    std::vector<ULONG> subTypes;
+    for (ULONG subType = 0; subType < 100; ++subType)
     {
-        ASSERT_TRUE(cFXFamilyRegistry::Instance().HasHandler(program)) << program;
+        subTypes.push_back(subType);
+    }
+    int families = 0;
+    for (ULONG program = 0; program < IFX_NUMBER_OF_PROG_TYPES; ++program)
+    {
+        if (!cFXFamilyRegistry::Instance().HasHandler(program))
+        {
+            continue;
+        }
+        ++families;
         for (UWORD value : values)
         {
             for (eFXProgramState state : {PROGRAM_LOADING, PROGRAM_IDLE})
@@ -49,4 +56,7 @@ TEST(FXFamilyRobustnessTest, ExtremeValuesInEveryStateEndIdle)
             }
         }
     }
+    // The reverbs, delays, modulation, pitch, dynamics, rotary speaker, speaker matrix and
+    // sub-harmonic programs at least.
+    EXPECT_GE(families, 29);
 }
