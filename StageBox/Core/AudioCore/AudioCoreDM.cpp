@@ -113,6 +113,12 @@ constexpr sPortBLinkNames kPortBLinkNames[cAudioCoreDM::kNumberOfOptionSlots] = 
      "StageBox port B QSnake Digital Output, Slot 3, Number %02d"},
 };
 
+void WriteQSnakeInputTrim(cChannelMapper* mapper, UWORD input, SWORD trim, bool portB)
+{
+    if (mapper != nullptr)
+        mapper->SetQSnakeInputGain(input, trim, portB);
+}
+
 } // namespace
 
 cAudioCoreDM::cAudioCoreDM(cUSBManager& usbManager, cDSPManager& dspManager, cNonVolatileStorageManager& storage,
@@ -306,6 +312,7 @@ void cAudioCoreDM::CreateExpanderLinks(cUSBManager& usbManager, bool boardRevisi
     mQSnakeDeviceManager =
         std::make_unique<cStageBoxQSnakeDeviceManager>(*mQSnakeDriver, this, CurrentMixerConfiguration());
     mQSnakeDriver->SetDeviceManager(mQSnakeDeviceManager.get());
+    cStageBoxQSnakeAnalogueInputDriver::SetTrimWriter(&WriteQSnakeInputTrim);
     mQSnakeAnalogueInputDriver = std::make_unique<cStageBoxQSnakeAnalogueInputDriver>(
         *mQSnakeDriver, mStorage, GetChannelMapper(), "StageBox QSnake Analogue Input, Number %02d",
         kRackLinkChannels, false, 0);

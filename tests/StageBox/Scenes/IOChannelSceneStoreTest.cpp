@@ -1,7 +1,7 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "StageBox/Core/Hardware/AnalogueInputDriverBase.h"
-#include "StageBox/Core/Hardware/DigitalOutputDriverBase.h"
+#include "StageBox/Core/Hardware/IOChannelDriverBase.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingEventLogger.h"
@@ -27,7 +27,7 @@ protected:
     cKVNetTestSystem mSystem;
     cRecordingEventLogger mLog;
     cAnalogueInputDriverBase mPreamps{"Test Preamp, Number %02d", 2};
-    cDigitalOutputDriverBase mOutputs{"Test Digital Output, Number %02d", 2};
+    cIOChannelDriverBase mOutputs{"Test Digital Output, Number %02d", 2, 1};
     cRecordingNetObject mClient{"Test Scene Client", 0x20};
 
     cIOChannelNetObject& Preamp() { return *mPreamps.GetChannel(0); }
