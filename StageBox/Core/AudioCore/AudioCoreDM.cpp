@@ -1,5 +1,6 @@
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 
+#include "StageBox/Core/AudioCore/AudioCoreQSnakeChannelInformation.h"
 #include "StageBox/Core/AudioCore/AudioCoreSupport.h"
 
 #include "KVNet/Core/DebugTrace.h"
@@ -309,8 +310,8 @@ void cAudioCoreDM::CreateExpanderLinks(cUSBManager& usbManager, bool boardRevisi
     mQSnakeDriver = std::make_unique<cQSnakeDriver>(usbManager, "Stagebox QSnake NetObject", mStorage,
                                                     mMacAddressManager.GetBaseAddress(), kRackLinkUSBAddress, false,
                                                     boardRevision17);
-    mQSnakeDeviceManager =
-        std::make_unique<cStageBoxQSnakeDeviceManager>(*mQSnakeDriver, this, CurrentMixerConfiguration());
+    mQSnakeDeviceManager = std::make_unique<cStageBoxQSnakeDeviceManager>(
+        *mQSnakeDriver, std::make_unique<cAudioCoreQSnakeChannelInformation>(*this), CurrentMixerConfiguration());
     mQSnakeDriver->SetDeviceManager(mQSnakeDeviceManager.get());
     cStageBoxQSnakeAnalogueInputDriver::SetTrimWriter(&WriteQSnakeInputTrim);
     mQSnakeAnalogueInputDriver = std::make_unique<cStageBoxQSnakeAnalogueInputDriver>(

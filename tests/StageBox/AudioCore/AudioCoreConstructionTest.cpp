@@ -202,7 +202,9 @@ TEST(AudioCoreConstructionTest, TheExpanderLinksHaveTheirDeviceManagersAndAreIni
     ASSERT_NE(core.mQSnakeDriver, nullptr);
     EXPECT_TRUE(core.mQSnakeDriver->IsInitialised());
     EXPECT_EQ(core.mQSnakeDriver->GetDeviceManager(), core.mQSnakeDeviceManager.get());
-    EXPECT_EQ(core.mQSnakeDeviceManager->GetAudioCore(), &core);
+    // The link's devices are told the core's own strip names.
+    core.SetChannelName(CST_INPUT, 3, "Kick");
+    EXPECT_EQ(core.mQSnakeDeviceManager->GetChannelNameForAudioSource({SOURCE_DIRECT_OUT, 3}), "Kick");
     for (UBYTE slot = 0; slot < cAudioCoreDM::kNumberOfOptionSlots; ++slot) {
         SCOPED_TRACE(int(slot));
         ASSERT_NE(core.mPortBQSnakeDrivers[slot], nullptr);
