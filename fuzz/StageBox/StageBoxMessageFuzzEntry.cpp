@@ -6,6 +6,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "fuzz/StageBox/ChannelSelectorFuzzCases.h"
 #include "fuzz/StageBox/ExpanderFuzzCases.h"
+#include "fuzz/StageBox/ExpanderIOFuzzCases.h"
 #include "fuzz/StageBox/FXFuzzCases.h"
 #include "fuzz/StageBox/OptionCardFuzzCases.h"
 #include "fuzz/StageBox/RackHardwareFuzzCases.h"
@@ -24,6 +25,8 @@ constexpr ULONG kStageBoxFuzzDeliveriesPerRecord = 20000;
 constexpr UBYTE kStageBoxFuzzTickCountMask = 0x07;
 // The selector byte of an expander record, ahead of the modulo selectors.
 constexpr UBYTE kStageBoxFuzzExpanderSelector = 0xE7;
+// The selector byte of an expander I/O record, ahead of the modulo selectors.
+constexpr UBYTE kStageBoxFuzzExpanderIOSelector = 0xE3;
 
 class cStageBoxFuzzReader
 {
@@ -155,6 +158,14 @@ sStageBoxFuzzOutcome RunStageBoxMessageFuzzInput(cStageBoxFuzzRack& rack, const 
         if (reader.Take(kStageBoxFuzzExpanderSelector)) {
             const std::pair<const UBYTE*, size_t> input = reader.Bytes(reader.Word());
             outcome.mMessagesPosted += RunExpanderFuzzInput(rack, input.first, input.second).mMessagesPosted;
+            continue;
+        }
+        // An expander I/O record: a 16-bit length and the input of the expander I/O cases.
+        if (reader.Take(kStageBoxFuzzExpanderIOSelector)) {
+            const std::pair<const UBYTE*, size_t> input = reader.Bytes(reader.Word());
+            const sExpanderIOFuzzOutcome expanderIO = RunExpanderIOFuzzInput(rack, input.first, input.second);
+            outcome.mMessagesPosted += expanderIO.mMessagesPosted;
+            outcome.mExpanderIOPairsMatchLink = expanderIO.mPairsMatchLink && outcome.mExpanderIOPairsMatchLink;
             continue;
         }
         const size_t selector = reader.Byte() % (optionCardSelector + 1);

@@ -31,6 +31,8 @@ struct sStageBoxFuzzOutcome
     bool mFXValuesInRange = true;
     // After every option card record the cards' and meters' state was one they can hold.
     bool mCardStateValid = true;
+    // After every expander I/O record each digital pair object and its link agreed.
+    bool mExpanderIOPairsMatchLink = true;
     // Error traces the rack reported, and the replies the remote object got.
     int mErrorTraces = 0;
     ULONG mOKReplies = 0;

@@ -1,5 +1,6 @@
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 
+#include "StageBox/Core/AudioCore/AudioCoreQSnakeChannelInformation.h"
 #include "StageBox/Core/AudioCore/AudioCoreSupport.h"
 
 #include "KVNet/Core/DebugTrace.h"
@@ -112,6 +113,12 @@ constexpr sPortBLinkNames kPortBLinkNames[cAudioCoreDM::kNumberOfOptionSlots] = 
      "StageBox Port B QSnake Digital Input, Slot 3, Number %02d",
      "StageBox port B QSnake Digital Output, Slot 3, Number %02d"},
 };
+
+void WriteQSnakeInputTrim(cChannelMapper* mapper, UWORD input, SWORD trim, bool portB)
+{
+    if (mapper != nullptr)
+        mapper->SetQSnakeInputGain(input, trim, portB);
+}
 
 } // namespace
 
@@ -303,9 +310,10 @@ void cAudioCoreDM::CreateExpanderLinks(cUSBManager& usbManager, bool boardRevisi
     mQSnakeDriver = std::make_unique<cQSnakeDriver>(usbManager, "Stagebox QSnake NetObject", mStorage,
                                                     mMacAddressManager.GetBaseAddress(), kRackLinkUSBAddress, false,
                                                     boardRevision17);
-    mQSnakeDeviceManager =
-        std::make_unique<cStageBoxQSnakeDeviceManager>(*mQSnakeDriver, this, CurrentMixerConfiguration());
+    mQSnakeDeviceManager = std::make_unique<cStageBoxQSnakeDeviceManager>(
+        *mQSnakeDriver, std::make_unique<cAudioCoreQSnakeChannelInformation>(*this), CurrentMixerConfiguration());
     mQSnakeDriver->SetDeviceManager(mQSnakeDeviceManager.get());
+    cStageBoxQSnakeAnalogueInputDriver::SetTrimWriter(&WriteQSnakeInputTrim);
     mQSnakeAnalogueInputDriver = std::make_unique<cStageBoxQSnakeAnalogueInputDriver>(
         *mQSnakeDriver, mStorage, GetChannelMapper(), "StageBox QSnake Analogue Input, Number %02d",
         kRackLinkChannels, false, 0);

@@ -3,15 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "StageBox/Core/Hardware/AnalogueInput.h"
 
-cAnalogueInputDriverBase::cAnalogueInputDriverBase()
-    : cIOChannelDriverBase("", 0, 0)
-{
-}
-
-cAnalogueInputDriverBase::cAnalogueInputDriverBase(const char* nameFormat, UWORD numberOfInputs)
-    : cIOChannelDriverBase(nameFormat, numberOfInputs, kNumberOfParameters)
-{
-}
+cAnalogueInputDriverBase::cAnalogueInputDriverBase() = default;
 
 cAnalogueInputDriverBase::~cAnalogueInputDriverBase() = default;
 
@@ -36,18 +28,12 @@ cAnalogueInput* cAnalogueInputDriverBase::CheckedInput(UWORD input) const
 
 void cAnalogueInputDriverBase::SetRecallFilter(UWORD input, bool filter)
 {
-    if (GetNumberOfChannels() > 0) {
-        cIOChannelDriverBase::SetRecallFilter(input, filter);
-        return;
-    }
     if (cAnalogueInput* object = CheckedInput(input))
         object->SetRecallFilter(filter);
 }
 
 bool cAnalogueInputDriverBase::GetRecallFilter(UWORD input) const
 {
-    if (GetNumberOfChannels() > 0)
-        return cIOChannelDriverBase::GetRecallFilter(input);
     const cAnalogueInput* object = GetAnalogueInput(input);
     return object != nullptr && object->GetRecallFilter();
 }

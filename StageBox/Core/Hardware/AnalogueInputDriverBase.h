@@ -1,24 +1,19 @@
 #pragma once
 
-#include "StageBox/Core/Hardware/IOChannelDriverBase.h"
+#include "KVNet/Core/KVTypes.h"
 
 class cAnalogueInput;
 
-// A bank of mic preamps. A bank that drives preamp hardware creates one cAnalogueInput per input
-// and overrides the hardware operations; the banks whose hardware the editor does not carry yet
-// (the expander links) keep one plain channel object per input under the same names.
-class cAnalogueInputDriverBase : public cIOChannelDriverBase
+// A bank of mic preamps: it creates one cAnalogueInput per input and carries out what the
+// preamp objects ask of the hardware.
+class cAnalogueInputDriverBase
 {
 public:
-    // Parameters of the plain channel objects: as many as a preamp's, with room for the trim
-    // compensation the attenuators follow.
-    static constexpr UWORD kNumberOfParameters = 8;
-
-    // A bank whose preamps are cAnalogueInput objects it creates itself.
     cAnalogueInputDriverBase();
-    // A bank of plain channel objects named from a printf form, counting from 1.
-    cAnalogueInputDriverBase(const char* nameFormat, UWORD numberOfInputs);
-    ~cAnalogueInputDriverBase() override;
+    virtual ~cAnalogueInputDriverBase();
+
+    cAnalogueInputDriverBase(const cAnalogueInputDriverBase&) = delete;
+    cAnalogueInputDriverBase& operator=(const cAnalogueInputDriverBase&) = delete;
 
     // What a preamp object asks of its hardware; a bank without hardware ignores it.
     virtual void SetGain(UWORD input, SWORD gain);
@@ -28,7 +23,7 @@ public:
     virtual void UnMuteInput(UWORD input);
     // Scene preview.
     virtual void SetHardwareOffline(bool offline) { mOffline = offline; }
-    // Null for a bank of plain channel objects and for an input beyond the last.
+    // Null for an input beyond the last.
     virtual cAnalogueInput* GetAnalogueInput(UWORD input) const;
 
     bool IsHardwareOffline() const { return mOffline; }

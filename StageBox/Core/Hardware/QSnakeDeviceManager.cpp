@@ -90,6 +90,7 @@ UBYTE cQSnakeDeviceManager::NextMessageID()
 
 sQSnakeMessage cQSnakeDeviceManager::NewMessage(UBYTE position, UBYTE command, UBYTE length)
 {
+    tLock lock(mMutex);
     sQSnakeMessage message;
     message.mBytes[0] = UBYTE(length - 1);
     message.mBytes[1] = position;

@@ -171,10 +171,13 @@ public:
     // Puts a device record in place as discovery and Assign ID would (tests, offline set-up).
     void SetDeviceDetails(UBYTE position, const sDiscoveredQSnakeDevice& device);
 
-private:
-    UBYTE NextMessageID();
+protected:
+    // A message with the next ID; length counts every byte, the length byte too.
     sQSnakeMessage NewMessage(UBYTE position, UBYTE command, UBYTE length);
     void AddMessageToQueue(sQSnakeMessage& message, bool countRetry);
+
+private:
+    UBYTE NextMessageID();
     void AddOrReplaceCardMessage(sQSnakeMessage& message);
     void StopRetrying(UBYTE command, UBYTE position, UBYTE card);
     void CreateReadMessage(UBYTE length);

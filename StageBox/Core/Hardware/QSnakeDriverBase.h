@@ -1,22 +1,14 @@
 #pragma once
 
-#include "QRVCommon/USBDriverBase.h"
+#include "QRVCommon/Expanders/DigitalOutputSampleRate.h"
 #include "QRVCommon/Expanders/QSnakeNetObject.h"
+#include "QRVCommon/USBDriverBase.h"
 #include "StageBox/Core/Hardware/QSnakeDeviceManager.h"
 
 #include <memory>
 
 class cNonVolatileStorageManager;
 class cQSnakeDriverBase;
-
-// The output sample rate of a digital output pair; the link codes a value r as 3 - r.
-enum eDigitalOutputSampleRate : SLONG {
-    DIGITAL_OUTPUT_RATE_0 = 0,
-    DIGITAL_OUTPUT_RATE_1 = 1,
-    DIGITAL_OUTPUT_RATE_2 = 2,
-    DIGITAL_OUTPUT_RATE_3 = 3,
-};
-
 
 // The USB end of one expander link: what the devices must be told about every port (preamp
 // codes, pad and phantom power of 128 inputs, SRC bypass of 64 input pairs, sample rates of 64

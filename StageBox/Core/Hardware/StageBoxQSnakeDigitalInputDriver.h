@@ -1,20 +1,33 @@
 #pragma once
 
-#include "StageBox/Core/Hardware/DigitalInputDriverBase.h"
+#include "QRVCommon/Expanders/DigitalInputDriverBase.h"
 
+#include <memory>
+#include <vector>
+
+class cLinxaDigitalInput;
 class cNonVolatileStorageManager;
 class cQSnakeDriverBase;
 
-// The digital inputs of the devices on an expander link.
+// The digital input pairs of the devices on an expander link, one object per pair, named from
+// a printf form with the pair number counting from 1.
 class cStageBoxQSnakeDigitalInputDriver : public cDigitalInputDriverBase
 {
 public:
     cStageBoxQSnakeDigitalInputDriver(cQSnakeDriverBase& linkDriver, cNonVolatileStorageManager& storage,
-                                      const char* nameFormat, UWORD numberOfInputs, bool portB);
+                                      const char* nameFormat, UWORD numberOfChannels, bool portB);
     ~cStageBoxQSnakeDigitalInputDriver() override;
 
+    // A pair beyond the last is ignored.
+    void SetSRCBypass(UWORD pair, bool bypass) override;
+    cLinxaDigitalInput* GetLinxaDigitalInput(UWORD pair) const override;
+
+    UWORD GetNumberOfPairs() const { return mNumberOfPairs; }
     cQSnakeDriverBase& GetLinkDriver() const { return mLinkDriver; }
 
 private:
     cQSnakeDriverBase& mLinkDriver;
+    bool mPortB;
+    UWORD mNumberOfPairs;
+    std::vector<std::unique_ptr<cLinxaDigitalInput>> mPairs;
 };

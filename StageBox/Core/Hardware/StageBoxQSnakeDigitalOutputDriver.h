@@ -1,20 +1,33 @@
 #pragma once
 
-#include "StageBox/Core/Hardware/DigitalOutputDriverBase.h"
+#include "QRVCommon/Expanders/DigitalOutputDriverBase.h"
 
+#include <memory>
+#include <vector>
+
+class cLinxaDigitalOutput;
 class cNonVolatileStorageManager;
 class cQSnakeDriverBase;
 
-// The digital outputs of the devices on an expander link.
+// The digital output pairs of the devices on an expander link, one object per pair, named from
+// a printf form with the pair number counting from 1.
 class cStageBoxQSnakeDigitalOutputDriver : public cDigitalOutputDriverBase
 {
 public:
     cStageBoxQSnakeDigitalOutputDriver(cQSnakeDriverBase& linkDriver, cNonVolatileStorageManager& storage,
-                                       const char* nameFormat, UWORD numberOfOutputs, bool portB);
+                                       const char* nameFormat, UWORD numberOfChannels, bool portB);
     ~cStageBoxQSnakeDigitalOutputDriver() override;
 
+    // A pair beyond the last is ignored.
+    void SetSampleRate(UWORD pair, eDigitalOutputSampleRate rate) override;
+    cLinxaDigitalOutput* GetLinxaDigitalOutput(UWORD pair) const override;
+
+    UWORD GetNumberOfPairs() const { return mNumberOfPairs; }
     cQSnakeDriverBase& GetLinkDriver() const { return mLinkDriver; }
 
 private:
     cQSnakeDriverBase& mLinkDriver;
+    bool mPortB;
+    UWORD mNumberOfPairs;
+    std::vector<std::unique_ptr<cLinxaDigitalOutput>> mPairs;
 };

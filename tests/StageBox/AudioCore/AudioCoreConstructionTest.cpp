@@ -73,7 +73,7 @@ TEST(AudioCoreConstructionTest, EveryConfigurationBuildsUntilTheBuilderIsIdleAnd
         "Monitor Channel Name Colour Manager",
         "Stagebox QSnake NetObject",
         "StageBox QSnake Analogue Input, Number 64",
-        "StageBox QSnake Digital Output, Number 64",
+        "StageBox QSnake Digital Output, Number 32",
         "Stagebox Port B Plus QSnake Option Card, 3",
         "StageBox Port B QSnake Analogue Input, Slot 2 Number 128",
         "StageBox port B QSnake Digital Output, Slot 3, Number 01",
@@ -166,9 +166,9 @@ TEST(AudioCoreConstructionTest, ObjectsAreCreatedInTheOrderTheStoredDataIsLaidOu
         "Talkback Highpass Filter - Intermediate",
         "StageBox Analogue Input, Number 01",
         "Stagebox QSnake NetObject",
-        "StageBox QSnake Digital Output, Number 64",
+        "StageBox QSnake Digital Output, Number 32",
         "Stagebox Port B Plus QSnake Option Card, 1",
-        "StageBox port B QSnake Digital Output, Slot 3, Number 128",
+        "StageBox port B QSnake Digital Output, Slot 3, Number 64",
         "Metering Sources",
         "Delay Settings",
         "PFL 02 Delay Right",
@@ -202,7 +202,9 @@ TEST(AudioCoreConstructionTest, TheExpanderLinksHaveTheirDeviceManagersAndAreIni
     ASSERT_NE(core.mQSnakeDriver, nullptr);
     EXPECT_TRUE(core.mQSnakeDriver->IsInitialised());
     EXPECT_EQ(core.mQSnakeDriver->GetDeviceManager(), core.mQSnakeDeviceManager.get());
-    EXPECT_EQ(core.mQSnakeDeviceManager->GetAudioCore(), &core);
+    // The link's devices are told the core's own strip names.
+    core.SetChannelName(CST_INPUT, 3, "Kick");
+    EXPECT_EQ(core.mQSnakeDeviceManager->GetChannelNameForAudioSource({SOURCE_DIRECT_OUT, 3}), "Kick");
     for (UBYTE slot = 0; slot < cAudioCoreDM::kNumberOfOptionSlots; ++slot) {
         SCOPED_TRACE(int(slot));
         ASSERT_NE(core.mPortBQSnakeDrivers[slot], nullptr);

@@ -30,6 +30,7 @@ TEST(StageBoxFuzzReplay, EverySeedIsTakenWithoutARefusal)
         EXPECT_EQ(outcome.mErrorTraces, 0);
         EXPECT_EQ(outcome.mFailReplies, 0u);
         EXPECT_TRUE(outcome.mUpdatesLeftRecordsAlone);
+        EXPECT_TRUE(outcome.mExpanderIOPairsMatchLink);
         EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0);
     }
 }

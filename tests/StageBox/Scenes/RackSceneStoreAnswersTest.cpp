@@ -6,7 +6,7 @@
 #include "QRVCommon/QRVSceneStorageManager.h"
 #include "QRVCommon/StageBoxScene.h"
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
-#include "StageBox/Core/Hardware/IOChannelNetObject.h"
+#include "StageBox/Core/Hardware/AnalogueInput.h"
 #include "tests/StageBox/AudioCore/AudioCoreTestBench.h"
 #include "tests/StageBox/Scenes/RackSceneObjects.h"
 #include "tests/support/ParameterMessaging.h"
@@ -102,8 +102,8 @@ TEST(RackSceneStoreAnswersTest, EveryListedObjectOfTheAudioCoreAnswersAStore)
         for (int tick = 0; tick < 2000 && client.ReceivedWithMethod(0x100B).empty(); ++tick)
             bench.System().Tick(1);
         ASSERT_EQ(client.ReceivedWithMethod(0x100B).size(), 1u);
-        EXPECT_EQ(static_cast<cIOChannelNetObject*>(first)->GetValue(1), changedGain);
-        EXPECT_EQ(static_cast<cIOChannelNetObject*>(second)->GetValue(1), storedGain);
+        EXPECT_EQ(static_cast<cAnalogueInput*>(first)->GetGain(), 5120);
+        EXPECT_EQ(static_cast<cAnalogueInput*>(second)->GetGain(), 10240);
     }
     cSceneFolders::SetRoots(QString(), QString());
 }
