@@ -1,6 +1,8 @@
 #include "StageBox/Core/Hardware/PortBPlusQSnakeDriver.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/OptionCards/PortBPlusVelox.h"
+#include "QRVCommon/StageBox/PortBPlusManager.h"
 
 cPortBPlusQSnakeDriver::cPortBPlusQSnakeDriver(cUSBManager& usbManager, const char* name,
                                                cNonVolatileStorageManager& storage, UBYTE usbAddress, UBYTE slot,
@@ -13,11 +15,24 @@ cPortBPlusQSnakeDriver::cPortBPlusQSnakeDriver(cUSBManager& usbManager, const ch
 
 cPortBPlusQSnakeDriver::~cPortBPlusQSnakeDriver() = default;
 
-// The card's own transaction rules and the Velox card's link state belong to the card drivers;
-// until the port B manager gives access to them the link stays idle.
+namespace {
+
+bool IsVeloxCard(UBYTE cardId)
+{
+    return cardId == 17 || cardId == 25;
+}
+
+} // namespace
+
+// A link through a Velox card talks only while the card carries the expander format.
 bool cPortBPlusQSnakeDriver::IsTransactionAllowed() const
 {
-    return false;
+    if (mPortBManager == nullptr || !mPortBManager->IsSPITransactionAllowed(mSlot))
+        return false;
+    const cPortBPlusVelox* velox = SlotVelox();
+    if (velox == nullptr)
+        return true;
+    return velox->GetCurrentTxFormat() == eVeloxTxFormat(2);
 }
 
 bool cPortBPlusQSnakeDriver::IsVeloxLinkUp(UBYTE link) const
@@ -28,5 +43,15 @@ bool cPortBPlusQSnakeDriver::IsVeloxLinkUp(UBYTE link) const
     }
     if (!StartsInMessageState() || mPortBManager == nullptr)
         return false;
-    return false;
+    const cPortBPlusVelox* velox = SlotVelox();
+    if (velox == nullptr)
+        return false;
+    return link == 0 ? velox->IsLinkAUp() : velox->IsLinkBUp();
+}
+
+const cPortBPlusVelox* cPortBPlusQSnakeDriver::SlotVelox() const
+{
+    if (!IsVeloxCard(mPortBManager->GetCardID(mSlot)))
+        return nullptr;
+    return dynamic_cast<const cPortBPlusVelox*>(mPortBManager->GetDriver(mSlot));
 }

@@ -4,6 +4,7 @@
 
 class cNonVolatileStorageManager;
 class cPortBPlusManager;
+class cPortBPlusVelox;
 
 // The expander link run through the card in a port B slot. The set-up words and the
 // start-in-message-state flag depend on the card fitted when the link was built (a Velox card
@@ -29,6 +30,9 @@ public:
     bool GetCardFlag() const { return StartsInMessageState(); }
 
 private:
+    // The Velox card in the link's slot, if that is what the slot holds.
+    const cPortBPlusVelox* SlotVelox() const;
+
     UBYTE mSlot;
     cPortBPlusManager* mPortBManager = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/EventLogger.h"
+#include "QRVCommon/StageBox/PortBPlusManager.h"
 #include "StageBox/Core/Hardware/QSnakeDriverBase.h"
 
 #include <algorithm>
@@ -511,6 +512,9 @@ void cQSnakeDeviceManager::DiscoveryPeriod()
 
 void cQSnakeDeviceManager::SuperviseLinks()
 {
+    // A port B link follows the redundancy its Linx card is set to.
+    if (mPortB && mPortBManager != nullptr)
+        mRedundantMode = mPortBManager->GetLinxRedundantMode(mSlot);
     const bool switchedOn = mRedundantMode && !mPreviousRedundantMode;
     const bool switchedOff = !mRedundantMode && mPreviousRedundantMode;
     mPreviousRedundantMode = mRedundantMode;
