@@ -26,6 +26,8 @@
 #include "StageBox/Core/Hardware/WordClockOutSelector.h"
 #include "StageBox/Core/Scenes/EmbeddedPatchRecall.h"
 #include "StageBox/Core/Scenes/QRVStageBoxSceneManager.h"
+#include "StageBox/Core/Users/LastShowRecalledManager.h"
+#include "StageBox/Core/Users/UserProfileManager.h"
 
 #include <QtDebug>
 
@@ -144,6 +146,20 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
     mClockSourceSelectorDriver = std::make_unique<cClockSourceSelectorDriver>(*mUSBManager, *mStorage);
     mWordClockOutSelectorDriver = std::make_unique<cWordClockOutSelectorDriver>(*mUSBManager, *mStorage);
 
+    // User profiles, then the last show recalled, each in the folder the settings give.
+    {
+        const QString folder = settings.mUserProfilesDirectory.isEmpty() && !settings.mDataDirectory.isEmpty()
+                                   ? settings.mDataDirectory + QStringLiteral("UserProfiles/")
+                                   : settings.mUserProfilesDirectory;
+        mUserProfileManager = std::make_unique<cUserProfileManager>(folder, settings.mAdminDefaultPassword);
+    }
+    {
+        const QString file = settings.mLastRecalledShowFilePath.isEmpty() && !settings.mDataDirectory.isEmpty()
+                                 ? settings.mDataDirectory + QStringLiteral("StageBoxLastShowRecalled.dat")
+                                 : settings.mLastRecalledShowFilePath;
+        mLastShowRecalledManager = std::make_unique<cLastShowRecalledManager>(file);
+    }
+
     mAudioCore->CreateNetObjects(*mStorage);
     return true;
 }
@@ -152,6 +168,8 @@ cRKBox::~cRKBox()
 {
     if (mUSBManager)
         mUSBManager->USBSetPortPin(kPowerOffPin, false);
+    mLastShowRecalledManager.reset();
+    mUserProfileManager.reset();
     mAudioCore.reset();
     mClockSourceSelectorDriver.reset();
     mWordClockOutSelectorDriver.reset();

@@ -33,6 +33,8 @@ cLastShowRecalledManager::cLastShowRecalledManager(const QString& filePath)
     : cNetObject("Last Show Recalled Manager", 2, false, false)
     , mFilePath(filePath)
 {
+    if (mFilePath.isEmpty())
+        DebugErrTrace(TRACE_HERE, "No file for the last show recalled: the name is kept in memory only");
     ReadLastShowRecalled();
 }
 
@@ -58,6 +60,8 @@ void cLastShowRecalledManager::ReadLastShowRecalled()
 
 bool cLastShowRecalledManager::WriteLastShowRecalled() const
 {
+    if (mFilePath.isEmpty())
+        return false;
     const QString folder = QFileInfo(mFilePath).absolutePath();
     if (!QDir().mkpath(folder)) {
         DebugErrTrace(TRACE_HERE, "Could not create directory %s", qPrintable(folder));

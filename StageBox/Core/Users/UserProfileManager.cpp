@@ -43,6 +43,11 @@ cUserProfileManager::cUserProfileManager(const QString& profilesDirectory, const
 {
     for (UBYTE user = 0; user < kNumberOfUsers; ++user)
         mProfiles[user] = GetDefaultUserProfile(user);
+    // Without a folder the file names alone would land in whatever folder the process runs in.
+    if (mDirectory.isEmpty()) {
+        DebugErrTrace(TRACE_HERE, "No user profiles folder: the profiles are kept in memory only");
+        return;
+    }
     CreateMissingUserProfiles();
     ReadAndStoreAllUserProfiles();
 }
@@ -144,7 +149,7 @@ bool cUserProfileManager::WriteDefaultUserProfile(UBYTE user)
 
 bool cUserProfileManager::WriteUserProfile(UBYTE user) const
 {
-    return IsValidUser(user) && WriteUserProfile(GetUserProfileFilePath(user), mProfiles[user]);
+    return IsValidUser(user) && !mDirectory.isEmpty() && WriteUserProfile(GetUserProfileFilePath(user), mProfiles[user]);
 }
 
 bool cUserProfileManager::ReadUserProfile(const QString& path, cUserProfile& profile)
