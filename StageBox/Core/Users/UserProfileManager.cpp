@@ -34,6 +34,20 @@ bool ReadNumber(const QString& line, quint32 maximum, quint32& value)
     return true;
 }
 
+// The line in the local 8-bit encoding, cut to at most maximumBytes on a character boundary so
+// that the profile writes back as it was read.
+QByteArray LocalLine(const QString& line, int maximumBytes)
+{
+    // Every character takes a byte at least.
+    QString text = line.left(maximumBytes);
+    QByteArray bytes = text.toLocal8Bit();
+    while (bytes.size() > maximumBytes) {
+        text.chop(text.size() > 1 && text.at(text.size() - 1).isLowSurrogate() ? 2 : 1);
+        bytes = text.toLocal8Bit();
+    }
+    return bytes;
+}
+
 } // namespace
 
 cUserProfileManager::cUserProfileManager(const QString& profilesDirectory, const QString& adminDefaultPassword)
@@ -183,10 +197,10 @@ bool cUserProfileManager::ReadUserProfile(const QString& path, cUserProfile& pro
         return false;
     }
     cUserProfile read;
-    read.SetName(lines[1].toLocal8Bit().constData());
+    read.SetName(LocalLine(lines[1], cUserProfile::kNameLength).constData());
     read.SetPasswordValue(password);
     read.SetEnabled(enabled != 0);
-    read.SetText(lines[4].toLocal8Bit().constData());
+    read.SetText(LocalLine(lines[4], cUserProfile::kTextLength).constData());
     read.SetStartScene(UWORD(startScene));
     // Files of older versions end before the last permissions: what they do not say is the
     // default of a new profile, never a grant.
