@@ -1,6 +1,7 @@
 #include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
 
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "StageBox/Core/ShowRecall/SystemBusyStatusManager.h"
 #include "tests/support/ParameterMessaging.h"
 
@@ -267,6 +268,73 @@ TEST_F(ShowRecallEditorModeTest, TheLivePendingStepRunsForTheLocalFollowers)
     PostToObject(mSystem, *mManager, PARAMETER_BASE + 4, {1});
     EXPECT_EQ(Informed(4), 1u);
     EXPECT_FALSE(mManager->IsShowRecallActive());
+}
+
+} // namespace
+
+namespace {
+
+// An editor that asks the live system for the recall itself, with the system builder that makes
+// its links to the live manager.
+class ShowRecallMasterEditorTest : public ::testing::Test
+{
+protected:
+    ShowRecallMasterEditorTest()
+    {
+        mBusy = std::make_unique<cSystemBusyStatusManager>();
+        mManager = std::make_unique<cShowRecallActivationManager>(*mBusy);
+        mListener = std::make_unique<cRecordingNetObject>("Show Recall Listener", 16);
+        mSystem.DeliverAll();
+        AddListener(mSystem, *mManager, PARAMETER_BASE + 8, *mListener, PARAMETER_BASE + 8, false);
+    }
+    ~ShowRecallMasterEditorTest() override
+    {
+        mListener.reset();
+        mManager.reset();
+        mBusy.reset();
+    }
+    size_t Asked() const { return mListener->ReceivedWithMethod(PARAMETER_BASE + 8).size(); }
+
+    cKVNetTestSystem mSystem;
+    std::unique_ptr<cSystemBusyStatusManager> mBusy;
+    std::unique_ptr<cShowRecallActivationManager> mManager;
+    std::unique_ptr<cRecordingNetObject> mListener;
+};
+
+TEST_F(ShowRecallMasterEditorTest, TheLinksToTheLiveManagerAreQueuedInOrder)
+{
+    const ULONG before = gSystemBuilder->GetLinksRequested();
+    mManager->SetEditorMode(true, "Live Rack/", true);
+    EXPECT_EQ(gSystemBuilder->GetLinksRequested() - before, 7u);
+    const sParameterLinkingCommand head = gSystemBuilder->GetHead();
+    EXPECT_STREQ(head.mSourcePath, "Live Rack/Show Recall Activation Manager");
+    EXPECT_EQ(head.mSourceParam, PARAMETER_BASE + 1);
+    EXPECT_STREQ(head.mDestinationPath, "Show Recall Activation Manager");
+    EXPECT_EQ(head.mDestParam, PARAMETER_BASE + 9);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+}
+
+TEST_F(ShowRecallMasterEditorTest, TheFirstLivePendingAsksForTheRecallUntilGranted)
+{
+    mManager->SetEditorMode(true, "Live Rack/", true);
+    // No live system answers here: its links would be looked for without end.
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    mSystem.DeliverAll();
+    PostToObject(mSystem, *mManager, PARAMETER_BASE + 5, {1});
+    ASSERT_EQ(Asked(), 1u);
+    EXPECT_EQ(PayloadOf(mListener->ReceivedWithMethod(PARAMETER_BASE + 8)[0]), (std::vector<UBYTE>{0x10, 0x08}));
+    // Refused: asked again on the next tick, and only then.
+    PostToObject(mSystem, *mManager, PARAMETER_BASE + 8, {0});
+    EXPECT_EQ(Asked(), 1u);
+    mSystem.Tick(1);
+    EXPECT_EQ(Asked(), 2u);
+    mSystem.Tick(1);
+    EXPECT_EQ(Asked(), 2u);
+    PostToObject(mSystem, *mManager, PARAMETER_BASE + 8, {1});
+    PostToObject(mSystem, *mManager, PARAMETER_BASE + 9, {});
+    PostToObject(mSystem, *mManager, PARAMETER_BASE + 5, {1});
+    mSystem.Tick(1);
+    EXPECT_EQ(Asked(), 2u);
 }
 
 } // namespace
