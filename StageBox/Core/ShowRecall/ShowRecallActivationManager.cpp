@@ -85,6 +85,14 @@ void cShowRecallActivationManager::EntrypointMessage(cKVNetMessage& message)
         if (mEditorMode)
             MasterReady();
         return;
+    case M_OBJECT_REMOVE_FROM_INFORM_LIST:
+        cNetObject::EntrypointMessage(message);
+        FollowerLinkRemoved(message);
+        return;
+    case M_OBJECT_DELETED:
+        cNetObject::EntrypointMessage(message);
+        FollowerDeleted(message);
+        return;
     default:
         cNetObject::EntrypointMessage(message);
     }
@@ -138,7 +146,8 @@ void cShowRecallActivationManager::StartPending(UWORD requester)
     mRequester = requester;
     mPending = true;
     mActive = true;
-    mAcknowledgementOutstanding = mFollower;
+    for (UWORD id = 0; id < kNumberOfConnections; ++id)
+        mAcknowledgementOutstanding[id] = IsFollower(id);
     mCheckPending = true;
     CheckPending();
 }
@@ -164,6 +173,41 @@ void cShowRecallActivationManager::Acknowledge(UWORD connectionId)
         DebugErrTrace(TRACE_HERE, "Show recall acknowledgement from connection %d, which no unit has", int(connectionId));
         return;
     }
+    mAcknowledgementOutstanding[connectionId] = false;
+    ReadyIfAllAcknowledged();
+}
+
+bool cShowRecallActivationManager::IsFollower(UWORD connectionId) const
+{
+    return std::any_of(mFollowerLinks.begin(), mFollowerLinks.end(),
+                       [connectionId](const sFollowerLink& link) { return link.mConnectionId == connectionId; });
+}
+
+void cShowRecallActivationManager::FollowerLinkRemoved(const cKVNetMessage& message)
+{
+    if (message.IsInPayload(0, 8) && message.GetDataBufferUWORD(6) == kPendingOrAcknowledge)
+        ForgetFollowerLinks(message.GetDataBufferUWORD(0), message.GetDataBufferUWORD(2), false, false,
+                            message.GetDataBufferUWORD(4));
+}
+
+void cShowRecallActivationManager::FollowerDeleted(const cKVNetMessage& message)
+{
+    ForgetFollowerLinks(message.mConnectionId, message.mSource, false, true, 0);
+}
+
+// A connection whose last follower link goes would otherwise hold every recall pending for good.
+void cShowRecallActivationManager::ForgetFollowerLinks(UWORD connectionId, UWORD handle, bool anyHandle, bool anyMethod,
+                                                       UWORD destinationMethod)
+{
+    mFollowerLinks.erase(std::remove_if(mFollowerLinks.begin(), mFollowerLinks.end(),
+                                        [&](const sFollowerLink& link) {
+                                            return link.mConnectionId == connectionId &&
+                                                   (anyHandle || link.mHandle == handle) &&
+                                                   (anyMethod || link.mDestinationMethod == destinationMethod);
+                                        }),
+                         mFollowerLinks.end());
+    if (connectionId >= kNumberOfConnections || IsFollower(connectionId))
+        return;
     mAcknowledgementOutstanding[connectionId] = false;
     ReadyIfAllAcknowledged();
 }
@@ -230,21 +274,14 @@ void cShowRecallActivationManager::ConnectionTerminated(UWORD connectionId, bool
                            mRelayedRequests.end());
     if (connectionId >= kNumberOfConnections)
         return;
-    mFollower[connectionId] = false;
-    mAcknowledgementOutstanding[connectionId] = false;
-    if (connectionId != mRequester) {
-        ReadyIfAllAcknowledged();
-        return;
+    // The requester's recall goes first, so that forgetting its links cannot make it ready.
+    if (connectionId == mRequester) {
+        const bool wasActive = mActive;
+        ClearHandshake();
+        if (wasActive)
+            InformByte(kComplete, 1);
     }
-    const bool wasActive = mActive;
-    mRequester = kNoRequester;
-    mPending = false;
-    mAcknowledgementOutstanding.fill(false);
-    mCheckPending = false;
-    mCheckComplete = false;
-    mActive = false;
-    if (wasActive)
-        InformByte(kComplete, 1);
+    ForgetFollowerLinks(connectionId, 0, true, true, 0);
 }
 
 void cShowRecallActivationManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
@@ -252,7 +289,7 @@ void cShowRecallActivationManager::UpdateNewObject(UWORD connectionId, UWORD han
 {
     if (sourceMethod == kPendingOrAcknowledge) {
         if (connectionId < kNumberOfConnections) {
-            mFollower[connectionId] = true;
+            mFollowerLinks.push_back({connectionId, handle, destinationMethod});
             if (mPending)
                 mAcknowledgementOutstanding[connectionId] = true;
         }

@@ -42,6 +42,13 @@ public:
     UWORD GetRequesterConnectionId() const { return mRequester; }
 
 private:
+    // A follower's link on 0x1002, as its inform entry names it.
+    struct sFollowerLink
+    {
+        UWORD mConnectionId;
+        UWORD mHandle;
+        UWORD mDestinationMethod;
+    };
     struct sRelayedRequest
     {
         UWORD mConnectionId;
@@ -66,6 +73,11 @@ private:
     void MasterReady();
     void CreateAssignments(const std::string& remotePrefix, bool master);
 
+    // A follower that drops its last link no longer owes an acknowledgement.
+    void FollowerLinkRemoved(const cKVNetMessage& message);
+    void FollowerDeleted(const cKVNetMessage& message);
+    void ForgetFollowerLinks(UWORD connectionId, UWORD handle, bool anyHandle, bool anyMethod, UWORD destinationMethod);
+    bool IsFollower(UWORD connectionId) const;
     bool AnyAcknowledgementOutstanding() const;
     void ReadyIfAllAcknowledged();
     void InformReady();
@@ -78,7 +90,7 @@ private:
     UWORD mRequester = kNoRequester;
     bool mPending = false;
     bool mActive = false;
-    std::array<bool, kNumberOfConnections> mFollower{};
+    std::vector<sFollowerLink> mFollowerLinks;
     std::array<bool, kNumberOfConnections> mAcknowledgementOutstanding{};
     bool mCheckPending = false;
     bool mCheckComplete = false;

@@ -175,6 +175,33 @@ TEST_F(ShowRecallActivationManagerTest, LosingTheLastFollowerOwingCompletesThePe
     EXPECT_EQ(Informed(1), 1u);
 }
 
+TEST_F(ShowRecallActivationManagerTest, AFollowerThatUnlinksOrGoesOwesNothing)
+{
+    Follow();
+    PostToObject(mSystem, *mManager, PARAMETER_BASE + 0, kRequest, mRequester->GetHandle());
+    cKVNetMessage unlink(8);
+    unlink.mConnectionId = LOCAL_CONNECTION_ID;
+    unlink.mDestination = mManager->GetHandle();
+    unlink.mSource = mFollower->GetHandle();
+    unlink.mMethod = M_OBJECT_REMOVE_FROM_INFORM_LIST;
+    unlink.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
+    unlink.SetDataBufferUWORD(mFollower->GetHandle(), 2);
+    unlink.SetDataBufferUWORD(PARAMETER_BASE + 0, 4);
+    unlink.SetDataBufferUWORD(PARAMETER_BASE + 2, 6);
+    SyscallSendMessage(unlink);
+    mSystem.DeliverAll();
+    EXPECT_EQ(Informed(1), 1u);
+    PostToObject(mSystem, *mManager, PARAMETER_BASE + 3, {}, mRequester->GetHandle());
+
+    // And one deleted while it owes an acknowledgement.
+    Follow();
+    PostToObject(mSystem, *mManager, PARAMETER_BASE + 0, kRequest, mRequester->GetHandle());
+    EXPECT_EQ(Informed(1), 1u);
+    mFollower.reset();
+    mSystem.DeliverAll();
+    EXPECT_EQ(Informed(1), 2u);
+}
+
 TEST_F(ShowRecallActivationManagerTest, BadRequestsAreRefused)
 {
     PostToObject(mSystem, *mManager, PARAMETER_BASE + 0, {0x01}, mRequester->GetHandle());
