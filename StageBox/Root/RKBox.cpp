@@ -146,7 +146,8 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
     mClockSourceSelectorDriver = std::make_unique<cClockSourceSelectorDriver>(*mUSBManager, *mStorage);
     mWordClockOutSelectorDriver = std::make_unique<cWordClockOutSelectorDriver>(*mUSBManager, *mStorage);
 
-    // User profiles, then the last show recalled, each in the folder the settings give.
+    // Without paths of their own, the profiles and the last show live in the data folder, as in
+    // the program, so that jumper 0 clears them with the rest of the stored data.
     {
         const QString folder = settings.mUserProfilesDirectory.isEmpty() && !settings.mDataDirectory.isEmpty()
                                    ? settings.mDataDirectory + QStringLiteral("UserProfiles/")
