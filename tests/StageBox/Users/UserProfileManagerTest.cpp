@@ -193,6 +193,22 @@ TEST_F(UserProfileManagerTest, AFolderThatCannotBeMadeLeavesTheDefaultsInMemory)
     EXPECT_STREQ(manager.GetUserProfile(1).GetName(), "User 2");
 }
 
+TEST_F(UserProfileManagerTest, WithoutAFolderNothingIsWrittenWhereTheProcessRuns)
+{
+    mManager.reset();
+    const QString before = QDir::currentPath();
+    QTemporaryDir runFolder;
+    ASSERT_TRUE(QDir::setCurrent(runFolder.path()));
+    {
+        cUserProfileManager manager{QString()};
+        mSystem.DeliverAll();
+        PostToObject(mSystem, manager, PARAMETER_BASE + 3, MessageOf(cUserProfile()));
+        EXPECT_STREQ(manager.GetUserProfile(0).GetName(), "Admin");
+    }
+    QDir::setCurrent(before);
+    EXPECT_TRUE(QDir(runFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
 TEST_F(UserProfileManagerTest, RemovingTheFilesRemovesTheFolder)
 {
     mManager->RemoveAllUserProfilesFiles();
