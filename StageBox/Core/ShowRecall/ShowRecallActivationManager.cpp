@@ -250,9 +250,9 @@ void cShowRecallActivationManager::CheckComplete()
 {
     if (!mCheckComplete || mBusyStatus.IsSystemBusy())
         return;
-    mCheckComplete = false;
-    mActive = false;
-    mRequester = kNoRequester;
+    // A requester may finish before every follower has acknowledged: what is still owed is
+    // dropped with the recall, or a late acknowledgement would make a ready for no recall.
+    ClearHandshake();
     InformByte(kComplete, 1);
 }
 
@@ -409,10 +409,12 @@ void cShowRecallActivationManager::LiveCompletion(cKVNetMessage& message)
         DebugErrTrace(TRACE_HERE, "Show recall completion of %d bytes is cut short", int(message.GetLength()));
         return;
     }
-    const bool complete = message.GetDataBufferUBYTE(0) != 0;
-    mActive = !complete;
-    if (complete)
-        mRequester = kNoRequester;
+    // A recall the live system has completed leaves nothing pending here: the local followers'
+    // late acknowledgements would otherwise make a ready for a recall that is over.
+    if (message.GetDataBufferUBYTE(0) != 0)
+        ClearHandshake();
+    else
+        mActive = true;
     InformOtherObjects(message);
 }
 

@@ -175,6 +175,17 @@ TEST_F(ShowRecallActivationManagerTest, LosingTheLastFollowerOwingCompletesThePe
     EXPECT_EQ(Informed(1), 1u);
 }
 
+TEST_F(ShowRecallActivationManagerTest, ACompletionBeforeEveryAcknowledgementLeavesNothingPending)
+{
+    Follow();
+    PostToObject(mSystem, *mManager, PARAMETER_BASE + 0, kRequest, mRequester->GetHandle());
+    PostToObject(mSystem, *mManager, PARAMETER_BASE + 3, {}, mRequester->GetHandle());
+    EXPECT_EQ(Informed(4), 1u);
+    EXPECT_FALSE(mManager->IsShowRecallPending());
+    Acknowledge();
+    EXPECT_EQ(Informed(1), 0u);
+}
+
 TEST_F(ShowRecallActivationManagerTest, AFollowerThatUnlinksOrGoesOwesNothing)
 {
     Follow();
