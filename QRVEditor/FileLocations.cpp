@@ -21,10 +21,12 @@ struct sLocations
                                      "Kelvane");
         mDataDirectory = Folder(Folder(Folder(maker, kVersionFolderName), "QRVData"), "Vantor");
         mSquishDirectory = Folder(mDataDirectory, "Squish");
+        mUserProfilesDirectory = Folder(mDataDirectory, "UserProfiles");
     }
 
     QString mDataDirectory;
     QString mSquishDirectory;
+    QString mUserProfilesDirectory;
 };
 
 const sLocations& Locations()
@@ -38,6 +40,16 @@ const sLocations& Locations()
 QString cFileLocations::DataDirectory()
 {
     return Locations().mDataDirectory;
+}
+
+QString cFileLocations::UserProfilesDirectory()
+{
+    return Locations().mUserProfilesDirectory;
+}
+
+QString cFileLocations::StageBoxLastRecalledShowFilePath()
+{
+    return DataDirectory() + "StageBoxLastShowRecalled.dat";
 }
 
 QString cFileLocations::SquishDirectory()

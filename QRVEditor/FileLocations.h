@@ -10,6 +10,10 @@ class cFileLocations
 public:
     // The per-version data folder.
     static QString DataDirectory();
+    // The folder of the user profile files, in the data folder.
+    static QString UserProfilesDirectory();
+    // "StageBoxLastShowRecalled.dat", in the data folder.
+    static QString StageBoxLastRecalledShowFilePath();
     // The GUI-test folder, where the object maps of widget trees are written and merged.
     static QString SquishDirectory();
     static QString SquishObjectMapFilePath();

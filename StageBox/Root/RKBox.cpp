@@ -26,6 +26,8 @@
 #include "StageBox/Core/Hardware/WordClockOutSelector.h"
 #include "StageBox/Core/Scenes/EmbeddedPatchRecall.h"
 #include "StageBox/Core/Scenes/QRVStageBoxSceneManager.h"
+#include "StageBox/Core/Users/LastShowRecalledManager.h"
+#include "StageBox/Core/Users/UserProfileManager.h"
 
 #include <QtDebug>
 
@@ -144,6 +146,21 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
     mClockSourceSelectorDriver = std::make_unique<cClockSourceSelectorDriver>(*mUSBManager, *mStorage);
     mWordClockOutSelectorDriver = std::make_unique<cWordClockOutSelectorDriver>(*mUSBManager, *mStorage);
 
+    // Without paths of their own, the profiles and the last show live in the data folder, as in
+    // the program, so that jumper 0 clears them with the rest of the stored data.
+    {
+        const QString folder = settings.mUserProfilesDirectory.isEmpty() && !settings.mDataDirectory.isEmpty()
+                                   ? settings.mDataDirectory + QStringLiteral("UserProfiles/")
+                                   : settings.mUserProfilesDirectory;
+        mUserProfileManager = std::make_unique<cUserProfileManager>(folder, settings.mAdminDefaultPassword);
+    }
+    {
+        const QString file = settings.mLastRecalledShowFilePath.isEmpty() && !settings.mDataDirectory.isEmpty()
+                                 ? settings.mDataDirectory + QStringLiteral("StageBoxLastShowRecalled.dat")
+                                 : settings.mLastRecalledShowFilePath;
+        mLastShowRecalledManager = std::make_unique<cLastShowRecalledManager>(file);
+    }
+
     mAudioCore->CreateNetObjects(*mStorage);
     return true;
 }
@@ -152,6 +169,8 @@ cRKBox::~cRKBox()
 {
     if (mUSBManager)
         mUSBManager->USBSetPortPin(kPowerOffPin, false);
+    mLastShowRecalledManager.reset();
+    mUserProfileManager.reset();
     mAudioCore.reset();
     mClockSourceSelectorDriver.reset();
     mWordClockOutSelectorDriver.reset();

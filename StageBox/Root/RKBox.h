@@ -19,6 +19,7 @@ class cDateTimeManager;
 class cEmbeddedPatchRecall;
 class cEthernetSwitchSetup;
 class cKorvoHardwareDiscovery;
+class cLastShowRecalledManager;
 class cNonVolatileStorageManager;
 class cPSUStatusMonitorDriver;
 class cQRVSceneStorageManager;
@@ -27,6 +28,7 @@ class cQSnakeStatusManager;
 class cRKIdentification;
 class cStageBoxMacAddressManager;
 class cUSBManager;
+class cUserProfileManager;
 class cWordClockOutSelectorDriver;
 
 // Where the rack keeps its files and how it reaches its hardware. The program fills it from its
@@ -46,6 +48,13 @@ struct sRKBoxSettings
     std::function<void(cUSBManager&)> mOpenDevice;
     // How long the DSP cores get to start before their self test (only with a device open).
     int mDSPSelfTestWaitMs = 200;
+    // The user profile files' folder and the last recalled show's file; empty: in the data folder,
+    // "UserProfiles/" and "StageBoxLastShowRecalled.dat", where the program puts them too.
+    QString mUserProfilesDirectory;
+    QString mLastRecalledShowFilePath;
+    // The administrator's password while its profile file is missing or corrupt: the unit's
+    // setting, blank unless set.
+    QString mAdminDefaultPassword;
 };
 
 // The root of the rack side: builds, in a fixed order, every rack object that is not a channel
@@ -100,6 +109,8 @@ public:
     cWordClockOutSelectorDriver* GetWordClockOutSelectorDriver() const { return mWordClockOutSelectorDriver.get(); }
     const ciMX6GPIO* GetJumpers() const { return mJumpers.get(); }
     cEthernetSwitchSetup* GetEthernetSwitchSetup() const { return mEthernetSwitchSetup.get(); }
+    cUserProfileManager* GetUserProfileManager() const { return mUserProfileManager.get(); }
+    cLastShowRecalledManager* GetLastShowRecalledManager() const { return mLastShowRecalledManager.get(); }
 
 private:
     // False when a failure stopped the build; the boot status then holds it.
@@ -125,4 +136,6 @@ private:
     std::unique_ptr<cPSUStatusMonitorDriver> mPSUStatusMonitorDriver;
     std::unique_ptr<cRKIdentification> mIdentification;
     std::unique_ptr<cEthernetSwitchSetup> mEthernetSwitchSetup;
+    std::unique_ptr<cUserProfileManager> mUserProfileManager;
+    std::unique_ptr<cLastShowRecalledManager> mLastShowRecalledManager;
 };
