@@ -44,6 +44,27 @@ void cQRVSurfaceSceneManager::EntrypointMessage(cKVNetMessage& message)
     cSceneManager::EntrypointMessage(message);
 }
 
+void cQRVSurfaceSceneManager::ActionTick()
+{
+    cSceneManager::ActionTick();
+    if (mState != SMS_WAITING_FOR_OBJECT) {
+        mObjectAnswerTicks = 0;
+        mWaitedQueueLength = 0;
+        return;
+    }
+    if (GetActionQueueLength() != mWaitedQueueLength) {
+        mWaitedQueueLength = GetActionQueueLength();
+        mObjectAnswerTicks = 0;
+    }
+    if (++mObjectAnswerTicks < mObjectAnswerLimit)
+        return;
+    DebugErrTrace(TRACE_HERE, "No store answer from an object of the surface scene - dropped after %d ticks",
+                  mObjectAnswerTicks);
+    mObjectAnswerTicks = 0;
+    mWaitedQueueLength = 0;
+    ProcessEvent(SME_FAILED, nullptr);
+}
+
 void cQRVSurfaceSceneManager::SceneHeaderRequestNotKept(const cKVNetMessage& message)
 {
     if (!message.IsInPayload(0, 2)) {

@@ -30,12 +30,18 @@ public:
     static constexpr UWORD kCopyFilterCompleteParameter = 0x1017;
     static constexpr UWORD kRoleSceneRecallParameter = 0x1018; // + role 0 to 4, not forwarded
     static constexpr UWORD kOtherSideRecalledParameter = 0x101D;
+    // How many ticks of 20 ms a store or update waits for one object's answer before it drops
+    // that object: an object that does not know the store protocol never answers, and every
+    // object of a surface scene is on this unit and answers within one delivery pass.
+    static constexpr int kDefaultObjectAnswerTicks = 5;
 
     cQRVSurfaceSceneManager(const char* name, cSceneStorageManagerBase& storage, cSurfaceSceneHost& host);
     ~cQRVSurfaceSceneManager() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
+    void ActionTick() override;
 
+    void SetObjectAnswerLimit(int ticks) { mObjectAnswerLimit = ticks; }
     UWORD GetUndoSceneNumber() const { return mUndoSceneNumber; }
     const cSurfaceScene& GetWorkingScene() const { return mScene; }
     const cSurfaceSceneSafesOrRecallFilter& GetUpdateFilters() const { return mUpdateFilters; }
@@ -100,4 +106,9 @@ private:
     UWORD mLastEmbeddedSceneRecalled = 0xFFFF;
     UWORD mCurrentSettingsConnectionId = 0xFFFF;
     UWORD mCurrentSettingsHandle = 0xFFFF;
+    // The wait for the object at the head of the action queue, told apart from the next one's
+    // by the queue's length.
+    int mObjectAnswerTicks = 0;
+    int mObjectAnswerLimit = kDefaultObjectAnswerTicks;
+    size_t mWaitedQueueLength = 0;
 };

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,6 +138,21 @@ TEST_F(QRVSurfaceSceneManagerTest, AStoreAsksEveryObjectOfTheTableThenTheCardsFi
     EXPECT_EQ(Manager().GetActionQueueLength(), 683u);
     mSystem.DeliverAll();
     EXPECT_EQ(RecordNames(Stored(4)->mData).front(), "Surface Card Two");
+}
+
+TEST_F(QRVSurfaceSceneManagerTest, AnObjectThatNeverAnswersIsDroppedAndTheStoreEnds)
+{
+    cRecordingNetObject silent("LED Brightness", 4);
+    mSystem.DeliverAll();
+    Manager().SetObjectAnswerLimit(3);
+    PostToObject(mSystem, Manager(), 0x102, SceneBytes(6), mAsker->GetHandle());
+    mSystem.Tick(2);
+    EXPECT_EQ(Reply(mAsker->Received()), 0) << "still waiting";
+    mSystem.Tick(1);
+    EXPECT_EQ(Reply(mAsker->Received()), M_REPLY_OK);
+    const std::vector<std::string> names = RecordNames(Stored(6)->mData);
+    EXPECT_EQ(names.size(), mObjects.size());
+    EXPECT_EQ(std::count(names.begin(), names.end(), "LED Brightness"), 0);
 }
 
 TEST_F(QRVSurfaceSceneManagerTest, ARecallSendsEveryRecordUnderTheEffectiveFilterAndReachesTheOtherSide)
