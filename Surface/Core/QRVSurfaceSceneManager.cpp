@@ -312,6 +312,15 @@ void cQRVSurfaceSceneManager::SendWholeScene(const cSurfaceScene& scene, UWORD c
     SendSceneData(connectionId, handle, method, scene.mData);
 }
 
+void cQRVSurfaceSceneManager::SendRecallFilters(UWORD connectionId, UWORD handle, UWORD method, UWORD scene)
+{
+    const std::unique_ptr<cSurfaceScene> stored(new cSurfaceScene);
+    LoadSceneInto(scene, *stored);
+    WriteFilterMessage(stored->mRecallFilter);
+    AddressMessageTo(connectionId, handle, method);
+    SyscallSendMessage(mMessage);
+}
+
 void cQRVSurfaceSceneManager::SceneDownload(const cKVNetMessage& message)
 {
     if (!message.IsInPayload(0, 2))
@@ -395,10 +404,7 @@ void cQRVSurfaceSceneManager::SceneGetRecallFilters(const cKVNetMessage& message
 {
     if (!message.IsInPayload(0, 2))
         return;
-    const std::unique_ptr<cSurfaceScene> scene(new cSurfaceScene);
-    LoadSceneInto(message.GetDataBufferUWORD(0), *scene);
-    WriteFilterMessage(scene->mRecallFilter);
-    ReplyOK(message);
+    SendRecallFilters(message.mConnectionId, message.mSource, M_REPLY_OK, message.GetDataBufferUWORD(0));
 }
 
 void cQRVSurfaceSceneManager::SceneSetRecallFilters(const cKVNetMessage& message)

@@ -41,6 +41,9 @@ public:
     void EntrypointMessage(cKVNetMessage& message) override;
     void ActionTick() override;
 
+    // Sends the recall filter of a scene (as stored, or the working scene's) to one object, with
+    // the method that object expects.
+    void SendRecallFilters(UWORD connectionId, UWORD handle, UWORD method, UWORD scene);
     void SetObjectAnswerLimit(int ticks) { mObjectAnswerLimit = ticks; }
     UWORD GetUndoSceneNumber() const { return mUndoSceneNumber; }
     const cSurfaceScene& GetWorkingScene() const { return mScene; }

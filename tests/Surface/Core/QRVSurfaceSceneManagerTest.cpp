@@ -26,7 +26,8 @@ std::vector<UBYTE> SceneBytes(UWORD scene)
 std::vector<UBYTE> FilterBytes(const cSurfaceSceneSafesOrRecallFilter& filter)
 {
     int offset = 0;
-    cKVNetMessage message(UWORD(cSurfaceSceneSafesOrRecallFilter::GetMessageLength()));
+    const UWORD length = UWORD(cSurfaceSceneSafesOrRecallFilter::GetMessageLength());
+    cKVNetMessage message(length);
     filter.AddSceneSafesOrRecallFilterToKVNetMessage(message, offset);
     return PayloadOf(message);
 }
