@@ -328,7 +328,7 @@ TEST_F(QRVSurfaceSceneManagerTest, AFilterCopiedToFourScenesReportsItsProgressIn
     EXPECT_EQ(PayloadOf(answer[0]), image);
 }
 
-TEST_F(QRVSurfaceSceneManagerTest, ADownloadedSceneCarriesHeaderFilterAndData)
+TEST_F(QRVSurfaceSceneManagerTest, ADownloadedSceneCarriesHeaderFilterAndDataAndUploadsAgain)
 {
     StoreScene(20);
     const std::vector<cKVNetMessage> answer = Request(0x105, SceneBytes(20));
@@ -338,6 +338,27 @@ TEST_F(QRVSurfaceSceneManagerTest, ADownloadedSceneCarriesHeaderFilterAndData)
     for (const cKVNetMessage& message : answer)
         EXPECT_EQ(message.mMethod, M_REPLY_OK);
     EXPECT_TRUE(Request(0x105, SceneBytes(600)).empty());
+
+    // The same messages, uploaded, make another scene with the same filter and data.
+    cSurfaceSceneSafesOrRecallFilter filter;
+    filter.mOther.mStripAssigns[2] = true;
+    std::vector<UBYTE> set = SceneBytes(20);
+    const std::vector<UBYTE> image = FilterBytes(filter);
+    set.insert(set.end(), image.begin(), image.end());
+    Request(0x111, set);
+    std::vector<cKVNetMessage> scene = Request(0x105, SceneBytes(20));
+    Request(0x107, SceneBytes(21));
+    for (cKVNetMessage& message : scene) {
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = Manager().GetHandle();
+        message.mSource = mAsker->GetHandle();
+        message.mMethod = 0x108;
+        SyscallSendMessage(message);
+    }
+    mSystem.DeliverAll();
+    EXPECT_EQ(Reply(mAsker->Received()), M_REPLY_OK);
+    EXPECT_EQ(Stored(21)->mRecallFilter, filter);
+    EXPECT_EQ(RecordNames(Stored(21)->mData), RecordNames(Stored(20)->mData));
 }
 
 } // namespace
