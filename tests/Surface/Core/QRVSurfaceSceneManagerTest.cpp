@@ -199,6 +199,8 @@ TEST_F(QRVSurfaceSceneManagerTest, OnlyTheSurfacesRoleOrTheUnrestrictedOneRecall
 
     Post(0x1003, SceneBytes(8));
     EXPECT_TRUE(SetsReceivedByAll().empty()) << "role 3 is not the surface's";
+    ASSERT_FALSE(Object("Surface Soft Controls").mReceived.empty());
+    EXPECT_EQ(Object("Surface Soft Controls").mReceived[0].mMethod, M_ALL_GET_CURRENT_STORE) << "the undo capture";
     EXPECT_TRUE(Informed(0x100D).empty());
     EXPECT_EQ(Informed(0x1003), std::vector<int>{8}) << "the request still reaches the rack";
 
