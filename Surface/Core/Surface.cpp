@@ -1,0 +1,102 @@
+#include "Surface/Core/Surface.h"
+
+#include "Common/Qt/NonVolatileStorageManager.h"
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/QRVSceneStorageManager.h"
+#include "QRVCommon/SceneManager.h"
+#include "Surface/Core/PreferencesManager.h"
+#include "Surface/Core/QRVSurfaceSceneManager.h"
+#include "Surface/Core/SurfaceRoleManager.h"
+#include "Surface/Core/SurfaceSceneSafeManager.h"
+
+#include <cstdio>
+
+namespace {
+
+const char* const kSurfaceSceneManagerName = "Surface Scene Manager";
+
+} // namespace
+
+cSurface::cSurface(const sSurfaceSettings& settings)
+{
+    mStorage = std::make_unique<cNonVolatileStorageManager>(settings.mSRAMFilePath, kStorageSize, false, true);
+    mSceneStorage = std::make_unique<cQRVSceneStorageManager>(cQRVSceneStorageManager::SCENE_STORAGE_SURFACE);
+    mSceneManager = std::make_unique<cQRVSurfaceSceneManager>(kSurfaceSceneManagerName, *mSceneStorage, *this);
+    mSceneImportStorage =
+        std::make_unique<cQRVSceneStorageManager>(cQRVSceneStorageManager::SCENE_STORAGE_SCENE_IMPORT);
+    mSceneSafeManager = std::make_unique<cSurfaceSceneSafeManager>("Surface Scene Safe Manager", *mStorage);
+    mRoleManager = std::make_unique<cSurfaceRoleManager>(*mStorage);
+}
+
+cSurface::~cSurface()
+{
+    mPreferencesManager.reset();
+    mRoleManager.reset();
+    mSceneSafeManager.reset();
+    mSceneImportStorage.reset();
+    mSceneManager.reset();
+    mSceneStorage.reset();
+    mStorage.reset();
+}
+
+void cSurface::InitialEnquiryComplete()
+{
+    if (mPreferencesManager == nullptr)
+        mPreferencesManager = std::make_unique<cPreferencesManager>();
+}
+
+void cSurface::CreateStageBoxAssignments(const char* rackPrefix)
+{
+    char rackSceneManager[128];
+    std::snprintf(rackSceneManager, sizeof(rackSceneManager), "%sStageBox Scene Manager",
+                  rackPrefix != nullptr ? rackPrefix : "");
+    for (UBYTE role = 0; role < cSceneManager::kNumberOfRoles; ++role) {
+        CreateAssignmentsUtility(rackSceneManager, UWORD(cSceneManager::kSceneRecallParameter + role),
+                                 kSurfaceSceneManagerName, UWORD(cSceneManager::kSceneRecallParameter + role), true,
+                                 0, 0);
+        CreateAssignmentsUtility(rackSceneManager, UWORD(cSceneManager::kEmbeddedSceneRecallParameter + role),
+                                 kSurfaceSceneManagerName, UWORD(cSceneManager::kEmbeddedSceneRecallParameter + role),
+                                 false, 0, 0);
+    }
+}
+
+void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter& filter, UBYTE role)
+{
+    mEffectiveRecallFilter = mSceneSafeManager->GetSceneSafes();
+    mEffectiveRecallFilter.Or(filter);
+    if (const cSurfaceSceneSafeManager* roleSafes = mRoleManager->GetRoleSceneSafeManager(role))
+        mEffectiveRecallFilter.Or(roleSafes->GetSceneSafes());
+    mRecallRoleID = role;
+}
+
+void cSurface::SetUpdateFilters(const cSurfaceSceneSafesOrRecallFilter& filter)
+{
+    mUpdateFilters = filter;
+}
+
+void cSurface::SetScenePreviewMode(bool on)
+{
+    mHardwareOffline = on;
+}
+
+const char* cSurface::GetOptionCardSceneObjectName(UBYTE slot) const
+{
+    if (slot >= kNumberOfOptionCardSlots || mOptionCardSceneObjectNames[slot].empty())
+        return nullptr;
+    return mOptionCardSceneObjectNames[slot].c_str();
+}
+
+void cSurface::SetOptionCardSceneObjectName(UBYTE slot, const std::string& name)
+{
+    if (slot >= kNumberOfOptionCardSlots) {
+        DebugErrTrace(TRACE_HERE, "Invalid option card slot %d", int(slot));
+        return;
+    }
+    mOptionCardSceneObjectNames[slot] = name;
+}
+
+UBYTE cSurface::GetCurrentRoleID() const
+{
+    return mRoleManager->GetCurrentRoleID();
+}

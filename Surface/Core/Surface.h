@@ -1,0 +1,85 @@
+#pragma once
+
+#include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
+#include "Surface/Core/SurfaceSceneHost.h"
+
+#include <QString>
+
+#include <memory>
+#include <string>
+
+class cNonVolatileStorageManager;
+class cPreferencesManager;
+class cQRVSceneStorageManager;
+class cQRVSurfaceSceneManager;
+class cSurfaceRoleManager;
+class cSurfaceSceneSafeManager;
+
+// Where the surface keeps what it must find again after a restart.
+struct sSurfaceSettings
+{
+    // The surface's battery-backed memory file.
+    QString mSRAMFilePath;
+};
+
+// The root of the surface side: builds its scene objects at construction and the objects that
+// need the rack once the rack has answered the initial enquiry, owns them and deletes them in
+// reverse order. It is the host of the surface scene manager: a recall's filters, an update's
+// scope and preview reach the surface's objects through it.
+class cSurface : public cSurfaceSceneHost
+{
+public:
+    static constexpr qint64 kStorageSize = 0x100000;
+
+    explicit cSurface(const sSurfaceSettings& settings);
+    virtual ~cSurface();
+
+    cSurface(const cSurface&) = delete;
+    cSurface& operator=(const cSurface&) = delete;
+
+    // The rack has answered the initial enquiry.
+    void InitialEnquiryComplete();
+    // Links the rack's scene manager (its unit prefix, then its name) and the surface's: both
+    // ways on the recalls of every role, one way, rack to surface, on the embedded recalls.
+    void CreateStageBoxAssignments(const char* rackPrefix);
+
+    // The effective filter of a recall: the global surface safes, the scene's filter and, for
+    // roles 1 to 5, the role's safes.
+    void SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter& filter, UBYTE role) override;
+    void SetUpdateFilters(const cSurfaceSceneSafesOrRecallFilter& filter) override;
+    void SetScenePreviewMode(bool on) override;
+    const char* GetOptionCardSceneObjectName(UBYTE slot) const override;
+    UBYTE GetCurrentRoleID() const override;
+
+    // The scene object of the card found in option card slot 0 or 1; empty for none.
+    void SetOptionCardSceneObjectName(UBYTE slot, const std::string& name);
+
+    const cSurfaceSceneSafesOrRecallFilter& GetEffectiveRecallFilter() const { return mEffectiveRecallFilter; }
+    UBYTE GetRecallRoleID() const { return mRecallRoleID; }
+    const cSurfaceSceneSafesOrRecallFilter& GetUpdateFilters() const { return mUpdateFilters; }
+    bool IsHardwareOffline() const { return mHardwareOffline; }
+
+    cNonVolatileStorageManager* GetStorage() const { return mStorage.get(); }
+    cQRVSceneStorageManager* GetSceneStorage() const { return mSceneStorage.get(); }
+    cQRVSurfaceSceneManager* GetSceneManager() const { return mSceneManager.get(); }
+    cQRVSceneStorageManager* GetSceneImportStorage() const { return mSceneImportStorage.get(); }
+    cSurfaceSceneSafeManager* GetSceneSafeManager() const { return mSceneSafeManager.get(); }
+    cSurfaceRoleManager* GetRoleManager() const { return mRoleManager.get(); }
+    // Null until the initial enquiry is complete.
+    cPreferencesManager* GetPreferencesManager() const { return mPreferencesManager.get(); }
+
+private:
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cQRVSceneStorageManager> mSceneStorage;
+    std::unique_ptr<cQRVSurfaceSceneManager> mSceneManager;
+    std::unique_ptr<cQRVSceneStorageManager> mSceneImportStorage;
+    std::unique_ptr<cSurfaceSceneSafeManager> mSceneSafeManager;
+    std::unique_ptr<cSurfaceRoleManager> mRoleManager;
+    std::unique_ptr<cPreferencesManager> mPreferencesManager;
+
+    std::string mOptionCardSceneObjectNames[kNumberOfOptionCardSlots];
+    cSurfaceSceneSafesOrRecallFilter mEffectiveRecallFilter;
+    cSurfaceSceneSafesOrRecallFilter mUpdateFilters;
+    UBYTE mRecallRoleID = 0;
+    bool mHardwareOffline = false;
+};

@@ -1,0 +1,90 @@
+#include "Surface/Core/Surface.h"
+
+#include "KVNet/Core/KVNetMethods.h"
+#include "Surface/Core/PreferencesManager.h"
+#include "Surface/Core/QRVSurfaceSceneManager.h"
+#include "Surface/Core/SurfaceRoleManager.h"
+#include "Surface/Core/SurfaceSceneSafeManager.h"
+#include "tests/Surface/Core/SurfaceSceneFixture.h"
+#include "tests/support/ParameterMessaging.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using SurfaceTest = SurfaceSceneFixture;
+
+TEST_F(SurfaceTest, TheEffectiveFilterJoinsGlobalSceneAndRoleSafes)
+{
+    PostToObject(mSystem, *mSurface->GetSceneSafeManager(), 0x1021, {1});
+    for (UBYTE role = 1; role <= cSurfaceRoleManager::kNumberOfRoles; ++role)
+        PostToObject(mSystem, *mSurface->GetRoleManager()->GetRoleSceneSafeManager(role), UWORD(0x1000 + role), {1});
+    cSurfaceSceneSafesOrRecallFilter scene;
+    scene.mIPControllers.mController[47] = true;
+
+    for (UBYTE role = 0; role <= cSurfaceRoleManager::kNumberOfRoles; ++role) {
+        SCOPED_TRACE(int(role));
+        mSurface->SetRecallFiltersAndRoleID(scene, role);
+        cSurfaceSceneSafesOrRecallFilter expected = scene;
+        expected.mPreamp[1].mSafe = true;
+        if (role != 0) {
+            expected.mMIDIStrip[role].mMIDI = true;
+            expected.mMIDIStrip[role].mNameColour = true;
+        }
+        EXPECT_EQ(mSurface->GetEffectiveRecallFilter(), expected);
+    }
+}
+
+TEST_F(SurfaceTest, TheRackSceneManagerIsLinkedBothWaysOnRecallsAndOneWayOnEmbeddedRecalls)
+{
+    cRecordingNetObject rack("StageBox Scene Manager", 0x20);
+    mSystem.DeliverAll();
+    AddListener(mSystem, *mSurface->GetSceneManager(), 0x100B, *mClient, 0x100B, false);
+    mSurface->CreateStageBoxAssignments("");
+    mSystem.Tick(5);
+
+    rack.SetParameter(4, 3); // the rack's recall of scene 3 for role 4
+    mSystem.Tick(2);
+    EXPECT_EQ(mClient->ReceivedWithMethod(0x100B).size(), 1u) << "the surface recalled and reported";
+
+    rack.ClearReceived();
+    SendParameterBytes(mSystem, *mSurface->GetSceneManager(), 0x1001, {0, 9});
+    mSystem.Tick(2);
+    ASSERT_EQ(rack.ReceivedWithMethod(0x1001).size(), 1u);
+    EXPECT_EQ(rack.ReceivedWithMethod(0x1001)[0].GetDataBufferUWORD(0), 9);
+
+    rack.ClearReceived();
+    SendParameterBytes(mSystem, *mSurface->GetSceneManager(), 0x1006, {0, 9});
+    mSystem.Tick(2);
+    EXPECT_TRUE(rack.ReceivedWithMethod(0x1006).empty()) << "embedded recalls go from the rack only";
+}
+
+TEST_F(SurfaceTest, TheRoleRangeAndABlockedControlAreReported)
+{
+    cSurfaceRoleManager& roles = *mSurface->GetRoleManager();
+    EXPECT_EQ(roles.GetCurrentRoleID(), 0);
+    cSurfaceRoleManager::sRoleProfile profile;
+    profile.mFirstScene = 10;
+    profile.mLastScene = 20;
+    roles.SetCurrentRole(3, profile);
+    EXPECT_EQ(mSurface->GetCurrentRoleID(), 3);
+    EXPECT_FALSE(roles.IsSceneAllowed(9));
+    EXPECT_TRUE(roles.IsSceneAllowed(10));
+    EXPECT_TRUE(roles.IsSceneAllowed(20));
+    EXPECT_FALSE(roles.IsSceneAllowed(21));
+    EXPECT_TRUE(roles.IsSceneAllowed(500));
+
+    EXPECT_EQ(mSurface->GetPreferencesManager(), nullptr);
+    mSurface->InitialEnquiryComplete();
+    cPreferencesManager& preferences = *mSurface->GetPreferencesManager();
+    mSystem.DeliverAll();
+    AddListener(mSystem, preferences, cPreferencesManager::kControlBlockedParameter, *mClient, 0x1014, false);
+    PostToObject(mSystem, preferences, cPreferencesManager::kSceneDisableSurfaceControlsParameter, {5});
+    EXPECT_EQ(preferences.GetValue(cPreferencesManager::kSceneDisableSurfaceControlsParameter), 1);
+    preferences.ControlBlocked();
+    mSystem.DeliverAll();
+    ASSERT_EQ(mClient->ReceivedWithMethod(0x1014).size(), 1u);
+    EXPECT_EQ(mClient->ReceivedWithMethod(0x1014)[0].GetLength(), 0);
+}
+
+} // namespace
