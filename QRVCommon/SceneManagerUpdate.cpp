@@ -88,6 +88,10 @@ void cSceneManager::CancelSceneUpdate(const cKVNetMessage* message)
     mSceneUpdateScope = SCENE_UPDATE_SCOPE_NONE;
     mSceneUpdateMode = SCENE_UPDATE_MODE_NONE;
     mUpdateOwner = INVALID_CONNECTION_ID;
+    // An update that queued nothing has no run whose end would clear it; left set, it would
+    // take the next store's end for its own.
+    if (mActionQueue.empty())
+        mUpdate = false;
     InformOtherObjectsOfSceneUpdateStatusChanged();
 }
 

@@ -341,6 +341,13 @@ TEST_F(RackSceneManagerTest, AScopeOfLockedScenesFailsAndQueuesNothing)
     EXPECT_EQ(Reply(replies), M_REPLY_FAIL);
     for (const std::unique_ptr<cRackSceneObject>& object : mObjects)
         EXPECT_TRUE(object->mReceived.empty()) << object->GetName();
+
+    // Nothing of the update is left running: the next store ends as a store, telling no one
+    // that an update's scope closed.
+    AddListener(mSystem, *mManager, 0x1010, *mClient, 0x1010, false);
+    ClearTraffic();
+    StoreScene(5);
+    EXPECT_TRUE(mClient->ReceivedWithMethod(0x1010).empty());
 }
 
 TEST_F(RackSceneManagerTest, AManualScopeUpdatesTheSelectedObjectsOfEachScene)
