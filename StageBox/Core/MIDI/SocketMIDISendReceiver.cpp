@@ -73,7 +73,11 @@ bool cSocketMIDISendReceiver::GetFinished()
 {
     if (mFinished)
         return true;
-    return mSocket->state() != QAbstractSocket::ConnectedState;
+    // A client that has left may not have been noticed yet by the event loop: a look at the
+    // socket that does not wait takes in its end, and whatever it sent before.
+    if (mSocket->state() == QAbstractSocket::ConnectedState)
+        mSocket->waitForReadyRead(0);
+    return mFinished || mSocket->state() != QAbstractSocket::ConnectedState;
 }
 
 void cSocketMIDISendReceiver::TCPReadReady()
