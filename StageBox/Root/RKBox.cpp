@@ -172,7 +172,11 @@ cRKBox::~cRKBox()
 {
     if (mUSBManager)
         mUSBManager->USBSetPortPin(kPowerOffPin, false);
-    DestroyTCPMIDIServerThread();
+    if (mTCPMidiServerThread) {
+        // Its connections take the messages-poll lock, which the caller may hold by now.
+        DebugErrTrace(TRACE_HERE, "The MIDI over TCP thread should be stopped before the rack root is deleted");
+        DestroyTCPMIDIServerThread();
+    }
     mMIDIMMCMediator.reset();
     mMIDIManager.reset();
     mMIDIControls.reset();
