@@ -8,7 +8,7 @@
 // Cuts a MIDI byte stream into whole messages: channel messages with running status, system
 // common messages with their lengths, system exclusive from F0 up to its F7, and system
 // real-time bytes wherever they stand (even inside another message, which they leave intact).
-// The state carries over between calls, so a stream may arrive in pieces of any size. Every
+// The state carries over between calls, so a stream may arrive cut anywhere. Every
 // message is handed on whole, its status byte first.
 class cMIDIMessageParser
 {

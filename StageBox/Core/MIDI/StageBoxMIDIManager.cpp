@@ -152,6 +152,8 @@ void cStageBoxMIDIManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWO
 
 void cStageBoxMIDIManager::ActionTick()
 {
+    if (IsStopped())
+        return;
     cMIDIManager::ActionTick();
     if (mAnythingPending)
         ApplyPending();

@@ -9,12 +9,12 @@ namespace {
 
 using tMessages = std::vector<std::vector<UBYTE>>;
 
-tMessages ParseInPieces(const std::vector<UBYTE>& stream, size_t pieceSize)
+tMessages ParseInChunks(const std::vector<UBYTE>& stream, size_t chunkSize)
 {
     cMIDIMessageParser parser;
     tMessages messages;
-    for (size_t start = 0; start < stream.size(); start += pieceSize) {
-        const size_t count = std::min(pieceSize, stream.size() - start);
+    for (size_t start = 0; start < stream.size(); start += chunkSize) {
+        const size_t count = std::min(chunkSize, stream.size() - start);
         parser.Parse(stream.data() + start, count, [&](const UBYTE* bytes, UWORD length) {
             messages.emplace_back(bytes, bytes + length);
         });
@@ -41,8 +41,8 @@ class MIDIMessageParserTest : public ::testing::TestWithParam<sParserCase>
 TEST_P(MIDIMessageParserTest, CutsTheSameMessagesWhateverTheStreamIsCutInto)
 {
     const sParserCase& testCase = GetParam();
-    for (size_t pieceSize : {size_t(1), size_t(2), size_t(3), size_t(1024)})
-        EXPECT_EQ(ParseInPieces(testCase.mStream, pieceSize), testCase.mExpected) << "pieces of " << pieceSize;
+    for (size_t chunkSize : {size_t(1), size_t(2), size_t(3), size_t(1024)})
+        EXPECT_EQ(ParseInChunks(testCase.mStream, chunkSize), testCase.mExpected) << "chunks of " << chunkSize;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,7 +61,7 @@ TEST(MIDIMessageParser, DropsASysExThatNeverEndsWithinItsBound)
     std::vector<UBYTE> stream = {0xF0};
     stream.insert(stream.end(), cMIDIMessageParser::kMaximumSysExLength + 10, 0x11);
     stream.insert(stream.end(), {0xF7, 0x9B, 5, 100});
-    EXPECT_EQ(ParseInPieces(stream, 100), (tMessages{{0x9B, 5, 100}}));
+    EXPECT_EQ(ParseInChunks(stream, 100), (tMessages{{0x9B, 5, 100}}));
 }
 
 } // namespace
