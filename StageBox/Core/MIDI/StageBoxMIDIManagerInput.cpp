@@ -17,7 +17,6 @@ constexpr UBYTE kNRPNParameterController = 98;
 constexpr UBYTE kNRPNNumberController = 99;
 constexpr UBYTE kSwitchOnValue = 64;
 constexpr UBYTE kTimingClock = 0xF8;
-constexpr UBYTE kNumberOfLocalPreamps = 64;
 constexpr UBYTE kNumberOfPreamps = 128;
 constexpr float kPreampGainSpan = 14080.0f;
 constexpr float kPreampGainBottom = 1280.0f;

@@ -15,11 +15,11 @@
 #include <vector>
 
 namespace {
-
 constexpr UWORD kHighestLevel = 0x89FF;
+} // namespace
 
 // Accepts what exists on a rack and remembers anything else.
-class cCheckingMIDIControls : public cStageBoxMIDIControls
+class cMIDIFuzzCheckingControls : public cStageBoxMIDIControls
 {
 public:
     bool mFault = false;
@@ -81,7 +81,7 @@ private:
 };
 
 // A client's stream, handed out as a socket connection hands it out.
-class cFuzzMIDIPort : public cAbstractMIDISendReceiver
+class cMIDIFuzzPort : public cAbstractMIDISendReceiver
 {
 public:
     std::vector<UBYTE> mReceived;
@@ -96,6 +96,8 @@ public:
     }
     void SendData(const UBYTE*, UWORD) override {}
 };
+
+namespace {
 
 void Deliver()
 {
@@ -137,9 +139,9 @@ void Link(const cNetObject& object, UWORD parameter, const cNetObject& listener)
 struct cMIDIStreamFuzzRack::sParts
 {
     cRKIdentification mIdentity;
-    cCheckingMIDIControls mControls;
+    cMIDIFuzzCheckingControls mControls;
     cStageBoxMIDIManager mManager{cStageBoxMIDIManager::kObjectName, &mControls, nullptr, nullptr};
-    cFuzzMIDIPort mPort;
+    cMIDIFuzzPort mPort;
     cMIDIManager mPortManager{"TCP MIDI Manager 00", &mPort};
 };
 
