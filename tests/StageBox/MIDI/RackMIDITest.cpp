@@ -65,6 +65,8 @@ TEST_F(RackMIDITest, MIDIChangesTheMixersAtTheNextTick)
 {
     cStageBoxMIDIManager& manager = *mRoot->GetMIDIManager();
     EXPECT_STREQ(manager.GetName(), "MIDI Manager");
+    EXPECT_EQ(manager.GetNumberOfInformListItems(cStageBoxMIDIManager::kSceneRecallParameter), 1)
+        << "program changes reach the rack's scene manager";
     PostToObject(mSystem, manager, cMIDIManager::kOffNodeMIDIParameter,
                  {0x9B, 5, 0x64, 0xBB, 99, 3, 98, 0x17, 6, 127});
     EXPECT_FALSE(mInputs->GetInputMute(5));
