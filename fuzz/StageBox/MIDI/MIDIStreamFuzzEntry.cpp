@@ -90,7 +90,8 @@ public:
     UWORD GetData(UBYTE* buffer, UWORD capacity) override
     {
         const size_t count = std::min<size_t>(capacity, mReceived.size() - mTaken);
-        std::memcpy(buffer, mReceived.data() + mTaken, count);
+        if (count > 0)
+            std::memcpy(buffer, mReceived.data() + mTaken, count);
         mTaken += count;
         return UWORD(count);
     }
