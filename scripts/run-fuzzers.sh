@@ -38,4 +38,5 @@ fuzz_one build-fuzz/fuzz/AudioCoreFuzzer fuzz/StageBox/AudioCore/corpus 15
 fuzz_one build-fuzz/fuzz/RackSceneSafesFuzzer fuzz/StageBox/RackSceneSafes/corpus 15
 fuzz_one build-fuzz/fuzz/UserProfileFuzzer fuzz/StageBox/UserProfiles/corpus 15
 fuzz_one build-fuzz/fuzz/ShowRecallFuzzer fuzz/StageBox/ShowRecall/corpus 10
+fuzz_one build-fuzz/fuzz/MIDIStreamFuzzer fuzz/StageBox/MIDI/corpus 15
 rm -rf build-fuzz/tmp

@@ -5,6 +5,9 @@
 #include "Common/Qt/SceneFolders.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/EventLogger.h"
+#include "KVNet/Core/ParameterLinkingCommand.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/OptionCards/OptionCardDriverBase.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
 #include "QRVCommon/RKBoxIdentificationBase.h"
@@ -24,6 +27,11 @@
 #include "StageBox/Core/Hardware/StageBoxMacAddressManager.h"
 #include "StageBox/Core/Hardware/StageBoxMicPreDriver.h"
 #include "StageBox/Core/Hardware/WordClockOutSelector.h"
+#include "StageBox/Core/MIDI/Controls/StageBoxMIDIMixerControls.h"
+#include "StageBox/Core/MIDI/MIDIMMCMediatorNetObj.h"
+#include "StageBox/Core/MIDI/SceneCustomMIDI.h"
+#include "StageBox/Core/MIDI/StageBoxMIDIManager.h"
+#include "StageBox/Core/MIDI/TCPMidiServerThread.h"
 #include "StageBox/Core/Scenes/EmbeddedPatchRecall.h"
 #include "StageBox/Core/Scenes/QRVStageBoxSceneManager.h"
 #include "StageBox/Core/Users/LastShowRecalledManager.h"
@@ -143,8 +151,20 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
         }
     }
 
+    // MIDI: the manager reaches the mixers through the audio core, and the mediator follows its
+    // base channel.
+    mMIDIControls = std::make_unique<cStageBoxMIDIMixerControls>(*mAudioCore);
+    mMIDIManager = std::make_unique<cStageBoxMIDIManager>(cStageBoxMIDIManager::kObjectName, mMIDIControls.get(),
+                                                          mStorage.get());
+    mMIDIMMCMediator = std::make_unique<cMIDIMMCMediatorNetObj>();
+
     mClockSourceSelectorDriver = std::make_unique<cClockSourceSelectorDriver>(*mUSBManager, *mStorage);
     mWordClockOutSelectorDriver = std::make_unique<cWordClockOutSelectorDriver>(*mUSBManager, *mStorage);
+
+    mSceneCustomMIDI = std::make_unique<cSceneCustomMIDI>(cStageBoxMIDIManager::kObjectName);
+    CreateAssignments();
+    mTCPMidiServerThread = std::make_unique<cTCPMidiServerThread>();
+    mTCPMidiServerThread->start(QThread::InheritPriority);
 
     // Without paths of their own, the profiles and the last show live in the data folder, as in
     // the program, so that jumper 0 clears them with the rest of the stored data.
@@ -169,7 +189,15 @@ cRKBox::~cRKBox()
 {
     if (mUSBManager)
         mUSBManager->USBSetPortPin(kPowerOffPin, false);
+    if (mTCPMidiServerThread) {
+        // Its connections take the messages-poll lock, which the caller may hold by now.
+        DebugErrTrace(TRACE_HERE, "The MIDI over TCP thread should be stopped before the rack root is deleted");
+        DestroyTCPMIDIServerThread();
+    }
     mLastShowRecalledManager.reset();
+    mMIDIMMCMediator.reset();
+    mMIDIManager.reset();
+    mMIDIControls.reset();
     mUserProfileManager.reset();
     mAudioCore.reset();
     mClockSourceSelectorDriver.reset();
@@ -189,9 +217,41 @@ cRKBox::~cRKBox()
     mHardwareDiscovery.reset();
     mUSBManager.reset();
     mRackQSnakeStatusManager.reset();
+    mSceneCustomMIDI.reset();
     for (auto& manager : mPortBQSnakeStatusManagers)
         manager.reset();
     mStorage.reset();
+}
+
+void cRKBox::CreateAssignments()
+{
+    cSystemBuilder* builder = gSystemBuilder;
+    if (builder == nullptr) {
+        DebugErrTrace(TRACE_HERE, "No system builder to link the MIDI objects");
+        return;
+    }
+    sParameterLinkingCommand toManager;
+    toManager.mSourceParam = cMIDIMMCMediatorNetObj::kMMCMessageParameter;
+    toManager.mDestParam = cMIDIManager::kOffNodeMIDIParameter;
+    toManager.SetSourcePath(cMIDIMMCMediatorNetObj::kObjectName);
+    toManager.SetDestinationPath(cStageBoxMIDIManager::kObjectName);
+    builder->AddLinkCommandToList(toManager, false);
+
+    sParameterLinkingCommand deviceID;
+    deviceID.mSourceParam = cMIDIManager::kBaseChannelParameter;
+    deviceID.mDestParam = cMIDIMMCMediatorNetObj::kDeviceIDParameter;
+    deviceID.SetSourcePath(cStageBoxMIDIManager::kObjectName);
+    deviceID.SetDestinationPath(cMIDIMMCMediatorNetObj::kObjectName);
+    deviceID.mSync = 1;
+    builder->AddLinkCommandToList(deviceID, false);
+}
+
+void cRKBox::DestroyTCPMIDIServerThread()
+{
+    if (!mTCPMidiServerThread)
+        return;
+    mTCPMidiServerThread->Stop();
+    mTCPMidiServerThread.reset();
 }
 
 void cRKBox::SetScenePreviewMode(bool preview)

@@ -20,13 +20,18 @@ class cEmbeddedPatchRecall;
 class cEthernetSwitchSetup;
 class cKorvoHardwareDiscovery;
 class cLastShowRecalledManager;
+class cMIDIMMCMediatorNetObj;
 class cNonVolatileStorageManager;
 class cPSUStatusMonitorDriver;
 class cQRVSceneStorageManager;
 class cQRVStageBoxSceneManager;
 class cQSnakeStatusManager;
 class cRKIdentification;
+class cSceneCustomMIDI;
 class cStageBoxMacAddressManager;
+class cStageBoxMIDIControls;
+class cStageBoxMIDIManager;
+class cTCPMidiServerThread;
 class cUSBManager;
 class cUserProfileManager;
 class cWordClockOutSelectorDriver;
@@ -79,6 +84,11 @@ public:
     cRKBox(const cRKBox&) = delete;
     cRKBox& operator=(const cRKBox&) = delete;
 
+    // Stops the MIDI-over-TCP server thread and deletes it; harmless when already done. The
+    // program calls it without the messages-poll lock before it deletes the root, as the thread
+    // takes that lock to create and delete its connections' net objects.
+    void DestroyTCPMIDIServerThread();
+
     // Scene preview: every USB driver and the audio core's drivers stop reaching the hardware
     // while it is on.
     void SetScenePreviewMode(bool preview) override;
@@ -111,10 +121,16 @@ public:
     cEthernetSwitchSetup* GetEthernetSwitchSetup() const { return mEthernetSwitchSetup.get(); }
     cUserProfileManager* GetUserProfileManager() const { return mUserProfileManager.get(); }
     cLastShowRecalledManager* GetLastShowRecalledManager() const { return mLastShowRecalledManager.get(); }
+    cStageBoxMIDIManager* GetMIDIManager() const { return mMIDIManager.get(); }
+    cMIDIMMCMediatorNetObj* GetMIDIMMCMediator() const { return mMIDIMMCMediator.get(); }
+    cSceneCustomMIDI* GetSceneCustomMIDI() const { return mSceneCustomMIDI.get(); }
+    cTCPMidiServerThread* GetTCPMidiServerThread() const { return mTCPMidiServerThread.get(); }
 
 private:
     // False when a failure stopped the build; the boot status then holds it.
     bool Build(const sRKBoxSettings& settings);
+    // The links between the MIDI manager and the machine-control mediator.
+    void CreateAssignments();
 
     SLONG mBootStatus = HARDWARE_OKAY;
     std::string mDSPVersion;
@@ -138,4 +154,9 @@ private:
     std::unique_ptr<cEthernetSwitchSetup> mEthernetSwitchSetup;
     std::unique_ptr<cUserProfileManager> mUserProfileManager;
     std::unique_ptr<cLastShowRecalledManager> mLastShowRecalledManager;
+    std::unique_ptr<cStageBoxMIDIControls> mMIDIControls;
+    std::unique_ptr<cStageBoxMIDIManager> mMIDIManager;
+    std::unique_ptr<cMIDIMMCMediatorNetObj> mMIDIMMCMediator;
+    std::unique_ptr<cSceneCustomMIDI> mSceneCustomMIDI;
+    std::unique_ptr<cTCPMidiServerThread> mTCPMidiServerThread;
 };

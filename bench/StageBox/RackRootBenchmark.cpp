@@ -64,7 +64,8 @@ void BM_AudioCoreAloneBuildAndTearDown(benchmark::State& state)
 }
 
 // The whole rack side as the editor builds it on every restart: storage, USB manager, identity,
-// start-up hardware, DSP manager, audio core and clock selectors.
+// start-up hardware, DSP manager, audio core, MIDI objects with the MIDI-over-TCP thread and
+// clock selectors.
 void BM_RackRootBuildAndTearDown(benchmark::State& state)
 {
     cMessagingRunTime messaging(QuietMessaging());
@@ -77,6 +78,7 @@ void BM_RackRootBuildAndTearDown(benchmark::State& state)
     for (auto _ : state) {
         auto root = std::make_unique<cRKBox>(settings);
         benchmark::DoNotOptimize(root->GetBootStatus());
+        root->DestroyTCPMIDIServerThread();
         gRegistryRouter->MessagesPollLock();
         root.reset();
         gRegistryRouter->MessagesPollUnLock();

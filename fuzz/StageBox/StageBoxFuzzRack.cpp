@@ -95,7 +95,7 @@ cStageBoxFuzzRack::~cStageBoxFuzzRack()
 
 void cStageBoxFuzzRack::ForgetRecordings()
 {
-    MIDI().ClearSentCalls();
+    MIDIOutput().Clear();
     mRemote.ClearReceived();
     mAutoMicMixer.ClearReceived();
     if (mChannelSelectorCases)

@@ -12,7 +12,7 @@ cDCARackTestSystem::cDCARackTestSystem(const sMixerConfigurationSettings& config
     Mixes().SetMIDIManager(&MIDI());
     DCA().SetMIDIManager(&MIDI());
     Deliver();
-    MIDI().ClearSentCalls();
+    MIDIOutput().Clear();
 }
 
 cDCARackTestSystem::~cDCARackTestSystem()

@@ -8,6 +8,7 @@
 #include "StageBox/Core/MixEngine/FXSendMixerDriver.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/MIDI/StageBoxMIDIManager.h"
+#include "tests/StageBox/MIDIOutput.h"
 #include "tests/StageBox/CoreTestRack.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
@@ -34,6 +35,8 @@ public:
     cFXSendMixerDriver& Driver() const { return *mRack->Core().mFXSendMixerDriver; }
     cDSPManager& DSPs() const { return mRack->DSPs(); }
     cStageBoxMIDIManager& MIDI() { return mMIDI; }
+    // What the MIDI manager sent, one byte string per message.
+    cMIDIOutput& MIDIOutput() { return mMIDIOutput; }
     cDCALevelsAndMutes& DCA() const { return *mRack->Core().mDCALevelsAndMutes; }
     cAudioCoreDM& Core() const { return mRack->Core(); }
     // Where the mixer's block lies in the storage file: its start sentinel; -1 when not found.
@@ -82,7 +85,8 @@ private:
 
     cKVNetTestSystem mSystem;
     cTemporaryStorageFile mFile;
-    cStageBoxMIDIManager mMIDI;
+    cStageBoxMIDIManager mMIDI{cStageBoxMIDIManager::kObjectName, nullptr, nullptr, nullptr};
+    cMIDIOutput mMIDIOutput{mSystem, mMIDI};
     std::unique_ptr<cCoreTestRack> mRack;
     cRecordingNetObject mListener;
     cRecordingNetObject mRequester;

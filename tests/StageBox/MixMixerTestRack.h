@@ -12,6 +12,7 @@
 #include "StageBox/Core/MixEngine/MixMixerDriver.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/MIDI/StageBoxMIDIManager.h"
+#include "tests/StageBox/MIDIOutput.h"
 #include "tests/StageBox/TestRackFoundation.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
@@ -205,7 +206,8 @@ public:
     cRecordingNetObject mListener;
     cRecordingNetObject mRequester;
     cTestGangs mGangs;
-    cStageBoxMIDIManager mMIDIManager;
+    cStageBoxMIDIManager mMIDIManager{cStageBoxMIDIManager::kObjectName, nullptr, nullptr, nullptr};
+    cMIDIOutput mMIDIOutput{mSystem, mMIDIManager};
     cTestRackFoundation mFoundation;
     std::unique_ptr<cMainPAFLGains> mMainPAFLGains;
     std::unique_ptr<cMixMixerDriver> mDriver;

@@ -14,6 +14,7 @@
 #include "StageBox/Core/MixEngine/InputToMatrixProxy.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/MIDI/StageBoxMIDIManager.h"
+#include "tests/StageBox/MIDIOutput.h"
 #include "tests/StageBox/TestRackFoundation.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
@@ -83,6 +84,8 @@ public:
     virtual cFPGAMixer& FPGA() { return *mFPGAMixer; }
     virtual const cFPGAMixer& FPGA() const { return *mFPGAMixer; }
     cStageBoxMIDIManager& MIDI() { return mMIDIManager; }
+    // What the MIDI manager sent, one byte string per message.
+    cMIDIOutput& MIDIOutput() { return mMIDIOutput; }
     virtual cDCALevelsAndMutes& DCA() { return mFoundation->DCA(); }
     virtual cFollowPanSettings& FollowPanSettings() { return mFoundation->FollowPanSettings(); }
     virtual cRKIdentification& Identity() { return mIdentity.mIdentity; }
@@ -126,7 +129,8 @@ private:
     std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mUpdateFilter;
     std::unique_ptr<cTestRackFoundation> mFoundation;
     std::unique_ptr<cFPGAMixer> mFPGAMixer;
-    cStageBoxMIDIManager mMIDIManager;
+    cStageBoxMIDIManager mMIDIManager{cStageBoxMIDIManager::kObjectName, nullptr, nullptr, nullptr};
+    cMIDIOutput mMIDIOutput{mSystem, mMIDIManager};
     cRecordingNetObject mListener;
     cRecordingNetObject mSender;
     cRecordingNetObject mRequester;

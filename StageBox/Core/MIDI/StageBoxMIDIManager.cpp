@@ -1,106 +1,177 @@
 #include "StageBox/Core/MIDI/StageBoxMIDIManager.h"
 
-void cStageBoxMIDIManager::Record(eStageBoxMIDICall call, UBYTE channel, UBYTE index, UWORD value)
+#include "Common/Qt/NonVolatileStorageManager.h"
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/ParameterLinkingCommand.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
+#include "StageBox/Core/Hardware/RKIdentification.h"
+#include "StageBox/Core/MIDI/StageBoxMIDIControls.h"
+#include "StageBox/Core/MIDI/StageBoxMIDIStrips.h"
+
+#include <QDateTime>
+
+constexpr std::array<UBYTE, 5> cStageBoxMIDIManager::kSysExIdentifier;
+
+cStageBoxMIDIManager::cStageBoxMIDIManager(const char* name, cStageBoxMIDIControls* controls,
+                                           cNonVolatileStorageManager* storage, const char* sceneManagerName)
+    : cMIDIManager(name, nullptr, kNumberOfParameters)
+    , mControls(controls)
+    , mClock([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
-    mSentCalls.push_back(sStageBoxMIDICall{call, channel, index, value});
+    LoadBaseChannel(storage);
+    SetAsMainMIDIManager();
+    if (sceneManagerName != nullptr)
+        Link(sceneManagerName);
 }
 
-void cStageBoxMIDIManager::SendInputMainGain(UBYTE input, UWORD value)
+cStageBoxMIDIManager::~cStageBoxMIDIManager()
 {
-    Record(SMC_INPUT_MAIN_GAIN, input, 0, value);
+    if (mControls != nullptr)
+        mControls->RegisterMIDIManager(nullptr);
+    Unregister();
 }
 
-void cStageBoxMIDIManager::SendInputMainOn(UBYTE input, bool on)
+void cStageBoxMIDIManager::LoadBaseChannel(cNonVolatileStorageManager* storage)
 {
-    Record(SMC_INPUT_MAIN_ON, input, 0, on ? 1 : 0);
+    if (storage == nullptr)
+        return;
+    mStoredFrontSentinel = reinterpret_cast<UWORD*>(storage->AllocateBBSRAM(sizeof(UWORD)));
+    mStoredBaseChannel = storage->AllocateBBSRAM(sizeof(UBYTE));
+    mStoredBackSentinel = reinterpret_cast<UWORD*>(storage->AllocateBBSRAM(sizeof(UWORD)));
+    if (mStoredFrontSentinel == nullptr || mStoredBaseChannel == nullptr || mStoredBackSentinel == nullptr) {
+        mStoredFrontSentinel = nullptr;
+        mStoredBaseChannel = nullptr;
+        mStoredBackSentinel = nullptr;
+        return;
+    }
+    const bool kept = storage->AreSentinelsCorrect(mStoredFrontSentinel, kStorageFrontSentinel, mStoredBackSentinel,
+                                                   kStorageBackSentinel, "MIDI Manager");
+    if (kept && *mStoredBaseChannel <= kHighestBaseChannel) {
+        SetBaseChannel(*mStoredBaseChannel);
+        return;
+    }
+    SetBaseChannel(kDefaultBaseChannel);
+    *mStoredFrontSentinel = kStorageFrontSentinel;
+    *mStoredBackSentinel = kStorageBackSentinel;
+    StoreBaseChannel();
 }
 
-void cStageBoxMIDIManager::SendInputMute(UBYTE input, bool mute)
+void cStageBoxMIDIManager::StoreBaseChannel()
 {
-    Record(SMC_INPUT_MUTE, input, 0, mute ? 1 : 0);
+    if (mStoredBaseChannel != nullptr)
+        *mStoredBaseChannel = GetMIDIChannel();
 }
 
-void cStageBoxMIDIManager::SendInputSendGain(UBYTE input, UBYTE mix, UWORD value)
+void cStageBoxMIDIManager::SetAsMainMIDIManager()
 {
-    Record(SMC_INPUT_SEND_GAIN, input, mix, value);
+    if (mControls != nullptr)
+        mControls->RegisterMIDIManager(this);
 }
 
-void cStageBoxMIDIManager::SendInputDCAGroupAssign(UBYTE input, UBYTE dca, bool assigned)
+void cStageBoxMIDIManager::CreateAssignments(const char* sceneManagerName)
 {
-    Record(SMC_INPUT_DCA_GROUP_ASSIGN, input, dca, assigned ? 1 : 0);
+    if (sceneManagerName == nullptr) {
+        DebugErrTrace(TRACE_HERE, "No scene manager to link the MIDI Manager to");
+        return;
+    }
+    Link(sceneManagerName);
 }
 
-void cStageBoxMIDIManager::SendMixMainGain(UBYTE mix, UWORD value)
+void cStageBoxMIDIManager::Link(const char* sceneManagerName)
 {
-    Record(SMC_MIX_MAIN_GAIN, mix, 0, value);
+    cSystemBuilder* builder = gSystemBuilder;
+    if (builder == nullptr) {
+        DebugErrTrace(TRACE_HERE, "No system builder to link %s to %s", GetName(), sceneManagerName);
+        return;
+    }
+    sParameterLinkingCommand command;
+    command.mSourceParam = kSceneManagerRecallParameter;
+    command.mDestParam = kSceneRecallParameter;
+    command.SetSourcePath(sceneManagerName);
+    command.SetDestinationPath(GetName());
+    command.mSync = 1;
+    builder->AddLinkCommandToList(command, true);
 }
 
-void cStageBoxMIDIManager::SendMixMute(UBYTE mix, bool mute)
+const sMixerConfigurationSettings& cStageBoxMIDIManager::Configuration() const
 {
-    Record(SMC_MIX_MUTE, mix, 0, mute ? 1 : 0);
+    // Without a rack identity no mix exists.
+    static const sMixerConfigurationSettings kNoMixes = {};
+    return gRKIdentification != nullptr ? gRKIdentification->GetMixerConfiguration() : kNoMixes;
 }
 
-void cStageBoxMIDIManager::SendMixMainOn(UBYTE mix, bool on)
+bool cStageBoxMIDIManager::MIDIChannelIsValid(UBYTE channel) const
 {
-    Record(SMC_MIX_MAIN_ON, mix, 0, on ? 1 : 0);
+    const UBYTE base = GetMIDIChannel();
+    return channel >= base && channel < base + StageBoxMIDIStrips::kNumberOfChannels;
 }
 
-void cStageBoxMIDIManager::SendMixDCAGroupAssign(UBYTE mix, UBYTE group, bool assigned)
+void cStageBoxMIDIManager::EntrypointMessage(cKVNetMessage& message)
 {
-    Record(SMC_MIX_DCA_GROUP_ASSIGN, mix, group, assigned ? 1 : 0);
+    switch (message.mMethod) {
+    case kBaseChannelParameter: {
+        if (!message.IsInPayload(0, 1)) {
+            DebugErrTrace(TRACE_HERE, "MIDI channel without its byte");
+            return;
+        }
+        UBYTE channel = message.GetDataBufferUBYTE(0);
+        if (channel > kHighestBaseChannel) {
+            DebugErrTrace(TRACE_HERE, "MIDI Channel Out of range");
+            channel = 0;
+        }
+        SetBaseChannel(channel);
+        StoreBaseChannel();
+        InformOtherObjects(message);
+        return;
+    }
+    case kSceneRecallParameter:
+        SceneRecalled(message);
+        return;
+    case kTempoParameter:
+        DebugErrTrace(TRACE_HERE, "The MIDI Manager's tempo is not set from outside");
+        return;
+    default:
+        cMIDIManager::EntrypointMessage(message);
+    }
 }
 
-void cStageBoxMIDIManager::SendMixSendGain(UBYTE mix, UBYTE destinationMix, UWORD value)
+void cStageBoxMIDIManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
+                                           UWORD sourceMethod)
 {
-    Record(SMC_MIX_SEND_GAIN, mix, destinationMix, value);
+    if (sourceMethod != kTempoParameter) {
+        cMIDIManager::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
+    }
+    mMessage.SetLength(2);
+    mMessage.SetDataBufferUWORD(mTempo, 0);
+    AddressMessageTo(connectionId, handle, destinationMethod);
+    SyscallSendMessage(mMessage);
 }
 
-void cStageBoxMIDIManager::SendDCAGain(UBYTE dca, UWORD value)
+void cStageBoxMIDIManager::ActionTick()
 {
-    Record(SMC_DCA_GAIN, dca, 0, value);
+    if (IsStopped())
+        return;
+    cMIDIManager::ActionTick();
+    if (mAnythingPending)
+        ApplyPending();
 }
 
-void cStageBoxMIDIManager::SendDCAMute(UBYTE dca, bool mute)
+void cStageBoxMIDIManager::SceneRecalled(const cKVNetMessage& message)
 {
-    Record(SMC_DCA_MUTE, dca, 0, mute ? 1 : 0);
-}
-
-void cStageBoxMIDIManager::SendFXReturnGain(UBYTE fxReturn, UWORD value)
-{
-    Record(SMC_FX_RETURN_GAIN, fxReturn, 0, value);
-}
-
-void cStageBoxMIDIManager::SendFXReturnMute(UBYTE fxReturn, bool mute)
-{
-    Record(SMC_FX_RETURN_MUTE, fxReturn, 0, mute ? 1 : 0);
-}
-
-void cStageBoxMIDIManager::SendFXReturnMainOn(UBYTE fxReturn, bool on)
-{
-    Record(SMC_FX_RETURN_MAIN_ON, fxReturn, 0, on ? 1 : 0);
-}
-
-void cStageBoxMIDIManager::SendFXReturnSendGain(UBYTE fxReturn, UBYTE bus, UWORD value)
-{
-    Record(SMC_FX_RETURN_SEND_GAIN, fxReturn, bus, value);
-}
-
-void cStageBoxMIDIManager::SendFXReturnDCAGroupAssign(UBYTE fxReturn, UBYTE dca, bool assigned)
-{
-    Record(SMC_FX_RETURN_DCA_GROUP_ASSIGN, fxReturn, dca, assigned ? 1 : 0);
-}
-
-void cStageBoxMIDIManager::SendFXSendGain(UBYTE send, UWORD value)
-{
-    Record(SMC_FX_SEND_GAIN, send, 0, value);
-}
-
-void cStageBoxMIDIManager::SendFXSendMute(UBYTE send, bool mute)
-{
-    Record(SMC_FX_SEND_MUTE, send, 0, mute ? 1 : 0);
-}
-
-void cStageBoxMIDIManager::SendFXSendDCAGroupAssign(UBYTE send, UBYTE dca, bool assigned)
-{
-    Record(SMC_FX_SEND_DCA_GROUP_ASSIGN, send, dca, assigned ? 1 : 0);
+    if (!message.IsInPayload(0, 2)) {
+        DebugErrTrace(TRACE_HERE, "Scene recall without its scene number");
+        return;
+    }
+    const UWORD scene = message.GetDataBufferUWORD(0);
+    if (scene >= kNumberOfScenes)
+        return; // none, or one of the special scenes: no program names it
+    mProgramBank = UBYTE(scene / 128);
+    const UBYTE channel = GetMIDIChannel();
+    const UBYTE bankSelect[3] = {UBYTE(0xB0 | channel), 0x00, mProgramBank};
+    SendOffNodeMessage(bankSelect, sizeof(bankSelect));
+    const UBYTE programChange[2] = {UBYTE(0xC0 | channel), UBYTE(scene % 128)};
+    SendOffNodeMessage(programChange, sizeof(programChange));
 }

@@ -1,86 +1,187 @@
 #pragma once
 
-#include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/MIDIManager.h"
 
-#include <vector>
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
 
-// The changes the rack's mixers report for outgoing MIDI, one kind per report operation.
-enum eStageBoxMIDICall : UBYTE {
-    SMC_INPUT_MAIN_GAIN,
-    SMC_INPUT_MAIN_ON,
-    SMC_INPUT_MUTE,
-    SMC_INPUT_SEND_GAIN,
-    SMC_INPUT_DCA_GROUP_ASSIGN,
-    SMC_MIX_MAIN_GAIN,
-    SMC_MIX_MUTE,
-    SMC_MIX_MAIN_ON,
-    SMC_MIX_DCA_GROUP_ASSIGN,
-    SMC_MIX_SEND_GAIN,
-    SMC_DCA_GAIN,
-    SMC_DCA_MUTE,
-    SMC_FX_RETURN_GAIN,
-    SMC_FX_RETURN_MUTE,
-    SMC_FX_RETURN_MAIN_ON,
-    SMC_FX_RETURN_SEND_GAIN,
-    SMC_FX_RETURN_DCA_GROUP_ASSIGN,
-    SMC_FX_SEND_GAIN,
-    SMC_FX_SEND_MUTE,
-    SMC_FX_SEND_DCA_GROUP_ASSIGN,
-};
+class cNonVolatileStorageManager;
+class cStageBoxMIDIControls;
+struct sMixerConfigurationSettings;
 
-// One report as it was made: the channel it is about, the second index where the report has one
-// (send destination mix or bus, DCA or group; otherwise 0) and the value (a UWORD gain in message
-// form, or 0/1 for a switch).
-struct sStageBoxMIDICall
-{
-    eStageBoxMIDICall mCall;
-    UBYTE mChannel;
-    UBYTE mIndex;
-    UWORD mValue;
-
-    bool operator==(const sStageBoxMIDICall& other) const
-    {
-        return mCall == other.mCall && mChannel == other.mChannel && mIndex == other.mIndex && mValue == other.mValue;
-    }
-    bool operator!=(const sStageBoxMIDICall& other) const { return !(*this == other); }
-};
-
-// The rack's MIDI manager as the mixers see it: each report operation takes a change the mixers
-// made on a message and keeps it, in order, as the outgoing MIDI to send.
-class cStageBoxMIDIManager
+// The rack's MIDI control, "MIDI Manager". It has no port: MIDI reaches it from other nodes
+// (the MIDI-over-TCP connections, the surface, the machine-control mediator, the scene custom
+// MIDI) and everything it sends goes out on 0x1001 to all of them. Notes, NRPNs and SysEx on the
+// five channels from the base channel set mutes, levels, assignments, send levels, names,
+// colours and preamps; program changes recall scenes and recalls go out as program changes;
+// MIDI clock sets the tempo. The mixers call the Send operations after each change they make.
+//
+// Changes that arrive as MIDI are kept pending and applied together on the next tick, the last
+// value of each item winning.
+class cStageBoxMIDIManager : public cMIDIManager
 {
 public:
-    void SendInputMainGain(UBYTE input, UWORD value);
-    void SendInputMainOn(UBYTE input, bool on);
-    void SendInputMute(UBYTE input, bool mute);
-    void SendInputSendGain(UBYTE input, UBYTE mix, UWORD value);
-    void SendInputDCAGroupAssign(UBYTE input, UBYTE dca, bool assigned);
+    static constexpr const char* kObjectName = "MIDI Manager";
+    static constexpr const char* kSceneManagerName = "StageBox Scene Manager";
+    static constexpr UWORD kNumberOfParameters = 5;
+    static constexpr UWORD kTempoParameter = 0x1003;
+    static constexpr UWORD kSceneRecallParameter = 0x1004;
+    static constexpr UWORD kSceneManagerRecallParameter = 0x1000;
+    static constexpr UBYTE kHighestBaseChannel = 11;
+    static constexpr UWORD kNumberOfScenes = 500;
+    static constexpr UBYTE kNumberOfProgramBanks = 4;
+    static constexpr UWORD kStorageFrontSentinel = 0xFEC2;
+    static constexpr UWORD kStorageBackSentinel = 0x203A;
+    // The system's SysEx identifier: the non-commercial manufacturer ID, then a product code.
+    static constexpr std::array<UBYTE, 5> kSysExIdentifier = {0x7D, 0x00, 0x00, 0x4F, 0x56};
+    static constexpr UBYTE kClocksPerTempo = 24;
 
-    void SendMixMainGain(UBYTE mix, UWORD value);
+    // NRPN parameters.
+    static constexpr UBYTE kNRPNLevel = 0x17;
+    static constexpr UBYTE kNRPNMainOn = 0x18;
+    static constexpr UBYTE kNRPNPreampGain = 0x19;
+    static constexpr UBYTE kNRPNDCAAssign = 0x40;
+
+    // Wall-clock milliseconds, as the clock's arrival times are kept.
+    using tClock = std::function<int64_t()>;
+
+    // Without controls nothing MIDI asks for is applied; without storage the base channel is not
+    // kept. A scene manager name links its recall parameter to 0x1004 both ways; null makes no
+    // link.
+    cStageBoxMIDIManager(const char* name, cStageBoxMIDIControls* controls, cNonVolatileStorageManager* storage,
+                         const char* sceneManagerName = kSceneManagerName);
+    ~cStageBoxMIDIManager() override;
+
+    // Links the scene manager of that name to 0x1004 both ways, synchronised.
+    void CreateAssignments(const char* sceneManagerName);
+    // Registers this manager with the mixers again.
+    void SetAsMainMIDIManager();
+    void SetClock(tClock clock) { mClock = std::move(clock); }
+
+    void EntrypointMessage(cKVNetMessage& message) override;
+    void ActionTick() override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+
+    // Called by the mixers after they made a change.
+    void SendInputMute(UBYTE input, bool mute);
+    void SendInputMainGain(UBYTE input, UWORD value);
+    void SendInputDCAGroupAssign(UBYTE input, UBYTE dca, bool assigned);
+    void SendInputMainOn(UBYTE input, bool on);
+    void SendInputSendGain(UBYTE input, UBYTE mix, UWORD value);
+
     void SendMixMute(UBYTE mix, bool mute);
+    void SendMixMainGain(UBYTE mix, UWORD value);
+    void SendMixDCAGroupAssign(UBYTE mix, UBYTE dca, bool assigned);
     void SendMixMainOn(UBYTE mix, bool on);
-    void SendMixDCAGroupAssign(UBYTE mix, UBYTE group, bool assigned);
     void SendMixSendGain(UBYTE mix, UBYTE destinationMix, UWORD value);
 
-    void SendDCAGain(UBYTE dca, UWORD value);
     void SendDCAMute(UBYTE dca, bool mute);
+    void SendDCAGain(UBYTE dca, UWORD value);
 
-    void SendFXReturnGain(UBYTE fxReturn, UWORD value);
+    void SendFXSendMute(UBYTE fxSend, bool mute);
+    void SendFXSendGain(UBYTE fxSend, UWORD value);
+    void SendFXSendDCAGroupAssign(UBYTE fxSend, UBYTE dca, bool assigned);
+
     void SendFXReturnMute(UBYTE fxReturn, bool mute);
-    void SendFXReturnMainOn(UBYTE fxReturn, bool on);
-    void SendFXReturnSendGain(UBYTE fxReturn, UBYTE bus, UWORD value);
+    void SendFXReturnGain(UBYTE fxReturn, UWORD value);
     void SendFXReturnDCAGroupAssign(UBYTE fxReturn, UBYTE dca, bool assigned);
+    void SendFXReturnMainOn(UBYTE fxReturn, bool on);
+    void SendFXReturnSendGain(UBYTE fxReturn, UBYTE mix, UWORD value);
 
-    void SendFXSendGain(UBYTE send, UWORD value);
-    void SendFXSendMute(UBYTE send, bool mute);
-    void SendFXSendDCAGroupAssign(UBYTE send, UBYTE dca, bool assigned);
+    UBYTE GetProgramBank() const { return mProgramBank; }
+    UWORD GetTempo() const { return mTempo; }
 
-    // The reports received so far, oldest first.
-    const std::vector<sStageBoxMIDICall>& GetSentCalls() const { return mSentCalls; }
-    void ClearSentCalls() { mSentCalls.clear(); }
+protected:
+    bool ProcessNoteOn(UBYTE channel, UBYTE note, UBYTE velocity) override;
+    bool ProcessControlChange(UBYTE channel, UBYTE controller, UBYTE value, bool fromAnotherNode) override;
+    bool ProcessProgramChange(UBYTE channel, UBYTE program) override;
+    bool ProcessPitchChange(UBYTE channel, UBYTE data1, UBYTE data2) override;
+    bool SystemRealtime(UBYTE status) override;
+    bool ProcessSysex(const UBYTE* message, UWORD length) override;
+    bool MIDIChannelIsValid(UBYTE channel) const override;
 
 private:
-    void Record(eStageBoxMIDICall call, UBYTE channel, UBYTE index, UWORD value);
+    struct sPendingValue
+    {
+        UBYTE mValue = 0;
+        bool mPending = false;
+    };
+    // Every item a strip may have; each kind of strip uses its own share.
+    struct sPendingStrip
+    {
+        sPendingValue mMute;
+        sPendingValue mLevel;
+        sPendingValue mMainOn;
+        std::array<sPendingValue, 32> mDCAAssign;
+        std::array<sPendingValue, 64> mSendLevel;
+    };
+    enum ePendingItem { PI_MUTE, PI_LEVEL, PI_MAIN_ON, PI_DCA_ASSIGN, PI_SEND_LEVEL };
+    struct sNRPNState
+    {
+        UBYTE mParameter = 0;
+        UBYTE mNumber = 0;
+    };
 
-    std::vector<sStageBoxMIDICall> mSentCalls;
+    const sMixerConfigurationSettings& Configuration() const;
+    void LoadBaseChannel(cNonVolatileStorageManager* storage);
+    void StoreBaseChannel();
+    void Link(const char* sceneManagerName);
+
+    // Incoming MIDI.
+    bool ApplyDataEntry(UBYTE channel, const sNRPNState& nrpn, UBYTE value);
+    // The pending strip a mute, level or assignment of the strip goes to; null for none.
+    sPendingStrip* PendingStripOf(const sChannelStripKey& strip);
+    // Sets the item on the strip and, for a main of a stereo pair, on its other main.
+    bool SetPending(const sChannelStripKey& strip, ePendingItem item, UBYTE index, UBYTE value);
+    void SetPendingValue(sPendingValue& item, UBYTE value);
+    void SetPendingItem(sPendingStrip& pending, ePendingItem item, UBYTE index, UBYTE value);
+    bool SetPendingSendLevel(const sChannelStripKey& source, const sChannelStripKey& destination, UBYTE value);
+    void SceneRecalled(const cKVNetMessage& message);
+    void ClockArrived();
+
+    // SysEx.
+    bool ProcessSysexMessage(UBYTE channel, UBYTE type, const UBYTE* data, UWORD dataLength);
+    bool SetNameFromSysex(UBYTE channel, const sChannelStripKey& strip, const UBYTE* characters, UWORD count);
+    void SendSysex(UBYTE channel, UBYTE type, std::initializer_list<UBYTE> data, const UBYTE* more = nullptr,
+                   UWORD moreLength = 0);
+
+    // Outgoing MIDI.
+    void SendStripMute(const sChannelStripKey& strip, bool mute);
+    void SendNRPN(UBYTE channel, UBYTE number, UBYTE parameter, UBYTE value);
+    void SendStripNRPN(const sChannelStripKey& strip, UBYTE parameter, UBYTE value);
+    void SendSendLevel(const sChannelStripKey& source, const sChannelStripKey& destination, UWORD level);
+    void DropPending(sPendingValue& item) { item.mPending = false; }
+    sChannelStripKey MixStrip(UBYTE mix) const;
+    sChannelStripKey FXSendStrip(UBYTE fxSend) const;
+
+    // Applying.
+    void ApplyPending();
+    void ApplyInput(UBYTE input, sPendingStrip& pending);
+    void ApplyMix(UBYTE mix, sPendingStrip& pending);
+    void ApplyDCA(UBYTE dca, sPendingStrip& pending);
+    void ApplyFXReturn(UBYTE fxReturn, sPendingStrip& pending);
+    void ApplyFXSend(UBYTE fxSend, sPendingStrip& pending);
+
+    cStageBoxMIDIControls* mControls;
+    UWORD* mStoredFrontSentinel = nullptr;
+    UBYTE* mStoredBaseChannel = nullptr;
+    UWORD* mStoredBackSentinel = nullptr;
+
+    bool mAnythingPending = false;
+    std::array<sPendingStrip, 128> mInputs;
+    std::array<sPendingStrip, 64> mMixes;
+    std::array<sPendingStrip, 32> mDCAs;
+    std::array<sPendingStrip, 16> mFXReturns;
+    std::array<sPendingStrip, 16> mFXSends;
+    // One pair for this unit's own port, one for MIDI from other nodes.
+    std::array<sNRPNState, 2> mNRPN;
+
+    UBYTE mProgramBank = 0;
+    UBYTE mClockCount = 0;
+    std::deque<int64_t> mClockTimes;
+    UWORD mTempo = 0;
+    tClock mClock;
 };

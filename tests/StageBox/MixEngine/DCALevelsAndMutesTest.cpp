@@ -82,7 +82,7 @@ protected:
         mRack.Send(mRack.FXSends(), UWORD(cFXSendMixer::kDCAGroupAssignBaseMethod + 16 * group + kDCATestSend), {1});
         mRack.Send(mRack.Mixes(), UWORD(cMixMixer::kMixGain + kDCATestAux), DCATestGain(0));
         mRack.Send(mRack.Mixes(), UWORD(cMixMixer::kDCAAssign + 64 * group + kDCATestAux), {1});
-        mRack.MIDI().ClearSentCalls();
+        mRack.MIDIOutput().Clear();
     }
     // The members' total gains: input, FX return leg, FX send (with its own mute), aux.
     std::vector<GAIN> MemberTotals()
@@ -117,9 +117,10 @@ TEST_F(DCALevelsAndMutesTest, AGroupScalesAndMutesItsMembersInEveryMixer)
     SendDCA(kDCATestMute + 2, {0});
     EXPECT_EQ(MemberTotals(), AllMembers(-1536));
 
-    const std::vector<sStageBoxMIDICall> midi = {
-        {SMC_DCA_GAIN, 2, 0, 0x7A00}, {SMC_DCA_MUTE, 2, 0, 1}, {SMC_DCA_MUTE, 2, 0, 0}};
-    EXPECT_TRUE(mRack.MIDI().GetSentCalls() == midi);
+    // DCA 2 is number 56 on channel 15; 0x7A00 is MIDI value 95.
+    const std::vector<std::vector<UBYTE>> midi = {MIDINRPN(15, 56, 0x17, 95), MIDIMute(15, 56, true),
+                                                  MIDIMute(15, 56, false)};
+    EXPECT_EQ(mRack.MIDIOutput().Messages(), midi);
 
     // The first mute group works the same way.
     mRack.Send(mRack.Inputs(), UWORD(cInputMixer::kInDCAGroupBase + 32 * 9 + 24), {1});
@@ -163,7 +164,7 @@ TEST_F(DCALevelsAndMutesTest, AForcedGroupStaysAtZerodBAndPutsItsSendersBack)
     EXPECT_EQ(DCA().GetDCAAttributes(26).mGain.target, 0);
     DCA().MIDISetDCAGroupGain(26, 0x7000);
     EXPECT_EQ(DCA().GetDCAAttributes(26).mGain.current, 0) << "MIDI is refused too";
-    EXPECT_TRUE(mRack.MIDI().GetSentCalls().empty());
+    EXPECT_TRUE(mRack.MIDIOutput().Messages().empty());
 
     // Forcing a group at 0 dB only passes the force on.
     mRack.Watch(DCA(), kDCATestGain + 3);
@@ -177,11 +178,12 @@ TEST_F(DCALevelsAndMutesTest, AForcedGroupStaysAtZerodBAndPutsItsSendersBack)
     mRack.Watch(DCA(), kDCATestGain + 4);
     SendDCA(kDCATestGain + 4, DCATestGain(-2560));
     mRack.ClearWatched();
-    mRack.MIDI().ClearSentCalls();
+    mRack.MIDIOutput().Clear();
     SendDCA(kDCATestForce + 4, {1});
     EXPECT_EQ(MemberTotals(), AllMembers(0));
     EXPECT_EQ(mRack.SentBy(DCA(), kDCATestGain + 4), (tDCATestPayloads{{0x80, 0x00}}));
-    EXPECT_TRUE(mRack.MIDI().GetSentCalls() == (std::vector<sStageBoxMIDICall>{{SMC_DCA_GAIN, 4, 0, 0x8000}}));
+    EXPECT_EQ(mRack.MIDIOutput().Messages(), (std::vector<std::vector<UBYTE>>{MIDINRPN(15, 58, 0x17, 107)}))
+        << "0 dB is MIDI value 107";
     SendDCA(kDCATestForce + 4, {0});
     EXPECT_EQ(MemberTotals(), AllMembers(0)) << "releasing the force changes no level";
 
@@ -240,7 +242,7 @@ TEST_F(DCALevelsAndMutesTest, MIDIChangesReachTheMixersAndTheLinksButNotMIDIOrTh
     EXPECT_EQ(MemberTotals(), AllMembers(GAIN_OFF));
     EXPECT_EQ(mRack.SentBy(DCA(), kDCATestGain + 2), (tDCATestPayloads{{0x76, 0x00}}));
     EXPECT_EQ(mRack.SentBy(DCA(), kDCATestMute + 2), (tDCATestPayloads{{1}}));
-    EXPECT_TRUE(mRack.MIDI().GetSentCalls().empty());
+    EXPECT_TRUE(mRack.MIDIOutput().Messages().empty());
     EXPECT_FALSE(DCA().GetDirty());
 }
 

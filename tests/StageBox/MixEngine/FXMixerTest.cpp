@@ -130,15 +130,14 @@ TEST(FXMixerMessages, ChangesAreReportedToMIDIByReturnAndMIDIChangesAreAppliedOn
     system.Send(UWORD(cFXMixer::kAuxGainBase + 64 * 5 + FXBuses::kMonoAux), {0x7A, 0x00});
     system.Send(UWORD(cFXMixer::kInDCAGroupBase + 32 * 5 + 4), {1});
     system.Send(UWORD(cFXMixer::kMatrixGainBase + 64 * 5 + FXBuses::kMonoMatrix), {0x7A, 0x00});
-    EXPECT_EQ(system.MIDI().GetSentCalls(), (std::vector<sStageBoxMIDICall>{
-                                                {SMC_FX_RETURN_GAIN, 2, 0, 0x7C00},
-                                                {SMC_FX_RETURN_MAIN_ON, 2, 0, 0},
-                                                {SMC_FX_RETURN_MUTE, 2, 0, 1},
-                                                {SMC_FX_RETURN_SEND_GAIN, 2, FXBuses::kMonoAux, 0x7A00},
-                                                {SMC_FX_RETURN_DCA_GROUP_ASSIGN, 2, 4, 1},
-                                            }));
+    // FX return 2 is number 34 on channel 15; mix 5 is mono aux 0 (channel 13). 0x7C00 is MIDI
+    // value 99, 0x7A00 is 95. The matrix send is not reported.
+    EXPECT_EQ(system.MIDIOutput().Messages(),
+              (std::vector<std::vector<UBYTE>>{MIDINRPN(15, 34, 0x17, 99), MIDINRPN(15, 34, 0x18, 0),
+                                               MIDIMute(15, 34, true), MIDISendLevel(15, 34, 13, 0, 95),
+                                               MIDINRPN(15, 34, 0x40, 64 + 4)}));
 
-    system.MIDI().ClearSentCalls();
+    system.MIDIOutput().Clear();
     system.Listen(UWORD(cFXMixer::kMainGainBase + 4));
     system.Listen(UWORD(cFXMixer::kInDCAGroupBase + 32 * 7 + 1));
     mixer.MIDISetMainGain(5, 0x7000);
@@ -151,7 +150,7 @@ TEST(FXMixerMessages, ChangesAreReportedToMIDIByReturnAndMIDIChangesAreAppliedOn
     EXPECT_TRUE(mixer.GetInputAttributes(7).mInDCAGroup[1]);
     EXPECT_FALSE(mixer.GetInputAttributes(6).mInDCAGroup[1]) << "the assignment stays on the leg given";
     EXPECT_EQ(PayloadOf(system.Sent(UWORD(cFXMixer::kInDCAGroupBase + 32 * 7 + 1)).front()), (std::vector<UBYTE>{1}));
-    EXPECT_TRUE(system.MIDI().GetSentCalls().empty());
+    EXPECT_TRUE(system.MIDIOutput().Messages().empty());
 }
 
 TEST(FXMixerMessages, MuteIsSentAgainOnlyWhenItChanges)
@@ -165,7 +164,7 @@ TEST(FXMixerMessages, MuteIsSentAgainOnlyWhenItChanges)
     system.ClearSent();
     system.Send(mute, {1});
     EXPECT_EQ(system.Sent(mute).size(), 1u);
-    EXPECT_EQ(system.MIDI().GetSentCalls().size(), 2u);
+    EXPECT_EQ(system.MIDIOutput().Messages().size(), 2u);
 }
 
 TEST(FXMixerMessages, TimedImageControlRampsToTheTargetAndAllLegsSwitchTouchesOnlyLegsThatDiffer)
@@ -369,7 +368,7 @@ TEST(FXMixerMessages, BadPayloadsAreRefusedWithATraceAndChangeNothing)
         EXPECT_TRUE(system.Sent(bad.mMethod).empty());
     }
     EXPECT_EQ(std::memcmp(&before, &mixer.GetInputAttributes(4), sizeof(sInputAttributes)), 0);
-    EXPECT_TRUE(system.MIDI().GetSentCalls().empty());
+    EXPECT_TRUE(system.MIDIOutput().Messages().empty());
 
     mixer.MIDISetMainGain(32, 0x8000);
     mixer.MIDISetAuxGain(0, 64, 0x8000);

@@ -263,14 +263,12 @@ TEST_F(FXSendMixerTest, ChangesFromMessagesGoToMIDIAndChangesFromMIDIGoOnlyToThe
     mSystem.Send(0x1012, {1});
     mSystem.Send(0x10C0 + 16 * 30 + 2, {1});
     mSystem.Send(0x1022, {1});
-    const std::vector<sStageBoxMIDICall> expected = {
-        {SMC_FX_SEND_GAIN, 2, 0, kFXSendTestMinus10dB},
-        {SMC_FX_SEND_MUTE, 2, 0, 1},
-        {SMC_FX_SEND_DCA_GROUP_ASSIGN, 2, 30, 1},
-    };
-    EXPECT_TRUE(mSystem.MIDI().GetSentCalls() == expected);
+    // FX send 2 is number 2 on channel 15; -10 dB is MIDI value 87.
+    const std::vector<std::vector<UBYTE>> expected = {MIDINRPN(15, 2, 0x17, 87), MIDIMute(15, 2, true),
+                                                      MIDINRPN(15, 2, 0x40, 64 + 30)};
+    EXPECT_EQ(mSystem.MIDIOutput().Messages(), expected);
 
-    mSystem.MIDI().ClearSentCalls();
+    mSystem.MIDIOutput().Clear();
     mSystem.Listen(0x1002);
     mSystem.Listen(0x1012);
     mSystem.Listen(0x10C0 + 16 * 30 + 2);
@@ -278,7 +276,7 @@ TEST_F(FXSendMixerTest, ChangesFromMessagesGoToMIDIAndChangesFromMIDIGoOnlyToThe
     mMixer.MIDISetMainMute(2, false);
     mMixer.MIDISetDCAGroupAssign(30, 2, false);
 
-    EXPECT_TRUE(mSystem.MIDI().GetSentCalls().empty());
+    EXPECT_TRUE(mSystem.MIDIOutput().Messages().empty());
     EXPECT_EQ(mSystem.GainWord(2), kFXSendTestZerodBWord);
     EXPECT_EQ(PayloadOf(mSystem.Sent(0x1002).at(0)), FXSendTestUWORD(kFXSendTestZerodB));
     EXPECT_EQ(PayloadOf(mSystem.Sent(0x1012).at(0)), (std::vector<UBYTE>{0}));
@@ -374,7 +372,7 @@ TEST_F(FXSendMixerTest, BadMessagesAndIndexesAreRefusedAndChangeNothing)
     for (UWORD method : {0x1001, 0x1011, 0x12C1})
         mSystem.Listen(method);
     mSystem.ClearSent();
-    mSystem.MIDI().ClearSentCalls();
+    mSystem.MIDIOutput().Clear();
     const std::vector<std::vector<UBYTE>> before = mSystem.Images();
     const size_t writes = mSystem.NumberOfDSPWrites();
 
@@ -397,7 +395,7 @@ TEST_F(FXSendMixerTest, BadMessagesAndIndexesAreRefusedAndChangeNothing)
     EXPECT_EQ(mSystem.Images(), before);
     EXPECT_EQ(mSystem.NumberOfDSPWrites(), writes);
     EXPECT_TRUE(mSystem.AllSent().empty());
-    EXPECT_TRUE(mSystem.MIDI().GetSentCalls().empty());
+    EXPECT_TRUE(mSystem.MIDIOutput().Messages().empty());
     EXPECT_FALSE(mMixer.GetTrackingChanges());
     cRecordingEventLogger& log = mSystem.Log();
     EXPECT_EQ(log.CountErrors("payload length 1, expected 2"), 1);

@@ -14,11 +14,6 @@ namespace {
 
 using InputBuses = cInputMixerTestSystem;
 
-sStageBoxMIDICall InputMixerMIDICall(eStageBoxMIDICall call, UBYTE channel, UBYTE index, UWORD value)
-{
-    return sStageBoxMIDICall{call, channel, index, value};
-}
-
 TEST(InputMixerGangs, FaderChangeReachesEveryMemberWithItsCrossfadeAndOnlyTheAddressedInputIsReported)
 {
     cInputMixerGangTestSystem system;
@@ -39,8 +34,9 @@ TEST(InputMixerGangs, FaderChangeReachesEveryMemberWithItsCrossfadeAndOnlyTheAdd
     }
     EXPECT_EQ(PayloadOf(system.Sent(UWORD(cInputMixer::kMainGainBase + 7)).front()),
               (std::vector<UBYTE>{0x78, 0x00, 0x00, 25})) << "the received message passed on";
-    EXPECT_EQ(system.MIDI().GetSentCalls(),
-              (std::vector<sStageBoxMIDICall>{InputMixerMIDICall(SMC_INPUT_MAIN_GAIN, 7, 0, 0x7800)}));
+    EXPECT_EQ(system.MIDIOutput().Messages(),
+              (std::vector<std::vector<UBYTE>>{MIDINRPN(11, 7, 0x17, 91)}))
+        << "0x7800 is MIDI value 91";
 
     // A 2-byte message reaches the members as 4 bytes with no crossfade.
     system.ClearSent();
@@ -103,10 +99,10 @@ TEST(InputMixerGangs, RoutingCopiesSwitchesSendsAndDCAsAndTheProxyCopiesMatrixSe
     EXPECT_EQ(member.mMatrixGain[InputBuses::kMonoMatrix].target, -512);
     EXPECT_EQ(PayloadOf(system.Sent(matrixGain41).front()), (std::vector<UBYTE>{0x7E, 0x00, 0, 5}));
     EXPECT_EQ(PayloadOf(system.Sent(UWORD(cInputMixer::kInDCAGroupBase + 32 * 41 + 3)).front()), (std::vector<UBYTE>{1}));
-    EXPECT_EQ(system.MIDI().GetSentCalls(),
-              (std::vector<sStageBoxMIDICall>{InputMixerMIDICall(SMC_INPUT_SEND_GAIN, 40, InputBuses::kMonoAux, 0x7C00),
-                                              InputMixerMIDICall(SMC_INPUT_DCA_GROUP_ASSIGN, 40, 3, 1),
-                                              InputMixerMIDICall(SMC_INPUT_SEND_GAIN, 40, InputBuses::kMonoMatrix, 0x7E00)}));
+    EXPECT_EQ(system.MIDIOutput().Messages(),
+              (std::vector<std::vector<UBYTE>>{MIDISendLevel(11, 40, 13, 0, 99), MIDINRPN(11, 40, 0x40, 64 + 3),
+                                               MIDISendLevel(11, 40, 14, 0, 103)}))
+        << "the mono aux is number 0 on channel 13, the mono matrix number 0 on channel 14";
 }
 
 TEST(InputMixerGangs, FormingAGangCopiesTheLeadersSettingsOntoTheMember)
@@ -140,7 +136,7 @@ TEST(InputMixerGangs, FormingAGangCopiesTheLeadersSettingsOntoTheMember)
     EXPECT_EQ(member.mMatrixGain[InputBuses::kMonoMatrix].current, -700);
     EXPECT_TRUE(system.Sent(auxPanOfMix1).empty());
     EXPECT_EQ(PayloadOf(system.Sent(UWORD(cInputMixer::kAuxPanBase + 64 * 11 + 2)).front()), (std::vector<UBYTE>{0, 12}));
-    EXPECT_TRUE(system.MIDI().GetSentCalls().empty());
+    EXPECT_TRUE(system.MIDIOutput().Messages().empty());
 
     mixer.SyncMainGain(10, 128);
     EXPECT_EQ(system.Log().CountErrors("Input 128 out of range"), 1);
@@ -179,7 +175,7 @@ TEST(InputMixerMIDI, ChangesFromMIDIAreAppliedOnTheLeftInputSentOnAndNotReported
     EXPECT_TRUE(mixer.GetInputAttributes(5).mInDCAGroup[6]) << "DCA assignment on the input given";
     EXPECT_FALSE(mixer.GetInputAttributes(4).mInDCAGroup[6]);
     EXPECT_EQ(PayloadOf(system.Sent(UWORD(cInputMixer::kInDCAGroupBase + 32 * 5 + 6)).front()), (std::vector<UBYTE>{1}));
-    EXPECT_TRUE(system.MIDI().GetSentCalls().empty());
+    EXPECT_TRUE(system.MIDIOutput().Messages().empty());
     EXPECT_EQ(mixer.GetInputAttributes(8).mMainGain.current, GAIN_OFF) << "no gang copy";
 
     mixer.SetMIDIManager(nullptr);

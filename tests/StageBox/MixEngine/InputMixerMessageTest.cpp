@@ -277,7 +277,7 @@ TEST(InputMixerMessages, BadPayloadsAreRefusedWithATraceAndChangeNothing)
     EXPECT_EQ(system.Request(mixer, M_ALL_GET_CURRENT_STORE, {}).second, before);
     EXPECT_EQ(std::memcmp(&attributesBefore, &mixer.GetInputAttributes(4), sizeof(sInputAttributes)), 0);
     EXPECT_EQ(system.FPGA().GetNumberOfCoefficientWrites(), writesBefore);
-    EXPECT_TRUE(system.MIDI().GetSentCalls().empty());
+    EXPECT_TRUE(system.MIDIOutput().Messages().empty());
     EXPECT_FALSE(system.Driver().GetAMMInputStatus(4));
 }
 

@@ -83,8 +83,8 @@ TEST_F(MixMixerSetters, GangedMixesFollowTheAttributesOfTheirGang)
     mRack->SendGainFade(0x2000 + 0, -512, 0);
     EXPECT_EQ(Mix(1).mMixGain.current, -512);
     EXPECT_EQ(mRack->Sent(0x2001), (tPayloads{{0x7E, 0x00, 0x00, 0x00}})) << "a member's change goes out with its time";
-    EXPECT_EQ(mRack->mMIDIManager.GetSentCalls(),
-              (std::vector<sStageBoxMIDICall>{{SMC_MIX_MAIN_GAIN, 0, 0, 0x7E00}}))
+    // Mix 0 is mono group 0: channel 12, number 0; 0x7E00 is MIDI value 103.
+    EXPECT_EQ(mRack->mMIDIOutput.Messages(), (std::vector<std::vector<UBYTE>>{MIDINRPN(12, 0, 0x17, 103)}))
         << "MIDI hears of the addressed mix only";
 
     mRack->Send(0x2040 + 0, {1});
@@ -235,7 +235,7 @@ TEST_F(MixMixerSetters, MIDIChangesApplyQuietlyAndMessageChangesAreReported)
     EXPECT_EQ(Mix(5).mMatrixGain[17].current, -256);
     EXPECT_EQ(Mix(6).mMixGain.current, GAIN_OFF) << "no gang spreading";
     EXPECT_FALSE(Mixer().GetDirty()) << "no change marks";
-    EXPECT_TRUE(mRack->mMIDIManager.GetSentCalls().empty()) << "nothing goes back to MIDI";
+    EXPECT_TRUE(mRack->mMIDIOutput.Messages().empty()) << "nothing goes back to MIDI";
     EXPECT_EQ(mRack->Sent(0x2000 + 5), (tPayloads{{0x7E, 0x00}}));
 
     mRack->SendGain(0x2000 + 5, -256);
@@ -244,12 +244,12 @@ TEST_F(MixMixerSetters, MIDIChangesApplyQuietlyAndMessageChangesAreReported)
     mRack->Send(0xA500 + 64 * 4 + 5, {0});
     mRack->SendGain(0x4280 + 5, -512);
     mRack->SendGain(0x8280 + 64 * 5 + 17, -512);
-    EXPECT_EQ(mRack->mMIDIManager.GetSentCalls(), (std::vector<sStageBoxMIDICall>{{SMC_MIX_MAIN_GAIN, 5, 0, 0x7F00},
-                                                                                 {SMC_MIX_MUTE, 5, 0, 0},
-                                                                                 {SMC_MIX_MAIN_ON, 5, 0, 1},
-                                                                                 {SMC_MIX_DCA_GROUP_ASSIGN, 5, 4, 0},
-                                                                                 {SMC_MIX_SEND_GAIN, 0, 5, 0x7E00},
-                                                                                 {SMC_MIX_SEND_GAIN, 5, 17, 0x7E00}}));
+    // Mix 5 is mono aux 0 (channel 13), mix 0 mono group 0 (channel 12), mix 17 mono matrix 0
+    // (channel 14); 0x7F00 is MIDI value 105, 0x7E00 is 103.
+    EXPECT_EQ(mRack->mMIDIOutput.Messages(),
+              (std::vector<std::vector<UBYTE>>{MIDINRPN(13, 0, 0x17, 105), MIDIMute(13, 0, false),
+                                               MIDINRPN(13, 0, 0x18, 0x7F), MIDINRPN(13, 0, 0x40, 4),
+                                               MIDISendLevel(12, 0, 13, 0, 103), MIDISendLevel(13, 0, 14, 0, 103)}));
     EXPECT_EQ(Mix(6).mMixGain.current, -256) << "the fader gang follows a message";
     EXPECT_TRUE(Mixer().GetDirty());
 }

@@ -113,7 +113,7 @@ TEST(MixerAllocation, InputMixerFaderRoadAllocatesNothing)
     // Warming up sizes the message buffers, the engine's crosspoint table and the MIDI record.
     for (int pass = 0; pass < 64; ++pass)
         move(UWORD(0x7000 + 0x10 * pass));
-    system.MIDI().ClearSentCalls();
+    system.MIDIOutput().Clear();
     const ULONG writes = system.FPGA().GetNumberOfCoefficientWrites();
     sink.mReceived = 0;
 
@@ -126,7 +126,7 @@ TEST(MixerAllocation, InputMixerFaderRoadAllocatesNothing)
     // Both legs to the mains, the stereo group and the stereo aux, the total and the fader itself.
     EXPECT_EQ(system.FPGA().GetNumberOfCoefficientWrites() - writes, 16u * 6u);
     EXPECT_EQ(sink.mReceived, 16 * (6 + 2));
-    EXPECT_EQ(system.MIDI().GetSentCalls().size(), 16u);
+    EXPECT_EQ(system.MIDIOutput().Messages().size(), 16u);
 }
 
 } // namespace

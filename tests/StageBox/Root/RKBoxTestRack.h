@@ -10,7 +10,8 @@
 #include <memory>
 
 // The whole rack side built through its root, as the program builds it, with every file in a
-// temporary folder; torn down under the messages-poll lock as the application does.
+// temporary folder; torn down under the messages-poll lock as the application does, the
+// MIDI-over-TCP thread stopped before.
 class cRKBoxTestRack
 {
 public:
@@ -35,6 +36,9 @@ public:
     {
         if (!mRoot)
             return;
+        // As the application does: the MIDI-over-TCP thread takes the lock to end its
+        // connections, so it stops first.
+        mRoot->DestroyTCPMIDIServerThread();
         gRegistryRouter->MessagesPollLock();
         mRoot.reset();
         gRegistryRouter->MessagesPollUnLock();

@@ -1,0 +1,197 @@
+// A Note On from one MIDI-over-TCP client through the whole rack: the input's mute applied by the
+// mixer and the note passed on to a second client, counted in ticks of the rack's 20 ms tick,
+// beside the same note reaching the MIDI Manager as an off-node message (no network).
+
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/QT/MessagingRunTime.h"
+#include "QRVCommon/MIDIManager.h"
+#include "StageBox/Core/AudioCore/AudioCoreDM.h"
+#include "StageBox/Core/MIDI/StageBoxMIDIManager.h"
+#include "StageBox/Core/MIDI/TCPMidiServer.h"
+#include "StageBox/Core/MIDI/TCPMidiServerThread.h"
+#include "StageBox/Core/MixEngine/InputMixer.h"
+#include "StageBox/Core/MixEngine/InputMixerDriver.h"
+#include "StageBox/Root/RKBox.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kTickMs = 20;
+constexpr int kMaximumTicks = 50;
+constexpr UBYTE kInput = 5;
+
+sMessagingRunTimeSettings QuietMessaging()
+{
+    sMessagingRunTimeSettings settings;
+    settings.mHeartbeat = false;
+    settings.mListen = false;
+    settings.mActionTicks = false;
+    return settings;
+}
+
+void Deliver()
+{
+    gRegistryRouter->DeliverQueuedMessages(100000);
+}
+
+// One tick of the rack, a tick period after the previous one.
+void Tick(QElapsedTimer& clock, qint64& nextTickMs)
+{
+    const qint64 wait = nextTickMs - clock.elapsed();
+    if (wait > 0)
+        QThread::msleep(static_cast<unsigned long>(wait));
+    nextTickMs = clock.elapsed() + kTickMs;
+    cKVNetMessage tick;
+    tick.mConnectionId = 0;
+    tick.mDestination = 0;
+    tick.mSource = INVALID_HANDLE;
+    tick.mMethod = M_REG_TICK;
+    SyscallSendMessage(tick);
+    Deliver();
+}
+
+// The rack side as the editor builds it, with its MIDI-over-TCP server.
+struct sMIDIBenchRack
+{
+    sMIDIBenchRack()
+        : mMessaging(QuietMessaging())
+    {
+        mMessaging.Initialise();
+        sRKBoxSettings settings;
+        settings.mDataDirectory = mFolder.path() + "/Data/";
+        settings.mAudioCoreSRAMFilePath = mFolder.filePath("Rack.nvs");
+        settings.mStageBoxScenesDirectory = mFolder.path() + "/Data/Scenes/StageBox/";
+        mRoot = std::make_unique<cRKBox>(settings);
+        Deliver();
+        mMixer = mRoot->GetAudioCore()->mInputMixerDriver->GetInputMixer();
+    }
+    ~sMIDIBenchRack()
+    {
+        mRoot->DestroyTCPMIDIServerThread();
+        gRegistryRouter->MessagesPollLock();
+        mRoot.reset();
+        gRegistryRouter->MessagesPollUnLock();
+        gRegistryRouter->DiscardQueuedMessages();
+        mMessaging.Uninitialise();
+    }
+
+    cMessagingRunTime mMessaging;
+    QTemporaryDir mFolder;
+    std::unique_ptr<cRKBox> mRoot;
+    cInputMixer* mMixer = nullptr;
+};
+
+QByteArray NoteOn(bool mute)
+{
+    const char bytes[3] = {char(0x9B), char(kInput), char(mute ? 0x64 : 0x28)};
+    return QByteArray(bytes, 3);
+}
+
+void BM_TCPNoteOnToMuteAndEcho(benchmark::State& state)
+{
+    sMIDIBenchRack rack;
+    QElapsedTimer waiting;
+    waiting.start();
+    while (!rack.mRoot->GetTCPMidiServerThread()->IsListening() && waiting.elapsed() < 5000)
+        QThread::msleep(1);
+    QTcpSocket sender, receiver;
+    for (QTcpSocket* client : {&sender, &receiver}) {
+        client->connectToHost(QHostAddress::LocalHost, cTCPMidiServer::kPort);
+        if (!client->waitForConnected(5000)) {
+            state.SkipWithError("no MIDI over TCP on the loopback");
+            return;
+        }
+    }
+    cStageBoxMIDIManager* manager = rack.mRoot->GetMIDIManager();
+    while (manager->GetNumberOfInformListItems(cMIDIManager::kOffNodeMIDIParameter) < 2 && waiting.elapsed() < 5000)
+        Deliver();
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 nextTickMs = 0;
+    bool mute = true;
+    int mostTicks = 0;
+    long long allTicks = 0;
+    for (auto _ : state) {
+        sender.write(NoteOn(mute));
+        sender.waitForBytesWritten(1000);
+        int ticks = 0;
+        QByteArray echoed;
+        while (ticks < kMaximumTicks && (rack.mMixer->GetInputMute(kInput) != mute || echoed.size() < 3)) {
+            Tick(clock, nextTickMs);
+            ++ticks;
+            if (receiver.bytesAvailable() > 0 || receiver.waitForReadyRead(1))
+                echoed += receiver.readAll();
+        }
+        if (ticks >= kMaximumTicks || echoed != NoteOn(mute)) {
+            state.SkipWithError("the note did not arrive");
+            return;
+        }
+        mostTicks = std::max(mostTicks, ticks);
+        allTicks += ticks;
+        mute = !mute;
+    }
+    state.counters["ticks_most"] = mostTicks;
+    state.counters["ticks_mean"] = double(allTicks) / double(state.iterations());
+}
+
+// The baseline: the same note handed to the MIDI Manager as an off-node message.
+void BM_OffNodeNoteOnToMute(benchmark::State& state)
+{
+    sMIDIBenchRack rack;
+    cStageBoxMIDIManager* manager = rack.mRoot->GetMIDIManager();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 nextTickMs = 0;
+    bool mute = true;
+    int mostTicks = 0;
+    long long allTicks = 0;
+    for (auto _ : state) {
+        const QByteArray note = NoteOn(mute);
+        cKVNetMessage message{UWORD(note.size())};
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = manager->GetHandle();
+        message.mSource = INVALID_HANDLE;
+        message.mMethod = cMIDIManager::kOffNodeMIDIParameter;
+        message.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(note.constData()), note.size(), 0);
+        SyscallSendMessage(message);
+        Deliver();
+        int ticks = 0;
+        while (ticks < kMaximumTicks && rack.mMixer->GetInputMute(kInput) != mute) {
+            Tick(clock, nextTickMs);
+            ++ticks;
+        }
+        mostTicks = std::max(mostTicks, ticks);
+        allTicks += ticks;
+        mute = !mute;
+    }
+    state.counters["ticks_most"] = mostTicks;
+    state.counters["ticks_mean"] = double(allTicks) / double(state.iterations());
+}
+
+} // namespace
+
+BENCHMARK(BM_OffNodeNoteOnToMute)->Unit(benchmark::kMillisecond)->Iterations(25)->UseRealTime();
+BENCHMARK(BM_TCPNoteOnToMuteAndEcho)->Unit(benchmark::kMillisecond)->Iterations(25)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
