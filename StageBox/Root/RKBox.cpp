@@ -6,9 +6,9 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/EventLogger.h"
 #include "QRVCommon/OptionCards/OptionCardDriverBase.h"
+#include "QRVCommon/OptionCards/VeloxDriver.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
 #include "QRVCommon/RKBoxIdentificationBase.h"
-#include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/USBManager.h"
 #include "QRVCommon/StageBox/PortBPlusManager.h"
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
@@ -29,6 +29,8 @@
 
 #include <QtDebug>
 
+#include <cstdio>
+
 namespace {
 
 // The local preamps sit below the channel mapper, so their trims reach it through this writer.
@@ -42,6 +44,7 @@ constexpr UBYTE kBoardRevisionWithLX9Velox = 17;
 constexpr UBYTE kEmptyPortBSlot = 0;
 constexpr UBYTE kPortBVeloxCard = 17;
 constexpr UBYTE kPortBVeloxCardMk2 = 25;
+constexpr const char* kRackQSnakeNetObject = "Stagebox QSnake NetObject";
 
 } // namespace
 
@@ -96,6 +99,9 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
         }
     }
 
+    mVeloxDriver = std::make_unique<cVeloxDriver>(*mUSBManager, kVeloxUSBAddress,
+                                                  mMacAddressManager->GetVeloxMacAddress(), "Korvo Velox Status");
+
     mDSPManager = std::make_unique<cDSPManager>(*mUSBManager, settings.mDSPSelfTestWaitMs);
     if (mDSPManager->GetStatus() != 0) {
         mBootStatus = mDSPManager->GetStatus();
@@ -117,14 +123,10 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
     mSceneStorage = std::make_unique<cQRVSceneStorageManager>(cQRVSceneStorageManager::SCENE_STORAGE_STAGEBOX);
     mSceneManager = std::make_unique<cQRVStageBoxSceneManager>("StageBox Scene Manager", *this, *mSceneStorage);
 
-    mRackQSnakeStatusManager = std::make_unique<cQSnakeStatusManager>(QSNAKE_LOCATION_RACK);
-    const eQSnakeLocation portBLocations[kNumberOfPortBSlots] = {QSNAKE_LOCATION_IO_PORT_1, QSNAKE_LOCATION_IO_PORT_2,
-                                                                 QSNAKE_LOCATION_IO_PORT_3};
+    CreateQSnakeStatusManagers(settings.mQSnakeStatusParent != nullptr ? *settings.mQSnakeStatusParent : *this);
     std::array<cQSnakeStatusManager*, kNumberOfPortBSlots> portBStatus{};
-    for (UBYTE slot = 0; slot < kNumberOfPortBSlots; ++slot) {
-        mPortBQSnakeStatusManagers[slot] = std::make_unique<cQSnakeStatusManager>(portBLocations[slot]);
+    for (UBYTE slot = 0; slot < kNumberOfPortBSlots; ++slot)
         portBStatus[slot] = mPortBQSnakeStatusManagers[slot].get();
-    }
 
     cStageBoxMicPreDriver::SetTrimWriter(&WriteStageBoxInputTrim);
     // The audio core tells the identity it exists as it is built.
@@ -141,6 +143,8 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
         }
     }
 
+    CreateQSnakeStatusAssignments();
+
     mClockSourceSelectorDriver = std::make_unique<cClockSourceSelectorDriver>(*mUSBManager, *mStorage);
     mWordClockOutSelectorDriver = std::make_unique<cWordClockOutSelectorDriver>(*mUSBManager, *mStorage);
 
@@ -156,6 +160,7 @@ cRKBox::~cRKBox()
     mClockSourceSelectorDriver.reset();
     mWordClockOutSelectorDriver.reset();
     mDSPManager.reset();
+    mVeloxDriver.reset();
     mEmbeddedPatchRecall.reset();
     if (gRKIdentification == mIdentification.get())
         gRKIdentification = nullptr;
@@ -173,6 +178,49 @@ cRKBox::~cRKBox()
     for (auto& manager : mPortBQSnakeStatusManagers)
         manager.reset();
     mStorage.reset();
+}
+
+void cRKBox::CreateQSnakeStatusManagers(cQSnakeStatusManagerParent& parent)
+{
+    mRackQSnakeStatusManager = std::make_unique<cQSnakeStatusManager>(
+        &parent, QSNAKE_LOCATION_RACK, "Stagebox QSnake Status Manager", cQSnakeStatusManager::kNumberOfParameters);
+    const eQSnakeLocation locations[kNumberOfPortBSlots] = {QSNAKE_LOCATION_IO_PORT_1, QSNAKE_LOCATION_IO_PORT_2,
+                                                            QSNAKE_LOCATION_IO_PORT_3};
+    for (UBYTE slot = 0; slot < kNumberOfPortBSlots; ++slot) {
+        char name[64];
+        std::snprintf(name, sizeof(name), "Stagebox PortB QSnake Status Manager, %d", slot + 1);
+        mPortBQSnakeStatusManagers[slot] = std::make_unique<cQSnakeStatusManager>(
+            &parent, locations[slot], name, cQSnakeStatusManager::kNumberOfParameters);
+    }
+}
+
+void cRKBox::CreateQSnakeStatusAssignments()
+{
+    mRackQSnakeStatusManager->CreateAssignments(kRackQSnakeNetObject);
+    for (UBYTE slot = 0; slot < kNumberOfPortBSlots; ++slot) {
+        char name[64];
+        std::snprintf(name, sizeof(name), "Stagebox Port B Plus QSnake Option Card, %d", slot + 1);
+        mPortBQSnakeStatusManagers[slot]->CreateAssignments(name);
+    }
+}
+
+cQSnakeStatusManager* cRKBox::GetPortBQSnakeStatusManager(UBYTE slot) const
+{
+    if (slot < 1 || slot > kNumberOfPortBSlots)
+        return nullptr;
+    return mPortBQSnakeStatusManagers[slot - 1].get();
+}
+
+void cRKBox::QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type)
+{
+    if (mAudioCore)
+        mAudioCore->QSnakeDeviceStatusChanging(location, device, type);
+}
+
+void cRKBox::QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type)
+{
+    if (mAudioCore)
+        mAudioCore->QSnakeDeviceStatusChanged(location, device, type);
 }
 
 void cRKBox::SetScenePreviewMode(bool preview)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QRVCommon/HardwareFailure.h"
+#include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
 #include "StageBox/Core/Scenes/StageBoxSceneHost.h"
 #include "StageBox/Root/iMX6GPIO.h"
@@ -23,10 +24,10 @@ class cNonVolatileStorageManager;
 class cPSUStatusMonitorDriver;
 class cQRVSceneStorageManager;
 class cQRVStageBoxSceneManager;
-class cQSnakeStatusManager;
 class cRKIdentification;
 class cStageBoxMacAddressManager;
 class cUSBManager;
+class cVeloxDriver;
 class cWordClockOutSelectorDriver;
 
 // Where the rack keeps its files and how it reaches its hardware. The program fills it from its
@@ -46,6 +47,9 @@ struct sRKBoxSettings
     std::function<void(cUSBManager&)> mOpenDevice;
     // How long the DSP cores get to start before their self test (only with a device open).
     int mDSPSelfTestWaitMs = 200;
+    // The application, told when an expander comes, goes or changes cards. Without one the root
+    // tells its own audio core, the one rack object that follows expanders.
+    cQSnakeStatusManagerParent* mQSnakeStatusParent = nullptr;
 };
 
 // The root of the rack side: builds, in a fixed order, every rack object that is not a channel
@@ -53,7 +57,7 @@ struct sRKBoxSettings
 // what was built before it is deleted as usual and the boot status tells the surface why.
 // It is the host of the rack scene manager: recalls, updates and preview reach the audio core
 // through it.
-class cRKBox : public cStageBoxSceneHost
+class cRKBox : public cStageBoxSceneHost, private cQSnakeStatusManagerParent
 {
 public:
     static constexpr const char* kVersionText = "V1.71 - Rev. 41944";
@@ -63,6 +67,7 @@ public:
     static constexpr int kMaximumDSPVersionLength = 12;
     static constexpr UBYTE kPowerOffPin = 73;
     static constexpr UBYTE kNumberOfPortBSlots = 3;
+    static constexpr UBYTE kVeloxUSBAddress = 43;
 
     explicit cRKBox(const sRKBoxSettings& settings);
     virtual ~cRKBox();
@@ -100,10 +105,20 @@ public:
     cWordClockOutSelectorDriver* GetWordClockOutSelectorDriver() const { return mWordClockOutSelectorDriver.get(); }
     const ciMX6GPIO* GetJumpers() const { return mJumpers.get(); }
     cEthernetSwitchSetup* GetEthernetSwitchSetup() const { return mEthernetSwitchSetup.get(); }
+    cVeloxDriver* GetVeloxDriver() const { return mVeloxDriver.get(); }
+    cQSnakeStatusManager* GetRackQSnakeStatusManager() const { return mRackQSnakeStatusManager.get(); }
+    // Slot 1 to 3; null for another slot or before the managers are built.
+    cQSnakeStatusManager* GetPortBQSnakeStatusManager(UBYTE slot) const;
 
 private:
     // False when a failure stopped the build; the boot status then holds it.
     bool Build(const sRKBoxSettings& settings);
+    void CreateQSnakeStatusManagers(cQSnakeStatusManagerParent& parent);
+    // Each status manager mirrors the device records of its link's expander net object.
+    void CreateQSnakeStatusAssignments();
+
+    void QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type) override;
+    void QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type) override;
 
     SLONG mBootStatus = HARDWARE_OKAY;
     std::string mDSPVersion;
@@ -125,4 +140,5 @@ private:
     std::unique_ptr<cPSUStatusMonitorDriver> mPSUStatusMonitorDriver;
     std::unique_ptr<cRKIdentification> mIdentification;
     std::unique_ptr<cEthernetSwitchSetup> mEthernetSwitchSetup;
+    std::unique_ptr<cVeloxDriver> mVeloxDriver;
 };
