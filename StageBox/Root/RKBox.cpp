@@ -8,7 +8,6 @@
 #include "QRVCommon/OptionCards/OptionCardDriverBase.h"
 #include "QRVCommon/OptionCards/VeloxDriver.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
-#include "QRVCommon/RKBoxIdentificationBase.h"
 #include "QRVCommon/USBManager.h"
 #include "QRVCommon/StageBox/PortBPlusManager.h"
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
@@ -20,7 +19,6 @@
 #include "StageBox/Core/Hardware/KorvoFPGAProgramming.h"
 #include "StageBox/Core/Hardware/KorvoHardwareDiscovery.h"
 #include "StageBox/Core/Hardware/PSUStatusMonitor.h"
-#include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Hardware/StageBoxMacAddressManager.h"
 #include "StageBox/Core/Hardware/StageBoxMicPreDriver.h"
 #include "StageBox/Core/Hardware/WordClockOutSelector.h"
@@ -74,6 +72,7 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
     mIdentification = std::make_unique<cRKIdentification>();
     mIdentification->LoadMixerConfiguration(*mStorage);
     mIdentification->SetJumperFlags(settings.mJumpers);
+    mIdentification->SetSceneListener(this);
     gRKIdentification = mIdentification.get();
     if (mUSBManager->GetDeviceFailure()) {
         mBootStatus = HARDWARE_FAILED_DSP_BOARD_CONNECTION;
@@ -114,11 +113,12 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
         RecursivelyRemoveDirectory(settings.mStageBoxScenesDirectory);
     }
 
-    // Scenes: the embedded recall knows this rack by its unit name (the identity does not carry
-    // one of its own yet, so it is the default every unit starts with); the scene manager comes
-    // before the audio core, which reads the manager's update filter for as long as it lives.
+    // Scenes: the embedded recall knows this rack by the identity's unit name, which a surface
+    // may change at any time; the scene manager comes before the audio core, which reads the
+    // manager's update filter for as long as it lives.
     mEmbeddedPatchRecall = std::make_unique<cEmbeddedPatchRecall>();
-    mEmbeddedPatchRecall->SetOwnUnitName(cRKBoxIdentificationBase::kDefaultUnitName);
+    const cRKIdentification* identity = mIdentification.get();
+    mEmbeddedPatchRecall->SetOwnUnitNameSource([identity] { return std::string(identity->GetUnitName()); });
     cSceneFolders::SetRoots(settings.mDataDirectory, QString());
     mSceneStorage = std::make_unique<cQRVSceneStorageManager>(cQRVSceneStorageManager::SCENE_STORAGE_STAGEBOX);
     mSceneManager = std::make_unique<cQRVStageBoxSceneManager>("StageBox Scene Manager", *this, *mSceneStorage);
@@ -221,6 +221,18 @@ void cRKBox::QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice d
 {
     if (mAudioCore)
         mAudioCore->QSnakeDeviceStatusChanged(location, device, type);
+}
+
+void cRKBox::NewMixerConfiguration(bool skipSceneUpdate)
+{
+    if (mSceneManager)
+        mSceneManager->NewMixerConfiguration(skipSceneUpdate);
+}
+
+void cRKBox::NewInputStereoConfiguration()
+{
+    if (mSceneManager)
+        mSceneManager->NewInputStereoConfiguration();
 }
 
 void cRKBox::SetScenePreviewMode(bool preview)

@@ -3,6 +3,7 @@
 #include "QRVCommon/HardwareFailure.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
+#include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Scenes/StageBoxSceneHost.h"
 #include "StageBox/Root/iMX6GPIO.h"
 
@@ -24,7 +25,6 @@ class cNonVolatileStorageManager;
 class cPSUStatusMonitorDriver;
 class cQRVSceneStorageManager;
 class cQRVStageBoxSceneManager;
-class cRKIdentification;
 class cStageBoxMacAddressManager;
 class cUSBManager;
 class cVeloxDriver;
@@ -57,7 +57,7 @@ struct sRKBoxSettings
 // what was built before it is deleted as usual and the boot status tells the surface why.
 // It is the host of the rack scene manager: recalls, updates and preview reach the audio core
 // through it.
-class cRKBox : public cStageBoxSceneHost, private cQSnakeStatusManagerParent
+class cRKBox : public cStageBoxSceneHost, private cQSnakeStatusManagerParent, private cRKIdentificationSceneListener
 {
 public:
     static constexpr const char* kVersionText = "V1.71 - Rev. 41944";
@@ -119,6 +119,9 @@ private:
 
     void QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type) override;
     void QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type) override;
+    // The identity's news, for the scene manager once it exists.
+    void NewMixerConfiguration(bool skipSceneUpdate) override;
+    void NewInputStereoConfiguration() override;
 
     SLONG mBootStatus = HARDWARE_OKAY;
     std::string mDSPVersion;

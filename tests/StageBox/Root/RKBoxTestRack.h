@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "StageBox/Root/RKBox.h"
 #include "tests/support/KVNetTestSystem.h"
 
@@ -38,6 +39,9 @@ public:
         gRegistryRouter->MessagesPollLock();
         mRoot.reset();
         gRegistryRouter->MessagesPollUnLock();
+        // Links still waiting for the rack's objects can never be made now.
+        if (cSystemBuilder* builder = gSystemBuilder.Load())
+            builder->AbortAllLinksAndExitbusy();
         DeliverAll();
     }
 
