@@ -7,6 +7,7 @@
 #include "fuzz/StageBox/ChannelSelectorFuzzCases.h"
 #include "fuzz/StageBox/ExpanderFuzzCases.h"
 #include "fuzz/StageBox/FXFuzzCases.h"
+#include "fuzz/StageBox/IdentityFuzzCases.h"
 #include "fuzz/StageBox/OptionCardFuzzCases.h"
 #include "fuzz/StageBox/RackHardwareFuzzCases.h"
 #include "fuzz/StageBox/RackStartUpFuzzCases.h"
@@ -24,6 +25,8 @@ constexpr ULONG kStageBoxFuzzDeliveriesPerRecord = 20000;
 constexpr UBYTE kStageBoxFuzzTickCountMask = 0x07;
 // The selector byte of an expander record, ahead of the modulo selectors.
 constexpr UBYTE kStageBoxFuzzExpanderSelector = 0xE7;
+// The selector byte of a rack identity record, ahead of the modulo selectors.
+constexpr UBYTE kStageBoxFuzzIdentitySelector = 0xE1;
 
 class cStageBoxFuzzReader
 {
@@ -155,6 +158,14 @@ sStageBoxFuzzOutcome RunStageBoxMessageFuzzInput(cStageBoxFuzzRack& rack, const 
         if (reader.Take(kStageBoxFuzzExpanderSelector)) {
             const std::pair<const UBYTE*, size_t> input = reader.Bytes(reader.Word());
             outcome.mMessagesPosted += RunExpanderFuzzInput(rack, input.first, input.second).mMessagesPosted;
+            continue;
+        }
+        // A rack identity record: a 16-bit length and the input of the identity's cases.
+        if (reader.Take(kStageBoxFuzzIdentitySelector)) {
+            const std::pair<const UBYTE*, size_t> input = reader.Bytes(reader.Word());
+            const sIdentityFuzzOutcome identityOutcome = RunIdentityFuzzInput(rack, input.first, input.second);
+            outcome.mMessagesPosted += identityOutcome.mMessagesPosted;
+            outcome.mIdentityStateValid = identityOutcome.mStateValid && outcome.mIdentityStateValid;
             continue;
         }
         const size_t selector = reader.Byte() % (optionCardSelector + 1);

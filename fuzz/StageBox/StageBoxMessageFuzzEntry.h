@@ -31,6 +31,8 @@ struct sStageBoxFuzzOutcome
     bool mFXValuesInRange = true;
     // After every option card record the cards' and meters' state was one they can hold.
     bool mCardStateValid = true;
+    // After every rack identity record the identity's state was one it can hold.
+    bool mIdentityStateValid = true;
     // Error traces the rack reported, and the replies the remote object got.
     int mErrorTraces = 0;
     ULONG mOKReplies = 0;

@@ -37,7 +37,7 @@ std::vector<std::vector<uint8_t>> gStageBoxFuzzHistory;
 bool StageBoxFuzzOutcomeSound(const sStageBoxFuzzOutcome& outcome)
 {
     return outcome.mUpdatesLeftRecordsAlone && outcome.mRoutesMatchPatch && outcome.mSelectionValid
-           && outcome.mFXValuesInRange;
+           && outcome.mFXValuesInRange && outcome.mIdentityStateValid;
 }
 
 // With VANTOR_FUZZ_HISTORY naming a folder, a fault writes every input the rack took, in order, as
@@ -114,6 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::fprintf(stderr, "StageBoxMessageFuzzer: records left alone %d, routes match patch %d, selection valid %d\n",
                      outcome.mUpdatesLeftRecordsAlone, outcome.mRoutesMatchPatch, outcome.mSelectionValid);
         std::fprintf(stderr, "StageBoxMessageFuzzer: FX values in range %d\n", outcome.mFXValuesInRange);
+        std::fprintf(stderr, "StageBoxMessageFuzzer: identity state valid %d\n", outcome.mIdentityStateValid);
         WriteStageBoxFuzzHistory();
         std::abort();
     }
