@@ -106,6 +106,33 @@ TEST(RKBoxTest, WithoutADeviceTheWholeRackBuildsAndGoesTwiceInOneProcess)
     }
 }
 
+// A fresh registry hands out its handles in turn, so they tell the order the objects were built.
+TEST(RKBoxTest, TheRackIsBuiltInItsFixedOrder)
+{
+    cRKBoxTestRack rack;
+    rack.Build();
+    const char* const order[] = {"RK Box Identification",
+                                 "Date Time Manager",
+                                 "Korvo PSU Status",
+                                 "Korvo Velox Status",
+                                 "DSP Diagnostic Manager",
+                                 "Embedded Scene Recall",
+                                 "StageBox Scene Manager",
+                                 "Stagebox QSnake Status Manager",
+                                 "Stagebox PortB QSnake Status Manager, 1",
+                                 "Stagebox PortB QSnake Status Manager, 3",
+                                 "Stagebox QSnake NetObject",
+                                 "Audio Clock Source",
+                                 "Word Clock Out"};
+    UWORD previous = 0;
+    for (const char* name : order) {
+        const cNetObject* object = gRegistryRouter->FindObjectByName(name);
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_GT(object->GetHandle(), previous) << name;
+        previous = object->GetHandle();
+    }
+}
+
 TEST(RKBoxTest, ADeviceReportingAFailureStopsTheBuildAfterTheIdentity)
 {
     cAnsweringUSBDevice device(0);
