@@ -56,7 +56,10 @@ void cCoreTestRack::TearDown()
     gRegistryRouter->MessagesPollLock();
     mRoot.reset();
     gRegistryRouter->MessagesPollUnLock();
-    // What was still addressed to them goes nowhere now.
+    // Links still waiting for the rack's objects can never be made now, and what was still
+    // addressed to them goes nowhere.
+    if (cSystemBuilder* builder = gSystemBuilder.Load())
+        builder->AbortAllLinksAndExitbusy();
     DeliverAll();
 }
 
