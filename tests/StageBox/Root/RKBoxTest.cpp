@@ -169,6 +169,9 @@ TEST(RKBoxTest, ACoreFailingItsSelfTestStopsTheBuildAfterTheDSPManager)
     EXPECT_NE(root.GetDSPManager(), nullptr);
     EXPECT_NE(root.GetMacAddressManager(), nullptr);
     EXPECT_NE(root.GetPSUStatusMonitorDriver(), nullptr);
+    EXPECT_NE(root.GetVeloxDriver(), nullptr);
+    EXPECT_EQ(root.GetSceneManager(), nullptr);
+    EXPECT_EQ(root.GetRackQSnakeStatusManager(), nullptr);
     EXPECT_EQ(root.GetAudioCore(), nullptr);
     EXPECT_EQ(root.GetClockSourceSelectorDriver(), nullptr);
     EXPECT_GT(device.mFrames, 0);
