@@ -13,33 +13,69 @@ QString Folder(const QString& base, const QString& name)
 
 struct sLocations
 {
-    sLocations()
+    explicit sLocations(const QString& root)
     {
-        const QString maker = Folder(Folder(Folder(Folder(QDir::homePath() + QDir::separator(), "Library"),
-                                                   "Application Support"),
+        const QString maker = Folder(Folder(Folder(Folder(root + QDir::separator(), "Library"), "Application Support"),
                                             "Kelvane"),
                                      "Kelvane");
         mDataDirectory = Folder(Folder(Folder(maker, kVersionFolderName), "QRVData"), "Vantor");
-        mSquishDirectory = Folder(mDataDirectory, "Squish");
+        // The scene store of each side lies in the data folder's "Scenes" (see cSceneFolders).
+        const QString scenes = Folder(mDataDirectory, "Scenes");
+        mStageBoxScenesDirectory = Folder(scenes, "StageBox");
+        mScenesDirectory = Folder(scenes, "Surface");
         mUserProfilesDirectory = Folder(mDataDirectory, "UserProfiles");
+        mSquishDirectory = Folder(mDataDirectory, "Squish");
     }
 
     QString mDataDirectory;
-    QString mSquishDirectory;
+    QString mStageBoxScenesDirectory;
+    QString mScenesDirectory;
     QString mUserProfilesDirectory;
+    QString mSquishDirectory;
 };
+
+QString& RootDirectory()
+{
+    static QString root;
+    return root;
+}
 
 const sLocations& Locations()
 {
-    static const sLocations locations;
+    static sLocations locations(RootDirectory().isEmpty() ? QDir::homePath() : RootDirectory());
+    static QString laidOutIn = RootDirectory();
+    if (laidOutIn != RootDirectory()) {
+        laidOutIn = RootDirectory();
+        locations = sLocations(laidOutIn.isEmpty() ? QDir::homePath() : laidOutIn);
+    }
     return locations;
 }
 
 } // namespace
 
+void cFileLocations::SetRootDirectory(const QString& folder)
+{
+    RootDirectory() = folder;
+}
+
 QString cFileLocations::DataDirectory()
 {
     return Locations().mDataDirectory;
+}
+
+QString cFileLocations::AudioCoreSRAMFilePath()
+{
+    return DataDirectory() + "AudioCoreSRAM.dat";
+}
+
+QString cFileLocations::StageBoxScenesDirectory()
+{
+    return Locations().mStageBoxScenesDirectory;
+}
+
+QString cFileLocations::ScenesDirectory()
+{
+    return Locations().mScenesDirectory;
 }
 
 QString cFileLocations::UserProfilesDirectory()

@@ -3,16 +3,27 @@
 #include <QString>
 
 // Where the program keeps its files. Every directory ends with a separator. Paths are worked out
-// from the home folder on first use and kept; nothing is created here: whoever writes into a
-// directory creates it first.
+// from the home folder (or the folder a test chose) on first use and kept; nothing is created
+// here: whoever writes into a directory creates it first.
 class cFileLocations
 {
 public:
+    // Paths asked for from now on lie in that folder, laid out as in the home folder; an empty
+    // folder goes back to the home folder. For tests, which keep every file in a folder of their
+    // own; paths handed out before stay what they were.
+    static void SetRootDirectory(const QString& folder);
+
     // The per-version data folder.
     static QString DataDirectory();
-    // The folder of the user profile files, in the data folder.
+    // The rack's battery-backed memory.
+    static QString AudioCoreSRAMFilePath();
+    // The rack's scene files.
+    static QString StageBoxScenesDirectory();
+    // The surface's scene and cue list files.
+    static QString ScenesDirectory();
+    // The rack's user profile files.
     static QString UserProfilesDirectory();
-    // "StageBoxLastShowRecalled.dat", in the data folder.
+    // The rack's memory of the show last recalled.
     static QString StageBoxLastRecalledShowFilePath();
     // The GUI-test folder, where the object maps of widget trees are written and merged.
     static QString SquishDirectory();

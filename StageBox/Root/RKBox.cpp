@@ -9,9 +9,8 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/OptionCards/OptionCardDriverBase.h"
+#include "QRVCommon/OptionCards/VeloxDriver.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
-#include "QRVCommon/RKBoxIdentificationBase.h"
-#include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/USBManager.h"
 #include "QRVCommon/StageBox/PortBPlusManager.h"
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
@@ -23,7 +22,6 @@
 #include "StageBox/Core/Hardware/KorvoFPGAProgramming.h"
 #include "StageBox/Core/Hardware/KorvoHardwareDiscovery.h"
 #include "StageBox/Core/Hardware/PSUStatusMonitor.h"
-#include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Hardware/StageBoxMacAddressManager.h"
 #include "StageBox/Core/Hardware/StageBoxMicPreDriver.h"
 #include "StageBox/Core/Hardware/WordClockOutSelector.h"
@@ -39,6 +37,8 @@
 
 #include <QtDebug>
 
+#include <cstdio>
+
 namespace {
 
 // The local preamps sit below the channel mapper, so their trims reach it through this writer.
@@ -52,6 +52,7 @@ constexpr UBYTE kBoardRevisionWithLX9Velox = 17;
 constexpr UBYTE kEmptyPortBSlot = 0;
 constexpr UBYTE kPortBVeloxCard = 17;
 constexpr UBYTE kPortBVeloxCardMk2 = 25;
+constexpr const char* kRackQSnakeNetObject = "Stagebox QSnake NetObject";
 
 } // namespace
 
@@ -81,6 +82,7 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
     mIdentification = std::make_unique<cRKIdentification>();
     mIdentification->LoadMixerConfiguration(*mStorage);
     mIdentification->SetJumperFlags(settings.mJumpers);
+    mIdentification->SetSceneListener(this);
     gRKIdentification = mIdentification.get();
     if (mUSBManager->GetDeviceFailure()) {
         mBootStatus = HARDWARE_FAILED_DSP_BOARD_CONNECTION;
@@ -106,6 +108,9 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
         }
     }
 
+    mVeloxDriver = std::make_unique<cVeloxDriver>(*mUSBManager, kVeloxUSBAddress,
+                                                  mMacAddressManager->GetVeloxMacAddress(), "Korvo Velox Status");
+
     mDSPManager = std::make_unique<cDSPManager>(*mUSBManager, settings.mDSPSelfTestWaitMs);
     if (mDSPManager->GetStatus() != 0) {
         mBootStatus = mDSPManager->GetStatus();
@@ -118,23 +123,20 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
         RecursivelyRemoveDirectory(settings.mStageBoxScenesDirectory);
     }
 
-    // Scenes: the embedded recall knows this rack by its unit name (the identity does not carry
-    // one of its own yet, so it is the default every unit starts with); the scene manager comes
-    // before the audio core, which reads the manager's update filter for as long as it lives.
+    // Scenes: the embedded recall knows this rack by the identity's unit name, which a surface
+    // may change at any time; the scene manager comes before the audio core, which reads the
+    // manager's update filter for as long as it lives.
     mEmbeddedPatchRecall = std::make_unique<cEmbeddedPatchRecall>();
-    mEmbeddedPatchRecall->SetOwnUnitName(cRKBoxIdentificationBase::kDefaultUnitName);
+    const cRKIdentification* identity = mIdentification.get();
+    mEmbeddedPatchRecall->SetOwnUnitNameSource([identity] { return std::string(identity->GetUnitName()); });
     cSceneFolders::SetRoots(settings.mDataDirectory, QString());
     mSceneStorage = std::make_unique<cQRVSceneStorageManager>(cQRVSceneStorageManager::SCENE_STORAGE_STAGEBOX);
     mSceneManager = std::make_unique<cQRVStageBoxSceneManager>("StageBox Scene Manager", *this, *mSceneStorage);
 
-    mRackQSnakeStatusManager = std::make_unique<cQSnakeStatusManager>(QSNAKE_LOCATION_RACK);
-    const eQSnakeLocation portBLocations[kNumberOfPortBSlots] = {QSNAKE_LOCATION_IO_PORT_1, QSNAKE_LOCATION_IO_PORT_2,
-                                                                 QSNAKE_LOCATION_IO_PORT_3};
+    CreateQSnakeStatusManagers(settings.mQSnakeStatusParent != nullptr ? *settings.mQSnakeStatusParent : *this);
     std::array<cQSnakeStatusManager*, kNumberOfPortBSlots> portBStatus{};
-    for (UBYTE slot = 0; slot < kNumberOfPortBSlots; ++slot) {
-        mPortBQSnakeStatusManagers[slot] = std::make_unique<cQSnakeStatusManager>(portBLocations[slot]);
+    for (UBYTE slot = 0; slot < kNumberOfPortBSlots; ++slot)
         portBStatus[slot] = mPortBQSnakeStatusManagers[slot].get();
-    }
 
     cStageBoxMicPreDriver::SetTrimWriter(&WriteStageBoxInputTrim);
     // The audio core tells the identity it exists as it is built.
@@ -151,6 +153,8 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
         }
     }
 
+    CreateQSnakeStatusAssignments();
+
     // MIDI: the manager reaches the mixers through the audio core, and the mediator follows its
     // base channel.
     mMIDIControls = std::make_unique<cStageBoxMIDIMixerControls>(*mAudioCore);
@@ -163,7 +167,7 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
 
     mSceneCustomMIDI = std::make_unique<cSceneCustomMIDI>(cStageBoxMIDIManager::kObjectName);
     CreateAssignments();
-    mTCPMidiServerThread = std::make_unique<cTCPMidiServerThread>();
+    mTCPMidiServerThread = std::make_unique<cTCPMidiServerThread>(nullptr, settings.mMIDIOverTCPPort);
     mTCPMidiServerThread->start(QThread::InheritPriority);
 
     // Without paths of their own, the profiles and the last show live in the data folder, as in
@@ -203,6 +207,7 @@ cRKBox::~cRKBox()
     mClockSourceSelectorDriver.reset();
     mWordClockOutSelectorDriver.reset();
     mDSPManager.reset();
+    mVeloxDriver.reset();
     mEmbeddedPatchRecall.reset();
     if (gRKIdentification == mIdentification.get())
         gRKIdentification = nullptr;
@@ -252,6 +257,61 @@ void cRKBox::DestroyTCPMIDIServerThread()
         return;
     mTCPMidiServerThread->Stop();
     mTCPMidiServerThread.reset();
+}
+
+void cRKBox::CreateQSnakeStatusManagers(cQSnakeStatusManagerParent& parent)
+{
+    mRackQSnakeStatusManager = std::make_unique<cQSnakeStatusManager>(
+        &parent, QSNAKE_LOCATION_RACK, "Stagebox QSnake Status Manager", cQSnakeStatusManager::kNumberOfParameters);
+    const eQSnakeLocation locations[kNumberOfPortBSlots] = {QSNAKE_LOCATION_IO_PORT_1, QSNAKE_LOCATION_IO_PORT_2,
+                                                            QSNAKE_LOCATION_IO_PORT_3};
+    for (UBYTE slot = 0; slot < kNumberOfPortBSlots; ++slot) {
+        char name[64];
+        std::snprintf(name, sizeof(name), "Stagebox PortB QSnake Status Manager, %d", slot + 1);
+        mPortBQSnakeStatusManagers[slot] = std::make_unique<cQSnakeStatusManager>(
+            &parent, locations[slot], name, cQSnakeStatusManager::kNumberOfParameters);
+    }
+}
+
+void cRKBox::CreateQSnakeStatusAssignments()
+{
+    mRackQSnakeStatusManager->CreateAssignments(kRackQSnakeNetObject);
+    for (UBYTE slot = 0; slot < kNumberOfPortBSlots; ++slot) {
+        char name[64];
+        std::snprintf(name, sizeof(name), "Stagebox Port B Plus QSnake Option Card, %d", slot + 1);
+        mPortBQSnakeStatusManagers[slot]->CreateAssignments(name);
+    }
+}
+
+cQSnakeStatusManager* cRKBox::GetPortBQSnakeStatusManager(UBYTE slot) const
+{
+    if (slot < 1 || slot > kNumberOfPortBSlots)
+        return nullptr;
+    return mPortBQSnakeStatusManagers[slot - 1].get();
+}
+
+void cRKBox::QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type)
+{
+    if (mAudioCore)
+        mAudioCore->QSnakeDeviceStatusChanging(location, device, type);
+}
+
+void cRKBox::QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type)
+{
+    if (mAudioCore)
+        mAudioCore->QSnakeDeviceStatusChanged(location, device, type);
+}
+
+void cRKBox::NewMixerConfiguration(bool skipSceneUpdate)
+{
+    if (mSceneManager)
+        mSceneManager->NewMixerConfiguration(skipSceneUpdate);
+}
+
+void cRKBox::NewInputStereoConfiguration()
+{
+    if (mSceneManager)
+        mSceneManager->NewInputStereoConfiguration();
 }
 
 void cRKBox::SetScenePreviewMode(bool preview)

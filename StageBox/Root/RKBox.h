@@ -1,7 +1,9 @@
 #pragma once
 
 #include "QRVCommon/HardwareFailure.h"
+#include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
+#include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Scenes/StageBoxSceneHost.h"
 #include "StageBox/Root/iMX6GPIO.h"
 
@@ -34,6 +36,7 @@ class cStageBoxMIDIManager;
 class cTCPMidiServerThread;
 class cUSBManager;
 class cUserProfileManager;
+class cVeloxDriver;
 class cWordClockOutSelectorDriver;
 
 // Where the rack keeps its files and how it reaches its hardware. The program fills it from its
@@ -53,6 +56,8 @@ struct sRKBoxSettings
     std::function<void(cUSBManager&)> mOpenDevice;
     // How long the DSP cores get to start before their self test (only with a device open).
     int mDSPSelfTestWaitMs = 200;
+    // Where MIDI over TCP listens; 0 takes any free port, as tests that run racks side by side do.
+    quint16 mMIDIOverTCPPort = 51325;
     // The user profile files' folder and the last recalled show's file; empty: in the data folder,
     // "UserProfiles/" and "StageBoxLastShowRecalled.dat", where the program puts them too.
     QString mUserProfilesDirectory;
@@ -60,6 +65,9 @@ struct sRKBoxSettings
     // The administrator's password while its profile file is missing or corrupt: the unit's
     // setting, blank unless set.
     QString mAdminDefaultPassword;
+    // The application, told when an expander comes, goes or changes cards. Without one the root
+    // tells its own audio core, the one rack object that follows expanders.
+    cQSnakeStatusManagerParent* mQSnakeStatusParent = nullptr;
 };
 
 // The root of the rack side: builds, in a fixed order, every rack object that is not a channel
@@ -67,7 +75,7 @@ struct sRKBoxSettings
 // what was built before it is deleted as usual and the boot status tells the surface why.
 // It is the host of the rack scene manager: recalls, updates and preview reach the audio core
 // through it.
-class cRKBox : public cStageBoxSceneHost
+class cRKBox : public cStageBoxSceneHost, private cQSnakeStatusManagerParent, private cRKIdentificationSceneListener
 {
 public:
     static constexpr const char* kVersionText = "V1.71 - Rev. 41944";
@@ -77,6 +85,7 @@ public:
     static constexpr int kMaximumDSPVersionLength = 12;
     static constexpr UBYTE kPowerOffPin = 73;
     static constexpr UBYTE kNumberOfPortBSlots = 3;
+    static constexpr UBYTE kVeloxUSBAddress = 43;
 
     explicit cRKBox(const sRKBoxSettings& settings);
     virtual ~cRKBox();
@@ -125,12 +134,25 @@ public:
     cMIDIMMCMediatorNetObj* GetMIDIMMCMediator() const { return mMIDIMMCMediator.get(); }
     cSceneCustomMIDI* GetSceneCustomMIDI() const { return mSceneCustomMIDI.get(); }
     cTCPMidiServerThread* GetTCPMidiServerThread() const { return mTCPMidiServerThread.get(); }
+    cVeloxDriver* GetVeloxDriver() const { return mVeloxDriver.get(); }
+    cQSnakeStatusManager* GetRackQSnakeStatusManager() const { return mRackQSnakeStatusManager.get(); }
+    // Slot 1 to 3; null for another slot or before the managers are built.
+    cQSnakeStatusManager* GetPortBQSnakeStatusManager(UBYTE slot) const;
 
 private:
     // False when a failure stopped the build; the boot status then holds it.
     bool Build(const sRKBoxSettings& settings);
     // The links between the MIDI manager and the machine-control mediator.
     void CreateAssignments();
+    void CreateQSnakeStatusManagers(cQSnakeStatusManagerParent& parent);
+    // Each status manager mirrors the device records of its link's expander net object.
+    void CreateQSnakeStatusAssignments();
+
+    void QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type) override;
+    void QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type) override;
+    // The identity's news, for the scene manager once it exists.
+    void NewMixerConfiguration(bool skipSceneUpdate) override;
+    void NewInputStereoConfiguration() override;
 
     SLONG mBootStatus = HARDWARE_OKAY;
     std::string mDSPVersion;
@@ -159,4 +181,5 @@ private:
     std::unique_ptr<cMIDIMMCMediatorNetObj> mMIDIMMCMediator;
     std::unique_ptr<cSceneCustomMIDI> mSceneCustomMIDI;
     std::unique_ptr<cTCPMidiServerThread> mTCPMidiServerThread;
+    std::unique_ptr<cVeloxDriver> mVeloxDriver;
 };

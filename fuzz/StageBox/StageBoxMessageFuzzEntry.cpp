@@ -8,6 +8,7 @@
 #include "fuzz/StageBox/ExpanderFuzzCases.h"
 #include "fuzz/StageBox/ExpanderIOFuzzCases.h"
 #include "fuzz/StageBox/FXFuzzCases.h"
+#include "fuzz/StageBox/IdentityFuzzCases.h"
 #include "fuzz/StageBox/OptionCardFuzzCases.h"
 #include "fuzz/StageBox/RackHardwareFuzzCases.h"
 #include "fuzz/StageBox/RackStartUpFuzzCases.h"
@@ -27,6 +28,8 @@ constexpr UBYTE kStageBoxFuzzTickCountMask = 0x07;
 constexpr UBYTE kStageBoxFuzzExpanderSelector = 0xE7;
 // The selector byte of an expander I/O record, ahead of the modulo selectors.
 constexpr UBYTE kStageBoxFuzzExpanderIOSelector = 0xE3;
+// The selector byte of a rack identity record, ahead of the modulo selectors.
+constexpr UBYTE kStageBoxFuzzIdentitySelector = 0xE1;
 
 class cStageBoxFuzzReader
 {
@@ -166,6 +169,14 @@ sStageBoxFuzzOutcome RunStageBoxMessageFuzzInput(cStageBoxFuzzRack& rack, const 
             const sExpanderIOFuzzOutcome expanderIO = RunExpanderIOFuzzInput(rack, input.first, input.second);
             outcome.mMessagesPosted += expanderIO.mMessagesPosted;
             outcome.mExpanderIOPairsMatchLink = expanderIO.mPairsMatchLink && outcome.mExpanderIOPairsMatchLink;
+            continue;
+        }
+        // A rack identity record: a 16-bit length and the input of the identity's cases.
+        if (reader.Take(kStageBoxFuzzIdentitySelector)) {
+            const std::pair<const UBYTE*, size_t> input = reader.Bytes(reader.Word());
+            const sIdentityFuzzOutcome identityOutcome = RunIdentityFuzzInput(rack, input.first, input.second);
+            outcome.mMessagesPosted += identityOutcome.mMessagesPosted;
+            outcome.mIdentityStateValid = identityOutcome.mStateValid && outcome.mIdentityStateValid;
             continue;
         }
         const size_t selector = reader.Byte() % (optionCardSelector + 1);

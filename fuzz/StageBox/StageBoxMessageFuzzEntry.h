@@ -33,6 +33,8 @@ struct sStageBoxFuzzOutcome
     bool mCardStateValid = true;
     // After every expander I/O record each digital pair object and its link agreed.
     bool mExpanderIOPairsMatchLink = true;
+    // After every rack identity record the identity's state was one it can hold.
+    bool mIdentityStateValid = true;
     // Error traces the rack reported, and the replies the remote object got.
     int mErrorTraces = 0;
     ULONG mOKReplies = 0;

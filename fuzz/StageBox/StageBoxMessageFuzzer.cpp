@@ -37,7 +37,8 @@ std::vector<std::vector<uint8_t>> gStageBoxFuzzHistory;
 bool StageBoxFuzzOutcomeSound(const sStageBoxFuzzOutcome& outcome)
 {
     return outcome.mUpdatesLeftRecordsAlone && outcome.mRoutesMatchPatch && outcome.mSelectionValid
-           && outcome.mFXValuesInRange && outcome.mExpanderIOPairsMatchLink;
+           && outcome.mFXValuesInRange && outcome.mExpanderIOPairsMatchLink
+           && outcome.mIdentityStateValid;
 }
 
 // With VANTOR_FUZZ_HISTORY naming a folder, a fault writes every input the rack took, in order, as
@@ -115,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                      outcome.mUpdatesLeftRecordsAlone, outcome.mRoutesMatchPatch, outcome.mSelectionValid);
         std::fprintf(stderr, "StageBoxMessageFuzzer: FX values in range %d\n", outcome.mFXValuesInRange);
         std::fprintf(stderr, "StageBoxMessageFuzzer: expander pairs match link %d\n", outcome.mExpanderIOPairsMatchLink);
+        std::fprintf(stderr, "StageBoxMessageFuzzer: identity state valid %d\n", outcome.mIdentityStateValid);
         WriteStageBoxFuzzHistory();
         std::abort();
     }

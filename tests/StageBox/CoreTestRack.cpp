@@ -2,17 +2,23 @@
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/RegistryRouter.h"
-#include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
+#include "StageBox/Core/Scenes/QRVStageBoxSceneManager.h"
+
+#include <QFileInfo>
 
 cCoreTestRack::cCoreTestRack(const QString& storagePath, const sMixerConfigurationSettings& configuration,
                              const sIPStereoConfigurationData& stereo, eWhen when)
-    : mStoragePath(storagePath)
-    , mPreviousIdentity(gRKIdentification)
+    : mPreviousIdentity(gRKIdentification)
 {
-    mIdentity.SetMixerConfiguration(configuration);
-    mIdentity.SetInputStereoConfiguration(stereo);
-    gRKIdentification = &mIdentity;
+    const QString data = QFileInfo(storagePath).absolutePath() + "/Data/";
+    mSettings.mDataDirectory = data;
+    mSettings.mAudioCoreSRAMFilePath = storagePath;
+    mSettings.mStageBoxScenesDirectory = data + "Scenes/StageBox/";
+    mSettings.mDSPSelfTestWaitMs = 0;
+    // Racks of other tests may run beside this one.
+    mSettings.mMIDIOverTCPPort = 0;
+    StoreConfigurations(configuration, stereo);
     if (when == CTR_BUILD_NOW)
         Build();
 }
@@ -23,15 +29,22 @@ cCoreTestRack::~cCoreTestRack()
     gRKIdentification = mPreviousIdentity;
 }
 
+// The identity's blocks come first in the rack's storage, so an identity of its own on the file
+// stores the configurations where the root's identity reads them.
+void cCoreTestRack::StoreConfigurations(const sMixerConfigurationSettings& configuration,
+                                        const sIPStereoConfigurationData& stereo) const
+{
+    cNonVolatileStorageManager storage(mSettings.mAudioCoreSRAMFilePath, kStorageSize, false, true);
+    cRKIdentification identity;
+    identity.LoadMixerConfiguration(storage);
+    identity.SetMixerConfiguration(configuration);
+    identity.SetInputStereoConfiguration(stereo);
+}
+
 void cCoreTestRack::Build()
 {
     TearDown();
-    mStorage = std::make_unique<cNonVolatileStorageManager>(mStoragePath, kStorageSize, false, true);
-    const std::array<cQSnakeStatusManager*, cAudioCoreDM::kNumberOfOptionSlots> portB = {
-        &mPortBStatus[0], &mPortBStatus[1], &mPortBStatus[2]};
-    mCore = std::make_unique<cAudioCoreDM>(mUSB, mDSPs, *mStorage, mUpdateFilter, mMacAddresses, &mRackStatus, portB,
-                                           false);
-    mCore->CreateNetObjects(*mStorage);
+    mRoot = std::make_unique<cRKBox>(mSettings);
     // The core asks for some tens of thousands of links; the bound only stops a link that waits
     // for ever from hanging the test.
     DeliverAll(kBuildMessages);
@@ -39,15 +52,26 @@ void cCoreTestRack::Build()
 
 void cCoreTestRack::TearDown()
 {
-    if (mCore) {
-        // No message may reach the core's objects while they go, as in the application.
-        gRegistryRouter->MessagesPollLock();
-        mCore.reset();
-        gRegistryRouter->MessagesPollUnLock();
-        // What was still addressed to them goes nowhere now.
-        DeliverAll();
-    }
-    mStorage.reset();
+    if (!mRoot)
+        return;
+    // Its connections take the messages-poll lock, so it stops first, as in the application.
+    mRoot->DestroyTCPMIDIServerThread();
+    // No message may reach the rack's objects while they go, as in the application.
+    gRegistryRouter->MessagesPollLock();
+    mRoot.reset();
+    gRegistryRouter->MessagesPollUnLock();
+    // Links still waiting for the rack's objects can never be made now, and what was still
+    // addressed to them goes nowhere.
+    if (cSystemBuilder* builder = gSystemBuilder.Load())
+        builder->AbortAllLinksAndExitbusy();
+    DeliverAll();
+}
+
+cStageBoxSceneSafesOrRecallFilter& cCoreTestRack::UpdateFilter()
+{
+    // The scene manager hands out its update scope read-only; the core keeps reading that very
+    // object, so writing it here is what a manual update would do.
+    return const_cast<cStageBoxSceneSafesOrRecallFilter&>(mRoot->GetSceneManager()->GetUpdateFilters());
 }
 
 unsigned long cCoreTestRack::DeliverAll(unsigned long maximumMessages)

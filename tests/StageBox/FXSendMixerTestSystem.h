@@ -85,7 +85,8 @@ private:
 
     cKVNetTestSystem mSystem;
     cTemporaryStorageFile mFile;
-    cStageBoxMIDIManager mMIDI{cStageBoxMIDIManager::kObjectName, nullptr, nullptr, nullptr};
+    // Not the rack's "MIDI Manager": the rack built through its root has that one already.
+    cStageBoxMIDIManager mMIDI{"Mixer Test MIDI Manager", nullptr, nullptr, nullptr};
     cMIDIOutput mMIDIOutput{mSystem, mMIDI};
     std::unique_ptr<cCoreTestRack> mRack;
     cRecordingNetObject mListener;

@@ -129,7 +129,8 @@ private:
     std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mUpdateFilter;
     std::unique_ptr<cTestRackFoundation> mFoundation;
     std::unique_ptr<cFPGAMixer> mFPGAMixer;
-    cStageBoxMIDIManager mMIDIManager{cStageBoxMIDIManager::kObjectName, nullptr, nullptr, nullptr};
+    // Not the rack's "MIDI Manager": a rack built through its root has that one already.
+    cStageBoxMIDIManager mMIDIManager{"Mixer Test MIDI Manager", nullptr, nullptr, nullptr};
     cMIDIOutput mMIDIOutput{mSystem, mMIDIManager};
     cRecordingNetObject mListener;
     cRecordingNetObject mSender;

@@ -238,8 +238,8 @@ void cRKIdentification::SetMixerConfigurationFromMessage(cKVNetMessage& message,
         mMessage.SetDataBufferUBYTE(flag, length);
         InformOtherObjects(mMessage);
     }
-    if (changed)
-        SetMixerConfiguration(settings);
+    if (changed && SetMixerConfiguration(settings) && mSceneListener != nullptr)
+        mSceneListener->NewMixerConfiguration(flag != 0);
 }
 
 void cRKIdentification::SetInputStereoConfigurationFromMessage(cKVNetMessage& message, bool fromLink)
@@ -263,6 +263,8 @@ void cRKIdentification::SetInputStereoConfigurationFromMessage(cKVNetMessage& me
     sIPStereoConfigurationData pairs;
     std::memcpy(pairs.mIsStereo, unpacked.mIsStereo, NUMBER_OF_INPUT_PAIRS);
     SetInputStereoConfiguration(pairs);
+    if (flag == 0 && mSceneListener != nullptr)
+        mSceneListener->NewInputStereoConfiguration();
 }
 
 void cRKIdentification::EntrypointMessage(cKVNetMessage& message)

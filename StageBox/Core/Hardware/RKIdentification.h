@@ -20,6 +20,18 @@ public:
     virtual void NewInputStereoConfiguration(const sIPStereoConfigurationData& previous) = 0;
 };
 
+// What the rack identity tells the rack scene manager after a configuration change that came as
+// a message, so that it forgets the handles it cached and marks again which scenes carry filters.
+class cRKIdentificationSceneListener
+{
+public:
+    virtual ~cRKIdentificationSceneListener() = default;
+    // skipSceneUpdate: the change's flag byte was not 0, so the scenes' marks stay as they are.
+    virtual void NewMixerConfiguration(bool skipSceneUpdate) = 0;
+    // Only for a change whose flag byte was 0.
+    virtual void NewInputStereoConfiguration() = 0;
+};
+
 // The rack identity, "RK Box Identification": answers who the rack is and is the one holder of
 // the rack's current mixer configuration and input stereo configuration, read by every rack
 // object through gRKIdentification. Objects that must follow later changes keep a reference to
@@ -75,6 +87,8 @@ public:
     void SetBootStatus(SLONG status) { mBootStatus = status; }
     // The rack root's four jumper flags, jumper 0 first.
     void SetJumperFlags(const std::array<UBYTE, kNumberOfJumpers>& flags);
+    // The rack scene manager (through the rack root); null (the default) tells nobody.
+    void SetSceneListener(cRKIdentificationSceneListener* listener) { mSceneListener = listener; }
     // The rack link's device manager, which loads an expander the offline set-up adds; null
     // (the default) leaves such a request traced and unanswered.
     void SetExpanderDeviceManager(cQSnakeDeviceManager* manager) { mExpanderDeviceManager = manager; }
@@ -103,6 +117,7 @@ private:
     UWORD* mEndSentinel = nullptr;
     sIPStereoConfigurationData mInputStereoConfiguration;
     cRKIdentificationListener* mAudioCore = nullptr;
+    cRKIdentificationSceneListener* mSceneListener = nullptr;
     cQSnakeDeviceManager* mExpanderDeviceManager = nullptr;
     SLONG mUnitType = 3;
     SLONG mBootStatus = 0;

@@ -200,6 +200,12 @@ void cEmbeddedPatchRecall::EntrypointMessage(cKVNetMessage& message)
     }
 }
 
+void cEmbeddedPatchRecall::SetOwnUnitName(const char* name)
+{
+    const std::string copy = name != nullptr ? name : "";
+    mOwnUnitName = [copy] { return copy; };
+}
+
 void cEmbeddedPatchRecall::StartRecall(const cKVNetMessage& message)
 {
     if (!message.IsInPayload(0, 1) || message.GetDataBufferUBYTE(0) != kRecordVersion) {
@@ -214,7 +220,8 @@ void cEmbeddedPatchRecall::StartRecall(const cKVNetMessage& message)
     const UWORD number = message.GetDataBufferUWORD(1);
     const UWORD delay = message.GetDataBufferUWORD(3);
     const std::string unitName = std::string(message.GetDataBufferString(5)).substr(0, kMaxUnitNameLength);
-    if (!mOwnUnitName.empty() && unitName == mOwnUnitName)
+    const std::string ownUnitName = mOwnUnitName ? mOwnUnitName().substr(0, kMaxUnitNameLength) : std::string();
+    if (!ownUnitName.empty() && unitName == ownUnitName)
         return;
     std::string address;
     UBYTE boxType = cEmbeddedPatchRecallWorker::BOX_LOCAL;

@@ -68,7 +68,9 @@ public:
 
     // The rack root: the role of the recall about to run, and this rack's own unit name.
     void SetRoleID(UBYTE role) { mRole = role; }
-    void SetOwnUnitName(const char* name) { mOwnUnitName = name != nullptr ? name : ""; }
+    void SetOwnUnitName(const char* name);
+    // The unit name asked afresh at each recall, for a rack whose name can change while it runs.
+    void SetOwnUnitNameSource(std::function<std::string()> source) { mOwnUnitName = std::move(source); }
     void SetUnitSource(tUnitSource source) { mUnitSource = std::move(source); }
 
     size_t GetNumberOfWorkers() const;
@@ -82,7 +84,7 @@ private:
     UWORD mNumber = 0;
     UWORD mDelay = 0;
     std::string mUnitName;
-    std::string mOwnUnitName;
+    std::function<std::string()> mOwnUnitName;
     UBYTE mRole = 0;
     tUnitSource mUnitSource;
     std::vector<std::unique_ptr<cEmbeddedPatchRecallWorker>> mWorkers;

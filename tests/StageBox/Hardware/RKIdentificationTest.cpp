@@ -35,6 +35,18 @@ public:
     sMixerConfigurationSettings mPreviousMixer{};
 };
 
+class cRecordingSceneManager : public cRKIdentificationSceneListener
+{
+public:
+    void NewMixerConfiguration(bool skipSceneUpdate) override
+    {
+        mCalls.push_back(skipSceneUpdate ? "mixer, marks kept" : "mixer, marks again");
+    }
+    void NewInputStereoConfiguration() override { mCalls.push_back("stereo"); }
+
+    std::vector<std::string> mCalls;
+};
+
 std::vector<UBYTE> PackedMixer(const sMixerConfigurationSettings& settings, UBYTE flag)
 {
     cKVNetMessage message(UWORD(sMixerConfigurationSettings::GetKVNetMessageLength() + 1));
@@ -133,6 +145,49 @@ TEST_F(RKIdentificationTest, NewMixerConfigurationIsPassedOnAndRebuildsOnlyWhenI
     PostToObject(mSystem, *mIdentity, cRKIdentification::kMixerConfiguration, PackedMixer(next, 1));
     EXPECT_EQ(mSurface->ReceivedWithMethod(PARAMETER_BASE + 2).size(), 1u);
     EXPECT_EQ(mCore.mMixerChanges, 1);
+}
+
+// The scene manager hears of a change only when the stored record changed, and its flag byte
+// says whether the scenes' filter marks are worked out again.
+TEST_F(RKIdentificationTest, ConfigurationChangesTellTheSceneManagerWhetherToMarkTheScenesAgain)
+{
+    cRecordingSceneManager scenes;
+    mIdentity->SetSceneListener(&scenes);
+    sMixerConfigurationSettings eight = mIdentity->GetMixerConfiguration();
+    eight.mNumberOfMonoGroups = 8;
+    sMixerConfigurationSettings six = eight;
+    six.mNumberOfMonoGroups = 6;
+    sMixerConfigurationSettings invalid = eight;
+    invalid.mNumberOfMonoGroups = 200;
+    std::vector<UBYTE> pairs(65, 0);
+    pairs[7] = 1;
+    std::vector<UBYTE> pairsKeepMarks = pairs;
+    pairsKeepMarks[64] = 1;
+    std::vector<UBYTE> pairsFromNewLink = pairs;
+    pairsFromNewLink[64] = 0xFF;
+
+    struct sCase
+    {
+        const char* mWhat;
+        UWORD mMethod;
+        std::vector<UBYTE> mPayload;
+        std::vector<std::string> mCalls;
+    };
+    const sCase cases[] = {
+        {"a new record", cRKIdentification::kSetMixerConfiguration, PackedMixer(eight, 0), {"mixer, marks again"}},
+        {"the same record again", cRKIdentification::kMixerConfiguration, PackedMixer(eight, 0), {}},
+        {"a new record, marks kept", cRKIdentification::kMixerConfiguration, PackedMixer(six, 1), {"mixer, marks kept"}},
+        {"a refused record", cRKIdentification::kSetMixerConfiguration, PackedMixer(invalid, 0), {}},
+        {"new stereo pairs", cRKIdentification::kSetInputStereoConfiguration, pairs, {"stereo"}},
+        {"stereo pairs, marks kept", cRKIdentification::kInputStereoConfiguration, pairsKeepMarks, {}},
+        {"stereo pairs of a new link", cRKIdentification::kInputStereoConfiguration, pairsFromNewLink, {}},
+    };
+    for (const sCase& c : cases) {
+        scenes.mCalls.clear();
+        PostToObject(mSystem, *mIdentity, c.mMethod, c.mPayload);
+        EXPECT_EQ(scenes.mCalls, c.mCalls) << c.mWhat;
+    }
+    EXPECT_EQ(mIdentity->GetMixerConfiguration().mNumberOfMonoGroups, 6);
 }
 
 TEST_F(RKIdentificationTest, RefusesShortAndInvalidConfigurationsWithoutPassingThemOn)

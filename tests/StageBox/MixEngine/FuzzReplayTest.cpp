@@ -31,6 +31,7 @@ TEST(StageBoxFuzzReplay, EverySeedIsTakenWithoutARefusal)
         EXPECT_EQ(outcome.mFailReplies, 0u);
         EXPECT_TRUE(outcome.mUpdatesLeftRecordsAlone);
         EXPECT_TRUE(outcome.mExpanderIOPairsMatchLink);
+        EXPECT_TRUE(outcome.mIdentityStateValid);
         EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0);
     }
 }
@@ -53,7 +54,9 @@ TEST(StageBoxFuzzReplay, EveryInputThatOnceFailedLeavesRecordsAloneOnUpdatesAndT
     for (const std::string& path : FuzzInputPathsIn(STAGEBOX_FUZZ_REGRESSIONS_DIR)) {
         SCOPED_TRACE(path);
         const std::vector<UBYTE> input = ReadFuzzInput(path);
-        EXPECT_TRUE(RunStageBoxMessageFuzzInput(rack, input.data(), input.size()).mUpdatesLeftRecordsAlone);
+        const sStageBoxFuzzOutcome outcome = RunStageBoxMessageFuzzInput(rack, input.data(), input.size());
+        EXPECT_TRUE(outcome.mUpdatesLeftRecordsAlone);
+        EXPECT_TRUE(outcome.mIdentityStateValid);
         EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0);
     }
 }

@@ -2,6 +2,8 @@
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/CoeffLookup.h"
+#include "QRVCommon/OptionCards/VeloxDriver.h"
+#include "QRVCommon/OptionCards/VeloxStatus.h"
 #include "QRVCommon/StageBox/PortBPlusManager.h"
 #include "QRVCommon/USBDriverBase.h"
 #include "QRVCommon/USBManager.h"
@@ -11,15 +13,23 @@
 #include "StageBox/Core/Hardware/DSPManager.h"
 #include "StageBox/Core/Hardware/EthernetSwitchSetup.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
+#include "StageBox/Core/Hardware/StageBoxMacAddressManager.h"
 #include "StageBox/Core/Hardware/StageBoxMicPreDriver.h"
+#include "StageBox/Core/Hardware/StageBoxQSnakeAnalogueInputDriver.h"
 #include "StageBox/Core/Hardware/WordClockOutSelector.h"
 #include "tests/StageBox/Root/RKBoxTestRack.h"
 #include "tests/support/ParameterMessaging.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -81,7 +91,7 @@ TEST(RKBoxTest, WithoutADeviceTheWholeRackBuildsAndGoesTwiceInOneProcess)
         EXPECT_EQ(root.GetDSPVersion(), "No Device");
         EXPECT_EQ(gRKIdentification, root.GetIdentification());
         ASSERT_NE(root.GetAudioCore(), nullptr);
-        for (const char* name : {"Date Time Manager", "Korvo PSU Status", "DSP Diagnostic Manager",
+        for (const char* name : {"Date Time Manager", "Korvo PSU Status", "DSP Diagnostic Manager", "Korvo Velox Status",
                                  "StageBox Analogue Input, Number 01", "StageBox Analogue Input, Number 64",
                                  "Audio Clock Source", "Word Clock Out", "PLL Locked Source"})
             EXPECT_NE(gRegistryRouter->FindObjectByName(name), nullptr) << name;
@@ -93,6 +103,33 @@ TEST(RKBoxTest, WithoutADeviceTheWholeRackBuildsAndGoesTwiceInOneProcess)
         rack.TearDown();
         EXPECT_EQ(RegisteredObjects(), before);
         EXPECT_EQ(gRKIdentification, nullptr);
+    }
+}
+
+// A fresh registry hands out its handles in turn, so they tell the order the objects were built.
+TEST(RKBoxTest, TheRackIsBuiltInItsFixedOrder)
+{
+    cRKBoxTestRack rack;
+    rack.Build();
+    const char* const order[] = {"RK Box Identification",
+                                 "Date Time Manager",
+                                 "Korvo PSU Status",
+                                 "Korvo Velox Status",
+                                 "DSP Diagnostic Manager",
+                                 "Embedded Scene Recall",
+                                 "StageBox Scene Manager",
+                                 "Stagebox QSnake Status Manager",
+                                 "Stagebox PortB QSnake Status Manager, 1",
+                                 "Stagebox PortB QSnake Status Manager, 3",
+                                 "Stagebox QSnake NetObject",
+                                 "Audio Clock Source",
+                                 "Word Clock Out"};
+    UWORD previous = 0;
+    for (const char* name : order) {
+        const cNetObject* object = gRegistryRouter->FindObjectByName(name);
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_GT(object->GetHandle(), previous) << name;
+        previous = object->GetHandle();
     }
 }
 
@@ -132,6 +169,9 @@ TEST(RKBoxTest, ACoreFailingItsSelfTestStopsTheBuildAfterTheDSPManager)
     EXPECT_NE(root.GetDSPManager(), nullptr);
     EXPECT_NE(root.GetMacAddressManager(), nullptr);
     EXPECT_NE(root.GetPSUStatusMonitorDriver(), nullptr);
+    EXPECT_NE(root.GetVeloxDriver(), nullptr);
+    EXPECT_EQ(root.GetSceneManager(), nullptr);
+    EXPECT_EQ(root.GetRackQSnakeStatusManager(), nullptr);
     EXPECT_EQ(root.GetAudioCore(), nullptr);
     EXPECT_EQ(root.GetClockSourceSelectorDriver(), nullptr);
     EXPECT_GT(device.mFrames, 0);
@@ -257,6 +297,124 @@ TEST(RKBoxTest, JumperZeroClearsTheStoredDataAndTheScenesBeforeAnythingReadsThem
     EXPECT_EQ(cleared.GetClockSourceSelectorDriver()->GetSelector().GetSelection(), 0u);
     EXPECT_FALSE(QFile::exists(scene));
     EXPECT_EQ(rack.System().Log().CountEntries(cRecordingEventLogger::eLevel::History, "Removing Scenes"), 1);
+}
+
+class cRecordingStatusParent : public cQSnakeStatusManagerParent
+{
+public:
+    void QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType) override
+    {
+        mCalls.push_back("changing " + std::to_string(location) + " " + std::to_string(device));
+    }
+    void QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType) override
+    {
+        mCalls.push_back("changed " + std::to_string(location) + " " + std::to_string(device));
+    }
+    std::vector<std::string> mCalls;
+};
+
+// The offline set-up with one expander on the rack's own link, in settings of the test's own.
+class cOneExpanderSettings
+{
+public:
+    cOneExpanderSettings()
+    {
+        QCoreApplication::setOrganizationName("VantorRKBoxTest");
+        QCoreApplication::setApplicationName("RKBoxTest");
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mFolder.path());
+        QSettings settings;
+        settings.clear();
+        settings.setValue("Linxa 0 Connected", true);
+        for (int slot = 0; slot < 4; ++slot)
+            settings.setValue(QString("Linxa 0/Slot %1 CardId").arg(slot), slot == 0 ? 1 : 0);
+    }
+    ~cOneExpanderSettings() { QSettings().clear(); }
+
+private:
+    QTemporaryDir mFolder;
+};
+
+TEST(RKBoxTest, TheRootOwnsTheExpanderStatusManagersAndLinksEachToItsExpanderLink)
+{
+    cOneExpanderSettings expander;
+    cRecordingStatusParent application;
+    cRKBoxTestRack rack;
+    rack.Settings().mQSnakeStatusParent = &application;
+    cRKBox& root = rack.Build();
+
+    const char* const names[] = {"Stagebox QSnake Status Manager", "Stagebox PortB QSnake Status Manager, 1",
+                                 "Stagebox PortB QSnake Status Manager, 2", "Stagebox PortB QSnake Status Manager, 3"};
+    const cQSnakeStatusManager* managers[] = {root.GetRackQSnakeStatusManager(), root.GetPortBQSnakeStatusManager(1),
+                                              root.GetPortBQSnakeStatusManager(2), root.GetPortBQSnakeStatusManager(3)};
+    for (int n = 0; n < 4; ++n) {
+        ASSERT_NE(managers[n], nullptr) << n;
+        EXPECT_STREQ(managers[n]->GetName(), names[n]);
+        EXPECT_EQ(managers[n]->GetLocation(), eQSnakeLocation(n));
+        EXPECT_EQ(gRegistryRouter->FindObjectByName(names[n]), managers[n]);
+    }
+    EXPECT_EQ(root.GetPortBQSnakeStatusManager(0), nullptr);
+    EXPECT_EQ(root.GetPortBQSnakeStatusManager(4), nullptr);
+
+    // Every device record of each link reaches its manager.
+    for (int slot = 1; slot <= 3; ++slot) {
+        const std::string link = "Stagebox Port B Plus QSnake Option Card, " + std::to_string(slot);
+        const cNetObject* object = gRegistryRouter->FindObjectByName(link.c_str());
+        ASSERT_NE(object, nullptr) << link;
+        for (UWORD position = 0; position < cQSnakeStatusManager::kNumberOfDevices; ++position)
+            EXPECT_EQ(object->GetNumberOfInformListItems(UWORD(0x1015 + position)), 1) << link << " " << position;
+    }
+    EXPECT_FALSE(gSystemBuilder->IsBusy());
+
+    // The rack's link publishes the offline expander; the application hears of it.
+    EXPECT_TRUE(root.GetRackQSnakeStatusManager()->IsDeviceConnected(0));
+    EXPECT_EQ(application.mCalls, (std::vector<std::string>{"changing 0 0", "changed 0 0"}));
+
+    // Unloading it through the identity reaches the manager without a restart.
+    application.mCalls.clear();
+    QSettings().setValue("Linxa 0 Connected", false);
+    PostToObject(rack.System(), *root.GetIdentification(), cRKIdentification::kLoadOfflineExpander, {0});
+    rack.System().Tick();
+    EXPECT_FALSE(root.GetRackQSnakeStatusManager()->IsDeviceConnected(0));
+    EXPECT_EQ(application.mCalls, (std::vector<std::string>{"changing 0 0", "changed 0 0"}));
+}
+
+// Without an application the audio core is the one told; it hands the change to the link's
+// preamps, which send every trim to the channel mapper again.
+TEST(RKBoxTest, WithoutAnApplicationTheAudioCoreHearsOfExpanderChanges)
+{
+    cOneExpanderSettings expander;
+    cRKBoxTestRack rack;
+    cRKBox& root = rack.Build();
+    cChannelMapper& mapper = *root.GetAudioCore()->GetChannelMapper();
+    // Input 0's pair of trim coefficients.
+    const SLONG trim = mapper.GetCoefficient(130).mValue;
+    // A trim the preamps never sent, which their resend puts right once the expander is back.
+    mapper.SetQSnakeInputGain(0, 1234, false);
+    ASSERT_NE(mapper.GetCoefficient(130).mValue, trim);
+    for (bool connected : {false, true}) {
+        QSettings().setValue("Linxa 0 Connected", connected);
+        PostToObject(rack.System(), *root.GetIdentification(), cRKIdentification::kLoadOfflineExpander, {0});
+        rack.System().Tick();
+        EXPECT_EQ(root.GetRackQSnakeStatusManager()->IsDeviceConnected(0), connected);
+    }
+    EXPECT_EQ(mapper.GetCoefficient(130).mValue, trim);
+    EXPECT_EQ(mapper.GetCoefficient(131).mValue, -trim);
+}
+
+TEST(RKBoxTest, TheRacksHighCapacityLinkStatusTakesTheAddressReadFromTheDevice)
+{
+    cAnsweringUSBDevice device(57);
+    cRKBoxTestRack rack;
+    rack.Settings().mOpenDevice = [&device](cUSBManager& manager) { manager.SetDevice(&device); };
+    cRKBox& root = rack.Build();
+    ASSERT_NE(root.GetVeloxDriver(), nullptr);
+    EXPECT_EQ(root.GetVeloxDriver()->GetUSBAddress(), 43);
+    // Every read answers 57 0 0 0 repeated, least significant byte first.
+    EXPECT_EQ(root.GetVeloxDriver()->GetMacAddress(), 0x003900000039ull);
+    EXPECT_EQ(root.GetVeloxDriver()->GetMacAddress(), root.GetMacAddressManager()->GetVeloxMacAddress());
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Korvo Velox Status"), &root.GetVeloxDriver()->GetStatus());
+    rack.TearDown();
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Korvo Velox Status"), nullptr);
 }
 
 } // namespace

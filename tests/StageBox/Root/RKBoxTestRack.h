@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "StageBox/Root/RKBox.h"
 #include "tests/support/KVNetTestSystem.h"
 
@@ -21,6 +22,8 @@ public:
         mSettings.mAudioCoreSRAMFilePath = mFolder.path() + "/Data/AudioCoreSRAM.dat";
         mSettings.mStageBoxScenesDirectory = mFolder.path() + "/Data/Scenes/StageBox/";
         mSettings.mDSPSelfTestWaitMs = 0;
+        // Racks of other tests may run beside this one.
+        mSettings.mMIDIOverTCPPort = 0;
     }
     ~cRKBoxTestRack() { TearDown(); }
 
@@ -42,6 +45,9 @@ public:
         gRegistryRouter->MessagesPollLock();
         mRoot.reset();
         gRegistryRouter->MessagesPollUnLock();
+        // Links still waiting for the rack's objects can never be made now.
+        if (cSystemBuilder* builder = gSystemBuilder.Load())
+            builder->AbortAllLinksAndExitbusy();
         DeliverAll();
     }
 

@@ -1,0 +1,54 @@
+#include "Common/Qt/SceneFolders.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVEditor/FileLocations.h"
+#include "QRVEditor/RKBoxFileSettings.h"
+#include "tests/support/KVNetTestSystem.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The rack side the program builds keeps its storage and its scenes where the file locations
+// say, so that a jumper-0 start clears what the rack reads and nothing else; in a test, all of it
+// lies in the folder the test chose.
+TEST(RKBoxFileSettingsTest, TheRackBuiltFromTheFileLocationsKeepsItsFilesThere)
+{
+    QTemporaryDir folder;
+    cFileLocations::SetRootDirectory(folder.path());
+    const QString data = folder.path() + "/Library/Application Support/Kelvane/Kelvane/QRVV1.71/QRVData/Vantor/";
+    EXPECT_EQ(cFileLocations::DataDirectory(), data);
+    EXPECT_EQ(cFileLocations::ScenesDirectory(), data + "Scenes/Surface/");
+    EXPECT_EQ(cFileLocations::UserProfilesDirectory(), data + "UserProfiles/");
+    EXPECT_EQ(cFileLocations::StageBoxLastRecalledShowFilePath(), data + "StageBoxLastShowRecalled.dat");
+
+    const sRKBoxSettings settings = RKBoxFileSettings();
+    EXPECT_EQ(settings.mDataDirectory, data);
+    EXPECT_EQ(settings.mAudioCoreSRAMFilePath, data + "AudioCoreSRAM.dat");
+    EXPECT_EQ(settings.mStageBoxScenesDirectory, data + "Scenes/StageBox/");
+    EXPECT_EQ(settings.mJumpers, (std::array<UBYTE, ciMX6GPIO::kNumberOfJumpers>{}));
+    EXPECT_FALSE(settings.mOpenDevice);
+
+    {
+        cKVNetTestSystem system;
+        auto root = std::make_unique<cRKBox>(settings);
+        EXPECT_EQ(root->GetBootStatus(), 0);
+        EXPECT_TRUE(QFile::exists(settings.mAudioCoreSRAMFilePath));
+        EXPECT_EQ(cSceneFolders::StageBoxScenesDirectory(), settings.mStageBoxScenesDirectory);
+        root->DestroyTCPMIDIServerThread();
+        gRegistryRouter->MessagesPollLock();
+        root.reset();
+        gRegistryRouter->MessagesPollUnLock();
+        cSceneFolders::SetRoots(QString(), QString());
+    }
+
+    cFileLocations::SetRootDirectory(QString());
+    EXPECT_FALSE(cFileLocations::DataDirectory().startsWith(folder.path()));
+}
+
+} // namespace
