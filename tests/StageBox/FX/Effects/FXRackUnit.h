@@ -1,7 +1,6 @@
 #pragma once
 
 #include "tests/StageBox/FX/FXTestRack.h"
-#include "tests/support/ParameterMessaging.h"
 
 #include <optional>
 #include <utility>
@@ -16,21 +15,20 @@ public:
     static constexpr ULONG kR = 0x800;
     static constexpr ULONG kK = 0x240;
     static constexpr ULONG kM = 0x500;
+    static constexpr ULONG kReturnMute = 0x604;
 
+    // False when the program does not load.
     bool Load(UWORD program, const std::vector<std::pair<UBYTE, UWORD>>& values)
     {
-        std::vector<UBYTE> record = cFXTestRack::Record(4, program);
-        for (const auto& [slot, value] : values)
-        {
-            cFXTestRack::SetRecordValue(record, slot, value);
-        }
-        PostToObject(mSystem, mRack.Unit(0), M_ALL_SET_CURRENT_STORE, record);
-        return mRack.SettleLoads() && mRack.Unit(0).GetActiveProgramType() == program;
+        return mRack.Load(0, cFXTestRack::RecordOf(program, values));
     }
 
+    // The message alone; the unit takes it up on the next tick.
+    void Post(UBYTE slot, UWORD value) { mRack.Send(0, slot, value); }
+    // The message and the tick that takes it up.
     void Send(UBYTE slot, UWORD value)
     {
-        PostToObject(mSystem, mRack.Unit(0), UWORD(cFXManagerNetObject::kFirstValueMethod + slot), FXWord(value));
+        Post(slot, value);
         mRack.Tick();
     }
 

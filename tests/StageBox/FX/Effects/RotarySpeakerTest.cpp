@@ -1,14 +1,12 @@
 #include "FXEffectUnitRecorder.h"
+#include "FXRackUnit.h"
 
 #include "StageBox/Core/FX/Effects/FXRotarySpeakerFamily.h"
-#include "tests/StageBox/FX/FXTestRack.h"
-#include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -275,22 +273,14 @@ TEST(RotarySpeakerTest, ExtremeValuesOfEveryTypeTakeOneCall)
 
 // "Rotator" as the rack runs it: loaded into "FX Manager 01" by a record, changed by parameter
 // messages, its words read back from the unit's core.
-class RotarySpeakerRackTest : public ::testing::Test
+class RotarySpeakerRackTest : public ::testing::Test, protected cFXRackUnit
 {
-protected:
-    static constexpr ULONG kP = 0x200;
-    static constexpr ULONG kR = 0x800;
-
-    cKVNetTestSystem mSystem;
-    cFXTestRack mRack{mSystem};
 };
 
 TEST_F(RotarySpeakerRackTest, LoadWritesEveryParameterAndMotorStopOnlyTheMotor)
 {
     // Every value at its type's lowest: the slowest rotor, 50 Hz hum at depth 1, drive off.
-    PostToObject(mSystem, mRack.Unit(0), M_ALL_SET_CURRENT_STORE, cFXTestRack::Record(4, IFX_PROG_ROTATOR));
-    ASSERT_TRUE(mRack.SettleLoads());
-    ASSERT_EQ(mRack.Unit(0).GetActiveProgramType(), ULONG(IFX_PROG_ROTATOR));
+    ASSERT_TRUE(Load(IFX_PROG_ROTATOR, {}));
     cDSPM5637x& core = mRack.CoreOf(0);
     const std::pair<ULONG, ULONG> words[] = {
         {kP + 0, 1},        {kP + 1, 112440},   {kP + 2, 112440},   {kP + 5, 112440},
@@ -302,11 +292,10 @@ TEST_F(RotarySpeakerRackTest, LoadWritesEveryParameterAndMotorStopOnlyTheMotor)
         EXPECT_EQ(core.GetLastYMemWord(address), word) << std::hex << "Y:0x" << address;
     }
     EXPECT_EQ(core.GetLastXMemWord(kR + 119), 0xFFC16077u);
-    EXPECT_EQ(core.GetLastYMemWord(0x604), kFXUnityWord);
+    EXPECT_EQ(core.GetLastYMemWord(kReturnMute), kFXUnityWord);
 
     core.ClearWrites();
-    PostToObject(mSystem, mRack.Unit(0), UWORD(cFXManagerNetObject::kFirstValueMethod + 9), FXWord(0x8010));
-    mRack.Tick();
+    Send(9, 0x8010);
     const std::vector<cDSPM5637x::sMemoryWrite> expected = {{kP + 1, 112440}, {kP + 0, 0}};
     EXPECT_EQ(core.GetYMemWrites(), expected);
     EXPECT_FALSE(mSystem.Log().HasError("mParameterPendingChange not invalidated"));

@@ -297,14 +297,9 @@ TEST(SpeakerMatrixTest, SwitchAppliesAllThreeCrossoversOrFlattensThem)
 class SpeakerMatrixRackTest : public ::testing::Test
 {
 protected:
-    static std::vector<UBYTE> Record(std::vector<std::pair<UBYTE, UWORD>> values)
+    static std::vector<UBYTE> Record(const std::vector<std::pair<UBYTE, UWORD>>& values)
     {
-        std::vector<UBYTE> record = cFXTestRack::Record(4, IFX_PROG_SPKR_MATRIX);
-        for (const auto& [slot, value] : values)
-        {
-            cFXTestRack::SetRecordValue(record, slot, value);
-        }
-        return record;
+        return cFXTestRack::RecordOf(IFX_PROG_SPKR_MATRIX, values);
     }
 
     const sPEQValues& Band(UBYTE unit, UBYTE band) { return mRack.Unit(unit).GetBands().GetBand(band); }
@@ -324,7 +319,7 @@ TEST_F(SpeakerMatrixRackTest, EachUnitKeepsItsOwnCrossover)
     EXPECT_EQ(mRack.CoreOf(9).GetLastXMemWord(0x270 + 8), 116u);
 
     // A frequency change of one unit leaves the other's bands where they were.
-    PostToObject(mSystem, mRack.Unit(9), cFXManagerNetObject::kFirstValueMethod + 2, FXWord(0x7000));
+    mRack.Send(9, 2, 0x7000);
     mRack.Tick();
     EXPECT_EQ(Band(0, 0).mFrequency, 0x6000);
     EXPECT_EQ(Band(0, 1).mFrequency, 0x6000);
@@ -333,7 +328,7 @@ TEST_F(SpeakerMatrixRackTest, EachUnitKeepsItsOwnCrossover)
     EXPECT_EQ(Band(9, 1).mQ, 334);
 
     // The lowest frequency turns the main crossover off.
-    PostToObject(mSystem, mRack.Unit(0), cFXManagerNetObject::kFirstValueMethod + 2, FXWord(0x2253));
+    mRack.Send(0, 2, 0x2253);
     mRack.Tick();
     for (UBYTE band = 0; band < 4; ++band)
     {
