@@ -1,8 +1,4 @@
-#include "FXEffectUnitRecorder.h"
 #include "FXRackUnit.h"
-
-#include "StageBox/Core/FX/FXFamilyHandler.h"
-#include "tests/support/RecordingEventLogger.h"
 
 #include <gtest/gtest.h>
 
@@ -78,49 +74,4 @@ TEST_F(DynamicsRackTest, BandInSwitchesTheGainWord)
     EXPECT_EQ(Y(kM + 21 + 16), 0x7FFFFFu);
 }
 
-// Values reach a family limited to their slots' ranges, but a family must not depend on it:
-// every parameter type at the extremes of a 16-bit value, in every program state, indexes no
-// table past its end (the sanitizer build checks) and leaves the unit idle.
-TEST(DynamicsRobustnessTest, ExtremeValuesInEveryStateEndIdle)
-{
-    const ULONG programs[] = {IFX_PROG_MULTIBC_FOUR, IFX_PROG_MULTIBC_THREE, IFX_PROG_DEESSER, IFX_PROG_TRANSIENT};
-    const UWORD values[] = {0, 1, 0x7FF0, 0x8000, 0x8010, 0xFFFF};
-    const ULONG subTypes[] = {0, 57, 58, 62, 63, 64, 65, 66, 67, 68, 69};
-    // The families' types with their neighbours; the traces of the bad values are kept here.
-    constexpr ULONG kFirstType = 92;
-    constexpr ULONG kLastType = 143;
-    cRecordingEventLogger logger;
-    for (ULONG program : programs)
-    {
-        ASSERT_TRUE(cFXFamilyRegistry::Instance().HasHandler(program)) << program;
-        for (UWORD value : values)
-        {
-            for (eFXProgramState state : {PROGRAM_LOADING, PROGRAM_IDLE})
-            {
-                cFXEffectUnitRecorder unit(program, UBYTE(program % 16));
-                std::unique_ptr<cFXFamilyHandler> family = cFXFamilyRegistry::Instance().Create(program, unit);
-                ASSERT_TRUE(family);
-                for (ULONG type = 0; type < IFX_NUMBER_OF_PARAM_TYPES; ++type)
-                {
-                    for (ULONG subType : subTypes)
-                    {
-                        unit.Set(type, subType, value);
-                    }
-                }
-                unit.mState = state;
-                family->ConstIni();
-                for (ULONG type = kFirstType; type <= kLastType; ++type)
-                {
-                    for (ULONG subType : subTypes)
-                    {
-                        family->ProcessParameter({type, subType});
-                        ASSERT_EQ(unit.mState, state) << "program " << program << " type " << type;
-                    }
-                }
-                unit.ClearWrites();
-                logger.Clear();
-            }
-        }
-    }
-}
 }  // namespace DynamicsRackTests

@@ -22,9 +22,15 @@ public:
 
     eIFXDSPParamSubType GetParameterSubType(eIFXDSPParamType type) const override
     {
+        return TableSubType(GetProgType(), type);
+    }
+
+    // The sub-type of the program's first slot of that type, 92 when it lists none.
+    static eIFXDSPParamSubType TableSubType(ULONG programType, eIFXDSPParamType type)
+    {
         for (UBYTE slot = 0; slot < IFX_NUMBER_OF_SLOTS; ++slot)
         {
-            const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(GetProgType(), slot).mParameter;
+            const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(programType, slot).mParameter;
             if (parameter.mType == type)
             {
                 return parameter.mSubType;

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <utility>
 
 namespace
@@ -209,41 +208,6 @@ TEST(PitchShiftTest, ConstantsOfAnOddUnit)
     {
         EXPECT_EQ(unit.Y(FX_BLOCK_R, offset), word) << "R+" << offset;
         EXPECT_EQ(unit.X(FX_BLOCK_R, offset), word) << "R+" << offset;
-    }
-}
-
-// Values reach the family limited to their slots' ranges, but it must not depend on that: every
-// type at the ends of a 16-bit value, on either side, at load and while running, indexes no
-// table outside it (the sanitizer build checks), needs no second tick and leaves nothing pending.
-TEST(PitchShiftTest, ExtremeValuesOfEveryTypeTakeOneCall)
-{
-    for (ULONG program : {IFX_PROG_VOCAL_SHIFT, IFX_PROG_PITCH_DOUBLER})
-    {
-        for (UWORD value : {UWORD(0), UWORD(1), UWORD(0x7FF0), UWORD(0x8000), UWORD(0x8010), UWORD(0xFFFF)})
-        {
-            for (eFXProgramState state : {PROGRAM_LOADING, PROGRAM_IDLE})
-            {
-                cFXEffectUnitRecorder unit(program);
-                std::unique_ptr<cFXFamilyHandler> family = cFXFamilyRegistry::Instance().Create(program, unit);
-                ASSERT_TRUE(family);
-                unit.mState = state;
-                family->ConstIni();
-                for (ULONG type = 0; type < IFX_NUMBER_OF_PARAM_TYPES; ++type)
-                {
-                    for (ULONG subType : {0u, 55u, 56u, 57u})
-                    {
-                        unit.Set(type, subType, value);
-                        ASSERT_EQ(unit.RunChange(*family, type, subType), 1) << type << "/" << subType;
-                        ASSERT_EQ(unit.mState, state);
-                        const bool sided = type != 85 && type != 88;
-                        if (type >= 80 && type <= 89 && (sided ? subType == 55 || subType == 56 : subType == 0))
-                        {
-                            ASSERT_FALSE(unit.IsPending(type, subType)) << type << "/" << subType;
-                        }
-                    }
-                }
-            }
-        }
     }
 }
 

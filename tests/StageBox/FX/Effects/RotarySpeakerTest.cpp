@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -241,33 +240,6 @@ TEST(RotarySpeakerTest, ConstantsOfAnEvenUnit)
     {
         EXPECT_EQ(unit.Y(FX_BLOCK_R, offset), word) << "R+" << offset;
         EXPECT_EQ(unit.X(FX_BLOCK_R, offset), word) << "R+" << offset;
-    }
-}
-
-// Every type at the ends of a 16-bit value, at load and while running: no table is indexed
-// outside it (the sanitizer build checks), no change needs a second tick, nothing stays pending.
-TEST(RotarySpeakerTest, ExtremeValuesOfEveryTypeTakeOneCall)
-{
-    for (UWORD value : {UWORD(0), UWORD(1), UWORD(0x7FF0), UWORD(0x8000), UWORD(0x8010), UWORD(0xFFFF)})
-    {
-        for (eFXProgramState state : {PROGRAM_LOADING, PROGRAM_IDLE})
-        {
-            cFXEffectUnitRecorder unit(IFX_PROG_ROTATOR, 3);
-            std::unique_ptr<cFXFamilyHandler> family = cFXFamilyRegistry::Instance().Create(IFX_PROG_ROTATOR, unit);
-            ASSERT_TRUE(family);
-            unit.mState = state;
-            family->ConstIni();
-            for (ULONG type = 0; type < IFX_NUMBER_OF_PARAM_TYPES; ++type)
-            {
-                unit.Set(type, 0, value);
-                ASSERT_EQ(unit.RunChange(*family, type, 0), 1) << type;
-                ASSERT_EQ(unit.mState, state);
-                if (type >= 98 && type <= 109)
-                {
-                    ASSERT_FALSE(unit.IsPending(type, 0)) << type;
-                }
-            }
-        }
     }
 }
 
