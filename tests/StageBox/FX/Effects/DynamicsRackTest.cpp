@@ -26,14 +26,7 @@ class DynamicsRackTest : public ::testing::Test, protected cFXRackUnit
 
 TEST_F(DynamicsRackTest, ProgramsWriteTheirWordsAtLoad)
 {
-    struct sCase
-    {
-        const char* mName;
-        UWORD mProgram;
-        std::vector<std::pair<UBYTE, UWORD>> mValues;
-        std::vector<std::pair<ULONG, ULONG>> mWords;  // Y address, word
-    };
-    const sCase cases[] = {
+    const sFXLoadCase cases[] = {
         {"MultiBC Four: threshold 18, ratio 20 on band 3, bands out",
          IFX_PROG_MULTIBC_FOUR,
          {{0, DynamicsStep(18)}, {8, DynamicsStep(12)}, {15, DynamicsStep(52)}},
@@ -52,15 +45,9 @@ TEST_F(DynamicsRackTest, ProgramsWriteTheirWordsAtLoad)
          {{kR + 20, 5872025}, {kR + 42, 5872025}, {kR + 18, 1876030}, {kR + 40, 1876030}, {kP + 0, 0x7FFFFF},
           {kP + 16, 0x7FFFFF}}},
     };
-    for (const sCase& c : cases)
+    for (const sFXLoadCase& c : cases)
     {
-        SCOPED_TRACE(c.mName);
-        ASSERT_TRUE(Load(c.mProgram, c.mValues));
-        for (const auto& [address, word] : c.mWords)
-        {
-            EXPECT_EQ(Y(address), word) << std::hex << "Y:0x" << address;
-        }
-        EXPECT_EQ(Y(kReturnMute), 0x7FFFFFu);
+        ExpectLoadWords(c);
     }
 }
 

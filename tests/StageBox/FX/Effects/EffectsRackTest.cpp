@@ -15,14 +15,7 @@ class EffectsRackTest : public ::testing::Test, protected cFXRackUnit
 
 TEST_F(EffectsRackTest, ProgramsWriteTheirWordsAtLoad)
 {
-    struct sCase
-    {
-        const char* mName;
-        UWORD mProgram;
-        std::vector<std::pair<UBYTE, UWORD>> mValues;
-        std::vector<std::pair<ULONG, ULONG>> mWords;  // Y address, word
-    };
-    const sCase cases[] = {
+    const sFXLoadCase cases[] = {
         {"Classic, size 1, no predelay, lowest levels",
          IFX_PROG_CLASSIC,
          {},
@@ -44,15 +37,9 @@ TEST_F(EffectsRackTest, ProgramsWriteTheirWordsAtLoad)
          {{kP + 0, 24000}, {kP + 3, 12000}}},
         {"Echo at rate 100", IFX_PROG_ECHO, {{1, FXMs(100)}}, {{kP + 0, 60 * 48}, {kP + 3, 117 * 48}, {kP + 6, 176 * 48}}},
     };
-    for (const sCase& c : cases)
+    for (const sFXLoadCase& c : cases)
     {
-        SCOPED_TRACE(c.mName);
-        ASSERT_TRUE(Load(c.mProgram, c.mValues));
-        for (const auto& [address, word] : c.mWords)
-        {
-            EXPECT_EQ(Y(address), word) << std::hex << "Y:0x" << address;
-        }
-        EXPECT_EQ(Y(kReturnMute), 0x7FFFFFu);
+        ExpectLoadWords(c);
     }
 }
 

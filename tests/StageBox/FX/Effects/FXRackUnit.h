@@ -2,9 +2,20 @@
 
 #include "tests/StageBox/FX/FXTestRack.h"
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <utility>
 #include <vector>
+
+// A program loaded with some slots' values, and Y words it must have written.
+struct sFXLoadCase
+{
+    const char* mName;
+    UWORD mProgram;
+    std::vector<std::pair<UBYTE, UWORD>> mValues;
+    std::vector<std::pair<ULONG, ULONG>> mWords;  // Y address, word
+};
 
 // Unit 1 ("FX Manager 01") of a test rack as a screen drives it: a record loads a program, a
 // parameter message is taken up on the next tick; words are read back from the unit's core.
@@ -30,6 +41,22 @@ public:
     {
         Post(slot, value);
         mRack.Tick();
+    }
+
+    // Loads the case's program and expects its words, with the return open again.
+    void ExpectLoadWords(const sFXLoadCase& c)
+    {
+        SCOPED_TRACE(c.mName);
+        if (!Load(c.mProgram, c.mValues))
+        {
+            ADD_FAILURE() << "the program did not load";
+            return;
+        }
+        for (const auto& [address, word] : c.mWords)
+        {
+            EXPECT_EQ(Y(address), word) << std::hex << "Y:0x" << address;
+        }
+        EXPECT_EQ(Y(kReturnMute), 0x7FFFFFu);
     }
 
     std::optional<ULONG> Y(ULONG address) { return mRack.CoreOf(0).GetLastYMemWord(address); }
