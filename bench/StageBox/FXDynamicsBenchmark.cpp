@@ -5,12 +5,7 @@
 // is measured the same way beside them (message, then ticks until its rewrite is done and the
 // unit unmuted), with the rack's tick alone as the floor of every figure.
 
-#include "KVNet/Core/Syscall.h"
-#include "StageBox/Core/FX/FXManagerNetObject.h"
-#include "tests/StageBox/FX/FXTestRack.h"
-#include "tests/support/ParameterMessaging.h"
-
-#include <QCoreApplication>
+#include "FXBenchRackUnit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,63 +14,16 @@ namespace FXDynamicsBench
 {
 constexpr ULONG kDynamicsReturnMute = 0x604;
 
-// The messaging run time needs an application; this program's main belongs to the benchmark
-// library, so the first rack makes one that lives until the program ends.
-void EnsureApplication()
+bool Settled(cFXBenchRackUnit& bench)
 {
-    static int argc = 1;
-    static char name[] = "StageBoxFXEffectsBenchmarks";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr)
-    {
-        static QCoreApplication application(argc, argv);
-    }
+    return bench.Rack().Unit(0).GetIFXProgramState() == PROGRAM_IDLE &&
+           bench.Core().GetLastYMemWord(kDynamicsReturnMute) == 0x7FFFFFu;
 }
-
-// One running unit and a reusable message to one of its slots.
-class cDynamicsBenchRack
-{
-public:
-    cDynamicsBenchRack(UWORD program, UBYTE slot) : mMessage(2)
-    {
-        PostToObject(mSystem, mRack.Unit(0), M_ALL_SET_CURRENT_STORE, cFXTestRack::Record(4, program));
-        mLoaded = mRack.SettleLoads();
-        mMessage.mConnectionId = LOCAL_CONNECTION_ID;
-        mMessage.mDestination = mRack.Unit(0).GetHandle();
-        mMessage.mSource = INVALID_HANDLE;
-        mMessage.mMethod = UWORD(cFXManagerNetObject::kFirstValueMethod + slot);
-    }
-
-    bool Loaded() const { return mLoaded; }
-
-    void Send(UWORD value)
-    {
-        mMessage.SetDataBufferUWORD(value, 0);
-        SyscallSendMessage(mMessage);
-        mSystem.DeliverAll();
-    }
-
-    bool Settled()
-    {
-        return mRack.Unit(0).GetIFXProgramState() == PROGRAM_IDLE &&
-               mRack.CoreOf(0).GetLastYMemWord(kDynamicsReturnMute) == 0x7FFFFFu;
-    }
-
-    cFXTestRack& Rack() { return mRack; }
-
-private:
-    // First, so that the application exists before the messaging run time.
-    bool mApplication = (EnsureApplication(), true);
-    cKVNetTestSystem mSystem;
-    cFXTestRack mRack{mSystem};
-    cKVNetMessage mMessage;
-    bool mLoaded = false;
-};
 
 // Each iteration changes the slot to the other of two values and ticks once.
 void ChangeAndTick(benchmark::State& state, UWORD program, UBYTE slot, UWORD first, UWORD second)
 {
-    cDynamicsBenchRack bench(program, slot);
+    cFXBenchRackUnit bench(cFXTestRack::Record(4, program), slot);
     if (!bench.Loaded())
     {
         state.SkipWithError("the program did not load");
@@ -88,14 +36,14 @@ void ChangeAndTick(benchmark::State& state, UWORD program, UBYTE slot, UWORD fir
         bench.Rack().Tick();
         toSecond = !toSecond;
         state.PauseTiming();
-        bench.Rack().CoreOf(0).ClearWrites();
+        bench.Core().ClearWrites();
         state.ResumeTiming();
     }
 }
 
 void BM_DynamicsRackTickAlone(benchmark::State& state)
 {
-    cDynamicsBenchRack bench(IFX_PROG_MULTIBC_FOUR, 0);
+    cFXBenchRackUnit bench(cFXTestRack::Record(4, IFX_PROG_MULTIBC_FOUR), 0);
     for (auto _ : state)
     {
         bench.Rack().Tick();
@@ -137,7 +85,7 @@ void BM_ReverbSizeChangeByMessage(benchmark::State& state)
 {
     constexpr UBYTE kSizeSlot = 7;
     constexpr int kMaximumTicks = 50;
-    cDynamicsBenchRack bench(IFX_PROG_CLASSIC, kSizeSlot);
+    cFXBenchRackUnit bench(cFXTestRack::Record(4, IFX_PROG_CLASSIC), kSizeSlot);
     if (!bench.Loaded())
     {
         state.SkipWithError("the program did not load");
@@ -154,9 +102,9 @@ void BM_ReverbSizeChangeByMessage(benchmark::State& state)
         {
             bench.Rack().Tick();
             ++ticks;
-        } while (!bench.Settled() && ticks < kMaximumTicks);
+        } while (!Settled(bench) && ticks < kMaximumTicks);
         state.PauseTiming();
-        bench.Rack().CoreOf(0).ClearWrites();
+        bench.Core().ClearWrites();
         state.ResumeTiming();
     }
     state.counters["ticks"] = ticks;

@@ -2,7 +2,8 @@
 // last record's arrival to the last unit unmuted (in 20 ms ticks, with the tick work of sixteen
 // loading units), and one parameter change from its message to the DSP words it queues.
 
-#include "KVNet/Core/Syscall.h"
+#include "FXBenchRackUnit.h"
+
 #include "StageBox/Core/FX/FXFamilyHandler.h"
 #include "StageBox/Core/FX/FXManagerNetObject.h"
 #include "tests/StageBox/FX/FXTestRack.h"
@@ -119,24 +120,18 @@ void BM_FXSceneRecallOfAllUnits(benchmark::State& state)
 void BM_FXParameterChange(benchmark::State& state)
 {
     RegisterMissingDelayFamilies();
-    cKVNetTestSystem system;
-    cFXTestRack rack(system);
-    PostToObject(system, rack.Unit(0), M_ALL_SET_CURRENT_STORE, cFXTestRack::Record(4, IFX_PROG_TWO_TAP_DELAY));
-    rack.SettleLoads();
-    cKVNetMessage message(2);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = rack.Unit(0).GetHandle();
-    message.mSource = INVALID_HANDLE;
-    message.mMethod = cFXManagerNetObject::kFirstValueMethod + 0;  // "DelayInHPF"
+    cFXBenchRackUnit bench(cFXTestRack::Record(4, IFX_PROG_TWO_TAP_DELAY), 0);  // "DelayInHPF"
+    if (!bench.Loaded()) {
+        state.SkipWithError("the unit did not load");
+        return;
+    }
     UWORD frequency = 0x29CB;
     for (auto _ : state) {
         frequency = frequency == 0x29CB ? 0x4000 : 0x29CB;
-        message.SetDataBufferUWORD(frequency, 0);
-        SyscallSendMessage(message);
-        system.DeliverAll();
-        rack.Tick();
+        bench.Send(frequency);
+        bench.Rack().Tick();
         state.PauseTiming();
-        rack.CoreOf(0).ClearWrites();
+        bench.Core().ClearWrites();
         state.ResumeTiming();
     }
 }

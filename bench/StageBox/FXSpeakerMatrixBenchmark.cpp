@@ -3,7 +3,7 @@
 // the reverb size change (BM_ReverbReflectionRewrite) of the same run; both must stay far
 // under 20 us so that a recall of all sixteen units fits one tick.
 
-#include "FXBenchBandUnit.h"
+#include "FXBenchUnit.h"
 
 #include "StageBox/Core/FX/FXFamilyHandler.h"
 
@@ -15,7 +15,7 @@ namespace
 {
 void BM_SpeakerMatrixCrossoverOn(benchmark::State& state)
 {
-    cFXBenchBandUnit unit(IFX_PROG_SPKR_MATRIX);
+    cFXBenchUnit unit(IFX_PROG_SPKR_MATRIX);
     std::unique_ptr<cFXFamilyHandler> family = cFXFamilyRegistry::Instance().Create(IFX_PROG_SPKR_MATRIX, unit);
     unit.Set(71, 0, 0x6000);
     unit.Set(72, 0, 0x5000);

@@ -2,7 +2,7 @@
 // up both level gains and retunes the infra band. Compare with the reverb size change
 // (BM_ReverbReflectionRewrite) of the same run.
 
-#include "FXBenchBandUnit.h"
+#include "FXBenchUnit.h"
 
 #include "StageBox/Core/FX/FXFamilyHandler.h"
 
@@ -14,7 +14,7 @@ namespace
 {
 void BM_SubHarmonicSynthLevelChange(benchmark::State& state)
 {
-    cFXBenchBandUnit unit(IFX_PROG_SUB_HARMONIC_SYNTH);
+    cFXBenchUnit unit(IFX_PROG_SUB_HARMONIC_SYNTH);
     std::unique_ptr<cFXFamilyHandler> family =
         cFXFamilyRegistry::Instance().Create(IFX_PROG_SUB_HARMONIC_SYNTH, unit);
     unit.Set(50, 31, IFXStepToOffset(12));

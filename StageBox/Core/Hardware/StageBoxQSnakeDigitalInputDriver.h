@@ -1,9 +1,7 @@
 #pragma once
 
 #include "QRVCommon/Expanders/DigitalInputDriverBase.h"
-
-#include <memory>
-#include <vector>
+#include "StageBox/Core/Hardware/StageBoxQSnakeDigitalPairs.h"
 
 class cLinxaDigitalInput;
 class cNonVolatileStorageManager;
@@ -22,12 +20,11 @@ public:
     void SetSRCBypass(UWORD pair, bool bypass) override;
     cLinxaDigitalInput* GetLinxaDigitalInput(UWORD pair) const override;
 
-    UWORD GetNumberOfPairs() const { return mNumberOfPairs; }
+    UWORD GetNumberOfPairs() const { return mPairs.Count(); }
     cQSnakeDriverBase& GetLinkDriver() const { return mLinkDriver; }
 
 private:
     cQSnakeDriverBase& mLinkDriver;
     bool mPortB;
-    UWORD mNumberOfPairs;
-    std::vector<std::unique_ptr<cLinxaDigitalInput>> mPairs;
+    cStageBoxQSnakeDigitalPairs<cLinxaDigitalInput> mPairs;
 };

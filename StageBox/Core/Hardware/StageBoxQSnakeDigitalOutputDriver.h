@@ -1,9 +1,7 @@
 #pragma once
 
 #include "QRVCommon/Expanders/DigitalOutputDriverBase.h"
-
-#include <memory>
-#include <vector>
+#include "StageBox/Core/Hardware/StageBoxQSnakeDigitalPairs.h"
 
 class cLinxaDigitalOutput;
 class cNonVolatileStorageManager;
@@ -22,12 +20,11 @@ public:
     void SetSampleRate(UWORD pair, eDigitalOutputSampleRate rate) override;
     cLinxaDigitalOutput* GetLinxaDigitalOutput(UWORD pair) const override;
 
-    UWORD GetNumberOfPairs() const { return mNumberOfPairs; }
+    UWORD GetNumberOfPairs() const { return mPairs.Count(); }
     cQSnakeDriverBase& GetLinkDriver() const { return mLinkDriver; }
 
 private:
     cQSnakeDriverBase& mLinkDriver;
     bool mPortB;
-    UWORD mNumberOfPairs;
-    std::vector<std::unique_ptr<cLinxaDigitalOutput>> mPairs;
+    cStageBoxQSnakeDigitalPairs<cLinxaDigitalOutput> mPairs;
 };

@@ -1,11 +1,7 @@
 // Proves that the heaviest parameter change of each dynamics program allocates nothing from its
-// message to the DSP words it queues. Kept in the allocation executable because the allocation
-// counter replaces the global operator new.
+// message to the DSP words it queues.
 
-#include "KVNet/Core/Syscall.h"
-#include "tests/StageBox/FX/FXTestRack.h"
-#include "tests/support/AllocationCounter.h"
-#include "tests/support/ParameterMessaging.h"
+#include "tests/StageBox/FX/FXAllocationRack.h"
 
 #include <gtest/gtest.h>
 
@@ -35,34 +31,15 @@ TEST(FXAllocation, DynamicsParameterChangesAllocateNothing)
     };
     for (const sDynamicsChange& c : changes) {
         SCOPED_TRACE(c.mName);
-        cKVNetTestSystem system;
-        cFXTestRack rack(system);
-        PostToObject(system, rack.Unit(0), M_ALL_SET_CURRENT_STORE, cFXTestRack::Record(4, c.mProgram));
-        ASSERT_TRUE(rack.SettleLoads());
-        cKVNetMessage message(2);
-        message.mConnectionId = LOCAL_CONNECTION_ID;
-        message.mDestination = rack.Unit(0).GetHandle();
-        message.mSource = INVALID_HANDLE;
-        message.mMethod = UWORD(cFXManagerNetObject::kFirstValueMethod + c.mSlot);
-        const auto change = [&](UWORD value) {
-            message.SetDataBufferUWORD(value, 0);
-            SyscallSendMessage(message);
-            system.DeliverAll();
-            rack.Tick();
-        };
-        change(c.mWarmValue);
-        cDSPM5637x& core = rack.CoreOf(0);
-        core.ClearWrites();
+        cFXAllocationRack rack;
+        ASSERT_TRUE(rack.Load(cFXTestRack::Record(4, c.mProgram)));
+        rack.Change(c.mSlot, c.mWarmValue);
 
-        cAllocationCounter::Start();
-        change(c.mValue);
-        cAllocationCounter::Stop();
-
-        EXPECT_EQ(cAllocationCounter::Count(), 0);
+        EXPECT_EQ(rack.AllocationsOf([&] { rack.Change(c.mSlot, c.mValue); }), 0);
         if (c.mWrittenY != 0)
-            EXPECT_TRUE(core.GetLastYMemWord(c.mWrittenY).has_value());
+            EXPECT_TRUE(rack.Core().GetLastYMemWord(c.mWrittenY).has_value());
         else
-            EXPECT_FALSE(core.GetXMemWrites().empty());  // the bands' coefficient mailbox
+            EXPECT_FALSE(rack.Core().GetXMemWrites().empty());  // the bands' coefficient mailbox
     }
 }
 

@@ -1,10 +1,7 @@
 // Proves that the costliest parameter change of the modulation, dimension chorus and dynamic EQ
 // programs allocates nothing from its message to the DSP words it queues.
 
-#include "KVNet/Core/Syscall.h"
-#include "tests/StageBox/FX/FXTestRack.h"
-#include "tests/support/AllocationCounter.h"
-#include "tests/support/ParameterMessaging.h"
+#include "tests/StageBox/FX/FXAllocationRack.h"
 
 #include <gtest/gtest.h>
 
@@ -28,35 +25,15 @@ TEST(FXAllocation, ModulationChorusAndDynamicEQChangesAllocateNothing)
         {"Dimension Chorus mode", IFX_PROG_DIMENSION_CHORUS, 0, IFXStepToOffset(1), IFXStepToOffset(4)},
         {"Dynamic EQ 4 band frequency", IFX_PROG_DYNAMIC_EQ_4, 4, 0x8F63, 0xA162},
     };
-    cKVNetTestSystem system;
-    cFXTestRack rack(system);
+    cFXAllocationRack rack;
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.mName);
-        PostToObject(system, rack.Unit(0), M_ALL_SET_CURRENT_STORE, cFXTestRack::Record(4, c.mProgram));
-        ASSERT_TRUE(rack.SettleLoads());
-        cKVNetMessage message(2);
-        message.mConnectionId = LOCAL_CONNECTION_ID;
-        message.mDestination = rack.Unit(0).GetHandle();
-        message.mSource = INVALID_HANDLE;
-        message.mMethod = UWORD(cFXManagerNetObject::kFirstValueMethod + c.mSlot);
-        const auto change = [&](UWORD value) {
-            message.SetDataBufferUWORD(value, 0);
-            SyscallSendMessage(message);
-            system.DeliverAll();
-            rack.Tick();
-        };
-        // The first change sizes the buffers the path keeps.
-        change(c.mFirst);
-        cDSPM5637x& core = rack.CoreOf(0);
-        core.ClearWrites();
+        ASSERT_TRUE(rack.Load(cFXTestRack::Record(4, c.mProgram)));
+        rack.Change(c.mSlot, c.mFirst);
 
-        cAllocationCounter::Start();
-        change(c.mSecond);
-        cAllocationCounter::Stop();
-
-        EXPECT_EQ(cAllocationCounter::Count(), 0);
-        EXPECT_FALSE(core.GetYMemWrites().empty());
-        EXPECT_EQ(rack.Unit(0).GetIFXProgramState(), PROGRAM_IDLE);
+        EXPECT_EQ(rack.AllocationsOf([&] { rack.Change(c.mSlot, c.mSecond); }), 0);
+        EXPECT_FALSE(rack.Core().GetYMemWrites().empty());
+        EXPECT_EQ(rack.Rack().Unit(0).GetIFXProgramState(), PROGRAM_IDLE);
     }
 }
 

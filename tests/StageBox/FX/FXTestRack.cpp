@@ -1,6 +1,7 @@
 #include "tests/StageBox/FX/FXTestRack.h"
 
 #include "StageBox/Core/FX/FXClock.h"
+#include "tests/support/ParameterMessaging.h"
 
 #include <cstring>
 
@@ -116,4 +117,24 @@ void cFXTestRack::SetRecordValue(std::vector<UBYTE>& record, UBYTE slot, UWORD v
     const size_t offset = slot < 24 ? 22 + 2 * slot : 72 + 2 * (slot - 24);
     record[offset] = UBYTE(value >> 8);
     record[offset + 1] = UBYTE(value);
+}
+
+std::vector<UBYTE> cFXTestRack::RecordOf(UWORD program, const std::vector<std::pair<UBYTE, UWORD>>& values)
+{
+    std::vector<UBYTE> record = Record(4, program);
+    for (const auto& [slot, value] : values)
+        SetRecordValue(record, slot, value);
+    return record;
+}
+
+bool cFXTestRack::Load(UBYTE unit, const std::vector<UBYTE>& record)
+{
+    PostToObject(mSystem, Unit(unit), M_ALL_SET_CURRENT_STORE, record);
+    const ULONG program = (ULONG(record[1]) << 8) | record[2];
+    return SettleLoads() && Unit(unit).GetActiveProgramType() == program;
+}
+
+void cFXTestRack::Send(UBYTE unit, UBYTE slot, UWORD value)
+{
+    PostToObject(mSystem, Unit(unit), UWORD(cFXManagerNetObject::kFirstValueMethod + slot), FXWord(value));
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // A UWORD parameter payload.
@@ -63,6 +64,13 @@ public:
     static std::vector<UBYTE> Record(UBYTE version, UWORD program, const char* name = "Test",
                                      UWORD position = 22, UWORD wetGain = 0x8000, UWORD dryGain = 0x8000);
     static void SetRecordValue(std::vector<UBYTE>& record, UBYTE slot, UWORD value);
+    // A version 4 record of the program with the slots' values as given.
+    static std::vector<UBYTE> RecordOf(UWORD program, const std::vector<std::pair<UBYTE, UWORD>>& values);
+    // Posts the record to the unit and ticks until the rack settles; false when it does not, or
+    // when the unit runs another program.
+    bool Load(UBYTE unit, const std::vector<UBYTE>& record);
+    // A value message to a slot of the unit, taken up on the next tick.
+    void Send(UBYTE unit, UBYTE slot, UWORD value);
 
 private:
     cKVNetTestSystem& mSystem;

@@ -2,11 +2,8 @@
 #include "FXRackUnit.h"
 
 #include "StageBox/Core/FX/Effects/FXDynamicEQFamily.h"
-#include "StageBox/Core/FX/FXFamilyHandler.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace
 {
@@ -249,50 +246,6 @@ TEST(DynamicEQTest, RackLoadsAndTakesUpBandMessages)
         EXPECT_EQ(unit.Y(kM + 21 * band + 16), 0x100000u) << band;
     }
     EXPECT_EQ(unit.Y(cFXRackUnit::kR + 8), 2107122u);
-}
-
-// Values reach the families limited to their slots' ranges, but the families must not depend on
-// it: every parameter type at the extremes of a 16-bit value, in every program state, indexes no
-// table out of range (the sanitizer build checks) and leaves the unit idle.
-TEST(FXFamilyRobustnessTest, ModulationChorusAndDynamicEQTakeExtremeValues)
-{
-    const ULONG programs[] = {IFX_PROG_FLANGER,          IFX_PROG_CHORUS, IFX_PROG_DOUBLER,
-                              IFX_PROG_TREMOLO,          IFX_PROG_PHASER, IFX_PROG_SYMPHONIC_CHORUS,
-                              IFX_PROG_DIMENSION_CHORUS, IFX_PROG_DYNAMIC_EQ_4};
-    const UWORD values[] = {0, 1, 0x7FF0, 0x8000, 0x8010, 0x8200, 0xFFFF};
-    const ULONG subTypes[] = {0, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30,
-                              33, 34, 35, 36, 37, 38, 59, 60, 61, 62, 63, 92};
-    for (ULONG program : programs)
-    {
-        ASSERT_TRUE(cFXFamilyRegistry::Instance().HasHandler(program)) << program;
-        for (UWORD value : values)
-        {
-            for (eFXProgramState state : {PROGRAM_LOADING, PROGRAM_IDLE})
-            {
-                cFXProgramUnitRecorder unit(program, UBYTE(program % 16));
-                std::unique_ptr<cFXFamilyHandler> family = cFXFamilyRegistry::Instance().Create(program, unit);
-                ASSERT_TRUE(family);
-                for (ULONG type = 0; type < IFX_NUMBER_OF_PARAM_TYPES; ++type)
-                {
-                    for (ULONG subType : subTypes)
-                    {
-                        unit.Set(type, subType, value);
-                    }
-                }
-                unit.mState = state;
-                family->ConstIni();
-                for (ULONG type = 0; type < IFX_NUMBER_OF_PARAM_TYPES; ++type)
-                {
-                    for (ULONG subType : {ULONG(0), unit.GetParameterSubType(type), ULONG(63)})
-                    {
-                        ASSERT_EQ(unit.RunChange(*family, type, subType), 1)
-                            << "program " << program << " type " << type << " value " << value;
-                        ASSERT_EQ(unit.mState, state);
-                    }
-                }
-            }
-        }
-    }
 }
 
 // A load pushes every slot of the program, fixed ones included, through its family: each

@@ -1,13 +1,7 @@
-#include "FXEffectUnitRecorder.h"
-
-#include "StageBox/Core/FX/FXFamilyHandler.h"
-#include "tests/StageBox/FX/FXTestRack.h"
-#include "tests/support/ParameterMessaging.h"
-#include "tests/support/RecordingEventLogger.h"
+#include "FXRackUnit.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,11 +10,6 @@
 // tests' in a unity build.
 namespace DynamicsRackTests
 {
-constexpr ULONG kDynamicsP = 0x200;
-constexpr ULONG kDynamicsR = 0x800;
-constexpr ULONG kDynamicsM = 0x500;
-constexpr ULONG kDynamicsReturnMute = 0x604;
-
 ULONG DynamicsSigned(SLONG word)
 {
     return ULONG(word);
@@ -31,126 +20,45 @@ UWORD DynamicsStep(int step)
     return IFXStepToOffset(step);
 }
 
-class DynamicsRackTest : public ::testing::Test
+class DynamicsRackTest : public ::testing::Test, protected cFXRackUnit
 {
-protected:
-    void Load(UWORD program, const std::vector<std::pair<UBYTE, UWORD>>& values)
-    {
-        std::vector<UBYTE> record = cFXTestRack::Record(4, program);
-        for (const auto& [slot, value] : values)
-        {
-            cFXTestRack::SetRecordValue(record, slot, value);
-        }
-        PostToObject(mSystem, mRack.Unit(0), M_ALL_SET_CURRENT_STORE, record);
-        ASSERT_TRUE(mRack.SettleLoads());
-    }
-
-    void Send(UBYTE slot, UWORD value)
-    {
-        PostToObject(mSystem, mRack.Unit(0), UWORD(cFXManagerNetObject::kFirstValueMethod + slot), FXWord(value));
-        mRack.Tick();
-    }
-
-    std::optional<ULONG> Y(ULONG address) { return mRack.CoreOf(0).GetLastYMemWord(address); }
-
-    cKVNetTestSystem mSystem;
-    cFXTestRack mRack{mSystem};
 };
 
 TEST_F(DynamicsRackTest, ProgramsWriteTheirWordsAtLoad)
 {
-    struct sCase
-    {
-        const char* mName;
-        UWORD mProgram;
-        std::vector<std::pair<UBYTE, UWORD>> mValues;
-        std::vector<std::pair<ULONG, ULONG>> mWords;  // Y address, word
-    };
-    const sCase cases[] = {
+    const sFXLoadCase cases[] = {
         {"MultiBC Four: threshold 18, ratio 20 on band 3, bands out",
          IFX_PROG_MULTIBC_FOUR,
          {{0, DynamicsStep(18)}, {8, DynamicsStep(12)}, {15, DynamicsStep(52)}},
-         {{kDynamicsM + 3, 0}, {kDynamicsM + 16, 0}, {kDynamicsM + 63 + 7, DynamicsSigned(-7969177)}, {kDynamicsM + 18, 0x4000}, {kDynamicsM + 63 + 18, 0x40C0}}},
+         {{kM + 3, 0}, {kM + 16, 0}, {kM + 63 + 7, DynamicsSigned(-7969177)}, {kM + 18, 0x4000}, {kM + 63 + 18, 0x40C0}}},
         {"MultiBCThree: threshold -46 on band 1, ratio 1.025 on band 3",
          IFX_PROG_MULTIBC_THREE,
          {{1, DynamicsStep(-46)}, {15, DynamicsStep(1)}},
-         {{kDynamicsM + 21 + 3, DynamicsSigned(-3863096)}, {kDynamicsM + 63 + 7, DynamicsSigned(-204600)}}},
+         {{kM + 21 + 3, DynamicsSigned(-3863096)}, {kM + 63 + 7, DynamicsSigned(-204600)}}},
         {"Deesser: reduction and response 5, channel 2 reduction 1",
          IFX_PROG_DEESSER,
          {{0, DynamicsStep(5)}, {1, 0xABE9}, {2, DynamicsStep(5)}, {3, DynamicsStep(1)}, {4, 0xABE9}, {5, DynamicsStep(5)}},
-         {{kDynamicsP + 39, 0x0A3334}, {kDynamicsP + 49, 0x150000}, {kDynamicsR + 0, 7474}}},
+         {{kP + 39, 0x0A3334}, {kP + 49, 0x150000}, {kR + 0, 7474}}},
         {"Transient, linked: pre gain 15, sustain 24",
          IFX_PROG_TRANSIENT,
          {{0, DynamicsStep(15)}, {2, DynamicsStep(24)}, {6, DynamicsStep(-15)}, {12, DynamicsStep(1)}},
-         {{kDynamicsR + 20, 5872025}, {kDynamicsR + 42, 5872025}, {kDynamicsR + 18, 1876030}, {kDynamicsR + 40, 1876030}, {kDynamicsP + 0, 0x7FFFFF},
-          {kDynamicsP + 16, 0x7FFFFF}}},
+         {{kR + 20, 5872025}, {kR + 42, 5872025}, {kR + 18, 1876030}, {kR + 40, 1876030}, {kP + 0, 0x7FFFFF},
+          {kP + 16, 0x7FFFFF}}},
     };
-    for (const sCase& c : cases)
+    for (const sFXLoadCase& c : cases)
     {
-        SCOPED_TRACE(c.mName);
-        Load(c.mProgram, c.mValues);
-        ASSERT_EQ(mRack.Unit(0).GetActiveProgramType(), c.mProgram);
-        for (const auto& [address, word] : c.mWords)
-        {
-            EXPECT_EQ(Y(address), word) << std::hex << "Y:0x" << address;
-        }
-        EXPECT_EQ(Y(kDynamicsReturnMute), 0x7FFFFFu);
+        ExpectLoadWords(c);
     }
 }
 
 TEST_F(DynamicsRackTest, BandInSwitchesTheGainWord)
 {
-    Load(IFX_PROG_MULTIBC_FOUR, {{5, DynamicsStep(1)}, {9, DynamicsStep(36)}});
-    EXPECT_EQ(Y(kDynamicsM + 21 + 16), 0x7FFFFFu);
+    ASSERT_TRUE(Load(IFX_PROG_MULTIBC_FOUR, {{5, DynamicsStep(1)}, {9, DynamicsStep(36)}}));
+    EXPECT_EQ(Y(kM + 21 + 16), 0x7FFFFFu);
     Send(5, DynamicsStep(0));
-    EXPECT_EQ(Y(kDynamicsM + 21 + 16), 0u);
+    EXPECT_EQ(Y(kM + 21 + 16), 0u);
     Send(5, DynamicsStep(1));
-    EXPECT_EQ(Y(kDynamicsM + 21 + 16), 0x7FFFFFu);
+    EXPECT_EQ(Y(kM + 21 + 16), 0x7FFFFFu);
 }
 
-// Values reach a family limited to their slots' ranges, but a family must not depend on it:
-// every parameter type at the extremes of a 16-bit value, in every program state, indexes no
-// table past its end (the sanitizer build checks) and leaves the unit idle.
-TEST(DynamicsRobustnessTest, ExtremeValuesInEveryStateEndIdle)
-{
-    const ULONG programs[] = {IFX_PROG_MULTIBC_FOUR, IFX_PROG_MULTIBC_THREE, IFX_PROG_DEESSER, IFX_PROG_TRANSIENT};
-    const UWORD values[] = {0, 1, 0x7FF0, 0x8000, 0x8010, 0xFFFF};
-    const ULONG subTypes[] = {0, 57, 58, 62, 63, 64, 65, 66, 67, 68, 69};
-    // The families' types with their neighbours; the traces of the bad values are kept here.
-    constexpr ULONG kFirstType = 92;
-    constexpr ULONG kLastType = 143;
-    cRecordingEventLogger logger;
-    for (ULONG program : programs)
-    {
-        ASSERT_TRUE(cFXFamilyRegistry::Instance().HasHandler(program)) << program;
-        for (UWORD value : values)
-        {
-            for (eFXProgramState state : {PROGRAM_LOADING, PROGRAM_IDLE})
-            {
-                cFXEffectUnitRecorder unit(program, UBYTE(program % 16));
-                std::unique_ptr<cFXFamilyHandler> family = cFXFamilyRegistry::Instance().Create(program, unit);
-                ASSERT_TRUE(family);
-                for (ULONG type = 0; type < IFX_NUMBER_OF_PARAM_TYPES; ++type)
-                {
-                    for (ULONG subType : subTypes)
-                    {
-                        unit.Set(type, subType, value);
-                    }
-                }
-                unit.mState = state;
-                family->ConstIni();
-                for (ULONG type = kFirstType; type <= kLastType; ++type)
-                {
-                    for (ULONG subType : subTypes)
-                    {
-                        family->ProcessParameter({type, subType});
-                        ASSERT_EQ(unit.mState, state) << "program " << program << " type " << type;
-                    }
-                }
-                unit.ClearWrites();
-                logger.Clear();
-            }
-        }
-    }
-}
 }  // namespace DynamicsRackTests

@@ -1,61 +1,21 @@
-#include "tests/StageBox/FX/FXTestRack.h"
+#include "FXRackUnit.h"
+
 #include "tests/support/ParameterMessaging.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <utility>
 #include <vector>
 
 // The effect families as the rack runs them: records and parameter messages to "FX Manager
 // 01", the words read back from its core.
-namespace
+class EffectsRackTest : public ::testing::Test, protected cFXRackUnit
 {
-constexpr ULONG kP = 0x200;
-constexpr ULONG kR = 0x800;
-constexpr ULONG kReturnMute = 0x604;
-}  // namespace
-
-class EffectsRackTest : public ::testing::Test
-{
-protected:
-    void Load(const std::vector<UBYTE>& record)
-    {
-        PostToObject(mSystem, mRack.Unit(0), M_ALL_SET_CURRENT_STORE, record);
-        ASSERT_TRUE(mRack.SettleLoads());
-    }
-
-    void Send(UBYTE slot, UWORD value)
-    {
-        PostToObject(mSystem, mRack.Unit(0), UWORD(cFXManagerNetObject::kFirstValueMethod + slot), FXWord(value));
-    }
-
-    std::optional<ULONG> Y(ULONG address) { return mRack.CoreOf(0).GetLastYMemWord(address); }
-
-    static std::vector<UBYTE> Record(UWORD program, std::vector<std::pair<UBYTE, UWORD>> values)
-    {
-        std::vector<UBYTE> record = cFXTestRack::Record(4, program);
-        for (const auto& [slot, value] : values)
-        {
-            cFXTestRack::SetRecordValue(record, slot, value);
-        }
-        return record;
-    }
-
-    cKVNetTestSystem mSystem;
-    cFXTestRack mRack{mSystem};
 };
 
 TEST_F(EffectsRackTest, ProgramsWriteTheirWordsAtLoad)
 {
-    struct sCase
-    {
-        const char* mName;
-        UWORD mProgram;
-        std::vector<std::pair<UBYTE, UWORD>> mValues;
-        std::vector<std::pair<ULONG, ULONG>> mWords;  // Y address, word
-    };
-    const sCase cases[] = {
+    const sFXLoadCase cases[] = {
         {"Classic, size 1, no predelay, lowest levels",
          IFX_PROG_CLASSIC,
          {},
@@ -77,24 +37,16 @@ TEST_F(EffectsRackTest, ProgramsWriteTheirWordsAtLoad)
          {{kP + 0, 24000}, {kP + 3, 12000}}},
         {"Echo at rate 100", IFX_PROG_ECHO, {{1, FXMs(100)}}, {{kP + 0, 60 * 48}, {kP + 3, 117 * 48}, {kP + 6, 176 * 48}}},
     };
-    for (const sCase& c : cases)
+    for (const sFXLoadCase& c : cases)
     {
-        SCOPED_TRACE(c.mName);
-        Load(Record(c.mProgram, c.mValues));
-        ASSERT_EQ(mRack.Unit(0).GetActiveProgramType(), c.mProgram);
-        for (const auto& [address, word] : c.mWords)
-        {
-            EXPECT_EQ(Y(address), word) << std::hex << "Y:0x" << address;
-        }
-        EXPECT_EQ(Y(kReturnMute), 0x7FFFFFu);
+        ExpectLoadWords(c);
     }
 }
 
 TEST_F(EffectsRackTest, SizeChangeWaitsMutedOnce)
 {
-    Load(Record(IFX_PROG_CLASSIC, {}));
+    ASSERT_TRUE(Load(IFX_PROG_CLASSIC, {}));
     Send(7, FXMs(3));
-    mRack.Tick();
     ASSERT_EQ(Y(kReturnMute), 0u);
     const int64_t muted = cFXTestRack::Now();
     int64_t unmuted = 0;
@@ -102,7 +54,7 @@ TEST_F(EffectsRackTest, SizeChangeWaitsMutedOnce)
     {
         if (tick == 2)
         {
-            Send(7, FXMs(5));  // a second size during the wait
+            Post(7, FXMs(5));  // a second size during the wait
         }
         mRack.Tick();
         if (Y(kReturnMute) == 0x7FFFFFu)
@@ -122,8 +74,8 @@ TEST_F(EffectsRackTest, SizeChangeWaitsMutedOnce)
 
 TEST_F(EffectsRackTest, DelayGlideTakesFiveTicks)
 {
-    Load(Record(IFX_PROG_TWO_TAP_DELAY, {{5, FXMs(100)}, {7, FXMs(100)}}));
-    Send(5, FXMs(500));
+    ASSERT_TRUE(Load(IFX_PROG_TWO_TAP_DELAY, {{5, FXMs(100)}, {7, FXMs(100)}}));
+    Post(5, FXMs(500));
     int ticks = 0;
     do
     {
@@ -149,7 +101,7 @@ TEST_F(EffectsRackTest, LockedDelaysGlideToTheGlobalTapTempo)
     for (const sCase& c : cases)
     {
         SCOPED_TRACE(c.mProgram);
-        Load(Record(c.mProgram, {{0, 100}, {1, 100}, {c.mLockSlot, FXMs(1)}}));
+        ASSERT_TRUE(Load(c.mProgram, {{0, 100}, {1, 100}, {c.mLockSlot, FXMs(1)}}));
         PostToObject(mSystem, mRack.TapTempo(), cFXGlobalTapTempo::kTimeMethod, FXWord(300));
         mRack.Tick(8);
         EXPECT_EQ(Y(c.mLeftWord), 300u * 48);

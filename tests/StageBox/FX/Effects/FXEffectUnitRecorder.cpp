@@ -12,6 +12,7 @@ cFXEffectUnitRecorder::cFXEffectUnitRecorder(ULONG programType, UBYTE unitIndex)
     mAddresses.mSecondRampBlock = isOdd ? 0x9B0 : 0x920;
     mAddresses.mReturnMute = isOdd ? 0x605 : 0x604;
     mAddresses.mProgramRunWord = isOdd ? 3 : 2;
+    mAddresses.mBandBlock = isOdd ? 0x580 : 0x500;
     for (int i = 0; i < 7; ++i)
     {
         mAddresses.mRegionWords[i] = isOdd ? odd[i] : even[i];

@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-// A unit as an effect family sees it, without the engine: parameters are set by the test, the
-// program state and ramp steps follow the unit's rules, and every DSP word and filter-band
-// change is recorded.
 // The unity coefficient word.
 inline constexpr ULONG kFXUnityWord = 0x7FFFFF;
 
+// A unit as an effect family sees it, without the engine: parameters are set by the test, the
+// program state and ramp steps follow the unit's rules, and every DSP word and filter-band
+// change is recorded.
 class cFXEffectUnitRecorder : public cFXUnitAccess
 {
 public:
@@ -43,6 +43,8 @@ public:
     // The last word written at a block's offset, none when it was never written.
     std::optional<ULONG> Y(eFXWordBlock block, UWORD offset) const;
     std::optional<ULONG> X(eFXWordBlock block, UWORD offset) const;
+    // The last word of a band's block in the band area.
+    std::optional<ULONG> M(UBYTE band, UWORD offset) const { return LastY(mAddresses.mBandBlock + 21u * band + offset); }
     std::optional<ULONG> LastY(ULONG address) const;
     std::optional<ULONG> LastX(ULONG address) const;
     const std::vector<sWrite>& Writes() const { return mWrites; }
@@ -82,7 +84,7 @@ public:
     void RestoreWetDry() override {}
     void SetPEQGain(UBYTE band, UWORD value) override { mBands[band].mGain = value; }
     void SetPEQFreq(UBYTE band, UWORD value) override { mBands[band].mFrequency = value; }
-    void SetPEQQ(UBYTE, UWORD) override {}
+    void SetPEQQ(UBYTE band, UWORD value) override { mQ[band] = value; }
     void SetPEQType(UBYTE band, ULONG type) override { mBands[band].mType = type; }
     UWORD GetGlobalTapMs() const override { return 500; }
     int64_t GetTimeMs() const override { return mNow; }
@@ -90,6 +92,7 @@ public:
     eFXProgramState mState = PROGRAM_IDLE;
     int64_t mNow = 1000000;
     std::map<UBYTE, sBand> mBands;
+    std::map<UBYTE, UWORD> mQ;
 
 private:
     ULONG mProgramType;

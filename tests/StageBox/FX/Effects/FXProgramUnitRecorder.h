@@ -2,29 +2,29 @@
 
 #include "FXEffectUnitRecorder.h"
 
-#include <map>
-#include <optional>
 #include <string>
 
-// A recorded unit that answers sub-types as its program's table lists them, knows its band area
-// and records each filter band's Q and the order of the band changes ("0T0G0F" is band 0's
-// type, gain and frequency).
+// A recorded unit that answers sub-types as its program's table lists them and records the order
+// of the band changes ("0T0G0F" is band 0's type, gain and frequency).
 class cFXProgramUnitRecorder : public cFXEffectUnitRecorder
 {
 public:
     explicit cFXProgramUnitRecorder(ULONG programType, UBYTE unitIndex = 0)
-        : cFXEffectUnitRecorder(programType, unitIndex), mAddressesWithBands(cFXEffectUnitRecorder::GetAddresses())
+        : cFXEffectUnitRecorder(programType, unitIndex)
     {
-        mAddressesWithBands.mBandBlock = (unitIndex & 1) ? 0x580 : 0x500;
     }
-
-    const sFXUnitAddresses& GetAddresses() const override { return mAddressesWithBands; }
 
     eIFXDSPParamSubType GetParameterSubType(eIFXDSPParamType type) const override
     {
+        return TableSubType(GetProgType(), type);
+    }
+
+    // The sub-type of the program's first slot of that type, 92 when it lists none.
+    static eIFXDSPParamSubType TableSubType(ULONG programType, eIFXDSPParamType type)
+    {
         for (UBYTE slot = 0; slot < IFX_NUMBER_OF_SLOTS; ++slot)
         {
-            const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(GetProgType(), slot).mParameter;
+            const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(programType, slot).mParameter;
             if (parameter.mType == type)
             {
                 return parameter.mSubType;
@@ -46,7 +46,7 @@ public:
     void SetPEQQ(UBYTE band, UWORD value) override
     {
         Note(band, 'Q');
-        mQ[band] = value;
+        cFXEffectUnitRecorder::SetPEQQ(band, value);
     }
     void SetPEQType(UBYTE band, ULONG type) override
     {
@@ -54,13 +54,6 @@ public:
         cFXEffectUnitRecorder::SetPEQType(band, type);
     }
 
-    // Word n of band b's block in the band area.
-    std::optional<ULONG> M(UBYTE band, UWORD offset) const
-    {
-        return LastY(mAddressesWithBands.mBandBlock + 21u * band + offset);
-    }
-
-    std::map<UBYTE, UWORD> mQ;
     std::string mBandChanges;
 
 private:
@@ -69,6 +62,4 @@ private:
         mBandChanges += char('0' + band);
         mBandChanges += field;
     }
-
-    sFXUnitAddresses mAddressesWithBands;
 };

@@ -302,14 +302,7 @@ TEST(ModulationTest, ProgramsLoadTheirConstantsAndParameters)
 {
     constexpr ULONG kP = cFXRackUnit::kP;
     constexpr ULONG kR = cFXRackUnit::kR;
-    struct sCase
-    {
-        const char* mName;
-        UWORD mProgram;
-        std::vector<std::pair<UBYTE, UWORD>> mValues;
-        std::vector<std::pair<ULONG, ULONG>> mWords;  // Y address, word
-    };
-    const sCase cases[] = {
+    const sFXLoadCase cases[] = {
         {"Flanger at its lowest values",
          IFX_PROG_FLANGER,
          {},
@@ -336,16 +329,11 @@ TEST(ModulationTest, ProgramsLoadTheirConstantsAndParameters)
          {{kP + 4, 1398}, {kP + 8, 0x200}, {kR + 1, 4391}, {kR + 3, 1316}, {kR + 4, 0}, {kR + 6, 0x7FFFFF},
           {kR + 10, 0x7FFFFF}, {kR + 19, 0x7FFFFF}, {kR + 21, 0x7FFFFF}}},
     };
-    for (const sCase& c : cases)
+    for (const sFXLoadCase& c : cases)
     {
-        SCOPED_TRACE(c.mName);
         cFXRackUnit unit;
-        ASSERT_TRUE(unit.Load(c.mProgram, c.mValues));
-        EXPECT_EQ(unit.X(cFXRackUnit::kK + 1), 0x920u);
-        for (const auto& [address, word] : c.mWords)
-        {
-            EXPECT_EQ(unit.Y(address), word) << std::hex << "Y:0x" << address;
-        }
+        unit.ExpectLoadWords(c);
+        EXPECT_EQ(unit.X(cFXRackUnit::kK + 1), 0x920u) << c.mName;
     }
 }
 

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <optional>
 #include <vector>
 
 // Named, so that its helpers stay apart from other tests' in a unity build.
@@ -15,27 +14,6 @@ namespace MultiBCompTests
 {
 constexpr ULONG kEvenBandBlock = 0x500;
 constexpr ULONG kOddBandBlock = 0x580;
-
-// The recorder with the unit's band block and the Q of every band.
-class cBandBlockRecorder : public cFXEffectUnitRecorder
-{
-public:
-    explicit cBandBlockRecorder(ULONG program, UBYTE unit = 0)
-        : cFXEffectUnitRecorder(program, unit), mBandAddresses(cFXEffectUnitRecorder::GetAddresses())
-    {
-        mBandAddresses.mBandBlock = (unit & 1) ? kOddBandBlock : kEvenBandBlock;
-    }
-    const sFXUnitAddresses& GetAddresses() const override { return mBandAddresses; }
-    void SetPEQQ(UBYTE band, UWORD value) override { mQ[band] = value; }
-
-    std::optional<ULONG> M(UWORD offset) const { return LastY(mBandAddresses.mBandBlock + offset); }
-    std::optional<ULONG> Band(UBYTE band, UWORD word) const { return M(UWORD(21 * band + word)); }
-
-    std::map<UBYTE, UWORD> mQ;
-
-private:
-    sFXUnitAddresses mBandAddresses;
-};
 
 ULONG Signed(SLONG word)
 {
@@ -49,7 +27,7 @@ ULONG Sd23(GAIN gain)
 
 TEST(MultiBCompTest, ConstantsSetUpEveryBandBlock)
 {
-    cBandBlockRecorder unit(IFX_PROG_MULTIBC_FOUR, 1);
+    cFXEffectUnitRecorder unit(IFX_PROG_MULTIBC_FOUR, 1);
     cFXMultiBCompFamily family(unit);
     family.ConstIni();
 
@@ -72,7 +50,7 @@ TEST(MultiBCompTest, ConstantsSetUpEveryBandBlock)
         for (UWORD word = 0; word < 21; ++word)
         {
             const ULONG expected = word == 18 ? 0x6000u + 64u * band : loadWords[word];  // region word 2
-            EXPECT_EQ(unit.Band(band, word), expected) << "band " << int(band) << " word " << word;
+            EXPECT_EQ(unit.M(band, word), expected) << "band " << int(band) << " word " << word;
         }
     }
 }
@@ -113,21 +91,21 @@ TEST(MultiBCompTest, BandWordsFollowTheirParameters)
     for (const sCase& c : cases)
     {
         SCOPED_TRACE(c.mName);
-        cBandBlockRecorder unit(c.mProgram);
+        cFXEffectUnitRecorder unit(c.mProgram);
         cFXMultiBCompFamily family(unit);
         for (const auto& [parameter, value] : c.mValues)
         {
             unit.Set(parameter.mType, parameter.mSubType, value);
         }
         family.ProcessParameter(c.mChanged);
-        EXPECT_EQ(unit.M(c.mOffset), c.mExpected);
+        EXPECT_EQ(unit.M(0, c.mOffset), c.mExpected);
         EXPECT_FALSE(unit.AnyPending());
     }
 }
 
 TEST(MultiBCompTest, TrimAndBypassWords)
 {
-    cBandBlockRecorder unit(IFX_PROG_MULTIBC_FOUR);
+    cFXEffectUnitRecorder unit(IFX_PROG_MULTIBC_FOUR);
     cFXMultiBCompFamily family(unit);
     unit.SetStep(135, 0, 24);  // +12 dB
     family.ProcessParameter({135, 0});
@@ -150,16 +128,16 @@ TEST(MultiBCompTest, TrimAndBypassWords)
 TEST(MultiBCompTest, UnknownBandFallsBackToBandZeroAfterItsTrace)
 {
     cRecordingEventLogger logger;
-    cBandBlockRecorder unit(IFX_PROG_MULTIBC_FOUR);
+    cFXEffectUnitRecorder unit(IFX_PROG_MULTIBC_FOUR);
     cFXMultiBCompFamily family(unit);
     unit.SetStep(121, 63, 18);
     unit.SetStep(121, 70, -46);
     family.ProcessParameter({121, 70});
     EXPECT_EQ(logger.CountErrors("MultiBCompGetBand called for unhandled ParameterSubType: 0x46"), 1);
-    EXPECT_EQ(unit.Band(0, 3), 0u);  // band 0's own threshold
+    EXPECT_EQ(unit.M(0, 3), 0u);  // band 0's own threshold
     for (UBYTE band = 1; band < 4; ++band)
     {
-        EXPECT_FALSE(unit.Band(band, 3));
+        EXPECT_FALSE(unit.M(band, 3));
     }
     EXPECT_FALSE(unit.AnyPending());
 }
@@ -188,7 +166,7 @@ TEST(MultiBCompTest, DetectorTypesWriteTheirWordsInOrder)
     for (const sCase& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "type " << c.mType << " band " << int(c.mBand));
-        cBandBlockRecorder unit(IFX_PROG_MULTIBC_FOUR);
+        cFXEffectUnitRecorder unit(IFX_PROG_MULTIBC_FOUR);
         cFXMultiBCompFamily family(unit);
         for (ULONG subType = 63; subType <= 66; ++subType)
         {
@@ -213,28 +191,28 @@ TEST(MultiBCompTest, DetectorTypesWriteTheirWordsInOrder)
 
 TEST(MultiBCompTest, ThreeBandDetectorSkipsBandTwoAndKeepsBandThreeConstants)
 {
-    cBandBlockRecorder unit(IFX_PROG_MULTIBC_THREE);
+    cFXEffectUnitRecorder unit(IFX_PROG_MULTIBC_THREE);
     cFXMultiBCompFamily family(unit);
     unit.SetStep(131, 0, 4);
     unit.ClearWrites();
     family.ProcessParameter({122, 64});
     EXPECT_EQ(unit.Writes().size(), 21u);
-    EXPECT_EQ(unit.Band(3, 11), 2048u);
-    EXPECT_EQ(unit.Band(3, 10), 0x18000u);
-    EXPECT_FALSE(unit.Band(2, 10));
+    EXPECT_EQ(unit.M(3, 11), 2048u);
+    EXPECT_EQ(unit.M(3, 10), 0x18000u);
+    EXPECT_FALSE(unit.M(2, 10));
 }
 
 TEST(MultiBCompTest, LongTimesAndTypeOutOfRange)
 {
     cRecordingEventLogger logger;
-    cBandBlockRecorder unit(IFX_PROG_MULTIBC_FOUR);
+    cFXEffectUnitRecorder unit(IFX_PROG_MULTIBC_FOUR);
     cFXMultiBCompFamily family(unit);
     unit.Set(122, 63, 0x7F79);  // 300 ms
     unit.Set(123, 63, 0x92A5);  // 2 s
     unit.SetStep(131, 0, 0);
     family.ProcessParameter({123, 63});
-    EXPECT_EQ(unit.Band(0, 10), 2329u);
-    EXPECT_EQ(unit.Band(0, 12), 25u);
+    EXPECT_EQ(unit.M(0, 10), 2329u);
+    EXPECT_EQ(unit.M(0, 12), 25u);
 
     unit.SetStep(131, 0, 6);
     unit.ClearWrites();
@@ -270,7 +248,7 @@ TEST(MultiBCompTest, CrossoversMoveTheirFilterBands)
     for (const sCase& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "program " << c.mProgram << " type " << c.mType);
-        cBandBlockRecorder unit(c.mProgram);
+        cFXEffectUnitRecorder unit(c.mProgram);
         cFXMultiBCompFamily family(unit);
         unit.Set(c.mType, 0, 0x7000);
         family.ProcessParameter({c.mType, 0});
@@ -287,7 +265,7 @@ TEST(MultiBCompTest, CrossoversMoveTheirFilterBands)
     }
 
     cRecordingEventLogger logger;
-    cBandBlockRecorder unit(IFX_PROG_MULTIBC_THREE);
+    cFXEffectUnitRecorder unit(IFX_PROG_MULTIBC_THREE);
     cFXMultiBCompFamily family(unit);
     family.ProcessParameter({128, 0});
     EXPECT_EQ(logger.CountErrors("no Multi B Compressor params handled: param type 0x80"), 1);
@@ -315,7 +293,7 @@ TEST(MultiBCompTest, SlopeSetsTypesThenQAndFlattensOnlyForSixDB)
     for (const sCase& c : cases)
     {
         SCOPED_TRACE(c.mStep);
-        cBandBlockRecorder unit(IFX_PROG_MULTIBC_FOUR);
+        cFXEffectUnitRecorder unit(IFX_PROG_MULTIBC_FOUR);
         cFXMultiBCompFamily family(unit);
         unit.SetStep(129, 0, c.mStep);
         family.ProcessParameter({129, 0});
@@ -335,7 +313,7 @@ TEST(MultiBCompTest, SoftKneeSkipsBandTwoOfTheThreeBandProgram)
     for (ULONG program : {IFX_PROG_MULTIBC_FOUR, IFX_PROG_MULTIBC_THREE})
     {
         SCOPED_TRACE(program);
-        cBandBlockRecorder unit(program);
+        cFXEffectUnitRecorder unit(program);
         cFXMultiBCompFamily family(unit);
         unit.Set(132, 0, 0x8010);
         unit.ClearWrites();
@@ -346,25 +324,25 @@ TEST(MultiBCompTest, SoftKneeSkipsBandTwoOfTheThreeBandProgram)
         {
             if (band == 2 && !allBands)
             {
-                EXPECT_FALSE(unit.Band(band, 4));
+                EXPECT_FALSE(unit.M(band, 4));
                 continue;
             }
-            EXPECT_EQ(unit.Band(band, 4), 0x4A1657u);
-            EXPECT_EQ(unit.Band(band, 5), 0x6BC1Du);
-            EXPECT_EQ(unit.Band(band, 6), 0x436410u);
+            EXPECT_EQ(unit.M(band, 4), 0x4A1657u);
+            EXPECT_EQ(unit.M(band, 5), 0x6BC1Du);
+            EXPECT_EQ(unit.M(band, 6), 0x436410u);
         }
         unit.Set(132, 0, 0x8000);
         family.ProcessParameter({132, 0});
-        EXPECT_EQ(unit.Band(3, 4), kFXUnityWord);
-        EXPECT_EQ(unit.Band(3, 5), 0u);
-        EXPECT_EQ(unit.Band(3, 6), 0u);
+        EXPECT_EQ(unit.M(3, 4), kFXUnityWord);
+        EXPECT_EQ(unit.M(3, 5), 0u);
+        EXPECT_EQ(unit.M(3, 6), 0u);
     }
 }
 
 TEST(MultiBCompTest, NullSlotsAreTakenUpAndUnknownTypesTraced)
 {
     cRecordingEventLogger logger;
-    cBandBlockRecorder unit(IFX_PROG_MULTIBC_FOUR);
+    cFXEffectUnitRecorder unit(IFX_PROG_MULTIBC_FOUR);
     cFXMultiBCompFamily family(unit);
     unit.Set(130, 65, 0);
     family.ProcessParameter({130, 65});

@@ -1,16 +1,12 @@
 #include "FXEffectUnitRecorder.h"
+#include "FXRackUnit.h"
 
 #include "StageBox/Core/FX/Effects/FXPitchShiftFamily.h"
-#include "tests/StageBox/FX/FXTestRack.h"
-#include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <optional>
 #include <utility>
-#include <vector>
 
 namespace
 {
@@ -215,78 +211,17 @@ TEST(PitchShiftTest, ConstantsOfAnOddUnit)
     }
 }
 
-// Values reach the family limited to their slots' ranges, but it must not depend on that: every
-// type at the ends of a 16-bit value, on either side, at load and while running, indexes no
-// table outside it (the sanitizer build checks), needs no second tick and leaves nothing pending.
-TEST(PitchShiftTest, ExtremeValuesOfEveryTypeTakeOneCall)
-{
-    for (ULONG program : {IFX_PROG_VOCAL_SHIFT, IFX_PROG_PITCH_DOUBLER})
-    {
-        for (UWORD value : {UWORD(0), UWORD(1), UWORD(0x7FF0), UWORD(0x8000), UWORD(0x8010), UWORD(0xFFFF)})
-        {
-            for (eFXProgramState state : {PROGRAM_LOADING, PROGRAM_IDLE})
-            {
-                cFXEffectUnitRecorder unit(program);
-                std::unique_ptr<cFXFamilyHandler> family = cFXFamilyRegistry::Instance().Create(program, unit);
-                ASSERT_TRUE(family);
-                unit.mState = state;
-                family->ConstIni();
-                for (ULONG type = 0; type < IFX_NUMBER_OF_PARAM_TYPES; ++type)
-                {
-                    for (ULONG subType : {0u, 55u, 56u, 57u})
-                    {
-                        unit.Set(type, subType, value);
-                        ASSERT_EQ(unit.RunChange(*family, type, subType), 1) << type << "/" << subType;
-                        ASSERT_EQ(unit.mState, state);
-                        const bool sided = type != 85 && type != 88;
-                        if (type >= 80 && type <= 89 && (sided ? subType == 55 || subType == 56 : subType == 0))
-                        {
-                            ASSERT_FALSE(unit.IsPending(type, subType)) << type << "/" << subType;
-                        }
-                    }
-                }
-            }
-        }
-    }
-}
-
 // The programs as the rack runs them: a record loads one into "FX Manager 01" and a parameter
 // message changes it; the words are read back from the unit's core.
-class PitchShiftRackTest : public ::testing::Test
+class PitchShiftRackTest : public ::testing::Test, protected cFXRackUnit
 {
-protected:
-    static constexpr ULONG kP = 0x200;
-    static constexpr ULONG kR = 0x800;
-
-    void Load(UWORD program, const std::vector<std::pair<UBYTE, UWORD>>& values)
-    {
-        std::vector<UBYTE> record = cFXTestRack::Record(4, program);
-        for (const auto& [slot, value] : values)
-        {
-            cFXTestRack::SetRecordValue(record, slot, value);
-        }
-        PostToObject(mSystem, mRack.Unit(0), M_ALL_SET_CURRENT_STORE, record);
-        ASSERT_TRUE(mRack.SettleLoads());
-        ASSERT_EQ(mRack.Unit(0).GetActiveProgramType(), program);
-    }
-
-    void Send(UBYTE slot, UWORD value)
-    {
-        PostToObject(mSystem, mRack.Unit(0), UWORD(cFXManagerNetObject::kFirstValueMethod + slot), FXWord(value));
-        mRack.Tick();
-    }
-
-    std::optional<ULONG> Y(ULONG address) { return mRack.CoreOf(0).GetLastYMemWord(address); }
-
-    cKVNetTestSystem mSystem;
-    cFXTestRack mRack{mSystem};
 };
 
 TEST_F(PitchShiftRackTest, VocalShiftLinksItsSidesUntilUnlinked)
 {
     // Left an octave up, right an octave down, linked; no cents or semitones.
-    Load(IFX_PROG_VOCAL_SHIFT,
-         {{0, 0x8000}, {1, 0x8000}, {2, 0x8010}, {3, 0x8000}, {4, 0x8000}, {5, 0x7FF0}, {7, 0x8010}});
+    ASSERT_TRUE(Load(IFX_PROG_VOCAL_SHIFT,
+                     {{0, 0x8000}, {1, 0x8000}, {2, 0x8010}, {3, 0x8000}, {4, 0x8000}, {5, 0x7FF0}, {7, 0x8010}}));
     EXPECT_EQ(Y(kP + 50), 8192u);
     EXPECT_EQ(Y(kP + 51), 8192u);
     // The fixed slots: full level, the slowest LFO, no modulation.
@@ -302,8 +237,8 @@ TEST_F(PitchShiftRackTest, VocalShiftLinksItsSidesUntilUnlinked)
 
 TEST_F(PitchShiftRackTest, PitchDoublerDelaysLevelsAndModulation)
 {
-    Load(IFX_PROG_PITCH_DOUBLER,
-         {{0, 480}, {1, 960}, {2, 0}, {3, 0x8000}, {6, IFXStepToOffset(100)}, {10, 0x8010}, {12, Cents(100)}});
+    ASSERT_TRUE(Load(IFX_PROG_PITCH_DOUBLER, {{0, 480}, {1, 960}, {2, 0}, {3, 0x8000}, {6, IFXStepToOffset(100)},
+                                              {10, 0x8010}, {12, Cents(100)}}));
     EXPECT_EQ(Y(kP + 2), 480u);
     EXPECT_EQ(Y(kP + 26), 960u);
     EXPECT_EQ(Y(kR + 64), 0u);

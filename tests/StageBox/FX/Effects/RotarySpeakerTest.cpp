@@ -1,14 +1,11 @@
 #include "FXEffectUnitRecorder.h"
+#include "FXRackUnit.h"
 
 #include "StageBox/Core/FX/Effects/FXRotarySpeakerFamily.h"
-#include "tests/StageBox/FX/FXTestRack.h"
-#include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -246,51 +243,16 @@ TEST(RotarySpeakerTest, ConstantsOfAnEvenUnit)
     }
 }
 
-// Every type at the ends of a 16-bit value, at load and while running: no table is indexed
-// outside it (the sanitizer build checks), no change needs a second tick, nothing stays pending.
-TEST(RotarySpeakerTest, ExtremeValuesOfEveryTypeTakeOneCall)
-{
-    for (UWORD value : {UWORD(0), UWORD(1), UWORD(0x7FF0), UWORD(0x8000), UWORD(0x8010), UWORD(0xFFFF)})
-    {
-        for (eFXProgramState state : {PROGRAM_LOADING, PROGRAM_IDLE})
-        {
-            cFXEffectUnitRecorder unit(IFX_PROG_ROTATOR, 3);
-            std::unique_ptr<cFXFamilyHandler> family = cFXFamilyRegistry::Instance().Create(IFX_PROG_ROTATOR, unit);
-            ASSERT_TRUE(family);
-            unit.mState = state;
-            family->ConstIni();
-            for (ULONG type = 0; type < IFX_NUMBER_OF_PARAM_TYPES; ++type)
-            {
-                unit.Set(type, 0, value);
-                ASSERT_EQ(unit.RunChange(*family, type, 0), 1) << type;
-                ASSERT_EQ(unit.mState, state);
-                if (type >= 98 && type <= 109)
-                {
-                    ASSERT_FALSE(unit.IsPending(type, 0)) << type;
-                }
-            }
-        }
-    }
-}
-
 // "Rotator" as the rack runs it: loaded into "FX Manager 01" by a record, changed by parameter
 // messages, its words read back from the unit's core.
-class RotarySpeakerRackTest : public ::testing::Test
+class RotarySpeakerRackTest : public ::testing::Test, protected cFXRackUnit
 {
-protected:
-    static constexpr ULONG kP = 0x200;
-    static constexpr ULONG kR = 0x800;
-
-    cKVNetTestSystem mSystem;
-    cFXTestRack mRack{mSystem};
 };
 
 TEST_F(RotarySpeakerRackTest, LoadWritesEveryParameterAndMotorStopOnlyTheMotor)
 {
     // Every value at its type's lowest: the slowest rotor, 50 Hz hum at depth 1, drive off.
-    PostToObject(mSystem, mRack.Unit(0), M_ALL_SET_CURRENT_STORE, cFXTestRack::Record(4, IFX_PROG_ROTATOR));
-    ASSERT_TRUE(mRack.SettleLoads());
-    ASSERT_EQ(mRack.Unit(0).GetActiveProgramType(), ULONG(IFX_PROG_ROTATOR));
+    ASSERT_TRUE(Load(IFX_PROG_ROTATOR, {}));
     cDSPM5637x& core = mRack.CoreOf(0);
     const std::pair<ULONG, ULONG> words[] = {
         {kP + 0, 1},        {kP + 1, 112440},   {kP + 2, 112440},   {kP + 5, 112440},
@@ -302,11 +264,10 @@ TEST_F(RotarySpeakerRackTest, LoadWritesEveryParameterAndMotorStopOnlyTheMotor)
         EXPECT_EQ(core.GetLastYMemWord(address), word) << std::hex << "Y:0x" << address;
     }
     EXPECT_EQ(core.GetLastXMemWord(kR + 119), 0xFFC16077u);
-    EXPECT_EQ(core.GetLastYMemWord(0x604), kFXUnityWord);
+    EXPECT_EQ(core.GetLastYMemWord(kReturnMute), kFXUnityWord);
 
     core.ClearWrites();
-    PostToObject(mSystem, mRack.Unit(0), UWORD(cFXManagerNetObject::kFirstValueMethod + 9), FXWord(0x8010));
-    mRack.Tick();
+    Send(9, 0x8010);
     const std::vector<cDSPM5637x::sMemoryWrite> expected = {{kP + 1, 112440}, {kP + 0, 0}};
     EXPECT_EQ(core.GetYMemWrites(), expected);
     EXPECT_FALSE(mSystem.Log().HasError("mParameterPendingChange not invalidated"));

@@ -40,26 +40,17 @@ struct sRow
 };
 constexpr sRow kFlat1k{k1kHz, 181, 9};
 
-// The recorder keeps each band's Q as well, which the crossover shapes are made of.
-class cMatrixUnit : public cFXEffectUnitRecorder
+// The crossover shapes are made of each band's Q as well.
+void ExpectBand(const cFXEffectUnitRecorder& unit, UBYTE band, const sRow& row)
 {
-public:
-    using cFXEffectUnitRecorder::cFXEffectUnitRecorder;
-    void SetPEQQ(UBYTE band, UWORD value) override { mQ[band] = value; }
-
-    void ExpectBand(UBYTE band, const sRow& row) const
-    {
-        SCOPED_TRACE(testing::Message() << "band " << int(band));
-        const auto found = mBands.find(band);
-        ASSERT_NE(found, mBands.end());
-        EXPECT_EQ(found->second.mGain, 0x8000);
-        EXPECT_EQ(found->second.mFrequency, row.mFrequency);
-        EXPECT_EQ(mQ.count(band) ? mQ.at(band) : 0, row.mQ);
-        EXPECT_EQ(found->second.mType, row.mType);
-    }
-
-    std::map<UBYTE, UWORD> mQ;
-};
+    SCOPED_TRACE(testing::Message() << "band " << int(band));
+    const auto found = unit.mBands.find(band);
+    ASSERT_NE(found, unit.mBands.end());
+    EXPECT_EQ(found->second.mGain, 0x8000);
+    EXPECT_EQ(found->second.mFrequency, row.mFrequency);
+    EXPECT_EQ(unit.mQ.count(band) ? unit.mQ.at(band) : 0, row.mQ);
+    EXPECT_EQ(found->second.mType, row.mType);
+}
 }  // namespace
 
 TEST(SpeakerMatrixTest, LoadWritesTheConstantsAndFlatBands)
@@ -75,7 +66,7 @@ TEST(SpeakerMatrixTest, LoadWritesTheConstantsAndFlatBands)
     for (const sCase& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "unit " << int(c.mUnit));
-        cMatrixUnit unit(IFX_PROG_SPKR_MATRIX, c.mUnit);
+        cFXEffectUnitRecorder unit(IFX_PROG_SPKR_MATRIX, c.mUnit);
         cFXSpeakerMatrixFamily family(unit);
         unit.mState = PROGRAM_LOADING;
         family.ConstIni();
@@ -106,7 +97,7 @@ TEST(SpeakerMatrixTest, LoadWritesTheConstantsAndFlatBands)
         EXPECT_FALSE(unit.LastX(odd ? 3 : 2).has_value()) << "the program-run word is left alone";
         for (UBYTE band = 0; band < 8; ++band)
         {
-            unit.ExpectBand(band, kFlat1k);
+            ExpectBand(unit, band, kFlat1k);
         }
     }
 }
@@ -114,7 +105,7 @@ TEST(SpeakerMatrixTest, LoadWritesTheConstantsAndFlatBands)
 TEST(SpeakerMatrixTest, InputTypeAndMatrixWords)
 {
     cRecordingEventLogger log;
-    cMatrixUnit unit(IFX_PROG_SPKR_MATRIX);
+    cFXEffectUnitRecorder unit(IFX_PROG_SPKR_MATRIX);
     cFXSpeakerMatrixFamily family(unit);
 
     struct sInput
@@ -165,7 +156,7 @@ TEST(SpeakerMatrixTest, InputTypeAndMatrixWords)
 TEST(SpeakerMatrixTest, ChannelDelaysAndMutes)
 {
     cRecordingEventLogger log;
-    cMatrixUnit unit(IFX_PROG_SPKR_MATRIX, 1);
+    cFXEffectUnitRecorder unit(IFX_PROG_SPKR_MATRIX, 1);
     cFXSpeakerMatrixFamily family(unit);
     // Channel 8 (sub-types 46 and 54) is taken although the program lists seven channels.
     for (ULONG channel = 0; channel < 8; ++channel)
@@ -238,7 +229,7 @@ TEST(SpeakerMatrixTest, CrossoversLoadTheirShapesAtTheirFrequency)
     for (const sCase& c : cases)
     {
         SCOPED_TRACE(c.mName);
-        cMatrixUnit unit(IFX_PROG_SPKR_MATRIX);
+        cFXEffectUnitRecorder unit(IFX_PROG_SPKR_MATRIX);
         cFXSpeakerMatrixFamily family(unit);
         unit.SetStep(c.mShapeType, 0, c.mShape);
         unit.Set(c.mFrequencyType, 0, c.mFrequency);
@@ -248,7 +239,7 @@ TEST(SpeakerMatrixTest, CrossoversLoadTheirShapesAtTheirFrequency)
         EXPECT_EQ(unit.mBands.size(), c.mBands.size());
         for (const auto& [band, row] : c.mBands)
         {
-            unit.ExpectBand(band, row);
+            ExpectBand(unit, band, row);
         }
     }
 }
@@ -256,7 +247,7 @@ TEST(SpeakerMatrixTest, CrossoversLoadTheirShapesAtTheirFrequency)
 TEST(SpeakerMatrixTest, SwitchAppliesAllThreeCrossoversOrFlattensThem)
 {
     cRecordingEventLogger log;
-    cMatrixUnit unit(IFX_PROG_SPKR_MATRIX);
+    cFXEffectUnitRecorder unit(IFX_PROG_SPKR_MATRIX);
     cFXSpeakerMatrixFamily family(unit);
     unit.SetStep(kShapeLR, 0, 3);
     unit.Set(kFreqLR, 0, 0x6000);
@@ -267,19 +258,19 @@ TEST(SpeakerMatrixTest, SwitchAppliesAllThreeCrossoversOrFlattensThem)
     unit.SetStep(kXover, 0, 1);
     family.ProcessParameter({kXover, 0});
     EXPECT_FALSE(unit.AnyPending());
-    unit.ExpectBand(0, {0x6000, 138, 8});
-    unit.ExpectBand(1, {0x6000, 334, 8});
-    unit.ExpectBand(3, kFlat1k);
-    unit.ExpectBand(4, {0x5000, 181, 8});
-    unit.ExpectBand(5, kFlat1k);
-    unit.ExpectBand(6, {0x9000, 181, 12});
-    unit.ExpectBand(7, kFlat1k);
+    ExpectBand(unit, 0, {0x6000, 138, 8});
+    ExpectBand(unit, 1, {0x6000, 334, 8});
+    ExpectBand(unit, 3, kFlat1k);
+    ExpectBand(unit, 4, {0x5000, 181, 8});
+    ExpectBand(unit, 5, kFlat1k);
+    ExpectBand(unit, 6, {0x9000, 181, 12});
+    ExpectBand(unit, 7, kFlat1k);
 
     unit.SetStep(kXover, 0, 0);
     family.ProcessParameter({kXover, 0});
     for (UBYTE band = 0; band < 8; ++band)
     {
-        unit.ExpectBand(band, kFlat1k);
+        ExpectBand(unit, band, kFlat1k);
     }
 
     // A shape or a switch step outside the tables changes no band.
@@ -297,14 +288,9 @@ TEST(SpeakerMatrixTest, SwitchAppliesAllThreeCrossoversOrFlattensThem)
 class SpeakerMatrixRackTest : public ::testing::Test
 {
 protected:
-    static std::vector<UBYTE> Record(std::vector<std::pair<UBYTE, UWORD>> values)
+    static std::vector<UBYTE> Record(const std::vector<std::pair<UBYTE, UWORD>>& values)
     {
-        std::vector<UBYTE> record = cFXTestRack::Record(4, IFX_PROG_SPKR_MATRIX);
-        for (const auto& [slot, value] : values)
-        {
-            cFXTestRack::SetRecordValue(record, slot, value);
-        }
-        return record;
+        return cFXTestRack::RecordOf(IFX_PROG_SPKR_MATRIX, values);
     }
 
     const sPEQValues& Band(UBYTE unit, UBYTE band) { return mRack.Unit(unit).GetBands().GetBand(band); }
@@ -324,7 +310,7 @@ TEST_F(SpeakerMatrixRackTest, EachUnitKeepsItsOwnCrossover)
     EXPECT_EQ(mRack.CoreOf(9).GetLastXMemWord(0x270 + 8), 116u);
 
     // A frequency change of one unit leaves the other's bands where they were.
-    PostToObject(mSystem, mRack.Unit(9), cFXManagerNetObject::kFirstValueMethod + 2, FXWord(0x7000));
+    mRack.Send(9, 2, 0x7000);
     mRack.Tick();
     EXPECT_EQ(Band(0, 0).mFrequency, 0x6000);
     EXPECT_EQ(Band(0, 1).mFrequency, 0x6000);
@@ -333,7 +319,7 @@ TEST_F(SpeakerMatrixRackTest, EachUnitKeepsItsOwnCrossover)
     EXPECT_EQ(Band(9, 1).mQ, 334);
 
     // The lowest frequency turns the main crossover off.
-    PostToObject(mSystem, mRack.Unit(0), cFXManagerNetObject::kFirstValueMethod + 2, FXWord(0x2253));
+    mRack.Send(0, 2, 0x2253);
     mRack.Tick();
     for (UBYTE band = 0; band < 4; ++band)
     {

@@ -2,7 +2,6 @@
 
 #include "StageBox/Core/FX/Effects/FXSubHarmonicSynthFamily.h"
 #include "tests/StageBox/FX/FXTestRack.h"
-#include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <gtest/gtest.h>
@@ -102,11 +101,9 @@ TEST(SubHarmonicSynthTest, LoadWritesTheConstantsThenTheLevels)
 {
     cKVNetTestSystem system;
     cFXTestRack rack(system);
-    std::vector<UBYTE> record = cFXTestRack::Record(4, IFX_PROG_SUB_HARMONIC_SYNTH);
-    cFXTestRack::SetRecordValue(record, 1, IFXStepToOffset(16));  // infra -6 dB
-    cFXTestRack::SetRecordValue(record, 2, IFXStepToOffset(20));  // sub 0 dB
-    PostToObject(system, rack.Unit(1), M_ALL_SET_CURRENT_STORE, record);
-    ASSERT_TRUE(rack.SettleLoads());
+    // Infra -6 dB, sub 0 dB.
+    ASSERT_TRUE(rack.Load(1, cFXTestRack::RecordOf(IFX_PROG_SUB_HARMONIC_SYNTH,
+                                                   {{1, IFXStepToOffset(16)}, {2, IFXStepToOffset(20)}})));
     cDSPM5637x& core = rack.CoreOf(1);
 
     const ULONG k[] = {1, 0x9B0, 0, 0, 0xD00, 0xDC0, 0, 0};
@@ -126,7 +123,7 @@ TEST(SubHarmonicSynthTest, LoadWritesTheConstantsThenTheLevels)
     EXPECT_EQ(rack.Unit(1).GetBands().GetBand(5).mFrequency, k38Hz);
 
     // The phase switch through a message.
-    PostToObject(system, rack.Unit(1), cFXManagerNetObject::kFirstValueMethod + 4, FXWord(IFXStepToOffset(1)));
+    rack.Send(1, 4, IFXStepToOffset(1));
     rack.Tick();
     EXPECT_EQ(core.GetLastYMemWord(0x890 + 0), kFXUnityWord);
     EXPECT_EQ(core.GetLastYMemWord(0x890 + 2), 0u);
