@@ -20,18 +20,20 @@ struct sManagerLink
     bool mBidirectional;
 };
 
+using cIntermediateData = cSceneManagerIntermediateData;
+
 // The manager's informing parameters this object follows.
 constexpr sManagerLink kManagerLinks[] = {
-    {cSceneManager::kSceneHeaderChangedParameter, cSceneManagerIntermediateData::kSceneHeaderChangedParameter, false, false},
-    {cSceneManager::kSceneRecallCompleteParameter, cSceneManagerIntermediateData::kSceneRecallCompleteParameter, false, false},
-    {cSceneManager::kActionQueueCountParameter, cSceneManagerIntermediateData::kAddingObjectsParameter, false, false},
-    {cSceneManager::kPreviewModeParameter, cSceneManagerIntermediateData::kPreviewModeParameter, true, true},
-    {cSceneManager::kSceneUpdateScopeParameter, cSceneManagerIntermediateData::kSceneUpdateScopeParameter, true, false},
-    {cSceneManager::kLastSceneRecalledParameter, cSceneManagerIntermediateData::kLastSceneRecalledParameter, false, true},
-    {0x100E, cSceneManagerIntermediateData::kLastEmbeddedSceneRecalledParameter, false, false},
-    {0x1015, cSceneManagerIntermediateData::kCopyFilterStartedParameter, false, false},
-    {0x1016, cSceneManagerIntermediateData::kCopyFilterProgressParameter, false, false},
-    {0x1017, cSceneManagerIntermediateData::kCopyFilterCompleteParameter, false, false},
+    {cSceneManager::kSceneHeaderChangedParameter, cIntermediateData::kSceneHeaderChangedParameter, false, false},
+    {cSceneManager::kSceneRecallCompleteParameter, cIntermediateData::kSceneRecallCompleteParameter, false, false},
+    {cSceneManager::kActionQueueCountParameter, cIntermediateData::kAddingObjectsParameter, false, false},
+    {cSceneManager::kPreviewModeParameter, cIntermediateData::kPreviewModeParameter, true, true},
+    {cSceneManager::kSceneUpdateScopeParameter, cIntermediateData::kSceneUpdateScopeParameter, true, false},
+    {cSceneManager::kLastSceneRecalledParameter, cIntermediateData::kLastSceneRecalledParameter, false, true},
+    {0x100E, cIntermediateData::kLastEmbeddedSceneRecalledParameter, false, false},
+    {0x1015, cIntermediateData::kCopyFilterStartedParameter, false, false},
+    {0x1016, cIntermediateData::kCopyFilterProgressParameter, false, false},
+    {0x1017, cIntermediateData::kCopyFilterCompleteParameter, false, false},
 };
 
 // A scene list travels with a UWORD count in front of it, inside one message.

@@ -81,7 +81,8 @@ void cSurfaceSceneManagerIntermediateData::SetSurfaceRecallFilter(UWORD scene,
 {
     if (!CanSend() || !CheckSideState(STATE_IDLE) || !IsUserScene(scene))
         return;
-    PrepareCommand(cSceneManager::kSceneSetRecallFilters, UWORD(2 + cSurfaceSceneSafesOrRecallFilter::GetMessageLength()));
+    PrepareCommand(cSceneManager::kSceneSetRecallFilters,
+                   UWORD(2 + cSurfaceSceneSafesOrRecallFilter::GetMessageLength()));
     mMessage.SetDataBufferUWORD(scene, 0);
     int offset = 2;
     filter.AddSceneSafesOrRecallFilterToKVNetMessage(mMessage, offset);

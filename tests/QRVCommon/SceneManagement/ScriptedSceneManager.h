@@ -85,7 +85,10 @@ public:
         InformOtherObjects(mMessage);
     }
 
-    void InformHeaderChanged(UWORD scene) { Inform(cSceneManager::kSceneHeaderChangedParameter, {UBYTE(scene >> 8), UBYTE(scene)}); }
+    void InformHeaderChanged(UWORD scene)
+    {
+        Inform(cSceneManager::kSceneHeaderChangedParameter, {UBYTE(scene >> 8), UBYTE(scene)});
+    }
 
     std::vector<cKVNetMessage> ReceivedWithMethod(UWORD method) const
     {
@@ -118,7 +121,10 @@ private:
 class cRecordingSceneDataParent : public cSceneManagerIntermediateDataParent
 {
 public:
-    void SceneHeaderChanged(eSceneDataTarget target, UWORD scene) override { Note("SceneHeaderChanged", target, scene); }
+    void SceneHeaderChanged(eSceneDataTarget target, UWORD scene) override
+    {
+        Note("SceneHeaderChanged", target, scene);
+    }
     void SceneRecalled(eSceneDataTarget target, UWORD scene) override { Note("SceneRecalled", target, scene); }
     void SceneRecallFilterReceived(eSceneDataTarget target, UWORD scene) override
     {
