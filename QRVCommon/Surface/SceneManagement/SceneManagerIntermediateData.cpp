@@ -77,6 +77,7 @@ cSceneManagerIntermediateData::cSceneManagerIntermediateData(eSceneDataTarget ta
     , mSceneManagerConnectionId(INVALID_CONNECTION_ID)
     , mSceneManagerHandle(INVALID_HANDLE)
     , mFound(false)
+    , mFirstNeededCandidate(0)
     , mHeaderScene(kSceneNone)
     , mStoredScene(kSceneNone)
     , mLastSceneRecalled(kSceneNone)
@@ -456,13 +457,19 @@ void cSceneManagerIntermediateData::SetPreviewMode(bool on, bool flag)
 
 // Header walk
 
-int cSceneManagerIntermediateData::FirstNeededSlot() const
+int cSceneManagerIntermediateData::FirstNeededSlot()
 {
-    for (int slot = 0; slot < kNumberOfUserScenes; ++slot) {
-        if (mHeaderNeeded[slot])
-            return slot;
-    }
-    return -1;
+    // Every slot below the candidate is known not to be needed, so a walk looks at each slot once.
+    while (mFirstNeededCandidate < kNumberOfUserScenes && !mHeaderNeeded[mFirstNeededCandidate])
+        ++mFirstNeededCandidate;
+    return mFirstNeededCandidate < kNumberOfUserScenes ? int(mFirstNeededCandidate) : -1;
+}
+
+void cSceneManagerIntermediateData::MarkHeaderNeeded(UWORD scene)
+{
+    mHeaderNeeded[scene] = true;
+    if (scene < mFirstNeededCandidate)
+        mFirstNeededCandidate = scene;
 }
 
 void cSceneManagerIntermediateData::GetSceneHeaders()
@@ -514,7 +521,7 @@ void cSceneManagerIntermediateData::SceneHeaderChangedInform(const cKVNetMessage
         mParent->SceneHeaderChanged(mTarget, scene);
         return;
     }
-    mHeaderNeeded[scene] = true;
+    MarkHeaderNeeded(scene);
     if (mState == STATE_IDLE) {
         if (CanSend())
             ContinueHeaderWalk();

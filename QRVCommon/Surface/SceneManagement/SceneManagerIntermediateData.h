@@ -157,7 +157,8 @@ private:
     void UpdateLastSceneRecalled(const cKVNetMessage& message, bool embedded);
     // Starts or continues the header walk: the lowest needed slot, or the end of the walk.
     void ContinueHeaderWalk();
-    int FirstNeededSlot() const;
+    int FirstNeededSlot();
+    void MarkHeaderNeeded(UWORD scene);
     void FindSceneManager();
     void CreateAssignments();
     void InformLastSceneRecalled();
@@ -174,6 +175,7 @@ private:
     bool mFound;
     cSceneHeader mHeaders[kNumberOfUserScenes];
     bool mHeaderNeeded[kNumberOfUserScenes];
+    UWORD mFirstNeededCandidate;
     UWORD mHeaderScene;
     UWORD mStoredScene;
     UWORD mLastSceneRecalled;
