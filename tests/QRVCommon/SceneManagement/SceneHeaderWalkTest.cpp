@@ -108,3 +108,23 @@ TEST_F(SceneDataTest, NothingIsSentBeforeTheManagerIsFound)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SceneDataTest, AManagerThatAppearsLaterIsFoundByItsFirstInform)
+{
+    cSurfaceSceneManagerIntermediateData late(&mParent, "Late Intermediate Data", "", "Late Scene Manager");
+    mSystem.DeliverAll(2000);
+    ASSERT_FALSE(late.IsSceneManagerFound());
+
+    cScriptedSceneManager manager("Late Scene Manager");
+    // The system builder, which kept looking, links the manager now.
+    mSystem.DeliverAll();
+    EXPECT_TRUE(manager.HeaderRequests().empty());
+    manager.InformHeaderChanged(3);
+    mSystem.DeliverAll();
+    EXPECT_TRUE(late.IsSceneManagerFound());
+    EXPECT_EQ(manager.HeaderRequests(), (std::vector<UWORD>{0}));
+}
+
+} // namespace
