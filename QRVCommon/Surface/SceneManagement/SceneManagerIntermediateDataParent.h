@@ -1,0 +1,45 @@
+#pragma once
+
+#include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/SceneManager.h"
+
+// Which side's scene manager a front-end data object talks to.
+enum eSceneDataTarget : UBYTE {
+    SCENE_DATA_TARGET_STAGEBOX = 0,
+    SCENE_DATA_TARGET_SURFACE = 1,
+};
+
+// What a scene front end hears from its data objects. Every report that names a target gets the
+// reporting object's target first, so one owner can serve both sides. Only GetCurrentSceneNumber
+// must be answered; the rest do nothing unless the owner wants them.
+class cSceneManagerIntermediateDataParent
+{
+public:
+    virtual void SceneHeaderChanged(eSceneDataTarget target, UWORD scene) {}
+    virtual void SceneRecalled(eSceneDataTarget target, UWORD scene) {}
+    virtual void SceneRecallFilterReceived(eSceneDataTarget target, UWORD scene) {}
+    virtual void SceneStored(eSceneDataTarget target, UWORD scene) {}
+    virtual void SceneReceived(eSceneDataTarget target) {}
+    virtual void GetSceneFailed(eSceneDataTarget target) {}
+    virtual void SceneSet(eSceneDataTarget target) {}
+    virtual void SetSceneFailed(eSceneDataTarget target) {}
+    virtual void ScenesUpdated(eSceneDataTarget target) {}
+    virtual void LastRecalledSceneNumberChanged(eSceneDataTarget target, UWORD scene) {}
+    virtual void LastRecalledEmbeddedSceneNumberChanged(eSceneDataTarget target, UWORD scene) {}
+    virtual void GotAllHeaders(eSceneDataTarget target) {}
+    virtual void AddingObjectBusyStatusChanged(eSceneDataTarget target, ULONG count) {}
+    virtual void PreviewModeStatusChanged(eSceneDataTarget target, bool on) {}
+    virtual void SceneUpdateStatusChanged(eSceneDataTarget target, cSceneManager::eSceneUpdateScope scope) {}
+    virtual void StageBoxCopyFilterStarted() {}
+    virtual void StageBoxCopyFilterProgressUpdated(UBYTE progress) {}
+    virtual void StageBoxCopyFilterComplete() {}
+    virtual void SurfaceCopyFilterStarted() {}
+    virtual void SurfaceCopyFilterProgressUpdated(UBYTE progress) {}
+    virtual void SurfaceCopyFilterComplete() {}
+    // The scene number of the owner's current scene, 0xFFFF when there is none.
+    virtual UWORD GetCurrentSceneNumber() = 0;
+
+protected:
+    // Owners are never deleted through this interface.
+    ~cSceneManagerIntermediateDataParent() = default;
+};

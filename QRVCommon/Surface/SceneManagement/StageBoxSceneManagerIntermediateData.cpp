@@ -1,0 +1,289 @@
+#include "QRVCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/KVNetMessage.h"
+#include "QRVCommon/SceneData.h"
+
+namespace {
+
+// The rack filter travels as eight messages, one per area.
+constexpr int kNumberOfFilterAreas = 8;
+// Scene fetch steps: the header, the eight areas, then the data length.
+constexpr UBYTE kFirstFilterStep = 1;
+constexpr UBYTE kDataLengthStep = kFirstFilterStep + kNumberOfFilterAreas;
+constexpr UBYTE kDataStep = kDataLengthStep + 1;
+
+void AddArea(const cStageBoxSceneSafesOrRecallFilter& filter, int area, cKVNetMessage& message)
+{
+    switch (area) {
+    case 0:
+        filter.AddInputSceneSafesOrRecallFilterToKVNetMessage(message);
+        return;
+    case 1:
+        filter.AddMixSceneSafesOrRecallFilterToKVNetMessage(message);
+        return;
+    case 2:
+        filter.AddFXSceneSafesOrRecallFilterToKVNetMessage(message);
+        return;
+    case 3:
+        filter.AddFXSendSceneSafesOrRecallFilterToKVNetMessage(message);
+        return;
+    case 4:
+        filter.AddFXReturnSceneSafesOrRecallFilterToKVNetMessage(message);
+        return;
+    case 5:
+        filter.AddDCASceneSafesOrRecallFilterToKVNetMessage(message);
+        return;
+    case 6:
+        filter.AddOtherSceneSafesOrRecallFilterToKVNetMessage(message);
+        return;
+    default:
+        filter.AddSceneSafesOrRecallFilterMixerConfigurationSettingsToKVNetMessage(message);
+        return;
+    }
+}
+
+} // namespace
+
+cStageBoxSceneManagerIntermediateData::cStageBoxSceneManagerIntermediateData(
+    cSceneManagerIntermediateDataParent* parent, const char* name, const char* pathPrefix, const char* sceneManagerName)
+    : cSceneManagerIntermediateData(SCENE_DATA_TARGET_STAGEBOX, parent, name, pathPrefix, sceneManagerName)
+    , mTickCounter(0)
+{
+}
+
+cStageBoxSceneManagerIntermediateData::~cStageBoxSceneManagerIntermediateData()
+{
+    Unregister();
+}
+
+bool cStageBoxSceneManagerIntermediateData::ReadArea(cStageBoxSceneSafesOrRecallFilter& filter, int area,
+                                                     const cKVNetMessage& message)
+{
+    switch (area) {
+    case 0:
+        return filter.GetInputSceneSafesOrRecallFilterFromKVNetMessage(message);
+    case 1:
+        return filter.GetMixSceneSafesOrRecallFilterFromKVNetMessage(message);
+    case 2:
+        return filter.GetFXSceneSafesOrRecallFilterFromKVNetMessage(message);
+    case 3:
+        return filter.GetFXSendSceneSafesOrRecallFilterFromKVNetMessage(message);
+    case 4:
+        return filter.GetFXReturnSceneSafesOrRecallFilterFromKVNetMessage(message);
+    case 5:
+        return filter.GetDCASceneSafesOrRecallFilterFromKVNetMessage(message);
+    case 6:
+        return filter.GetOtherSceneSafesOrRecallFilterFromKVNetMessage(message);
+    default:
+        return filter.GetSceneSafesOrRecallFilterMixerConfigurationSettingsFromKVNetMessage(message);
+    }
+}
+
+// Sending scenes and filters
+
+void cStageBoxSceneManagerIntermediateData::SetStageBoxScene(UWORD scene, cStageBoxScene& sceneRecord)
+{
+    if (!CanSend() || !CheckSideState(STATE_IDLE))
+        return;
+    if (!IsUserScene(scene) && scene != kSceneCurrentSettings)
+        return;
+    CacheSentHeader(scene, sceneRecord.mHeader);
+    SetState(STATE_SETTING_SCENE_AND_DATA);
+    PrepareCommand(cSceneManager::kSceneUploadStart, 2);
+    mMessage.SetDataBufferUWORD(scene, 0);
+    SendCommand();
+    SendSceneHeader(sceneRecord);
+    SendRecallFilters(cSceneManager::kSceneUpload, sceneRecord.mRecallFilter);
+    SendSceneData(sceneRecord);
+}
+
+void cStageBoxSceneManagerIntermediateData::SendSceneHeader(const cStageBoxScene& scene)
+{
+    if (!CheckSideState(STATE_SETTING_SCENE_AND_DATA))
+        return;
+    PrepareCommand(cSceneManager::kSceneUpload, 0);
+    scene.mHeader.CreateKVNetMessage(mMessage);
+    SendCommand();
+}
+
+void cStageBoxSceneManagerIntermediateData::SendRecallFilters(UWORD method,
+                                                              const cStageBoxSceneSafesOrRecallFilter& filter)
+{
+    for (int area = 0; area < kNumberOfFilterAreas; ++area) {
+        PrepareCommand(method, 0);
+        AddArea(filter, area, mMessage);
+        SendCommand();
+    }
+}
+
+void cStageBoxSceneManagerIntermediateData::SendSceneData(const cStageBoxScene& scene)
+{
+    if (!CheckSideState(STATE_SETTING_SCENE_AND_DATA))
+        return;
+    PrepareCommand(cSceneManager::kSceneUpload, 0);
+    scene.mData.CreateKVNetLengthMessage(mMessage);
+    SendCommand();
+    ULONG position = 0;
+    while (position < scene.mData.GetLength()) {
+        PrepareCommand(cSceneManager::kSceneUpload, 0);
+        scene.mData.CreateKVNetMessage(mMessage, position);
+        SendCommand();
+    }
+}
+
+void cStageBoxSceneManagerIntermediateData::SetStageBoxRecallFilter(UWORD scene,
+                                                                    const cStageBoxSceneSafesOrRecallFilter& filter)
+{
+    if (!CanSend() || !CheckSideState(STATE_IDLE) || !IsUserScene(scene))
+        return;
+    PrepareCommand(cSceneManager::kSceneSetRecallFilters, 2);
+    mMessage.SetDataBufferUWORD(scene, 0);
+    SendCommand();
+    SendRecallFilters(cSceneManager::kSceneSetRecallFilters, filter);
+}
+
+void cStageBoxSceneManagerIntermediateData::UpdateScenes(const QList<int>& scenes,
+                                                         const cStageBoxSceneSafesOrRecallFilter* filter)
+{
+    if (!CanSend() || !CheckSideState(STATE_IDLE))
+        return;
+    if (scenes.size() > kNumberOfUserScenes) {
+        DebugErrTrace(TRACE_HERE, "Too many scenes to update: %d", scenes.size());
+        return;
+    }
+    SetState(STATE_UPDATING_SCENES);
+    PrepareCommand(cSceneManager::kApplySceneUpdate, UWORD(2 + 2 * scenes.size()));
+    mMessage.SetDataBufferUWORD(UWORD(scenes.size()), 0);
+    int offset = 2;
+    for (int scene : scenes) {
+        mMessage.SetDataBufferUWORD(UWORD(scene), offset);
+        offset += 2;
+    }
+    SendCommand();
+    if (filter != nullptr)
+        SendRecallFilters(cSceneManager::kApplySceneUpdate, *filter);
+}
+
+// Receiving scenes and filters
+
+void cStageBoxSceneManagerIntermediateData::SceneGotInfo(const cKVNetMessage& message)
+{
+    if (!CheckSideState(STATE_GETTING_SCENE))
+        return;
+    if (mReceiveStep == 0) {
+        ExtractSceneHeader(message);
+        mReceiveStep = kFirstFilterStep;
+    } else if (mReceiveStep < kDataLengthStep) {
+        ExtractSceneFilter(message);
+        ++mReceiveStep;
+    } else if (mReceiveStep == kDataLengthStep) {
+        mReceiveStep = kDataStep;
+        ExtractSceneDataLength(message);
+    } else {
+        ExtractSceneData(message);
+    }
+}
+
+void cStageBoxSceneManagerIntermediateData::ExtractSceneHeader(const cKVNetMessage& message)
+{
+    BeginSceneReceive(mWorkingScene, message);
+}
+
+void cStageBoxSceneManagerIntermediateData::ExtractSceneFilter(const cKVNetMessage& message)
+{
+    if (!ReadArea(mWorkingScene.mRecallFilter, mReceiveStep - kFirstFilterStep, message))
+        AbandonSceneReceive("recall filter");
+}
+
+void cStageBoxSceneManagerIntermediateData::ExtractSceneDataLength(const cKVNetMessage& message)
+{
+    ReceiveSceneDataLength(mWorkingScene, message);
+}
+
+void cStageBoxSceneManagerIntermediateData::ExtractSceneData(const cKVNetMessage& message)
+{
+    ReceiveSceneData(mWorkingScene, message);
+}
+
+void cStageBoxSceneManagerIntermediateData::GotSceneRecallFilter(const cKVNetMessage& message)
+{
+    if (!ReadArea(mReceivedRecallFilter, mReceiveStep, message)) {
+        DebugErrTrace(TRACE_HERE, "Failed to get scene recall filter");
+        mReceiveStep = 0;
+        SetState(STATE_IDLE);
+        return;
+    }
+    if (mReceiveStep + 1 < kNumberOfFilterAreas) {
+        ++mReceiveStep;
+        return;
+    }
+    mReceiveStep = 0;
+    Parent()->SceneRecallFilterReceived(GetTarget(), mFilterScene);
+    SetState(STATE_IDLE);
+}
+
+void cStageBoxSceneManagerIntermediateData::CopyFilterStarted()
+{
+    Parent()->StageBoxCopyFilterStarted();
+}
+
+void cStageBoxSceneManagerIntermediateData::CopyFilterProgressUpdated(UBYTE progress)
+{
+    Parent()->StageBoxCopyFilterProgressUpdated(progress);
+}
+
+void cStageBoxSceneManagerIntermediateData::CopyFilterComplete()
+{
+    Parent()->StageBoxCopyFilterComplete();
+}
+
+// The current scene's cross-fade time
+
+void cStageBoxSceneManagerIntermediateData::QueueCurrentSceneCrossfadeTime(const cKVNetMessage& message)
+{
+    const UWORD scene = Parent()->GetCurrentSceneNumber();
+    if (!IsUserScene(scene))
+        return;
+    mPendingCrossfadeTimes[scene] = {message.GetDataBufferUWORD(0), mTickCounter};
+}
+
+void cStageBoxSceneManagerIntermediateData::ActionTick()
+{
+    if (mTickCounter % kCrossfadeScanTicks == 0)
+        SendPendingCrossfadeTimesToSceneManager();
+    ++mTickCounter;
+}
+
+void cStageBoxSceneManagerIntermediateData::SendPendingCrossfadeTimesToSceneManager()
+{
+    // A command now would be taken for the answer the outstanding request waits for.
+    if (!CanSend() || GetState() != STATE_IDLE)
+        return;
+    for (auto entry = mPendingCrossfadeTimes.begin(); entry != mPendingCrossfadeTimes.end();) {
+        const UWORD scene = entry->first;
+        const UWORD time = entry->second.first;
+        if (mTickCounter - entry->second.second <= kCrossfadeQuietTicks) {
+            ++entry;
+            continue;
+        }
+        if (IsUserScene(scene)) {
+            PrepareCommand(cSceneManager::kSceneSetCrossfadeTime, 4);
+            mMessage.SetDataBufferUWORD(scene, 0);
+            mMessage.SetDataBufferUWORD(time, 2);
+            SendCommand();
+        }
+        entry = mPendingCrossfadeTimes.erase(entry);
+    }
+}
+
+void cStageBoxSceneManagerIntermediateData::UpdateCrossfadeTime(UWORD scene)
+{
+    if (mPendingCrossfadeTimes.count(scene) != 0)
+        return;
+    if (!IsUserScene(scene) || scene != Parent()->GetCurrentSceneNumber())
+        return;
+    PrepareOwnParameterMessage(kCrossFadeTimeParameter, 2);
+    mMessage.SetDataBufferUWORD(CachedHeader(scene).mCrossFadeTime, 0);
+    InformOtherObjects(mMessage);
+}
