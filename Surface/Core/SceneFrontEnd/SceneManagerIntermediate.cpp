@@ -7,8 +7,11 @@
 #include "QRVCommon/SceneNumbers.h"
 #include "Surface/Core/SceneFrontEnd/CueListName.h"
 #include "Surface/Core/SceneFrontEnd/SceneFrontEndAccess.h"
+#include "Surface/Core/SceneFrontEnd/SceneFrontEndSide.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -66,6 +69,20 @@ cSceneManagerIntermediate::cSceneManagerIntermediate(cNonVolatileStorageManager&
     ReadWorkingCueList();
     RebuildCueFileNames();
     MakeLinks();
+}
+
+cSceneManagerIntermediate::cSceneManagerIntermediate(cNonVolatileStorageManager& storage, const char* rackHostPrefix,
+                                                     cSceneFrontEndAccess& access)
+    : cSceneManagerIntermediate(
+          storage,
+          std::make_unique<cSceneFrontEndSide>(
+              "StageBox Scene Manager Intermediate Data",
+              (std::string(rackHostPrefix != nullptr ? rackHostPrefix : "") + "StageBox Scene Manager").c_str(),
+              cSceneFrontEndTarget::SIDE_STAGEBOX),
+          std::make_unique<cSceneFrontEndSide>("Surface Scene Manager Intermediate Data", "Surface Scene Manager",
+                                               cSceneFrontEndTarget::SIDE_SURFACE),
+          access)
+{
 }
 
 cSceneManagerIntermediate::~cSceneManagerIntermediate()

@@ -94,6 +94,11 @@ public:
     // outlive it. Reads the working cue list and the cue file names, and asks for its links.
     cSceneManagerIntermediate(cNonVolatileStorageManager& storage, std::unique_ptr<cSceneFrontEndTarget> rackTarget,
                               std::unique_ptr<cSceneFrontEndTarget> surfaceTarget, cSceneFrontEndAccess& access);
+    // Makes its own two sides, "StageBox Scene Manager Intermediate Data" for the rack's scene
+    // manager (its name after the rack's host prefix) and "Surface Scene Manager Intermediate
+    // Data" for the local "Surface Scene Manager".
+    cSceneManagerIntermediate(cNonVolatileStorageManager& storage, const char* rackHostPrefix,
+                              cSceneFrontEndAccess& access);
     ~cSceneManagerIntermediate() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
