@@ -36,4 +36,5 @@ fuzz_one build-fuzz/fuzz/SceneFileFuzzer fuzz/QRVCommon/SceneFile/corpus 15
 fuzz_one build-fuzz/fuzz/SceneManagerFuzzer fuzz/QRVCommon/SceneManager/corpus 15
 fuzz_one build-fuzz/fuzz/AudioCoreFuzzer fuzz/StageBox/AudioCore/corpus 15
 fuzz_one build-fuzz/fuzz/RackSceneSafesFuzzer fuzz/StageBox/RackSceneSafes/corpus 15
+fuzz_one build-fuzz/fuzz/SceneFrontEndFuzzer fuzz/Surface/SceneFrontEnd/corpus 15
 rm -rf build-fuzz/tmp
