@@ -98,7 +98,8 @@ void cSceneManagerIntermediate::TakeStorage(cNonVolatileStorageManager& storage)
     mLastLoadedName = reinterpret_cast<char*>(storage.AllocateBBSRAM(cCueListName::kFieldSize));
     mModified = storage.AllocateBBSRAM(1);
     mEndSentinel = reinterpret_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
-    if (!storage.AreSentinelsCorrect(mStartSentinel, kStartSentinelValue, mEndSentinel, kEndSentinelValue, kObjectName)) {
+    if (!storage.AreSentinelsCorrect(mStartSentinel, kStartSentinelValue, mEndSentinel, kEndSentinelValue,
+                                     kObjectName)) {
         std::memset(mLastLoadedName, 0, cCueListName::kFieldSize);
         *mModified = 0;
         *mStartSentinel = kStartSentinelValue;

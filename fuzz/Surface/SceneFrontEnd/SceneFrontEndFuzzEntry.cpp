@@ -119,8 +119,9 @@ sSceneFrontEndFuzzOutcome RunSceneFrontEndFuzzInput(const UBYTE* data, size_t si
             message.mConnectionId = LOCAL_CONNECTION_ID;
             message.mDestination = frontEnd.GetHandle();
             message.mSource = INVALID_HANDLE;
+            constexpr UWORD kParameters = cSceneManagerIntermediate::kNumberOfParameters;
             message.mMethod = selector < 0x40 ? UWORD(0x100 + selector % kNumberOfCommands)
-                                              : UWORD(0x1000 + selector % cSceneManagerIntermediate::kNumberOfParameters);
+                                              : UWORD(0x1000 + selector % kParameters);
             SyscallSendMessage(message);
             FrontEndFuzzDeliver();
         }

@@ -118,8 +118,11 @@ void cSurfaceSceneManagerStandIn::EntrypointMessage(cKVNetMessage& message)
     cNetObject::EntrypointMessage(message);
 }
 
-cOfflineSceneSides::cOfflineSceneSides()
+cOfflineSceneSides::cOfflineSceneSides() : cOfflineSceneSides(cRKIdentification().GetMixerConfiguration()) {}
+
+cOfflineSceneSides::cOfflineSceneSides(const sMixerConfigurationSettings& configuration)
 {
+    mIdentity.SetMixerConfiguration(configuration);
     gRKIdentification = &mIdentity;
     cSceneFolders::SetRoots(mFolder.path(), QString());
     mStorage = std::make_unique<cQRVSceneStorageManager>(cQRVSceneStorageManager::SCENE_STORAGE_STAGEBOX);

@@ -37,7 +37,9 @@ public:
 class cOfflineSceneSides
 {
 public:
+    // The rack's object list follows the mixer configuration: the default one, or another.
     cOfflineSceneSides();
+    explicit cOfflineSceneSides(const sMixerConfigurationSettings& configuration);
     ~cOfflineSceneSides();
 
     cQRVStageBoxSceneManager& Rack() { return *mRack; }

@@ -205,9 +205,11 @@ TEST_F(SceneManagerIntermediateTest, InsertNewTakesTheFirstFreeSceneOfTheRange)
 
 TEST_F(SceneManagerIntermediateTest, MalformedCommandsChangeNothing)
 {
-    const UWORD methods[] = {cFrontEnd::CMD_COPY,          cFrontEnd::CMD_STORE,          cFrontEnd::CMD_SET_INDEXES,
-                             cFrontEnd::CMD_SET_CUE_LIST,  cFrontEnd::CMD_LOAD_CUE_LIST,  cFrontEnd::CMD_UPLOAD_CUE_LIST,
-                             cFrontEnd::P_CUE_FILE_STATUS, cFrontEnd::P_CUE_LIST_SELECTED, cFrontEnd::P_STORE_CONFIRMATION_ANSWER};
+    const UWORD methods[] = {
+        cFrontEnd::CMD_COPY,          cFrontEnd::CMD_STORE,           cFrontEnd::CMD_SET_INDEXES,
+        cFrontEnd::CMD_SET_CUE_LIST,  cFrontEnd::CMD_LOAD_CUE_LIST,   cFrontEnd::CMD_UPLOAD_CUE_LIST,
+        cFrontEnd::P_CUE_FILE_STATUS, cFrontEnd::P_CUE_LIST_SELECTED, cFrontEnd::P_STORE_CONFIRMATION_ANSWER,
+    };
     for (UWORD method : methods) {
         SCOPED_TRACE(method);
         Send(method, {});
