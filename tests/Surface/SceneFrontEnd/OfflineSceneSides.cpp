@@ -16,38 +16,6 @@ constexpr UWORD kStoreAll = 0x102;
 constexpr UWORD kHeaderDownload = 0x104;
 constexpr UWORD kRecallCompleteParameter = 0x100B;
 
-// A rack object that keeps a status record of a typical size.
-class cOfflineRackObject : public cNetObject
-{
-public:
-    explicit cOfflineRackObject(const char* name) : cNetObject(name, 1, false, false), mStatus(24, 0x5A)
-    {
-        mStatus[0] = 1;
-    }
-    ~cOfflineRackObject() override { Unregister(); }
-
-    void EntrypointMessage(cKVNetMessage& message) override
-    {
-        switch (message.mMethod) {
-        case M_ALL_GET_CURRENT_STORE:
-            mMessage.SetLength(UWORD(mStatus.size()));
-            mMessage.SetDataBufferBytes(mStatus.data(), int(mStatus.size()), 0);
-            ReplyOK(message);
-            return;
-        case M_ALL_SET_CURRENT_STORE:
-        case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-            message.GetDataBufferBytes(mStatus.data(), int(std::min<size_t>(mStatus.size(), message.GetLength())), 0);
-            return;
-        default:
-            cNetObject::EntrypointMessage(message);
-            return;
-        }
-    }
-
-private:
-    std::vector<UBYTE> mStatus;
-};
-
 // A parameter object that keeps nothing and answers every new link with a zero byte.
 class cQuietParameterObject : public cNetObject
 {
@@ -70,6 +38,34 @@ public:
 };
 
 } // namespace
+
+cOfflineRackObject::cOfflineRackObject(const char* name) : cNetObject(name, 1, false, false), mStatus(24, 0x5A)
+{
+    mStatus[0] = 1;
+}
+
+cOfflineRackObject::~cOfflineRackObject()
+{
+    Unregister();
+}
+
+void cOfflineRackObject::EntrypointMessage(cKVNetMessage& message)
+{
+    switch (message.mMethod) {
+    case M_ALL_GET_CURRENT_STORE:
+        mMessage.SetLength(UWORD(mStatus.size()));
+        mMessage.SetDataBufferBytes(mStatus.data(), int(mStatus.size()), 0);
+        ReplyOK(message);
+        return;
+    case M_ALL_SET_CURRENT_STORE:
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+        message.GetDataBufferBytes(mStatus.data(), int(std::min<size_t>(mStatus.size(), message.GetLength())), 0);
+        return;
+    default:
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+}
 
 cSurfaceSceneManagerStandIn::cSurfaceSceneManagerStandIn() : cNetObject("Surface Scene Manager", 30, false, false) {}
 
@@ -129,7 +125,10 @@ cOfflineSceneSides::cOfflineSceneSides(const sMixerConfigurationSettings& config
     mRack = std::make_unique<cQRVStageBoxSceneManager>("StageBox Scene Manager", mHost, *mStorage);
     for (const sStageBoxSceneObject& object :
          cStageBoxSceneObjectList::AllObjects(mIdentity.GetMixerConfiguration(), &mHost))
+    {
         mObjects.push_back(std::make_unique<cOfflineRackObject>(object.mName.c_str()));
+        mRackObjects.push_back(static_cast<cOfflineRackObject*>(mObjects.back().get()));
+    }
     mObjects.push_back(std::make_unique<cQuietParameterObject>("Preferences Manager", 0x20));
     mObjects.push_back(std::make_unique<cQuietParameterObject>("Surface Scene Select", 10));
     mSurface = std::make_unique<cSurfaceSceneManagerStandIn>();
@@ -138,6 +137,7 @@ cOfflineSceneSides::cOfflineSceneSides(const sMixerConfigurationSettings& config
 cOfflineSceneSides::~cOfflineSceneSides()
 {
     mSurface.reset();
+    mRackObjects.clear();
     mObjects.clear();
     mRack.reset();
     cSceneFolders::SetRoots(QString(), QString());

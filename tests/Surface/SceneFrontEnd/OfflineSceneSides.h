@@ -30,6 +30,18 @@ public:
     int mRecalls = 0;
 };
 
+// A rack object that keeps a status record of a typical size, its first byte the version.
+class cOfflineRackObject : public cNetObject
+{
+public:
+    explicit cOfflineRackObject(const char* name);
+    ~cOfflineRackObject() override;
+
+    void EntrypointMessage(cKVNetMessage& message) override;
+
+    std::vector<UBYTE> mStatus;
+};
+
 // The offline rack's "StageBox Scene Manager" over every object of the rack's scene list (each a
 // plain object that keeps a small status record), and the surface stand-in beside it, with the
 // "Preferences Manager" and "Surface Scene Select" the front end links to. Needs the messaging
@@ -44,7 +56,8 @@ public:
 
     cQRVStageBoxSceneManager& Rack() { return *mRack; }
     cSurfaceSceneManagerStandIn& Surface() { return *mSurface; }
-    size_t NumberOfRackObjects() const { return mObjects.size(); }
+    size_t NumberOfRackObjects() const { return mRackObjects.size(); }
+    cOfflineRackObject& RackObject(size_t index) { return *mRackObjects[index]; }
 
 private:
     class cHost : public cStageBoxSceneHost
@@ -61,6 +74,7 @@ private:
     cHost mHost;
     std::unique_ptr<cQRVSceneStorageManager> mStorage;
     std::unique_ptr<cQRVStageBoxSceneManager> mRack;
+    std::vector<cOfflineRackObject*> mRackObjects;
     std::vector<std::unique_ptr<cNetObject>> mObjects;
     std::unique_ptr<cSurfaceSceneManagerStandIn> mSurface;
 };

@@ -1,6 +1,7 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
+#include "Surface/Core/SceneFrontEnd/SceneFrontEndSide.h"
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
 #include "tests/Surface/SceneFrontEnd/OfflineSceneSides.h"
 #include "tests/Surface/SceneFrontEnd/RecordingSceneSides.h"
@@ -100,6 +101,25 @@ TEST_F(SceneFrontEndOfflineRackTest, ASilentSurfaceHoldsStoresBackOnlyUntilTheWa
     mSystem.Tick(cFrontEnd::kSideReportTimeoutTicks);
     Send(cFrontEnd::CMD_STORE, {0, 6});
     EXPECT_EQ(mClient->ReceivedWithMethod(cFrontEnd::P_SCENE_STORED).size(), 2u);
+}
+
+TEST_F(SceneFrontEndOfflineRackTest, LeavingPreviewKeepsThePreviewedStateOnlyWhenAskedTo)
+{
+    cSceneFrontEndSide side("Preview Test Side", "StageBox Scene Manager", cSceneFrontEndTarget::SIDE_STAGEBOX);
+    Settle();
+    cOfflineRackObject& object = mSides->RackObject(mSides->NumberOfRackObjects() - 1);
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep);
+        object.mStatus[1] = 0x11;
+        side.SetPreviewMode(true, false);
+        Settle();
+        ASSERT_TRUE(mSides->Rack().IsPreviewOn());
+        object.mStatus[1] = 0x22;
+        side.SetPreviewMode(false, keep);
+        Settle();
+        EXPECT_FALSE(mSides->Rack().IsPreviewOn());
+        EXPECT_EQ(object.mStatus[1], keep ? 0x22 : 0x11);
+    }
 }
 
 } // namespace
