@@ -2,6 +2,7 @@
 
 #include "Common/Qt/SyncFS.h"
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/KVNetMessage.h"
 #include "QRVCommon/SceneNumbers.h"
 
 #include <QDir>
@@ -47,6 +48,23 @@ QByteArray cCueListFile::Serialise(const tCueList& cueList)
         bytes.append(char(scene >> 8));
     }
     return bytes;
+}
+
+tCueList cCueListFile::FromMessage(const cKVNetMessage& message, int offset)
+{
+    tCueList cueList = Empty();
+    for (size_t i = 0; i < cueList.size(); ++i) {
+        const UWORD scene = message.GetDataBufferUWORD(offset + int(2 * i));
+        if (IsUserScene(scene))
+            cueList[i] = scene;
+    }
+    return cueList;
+}
+
+void cCueListFile::ToMessage(const tCueList& cueList, cKVNetMessage& message, int offset)
+{
+    for (size_t i = 0; i < cueList.size(); ++i)
+        message.SetDataBufferUWORD(cueList[i], offset + int(2 * i));
 }
 
 cCueListFile::eReadResult cCueListFile::Read(const QString& path, tCueList& cueList)

@@ -235,6 +235,16 @@ void cSceneManagerIntermediate::EntrypointMessage(cKVNetMessage& message)
     case P_CUE_FILE_STATUS:
         CueFileStatusReceived(message);
         return;
+    case P_CUE_FILE_NAME:
+        RemoteCueFileNamed(message);
+        return;
+    case M_REPLY_OK:
+    case M_REPLY_FAIL:
+        if (mSyncing && !IsSeekPending())
+            SyncAnswered(message);
+        else
+            cSeekObject::EntrypointMessage(message);
+        return;
     case P_UPDATE_SWITCH:
         if (!mWaitingForConfirmation)
             InformOtherObjects(message);
@@ -344,8 +354,8 @@ void cSceneManagerIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle
         break;
     }
     case P_FILTERED_CUE_LIST:
-        PrepareOwnParameterMessage(sourceMethod, 2 * kCueListLength);
-        WriteCueList(mMessage, 0, mFilteredCueList);
+        PrepareOwnParameterMessage(sourceMethod, kCueListMessageBytes);
+        cCueListFile::ToMessage(mFilteredCueList, mMessage, 0);
         break;
     case P_LAST_LOADED_NAME:
         PrepareOwnParameterMessage(sourceMethod, cCueListName::kFieldSize);
@@ -357,12 +367,6 @@ void cSceneManagerIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle
     }
     AddressMessageTo(connectionId, handle, destinationMethod);
     SyscallSendMessage(mMessage);
-}
-
-void cSceneManagerIntermediate::FoundObject(const char* path, UWORD connectionId, UWORD handle)
-{
-    // The front end seeks nothing itself until it keeps cue files in step with a live surface.
-    DebugErrTrace(TRACE_HERE, "FoundObject in Incorrect State");
 }
 
 // Positions

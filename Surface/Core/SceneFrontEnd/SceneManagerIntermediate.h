@@ -7,7 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <memory>
+#include <string>
+#include <utility>
 
 class cNonVolatileStorageManager;
 class cSceneFrontEndAccess;
@@ -23,6 +26,7 @@ class cSceneManagerIntermediate : public cSeekObject, public cSceneFrontEndTarge
 {
 public:
     static constexpr int kNumberOfParameters = 39;
+    static constexpr char kWorkingCueListFile[] = "Cuelist.dat";
     // Ticks of 20 ms a side may take to report a recall or a store the front end asked for
     // before it is no longer waited for.
     static constexpr int kSideReportTimeoutTicks = 250;
@@ -115,6 +119,10 @@ public:
     bool GetSceneLocked(UWORD scene) const;
     bool GetSceneExistsWithData(UWORD scene) const;
     void CuelistFilesRestored(const char* lastName, bool modified);
+    // The editor's remote connection: the live surface's front end ("host/Scene Manager
+    // Intermediate") whose cue files are kept in step with these, or null when leaving it.
+    void SetRemoteSceneManagerIntermediate(const char* path, bool localIsMaster);
+    bool IsSyncing() const { return mSyncing; }
 
     // Reports of the targets.
     void SceneRecalled(UBYTE side, UWORD scene) override;
@@ -181,7 +189,14 @@ private:
     void InformByte(UWORD method, UBYTE value);
     void InformEmpty(UWORD method);
     void InformScene(UWORD method, UWORD scene);
-    void WriteCueList(cKVNetMessage& message, int offset, const tCueList& cueList) const;
+
+    // Cue file sync with a live surface's front end (SceneManagerIntermediateSync.cpp).
+    enum eSyncDirection : UBYTE { SYNC_UPLOAD = 0, SYNC_DOWNLOAD = 1 };
+    void QueueSync(const QString& name, UBYTE direction);
+    void RunSyncStep();
+    void SyncAnswered(const cKVNetMessage& message);
+    void RemoteCueFileNamed(const cKVNetMessage& message);
+    void SendToRemote(UWORD method, UWORD length);
 
     void MakeLinks();
     void TakeStorage(cNonVolatileStorageManager& storage);
@@ -222,6 +237,16 @@ private:
     // Ticks since the recall or store that is still awaited was asked for.
     int mRecallTicks = 0;
     int mStoreTicks = 0;
+
+    std::string mRemoteName;
+    UWORD mRemoteConnectionId = 0xFFFF;
+    UWORD mRemoteHandle = 0xFFFF;
+    bool mSyncing = false;
+    bool mSeeking = false;
+    bool mRemoteFound = false;
+    bool mLocalIsMaster = false;
+    bool mLoadAfterDownload = false;
+    std::deque<std::pair<QString, UBYTE>> mSyncQueue;
 
     // Battery-backed: sentinel, last loaded name (21 bytes), modified flag, sentinel.
     UWORD* mStartSentinel = nullptr;

@@ -17,9 +17,8 @@
 
 namespace {
 
-const QString kWorkingCueListName = QStringLiteral("Cuelist.dat");
+const QString kWorkingCueListName = QLatin1String(cSceneManagerIntermediate::kWorkingCueListFile);
 const QString kCueFileExtension = QStringLiteral(".cue");
-constexpr int kCueListBytes = 2 * kCueListLength;
 
 // Replaces a file with a copy of another; a file that cannot be removed first is traced and the
 // copy is tried anyway.
@@ -30,18 +29,6 @@ bool ReplaceFileWithCopy(const QString& from, const QString& to)
     const bool copied = QFile::copy(from, to);
     SyncFS();
     return copied;
-}
-
-// The 500 entries of a cue list message; anything but a user scene is an unused entry.
-tCueList CueListFromMessage(const cKVNetMessage& message, int offset)
-{
-    tCueList cueList = cCueListFile::Empty();
-    for (size_t i = 0; i < cueList.size(); ++i) {
-        const UWORD scene = message.GetDataBufferUWORD(offset + int(2 * i));
-        if (IsUserScene(scene))
-            cueList[i] = scene;
-    }
-    return cueList;
 }
 
 } // namespace
@@ -80,8 +67,8 @@ void cSceneManagerIntermediate::RebuildFilteredCueList()
         if (IsSceneAllowed(scene))
             mFilteredCueList[used++] = scene;
     }
-    PrepareOwnParameterMessage(P_FILTERED_CUE_LIST, kCueListBytes);
-    WriteCueList(mMessage, 0, mFilteredCueList);
+    PrepareOwnParameterMessage(P_FILTERED_CUE_LIST, kCueListMessageBytes);
+    cCueListFile::ToMessage(mFilteredCueList, mMessage, 0);
     InformOtherObjects(mMessage);
     if (mCueListSelected) {
         const UWORD index = mFilteredCueList[0] == kNoCue ? 0xFFFF : 0;
@@ -89,19 +76,13 @@ void cSceneManagerIntermediate::RebuildFilteredCueList()
     }
 }
 
-void cSceneManagerIntermediate::WriteCueList(cKVNetMessage& message, int offset, const tCueList& cueList) const
-{
-    for (size_t i = 0; i < cueList.size(); ++i)
-        message.SetDataBufferUWORD(cueList[i], offset + int(2 * i));
-}
-
 void cSceneManagerIntermediate::ReplaceCueList(const cKVNetMessage& message, int offset)
 {
-    if (!message.IsInPayload(offset, kCueListBytes)) {
+    if (!message.IsInPayload(offset, kCueListMessageBytes)) {
         DebugErrTrace(TRACE_HERE, "Cue list message too short: %d bytes", int(message.GetLength()));
         return;
     }
-    mCueList = CueListFromMessage(message, offset);
+    mCueList = cCueListFile::FromMessage(message, offset);
     cCueListFile::Write(WorkingCueListPath(), mCueList);
     RebuildFilteredCueList();
     RaiseCueFileStatus(CUE_FILE_CHANGED, kWorkingCueListName);
@@ -189,8 +170,8 @@ void cSceneManagerIntermediate::DownloadCueList(const cKVNetMessage& request)
         ReplyFail(request);
         return;
     }
-    mMessage.SetLength(kCueListBytes);
-    WriteCueList(mMessage, 0, cueList);
+    mMessage.SetLength(kCueListMessageBytes);
+    cCueListFile::ToMessage(cueList, mMessage, 0);
     ReplyOK(request);
 }
 
@@ -199,16 +180,16 @@ void cSceneManagerIntermediate::UploadCueList(const cKVNetMessage& request)
     QString name;
     if (!cCueListName::Read(request, 0, name))
         return;
-    if (!request.IsInPayload(cCueListName::kFieldSize, kCueListBytes)) {
+    if (!request.IsInPayload(cCueListName::kFieldSize, kCueListMessageBytes)) {
         DebugErrTrace(TRACE_HERE, "Cue list upload too short: %d bytes", int(request.GetLength()));
         return;
     }
     if (name == kWorkingCueListName) {
-        mCueList = CueListFromMessage(request, cCueListName::kFieldSize);
+        mCueList = cCueListFile::FromMessage(request, cCueListName::kFieldSize);
         cCueListFile::Write(WorkingCueListPath(), mCueList);
         RebuildFilteredCueList();
     } else {
-        cCueListFile::Write(NamedCueListPath(name), CueListFromMessage(request, cCueListName::kFieldSize));
+        cCueListFile::Write(NamedCueListPath(name), cCueListFile::FromMessage(request, cCueListName::kFieldSize));
         RebuildCueFileNames();
         LoadCueList(name, false);
     }
@@ -226,6 +207,14 @@ void cSceneManagerIntermediate::CueFileStatusReceived(const cKVNetMessage& messa
     case CUE_FILE_ADDED:
     case CUE_FILE_CHANGED:
         // Taken over only while cue files are kept in step with a live surface.
+        if (!mRemoteFound)
+            return;
+        QueueSync(name, SYNC_DOWNLOAD);
+        if (!mSyncing) {
+            mLoadAfterDownload = name != kWorkingCueListName;
+            mSyncing = true;
+            RunSyncStep();
+        }
         return;
     case CUE_FILE_DELETED:
         DeleteCueList(name, false);
@@ -260,6 +249,24 @@ void cSceneManagerIntermediate::RebuildCueFileNames()
 
 void cSceneManagerIntermediate::RaiseCueFileStatus(UBYTE action, const QString& name)
 {
+    if (mRemoteFound) {
+        switch (action) {
+        case CUE_FILE_ADDED:
+        case CUE_FILE_CHANGED:
+            QueueSync(name, SYNC_UPLOAD);
+            if (!mSyncing) {
+                mSyncing = true;
+                RunSyncStep();
+            }
+            return;
+        case CUE_FILE_DELETED:
+        case CUE_FILE_LOADED:
+            break;
+        default:
+            DebugErrTrace(TRACE_HERE, "Unhandled  eCueFileAction %d", int(action));
+            return;
+        }
+    }
     PrepareOwnParameterMessage(P_CUE_FILE_STATUS, 1 + cCueListName::kFieldSize);
     mMessage.SetDataBufferUBYTE(action, 0);
     cCueListName::Write(mMessage, 1, name);
