@@ -221,4 +221,57 @@ TEST_F(SceneManagerIntermediateTest, MalformedCommandsChangeNothing)
     EXPECT_FALSE(mFrontEnd->IsCueListSelected());
 }
 
+TEST_F(SceneManagerIntermediateTest, ARoleChangeMovesPositionsOutsideTheNewRangeToItsFirstScene)
+{
+    Send(cFrontEnd::CMD_SET_INDEXES, {0, 5, 0, 15});
+    mAccess.mFirst = 10;
+    mAccess.mLast = 20;
+    mFrontEnd->RoleProfileChanged();
+    mSystem.DeliverAll();
+    EXPECT_EQ(mFrontEnd->GetCurrentIndex(), 10);
+    EXPECT_EQ(mFrontEnd->GetGoIndex(), 15);
+
+    mFrontEnd->RoleChanged(3);
+    EXPECT_EQ(mRack->mRole, 3);
+    EXPECT_EQ(mSurface->mRole, 3);
+}
+
+TEST_F(SceneManagerIntermediateTest, CueListModeWithNothingToPlayLeavesNoPosition)
+{
+    Send(cFrontEnd::P_CUE_LIST_SELECTED, {1});
+    EXPECT_TRUE(mFrontEnd->IsCueListSelected());
+    EXPECT_EQ(mFrontEnd->GetCurrentIndex(), 0xFFFF);
+    EXPECT_EQ(mFrontEnd->GetGoIndex(), 0xFFFF);
+    EXPECT_EQ(mFrontEnd->GetCurrentSceneNumber(), 0xFFFF);
+    Send(cFrontEnd::CMD_GO);
+    EXPECT_TRUE(mSurface->Requests("Recall").empty());
+
+    Send(cFrontEnd::P_CUE_LIST_SELECTED, {0});
+    EXPECT_EQ(mFrontEnd->GetCurrentIndex(), 0);
+    EXPECT_EQ(mFrontEnd->GetGoIndex(), 0);
+}
+
+TEST_F(SceneManagerIntermediateTest, EmbeddedRecallsOnTheSurfaceMoveTheCurrentSceneWhenPreferred)
+{
+    mSurface->Listener().LastRecalledEmbeddedSceneNumberChanged(cSceneFrontEndTarget::SIDE_SURFACE, 9);
+    EXPECT_EQ(mFrontEnd->GetCurrentIndex(), 0);
+
+    Send(cFrontEnd::P_MOVE_CURRENT_WITH_EMBEDDED, {1});
+    mRack->Listener().LastRecalledEmbeddedSceneNumberChanged(cSceneFrontEndTarget::SIDE_STAGEBOX, 9);
+    EXPECT_EQ(mFrontEnd->GetCurrentIndex(), 0) << "the rack's report is not the one followed";
+    mSurface->Listener().LastRecalledEmbeddedSceneNumberChanged(cSceneFrontEndTarget::SIDE_SURFACE, 9);
+    EXPECT_EQ(mFrontEnd->GetCurrentIndex(), 9);
+}
+
+TEST_F(SceneManagerIntermediateTest, AGoWithShiftHeldUndoesAndReleasesTheShift)
+{
+    Send(cFrontEnd::P_SHIFT, {1});
+    Press(cFrontEnd::P_GO_SWITCH);
+    EXPECT_EQ(mRack->Requests("Undo").size(), 1u);
+    EXPECT_TRUE(mSurface->Requests("Recall").empty());
+    const auto shift = mListener.ReceivedWithMethod(cFrontEnd::P_SHIFT);
+    ASSERT_EQ(shift.size(), 1u);
+    EXPECT_EQ(shift[0].GetDataBufferUBYTE(0), 0);
+}
+
 } // namespace
