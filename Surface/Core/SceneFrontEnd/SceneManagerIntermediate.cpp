@@ -566,13 +566,15 @@ void cSceneManagerIntermediate::StartGo()
 
 void cSceneManagerIntermediate::PerformGo()
 {
+    // Every completed store comes here: without a go waiting there is nothing to refuse.
+    if (!mGoPending)
+        return;
     const UWORD goScene = SceneNumberAt(mGoIndex);
     if (!IsSceneAllowed(goScene)) {
+        mGoPending = false;
         mAccess.ControlBlocked();
         return;
     }
-    if (!mGoPending)
-        return;
     mGoPending = false;
     if (mGoIndex == kNoIndex)
         return;

@@ -134,9 +134,16 @@ TEST_F(SceneManagerIntermediateTest, StoresAreRefusedOutsideTheRangeWhenLockedOr
     Send(cFrontEnd::CMD_STORE, Scene(30));
     EXPECT_EQ(mAccess.mControlBlocked, 1);
     Send(cFrontEnd::CMD_STORE, Scene(12));
-    mAccess.mDenied.insert(cSceneFrontEndAccess::PERMISSION_SCENE_STORE);
+    Send(cFrontEnd::CMD_SET_GO_INDEX, Scene(40));
     Send(cFrontEnd::CMD_STORE, Scene(11));
-    EXPECT_TRUE(mRack->Requests("Store").empty());
+    mRack->Listener().SceneStored(cSceneFrontEndTarget::SIDE_STAGEBOX, 11);
+    mSurface->Listener().SceneStored(cSceneFrontEndTarget::SIDE_SURFACE, 11);
+    mSystem.DeliverAll();
+    EXPECT_EQ(mAccess.mControlBlocked, 1) << "no go waited on the store, so none was refused";
+    EXPECT_EQ(Informed(cFrontEnd::P_SCENE_STORED), 1);
+    mAccess.mDenied.insert(cSceneFrontEndAccess::PERMISSION_SCENE_STORE);
+    Send(cFrontEnd::CMD_STORE, Scene(13));
+    EXPECT_EQ(mRack->Requests("Store"), std::vector<UWORD>{11});
     EXPECT_EQ(mAccess.mPermissionBlocked, 0) << "a command is refused silently";
 }
 
