@@ -39,5 +39,6 @@ fuzz_one build-fuzz/fuzz/RackSceneSafesFuzzer fuzz/StageBox/RackSceneSafes/corpu
 fuzz_one build-fuzz/fuzz/UserProfileFuzzer fuzz/StageBox/UserProfiles/corpus 15
 fuzz_one build-fuzz/fuzz/ShowRecallFuzzer fuzz/StageBox/ShowRecall/corpus 10
 fuzz_one build-fuzz/fuzz/MIDIStreamFuzzer fuzz/StageBox/MIDI/corpus 15
-fuzz_one build-fuzz/fuzz/SceneFrontEndFuzzer fuzz/QRVCommon/SceneFrontEnd/corpus 15
+fuzz_one build-fuzz/fuzz/SceneFrontEndDataFuzzer fuzz/QRVCommon/SceneFrontEndData/corpus 15
+fuzz_one build-fuzz/fuzz/SceneFrontEndFuzzer fuzz/Surface/SceneFrontEnd/corpus 15
 rm -rf build-fuzz/tmp

@@ -3,51 +3,48 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMessage.h"
 
-#include <QString>
-
-#include <algorithm>
-#include <cstring>
-
-namespace {
-
-bool IsPlainFileNameByte(unsigned char byte)
+bool cCueListName::Read(const cKVNetMessage& message, int offset, QString& name)
 {
-    return byte >= 0x20 && byte != 0x7F && byte != '/' && byte != '\\';
+    name.clear();
+    UBYTE field[kFieldSize];
+    if (!message.GetDataBufferBytes(field, kFieldSize, offset)) {
+        DebugErrTrace(TRACE_HERE, "Cue list name field too short: %d bytes", int(message.GetLength()));
+        return false;
+    }
+    int length = 0;
+    while (length < kFieldSize && field[length] != 0)
+        ++length;
+    if (length == kFieldSize) {
+        DebugErrTrace(TRACE_HERE, "Cue list name not terminated within %d bytes", kFieldSize);
+        return false;
+    }
+    const QString candidate = QString::fromLatin1(reinterpret_cast<const char*>(field), length);
+    if (!IsAcceptable(candidate)) {
+        DebugErrTrace(TRACE_HERE, "Cue list name \"%s\" refused", qPrintable(candidate.toLatin1().toPercentEncoding()));
+        return false;
+    }
+    name = candidate;
+    return true;
 }
 
-} // namespace
-
-bool cCueListName::FromMessage(const cKVNetMessage& message, int offset, QString& name)
+bool cCueListName::IsAcceptable(const QString& name)
 {
-    const int available = int(message.GetLength()) - offset;
-    const UBYTE* bytes = message.GetDataBufferPointer();
-    if (offset < 0 || available <= 0 || bytes == nullptr) {
-        DebugErrTrace(TRACE_HERE, "Cue list name missing: payload %d bytes, name at %d", message.GetLength(), offset);
+    if (name.isEmpty() || name.size() > kMostCharacters || name.contains(QLatin1String("..")))
         return false;
-    }
-    const UBYTE* field = bytes + offset;
-    const int searched = std::min(available, kFieldLength);
-    const void* end = std::memchr(field, 0, size_t(searched));
-    if (end == nullptr) {
-        DebugErrTrace(TRACE_HERE, "Cue list name without its end within %d bytes", searched);
-        return false;
-    }
-    const int length = int(static_cast<const UBYTE*>(end) - field);
-    if (length == 0) {
-        DebugErrTrace(TRACE_HERE, "Cue list name empty: refused");
-        return false;
-    }
-    const char* text = reinterpret_cast<const char*>(field);
-    for (int i = 0; i < length; ++i) {
-        if (!IsPlainFileNameByte(field[i])) {
-            DebugErrTrace(TRACE_HERE, "Cue list name with byte 0x%02X refused", field[i]);
+    for (const QChar character : name) {
+        const ushort code = character.unicode();
+        if (code < 0x20 || code == 0x7F || code > 0xFF || character == QLatin1Char('/') ||
+            character == QLatin1Char('\\'))
             return false;
-        }
     }
-    if (std::strstr(text, "..") != nullptr) {
-        DebugErrTrace(TRACE_HERE, "Cue list name \"%s\" refused", text);
-        return false;
-    }
-    name = QString::fromLocal8Bit(text, length);
     return true;
+}
+
+void cCueListName::Write(cKVNetMessage& message, int offset, const QString& name)
+{
+    UBYTE field[kFieldSize] = {};
+    const QByteArray bytes = name.left(kMostCharacters).toLatin1();
+    for (int i = 0; i < bytes.size(); ++i)
+        field[i] = UBYTE(bytes[i]);
+    message.SetDataBufferBytes(field, kFieldSize, offset);
 }

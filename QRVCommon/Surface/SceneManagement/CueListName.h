@@ -1,18 +1,24 @@
 #pragma once
 
-class cKVNetMessage;
-class QString;
+#include "KVNet/Core/KVTypes.h"
 
-// A cue list's name as other units and the touch screen send it: a field of 21 bytes holding
-// the name and its NUL. The name becomes part of a file name in the scenes folder, so only a
-// plain name is taken.
+#include <QString>
+
+class cKVNetMessage;
+
+// The name field of the cue list messages: 21 bytes holding a NUL-terminated name of at most
+// 20 characters. Names arrive from the network and become file names in the scenes folder, so
+// only a plain name is taken.
 class cCueListName
 {
 public:
-    static constexpr int kFieldLength = 21;
+    static constexpr int kFieldSize = 21;
+    static constexpr int kMostCharacters = kFieldSize - 1;
 
-    // Reads the name at offset into name. Refused with a trace, and name left alone, when there
-    // is no NUL within the field's bytes inside the payload, or the name is empty, holds a path
-    // separator, "..", or a control character.
-    static bool FromMessage(const cKVNetMessage& message, int offset, QString& name);
+    // The name in the field at offset; false, traced and name emptied, for a short field, no NUL
+    // within the field, an empty name, a path separator, "..", or a control character.
+    static bool Read(const cKVNetMessage& message, int offset, QString& name);
+    static bool IsAcceptable(const QString& name);
+    // Writes the name cut to 20 characters and padded with NULs to the 21 bytes.
+    static void Write(cKVNetMessage& message, int offset, const QString& name);
 };

@@ -35,7 +35,7 @@ TEST(CueListNameTest, OnlyAPlainNameWithItsEndInsideTheFieldIsTaken)
         {"twenty characters", Field("ABCDEFGHIJKLMNOPQRST"), true, "ABCDEFGHIJKLMNOPQRST"},
         {"a single dot", Field("v1.2"), true, "v1.2"},
         {"no end within 21 bytes", Field("ABCDEFGHIJKLMNOPQRSTU", 30), false, ""},
-        {"payload ends before the name does", Field("Act", 3), false, ""},
+        {"payload ends before the field does", Field("Act", 3), false, ""},
         {"empty", Field(""), false, ""},
         {"slash", Field("../Cuelist"), false, ""},
         {"separator", Field("a/b"), false, ""},
@@ -50,8 +50,8 @@ TEST(CueListNameTest, OnlyAPlainNameWithItsEndInsideTheFieldIsTaken)
         cKVNetMessage message(UWORD(test.mField.size() + 2));
         message.SetDataBufferBytes(test.mField.data(), int(test.mField.size()), 2);
         QString name = "unchanged";
-        EXPECT_EQ(cCueListName::FromMessage(message, 2, name), test.mTaken);
-        EXPECT_EQ(name, test.mTaken ? QString(test.mResult) : QString("unchanged"));
+        EXPECT_EQ(cCueListName::Read(message, 2, name), test.mTaken);
+        EXPECT_EQ(name, test.mTaken ? QString(test.mResult) : QString());
     }
     EXPECT_EQ(system.Log().CountErrors("Cue list name"), 9);
 }

@@ -1,5 +1,5 @@
 #include "fuzz/FuzzInputFolder.h"
-#include "fuzz/QRVCommon/SceneFrontEnd/SceneFrontEndFuzzEntry.h"
+#include "fuzz/QRVCommon/SceneFrontEndData/SceneFrontEndDataFuzzEntry.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +12,13 @@
 
 namespace {
 
-class SceneFrontEndFuzzReplayTest : public ::testing::Test
+class SceneFrontEndDataFuzzReplayTest : public ::testing::Test
 {
 protected:
     cKVNetTestSystem mSystem{false};
 };
 
-TEST_F(SceneFrontEndFuzzReplayTest, EverySeedLeavesBothObjectsSettled)
+TEST_F(SceneFrontEndDataFuzzReplayTest, EverySeedLeavesBothObjectsSettled)
 {
     const std::vector<std::string> seeds = FuzzInputPathsIn(SCENE_FRONT_END_FUZZ_CORPUS_DIR);
     ASSERT_FALSE(seeds.empty());
@@ -26,7 +26,7 @@ TEST_F(SceneFrontEndFuzzReplayTest, EverySeedLeavesBothObjectsSettled)
     for (const std::string& path : seeds) {
         SCOPED_TRACE(path);
         const std::vector<UBYTE> input = ReadFuzzInput(path);
-        const sSceneFrontEndFuzzOutcome outcome = RunSceneFrontEndFuzzInput(input.data(), input.size());
+        const sSceneFrontEndDataFuzzOutcome outcome = RunSceneFrontEndDataFuzzInput(input.data(), input.size());
         EXPECT_GT(outcome.mRecords, 0);
         EXPECT_TRUE(outcome.mSettled);
         fetches += outcome.mFetchesCompleted;
@@ -36,12 +36,12 @@ TEST_F(SceneFrontEndFuzzReplayTest, EverySeedLeavesBothObjectsSettled)
     EXPECT_EQ(mSystem.Log().CountErrors("abandoned"), 0);
 }
 
-TEST_F(SceneFrontEndFuzzReplayTest, EveryInputThatOnceFailedLeavesBothObjectsSettled)
+TEST_F(SceneFrontEndDataFuzzReplayTest, EveryInputThatOnceFailedLeavesBothObjectsSettled)
 {
     for (const std::string& path : FuzzInputPathsIn(SCENE_FRONT_END_FUZZ_REGRESSIONS_DIR)) {
         SCOPED_TRACE(path);
         const std::vector<UBYTE> input = ReadFuzzInput(path);
-        EXPECT_TRUE(RunSceneFrontEndFuzzInput(input.data(), input.size()).mSettled);
+        EXPECT_TRUE(RunSceneFrontEndDataFuzzInput(input.data(), input.size()).mSettled);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "fuzz/QRVCommon/SceneFrontEnd/SceneFrontEndFuzzEntry.h"
+#include "fuzz/QRVCommon/SceneFrontEndData/SceneFrontEndDataFuzzEntry.h"
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/RegistryRouter.h"
@@ -122,9 +122,9 @@ bool FailUntilIdle(cScriptedSceneManager& manager, cSceneManagerIntermediateData
 
 } // namespace
 
-sSceneFrontEndFuzzOutcome RunSceneFrontEndFuzzInput(const UBYTE* data, size_t size)
+sSceneFrontEndDataFuzzOutcome RunSceneFrontEndDataFuzzInput(const UBYTE* data, size_t size)
 {
-    sSceneFrontEndFuzzOutcome outcome;
+    sSceneFrontEndDataFuzzOutcome outcome;
     cScriptedSceneManager rackManager("Fuzz StageBox Scene Manager");
     cScriptedSceneManager surfaceManager("Fuzz Surface Scene Manager");
     cRecordingSceneDataParent parent;

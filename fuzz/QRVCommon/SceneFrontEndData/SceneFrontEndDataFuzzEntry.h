@@ -6,7 +6,7 @@
 
 // What one input did to the two front-end data objects, for the fuzzer's property check and the
 // replay test.
-struct sSceneFrontEndFuzzOutcome
+struct sSceneFrontEndDataFuzzOutcome
 {
     // Records the input held.
     int mRecords = 0;
@@ -26,4 +26,4 @@ struct sSceneFrontEndFuzzOutcome
 // object's parameters 0x1000 to 0x100A; 18 ticks as often as the payload's first byte says (at
 // most 40); 19 renames the scene with the payload's text. Needs the registry (InitialiseSyscall)
 // on the thread that delivers its messages.
-sSceneFrontEndFuzzOutcome RunSceneFrontEndFuzzInput(const UBYTE* data, size_t size);
+sSceneFrontEndDataFuzzOutcome RunSceneFrontEndDataFuzzInput(const UBYTE* data, size_t size);

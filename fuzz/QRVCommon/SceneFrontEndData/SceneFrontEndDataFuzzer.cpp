@@ -3,7 +3,7 @@
 // Built only in the fuzzing configuration (VANTOR_FUZZ, clang); run with -close_fd_mask=1, since
 // refused answers print error traces on standard output.
 
-#include "fuzz/QRVCommon/SceneFrontEnd/SceneFrontEndFuzzEntry.h"
+#include "fuzz/QRVCommon/SceneFrontEndData/SceneFrontEndDataFuzzEntry.h"
 #include "fuzz/support/FuzzProcess.h"
 
 #include <cstdint>
@@ -12,14 +12,14 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     InstallQuietEventLogger();
-    StartFuzzNetObjectSystem("SceneFrontEndFuzzer");
+    StartFuzzNetObjectSystem("SceneFrontEndDataFuzzer");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // An object left waiting for good is a fault: libFuzzer keeps the input.
-    if (!RunSceneFrontEndFuzzInput(data, size).mSettled)
+    if (!RunSceneFrontEndDataFuzzInput(data, size).mSettled)
         std::abort();
     return 0;
 }

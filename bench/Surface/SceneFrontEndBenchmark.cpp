@@ -1,0 +1,234 @@
+// A go from the scene client to the surface's scene front end, until both sides have reported the
+// recall and the front end has announced it, beside the offline rack's recall of the same scene
+// alone. The rack recalls every object of its scene list for a full mixer configuration; the
+// surface's half is a stand-in that passes the recall on to the rack, as the surface's scene
+// manager does. The figures that matter are the "ticks" counters, wall-clock time in 20 ms ticks
+// (target: a go within 8), and "tickMessages", the action ticks the run needed.
+
+#include "Common/Qt/NonVolatileStorageManager.h"
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
+#include "KVNet/QT/MessagingRunTime.h"
+#include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
+#include "tests/Surface/SceneFrontEnd/OfflineSceneSides.h"
+#include "tests/Surface/SceneFrontEnd/RecordingSceneSides.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr double kTickSeconds = 0.020;
+constexpr int kMostTicks = 500;
+
+constexpr UWORD kRackRecallComplete = 0x100B;
+
+// Counts the announcements it is linked to, by method.
+class cBenchSceneClient : public cNetObject
+{
+public:
+    cBenchSceneClient() : cNetObject("Bench Scene Client", 0x40, false, false) {}
+    ~cBenchSceneClient() override { Unregister(); }
+    void EntrypointMessage(cKVNetMessage& message) override { ++mAnswers[message.mMethod]; }
+    std::map<UWORD, int> mAnswers;
+};
+
+sMixerConfigurationSettings FullConfiguration()
+{
+    sMixerConfigurationSettings configuration{};
+    configuration.mNumberOfMonoGroups = 8;
+    configuration.mNumberOfStereoGroups = 4;
+    configuration.mNumberOfMonoFXSends = 4;
+    configuration.mNumberOfStereoFXSends = 4;
+    configuration.mNumberOfMonoAuxes = 8;
+    configuration.mNumberOfStereoAuxes = 4;
+    configuration.mMainMixMode = MAIN_MIX_MODE_LR;
+    configuration.mMainLRStereo = true;
+    configuration.mNumberOfStereoMatrices = 4;
+    configuration.mNumberOfMonoMatrices = 6;
+    configuration.mNumberOfPAFLs = 2;
+    return configuration;
+}
+
+sMessagingRunTimeSettings Messaging()
+{
+    sMessagingRunTimeSettings settings;
+    settings.mHeartbeat = false;
+    settings.mListen = false;
+    settings.mActionTicks = false;
+    return settings;
+}
+
+class cBenchFrontEnd
+{
+public:
+    cBenchFrontEnd() : mMessaging(Messaging())
+    {
+        mMessaging.Initialise();
+        mSides = std::make_unique<cOfflineSceneSides>(FullConfiguration());
+        Deliver();
+        mSides->Surface().mRackHandle = mSides->Rack().GetHandle();
+        mStorage = std::make_unique<cNonVolatileStorageManager>(mFolder.filePath("Surface.nvs"), 4096, false, false);
+        mFrontEnd = std::make_unique<cSceneManagerIntermediate>(*mStorage, "", mAccess);
+        mClient = std::make_unique<cBenchSceneClient>();
+        Deliver();
+        Link(*mFrontEnd, cSceneManagerIntermediate::P_SCENE_RECALLED);
+        Link(*mFrontEnd, cSceneManagerIntermediate::P_SCENE_STORED);
+        Link(mSides->Rack(), kRackRecallComplete);
+        for (int tick = 0; tick < kMostTicks && gSystemBuilder->IsBusy(); ++tick)
+            Tick();
+        using cFrontEnd = cSceneManagerIntermediate;
+        mReady = Run(*mFrontEnd, cFrontEnd::CMD_STORE, 0, cFrontEnd::P_SCENE_STORED) >= 0 &&
+                 mFrontEnd->GetSceneExistsWithData(0);
+        Run(*mFrontEnd, cSceneManagerIntermediate::CMD_SET_GO_INDEX, 0, 0);
+        mTicks = 0;
+    }
+    ~cBenchFrontEnd()
+    {
+        mClient.reset();
+        mFrontEnd.reset();
+        Deliver();
+        mSides.reset();
+        Deliver();
+        mMessaging.Uninitialise();
+    }
+
+    size_t NumberOfRackObjects() const { return mSides->NumberOfRackObjects(); }
+    cSceneManagerIntermediate& FrontEnd() { return *mFrontEnd; }
+    cQRVStageBoxSceneManager& Rack() { return mSides->Rack(); }
+
+    // Scene 0 is stored on both sides and the front end knows it.
+    bool IsReady() const { return mReady; }
+
+    // Sends the request and delivers, ticking whenever the queue runs dry, until the client has
+    // counted one more answer with the answer method (0: none is awaited); the seconds it took,
+    // or -1 when the answer never came.
+    double Run(cNetObject& to, UWORD method, UWORD scene, UWORD answer)
+    {
+        int& answers = mClient->mAnswers[answer];
+        const int target = answers + (answer != 0 ? 1 : 0);
+        const auto start = std::chrono::steady_clock::now();
+        cKVNetMessage message(2);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = to.GetHandle();
+        message.mSource = mClient->GetHandle();
+        message.mMethod = method;
+        message.SetDataBufferUWORD(scene, 0);
+        SyscallSendMessage(message);
+        Deliver();
+        for (int tick = 0; tick < kMostTicks && answers < target; ++tick) {
+            Tick();
+            ++mTicks;
+        }
+        if (answers < target)
+            return -1;
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    int TakeTicks()
+    {
+        const int ticks = mTicks;
+        mTicks = 0;
+        return ticks;
+    }
+
+private:
+    static ULONG Deliver() { return gRegistryRouter->DeliverQueuedMessages(1000000); }
+    static void Tick()
+    {
+        cKVNetMessage tick;
+        tick.mConnectionId = 0;
+        tick.mDestination = 0;
+        tick.mSource = 0xFFFF;
+        tick.mMethod = M_REG_TICK;
+        SyscallSendMessage(tick);
+        Deliver();
+    }
+    void Link(cNetObject& from, UWORD parameter)
+    {
+        cKVNetMessage message(INFORM_LIST_PAYLOAD_LENGTH);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = from.GetHandle();
+        message.mSource = mClient->GetHandle();
+        message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
+        message.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
+        message.SetDataBufferUWORD(mClient->GetHandle(), 2);
+        message.SetDataBufferUWORD(parameter, 4);
+        message.SetDataBufferUWORD(parameter, 6);
+        message.SetDataBufferUBYTE(0, 8);
+        message.SetDataBufferUBYTE(0, 9);
+        SyscallSendMessage(message);
+        Deliver();
+    }
+
+    cMessagingRunTime mMessaging;
+    QTemporaryDir mFolder;
+    std::unique_ptr<cOfflineSceneSides> mSides;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    cRecordingSceneAccess mAccess;
+    std::unique_ptr<cSceneManagerIntermediate> mFrontEnd;
+    std::unique_ptr<cBenchSceneClient> mClient;
+    int mTicks = 0;
+    bool mReady = false;
+};
+
+// Runs the request once per iteration and reports the slowest.
+void Measure(benchmark::State& state, cBenchFrontEnd& bench, cNetObject& to, UWORD method, UWORD answer)
+{
+    if (!bench.IsReady()) {
+        state.SkipWithError("the scene to recall was not stored");
+        return;
+    }
+    double worst = 0;
+    int worstTicks = 0;
+    for (auto _ : state) {
+        const double seconds = bench.Run(to, method, 0, answer);
+        if (seconds < 0) {
+            state.SkipWithError("the recall was never reported");
+            return;
+        }
+        worst = std::max(worst, seconds);
+        worstTicks = std::max(worstTicks, bench.TakeTicks());
+    }
+    state.counters["objects"] = double(bench.NumberOfRackObjects());
+    state.counters["ticks"] = worst / kTickSeconds;
+    state.counters["tickMessages"] = worstTicks;
+}
+
+void BM_FrontEndGoToBothSidesRecalled(benchmark::State& state)
+{
+    cBenchFrontEnd bench;
+    Measure(state, bench, bench.FrontEnd(), cSceneManagerIntermediate::CMD_GO,
+            cSceneManagerIntermediate::P_SCENE_RECALLED);
+}
+
+// The baseline: the same scene recalled by the rack's scene manager alone.
+void BM_RackRecallAlone(benchmark::State& state)
+{
+    cBenchFrontEnd bench;
+    Measure(state, bench, bench.Rack(), 0x1000, kRackRecallComplete);
+}
+
+} // namespace
+
+BENCHMARK(BM_FrontEndGoToBothSidesRecalled)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RackRecallAlone)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,125 @@
+#include "Common/Qt/NonVolatileStorageManager.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
+#include "Surface/Core/SceneFrontEnd/SceneFrontEndSide.h"
+#include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
+#include "tests/Surface/SceneFrontEnd/OfflineSceneSides.h"
+#include "tests/Surface/SceneFrontEnd/RecordingSceneSides.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/RecordingNetObject.h"
+#include "tests/support/TemporaryStorageFile.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using cFrontEnd = cSceneManagerIntermediate;
+
+// The front end with its own two sides, in front of the offline rack's scene manager and the
+// surface stand-in, all linked by the system builder.
+class SceneFrontEndOfflineRackTest : public ::testing::Test
+{
+protected:
+    SceneFrontEndOfflineRackTest()
+    {
+        mSides = std::make_unique<cOfflineSceneSides>();
+        mSystem.DeliverAll();
+        mSides->Surface().mRackHandle = mSides->Rack().GetHandle();
+        mStorage = std::make_unique<cNonVolatileStorageManager>(mStorageFile.Path(), 4096, false, false);
+        mFrontEnd = std::make_unique<cFrontEnd>(*mStorage, "", mAccess);
+        mClient = std::make_unique<cRecordingNetObject>("Scene Client", cFrontEnd::kNumberOfParameters);
+        Settle();
+        for (UWORD parameter : {UWORD(cFrontEnd::P_SCENE_RECALLED), UWORD(cFrontEnd::P_GO_PERFORMED),
+                                UWORD(cFrontEnd::P_SCENE_STORED)})
+            AddListener(mSystem, *mFrontEnd, parameter, *mClient, parameter, false);
+    }
+    ~SceneFrontEndOfflineRackTest() override
+    {
+        mClient.reset();
+        mFrontEnd.reset();
+        mSystem.DeliverAll();
+        mSides.reset();
+    }
+
+    // Delivers and ticks until the builder has made every link and nothing is left to deliver.
+    void Settle()
+    {
+        for (int round = 0; round < 50; ++round) {
+            mSystem.DeliverAll();
+            if (!gSystemBuilder->IsBusy() && SyscallGetNumberOfMessagesInBuffer() == 0)
+                return;
+            mSystem.Tick();
+        }
+    }
+    void Send(UWORD method, const std::vector<UBYTE>& payload = {})
+    {
+        PostToObject(mSystem, *mFrontEnd, method, payload);
+        Settle();
+    }
+
+    cKVNetTestSystem mSystem;
+    std::unique_ptr<cOfflineSceneSides> mSides;
+    cTemporaryStorageFile mStorageFile;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    cRecordingSceneAccess mAccess;
+    std::unique_ptr<cFrontEnd> mFrontEnd;
+    std::unique_ptr<cRecordingNetObject> mClient;
+};
+
+TEST_F(SceneFrontEndOfflineRackTest, AStoredSceneIsRecalledOnBothSidesAndAnnouncedOnce)
+{
+    Send(cFrontEnd::CMD_STORE, {0, 4});
+    EXPECT_EQ(mClient->ReceivedWithMethod(cFrontEnd::P_SCENE_STORED).size(), 1u);
+    ASSERT_TRUE(mFrontEnd->GetSceneExistsWithData(4));
+
+    Send(cFrontEnd::CMD_SET_GO_INDEX, {0, 4});
+    Send(cFrontEnd::CMD_GO);
+    const auto announced = mClient->ReceivedWithMethod(cFrontEnd::P_SCENE_RECALLED);
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].GetDataBufferUWORD(0), 4);
+    EXPECT_EQ(mSides->Surface().mRecalls, 1);
+    EXPECT_EQ(mClient->ReceivedWithMethod(cFrontEnd::P_GO_PERFORMED).size(), 1u);
+
+    // Both sides have reported: a store goes out again at once.
+    Send(cFrontEnd::CMD_STORE, {0, 5});
+    EXPECT_EQ(mClient->ReceivedWithMethod(cFrontEnd::P_SCENE_STORED).size(), 2u);
+}
+
+TEST_F(SceneFrontEndOfflineRackTest, ASilentSurfaceHoldsStoresBackOnlyUntilTheWaitEnds)
+{
+    Send(cFrontEnd::CMD_STORE, {0, 4});
+    mSides->Surface().mReportsRecalls = false;
+    Send(cFrontEnd::CMD_SET_GO_INDEX, {0, 4});
+    Send(cFrontEnd::CMD_GO);
+    EXPECT_TRUE(mClient->ReceivedWithMethod(cFrontEnd::P_SCENE_RECALLED).empty());
+
+    Send(cFrontEnd::CMD_STORE, {0, 6});
+    EXPECT_EQ(mClient->ReceivedWithMethod(cFrontEnd::P_SCENE_STORED).size(), 1u);
+    mSystem.Tick(cFrontEnd::kSideReportTimeoutTicks);
+    Send(cFrontEnd::CMD_STORE, {0, 6});
+    EXPECT_EQ(mClient->ReceivedWithMethod(cFrontEnd::P_SCENE_STORED).size(), 2u);
+}
+
+TEST_F(SceneFrontEndOfflineRackTest, LeavingPreviewKeepsThePreviewedStateOnlyWhenAskedTo)
+{
+    cSceneFrontEndSide side("Preview Test Side", "StageBox Scene Manager", cSceneFrontEndTarget::SIDE_STAGEBOX);
+    Settle();
+    cOfflineRackObject& object = mSides->RackObject(mSides->NumberOfRackObjects() - 1);
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep);
+        object.mStatus[1] = 0x11;
+        side.SetPreviewMode(true, false);
+        Settle();
+        ASSERT_TRUE(mSides->Rack().IsPreviewOn());
+        object.mStatus[1] = 0x22;
+        side.SetPreviewMode(false, keep);
+        Settle();
+        EXPECT_FALSE(mSides->Rack().IsPreviewOn());
+        EXPECT_EQ(object.mStatus[1], keep ? 0x22 : 0x11);
+    }
+}
+
+} // namespace
