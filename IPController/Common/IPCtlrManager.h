@@ -21,6 +21,9 @@ public:
     // Scenes list every possible controller. Its record is its version alone until the layers
     // and soft assignments are kept in it, so a store never waits out a silent manager.
     void EntrypointMessage(cKVNetMessage& message) override;
+    // On the tick list for the connection cycle to the unit, which this manager does not run
+    // yet: nothing to do on a tick.
+    void ActionTick() override {}
 
     // The layers' objects; then every soft switch and LED from its setting; then the
     // continuous controllers' setting managers.
