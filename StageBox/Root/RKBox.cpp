@@ -12,6 +12,7 @@
 #include "QRVCommon/OptionCards/VeloxDriver.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
 #include "QRVCommon/USBManager.h"
+#include "QRVCommon/WordClockBNCController.h"
 #include "QRVCommon/StageBox/PortBPlusManager.h"
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
@@ -49,6 +50,8 @@ void WriteStageBoxInputTrim(cChannelMapper* mapper, UBYTE input, SWORD trim)
 }
 
 constexpr UBYTE kBoardRevisionWithLX9Velox = 17;
+constexpr const char* kWordClockBNCControllerName = "StageBox Word Clock BNC controller";
+constexpr UBYTE kWordClockBNCControllerSlot = 69;
 constexpr UBYTE kEmptyPortBSlot = 0;
 constexpr UBYTE kPortBVeloxCard = 17;
 constexpr UBYTE kPortBVeloxCardMk2 = 25;
@@ -164,6 +167,8 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
 
     mClockSourceSelectorDriver = std::make_unique<cClockSourceSelectorDriver>(*mUSBManager, *mStorage);
     mWordClockOutSelectorDriver = std::make_unique<cWordClockOutSelectorDriver>(*mUSBManager, *mStorage);
+    mWordClockBNCController = std::make_unique<cWordClockBNCController>(*mUSBManager, kWordClockBNCControllerName,
+                                                                        kWordClockBNCControllerSlot, *mStorage);
 
     mSceneCustomMIDI = std::make_unique<cSceneCustomMIDI>(cStageBoxMIDIManager::kObjectName);
     CreateAssignments();
@@ -204,6 +209,7 @@ cRKBox::~cRKBox()
     mMIDIControls.reset();
     mUserProfileManager.reset();
     mAudioCore.reset();
+    mWordClockBNCController.reset();
     mClockSourceSelectorDriver.reset();
     mWordClockOutSelectorDriver.reset();
     mDSPManager.reset();

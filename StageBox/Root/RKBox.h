@@ -38,6 +38,7 @@ class cUSBManager;
 class cUserProfileManager;
 class cVeloxDriver;
 class cWordClockOutSelectorDriver;
+class cWordClockBNCController;
 
 // Where the rack keeps its files and how it reaches its hardware. The program fills it from its
 // file locations; a test roots every path in a folder of its own and may hand the USB manager a
@@ -126,6 +127,7 @@ public:
     cQRVStageBoxSceneManager* GetSceneManager() const { return mSceneManager.get(); }
     cClockSourceSelectorDriver* GetClockSourceSelectorDriver() const { return mClockSourceSelectorDriver.get(); }
     cWordClockOutSelectorDriver* GetWordClockOutSelectorDriver() const { return mWordClockOutSelectorDriver.get(); }
+    cWordClockBNCController* GetWordClockBNCController() const { return mWordClockBNCController.get(); }
     const ciMX6GPIO* GetJumpers() const { return mJumpers.get(); }
     cEthernetSwitchSetup* GetEthernetSwitchSetup() const { return mEthernetSwitchSetup.get(); }
     cUserProfileManager* GetUserProfileManager() const { return mUserProfileManager.get(); }
@@ -169,6 +171,7 @@ private:
     std::array<std::unique_ptr<cQSnakeStatusManager>, kNumberOfPortBSlots> mPortBQSnakeStatusManagers;
     std::unique_ptr<cClockSourceSelectorDriver> mClockSourceSelectorDriver;
     std::unique_ptr<cWordClockOutSelectorDriver> mWordClockOutSelectorDriver;
+    std::unique_ptr<cWordClockBNCController> mWordClockBNCController;
     std::unique_ptr<cDateTimeManager> mDateTimeManager;
     std::unique_ptr<ciMX6GPIO> mJumpers;
     std::unique_ptr<cPSUStatusMonitorDriver> mPSUStatusMonitorDriver;

@@ -99,6 +99,8 @@ TEST(RKBoxTest, WithoutADeviceTheWholeRackBuildsAndGoesTwiceInOneProcess)
         EXPECT_EQ(root.GetWordClockOutSelectorDriver()->GetSelector().GetSelection(), 3u);
         EXPECT_FALSE(gSystemBuilder->IsBusy());
         EXPECT_FALSE(root.GetUSBManager()->IsDeviceOpen());
+        rack.System().Tick(2);
+        EXPECT_EQ(rack.System().Log().CountErrors("scanned with no ActionTick"), 0) << "every scanned object ticks";
 
         rack.TearDown();
         EXPECT_EQ(RegisteredObjects(), before);
@@ -123,7 +125,9 @@ TEST(RKBoxTest, TheRackIsBuiltInItsFixedOrder)
                                  "Stagebox PortB QSnake Status Manager, 3",
                                  "Stagebox QSnake NetObject",
                                  "Audio Clock Source",
-                                 "Word Clock Out"};
+                                 "Word Clock Out",
+                                 "StageBox Word Clock BNC controller",
+                                 "Scene Custom MIDI"};
     UWORD previous = 0;
     for (const char* name : order) {
         const cNetObject* object = gRegistryRouter->FindObjectByName(name);
