@@ -2,11 +2,14 @@
 
 #include "QRVEditor/FileLocations.h"
 
+#include <QSettings>
+
 sRKBoxSettings RKBoxFileSettings()
 {
     sRKBoxSettings settings;
     settings.mDataDirectory = cFileLocations::DataDirectory();
     settings.mAudioCoreSRAMFilePath = cFileLocations::AudioCoreSRAMFilePath();
     settings.mStageBoxScenesDirectory = cFileLocations::StageBoxScenesDirectory();
+    settings.mAdminDefaultPassword = QSettings().value(QString::fromLatin1(kAdminDefaultPasswordKey)).toString();
     return settings;
 }

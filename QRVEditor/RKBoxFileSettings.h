@@ -2,6 +2,11 @@
 
 #include "StageBox/Root/RKBox.h"
 
-// The rack root's files where the program keeps them (cFileLocations); no jumper is set and no
-// device is opened, as in every editor.
+// The application setting that holds the administrator's password for as long as its profile
+// file is missing; blank when not set.
+constexpr const char* kAdminDefaultPasswordKey = "Users/Admin Default Password";
+
+// The rack root's files where the program keeps them (cFileLocations) and the administrator's
+// default password from the application settings; no jumper is set and no device is opened, as
+// in every editor.
 sRKBoxSettings RKBoxFileSettings();

@@ -6,6 +6,7 @@
 #include "tests/support/KVNetTestSystem.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -49,6 +50,16 @@ TEST(RKBoxFileSettingsTest, TheRackBuiltFromTheFileLocationsKeepsItsFilesThere)
 
     cFileLocations::SetRootDirectory(QString());
     EXPECT_FALSE(cFileLocations::DataDirectory().startsWith(folder.path()));
+}
+
+TEST(RKBoxFileSettingsTest, TheAdministratorsDefaultPasswordIsAnApplicationSettingBlankUnlessSet)
+{
+    QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    EXPECT_TRUE(RKBoxFileSettings().mAdminDefaultPassword.isEmpty());
+    QSettings().setValue(kAdminDefaultPasswordKey, "front-of-house");
+    EXPECT_EQ(RKBoxFileSettings().mAdminDefaultPassword, "front-of-house");
+    QSettings().remove(kAdminDefaultPasswordKey);
 }
 
 } // namespace
