@@ -1,7 +1,8 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
-#include "Surface/Core/SceneFrontEnd/SceneFrontEndSide.h"
+#include "QRVCommon/SceneNumbers.h"
+#include "QRVCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
 #include "tests/Surface/SceneFrontEnd/OfflineSceneSides.h"
 #include "tests/Surface/SceneFrontEnd/RecordingSceneSides.h"
@@ -18,7 +19,14 @@ namespace {
 
 using cFrontEnd = cSceneManagerIntermediate;
 
-// The front end with its own two sides, in front of the offline rack's scene manager and the
+// An owner of a data object that only answers the current scene: there is none.
+class cNoCurrentScene : public cSceneManagerIntermediateDataParent
+{
+public:
+    UWORD GetCurrentSceneNumber() override { return kSceneNone; }
+};
+
+// The front end with its own two scene-data objects, in front of the offline rack's scene manager and the
 // surface stand-in, all linked by the system builder.
 class SceneFrontEndOfflineRackTest : public ::testing::Test
 {
@@ -105,7 +113,8 @@ TEST_F(SceneFrontEndOfflineRackTest, ASilentSurfaceHoldsStoresBackOnlyUntilTheWa
 
 TEST_F(SceneFrontEndOfflineRackTest, LeavingPreviewKeepsThePreviewedStateOnlyWhenAskedTo)
 {
-    cSceneFrontEndSide side("Preview Test Side", "StageBox Scene Manager", cSceneFrontEndTarget::SIDE_STAGEBOX);
+    cNoCurrentScene owner;
+    cStageBoxSceneManagerIntermediateData side(&owner, "Preview Test Data", "", "StageBox Scene Manager");
     Settle();
     cOfflineRackObject& object = mSides->RackObject(mSides->NumberOfRackObjects() - 1);
     for (const bool keep : {true, false}) {
