@@ -886,52 +886,39 @@ void cSceneManagerIntermediate::ImportScene(UWORD scene, const cStageBoxScene& r
     mSurfaceTarget->SetScene(scene, rackHalf, surfaceHalf);
 }
 
-bool cSceneManagerIntermediate::ArchiverOf(eSceneDataTarget target, cSceneArchiverRestorer*& archiver,
-                                           cSceneFrontEndTarget*& side) const
+cSceneArchiverRestorer* cSceneManagerIntermediate::ArchiverOf(eSceneDataTarget target) const
 {
-    if (target == SCENE_DATA_TARGET_STAGEBOX) {
-        archiver = mRackArchiver;
-        side = mRackTarget.get();
-        return true;
-    }
-    if (target == SCENE_DATA_TARGET_SURFACE) {
-        archiver = mSurfaceArchiver;
-        side = mSurfaceTarget.get();
-        return true;
-    }
+    if (target == SCENE_DATA_TARGET_STAGEBOX)
+        return mRackArchiver;
+    if (target == SCENE_DATA_TARGET_SURFACE)
+        return mSurfaceArchiver;
     DebugErrTrace(TRACE_HERE, "Unhandled eSceneDataTarget: %d", int(target));
-    return false;
+    return nullptr;
 }
 
 void cSceneManagerIntermediate::SceneReceived(eSceneDataTarget target)
 {
-    cSceneArchiverRestorer* archiver = nullptr;
-    cSceneFrontEndTarget* side = nullptr;
-    if (ArchiverOf(target, archiver, side) && archiver != nullptr)
-        archiver->GetSceneSuccessful(side->GetWorkingScene());
+    if (cSceneArchiverRestorer* archiver = ArchiverOf(target)) {
+        const cSceneFrontEndTarget& side = target == SCENE_DATA_TARGET_STAGEBOX ? *mRackTarget : *mSurfaceTarget;
+        archiver->GetSceneSuccessful(side.GetWorkingScene());
+    }
 }
 
 void cSceneManagerIntermediate::GetSceneFailed(eSceneDataTarget target)
 {
-    cSceneArchiverRestorer* archiver = nullptr;
-    cSceneFrontEndTarget* side = nullptr;
-    if (ArchiverOf(target, archiver, side) && archiver != nullptr)
+    if (cSceneArchiverRestorer* archiver = ArchiverOf(target))
         archiver->GetScenesFailed();
 }
 
 void cSceneManagerIntermediate::SceneSet(eSceneDataTarget target)
 {
-    cSceneArchiverRestorer* archiver = nullptr;
-    cSceneFrontEndTarget* side = nullptr;
-    if (ArchiverOf(target, archiver, side) && archiver != nullptr)
+    if (cSceneArchiverRestorer* archiver = ArchiverOf(target))
         archiver->SetSceneSuccessful();
 }
 
 void cSceneManagerIntermediate::SetSceneFailed(eSceneDataTarget target)
 {
-    cSceneArchiverRestorer* archiver = nullptr;
-    cSceneFrontEndTarget* side = nullptr;
-    if (ArchiverOf(target, archiver, side) && archiver != nullptr)
+    if (cSceneArchiverRestorer* archiver = ArchiverOf(target))
         archiver->SetScenesFailed();
 }
 

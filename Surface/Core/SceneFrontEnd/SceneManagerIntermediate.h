@@ -216,8 +216,8 @@ private:
     void RemoteCueFileNamed(const cKVNetMessage& message);
     void SendToRemote(UWORD method, UWORD length);
 
-    // The archiver of a target, and whether the target is one of the two.
-    bool ArchiverOf(eSceneDataTarget target, cSceneArchiverRestorer*& archiver, cSceneFrontEndTarget*& side) const;
+    // The archiver registered for a target; null when none (or, traced, when no such target).
+    cSceneArchiverRestorer* ArchiverOf(eSceneDataTarget target) const;
 
     void Start();
     void MakeLinks();
