@@ -1,9 +1,10 @@
 // A go from the scene client to the surface's scene front end, until both sides have reported the
 // recall and the front end has announced it, beside the offline rack's recall of the same scene
 // alone. The rack recalls every object of its scene list for a full mixer configuration; the
-// surface's half is a stand-in that passes the recall on to the rack, as the surface's scene
-// manager does. The figures that matter are the "ticks" counters, wall-clock time in 20 ms ticks
-// (target: a go within 8), and "tickMessages", the action ticks the run needed.
+// surface root's own scene manager recalls every object of the surface's scene list and passes
+// the recall on to the rack over the links the root makes. The figures that matter are the
+// "ticks" counters, wall-clock time in 20 ms ticks (target: a go within 8), and "tickMessages",
+// the action ticks the run needed.
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/KVNetMessage.h"
@@ -76,9 +77,8 @@ public:
     cBenchFrontEnd() : mMessaging(Messaging())
     {
         mMessaging.Initialise();
-        mSides = std::make_unique<cOfflineSceneSides>(FullConfiguration());
+        mSides = std::make_unique<cOfflineSceneSides>(FullConfiguration(), cOfflineSceneSides::SURFACE_ROOT);
         Deliver();
-        mSides->Surface().mRackHandle = mSides->Rack().GetHandle();
         mStorage = std::make_unique<cNonVolatileStorageManager>(mFolder.filePath("Surface.nvs"), 4096, false, false);
         mFrontEnd = std::make_unique<cSceneManagerIntermediate>(*mStorage, "", mAccess);
         mClient = std::make_unique<cBenchSceneClient>();
@@ -105,6 +105,7 @@ public:
     }
 
     size_t NumberOfRackObjects() const { return mSides->NumberOfRackObjects(); }
+    size_t NumberOfSurfaceObjects() const { return mSides->NumberOfSurfaceObjects(); }
     cSceneManagerIntermediate& FrontEnd() { return *mFrontEnd; }
     cQRVStageBoxSceneManager& Rack() { return mSides->Rack(); }
 
@@ -201,6 +202,7 @@ void Measure(benchmark::State& state, cBenchFrontEnd& bench, cNetObject& to, UWO
         worstTicks = std::max(worstTicks, bench.TakeTicks());
     }
     state.counters["objects"] = double(bench.NumberOfRackObjects());
+    state.counters["surfaceObjects"] = double(bench.NumberOfSurfaceObjects());
     state.counters["ticks"] = worst / kTickSeconds;
     state.counters["tickMessages"] = worstTicks;
 }

@@ -604,6 +604,7 @@ void cSceneManagerIntermediateData::HandleReplyFail(cKVNetMessage& message)
     case STATE_STORING_SCENE:
         DebugHistoryTrace(TRACE_HERE, "Failed to store scene: %d", mStoredScene);
         mState = STATE_IDLE;
+        mParent->SceneStoreFailed(mTarget, mStoredScene);
         return;
     case STATE_SETTING_SCENE_AND_DATA:
         DebugErrTrace(TRACE_HERE, "Failed to set scene data");

@@ -101,6 +101,9 @@ public:
     void SetPreviewMode(bool on, bool flag);
     // Fetches every header marked as needed, one at a time.
     void GetSceneHeaders();
+    // The current scene's cross-fade time, which only the rack's scenes carry: shown to the
+    // linked controls unless an edit of it is still waiting to be sent.
+    virtual void UpdateCrossfadeTime(UWORD scene) {}
 
 protected:
     // The answers to a scene or filter fetch, and the manager's filter copy reports, whose forms
@@ -114,8 +117,6 @@ protected:
     virtual void CopyFilterStarted() = 0;
     virtual void CopyFilterProgressUpdated(UBYTE progress) = 0;
     virtual void CopyFilterComplete() = 0;
-    // The current scene's cross-fade time, which only the rack's scenes carry.
-    virtual void UpdateCrossfadeTime(UWORD scene) {}
     virtual void QueueCurrentSceneCrossfadeTime(const cKVNetMessage& message) {}
 
     // True when idle; otherwise the state error is traced with the manager's name.

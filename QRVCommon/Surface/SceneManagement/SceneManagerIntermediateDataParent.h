@@ -38,6 +38,8 @@ public:
     virtual void SurfaceCopyFilterComplete() {}
     // The scene number of the owner's current scene, 0xFFFF when there is none.
     virtual UWORD GetCurrentSceneNumber() = 0;
+    // The scene manager refused to store the scene.
+    virtual void SceneStoreFailed(eSceneDataTarget target, UWORD scene) {}
 
 protected:
     // Owners are never deleted through this interface.

@@ -82,7 +82,7 @@ bool cStageBoxSceneManagerIntermediateData::ReadArea(cStageBoxSceneSafesOrRecall
 
 // Sending scenes and filters
 
-void cStageBoxSceneManagerIntermediateData::SetStageBoxScene(UWORD scene, cStageBoxScene& sceneRecord)
+void cStageBoxSceneManagerIntermediateData::SetStageBoxScene(UWORD scene, const cStageBoxScene& sceneRecord)
 {
     if (!CanSend() || !CheckSideState(STATE_IDLE))
         return;

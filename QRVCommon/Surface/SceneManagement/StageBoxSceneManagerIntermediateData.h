@@ -24,11 +24,12 @@ public:
     void ActionTick() override;
 
     // Scene 0 to 499, or the current settings.
-    void SetStageBoxScene(UWORD scene, cStageBoxScene& sceneRecord);
+    void SetStageBoxScene(UWORD scene, const cStageBoxScene& sceneRecord);
     void SetStageBoxRecallFilter(UWORD scene, const cStageBoxSceneSafesOrRecallFilter& filter);
     // The filter, when given, sets the scope of the update.
     void UpdateScenes(const QList<int>& scenes, const cStageBoxSceneSafesOrRecallFilter* filter);
     void SendPendingCrossfadeTimesToSceneManager();
+    void UpdateCrossfadeTime(UWORD scene) override;
 
     // Read by the owner after SceneReceived and SceneRecallFilterReceived.
     const cStageBoxScene& GetWorkingScene() const { return mWorkingScene; }
@@ -45,7 +46,6 @@ protected:
     void CopyFilterStarted() override;
     void CopyFilterProgressUpdated(UBYTE progress) override;
     void CopyFilterComplete() override;
-    void UpdateCrossfadeTime(UWORD scene) override;
     void QueueCurrentSceneCrossfadeTime(const cKVNetMessage& message) override;
 
 private:

@@ -26,7 +26,7 @@ cSurfaceSceneManagerIntermediateData::~cSurfaceSceneManagerIntermediateData()
 
 // Sending scenes and filters
 
-void cSurfaceSceneManagerIntermediateData::SetSurfaceScene(UWORD scene, cSurfaceScene& sceneRecord)
+void cSurfaceSceneManagerIntermediateData::SetSurfaceScene(UWORD scene, const cSurfaceScene& sceneRecord)
 {
     if (!CanSend() || !CheckSideState(STATE_IDLE))
         return;

@@ -13,7 +13,7 @@ public:
     ~cSurfaceSceneManagerIntermediateData() override;
 
     // Scene 0 to 499, or the current settings.
-    void SetSurfaceScene(UWORD scene, cSurfaceScene& sceneRecord);
+    void SetSurfaceScene(UWORD scene, const cSurfaceScene& sceneRecord);
     void SetSurfaceRecallFilter(UWORD scene, const cSurfaceSceneSafesOrRecallFilter& filter);
     // The filter, when given, sets the scope of the update.
     void UpdateScenes(const QList<int>& scenes, const cSurfaceSceneSafesOrRecallFilter* filter);

@@ -2,31 +2,29 @@
 
 #include "KVNet/Core/KVTypes.h"
 
-#include <string>
+#include <QString>
 
-class cSceneFrontEndTargetListener;
+class cScene;
+class cStageBoxScene;
+class cSurfaceScene;
 
-// One side's scene manager as the scene front end drives it: a cache of that side's scene
-// headers and last recalled scene, and the requests the front end sends it. Implementations
-// report back through the listener with their side number.
+// What the scene front end asks of one side's scene-data object: its cached headers and last
+// recalled scene, whether a request that waits for an answer is out, and the requests themselves.
+// The side reports back through the front end's cSceneManagerIntermediateDataParent operations,
+// naming its eSceneDataTarget. cSceneFrontEndDataTarget puts a data object behind it.
 class cSceneFrontEndTarget
 {
 public:
-    enum eSide : UBYTE { SIDE_STAGEBOX = 0, SIDE_SURFACE = 1 };
-
     virtual ~cSceneFrontEndTarget() = default;
-
-    virtual void SetListener(cSceneFrontEndTargetListener* listener) = 0;
 
     // False (and empty names) for numbers above the user scenes.
     virtual bool GetSceneExistsWithData(UWORD scene) const = 0;
     virtual bool GetSceneLocked(UWORD scene) const = 0;
-    virtual std::string GetSceneName(UWORD scene) const = 0;
-    // True when no request that waits for an answer is out.
+    virtual QString GetSceneName(UWORD scene) const = 0;
     virtual bool IsIdle() const = 0;
     // This side's last recalled scene for the current role, 0xFFFF when none.
-    virtual UWORD GetLastRecalledSceneNumber() const = 0;
-    virtual void SetRole(UBYTE role) = 0;
+    virtual UWORD GetLastSceneRecalled() const = 0;
+    virtual void SetRoleNumber(UBYTE role) = 0;
 
     virtual void Recall(UWORD scene) = 0;
     virtual void SceneStoreAll(UWORD scene) = 0;
@@ -37,24 +35,12 @@ public:
     virtual void ResetLastSceneRecalled() = 0;
     virtual void ResetUndoSceneNumber() = 0;
     // The rack's cross-fade time follows the current scene; the surface has none.
-    virtual void UpdateCrossfadeTime(UWORD scene) {}
-};
+    virtual void UpdateCrossfadeTime(UWORD scene) = 0;
 
-// What a side reports to the scene front end.
-class cSceneFrontEndTargetListener
-{
-public:
-    virtual void SceneRecalled(UBYTE side, UWORD scene) = 0;
-    virtual void SceneStored(UBYTE side, UWORD scene) = 0;
-    // The scene manager refused a store.
-    virtual void SceneStoreFailed(UBYTE side, UWORD scene) = 0;
-    virtual void LastRecalledEmbeddedSceneNumberChanged(UBYTE side, UWORD scene) = 0;
-    virtual void AddingObjectBusyStatusChanged(UBYTE side, ULONG count) = 0;
-    // Scope 0 manual, 1 automatic, 2 none.
-    virtual void SceneUpdateStatusChanged(UBYTE side, UBYTE scope) = 0;
-    // The scene number at the front end's current position, 0xFFFF when none.
-    virtual UWORD GetCurrentSceneNumber() const = 0;
-
-protected:
-    ~cSceneFrontEndTargetListener() = default;
+    // Whole scenes, for the show archiver and scene import: a fetch ends in SceneReceived (the
+    // scene is then GetWorkingScene) or GetSceneFailed; a set in SceneSet or SetSceneFailed.
+    virtual void PostGetScene(UWORD scene) = 0;
+    virtual const cScene& GetWorkingScene() const = 0;
+    // Sets this side's half of an imported scene.
+    virtual void SetScene(UWORD scene, const cStageBoxScene& rackHalf, const cSurfaceScene& surfaceHalf) = 0;
 };

@@ -6,8 +6,11 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/SceneNumbers.h"
 #include "QRVCommon/Surface/SceneManagement/CueListName.h"
+#include "QRVCommon/StageBoxScene.h"
+#include "QRVCommon/SurfaceScene.h"
 #include "Surface/Core/SceneFrontEnd/SceneFrontEndAccess.h"
-#include "Surface/Core/SceneFrontEnd/SceneFrontEndSide.h"
+#include "Surface/Core/SceneFrontEnd/SceneFrontEndDataTarget.h"
+#include "Surface/Core/ShowManagement/SceneArchiverRestorer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,7 +24,11 @@ constexpr char kSceneSelect[] = "Surface Scene Select";
 constexpr UWORD kStartSentinelValue = 0x26A2;
 constexpr UWORD kEndSentinelValue = 0xC518;
 constexpr UWORD kNoIndex = 0xFFFF;
-constexpr UBYTE kAutomaticUpdateScope = 1;
+
+const char* SideName(eSceneDataTarget target)
+{
+    return target == SCENE_DATA_TARGET_STAGEBOX ? "rack" : "surface";
+}
 
 bool IsPressed(const cKVNetMessage& message)
 {
@@ -51,11 +58,28 @@ bool ReadScene(const cKVNetMessage& message, int offset, UWORD& scene)
 
 } // namespace
 
+cSceneManagerIntermediate::cSceneManagerIntermediate(cNonVolatileStorageManager& storage, const char* rackHostPrefix,
+                                                     cSceneFrontEndAccess& access)
+    // On the tick list only to give up waiting for a side that never reports.
+    : cSeekObject(kObjectName, kNumberOfParameters, true, 0),
+      mAccess(access),
+      mCueList(cCueListFile::Empty()),
+      mFilteredCueList(cCueListFile::Empty())
+{
+    TakeStorage(storage);
+    mRackTarget = std::make_unique<cSceneFrontEndDataTarget<cStageBoxSceneManagerIntermediateData>>(
+        std::make_unique<cStageBoxSceneManagerIntermediateData>(this, "StageBox Scene Manager Intermediate Data",
+                                                                rackHostPrefix, "StageBox Scene Manager"));
+    mSurfaceTarget = std::make_unique<cSceneFrontEndDataTarget<cSurfaceSceneManagerIntermediateData>>(
+        std::make_unique<cSurfaceSceneManagerIntermediateData>(this, "Surface Scene Manager Intermediate Data", "",
+                                                               "Surface Scene Manager"));
+    Start();
+}
+
 cSceneManagerIntermediate::cSceneManagerIntermediate(cNonVolatileStorageManager& storage,
                                                      std::unique_ptr<cSceneFrontEndTarget> rackTarget,
                                                      std::unique_ptr<cSceneFrontEndTarget> surfaceTarget,
                                                      cSceneFrontEndAccess& access)
-    // On the tick list only to give up waiting for a side that never reports.
     : cSeekObject(kObjectName, kNumberOfParameters, true, 0),
       mRackTarget(std::move(rackTarget)),
       mSurfaceTarget(std::move(surfaceTarget)),
@@ -64,25 +88,14 @@ cSceneManagerIntermediate::cSceneManagerIntermediate(cNonVolatileStorageManager&
       mFilteredCueList(cCueListFile::Empty())
 {
     TakeStorage(storage);
-    mRackTarget->SetListener(this);
-    mSurfaceTarget->SetListener(this);
+    Start();
+}
+
+void cSceneManagerIntermediate::Start()
+{
     ReadWorkingCueList();
     RebuildCueFileNames();
     MakeLinks();
-}
-
-cSceneManagerIntermediate::cSceneManagerIntermediate(cNonVolatileStorageManager& storage, const char* rackHostPrefix,
-                                                     cSceneFrontEndAccess& access)
-    : cSceneManagerIntermediate(
-          storage,
-          std::make_unique<cSceneFrontEndSide>(
-              "StageBox Scene Manager Intermediate Data",
-              (std::string(rackHostPrefix != nullptr ? rackHostPrefix : "") + "StageBox Scene Manager").c_str(),
-              cSceneFrontEndTarget::SIDE_STAGEBOX),
-          std::make_unique<cSceneFrontEndSide>("Surface Scene Manager Intermediate Data", "Surface Scene Manager",
-                                               cSceneFrontEndTarget::SIDE_SURFACE),
-          access)
-{
 }
 
 cSceneManagerIntermediate::~cSceneManagerIntermediate()
@@ -378,7 +391,7 @@ UWORD cSceneManagerIntermediate::SceneNumberAt(UWORD index) const
     return mCueListSelected ? mFilteredCueList[index] : index;
 }
 
-UWORD cSceneManagerIntermediate::GetCurrentSceneNumber() const
+UWORD cSceneManagerIntermediate::GetCurrentSceneNumber()
 {
     return SceneNumberAt(mCurrentIndex);
 }
@@ -455,8 +468,8 @@ void cSceneManagerIntermediate::InformPositions()
 
 void cSceneManagerIntermediate::RoleChanged(UBYTE role)
 {
-    mRackTarget->SetRole(role);
-    mSurfaceTarget->SetRole(role);
+    mRackTarget->SetRoleNumber(role);
+    mSurfaceTarget->SetRoleNumber(role);
 }
 
 void cSceneManagerIntermediate::RoleProfileChanged()
@@ -552,8 +565,8 @@ void cSceneManagerIntermediate::GoSwitch(const cKVNetMessage& message, bool over
 
 void cSceneManagerIntermediate::StartGo()
 {
-    const UWORD rackLast = mRackTarget->GetLastRecalledSceneNumber();
-    const UWORD surfaceLast = mSurfaceTarget->GetLastRecalledSceneNumber();
+    const UWORD rackLast = mRackTarget->GetLastSceneRecalled();
+    const UWORD surfaceLast = mSurfaceTarget->GetLastSceneRecalled();
     if (mAutoUpdate && IsUserScene(rackLast) && IsUserScene(surfaceLast) && !mRackTarget->GetSceneLocked(surfaceLast)) {
         // The go follows once both sides have stored; a store that cannot start takes the go
         // with it rather than leaving it waiting for good.
@@ -668,18 +681,18 @@ bool cSceneManagerIntermediate::Store(UWORD scene)
     return true;
 }
 
-void cSceneManagerIntermediate::SceneStored(UBYTE side, UWORD scene)
+void cSceneManagerIntermediate::SceneStored(eSceneDataTarget target, UWORD scene)
 {
-    bool* own = side == cSceneFrontEndTarget::SIDE_STAGEBOX  ? &mRackStorePending
-                : side == cSceneFrontEndTarget::SIDE_SURFACE ? &mSurfaceStorePending
-                                                             : nullptr;
+    bool* own = target == SCENE_DATA_TARGET_STAGEBOX  ? &mRackStorePending
+                : target == SCENE_DATA_TARGET_SURFACE ? &mSurfaceStorePending
+                                                      : nullptr;
     if (own == nullptr) {
-        DebugErrTrace(TRACE_HERE, "Unhandled eSceneDataTarget: %d", int(side));
+        DebugErrTrace(TRACE_HERE, "Unhandled eSceneDataTarget: %d", int(target));
         return;
     }
     if (!*own) {
         // Late, after the front end stopped waiting for it.
-        DebugErrTrace(TRACE_HERE, "Unexpected store report of scene %d from side %d", int(scene), int(side));
+        DebugErrTrace(TRACE_HERE, "Unexpected store report of scene %d from the %s", int(scene), SideName(target));
         return;
     }
     *own = false;
@@ -689,18 +702,18 @@ void cSceneManagerIntermediate::SceneStored(UBYTE side, UWORD scene)
     InformScene(P_SCENE_STORED, scene);
 }
 
-void cSceneManagerIntermediate::SceneStoreFailed(UBYTE side, UWORD scene)
+void cSceneManagerIntermediate::SceneStoreFailed(eSceneDataTarget target, UWORD scene)
 {
-    if (side == cSceneFrontEndTarget::SIDE_STAGEBOX)
+    if (target == SCENE_DATA_TARGET_STAGEBOX)
         mRackStorePending = false;
-    else if (side == cSceneFrontEndTarget::SIDE_SURFACE)
+    else if (target == SCENE_DATA_TARGET_SURFACE)
         mSurfaceStorePending = false;
     else {
-        DebugErrTrace(TRACE_HERE, "Unhandled eSceneDataTarget: %d", int(side));
+        DebugErrTrace(TRACE_HERE, "Unhandled eSceneDataTarget: %d", int(target));
         return;
     }
-    DebugHistoryTrace(TRACE_HERE, "Store of scene %d refused by side %d: the waiting go is dropped", int(scene),
-                      int(side));
+    DebugHistoryTrace(TRACE_HERE, "Store of scene %d refused by the %s: the waiting go is dropped", int(scene),
+                      SideName(target));
     mGoPending = false;
 }
 
@@ -765,18 +778,18 @@ void cSceneManagerIntermediate::Undo()
     InformEmpty(P_UNDO_PERFORMED);
 }
 
-void cSceneManagerIntermediate::SceneRecalled(UBYTE side, UWORD scene)
+void cSceneManagerIntermediate::SceneRecalled(eSceneDataTarget target, UWORD scene)
 {
-    if (side == cSceneFrontEndTarget::SIDE_STAGEBOX) {
+    if (target == SCENE_DATA_TARGET_STAGEBOX) {
         mRackRecallPending = false;
         if (mSurfaceRecallPending)
             return;
-    } else if (side == cSceneFrontEndTarget::SIDE_SURFACE) {
+    } else if (target == SCENE_DATA_TARGET_SURFACE) {
         mSurfaceRecallPending = false;
         if (mRackRecallPending)
             return;
     } else {
-        DebugErrTrace(TRACE_HERE, "Unhandled eSceneDataTarget: %d", int(side));
+        DebugErrTrace(TRACE_HERE, "Unhandled eSceneDataTarget: %d", int(target));
         return;
     }
     if (mUndoInProgress) {
@@ -786,18 +799,18 @@ void cSceneManagerIntermediate::SceneRecalled(UBYTE side, UWORD scene)
     PrepareOwnParameterMessage(P_SCENE_RECALLED, 2 + cCueListName::kFieldSize);
     mMessage.SetDataBufferUWORD(scene, 0);
     UBYTE name[cCueListName::kFieldSize] = {};
-    const std::string sceneName = mRackTarget->GetSceneName(scene);
-    std::memcpy(name, sceneName.c_str(), std::min(sceneName.size(), sizeof name - 1));
+    const QByteArray sceneName = mRackTarget->GetSceneName(scene).toLocal8Bit();
+    std::memcpy(name, sceneName.constData(), std::min(size_t(sceneName.size()), sizeof name - 1));
     mMessage.SetDataBufferBytes(name, int(sizeof name), 2);
     InformOtherObjects(mMessage);
 }
 
-void cSceneManagerIntermediate::LastRecalledEmbeddedSceneNumberChanged(UBYTE side, UWORD scene)
+void cSceneManagerIntermediate::LastRecalledEmbeddedSceneNumberChanged(eSceneDataTarget target, UWORD scene)
 {
-    if (side == cSceneFrontEndTarget::SIDE_STAGEBOX)
+    if (target == SCENE_DATA_TARGET_STAGEBOX)
         return;
-    if (side != cSceneFrontEndTarget::SIDE_SURFACE) {
-        DebugErrTrace(TRACE_HERE, "Unhandled eSceneDataTarget: %d", int(side));
+    if (target != SCENE_DATA_TARGET_SURFACE) {
+        DebugErrTrace(TRACE_HERE, "Unhandled eSceneDataTarget: %d", int(target));
         return;
     }
     if (!mMoveCurrentWithEmbedded)
@@ -817,22 +830,96 @@ void cSceneManagerIntermediate::LastRecalledEmbeddedSceneNumberChanged(UBYTE sid
     SetCurrentIndex(index, false);
 }
 
-void cSceneManagerIntermediate::AddingObjectBusyStatusChanged(UBYTE side, ULONG count)
+void cSceneManagerIntermediate::AddingObjectBusyStatusChanged(eSceneDataTarget target, ULONG count)
 {
-    if (side == cSceneFrontEndTarget::SIDE_STAGEBOX)
+    if (target == SCENE_DATA_TARGET_STAGEBOX)
         mRackBusyCount = count;
-    else if (side == cSceneFrontEndTarget::SIDE_SURFACE)
+    else if (target == SCENE_DATA_TARGET_SURFACE)
         mSurfaceBusyCount = count;
     else
-        DebugErrTrace(TRACE_HERE, "Unhandled eSceneDataTarget: %d", int(side));
+        DebugErrTrace(TRACE_HERE, "Unhandled eSceneDataTarget: %d", int(target));
 }
 
-void cSceneManagerIntermediate::SceneUpdateStatusChanged(UBYTE side, UBYTE scope)
+void cSceneManagerIntermediate::SceneUpdateStatusChanged(eSceneDataTarget target,
+                                                         cSceneManager::eSceneUpdateScope scope)
 {
-    if (side == cSceneFrontEndTarget::SIDE_STAGEBOX)
-        mRackUpdateScopeAutomatic = scope == kAutomaticUpdateScope;
-    else if (side != cSceneFrontEndTarget::SIDE_SURFACE)
-        DebugErrTrace(TRACE_HERE, "Unhandled eSceneDataTarget: %d", int(side));
+    if (target == SCENE_DATA_TARGET_STAGEBOX)
+        mRackUpdateScopeAutomatic = scope == cSceneManager::SCENE_UPDATE_SCOPE_AUTO;
+    else if (target != SCENE_DATA_TARGET_SURFACE)
+        DebugErrTrace(TRACE_HERE, "Unhandled eSceneDataTarget: %d", int(target));
+}
+
+void cSceneManagerIntermediate::GotAllHeaders(eSceneDataTarget target)
+{
+    if (target != SCENE_DATA_TARGET_STAGEBOX && target != SCENE_DATA_TARGET_SURFACE)
+        DebugErrTrace(TRACE_HERE, "Unhandled eSceneDataTarget: %d", int(target));
+}
+
+// Whole scenes
+
+void cSceneManagerIntermediate::SetSceneArchiverRestorer(eSceneDataTarget target, cSceneArchiverRestorer* archiver)
+{
+    if (target == SCENE_DATA_TARGET_STAGEBOX)
+        mRackArchiver = archiver;
+    else if (target == SCENE_DATA_TARGET_SURFACE)
+        mSurfaceArchiver = archiver;
+    else
+        DebugErrTrace(TRACE_HERE, "Unhandled Unit Type");
+}
+
+void cSceneManagerIntermediate::PostGetStageBoxScene(UWORD scene)
+{
+    mRackTarget->PostGetScene(scene);
+}
+
+void cSceneManagerIntermediate::PostGetSurfaceScene(UWORD scene)
+{
+    mSurfaceTarget->PostGetScene(scene);
+}
+
+void cSceneManagerIntermediate::ImportScene(UWORD scene, const cStageBoxScene& rackHalf,
+                                            const cSurfaceScene& surfaceHalf)
+{
+    if (GetSceneLocked(scene))
+        return;
+    mRackTarget->SetScene(scene, rackHalf, surfaceHalf);
+    mSurfaceTarget->SetScene(scene, rackHalf, surfaceHalf);
+}
+
+cSceneArchiverRestorer* cSceneManagerIntermediate::ArchiverOf(eSceneDataTarget target) const
+{
+    if (target == SCENE_DATA_TARGET_STAGEBOX)
+        return mRackArchiver;
+    if (target == SCENE_DATA_TARGET_SURFACE)
+        return mSurfaceArchiver;
+    DebugErrTrace(TRACE_HERE, "Unhandled eSceneDataTarget: %d", int(target));
+    return nullptr;
+}
+
+void cSceneManagerIntermediate::SceneReceived(eSceneDataTarget target)
+{
+    if (cSceneArchiverRestorer* archiver = ArchiverOf(target)) {
+        const cSceneFrontEndTarget& side = target == SCENE_DATA_TARGET_STAGEBOX ? *mRackTarget : *mSurfaceTarget;
+        archiver->GetSceneSuccessful(side.GetWorkingScene());
+    }
+}
+
+void cSceneManagerIntermediate::GetSceneFailed(eSceneDataTarget target)
+{
+    if (cSceneArchiverRestorer* archiver = ArchiverOf(target))
+        archiver->GetScenesFailed();
+}
+
+void cSceneManagerIntermediate::SceneSet(eSceneDataTarget target)
+{
+    if (cSceneArchiverRestorer* archiver = ArchiverOf(target))
+        archiver->SetSceneSuccessful();
+}
+
+void cSceneManagerIntermediate::SetSceneFailed(eSceneDataTarget target)
+{
+    if (cSceneArchiverRestorer* archiver = ArchiverOf(target))
+        archiver->SetScenesFailed();
 }
 
 void cSceneManagerIntermediate::SetCueListSelected(const cKVNetMessage& message)

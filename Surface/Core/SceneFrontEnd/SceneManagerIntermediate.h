@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/SeekObject.h"
+#include "QRVCommon/Surface/SceneManagement/SceneManagerIntermediateDataParent.h"
 #include "Surface/Core/SceneFrontEnd/CueListFile.h"
 #include "Surface/Core/SceneFrontEnd/SceneFrontEndTarget.h"
 
@@ -13,16 +14,19 @@
 #include <utility>
 
 class cNonVolatileStorageManager;
+class cSceneArchiverRestorer;
 class cSceneFrontEndAccess;
+class cStageBoxScene;
+class cSurfaceScene;
 
 // The surface's one front end for scenes, "Scene Manager Intermediate". The surface's scene
 // switches, the touch screen's scene client and the show code ask it for scene actions; it
 // checks them against the user's permissions, the role's scene range, scene locks, the surface
 // preferences and its own busy and confirmation state, plays the cue list, and drives the rack's
-// and the surface's scene managers through one target each.
+// and the surface's scene managers through one scene-data object each, whose parent it is.
 //
 // Runs on the syscall thread; callers elsewhere hold the messages-poll lock.
-class cSceneManagerIntermediate : public cSeekObject, public cSceneFrontEndTargetListener
+class cSceneManagerIntermediate : public cSeekObject, public cSceneManagerIntermediateDataParent
 {
 public:
     static constexpr int kNumberOfParameters = 39;
@@ -94,15 +98,16 @@ public:
     };
     enum eCueFileAction : UBYTE { CUE_FILE_ADDED = 0, CUE_FILE_CHANGED = 1, CUE_FILE_DELETED = 2, CUE_FILE_LOADED = 3 };
 
-    // Takes the targets, reporting to this object, and the surface's access object, which must
-    // outlive it. Reads the working cue list and the cue file names, and asks for its links.
-    cSceneManagerIntermediate(cNonVolatileStorageManager& storage, std::unique_ptr<cSceneFrontEndTarget> rackTarget,
-                              std::unique_ptr<cSceneFrontEndTarget> surfaceTarget, cSceneFrontEndAccess& access);
-    // Makes its own two sides, "StageBox Scene Manager Intermediate Data" for the rack's scene
-    // manager (its name after the rack's host prefix) and "Surface Scene Manager Intermediate
-    // Data" for the local "Surface Scene Manager".
+    // Makes its two scene-data objects, "StageBox Scene Manager Intermediate Data" for the rack's
+    // scene manager (its name after the rack's host prefix) and "Surface Scene Manager
+    // Intermediate Data" for the local "Surface Scene Manager", both reporting to this object.
+    // The surface's access object must outlive it. Reads the working cue list and the cue file
+    // names, and asks for its links.
     cSceneManagerIntermediate(cNonVolatileStorageManager& storage, const char* rackHostPrefix,
                               cSceneFrontEndAccess& access);
+    // The same over targets that stand in for the data objects and report to this object.
+    cSceneManagerIntermediate(cNonVolatileStorageManager& storage, std::unique_ptr<cSceneFrontEndTarget> rackTarget,
+                              std::unique_ptr<cSceneFrontEndTarget> surfaceTarget, cSceneFrontEndAccess& access);
     ~cSceneManagerIntermediate() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
@@ -124,14 +129,27 @@ public:
     void SetRemoteSceneManagerIntermediate(const char* path, bool localIsMaster);
     bool IsSyncing() const { return mSyncing; }
 
+    // Scenes moved whole, for the show archiver and restorer and scene import. The archiver of
+    // a side (null: none) hears that side's answers; it must unregister before it goes.
+    void SetSceneArchiverRestorer(eSceneDataTarget target, cSceneArchiverRestorer* archiver);
+    void PostGetStageBoxScene(UWORD scene);
+    void PostGetSurfaceScene(UWORD scene);
+    // Nothing when either side has the scene locked.
+    void ImportScene(UWORD scene, const cStageBoxScene& rackHalf, const cSurfaceScene& surfaceHalf);
+
     // Reports of the targets.
-    void SceneRecalled(UBYTE side, UWORD scene) override;
-    void SceneStored(UBYTE side, UWORD scene) override;
-    void SceneStoreFailed(UBYTE side, UWORD scene) override;
-    void LastRecalledEmbeddedSceneNumberChanged(UBYTE side, UWORD scene) override;
-    void AddingObjectBusyStatusChanged(UBYTE side, ULONG count) override;
-    void SceneUpdateStatusChanged(UBYTE side, UBYTE scope) override;
-    UWORD GetCurrentSceneNumber() const override;
+    void SceneRecalled(eSceneDataTarget target, UWORD scene) override;
+    void SceneStored(eSceneDataTarget target, UWORD scene) override;
+    void SceneStoreFailed(eSceneDataTarget target, UWORD scene) override;
+    void SceneReceived(eSceneDataTarget target) override;
+    void GetSceneFailed(eSceneDataTarget target) override;
+    void SceneSet(eSceneDataTarget target) override;
+    void SetSceneFailed(eSceneDataTarget target) override;
+    void LastRecalledEmbeddedSceneNumberChanged(eSceneDataTarget target, UWORD scene) override;
+    void GotAllHeaders(eSceneDataTarget target) override;
+    void AddingObjectBusyStatusChanged(eSceneDataTarget target, ULONG count) override;
+    void SceneUpdateStatusChanged(eSceneDataTarget target, cSceneManager::eSceneUpdateScope scope) override;
+    UWORD GetCurrentSceneNumber() override;
 
     UWORD GetCurrentIndex() const { return mCurrentIndex; }
     UWORD GetGoIndex() const { return mGoIndex; }
@@ -198,12 +216,18 @@ private:
     void RemoteCueFileNamed(const cKVNetMessage& message);
     void SendToRemote(UWORD method, UWORD length);
 
+    // The archiver registered for a target; null when none (or, traced, when no such target).
+    cSceneArchiverRestorer* ArchiverOf(eSceneDataTarget target) const;
+
+    void Start();
     void MakeLinks();
     void TakeStorage(cNonVolatileStorageManager& storage);
 
     std::unique_ptr<cSceneFrontEndTarget> mRackTarget;
     std::unique_ptr<cSceneFrontEndTarget> mSurfaceTarget;
     cSceneFrontEndAccess& mAccess;
+    cSceneArchiverRestorer* mRackArchiver = nullptr;
+    cSceneArchiverRestorer* mSurfaceArchiver = nullptr;
 
     tCueList mCueList;
     tCueList mFilteredCueList;

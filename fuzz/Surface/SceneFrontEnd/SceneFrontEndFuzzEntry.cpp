@@ -56,7 +56,7 @@ bool FilesStayInTheScenesFolder(const QString& root)
 
 void Report(cSceneManagerIntermediate& frontEnd, UBYTE selector, const UBYTE* payload, size_t length)
 {
-    const UBYTE side = selector & 1;
+    const eSceneDataTarget side = eSceneDataTarget(selector & 1);
     const UWORD scene = length >= 2 ? UWORD(payload[0] << 8 | payload[1]) : kSceneNone;
     switch ((selector >> 1) & 3) {
     case 0:
@@ -89,8 +89,9 @@ sSceneFrontEndFuzzOutcome RunSceneFrontEndFuzzInput(const UBYTE* data, size_t si
                             QByteArray(reinterpret_cast<const char*>(data + 1), int(size - 1)));
     {
         cNonVolatileStorageManager storage(root.path() + "/storage", 64, false, false);
-        auto rack = std::make_unique<cRecordingSceneTarget>(cSceneFrontEndTarget::SIDE_STAGEBOX);
-        auto surface = std::make_unique<cRecordingSceneTarget>(cSceneFrontEndTarget::SIDE_SURFACE);
+        auto rack = std::make_unique<cRecordingSceneTarget>();
+        auto surface = std::make_unique<cRecordingSceneTarget>();
+        surface->mSurfaceKind = true;
         rack->mStored = {0, 1, 2, 5, 7, 499};
         surface->mStored = {0, 3, 5, 9};
         cRecordingSceneAccess access;

@@ -126,7 +126,7 @@ TEST_F(SceneDataTest, StoringAndDeletingKeepTheLastRecalledSceneInStep)
     mSystem.DeliverAll();
     ReplyAndDeliver(mRackManager, M_REPLY_FAIL);
     EXPECT_EQ(mRack->GetState(), cSceneManagerIntermediateData::STATE_IDLE);
-    EXPECT_EQ(mParent.mReports, (std::vector<std::string>{"LastRecalled 0 12"}));
+    EXPECT_EQ(mParent.mReports, (std::vector<std::string>{"LastRecalled 0 12", "SceneStoreFailed 0 12"}));
 
     mParent.mReports.clear();
     mRackManager.mReceived.clear();

@@ -167,6 +167,7 @@ public:
     }
     void SurfaceCopyFilterComplete() override { mReports.push_back("SurfaceCopyFilterComplete"); }
     UWORD GetCurrentSceneNumber() override { return mCurrentScene; }
+    void SceneStoreFailed(eSceneDataTarget target, UWORD scene) override { Note("SceneStoreFailed", target, scene); }
 
     int Count(const std::string& report) const
     {

@@ -6,6 +6,7 @@
 #include "QRVCommon/SceneHeader.h"
 #include "QRVCommon/SceneNumbers.h"
 #include "StageBox/Core/Scenes/StageBoxSceneObjectList.h"
+#include "Surface/Core/SurfaceSceneObjectList.h"
 
 #include <algorithm>
 #include <string>
@@ -39,17 +40,17 @@ public:
 
 } // namespace
 
-cOfflineRackObject::cOfflineRackObject(const char* name) : cNetObject(name, 1, false, false), mStatus(24, 0x5A)
+cOfflineSceneObject::cOfflineSceneObject(const char* name) : cNetObject(name, 1, false, false), mStatus(24, 0x5A)
 {
     mStatus[0] = 1;
 }
 
-cOfflineRackObject::~cOfflineRackObject()
+cOfflineSceneObject::~cOfflineSceneObject()
 {
     Unregister();
 }
 
-void cOfflineRackObject::EntrypointMessage(cKVNetMessage& message)
+void cOfflineSceneObject::EntrypointMessage(cKVNetMessage& message)
 {
     switch (message.mMethod) {
     case M_ALL_GET_CURRENT_STORE:
@@ -114,28 +115,43 @@ void cSurfaceSceneManagerStandIn::EntrypointMessage(cKVNetMessage& message)
     cNetObject::EntrypointMessage(message);
 }
 
-cOfflineSceneSides::cOfflineSceneSides() : cOfflineSceneSides(cRKIdentification().GetMixerConfiguration()) {}
+cOfflineSceneSides::cOfflineSceneSides(eSurfaceHalf surface)
+    : cOfflineSceneSides(cRKIdentification().GetMixerConfiguration(), surface)
+{
+}
 
-cOfflineSceneSides::cOfflineSceneSides(const sMixerConfigurationSettings& configuration)
+cOfflineSceneSides::cOfflineSceneSides(const sMixerConfigurationSettings& configuration, eSurfaceHalf surface)
 {
     mIdentity.SetMixerConfiguration(configuration);
     gRKIdentification = &mIdentity;
-    cSceneFolders::SetRoots(mFolder.path(), QString());
+    cSceneFolders::SetRoots(mFolder.filePath("data"), mFolder.filePath("import"));
     mStorage = std::make_unique<cQRVSceneStorageManager>(cQRVSceneStorageManager::SCENE_STORAGE_STAGEBOX);
     mRack = std::make_unique<cQRVStageBoxSceneManager>("StageBox Scene Manager", mHost, *mStorage);
     for (const sStageBoxSceneObject& object :
          cStageBoxSceneObjectList::AllObjects(mIdentity.GetMixerConfiguration(), &mHost))
     {
-        mObjects.push_back(std::make_unique<cOfflineRackObject>(object.mName.c_str()));
-        mRackObjects.push_back(static_cast<cOfflineRackObject*>(mObjects.back().get()));
+        mObjects.push_back(std::make_unique<cOfflineSceneObject>(object.mName.c_str()));
+        mRackObjects.push_back(static_cast<cOfflineSceneObject*>(mObjects.back().get()));
     }
-    mObjects.push_back(std::make_unique<cQuietParameterObject>("Preferences Manager", 0x20));
     mObjects.push_back(std::make_unique<cQuietParameterObject>("Surface Scene Select", 10));
-    mSurface = std::make_unique<cSurfaceSceneManagerStandIn>();
+    if (surface == SURFACE_STAND_IN) {
+        mObjects.push_back(std::make_unique<cQuietParameterObject>("Preferences Manager", 0x20));
+        mSurface = std::make_unique<cSurfaceSceneManagerStandIn>();
+        return;
+    }
+    sSurfaceSettings settings;
+    settings.mSRAMFilePath = mFolder.filePath("Surface.nvs");
+    mSurfaceRoot = std::make_unique<cSurface>(settings);
+    mSurfaceRoot->InitialEnquiryComplete();
+    mSurfaceRoot->CreateStageBoxAssignments("");
+    for (const sSurfaceSceneObject& object : cSurfaceSceneObjectList::AllObjects(*mSurfaceRoot, false, false))
+        mSurfaceObjects.push_back(std::make_unique<cOfflineSceneObject>(object.mName.c_str()));
 }
 
 cOfflineSceneSides::~cOfflineSceneSides()
 {
+    mSurfaceObjects.clear();
+    mSurfaceRoot.reset();
     mSurface.reset();
     mRackObjects.clear();
     mObjects.clear();

@@ -5,6 +5,7 @@
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Scenes/QRVStageBoxSceneManager.h"
 #include "StageBox/Core/Scenes/StageBoxSceneHost.h"
+#include "Surface/Core/Surface.h"
 
 #include <QTemporaryDir>
 
@@ -30,12 +31,12 @@ public:
     int mRecalls = 0;
 };
 
-// A rack object that keeps a status record of a typical size, its first byte the version.
-class cOfflineRackObject : public cNetObject
+// An object of a scene that keeps a status record of a typical size, its first byte the version.
+class cOfflineSceneObject : public cNetObject
 {
 public:
-    explicit cOfflineRackObject(const char* name);
-    ~cOfflineRackObject() override;
+    explicit cOfflineSceneObject(const char* name);
+    ~cOfflineSceneObject() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
 
@@ -43,21 +44,30 @@ public:
 };
 
 // The offline rack's "StageBox Scene Manager" over every object of the rack's scene list (each a
-// plain object that keeps a small status record), and the surface stand-in beside it, with the
-// "Preferences Manager" and "Surface Scene Select" the front end links to. Needs the messaging
-// run time with its system builder.
+// plain object that keeps a small status record), and a surface half beside it, with the
+// "Preferences Manager" and "Surface Scene Select" the front end links to. The surface half is
+// the stand-in, or the surface root with its own scene manager and preferences, linked to the
+// rack's scene manager as the surface links them, over every object of the surface's scene list.
+// Needs the messaging run time with its system builder.
 class cOfflineSceneSides
 {
 public:
+    enum eSurfaceHalf { SURFACE_STAND_IN, SURFACE_ROOT };
+
     // The rack's object list follows the mixer configuration: the default one, or another.
-    cOfflineSceneSides();
-    explicit cOfflineSceneSides(const sMixerConfigurationSettings& configuration);
+    explicit cOfflineSceneSides(eSurfaceHalf surface = SURFACE_STAND_IN);
+    cOfflineSceneSides(const sMixerConfigurationSettings& configuration, eSurfaceHalf surface);
     ~cOfflineSceneSides();
 
     cQRVStageBoxSceneManager& Rack() { return *mRack; }
+    // Only with the stand-in.
     cSurfaceSceneManagerStandIn& Surface() { return *mSurface; }
+    // Only with the surface root.
+    cSurface& SurfaceRoot() { return *mSurfaceRoot; }
     size_t NumberOfRackObjects() const { return mRackObjects.size(); }
-    cOfflineRackObject& RackObject(size_t index) { return *mRackObjects[index]; }
+    size_t NumberOfSurfaceObjects() const { return mSurfaceObjects.size(); }
+    cOfflineSceneObject& RackObject(size_t index) { return *mRackObjects[index]; }
+    cOfflineSceneObject& SurfaceObject(size_t index) { return *mSurfaceObjects[index]; }
 
 private:
     class cHost : public cStageBoxSceneHost
@@ -74,7 +84,9 @@ private:
     cHost mHost;
     std::unique_ptr<cQRVSceneStorageManager> mStorage;
     std::unique_ptr<cQRVStageBoxSceneManager> mRack;
-    std::vector<cOfflineRackObject*> mRackObjects;
+    std::vector<cOfflineSceneObject*> mRackObjects;
     std::vector<std::unique_ptr<cNetObject>> mObjects;
     std::unique_ptr<cSurfaceSceneManagerStandIn> mSurface;
+    std::unique_ptr<cSurface> mSurfaceRoot;
+    std::vector<std::unique_ptr<cOfflineSceneObject>> mSurfaceObjects;
 };

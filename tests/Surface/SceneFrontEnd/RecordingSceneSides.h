@@ -1,6 +1,9 @@
 #pragma once
 
 #include "QRVCommon/SceneNumbers.h"
+#include "QRVCommon/StageBoxScene.h"
+#include "QRVCommon/Surface/SceneManagement/SceneManagerIntermediateDataParent.h"
+#include "QRVCommon/SurfaceScene.h"
 #include "Surface/Core/SceneFrontEnd/SceneFrontEndAccess.h"
 #include "Surface/Core/SceneFrontEnd/SceneFrontEndTarget.h"
 
@@ -10,23 +13,19 @@
 #include <vector>
 
 // A side that keeps its scenes in sets and records every request, for the scene front end's
-// tests and benchmark; the test reports back through Listener() as the side's scene manager
-// would.
+// tests; the test reports back through Parent(), the front end, as the side's data object would.
 class cRecordingSceneTarget : public cSceneFrontEndTarget
 {
 public:
-    explicit cRecordingSceneTarget(UBYTE side) : mSide(side) {}
-
-    void SetListener(cSceneFrontEndTargetListener* listener) override { mListener = listener; }
     bool GetSceneExistsWithData(UWORD scene) const override { return IsUserScene(scene) && mStored.count(scene) != 0; }
     bool GetSceneLocked(UWORD scene) const override { return IsUserScene(scene) && mLocked.count(scene) != 0; }
-    std::string GetSceneName(UWORD scene) const override
+    QString GetSceneName(UWORD scene) const override
     {
-        return IsUserScene(scene) ? "Scene " + std::to_string(scene) : std::string();
+        return IsUserScene(scene) ? QString("Scene %1").arg(scene) : QString();
     }
     bool IsIdle() const override { return mIdle; }
-    UWORD GetLastRecalledSceneNumber() const override { return mLastRecalled; }
-    void SetRole(UBYTE role) override { mRole = role; }
+    UWORD GetLastSceneRecalled() const override { return mLastRecalled; }
+    void SetRoleNumber(UBYTE role) override { mRole = role; }
 
     void Recall(UWORD scene) override { Record("Recall", scene); }
     void SceneStoreAll(UWORD scene) override
@@ -41,6 +40,14 @@ public:
     void Paste(UWORD scene) override { Record("Paste", scene); }
     void ResetLastSceneRecalled() override { mLastRecalled = kSceneNone; }
     void ResetUndoSceneNumber() override { Record("ResetUndo", 0); }
+    void UpdateCrossfadeTime(UWORD scene) override {}
+    void PostGetScene(UWORD scene) override { Record("GetScene", scene); }
+    // The scene a fetch brings: the rack's or the surface's kind, named "Fetched".
+    const cScene& GetWorkingScene() const override
+    {
+        return mSurfaceKind ? static_cast<const cScene&>(mSurfaceScene) : mRackScene;
+    }
+    void SetScene(UWORD scene, const cStageBoxScene&, const cSurfaceScene&) override { Record("SetScene", scene); }
 
     std::vector<UWORD> Requests(const std::string& what) const
     {
@@ -52,8 +59,7 @@ public:
         return scenes;
     }
 
-    cSceneFrontEndTargetListener& Listener() const { return *mListener; }
-    UBYTE Side() const { return mSide; }
+    cSceneManagerIntermediateDataParent& Parent() const { return *mParent; }
 
     std::set<UWORD> mStored;
     std::set<UWORD> mLocked;
@@ -61,12 +67,13 @@ public:
     UWORD mLastRecalled = kSceneNone;
     UBYTE mRole = 0;
     std::vector<std::pair<std::string, UWORD>> mRequests;
+    cSceneManagerIntermediateDataParent* mParent = nullptr;
+    bool mSurfaceKind = false;
+    cStageBoxScene mRackScene;
+    cSurfaceScene mSurfaceScene;
 
 private:
     void Record(const char* what, UWORD scene) { mRequests.emplace_back(what, scene); }
-
-    UBYTE mSide;
-    cSceneFrontEndTargetListener* mListener = nullptr;
 };
 
 // The surface's user and role as the front end sees them, counting the refusals it shows.

@@ -35,11 +35,14 @@ protected:
 
     void Build()
     {
-        auto rack = std::make_unique<cRecordingSceneTarget>(cSceneFrontEndTarget::SIDE_STAGEBOX);
-        auto surface = std::make_unique<cRecordingSceneTarget>(cSceneFrontEndTarget::SIDE_SURFACE);
+        auto rack = std::make_unique<cRecordingSceneTarget>();
+        auto surface = std::make_unique<cRecordingSceneTarget>();
+        surface->mSurfaceKind = true;
         mRack = rack.get();
         mSurface = surface.get();
         mFrontEnd.reset(new cSceneManagerIntermediate(*mStorage, std::move(rack), std::move(surface), mAccess));
+        mRack->mParent = mFrontEnd.get();
+        mSurface->mParent = mFrontEnd.get();
         mSystem.DeliverAll();
         for (UWORD parameter = 0x1000; parameter < 0x1000 + cSceneManagerIntermediate::kNumberOfParameters; ++parameter)
             AddListener(mSystem, *mFrontEnd, parameter, mListener, parameter, false);

@@ -1,7 +1,8 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
-#include "Surface/Core/SceneFrontEnd/SceneFrontEndSide.h"
+#include "QRVCommon/SceneNumbers.h"
+#include "QRVCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
 #include "tests/Surface/SceneFrontEnd/OfflineSceneSides.h"
 #include "tests/Surface/SceneFrontEnd/RecordingSceneSides.h"
@@ -18,16 +19,25 @@ namespace {
 
 using cFrontEnd = cSceneManagerIntermediate;
 
-// The front end with its own two sides, in front of the offline rack's scene manager and the
-// surface stand-in, all linked by the system builder.
+// An owner of a data object that only answers the current scene: there is none.
+class cNoCurrentScene : public cSceneManagerIntermediateDataParent
+{
+public:
+    UWORD GetCurrentSceneNumber() override { return kSceneNone; }
+};
+
+// The front end with its own two scene-data objects, in front of the offline rack's scene manager
+// and a surface half, all linked by the system builder.
 class SceneFrontEndOfflineRackTest : public ::testing::Test
 {
 protected:
-    SceneFrontEndOfflineRackTest()
+    explicit SceneFrontEndOfflineRackTest(
+        cOfflineSceneSides::eSurfaceHalf surface = cOfflineSceneSides::SURFACE_STAND_IN)
     {
-        mSides = std::make_unique<cOfflineSceneSides>();
+        mSides = std::make_unique<cOfflineSceneSides>(surface);
         mSystem.DeliverAll();
-        mSides->Surface().mRackHandle = mSides->Rack().GetHandle();
+        if (surface == cOfflineSceneSides::SURFACE_STAND_IN)
+            mSides->Surface().mRackHandle = mSides->Rack().GetHandle();
         mStorage = std::make_unique<cNonVolatileStorageManager>(mStorageFile.Path(), 4096, false, false);
         mFrontEnd = std::make_unique<cFrontEnd>(*mStorage, "", mAccess);
         mClient = std::make_unique<cRecordingNetObject>("Scene Client", cFrontEnd::kNumberOfParameters);
@@ -105,9 +115,10 @@ TEST_F(SceneFrontEndOfflineRackTest, ASilentSurfaceHoldsStoresBackOnlyUntilTheWa
 
 TEST_F(SceneFrontEndOfflineRackTest, LeavingPreviewKeepsThePreviewedStateOnlyWhenAskedTo)
 {
-    cSceneFrontEndSide side("Preview Test Side", "StageBox Scene Manager", cSceneFrontEndTarget::SIDE_STAGEBOX);
+    cNoCurrentScene owner;
+    cStageBoxSceneManagerIntermediateData side(&owner, "Preview Test Data", "", "StageBox Scene Manager");
     Settle();
-    cOfflineRackObject& object = mSides->RackObject(mSides->NumberOfRackObjects() - 1);
+    cOfflineSceneObject& object = mSides->RackObject(mSides->NumberOfRackObjects() - 1);
     for (const bool keep : {true, false}) {
         SCOPED_TRACE(keep);
         object.mStatus[1] = 0x11;
@@ -120,6 +131,37 @@ TEST_F(SceneFrontEndOfflineRackTest, LeavingPreviewKeepsThePreviewedStateOnlyWhe
         EXPECT_FALSE(mSides->Rack().IsPreviewOn());
         EXPECT_EQ(object.mStatus[1], keep ? 0x22 : 0x11);
     }
+}
+
+// The same in front of the surface root, its own scene manager and every object of its scene list.
+class SceneFrontEndSurfaceRootTest : public SceneFrontEndOfflineRackTest
+{
+protected:
+    SceneFrontEndSurfaceRootTest() : SceneFrontEndOfflineRackTest(cOfflineSceneSides::SURFACE_ROOT) {}
+};
+
+TEST_F(SceneFrontEndSurfaceRootTest, AGoRecallsWhatBothSidesStored)
+{
+    cOfflineSceneObject& rackObject = mSides->RackObject(0);
+    cOfflineSceneObject& surfaceObject = mSides->SurfaceObject(mSides->NumberOfSurfaceObjects() - 1);
+    rackObject.mStatus[1] = 0x11;
+    surfaceObject.mStatus[1] = 0x12;
+    Send(cFrontEnd::CMD_STORE, {0, 4});
+    ASSERT_EQ(mClient->ReceivedWithMethod(cFrontEnd::P_SCENE_STORED).size(), 1u);
+    ASSERT_TRUE(mFrontEnd->GetSceneExistsWithData(4));
+
+    rackObject.mStatus[1] = 0x21;
+    surfaceObject.mStatus[1] = 0x22;
+    Send(cFrontEnd::CMD_SET_GO_INDEX, {0, 4});
+    Send(cFrontEnd::CMD_GO);
+    EXPECT_EQ(rackObject.mStatus[1], 0x11);
+    EXPECT_EQ(surfaceObject.mStatus[1], 0x12);
+    const auto announced = mClient->ReceivedWithMethod(cFrontEnd::P_SCENE_RECALLED);
+    ASSERT_EQ(announced.size(), 1u) << "both sides reported, the recall is announced once";
+    EXPECT_EQ(announced[0].GetDataBufferUWORD(0), 4);
+
+    Send(cFrontEnd::CMD_STORE, {0, 5});
+    EXPECT_EQ(mClient->ReceivedWithMethod(cFrontEnd::P_SCENE_STORED).size(), 2u);
 }
 
 } // namespace

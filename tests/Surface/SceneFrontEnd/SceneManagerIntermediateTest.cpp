@@ -21,10 +21,10 @@ TEST_F(SceneManagerIntermediateTest, GoRecallsThroughTheSurfaceAndAnnouncesOnceB
     EXPECT_EQ(Informed(cFrontEnd::P_GO_PERFORMED), 1);
     EXPECT_EQ(mFrontEnd->GetCurrentIndex(), 4);
 
-    mRack->Listener().SceneRecalled(cSceneFrontEndTarget::SIDE_STAGEBOX, 4);
+    mRack->Parent().SceneRecalled(SCENE_DATA_TARGET_STAGEBOX, 4);
     mSystem.DeliverAll();
     EXPECT_EQ(Informed(cFrontEnd::P_SCENE_RECALLED), 0);
-    mSurface->Listener().SceneRecalled(cSceneFrontEndTarget::SIDE_SURFACE, 4);
+    mSurface->Parent().SceneRecalled(SCENE_DATA_TARGET_SURFACE, 4);
     mSystem.DeliverAll();
     const auto announced = mListener.ReceivedWithMethod(cFrontEnd::P_SCENE_RECALLED);
     ASSERT_EQ(announced.size(), 1u);
@@ -74,11 +74,11 @@ TEST_F(SceneManagerIntermediateTest, GoWithAutoUpdateStoresTheLastRecalledSceneF
     EXPECT_EQ(mSurface->Requests("Store"), std::vector<UWORD>{3});
     EXPECT_TRUE(mSurface->Requests("Recall").empty());
 
-    mRack->Listener().SceneStored(cSceneFrontEndTarget::SIDE_STAGEBOX, 3);
+    mRack->Parent().SceneStored(SCENE_DATA_TARGET_STAGEBOX, 3);
     mSystem.DeliverAll();
     EXPECT_TRUE(mSurface->Requests("Recall").empty()) << "the surface has not stored yet";
     mListener.ClearReceived();
-    mSurface->Listener().SceneStored(cSceneFrontEndTarget::SIDE_SURFACE, 3);
+    mSurface->Parent().SceneStored(SCENE_DATA_TARGET_SURFACE, 3);
     mSystem.DeliverAll();
 
     EXPECT_EQ(mSurface->Requests("Recall"), std::vector<UWORD>{8});
@@ -99,8 +99,8 @@ TEST_F(SceneManagerIntermediateTest, ARefusedStoreDropsTheGoWaitingOnIt)
     Send(cFrontEnd::CMD_SET_GO_INDEX, Scene(8));
     Send(cFrontEnd::CMD_GO);
 
-    mRack->Listener().SceneStoreFailed(cSceneFrontEndTarget::SIDE_STAGEBOX, 3);
-    mSurface->Listener().SceneStored(cSceneFrontEndTarget::SIDE_SURFACE, 3);
+    mRack->Parent().SceneStoreFailed(SCENE_DATA_TARGET_STAGEBOX, 3);
+    mSurface->Parent().SceneStored(SCENE_DATA_TARGET_SURFACE, 3);
     mSystem.DeliverAll();
     EXPECT_FALSE(mFrontEnd->IsGoPending());
     EXPECT_TRUE(mSurface->Requests("Recall").empty());
@@ -115,7 +115,7 @@ TEST_F(SceneManagerIntermediateTest, ASideThatNeverReportsItsRecallBlocksStoresO
     StoreOnBothSides({4});
     Send(cFrontEnd::CMD_SET_GO_INDEX, Scene(4));
     Send(cFrontEnd::CMD_GO);
-    mSurface->Listener().SceneRecalled(cSceneFrontEndTarget::SIDE_SURFACE, 4);
+    mSurface->Parent().SceneRecalled(SCENE_DATA_TARGET_SURFACE, 4);
 
     Send(cFrontEnd::CMD_STORE, Scene(5));
     EXPECT_TRUE(mRack->Requests("Store").empty()) << "the rack's recall is still awaited";
@@ -136,8 +136,8 @@ TEST_F(SceneManagerIntermediateTest, StoresAreRefusedOutsideTheRangeWhenLockedOr
     Send(cFrontEnd::CMD_STORE, Scene(12));
     Send(cFrontEnd::CMD_SET_GO_INDEX, Scene(40));
     Send(cFrontEnd::CMD_STORE, Scene(11));
-    mRack->Listener().SceneStored(cSceneFrontEndTarget::SIDE_STAGEBOX, 11);
-    mSurface->Listener().SceneStored(cSceneFrontEndTarget::SIDE_SURFACE, 11);
+    mRack->Parent().SceneStored(SCENE_DATA_TARGET_STAGEBOX, 11);
+    mSurface->Parent().SceneStored(SCENE_DATA_TARGET_SURFACE, 11);
     mSystem.DeliverAll();
     EXPECT_EQ(mAccess.mControlBlocked, 1) << "no go waited on the store, so none was refused";
     EXPECT_EQ(Informed(cFrontEnd::P_SCENE_STORED), 1);
@@ -175,8 +175,8 @@ TEST_F(SceneManagerIntermediateTest, UndoReturnsToTheEarlierPositionsWithoutAnno
     StoreOnBothSides({2, 6});
     Send(cFrontEnd::CMD_SET_INDEXES, {0, 2, 0, 6});
     Send(cFrontEnd::CMD_GO);
-    mRack->Listener().SceneRecalled(cSceneFrontEndTarget::SIDE_STAGEBOX, 6);
-    mSurface->Listener().SceneRecalled(cSceneFrontEndTarget::SIDE_SURFACE, 6);
+    mRack->Parent().SceneRecalled(SCENE_DATA_TARGET_STAGEBOX, 6);
+    mSurface->Parent().SceneRecalled(SCENE_DATA_TARGET_SURFACE, 6);
     mSystem.DeliverAll();
     EXPECT_EQ(mFrontEnd->GetCurrentIndex(), 6);
     mListener.ClearReceived();
@@ -185,8 +185,8 @@ TEST_F(SceneManagerIntermediateTest, UndoReturnsToTheEarlierPositionsWithoutAnno
     EXPECT_EQ(mRack->Requests("Undo").size(), 1u);
     EXPECT_EQ(mFrontEnd->GetCurrentIndex(), 2);
     EXPECT_EQ(mFrontEnd->GetGoIndex(), 6);
-    mRack->Listener().SceneRecalled(cSceneFrontEndTarget::SIDE_STAGEBOX, 2);
-    mSurface->Listener().SceneRecalled(cSceneFrontEndTarget::SIDE_SURFACE, 2);
+    mRack->Parent().SceneRecalled(SCENE_DATA_TARGET_STAGEBOX, 2);
+    mSurface->Parent().SceneRecalled(SCENE_DATA_TARGET_SURFACE, 2);
     mSystem.DeliverAll();
     EXPECT_EQ(Informed(cFrontEnd::P_SCENE_RECALLED), 0);
     EXPECT_EQ(Informed(cFrontEnd::P_UNDO_PERFORMED), 1);
@@ -203,8 +203,8 @@ TEST_F(SceneManagerIntermediateTest, InsertNewTakesTheFirstFreeSceneOfTheRange)
     EXPECT_EQ(mFrontEnd->GetCurrentIndex(), 12);
 
     StoreOnBothSides({12});
-    mRack->Listener().SceneStored(cSceneFrontEndTarget::SIDE_STAGEBOX, 12);
-    mSurface->Listener().SceneStored(cSceneFrontEndTarget::SIDE_SURFACE, 12);
+    mRack->Parent().SceneStored(SCENE_DATA_TARGET_STAGEBOX, 12);
+    mSurface->Parent().SceneStored(SCENE_DATA_TARGET_SURFACE, 12);
     Press(cFrontEnd::P_INSERT_NEW_SWITCH);
     EXPECT_EQ(Informed(cFrontEnd::P_NO_FREE_SCENE), 1);
     EXPECT_EQ(mRack->Requests("Store").size(), 1u);
@@ -260,13 +260,13 @@ TEST_F(SceneManagerIntermediateTest, CueListModeWithNothingToPlayLeavesNoPositio
 
 TEST_F(SceneManagerIntermediateTest, EmbeddedRecallsOnTheSurfaceMoveTheCurrentSceneWhenPreferred)
 {
-    mSurface->Listener().LastRecalledEmbeddedSceneNumberChanged(cSceneFrontEndTarget::SIDE_SURFACE, 9);
+    mSurface->Parent().LastRecalledEmbeddedSceneNumberChanged(SCENE_DATA_TARGET_SURFACE, 9);
     EXPECT_EQ(mFrontEnd->GetCurrentIndex(), 0);
 
     Send(cFrontEnd::P_MOVE_CURRENT_WITH_EMBEDDED, {1});
-    mRack->Listener().LastRecalledEmbeddedSceneNumberChanged(cSceneFrontEndTarget::SIDE_STAGEBOX, 9);
+    mRack->Parent().LastRecalledEmbeddedSceneNumberChanged(SCENE_DATA_TARGET_STAGEBOX, 9);
     EXPECT_EQ(mFrontEnd->GetCurrentIndex(), 0) << "the rack's report is not the one followed";
-    mSurface->Listener().LastRecalledEmbeddedSceneNumberChanged(cSceneFrontEndTarget::SIDE_SURFACE, 9);
+    mSurface->Parent().LastRecalledEmbeddedSceneNumberChanged(SCENE_DATA_TARGET_SURFACE, 9);
     EXPECT_EQ(mFrontEnd->GetCurrentIndex(), 9);
 }
 

@@ -1,0 +1,3 @@
+#include "Surface/Core/ShowManagement/SceneArchiverRestorer.h"
+
+cSceneArchiverRestorer::~cSceneArchiverRestorer() = default;
