@@ -7,8 +7,12 @@
 #include "QRVCommon/SceneManager.h"
 #include "Surface/Core/PreferencesManager.h"
 #include "Surface/Core/QRVSurfaceSceneManager.h"
+#include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
+#include "Surface/Core/SceneSelect/SceneSelectNetObject.h"
+#include "Surface/Core/SceneSelect/ScreenStateEcho.h"
 #include "Surface/Core/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceSceneSafeManager.h"
+#include "Surface/Core/SurfaceUserIdentification.h"
 
 #include <cstdio>
 
@@ -27,11 +31,16 @@ cSurface::cSurface(const sSurfaceSettings& settings)
         std::make_unique<cQRVSceneStorageManager>(cQRVSceneStorageManager::SCENE_STORAGE_SCENE_IMPORT);
     mSceneSafeManager = std::make_unique<cSurfaceSceneSafeManager>("Surface Scene Safe Manager", *mStorage);
     mRoleManager = std::make_unique<cSurfaceRoleManager>(*mStorage);
+    mScreenStateEcho = std::make_unique<cScreenStateEcho>();
 }
 
 cSurface::~cSurface()
 {
+    mSceneFrontEnd.reset();
+    mSceneSelect.reset();
+    mUserIdentification.reset();
     mPreferencesManager.reset();
+    mScreenStateEcho.reset();
     mRoleManager.reset();
     mSceneSafeManager.reset();
     mSceneImportStorage.reset();
@@ -40,10 +49,55 @@ cSurface::~cSurface()
     mStorage.reset();
 }
 
-void cSurface::InitialEnquiryComplete()
+void cSurface::InitialEnquiryComplete(const char* rackPrefix)
 {
-    if (mPreferencesManager == nullptr)
-        mPreferencesManager = std::make_unique<cPreferencesManager>();
+    if (mSceneFrontEnd != nullptr)
+        return;
+    mPreferencesManager = std::make_unique<cPreferencesManager>();
+    mUserIdentification = std::make_unique<cSurfaceUserIdentification>();
+    mSceneSelect = std::make_unique<cSceneSelectNetObject>();
+    mSceneFrontEnd =
+        std::make_unique<cSceneManagerIntermediate>(*mStorage, rackPrefix != nullptr ? rackPrefix : "", *this);
+    if (mRoleManager->GetCurrentRoleID() != 0) {
+        mSceneFrontEnd->RoleChanged(mRoleManager->GetCurrentRoleID());
+        mSceneFrontEnd->RoleProfileChanged();
+    }
+}
+
+void cSurface::SetCurrentRole(UBYTE role, const cSurfaceRoleManager::sRoleProfile& profile)
+{
+    const UBYTE before = mRoleManager->GetCurrentRoleID();
+    mRoleManager->SetCurrentRole(role, profile);
+    if (mSceneFrontEnd == nullptr)
+        return;
+    if (mRoleManager->GetCurrentRoleID() != before)
+        mSceneFrontEnd->RoleChanged(mRoleManager->GetCurrentRoleID());
+    mSceneFrontEnd->RoleProfileChanged();
+}
+
+bool cSurface::GetCurrentUserPermission(UBYTE permission) const
+{
+    return mUserIdentification != nullptr &&
+           mUserIdentification->GetCurrentUserPermission(eUserPermissions(permission));
+}
+
+void cSurface::GetCurrentRoleRange(UWORD& first, UWORD& last) const
+{
+    const cSurfaceRoleManager::sRoleProfile& profile = mRoleManager->GetCurrentRoleProfile();
+    first = profile.mFirstScene;
+    last = profile.mLastScene;
+}
+
+void cSurface::ControlBlocked()
+{
+    if (mPreferencesManager != nullptr)
+        mPreferencesManager->ControlBlocked();
+}
+
+void cSurface::PermissionBlocked()
+{
+    if (mUserIdentification != nullptr)
+        mUserIdentification->PermissionBlocked();
 }
 
 void cSurface::CreateStageBoxAssignments(const char* rackPrefix)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
+#include "Surface/Core/SceneFrontEnd/SceneFrontEndAccess.h"
+#include "Surface/Core/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceSceneHost.h"
 
 #include <QString>
@@ -12,8 +14,11 @@ class cNonVolatileStorageManager;
 class cPreferencesManager;
 class cQRVSceneStorageManager;
 class cQRVSurfaceSceneManager;
-class cSurfaceRoleManager;
+class cSceneManagerIntermediate;
+class cSceneSelectNetObject;
+class cScreenStateEcho;
 class cSurfaceSceneSafeManager;
+class cSurfaceUserIdentification;
 
 // Where the surface keeps what it must find again after a restart.
 struct sSurfaceSettings
@@ -25,8 +30,9 @@ struct sSurfaceSettings
 // The root of the surface side: builds its scene objects at construction and the objects that
 // need the rack once the rack has answered the initial enquiry, owns them and deletes them in
 // reverse order. It is the host of the surface scene manager: a recall's filters, an update's
-// scope and preview reach the surface's objects through it.
-class cSurface : public cSurfaceSceneHost
+// scope and preview reach the surface's objects through it. To the scene front end it answers
+// for the user's permissions and role and tells the user of refusals.
+class cSurface : public cSurfaceSceneHost, public cSceneFrontEndAccess
 {
 public:
     static constexpr qint64 kStorageSize = 0x100000;
@@ -37,8 +43,10 @@ public:
     cSurface(const cSurface&) = delete;
     cSurface& operator=(const cSurface&) = delete;
 
-    // The rack has answered the initial enquiry.
-    void InitialEnquiryComplete();
+    // The rack has answered the initial enquiry: builds the preferences, the user identification,
+    // the scene select and the scene front end, which drives the rack's scene manager under the
+    // rack's prefix ("" for a rack in this process, else its host name and a slash).
+    void InitialEnquiryComplete(const char* rackPrefix);
     // Links the rack's scene manager (its unit prefix, then its name) and the surface's: both
     // ways on the recalls of every role, one way, rack to surface, on the embedded recalls.
     void CreateStageBoxAssignments(const char* rackPrefix);
@@ -50,6 +58,14 @@ public:
     void SetScenePreviewMode(bool on) override;
     const char* GetOptionCardSceneObjectName(UBYTE slot) const override;
     UBYTE GetCurrentRoleID() const override;
+
+    // The user logged in or changed role: the role manager and the scene front end follow.
+    void SetCurrentRole(UBYTE role, const cSurfaceRoleManager::sRoleProfile& profile);
+
+    bool GetCurrentUserPermission(UBYTE permission) const override;
+    void GetCurrentRoleRange(UWORD& first, UWORD& last) const override;
+    void ControlBlocked() override;
+    void PermissionBlocked() override;
 
     // The scene object of the card found in option card slot 0 or 1; empty for none.
     void SetOptionCardSceneObjectName(UBYTE slot, const std::string& name);
@@ -65,8 +81,12 @@ public:
     cQRVSceneStorageManager* GetSceneImportStorage() const { return mSceneImportStorage.get(); }
     cSurfaceSceneSafeManager* GetSceneSafeManager() const { return mSceneSafeManager.get(); }
     cSurfaceRoleManager* GetRoleManager() const { return mRoleManager.get(); }
+    cScreenStateEcho* GetScreenStateEcho() const { return mScreenStateEcho.get(); }
     // Null until the initial enquiry is complete.
     cPreferencesManager* GetPreferencesManager() const { return mPreferencesManager.get(); }
+    cSurfaceUserIdentification* GetUserIdentification() const { return mUserIdentification.get(); }
+    cSceneSelectNetObject* GetSceneSelect() const { return mSceneSelect.get(); }
+    cSceneManagerIntermediate* GetSceneFrontEnd() const { return mSceneFrontEnd.get(); }
 
 private:
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
@@ -75,7 +95,11 @@ private:
     std::unique_ptr<cQRVSceneStorageManager> mSceneImportStorage;
     std::unique_ptr<cSurfaceSceneSafeManager> mSceneSafeManager;
     std::unique_ptr<cSurfaceRoleManager> mRoleManager;
+    std::unique_ptr<cScreenStateEcho> mScreenStateEcho;
     std::unique_ptr<cPreferencesManager> mPreferencesManager;
+    std::unique_ptr<cSurfaceUserIdentification> mUserIdentification;
+    std::unique_ptr<cSceneSelectNetObject> mSceneSelect;
+    std::unique_ptr<cSceneManagerIntermediate> mSceneFrontEnd;
 
     std::string mOptionCardSceneObjectNames[kNumberOfOptionCardSlots];
     cSurfaceSceneSafesOrRecallFilter mEffectiveRecallFilter;

@@ -6,7 +6,6 @@
 // "ticks" counters, wall-clock time in 20 ms ticks (target: a go within 8), and "tickMessages",
 // the action ticks the run needed.
 
-#include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/NetObject.h"
@@ -16,10 +15,8 @@
 #include "KVNet/QT/MessagingRunTime.h"
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
 #include "tests/Surface/SceneFrontEnd/OfflineSceneSides.h"
-#include "tests/Surface/SceneFrontEnd/RecordingSceneSides.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -79,8 +76,7 @@ public:
         mMessaging.Initialise();
         mSides = std::make_unique<cOfflineSceneSides>(FullConfiguration(), cOfflineSceneSides::SURFACE_ROOT);
         Deliver();
-        mStorage = std::make_unique<cNonVolatileStorageManager>(mFolder.filePath("Surface.nvs"), 4096, false, false);
-        mFrontEnd = std::make_unique<cSceneManagerIntermediate>(*mStorage, "", mAccess);
+        mFrontEnd = mSides->SurfaceRoot().GetSceneFrontEnd();
         mClient = std::make_unique<cBenchSceneClient>();
         Deliver();
         Link(*mFrontEnd, cSceneManagerIntermediate::P_SCENE_RECALLED);
@@ -97,7 +93,6 @@ public:
     ~cBenchFrontEnd()
     {
         mClient.reset();
-        mFrontEnd.reset();
         Deliver();
         mSides.reset();
         Deliver();
@@ -173,11 +168,9 @@ private:
     }
 
     cMessagingRunTime mMessaging;
-    QTemporaryDir mFolder;
     std::unique_ptr<cOfflineSceneSides> mSides;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    cRecordingSceneAccess mAccess;
-    std::unique_ptr<cSceneManagerIntermediate> mFrontEnd;
+    // The surface root's own front end.
+    cSceneManagerIntermediate* mFrontEnd = nullptr;
     std::unique_ptr<cBenchSceneClient> mClient;
     int mTicks = 0;
     bool mReady = false;

@@ -1,10 +1,14 @@
 #include "Surface/Core/Surface.h"
 
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/RegistryRouter.h"
 #include "Surface/Core/PreferencesManager.h"
 #include "Surface/Core/QRVSurfaceSceneManager.h"
+#include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
 #include "Surface/Core/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceSceneSafeManager.h"
+#include "Surface/Core/SurfaceUserIdentification.h"
+#include "tests/Surface/Core/SurfaceControlsStandIn.h"
 #include "tests/Surface/Core/SurfaceSceneFixture.h"
 #include "tests/support/ParameterMessaging.h"
 
@@ -75,7 +79,7 @@ TEST_F(SurfaceTest, TheRoleRangeAndABlockedControlAreReported)
     EXPECT_TRUE(roles.IsSceneAllowed(500));
 
     EXPECT_EQ(mSurface->GetPreferencesManager(), nullptr);
-    mSurface->InitialEnquiryComplete();
+    mSurface->InitialEnquiryComplete("");
     cPreferencesManager& preferences = *mSurface->GetPreferencesManager();
     mSystem.DeliverAll();
     AddListener(mSystem, preferences, cPreferencesManager::kControlBlockedParameter, *mClient, 0x1014, false);
@@ -85,6 +89,62 @@ TEST_F(SurfaceTest, TheRoleRangeAndABlockedControlAreReported)
     mSystem.DeliverAll();
     ASSERT_EQ(mClient->ReceivedWithMethod(0x1014).size(), 1u);
     EXPECT_EQ(mClient->ReceivedWithMethod(0x1014)[0].GetLength(), 0);
+}
+
+// Once the rack has answered, the root's scene front end asks the root for the user's permission
+// and role and tells the user through the user identification and the preferences.
+TEST_F(SurfaceTest, TheScenesFrontEndFollowsTheRootsUserAndRole)
+{
+    EXPECT_NE(gRegistryRouter->FindObjectByName("Surface Screen State Echo"), nullptr);
+    sSurfaceControlsStandIn controls;
+    cRecordingNetObject rack("StageBox Scene Manager", 0x20);
+    mSystem.DeliverAll();
+    mSurface->InitialEnquiryComplete("");
+    cSceneManagerIntermediate& frontEnd = *mSurface->GetSceneFrontEnd();
+    for (const char* name : {"Scene Manager Intermediate", "Surface Scene Select", "Surface User Identification"})
+        EXPECT_NE(gRegistryRouter->FindObjectByName(name), nullptr) << name;
+    mSystem.Tick(5);
+    constexpr UWORD kPermissionBlocked = 0x300;
+    AddListener(mSystem, *mSurface->GetUserIdentification(), cUserIdentification::kPermissionBlockedParameter,
+                *mClient, kPermissionBlocked, false);
+    AddListener(mSystem, *mSurface->GetPreferencesManager(), cPreferencesManager::kControlBlockedParameter, *mClient,
+                0x1014, false);
+
+    PostToObject(mSystem, frontEnd, cSceneManagerIntermediate::P_STORE_SWITCH, {1});
+    EXPECT_EQ(mClient->ReceivedWithMethod(kPermissionBlocked).size(), 1u) << "nobody is logged in";
+
+    cUserProfile administrator;
+    administrator.CreateAdminProfile(0);
+    mSurface->GetUserIdentification()->LogIn(administrator);
+    PostToObject(mSystem, *mSurface->GetPreferencesManager(),
+                 cPreferencesManager::kSceneDisableSurfaceControlsParameter, {1});
+    mSystem.Tick(2);
+    PostToObject(mSystem, frontEnd, cSceneManagerIntermediate::P_STORE_SWITCH, {1});
+    EXPECT_EQ(mClient->ReceivedWithMethod(kPermissionBlocked).size(), 1u);
+    EXPECT_EQ(mClient->ReceivedWithMethod(0x1014).size(), 1u) << "the surface controls are disabled";
+
+    cSurfaceRoleManager::sRoleProfile profile;
+    profile.mFirstScene = 10;
+    profile.mLastScene = 20;
+    mSurface->SetCurrentRole(2, profile);
+    EXPECT_EQ(mSurface->GetCurrentRoleID(), 2);
+    EXPECT_EQ(frontEnd.GetCurrentIndex(), 10) << "scene 0 lies outside the role's range";
+    EXPECT_EQ(frontEnd.GetGoIndex(), 10);
+}
+
+TEST_F(SurfaceTest, OnlyAnEnabledProfileLogsIn)
+{
+    cSurfaceUserIdentification identification;
+    cUserProfile user;
+    user.SetPermission(eUserPermissions(34), true);
+    identification.LogIn(user);
+    EXPECT_EQ(identification.GetCurrentUserProfile(), nullptr) << "a new profile is not enabled";
+    EXPECT_FALSE(identification.GetCurrentUserPermission(eUserPermissions(34)));
+
+    user.SetEnabled(true);
+    identification.LogIn(user);
+    EXPECT_TRUE(identification.GetCurrentUserPermission(eUserPermissions(34)));
+    EXPECT_FALSE(identification.GetCurrentUserPermission(eUserPermissions(35)));
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/SceneHeader.h"
 #include "QRVCommon/SceneNumbers.h"
+#include "QRVCommon/UserProfile.h"
 #include "StageBox/Core/Scenes/StageBoxSceneObjectList.h"
 #include "Surface/Core/SurfaceSceneObjectList.h"
+#include "Surface/Core/SurfaceUserIdentification.h"
 
 #include <algorithm>
 #include <string>
@@ -133,17 +135,21 @@ cOfflineSceneSides::cOfflineSceneSides(const sMixerConfigurationSettings& config
         mObjects.push_back(std::make_unique<cOfflineSceneObject>(object.mName.c_str()));
         mRackObjects.push_back(static_cast<cOfflineSceneObject*>(mObjects.back().get()));
     }
-    mObjects.push_back(std::make_unique<cQuietParameterObject>("Surface Scene Select", 10));
     if (surface == SURFACE_STAND_IN) {
+        mObjects.push_back(std::make_unique<cQuietParameterObject>("Surface Scene Select", 10));
         mObjects.push_back(std::make_unique<cQuietParameterObject>("Preferences Manager", 0x20));
         mSurface = std::make_unique<cSurfaceSceneManagerStandIn>();
         return;
     }
     sSurfaceSettings settings;
     settings.mSRAMFilePath = mFolder.filePath("Surface.nvs");
+    mSurfaceControls = std::make_unique<sSurfaceControlsStandIn>();
     mSurfaceRoot = std::make_unique<cSurface>(settings);
-    mSurfaceRoot->InitialEnquiryComplete();
+    mSurfaceRoot->InitialEnquiryComplete("");
     mSurfaceRoot->CreateStageBoxAssignments("");
+    cUserProfile administrator;
+    administrator.CreateAdminProfile(0);
+    mSurfaceRoot->GetUserIdentification()->LogIn(administrator);
     for (const sSurfaceSceneObject& object : cSurfaceSceneObjectList::AllObjects(*mSurfaceRoot, false, false))
         mSurfaceObjects.push_back(std::make_unique<cOfflineSceneObject>(object.mName.c_str()));
 }
@@ -152,6 +158,7 @@ cOfflineSceneSides::~cOfflineSceneSides()
 {
     mSurfaceObjects.clear();
     mSurfaceRoot.reset();
+    mSurfaceControls.reset();
     mSurface.reset();
     mRackObjects.clear();
     mObjects.clear();

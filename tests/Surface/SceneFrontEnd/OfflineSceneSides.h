@@ -6,6 +6,7 @@
 #include "StageBox/Core/Scenes/QRVStageBoxSceneManager.h"
 #include "StageBox/Core/Scenes/StageBoxSceneHost.h"
 #include "Surface/Core/Surface.h"
+#include "tests/Surface/Core/SurfaceControlsStandIn.h"
 
 #include <QTemporaryDir>
 
@@ -87,6 +88,7 @@ private:
     std::vector<cOfflineSceneObject*> mRackObjects;
     std::vector<std::unique_ptr<cNetObject>> mObjects;
     std::unique_ptr<cSurfaceSceneManagerStandIn> mSurface;
+    std::unique_ptr<sSurfaceControlsStandIn> mSurfaceControls;
     std::unique_ptr<cSurface> mSurfaceRoot;
     std::vector<std::unique_ptr<cOfflineSceneObject>> mSurfaceObjects;
 };

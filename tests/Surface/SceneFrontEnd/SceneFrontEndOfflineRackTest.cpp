@@ -38,8 +38,13 @@ protected:
         mSystem.DeliverAll();
         if (surface == cOfflineSceneSides::SURFACE_STAND_IN)
             mSides->Surface().mRackHandle = mSides->Rack().GetHandle();
-        mStorage = std::make_unique<cNonVolatileStorageManager>(mStorageFile.Path(), 4096, false, false);
-        mFrontEnd = std::make_unique<cFrontEnd>(*mStorage, "", mAccess);
+        if (surface == cOfflineSceneSides::SURFACE_STAND_IN) {
+            mStorage = std::make_unique<cNonVolatileStorageManager>(mStorageFile.Path(), 4096, false, false);
+            mOwnFrontEnd = std::make_unique<cFrontEnd>(*mStorage, "", mAccess);
+            mFrontEnd = mOwnFrontEnd.get();
+        } else {
+            mFrontEnd = mSides->SurfaceRoot().GetSceneFrontEnd();
+        }
         mClient = std::make_unique<cRecordingNetObject>("Scene Client", cFrontEnd::kNumberOfParameters);
         Settle();
         for (UWORD parameter : {UWORD(cFrontEnd::P_SCENE_RECALLED), UWORD(cFrontEnd::P_GO_PERFORMED),
@@ -49,7 +54,7 @@ protected:
     ~SceneFrontEndOfflineRackTest() override
     {
         mClient.reset();
-        mFrontEnd.reset();
+        mOwnFrontEnd.reset();
         mSystem.DeliverAll();
         mSides.reset();
     }
@@ -75,7 +80,9 @@ protected:
     cTemporaryStorageFile mStorageFile;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     cRecordingSceneAccess mAccess;
-    std::unique_ptr<cFrontEnd> mFrontEnd;
+    // The front end the tests drive: their own before the stand-in, the root's before the root.
+    std::unique_ptr<cFrontEnd> mOwnFrontEnd;
+    cFrontEnd* mFrontEnd = nullptr;
     std::unique_ptr<cRecordingNetObject> mClient;
 };
 

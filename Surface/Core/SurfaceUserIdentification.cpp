@@ -1,0 +1,8 @@
+#include "Surface/Core/SurfaceUserIdentification.h"
+
+cSurfaceUserIdentification::cSurfaceUserIdentification()
+    : cUserIdentification(kObjectName)
+{
+}
+
+cSurfaceUserIdentification::~cSurfaceUserIdentification() = default;
