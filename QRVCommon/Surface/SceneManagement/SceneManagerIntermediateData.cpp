@@ -207,12 +207,56 @@ UWORD cSceneManagerIntermediateData::GetCrossFadeTime(UWORD scene) const
     return IsUserScene(scene) ? mHeaders[scene].mCrossFadeTime : UWORD(0);
 }
 
-void cSceneManagerIntermediateData::CacheSentHeader(UWORD scene, const cSceneHeader& header)
+bool cSceneManagerIntermediateData::BeginSceneUpload(UWORD scene, const cSceneHeader& header)
 {
-    if (!IsUserScene(scene))
-        return;
-    mHeaders[scene] = header;
-    mHeaderNeeded[scene] = false;
+    if (!CanSend() || !CheckSideState(STATE_IDLE))
+        return false;
+    if (!IsUserScene(scene) && scene != kSceneCurrentSettings)
+        return false;
+    if (IsUserScene(scene)) {
+        mHeaders[scene] = header;
+        mHeaderNeeded[scene] = false;
+    }
+    SetState(STATE_SETTING_SCENE_AND_DATA);
+    PrepareCommand(cSceneManager::kSceneUploadStart, 2);
+    mMessage.SetDataBufferUWORD(scene, 0);
+    SendCommand();
+    PrepareCommand(cSceneManager::kSceneUpload, 0);
+    header.CreateKVNetMessage(mMessage);
+    SendCommand();
+    return true;
+}
+
+void cSceneManagerIntermediateData::SendSceneData(const cSceneData& data)
+{
+    PrepareCommand(cSceneManager::kSceneUpload, 0);
+    data.CreateKVNetLengthMessage(mMessage);
+    SendCommand();
+    ULONG position = 0;
+    while (position < data.GetLength()) {
+        PrepareCommand(cSceneManager::kSceneUpload, 0);
+        data.CreateKVNetMessage(mMessage, position);
+        SendCommand();
+    }
+}
+
+int cSceneManagerIntermediateData::PrepareSceneUpdate(const QList<int>& scenes, int extraLength)
+{
+    if (!CanSend() || !CheckSideState(STATE_IDLE))
+        return -1;
+    if (scenes.size() > kNumberOfUserScenes) {
+        DebugErrTrace(TRACE_HERE, "Too many scenes to update: %d", scenes.size());
+        return -1;
+    }
+    SetState(STATE_UPDATING_SCENES);
+    PrepareCommand(cSceneManager::kApplySceneUpdate, UWORD(2 + 2 * scenes.size() + extraLength));
+    mMessage.SetDataBufferUWORD(UWORD(scenes.size()), 0);
+    int offset = 2;
+    for (int scene : scenes) {
+        mMessage.SetDataBufferUWORD(UWORD(scene), offset);
+        offset += 2;
+    }
+    return offset;
 }
 
 // Requests

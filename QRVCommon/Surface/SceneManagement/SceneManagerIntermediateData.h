@@ -135,8 +135,15 @@ protected:
     void ReceiveSceneData(cScene& scene, const cKVNetMessage& message);
     // A fetch whose answer cannot be taken: traced, the object idle again, the owner told.
     void AbandonSceneReceive(const char* reason);
-    // Takes a header about to be sent into the slot's cache.
-    void CacheSentHeader(UWORD scene, const cSceneHeader& header);
+    // Starts sending a whole scene (0 to 499, or the current settings) while idle: the upload
+    // start and the header, which the slot's cache takes. False, with nothing sent, otherwise.
+    bool BeginSceneUpload(UWORD scene, const cSceneHeader& header);
+    // The data's length, then the data in as many messages as it takes.
+    void SendSceneData(const cSceneData& data);
+    // Starts an update of the scenes while idle: the update command with the list of scenes,
+    // extraLength bytes left after it for the side's filter. The offset of those bytes, or -1 with
+    // nothing prepared when the update cannot start.
+    int PrepareSceneUpdate(const QList<int>& scenes, int extraLength);
 
     cSceneManagerIntermediateDataParent* Parent() const { return mParent; }
     const cSceneHeader& CachedHeader(UWORD scene) const { return mHeaders[scene]; }

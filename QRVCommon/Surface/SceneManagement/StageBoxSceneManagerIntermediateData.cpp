@@ -84,27 +84,10 @@ bool cStageBoxSceneManagerIntermediateData::ReadArea(cStageBoxSceneSafesOrRecall
 
 void cStageBoxSceneManagerIntermediateData::SetStageBoxScene(UWORD scene, const cStageBoxScene& sceneRecord)
 {
-    if (!CanSend() || !CheckSideState(STATE_IDLE))
+    if (!BeginSceneUpload(scene, sceneRecord.mHeader))
         return;
-    if (!IsUserScene(scene) && scene != kSceneCurrentSettings)
-        return;
-    CacheSentHeader(scene, sceneRecord.mHeader);
-    SetState(STATE_SETTING_SCENE_AND_DATA);
-    PrepareCommand(cSceneManager::kSceneUploadStart, 2);
-    mMessage.SetDataBufferUWORD(scene, 0);
-    SendCommand();
-    SendSceneHeader(sceneRecord);
     SendRecallFilters(cSceneManager::kSceneUpload, sceneRecord.mRecallFilter);
-    SendSceneData(sceneRecord);
-}
-
-void cStageBoxSceneManagerIntermediateData::SendSceneHeader(const cStageBoxScene& scene)
-{
-    if (!CheckSideState(STATE_SETTING_SCENE_AND_DATA))
-        return;
-    PrepareCommand(cSceneManager::kSceneUpload, 0);
-    scene.mHeader.CreateKVNetMessage(mMessage);
-    SendCommand();
+    SendSceneData(sceneRecord.mData);
 }
 
 void cStageBoxSceneManagerIntermediateData::SendRecallFilters(UWORD method,
@@ -113,21 +96,6 @@ void cStageBoxSceneManagerIntermediateData::SendRecallFilters(UWORD method,
     for (int area = 0; area < kNumberOfFilterAreas; ++area) {
         PrepareCommand(method, 0);
         AddArea(filter, area, mMessage);
-        SendCommand();
-    }
-}
-
-void cStageBoxSceneManagerIntermediateData::SendSceneData(const cStageBoxScene& scene)
-{
-    if (!CheckSideState(STATE_SETTING_SCENE_AND_DATA))
-        return;
-    PrepareCommand(cSceneManager::kSceneUpload, 0);
-    scene.mData.CreateKVNetLengthMessage(mMessage);
-    SendCommand();
-    ULONG position = 0;
-    while (position < scene.mData.GetLength()) {
-        PrepareCommand(cSceneManager::kSceneUpload, 0);
-        scene.mData.CreateKVNetMessage(mMessage, position);
         SendCommand();
     }
 }
@@ -146,20 +114,8 @@ void cStageBoxSceneManagerIntermediateData::SetStageBoxRecallFilter(UWORD scene,
 void cStageBoxSceneManagerIntermediateData::UpdateScenes(const QList<int>& scenes,
                                                          const cStageBoxSceneSafesOrRecallFilter* filter)
 {
-    if (!CanSend() || !CheckSideState(STATE_IDLE))
+    if (PrepareSceneUpdate(scenes, 0) < 0)
         return;
-    if (scenes.size() > kNumberOfUserScenes) {
-        DebugErrTrace(TRACE_HERE, "Too many scenes to update: %d", scenes.size());
-        return;
-    }
-    SetState(STATE_UPDATING_SCENES);
-    PrepareCommand(cSceneManager::kApplySceneUpdate, UWORD(2 + 2 * scenes.size()));
-    mMessage.SetDataBufferUWORD(UWORD(scenes.size()), 0);
-    int offset = 2;
-    for (int scene : scenes) {
-        mMessage.SetDataBufferUWORD(UWORD(scene), offset);
-        offset += 2;
-    }
     SendCommand();
     if (filter != nullptr)
         SendRecallFilters(cSceneManager::kApplySceneUpdate, *filter);

@@ -49,9 +49,7 @@ protected:
     void QueueCurrentSceneCrossfadeTime(const cKVNetMessage& message) override;
 
 private:
-    void SendSceneHeader(const cStageBoxScene& scene);
     void SendRecallFilters(UWORD method, const cStageBoxSceneSafesOrRecallFilter& filter);
-    void SendSceneData(const cStageBoxScene& scene);
     // Area 0 to 7 in the order they travel; false when the message does not hold it.
     static bool ReadArea(cStageBoxSceneSafesOrRecallFilter& filter, int area, const cKVNetMessage& message);
 

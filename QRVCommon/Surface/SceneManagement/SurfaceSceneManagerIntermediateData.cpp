@@ -28,27 +28,10 @@ cSurfaceSceneManagerIntermediateData::~cSurfaceSceneManagerIntermediateData()
 
 void cSurfaceSceneManagerIntermediateData::SetSurfaceScene(UWORD scene, const cSurfaceScene& sceneRecord)
 {
-    if (!CanSend() || !CheckSideState(STATE_IDLE))
+    if (!BeginSceneUpload(scene, sceneRecord.mHeader))
         return;
-    if (!IsUserScene(scene) && scene != kSceneCurrentSettings)
-        return;
-    CacheSentHeader(scene, sceneRecord.mHeader);
-    SetState(STATE_SETTING_SCENE_AND_DATA);
-    PrepareCommand(cSceneManager::kSceneUploadStart, 2);
-    mMessage.SetDataBufferUWORD(scene, 0);
-    SendCommand();
-    SendSceneHeader(sceneRecord);
     SendRecallFilters(sceneRecord.mRecallFilter);
-    SendSceneData(sceneRecord);
-}
-
-void cSurfaceSceneManagerIntermediateData::SendSceneHeader(const cSurfaceScene& scene)
-{
-    if (!CheckSideState(STATE_SETTING_SCENE_AND_DATA))
-        return;
-    PrepareCommand(cSceneManager::kSceneUpload, 0);
-    scene.mHeader.CreateKVNetMessage(mMessage);
-    SendCommand();
+    SendSceneData(sceneRecord.mData);
 }
 
 void cSurfaceSceneManagerIntermediateData::SendRecallFilters(const cSurfaceSceneSafesOrRecallFilter& filter)
@@ -59,21 +42,6 @@ void cSurfaceSceneManagerIntermediateData::SendRecallFilters(const cSurfaceScene
     int offset = 0;
     filter.AddSceneSafesOrRecallFilterToKVNetMessage(mMessage, offset);
     SendCommand();
-}
-
-void cSurfaceSceneManagerIntermediateData::SendSceneData(const cSurfaceScene& scene)
-{
-    if (!CheckSideState(STATE_SETTING_SCENE_AND_DATA))
-        return;
-    PrepareCommand(cSceneManager::kSceneUpload, 0);
-    scene.mData.CreateKVNetLengthMessage(mMessage);
-    SendCommand();
-    ULONG position = 0;
-    while (position < scene.mData.GetLength()) {
-        PrepareCommand(cSceneManager::kSceneUpload, 0);
-        scene.mData.CreateKVNetMessage(mMessage, position);
-        SendCommand();
-    }
 }
 
 void cSurfaceSceneManagerIntermediateData::SetSurfaceRecallFilter(UWORD scene,
@@ -92,22 +60,10 @@ void cSurfaceSceneManagerIntermediateData::SetSurfaceRecallFilter(UWORD scene,
 void cSurfaceSceneManagerIntermediateData::UpdateScenes(const QList<int>& scenes,
                                                         const cSurfaceSceneSafesOrRecallFilter* filter)
 {
-    if (!CanSend() || !CheckSideState(STATE_IDLE))
-        return;
-    if (scenes.size() > kNumberOfUserScenes) {
-        DebugErrTrace(TRACE_HERE, "Too many scenes to update: %d", scenes.size());
-        return;
-    }
-    SetState(STATE_UPDATING_SCENES);
-    const int listLength = 2 + 2 * scenes.size();
     const int filterLength = filter != nullptr ? cSurfaceSceneSafesOrRecallFilter::GetMessageLength() : 0;
-    PrepareCommand(cSceneManager::kApplySceneUpdate, UWORD(listLength + filterLength));
-    mMessage.SetDataBufferUWORD(UWORD(scenes.size()), 0);
-    int offset = 2;
-    for (int scene : scenes) {
-        mMessage.SetDataBufferUWORD(UWORD(scene), offset);
-        offset += 2;
-    }
+    int offset = PrepareSceneUpdate(scenes, filterLength);
+    if (offset < 0)
+        return;
     if (filter != nullptr)
         filter->AddSceneSafesOrRecallFilterToKVNetMessage(mMessage, offset);
     SendCommand();

@@ -34,9 +34,7 @@ protected:
     void CopyFilterComplete() override;
 
 private:
-    void SendSceneHeader(const cSurfaceScene& scene);
     void SendRecallFilters(const cSurfaceSceneSafesOrRecallFilter& filter);
-    void SendSceneData(const cSurfaceScene& scene);
 
     cSurfaceScene mWorkingScene;
     cSurfaceSceneSafesOrRecallFilter mReceivedRecallFilter;
