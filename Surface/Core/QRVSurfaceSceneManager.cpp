@@ -19,6 +19,7 @@ cQRVSurfaceSceneManager::cQRVSurfaceSceneManager(const char* name, cSceneStorage
                     kHandleCacheSize)
     , mHost(host)
 {
+    SetObjectAnswerLimit(kDefaultObjectAnswerTicks);
 }
 
 cQRVSurfaceSceneManager::~cQRVSurfaceSceneManager() = default;
@@ -42,27 +43,6 @@ void cQRVSurfaceSceneManager::EntrypointMessage(cKVNetMessage& message)
         return;
     }
     cSceneManager::EntrypointMessage(message);
-}
-
-void cQRVSurfaceSceneManager::ActionTick()
-{
-    cSceneManager::ActionTick();
-    if (mState != SMS_WAITING_FOR_OBJECT) {
-        mObjectAnswerTicks = 0;
-        mWaitedQueueLength = 0;
-        return;
-    }
-    if (GetActionQueueLength() != mWaitedQueueLength) {
-        mWaitedQueueLength = GetActionQueueLength();
-        mObjectAnswerTicks = 0;
-    }
-    if (++mObjectAnswerTicks < mObjectAnswerLimit)
-        return;
-    DebugErrTrace(TRACE_HERE, "No store answer from an object of the surface scene - dropped after %d ticks",
-                  mObjectAnswerTicks);
-    mObjectAnswerTicks = 0;
-    mWaitedQueueLength = 0;
-    ProcessEvent(SME_FAILED, nullptr);
 }
 
 void cQRVSurfaceSceneManager::SceneHeaderRequestNotKept(const cKVNetMessage& message)
@@ -128,13 +108,7 @@ void cQRVSurfaceSceneManager::EditorSceneRecallInformOthers(UWORD scene, UBYTE r
 
 void cQRVSurfaceSceneManager::AddAllObjectsToSceneQueue(const sSceneObjectInfo& item)
 {
-    sSceneObjectInfo entry = item;
-    for (const sSurfaceSceneObject& object : cSurfaceSceneObjectList::AllObjects(mHost, item.mAbsolute, item.mRelative)) {
-        entry.SetObjectName(object.mName.c_str());
-        entry.mAbsolute = object.mAbsolute;
-        entry.mRelative = object.mRelative;
-        AppendToActionQueue(entry);
-    }
+    AppendObjectsToActionQueue(item, cSurfaceSceneObjectList::AllObjects(mHost, item.mAbsolute, item.mRelative));
 }
 
 void cQRVSurfaceSceneManager::SetRecallFilters(UBYTE role)
@@ -537,19 +511,7 @@ void cQRVSurfaceSceneManager::ApplyManualScopeSceneUpdate(const cKVNetMessage& m
         return;
     }
     const std::vector<sSurfaceSceneObject> objects = cSurfaceSceneObjectList::ManualScopeObjects(mUpdateFilters, mHost);
-    bool queued = false;
-    for (UWORD scene : scenes) {
-        sSceneObjectInfo item;
-        item.mSceneNumber = scene;
-        item.mAction = MANUAL_UPDATE_ACTION;
-        for (const sSurfaceSceneObject& object : objects) {
-            item.SetObjectName(object.mName.c_str());
-            item.mAbsolute = object.mAbsolute;
-            item.mRelative = object.mRelative;
-            AppendToActionQueue(item);
-            queued = true;
-        }
-    }
+    const bool queued = AppendManualUpdateItems(scenes, objects);
     mHost.SetUpdateFilters(mUpdateFilters);
     if (!queued) {
         CancelSceneUpdate(nullptr);

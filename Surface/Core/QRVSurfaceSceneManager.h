@@ -30,21 +30,18 @@ public:
     static constexpr UWORD kCopyFilterCompleteParameter = 0x1017;
     static constexpr UWORD kRoleSceneRecallParameter = 0x1018; // + role 0 to 4, not forwarded
     static constexpr UWORD kOtherSideRecalledParameter = 0x101D;
-    // How many ticks of 20 ms a store or update waits for one object's answer before it drops
-    // that object: an object that does not know the store protocol never answers, and every
-    // object of a surface scene is on this unit and answers within one delivery pass.
+    // Every object of a surface scene is on this unit and answers a store within one delivery
+    // pass, so a few ticks are plenty.
     static constexpr int kDefaultObjectAnswerTicks = 5;
 
     cQRVSurfaceSceneManager(const char* name, cSceneStorageManagerBase& storage, cSurfaceSceneHost& host);
     ~cQRVSurfaceSceneManager() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
-    void ActionTick() override;
 
     // Sends the recall filter of a scene (as stored, or the working scene's) to one object, with
     // the method that object expects.
     void SendRecallFilters(UWORD connectionId, UWORD handle, UWORD method, UWORD scene);
-    void SetObjectAnswerLimit(int ticks) { mObjectAnswerLimit = ticks; }
     UWORD GetUndoSceneNumber() const { return mUndoSceneNumber; }
     const cSurfaceScene& GetWorkingScene() const { return mScene; }
     const cSurfaceSceneSafesOrRecallFilter& GetUpdateFilters() const { return mUpdateFilters; }
@@ -109,9 +106,4 @@ private:
     UWORD mLastEmbeddedSceneRecalled = 0xFFFF;
     UWORD mCurrentSettingsConnectionId = 0xFFFF;
     UWORD mCurrentSettingsHandle = 0xFFFF;
-    // The wait for the object at the head of the action queue, told apart from the next one's
-    // by the queue's length.
-    int mObjectAnswerTicks = 0;
-    int mObjectAnswerLimit = kDefaultObjectAnswerTicks;
-    size_t mWaitedQueueLength = 0;
 };

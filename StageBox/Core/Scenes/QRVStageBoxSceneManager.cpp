@@ -54,6 +54,7 @@ cQRVStageBoxSceneManager::cQRVStageBoxSceneManager(const char* name, cStageBoxSc
         mLastEmbeddedSceneRecalled[role] = kSceneNone;
     }
     mUpdateFilters.mMixerConfiguration = CurrentMixerConfiguration();
+    SetObjectAnswerLimit(kDefaultObjectAnswerTicks);
 }
 
 cQRVStageBoxSceneManager::~cQRVStageBoxSceneManager() = default;
@@ -150,15 +151,7 @@ void cQRVStageBoxSceneManager::InformCopyProgress(UWORD parameter, int progress)
 
 void cQRVStageBoxSceneManager::AddAllObjectsToSceneQueue(const sSceneObjectInfo& item)
 {
-    const std::vector<sStageBoxSceneObject> objects =
-        cStageBoxSceneObjectList::AllObjects(CurrentMixerConfiguration(), &mHost);
-    sSceneObjectInfo entry = item;
-    for (const sStageBoxSceneObject& object : objects) {
-        entry.SetObjectName(object.mName.c_str());
-        entry.mAbsolute = object.mAbsolute;
-        entry.mRelative = object.mRelative;
-        AppendToActionQueue(entry);
-    }
+    AppendObjectsToActionQueue(item, cStageBoxSceneObjectList::AllObjects(CurrentMixerConfiguration(), &mHost));
 }
 
 void cQRVStageBoxSceneManager::SetRecallFilters(UBYTE role)
@@ -213,23 +206,6 @@ void cQRVStageBoxSceneManager::PostContinuePreRecall()
 void cQRVStageBoxSceneManager::ActionTick()
 {
     cSceneManager::ActionTick();
-    if (mState == SMS_WAITING_FOR_OBJECT) {
-        // A shorter queue means the object waited on now is another one.
-        if (GetActionQueueLength() != mWaitedQueueLength) {
-            mWaitedQueueLength = GetActionQueueLength();
-            mObjectAnswerTicks = 0;
-        }
-        if (++mObjectAnswerTicks >= mObjectAnswerLimit) {
-            DebugErrTrace(TRACE_HERE, "Object did not answer the scene manager - dropped after %d ticks",
-                          mObjectAnswerTicks);
-            mObjectAnswerTicks = 0;
-            mWaitedQueueLength = 0;
-            ProcessEvent(SME_FAILED, nullptr);
-        }
-    } else {
-        mObjectAnswerTicks = 0;
-        mWaitedQueueLength = 0;
-    }
     if (mWaitingForBuilder && mState == SMS_PRE_RECALL) {
         ++mGangingWaitTicks;
         PostContinuePreRecall();
@@ -839,19 +815,7 @@ void cQRVStageBoxSceneManager::ApplyManualScopeSceneUpdate(const cKVNetMessage& 
     const std::deque<UWORD> scenes = TakeUpdateScenes();
     // Locked and never-stored scenes never reach the list.
     const bool skipped = int(scenes.size()) < mScopeScenesAsked;
-    bool queued = false;
-    for (UWORD scene : scenes) {
-        sSceneObjectInfo item;
-        item.mSceneNumber = scene;
-        item.mAction = MANUAL_UPDATE_ACTION;
-        for (const sStageBoxSceneObject& object : objects) {
-            item.SetObjectName(object.mName.c_str());
-            item.mAbsolute = object.mAbsolute;
-            item.mRelative = object.mRelative;
-            AppendToActionQueue(item);
-            queued = true;
-        }
-    }
+    const bool queued = AppendManualUpdateItems(scenes, objects);
     if (skipped)
         SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
     if (!queued) {

@@ -39,9 +39,8 @@ public:
     // How many ticks of 20 ms a recall waits for the system builder after "Channel Ganging": a
     // link to an object that does not exist would keep the builder busy for ever.
     static constexpr int kDefaultGangingWaitTicks = 250;
-    // How many ticks a store waits for one object's answer before it drops that object: an
-    // object that does not know the store protocol never answers. Every object of the rack's
-    // list is on this unit and answers within one delivery pass, so a few ticks are plenty.
+    // Every object of the rack's list is on this unit and answers a store within one delivery
+    // pass, so a few ticks are plenty.
     static constexpr int kDefaultObjectAnswerTicks = 5;
 
     // host is the rack root; storage is the rack side's scene store.
@@ -64,7 +63,6 @@ public:
     UBYTE GetCurrentRole() const { return mCurrentRole; }
     const cStageBoxScene& GetWorkingScene() const { return mScene; }
     void SetGangingWaitLimit(int ticks) { mGangingWaitLimit = ticks; }
-    void SetObjectAnswerLimit(int ticks) { mObjectAnswerLimit = ticks; }
 
 protected:
     void AddAllObjectsToSceneQueue(const sSceneObjectInfo& item) override;
@@ -141,10 +139,6 @@ private:
     bool mGangingDone = false;
     int mGangingWaitTicks = 0;
     int mGangingWaitLimit = kDefaultGangingWaitTicks;
-    // The wait for the answer of the object at the head of the action queue.
-    int mObjectAnswerTicks = 0;
-    int mObjectAnswerLimit = kDefaultObjectAnswerTicks;
-    size_t mWaitedQueueLength = 0;
 
     UBYTE mSetFilterIndex = 0;
     UWORD mSetFilterScene = 0xFFFF;
