@@ -943,6 +943,12 @@ void cSceneManager::InformObjectsOfNumberOfObjectsInAddObjectQueue(ULONG count)
 
 void cSceneManager::ActionTick()
 {
+    ReportActionQueueCount();
+    WaitForObjectAnswer();
+}
+
+void cSceneManager::ReportActionQueueCount()
+{
     const ULONG queued = ULONG(mActionQueue.size());
     if (mLastReportedQueueCount != 0) {
         if (++mProgressTicks < kProgressTicksBetweenReports)
@@ -955,6 +961,28 @@ void cSceneManager::ActionTick()
     }
     InformObjectsOfNumberOfObjectsInAddObjectQueue(queued);
     mLastReportedQueueCount = queued;
+}
+
+void cSceneManager::WaitForObjectAnswer()
+{
+    if (!mObjectAnswerWait)
+        return;
+    if (mState != SMS_WAITING_FOR_OBJECT) {
+        mObjectAnswerTicks = 0;
+        mWaitedQueueLength = 0;
+        return;
+    }
+    // A shorter queue means the object waited on now is another one.
+    if (mActionQueue.size() != mWaitedQueueLength) {
+        mWaitedQueueLength = mActionQueue.size();
+        mObjectAnswerTicks = 0;
+    }
+    if (++mObjectAnswerTicks < mObjectAnswerLimit)
+        return;
+    DebugErrTrace(TRACE_HERE, "Object did not answer the scene manager - dropped after %d ticks", mObjectAnswerTicks);
+    mObjectAnswerTicks = 0;
+    mWaitedQueueLength = 0;
+    ProcessEvent(SME_FAILED, nullptr);
 }
 
 void cSceneManager::LogRecallScene(UWORD scene)

@@ -197,6 +197,14 @@ public:
     eSceneUpdateScope GetBusyEntry(UWORD connectionId) const;
     // True when this manager's scope is auto or any unit reported one.
     bool GetSceneUpdateIsAnyBusy() const;
+    // How many ticks of 20 ms a store or update waits for one object's answer before it drops
+    // that object: an object that does not know the store protocol never answers. Until it is
+    // set the manager waits for ever.
+    void SetObjectAnswerLimit(int ticks)
+    {
+        mObjectAnswerLimit = ticks;
+        mObjectAnswerWait = true;
+    }
 
 protected:
     // Appends one item per object of the side, each a copy of item with the object's name and
@@ -295,6 +303,34 @@ protected:
 
     // For AddAllObjectsToSceneQueue: appends without starting the queue.
     void AppendToActionQueue(const sSceneObjectInfo& item);
+    // Appends a copy of item per object of a side's list (each with mName, mAbsolute and
+    // mRelative), named and flagged as the object; true when the list was not empty.
+    template <typename tObjects>
+    bool AppendObjectsToActionQueue(const sSceneObjectInfo& item, const tObjects& objects)
+    {
+        sSceneObjectInfo entry = item;
+        for (const auto& object : objects) {
+            entry.SetObjectName(object.mName.c_str());
+            entry.mAbsolute = object.mAbsolute;
+            entry.mRelative = object.mRelative;
+            AppendToActionQueue(entry);
+        }
+        return !objects.empty();
+    }
+    // Appends a MANUAL_UPDATE_ACTION item per scene and object, scene by scene; true when any was
+    // appended.
+    template <typename tObjects>
+    bool AppendManualUpdateItems(const std::deque<UWORD>& scenes, const tObjects& objects)
+    {
+        bool queued = false;
+        for (UWORD scene : scenes) {
+            sSceneObjectInfo item;
+            item.mSceneNumber = scene;
+            item.mAction = MANUAL_UPDATE_ACTION;
+            queued = AppendObjectsToActionQueue(item, objects) || queued;
+        }
+        return queued;
+    }
 
     void ProcessEvent(eEvent event, cKVNetMessage* message);
     void CheckSceneActionQueue();
@@ -346,6 +382,10 @@ private:
         eSyncDirection mDirection;
     };
 
+    // Tells the linked objects how many items wait, when that changed, at most every ten ticks.
+    void ReportActionQueueCount();
+    // Drops the object at the head of the action queue when it has not answered in time.
+    void WaitForObjectAnswer();
     void HandleRequest(cKVNetMessage& message);
     void HandleParameter(cKVNetMessage& message);
     void SendActionToObject();
@@ -413,6 +453,12 @@ private:
     UWORD mFoundConnectionId = 0xFFFF;
     ULONG mLastReportedQueueCount = 0;
     int mProgressTicks = 0;
+    // The wait for the object at the head of the action queue, told apart from the next one's
+    // by the queue's length.
+    bool mObjectAnswerWait = false;
+    int mObjectAnswerLimit = 0;
+    int mObjectAnswerTicks = 0;
+    size_t mWaitedQueueLength = 0;
     eSceneUpdateScope mSceneUpdateScope = SCENE_UPDATE_SCOPE_NONE;
     eSceneUpdateMode mSceneUpdateMode = SCENE_UPDATE_MODE_NONE;
     UWORD mUpdateOwner = 0xFFFF;

@@ -44,8 +44,7 @@ bool IsSystemBuilderBusy()
 
 cQRVStageBoxSceneManager::cQRVStageBoxSceneManager(const char* name, cStageBoxSceneHost& host,
                                                    cSceneStorageManagerBase& storage)
-    : cSceneManager(name, storage, mScene.mHeader, mScene.mData, mUploadScene.mHeader, mUploadScene.mData,
-                    kHandleCacheSize)
+    : cSceneManagerOf(name, storage, kHandleCacheSize, "Korvo Scene")
     , mHost(host)
 {
     for (UBYTE role = 0; role < kNumberOfRoles; ++role) {
@@ -82,11 +81,6 @@ void cQRVStageBoxSceneManager::EntrypointMessage(cKVNetMessage& message)
             DebugErrTrace(TRACE_HERE, "Last scene recalled without a scene and a valid role");
         }
         return;
-    case kCopyFilterStartedParameter:
-    case kCopyFilterProgressParameter:
-    case kCopyFilterCompleteParameter:
-        InformOtherObjects(message);
-        return;
     case kOtherSideRecalledParameter: {
         if (!message.IsInPayload(0, 3) || message.GetDataBufferUBYTE(2) >= kNumberOfRoles) {
             DebugErrTrace(TRACE_HERE, "Recall of the other side without a scene and a valid role");
@@ -107,7 +101,7 @@ void cQRVStageBoxSceneManager::EntrypointMessage(cKVNetMessage& message)
             mEmbeddedRole = UBYTE(message.mMethod - kEmbeddedSceneRecallParameter);
             mLastEmbeddedSceneRecalled[mEmbeddedRole] = message.GetDataBufferUWORD(0);
         }
-        cSceneManager::EntrypointMessage(message);
+        cSceneManagerOf::EntrypointMessage(message);
         return;
     }
 }
@@ -128,37 +122,12 @@ void cQRVStageBoxSceneManager::UpdateNewObject(UWORD connectionId, UWORD handle,
     cSceneManager::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
 }
 
-void cQRVStageBoxSceneManager::InformLastSceneRecalled(UWORD scene, UBYTE role, bool withRole)
-{
-    PrepareOwnParameterMessage(kLastSceneRecalledParameter, withRole ? 3 : 2);
-    mMessage.SetDataBufferUWORD(scene, 0);
-    if (withRole)
-        mMessage.SetDataBufferUBYTE(role, 2);
-    InformOtherObjects(mMessage);
-}
-
-void cQRVStageBoxSceneManager::InformCopyProgress(UWORD parameter, int progress)
-{
-    PrepareOwnParameterMessage(parameter, progress < 0 ? 0 : 1);
-    if (progress >= 0)
-        mMessage.SetDataBufferUBYTE(UBYTE(progress), 0);
-    InformOtherObjects(mMessage);
-}
-
 // ---------------------------------------------------------------------------------------------
 // The object list and the recall
 
 void cQRVStageBoxSceneManager::AddAllObjectsToSceneQueue(const sSceneObjectInfo& item)
 {
-    const std::vector<sStageBoxSceneObject> objects =
-        cStageBoxSceneObjectList::AllObjects(CurrentMixerConfiguration(), &mHost);
-    sSceneObjectInfo entry = item;
-    for (const sStageBoxSceneObject& object : objects) {
-        entry.SetObjectName(object.mName.c_str());
-        entry.mAbsolute = object.mAbsolute;
-        entry.mRelative = object.mRelative;
-        AppendToActionQueue(entry);
-    }
+    AppendObjectsToActionQueue(item, cStageBoxSceneObjectList::AllObjects(CurrentMixerConfiguration(), &mHost));
 }
 
 void cQRVStageBoxSceneManager::SetRecallFilters(UBYTE role)
@@ -212,24 +181,7 @@ void cQRVStageBoxSceneManager::PostContinuePreRecall()
 // queue nor outlasts its bound.
 void cQRVStageBoxSceneManager::ActionTick()
 {
-    cSceneManager::ActionTick();
-    if (mState == SMS_WAITING_FOR_OBJECT) {
-        // A shorter queue means the object waited on now is another one.
-        if (GetActionQueueLength() != mWaitedQueueLength) {
-            mWaitedQueueLength = GetActionQueueLength();
-            mObjectAnswerTicks = 0;
-        }
-        if (++mObjectAnswerTicks >= mObjectAnswerLimit) {
-            DebugErrTrace(TRACE_HERE, "Object did not answer the scene manager - dropped after %d ticks",
-                          mObjectAnswerTicks);
-            mObjectAnswerTicks = 0;
-            mWaitedQueueLength = 0;
-            ProcessEvent(SME_FAILED, nullptr);
-        }
-    } else {
-        mObjectAnswerTicks = 0;
-        mWaitedQueueLength = 0;
-    }
+    cSceneManagerOf::ActionTick();
     if (mWaitingForBuilder && mState == SMS_PRE_RECALL) {
         ++mGangingWaitTicks;
         PostContinuePreRecall();
@@ -262,7 +214,7 @@ void cQRVStageBoxSceneManager::SetLastSceneNumberRecalled(UBYTE role, UWORD scen
     mPreviousSceneRecalled[role] = mLastSceneRecalled[role];
     mLastSceneRecalled[role] = scene;
     mCurrentRole = role;
-    InformLastSceneRecalled(scene, role, true);
+    InformLastSceneRecalled(scene, role);
 }
 
 UWORD cQRVStageBoxSceneManager::GetLastSceneNumberRecalled(UBYTE role) const
@@ -322,7 +274,7 @@ void cQRVStageBoxSceneManager::UndoSceneRecall(const cKVNetMessage& message)
     SetUndoScene(role);
     SceneRecall(kSceneUndo, role);
     mLastSceneRecalled[role] = mPreviousSceneRecalled[role];
-    InformLastSceneRecalled(mLastSceneRecalled[role], role, true);
+    InformLastSceneRecalled(mLastSceneRecalled[role], role);
 }
 
 void cQRVStageBoxSceneManager::ResetUndoSceneNumber(const cKVNetMessage& message)
@@ -335,279 +287,24 @@ void cQRVStageBoxSceneManager::ResetUndoSceneNumber(const cKVNetMessage& message
     mPreviousSceneRecalled[role] = kSceneNone;
 }
 
-void cQRVStageBoxSceneManager::LogRecallScene(UWORD scene)
-{
-    if (scene == kSceneUndo) {
-        DebugHistoryTrace(TRACE_HERE, "%s", "Undo Scene Recall");
-        return;
-    }
-    char text[30];
-    std::snprintf(text, sizeof(text), "Korvo Scene Recall: %d", int(scene) + 1);
-    if (scene >= kScenePreview || scene == kSceneLoopbackTest)
-        DebugDiagnosticTrace(TRACE_HERE, "%s", text);
-    else
-        DebugHistoryTrace(TRACE_HERE, "%s", text);
-}
-
-void cQRVStageBoxSceneManager::LogSceneDelete(UWORD scene)
-{
-    char text[30];
-    std::snprintf(text, sizeof(text), "Korvo Scene Deleted: %d", int(scene) + 1);
-    DebugHistoryTrace(TRACE_HERE, "%s", text);
-}
-
 // ---------------------------------------------------------------------------------------------
-// The working scene and its copies
+// Paste and embedded recalls
 
-// The scenes kept in memory go back to their copies; only user scenes reach the store.
-void cQRVStageBoxSceneManager::SavemScene()
+void cQRVStageBoxSceneManager::PreparePastedScene(UWORD target, cStageBoxScene& pasted)
 {
-    switch (mSceneSceneNumber) {
-    case kScenePreview:
-        mPreviewScene = mScene;
-        return;
-    case kSceneUpdateBase:
-        mUpdateBaseScene = mScene;
-        return;
-    case kSceneUndo:
-        mUndoScenes[mUndoRole] = mScene;
-        return;
-    case kSceneCurrentSettings:
-    case kSceneNone:
-        return;
-    default:
-        mStorage.SaveScene(mSceneSceneNumber, mScene);
-        return;
-    }
-}
-
-void cQRVStageBoxSceneManager::ResetmScene()
-{
-    mScene.Reset();
-}
-
-void cQRVStageBoxSceneManager::LoadmScene(UWORD scene)
-{
-    switch (scene) {
-    case kScenePreview:
-        mScene = mPreviewScene;
-        return;
-    case kSceneUpdateBase:
-        mScene = mUpdateBaseScene;
-        return;
-    case kSceneUndo:
-        mScene = mUndoScenes[mUndoRole];
-        return;
-    default:
-        mStorage.LoadScene(scene, mScene);
-        return;
-    }
-}
-
-void cQRVStageBoxSceneManager::CopymSceneToUndoScene()
-{
-    mUndoScenes[mUndoRole] = mScene;
-}
-
-void cQRVStageBoxSceneManager::CopymSceneToUpdateScene()
-{
-    mUpdateBaseScene = mScene;
-}
-
-void cQRVStageBoxSceneManager::CopymSceneToPreviewScene()
-{
-    mPreviewScene = mScene;
-}
-
-void cQRVStageBoxSceneManager::SavemUploadScene(UWORD scene)
-{
-    mStorage.SaveScene(scene, mUploadScene);
-}
-
-void cQRVStageBoxSceneManager::LoadSceneInto(UWORD scene, cStageBoxScene& target)
-{
-    if (scene == mSceneSceneNumber)
-        target = mScene;
-    else
-        mStorage.LoadScene(scene, target);
-}
-
-void cQRVStageBoxSceneManager::SaveStoredSceneHeader(UWORD scene, const cSceneHeader& header)
-{
-    const std::unique_ptr<cStageBoxScene> stored(new cStageBoxScene);
-    mStorage.LoadScene(scene, *stored);
-    stored->mHeader = header;
-    mStorage.SaveScene(scene, *stored);
-}
-
-void cQRVStageBoxSceneManager::DownloadSceneData(UWORD scene, cSceneData& data)
-{
-    const std::unique_ptr<cStageBoxScene> stored(new cStageBoxScene);
-    LoadSceneInto(scene, *stored);
-    data = stored->mData;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Transfers
-
-void cQRVStageBoxSceneManager::WriteFilterPart(const cStageBoxSceneSafesOrRecallFilter& filter, UBYTE part,
-                                               cKVNetMessage& message) const
-{
-    switch (part) {
-    case 0:
-        filter.AddInputSceneSafesOrRecallFilterToKVNetMessage(message);
-        return;
-    case 1:
-        filter.AddMixSceneSafesOrRecallFilterToKVNetMessage(message);
-        return;
-    case 2:
-        filter.AddFXSceneSafesOrRecallFilterToKVNetMessage(message);
-        return;
-    case 3:
-        filter.AddFXSendSceneSafesOrRecallFilterToKVNetMessage(message);
-        return;
-    case 4:
-        filter.AddFXReturnSceneSafesOrRecallFilterToKVNetMessage(message);
-        return;
-    case 5:
-        filter.AddDCASceneSafesOrRecallFilterToKVNetMessage(message);
-        return;
-    case 6:
-        filter.AddOtherSceneSafesOrRecallFilterToKVNetMessage(message);
-        return;
-    default:
-        filter.AddSceneSafesOrRecallFilterMixerConfigurationSettingsToKVNetMessage(message);
-        return;
-    }
-}
-
-bool cQRVStageBoxSceneManager::ReadFilterPart(cStageBoxSceneSafesOrRecallFilter& filter, UBYTE part,
-                                              const cKVNetMessage& message)
-{
-    switch (part) {
-    case 0:
-        return filter.GetInputSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
-    case 1:
-        return filter.GetMixSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
-    case 2:
-        return filter.GetFXSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
-    case 3:
-        return filter.GetFXSendSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
-    case 4:
-        return filter.GetFXReturnSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
-    case 5:
-        return filter.GetDCASceneSafesOrRecallFilterFromKVNetMessage(message, 0);
-    case 6:
-        return filter.GetOtherSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
-    case 7:
-        return filter.GetSceneSafesOrRecallFilterMixerConfigurationSettingsFromKVNetMessage(message, 0);
-    default:
-        DebugErrTrace(TRACE_HERE, "Unhandled Recall Filter Index %d", int(part) + 1);
-        return false;
-    }
-}
-
-void cQRVStageBoxSceneManager::SendWholeScene(const cStageBoxScene& scene, UWORD connectionId, UWORD handle,
-                                              UWORD method)
-{
-    SendSceneHeader(connectionId, handle, method, scene.mHeader);
-    for (UBYTE part = 0; part < kNumberOfRecallFilterMessages; ++part) {
-        WriteFilterPart(scene.mRecallFilter, part, mMessage);
-        AddressMessageTo(connectionId, handle, method);
-        SyscallSendMessage(mMessage);
-    }
-    SendSceneData(connectionId, handle, method, scene.mData);
-}
-
-void cQRVStageBoxSceneManager::SceneDownload(const cKVNetMessage& message)
-{
-    if (!message.IsInPayload(0, 2))
-        return;
-    const UWORD scene = message.GetDataBufferUWORD(0);
-    if (IsUserScene(scene)) {
-        const std::unique_ptr<cStageBoxScene> stored(new cStageBoxScene);
-        LoadSceneInto(scene, *stored);
-        SendWholeScene(*stored, message.mConnectionId, message.mSource, M_REPLY_OK);
-        return;
-    }
-    if (scene != kSceneCurrentSettings)
-        return;
-    if (!IsIdle()) {
-        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
-        return;
-    }
-    mCurrentSettingsConnectionId = message.mConnectionId;
-    mCurrentSettingsHandle = message.mSource;
-    AddAllObjectsToScene(kSceneCurrentSettings);
-}
-
-void cQRVStageBoxSceneManager::SendCurrentSettings()
-{
-    SendWholeScene(mScene, mCurrentSettingsConnectionId, mCurrentSettingsHandle, M_REPLY_OK);
-    mCurrentSettingsConnectionId = INVALID_CONNECTION_ID;
-    mCurrentSettingsHandle = INVALID_HANDLE;
-}
-
-void cQRVStageBoxSceneManager::SendSceneToRemoteSceneManager(UWORD scene, UWORD connectionId, UWORD handle)
-{
-    const std::unique_ptr<cStageBoxScene> stored(new cStageBoxScene);
-    LoadSceneInto(scene, *stored);
-    SendWholeScene(*stored, connectionId, handle, kSceneUpload);
-}
-
-bool cQRVStageBoxSceneManager::ExtractSceneRecallFilters(const cKVNetMessage& message, UBYTE index)
-{
-    // The current settings carry no filter of their own: the parts are read and dropped.
-    if (mUploadSceneNumber == kSceneCurrentSettings) {
-        cStageBoxSceneSafesOrRecallFilter dropped;
-        return ReadFilterPart(dropped, index, message);
-    }
-    return ReadFilterPart(mUploadScene.mRecallFilter, index, message);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Copy, paste and embedded recalls
-
-void cQRVStageBoxSceneManager::CopyScene(const cKVNetMessage& message)
-{
-    if (!message.IsInPayload(0, 2))
-        return;
-    const std::unique_ptr<cStageBoxScene> scene(new cStageBoxScene);
-    LoadSceneInto(message.GetDataBufferUWORD(0), *scene);
-    mStorage.SaveScene(kSceneClipboard, *scene);
-}
-
-void cQRVStageBoxSceneManager::PasteScene(const cKVNetMessage& message)
-{
-    if (!message.IsInPayload(0, 2))
-        return;
-    const UWORD target = message.GetDataBufferUWORD(0);
-    if (!IsUserScene(target)) {
-        DebugErrTrace(TRACE_HERE, "Paste into scene %d refused", int(target));
-        return;
-    }
-    const std::unique_ptr<cStageBoxScene> pasted(new cStageBoxScene);
     cSceneHeader targetHeader;
     mStorage.LoadSceneHeader(target, targetHeader);
     if (target == mSceneSceneNumber)
         targetHeader = mScene.mHeader;
-    mStorage.LoadScene(kSceneClipboard, *pasted);
     if (targetHeader.GetName()[0] != '\0') {
-        pasted->mHeader.SetName(targetHeader.GetName());
+        pasted.mHeader.SetName(targetHeader.GetName());
     } else {
         char name[32];
         std::snprintf(name, sizeof(name), "Scene %d", int(target) + 1);
-        pasted->mHeader.SetName(name);
+        pasted.mHeader.SetName(name);
     }
-    pasted->mHeader.SetDescription(targetHeader.GetDescription());
-    RemoveEmbeddedSceneRecalls(*pasted);
-    mStorage.SaveScene(target, *pasted);
-    if (target == mSceneSceneNumber) {
-        mScene = *pasted;
-        mDirty = false;
-    }
-    InformOthersSceneHeaderChanged(target);
-    CheckSyncQ();
+    pasted.mHeader.SetDescription(targetHeader.GetDescription());
+    RemoveEmbeddedSceneRecalls(pasted);
 }
 
 void cQRVStageBoxSceneManager::RemoveEmbeddedSceneRecall(const cKVNetMessage& message)
@@ -633,28 +330,72 @@ void cQRVStageBoxSceneManager::RemoveEmbeddedSceneRecall(const cKVNetMessage& me
 }
 
 // ---------------------------------------------------------------------------------------------
-// Recall filters of scenes
+// Recall filters and preview
 
-bool cQRVStageBoxSceneManager::UpdateHasFilters(cStageBoxScene& scene) const
+void cQRVStageBoxSceneManager::WriteRecallFilterMessage(const cStageBoxSceneSafesOrRecallFilter& filter, UBYTE index)
 {
-    const bool hasFilters = scene.mRecallFilter.AreAnyFiltersSet(CurrentMixerConfiguration(), CurrentInputConfiguration());
-    if (hasFilters == scene.mHeader.mHasFilters)
-        return false;
-    scene.mHeader.mHasFilters = hasFilters;
-    return true;
+    switch (index) {
+    case 0:
+        filter.AddInputSceneSafesOrRecallFilterToKVNetMessage(mMessage);
+        return;
+    case 1:
+        filter.AddMixSceneSafesOrRecallFilterToKVNetMessage(mMessage);
+        return;
+    case 2:
+        filter.AddFXSceneSafesOrRecallFilterToKVNetMessage(mMessage);
+        return;
+    case 3:
+        filter.AddFXSendSceneSafesOrRecallFilterToKVNetMessage(mMessage);
+        return;
+    case 4:
+        filter.AddFXReturnSceneSafesOrRecallFilterToKVNetMessage(mMessage);
+        return;
+    case 5:
+        filter.AddDCASceneSafesOrRecallFilterToKVNetMessage(mMessage);
+        return;
+    case 6:
+        filter.AddOtherSceneSafesOrRecallFilterToKVNetMessage(mMessage);
+        return;
+    default:
+        filter.AddSceneSafesOrRecallFilterMixerConfigurationSettingsToKVNetMessage(mMessage);
+        return;
+    }
 }
 
-void cQRVStageBoxSceneManager::SceneGetRecallFilters(const cKVNetMessage& message)
+bool cQRVStageBoxSceneManager::ReadRecallFilterMessage(cStageBoxSceneSafesOrRecallFilter& filter, UBYTE index,
+                                                       const cKVNetMessage& message) const
 {
-    if (!message.IsInPayload(0, 2))
-        return;
-    const std::unique_ptr<cStageBoxScene> scene(new cStageBoxScene);
-    LoadSceneInto(message.GetDataBufferUWORD(0), *scene);
-    scene->mRecallFilter.FitFilterToMixerConfig(CurrentMixerConfiguration());
-    for (UBYTE part = 0; part < kNumberOfRecallFilterMessages; ++part) {
-        WriteFilterPart(scene->mRecallFilter, part, mMessage);
-        ReplyOK(message);
+    switch (index) {
+    case 0:
+        return filter.GetInputSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
+    case 1:
+        return filter.GetMixSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
+    case 2:
+        return filter.GetFXSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
+    case 3:
+        return filter.GetFXSendSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
+    case 4:
+        return filter.GetFXReturnSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
+    case 5:
+        return filter.GetDCASceneSafesOrRecallFilterFromKVNetMessage(message, 0);
+    case 6:
+        return filter.GetOtherSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
+    case 7:
+        return filter.GetSceneSafesOrRecallFilterMixerConfigurationSettingsFromKVNetMessage(message, 0);
+    default:
+        DebugErrTrace(TRACE_HERE, "Unhandled Recall Filter Index %d", int(index) + 1);
+        return false;
     }
+}
+
+bool cQRVStageBoxSceneManager::AreAnyRecallFiltersSet(const cStageBoxSceneSafesOrRecallFilter& filter) const
+{
+    return filter.AreAnyFiltersSet(CurrentMixerConfiguration(), CurrentInputConfiguration());
+}
+
+void cQRVStageBoxSceneManager::FitRecallFilter(cStageBoxSceneSafesOrRecallFilter& filter) const
+{
+    filter.FitFilterToMixerConfig(CurrentMixerConfiguration());
 }
 
 void cQRVStageBoxSceneManager::SceneSetRecallFilters(const cKVNetMessage& message)
@@ -666,7 +407,7 @@ void cQRVStageBoxSceneManager::SceneSetRecallFilters(const cKVNetMessage& messag
         return;
     }
     if (index <= kNumberOfRecallFilterMessages) {
-        if (!ReadFilterPart(mUploadScene.mRecallFilter, UBYTE(index - 1), message)) {
+        if (!ReadRecallFilterMessage(mUploadScene.mRecallFilter, UBYTE(index - 1), message)) {
             // A part that cannot be read ends the sequence: the scene on file stays as it was.
             mSetFilterIndex = 0;
             return;
@@ -680,43 +421,7 @@ void cQRVStageBoxSceneManager::SceneSetRecallFilters(const cKVNetMessage& messag
     if (!IsUserScene(mSetFilterScene))
         return;
     mUploadScene.mRecallFilter.mMixerConfiguration = CurrentMixerConfiguration();
-    UpdateHasFilters(mUploadScene);
-    if (mSetFilterScene == mSceneSceneNumber) {
-        mScene.mRecallFilter = mUploadScene.mRecallFilter;
-        mScene.mHeader.mHasFilters = mUploadScene.mHeader.mHasFilters;
-    }
-    mStorage.SaveScene(mSetFilterScene, mUploadScene);
-    InformOthersSceneHeaderChanged(mSetFilterScene);
-    CheckSyncQ();
-}
-
-void cQRVStageBoxSceneManager::CopyRecallFilters(UWORD source, const std::deque<UWORD>& targets)
-{
-    InformCopyProgress(kCopyFilterStartedParameter, -1);
-    const std::unique_ptr<cStageBoxScene> from(new cStageBoxScene);
-    LoadSceneInto(source, *from);
-    from->mRecallFilter.FitFilterToMixerConfig(CurrentMixerConfiguration());
-    if (mDirty && IsUserScene(mSceneSceneNumber)) {
-        SavemScene();
-        mDirty = false;
-    }
-    const std::unique_ptr<cStageBoxScene> to(new cStageBoxScene);
-    const int count = int(targets.size());
-    int done = 0;
-    for (UWORD target : targets) {
-        ++done;
-        if (IsUserScene(target)) {
-            mStorage.LoadScene(target, *to);
-            to->mRecallFilter = from->mRecallFilter;
-            UpdateHasFilters(*to);
-            mStorage.SaveScene(target, *to);
-            if (target == mSceneSceneNumber)
-                mSceneSceneNumber = kSceneNone;
-            InformOthersSceneHeaderChanged(target);
-        }
-        InformCopyProgress(kCopyFilterProgressParameter, done * 255 / count);
-    }
-    InformCopyProgress(kCopyFilterCompleteParameter, -1);
+    SaveSceneRecallFilter(mSetFilterScene, mUploadScene);
 }
 
 void cQRVStageBoxSceneManager::UpdateSceneHasFilters()
@@ -748,69 +453,13 @@ void cQRVStageBoxSceneManager::NewInputStereoConfiguration()
     UpdateSceneHasFilters();
 }
 
-// ---------------------------------------------------------------------------------------------
-// Preview
-
-void cQRVStageBoxSceneManager::SetPreviewModeStatus(const cKVNetMessage* message)
+void cQRVStageBoxSceneManager::SetHardwarePreviewMode(bool on)
 {
-    if (mState != SMS_IDLE) {
-        InformOtherObjectsOfScenePreviewModeStatusChanged();
-        return;
-    }
-    const bool on = message != nullptr && message->IsInPayload(0, 1) && message->GetDataBufferUBYTE(0) != 0;
-    if (on == mPreview)
-        return;
-    if (on) {
-        mPreview = true;
-        mPreviewOwner = message->mConnectionId;
-        mSavedSceneNumber = mLastSceneRecalled[0];
-        mPreviewScene.Reset();
-        AddAllObjectsToScene(kScenePreview);
-        InformOtherObjects(*message);
-        mHost.SetScenePreviewMode(true);
-        return;
-    }
-    mPreview = false;
-    mHost.SetScenePreviewMode(false);
-    CancelSceneUpdate(nullptr);
-    mPreviewOwner = INVALID_CONNECTION_ID;
-    mLastSceneRecalled[0] = mSavedSceneNumber;
-    mSavedSceneNumber = kSceneNone;
-    InformLastSceneRecalled(mLastSceneRecalled[0], 0, false);
-    const bool keep = message != nullptr && message->IsInPayload(1, 1) && message->GetDataBufferUBYTE(1) != 0;
-    if (keep)
-        AddAllObjectsToScene(kScenePreview);
-    // Method 10 for every record: the hardware takes the objects' state whatever the safes.
-    SceneRecall(kScenePreview, 0);
-    if (message != nullptr)
-        InformOtherObjects(*message);
-    else
-        InformOtherObjectsOfScenePreviewModeStatusChanged();
+    mHost.SetScenePreviewMode(on);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Updates
-
-void cQRVStageBoxSceneManager::StoreUpdateSceneBase(UBYTE role)
-{
-    mUpdateBaseScene.Reset();
-    if (role >= kNumberOfRoles)
-        role = 0;
-    if (GetSceneUpdateScope() == SCENE_UPDATE_SCOPE_MANUAL) {
-        if (mLastSceneRecalled[role] != kSceneNone)
-            LoadSceneInto(mLastSceneRecalled[role], mUpdateBaseScene);
-        return;
-    }
-    if (GetSceneUpdateScope() != SCENE_UPDATE_SCOPE_AUTO)
-        return;
-    // The present state of every object becomes the base; the items follow the tracking ones.
-    sSceneObjectInfo item;
-    item.mSceneNumber = kSceneUpdateBase;
-    item.mAction = ADD_OBJECT_TO_SCENE_ACTION;
-    AddAllObjectsToSceneQueue(item);
-    if (IsIdle())
-        ProcessEvent(SME_CONTINUE, nullptr);
-}
 
 // The scope arrives as the apply request's scene list, then the eight filter parts.
 void cQRVStageBoxSceneManager::ApplyManualScopeSceneUpdate(const cKVNetMessage& message, int)
@@ -821,7 +470,7 @@ void cQRVStageBoxSceneManager::ApplyManualScopeSceneUpdate(const cKVNetMessage& 
         mScopeFilters = cStageBoxSceneSafesOrRecallFilter();
         return;
     }
-    if (!ReadFilterPart(mScopeFilters, UBYTE(index - 1), message)) {
+    if (!ReadRecallFilterMessage(mScopeFilters, UBYTE(index - 1), message)) {
         mUploadMessageCount = 0;
         TakeUpdateScenes();
         CancelSceneUpdate(nullptr);
@@ -839,19 +488,7 @@ void cQRVStageBoxSceneManager::ApplyManualScopeSceneUpdate(const cKVNetMessage& 
     const std::deque<UWORD> scenes = TakeUpdateScenes();
     // Locked and never-stored scenes never reach the list.
     const bool skipped = int(scenes.size()) < mScopeScenesAsked;
-    bool queued = false;
-    for (UWORD scene : scenes) {
-        sSceneObjectInfo item;
-        item.mSceneNumber = scene;
-        item.mAction = MANUAL_UPDATE_ACTION;
-        for (const sStageBoxSceneObject& object : objects) {
-            item.SetObjectName(object.mName.c_str());
-            item.mAbsolute = object.mAbsolute;
-            item.mRelative = object.mRelative;
-            AppendToActionQueue(item);
-            queued = true;
-        }
-    }
+    const bool queued = AppendManualUpdateItems(scenes, objects);
     if (skipped)
         SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
     if (!queued) {

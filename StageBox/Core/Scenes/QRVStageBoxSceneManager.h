@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QRVCommon/SceneManager.h"
+#include "QRVCommon/SceneManagerOf.h"
 #include "QRVCommon/StageBoxScene.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
 
@@ -8,41 +8,21 @@
 
 class cStageBoxSceneHost;
 
-// The rack's scene copies, made before the scene manager that refers to them.
-struct sStageBoxSceneManagerScenes
-{
-    static constexpr int kNumberOfUndoScenes = 5;
-
-    cStageBoxScene mScene;
-    cStageBoxScene mUploadScene;
-    cStageBoxScene mUndoScenes[kNumberOfUndoScenes];
-    cStageBoxScene mUpdateBaseScene;
-    cStageBoxScene mPreviewScene;
-};
-
 // "StageBox Scene Manager": the rack side's scene manager. A store asks every rack object of
 // the rack's list for its status record; a recall first lets every unit know whether it is safed
 // (through the rack root), then sends "Channel Ganging" its record, waits until the system
 // builder has made the gang links, and sends every record in stored order. Preview mode takes
 // the rack hardware offline while scenes are tried. Each role keeps its own last, previous and
 // undo scene.
-class cQRVStageBoxSceneManager : private sStageBoxSceneManagerScenes, public cSceneManager
+class cQRVStageBoxSceneManager : public cSceneManagerOf<cStageBoxScene>
 {
 public:
     static constexpr UWORD kHandleCacheSize = 4251;
-    static constexpr UWORD kLastSceneRecalledParameter = 0x100D;
-    static constexpr UWORD kCopyFilterStartedParameter = 0x1015;
-    static constexpr UWORD kCopyFilterProgressParameter = 0x1016;
-    static constexpr UWORD kCopyFilterCompleteParameter = 0x1017;
-    static constexpr UWORD kOtherSideRecalledParameter = 0x101D;
     static constexpr UBYTE kNumberOfRecallFilterMessages = 8;
     // How many ticks of 20 ms a recall waits for the system builder after "Channel Ganging": a
     // link to an object that does not exist would keep the builder busy for ever.
     static constexpr int kDefaultGangingWaitTicks = 250;
-    // How many ticks a store waits for one object's answer before it drops that object: an
-    // object that does not know the store protocol never answers. Every object of the rack's
-    // list is on this unit and answers within one delivery pass, so a few ticks are plenty.
-    static constexpr int kDefaultObjectAnswerTicks = 5;
+    static constexpr int kNumberOfUndoScenes = 5;
 
     // host is the rack root; storage is the rack side's scene store.
     cQRVStageBoxSceneManager(const char* name, cStageBoxSceneHost& host, cSceneStorageManagerBase& storage);
@@ -57,45 +37,37 @@ public:
     void NewMixerConfiguration(bool skipSceneUpdate);
     void NewInputStereoConfiguration();
 
-    // The scope of the manual update under way, handed to the audio core at start-up.
-    const cStageBoxSceneSafesOrRecallFilter& GetUpdateFilters() const { return mUpdateFilters; }
     UWORD GetLastSceneNumberRecalledOfRole(UBYTE role) const { return GetLastSceneNumberRecalled(role); }
     UWORD GetPreviousSceneNumberRecalled(UBYTE role) const;
     UBYTE GetCurrentRole() const { return mCurrentRole; }
-    const cStageBoxScene& GetWorkingScene() const { return mScene; }
     void SetGangingWaitLimit(int ticks) { mGangingWaitLimit = ticks; }
-    void SetObjectAnswerLimit(int ticks) { mObjectAnswerLimit = ticks; }
 
 protected:
+    // Each role undoes into its own scene.
+    cStageBoxScene& UndoScene() override { return mUndoScenes[mUndoRole]; }
+    // The input, mix, FX, FX send, FX return, DCA and other filters, then the mixer
+    // configuration they were set for.
+    void WriteRecallFilterMessage(const cStageBoxSceneSafesOrRecallFilter& filter, UBYTE index) override;
+    bool ReadRecallFilterMessage(cStageBoxSceneSafesOrRecallFilter& filter, UBYTE index,
+                                 const cKVNetMessage& message) const override;
+    // Against the present mixer and input configurations.
+    bool AreAnyRecallFiltersSet(const cStageBoxSceneSafesOrRecallFilter& filter) const override;
+    UWORD& LastSceneRecalled(UBYTE role) override { return mLastSceneRecalled[role < kNumberOfRoles ? role : 0]; }
+    void SetHardwarePreviewMode(bool on) override;
+    void FitRecallFilter(cStageBoxSceneSafesOrRecallFilter& filter) const override;
+    // A pasted scene keeps the target's name and description and none of its embedded recalls.
+    void PreparePastedScene(UWORD target, cStageBoxScene& pasted) override;
+    void TakePastedWorkingScene(const cStageBoxScene& pasted) override { mScene = pasted; }
+
     void AddAllObjectsToSceneQueue(const sSceneObjectInfo& item) override;
     void SetRecallFilters(UBYTE role) override;
-    void SavemScene() override;
-    void ResetmScene() override;
-    void LoadmScene(UWORD scene) override;
-    void CopymSceneToUndoScene() override;
-    void CopymSceneToUpdateScene() override;
-    void CopymSceneToPreviewScene() override;
-    void SavemUploadScene(UWORD scene) override;
-    void SendCurrentSettings() override;
     UBYTE GetNumberOfRecallFilterMessages() const override { return kNumberOfRecallFilterMessages; }
-    bool ExtractSceneRecallFilters(const cKVNetMessage& message, UBYTE index) override;
-    void DownloadSceneData(UWORD scene, cSceneData& data) override;
-    const cSceneData& GetSceneUpdateBaseData() const override { return mUpdateBaseScene.mData; }
-    void SceneDownload(const cKVNetMessage& message) override;
-    void SendSceneToRemoteSceneManager(UWORD scene, UWORD connectionId, UWORD handle) override;
-    void CopyScene(const cKVNetMessage& message) override;
-    void PasteScene(const cKVNetMessage& message) override;
-    void SceneGetRecallFilters(const cKVNetMessage& message) override;
     void SceneSetRecallFilters(const cKVNetMessage& message) override;
     void UndoSceneRecall(const cKVNetMessage& message) override;
     void ResetUndoSceneNumber(const cKVNetMessage& message) override;
-    void SetPreviewModeStatus(const cKVNetMessage* message) override;
     void RemoveEmbeddedSceneRecall(const cKVNetMessage& message) override;
     void ContinuePreRecallRequest(const cKVNetMessage& message) override;
-    void StoreUpdateSceneBase(UBYTE role) override;
     void ApplyManualScopeSceneUpdate(const cKVNetMessage& message, int position) override;
-    void CopyRecallFilters(UWORD source, const std::deque<UWORD>& targets) override;
-    void SaveStoredSceneHeader(UWORD scene, const cSceneHeader& header) override;
     void StoreLastSceneNumberRecalled(const cKVNetMessage& message) override;
     void SetLastSceneNumberRecalled(UBYTE role, UWORD scene) override;
     UWORD GetLastSceneNumberRecalled(UBYTE role) const override;
@@ -108,25 +80,15 @@ protected:
     void SetCrossFadeTimeInFrames(UWORD frames) override;
     void SetUndoScene(UBYTE role) override;
     bool DoPreRecallWork() override;
-    void LogRecallScene(UWORD scene) override;
-    void LogSceneDelete(UWORD scene) override;
 
 private:
-    // A scene as stored, or the working scene when it is that one.
-    void LoadSceneInto(UWORD scene, cStageBoxScene& target);
-    void SendWholeScene(const cStageBoxScene& scene, UWORD connectionId, UWORD handle, UWORD method);
-    void WriteFilterPart(const cStageBoxSceneSafesOrRecallFilter& filter, UBYTE part, cKVNetMessage& message) const;
-    static bool ReadFilterPart(cStageBoxSceneSafesOrRecallFilter& filter, UBYTE part, const cKVNetMessage& message);
-    // has-filters of the scene against the present configurations; true when it changed.
-    bool UpdateHasFilters(cStageBoxScene& scene) const;
+    // has-filters of every stored scene against the present configurations.
     void UpdateSceneHasFilters();
-    void InformLastSceneRecalled(UWORD scene, UBYTE role, bool withRole);
-    void InformCopyProgress(UWORD parameter, int progress);
     void PostContinuePreRecall();
     static sMixerConfigurationSettings CurrentMixerConfiguration();
 
     cStageBoxSceneHost& mHost;
-    cStageBoxSceneSafesOrRecallFilter mUpdateFilters;
+    cStageBoxScene mUndoScenes[kNumberOfUndoScenes];
     cStageBoxSceneSafesOrRecallFilter mScopeFilters;
 
     UWORD mLastSceneRecalled[kNumberOfRoles];
@@ -141,15 +103,9 @@ private:
     bool mGangingDone = false;
     int mGangingWaitTicks = 0;
     int mGangingWaitLimit = kDefaultGangingWaitTicks;
-    // The wait for the answer of the object at the head of the action queue.
-    int mObjectAnswerTicks = 0;
-    int mObjectAnswerLimit = kDefaultObjectAnswerTicks;
-    size_t mWaitedQueueLength = 0;
 
     UBYTE mSetFilterIndex = 0;
     UWORD mSetFilterScene = 0xFFFF;
     // The scenes the apply request named, to tell a scope whose scenes were all refused.
     int mScopeScenesAsked = 0;
-    UWORD mCurrentSettingsConnectionId = 0xFFFF;
-    UWORD mCurrentSettingsHandle = 0xFFFF;
 };

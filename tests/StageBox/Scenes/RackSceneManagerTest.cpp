@@ -397,4 +397,46 @@ TEST_F(RackSceneManagerTest, AStoreThatCannotFitFailsAndLeavesTheSceneOnFile)
     EXPECT_EQ(RecordNames(Stored(0)->mData), before);
 }
 
+// The clipboard's records go under the target's own name and description, without the
+// clipboard's embedded recalls; pasted over the working scene they are what it holds from then on.
+TEST_F(RackSceneManagerTest, APasteKeepsTheTargetsNameAndDropsEmbeddedRecalls)
+{
+    cStageBoxScene source;
+    source.mHeader.SetName("Source");
+    source.mHeader.mHasEmbeddedRecalls = true;
+    const UBYTE input[] = {1, 2};
+    const UBYTE recall[] = {0, 9, 0};
+    source.mData.AddObjectStatus("Input Mixer", input, sizeof(input));
+    source.mData.AddObjectStatus("Embedded Scene Recall", recall, sizeof(recall));
+    ASSERT_TRUE(mStorageOfScenes->SaveScene(3, source));
+    cStageBoxScene named;
+    named.mHeader.SetName("Drums");
+    named.mHeader.SetDescription("Kit");
+    ASSERT_TRUE(mStorageOfScenes->SaveScene(7, named));
+    StoreScene(9);
+    ClearTraffic();
+
+    Request(0x109, SceneBytes(3));
+    for (UWORD target : {UWORD(7), UWORD(9), UWORD(12), kSceneClipboard})
+        Post(0x10A, SceneBytes(target));
+    mSystem.DeliverAll();
+
+    const struct
+    {
+        UWORD mScene;
+        const char* mName;
+        const char* mDescription;
+    } targets[] = {{7, "Drums", "Kit"}, {9, "Scene 10", ""}, {12, "Scene 13", ""}};
+    for (const auto& target : targets) {
+        const std::unique_ptr<cStageBoxScene> pasted = Stored(target.mScene);
+        EXPECT_STREQ(pasted->mHeader.GetName(), target.mName);
+        EXPECT_STREQ(pasted->mHeader.GetDescription(), target.mDescription);
+        EXPECT_EQ(RecordNames(pasted->mData), std::vector<std::string>{"Input Mixer"}) << target.mScene;
+        EXPECT_FALSE(pasted->mHeader.mHasEmbeddedRecalls);
+    }
+    EXPECT_EQ(RecordNames(mManager->GetWorkingScene().mData), std::vector<std::string>{"Input Mixer"});
+    EXPECT_STREQ(mManager->GetWorkingScene().mHeader.GetName(), "Scene 10");
+    EXPECT_EQ(Informed(0x100C), (std::vector<int>{7, 9, 12}));
+}
+
 } // namespace

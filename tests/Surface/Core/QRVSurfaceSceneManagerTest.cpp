@@ -363,4 +363,31 @@ TEST_F(QRVSurfaceSceneManagerTest, ADownloadedSceneCarriesHeaderFilterAndDataAnd
     EXPECT_EQ(RecordNames(Stored(21)->mData), RecordNames(Stored(20)->mData));
 }
 
+// The surface keeps no names of its own: the target becomes the clipboard whole, and the working
+// scene, when it is the target, is read again from its file.
+TEST_F(QRVSurfaceSceneManagerTest, APasteMakesTheTargetTheCopiedSceneWhole)
+{
+    SetStatusOfAll(1);
+    StoreScene(3);
+    cSurfaceSceneSafesOrRecallFilter filter;
+    filter.mOther.mStripAssigns[1] = true;
+    std::vector<UBYTE> set = SceneBytes(3);
+    const std::vector<UBYTE> image = FilterBytes(filter);
+    set.insert(set.end(), image.begin(), image.end());
+    Request(0x111, set);
+    SetStatusOfAll(2);
+    StoreScene(5);
+    ClearTraffic();
+
+    Request(0x109, SceneBytes(3));
+    Request(0x10A, SceneBytes(5));
+    const std::unique_ptr<cSurfaceScene> pasted = Stored(5);
+    EXPECT_STREQ(pasted->mHeader.GetName(), "Scene 4");
+    EXPECT_EQ(pasted->mRecallFilter, filter);
+    EXPECT_EQ(pasted->mData, Stored(3)->mData);
+    EXPECT_EQ(Manager().GetWorkingScene().mData, Stored(3)->mData);
+    EXPECT_EQ(Manager().GetWorkingScene().mRecallFilter, filter);
+    EXPECT_EQ(Informed(0x100C), std::vector<int>{5});
+}
+
 } // namespace

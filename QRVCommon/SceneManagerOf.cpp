@@ -1,0 +1,442 @@
+#include "QRVCommon/SceneManagerOf.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/SceneNumbers.h"
+#include "QRVCommon/SceneStorageManagerBase.h"
+#include "QRVCommon/StageBoxScene.h"
+#include "QRVCommon/SurfaceScene.h"
+
+#include <cstdio>
+#include <memory>
+
+template <typename tScene>
+cSceneManagerOf<tScene>::cSceneManagerOf(const char* name, cSceneStorageManagerBase& storage, UWORD cacheSize,
+                                         const char* logName)
+    : cSceneManager(name, storage, mScene.mHeader, mScene.mData, mUploadScene.mHeader, mUploadScene.mData, cacheSize)
+    , mLogName(logName)
+{
+    SetObjectAnswerLimit(kDefaultObjectAnswerTicks);
+}
+
+template <typename tScene>
+cSceneManagerOf<tScene>::~cSceneManagerOf() = default;
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::EntrypointMessage(cKVNetMessage& message)
+{
+    if (message.mMethod >= kCopyFilterStartedParameter && message.mMethod <= kCopyFilterCompleteParameter) {
+        InformOtherObjects(message);
+        return;
+    }
+    cSceneManager::EntrypointMessage(message);
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::SendLastSceneRecalled(UWORD scene, UBYTE role, bool withRole)
+{
+    PrepareOwnParameterMessage(kLastSceneRecalledParameter, withRole ? 3 : 2);
+    mMessage.SetDataBufferUWORD(scene, 0);
+    if (withRole)
+        mMessage.SetDataBufferUBYTE(role, 2);
+    InformOtherObjects(mMessage);
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::InformLastSceneRecalled(UWORD scene)
+{
+    SendLastSceneRecalled(scene, 0, false);
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::InformLastSceneRecalled(UWORD scene, UBYTE role)
+{
+    SendLastSceneRecalled(scene, role, true);
+}
+
+// progress below 0 sends the parameter without a value.
+template <typename tScene>
+void cSceneManagerOf<tScene>::InformCopyProgress(UWORD parameter, int progress)
+{
+    PrepareOwnParameterMessage(parameter, progress < 0 ? 0 : 1);
+    if (progress >= 0)
+        mMessage.SetDataBufferUBYTE(UBYTE(progress), 0);
+    InformOtherObjects(mMessage);
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::LogRecallScene(UWORD scene)
+{
+    if (scene == kSceneUndo) {
+        DebugHistoryTrace(TRACE_HERE, "%s", "Undo Scene Recall");
+        return;
+    }
+    char text[40];
+    std::snprintf(text, sizeof(text), "%s Recall: %d", mLogName, int(scene) + 1);
+    if (scene >= kScenePreview || scene == kSceneLoopbackTest)
+        DebugDiagnosticTrace(TRACE_HERE, "%s", text);
+    else
+        DebugHistoryTrace(TRACE_HERE, "%s", text);
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::LogSceneDelete(UWORD scene)
+{
+    char text[40];
+    std::snprintf(text, sizeof(text), "%s Deleted: %d", mLogName, int(scene) + 1);
+    DebugHistoryTrace(TRACE_HERE, "%s", text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The working scene and its copies
+
+// The scenes kept in memory go back to their copies; only user scenes reach the store.
+template <typename tScene>
+void cSceneManagerOf<tScene>::SavemScene()
+{
+    switch (mSceneSceneNumber) {
+    case kScenePreview:
+        mPreviewScene = mScene;
+        return;
+    case kSceneUpdateBase:
+        mUpdateBaseScene = mScene;
+        return;
+    case kSceneUndo:
+        UndoScene() = mScene;
+        return;
+    case kSceneCurrentSettings:
+    case kSceneNone:
+        return;
+    default:
+        mStorage.SaveScene(mSceneSceneNumber, mScene);
+        return;
+    }
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::ResetmScene()
+{
+    mScene.Reset();
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::LoadmScene(UWORD scene)
+{
+    switch (scene) {
+    case kScenePreview:
+        mScene = mPreviewScene;
+        return;
+    case kSceneUpdateBase:
+        mScene = mUpdateBaseScene;
+        return;
+    case kSceneUndo:
+        mScene = UndoScene();
+        return;
+    default:
+        mStorage.LoadScene(scene, mScene);
+        return;
+    }
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::CopymSceneToUndoScene()
+{
+    UndoScene() = mScene;
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::CopymSceneToUpdateScene()
+{
+    mUpdateBaseScene = mScene;
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::CopymSceneToPreviewScene()
+{
+    mPreviewScene = mScene;
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::SavemUploadScene(UWORD scene)
+{
+    mStorage.SaveScene(scene, mUploadScene);
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::LoadSceneInto(UWORD scene, tScene& target)
+{
+    if (scene == mSceneSceneNumber)
+        target = mScene;
+    else
+        mStorage.LoadScene(scene, target);
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::SaveStoredSceneHeader(UWORD scene, const cSceneHeader& header)
+{
+    const std::unique_ptr<tScene> stored(new tScene);
+    mStorage.LoadScene(scene, *stored);
+    stored->mHeader = header;
+    mStorage.SaveScene(scene, *stored);
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::DownloadSceneData(UWORD scene, cSceneData& data)
+{
+    const std::unique_ptr<tScene> stored(new tScene);
+    LoadSceneInto(scene, *stored);
+    data = stored->mData;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Transfers
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::SendRecallFilterMessages(const tFilter& filter, UWORD connectionId, UWORD handle,
+                                                       UWORD method)
+{
+    for (UBYTE index = 0; index < GetNumberOfRecallFilterMessages(); ++index) {
+        WriteRecallFilterMessage(filter, index);
+        AddressMessageTo(connectionId, handle, method);
+        SyscallSendMessage(mMessage);
+    }
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::SendWholeScene(const tScene& scene, UWORD connectionId, UWORD handle, UWORD method)
+{
+    SendSceneHeader(connectionId, handle, method, scene.mHeader);
+    SendRecallFilterMessages(scene.mRecallFilter, connectionId, handle, method);
+    SendSceneData(connectionId, handle, method, scene.mData);
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::SceneDownload(const cKVNetMessage& message)
+{
+    if (!message.IsInPayload(0, 2))
+        return;
+    const UWORD scene = message.GetDataBufferUWORD(0);
+    if (IsUserScene(scene)) {
+        const std::unique_ptr<tScene> stored(new tScene);
+        LoadSceneInto(scene, *stored);
+        SendWholeScene(*stored, message.mConnectionId, message.mSource, M_REPLY_OK);
+        return;
+    }
+    if (scene != kSceneCurrentSettings)
+        return;
+    if (!IsIdle()) {
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    mCurrentSettingsConnectionId = message.mConnectionId;
+    mCurrentSettingsHandle = message.mSource;
+    AddAllObjectsToScene(kSceneCurrentSettings);
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::SendCurrentSettings()
+{
+    SendWholeScene(mScene, mCurrentSettingsConnectionId, mCurrentSettingsHandle, M_REPLY_OK);
+    mCurrentSettingsConnectionId = INVALID_CONNECTION_ID;
+    mCurrentSettingsHandle = INVALID_HANDLE;
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::SendSceneToRemoteSceneManager(UWORD scene, UWORD connectionId, UWORD handle)
+{
+    const std::unique_ptr<tScene> stored(new tScene);
+    LoadSceneInto(scene, *stored);
+    SendWholeScene(*stored, connectionId, handle, kSceneUpload);
+}
+
+template <typename tScene>
+bool cSceneManagerOf<tScene>::ExtractSceneRecallFilters(const cKVNetMessage& message, UBYTE index)
+{
+    // The current settings carry no filter of their own: it is read and dropped.
+    if (mUploadSceneNumber == kSceneCurrentSettings) {
+        const std::unique_ptr<tFilter> dropped(new tFilter);
+        return ReadRecallFilterMessage(*dropped, index, message);
+    }
+    return ReadRecallFilterMessage(mUploadScene.mRecallFilter, index, message);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Copy and paste, recall filters of scenes
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::CopyScene(const cKVNetMessage& message)
+{
+    if (!message.IsInPayload(0, 2))
+        return;
+    const std::unique_ptr<tScene> scene(new tScene);
+    LoadSceneInto(message.GetDataBufferUWORD(0), *scene);
+    mStorage.SaveScene(kSceneClipboard, *scene);
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::PasteScene(const cKVNetMessage& message)
+{
+    if (!message.IsInPayload(0, 2))
+        return;
+    const UWORD target = message.GetDataBufferUWORD(0);
+    if (!IsUserScene(target)) {
+        DebugErrTrace(TRACE_HERE, "Paste into scene %d refused", int(target));
+        return;
+    }
+    const std::unique_ptr<tScene> pasted(new tScene);
+    mStorage.LoadScene(kSceneClipboard, *pasted);
+    PreparePastedScene(target, *pasted);
+    mStorage.SaveScene(target, *pasted);
+    if (target == mSceneSceneNumber) {
+        TakePastedWorkingScene(*pasted);
+        mDirty = false;
+    }
+    InformOthersSceneHeaderChanged(target);
+    CheckSyncQ();
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::TakePastedWorkingScene(const tScene&)
+{
+    mStorage.LoadScene(mSceneSceneNumber, mScene);
+}
+
+template <typename tScene>
+bool cSceneManagerOf<tScene>::UpdateHasFilters(tScene& scene) const
+{
+    const bool hasFilters = AreAnyRecallFiltersSet(scene.mRecallFilter);
+    if (hasFilters == scene.mHeader.mHasFilters)
+        return false;
+    scene.mHeader.mHasFilters = hasFilters;
+    return true;
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::SceneGetRecallFilters(const cKVNetMessage& message)
+{
+    if (!message.IsInPayload(0, 2))
+        return;
+    const std::unique_ptr<tScene> scene(new tScene);
+    LoadSceneInto(message.GetDataBufferUWORD(0), *scene);
+    FitRecallFilter(scene->mRecallFilter);
+    SendRecallFilterMessages(scene->mRecallFilter, message.mConnectionId, message.mSource, M_REPLY_OK);
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::SaveSceneRecallFilter(UWORD scene, tScene& stored)
+{
+    UpdateHasFilters(stored);
+    if (scene == mSceneSceneNumber) {
+        mScene.mRecallFilter = stored.mRecallFilter;
+        mScene.mHeader.mHasFilters = stored.mHeader.mHasFilters;
+    }
+    mStorage.SaveScene(scene, stored);
+    InformOthersSceneHeaderChanged(scene);
+    CheckSyncQ();
+}
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::CopyRecallFilters(UWORD source, const std::deque<UWORD>& targets)
+{
+    InformCopyProgress(kCopyFilterStartedParameter, -1);
+    const std::unique_ptr<tScene> from(new tScene);
+    LoadSceneInto(source, *from);
+    FitRecallFilter(from->mRecallFilter);
+    // The working scene is read again from its file when next used: what it held goes there now.
+    if (mDirty && IsUserScene(mSceneSceneNumber)) {
+        SavemScene();
+        mDirty = false;
+    }
+    const std::unique_ptr<tScene> to(new tScene);
+    const int count = int(targets.size());
+    int done = 0;
+    for (UWORD target : targets) {
+        ++done;
+        if (IsUserScene(target)) {
+            mStorage.LoadScene(target, *to);
+            to->mRecallFilter = from->mRecallFilter;
+            UpdateHasFilters(*to);
+            mStorage.SaveScene(target, *to);
+            if (target == mSceneSceneNumber)
+                mSceneSceneNumber = kSceneNone;
+            InformOthersSceneHeaderChanged(target);
+        }
+        InformCopyProgress(kCopyFilterProgressParameter, done * 255 / count);
+    }
+    InformCopyProgress(kCopyFilterCompleteParameter, -1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Preview
+
+// The byte after the on byte, when non-zero, keeps the previewed state; zero, no byte or a lost
+// owner restores the state from before the preview. The previewed state is captured again first
+// only when it is kept, so that it is applied for good.
+template <typename tScene>
+void cSceneManagerOf<tScene>::SetPreviewModeStatus(const cKVNetMessage* message)
+{
+    if (mState != SMS_IDLE) {
+        InformOtherObjectsOfScenePreviewModeStatusChanged();
+        return;
+    }
+    const bool on = message != nullptr && message->IsInPayload(0, 1) && message->GetDataBufferUBYTE(0) != 0;
+    if (on == mPreview)
+        return;
+    if (on) {
+        mPreview = true;
+        mPreviewOwner = message->mConnectionId;
+        mSavedSceneNumber = LastSceneRecalled(0);
+        mPreviewScene.Reset();
+        AddAllObjectsToScene(kScenePreview);
+        InformOtherObjects(*message);
+        SetHardwarePreviewMode(true);
+        return;
+    }
+    mPreview = false;
+    SetHardwarePreviewMode(false);
+    CancelSceneUpdate(nullptr);
+    mPreviewOwner = INVALID_CONNECTION_ID;
+    LastSceneRecalled(0) = mSavedSceneNumber;
+    mSavedSceneNumber = kSceneNone;
+    InformLastSceneRecalled(LastSceneRecalled(0));
+    const bool keep = message != nullptr && message->IsInPayload(1, 1) && message->GetDataBufferUBYTE(1) != 0;
+    if (keep)
+        AddAllObjectsToScene(kScenePreview);
+    // Method 10 for every record: the hardware takes the objects' state whatever the safes.
+    SceneRecall(kScenePreview, 0);
+    if (message != nullptr)
+        InformOtherObjects(*message);
+    else
+        InformOtherObjectsOfScenePreviewModeStatusChanged();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Updates
+
+template <typename tScene>
+void cSceneManagerOf<tScene>::StoreUpdateSceneBase(UBYTE role)
+{
+    mUpdateBaseScene.Reset();
+    if (role >= kNumberOfRoles)
+        role = 0;
+    if (GetSceneUpdateScope() == SCENE_UPDATE_SCOPE_MANUAL) {
+        const UWORD last = LastSceneRecalled(role);
+        if (last != kSceneNone)
+            LoadSceneInto(last, mUpdateBaseScene);
+        return;
+    }
+    if (GetSceneUpdateScope() != SCENE_UPDATE_SCOPE_AUTO)
+        return;
+    // The present state of every object becomes the base; the items follow the tracking ones.
+    sSceneObjectInfo item;
+    item.mSceneNumber = kSceneUpdateBase;
+    item.mAction = ADD_OBJECT_TO_SCENE_ACTION;
+    AddAllObjectsToSceneQueue(item);
+    if (IsIdle())
+        ProcessEvent(SME_CONTINUE, nullptr);
+}
+
+template class cSceneManagerOf<cStageBoxScene>;
+template class cSceneManagerOf<cSurfaceScene>;
