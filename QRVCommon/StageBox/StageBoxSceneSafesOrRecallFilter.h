@@ -77,6 +77,12 @@ public:
     static UWORD GetOtherMessageLength() { return 787; }
     static UWORD GetMixerConfigurationMessageLength() { return 11; }
 
+    // The message form travels in eight areas, in this order: inputs, mixes, FX units, FX sends,
+    // FX returns, DCAs, the other safes, the mixer configuration (any higher area number).
+    static constexpr int kNumberOfMessageAreas = 8;
+    void AddAreaToKVNetMessage(int area, cKVNetMessage& message) const;
+    bool GetAreaFromKVNetMessage(int area, const cKVNetMessage& message);
+
     void AddInputSceneSafesOrRecallFilterToKVNetMessage(cKVNetMessage& message) const;
     bool GetInputSceneSafesOrRecallFilterFromKVNetMessage(const cKVNetMessage& message, int offset = 0);
     void AddMixSceneSafesOrRecallFilterToKVNetMessage(cKVNetMessage& message) const;

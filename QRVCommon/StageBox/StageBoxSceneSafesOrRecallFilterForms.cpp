@@ -393,6 +393,58 @@ bool cFilter::GetOtherSceneSafesOrRecallFilterFromKVNetMessage(const cKVNetMessa
     return true;
 }
 
+void cFilter::AddAreaToKVNetMessage(int area, cKVNetMessage& message) const
+{
+    switch (area) {
+    case 0:
+        AddInputSceneSafesOrRecallFilterToKVNetMessage(message);
+        return;
+    case 1:
+        AddMixSceneSafesOrRecallFilterToKVNetMessage(message);
+        return;
+    case 2:
+        AddFXSceneSafesOrRecallFilterToKVNetMessage(message);
+        return;
+    case 3:
+        AddFXSendSceneSafesOrRecallFilterToKVNetMessage(message);
+        return;
+    case 4:
+        AddFXReturnSceneSafesOrRecallFilterToKVNetMessage(message);
+        return;
+    case 5:
+        AddDCASceneSafesOrRecallFilterToKVNetMessage(message);
+        return;
+    case 6:
+        AddOtherSceneSafesOrRecallFilterToKVNetMessage(message);
+        return;
+    default:
+        AddSceneSafesOrRecallFilterMixerConfigurationSettingsToKVNetMessage(message);
+        return;
+    }
+}
+
+bool cFilter::GetAreaFromKVNetMessage(int area, const cKVNetMessage& message)
+{
+    switch (area) {
+    case 0:
+        return GetInputSceneSafesOrRecallFilterFromKVNetMessage(message);
+    case 1:
+        return GetMixSceneSafesOrRecallFilterFromKVNetMessage(message);
+    case 2:
+        return GetFXSceneSafesOrRecallFilterFromKVNetMessage(message);
+    case 3:
+        return GetFXSendSceneSafesOrRecallFilterFromKVNetMessage(message);
+    case 4:
+        return GetFXReturnSceneSafesOrRecallFilterFromKVNetMessage(message);
+    case 5:
+        return GetDCASceneSafesOrRecallFilterFromKVNetMessage(message);
+    case 6:
+        return GetOtherSceneSafesOrRecallFilterFromKVNetMessage(message);
+    default:
+        return GetSceneSafesOrRecallFilterMixerConfigurationSettingsFromKVNetMessage(message);
+    }
+}
+
 void cFilter::AddSceneSafesOrRecallFilterMixerConfigurationSettingsToKVNetMessage(cKVNetMessage& message) const
 {
     message.SetLength(GetMixerConfigurationMessageLength());

@@ -7,41 +7,11 @@
 namespace {
 
 // The rack filter travels as eight messages, one per area.
-constexpr int kNumberOfFilterAreas = 8;
+constexpr int kNumberOfFilterAreas = cStageBoxSceneSafesOrRecallFilter::kNumberOfMessageAreas;
 // Scene fetch steps: the header, the eight areas, then the data length.
 constexpr UBYTE kFirstFilterStep = 1;
 constexpr UBYTE kDataLengthStep = kFirstFilterStep + kNumberOfFilterAreas;
 constexpr UBYTE kDataStep = kDataLengthStep + 1;
-
-void AddArea(const cStageBoxSceneSafesOrRecallFilter& filter, int area, cKVNetMessage& message)
-{
-    switch (area) {
-    case 0:
-        filter.AddInputSceneSafesOrRecallFilterToKVNetMessage(message);
-        return;
-    case 1:
-        filter.AddMixSceneSafesOrRecallFilterToKVNetMessage(message);
-        return;
-    case 2:
-        filter.AddFXSceneSafesOrRecallFilterToKVNetMessage(message);
-        return;
-    case 3:
-        filter.AddFXSendSceneSafesOrRecallFilterToKVNetMessage(message);
-        return;
-    case 4:
-        filter.AddFXReturnSceneSafesOrRecallFilterToKVNetMessage(message);
-        return;
-    case 5:
-        filter.AddDCASceneSafesOrRecallFilterToKVNetMessage(message);
-        return;
-    case 6:
-        filter.AddOtherSceneSafesOrRecallFilterToKVNetMessage(message);
-        return;
-    default:
-        filter.AddSceneSafesOrRecallFilterMixerConfigurationSettingsToKVNetMessage(message);
-        return;
-    }
-}
 
 } // namespace
 
@@ -57,28 +27,6 @@ cStageBoxSceneManagerIntermediateData::~cStageBoxSceneManagerIntermediateData()
     Unregister();
 }
 
-bool cStageBoxSceneManagerIntermediateData::ReadArea(cStageBoxSceneSafesOrRecallFilter& filter, int area,
-                                                     const cKVNetMessage& message)
-{
-    switch (area) {
-    case 0:
-        return filter.GetInputSceneSafesOrRecallFilterFromKVNetMessage(message);
-    case 1:
-        return filter.GetMixSceneSafesOrRecallFilterFromKVNetMessage(message);
-    case 2:
-        return filter.GetFXSceneSafesOrRecallFilterFromKVNetMessage(message);
-    case 3:
-        return filter.GetFXSendSceneSafesOrRecallFilterFromKVNetMessage(message);
-    case 4:
-        return filter.GetFXReturnSceneSafesOrRecallFilterFromKVNetMessage(message);
-    case 5:
-        return filter.GetDCASceneSafesOrRecallFilterFromKVNetMessage(message);
-    case 6:
-        return filter.GetOtherSceneSafesOrRecallFilterFromKVNetMessage(message);
-    default:
-        return filter.GetSceneSafesOrRecallFilterMixerConfigurationSettingsFromKVNetMessage(message);
-    }
-}
 
 // Sending scenes and filters
 
@@ -95,7 +43,7 @@ void cStageBoxSceneManagerIntermediateData::SendRecallFilters(UWORD method,
 {
     for (int area = 0; area < kNumberOfFilterAreas; ++area) {
         PrepareCommand(method, 0);
-        AddArea(filter, area, mMessage);
+        filter.AddAreaToKVNetMessage(area, mMessage);
         SendCommand();
     }
 }
@@ -148,7 +96,7 @@ void cStageBoxSceneManagerIntermediateData::ExtractSceneHeader(const cKVNetMessa
 
 void cStageBoxSceneManagerIntermediateData::ExtractSceneFilter(const cKVNetMessage& message)
 {
-    if (!ReadArea(mWorkingScene.mRecallFilter, mReceiveStep - kFirstFilterStep, message))
+    if (!mWorkingScene.mRecallFilter.GetAreaFromKVNetMessage(mReceiveStep - kFirstFilterStep, message))
         AbandonSceneReceive("recall filter");
 }
 
@@ -164,7 +112,7 @@ void cStageBoxSceneManagerIntermediateData::ExtractSceneData(const cKVNetMessage
 
 void cStageBoxSceneManagerIntermediateData::GotSceneRecallFilter(const cKVNetMessage& message)
 {
-    if (!ReadArea(mReceivedRecallFilter, mReceiveStep, message)) {
+    if (!mReceivedRecallFilter.GetAreaFromKVNetMessage(mReceiveStep, message)) {
         DebugErrTrace(TRACE_HERE, "Failed to get scene recall filter");
         mReceiveStep = 0;
         SetState(STATE_IDLE);

@@ -50,8 +50,6 @@ protected:
 
 private:
     void SendRecallFilters(UWORD method, const cStageBoxSceneSafesOrRecallFilter& filter);
-    // Area 0 to 7 in the order they travel; false when the message does not hold it.
-    static bool ReadArea(cStageBoxSceneSafesOrRecallFilter& filter, int area, const cKVNetMessage& message);
 
     cStageBoxScene mWorkingScene;
     cStageBoxSceneSafesOrRecallFilter mReceivedRecallFilter;

@@ -334,58 +334,17 @@ void cQRVStageBoxSceneManager::RemoveEmbeddedSceneRecall(const cKVNetMessage& me
 
 void cQRVStageBoxSceneManager::WriteRecallFilterMessage(const cStageBoxSceneSafesOrRecallFilter& filter, UBYTE index)
 {
-    switch (index) {
-    case 0:
-        filter.AddInputSceneSafesOrRecallFilterToKVNetMessage(mMessage);
-        return;
-    case 1:
-        filter.AddMixSceneSafesOrRecallFilterToKVNetMessage(mMessage);
-        return;
-    case 2:
-        filter.AddFXSceneSafesOrRecallFilterToKVNetMessage(mMessage);
-        return;
-    case 3:
-        filter.AddFXSendSceneSafesOrRecallFilterToKVNetMessage(mMessage);
-        return;
-    case 4:
-        filter.AddFXReturnSceneSafesOrRecallFilterToKVNetMessage(mMessage);
-        return;
-    case 5:
-        filter.AddDCASceneSafesOrRecallFilterToKVNetMessage(mMessage);
-        return;
-    case 6:
-        filter.AddOtherSceneSafesOrRecallFilterToKVNetMessage(mMessage);
-        return;
-    default:
-        filter.AddSceneSafesOrRecallFilterMixerConfigurationSettingsToKVNetMessage(mMessage);
-        return;
-    }
+    filter.AddAreaToKVNetMessage(index, mMessage);
 }
 
 bool cQRVStageBoxSceneManager::ReadRecallFilterMessage(cStageBoxSceneSafesOrRecallFilter& filter, UBYTE index,
                                                        const cKVNetMessage& message) const
 {
-    switch (index) {
-    case 0:
-        return filter.GetInputSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
-    case 1:
-        return filter.GetMixSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
-    case 2:
-        return filter.GetFXSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
-    case 3:
-        return filter.GetFXSendSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
-    case 4:
-        return filter.GetFXReturnSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
-    case 5:
-        return filter.GetDCASceneSafesOrRecallFilterFromKVNetMessage(message, 0);
-    case 6:
-        return filter.GetOtherSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
-    case 7:
-        return filter.GetSceneSafesOrRecallFilterMixerConfigurationSettingsFromKVNetMessage(message, 0);
-    default:
+    if (index >= cStageBoxSceneSafesOrRecallFilter::kNumberOfMessageAreas) {
         DebugErrTrace(TRACE_HERE, "Unhandled Recall Filter Index %d", int(index) + 1);
         return false;
     }
+    return filter.GetAreaFromKVNetMessage(index, message);
 }
 
 bool cQRVStageBoxSceneManager::AreAnyRecallFiltersSet(const cStageBoxSceneSafesOrRecallFilter& filter) const

@@ -186,54 +186,12 @@ bool cSceneSafeManager::GetReportedFlag(UWORD parameter) const
 
 bool cSceneSafeManager::ReadPart(UWORD parameter, const cKVNetMessage& message)
 {
-    switch (parameter) {
-    case kInputPartParameter:
-        return mSceneSafes.GetInputSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
-    case kMixPartParameter:
-        return mSceneSafes.GetMixSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
-    case kFXPartParameter:
-        return mSceneSafes.GetFXSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
-    case kFXSendPartParameter:
-        return mSceneSafes.GetFXSendSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
-    case kFXReturnPartParameter:
-        return mSceneSafes.GetFXReturnSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
-    case kDCAPartParameter:
-        return mSceneSafes.GetDCASceneSafesOrRecallFilterFromKVNetMessage(message, 0);
-    case kOtherPartParameter:
-        return mSceneSafes.GetOtherSceneSafesOrRecallFilterFromKVNetMessage(message, 0);
-    default:
-        return mSceneSafes.GetSceneSafesOrRecallFilterMixerConfigurationSettingsFromKVNetMessage(message, 0);
-    }
+    return mSceneSafes.GetAreaFromKVNetMessage(parameter - kInputPartParameter, message);
 }
 
 void cSceneSafeManager::WritePart(UWORD parameter, cKVNetMessage& message) const
 {
-    switch (parameter) {
-    case kInputPartParameter:
-        mSceneSafes.AddInputSceneSafesOrRecallFilterToKVNetMessage(message);
-        return;
-    case kMixPartParameter:
-        mSceneSafes.AddMixSceneSafesOrRecallFilterToKVNetMessage(message);
-        return;
-    case kFXPartParameter:
-        mSceneSafes.AddFXSceneSafesOrRecallFilterToKVNetMessage(message);
-        return;
-    case kFXSendPartParameter:
-        mSceneSafes.AddFXSendSceneSafesOrRecallFilterToKVNetMessage(message);
-        return;
-    case kFXReturnPartParameter:
-        mSceneSafes.AddFXReturnSceneSafesOrRecallFilterToKVNetMessage(message);
-        return;
-    case kDCAPartParameter:
-        mSceneSafes.AddDCASceneSafesOrRecallFilterToKVNetMessage(message);
-        return;
-    case kOtherPartParameter:
-        mSceneSafes.AddOtherSceneSafesOrRecallFilterToKVNetMessage(message);
-        return;
-    default:
-        mSceneSafes.AddSceneSafesOrRecallFilterMixerConfigurationSettingsToKVNetMessage(message);
-        return;
-    }
+    mSceneSafes.AddAreaToKVNetMessage(parameter - kInputPartParameter, message);
 }
 
 void cSceneSafeManager::InformPart(UWORD parameter)
