@@ -20,7 +20,8 @@
 
 #include <array>
 
-namespace {
+// Named, not anonymous: the rack's parts below hold these types.
+namespace GraphicEQFuzz {
 
 constexpr ULONG kGraphicEQFuzzDeliveryLimit = 100000;
 constexpr int kGraphicEQFuzzTicks = 10;
@@ -55,7 +56,9 @@ void DeliverGraphicEQFuzzMessages()
     gRegistryRouter->DeliverQueuedMessages(kGraphicEQFuzzDeliveryLimit);
 }
 
-} // namespace
+} // namespace GraphicEQFuzz
+
+using namespace GraphicEQFuzz;
 
 struct cGraphicEQFuzzCases::sParts
 {

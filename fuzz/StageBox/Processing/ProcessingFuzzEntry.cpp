@@ -44,7 +44,8 @@
 #include <cstring>
 #include <vector>
 
-namespace {
+// Named, not anonymous: the rack's parts below hold these types.
+namespace ProcessingFuzz {
 
 constexpr ULONG kProcessingFuzzDeliveryLimit = 100000;
 constexpr int kProcessingFuzzInputs = 128;
@@ -87,7 +88,9 @@ void DeliverEverything()
     gRegistryRouter->DeliverQueuedMessages(kProcessingFuzzDeliveryLimit);
 }
 
-} // namespace
+} // namespace ProcessingFuzz
+
+using namespace ProcessingFuzz;
 
 struct cProcessingFuzzRack::sParts
 {

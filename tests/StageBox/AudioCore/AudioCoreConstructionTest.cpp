@@ -267,7 +267,7 @@ TEST(AudioCoreConstructionTest, EveryPreampAndInputTheSelectorsLinkToIsRegistere
     bench.Build(StandardTestConfiguration());
     // Gain, phantom power, pad and the trim compensation, up to parameter 5.
     constexpr UWORD kPreampParameters = 6;
-    for (int type = SOURCE_LOCAL_INPUT; type <= SOURCE_QSNAKE_2_INPUT; ++type) {
+    for (int type = int(SOURCE_LOCAL_INPUT); type <= int(SOURCE_QSNAKE_2_INPUT); ++type) {
         for (UWORD number = 0;; ++number) {
             const std::string name = AnalogueInputObjectName(eAudioSourceType(type), number);
             if (name.empty())

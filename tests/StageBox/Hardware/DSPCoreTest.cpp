@@ -202,8 +202,9 @@ TEST(DSPManager, AWrongSelfTestWordStopsTheBuildAtThatCore)
         cDSPManager manager(usb, 0);
         EXPECT_EQ(manager.GetStatus(), c.mStatus);
         EXPECT_EQ(manager.GetDiagnosticManager() != nullptr, c.mStatus == 0);
-        if (c.mTrace != nullptr)
+        if (c.mTrace != nullptr) {
             EXPECT_EQ(system.Log().CountErrors(c.mTrace), 1);
+        }
         // The program load: two set-up frames and 4096 words, one frame each, before any core.
         ASSERT_GT(device.mFrames.size(), 4098u);
         std::vector<UBYTE> first{0x00, 50, 0x02, 0, 0, 0, 40, 96, 0x41, 0};
@@ -289,8 +290,9 @@ TEST_F(DspDiagnosticManagerTest, RefusesWhatWouldNotFitOneReplyOrTheAddressSpace
         const std::vector<cKVNetMessage> replies = Request(c.mMethod, c.mPayload);
         EXPECT_EQ(mSystem.Log().CountErrors(c.mTrace), before + 1);
         ASSERT_EQ(replies.size(), c.mFailReply ? 1u : 0u);
-        if (c.mFailReply)
+        if (c.mFailReply) {
             EXPECT_EQ(replies[0].mMethod, M_REPLY_FAIL);
+        }
     }
     EXPECT_FALSE(mManager.GetMonitorDSP(0)->GetLastXMemWord(0xFF00 + 0x100).has_value());
     const std::vector<cKVNetMessage> largest = Request(0x100, {0, 1, 0, 0, 0x3F, 0xFE});
