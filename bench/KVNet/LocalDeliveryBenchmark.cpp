@@ -10,8 +10,9 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/QT/MessagingRunTime.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/BenchMessaging.h"
 
-#include <QCoreApplication>
 #include <QObject>
 #include <QThread>
 
@@ -55,11 +56,8 @@ public:
 // Only the registry, the builder and the syscall thread: no server, heartbeat or ticks.
 sMessagingRunTimeSettings LocalMessaging(bool createSystemBuilder)
 {
-    sMessagingRunTimeSettings settings;
+    sMessagingRunTimeSettings settings = BenchMessaging();
     settings.mCreateSystemBuilder = createSystemBuilder;
-    settings.mHeartbeat = false;
-    settings.mListen = false;
-    settings.mActionTicks = false;
     return settings;
 }
 
@@ -267,13 +265,9 @@ BENCHMARK(BM_KVNetFanOut)->Arg(1)->Arg(8)->Arg(64);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
     qRegisterMetaType<sSixBytes>("sSixBytes");
-    benchmark::Initialize(&argc, argv);
     cRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks(argc, argv, &reporter);
 }
 
 #include "LocalDeliveryBenchmark.moc"

@@ -21,6 +21,7 @@
 #include "StageBox/Core/MixEngine/MainPAFLGains.h"
 #include "StageBox/Core/MixEngine/MixMixerDriver.h"
 #include "bench/StageBox/BenchRack.h"
+#include "bench/support/BenchMessaging.h"
 #include "tests/StageBox/CoreTestRack.h"
 
 #include <QTemporaryDir>
@@ -40,7 +41,7 @@ constexpr qint64 kRackStorageSize = 0x200000;
 void BM_MixEngineAloneBuildAndTearDown(benchmark::State& state)
 {
     for (auto _ : state) {
-        cMessagingRunTime messaging(BenchRackMessaging());
+        cMessagingRunTime messaging(BenchMessaging());
         messaging.Initialise();
         QTemporaryDir folder;
         cRKIdentification identity;
@@ -88,7 +89,7 @@ void BM_MixEngineAloneBuildAndTearDown(benchmark::State& state)
 // until the system builder is idle, then torn down under the messages-poll lock.
 void BM_AudioCoreBuildAndTearDown(benchmark::State& state)
 {
-    cMessagingRunTime messaging(BenchRackMessaging());
+    cMessagingRunTime messaging(BenchMessaging());
     messaging.Initialise();
     QTemporaryDir folder;
     cCoreTestRack rack(folder.filePath("Rack.nvs"), BenchFullConfiguration(), {}, cCoreTestRack::CTR_BUILD_LATER);

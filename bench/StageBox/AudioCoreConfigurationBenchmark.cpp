@@ -14,7 +14,8 @@
 #include "StageBox/Core/Hardware/DSPManager.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Hardware/StageBoxMacAddressManager.h"
-#include "bench/StageBox/BenchRack.h"
+#include "bench/support/BenchMixerConfiguration.h"
+#include "bench/support/BenchMessaging.h"
 
 #include <QTemporaryDir>
 
@@ -43,11 +44,7 @@ sMixerConfigurationSettings BenchConfigurationWithOneMoreMonoAux()
 // every change rebuilds the buses from the auxes on.
 void BM_AudioCoreMixerConfigurationChange(benchmark::State& state)
 {
-    sMessagingRunTimeSettings settings;
-    settings.mHeartbeat = false;
-    settings.mListen = false;
-    settings.mActionTicks = false;
-    cMessagingRunTime messaging(settings);
+    cMessagingRunTime messaging(BenchMessaging());
     messaging.Initialise();
     QTemporaryDir folder;
     cRKIdentification identity;
@@ -88,10 +85,7 @@ void BM_AudioCoreMixerConfigurationChange(benchmark::State& state)
     state.counters["linkRequests"] = double(linkRequests);
     state.counters["messages"] = double(messages);
 
-    gRegistryRouter->MessagesPollLock();
-    core.reset();
-    gRegistryRouter->MessagesPollUnLock();
-    gRegistryRouter->DiscardQueuedMessages();
+    BenchTearDown(core);
     gRKIdentification = nullptr;
     messaging.Uninitialise();
 }

@@ -7,6 +7,7 @@
 #include "StageBox/Core/MixEngine/FXSendMixerDriver.h"
 #include "StageBox/Core/MixEngine/InputMixerDriver.h"
 #include "StageBox/Core/MixEngine/MixMixerDriver.h"
+#include "bench/support/BenchMessaging.h"
 #include "tests/StageBox/CoreTestRack.h"
 
 cBenchSink::cBenchSink(const char* name, UWORD numberOfParameters)
@@ -35,34 +36,8 @@ void cBenchSink::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destina
     SyscallSendMessage(mMessage);
 }
 
-sMixerConfigurationSettings BenchFullConfiguration()
-{
-    sMixerConfigurationSettings configuration{};
-    configuration.mNumberOfMonoGroups = 8;
-    configuration.mNumberOfStereoGroups = 4;
-    configuration.mNumberOfMonoFXSends = 4;
-    configuration.mNumberOfStereoFXSends = 4;
-    configuration.mNumberOfMonoAuxes = 8;
-    configuration.mNumberOfStereoAuxes = 4;
-    configuration.mMainMixMode = MAIN_MIX_MODE_LR;
-    configuration.mMainLRStereo = true;
-    configuration.mNumberOfStereoMatrices = 4;
-    configuration.mNumberOfMonoMatrices = 6;
-    configuration.mNumberOfPAFLs = 2;
-    return configuration;
-}
-
-sMessagingRunTimeSettings BenchRackMessaging()
-{
-    sMessagingRunTimeSettings settings;
-    settings.mHeartbeat = false;
-    settings.mListen = false;
-    settings.mActionTicks = false;
-    return settings;
-}
-
 cBenchRack::cBenchRack(eContents contents)
-    : mMessaging(BenchRackMessaging())
+    : mMessaging(BenchMessaging())
 {
     mMessaging.Initialise();
     if (contents == BR_AUDIO_CORE)

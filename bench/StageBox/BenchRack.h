@@ -2,8 +2,8 @@
 
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/QT/MessagingRunTime.h"
-#include "QRVCommon/MixerConfigurationSettings.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
+#include "bench/support/BenchMixerConfiguration.h"
 
 #include <QTemporaryDir>
 
@@ -31,10 +31,6 @@ public:
 
     long mReceived = 0;
 };
-
-// All 64 buses in use: 8 mono and 4 stereo groups, 4 mono and 4 stereo FX sends, 8 mono and 4
-// stereo auxes, LR mains, 2 listen pairs, 6 mono and 4 stereo matrices.
-sMixerConfigurationSettings BenchFullConfiguration();
 
 // The rack side around one benchmark, driven on the benchmark's own thread (no thread, server or
 // heartbeat runs): the messaging system alone, or with the rack's whole audio core built on the
@@ -66,6 +62,3 @@ private:
     QTemporaryDir mFolder;
     std::unique_ptr<cCoreTestRack> mRack;
 };
-
-// The messaging settings of a rack driven on the benchmark's own thread.
-sMessagingRunTimeSettings BenchRackMessaging();

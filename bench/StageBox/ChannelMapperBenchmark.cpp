@@ -10,7 +10,8 @@
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
-#include "bench/StageBox/BenchRack.h"
+#include "bench/support/BenchMessaging.h"
+#include "bench/support/BenchMixerConfiguration.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,21 +25,12 @@ namespace {
 
 constexpr qint64 kChannelMapperBenchStorageSize = 0x10000;
 
-sMessagingRunTimeSettings ChannelMapperBenchMessaging()
-{
-    sMessagingRunTimeSettings settings;
-    settings.mHeartbeat = false;
-    settings.mListen = false;
-    settings.mActionTicks = false;
-    return settings;
-}
-
 // Messaging, the rack identity with all 64 buses, and a storage file; the mapper is built on it.
 class cChannelMapperBench
 {
 public:
     cChannelMapperBench()
-        : mMessaging(ChannelMapperBenchMessaging())
+        : mMessaging(BenchMessaging())
     {
         mMessaging.Initialise();
         mIdentity.SetMixerConfiguration(BenchFullConfiguration());

@@ -15,8 +15,10 @@
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapperSceneRecord.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/BenchMessaging.h"
+#include "bench/support/BenchMixerConfiguration.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -55,33 +57,6 @@ public:
     std::vector<UBYTE> mReply;
 };
 
-// Every bus in use, the mains a stereo pair, every input pair stereo.
-sMixerConfigurationSettings MapperBenchConfiguration()
-{
-    sMixerConfigurationSettings configuration{};
-    configuration.mNumberOfMonoGroups = 8;
-    configuration.mNumberOfStereoGroups = 4;
-    configuration.mNumberOfMonoFXSends = 4;
-    configuration.mNumberOfStereoFXSends = 4;
-    configuration.mNumberOfMonoAuxes = 8;
-    configuration.mNumberOfStereoAuxes = 4;
-    configuration.mMainMixMode = MAIN_MIX_MODE_LR;
-    configuration.mMainLRStereo = true;
-    configuration.mNumberOfStereoMatrices = 4;
-    configuration.mNumberOfMonoMatrices = 6;
-    configuration.mNumberOfPAFLs = 2;
-    return configuration;
-}
-
-sMessagingRunTimeSettings MapperBenchMessaging()
-{
-    sMessagingRunTimeSettings settings;
-    settings.mHeartbeat = false;
-    settings.mListen = false;
-    settings.mActionTicks = false;
-    return settings;
-}
-
 void MapperBenchPost(const cNetObject& to, const cNetObject& from, UWORD method, const std::vector<UBYTE>& payload)
 {
     cKVNetMessage message{UWORD(payload.size())};
@@ -95,15 +70,16 @@ void MapperBenchPost(const cNetObject& to, const cNetObject& from, UWORD method,
     gRegistryRouter->DeliverQueuedMessages(0);
 }
 
-// The channel mapper on the benchmark's thread, with a sink linked to every patch table.
+// The channel mapper on the benchmark's thread, with a sink linked to every patch table: every
+// bus in use, the mains a stereo pair, every input pair stereo.
 class cMapperBenchRack
 {
 public:
     cMapperBenchRack()
-        : mMessaging(MapperBenchMessaging())
+        : mMessaging(BenchMessaging())
     {
         mMessaging.Initialise();
-        mIdentity.SetMixerConfiguration(MapperBenchConfiguration());
+        mIdentity.SetMixerConfiguration(BenchFullConfiguration());
         sIPStereoConfigurationData pairs;
         for (UBYTE& pair : pairs.mIsStereo)
             pair = 1;
@@ -116,7 +92,7 @@ public:
         const cChannelMapperSceneRecord::sBlock* block = cChannelMapperSceneRecord::Blocks(blocks);
         for (UWORD n = 0; n < blocks; ++n)
             if (block[n].mForm == cChannelMapperSceneRecord::FORM_SOURCES)
-                Link(block[n].mMethod);
+                BenchLink(*mMapper, block[n].mMethod, *mSink);
     }
 
     ~cMapperBenchRack()
@@ -147,23 +123,6 @@ public:
     {
         mMapper = std::make_unique<cChannelMapper>(*mStorage, nullptr, nullptr, std::array<cQSnakeStatusManager*, 3>{},
                                                    mUpdateFilter);
-        gRegistryRouter->DeliverQueuedMessages(0);
-    }
-
-    void Link(UWORD method)
-    {
-        cKVNetMessage message{INFORM_LIST_PAYLOAD_LENGTH};
-        message.mConnectionId = LOCAL_CONNECTION_ID;
-        message.mDestination = mMapper->GetHandle();
-        message.mSource = mSink->GetHandle();
-        message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-        message.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
-        message.SetDataBufferUWORD(mSink->GetHandle(), 2);
-        message.SetDataBufferUWORD(method, 4);
-        message.SetDataBufferUWORD(method, 6);
-        message.SetDataBufferUBYTE(0, 8);
-        message.SetDataBufferUBYTE(0, 9);
-        SyscallSendMessage(message);
         gRegistryRouter->DeliverQueuedMessages(0);
     }
 
@@ -265,11 +224,4 @@ BENCHMARK(BM_ChannelMapperRecallRepatchingEveryTarget)->Unit(benchmark::kMicrose
 BENCHMARK(BM_ChannelMapperRecallSameRecord)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChannelMapperConstructorConfigurePass)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VANTOR_QT_BENCHMARK_MAIN();

@@ -9,10 +9,9 @@
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "bench/support/BenchMain.h"
 #include "tests/StageBox/ChannelMapper/ChannelSelectorTestRack.h"
 #include "tests/support/ParameterMessaging.h"
-
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -124,11 +123,4 @@ BENCHMARK(BM_ChannelSelection)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VANTOR_QT_BENCHMARK_MAIN();

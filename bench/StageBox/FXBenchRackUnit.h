@@ -6,9 +6,7 @@
 #include <vector>
 
 // Unit 0 of a test rack running the program of a record, and a value message to one of its
-// slots made once. The messaging run time wants a Qt application on the main thread and the
-// benchmark library's main makes none: the first rack makes one that lives until the program
-// ends.
+// slots made once.
 class cFXBenchRackUnit
 {
 public:
@@ -23,10 +21,6 @@ public:
     cDSPM5637x& Core() { return mRack.CoreOf(0); }
 
 private:
-    static bool EnsureApplication();
-
-    // First, so that the application exists before the messaging run time.
-    bool mApplication = EnsureApplication();
     cKVNetTestSystem mSystem;
     cFXTestRack mRack{mSystem};
     cFXValueMessage mMessage;

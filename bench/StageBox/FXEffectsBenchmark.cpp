@@ -8,6 +8,7 @@
 #include "FXBenchUnit.h"
 
 #include "StageBox/Core/FX/FXFamilyHandler.h"
+#include "bench/support/BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -114,4 +115,4 @@ void BM_GatedVerbWeights(benchmark::State& state)
 BENCHMARK(BM_GatedVerbWeights);
 }  // namespace
 
-BENCHMARK_MAIN();
+VANTOR_QT_BENCHMARK_MAIN();

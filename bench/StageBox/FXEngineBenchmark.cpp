@@ -6,10 +6,9 @@
 
 #include "StageBox/Core/FX/FXFamilyHandler.h"
 #include "StageBox/Core/FX/FXManagerNetObject.h"
+#include "bench/support/BenchMain.h"
 #include "tests/StageBox/FX/FXTestRack.h"
 #include "tests/support/ParameterMessaging.h"
-
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -141,11 +140,4 @@ BENCHMARK(BM_FXParameterChange)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VANTOR_QT_BENCHMARK_MAIN();

@@ -15,8 +15,9 @@
 #include "StageBox/Core/MixEngine/InputMixer.h"
 #include "StageBox/Core/MixEngine/InputMixerDriver.h"
 #include "StageBox/Root/RKBox.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/BenchMessaging.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpSocket>
@@ -32,20 +33,8 @@ namespace {
 constexpr int kTickMs = 20;
 constexpr int kMaximumTicks = 50;
 constexpr UBYTE kInput = 5;
-
-sMessagingRunTimeSettings QuietMessaging()
-{
-    sMessagingRunTimeSettings settings;
-    settings.mHeartbeat = false;
-    settings.mListen = false;
-    settings.mActionTicks = false;
-    return settings;
-}
-
-void Deliver()
-{
-    gRegistryRouter->DeliverQueuedMessages(100000);
-}
+// The most messages one delivery or tick takes on this rack.
+constexpr ULONG kMostMessages = 100000;
 
 // One tick of the rack, a tick period after the previous one.
 void Tick(QElapsedTimer& clock, qint64& nextTickMs)
@@ -54,20 +43,14 @@ void Tick(QElapsedTimer& clock, qint64& nextTickMs)
     if (wait > 0)
         QThread::msleep(static_cast<unsigned long>(wait));
     nextTickMs = clock.elapsed() + kTickMs;
-    cKVNetMessage tick;
-    tick.mConnectionId = 0;
-    tick.mDestination = 0;
-    tick.mSource = INVALID_HANDLE;
-    tick.mMethod = M_REG_TICK;
-    SyscallSendMessage(tick);
-    Deliver();
+    BenchTick(kMostMessages);
 }
 
 // The rack side as the editor builds it, with its MIDI-over-TCP server.
 struct sMIDIBenchRack
 {
     sMIDIBenchRack()
-        : mMessaging(QuietMessaging())
+        : mMessaging(BenchMessaging())
     {
         mMessaging.Initialise();
         sRKBoxSettings settings;
@@ -75,16 +58,13 @@ struct sMIDIBenchRack
         settings.mAudioCoreSRAMFilePath = mFolder.filePath("Rack.nvs");
         settings.mStageBoxScenesDirectory = mFolder.path() + "/Data/Scenes/StageBox/";
         mRoot = std::make_unique<cRKBox>(settings);
-        Deliver();
+        BenchDeliver(kMostMessages);
         mMixer = mRoot->GetAudioCore()->mInputMixerDriver->GetInputMixer();
     }
     ~sMIDIBenchRack()
     {
         mRoot->DestroyTCPMIDIServerThread();
-        gRegistryRouter->MessagesPollLock();
-        mRoot.reset();
-        gRegistryRouter->MessagesPollUnLock();
-        gRegistryRouter->DiscardQueuedMessages();
+        BenchTearDown(mRoot);
         mMessaging.Uninitialise();
     }
 
@@ -117,7 +97,7 @@ void BM_TCPNoteOnToMuteAndEcho(benchmark::State& state)
     }
     cStageBoxMIDIManager* manager = rack.mRoot->GetMIDIManager();
     while (manager->GetNumberOfInformListItems(cMIDIManager::kOffNodeMIDIParameter) < 2 && waiting.elapsed() < 5000)
-        Deliver();
+        BenchDeliver(kMostMessages);
 
     QElapsedTimer clock;
     clock.start();
@@ -168,7 +148,7 @@ void BM_OffNodeNoteOnToMute(benchmark::State& state)
         message.mMethod = cMIDIManager::kOffNodeMIDIParameter;
         message.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(note.constData()), note.size(), 0);
         SyscallSendMessage(message);
-        Deliver();
+        BenchDeliver(kMostMessages);
         int ticks = 0;
         while (ticks < kMaximumTicks && rack.mMixer->GetInputMute(kInput) != mute) {
             Tick(clock, nextTickMs);
@@ -187,11 +167,4 @@ void BM_OffNodeNoteOnToMute(benchmark::State& state)
 BENCHMARK(BM_OffNodeNoteOnToMute)->Unit(benchmark::kMillisecond)->Iterations(25)->UseRealTime();
 BENCHMARK(BM_TCPNoteOnToMuteAndEcho)->Unit(benchmark::kMillisecond)->Iterations(25)->UseRealTime();
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VANTOR_QT_BENCHMARK_MAIN();

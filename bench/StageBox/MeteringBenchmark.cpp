@@ -6,10 +6,9 @@
 #include "QRVCommon/USBManager.h"
 #include "StageBox/Core/Hardware/MeteringDriver.h"
 #include "StageBox/Core/Hardware/MeteringSources.h"
+#include "bench/support/BenchMain.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
-
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -73,11 +72,4 @@ BENCHMARK(BM_MeteringTick)->Arg(1)->Arg(8)->Arg(16)->Unit(benchmark::kMicrosecon
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VANTOR_QT_BENCHMARK_MAIN();

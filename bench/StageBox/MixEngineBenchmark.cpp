@@ -9,8 +9,7 @@
 #include "StageBox/Core/MixEngine/InputMixer.h"
 #include "StageBox/Core/MixEngine/InputMixerDriver.h"
 #include "bench/StageBox/BenchRack.h"
-
-#include <QCoreApplication>
+#include "bench/support/BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,11 +79,4 @@ void BM_InputMixerFaderMove(benchmark::State& state)
 BENCHMARK(BM_InputMixerNewConfigurationAndRecalculation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InputMixerFaderMove)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VANTOR_QT_BENCHMARK_MAIN();

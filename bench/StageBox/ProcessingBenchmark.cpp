@@ -24,8 +24,8 @@
 #include "StageBox/Core/Processing/PreampModelDriver.h"
 #include "StageBox/Core/Processing/ProcessingOrderingSelectDriver.h"
 #include "StageBox/Core/Processing/StereoImageDriver.h"
+#include "bench/support/BenchMain.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -296,14 +296,12 @@ public:
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
     cRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (RunQtBenchmarks(argc, argv, &reporter) != 0)
+        return 1;
     const auto recall = reporter.mTimes.find("BM_ProcessingSceneRecall");
     const auto sinks = reporter.mTimes.find("BM_ProcessingSceneRecallToCountingSinks");
     if (recall != reporter.mTimes.end() && sinks != reporter.mTimes.end() && sinks->second > 0)
         std::printf("Scene recall / counting sinks: %.2f\n", recall->second / sinks->second);
-    benchmark::Shutdown();
     return 0;
 }

@@ -12,8 +12,9 @@
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Hardware/StageBoxMacAddressManager.h"
 #include "StageBox/Root/RKBox.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/BenchMessaging.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -24,19 +25,10 @@ namespace {
 
 constexpr qint64 kRackStorageSize = 0x200000;
 
-sMessagingRunTimeSettings QuietMessaging()
-{
-    sMessagingRunTimeSettings settings;
-    settings.mHeartbeat = false;
-    settings.mListen = false;
-    settings.mActionTicks = false;
-    return settings;
-}
-
 // The baseline: the audio core and its net objects on the rack's default configuration.
 void BM_AudioCoreAloneBuildAndTearDown(benchmark::State& state)
 {
-    cMessagingRunTime messaging(QuietMessaging());
+    cMessagingRunTime messaging(BenchMessaging());
     messaging.Initialise();
     QTemporaryDir folder;
     cRKIdentification identity;
@@ -54,10 +46,7 @@ void BM_AudioCoreAloneBuildAndTearDown(benchmark::State& state)
         auto core = std::make_unique<cAudioCoreDM>(usb, dsps, storage, updateFilter, macAddresses, &rackStatus, portB,
                                                    false);
         core->CreateNetObjects(storage);
-        gRegistryRouter->MessagesPollLock();
-        core.reset();
-        gRegistryRouter->MessagesPollUnLock();
-        gRegistryRouter->DiscardQueuedMessages();
+        BenchTearDown(core);
     }
     gRKIdentification = nullptr;
     messaging.Uninitialise();
@@ -68,7 +57,7 @@ void BM_AudioCoreAloneBuildAndTearDown(benchmark::State& state)
 // clock selectors.
 void BM_RackRootBuildAndTearDown(benchmark::State& state)
 {
-    cMessagingRunTime messaging(QuietMessaging());
+    cMessagingRunTime messaging(BenchMessaging());
     messaging.Initialise();
     QTemporaryDir folder;
     sRKBoxSettings settings;
@@ -79,10 +68,7 @@ void BM_RackRootBuildAndTearDown(benchmark::State& state)
         auto root = std::make_unique<cRKBox>(settings);
         benchmark::DoNotOptimize(root->GetBootStatus());
         root->DestroyTCPMIDIServerThread();
-        gRegistryRouter->MessagesPollLock();
-        root.reset();
-        gRegistryRouter->MessagesPollUnLock();
-        gRegistryRouter->DiscardQueuedMessages();
+        BenchTearDown(root);
     }
     messaging.Uninitialise();
 }
@@ -92,11 +78,4 @@ void BM_RackRootBuildAndTearDown(benchmark::State& state)
 BENCHMARK(BM_AudioCoreAloneBuildAndTearDown)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RackRootBuildAndTearDown)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VANTOR_QT_BENCHMARK_MAIN();

@@ -16,9 +16,10 @@
 #include "StageBox/Core/Scenes/QRVStageBoxSceneManager.h"
 #include "StageBox/Core/Scenes/StageBoxSceneHost.h"
 #include "StageBox/Core/Scenes/StageBoxSceneObjectList.h"
-#include "bench/StageBox/BenchRack.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/BenchMessaging.h"
+#include "bench/support/BenchMixerConfiguration.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -97,7 +98,7 @@ class cBenchSceneRack
 {
 public:
     cBenchSceneRack()
-        : mMessaging(Settings())
+        : mMessaging(BenchMessaging())
     {
         mMessaging.Initialise();
         mIdentity.SetMixerConfiguration(BenchFullConfiguration());
@@ -109,15 +110,15 @@ public:
              cStageBoxSceneObjectList::AllObjects(mIdentity.GetMixerConfiguration(), &mHost))
             mObjects.push_back(std::make_unique<cBenchSceneObject>(object.mName.c_str(), mSafed));
         mClient = std::make_unique<cBenchSceneClient>();
-        Deliver();
-        Link(0x100B);
+        BenchDeliver();
+        BenchLink(*mManager, 0x100B, *mClient);
     }
     ~cBenchSceneRack()
     {
         mClient.reset();
         mObjects.clear();
         mManager.reset();
-        Deliver();
+        BenchDeliver();
         cSceneFolders::SetRoots(QString(), QString());
         gRKIdentification = nullptr;
         mMessaging.Uninitialise();
@@ -138,38 +139,12 @@ public:
         message.mMethod = method;
         message.SetDataBufferUWORD(scene, 0);
         SyscallSendMessage(message);
-        while (mClient->mAnswers == answersBefore && Deliver() != 0) {
+        while (mClient->mAnswers == answersBefore && BenchDeliver() != 0) {
         }
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
 private:
-    static sMessagingRunTimeSettings Settings()
-    {
-        sMessagingRunTimeSettings settings;
-        settings.mHeartbeat = false;
-        settings.mListen = false;
-        settings.mActionTicks = false;
-        return settings;
-    }
-    static ULONG Deliver() { return gRegistryRouter->DeliverQueuedMessages(1000000); }
-    void Link(UWORD parameter)
-    {
-        cKVNetMessage message(INFORM_LIST_PAYLOAD_LENGTH);
-        message.mConnectionId = LOCAL_CONNECTION_ID;
-        message.mDestination = mManager->GetHandle();
-        message.mSource = mClient->GetHandle();
-        message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-        message.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
-        message.SetDataBufferUWORD(mClient->GetHandle(), 2);
-        message.SetDataBufferUWORD(parameter, 4);
-        message.SetDataBufferUWORD(parameter, 6);
-        message.SetDataBufferUBYTE(0, 8);
-        message.SetDataBufferUBYTE(0, 9);
-        SyscallSendMessage(message);
-        Deliver();
-    }
-
     cMessagingRunTime mMessaging;
     QTemporaryDir mFolder;
     cRKIdentification mIdentity;
@@ -221,11 +196,5 @@ void BM_RackSceneRecallEveryObjectSafed(benchmark::State& state)
 BENCHMARK(BM_RackSceneStore)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RackSceneRecall)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RackSceneRecallEveryObjectSafed)->Unit(benchmark::kMillisecond);
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+
+VANTOR_QT_BENCHMARK_MAIN();

@@ -14,9 +14,10 @@
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/QT/MessagingRunTime.h"
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/BenchMessaging.h"
+#include "bench/support/BenchMixerConfiguration.h"
 #include "tests/Surface/SceneFrontEnd/OfflineSceneSides.h"
-
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -42,48 +43,22 @@ public:
     std::map<UWORD, int> mAnswers;
 };
 
-sMixerConfigurationSettings FullConfiguration()
-{
-    sMixerConfigurationSettings configuration{};
-    configuration.mNumberOfMonoGroups = 8;
-    configuration.mNumberOfStereoGroups = 4;
-    configuration.mNumberOfMonoFXSends = 4;
-    configuration.mNumberOfStereoFXSends = 4;
-    configuration.mNumberOfMonoAuxes = 8;
-    configuration.mNumberOfStereoAuxes = 4;
-    configuration.mMainMixMode = MAIN_MIX_MODE_LR;
-    configuration.mMainLRStereo = true;
-    configuration.mNumberOfStereoMatrices = 4;
-    configuration.mNumberOfMonoMatrices = 6;
-    configuration.mNumberOfPAFLs = 2;
-    return configuration;
-}
-
-sMessagingRunTimeSettings Messaging()
-{
-    sMessagingRunTimeSettings settings;
-    settings.mHeartbeat = false;
-    settings.mListen = false;
-    settings.mActionTicks = false;
-    return settings;
-}
-
 class cBenchFrontEnd
 {
 public:
-    cBenchFrontEnd() : mMessaging(Messaging())
+    cBenchFrontEnd() : mMessaging(BenchMessaging())
     {
         mMessaging.Initialise();
-        mSides = std::make_unique<cOfflineSceneSides>(FullConfiguration(), cOfflineSceneSides::SURFACE_ROOT);
-        Deliver();
+        mSides = std::make_unique<cOfflineSceneSides>(BenchFullConfiguration(), cOfflineSceneSides::SURFACE_ROOT);
+        BenchDeliver();
         mFrontEnd = mSides->SurfaceRoot().GetSceneFrontEnd();
         mClient = std::make_unique<cBenchSceneClient>();
-        Deliver();
-        Link(*mFrontEnd, cSceneManagerIntermediate::P_SCENE_RECALLED);
-        Link(*mFrontEnd, cSceneManagerIntermediate::P_SCENE_STORED);
-        Link(mSides->Rack(), kRackRecallComplete);
+        BenchDeliver();
+        BenchLink(*mFrontEnd, cSceneManagerIntermediate::P_SCENE_RECALLED, *mClient);
+        BenchLink(*mFrontEnd, cSceneManagerIntermediate::P_SCENE_STORED, *mClient);
+        BenchLink(mSides->Rack(), kRackRecallComplete, *mClient);
         for (int tick = 0; tick < kMostTicks && gSystemBuilder->IsBusy(); ++tick)
-            Tick();
+            BenchTick();
         using cFrontEnd = cSceneManagerIntermediate;
         mReady = Run(*mFrontEnd, cFrontEnd::CMD_STORE, 0, cFrontEnd::P_SCENE_STORED) >= 0 &&
                  mFrontEnd->GetSceneExistsWithData(0);
@@ -93,9 +68,9 @@ public:
     ~cBenchFrontEnd()
     {
         mClient.reset();
-        Deliver();
+        BenchDeliver();
         mSides.reset();
-        Deliver();
+        BenchDeliver();
         mMessaging.Uninitialise();
     }
 
@@ -122,9 +97,9 @@ public:
         message.mMethod = method;
         message.SetDataBufferUWORD(scene, 0);
         SyscallSendMessage(message);
-        Deliver();
+        BenchDeliver();
         for (int tick = 0; tick < kMostTicks && answers < target; ++tick) {
-            Tick();
+            BenchTick();
             ++mTicks;
         }
         if (answers < target)
@@ -139,34 +114,6 @@ public:
     }
 
 private:
-    static ULONG Deliver() { return gRegistryRouter->DeliverQueuedMessages(1000000); }
-    static void Tick()
-    {
-        cKVNetMessage tick;
-        tick.mConnectionId = 0;
-        tick.mDestination = 0;
-        tick.mSource = 0xFFFF;
-        tick.mMethod = M_REG_TICK;
-        SyscallSendMessage(tick);
-        Deliver();
-    }
-    void Link(cNetObject& from, UWORD parameter)
-    {
-        cKVNetMessage message(INFORM_LIST_PAYLOAD_LENGTH);
-        message.mConnectionId = LOCAL_CONNECTION_ID;
-        message.mDestination = from.GetHandle();
-        message.mSource = mClient->GetHandle();
-        message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-        message.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
-        message.SetDataBufferUWORD(mClient->GetHandle(), 2);
-        message.SetDataBufferUWORD(parameter, 4);
-        message.SetDataBufferUWORD(parameter, 6);
-        message.SetDataBufferUBYTE(0, 8);
-        message.SetDataBufferUBYTE(0, 9);
-        SyscallSendMessage(message);
-        Deliver();
-    }
-
     cMessagingRunTime mMessaging;
     std::unique_ptr<cOfflineSceneSides> mSides;
     // The surface root's own front end.
@@ -219,11 +166,4 @@ void BM_RackRecallAlone(benchmark::State& state)
 BENCHMARK(BM_FrontEndGoToBothSidesRecalled)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RackRecallAlone)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VANTOR_QT_BENCHMARK_MAIN();
