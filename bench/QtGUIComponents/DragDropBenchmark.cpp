@@ -5,16 +5,13 @@
 
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
+#include "bench/QtGUIComponents/RatioReporter.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
-#include <memory>
-#include <string>
 #include <vector>
 
 namespace {
@@ -120,27 +117,6 @@ void ChildAt(benchmark::State& state)
 }
 BENCHMARK(ChildAt)->Arg(10)->Arg(100);
 
-class cRatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            mTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatio(const char* what, const std::string& slow, const std::string& fast) const
-    {
-        auto s = mTimes.find(slow);
-        auto f = mTimes.find(fast);
-        if (s != mTimes.end() && f != mTimes.end() && f->second > 0)
-            std::printf("%-52s %8.1f x\n", what, s->second / f->second);
-    }
-
-private:
-    std::map<std::string, double> mTimes;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -149,7 +125,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter;
+    cRatioReporter reporter(1);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("hover check / childAt, 100 receivers", "HoverCheck/100", "ChildAt/100");
     reporter.PrintRatio("hover check, 100 / 10 receivers", "HoverCheck/100", "HoverCheck/10");
