@@ -25,6 +25,7 @@
 #include "StageBox/Core/Processing/ProcessingOrderingSelectDriver.h"
 #include "StageBox/Core/Processing/StereoImageDriver.h"
 #include "bench/support/BenchMain.h"
+#include "bench/support/BenchMessaging.h"
 
 #include <QTemporaryDir>
 
@@ -149,15 +150,8 @@ public:
     // The two ticks that write changed delays.
     static void Ticks()
     {
-        cKVNetMessage tick(0);
-        tick.mConnectionId = LOCAL_CONNECTION_ID;
-        tick.mDestination = 0;
-        tick.mSource = INVALID_HANDLE;
-        tick.mMethod = M_REG_TICK;
-        for (int i = 0; i < 2; ++i) {
-            SyscallSendMessage(tick);
-            Deliver();
-        }
+        BenchTick(0);
+        BenchTick(0);
     }
 
     // Sends every target its record of this turn with method 14.

@@ -19,7 +19,7 @@ sMessagingRunTimeSettings BenchMessaging();
 constexpr ULONG kBenchMostMessages = 1000000;
 
 // Delivers queued messages on the calling thread until the queue is empty or the limit is
-// reached; returns how many were delivered.
+// reached (0: no limit); returns how many were delivered.
 ULONG BenchDeliver(ULONG maximumMessages = kBenchMostMessages);
 
 // Posts the registry's tick, as the action-tick thread does every 20 ms, and delivers.
