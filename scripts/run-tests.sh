@@ -46,7 +46,7 @@ phase install bash scripts/install-deps.sh
 phase "configure" cmake -S . -B build -G Ninja -DVANTOR_UNITY_BUILD=ON
 phase "configure asan" cmake -S . -B build-asan -G Ninja -DVANTOR_SANITIZE=ON \
   -DVANTOR_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Debug
-phase "configure tsan" cmake -S . -B build-tsan -G Ninja -DVANTOR_TSAN=ON
+phase "configure tsan" cmake -S . -B build-tsan -G Ninja -DVANTOR_TSAN=ON -DVANTOR_UNITY_BUILD=ON
 phase "configure fuzz" cmake -S . -B build-fuzz -G Ninja -DVANTOR_FUZZ=ON -DVANTOR_UNITY_BUILD=ON \
   -DCMAKE_CXX_COMPILER=clang++
 # Every target of every tree includes only what it declares, before anything is compiled.
