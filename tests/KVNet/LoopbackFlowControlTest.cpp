@@ -199,6 +199,12 @@ TEST_F(LoopbackFlowControlTest, APeerThatTakesNothingIsClosedAsLostWithItsBacklo
     // Nothing of that held up the healthy peer.
     EXPECT_EQ(ReadExactly(healthy, size_t(sentToHealthy) * 14).size(), size_t(sentToHealthy) * 14);
 
+    // The loss reaches this thread through its event loop and the objects through the registry,
+    // both after the table has let the connection go.
+    EXPECT_TRUE(WaitWithEvents([&] {
+        QMutexLocker locker(&lossesMutex);
+        return !losses.empty() && !watcher.Terminations().empty();
+    }));
     {
         QMutexLocker locker(&lossesMutex);
         EXPECT_EQ(losses, std::vector<UWORD>{1});
