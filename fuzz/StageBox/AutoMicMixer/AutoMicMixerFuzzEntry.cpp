@@ -14,9 +14,8 @@
 
 using namespace AutoMicMixer;
 
-namespace {
-
-constexpr ULONG kAMMFuzzDeliveryLimit = 100000;
+// Named rather than anonymous: the rack's parts below hold one.
+namespace AutoMicMixerFuzz {
 
 // Meters from the fuzz input instead of a device.
 class cFuzzedAutoMicMixer : public cAutoMicMixer
@@ -37,6 +36,14 @@ protected:
 private:
     int mNext = 0;
 };
+
+} // namespace AutoMicMixerFuzz
+
+using AutoMicMixerFuzz::cFuzzedAutoMicMixer;
+
+namespace {
+
+constexpr ULONG kAMMFuzzDeliveryLimit = 100000;
 
 bool IsConsistent(const sCrossThreadMembers& m)
 {

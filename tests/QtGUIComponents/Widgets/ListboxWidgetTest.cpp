@@ -143,8 +143,9 @@ TEST_F(ListboxWidgetTest, HorizontalMovesAreSwipesOnlyWhenAsked)
         EXPECT_EQ(right.count(), c.right) << c.move.x() << "," << c.move.y();
         EXPECT_EQ(left.count(), c.left) << c.move.x() << "," << c.move.y();
         EXPECT_EQ(dragged, c.drag) << c.move.x() << "," << c.move.y();
-        if (c.right + c.left > 0)
+        if (c.right + c.left > 0) {
             EXPECT_EQ(clicked.count(), 0);
+        }
         mList->SetPixelsOffset(0);
     }
 }

@@ -50,8 +50,9 @@ void ExpectConsistent(const sCrossThreadMembers& m)
     }
     for (int amm = 0; amm < kMaximumAMMs; ++amm) {
         EXPECT_EQ(m.mActivePerAMM[amm], active[amm]) << amm;
-        if (m.mSoloChannel[amm] != kNoSolo)
+        if (m.mSoloChannel[amm] != kNoSolo) {
             EXPECT_EQ(m.mAMMOfInput[m.mSoloChannel[amm]], ULONG(amm));
+        }
     }
     EXPECT_EQ(m.mAnyAMMActive != 0, anyActive);
 }
@@ -102,8 +103,9 @@ TEST(AutoMicMixerAssignment, RefusedEntriesAnswerWithTheListAsItStands)
         rack.PostSlotList(c.mSent);
         EXPECT_EQ(SlotListOf(rack.AMM().SyscallMembers()), c.mResult);
         EXPECT_EQ(rack.Heard(cAutoMicMixer::kSlotListMethod).back(), SlotListBytes(c.mResult));
-        if (c.mTrace != nullptr)
+        if (c.mTrace != nullptr) {
             EXPECT_TRUE(rack.HasError(c.mTrace));
+        }
         ExpectConsistent(rack.AMM().SyscallMembers());
     }
 }

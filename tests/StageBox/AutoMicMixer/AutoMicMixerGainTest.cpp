@@ -42,8 +42,6 @@ protected:
     cAutoMicMixerTestRack mRack;
 };
 
-} // namespace
-
 TEST_F(AutoMicMixerGains, OpenMicsAreAttenuatedByTheirNumber)
 {
     mRack.PostSlotList(SlotsWith(0, {0, 1, 2}));
@@ -252,3 +250,5 @@ TEST(AutoMicMixerMeters, ReplyParsing)
     for (SWORD level : {SWORD(-7680), SWORD(-1280), SWORD(-256)})
         EXPECT_EQ(cMeterLevelTodBConvertLookup::GetdBFromMeter(cMeteredAutoMicMixer::MeterWordOf(level) >> 6), level);
 }
+
+} // namespace

@@ -22,8 +22,9 @@ TEST(FXProgramDefineTest, EverySlotOfEveryProgramHasARangedType)
             const sIFXParameterType& record = cFXProgramDefine::GetParameterType(type);
             EXPECT_EQ(record.mId, type) << "program " << program << " slot " << slot;
             EXPECT_LT(record.mMinimum, record.mMaximum) << "program " << program << " slot " << slot;
-            if (definition.mKind == IFX_SLOT_FIXED)
+            if (definition.mKind == IFX_SLOT_FIXED) {
                 EXPECT_LE(definition.mFixedValue, 0xFFFFu);
+            }
         }
     }
     EXPECT_STREQ(cFXProgramDefine::GetProgramName(24), "SDRAM Test V4");

@@ -77,9 +77,10 @@ TEST(RKBoxScenesTest, StoreAndRecallRunThroughTheRootsSceneManager)
 
 std::vector<UBYTE> EmbeddedRecord(const std::string& unitName)
 {
-    std::vector<UBYTE> record = {1, 0, 1, 0, 0};
-    record.insert(record.end(), unitName.begin(), unitName.end());
-    record.push_back(0);
+    std::vector<UBYTE> record(5 + unitName.size() + 1, 0);
+    record[0] = 1;
+    record[2] = 1;
+    std::copy(unitName.begin(), unitName.end(), record.begin() + 5);
     return record;
 }
 
