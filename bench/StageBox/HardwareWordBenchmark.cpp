@@ -8,6 +8,7 @@
 #include "StageBox/Core/Hardware/FPGAMixer.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Hardware/USBDriverFDSP.h"
+#include "bench/support/BenchMessaging.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,6 +65,9 @@ BENCHMARK(BM_FPGACoefficientWrittenQueuedDrained);
 
 void BM_FPGAMixerCrosspointWrittenQueuedDrained(benchmark::State& state)
 {
+    // The mixer reads the configuration from the identity, a net object like any other.
+    cMessagingRunTime messaging(BenchMessaging());
+    messaging.Initialise();
     cRKIdentification identity;
     gRKIdentification = &identity;
     cUSBManager usb;
