@@ -27,9 +27,21 @@ add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 set(VANTOR_PCH_MIN_UNITS 3 CACHE STRING
   "Precompile common headers for targets of at least this many translation units")
 
+# How much debug information every object carries, when it should differ from what the build type
+# gives: CI builds its plain tree with -g0 and its sanitizer and fuzz trees with -g1 (line
+# tables, enough for a sanitizer's report to name file and line), which compiles and links a good
+# deal faster than full -g. Later flags win, so this overrides the build type's -g.
+set(VANTOR_DEBUG_INFO "" CACHE STRING "Debug information flag for every object (-g0, -g1, ...); empty keeps the build type's")
+if(VANTOR_DEBUG_INFO)
+  add_compile_options(${VANTOR_DEBUG_INFO})
+endif()
+
 if(VANTOR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # Every test is a process of its own, and a position-independent executable this size spends a
+  # third of its start-up relocating itself; the sanitised run starts some two thousand of them.
+  add_link_options(-no-pie)
 endif()
 
 if(VANTOR_TSAN)

@@ -43,12 +43,16 @@ isolated() {
 
 phase install bash scripts/install-deps.sh
 
-phase "configure" cmake -S . -B build -G Ninja -DVANTOR_UNITY_BUILD=ON
+# No debug information in the plain tree and line tables only in the others: a failing test names
+# its file and line itself, a sanitizer's report needs no more, and full -g costs a quarter of
+# the compile.
+phase "configure" cmake -S . -B build -G Ninja -DVANTOR_UNITY_BUILD=ON -DVANTOR_DEBUG_INFO=-g0
 phase "configure asan" cmake -S . -B build-asan -G Ninja -DVANTOR_SANITIZE=ON \
-  -DVANTOR_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Debug
-phase "configure tsan" cmake -S . -B build-tsan -G Ninja -DVANTOR_TSAN=ON -DVANTOR_UNITY_BUILD=ON
+  -DVANTOR_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Debug -DVANTOR_DEBUG_INFO=-g1
+phase "configure tsan" cmake -S . -B build-tsan -G Ninja -DVANTOR_TSAN=ON -DVANTOR_UNITY_BUILD=ON \
+  -DVANTOR_DEBUG_INFO=-g1
 phase "configure fuzz" cmake -S . -B build-fuzz -G Ninja -DVANTOR_FUZZ=ON -DVANTOR_UNITY_BUILD=ON \
-  -DCMAKE_CXX_COMPILER=clang++
+  -DCMAKE_CXX_COMPILER=clang++ -DVANTOR_DEBUG_INFO=-g1
 # Every target of every tree includes only what it declares, before anything is compiled.
 phase "check includes" python3 scripts/check-includes.py build build-asan build-tsan build-fuzz
 
