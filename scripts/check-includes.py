@@ -12,7 +12,8 @@ benchmark and fuzz target of each build tree given:
   * a library's header re-exports only what the library declares PUBLIC, so whoever includes the
     header gets the dependency in its closure too (headers under an internal/ folder are the
     library's own and may use its PRIVATE dependencies);
-  * a library declares a dependency PUBLIC only if one of its headers includes it.
+  * a library declares a dependency PUBLIC only if one of its headers includes it;
+  * dependencies run downward: no target links a library of an area above its own (AREAS).
 
 Each failure names the file, the include and the edge to add or change. Exits 1 on any failure.
 
@@ -28,6 +29,32 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 HEADER_SUFFIXES = ('.h', '.hpp', '.hh', '.hxx')
 CHECKED_SUFFIXES = HEADER_SUFFIXES + ('.cpp', '.cc', '.cxx', '.c')
 LIBRARY_TYPES = ('STATIC_LIBRARY', 'SHARED_LIBRARY', 'OBJECT_LIBRARY', 'MODULE_LIBRARY')
+
+# The areas of the source tree, lowest first. A target may link the libraries of its own area and
+# of the areas below it, never one of an area above: a lower area that must call up declares an
+# interface (a base class, a callback) that the higher one implements. A row holds the folders it
+# names and their subfolders (where two rows name nested folders, the longer holds), and the
+# libraries it names wherever their folder is: libraries that sit in a higher area's folder but
+# need nothing of it.
+AREAS = (
+    # area                                 folders                               libraries
+    ('KVNet',                              ('KVNet',),                           ()),
+    # The program's file locations serve every library that needs a path.
+    ('Common',                             ('Common', 'AES-Standards'),          ('QRVEditorFileLocations',)),
+    ('QRVCommon',                          ('QRVCommon',),                       ()),
+    ('IPController',                       ('IPController',),                    ()),
+    ('StageBox',                           ('StageBox',),                        ()),
+    ('Surface',                            ('Surface',),                         ()),
+    ('QRVCommon/TouchScreen',              ('QRVCommon/TouchScreen',),           ()),
+    # The per-screen control data needs nothing above Qt; the widgets take it in their signatures.
+    ('QtGUIComponents',                    ('QtGUIComponents',),                 ('ControlData',)),
+    ('QRVQtGUIComponents',                 ('QRVQtGUIComponents',),              ()),
+    # The flickable area that asks the user's permissions uses the form framework's popup.
+    ('QtGUIComponents/PermissionBlocking', ('QtGUIComponents/PermissionBlocking',), ()),
+    ('TouchScreen',                        ('TouchScreen',),                     ()),
+    ('QRVEditor',                          ('QRVEditor',),                       ()),
+    ('tests, benchmarks and fuzz targets', ('tests', 'bench', 'fuzz'),           ()),
+)
 
 
 def load(argument):
@@ -144,6 +171,39 @@ def check(graph, seen):
     return failures
 
 
+def area_of(graph, name):
+    """The rank and name of a target's row in AREAS, or None when no row holds it."""
+    for rank, (area, _, libraries) in enumerate(AREAS):
+        if name in libraries:
+            return rank, area
+    folder = graph.relative(os.path.realpath(graph.targets[name]['sourceDir']))
+    best = None
+    for rank, (area, folders, _) in enumerate(AREAS):
+        for prefix in folders:
+            if (folder == prefix or folder.startswith(prefix + '/')) and (
+                    best is None or len(prefix) > best[0]):
+                best = (len(prefix), rank, area)
+    return None if best is None else best[1:]
+
+
+def check_layers(graph):
+    """Every target links only libraries of its own area or of lower ones."""
+    failures = []
+    for name in sorted(graph.targets):
+        own = area_of(graph, name)
+        if own is None:
+            folder = graph.relative(graph.targets[name]['sourceDir'])
+            failures.append(f'{name}: its folder {folder} lies in no area of the table AREAS in '
+                            f'scripts/check-includes.py; add the folder to the row of its area')
+            continue
+        for dep in sorted(set(graph.targets[name]['links'])):
+            theirs = area_of(graph, dep)
+            if theirs is not None and theirs[0] > own[0]:
+                failures.append(f'{name} -> {dep}: {name} of the area {own[1]} links {dep} of the '
+                                f'higher area {theirs[1]}; dependencies run downward only')
+    return failures
+
+
 def group(failures):
     """One line per missing or misdeclared edge: its first include, and how many more there are."""
     grouped = {}
@@ -166,7 +226,7 @@ def main(arguments):
     for argument in arguments:
         graph = Graph(load(argument))
         checked += len(graph.targets)
-        for failure in check(graph, seen):
+        for failure in check(graph, seen) + check_layers(graph):
             if failure not in failures:
                 failures.append(failure)
     grouped = group(failures)
@@ -178,7 +238,7 @@ def main(arguments):
               f'{len(failures)} finding(s) in all', file=sys.stderr)
         return 1
     print(f'check-includes: the {checked} targets of {len(arguments)} build tree(s) include only '
-          f'what they declare')
+          f'what they declare and link downward only')
     return 0
 
 
