@@ -204,6 +204,66 @@ function(vantor_add_benchmark name)
   _vantor_precompile(${name})
 endfunction()
 
+# vantor_fuzz_target(<name> SEEDS <folder> REGRESSIONS <folder> SHARE <n>)
+# A row of fuzz/FuzzTargets.cmake: where the fuzz target <name> finds its seeds and keeps each
+# input that once failed it (folders relative to the source root), and its share of the fuzzing
+# time. Every tree reads the rows, so the tests replay the same folders run-fuzzers.sh writes to.
+function(vantor_fuzz_target name)
+  cmake_parse_arguments(ARG "" "SEEDS;REGRESSIONS;SHARE" "" ${ARGN})
+  foreach(folder IN ITEMS "${ARG_SEEDS}" "${ARG_REGRESSIONS}")
+    if(folder STREQUAL "" OR NOT IS_DIRECTORY "${PROJECT_SOURCE_DIR}/${folder}")
+      message(FATAL_ERROR "Fuzz target ${name}: no folder '${folder}' under ${PROJECT_SOURCE_DIR} "
+                          "(keep a .gitkeep in an empty one)")
+    endif()
+  endforeach()
+  if(NOT ARG_SHARE MATCHES "^[1-9][0-9]*$")
+    message(FATAL_ERROR "Fuzz target ${name}: SHARE must be a positive whole number")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY VANTOR_FUZZ_TARGETS ${name})
+  set_property(GLOBAL PROPERTY VANTOR_FUZZ_${name} "${ARG_SEEDS}" "${ARG_REGRESSIONS}" "${ARG_SHARE}")
+endfunction()
+
+# vantor_replay_fuzz_inputs(<test> <fuzz target> <prefix>)
+# Gives the test executable <prefix>_CORPUS_DIR and <prefix>_REGRESSIONS_DIR, the absolute seed
+# and regression folders of the fuzz target's row, for the test that replays them through the
+# target's entry.
+function(vantor_replay_fuzz_inputs test fuzzTarget prefix)
+  get_property(row GLOBAL PROPERTY VANTOR_FUZZ_${fuzzTarget})
+  if(NOT row)
+    message(FATAL_ERROR "${test} replays ${fuzzTarget}, which has no row in fuzz/FuzzTargets.cmake")
+  endif()
+  list(GET row 0 seeds)
+  list(GET row 1 regressions)
+  target_compile_definitions(${test} PRIVATE
+    ${prefix}_CORPUS_DIR="${PROJECT_SOURCE_DIR}/${seeds}"
+    ${prefix}_REGRESSIONS_DIR="${PROJECT_SOURCE_DIR}/${regressions}")
+endfunction()
+
+# The fuzz targets' rows for scripts/run-fuzzers.sh, one a line: name, seeds, regressions, share.
+# In a fuzzing tree every libFuzzer executable must have a row and every row an executable.
+function(_vantor_write_fuzz_targets allTargets)
+  get_property(fuzzTargets GLOBAL PROPERTY VANTOR_FUZZ_TARGETS)
+  set(lines "")
+  foreach(name IN LISTS fuzzTargets)
+    get_property(row GLOBAL PROPERTY VANTOR_FUZZ_${name})
+    list(JOIN row " " rowText)
+    string(APPEND lines "${name} ${rowText}\n")
+    if(VANTOR_FUZZ AND NOT TARGET ${name})
+      message(FATAL_ERROR "fuzz/FuzzTargets.cmake names ${name}, which this tree does not define")
+    endif()
+  endforeach()
+  if(VANTOR_FUZZ)
+    foreach(target IN LISTS allTargets)
+      get_target_property(linkOptions ${target} LINK_OPTIONS)
+      if(linkOptions AND "-fsanitize=fuzzer" IN_LIST linkOptions AND NOT target IN_LIST fuzzTargets)
+        message(FATAL_ERROR "Fuzz target ${target} has no row in fuzz/FuzzTargets.cmake: give it "
+                            "its seed and regression folders and its share there")
+      endif()
+    endforeach()
+  endif()
+  file(WRITE "${CMAKE_BINARY_DIR}/fuzz-targets.txt" "${lines}")
+endfunction()
+
 # The dependency graph as configured, for scripts/check-includes.py: every target this project
 # defines (through the helpers above or not), its sources, and the project targets it links,
 # PRIVATE or PUBLIC. Written once the whole tree is configured, to <build>/vantor-targets.json.
@@ -275,6 +335,7 @@ function(_vantor_write_target_graph)
       "    \"${target}\": {\n      \"type\": \"${type}\",\n      \"sourceDir\": \"${sourceDir}\",\n      \"links\": ${linksJson},\n      \"public\": ${publicJson},\n      \"sources\": [\n      ${filesJson}]\n    }")
   endforeach()
   list(JOIN entries ",\n" entriesJson)
+  _vantor_write_fuzz_targets("${allTargets}")
   file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/vantor-targets.json" @ONLY CONTENT
     "{\n  \"includeRoot\": \"${PROJECT_SOURCE_DIR}\",\n  \"targets\": {\n${entriesJson}\n  }\n}\n")
 endfunction()

@@ -5,10 +5,16 @@
 #include <QFile>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 std::vector<std::string> FuzzInputPathsIn(const char* folder)
 {
     std::vector<std::string> paths;
     const QDir directory(QString::fromUtf8(folder));
+    if (!directory.exists()) {
+        ADD_FAILURE() << "no fuzz input folder " << folder;
+        return paths;
+    }
     for (const QString& name : directory.entryList(QDir::Files, QDir::Name)) {
         if (!name.startsWith(QLatin1Char('.')))
             paths.push_back(directory.filePath(name).toStdString());

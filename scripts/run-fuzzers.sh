@@ -1,74 +1,106 @@
 #!/usr/bin/env bash
-# Runs every libFuzzer target of build-fuzz briefly, each growing its corpus in a scratch copy of
-# its seeds so the run never changes the repository, as many at a time as there are cores: the
-# targets' seconds add up to about six minutes, three on two cores. An input that fails is left in
-# build-fuzz/artifacts; keep it in the target's regressions/ folder. Call it inside the test
-# command's network namespace.
+# Fuzzes every libFuzzer target of a fuzzing tree, as many at a time as there are cores. The
+# targets, their seed and regression folders and their shares of the time are the rows of
+# fuzz/FuzzTargets.cmake, which the tree writes to <tree>/fuzz-targets.txt. Each target grows its
+# corpus in a scratch copy of its seeds, so the run never changes them.
+#
+# By default the targets share one budget of wall time, 90 seconds, by their shares: what CI runs,
+# whatever the number of targets. --seconds N gives every target N seconds instead, for a longer
+# search; --budget S changes the shared budget.
+#
+# An input that fails a target (a crash, a sanitizer report, a leak, a timeout) is moved into the
+# target's regressions folder, the one its area's tests replay, so the next test run fails on it
+# until it is fixed: commit it with the fix. Call this inside the test command's network namespace.
+#
+# Usage: scripts/run-fuzzers.sh [--tree DIR] [--budget SECONDS | --seconds N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+tree=build-asan
+budget=90
+per_target=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --tree) tree=$2; shift 2 ;;
+    --budget) budget=$2; shift 2 ;;
+    --seconds) per_target=$2; shift 2 ;;
+    *) echo "usage: $0 [--tree DIR] [--budget SECONDS | --seconds N]" >&2; exit 2 ;;
+  esac
+done
+for number in "$budget" "${per_target:-1}"; do
+  if ! [[ "$number" =~ ^[1-9][0-9]*$ ]]; then
+    echo "run-fuzzers: seconds must be a positive whole number, not '$number'" >&2
+    exit 2
+  fi
+done
+if [ ! -f "$tree/fuzz-targets.txt" ]; then
+  echo "run-fuzzers: no $tree/fuzz-targets.txt: configure and build a fuzzing tree first" >&2
+  exit 2
+fi
+
 slots=$(nproc)
-rm -rf build-fuzz/tmp build-fuzz/logs
-mkdir -p build-fuzz/artifacts build-fuzz/logs
+work="$(cd "$tree" && pwd)/fuzzing"
+rm -rf "$work"
+mkdir -p "$work"
+
+# Each target's seconds: its share of the budget on every core, or the seconds asked for. Longest
+# first, so the slots end together.
+total_share=$(awk '{ sum += $4 } END { print sum }' "$tree/fuzz-targets.txt")
+plan=$(awk -v budget="$budget" -v slots="$slots" -v total="$total_share" -v fixed="$per_target" '
+  NF == 4 {
+    seconds = fixed != "" ? fixed : int(budget * slots * $4 / total)
+    if (seconds < 2) seconds = 2
+    print seconds, $1, $2, $3
+  }' "$tree/fuzz-targets.txt" | sort -rn)
+
 pids=()
 names=()
+failed=0
 
-# Prints the output of the oldest running target once it ends; false when it failed.
+# Prints the output of the oldest running target once it ends, and keeps what failed it.
 finish_oldest() {
-  local status=0
+  local status=0 name=${names[0]} regressions artifact
   wait "${pids[0]}" || status=$?
-  cat "build-fuzz/logs/${names[0]}.log"
+  read -r regressions < "$work/$name.regressions"
+  cat "$work/$name.log"
   if [ "$status" -ne 0 ]; then
-    echo "=== ${names[0]} failed (exit ${status})"
+    echo "=== ${name} failed (exit ${status})"
     failed=1
+    for artifact in "$work/$name.artifacts"/*; do
+      [ -e "$artifact" ] || continue
+      mv "$artifact" "$regressions/"
+      echo "=== kept $regressions/$(basename "$artifact"): its tests replay it; commit it with the fix"
+    done
   fi
   pids=("${pids[@]:1}")
   names=("${names[@]:1}")
 }
 
-# fuzz_one <executable> <seed folder> <seconds>
-fuzz_one() {
-  local name corpus scratch
-  name=$(basename "$1")
-  corpus="build-fuzz/corpus/$name"
-  scratch="$PWD/build-fuzz/tmp/$name"
-  rm -rf "$corpus"
-  mkdir -p "$corpus" "$scratch"
-  cp "$2"/* "$corpus"/
+while read -r seconds name seeds regressions; do
+  executable="$tree/fuzz/$name"
+  if [ ! -x "$executable" ]; then
+    echo "run-fuzzers: $executable is not built" >&2
+    exit 1
+  fi
+  corpus="$work/$name.corpus"
+  mkdir -p "$corpus" "$work/$name.artifacts" "$work/$name.tmp"
+  cp "$seeds"/* "$corpus"/
+  echo "$regressions" > "$work/$name.regressions"
   while [ "${#pids[@]}" -ge "$slots" ]; do
     finish_oldest
   done
-  # Targets keep their scratch folders in TMPDIR, one of their own, since libFuzzer's exit skips
-  # their clean-up. Rejected input prints error traces on standard output: -close_fd_mask=1 keeps
-  # them out.
-  TMPDIR="$scratch" "$1" -max_total_time="$3" -print_final_stats=1 -close_fd_mask=1 \
-    -artifact_prefix=build-fuzz/artifacts/ "$corpus" > "build-fuzz/logs/$name.log" 2>&1 &
+  echo "=== ${name}: ${seconds} s"
+  # Targets keep their scratch folders in a TMPDIR of their own, since libFuzzer's exit skips their
+  # clean-up. Rejected input prints error traces on standard output: -close_fd_mask=1 keeps them
+  # out. An input that runs for half a minute is a hang.
+  TMPDIR="$work/$name.tmp" "$executable" -max_total_time="$seconds" -timeout=30 \
+    -print_final_stats=1 -close_fd_mask=1 -artifact_prefix="$work/$name.artifacts/" "$corpus" \
+    > "$work/$name.log" 2>&1 &
   pids+=("$!")
   names+=("$name")
-}
-
-failed=0
-# The most time to the targets with the most code behind them.
-fuzz_one build-fuzz/fuzz/ReceiveStateMachineFuzzer fuzz/KVNet/corpus 40
-fuzz_one build-fuzz/fuzz/UnitDiscoveryFuzzer fuzz/KVNet/UnitDiscovery/corpus 15
-fuzz_one build-fuzz/fuzz/StageBoxMessageFuzzer fuzz/StageBox/corpus 60
-fuzz_one build-fuzz/fuzz/ProcessingFuzzer fuzz/StageBox/Processing/corpus 25
-fuzz_one build-fuzz/fuzz/GraphicEQFuzzer fuzz/StageBox/Processing/graphic-eq-corpus 15
-fuzz_one build-fuzz/fuzz/ConfigurationRecordFuzzer fuzz/QRVCommon/corpus 20
-fuzz_one build-fuzz/fuzz/SceneSafesFuzzer fuzz/QRVCommon/scene-safes-corpus 20
-fuzz_one build-fuzz/fuzz/MIDIMatchFuzzer fuzz/Common/corpus 20
-fuzz_one build-fuzz/fuzz/AutoMicMixerFuzzer fuzz/StageBox/AutoMicMixer/corpus 15
-fuzz_one build-fuzz/fuzz/SceneFileFuzzer fuzz/QRVCommon/SceneFile/corpus 15
-fuzz_one build-fuzz/fuzz/SceneManagerFuzzer fuzz/QRVCommon/SceneManager/corpus 15
-fuzz_one build-fuzz/fuzz/AudioCoreFuzzer fuzz/StageBox/AudioCore/corpus 15
-fuzz_one build-fuzz/fuzz/RackSceneSafesFuzzer fuzz/StageBox/RackSceneSafes/corpus 15
-fuzz_one build-fuzz/fuzz/UserProfileFuzzer fuzz/StageBox/UserProfiles/corpus 15
-fuzz_one build-fuzz/fuzz/ShowRecallFuzzer fuzz/StageBox/ShowRecall/corpus 10
-fuzz_one build-fuzz/fuzz/MIDIStreamFuzzer fuzz/StageBox/MIDI/corpus 15
-fuzz_one build-fuzz/fuzz/SceneFrontEndDataFuzzer fuzz/QRVCommon/SceneFrontEndData/corpus 15
-fuzz_one build-fuzz/fuzz/SceneFrontEndFuzzer fuzz/Surface/SceneFrontEnd/corpus 15
+done <<< "$plan"
 while [ "${#pids[@]}" -gt 0 ]; do
   finish_oldest
 done
-rm -rf build-fuzz/tmp
+rm -rf "$work"
 exit "$failed"

@@ -69,4 +69,4 @@ phase "tests tsan" isolated env \
   ctest --test-dir build-tsan --output-on-failure -j "$jobs"
 
 phase "build fuzz" cmake --build build-fuzz -j "$jobs"
-phase "fuzz" isolated bash scripts/run-fuzzers.sh
+phase "fuzz" isolated bash scripts/run-fuzzers.sh --tree build-fuzz

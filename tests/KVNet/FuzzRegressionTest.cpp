@@ -1,9 +1,7 @@
+#include "fuzz/FuzzInputFolder.h"
 #include "fuzz/KVNet/ReceiveStateMachineFuzzEntry.h"
 #include "KVNet/Core/Syscall.h"
 #include "tests/support/KVNetTestSystem.h"
-
-#include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -19,36 +17,16 @@ using tBytes = std::vector<UBYTE>;
 class FuzzRegressionTest : public ::testing::Test
 {
 protected:
-    static std::vector<std::string> InputsIn(const char* folder)
-    {
-        std::vector<std::string> paths;
-        const QDir directory(QString::fromUtf8(folder));
-        for (const QString& name : directory.entryList(QDir::Files, QDir::Name)) {
-            if (!name.startsWith(QLatin1Char('.')))
-                paths.push_back(directory.filePath(name).toStdString());
-        }
-        return paths;
-    }
-
-    static tBytes ReadInput(const std::string& path)
-    {
-        QFile file(QString::fromStdString(path));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray bytes = file.readAll();
-        return tBytes(bytes.begin(), bytes.end());
-    }
-
     cKVNetTestSystem mSystem{false};
 };
 
 TEST_F(FuzzRegressionTest, EverySeedIsAValidStreamThatReachesTheRegistryWhole)
 {
-    const std::vector<std::string> seeds = InputsIn(KVNET_FUZZ_CORPUS_DIR);
+    const std::vector<std::string> seeds = FuzzInputPathsIn(KVNET_FUZZ_CORPUS_DIR);
     ASSERT_FALSE(seeds.empty());
     for (const std::string& path : seeds) {
         SCOPED_TRACE(path);
-        const tBytes input = ReadInput(path);
+        const tBytes input = ReadFuzzInput(path);
         ASSERT_FALSE(input.empty());
         const sReceiveFuzzOutcome outcome = RunReceiveStateMachineFuzzInput(input.data(), input.size());
         EXPECT_GE(outcome.mMessageFrames + outcome.mUtilityFrames, 1u);
@@ -63,9 +41,9 @@ TEST_F(FuzzRegressionTest, EverySeedIsAValidStreamThatReachesTheRegistryWhole)
 
 TEST_F(FuzzRegressionTest, EveryInputThatOnceFailedIsReceivedTheSameHoweverItIsCut)
 {
-    for (const std::string& path : InputsIn(KVNET_FUZZ_REGRESSIONS_DIR)) {
+    for (const std::string& path : FuzzInputPathsIn(KVNET_FUZZ_REGRESSIONS_DIR)) {
         SCOPED_TRACE(path);
-        const tBytes input = ReadInput(path);
+        const tBytes input = ReadFuzzInput(path);
         const sReceiveFuzzOutcome outcome = RunReceiveStateMachineFuzzInput(input.data(), input.size());
         EXPECT_TRUE(outcome.mSameFramesWhenSplit);
         EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0);

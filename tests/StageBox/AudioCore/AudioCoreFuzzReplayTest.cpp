@@ -15,9 +15,9 @@ TEST(AudioCoreFuzzReplay, SeedsAndRegressionsKeepTheCoreSound)
     cKVNetTestSystem system;
     cTemporaryStorageFile file;
     cAudioCoreFuzzRack rack(file.Path());
-    std::vector<std::string> inputs = FuzzInputPathsIn(AUDIO_CORE_FUZZ_DIR "/corpus");
+    std::vector<std::string> inputs = FuzzInputPathsIn(AUDIO_CORE_FUZZ_CORPUS_DIR);
     EXPECT_GE(inputs.size(), 7u);
-    for (const std::string& path : FuzzInputPathsIn(AUDIO_CORE_FUZZ_DIR "/regressions"))
+    for (const std::string& path : FuzzInputPathsIn(AUDIO_CORE_FUZZ_REGRESSIONS_DIR))
         inputs.push_back(path);
     for (const std::string& path : inputs) {
         const std::vector<UBYTE> bytes = ReadFuzzInput(path);

@@ -1,0 +1,48 @@
+# Every fuzz target with the folder of seeds it starts from, the folder where each input that once
+# failed it is kept, and its share of the fuzzing time. Read by every build tree: the tests of each
+# area replay both folders through the target's entry (vantor_replay_fuzz_inputs), and
+# scripts/run-fuzzers.sh fuzzes each target for its share from its seeds and writes an input that
+# fails into its regressions folder, so the next test run replays it. Folders are relative to the
+# source root and must exist (an empty one keeps a .gitkeep).
+#
+# The most time to the targets with the most code behind them.
+
+vantor_fuzz_target(ReceiveStateMachineFuzzer
+  SEEDS fuzz/KVNet/corpus REGRESSIONS fuzz/KVNet/regressions SHARE 40)
+vantor_fuzz_target(UnitDiscoveryFuzzer
+  SEEDS fuzz/KVNet/UnitDiscovery/corpus REGRESSIONS fuzz/KVNet/UnitDiscovery/regressions SHARE 15)
+vantor_fuzz_target(StageBoxMessageFuzzer
+  SEEDS fuzz/StageBox/corpus REGRESSIONS fuzz/StageBox/regressions SHARE 60)
+vantor_fuzz_target(ProcessingFuzzer
+  SEEDS fuzz/StageBox/Processing/corpus REGRESSIONS fuzz/StageBox/Processing/regressions SHARE 25)
+vantor_fuzz_target(GraphicEQFuzzer
+  SEEDS fuzz/StageBox/Processing/graphic-eq-corpus
+  REGRESSIONS fuzz/StageBox/Processing/graphic-eq-regressions SHARE 15)
+vantor_fuzz_target(ConfigurationRecordFuzzer
+  SEEDS fuzz/QRVCommon/corpus REGRESSIONS fuzz/QRVCommon/regressions SHARE 20)
+vantor_fuzz_target(SceneSafesFuzzer
+  SEEDS fuzz/QRVCommon/scene-safes-corpus REGRESSIONS fuzz/QRVCommon/scene-safes-regressions SHARE 20)
+vantor_fuzz_target(MIDIMatchFuzzer
+  SEEDS fuzz/Common/corpus REGRESSIONS fuzz/Common/regressions SHARE 20)
+vantor_fuzz_target(AutoMicMixerFuzzer
+  SEEDS fuzz/StageBox/AutoMicMixer/corpus REGRESSIONS fuzz/StageBox/AutoMicMixer/regressions SHARE 15)
+vantor_fuzz_target(SceneFileFuzzer
+  SEEDS fuzz/QRVCommon/SceneFile/corpus REGRESSIONS fuzz/QRVCommon/SceneFile/regressions SHARE 15)
+vantor_fuzz_target(SceneManagerFuzzer
+  SEEDS fuzz/QRVCommon/SceneManager/corpus REGRESSIONS fuzz/QRVCommon/SceneManager/regressions SHARE 15)
+vantor_fuzz_target(AudioCoreFuzzer
+  SEEDS fuzz/StageBox/AudioCore/corpus REGRESSIONS fuzz/StageBox/AudioCore/regressions SHARE 15)
+vantor_fuzz_target(RackSceneSafesFuzzer
+  SEEDS fuzz/StageBox/RackSceneSafes/corpus REGRESSIONS fuzz/StageBox/RackSceneSafes/regressions
+  SHARE 15)
+vantor_fuzz_target(UserProfileFuzzer
+  SEEDS fuzz/StageBox/UserProfiles/corpus REGRESSIONS fuzz/StageBox/UserProfiles/regressions SHARE 15)
+vantor_fuzz_target(ShowRecallFuzzer
+  SEEDS fuzz/StageBox/ShowRecall/corpus REGRESSIONS fuzz/StageBox/ShowRecall/regressions SHARE 10)
+vantor_fuzz_target(MIDIStreamFuzzer
+  SEEDS fuzz/StageBox/MIDI/corpus REGRESSIONS fuzz/StageBox/MIDI/regressions SHARE 15)
+vantor_fuzz_target(SceneFrontEndDataFuzzer
+  SEEDS fuzz/QRVCommon/SceneFrontEndData/corpus REGRESSIONS fuzz/QRVCommon/SceneFrontEndData/regressions
+  SHARE 15)
+vantor_fuzz_target(SceneFrontEndFuzzer
+  SEEDS fuzz/Surface/SceneFrontEnd/corpus REGRESSIONS fuzz/Surface/SceneFrontEnd/regressions SHARE 15)
