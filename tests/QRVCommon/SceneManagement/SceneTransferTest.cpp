@@ -64,7 +64,8 @@ void ReplyWithRackFilter(cScriptedSceneManager& manager, const cStageBoxSceneSaf
 
 cKVNetMessage SurfaceFilterMessage(const cSurfaceSceneSafesOrRecallFilter& filter)
 {
-    cKVNetMessage message(UWORD(cSurfaceSceneSafesOrRecallFilter::GetMessageLength()));
+    const UWORD length = UWORD(cSurfaceSceneSafesOrRecallFilter::GetMessageLength());
+    cKVNetMessage message(length);
     int offset = 0;
     filter.AddSceneSafesOrRecallFilterToKVNetMessage(message, offset);
     return message;

@@ -128,7 +128,8 @@ TEST_F(UserControlTest, RequestsFollowTheSwitches)
     unconnectable.PublicRequestDisconnection();
     EXPECT_EQ(none.count(), 0);
     EXPECT_FALSE(unconnectable.DisplaysConnectedWhileTouched());
-    cTestUserControl touchLook(QFlags<cControlData::ControlFlags>(cControlData::DISPLAY_CONNECTED_WHILE_TOUCHED));
+    const QFlags<cControlData::ControlFlags> touchFlags(cControlData::DISPLAY_CONNECTED_WHILE_TOUCHED);
+    cTestUserControl touchLook(touchFlags);
     EXPECT_TRUE(touchLook.DisplaysConnectedWhileTouched());
 }
 

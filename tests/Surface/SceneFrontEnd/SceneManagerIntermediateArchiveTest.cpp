@@ -113,7 +113,8 @@ TEST_F(SceneManagerIntermediateArchiveTest, EachSidesArchiverGetsTheSceneThatSid
     EXPECT_TRUE(mRackManager.ReceivedWithMethod(cSceneManager::kSceneDownload).empty());
     ReplyHeader(mSurfaceManager, Header("Surface Three", false));
     cSurfaceSceneSafesOrRecallFilter filter;
-    cKVNetMessage filterMessage(UWORD(cSurfaceSceneSafesOrRecallFilter::GetMessageLength()));
+    const UWORD filterLength = UWORD(cSurfaceSceneSafesOrRecallFilter::GetMessageLength());
+    cKVNetMessage filterMessage(filterLength);
     int offset = 0;
     filter.AddSceneSafesOrRecallFilterToKVNetMessage(filterMessage, offset);
     mSurfaceManager.ReplyWith(filterMessage);
