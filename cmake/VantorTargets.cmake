@@ -36,11 +36,36 @@ if(VANTOR_DEBUG_INFO)
   add_compile_options(${VANTOR_DEBUG_INFO})
 endif()
 
+# The optimisation level of every object, when it should differ from what the build type gives:
+# CI's sanitised trees build Debug (assertions on) at -O1, whose tests run several times faster
+# than at -O0 for a compile that costs little more. Later flags win here too.
+set(VANTOR_OPTIMIZATION "" CACHE STRING "Optimisation flag for every object (-O0, -O1, ...); empty keeps the build type's")
+if(VANTOR_OPTIMIZATION)
+  add_compile_options(${VANTOR_OPTIMIZATION})
+endif()
+
+# The linker (-fuse-ld=<name>: lld, gold, ...), when it should not be the compiler's default: lld
+# links the large sanitised executables several times faster than the default bfd linker.
+set(VANTOR_LINKER "" CACHE STRING "Linker for every executable (lld, gold, ...); empty keeps the compiler's")
+if(VANTOR_LINKER)
+  add_link_options(-fuse-ld=${VANTOR_LINKER})
+endif()
+
+if(VANTOR_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "VANTOR_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  # Coverage feedback in every object, so one build of the libraries serves the sanitised tests and
+  # the fuzz targets alike; libFuzzer's own main is linked into the fuzz targets only. The
+  # sanitizers' runtime answers the coverage calls of the test executables.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(VANTOR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
   # Every test is a process of its own, and a position-independent executable this size spends a
-  # third of its start-up relocating itself; the sanitised run starts some two thousand of them.
+  # third of its start-up relocating itself; the sanitised run starts hundreds of them.
   add_link_options(-no-pie)
 endif()
 
@@ -49,15 +74,11 @@ if(VANTOR_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
-if(VANTOR_FUZZ)
-  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    message(FATAL_ERROR "VANTOR_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
-  endif()
-  # Coverage feedback in every object; libFuzzer's own main is linked into the fuzz targets only.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
-                      -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
-endif()
+# What the editor program needs, built by scripts/run-editor.sh and checked by CI: every library of
+# the product (not those of the tests, benchmarks or fuzz targets) and, once the application shell
+# defines it, the executable VANTOR_PROGRAM, which then joins this target by itself.
+set(VANTOR_PROGRAM orvex-vantor)
+add_custom_target(vantor-program)
 
 function(vantor_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
@@ -93,6 +114,9 @@ endfunction()
 # _vantor_precompile(<target>): the precompiled header of a large target, holding only headers of
 # what the target itself compiles against.
 function(_vantor_precompile target)
+  if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    return()
+  endif()
   get_target_property(sources ${target} SOURCES)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   list(LENGTH sources units)
@@ -139,59 +163,85 @@ function(vantor_add_library name)
   _vantor_precompile(${name})
 endfunction()
 
+# How many test cases one CTest test runs, each in a process of its own: "test" (one case per
+# process, the most isolated), "suite" (one GoogleTest suite per process) or "executable". A
+# sanitised process spends a good part of a second starting and ending what it tests, so the
+# sanitised trees run one process per suite unless told otherwise.
+if(VANTOR_SANITIZE OR VANTOR_TSAN)
+  set(_vantorDefaultTestProcesses suite)
+else()
+  set(_vantorDefaultTestProcesses test)
+endif()
+set(VANTOR_TEST_PROCESSES "${_vantorDefaultTestProcesses}" CACHE STRING
+  "One CTest test per GoogleTest case (test), per suite (suite) or per executable (executable)")
+set_property(CACHE VANTOR_TEST_PROCESSES PROPERTY STRINGS test suite executable)
+
 # vantor_add_test(<name> LABEL <area> SOURCES <files...> DEPENDS <targets...> [PORT_TESTS <gtest filter>]
 #                 [SLOW_TESTS <gtest filter>])
-# One GoogleTest executable per library, linking DEPENDS privately; every test case becomes its
-# own CTest test. The test
-# cases PORT_TESTS matches listen on the system's fixed KVNet ports, which all test processes of
-# the loopback namespace share, so CTest runs them one at a time (resource lock "KVNetPorts").
-# The test cases SLOW_TESTS matches take seconds each (whole units talking across network
-# namespaces) and carry the label "Slow" as well, so `ctest -LE Slow` leaves them out.
+# One GoogleTest executable per library, linking DEPENDS privately. Its cases are listed once it is
+# linked and registered with CTest as VANTOR_TEST_PROCESSES groups them, named
+# "<area>.<suite>[.<case>]" and labelled <area>. The test cases PORT_TESTS matches listen on the
+# system's fixed KVNet ports, which all test processes of the loopback namespace share, so CTest
+# runs them one at a time (resource lock "KVNetPorts"). The test cases SLOW_TESTS matches take
+# seconds each (whole units talking across network namespaces, in child processes the sanitizers
+# do not see) and carry the label "Slow" as well, so `ctest -LE Slow` leaves them out; the
+# sanitised trees do not run them. An executable that links the allocation counter is labelled
+# "Allocation" as well. Cases a tree must leave out are named with vantor_leave_out_of_tsan().
 function(vantor_add_test name)
   cmake_parse_arguments(ARG "" "LABEL;PORT_TESTS;SLOW_TESTS" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} Vantor::TestMain GTest::gtest GTest::gmock)
   vantor_target_defaults(${name})
   _vantor_precompile(${name})
-  set(excluded "")
-  if(ARG_PORT_TESTS)
-    gtest_discover_tests(${name}
-      TEST_PREFIX "${ARG_LABEL}."
-      TEST_FILTER "${ARG_PORT_TESTS}"
-      PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen" RESOURCE_LOCK KVNetPorts
-      DISCOVERY_TIMEOUT 60)
-    list(APPEND excluded "${ARG_PORT_TESTS}")
+  set(extraLabels "")
+  if(Vantor::AllocationCounter IN_LIST ARG_DEPENDS OR AllocationCounter IN_LIST ARG_DEPENDS)
+    list(APPEND extraLabels Allocation)
   endif()
-  if(ARG_SLOW_TESTS)
-    gtest_discover_tests(${name}
-      TEST_PREFIX "${ARG_LABEL}."
-      TEST_FILTER "${ARG_SLOW_TESTS}"
-      TEST_LIST ${name}_SLOW_TESTS
-      PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-      DISCOVERY_TIMEOUT 60)
-    # PROPERTIES cannot carry a list through test discovery, so the second label is added by a
-    # script CTest runs after the discovered tests are defined.
-    set(labelScript "${CMAKE_CURRENT_BINARY_DIR}/${name}_slow_labels.cmake")
-    file(WRITE "${labelScript}"
-      "if(${name}_SLOW_TESTS)\n"
-      "  set_tests_properties(\${${name}_SLOW_TESTS} PROPERTIES LABELS \"${ARG_LABEL};Slow\")\n"
-      "endif()\n")
-    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${labelScript}")
-    list(APPEND excluded "${ARG_SLOW_TESTS}")
-  endif()
-  if(excluded)
-    list(JOIN excluded ":" excludedFilter)
-    gtest_discover_tests(${name}
-      TEST_PREFIX "${ARG_LABEL}."
-      TEST_FILTER "-${excludedFilter}"
-      PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-      DISCOVERY_TIMEOUT 60)
+  if(VANTOR_SANITIZE OR VANTOR_TSAN)
+    set(keepSlow OFF)
   else()
-    gtest_discover_tests(${name}
-      TEST_PREFIX "${ARG_LABEL}."
-      PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-      DISCOVERY_TIMEOUT 60)
+    set(keepSlow ON)
   endif()
+  if(VANTOR_TSAN)
+    set(leftOut "$<JOIN:$<TARGET_PROPERTY:${name},VANTOR_TSAN_LEFT_OUT>,:>")
+  else()
+    set(leftOut "")
+  endif()
+  list(JOIN extraLabels ":" extraLabels)
+  set(ctestFile "${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.cmake")
+  add_custom_command(TARGET ${name} POST_BUILD
+    BYPRODUCTS "${ctestFile}"
+    COMMAND "${CMAKE_COMMAND}"
+      "-DEXECUTABLE=$<TARGET_FILE:${name}>"
+      "-DWORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}"
+      "-DCTEST_FILE=${ctestFile}"
+      "-DTARGET=${name}"
+      "-DLABEL=${ARG_LABEL}"
+      "-DEXTRA_LABELS=${extraLabels}"
+      "-DGROUP=${VANTOR_TEST_PROCESSES}"
+      "-DKEEP_SLOW=${keepSlow}"
+      "-DPORT_TESTS=${ARG_PORT_TESTS}"
+      "-DSLOW_TESTS=${ARG_SLOW_TESTS}"
+      "-DLEFT_OUT=${leftOut}"
+      -P "${PROJECT_SOURCE_DIR}/cmake/VantorTestGroups.cmake"
+    VERBATIM)
+  # CTest reads the cases once they are listed; an executable not built yet shows as one failing
+  # test that says so.
+  set(includeFile "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
+  file(WRITE "${includeFile}"
+    "if(EXISTS \"${ctestFile}\")\n"
+    "  include(\"${ctestFile}\")\n"
+    "else()\n"
+    "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${includeFile}")
+endfunction()
+
+# vantor_leave_out_of_tsan(<test executable> <gtest names or patterns...>)
+# Test cases the ThreadSanitizer tree does not run, since their point is volume or a time bound
+# the sanitizer's tenfold slow-down defeats; the other trees run them.
+function(vantor_leave_out_of_tsan name)
+  set_property(TARGET ${name} APPEND PROPERTY VANTOR_TSAN_LEFT_OUT ${ARGN})
 endfunction()
 
 # vantor_add_benchmark(<name> SOURCES <files...> DEPENDS <targets...>)
@@ -298,6 +348,23 @@ function(_vantor_json_targets out projectTargets)
   set(${out} "[${json}]" PARENT_SCOPE)
 endfunction()
 
+function(_vantor_fill_ci_targets projectTargets)
+  foreach(target IN LISTS projectTargets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(sourceDir ${target} SOURCE_DIR)
+    cmake_path(RELATIVE_PATH sourceDir BASE_DIRECTORY "${PROJECT_SOURCE_DIR}")
+    if(type STREQUAL "STATIC_LIBRARY" AND NOT sourceDir MATCHES "^(tests|fuzz|bench)(/|$)")
+      add_dependencies(vantor-program ${target})
+    endif()
+  endforeach()
+  if(TARGET ${VANTOR_PROGRAM})
+    add_dependencies(vantor-program ${VANTOR_PROGRAM})
+    file(GENERATE OUTPUT "${CMAKE_BINARY_DIR}/vantor-program-path" CONTENT "$<TARGET_FILE:${VANTOR_PROGRAM}>\n")
+  else()
+    file(REMOVE "${CMAKE_BINARY_DIR}/vantor-program-path")
+  endif()
+endfunction()
+
 function(_vantor_write_target_graph)
   _vantor_collect_targets("${PROJECT_SOURCE_DIR}" allTargets)
   set(projectTargets "")
@@ -336,6 +403,7 @@ function(_vantor_write_target_graph)
   endforeach()
   list(JOIN entries ",\n" entriesJson)
   _vantor_write_fuzz_targets("${allTargets}")
+  _vantor_fill_ci_targets("${projectTargets}")
   file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/vantor-targets.json" @ONLY CONTENT
     "{\n  \"includeRoot\": \"${PROJECT_SOURCE_DIR}\",\n  \"targets\": {\n${entriesJson}\n  }\n}\n")
 endfunction()

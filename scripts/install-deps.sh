@@ -8,7 +8,7 @@ packages=(
   qtbase5-dev qtdeclarative5-dev qml-module-qtquick2
   fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   libzmq3-dev
   iproute2 util-linux
 )

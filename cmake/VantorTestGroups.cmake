@@ -1,0 +1,171 @@
+# Run after a test executable is linked (cmake -P, from vantor_add_test): lists the executable's
+# GoogleTest cases and writes the CTest file that runs them one process per test suite, or per
+# executable, instead of one per test case. A sanitised process spends a good part of a second
+# starting and ending whatever it tests, so the sanitised trees run hundreds of processes instead
+# of thousands; gtest's own summary in the output still names every failing test.
+#
+# Expects: EXECUTABLE, WORKING_DIR, CTEST_FILE, TARGET, LABEL (the area, which prefixes every
+# name), EXTRA_LABELS (":"-separated), GROUP (test, suite or executable), KEEP_SLOW (ON: register
+# the Slow cases too), and the gtest filters PORT_TESTS, SLOW_TESTS and LEFT_OUT (cases this tree
+# does not run), each possibly empty.
+
+cmake_minimum_required(VERSION 3.25)
+
+# _filter_regex(<out> <gtest filter>): one anchored regular expression for a positive gtest
+# filter ("A.*:B?.c").
+function(_filter_regex out filter)
+  set(alternatives "")
+  string(REPLACE ":" ";" patterns "${filter}")
+  foreach(pattern IN LISTS patterns)
+    if(pattern STREQUAL "")
+      continue()
+    endif()
+    string(REGEX REPLACE "([][.+()^$|\\{}])" "\\\\\\1" pattern "${pattern}")
+    string(REPLACE "*" ".*" pattern "${pattern}")
+    string(REPLACE "?" "." pattern "${pattern}")
+    list(APPEND alternatives "${pattern}")
+  endforeach()
+  if(alternatives)
+    list(JOIN alternatives "|" regex)
+    set(${out} "^(${regex})$" PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# _quoted(<out> <text>): a CMake argument that reads back as <text>, whatever it holds.
+function(_quoted out text)
+  set(${out} "[==[${text}]==]" PARENT_SCOPE)
+endfunction()
+
+execute_process(
+  COMMAND "${EXECUTABLE}" --gtest_list_tests
+  WORKING_DIRECTORY "${WORKING_DIR}"
+  TIMEOUT 120
+  OUTPUT_VARIABLE listing
+  ERROR_VARIABLE errors
+  RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "Listing the tests of ${EXECUTABLE} failed (${result}):\n${listing}${errors}")
+endif()
+
+# Parameter values after "#" may hold anything, brackets and semicolons included: drop them
+# before the listing becomes a CMake list.
+string(REGEX REPLACE "[ \t]*#[^\n]*" "" listing "${listing}")
+string(REPLACE ";" "" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+
+string(REPLACE ":" ";" EXTRA_LABELS "${EXTRA_LABELS}")
+_filter_regex(portRegex "${PORT_TESTS}")
+_filter_regex(slowRegex "${SLOW_TESTS}")
+_filter_regex(leftOutRegex "${LEFT_OUT}")
+
+set(suites "")
+set(suite "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^  +([^ ]+)")
+    set(test "${suite}.${CMAKE_MATCH_1}")
+    if(leftOutRegex AND test MATCHES "${leftOutRegex}")
+      set(kind "")
+    elseif(slowRegex AND test MATCHES "${slowRegex}")
+      set(kind "slow")
+    elseif(portRegex AND test MATCHES "${portRegex}")
+      set(kind "ports")
+    else()
+      set(kind "plain")
+    endif()
+    list(APPEND "all_${suite}" "${test}")
+    if(kind STREQUAL "slow" AND NOT KEEP_SLOW)
+      set(kind "")
+    endif()
+    if(kind)
+      list(APPEND "${kind}_${suite}" "${test}")
+    endif()
+  elseif(line MATCHES "^([^ ]+)\\.$")
+    set(suite "${CMAKE_MATCH_1}")
+    list(APPEND suites "${suite}")
+  endif()
+endforeach()
+
+set(script "")
+set(slowEntries "")
+set(entries "")
+# _entry(<name> <filter> <kind>): one CTest test running the cases <filter> names.
+macro(_entry name filter kind)
+  _quoted(quotedName "${name}")
+  _quoted(quotedFilter "--gtest_filter=${filter}")
+  set(labels "${LABEL}")
+  if(EXTRA_LABELS)
+    string(APPEND labels ";${EXTRA_LABELS}")
+  endif()
+  set(extra "")
+  if("${kind}" STREQUAL "slow")
+    string(APPEND labels ";Slow")
+    list(APPEND slowEntries "${name}")
+  elseif("${kind}" STREQUAL "ports")
+    set(extra " RESOURCE_LOCK KVNetPorts")
+  endif()
+  list(APPEND entries "${name}")
+  string(APPEND script
+    "add_test(${quotedName} [==[${EXECUTABLE}]==] ${quotedFilter})\n"
+    "set_tests_properties(${quotedName} PROPERTIES LABELS \"${labels}\" "
+    "ENVIRONMENT QT_QPA_PLATFORM=offscreen WORKING_DIRECTORY [==[${WORKING_DIR}]==]${extra})\n")
+endmacro()
+
+if(GROUP STREQUAL "executable")
+  # One entry per kind of case; the kinds keep their own entries since port cases take a lock and
+  # slow ones a label.
+  foreach(kind IN ITEMS plain ports slow)
+    set(cases "")
+    foreach(suite IN LISTS suites)
+      list(APPEND cases ${${kind}_${suite}})
+    endforeach()
+    if(cases)
+      list(JOIN cases ":" filter)
+      set(name "${LABEL}.${TARGET}")
+      if(NOT kind STREQUAL "plain")
+        string(APPEND name ".${kind}")
+      endif()
+      _entry("${name}" "${filter}" "${kind}")
+    endif()
+  endforeach()
+else()
+  foreach(suite IN LISTS suites)
+    set(kinds "")
+    foreach(kind IN ITEMS plain ports slow)
+      if(${kind}_${suite})
+        list(APPEND kinds ${kind})
+      endif()
+    endforeach()
+    list(LENGTH kinds kindCount)
+    foreach(kind IN LISTS kinds)
+      if(GROUP STREQUAL "test")
+        foreach(test IN LISTS ${kind}_${suite})
+          _entry("${LABEL}.${test}" "${test}" "${kind}")
+        endforeach()
+        continue()
+      endif()
+      # A suite run whole is named by its pattern; one split between kinds, or with cases left
+      # out, names its cases.
+      if("${${kind}_${suite}}" STREQUAL "${all_${suite}}")
+        set(filter "${suite}.*")
+      else()
+        list(JOIN ${kind}_${suite} ":" filter)
+      endif()
+      set(name "${LABEL}.${suite}")
+      if(kindCount GREATER 1 AND NOT kind STREQUAL "plain")
+        string(APPEND name ".${kind}")
+      endif()
+      _entry("${name}" "${filter}" "${kind}")
+    endforeach()
+  endforeach()
+endif()
+
+# The names, for scripts that set properties on them after this file is read.
+list(JOIN entries "]==] [==[" entryList)
+list(JOIN slowEntries "]==] [==[" slowList)
+string(APPEND script "set(${TARGET}_TESTS [==[${entryList}]==])\n")
+if(slowEntries)
+  string(APPEND script "set(${TARGET}_SLOW_TESTS [==[${slowList}]==])\n")
+endif()
+file(WRITE "${CTEST_FILE}" "${script}")

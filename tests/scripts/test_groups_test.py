@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""How cmake/VantorTestGroups.cmake turns a GoogleTest listing into CTest tests: every case runs
+in exactly one of them unless its tree leaves it out, and port and slow cases keep their lock and
+label whatever the grouping."""
+
+import fnmatch
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(__file__), '..', '..', 'cmake', 'VantorTestGroups.cmake')
+
+# What an executable prints for --gtest_list_tests, parameters and types included.
+LISTING = '''Alpha.
+  One
+  Two
+Loopback.
+  Port
+Across.
+  Units
+Mixed.
+  Fast
+  SlowOne
+Inst/Param.
+  Case/0  # GetParam() = [1; "a]"]
+  Case/1  # GetParam() = 2
+Typed/0.  # TypeParam = int
+  Works
+'''
+CASES = ['Alpha.One', 'Alpha.Two', 'Loopback.Port', 'Across.Units', 'Mixed.Fast', 'Mixed.SlowOne',
+         'Inst/Param.Case/0', 'Inst/Param.Case/1', 'Typed/0.Works']
+PORT = 'Loopback*'
+SLOW = 'Across.*:Mixed.Slow*'
+
+
+def matches(gtest_filter, case):
+    positive, _, negative = gtest_filter.partition('-')
+    hit = any(fnmatch.fnmatchcase(case, p) for p in positive.split(':'))
+    return hit and not any(fnmatch.fnmatchcase(case, p) for p in negative.split(':') if p)
+
+
+def register(group, keep_slow, left_out=''):
+    """The CTest tests the script writes: name -> (gtest filter, labels, resource locks)."""
+    with tempfile.TemporaryDirectory() as folder:
+        executable = os.path.join(folder, 'FakeTests')
+        with open(executable, 'w', encoding='utf-8') as f:
+            f.write('#!/bin/sh\ncat <<\'EOF\'\n' + LISTING + 'EOF\n')
+        os.chmod(executable, 0o755)
+        ctest_file = os.path.join(folder, 'FakeTests_tests.cmake')
+        subprocess.run(['cmake', f'-DEXECUTABLE={executable}', f'-DWORKING_DIR={folder}',
+                        f'-DCTEST_FILE={ctest_file}', '-DTARGET=FakeTests', '-DLABEL=Area',
+                        '-DEXTRA_LABELS=Extra', f'-DGROUP={group}', f'-DKEEP_SLOW={keep_slow}',
+                        f'-DPORT_TESTS={PORT}', f'-DSLOW_TESTS={SLOW}', f'-DLEFT_OUT={left_out}',
+                        '-P', SCRIPT], check=True, capture_output=True)
+        with open(os.path.join(folder, 'CTestTestfile.cmake'), 'w', encoding='utf-8') as f:
+            f.write(f'include("{ctest_file}")\n')
+        shown = subprocess.run(['ctest', '--test-dir', folder, '--show-only=json-v1'], check=True,
+                               capture_output=True, text=True)
+    tests = {}
+    for test in json.loads(shown.stdout)['tests']:
+        properties = {p['name']: p['value'] for p in test.get('properties', [])}
+        gtest_filter = test['command'][-1].split('=', 1)[1]
+        tests[test['name']] = (gtest_filter, properties.get('LABELS', []),
+                               properties.get('RESOURCE_LOCK', []))
+    return tests
+
+
+class TestGroupsTest(unittest.TestCase):
+    def test_every_case_runs_once_in_each_grouping(self):
+        for group in ('test', 'suite', 'executable'):
+            for keep_slow, left_out in (('ON', ''), ('OFF', 'Alpha.Two')):
+                with self.subTest(group=group, keep_slow=keep_slow, left_out=left_out):
+                    tests = register(group, keep_slow, left_out)
+                    for case in CASES:
+                        runs = [n for n, (f, _, _) in tests.items() if matches(f, case)]
+                        slow = case.startswith('Across.') or case == 'Mixed.SlowOne'
+                        dropped = case == left_out or (slow and keep_slow == 'OFF')
+                        self.assertEqual(len(runs), 0 if dropped else 1, (case, runs))
+                        for name in runs:
+                            _, labels, locks = tests[name]
+                            self.assertEqual(labels, ['Area', 'Extra'] + (['Slow'] if slow else []))
+                            self.assertEqual(locks, ['KVNetPorts'] if case == 'Loopback.Port' else [])
+
+    def test_a_suite_run_whole_is_named_by_its_pattern(self):
+        tests = register('suite', 'OFF', 'Alpha.Two')
+        self.assertEqual(tests['Area.Inst/Param'][0], 'Inst/Param.*')
+        self.assertEqual(tests['Area.Typed/0'][0], 'Typed/0.*')
+        self.assertEqual(tests['Area.Alpha'][0], 'Alpha.One')
+        self.assertEqual(tests['Area.Mixed'][0], 'Mixed.Fast')
+        self.assertNotIn('Area.Across', tests)
+        self.assertEqual(sorted(register('suite', 'ON')),
+                         ['Area.Across', 'Area.Alpha', 'Area.Inst/Param', 'Area.Loopback',
+                          'Area.Mixed', 'Area.Mixed.slow', 'Area.Typed/0'])
+
+
+if __name__ == '__main__':
+    unittest.main()
