@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds the project. There is no editor program yet: until the
-# application shell exists this builds the libraries and stops.
+# Installs what is missing, builds what the editor program needs (the CMake target
+# vantor-program: today every library of the product) and starts the program once the application
+# shell defines it (the executable orvex-vantor, which joins vantor-program by itself). Arguments
+# go to the program.
+#
+# The tree is CI's plain tree, configured the same way (unity batches, no debug information), and
+# CI builds vantor-program in it on every run, so what this command builds is what CI has checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,6 +15,9 @@ export CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja
-cmake --build build -j "$(nproc)"
+cmake -S . -B build -G Ninja -DVANTOR_UNITY_BUILD=ON -DVANTOR_DEBUG_INFO=-g0
+cmake --build build -j "$(nproc)" --target vantor-program
+if [ -f build/vantor-program-path ]; then
+  exec "$(cat build/vantor-program-path)" "$@"
+fi
 echo "Built. The editor program does not exist yet; nothing to start."

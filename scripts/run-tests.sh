@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks that every target includes only what it declares, builds
-# everything (unity build) and runs every test inside a network namespace that has only loopback;
-# then builds every library and its tests with AddressSanitizer and UndefinedBehaviorSanitizer
-# (unity build too) and runs them again, runs the messaging library's tests once more under
-# ThreadSanitizer, and fuzzes every parser of outside bytes briefly with clang's libFuzzer. A
-# failed test, a sanitizer report, a data race, a crash, a leak or a failed check of the fuzzer
-# fails the run. Prints how long each phase took, and all of them again at the end.
+# The test command, what CI runs (.ci/run). Installs what is missing, checks that every target
+# includes only what it declares and links downward only, compiles alone every source changed
+# since the last green run, then builds and tests four trees:
+#
+#   build       the program as scripts/run-editor.sh builds it (gcc, unity batches, optimised, no
+#               debug information), with the benchmarks (built, not run) and the tests only this
+#               tree runs: those of several units (label Slow) and the allocation tests;
+#   build-asan  clang, every library and test instrumented for AddressSanitizer,
+#               UndefinedBehaviorSanitizer and libFuzzer's coverage, and the fuzz targets on the
+#               same libraries: runs every test but the Slow ones, one process per test suite,
+#               then fuzzes every target within one budget of time (scripts/run-fuzzers.sh);
+#   build-tsan  gcc with ThreadSanitizer: every library's tests again, one process per suite;
+#   build-alone no unity batches, configured only to compile the changed sources alone.
+#
+# A failed test, a sanitizer report, a data race, a crash, a leak or a failed check of the
+# fuzzer fails the run. Prints how long each phase took, and all of them again at the end. A run
+# that passes on a clean checkout records its commit as the last green run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,19 +28,33 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 jobs=$(nproc)
 
 timings=()
-# phase <name> <command...>: runs one phase of the run and prints its time.
+# cpu_total: the CPU seconds (user and system) of every process this shell has waited for so far.
+# times must run in this shell, not in a command substitution's.
+cpu_now() {
+  local record
+  record=$(mktemp)
+  times > "$record"
+  cpu_total=$(awk 'END { split($1, u, "m"); split($2, s, "m"); printf "%.1f", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$record")
+  rm -f "$record"
+}
+# phase <name> <command...>: runs one phase of the run and prints its wall and CPU time; on a busy
+# machine the CPU time, divided by the cores, is the better measure of what the phase costs.
 phase() {
-  local name=$1 start seconds
+  local name=$1 start cpu_start seconds cpu
   shift
   echo "=== ${name}"
   start=$(date +%s%N)
+  cpu_now
+  cpu_start=$cpu_total
   "$@"
   seconds=$(printf '%.1f' "$((($(date +%s%N) - start) / 1000000))e-3")
-  timings+=("$(printf '%-16s %7s s' "${name}" "${seconds}")")
-  echo "=== ${name}: ${seconds} s"
+  cpu_now
+  cpu=$(awk -v a="$cpu_start" -v b="$cpu_total" 'BEGIN { printf "%.1f", b - a }')
+  timings+=("$(printf '%-16s %7s s wall %8s s CPU' "${name}" "${seconds}" "${cpu}")")
+  echo "=== ${name}: ${seconds} s wall, ${cpu} s CPU"
 }
 summary() {
-  echo "=== Time per phase"
+  echo "=== Time per phase (${jobs} cores)"
   printf '%s\n' "${timings[@]}"
 }
 trap summary EXIT
@@ -43,30 +67,40 @@ isolated() {
 
 phase install bash scripts/install-deps.sh
 
-# No debug information in the plain tree and line tables only in the others: a failing test names
-# its file and line itself, a sanitizer's report needs no more, and full -g costs a quarter of
-# the compile.
+# No debug information in the plain tree and line tables only in the sanitised ones: a failing
+# test names its file and line itself, a sanitizer's report needs no more, and full -g costs a
+# quarter of the compile. The sanitised trees keep assertions (Debug) at -O1, and link with lld.
 phase "configure" cmake -S . -B build -G Ninja -DVANTOR_UNITY_BUILD=ON -DVANTOR_DEBUG_INFO=-g0
-phase "configure asan" cmake -S . -B build-asan -G Ninja -DVANTOR_SANITIZE=ON \
-  -DVANTOR_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Debug -DVANTOR_DEBUG_INFO=-g1
+phase "configure asan" cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+  -DVANTOR_FUZZ=ON -DVANTOR_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 \
+  -DVANTOR_DEBUG_INFO=-g1 -DVANTOR_LINKER=lld
 phase "configure tsan" cmake -S . -B build-tsan -G Ninja -DVANTOR_TSAN=ON -DVANTOR_UNITY_BUILD=ON \
-  -DVANTOR_DEBUG_INFO=-g1
-phase "configure fuzz" cmake -S . -B build-fuzz -G Ninja -DVANTOR_FUZZ=ON -DVANTOR_UNITY_BUILD=ON \
-  -DCMAKE_CXX_COMPILER=clang++ -DVANTOR_DEBUG_INFO=-g1
+  -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_DEBUG_INFO=-g1 -DVANTOR_LINKER=lld
+# Without unity batches or precompiled headers, so a source compiles with its own includes only.
+phase "configure alone" cmake -S . -B build-alone -G Ninja -DVANTOR_UNITY_BUILD=OFF \
+  -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DCMAKE_BUILD_TYPE=Debug -DVANTOR_DEBUG_INFO=-g0
 # Every target of every tree includes only what it declares, before anything is compiled.
-phase "check includes" python3 scripts/check-includes.py build build-asan build-tsan build-fuzz
+phase "check includes" python3 scripts/check-includes.py build build-asan build-tsan build-alone
+phase "compile alone" python3 scripts/compile-alone.py build-alone -j "$jobs"
 
+# Everything: the program's libraries, every test executable and every benchmark (built, not run),
+# so the plain tree with gcc catches a compile error of any source, whichever tree runs its tests.
 phase "build" cmake --build build -j "$jobs"
-phase "tests" isolated ctest --test-dir build --output-on-failure -j "$jobs"
+phase "tests" isolated ctest --test-dir build -L 'Slow|Allocation|Scripts' --output-on-failure -j "$jobs"
 
 phase "build asan" cmake --build build-asan -j "$jobs"
 phase "tests asan" isolated env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+phase "fuzz" isolated bash scripts/run-fuzzers.sh --tree build-asan
 
 phase "build tsan" cmake --build build-tsan -j "$jobs"
 phase "tests tsan" isolated env \
   TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/KVNet/ThreadSanitizer.supp" \
   ctest --test-dir build-tsan --output-on-failure -j "$jobs"
 
-phase "build fuzz" cmake --build build-fuzz -j "$jobs"
-phase "fuzz" isolated bash scripts/run-fuzzers.sh --tree build-fuzz
+# The base of the next run's compile-alone check: only a clean checkout is a commit that passed.
+if [ -z "$(git status --porcelain)" ]; then
+  state="${VANTOR_CI_STATE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvex-vantor}"
+  mkdir -p "$state"
+  git rev-parse HEAD > "$state/last-green"
+fi
