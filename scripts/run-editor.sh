@@ -15,7 +15,7 @@ export CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DVANTOR_UNITY_BUILD=ON -DVANTOR_DEBUG_INFO=-g0
+cmake -S . -B build -G Ninja -DVANTOR_UNITY_BUILD=ON -DVANTOR_DEBUG_INFO=-g0 -DVANTOR_LINKER=lld
 cmake --build build -j "$(nproc)" --target vantor-program
 if [ -f build/vantor-program-path ]; then
   exec "$(cat build/vantor-program-path)" "$@"

@@ -69,8 +69,10 @@ phase install bash scripts/install-deps.sh
 
 # No debug information in the plain tree and line tables only in the sanitised ones: a failing
 # test names its file and line itself, a sanitizer's report needs no more, and full -g costs a
-# quarter of the compile. The sanitised trees keep assertions (Debug) at -O1, and link with lld.
-phase "configure" cmake -S . -B build -G Ninja -DVANTOR_UNITY_BUILD=ON -DVANTOR_DEBUG_INFO=-g0
+# quarter of the compile. The sanitised trees keep assertions (Debug) at -O1. Every tree links
+# with lld, which links the large test executables several times faster than the default linker.
+phase "configure" cmake -S . -B build -G Ninja -DVANTOR_UNITY_BUILD=ON -DVANTOR_DEBUG_INFO=-g0 \
+  -DVANTOR_LINKER=lld
 phase "configure asan" cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DVANTOR_FUZZ=ON -DVANTOR_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 \
   -DVANTOR_DEBUG_INFO=-g1 -DVANTOR_LINKER=lld
