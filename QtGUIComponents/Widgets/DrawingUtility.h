@@ -12,7 +12,7 @@
 class QPainter;
 class QWidget;
 
-enum eEllipseSector
+enum eEllipseSector : int
 {
     ELLIPSE_SECTOR_TOP_LEFT = 0,
     ELLIPSE_SECTOR_TOP_RIGHT = 1,

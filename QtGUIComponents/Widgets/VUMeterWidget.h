@@ -58,7 +58,7 @@ class cVUMeterWidget : public cMeterWidgetBase
     Q_PROPERTY(int MeterLevel READ GetMeterLevelProperty)
 
 public:
-    enum eVUType
+    enum eVUType : int
     {
         VU_LEVEL_PLUS_OFFSET = 0,
         VU_LEVEL = 1,
