@@ -804,7 +804,14 @@ void cSceneManager::SceneRecall(UWORD scene, UBYTE role)
     UpdatemScene(scene);
     if (mSceneData.GetLength() == 0) {
         mRecallRequested = false;
-        SendSceneRecallComplete();
+        // A damaged scene recalls nothing: its completion names no scene, so nothing shows it
+        // as recalled.
+        if (!mDirty && mStorage.IsSceneUnreadable(scene)) {
+            DebugErrTrace(TRACE_HERE, "Scene Recall Failed: %d, its file is unreadable", int(scene) + 1);
+            InformOthersSceneNumber(kSceneRecallCompleteParameter, kSceneNone);
+        } else {
+            SendSceneRecallComplete();
+        }
         CheckRecallQ();
         return;
     }

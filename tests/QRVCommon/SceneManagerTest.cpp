@@ -187,6 +187,32 @@ TEST_F(SceneManagerTest, RecallingAnEmptySceneInformsCompletionAndSendsNoRecord)
     EXPECT_TRUE(mManager->IsIdle());
 }
 
+// A scene whose file lost its data would recall nothing and report itself recalled: its recall
+// fails, traced, and its completion names no scene, until the scene is stored again.
+TEST_F(SceneManagerTest, ASceneThatCannotBeReadFailsItsRecallVisibly)
+{
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(3));
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(4));
+    {
+        QFile file(mStorage->GetSceneFilePath(3));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(file.size() - 1)) << "the data sentinel is lost";
+    }
+    ClearObjects();
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneRecallParameter, SceneBytes(3));
+    for (const cStoredObject* object : {mObjectA.get(), mObjectB.get()})
+        EXPECT_EQ(object->Methods(), std::vector<UWORD>{M_ALL_GET_CURRENT_STORE}) << "the undo capture only";
+    EXPECT_EQ(Informed(cSceneManager::kSceneRecallCompleteParameter), std::vector<UWORD>{kSceneNone});
+    EXPECT_TRUE(mSystem.Log().HasError("Scene Recall Failed: 4"));
+    EXPECT_TRUE(mManager->IsIdle());
+
+    Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(3));
+    ClearObjects();
+    PostToObject(mSystem, *mManager, cSceneManager::kSceneRecallParameter, SceneBytes(3));
+    EXPECT_EQ(mObjectA->Methods(), (std::vector<UWORD>{M_ALL_GET_CURRENT_STORE, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED}));
+    EXPECT_EQ(Informed(cSceneManager::kSceneRecallCompleteParameter), std::vector<UWORD>{3});
+}
+
 TEST_F(SceneManagerTest, SceneDataTravelsAsItsLengthAndChunks)
 {
     cSceneData data;
