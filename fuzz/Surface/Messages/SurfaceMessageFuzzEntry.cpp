@@ -12,6 +12,7 @@
 #include "QRVCommon/Surface/Discovery/SurfaceIdentityFiles.h"
 #include "QRVCommon/USBManager.h"
 #include "Surface/Core/Hardware/SwitchLEDUSBDriver.h"
+#include "tests/support/RecordingNetObject.h"
 
 #include <algorithm>
 #include <cstring>
@@ -44,7 +45,9 @@ public:
 struct sSurfaceObjects
 {
     sSurfaceObjects()
-        : mIdentity(nullptr, nullptr, UNIT_TYPE_VARO_A, sSurfaceIdentityFiles())
+        : mRackMapper("Channel Mapper", 0xA0)
+        , mRackOptions("PreAmp Option Manager", 128)
+        , mIdentity(nullptr, nullptr, UNIT_TYPE_VARO_A, sSurfaceIdentityFiles())
         , mDiscovery("", nullptr, true, 12)
         , mOptions("", nullptr)
         , mCards("Fuzz Option Card Discovery", 2, 1, kCards)
@@ -53,6 +56,9 @@ struct sSurfaceObjects
     }
 
     static constexpr UBYTE kCards[2] = {17, 27};
+    // The rack objects the mirrors link to, so that every link is made and none waits.
+    cRecordingNetObject mRackMapper;
+    cRecordingNetObject mRackOptions;
     cSurfaceIdentification mIdentity;
     cStageBoxDiscoveryObject mDiscovery;
     cFuzzMirror mMirror;
