@@ -80,7 +80,8 @@ BENCHMARK(BM_CopyOfTheImage);
 
 void BM_PatchTableIntoTheMirror(benchmark::State& state)
 {
-    cKVNetTestSystem system(false);
+    // The builder takes the mirror's links to the rack, which never come: nothing is delivered.
+    cKVNetTestSystem system;
     cBenchMirror mirror;
     cKVNetMessage tables[2] = {cKVNetMessage(1536), cKVNetMessage(1536)};
     for (int t = 0; t < 2; ++t) {
