@@ -11,7 +11,8 @@ class cEventLoggerController : public cThreadController
     Q_OBJECT
 
 public:
-    // Runs the application's logger (cBaseEventLogger::CreateEventLogger).
+    // Runs the application's logger (cBaseEventLogger::CreateEventLogger); defined by the
+    // application beside its factory.
     cEventLoggerController();
     // Runs the given logger, which it publishes and then owns through its thread.
     explicit cEventLoggerController(cBaseEventLogger* logger);
@@ -19,7 +20,8 @@ public:
     // which flushes and closes its file first.
     ~cEventLoggerController() override;
 
-    // Creates the controller of the application's logger and returns once the logger has read
+    // Creates the controller of the application's logger (defined by the application too) and
+    // returns once the logger has read
     // its old files, so an event reported next lands after them. The caller owns the controller.
     static cEventLoggerController* InitEventLogger();
     // The same with the given logger.
