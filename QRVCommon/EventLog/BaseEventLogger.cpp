@@ -4,8 +4,6 @@
 
 #include <QMutexLocker>
 
-#include <cstdio>
-
 namespace {
 std::atomic<cBaseEventLogger*> gBaseEventLogger{nullptr};
 constexpr size_t kInitialPendingCapacity = 256;
@@ -120,15 +118,8 @@ void cBaseEventLogger::TakePendingEvents()
     for (const sTraceEvent& event : mTaking)
         AddEventSlot(event);
     mTaking.clear();
-    if (dropped > 0) {
-        sTraceEvent lost;
-        lost.mDateTime = QDateTime::currentDateTime();
-        char text[64];
-        std::snprintf(text, sizeof(text), "%d events dropped", dropped);
-        lost.SetText(text);
-        lost.mLevel = EventLogger::EVENT_LOG_ERROR;
-        AddEventSlot(lost);
-    }
+    if (dropped > 0)
+        AddEventSlot(DroppedEventsNotice(dropped));
 }
 
 void cBaseEventLogger::AddEventSlot(sTraceEvent Event)

@@ -11,8 +11,6 @@
 #include <QFile>
 #include <QMutexLocker>
 
-#include <cstdio>
-
 namespace {
 constexpr UWORD kInvalidAddress = 0xFFFF;
 constexpr int kPageHeaderBytes = 3;
@@ -154,13 +152,7 @@ void cEventLogServer::ProcessEventQueue()
 {
     mEventsWaiting.store(false, std::memory_order_relaxed);
     if (mDroppedEvents > 0) {
-        sTraceEvent dropped;
-        dropped.mDateTime = QDateTime::currentDateTime();
-        char text[64];
-        std::snprintf(text, sizeof(text), "%d events dropped", mDroppedEvents);
-        dropped.SetText(text);
-        dropped.mLevel = EventLogger::EVENT_LOG_ERROR;
-        mSendQueue.append(dropped);
+        mSendQueue.append(DroppedEventsNotice(mDroppedEvents));
         mDroppedEvents = 0;
     }
     if (mSendQueue.isEmpty())

@@ -1,5 +1,6 @@
 #include "QRVCommon/EventLog/TraceEvent.h"
 
+#include <cstdio>
 #include <cstring>
 
 void sTraceEvent::SetText(const char* text)
@@ -27,4 +28,15 @@ void RegisterEventLogMetaTypes()
     qRegisterMetaType<sTraceEvent>("sTraceEvent");
     qRegisterMetaType<QList<sTraceEvent>>("QList<sTraceEvent>");
     qRegisterMetaType<unsigned short>("UWORD");
+}
+
+sTraceEvent DroppedEventsNotice(int droppedCount)
+{
+    sTraceEvent notice;
+    notice.mDateTime = QDateTime::currentDateTime();
+    char text[64];
+    std::snprintf(text, sizeof(text), "%d events dropped", droppedCount);
+    notice.SetText(text);
+    notice.mLevel = EventLogger::EVENT_LOG_ERROR;
+    return notice;
 }

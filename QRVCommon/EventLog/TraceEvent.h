@@ -35,6 +35,9 @@ struct sTraceEvent
 
 Q_DECLARE_METATYPE(sTraceEvent)
 
+// The error event that stands for reports dropped because their queue was full.
+sTraceEvent DroppedEventsNotice(int droppedCount);
+
 // Makes sTraceEvent and QList<sTraceEvent> travel in queued signals; any thread, any number of
 // times.
 void RegisterEventLogMetaTypes();
