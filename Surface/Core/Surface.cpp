@@ -25,6 +25,7 @@
 #include "Surface/Core/SurfaceUserIdentification.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -162,7 +163,10 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
     if (mSceneFrontEnd != nullptr)
         return;
     mPreferencesManager = std::make_unique<cPreferencesManager>();
-    mUserIdentification = std::make_unique<cSurfaceUserIdentification>();
+    const std::string profileSource =
+        std::string(rackPrefix != nullptr ? rackPrefix : "") + "User Profile Manager";
+    mUserIdentification = std::make_unique<cSurfaceUserIdentification>(this, mStorage.get(), profileSource.c_str());
+    mUserIdentification->Init();
     mSceneSelect = std::make_unique<cSceneSelectNetObject>();
     mSceneFrontEnd =
         std::make_unique<cSceneManagerIntermediate>(*mStorage, rackPrefix != nullptr ? rackPrefix : "", *this);

@@ -112,6 +112,12 @@ public:
     // Null until the initial enquiry is complete.
     cPreferencesManager* GetPreferencesManager() const { return mPreferencesManager.get(); }
     cSurfaceUserIdentification* GetUserIdentification() const { return mUserIdentification.get(); }
+    // The surface's controls stay locked while nobody is logged in.
+    void SetSurfaceLock(bool locked) { mSurfaceLocked = locked; }
+    bool IsSurfaceLocked() const { return mSurfaceLocked; }
+    // Another user logged in; the strips that follow the user's permissions hook in here.
+    void UserChanged() { ++mUserChanges; }
+    int GetUserChangeCount() const { return mUserChanges; }
     cSceneSelectNetObject* GetSceneSelect() const { return mSceneSelect.get(); }
     cSceneManagerIntermediate* GetSceneFrontEnd() const { return mSceneFrontEnd.get(); }
     cSurfaceHardwareDiscovery* GetSurfaceHardwareDiscovery() const { return mHardwareDiscovery.get(); }
@@ -148,6 +154,8 @@ private:
     std::unique_ptr<cScreenStateEcho> mScreenStateEcho;
     std::unique_ptr<cPreferencesManager> mPreferencesManager;
     std::unique_ptr<cSurfaceUserIdentification> mUserIdentification;
+    bool mSurfaceLocked = true;
+    int mUserChanges = 0;
     std::unique_ptr<cSceneSelectNetObject> mSceneSelect;
     std::unique_ptr<cSceneManagerIntermediate> mSceneFrontEnd;
 
