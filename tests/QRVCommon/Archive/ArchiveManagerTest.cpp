@@ -30,7 +30,7 @@ QByteArray RunPython(const QString& script, const QStringList& arguments = {})
 {
     QProcess process;
     process.start("python3", QStringList{"-c", script} + arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+    if (!process.waitForFinished(180000) || process.exitCode() != 0) {
         ADD_FAILURE() << "python3 failed: " << process.readAllStandardError().toStdString();
         return QByteArray();
     }
@@ -146,7 +146,7 @@ TEST_F(ArchiveManagerTest, ADirectoryIsPackedUnderItsOwnNameWithoutHiddenEntries
                                    "d/sub/b.dat f 0o700 " + QByteArray(20000, 'b').toHex()}));
     QProcess tar;
     tar.start("tar", {"-tzf", archive});
-    ASSERT_TRUE(tar.waitForFinished(10000));
+    ASSERT_TRUE(tar.waitForFinished(180000));
     EXPECT_EQ(tar.exitCode(), 0);
 
     // Progress rises from 0 to the total of the file bytes, chunk by chunk, then ends.

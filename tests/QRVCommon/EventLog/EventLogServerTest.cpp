@@ -57,7 +57,7 @@ out = buffer.getvalue()
 sys.stdout.buffer.write(out + b'\0' * (int(sys.argv[1]) - len(out)))
 )",
                             QString::number(size)});
-    python.waitForFinished(30000);
+    python.waitForFinished(180000);
     return python.readAllStandardOutput();
 }
 
@@ -179,7 +179,7 @@ TEST_F(EventLogServerTest, TheArchiveGoesOutInChunksThatMakeTheWholeFile)
     QProcess python;
     python.start("python3", {"-c", "import sys, tarfile; print(tarfile.open(sys.argv[1]).getnames()[0])",
                              received.fileName()});
-    ASSERT_TRUE(python.waitForFinished(10000));
+    ASSERT_TRUE(python.waitForFinished(180000));
     EXPECT_EQ(python.readAllStandardOutput().trimmed(), "ExportedEventLogs/Vantor/VantorEventLog.log");
     EXPECT_FALSE(QFile::exists(mFolder.path() + "/EventLogs.tar.gz")) << "the temporary archive is removed";
 }

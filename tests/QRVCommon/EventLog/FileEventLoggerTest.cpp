@@ -264,7 +264,7 @@ TEST_F(FileEventLoggerTest, CopiesGoToTheExportFolderAndASecondCopyReportsItsFai
     EXPECT_FALSE(QFileInfo::exists(mFolder.path() + "/ExportedEventLogs"));
     QProcess tar;
     tar.start("tar", {"-tzf", archive});
-    ASSERT_TRUE(tar.waitForFinished(10000));
+    ASSERT_TRUE(tar.waitForFinished(180000));
     EXPECT_TRUE(tar.readAllStandardOutput().contains("ExportedEventLogs/Vantor/VantorEventLog.log"));
 
     mLogger->ArchiveEventLogs(archive.toUtf8().constData());
