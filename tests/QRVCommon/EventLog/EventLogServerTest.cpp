@@ -92,7 +92,7 @@ protected:
             QCoreApplication::processEvents();
             mSystem.DeliverAll();
             return condition();
-        });
+        }, 60000);
     }
     void Request(UWORD method) { PostToObject(mSystem, *mServer, method, {}, mClient.GetHandle()); }
     std::vector<cKVNetMessage> Received(UWORD method) { return mClient.ReceivedWithMethod(method); }

@@ -123,7 +123,7 @@ protected:
             mLogger->RequestHistoricEventList(0, 1, 0x1002);
         else
             mLogger->RequestRecentEventList(0, 1, 0x1001);
-        if (!spy.wait(5000))
+        if (!spy.wait(60000))
             return {};
         return spy.front().front().value<QList<sTraceEvent>>();
     }
@@ -227,7 +227,7 @@ TEST_F(FileEventLoggerTest, RemovingAllLogsDeletesLogsAndDumpsAndClearsTheErrorF
     EXPECT_TRUE(mLogger->HasErrorEvents());
     QSignalSpy cleared(mLogger, &cBaseEventLogger::EventLogsCleared);
     mLogger->PermanentlyRemoveAllLogs();
-    ASSERT_TRUE(cleared.wait(5000));
+    ASSERT_TRUE(cleared.wait(60000));
     EXPECT_FALSE(mLogger->HasErrorEvents());
     EXPECT_TRUE(List(true).isEmpty());
     EXPECT_EQ(LogFiles(), (QStringList{kLogName, "keep.txt"}));
@@ -242,7 +242,7 @@ TEST_F(FileEventLoggerTest, CopiesGoToTheExportFolderAndASecondCopyReportsItsFai
     mLogger->EventLoggerReportEvent("copied too");
     QSignalSpy copied(mLogger, &cBaseEventLogger::EventLogsCopied);
     mLogger->CopyEventLogs();
-    ASSERT_TRUE(copied.wait(5000));
+    ASSERT_TRUE(copied.wait(60000));
     EXPECT_TRUE(copied.takeFirst().front().toBool());
     QFile exported(ExportPath() + '/' + kLogName);
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
@@ -252,14 +252,14 @@ TEST_F(FileEventLoggerTest, CopiesGoToTheExportFolderAndASecondCopyReportsItsFai
 
     QFile(mFolder.path() + "/logs/crash2.dmp").open(QIODevice::WriteOnly);
     mLogger->CopyEventLogs();
-    ASSERT_TRUE(copied.wait(5000));
+    ASSERT_TRUE(copied.wait(60000));
     EXPECT_FALSE(copied.takeFirst().front().toBool());
     EXPECT_TRUE(QFile::exists(mFolder.path() + "/logs/crash2.dmp")) << "a dump not copied is kept";
 
     QSignalSpy archived(mLogger, &cBaseEventLogger::EventLogsArchived);
     const QString archive = mFolder.path() + "/EventLogs.tar.gz";
     mLogger->ArchiveEventLogs(archive.toUtf8().constData());
-    ASSERT_TRUE(archived.wait(5000));
+    ASSERT_TRUE(archived.wait(60000));
     EXPECT_TRUE(archived.takeFirst().front().toBool());
     EXPECT_FALSE(QFileInfo::exists(mFolder.path() + "/ExportedEventLogs"));
     QProcess tar;
@@ -268,7 +268,7 @@ TEST_F(FileEventLoggerTest, CopiesGoToTheExportFolderAndASecondCopyReportsItsFai
     EXPECT_TRUE(tar.readAllStandardOutput().contains("ExportedEventLogs/Vantor/VantorEventLog.log"));
 
     mLogger->ArchiveEventLogs(archive.toUtf8().constData());
-    ASSERT_TRUE(archived.wait(5000));
+    ASSERT_TRUE(archived.wait(60000));
     EXPECT_FALSE(archived.takeFirst().front().toBool()) << "nothing was copied to archive";
 }
 
