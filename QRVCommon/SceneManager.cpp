@@ -795,6 +795,8 @@ void cSceneManager::SceneRecall(UWORD scene, UBYTE role)
         mRecallQueue.push_back((ULONG(role) << 16) | scene);
         return;
     }
+    if (scene == kSceneUndo)
+        SetUndoScene(role);
     if (IsUserScene(scene)) {
         InformOthersSceneNumber(kSceneRecallStartedParameter, scene);
         LogRecallScene(scene);

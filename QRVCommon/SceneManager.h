@@ -280,6 +280,8 @@ protected:
     virtual UWORD GetLastEmbeddedSceneNumberRecalled(UBYTE role) const = 0;
     virtual UWORD GetLastEmbeddedSceneNumberRecalled() const = 0;
     virtual UBYTE GetLastEmbeddedRecalledRoleID() const = 0;
+    // Makes the role's undo scene the one 0xFFFD names; called only while idle, before the undo
+    // scene is stored into or recalled.
     virtual void SetUndoScene(UBYTE role) {}
     // Hands the cross-fade of the recall about to start to the side's mixers (the rack's read
     // it while they apply recalled gains).
