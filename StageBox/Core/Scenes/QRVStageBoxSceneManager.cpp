@@ -205,6 +205,18 @@ void cQRVStageBoxSceneManager::ContinuePreRecallRequest(const cKVNetMessage&)
     ProcessEvent(SME_RECALL, nullptr);
 }
 
+// The waiting recall never ran, so the previous scene stays the one before it.
+void cQRVStageBoxSceneManager::ReplaceWaitingSceneNumberRecalled(UBYTE role, UWORD scene)
+{
+    if (role >= kNumberOfRoles) {
+        DebugErrTrace(TRACE_HERE, "Invalid Role %d", int(role));
+        return;
+    }
+    mLastSceneRecalled[role] = scene;
+    mCurrentRole = role;
+    InformLastSceneRecalled(scene, role);
+}
+
 void cQRVStageBoxSceneManager::SetLastSceneNumberRecalled(UBYTE role, UWORD scene)
 {
     if (role >= kNumberOfRoles) {

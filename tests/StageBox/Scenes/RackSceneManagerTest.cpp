@@ -309,6 +309,22 @@ TEST_F(RackSceneManagerTest, AnUndoAskedDuringAnotherRolesRecallRestoresItsOwnRo
     EXPECT_EQ(PayloadOf(inputs.mReceived.back()), (std::vector<UBYTE>{1, 0x51}));
 }
 
+// Requests that wait for a busy manager: the newest of a role replaces the one waiting, and the
+// scene an undo returns to stays the one recalled before the burst.
+TEST_F(RackSceneManagerTest, ABurstOfRecallsOfOneRoleRecallsTheLastAndUndoesToTheSceneBefore)
+{
+    for (UWORD scene : {3, 4, 5, 6})
+        StoreScene(scene);
+    Request(0x1000, SceneBytes(3));
+    ClearTraffic();
+    for (UWORD scene : {4, 5, 6})
+        Post(0x1000, SceneBytes(scene));
+    mSystem.DeliverAll();
+    EXPECT_EQ(Informed(0x1014), std::vector<int>{6});
+    EXPECT_EQ(mManager->GetLastSceneNumberRecalledOfRole(0), 6);
+    EXPECT_EQ(mManager->GetPreviousSceneNumberRecalled(0), 3);
+}
+
 TEST_F(RackSceneManagerTest, PreviewTakesTheHardwareOfflineAndKeepResendsEveryRecordWithMethod10)
 {
     // Asked while a store runs, preview only tells its present state.
