@@ -17,7 +17,12 @@
 
 #include <QElapsedTimer>
 #include <QHostAddress>
+#include <QTcpServer>
 #include <QTcpSocket>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <memory>
@@ -26,6 +31,25 @@
 namespace {
 
 using tBytes = std::vector<UBYTE>;
+
+// Keeps the descriptor of the connection it accepts, for a receiver of the test's own.
+class cDescriptorServer : public QTcpServer
+{
+public:
+    qintptr mDescriptor = -1;
+
+protected:
+    void incomingConnection(qintptr descriptor) override { mDescriptor = descriptor; }
+};
+
+int SocketOption(qintptr descriptor, int level, int option)
+{
+    int value = -1;
+    socklen_t length = sizeof(value);
+    if (getsockopt(int(descriptor), level, option, &value, &length) != 0)
+        return -1;
+    return value;
+}
 
 constexpr int kWaitMs = 5000;
 
@@ -245,6 +269,26 @@ TEST_F(TCPMidiServerTest, AServerKeptToTheLoopbackAnswersNoOtherAddress)
     EXPECT_FALSE(elsewhere.waitForConnected(1000));
     Connect();
     EXPECT_TRUE(WaitForLinkedClients(1));
+}
+
+// A client that vanishes without a word (power cut, cable pulled) is found by the probes.
+TEST_F(TCPMidiServerTest, AnAcceptedConnectionProbesASilentClient)
+{
+    cDescriptorServer listener;
+    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, 0));
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, listener.serverPort());
+    ASSERT_TRUE(client.waitForConnected(kWaitMs));
+    ASSERT_TRUE(listener.waitForNewConnection(kWaitMs));
+    ASSERT_GE(listener.mDescriptor, 0);
+
+    cSocketMIDISendReceiver receiver(listener.mDescriptor, 0);
+    EXPECT_EQ(SocketOption(listener.mDescriptor, SOL_SOCKET, SO_KEEPALIVE), 1);
+    EXPECT_EQ(SocketOption(listener.mDescriptor, IPPROTO_TCP, TCP_KEEPIDLE),
+              cSocketMIDISendReceiver::kKeepAliveIdleSeconds);
+    EXPECT_EQ(SocketOption(listener.mDescriptor, IPPROTO_TCP, TCP_KEEPINTVL),
+              cSocketMIDISendReceiver::kKeepAliveIntervalSeconds);
+    EXPECT_EQ(SocketOption(listener.mDescriptor, IPPROTO_TCP, TCP_KEEPCNT), cSocketMIDISendReceiver::kKeepAliveProbes);
 }
 
 } // namespace
