@@ -11,6 +11,11 @@ cTCPMidiServer::cTCPMidiServer(QObject* parent, const QHostAddress& address, qui
     , mIdleLimitMs(idleLimitMs)
     , mStopping(stopping)
 {
+    // Qt would take a null address (a setting that did not parse) for every address.
+    if (address.isNull()) {
+        DebugErrTrace(TRACE_HERE, "MIDI over TCP has no valid address to listen on");
+        return;
+    }
     // A port already in use leaves the rack without MIDI over TCP, nothing more.
     if (!listen(address, port))
         DebugErrTrace(TRACE_HERE, "MIDI over TCP cannot listen on %s port %u: %s", qPrintable(address.toString()),

@@ -269,6 +269,16 @@ TEST_F(TCPMidiServerTest, AServerKeptToTheLoopbackAnswersNoOtherAddress)
     EXPECT_FALSE(elsewhere.waitForConnected(1000));
     Connect();
     EXPECT_TRUE(WaitForLinkedClients(1));
+
+    // An address that does not parse listens nowhere rather than everywhere.
+    EXPECT_TRUE(mThread->Stop());
+    mThread = std::make_unique<cTCPMidiServerThread>(nullptr, cTCPMidiServer::kPort,
+                                                     QHostAddress(QStringLiteral("localhost")));
+    mThread->start();
+    QTcpSocket anywhere;
+    anywhere.connectToHost(QHostAddress::LocalHost, cTCPMidiServer::kPort);
+    EXPECT_FALSE(anywhere.waitForConnected(1000));
+    EXPECT_FALSE(mThread->IsListening());
 }
 
 // A client that vanishes without a word (power cut, cable pulled) is found by the probes.
