@@ -87,6 +87,13 @@ TEST(EventLogText, LongTextsAreCutTo511BytesBetweenCharacters)
     EXPECT_EQ(qstrlen(Event(QString(300, QChar(0x00E9))).mText), 510u);
 }
 
+// The logger answers from its own thread, so its signal may come before the test starts
+// waiting; QSignalSpy::wait() alone would then sit out its whole timeout and fail.
+bool Arrived(QSignalSpy& spy)
+{
+    return !spy.isEmpty() || spy.wait(60000);
+}
+
 class cFixedClock : public cDateTimeInterface
 {
 public:
@@ -123,7 +130,7 @@ protected:
             mLogger->RequestHistoricEventList(0, 1, 0x1002);
         else
             mLogger->RequestRecentEventList(0, 1, 0x1001);
-        if (!spy.wait(60000))
+        if (!Arrived(spy))
             return {};
         return spy.front().front().value<QList<sTraceEvent>>();
     }
@@ -227,7 +234,7 @@ TEST_F(FileEventLoggerTest, RemovingAllLogsDeletesLogsAndDumpsAndClearsTheErrorF
     EXPECT_TRUE(mLogger->HasErrorEvents());
     QSignalSpy cleared(mLogger, &cBaseEventLogger::EventLogsCleared);
     mLogger->PermanentlyRemoveAllLogs();
-    ASSERT_TRUE(cleared.wait(60000));
+    ASSERT_TRUE(Arrived(cleared));
     EXPECT_FALSE(mLogger->HasErrorEvents());
     EXPECT_TRUE(List(true).isEmpty());
     EXPECT_EQ(LogFiles(), (QStringList{kLogName, "keep.txt"}));
@@ -242,7 +249,7 @@ TEST_F(FileEventLoggerTest, CopiesGoToTheExportFolderAndASecondCopyReportsItsFai
     mLogger->EventLoggerReportEvent("copied too");
     QSignalSpy copied(mLogger, &cBaseEventLogger::EventLogsCopied);
     mLogger->CopyEventLogs();
-    ASSERT_TRUE(copied.wait(60000));
+    ASSERT_TRUE(Arrived(copied));
     EXPECT_TRUE(copied.takeFirst().front().toBool());
     QFile exported(ExportPath() + '/' + kLogName);
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
@@ -252,14 +259,14 @@ TEST_F(FileEventLoggerTest, CopiesGoToTheExportFolderAndASecondCopyReportsItsFai
 
     QFile(mFolder.path() + "/logs/crash2.dmp").open(QIODevice::WriteOnly);
     mLogger->CopyEventLogs();
-    ASSERT_TRUE(copied.wait(60000));
+    ASSERT_TRUE(Arrived(copied));
     EXPECT_FALSE(copied.takeFirst().front().toBool());
     EXPECT_TRUE(QFile::exists(mFolder.path() + "/logs/crash2.dmp")) << "a dump not copied is kept";
 
     QSignalSpy archived(mLogger, &cBaseEventLogger::EventLogsArchived);
     const QString archive = mFolder.path() + "/EventLogs.tar.gz";
     mLogger->ArchiveEventLogs(archive.toUtf8().constData());
-    ASSERT_TRUE(archived.wait(60000));
+    ASSERT_TRUE(Arrived(archived));
     EXPECT_TRUE(archived.takeFirst().front().toBool());
     EXPECT_FALSE(QFileInfo::exists(mFolder.path() + "/ExportedEventLogs"));
     QProcess tar;
@@ -268,7 +275,7 @@ TEST_F(FileEventLoggerTest, CopiesGoToTheExportFolderAndASecondCopyReportsItsFai
     EXPECT_TRUE(tar.readAllStandardOutput().contains("ExportedEventLogs/Vantor/VantorEventLog.log"));
 
     mLogger->ArchiveEventLogs(archive.toUtf8().constData());
-    ASSERT_TRUE(archived.wait(60000));
+    ASSERT_TRUE(Arrived(archived));
     EXPECT_FALSE(archived.takeFirst().front().toBool()) << "nothing was copied to archive";
 }
 

@@ -51,7 +51,7 @@ int SocketOption(qintptr descriptor, int level, int option)
     return value;
 }
 
-constexpr int kWaitMs = 5000;
+constexpr int kServerWaitMs = 5000;
 
 QByteArray Bytes(const tBytes& bytes)
 {
@@ -89,7 +89,7 @@ protected:
         }
         mThread = std::make_unique<cTCPMidiServerThread>(nullptr, cTCPMidiServer::kPort, address, idleLimitMs);
         mThread->start();
-        EXPECT_TRUE(cKVNetTestSystem::WaitFor([this] { return mThread->IsListening(); }, kWaitMs))
+        EXPECT_TRUE(cKVNetTestSystem::WaitFor([this] { return mThread->IsListening(); }, kServerWaitMs))
             << "the server listens on port " << cTCPMidiServer::kPort;
     }
     QTcpSocket& Connect(const QHostAddress& address = QHostAddress(QHostAddress::LocalHost))
@@ -97,17 +97,17 @@ protected:
         mClients.push_back(std::make_unique<QTcpSocket>());
         QTcpSocket& client = *mClients.back();
         client.connectToHost(address, cTCPMidiServer::kPort);
-        EXPECT_TRUE(client.waitForConnected(kWaitMs));
+        EXPECT_TRUE(client.waitForConnected(kServerWaitMs));
         return client;
     }
-    static bool Closed(QTcpSocket& client, int waitMs = kWaitMs)
+    static bool Closed(QTcpSocket& client, int waitMs = kServerWaitMs)
     {
         return client.state() == QAbstractSocket::UnconnectedState || client.waitForDisconnected(waitMs);
     }
     static void Send(QTcpSocket& client, const tBytes& bytes)
     {
         client.write(Bytes(bytes));
-        EXPECT_TRUE(client.waitForBytesWritten(kWaitMs));
+        EXPECT_TRUE(client.waitForBytesWritten(kServerWaitMs));
     }
     // Delivers the links the server thread queues until the MIDI Manager has that many clients.
     bool WaitForLinkedClients(UWORD count)
@@ -117,7 +117,7 @@ protected:
                 mSystem.DeliverAll();
                 return mManager->GetNumberOfInformListItems(cMIDIManager::kOffNodeMIDIParameter) == count;
             },
-            kWaitMs);
+            kServerWaitMs);
     }
     // Ticks until the condition holds; answers how many ticks that took, -1 when it never did.
     template <typename tCondition>
@@ -125,7 +125,7 @@ protected:
     {
         QElapsedTimer timer;
         timer.start();
-        for (int ticks = 0; timer.elapsed() < kWaitMs; ++ticks) {
+        for (int ticks = 0; timer.elapsed() < kServerWaitMs; ++ticks) {
             if (condition())
                 return ticks;
             mSystem.Tick();
@@ -137,7 +137,7 @@ protected:
         QByteArray received;
         QElapsedTimer timer;
         timer.start();
-        while (received.size() < count && timer.elapsed() < kWaitMs) {
+        while (received.size() < count && timer.elapsed() < kServerWaitMs) {
             if (client.bytesAvailable() > 0 || client.waitForReadyRead(50))
                 received += client.readAll();
         }
@@ -165,11 +165,11 @@ TEST_F(TCPMidiServerTest, AClientsNoteMutesTheInputAndReachesEveryOtherClient)
 
     // Sent in two segments: the running status of the second survives the cut.
     sender.write(Bytes({0x9B, 0x05}));
-    ASSERT_TRUE(sender.waitForBytesWritten(kWaitMs));
+    ASSERT_TRUE(sender.waitForBytesWritten(kServerWaitMs));
     sender.flush();
     QThread::msleep(20);
     sender.write(Bytes({0x64, 0x06, 0x64}));
-    ASSERT_TRUE(sender.waitForBytesWritten(kWaitMs));
+    ASSERT_TRUE(sender.waitForBytesWritten(kServerWaitMs));
     EXPECT_GE(TickUntil([this] { return HasCall("InputMute 6 1"); }), 0);
     EXPECT_TRUE(HasCall("InputMute 5 1"));
 
@@ -195,7 +195,7 @@ TEST_F(TCPMidiServerTest, AFifthClientIsClosedAndALeavingClientsSlotIsReused)
     EXPECT_FALSE(late.waitForDisconnected(500)) << "the slot of the client that left is free";
     ASSERT_TRUE(WaitForLinkedClients(cTCPMidiServer::kNumberOfSlots));
     late.write(Bytes({0x9B, 0x07, 0x7F}));
-    ASSERT_TRUE(late.waitForBytesWritten(kWaitMs));
+    ASSERT_TRUE(late.waitForBytesWritten(kServerWaitMs));
     EXPECT_GE(TickUntil([this] { return HasCall("InputMute 7 1"); }), 0);
 }
 
@@ -207,11 +207,11 @@ TEST_F(TCPMidiServerTest, AClientThatFloodsTheRackIsClosedAndTheRestCarryOn)
     // No tick takes the bytes, so they pile up in the connection's buffer.
     const QByteArray flood(cSocketMIDIBuffers::kMaximumReceiveBuffer + 4096, char(0x7F));
     flooder.write(flood);
-    flooder.waitForBytesWritten(kWaitMs);
-    EXPECT_TRUE(flooder.waitForDisconnected(kWaitMs));
+    flooder.waitForBytesWritten(kServerWaitMs);
+    EXPECT_TRUE(flooder.waitForDisconnected(kServerWaitMs));
 
     other.write(Bytes({0x9B, 0x08, 0x7F}));
-    ASSERT_TRUE(other.waitForBytesWritten(kWaitMs));
+    ASSERT_TRUE(other.waitForBytesWritten(kServerWaitMs));
     EXPECT_GE(TickUntil([this] { return HasCall("InputMute 8 1"); }), 0);
 }
 
@@ -288,8 +288,8 @@ TEST_F(TCPMidiServerTest, AnAcceptedConnectionProbesASilentClient)
     ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, 0));
     QTcpSocket client;
     client.connectToHost(QHostAddress::LocalHost, listener.serverPort());
-    ASSERT_TRUE(client.waitForConnected(kWaitMs));
-    ASSERT_TRUE(listener.waitForNewConnection(kWaitMs));
+    ASSERT_TRUE(client.waitForConnected(kServerWaitMs));
+    ASSERT_TRUE(listener.waitForNewConnection(kServerWaitMs));
     ASSERT_GE(listener.mDescriptor, 0);
 
     cSocketMIDISendReceiver receiver(listener.mDescriptor, 0);
