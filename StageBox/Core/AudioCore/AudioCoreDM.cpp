@@ -145,6 +145,9 @@ cAudioCoreDM::cAudioCoreDM(cUSBManager& usbManager, cDSPManager& dspManager, cNo
     mChannelSelectorManager =
         std::make_unique<cChannelSelectorManager>(*GetChannelMapper(), hardware, CurrentMixerConfiguration(),
                                                   gRKIdentification->GetInputStereoConfiguration());
+    // An input's preamp option decides which of its preamp controls a surface works, so every
+    // selector re-makes that input's preamp links around a change of it.
+    mPreAmpOptionManager->SetChannelSelectorManager(mChannelSelectorManager.get());
     usbManager.USBSetPortPin(73, true);
     gRKIdentification->SetACDM(this);
     // The identity loads an offline expander on the rack's own link without a restart.
@@ -157,6 +160,7 @@ cAudioCoreDM::~cAudioCoreDM()
         gRKIdentification->SetExpanderDeviceManager(nullptr);
         gRKIdentification->SetACDM(nullptr);
     }
+    mPreAmpOptionManager->SetChannelSelectorManager(nullptr);
     mChannelSelectorManager.reset();
     DestroyAudioCoreObjects();
     mZerodBInput.reset();
