@@ -76,13 +76,14 @@ void cInfiniteRotaryWidget::ApplyDelta(short delta)
         cDrawingUtility::Update(this);
         Q_EMIT PositionChanged(static_cast<float>(angle));
     }
-    QList<cDeltaChangeListener*> listeners;
-    {
-        std::lock_guard<std::mutex> locker(mListenerMutex);
-        listeners = mListeners;
+    std::lock_guard<std::recursive_mutex> locker(mListenerMutex);
+    // The list as it stood when the delta came; one taken off it meanwhile, from inside a call,
+    // is passed over.
+    const QList<cDeltaChangeListener*> listeners = mListeners;
+    for (cDeltaChangeListener* listener : listeners) {
+        if (mListeners.contains(listener))
+            listener->DeltaChanged(this, delta);
     }
-    for (cDeltaChangeListener* listener : listeners)
-        listener->DeltaChanged(this, delta);
 }
 
 SWORD cInfiniteRotaryWidget::GetDeltaValue()
@@ -96,7 +97,7 @@ void cInfiniteRotaryWidget::ListenToDeltaChanges(cDeltaChangeListener* listener)
 {
     if (listener == nullptr)
         return;
-    std::lock_guard<std::mutex> locker(mListenerMutex);
+    std::lock_guard<std::recursive_mutex> locker(mListenerMutex);
     if (!mListeners.contains(listener))
         mListeners.append(listener);
 }
@@ -105,13 +106,13 @@ void cInfiniteRotaryWidget::StopListeningToDeltaChanges(cDeltaChangeListener* li
 {
     if (listener == nullptr)
         return;
-    std::lock_guard<std::mutex> locker(mListenerMutex);
+    std::lock_guard<std::recursive_mutex> locker(mListenerMutex);
     mListeners.removeOne(listener);
 }
 
 int cInfiniteRotaryWidget::ListenerCount() const
 {
-    std::lock_guard<std::mutex> locker(mListenerMutex);
+    std::lock_guard<std::recursive_mutex> locker(mListenerMutex);
     return mListeners.size();
 }
 
