@@ -25,7 +25,6 @@
 #include "StageBox/Core/Hardware/FPGAMixer.h"
 #include "StageBox/Core/Hardware/IPCtlrStageBoxManagerHolder.h"
 #include "StageBox/Core/Hardware/MeterLevelTodBConvertLookup.h"
-#include "StageBox/Core/Hardware/MeterTodBLookup.h"
 #include "StageBox/Core/Hardware/MeteringDriver.h"
 #include "StageBox/Core/Hardware/MeteringSourcesGlobal.h"
 #include "StageBox/Core/Hardware/MixFPGAHSLinkStatusDriver.h"
