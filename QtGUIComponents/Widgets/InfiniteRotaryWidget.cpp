@@ -3,7 +3,6 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 
-#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -162,9 +161,8 @@ void cInfiniteRotaryWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    mPressCursorPosition = QCursor::pos();
-    setCursor(Qt::BlankCursor);
-    mLastMousePoint = event->localPos().toPoint();
+    mDrag.HidePointer(*this);
+    mDrag.Start(event->localPos().toPoint());
     mDragging = !mMouseControlSuspended;
     if (mExternalControlEnabled && !mExternalControlSuspended)
         Q_EMIT ToggleConnection();
@@ -174,9 +172,7 @@ void cInfiniteRotaryWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (!(event->buttons() & Qt::LeftButton) || !mDragging)
         return;
-    const QPoint point = event->localPos().toPoint();
-    const int delta = (point.x() - mLastMousePoint.x()) + (mLastMousePoint.y() - point.y());
-    mLastMousePoint = point;
+    const int delta = mDrag.Steps(event->localPos().toPoint());
     mLastMouseDelta = static_cast<SWORD>(delta);
     ApplyDelta(static_cast<short>(delta));
 }
@@ -185,8 +181,7 @@ void cInfiniteRotaryWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    QCursor::setPos(mPressCursorPosition);
-    unsetCursor();
+    mDrag.RestorePointer(*this);
     mDragging = false;
 }
 

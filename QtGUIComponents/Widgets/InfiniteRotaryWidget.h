@@ -103,8 +103,7 @@ private:
     bool mExternalControlSuspended = false;
     bool mMouseControlSuspended = false;
     bool mExternalControlEnabled;
-    QPoint mLastMousePoint;
-    QPoint mPressCursorPosition;
+    cRelativeDrag mDrag;
     float mRadius = 0;
     float mDiameter = 0;
     float mVerticalOffset = 0;
