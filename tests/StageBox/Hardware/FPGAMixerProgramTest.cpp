@@ -1,6 +1,6 @@
 #include "StageBox/Core/Hardware/FPGAMixer.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
-#include "tests/StageBox/Hardware/RecordingUSBDevice.h"
+#include "tests/support/RecordingUSBDevice.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <gtest/gtest.h>

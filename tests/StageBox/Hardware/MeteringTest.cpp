@@ -5,7 +5,7 @@
 #include "StageBox/Core/Hardware/MeteringDriver.h"
 #include "StageBox/Core/Hardware/MeteringSources.h"
 #include "StageBox/Core/Hardware/MeteringSourcesGlobal.h"
-#include "tests/StageBox/Hardware/RecordingUSBDevice.h"
+#include "tests/support/RecordingUSBDevice.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
