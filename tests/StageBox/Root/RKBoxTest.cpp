@@ -421,4 +421,26 @@ TEST(RKBoxTest, TheRacksHighCapacityLinkStatusTakesTheAddressReadFromTheDevice)
     EXPECT_EQ(gRegistryRouter->FindObjectByName("Korvo Velox Status"), nullptr);
 }
 
+// A surface switching one input's preamp option makes every channel selector drop that input's
+// preamp links and make them again around the change, so the selectors follow the option.
+TEST(RKBoxTest, APreampOptionSwitchRemakesTheChannelSelectorsPreampLinks)
+{
+    cRKBoxTestRack rack;
+    rack.Build();
+    cNetObject* options = gRegistryRouter->FindObjectByName("PreAmp Option Manager");
+    cNetObject* micPre = gRegistryRouter->FindObjectByName("StageBox Analogue Input, Number 01");
+    ASSERT_NE(options, nullptr);
+    ASSERT_NE(micPre, nullptr);
+    const UWORD linked = micPre->GetNumberOfInformListItems(PARAMETER_BASE + 1);
+    ASSERT_GT(linked, 0) << "input 1's selector link to its mic pre's gain";
+    const ULONG requested = gSystemBuilder->GetLinksRequested();
+
+    PostToObject(rack.System(), *options, PARAMETER_BASE + 0, {1});
+    rack.DeliverAll();
+
+    EXPECT_GT(gSystemBuilder->GetLinksRequested(), requested);
+    EXPECT_FALSE(gSystemBuilder->IsBusy());
+    EXPECT_EQ(micPre->GetNumberOfInformListItems(PARAMETER_BASE + 1), linked) << "made again, not lost";
+}
+
 } // namespace

@@ -2,8 +2,9 @@
 
 #include "KVNet/Core/KVTypes.h"
 
-// What one of the 64 mix buses of a mixer is. A stereo item takes two consecutive buses, the
-// left one first; FX sends count as auxes in the channel mixers. Stored as 32 bits.
+// What one of the 64 mix buses of a mixer is, and what a slot of the FPGA mixer's frames holds. A
+// stereo item takes two consecutive buses, the left one first; FX sends count as auxes in the
+// channel mixers. Stored as 32 bits.
 enum eMixType : ULONG {
     MT_MONO_GROUP = 0,
     MT_STEREO_GROUP_LEFT = 1,
