@@ -45,13 +45,14 @@ private:
 
 // Records a signal on the test's (GUI) thread: emitted on the syscall thread, it arrives queued,
 // as it does for the program's widgets.
-template <typename tSender, typename... tArguments>
+template <typename... tArguments>
 class cGuiSignalLog : public QObject
 {
 public:
     using tCall = std::tuple<std::decay_t<tArguments>...>;
 
-    cGuiSignalLog(tSender* sender, void (tSender::*signal)(tArguments...))
+    template <typename tSender, typename tSignalClass>
+    cGuiSignalLog(tSender* sender, void (tSignalClass::*signal)(tArguments...))
     {
         connect(sender, signal, this, [this](tArguments... arguments) { mCalls.emplace_back(arguments...); });
     }
