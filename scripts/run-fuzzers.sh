@@ -67,6 +67,7 @@ fuzz_one build-fuzz/fuzz/ShowRecallFuzzer fuzz/StageBox/ShowRecall/corpus 10
 fuzz_one build-fuzz/fuzz/MIDIStreamFuzzer fuzz/StageBox/MIDI/corpus 15
 fuzz_one build-fuzz/fuzz/SceneFrontEndDataFuzzer fuzz/QRVCommon/SceneFrontEndData/corpus 15
 fuzz_one build-fuzz/fuzz/SceneFrontEndFuzzer fuzz/Surface/SceneFrontEnd/corpus 15
+fuzz_one build-fuzz/fuzz/DriverObjectsFuzzer fuzz/QtGUIComponents/KVNetDrivers/corpus 15
 while [ "${#pids[@]}" -gt 0 ]; do
   finish_oldest
 done
