@@ -25,28 +25,10 @@ cUserControlCCDriverQObject::cUserControlCCDriverQObject(const cKVCCFormat* form
                                                          const char* name, UWORD lower, UWORD upper, bool levelType,
                                                          cExternalControllerManagerBase* manager)
     : cKVCCValueInterpreterQObject(lower, format, control)
-    , cUserControlCCDriver(control, name, lower, upper, levelType)
+    , cInterpretedUserControlDriver(*this, control, name, lower, upper, levelType)
 {
     OfferToRotary(*this, *this, control, manager, kValueParameter, kRangeParameter,
                   cExternalControllerManagerBase::CONTROL_TYPE_VALUE);
-}
-
-cUserControlCCDriverQObject::~cUserControlCCDriverQObject()
-{
-    DestroyAudioObject();
-}
-
-UWORD cUserControlCCDriverQObject::ReadControllerValue()
-{
-    const UWORD value = cUserControlCCDriver::ReadControllerValue();
-    EmitInterpretedValue(value);
-    return value;
-}
-
-void cUserControlCCDriverQObject::WriteControllerValue(UWORD value)
-{
-    cUserControlCCDriver::WriteControllerValue(value);
-    EmitInterpretedValue(value);
 }
 
 cUserControlCCDeltaDriverQObject::cUserControlCCDeltaDriverQObject(const cKVCCFormat* format, cUserControl* control,
@@ -54,54 +36,18 @@ cUserControlCCDeltaDriverQObject::cUserControlCCDeltaDriverQObject(const cKVCCFo
                                                                    bool levelType,
                                                                    cExternalControllerManagerBase* manager)
     : cKVCCValueInterpreterQObject(lower, format, control)
-    , cUserControlCCDeltaDriver(control, name, lower, upper, levelType, true)
+    , cInterpretedUserControlDriver(*this, control, name, lower, upper, levelType, true)
 {
     OfferToRotary(*this, *this, control, manager, kDeltaParameter, 0, cExternalControllerManagerBase::CONTROL_TYPE_DELTA);
-}
-
-cUserControlCCDeltaDriverQObject::~cUserControlCCDeltaDriverQObject()
-{
-    DestroyAudioObject();
-}
-
-UWORD cUserControlCCDeltaDriverQObject::ReadControllerValue()
-{
-    const UWORD value = cUserControlCCDeltaDriver::ReadControllerValue();
-    EmitInterpretedValue(value);
-    return value;
-}
-
-void cUserControlCCDeltaDriverQObject::WriteControllerValue(UWORD value)
-{
-    cUserControlCCDeltaDriver::WriteControllerValue(value);
-    EmitInterpretedValue(value);
 }
 
 cUserControlDelayedCCDeltaDriverQObject::cUserControlDelayedCCDeltaDriverQObject(
     const cKVCCFormat* format, cUserControl* control, const char* name, UWORD lower, UWORD upper, bool levelType,
     cExternalControllerManagerBase* manager)
     : cKVCCValueInterpreterQObject(lower, format, control)
-    , cUserControlCCDeltaDriver(control, name, lower, upper, levelType, false)
+    , cInterpretedUserControlDriver(*this, control, name, lower, upper, levelType, false)
 {
     if (name != nullptr)
         SetAudioObject(new cDelayedContinuousControllerWithDelta(name, this));
     OfferToRotary(*this, *this, control, manager, kDeltaParameter, 0, cExternalControllerManagerBase::CONTROL_TYPE_DELTA);
-}
-
-cUserControlDelayedCCDeltaDriverQObject::~cUserControlDelayedCCDeltaDriverQObject()
-{
-    DestroyAudioObject();
-}
-
-UWORD cUserControlDelayedCCDeltaDriverQObject::ReadControllerValue()
-{
-    const UWORD value = cUserControlCCDeltaDriver::ReadControllerValue();
-    EmitInterpretedValue(value);
-    return value;
-}
-
-void cUserControlDelayedCCDeltaDriverQObject::WriteControllerValue(UWORD value)
-{
-    cUserControlCCDeltaDriver::WriteControllerValue(value);
-    EmitInterpretedValue(value);
 }

@@ -65,24 +65,25 @@ void cQtSignalSlotContinuousControllerDriver::WriteControllerValue(UWORD value)
 {
     mValue.store(value, std::memory_order_relaxed);
     Q_EMIT ValueChanged(int(value));
-    Q_EMIT ValueChanged(GetFloatForUWORD(value));
-    Q_EMIT ValuePropertyChanged();
+    AnnounceStoredValue();
 }
 
 void cQtSignalSlotContinuousControllerDriver::SetNetworkValue(int Value)
 {
-    const UWORD stored = UWORD(Value);
-    mValue.store(stored, std::memory_order_relaxed);
+    mValue.store(UWORD(Value), std::memory_order_relaxed);
     Q_EMIT ValueChanged(Value);
-    Q_EMIT ValueChanged(GetFloatForUWORD(stored));
-    Q_EMIT ValuePropertyChanged();
+    AnnounceStoredValue();
 }
 
 void cQtSignalSlotContinuousControllerDriver::SetValue(float Value)
 {
-    const UWORD stored = GetUWORDForFloat(Value);
-    mValue.store(stored, std::memory_order_relaxed);
+    mValue.store(GetUWORDForFloat(Value), std::memory_order_relaxed);
     Q_EMIT ValueChanged(Value);
-    Q_EMIT ValueChanged(GetFloatForUWORD(stored));
+    AnnounceStoredValue();
+}
+
+void cQtSignalSlotContinuousControllerDriver::AnnounceStoredValue()
+{
+    Q_EMIT ValueChanged(GetFloatForUWORD(mValue.load(std::memory_order_relaxed)));
     Q_EMIT ValuePropertyChanged();
 }

@@ -60,6 +60,9 @@ public Q_SLOTS:
     void SetValue(float Value);
 
 private:
+    // The stored value as a fraction of the range, and the property's change.
+    void AnnounceStoredValue();
+
     std::atomic<UWORD> mValue;
     UBYTE mReadSignalDivider;
     UBYTE mReadCount = 0;

@@ -3,7 +3,7 @@
 #include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "TestUserControl.h"
+#include "tests/QtGUIComponents/support/TestUserControl.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlCCDeltaDriver.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlCCDriver.h"
-#include "TestUserControl.h"
+#include "tests/QtGUIComponents/support/TestUserControl.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/KVNetTestSystem.h"
 

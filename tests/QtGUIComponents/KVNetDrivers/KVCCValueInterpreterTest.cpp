@@ -6,7 +6,7 @@
 #include "QtGUIComponents/KVNetDrivers/KVCCExponentSwitcher.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
-#include "TestUserControl.h"
+#include "tests/QtGUIComponents/support/TestUserControl.h"
 
 #include <QSignalSpy>
 

@@ -5,7 +5,7 @@
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/NonLinearContCntrDriver.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
-#include "TestUserControl.h"
+#include "tests/QtGUIComponents/support/TestUserControl.h"
 #include "tests/support/ParameterMessaging.h"
 
 #include <memory>

@@ -5,7 +5,7 @@
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlCCDeltaDriver.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
-#include "TestUserControl.h"
+#include "tests/QtGUIComponents/support/TestUserControl.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
