@@ -3,6 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "QtGUIComponents/KVNetDrivers/NetObjectName.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr UBYTE kSynchronised = 255;
 cKVCCExponentSwitcher::cKVCCExponentSwitcher(const char* name, cKVCCValueInterpreterQObject* interpreter,
                                              double offExponent, double onExponent, QObject* parent)
     : QObject(parent)
-    , cNetObject(name, kNumberOfParameters, false, false)
+    , cNetObject(DriverNetObjectName(name).constData(), kNumberOfParameters, false, false)
     , mInterpreter(interpreter)
     , mOffExponent(offExponent)
     , mOnExponent(onExponent)

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
+#include "QtGUIComponents/KVNetDrivers/NetObjectName.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlCCDriverQObjects.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlNonLinearCCDriverQObject.h"
 
@@ -34,10 +35,12 @@ cUserControlDriverWrapper::~cUserControlDriverWrapper()
     DestroyDriver();
 }
 
-void cUserControlDriverWrapper::Init(const cKVCCFormat* format, cUserControl* control, const char* name, UWORD lower,
-                                     UWORD upper, bool levelType, const cNonLinearLookup* lookup,
+void cUserControlDriverWrapper::Init(const cKVCCFormat* format, cUserControl* control, const char* givenName,
+                                     UWORD lower, UWORD upper, bool levelType, const cNonLinearLookup* lookup,
                                      cExternalControllerManagerBase* manager)
 {
+    const QByteArray registeredName = DriverNetObjectName(givenName);
+    const char* name = givenName != nullptr ? registeredName.constData() : nullptr;
     if (control == nullptr) {
         DebugErrTrace(TRACE_HERE, "No control to drive as \"%s\"", name != nullptr ? name : "");
         return;

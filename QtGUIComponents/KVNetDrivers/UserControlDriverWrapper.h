@@ -33,6 +33,7 @@ public:
     cUserControlDriverWrapper(cUserControl* control, cUserControl::eContinuousControllerType type);
     ~cUserControlDriverWrapper() override;
 
+    // A name longer than the registry holds is cut, with a trace.
     void Init(const cKVCCFormat* format, cUserControl* control, const char* name, UWORD lower, UWORD upper,
               bool levelType, const cNonLinearLookup* lookup, cExternalControllerManagerBase* manager);
 

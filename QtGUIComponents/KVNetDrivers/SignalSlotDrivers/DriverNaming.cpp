@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/NetObject.h"
+#include "QtGUIComponents/KVNetDrivers/NetObjectName.h"
 
 bool DriverTakesNetObjectName(const QString& name, const cNetObject* existing)
 {
@@ -17,7 +18,7 @@ bool DriverTakesNetObjectName(const QString& name, const cNetObject* existing)
 
 QByteArray DriverNetObjectNameBytes(const QString& name)
 {
-    return name.toLocal8Bit();
+    return DriverNetObjectName(name.toLocal8Bit().constData());
 }
 
 QString DriverNetObjectName(const cNetObject* object)

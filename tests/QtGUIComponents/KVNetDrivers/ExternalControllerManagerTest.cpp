@@ -85,13 +85,14 @@ TEST_F(ExternalControllerManagerTest, MovingTheRotaryUnlinksTheOldControlBeforeL
     cBindableTestWidget first;
     cBindableTestWidget second;
     mManager.ConnectWidget(&first, "Un First Control", 0x1000, 0x1002, cExternalControllerManagerBase::CONTROL_TYPE_VALUE);
-    mManager.ConnectWidget(&second, "Un Second Control", 0x1004, 0,
+    mManager.ConnectWidget(&second, "Un Second Control", 0x1004, 0x1002,
                            cExternalControllerManagerBase::CONTROL_TYPE_DELTA);
     const std::vector<sQueuedLink> expected = {
         {"Un First Control", 0x1002, 0x1002, false, true, false},
         {"Un First Control", 0x1000, 0x1000, false, true, true},
         {"Un First Control", 0x1002, 0x1002, true, false, false},
         {"Un First Control", 0x1000, 0x1000, true, false, true},
+        {"Un Second Control", 0x1002, 0x1002, false, true, false},
         {"Un Second Control", 0x1004, 0x1004, false, false, true},
     };
     EXPECT_EQ(mManager.mQueued, expected);
@@ -99,12 +100,14 @@ TEST_F(ExternalControllerManagerTest, MovingTheRotaryUnlinksTheOldControlBeforeL
     EXPECT_EQ(second.mHeard, QStringList({"connected"}));
     EXPECT_EQ(mManager.ConnectedWidget(), &second);
 
-    // The same widget again is released and bound afresh.
+    // The same widget again is released and bound afresh; without a range, no range link either way.
+    mManager.ConnectWidget(&second, "Un Second Control", 0x1004, 0,
+                           cExternalControllerManagerBase::CONTROL_TYPE_DELTA);
     mManager.mQueued.clear();
     mManager.ConnectWidget(&second, "Un Second Control", 0x1004, 0,
                            cExternalControllerManagerBase::CONTROL_TYPE_DELTA);
-    EXPECT_EQ(mManager.mQueued.size(), 2u) << "no range, so no range link either way";
-    EXPECT_EQ(second.mHeard, QStringList({"connected", "disconnected", "connected"}));
+    EXPECT_EQ(mManager.mQueued.size(), 2u);
+    EXPECT_EQ(second.mHeard, QStringList({"connected", "disconnected", "connected", "disconnected", "connected"}));
     EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
 }
 

@@ -303,6 +303,13 @@ TEST_F(SignalSlotDriversTest, ADriverKeepsItsFirstNameAndTakesItsObjectWithIt)
     EXPECT_EQ(mute.GetIntegerValue(), 1);
     EXPECT_EQ(mute.netObjectName(), QString());
 
+    // A name longer than the registry holds is cut to 63 characters, with a trace.
+    const QString longName = "Un " + QString(70, 'x');
+    mSystem.Log().Clear();
+    cQtSignalSlotContinuousControllerDriver longNamed(longName.toLocal8Bit().constData());
+    EXPECT_EQ(longNamed.netObjectName(), longName.left(63));
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 1);
+
     // Linking a driver that has no object is refused.
     cQtSignalSlotContinuousControllerDriver unnamed;
     mSystem.Log().Clear();

@@ -115,6 +115,17 @@ TEST_F(UserControlDriversTest, DeltasMoveSmallRangesByStepsAndLargeRangesByShare
         EXPECT_EQ(driver.GetAccumulator(), c.mAccumulator);
     }
 
+    // A drag across the whole travel, sent as deltas, is 256 units.
+    cTestUserControl dragged;
+    cUserControlCCGenerateDeltaDriver generator(&dragged, nullptr, 0, 1000, false);
+    int units = 0;
+    for (float position : {0.25f, 0.5f, 0.3f, 1.0f}) {
+        dragged.SetCurrentPos(position);
+        units += generator.ReadControllerDelta();
+    }
+    EXPECT_EQ(units, 256);
+    EXPECT_EQ(generator.ReadControllerDelta(), 0);
+
     // Whatever the turn, the value stays in the range.
     std::mt19937 random(44);
     std::uniform_int_distribution<int> deltas(-300, 300);
