@@ -18,7 +18,8 @@ class cExternalControllerManagerBase : public QObject
     Q_OBJECT
 
 public:
-    enum eControlType
+    // A fixed underlying type: a type outside the list is traced, not undefined.
+    enum eControlType : int
     {
         // The rotary's absolute value, linked synchronised.
         CONTROL_TYPE_VALUE = 0,

@@ -231,6 +231,7 @@ TEST_F(SignalSlotDriversTest, MeterDriverShowsLevelsAsFractionsAndKeepsThePeakAt
 {
     cQtSignalSlotMeterDriver meter("Un Test Meter");
     cGuiSignalLog levels(&meter, qOverload<int>(&cQtSignalSlotMeterDriver::ValueChanged));
+    cGuiSignalLog peaks(&meter, &cQtSignalSlotMeterDriver::PeakChanged);
 
     // -20000 is below the meter's -60 dB bottom: the fraction is 0, the signal carries it.
     const SWORD low = -20000;
@@ -241,7 +242,8 @@ TEST_F(SignalSlotDriversTest, MeterDriverShowsLevelsAsFractionsAndKeepsThePeakAt
 
     // Level -1000 with a peak of -3000: the peak is raised to the level.
     PostToNamedObject("Un Test Meter", 0x1001, {0xFC, 0x18, 0xF4, 0x48});
-    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return meter.GetLevel() == -1000; }));
+    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return peaks.Count() == 2; }));
+    EXPECT_EQ(meter.GetLevel(), -1000);
     EXPECT_EQ(meter.GetPeakLevel(), -1000);
     EXPECT_FLOAT_EQ(meter.GetPeak(), float(-1000 + 15360) / 15360);
 }
