@@ -74,6 +74,12 @@ TEST_F(KVDriversQmlTest, QmlMakesTheDriversAndFormatsOfTheModule)
     EXPECT_EQ(mFader->property("netObjectName").toString(), "Un Test Fader");
     EXPECT_EQ(mRoot->property("gainText").toString(), "12.5 dB");
 
+    // The integer types of the drivers' properties and invokables reach QML.
+    QQmlExpression bottom(mEngine.rootContext(), mRoot.get(), "meter.bottomOfMeter");
+    EXPECT_EQ(bottom.evaluate().toInt(), -15360);
+    Evaluate("fader.setRange(0, 100, false)");
+    EXPECT_EQ(mFader->property("range").toInt(), 100);
+
     // The drivers go with their item, and their objects with them.
     mRoot.reset();
     for (const char* name : {"Un Test Fader", "Un Test Mute", "Un Test Meter", "Un Test Title"})
