@@ -8,7 +8,8 @@ class cExternalControllerManagerBase;
 class cUISetupSwitchManager;
 
 // The touch screens one process can drive; each names its per-screen objects with its prefix.
-enum eTouchScreenType
+// 32 bits whatever the values, so a type from outside the list is a value to trace, not undefined.
+enum eTouchScreenType : int
 {
     TOUCH_SCREEN_PROCESSING = 0, // "Pr"
     TOUCH_SCREEN_SETTINGS = 1,   // "Se"
