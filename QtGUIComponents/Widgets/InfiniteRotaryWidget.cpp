@@ -11,7 +11,7 @@
 
 cInfiniteRotaryWidget::cInfiniteRotaryWidget(QFlags<cControlData::ControlFlags> flags, QWidget* parent)
     : QWidget(parent)
-    , mExternalControlEnabled(flags.testFlag(cControlData::EXTERNAL_CONTROL_ENABLED))
+    , mExternalControlEnabled(flags.testFlag(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL))
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     UpdateRadius();

@@ -27,9 +27,9 @@ bool DisplayAsConnectedEnabled()
 
 cUserControl::cUserControl(QFlags<cControlData::ControlFlags> flags, QWidget* parent)
     : cSingleTouchWidget(parent)
-    , mExternalControlEnabled(flags.testFlag(cControlData::EXTERNAL_CONTROL_ENABLED))
-    , mDisplayConnectedWhileTouched(flags.testFlag(cControlData::DISPLAY_CONNECTED_WHILE_TOUCHED)
-                                    && !flags.testFlag(cControlData::EXTERNAL_CONTROL_ENABLED))
+    , mExternalControlEnabled(flags.testFlag(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL))
+    , mDisplayConnectedWhileTouched(flags.testFlag(cControlData::CONTROL_FLAG_MOUSE_CONTROL)
+                                    && !flags.testFlag(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL))
 {
     connect(this, SIGNAL(RequestShow()), this, SLOT(show()), Qt::AutoConnection);
     connect(this, SIGNAL(RequestHide()), this, SLOT(hide()), Qt::AutoConnection);

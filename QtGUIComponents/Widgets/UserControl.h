@@ -46,7 +46,9 @@ class cUserControl : public cSingleTouchWidget
     Q_PROPERTY(bool MouseReleaseRedirect READ CanMouseReleaseRedirect WRITE SetMouseReleaseRedirect)
 
 public:
-    enum eContinuousControllerType
+    // A fixed underlying type: a form may hand a driver wrapper a type outside the list, which the
+    // wrapper refuses.
+    enum eContinuousControllerType : int
     {
         DELTA = 0,
         LINEAR = 1,

@@ -43,7 +43,7 @@ protected:
         mImages.mPointerImage.fill(Qt::white);
         mImages.mDegreesPerStep = 2;
         mRotary = new cInfiniteRotaryWidget(&mImages,
-                                            QFlags<cControlData::ControlFlags>(cControlData::EXTERNAL_CONTROL_ENABLED),
+                                            QFlags<cControlData::ControlFlags>(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL),
                                             true, &mWindow);
         mWindow.resize(200, 200);
         mWindow.show();

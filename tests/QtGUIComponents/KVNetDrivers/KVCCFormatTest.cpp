@@ -2,7 +2,10 @@
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 
 #include <QCoreApplication>
+#include <QMap>
+#include <QSet>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -38,15 +41,9 @@ TEST(KVCCFormatTest, TurnsWordsIntoValueAndUnitsTexts)
         {F::GAIN_OFFSET_DB_NO_UNITS, F::ONE_DECIMAL_PLACE, false, 0, 1.0, "-Inf", ""},
         {F::GAIN_OFFSET_DB_SUB_40, F::ONE_DECIMAL_PLACE, false, 0, 1.0, "<-40", " dB"},
         {F::PADDED_GAIN_OFFSET_DB, F::NO_DECIMAL_PLACES, false, 32768 + 10240, -5120, "20", " dB"},
+        {F::PADDED_GAIN_OFFSET_DB, F::NO_DECIMAL_PLACES, false, 32768 + 10240, 0.0, "40", " dB"},
         {F::PADDED_GAIN_OFFSET_DB, F::NO_DECIMAL_PLACES, false, 32768 + 10240, 1.0, "40", " dB"},
         {F::PADDED_GAIN_OFFSET_DB, F::NO_DECIMAL_PLACES, false, 0, 0.0, "-127", " dB"},
-        {F::TIME_SEC, F::NO_DECIMAL_PLACES, false, 0, 1.0, "0.00", nullptr},
-        {F::TIME_SEC, F::NO_DECIMAL_PLACES, false, 5957, 1.0, "9.99", nullptr},
-        {F::TIME_SEC, F::NO_DECIMAL_PLACES, false, 5958, 1.0, "10.0", nullptr},
-        {F::TIME_SEC, F::NO_DECIMAL_PLACES, false, 17873, 1.0, "999", nullptr},
-        {F::TIME_SEC, F::NO_DECIMAL_PLACES, false, 17874, 1.0, "1.00", " ms"},
-        {F::TIME_SEC, F::NO_DECIMAL_PLACES, false, 35747, 1.0, "1.00", " s"},
-        {F::TIME_SEC, F::NO_DECIMAL_PLACES, false, 65535, 1.0, "99923", " s"},
         {F::TIME_SEC_INVERTED, F::NO_DECIMAL_PLACES, false, 65535, 1.0, "0.00", nullptr},
         {F::TIME_SEC_INVERTED, F::NO_DECIMAL_PLACES, false, 0, 1.0, "99923", " s"},
         {F::FREQ_HZ, F::NO_DECIMAL_PLACES, false, 0, 1.0, "4.0", " Hz"},
@@ -83,6 +80,97 @@ TEST(KVCCFormatTest, TurnsWordsIntoValueAndUnitsTexts)
     EXPECT_EQ(FORMAT_TEMP_C.interpretUnits(32768), QString::fromUtf8(" \u00b0C"));
 }
 
+// Each band of the time scales from its first word to its last: the unit and the decimals change
+// just below each power of ten of the time.
+TEST(KVCCFormatTest, TimesChangeUnitAndDecimalsAtEveryBandBoundary)
+{
+    struct
+    {
+        const cKVCCFormat* mFormat;
+        int mWord;
+        const char* mValue;
+        const char* mUnit;
+    } const cases[] = {
+        {&FORMAT_TIME_SEC, 0, "0.00", "\u00b5s"},      {&FORMAT_TIME_SEC, 1, "1.00", "\u00b5s"},
+        {&FORMAT_TIME_SEC, 5957, "9.99", "\u00b5s"},   {&FORMAT_TIME_SEC, 5958, "10.0", "\u00b5s"},
+        {&FORMAT_TIME_SEC, 11915, "99.9", "\u00b5s"},  {&FORMAT_TIME_SEC, 11916, "100", "\u00b5s"},
+        {&FORMAT_TIME_SEC, 17873, "999", "\u00b5s"},   {&FORMAT_TIME_SEC, 17874, "1.00", "ms"},
+        {&FORMAT_TIME_SEC, 23831, "10.00", "ms"},      {&FORMAT_TIME_SEC, 23832, "10.0", "ms"},
+        {&FORMAT_TIME_SEC, 29789, "100.0", "ms"},      {&FORMAT_TIME_SEC, 29790, "100", "ms"},
+        {&FORMAT_TIME_SEC, 35746, "999", "ms"},        {&FORMAT_TIME_SEC, 35747, "1.00", "s"},
+        {&FORMAT_TIME_SEC, 41704, "9.99", "s"},        {&FORMAT_TIME_SEC, 41705, "10.0", "s"},
+        {&FORMAT_TIME_SEC, 47662, "99.9", "s"},        {&FORMAT_TIME_SEC, 47663, "100", "s"},
+        {&FORMAT_TIME_SEC, 65535, "99923", "s"},
+        {&FORMAT_TIME_SEC_DOUBLED, 0, "0.00", "\u00b5s"},     {&FORMAT_TIME_SEC_DOUBLED, 4164, "9.99", "\u00b5s"},
+        {&FORMAT_TIME_SEC_DOUBLED, 4165, "10.0", "\u00b5s"},  {&FORMAT_TIME_SEC_DOUBLED, 10122, "100.0", "\u00b5s"},
+        {&FORMAT_TIME_SEC_DOUBLED, 10123, "100", "\u00b5s"},  {&FORMAT_TIME_SEC_DOUBLED, 16079, "999", "\u00b5s"},
+        {&FORMAT_TIME_SEC_DOUBLED, 16080, "1.00", "ms"},      {&FORMAT_TIME_SEC_DOUBLED, 22037, "9.99", "ms"},
+        {&FORMAT_TIME_SEC_DOUBLED, 22038, "10.0", "ms"},      {&FORMAT_TIME_SEC_DOUBLED, 27995, "99.9", "ms"},
+        {&FORMAT_TIME_SEC_DOUBLED, 27996, "100", "ms"},       {&FORMAT_TIME_SEC_DOUBLED, 33953, "999", "ms"},
+        {&FORMAT_TIME_SEC_DOUBLED, 33954, "1.00", "s"},       {&FORMAT_TIME_SEC_DOUBLED, 39911, "10.00", "s"},
+        {&FORMAT_TIME_SEC_DOUBLED, 39912, "10.0", "s"},       {&FORMAT_TIME_SEC_DOUBLED, 45869, "100.0", "s"},
+        {&FORMAT_TIME_SEC_DOUBLED, 45870, "100", "s"},        {&FORMAT_TIME_SEC_DOUBLED, 65535, "199845", "s"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << c.mFormat->Type() << " word " << c.mWord);
+        const cValueUnitStrings texts = c.mFormat->InterpretValue(static_cast<UWORD>(c.mWord), 1.0);
+        EXPECT_EQ(texts.mValue.toStdString(), c.mValue);
+        EXPECT_EQ(texts.mUnits, " " + QString::fromUtf8(c.mUnit));
+    }
+}
+
+// Hands every unit text back in brackets and writes down what it was asked.
+class cRecordingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int) const override
+    {
+        mContexts.insert(QString::fromUtf8(context));
+        mComments[QString::fromUtf8(sourceText)] = QString::fromUtf8(disambiguation);
+        return "[" + QString::fromUtf8(sourceText) + "]";
+    }
+    mutable QSet<QString> mContexts;
+    mutable QMap<QString, QString> mComments;
+};
+
+TEST(KVCCFormatTest, UnitsAreTranslatedInTheirOwnContextWithOneCommentPerUnit)
+{
+    cRecordingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    using F = cKVCCFormat;
+    const struct
+    {
+        F::eKVCCType mType;
+        int mWord;
+    } words[] = {
+        {F::GAIN_OFFSET_DB, 0},       {F::GAIN_OFFSET_DB_SUB_40, 0}, {F::TIME_SEC, 0},
+        {F::TIME_SEC, 17874},         {F::TIME_SEC, 35747},          {F::DELAY_TIME_SAMPLES, 1},
+        {F::TEMP_C, 32768},           {F::TEMP_F, 32768},            {F::FREQ_HZ, 0},
+        {F::FREQ_HZ, 40000},          {F::FREQ_HZ_COMPACT, 40000},
+    };
+    for (const auto& w : words)
+        cKVCCFormat(w.mType, F::ONE_DECIMAL_PLACE, true).InterpretValue(UWORD(w.mWord), 1.0);
+    QCoreApplication::removeTranslator(&translator);
+
+    EXPECT_EQ(translator.mContexts, QSet<QString>({"cValueInterpreterUnitsTr"}));
+    const QMap<QString, QString> expected = {
+        {"dB", "Units: Decibels"},
+        {QString::fromUtf8("\u00b5s"), "Units: microseconds"},
+        {"ms", "Units: milliseconds"},
+        {"s", "Units: seconds"},
+        {"S", "Units: samples"},
+        {QString::fromUtf8("\u00b0C"), "Units: degrees Celsius"},
+        {QString::fromUtf8("\u00b0F"), "Units: degrees Fahrenheit"},
+        {"kHz", "Units: kilohertz"},
+        {"k", "Units: kilohertz"},
+        {"Hz", "Units: Hertz"},
+        {"-Inf", ""},
+        {"<-40", ""},
+    };
+    EXPECT_EQ(translator.mComments, expected);
+    EXPECT_EQ(FORMAT_GAIN_DB_1DP_COMPRESSED.interpretUnits(32768), "dB") << "no translator: the source texts";
+}
+
 TEST(KVCCFormatTest, RoundsHalfAwayFromZeroAndTruncatesTowardZero)
 {
     EXPECT_DOUBLE_EQ(KVCCValueInterpreter::RoundAndTruncate(cKVCCFormat::ONE_DECIMAL_PLACE, 0.25), 0.3);
@@ -91,6 +179,8 @@ TEST(KVCCFormatTest, RoundsHalfAwayFromZeroAndTruncatesTowardZero)
     EXPECT_EQ(KVCCValueInterpreter::GetFrequencyString(1500, false), "1.50k");
     EXPECT_EQ(KVCCValueInterpreter::GetFrequencyString(1500, true), "2k");
     EXPECT_EQ(KVCCValueInterpreter::GetFrequencyString(31.5, true), "32");
+    EXPECT_EQ(KVCCValueInterpreter::GetFrequencyString(31.5, false), "31.5");
+    EXPECT_EQ(KVCCValueInterpreter::GetFrequencyString(250, false), "250");
     EXPECT_EQ(KVCCValueInterpreter::GetOffsetGainString(32768 + 3072, 1.0f), "+12");
     EXPECT_EQ(KVCCValueInterpreter::GetOffsetGainString(32768, 1.0f), "0");
     EXPECT_EQ(KVCCValueInterpreter::GetOffsetGainString(32768 - 1536, 1.0f), "-6");
