@@ -1,4 +1,5 @@
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -12,17 +13,15 @@ namespace {
 void SendInformListRequest(UWORD method, const cNetObject& source, UWORD sourceParameter, UWORD informConnectionId,
                            UWORD informHandle, UWORD destinationMethod, UBYTE sync = 0, UBYTE dataGram = 0)
 {
-    cKVNetMessage request(INFORM_LIST_PAYLOAD_LENGTH);
-    request.mConnectionId = 0;
-    request.mDestination = source.GetHandle();
-    request.mSource = 0;
-    request.mMethod = method;
-    request.SetDataBufferUWORD(informConnectionId, 0);
-    request.SetDataBufferUWORD(informHandle, 2);
-    request.SetDataBufferUWORD(destinationMethod, 4);
-    request.SetDataBufferUWORD(UWORD(PARAMETER_BASE + sourceParameter), 6);
-    request.SetDataBufferUBYTE(dataGram, 8);
-    request.SetDataBufferUBYTE(sync, 9);
+    sInformListEntry entry;
+    entry.mConnectionId = informConnectionId;
+    entry.mHandle = informHandle;
+    entry.mDestinationMethod = destinationMethod;
+    entry.mSourceMethod = UWORD(PARAMETER_BASE + sourceParameter);
+    entry.mDataGram = dataGram;
+    entry.mSync = sync;
+    cKVNetMessage request;
+    MakeInformListRequest(request, method, LOCAL_CONNECTION_ID, source.GetHandle(), 0, entry);
     SyscallSendMessage(request);
 }
 
