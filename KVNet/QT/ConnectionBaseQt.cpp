@@ -17,7 +17,7 @@ cConnectionBaseQt::cConnectionBaseQt()
 
 cConnectionBaseQt::~cConnectionBaseQt()
 {
-    QMutexLocker locker(&mTransmitQueueMutex);
+    std::lock_guard<std::mutex> locker(mTransmitQueueMutex);
     mTransmitQueue.Clear();
 }
 

@@ -3,11 +3,11 @@
 #include "KVNet/QT/ConnectionBase.h"
 
 #include <QByteArray>
-#include <QMutex>
 #include <QObject>
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 // One complete frame waiting to be written, owned by whoever holds it.
@@ -105,7 +105,7 @@ private:
     bool FitsTransmitBacklog(ULONG length, bool& firstDrop);
     bool FinishAdd(bool queued, bool first, bool firstDrop);
 
-    QMutex mTransmitQueueMutex;
+    std::mutex mTransmitQueueMutex;
     cTransmitBatch mTransmitQueue;
     std::atomic<ULONG> mTransmitBacklogLimit{0};
     std::atomic<ULONG> mBytesHandedOn{0};

@@ -12,8 +12,7 @@ cConnectionThreadControllerBase::~cConnectionThreadControllerBase()
     // A started worker deletes itself on its thread, which is waited for here, while this
     // object can still take the worker's last signal; one that never ran is still ours.
     if (mStarted) {
-        mThread.quit();
-        mThread.wait();
+        QuitAndWait();
     } else {
         delete mWorker;
     }
@@ -46,7 +45,7 @@ void cConnectionThreadControllerBase::Quit()
 
 void cConnectionThreadControllerBase::Wait()
 {
-    mThread.wait();
+    WaitForThread();
 }
 
 UWORD cConnectionThreadControllerBase::GetConnectionID() const

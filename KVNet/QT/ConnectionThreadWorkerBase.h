@@ -5,9 +5,9 @@
 
 #include <QAbstractSocket>
 #include <QHostAddress>
-#include <QMutex>
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 class cTCPConnection;
@@ -73,18 +73,18 @@ protected:
 private:
     const UWORD mWorkerConnectionId;
     bool mHasLostComms = false;
-    QMutex mLostCommsStateMutex;
+    std::mutex mLostCommsStateMutex;
     bool mDisconnectReported = false;
     bool mRegisterForLostComms = true;
-    QMutex mRegisterMutex;
+    std::mutex mRegisterMutex;
     std::string mHostName;
-    QMutex mHostNameMutex;
+    std::mutex mHostNameMutex;
     std::unique_ptr<cTCPConnection> mTCPConnection;
-    QMutex mTCPConnectionMutex;
+    std::mutex mTCPConnectionMutex;
     std::unique_ptr<cUDPConnection> mUDPConnection;
-    QMutex mUDPConnectionMutex;
+    std::mutex mUDPConnectionMutex;
     bool mSocketErrorReported = false;
-    QMutex mSocketErrorReportedMutex;
+    std::mutex mSocketErrorReportedMutex;
     QAbstractSocket::SocketError mSocketErrorCode = QAbstractSocket::UnknownSocketError;
-    QMutex mSocketErrorCodeMutex;
+    std::mutex mSocketErrorCodeMutex;
 };

@@ -4,10 +4,9 @@
 
 #include <QAbstractSocket>
 #include <QHostAddress>
-#include <QMutex>
 #include <QObject>
-#include <QRecursiveMutex>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -128,14 +127,14 @@ private:
     bool mConnectionIdInUse[kMaximumConnections] = {};
     cLostCommsSenderController* mLostCommsSender = nullptr;
     cLostCommsReceiverController* mLostCommsReceiver = nullptr;
-    QMutex mLostCommsMutex;
-    mutable QRecursiveMutex mConnectionMutex;
+    std::mutex mLostCommsMutex;
+    mutable std::recursive_mutex mConnectionMutex;
     UBYTE mNumberOfConnections = 0;
     std::vector<cConnectionThreadControllerBase*> mRetiredControllers;
-    QMutex mRetiredMutex;
+    std::mutex mRetiredMutex;
 
     static cNetworkConnection* mNetworkConnection;
-    static QMutex mSingletonMutex;
+    static std::mutex mSingletonMutex;
     static bool mAllowInstanceOf;
-    static QMutex mAllowInstanceMutex;
+    static std::mutex mAllowInstanceMutex;
 };

@@ -1,5 +1,7 @@
 #include "KVNet/QT/ThreadController.h"
 
+#include "KVNet/Core/ThreadSanitizer.h"
+
 cThreadController::cThreadController(QThread::Priority priority)
     : mPriority(priority)
 {
@@ -7,8 +9,7 @@ cThreadController::cThreadController(QThread::Priority priority)
 
 cThreadController::~cThreadController()
 {
-    mThread.quit();
-    mThread.wait();
+    QuitAndWait();
 }
 
 void cThreadController::SetThreadWorkerAndStartThread(cThreadWorker* worker)
@@ -16,6 +17,10 @@ void cThreadController::SetThreadWorkerAndStartThread(cThreadWorker* worker)
     worker->moveToThread(&mThread);
     connect(&mThread, &QThread::started, worker, &cThreadWorker::InitOnThread);
     connect(&mThread, &QThread::finished, worker, &QObject::deleteLater);
+    // The worker, deleted as the thread finishes, is the last of ours to run on it: what it
+    // did is ordered before whoever waits for the thread.
+    QThread* thread = &mThread;
+    connect(worker, &QObject::destroyed, [thread] { ThreadFinishing(thread); });
     mThread.start(mPriority);
 }
 
@@ -23,4 +28,16 @@ void cThreadController::MoveControllerToThread(QThread* thread)
 {
     mThread.moveToThread(thread);
     moveToThread(thread);
+}
+
+void cThreadController::QuitAndWait()
+{
+    mThread.quit();
+    WaitForThread();
+}
+
+void cThreadController::WaitForThread()
+{
+    mThread.wait();
+    ThreadJoined(&mThread);
 }

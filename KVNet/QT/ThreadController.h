@@ -28,6 +28,10 @@ public:
     void MoveControllerToThread(QThread* thread);
 
 protected:
+    // Both return once the thread has finished and its worker is gone.
+    void QuitAndWait();
+    void WaitForThread();
+
     QThread mThread;
     QThread::Priority mPriority;
 };
