@@ -167,6 +167,107 @@ void cNetObject::DropLinks(Matches matches)
     }
 }
 
+void cNetObject::MarkWholeValueParameter(UWORD method)
+{
+    if (!IsOwnParameter(method)) {
+        DebugErrTrace(TRACE_HERE, "Whole value parameter out of range Object Name: \"%s\" Parameter: %d", GetName(),
+                      int(method) - PARAMETER_BASE);
+        return;
+    }
+    if (mWholeValueParameters.empty())
+        mWholeValueParameters.resize(mNumberOfParameters, false);
+    mWholeValueParameters[method - PARAMETER_BASE] = true;
+}
+
+bool cNetObject::IsWholeValueParameter(UWORD method) const
+{
+    return IsOwnParameter(method) && !mWholeValueParameters.empty() && mWholeValueParameters[method - PARAMETER_BASE];
+}
+
+void cNetObject::SendLibraryMessage(UWORD connectionId, UWORD handle, UWORD method)
+{
+    mMessage.SetLength(0);
+    mMessage.mConnectionId = connectionId;
+    mMessage.mDestination = handle;
+    mMessage.mSource = mHandle;
+    mMessage.mMethod = method;
+    SyscallSendMessage(mMessage);
+}
+
+void cNetObject::ReplyFail(const cKVNetMessage& request)
+{
+    SendLibraryMessage(request.mConnectionId, request.mSource, M_REPLY_FAIL);
+}
+
+void cNetObject::ReplyOK(const cKVNetMessage& request)
+{
+    mMessage.mConnectionId = request.mConnectionId;
+    mMessage.mDestination = request.mSource;
+    mMessage.mSource = mHandle;
+    mMessage.mMethod = M_REPLY_OK;
+    SyscallSendMessage(mMessage);
+}
+
+void cNetObject::AddressMessageTo(UWORD connectionId, UWORD handle, UWORD method)
+{
+    mMessage.mConnectionId = connectionId;
+    mMessage.mDestination = handle;
+    mMessage.mSource = mHandle;
+    mMessage.mMethod = method;
+}
+
+void cNetObject::PrepareOwnParameterMessage(UWORD method, UWORD length)
+{
+    mMessage.mConnectionId = INVALID_CONNECTION_ID;
+    mMessage.mDestination = INVALID_HANDLE;
+    mMessage.mSource = mHandle;
+    mMessage.mMethod = method;
+    mMessage.SetLength(length);
+}
+
+void cNetObject::EntrypointMessage(cKVNetMessage& message)
+{
+    switch (message.mMethod) {
+    case M_OBJECT_ADD_TO_INFORM_LIST:
+        AddObjectToInformList(&message);
+        break;
+    case M_OBJECT_REMOVE_FROM_INFORM_LIST:
+        RemoveObjectFromInformList(&message);
+        break;
+    case M_OBJECT_ADD_TO_DELETE_LIST:
+        AddObjectToDeleteList(&message);
+        break;
+    case M_OBJECT_DELETED:
+        ObjectDeleted(&message);
+        break;
+    case M_OBJECT_REMOVE_FROM_DELETE_LIST:
+        DecrementDeleteListRefCount(&message);
+        break;
+    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
+        DebugErrTrace(TRACE_HERE, "NYI - M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE for %s on %d", GetName(), int(message.mMethod));
+        ReplyFail(message);
+        break;
+    case M_ALL_RELATIVE_UPDATE_CURRENT_STORE:
+        DebugErrTrace(TRACE_HERE, "NYI - M_ALL_RELATIVE_UPDATE_CURRENT_STORE for %s on %d", GetName(), int(message.mMethod));
+        ReplyFail(message);
+        break;
+    default:
+        DebugErrTrace(TRACE_HERE, "Unknown Method: %d  Source: %d, ConnId: %d ObjectName: \"%s\", mHandle = %d",
+                      int(message.mMethod), int(message.mSource), int(message.mConnectionId), GetName(), int(mHandle));
+        break;
+    }
+}
+
+void cNetObject::ActionTick()
+{
+    DebugErrTrace(TRACE_HERE, "Object %s, scanned with no ActionTick?", GetName());
+}
+
+void cNetObject::ActionTock()
+{
+    DebugErrTrace(TRACE_HERE, "Object %s, tock scanned with no ActionTock?", GetName());
+}
+
 ULONG cNetObject::GetNumberOfInformListItems(UWORD method) const
 {
     if (!IsOwnParameter(method) || mInformLists == nullptr) {
@@ -331,6 +432,7 @@ void cNetObject::InformOtherObjects(const cKVNetMessage& message)
 
     mInformMessage = message;
     mInformMessage.mSource = mHandle;
+    const bool wholeValue = !mWholeValueParameters.empty() && mWholeValueParameters[index];
     for (const sInformEntry* entry = mInformLists[index]; entry != nullptr; entry = entry->mNext) {
         // A change is never echoed to the object it came from.
         if (entry->mHandle == message.mSource && entry->mConnectionId == message.mConnectionId)
@@ -340,6 +442,8 @@ void cNetObject::InformOtherObjects(const cKVNetMessage& message)
         mInformMessage.mMethod = entry->mDestinationMethod;
         if (entry->mDataGram != 0)
             SyscallSendDatagramMessage(mInformMessage);
+        else if (wholeValue)
+            SyscallSendReplaceableMessage(mInformMessage);
         else
             SyscallSendMessage(mInformMessage);
     }

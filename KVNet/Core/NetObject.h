@@ -65,6 +65,9 @@ public:
     bool IsRegistered() const { return mRegistered; }
     // The reference count of the delete entry for (connection id, handle), 0 when none.
     UWORD GetDeleteListCount(UWORD connectionId, UWORD handle) const;
+    // Whether a change of the parameter carries its whole value (a level, a switch state), so
+    // that a newer change may replace an older one still waiting to go to another unit.
+    bool IsWholeValueParameter(UWORD method) const;
 
 protected:
     // True when method is a parameter of this object (0x1000 + n, n below the count).
@@ -82,6 +85,10 @@ protected:
     void PrepareOwnParameterMessage(UWORD method, UWORD length);
     // Addresses mMessage from this object to one object, as the answer to a newly linked one.
     void AddressMessageTo(UWORD connectionId, UWORD handle, UWORD method);
+    // Declares that every change of the parameter carries its whole value (see
+    // IsWholeValueParameter). Never for a parameter whose messages address part of it, count
+    // steps or carry commands.
+    void MarkWholeValueParameter(UWORD method);
 
     // Scratch message for protocol sends and replies; its source is this object's handle.
     cKVNetMessage mMessage;
@@ -125,4 +132,6 @@ private:
     UWORD mHandle;
     // Made with the first link; the lists stay the order of record.
     std::unique_ptr<cLinkIndex> mLinkIndex;
+    // One flag per parameter, empty while no parameter is marked.
+    std::vector<bool> mWholeValueParameters;
 };

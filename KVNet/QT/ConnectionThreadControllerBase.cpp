@@ -58,9 +58,9 @@ void cConnectionThreadControllerBase::DontRegisterForLostComms()
     mWorker->DontRegisterForLostComms();
 }
 
-void cConnectionThreadControllerBase::SendNetworkMessage(const cKVNetMessage& message)
+void cConnectionThreadControllerBase::SendNetworkMessage(const cKVNetMessage& message, eTransmitKind kind)
 {
-    mWorker->SendNetworkMessage(message);
+    mWorker->SendNetworkMessage(message, kind);
 }
 
 void cConnectionThreadControllerBase::SendNetworkDatagramMessage(const cKVNetMessage& message)
@@ -91,6 +91,11 @@ QHostAddress cConnectionThreadControllerBase::GetRemoteAddress()
 ULONG cConnectionThreadControllerBase::GetTransmitBacklogBytes()
 {
     return mWorker->GetTransmitBacklogBytes();
+}
+
+sTransmitCounts cConnectionThreadControllerBase::GetTransmitCounts()
+{
+    return mWorker->GetTransmitCounts();
 }
 
 void cConnectionThreadControllerBase::SetHasLostComms(bool hasLostComms)

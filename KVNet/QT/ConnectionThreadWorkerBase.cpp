@@ -79,11 +79,11 @@ void cConnectionThreadWorkerBase::SetSocketError(QAbstractSocket::SocketError er
     mSocketErrorCode = error;
 }
 
-void cConnectionThreadWorkerBase::SendNetworkMessage(const cKVNetMessage& message)
+void cConnectionThreadWorkerBase::SendNetworkMessage(const cKVNetMessage& message, eTransmitKind kind)
 {
     std::lock_guard<std::mutex> locker(mTCPConnectionMutex);
     if (mTCPConnection != nullptr)
-        mTCPConnection->SendMessage(message);
+        mTCPConnection->QueueMessage(message, kind);
 }
 
 void cConnectionThreadWorkerBase::SendNetworkDatagramMessage(const cKVNetMessage& message)
@@ -110,6 +110,12 @@ ULONG cConnectionThreadWorkerBase::GetTransmitBacklogBytes()
 {
     std::lock_guard<std::mutex> locker(mTCPConnectionMutex);
     return mTCPConnection != nullptr ? mTCPConnection->GetTransmitBacklogBytes() : 0;
+}
+
+sTransmitCounts cConnectionThreadWorkerBase::GetTransmitCounts()
+{
+    std::lock_guard<std::mutex> locker(mTCPConnectionMutex);
+    return mTCPConnection != nullptr ? mTCPConnection->GetTransmitCounts() : sTransmitCounts();
 }
 
 void cConnectionThreadWorkerBase::CallDisconnectedSlot()

@@ -377,11 +377,11 @@ cConnectionThreadControllerBase* cNetworkConnection::ThreadForId(UWORD connectio
     return IsValidConnectionId(connectionId) ? mConnectionThreads[connectionId - 1] : nullptr;
 }
 
-void cNetworkConnection::SendNetworkMessage(const cKVNetMessage& message)
+void cNetworkConnection::SendNetworkMessage(const cKVNetMessage& message, eTransmitKind kind)
 {
     std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
     if (cConnectionThreadControllerBase* thread = ThreadForId(message.mConnectionId))
-        thread->SendNetworkMessage(message);
+        thread->SendNetworkMessage(message, kind);
 }
 
 void cNetworkConnection::SendNetworkDatagramMessage(const cKVNetMessage& message)
@@ -460,6 +460,13 @@ ULONG cNetworkConnection::GetTransmitBacklogBytes(UWORD connectionId) const
     std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
     cConnectionThreadControllerBase* thread = ThreadForId(connectionId);
     return thread != nullptr ? thread->GetTransmitBacklogBytes() : 0;
+}
+
+sTransmitCounts cNetworkConnection::GetTransmitCounts(UWORD connectionId) const
+{
+    std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
+    cConnectionThreadControllerBase* thread = ThreadForId(connectionId);
+    return thread != nullptr ? thread->GetTransmitCounts() : sTransmitCounts();
 }
 
 void cNetworkConnection::RegisterConnectionWithLostComms(UWORD connectionId)

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -150,10 +151,8 @@ TEST_F(LoopbackFlowControlTest, AFloodingPeerIsSlowedDownByTCPAndLosesNothing)
     ::close(flooder);
 }
 
-TEST_F(LoopbackFlowControlTest, APeerThatTakesNothingIsClosedAsLostWithItsBacklogBounded)
+TEST_F(LoopbackFlowControlTest, APeerThatTakesNothingIsClosedAsLostOnceItsBacklogIsFull)
 {
-    const int lossTimeMs = cTCPConnection::GetStalledPeerLossTimeMs();
-    cTCPConnection::SetStalledPeerLossTimeMs(600);
     StartServer();
     cRecordingNetObject watcher("Watcher", 1);
     const int stalled = ConnectRawPeer(SO_RCVBUF, 4096);
@@ -179,8 +178,8 @@ TEST_F(LoopbackFlowControlTest, APeerThatTakesNothingIsClosedAsLostWithItsBacklo
     small.mMethod = PARAMETER_BASE;
     ULONG largestBacklog = 0;
     int sentToHealthy = 0;
-    // The unit keeps producing for the stalled peer, 1200 bytes a message, far beyond its bound,
-    // with a message for the healthy one now and then, until the stalled one is given up.
+    // The unit keeps producing for the stalled peer, 1200 bytes a message, until the backlog
+    // would pass its bound, with a message for the healthy one now and then.
     QElapsedTimer sending;
     sending.start();
     for (int i = 0; mTable->GetNumberOfConnections() == 2 && sending.elapsed() < 60000; ++i) {
@@ -190,8 +189,8 @@ TEST_F(LoopbackFlowControlTest, APeerThatTakesNothingIsClosedAsLostWithItsBacklo
             small.SetDataBufferUWORD(UWORD(sentToHealthy++), 0);
             SyscallSendMessage(small);
         }
-        if (i >= 10000)
-            WaitWithEvents([] { return false; }, 5);
+        if (i % 1000 == 0)
+            QCoreApplication::processEvents();
     }
     EXPECT_GT(largestBacklog, cTCPConnection::kTransmitBacklogBytes / 2);
     EXPECT_LE(largestBacklog, cTCPConnection::kTransmitBacklogBytes);
@@ -210,18 +209,16 @@ TEST_F(LoopbackFlowControlTest, APeerThatTakesNothingIsClosedAsLostWithItsBacklo
         EXPECT_EQ(losses, std::vector<UWORD>{1});
     }
     EXPECT_EQ(watcher.Terminations(), (std::vector<std::pair<UWORD, bool>>{{1, true}}));
-    // Once per run of drops: the system's buffers may take some of the backlog between runs.
-    const int fullReports = mSystem.Log().CountErrors("Transmit backlog full at 4194304 bytes, messages dropped, mConnectionId = 1");
-    EXPECT_GE(fullReports, 1);
-    EXPECT_EQ(mSystem.Log().CountErrors("Peer took nothing for 600 ms with the transmit backlog full, closed as lost, mConnectionId = 1"), 1);
-    EXPECT_EQ(mSystem.Log().ErrorCount(), fullReports + 1);
+    EXPECT_EQ(mSystem.Log().CountErrors("Transmit backlog would pass " + std::to_string(cTCPConnection::kTransmitBacklogBytes)
+                                        + " bytes, connection closed as lost, mConnectionId = 1"),
+              1);
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 1);
 
     // The healthy connection goes on.
     small.SetDataBufferUWORD(0x0FED, 0);
     SyscallSendMessage(small);
     EXPECT_EQ(ReadExactly(healthy, 14), MessageFrame(2, 0x0043, 0, PARAMETER_BASE, Word(0x0FED)));
     ::close(stalled);
-    cTCPConnection::SetStalledPeerLossTimeMs(lossTimeMs);
 }
 
 } // namespace
