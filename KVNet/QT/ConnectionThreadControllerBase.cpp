@@ -21,8 +21,11 @@ cConnectionThreadControllerBase::~cConnectionThreadControllerBase()
 void cConnectionThreadControllerBase::SetWorker(cConnectionThreadWorkerBase* worker)
 {
     mWorker = worker;
-    connect(mWorker, &cConnectionThreadWorkerBase::ConnectionThreadDisconnected, this,
-            &cConnectionThreadControllerBase::ConnectionThreadDisconnected);
+    // By signature rather than by member pointer: a member-pointer connection keeps its slot
+    // alive by a reference count inside Qt, which the thread sanitizer cannot see, and this one
+    // goes when the worker goes, on the worker's thread, while the controller's thread may still
+    // be calling it.
+    connect(mWorker, SIGNAL(ConnectionThreadDisconnected(UWORD)), this, SIGNAL(ConnectionThreadDisconnected(UWORD)));
     connect(
         mWorker, &QObject::destroyed, this,
         [this] {
@@ -40,7 +43,7 @@ void cConnectionThreadControllerBase::Start()
 
 void cConnectionThreadControllerBase::Quit()
 {
-    mThread.quit();
+    mThread.RequestQuit();
 }
 
 void cConnectionThreadControllerBase::Wait()

@@ -2,6 +2,21 @@
 
 #include "KVNet/Core/ThreadSanitizer.h"
 
+void cWorkerThread::RequestQuit()
+{
+    HandingOver(&mQuitRequest);
+    quit();
+}
+
+void cWorkerThread::run()
+{
+    exec();
+    HandedOver(&mQuitRequest);
+    delete mWorker;
+    mWorker = nullptr;
+    ThreadFinishing(this);
+}
+
 cThreadController::cThreadController(QThread::Priority priority)
     : mPriority(priority)
 {
@@ -15,12 +30,8 @@ cThreadController::~cThreadController()
 void cThreadController::SetThreadWorkerAndStartThread(cThreadWorker* worker)
 {
     worker->moveToThread(&mThread);
+    mThread.SetWorker(worker);
     connect(&mThread, &QThread::started, worker, &cThreadWorker::InitOnThread);
-    connect(&mThread, &QThread::finished, worker, &QObject::deleteLater);
-    // The worker, deleted as the thread finishes, is the last of ours to run on it: what it
-    // did is ordered before whoever waits for the thread.
-    QThread* thread = &mThread;
-    connect(worker, &QObject::destroyed, [thread] { ThreadFinishing(thread); });
     mThread.start(mPriority);
 }
 
@@ -32,7 +43,7 @@ void cThreadController::MoveControllerToThread(QThread* thread)
 
 void cThreadController::QuitAndWait()
 {
-    mThread.quit();
+    mThread.RequestQuit();
     WaitForThread();
 }
 
