@@ -268,7 +268,7 @@ void cNetObject::ActionTock()
     DebugErrTrace(TRACE_HERE, "Object %s, tock scanned with no ActionTock?", GetName());
 }
 
-ULONG cNetObject::GetNumberOfInformListItems(UWORD method) const
+SLONG cNetObject::GetNumberOfInformListItems(UWORD method) const
 {
     if (!IsOwnParameter(method) || mInformLists == nullptr) {
         DebugErrTrace(TRACE_HERE, "Parameter out of range Object Name: \"%s\" Parameter: %d", GetName(),
@@ -277,7 +277,7 @@ ULONG cNetObject::GetNumberOfInformListItems(UWORD method) const
     }
     // Asked from other threads too (forms, tests), so under the messages-poll lock.
     cMessagesPollLocker lock;
-    ULONG count = 0;
+    SLONG count = 0;
     for (const sInformEntry* entry = mInformLists[method - PARAMETER_BASE]; entry != nullptr; entry = entry->mNext)
         ++count;
     return count;

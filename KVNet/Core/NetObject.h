@@ -46,8 +46,9 @@ public:
     // class calls it in its destructor before its own state goes away.
     void Unregister();
 
-    // Any thread may ask: it takes the messages-poll lock.
-    ULONG GetNumberOfInformListItems(UWORD method) const;
+    // Any thread may ask: it takes the messages-poll lock. Wide enough for any list; signed, as
+    // the callers count with plain integers.
+    SLONG GetNumberOfInformListItems(UWORD method) const;
     void AddObjectToInformList(cKVNetMessage* message);
     void RemoveObjectFromInformList(cKVNetMessage* message);
     void AddObjectToDeleteList(cKVNetMessage* message);

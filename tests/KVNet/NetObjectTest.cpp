@@ -263,20 +263,20 @@ TEST_F(NetObjectTest, ConnectionTerminatedDropsOnlyThatConnectionsEntries)
 TEST_F(NetObjectTest, AConnectionHoldsABoundedNumberOfLinksOnAParameter)
 {
     cRecordingNetObject source("Source", 2);
-    const UWORD limit = cNetObject::kMaximumInformEntriesPerConnection;
+    const int limit = cNetObject::kMaximumInformEntriesPerConnection;
     const std::string refusal = "Link refused: ConnectionId 5 holds " + std::to_string(limit) + " links on Parameter: 0";
     auto add = [&](UWORD parameter, UWORD connectionId, UWORD handle) {
         SendInformListRequest(M_OBJECT_ADD_TO_INFORM_LIST, source, parameter, connectionId, handle, PARAMETER_BASE);
     };
-    for (UWORD handle = 1; handle <= limit + 8; ++handle) {
+    for (UWORD handle = 1; handle <= UWORD(limit + 8); ++handle) {
         add(0, 5, handle);
         add(0, LOCAL_CONNECTION_ID, handle);
     }
     add(0, 6, 1);
     add(1, 5, 1);
     mSystem.DeliverAll();
-    EXPECT_EQ(source.GetNumberOfInformListItems(PARAMETER_BASE), ULONG(limit + (limit + 8) + 1));
-    EXPECT_EQ(source.GetNumberOfInformListItems(PARAMETER_BASE + 1), 1u);
+    EXPECT_EQ(source.GetNumberOfInformListItems(PARAMETER_BASE), limit + (limit + 8) + 1);
+    EXPECT_EQ(source.GetNumberOfInformListItems(PARAMETER_BASE + 1), 1);
     EXPECT_EQ(mSystem.Log().CountErrors(refusal), 1) << "reported once, not once per refusal";
 
     // A removed link makes room for one more.
@@ -284,16 +284,16 @@ TEST_F(NetObjectTest, AConnectionHoldsABoundedNumberOfLinksOnAParameter)
     add(0, 5, 1000);
     add(0, 5, 1001);
     mSystem.DeliverAll();
-    EXPECT_EQ(source.GetNumberOfInformListItems(PARAMETER_BASE), ULONG(limit + (limit + 8) + 1));
+    EXPECT_EQ(source.GetNumberOfInformListItems(PARAMETER_BASE), limit + (limit + 8) + 1);
     EXPECT_EQ(mSystem.Log().CountErrors(refusal), 1);
 
     // A connection that ends takes its links along; the next one on that id starts afresh.
     gRegistryRouter->ConnectionTerminated(5, false);
-    EXPECT_EQ(source.GetNumberOfInformListItems(PARAMETER_BASE), ULONG(limit + 8 + 1));
-    for (UWORD handle = 1; handle <= limit + 1; ++handle)
+    EXPECT_EQ(source.GetNumberOfInformListItems(PARAMETER_BASE), limit + 8 + 1);
+    for (UWORD handle = 1; handle <= UWORD(limit + 1); ++handle)
         add(0, 5, handle);
     mSystem.DeliverAll();
-    EXPECT_EQ(source.GetNumberOfInformListItems(PARAMETER_BASE), ULONG(limit + (limit + 8) + 1));
+    EXPECT_EQ(source.GetNumberOfInformListItems(PARAMETER_BASE), limit + (limit + 8) + 1);
     EXPECT_EQ(mSystem.Log().CountErrors(refusal), 2);
     EXPECT_EQ(mSystem.Log().ErrorCount(), 2);
 }
@@ -302,8 +302,8 @@ TEST_F(NetObjectTest, AConnectionHoldsABoundedNumberOfLinksOnAParameter)
 TEST_F(NetObjectTest, AParameterCountsMoreThanAWordOfLocalLinks)
 {
     cRecordingNetObject source("Source", 1);
-    constexpr ULONG kLinks = 70000;
-    for (ULONG i = 0; i < kLinks; ++i) {
+    constexpr int kLinks = 70000;
+    for (int i = 0; i < kLinks; ++i) {
         // Handles repeat; the destination methods tell the links apart.
         SendInformListRequest(M_OBJECT_ADD_TO_INFORM_LIST, source, 0, LOCAL_CONNECTION_ID, UWORD(1 + i % 2),
                               UWORD(PARAMETER_BASE + i / 2));
