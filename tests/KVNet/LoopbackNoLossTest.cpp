@@ -2,7 +2,7 @@
 #include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
-#include "KVNet/QT/ConnectionBase.h"
+#include "KVNet/QT/FrameReader.h"
 #include "KVNet/QT/NetworkConnection.h"
 #include "KVNet/QT/TCPConnection.h"
 #include "tests/KVNet/LoopbackPeer.h"
@@ -40,14 +40,21 @@ constexpr int kReadTimeoutMs = 60000;
 
 // The unit's frames as a peer parses them, checked as they come: numbered messages must come
 // 0, 1, 2, ... and each level's values must only rise.
-class cCheckingParser : public cConnectionBase
+class cCheckingParser : public cFrameReader
 {
 public:
-    void SendMessage(const cKVNetMessage&) override {}
-    void SendMessage(const UBYTE*, UWORD) override {}
-    void UtilMessageReceived(UBYTE*, UWORD) override {}
-    void CheckDisconnectMessage(UBYTE*, UWORD) override {}
-    void KVNetMessageReceived(cKVNetMessage& message) override
+    cCheckingParser()
+        : cFrameReader([this](cKVNetMessage& message) { Check(message); })
+    {
+    }
+
+    ULONG mNumbered = 0;
+    ULONG mLevelFrames = 0;
+    ULONG mOutOfOrder = 0;
+    std::map<UWORD, UWORD> mLevels;
+
+private:
+    void Check(const cKVNetMessage& message)
     {
         if (message.mDestination == kNumberedDestination) {
             if (message.GetDataBufferULONG(0) != mNumbered)
@@ -62,11 +69,6 @@ public:
             ++mLevelFrames;
         }
     }
-
-    ULONG mNumbered = 0;
-    ULONG mLevelFrames = 0;
-    ULONG mOutOfOrder = 0;
-    std::map<UWORD, UWORD> mLevels;
 };
 
 // How the peer reads: nothing for pauseMs, then bytesPerSecond (0: as fast as it can).

@@ -3,7 +3,7 @@
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
-#include "KVNet/QT/ConnectionBase.h"
+#include "KVNet/QT/FrameReader.h"
 #include "KVNet/QT/NetworkConnection.h"
 #include "KVNet/QT/TCPConnection.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
@@ -60,19 +60,6 @@ sMixerConfigurationSettings LargestConfiguration(bool oneMoreAux)
     return configuration;
 }
 
-// Counts the unit's frames, as a peer parses them.
-class cCountingParser : public cConnectionBase
-{
-public:
-    void SendMessage(const cKVNetMessage&) override {}
-    void SendMessage(const UBYTE*, UWORD) override {}
-    void UtilMessageReceived(UBYTE*, UWORD) override {}
-    void CheckDisconnectMessage(UBYTE*, UWORD) override {}
-    void KVNetMessageReceived(cKVNetMessage&) override { ++mFrames; }
-
-    uint64_t mFrames = 0;
-};
-
 // A plain socket to the unit, read on its own thread as fast as it can, or, paced, as a unit
 // whose objects take kNormalPaceMicrosecondsPerMessage for each message.
 class cPeer
@@ -107,7 +94,8 @@ private:
     void Read()
     {
         std::vector<UBYTE> buffer(64 * 1024);
-        cCountingParser parser;
+        uint64_t frames = 0;
+        cFrameReader parser([&frames](cKVNetMessage&) { ++frames; });
         auto due = std::chrono::steady_clock::now();
         while (!mStopping.load()) {
             const ssize_t count = ::recv(mSocket, buffer.data(), mPaced.load() ? 4096 : buffer.size(), 0);
@@ -115,13 +103,13 @@ private:
                 break;
             if (count < 0)
                 continue;
-            const uint64_t before = parser.mFrames;
+            const uint64_t before = frames;
             parser.MessageReceived(buffer.data(), ULONG(count));
             mBytes.fetch_add(uint64_t(count));
-            mFrames.store(parser.mFrames);
+            mFrames.store(frames);
             if (mPaced.load()) {
                 due = std::max(due, std::chrono::steady_clock::now() - std::chrono::milliseconds(1))
-                      + std::chrono::microseconds(kNormalPaceMicrosecondsPerMessage * (parser.mFrames - before));
+                      + std::chrono::microseconds(kNormalPaceMicrosecondsPerMessage * (frames - before));
                 std::this_thread::sleep_until(due);
             }
         }
