@@ -3,6 +3,7 @@
 // keeps asking for new links on one parameter. Both must stay linear in the number of requests.
 
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
@@ -34,19 +35,14 @@ public:
 void QueueAddRequests(const cNetObject& object, int count, bool oneParameter)
 {
     cKVNetMessage request(INFORM_LIST_PAYLOAD_LENGTH);
-    request.mConnectionId = kPeerConnection;
-    request.mDestination = object.GetHandle();
-    request.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
+    sInformListEntry entry;
+    entry.mConnectionId = kPeerConnection;
     for (int i = 0; i < count; ++i) {
-        const UWORD handle = UWORD(1 + i);
-        const UWORD parameter = UWORD(PARAMETER_BASE + (oneParameter ? 0 : i));
-        request.mSource = handle;
-        request.SetDataBufferUWORD(kPeerConnection, 0);
-        request.SetDataBufferUWORD(handle, 2);
-        request.SetDataBufferUWORD(parameter, 4);
-        request.SetDataBufferUWORD(parameter, 6);
-        request.SetDataBufferUBYTE(0, 8);
-        request.SetDataBufferUBYTE(0, 9);
+        entry.mHandle = UWORD(1 + i);
+        entry.mSourceMethod = UWORD(PARAMETER_BASE + (oneParameter ? 0 : i));
+        entry.mDestinationMethod = entry.mSourceMethod;
+        MakeInformListRequest(request, M_OBJECT_ADD_TO_INFORM_LIST, kPeerConnection, object.GetHandle(), entry.mHandle,
+                              entry);
         // Posted as the connection posts what it receives: the connection id stays.
         gRegistryRouter->PostLocalMessage(request);
     }
