@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -35,18 +33,7 @@ constexpr int kSlowBuildWaitMs = 60000;
 // filled it, nothing the unit writes leaves its side any more.
 int ConnectNonReadingPeer()
 {
-    const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int tiny = 4096;
-    ::setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &tiny, sizeof(tiny));
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(kKVNetPort);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
-        ::close(descriptor);
-        return -1;
-    }
-    return descriptor;
+    return ConnectPlainPeer(SO_RCVBUF, 4096);
 }
 
 cKVNetMessage MessageOfLength(UWORD connectionId, UWORD length, UWORD number)

@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -28,22 +26,6 @@
 namespace {
 
 using namespace LoopbackPeer;
-
-// A plain socket to the unit with the given socket buffer size set before it connects.
-int ConnectRawPeer(int option, int bytes)
-{
-    const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
-    ::setsockopt(descriptor, SOL_SOCKET, option, &bytes, sizeof(bytes));
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(kKVNetPort);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
-        ::close(descriptor);
-        return -1;
-    }
-    return descriptor;
-}
 
 // Counts numbered messages and notes whether they came in order.
 class cSequenceSink : public cNetObject
@@ -89,7 +71,7 @@ TEST_F(LoopbackFlowControlTest, AFloodingPeerIsSlowedDownByTCPAndLosesNothing)
     cSequenceSink sink;
     cRecordingNetObject bystanderTarget("Bystander Target", 1);
     // Small on the peer's side, so what the unit leaves unread holds the peer back at once.
-    const int flooder = ConnectRawPeer(SO_SNDBUF, 64 * 1024);
+    const int flooder = ConnectPlainPeer(SO_SNDBUF, 64 * 1024);
     ASSERT_GE(flooder, 0);
     ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetHostNameFromConnectionID(1) == "127.0.0.1"; }));
     QTcpSocket bystander;
@@ -155,7 +137,7 @@ TEST_F(LoopbackFlowControlTest, APeerThatTakesNothingIsClosedAsLostOnceItsBacklo
 {
     StartServer();
     cRecordingNetObject watcher("Watcher", 1);
-    const int stalled = ConnectRawPeer(SO_RCVBUF, 4096);
+    const int stalled = ConnectPlainPeer(SO_RCVBUF, 4096);
     ASSERT_GE(stalled, 0);
     ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetHostNameFromConnectionID(1) == "127.0.0.1"; }));
     QTcpSocket healthy;

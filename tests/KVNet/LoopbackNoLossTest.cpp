@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -85,17 +83,10 @@ public:
     explicit cPacedPeer(sPace pace)
         : mPace(pace)
     {
-        mSocket = ::socket(AF_INET, SOCK_STREAM, 0);
         // Small, so that what the peer leaves unread holds the unit's side back soon.
-        const int window = 16 * 1024;
-        ::setsockopt(mSocket, SOL_SOCKET, SO_RCVBUF, &window, sizeof(window));
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(kKVNetPort);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        mConnected = ::connect(mSocket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-        const timeval wait{0, 20000};
-        ::setsockopt(mSocket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+        mSocket = ConnectPlainPeer(SO_RCVBUF, 16 * 1024);
+        mConnected = mSocket >= 0;
+        SetReadTimeout(mSocket, 20);
     }
     ~cPacedPeer()
     {

@@ -8,6 +8,7 @@
 #include "KVNet/QT/TCPConnection.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Scenes/QRVStageBoxSceneManager.h"
+#include "tests/KVNet/LoopbackPeer.h"
 #include "tests/StageBox/CoreTestRack.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
@@ -18,8 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -35,7 +34,6 @@
 // a peer that takes them at a normal pace is neither closed nor loses anything.
 namespace {
 
-constexpr quint16 kKVNetPort = 51321;
 // A peer unit takes a message in about 20 us when its objects have work to do.
 constexpr int kNormalPaceMicrosecondsPerMessage = 20;
 constexpr ULONG kRackMessages = 50000000;
@@ -67,14 +65,9 @@ class cPeer
 public:
     cPeer()
     {
-        mSocket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(kKVNetPort);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        mConnected = ::connect(mSocket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-        const timeval wait{0, 20000};
-        ::setsockopt(mSocket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+        mSocket = LoopbackPeer::ConnectPlainPeer();
+        mConnected = mSocket >= 0;
+        LoopbackPeer::SetReadTimeout(mSocket, 20);
         mReader = std::thread([this] { Read(); });
     }
     ~cPeer()
