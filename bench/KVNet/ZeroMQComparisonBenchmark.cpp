@@ -602,13 +602,16 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
+            // With repetitions, the median stands for them; the other aggregates are spreads.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
             const std::string name = run.run_name.function_name;
             // Every rate benchmark reports items; a round trip has no counters but its time.
             auto rate = run.counters.find("items_per_second");
             if (rate != run.counters.end())
                 mRates[name] = rate->second.value;
             else if (run.iterations > 0)
-                mRoundTripsUs[name] = run.real_accumulated_time * 1e6 / double(run.iterations);
+                mRoundTripsUs[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
         }
         ConsoleReporter::ReportRuns(runs);
     }
