@@ -40,8 +40,8 @@ public:
     // use) with one peer linked to every parameter of the rack, 264,338 of them on 5,936 objects
     // (tests/KVNet/RackBursts): the peer's own link-up, each link answered with its delete-list
     // entry and, where the object can, its value, is 450,738 messages in 5.8 MB; a
-    // configuration change 89,466 messages in 1.2 MB; a full scene recall 16,665 messages (whole
-    // records) in 5.8 MB. The bound holds the largest of them five times over, so bursts that
+    // configuration change 89,466 messages in 1.2 MB; a full scene recall 17,041 messages (whole
+    // records) in 6.2 MB. The bound holds the largest of them five times over, so bursts that
     // meet and a peer that falls behind for a while lose nothing; only a peer that keeps falling
     // behind reaches it.
     static constexpr ULONG kTransmitBacklogBytes = 32 * 1024 * 1024;
