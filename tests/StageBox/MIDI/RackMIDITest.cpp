@@ -10,7 +10,7 @@
 #include "StageBox/Core/MixEngine/InputMixer.h"
 #include "StageBox/Core/MixEngine/InputMixerDriver.h"
 #include "StageBox/Root/RKBox.h"
-#include "tests/StageBox/MIDI/PrivateLoopback.h"
+#include "tests/support/PrivateLoopback.h"
 #include "tests/StageBox/MIDIOutput.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
