@@ -116,6 +116,7 @@ std::vector<cMotorFaderUSBDriver*> cSurface::GetMotorFaderUSBDrivers() const
 
 void cSurface::SetSurfaceLock(bool locked)
 {
+    mSurfaceLocked = locked;
     if (mSwitchLEDDriver)
         mSwitchLEDDriver->SetSurfaceLock(locked);
     if (mRotaryDriver)

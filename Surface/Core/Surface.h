@@ -113,7 +113,6 @@ public:
     cPreferencesManager* GetPreferencesManager() const { return mPreferencesManager.get(); }
     cSurfaceUserIdentification* GetUserIdentification() const { return mUserIdentification.get(); }
     // The surface's controls stay locked while nobody is logged in.
-    void SetSurfaceLock(bool locked) { mSurfaceLocked = locked; }
     bool IsSurfaceLocked() const { return mSurfaceLocked; }
     // Another user logged in; the strips that follow the user's permissions hook in here.
     void UserChanged() { ++mUserChanges; }
