@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <string>
 
@@ -63,8 +64,11 @@ TEST(DiagnosticsWatcherTest, APingCrossesTheWatchedEventLoopAndTheWatcherStopsAt
     auto watcher = std::make_unique<cDiagnosticsWatcher>(false);
     EXPECT_EQ(watcher->objectName(), "MessPoolUsageWatcherThread");
     EXPECT_TRUE(watcher->GetLogFileName().isEmpty());
+    // The watched loop is this thread's: the ping stays out until this thread runs its events.
     QElapsedTimer timer;
     timer.start();
+    while (!watcher->GetEventThreadHealth().startsWith("Active EventThread ping has taken: ") && timer.elapsed() < 5000)
+        QThread::msleep(1);
     while (!watcher->GetEventThreadHealth().startsWith("Last EventThread ping took: ") && timer.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_TRUE(QRegularExpression("^Last EventThread ping took: \\d+ms  ping called at \\d\\d:\\d\\d:\\d\\d-\\d{3}$")

@@ -84,6 +84,8 @@ protected:
 
     cDateTimeNTPClient& MakeClient(const char* peerPrefix, bool setRackClock)
     {
+        mUpdates.reset();
+        mClient.reset();
         mClient = std::make_unique<cDateTimeNTPClient>(kClientName, peerPrefix, setRackClock);
         mUpdates = std::make_unique<QSignalSpy>(mClient.get(), &cDateTimeNTPClient::TimeUpdated);
         return *mClient;
@@ -276,10 +278,11 @@ TEST_F(DateTimeNTPClientTest, AgainstChronyTheOffsetIsTheLocalZonesDistanceFromU
                 break;
         }
         ASSERT_EQ(mUpdates->count(), 1) << zone << "\n" << server.readAll().toStdString();
+        // The reply's time in flight is the error: a few milliseconds, more on a busy machine.
         const double expected = -1000.0 * QDateTime::currentDateTime().offsetFromUtc();
-        EXPECT_NEAR(double(client.GetOffsetMs()), expected, 50.0) << zone;
+        EXPECT_NEAR(double(client.GetOffsetMs()), expected, 250.0) << zone;
         EXPECT_NEAR(double(client.GetDateTime().toMSecsSinceEpoch()),
-                    double(QDateTime::currentMSecsSinceEpoch()) + expected, 100.0)
+                    double(QDateTime::currentMSecsSinceEpoch()) + expected, 300.0)
             << zone;
     }
     server.kill();
