@@ -30,8 +30,7 @@ QByteArray RunPython(const QString& script, const QStringList& arguments = {})
 {
     QProcess process;
     process.start("python3", QStringList{"-c", script} + arguments);
-    // A hundred thousand entries take python a while on a busy machine.
-    if (!process.waitForFinished(180000) || process.exitCode() != 0) {
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
         ADD_FAILURE() << "python3 failed: " << process.readAllStandardError().toStdString();
         return QByteArray();
     }

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QTest>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -124,15 +123,9 @@ protected:
             mLogger->RequestHistoricEventList(0, 1, 0x1002);
         else
             mLogger->RequestRecentEventList(0, 1, 0x1001);
-        if (!Emitted(spy))
+        if (!spy.wait(5000))
             return {};
         return spy.front().front().value<QList<sTraceEvent>>();
-    }
-    // The logger thread may emit before the test starts waiting, and QSignalSpy::wait counts
-    // only what comes after it starts: a signal already caught counts too.
-    static bool Emitted(const QSignalSpy& spy)
-    {
-        return QTest::qWaitFor([&] { return !spy.isEmpty(); }, 5000);
     }
     static QStringList Texts(const QList<sTraceEvent>& events)
     {
@@ -234,7 +227,7 @@ TEST_F(FileEventLoggerTest, RemovingAllLogsDeletesLogsAndDumpsAndClearsTheErrorF
     EXPECT_TRUE(mLogger->HasErrorEvents());
     QSignalSpy cleared(mLogger, &cBaseEventLogger::EventLogsCleared);
     mLogger->PermanentlyRemoveAllLogs();
-    ASSERT_TRUE(Emitted(cleared));
+    ASSERT_TRUE(cleared.wait(5000));
     EXPECT_FALSE(mLogger->HasErrorEvents());
     EXPECT_TRUE(List(true).isEmpty());
     EXPECT_EQ(LogFiles(), (QStringList{kLogName, "keep.txt"}));
@@ -249,7 +242,7 @@ TEST_F(FileEventLoggerTest, CopiesGoToTheExportFolderAndASecondCopyReportsItsFai
     mLogger->EventLoggerReportEvent("copied too");
     QSignalSpy copied(mLogger, &cBaseEventLogger::EventLogsCopied);
     mLogger->CopyEventLogs();
-    ASSERT_TRUE(Emitted(copied));
+    ASSERT_TRUE(copied.wait(5000));
     EXPECT_TRUE(copied.takeFirst().front().toBool());
     QFile exported(ExportPath() + '/' + kLogName);
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
@@ -259,14 +252,14 @@ TEST_F(FileEventLoggerTest, CopiesGoToTheExportFolderAndASecondCopyReportsItsFai
 
     QFile(mFolder.path() + "/logs/crash2.dmp").open(QIODevice::WriteOnly);
     mLogger->CopyEventLogs();
-    ASSERT_TRUE(Emitted(copied));
+    ASSERT_TRUE(copied.wait(5000));
     EXPECT_FALSE(copied.takeFirst().front().toBool());
     EXPECT_TRUE(QFile::exists(mFolder.path() + "/logs/crash2.dmp")) << "a dump not copied is kept";
 
     QSignalSpy archived(mLogger, &cBaseEventLogger::EventLogsArchived);
     const QString archive = mFolder.path() + "/EventLogs.tar.gz";
     mLogger->ArchiveEventLogs(archive.toUtf8().constData());
-    ASSERT_TRUE(Emitted(archived));
+    ASSERT_TRUE(archived.wait(5000));
     EXPECT_TRUE(archived.takeFirst().front().toBool());
     EXPECT_FALSE(QFileInfo::exists(mFolder.path() + "/ExportedEventLogs"));
     QProcess tar;
@@ -275,7 +268,7 @@ TEST_F(FileEventLoggerTest, CopiesGoToTheExportFolderAndASecondCopyReportsItsFai
     EXPECT_TRUE(tar.readAllStandardOutput().contains("ExportedEventLogs/Vantor/VantorEventLog.log"));
 
     mLogger->ArchiveEventLogs(archive.toUtf8().constData());
-    ASSERT_TRUE(Emitted(archived));
+    ASSERT_TRUE(archived.wait(5000));
     EXPECT_FALSE(archived.takeFirst().front().toBool()) << "nothing was copied to archive";
 }
 
