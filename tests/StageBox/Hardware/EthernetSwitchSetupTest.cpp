@@ -1,6 +1,6 @@
 #include "QRVCommon/USBManager.h"
 #include "StageBox/Core/Hardware/EthernetSwitchSetup.h"
-#include "tests/StageBox/Hardware/RecordingUSBDevice.h"
+#include "tests/support/RecordingUSBDevice.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <gtest/gtest.h>
