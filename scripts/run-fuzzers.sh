@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer target of build-fuzz briefly, each growing its corpus in a scratch copy of
 # its seeds so the run never changes the repository, as many at a time as there are cores: the
-# targets' seconds add up to about six minutes, three on two cores. An input that fails is left in
+# targets' seconds add up to about seven minutes, under four on two cores. An input that fails is left in
 # build-fuzz/artifacts; keep it in the target's regressions/ folder. Call it inside the test
 # command's network namespace.
 set -euo pipefail
@@ -20,7 +20,7 @@ finish_oldest() {
   cat "build-fuzz/logs/${names[0]}.log"
   if [ "$status" -ne 0 ]; then
     echo "=== ${names[0]} failed (exit ${status})"
-    failed=1
+    failed_names+=("${names[0]}")
   fi
   pids=("${pids[@]:1}")
   names=("${names[@]:1}")
@@ -47,7 +47,7 @@ fuzz_one() {
   names+=("$name")
 }
 
-failed=0
+failed_names=()
 # The most time to the targets with the most code behind them.
 fuzz_one build-fuzz/fuzz/ReceiveStateMachineFuzzer fuzz/KVNet/corpus 40
 fuzz_one build-fuzz/fuzz/UnitDiscoveryFuzzer fuzz/KVNet/UnitDiscovery/corpus 15
@@ -69,8 +69,17 @@ fuzz_one build-fuzz/fuzz/SceneFrontEndDataFuzzer fuzz/QRVCommon/SceneFrontEndDat
 fuzz_one build-fuzz/fuzz/SceneFrontEndFuzzer fuzz/Surface/SceneFrontEnd/corpus 15
 fuzz_one build-fuzz/fuzz/SurfaceMessageFuzzer fuzz/Surface/Messages/corpus 15
 fuzz_one build-fuzz/fuzz/DriverObjectsFuzzer fuzz/QtGUIComponents/KVNetDrivers/corpus 15
+fuzz_one build-fuzz/fuzz/ArchiveFuzzer fuzz/QRVCommon/Archive/corpus 15
+fuzz_one build-fuzz/fuzz/EventLogLineFuzzer fuzz/QRVCommon/EventLog/corpus 10
+fuzz_one build-fuzz/fuzz/SystemServicesMessageFuzzer fuzz/QRVCommon/SystemServices/corpus 15
 while [ "${#pids[@]}" -gt 0 ]; do
   finish_oldest
 done
 rm -rf build-fuzz/tmp
-exit "$failed"
+
+# The logs above are long; what failed is repeated last, where a shortened output still shows it.
+for name in "${failed_names[@]}"; do
+  echo "=== ${name} failed:"
+  grep -E "ERROR|SUMMARY|deadly signal|Test unit written|Base64" "build-fuzz/logs/${name}.log" | head -20
+done
+[ "${#failed_names[@]}" -eq 0 ]

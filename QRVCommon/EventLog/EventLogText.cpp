@@ -10,6 +10,11 @@ const QString kDelimiter = QStringLiteral(" :: ");
 const QString kEscapedDelimiter = QStringLiteral("&delim;");
 const QString kAmpersand = QStringLiteral("&");
 const QString kEscapedAmpersand = QStringLiteral("&amp;");
+// A text ending in " ::" would run into the delimiter written after it and split early: its last
+// colon is written escaped.
+const QString kDelimiterStart = QStringLiteral(" ::");
+const QString kColon = QStringLiteral(":");
+const QString kEscapedColon = QStringLiteral("&colon;");
 const char* const kDateTimeFormat = "ddd MMM d yyyy hh:mm:ss.zzz";
 
 // The C locale's names, so a line reads the same in every language.
@@ -41,6 +46,10 @@ QString EscapeEventlogCharacters(const QString& text)
     QString escaped = text;
     escaped.replace(kAmpersand, kEscapedAmpersand);
     escaped.replace(kDelimiter, kEscapedDelimiter);
+    if (escaped.endsWith(kDelimiterStart)) {
+        escaped.chop(1);
+        escaped.append(kEscapedColon);
+    }
     return escaped;
 }
 
@@ -48,6 +57,7 @@ QString UnescapeEventlogCharacters(const QString& text)
 {
     QString unescaped = text;
     unescaped.replace(kEscapedDelimiter, kDelimiter);
+    unescaped.replace(kEscapedColon, kColon);
     unescaped.replace(kEscapedAmpersand, kAmpersand);
     return unescaped;
 }
@@ -85,8 +95,8 @@ void AppendEventLine(QByteArray& lines, const sTraceEvent& event)
     lines.append(FormatEventDateTime(event.mDateTime));
     lines.append(" :: ");
     const QByteArray text(event.mText);
-    // Most texts hold neither "&" nor " :: ": they are copied as they are.
-    if (text.contains('&') || text.contains(" :: "))
+    // Most texts hold neither "&" nor " :: " and do not end in " ::": they are copied as they are.
+    if (text.contains('&') || text.contains(" :: ") || text.endsWith(" ::"))
         lines.append(EscapeEventlogCharacters(QString::fromUtf8(text)).toUtf8());
     else
         lines.append(text);

@@ -40,7 +40,8 @@ TEST(EventLogText, LinesCarryTheCLocaleDateAndEscapedText)
     EXPECT_EQ(LineOf(Event("a :: b & c", 2, 7)), "Tue Dec 15 2026 21:54:46.123 :: a&delim;b &amp; c :: 2 :: 7\n");
     EXPECT_EQ(LineOf(Event("&delim;")), "Tue Dec 15 2026 21:54:46.123 :: &amp;delim; :: 3 :: -1\n");
 
-    for (const char* text : {"a :: b & c", "&delim;", "&amp;", " :: :: ", "plain"}) {
+    for (const char* text :
+         {"a :: b & c", "&delim;", "&amp;", " :: :: ", "plain", "ends in ::", " ::", "&colon;", "a : ::"}) {
         sTraceEvent read;
         ParseEventLine(LineOf(Event(text)).trimmed(), read);
         EXPECT_STREQ(read.mText, text);
