@@ -1,7 +1,7 @@
 #include "QRVCommon/QRVSceneStorageManager.h"
 
 #include "Common/Qt/SceneFolders.h"
-#include "Common/Qt/SyncFS.h"
+#include "Common/Qt/ReplaceFile.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/Scene.h"
 #include "QRVCommon/SceneNumbers.h"
@@ -12,16 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstdio>
-
 namespace {
 
 constexpr UBYTE kStoredSceneVersion = 1;
 // A scene file without its filter and data: versions, header, data version, length, sentinel.
 constexpr int kSceneFileFixedLength = 335;
-// A scene being saved, beside the file it will replace.
-const char* const kUnfinishedFileSuffix = ".new";
-
 enum eSceneSaveKind { SSK_WRITE, SSK_IN_MEMORY_ONLY, SSK_UNHANDLED };
 
 eSceneSaveKind SceneSaveKind(UWORD scene)
@@ -90,10 +85,8 @@ bool cQRVSceneStorageManager::SaveScene(UWORD scene, const cScene& data)
         return false;
     }
     // The scene is formed in memory and written in one go, so that a short write (a full
-    // disk writes only some of a buffer without an error) is seen. It goes into a file beside the
-    // old one, which it replaces only when whole: a failed save leaves the scene as it was
-    // stored before. Flushing to the disk is SyncFS's decision, as for every file of the
-    // program.
+    // disk writes only some of a buffer without an error) is seen; it replaces the file only
+    // once it is whole on the disk, so a failed save leaves the scene as it was stored before.
     QByteArray bytes;
     bytes.reserve(int(kSceneFileFixedLength + data.mData.GetLength()));
     {
@@ -101,27 +94,9 @@ bool cQRVSceneStorageManager::SaveScene(UWORD scene, const cScene& data)
         buffer.open(QIODevice::WriteOnly);
         data.Write(buffer);
     }
-    const QString path = GetSceneFilePath(scene);
-    const QString partPath = path + kUnfinishedFileSuffix;
-    QFile file(partPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(partPath));
+    if (!ReplaceFileContents(GetSceneFilePath(scene), bytes))
         return false;
-    }
-    const bool written = file.write(bytes) == qint64(bytes.size()) && file.flush();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
-        DebugErrTrace(TRACE_HERE, "Could not write file %s: %s", qPrintable(path), qPrintable(file.errorString()));
-        QFile::remove(partPath);
-        return false;
-    }
-    // rename replaces the old file in one step; QFile::rename would refuse an existing target.
-    if (std::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(path).constData()) != 0) {
-        DebugErrTrace(TRACE_HERE, "Could not replace file %s", qPrintable(path));
-        QFile::remove(partPath);
-        return false;
-    }
-    SyncFS();
+    mUnreadableScenes.erase(scene);
     return true;
 }
 
@@ -130,19 +105,25 @@ bool cQRVSceneStorageManager::LoadScene(UWORD scene, cScene& data)
     const QString path = GetSceneFilePath(scene);
     QFile file(path);
     if (mFolder.isEmpty() || !file.exists()) {
+        mUnreadableScenes.erase(scene);
         data.Reset();
         return false;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly))
         DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(path));
+    if (!file.isOpen() || !LoadScene(file, data)) {
+        DebugErrTrace(TRACE_HERE, "Unreadable scene file %s", qPrintable(path));
+        mUnreadableScenes.insert(scene);
         data.Reset();
         return false;
     }
-    if (!LoadScene(file, data)) {
-        DebugErrTrace(TRACE_HERE, "Unreadable scene file %s", qPrintable(path));
-        return false;
-    }
+    mUnreadableScenes.erase(scene);
     return true;
+}
+
+bool cQRVSceneStorageManager::IsSceneUnreadable(UWORD scene) const
+{
+    return mUnreadableScenes.count(scene) != 0;
 }
 
 bool cQRVSceneStorageManager::LoadScene(QIODevice& device, cScene& data)
@@ -187,6 +168,9 @@ void cQRVSceneStorageManager::DeleteScene(UWORD scene)
         return;
     const QString path = GetSceneFilePath(scene);
     QFile file(path);
-    if (file.exists() && !file.remove())
+    if (file.exists() && !file.remove()) {
         DebugErrTrace(TRACE_HERE, "Failed to delete file %s", qPrintable(path));
+        return;
+    }
+    mUnreadableScenes.erase(scene);
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <set>
+
 class QIODevice;
 
 // Keeps scenes as files, "Scene " with the scene number + 1 and ".dat", in one folder: scene 0
@@ -24,11 +26,13 @@ public:
 
     // Writes the scenes 0 to 499, 501 and the clipboard. The preview, update base, undo and
     // current settings are kept in memory only and are ignored here; any other number is
-    // traced. The file is written beside the old one and replaces it only once complete, so a
-    // failed save leaves the scene on file as it was.
+    // traced. The file is written beside the old one, synced, and replaces it only once
+    // complete (ReplaceFileContents), so a failed save leaves the scene on file as it was.
     bool SaveScene(UWORD scene, const cScene& data) override;
-    // Reads the scene's file. A missing or unreadable file resets the scene and gives false.
+    // Reads the scene's file. A missing or unreadable file resets the scene and gives false;
+    // an unreadable one ("Unreadable scene file %s") is then remembered as such.
     bool LoadScene(UWORD scene, cScene& data) override;
+    bool IsSceneUnreadable(UWORD scene) const override;
     // Reads a scene from an open device (a show's scene for import).
     static bool LoadScene(QIODevice& device, cScene& data);
     // Reads only the scene version and the header; a missing or unreadable file resets the
@@ -44,4 +48,6 @@ public:
 
 private:
     QString mFolder;
+    // The scenes whose files the last load could not read, until they are saved or deleted.
+    std::set<UWORD> mUnreadableScenes;
 };

@@ -1,14 +1,20 @@
 #include "QRVCommon/RKBoxIdentificationBase.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/NetworkInterface.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/NetworkSettings.h"
+
+#include <QSaveFile>
+#include <QString>
 
 #include <cstring>
 
 cRKBoxIdentificationBase::cRKBoxIdentificationBase(const char* objectName, UWORD numberOfParameters)
     : cNetObject(objectName, numberOfParameters < 2 ? UWORD(2) : numberOfParameters, true, false)
+    , mNumberOfConnections(NetworkGetNumberOfConnections())
 {
-    std::strncpy(mUnitName, kDefaultUnitName, kUnitNameLength);
+    LoadUnitName();
 }
 
 cRKBoxIdentificationBase::~cRKBoxIdentificationBase()
@@ -16,11 +22,31 @@ cRKBoxIdentificationBase::~cRKBoxIdentificationBase()
     Unregister();
 }
 
-void cRKBoxIdentificationBase::SetVersionText(const char* text)
+UBYTE cRKBoxIdentificationBase::GetNumberOfNetworkConnections() const
 {
-    std::memset(mVersionText, 0, sizeof(mVersionText));
-    if (text != nullptr)
-        std::strncpy(mVersionText, text, kVersionTextLength);
+    return NetworkGetNumberOfConnections();
+}
+
+void cRKBoxIdentificationBase::LoadUnitName()
+{
+    std::memset(mUnitName, 0, sizeof(mUnitName));
+    std::strncpy(mUnitName, kDefaultUnitName, kUnitNameLength);
+}
+
+void cRKBoxIdentificationBase::SetUnitName(const char* name)
+{
+    std::memset(mUnitName, 0, sizeof(mUnitName));
+    if (name != nullptr)
+        std::strncpy(mUnitName, name, kUnitNameLength);
+    for (int n = int(std::strlen(mUnitName)) - 1; n >= 0 && mUnitName[n] == ' '; --n)
+        mUnitName[n] = '\0';
+    if (mUnitNameFilePath.empty())
+        return;
+    // Written whole or not at all: a name cut short by a failure would be the unit's next name.
+    QSaveFile file(QString::fromStdString(mUnitNameFilePath));
+    const QByteArray line = QByteArray(mUnitName) + '\n';
+    if (!file.open(QIODevice::WriteOnly) || file.write(line) != line.size() || !file.commit())
+        DebugErrTrace(TRACE_HERE, "Could not open file %s", mUnitNameFilePath.c_str());
 }
 
 void cRKBoxIdentificationBase::ReplyText(const cKVNetMessage& request, const char* text, int length)
@@ -31,26 +57,17 @@ void cRKBoxIdentificationBase::ReplyText(const cKVNetMessage& request, const cha
     ReplyOK(request);
 }
 
+void cRKBoxIdentificationBase::ReplyTerminatedText(const cKVNetMessage& request, const char* text)
+{
+    ReplyText(request, text, int(std::strlen(text)) + 1);
+}
+
 void cRKBoxIdentificationBase::InformByte(UWORD method, UBYTE value)
 {
     PrepareOwnParameterMessage(method, 1);
     mMessage.SetDataBufferUBYTE(value, 0);
     InformOtherObjects(mMessage);
 }
-
-void cRKBoxIdentificationBase::GetBoxType(const cKVNetMessage& request)
-{
-    mMessage.SetLength(0);
-    ReplyOK(request);
-}
-
-void cRKBoxIdentificationBase::GetNetworkSettings(const cKVNetMessage& request)
-{
-    mMessage.SetLength(0);
-    ReplyOK(request);
-}
-
-void cRKBoxIdentificationBase::SetNetworkSettingsFromMessage(const cKVNetMessage&) {}
 
 void cRKBoxIdentificationBase::EntrypointMessage(cKVNetMessage& message)
 {
@@ -64,7 +81,7 @@ void cRKBoxIdentificationBase::EntrypointMessage(cKVNetMessage& message)
         ReplyOK(message);
         return;
     case kGetVersion:
-        ReplyText(message, mVersionText, kVersionTextLength);
+        ReplyText(message, kVersionText, kVersionTextLength);
         return;
     case kGetUnitName:
         ReplyText(message, mUnitName, kUnitNameLength);
@@ -73,15 +90,19 @@ void cRKBoxIdentificationBase::EntrypointMessage(cKVNetMessage& message)
         // Read within the payload only: a name without its terminator ends where the message does.
         char name[kUnitNameLength + 1] = {};
         const int length = message.GetLength() < kUnitNameLength ? message.GetLength() : kUnitNameLength;
-        for (int n = 0; n < length; ++n)
-            name[n] = char(message.GetDataBufferUBYTE(n));
-        std::memcpy(mUnitName, name, sizeof(mUnitName));
+        message.GetDataBufferBytes(reinterpret_cast<UBYTE*>(name), length, 0);
+        SetUnitName(name);
         return;
     }
     case kGetNetworkSettings:
         GetNetworkSettings(message);
         return;
     case kSetNetworkSettings:
+        if (!message.IsInPayload(0, sNetworkSettings::kMessageLength)) {
+            DebugErrTrace(TRACE_HERE, "%s - network settings refused: %d-byte message", GetName(),
+                          int(message.GetLength()));
+            return;
+        }
         SetNetworkSettingsFromMessage(message);
         return;
     case kMIDIChannel:

@@ -2,9 +2,12 @@
 
 #include "KVNet/Core/NetObject.h"
 
+#include <string>
+
 // The identity net object of a unit (rack or surface): what kind of unit it is, its boot status,
 // version text, unit name, network settings, MIDI channel and number of network connections.
-// Each unit's identity derives from it and answers the unit-specific questions.
+// Each unit's identity derives from it and answers the unit-specific questions. Every answer is
+// an M_REPLY_OK to the request's sender; no request is answered with M_REPLY_FAIL.
 class cRKBoxIdentificationBase : public cNetObject
 {
 public:
@@ -19,6 +22,9 @@ public:
     static constexpr UWORD kNumberOfConnections = PARAMETER_BASE + 1;
     static constexpr int kVersionTextLength = 18;
     static constexpr int kUnitNameLength = 16;
+    static constexpr const char* kVersionText = "V1.7X - Rev. 41944";
+    // What follows the unit-type text in the answer to kGetBoxType.
+    static constexpr const char* kFirmwareText = "V1.71 - Rev. 41944";
     static constexpr const char* kDefaultUnitName = "QRV Editor";
 
     // At least the two parameters above.
@@ -30,26 +36,37 @@ public:
     // Informs the number of network connections whenever it changed.
     void ActionTick() override;
 
+    // Keeps the first 16 characters without trailing blanks and writes the unit-name file, when
+    // the unit has one.
+    void SetUnitName(const char* name);
+    // The editor names itself; the file is only ever written.
+    void LoadUnitName();
+    // The file a new name is written to; empty (the default) for none.
+    void SetUnitNameFilePath(const std::string& path) { mUnitNameFilePath = path; }
+
     const char* GetUnitName() const { return mUnitName; }
     UBYTE GetMIDIChannel() const { return mMIDIChannel; }
 
 protected:
-    // Each answers the request with M_REPLY_OK; the base knows no unit type and no network.
-    virtual void GetBoxType(const cKVNetMessage& request);
-    virtual UBYTE GetBootStatus() const { return 0; }
-    virtual void GetNetworkSettings(const cKVNetMessage& request);
-    virtual void SetNetworkSettingsFromMessage(const cKVNetMessage& message);
-    virtual UBYTE GetNumberOfNetworkConnections() const { return 0; }
+    // Each answers the request with M_REPLY_OK.
+    virtual void GetBoxType(const cKVNetMessage& request) = 0;
+    virtual UBYTE GetBootStatus() const = 0;
+    // The request has been checked to hold the 49-byte network message.
+    virtual void SetNetworkSettingsFromMessage(const cKVNetMessage& message) = 0;
+    virtual void GetNetworkSettings(const cKVNetMessage& request) = 0;
+    // The open network connections of the unit.
+    virtual UBYTE GetNumberOfNetworkConnections() const;
 
-    // Up to 18 characters; longer text is cut.
-    void SetVersionText(const char* text);
+    // Answers the request with the text and its terminator.
+    void ReplyTerminatedText(const cKVNetMessage& request, const char* text);
+    // Sends a one-byte change of one of the object's parameters to every linked object.
+    void InformByte(UWORD method, UBYTE value);
 
 private:
     void ReplyText(const cKVNetMessage& request, const char* text, int length);
-    void InformByte(UWORD method, UBYTE value);
 
-    char mVersionText[kVersionTextLength + 1] = {};
     char mUnitName[kUnitNameLength + 1] = {};
     UBYTE mMIDIChannel = 0;
     UBYTE mNumberOfConnections = 0;
+    std::string mUnitNameFilePath;
 };

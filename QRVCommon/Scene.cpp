@@ -38,14 +38,14 @@ bool cScene::Read(QIODevice& device)
         Reset();
         return false;
     }
-    // A header or filter that cannot be read leaves no way to find the data: the scene is
-    // refused whole rather than half-filled.
-    if (!mHeader.Read(device) || !RestoreRecallFilters(device)) {
+    // A header or filter that cannot be read leaves no way to find the data, and damaged data
+    // would recall nothing while looking recalled: the scene is refused whole rather than
+    // half-filled.
+    if (!mHeader.Read(device) || !RestoreRecallFilters(device) || !mData.Read(device)) {
         DebugErrTrace(TRACE_HERE, "Unreadable scene");
         Reset();
         return false;
     }
-    mData.Read(device);
     return true;
 }
 

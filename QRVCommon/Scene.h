@@ -23,9 +23,9 @@ public:
 
     // The file form: scene version 1, the header, the recall filter, the data.
     void Write(QIODevice& device) const;
-    // False, with a trace and the scene reset, when the scene version is unknown or the header
-    // or filter cannot be read. A damaged data section leaves header and filter read and no
-    // records, and still gives true: the scene exists, only its data is lost.
+    // False, with a trace and the scene reset, when the scene version is unknown or the header,
+    // the filter or the data section cannot be read (data cut short, an impossible length, a
+    // wrong sentinel): a scene is taken whole or not at all.
     bool Read(QIODevice& device);
 
     cSceneHeader mHeader;

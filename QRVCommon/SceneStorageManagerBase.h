@@ -16,6 +16,9 @@ public:
     virtual bool SaveScene(UWORD scene, const cScene& data) = 0;
     // True when the scene was found and read; otherwise the scene is reset.
     virtual bool LoadScene(UWORD scene, cScene& data) = 0;
+    // True when the scene is stored but its last load could not read it (it is damaged), and
+    // it was neither saved nor deleted since: such a scene is unreadable, not empty.
+    virtual bool IsSceneUnreadable(UWORD scene) const = 0;
     // The same for the header alone.
     virtual bool LoadSceneHeader(UWORD scene, cSceneHeader& header) = 0;
     virtual void DeleteScene(UWORD scene) = 0;

@@ -5,15 +5,17 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 
+#include <string>
+
 namespace {
 
-constexpr UWORD kBusyMark = PARAMETER_BASE + 0;
+constexpr UWORD kLinkCacheSize = 40;
 
 } // namespace
 
-cSystemBuilderOrvex::cSystemBuilderOrvex(const char* name, UWORD cacheSize, eConnectionTerminatedBehaviour behaviour,
-                                         cConnectionTerminatedBehaviourDelegate* behaviourDelegate, UBYTE busyDevice)
-    : cSystemBuilder(name, 1, cacheSize, behaviour, behaviourDelegate)
+cSystemBuilderOrvex::cSystemBuilderOrvex(eSystemBusyDevice busyDevice,
+                                         cConnectionTerminatedBehaviourDelegate* behaviourDelegate)
+    : cSystemBuilder(kObjectName, 1, kLinkCacheSize, CTB_GIVE_UP_UNIT_LINKS, behaviourDelegate)
     , mBusyDevice(busyDevice)
 {
 }
@@ -32,6 +34,11 @@ void cSystemBuilderOrvex::ExitBusy()
     PostBusyChanged();
 }
 
+void cSystemBuilderOrvex::SendBusyStateMessage()
+{
+    PostBusyChanged();
+}
+
 void cSystemBuilderOrvex::PostBusyChanged()
 {
     if (!HasValidHandle())
@@ -40,7 +47,7 @@ void cSystemBuilderOrvex::PostBusyChanged()
     message.mConnectionId = LOCAL_CONNECTION_ID;
     message.mDestination = GetHandle();
     message.mSource = GetHandle();
-    message.mMethod = kBusyMark;
+    message.mMethod = kBusyState;
     SyscallSendMessage(message);
 }
 
@@ -50,17 +57,17 @@ cKVNetMessage cSystemBuilderOrvex::BusyMessage() const
 {
     cKVNetMessage message(2);
     message.mSource = GetHandle();
-    message.mMethod = kBusyMark;
+    message.mMethod = kBusyState;
     message.SetDataBufferUBYTE(IsBusy() ? 1 : 0, 0);
     message.SetDataBufferUBYTE(mBusyDevice, 1);
     return message;
 }
 
-// The busy mark as it is when the message arrives: whatever a message carries, the links learn
+// The busy state as it is when the message arrives: whatever a message carries, the links learn
 // the builder's own state.
 void cSystemBuilderOrvex::EntrypointMessage(cKVNetMessage& message)
 {
-    if (message.mMethod != kBusyMark) {
+    if (message.mMethod != kBusyState) {
         cSystemBuilder::EntrypointMessage(message);
         return;
     }
@@ -72,8 +79,8 @@ void cSystemBuilderOrvex::EntrypointMessage(cKVNetMessage& message)
 
 void cSystemBuilderOrvex::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
 {
-    if (sourceMethod != kBusyMark) {
-        cSystemBuilder::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+    if (sourceMethod != kBusyState) {
+        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
     cKVNetMessage busy = BusyMessage();
@@ -83,8 +90,9 @@ void cSystemBuilderOrvex::UpdateNewObject(UWORD connectionId, UWORD handle, UWOR
     SyscallSendMessage(busy);
 }
 
-void cSystemBuilderOrvex::CreateAssignments(const std::string& prefix)
+void cSystemBuilderOrvex::CreateAssignments(const char* prefix, UBYTE remove)
 {
-    const std::string manager = prefix + kBusyStatusManagerName;
-    AddLinkCommandToList(CreateLinkingCommand(GetName(), kBusyMark, manager.c_str(), kBusyMark, false, 0, 1), false);
+    const std::string manager = std::string(prefix != nullptr ? prefix : "") + kBusyStatusManagerName;
+    AddLinkCommandToList(CreateLinkingCommand(GetName(), kBusyState, manager.c_str(), kBusyState, false, remove, 1),
+                         false);
 }

@@ -3,18 +3,23 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/SystemBuilder.h"
 
-#include <string>
+// Which kind of unit a system builder makes links for, as the busy status manager learns it.
+enum eSystemBusyDevice : UBYTE {
+    SYSTEM_BUSY_DEVICE_EDITOR = 6,
+};
 
-// The program's system builder: the default one that also tells the system busy status manager
-// of its unit, on its parameter 0x1000, when it starts and stops making links (UBYTE busy mark,
-// UBYTE busy-device number, which says what kind of unit is busy).
+// The program's system builder, "Orvex System Builder": the messaging library's builder that also
+// publishes on its parameter 0x1000 whether it is busy making links (UBYTE busy flag, UBYTE busy
+// device), and can link that parameter to a "System Busy Status Manager" of this unit or of a
+// connected one.
 class cSystemBuilderOrvex : public cSystemBuilder
 {
 public:
+    static constexpr const char* kObjectName = "Orvex System Builder";
     static constexpr const char* kBusyStatusManagerName = "System Busy Status Manager";
+    static constexpr UWORD kBusyState = PARAMETER_BASE + 0;
 
-    cSystemBuilderOrvex(const char* name, UWORD cacheSize, eConnectionTerminatedBehaviour behaviour,
-                        cConnectionTerminatedBehaviourDelegate* behaviourDelegate, UBYTE busyDevice);
+    cSystemBuilderOrvex(eSystemBusyDevice busyDevice, cConnectionTerminatedBehaviourDelegate* behaviourDelegate);
     ~cSystemBuilderOrvex() override;
 
     void EnterBusy() override;
@@ -22,11 +27,14 @@ public:
     void EntrypointMessage(cKVNetMessage& message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
-    // Links the busy mark, synchronised, to the busy status manager: prefix "" for this unit's,
-    // or a unit's host name and "/".
-    void CreateAssignments(const std::string& prefix);
+    // Sends the busy state to the linked objects without changing it.
+    void SendBusyStateMessage();
+    // Queues the synchronised one-way link of the busy state to "<prefix>System Busy Status
+    // Manager" (prefix "" for this unit's, or a unit's host name and "/"); remove 0 links, 255
+    // unlinks.
+    void CreateAssignments(const char* prefix, UBYTE remove);
 
-    UBYTE GetBusyDevice() const { return mBusyDevice; }
+    eSystemBusyDevice GetBusyDevice() const { return mBusyDevice; }
 
 private:
     // Busy changes come on whichever thread queued a link, holding the link lock; the inform
@@ -34,5 +42,5 @@ private:
     void PostBusyChanged();
     cKVNetMessage BusyMessage() const;
 
-    UBYTE mBusyDevice;
+    eSystemBusyDevice mBusyDevice;
 };

@@ -46,3 +46,15 @@ vantor_fuzz_target(SceneFrontEndDataFuzzer
   SHARE 15)
 vantor_fuzz_target(SceneFrontEndFuzzer
   SEEDS fuzz/Surface/SceneFrontEnd/corpus REGRESSIONS fuzz/Surface/SceneFrontEnd/regressions SHARE 15)
+vantor_fuzz_target(SurfaceMessageFuzzer
+  SEEDS fuzz/Surface/Messages/corpus REGRESSIONS fuzz/Surface/Messages/regressions SHARE 15)
+vantor_fuzz_target(DriverObjectsFuzzer
+  SEEDS fuzz/QtGUIComponents/KVNetDrivers/corpus REGRESSIONS fuzz/QtGUIComponents/KVNetDrivers/regressions
+  SHARE 15)
+vantor_fuzz_target(ArchiveFuzzer
+  SEEDS fuzz/QRVCommon/Archive/corpus REGRESSIONS fuzz/QRVCommon/Archive/regressions SHARE 15)
+vantor_fuzz_target(EventLogLineFuzzer
+  SEEDS fuzz/QRVCommon/EventLog/corpus REGRESSIONS fuzz/QRVCommon/EventLog/regressions SHARE 10)
+vantor_fuzz_target(SystemServicesMessageFuzzer
+  SEEDS fuzz/QRVCommon/SystemServices/corpus REGRESSIONS fuzz/QRVCommon/SystemServices/regressions
+  SHARE 15)

@@ -55,7 +55,7 @@ plan=$(awk -v budget="$budget" -v slots="$slots" -v total="$total_share" -v fixe
 
 pids=()
 names=()
-failed=0
+failed_names=()
 
 # Prints the output of the oldest running target once it ends, and keeps what failed it.
 finish_oldest() {
@@ -65,7 +65,7 @@ finish_oldest() {
   cat "$work/$name.log"
   if [ "$status" -ne 0 ]; then
     echo "=== ${name} failed (exit ${status})"
-    failed=1
+    failed_names+=("$name")
     for artifact in "$work/$name.artifacts"/*; do
       [ -e "$artifact" ] || continue
       mv "$artifact" "$regressions/"
@@ -102,5 +102,10 @@ done <<< "$plan"
 while [ "${#pids[@]}" -gt 0 ]; do
   finish_oldest
 done
+# The logs above are long; what failed is repeated last, where a shortened output still shows it.
+for name in "${failed_names[@]}"; do
+  echo "=== ${name} failed:"
+  grep -E "ERROR|SUMMARY|deadly signal|Test unit written|Base64" "$work/$name.log" | head -20
+done
 rm -rf "$work"
-exit "$failed"
+[ "${#failed_names[@]}" -eq 0 ]

@@ -30,8 +30,10 @@ void cContinuousControllerWithDeltaDriver::UseSlowDeltaGeneration()
 }
 
 cContinuousControllerWithDelta::cContinuousControllerWithDelta(const char* name,
-                                                               cContinuousControllerWithDeltaDriver* driver)
-    : cContinuousController(name, driver, kNumberOfParameters)
+                                                               cContinuousControllerWithDeltaDriver* driver,
+                                                               UWORD numberOfParameters)
+    : cContinuousController(name, driver, numberOfParameters < kNumberOfParameters ? kNumberOfParameters
+                                                                                  : numberOfParameters)
     , mDeltaDriver(driver)
     , mSlowDeltaGeneration(false)
     , mHeldDelta(0)

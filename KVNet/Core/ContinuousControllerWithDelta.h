@@ -29,7 +29,9 @@ public:
     // SWORD relative move.
     static constexpr UWORD kDeltaParameter = PARAMETER_BASE + 4;
 
-    cContinuousControllerWithDelta(const char* name, cContinuousControllerWithDeltaDriver* driver);
+    // Objects that add parameters of their own pass their count (at least kNumberOfParameters).
+    cContinuousControllerWithDelta(const char* name, cContinuousControllerWithDeltaDriver* driver,
+                                   UWORD numberOfParameters = kNumberOfParameters);
     ~cContinuousControllerWithDelta() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;

@@ -4,6 +4,16 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscovery.h"
+#include "QRVCommon/USBManager.h"
+#include "Surface/Core/Hardware/DisplayADriver.h"
+#include "Surface/Core/Hardware/FaderCalibrationManager.h"
+#include "Surface/Core/Hardware/MotorFaderUSBDriver.h"
+#include "Surface/Core/Hardware/RotaryUSBDriver.h"
+#include "Surface/Core/Hardware/SwitchLEDUSBDriver.h"
+#include "Surface/Core/VexaChannelMapperDiscovery.h"
 #include "QRVCommon/SceneManager.h"
 #include "Surface/Core/PreferencesManager.h"
 #include "Surface/Core/QRVSurfaceSceneManager.h"
@@ -15,16 +25,33 @@
 #include "Surface/Core/SurfaceUserIdentification.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
 const char* const kSurfaceSceneManagerName = "Surface Scene Manager";
+
+struct sBoardDevice
+{
+    const char* mPath;
+    const char* mVersion;
+};
+
+const sBoardDevice kMotorBoards[3] = {{"/dev/kv_motor_left", "Version 2.1"},
+                                      {"/dev/kv_motor_mid", "Version 2.1"},
+                                      {"/dev/kv_motor_right", "Version 2.1"}};
+
+// The USB addresses of the display boards, four strips each, by surface type 9 to 14.
+const std::vector<UBYTE> kDisplayAddresses[6] = {
+    {3, 4, 5, 6, 7}, {3, 4, 5, 11, 12, 6, 7}, {3, 4, 5, 11, 12, 15, 6, 7, 14}, {3, 4, 5}, {3, 4, 5, 6, 7},
+    {3, 4, 5, 6, 7, 14}};
 
 } // namespace
 
 cSurface::cSurface(const sSurfaceSettings& settings)
 {
     mStorage = std::make_unique<cNonVolatileStorageManager>(settings.mSRAMFilePath, kStorageSize, false, true);
+    CreateBoards(settings);
     mSceneStorage = std::make_unique<cQRVSceneStorageManager>(cQRVSceneStorageManager::SCENE_STORAGE_SURFACE);
     mSceneManager = std::make_unique<cQRVSurfaceSceneManager>(kSurfaceSceneManagerName, *mSceneStorage, *this);
     mSceneImportStorage =
@@ -34,8 +61,79 @@ cSurface::cSurface(const sSurfaceSettings& settings)
     mScreenStateEcho = std::make_unique<cScreenStateEcho>();
 }
 
+void cSurface::CreateBoards(const sSurfaceSettings& settings)
+{
+    // No board device is opened: every manager runs without one.
+    mProcessingUSB = std::make_unique<cUSBManager>("/dev/kv_processing");
+    mHardwareDiscovery = std::make_unique<cSurfaceHardwareDiscovery>(*mProcessingUSB);
+    const eUnitType type = mHardwareDiscovery->GetUnitType();
+    mIdentification = std::make_unique<cSurfaceIdentification>(settings.mApplication, this, type, settings.mIdentityFiles);
+    mIdentification->SetProcessingBoardVersion(mProcessingUSB->GetVersionText().c_str());
+    mDigitalAudioUSB = std::make_unique<cUSBManager>("/dev/kv_dig_audio");
+    mDigitalAudioUSB->USBSetPortPin(21, false);
+    mIdentification->SetDigitalAudioBoardVersion(mDigitalAudioUSB->GetVersionText().c_str());
+    const bool middle = type == UNIT_TYPE_VARO_B || type == UNIT_TYPE_VARO_C;
+    const bool right = type != UNIT_TYPE_NIMO_A;
+    for (int bank = 0; bank < 3; ++bank) {
+        if ((bank == BANK_MIDDLE && !middle) || (bank == BANK_RIGHT && !right))
+            continue;
+        mMotorUSB[bank] = std::make_unique<cUSBManager>(kMotorBoards[bank].mPath);
+        const char* version = mMotorUSB[bank]->GetVersionText().c_str();
+        if (bank == BANK_LEFT)
+            mIdentification->SetMotorFaderLeftVersion(version);
+        else if (bank == BANK_MIDDLE)
+            mIdentification->SetMotorFaderMidVersion(version);
+        else
+            mIdentification->SetMotorFaderRightVersion(version);
+    }
+    for (int bank = 0; bank < 3; ++bank) {
+        if (mMotorUSB[bank])
+            mMotorFaders[bank] =
+                std::make_unique<cMotorFaderUSBDriver>(*mHardwareDiscovery, *mMotorUSB[bank], *mStorage, eBank(bank));
+    }
+    mSwitchLEDDriver =
+        std::make_unique<cSwitchLEDUSBDriver>(*mHardwareDiscovery, *mProcessingUSB, mHardwareDiscovery->IsNimoSurface());
+    mRotaryDriver = std::make_unique<cRotaryUSBDriver>(*mHardwareDiscovery, *mProcessingUSB, *mSwitchLEDDriver);
+    if (type >= UNIT_TYPE_VARO_A && type <= UNIT_TYPE_NIMO_C) {
+        for (UBYTE address : kDisplayAddresses[type - UNIT_TYPE_VARO_A])
+            mDisplays.push_back(std::make_unique<cDisplayADriver>(*mProcessingUSB, address));
+    } else {
+        DebugErrTrace(TRACE_HERE, "Invalid unit type");
+    }
+    mFaderCalibrationManager =
+        std::make_unique<cFaderCalibrationManager>([this] { return GetMotorFaderUSBDrivers(); });
+}
+
+std::vector<cMotorFaderUSBDriver*> cSurface::GetMotorFaderUSBDrivers() const
+{
+    std::vector<cMotorFaderUSBDriver*> drivers;
+    for (const auto& driver : mMotorFaders) {
+        if (driver)
+            drivers.push_back(driver.get());
+    }
+    return drivers;
+}
+
+void cSurface::SetSurfaceLock(bool locked)
+{
+    mSurfaceLocked = locked;
+    if (mSwitchLEDDriver)
+        mSwitchLEDDriver->SetSurfaceLock(locked);
+    if (mRotaryDriver)
+        mRotaryDriver->SetSurfaceLock(locked);
+    for (cMotorFaderUSBDriver* faders : GetMotorFaderUSBDrivers())
+        faders->SetSurfaceLock(locked);
+}
+
+void cSurface::LoadOfflineQSnakeDevice(UBYTE device)
+{
+    DebugErrTrace(TRACE_HERE, "No surface expander link to load expander %d", int(device));
+}
+
 cSurface::~cSurface()
 {
+    mPreAmpOptionDiscovery.reset();
+    mChannelMapperDiscovery.reset();
     mSceneFrontEnd.reset();
     mSceneSelect.reset();
     mUserIdentification.reset();
@@ -46,6 +144,18 @@ cSurface::~cSurface()
     mSceneImportStorage.reset();
     mSceneManager.reset();
     mSceneStorage.reset();
+    mFaderCalibrationManager.reset();
+    mDisplays.clear();
+    mRotaryDriver.reset();
+    mSwitchLEDDriver.reset();
+    for (auto& faders : mMotorFaders)
+        faders.reset();
+    mIdentification.reset();
+    mHardwareDiscovery.reset();
+    for (auto& usb : mMotorUSB)
+        usb.reset();
+    mDigitalAudioUSB.reset();
+    mProcessingUSB.reset();
     mStorage.reset();
 }
 
@@ -54,7 +164,10 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
     if (mSceneFrontEnd != nullptr)
         return;
     mPreferencesManager = std::make_unique<cPreferencesManager>();
-    mUserIdentification = std::make_unique<cSurfaceUserIdentification>();
+    const std::string profileSource =
+        std::string(rackPrefix != nullptr ? rackPrefix : "") + "User Profile Manager";
+    mUserIdentification = std::make_unique<cSurfaceUserIdentification>(this, mStorage.get(), profileSource.c_str());
+    mUserIdentification->Init();
     mSceneSelect = std::make_unique<cSceneSelectNetObject>();
     mSceneFrontEnd =
         std::make_unique<cSceneManagerIntermediate>(*mStorage, rackPrefix != nullptr ? rackPrefix : "", *this);
@@ -62,6 +175,20 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
         mSceneFrontEnd->RoleChanged(mRoleManager->GetCurrentRoleID());
         mSceneFrontEnd->RoleProfileChanged();
     }
+    CreateMirrors();
+}
+
+void cSurface::CreateMirrors()
+{
+    // The mirrors link to the rack's objects, which exist once the rack's discovery has run.
+    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    if (rack == nullptr)
+        return;
+    mPreAmpOptionDiscovery = std::make_unique<cPreAmpOptionDiscovery>(rack->GetUnitPrefix(), this);
+    // The expander status managers and the banks come with the surface's channel model; until
+    // then the mirror answers for the rack's patch alone.
+    mChannelMapperDiscovery =
+        std::make_unique<cVexaChannelMapperDiscovery>(rack, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 void cSurface::SetCurrentRole(UBYTE role, const cSurfaceRoleManager::sRoleProfile& profile)

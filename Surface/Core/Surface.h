@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QRVCommon/Surface/Discovery/PreAmpOptionDiscovery.h"
+#include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "Surface/Core/SceneFrontEnd/SceneFrontEndAccess.h"
 #include "Surface/Core/SurfaceRoleManager.h"
@@ -9,8 +11,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+class cDisplayADriver;
+class cFaderCalibrationManager;
+class cMotorFaderUSBDriver;
 class cNonVolatileStorageManager;
+class cRotaryUSBDriver;
+class cSurfaceApplicationInterface;
+class cSurfaceHardwareDiscovery;
+class cSwitchLEDUSBDriver;
+class cUSBManager;
+class cVexaChannelMapperDiscovery;
 class cPreferencesManager;
 class cQRVSceneStorageManager;
 class cQRVSurfaceSceneManager;
@@ -25,6 +37,10 @@ struct sSurfaceSettings
 {
     // The surface's battery-backed memory file.
     QString mSRAMFilePath;
+    // The identity's files: unit name, the rack's host name and offline mode, network settings.
+    sSurfaceIdentityFiles mIdentityFiles;
+    // Told of shutdown and cancel requests; may be null.
+    cSurfaceApplicationInterface* mApplication = nullptr;
 };
 
 // The root of the surface side: builds its scene objects at construction and the objects that
@@ -32,7 +48,10 @@ struct sSurfaceSettings
 // reverse order. It is the host of the surface scene manager: a recall's filters, an update's
 // scope and preview reach the surface's objects through it. To the scene front end it answers
 // for the user's permissions and role and tells the user of refusals.
-class cSurface : public cSurfaceSceneHost, public cSceneFrontEndAccess
+class cSurface : public cSurfaceSceneHost,
+                 public cSceneFrontEndAccess,
+                 public cSurfaceIdentificationHost,
+                 public cPreAmpOptionListener
 {
 public:
     static constexpr qint64 kStorageSize = 0x100000;
@@ -67,6 +86,14 @@ public:
     void ControlBlocked() override;
     void PermissionBlocked() override;
 
+    // Locks or unlocks the surface's keys, rotaries and motor faders.
+    void SetSurfaceLock(bool locked) override;
+    // The surface's expander links are not built yet: the request is traced.
+    void LoadOfflineQSnakeDevice(UBYTE device) override;
+    void NewInputPreAmpOption(UBYTE) override {}
+    // The motor-fader boards in bank order.
+    std::vector<cMotorFaderUSBDriver*> GetMotorFaderUSBDrivers() const;
+
     // The scene object of the card found in option card slot 0 or 1; empty for none.
     void SetOptionCardSceneObjectName(UBYTE slot, const std::string& name);
 
@@ -85,11 +112,39 @@ public:
     // Null until the initial enquiry is complete.
     cPreferencesManager* GetPreferencesManager() const { return mPreferencesManager.get(); }
     cSurfaceUserIdentification* GetUserIdentification() const { return mUserIdentification.get(); }
+    // The surface's controls stay locked while nobody is logged in.
+    bool IsSurfaceLocked() const { return mSurfaceLocked; }
+    // Another user logged in; the strips that follow the user's permissions hook in here.
+    void UserChanged() { ++mUserChanges; }
+    int GetUserChangeCount() const { return mUserChanges; }
     cSceneSelectNetObject* GetSceneSelect() const { return mSceneSelect.get(); }
     cSceneManagerIntermediate* GetSceneFrontEnd() const { return mSceneFrontEnd.get(); }
+    cSurfaceHardwareDiscovery* GetSurfaceHardwareDiscovery() const { return mHardwareDiscovery.get(); }
+    cSurfaceIdentification* GetIdentification() const { return mIdentification.get(); }
+    cSwitchLEDUSBDriver* GetSwitchLEDUSBDriver() const { return mSwitchLEDDriver.get(); }
+    cRotaryUSBDriver* GetRotaryUSBDriver() const { return mRotaryDriver.get(); }
+    const std::vector<std::unique_ptr<cDisplayADriver>>& GetDisplayDrivers() const { return mDisplays; }
+    // Null until the initial enquiry is complete.
+    cVexaChannelMapperDiscovery* GetChannelMapperDiscovery() const { return mChannelMapperDiscovery.get(); }
+    cPreAmpOptionDiscovery* GetPreAmpOptionDiscovery() const { return mPreAmpOptionDiscovery.get(); }
 
 private:
+    void CreateBoards(const sSurfaceSettings& settings);
+    void CreateMirrors();
+
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cUSBManager> mProcessingUSB;
+    std::unique_ptr<cSurfaceHardwareDiscovery> mHardwareDiscovery;
+    std::unique_ptr<cSurfaceIdentification> mIdentification;
+    std::unique_ptr<cUSBManager> mDigitalAudioUSB;
+    std::unique_ptr<cUSBManager> mMotorUSB[3];
+    std::unique_ptr<cMotorFaderUSBDriver> mMotorFaders[3];
+    std::unique_ptr<cSwitchLEDUSBDriver> mSwitchLEDDriver;
+    std::unique_ptr<cRotaryUSBDriver> mRotaryDriver;
+    std::vector<std::unique_ptr<cDisplayADriver>> mDisplays;
+    std::unique_ptr<cFaderCalibrationManager> mFaderCalibrationManager;
+    std::unique_ptr<cVexaChannelMapperDiscovery> mChannelMapperDiscovery;
+    std::unique_ptr<cPreAmpOptionDiscovery> mPreAmpOptionDiscovery;
     std::unique_ptr<cQRVSceneStorageManager> mSceneStorage;
     std::unique_ptr<cQRVSurfaceSceneManager> mSceneManager;
     std::unique_ptr<cQRVSceneStorageManager> mSceneImportStorage;
@@ -98,6 +153,8 @@ private:
     std::unique_ptr<cScreenStateEcho> mScreenStateEcho;
     std::unique_ptr<cPreferencesManager> mPreferencesManager;
     std::unique_ptr<cSurfaceUserIdentification> mUserIdentification;
+    bool mSurfaceLocked = true;
+    int mUserChanges = 0;
     std::unique_ptr<cSceneSelectNetObject> mSceneSelect;
     std::unique_ptr<cSceneManagerIntermediate> mSceneFrontEnd;
 

@@ -1,8 +1,9 @@
 // A full rack scene (449999 data bytes and the rack's recall filter) saved to and loaded from
-// its file through the scene storage, beside the baseline of the same bytes written and read
-// with a plain QFile in the same run. The storage forms the file in memory, writes it beside
-// the old one and renames it into place; the loader reads it back field by field. A surface
-// scene of the same data shows the file handling apart from the rack filter's reading.
+// its file through the scene storage, beside the baselines of the same bytes written (and
+// written and synced to the disk) and read with a plain QFile in the same run. The storage forms
+// the file in memory, writes it beside the old one, syncs it, renames it into place and syncs
+// the folder; the loader reads it back field by field. A surface scene of the same data shows
+// the file handling apart from the rack filter's reading.
 //
 //   build/bench/QRVCommon/SceneFileBenchmarks
 
@@ -20,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -96,6 +98,21 @@ void BM_QFileWriteSameBytes(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * bench.mFileBytes.size());
 }
 BENCHMARK(BM_QFileWriteSameBytes)->Unit(benchmark::kMicrosecond);
+
+// What the disk itself costs a save: the same bytes written and synced.
+void BM_QFileWriteAndSyncSameBytes(benchmark::State& state)
+{
+    sSceneFileBench& bench = Bench();
+    const QString path = bench.mStorage->GetFolder() + "Plain copy.dat";
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bench.mFileBytes) != bench.mFileBytes.size() ||
+            !file.flush() || ::fdatasync(file.handle()) != 0)
+            state.SkipWithError("write failed");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bench.mFileBytes.size());
+}
+BENCHMARK(BM_QFileWriteAndSyncSameBytes)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadSceneFile(benchmark::State& state)
 {

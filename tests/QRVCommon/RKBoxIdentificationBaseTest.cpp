@@ -16,13 +16,15 @@ public:
     cTestIdentification()
         : cRKBoxIdentificationBase("Test Identification", 2)
     {
-        SetVersionText("V1.71 - Rev. 41944 and more");
     }
 
     UBYTE mConnections = 0;
 
 protected:
+    void GetBoxType(const cKVNetMessage& request) override { ReplyTerminatedText(request, "Test"); }
     UBYTE GetBootStatus() const override { return 13; }
+    void SetNetworkSettingsFromMessage(const cKVNetMessage&) override {}
+    void GetNetworkSettings(const cKVNetMessage& request) override { ReplyTerminatedText(request, ""); }
     UBYTE GetNumberOfNetworkConnections() const override { return mConnections; }
 };
 
@@ -42,7 +44,7 @@ TEST(RKBoxIdentificationBaseTest, AnswersItsQuestionsAndKeepsANameWithinItsPaylo
     EXPECT_EQ(reply.first, M_REPLY_OK);
     EXPECT_EQ(reply.second, std::vector<UBYTE>{13});
     reply = LastReplyOf(RequestFromObject(system, identity, cRKBoxIdentificationBase::kGetVersion, {}, surface));
-    EXPECT_EQ(TextOf(reply.second), "V1.71 - Rev. 41944");
+    EXPECT_EQ(TextOf(reply.second), "V1.7X - Rev. 41944");
     reply = LastReplyOf(RequestFromObject(system, identity, cRKBoxIdentificationBase::kGetUnitName, {}, surface));
     ASSERT_EQ(reply.second.size(), 16u);
     EXPECT_STREQ(reinterpret_cast<const char*>(reply.second.data()), "QRV Editor");

@@ -5,6 +5,7 @@
 #include "QRVCommon/SurfaceScene.h"
 
 #include "Common/Qt/SceneFolders.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +16,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <cstring>
 #include <memory>
 #include <string>
-#include <sys/resource.h>
 
 namespace {
 
@@ -205,13 +204,12 @@ TEST_F(SceneFileStorageTest, AMissingSceneReadsAsAnEmptyOne)
     EXPECT_EQ(mLog.ErrorCount(), 0) << "deleting a missing scene is no error";
 }
 
-// What the reader makes of a damaged file: whether the scene is taken at all, and if so
-// whether its data survives.
+// A damaged file, and what the reader says of it: every one is refused whole, since a scene
+// without its data would recall nothing while looking recalled.
 struct sDamagedFileCase
 {
     const char* mWhat;
     QByteArray (*mDamage)(const QByteArray& file);
-    bool mLoaded;
     const char* mTrace;
 };
 
@@ -232,28 +230,24 @@ QByteArray SetDataLength(const QByteArray& file, ULONG length)
 }
 
 const sDamagedFileCase kDamagedFiles[] = {
-    {"empty", [](const QByteArray&) { return QByteArray(); }, false, "Scene missing"},
-    {"unknown scene version", [](const QByteArray& f) { return SetByte(f, 0, 2); }, false, "Invalid Scene Version: 2"},
-    {"unknown header version", [](const QByteArray& f) { return SetByte(f, 1, 2); }, false,
-     "Invalid Scene Header Version: 2"},
-    {"ends inside the header", [](const QByteArray& f) { return f.left(200); }, false, "Truncated Scene Header"},
-    {"ends before the header sentinel", [](const QByteArray& f) { return f.left(328); }, false,
-     "Truncated Scene Header"},
-    {"ends inside the filter", [](const QByteArray& f) { return f.left(333); }, false, "Unreadable scene"},
-    {"unknown filter version", [](const QByteArray& f) { return SetByte(f, 329, 99); }, false, "Unreadable scene"},
-    {"ends before the data section", [](const QByteArray& f) { return f.left(kTestDataOffset); }, true,
-     "Scene data missing"},
-    {"unknown data version", [](const QByteArray& f) { return SetByte(f, kTestDataOffset, 2); }, true,
+    {"empty", [](const QByteArray&) { return QByteArray(); }, "Scene missing"},
+    {"unknown scene version", [](const QByteArray& f) { return SetByte(f, 0, 2); }, "Invalid Scene Version: 2"},
+    {"unknown header version", [](const QByteArray& f) { return SetByte(f, 1, 2); }, "Invalid Scene Header Version: 2"},
+    {"ends inside the header", [](const QByteArray& f) { return f.left(200); }, "Truncated Scene Header"},
+    {"ends before the header sentinel", [](const QByteArray& f) { return f.left(328); }, "Truncated Scene Header"},
+    {"ends inside the filter", [](const QByteArray& f) { return f.left(333); }, "Unreadable scene"},
+    {"unknown filter version", [](const QByteArray& f) { return SetByte(f, 329, 99); }, "Unreadable scene"},
+    {"ends before the data section", [](const QByteArray& f) { return f.left(kTestDataOffset); }, "Scene data missing"},
+    {"unknown data version", [](const QByteArray& f) { return SetByte(f, kTestDataOffset, 2); },
      "Invalid Scene Data Version: 2"},
-    {"ends inside the data length", [](const QByteArray& f) { return f.left(kTestDataOffset + 3); }, true,
+    {"ends inside the data length", [](const QByteArray& f) { return f.left(kTestDataOffset + 3); },
      "Truncated Scene Required 4"},
-    {"ends inside the data", [](const QByteArray& f) { return f.left(f.size() - 10); }, true, "Truncated Scene Required"},
-    {"wrong data sentinel", [](const QByteArray& f) { return SetByte(f, f.size() - 1, 'J'); }, true,
+    {"ends inside the data", [](const QByteArray& f) { return f.left(f.size() - 10); }, "Truncated Scene Required"},
+    {"wrong data sentinel", [](const QByteArray& f) { return SetByte(f, f.size() - 1, 'J'); },
      "Invalid Scene SentinelData: 74"},
-    {"length one past the buffer", [](const QByteArray& f) { return SetDataLength(f, 450001); }, true,
-     "beyond the buffer"},
-    {"largest length", [](const QByteArray& f) { return SetDataLength(f, 0xFFFFFFFF); }, true, "beyond the buffer"},
-    {"length longer than the file", [](const QByteArray& f) { return SetDataLength(f, 450000); }, true,
+    {"length one past the buffer", [](const QByteArray& f) { return SetDataLength(f, 450001); }, "beyond the buffer"},
+    {"largest length", [](const QByteArray& f) { return SetDataLength(f, 0xFFFFFFFF); }, "beyond the buffer"},
+    {"length longer than the file", [](const QByteArray& f) { return SetDataLength(f, 450000); },
      "Truncated Scene Required 450000"},
 };
 
@@ -261,7 +255,7 @@ class SceneDamagedFileTest : public SceneFileStorageTest, public ::testing::With
 {
 };
 
-TEST_P(SceneDamagedFileTest, IsRefusedWithATraceAndNoHalfReadRecord)
+TEST_P(SceneDamagedFileTest, IsRefusedWholeAndKnownUnreadableUntilSavedAgain)
 {
     const sDamagedFileCase& c = GetParam();
     cQRVSceneStorageManager storage(cQRVSceneStorageManager::SCENE_STORAGE_STAGEBOX);
@@ -278,16 +272,15 @@ TEST_P(SceneDamagedFileTest, IsRefusedWithATraceAndNoHalfReadRecord)
 
     cTestFilterScene read = FullScene();
     read.mHeader.SetName("Before");
-    EXPECT_EQ(storage.LoadScene(3, read), c.mLoaded);
+    EXPECT_FALSE(storage.LoadScene(3, read));
     EXPECT_TRUE(mLog.HasError(c.mTrace)) << c.mTrace;
-    if (c.mLoaded) {
-        EXPECT_EQ(read.mHeader, written.mHeader);
-        EXPECT_EQ(read.mFilterSeed, written.mFilterSeed);
-    } else {
-        EXPECT_EQ(read.mHeader, cSceneHeader());
-        EXPECT_EQ(read.mFilterSeed, 0);
-    }
-    EXPECT_EQ(read.mData.GetLength(), 0u);
+    EXPECT_TRUE(mLog.HasError("Unreadable scene file"));
+    ExpectSameScene(read, cTestFilterScene());
+    EXPECT_TRUE(storage.IsSceneUnreadable(3));
+
+    ASSERT_TRUE(storage.SaveScene(3, written));
+    EXPECT_FALSE(storage.IsSceneUnreadable(3));
+    EXPECT_TRUE(storage.LoadScene(3, read));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SceneDamagedFileTest, ::testing::ValuesIn(kDamagedFiles));
@@ -398,31 +391,6 @@ TYPED_TEST(SideSceneFileTest, AFilterOfAnUnknownVersionMakesTheFileUnreadable)
     EXPECT_EQ(read->mData.GetLength(), 0u);
     EXPECT_TRUE(this->mLog.HasError("Unreadable scene"));
 }
-
-// The operating system refuses to let a file grow past the limit, as a full disk would.
-class cFileSizeLimit
-{
-public:
-    explicit cFileSizeLimit(rlim_t limit)
-    {
-        mOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &mOld);
-        rlimit limited = mOld;
-        limited.rlim_cur = limit;
-        mSet = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~cFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &mOld);
-        std::signal(SIGXFSZ, mOldHandler);
-    }
-    bool IsSet() const { return mSet; }
-
-private:
-    rlimit mOld{};
-    void (*mOldHandler)(int) = nullptr;
-    bool mSet = false;
-};
 
 TEST_F(SceneFileStorageTest, AFailedSaveIsReportedAndLeavesTheSceneOnFileAsItWas)
 {

@@ -4,6 +4,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/NetworkSettings.h"
 #include "StageBox/Core/Hardware/QSnakeDeviceManager.h"
 
 #include <QSettings>
@@ -67,7 +68,6 @@ cRKIdentification::cRKIdentification()
     , mMixerConfiguration{10, 0, 0, 0, 10, 0, MAIN_MIX_MODE_LR, true, 0, 0, 1}
 {
     mUnitType = SLONG(QSettings().value("Setup/KorvoID", 3).toInt());
-    SetVersionText(kFirmwareVersion);
 }
 
 cRKIdentification::~cRKIdentification()
@@ -180,15 +180,8 @@ void cRKIdentification::GetBoxType(const cKVNetMessage& request)
 
 void cRKIdentification::GetNetworkSettings(const cKVNetMessage& request)
 {
-    mMessage.SetLength(kNetworkSettingsLength);
-    mMessage.SetDataBufferUBYTE(mDHCP != 0 ? 1 : 0, 0);
-    const char* const texts[] = {mIPAddress, mSubnetMask, mGateway};
-    for (int t = 0; t < 3; ++t) {
-        for (int n = 0; n < kAddressTextLength; ++n) {
-            const char c = texts[t][n];
-            mMessage.SetDataBufferUBYTE(UBYTE(c == '\0' ? ' ' : c), 1 + t * kAddressTextLength + n);
-        }
-    }
+    mMessage.SetLength(sNetworkSettings::kMessageLength);
+    sNetworkSettings(mDHCP != 0, mIPAddress, mSubnetMask, mGateway).Pack(mMessage, 0);
     ReplyOK(request);
 }
 

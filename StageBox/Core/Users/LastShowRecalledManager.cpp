@@ -1,5 +1,6 @@
 #include "StageBox/Core/Users/LastShowRecalledManager.h"
 
+#include "Common/Qt/ReplaceFile.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/KVNetMethods.h"
@@ -67,15 +68,16 @@ bool cLastShowRecalledManager::WriteLastShowRecalled() const
         DebugErrTrace(TRACE_HERE, "Could not create directory %s", qPrintable(folder));
         return false;
     }
-    QFile file(mFilePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    QByteArray bytes;
+    {
+        QTextStream stream(&bytes, QIODevice::WriteOnly);
+        stream << mName << '\n';
+    }
+    if (!ReplaceFileContents(mFilePath, bytes)) {
         DebugErrTrace(TRACE_HERE, "Could not write to file %s", qPrintable(mFilePath));
         return false;
     }
-    QTextStream stream(&file);
-    stream << mName << '\n';
-    stream.flush();
-    return stream.status() == QTextStream::Ok;
+    return true;
 }
 
 bool cLastShowRecalledManager::TakeName(const cKVNetMessage& message, int offset)

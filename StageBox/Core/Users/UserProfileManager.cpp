@@ -1,6 +1,7 @@
 #include "StageBox/Core/Users/UserProfileManager.h"
 
 #include "Common/Qt/RecursivelyRemoveDirectory.h"
+#include "Common/Qt/ReplaceFile.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/KVNetMethods.h"
@@ -18,9 +19,30 @@ namespace {
 // Lines 1 to 6 hold the version, name, password value, enabled flag, text and start scene.
 constexpr int kHeaderLines = 6;
 
+// Every profile file keeps a copy of itself beside it, so that a file damaged on the disk (or
+// torn by an older program that rewrote it in place) still has a good one to come back from.
+const char kCopySuffix[] = ".bak";
+
 QString ProfilePath(const QString& path)
 {
     return QString(path).replace('\\', '/');
+}
+
+// The lines of the profile file, each with its line break.
+QByteArray ProfileFileBytes(const cUserProfile& profile)
+{
+    QByteArray bytes;
+    QTextStream stream(&bytes, QIODevice::WriteOnly);
+    stream << cUserProfileManager::kFileVersion << '\n'
+           << QString::fromLocal8Bit(profile.GetName()) << '\n'
+           << profile.GetPasswordValue() << '\n'
+           << (profile.IsEnabled() ? 1 : 0) << '\n'
+           << QString::fromLocal8Bit(profile.GetText()) << '\n'
+           << profile.GetStartScene() << '\n';
+    for (int i = USER_PERMISSION_FIRST; i <= USER_PERMISSION_LAST; ++i)
+        stream << (profile.HasPermission(static_cast<eUserPermissions>(i)) ? 1 : 0) << '\n';
+    stream.flush();
+    return bytes;
 }
 
 // An unsigned decimal number no larger than maximum.
@@ -146,24 +168,45 @@ void cUserProfileManager::ReadAndStoreUserProfile(UBYTE user)
 {
     if (!IsValidUser(user))
         return;
+    const QString path = GetUserProfileFilePath(user);
     cUserProfile profile = mProfiles[user];
-    if (ReadUserProfile(GetUserProfileFilePath(user), profile))
+    if (ReadUserProfile(path, profile)) {
         SetUserProfile(profile, user);
-    else
-        WriteDefaultUserProfile(user);
+        return;
+    }
+    // The copy is read only for a file that is there but damaged: a missing file still means the
+    // defaults. Without a good copy the administrator would come back with the blank password.
+    const QString copyPath = path + QLatin1String(kCopySuffix);
+    if (QFileInfo::exists(copyPath) && ReadUserProfile(copyPath, profile)) {
+        DebugErrTrace(TRACE_HERE, "User profile file %s taken from its copy", qPrintable(path));
+        SetUserProfile(profile, user);
+        WriteUserProfile(user);
+        return;
+    }
+    WriteDefaultUserProfile(user);
 }
 
 bool cUserProfileManager::WriteDefaultUserProfile(UBYTE user)
 {
-    if (!IsValidUser(user))
+    if (!IsValidUser(user) || mDirectory.isEmpty())
         return false;
     SetDefaultUserProfile(user);
-    return WriteUserProfile(user);
+    // A default comes back as it was whenever its file is lost: it needs neither a copy nor to
+    // wait for the disk (every rack start writes ten of them on a fresh system). The copy of an
+    // earlier profile must not come back over it.
+    const QString path = GetUserProfileFilePath(user);
+    QFile::remove(path + QLatin1String(kCopySuffix));
+    return ReplaceFileContents(path, ProfileFileBytes(mProfiles[user]), REPLACE_WITHOUT_SYNC);
 }
 
 bool cUserProfileManager::WriteUserProfile(UBYTE user) const
 {
-    return IsValidUser(user) && !mDirectory.isEmpty() && WriteUserProfile(GetUserProfileFilePath(user), mProfiles[user]);
+    if (!IsValidUser(user) || mDirectory.isEmpty())
+        return false;
+    // The copy is written once the file itself is whole, so one of them always is.
+    const QString path = GetUserProfileFilePath(user);
+    return WriteUserProfile(path, mProfiles[user]) &&
+           WriteUserProfile(path + QLatin1String(kCopySuffix), mProfiles[user]);
 }
 
 bool cUserProfileManager::ReadUserProfile(const QString& path, cUserProfile& profile)
@@ -181,7 +224,13 @@ bool cUserProfileManager::ReadUserProfile(const QString& path, cUserProfile& pro
         return false;
     }
     QTextStream stream(&file);
-    const QStringList lines = stream.readAll().split('\n');
+    const QString text = stream.readAll();
+    // Every line is written with its line break: a file that ends inside a line was cut.
+    if (!text.isEmpty() && !text.endsWith('\n')) {
+        DebugErrTrace(TRACE_HERE, "User profile file %s is cut short", qPrintable(file.fileName()));
+        return false;
+    }
+    const QStringList lines = text.split('\n');
 
     quint32 version = 0;
     if (!ReadNumber(lines.value(0), 0xFFFFFFFFu, version) || version != kFileVersion) {
@@ -223,22 +272,7 @@ bool cUserProfileManager::ReadUserProfile(const QString& path, cUserProfile& pro
 
 bool cUserProfileManager::WriteUserProfile(const QString& path, const cUserProfile& profile)
 {
-    QFile file(ProfilePath(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(file.fileName()));
-        return false;
-    }
-    QTextStream stream(&file);
-    stream << kFileVersion << '\n'
-           << QString::fromLocal8Bit(profile.GetName()) << '\n'
-           << profile.GetPasswordValue() << '\n'
-           << (profile.IsEnabled() ? 1 : 0) << '\n'
-           << QString::fromLocal8Bit(profile.GetText()) << '\n'
-           << profile.GetStartScene() << '\n';
-    for (int i = USER_PERMISSION_FIRST; i <= USER_PERMISSION_LAST; ++i)
-        stream << (profile.HasPermission(static_cast<eUserPermissions>(i)) ? 1 : 0) << '\n';
-    stream.flush();
-    return stream.status() == QTextStream::Ok;
+    return ReplaceFileContents(ProfilePath(path), ProfileFileBytes(profile));
 }
 
 void cUserProfileManager::RemoveAllUserProfilesFiles()

@@ -30,13 +30,18 @@ public:
     // Writes the default profile of every user whose file is missing, after creating the folder.
     void CreateMissingUserProfiles();
     void ReadAndStoreAllUserProfiles();
-    // Takes the user's file into memory; a file that cannot be read is replaced by the default.
+    // Takes the user's file into memory. A file that is there but cannot be read is taken from
+    // its copy beside it (the file's name and ".bak") when that one is good, and rewritten;
+    // otherwise it is replaced by the default.
     void ReadAndStoreUserProfile(UBYTE user);
 
     // A missing file counts as read and leaves the record as it was; a file that cannot be
-    // opened, has another version, or holds a value that does not fit its line is not read.
+    // opened, has another version, holds a value that does not fit its line or ends inside a
+    // line (it was cut) is not read.
     static bool ReadUserProfile(const QString& path, cUserProfile& profile);
+    // Replaces the file whole (ReplaceFileContents): false, the file as it was, when it fails.
     static bool WriteUserProfile(const QString& path, const cUserProfile& profile);
+    // The user's file, then its copy.
     bool WriteUserProfile(UBYTE user) const;
     bool WriteDefaultUserProfile(UBYTE user);
 

@@ -1,6 +1,6 @@
 #include "Surface/Core/SceneFrontEnd/CueListFile.h"
 
-#include "Common/Qt/SyncFS.h"
+#include "Common/Qt/ReplaceFile.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMessage.h"
 #include "QRVCommon/SceneNumbers.h"
@@ -13,7 +13,15 @@ namespace {
 
 constexpr UBYTE kCueListFileVersion = 1;
 // Enough for a full list among a good share of dropped pairs; a larger file is not read whole.
+// Odd, as every whole file is: the version byte and two bytes per entry.
 constexpr qint64 kMostBytesRead = 1 + 2 * 8 * kCueListLength;
+
+// A whole file has a version byte and two bytes per entry: a file whose entries end in half of
+// one was cut.
+bool IsWholeCueListFileLength(qint64 length)
+{
+    return length % 2 == 1;
+}
 
 } // namespace
 
@@ -24,16 +32,18 @@ tCueList cCueListFile::Empty()
     return cueList;
 }
 
-tCueList cCueListFile::Parse(const QByteArray& bytes)
+bool cCueListFile::Parse(const QByteArray& bytes, tCueList& cueList)
 {
-    tCueList cueList = Empty();
+    cueList = Empty();
+    if (bytes.isEmpty() || UBYTE(bytes[0]) != kCueListFileVersion || !IsWholeCueListFileLength(bytes.size()))
+        return false;
     int used = 0;
     for (int offset = 1; offset + 1 < bytes.size() && used < kCueListLength; offset += 2) {
         const UWORD scene = UWORD(UBYTE(bytes[offset]) | UBYTE(bytes[offset + 1]) << 8);
         if (IsUserScene(scene))
             cueList[size_t(used++)] = scene;
     }
-    return cueList;
+    return true;
 }
 
 QByteArray cCueListFile::Serialise(const tCueList& cueList)
@@ -77,7 +87,12 @@ cCueListFile::eReadResult cCueListFile::Read(const QString& path, tCueList& cueL
         DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(path));
         return READ_FAILED;
     }
-    cueList = Parse(file.read(kMostBytesRead));
+    const QByteArray bytes = file.read(kMostBytesRead);
+    if (!IsWholeCueListFileLength(file.size()) || !Parse(bytes, cueList)) {
+        DebugErrTrace(TRACE_HERE, "Damaged cue list file %s: version %d, %lld bytes", qPrintable(path),
+                      bytes.isEmpty() ? -1 : int(UBYTE(bytes[0])), static_cast<long long>(file.size()));
+        return READ_FAILED;
+    }
     return READ_OK;
 }
 
@@ -93,13 +108,5 @@ bool cCueListFile::Write(const QString& path, const QByteArray& bytes)
         DebugErrTrace(TRACE_HERE, "Could not create directory %s", qPrintable(folder));
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(path));
-        return false;
-    }
-    const bool written = file.write(bytes) == bytes.size();
-    file.close();
-    SyncFS();
-    return written;
+    return ReplaceFileContents(path, bytes);
 }

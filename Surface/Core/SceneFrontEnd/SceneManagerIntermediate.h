@@ -191,8 +191,14 @@ private:
     QString NamedCueListPath(const QString& name) const;
     void ReadWorkingCueList();
     void RebuildFilteredCueList();
+    void InformFilteredCueList();
+    // Writes a list under its name, the working list ("Cuelist.dat") taking it once on file;
+    // false, with everything as it was, when the file could not be written.
+    bool StoreCueList(const QString& name, const tCueList& cueList);
     void ReplaceCueList(const cKVNetMessage& message, int offset);
-    void LoadCueList(const QString& name, bool raiseStatus);
+    // False, with the working list as it was, when the named list exists but could not be read
+    // or put in place.
+    bool LoadCueList(const QString& name, bool raiseStatus);
     void SaveCueList(const QString& name);
     void DeleteCueList(const QString& name, bool raiseStatus);
     void ListCueFiles(const cKVNetMessage& request);

@@ -3,6 +3,7 @@
 
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
 
+#include "Common/Qt/ReplaceFile.h"
 #include "Common/Qt/SceneFolders.h"
 #include "Common/Qt/SyncFS.h"
 #include "KVNet/Core/DebugTrace.h"
@@ -19,17 +20,6 @@ namespace {
 
 const QString kWorkingCueListName = QLatin1String(cSceneManagerIntermediate::kWorkingCueListFile);
 const QString kCueFileExtension = QStringLiteral(".cue");
-
-// Replaces a file with a copy of another; a file that cannot be removed first is traced and the
-// copy is tried anyway.
-bool ReplaceFileWithCopy(const QString& from, const QString& to)
-{
-    if (QFile::exists(to) && !QFile::remove(to))
-        DebugErrTrace(TRACE_HERE, "Unable to delete file %s", qPrintable(to));
-    const bool copied = QFile::copy(from, to);
-    SyncFS();
-    return copied;
-}
 
 } // namespace
 
@@ -67,13 +57,30 @@ void cSceneManagerIntermediate::RebuildFilteredCueList()
         if (IsSceneAllowed(scene))
             mFilteredCueList[used++] = scene;
     }
-    PrepareOwnParameterMessage(P_FILTERED_CUE_LIST, kCueListMessageBytes);
-    cCueListFile::ToMessage(mFilteredCueList, mMessage, 0);
-    InformOtherObjects(mMessage);
+    InformFilteredCueList();
     if (mCueListSelected) {
         const UWORD index = mFilteredCueList[0] == kNoCue ? 0xFFFF : 0;
         SetIndexes(index, index, true);
     }
+}
+
+void cSceneManagerIntermediate::InformFilteredCueList()
+{
+    PrepareOwnParameterMessage(P_FILTERED_CUE_LIST, kCueListMessageBytes);
+    cCueListFile::ToMessage(mFilteredCueList, mMessage, 0);
+    InformOtherObjects(mMessage);
+}
+
+bool cSceneManagerIntermediate::StoreCueList(const QString& name, const tCueList& cueList)
+{
+    if (name != kWorkingCueListName)
+        return cCueListFile::Write(NamedCueListPath(name), cueList);
+    // The working list is the one on file: it changes only once its file has.
+    if (!cCueListFile::Write(WorkingCueListPath(), cueList))
+        return false;
+    mCueList = cueList;
+    RebuildFilteredCueList();
+    return true;
 }
 
 void cSceneManagerIntermediate::ReplaceCueList(const cKVNetMessage& message, int offset)
@@ -82,25 +89,37 @@ void cSceneManagerIntermediate::ReplaceCueList(const cKVNetMessage& message, int
         DebugErrTrace(TRACE_HERE, "Cue list message too short: %d bytes", int(message.GetLength()));
         return;
     }
-    mCueList = cCueListFile::FromMessage(message, offset);
-    cCueListFile::Write(WorkingCueListPath(), mCueList);
-    RebuildFilteredCueList();
+    if (!StoreCueList(kWorkingCueListName, cCueListFile::FromMessage(message, offset))) {
+        // Whoever sent the list shows it already: it is told the list that stays.
+        DebugErrTrace(TRACE_HERE, "Cue list not changed: its file could not be written");
+        InformFilteredCueList();
+        return;
+    }
     RaiseCueFileStatus(CUE_FILE_CHANGED, kWorkingCueListName);
     if (!IsCueListModified())
         SetCueListModified(true);
 }
 
-void cSceneManagerIntermediate::LoadCueList(const QString& name, bool raiseStatus)
+bool cSceneManagerIntermediate::LoadCueList(const QString& name, bool raiseStatus)
 {
     const QString path = NamedCueListPath(name);
     if (QFile::exists(path)) {
-        ReplaceFileWithCopy(path, WorkingCueListPath());
-        ReadWorkingCueList();
+        // The working list is replaced only by a list that could be read, and only once its
+        // file holds it.
+        tCueList cueList;
+        if (cCueListFile::Read(path, cueList) != cCueListFile::READ_OK ||
+            !ReplaceFileWithCopy(path, WorkingCueListPath())) {
+            DebugErrTrace(TRACE_HERE, "Cue list %s not loaded: the working cue list stays", qPrintable(name));
+            return false;
+        }
+        mCueList = cueList;
+        RebuildFilteredCueList();
         SetLastLoadedName(name);
         SetCueListModified(false);
     }
     if (raiseStatus)
         RaiseCueFileStatus(CUE_FILE_LOADED, name);
+    return true;
 }
 
 void cSceneManagerIntermediate::SaveCueList(const QString& name)
@@ -108,13 +127,14 @@ void cSceneManagerIntermediate::SaveCueList(const QString& name)
     const QString path = NamedCueListPath(name);
     const bool existed = QFile::exists(path);
     // The working file may not exist yet: an empty list is saved as its file form.
-    if (QFile::exists(WorkingCueListPath()))
-        ReplaceFileWithCopy(WorkingCueListPath(), path);
-    else
-        cCueListFile::Write(path, mCueList);
+    const bool saved = QFile::exists(WorkingCueListPath()) ? ReplaceFileWithCopy(WorkingCueListPath(), path)
+                                                           : cCueListFile::Write(path, mCueList);
+    if (!saved) {
+        DebugErrTrace(TRACE_HERE, "Cue list %s not saved", qPrintable(name));
+        return;
+    }
     SetLastLoadedName(name);
     SetCueListModified(false);
-    SyncFS();
     if (existed) {
         RaiseCueFileStatus(CUE_FILE_CHANGED, name);
         return;
@@ -135,7 +155,7 @@ void cSceneManagerIntermediate::DeleteCueList(const QString& name, bool raiseSta
         SetCueListModified(false);
     }
     mCueFileNames.removeAll(name);
-    SyncFS();
+    SyncFolder(cSceneFolders::SurfaceScenesDirectory());
     InformName(P_CUE_FILE_DELETED, name);
     if (raiseStatus)
         RaiseCueFileStatus(CUE_FILE_DELETED, name);
@@ -184,14 +204,15 @@ void cSceneManagerIntermediate::UploadCueList(const cKVNetMessage& request)
         DebugErrTrace(TRACE_HERE, "Cue list upload too short: %d bytes", int(request.GetLength()));
         return;
     }
-    if (name == kWorkingCueListName) {
-        mCueList = cCueListFile::FromMessage(request, cCueListName::kFieldSize);
-        cCueListFile::Write(WorkingCueListPath(), mCueList);
-        RebuildFilteredCueList();
-    } else {
-        cCueListFile::Write(NamedCueListPath(name), cCueListFile::FromMessage(request, cCueListName::kFieldSize));
+    bool stored = StoreCueList(name, cCueListFile::FromMessage(request, cCueListName::kFieldSize));
+    if (stored && name != kWorkingCueListName) {
         RebuildCueFileNames();
-        LoadCueList(name, false);
+        stored = LoadCueList(name, false);
+    }
+    // The sender learns whether the list is kept; a list it was told is kept is on the disk.
+    if (!stored) {
+        ReplyFail(request);
+        return;
     }
     mMessage.SetLength(0);
     ReplyOK(request);

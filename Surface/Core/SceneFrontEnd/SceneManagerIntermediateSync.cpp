@@ -115,7 +115,10 @@ void cSceneManagerIntermediate::SyncAnswered(const cKVNetMessage& message)
     }
     const QString name = mSyncQueue.front().first;
     const bool download = mSyncQueue.front().second == SYNC_DOWNLOAD;
-    const bool ok = message.mMethod == M_REPLY_OK && (!download || message.IsInPayload(0, kCueListMessageBytes));
+    const bool answered =
+        message.mMethod == M_REPLY_OK && (!download || message.IsInPayload(0, kCueListMessageBytes));
+    // A downloaded list that cannot be written is a failed download like a refused one.
+    const bool ok = answered && (!download || StoreCueList(name, cCueListFile::FromMessage(message, 0)));
     if (!ok) {
         mSyncing = false;
         if (download) {
@@ -126,16 +129,6 @@ void cSceneManagerIntermediate::SyncAnswered(const cKVNetMessage& message)
             mSyncQueue.clear();
         }
         return;
-    }
-    if (download) {
-        const tCueList cueList = cCueListFile::FromMessage(message, 0);
-        if (name == QLatin1String(kWorkingCueListFile)) {
-            mCueList = cueList;
-            cCueListFile::Write(WorkingCueListPath(), mCueList);
-            RebuildFilteredCueList();
-        } else {
-            cCueListFile::Write(NamedCueListPath(name), cueList);
-        }
     }
     mSyncQueue.pop_front();
     if (download && mLoadAfterDownload) {

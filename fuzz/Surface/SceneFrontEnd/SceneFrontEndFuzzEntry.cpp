@@ -132,8 +132,9 @@ sSceneFrontEndFuzzOutcome RunSceneFrontEndFuzzInput(const UBYTE* data, size_t si
         outcome.mCueListValid = HoldsOnlySceneNumbers(cueList) && HoldsOnlySceneNumbers(frontEnd.GetFilteredCueList());
         tCueList packed = cCueListFile::Empty();
         std::copy_if(cueList.begin(), cueList.end(), packed.begin(), [](UWORD scene) { return scene != kNoCue; });
+        tCueList parsed;
         outcome.mCueListValid = outcome.mCueListValid &&
-                                cCueListFile::Parse(cCueListFile::Serialise(cueList)) == packed;
+                                cCueListFile::Parse(cCueListFile::Serialise(cueList), parsed) && parsed == packed;
     }
     FrontEndFuzzDeliver();
     outcome.mContained = FilesStayInTheScenesFolder(root.path());

@@ -12,13 +12,13 @@
 
 namespace {
 
-constexpr UBYTE kRackBusyDevice = 3;
+constexpr eSystemBusyDevice kRackBusyDevice = eSystemBusyDevice(3);
 
 sMessagingRunTimeSettings WithOrvexBuilder()
 {
     sMessagingRunTimeSettings settings = cKVNetTestSystem::Settings();
     settings.mMakeSystemBuilder = [] {
-        return new cSystemBuilderOrvex("KVNet System Builder", 40, CTB_GIVE_UP_UNIT_LINKS, nullptr, kRackBusyDevice);
+        return new cSystemBuilderOrvex(kRackBusyDevice, nullptr);
     };
     return settings;
 }
@@ -35,7 +35,7 @@ TEST(BusyBuildersTest, TheBuilderReportsItsLinkWorkToTheBusyStatus)
     auto* builder = static_cast<cSystemBuilderOrvex*>(gSystemBuilder.Load());
     ASSERT_NE(builder, nullptr);
 
-    builder->CreateAssignments("");
+    builder->CreateAssignments("", 0);
     system.DeliverAll();
     EXPECT_FALSE(manager.IsSystemBusy());
     client.ClearReceived();

@@ -1,8 +1,10 @@
 #include "StageBox/Core/Users/LastShowRecalledManager.h"
 
 #include "KVNet/Core/KVNetMethods.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ParameterMessaging.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -107,6 +109,20 @@ TEST_F(LastShowRecalledManagerTest, BadNamesAndFilesLeaveTheNameAsItWas)
     mManager.reset();
     cLastShowRecalledManager restarted(mPath);
     EXPECT_TRUE(restarted.GetLastShowRecalled().isEmpty());
+}
+
+// A full disk keeps the name last written whole on file, and leaves nothing beside it.
+TEST_F(LastShowRecalledManagerTest, ANameThatCannotBeWrittenLeavesTheFileAsItWas)
+{
+    PostToObject(mSystem, *mManager, PARAMETER_BASE + 1, NameMessage("Matinee", false));
+    {
+        const cFileSizeLimit fullDisk(0);
+        ASSERT_TRUE(fullDisk.IsSet());
+        PostToObject(mSystem, *mManager, PARAMETER_BASE + 1, NameMessage("Evening", false));
+    }
+    EXPECT_TRUE(mSystem.Log().HasError("Could not write to file"));
+    EXPECT_EQ(FileContents(), "Matinee\n");
+    EXPECT_EQ(QDir(mFolder.path() + "/Data").entryList(QDir::Files), QStringList{"StageBoxLastShowRecalled.dat"});
 }
 
 } // namespace

@@ -164,21 +164,51 @@ TEST_F(UserProfileManagerTest, UnreadableMessagesChangeNothing)
     EXPECT_TRUE(mSystem.Log().HasError("Invalid User ID 10"));
 }
 
-TEST_F(UserProfileManagerTest, ACorruptFileIsReplacedByTheDefaultAtStart)
+TEST_F(UserProfileManagerTest, ACorruptFileWithoutAGoodCopyIsReplacedByTheDefaultAtStart)
 {
-    QFile file(Path("User 007.prof"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("9\nOld\n");
-    file.close();
+    for (const char* name : {"User 007.prof", "User 007.prof.bak"}) {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("9\nOld\n");
+    }
     QFile admin(Path("Admin.prof"));
     ASSERT_TRUE(admin.open(QIODevice::WriteOnly | QIODevice::Truncate));
     admin.write("1\nAdmin\nnot a number\n");
     admin.close();
+    QFile::remove(Path("Admin.prof.bak"));
     Start();
     EXPECT_STREQ(mManager->GetUserProfile(6).GetName(), "User 7");
     EXPECT_EQ(FileLines(Path("User 007.prof")).size(), 56);
     EXPECT_EQ(mManager->GetUserProfile(0).GetPasswordValue(), cEncryption::EncryptPassword(""));
     EXPECT_EQ(FileLines(Path("Admin.prof")).size(), 56);
+}
+
+// A profile rewritten in place and cut by a crash, as older programs left it: the copy beside
+// it keeps the administrator's password from going back to the blank one.
+TEST_F(UserProfileManagerTest, ATornAdministratorFileComesBackFromItsCopy)
+{
+    cUserProfile sent;
+    sent.SetPasswordValue(cEncryption::EncryptPassword("front-of-house"));
+    sent.SetText("Main show");
+    PostToObject(mSystem, *mManager, PARAMETER_BASE + 0, MessageOf(sent));
+    const QStringList whole = FileLines(Path("Admin.prof"));
+    EXPECT_EQ(FileLines(Path("Admin.prof.bak")), whole);
+    for (int cutAt : {0, 2, 9, 40}) {
+        SCOPED_TRACE(cutAt);
+        QFile admin(Path("Admin.prof"));
+        ASSERT_TRUE(admin.resize(cutAt));
+        Start();
+        EXPECT_EQ(mManager->GetUserProfile(0).GetPasswordValue(), cEncryption::EncryptPassword("front-of-house"));
+        EXPECT_STREQ(mManager->GetUserProfile(0).GetText(), "Main show");
+        EXPECT_EQ(FileLines(Path("Admin.prof")), whole) << "the file is whole again";
+    }
+    EXPECT_TRUE(mSystem.Log().HasError("taken from its copy"));
+
+    // A file taken away is a reset to the defaults: the copy does not bring it back later.
+    ASSERT_TRUE(QFile::remove(Path("Admin.prof")));
+    Start();
+    EXPECT_EQ(mManager->GetUserProfile(0).GetPasswordValue(), cEncryption::EncryptPassword(""));
+    EXPECT_FALSE(QFile::exists(Path("Admin.prof.bak")));
 }
 
 TEST_F(UserProfileManagerTest, AFolderThatCannotBeMadeLeavesTheDefaultsInMemory)

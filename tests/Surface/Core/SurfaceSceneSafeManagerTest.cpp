@@ -161,7 +161,9 @@ TEST_F(SurfaceSceneSafeManagerTest, SafesSurviveARestartAndWrongSentinelsClearTh
     mSurface.reset();
     QByteArray contents = mFile.Contents();
     ASSERT_GE(contents.size(), 2);
-    contents[0] = char(contents[0] ^ 0x5A);
+    // Every block's sentinels, the safes' among them.
+    for (char& byte : contents)
+        byte = char(byte ^ 0x5A);
     ASSERT_TRUE(mFile.WriteContents(contents));
     StartSurface();
     EXPECT_EQ(Safes(), cSurfaceSceneSafesOrRecallFilter());

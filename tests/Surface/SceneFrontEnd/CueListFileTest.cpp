@@ -32,21 +32,32 @@ struct sParseCase
 {
     const char* mWhat;
     QByteArray mFile;
+    bool mTaken;
     std::vector<UWORD> mExpected;
 };
 
-TEST(CueListFileTest, ReadsOnlyUserScenesInOrder)
+TEST(CueListFileTest, ReadsOnlyUserScenesInOrderFromWholeFilesOfVersion1)
 {
     const sParseCase cases[] = {
-        {"version only", Bytes({1}), {}},
-        {"501 dropped", Bytes({1, 0x05, 0x00, 0xF5, 0x01, 0x07, 0x00}), {5, 7}},
-        {"500 is no user scene", Bytes({1, 0xF4, 0x01, 0xF3, 0x01}), {499}},
-        {"trailing odd byte", Bytes({1, 0x02, 0x00, 0x09}), {2}},
-        {"no version", QByteArray(), {}},
+        {"version only", Bytes({1}), true, {}},
+        {"501 dropped", Bytes({1, 0x05, 0x00, 0xF5, 0x01, 0x07, 0x00}), true, {5, 7}},
+        {"500 is no user scene", Bytes({1, 0xF4, 0x01, 0xF3, 0x01}), true, {499}},
+        {"entries ending in half of one", Bytes({1, 0x02, 0x00, 0x09}), false, {}},
+        {"version 2", Bytes({2, 0x02, 0x00}), false, {}},
+        {"version 0", Bytes({0}), false, {}},
+        {"no version", QByteArray(), false, {}},
     };
     for (const sParseCase& c : cases) {
         SCOPED_TRACE(c.mWhat);
-        EXPECT_EQ(UsedEntries(cCueListFile::Parse(c.mFile)), c.mExpected);
+        tCueList cueList;
+        EXPECT_EQ(cCueListFile::Parse(c.mFile, cueList), c.mTaken);
+        EXPECT_EQ(UsedEntries(cueList), c.mExpected);
+
+        cTemporaryStorageFile file;
+        ASSERT_TRUE(file.WriteContents(c.mFile));
+        cueList[0] = 7;
+        EXPECT_EQ(cCueListFile::Read(file.Path(), cueList), c.mTaken ? cCueListFile::READ_OK : cCueListFile::READ_FAILED);
+        EXPECT_EQ(UsedEntries(cueList), c.mExpected);
     }
 }
 
@@ -55,7 +66,8 @@ TEST(CueListFileTest, StopsAtAFullList)
     QByteArray file = Bytes({1});
     for (int i = 0; i < 700; ++i)
         file.append(Bytes({i % 500 & 0xFF, i % 500 >> 8}));
-    const tCueList cueList = cCueListFile::Parse(file);
+    tCueList cueList;
+    ASSERT_TRUE(cCueListFile::Parse(file, cueList));
     EXPECT_EQ(cueList.back(), 499);
     EXPECT_EQ(UsedEntries(cueList).size(), size_t(kCueListLength));
 }
@@ -74,6 +86,10 @@ TEST(CueListFileTest, WritesUsedEntriesOnlyAndReadsThemBack)
     ASSERT_TRUE(cCueListFile::Write(file.Path(), cueList));
     EXPECT_EQ(cCueListFile::Read(file.Path(), readBack), cCueListFile::READ_OK);
     EXPECT_EQ(UsedEntries(readBack), (std::vector<UWORD>{3, 9}));
+
+    // A device that refuses every byte takes the bytes into a buffer without a word: only the
+    // flush tells.
+    EXPECT_FALSE(cCueListFile::Write(QStringLiteral("/dev/full"), cueList));
 }
 
 cKVNetMessage NameField(const std::string& bytes, int fieldLength = cCueListName::kFieldSize)

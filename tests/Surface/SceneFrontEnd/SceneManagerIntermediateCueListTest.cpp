@@ -110,6 +110,72 @@ TEST_F(SceneManagerIntermediateCueListTest, UploadedListsComeBackOnDownloadAndUn
     EXPECT_EQ(LastReplyOf(replies).first, M_REPLY_FAIL);
 }
 
+// Every cue list file here leads to a device that refuses every byte, as a full disk does: no
+// list may then change, and nothing may be answered or announced as done.
+TEST_F(SceneManagerIntermediateCueListTest, AListThatCannotBeWrittenChangesNothingAndIsAnsweredFail)
+{
+    Send(cFrontEnd::CMD_SET_CUE_LIST, CueList({1, 2}));
+    Send(cFrontEnd::CMD_SAVE_CUE_LIST, Name("Act 1"));
+    cRecordingNetObject client("Remote Scene Client", 4);
+    mSystem.DeliverAll();
+    for (const char* file : {"Cuelist.dat", "Act 2.cue"}) {
+        QFile::remove(ScenesFolder() + file);
+        ASSERT_TRUE(QFile::link("/dev/full", ScenesFolder() + file));
+    }
+    mListener.ClearReceived();
+
+    for (const char* name : {"Cuelist.dat", "Act 2"}) {
+        SCOPED_TRACE(name);
+        std::vector<UBYTE> upload = Name(name);
+        const std::vector<UBYTE> list = CueList({9, 4});
+        upload.insert(upload.end(), list.begin(), list.end());
+        const auto replies = RequestFromObject(mSystem, *mFrontEnd, cFrontEnd::CMD_UPLOAD_CUE_LIST, upload, client);
+        EXPECT_EQ(LastReplyOf(replies).first, M_REPLY_FAIL);
+        EXPECT_EQ(mFrontEnd->GetCueList()[0], 1);
+        EXPECT_EQ(mFrontEnd->GetLastLoadedName(), QStringLiteral("Act 1"));
+    }
+
+    // A list set from the touch screen stays as it was, and the screen is told so.
+    Send(cFrontEnd::CMD_SET_CUE_LIST, CueList({5}));
+    EXPECT_EQ(mFrontEnd->GetCueList()[0], 1);
+    const auto filtered = mListener.ReceivedWithMethod(cFrontEnd::P_FILTERED_CUE_LIST);
+    ASSERT_EQ(filtered.size(), 1u);
+    EXPECT_EQ(filtered[0].GetDataBufferUWORD(0), 1);
+    EXPECT_EQ(Informed(cFrontEnd::P_CUE_FILE_STATUS), 0);
+
+    EXPECT_EQ(mSystem.Log().CountErrors("Could not write file"), 3);
+
+    // Nor is a list saved from a working file that is no file.
+    Send(cFrontEnd::CMD_SAVE_CUE_LIST, Name("Act 3"));
+    EXPECT_EQ(mFrontEnd->GetLastLoadedName(), QStringLiteral("Act 1"));
+    EXPECT_FALSE(QFile::exists(ScenesFolder() + "Act 3.cue"));
+    EXPECT_EQ(Informed(cFrontEnd::P_CUE_FILE_NAME), 0);
+}
+
+// A named list that is not a whole cue list file of version 1 is not loaded: the working list,
+// on file and in memory, stays.
+TEST_F(SceneManagerIntermediateCueListTest, ADamagedListIsNotLoaded)
+{
+    Send(cFrontEnd::CMD_SET_CUE_LIST, CueList({1, 2}));
+    const QByteArray working = QByteArray::fromHex("0101000200");
+    for (const QByteArray& damaged : {QByteArray::fromHex("01050007"), QByteArray::fromHex("020500"), QByteArray()}) {
+        SCOPED_TRACE(damaged.toHex().toStdString());
+        QFile file(ScenesFolder() + "Damaged.cue");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+        file.close();
+        mListener.ClearReceived();
+        Send(cFrontEnd::CMD_LOAD_CUE_LIST, Name("Damaged"));
+        EXPECT_EQ(mFrontEnd->GetCueList()[1], 2);
+        QFile kept(ScenesFolder() + "Cuelist.dat");
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), working);
+        EXPECT_EQ(Informed(cFrontEnd::P_LAST_LOADED_NAME), 0);
+        EXPECT_EQ(Informed(cFrontEnd::P_CUE_FILE_STATUS), 0);
+    }
+    EXPECT_EQ(mSystem.Log().CountErrors("Damaged cue list file"), 3);
+}
+
 TEST_F(SceneManagerIntermediateCueListTest, NamesThatLeaveTheScenesFolderWriteNothing)
 {
     const QString outside = QDir(mDataFolder.path()).filePath("escaped.cue");

@@ -1,0 +1,49 @@
+#include "QRVCommon/Surface/Discovery/PreAmpOptionDiscovery.h"
+
+#include "KVNet/Core/ParameterPayloadCheck.h"
+#include "KVNet/Core/ParameterLinkingCommand.h"
+#include "KVNet/Core/UnitConversions.h"
+
+#include <cstdio>
+
+cPreAmpOptionDiscovery::cPreAmpOptionDiscovery(const char* rackPrefix, cPreAmpOptionListener* listener)
+    : cNetObject(kObjectName, kNumberOfInputs, false, false)
+    , mListener(listener)
+{
+    for (bool& onSurface : mTrimOnSurface)
+        onSurface = true;
+    CreateAssignments(rackPrefix);
+}
+
+cPreAmpOptionDiscovery::~cPreAmpOptionDiscovery()
+{
+    Unregister();
+}
+
+void cPreAmpOptionDiscovery::CreateAssignments(const char* rackPrefix)
+{
+    char manager[sParameterLinkingCommand::kPathSize];
+    std::snprintf(manager, sizeof(manager), "%sPreAmp Option Manager", rackPrefix != nullptr ? rackPrefix : "");
+    for (UWORD n = 0; n < kNumberOfInputs; ++n)
+        CreateAssignmentsUtility(manager, UWORD(PARAMETER_BASE + n), kObjectName, UWORD(PARAMETER_BASE + n), false, 0, 1);
+}
+
+bool cPreAmpOptionDiscovery::GetInputPreAmpTrimOnSurface(UBYTE input) const
+{
+    return input < kNumberOfInputs && mTrimOnSurface[input];
+}
+
+void cPreAmpOptionDiscovery::EntrypointMessage(cKVNetMessage& message)
+{
+    if (!IsOwnParameter(message.mMethod)) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (!CheckParameterPayloadLength(*this, message, 1))
+        return;
+    const UBYTE input = UBYTE(message.mMethod - PARAMETER_BASE);
+    mTrimOnSurface[input] = message.GetDataBufferUBYTE(0) != 0;
+    if (mListener != nullptr)
+        mListener->NewInputPreAmpOption(input);
+    InformOtherObjects(message);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "KVNet/Core/NetObject.h"
+
+// Told when the rack changes whether an input's preamp trim is worked from the surface.
+class cPreAmpOptionListener
+{
+public:
+    virtual ~cPreAmpOptionListener() = default;
+    virtual void NewInputPreAmpOption(UBYTE input) = 0;
+};
+
+// "PreAmp Option Discovery": the surface's mirror of the rack's "PreAmp Option Manager", one
+// parameter per input (0x1000 + n, UBYTE bool): whether that input's preamp trim is operated from
+// the surface. Every input says so until the rack answers.
+class cPreAmpOptionDiscovery : public cNetObject
+{
+public:
+    static constexpr const char* kObjectName = "PreAmp Option Discovery";
+    static constexpr UWORD kNumberOfInputs = 128;
+
+    // Queues the links from the rack's manager (rack prefix and "PreAmp Option Manager").
+    cPreAmpOptionDiscovery(const char* rackPrefix, cPreAmpOptionListener* listener);
+    ~cPreAmpOptionDiscovery() override;
+
+    void EntrypointMessage(cKVNetMessage& message) override;
+
+    void CreateAssignments(const char* rackPrefix);
+    // False for inputs 128 and above.
+    bool GetInputPreAmpTrimOnSurface(UBYTE input) const;
+
+private:
+    bool mTrimOnSurface[kNumberOfInputs];
+    cPreAmpOptionListener* mListener;
+};

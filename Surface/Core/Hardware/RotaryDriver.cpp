@@ -1,0 +1,213 @@
+#include "Surface/Core/Hardware/RotaryDriver.h"
+
+#include "Surface/Core/Hardware/RotaryUSBDriver.h"
+
+#include <cmath>
+#include <cstdio>
+
+UWORD RotaryStep(UWORD span)
+{
+    const auto step = UWORD(std::trunc(double(span) * 3.0 / 256.0 + 0.5));
+    return step < 1 ? UWORD(1) : (step > 256 ? UWORD(256) : step);
+}
+
+cRotaryValue::cRotaryValue(cRotaryUSBDriver& rotaries, UBYTE encoder, bool enabled)
+    : mRotaries(rotaries)
+    , mEncoder(encoder)
+    , mEnabled(enabled)
+{
+}
+
+void cRotaryValue::ApplyDetents(int detents, const cContinuousControllerDriver& range)
+{
+    if (!mEnabled || detents == 0)
+        return;
+    mValue = range.ClampValue(int(mValue) + detents * int(mStep));
+}
+
+UWORD cRotaryValue::Travelling(const cContinuousControllerDriver& range) const
+{
+    return range.EncodeLevelTypeValue(mValue);
+}
+
+void cRotaryValue::Write(UWORD value, const cContinuousControllerDriver& range)
+{
+    mValue = range.ClampValue(range.DecodeLevelTypeValue(value));
+    mReadBackPending = true;
+}
+
+void cRotaryValue::RangeChanged(const cContinuousControllerDriver& range)
+{
+    mStep = RotaryStep(range.GetSpan());
+    mValue = range.ClampValue(mValue);
+}
+
+void cRotaryValue::SetEnabled(bool enabled)
+{
+    mEnabled = enabled;
+    mRotaries.ResetRotaryDelta(mEncoder);
+}
+
+bool cRotaryValue::TakeReadBack()
+{
+    const bool pending = mReadBackPending;
+    mReadBackPending = false;
+    return pending;
+}
+
+SBYTE cRotaryValue::TakeDetents()
+{
+    return mRotaries.GetRotaryDelta(mEncoder);
+}
+
+cRotaryDriver::cRotaryDriver(const char* name, UWORD minimum, UWORD maximum, cRotaryUSBDriver& rotaries, UBYTE encoder,
+                             bool enabled, UBYTE)
+    : cContinuousControllerDriver(name, minimum, maximum, false, true)
+    , mRotary(rotaries, encoder, enabled)
+{
+    mRotary.RangeChanged(*this);
+}
+
+cRotaryDriver::~cRotaryDriver()
+{
+    DestroyAudioObject();
+}
+
+UWORD cRotaryDriver::ReadControllerValue()
+{
+    if (!mRotary.TakeReadBack() && mRotary.IsEnabled())
+        mRotary.ApplyDetents(mRotary.TakeDetents(), *this);
+    return mRotary.Travelling(*this);
+}
+
+void cRotaryDriver::WriteControllerValue(UWORD value)
+{
+    mRotary.Write(value, *this);
+}
+
+void cRotaryDriver::WriteControllerRange(UWORD minimum, UWORD maximum, bool nullAtMinimum)
+{
+    cContinuousControllerDriver::WriteControllerRange(minimum, maximum, nullAtMinimum);
+    mRotary.RangeChanged(*this);
+}
+
+cRotaryWithDeltaDriver::cRotaryWithDeltaDriver(const char* name, UWORD minimum, UWORD maximum,
+                                               cRotaryUSBDriver& rotaries, UBYTE encoder, bool enabled)
+    : cRotaryWithDeltaDriver(name, minimum, maximum, rotaries, encoder, enabled, true)
+{
+}
+
+cRotaryWithDeltaDriver::cRotaryWithDeltaDriver(const char* name, UWORD minimum, UWORD maximum,
+                                               cRotaryUSBDriver& rotaries, UBYTE encoder, bool enabled,
+                                               bool createObject)
+    : cContinuousControllerWithDeltaDriver(name, minimum, maximum, false, createObject)
+    , mRotary(rotaries, encoder, enabled)
+{
+    mRotary.RangeChanged(*this);
+}
+
+cRotaryWithDeltaDriver::~cRotaryWithDeltaDriver()
+{
+    DestroyAudioObject();
+}
+
+SWORD cRotaryWithDeltaDriver::ReadControllerDelta()
+{
+    mLastDelta = mRotary.IsEnabled() ? mRotary.TakeDetents() : SBYTE(0);
+    return mLastDelta;
+}
+
+UWORD cRotaryWithDeltaDriver::ReadControllerValue()
+{
+    if (!mRotary.TakeReadBack())
+        mRotary.ApplyDetents(mLastDelta, *this);
+    mLastDelta = 0;
+    return mRotary.Travelling(*this);
+}
+
+void cRotaryWithDeltaDriver::WriteControllerValue(UWORD value)
+{
+    mRotary.Write(value, *this);
+}
+
+void cRotaryWithDeltaDriver::WriteControllerRange(UWORD minimum, UWORD maximum, bool nullAtMinimum)
+{
+    cContinuousControllerDriver::WriteControllerRange(minimum, maximum, nullAtMinimum);
+    mRotary.RangeChanged(*this);
+}
+
+cContinuousControllerWithDeltaAndInformWatch::cContinuousControllerWithDeltaAndInformWatch(
+    const char* name, cContinuousControllerWithDeltaDriver* driver)
+    : cContinuousControllerWithDelta(name, driver, kNumberOfParameters)
+{
+}
+
+cContinuousControllerWithDeltaAndInformWatch::~cContinuousControllerWithDeltaAndInformWatch()
+{
+    Unregister();
+}
+
+void cContinuousControllerWithDeltaAndInformWatch::ActionTick()
+{
+    cContinuousControllerWithDelta::ActionTick();
+    const UWORD watchers = UWORD(GetNumberOfInformListItems(kValueParameter) + GetNumberOfInformListItems(kDeltaParameter));
+    if (watchers == mLastWatchers)
+        return;
+    mLastWatchers = watchers;
+    InformLinks(kWatchedParameter, 1, watchers >= 2 ? 1 : watchers);
+}
+
+cRotaryWithDeltaAndInformWatchDriver::cRotaryWithDeltaAndInformWatchDriver(const char* name, UWORD minimum,
+                                                                           UWORD maximum, cRotaryUSBDriver& rotaries,
+                                                                           UBYTE encoder, bool enabled)
+    : cRotaryWithDeltaDriver(name, minimum, maximum, rotaries, encoder, enabled, false)
+{
+    SetAudioObject(new cContinuousControllerWithDeltaAndInformWatch(name, this));
+}
+
+cRotaryWithDeltaAndInformWatchDriver::~cRotaryWithDeltaAndInformWatchDriver()
+{
+    DestroyAudioObject();
+}
+
+cQRVMultiContinuousControllerDriver::cQRVMultiContinuousControllerDriver(const char* name, UBYTE functions,
+                                                                         const char* selectorName,
+                                                                         cRotaryUSBDriver& rotaries, UBYTE encoder)
+    : cMultiContinuousControllerDriverBase(name, functions, selectorName)
+    , mRotaries(rotaries)
+    , mEncoder(encoder)
+{
+    for (UBYTE function = 0; function < functions; ++function) {
+        char child[96];
+        std::snprintf(child, sizeof(child), "%s - Child %02d", name, function + 1);
+        CreateChild(function, child);
+        SetEnabled(function, true);
+    }
+}
+
+cQRVMultiContinuousControllerDriver::~cQRVMultiContinuousControllerDriver()
+{
+    Unregister();
+}
+
+SBYTE cQRVMultiContinuousControllerDriver::GetRotaryDelta()
+{
+    return mRotaries.GetRotaryDelta(mEncoder);
+}
+
+void cQRVMultiContinuousControllerDriver::SetFunctionRange(UBYTE function, UWORD minimum, UWORD maximum,
+                                                           bool nullAtMinimum)
+{
+    SetRange(function, minimum, maximum, nullAtMinimum);
+    if (cMultiCCDriverChild* child = GetChild(function)) {
+        child->WriteControllerValue(child->GetValue());
+        // Takes the written value back at once, as the child's object would.
+        child->ReadControllerValue();
+    }
+}
+
+void cQRVMultiContinuousControllerDriver::SetNumberOfLEDBarLEDs(UBYTE function, UBYTE count)
+{
+    if (cMultiCCDriverChild* child = GetChild(function))
+        child->SetNumberOfLEDBarLEDs(count);
+}

@@ -1,0 +1,149 @@
+#include "fuzz/Surface/Messages/SurfaceMessageFuzzEntry.h"
+
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/OptionCards/OptionCardDiscoveryNetObject.h"
+#include "QRVCommon/Surface/Discovery/ChannelMapperDiscovery.h"
+#include "QRVCommon/Surface/Discovery/PreAmpOptionDiscovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
+#include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
+#include "QRVCommon/Surface/Discovery/SurfaceIdentityFiles.h"
+#include "QRVCommon/USBManager.h"
+#include "Surface/Core/Hardware/SwitchLEDUSBDriver.h"
+#include "tests/support/RecordingNetObject.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr ULONG kDeliveries = 100000;
+
+class cFuzzMirror : public cChannelMapperDiscovery
+{
+public:
+    cFuzzMirror()
+        : cChannelMapperDiscovery(kObjectName, nullptr, nullptr, nullptr, nullptr, nullptr)
+    {
+    }
+    ~cFuzzMirror() override { Unregister(); }
+    void VirtualSoundCheckUpdated() override {}
+    void VirtualSoundCheckUpdated(UBYTE) override {}
+};
+
+class cFuzzLayout : public cSurfaceHardwareDiscoveryBase
+{
+public:
+    cFuzzLayout() { SetUnitType(UNIT_TYPE_VARO_A); }
+};
+
+// The surface's objects, built once: building a board for every input would be most of the run.
+struct sSurfaceObjects
+{
+    sSurfaceObjects()
+        : mRackMapper("Channel Mapper", 0xA0)
+        , mRackOptions("PreAmp Option Manager", 128)
+        , mIdentity(nullptr, nullptr, UNIT_TYPE_VARO_A, sSurfaceIdentityFiles())
+        , mDiscovery("", nullptr, true, 12)
+        , mOptions("", nullptr)
+        , mCards("Fuzz Option Card Discovery", 2, 1, kCards)
+        , mBoard(mLayout, mUSB, false)
+    {
+    }
+
+    static constexpr UBYTE kCards[2] = {17, 27};
+    // The rack objects the mirrors link to, so that every link is made and none waits.
+    cRecordingNetObject mRackMapper;
+    cRecordingNetObject mRackOptions;
+    cSurfaceIdentification mIdentity;
+    cStageBoxDiscoveryObject mDiscovery;
+    cFuzzMirror mMirror;
+    cPreAmpOptionDiscovery mOptions;
+    cOptionCardDiscoveryNetObject mCards;
+    cFuzzLayout mLayout;
+    cUSBManager mUSB{"/dev/kv_processing"};
+    cSwitchLEDUSBDriver mBoard;
+};
+
+sSurfaceObjects& Objects()
+{
+    static sSurfaceObjects* objects = [] {
+        auto* made = new sSurfaceObjects;
+        gRegistryRouter->DeliverQueuedMessages(kDeliveries);
+        return made;
+    }();
+    return *objects;
+}
+
+UWORD TargetHandle(sSurfaceObjects& objects, UBYTE target, UBYTE element)
+{
+    switch (target % 6) {
+    case 0:
+        return objects.mIdentity.GetHandle();
+    case 1:
+        return objects.mDiscovery.GetHandle();
+    case 2:
+        return objects.mMirror.GetHandle();
+    case 3:
+        return objects.mOptions.GetHandle();
+    case 4:
+        return objects.mCards.GetHandle();
+    default: {
+        const std::vector<std::string>& names = objects.mBoard.GetElementNames();
+        const cNetObject* object = gRegistryRouter->FindObjectByName(names[element % names.size()].c_str());
+        return object != nullptr ? object->GetHandle() : INVALID_HANDLE;
+    }
+    }
+}
+
+bool Bounded(const char* text)
+{
+    return std::strlen(text) <= size_t(sNetworkSettings::kTextLength);
+}
+
+} // namespace
+
+sSurfaceMessageFuzzOutcome RunSurfaceMessageFuzzInput(const UBYTE* data, size_t size)
+{
+    sSurfaceMessageFuzzOutcome outcome;
+    if (size == 0)
+        return outcome;
+    if ((data[0] & 1) == 0) {
+        sNetworkSettings settings;
+        ReadNetworkInterfaces(QByteArray(reinterpret_cast<const char*>(data + 1), int(size - 1)), settings);
+        outcome.mNetworkTextsBounded =
+            Bounded(settings.mIPAddress) && Bounded(settings.mSubnetMask) && Bounded(settings.mGateway);
+        outcome.mMessages = 1;
+        return outcome;
+    }
+    sSurfaceObjects& objects = Objects();
+    size_t offset = 1;
+    while (offset + 4 <= size) {
+        const UBYTE target = data[offset];
+        const UBYTE method = data[offset + 1];
+        const UBYTE element = data[offset + 2];
+        const size_t length = std::min(size_t(data[offset + 3]), size - offset - 4);
+        offset += 4;
+        cKVNetMessage message{UWORD(length)};
+        if (length != 0)
+            message.SetDataBufferBytes(data + offset, int(length), 0);
+        offset += length;
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = TargetHandle(objects, target, element);
+        message.mSource = INVALID_HANDLE;
+        message.mMethod = method < 0x20 ? UWORD(0x100 + method) : UWORD(0x1000 + method - 0x20);
+        // Replies and library methods too: answers of the identity arrive as M_REPLY_OK.
+        if (method == 0xFF)
+            message.mMethod = M_REPLY_OK;
+        if (message.mDestination == INVALID_HANDLE)
+            continue;
+        SyscallSendMessage(message);
+        gRegistryRouter->DeliverQueuedMessages(kDeliveries);
+        ++outcome.mMessages;
+    }
+    return outcome;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "KVNet/Core/KVTypes.h"
+
+#include <cstddef>
+
+// What one input did, for the replay test.
+struct sSurfaceMessageFuzzOutcome
+{
+    int mMessages = 0;
+    // The interfaces file's texts stayed within their 15 characters.
+    bool mNetworkTextsBounded = true;
+};
+
+// The first byte chooses what the rest is. Even: a network interfaces file, read as the surface
+// identity reads it. Odd: a series of messages to the surface's objects, built offline once per
+// process (the identity, the rack discovery, the channel-mapper mirror, the preamp option mirror,
+// the option card discovery and every element of a full-size surface's switch and LED board):
+// each a target byte, a method byte (below 0x20 the command 0x100 + it, else the parameter
+// 0x1000 + it - 0x20), an element byte (which board element, for that target), a length byte and
+// the payload, cut short where the input ends. Needs the registry (InitialiseSyscall) on the
+// thread that delivers its messages.
+sSurfaceMessageFuzzOutcome RunSurfaceMessageFuzzInput(const UBYTE* data, size_t size);

@@ -1,0 +1,164 @@
+#include "KVNet/Core/RegistryRouter.h"
+#include "QRVCommon/ZerodBInput.h"
+#include "Surface/Core/BankSwitcherManager.h"
+#include "Surface/Core/ChannelSelectorLite.h"
+#include "Surface/Core/SurfaceChannels.h"
+#include "Surface/Core/VexaChannelMapperDiscovery.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/ParameterMessaging.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class cRecordingChannels : public cSurfaceChannels
+{
+public:
+    void LinkInputPreAmp(UBYTE channel, eVeloxConnection, UBYTE remove) override
+    {
+        mCalls.push_back("link " + std::to_string(channel) + (remove ? " off" : " on"));
+    }
+    std::vector<std::string> mCalls;
+};
+
+class cRecordingBanks : public cBankSwitcherManager
+{
+public:
+    cSurfaceChannels* GetSurfaceChannels() const override { return mChannels; }
+    void NewIPChannelPatch() override { mCalls.push_back("input patch"); }
+    void ChangeSurfaceHeadphoneSource() override { mCalls.push_back("headphones"); }
+    cSurfaceChannels* mChannels = nullptr;
+    std::vector<std::string> mCalls;
+};
+
+std::vector<UBYTE> Table(int entries, const std::vector<std::pair<int, sAudioSource>>& changes = {})
+{
+    std::vector<UBYTE> bytes;
+    for (int i = 0; i < entries; ++i) {
+        sAudioSource source;
+        for (const auto& change : changes) {
+            if (change.first == i)
+                source = change.second;
+        }
+        bytes.push_back(UBYTE(source.mSourceType));
+        bytes.push_back(UBYTE(source.mSourceNumber >> 8));
+        bytes.push_back(UBYTE(source.mSourceNumber));
+    }
+    return bytes;
+}
+
+sAudioSource Source(eAudioSourceType type, UWORD number)
+{
+    sAudioSource source;
+    source.mSourceType = type;
+    source.mSourceNumber = number;
+    return source;
+}
+
+class VexaChannelMapperDiscoveryTest : public ::testing::Test
+{
+protected:
+    VexaChannelMapperDiscoveryTest()
+    {
+        mBanks.mChannels = &mChannels;
+        mMirror.SetChannelSelector(&mSelector);
+        mSystem.DeliverAll();
+    }
+
+    cKVNetTestSystem mSystem;
+    cRecordingNetObject mRack{"Channel Mapper", 0xA0};
+    cRecordingChannels mChannels;
+    cRecordingBanks mBanks;
+    cChannelSelectorLite mSelector;
+    cVexaChannelMapperDiscovery mMirror{nullptr, nullptr, nullptr, nullptr, nullptr, &mBanks};
+};
+
+// A table is applied entry by entry and passed on whole; an equal one calls no hook; a short one
+// is refused whole.
+TEST_F(VexaChannelMapperDiscoveryTest, PatchTablesAreAppliedAndPassedOn)
+{
+    EXPECT_EQ(mRack.GetNumberOfInformListItems(0x1000), 1) << "linked both ways with the rack";
+    cRecordingNetObject strips("Strips", 1);
+    AddListener(mSystem, mMirror, 0x1000, strips, PARAMETER_BASE, false);
+    // The stand-in rack's first values are two bytes long, and refused.
+    mSystem.Log().Clear();
+
+    PostToObject(mSystem, mMirror, 0x1000, Table(128));
+    EXPECT_TRUE(mChannels.mCalls.empty());
+    EXPECT_EQ(mBanks.mCalls, std::vector<std::string>{"input patch"});
+    EXPECT_EQ(strips.ReceivedWithMethod(PARAMETER_BASE).size(), 1u);
+
+    PostToObject(mSystem, mMirror, 0x1000, Table(128, {{5, Source(SOURCE_LOCAL_INPUT, 7)}}));
+    EXPECT_EQ(mChannels.mCalls, (std::vector<std::string>{"link 5 off", "link 5 on"}));
+    EXPECT_EQ(mMirror.GetInputChannelSource(5), Source(SOURCE_LOCAL_INPUT, 7));
+
+    std::vector<UBYTE> shortTable = Table(128, {{5, Source(SOURCE_LOCAL_INPUT, 9)}});
+    shortTable.pop_back();
+    PostToObject(mSystem, mMirror, 0x1000, shortTable);
+    EXPECT_EQ(mMirror.GetInputChannelSource(5), Source(SOURCE_LOCAL_INPUT, 7));
+    EXPECT_EQ(strips.ReceivedWithMethod(PARAMETER_BASE).size(), 2u);
+    EXPECT_EQ(mSystem.Log().CountErrors("patch table 0x1000 refused"), 1);
+
+    // The high-capacity link table has 512 entries.
+    PostToObject(mSystem, mMirror, 0x108B, Table(512, {{511, Source(SOURCE_PAFL, 1)}}));
+    EXPECT_EQ(mSystem.Log().CountErrors("refused"), 1);
+    EXPECT_EQ(mMirror.GetIOPortOutputs(0)[0], sAudioSource());
+}
+
+// The virtual soundcheck: range start 1 is stored as 0; an input whose virtual input is active
+// has no mic pre of its own.
+TEST_F(VexaChannelMapperDiscoveryTest, AnActiveVirtualInputHasNoMicPre)
+{
+    PostToObject(mSystem, mMirror, 0x1000, Table(128, {{0, Source(SOURCE_LOCAL_INPUT, 0)}}));
+    EXPECT_TRUE(mMirror.HasChannelGotMicPre(cChannelMapperDiscovery::kInputChannel, 0));
+    PostToObject(mSystem, mMirror, 0x1001, Table(128, {{0, Source(SOURCE_VIRTUAL_SOUNDCHECK_INPUT, 0)}}));
+    PostToObject(mSystem, mMirror, 0x1002, {0, 1});
+    PostToObject(mSystem, mMirror, 0x1003, {0, 64});
+    PostToObject(mSystem, mMirror, 0x1084, {2});
+    PostToObject(mSystem, mMirror, 0x1004, {1});
+    EXPECT_TRUE(mMirror.VirtualInputActive(0));
+    EXPECT_FALSE(mMirror.HasChannelGotMicPre(cChannelMapperDiscovery::kInputChannel, 0));
+    PostToObject(mSystem, mMirror, 0x1004, {0});
+    EXPECT_FALSE(mMirror.VirtualInputActive(0));
+    EXPECT_TRUE(mMirror.HasChannelGotMicPre(cChannelMapperDiscovery::kInputChannel, 0));
+}
+
+// The surface's own inputs count as mic pres only through the port the surface is connected to;
+// a new link to the far end hears it at once.
+TEST_F(VexaChannelMapperDiscoveryTest, TheFarEndDecidesWhichSourcesAreTheSurfacesOwn)
+{
+    EXPECT_FALSE(mMirror.HasAudioSourceGotMicPre(Source(SOURCE_VLX_INPUT, 3)));
+    mMirror.FarEndVeloxIdChanged(eVeloxConnection(2));
+    EXPECT_EQ(mBanks.mCalls, std::vector<std::string>{"headphones"});
+    EXPECT_TRUE(mMirror.HasAudioSourceGotMicPre(Source(SOURCE_IO_PORT_1_INPUT, 3)));
+    EXPECT_FALSE(mMirror.HasAudioSourceGotMicPre(Source(SOURCE_IO_PORT_1_INPUT, 9)));
+    EXPECT_FALSE(mMirror.HasAudioSourceGotMicPre(Source(SOURCE_VLX_INPUT, 3)));
+    cRecordingNetObject page("Far End Page", 2);
+    AddListener(mSystem, mMirror, 0x109D, page, PARAMETER_BASE, true);
+    AddListener(mSystem, mMirror, 0x1000, page, PARAMETER_BASE + 1, true);
+    ASSERT_EQ(page.ReceivedWithMethod(PARAMETER_BASE).size(), 1u);
+    EXPECT_EQ(PayloadOf(page.ReceivedWithMethod(PARAMETER_BASE)[0]), std::vector<UBYTE>{2});
+    EXPECT_TRUE(page.ReceivedWithMethod(PARAMETER_BASE + 1).empty());
+}
+
+// A source newly patched to an insert return has its mic pre set to the zero-dB values once; a
+// number that is no input of the surface changes nothing.
+TEST_F(VexaChannelMapperDiscoveryTest, InsertReturnsResetTheirMicPreToZerodB)
+{
+    cRecordingNetObject expanderInput("Surface QSnake Analogue Input, Number 01", 6);
+    mSystem.DeliverAll();
+    PostToObject(mSystem, mMirror, 0x1086, Table(128, {{0, Source(SOURCE_VLX_INPUT, 9)}}));
+    EXPECT_TRUE(expanderInput.Received().empty());
+    PostToObject(mSystem, mMirror, 0x1086, Table(128, {{0, Source(SOURCE_VLX_INPUT, 12)}, {1, Source(SOURCE_VLX_INPUT, 9)}}));
+    EXPECT_EQ(expanderInput.Value(1), 0x9400);
+    EXPECT_EQ(expanderInput.Value(3), 0);
+    EXPECT_EQ(expanderInput.Value(4), 1);
+    const cNetObject* zerodB = gRegistryRouter->FindObjectByName(cVexaChannelMapperDiscovery::kZerodBInputName);
+    ASSERT_NE(zerodB, nullptr);
+    EXPECT_EQ(zerodB->GetNumberOfInformListItems(0x1000), 0) << "no link is left behind";
+}
+
+} // namespace
