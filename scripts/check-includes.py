@@ -49,6 +49,10 @@ AREAS = (
     # The per-screen control data needs nothing above Qt; the widgets take it in their signatures.
     ('QtGUIComponents',                    ('QtGUIComponents',),                 ('ControlData',)),
     ('QRVQtGUIComponents',                 ('QRVQtGUIComponents',),              ()),
+    # The touch screen's managers that hand out the widgets' control data and drivers, and the
+    # registration of the QML types, sit above the widget areas whatever their folder.
+    ('touch-screen managers',              (),                                   ('TouchScreenManagers',
+                                                                                  'TouchScreenMetaTypes')),
     # The flickable area that asks the user's permissions uses the form framework's popup.
     ('QtGUIComponents/PermissionBlocking', ('QtGUIComponents/PermissionBlocking',), ()),
     ('TouchScreen',                        ('TouchScreen',),                     ()),

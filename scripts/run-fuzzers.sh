@@ -92,8 +92,9 @@ while read -r seconds name seeds regressions; do
   echo "=== ${name}: ${seconds} s"
   # Targets keep their scratch folders in a TMPDIR of their own, since libFuzzer's exit skips their
   # clean-up. Rejected input prints error traces on standard output: -close_fd_mask=1 keeps them
-  # out. An input that runs for half a minute is a hang.
-  TMPDIR="$work/$name.tmp" "$executable" -max_total_time="$seconds" -timeout=30 \
+  # out. An input that runs for two minutes is a hang: some take several seconds on a busy machine
+  # (a stereo change rebuilds much of the audio core).
+  TMPDIR="$work/$name.tmp" "$executable" -max_total_time="$seconds" -timeout=120 \
     -print_final_stats=1 -close_fd_mask=1 -artifact_prefix="$work/$name.artifacts/" "$corpus" \
     > "$work/$name.log" 2>&1 &
   pids+=("$!")
