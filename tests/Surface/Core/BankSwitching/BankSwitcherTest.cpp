@@ -1,5 +1,6 @@
 #include "KVNet/Core/ContinuousController.h"
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "tests/Surface/Core/BankSwitching/SurfaceModelFixture.h"
@@ -43,6 +44,48 @@ std::vector<UBYTE> Table(const cBankSwitcher& bank, const std::vector<std::pair<
         table[2 * entry.first + 1] = entry.second[1];
     }
     return table;
+}
+
+// On every surface type each link the banks and their manager ask for is made: none names an
+// element that type's board lacks, so none is left waiting for an object that never comes.
+TEST(BankSwitcherTest, EveryTypeLinksOnlyTheElementsItHas)
+{
+    for (eUnitType type : {UNIT_TYPE_VARO_A, UNIT_TYPE_VARO_B, UNIT_TYPE_VARO_C, UNIT_TYPE_NIMO_A, UNIT_TYPE_NIMO_B,
+                           UNIT_TYPE_NIMO_C}) {
+        SCOPED_TRACE(int(type));
+        cSurfaceModel model(type);
+        const cSystemBuilder* builder = gSystemBuilder.Load();
+        ASSERT_NE(builder, nullptr);
+        EXPECT_EQ(builder->GetLinksQueued(), 0);
+        EXPECT_GT(builder->GetLinksMade(), 0u);
+        EXPECT_EQ(model.System().Log().CountErrors("Can't find"), 0);
+    }
+}
+
+// A stored block whose end sentinel is wrong is not trusted in part: the bank takes its factory
+// assignments and the manager its first-start settings, whatever else the block holds.
+TEST(BankSwitcherTest, AWrongSentinelLoadsTheWholeDefaults)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    cBankSwitcher& left = model.Bank(BANK_LEFT);
+    model.Post(left, B::P_ASSIGNMENTS, Table(left, {{0, Pair(CST_DCA, 3)}, {13, Pair(CST_INPUT, 40)}}));
+    model.Post(model.Manager(), cBankSwitcherManager::P_SHOW_PEAK_BAND, {0});
+    model.Restart();
+    ASSERT_EQ(model.Bank(BANK_LEFT).GetAssignment(0, 0), (sStripConfig{CST_DCA, 3}));
+    ASSERT_FALSE(model.Manager().GetShowPeakBand());
+
+    const auto breakEndSentinels = [](QByteArray& contents) {
+        for (UWORD sentinel : {B::kEndSentinel, cBankSwitcherManager::kEndSentinel}) {
+            const char stored[2] = {char(sentinel & 0xFF), char(sentinel >> 8)};
+            const QByteArray pattern(stored, 2);
+            for (int at = contents.indexOf(pattern); at >= 0; at = contents.indexOf(pattern, at + 2))
+                contents[at] = char(contents[at] ^ 0x5A);
+        }
+    };
+    model.RestartWithStorage(breakEndSentinels);
+    EXPECT_EQ(model.Bank(BANK_LEFT).GetAssignment(0, 0), (sStripConfig{CST_INPUT, 0}));
+    EXPECT_EQ(model.Bank(BANK_LEFT).GetAssignment(1, 1), (sStripConfig{CST_INPUT, 13}));
+    EXPECT_TRUE(model.Manager().GetShowPeakBand());
 }
 
 // Only the left bank of a NimoA has strips; the others exist and publish an empty table.

@@ -129,11 +129,19 @@ void cSurfaceModel::Build()
 
 void cSurfaceModel::Restart()
 {
+    RestartWithStorage([](QByteArray&) {});
+}
+
+void cSurfaceModel::RestartWithStorage(const std::function<void(QByteArray&)>& change)
+{
     mClients.clear();
     mSurface.reset();
     if (cSystemBuilder* builder = gSystemBuilder.Load())
         builder->AbortAllLinksAndExitbusy();
     Deliver();
+    QByteArray contents = mStorage.Contents();
+    change(contents);
+    mStorage.WriteContents(contents);
     Build();
 }
 

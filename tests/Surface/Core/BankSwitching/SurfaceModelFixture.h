@@ -10,8 +10,10 @@
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/TemporaryStorageFile.h"
 
+#include <QByteArray>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +56,8 @@ public:
 
     // Builds the surface root again on the same storage, as a restart does.
     void Restart();
+    // The same with the storage file's bytes changed while the surface is down.
+    void RestartWithStorage(const std::function<void(QByteArray&)>& change);
     void Deliver();
     void Tick(int count = 1);
 
