@@ -19,8 +19,11 @@
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "Surface/Core/BankSwitching/BankSwitcher.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
+#include "Surface/Core/Hardware/MotorFaderUSBDriver.h"
+#include "Surface/Core/Hardware/RotaryUSBDriver.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels.h"
+#include "tests/Surface/Core/BankSwitching/RackStandIns.h"
 #include "tests/Surface/Core/UserAccessStandIn.h"
 #include "tests/support/TemporaryStorageFile.h"
 
@@ -99,6 +102,9 @@ struct sStripModel
         cKVNetMessage configuration(12);
         mixer.PackKVNetMessage(configuration, 0);
         objects.mDiscovery.StoreMixerConfiguration(configuration);
+        mLeftFaders = std::make_unique<cMotorFaderUSBDriver>(objects.mLayout, mLeftMotorUSB, mStorage, BANK_LEFT);
+        mRightFaders = std::make_unique<cMotorFaderUSBDriver>(objects.mLayout, mRightMotorUSB, mStorage, BANK_RIGHT);
+        mRotaries = std::make_unique<cRotaryUSBDriver>(objects.mLayout, objects.mUSB, objects.mBoard);
         const cQSnakeStatusManager* const noPorts[3] = {};
         mManager = std::make_unique<cBankSwitcherManager>(objects.mDiscovery, &objects.mBoard,
                                                           std::vector<cDisplayADriver*>(), objects.mLayout, nullptr,
@@ -133,8 +139,18 @@ struct sStripModel
     }
 
     cUserAccessStandIn mAccess;
+    // The rack's objects and the surface's function keys the banks link to, so that no link
+    // waits and every delivery ends.
+    cRackStandIns mRack;
+    cRecordingNetObject mSwitchManager{"Surface Switch Manager", 8};
     cTemporaryStorageFile mFile;
     cNonVolatileStorageManager mStorage{mFile.Path(), 0x100000, false, true};
+    // The board's faders and rotaries, which the banks' positions link to.
+    cUSBManager mLeftMotorUSB{"/dev/kv_motor_left"};
+    cUSBManager mRightMotorUSB{"/dev/kv_motor_right"};
+    std::unique_ptr<cMotorFaderUSBDriver> mLeftFaders;
+    std::unique_ptr<cMotorFaderUSBDriver> mRightFaders;
+    std::unique_ptr<cRotaryUSBDriver> mRotaries;
     std::unique_ptr<cBankSwitcherManager> mManager;
 };
 

@@ -20,35 +20,6 @@ namespace {
 
 constexpr ULONG kDeliveries = 5000000;
 
-struct sStandIn
-{
-    const char* mName;
-    UWORD mParameters;
-};
-
-const sStandIn kRackObjects[] = {
-    {"Channel Mapper", 0x150},
-    {"DCA Levels and Mutes", 0x1D0},
-    {"Scene safe manager", 0x300},
-    {"Follow Pan Settings", 2},
-    {"Control Surface Channel Selector 01", 0x100},
-    {"Metering Repeater", 0xE00},
-    {"PreAmp Option Manager", 0x80},
-    {"StageBox Scene Manager", 0x20},
-    {"Input Channel Name Colour Manager", 0x100},
-    {"Mono Group Channel Name Colour Manager", 0x80},
-    {"Stereo Group Channel Name Colour Manager", 0x40},
-    {"Mono Aux Channel Name Colour Manager", 0x80},
-    {"Stereo Aux Channel Name Colour Manager", 0x40},
-    {"Mono FX Send Channel Name Colour Manager", 0x20},
-    {"Stereo FX Send Channel Name Colour Manager", 0x20},
-    {"Main Channel Name Colour Manager", 0x0C},
-    {"Mono Matrix Channel Name Colour Manager", 0x80},
-    {"Stereo Matrix Channel Name Colour Manager", 0x40},
-    {"FX Return Channel Name Colour Manager", 0x20},
-    {"DCA Channel Name Colour Manager", 0x30},
-};
-
 } // namespace
 
 sMixerConfigurationSettings SurfaceModelMixerConfiguration()
@@ -66,23 +37,6 @@ sMixerConfigurationSettings SurfaceModelMixerConfiguration()
     mixer.mNumberOfMonoMatrices = 2;
     mixer.mNumberOfPAFLs = 2;
     return mixer;
-}
-
-cRackStandIns::cRackStandIns()
-{
-    for (const sStandIn& object : kRackObjects)
-        mObjects.push_back(std::make_unique<cRecordingNetObject>(object.mName, object.mParameters));
-}
-
-cRackStandIns::~cRackStandIns() = default;
-
-cRecordingNetObject& cRackStandIns::Object(const std::string& name) const
-{
-    for (const auto& object : mObjects) {
-        if (name == object->GetName())
-            return *object;
-    }
-    throw std::invalid_argument("no rack stand-in " + name);
 }
 
 cSurfaceModel::cSurfaceModel(eUnitType type, const sMixerConfigurationSettings& mixer,

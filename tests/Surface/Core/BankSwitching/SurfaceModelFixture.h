@@ -6,6 +6,7 @@
 #include "Surface/Core/BankSwitching/BankSwitcher.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Surface.h"
+#include "tests/Surface/Core/BankSwitching/RackStandIns.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/TemporaryStorageFile.h"
@@ -24,21 +25,6 @@ class cSurfaceChannels;
 // Four mono and two stereo groups, four mono and two stereo FX sends, six mono and three stereo
 // auxes, stereo mains, two mono and one stereo matrix, two PAFL buses.
 sMixerConfigurationSettings SurfaceModelMixerConfiguration();
-
-// Stand-ins of the rack's objects the surface's strip model links to, each a recording object
-// with room for every parameter the surface uses, and the application's metering repeater: with
-// them every link is made and none waits.
-class cRackStandIns
-{
-public:
-    cRackStandIns();
-    ~cRackStandIns();
-
-    cRecordingNetObject& Object(const std::string& name) const;
-
-private:
-    std::vector<std::unique_ptr<cRecordingNetObject>> mObjects;
-};
 
 // The surface root of one surface type, built on a storage file of its own, with the rack's
 // discovery holding the configurations given and the rack's objects stood in, after the initial
