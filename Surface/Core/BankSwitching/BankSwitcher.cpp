@@ -1,3 +1,4 @@
+#include "Surface/Core/BankSwitching/BankSwitchingConstants.h"
 #include "Surface/Core/BankSwitching/BankSwitcher.h"
 
 #include "Common/Qt/NonVolatileStorageManager.h"
@@ -16,9 +17,10 @@
 
 namespace {
 
+using BankSwitching::kNumberOfFXUnits;
+
 constexpr size_t kEntrySize = 8;
 constexpr UBYTE kStripsPerDisplay = 4;
-constexpr UBYTE kNumberOfFXUnits = 16;
 constexpr UBYTE kNumberOfInputs = 128;
 constexpr UWORD kNoFaderPosition = 0xFFFF;
 

@@ -5,6 +5,7 @@
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
+#include "Surface/Core/BankSwitching/BankSwitchingConstants.h"
 #include "Surface/Core/BankSwitching/BankSwitcher.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/BankSwitching/SpillManager.h"
@@ -16,9 +17,10 @@
 
 namespace {
 
+using BankSwitching::kMeteringRepeater;
+
 constexpr const char* kSwitchManager = "Surface Switch Manager";
 constexpr const char* kRackChannelMapper = "Channel Mapper";
-constexpr const char* kMeteringRepeater = "Metering Repeater";
 constexpr UWORD kTalkbackReset = 0x10E6;
 constexpr UWORD kFXReturnShort = 0x1127;
 constexpr UWORD kFXSendShort = 0x1137;

@@ -1,3 +1,4 @@
+#include "Surface/Core/BankSwitching/BankSwitchingConstants.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 
 #include "KVNet/Core/DebugTrace.h"
@@ -16,7 +17,8 @@
 
 namespace {
 
-constexpr const char* kMeteringRepeater = "Metering Repeater";
+using BankSwitching::kMeteringRepeater;
+
 constexpr const char* kMainMeterLeft = "Control Surface Main Meter Left";
 constexpr const char* kMainMeterRight = "Control Surface Main Meter Right";
 constexpr const char* kPAFLLED = "Control Surface PAFL LED";

@@ -7,6 +7,7 @@
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "Surface/Core/BankSwitching/BankSwitchingConstants.h"
 #include "Surface/Core/BankSwitching/BankSwitcher.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
@@ -16,9 +17,10 @@
 
 namespace {
 
+using BankSwitching::kLastStripType;
+
 constexpr size_t kCustomRotaryRecordSize = 16;
 constexpr UBYTE kLastCustomRotaryMode = CUSTOM_ROTARY_MODE_AMM_PRIORITY;
-constexpr UBYTE kLastStripType = CST_MIDI_STRIP;
 constexpr UBYTE kLastViewMode = STRIP_VIEW_NUMBER;
 constexpr UBYTE kLastRotaryFunction = ROTARY_FUNCTION_SENDS;
 constexpr UBYTE kLastColour = RGB_LED_WHITE;

@@ -6,6 +6,7 @@
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "Surface/Core/BankSwitching/BankSwitchingConstants.h"
 #include "Surface/Core/BankSwitching/BankSwitcher.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Strips/ChannelListener.h"
@@ -16,8 +17,9 @@
 
 namespace {
 
-constexpr UBYTE kLastStripType = CST_MIDI_STRIP;
-constexpr UBYTE kNumberOfFXUnits = 16;
+using BankSwitching::kLastStripType;
+using BankSwitching::kNumberOfFXUnits;
+
 constexpr UBYTE kRecordHeaderLength = 2;
 
 // A stored type 9 stands for the main of an older surface.

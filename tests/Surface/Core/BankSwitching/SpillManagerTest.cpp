@@ -14,7 +14,7 @@ using B = cBankSwitcher;
 using M = cBankSwitcherManager;
 
 // Input numbers shown by a bank's positions, -1 for the unused strip, 100 + n for DCA n.
-std::vector<int> Shown(const cBankSwitcher& bank)
+std::vector<int> ShownChannels(const cBankSwitcher& bank)
 {
     std::vector<int> shown;
     for (UBYTE strip = 0; strip < bank.GetNumberOfStrips(); ++strip) {
@@ -77,10 +77,10 @@ TEST(SpillManagerTest, ADCASpillsOverTheOtherBanksOfAVaroC)
     surface.Post(surface.Bank(BANK_MIDDLE), B::P_LAYER, {2});
     surface.ClearHeard();
     surface.PressDCAMixKey();
-    EXPECT_EQ(Shown(surface.Bank(BANK_MIDDLE)), Range(0, 12));
-    EXPECT_EQ(Shown(surface.Bank(BANK_RIGHT)), Range(12, 8, 4));
-    EXPECT_EQ(Shown(surface.Bank(BANK_LEFT))[5], 100);
-    EXPECT_EQ(Shown(surface.Bank(BANK_LEFT))[0], 0) << "the left bank keeps its own layer";
+    EXPECT_EQ(ShownChannels(surface.Bank(BANK_MIDDLE)), Range(0, 12));
+    EXPECT_EQ(ShownChannels(surface.Bank(BANK_RIGHT)), Range(12, 8, 4));
+    EXPECT_EQ(ShownChannels(surface.Bank(BANK_LEFT))[5], 100);
+    EXPECT_EQ(ShownChannels(surface.Bank(BANK_LEFT))[0], 0) << "the left bank keeps its own layer";
     EXPECT_EQ(surface.Heard(client, B::P_SPILL_SHOWN), (std::vector<std::vector<UBYTE>>{{1}}));
     EXPECT_EQ(surface.LastHeard(client, B::P_LAYER), std::vector<UBYTE>{0}) << "the spill layer";
     EXPECT_EQ(surface.Bank(BANK_MIDDLE).GetStripConfigs(), assignments);
@@ -90,7 +90,7 @@ TEST(SpillManagerTest, ADCASpillsOverTheOtherBanksOfAVaroC)
     // Spill layer 1 of the middle bank moves the right bank too, and shows nothing more.
     surface.Post(surface.Bank(BANK_MIDDLE), B::P_LAYER, {1});
     EXPECT_EQ(surface.Bank(BANK_RIGHT).GetCurrentLayer(), 1);
-    EXPECT_EQ(Shown(surface.Bank(BANK_MIDDLE)), Range(0, 0, 12));
+    EXPECT_EQ(ShownChannels(surface.Bank(BANK_MIDDLE)), Range(0, 0, 12));
 
     surface.PressDCAMixKey();
     EXPECT_FALSE(surface.Bank(BANK_MIDDLE).IsSpillShown());
@@ -105,9 +105,9 @@ TEST(SpillManagerTest, ANimoASpillsOnItsOneBank)
     surface.PressDCAMixKey();
     std::vector<int> expected = Range(0, 11);
     expected.insert(expected.begin() + 5, 100);
-    EXPECT_EQ(Shown(surface.Bank(BANK_LEFT)), expected);
+    EXPECT_EQ(ShownChannels(surface.Bank(BANK_LEFT)), expected);
     surface.Post(surface.Bank(BANK_LEFT), B::P_LAYER, {1});
-    EXPECT_EQ(Shown(surface.Bank(BANK_LEFT)), (std::vector<int>{11, 12, 13, -1, -1, 100, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(ShownChannels(surface.Bank(BANK_LEFT)), (std::vector<int>{11, 12, 13, -1, -1, 100, -1, -1, -1, -1, -1, -1}));
 }
 
 // Manual layout shows the spill on the banks whose flags are set, none when none is set.
@@ -122,7 +122,7 @@ TEST(SpillManagerTest, AManualLayoutUsesTheChosenBanksOnly)
         EXPECT_FALSE(surface.Bank(bank).IsSpillShown()) << bank;
 
     surface.Post(surface.Manager(), M::P_SPILL_BANK + 2, {1});
-    EXPECT_EQ(Shown(surface.Bank(BANK_RIGHT)), Range(0, 4, 8));
+    EXPECT_EQ(ShownChannels(surface.Bank(BANK_RIGHT)), Range(0, 4, 8));
     EXPECT_FALSE(surface.Bank(BANK_MIDDLE).IsSpillShown());
 }
 
@@ -144,7 +144,7 @@ TEST(SpillManagerTest, InStripOrderMembersComeByTheirPlaceOnTheBanks)
     surface.Post(surface.Bank(BANK_RIGHT), B::P_ASSIGNMENTS, right);
     surface.Post(surface.Manager(), M::P_SPILL_ORDER, {1});
     surface.PressDCAMixKey();
-    EXPECT_EQ(Shown(surface.Bank(BANK_MIDDLE)), (std::vector<int>{42, 41, 40, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(ShownChannels(surface.Bank(BANK_MIDDLE)), (std::vector<int>{42, 41, 40, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
 }
 
 // Freeze assign mode on all three banks stops the flashing until the last of them ends.
