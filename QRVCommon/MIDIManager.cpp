@@ -1,9 +1,12 @@
 #include "QRVCommon/MIDIManager.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/EventLogger.h"
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/AbstractMIDISendReceiver.h"
+
+#include <cstdio>
 
 cMIDIManager::cMIDIManager(const char* name, cAbstractMIDISendReceiver* port, UWORD numberOfParameters)
     : cNetObject(name, numberOfParameters < kNumberOfBaseParameters ? kNumberOfBaseParameters : numberOfParameters, true,
@@ -46,10 +49,23 @@ void cMIDIManager::ReceiveOffNodeMIDI(cKVNetMessage& message)
     if (IsStopped())
         return;
     // Each off-node message holds whole messages, so it is cut on its own: one sender's broken
-    // message cannot swallow another's.
+    // message cannot swallow another's. A status byte MIDI leaves undefined ends the block: what
+    // follows it cannot be told apart from garbage.
+    UWORD readable = message.GetLength();
+    const UBYTE* block = message.GetDataBufferPointer();
+    for (UWORD index = 0; block != nullptr && index < readable; ++index) {
+        const UBYTE byte = block[index];
+        if (byte == 0xF4 || byte == 0xF5 || byte == 0xF9 || byte == 0xFD) {
+            char text[64];
+            std::snprintf(text, sizeof(text), "Invalid MIDI status byte: 0x%X", unsigned(byte));
+            if (cEventLogger* logger = cEventLogger::Instance())
+                logger->EventLoggerReportExplicitErrorEvent(text);
+            readable = index;
+        }
+    }
     cMIDIMessageParser parser;
     std::vector<UBYTE> unclaimed;
-    parser.Parse(message.GetDataBufferPointer(), message.GetLength(), [&](const UBYTE* bytes, UWORD length) {
+    parser.Parse(block, readable, [&](const UBYTE* bytes, UWORD length) {
         if (!Dispatch(bytes, length, true))
             unclaimed.insert(unclaimed.end(), bytes, bytes + length);
     });
@@ -129,6 +145,9 @@ bool cMIDIManager::Dispatch(const UBYTE* message, UWORD length, bool fromAnother
     if (status > 0xF0)
         return ProcessSystemCommon(message, length);
     const UBYTE channel = status & 0x0F;
+    // A program change answers to the base channel alone, whatever channels a subclass takes.
+    if ((status & 0xF0) == 0xC0)
+        return MIDIChannelIsBaseChannel(channel) && ProcessProgramChange(channel, length > 1 ? message[1] : 0);
     if (!MIDIChannelIsValid(channel))
         return false;
     const UBYTE data1 = length > 1 ? message[1] : 0;
@@ -142,8 +161,6 @@ bool cMIDIManager::Dispatch(const UBYTE* message, UWORD length, bool fromAnother
         return ProcessPolyphonicKeyPressure(channel, data1, data2);
     case 0xB0:
         return ProcessControlChange(channel, data1, data2, fromAnotherNode);
-    case 0xC0:
-        return MIDIChannelIsBaseChannel(channel) && ProcessProgramChange(channel, data1);
     case 0xD0:
         return ProcessChannelPressure(channel, data1);
     default:

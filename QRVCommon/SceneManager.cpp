@@ -766,8 +766,11 @@ void cSceneManager::SceneRecall(const cKVNetMessage& message, UBYTE role, bool f
         mRequesterHandle = INVALID_HANDLE;
         AddAllObjectsToScene(kSceneUndo);
     }
-    SetLastSceneNumberRecalled(role, scene);
-    SceneRecall(scene, role);
+    if (IsRequestedRecallWaiting(role))
+        ReplaceWaitingSceneNumberRecalled(role, scene);
+    else
+        SetLastSceneNumberRecalled(role, scene);
+    RecallOrQueue(scene, role, true);
     if (forward) {
         InformOtherObjects(message);
         EditorSceneRecallInformOthers(scene, role);
@@ -789,12 +792,23 @@ void cSceneManager::EmbeddedSceneRecall(const cKVNetMessage& message, UBYTE role
 
 void cSceneManager::SceneRecall(UWORD scene, UBYTE role)
 {
+    RecallOrQueue(scene, role, false);
+}
+
+void cSceneManager::RecallOrQueue(UWORD scene, UBYTE role, bool requested)
+{
+    if (role >= kNumberOfRoles) {
+        DebugErrTrace(TRACE_HERE, "Invalid Role %d", int(role));
+        return;
+    }
     if (!RoleCanRecallScene(role))
         return;
     if (!IsIdle()) {
-        mRecallQueue.push_back((ULONG(role) << 16) | scene);
+        QueueRecall(scene, role, requested);
         return;
     }
+    if (scene == kSceneUndo)
+        SetUndoScene(role);
     if (IsUserScene(scene)) {
         InformOthersSceneNumber(kSceneRecallStartedParameter, scene);
         LogRecallScene(scene);
@@ -820,6 +834,29 @@ void cSceneManager::SceneRecall(UWORD scene, UBYTE role)
     mCrossFadeTimeInFrames = UWORD(ULONG(mSceneHeader.mCrossFadeTime) * 50 / 256);
     SetCrossFadeTimeInFrames(mCrossFadeTimeInFrames);
     ProcessEvent(SME_RECALL, nullptr);
+}
+
+// At most one recall waits per role, the newest: a burst of requests (a controller's program
+// changes) recalls only the last scene, and the queue never holds more than one entry a role.
+void cSceneManager::QueueRecall(UWORD scene, UBYTE role, bool requested)
+{
+    const ULONG entry = (requested ? kRequestedRecall : 0) | (ULONG(role) << 16) | scene;
+    for (ULONG& waiting : mRecallQueue) {
+        if (RoleOfRecall(waiting) == role) {
+            waiting = entry;
+            return;
+        }
+    }
+    mRecallQueue.push_back(entry);
+}
+
+bool cSceneManager::IsRequestedRecallWaiting(UBYTE role) const
+{
+    for (ULONG waiting : mRecallQueue) {
+        if (RoleOfRecall(waiting) == role)
+            return (waiting & kRequestedRecall) != 0;
+    }
+    return false;
 }
 
 void cSceneManager::StartRecall()
@@ -884,7 +921,7 @@ void cSceneManager::CheckRecallQ()
     if (!mRecallQueue.empty()) {
         const ULONG entry = mRecallQueue.front();
         mRecallQueue.pop_front();
-        SceneRecall(UWORD(entry & 0xFFFF), UBYTE((entry >> 16) & 0xFF));
+        SceneRecall(UWORD(entry & 0xFFFF), RoleOfRecall(entry));
         return;
     }
     if (mRecallRequested) {

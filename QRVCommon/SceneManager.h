@@ -156,7 +156,8 @@ public:
     // A recall of another unit's scene for the role, as the request on 0x1006 + role.
     void EmbeddedSceneRecall(const cKVNetMessage& message, UBYTE role);
 
-    // Starts a recall, or queues it while the manager is busy.
+    // Starts a recall, or queues it while the manager is busy, replacing the recall that waits
+    // for the same role; a role above 4 is refused.
     void SceneRecall(UWORD scene, UBYTE role);
     // A recall that arrived by message on 0x1000 + role: captures the undo scene first when the
     // manager is idle; with forward, the request is passed on to the parameter's links.
@@ -273,6 +274,9 @@ protected:
     // recall; kept by the side, which may store it.
     virtual void StoreLastSceneNumberRecalled(const cKVNetMessage& message) = 0;
     virtual void SetLastSceneNumberRecalled(UBYTE role, UWORD scene) = 0;
+    // A recall request that replaces a request waiting for its role, which never ran: by default
+    // as SetLastSceneNumberRecalled.
+    virtual void ReplaceWaitingSceneNumberRecalled(UBYTE role, UWORD scene) { SetLastSceneNumberRecalled(role, scene); }
     virtual UWORD GetLastSceneNumberRecalled(UBYTE role) const = 0;
     virtual UWORD GetLastSceneNumberRecalled() const = 0;
     virtual UBYTE GetLastRecalledRoleID() const = 0;
@@ -280,6 +284,8 @@ protected:
     virtual UWORD GetLastEmbeddedSceneNumberRecalled(UBYTE role) const = 0;
     virtual UWORD GetLastEmbeddedSceneNumberRecalled() const = 0;
     virtual UBYTE GetLastEmbeddedRecalledRoleID() const = 0;
+    // Makes the role's undo scene the one 0xFFFD names; called only while idle, before the undo
+    // scene is stored into or recalled.
     virtual void SetUndoScene(UBYTE role) {}
     // Hands the cross-fade of the recall about to start to the side's mixers (the rack's read
     // it while they apply recalled gains).
@@ -398,6 +404,13 @@ private:
     int ReplaceObjectStatusInScene(const char* name, const cKVNetMessage& answer);
     void AddOneObjectToScene(const cKVNetMessage& message);
     void RemoveObjectsFromScene(const cKVNetMessage& message);
+    // A recall queue entry: the scene in bits 0 to 15, the role in 16 to 23, and whether it was
+    // requested by message (and so changed the last scene recalled).
+    static constexpr ULONG kRequestedRecall = 0x01000000;
+    void RecallOrQueue(UWORD scene, UBYTE role, bool requested);
+    void QueueRecall(UWORD scene, UBYTE role, bool requested);
+    bool IsRequestedRecallWaiting(UBYTE role) const;
+    static UBYTE RoleOfRecall(ULONG entry) { return UBYTE((entry >> 16) & 0xFF); }
     void StartRecall();
     void SeekNextRecallObject();
     void SkipRecallObject();

@@ -25,6 +25,7 @@ struct sLocations
         mScenesDirectory = Folder(scenes, "Surface");
         mUserProfilesDirectory = Folder(mDataDirectory, "UserProfiles");
         mSquishDirectory = Folder(mDataDirectory, "Squish");
+        mPersistentDataDirectory = Folder(Folder(maker, "QRVPersistentData"), "Vantor");
     }
 
     QString mDataDirectory;
@@ -32,6 +33,7 @@ struct sLocations
     QString mScenesDirectory;
     QString mUserProfilesDirectory;
     QString mSquishDirectory;
+    QString mPersistentDataDirectory;
 };
 
 QString& RootDirectory()
@@ -101,4 +103,39 @@ QString cFileLocations::SquishObjectMapFilePath()
 QString cFileLocations::SquishObjectListFilePath()
 {
     return SquishDirectory() + "objects.js";
+}
+
+QString cFileLocations::PersistentDataDirectory()
+{
+    return Locations().mPersistentDataDirectory;
+}
+
+QString cFileLocations::EventLogDirectory()
+{
+    return Folder(PersistentDataDirectory(), "EventLogs");
+}
+
+QString cFileLocations::EventLogFileName()
+{
+    return QStringLiteral("VantorEventLog.log");
+}
+
+QString cFileLocations::EventExportDirectory()
+{
+    return Folder(Folder(DataDirectory(), "ExportedEventLogs"), "Vantor");
+}
+
+QString cFileLocations::EventLogsTarTempFilePath()
+{
+    return DataDirectory() + "EventLogs.tar.gz";
+}
+
+QString cFileLocations::TempDirectory()
+{
+    return Folder(DataDirectory(), "Tmp");
+}
+
+QString cFileLocations::TempShowDirectory()
+{
+    return Folder(TempDirectory(), "TempShow");
 }

@@ -25,6 +25,19 @@ public:
     static QString UserProfilesDirectory();
     // The rack's memory of the show last recalled.
     static QString StageBoxLastRecalledShowFilePath();
+    // The data kept across versions.
+    static QString PersistentDataDirectory();
+    // The event log: its folder and file name; the folder the logs are copied to for export
+    // (its parent, "ExportedEventLogs", is what an export archive holds), and the archive the
+    // event log server sends.
+    static QString EventLogDirectory();
+    static QString EventLogFileName();
+    static QString EventExportDirectory();
+    static QString EventLogsTarTempFilePath();
+    // Scratch space: "Tmp" in the data folder, and the tree a show is written into before it
+    // is packed.
+    static QString TempDirectory();
+    static QString TempShowDirectory();
     // The GUI-test folder, where the object maps of widget trees are written and merged.
     static QString SquishDirectory();
     static QString SquishObjectMapFilePath();

@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   libzmq3-dev
   iproute2 util-linux
+  libarchive-dev zlib1g-dev tar chrony tzdata
 )
 
 missing=()

@@ -68,6 +68,7 @@ fuzz_one build-fuzz/fuzz/MIDIStreamFuzzer fuzz/StageBox/MIDI/corpus 15
 fuzz_one build-fuzz/fuzz/SceneFrontEndDataFuzzer fuzz/QRVCommon/SceneFrontEndData/corpus 15
 fuzz_one build-fuzz/fuzz/SceneFrontEndFuzzer fuzz/Surface/SceneFrontEnd/corpus 15
 fuzz_one build-fuzz/fuzz/SurfaceMessageFuzzer fuzz/Surface/Messages/corpus 15
+fuzz_one build-fuzz/fuzz/DriverObjectsFuzzer fuzz/QtGUIComponents/KVNetDrivers/corpus 15
 while [ "${#pids[@]}" -gt 0 ]; do
   finish_oldest
 done

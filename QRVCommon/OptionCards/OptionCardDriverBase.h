@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/OptionCards/CardMacAddress.h"
 #include "QRVCommon/USBDriverBase.h"
 
 class cNetObject;
@@ -48,6 +49,22 @@ protected:
     // Reads exactly count answer bytes into reply; false (traced by the manager) when the device
     // gave fewer, in which case the reply must not be used.
     bool ReadReply(UBYTE* reply, int count);
+
+    // The transfers of a card whose serial EEPROM holds its MAC address: the address read back,
+    // and the three writes that store one (write enable, the address, write disable), each of
+    // which the EEPROM needs a while to take (WaitForMacEEPROM).
+    enum eMacEEPROMTransfer
+    {
+        MAC_EEPROM_READ,
+        MAC_EEPROM_WRITE_ENABLE,
+        MAC_EEPROM_WRITE,
+        MAC_EEPROM_WRITE_DISABLE,
+    };
+    void WriteMacEEPROMTransfer(eMacEEPROMTransfer transfer, const sCardMacAddress& address, const char* errorText);
+    // Takes the address from the read-back's reply; false when the reply came up short, and the
+    // address stays as it was. unsetText is traced for an address whose last three bytes are 0xFF.
+    bool ReadMacEEPROMAddress(sCardMacAddress& address, const char* unsetText);
+    static void WaitForMacEEPROM();
     void SetFirmwareVersion(UBYTE low, UBYTE high)
     {
         mFirmwareVersionLow = low;

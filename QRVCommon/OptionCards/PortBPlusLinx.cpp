@@ -3,20 +3,16 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/OptionCards/PortBPlusLinxNetObject.h"
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 namespace {
 
 constexpr const char* kLinxTxError = "Error Tx File ";
-// The EEPROM needs this long after a write enable and after a write.
-constexpr std::chrono::milliseconds kLinxEEPROMWriteTime(10);
 
 } // namespace
 
 cPortBPlusLinx::cPortBPlusLinx(cUSBManager& manager, UBYTE slotControlAddress, UBYTE cardAddress)
-    : cOptionCardDriverBase(manager, cardAddress)
+    : cMacCardDriverBase(manager, cardAddress)
     , mSlotControlAddress(slotControlAddress)
 {
     AddDriver(kCardDriverOrder, 0);
@@ -27,17 +23,6 @@ cPortBPlusLinx::~cPortBPlusLinx()
 {
     mNetObject.reset();
     RemoveDriver();
-}
-
-void cPortBPlusLinx::StartCard()
-{
-    {
-        std::lock_guard<std::recursive_mutex> lock(mMutex);
-        if (mStep != 1)
-            return;
-        mStep = 2;
-    }
-    USBStart();
 }
 
 bool cPortBPlusLinx::USBSetup()
@@ -52,28 +37,18 @@ bool cPortBPlusLinx::USBSetup()
     case 7:
     case 8:
         return true;
-    case 3: {
-        const UBYTE payload[9] = {0x03};
-        WriteBusFrame(GetUSBAddress(), kReadBackTransfer, payload, int(sizeof(payload)), kLinxTxError);
+    case 3:
+        WriteMacEEPROMTransfer(MAC_EEPROM_READ, mMac, kLinxTxError);
         return true;
-    }
-    case 9: {
-        const UBYTE payload[1] = {0x06};
-        WriteBusFrame(GetUSBAddress(), kWriteOnlyTransfer, payload, 1, kLinxTxError);
+    case 9:
+        WriteMacEEPROMTransfer(MAC_EEPROM_WRITE_ENABLE, mMac, kLinxTxError);
         return true;
-    }
-    case 10: {
-        UBYTE payload[9] = {0x02, 0x00, 0x00};
-        for (size_t n = 0; n < 6; ++n)
-            payload[3 + n] = mMac.mCardBytes[n];
-        WriteBusFrame(GetUSBAddress(), kWriteOnlyTransfer, payload, int(sizeof(payload)), kLinxTxError);
+    case 10:
+        WriteMacEEPROMTransfer(MAC_EEPROM_WRITE, mMac, kLinxTxError);
         return true;
-    }
-    case 11: {
-        const UBYTE payload[1] = {0x04};
-        WriteBusFrame(GetUSBAddress(), kWriteOnlyTransfer, payload, 1, kLinxTxError);
+    case 11:
+        WriteMacEEPROMTransfer(MAC_EEPROM_WRITE_DISABLE, mMac, kLinxTxError);
         return true;
-    }
     case kRestingStep:
         if (mMacStorePending) {
             mMacStorePending = false;
@@ -99,24 +74,17 @@ void cPortBPlusLinx::USBReturn()
     case 8:
         ++mStep;
         return;
-    case 3: {
-        UBYTE reply[9] = {};
+    case 3:
         // A short reply leaves the address as it was.
-        if (ReadReply(reply, int(sizeof(reply)))) {
-            for (size_t n = 0; n < 6; ++n)
-                mMac.mCardBytes[n] = reply[3 + n];
-            if (mMac.mCardBytes[3] == 0xFF && mMac.mCardBytes[4] == 0xFF && mMac.mCardBytes[5] == 0xFF)
-                DebugErrTrace(TRACE_HERE, "PortBPlus Linx MAC address not set");
-        }
+        ReadMacEEPROMAddress(mMac, "PortBPlus Linx MAC address not set");
         mStep = 4;
         return;
-    }
     case 6:
         mStep = kRestingStep;
         return;
     case 9:
     case 10:
-        std::this_thread::sleep_for(kLinxEEPROMWriteTime);
+        WaitForMacEEPROM();
         ++mStep;
         return;
     case 11:
@@ -173,30 +141,9 @@ bool cPortBPlusLinx::IsRedundancyChanged() const
     return mRedundancyChanged;
 }
 
+// The resting driver starts the store at once.
 void cPortBPlusLinx::StoreMacAddress(const sCardMacAddress& address)
 {
-    {
-        std::lock_guard<std::recursive_mutex> lock(mMutex);
-        mMac = address;
-        mMacStorePending = true;
-    }
+    MarkMacForStore(address);
     USBStart();
-}
-
-sCardMacAddress cPortBPlusLinx::GetMacAddress() const
-{
-    std::lock_guard<std::recursive_mutex> lock(mMutex);
-    return mMac;
-}
-
-bool cPortBPlusLinx::IsMacStorePending() const
-{
-    std::lock_guard<std::recursive_mutex> lock(mMutex);
-    return mMacStorePending;
-}
-
-UBYTE cPortBPlusLinx::GetSetupStep() const
-{
-    std::lock_guard<std::recursive_mutex> lock(mMutex);
-    return mStep;
 }

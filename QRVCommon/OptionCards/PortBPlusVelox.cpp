@@ -3,20 +3,17 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/OptionCards/PortBVeloxMACAddressNetObject.h"
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 namespace {
 
 constexpr const char* kVeloxCardNVMError = "Error Tx File ";
-constexpr std::chrono::milliseconds kVeloxEEPROMWriteTime(10);
 
 } // namespace
 
 cPortBPlusVelox::cPortBPlusVelox(cUSBManager& manager, UBYTE slotControlAddress, UBYTE cardAddress,
                                  UBYTE portIndex, const char* statusName)
-    : cOptionCardDriverBase(manager, cardAddress)
+    : cMacCardDriverBase(manager, cardAddress)
     , cVeloxBase(statusName, 1)
     , mSlotControlAddress(slotControlAddress)
     , mPortIndex(portIndex)
@@ -37,17 +34,6 @@ void cPortBPlusVelox::WriteSlotControl(UBYTE value)
     WriteBusFrame(mSlotControlAddress, kSlotControlRegister, payload, 1);
 }
 
-void cPortBPlusVelox::StartCard()
-{
-    {
-        std::lock_guard<std::recursive_mutex> lock(mMutex);
-        if (mStep != 1)
-            return;
-        mStep = 2;
-    }
-    USBStart();
-}
-
 bool cPortBPlusVelox::USBSetup()
 {
     std::lock_guard<std::recursive_mutex> lock(mMutex);
@@ -59,11 +45,9 @@ bool cPortBPlusVelox::USBSetup()
     case 11:
         WriteSlotControl(0x7F);
         return true;
-    case 3: {
-        const UBYTE payload[9] = {0x03};
-        WriteBusFrame(GetUSBAddress(), kReadBackTransfer, payload, int(sizeof(payload)));
+    case 3:
+        WriteMacEEPROMTransfer(MAC_EEPROM_READ, mMac, "Error Tx File");
         return true;
-    }
     case 4:
     case 10:
         WriteSlotControl(0x3F);
@@ -87,23 +71,15 @@ bool cPortBPlusVelox::USBSetup()
         ReadClkCtrlTx();
         GetMiscRegistersTx();
         return true;
-    case 12: {
-        const UBYTE payload[1] = {0x06};
-        WriteBusFrame(GetUSBAddress(), kWriteOnlyTransfer, payload, 1, kVeloxCardNVMError);
+    case 12:
+        WriteMacEEPROMTransfer(MAC_EEPROM_WRITE_ENABLE, mMac, kVeloxCardNVMError);
         return true;
-    }
-    case 13: {
-        UBYTE payload[9] = {0x02, 0x00, 0x00};
-        for (size_t n = 0; n < 6; ++n)
-            payload[3 + n] = mMac.mCardBytes[n];
-        WriteBusFrame(GetUSBAddress(), kWriteOnlyTransfer, payload, int(sizeof(payload)), kVeloxCardNVMError);
+    case 13:
+        WriteMacEEPROMTransfer(MAC_EEPROM_WRITE, mMac, kVeloxCardNVMError);
         return true;
-    }
-    case 14: {
-        const UBYTE payload[1] = {0x04};
-        WriteBusFrame(GetUSBAddress(), kWriteOnlyTransfer, payload, 1, kVeloxCardNVMError);
+    case 14:
+        WriteMacEEPROMTransfer(MAC_EEPROM_WRITE_DISABLE, mMac, kVeloxCardNVMError);
         return true;
-    }
     case 15:
         SetTxFormat(eVeloxTxFormat(mRequestedTxFormat));
         return true;
@@ -126,17 +102,10 @@ void cPortBPlusVelox::USBReturn()
     case 11:
         ++mStep;
         return;
-    case 3: {
-        UBYTE reply[9] = {};
-        if (ReadReply(reply, int(sizeof(reply)))) {
-            for (size_t n = 0; n < 6; ++n)
-                mMac.mCardBytes[n] = reply[3 + n];
-            if (mMac.mCardBytes[3] == 0xFF && mMac.mCardBytes[4] == 0xFF && mMac.mCardBytes[5] == 0xFF)
-                DebugErrTrace(TRACE_HERE, "Vela MAC address not set");
-        }
+    case 3:
+        ReadMacEEPROMAddress(mMac, "Vela MAC address not set");
         mStep = 4;
         return;
-    }
     case kFirstPollStep:
         GetRxRegistersRx();
         mStep = kSecondPollStep;
@@ -156,7 +125,7 @@ void cPortBPlusVelox::USBReturn()
         return;
     case 12:
     case 13:
-        std::this_thread::sleep_for(kVeloxEEPROMWriteTime);
+        WaitForMacEEPROM();
         ++mStep;
         return;
     case 14:
@@ -200,25 +169,6 @@ void cPortBPlusVelox::ReceivedTxFormatChanged(eVeloxTxFormat format)
     mTxFormatChangePending = true;
 }
 
-void cPortBPlusVelox::StoreMacAddress(const sCardMacAddress& address)
-{
-    std::lock_guard<std::recursive_mutex> lock(mMutex);
-    mMac = address;
-    mMacStorePending = true;
-}
-
-sCardMacAddress cPortBPlusVelox::GetMacAddress() const
-{
-    std::lock_guard<std::recursive_mutex> lock(mMutex);
-    return mMac;
-}
-
-UBYTE cPortBPlusVelox::GetStep() const
-{
-    std::lock_guard<std::recursive_mutex> lock(mMutex);
-    return mStep;
-}
-
 eVeloxTxFormat cPortBPlusVelox::GetCurrentTxFormat() const
 {
     std::lock_guard<std::recursive_mutex> lock(mMutex);
@@ -237,8 +187,3 @@ bool cPortBPlusVelox::IsTxFormatChangePending() const
     return mTxFormatChangePending;
 }
 
-bool cPortBPlusVelox::IsMacStorePending() const
-{
-    std::lock_guard<std::recursive_mutex> lock(mMutex);
-    return mMacStorePending;
-}

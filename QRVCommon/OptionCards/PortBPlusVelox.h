@@ -1,17 +1,15 @@
 #pragma once
 
-#include "QRVCommon/OptionCards/CardMacAddress.h"
-#include "QRVCommon/OptionCards/OptionCardDriverBase.h"
+#include "QRVCommon/OptionCards/MacCardDriverBase.h"
 #include "QRVCommon/OptionCards/VeloxBase.h"
 
 #include <memory>
-#include <mutex>
 
 class cPortBVeloxMACAddressNetObject;
 
 // The driver of a Velox card in a port B slot: the card's bring-up, its MAC address in the card's
 // EEPROM, the running poll of the link's registers and changes of its transmit format.
-class cPortBPlusVelox : public cOptionCardDriverBase, public cVeloxBase
+class cPortBPlusVelox : public cMacCardDriverBase, public cVeloxBase
 {
 public:
     static constexpr UBYTE kPeriod = 25;
@@ -29,27 +27,19 @@ public:
     bool IsExternalSPITransactionAllowed() override;
     void ReceivedTxFormatChanged(eVeloxTxFormat format) override;
 
-    void StoreMacAddress(const sCardMacAddress& address);
-    sCardMacAddress GetMacAddress() const;
-    // What brings the card up once its FPGA is loaded.
-    void StartCard();
-    UBYTE GetStep() const;
+    // The store waits for the running poll.
+    void StoreMacAddress(const sCardMacAddress& address) { MarkMacForStore(address); }
     eVeloxTxFormat GetCurrentTxFormat() const;
     eVeloxTxFormat GetRequestedTxFormat() const;
     bool IsTxFormatChangePending() const;
-    bool IsMacStorePending() const;
 
 private:
     void WriteSlotControl(UBYTE value);
 
     UBYTE mSlotControlAddress;
     UBYTE mPortIndex;
-    mutable std::recursive_mutex mMutex;
-    sCardMacAddress mMac;
-    UBYTE mStep = 0;
     ULONG mCurrentTxFormat = 1;
     ULONG mRequestedTxFormat = 1;
     bool mTxFormatChangePending = false;
-    bool mMacStorePending = false;
     std::unique_ptr<cPortBVeloxMACAddressNetObject> mMacObject;
 };

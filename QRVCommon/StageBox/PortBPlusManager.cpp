@@ -48,6 +48,7 @@ cPortBPlusManager::cPortBPlusManager(cUSBManager& usbManager, UBYTE numberOfSlot
         DebugErrTrace(TRACE_HERE, "%d option card slots asked for, %d kept", int(numberOfSlots), int(kMaximumSlots));
     usbManager.USBSetPortPin(mResetPin, false);
     AddDriver(kPortBManagerOrder, 0);
+    mInUSBWalk = true;
     USBStart();
     ReadCardIDs();
     for (UBYTE slot = 0; slot < mNumberOfSlots; ++slot)
@@ -79,7 +80,8 @@ cPortBPlusManager::~cPortBPlusManager()
     for (auto& driver : mDrivers)
         driver.reset();
     mDiscovery.reset();
-    RemoveDriver();
+    if (mInUSBWalk)
+        RemoveDriver();
 }
 
 void cPortBPlusManager::ReadCardIDs()

@@ -86,6 +86,8 @@ private:
     void EnableOutputs(UBYTE slot);
 
     bool mHasSlotTable;
+    // Only a unit's slots join its USB manager's walk, and only they leave it.
+    bool mInUSBWalk = false;
     UBYTE mNumberOfSlots = kNumberOfSlots;
     UBYTE mFirstPortIndex = 0;
     UBYTE mSpareAddress = 0;

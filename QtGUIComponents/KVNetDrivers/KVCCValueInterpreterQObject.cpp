@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
+#include "QtGUIComponents/Widgets/UserControl.h"
 
 cKVCCValueInterpreterQObject::cKVCCValueInterpreterQObject(UWORD initialValue, const cKVCCFormat* format,
                                                            QObject* parent)
@@ -19,6 +20,66 @@ cKVCCValueInterpreterQObject::cKVCCValueInterpreterQObject(UWORD initialValue, c
             &cKVCCValueInterpreterQObject::ExponentChangeRequested, Qt::QueuedConnection);
     connect(this, &cKVCCValueInterpreterQObject::RequestFormatChange, this,
             &cKVCCValueInterpreterQObject::FormatChangeRequested, Qt::QueuedConnection);
+}
+
+cKVCCValueInterpreterQObject::~cKVCCValueInterpreterQObject()
+{
+    if (mManager != nullptr)
+        mManager->WidgetDriverDeleted(mControl);
+}
+
+void cKVCCValueInterpreterQObject::SetExternalControllerParams(cUserControl* control, const char* objectName,
+                                                               cExternalControllerManagerBase* manager,
+                                                               UWORD valueParameter, UWORD rangeParameter,
+                                                               cExternalControllerManagerBase::eControlType controlType)
+{
+    if (control == nullptr) {
+        DebugErrTrace(TRACE_HERE, "No control to bind to the external controller for \"%s\"",
+                      objectName != nullptr ? objectName : "");
+        return;
+    }
+    mControl = control;
+    mObjectName = objectName;
+    mManager = manager;
+    mValueParameter = valueParameter;
+    mRangeParameter = rangeParameter;
+    mControlType = controlType;
+    control->SetMouseControlSuspended(control->IsExternalControlEnabled());
+    connect(control, SIGNAL(ToggleConnection()), this, SLOT(ToggleConnection()));
+    connect(control, SIGNAL(ConnectionRequested()), this, SLOT(ConnectionRequested()));
+    connect(control, SIGNAL(DisconnectionRequested()), this, SLOT(DisconnectionRequested()));
+}
+
+void cKVCCValueInterpreterQObject::ToggleConnection()
+{
+    if (mManager == nullptr)
+        return;
+    if (mControl->IsControlConnected())
+        DisconnectFromRotary();
+    else
+        ConnectToRotary();
+}
+
+void cKVCCValueInterpreterQObject::ConnectionRequested()
+{
+    if (mManager != nullptr && !mControl->IsControlConnected())
+        ConnectToRotary();
+}
+
+void cKVCCValueInterpreterQObject::DisconnectionRequested()
+{
+    if (mManager != nullptr && mControl->IsControlConnected())
+        DisconnectFromRotary();
+}
+
+void cKVCCValueInterpreterQObject::ConnectToRotary()
+{
+    mManager->ConnectWidget(mControl, mObjectName, mValueParameter, mRangeParameter, mControlType);
+}
+
+void cKVCCValueInterpreterQObject::DisconnectFromRotary()
+{
+    mManager->DisconnectWidget(mControl);
 }
 
 void cKVCCValueInterpreterQObject::EmitInterpretedValue(UWORD value)

@@ -140,24 +140,10 @@ void cFaderWidget::SetBypassed(bool bypassed)
     Q_EMIT RequestPixmapUpdate();
 }
 
-void cFaderWidget::SetCurrentPos(float position)
-{
-    if (std::isnan(position)) {
-        DebugErrTrace(TRACE_HERE, "Position of %s is not a number", objectName().toLocal8Bit().constData());
-        return;
-    }
-    const float previous = mCurrentPos;
-    UpdateToPos(position);
-    if (mCurrentPos != previous)
-        Q_EMIT PositionChanged(mCurrentPos);
-}
-
 void cFaderWidget::UpdateToPos(float position)
 {
-    if (std::isnan(position)) {
-        DebugErrTrace(TRACE_HERE, "Position of %s is not a number", objectName().toLocal8Bit().constData());
+    if (!IsPosition(position))
         return;
-    }
     mCurrentPos = position;
     const float knob = std::clamp(mTravel * position, 0.0f, static_cast<float>(std::max(mTravel, 0)));
     mKnobPosition = static_cast<int>(knob);
@@ -167,7 +153,7 @@ void cFaderWidget::UpdateToPos(float position)
 void cFaderWidget::Begin(QPoint point, bool mouse)
 {
     mGestureActive = true;
-    mLastGesturePoint = point;
+    mDrag.Start(point);
     const int knobTop = mTravel - mKnobPosition.load();
     mGrabOffset = point.y() - knobTop;
     const bool mouseControlAllowed = mMouseControlForced || !mMouseControlSuspended;
@@ -176,10 +162,8 @@ void cFaderWidget::Begin(QPoint point, bool mouse)
     if (mouseControlAllowed && (onKnob || !mouse)) {
         StartDragging();
         mMouseDrag = mouse;
-        if (mouse) {
-            mSavedCursorPosition = QCursor::pos();
-            setCursor(Qt::BlankCursor);
-        }
+        if (mouse)
+            HidePointerForDrag();
     }
     if (!mControlConnected)
         PublicToggleConnection();
@@ -196,14 +180,11 @@ void cFaderWidget::BeginGesture(QPoint point)
 void cFaderWidget::UpdateGesture(QPoint point)
 {
     if (!mDragging || mTravel <= 0) {
-        mLastGesturePoint = point;
+        mDrag.Start(point);
         return;
     }
-    const float delta =
-        FineAdjusted(static_cast<float>(mLastGesturePoint.y() - point.y()) / static_cast<float>(mTravel));
-    mLastGesturePoint = point;
     const float previous = mCurrentPos;
-    const float position = std::clamp(previous + delta, 0.0f, 1.0f);
+    const float position = DraggedVerticalPosition(point, mTravel);
     mCurrentPos = position;
     mKnobPosition = static_cast<int>(mTravel * position + 0.5f);
     if (position != previous) {
@@ -216,7 +197,8 @@ void cFaderWidget::End(bool mouse)
 {
     if (mDragging && mouse && mMouseDrag) {
         const int knobTop = mTravel - mKnobPosition.load();
-        QCursor::setPos(mSavedCursorPosition.x(), mapToGlobal(QPoint(0, knobTop + mGrabOffset)).y());
+        // Back beside where the drag began, at the height the knob was dragged to.
+        QCursor::setPos(mDrag.PointerAtStart().x(), mapToGlobal(QPoint(0, knobTop + mGrabOffset)).y());
         unsetCursor();
     }
     if (mDisplayConnectedWhileTouched)

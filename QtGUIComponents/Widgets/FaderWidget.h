@@ -46,7 +46,6 @@ public:
     void UpdateGesture(QPoint point) override;
     void EndGesture(QPoint point) override;
     void CancelGesture() override;
-    void SetCurrentPos(float position) override;
     void UpdateToPos(float position) override;
     void SetBypassed(bool bypassed) override;
 
@@ -82,7 +81,6 @@ private:
     void End(bool mouse);
 
     std::unique_ptr<cFaderImageData> mImageData;
-    QPoint mSavedCursorPosition;
     int mGrabOffset = 0;
     UBYTE mKnobHeight;
     int mTravel;

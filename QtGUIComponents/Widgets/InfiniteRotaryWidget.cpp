@@ -3,7 +3,6 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 
-#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,7 +11,7 @@
 
 cInfiniteRotaryWidget::cInfiniteRotaryWidget(QFlags<cControlData::ControlFlags> flags, QWidget* parent)
     : QWidget(parent)
-    , mExternalControlEnabled(flags.testFlag(cControlData::EXTERNAL_CONTROL_ENABLED))
+    , mExternalControlEnabled(flags.testFlag(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL))
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     UpdateRadius();
@@ -76,13 +75,14 @@ void cInfiniteRotaryWidget::ApplyDelta(short delta)
         cDrawingUtility::Update(this);
         Q_EMIT PositionChanged(static_cast<float>(angle));
     }
-    QList<cDeltaChangeListener*> listeners;
-    {
-        std::lock_guard<std::mutex> locker(mListenerMutex);
-        listeners = mListeners;
+    std::lock_guard<std::recursive_mutex> locker(mListenerMutex);
+    // The list as it stood when the delta came; one taken off it meanwhile, from inside a call,
+    // is passed over.
+    const QList<cDeltaChangeListener*> listeners = mListeners;
+    for (cDeltaChangeListener* listener : listeners) {
+        if (mListeners.contains(listener))
+            listener->DeltaChanged(this, delta);
     }
-    for (cDeltaChangeListener* listener : listeners)
-        listener->DeltaChanged(this, delta);
 }
 
 SWORD cInfiniteRotaryWidget::GetDeltaValue()
@@ -96,7 +96,7 @@ void cInfiniteRotaryWidget::ListenToDeltaChanges(cDeltaChangeListener* listener)
 {
     if (listener == nullptr)
         return;
-    std::lock_guard<std::mutex> locker(mListenerMutex);
+    std::lock_guard<std::recursive_mutex> locker(mListenerMutex);
     if (!mListeners.contains(listener))
         mListeners.append(listener);
 }
@@ -105,13 +105,13 @@ void cInfiniteRotaryWidget::StopListeningToDeltaChanges(cDeltaChangeListener* li
 {
     if (listener == nullptr)
         return;
-    std::lock_guard<std::mutex> locker(mListenerMutex);
+    std::lock_guard<std::recursive_mutex> locker(mListenerMutex);
     mListeners.removeOne(listener);
 }
 
 int cInfiniteRotaryWidget::ListenerCount() const
 {
-    std::lock_guard<std::mutex> locker(mListenerMutex);
+    std::lock_guard<std::recursive_mutex> locker(mListenerMutex);
     return mListeners.size();
 }
 
@@ -161,9 +161,8 @@ void cInfiniteRotaryWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    mPressCursorPosition = QCursor::pos();
-    setCursor(Qt::BlankCursor);
-    mLastMousePoint = event->localPos().toPoint();
+    mDrag.HidePointer(*this);
+    mDrag.Start(event->localPos().toPoint());
     mDragging = !mMouseControlSuspended;
     if (mExternalControlEnabled && !mExternalControlSuspended)
         Q_EMIT ToggleConnection();
@@ -173,9 +172,7 @@ void cInfiniteRotaryWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (!(event->buttons() & Qt::LeftButton) || !mDragging)
         return;
-    const QPoint point = event->localPos().toPoint();
-    const int delta = (point.x() - mLastMousePoint.x()) + (mLastMousePoint.y() - point.y());
-    mLastMousePoint = point;
+    const int delta = mDrag.Steps(event->localPos().toPoint());
     mLastMouseDelta = static_cast<SWORD>(delta);
     ApplyDelta(static_cast<short>(delta));
 }
@@ -184,8 +181,7 @@ void cInfiniteRotaryWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    QCursor::setPos(mPressCursorPosition);
-    unsetCursor();
+    mDrag.RestorePointer(*this);
     mDragging = false;
 }
 

@@ -28,9 +28,11 @@ protected:
 // delta in steps from a mouse drag or the surface's rotary) goes to the delta listeners. Built
 // from an image set; without one it draws nothing and ignores deltas.
 //
-// Threads: ApplyDelta runs on the delta driver's thread and on the GUI thread; the listener list
-// is guarded by its own mutex and the listeners are called on a copy of it, so a listener may
-// register or unregister from inside DeltaChanged.
+// Threads: ApplyDelta runs on the delta driver's thread and on the GUI thread. The listeners are
+// called with the listener mutex held, so once StopListeningToDeltaChanges has returned on one
+// thread the listener is never called again and may be destroyed. The mutex is recursive: a
+// listener may register or unregister (itself or another) from inside DeltaChanged, but must not
+// wait there for a thread that could be applying a delta.
 class cInfiniteRotaryWidget : public QWidget
 {
     Q_OBJECT
@@ -95,14 +97,13 @@ private:
     std::atomic<bool> mRotatedPixmapValid{false};
     QPixmap mRotatedPixmap;
     QList<cDeltaChangeListener*> mListeners;
-    mutable std::mutex mListenerMutex;
+    mutable std::recursive_mutex mListenerMutex;
     bool mDragging = false;
     bool mConnected = false;
     bool mExternalControlSuspended = false;
     bool mMouseControlSuspended = false;
     bool mExternalControlEnabled;
-    QPoint mLastMousePoint;
-    QPoint mPressCursorPosition;
+    cRelativeDrag mDrag;
     float mRadius = 0;
     float mDiameter = 0;
     float mVerticalOffset = 0;

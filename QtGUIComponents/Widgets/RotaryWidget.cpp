@@ -3,7 +3,6 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -169,24 +168,10 @@ void cRotaryWidget::UpdateZeroLocation()
     cDrawingUtility::Update(this);
 }
 
-void cRotaryWidget::SetCurrentPos(float position)
-{
-    if (std::isnan(position)) {
-        DebugErrTrace(TRACE_HERE, "Position of %s is not a number", objectName().toLocal8Bit().constData());
-        return;
-    }
-    const float previous = mCurrentPos;
-    UpdateToPos(position);
-    if (mCurrentPos != previous)
-        Q_EMIT PositionChanged(mCurrentPos);
-}
-
 void cRotaryWidget::UpdateToPos(float position)
 {
-    if (std::isnan(position)) {
-        DebugErrTrace(TRACE_HERE, "Position of %s is not a number", objectName().toLocal8Bit().constData());
+    if (!IsPosition(position))
         return;
-    }
     mCurrentPos = std::clamp(position, 0.0f, 1.0f);
     mCurrentAngle = AngleOf(mCurrentPos);
     mRotatedPixmapValid = false;
@@ -386,28 +371,10 @@ void cRotaryWidget::resizeEvent(QResizeEvent*)
     }
 }
 
-void cRotaryWidget::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        BeginGesture(event->localPos().toPoint());
-}
-
-void cRotaryWidget::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        EndGesture(event->localPos().toPoint());
-}
-
-void cRotaryWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        UpdateGesture(event->localPos().toPoint());
-}
-
 void cRotaryWidget::BeginGesture(QPoint point)
 {
     HidePointerForDrag();
-    mLastGesturePoint = point;
+    mDrag.Start(point);
     if (mMouseControlForced || !mMouseControlSuspended)
         StartDragging();
     PublicToggleConnection();
@@ -417,11 +384,8 @@ void cRotaryWidget::BeginGesture(QPoint point)
 
 void cRotaryWidget::UpdateGesture(QPoint point)
 {
-    if (!mDragging)
-        return;
-    const float position = DraggedPosition(point, mSweep);
-    if (position != mCurrentPos)
-        SetCurrentPos(position);
+    if (mDragging)
+        DragTo(point, mSweep);
 }
 
 void cRotaryWidget::EndGesture(QPoint)

@@ -65,7 +65,6 @@ public:
     void BeginGesture(QPoint point) override;
     void UpdateGesture(QPoint point) override;
     void EndGesture(QPoint point) override;
-    void SetCurrentPos(float position) override;
     void UpdateToPos(float position) override;
     virtual void CreateRotaryFromImages();
     virtual void CalculateRotatedRotary();
@@ -105,9 +104,6 @@ public Q_SLOTS:
     void CreateRotary();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

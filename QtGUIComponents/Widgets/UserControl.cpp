@@ -8,8 +8,10 @@
 #include <QCursor>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
+#include <QMouseEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const QColor kConnectedGlowColour(247, 173, 52, 255);
@@ -25,9 +27,9 @@ bool DisplayAsConnectedEnabled()
 
 cUserControl::cUserControl(QFlags<cControlData::ControlFlags> flags, QWidget* parent)
     : cSingleTouchWidget(parent)
-    , mExternalControlEnabled(flags.testFlag(cControlData::EXTERNAL_CONTROL_ENABLED))
-    , mDisplayConnectedWhileTouched(flags.testFlag(cControlData::DISPLAY_CONNECTED_WHILE_TOUCHED)
-                                    && !flags.testFlag(cControlData::EXTERNAL_CONTROL_ENABLED))
+    , mExternalControlEnabled(flags.testFlag(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL))
+    , mDisplayConnectedWhileTouched(flags.testFlag(cControlData::CONTROL_FLAG_MOUSE_CONTROL)
+                                    && !flags.testFlag(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL))
 {
     connect(this, SIGNAL(RequestShow()), this, SLOT(show()), Qt::AutoConnection);
     connect(this, SIGNAL(RequestHide()), this, SLOT(hide()), Qt::AutoConnection);
@@ -63,6 +65,42 @@ void cUserControl::SetCurrentIntPosSquish(int position)
         position = 0;
     }
     SetCurrentPos(std::clamp(static_cast<float>(position) / 255.0f, 0.0f, 1.0f));
+}
+
+bool cUserControl::IsPosition(float position) const
+{
+    if (!std::isnan(position))
+        return true;
+    DebugErrTrace(TRACE_HERE, "Position of %s is not a number", objectName().toLocal8Bit().constData());
+    return false;
+}
+
+void cUserControl::SetCurrentPos(float position)
+{
+    if (!IsPosition(position))
+        return;
+    const float previous = mCurrentPos;
+    UpdateToPos(position);
+    if (mCurrentPos != previous)
+        Q_EMIT PositionChanged(mCurrentPos);
+}
+
+void cUserControl::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        BeginGesture(event->localPos().toPoint());
+}
+
+void cUserControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        EndGesture(event->localPos().toPoint());
+}
+
+void cUserControl::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        UpdateGesture(event->localPos().toPoint());
 }
 
 void cUserControl::SetBypassed(bool bypassed)
@@ -217,22 +255,35 @@ void cUserControl::StopDragging()
 
 void cUserControl::HidePointerForDrag()
 {
-    mPressCursorPosition = QCursor::pos();
-    setCursor(Qt::BlankCursor);
+    mDrag.HidePointer(*this);
 }
 
 void cUserControl::RestorePointerAfterDrag()
 {
-    QCursor::setPos(mPressCursorPosition);
-    unsetCursor();
+    mDrag.RestorePointer(*this);
+}
+
+float cUserControl::MovedPosition(int steps, int range) const
+{
+    const float step = FineAdjusted(static_cast<float>(steps) / static_cast<float>(range));
+    return std::clamp(mCurrentPos + step, 0.0f, 1.0f);
 }
 
 float cUserControl::DraggedPosition(QPoint point, int range)
 {
-    const int movement = (point.x() - mLastGesturePoint.x()) - (point.y() - mLastGesturePoint.y());
-    mLastGesturePoint = point;
-    const float step = FineAdjusted(static_cast<float>(movement) / static_cast<float>(range));
-    return std::clamp(mCurrentPos + step, 0.0f, 1.0f);
+    return MovedPosition(mDrag.Steps(point), range);
+}
+
+float cUserControl::DraggedVerticalPosition(QPoint point, int range)
+{
+    return MovedPosition(mDrag.VerticalSteps(point), range);
+}
+
+void cUserControl::DragTo(QPoint point, int range)
+{
+    const float position = DraggedPosition(point, range);
+    if (position != mCurrentPos)
+        SetCurrentPos(position);
 }
 
 float cUserControl::FineAdjusted(float step)
@@ -240,4 +291,30 @@ float cUserControl::FineAdjusted(float step)
     if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier)
         return step * kFineDragAdjustment;
     return step;
+}
+
+int cRelativeDrag::Steps(QPoint point)
+{
+    const int steps = (point.x() - mLastPoint.x()) + (mLastPoint.y() - point.y());
+    mLastPoint = point;
+    return steps;
+}
+
+int cRelativeDrag::VerticalSteps(QPoint point)
+{
+    const int steps = mLastPoint.y() - point.y();
+    mLastPoint = point;
+    return steps;
+}
+
+void cRelativeDrag::HidePointer(QWidget& widget)
+{
+    mPointerAtStart = QCursor::pos();
+    widget.setCursor(Qt::BlankCursor);
+}
+
+void cRelativeDrag::RestorePointer(QWidget& widget)
+{
+    QCursor::setPos(mPointerAtStart);
+    widget.unsetCursor();
 }

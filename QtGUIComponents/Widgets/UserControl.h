@@ -8,7 +8,29 @@
 
 #include <atomic>
 
+class QMouseEvent;
 class cTextDisplay;
+
+// A relative drag, counted in whole pixels from the last point it was given, right and up
+// counting positive. While a drag turns a control the pointer hides, and it comes back where the
+// drag began.
+class cRelativeDrag
+{
+public:
+    void Start(QPoint point) { mLastPoint = point; }
+    // Pixels right plus pixels up since the last point, which the point becomes.
+    int Steps(QPoint point);
+    // Pixels up alone since the last point, which the point becomes.
+    int VerticalSteps(QPoint point);
+    void HidePointer(QWidget& widget);
+    void RestorePointer(QWidget& widget);
+    // Where the pointer was, in screen coordinates, when it was hidden.
+    QPoint PointerAtStart() const { return mPointerAtStart; }
+
+private:
+    QPoint mLastPoint;
+    QPoint mPointerAtStart;
+};
 
 // The base of every on-screen control that sets a parameter: its position (0.0 to 1.0), the
 // contract by which the surface's external controller connects to one control at a time and the
@@ -24,7 +46,9 @@ class cUserControl : public cSingleTouchWidget
     Q_PROPERTY(bool MouseReleaseRedirect READ CanMouseReleaseRedirect WRITE SetMouseReleaseRedirect)
 
 public:
-    enum eContinuousControllerType
+    // A fixed underlying type: a form may hand a driver wrapper a type outside the list, which the
+    // wrapper refuses.
+    enum eContinuousControllerType : int
     {
         DELTA = 0,
         LINEAR = 1,
@@ -37,7 +61,8 @@ public:
 
     void setObjectName(const QString& name) override;
 
-    virtual void SetCurrentPos(float position) = 0;
+    // Moves the control as UpdateToPos does and tells PositionChanged when the position changed.
+    virtual void SetCurrentPos(float position);
     virtual void UpdateToPos(float position) = 0;
     virtual void SetBypassed(bool bypassed);
     virtual cTextDisplay* GetTextDisplay();
@@ -95,8 +120,15 @@ public Q_SLOTS:
     void Repaint();
 
 protected:
+    // The left button's press, moves and release are the begin, updates and end of a gesture.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
     // Derived destructors call it first, so directly connected drivers let go of a whole control.
     void SignalDeletion();
+    // False, traced, for a position that is not a number.
+    bool IsPosition(float position) const;
     // A drag's start and end, each told once by DraggingChanged.
     void StartDragging();
     void StopDragging();
@@ -104,8 +136,11 @@ protected:
     void HidePointerForDrag();
     void RestorePointerAfterDrag();
     // The position a drag to the point leaves, from the last point, which it becomes: right or up
-    // raise the position by one for every `range` pixels.
+    // raise the position by one for every `range` pixels; up alone for the vertical form.
     float DraggedPosition(QPoint point, int range);
+    float DraggedVerticalPosition(QPoint point, int range);
+    // Sets the position a drag to the point leaves, when it moved.
+    void DragTo(QPoint point, int range);
     // A drag step, an eighth as large while Ctrl is held.
     static float FineAdjusted(float step);
 
@@ -125,9 +160,9 @@ protected:
     eContinuousControllerType mContinuousControllerType = LINEAR;
     bool mExternalControlEffectEnabled = false;
     QPointer<QGraphicsDropShadowEffect> mConnectedEffect;
-    QPoint mLastGesturePoint;
-    QPoint mPressCursorPosition;
+    cRelativeDrag mDrag;
 
 private:
     void ShowAsConnected(bool connected);
+    float MovedPosition(int steps, int range) const;
 };

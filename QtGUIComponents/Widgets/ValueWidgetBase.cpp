@@ -8,11 +8,10 @@
 #include "QtGUIComponents/Widgets/ValueInterpreterQObject.h"
 
 #include <QDateTime>
-#include <QMouseEvent>
+#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 const double kSliderShare = 0.225;
@@ -173,24 +172,10 @@ QString cValueWidgetBase::GetText() const
     return mValueTextDisplay->GetText() + " " + mUnitsTextDisplay->GetText();
 }
 
-void cValueWidgetBase::SetCurrentPos(float position)
-{
-    if (std::isnan(position)) {
-        DebugErrTrace(TRACE_HERE, "Position of %s is not a number", objectName().toLocal8Bit().constData());
-        return;
-    }
-    const float previous = mCurrentPos;
-    UpdateToPos(position);
-    if (mCurrentPos != previous)
-        Q_EMIT PositionChanged(mCurrentPos);
-}
-
 void cValueWidgetBase::UpdateToPos(float position)
 {
-    if (std::isnan(position)) {
-        DebugErrTrace(TRACE_HERE, "Position of %s is not a number", objectName().toLocal8Bit().constData());
+    if (!IsPosition(position))
         return;
-    }
     mCurrentPos = position;
     Q_EMIT RequestSliderPixmapUpdate();
 }
@@ -310,31 +295,13 @@ void cValueWidgetBase::changeEvent(QEvent* event)
     cDrawingUtility::Update(this);
 }
 
-void cValueWidgetBase::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        BeginGesture(event->localPos().toPoint());
-}
-
-void cValueWidgetBase::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        EndGesture(event->localPos().toPoint());
-}
-
-void cValueWidgetBase::mouseMoveEvent(QMouseEvent* event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        UpdateGesture(event->localPos().toPoint());
-}
-
 void cValueWidgetBase::BeginGesture(QPoint point)
 {
     if (mMouseMoveControlEnabled)
         HidePointerForDrag();
     if (mReportMousePressTimes)
         Q_EMIT MousePressTime(static_cast<long>(QDateTime::currentMSecsSinceEpoch()));
-    mLastGesturePoint = point;
+    mDrag.Start(point);
     if (!mDragging) {
         if (mMouseControlForced || !mMouseControlSuspended) {
             StartDragging();
@@ -354,14 +321,8 @@ void cValueWidgetBase::BeginGesture(QPoint point)
 
 void cValueWidgetBase::UpdateGesture(QPoint point)
 {
-    if (!mDragging || !mMouseMoveControlEnabled)
-        return;
-    const float position = DraggedPosition(point, mLinearRange);
-    if (position != mCurrentPos) {
-        mCurrentPos = position;
-        Q_EMIT PositionChanged(position);
-        Q_EMIT RequestSliderPixmapUpdate();
-    }
+    if (mDragging && mMouseMoveControlEnabled)
+        DragTo(point, mLinearRange);
 }
 
 void cValueWidgetBase::EndGesture(QPoint)

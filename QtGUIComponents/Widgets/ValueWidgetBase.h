@@ -54,7 +54,6 @@ public:
     void BeginGesture(QPoint point) override;
     void UpdateGesture(QPoint point) override;
     void EndGesture(QPoint point) override;
-    void SetCurrentPos(float position) override;
     void UpdateToPos(float position) override;
     cTextDisplay* GetTextDisplay() override { return mValueTextDisplay; }
     virtual void UpdateSizes();
@@ -93,9 +92,6 @@ public Q_SLOTS:
     virtual void UpdateSliderPixmap();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

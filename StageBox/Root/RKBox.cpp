@@ -103,7 +103,8 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
     mPSUStatusMonitorDriver = std::make_unique<cPSUStatusMonitorDriver>(*mUSBManager);
 
     if (mUSBManager->IsDeviceOpen()) {
-        mEthernetSwitchSetup = std::make_unique<cEthernetSwitchSetup>(*mUSBManager);
+        mEthernetSwitchSetup =
+            std::make_unique<cEthernetSwitchSetup>(*mUSBManager, ULONG(mIdentification->GetUnitType()));
         const cKorvoFPGAProgramming programming(*mUSBManager, mHardwareDiscovery->GetHasLX9Velox());
         if (programming.GetResultCode() != 0) {
             mBootStatus = programming.GetResultCode();
@@ -172,7 +173,8 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
 
     mSceneCustomMIDI = std::make_unique<cSceneCustomMIDI>(cStageBoxMIDIManager::kObjectName);
     CreateAssignments();
-    mTCPMidiServerThread = std::make_unique<cTCPMidiServerThread>(nullptr, settings.mMIDIOverTCPPort);
+    mTCPMidiServerThread = std::make_unique<cTCPMidiServerThread>(nullptr, settings.mMIDIOverTCPPort,
+                                                                  QHostAddress(settings.mMIDIOverTCPAddress));
     mTCPMidiServerThread->start(QThread::InheritPriority);
 
     // Without paths of their own, the profiles and the last show live in the data folder, as in
@@ -199,7 +201,7 @@ cRKBox::~cRKBox()
     if (mUSBManager)
         mUSBManager->USBSetPortPin(kPowerOffPin, false);
     if (mTCPMidiServerThread) {
-        // Its connections take the messages-poll lock, which the caller may hold by now.
+        // The connections' MIDI objects are rack objects: they go before the rest of the rack.
         DebugErrTrace(TRACE_HERE, "The MIDI over TCP thread should be stopped before the rack root is deleted");
         DestroyTCPMIDIServerThread();
     }
@@ -261,7 +263,9 @@ void cRKBox::DestroyTCPMIDIServerThread()
 {
     if (!mTCPMidiServerThread)
         return;
-    mTCPMidiServerThread->Stop();
+    // A thread that did not stop (traced) is left running rather than deleted under its feet.
+    if (!mTCPMidiServerThread->Stop())
+        (void)mTCPMidiServerThread.release();
     mTCPMidiServerThread.reset();
 }
 

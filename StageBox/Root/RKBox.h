@@ -59,6 +59,8 @@ struct sRKBoxSettings
     int mDSPSelfTestWaitMs = 200;
     // Where MIDI over TCP listens; 0 takes any free port, as tests that run racks side by side do.
     quint16 mMIDIOverTCPPort = 51325;
+    // The address MIDI over TCP listens on: every IPv4 address unless the owner keeps it local.
+    QString mMIDIOverTCPAddress = QStringLiteral("0.0.0.0");
     // The user profile files' folder and the last recalled show's file; empty: in the data folder,
     // "UserProfiles/" and "StageBoxLastShowRecalled.dat", where the program puts them too.
     QString mUserProfilesDirectory;
@@ -95,8 +97,7 @@ public:
     cRKBox& operator=(const cRKBox&) = delete;
 
     // Stops the MIDI-over-TCP server thread and deletes it; harmless when already done. The
-    // program calls it without the messages-poll lock before it deletes the root, as the thread
-    // takes that lock to create and delete its connections' net objects.
+    // program calls it before it deletes the root; it may hold the messages-poll lock.
     void DestroyTCPMIDIServerThread();
 
     // Scene preview: every USB driver and the audio core's drivers stop reaching the hardware

@@ -29,6 +29,7 @@
 #include "Surface/Core/SurfaceUserIdentification.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -123,6 +124,7 @@ std::vector<cMotorFaderUSBDriver*> cSurface::GetMotorFaderUSBDrivers() const
 
 void cSurface::SetSurfaceLock(bool locked)
 {
+    mSurfaceLocked = locked;
     if (mSwitchLEDDriver)
         mSwitchLEDDriver->SetSurfaceLock(locked);
     if (mRotaryDriver)
@@ -176,7 +178,10 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
     if (mSceneFrontEnd != nullptr)
         return;
     mPreferencesManager = std::make_unique<cPreferencesManager>();
-    mUserIdentification = std::make_unique<cSurfaceUserIdentification>();
+    const std::string profileSource =
+        std::string(rackPrefix != nullptr ? rackPrefix : "") + "User Profile Manager";
+    mUserIdentification = std::make_unique<cSurfaceUserIdentification>(this, mStorage.get(), profileSource.c_str());
+    mUserIdentification->Init();
     CreateStripModel();
     mSwitchManager = std::make_unique<cSurfaceSwitchManager>();
     mSceneSelect = std::make_unique<cSceneSelectNetObject>();

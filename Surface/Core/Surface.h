@@ -121,6 +121,11 @@ public:
     // Null until the initial enquiry is complete.
     cPreferencesManager* GetPreferencesManager() const { return mPreferencesManager.get(); }
     cSurfaceUserIdentification* GetUserIdentification() const { return mUserIdentification.get(); }
+    // The surface's controls stay locked while nobody is logged in.
+    bool IsSurfaceLocked() const { return mSurfaceLocked; }
+    // Another user logged in; the strips that follow the user's permissions hook in here.
+    void UserChanged() { ++mUserChanges; }
+    int GetUserChangeCount() const { return mUserChanges; }
     cSceneSelectNetObject* GetSceneSelect() const { return mSceneSelect.get(); }
     cSceneManagerIntermediate* GetSceneFrontEnd() const { return mSceneFrontEnd.get(); }
     cSurfaceHardwareDiscovery* GetSurfaceHardwareDiscovery() const { return mHardwareDiscovery.get(); }
@@ -167,6 +172,8 @@ private:
     std::unique_ptr<cPreferencesManager> mPreferencesManager;
     std::unique_ptr<cSurfaceUserIdentification> mUserIdentification;
     std::unique_ptr<cSurfaceSwitchManager> mSwitchManager;
+    bool mSurfaceLocked = true;
+    int mUserChanges = 0;
     std::unique_ptr<cSceneSelectNetObject> mSceneSelect;
     std::unique_ptr<cSceneManagerIntermediate> mSceneFrontEnd;
 

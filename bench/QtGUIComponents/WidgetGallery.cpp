@@ -237,7 +237,7 @@ bool ValueWidgets(const QDir& folder)
     int index = 0;
     for (const sCell& cell : cells) {
         cValueWidget* widget = new cValueWidget(fonts->mWhite12, fonts->mSilver9,
-                                                QFlags<cControlData::ControlFlags>(cControlData::EXTERNAL_CONTROL_ENABLED),
+                                                QFlags<cControlData::ControlFlags>(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL),
                                                 cell.mStyle, &page);
         widget->setFixedSize(120, 44);
         widget->move(10 + (index % 4) * 135, 10 + (index / 4) * 110);
@@ -293,7 +293,7 @@ bool Rotaries(const QDir& folder)
     QWidget page;
     page.resize(560, 220);
     page.setStyleSheet("background-color: rgb(40, 44, 48);");
-    const QFlags<cControlData::ControlFlags> connectable(cControlData::EXTERNAL_CONTROL_ENABLED);
+    const QFlags<cControlData::ControlFlags> connectable(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL);
     const cRotaryWidget::eRotaryStyle arcs[] = {cRotaryWidget::ROTARY_STYLE_NO_ARC,
                                                 cRotaryWidget::ROTARY_STYLE_ARC_FROM_START,
                                                 cRotaryWidget::ROTARY_STYLE_ARC_FROM_CENTRE};
@@ -346,7 +346,7 @@ bool FaderAndCalendar(const QDir& folder)
     page.setStyleSheet("background-color: rgb(40, 44, 48);");
     const float positions[] = {1.0f, 0.6f, 0.2f};
     for (int i = 0; i < 3; ++i) {
-        cFaderWidget* fader = new cFaderWidget(QFlags<cControlData::ControlFlags>(cControlData::EXTERNAL_CONTROL_ENABLED), &page);
+        cFaderWidget* fader = new cFaderWidget(QFlags<cControlData::ControlFlags>(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL), &page);
         fader->setGeometry(20 + i * 60, 20, 44, 300);
         fader->UpdateToPos(positions[i]);
         if (i == 1)

@@ -1,9 +1,14 @@
 // A Note On from one MIDI-over-TCP client through the whole rack: the input's mute applied by the
 // mixer and the note passed on to a second client, counted in ticks of the rack's 20 ms tick,
 // beside the same note reaching the MIDI Manager as an off-node message (no network).
+//
+// And what one tick of a client's program changes costs the delivery thread on the whole rack
+// with a stored scene: the 1,024 bytes a connection hands over in one tick, a Program Change and
+// 1,023 programs in running status, beside a single Program Change.
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/QT/MessagingRunTime.h"
@@ -14,6 +19,7 @@
 #include "StageBox/Core/MIDI/TCPMidiServerThread.h"
 #include "StageBox/Core/MixEngine/InputMixer.h"
 #include "StageBox/Core/MixEngine/InputMixerDriver.h"
+#include "StageBox/Core/Scenes/QRVStageBoxSceneManager.h"
 #include "StageBox/Root/RKBox.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchMessaging.h"
@@ -27,6 +33,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -73,6 +80,17 @@ struct sMIDIBenchRack
     std::unique_ptr<cRKBox> mRoot;
     cInputMixer* mMixer = nullptr;
 };
+
+void PostOffNodeMIDI(const cNetObject& manager, const std::vector<UBYTE>& bytes)
+{
+    cKVNetMessage message{UWORD(bytes.size())};
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = manager.GetHandle();
+    message.mSource = INVALID_HANDLE;
+    message.mMethod = cMIDIManager::kOffNodeMIDIParameter;
+    message.SetDataBufferBytes(bytes.data(), int(bytes.size()), 0);
+    SyscallSendMessage(message);
+}
 
 QByteArray NoteOn(bool mute)
 {
@@ -141,13 +159,7 @@ void BM_OffNodeNoteOnToMute(benchmark::State& state)
     long long allTicks = 0;
     for (auto _ : state) {
         const QByteArray note = NoteOn(mute);
-        cKVNetMessage message{UWORD(note.size())};
-        message.mConnectionId = LOCAL_CONNECTION_ID;
-        message.mDestination = manager->GetHandle();
-        message.mSource = INVALID_HANDLE;
-        message.mMethod = cMIDIManager::kOffNodeMIDIParameter;
-        message.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(note.constData()), note.size(), 0);
-        SyscallSendMessage(message);
+        PostOffNodeMIDI(*manager, std::vector<UBYTE>(note.begin(), note.end()));
         BenchDeliver(kMostMessages);
         int ticks = 0;
         while (ticks < kMaximumTicks && rack.mMixer->GetInputMute(kInput) != mute) {
@@ -162,8 +174,68 @@ void BM_OffNodeNoteOnToMute(benchmark::State& state)
     state.counters["ticks_mean"] = double(allTicks) / double(state.iterations());
 }
 
+// Counts the recalls of user scenes the scene manager starts.
+class cRecallCounter : public cNetObject
+{
+public:
+    cRecallCounter()
+        : cNetObject("Program Change Bench Recalls", 0x20, false, false)
+    {
+    }
+    ~cRecallCounter() override { Unregister(); }
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        if (message.mMethod == cSceneManager::kSceneRecallStartedParameter)
+            ++mRecalls;
+        else
+            cNetObject::EntrypointMessage(message);
+    }
+
+    long mRecalls = 0;
+};
+
+// Delivers until nothing is queued: a recall keeps posting its own steps.
+void DeliverEverything()
+{
+    while (BenchDeliver(kBenchMostMessages) > 0) {
+    }
+}
+
+// state.range(0): how many bytes the client sent in the tick, the Program Change's status first.
+void BM_ProgramChangesOfOneTick(benchmark::State& state)
+{
+    sMIDIBenchRack rack;
+    cQRVStageBoxSceneManager* scenes = rack.mRoot->GetSceneManager();
+    cKVNetMessage store{2};
+    store.mConnectionId = LOCAL_CONNECTION_ID;
+    store.mDestination = scenes->GetHandle();
+    store.mSource = INVALID_HANDLE;
+    store.mMethod = cSceneManager::kAddAllObjectsToScene;
+    store.SetDataBufferUWORD(0, 0);
+    SyscallSendMessage(store);
+    DeliverEverything();
+    cRecallCounter recalls;
+    BenchLink(*scenes, cSceneManager::kSceneRecallStartedParameter, recalls);
+
+    std::vector<UBYTE> bytes(size_t(state.range(0)), 0);
+    bytes[0] = 0xCB;
+    for (auto _ : state) {
+        PostOffNodeMIDI(*rack.mRoot->GetMIDIManager(), bytes);
+        // The tick that hands the bytes over, and the next: program changes wait for a tick.
+        DeliverEverything();
+        for (int tick = 0; tick < 2; ++tick) {
+            BenchTick(kBenchMostMessages);
+            DeliverEverything();
+        }
+    }
+    if (!scenes->IsIdle() || scenes->GetRecallQueueLength() != 0)
+        state.SkipWithError("the recalls did not end");
+    state.counters["recalls"] = double(recalls.mRecalls) / double(state.iterations());
+}
+
 } // namespace
 
+BENCHMARK(BM_ProgramChangesOfOneTick)->Arg(2)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OffNodeNoteOnToMute)->Unit(benchmark::kMillisecond)->Iterations(25)->UseRealTime();
 BENCHMARK(BM_TCPNoteOnToMuteAndEcho)->Unit(benchmark::kMillisecond)->Iterations(25)->UseRealTime();
 

@@ -178,6 +178,40 @@ TEST_F(SceneManagerTest, ARecallAskedDuringAStoreRunsAfterItWithoutAnUndoCapture
     EXPECT_EQ(Informed(cSceneManager::kSceneRecallCompleteParameter), std::vector<UWORD>{1});
 }
 
+// A controller's flood of recall requests while the manager is busy: one recall waits per role,
+// the newest, in the order the roles first asked.
+TEST_F(SceneManagerTest, RecallRequestsWhileBusyLeaveOnlyTheNewestOfEachRoleWaiting)
+{
+    for (UWORD scene : {498, 499}) {
+        mObjectA->mStatus = {UBYTE(scene - 400)};
+        Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(scene));
+    }
+    mObjectB->mSilent = true;
+    Post(cSceneManager::kAddAllObjectsToScene, SceneBytes(5), INVALID_HANDLE);
+    mSystem.DeliverAll();
+    ASSERT_FALSE(mManager->IsIdle());
+    constexpr ULONG kRequests = 200000;
+    for (ULONG n = 0; n < kRequests; ++n) {
+        const UBYTE role = n % 2 == 0 ? 0 : 3;
+        Post(UWORD(cSceneManager::kSceneRecallParameter + role), SceneBytes(UWORD(n % 500)), INVALID_HANDLE);
+        if (n % 500 == 499)
+            mSystem.DeliverAll();
+    }
+    mManager->SceneRecall(2, 7);
+    EXPECT_EQ(mSystem.Log().CountErrors("Invalid Role 7"), 1);
+    EXPECT_EQ(mManager->GetRecallQueueLength(), 2u);
+
+    mObjectA->mReceived.clear();
+    mManager->SetObjectAnswerLimit(1);
+    mSystem.Tick();
+    EXPECT_TRUE(mManager->IsIdle());
+    EXPECT_EQ(mManager->mRecallFilterRoles, (std::vector<UBYTE>{0, 3}));
+    std::vector<std::vector<UBYTE>> recalled;
+    for (const cKVNetMessage& message : mObjectA->mReceived)
+        recalled.push_back(PayloadOf(message));
+    EXPECT_EQ(recalled, (std::vector<std::vector<UBYTE>>{{98}, {99}})) << "the newest of each role: 498, then 499";
+}
+
 TEST_F(SceneManagerTest, RecallingAnEmptySceneInformsCompletionAndSendsNoRecord)
 {
     PostToObject(mSystem, *mManager, cSceneManager::kSceneRecallParameter, SceneBytes(9));

@@ -34,6 +34,8 @@ public:
         switch (message.mMethod) {
         case M_ALL_GET_CURRENT_STORE:
             mReceived.push_back(message);
+            if (mSilent)
+                return;
             if (mRefuse) {
                 ReplyFail(message);
                 return;
@@ -73,6 +75,8 @@ public:
 
     std::vector<UBYTE> mStatus;
     bool mRefuse = false;
+    // Never answers a store, keeping the manager busy.
+    bool mSilent = false;
     std::vector<cKVNetMessage> mReceived;
 };
 

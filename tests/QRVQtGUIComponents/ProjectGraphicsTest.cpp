@@ -1,4 +1,3 @@
-#include "QRVQtGUIComponents/ControlData.h"
 #include "QRVQtGUIComponents/ProjectDrawingUtility.h"
 #include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
@@ -126,14 +125,6 @@ TEST(ProjectSwitchImageFactoryTest, EveryStateHasUpDownAndDisabledLooksOfTheSize
     }
     EXPECT_NE(images->GetUpPixmap(0).toImage().pixelColor(30, 8), images->GetUpPixmap(1).toImage().pixelColor(30, 8));
     EXPECT_NE(images->GetUpPixmap(1).toImage().pixelColor(30, 8), images->GetUpPixmap(2).toImage().pixelColor(30, 8));
-}
-
-TEST(ControlDataTest, CopiesShareOneContext)
-{
-    cControlData data(nullptr, cControlData::EXTERNAL_CONTROL_ENABLED);
-    cControlData copy = data;
-    copy.SetControlFlags(cControlData::DISPLAY_CONNECTED_WHILE_TOUCHED);
-    EXPECT_EQ(data.GetControlFlags(), QFlags<cControlData::ControlFlags>(cControlData::DISPLAY_CONNECTED_WHILE_TOUCHED));
 }
 
 } // namespace

@@ -25,7 +25,6 @@
 #include "StageBox/Core/Hardware/FPGAMixer.h"
 #include "StageBox/Core/Hardware/IPCtlrStageBoxManagerHolder.h"
 #include "StageBox/Core/Hardware/MeterLevelTodBConvertLookup.h"
-#include "StageBox/Core/Hardware/MeterTodBLookup.h"
 #include "StageBox/Core/Hardware/MeteringDriver.h"
 #include "StageBox/Core/Hardware/MeteringSourcesGlobal.h"
 #include "StageBox/Core/Hardware/MixFPGAHSLinkStatusDriver.h"
@@ -145,6 +144,9 @@ cAudioCoreDM::cAudioCoreDM(cUSBManager& usbManager, cDSPManager& dspManager, cNo
     mChannelSelectorManager =
         std::make_unique<cChannelSelectorManager>(*GetChannelMapper(), hardware, CurrentMixerConfiguration(),
                                                   gRKIdentification->GetInputStereoConfiguration());
+    // An input's preamp option decides which of its preamp controls a surface works, so every
+    // selector re-makes that input's preamp links around a change of it.
+    mPreAmpOptionManager->SetChannelSelectorManager(mChannelSelectorManager.get());
     usbManager.USBSetPortPin(73, true);
     gRKIdentification->SetACDM(this);
     // The identity loads an offline expander on the rack's own link without a restart.
@@ -157,6 +159,7 @@ cAudioCoreDM::~cAudioCoreDM()
         gRKIdentification->SetExpanderDeviceManager(nullptr);
         gRKIdentification->SetACDM(nullptr);
     }
+    mPreAmpOptionManager->SetChannelSelectorManager(nullptr);
     mChannelSelectorManager.reset();
     DestroyAudioCoreObjects();
     mZerodBInput.reset();

@@ -1,8 +1,6 @@
 #include "StageBox/Core/Hardware/ClockSourceSelector.h"
 
-#include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/DebugTrace.h"
-#include "KVNet/Core/Syscall.h"
 #include "QRVCommon/USBManager.h"
 
 namespace {
@@ -23,93 +21,16 @@ constexpr bool kSelectPinLevels[10][3] = {
 } // namespace
 
 cClockSourceSelector::cClockSourceSelector(cClockSourceSelectorDriver& driver, cNonVolatileStorageManager& storage)
-    : cNetObject("Audio Clock Source", 1, false, false)
+    : cStoredSelection("Audio Clock Source", "cClockSourceSelector", storage,
+                       {kClockSourceStartSentinel, kClockSourceEndSentinel, CLOCK_SOURCE_INTERNAL, CLOCK_SOURCE_LAST})
     , mDriver(driver)
-    , mStartSentinel(reinterpret_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD))))
-    , mSelection(reinterpret_cast<ULONG*>(storage.AllocateBBSRAM(sizeof(ULONG))))
-    , mEndSentinel(reinterpret_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD))))
 {
-    if (!storage.AreSentinelsCorrect(mStartSentinel, kClockSourceStartSentinel, mEndSentinel, kClockSourceEndSentinel,
-                                     "Audio Clock Source") ||
-        *mSelection > CLOCK_SOURCE_LAST) {
-        *mSelection = CLOCK_SOURCE_INTERNAL;
-        *mStartSentinel = kClockSourceStartSentinel;
-        *mEndSentinel = kClockSourceEndSentinel;
-    }
-    mDriver.SetClkConfigByte(*mSelection);
+    mDriver.SetClkConfigByte(GetSelection());
 }
 
-cClockSourceSelector::~cClockSourceSelector()
+bool cClockSourceSelector::Apply(UBYTE selection)
 {
-    Unregister();
-}
-
-void cClockSourceSelector::InformSelection()
-{
-    PrepareOwnParameterMessage(kSelection, 1);
-    mMessage.SetDataBufferUBYTE(UBYTE(*mSelection), 0);
-    InformOtherObjects(mMessage);
-}
-
-void cClockSourceSelector::Select(UBYTE selection)
-{
-    if (!mDriver.SetClkConfigByte(selection))
-        return;
-    *mSelection = selection;
-    InformSelection();
-}
-
-void cClockSourceSelector::SetStatus(const cKVNetMessage& message)
-{
-    if (!message.IsInPayload(0, 2)) {
-        DebugErrTrace(TRACE_HERE, "cClockSourceSelector - status record too short");
-        return;
-    }
-    if (message.GetDataBufferUBYTE(0) != kStatusVersion) {
-        DebugErrTrace(TRACE_HERE, "cClockSourceSelector - Mismatch version numbers");
-        return;
-    }
-    const UBYTE selection = message.GetDataBufferUBYTE(1);
-    if (selection != *mSelection)
-        Select(selection);
-}
-
-void cClockSourceSelector::EntrypointMessage(cKVNetMessage& message)
-{
-    switch (message.mMethod) {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
-        return;
-    case M_ALL_GET_CURRENT_STORE:
-        mMessage.SetLength(2);
-        mMessage.SetDataBufferUBYTE(kStatusVersion, 0);
-        mMessage.SetDataBufferUBYTE(UBYTE(*mSelection), 1);
-        ReplyOK(message);
-        return;
-    case kSelection:
-        if (!message.IsInPayload(0, 1)) {
-            DebugErrTrace(TRACE_HERE, "Audio Clock Source - empty selection");
-            return;
-        }
-        Select(message.GetDataBufferUBYTE(0));
-        return;
-    default:
-        cNetObject::EntrypointMessage(message);
-        return;
-    }
-}
-
-void cClockSourceSelector::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
-                                           UWORD sourceMethod)
-{
-    if (sourceMethod != kSelection) {
-        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
-        return;
-    }
-    AddressMessageTo(connectionId, handle, destinationMethod);
-    mMessage.SetLength(1);
-    mMessage.SetDataBufferUBYTE(UBYTE(*mSelection), 0);
-    SyscallSendMessage(mMessage);
+    return mDriver.SetClkConfigByte(selection);
 }
 
 cPLLStatusDriver::cPLLStatusDriver()

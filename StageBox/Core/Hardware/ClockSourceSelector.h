@@ -1,8 +1,8 @@
 #pragma once
 
-#include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/SwitchObject.h"
 #include "QRVCommon/USBDriverBase.h"
+#include "StageBox/Core/Hardware/StoredSelection.h"
 
 #include <memory>
 
@@ -20,29 +20,15 @@ enum eClockSource : ULONG {
 
 // "Audio Clock Source": the stored clock choice, archived in shows and applied through its
 // driver. A choice outside the table is refused before anything is stored or switched.
-class cClockSourceSelector : public cNetObject
+class cClockSourceSelector : public cStoredSelection
 {
 public:
-    static constexpr UWORD kSelection = PARAMETER_BASE + 0;
-    static constexpr UBYTE kStatusVersion = 1;
-
     cClockSourceSelector(cClockSourceSelectorDriver& driver, cNonVolatileStorageManager& storage);
-    ~cClockSourceSelector() override;
-
-    void EntrypointMessage(cKVNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
-
-    ULONG GetSelection() const { return *mSelection; }
 
 private:
-    void SetStatus(const cKVNetMessage& message);
-    void Select(UBYTE selection);
-    void InformSelection();
+    bool Apply(UBYTE selection) override;
 
     cClockSourceSelectorDriver& mDriver;
-    UWORD* mStartSentinel;
-    ULONG* mSelection;
-    UWORD* mEndSentinel;
 };
 
 // "PLL Locked Source": whether the clock follows its source; 3 from the device means locked.

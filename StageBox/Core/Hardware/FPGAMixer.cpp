@@ -18,9 +18,9 @@ constexpr UBYTE kOpcodeSource = 1;
 constexpr UBYTE kOpcodeEndOfSources = 3;
 constexpr UBYTE kOpcodeOutput = 4;
 
-bool FPGAMixerIsPAFL(eFPGAMixSlotType type)
+bool FPGAMixerIsPAFL(eMixType type)
 {
-    return type == FMS_PAFL_LEFT || type == FMS_PAFL_RIGHT;
+    return type == MT_PAFL_LEFT || type == MT_PAFL_RIGHT;
 }
 
 } // namespace
@@ -35,10 +35,10 @@ cFPGAMixer::cFPGAMixer(cUSBDriverFDSP* driver)
 
 cFPGAMixer::~cFPGAMixer() = default;
 
-eFPGAMixSlotType cFPGAMixer::GetSlotType(UBYTE frame, UBYTE slot) const
+eMixType cFPGAMixer::GetSlotType(UBYTE frame, UBYTE slot) const
 {
     if (frame >= kMaximumNumberOfFrames || slot >= kSlotsPerFrame)
-        return FMS_EMPTY;
+        return MT_UNUSED;
     return mFrames[frame][slot];
 }
 
@@ -51,8 +51,8 @@ void cFPGAMixer::BuildFPGAMixConfig()
     mNumberOfProgramWords = 0;
     mNumberOfPAFLChannels = 0;
     for (auto& frame : mFrames) {
-        for (eFPGAMixSlotType& slot : frame)
-            slot = FMS_EMPTY;
+        for (eMixType& slot : frame)
+            slot = MT_UNUSED;
     }
     if (gRKIdentification == nullptr) {
         DebugErrTrace(TRACE_HERE, "No rack identity: the mix program has no mixes");
@@ -62,37 +62,37 @@ void cFPGAMixer::BuildFPGAMixConfig()
         const sMixerConfigurationSettings& c = mConfiguration;
 
         for (UBYTE n = 0; n < c.mNumberOfMonoGroups; ++n)
-            AssignMixChannel(FMS_MONO_GROUP);
+            AssignMixChannel(MT_MONO_GROUP);
         CheckMonoMixTypeStereoAligned(c.mNumberOfMonoGroups);
         for (UBYTE n = 0; n < c.mNumberOfStereoGroups; ++n) {
-            AssignMixChannel(FMS_STEREO_GROUP_LEFT);
-            AssignMixChannel(FMS_STEREO_GROUP_RIGHT);
+            AssignMixChannel(MT_STEREO_GROUP_LEFT);
+            AssignMixChannel(MT_STEREO_GROUP_RIGHT);
         }
         FinishMixType();
 
         for (UBYTE n = 0; n < c.mNumberOfMonoFXSends; ++n)
-            AssignMixChannel(FMS_MONO_FX_SEND);
+            AssignMixChannel(MT_MONO_FX_SEND);
         CheckMonoMixTypeStereoAligned(c.mNumberOfMonoFXSends);
         for (UBYTE n = 0; n < c.mNumberOfMonoAuxes; ++n)
-            AssignMixChannel(FMS_MONO_AUX);
+            AssignMixChannel(MT_MONO_AUX);
         CheckMonoMixTypeStereoAligned(c.mNumberOfMonoAuxes);
         for (UBYTE n = 0; n < c.mNumberOfStereoFXSends; ++n) {
-            AssignMixChannel(FMS_STEREO_FX_SEND_LEFT);
-            AssignMixChannel(FMS_STEREO_FX_SEND_RIGHT);
+            AssignMixChannel(MT_STEREO_FX_SEND_LEFT);
+            AssignMixChannel(MT_STEREO_FX_SEND_RIGHT);
         }
         for (UBYTE n = 0; n < c.mNumberOfStereoAuxes; ++n) {
-            AssignMixChannel(FMS_STEREO_AUX_LEFT);
-            AssignMixChannel(FMS_STEREO_AUX_RIGHT);
+            AssignMixChannel(MT_STEREO_AUX_LEFT);
+            AssignMixChannel(MT_STEREO_AUX_RIGHT);
         }
         FinishMixType();
 
-        static const eFPGAMixSlotType kMains[][6] = {
+        static const eMixType kMains[][6] = {
             {},
-            {FMS_MAIN_LEFT, FMS_MAIN_RIGHT},
-            {FMS_MAIN_LEFT, FMS_MAIN_RIGHT, FMS_MAIN_MSUM, FMS_MAIN_MSUM},
-            {FMS_MAIN_LEFT, FMS_MAIN_RIGHT, FMS_MAIN_MONO, FMS_MAIN_MONO},
-            {FMS_MAIN_LEFT, FMS_MAIN_RIGHT, FMS_MAIN_CENTRE, FMS_MAIN_CENTRE},
-            {FMS_MAIN_LEFT, FMS_MAIN_RIGHT, FMS_MAIN_CENTRE, FMS_MAIN_LFE, FMS_MAIN_LEFT_SURROUND, FMS_MAIN_RIGHT_SURROUND}};
+            {MT_MAIN_LEFT, MT_MAIN_RIGHT},
+            {MT_MAIN_LEFT, MT_MAIN_RIGHT, MT_MAIN_MONO_SUM, MT_MAIN_MONO_SUM},
+            {MT_MAIN_LEFT, MT_MAIN_RIGHT, MT_MAIN_MONO, MT_MAIN_MONO},
+            {MT_MAIN_LEFT, MT_MAIN_RIGHT, MT_MAIN_CENTRE, MT_MAIN_CENTRE},
+            {MT_MAIN_LEFT, MT_MAIN_RIGHT, MT_MAIN_CENTRE, MT_MAIN_LFE, MT_MAIN_SURROUND_LEFT, MT_MAIN_SURROUND_RIGHT}};
         static const UBYTE kNumberOfMains[] = {0, 2, 4, 4, 4, 6};
         const UBYTE mode = UBYTE(c.mMainMixMode);
         if (mode > MAIN_MIX_MODE_5_1) {
@@ -105,18 +105,18 @@ void cFPGAMixer::BuildFPGAMixConfig()
 
         mNumberOfMixesBeforePAFL = mNumberOfMixes;
         for (UBYTE n = 0; n < c.mNumberOfPAFLs; ++n) {
-            AssignMixChannel(FMS_PAFL_LEFT);
-            AssignMixChannel(FMS_PAFL_RIGHT);
+            AssignMixChannel(MT_PAFL_LEFT);
+            AssignMixChannel(MT_PAFL_RIGHT);
             mNumberOfPAFLChannels = UBYTE(mNumberOfPAFLChannels + 2);
         }
         FinishMixType();
 
         for (UBYTE n = 0; n < c.mNumberOfMonoMatrices; ++n)
-            AssignMixChannel(FMS_MONO_MATRIX);
+            AssignMixChannel(MT_MONO_MATRIX);
         CheckMonoMixTypeStereoAligned(c.mNumberOfMonoMatrices);
         for (UBYTE n = 0; n < c.mNumberOfStereoMatrices; ++n) {
-            AssignMixChannel(FMS_STEREO_MATRIX_LEFT);
-            AssignMixChannel(FMS_STEREO_MATRIX_RIGHT);
+            AssignMixChannel(MT_STEREO_MATRIX_LEFT);
+            AssignMixChannel(MT_STEREO_MATRIX_RIGHT);
         }
         FinishMixType();
     }
@@ -128,7 +128,7 @@ void cFPGAMixer::BuildFPGAMixConfig()
     BuildFPGAProgramCode();
 }
 
-void cFPGAMixer::AssignMixChannel(eFPGAMixSlotType type)
+void cFPGAMixer::AssignMixChannel(eMixType type)
 {
     // A configuration is checked before it is held, but the layout must never run past its
     // tables whatever it is given.
@@ -161,24 +161,24 @@ void cFPGAMixer::CheckMonoMixTypeStereoAligned(UBYTE count)
         DebugTrace(TRACE_HERE, "FDSP Mixer - Odd number of mono mix channels detected. This should not happen.");
 }
 
-UBYTE cFPGAMixer::GetInputDelayCompensation(eFPGAMixSlotType destination)
+UBYTE cFPGAMixer::GetInputDelayCompensation(eMixType destination)
 {
-    if (destination >= FMS_MONO_AUX && destination <= FMS_STEREO_FX_SEND_RIGHT)
+    if (destination >= MT_MONO_AUX && destination <= MT_STEREO_FX_SEND_RIGHT)
         return 8;
-    if (destination >= FMS_MONO_MATRIX && destination <= FMS_STEREO_MATRIX_RIGHT)
+    if (destination >= MT_MONO_MATRIX && destination <= MT_STEREO_MATRIX_RIGHT)
         return 12;
-    if (destination >= FMS_MAIN_LEFT && destination <= FMS_MAIN_RIGHT_SURROUND)
+    if (destination >= MT_MAIN_LEFT && destination <= MT_MAIN_SURROUND_RIGHT)
         return 8;
     return 0;
 }
 
-UBYTE cFPGAMixer::GetMixDelayCompensation(eFPGAMixSlotType source, eFPGAMixSlotType destination)
+UBYTE cFPGAMixer::GetMixDelayCompensation(eMixType source, eMixType destination)
 {
-    if (source > FMS_EMPTY) {
+    if (source > MT_UNUSED) {
         DebugErrTrace(TRACE_HERE, "Unhandled SourceMixType: %d", int(source));
         return 0;
     }
-    if (source <= FMS_STEREO_GROUP_RIGHT && destination >= FMS_MONO_MATRIX && destination <= FMS_STEREO_MATRIX_RIGHT)
+    if (source <= MT_STEREO_GROUP_RIGHT && destination >= MT_MONO_MATRIX && destination <= MT_STEREO_MATRIX_RIGHT)
         return 4;
     return 0;
 }
@@ -228,21 +228,21 @@ void cFPGAMixer::AddProgramWord(unsigned long long word)
     mProgram[mNumberOfProgramWords++] = word;
 }
 
-UBYTE cFPGAMixer::GetCategorySize(eFPGAMixSlotType type) const
+UBYTE cFPGAMixer::GetCategorySize(eMixType type) const
 {
     const sMixerConfigurationSettings& c = mConfiguration;
-    if (type <= FMS_STEREO_GROUP_RIGHT)
+    if (type <= MT_STEREO_GROUP_RIGHT)
         return UBYTE(c.mNumberOfMonoGroups + 2 * c.mNumberOfStereoGroups);
-    if (type <= FMS_STEREO_FX_SEND_RIGHT)
+    if (type <= MT_STEREO_FX_SEND_RIGHT)
         return UBYTE(c.mNumberOfMonoFXSends + c.mNumberOfMonoAuxes + 2 * (c.mNumberOfStereoFXSends + c.mNumberOfStereoAuxes));
-    if (type <= FMS_STEREO_MATRIX_RIGHT)
+    if (type <= MT_STEREO_MATRIX_RIGHT)
         return UBYTE(c.mNumberOfMonoMatrices + 2 * c.mNumberOfStereoMatrices);
-    if (type <= FMS_MAIN_RIGHT_SURROUND)
+    if (type <= MT_MAIN_SURROUND_RIGHT)
         return c.GetNumberOfMainMixChannels();
     return 0;
 }
 
-void cFPGAMixer::BuildMixToMixProgramCode(UBYTE frame, UBYTE count, eFPGAMixSlotType source, eFPGAMixSlotType destination,
+void cFPGAMixer::BuildMixToMixProgramCode(UBYTE frame, UBYTE count, eMixType source, eMixType destination,
                                           UBYTE* nextSource)
 {
     const UBYTE compensation = GetMixDelayCompensation(source, destination);
@@ -264,7 +264,7 @@ void cFPGAMixer::BuildFPGAProgramCode()
     UBYTE output = 0;
     bool listenEmitted = false;
     for (UBYTE frame = 0; frame < mNumberOfFrames; ++frame) {
-        const eFPGAMixSlotType destination = mFrames[frame][0];
+        const eMixType destination = mFrames[frame][0];
         const UBYTE inputCompensation = GetInputDelayCompensation(destination);
         const UWORD inputRow = UWORD(kNumberOfInputs * frame);
         AddProgramWord(BuildKestWord(0, kFPGAMixerInputSourceBase, inputCompensation, inputRow, 0, kOpcodeFirstInput));
@@ -273,13 +273,13 @@ void cFPGAMixer::BuildFPGAProgramCode()
 
         UBYTE source = 0;
         for (UBYTE sourceFrame = 0; sourceFrame < mNumberOfFrames;) {
-            const eFPGAMixSlotType type = mFrames[sourceFrame][0];
-            if (type == FMS_EMPTY) {
+            const eMixType type = mFrames[sourceFrame][0];
+            if (type == MT_UNUSED) {
                 ++sourceFrame;
                 continue;
             }
             if (FPGAMixerIsPAFL(type)) {
-                for (eFPGAMixSlotType slot : mFrames[sourceFrame]) {
+                for (eMixType slot : mFrames[sourceFrame]) {
                     if (FPGAMixerIsPAFL(slot))
                         ++source;
                 }
@@ -298,7 +298,7 @@ void cFPGAMixer::BuildFPGAProgramCode()
         AddProgramWord(BuildKestWord(kNumberOfLongFXSources - 1, kFPGAMixerLongFXSourceBase, 0,
                                      UWORD(mLongFXRowBase + kNumberOfLongFXSources * frame), 0, kOpcodeSource));
 
-        if (!listenEmitted && destination == FMS_PAFL_LEFT) {
+        if (!listenEmitted && destination == MT_PAFL_LEFT) {
             listenEmitted = true;
             for (UBYTE listen = 0; listen < kNumberOfListenChannels; ++listen) {
                 for (UBYTE type = 0; type < kNumberOfListenSourceTypes; ++type)
@@ -309,7 +309,7 @@ void cFPGAMixer::BuildFPGAProgramCode()
 
         AddProgramWord(BuildKestWord(0, 0, 0, 0, 0, kOpcodeEndOfSources));
         for (UBYTE slot = 0; slot < kSlotsPerFrame; ++slot) {
-            if (mFrames[frame][slot] == FMS_EMPTY)
+            if (mFrames[frame][slot] == MT_UNUSED)
                 continue;
             AddProgramWord(BuildKestWord(0, output, 0, 0, slot, kOpcodeOutput));
             ++output;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/MixType.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "StageBox/Core/Hardware/USBDriverFDSP.h"
 
@@ -31,34 +32,6 @@ enum eListenSourceType : ULONG {
     LST_DYNAMICS_PROCESSOR = 2,
     // Only through AttachFXPAFLChannel.
     LST_FX_PAFL = 3,
-};
-
-// The kind of one mix bus slot of the FPGA mixer's frames; the values are those of the mix
-// engine's eMixType, which the mixer cannot include from below it.
-enum eFPGAMixSlotType : UBYTE {
-    FMS_MONO_GROUP = 0,
-    FMS_STEREO_GROUP_LEFT = 1,
-    FMS_STEREO_GROUP_RIGHT = 2,
-    FMS_MONO_AUX = 3,
-    FMS_STEREO_AUX_LEFT = 4,
-    FMS_STEREO_AUX_RIGHT = 5,
-    FMS_MONO_FX_SEND = 6,
-    FMS_STEREO_FX_SEND_LEFT = 7,
-    FMS_STEREO_FX_SEND_RIGHT = 8,
-    FMS_MONO_MATRIX = 9,
-    FMS_STEREO_MATRIX_LEFT = 10,
-    FMS_STEREO_MATRIX_RIGHT = 11,
-    FMS_MAIN_LEFT = 12,
-    FMS_MAIN_RIGHT = 13,
-    FMS_MAIN_CENTRE = 14,
-    FMS_MAIN_MONO = 15,
-    FMS_MAIN_MSUM = 16,
-    FMS_MAIN_LFE = 17,
-    FMS_MAIN_LEFT_SURROUND = 18,
-    FMS_MAIN_RIGHT_SURROUND = 19,
-    FMS_PAFL_LEFT = 20,
-    FMS_PAFL_RIGHT = 21,
-    FMS_EMPTY = 22,
 };
 
 // The FPGA mixer (processor 0): the matrix that sums the 128 inputs, the mix buses themselves,
@@ -105,15 +78,15 @@ public:
     void SetListenOff(UBYTE listenChannel);
     void AttachFXPAFLChannel(UBYTE listenChannel);
 
-    static UBYTE GetInputDelayCompensation(eFPGAMixSlotType destination);
-    static UBYTE GetMixDelayCompensation(eFPGAMixSlotType source, eFPGAMixSlotType destination);
+    static UBYTE GetInputDelayCompensation(eMixType destination);
+    static UBYTE GetMixDelayCompensation(eMixType source, eMixType destination);
     static unsigned long long BuildKestWord(UWORD len, UWORD b, UBYTE c, UWORD d, UBYTE e, UBYTE opcode);
 
     UBYTE GetNumberOfFrames() const { return mNumberOfFrames; }
     UBYTE GetNumberOfMixes() const { return mNumberOfMixes; }
     UWORD GetNumberOfProgramWords() const { return mNumberOfProgramWords; }
     const unsigned long long* GetProgram() const { return mProgram; }
-    eFPGAMixSlotType GetSlotType(UBYTE frame, UBYTE slot) const;
+    eMixType GetSlotType(UBYTE frame, UBYTE slot) const;
     UBYTE GetFrameOfMix(UBYTE mix) const { return mix < kMaximumNumberOfMixes ? mMixFrame[mix] : 0; }
     UBYTE GetSlotOfMix(UBYTE mix) const { return mix < kMaximumNumberOfMixes ? mMixSlot[mix] : 0; }
     UWORD GetLongFXRowBase() const { return mLongFXRowBase; }
@@ -133,14 +106,14 @@ public:
     bool IsFXPAFLChannelAttached(UBYTE listenChannel) const;
 
 private:
-    void AssignMixChannel(eFPGAMixSlotType type);
+    void AssignMixChannel(eMixType type);
     void FinishMixType();
     void CheckMonoMixTypeStereoAligned(UBYTE count);
     void ZeroMixMatrix();
     void BuildFPGAProgramCode();
-    void BuildMixToMixProgramCode(UBYTE frame, UBYTE count, eFPGAMixSlotType source, eFPGAMixSlotType destination, UBYTE* nextSource);
+    void BuildMixToMixProgramCode(UBYTE frame, UBYTE count, eMixType source, eMixType destination, UBYTE* nextSource);
     void AddProgramWord(unsigned long long word);
-    UBYTE GetCategorySize(eFPGAMixSlotType type) const;
+    UBYTE GetCategorySize(eMixType type) const;
     void WriteWord(UWORD address, ULONG word);
     UWORD GetListenAddress(UBYTE listenChannel, UBYTE sourceType) const;
     std::optional<ULONG> ReadWord(UWORD address) const;
@@ -159,7 +132,7 @@ private:
     UWORD mLongFXRowBase = 0;
     UWORD mMixRowBase = 0;
     UWORD mListenRowBase = 0;
-    eFPGAMixSlotType mFrames[kMaximumNumberOfFrames][kSlotsPerFrame];
+    eMixType mFrames[kMaximumNumberOfFrames][kSlotsPerFrame];
     UBYTE mMixFrame[kMaximumNumberOfMixes] = {};
     UBYTE mMixSlot[kMaximumNumberOfMixes] = {};
     unsigned long long mProgram[kProgramWords] = {};

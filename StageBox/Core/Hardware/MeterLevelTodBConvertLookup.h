@@ -2,16 +2,27 @@
 
 #include "KVNet/Core/KVTypes.h"
 
-// Turns the FPGA's meter words into levels in 1/256 dB. The rack's table is not carried by the
-// editor, which never reads meters from hardware; this lookup takes the 18-bit word as a linear
-// amplitude with full scale (0x3FFFF) at 0 dB, rounded to the nearest 1/256 dB.
+// The rack's meter table: the level in 1/256 dB of a 15-bit meter level (0x7FFF full scale), one
+// entry per pair of levels, built once from piecewise polynomials in single precision so that
+// every unit shows the same figures. Metering and the automatic mic mixer read meter words through
+// it; the table is read-only once built, so any thread may.
 class cMeterLevelTodBConvertLookup
 {
 public:
-    static constexpr ULONG kFullScale = 0x3FFFF;
-    // The answer for silence, and for a word of 0.
+    static constexpr int kNumberOfEntries = 16384;
+    static constexpr ULONG kFullScale = 0x7FFF;
+    // The answer for silence (levels 0 and 1).
     static constexpr SWORD kOff = -32767;
 
-    // Bits above the 18th are ignored; the quietest word, 1, gives about -108 dB.
-    static SWORD GetdBFromMeter(ULONG meter);
+    // Builds the table, if no lookup has yet.
+    cMeterLevelTodBConvertLookup();
+
+    // Levels above full scale give 0.
+    static SWORD GetdBFromMeter(ULONG level);
+    // 0 for an index outside the table.
+    static SWORD GetEntry(int index);
 };
+
+// The process's meter lookup: the audio core creates it first and deletes it last; null while no
+// audio core exists.
+extern cMeterLevelTodBConvertLookup* gMeterTodBLookup;

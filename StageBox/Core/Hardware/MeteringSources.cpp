@@ -2,7 +2,7 @@
 
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/ParameterPayloadCheck.h"
-#include "StageBox/Core/Hardware/MeterTodBLookup.h"
+#include "StageBox/Core/Hardware/MeterLevelTodBConvertLookup.h"
 #include "StageBox/Core/Hardware/MeteringDriver.h"
 
 namespace {
@@ -78,12 +78,11 @@ UWORD cMeteringSources::GetBlockLength(int block) const
 
 void cMeteringSources::BuildBlock(int block)
 {
-    const cMeterTodBTable& table = cMeterTodBTable::Instance();
     const std::vector<sMeterValue>& layout = mLayouts[size_t(block)];
     PrepareOwnParameterMessage(UWORD(kFirstBlockMethod + block), GetBlockLength(block));
     int offset = 0;
     for (const sMeterValue& value : layout) {
-        mMessage.SetDataBufferSWORD(table.GetdBFromMeter(mDriver.GetMeterWord(value.mWord) >> value.mShift), offset);
+        mMessage.SetDataBufferSWORD(cMeterLevelTodBConvertLookup::GetdBFromMeter(mDriver.GetMeterWord(value.mWord) >> value.mShift), offset);
         offset += 2;
     }
 }

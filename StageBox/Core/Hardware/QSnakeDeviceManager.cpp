@@ -150,16 +150,22 @@ void cQSnakeDeviceManager::AddOrReplaceCardMessage(sQSnakeMessage& message)
     AddMessageToQueue(message, false);
 }
 
+sQSnakeMessage cQSnakeDeviceManager::NewCardSettingsMessage(UBYTE port, bool digital, UBYTE command, UBYTE length)
+{
+    UBYTE position = 0;
+    UBYTE card = 0;
+    GetDeviceAndCardForPortNumber(port, position, card, digital);
+    sQSnakeMessage message = NewMessage(position, command, length);
+    message.mBytes[4] = card;
+    return message;
+}
+
 void cQSnakeDeviceManager::AddMicPreMessage(UBYTE inputPort)
 {
     tLock lock(mMutex);
     if (inputPort >= cQSnakeDriverBase::kNumberOfInputs)
         return;
-    UBYTE position = 0;
-    UBYTE card = 0;
-    GetDeviceAndCardForPortNumber(inputPort, position, card, false);
-    sQSnakeMessage message = NewMessage(position, CMD_MIC_PRE_SETTINGS, 15);
-    message.mBytes[4] = card;
+    sQSnakeMessage message = NewCardSettingsMessage(inputPort, false, CMD_MIC_PRE_SETTINGS, 15);
     const UBYTE first = UBYTE((inputPort / 8) * 8);
     auto data = [&](int i) { return mLinkDriver.GetMicPreData(UBYTE(first + i)); };
     message.mBytes[5] = data(7);
@@ -181,11 +187,7 @@ void cQSnakeDeviceManager::AddSRCBypassMessage(UBYTE pair)
     tLock lock(mMutex);
     if (pair >= cQSnakeDriverBase::kNumberOfPairs)
         return;
-    UBYTE position = 0;
-    UBYTE card = 0;
-    GetDeviceAndCardForPortNumber(pair, position, card, true);
-    sQSnakeMessage message = NewMessage(position, CMD_SET_SRC_BYPASS, 9);
-    message.mBytes[4] = card;
+    sQSnakeMessage message = NewCardSettingsMessage(pair, true, CMD_SET_SRC_BYPASS, 9);
     const UBYTE first = UBYTE((pair / 4) * 4);
     for (int k = 0; k < 4; ++k) {
         if (mLinkDriver.GetSRCBypass(UBYTE(first + k)))
@@ -204,11 +206,7 @@ void cQSnakeDeviceManager::AddDigitalOutputSampleRateMessage(UBYTE pair)
     tLock lock(mMutex);
     if (pair >= cQSnakeDriverBase::kNumberOfPairs)
         return;
-    UBYTE position = 0;
-    UBYTE card = 0;
-    GetDeviceAndCardForPortNumber(pair, position, card, true);
-    sQSnakeMessage message = NewMessage(position, CMD_SET_OUTPUT_RATE, 9);
-    message.mBytes[4] = card;
+    sQSnakeMessage message = NewCardSettingsMessage(pair, true, CMD_SET_OUTPUT_RATE, 9);
     const UBYTE first = UBYTE((pair / 4) * 4);
     SLONG r[4];
     bool set[4];

@@ -174,6 +174,9 @@ public:
 protected:
     // A message with the next ID; length counts every byte, the length byte too.
     sQSnakeMessage NewMessage(UBYTE position, UBYTE command, UBYTE length);
+    // A settings message to the card that carries an analogue input (or a digital pair), with the
+    // card's byte filled in.
+    sQSnakeMessage NewCardSettingsMessage(UBYTE port, bool digital, UBYTE command, UBYTE length);
     void AddMessageToQueue(sQSnakeMessage& message, bool countRetry);
 
 private:

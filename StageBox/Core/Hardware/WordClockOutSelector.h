@@ -1,7 +1,7 @@
 #pragma once
 
-#include "KVNet/Core/NetObject.h"
 #include "QRVCommon/USBDriverBase.h"
+#include "StageBox/Core/Hardware/StoredSelection.h"
 
 #include <memory>
 
@@ -19,27 +19,16 @@ enum eWordClockOut : ULONG {
 
 // "Word Clock Out": the stored word clock output rate, archived in shows. A stored or recalled
 // "off" comes back as 96 kHz; a rate outside the table is refused.
-class cWordClockOutSelector : public cNetObject
+class cWordClockOutSelector : public cStoredSelection
 {
 public:
-    static constexpr UWORD kSelection = PARAMETER_BASE + 0;
-    static constexpr UBYTE kStatusVersion = 1;
-
     cWordClockOutSelector(cWordClockOutSelectorDriver& driver, cNonVolatileStorageManager& storage);
-    ~cWordClockOutSelector() override;
-
-    void EntrypointMessage(cKVNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
-
-    ULONG GetSelection() const { return *mSelection; }
 
 private:
-    void Select(UBYTE selection);
+    bool Apply(UBYTE selection) override;
+    UBYTE Recalled(UBYTE selection) const override;
 
     cWordClockOutSelectorDriver& mDriver;
-    UWORD* mStartSentinel;
-    ULONG* mSelection;
-    UWORD* mEndSentinel;
 };
 
 class cWordClockOutSelectorDriver : public cUSBDriverBase

@@ -5,11 +5,26 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/MIDIManager.h"
+#include "StageBox/Core/MIDI/SocketMIDIBuffers.h"
 
-#include <QMutexLocker>
+#include <QTcpSocket>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 #include <cstdio>
-#include <cstring>
+
+sMIDIConnectionObjects::sMIDIConnectionObjects() = default;
+sMIDIConnectionObjects::sMIDIConnectionObjects(sMIDIConnectionObjects&&) noexcept = default;
+sMIDIConnectionObjects& sMIDIConnectionObjects::operator=(sMIDIConnectionObjects&&) noexcept = default;
+
+// The net object reads and writes the buffers until it is gone.
+sMIDIConnectionObjects::~sMIDIConnectionObjects()
+{
+    mMIDIManager.reset();
+    mBuffers.reset();
+}
 
 cSocketMIDISendReceiver::cSocketMIDISendReceiver(qintptr socketDescriptor, UBYTE slot, QObject* parent)
     : QObject(parent)
@@ -17,23 +32,57 @@ cSocketMIDISendReceiver::cSocketMIDISendReceiver(qintptr socketDescriptor, UBYTE
     , mSlot(slot)
     , mSocket(new QTcpSocket(this))
 {
+    mLastReceived.start();
     if (!mSocket->setSocketDescriptor(socketDescriptor))
         mFinished = true;
     mSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    EnableKeepAlive();
     connect(mSocket, &QTcpSocket::readyRead, this, &cSocketMIDISendReceiver::TCPReadReady);
     connect(mSocket, &QTcpSocket::stateChanged, this, &cSocketMIDISendReceiver::SocketStateChanged);
-    connect(this, &cSocketMIDISendReceiver::MIDIDataToSend, this, &cSocketMIDISendReceiver::TCPSendReady,
-            Qt::QueuedConnection);
 
     char name[32];
     std::snprintf(name, sizeof(name), "TCP MIDI Manager %02d", int(slot));
+    mObjects.mBuffers = std::make_unique<cSocketMIDIBuffers>(this);
     {
         const cMessagesPollLocker lock;
-        mMIDIManager = std::make_unique<cMIDIManager>(name, this);
+        mObjects.mMIDIManager = std::make_unique<cMIDIManager>(name, mObjects.mBuffers.get());
     }
     if (mFinished)
-        mMIDIManager->Stop();
+        mObjects.mMIDIManager->Stop();
+    LinkToMIDIManager(name);
+}
 
+cSocketMIDISendReceiver::~cSocketMIDISendReceiver()
+{
+    QObject::disconnect(mSocket, nullptr, this, nullptr);
+    if (mObjects.mBuffers)
+        mObjects.mBuffers->DetachSocketSide();
+    if (mObjects.mMIDIManager) {
+        const cMessagesPollLocker lock;
+        mObjects.mMIDIManager.reset();
+    }
+}
+
+void cSocketMIDISendReceiver::EnableKeepAlive()
+{
+    mSocket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+    const int descriptor = int(mSocketDescriptor);
+    const int idle = kKeepAliveIdleSeconds;
+    const int interval = kKeepAliveIntervalSeconds;
+    const int probes = kKeepAliveProbes;
+    bool set = setsockopt(descriptor, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof(interval)) == 0 &&
+               setsockopt(descriptor, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof(probes)) == 0;
+#if defined(TCP_KEEPIDLE)
+    set = set && setsockopt(descriptor, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof(idle)) == 0;
+#elif defined(TCP_KEEPALIVE)
+    set = set && setsockopt(descriptor, IPPROTO_TCP, TCP_KEEPALIVE, &idle, sizeof(idle)) == 0;
+#endif
+    if (!set && !mFinished)
+        DebugErrTrace(TRACE_HERE, "TCP MIDI connection %d: keep-alive times not set", int(mSlot));
+}
+
+void cSocketMIDISendReceiver::LinkToMIDIManager(const char* name)
+{
     cSystemBuilder* builder = gSystemBuilder;
     if (builder == nullptr) {
         DebugErrTrace(TRACE_HERE, "%s cannot be linked to the %s without a system builder", name, kMIDIManagerName);
@@ -49,17 +98,16 @@ cSocketMIDISendReceiver::cSocketMIDISendReceiver(qintptr socketDescriptor, UBYTE
     }
 }
 
-cSocketMIDISendReceiver::~cSocketMIDISendReceiver()
+cMIDIManager* cSocketMIDISendReceiver::GetMIDIManager() const
 {
-    const cMessagesPollLocker lock;
-    mMIDIManager.reset();
+    return mObjects.mMIDIManager.get();
 }
 
 void cSocketMIDISendReceiver::Disconnect()
 {
     mFinished = true;
-    if (mMIDIManager)
-        mMIDIManager->Stop();
+    if (mObjects.mMIDIManager)
+        mObjects.mMIDIManager->Stop();
 }
 
 void cSocketMIDISendReceiver::Close(const char* reason)
@@ -67,6 +115,14 @@ void cSocketMIDISendReceiver::Close(const char* reason)
     DebugErrTrace(TRACE_HERE, "TCP MIDI connection %d closed: %s", int(mSlot), reason);
     Disconnect();
     mSocket->abort();
+}
+
+sMIDIConnectionObjects cSocketMIDISendReceiver::Release()
+{
+    Disconnect();
+    if (mObjects.mBuffers)
+        mObjects.mBuffers->DetachSocketSide();
+    return std::move(mObjects);
 }
 
 bool cSocketMIDISendReceiver::GetFinished()
@@ -82,63 +138,26 @@ bool cSocketMIDISendReceiver::GetFinished()
 
 void cSocketMIDISendReceiver::TCPReadReady()
 {
-    if (mFinished)
+    if (mFinished || !mObjects.mBuffers)
         return;
     if (mSocket->bytesAvailable() < 0) {
         Disconnect();
         return;
     }
     const QByteArray bytes = mSocket->readAll();
-    bool tooMuch = false;
-    {
-        QMutexLocker lock(&mReceiveMutex);
-        if (mReceiveBuffer.size() + bytes.size() > kMaximumReceiveBuffer)
-            tooMuch = true;
-        else
-            mReceiveBuffer.append(bytes);
-        mReceiveDataWaiting = !mReceiveBuffer.isEmpty();
-    }
-    if (tooMuch)
-        Close("the client sends faster than MIDI is taken");
-}
-
-UWORD cSocketMIDISendReceiver::GetData(UBYTE* buffer, UWORD capacity)
-{
-    if (!mReceiveDataWaiting || buffer == nullptr)
-        return 0;
-    QMutexLocker lock(&mReceiveMutex);
-    const int count = mReceiveBuffer.size() < int(capacity) ? mReceiveBuffer.size() : int(capacity);
-    std::memcpy(buffer, mReceiveBuffer.constData(), size_t(count));
-    mReceiveBuffer.remove(0, count);
-    mReceiveDataWaiting = !mReceiveBuffer.isEmpty();
-    return UWORD(count);
-}
-
-void cSocketMIDISendReceiver::SendData(const UBYTE* bytes, UWORD count)
-{
-    if (bytes == nullptr || count == 0 || mFinished)
+    if (bytes.isEmpty())
         return;
-    {
-        QMutexLocker lock(&mSendMutex);
-        if (mSendBuffer.size() + int(count) > kMaximumSendBacklog) {
-            mSendOverflow = true;
-        } else {
-            mSendBuffer.append(reinterpret_cast<const char*>(bytes), count);
-        }
-    }
-    Q_EMIT MIDIDataToSend();
+    mLastReceived.restart();
+    if (!mObjects.mBuffers->AddReceived(bytes))
+        Close("the client sends faster than MIDI is taken");
 }
 
 void cSocketMIDISendReceiver::TCPSendReady()
 {
-    QByteArray bytes;
+    if (!mObjects.mBuffers)
+        return;
     bool overflow = false;
-    {
-        QMutexLocker lock(&mSendMutex);
-        bytes.swap(mSendBuffer);
-        overflow = mSendOverflow;
-        mSendOverflow = false;
-    }
+    const QByteArray bytes = mObjects.mBuffers->TakeToSend(overflow);
     if (mFinished)
         return;
     if (overflow) {
@@ -149,7 +168,7 @@ void cSocketMIDISendReceiver::TCPSendReady()
         return;
     // The socket keeps what it cannot write at once and writes it from the event loop; a client
     // that leaves it there is not reading.
-    if (mSocket->write(bytes) != bytes.size() || mSocket->bytesToWrite() > kMaximumSendBacklog)
+    if (mSocket->write(bytes) != bytes.size() || mSocket->bytesToWrite() > cSocketMIDIBuffers::kMaximumSendBuffer)
         Close("the client does not read");
 }
 

@@ -157,6 +157,8 @@ void cStageBoxMIDIManager::ActionTick()
     cMIDIManager::ActionTick();
     if (mAnythingPending)
         ApplyPending();
+    if (mSceneRecallPending)
+        RecallPendingScene();
 }
 
 void cStageBoxMIDIManager::SceneRecalled(const cKVNetMessage& message)

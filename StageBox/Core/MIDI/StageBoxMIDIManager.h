@@ -20,7 +20,8 @@ struct sMixerConfigurationSettings;
 // MIDI clock sets the tempo. The mixers call the Send operations after each change they make.
 //
 // Changes that arrive as MIDI are kept pending and applied together on the next tick, the last
-// value of each item winning.
+// value of each item winning; so are program changes, only the last of a tick recalling its
+// scene.
 class cStageBoxMIDIManager : public cMIDIManager
 {
 public:
@@ -140,6 +141,8 @@ private:
     void SetPendingItem(sPendingStrip& pending, ePendingItem item, UBYTE index, UBYTE value);
     bool SetPendingSendLevel(const sChannelStripKey& source, const sChannelStripKey& destination, UBYTE value);
     void SceneRecalled(const cKVNetMessage& message);
+    // Asks the scene manager to recall the last program's scene, for role 0.
+    void RecallPendingScene();
     void ClockArrived();
 
     // SysEx.
@@ -180,6 +183,8 @@ private:
     std::array<sNRPNState, 2> mNRPN;
 
     UBYTE mProgramBank = 0;
+    UWORD mPendingScene = 0;
+    bool mSceneRecallPending = false;
     UBYTE mClockCount = 0;
     std::deque<int64_t> mClockTimes;
     UWORD mTempo = 0;

@@ -99,11 +99,20 @@ bool cStageBoxMIDIManager::ProcessProgramChange(UBYTE channel, UBYTE program)
     const UWORD scene = UWORD(mProgramBank * 128 + program);
     if (scene >= kNumberOfScenes)
         return true;
+    // A recall costs the rack far more than a byte costs a client: the last program of a tick
+    // is the one recalled, at the tick.
+    mPendingScene = scene;
+    mSceneRecallPending = true;
+    return true;
+}
+
+void cStageBoxMIDIManager::RecallPendingScene()
+{
+    mSceneRecallPending = false;
     PrepareOwnParameterMessage(kSceneRecallParameter, 3);
-    mMessage.SetDataBufferUWORD(scene, 0);
+    mMessage.SetDataBufferUWORD(mPendingScene, 0);
     mMessage.SetDataBufferUBYTE(0, 2);
     InformOtherObjects(mMessage);
-    return true;
 }
 
 bool cStageBoxMIDIManager::ProcessPitchChange(UBYTE channel, UBYTE data1, UBYTE data2)

@@ -5,13 +5,21 @@
 
 #include <QTcpSocket>
 
-cTCPMidiServer::cTCPMidiServer(QObject* parent, quint16 port)
+cTCPMidiServer::cTCPMidiServer(QObject* parent, const QHostAddress& address, quint16 port, qint64 idleLimitMs,
+                               const std::atomic<bool>* stopping)
     : QTcpServer(parent)
+    , mIdleLimitMs(idleLimitMs)
+    , mStopping(stopping)
 {
+    // Qt would take a null address (a setting that did not parse) for every address.
+    if (address.isNull()) {
+        DebugErrTrace(TRACE_HERE, "MIDI over TCP has no valid address to listen on");
+        return;
+    }
     // A port already in use leaves the rack without MIDI over TCP, nothing more.
-    if (!listen(QHostAddress::AnyIPv4, port))
-        DebugErrTrace(TRACE_HERE, "MIDI over TCP cannot listen on port %u: %s", unsigned(port),
-                      qPrintable(errorString()));
+    if (!listen(address, port))
+        DebugErrTrace(TRACE_HERE, "MIDI over TCP cannot listen on %s port %u: %s", qPrintable(address.toString()),
+                      unsigned(port), qPrintable(errorString()));
 }
 
 cTCPMidiServer::~cTCPMidiServer()
@@ -27,7 +35,42 @@ cSocketMIDISendReceiver* cTCPMidiServer::GetReceiver(UBYTE slot) const
     return slot < kNumberOfSlots ? mSlots[slot] : nullptr;
 }
 
+std::vector<sMIDIConnectionObjects> cTCPMidiServer::ReleaseConnections()
+{
+    std::vector<sMIDIConnectionObjects> released;
+    for (cSocketMIDISendReceiver*& receiver : mSlots) {
+        if (receiver == nullptr)
+            continue;
+        released.push_back(receiver->Release());
+        delete receiver;
+        receiver = nullptr;
+    }
+    return released;
+}
+
 void cTCPMidiServer::incomingConnection(qintptr socketDescriptor)
+{
+    if (IsStopping()) {
+        Refuse(socketDescriptor);
+        return;
+    }
+    FreeFinishedSlots();
+    for (UBYTE slot = 0; slot < kNumberOfSlots; ++slot) {
+        if (mSlots[slot] == nullptr) {
+            mSlots[slot] = new cSocketMIDISendReceiver(socketDescriptor, slot);
+            return;
+        }
+    }
+    const int slot = TakeSlotOfIdleClient();
+    if (slot < 0) {
+        DebugErrTrace(TRACE_HERE, "A fifth MIDI over TCP client is refused");
+        Refuse(socketDescriptor);
+        return;
+    }
+    mSlots[size_t(slot)] = new cSocketMIDISendReceiver(socketDescriptor, UBYTE(slot));
+}
+
+void cTCPMidiServer::FreeFinishedSlots()
 {
     for (cSocketMIDISendReceiver*& receiver : mSlots) {
         if (receiver != nullptr && receiver->GetFinished()) {
@@ -35,14 +78,34 @@ void cTCPMidiServer::incomingConnection(qintptr socketDescriptor)
             receiver = nullptr;
         }
     }
+}
+
+int cTCPMidiServer::TakeSlotOfIdleClient()
+{
+    int idlest = -1;
+    qint64 longest = 0;
     for (UBYTE slot = 0; slot < kNumberOfSlots; ++slot) {
-        if (mSlots[slot] == nullptr) {
-            mSlots[slot] = new cSocketMIDISendReceiver(socketDescriptor, slot);
-            return;
+        if (mSlots[slot] == nullptr)
+            continue;
+        const qint64 idle = mSlots[slot]->GetIdleMs();
+        if (idle >= mIdleLimitMs && (idlest < 0 || idle > longest)) {
+            idlest = slot;
+            longest = idle;
         }
     }
-    // Every slot is taken: close the newcomer rather than leave it connected and unserved.
-    DebugErrTrace(TRACE_HERE, "A fifth MIDI over TCP client is refused");
+    if (idlest < 0)
+        return -1;
+    DebugErrTrace(TRACE_HERE, "MIDI over TCP client %d sent nothing for %lld ms: its slot goes to a new client", idlest,
+                  static_cast<long long>(longest));
+    mSlots[size_t(idlest)]->Close("idle past the limit");
+    delete mSlots[size_t(idlest)];
+    mSlots[size_t(idlest)] = nullptr;
+    return idlest;
+}
+
+// Closed at once rather than left connected and unserved.
+void cTCPMidiServer::Refuse(qintptr socketDescriptor)
+{
     QTcpSocket refused;
     if (refused.setSocketDescriptor(socketDescriptor))
         refused.abort();

@@ -1,13 +1,19 @@
 #include "StageBox/Core/MIDI/TCPMidiServerThread.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/ThreadSanitizer.h"
+#include "StageBox/Core/MIDI/SocketMIDISendReceiver.h"
 #include "StageBox/Core/MIDI/TCPMidiServer.h"
 
-#include <memory>
+#include <iterator>
 
-cTCPMidiServerThread::cTCPMidiServerThread(QObject* parent, quint16 port)
+cTCPMidiServerThread::cTCPMidiServerThread(QObject* parent, quint16 port, const QHostAddress& address,
+                                           qint64 idleLimitMs)
     : QThread(parent)
     , mPort(port)
+    , mAddress(address)
+    , mIdleLimitMs(idleLimitMs)
 {
 }
 
@@ -18,24 +24,46 @@ cTCPMidiServerThread::~cTCPMidiServerThread()
 
 bool cTCPMidiServerThread::Stop()
 {
-    if (!isRunning())
-        return true;
-    quit();
-    if (wait(kStopTimeoutMs))
-        return true;
-    // The event loop never blocks, so this is a fault; a thread left running would outlive the
-    // objects it serves.
-    DebugErrTrace(TRACE_HERE, "The MIDI over TCP thread did not stop within %lu ms", kStopTimeoutMs);
-    terminate();
-    return wait(kStopTimeoutMs);
+    if (isRunning()) {
+        mStopping = true;
+        quit();
+        if (!wait(kStopTimeoutMs)) {
+            DebugErrTrace(TRACE_HERE, "The MIDI over TCP thread did not stop within %lu ms: it is left running",
+                          kStopTimeoutMs);
+            return false;
+        }
+        ThreadJoined(this);
+        mStopping = false;
+    }
+    DeleteReleasedConnections();
+    return true;
+}
+
+void cTCPMidiServerThread::DeleteReleasedConnections()
+{
+    std::vector<sMIDIConnectionObjects> released;
+    {
+        std::lock_guard<std::mutex> lock(mReleasedMutex);
+        released.swap(mReleased);
+    }
+    if (released.empty())
+        return;
+    const cMessagesPollLocker lock;
+    released.clear();
 }
 
 void cTCPMidiServerThread::run()
 {
     setPriority(QThread::NormalPriority);
-    auto server = std::make_unique<cTCPMidiServer>(nullptr, mPort);
-    mListening.storeRelease(server->isListening() ? 1 : 0);
-    exec();
-    mListening.storeRelease(0);
-    server.reset();
+    {
+        cTCPMidiServer server(nullptr, mAddress, mPort, mIdleLimitMs, &mStopping);
+        mListening = server.isListening();
+        exec();
+        mListening = false;
+        std::vector<sMIDIConnectionObjects> released = server.ReleaseConnections();
+        std::lock_guard<std::mutex> lock(mReleasedMutex);
+        mReleased.insert(mReleased.end(), std::make_move_iterator(released.begin()),
+                         std::make_move_iterator(released.end()));
+    }
+    ThreadFinishing(this);
 }

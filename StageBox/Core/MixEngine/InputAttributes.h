@@ -1,7 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
-#include "StageBox/Core/MixEngine/MixType.h"
+#include "QRVCommon/MixType.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "StageBox/Core/AudioObjects/XFade.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
-#include "StageBox/Core/MixEngine/MixType.h"
+#include "QRVCommon/MixType.h"
 #include "StageBox/Core/AudioObjects/XFade.h"
 
 // The settings of one mix, as they lie in non-volatile storage (64 records in one block).

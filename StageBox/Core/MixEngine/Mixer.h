@@ -10,7 +10,7 @@
 #include "StageBox/Core/MixEngine/MixerParameterDecoder.h"
 #include "StageBox/Core/MixEngine/MixerSection.h"
 #include "StageBox/Core/MixEngine/MixerStatusRecord.h"
-#include "StageBox/Core/MixEngine/MixType.h"
+#include "QRVCommon/MixType.h"
 #include "StageBox/Core/MixEngine/PanLookupTable.h"
 
 #include <vector>

@@ -9,9 +9,77 @@ static_assert(sMixerMethodBases::kBusesPerInput == cMixer::kNumberOfMixes, "one 
 static_assert(sMixerMethodBases::kListensPerInput == cMixer::kMaximumNumberOfPAFLBuses, "one method per listen bus");
 static_assert(sMixerMethodBases::kControlGroupsPerInput == cMixer::kNumberOfControlGroups, "one per control group");
 
+namespace {
+
+template <typename tRow, size_t tCount>
+constexpr bool InFamilyOrder(const tRow (&rows)[tCount])
+{
+    for (size_t row = 0; row < tCount; ++row) {
+        if (rows[row].mFamily != eMixerFamily(row))
+            return false;
+    }
+    return tCount == MF_NUMBER_OF_FAMILIES;
+}
+
+} // namespace
+
 cMixerParameterDecoder::cMixerParameterDecoder(cMixer& mixer)
     : mMixer(mixer)
 {
+}
+
+// Each family's range checks and handler, one row per family in the order of eMixerFamily.
+const cMixerParameterDecoder::sFamilyHandling& cMixerParameterDecoder::HandlingOf(eMixerFamily family)
+{
+    static constexpr sFamilyHandling kFamilies[] = {
+        {MF_RAW_GAIN, true, IK_BUS, &cMixerParameterDecoder::HandleRawGainMessage},
+        {MF_MAIN_GAIN, true, IK_NONE, &cMixerParameterDecoder::HandleMainGainMessage},
+        {MF_MAIN_ON, true, IK_NONE, &cMixerParameterDecoder::HandleSwitchMessage},
+        {MF_MAIN_MONO_ON, true, IK_NONE, &cMixerParameterDecoder::HandleSwitchMessage},
+        {MF_MUTE, true, IK_NONE, &cMixerParameterDecoder::HandleMuteMessage},
+        {MF_IMAGE_CONTROL_1, true, IK_NONE, &cMixerParameterDecoder::HandleImageControlMessage},
+        {MF_IMAGE_CONTROL_2, true, IK_NONE, &cMixerParameterDecoder::HandleImageControlMessage},
+        {MF_LCR_MODE, true, IK_NONE, &cMixerParameterDecoder::HandleLCRModeMessage},
+        {MF_DIVERGENCE, true, IK_NONE, &cMixerParameterDecoder::HandleDivergenceMessage},
+        {MF_LFE_SEND, true, IK_NONE, &cMixerParameterDecoder::HandleLevelMessage},
+        {MF_NON_LFE_LEVEL, true, IK_NONE, &cMixerParameterDecoder::HandleLevelMessage},
+        {MF_PAFL_STATE, true, IK_PAFL_BUS, &cMixerParameterDecoder::HandlePAFLStateMessage},
+        {MF_GROUP_ON, true, IK_BUS, &cMixerParameterDecoder::HandleBusSwitchMessage},
+        {MF_AUX_ON, true, IK_BUS, &cMixerParameterDecoder::HandleBusSwitchMessage},
+        {MF_AUX_PRE, true, IK_BUS, &cMixerParameterDecoder::HandleBusSwitchMessage},
+        {MF_AUX_GAIN, true, IK_BUS, &cMixerParameterDecoder::HandleSendGainMessage},
+        {MF_AUX_PAN, true, IK_BUS, &cMixerParameterDecoder::HandleSendPanMessage},
+        {MF_IN_DCA_GROUP, true, IK_CONTROL_GROUP, &cMixerParameterDecoder::HandleDCAAssignMessage},
+        // The muted-by-DCA reports are the mixer's own.
+        {MF_MUTED_BY_DCA, true, IK_NONE, nullptr},
+        {MF_WEDGE, true, IK_NONE, &cMixerParameterDecoder::HandleSwitchMessage},
+        {MF_IEM, true, IK_NONE, &cMixerParameterDecoder::HandleSwitchMessage},
+        {MF_ALL_GROUP_ON, false, IK_BUS, &cMixerParameterDecoder::HandleAllInputsSwitchMessage},
+        {MF_ALL_AUX_ON, false, IK_BUS, &cMixerParameterDecoder::HandleAllInputsSwitchMessage},
+        {MF_ALL_AUX_PRE, false, IK_BUS, &cMixerParameterDecoder::HandleAllInputsSwitchMessage},
+        {MF_MATRIX_ON, true, IK_BUS, &cMixerParameterDecoder::HandleBusSwitchMessage},
+        {MF_MATRIX_PRE, true, IK_BUS, &cMixerParameterDecoder::HandleBusSwitchMessage},
+        {MF_MATRIX_GAIN, true, IK_BUS, &cMixerParameterDecoder::HandleSendGainMessage},
+        {MF_MATRIX_PAN, true, IK_BUS, &cMixerParameterDecoder::HandleSendPanMessage},
+    };
+    static_assert(InFamilyOrder(kFamilies), "one row per family, in the order of eMixerFamily");
+    return kFamilies[family];
+}
+
+bool cMixerParameterDecoder::IsInRange(const sFamilyHandling& handling, const sMixerMethod& method) const
+{
+    if (handling.mPerInput && !mMixer.IsInputValid(method.mInput))
+        return false;
+    switch (handling.mIndex) {
+    case IK_BUS:
+        return mMixer.IsBusValid(method.mIndex);
+    case IK_PAFL_BUS:
+        return mMixer.IsPAFLBusValid(method.mIndex);
+    case IK_CONTROL_GROUP:
+        return mMixer.IsControlGroupValid(method.mIndex);
+    default:
+        return true;
+    }
 }
 
 bool cMixerParameterDecoder::Handle(cKVNetMessage& message)
@@ -19,84 +87,20 @@ bool cMixerParameterDecoder::Handle(cKVNetMessage& message)
     sMixerMethod method;
     if (!mMixer.mMethodBases.Decode(message.mMethod, mMixer.mNumberOfInputs, method))
         return false;
-    switch (method.mFamily) {
-    case MF_MUTED_BY_DCA:
+    const sFamilyHandling& handling = HandlingOf(method.mFamily);
+    if (handling.mHandle == nullptr)
         return false;
-    case MF_ALL_GROUP_ON:
-    case MF_ALL_AUX_ON:
-    case MF_ALL_AUX_PRE:
-        if (mMixer.IsBusValid(method.mIndex))
-            HandleAllInputsSwitchMessage(message, method.mFamily, method.mIndex);
-        return true;
-    case MF_PAFL_STATE:
-        if (mMixer.IsInputValid(method.mInput) && mMixer.IsPAFLBusValid(method.mIndex))
-            HandlePAFLStateMessage(message, method.mInput, method.mIndex);
-        return true;
-    case MF_IN_DCA_GROUP:
-        if (mMixer.IsInputValid(method.mInput) && mMixer.IsControlGroupValid(method.mIndex))
-            HandleDCAAssignMessage(message, method.mInput, method.mIndex);
-        return true;
-    default:
-        if (sMixerMethodBases::MethodsPerInput(method.mFamily) == sMixerMethodBases::kBusesPerInput) {
-            if (mMixer.IsInputValid(method.mInput) && mMixer.IsBusValid(method.mIndex))
-                HandlePerBusMessage(message, method.mFamily, method.mInput, method.mIndex);
-        } else if (mMixer.IsInputValid(method.mInput)) {
-            HandlePerInputMessage(message, method.mFamily, method.mInput);
-        }
-        return true;
-    }
+    if (IsInRange(handling, method))
+        (this->*handling.mHandle)(message, method);
+    return true;
 }
 
-void cMixerParameterDecoder::HandlePerInputMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input)
+void cMixerParameterDecoder::HandleRawGainMessage(cKVNetMessage& message, const sMixerMethod& method)
 {
-    switch (family) {
-    case MF_MAIN_GAIN:
-        HandleMainGainMessage(message, input);
-        break;
-    case MF_MUTE:
-        HandleMuteMessage(message, input);
-        break;
-    case MF_IMAGE_CONTROL_1:
-    case MF_IMAGE_CONTROL_2:
-        HandleImageControlMessage(message, family, input);
-        break;
-    case MF_LCR_MODE:
-        HandleLCRModeMessage(message, input);
-        break;
-    case MF_DIVERGENCE:
-        HandleDivergenceMessage(message, input);
-        break;
-    case MF_LFE_SEND:
-    case MF_NON_LFE_LEVEL:
-        HandleLevelMessage(message, family, input);
-        break;
-    default:
-        HandleSwitchMessage(message, family, input);
-        break;
-    }
-}
-
-void cMixerParameterDecoder::HandlePerBusMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input, UBYTE bus)
-{
-    switch (family) {
-    case MF_RAW_GAIN:
-        if (!CheckParameterPayloadLength(mMixer, message, 2))
-            return;
-        mMixer.SetRawGain(input, bus, UWORDToGain(message.GetDataBufferUWORD(0)));
-        mMixer.InformOtherObjects(message);
-        break;
-    case MF_AUX_GAIN:
-    case MF_MATRIX_GAIN:
-        HandleSendGainMessage(message, family, input, bus);
-        break;
-    case MF_AUX_PAN:
-    case MF_MATRIX_PAN:
-        HandleSendPanMessage(message, family, input, bus);
-        break;
-    default:
-        HandleBusSwitchMessage(message, family, input, bus);
-        break;
-    }
+    if (!CheckParameterPayloadLength(mMixer, message, 2))
+        return;
+    mMixer.SetRawGain(method.mInput, method.mIndex, UWORDToGain(message.GetDataBufferUWORD(0)));
+    mMixer.InformOtherObjects(message);
 }
 
 bool cMixerParameterDecoder::ReadSwitch(const cKVNetMessage& message, eMixerFamily family, UBYTE& received,
@@ -108,8 +112,9 @@ bool cMixerParameterDecoder::ReadSwitch(const cKVNetMessage& message, eMixerFami
     return true;
 }
 
-void cMixerParameterDecoder::HandleMainGainMessage(cKVNetMessage& message, UBYTE input)
+void cMixerParameterDecoder::HandleMainGainMessage(cKVNetMessage& message, const sMixerMethod& method)
 {
+    const UBYTE input = method.mInput;
     sMixerGainMessage gain;
     if (!ReadMixerGainMessage(mMixer, message, gain))
         return;
@@ -118,8 +123,10 @@ void cMixerParameterDecoder::HandleMainGainMessage(cKVNetMessage& message, UBYTE
     mMixer.InformOtherObjects(message);
 }
 
-void cMixerParameterDecoder::HandleSwitchMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input)
+void cMixerParameterDecoder::HandleSwitchMessage(cKVNetMessage& message, const sMixerMethod& method)
 {
+    const eMixerFamily family = method.mFamily;
+    const UBYTE input = method.mInput;
     UBYTE received = 0;
     bool on = false;
     if (!ReadSwitch(message, family, received, on))
@@ -142,8 +149,9 @@ void cMixerParameterDecoder::HandleSwitchMessage(cKVNetMessage& message, eMixerF
     mMixer.InformOtherObjects(message);
 }
 
-void cMixerParameterDecoder::HandleMuteMessage(cKVNetMessage& message, UBYTE input)
+void cMixerParameterDecoder::HandleMuteMessage(cKVNetMessage& message, const sMixerMethod& method)
 {
+    const UBYTE input = method.mInput;
     UBYTE received = 0;
     bool mute = false;
     if (!ReadSwitch(message, MF_MUTE, received, mute))
@@ -154,8 +162,10 @@ void cMixerParameterDecoder::HandleMuteMessage(cKVNetMessage& message, UBYTE inp
     mMixer.InformOtherObjects(message);
 }
 
-void cMixerParameterDecoder::HandleImageControlMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input)
+void cMixerParameterDecoder::HandleImageControlMessage(cKVNetMessage& message, const sMixerMethod& method)
 {
+    const eMixerFamily family = method.mFamily;
+    const UBYTE input = method.mInput;
     sMixerPanMessage pan;
     if (!ReadMixerPanMessage(mMixer, message, pan))
         return;
@@ -165,8 +175,9 @@ void cMixerParameterDecoder::HandleImageControlMessage(cKVNetMessage& message, e
 }
 
 // The mode byte is taken as it comes: a mode the image laws do not know pans as LR.
-void cMixerParameterDecoder::HandleLCRModeMessage(cKVNetMessage& message, UBYTE input)
+void cMixerParameterDecoder::HandleLCRModeMessage(cKVNetMessage& message, const sMixerMethod& method)
 {
+    const UBYTE input = method.mInput;
     UBYTE mode = 0;
     if (!ReadMixerByteMessage(mMixer, message, mode))
         return;
@@ -175,8 +186,9 @@ void cMixerParameterDecoder::HandleLCRModeMessage(cKVNetMessage& message, UBYTE 
     mMixer.InformOtherObjects(message);
 }
 
-void cMixerParameterDecoder::HandleDivergenceMessage(cKVNetMessage& message, UBYTE input)
+void cMixerParameterDecoder::HandleDivergenceMessage(cKVNetMessage& message, const sMixerMethod& method)
 {
+    const UBYTE input = method.mInput;
     sMixerPanMessage pan;
     if (!ReadMixerPanIndexMessage(mMixer, message, pan))
         return;
@@ -186,8 +198,10 @@ void cMixerParameterDecoder::HandleDivergenceMessage(cKVNetMessage& message, UBY
     mMixer.InformOtherObjects(message);
 }
 
-void cMixerParameterDecoder::HandleLevelMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input)
+void cMixerParameterDecoder::HandleLevelMessage(cKVNetMessage& message, const sMixerMethod& method)
 {
+    const eMixerFamily family = method.mFamily;
+    const UBYTE input = method.mInput;
     if (!CheckParameterPayloadLength(mMixer, message, 2))
         return;
     const UWORD value = message.GetDataBufferUWORD(0);
@@ -199,18 +213,21 @@ void cMixerParameterDecoder::HandleLevelMessage(cKVNetMessage& message, eMixerFa
     mMixer.InformOtherObjects(message);
 }
 
-void cMixerParameterDecoder::HandlePAFLStateMessage(cKVNetMessage& message, UBYTE input, UBYTE paflBus)
+void cMixerParameterDecoder::HandlePAFLStateMessage(cKVNetMessage& message, const sMixerMethod& method)
 {
     UBYTE received = 0;
     bool on = false;
     if (!ReadSwitch(message, MF_PAFL_STATE, received, on))
         return;
-    mMixer.SetPAFLState(input, paflBus, on);
+    mMixer.SetPAFLState(method.mInput, method.mIndex, on);
     mMixer.InformOtherObjects(message);
 }
 
-void cMixerParameterDecoder::HandleBusSwitchMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input, UBYTE bus)
+void cMixerParameterDecoder::HandleBusSwitchMessage(cKVNetMessage& message, const sMixerMethod& method)
 {
+    const eMixerFamily family = method.mFamily;
+    const UBYTE input = method.mInput;
+    const UBYTE bus = method.mIndex;
     UBYTE received = 0;
     bool on = false;
     if (!ReadSwitch(message, family, received, on))
@@ -236,8 +253,11 @@ void cMixerParameterDecoder::HandleBusSwitchMessage(cKVNetMessage& message, eMix
     mMixer.InformOtherObjects(message);
 }
 
-void cMixerParameterDecoder::HandleSendGainMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input, UBYTE bus)
+void cMixerParameterDecoder::HandleSendGainMessage(cKVNetMessage& message, const sMixerMethod& method)
 {
+    const eMixerFamily family = method.mFamily;
+    const UBYTE input = method.mInput;
+    const UBYTE bus = method.mIndex;
     sMixerGainMessage gain;
     if (!ReadMixerGainMessage(mMixer, message, gain))
         return;
@@ -251,8 +271,11 @@ void cMixerParameterDecoder::HandleSendGainMessage(cKVNetMessage& message, eMixe
 
 // While the bus follows the input's pan the send's pan cannot be set: the current pan goes back
 // out, so the sender's control snaps back, and the message goes no further.
-void cMixerParameterDecoder::HandleSendPanMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input, UBYTE bus)
+void cMixerParameterDecoder::HandleSendPanMessage(cKVNetMessage& message, const sMixerMethod& method)
 {
+    const eMixerFamily family = method.mFamily;
+    const UBYTE input = method.mInput;
+    const UBYTE bus = method.mIndex;
     sMixerPanMessage pan;
     if (!ReadMixerPanMessage(mMixer, message, pan))
         return;
@@ -272,19 +295,21 @@ void cMixerParameterDecoder::HandleSendPanMessage(cKVNetMessage& message, eMixer
     mMixer.InformOtherObjects(message);
 }
 
-void cMixerParameterDecoder::HandleDCAAssignMessage(cKVNetMessage& message, UBYTE input, UBYTE dca)
+void cMixerParameterDecoder::HandleDCAAssignMessage(cKVNetMessage& message, const sMixerMethod& method)
 {
     UBYTE received = 0;
     bool assigned = false;
     if (!ReadSwitch(message, MF_IN_DCA_GROUP, received, assigned))
         return;
-    mMixer.SetDCAGroupAssign(dca, input, assigned);
-    mMixer.DCAAssignMessageApplied(input, dca, received, assigned);
+    mMixer.SetDCAGroupAssign(method.mIndex, method.mInput, assigned);
+    mMixer.DCAAssignMessageApplied(method.mInput, method.mIndex, received, assigned);
     mMixer.InformOtherObjects(message);
 }
 
-void cMixerParameterDecoder::HandleAllInputsSwitchMessage(cKVNetMessage& message, eMixerFamily family, UBYTE bus)
+void cMixerParameterDecoder::HandleAllInputsSwitchMessage(cKVNetMessage& message, const sMixerMethod& method)
 {
+    const eMixerFamily family = method.mFamily;
+    const UBYTE bus = method.mIndex;
     UBYTE received = 0;
     bool on = false;
     if (!ReadSwitch(message, family, received, on))

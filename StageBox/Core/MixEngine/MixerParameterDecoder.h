@@ -23,22 +23,36 @@ public:
     bool Handle(cKVNetMessage& message);
 
 private:
+    // What a family's index (after its input) names, and so what it is checked against.
+    enum eIndexKind { IK_NONE, IK_BUS, IK_PAFL_BUS, IK_CONTROL_GROUP };
+    using tHandler = void (cMixerParameterDecoder::*)(cKVNetMessage&, const sMixerMethod&);
+    struct sFamilyHandling
+    {
+        eMixerFamily mFamily;
+        bool mPerInput;
+        eIndexKind mIndex;
+        // Null for a family the mixer leaves to its own code.
+        tHandler mHandle;
+    };
+    static const sFamilyHandling& HandlingOf(eMixerFamily family);
+
+    bool IsInRange(const sFamilyHandling& handling, const sMixerMethod& method) const;
+
     // Each is given a method already decoded and range-checked.
-    void HandlePerInputMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input);
-    void HandlePerBusMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input, UBYTE bus);
-    void HandleMainGainMessage(cKVNetMessage& message, UBYTE input);
-    void HandleSwitchMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input);
-    void HandleMuteMessage(cKVNetMessage& message, UBYTE input);
-    void HandleImageControlMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input);
-    void HandleLCRModeMessage(cKVNetMessage& message, UBYTE input);
-    void HandleDivergenceMessage(cKVNetMessage& message, UBYTE input);
-    void HandleLevelMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input);
-    void HandlePAFLStateMessage(cKVNetMessage& message, UBYTE input, UBYTE paflBus);
-    void HandleBusSwitchMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input, UBYTE bus);
-    void HandleSendGainMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input, UBYTE bus);
-    void HandleSendPanMessage(cKVNetMessage& message, eMixerFamily family, UBYTE input, UBYTE bus);
-    void HandleDCAAssignMessage(cKVNetMessage& message, UBYTE input, UBYTE dca);
-    void HandleAllInputsSwitchMessage(cKVNetMessage& message, eMixerFamily family, UBYTE bus);
+    void HandleRawGainMessage(cKVNetMessage& message, const sMixerMethod& method);
+    void HandleMainGainMessage(cKVNetMessage& message, const sMixerMethod& method);
+    void HandleSwitchMessage(cKVNetMessage& message, const sMixerMethod& method);
+    void HandleMuteMessage(cKVNetMessage& message, const sMixerMethod& method);
+    void HandleImageControlMessage(cKVNetMessage& message, const sMixerMethod& method);
+    void HandleLCRModeMessage(cKVNetMessage& message, const sMixerMethod& method);
+    void HandleDivergenceMessage(cKVNetMessage& message, const sMixerMethod& method);
+    void HandleLevelMessage(cKVNetMessage& message, const sMixerMethod& method);
+    void HandlePAFLStateMessage(cKVNetMessage& message, const sMixerMethod& method);
+    void HandleBusSwitchMessage(cKVNetMessage& message, const sMixerMethod& method);
+    void HandleSendGainMessage(cKVNetMessage& message, const sMixerMethod& method);
+    void HandleSendPanMessage(cKVNetMessage& message, const sMixerMethod& method);
+    void HandleDCAAssignMessage(cKVNetMessage& message, const sMixerMethod& method);
+    void HandleAllInputsSwitchMessage(cKVNetMessage& message, const sMixerMethod& method);
     // A switch byte as the mixer reads it for the family.
     bool ReadSwitch(const cKVNetMessage& message, eMixerFamily family, UBYTE& received, bool& on) const;
 

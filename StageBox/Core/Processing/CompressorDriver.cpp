@@ -266,53 +266,46 @@ const sCompressorRatio* cCompressorDriver::GetRatio(UWORD index, UBYTE model)
     }
 }
 
+// Without a processor there is nothing to write to.
 void cCompressorDriver::Write(eEntry entry, ULONG word)
 {
-    mFPGA->WriteCoefficientMemory(mAddresses.mAddresses[entry], word);
+    if (mFPGA != nullptr)
+        mFPGA->WriteCoefficientMemory(mAddresses.mAddresses[entry], word);
 }
 
 void cCompressorDriver::ChangeHold(ULONG word)
 {
-    if (mFPGA != nullptr)
-        Write(CE_HOLD, word);
+    Write(CE_HOLD, word);
 }
 
 void cCompressorDriver::ChangePKHoldDecay(ULONG word)
 {
-    if (mFPGA != nullptr)
-        Write(CE_PEAK_HOLD_DECAY, word);
+    Write(CE_PEAK_HOLD_DECAY, word);
 }
 
 void cCompressorDriver::ChangeRMSPk(ULONG a, ULONG b)
 {
-    if (mFPGA == nullptr)
-        return;
     Write(CE_DETECTOR_A, a);
     Write(CE_DETECTOR_B, b);
 }
 
 void cCompressorDriver::ChangeThreshold(SWORD threshold)
 {
-    if (mFPGA != nullptr)
-        Write(CE_THRESHOLD, LogLevel(double(threshold) - kThresholdReference));
+    Write(CE_THRESHOLD, LogLevel(double(threshold) - kThresholdReference));
 }
 
 void cCompressorDriver::ChangeDuckHold(ULONG samples)
 {
-    if (mFPGA != nullptr)
-        Write(CE_DUCK_HOLD, samples * 16);
+    Write(CE_DUCK_HOLD, samples * 16);
 }
 
 void cCompressorDriver::ChangeDuckDepth(SWORD depth)
 {
-    if (mFPGA != nullptr)
-        Write(CE_DUCK_DEPTH, LogLevel(-double(depth)));
+    Write(CE_DUCK_DEPTH, LogLevel(-double(depth)));
 }
 
 void cCompressorDriver::ChangeKnee(bool on)
 {
-    if (mFPGA == nullptr)
-        return;
     Write(CE_KNEE_C, on ? 0xD783A0 : 0);
     Write(CE_KNEE_A, on ? 0x942CAE0 : 0x10000000);
     Write(CE_KNEE_B, on ? 0x86C8200 : 0);
@@ -340,8 +333,6 @@ void cCompressorDriver::ChangeRatio(UWORD index, UBYTE model)
 
 void cCompressorDriver::ChangeEvenorPeak(SWORD threshold, double ratio, ULONG level)
 {
-    if (mFPGA == nullptr)
-        return;
     Write(CE_RATIO_SLOPE, Fraction(1.0 / ratio - 1.0));
     Write(CE_RATIO_LEVEL, level);
     Write(CE_THRESHOLD, LogLevel(double(threshold) - kThresholdReference));
@@ -349,52 +340,42 @@ void cCompressorDriver::ChangeEvenorPeak(SWORD threshold, double ratio, ULONG le
 
 void cCompressorDriver::ChangeLinRelease(ULONG word)
 {
-    if (mFPGA != nullptr)
-        Write(CE_LIN_RELEASE, word);
+    Write(CE_LIN_RELEASE, word);
 }
 
 void cCompressorDriver::ChangeExpRelease(ULONG word)
 {
-    if (mFPGA != nullptr)
-        Write(CE_EXP_RELEASE, word);
+    Write(CE_EXP_RELEASE, word);
 }
 
 void cCompressorDriver::ChangeReleaseBurn(ULONG word)
 {
-    if (mFPGA != nullptr)
-        Write(CE_RELEASE_BURN, word);
+    Write(CE_RELEASE_BURN, word);
 }
 
 void cCompressorDriver::ChangeTransientRelease(ULONG word)
 {
-    if (mFPGA != nullptr)
-        Write(CE_TRANSIENT_RELEASE, word);
+    Write(CE_TRANSIENT_RELEASE, word);
 }
 
 void cCompressorDriver::ChangeExpAttack(ULONG word)
 {
-    if (mFPGA != nullptr)
-        Write(CE_EXP_ATTACK, word);
+    Write(CE_EXP_ATTACK, word);
 }
 
 void cCompressorDriver::ChangeMakeupGain(SWORD a, SWORD b)
 {
-    if (mFPGA == nullptr)
-        return;
     Write(CE_MAKEUP_A, CompressorGain(a));
     Write(CE_MAKEUP_B, CompressorGain(b));
 }
 
 void cCompressorDriver::ChangeInGain(SWORD gain)
 {
-    if (mFPGA != nullptr)
-        Write(CE_IN_GAIN, CompressorGain(gain));
+    Write(CE_IN_GAIN, CompressorGain(gain));
 }
 
 void cCompressorDriver::ChangeWetDry(SWORD dry, SWORD wet)
 {
-    if (mFPGA == nullptr)
-        return;
     Write(CE_DRY, CompressorGain(dry));
     Write(CE_WET, CompressorGain(wet));
 }
@@ -402,8 +383,6 @@ void cCompressorDriver::ChangeWetDry(SWORD dry, SWORD wet)
 void cCompressorDriver::ChangeFeedbackFactorRatioAndThreshold(double factor, double constant, double level,
                                                               double ratio, SWORD threshold)
 {
-    if (mFPGA == nullptr)
-        return;
     Write(CE_FEEDBACK_FACTOR, Fraction(factor));
     Write(CE_FEEDBACK_CONSTANT, Fraction(constant));
     Write(CE_FEEDBACK_LEVEL, LogLevel(level));

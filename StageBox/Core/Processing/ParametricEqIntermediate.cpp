@@ -184,6 +184,22 @@ void cParametricEqIntermediate::RefreshBand(UBYTE band)
     EqBandSet(band, words);
 }
 
+void cParametricEqIntermediate::RefreshAllBands()
+{
+    for (UBYTE b = 0; b < mSetup.mNumberOfBands; ++b)
+        RefreshBand(b);
+}
+
+void cParametricEqIntermediate::InformBandPass(UWORD bandPassMethod, UWORD frequencyMethod)
+{
+    PrepareOwnParameterMessage(bandPassMethod, 1);
+    mMessage.SetDataBufferUBYTE(mBandPass, 0);
+    InformOtherObjects(mMessage);
+    PrepareOwnParameterMessage(frequencyMethod, 2);
+    mMessage.SetDataBufferUWORD(mBandPassFrequency, 0);
+    InformOtherObjects(mMessage);
+}
+
 void cParametricEqIntermediate::EqBandSet(UBYTE band, const ULONG words[5])
 {
     PrepareOwnParameterMessage(kBandSetMethod, cParametricEQ::kBandSetLength);
@@ -355,12 +371,7 @@ void cParametricEqIntermediate::EntrypointMessage(cKVNetMessage& message)
         return;
     case kUnitBandPassMethod:
     case kUnitBandPassFrequencyMethod:
-        PrepareOwnParameterMessage(kBandPassMethod, 1);
-        mMessage.SetDataBufferUBYTE(mBandPass, 0);
-        InformOtherObjects(mMessage);
-        PrepareOwnParameterMessage(kBandPassFrequencyMethod, 2);
-        mMessage.SetDataBufferUWORD(mBandPassFrequency, 0);
-        InformOtherObjects(mMessage);
+        InformBandPass(kBandPassMethod, kBandPassFrequencyMethod);
         InformOtherObjects(message);
         return;
     case kFullRangeMethod:
@@ -386,20 +397,13 @@ void cParametricEqIntermediate::EntrypointMessage(cKVNetMessage& message)
         PrepareOwnParameterMessage(kUnitBypassMethod, 1);
         mMessage.SetDataBufferUBYTE(mBypass, 0);
         InformOtherObjects(mMessage);
-        for (UBYTE b = 0; b < mSetup.mNumberOfBands; ++b)
-            RefreshBand(b);
+        RefreshAllBands();
         InformOtherObjects(message);
         return;
     case kBandPassMethod:
     case kBandPassFrequencyMethod:
-        PrepareOwnParameterMessage(kUnitBandPassMethod, 1);
-        mMessage.SetDataBufferUBYTE(mBandPass, 0);
-        InformOtherObjects(mMessage);
-        PrepareOwnParameterMessage(kUnitBandPassFrequencyMethod, 2);
-        mMessage.SetDataBufferUWORD(mBandPassFrequency, 0);
-        InformOtherObjects(mMessage);
-        for (UBYTE b = 0; b < mSetup.mNumberOfBands; ++b)
-            RefreshBand(b);
+        InformBandPass(kUnitBandPassMethod, kUnitBandPassFrequencyMethod);
+        RefreshAllBands();
         InformOtherObjects(message);
         return;
     default:

@@ -93,6 +93,9 @@ private:
     void UpdateFrontEnd();
     void NewBandParameter(cKVNetMessage& message);
     void RefreshBand(UBYTE band);
+    void RefreshAllBands();
+    // The block's fixed band-pass values, as the two parameters given.
+    void InformBandPass(UWORD bandPassMethod, UWORD frequencyMethod);
     void EqBandSet(UBYTE band, const ULONG words[5]);
     void SetAllowFullFreqRange(bool on);
     void SetNormalFrequencyRange(UBYTE band);

@@ -205,6 +205,18 @@ void cQRVStageBoxSceneManager::ContinuePreRecallRequest(const cKVNetMessage&)
     ProcessEvent(SME_RECALL, nullptr);
 }
 
+// The waiting recall never ran, so the previous scene stays the one before it.
+void cQRVStageBoxSceneManager::ReplaceWaitingSceneNumberRecalled(UBYTE role, UWORD scene)
+{
+    if (role >= kNumberOfRoles) {
+        DebugErrTrace(TRACE_HERE, "Invalid Role %d", int(role));
+        return;
+    }
+    mLastSceneRecalled[role] = scene;
+    mCurrentRole = role;
+    InformLastSceneRecalled(scene, role);
+}
+
 void cQRVStageBoxSceneManager::SetLastSceneNumberRecalled(UBYTE role, UWORD scene)
 {
     if (role >= kNumberOfRoles) {
@@ -259,11 +271,24 @@ void cQRVStageBoxSceneManager::SetCrossFadeTimeInFrames(UWORD frames)
     gCrossFadeTimeInFrames = frames;
 }
 
+// The working scene may be the undo scene of the role before: it goes back to that role's copy
+// and is put away, so that 0xFFFD next loads the new role's own.
 void cQRVStageBoxSceneManager::SetUndoScene(UBYTE role)
 {
-    mUndoRole = role < kNumberOfRoles ? role : 0;
+    const UBYTE undoRole = role < kNumberOfRoles ? role : 0;
+    if (undoRole == mUndoRole)
+        return;
+    if (mSceneSceneNumber == kSceneUndo) {
+        if (mDirty)
+            CopymSceneToUndoScene();
+        mSceneSceneNumber = kSceneNone;
+        mDirty = false;
+    }
+    mUndoRole = undoRole;
 }
 
+// The undo scene is chosen when the recall starts, which may be after a recall of another role
+// that is running now.
 void cQRVStageBoxSceneManager::UndoSceneRecall(const cKVNetMessage& message)
 {
     const UBYTE role = message.IsInPayload(0, 1) ? message.GetDataBufferUBYTE(0) : 0;
@@ -271,7 +296,6 @@ void cQRVStageBoxSceneManager::UndoSceneRecall(const cKVNetMessage& message)
         DebugErrTrace(TRACE_HERE, "Invalid Role %d", int(role));
         return;
     }
-    SetUndoScene(role);
     SceneRecall(kSceneUndo, role);
     mLastSceneRecalled[role] = mPreviousSceneRecalled[role];
     InformLastSceneRecalled(mLastSceneRecalled[role], role);

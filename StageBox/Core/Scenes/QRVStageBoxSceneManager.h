@@ -70,6 +70,7 @@ protected:
     void ApplyManualScopeSceneUpdate(const cKVNetMessage& message, int position) override;
     void StoreLastSceneNumberRecalled(const cKVNetMessage& message) override;
     void SetLastSceneNumberRecalled(UBYTE role, UWORD scene) override;
+    void ReplaceWaitingSceneNumberRecalled(UBYTE role, UWORD scene) override;
     UWORD GetLastSceneNumberRecalled(UBYTE role) const override;
     UWORD GetLastSceneNumberRecalled() const override;
     UBYTE GetLastRecalledRoleID() const override { return mCurrentRole; }

@@ -1,10 +1,10 @@
-#include "Surface/Core/BankSwitching/BankSwitchingConstants.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
+#include "Surface/Core/BankSwitching/BankSwitchingConstants.h"
 #include "Surface/Core/BankSwitching/BankSwitcher.h"
 #include "Surface/Core/BankSwitching/SurfaceChannelColours.h"
 #include "Surface/Core/BankSwitching/SurfaceFollowPanSettings.h"

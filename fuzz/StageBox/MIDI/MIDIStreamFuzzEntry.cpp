@@ -1,7 +1,7 @@
 #include "fuzz/StageBox/MIDI/MIDIStreamFuzzEntry.h"
 
 #include "KVNet/Core/KVNetMessage.h"
-#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/AbstractMIDISendReceiver.h"
@@ -98,6 +98,32 @@ public:
     void SendData(const UBYTE*, UWORD) override {}
 };
 
+// Stands for the rack's scene manager on the MIDI Manager's program changes: every recall names
+// a scene that exists, and one tick asks for one recall at most.
+class cMIDIFuzzSceneRecalls : public cNetObject
+{
+public:
+    cMIDIFuzzSceneRecalls()
+        : cNetObject("MIDI Fuzz Scene Recalls", 5, false, false)
+    {
+    }
+    ~cMIDIFuzzSceneRecalls() override { Unregister(); }
+
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        if (message.mMethod != cStageBoxMIDIManager::kSceneRecallParameter) {
+            cNetObject::EntrypointMessage(message);
+            return;
+        }
+        ++mRecallsThisTick;
+        if (!message.IsInPayload(0, 2) || message.GetDataBufferUWORD(0) >= cStageBoxMIDIManager::kNumberOfScenes)
+            mFault = true;
+    }
+
+    int mRecallsThisTick = 0;
+    bool mFault = false;
+};
+
 namespace {
 
 void Deliver()
@@ -109,10 +135,7 @@ void Deliver()
 void Tick()
 {
     cKVNetMessage tick;
-    tick.mConnectionId = 0;
-    tick.mDestination = 0;
-    tick.mSource = INVALID_HANDLE;
-    tick.mMethod = M_REG_TICK;
+    MakeTickMessage(tick);
     SyscallSendMessage(tick);
     Deliver();
 }
@@ -120,17 +143,8 @@ void Tick()
 // Puts the listener's parameter on the inform list of the object's parameter.
 void Link(const cNetObject& object, UWORD parameter, const cNetObject& listener)
 {
-    cKVNetMessage message(INFORM_LIST_PAYLOAD_LENGTH);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = object.GetHandle();
-    message.mSource = listener.GetHandle();
-    message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-    message.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
-    message.SetDataBufferUWORD(listener.GetHandle(), 2);
-    message.SetDataBufferUWORD(parameter, 4);
-    message.SetDataBufferUWORD(parameter, 6);
-    message.SetDataBufferUBYTE(0, 8);
-    message.SetDataBufferUBYTE(0, 9);
+    cKVNetMessage message;
+    MakeLocalLinkRequest(message, object.GetHandle(), parameter, listener.GetHandle(), parameter, false);
     SyscallSendMessage(message);
     Deliver();
 }
@@ -144,6 +158,7 @@ struct cMIDIStreamFuzzRack::sParts
     cStageBoxMIDIManager mManager{cStageBoxMIDIManager::kObjectName, &mControls, nullptr, nullptr};
     cMIDIFuzzPort mPort;
     cMIDIManager mPortManager{"TCP MIDI Manager 00", &mPort};
+    cMIDIFuzzSceneRecalls mRecalls;
 };
 
 cMIDIStreamFuzzRack::cMIDIStreamFuzzRack()
@@ -153,6 +168,7 @@ cMIDIStreamFuzzRack::cMIDIStreamFuzzRack()
     Deliver();
     Link(mParts->mManager, cMIDIManager::kOffNodeMIDIParameter, mParts->mPortManager);
     Link(mParts->mPortManager, cMIDIManager::kOffNodeMIDIParameter, mParts->mManager);
+    Link(mParts->mManager, cStageBoxMIDIManager::kSceneRecallParameter, mParts->mRecalls);
 }
 
 cMIDIStreamFuzzRack::~cMIDIStreamFuzzRack()
@@ -168,6 +184,13 @@ bool RunMIDIStreamFuzzInput(cMIDIStreamFuzzRack& rack, const UBYTE* data, size_t
         return true;
     cMIDIStreamFuzzRack::sParts& parts = rack.Parts();
     parts.mControls.mFault = false;
+    parts.mRecalls.mFault = false;
+    bool tooManyRecalls = false;
+    const auto tick = [&parts, &tooManyRecalls] {
+        parts.mRecalls.mRecallsThisTick = 0;
+        Tick();
+        tooManyRecalls = tooManyRecalls || parts.mRecalls.mRecallsThisTick > 1;
+    };
     const UBYTE* rest = data + 1;
     const size_t restSize = std::min<size_t>(size - 1, 0xFFFF);
     if (data[0] % 2 == 0) {
@@ -180,13 +203,13 @@ bool RunMIDIStreamFuzzInput(cMIDIStreamFuzzRack& rack, const UBYTE* data, size_t
             message.SetDataBufferBytes(rest, int(restSize), 0);
         SyscallSendMessage(message);
         Deliver();
-        Tick();
+        tick();
     } else {
         parts.mPort.mReceived.assign(rest, rest + restSize);
         parts.mPort.mTaken = 0;
         while (parts.mPort.mTaken < parts.mPort.mReceived.size())
-            Tick();
-        Tick();
+            tick();
+        tick();
     }
-    return !parts.mControls.mFault;
+    return !parts.mControls.mFault && !parts.mRecalls.mFault && !tooManyRecalls;
 }

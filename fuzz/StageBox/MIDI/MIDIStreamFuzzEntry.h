@@ -29,5 +29,5 @@ private:
 // 1: the rest is a byte stream a client sends, read by the port object 1024 bytes a tick, with
 //    ticks until it is all taken and one more.
 // False when the MIDI Manager asked the rack for a change outside the rack (a strip, DCA, mix,
-// preamp or level that does not exist).
+// preamp, level or scene that does not exist), or for more than one scene recall in a tick.
 bool RunMIDIStreamFuzzInput(cMIDIStreamFuzzRack& rack, const UBYTE* data, size_t size);

@@ -106,6 +106,51 @@ TEST_F(PortBPlusMADIMk2Test, ReceiveFlagsReconfigureAndRateChangesRebuildTheMap)
     EXPECT_EQ(mDriver.GetMapEntry(32).mSourceChannel, 0);
 }
 
+// A pair's redundancy is bit 2 of that pair's configuration byte, under the pair's other bits, and
+// a change of it (or a status read of link 0) has the card configured again on the next transfer.
+TEST_F(PortBPlusMADIMk2Test, RedundancyAndStatusReadsRefreshTheCardsConfiguration)
+{
+    // The first walk writes the channel map, the second configures the card.
+    mUSB.USBStart();
+    mUSB.USBStart();
+    ASSERT_FALSE(mDriver.IsConfigurationPending());
+    ASSERT_TRUE(mDriver.SetSyncSourceLinkNumber(5));
+    mUSB.USBStart();
+    const struct
+    {
+        UBYTE mPair;
+        bool mRedundant;
+        UBYTE mConfigByte;
+    } cases[] = {
+        {0, false, 5 << 5},        {0, true, 5 << 5 | 0x04},
+        // Blocks 0 and 1 take link 0, blocks 2 and 3 link 2: pairs 0 and 1 are in use.
+        {1, false, 3 << 5},        {1, true, 3 << 5 | 0x04},
+        {2, false, 0},             {3, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pair " << int(c.mPair) << (c.mRedundant ? " redundant" : ""));
+        ASSERT_TRUE(mDriver.SetEnableRedundant(c.mPair, c.mRedundant));
+        EXPECT_EQ(mDriver.GetEnableRedundant(c.mPair), c.mRedundant);
+        EXPECT_EQ(mDriver.GetConfigByte(c.mPair), c.mConfigByte);
+        EXPECT_TRUE(mDriver.IsConfigurationPending());
+        mUSB.USBStart();
+        EXPECT_FALSE(mDriver.IsConfigurationPending());
+    }
+
+    EXPECT_FALSE(mDriver.SetEnableRedundant(4, false));
+    EXPECT_TRUE(mSystem.Log().HasError("Invalid LinkPair"));
+    EXPECT_FALSE(mDriver.IsConfigurationPending());
+
+    mDriver.GetMADIStatus(3);
+    EXPECT_FALSE(mDriver.IsConfigurationPending()) << "only link 0 refreshes";
+    mDriver.GetMADIStatus(0);
+    EXPECT_TRUE(mDriver.IsConfigurationPending());
+    mUSB.USBStart();
+    mDriver.GetMADIStatus(9);
+    EXPECT_TRUE(mSystem.Log().HasError("Invalid Link, returning status for Link 0"));
+    EXPECT_TRUE(mDriver.IsConfigurationPending());
+}
+
 TEST_F(PortBPlusMADIMk2Test, RecordsAreCheckedBeforeAnyFieldIsRead)
 {
     cRecordingNetObject scenes("Scenes", 1);

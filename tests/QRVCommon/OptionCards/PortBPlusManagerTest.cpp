@@ -212,14 +212,18 @@ TEST_F(PortBPlusManagerTest, Waves3CardWritesItsControlFrameOnce)
     EXPECT_EQ(mDevice.mFrames[1], control);
 }
 
-// A manager without a slot table answers every slot with 0.
+// A manager without a slot table answers every slot with 0. One built without a unit's USB
+// manager never joins a walk, so it leaves none either, and says nothing about it.
 TEST_F(PortBPlusManagerTest, WithoutASlotTableEverySlotIsZero)
 {
-    cPortBPlusManager bare(false);
-    bare.SetCardID(0, 28);
-    EXPECT_EQ(bare.GetCardID(0), 0);
-    cPortBPlusManager named;
-    named.SetCardID(1, 30);
-    EXPECT_EQ(named.GetCardID(1), 30);
-    EXPECT_EQ(named.GetDriver(1), nullptr);
+    {
+        cPortBPlusManager bare(false);
+        bare.SetCardID(0, 28);
+        EXPECT_EQ(bare.GetCardID(0), 0);
+        cPortBPlusManager named;
+        named.SetCardID(1, 30);
+        EXPECT_EQ(named.GetCardID(1), 30);
+        EXPECT_EQ(named.GetDriver(1), nullptr);
+    }
+    EXPECT_EQ(mSystem.Log().CountErrors("USB Driver not in list!"), 0);
 }

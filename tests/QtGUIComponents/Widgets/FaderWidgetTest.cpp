@@ -33,7 +33,7 @@ protected:
     {
         gUISettings = &mSettings;
         mWindow.resize(300, 400);
-        mFader = new cFaderWidget(QFlags<cControlData::ControlFlags>(cControlData::EXTERNAL_CONTROL_ENABLED), &mWindow);
+        mFader = new cFaderWidget(QFlags<cControlData::ControlFlags>(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL), &mWindow);
         mSkin = new cCountingSkin;
         mFader->SetFaderImageData(mSkin);
         mFader->setGeometry(100, 50, 40, 240); // knob 40: travel 200

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -40,7 +43,7 @@ protected:
         mImages.mPointerImage.fill(Qt::white);
         mImages.mDegreesPerStep = 2;
         mRotary = new cInfiniteRotaryWidget(&mImages,
-                                            QFlags<cControlData::ControlFlags>(cControlData::EXTERNAL_CONTROL_ENABLED),
+                                            QFlags<cControlData::ControlFlags>(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL),
                                             true, &mWindow);
         mWindow.resize(200, 200);
         mWindow.show();
@@ -151,6 +154,71 @@ TEST_F(InfiniteRotaryWidgetTest, DeltasFromTheDriverThreadWhileListenersComeAndG
     driver.join();
     EXPECT_EQ(mRotary->GetAngle(), 1000 % 360);
     EXPECT_EQ(staying.mDeltas.size(), 500);
+    QApplication::processEvents();
+}
+
+// Takes its time over every delta, so the driver's thread spends most of a delta in a call.
+class cSlowListener : public cDeltaChangeListener
+{
+public:
+    void DeltaChanged(cInfiniteRotaryWidget*, short) override
+    {
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+        ++mCalls;
+    }
+    std::atomic<int> mCalls{0};
+};
+
+// Notes a call that reaches it once the GUI thread has taken it off the list. Its count of calls
+// is a plain number: only the widget orders the driver's writes against the GUI thread's read.
+class cLeavingListener : public cDeltaChangeListener
+{
+public:
+    void DeltaChanged(cInfiniteRotaryWidget*, short) override
+    {
+        ++mCalls;
+        if (mRemoved.load())
+            ++mLateCalls;
+        mCalled = true;
+    }
+    int mCalls = 0;
+    std::atomic<bool> mCalled{false};
+    std::atomic<bool> mRemoved{false};
+    std::atomic<int> mLateCalls{0};
+};
+
+// Once StopListeningToDeltaChanges has returned on the GUI thread, the delta driver's thread never
+// calls that listener again, so the GUI thread may destroy it at once.
+TEST_F(InfiniteRotaryWidgetTest, ARemovedListenerIsNeverCalledOnceRemoveReturns)
+{
+    cSlowListener staying;
+    mRotary->ListenToDeltaChanges(&staying);
+    std::atomic<bool> stop{false};
+    std::thread driver([&] {
+        while (!stop.load())
+            mRotary->ApplyDelta(1);
+    });
+    std::vector<std::unique_ptr<cLeavingListener>> left;
+    for (int round = 0; round < 100; ++round) {
+        left.push_back(std::make_unique<cLeavingListener>());
+        cLeavingListener& leaving = *left.back();
+        mRotary->ListenToDeltaChanges(&leaving);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!leaving.mCalled.load() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        mRotary->StopListeningToDeltaChanges(&leaving);
+        leaving.mRemoved = true;
+        EXPECT_GT(leaving.mCalls, 0);
+    }
+    // Time for a call still on its way to arrive.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    stop = true;
+    driver.join();
+    int late = 0;
+    for (const auto& leaving : left)
+        late += leaving->mLateCalls.load();
+    EXPECT_EQ(late, 0);
+    EXPECT_GT(staying.mCalls.load(), 0);
     QApplication::processEvents();
 }
 

@@ -110,7 +110,7 @@ TEST_F(RotaryWidgetTest, ThePointerMovesInWholeStepsAndTheArcFollows)
 
 TEST_F(RotaryWidgetTest, EveryPressAsksToToggleAndTheCursorComesBackWhereThePressWas)
 {
-    cRotaryWidget* rotary = Make(QFlags<cControlData::ControlFlags>(cControlData::EXTERNAL_CONTROL_ENABLED));
+    cRotaryWidget* rotary = Make(QFlags<cControlData::ControlFlags>(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL));
     QSignalSpy toggles(rotary, SIGNAL(ToggleConnection()));
     QSignalSpy dragging(rotary, SIGNAL(DraggingChanged(bool)));
     QCursor::setPos(300, 250);

@@ -20,7 +20,7 @@
 
 namespace {
 
-const QFlags<cControlData::ControlFlags> kConnectable(cControlData::EXTERNAL_CONTROL_ENABLED);
+const QFlags<cControlData::ControlFlags> kConnectable(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL);
 
 // A manager that records the widgets it is asked to disconnect.
 class cRecordingControllerManager : public cExternalControllerManagerBase
@@ -29,9 +29,16 @@ public:
     int mLinks = 0;
     int mUnlinks = 0;
 
+    const char* GetExternalControlNetObjectName() override { return "Rotary"; }
+
 protected:
-    void LinkWidget(const QString&, UWORD, UWORD, eControlType) override { ++mLinks; }
-    void UnlinkWidget(const QString&, UWORD, UWORD) override { ++mUnlinks; }
+    // Counts the value links; a range link comes and goes with each of them.
+    void QueueLinkCommand(const sParameterLinkingCommand& command, bool) override
+    {
+        if (command.mDestParam == kRotaryRangeParameter)
+            return;
+        ++(command.mRemove != 0 ? mUnlinks : mLinks);
+    }
 };
 
 class UserControlTest : public ::testing::Test
@@ -128,7 +135,7 @@ TEST_F(UserControlTest, RequestsFollowTheSwitches)
     unconnectable.PublicRequestDisconnection();
     EXPECT_EQ(none.count(), 0);
     EXPECT_FALSE(unconnectable.DisplaysConnectedWhileTouched());
-    cTestUserControl touchLook(QFlags<cControlData::ControlFlags>(cControlData::DISPLAY_CONNECTED_WHILE_TOUCHED));
+    cTestUserControl touchLook(QFlags<cControlData::ControlFlags>(cControlData::CONTROL_FLAG_MOUSE_CONTROL));
     EXPECT_TRUE(touchLook.DisplaysConnectedWhileTouched());
 }
 
@@ -163,9 +170,9 @@ TEST_F(UserControlTest, ManagerConnectsOneControlAtATime)
     cRecordingControllerManager manager;
     cTestUserControl first(kConnectable);
     cTestUserControl second(kConnectable);
-    manager.ConnectWidget(&first, "Gain", 0x10, 0x11, cExternalControllerManagerBase::CONTROL_TYPE_LINEAR);
+    manager.ConnectWidget(&first, "Gain", 0x10, 0x11, cExternalControllerManagerBase::CONTROL_TYPE_VALUE);
     EXPECT_TRUE(first.IsControlConnected());
-    manager.ConnectWidget(&second, "Trim", 0x10, 0x11, cExternalControllerManagerBase::CONTROL_TYPE_LINEAR);
+    manager.ConnectWidget(&second, "Trim", 0x10, 0x11, cExternalControllerManagerBase::CONTROL_TYPE_VALUE);
     EXPECT_FALSE(first.IsControlConnected());
     EXPECT_TRUE(second.IsControlConnected());
     EXPECT_EQ(manager.mLinks, 2);
@@ -186,7 +193,7 @@ TEST_F(UserControlTest, HidingAConnectedControlFromAnotherThreadQueuesOneDisconn
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     cRecordingControllerManager manager;
-    manager.ConnectWidget(control, "Gain", 1, 2, cExternalControllerManagerBase::CONTROL_TYPE_LINEAR);
+    manager.ConnectWidget(control, "Gain", 1, 2, cExternalControllerManagerBase::CONTROL_TYPE_VALUE);
     QSignalSpy disconnected(&manager, SIGNAL(DisconnectedFromExternalControlSignal()));
 
     class cManagerOf : public cUserControlVisibilityManagerInterface

@@ -19,7 +19,7 @@
 
 namespace {
 
-const QFlags<cControlData::ControlFlags> kConnectableValue(cControlData::EXTERNAL_CONTROL_ENABLED);
+const QFlags<cControlData::ControlFlags> kConnectableValue(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL);
 
 class cFixedInterpreter : public cValueInterpreterQObject
 {
@@ -238,7 +238,7 @@ TEST_F(ValueWidgetTest, TextsComeFromTheInterpreterAndNamesFollowTheWidget)
 TEST_F(ValueWidgetTest, ConnectedLookWhileTouchedRebuildsTheSlider)
 {
     cValueWidget* widget = Make(cValueWidgetBase::DISPLAY_STYLE_SLIDER,
-                                QFlags<cControlData::ControlFlags>(cControlData::DISPLAY_CONNECTED_WHILE_TOUCHED));
+                                QFlags<cControlData::ControlFlags>(cControlData::CONTROL_FLAG_MOUSE_CONTROL));
     widget->ConnectTextDisplayToExternalControlState();
     SendMouse(widget, QEvent::MouseButtonPress, QPoint(10, 20));
     EXPECT_TRUE(widget->IsDisplayedAsConnected());

@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/SwitchImageFactoryInterface.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
 #include "QtGUIComponents/Widgets/UserControl.h"
+#include "tests/QtGUIComponents/support/TestUserControl.h"
 
 #include <QApplication>
 #include <QColor>
@@ -72,35 +73,6 @@ protected:
     {
         ++mPaints;
         mPaintThread = QThread::currentThread();
-    }
-};
-
-// The smallest real user control: its position follows SetCurrentPos and UpdateToPos.
-class cTestUserControl : public cUserControl
-{
-    Q_OBJECT
-
-public:
-    explicit cTestUserControl(QFlags<cControlData::ControlFlags> flags = {}, QWidget* parent = nullptr)
-        : cUserControl(flags, parent)
-    {
-    }
-    ~cTestUserControl() override { SignalDeletion(); }
-
-    void BeginGesture(QPoint) override {}
-    void UpdateGesture(QPoint) override {}
-    void EndGesture(QPoint) override {}
-    void SetCurrentPos(float position) override
-    {
-        if (position == mCurrentPos)
-            return;
-        mCurrentPos = position;
-        Q_EMIT PositionChanged(position);
-    }
-    void UpdateToPos(float position) override
-    {
-        mCurrentPos = position;
-        cDrawingUtility::Update(this);
     }
 };
 

@@ -5,7 +5,7 @@
 #include "StageBox/Core/ChannelMapper/AnalogueInputNames.h"
 #include "StageBox/Core/ChannelMapper/ChannelSelector.h"
 #include "StageBox/Core/Hardware/FPGADelayUnit.h"
-#include "StageBox/Core/Hardware/MeterTodBLookup.h"
+#include "StageBox/Core/Hardware/MeterLevelTodBConvertLookup.h"
 #include "StageBox/Core/Hardware/PortBPlusQSnakeDriver.h"
 #include "StageBox/Core/Hardware/QSnakeDeviceManager.h"
 #include "StageBox/Core/Hardware/QSnakeDriverBase.h"

@@ -1,5 +1,7 @@
 #include "tests/StageBox/AudioCore/AudioCoreTestBench.h"
 
+#include "KVNet/Core/UnitConversions.h"
+#include "StageBox/Core/Hardware/DSPM5637x.h"
 #include "StageBox/Core/MixEngine/InputChannel.h"
 #include "StageBox/Core/MixEngine/MixChannel.h"
 #include "StageBox/Core/MixEngine/PFLDelayDriver.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -201,6 +204,34 @@ TEST_F(AudioCoreIntermediatesTest, TheDelaySettingsMuteFlagsReachEveryDelayUnitO
             EXPECT_EQ(core.mPFLDelayLeft[output]->GetDelay()->GetMuteOnDelayChange(), test.mPFL);
             EXPECT_EQ(core.mPFLDelayRight[output]->GetDelay()->GetMuteOnDelayChange(), test.mPFL);
         }
+    }
+}
+
+// Each FX return's two legs write their bands through the coefficient mailbox (2816) of the FX DSP
+// the return shares with its neighbour (returns 1 and 2 DSP 0, 3 and 4 DSP 1, ...): the odd-numbered
+// returns at the blocks 2624 and 2644, the even-numbered at 2664 and 2684.
+TEST_F(AudioCoreIntermediatesTest, FXReturnEqualisersWriteToTheirDSPsCoefficientBlocks)
+{
+    cAudioCoreDM& core = mBench.Build(StandardTestConfiguration());
+    constexpr ULONG kMailbox = 2816;
+    constexpr UBYTE kBand = 2;
+    for (int fxReturn = 0; fxReturn < 16; ++fxReturn) {
+        SCOPED_TRACE(testing::Message() << "FX return " << fxReturn + 1);
+        cDSPM5637x* dsp = mBench.DSPs().GetFxDSP(UBYTE(fxReturn / 2));
+        ASSERT_NE(dsp, nullptr);
+        dsp->ClearWrites();
+        cParametricEqIntermediate& eq = *core.mFXReturnPEQIntermediates[size_t(fxReturn)];
+        PostToObject(mBench.System(), eq, eq.BandMethod(cParametricEqIntermediate::BP_GAIN, kBand),
+                     {UBYTE(GainToUWORD(-1024) >> 8), UBYTE(GainToUWORD(-1024))});
+        std::vector<ULONG> blocks;
+        for (const cDSPM5637x::sMemoryWrite& write : dsp->GetXMemWrites()) {
+            if (write.mAddress == kMailbox)
+                blocks.push_back(write.mValue);
+        }
+        std::sort(blocks.begin(), blocks.end());
+        const ULONG left = fxReturn % 2 == 0 ? 2624 : 2664;
+        const ULONG right = fxReturn % 2 == 0 ? 2644 : 2684;
+        EXPECT_EQ(blocks, (std::vector<ULONG>{left + 5 * kBand, right + 5 * kBand}));
     }
 }
 

@@ -64,6 +64,7 @@ public:
     cAudioCoreDM& Core() { return *mCore; }
     cKVNetTestSystem& System() { return mSystem; }
     cRKIdentification& Identity() { return mIdentity; }
+    cDSPManager& DSPs() { return mDSPs; }
 
     static cNetObject* Find(const std::string& name) { return gRegistryRouter->FindObjectByName(name.c_str()); }
     static int RegisteredObjects()

@@ -1,6 +1,5 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/CoeffLookup.h"
-#include "StageBox/Core/Hardware/MeterLevelTodBConvertLookup.h"
 #include "tests/StageBox/AutoMicMixer/AutoMicMixerTestRack.h"
 
 #include <gtest/gtest.h>
@@ -244,11 +243,22 @@ TEST(AutoMicMixerMeters, ReplyParsing)
     EXPECT_FALSE(cAutoMicMixer::ExtractFDSPMeterDataOnUSB(reply, 769, untouched, 128));
     EXPECT_FALSE(cAutoMicMixer::ExtractFDSPMeterDataOnUSB(nullptr, 770, untouched, 128));
     EXPECT_EQ(untouched[0], 0u);
+}
 
-    EXPECT_EQ(cMeterLevelTodBConvertLookup::GetdBFromMeter(0), cMeterLevelTodBConvertLookup::kOff);
-    EXPECT_EQ(cMeterLevelTodBConvertLookup::GetdBFromMeter(cMeterLevelTodBConvertLookup::kFullScale), 0);
-    for (SWORD level : {SWORD(-7680), SWORD(-1280), SWORD(-256)})
-        EXPECT_EQ(cMeterLevelTodBConvertLookup::GetdBFromMeter(cMeteredAutoMicMixer::MeterWordOf(level) >> 6), level);
+// Meter words are levels of the rack's meter table (15 bits of the word's upper 18), not plain
+// logarithms of the 18 bits: a word from half scale up reads 0 dB (a logarithm: -6 dB), and
+// 0x140000 reads -4 dB (a logarithm: -22 dB), which opens an input with best mic off (above
+// -10 dB) that a logarithm would leave closed.
+TEST_F(AutoMicMixerGains, MeterWordsAreReadThroughTheRacksMeterTable)
+{
+    mRack.PostSlotList(SlotsWith(0, {0, 1}));
+    mRack.PostUBYTE(cAutoMicMixer::kBestMicOnBase, 0);
+    Meters().SetAllLevels(kFloor);
+    Meters().SetMeterWord(0, 0x140000);
+    Meters().SetMeterWord(1, 0x800000);
+    mRack.RunUSBCycles(1);
+    // Both open: two open mics, 3 dB off each.
+    EXPECT_EQ(GainsOf(AMM(), {0, 1}), std::vector<SWORD>({-770, -770}));
 }
 
 } // namespace

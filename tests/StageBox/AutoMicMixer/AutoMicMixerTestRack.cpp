@@ -5,7 +5,6 @@
 #include "StageBox/Core/Hardware/MeterLevelTodBConvertLookup.h"
 #include "tests/support/ParameterMessaging.h"
 
-#include <cmath>
 #include <cstring>
 #include <thread>
 
@@ -31,8 +30,16 @@ ULONG cMeteredAutoMicMixer::MeterWordOf(SWORD level)
 {
     if (level <= kFloor)
         return 0;
-    const double amplitude = std::pow(10.0, double(level) / 256.0 / 20.0);
-    return ULONG(std::lround(amplitude * cMeterLevelTodBConvertLookup::kFullScale)) << 6;
+    ULONG meter = 0;
+    while (meter < cMeterLevelTodBConvertLookup::kFullScale && cMeterLevelTodBConvertLookup::GetdBFromMeter(meter) < level)
+        ++meter;
+    return meter << 6;
+}
+
+void cMeteredAutoMicMixer::SetMeterWord(int input, ULONG word)
+{
+    WriteMeterWord(mReplies[0], input, word);
+    WriteMeterWord(mReplies[1], input, word);
 }
 
 void cMeteredAutoMicMixer::SetLevel(int input, SWORD openLevel, SWORD inputLevel)

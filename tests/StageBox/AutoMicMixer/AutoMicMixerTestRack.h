@@ -25,10 +25,12 @@ public:
     // USB side.
     void SetLevel(int input, SWORD openLevel, SWORD inputLevel);
     void SetAllLevels(SWORD level);
+    // A 24-bit meter word as the FPGA gives it, for both readings of the input.
+    void SetMeterWord(int input, ULONG word);
     // Raw replies instead, used as they are.
     void SetReplies(const UBYTE* first, const UBYTE* second);
 
-    // The meter word that reads as the level.
+    // The quietest meter word that reads as the level or louder in the rack's meter table.
     static ULONG MeterWordOf(SWORD level);
 
 protected:

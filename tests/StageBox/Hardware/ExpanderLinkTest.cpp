@@ -3,7 +3,7 @@
 #include "QRVCommon/USBManager.h"
 #include "StageBox/Core/Hardware/QSnakeDeviceManager.h"
 #include "StageBox/Core/Hardware/QSnakeDriver.h"
-#include "tests/StageBox/Hardware/RecordingUSBDevice.h"
+#include "tests/support/RecordingUSBDevice.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"

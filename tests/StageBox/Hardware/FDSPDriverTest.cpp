@@ -4,7 +4,7 @@
 #include "StageBox/Core/Hardware/FPGAInputProc.h"
 #include "StageBox/Core/Hardware/FPGAMixProc.h"
 #include "StageBox/Core/Hardware/USBDriverFDSP.h"
-#include "tests/StageBox/Hardware/RecordingUSBDevice.h"
+#include "tests/support/RecordingUSBDevice.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <gtest/gtest.h>

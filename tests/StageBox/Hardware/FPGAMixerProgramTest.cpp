@@ -1,6 +1,6 @@
 #include "StageBox/Core/Hardware/FPGAMixer.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
-#include "tests/StageBox/Hardware/RecordingUSBDevice.h"
+#include "tests/support/RecordingUSBDevice.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <gtest/gtest.h>
@@ -44,11 +44,11 @@ TEST_F(FPGAMixerProgramTest, TheDefaultConfigurationLaysOutSixFramesOfTwentyFour
     EXPECT_EQ(mixer.GetLongFXRowBase(), 768);
     EXPECT_EQ(mixer.GetMixRowBase(), 960);
     EXPECT_EQ(mixer.GetListenRowBase(), 1104);
-    const eFPGAMixSlotType frame1[] = {FMS_MONO_GROUP, FMS_MONO_GROUP, FMS_MONO_GROUP, FMS_MONO_GROUP, FMS_EMPTY, FMS_EMPTY};
+    const eMixType frame1[] = {MT_MONO_GROUP, MT_MONO_GROUP, MT_MONO_GROUP, MT_MONO_GROUP, MT_UNUSED, MT_UNUSED};
     for (UBYTE slot = 0; slot < 6; ++slot)
         EXPECT_EQ(mixer.GetSlotType(1, slot), frame1[slot]) << int(slot);
-    EXPECT_EQ(mixer.GetSlotType(4, 1), FMS_MAIN_RIGHT);
-    EXPECT_EQ(mixer.GetSlotType(5, 0), FMS_PAFL_LEFT);
+    EXPECT_EQ(mixer.GetSlotType(4, 1), MT_MAIN_RIGHT);
+    EXPECT_EQ(mixer.GetSlotType(5, 0), MT_PAFL_LEFT);
     EXPECT_EQ(mixer.GetFrameOfMix(7), 1);
     EXPECT_EQ(mixer.GetSlotOfMix(7), 1);
 

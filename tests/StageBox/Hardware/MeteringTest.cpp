@@ -1,11 +1,11 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/KVNetMethods.h"
 #include "QRVCommon/USBManager.h"
-#include "StageBox/Core/Hardware/MeterTodBLookup.h"
+#include "StageBox/Core/Hardware/MeterLevelTodBConvertLookup.h"
 #include "StageBox/Core/Hardware/MeteringDriver.h"
 #include "StageBox/Core/Hardware/MeteringSources.h"
 #include "StageBox/Core/Hardware/MeteringSourcesGlobal.h"
-#include "tests/StageBox/Hardware/RecordingUSBDevice.h"
+#include "tests/support/RecordingUSBDevice.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
@@ -32,7 +32,7 @@ std::vector<UBYTE> BlockReply(const std::vector<std::pair<int, ULONG>>& levels)
 
 TEST(MeterTodBTableTest, FollowsTheRacksFiguresAtItsEndsAndMiddle)
 {
-    const cMeterTodBTable& table = cMeterTodBTable::Instance();
+    using table = cMeterLevelTodBConvertLookup;
     const struct
     {
         ULONG mLevel;
@@ -40,10 +40,10 @@ TEST(MeterTodBTableTest, FollowsTheRacksFiguresAtItsEndsAndMiddle)
     } cases[] = {{0, -32767}, {1, -32767}, {2, -21551}, {13, -17602}, {0x4000, -1531},
                  {0x7FFC, 14},  {0x7FFF, 14},     {0x8000, 0},      {0xFFFFFFFF, 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(table.GetdBFromMeter(c.mLevel), c.mdB) << c.mLevel;
+        EXPECT_EQ(table::GetdBFromMeter(c.mLevel), c.mdB) << c.mLevel;
     // Louder never reads quieter.
-    for (int entry = 1; entry < cMeterTodBTable::kNumberOfEntries; ++entry)
-        ASSERT_GE(table.GetEntry(entry), table.GetEntry(entry - 1)) << entry;
+    for (int entry = 1; entry < table::kNumberOfEntries; ++entry)
+        ASSERT_GE(table::GetEntry(entry), table::GetEntry(entry - 1)) << entry;
 }
 
 class MeteringTest : public ::testing::Test
@@ -141,7 +141,7 @@ TEST_F(MeteringTest, AReadCyclePlacesEveryAreasWordsWhereTheyArePublished)
     EXPECT_EQ(sent[3].GetDataBufferSWORD(2 * (94 + 284 - 156)), 14);
     EXPECT_EQ(sent[3].GetDataBufferSWORD(2 * 93), -32767);
     // Dynamics block 12 is the third point of the second dynamics message, shifted by 8.
-    EXPECT_EQ(sent[5].GetDataBufferSWORD(16 * 63 + 4), cMeterTodBTable::Instance().GetdBFromMeter(0x1000));
+    EXPECT_EQ(sent[5].GetDataBufferSWORD(16 * 63 + 4), cMeterLevelTodBConvertLookup::GetdBFromMeter(0x1000));
 }
 
 // Short replies from the device leave the words as they were.

@@ -4,7 +4,7 @@
 #include "QRVCommon/StageBox/PortBPlusManager.h"
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "QRVCommon/USBManager.h"
-#include "tests/StageBox/Hardware/RecordingUSBDevice.h"
+#include "tests/support/RecordingUSBDevice.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/TemporaryStorageFile.h"
 

@@ -1,6 +1,6 @@
 #include "QRVCommon/USBDriverBase.h"
 #include "QRVCommon/USBManager.h"
-#include "tests/StageBox/Hardware/RecordingUSBDevice.h"
+#include "tests/support/RecordingUSBDevice.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <gtest/gtest.h>

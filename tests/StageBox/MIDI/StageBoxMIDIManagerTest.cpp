@@ -179,6 +179,14 @@ TEST_F(StageBoxMIDIManagerTest, ProgramChangesRecallScenesOfTheirBank)
     EXPECT_EQ(PayloadOf(mScenes.ReceivedWithMethod(PARAMETER_BASE).back()), (tBytes{0x01, 0x0A, 0x00}))
         << "scene 266 for role 0";
 
+    // Programs of one tick, in running status: only the last is recalled, once.
+    mScenes.ClearReceived();
+    PostToObject(mSystem, *mManager, cMIDIManager::kOffNodeMIDIParameter, {0xCB, 1, 2});
+    Receive({0xCB, 3});
+    mSystem.Tick();
+    ASSERT_EQ(mScenes.ReceivedWithMethod(PARAMETER_BASE).size(), 1u);
+    EXPECT_EQ(PayloadOf(mScenes.ReceivedWithMethod(PARAMETER_BASE).back()), (tBytes{0x01, 0x03, 0x00}));
+
     mScenes.ClearReceived();
     Receive({0xBB, 0, 4});
     EXPECT_EQ(mManager->GetProgramBank(), 2) << "bank 4 does not exist";

@@ -1,11 +1,14 @@
 #include "StageBox/Core/MIDI/TCPMidiServerThread.h"
 
 #include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
+#include "StageBox/Core/MIDI/SocketMIDIBuffers.h"
 #include "StageBox/Core/MIDI/SocketMIDISendReceiver.h"
 #include "StageBox/Core/MIDI/StageBoxMIDIManager.h"
 #include "StageBox/Core/MIDI/TCPMidiServer.h"
-#include "tests/StageBox/MIDI/PrivateLoopback.h"
+#include "tests/support/PrivateLoopback.h"
 #include "tests/StageBox/MIDI/RecordingMIDIControls.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
@@ -14,7 +17,12 @@
 
 #include <QElapsedTimer>
 #include <QHostAddress>
+#include <QTcpServer>
 #include <QTcpSocket>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <memory>
@@ -24,7 +32,26 @@ namespace {
 
 using tBytes = std::vector<UBYTE>;
 
-constexpr int kWaitMs = 5000;
+// Keeps the descriptor of the connection it accepts, for a receiver of the test's own.
+class cDescriptorServer : public QTcpServer
+{
+public:
+    qintptr mDescriptor = -1;
+
+protected:
+    void incomingConnection(qintptr descriptor) override { mDescriptor = descriptor; }
+};
+
+int SocketOption(qintptr descriptor, int level, int option)
+{
+    int value = -1;
+    socklen_t length = sizeof(value);
+    if (getsockopt(int(descriptor), level, option, &value, &length) != 0)
+        return -1;
+    return value;
+}
+
+constexpr int kServerWaitMs = 5000;
 
 QByteArray Bytes(const tBytes& bytes)
 {
@@ -43,25 +70,44 @@ protected:
         mManager = std::make_unique<cStageBoxMIDIManager>(cStageBoxMIDIManager::kObjectName, &mControls, nullptr,
                                                           nullptr);
         mSystem.DeliverAll();
-        mThread.start();
-        EXPECT_TRUE(cKVNetTestSystem::WaitFor([this] { return mThread.IsListening(); }, kWaitMs))
-            << "the server listens on port " << cTCPMidiServer::kPort;
+        StartServer(QHostAddress(QHostAddress::AnyIPv4), cTCPMidiServerThread::kDefaultIdleLimitMs);
     }
     ~TCPMidiServerTest() override
     {
         mClients.clear();
-        EXPECT_TRUE(mThread.Stop());
+        EXPECT_TRUE(mThread->Stop());
+        mThread.reset();
         mManager.reset();
         gRKIdentification = nullptr;
     }
 
-    QTcpSocket& Connect()
+    // Replaces the server by one on that address with that idle limit.
+    void StartServer(const QHostAddress& address, qint64 idleLimitMs)
+    {
+        if (mThread) {
+            EXPECT_TRUE(mThread->Stop());
+        }
+        mThread = std::make_unique<cTCPMidiServerThread>(nullptr, cTCPMidiServer::kPort, address, idleLimitMs);
+        mThread->start();
+        EXPECT_TRUE(cKVNetTestSystem::WaitFor([this] { return mThread->IsListening(); }, kServerWaitMs))
+            << "the server listens on port " << cTCPMidiServer::kPort;
+    }
+    QTcpSocket& Connect(const QHostAddress& address = QHostAddress(QHostAddress::LocalHost))
     {
         mClients.push_back(std::make_unique<QTcpSocket>());
         QTcpSocket& client = *mClients.back();
-        client.connectToHost(QHostAddress::LocalHost, cTCPMidiServer::kPort);
-        EXPECT_TRUE(client.waitForConnected(kWaitMs));
+        client.connectToHost(address, cTCPMidiServer::kPort);
+        EXPECT_TRUE(client.waitForConnected(kServerWaitMs));
         return client;
+    }
+    static bool Closed(QTcpSocket& client, int waitMs = kServerWaitMs)
+    {
+        return client.state() == QAbstractSocket::UnconnectedState || client.waitForDisconnected(waitMs);
+    }
+    static void Send(QTcpSocket& client, const tBytes& bytes)
+    {
+        client.write(Bytes(bytes));
+        EXPECT_TRUE(client.waitForBytesWritten(kServerWaitMs));
     }
     // Delivers the links the server thread queues until the MIDI Manager has that many clients.
     bool WaitForLinkedClients(UWORD count)
@@ -71,7 +117,7 @@ protected:
                 mSystem.DeliverAll();
                 return mManager->GetNumberOfInformListItems(cMIDIManager::kOffNodeMIDIParameter) == count;
             },
-            kWaitMs);
+            kServerWaitMs);
     }
     // Ticks until the condition holds; answers how many ticks that took, -1 when it never did.
     template <typename tCondition>
@@ -79,7 +125,7 @@ protected:
     {
         QElapsedTimer timer;
         timer.start();
-        for (int ticks = 0; timer.elapsed() < kWaitMs; ++ticks) {
+        for (int ticks = 0; timer.elapsed() < kServerWaitMs; ++ticks) {
             if (condition())
                 return ticks;
             mSystem.Tick();
@@ -91,7 +137,7 @@ protected:
         QByteArray received;
         QElapsedTimer timer;
         timer.start();
-        while (received.size() < count && timer.elapsed() < kWaitMs) {
+        while (received.size() < count && timer.elapsed() < kServerWaitMs) {
             if (client.bytesAvailable() > 0 || client.waitForReadyRead(50))
                 received += client.readAll();
         }
@@ -107,7 +153,7 @@ protected:
     cRKIdentification mIdentity;
     cRecordingMIDIControls mControls;
     std::unique_ptr<cStageBoxMIDIManager> mManager;
-    cTCPMidiServerThread mThread;
+    std::unique_ptr<cTCPMidiServerThread> mThread;
     std::vector<std::unique_ptr<QTcpSocket>> mClients;
 };
 
@@ -119,11 +165,11 @@ TEST_F(TCPMidiServerTest, AClientsNoteMutesTheInputAndReachesEveryOtherClient)
 
     // Sent in two segments: the running status of the second survives the cut.
     sender.write(Bytes({0x9B, 0x05}));
-    ASSERT_TRUE(sender.waitForBytesWritten(kWaitMs));
+    ASSERT_TRUE(sender.waitForBytesWritten(kServerWaitMs));
     sender.flush();
     QThread::msleep(20);
     sender.write(Bytes({0x64, 0x06, 0x64}));
-    ASSERT_TRUE(sender.waitForBytesWritten(kWaitMs));
+    ASSERT_TRUE(sender.waitForBytesWritten(kServerWaitMs));
     EXPECT_GE(TickUntil([this] { return HasCall("InputMute 6 1"); }), 0);
     EXPECT_TRUE(HasCall("InputMute 5 1"));
 
@@ -141,17 +187,15 @@ TEST_F(TCPMidiServerTest, AFifthClientIsClosedAndALeavingClientsSlotIsReused)
     for (int client = 0; client < cTCPMidiServer::kNumberOfSlots; ++client)
         Connect();
     ASSERT_TRUE(WaitForLinkedClients(cTCPMidiServer::kNumberOfSlots));
-    QTcpSocket& fifth = Connect();
-    EXPECT_TRUE(fifth.state() == QAbstractSocket::UnconnectedState || fifth.waitForDisconnected(kWaitMs));
+    EXPECT_TRUE(Closed(Connect())) << "none of the four has been silent past the limit";
 
     mClients.front()->disconnectFromHost();
-    EXPECT_TRUE(mClients.front()->state() == QAbstractSocket::UnconnectedState ||
-                mClients.front()->waitForDisconnected(kWaitMs));
+    EXPECT_TRUE(Closed(*mClients.front()));
     QTcpSocket& late = Connect();
     EXPECT_FALSE(late.waitForDisconnected(500)) << "the slot of the client that left is free";
     ASSERT_TRUE(WaitForLinkedClients(cTCPMidiServer::kNumberOfSlots));
     late.write(Bytes({0x9B, 0x07, 0x7F}));
-    ASSERT_TRUE(late.waitForBytesWritten(kWaitMs));
+    ASSERT_TRUE(late.waitForBytesWritten(kServerWaitMs));
     EXPECT_GE(TickUntil([this] { return HasCall("InputMute 7 1"); }), 0);
 }
 
@@ -161,29 +205,100 @@ TEST_F(TCPMidiServerTest, AClientThatFloodsTheRackIsClosedAndTheRestCarryOn)
     QTcpSocket& other = Connect();
     ASSERT_TRUE(WaitForLinkedClients(2));
     // No tick takes the bytes, so they pile up in the connection's buffer.
-    const QByteArray flood(cSocketMIDISendReceiver::kMaximumReceiveBuffer + 4096, char(0x7F));
+    const QByteArray flood(cSocketMIDIBuffers::kMaximumReceiveBuffer + 4096, char(0x7F));
     flooder.write(flood);
-    flooder.waitForBytesWritten(kWaitMs);
-    EXPECT_TRUE(flooder.waitForDisconnected(kWaitMs));
+    flooder.waitForBytesWritten(kServerWaitMs);
+    EXPECT_TRUE(flooder.waitForDisconnected(kServerWaitMs));
 
     other.write(Bytes({0x9B, 0x08, 0x7F}));
-    ASSERT_TRUE(other.waitForBytesWritten(kWaitMs));
+    ASSERT_TRUE(other.waitForBytesWritten(kServerWaitMs));
     EXPECT_GE(TickUntil([this] { return HasCall("InputMute 8 1"); }), 0);
 }
 
-TEST_F(TCPMidiServerTest, StoppingWithClientsConnectedEndsWithinItsLimit)
+// The rack root's teardown may stop the server while it holds the messages-poll lock.
+TEST_F(TCPMidiServerTest, StoppingUnderTheMessagesPollLockEndsCleanlyWithClientsSending)
 {
-    Connect();
-    Connect();
+    QTcpSocket& sender = Connect();
+    QTcpSocket& other = Connect();
     ASSERT_TRUE(WaitForLinkedClients(2));
+    Send(sender, {0x9B, 0x05, 0x7F});
     QElapsedTimer timer;
     timer.start();
-    EXPECT_TRUE(mThread.Stop());
+    {
+        const cMessagesPollLocker lock;
+        EXPECT_TRUE(mThread->Stop());
+    }
     EXPECT_LT(timer.elapsed(), qint64(cTCPMidiServerThread::kStopTimeoutMs));
-    mSystem.DeliverAll();
+    EXPECT_TRUE(Closed(sender));
+    EXPECT_TRUE(Closed(other));
+    mSystem.Tick(2);
     EXPECT_EQ(mManager->GetNumberOfInformListItems(cMIDIManager::kOffNodeMIDIParameter), 0)
         << "the connections' MIDI objects went with the server";
-    EXPECT_TRUE(mThread.Stop()) << "stopping again is harmless";
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("TCP MIDI Manager 00"), nullptr);
+    EXPECT_TRUE(mThread->Stop()) << "stopping again is harmless";
+}
+
+// Clients that fell silent, or vanished without a word, never lock the controller out.
+TEST_F(TCPMidiServerTest, ANewcomerTakesTheSlotOfTheClientSilentLongestPastTheLimit)
+{
+    constexpr qint64 kIdleLimitMs = 300;
+    StartServer(QHostAddress(QHostAddress::AnyIPv4), kIdleLimitMs);
+    for (int client = 0; client < cTCPMidiServer::kNumberOfSlots; ++client)
+        Connect();
+    ASSERT_TRUE(WaitForLinkedClients(cTCPMidiServer::kNumberOfSlots));
+    QThread::msleep(kIdleLimitMs + 100);
+    // The first client speaks again; the second has been silent longest of the others.
+    Send(*mClients[0], {0x9B, 0x01, 0x7F});
+    ASSERT_GE(TickUntil([this] { return HasCall("InputMute 1 1"); }), 0);
+
+    QTcpSocket& controller = Connect();
+    EXPECT_TRUE(Closed(*mClients[1]));
+    EXPECT_FALSE(Closed(controller, 300));
+    for (int client : {0, 2, 3})
+        EXPECT_EQ(mClients[size_t(client)]->state(), QAbstractSocket::ConnectedState) << client;
+    ASSERT_TRUE(WaitForLinkedClients(cTCPMidiServer::kNumberOfSlots));
+    Send(controller, {0x9B, 0x09, 0x7F});
+    EXPECT_GE(TickUntil([this] { return HasCall("InputMute 9 1"); }), 0);
+}
+
+TEST_F(TCPMidiServerTest, AServerKeptToTheLoopbackAnswersNoOtherAddress)
+{
+    StartServer(QHostAddress(QHostAddress::LocalHost), cTCPMidiServerThread::kDefaultIdleLimitMs);
+    QTcpSocket elsewhere;
+    elsewhere.connectToHost(QHostAddress(QStringLiteral("127.0.0.2")), cTCPMidiServer::kPort);
+    EXPECT_FALSE(elsewhere.waitForConnected(1000));
+    Connect();
+    EXPECT_TRUE(WaitForLinkedClients(1));
+
+    // An address that does not parse listens nowhere rather than everywhere.
+    EXPECT_TRUE(mThread->Stop());
+    mThread = std::make_unique<cTCPMidiServerThread>(nullptr, cTCPMidiServer::kPort,
+                                                     QHostAddress(QStringLiteral("localhost")));
+    mThread->start();
+    QTcpSocket anywhere;
+    anywhere.connectToHost(QHostAddress::LocalHost, cTCPMidiServer::kPort);
+    EXPECT_FALSE(anywhere.waitForConnected(1000));
+    EXPECT_FALSE(mThread->IsListening());
+}
+
+// A client that vanishes without a word (power cut, cable pulled) is found by the probes.
+TEST_F(TCPMidiServerTest, AnAcceptedConnectionProbesASilentClient)
+{
+    cDescriptorServer listener;
+    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, 0));
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, listener.serverPort());
+    ASSERT_TRUE(client.waitForConnected(kServerWaitMs));
+    ASSERT_TRUE(listener.waitForNewConnection(kServerWaitMs));
+    ASSERT_GE(listener.mDescriptor, 0);
+
+    cSocketMIDISendReceiver receiver(listener.mDescriptor, 0);
+    EXPECT_EQ(SocketOption(listener.mDescriptor, SOL_SOCKET, SO_KEEPALIVE), 1);
+    EXPECT_EQ(SocketOption(listener.mDescriptor, IPPROTO_TCP, TCP_KEEPIDLE),
+              cSocketMIDISendReceiver::kKeepAliveIdleSeconds);
+    EXPECT_EQ(SocketOption(listener.mDescriptor, IPPROTO_TCP, TCP_KEEPINTVL),
+              cSocketMIDISendReceiver::kKeepAliveIntervalSeconds);
+    EXPECT_EQ(SocketOption(listener.mDescriptor, IPPROTO_TCP, TCP_KEEPCNT), cSocketMIDISendReceiver::kKeepAliveProbes);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "tests/StageBox/CoreMixerTestSystem.h"
 #include "tests/StageBox/RackMixerTestSystem.h"
 
 #include "tests/support/ParameterMessaging.h"

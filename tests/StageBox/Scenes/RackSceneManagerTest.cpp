@@ -263,6 +263,68 @@ TEST_F(RackSceneManagerTest, QuickRecallsRunInOrderWithTheirOwnRoles)
     EXPECT_EQ(Informed(0x100B), std::vector<int>{7});
 }
 
+// Each role's undo brings back the state from before that role's last recall, whichever role
+// was undone before it.
+TEST_F(RackSceneManagerTest, EachRolesUndoRestoresThatRolesStateInEitherOrder)
+{
+    StoreScene(1);
+    StoreScene(2);
+    cRackSceneObject& inputs = Object("Input Mixer");
+    for (const std::vector<UBYTE>& undoOrder : {std::vector<UBYTE>{1, 2}, std::vector<UBYTE>{2, 1}}) {
+        inputs.mStatus = {1, 0x51};
+        Request(0x1001, SceneBytes(1));
+        inputs.mStatus = {1, 0x52};
+        Request(0x1002, SceneBytes(2));
+        inputs.mStatus = {1, 0x53};
+        for (UBYTE role : undoOrder) {
+            ClearTraffic();
+            Request(0x112, {role});
+            ASSERT_FALSE(inputs.mReceived.empty());
+            EXPECT_EQ(PayloadOf(inputs.mReceived.back()), (std::vector<UBYTE>{1, UBYTE(0x50 + role)}))
+                << "undo of role " << int(role) << " after " << int(undoOrder.front());
+            EXPECT_EQ(mManager->GetLastSceneNumberRecalledOfRole(role), kSceneNone);
+        }
+    }
+}
+
+// An undo asked while another role's recall is capturing its undo state waits for it, and then
+// recalls its own role's state.
+TEST_F(RackSceneManagerTest, AnUndoAskedDuringAnotherRolesRecallRestoresItsOwnRole)
+{
+    StoreScene(1);
+    StoreScene(2);
+    cRackSceneObject& inputs = Object("Input Mixer");
+    inputs.mStatus = {1, 0x52};
+    Request(0x1002, SceneBytes(2));
+    inputs.mStatus = {1, 0x51};
+    ClearTraffic();
+    Post(0x1001, SceneBytes(1));
+    Post(0x112, {2});
+    mSystem.DeliverAll();
+    ASSERT_FALSE(inputs.mReceived.empty());
+    EXPECT_EQ(PayloadOf(inputs.mReceived.back()), (std::vector<UBYTE>{1, 0x52}));
+    ClearTraffic();
+    Request(0x112, {1});
+    ASSERT_FALSE(inputs.mReceived.empty());
+    EXPECT_EQ(PayloadOf(inputs.mReceived.back()), (std::vector<UBYTE>{1, 0x51}));
+}
+
+// Requests that wait for a busy manager: the newest of a role replaces the one waiting, and the
+// scene an undo returns to stays the one recalled before the burst.
+TEST_F(RackSceneManagerTest, ABurstOfRecallsOfOneRoleRecallsTheLastAndUndoesToTheSceneBefore)
+{
+    for (UWORD scene : {3, 4, 5, 6})
+        StoreScene(scene);
+    Request(0x1000, SceneBytes(3));
+    ClearTraffic();
+    for (UWORD scene : {4, 5, 6})
+        Post(0x1000, SceneBytes(scene));
+    mSystem.DeliverAll();
+    EXPECT_EQ(Informed(0x1014), std::vector<int>{6});
+    EXPECT_EQ(mManager->GetLastSceneNumberRecalledOfRole(0), 6);
+    EXPECT_EQ(mManager->GetPreviousSceneNumberRecalled(0), 3);
+}
+
 TEST_F(RackSceneManagerTest, PreviewTakesTheHardwareOfflineAndKeepResendsEveryRecordWithMethod10)
 {
     // Asked while a store runs, preview only tells its present state.

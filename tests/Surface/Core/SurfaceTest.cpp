@@ -98,6 +98,7 @@ TEST_F(SurfaceTest, TheScenesFrontEndFollowsTheRootsUserAndRole)
     EXPECT_NE(gRegistryRouter->FindObjectByName("Surface Screen State Echo"), nullptr);
     sSurfaceControlsStandIn controls;
     cRecordingNetObject rack("StageBox Scene Manager", 0x20);
+    cRecordingNetObject profiles("User Profile Manager", 10);
     mSystem.DeliverAll();
     mSurface->InitialEnquiryComplete("");
     cSceneManagerIntermediate& frontEnd = *mSurface->GetSceneFrontEnd();

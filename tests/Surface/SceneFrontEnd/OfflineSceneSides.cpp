@@ -145,6 +145,8 @@ cOfflineSceneSides::cOfflineSceneSides(const sMixerConfigurationSettings& config
     settings.mSRAMFilePath = mFolder.filePath("Surface.nvs");
     mSurfaceControls = std::make_unique<sSurfaceControlsStandIn>();
     mSurfaceRoot = std::make_unique<cSurface>(settings);
+    // The rack's user profiles, which the surface's user identification links to.
+    mObjects.push_back(std::make_unique<cQuietParameterObject>("User Profile Manager", 10));
     mSurfaceRoot->InitialEnquiryComplete("");
     mSurfaceRoot->CreateStageBoxAssignments("");
     cUserProfile administrator;

@@ -1,7 +1,9 @@
 #include "FXEffectUnitRecorder.h"
 
+#include "KVNet/Core/UnitConversions.h"
 #include "StageBox/Core/FX/Effects/FXEchoFamily.h"
 #include "StageBox/Core/FX/Effects/FXGatedVerbFamily.h"
+#include "StageBox/Core/FX/FXPEQBands.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,70 @@ TEST(EchoTest, RateSetsTheHeadsAndThePlaybackFilter)
     {
         EXPECT_EQ(unit.Y(FX_BLOCK_R, head), 0u) << head;
     }
+}
+
+// The words an echo starts from, on an odd unit: its configuration block names the unit's second
+// ramp block and memory region, the parameter block its three tape heads at the region's start.
+TEST(EchoTest, LoadConstants)
+{
+    cFXEffectUnitRecorder unit(IFX_PROG_ECHO, 1);
+    cFXEchoFamily family(unit);
+    family.ConstIni();
+
+    EXPECT_EQ(unit.LastX(3), 0u) << "the program-run word";
+    const ULONG configuration[13] = {1, 0x9B0, 0, 0x8000, 0, 0xD00, 0xDC0, 0x1800, 0x8000, 0, 0, 0, 0};
+    for (UWORD n = 0; n < 13; ++n)
+    {
+        EXPECT_EQ(unit.X(FX_BLOCK_K, n), configuration[n]) << "K+" << n;
+    }
+    const ULONG start = 0x80000;
+    const ULONG parameters[21] = {0x4001, 0x74,   start,  0x4001,   0x74, start,    0x4001,
+                                  0x74,   start,  start,  480000,   0x4432, 0x4432, 0x7FFFFF,
+                                  0x2BEB, 0x380,  0x2BEB, 0,        0x7FFFFF, 0,    0x7FFFFF};
+    for (UWORD n = 0; n < 21; ++n)
+    {
+        EXPECT_EQ(unit.Y(FX_BLOCK_P, n), parameters[n]) << "P+" << n;
+    }
+    const ULONG ramp[18] = {0x7FFFFF, 0, 0,      0,        0,      0,        0x7FFFFF, 0,        0,
+                            0x099999, 0xCCCC, 0xF8CCCD, 0, 0x200000, 0x2BEB, 0x7FFFFF, 0x200000, 0x800};
+    for (UWORD n = 0; n < 18; ++n)
+    {
+        EXPECT_EQ(unit.Y(FX_BLOCK_R, n), ramp[n]) << "R+" << n;
+    }
+    for (const auto& [offset, word] : {std::pair<UWORD, ULONG>{13, 0x200000}, {14, 0x2BEB}, {16, 0x200000}, {17, 0x800}})
+    {
+        EXPECT_EQ(unit.X(FX_BLOCK_R, offset), word) << "X R+" << offset;
+    }
+}
+
+// Before its constants an echo's bands are set to the tape's tone and playback filters.
+TEST(EchoTest, BandsAtProgramLoad)
+{
+    const sPEQValues* bands = cFXPEQBands::GetPresets(31);
+    ASSERT_NE(bands, nullptr);
+    const struct
+    {
+        UWORD mGain;
+        double mFrequency;
+        UWORD mQ;
+        ULONG mType;
+    } expected[] = {
+        {0x8000, 5000.0, 0x100, FX_BIQUAD_HF_SHELF}, {0x8000, 500.0, 0x100, FX_BIQUAD_LF_SHELF},
+        {0x8000, 300.0, 0x100, FX_BIQUAD_HPRC_40},   {0x8400, 80.0, 97, FX_BIQUAD_BELL},
+        {0x7D00, 2000.0, 0x100, FX_BIQUAD_BELL},     {0x8400, 200.0, 40, FX_BIQUAD_BELL},
+    };
+    const UBYTE bandOf[] = {0, 1, 2, 4, 5, 6};
+    for (size_t i = 0; i < 6; ++i)
+    {
+        const sPEQValues& band = bands[bandOf[i]];
+        EXPECT_EQ(band.mGain, expected[i].mGain) << int(bandOf[i]);
+        EXPECT_NEAR(UWORDToFreq(band.mFrequency), expected[i].mFrequency, expected[i].mFrequency * 0.001)
+            << int(bandOf[i]);
+        EXPECT_EQ(band.mQ, expected[i].mQ) << int(bandOf[i]);
+        EXPECT_EQ(band.mType, expected[i].mType) << int(bandOf[i]);
+    }
+    EXPECT_EQ(bands[3].mType, ULONG(FX_BIQUAD_LPRC_40));
+    EXPECT_EQ(bands[7].mGain, 0x8000) << "flat";
 }
 
 TEST(GatedVerbTest, EnvelopeIsLimitedToItsWindowFromTheReleaseBack)

@@ -2,6 +2,7 @@
 
 #include "StageBox/Core/FX/Effects/FXBBDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXTapeDelayFamily.h"
+#include "StageBox/Core/FX/FXPEQBands.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,62 @@ TEST(TapeDelayTest, SmoothingHeadsRegenerationWidthAndWow)
         unit.SetStep(181, 0, step);
         family.ProcessParameter({181, 0});
         EXPECT_EQ(unit.Y(FX_BLOCK_R, 11), expected) << step;
+    }
+}
+
+// The words a tape delay starts from, on an even unit: the left heads at the start of the unit's
+// memory region, the right heads at its end, one unity head on each side.
+TEST(TapeDelayTest, LoadConstants)
+{
+    cFXEffectUnitRecorder unit(IFX_PROG_TAPE_DELAY, 2);
+    cFXTapeDelayFamily family(unit);
+    family.ConstIni();
+
+    EXPECT_EQ(unit.LastX(2), 0u) << "the program-run word";
+    const ULONG configuration[13] = {0, 0x920, 0x4000, 0x4000, 0, 0xC80, 0xD80, 0, 0, 0, 0, 0, 0};
+    for (UWORD n = 0; n < 13; ++n)
+    {
+        EXPECT_EQ(unit.X(FX_BLOCK_K, n), configuration[n]) << "K+" << n;
+    }
+    const ULONG start = 0xC0000;
+    const ULONG end = 0xE0000;
+    for (UWORD head = 0; head < 6; ++head)
+    {
+        EXPECT_EQ(unit.Y(FX_BLOCK_P, UWORD(3 * head)), 16385u) << "head " << head;
+        EXPECT_EQ(unit.Y(FX_BLOCK_P, UWORD(3 * head + 1)), 17458u) << "head " << head;
+        EXPECT_EQ(unit.Y(FX_BLOCK_P, UWORD(3 * head + 2)), head < 3 ? start : end) << "head " << head;
+    }
+    const ULONG parameters[7] = {start, end, 112440, 896, 112440, 0, kFXUnityWord};
+    for (UWORD n = 0; n < 7; ++n)
+    {
+        EXPECT_EQ(unit.Y(FX_BLOCK_P, UWORD(18 + n)), parameters[n]) << "P+" << 18 + n;
+    }
+    const ULONG ramp[20] = {kFXUnityWord, 0, 0, kFXUnityWord, 0, 0,        0,        0,        0,      0,
+                            0,            0, 0, 0x099999,     0x00CCCC, 0xF8CCCD, 0, 0x200000, 112440, 0};
+    for (UWORD n = 0; n < 20; ++n)
+    {
+        EXPECT_EQ(unit.Y(FX_BLOCK_R, n), ramp[n]) << "R+" << n;
+    }
+    EXPECT_EQ(unit.X(FX_BLOCK_R, 17), 0x200000u);
+    EXPECT_EQ(unit.X(FX_BLOCK_R, 18), 112440u);
+}
+
+// Before its constants a tape delay's bands are set flat at 0 dB, Q 1: input high- and low-pass,
+// the high and low damping shelves, and four bells at 1 kHz.
+TEST(TapeDelayTest, BandsAtProgramLoad)
+{
+    const sPEQValues* bands = cFXPEQBands::GetPresets(28);
+    ASSERT_NE(bands, nullptr);
+    const std::pair<UWORD, ULONG> expected[8] = {
+        {0x29CB, FX_BIQUAD_HPF},  {0xDFA7, FX_BIQUAD_LPF_40}, {0xCFEA, FX_BIQUAD_HF_SHELF}, {0x29CB, FX_BIQUAD_LF_SHELF},
+        {0x8F63, FX_BIQUAD_BELL}, {0x8F63, FX_BIQUAD_BELL},   {0x8F63, FX_BIQUAD_BELL},     {0x8F63, FX_BIQUAD_BELL},
+    };
+    for (UBYTE band = 0; band < 8; ++band)
+    {
+        EXPECT_EQ(bands[band].mGain, 0x8000) << int(band);
+        EXPECT_EQ(bands[band].mQ, 0x100) << int(band);
+        EXPECT_EQ(bands[band].mFrequency, expected[band].first) << int(band);
+        EXPECT_EQ(bands[band].mType, expected[band].second) << int(band);
     }
 }
 

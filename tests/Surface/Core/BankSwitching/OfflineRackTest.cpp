@@ -1,11 +1,9 @@
 #include "KVNet/Core/ContinuousController.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
-#include "QRVCommon/UserProfile.h"
 #include "Surface/Core/BankSwitching/BankSwitcher.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Surface.h"
-#include "Surface/Core/SurfaceUserIdentification.h"
 #include "tests/QRVCommon/Surface/Discovery/RecordingApplication.h"
 #include "tests/StageBox/Root/RKBoxTestRack.h"
 #include "tests/support/ParameterMessaging.h"
@@ -37,9 +35,6 @@ protected:
         settings.mSRAMFilePath = mStorage.Path();
         mSurface = std::make_unique<cSurface>(settings);
         mSurface->InitialEnquiryComplete("");
-        cUserProfile administrator;
-        administrator.CreateAdminProfile(0);
-        mSurface->GetUserIdentification()->LogIn(administrator);
         mRack.DeliverAll();
     }
     ~OfflineRackTest() override
@@ -66,13 +61,14 @@ protected:
     std::unique_ptr<cSurface> mSurface;
 };
 
-// Every link of the banks reaches the rack; a motor fader sets the rack's DCA level, the other
-// position showing the DCA follows, and a rack change moves both; the rack's colours reach the
-// surface.
+// Every link of the banks reaches the rack and the rack's profiles log the administrator in; a
+// motor fader sets the rack's DCA level, the other position showing the DCA follows, and a rack
+// change moves both; the rack's colours reach the surface.
 TEST_F(OfflineRackTest, AFaderReachesTheRacksDCALevelAndBack)
 {
     EXPECT_EQ(mRack.System().Log().CountErrors("Can't find"), 0);
     EXPECT_EQ(mApplication.mReports, std::vector<std::string>{"complete"});
+    EXPECT_FALSE(mSurface->IsSurfaceLocked());
     cBankSwitcher& left = *mSurface->GetBankSwitcherManager()->GetBankSwitcher(BANK_LEFT);
     std::vector<UBYTE> table(6 * 12 * 2, 0);
     table[0] = table[2] = CST_DCA;

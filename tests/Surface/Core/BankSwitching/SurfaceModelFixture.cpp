@@ -6,7 +6,7 @@
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
-#include "QRVCommon/UserProfile.h"
+#include "StageBox/Core/Users/UserProfileManager.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
@@ -49,6 +49,7 @@ cSurfaceModel::cSurfaceModel(eUnitType type, const sMixerConfigurationSettings& 
     QSettings().setValue("Setup/ConsoleID", int(type));
     cSceneFolders::SetRoots(mDataFolder.path() + "/data", mDataFolder.path() + "/import");
     mRack = std::make_unique<cRackStandIns>();
+    mUserProfiles = std::make_unique<cUserProfileManager>(mDataFolder.path() + "/UserProfiles/");
     cDiscovery::Instance()->Connect("", nullptr, true);
     cStageBoxDiscoveryObject& discovery = *cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     cKVNetMessage configuration(12);
@@ -65,6 +66,7 @@ cSurfaceModel::~cSurfaceModel()
     mClients.clear();
     mSurface.reset();
     cDiscovery::DeleteInstance();
+    mUserProfiles.reset();
     mRack.reset();
     cSceneFolders::SetRoots(QString(), QString());
 }
@@ -75,10 +77,10 @@ void cSurfaceModel::Build()
     settings.mSRAMFilePath = mStorage.Path();
     mSurface = std::make_unique<cSurface>(settings);
     mSurface->InitialEnquiryComplete("");
-    cUserProfile administrator;
-    administrator.CreateAdminProfile(0);
-    mSurface->GetUserIdentification()->LogIn(administrator);
     Deliver();
+    // The rack's profiles arrive over the links: the administrator, without a password, logs in.
+    if (mSurface->IsSurfaceLocked())
+        throw std::runtime_error("the administrator did not log in");
 }
 
 void cSurfaceModel::Restart()

@@ -21,14 +21,15 @@
 
 class cChannelStripControl;
 class cSurfaceChannels;
+class cUserProfileManager;
 
 // Four mono and two stereo groups, four mono and two stereo FX sends, six mono and three stereo
 // auxes, stereo mains, two mono and one stereo matrix, two PAFL buses.
 sMixerConfigurationSettings SurfaceModelMixerConfiguration();
 
 // The surface root of one surface type, built on a storage file of its own, with the rack's
-// discovery holding the configurations given and the rack's objects stood in, after the initial
-// enquiry, with an administrator logged in. Its fader banks, manager and strips are the real
+// discovery holding the configurations given, the rack's objects stood in and the rack's own user
+// profiles, after the initial enquiry, with the administrator logged in. Its fader banks, manager and strips are the real
 // ones; the test drives them through their parameters.
 class cSurfaceModel
 {
@@ -76,6 +77,7 @@ private:
     cTemporaryStorageFile mStorage;
     QTemporaryDir mDataFolder;
     std::unique_ptr<cRackStandIns> mRack;
+    std::unique_ptr<cUserProfileManager> mUserProfiles;
     sMixerConfigurationSettings mMixer;
     sInputConfigurationSettings mInputs;
     std::unique_ptr<cSurface> mSurface;

@@ -1,0 +1,100 @@
+#include "QRVCommon/EventLog/ApplicationBase.h"
+
+#include "Common/Qt/UnixSignalManager.h"
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/QT/ActionTickDriver.h"
+#include "KVNet/QT/SyscallThread.h"
+#include "QRVCommon/EventLog/EventLogServer.h"
+#include "QRVCommon/EventLog/EventLoggerController.h"
+
+#include <QDir>
+
+cApplicationBase::cApplicationBase()
+    : mUnixSignalManager(std::make_unique<cUnixSignalManager>(nullptr))
+{
+}
+
+cApplicationBase::~cApplicationBase()
+{
+    mActionTickDriver.reset();
+    mSyscallThread.reset();
+    mUnixSignalManager.reset();
+    mEventLogServer.reset();
+    mLoggerController.reset();
+}
+
+void cApplicationBase::CreateActionTickDriver()
+{
+    if (!mActionTickDriver)
+        mActionTickDriver = std::make_unique<cActionTickDriver>(this);
+}
+
+void cApplicationBase::StartActionTicks()
+{
+    if (mActionTickDriver)
+        mActionTickDriver->StartTimer();
+}
+
+void cApplicationBase::DeleteActionTickDriver()
+{
+    mActionTickDriver.reset();
+}
+
+void cApplicationBase::CreateSyscallThread()
+{
+    if (!mSyscallThread)
+        mSyscallThread = std::make_unique<cSyscallThread>();
+}
+
+void cApplicationBase::StartSyscall()
+{
+    if (mSyscallThread)
+        mSyscallThread->StartSyscall();
+}
+
+void cApplicationBase::QuitSyscallAndWait()
+{
+    if (mSyscallThread)
+        mSyscallThread->QuitSyscallAndWait();
+}
+
+void cApplicationBase::DeleteSyscallThread()
+{
+    mSyscallThread.reset();
+}
+
+QString cApplicationBase::EventLogsArchiveTempFilePath() const
+{
+    return QDir::temp().filePath("EventLogs.tar.gz");
+}
+
+void cApplicationBase::CreateEventLogServer()
+{
+    if (!mEventLogServer)
+        mEventLogServer = std::make_unique<cEventLogServer>(cEventLogServer::kObjectName, EventLogsArchiveTempFilePath());
+}
+
+void cApplicationBase::DeleteEventLogServer()
+{
+    mEventLogServer.reset();
+}
+
+void cApplicationBase::LinkEventLogServerToClient(const char* clientPath)
+{
+    if (mEventLogServer)
+        mEventLogServer->LinkToClient(clientPath);
+}
+
+void cApplicationBase::SetEventLoggerController(cEventLoggerController* controller)
+{
+    if (mLoggerController) {
+        DebugErrTrace(TRACE_HERE, "EventLoggerController already set!");
+        return;
+    }
+    mLoggerController.reset(controller);
+}
+
+void cApplicationBase::DeleteLoggerController()
+{
+    mLoggerController.reset();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "KVNet/Core/ActionTickParent.h"
+#include "QRVCommon/StageBox/QSnakeStatusManager.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class cActionTickDriver;
+class cEventLogServer;
+class cEventLoggerController;
+class cSurface;
+class cSyscallThread;
+class cUnixSignalManager;
+
+// The base of the application object: it creates and owns the process's services (the 20 ms
+// action-tick driver, the syscall thread and the event log server), may hold the logger
+// controller, owns the Unix signal manager, and takes the tick and the expander status callbacks.
+// Main thread only.
+class cApplicationBase : public QObject, public cActionTickParent, public cQSnakeStatusManagerParent
+{
+    Q_OBJECT
+
+public:
+    cApplicationBase();
+    // Deletes, where present and in this order, the tick driver, the syscall thread, the signal
+    // manager, the log server and the logger controller.
+    ~cApplicationBase() override;
+
+    // The surface model; none here, the application object answers its surface root.
+    virtual cSurface* GetSurfaceModel() { return nullptr; }
+    virtual void StageboxConnectionCancelRequested() {}
+
+    void QSnakeDeviceStatusChanging(eQSnakeLocation, eQSnakeDevice, eQSnakeUnitType) override {}
+    void QSnakeDeviceStatusChanged(eQSnakeLocation, eQSnakeDevice, eQSnakeUnitType) override {}
+
+    void CreateActionTickDriver();
+    void StartActionTicks();
+    void DeleteActionTickDriver();
+
+    void CreateSyscallThread();
+    void StartSyscall();
+    void QuitSyscallAndWait();
+    void DeleteSyscallThread();
+
+    // "Event Log Server", packing the exported logs at the path the application gives.
+    void CreateEventLogServer();
+    void DeleteEventLogServer();
+    void LinkEventLogServerToClient(const char* clientPath);
+
+    // Keeps the first controller; a second is refused with "EventLoggerController already set!".
+    void SetEventLoggerController(cEventLoggerController* controller);
+    void DeleteLoggerController();
+
+    cActionTickDriver* GetActionTickDriver() const { return mActionTickDriver.get(); }
+    cSyscallThread* GetSyscallThread() const { return mSyscallThread.get(); }
+    cEventLogServer* GetEventLogServer() const { return mEventLogServer.get(); }
+    cEventLoggerController* GetEventLoggerController() const { return mLoggerController.get(); }
+    cUnixSignalManager* GetUnixSignalManager() const { return mUnixSignalManager.get(); }
+
+Q_SIGNALS:
+    void VgaHotPlugStartSignal();
+    void VgaHotPlugCompleteSignal();
+
+protected:
+    // Where the log server has the exported logs packed; a temporary file by default.
+    virtual QString EventLogsArchiveTempFilePath() const;
+
+private:
+    std::unique_ptr<cActionTickDriver> mActionTickDriver;
+    std::unique_ptr<cSyscallThread> mSyscallThread;
+    std::unique_ptr<cEventLogServer> mEventLogServer;
+    std::unique_ptr<cEventLoggerController> mLoggerController;
+    std::unique_ptr<cUnixSignalManager> mUnixSignalManager;
+};

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "KVNet/Core/EventLogger.h"
+#include "KVNet/Core/KVTypes.h"
+#include "KVNet/QT/ThreadController.h"
+#include "QRVCommon/EventLog/TraceEvent.h"
+
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <vector>
+
+class cDateTimeInterface;
+
+// The event logger with its Qt side: signals for whoever shows events, and list requests
+// answered with the address they came with. It lives on a thread of its own (the controller's):
+// reports may come from any thread, but the event list, its counts and the files belong to that
+// thread and change only there.
+//
+// A report copies one fixed-size record into a pending buffer under a short lock and wakes the
+// logger thread once per batch, so reporting neither allocates nor waits for the disk.
+class cBaseEventLogger : public cThreadWorker, public cEventLogger
+{
+    Q_OBJECT
+
+public:
+    // More reports than this waiting for the logger thread are dropped and counted; the count is
+    // logged as one event once the thread catches up.
+    static constexpr int kMaximumPendingEvents = 20000;
+    static constexpr int kFlushPeriodMs = 1000;
+
+    cBaseEventLogger();
+    ~cBaseEventLogger() override;
+
+    // The program's logger, supplied by the application: the editor's writes the files of its
+    // file locations.
+    static cBaseEventLogger* CreateEventLogger();
+    // The published logger seen as a QObject, for its signals and list requests; null while none.
+    static cBaseEventLogger* BaseEventLoggerInstance();
+    // Publishes the logger as cEventLogger::Instance() too; null withdraws it.
+    static void PublishInstance(cBaseEventLogger* logger);
+
+    void EventLoggerReportEvent(const char* text) override;
+    void EventLoggerReportNotification(const char* text) override;
+    void EventLoggerReportErrorEvent(const char* text) override;
+    void EventLoggerReportExplicitErrorEvent(const char* text) override;
+    void EventLoggerReportHistory(const char* text) override;
+    bool HasErrorEvents() override { return mHasErrorEvents.load(std::memory_order_relaxed); }
+    void PermanentlyRemoveAllLogs() override;
+    void CopyEventLogs() override;
+    void ArchiveEventLogs(const char* archiveFilePath) override;
+
+    // Builds the event (time from the date-time source when one is set) and hands it to the
+    // logger thread; answers the event.
+    sTraceEvent AddEvent(const char* text, EventLogger::eEventLogLevel level, int value);
+    // Not owned; null goes back to the local clock.
+    void SetDateTimeSource(cDateTimeInterface* source) { mDateTimeSource.store(source); }
+
+    // Answered on the logger thread with RecentEventList (the events reported since the program
+    // started) or HistoricEventList (those read back from the files), carrying the address.
+    void RequestRecentEventList(UWORD connectionId, UWORD destinationHandle, UWORD destinationMethod);
+    void RequestHistoricEventList(UWORD connectionId, UWORD destinationHandle, UWORD destinationMethod);
+
+    // Blocks until the logger thread has read the old files.
+    void WaitForInitComplete();
+
+Q_SIGNALS:
+    void EventOccurred(sTraceEvent Event);
+    void ErrorEventOccurred(sTraceEvent Event);
+    void EventLogsCleared();
+    // Success is false when the copy failed.
+    void EventLogsCopied(bool Success);
+    void EventLogsArchived(bool Success);
+    void LogFileRotated();
+    void RecentEventList(QList<sTraceEvent> EventList, UWORD ConnectionId, UWORD DestinationHandle,
+                         UWORD DestinationMethod);
+    void HistoricEventList(QList<sTraceEvent> EventList, UWORD ConnectionId, UWORD DestinationHandle,
+                           UWORD DestinationMethod);
+
+    void PermanentlyRemoveAllLogsSignal();
+    void CopyEventLogsSignal();
+    void ArchiveEventLogsSignal(QString EventLogArchiveFilePath);
+    void RequestRecentEventListSignal(UWORD ConnectionId, UWORD DestinationHandle, UWORD DestinationMethod);
+    void RequestHistoricEventListSignal(UWORD ConnectionId, UWORD DestinationHandle, UWORD DestinationMethod);
+
+public Q_SLOTS:
+    void InitOnThread() override;
+    virtual void PermanentlyRemoveAllLogsSlot();
+    virtual void CopyEventLogsSlot();
+    virtual void ArchiveEventLogsSlot(QString EventLogTempFilePath);
+    void AddEventSlot(sTraceEvent Event);
+    void RequestRecentEventListSlot(UWORD ConnectionId, UWORD DestinationHandle, UWORD DestinationMethod);
+    void RequestHistoricEventListSlot(UWORD ConnectionId, UWORD DestinationHandle, UWORD DestinationMethod);
+
+protected:
+    // Logger thread: moves the reports waiting in the pending buffer into the list.
+    void TakePendingEvents();
+    // Logger thread: marks the files read and wakes whoever waits for it.
+    void SetInitComplete();
+
+    const QList<sTraceEvent>& Events() const { return mEvents; }
+    // Logger thread: the list is replaced by what the files hold.
+    void ReplaceEvents(QList<sTraceEvent> events);
+    int RecentCount() const { return mRecentCount; }
+    bool IsDirty() const { return mDirty; }
+    void SetDirty(bool dirty) { mDirty = dirty; }
+    int FlushTimerId() const { return mFlushTimerId; }
+    void StopFlushTimer();
+
+private:
+    void Report(const char* text, EventLogger::eEventLogLevel level);
+
+    // Logger thread only.
+    QList<sTraceEvent> mEvents;
+    bool mDirty = false;
+    int mFlushTimerId = 0;
+    int mRecentCount = 0;
+
+    std::atomic<bool> mHasErrorEvents{false};
+    std::atomic<cDateTimeInterface*> mDateTimeSource{nullptr};
+
+    // Reports on their way to the logger thread; two buffers swapped so that neither side
+    // allocates once they have grown.
+    QMutex mPendingMutex;
+    std::vector<sTraceEvent> mPending;
+    std::vector<sTraceEvent> mTaking;
+    bool mTakePosted = false;
+    int mDroppedEvents = 0;
+
+    QMutex mInitMutex;
+    QWaitCondition mInitCondition;
+    bool mInitComplete = false;
+};

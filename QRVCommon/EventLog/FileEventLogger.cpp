@@ -1,0 +1,260 @@
+#include "QRVCommon/EventLog/FileEventLogger.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/Archive/ArchiveManager.h"
+#include "QRVCommon/EventLog/EventLogText.h"
+
+#include <QFile>
+#include <QTextStream>
+#include <QThread>
+#include <QTimerEvent>
+
+#include <algorithm>
+
+namespace {
+// A rotation check after every tenth event written keeps a file within one flush of its limit.
+constexpr int kRotationCheckEvery = 10;
+} // namespace
+
+cFileEventLogger::cFileEventLogger(const QDir& logDirectory, const QString& logFileName, const QDir& exportDirectory)
+    : mLogDirectory(logDirectory)
+    , mLogFileName(logFileName)
+    , mExportDirectory(exportDirectory)
+    , mLogFileInfo(logDirectory, logFileName)
+{
+    connect(this, &cFileEventLogger::RequestingReleaseFiles, this, &cFileEventLogger::ReleaseFile,
+            Qt::QueuedConnection);
+}
+
+cFileEventLogger::~cFileEventLogger()
+{
+    ReleaseFile();
+}
+
+void cFileEventLogger::InitOnThread()
+{
+    mFile = std::make_unique<QFile>(mLogFileInfo.absoluteFilePath());
+    cBaseEventLogger::InitOnThread();
+    if (!mLogDirectory.exists())
+        mLogDirectory.mkpath(".");
+    Rotate();
+    ReadLogFiles();
+    SetInitComplete();
+}
+
+QString cFileEventLogger::LevelPath(short depth) const
+{
+    const QString path = mLogFileInfo.absoluteFilePath();
+    return depth > 0 ? path + '.' + QString::number(depth) : path;
+}
+
+bool cFileEventLogger::Rotate()
+{
+    if (!mFile)
+        return false;
+    if (!mFile->isOpen())
+        mFile->open(QIODevice::ReadOnly);
+    const qint64 size = mFile->isOpen() ? mFile->size() : 0;
+    if (size <= kRotateAboveBytes)
+        return false;
+    mFile->close();
+    RotateFile(0, kNumberOfOldFiles);
+    return true;
+}
+
+QString cFileEventLogger::RotateFile(short depth, short limit)
+{
+    const QString path = LevelPath(depth);
+    if (!QFile::exists(path))
+        return path;
+    if (depth < limit) {
+        const QString next = RotateFile(short(depth + 1), limit);
+        if (!QFile::rename(path, next))
+            DebugErrTrace(TRACE_HERE, "Failed to move file while rotating event logs");
+    } else {
+        QFile::remove(path);
+    }
+    return path;
+}
+
+QStringList cFileEventLogger::LogFilesOldestFirst() const
+{
+    // By number, not by character: ".10" is the oldest file, not one between ".1" and ".2".
+    QStringList files;
+    for (short depth = kNumberOfOldFiles; depth >= 0; --depth) {
+        const QString path = LevelPath(depth);
+        if (QFileInfo(path).isFile())
+            files.append(path);
+    }
+    return files;
+}
+
+void cFileEventLogger::ReadLogFiles()
+{
+    if (mFile && mFile->isOpen())
+        mFile->close();
+    const QStringList files = LogFilesOldestFirst();
+    QList<sTraceEvent> events;
+    for (int index = std::max(0, int(files.size()) - 2); index < files.size(); ++index) {
+        QFile file(files[index]);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(files[index]));
+            continue;
+        }
+        QTextStream stream(&file);
+        stream.setCodec("UTF-8");
+        while (!stream.atEnd()) {
+            sTraceEvent event;
+            stream >> event;
+            events.append(event);
+        }
+    }
+    ReplaceEvents(std::move(events));
+    mWrittenCount = Events().size();
+    OpenCurrentFileForWriting();
+}
+
+bool cFileEventLogger::OpenCurrentFileForWriting()
+{
+    if (!mFile)
+        return false;
+    if (!mFile->open(QIODevice::ReadWrite | QIODevice::Text)) {
+        DebugErrTrace(TRACE_HERE, "Failed to open log file: %s\n%s", qPrintable(mFile->errorString()),
+                      qPrintable(mFile->fileName()));
+        return false;
+    }
+    mFile->seek(mFile->size());
+    return true;
+}
+
+void cFileEventLogger::Flush()
+{
+    TakePendingEvents();
+    if (!mFile || !mFile->isOpen())
+        return;
+    bool rotated = false;
+    QByteArray lines;
+    const QList<sTraceEvent>& events = Events();
+    while (mWrittenCount < events.size()) {
+        lines.clear();
+        AppendEventLine(lines, events[mWrittenCount]);
+        if (mFile->isOpen() && mFile->write(lines) != lines.size())
+            DebugErrTrace(TRACE_HERE, "Failed to write log file %s", qPrintable(mFile->fileName()));
+        if (mWrittenCount % kRotationCheckEvery == 0) {
+            mFile->flush();
+            if (Rotate()) {
+                if (!OpenCurrentFileForWriting())
+                    DebugErrTrace(TRACE_HERE, "Failed to open log file");
+                rotated = true;
+            }
+        }
+        ++mWrittenCount;
+    }
+    SetDirty(false);
+    if (rotated)
+        ReadLogFiles();
+    if (mFile->isOpen())
+        mFile->flush();
+}
+
+void cFileEventLogger::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != FlushTimerId()) {
+        cBaseEventLogger::timerEvent(event);
+        return;
+    }
+    TakePendingEvents();
+    if (!IsDirty())
+        return;
+    Flush();
+    if (Rotate())
+        ReadLogFiles();
+}
+
+void cFileEventLogger::DeleteDumpFiles()
+{
+    for (const QString& name : mLogDirectory.entryList({"*.dmp"}, QDir::Files | QDir::Hidden))
+        mLogDirectory.remove(name);
+}
+
+void cFileEventLogger::PermanentlyRemoveAllLogsSlot()
+{
+    if (mFile && mFile->isOpen())
+        mFile->close();
+    for (const QString& name : mLogDirectory.entryList({mLogFileName + '*'}, QDir::Files | QDir::Hidden))
+        mLogDirectory.remove(name);
+    DeleteDumpFiles();
+    cBaseEventLogger::PermanentlyRemoveAllLogsSlot();
+    ReadLogFiles();
+}
+
+void cFileEventLogger::CopyEventLogsSlot()
+{
+    TakePendingEvents();
+    if (IsDirty())
+        Flush();
+    QString errorText;
+    const bool copied = CopyDirectoryRecursively(mLogDirectory.absolutePath(), mExportDirectory.absolutePath(), errorText);
+    if (copied)
+        DeleteDumpFiles();
+    else
+        DebugErrTrace(TRACE_HERE, "%s", qPrintable(errorText));
+    Q_EMIT EventLogsCopied(copied);
+}
+
+bool cFileEventLogger::CopyDirectoryRecursively(const QString& source, const QString& destination, QString& errorText)
+{
+    const QDir sourceDirectory(source);
+    for (const QString& name : sourceDirectory.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (!CopyDirectoryRecursively(sourceDirectory.filePath(name), destination + QDir::separator() + name, errorText))
+            return false;
+    }
+    if (!QDir(destination).exists() && !QDir().mkpath(destination)) {
+        errorText = QString("Failed to create directory '%1'").arg(destination);
+        return false;
+    }
+    for (const QString& name : sourceDirectory.entryList(QDir::Files | QDir::Hidden)) {
+        QFile file(sourceDirectory.filePath(name));
+        const QString target = destination + QDir::separator() + name;
+        if (!file.copy(target)) {
+            errorText = QString("Failed to copy file '%1' to '%2' %3").arg(file.fileName(), target, file.errorString());
+            return false;
+        }
+    }
+    return true;
+}
+
+void cFileEventLogger::ArchiveEventLogsSlot(QString EventLogTempFilePath)
+{
+    QDir exportParent = mExportDirectory;
+    exportParent.cdUp();
+    const bool archived =
+        cArchiveManager::ArchiveDirectory(exportParent.absolutePath(), EventLogTempFilePath, COMPRESSION_GZIP, nullptr);
+    if (exportParent.exists() && !exportParent.removeRecursively())
+        DebugErrTrace(TRACE_HERE, "Failed to remove export directory");
+    Q_EMIT EventLogsArchived(archived && QFileInfo::exists(EventLogTempFilePath));
+}
+
+void cFileEventLogger::ReleaseFile()
+{
+    if (mReleased.load())
+        return;
+    if (QThread::currentThread() == thread()) {
+        StopFlushTimer();
+        TakePendingEvents();
+        if (IsDirty()) {
+            Flush();
+            Rotate();
+        }
+    }
+    if (mFile && mFile->isOpen())
+        mFile->close();
+    mReleased.store(true);
+}
+
+void cFileEventLogger::PublicReleaseFiles()
+{
+    Q_EMIT RequestingReleaseFiles();
+    while (!mReleased.load())
+        QThread::msleep(1);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "QRVCommon/EventLog/BaseEventLogger.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+
+class QFile;
+
+// The program's event log on disk: one line per event in the current log file, flushed once a
+// second; past 25000 bytes the file is rotated into numbered old files (".1" newest, ".10"
+// oldest, the eleventh dropped). At start the two newest files are read back as the historic
+// list. On request it removes every log, copies the logs into the export directory, or packs
+// the export directory's parent into a gzip-compressed archive.
+class cFileEventLogger : public cBaseEventLogger
+{
+    Q_OBJECT
+
+public:
+    static constexpr qint64 kRotateAboveBytes = 25000;
+    static constexpr short kNumberOfOldFiles = 10;
+
+    cFileEventLogger(const QDir& logDirectory, const QString& logFileName, const QDir& exportDirectory);
+    ~cFileEventLogger() override;
+
+    // Asks the logger thread to flush and close the file, and waits until it has.
+    void PublicReleaseFiles();
+
+    // Copies the tree below source into destination (created as needed); false, with the reason
+    // in errorText, at the first directory that cannot be made or file that cannot be copied
+    // (an existing destination file counts as one).
+    static bool CopyDirectoryRecursively(const QString& source, const QString& destination, QString& errorText);
+
+    // The log files in the directory, oldest first: ".10" … ".1", then the current file.
+    QStringList LogFilesOldestFirst() const;
+
+Q_SIGNALS:
+    void RequestingReleaseFiles();
+
+public Q_SLOTS:
+    void InitOnThread() override;
+    void PermanentlyRemoveAllLogsSlot() override;
+    void CopyEventLogsSlot() override;
+    void ArchiveEventLogsSlot(QString EventLogTempFilePath) override;
+    void ReleaseFile();
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    bool Rotate();
+    QString RotateFile(short depth, short limit);
+    QString LevelPath(short depth) const;
+    void ReadLogFiles();
+    bool OpenCurrentFileForWriting();
+    void Flush();
+    void DeleteDumpFiles();
+
+    QDir mLogDirectory;
+    QString mLogFileName;
+    QDir mExportDirectory;
+    QFileInfo mLogFileInfo;
+    std::unique_ptr<QFile> mFile;
+    int mWrittenCount = 0;
+    std::atomic<bool> mReleased{false};
+};

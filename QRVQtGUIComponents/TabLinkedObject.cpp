@@ -1,0 +1,8 @@
+#include "QRVQtGUIComponents/TabLinkedObject.h"
+
+cTabLinkedObject::~cTabLinkedObject() = default;
+
+bool cTabLinkedObject::TabCanClose()
+{
+    return true;
+}

@@ -1,0 +1,184 @@
+#include "fuzz/QtGUIComponents/KVNetDrivers/DriverObjectsFuzzEntry.h"
+
+#include "KVNet/Core/FaderLookup.h"
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCExponentSwitcher.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/NonLinearContCntrDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotListBoxDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotStringDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlCCDeltaDriver.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/UserControl.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+constexpr UBYTE kTickSelector = 0xFF;
+constexpr ULONG kMostMessagesPerStep = 10000;
+
+// A control with nothing to draw: its position is what the driver leaves.
+class cFuzzUserControl : public cUserControl
+{
+public:
+    cFuzzUserControl()
+        : cUserControl({})
+    {
+    }
+    ~cFuzzUserControl() override { SignalDeletion(); }
+    void BeginGesture(QPoint) override {}
+    void UpdateGesture(QPoint) override {}
+    void EndGesture(QPoint) override {}
+    void SetCurrentPos(float position) override { mCurrentPos = position; }
+    void UpdateToPos(float position) override { mCurrentPos = position; }
+};
+
+void Deliver()
+{
+    gRegistryRouter->DeliverQueuedMessages(kMostMessagesPerStep);
+}
+
+void Tick()
+{
+    cKVNetMessage tick;
+    tick.mConnectionId = LOCAL_CONNECTION_ID;
+    tick.mDestination = 0;
+    tick.mSource = INVALID_HANDLE;
+    tick.mMethod = M_REG_TICK;
+    SyscallSendMessage(tick);
+    Deliver();
+}
+
+bool IsFraction(float value)
+{
+    return value >= 0.0f && value <= 1.0f;
+}
+
+} // namespace
+
+struct cDriverObjectsFuzzSet::sParts
+{
+    cFaderLookup mLaw{FADER_LAW_0DB_POSITION};
+    cQtSignalSlotContinuousControllerDriver mFader{"Fuzz Fader", 0x1000, 0x3000, true};
+    cQtSignalSlotSwitchDriver mSwitch{"Fuzz Switch"};
+    cQtSignalSlotListBoxDriver mList{"Fuzz List", {4, 9, 4, 2}};
+    cQtSignalSlotMeterDriver mMeter{"Fuzz Meter"};
+    cQtSignalSlotStringDriver mText{"Fuzz Text"};
+    std::array<cFuzzUserControl, 4> mControls;
+    std::vector<cUserControlDriverWrapper*> mWrappers;
+    cKVCCValueInterpreterQObject mPadded{32768, &FORMAT_PADDED_GAIN_DB};
+    std::unique_ptr<cKVCCExponentSwitcher> mPad;
+    std::vector<UWORD> mHandles;
+
+    sParts()
+    {
+        mWrappers.push_back(new cUserControlDriverWrapper(&FORMAT_GAIN_DB_1DP, &mControls[0], "Fuzz Linear", 100, 200,
+                                                          true, nullptr, cUserControl::LINEAR));
+        mWrappers.push_back(new cUserControlDriverWrapper(&FORMAT_FREQ_HZ, &mControls[1], "Fuzz Delta", 0, 40, false,
+                                                          nullptr, cUserControl::DELTA));
+        mWrappers.push_back(new cUserControlDriverWrapper(&FORMAT_NO_UNITS, &mControls[2], "Fuzz Delayed", 0, 499,
+                                                          false, nullptr, cUserControl::DELAYED_DELTA));
+        mWrappers.push_back(
+            new cUserControlDriverWrapper(&FORMAT_GAIN_DB_1DP, &mControls[3], "Fuzz Law", &mLaw, nullptr));
+        mPad = std::make_unique<cKVCCExponentSwitcher>("Fuzz Pad", &mPadded, 0.0, -5120.0);
+        for (const char* name : {"Fuzz Fader", "Fuzz Switch", "Fuzz List", "Fuzz Meter", "Fuzz Text", "Fuzz Linear",
+                                 "Fuzz Delta", "Fuzz Delayed", "Fuzz Law", "Fuzz Pad"}) {
+            const cNetObject* object = gRegistryRouter->FindObjectByName(name);
+            mHandles.push_back(object != nullptr ? object->GetHandle() : INVALID_HANDLE);
+        }
+    }
+
+    ~sParts()
+    {
+        cMessagesPollLocker lock;
+        mPad.reset();
+    }
+
+    bool InRange() const
+    {
+        for (const cFuzzUserControl& control : mControls) {
+            if (!IsFraction(control.CurrentPosition()))
+                return false;
+        }
+        const int count = mList.GetCount();
+        const UWORD position = mList.GetPosition();
+        if (position != cQtSignalSlotListBoxDriver::kNotInListPosition && position > (count - 1) * 256)
+            return false;
+        if (mList.GetCurrentIndex() < -1 || mList.GetCurrentIndex() >= count)
+            return false;
+        if (!IsFraction(mFader.GetValue()) || !IsFraction(mMeter.GetValue()) || !IsFraction(mMeter.GetPeak()))
+            return false;
+        if (mMeter.GetPeakLevel() < mMeter.GetLevel())
+            return false;
+        for (cUserControlDriverWrapper* wrapper : mWrappers) {
+            auto* delta = dynamic_cast<cUserControlCCDeltaDriver*>(wrapper->GetValueInterpreter());
+            if (delta != nullptr && (delta->GetAccumulator() <= -cUserControlCCDeltaDriver::kLargestDivisor
+                                     || delta->GetAccumulator() >= cUserControlCCDeltaDriver::kLargestDivisor)) {
+                return false;
+            }
+            auto* law = dynamic_cast<cNonLinearContCntrDriver*>(wrapper->GetValueInterpreter());
+            if (law != nullptr
+                && (law->GetLinearValue() > law->GetLinearUpper() || law->GetdBValue() < law->GetControllerRangeLower()
+                    || law->GetdBValue() > law->GetControllerRangeUpper())) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+cDriverObjectsFuzzSet::cDriverObjectsFuzzSet()
+{
+    cMessagesPollLocker lock;
+    mParts = std::make_unique<sParts>();
+}
+
+cDriverObjectsFuzzSet::~cDriverObjectsFuzzSet()
+{
+    // The controls take their drivers with them; the queue keeps nothing for objects that went.
+    mParts.reset();
+    gRegistryRouter->DiscardQueuedMessages();
+    QCoreApplication::processEvents();
+}
+
+bool RunDriverObjectsFuzzInput(cDriverObjectsFuzzSet& set, const UBYTE* data, size_t size)
+{
+    cDriverObjectsFuzzSet::sParts& parts = set.Parts();
+    size_t at = 0;
+    while (at + 3 <= size) {
+        const UBYTE selector = data[at];
+        const UWORD method = UWORD(PARAMETER_BASE + data[at + 1] % 8);
+        const size_t length = std::min<size_t>(data[at + 2], size - at - 3);
+        at += 3;
+        if (selector == kTickSelector) {
+            Tick();
+            continue;
+        }
+        cKVNetMessage message(static_cast<UWORD>(length));
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = parts.mHandles[selector % parts.mHandles.size()];
+        message.mSource = INVALID_HANDLE;
+        message.mMethod = method;
+        if (length != 0)
+            message.SetDataBufferBytes(data + at, int(length), 0);
+        at += length;
+        SyscallSendMessage(message);
+        Deliver();
+    }
+    Tick();
+    Tick();
+    // Texts and queued signals are made on this thread, as on the GUI thread.
+    QCoreApplication::processEvents();
+    return parts.InRange();
+}

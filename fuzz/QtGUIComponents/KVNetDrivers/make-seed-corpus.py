@@ -1,0 +1,43 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of DriverObjectsFuzzer: records of object, parameter, length and
+payload, with 0xFF as the object of an action tick (see DriverObjectsFuzzEntry.h)."""
+import os
+import struct
+
+here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
+os.makedirs(here, exist_ok=True)
+
+FADER, SWITCH, LIST, METER, TEXT, LINEAR, DELTA, DELAYED, LAW, PAD = range(10)
+TICK = bytes([0xFF, 0, 0])
+
+
+def message(target, parameter, payload):
+    return bytes([target, parameter, len(payload)]) + bytes(payload)
+
+
+def word(value):
+    return struct.pack(">H", value & 0xFFFF)
+
+
+seeds = {
+    "fader-value": message(FADER, 0, word(0x2000)) + TICK,
+    "fader-range-and-value": message(FADER, 2, word(0x1000) + word(0x2000) + b"\xff" + word(0x1800)) + TICK,
+    "fader-reversed-range": message(FADER, 2, word(0x3000) + word(0x1000) + b"\x00"),
+    "switch-state-and-delta": message(SWITCH, 0, b"\x01") + message(SWITCH, 1, word(5)) + TICK,
+    "list-value-then-turn": message(LIST, 0, b"\x09") + message(LIST, 1, word(-2)) + TICK,
+    "list-value-not-listed": message(LIST, 0, b"\x2a") + message(LIST, 1, word(1)) + TICK,
+    "meter-levels": message(METER, 0, word(-1024) + b"\x00") + message(METER, 0, word(-20000) + b"\x00"),
+    "meter-level-and-peak": message(METER, 1, word(-1000) + word(-3000)) + message(METER, 2, word(0x8100)),
+    "text": message(TEXT, 0, b"Kick\x00") + message(TEXT, 0, "Gr\u00fc\u00dfe".encode() + b"\x00"),
+    "text-without-end": message(TEXT, 0, b"xyz"),
+    "linear-value-and-range": message(LINEAR, 0, word(150)) + message(LINEAR, 2, word(120) + word(180) + b"\xff")
+    + TICK,
+    "delta-turns": message(DELTA, 4, word(3)) + message(DELTA, 4, word(-1)) + message(DELTA, 4, word(0x7FFF)) + TICK,
+    "delayed-settles": message(DELAYED, 0, word(100)) + message(DELAYED, 4, word(7)) + TICK * 60,
+    "law-gain-and-step": message(LAW, 0, word(0x8000)) + TICK + message(LAW, 4, word(200)) + TICK
+    + message(LAW, 1, b"\x01"),
+    "pad": message(PAD, 0, b"\x01") + message(PAD, 0, b"") + message(PAD, 0, b"\x00"),
+}
+for name, data in seeds.items():
+    with open(os.path.join(here, name), "wb") as out:
+        out.write(data)

@@ -1,0 +1,237 @@
+#include "QRVCommon/EventLog/ApplicationBase.h"
+#include "QRVCommon/EventLog/BaseEventLogger.h"
+#include "QRVCommon/EventLog/EventLogServer.h"
+#include "QRVCommon/EventLog/EventLogText.h"
+#include "QRVCommon/EventLog/EventLoggerController.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/RecordingEventLogger.h"
+#include "tests/support/RecordingNetObject.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+// A logger without files whose archive is a file the test prepared.
+class cTestEventLogger : public cBaseEventLogger
+{
+public:
+    void InitOnThread() override
+    {
+        cBaseEventLogger::InitOnThread();
+        SetInitComplete();
+    }
+    void ArchiveEventLogsSlot(QString path) override
+    {
+        const bool made = !mArchive.isNull();
+        if (made) {
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write(mArchive);
+        }
+        Q_EMIT EventLogsArchived(made);
+    }
+    QByteArray mArchive;
+};
+
+// A gzip-compressed tar of exactly that many bytes (gzip readers skip the zeros after a member).
+QByteArray TarOfSize(int size)
+{
+    QProcess python;
+    python.start("python3", {"-c", R"(
+import io, os, sys, tarfile
+buffer = io.BytesIO()
+with tarfile.open(fileobj=buffer, mode='w:gz') as t:
+    data = os.urandom(int(sys.argv[1]) - 2000)
+    info = tarfile.TarInfo('ExportedEventLogs/Vantor/VantorEventLog.log')
+    info.size = len(data)
+    t.addfile(info, io.BytesIO(data))
+out = buffer.getvalue()
+sys.stdout.buffer.write(out + b'\0' * (int(sys.argv[1]) - len(out)))
+)",
+                            QString::number(size)});
+    python.waitForFinished(180000);
+    return python.readAllStandardOutput();
+}
+
+// The server on the test's thread, a logger on its thread, and a client linked as the touch
+// screen's event log client links itself.
+class EventLogServerTest : public ::testing::Test
+{
+protected:
+    EventLogServerTest()
+        : mLogger(new cTestEventLogger)
+        , mController(cEventLoggerController::InitEventLogger(mLogger))
+        , mServer(std::make_unique<cEventLogServer>(cEventLogServer::kObjectName,
+                                                   mFolder.path() + "/EventLogs.tar.gz"))
+        , mClient("Event Log Client", 16)
+    {
+        mSystem.DeliverAll();
+        for (UWORD parameter : {cEventLogServer::kNewEventParameter, cEventLogServer::kLogsClearedParameter,
+                                cEventLogServer::kLogsCopiedParameter})
+            AddListener(mSystem, *mServer, parameter, mClient, parameter, false);
+    }
+    ~EventLogServerTest() override
+    {
+        mServer.reset();
+        mController.reset();
+    }
+
+    // Runs the main thread's queued slots and the syscall side until the condition holds.
+    template <typename Condition>
+    bool Until(Condition condition)
+    {
+        return cKVNetTestSystem::WaitFor([&] {
+            QCoreApplication::processEvents();
+            mSystem.DeliverAll();
+            return condition();
+        }, 60000);
+    }
+    void Request(UWORD method) { PostToObject(mSystem, *mServer, method, {}, mClient.GetHandle()); }
+    std::vector<cKVNetMessage> Received(UWORD method) { return mClient.ReceivedWithMethod(method); }
+
+    cKVNetTestSystem mSystem;
+    QTemporaryDir mFolder;
+    cTestEventLogger* mLogger;
+    std::unique_ptr<cEventLoggerController> mController;
+    std::unique_ptr<cEventLogServer> mServer;
+    cRecordingNetObject mClient;
+};
+
+TEST_F(EventLogServerTest, ANewEventReachesTheLinksWithinOneTick)
+{
+    mLogger->EventLoggerReportNotification("hello :: world");
+    ASSERT_TRUE(Until([&] {
+        mSystem.Tick();
+        return !Received(cEventLogServer::kNewEventParameter).empty();
+    }));
+    const cKVNetMessage message = Received(cEventLogServer::kNewEventParameter).front();
+    const std::vector<UBYTE> payload = PayloadOf(message);
+    ASSERT_FALSE(payload.empty());
+    EXPECT_EQ(payload.back(), 0);
+    const QString line = QString::fromUtf8(reinterpret_cast<const char*>(payload.data()));
+    EXPECT_TRUE(line.endsWith(" :: hello&delim;world :: 1 :: -1\n")) << line.toStdString();
+}
+
+TEST_F(EventLogServerTest, ListsGoOutInPagesToTheirRequesterOnly)
+{
+    for (int event = 0; event < 1000; ++event)
+        mLogger->EventLoggerReportEvent(QString("event number %1 with a text of some length").arg(event).toUtf8());
+    cRecordingNetObject other("Other Client", 16);
+    mSystem.DeliverAll();
+    Request(cEventLogServer::kSendListsParameter);
+    ASSERT_TRUE(Until([&] {
+        const auto pages = Received(cEventLogServer::kRecentListParameter);
+        return !pages.empty() && pages.back().GetDataBufferUBYTE(0) == 1;
+    }));
+    int total = 0;
+    const std::vector<cKVNetMessage> pages = Received(cEventLogServer::kRecentListParameter);
+    ASSERT_GT(pages.size(), 1u);
+    for (size_t page = 0; page < pages.size(); ++page) {
+        EXPECT_EQ(pages[page].GetDataBufferUBYTE(0), page + 1 == pages.size() ? 1 : 0);
+        EXPECT_LE(pages[page].GetLength(), cEventLogServer::kMaximumPageBytes + 4);
+        total += pages[page].GetDataBufferUWORD(1);
+        const QByteArray text(pages[page].GetDataBufferString(3));
+        EXPECT_EQ(text.count('\n'), pages[page].GetDataBufferUWORD(1));
+    }
+    EXPECT_EQ(total, 1000);
+    EXPECT_TRUE(Received(cEventLogServer::kHistoricListParameter).empty()) << "an empty list sends nothing";
+    EXPECT_TRUE(other.Received().empty());
+
+    // Pages fill up to their limit and no further.
+    QList<sTraceEvent> events;
+    for (int event = 0; event < 1000; ++event) {
+        sTraceEvent one;
+        one.SetText(QByteArray(100, 'x'));
+        events.append(one);
+    }
+    std::vector<int> sizes;
+    cEventLogServer::ForEachPage(events, [&](const QByteArray& text, UWORD, bool) { sizes.push_back(text.size()); });
+    for (size_t page = 0; page + 1 < sizes.size(); ++page)
+        EXPECT_GT(sizes[page], cEventLogServer::kMaximumPageBytes - 130);
+}
+
+TEST_F(EventLogServerTest, TheArchiveGoesOutInChunksThatMakeTheWholeFile)
+{
+    mLogger->mArchive = TarOfSize(100000);
+    ASSERT_EQ(mLogger->mArchive.size(), 100000);
+    Request(cEventLogServer::kGetArchiveParameter);
+    ASSERT_TRUE(Until([&] { return Received(cEventLogServer::kArchiveChunkParameter).size() == 3; }));
+    QByteArray whole;
+    std::vector<std::pair<int, ULONG>> chunks;
+    for (const cKVNetMessage& chunk : Received(cEventLogServer::kArchiveChunkParameter)) {
+        chunks.push_back({chunk.GetLength() - 4, chunk.GetDataBufferULONG(0)});
+        whole.append(reinterpret_cast<const char*>(chunk.GetDataBufferPointer()) + 4, chunk.GetLength() - 4);
+    }
+    EXPECT_EQ(chunks, (std::vector<std::pair<int, ULONG>>{{39996, 60004}, {39996, 20008}, {20008, 0}}));
+    EXPECT_EQ(whole, mLogger->mArchive);
+    QFile received(mFolder.path() + "/received.tar.gz");
+    ASSERT_TRUE(received.open(QIODevice::WriteOnly));
+    received.write(whole);
+    received.close();
+    QProcess python;
+    python.start("python3", {"-c", "import sys, tarfile; print(tarfile.open(sys.argv[1]).getnames()[0])",
+                             received.fileName()});
+    ASSERT_TRUE(python.waitForFinished(180000));
+    EXPECT_EQ(python.readAllStandardOutput().trimmed(), "ExportedEventLogs/Vantor/VantorEventLog.log");
+    EXPECT_FALSE(QFile::exists(mFolder.path() + "/EventLogs.tar.gz")) << "the temporary archive is removed";
+}
+
+TEST_F(EventLogServerTest, WithoutAnArchiveTheRequesterIsToldSoOnce)
+{
+    Request(cEventLogServer::kGetArchiveParameter);
+    ASSERT_TRUE(Until([&] { return !Received(cEventLogServer::kNoArchiveParameter).empty(); }));
+    for (int i = 0; i < 20; ++i)
+        Until([] { return true; });
+    EXPECT_EQ(Received(cEventLogServer::kNoArchiveParameter).size(), 1u);
+    EXPECT_TRUE(Received(cEventLogServer::kArchiveChunkParameter).empty());
+}
+
+TEST_F(EventLogServerTest, RemovingTheLogsTellsEveryClient)
+{
+    cRecordingNetObject second("Second Client", 16);
+    mSystem.DeliverAll();
+    AddListener(mSystem, *mServer, cEventLogServer::kLogsClearedParameter, second,
+                cEventLogServer::kLogsClearedParameter, false);
+    Request(cEventLogServer::kRemoveAllParameter);
+    ASSERT_TRUE(Until([&] {
+        return !Received(cEventLogServer::kLogsClearedParameter).empty() &&
+               !second.ReceivedWithMethod(cEventLogServer::kLogsClearedParameter).empty();
+    }));
+}
+
+class cTestApplication : public cApplicationBase
+{
+public:
+    void TickEvent() override {}
+};
+
+TEST(ApplicationBase, KeepsItsFirstLoggerControllerAndOwnsItsServices)
+{
+    cKVNetTestSystem system;
+    cTestApplication application;
+    cEventLoggerController* first = cEventLoggerController::InitEventLogger(new cTestEventLogger);
+    cEventLoggerController* second = cEventLoggerController::InitEventLogger(new cTestEventLogger);
+    {
+        cRecordingEventLogger log;
+        application.SetEventLoggerController(first);
+        application.SetEventLoggerController(second);
+        EXPECT_EQ(application.GetEventLoggerController(), first);
+        EXPECT_EQ(log.CountErrors("EventLoggerController already set!"), 1);
+    }
+    delete second;
+    application.CreateEventLogServer();
+    ASSERT_NE(application.GetEventLogServer(), nullptr);
+    EXPECT_STREQ(application.GetEventLogServer()->GetName(), "Event Log Server");
+    application.CreateSyscallThread();
+    application.CreateActionTickDriver();
+}
+
+} // namespace

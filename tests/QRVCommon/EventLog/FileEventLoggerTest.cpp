@@ -1,0 +1,296 @@
+#include "QRVCommon/EventLog/DateTimeInterface.h"
+#include "QRVCommon/EventLog/EventLogText.h"
+#include "QRVCommon/EventLog/EventLoggerController.h"
+#include "QRVCommon/EventLog/FileEventLogger.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+const char* const kLogName = "VantorEventLog.log";
+
+sTraceEvent Event(const QString& text, int level = 3, int value = -1)
+{
+    sTraceEvent event;
+    event.mDateTime = QDateTime(QDate(2026, 12, 15), QTime(21, 54, 46, 123));
+    event.SetText(text.toUtf8());
+    event.mLevel = level;
+    event.mValue = value;
+    return event;
+}
+
+QString LineOf(const sTraceEvent& event)
+{
+    QByteArray line;
+    AppendEventLine(line, event);
+    return QString::fromUtf8(line);
+}
+
+TEST(EventLogText, LinesCarryTheCLocaleDateAndEscapedText)
+{
+    EXPECT_EQ(LineOf(Event("a :: b & c", 2, 7)), "Tue Dec 15 2026 21:54:46.123 :: a&delim;b &amp; c :: 2 :: 7\n");
+    EXPECT_EQ(LineOf(Event("&delim;")), "Tue Dec 15 2026 21:54:46.123 :: &amp;delim; :: 3 :: -1\n");
+
+    for (const char* text : {"a :: b & c", "&delim;", "&amp;", " :: :: ", "plain"}) {
+        sTraceEvent read;
+        ParseEventLine(LineOf(Event(text)).trimmed(), read);
+        EXPECT_STREQ(read.mText, text);
+        EXPECT_EQ(read.mDateTime, Event(text).mDateTime);
+    }
+}
+
+TEST(EventLogText, LinesOfOtherFieldCountsReadAsTheFormatSays)
+{
+    struct sCase
+    {
+        const char* mLine;
+        const char* mText;
+        int mLevel;
+        int mValue;
+        bool mDateSet;
+    };
+    const sCase cases[] = {
+        {"Tue Dec 15 2026 21:54:46.123 :: text", "text", 0, -1, true},
+        {"Tue Dec 15 2026 21:54:46.123 :: text :: 4", "text", 4, -1, true},
+        {"Tue Dec 15 2026 21:54:46.123 :: text :: 4 :: 9", "text", 4, 9, true},
+        // One or five fields: only the text is set, to empty; the rest stays as it was.
+        {"just one field", "", 77, 88, false},
+        {"a :: b :: 1 :: 2 :: 3", "", 77, 88, false},
+    };
+    for (const sCase& test : cases) {
+        sTraceEvent event;
+        event.SetText("previous");
+        event.mLevel = 77;
+        event.mValue = 88;
+        ParseEventLine(test.mLine, event);
+        EXPECT_STREQ(event.mText, test.mText) << test.mLine;
+        EXPECT_EQ(event.mLevel, test.mLevel) << test.mLine;
+        EXPECT_EQ(event.mValue, test.mValue) << test.mLine;
+        EXPECT_EQ(event.mDateTime.isValid(), test.mDateSet) << test.mLine;
+    }
+}
+
+TEST(EventLogText, LongTextsAreCutTo511BytesBetweenCharacters)
+{
+    EXPECT_EQ(qstrlen(Event(QString(600, 'x')).mText), 511u);
+    // 255 two-byte characters and a half: the half is not kept.
+    EXPECT_EQ(qstrlen(Event("y" + QString(300, QChar(0x00E9))).mText), 511u);
+    EXPECT_EQ(qstrlen(Event(QString(300, QChar(0x00E9))).mText), 510u);
+}
+
+// The logger answers from its own thread, so its signal may come before the test starts
+// waiting; QSignalSpy::wait() alone would then sit out its whole timeout and fail.
+bool Arrived(QSignalSpy& spy)
+{
+    return !spy.isEmpty() || spy.wait(60000);
+}
+
+class cFixedClock : public cDateTimeInterface
+{
+public:
+    void SetDateTime(ULONG) override {}
+    QDateTime GetDateTime() override { return QDateTime(QDate(2023, 12, 28), QTime(1, 2, 3, 4)); }
+};
+
+// A file logger run by its controller in a folder of the test's own.
+class FileEventLoggerTest : public ::testing::Test
+{
+protected:
+    QString LogPath(int number = 0) const
+    {
+        const QString path = mFolder.path() + "/logs/" + kLogName;
+        return number > 0 ? path + '.' + QString::number(number) : path;
+    }
+    QString ExportPath() const { return mFolder.path() + "/ExportedEventLogs/Vantor"; }
+
+    void Start()
+    {
+        mLogger = new cFileEventLogger(QDir(mFolder.path() + "/logs"), kLogName, QDir(ExportPath()));
+        mController.reset(cEventLoggerController::InitEventLogger(mLogger));
+    }
+    void Stop()
+    {
+        mController.reset();
+        mLogger = nullptr;
+    }
+    // The list the logger answers, as the log server would get it.
+    QList<sTraceEvent> List(bool historic)
+    {
+        QSignalSpy spy(mLogger, historic ? &cBaseEventLogger::HistoricEventList : &cBaseEventLogger::RecentEventList);
+        if (historic)
+            mLogger->RequestHistoricEventList(0, 1, 0x1002);
+        else
+            mLogger->RequestRecentEventList(0, 1, 0x1001);
+        if (!Arrived(spy))
+            return {};
+        return spy.front().front().value<QList<sTraceEvent>>();
+    }
+    static QStringList Texts(const QList<sTraceEvent>& events)
+    {
+        QStringList texts;
+        for (const sTraceEvent& event : events)
+            texts.append(QString::fromUtf8(event.mText));
+        return texts;
+    }
+    void WriteLog(int number, const QStringList& texts, int padTo = 0)
+    {
+        QDir().mkpath(mFolder.path() + "/logs");
+        QFile file(LogPath(number));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray bytes;
+        for (const QString& text : texts)
+            AppendEventLine(bytes, Event(text));
+        if (padTo > bytes.size())
+            bytes.append(QByteArray(padTo - bytes.size(), '\n'));
+        file.write(bytes);
+    }
+    QStringList LogFiles() const
+    {
+        return QDir(mFolder.path() + "/logs").entryList(QDir::Files, QDir::Name);
+    }
+
+    QTemporaryDir mFolder;
+    cFileEventLogger* mLogger = nullptr;
+    std::unique_ptr<cEventLoggerController> mController;
+};
+
+TEST_F(FileEventLoggerTest, StartReadsTheNewestFilesBeforeInitReturns)
+{
+    WriteLog(2, {"two"});
+    WriteLog(1, {"one"});
+    WriteLog(0, {"current"});
+    Start();
+    EXPECT_EQ(cEventLogger::Instance(), mLogger);
+    mLogger->EventLoggerReportEvent("after start");
+    EXPECT_EQ(Texts(List(true)), (QStringList{"one", "current"}));
+    EXPECT_EQ(Texts(List(false)), (QStringList{"after start"}));
+    Stop();
+    EXPECT_EQ(cEventLogger::Instance(), nullptr);
+
+    QFile current(LogPath());
+    ASSERT_TRUE(current.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = current.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[1].contains(" :: after start :: 3 :: -1")) << lines[1].toStdString();
+}
+
+TEST_F(FileEventLoggerTest, AFileIsRotatedOnlyAbove25000Bytes)
+{
+    for (int size : {25000, 25001}) {
+        SCOPED_TRACE(size);
+        QDir(mFolder.path() + "/logs").removeRecursively();
+        WriteLog(0, {"current"}, size);
+        Start();
+        Stop();
+        EXPECT_EQ(QFile::exists(LogPath(1)), size == 25001);
+    }
+}
+
+TEST_F(FileEventLoggerTest, RotationDropsTheOldestAndReadsTheNewestOldFilesInNumericOrder)
+{
+    for (int number = 1; number <= 10; ++number)
+        WriteLog(number, {QString("old %1").arg(number)});
+    WriteLog(0, {"current"}, 25001);
+    Start();
+    // After the rotation there is no current file yet: the two newest are ".2" and ".1".
+    EXPECT_EQ(Texts(List(true)).mid(0, 2), (QStringList{"old 1", "current"}));
+    Stop();
+    EXPECT_FALSE(QFile::exists(LogPath(11)));
+    QFile oldest(LogPath(10));
+    ASSERT_TRUE(oldest.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(oldest.readAll().contains("old 9")) << ".9 moved to .10, the old .10 is gone";
+}
+
+TEST_F(FileEventLoggerTest, TheLogFolderStaysBounded)
+{
+    Start();
+    const QString text = QString(200, 'e');
+    for (int event = 0; event < 3000; ++event)
+        mLogger->EventLoggerReportEvent(text.toUtf8().constData());
+    Stop();
+    const QStringList files = LogFiles();
+    EXPECT_EQ(files.size(), 11) << files.join(' ').toStdString();
+    for (const QString& name : files)
+        EXPECT_LE(QFileInfo(mFolder.path() + "/logs/" + name).size(), 25000 + 10 * 300) << name.toStdString();
+}
+
+TEST_F(FileEventLoggerTest, RemovingAllLogsDeletesLogsAndDumpsAndClearsTheErrorFlag)
+{
+    WriteLog(1, {"old"});
+    WriteLog(0, {"current"});
+    QFile(mFolder.path() + "/logs/crash.dmp").open(QIODevice::WriteOnly);
+    QFile(mFolder.path() + "/logs/keep.txt").open(QIODevice::WriteOnly);
+    Start();
+    mLogger->EventLoggerReportErrorEvent("bad");
+    EXPECT_TRUE(mLogger->HasErrorEvents());
+    QSignalSpy cleared(mLogger, &cBaseEventLogger::EventLogsCleared);
+    mLogger->PermanentlyRemoveAllLogs();
+    ASSERT_TRUE(Arrived(cleared));
+    EXPECT_FALSE(mLogger->HasErrorEvents());
+    EXPECT_TRUE(List(true).isEmpty());
+    EXPECT_EQ(LogFiles(), (QStringList{kLogName, "keep.txt"}));
+    EXPECT_EQ(QFileInfo(LogPath()).size(), 0);
+}
+
+TEST_F(FileEventLoggerTest, CopiesGoToTheExportFolderAndASecondCopyReportsItsFailure)
+{
+    WriteLog(0, {"current"});
+    QFile(mFolder.path() + "/logs/crash.dmp").open(QIODevice::WriteOnly);
+    Start();
+    mLogger->EventLoggerReportEvent("copied too");
+    QSignalSpy copied(mLogger, &cBaseEventLogger::EventLogsCopied);
+    mLogger->CopyEventLogs();
+    ASSERT_TRUE(Arrived(copied));
+    EXPECT_TRUE(copied.takeFirst().front().toBool());
+    QFile exported(ExportPath() + '/' + kLogName);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(exported.readAll().contains("copied too")) << "pending events are flushed first";
+    EXPECT_TRUE(QFile::exists(ExportPath() + "/crash.dmp"));
+    EXPECT_FALSE(QFile::exists(mFolder.path() + "/logs/crash.dmp"));
+
+    QFile(mFolder.path() + "/logs/crash2.dmp").open(QIODevice::WriteOnly);
+    mLogger->CopyEventLogs();
+    ASSERT_TRUE(Arrived(copied));
+    EXPECT_FALSE(copied.takeFirst().front().toBool());
+    EXPECT_TRUE(QFile::exists(mFolder.path() + "/logs/crash2.dmp")) << "a dump not copied is kept";
+
+    QSignalSpy archived(mLogger, &cBaseEventLogger::EventLogsArchived);
+    const QString archive = mFolder.path() + "/EventLogs.tar.gz";
+    mLogger->ArchiveEventLogs(archive.toUtf8().constData());
+    ASSERT_TRUE(Arrived(archived));
+    EXPECT_TRUE(archived.takeFirst().front().toBool());
+    EXPECT_FALSE(QFileInfo::exists(mFolder.path() + "/ExportedEventLogs"));
+    QProcess tar;
+    tar.start("tar", {"-tzf", archive});
+    ASSERT_TRUE(tar.waitForFinished(180000));
+    EXPECT_TRUE(tar.readAllStandardOutput().contains("ExportedEventLogs/Vantor/VantorEventLog.log"));
+
+    mLogger->ArchiveEventLogs(archive.toUtf8().constData());
+    ASSERT_TRUE(Arrived(archived));
+    EXPECT_FALSE(archived.takeFirst().front().toBool()) << "nothing was copied to archive";
+}
+
+TEST_F(FileEventLoggerTest, TimeStampsFollowTheDateTimeSource)
+{
+    Start();
+    cFixedClock clock;
+    mLogger->SetDateTimeSource(&clock);
+    const sTraceEvent event = mLogger->AddEvent("stamped", EventLogger::EVENT_LOG_EVENT, 5);
+    mLogger->SetDateTimeSource(nullptr);
+    EXPECT_EQ(event.mDateTime, clock.GetDateTime());
+    const QList<sTraceEvent> recent = List(false);
+    ASSERT_EQ(recent.size(), 1);
+    EXPECT_EQ(recent.front().mDateTime, clock.GetDateTime());
+    EXPECT_EQ(recent.front().mValue, 5);
+}
+
+} // namespace
