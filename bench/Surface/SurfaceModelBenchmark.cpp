@@ -31,6 +31,25 @@ void CountPerStep(benchmark::State& state, long allocations, double messages)
     state.counters["messages"] = benchmark::Counter(messages, benchmark::Counter::kAvgIterations);
 }
 
+// Each step sends the next of the two messages, alternating, perStep times, then delivers
+// everything; allocations and deliveries are counted per step.
+void SendAlternately(benchmark::State& state, cKVNetTestSystem& system, cKVNetMessage (&messages)[2],
+                     int perStep = 1)
+{
+    int next = 0;
+    ULONG delivered = 0;
+    cAllocationCounter::Start();
+    for (auto _ : state) {
+        for (int send = 0; send < perStep; ++send) {
+            SyscallSendMessage(messages[next]);
+            next ^= 1;
+        }
+        delivered += system.DeliverAll();
+    }
+    cAllocationCounter::Stop();
+    CountPerStep(state, cAllocationCounter::Count(), double(delivered));
+}
+
 cKVNetMessage SetMessage(const cNetObject& object, UWORD method, UWORD value)
 {
     cKVNetMessage message(2);
@@ -62,16 +81,7 @@ void BM_FaderToTheRacksDCALevel(benchmark::State& state)
         SyscallSendMessage(move);
         model.System().DeliverAll();
     }
-    int next = 0;
-    ULONG delivered = 0;
-    cAllocationCounter::Start();
-    for (auto _ : state) {
-        SyscallSendMessage(moves[next]);
-        delivered += model.System().DeliverAll();
-        next ^= 1;
-    }
-    cAllocationCounter::Stop();
-    CountPerStep(state, cAllocationCounter::Count(), double(delivered));
+    SendAlternately(state, model.System(), moves);
     if (rack.Value(0) == 0)
         state.SkipWithError("the fader never reached the rack");
 }
@@ -99,16 +109,7 @@ void BM_PlainSetAndInform(benchmark::State& state)
     sPlainInform plain(system);
     cKVNetMessage sets[2] = {SetMessage(plain.mObject, PARAMETER_BASE, 100),
                              SetMessage(plain.mObject, PARAMETER_BASE, 150)};
-    int next = 0;
-    ULONG delivered = 0;
-    cAllocationCounter::Start();
-    for (auto _ : state) {
-        SyscallSendMessage(sets[next]);
-        delivered += system.DeliverAll();
-        next ^= 1;
-    }
-    cAllocationCounter::Stop();
-    CountPerStep(state, cAllocationCounter::Count(), double(delivered));
+    SendAlternately(state, system, sets);
 }
 BENCHMARK(BM_PlainSetAndInform);
 
@@ -130,16 +131,7 @@ void BM_LayerChangeOnAFullBank(benchmark::State& state)
         SyscallSendMessage(layer);
         model.System().DeliverAll();
     }
-    int next = 0;
-    ULONG delivered = 0;
-    cAllocationCounter::Start();
-    for (auto _ : state) {
-        SyscallSendMessage(layers[next]);
-        delivered += model.System().DeliverAll();
-        next ^= 1;
-    }
-    cAllocationCounter::Stop();
-    CountPerStep(state, cAllocationCounter::Count(), double(delivered));
+    SendAlternately(state, model.System(), layers);
     if (left.GetCurrentLayer() > 1)
         state.SkipWithError("the bank left its two layers");
 }
@@ -151,18 +143,7 @@ void BM_TwelvePlainSetsAndInforms(benchmark::State& state)
     sPlainInform plain(system);
     cKVNetMessage sets[2] = {SetMessage(plain.mObject, PARAMETER_BASE, 100),
                              SetMessage(plain.mObject, PARAMETER_BASE, 150)};
-    int next = 0;
-    ULONG delivered = 0;
-    cAllocationCounter::Start();
-    for (auto _ : state) {
-        for (UBYTE position = 0; position < kPositions; ++position) {
-            SyscallSendMessage(sets[next]);
-            next ^= 1;
-        }
-        delivered += system.DeliverAll();
-    }
-    cAllocationCounter::Stop();
-    CountPerStep(state, cAllocationCounter::Count(), double(delivered));
+    SendAlternately(state, system, sets, kPositions);
 }
 BENCHMARK(BM_TwelvePlainSetsAndInforms);
 

@@ -610,10 +610,15 @@ void cBankSwitcher::SendByte(UWORD method, UBYTE value)
     InformOtherObjects(mMessage);
 }
 
-void cBankSwitcher::SendStripFlag(UWORD base, UBYTE strip, bool on)
+void cBankSwitcher::SendStripByte(UWORD base, UBYTE strip, UBYTE value)
 {
     if (strip < mNumberOfStrips)
-        SendByte(UWORD(base + strip), BoolToUBYTE(on));
+        SendByte(UWORD(base + strip), value);
+}
+
+void cBankSwitcher::SendStripFlag(UWORD base, UBYTE strip, bool on)
+{
+    SendStripByte(base, strip, BoolToUBYTE(on));
 }
 
 void cBankSwitcher::SendStripWord(UWORD base, UBYTE strip, UWORD value)
@@ -719,32 +724,27 @@ void cBankSwitcher::UpdateGRMeter(UBYTE strip, SWORD reduction)
 
 void cBankSwitcher::UpdatePrePostMode(UBYTE strip, eChannelStripShiftMode mode)
 {
-    if (strip < mNumberOfStrips)
-        SendByte(UWORD(P_PRE_POST_MODE + strip), UBYTE(mode));
+    SendStripByte(P_PRE_POST_MODE, strip, UBYTE(mode));
 }
 
 void cBankSwitcher::UpdateMixAssignMode(UBYTE strip, eChannelStripShiftMode mode)
 {
-    if (strip < mNumberOfStrips)
-        SendByte(UWORD(P_MIX_ASSIGN_MODE + strip), UBYTE(mode));
+    SendStripByte(P_MIX_ASSIGN_MODE, strip, UBYTE(mode));
 }
 
 void cBankSwitcher::UpdateLowerDisplayType(UBYTE strip, eLowerDisplayType type)
 {
-    if (strip < mNumberOfStrips)
-        SendByte(UWORD(P_LOWER_DISPLAY + strip), UBYTE(type));
+    SendStripByte(P_LOWER_DISPLAY, strip, UBYTE(type));
 }
 
 void cBankSwitcher::UpdateColour(UBYTE strip, eLCDBacklightColours colour)
 {
-    if (strip < mNumberOfStrips)
-        SendByte(UWORD(P_COLOUR + strip), UBYTE(colour));
+    SendStripByte(P_COLOUR, strip, UBYTE(colour));
 }
 
 void cBankSwitcher::UpdateRotaryColour(UBYTE strip, eRGBLEDColours colour)
 {
-    if (strip < mNumberOfStrips)
-        SendByte(UWORD(P_ROTARY_COLOUR + strip), UBYTE(colour));
+    SendStripByte(P_ROTARY_COLOUR, strip, UBYTE(colour));
 }
 
 void cBankSwitcher::UpdateRotaryType(UBYTE strip, eChannelRotaryType type)

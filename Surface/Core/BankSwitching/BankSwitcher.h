@@ -257,6 +257,8 @@ private:
 
     // --- Sending ------------------------------------------------------------------------------
     void SendByte(UWORD method, UBYTE value);
+    // Strips beyond the bank are left out.
+    void SendStripByte(UWORD base, UBYTE strip, UBYTE value);
     void SendStripFlag(UWORD base, UBYTE strip, bool on);
     void SendStripWord(UWORD base, UBYTE strip, UWORD value);
     void SendStripRange(UWORD method, UWORD lower, UWORD upper, UBYTE levelType);

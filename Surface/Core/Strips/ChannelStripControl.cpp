@@ -475,6 +475,15 @@ void cChannelStripControl::SendFlag(UWORD parameter, bool on)
     SendByte(parameter, BoolToUBYTE(on));
 }
 
+bool cChannelStripControl::ChangeFlag(bool& stored, UWORD parameter, bool on)
+{
+    if (on == stored)
+        return false;
+    stored = on;
+    SendFlag(parameter, on);
+    return true;
+}
+
 void cChannelStripControl::SendByte(UWORD parameter, UBYTE value)
 {
     PrepareOwnParameterMessage(parameter, 1);
@@ -497,18 +506,12 @@ void cChannelStripControl::SetMainGain(UWORD gain)
 
 void cChannelStripControl::SetMainAssign(bool on)
 {
-    if (on == mMainOn)
-        return;
-    mMainOn = on;
-    SendFlag(P_MAIN_ASSIGN, on);
+    ChangeFlag(mMainOn, P_MAIN_ASSIGN, on);
 }
 
 void cChannelStripControl::SetMainMonoAssign(bool on)
 {
-    if (on == mMainMonoOn)
-        return;
-    mMainMonoOn = on;
-    SendFlag(P_MAIN_MONO_ASSIGN, on);
+    ChangeFlag(mMainMonoOn, P_MAIN_MONO_ASSIGN, on);
 }
 
 void cChannelStripControl::SetMainPan(UWORD pan)
@@ -553,10 +556,8 @@ void cChannelStripControl::SetDCAAssign(bool on, UBYTE dca)
         DebugErrTrace(TRACE_HERE, "%s - DCA %d out of range", cNetObject::GetName(), int(dca));
         return;
     }
-    if (on == mDCAAssign[dca])
+    if (!ChangeFlag(mDCAAssign[dca], UWORD(P_DCA_ASSIGN + dca), on))
         return;
-    mDCAAssign[dca] = on;
-    SendFlag(UWORD(P_DCA_ASSIGN + dca), on);
     UpdateMemberOfDCAGroup();
     if (mBankSwitcherManager != nullptr)
         mBankSwitcherManager->InformDCAAssign(dca);
@@ -564,18 +565,12 @@ void cChannelStripControl::SetDCAAssign(bool on, UBYTE dca)
 
 void cChannelStripControl::SetWedgeAssign(bool on)
 {
-    if (on == mWedgeAssign)
-        return;
-    mWedgeAssign = on;
-    SendFlag(P_WEDGE_ASSIGN, on);
+    ChangeFlag(mWedgeAssign, P_WEDGE_ASSIGN, on);
 }
 
 void cChannelStripControl::SetIEMAssign(bool on)
 {
-    if (on == mIEMAssign)
-        return;
-    mIEMAssign = on;
-    SendFlag(P_IEM_ASSIGN, on);
+    ChangeFlag(mIEMAssign, P_IEM_ASSIGN, on);
 }
 
 void cChannelStripControl::SetPreAmp(UWORD gain)
@@ -604,12 +599,10 @@ void cChannelStripControl::ToggleMainOn(cChannelListener* source)
 {
     bool on = false;
     if (UsingMainMonoAssign(mCurrentMixChannelNumber)) {
-        mMainMonoOn = !mMainMonoOn;
-        SendFlag(P_MAIN_MONO_ASSIGN, mMainMonoOn);
+        ChangeFlag(mMainMonoOn, P_MAIN_MONO_ASSIGN, !mMainMonoOn);
         on = mMainMonoOn;
     } else {
-        mMainOn = !mMainOn;
-        SendFlag(P_MAIN_ASSIGN, mMainOn);
+        ChangeFlag(mMainOn, P_MAIN_ASSIGN, !mMainOn);
         on = mMainOn;
     }
     UpdateListenersOnIcon(on);
@@ -628,15 +621,13 @@ void cChannelStripControl::ToggleDCAOn()
 
 void cChannelStripControl::ToggleWedgeOn()
 {
-    mWedgeAssign = !mWedgeAssign;
-    SendFlag(P_WEDGE_ASSIGN, mWedgeAssign);
+    ChangeFlag(mWedgeAssign, P_WEDGE_ASSIGN, !mWedgeAssign);
     UpdateListenersOnIcon(mWedgeAssign);
 }
 
 void cChannelStripControl::ToggleIEMOn()
 {
-    mIEMAssign = !mIEMAssign;
-    SendFlag(P_IEM_ASSIGN, mIEMAssign);
+    ChangeFlag(mIEMAssign, P_IEM_ASSIGN, !mIEMAssign);
     UpdateListenersOnIcon(mIEMAssign);
 }
 

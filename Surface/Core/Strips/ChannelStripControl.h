@@ -231,6 +231,8 @@ protected:
     UBYTE MainMixMode() const;
 
     void SendFlag(UWORD parameter, bool on);
+    // Stores and sends a changed flag; false, nothing sent, when it had that value already.
+    bool ChangeFlag(bool& stored, UWORD parameter, bool on);
     void SendWord(UWORD parameter, UWORD value);
     void SendByte(UWORD parameter, UBYTE value);
 
