@@ -8,11 +8,15 @@
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscovery.h"
 #include "QRVCommon/USBManager.h"
+#include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Hardware/DisplayADriver.h"
 #include "Surface/Core/Hardware/FaderCalibrationManager.h"
 #include "Surface/Core/Hardware/MotorFaderUSBDriver.h"
 #include "Surface/Core/Hardware/RotaryUSBDriver.h"
 #include "Surface/Core/Hardware/SwitchLEDUSBDriver.h"
+#include "Surface/Core/HomeKeyManager.h"
+#include "Surface/Core/SurfaceSwitchManager.h"
+#include "Surface/Core/TalkbackSettings.h"
 #include "Surface/Core/VexaChannelMapperDiscovery.h"
 #include "QRVCommon/SceneManager.h"
 #include "Surface/Core/PreferencesManager.h"
@@ -50,6 +54,7 @@ const std::vector<UBYTE> kDisplayAddresses[6] = {
 
 cSurface::cSurface(const sSurfaceSettings& settings)
 {
+    cSurfaceUserAccess::SetInstance(this);
     mStorage = std::make_unique<cNonVolatileStorageManager>(settings.mSRAMFilePath, kStorageSize, false, true);
     CreateBoards(settings);
     mSceneStorage = std::make_unique<cQRVSceneStorageManager>(cQRVSceneStorageManager::SCENE_STORAGE_SURFACE);
@@ -58,6 +63,7 @@ cSurface::cSurface(const sSurfaceSettings& settings)
         std::make_unique<cQRVSceneStorageManager>(cQRVSceneStorageManager::SCENE_STORAGE_SCENE_IMPORT);
     mSceneSafeManager = std::make_unique<cSurfaceSceneSafeManager>("Surface Scene Safe Manager", *mStorage);
     mRoleManager = std::make_unique<cSurfaceRoleManager>(*mStorage);
+    mHomeKeyManager = std::make_unique<cHomeKeyManager>();
     mScreenStateEcho = std::make_unique<cScreenStateEcho>();
 }
 
@@ -93,6 +99,8 @@ void cSurface::CreateBoards(const sSurfaceSettings& settings)
     }
     mSwitchLEDDriver =
         std::make_unique<cSwitchLEDUSBDriver>(*mHardwareDiscovery, *mProcessingUSB, mHardwareDiscovery->IsNimoSurface());
+    mTalkbackSettings = std::make_unique<cTalkbackSettings>(cTalkbackSettings::kObjectName, mSwitchLEDDriver.get(),
+                                                            *mStorage);
     mRotaryDriver = std::make_unique<cRotaryUSBDriver>(*mHardwareDiscovery, *mProcessingUSB, *mSwitchLEDDriver);
     if (type >= UNIT_TYPE_VARO_A && type <= UNIT_TYPE_NIMO_C) {
         for (UBYTE address : kDisplayAddresses[type - UNIT_TYPE_VARO_A])
@@ -132,13 +140,16 @@ void cSurface::LoadOfflineQSnakeDevice(UBYTE device)
 
 cSurface::~cSurface()
 {
-    mPreAmpOptionDiscovery.reset();
-    mChannelMapperDiscovery.reset();
     mSceneFrontEnd.reset();
     mSceneSelect.reset();
+    mSwitchManager.reset();
+    mPreAmpOptionDiscovery.reset();
+    mChannelMapperDiscovery.reset();
+    mBankSwitcherManager.reset();
     mUserIdentification.reset();
     mPreferencesManager.reset();
     mScreenStateEcho.reset();
+    mHomeKeyManager.reset();
     mRoleManager.reset();
     mSceneSafeManager.reset();
     mSceneImportStorage.reset();
@@ -147,6 +158,7 @@ cSurface::~cSurface()
     mFaderCalibrationManager.reset();
     mDisplays.clear();
     mRotaryDriver.reset();
+    mTalkbackSettings.reset();
     mSwitchLEDDriver.reset();
     for (auto& faders : mMotorFaders)
         faders.reset();
@@ -157,6 +169,8 @@ cSurface::~cSurface()
     mDigitalAudioUSB.reset();
     mProcessingUSB.reset();
     mStorage.reset();
+    if (cSurfaceUserAccess::Instance() == this)
+        cSurfaceUserAccess::SetInstance(nullptr);
 }
 
 void cSurface::InitialEnquiryComplete(const char* rackPrefix)
@@ -168,6 +182,8 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
         std::string(rackPrefix != nullptr ? rackPrefix : "") + "User Profile Manager";
     mUserIdentification = std::make_unique<cSurfaceUserIdentification>(this, mStorage.get(), profileSource.c_str());
     mUserIdentification->Init();
+    CreateStripModel();
+    mSwitchManager = std::make_unique<cSurfaceSwitchManager>();
     mSceneSelect = std::make_unique<cSceneSelectNetObject>();
     mSceneFrontEnd =
         std::make_unique<cSceneManagerIntermediate>(*mStorage, rackPrefix != nullptr ? rackPrefix : "", *this);
@@ -175,20 +191,27 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
         mSceneFrontEnd->RoleChanged(mRoleManager->GetCurrentRoleID());
         mSceneFrontEnd->RoleProfileChanged();
     }
-    CreateMirrors();
 }
 
-void cSurface::CreateMirrors()
+void cSurface::CreateStripModel()
 {
-    // The mirrors link to the rack's objects, which exist once the rack's discovery has run.
+    // The banks and mirrors link to the rack's objects, which exist once the rack's discovery has
+    // run.
     const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     if (rack == nullptr)
         return;
+    std::vector<cDisplayADriver*> displays;
+    for (const std::unique_ptr<cDisplayADriver>& display : mDisplays)
+        displays.push_back(display.get());
+    // The surface has no expander links yet: no status managers to hand on.
+    const cQSnakeStatusManager* const noPorts[3] = {};
+    mBankSwitcherManager = std::make_unique<cBankSwitcherManager>(*rack, mSwitchLEDDriver.get(), displays,
+                                                                  *mHardwareDiscovery, nullptr, nullptr, noPorts,
+                                                                  noPorts, *mStorage);
+    mChannelMapperDiscovery = std::make_unique<cVexaChannelMapperDiscovery>(rack, nullptr, nullptr, nullptr, nullptr,
+                                                                            mBankSwitcherManager.get());
+    mBankSwitcherManager->InitialEnquiryComplete(mChannelMapperDiscovery.get());
     mPreAmpOptionDiscovery = std::make_unique<cPreAmpOptionDiscovery>(rack->GetUnitPrefix(), this);
-    // The expander status managers and the banks come with the surface's channel model; until
-    // then the mirror answers for the rack's patch alone.
-    mChannelMapperDiscovery =
-        std::make_unique<cVexaChannelMapperDiscovery>(rack, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 void cSurface::SetCurrentRole(UBYTE role, const cSurfaceRoleManager::sRoleProfile& profile)

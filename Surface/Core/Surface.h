@@ -3,6 +3,7 @@
 #include "QRVCommon/Surface/Discovery/PreAmpOptionDiscovery.h"
 #include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
+#include "Surface/Core/Hardware/SurfaceUserAccess.h"
 #include "Surface/Core/SceneFrontEnd/SceneFrontEndAccess.h"
 #include "Surface/Core/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceSceneHost.h"
@@ -13,14 +14,18 @@
 #include <string>
 #include <vector>
 
+class cBankSwitcherManager;
 class cDisplayADriver;
 class cFaderCalibrationManager;
+class cHomeKeyManager;
 class cMotorFaderUSBDriver;
 class cNonVolatileStorageManager;
 class cRotaryUSBDriver;
 class cSurfaceApplicationInterface;
 class cSurfaceHardwareDiscovery;
+class cSurfaceSwitchManager;
 class cSwitchLEDUSBDriver;
+class cTalkbackSettings;
 class cUSBManager;
 class cVexaChannelMapperDiscovery;
 class cPreferencesManager;
@@ -43,13 +48,15 @@ struct sSurfaceSettings
     cSurfaceApplicationInterface* mApplication = nullptr;
 };
 
-// The root of the surface side: builds its scene objects at construction and the objects that
-// need the rack once the rack has answered the initial enquiry, owns them and deletes them in
-// reverse order. It is the host of the surface scene manager: a recall's filters, an update's
-// scope and preview reach the surface's objects through it. To the scene front end it answers
-// for the user's permissions and role and tells the user of refusals.
+// The root of the surface side: builds its boards and scene objects at construction and the
+// objects that need the rack (the fader banks among them) once the rack has answered the initial
+// enquiry, owns them and deletes them in reverse order. It is the host of the surface scene
+// manager: a recall's filters, an update's scope and preview reach the surface's objects through
+// it. To the scene front end and the surface's keys it answers for the user's permissions and
+// role and tells the user of refusals.
 class cSurface : public cSurfaceSceneHost,
                  public cSceneFrontEndAccess,
+                 public cSurfaceUserAccess,
                  public cSurfaceIdentificationHost,
                  public cPreAmpOptionListener
 {
@@ -63,8 +70,10 @@ public:
     cSurface& operator=(const cSurface&) = delete;
 
     // The rack has answered the initial enquiry: builds the preferences, the user identification,
-    // the scene select and the scene front end, which drives the rack's scene manager under the
-    // rack's prefix ("" for a rack in this process, else its host name and a slash).
+    // the fader banks with their strips and the rack mirrors (when the rack's discovery runs), the
+    // function keys, the scene select and the scene front end, which drives the rack's scene
+    // manager under the rack's prefix ("" for a rack in this process, else its host name and a
+    // slash).
     void InitialEnquiryComplete(const char* rackPrefix);
     // Links the rack's scene manager (its unit prefix, then its name) and the surface's: both
     // ways on the recalls of every role, one way, rack to surface, on the embedded recalls.
@@ -127,10 +136,16 @@ public:
     // Null until the initial enquiry is complete.
     cVexaChannelMapperDiscovery* GetChannelMapperDiscovery() const { return mChannelMapperDiscovery.get(); }
     cPreAmpOptionDiscovery* GetPreAmpOptionDiscovery() const { return mPreAmpOptionDiscovery.get(); }
+    // Null until the initial enquiry is complete, and without the rack's discovery.
+    cBankSwitcherManager* GetBankSwitcherManager() const { return mBankSwitcherManager.get(); }
+    cSurfaceSwitchManager* GetSwitchManager() const { return mSwitchManager.get(); }
+    cTalkbackSettings* GetTalkbackSettings() const { return mTalkbackSettings.get(); }
+    cHomeKeyManager* GetHomeKeyManager() const { return mHomeKeyManager.get(); }
 
 private:
     void CreateBoards(const sSurfaceSettings& settings);
-    void CreateMirrors();
+    // The fader banks and the mirrors of the rack, which need the rack's discovery.
+    void CreateStripModel();
 
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cUSBManager> mProcessingUSB;
@@ -140,9 +155,11 @@ private:
     std::unique_ptr<cUSBManager> mMotorUSB[3];
     std::unique_ptr<cMotorFaderUSBDriver> mMotorFaders[3];
     std::unique_ptr<cSwitchLEDUSBDriver> mSwitchLEDDriver;
+    std::unique_ptr<cTalkbackSettings> mTalkbackSettings;
     std::unique_ptr<cRotaryUSBDriver> mRotaryDriver;
     std::vector<std::unique_ptr<cDisplayADriver>> mDisplays;
     std::unique_ptr<cFaderCalibrationManager> mFaderCalibrationManager;
+    std::unique_ptr<cBankSwitcherManager> mBankSwitcherManager;
     std::unique_ptr<cVexaChannelMapperDiscovery> mChannelMapperDiscovery;
     std::unique_ptr<cPreAmpOptionDiscovery> mPreAmpOptionDiscovery;
     std::unique_ptr<cQRVSceneStorageManager> mSceneStorage;
@@ -150,9 +167,11 @@ private:
     std::unique_ptr<cQRVSceneStorageManager> mSceneImportStorage;
     std::unique_ptr<cSurfaceSceneSafeManager> mSceneSafeManager;
     std::unique_ptr<cSurfaceRoleManager> mRoleManager;
+    std::unique_ptr<cHomeKeyManager> mHomeKeyManager;
     std::unique_ptr<cScreenStateEcho> mScreenStateEcho;
     std::unique_ptr<cPreferencesManager> mPreferencesManager;
     std::unique_ptr<cSurfaceUserIdentification> mUserIdentification;
+    std::unique_ptr<cSurfaceSwitchManager> mSwitchManager;
     bool mSurfaceLocked = true;
     int mUserChanges = 0;
     std::unique_ptr<cSceneSelectNetObject> mSceneSelect;

@@ -17,7 +17,8 @@ void cRecordingNetObject::EntrypointMessage(cKVNetMessage& message)
 {
     {
         std::lock_guard<std::mutex> locker(mMutex);
-        mReceived.push_back(message);
+        if (mKeepingReceived)
+            mReceived.push_back(message);
     }
     if (message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL)
         return;
@@ -31,6 +32,12 @@ void cRecordingNetObject::EntrypointMessage(cKVNetMessage& message)
         return;
     }
     cNetObject::EntrypointMessage(message);
+}
+
+void cRecordingNetObject::SetKeepingReceived(bool keep)
+{
+    std::lock_guard<std::mutex> locker(mMutex);
+    mKeepingReceived = keep;
 }
 
 void cRecordingNetObject::ActionTick()

@@ -33,6 +33,9 @@ public:
     int TockCount() const;
     std::vector<std::pair<UWORD, bool>> Terminations() const;
     void ClearReceived();
+    // Off: received messages are no longer kept (values still are), so that a benchmark's
+    // stand-in allocates nothing.
+    void SetKeepingReceived(bool keep);
 
 private:
     mutable std::mutex mMutex;
@@ -41,4 +44,5 @@ private:
     int mTicks = 0;
     int mTocks = 0;
     std::vector<std::pair<UWORD, bool>> mTerminations;
+    bool mKeepingReceived = true;
 };

@@ -14,6 +14,19 @@
 #include "Surface/Core/Hardware/SwitchLEDUSBDriver.h"
 #include "tests/support/RecordingNetObject.h"
 
+#include "Common/Qt/NonVolatileStorageManager.h"
+#include "KVNet/Core/KVNetMethods.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
+#include "Surface/Core/BankSwitching/BankSwitcher.h"
+#include "Surface/Core/BankSwitching/BankSwitcherManager.h"
+#include "Surface/Core/Hardware/MotorFaderUSBDriver.h"
+#include "Surface/Core/Hardware/RotaryUSBDriver.h"
+#include "Surface/Core/Strips/ChannelStripControl.h"
+#include "Surface/Core/SurfaceChannels.h"
+#include "tests/Surface/Core/BankSwitching/RackStandIns.h"
+#include "tests/Surface/Core/UserAccessStandIn.h"
+#include "tests/support/TemporaryStorageFile.h"
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -69,6 +82,99 @@ struct sSurfaceObjects
     cSwitchLEDUSBDriver mBoard;
 };
 
+// The fader banks on the same board and rack discovery: the three bank switchers, their manager,
+// the channel colours, the DCA strips and the unused strip, with every permission granted so that
+// the keys reach what they guard. Targets from kStripModelTargets on choose among them.
+constexpr UBYTE kStripModelTargets = 0xC0;
+
+struct sStripModel
+{
+    explicit sStripModel(sSurfaceObjects& objects)
+    {
+        mAccess.GrantAll();
+        sMixerConfigurationSettings mixer{};
+        mixer.mNumberOfMonoGroups = 2;
+        mixer.mNumberOfStereoAuxes = 2;
+        mixer.mNumberOfMonoFXSends = 2;
+        mixer.mMainMixMode = MAIN_MIX_MODE_LR;
+        mixer.mMainLRStereo = true;
+        mixer.mNumberOfPAFLs = 2;
+        cKVNetMessage configuration(12);
+        mixer.PackKVNetMessage(configuration, 0);
+        objects.mDiscovery.StoreMixerConfiguration(configuration);
+        mLeftFaders = std::make_unique<cMotorFaderUSBDriver>(objects.mLayout, mLeftMotorUSB, mStorage, BANK_LEFT);
+        mRightFaders = std::make_unique<cMotorFaderUSBDriver>(objects.mLayout, mRightMotorUSB, mStorage, BANK_RIGHT);
+        mRotaries = std::make_unique<cRotaryUSBDriver>(objects.mLayout, objects.mUSB, objects.mBoard);
+        const cQSnakeStatusManager* const noPorts[3] = {};
+        mManager = std::make_unique<cBankSwitcherManager>(objects.mDiscovery, &objects.mBoard,
+                                                          std::vector<cDisplayADriver*>(), objects.mLayout, nullptr,
+                                                          nullptr, noPorts, noPorts, mStorage);
+        mManager->InitialEnquiryComplete(nullptr);
+    }
+
+    UWORD Handle(UBYTE element) const
+    {
+        const cSurfaceChannels& channels = *mManager->GetSurfaceChannels();
+        const cNetObject* object = nullptr;
+        switch (element % 8) {
+        case 0:
+        case 1:
+        case 2:
+            object = mManager->GetBankSwitcher(eBank(element % 8));
+            break;
+        case 3:
+            object = mManager.get();
+            break;
+        case 4:
+            object = gRegistryRouter->FindObjectByName(cSurfaceChannelColours::kObjectName);
+            break;
+        case 5:
+            object = channels.GetUnusedStrip();
+            break;
+        default:
+            object = channels.GetChannel(CST_DCA, UBYTE((element / 8) % NUMBER_OF_DCAS));
+            break;
+        }
+        return object != nullptr ? object->GetHandle() : INVALID_HANDLE;
+    }
+
+    cUserAccessStandIn mAccess;
+    // The rack's objects and the surface's function keys the banks link to, so that no link
+    // waits and every delivery ends.
+    cRackStandIns mRack;
+    cRecordingNetObject mSwitchManager{"Surface Switch Manager", 8};
+    cTemporaryStorageFile mFile;
+    cNonVolatileStorageManager mStorage{mFile.Path(), 0x100000, false, true};
+    // The board's faders and rotaries, which the banks' positions link to.
+    cUSBManager mLeftMotorUSB{"/dev/kv_motor_left"};
+    cUSBManager mRightMotorUSB{"/dev/kv_motor_right"};
+    std::unique_ptr<cMotorFaderUSBDriver> mLeftFaders;
+    std::unique_ptr<cMotorFaderUSBDriver> mRightFaders;
+    std::unique_ptr<cRotaryUSBDriver> mRotaries;
+    std::unique_ptr<cBankSwitcherManager> mManager;
+};
+
+// The strip model's records come as the library's methods (a method byte below 20), and its
+// parameters reach past 0x10DF: the target's low three bits choose a page of 224 parameters.
+UWORD StripModelMethod(UBYTE target, UBYTE method)
+{
+    if (method < NUMBER_OF_LIBRARY_METHODS)
+        return method;
+    if (method < 0x20)
+        return UWORD(NON_PARAMETER_BASE + method);
+    return UWORD(PARAMETER_BASE + (target & 0x07) * 0xE0 + method - 0x20);
+}
+
+sStripModel& StripModel(sSurfaceObjects& objects)
+{
+    static sStripModel* model = [&objects] {
+        auto* made = new sStripModel(objects);
+        gRegistryRouter->DeliverQueuedMessages(kDeliveries);
+        return made;
+    }();
+    return *model;
+}
+
 sSurfaceObjects& Objects()
 {
     static sSurfaceObjects* objects = [] {
@@ -81,6 +187,8 @@ sSurfaceObjects& Objects()
 
 UWORD TargetHandle(sSurfaceObjects& objects, UBYTE target, UBYTE element)
 {
+    if (target >= kStripModelTargets)
+        return StripModel(objects).Handle(element);
     switch (target % 6) {
     case 0:
         return objects.mIdentity.GetHandle();
@@ -139,6 +247,8 @@ sSurfaceMessageFuzzOutcome RunSurfaceMessageFuzzInput(const UBYTE* data, size_t 
         // Replies and library methods too: answers of the identity arrive as M_REPLY_OK.
         if (method == 0xFF)
             message.mMethod = M_REPLY_OK;
+        if (target >= kStripModelTargets)
+            message.mMethod = StripModelMethod(target, method);
         if (message.mDestination == INVALID_HANDLE)
             continue;
         SyscallSendMessage(message);

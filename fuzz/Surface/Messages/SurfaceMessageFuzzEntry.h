@@ -15,7 +15,10 @@ struct sSurfaceMessageFuzzOutcome
 // The first byte chooses what the rest is. Even: a network interfaces file, read as the surface
 // identity reads it. Odd: a series of messages to the surface's objects, built offline once per
 // process (the identity, the rack discovery, the channel-mapper mirror, the preamp option mirror,
-// the option card discovery and every element of a full-size surface's switch and LED board):
+// the option card discovery and every element of a full-size surface's switch and LED board;
+// from target 0xC0 on, the fader banks, their manager, the channel colours and the DCA strips,
+// whose method bytes below 20 are the library's methods and whose target's low three bits choose
+// a page of 224 parameters):
 // each a target byte, a method byte (below 0x20 the command 0x100 + it, else the parameter
 // 0x1000 + it - 0x20), an element byte (which board element, for that target), a length byte and
 // the payload, cut short where the input ends. Needs the registry (InitialiseSyscall) on the

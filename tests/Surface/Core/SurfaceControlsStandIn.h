@@ -2,9 +2,9 @@
 
 #include "tests/support/RecordingNetObject.h"
 
-// The surface's scene keys and LED and its switch manager, which the surface root's scene select
-// links to, until the surface's own hardware objects exist: without them the system builder
-// would wait for those links for ever.
+// The surface's scene keys and LED, which the surface root's scene select links to, for tests
+// that link them without a surface's boards: without them the system builder would wait for
+// those links for ever.
 struct sSurfaceControlsStandIn
 {
     cRecordingNetObject mNext{"Control Surface Next Switch"};
@@ -14,5 +14,4 @@ struct sSurfaceControlsStandIn
     cRecordingNetObject mUpdate{"Control Surface Update Switch"};
     cRecordingNetObject mInsertNew{"Control Surface Insert New Switch"};
     cRecordingNetObject mAutoLED{"Control Surface Auto LED"};
-    cRecordingNetObject mSwitchManager{"Surface Switch Manager", 8};
 };

@@ -1,6 +1,6 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "QRVCommon/ZerodBInput.h"
-#include "Surface/Core/BankSwitcherManager.h"
+#include "Surface/Core/BankSwitching/BankSwitcherPatchInterface.h"
 #include "Surface/Core/ChannelSelectorLite.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "Surface/Core/VexaChannelMapperDiscovery.h"
@@ -17,6 +17,10 @@ namespace {
 class cRecordingChannels : public cSurfaceChannels
 {
 public:
+    cRecordingChannels()
+        : cSurfaceChannels(nullptr, nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr)
+    {
+    }
     void LinkInputPreAmp(UBYTE channel, eVeloxConnection, UBYTE remove) override
     {
         mCalls.push_back("link " + std::to_string(channel) + (remove ? " off" : " on"));
@@ -24,12 +28,18 @@ public:
     std::vector<std::string> mCalls;
 };
 
-class cRecordingBanks : public cBankSwitcherManager
+class cRecordingBanks : public cBankSwitcherPatchInterface
 {
 public:
     cSurfaceChannels* GetSurfaceChannels() const override { return mChannels; }
     void NewIPChannelPatch() override { mCalls.push_back("input patch"); }
+    void NewLocalOutputPatch() override {}
+    void NewVLXOutputPatch() override {}
+    void NewQSnake1OutputPatch() override {}
+    void NewQSnake2OutputPatch() override {}
+    void NewAuvoOutputPatch() override {}
     void ChangeSurfaceHeadphoneSource() override { mCalls.push_back("headphones"); }
+    void LinkExternalInput(UBYTE, UBYTE) override {}
     cSurfaceChannels* mChannels = nullptr;
     std::vector<std::string> mCalls;
 };

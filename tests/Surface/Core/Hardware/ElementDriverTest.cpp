@@ -91,7 +91,8 @@ TEST(ElementDriverTest, AKeyWithoutLEDNeverWritesAndADisabledKeyKeepsItsState)
     EXPECT_EQ(board.GetImageByte(22) & 0x40, 0);
 }
 
-// Pressing the layer that is already selected is reported again, with the same value.
+// Pressing the layer that is already selected is reported again, with the same value; between the
+// two presses the group lit the key it selected.
 TEST(ElementDriverTest, ReSelectingALayerIsReportedAgain)
 {
     cSurfaceBoard surface(UNIT_TYPE_VARO_A);
@@ -109,8 +110,9 @@ TEST(ElementDriverTest, ReSelectingALayerIsReportedAgain)
     press();
     press();
     const std::vector<cKVNetMessage> received = bank.ReceivedWithMethod(PARAMETER_BASE);
-    ASSERT_EQ(received.size(), 2u);
-    EXPECT_EQ(PayloadOf(received[1]), std::vector<UBYTE>{1});
+    ASSERT_EQ(received.size(), 3u);
+    for (const cKVNetMessage& message : received)
+        EXPECT_EQ(PayloadOf(message), std::vector<UBYTE>{1});
 
     // The radio manager turned nothing else on; pressing layer 3 turns 2 off.
     board.SetSwitchImageByte(33, 0xEF);

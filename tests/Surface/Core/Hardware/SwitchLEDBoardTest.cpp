@@ -10,6 +10,7 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <set>
@@ -39,8 +40,9 @@ ULONG Word(const cSwitchLEDUSBDriver& board, int first)
 }
 
 // Every element of every surface type exists under its name, in the surface's order; the image
-// starts dark and released: only the full-size gain-reduction bytes and the meters' always-zero
-// bits differ from 0xFF, and no key reads pressed.
+// starts dark and released: only the full-size gain-reduction bytes, the meters' always-zero bits
+// and the first key of every radio group (which its group lights) differ from 0xFF, and no key
+// reads pressed.
 TEST(SwitchLEDBoardTest, EveryTypeBuildsItsNamedElementsOnADarkImage)
 {
     for (eUnitType type : kTypes) {
@@ -71,11 +73,24 @@ TEST(SwitchLEDBoardTest, EveryTypeBuildsItsNamedElementsOnADarkImage)
             expected[d] = 0xBF;
             fullFormMeter(d);
         }
+        const std::vector<sFixedElement> elements = GetFixedElements(type);
+        std::set<std::string> selected;
+        for (const sFixedElement& group : elements) {
+            if (group.mKind != sFixedElement::RADIO_MANAGER && group.mKind != sFixedElement::ENCODER_RADIO_MANAGER)
+                continue;
+            char first[96];
+            std::snprintf(first, sizeof(first), group.mMemberFormat.c_str(), 1);
+            selected.insert(first);
+            for (const sFixedElement& key : elements) {
+                if (key.mName == first && key.mLEDByte < SWITCH_LED_IMAGE_SIZE)
+                    expected[key.mLEDByte] &= UBYTE(~key.mLEDMask);
+            }
+        }
         for (int index = 0; index < SWITCH_LED_IMAGE_SIZE; ++index)
             EXPECT_EQ(board.GetImageByte(index), expected[index]) << index;
         for (const std::string& name : board.GetElementNames()) {
             if (cSwitchDriver* key = board.FindSwitch(name)) {
-                EXPECT_FALSE(key->ReadSwitch()) << name;
+                EXPECT_EQ(key->ReadSwitch(), selected.count(name)) << name;
             }
         }
         EXPECT_EQ(surface.mUSB.GetNumberOfDrivers(), 1);

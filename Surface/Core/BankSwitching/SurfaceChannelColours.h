@@ -1,0 +1,47 @@
+#pragma once
+
+#include "KVNet/Core/NetObject.h"
+#include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/LCDBacklightColours.h"
+
+class cStageBoxDiscoveryObjectBase;
+
+// Told when the channel colours changed; the bank switcher manager.
+class cChannelColoursListener
+{
+public:
+    virtual void UpdateChannelColours() = 0;
+
+protected:
+    ~cChannelColoursListener() = default;
+};
+
+// "Surface Channel Colours": a copy of every channel's colour, filled over synchronised one-way
+// links from the rack's name and colour managers, one parameter per colour. The rack answers the
+// links in order, so the last FX return's colour arrives last: from then on every change of a
+// colour tells the bank switcher manager (the listener).
+class cSurfaceChannelColours : public cNetObject
+{
+public:
+    static constexpr const char* kObjectName = "Surface Channel Colours";
+    static constexpr UWORD kNumberOfParameters = 470;
+    static constexpr UWORD kLastColour = PARAMETER_BASE + kNumberOfParameters - 1;
+
+    cSurfaceChannelColours(cChannelColoursListener& manager, const cStageBoxDiscoveryObjectBase& rackDiscovery);
+    ~cSurfaceChannelColours() override;
+
+    void EntrypointMessage(cKVNetMessage& message) override;
+
+    // For a type without colours here: traced, and 0.
+    eLCDBacklightColours GetChannelColour(eChannelStripType type, UBYTE number) const;
+    bool AllColoursReceived() const { return mAllReceived; }
+
+private:
+    void CreateAssignments(const char* rackPrefix);
+    void StoreChannelColour(UWORD parameter, UBYTE colour);
+    void LastColourRecieved();
+
+    cChannelColoursListener& mManager;
+    bool mAllReceived = false;
+    UBYTE mColours[kNumberOfParameters] = {};
+};

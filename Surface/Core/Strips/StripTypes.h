@@ -1,0 +1,112 @@
+#pragma once
+
+#include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/ChannelStripKey.h"
+
+// What one strip object stands for: a strip type and its 0-based number within the type, the
+// same pair as a channel strip key. Type 0 number 0 is the unused strip of an empty position.
+using sStripConfig = sChannelStripKey;
+
+// What a strip's rotary shows.
+enum eChannelRotaryType : ULONG {
+    ROTARY_TYPE_NONE = 0,
+    ROTARY_TYPE_GAIN = 1,
+    ROTARY_TYPE_TRIM = 2,
+    ROTARY_TYPE_BALANCE = 3,
+    ROTARY_TYPE_PAN = 4,
+    ROTARY_TYPE_COMPRESSOR_THRESHOLD = 5,
+    ROTARY_TYPE_HPF_FREQUENCY = 6,
+    ROTARY_TYPE_DIRECT_OUT = 7,
+    ROTARY_TYPE_SEND = 8,
+    ROTARY_TYPE_CHANNEL_LEVEL = 9,
+    ROTARY_TYPE_AMM_PRIORITY = 10,
+};
+
+// The 31-segment bar in the lower part of a strip display.
+enum eLowerDisplayType : ULONG {
+    LOWER_DISPLAY_OFF = 0,
+    LOWER_DISPLAY_GAIN = 1,
+    LOWER_DISPLAY_TRIM = 2,
+    LOWER_DISPLAY_PAN = 3,
+    LOWER_DISPLAY_LEVEL = 4,
+    LOWER_DISPLAY_GENERIC = 5,
+    LOWER_DISPLAY_AMM = 6,
+};
+
+// The four custom rotaries; CUSTOM_ROTARY_NONE stands for none.
+enum eCustomRotaryId : ULONG {
+    CUSTOM_ROTARY_1 = 0,
+    CUSTOM_ROTARY_2 = 1,
+    CUSTOM_ROTARY_3 = 2,
+    CUSTOM_ROTARY_4 = 3,
+    CUSTOM_ROTARY_NONE = 4,
+};
+constexpr UBYTE NUMBER_OF_CUSTOM_ROTARIES = 4;
+
+// What a custom rotary controls.
+enum eCustomRotaryMode : ULONG {
+    CUSTOM_ROTARY_MODE_UNUSED = 0,
+    CUSTOM_ROTARY_MODE_DIRECT_OUT = 1,
+    CUSTOM_ROTARY_MODE_SEND_LEVEL = 2,
+    CUSTOM_ROTARY_MODE_HPF_FREQUENCY = 3,
+    CUSTOM_ROTARY_MODE_COMPRESSOR_THRESHOLD = 4,
+    CUSTOM_ROTARY_MODE_CHANNEL_LEVEL = 5,
+    CUSTOM_ROTARY_MODE_AMM_PRIORITY = 6,
+};
+
+// The surface's current rotary function; 2 to 5 are the custom rotaries 0 to 3.
+enum eChannelRotaryFunction : ULONG {
+    ROTARY_FUNCTION_GAIN = 0,
+    ROTARY_FUNCTION_PAN = 1,
+    ROTARY_FUNCTION_CUSTOM_1 = 2,
+    ROTARY_FUNCTION_CUSTOM_2 = 3,
+    ROTARY_FUNCTION_CUSTOM_3 = 4,
+    ROTARY_FUNCTION_CUSTOM_4 = 5,
+    ROTARY_FUNCTION_SENDS = 6,
+};
+
+// The colour of an RGB LED ring.
+enum eRGBLEDColours : ULONG {
+    RGB_LED_OFF = 0,
+    RGB_LED_RED = 1,
+    RGB_LED_GREEN = 2,
+    RGB_LED_YELLOW = 3,
+    RGB_LED_BLUE = 4,
+    RGB_LED_MAGENTA = 5,
+    RGB_LED_CYAN = 6,
+    RGB_LED_WHITE = 7,
+};
+
+// How a position's mix and pre keys act.
+enum eChannelStripShiftMode : ULONG {
+    // On the send to the selected mix.
+    SHIFT_MODE_SEND = 0,
+    // The strip is the selected mix itself.
+    SHIFT_MODE_SELECTED_MIX = 1,
+    // No mix function.
+    SHIFT_MODE_NONE = 2,
+};
+
+// What the main line of the strip displays shows.
+enum eStripViewMode : ULONG {
+    STRIP_VIEW_NAME = 0,
+    STRIP_VIEW_LEVEL = 1,
+    STRIP_VIEW_SOCKET = 2,
+    STRIP_VIEW_NUMBER = 3,
+};
+
+// The ranges a strip puts on its controls.
+constexpr UWORD STRIP_LEVEL_LOWER = 0x5800;
+constexpr UWORD STRIP_LEVEL_UPPER = 0x8A00;
+constexpr UWORD STRIP_MIC_GAIN_LOWER = 0x8500;
+constexpr UWORD STRIP_MIC_GAIN_UPPER = 0xBC00;
+constexpr UWORD STRIP_TRIM_LOWER = 0x6800;
+constexpr UWORD STRIP_TRIM_UPPER = 0x9800;
+constexpr UWORD STRIP_PAN_LOWER = 0;
+constexpr UWORD STRIP_PAN_UPPER = 74;
+constexpr UWORD STRIP_PAN_CENTRE = 37;
+
+// The meter word of silence, -96 dB.
+constexpr SWORD STRIP_METER_FLOOR = SWORD(-0x6000);
+
+constexpr UBYTE NUMBER_OF_DCAS = 24;

@@ -1,0 +1,152 @@
+// The surface's two busiest roads through its fader banks, each beside plain messaging doing the
+// least the road must: one motor-fader move reaching a DCA strip, which queues the rack's level
+// message and moves the other position showing the strip, against one set of a parameter with
+// one link; and a layer change on a full bank of twelve positions (each relinked to its strip,
+// its texts, keys and meters sent), against twelve such sets. The "allocations" counter is per
+// iteration and must stay 0 on the fader road; "messages" counts the deliveries of one step.
+
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/ChannelStripKey.h"
+#include "Surface/Core/BankSwitching/BankSwitcher.h"
+#include "bench/support/BenchMain.h"
+#include "tests/Surface/Core/BankSwitching/SurfaceModelFixture.h"
+#include "tests/support/AllocationCounter.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/RecordingNetObject.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+constexpr UBYTE kPositions = 12;
+
+void CountPerStep(benchmark::State& state, long allocations, double messages)
+{
+    state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["messages"] = benchmark::Counter(messages, benchmark::Counter::kAvgIterations);
+}
+
+// Each step sends the next of the two messages, alternating, perStep times, then delivers
+// everything; allocations and deliveries are counted per step.
+void SendAlternately(benchmark::State& state, cKVNetTestSystem& system, cKVNetMessage (&messages)[2],
+                     int perStep = 1)
+{
+    int next = 0;
+    ULONG delivered = 0;
+    cAllocationCounter::Start();
+    for (auto _ : state) {
+        for (int send = 0; send < perStep; ++send) {
+            SyscallSendMessage(messages[next]);
+            next ^= 1;
+        }
+        delivered += system.DeliverAll();
+    }
+    cAllocationCounter::Stop();
+    CountPerStep(state, cAllocationCounter::Count(), double(delivered));
+}
+
+cKVNetMessage SetMessage(const cNetObject& object, UWORD method, UWORD value)
+{
+    cKVNetMessage message(2);
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = object.GetHandle();
+    message.mSource = INVALID_HANDLE;
+    message.mMethod = method;
+    message.SetDataBufferUWORD(value, 0);
+    return message;
+}
+
+// A VaroC whose left bank shows DCA 0 on its first two positions; the rack's DCA object keeps
+// its values without recording every message.
+void BM_FaderToTheRacksDCALevel(benchmark::State& state)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_C);
+    std::vector<UBYTE> table(cBankSwitcher::kMaximumLayers * kPositions * 2, 0);
+    for (UBYTE entry = 0; entry < kPositions; ++entry)
+        table[2 * entry] = CST_INPUT, table[2 * entry + 1] = entry;
+    table[0] = table[2] = CST_DCA;
+    table[1] = table[3] = 0;
+    model.Post(model.Bank(BANK_LEFT), cBankSwitcher::P_ASSIGNMENTS, table);
+    cRecordingNetObject& rack = model.Rack("DCA Levels and Mutes");
+    rack.SetKeepingReceived(false);
+    cKVNetMessage moves[2] = {SetMessage(model.Named("Control Surface Motor Fader 01"), PARAMETER_BASE, 100),
+                              SetMessage(model.Named("Control Surface Motor Fader 01"), PARAMETER_BASE, 150)};
+    // Warm the message pool and every path once before counting.
+    for (cKVNetMessage& move : moves) {
+        SyscallSendMessage(move);
+        model.System().DeliverAll();
+    }
+    SendAlternately(state, model.System(), moves);
+    if (rack.Value(0) == 0)
+        state.SkipWithError("the fader never reached the rack");
+}
+BENCHMARK(BM_FaderToTheRacksDCALevel);
+
+// One parameter set on an object whose parameter has one link, both recording nothing.
+struct sPlainInform
+{
+    explicit sPlainInform(cKVNetTestSystem& system)
+        : mObject("Bench Plain Object", 4)
+        , mListener("Bench Plain Listener", 4)
+    {
+        mObject.SetKeepingReceived(false);
+        mListener.SetKeepingReceived(false);
+        AddListener(system, mObject, PARAMETER_BASE, mListener, PARAMETER_BASE, false);
+    }
+
+    cRecordingNetObject mObject;
+    cRecordingNetObject mListener;
+};
+
+void BM_PlainSetAndInform(benchmark::State& state)
+{
+    cKVNetTestSystem system;
+    sPlainInform plain(system);
+    cKVNetMessage sets[2] = {SetMessage(plain.mObject, PARAMETER_BASE, 100),
+                             SetMessage(plain.mObject, PARAMETER_BASE, 150)};
+    SendAlternately(state, system, sets);
+}
+BENCHMARK(BM_PlainSetAndInform);
+
+// The left bank of a VaroC between layers 0 and 1 of its factory assignments: twelve inputs
+// each way.
+void BM_LayerChangeOnAFullBank(benchmark::State& state)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_C);
+    cBankSwitcher& left = model.Bank(BANK_LEFT);
+    cKVNetMessage layers[2] = {cKVNetMessage(1), cKVNetMessage(1)};
+    for (UBYTE layer = 0; layer < 2; ++layer) {
+        layers[layer].mConnectionId = LOCAL_CONNECTION_ID;
+        layers[layer].mDestination = left.GetHandle();
+        layers[layer].mSource = INVALID_HANDLE;
+        layers[layer].mMethod = cBankSwitcher::P_LAYER;
+        layers[layer].SetDataBufferUBYTE(UBYTE(1 - layer), 0);
+    }
+    for (cKVNetMessage& layer : layers) {
+        SyscallSendMessage(layer);
+        model.System().DeliverAll();
+    }
+    SendAlternately(state, model.System(), layers);
+    if (left.GetCurrentLayer() > 1)
+        state.SkipWithError("the bank left its two layers");
+}
+BENCHMARK(BM_LayerChangeOnAFullBank);
+
+void BM_TwelvePlainSetsAndInforms(benchmark::State& state)
+{
+    cKVNetTestSystem system;
+    sPlainInform plain(system);
+    cKVNetMessage sets[2] = {SetMessage(plain.mObject, PARAMETER_BASE, 100),
+                             SetMessage(plain.mObject, PARAMETER_BASE, 150)};
+    SendAlternately(state, system, sets, kPositions);
+}
+BENCHMARK(BM_TwelvePlainSetsAndInforms);
+
+} // namespace
+
+VANTOR_QT_BENCHMARK_MAIN();

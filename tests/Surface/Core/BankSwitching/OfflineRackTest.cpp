@@ -1,0 +1,93 @@
+#include "KVNet/Core/ContinuousController.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "Surface/Core/BankSwitching/BankSwitcher.h"
+#include "Surface/Core/BankSwitching/BankSwitcherManager.h"
+#include "Surface/Core/Surface.h"
+#include "tests/QRVCommon/Surface/Discovery/RecordingApplication.h"
+#include "tests/StageBox/Root/RKBoxTestRack.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/TemporaryStorageFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The rack side built through its root, found by the surface's discovery in this process, and
+// the surface root on it, as the editor runs them offline.
+class OfflineRackTest : public ::testing::Test
+{
+protected:
+    OfflineRackTest()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mSettings.path());
+        QSettings().setValue("Setup/ConsoleID", int(UNIT_TYPE_VARO_A));
+        mRack.Build();
+        cDiscovery::Instance()->Connect("", &mApplication, true);
+        mRack.DeliverAll();
+        sSurfaceSettings settings;
+        settings.mSRAMFilePath = mStorage.Path();
+        mSurface = std::make_unique<cSurface>(settings);
+        mSurface->InitialEnquiryComplete("");
+        mRack.DeliverAll();
+    }
+    ~OfflineRackTest() override
+    {
+        mSurface.reset();
+        cDiscovery::DeleteInstance();
+        mRack.TearDown();
+    }
+
+    cNetObject& Named(const char* name) const { return *gRegistryRouter->FindObjectByName(name); }
+    UWORD MotorFader(const char* name) const { return dynamic_cast<cContinuousController&>(Named(name)).GetValue(); }
+    void Post(const char* name, UWORD method, const std::vector<UBYTE>& payload)
+    {
+        PostToObject(mRack.System(), Named(name), method, payload);
+        mRack.DeliverAll();
+    }
+
+    QTemporaryDir mSettings;
+    cRKBoxTestRack mRack;
+    cRecordingApplication mApplication;
+    // The application's repeater of the rack's meters, which the banks link to.
+    cRecordingNetObject mMeteringRepeater{"Metering Repeater", 0xE00};
+    cTemporaryStorageFile mStorage;
+    std::unique_ptr<cSurface> mSurface;
+};
+
+// Every link of the banks reaches the rack and the rack's profiles log the administrator in; a
+// motor fader sets the rack's DCA level, the other position showing the DCA follows, and a rack
+// change moves both; the rack's colours reach the surface.
+TEST_F(OfflineRackTest, AFaderReachesTheRacksDCALevelAndBack)
+{
+    EXPECT_EQ(mRack.System().Log().CountErrors("Can't find"), 0);
+    EXPECT_EQ(mApplication.mReports, std::vector<std::string>{"complete"});
+    EXPECT_FALSE(mSurface->IsSurfaceLocked());
+    cBankSwitcher& left = *mSurface->GetBankSwitcherManager()->GetBankSwitcher(BANK_LEFT);
+    std::vector<UBYTE> table(6 * 12 * 2, 0);
+    table[0] = table[2] = CST_DCA;
+    PostToObject(mRack.System(), left, cBankSwitcher::P_ASSIGNMENTS, table);
+    mRack.DeliverAll();
+
+    cRecordingNetObject client("DCA Client", 1);
+    AddListener(mRack.System(), Named("DCA Levels and Mutes"), 0x1000, client, PARAMETER_BASE, false);
+    Post("Control Surface Motor Fader 01", PARAMETER_BASE, {0, 196});
+    ASSERT_FALSE(client.ReceivedWithMethod(PARAMETER_BASE).empty());
+    EXPECT_EQ(client.Value(0), 0x8000) << "0 dB";
+    EXPECT_EQ(MotorFader("Control Surface Motor Fader 02"), 196);
+
+    Post("DCA Levels and Mutes", 0x1000, {0x76, 0x00});
+    EXPECT_EQ(MotorFader("Control Surface Motor Fader 01"), 124);
+    EXPECT_EQ(MotorFader("Control Surface Motor Fader 02"), 124);
+
+    Post("Input Channel Name Colour Manager", 0x1080 + 5, {4});
+    EXPECT_EQ(mSurface->GetBankSwitcherManager()->GetChannelColour(CST_INPUT, 5), LCD_BACKLIGHT_BLUE);
+}
+
+} // namespace
