@@ -4,6 +4,8 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/InfiniteDeltaDriver.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCExponentSwitcher.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
@@ -14,7 +16,11 @@
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotStringDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlCCDeltaDriver.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/ComboBoxWidget.h"
+#include "QtGUIComponents/Widgets/LEDWidget.h"
 #include "QtGUIComponents/Widgets/UserControl.h"
 
 #include <QCoreApplication>
@@ -42,6 +48,24 @@ public:
     void EndGesture(QPoint) override {}
     void SetCurrentPos(float position) override { mCurrentPos = position; }
     void UpdateToPos(float position) override { mCurrentPos = position; }
+};
+
+// A lamp that keeps the last state it was given.
+class cFuzzLED : public cLEDWidgetBase
+{
+public:
+    void SetLED(UBYTE state) override { mState = state; }
+    UBYTE mState = 0;
+};
+
+// An endless rotary reduced to the sum of its deltas.
+class cFuzzEndlessRotary : public cInfiniteDeltaDriver
+{
+public:
+    explicit cFuzzEndlessRotary(const char* name) : cInfiniteDeltaDriver(name) {}
+    ~cFuzzEndlessRotary() override { DestroyAudioObject(); }
+    void WriteDelta(SWORD delta) override { mTurned += delta; }
+    long mTurned = 0;
 };
 
 void Deliver()
@@ -79,6 +103,13 @@ struct cDriverObjectsFuzzSet::sParts
     std::vector<cUserControlDriverWrapper*> mWrappers;
     cKVCCValueInterpreterQObject mPadded{32768, &FORMAT_PADDED_GAIN_DB};
     std::unique_ptr<cKVCCExponentSwitcher> mPad;
+    cComboBoxWidget mCombo;
+    cComboBoxSwitchDriverQObject* mComboDriver;
+    cSwitchWidgetDriver mButton{nullptr, "Fuzz Button"};
+    cFuzzLED mLamp;
+    cPeakLEDWrapper* mPeakLamp;
+    cMeterWidgetDisplayDriver mWidgetMeter{nullptr, "Fuzz Widget Meter", kMeterAttackStep, kMeterDecayStep, false, 0};
+    cFuzzEndlessRotary mEndless{"Fuzz Endless"};
     std::vector<UWORD> mHandles;
 
     sParts()
@@ -92,8 +123,12 @@ struct cDriverObjectsFuzzSet::sParts
         mWrappers.push_back(
             new cUserControlDriverWrapper(&FORMAT_GAIN_DB_1DP, &mControls[3], "Fuzz Law", &mLaw, nullptr));
         mPad = std::make_unique<cKVCCExponentSwitcher>("Fuzz Pad", &mPadded, 0.0, -5120.0);
+        mCombo.addItems({"A", "B", "C", "D", "E"});
+        mComboDriver = new cComboBoxSwitchDriverQObject(&mCombo, "Fuzz Combo", nullptr);
+        mPeakLamp = new cPeakLEDWrapper(&mLamp, "Fuzz Peak L", "Fuzz Peak R");
         for (const char* name : {"Fuzz Fader", "Fuzz Switch", "Fuzz List", "Fuzz Meter", "Fuzz Text", "Fuzz Linear",
-                                 "Fuzz Delta", "Fuzz Delayed", "Fuzz Law", "Fuzz Pad"}) {
+                                 "Fuzz Delta", "Fuzz Delayed", "Fuzz Law", "Fuzz Pad", "Fuzz Combo", "Fuzz Button",
+                                 "Fuzz Peak L", "Fuzz Peak R", "Fuzz Widget Meter", "Fuzz Endless"}) {
             const cNetObject* object = gRegistryRouter->FindObjectByName(name);
             mHandles.push_back(object != nullptr ? object->GetHandle() : INVALID_HANDLE);
         }
@@ -111,6 +146,10 @@ struct cDriverObjectsFuzzSet::sParts
             if (!IsFraction(control.CurrentPosition()))
                 return false;
         }
+        if (mComboDriver->ReadSwitch() >= mCombo.count() || mComboDriver->Position() > (mCombo.count() - 1) * 256)
+            return false;
+        if (mLamp.mState > 1)
+            return false;
         const int count = mList.GetCount();
         const UWORD position = mList.GetPosition();
         if (position != cQtSignalSlotListBoxDriver::kNotInListPosition && position > (count - 1) * 256)
