@@ -17,15 +17,41 @@ namespace {
 
 constexpr int kUnitsPerItem = 256;
 
-void BindToRotary(cExternalControllerManagerBase* manager, QObject* widget, bool connected, bool connect,
+enum class eRotaryRequest
+{
+    TOGGLE,
+    CONNECT,
+    DISCONNECT,
+};
+
+// Binds the widget to the screen's rotary, or releases it, unless it already is where asked.
+void BindToRotary(cExternalControllerManagerBase* manager, QObject* widget, bool connected, eRotaryRequest request,
                   const cNetObject* object, UWORD parameter)
 {
-    if (manager == nullptr || object == nullptr || connect == connected)
+    const bool connect = request == eRotaryRequest::TOGGLE ? !connected : request == eRotaryRequest::CONNECT;
+    if (manager == nullptr || widget == nullptr || object == nullptr || connect == connected)
         return;
     if (connect)
         manager->ConnectWidget(widget, object->GetName(), parameter, 0, cExternalControllerManagerBase::CONTROL_TYPE_DELTA);
     else
         manager->DisconnectWidget(widget);
+}
+
+void BindListbox(cExternalControllerManagerBase* manager, cListboxWidget* listbox, eRotaryRequest request,
+                 const cNetObject* object, UWORD parameter)
+{
+    BindToRotary(manager, listbox, listbox != nullptr && listbox->IsControlConnected(), request, object, parameter);
+}
+
+// Names the list box after the driver's object and lets it ask for the rotary.
+template <typename tDriver>
+void WireListbox(cListboxWidget* listbox, const char* name, tDriver* driver)
+{
+    if (name != nullptr)
+        listbox->setObjectName(QString::fromLocal8Bit(name));
+    QObject::connect(listbox, &cUserControl::ToggleConnection, driver, &tDriver::ToggleConnection);
+    QObject::connect(listbox, &cUserControl::ConnectionRequested, driver, &tDriver::ConnectionRequested);
+    QObject::connect(listbox, &cUserControl::DisconnectionRequested, driver, &tDriver::DisconnectionRequested);
 }
 
 } // namespace
@@ -116,7 +142,8 @@ void cComboBoxSwitchDriverQObject::ShowIndex(UBYTE index)
 void cComboBoxSwitchDriverQObject::UserControl(bool Value)
 {
     if (mComboBox != nullptr)
-        BindToRotary(mManager, mComboBox, mComboBox->IsConnectedToExternalControl(), Value, GetAudioObject(),
+        BindToRotary(mManager, mComboBox, mComboBox->IsConnectedToExternalControl(),
+                     Value ? eRotaryRequest::CONNECT : eRotaryRequest::DISCONNECT, GetAudioObject(),
                      cSwitchObject::kDeltaParameter);
 }
 
@@ -134,11 +161,7 @@ cListboxSwitchDriverQObject::cListboxSwitchDriverQObject(cListboxWidget* listbox
 {
     if (listbox == nullptr)
         return;
-    if (name != nullptr)
-        listbox->setObjectName(QString::fromLocal8Bit(name));
-    connect(listbox, &cUserControl::ToggleConnection, this, &cListboxSwitchDriverQObject::ToggleConnection);
-    connect(listbox, &cUserControl::ConnectionRequested, this, &cListboxSwitchDriverQObject::ConnectionRequested);
-    connect(listbox, &cUserControl::DisconnectionRequested, this, &cListboxSwitchDriverQObject::DisconnectionRequested);
+    WireListbox(listbox, name, this);
     connect(listbox, &cListboxWidget::SelectedItemChanged, this, &cListboxSwitchDriverQObject::ListSelectionIndexChanged);
 }
 
@@ -164,23 +187,17 @@ void cListboxSwitchDriverQObject::WriteSwitchDelta(SWORD delta)
 
 void cListboxSwitchDriverQObject::ToggleConnection()
 {
-    if (mListbox != nullptr)
-        BindToRotary(mManager, mListbox, mListbox->IsControlConnected(), !mListbox->IsControlConnected(),
-                     GetAudioObject(), cSwitchObject::kDeltaParameter);
+    BindListbox(mManager, mListbox, eRotaryRequest::TOGGLE, GetAudioObject(), cSwitchObject::kDeltaParameter);
 }
 
 void cListboxSwitchDriverQObject::ConnectionRequested()
 {
-    if (mListbox != nullptr)
-        BindToRotary(mManager, mListbox, mListbox->IsControlConnected(), true, GetAudioObject(),
-                     cSwitchObject::kDeltaParameter);
+    BindListbox(mManager, mListbox, eRotaryRequest::CONNECT, GetAudioObject(), cSwitchObject::kDeltaParameter);
 }
 
 void cListboxSwitchDriverQObject::DisconnectionRequested()
 {
-    if (mListbox != nullptr)
-        BindToRotary(mManager, mListbox, mListbox->IsControlConnected(), false, GetAudioObject(),
-                     cSwitchObject::kDeltaParameter);
+    BindListbox(mManager, mListbox, eRotaryRequest::DISCONNECT, GetAudioObject(), cSwitchObject::kDeltaParameter);
 }
 
 void cListboxSwitchDriverQObject::ListSelectionIndexChanged()
@@ -198,11 +215,7 @@ cListboxCCDeltaDriverQObject::cListboxCCDeltaDriverQObject(cListboxWidget* listb
 {
     if (listbox == nullptr)
         return;
-    if (name != nullptr)
-        listbox->setObjectName(QString::fromLocal8Bit(name));
-    connect(listbox, &cUserControl::ToggleConnection, this, &cListboxCCDeltaDriverQObject::ToggleConnection);
-    connect(listbox, &cUserControl::ConnectionRequested, this, &cListboxCCDeltaDriverQObject::ConnectionRequested);
-    connect(listbox, &cUserControl::DisconnectionRequested, this, &cListboxCCDeltaDriverQObject::DisconnectionRequested);
+    WireListbox(listbox, name, this);
 }
 
 cListboxCCDeltaDriverQObject::~cListboxCCDeltaDriverQObject()
@@ -277,23 +290,20 @@ void cListboxCCDeltaDriverQObject::MoveByUnits(int units, bool forward)
 
 void cListboxCCDeltaDriverQObject::ToggleConnection()
 {
-    if (mListbox != nullptr)
-        BindToRotary(mManager, mListbox, mListbox->IsControlConnected(), !mListbox->IsControlConnected(),
-                     GetAudioObject(), cContinuousControllerWithDelta::kDeltaParameter);
+    BindListbox(mManager, mListbox, eRotaryRequest::TOGGLE, GetAudioObject(),
+                cContinuousControllerWithDelta::kDeltaParameter);
 }
 
 void cListboxCCDeltaDriverQObject::ConnectionRequested()
 {
-    if (mListbox != nullptr)
-        BindToRotary(mManager, mListbox, mListbox->IsControlConnected(), true, GetAudioObject(),
-                     cContinuousControllerWithDelta::kDeltaParameter);
+    BindListbox(mManager, mListbox, eRotaryRequest::CONNECT, GetAudioObject(),
+                cContinuousControllerWithDelta::kDeltaParameter);
 }
 
 void cListboxCCDeltaDriverQObject::DisconnectionRequested()
 {
-    if (mListbox != nullptr)
-        BindToRotary(mManager, mListbox, mListbox->IsControlConnected(), false, GetAudioObject(),
-                     cContinuousControllerWithDelta::kDeltaParameter);
+    BindListbox(mManager, mListbox, eRotaryRequest::DISCONNECT, GetAudioObject(),
+                cContinuousControllerWithDelta::kDeltaParameter);
 }
 
 cListboxControlDriverWrapper::cListboxControlDriverWrapper(cListboxWidget* listbox, const char* name,

@@ -5,6 +5,7 @@
 #include "QtGUIComponents/KVNetDrivers/InfiniteDeltaDriver.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
+#include "QtGUIComponents/Widgets/ComboBoxWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/InfiniteRotaryWidget.h"
@@ -16,6 +17,7 @@
 #include "tests/QtGUIComponents/Widgets/WidgetTestDoubles.h"
 
 #include <QSignalSpy>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +65,15 @@ TEST(ChoicePositionTest, StatesAreClampedToTheListAndNoSelectionIs255)
     EXPECT_EQ(choice.Index(), 255);
     EXPECT_EQ(choice.Position(), 0xFF00);
 }
+
+class cQuietManager : public cExternalControllerManagerBase
+{
+public:
+    const char* GetExternalControlNetObjectName() override { return "Rotary"; }
+
+protected:
+    void QueueLinkCommand(const sParameterLinkingCommand&, bool) override {}
+};
 
 // The list box drivers with real list boxes.
 class ListboxDriversTest : public ::testing::Test
@@ -159,6 +170,31 @@ TEST_F(ListboxDriversTest, ShortDeltaListsGatherStepsBeforeMovingAnItem)
     }
 }
 
+TEST_F(ListboxDriversTest, AListHandsItsObjectToTheRotaryAndTakesItBack)
+{
+    Fill(10);
+    cQuietManager manager;
+    struct
+    {
+        cListboxControlDriverWrapper::eListboxType mType;
+        UWORD mParameter;
+    } const cases[] = {{cListboxControlDriverWrapper::SWITCH_BACKED, 0x1001},
+                       {cListboxControlDriverWrapper::DELTA_BACKED, 0x1004}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mType);
+        cListboxControlDriverWrapper wrapper(mList, "Un Test Bound List", &manager, c.mType);
+        Q_EMIT mList->ToggleConnection();
+        EXPECT_EQ(manager.ConnectedWidget(), mList);
+        EXPECT_EQ(manager.ConnectedValueParameter(), c.mParameter);
+        ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return mList->IsControlConnected(); }));
+        Q_EMIT mList->ConnectionRequested();
+        EXPECT_EQ(manager.ConnectedWidget(), mList) << "already bound";
+        Q_EMIT mList->ToggleConnection();
+        EXPECT_EQ(manager.ConnectedWidget(), nullptr);
+        ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return !mList->IsControlConnected(); }));
+    }
+}
+
 TEST_F(ListboxDriversTest, AWrapperOfAnUnknownTypeHoldsNoDriverAndLinksNothing)
 {
     cListboxControlDriverWrapper wrapper(mList, "Un Test Odd List", nullptr,
@@ -167,6 +203,32 @@ TEST_F(ListboxDriversTest, AWrapperOfAnUnknownTypeHoldsNoDriverAndLinksNothing)
     EXPECT_EQ(wrapper.DeltaDriver(), nullptr);
     wrapper.Link("Somewhere", 0x1000, 0);
     EXPECT_EQ(HandleOfName("Un Test Odd List"), INVALID_HANDLE);
+}
+
+TEST(ComboBoxDriverTest, AStateFromTheNetworkIsStoredAtOnceAndShownOnTheGuiThread)
+{
+    cDriverTestSystem system;
+    cComboBoxWidget combo;
+    combo.addItems({"Off", "Low", "Mid", "High"});
+    cComboBoxSwitchDriverQObject* driver;
+    {
+        cMessagesPollLocker lock;
+        driver = new cComboBoxSwitchDriverQObject(&combo, "Un Test Filter Type", nullptr);
+    }
+    EXPECT_EQ(combo.objectName(), "Un Test Filter Type");
+    std::vector<QThread*> threads;
+    QObject::connect(&combo, qOverload<int>(&QComboBox::currentIndexChanged),
+                     [&](int) { threads.push_back(QThread::currentThread()); });
+    PostToNamedObject("Un Test Filter Type", 0x1000, {2});
+    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return combo.currentIndex() == 2; }));
+    EXPECT_EQ(driver->ReadSwitch(), 2);
+    EXPECT_EQ(threads, std::vector<QThread*>{QThread::currentThread()});
+
+    combo.setCurrentIndex(1);
+    EXPECT_EQ(driver->ReadSwitch(), 1) << "a choice on screen is stored for the next tick";
+    EXPECT_EQ(driver->Position(), 256);
+    cMessagesPollLocker lock;
+    delete driver;
 }
 
 class cTestSwitch : public cSwitchControlObject
@@ -303,15 +365,6 @@ TEST(MeterDriversTest, ChangingStereoDropsBothLinksUnlessTheyAreKept)
         EXPECT_EQ(wrapper.IsRightLinked(), keep);
     }
 }
-
-class cQuietManager : public cExternalControllerManagerBase
-{
-public:
-    const char* GetExternalControlNetObjectName() override { return "Rotary"; }
-
-protected:
-    void QueueLinkCommand(const sParameterLinkingCommand&, bool) override {}
-};
 
 class cDeltaListener : public cDeltaChangeListener
 {
