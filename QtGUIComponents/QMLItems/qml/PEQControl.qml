@@ -14,6 +14,7 @@ Item {
     property color gridColor: "#404040"
     property color majorGridColor: "#707070"
     property color labelColor: "#a0a0a0"
+    property int dragAreaSize: 32
     default property alias bands: graph.bandList
     readonly property alias graph: graph
     readonly property alias wrapper: wrapper
@@ -88,7 +89,7 @@ Item {
             model: root.overviewMode ? 0 : graph.bandList.length
             MouseArea {
                 property var band: graph.bandList[index]
-                width: 2 * graph.dragPointRadius + 16
+                width: root.dragAreaSize
                 height: width
                 x: band.graphDragPoint.x - width / 2
                 y: band.graphDragPoint.y - height / 2
