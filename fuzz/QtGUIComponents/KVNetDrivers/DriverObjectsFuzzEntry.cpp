@@ -10,6 +10,7 @@
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/NonLinearContCntrDriver.h"
+#include "QtGUIComponents/KVNetDrivers/PEQNetObject.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotListBoxDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
@@ -33,6 +34,9 @@ namespace {
 
 constexpr UBYTE kTickSelector = 0xFF;
 constexpr ULONG kMostMessagesPerStep = 10000;
+// The EQ object's parameters, one past its last included.
+constexpr int kPEQBands = 4;
+constexpr int kPEQMethods = 8 * kPEQBands + 2;
 
 // A control with nothing to draw: its position is what the driver leaves.
 class cFuzzUserControl : public cUserControl
@@ -110,6 +114,7 @@ struct cDriverObjectsFuzzSet::sParts
     cPeakLEDWrapper* mPeakLamp;
     cMeterWidgetDisplayDriver mWidgetMeter{nullptr, "Fuzz Widget Meter", kMeterAttackStep, kMeterDecayStep, false, 0};
     cFuzzEndlessRotary mEndless{"Fuzz Endless"};
+    cPEQNetObject mPeq{nullptr, "Fuzz PEQ", kPEQBands};
     std::vector<UWORD> mHandles;
 
     sParts()
@@ -128,7 +133,7 @@ struct cDriverObjectsFuzzSet::sParts
         mPeakLamp = new cPeakLEDWrapper(&mLamp, "Fuzz Peak L", "Fuzz Peak R");
         for (const char* name : {"Fuzz Fader", "Fuzz Switch", "Fuzz List", "Fuzz Meter", "Fuzz Text", "Fuzz Linear",
                                  "Fuzz Delta", "Fuzz Delayed", "Fuzz Law", "Fuzz Pad", "Fuzz Combo", "Fuzz Button",
-                                 "Fuzz Peak L", "Fuzz Peak R", "Fuzz Widget Meter", "Fuzz Endless"}) {
+                                 "Fuzz Peak L", "Fuzz Peak R", "Fuzz Widget Meter", "Fuzz Endless", "Fuzz PEQ"}) {
             const cNetObject* object = gRegistryRouter->FindObjectByName(name);
             mHandles.push_back(object != nullptr ? object->GetHandle() : INVALID_HANDLE);
         }
@@ -149,6 +154,8 @@ struct cDriverObjectsFuzzSet::sParts
         if (mComboDriver->ReadSwitch() >= mCombo.count() || mComboDriver->Position() > (mCombo.count() - 1) * 256)
             return false;
         if (mLamp.mState > 1)
+            return false;
+        if (mPeq.NumberOfBands() != kPEQBands)
             return false;
         const int count = mList.GetCount();
         const UWORD position = mList.GetPosition();
@@ -197,8 +204,11 @@ bool RunDriverObjectsFuzzInput(cDriverObjectsFuzzSet& set, const UBYTE* data, si
     size_t at = 0;
     while (at + 3 <= size) {
         const UBYTE selector = data[at];
-        const UWORD method = UWORD(PARAMETER_BASE + data[at + 1] % 8);
         const size_t length = std::min<size_t>(data[at + 2], size - at - 3);
+        const size_t target = selector % parts.mHandles.size();
+        // The EQ object has many more parameters than the others' eight.
+        const bool toPeq = parts.mHandles[target] == parts.mPeq.GetHandle();
+        const UWORD method = UWORD(PARAMETER_BASE + data[at + 1] % (toPeq ? kPEQMethods : 8));
         at += 3;
         if (selector == kTickSelector) {
             Tick();
@@ -206,7 +216,7 @@ bool RunDriverObjectsFuzzInput(cDriverObjectsFuzzSet& set, const UBYTE* data, si
         }
         cKVNetMessage message(static_cast<UWORD>(length));
         message.mConnectionId = LOCAL_CONNECTION_ID;
-        message.mDestination = parts.mHandles[selector % parts.mHandles.size()];
+        message.mDestination = parts.mHandles[target];
         message.mSource = INVALID_HANDLE;
         message.mMethod = method;
         if (length != 0)
