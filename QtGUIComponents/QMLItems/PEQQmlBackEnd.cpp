@@ -428,6 +428,10 @@ void cPEQQmlBackEnd::UpdateCombinedCalculation()
         for (size_t x = 0; x < count; ++x)
             mCombinedSum[x] += response[x];
     }
+    // Both simplification buffers hold a whole curve, whichever of them a pass leaves where.
+    mCombinedRaw.reserve(columns);
+    mCombinedCurve.reserve(columns);
+    mSimplifyScratch.reserve(columns);
     mCombinedRaw.clear();
     for (size_t x = 0; x < columns; ++x)
         mCombinedRaw.emplace_back(double(x), double(float((gainRangeMax_ - mCombinedSum[x]) * mPixelsPerDb + 0.5)));
