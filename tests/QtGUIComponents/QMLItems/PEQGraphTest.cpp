@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -150,6 +152,31 @@ TEST(PEQGraphTest, WidthIndexPastTheTableDrawsTheNarrowestBell)
     EXPECT_EQ(logger.CountErrors("Width index out of range 25"), 1);
 }
 
+namespace {
+// A band whose response is a zero everywhere: its numerator vanishes at every ω.
+class cSilentBand : public cPEQQmlBandBase
+{
+public:
+    void UpdateSPlaneCalculation() override
+    {
+        const sSection silence{0.0, 0.0, 0.0, 0.0, 1.0, 1.0};
+        EvaluateSections(&silence, 1);
+    }
+    void SetType(UBYTE) override {}
+    UBYTE GetType() const override { return 0; }
+};
+} // namespace
+
+TEST(PEQGraphTest, ZeroMagnitudeShowsMinusEighty)
+{
+    cSilentBand silent;
+    sGraph setup({&silent});
+    silent.UpdateSPlaneCalculation();
+    ASSERT_EQ(silent.ResponseDb().size(), 650u);
+    for (double db : silent.ResponseDb())
+        ASSERT_EQ(db, -80.0);
+}
+
 TEST(PEQGraphTest, SimplificationKeepsEndsAndEveryPointOffItsChord)
 {
     const std::vector<QPointF> two{{0, 0}, {5, 5}};
@@ -186,6 +213,47 @@ TEST(PEQGraphTest, ManyChangesInOneTickCostOneRecalculation)
     setup.graph.InternalActionTick();
     EXPECT_EQ(recalculations.count(), 1);
     EXPECT_FALSE(setup.graph.CombinedCurve().empty());
+}
+
+namespace {
+// Counts the repaints the scene graph asks of the graph.
+class cCountingGraph : public cPEQQmlBackEnd
+{
+public:
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override
+    {
+        ++mRepaints;
+        return cPEQQmlBackEnd::updatePaintNode(node, data);
+    }
+    int mRepaints = 0;
+};
+} // namespace
+
+TEST(PEQGraphTest, ManyChangesInOneTickCostOneRepaint)
+{
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    QQuickWindow window;
+    window.resize(649, 325);
+    cCountingGraph graph;
+    cPEQQmlBand band;
+    graph.setParentItem(window.contentItem());
+    graph.setSize(QSizeF(649, 325));
+    auto list = graph.bandList();
+    list.append(&list, &band);
+    graph.setQMLPEQObjectAndStart(nullptr);
+    graph.setAllowSizeChanges(true);
+    window.grabWindow();
+    const int first = graph.mRepaints;
+    ASSERT_GE(first, 1);
+
+    for (int i = 0; i < 10; ++i)
+        graph.SetBandGain(0, GAIN(i * 100));
+    graph.InternalActionTick();
+    window.grabWindow();
+    EXPECT_EQ(graph.mRepaints, first + 1);
+    graph.InternalActionTick();
+    window.grabWindow();
+    EXPECT_EQ(graph.mRepaints, first + 1);
 }
 
 TEST(PEQGraphTest, DragsStopAtTheRangeAndPinchesSpanTheWidth)
