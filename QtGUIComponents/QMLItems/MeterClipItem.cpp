@@ -1,9 +1,8 @@
 #include "QtGUIComponents/QMLItems/MeterClipItem.h"
 
-#include "KVNet/Core/DebugTrace.h"
+#include "QtGUIComponents/QMLItems/internal/ColoredStripNode.h"
 
 #include <QSGGeometryNode>
-#include <QSGVertexColorMaterial>
 
 #include <algorithm>
 #include <cmath>
@@ -84,23 +83,12 @@ void cMeterClipItem::SetGeometryDirty()
 
 QSGNode* cMeterClipItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
-    QSGGeometryNode* node = nullptr;
-    if (oldNode == nullptr) {
-        node = new QSGGeometryNode;
-        auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 3, 0,
-                                         QSGGeometry::UnsignedShortType);
-        geometry->setLineWidth(1);
-        geometry->setDrawingMode(QSGGeometry::DrawTriangleStrip);
-        node->setGeometry(geometry);
-        node->setMaterial(new QSGVertexColorMaterial);
-        node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
-        mGeometryDirty = true;
-    } else if (oldNode->type() == QSGNode::GeometryNodeType) {
-        node = static_cast<QSGGeometryNode*>(oldNode);
-    } else {
-        DebugErrTrace(TRACE_HERE, "Could not get geometry node");
+    bool created = false;
+    QSGGeometryNode* node = ColoredStripNode(oldNode, created);
+    if (node == nullptr)
         return oldNode;
-    }
+    if (created)
+        mGeometryDirty = true;
     if (mGeometryDirty) {
         RecalculateGeometry(node->geometry());
         node->markDirty(QSGNode::DirtyGeometry);

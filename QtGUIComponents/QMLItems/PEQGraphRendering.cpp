@@ -3,10 +3,11 @@
 #include "QtGUIComponents/QMLItems/PEQQmlBackEnd.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QtGUIComponents/QMLItems/internal/ColoredStripNode.h"
 
 #include <QSGGeometryNode>
-#include <QSGVertexColorMaterial>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -191,6 +192,30 @@ tVertex Intersection(const QSGGeometry::Point2D& p, const QSGGeometry::Point2D& 
 }
 } // namespace
 
+namespace {
+// What each outside code of a triangle A, B, C appends: its two crossings (segments by corner,
+// 0 = A, 1 = B, 2 = C), the vertices it appends (3 = the first crossing, 4 = the second), and
+// those the strip's last triangle appends after them. -1 ends a list.
+struct sClipCase
+{
+    int mCrossings[2][2];
+    int mAppend[4];
+    int mAppendLast[2];
+};
+constexpr int kNone = -1;
+constexpr int kA = 0, kB = 1, kC = 2, kI1 = 3, kI2 = 4;
+constexpr sClipCase kClipCases[8] = {
+    {{{kNone, kNone}, {kNone, kNone}}, {kA, kNone}, {kB, kC}},
+    {{{kA, kB}, {kA, kC}}, {kI1, kB, kI2, kNone}, {kB, kC}},
+    {{{kA, kB}, {kB, kC}}, {kA, kI1, kC, kNone}, {kI2, kC}},
+    {{{kA, kC}, {kB, kC}}, {kI1, kI1, kNone}, {kI2, kC}},
+    {{{kA, kC}, {kB, kC}}, {kA, kB, kI1, kNone}, {kB, kI2}},
+    {{{kA, kB}, {kB, kC}}, {kI1, kNone}, {kB, kI2}},
+    {{{kA, kB}, {kA, kC}}, {kA, kI1, kI2, kI2}, {kNone, kNone}},
+    {{{kNone, kNone}, {kNone, kNone}}, {kNone}, {kNone, kNone}},
+};
+} // namespace
+
 void cPEQQmlBackEnd::ClipTriangleStrip(const tVertexList& strip, const QSGGeometry::Point2D& p,
                                        const QSGGeometry::Point2D& d, tVertexList& out)
 {
@@ -201,83 +226,24 @@ void cPEQQmlBackEnd::ClipTriangleStrip(const tVertexList& strip, const QSGGeomet
         return;
     }
     for (size_t k = 0; k + 2 < n; ++k) {
-        const tVertex& a = strip[k];
-        const tVertex& b = strip[k + 1];
-        const tVertex& c = strip[k + 2];
-        const bool last = k + 3 == n;
-        const int code = GetClipCode(p, d, a, b, c);
-        tVertex i1;
-        tVertex i2;
-        switch (code) {
-        case 0:
-            out.push_back(a);
-            if (last) {
-                out.push_back(b);
-                out.push_back(c);
-            }
-            break;
-        case 1:
-            i1 = Intersection(p, d, a, b);
-            i2 = Intersection(p, d, a, c);
-            out.push_back(i1);
-            out.push_back(b);
-            out.push_back(i2);
-            if (last) {
-                out.push_back(b);
-                out.push_back(c);
-            }
-            break;
-        case 2:
-            i1 = Intersection(p, d, a, b);
-            i2 = Intersection(p, d, b, c);
-            out.push_back(a);
-            out.push_back(i1);
-            out.push_back(c);
-            if (last) {
-                out.push_back(i2);
-                out.push_back(c);
-            }
-            break;
-        case 3:
-            i1 = Intersection(p, d, a, c);
-            i2 = Intersection(p, d, b, c);
-            out.push_back(i1);
-            out.push_back(i1);
-            if (last) {
-                out.push_back(i2);
-                out.push_back(c);
-            }
-            break;
-        case 4:
-            i1 = Intersection(p, d, a, c);
-            i2 = Intersection(p, d, b, c);
-            out.push_back(a);
-            out.push_back(b);
-            out.push_back(i1);
-            if (last) {
-                out.push_back(b);
-                out.push_back(i2);
-            }
-            break;
-        case 5:
-            i1 = Intersection(p, d, a, b);
-            i2 = Intersection(p, d, b, c);
-            out.push_back(i1);
-            if (last) {
-                out.push_back(b);
-                out.push_back(i2);
-            }
-            break;
-        case 6:
-            i1 = Intersection(p, d, a, b);
-            i2 = Intersection(p, d, a, c);
-            out.push_back(a);
-            out.push_back(i1);
-            out.push_back(i2);
-            out.push_back(i2);
-            break;
-        default:
-            break;
+        tVertex v[5] = {strip[k], strip[k + 1], strip[k + 2], tVertex(), tVertex()};
+        const sClipCase& clip = kClipCases[GetClipCode(p, d, v[kA], v[kB], v[kC])];
+        // Both crossings are computed, and reported when they fail, also where one is not used.
+        for (int i = 0; i < 2; ++i) {
+            if (clip.mCrossings[i][0] != kNone)
+                v[kI1 + i] = Intersection(p, d, v[clip.mCrossings[i][0]], v[clip.mCrossings[i][1]]);
+        }
+        for (int token : clip.mAppend) {
+            if (token == kNone)
+                break;
+            out.push_back(v[token]);
+        }
+        if (k + 3 != n)
+            continue;
+        for (int token : clip.mAppendLast) {
+            if (token == kNone)
+                break;
+            out.push_back(v[token]);
         }
     }
 }
@@ -321,29 +287,15 @@ QSGNode* cPEQQmlBackEnd::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
     if (oldNode != nullptr && !allowSizeChanges)
         return oldNode;
-    QSGGeometryNode* node = nullptr;
-    if (oldNode == nullptr) {
-        node = new QSGGeometryNode;
-        auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 3, 0,
-                                         QSGGeometry::UnsignedShortType);
-        geometry->setLineWidth(1);
-        geometry->setDrawingMode(QSGGeometry::DrawTriangleStrip);
-        node->setGeometry(geometry);
-        node->setMaterial(new QSGVertexColorMaterial);
-        node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
-    } else if (oldNode->type() == QSGNode::GeometryNodeType) {
-        node = static_cast<QSGGeometryNode*>(oldNode);
-    } else {
-        DebugErrTrace(TRACE_HERE, "Could not get geometry node");
+    bool created = false;
+    QSGGeometryNode* node = ColoredStripNode(oldNode, created);
+    if (node == nullptr)
         return oldNode;
-    }
     tVertexList& vertices = mDrawn;
     BuildVertices(vertices);
     QSGGeometry* geometry = node->geometry();
     geometry->allocate(int(vertices.size()), 0);
-    tVertex* target = geometry->vertexDataAsColoredPoint2D();
-    for (size_t i = 0; i < vertices.size(); ++i)
-        target[i] = vertices[i];
+    std::copy(vertices.begin(), vertices.end(), geometry->vertexDataAsColoredPoint2D());
     node->markDirty(QSGNode::DirtyGeometry);
     return node;
 }

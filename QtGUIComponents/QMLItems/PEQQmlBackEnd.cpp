@@ -315,40 +315,41 @@ void cPEQQmlBackEnd::SetFullyBypassed(bool bypass)
     mCombinedDirty = true;
 }
 
+template <typename T>
+T cPEQQmlBackEnd::BandValue(uint band, const char* operation, T (cPEQQmlBandBase::*read)() const) const
+{
+    const cPEQQmlBandBase* target = BandAt(band, operation);
+    return target != nullptr ? (target->*read)() : T(0);
+}
+
 UWORD cPEQQmlBackEnd::GetBandFreq(uint band) const
 {
-    const cPEQQmlBandBase* target = BandAt(band, "GetBandFreq");
-    return target != nullptr ? target->Frequency() : UWORD(0);
+    return BandValue(band, "GetBandFreq", &cPEQQmlBandBase::Frequency);
 }
 
 GAIN cPEQQmlBackEnd::GetBandGain(uint band) const
 {
-    const cPEQQmlBandBase* target = BandAt(band, "GetBandGain");
-    return target != nullptr ? target->Gain() : GAIN(0);
+    return BandValue(band, "GetBandGain", &cPEQQmlBandBase::Gain);
 }
 
 UWORD cPEQQmlBackEnd::GetBandWidth(uint band) const
 {
-    const cPEQQmlBandBase* target = BandAt(band, "GetBandWidth");
-    return target != nullptr ? target->Width() : UWORD(0);
+    return BandValue(band, "GetBandWidth", &cPEQQmlBandBase::Width);
 }
 
 UBYTE cPEQQmlBackEnd::GetBandType(uint band) const
 {
-    const cPEQQmlBandBase* target = BandAt(band, "GetBandType");
-    return target != nullptr ? target->GetType() : UBYTE(0);
+    return BandValue(band, "GetBandType", &cPEQQmlBandBase::GetType);
 }
 
 UWORD cPEQQmlBackEnd::GetBandFreqRangeMin(uint band) const
 {
-    const cPEQQmlBandBase* target = BandAt(band, "GetBandFreqRangeMin");
-    return target != nullptr ? target->FrequencyRangeMin() : UWORD(0);
+    return BandValue(band, "GetBandFreqRangeMin", &cPEQQmlBandBase::FrequencyRangeMin);
 }
 
 UWORD cPEQQmlBackEnd::GetBandFreqRangeMax(uint band) const
 {
-    const cPEQQmlBandBase* target = BandAt(band, "GetBandFreqRangeMax");
-    return target != nullptr ? target->FrequencyRangeMax() : UWORD(0);
+    return BandValue(band, "GetBandFreqRangeMax", &cPEQQmlBandBase::FrequencyRangeMax);
 }
 
 void cPEQQmlBackEnd::BandFreqChanged(int band)

@@ -183,6 +183,9 @@ private:
     static cPEQScaleText* ScaleTextListAt(QQmlListProperty<cPEQScaleText>* list, int index);
     // The band at that index, or null with a trace naming the operation.
     cPEQQmlBandBase* BandAt(uint band, const char* operation) const;
+    // The value a band's getter reads, or 0 with a trace for an index outside the list.
+    template <typename T>
+    T BandValue(uint band, const char* operation, T (cPEQQmlBandBase::*read)() const) const;
     void ConnectDriver(bool connect);
     void DrawClippedInto(tVertexList& vertices);
 

@@ -14,6 +14,17 @@ QVariantList Items(const QQmlVariantListModel& model)
 {
     return model.list();
 }
+
+// Writes a QML file into the folder and gives its URL.
+QUrl WriteQml(const QTemporaryDir& folder, const char* name, const char* text)
+{
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QUrl();
+    file.write(text);
+    return QUrl::fromLocalFile(path);
+}
 } // namespace
 
 TEST(VariantListModelTest, ListInsertionsKeepTheirOrderAndCount)
@@ -71,11 +82,7 @@ TEST(VariantListModelTest, BadRowsAndRolesGiveInvalidValuesAndChangeNothing)
 TEST(QuickWidgetWithOwnContextTest, FormsShareTheEngineButNotTheirProperties)
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath("Label.qml");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("import QtQuick 2.15\nItem { property string label: formText }\n");
-    file.close();
+    const QUrl label = WriteQml(folder, "Label.qml", "import QtQuick 2.15\nItem { property string label: formText }\n");
 
     cQQuickWidgetWithOwnContext first;
     cQQuickWidgetWithOwnContext second;
@@ -84,8 +91,8 @@ TEST(QuickWidgetWithOwnContextTest, FormsShareTheEngineButNotTheirProperties)
     EXPECT_TRUE(first.testAttribute(Qt::WA_AcceptTouchEvents));
     first.Context()->setContextProperty("formText", "first");
     second.Context()->setContextProperty("formText", "second");
-    first.setSource(QUrl::fromLocalFile(path));
-    second.setSource(QUrl::fromLocalFile(path));
+    first.setSource(label);
+    second.setSource(label);
     ASSERT_NE(first.rootObject(), nullptr);
     ASSERT_NE(second.rootObject(), nullptr);
     EXPECT_EQ(first.rootObject()->property("label").toString(), "first");
@@ -95,11 +102,7 @@ TEST(QuickWidgetWithOwnContextTest, FormsShareTheEngineButNotTheirProperties)
 TEST(QuickWidgetWithOwnContextTest, SourceWithErrorsIsLoggedAndLeavesTheWidgetEmpty)
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath("Broken.qml");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("import QtQuick 2.15\nItem { width: }\n");
-    file.close();
+    const QUrl broken = WriteQml(folder, "Broken.qml", "import QtQuick 2.15\nItem { width: }\n");
 
     static QStringList critical;
     critical.clear();
@@ -108,18 +111,13 @@ TEST(QuickWidgetWithOwnContextTest, SourceWithErrorsIsLoggedAndLeavesTheWidgetEm
             critical << text;
     });
     cQQuickWidgetWithOwnContext widget;
-    widget.setSource(QUrl::fromLocalFile(path));
+    widget.setSource(broken);
     qInstallMessageHandler(previous);
     EXPECT_EQ(widget.rootObject(), nullptr);
     ASSERT_EQ(critical.size(), 1);
     EXPECT_TRUE(critical.first().contains("Broken.qml"));
 
     // Still usable: a good source loads afterwards.
-    const QString good = folder.filePath("Good.qml");
-    QFile goodFile(good);
-    ASSERT_TRUE(goodFile.open(QIODevice::WriteOnly));
-    goodFile.write("import QtQuick 2.15\nItem { width: 10 }\n");
-    goodFile.close();
-    widget.setSource(QUrl::fromLocalFile(good));
+    widget.setSource(WriteQml(folder, "Good.qml", "import QtQuick 2.15\nItem { width: 10 }\n"));
     EXPECT_NE(widget.rootObject(), nullptr);
 }
