@@ -44,6 +44,11 @@ protected:
         InstallTouchScreenMetaTypes();
         cQMLEngineManager::Instance()->Init();
     }
+    static void TearDownTestSuite()
+    {
+        cQMLEngineManager::Instance()->Cleanup();
+        cQMLEngineManager::DeleteInstance();
+    }
 };
 } // namespace
 
