@@ -1,3 +1,4 @@
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QtGUIComponents/QMLItems/QQmlVariantListModel.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 #include "tests/support/RecordingEventLogger.h"
@@ -25,6 +26,17 @@ QUrl WriteQml(const QTemporaryDir& folder, const char* name, const char* text)
     file.write(text);
     return QUrl::fromLocalFile(path);
 }
+
+// The widgets share the process's engine; it goes when the test is done with it.
+class QuickWidgetWithOwnContextTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        cQMLEngineManager::Instance()->Cleanup();
+        cQMLEngineManager::DeleteInstance();
+    }
+};
 } // namespace
 
 TEST(VariantListModelTest, ListInsertionsKeepTheirOrderAndCount)
@@ -79,7 +91,7 @@ TEST(VariantListModelTest, BadRowsAndRolesGiveInvalidValuesAndChangeNothing)
     EXPECT_GE(logger.CountErrors("out of range"), 3);
 }
 
-TEST(QuickWidgetWithOwnContextTest, FormsShareTheEngineButNotTheirProperties)
+TEST_F(QuickWidgetWithOwnContextTest, FormsShareTheEngineButNotTheirProperties)
 {
     QTemporaryDir folder;
     const QUrl label = WriteQml(folder, "Label.qml", "import QtQuick 2.15\nItem { property string label: formText }\n");
@@ -99,7 +111,7 @@ TEST(QuickWidgetWithOwnContextTest, FormsShareTheEngineButNotTheirProperties)
     EXPECT_EQ(second.rootObject()->property("label").toString(), "second");
 }
 
-TEST(QuickWidgetWithOwnContextTest, SourceWithErrorsIsLoggedAndLeavesTheWidgetEmpty)
+TEST_F(QuickWidgetWithOwnContextTest, SourceWithErrorsIsLoggedAndLeavesTheWidgetEmpty)
 {
     QTemporaryDir folder;
     const QUrl broken = WriteQml(folder, "Broken.qml", "import QtQuick 2.15\nItem { width: }\n");
