@@ -1,10 +1,7 @@
 #include "QtGUIComponents/QMLItems/HPFQmlBand.h"
 
 #include "KVNet/Core/UnitConversions.h"
-
-namespace {
-constexpr double kTwoPi = 6.283185308;
-} // namespace
+#include "QtGUIComponents/QMLItems/internal/FilterConstants.h"
 
 cHPFQmlBand::cHPFQmlBand(QObject* parent)
     : cPEQQmlBandBase(parent)
@@ -21,7 +18,7 @@ void cHPFQmlBand::UpdateSPlaneCalculation()
 {
     if (mBackEnd == nullptr)
         return;
-    const double w = UWORDToFreq(mFrequency) * kTwoPi;
+    const double w = UWORDToFreq(mFrequency) * kFilterTwoPi;
     const double w2 = w * w;
     sSection sections[2];
     switch (mType) {
@@ -43,7 +40,7 @@ void cHPFQmlBand::UpdateSPlaneCalculation()
         return;
     }
     default:
-        sections[0] = {1.0, 0.0, 0.0, 1.0, w / 0.707106781187, w2};
+        sections[0] = {1.0, 0.0, 0.0, 1.0, w / kButterworthQ, w2};
         EvaluateSections(sections, 1);
         return;
     }

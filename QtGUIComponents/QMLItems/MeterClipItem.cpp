@@ -8,7 +8,7 @@
 #include <cmath>
 
 namespace {
-constexpr float kPi = 3.1415927f;
+constexpr float kClipPi = 3.1415927f;
 constexpr float kFringeWidth = 0.75f;
 constexpr float kArcTolerance = 0.2f;
 
@@ -100,7 +100,7 @@ int cMeterClipItem::SegmentsPerQuarter(float radius)
 {
     // Below 0.1 pixel the arc cosine's argument leaves its domain: one segment is plenty there.
     const double cosine = std::max(-1.0, std::min(1.0, double(1.0f - kArcTolerance / radius)));
-    const float quarter = kPi / (4.0f * float(std::acos(cosine)));
+    const float quarter = kClipPi / (4.0f * float(std::acos(cosine)));
     return std::max(1, int(std::ceil(quarter)));
 }
 
@@ -150,7 +150,7 @@ void cMeterClipItem::RecalculateGeometry(QSGGeometry* geometry)
     geometry->allocate(12 * n + 18, 0);
     tVertex* v = geometry->vertexDataAsColoredPoint2D();
 
-    const float step = kPi / float(2 * n);
+    const float step = kClipPi / float(2 * n);
     auto limit = [&](float y) { return mInvertY ? std::max(y, h - mClipHeight) : std::min(y, mClipHeight); };
     for (int i = 0; i <= n; ++i) {
         const float angle = float(i) * step;

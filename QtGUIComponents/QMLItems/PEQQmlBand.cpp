@@ -3,14 +3,9 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QtGUIComponents/QMLItems/PEQQmlBackEnd.h"
+#include "QtGUIComponents/QMLItems/internal/FilterConstants.h"
 
 #include <cmath>
-
-namespace {
-constexpr double kPi = 3.141592654;
-constexpr double kTwoPi = 6.283185308;
-constexpr double kButterworthQ = 0.707106781187;
-} // namespace
 
 cPEQQmlBand::cPEQQmlBand(QObject* parent)
     : cPEQQmlBandBase(parent)
@@ -27,15 +22,15 @@ void cPEQQmlBand::UpdateSPlaneCalculation()
 {
     if (mBackEnd == nullptr)
         return;
-    const double w = UWORDToFreq(mFrequency) * kTwoPi;
+    const double w = UWORDToFreq(mFrequency) * kFilterTwoPi;
     const double a = std::pow(10.0, (mGain / 256.0) / 20.0);
     sSection section{};
     switch (mType) {
     case LFSHELF:
-        section = {0.0, 1.0, kTwoPi * w * a / (1.0 + a), 0.0, 1.0, kTwoPi * w / (1.0 + a)};
+        section = {0.0, 1.0, kFilterTwoPi * w * a / (1.0 + a), 0.0, 1.0, kFilterTwoPi * w / (1.0 + a)};
         break;
     case HFSHELF:
-        section = {0.0, kTwoPi * a / (1.0 + a), w, 0.0, kTwoPi / (1.0 + a), w};
+        section = {0.0, kFilterTwoPi * a / (1.0 + a), w, 0.0, kFilterTwoPi / (1.0 + a), w};
         break;
     case LPASS:
         section = {0.0, 0.0, w * w, 1.0, w / kButterworthQ, w * w};
@@ -49,7 +44,7 @@ void cPEQQmlBand::UpdateSPlaneCalculation()
             DebugErrTrace(TRACE_HERE, "Width index out of range %d", widthIndex);
             widthIndex = NUMBER_OF_WIDTH_VALUES - 1;
         }
-        const double k = kPi / WIDTH_TO_Q_LOOKUP[widthIndex];
+        const double k = kFilterPi / WIDTH_TO_Q_LOOKUP[widthIndex];
         const double m = k * (a - 1.0) / (a + 1.0);
         section = {1.0, (k + m) * w, w * w, 1.0, (k - m) * w, w * w};
         break;

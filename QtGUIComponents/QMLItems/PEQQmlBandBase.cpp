@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/UnitConversions.h"
 #include "QtGUIComponents/QMLItems/PEQQmlBackEnd.h"
+#include "QtGUIComponents/QMLItems/internal/FilterConstants.h"
 
 #include <cmath>
 #include <complex>
@@ -61,7 +62,7 @@ void cPEQQmlBandBase::SetPixelWidth(int width)
     mOmega.resize(size_t(width) + 1);
     mOmegaSquared.resize(size_t(width) + 1);
     for (int x = 0; x <= width; ++x) {
-        const double omega = 2.0 * UWORDToFreq(mBackEnd->GetFreqFromGraphPos(UWORD(x))) * 3.141592654;
+        const double omega = 2.0 * UWORDToFreq(mBackEnd->GetFreqFromGraphPos(UWORD(x))) * kFilterPi;
         mOmega[size_t(x)] = omega;
         mOmegaSquared[size_t(x)] = omega * omega;
     }

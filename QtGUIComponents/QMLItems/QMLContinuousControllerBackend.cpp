@@ -7,7 +7,6 @@ namespace {
 constexpr UWORD kZeroNetworkValue = 0x8000;
 constexpr UWORD kValueParameter = 0x1000;
 constexpr UWORD kRangeParameter = 0x1002;
-constexpr UBYTE kBackendReadSignalDivider = 50;
 } // namespace
 
 cQMLContinuousControllerBackend::cQMLContinuousControllerBackend(const char* driverObjectName,
@@ -15,7 +14,7 @@ cQMLContinuousControllerBackend::cQMLContinuousControllerBackend(const char* dri
                                                                  UWORD maximum, bool LevelType)
     : cQMLUserControl(controlData, nullptr)
     , mDriver(std::make_unique<cQtSignalSlotContinuousControllerDriver>(driverObjectName, minimum, maximum, LevelType,
-                                                                         kBackendReadSignalDivider))
+                                                                         kReadSignalDivider))
 {
     using tDriver = cQtSignalSlotContinuousControllerDriver;
     connect(mDriver.get(), QOverload<float>::of(&tDriver::ValueChanged), this,

@@ -7,14 +7,13 @@
 namespace {
 // The switch object's relative moves, which the rotary drives.
 constexpr UWORD kDeltaParameter = 0x1001;
-constexpr UBYTE kBackendReadSignalDivider = 50;
 } // namespace
 
 cQMLListBoxBackend::cQMLListBoxBackend(const char* driverObjectName, const QStringList& itemTexts,
                                        const QList<UBYTE>& itemValues, const cControlData& controlData,
                                        QObject* parent)
     : cQMLUserControl(controlData, parent)
-    , mDriver(std::make_unique<cQtSignalSlotListBoxDriver>(driverObjectName, itemValues, kBackendReadSignalDivider))
+    , mDriver(std::make_unique<cQtSignalSlotListBoxDriver>(driverObjectName, itemValues, kReadSignalDivider))
     , mDescriptions(new QQmlVariantListModel(this))
 {
     for (const QString& text : itemTexts)

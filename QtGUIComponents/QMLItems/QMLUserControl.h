@@ -46,6 +46,9 @@ public Q_SLOTS:
                                       cExternalControllerManagerBase::eControlType ControlType);
 
 protected:
+    // How many driver reads make one read signal: QML needs no more.
+    static constexpr UBYTE kReadSignalDivider = 50;
+
     bool HasExternalControlFlag() const;
 
 private:

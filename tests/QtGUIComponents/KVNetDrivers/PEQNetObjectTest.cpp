@@ -37,6 +37,8 @@ protected:
     }
 };
 
+} // namespace
+
 class PEQNetObjectTest : public ::testing::Test
 {
 protected:
@@ -52,7 +54,6 @@ protected:
     cDriverTestSystem mSystem;
     std::unique_ptr<cPEQNetObject> mPeq;
 };
-} // namespace
 
 TEST_F(PEQNetObjectTest, PlacesNetworkValuesByGroupAndBand)
 {

@@ -46,8 +46,9 @@ TEST(MeterClipItemTest, VertexCountFollowsTheRadius)
     } cases[] = {{4.0f, 3, 54}, {1.0f, 2, 42}, {0.5f, 1, 30}, {0.05f, 1, 30}, {-2.0f, 0, 4}, {0.0f, 0, 4}};
     for (const auto& c : cases) {
         sClip clip(20, 100, c.radius, 60);
-        if (c.segments > 0)
+        if (c.segments > 0) {
             EXPECT_EQ(cMeterClipItem::SegmentsPerQuarter(c.radius), c.segments) << c.radius;
+        }
         QSGGeometry* geometry = clip.Paint();
         EXPECT_EQ(geometry->vertexCount(), c.vertices) << c.radius;
         EXPECT_TRUE(AllFinite(geometry)) << c.radius;

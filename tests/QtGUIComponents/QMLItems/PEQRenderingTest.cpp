@@ -35,9 +35,9 @@ double StripArea(const tList& strip)
     return area;
 }
 
-struct sGraph
+struct sDrawnGraph
 {
-    sGraph()
+    sDrawnGraph()
     {
         graph.setSize(QSizeF(649, 325));
         auto list = graph.bandList();
@@ -134,7 +134,7 @@ TEST(PEQRenderingTest, FillCrossingItsBaseRepeatsTheCrossing)
 
 TEST(PEQRenderingTest, SelectedHandleIsRingAndDisc)
 {
-    sGraph setup;
+    sDrawnGraph setup;
     tList ring;
     setup.graph.DrawDragHandle(setup.band, ring);
     // 38 ring points; each half of the line holds every point and its edge, the second half
@@ -150,7 +150,7 @@ TEST(PEQRenderingTest, SelectedHandleIsRingAndDisc)
 
 TEST(PEQRenderingTest, OverviewAndBypassChangeWhatIsDrawn)
 {
-    sGraph setup;
+    sDrawnGraph setup;
     setup.graph.setProperty("grayLineColor", QColor(1, 2, 3));
     setup.graph.setProperty("combinedColor", QColor(200, 100, 50));
     setup.graph.setShowDragHandles(false);
@@ -175,7 +175,7 @@ TEST(PEQRenderingTest, OverviewAndBypassChangeWhatIsDrawn)
 
 TEST(PEQRenderingTest, WithoutHandlesNothingIsClippedAtTheSides)
 {
-    sGraph setup;
+    sDrawnGraph setup;
     setup.graph.setShowDragHandles(false);
     setup.graph.setSize(QSizeF(300, 325));
     // The graph keeps its columns, so its curves reach past the narrowed item on the right.
@@ -194,7 +194,7 @@ TEST(PEQRenderingTest, WithoutHandlesNothingIsClippedAtTheSides)
 
 TEST(PEQRenderingTest, PaintNodeHoldsTheWholeStrip)
 {
-    sGraph setup;
+    sDrawnGraph setup;
     QSGNode* node = setup.graph.updatePaintNode(nullptr, nullptr);
     ASSERT_EQ(node->type(), QSGNode::GeometryNodeType);
     QSGGeometry* geometry = static_cast<QSGGeometryNode*>(node)->geometry();

@@ -10,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-namespace {
 // A screen's rotary manager whose links go nowhere.
 class cQuietControllerManager : public cExternalControllerManagerBase
 {
@@ -36,7 +35,6 @@ protected:
     cQuietControllerManager* mManager = nullptr;
     std::vector<std::unique_ptr<cControlData::cControlDataInternal>> mRecords;
 };
-} // namespace
 
 TEST_F(QMLBackendsTest, ToggleBindsThenReleasesTheRotary)
 {

@@ -28,6 +28,8 @@ QUrl WriteQml(const QTemporaryDir& folder, const char* name, const char* text)
 }
 
 // The widgets share the process's engine; it goes when the test is done with it.
+} // namespace
+
 class QuickWidgetWithOwnContextTest : public ::testing::Test
 {
 protected:
@@ -37,7 +39,6 @@ protected:
         cQMLEngineManager::DeleteInstance();
     }
 };
-} // namespace
 
 TEST(VariantListModelTest, ListInsertionsKeepTheirOrderAndCount)
 {

@@ -35,6 +35,8 @@ QString CreationError(QQmlEngine& engine, const QByteArray& qml)
     return component.errorString();
 }
 
+} // namespace
+
 class TouchScreenMetaTypesTest : public ::testing::Test
 {
 protected:
@@ -50,7 +52,6 @@ protected:
         cQMLEngineManager::DeleteInstance();
     }
 };
-} // namespace
 
 TEST_F(TouchScreenMetaTypesTest, RegisteringTwiceIsHarmless)
 {
