@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build ccache pkg-config python3
-  qtbase5-dev qtdeclarative5-dev qml-module-qtquick2
+  qtbase5-dev qtdeclarative5-dev qml-module-qtquick2 qml-module-qtquick-window2
   fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev lld

@@ -59,6 +59,9 @@ public:
     // The object's own steps only; the driver is not told.
     void SetAttackStep(SWORD step) { mAttackStep = step; }
     void SetDecayStep(SWORD step) { mDecayStep = step; }
+    // The next level is shown as it is, for level and peak alike; the owner calls it under the
+    // messages-poll lock.
+    void TakeNextLevelAtOnce() { mFirstValuePending = true; }
 
     // The handlers of the two level parameters, without passing the message on.
     void MeterDisplayValueLog(cKVNetMessage& message);

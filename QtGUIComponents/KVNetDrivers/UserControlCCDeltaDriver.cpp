@@ -1,43 +1,11 @@
 #include "QtGUIComponents/KVNetDrivers/UserControlCCDeltaDriver.h"
 
+#include "QtGUIComponents/KVNetDrivers/DeltaAcceleration.h"
 #include "QtGUIComponents/KVNetDrivers/internal/UserControlPosition.h"
 #include "QtGUIComponents/Widgets/UserControl.h"
 
 #include <algorithm>
 #include <cstdlib>
-
-namespace {
-
-// The least share of the range one delta of that size moves.
-double MinimumShareOfRange(int units)
-{
-    switch (units) {
-    case 3:
-        return 0.0001;
-    case 4:
-        return 0.00033;
-    case 5:
-        return 0.001;
-    case 6:
-        return 0.0033;
-    case 7:
-        return 0.01;
-    case 8:
-        return 0.02;
-    case 9:
-    case 10:
-        return 0.04;
-    case 11:
-    case 12:
-        return 0.06;
-    default:
-        break;
-    }
-    const double share = UBYTE(units - 12) * 0.007 + 0.06;
-    return units <= 26 ? share : share + UBYTE(units - 26) * 0.01;
-}
-
-} // namespace
 
 cUserControlCCDeltaDriver::cUserControlCCDeltaDriver(cUserControl* control, const char* name, UWORD lower, UWORD upper,
                                                      bool levelType, bool createObject)
@@ -102,7 +70,7 @@ void cUserControlCCDeltaDriver::ApplyDeltaForLargeRange(double span, SWORD delta
         ApplyRawModifierInt(delta, ULONG(units));
         return;
     }
-    const double share = std::max(units / span, MinimumShareOfRange(units));
+    const double share = std::max(units / span, MinimumShareOfRangeForDelta(units));
     ApplyRawModifierInt(delta, ULONG(share * span + 0.5));
 }
 

@@ -4,6 +4,7 @@
 // argument (default "gallery"), to look at the widgets without a screen.
 
 #include "bench/QtGUIComponents/ListGallery.h"
+#include "bench/QtGUIComponents/QMLItemsGallery.h"
 #include "bench/QtGUIComponents/ReadoutGallery.h"
 #include "bench/QtGUIComponents/ScrollGallery.h"
 #include "QRVQtGUIComponents/ProjectDrawingUtility.h"
@@ -536,6 +537,7 @@ int main(int argc, char** argv)
         WriteReadoutGallery(folder.path());
         WriteListGallery(folder.path());
         WriteScrollGallery(folder.path());
+        WriteQMLItemsGallery(folder.path());
     }
 
     cFontManager::Cleanup();

@@ -4,17 +4,24 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/InfiniteDeltaDriver.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCExponentSwitcher.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/NonLinearContCntrDriver.h"
+#include "QtGUIComponents/KVNetDrivers/PEQNetObject.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotListBoxDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotStringDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlCCDeltaDriver.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/ComboBoxWidget.h"
+#include "QtGUIComponents/Widgets/LEDWidget.h"
 #include "QtGUIComponents/Widgets/UserControl.h"
 
 #include <QCoreApplication>
@@ -27,6 +34,9 @@ namespace {
 
 constexpr UBYTE kTickSelector = 0xFF;
 constexpr ULONG kMostMessagesPerStep = 10000;
+// The EQ object's parameters, one past its last included.
+constexpr int kPEQBands = 4;
+constexpr int kPEQMethods = 8 * kPEQBands + 2;
 
 // A control with nothing to draw: its position is what the driver leaves.
 class cFuzzUserControl : public cUserControl
@@ -42,6 +52,24 @@ public:
     void EndGesture(QPoint) override {}
     void SetCurrentPos(float position) override { mCurrentPos = position; }
     void UpdateToPos(float position) override { mCurrentPos = position; }
+};
+
+// A lamp that keeps the last state it was given.
+class cFuzzLED : public cLEDWidgetBase
+{
+public:
+    void SetLED(UBYTE state) override { mState = state; }
+    UBYTE mState = 0;
+};
+
+// An endless rotary reduced to the sum of its deltas.
+class cFuzzEndlessRotary : public cInfiniteDeltaDriver
+{
+public:
+    explicit cFuzzEndlessRotary(const char* name) : cInfiniteDeltaDriver(name) {}
+    ~cFuzzEndlessRotary() override { DestroyAudioObject(); }
+    void WriteDelta(SWORD delta) override { mTurned += delta; }
+    long mTurned = 0;
 };
 
 void Deliver()
@@ -79,6 +107,14 @@ struct cDriverObjectsFuzzSet::sParts
     std::vector<cUserControlDriverWrapper*> mWrappers;
     cKVCCValueInterpreterQObject mPadded{32768, &FORMAT_PADDED_GAIN_DB};
     std::unique_ptr<cKVCCExponentSwitcher> mPad;
+    cComboBoxWidget mCombo;
+    cComboBoxSwitchDriverQObject* mComboDriver;
+    cSwitchWidgetDriver mButton{nullptr, "Fuzz Button"};
+    cFuzzLED mLamp;
+    cPeakLEDWrapper* mPeakLamp;
+    cMeterWidgetDisplayDriver mWidgetMeter{nullptr, "Fuzz Widget Meter", kMeterAttackStep, kMeterDecayStep, false, 0};
+    cFuzzEndlessRotary mEndless{"Fuzz Endless"};
+    cPEQNetObject mPeq{nullptr, "Fuzz PEQ", kPEQBands};
     std::vector<UWORD> mHandles;
 
     sParts()
@@ -92,8 +128,12 @@ struct cDriverObjectsFuzzSet::sParts
         mWrappers.push_back(
             new cUserControlDriverWrapper(&FORMAT_GAIN_DB_1DP, &mControls[3], "Fuzz Law", &mLaw, nullptr));
         mPad = std::make_unique<cKVCCExponentSwitcher>("Fuzz Pad", &mPadded, 0.0, -5120.0);
+        mCombo.addItems({"A", "B", "C", "D", "E"});
+        mComboDriver = new cComboBoxSwitchDriverQObject(&mCombo, "Fuzz Combo", nullptr);
+        mPeakLamp = new cPeakLEDWrapper(&mLamp, "Fuzz Peak L", "Fuzz Peak R");
         for (const char* name : {"Fuzz Fader", "Fuzz Switch", "Fuzz List", "Fuzz Meter", "Fuzz Text", "Fuzz Linear",
-                                 "Fuzz Delta", "Fuzz Delayed", "Fuzz Law", "Fuzz Pad"}) {
+                                 "Fuzz Delta", "Fuzz Delayed", "Fuzz Law", "Fuzz Pad", "Fuzz Combo", "Fuzz Button",
+                                 "Fuzz Peak L", "Fuzz Peak R", "Fuzz Widget Meter", "Fuzz Endless", "Fuzz PEQ"}) {
             const cNetObject* object = gRegistryRouter->FindObjectByName(name);
             mHandles.push_back(object != nullptr ? object->GetHandle() : INVALID_HANDLE);
         }
@@ -111,6 +151,12 @@ struct cDriverObjectsFuzzSet::sParts
             if (!IsFraction(control.CurrentPosition()))
                 return false;
         }
+        if (mComboDriver->ReadSwitch() >= mCombo.count() || mComboDriver->Position() > (mCombo.count() - 1) * 256)
+            return false;
+        if (mLamp.mState > 1)
+            return false;
+        if (mPeq.NumberOfBands() != kPEQBands)
+            return false;
         const int count = mList.GetCount();
         const UWORD position = mList.GetPosition();
         if (position != cQtSignalSlotListBoxDriver::kNotInListPosition && position > (count - 1) * 256)
@@ -158,8 +204,11 @@ bool RunDriverObjectsFuzzInput(cDriverObjectsFuzzSet& set, const UBYTE* data, si
     size_t at = 0;
     while (at + 3 <= size) {
         const UBYTE selector = data[at];
-        const UWORD method = UWORD(PARAMETER_BASE + data[at + 1] % 8);
         const size_t length = std::min<size_t>(data[at + 2], size - at - 3);
+        const size_t target = selector % parts.mHandles.size();
+        // The EQ object has many more parameters than the others' eight.
+        const bool toPeq = parts.mHandles[target] == parts.mPeq.GetHandle();
+        const UWORD method = UWORD(PARAMETER_BASE + data[at + 1] % (toPeq ? kPEQMethods : 8));
         at += 3;
         if (selector == kTickSelector) {
             Tick();
@@ -167,7 +216,7 @@ bool RunDriverObjectsFuzzInput(cDriverObjectsFuzzSet& set, const UBYTE* data, si
         }
         cKVNetMessage message(static_cast<UWORD>(length));
         message.mConnectionId = LOCAL_CONNECTION_ID;
-        message.mDestination = parts.mHandles[selector % parts.mHandles.size()];
+        message.mDestination = parts.mHandles[target];
         message.mSource = INVALID_HANDLE;
         message.mMethod = method;
         if (length != 0)

@@ -1,0 +1,94 @@
+#include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
+
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
+#include "QRVCommon/UserPermissions.h"
+#include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
+#include "QtGUIComponents/KVNetDrivers/PEQDriverInterface.h"
+#include "QtGUIComponents/KVNetDrivers/PEQNetObject.h"
+#include "QtGUIComponents/KVNetDrivers/PEQQmlDriverWrapper.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/KVDriversQmlTypes.h"
+#include "QtGUIComponents/QMLItems/HPFQmlBand.h"
+#include "QtGUIComponents/QMLItems/MeterClipItem.h"
+#include "QtGUIComponents/QMLItems/PEQQmlBackEnd.h"
+#include "QtGUIComponents/QMLItems/PEQQmlBand.h"
+#include "QtGUIComponents/QMLItems/PEQQmlBandBase.h"
+#include "QtGUIComponents/QMLItems/PEQScaleText.h"
+#include "QtGUIComponents/QMLItems/QMLContinuousControllerBackend.h"
+#include "QtGUIComponents/QMLItems/QMLItemsResources.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QVector>
+#include <QtQml>
+
+#include <string>
+#include <vector>
+
+namespace {
+int RegisterValueTypes()
+{
+    qRegisterMetaType<UBYTE>("UBYTE");
+    qRegisterMetaType<SBYTE>("SBYTE");
+    qRegisterMetaType<UWORD>("UWORD");
+    qRegisterMetaType<SWORD>("SWORD");
+    qRegisterMetaType<ULONG>("ULONG");
+    qRegisterMetaType<SLONG>("SLONG");
+    qRegisterMetaType<GAIN>("GAIN");
+    qRegisterMetaType<eUserPermissions>("eUserPermissions");
+    qRegisterMetaType<std::string>("std::string");
+    qRegisterMetaType<cExternalControllerManagerBase::eControlType>("cExternalControllerManagerBase::eControlType");
+    qRegisterMetaType<sChannelStripKey>("sChannelStripKey");
+    qRegisterMetaType<eChannelStripType>("eChannelStripType");
+    qRegisterMetaType<QList<QList<sChannelStripKey>>>("QList<QList<sChannelStripKey> >");
+    qRegisterMetaType<QVector<int>>("QVector<int>");
+    qRegisterMetaType<QList<UBYTE>>("QList<UBYTE>");
+    qRegisterMetaType<cValueUnitStrings>("cValueUnitStrings");
+    qRegisterMetaType<QList<float>>("QList<float>");
+    qRegisterMetaType<cPEQDriverInterfacePtr>("cPEQDriverInterfacePtr");
+    qRegisterMetaType<cPEQNetObjectPtr>("cPEQNetObjectPtr");
+    qRegisterMetaType<cQMLContinuousControllerBackend*>("cQMLContinuousControllerBackend*");
+    qRegisterMetaType<cKVNetMessage>("cKVNetMessage");
+    return qRegisterMetaType<std::vector<UBYTE>>("std::vector<UBYTE>");
+}
+
+int RegisterQmlTypes()
+{
+    RegisterKVDriversQmlTypes();
+    qmlRegisterUncreatableType<cPEQScaleText>("KVQml", 1, 0, "PEQScaleText",
+                                              QStringLiteral("This type should not be used directly in qml"));
+    qmlRegisterUncreatableType<cPEQQmlBandBase>("KVQml", 1, 0, "PEQQmlBandBase",
+                                                QStringLiteral("Cannot instantiate base class"));
+    qmlRegisterType<cPEQQmlBackEnd>("KVQml", 1, 0, "PEQQmlBackEnd");
+    qmlRegisterType<cPEQQmlBand>("KVQml", 1, 0, "PEQQmlBand");
+    qmlRegisterType<cHPFQmlBand>("KVQml", 1, 0, "HPFQmlBand");
+    qmlRegisterType<cPEQQmlDriverWrapper>("KVDrivers", 1, 0, "PEQQmlDriverWrapper");
+    qmlRegisterUncreatableType<cPEQDriverInterface>("KVDrivers", 1, 0, "PEQDriverInterface",
+                                                    QStringLiteral("Cannot instantiate this abstract interface"));
+    qmlRegisterUncreatableType<cPEQNetObject>("KVDrivers", 1, 0, "PEQNetObject",
+                                              QStringLiteral("Cannot instantiate this driver - use the wrapper"));
+    return qmlRegisterType<cMeterClipItem>("KVQml", 1, 0, "MeterClipItem");
+}
+} // namespace
+
+int RegisterTouchScreenMetaTypes()
+{
+    static const int lastId = [] {
+        InitQMLItemsResources();
+        RegisterValueTypes();
+        return RegisterQmlTypes();
+    }();
+    return lastId;
+}
+
+void InstallTouchScreenMetaTypes()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    cQMLEngineManager::Instance()->AddTypeRegistration([] { RegisterTouchScreenMetaTypes(); });
+}

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "KVNet/Core/ContinuousControllerWithDelta.h"
+#include "KVNet/Core/KVTypes.h"
+#include "KVNet/Core/SwitchObject.h"
+
+#include <QObject>
+
+#include <atomic>
+
+class cComboBoxWidget;
+class cExternalControllerManagerBase;
+class cListboxWidget;
+
+// The selected item of a list as a switch state, with a finer position of 256 units per item so
+// that rotary moves smaller than an item add up. Shared by the combo and the list-box drivers.
+class cChoicePosition
+{
+public:
+    UBYTE Index() const { return mIndex.load(); }
+    UWORD Position() const { return mPosition.load(); }
+
+    // A selection made on screen (-1, no selection, is kept as 255); true when the index changed.
+    bool SelectByUser(int index);
+    // A state from the network, clamped to the last of `count` items; true when the index changed
+    // and the widget must show it.
+    bool SelectFromNetwork(UBYTE state, int count);
+    // A relative move in rotary steps; true when the index changed.
+    bool Move(SWORD delta, int count);
+
+private:
+    std::atomic<UBYTE> mIndex{0};
+    std::atomic<UWORD> mPosition{0};
+};
+
+// A combo box whose selected index is a switch state.
+class cComboBoxSwitchDriverQObject : public QObject, public cSwitchBaseDriver
+{
+    Q_OBJECT
+
+public:
+    cComboBoxSwitchDriverQObject(cComboBoxWidget* comboBox, const char* name, cExternalControllerManagerBase* manager);
+    ~cComboBoxSwitchDriverQObject() override;
+
+    UBYTE ReadSwitch() override { return mChoice.Index(); }
+    void WriteSwitch(UBYTE state) override;
+    void WriteSwitchDelta(SWORD delta) override;
+
+    UWORD Position() const { return mChoice.Position(); }
+
+public Q_SLOTS:
+    void UserControl(bool Value);
+    void ComboIndexChanged(int index);
+
+private:
+    // The combo box belongs to the GUI thread: a change from the network reaches it queued.
+    void ShowIndex(UBYTE index);
+
+    cComboBoxWidget* mComboBox;
+    cExternalControllerManagerBase* mManager;
+    cChoicePosition mChoice;
+};
+
+// A short list box whose selected index is a switch state.
+class cListboxSwitchDriverQObject : public QObject, public cSwitchBaseDriver
+{
+    Q_OBJECT
+
+public:
+    cListboxSwitchDriverQObject(cListboxWidget* listbox, const char* name, cExternalControllerManagerBase* manager);
+    ~cListboxSwitchDriverQObject() override;
+
+    UBYTE ReadSwitch() override { return mChoice.Index(); }
+    void WriteSwitch(UBYTE state) override;
+    void WriteSwitchDelta(SWORD delta) override;
+
+    UWORD Position() const { return mChoice.Position(); }
+
+public Q_SLOTS:
+    void ToggleConnection();
+    void ConnectionRequested();
+    void DisconnectionRequested();
+    void ListSelectionIndexChanged();
+
+private:
+    cListboxWidget* mListbox;
+    cExternalControllerManagerBase* mManager;
+    cChoicePosition mChoice;
+};
+
+// A long list box whose position is a 16-bit value across the whole list; the external rotary
+// moves it by deltas, faster on long lists.
+class cListboxCCDeltaDriverQObject : public QObject, public cContinuousControllerWithDeltaDriver
+{
+    Q_OBJECT
+
+public:
+    static constexpr UWORD kSmallListThreshold = 136;
+    static constexpr UBYTE kMostDeltaUnitsPerItem = 10;
+
+    cListboxCCDeltaDriverQObject(cListboxWidget* listbox, const char* name, cExternalControllerManagerBase* manager);
+    ~cListboxCCDeltaDriverQObject() override;
+
+    UBYTE ReadControllerTouched() override;
+    UWORD ReadControllerValue() override;
+    SWORD ReadControllerDelta() override { return 0; }
+    void WriteControllerValue(UWORD value) override;
+    void WriteControllerDelta(SWORD delta) override;
+
+public Q_SLOTS:
+    void ToggleConnection();
+    void ConnectionRequested();
+    void DisconnectionRequested();
+
+private:
+    void MoveByUnits(int units, bool forward);
+
+    cListboxWidget* mListbox;
+    cExternalControllerManagerBase* mManager;
+    SWORD mAccumulator = 0;
+};
+
+// What a form makes for a list box: the driver of its kind, linked both ways to the parameter,
+// and deleted with the widget.
+class cListboxControlDriverWrapper : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum eListboxType : int
+    {
+        SWITCH_BACKED = 0,
+        DELTA_BACKED = 1,
+    };
+
+    cListboxControlDriverWrapper(cListboxWidget* listbox, const char* name, cExternalControllerManagerBase* manager,
+                                 eListboxType type);
+    ~cListboxControlDriverWrapper() override;
+
+    void Link(const char* remotePath, UWORD remoteParameter, UBYTE remove);
+    cSwitchBaseDriver* SwitchDriver() const { return mSwitchDriver; }
+    cListboxCCDeltaDriverQObject* DeltaDriver() const { return mDeltaDriver; }
+
+public Q_SLOTS:
+    void UserControlAboutToBeDeleted();
+
+private:
+    eListboxType mType;
+    cListboxSwitchDriverQObject* mSwitchDriver = nullptr;
+    cListboxCCDeltaDriverQObject* mDeltaDriver = nullptr;
+};

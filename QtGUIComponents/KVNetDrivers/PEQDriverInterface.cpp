@@ -1,0 +1,8 @@
+#include "QtGUIComponents/KVNetDrivers/PEQDriverInterface.h"
+
+cPEQDriverInterface::cPEQDriverInterface(QObject* parent)
+    : QObject(parent)
+{
+}
+
+cPEQDriverInterface::~cPEQDriverInterface() = default;

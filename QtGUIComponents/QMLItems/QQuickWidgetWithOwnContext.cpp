@@ -1,0 +1,48 @@
+#include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
+
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtDebug>
+
+cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QWidget* parent)
+    : QQuickWidget(GetQmlEngine(), parent)
+    , mContext(new QQmlContext(engine()->rootContext(), this))
+{
+    setAttribute(Qt::WA_AcceptTouchEvents);
+}
+
+cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QQmlContext* context, QWidget* parent)
+    : QQuickWidget(GetQmlEngine(), parent)
+    , mContext(context)
+{
+}
+
+cQQuickWidgetWithOwnContext::~cQQuickWidgetWithOwnContext() = default;
+
+QQmlEngine* cQQuickWidgetWithOwnContext::GetQmlEngine()
+{
+    cQMLEngineManager* manager = cQMLEngineManager::Instance();
+    manager->Init();
+    return manager->Engine();
+}
+
+void cQQuickWidgetWithOwnContext::setSource(QUrl Url)
+{
+    auto* component = new QQmlComponent(engine(), Url, this);
+    if (!component->isReady()) {
+        qCritical().noquote() << component->errorString();
+        component->deleteLater();
+        return;
+    }
+    QObject* root = component->create(mContext != nullptr ? mContext : engine()->rootContext());
+    if (root == nullptr) {
+        qCritical().noquote() << component->errorString();
+        component->deleteLater();
+        return;
+    }
+    root->setParent(this);
+    setContent(Url, component, root);
+}

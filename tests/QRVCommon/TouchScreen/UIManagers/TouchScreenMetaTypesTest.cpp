@@ -1,0 +1,144 @@
+#include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
+#include "KVNet/Core/KVTypes.h"
+#include "QtGUIComponents/KVNetDrivers/PEQNetObject.h"
+#include "QtGUIComponents/KVNetDrivers/PEQQmlDriverWrapper.h"
+#include "QtGUIComponents/QMLItems/MeterClipItem.h"
+#include "QtGUIComponents/QMLItems/PEQQmlBackEnd.h"
+#include "tests/support/KVNetTestSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+// Emits its signals on a thread of its own, so they reach the test's thread queued.
+class cQueuedSender : public QObject
+{
+    Q_OBJECT
+Q_SIGNALS:
+    void Values(QList<UBYTE> values);
+    void Key(sChannelStripKey key);
+};
+
+QString CreationError(QQmlEngine& engine, const QByteArray& qml)
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl("qrc:/test/Creation.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    return component.errorString();
+}
+
+} // namespace
+
+class TouchScreenMetaTypesTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        InstallTouchScreenMetaTypes();
+        InstallTouchScreenMetaTypes();
+        cQMLEngineManager::Instance()->Init();
+    }
+    static void TearDownTestSuite()
+    {
+        cQMLEngineManager::Instance()->Cleanup();
+        cQMLEngineManager::DeleteInstance();
+    }
+};
+
+TEST_F(TouchScreenMetaTypesTest, RegisteringTwiceIsHarmless)
+{
+    const int first = RegisterTouchScreenMetaTypes();
+    EXPECT_EQ(RegisterTouchScreenMetaTypes(), first);
+    EXPECT_NE(QMetaType::type("cPEQNetObjectPtr"), QMetaType::UnknownType);
+    EXPECT_NE(QMetaType::type("cQMLContinuousControllerBackend*"), QMetaType::UnknownType);
+}
+
+TEST_F(TouchScreenMetaTypesTest, UncreatableTypesSayWhy)
+{
+    QQmlEngine& engine = *cQMLEngineManager::Instance()->Engine();
+    EXPECT_TRUE(CreationError(engine, "import KVDrivers 1.0\nPEQNetObject {}\n")
+                    .contains("Cannot instantiate this driver - use the wrapper"));
+    EXPECT_TRUE(CreationError(engine, "import KVDrivers 1.0\nPEQDriverInterface {}\n")
+                    .contains("Cannot instantiate this abstract interface"));
+    EXPECT_TRUE(CreationError(engine, "import KVQml 1.0\nPEQQmlBandBase {}\n").contains("Cannot instantiate base class"));
+    EXPECT_TRUE(CreationError(engine, "import KVQml 1.0\nPEQScaleText {}\n")
+                    .contains("This type should not be used directly in qml"));
+    EXPECT_TRUE(CreationError(engine, "import KVQml 1.0\nimport KVDrivers 1.0\nimport QtQml 2.15\n"
+                                      "QtObject { property var a: PEQQmlBand {} property var b: HPFQmlBand {}\n"
+                                      "property var c: MeterClipItem {} property var d: PEQQmlDriverWrapper {} }\n")
+                    .isEmpty());
+}
+
+TEST_F(TouchScreenMetaTypesTest, ListsAndStripKeysTravelInQueuedSignals)
+{
+    cQueuedSender sender;
+    QThread thread;
+    sender.moveToThread(&thread);
+    QList<UBYTE> values;
+    sChannelStripKey key{};
+    QEventLoop loop;
+    int received = 0;
+    QObject::connect(&sender, &cQueuedSender::Values, &loop, [&](QList<UBYTE> v) { values = v; if (++received == 2) loop.quit(); });
+    QObject::connect(&sender, &cQueuedSender::Key, &loop, [&](sChannelStripKey k) { key = k; if (++received == 2) loop.quit(); });
+    thread.start();
+    sChannelStripKey sent{};
+    sent.mChannelStripTypeNumber = 7;
+    QMetaObject::invokeMethod(&sender, [&] {
+        Q_EMIT sender.Values({1, 2, 3});
+        Q_EMIT sender.Key(sent);
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    thread.quit();
+    thread.wait();
+    EXPECT_EQ(values, (QList<UBYTE>{1, 2, 3}));
+    EXPECT_EQ(key.mChannelStripTypeNumber, 7);
+}
+
+TEST_F(TouchScreenMetaTypesTest, EqControlAndClipMeterLoadFromTheResources)
+{
+    cKVNetTestSystem system;
+    QQmlEngine& engine = *cQMLEngineManager::Instance()->Engine();
+    QQmlComponent control(&engine, QUrl("qrc:/QMLItems/PEQControl.qml"));
+    ASSERT_TRUE(control.isReady()) << control.errorString().toStdString();
+    QQmlComponent usage(&engine);
+    usage.setData("import QtQuick 2.15\nimport KVQml 1.0\nimport \"qrc:/QMLItems\"\n"
+                  "PEQControl { width: 653; height: 329; netObjectName: \"Un Loaded PEQ\"\n"
+                  "  PEQQmlBand { type: PEQQmlBand.BELL }\n  HPFQmlBand {}\n}\n",
+                  QUrl("qrc:/test/Usage.qml"));
+    std::unique_ptr<QObject> root(usage.create());
+    ASSERT_NE(root, nullptr) << usage.errorString().toStdString();
+    auto* graph = root->property("graph").value<cPEQQmlBackEnd*>();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->Bands().size(), 2);
+    ASSERT_NE(graph->driver(), nullptr);
+    auto* peq = qobject_cast<cPEQNetObject*>(graph->driver());
+    ASSERT_NE(peq, nullptr);
+    EXPECT_EQ(peq->NumberOfBands(), 2);
+    EXPECT_STREQ(peq->GetName(), "Un Loaded PEQ");
+    EXPECT_EQ(graph->GraphWidth(), 649);
+    EXPECT_EQ(graph->ScaleTexts().size(), 13);
+    root.reset();
+
+    QQmlComponent meter(&engine, QUrl("qrc:/QMLItems/ClipMeter.qml"));
+    std::unique_ptr<QObject> clipMeter(meter.create());
+    ASSERT_NE(clipMeter, nullptr) << meter.errorString().toStdString();
+    clipMeter->setProperty("height", 100);
+    clipMeter->setProperty("width", 10);
+    clipMeter->setProperty("level", 0.25);
+    auto* clip = clipMeter->findChild<cMeterClipItem*>();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FLOAT_EQ(clip->clipHeight(), 75.0f);
+    EXPECT_FLOAT_EQ(clip->radius(), 4.0f);
+    EXPECT_EQ(clip->color().alpha(), 179);
+}
+
+#include "TouchScreenMetaTypesTest.moc"

@@ -1,0 +1,418 @@
+#include "DriverTestSystem.h"
+#include "KVNet/Core/Syscall.h"
+#include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/KVNetDrivers/InfiniteDeltaDriver.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
+#include "QtGUIComponents/Widgets/ComboBoxWidget.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QtGUIComponents/Widgets/InfiniteRotaryWidget.h"
+#include "QtGUIComponents/Widgets/LEDWidget.h"
+#include "QtGUIComponents/Widgets/ListboxWidget.h"
+#include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
+#include "QtGUIComponents/Widgets/SwitchControl.h"
+#include "QtGUIComponents/Widgets/UISettings.h"
+#include "tests/QtGUIComponents/Widgets/WidgetTestDoubles.h"
+
+#include <QSignalSpy>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TEST(ChoicePositionTest, RotaryStepsMoveByAShareOfAnItemAndStopAtTheEnds)
+{
+    struct
+    {
+        int mCount;
+        SWORD mDelta;
+        int mTimes;
+        UWORD mPosition;
+        UBYTE mIndex;
+    } const cases[] = {
+        {5, 1, 1, 12, 0},       // 3 x (5 - 1) units per step
+        {5, 1, 22, 264, 1},     // item 1 after 22 steps
+        {5, 100, 5, 1024, 4},   // never past the last item
+        {5, -100, 1, 0, 0},     // nor before the first
+        {100, 1, 3, 768, 3},    // long lists: one item per step
+        {1, 5, 4, 0, 0},        // a single item never moves
+        {0, 5, 1, 0, 0},        // an empty list ignores deltas
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mCount << " items, " << c.mTimes << " x " << c.mDelta);
+        cChoicePosition choice;
+        for (int i = 0; i < c.mTimes; ++i)
+            choice.Move(c.mDelta, c.mCount);
+        EXPECT_EQ(choice.Position(), c.mPosition);
+        EXPECT_EQ(choice.Index(), c.mIndex);
+    }
+}
+
+TEST(ChoicePositionTest, StatesAreClampedToTheListAndNoSelectionIs255)
+{
+    cChoicePosition choice;
+    EXPECT_TRUE(choice.SelectFromNetwork(9, 4));
+    EXPECT_EQ(choice.Index(), 3);
+    EXPECT_EQ(choice.Position(), 3 * 256);
+    EXPECT_FALSE(choice.SelectFromNetwork(3, 4)) << "the same item again";
+
+    EXPECT_TRUE(choice.SelectByUser(-1));
+    EXPECT_EQ(choice.Index(), 255);
+    EXPECT_EQ(choice.Position(), 0xFF00);
+}
+
+class cQuietManager : public cExternalControllerManagerBase
+{
+public:
+    const char* GetExternalControlNetObjectName() override { return "Rotary"; }
+
+protected:
+    void QueueLinkCommand(const sParameterLinkingCommand&, bool) override {}
+};
+
+// The list box drivers with real list boxes.
+class ListboxDriversTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        gProjectGraphicsFactory = &mFactory;
+        gUISettings = &mSettings;
+        cFontManager::Init(1.0f);
+        mList = new cListboxWidget({}, &mWindow);
+        mList->setGeometry(0, 0, 300, 400);
+    }
+    void TearDown() override
+    {
+        delete mList;
+        cFontManager::Cleanup();
+        cGraphicsFactory::DeleteInstance();
+        gProjectGraphicsFactory = nullptr;
+        gUISettings = nullptr;
+    }
+    void Fill(int rows)
+    {
+        QList<QString> texts;
+        for (int row = 0; row < rows; ++row)
+            texts.append(QString("Row %1").arg(row));
+        mList->AddAndAllocateItems(texts);
+    }
+
+    cDriverTestSystem mSystem;
+    cRecordingGraphicsFactory mFactory;
+    cUISettings mSettings;
+    QWidget mWindow;
+    cListboxWidget* mList = nullptr;
+};
+
+TEST_F(ListboxDriversTest, AStateBeyondTheListSelectsTheLastItemAndIsReportedBack)
+{
+    Fill(4);
+    cListboxControlDriverWrapper wrapper(mList, "Un Test Option List", nullptr,
+                                         cListboxControlDriverWrapper::SWITCH_BACKED);
+    EXPECT_EQ(mList->objectName(), "Un Test Option List");
+    PostToNamedObject("Un Test Option List", 0x1000, {9});
+    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return mList->GetSelectedIndex() == 3; }));
+    EXPECT_EQ(wrapper.SwitchDriver()->ReadSwitch(), 3);
+
+    mList->SetNoSelectedItem();
+    static_cast<cListboxSwitchDriverQObject*>(wrapper.SwitchDriver())->ListSelectionIndexChanged();
+    EXPECT_EQ(wrapper.SwitchDriver()->ReadSwitch(), 255);
+}
+
+TEST_F(ListboxDriversTest, DeltasMoveLongListsEquallyFarInBothDirections)
+{
+    Fill(1000);
+    cListboxControlDriverWrapper wrapper(mList, "Un Test Scene List", nullptr, cListboxControlDriverWrapper::DELTA_BACKED);
+    cListboxCCDeltaDriverQObject* driver = wrapper.DeltaDriver();
+    ASSERT_NE(driver, nullptr);
+    cMessagesPollLocker lock;
+    driver->WriteControllerValue(30000);
+    struct
+    {
+        SWORD mDelta;
+        int mMove;
+    } const cases[] = {{1, 65}, {3, 195}, {-3, -195}, {8, 1300}, {-8, -1300}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mDelta);
+        const int before = driver->ReadControllerValue();
+        driver->WriteControllerDelta(c.mDelta);
+        EXPECT_NEAR(int(driver->ReadControllerValue()) - before, c.mMove, 1);
+    }
+}
+
+TEST_F(ListboxDriversTest, ShortDeltaListsGatherStepsBeforeMovingAnItem)
+{
+    struct
+    {
+        int mRows;
+        int mStepsPerItem;
+    } const cases[] = {{20, 6}, {5, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mRows);
+        mList->RemoveAndDeleteAllItems();
+        Fill(c.mRows);
+        cListboxControlDriverWrapper wrapper(mList, "Un Test Short List", nullptr,
+                                             cListboxControlDriverWrapper::DELTA_BACKED);
+        cListboxCCDeltaDriverQObject* driver = wrapper.DeltaDriver();
+        cMessagesPollLocker lock;
+        driver->WriteControllerValue(0);
+        for (int i = 1; i < c.mStepsPerItem; ++i)
+            driver->WriteControllerDelta(1);
+        EXPECT_EQ(driver->ReadControllerValue(), 0);
+        driver->WriteControllerDelta(1);
+        EXPECT_GT(driver->ReadControllerValue(), 0);
+    }
+}
+
+TEST_F(ListboxDriversTest, AListHandsItsObjectToTheRotaryAndTakesItBack)
+{
+    Fill(10);
+    cQuietManager manager;
+    struct
+    {
+        cListboxControlDriverWrapper::eListboxType mType;
+        UWORD mParameter;
+    } const cases[] = {{cListboxControlDriverWrapper::SWITCH_BACKED, 0x1001},
+                       {cListboxControlDriverWrapper::DELTA_BACKED, 0x1004}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mType);
+        cListboxControlDriverWrapper wrapper(mList, "Un Test Bound List", &manager, c.mType);
+        Q_EMIT mList->ToggleConnection();
+        EXPECT_EQ(manager.ConnectedWidget(), mList);
+        EXPECT_EQ(manager.ConnectedValueParameter(), c.mParameter);
+        ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return mList->IsControlConnected(); }));
+        Q_EMIT mList->ConnectionRequested();
+        EXPECT_EQ(manager.ConnectedWidget(), mList) << "already bound";
+        Q_EMIT mList->ToggleConnection();
+        EXPECT_EQ(manager.ConnectedWidget(), nullptr);
+        ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return !mList->IsControlConnected(); }));
+    }
+}
+
+TEST_F(ListboxDriversTest, AWrapperOfAnUnknownTypeHoldsNoDriverAndLinksNothing)
+{
+    cListboxControlDriverWrapper wrapper(mList, "Un Test Odd List", nullptr,
+                                         cListboxControlDriverWrapper::eListboxType(7));
+    EXPECT_EQ(wrapper.SwitchDriver(), nullptr);
+    EXPECT_EQ(wrapper.DeltaDriver(), nullptr);
+    wrapper.Link("Somewhere", 0x1000, 0);
+    EXPECT_EQ(HandleOfName("Un Test Odd List"), INVALID_HANDLE);
+}
+
+TEST(ComboBoxDriverTest, AStateFromTheNetworkIsStoredAtOnceAndShownOnTheGuiThread)
+{
+    cDriverTestSystem system;
+    cComboBoxWidget combo;
+    combo.addItems({"Off", "Low", "Mid", "High"});
+    cComboBoxSwitchDriverQObject* driver;
+    {
+        cMessagesPollLocker lock;
+        driver = new cComboBoxSwitchDriverQObject(&combo, "Un Test Filter Type", nullptr);
+    }
+    EXPECT_EQ(combo.objectName(), "Un Test Filter Type");
+    std::vector<QThread*> threads;
+    QObject::connect(&combo, qOverload<int>(&QComboBox::currentIndexChanged),
+                     [&](int) { threads.push_back(QThread::currentThread()); });
+    PostToNamedObject("Un Test Filter Type", 0x1000, {2});
+    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return combo.currentIndex() == 2; }));
+    EXPECT_EQ(driver->ReadSwitch(), 2);
+    EXPECT_EQ(threads, std::vector<QThread*>{QThread::currentThread()});
+
+    combo.setCurrentIndex(1);
+    EXPECT_EQ(driver->ReadSwitch(), 1) << "a choice on screen is stored for the next tick";
+    EXPECT_EQ(driver->Position(), 256);
+    cMessagesPollLocker lock;
+    delete driver;
+}
+
+class cTestSwitch : public cSwitchControlObject
+{
+public:
+    void SetState(UBYTE state) override { mCurrentState.store(state); }
+};
+
+TEST(SwitchWidgetDriverTest, EveryStatePressesButOnlyAChangeIsAStateChange)
+{
+    cDriverTestSystem system;
+    for (bool withControl : {true, false}) {
+        SCOPED_TRACE(withControl);
+        cTestSwitch control;
+        std::unique_ptr<cSwitchWidgetDriver> driver;
+        {
+            cMessagesPollLocker lock;
+            driver = std::make_unique<cSwitchWidgetDriver>(withControl ? &control : nullptr, "Un Test Mute");
+        }
+        QSignalSpy pressed(driver.get(), &cSwitchWidgetDriver::Pressed);
+        QSignalSpy changed(driver.get(), &cSwitchWidgetDriver::StateChanged);
+        driver->WriteSwitch(1);
+        driver->WriteSwitch(1);
+        EXPECT_EQ(pressed.count(), 2);
+        EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(driver->ReadSwitch(), 1);
+        cMessagesPollLocker lock;
+        driver.reset();
+    }
+}
+
+class cRecordingLED : public cLEDWidgetBase
+{
+public:
+    void SetLED(UBYTE state) override { mStates.push_back(state); }
+    std::vector<UBYTE> mStates;
+};
+
+class cRecordingMeter : public cMeterDriverBase
+{
+public:
+    void NewMeterValueLog(SWORD level, SWORD peak) override { mValues.emplace_back(level, peak); }
+    void SetName(const char*) override {}
+    bool UseDisplayValueNoBallistics() override { return false; }
+    std::vector<std::pair<SWORD, SWORD>> mValues;
+};
+
+TEST(MeterDriversTest, TheWidgetSeesTheLargerOfLevelAndPeak)
+{
+    cDriverTestSystem system;
+    cRecordingMeter meter;
+    cMeterWidgetDisplayDriver driver(&meter, nullptr, kMeterAttackStep, kMeterDecayStep, false, 0);
+    driver.NewMeterValueLog(-1000, -2000);
+    driver.NewMeterValueLog(-1000, -500);
+    EXPECT_EQ(meter.mValues, (std::vector<std::pair<SWORD, SWORD>>{{-1000, -1000}, {-1000, -500}}));
+}
+
+TEST(MeterDriversTest, APeakLEDLightsAboveItsThresholdAndInStereoFollowsTheRightSide)
+{
+    cDriverTestSystem system;
+    cRecordingLED mono;
+    cPeakLEDWrapper monoWrapper(&mono, "Un Test Peak L", nullptr);
+    EXPECT_EQ(mono.objectName(), "LEDWidgetBase:Un Test Peak L");
+    monoWrapper.NewMeterValueLog(-767, true);
+    monoWrapper.NewMeterValueLog(-768, true);
+    monoWrapper.NewMeterValueLog(0, false);
+    EXPECT_EQ(mono.mStates, (std::vector<UBYTE>{1, 0}));
+    monoWrapper.SetStereo(true);
+    EXPECT_FALSE(monoWrapper.IsStereo()) << "no right side";
+    EXPECT_EQ(monoWrapper.GetRightObjectName(), "");
+
+    cRecordingLED stereo;
+    cPeakLEDWrapper stereoWrapper(&stereo, "Un Test Peak2 L", "Un Test Peak2 R");
+    stereoWrapper.NewMeterValueLog(0, true);
+    EXPECT_TRUE(stereo.mStates.empty()) << "a left value alone changes nothing";
+    stereoWrapper.NewMeterValueLog(-10000, false);
+    stereoWrapper.NewMeterValueLog(-10000, true);
+    stereoWrapper.NewMeterValueLog(-10000, false);
+    EXPECT_EQ(stereo.mStates, (std::vector<UBYTE>{1, 0}));
+}
+
+TEST(MeterDriversTest, AHistogramKeepsTheNewestLevelsOnTheGuiThread)
+{
+    cDriverTestSystem system;
+    cHistogramDriverQObject histogram(nullptr, "Un Test Gain Reduction History", 3);
+    EXPECT_EQ(histogram.objectName(), "Un Test Gain Reduction History");
+    cGuiSignalLog<GAIN> updates(&histogram, &cHistogramDriverQObject::CacheUpdated);
+    for (SWORD level : {1, 2, 3, 4})
+        histogram.NewMeterValueLog(level, level);
+    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return updates.Count() == 4; }));
+    const circular_buffer<SWORD>& history = *histogram.History();
+    ASSERT_EQ(history.size(), 3u);
+    EXPECT_EQ(history[0], 2);
+    EXPECT_EQ(history[2], 4);
+    histogram.Reset();
+    EXPECT_EQ(history[0], GAIN_OFF);
+    EXPECT_EQ(history[2], GAIN_OFF);
+
+    QSignalSpy enabled(&histogram, &cHistogramDriverQObject::EnabledChanged);
+    histogram.SetDisplayStateToggle(true);
+    histogram.SetDisplayStateToggle(true);
+    EXPECT_EQ(enabled.count(), 1);
+}
+
+TEST(MeterDriversTest, MeterWrappersRefuseLinksBeforeSetUpAndOverlongNames)
+{
+    cDriverTestSystem system;
+    cStereoReadyMeterContainer container;
+    cStereoReadyMeterDriverWrapper unset(&container, "Un Test Channel 1 Meter");
+    unset.Link("Metering Repeater", 0x1000, 0x1001, 0, false);
+    EXPECT_TRUE(system.Log().HasError("Don't attempt to Link() before Setup()"));
+    EXPECT_FALSE(unset.IsLeftLinked());
+
+    const std::string tooLong(58, 'x');
+    cStereoReadyMeterDriverWrapper refused(&container, tooLong.c_str());
+    EXPECT_EQ(refused.GetLeftAudioObjectName(), "");
+    EXPECT_EQ(HandleOfName((tooLong.substr(0, 57) + "L-M Ch").c_str()), INVALID_HANDLE);
+}
+
+TEST(MeterDriversTest, ChangingStereoDropsBothLinksUnlessTheyAreKept)
+{
+    cDriverTestSystem system;
+    for (bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        cStereoReadyMeterContainer container;
+        container.Init(-12288, 0);
+        cStereoReadyMeterDriverWrapper wrapper(&container, keep ? "Un Kept Meter" : "Un Dropped Meter");
+        wrapper.Link("Metering Repeater", 0x1000, 0x1001, 0, keep);
+        EXPECT_TRUE(wrapper.IsLeftLinked());
+        EXPECT_TRUE(wrapper.IsRightLinked());
+        wrapper.SetStereo(true);
+        EXPECT_TRUE(container.IsStereo());
+        EXPECT_EQ(wrapper.IsLeftLinked(), keep);
+        EXPECT_EQ(wrapper.IsRightLinked(), keep);
+    }
+}
+
+class cDeltaListener : public cDeltaChangeListener
+{
+public:
+    void DeltaChanged(cInfiniteRotaryWidget*, short delta) override { mDeltas.push_back(delta); }
+    std::vector<short> mDeltas;
+};
+
+TEST(InfiniteDeltaDriverTest, DeltasTurnTheRotaryAndTheRotaryCanBeBoundAndReleased)
+{
+    cDriverTestSystem system;
+    auto* manager = new cQuietManager;
+    cControlData data(new cControlData::cControlDataInternal(
+        manager, QFlags<cControlData::ControlFlags>(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL), eTouchScreenType(0),
+        nullptr));
+    {
+        sAffinePotImages images;
+        images.mInactiveImage = QImage(50, 50, QImage::Format_ARGB32);
+        images.mInactiveImage.fill(Qt::blue);
+        images.mActiveImage = images.mInactiveImage;
+        images.mDisabledImage = images.mInactiveImage;
+        images.mPointerImage = QImage(40, 40, QImage::Format_ARGB32);
+        images.mPointerImage.fill(Qt::white);
+        images.mDegreesPerStep = 2;
+        cInfiniteRotaryWidget rotary(&images, QFlags<cControlData::ControlFlags>{}, true);
+        cDeltaListener listener;
+        rotary.ListenToDeltaChanges(&listener);
+        cInfiniteDeltaDriverQObject* driver;
+        {
+            cMessagesPollLocker lock;
+            driver = new cInfiniteDeltaDriverQObject(&rotary, "Un Test Delay Time", data);
+        }
+        EXPECT_EQ(rotary.objectName(), "Un Test Delay Time");
+        PostToNamedObject("Un Test Delay Time", 0x1000, {0xFF, 0xFD});
+        ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return !listener.mDeltas.empty(); }));
+        system.WaitTicks(1);
+        EXPECT_EQ(listener.mDeltas, std::vector<short>{-3});
+
+        driver->ToggleConnection();
+        EXPECT_EQ(manager->ConnectedWidget(), &rotary);
+        EXPECT_STREQ(manager->ConnectedObjectName(), "Un Test Delay Time");
+        EXPECT_TRUE(cDriverTestSystem::WaitUntil([&] { return rotary.IsConnected(); }));
+        driver->ToggleConnection();
+        EXPECT_EQ(manager->ConnectedWidget(), nullptr);
+        EXPECT_TRUE(cDriverTestSystem::WaitUntil([&] { return !rotary.IsConnected(); }));
+        rotary.StopListeningToDeltaChanges(&listener);
+    }
+    data.DestroyControlData();
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
+#include "QtGUIComponents/QMLItems/QQmlVariantListModel.h"
+#include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
+#include "tests/support/RecordingEventLogger.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+QVariantList Items(const QQmlVariantListModel& model)
+{
+    return model.list();
+}
+
+// Writes a QML file into the folder and gives its URL.
+QUrl WriteQml(const QTemporaryDir& folder, const char* name, const char* text)
+{
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QUrl();
+    file.write(text);
+    return QUrl::fromLocalFile(path);
+}
+
+// The widgets share the process's engine; it goes when the test is done with it.
+} // namespace
+
+class QuickWidgetWithOwnContextTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        cQMLEngineManager::Instance()->Cleanup();
+        cQMLEngineManager::DeleteInstance();
+    }
+};
+
+TEST(VariantListModelTest, ListInsertionsKeepTheirOrderAndCount)
+{
+    QQmlVariantListModel model;
+    QSignalSpy counts(&model, &QQmlVariantListModel::countChanged);
+    model.append("x");
+    ASSERT_EQ(counts.count(), 1);
+    EXPECT_EQ(counts.at(0).at(0).toInt(), 1);
+
+    model.prependList({"a", "b", "c"});
+    EXPECT_EQ(Items(model), (QVariantList{"c", "b", "a", "x"}));
+    model.insertList(0, {"1", "2"});
+    EXPECT_EQ(Items(model), (QVariantList{"1", "2", "c", "b", "a", "x"}));
+    model.move(0, 5);
+    EXPECT_EQ(Items(model), (QVariantList{"2", "c", "b", "a", "x", "1"}));
+    model.remove(1);
+    EXPECT_EQ(model.count(), 5);
+    EXPECT_EQ(counts.last().at(0).toInt(), 5);
+
+    counts.clear();
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    model.replace(0, "first");
+    EXPECT_EQ(model.get(0), QVariant("first"));
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(counts.count(), 0);
+}
+
+TEST(VariantListModelTest, BadRowsAndRolesGiveInvalidValuesAndChangeNothing)
+{
+    cRecordingEventLogger logger;
+    QQmlVariantListModel model;
+    QSignalSpy counts(&model, &QQmlVariantListModel::countChanged);
+    model.clear();
+    EXPECT_EQ(counts.count(), 0);
+    model.appendList({"a", "b"});
+    EXPECT_FALSE(model.get(-1).isValid());
+    EXPECT_FALSE(model.get(2).isValid());
+    EXPECT_TRUE(model.get(2).toString().isEmpty());
+    EXPECT_FALSE(model.data(model.index(0), Qt::DisplayRole).isValid());
+    EXPECT_FALSE(model.setData(model.index(0), "z", Qt::DisplayRole));
+    EXPECT_EQ(model.roleNames().value(Qt::UserRole), QByteArray("qtVariant"));
+
+    QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+    model.insert(5, "far");
+    model.insert(-1, "before");
+    model.move(0, 7);
+    model.remove(9);
+    model.replace(-3, "none");
+    EXPECT_EQ(Items(model), (QVariantList{"a", "b"}));
+    EXPECT_EQ(inserts.count(), 0);
+    EXPECT_GE(logger.CountErrors("out of range"), 3);
+}
+
+TEST_F(QuickWidgetWithOwnContextTest, FormsShareTheEngineButNotTheirProperties)
+{
+    QTemporaryDir folder;
+    const QUrl label = WriteQml(folder, "Label.qml", "import QtQuick 2.15\nItem { property string label: formText }\n");
+
+    cQQuickWidgetWithOwnContext first;
+    cQQuickWidgetWithOwnContext second;
+    EXPECT_EQ(first.engine(), second.engine());
+    EXPECT_EQ(first.engine(), cQQuickWidgetWithOwnContext::GetQmlEngine());
+    EXPECT_TRUE(first.testAttribute(Qt::WA_AcceptTouchEvents));
+    first.Context()->setContextProperty("formText", "first");
+    second.Context()->setContextProperty("formText", "second");
+    first.setSource(label);
+    second.setSource(label);
+    ASSERT_NE(first.rootObject(), nullptr);
+    ASSERT_NE(second.rootObject(), nullptr);
+    EXPECT_EQ(first.rootObject()->property("label").toString(), "first");
+    EXPECT_EQ(second.rootObject()->property("label").toString(), "second");
+}
+
+TEST_F(QuickWidgetWithOwnContextTest, SourceWithErrorsIsLoggedAndLeavesTheWidgetEmpty)
+{
+    QTemporaryDir folder;
+    const QUrl broken = WriteQml(folder, "Broken.qml", "import QtQuick 2.15\nItem { width: }\n");
+
+    static QStringList critical;
+    critical.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg)
+            critical << text;
+    });
+    cQQuickWidgetWithOwnContext widget;
+    widget.setSource(broken);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(widget.rootObject(), nullptr);
+    ASSERT_EQ(critical.size(), 1);
+    EXPECT_TRUE(critical.first().contains("Broken.qml"));
+
+    // Still usable: a good source loads afterwards.
+    widget.setSource(WriteQml(folder, "Good.qml", "import QtQuick 2.15\nItem { width: 10 }\n"));
+    EXPECT_NE(widget.rootObject(), nullptr);
+}
