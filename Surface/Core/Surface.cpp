@@ -57,7 +57,7 @@ cSurface::cSurface(const sSurfaceSettings& settings)
     mSceneImportStorage =
         std::make_unique<cQRVSceneStorageManager>(cQRVSceneStorageManager::SCENE_STORAGE_SCENE_IMPORT);
     mSceneSafeManager = std::make_unique<cSurfaceSceneSafeManager>("Surface Scene Safe Manager", *mStorage);
-    mRoleManager = std::make_unique<cSurfaceRoleManager>(*mStorage);
+    mRoleManager = std::make_unique<cSurfaceRoleManager>(*mStorage, this);
     mScreenStateEcho = std::make_unique<cScreenStateEcho>();
 }
 
@@ -171,6 +171,7 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
     mSceneSelect = std::make_unique<cSceneSelectNetObject>();
     mSceneFrontEnd =
         std::make_unique<cSceneManagerIntermediate>(*mStorage, rackPrefix != nullptr ? rackPrefix : "", *this);
+    mRoleManager->Init(rackPrefix);
     if (mRoleManager->GetCurrentRoleID() != 0) {
         mSceneFrontEnd->RoleChanged(mRoleManager->GetCurrentRoleID());
         mSceneFrontEnd->RoleProfileChanged();
@@ -193,13 +194,20 @@ void cSurface::CreateMirrors()
 
 void cSurface::SetCurrentRole(UBYTE role, const cSurfaceRoleManager::sRoleProfile& profile)
 {
-    const UBYTE before = mRoleManager->GetCurrentRoleID();
     mRoleManager->SetCurrentRole(role, profile);
-    if (mSceneFrontEnd == nullptr)
-        return;
-    if (mRoleManager->GetCurrentRoleID() != before)
-        mSceneFrontEnd->RoleChanged(mRoleManager->GetCurrentRoleID());
-    mSceneFrontEnd->RoleProfileChanged();
+    CurrentRoleProfileChanged();
+}
+
+void cSurface::RoleChanged(UBYTE role)
+{
+    if (mSceneFrontEnd != nullptr)
+        mSceneFrontEnd->RoleChanged(role);
+}
+
+void cSurface::CurrentRoleProfileChanged()
+{
+    if (mSceneFrontEnd != nullptr)
+        mSceneFrontEnd->RoleProfileChanged();
 }
 
 bool cSurface::GetCurrentUserPermission(UBYTE permission) const
@@ -210,9 +218,9 @@ bool cSurface::GetCurrentUserPermission(UBYTE permission) const
 
 void cSurface::GetCurrentRoleRange(UWORD& first, UWORD& last) const
 {
-    const cSurfaceRoleManager::sRoleProfile& profile = mRoleManager->GetCurrentRoleProfile();
-    first = profile.mFirstScene;
-    last = profile.mLastScene;
+    const cRoleProfile& profile = mRoleManager->GetCurrentRoleProfile();
+    first = profile.GetStartScene();
+    last = profile.GetEndScene();
 }
 
 void cSurface::ControlBlocked()

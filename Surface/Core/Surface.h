@@ -51,7 +51,8 @@ struct sSurfaceSettings
 class cSurface : public cSurfaceSceneHost,
                  public cSceneFrontEndAccess,
                  public cSurfaceIdentificationHost,
-                 public cPreAmpOptionListener
+                 public cPreAmpOptionListener,
+                 public cSurfaceRoleListener
 {
 public:
     static constexpr qint64 kStorageSize = 0x100000;
@@ -80,6 +81,8 @@ public:
 
     // The user logged in or changed role: the role manager and the scene front end follow.
     void SetCurrentRole(UBYTE role, const cSurfaceRoleManager::sRoleProfile& profile);
+    void RoleChanged(UBYTE role) override;
+    void CurrentRoleProfileChanged() override;
 
     bool GetCurrentUserPermission(UBYTE permission) const override;
     void GetCurrentRoleRange(UWORD& first, UWORD& last) const override;
