@@ -20,6 +20,7 @@
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
 #include "Surface/Core/SceneSelect/SceneSelectNetObject.h"
 #include "Surface/Core/SceneSelect/ScreenStateEcho.h"
+#include "Surface/Core/Audio/SurfaceAudio.h"
 #include "Surface/Core/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceSceneSafeManager.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
@@ -59,6 +60,7 @@ cSurface::cSurface(const sSurfaceSettings& settings)
     mSceneSafeManager = std::make_unique<cSurfaceSceneSafeManager>("Surface Scene Safe Manager", *mStorage);
     mRoleManager = std::make_unique<cSurfaceRoleManager>(*mStorage, this);
     mScreenStateEcho = std::make_unique<cScreenStateEcho>();
+    mAudio = std::make_unique<cSurfaceAudio>(*mDigitalAudioUSB, *mStorage);
 }
 
 void cSurface::CreateBoards(const sSurfaceSettings& settings)
@@ -132,6 +134,7 @@ void cSurface::LoadOfflineQSnakeDevice(UBYTE device)
 
 cSurface::~cSurface()
 {
+    mAudio.reset();
     mPreAmpOptionDiscovery.reset();
     mChannelMapperDiscovery.reset();
     mSceneFrontEnd.reset();
@@ -172,6 +175,7 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
     mSceneFrontEnd =
         std::make_unique<cSceneManagerIntermediate>(*mStorage, rackPrefix != nullptr ? rackPrefix : "", *this);
     mRoleManager->Init(rackPrefix);
+    mAudio->CreateClockFollowers(rackPrefix);
     if (mRoleManager->GetCurrentRoleID() != 0) {
         mSceneFrontEnd->RoleChanged(mRoleManager->GetCurrentRoleID());
         mSceneFrontEnd->RoleProfileChanged();

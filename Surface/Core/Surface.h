@@ -21,6 +21,7 @@ class cRotaryUSBDriver;
 class cSurfaceApplicationInterface;
 class cSurfaceHardwareDiscovery;
 class cSwitchLEDUSBDriver;
+class cSurfaceAudio;
 class cUSBManager;
 class cVexaChannelMapperDiscovery;
 class cPreferencesManager;
@@ -111,6 +112,7 @@ public:
     cQRVSceneStorageManager* GetSceneImportStorage() const { return mSceneImportStorage.get(); }
     cSurfaceSceneSafeManager* GetSceneSafeManager() const { return mSceneSafeManager.get(); }
     cSurfaceRoleManager* GetRoleManager() const { return mRoleManager.get(); }
+    cSurfaceAudio* GetAudio() const { return mAudio.get(); }
     cScreenStateEcho* GetScreenStateEcho() const { return mScreenStateEcho.get(); }
     // Null until the initial enquiry is complete.
     cPreferencesManager* GetPreferencesManager() const { return mPreferencesManager.get(); }
@@ -153,6 +155,7 @@ private:
     std::unique_ptr<cQRVSceneStorageManager> mSceneImportStorage;
     std::unique_ptr<cSurfaceSceneSafeManager> mSceneSafeManager;
     std::unique_ptr<cSurfaceRoleManager> mRoleManager;
+    std::unique_ptr<cSurfaceAudio> mAudio;
     std::unique_ptr<cScreenStateEcho> mScreenStateEcho;
     std::unique_ptr<cPreferencesManager> mPreferencesManager;
     std::unique_ptr<cSurfaceUserIdentification> mUserIdentification;

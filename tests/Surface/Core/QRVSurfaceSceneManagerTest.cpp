@@ -127,8 +127,12 @@ TEST_F(QRVSurfaceSceneManagerTest, AStoreAsksEveryObjectOfTheTableThenTheCardsFi
     EXPECT_EQ(RecordNames(Stored(4)->mData),
               (std::vector<std::string>{"Channel Left Bank Switcher", "MIDI Strip Name Colour Manager",
                                         "Surface Strip, MIDI 01", "Surface Soft Controls",
+                                        "Surface Analogue Input, Number 01", "Surface Analogue Input, Number 02",
+                                        "Surface Analogue Input, Number 03", "Surface Analogue Input, Number 04",
+                                        "Surface Analogue Input, Number 05", "Surface Analogue Input, Number 06",
+                                        "Surface Analogue Input, Number 07", "Surface Analogue Input, Number 08",
                                         "Surface QSnake Analogue Input, Number 02",
-                                        "Surface QSnake Digital Input, Number 01",
+                                        "Surface QSnake Digital Input, Number 01", "Surface Output Socket Polarity",
                                         "Surface Port B QSnake Analogue Input, Slot 5 Number 128"}));
 
     // A card's scene object comes first; a slot without a card adds nothing.
@@ -152,7 +156,8 @@ TEST_F(QRVSurfaceSceneManagerTest, AnObjectThatNeverAnswersIsDroppedAndTheStoreE
     mSystem.Tick(1);
     EXPECT_EQ(Reply(mAsker->Received()), M_REPLY_OK);
     const std::vector<std::string> names = RecordNames(Stored(6)->mData);
-    EXPECT_EQ(names.size(), mObjects.size());
+    // The surface's own eight preamps and its output polarity answer as well.
+    EXPECT_EQ(names.size(), mObjects.size() + 9);
     EXPECT_EQ(std::count(names.begin(), names.end(), "LED Brightness"), 0);
 }
 
