@@ -3,8 +3,6 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/Syscall.h"
-#include "KVNet/Core/ParameterLinkingCommand.h"
-#include "KVNet/Core/SystemBuilder.h"
 #include "Surface/Core/Audio/SurfaceClockDrivers.h"
 #include "Surface/Core/Audio/SurfaceMicPreDriver.h"
 
@@ -22,16 +20,7 @@ cSurfaceDigitalSampleRateController::~cSurfaceDigitalSampleRateController()
 
 void cSurfaceDigitalSampleRateController::CreateAssignments()
 {
-    cSystemBuilder* builder = gSystemBuilder.Load();
-    if (builder == nullptr)
-        return;
-    sParameterLinkingCommand command;
-    command.mSourceParam = PARAMETER_BASE;
-    command.mDestParam = PARAMETER_BASE;
-    command.mSync = 1;
-    command.SetSourcePath(cSurfaceAESSampleRateSelector::kObjectName);
-    command.SetDestinationPath(kObjectName);
-    builder->AddLinkCommandToList(command, false);
+    QueueSurfaceSyncLink(cSurfaceAESSampleRateSelector::kObjectName, kObjectName);
 }
 
 void cSurfaceDigitalSampleRateController::EntrypointMessage(cKVNetMessage& message)

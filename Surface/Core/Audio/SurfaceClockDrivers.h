@@ -13,6 +13,9 @@ class cNonVolatileStorageManager;
 class cSurfaceMicPreDriver;
 class cSurfaceAESSampleRateSelectorDriver;
 
+// Queues a synced one-way link from the source object's 0x1000 to the destination's 0x1000.
+void QueueSurfaceSyncLink(const char* sourcePath, const char* destinationPath);
+
 // The surface's AES output rate: 0 44.1 kHz and 1 48 kHz through the converter, 2 96 kHz with
 // the converter bypassed.
 enum eAESSampleRate : UBYTE { AES_SAMPLE_RATE_44K1 = 0, AES_SAMPLE_RATE_48K = 1, AES_SAMPLE_RATE_96K = 2 };

@@ -39,7 +39,7 @@ cSurfaceClockSync::~cSurfaceClockSync()
     Unregister();
 }
 
-void cSurfaceClockSync::CreateAssignments()
+void QueueSurfaceSyncLink(const char* sourcePath, const char* destinationPath)
 {
     cSystemBuilder* builder = gSystemBuilder.Load();
     if (builder == nullptr)
@@ -48,9 +48,14 @@ void cSurfaceClockSync::CreateAssignments()
     command.mSourceParam = PARAMETER_BASE;
     command.mDestParam = PARAMETER_BASE;
     command.mSync = 1;
-    command.SetSourcePath(mRackPath.c_str());
-    command.SetDestinationPath(GetName());
+    command.SetSourcePath(sourcePath);
+    command.SetDestinationPath(destinationPath);
     builder->AddLinkCommandToList(command, false);
+}
+
+void cSurfaceClockSync::CreateAssignments()
+{
+    QueueSurfaceSyncLink(mRackPath.c_str(), GetName());
 }
 
 void cSurfaceClockSync::EntrypointMessage(cKVNetMessage& message)
