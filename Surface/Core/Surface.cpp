@@ -21,9 +21,14 @@
 #include "Surface/Core/SceneSelect/SceneSelectNetObject.h"
 #include "Surface/Core/SceneSelect/ScreenStateEcho.h"
 #include "Surface/Core/Audio/SurfaceAudio.h"
+#include "Surface/Core/Audio/SurfaceClockDrivers.h"
+#include "Surface/Core/Services/SurfaceServices.h"
+#include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "Surface/Core/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceSceneSafeManager.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
+
+#include <QFileInfo>
 
 #include <cstdio>
 #include <string>
@@ -61,6 +66,23 @@ cSurface::cSurface(const sSurfaceSettings& settings)
     mRoleManager = std::make_unique<cSurfaceRoleManager>(*mStorage, this);
     mScreenStateEcho = std::make_unique<cScreenStateEcho>();
     mAudio = std::make_unique<cSurfaceAudio>(*mDigitalAudioUSB, *mStorage);
+    const QString dataDirectory = !settings.mDataDirectory.isEmpty()
+                                      ? settings.mDataDirectory
+                                      : QFileInfo(settings.mSRAMFilePath).absolutePath();
+    mServices = std::make_unique<cSurfaceServices>(
+        *mProcessingUSB, *mDigitalAudioUSB, *mStorage, cSurfaceServices::FilesIn(dataDirectory),
+        [this](eVeloxConnection previous, eVeloxConnection current) { FarEndVeloxIdChanged(previous, current); });
+}
+
+void cSurface::FarEndVeloxIdChanged(eVeloxConnection previous, eVeloxConnection current)
+{
+    if (mChannelMapperDiscovery)
+        mChannelMapperDiscovery->FarEndVeloxIdChanging(previous);
+    cQSnakeStatusManager::VeloxConnection = UBYTE(current);
+    if (mChannelMapperDiscovery)
+        mChannelMapperDiscovery->FarEndVeloxIdChanged(current);
+    if (cSurfaceClockSourceSelectorDriver* clockSource = mAudio->GetClockSourceDriver())
+        clockSource->NewVeloxId(UBYTE(current));
 }
 
 void cSurface::CreateBoards(const sSurfaceSettings& settings)
@@ -134,6 +156,7 @@ void cSurface::LoadOfflineQSnakeDevice(UBYTE device)
 
 cSurface::~cSurface()
 {
+    mServices.reset();
     mAudio.reset();
     mPreAmpOptionDiscovery.reset();
     mChannelMapperDiscovery.reset();

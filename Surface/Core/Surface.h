@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QRVCommon/OptionCards/VeloxBase.h"
 #include "QRVCommon/Surface/Discovery/PreAmpOptionDiscovery.h"
 #include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
@@ -22,6 +23,7 @@ class cSurfaceApplicationInterface;
 class cSurfaceHardwareDiscovery;
 class cSwitchLEDUSBDriver;
 class cSurfaceAudio;
+class cSurfaceServices;
 class cUSBManager;
 class cVexaChannelMapperDiscovery;
 class cPreferencesManager;
@@ -40,6 +42,9 @@ struct sSurfaceSettings
     QString mSRAMFilePath;
     // The identity's files: unit name, the rack's host name and offline mode, network settings.
     sSurfaceIdentityFiles mIdentityFiles;
+    // The data folder of the USB audio mode and the external screen files; empty: the folder of
+    // the battery-backed memory file.
+    QString mDataDirectory;
     // Told of shutdown and cancel requests; may be null.
     cSurfaceApplicationInterface* mApplication = nullptr;
 };
@@ -113,6 +118,9 @@ public:
     cSurfaceSceneSafeManager* GetSceneSafeManager() const { return mSceneSafeManager.get(); }
     cSurfaceRoleManager* GetRoleManager() const { return mRoleManager.get(); }
     cSurfaceAudio* GetAudio() const { return mAudio.get(); }
+    cSurfaceServices* GetServices() const { return mServices.get(); }
+    // The unit at the far end of the high-capacity link changed: what follows the rack moves.
+    void FarEndVeloxIdChanged(eVeloxConnection previous, eVeloxConnection current);
     cScreenStateEcho* GetScreenStateEcho() const { return mScreenStateEcho.get(); }
     // Null until the initial enquiry is complete.
     cPreferencesManager* GetPreferencesManager() const { return mPreferencesManager.get(); }
@@ -156,6 +164,7 @@ private:
     std::unique_ptr<cSurfaceSceneSafeManager> mSceneSafeManager;
     std::unique_ptr<cSurfaceRoleManager> mRoleManager;
     std::unique_ptr<cSurfaceAudio> mAudio;
+    std::unique_ptr<cSurfaceServices> mServices;
     std::unique_ptr<cScreenStateEcho> mScreenStateEcho;
     std::unique_ptr<cPreferencesManager> mPreferencesManager;
     std::unique_ptr<cSurfaceUserIdentification> mUserIdentification;

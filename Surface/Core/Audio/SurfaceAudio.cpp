@@ -3,6 +3,7 @@
 #include "Surface/Core/Audio/SurfaceChannelMapper.h"
 #include "Surface/Core/Audio/SurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/Audio/SurfaceClockDrivers.h"
+#include "Surface/Core/Audio/SurfaceDigitalInputDriver.h"
 #include "Surface/Core/Audio/SurfaceMicPreDriver.h"
 
 cSurfaceAudio::cSurfaceAudio(cUSBManager& digitalAudioUSB, cNonVolatileStorageManager& storage)
@@ -14,12 +15,14 @@ cSurfaceAudio::cSurfaceAudio(cUSBManager& digitalAudioUSB, cNonVolatileStorageMa
                                                                       std::array<cQSnakeStatusManager*, 2>{});
     mMicPre = std::make_unique<cSurfaceMicPreDriver>(digitalAudioUSB, storage, mChannelMapper->GetChannelMapper());
     mAESSampleRate = std::make_unique<cSurfaceAESSampleRateSelectorDriver>(digitalAudioUSB, storage);
+    mDigitalInputs = std::make_unique<cSurfaceDigitalInputDriver>(storage, *mMicPre);
 }
 
 cSurfaceAudio::~cSurfaceAudio()
 {
     mWordClockOut.reset();
     mClockSource.reset();
+    mDigitalInputs.reset();
     mAESSampleRate.reset();
     mMicPre.reset();
     mChannelMapper.reset();

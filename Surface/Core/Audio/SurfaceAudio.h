@@ -6,13 +6,14 @@ class cNonVolatileStorageManager;
 class cSurfaceAESSampleRateSelectorDriver;
 class cSurfaceChannelMapperUSBDriver;
 class cSurfaceClockSourceSelectorDriver;
+class cSurfaceDigitalInputDriver;
 class cSurfaceMicPreDriver;
 class cSurfaceWordClockOutSelectorDriver;
 class cUSBManager;
 
 // The surface's own audio on its digital audio board, built in the order the storage blocks are
-// laid out: the router with its output polarity, the local preamps, the AES rate; the clock
-// followers come once the rack is known.
+// laid out: the router with its output polarity, the local preamps, the AES rate and inputs;
+// the clock followers come once the rack is known.
 class cSurfaceAudio
 {
 public:
@@ -28,6 +29,7 @@ public:
     cSurfaceChannelMapperUSBDriver& GetChannelMapperDriver() const { return *mChannelMapper; }
     cSurfaceMicPreDriver& GetMicPreDriver() const { return *mMicPre; }
     cSurfaceAESSampleRateSelectorDriver& GetAESSampleRateDriver() const { return *mAESSampleRate; }
+    cSurfaceDigitalInputDriver& GetDigitalInputDriver() const { return *mDigitalInputs; }
     cSurfaceClockSourceSelectorDriver* GetClockSourceDriver() const { return mClockSource.get(); }
     cSurfaceWordClockOutSelectorDriver* GetWordClockOutDriver() const { return mWordClockOut.get(); }
 
@@ -36,6 +38,7 @@ private:
     std::unique_ptr<cSurfaceChannelMapperUSBDriver> mChannelMapper;
     std::unique_ptr<cSurfaceMicPreDriver> mMicPre;
     std::unique_ptr<cSurfaceAESSampleRateSelectorDriver> mAESSampleRate;
+    std::unique_ptr<cSurfaceDigitalInputDriver> mDigitalInputs;
     std::unique_ptr<cSurfaceClockSourceSelectorDriver> mClockSource;
     std::unique_ptr<cSurfaceWordClockOutSelectorDriver> mWordClockOut;
 };

@@ -4,7 +4,9 @@
 #include "QRVCommon/CoeffLookup.h"
 #include "StageBox/Core/Hardware/AnalogueInput.h"
 #include "StageBox/Core/Hardware/MicPreLookup.h"
+#include "QRVCommon/Expanders/LinxaDigitalInput.h"
 #include "Surface/Core/Audio/SurfaceClockDrivers.h"
+#include "Surface/Core/Audio/SurfaceDigitalInputDriver.h"
 #include "Surface/Core/Audio/SurfaceMicPreDriver.h"
 
 namespace {
@@ -53,6 +55,25 @@ TEST_F(SurfacePreampTest, GainsTakeTheWholeDBStepAndCompensateTheRest)
     EXPECT_EQ(mMicPre->GetAnalogueInput(8), nullptr);
     EXPECT_TRUE(mSystem.Log().HasError("Invalid Port Number 8"));
     EXPECT_STREQ(mMicPre->GetAnalogueInput(7)->GetName(), "Surface Analogue Input, Number 08");
+}
+
+TEST_F(SurfacePreampTest, AESInputsBypassTheirConvertersThroughThePreampDriver)
+{
+    cSurfaceDigitalInputDriver inputs(*mStorage, *mMicPre);
+    ASSERT_NE(inputs.GetInput(1), nullptr);
+    EXPECT_STREQ(inputs.GetInput(1)->GetName(), "Surface Digital Input, Number 02");
+    EXPECT_EQ(mMicPre->GetSRCByte() & (cSurfaceMicPreDriver::kAESInABypass | cSurfaceMicPreDriver::kAESInBBypass), 0);
+
+    PostToObject(mSystem, *inputs.GetInput(1), cLinxaDigitalInput::kValueParameter, {1});
+    EXPECT_EQ(mMicPre->GetSRCByte() & cSurfaceMicPreDriver::kAESInBBypass, cSurfaceMicPreDriver::kAESInBBypass);
+    EXPECT_EQ(mMicPre->GetSRCByte() & cSurfaceMicPreDriver::kAESInABypass, 0);
+    inputs.SetSRCBypass(0, true);
+    EXPECT_EQ(mMicPre->GetSRCByte() & cSurfaceMicPreDriver::kAESInABypass, cSurfaceMicPreDriver::kAESInABypass);
+
+    inputs.SetSRCBypass(2, true);
+    EXPECT_TRUE(mSystem.Log().HasError("SetSRCBypass out of range"));
+    EXPECT_EQ(inputs.GetLinxaDigitalInput(1), inputs.GetInput(0));
+    EXPECT_EQ(inputs.GetLinxaDigitalInput(2), nullptr);
 }
 
 TEST_F(SurfacePreampTest, AESRateIsStoredAndSwitchesTheOutputConverter)
