@@ -3,6 +3,8 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "Surface/Core/Services/USBAudioSurfaceNetObject.h"
 
+#include <QByteArray>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

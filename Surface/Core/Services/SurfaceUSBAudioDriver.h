@@ -3,7 +3,6 @@
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/USBDriverBase.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <memory>

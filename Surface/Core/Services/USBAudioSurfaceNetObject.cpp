@@ -330,47 +330,48 @@ void cUSBAudioSurfaceNetObject::PackRecordingArmed()
     mMessage.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(mArmedName.c_str()), int(mArmedName.size() + 1), 8);
 }
 
-void cUSBAudioSurfaceNetObject::Inform(UWORD parameter)
+bool cUSBAudioSurfaceNetObject::PackParameter(UWORD parameter)
 {
-    PrepareOwnParameterMessage(parameter, 0);
     switch (parameter) {
     case STATE:
         PackUBYTE(mState);
-        break;
+        return true;
     case PLAYBACK_MODE:
         PackUBYTE(mPlaybackMode);
-        break;
+        return true;
     case PLAYBACK_FILE_INFORMATION:
         PackPlaybackFileInformation();
-        break;
+        return true;
     case PLAYBACK_POSITION:
         PackULONG(mPlaybackPosition);
-        break;
+        return true;
     case RECORDING_POSITION:
         PackULONG(mRecordingPosition);
-        break;
+        return true;
     case RECORDING_ARMED:
         PackRecordingArmed();
-        break;
+        return true;
     case DISK_FULL:
         PackUBYTE(mDiskFull ? 1 : 0);
-        break;
+        return true;
     default:
-        return;
+        return false;
     }
-    InformOtherObjects(mMessage);
+}
+
+void cUSBAudioSurfaceNetObject::Inform(UWORD parameter)
+{
+    PrepareOwnParameterMessage(parameter, 0);
+    if (PackParameter(parameter))
+        InformOtherObjects(mMessage);
 }
 
 void cUSBAudioSurfaceNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
                                                 UWORD sourceMethod)
 {
+    const bool stoppedPausedOrPlaying = mState >= USB_AUDIO_STOPPED && mState <= USB_AUDIO_PLAYING;
+    const bool armedOrRecording = mState == USB_AUDIO_RECORDING_ARMED || mState == USB_AUDIO_RECORDING;
     switch (sourceMethod) {
-    case STATE:
-        PackUBYTE(mState);
-        break;
-    case PLAYBACK_MODE:
-        PackUBYTE(mPlaybackMode);
-        break;
     case PLAY_LIST_ENTRY:
     case RECORD_LIST_ENTRY:
         for (const sListEntry& entry : mLists[sourceMethod == PLAY_LIST_ENTRY ? 0 : 1]) {
@@ -380,22 +381,21 @@ void cUSBAudioSurfaceNetObject::UpdateNewObject(UWORD connectionId, UWORD handle
         }
         return;
     case PLAYBACK_FILE_INFORMATION:
-        if (mState < USB_AUDIO_STOPPED || mState > USB_AUDIO_PLAYING)
+        if (!stoppedPausedOrPlaying)
             return;
-        PackPlaybackFileInformation();
-        break;
-    case PLAYBACK_POSITION:
-        PackULONG(mPlaybackPosition);
         break;
     case RECORDING_ARMED:
-        if (mState != USB_AUDIO_RECORDING_ARMED && mState != USB_AUDIO_RECORDING)
+        if (!armedOrRecording)
             return;
-        PackRecordingArmed();
         break;
-    case DISK_FULL:
-        PackUBYTE(mDiskFull ? 1 : 0);
-        break;
+    case RECORDING_POSITION:
+        // Told while recording only, never to a new link.
+        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
     default:
+        break;
+    }
+    if (!PackParameter(sourceMethod)) {
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }

@@ -88,6 +88,8 @@ private:
     void PackListEntry(const sListEntry& entry);
     void PackULONG(ULONG value);
     void PackUBYTE(UBYTE value);
+    // False for a parameter that carries no value of this object.
+    bool PackParameter(UWORD parameter);
     void Inform(UWORD parameter);
 
     cSurfaceUSBAudioDriver& mDriver;
