@@ -37,14 +37,14 @@ void cMIDIManager::EntrypointMessage(cKVNetMessage& message)
         return;
     case kOffNodeMIDIParameter:
     case kOffNodeMIDIParameter2:
-        ReceiveOffNodeMIDI(message);
+        OffNodeMessage(message);
         return;
     default:
         cNetObject::EntrypointMessage(message);
     }
 }
 
-void cMIDIManager::ReceiveOffNodeMIDI(cKVNetMessage& message)
+void cMIDIManager::OffNodeMessage(cKVNetMessage& message)
 {
     if (IsStopped())
         return;
@@ -85,7 +85,19 @@ void cMIDIManager::ActionTick()
                       unsigned(kPortReadSize));
         return;
     }
-    mPortParser.Parse(mReadBuffer.data(), count, [this](const UBYTE* bytes, UWORD length) {
+    ParsePortBytes(mReadBuffer.data(), count);
+}
+
+void cMIDIManager::ProcessMessage(UBYTE byte)
+{
+    if (IsStopped())
+        return;
+    ParsePortBytes(&byte, 1);
+}
+
+void cMIDIManager::ParsePortBytes(const UBYTE* received, UWORD count)
+{
+    mPortParser.Parse(received, count, [this](const UBYTE* bytes, UWORD length) {
         if (Dispatch(bytes, length, false))
             return;
         if (bytes[0] >= 0xF8) {

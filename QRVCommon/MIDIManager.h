@@ -36,6 +36,11 @@ public:
 
     // Informs 0x1001 with the bytes.
     void SendOffNodeMessage(const UBYTE* bytes, UWORD length);
+    // One byte received by a unit whose MIDI comes in a byte at a time, parsed as port MIDI; what
+    // no handler claims goes to the other nodes at once.
+    virtual void ProcessMessage(UBYTE byte);
+    // The MIDI another node sent on an off-node parameter.
+    virtual void OffNodeMessage(cKVNetMessage& message);
 
     UBYTE GetMIDIChannel() const { return mBaseChannel; }
     bool MIDIChannelIsBaseChannel(UBYTE channel) const { return channel == mBaseChannel; }
@@ -68,8 +73,8 @@ protected:
 
 private:
     bool Dispatch(const UBYTE* message, UWORD length, bool fromAnotherNode);
+    void ParsePortBytes(const UBYTE* bytes, UWORD count);
     void FlushBatch();
-    void ReceiveOffNodeMIDI(cKVNetMessage& message);
 
     cAbstractMIDISendReceiver* mPort;
     std::atomic<bool> mStopped{false};

@@ -24,9 +24,15 @@
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
 #include "Surface/Core/SceneSelect/SceneSelectNetObject.h"
 #include "Surface/Core/SceneSelect/ScreenStateEcho.h"
+#include "Surface/Core/Audio/SurfaceAudio.h"
+#include "Surface/Core/Audio/SurfaceClockDrivers.h"
+#include "Surface/Core/Services/SurfaceServices.h"
+#include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "Surface/Core/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceSceneSafeManager.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
+
+#include <QFileInfo>
 
 #include <cstdio>
 #include <string>
@@ -62,9 +68,27 @@ cSurface::cSurface(const sSurfaceSettings& settings)
     mSceneImportStorage =
         std::make_unique<cQRVSceneStorageManager>(cQRVSceneStorageManager::SCENE_STORAGE_SCENE_IMPORT);
     mSceneSafeManager = std::make_unique<cSurfaceSceneSafeManager>("Surface Scene Safe Manager", *mStorage);
-    mRoleManager = std::make_unique<cSurfaceRoleManager>(*mStorage);
+    mRoleManager = std::make_unique<cSurfaceRoleManager>(*mStorage, this);
     mHomeKeyManager = std::make_unique<cHomeKeyManager>();
     mScreenStateEcho = std::make_unique<cScreenStateEcho>();
+    mAudio = std::make_unique<cSurfaceAudio>(*mDigitalAudioUSB, *mStorage);
+    const QString dataDirectory = !settings.mDataDirectory.isEmpty()
+                                      ? settings.mDataDirectory
+                                      : QFileInfo(settings.mSRAMFilePath).absolutePath();
+    mServices = std::make_unique<cSurfaceServices>(
+        *mProcessingUSB, *mDigitalAudioUSB, *mStorage, cSurfaceServices::FilesIn(dataDirectory),
+        [this](eVeloxConnection previous, eVeloxConnection current) { FarEndVeloxIdChanged(previous, current); });
+}
+
+void cSurface::FarEndVeloxIdChanged(eVeloxConnection previous, eVeloxConnection current)
+{
+    if (mChannelMapperDiscovery)
+        mChannelMapperDiscovery->FarEndVeloxIdChanging(previous);
+    cQSnakeStatusManager::VeloxConnection = UBYTE(current);
+    if (mChannelMapperDiscovery)
+        mChannelMapperDiscovery->FarEndVeloxIdChanged(current);
+    if (cSurfaceClockSourceSelectorDriver* clockSource = mAudio->GetClockSourceDriver())
+        clockSource->NewVeloxId(UBYTE(current));
 }
 
 void cSurface::CreateBoards(const sSurfaceSettings& settings)
@@ -140,6 +164,8 @@ void cSurface::LoadOfflineQSnakeDevice(UBYTE device)
 
 cSurface::~cSurface()
 {
+    mServices.reset();
+    mAudio.reset();
     mSceneFrontEnd.reset();
     mSceneSelect.reset();
     mSwitchManager.reset();
@@ -187,6 +213,8 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
     mSceneSelect = std::make_unique<cSceneSelectNetObject>();
     mSceneFrontEnd =
         std::make_unique<cSceneManagerIntermediate>(*mStorage, rackPrefix != nullptr ? rackPrefix : "", *this);
+    mRoleManager->Init(rackPrefix);
+    mAudio->CreateClockFollowers(rackPrefix);
     if (mRoleManager->GetCurrentRoleID() != 0) {
         mSceneFrontEnd->RoleChanged(mRoleManager->GetCurrentRoleID());
         mSceneFrontEnd->RoleProfileChanged();
@@ -216,13 +244,20 @@ void cSurface::CreateStripModel()
 
 void cSurface::SetCurrentRole(UBYTE role, const cSurfaceRoleManager::sRoleProfile& profile)
 {
-    const UBYTE before = mRoleManager->GetCurrentRoleID();
     mRoleManager->SetCurrentRole(role, profile);
-    if (mSceneFrontEnd == nullptr)
-        return;
-    if (mRoleManager->GetCurrentRoleID() != before)
-        mSceneFrontEnd->RoleChanged(mRoleManager->GetCurrentRoleID());
-    mSceneFrontEnd->RoleProfileChanged();
+    CurrentRoleProfileChanged();
+}
+
+void cSurface::RoleChanged(UBYTE role)
+{
+    if (mSceneFrontEnd != nullptr)
+        mSceneFrontEnd->RoleChanged(role);
+}
+
+void cSurface::CurrentRoleProfileChanged()
+{
+    if (mSceneFrontEnd != nullptr)
+        mSceneFrontEnd->RoleProfileChanged();
 }
 
 bool cSurface::GetCurrentUserPermission(UBYTE permission) const
@@ -233,9 +268,9 @@ bool cSurface::GetCurrentUserPermission(UBYTE permission) const
 
 void cSurface::GetCurrentRoleRange(UWORD& first, UWORD& last) const
 {
-    const cSurfaceRoleManager::sRoleProfile& profile = mRoleManager->GetCurrentRoleProfile();
-    first = profile.mFirstScene;
-    last = profile.mLastScene;
+    const cRoleProfile& profile = mRoleManager->GetCurrentRoleProfile();
+    first = profile.GetStartScene();
+    last = profile.GetEndScene();
 }
 
 void cSurface::ControlBlocked()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QRVCommon/OptionCards/VeloxBase.h"
 #include "QRVCommon/Surface/Discovery/PreAmpOptionDiscovery.h"
 #include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
@@ -26,6 +27,8 @@ class cSurfaceHardwareDiscovery;
 class cSurfaceSwitchManager;
 class cSwitchLEDUSBDriver;
 class cTalkbackSettings;
+class cSurfaceAudio;
+class cSurfaceServices;
 class cUSBManager;
 class cVexaChannelMapperDiscovery;
 class cPreferencesManager;
@@ -44,6 +47,9 @@ struct sSurfaceSettings
     QString mSRAMFilePath;
     // The identity's files: unit name, the rack's host name and offline mode, network settings.
     sSurfaceIdentityFiles mIdentityFiles;
+    // The data folder of the USB audio mode and the external screen files; empty: the folder of
+    // the battery-backed memory file.
+    QString mDataDirectory;
     // Told of shutdown and cancel requests; may be null.
     cSurfaceApplicationInterface* mApplication = nullptr;
 };
@@ -58,7 +64,8 @@ class cSurface : public cSurfaceSceneHost,
                  public cSceneFrontEndAccess,
                  public cSurfaceUserAccess,
                  public cSurfaceIdentificationHost,
-                 public cPreAmpOptionListener
+                 public cPreAmpOptionListener,
+                 public cSurfaceRoleListener
 {
 public:
     static constexpr qint64 kStorageSize = 0x100000;
@@ -89,6 +96,8 @@ public:
 
     // The user logged in or changed role: the role manager and the scene front end follow.
     void SetCurrentRole(UBYTE role, const cSurfaceRoleManager::sRoleProfile& profile);
+    void RoleChanged(UBYTE role) override;
+    void CurrentRoleProfileChanged() override;
 
     bool GetCurrentUserPermission(UBYTE permission) const override;
     void GetCurrentRoleRange(UWORD& first, UWORD& last) const override;
@@ -117,6 +126,10 @@ public:
     cQRVSceneStorageManager* GetSceneImportStorage() const { return mSceneImportStorage.get(); }
     cSurfaceSceneSafeManager* GetSceneSafeManager() const { return mSceneSafeManager.get(); }
     cSurfaceRoleManager* GetRoleManager() const { return mRoleManager.get(); }
+    cSurfaceAudio* GetAudio() const { return mAudio.get(); }
+    cSurfaceServices* GetServices() const { return mServices.get(); }
+    // The unit at the far end of the high-capacity link changed: what follows the rack moves.
+    void FarEndVeloxIdChanged(eVeloxConnection previous, eVeloxConnection current);
     cScreenStateEcho* GetScreenStateEcho() const { return mScreenStateEcho.get(); }
     // Null until the initial enquiry is complete.
     cPreferencesManager* GetPreferencesManager() const { return mPreferencesManager.get(); }
@@ -168,6 +181,8 @@ private:
     std::unique_ptr<cSurfaceSceneSafeManager> mSceneSafeManager;
     std::unique_ptr<cSurfaceRoleManager> mRoleManager;
     std::unique_ptr<cHomeKeyManager> mHomeKeyManager;
+    std::unique_ptr<cSurfaceAudio> mAudio;
+    std::unique_ptr<cSurfaceServices> mServices;
     std::unique_ptr<cScreenStateEcho> mScreenStateEcho;
     std::unique_ptr<cPreferencesManager> mPreferencesManager;
     std::unique_ptr<cSurfaceUserIdentification> mUserIdentification;

@@ -1,21 +1,40 @@
 #pragma once
 
 #include "KVNet/Core/NetObject.h"
+#include "QRVCommon/RoleProfile.h"
 
 #include <array>
 #include <memory>
+#include <string>
 
 class cNonVolatileStorageManager;
 class cSurfaceSceneSafeManager;
 
-// "Surface Role Manager": the role the surface's user works in, that role's range of scenes,
-// and one surface scene safe manager per role 1 to 5 whose safes a recall made in that role adds
-// to the global ones. Role 0, or no role, is unrestricted.
+// Told when the surface's role or the profile of its role changes.
+class cSurfaceRoleListener
+{
+public:
+    virtual ~cSurfaceRoleListener() = default;
+    virtual void RoleChanged(UBYTE role) = 0;
+    virtual void CurrentRoleProfileChanged() = 0;
+};
+
+// "Surface Role Manager": the role the surface's user works in (0x1000, kept in storage), that
+// role's profile mirrored from the rack's "Role Manager" (0x1001) through a link that moves with
+// the role, and one surface scene safe manager per role 1 to 5 whose safes a recall made in that
+// role adds to the global ones. Role 0, or no role, is unrestricted.
 class cSurfaceRoleManager : public cNetObject
 {
 public:
+    static constexpr const char* kObjectName = "Surface Role Manager";
+    static constexpr const char* kRackRoleManager = "Role Manager";
     static constexpr UBYTE kNumberOfRoles = 5;
     static constexpr UWORD kLastScene = 499;
+    static constexpr UWORD kRoleParameter = PARAMETER_BASE;
+    static constexpr UWORD kProfileParameter = PARAMETER_BASE + 1;
+    static constexpr UWORD kStartSentinel = 0x2C71;
+    static constexpr UWORD kEndSentinel = 0x71C2;
+    static constexpr UBYTE kRecordVersion = 1;
 
     // The first two words of a role profile: the first and the last scene the role may recall.
     struct sRoleProfile
@@ -24,12 +43,24 @@ public:
         UWORD mLastScene = kLastScene;
     };
 
-    explicit cSurfaceRoleManager(cNonVolatileStorageManager& storage);
+    // The listener may be null.
+    cSurfaceRoleManager(cNonVolatileStorageManager& storage, cSurfaceRoleListener* listener = nullptr);
     ~cSurfaceRoleManager() override;
 
-    UBYTE GetCurrentRoleID() const { return mCurrentRole; }
-    const sRoleProfile& GetCurrentRoleProfile() const { return mCurrentProfile; }
-    // The user logged in or changed role.
+    void EntrypointMessage(cKVNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+
+    // Links the current role's profile from the rack's role manager, once the rack is known.
+    void Init(const char* rackPrefix);
+    // A role outside 0 to 5 is refused with a trace; the same role again does nothing.
+    void SetCurrentRoleID(UBYTE role);
+    // A show restore leaves the surface without a role.
+    void ForceNoRole();
+    void SendRoleIDMessage();
+
+    UBYTE GetCurrentRoleID() const { return *mStoredRole; }
+    const cRoleProfile& GetCurrentRoleProfile() const { return mCurrentProfile; }
+    // Sets role and range at once, as a caller that already knows both.
     void SetCurrentRole(UBYTE role, const sRoleProfile& profile);
     // Numbers from 500 on are no user scenes and are never restricted.
     bool IsSceneAllowed(UWORD scene) const;
@@ -37,7 +68,18 @@ public:
     cSurfaceSceneSafeManager* GetRoleSceneSafeManager(UBYTE role) const;
 
 private:
-    UBYTE mCurrentRole = 0;
-    sRoleProfile mCurrentProfile;
+    void ChangeLink(UBYTE role, bool remove);
+    void InformRole();
+    void SetStatus(const cKVNetMessage& message);
+    void ReceiveProfile(const cKVNetMessage& message);
+
+    cSurfaceRoleListener* mListener;
+    UWORD* mStartSentinel = nullptr;
+    UBYTE* mStoredRole = nullptr;
+    UWORD* mEndSentinel = nullptr;
+    UBYTE mUnstoredRole = 0;
+    cRoleProfile mCurrentProfile;
+    bool mLinked = false;
+    std::string mRackPath;
     std::array<std::unique_ptr<cSurfaceSceneSafeManager>, kNumberOfRoles> mSafeManagers;
 };

@@ -1,5 +1,7 @@
 #include "fuzz/Surface/Messages/SurfaceMessageFuzzEntry.h"
 
+#include "fuzz/Surface/Messages/SurfaceRecordsFuzzEntry.h"
+
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
@@ -226,6 +228,10 @@ sSurfaceMessageFuzzOutcome RunSurfaceMessageFuzzInput(const UBYTE* data, size_t 
         outcome.mNetworkTextsBounded =
             Bounded(settings.mIPAddress) && Bounded(settings.mSubnetMask) && Bounded(settings.mGateway);
         outcome.mMessages = 1;
+        return outcome;
+    }
+    if ((data[0] & 3) == 3) {
+        outcome.mMessages = RunSurfaceRecordsFuzzInput(data + 1, size - 1);
         return outcome;
     }
     sSurfaceObjects& objects = Objects();

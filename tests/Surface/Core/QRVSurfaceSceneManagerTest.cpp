@@ -125,10 +125,15 @@ TEST_F(QRVSurfaceSceneManagerTest, AStoreAsksEveryObjectOfTheTableThenTheCardsFi
     mSystem.DeliverAll();
     EXPECT_EQ(Reply(mAsker->Received()), M_REPLY_OK);
     EXPECT_EQ(RecordNames(Stored(4)->mData),
-              (std::vector<std::string>{"Channel Left Bank Switcher", "MIDI Strip Name Colour Manager",
-                                        "Surface Strip, MIDI 01", "Surface Soft Controls",
-                                        "Surface QSnake Analogue Input, Number 02",
-                                        "Surface QSnake Digital Input, Number 01",
+              (std::vector<std::string>{"Channel Left Bank Switcher", "LED Brightness",
+                                        "MIDI Strip Name Colour Manager", "Surface Strip, MIDI 01",
+                                        "Surface Soft Controls", "Surface Analogue Input, Number 01",
+                                        "Surface Analogue Input, Number 02", "Surface Analogue Input, Number 03",
+                                        "Surface Analogue Input, Number 04", "Surface Analogue Input, Number 05",
+                                        "Surface Analogue Input, Number 06", "Surface Analogue Input, Number 07",
+                                        "Surface Analogue Input, Number 08", "Surface Digital Input, Number 01",
+                                        "Surface Digital Input, Number 02", "Surface QSnake Analogue Input, Number 02",
+                                        "Surface QSnake Digital Input, Number 01", "Surface Output Socket Polarity",
                                         "Surface Port B QSnake Analogue Input, Slot 5 Number 128"}));
 
     // A card's scene object comes first; a slot without a card adds nothing.
@@ -143,7 +148,7 @@ TEST_F(QRVSurfaceSceneManagerTest, AStoreAsksEveryObjectOfTheTableThenTheCardsFi
 
 TEST_F(QRVSurfaceSceneManagerTest, AnObjectThatNeverAnswersIsDroppedAndTheStoreEnds)
 {
-    cRecordingNetObject silent("LED Brightness", 4);
+    cRecordingNetObject silent("Channel Middle Bank Switcher", 4);
     mSystem.DeliverAll();
     Manager().SetObjectAnswerLimit(3);
     PostToObject(mSystem, Manager(), 0x102, SceneBytes(6), mAsker->GetHandle());
@@ -152,8 +157,9 @@ TEST_F(QRVSurfaceSceneManagerTest, AnObjectThatNeverAnswersIsDroppedAndTheStoreE
     mSystem.Tick(1);
     EXPECT_EQ(Reply(mAsker->Received()), M_REPLY_OK);
     const std::vector<std::string> names = RecordNames(Stored(6)->mData);
-    EXPECT_EQ(names.size(), mObjects.size());
-    EXPECT_EQ(std::count(names.begin(), names.end(), "LED Brightness"), 0);
+    // The surface's own eight preamps, two AES inputs, output polarity and brightness answer as well.
+    EXPECT_EQ(names.size(), mObjects.size() + 12);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Channel Middle Bank Switcher"), 0);
 }
 
 TEST_F(QRVSurfaceSceneManagerTest, ARecallSendsEveryRecordUnderTheEffectiveFilterAndReachesTheOtherSide)

@@ -2,15 +2,21 @@
 
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/RegistryRouter.h"
+#include "Surface/Core/Audio/SurfaceAudio.h"
+#include "Surface/Core/Audio/SurfaceClockDrivers.h"
 #include "Surface/Core/PreferencesManager.h"
 #include "Surface/Core/QRVSurfaceSceneManager.h"
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
+#include "Surface/Core/Services/SurfaceServices.h"
 #include "Surface/Core/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceSceneSafeManager.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
 #include "tests/Surface/Core/SurfaceControlsStandIn.h"
 #include "tests/Surface/Core/SurfaceSceneFixture.h"
 #include "tests/support/ParameterMessaging.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +95,23 @@ TEST_F(SurfaceTest, TheRoleRangeAndABlockedControlAreReported)
     mSystem.DeliverAll();
     ASSERT_EQ(mClient->ReceivedWithMethod(0x1014).size(), 1u);
     EXPECT_EQ(mClient->ReceivedWithMethod(0x1014)[0].GetLength(), 0);
+}
+
+TEST_F(SurfaceTest, TheLinksFarEndMovesTheClockSourceAndServicesKeepTheirFilesBesideTheStorage)
+{
+    mSurface->InitialEnquiryComplete("");
+    mSystem.DeliverAll();
+    cSurfaceClockSourceSelectorDriver& clock = *mSurface->GetAudio()->GetClockSourceDriver();
+    clock.SetClkConfigByte(11);
+    cSurfaceVeloxDriver& velox = mSurface->GetServices()->GetVeloxDriver();
+    velox.SetFarEndVeloxId(eVeloxConnection(2));
+    EXPECT_EQ(clock.GetFrameSyncSelect(), 0);
+    velox.SetFarEndVeloxId(eVeloxConnection(1));
+    EXPECT_EQ(clock.GetFrameSyncSelect(), 5);
+
+    const QDir storageFolder = QFileInfo(mFile.Path()).dir();
+    for (const char* file : {"USBAudioPlaybackMode.dat", "VGAPosition", "ExternalAppSetting.dat"})
+        EXPECT_TRUE(QFileInfo::exists(storageFolder.filePath(file))) << file;
 }
 
 // Once the rack has answered, the root's scene front end asks the root for the user's permission

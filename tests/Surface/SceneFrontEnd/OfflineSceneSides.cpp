@@ -145,8 +145,10 @@ cOfflineSceneSides::cOfflineSceneSides(const sMixerConfigurationSettings& config
     settings.mSRAMFilePath = mFolder.filePath("Surface.nvs");
     mSurfaceControls = std::make_unique<sSurfaceControlsStandIn>();
     mSurfaceRoot = std::make_unique<cSurface>(settings);
-    // The rack's user profiles, which the surface's user identification links to.
-    mObjects.push_back(std::make_unique<cQuietParameterObject>("User Profile Manager", 10));
+    // The rack objects the surface links to once the rack has answered: the user and role
+    // profiles and the clock the surface follows.
+    for (const char* rackObject : {"User Profile Manager", "Role Manager", "Audio Clock Source", "Word Clock Out"})
+        mObjects.push_back(std::make_unique<cQuietParameterObject>(rackObject, 10));
     mSurfaceRoot->InitialEnquiryComplete("");
     mSurfaceRoot->CreateStageBoxAssignments("");
     cUserProfile administrator;

@@ -1,0 +1,37 @@
+#include "Surface/Core/Audio/SurfaceAudio.h"
+
+#include "Surface/Core/Audio/SurfaceChannelMapper.h"
+#include "Surface/Core/Audio/SurfaceChannelMapperUSBDriver.h"
+#include "Surface/Core/Audio/SurfaceClockDrivers.h"
+#include "Surface/Core/Audio/SurfaceDigitalInputDriver.h"
+#include "Surface/Core/Audio/SurfaceMicPreDriver.h"
+
+cSurfaceAudio::cSurfaceAudio(cUSBManager& digitalAudioUSB, cNonVolatileStorageManager& storage)
+    : mUSB(digitalAudioUSB)
+{
+    // The expander status managers come with the surface's expander links; until then the
+    // router finds no expander card.
+    mChannelMapper = std::make_unique<cSurfaceChannelMapperUSBDriver>(digitalAudioUSB, storage, nullptr,
+                                                                      std::array<cQSnakeStatusManager*, 2>{});
+    mMicPre = std::make_unique<cSurfaceMicPreDriver>(digitalAudioUSB, storage, mChannelMapper->GetChannelMapper());
+    mAESSampleRate = std::make_unique<cSurfaceAESSampleRateSelectorDriver>(digitalAudioUSB, storage);
+    mDigitalInputs = std::make_unique<cSurfaceDigitalInputDriver>(storage, *mMicPre);
+}
+
+cSurfaceAudio::~cSurfaceAudio()
+{
+    mWordClockOut.reset();
+    mClockSource.reset();
+    mDigitalInputs.reset();
+    mAESSampleRate.reset();
+    mMicPre.reset();
+    mChannelMapper.reset();
+}
+
+void cSurfaceAudio::CreateClockFollowers(const char* rackPrefix)
+{
+    if (mClockSource != nullptr)
+        return;
+    mClockSource = std::make_unique<cSurfaceClockSourceSelectorDriver>(mUSB, rackPrefix);
+    mWordClockOut = std::make_unique<cSurfaceWordClockOutSelectorDriver>(mUSB, rackPrefix);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+class cNonVolatileStorageManager;
+class cSurfaceAESSampleRateSelectorDriver;
+class cSurfaceChannelMapperUSBDriver;
+class cSurfaceClockSourceSelectorDriver;
+class cSurfaceDigitalInputDriver;
+class cSurfaceMicPreDriver;
+class cSurfaceWordClockOutSelectorDriver;
+class cUSBManager;
+
+// The surface's own audio on its digital audio board, built in the order the storage blocks are
+// laid out: the router with its output polarity, the local preamps, the AES rate and inputs;
+// the clock followers come once the rack is known.
+class cSurfaceAudio
+{
+public:
+    cSurfaceAudio(cUSBManager& digitalAudioUSB, cNonVolatileStorageManager& storage);
+    ~cSurfaceAudio();
+
+    cSurfaceAudio(const cSurfaceAudio&) = delete;
+    cSurfaceAudio& operator=(const cSurfaceAudio&) = delete;
+
+    // Follows the rack's clock source and word clock; only the first call builds them.
+    void CreateClockFollowers(const char* rackPrefix);
+
+    cSurfaceChannelMapperUSBDriver& GetChannelMapperDriver() const { return *mChannelMapper; }
+    cSurfaceMicPreDriver& GetMicPreDriver() const { return *mMicPre; }
+    cSurfaceAESSampleRateSelectorDriver& GetAESSampleRateDriver() const { return *mAESSampleRate; }
+    cSurfaceDigitalInputDriver& GetDigitalInputDriver() const { return *mDigitalInputs; }
+    cSurfaceClockSourceSelectorDriver* GetClockSourceDriver() const { return mClockSource.get(); }
+    cSurfaceWordClockOutSelectorDriver* GetWordClockOutDriver() const { return mWordClockOut.get(); }
+
+private:
+    cUSBManager& mUSB;
+    std::unique_ptr<cSurfaceChannelMapperUSBDriver> mChannelMapper;
+    std::unique_ptr<cSurfaceMicPreDriver> mMicPre;
+    std::unique_ptr<cSurfaceAESSampleRateSelectorDriver> mAESSampleRate;
+    std::unique_ptr<cSurfaceDigitalInputDriver> mDigitalInputs;
+    std::unique_ptr<cSurfaceClockSourceSelectorDriver> mClockSource;
+    std::unique_ptr<cSurfaceWordClockOutSelectorDriver> mWordClockOut;
+};

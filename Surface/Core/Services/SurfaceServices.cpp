@@ -1,0 +1,47 @@
+#include "Surface/Core/Services/SurfaceServices.h"
+
+#include "Surface/Core/Services/ExternalScreenNetObject.h"
+#include "Surface/Core/Services/LEDBrightness.h"
+#include "Surface/Core/Services/SurfaceMIDIManager.h"
+#include "Surface/Core/Services/SurfaceUSBAudioDriver.h"
+
+#include <QDir>
+
+#include <utility>
+
+cSurfaceServices::cSurfaceServices(cUSBManager& processingUSB, cUSBManager& digitalAudioUSB,
+                                   cNonVolatileStorageManager& storage, const sFiles& files,
+                                   cSurfaceVeloxDriver::FarEndChanged farEndChanged)
+{
+    mMacAddresses = std::make_unique<cSurfaceMacAddressManager>(digitalAudioUSB);
+    mPSUStatus = std::make_unique<cSurfacePSUStatusMonitor>(digitalAudioUSB);
+    mHSLinkStatus = std::make_unique<cSurfaceHSLinkStatusDriver>(digitalAudioUSB);
+    mBrightness = std::make_unique<cLEDBrightnessUSBDriver>(processingUSB, storage);
+    mMIDI = std::make_unique<cSurfaceMIDIManager>(nullptr);
+    mVelox = std::make_unique<cSurfaceVeloxDriver>(digitalAudioUSB, mMacAddresses->GetVeloxMacAddress(),
+                                                   std::move(farEndChanged));
+    mUSBAudio = std::make_unique<cSurfaceUSBAudioDriver>(digitalAudioUSB, files.mPlaybackModePath);
+    cExternalScreenNetObject::sFiles screenFiles;
+    screenFiles.mViewportOffsetPath = files.mViewportOffsetPath;
+    screenFiles.mAppTypePath = files.mExternalAppTypePath;
+    mExternalScreen = std::make_unique<cExternalScreenNetObject>(screenFiles);
+}
+
+cSurfaceServices::~cSurfaceServices()
+{
+    mVelox.reset();
+    mUSBAudio.reset();
+    mMIDI.reset();
+    mBrightness.reset();
+    mHSLinkStatus.reset();
+    mMacAddresses.reset();
+    mPSUStatus.reset();
+    mExternalScreen.reset();
+}
+
+cSurfaceServices::sFiles cSurfaceServices::FilesIn(const QString& dataDirectory)
+{
+    const QDir folder(dataDirectory);
+    return {folder.filePath("USBAudioPlaybackMode.dat"), folder.filePath("VGAPosition"),
+            folder.filePath("ExternalAppSetting.dat")};
+}

@@ -1,0 +1,116 @@
+#include "QRVCommon/USBManager.h"
+#include "Surface/Core/Services/SurfaceMIDIManager.h"
+#include "Surface/Core/Services/SurfaceStatusDrivers.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/RecordingNetObject.h"
+#include "tests/support/RecordingUSBDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class SurfaceStatusDriversTest : public ::testing::Test
+{
+protected:
+    cKVNetTestSystem mSystem;
+    cUSBManager mUSB;
+};
+
+TEST_F(SurfaceStatusDriversTest, PowerSuppliesAreNotGoodUntilSet)
+{
+    cSurfacePSUStatusMonitor monitor(mUSB);
+    cSurfacePSUStatusMonitorNetObject& status = monitor.GetNetObject();
+    mSystem.DeliverAll();
+    EXPECT_FALSE(monitor.GetPSU1PowerGood());
+    EXPECT_FALSE(monitor.GetPSU2PowerGood());
+
+    cRecordingNetObject screen("PSU Test Screen", 4);
+    AddListener(mSystem, status, cSurfacePSUStatusMonitorNetObject::kPSU2Parameter, screen, PARAMETER_BASE, true);
+    EXPECT_EQ(screen.Value(0), 0);
+    PostToObject(mSystem, status, cSurfacePSUStatusMonitorNetObject::kPSU2Parameter, {7});
+    EXPECT_TRUE(status.IsPowerGood(1));
+    EXPECT_FALSE(status.IsPowerGood(0));
+    EXPECT_EQ(screen.Value(0), 7) << "forwarded as received";
+    PostToObject(mSystem, status, cSurfacePSUStatusMonitorNetObject::kPSU1Parameter, {});
+    EXPECT_FALSE(status.IsPowerGood(0));
+}
+
+TEST_F(SurfaceStatusDriversTest, FarEndChangesAreHandedOnOnce)
+{
+    std::vector<std::pair<eVeloxConnection, eVeloxConnection>> changes;
+    cSurfaceVeloxDriver velox(mUSB, 0, [&](eVeloxConnection previous, eVeloxConnection current) {
+        changes.emplace_back(previous, current);
+    });
+    velox.SetFarEndVeloxId(eVeloxConnection(2));
+    velox.SetFarEndVeloxId(eVeloxConnection(2));
+    velox.SetFarEndVeloxId(eVeloxConnection(3));
+    const std::vector<std::pair<eVeloxConnection, eVeloxConnection>> expected = {
+        {VELOX_CONNECTION_UNKNOWN, eVeloxConnection(2)}, {eVeloxConnection(2), eVeloxConnection(3)}};
+    EXPECT_EQ(changes, expected);
+    EXPECT_EQ(velox.GetFarEndId(), eVeloxConnection(3));
+}
+
+TEST_F(SurfaceStatusDriversTest, LinkLEDMaskKeepsTheRackLinkLit)
+{
+    cSurfaceHSLinkStatusDriver link(mUSB);
+    EXPECT_EQ(link.GetMaskByte(), 4);
+    link.SetMaskByte(0);
+    EXPECT_EQ(link.GetMaskByte(), 4);
+    EXPECT_TRUE(link.IsMaskChanged());
+    link.SetMaskByte(0x11);
+    cRecordingUSBDevice device;
+    mUSB.SetDevice(&device);
+    EXPECT_TRUE(link.SetLEDMask());
+    EXPECT_TRUE(link.ReadStatus());
+    ASSERT_EQ(device.mFrames.size(), 2u);
+    EXPECT_EQ(device.mFrames[0],
+              (std::vector<UBYTE>{0x00, 0x0C, 0x02, 0x00, 0x00, 0x00, 0x02, 0x22, 0x1D, 0x00, 0x11, 0x15}));
+    EXPECT_EQ(device.mFrames[1].size(), 13u);
+    EXPECT_EQ(device.mFrames[1].back(), 0x15);
+    device.mFailWrites = true;
+    EXPECT_FALSE(link.SetLEDMask());
+    EXPECT_TRUE(mSystem.Log().HasError("Error Tx File"));
+    mUSB.SetDevice(nullptr);
+}
+
+TEST_F(SurfaceStatusDriversTest, MacAddressesAreLoggedAtStart)
+{
+    cSurfaceMacAddressManager addresses(mUSB);
+    using Level = cRecordingEventLogger::eLevel;
+    EXPECT_EQ(mSystem.Log().CountEntries(Level::Event, "Velox MAC Address: 00:00:00:00:00:00"), 1);
+    EXPECT_EQ(mSystem.Log().CountEntries(Level::Event, "Linx MAC Address Base: 00:00:00:00:00:01"), 1);
+}
+
+// Keeps, in order, what the strip matcher and the parser's handlers saw.
+class cOrderedMIDIManager : public cSurfaceMIDIManager, public cMIDIStripMatcherInput
+{
+public:
+    cOrderedMIDIManager() : cSurfaceMIDIManager(this) {}
+    void MatchMIDIByte(UBYTE byte) override { mSeen.push_back("match " + std::to_string(byte)); }
+    std::vector<std::string> mSeen;
+
+protected:
+    bool SystemRealtime(UBYTE status) override
+    {
+        mSeen.push_back("parsed " + std::to_string(status));
+        return true;
+    }
+};
+
+TEST_F(SurfaceStatusDriversTest, MIDIBytesReachTheStripMatcherBeforeTheParser)
+{
+    cOrderedMIDIManager midi;
+    mSystem.DeliverAll();
+    EXPECT_STREQ(midi.GetName(), "Surface MIDI Manager");
+    midi.ProcessMessage(0xF8);
+    PostToObject(mSystem, midi, cMIDIManager::kOffNodeMIDIParameter, {0xFA});
+    const std::vector<std::string> expected = {"match 248", "parsed 248", "match 250", "parsed 250"};
+    EXPECT_EQ(midi.mSeen, expected);
+}
+
+} // namespace
