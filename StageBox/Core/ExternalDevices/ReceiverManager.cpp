@@ -43,8 +43,8 @@ bool Replace(T& stored, T value)
 cReceiverManager::cReceiverManager(cExternalDeviceManager* registry, cReceiverTransport& transport)
     : mRegistry(registry)
     , mTransport(transport)
+    , mDcidInfoList(ReceiverPropertyTables())
 {
-    SetupReceiverPropertyTables(mDcidInfoList);
 }
 
 cReceiverManager::~cReceiverManager() = default;
@@ -439,18 +439,24 @@ bool cReceiverManager::ConnectedDeviceFor(const char* function, const std::strin
     return true;
 }
 
+bool cReceiverManager::ChannelRequestTarget(const char* function, const std::string& nodeName, UBYTE channel,
+                                            DeviceMap::iterator& found)
+{
+    if (FindByNodeName(nodeName) == mDeviceMap.end())
+        return false;
+    // A bad channel is the caller's fault and is told before whether the device is there.
+    if (channel >= kExternalDeviceChannels) {
+        DebugErrTrace(__FILE__, __LINE__, function, "Invalid device channel index");
+        return false;
+    }
+    return ConnectedDeviceFor(function, nodeName, found);
+}
+
 void cReceiverManager::SetGain(const std::string& nodeName, UBYTE channel, SBYTE gain)
 {
     Lock lock(mLock);
-    const char* function = "void cReceiverManager::SetGain(string, UBYTE, int8_t)";
-    if (FindByNodeName(nodeName) == mDeviceMap.end())
-        return;
-    if (channel >= kExternalDeviceChannels) {
-        DebugErrTrace(__FILE__, __LINE__, function, "Invalid device channel index");
-        return;
-    }
     DeviceMap::iterator found;
-    if (!ConnectedDeviceFor(function, nodeName, found))
+    if (!ChannelRequestTarget("void cReceiverManager::SetGain(string, UBYTE, int8_t)", nodeName, channel, found))
         return;
     const sDeviceDataModel& model = found->second.mData;
     const bool axt = model.mCategory == DevCategoryAXT;
@@ -464,15 +470,8 @@ void cReceiverManager::SetGain(const std::string& nodeName, UBYTE channel, SBYTE
 void cReceiverManager::SetMute(const std::string& nodeName, UBYTE channel, UBYTE mute)
 {
     Lock lock(mLock);
-    const char* function = "void cReceiverManager::SetMute(string, UBYTE, uint8_t)";
-    if (FindByNodeName(nodeName) == mDeviceMap.end())
-        return;
-    if (channel >= kExternalDeviceChannels) {
-        DebugErrTrace(__FILE__, __LINE__, function, "Invalid device channel index");
-        return;
-    }
     DeviceMap::iterator found;
-    if (ConnectedDeviceFor(function, nodeName, found))
+    if (ChannelRequestTarget("void cReceiverManager::SetMute(string, UBYTE, uint8_t)", nodeName, channel, found))
         mTransport.SetProperty(found->first, kMute + channel * kChannelStride, mute);
 }
 

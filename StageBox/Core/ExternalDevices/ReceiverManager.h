@@ -98,10 +98,12 @@ private:
     void OnDeviceDataUpdated(const CCid& cid, DeviceRecord_t& record, ULONG address, const UBYTE* value, UWORD size);
     void AntennaUpdate(const std::string& name, sDeviceDataModel& model, int channel, int antenna, SWORD raw);
     bool ConnectedDeviceFor(const char* function, const std::string& nodeName, DeviceMap::iterator& found);
+    bool ChannelRequestTarget(const char* function, const std::string& nodeName, UBYTE channel,
+                              DeviceMap::iterator& found);
 
     cExternalDeviceManager* mRegistry;
     cReceiverTransport& mTransport;
     mutable std::recursive_mutex mLock;
-    cDcidInfoList mDcidInfoList;
+    const cDcidInfoList& mDcidInfoList;
     DeviceMap mDeviceMap;
 };

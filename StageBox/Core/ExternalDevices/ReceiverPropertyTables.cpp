@@ -350,3 +350,13 @@ void SetupReceiverPropertyTables(cDcidInfoList& list)
     SetupP10TProperties(list);
     SetupADProperties(list);
 }
+
+const cDcidInfoList& ReceiverPropertyTables()
+{
+    static const cDcidInfoList tables = [] {
+        cDcidInfoList list;
+        SetupReceiverPropertyTables(list);
+        return list;
+    }();
+    return tables;
+}

@@ -55,8 +55,25 @@ constexpr UWORD kAcnVariableSize = 0xFFFF;
 constexpr std::size_t kAcnHeaderLength = 22;
 constexpr std::size_t kAcnMaximumDatagram = 1400;
 
-bool DmpCommandCarriesValues(UBYTE command);
-bool IsKnownDmpCommand(UBYTE command);
+inline bool DmpCommandCarriesValues(UBYTE command)
+{
+    return command == DmpSetProperty || command == DmpGetPropertyReply || command == DmpEvent;
+}
+
+inline bool IsKnownDmpCommand(UBYTE command)
+{
+    switch (command) {
+    case DmpGetProperty:
+    case DmpSetProperty:
+    case DmpGetPropertyReply:
+    case DmpEvent:
+    case DmpSubscribe:
+    case DmpGetPropertyFail:
+    case DmpSubscribeAccept:
+    case DmpSubscribeReject: return true;
+    default: return false;
+    }
+}
 
 // What a parsed datagram is handed to.
 class cAcnDatagramHandler
@@ -72,7 +89,8 @@ public:
     virtual UWORD GetDataSize(ULONG address) = 0;
 };
 
-// Parses one datagram; false (with a trace) when any of it was dropped.
+// Parses one datagram; false (with a trace) when any of it was dropped. AcnDatagramParser.h has
+// the same for a handler known at compile time.
 bool ParseAcnDatagram(const UBYTE* bytes, std::size_t length, cAcnDatagramHandler& handler);
 
 // Builds one datagram in a fixed buffer. Every Add refuses (and marks the datagram bad) what
