@@ -8,6 +8,7 @@
 #include "fuzz/StageBox/ExpanderFuzzCases.h"
 #include "fuzz/StageBox/ExpanderIOFuzzCases.h"
 #include "fuzz/StageBox/FXFuzzCases.h"
+#include "fuzz/StageBox/ExternalDeviceFuzzCases.h"
 #include "fuzz/StageBox/IdentityFuzzCases.h"
 #include "fuzz/StageBox/OptionCardFuzzCases.h"
 #include "fuzz/StageBox/RackHardwareFuzzCases.h"
@@ -30,6 +31,8 @@ constexpr UBYTE kStageBoxFuzzExpanderSelector = 0xE7;
 constexpr UBYTE kStageBoxFuzzExpanderIOSelector = 0xE3;
 // The selector byte of a rack identity record, ahead of the modulo selectors.
 constexpr UBYTE kStageBoxFuzzIdentitySelector = 0xE1;
+// The selector byte of an external device registry record, ahead of the modulo selectors.
+constexpr UBYTE kStageBoxFuzzExternalDeviceSelector = 0xE5;
 
 class cStageBoxFuzzReader
 {
@@ -177,6 +180,14 @@ sStageBoxFuzzOutcome RunStageBoxMessageFuzzInput(cStageBoxFuzzRack& rack, const 
             const sIdentityFuzzOutcome identityOutcome = RunIdentityFuzzInput(rack, input.first, input.second);
             outcome.mMessagesPosted += identityOutcome.mMessagesPosted;
             outcome.mIdentityStateValid = identityOutcome.mStateValid && outcome.mIdentityStateValid;
+            continue;
+        }
+        // An external device registry record: a 16-bit length and the input of the registry's cases.
+        if (reader.Take(kStageBoxFuzzExternalDeviceSelector)) {
+            const std::pair<const UBYTE*, size_t> input = reader.Bytes(reader.Word());
+            const sExternalDeviceFuzzOutcome devices = RunExternalDeviceFuzzInput(rack, input.first, input.second);
+            outcome.mMessagesPosted += devices.mMessagesPosted;
+            outcome.mExternalDeviceStatusReadable = devices.mStatusReadable && outcome.mExternalDeviceStatusReadable;
             continue;
         }
         const size_t selector = reader.Byte() % (optionCardSelector + 1);

@@ -35,6 +35,8 @@ struct sStageBoxFuzzOutcome
     bool mExpanderIOPairsMatchLink = true;
     // After every rack identity record the identity's state was one it can hold.
     bool mIdentityStateValid = true;
+    // After every external device registry record its status record read back whole.
+    bool mExternalDeviceStatusReadable = true;
     // Error traces the rack reported, and the replies the remote object got.
     int mErrorTraces = 0;
     ULONG mOKReplies = 0;

@@ -38,7 +38,7 @@ bool StageBoxFuzzOutcomeSound(const sStageBoxFuzzOutcome& outcome)
 {
     return outcome.mUpdatesLeftRecordsAlone && outcome.mRoutesMatchPatch && outcome.mSelectionValid
            && outcome.mFXValuesInRange && outcome.mExpanderIOPairsMatchLink
-           && outcome.mIdentityStateValid;
+           && outcome.mIdentityStateValid && outcome.mExternalDeviceStatusReadable;
 }
 
 // With VANTOR_FUZZ_HISTORY naming a folder, a fault writes every input the rack took, in order, as

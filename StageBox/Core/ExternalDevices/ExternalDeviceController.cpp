@@ -1,8 +1,19 @@
 #include "StageBox/Core/ExternalDevices/ExternalDeviceController.h"
 
+#include "StageBox/Core/ExternalDevices/ExternalDeviceWorker.h"
+
 cExternalDeviceController::cExternalDeviceController(cExternalDeviceManager& manager)
-    : mManager(manager)
+    : cThreadController(QThread::LowPriority)
+    , mManager(manager)
+    , mWorker(new cExternalDeviceWorker(manager))
 {
+    // Connected before the thread starts, so that a request emitted while the worker is still
+    // starting waits in its queue instead of reaching nobody.
+    mWorker->ConnectRequests();
+    SetThreadWorkerAndStartThread(mWorker);
 }
 
-cExternalDeviceController::~cExternalDeviceController() = default;
+cExternalDeviceController::~cExternalDeviceController()
+{
+    QuitAndWait();
+}

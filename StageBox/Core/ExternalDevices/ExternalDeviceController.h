@@ -1,19 +1,23 @@
 #pragma once
 
-class cExternalDeviceManager;
+#include "KVNet/QT/ThreadController.h"
 
-// Talks to the external devices of a manager; it must go before the manager does.
-class cExternalDeviceController
+class cExternalDeviceManager;
+class cExternalDeviceWorker;
+
+// Owns the external device worker thread. The audio core creates it right after the registry
+// and deletes it before the registry; deleting it ends the thread and waits for it.
+class cExternalDeviceController : public cThreadController
 {
+    Q_OBJECT
+
 public:
     explicit cExternalDeviceController(cExternalDeviceManager& manager);
-    ~cExternalDeviceController();
-
-    cExternalDeviceController(const cExternalDeviceController&) = delete;
-    cExternalDeviceController& operator=(const cExternalDeviceController&) = delete;
+    ~cExternalDeviceController() override;
 
     cExternalDeviceManager& GetManager() const { return mManager; }
 
 private:
     cExternalDeviceManager& mManager;
+    cExternalDeviceWorker* mWorker;
 };

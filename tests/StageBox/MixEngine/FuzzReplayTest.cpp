@@ -32,6 +32,7 @@ TEST(StageBoxFuzzReplay, EverySeedIsTakenWithoutARefusal)
         EXPECT_TRUE(outcome.mUpdatesLeftRecordsAlone);
         EXPECT_TRUE(outcome.mExpanderIOPairsMatchLink);
         EXPECT_TRUE(outcome.mIdentityStateValid);
+        EXPECT_TRUE(outcome.mExternalDeviceStatusReadable);
         EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0);
     }
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "KVNet/Core/KVTypes.h"
+#include "KVNet/QT/ThreadController.h"
+#include "QRVCommon/AudioSource.h"
+
+#include <QString>
+
+#include <atomic>
+
+class cExternalDeviceManager;
+
+// Lives on the external device worker thread and carries out the registry's requests there, one
+// at a time in the order they were emitted. While no receiver side runs, the registry's own
+// operations are called directly and requests that need a receiver are dropped.
+class cExternalDeviceWorker : public cThreadWorker
+{
+    Q_OBJECT
+
+public:
+    // The real-time policy the thread asks for.
+    static constexpr int kRealTimePriority = 30;
+
+    explicit cExternalDeviceWorker(cExternalDeviceManager& manager);
+    ~cExternalDeviceWorker() override;
+
+    // Connects every request signal of the registry to this worker, queued. Called before the
+    // worker's thread starts.
+    void ConnectRequests();
+    bool IsRealTime() const { return mRealTime.load(); }
+
+public Q_SLOTS:
+    void InitOnThread() override;
+    void DeviceLocateRequested(QString NodeName, bool Locate);
+    void DeviceSetGainRequested(QString NodeName, UBYTE ChannelIndex, SBYTE Gain);
+    void DeviceSetMuteRequested(QString NodeName, UBYTE ChannelIndex, UBYTE Mute);
+    void DeviceSetAudioSourceRequested(QString NodeName, UBYTE ChannelIndex, sAudioSource AudioSource);
+    void DeviceSetAllAudioSourceRequested(QString NodeName, UBYTE DeviceCategory, UBYTE ChannelCount,
+                                          UBYTE QuadversityMode, sAudioSource AudioSource0,
+                                          sAudioSource AudioSource1, sAudioSource AudioSource2,
+                                          sAudioSource AudioSource3);
+    void ClearAllUnconnectedAndMutedDevices();
+    void UnassignAllUnconnectedChannels();
+    void UnassignAllChannels();
+    void RequestingFullStatusUpdate(QString NodeName);
+    void SetShureSystemActive(bool Active);
+
+private:
+    void RaisePriority();
+
+    cExternalDeviceManager& mManager;
+    std::atomic<bool> mRealTime{false};
+};
