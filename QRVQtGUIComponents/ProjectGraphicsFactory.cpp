@@ -30,9 +30,6 @@ const sStateTint kStateTints[] = {
     {"SELECTED", QColor(40, 110, 200)},
     {"TOUCHED", QColor(150, 190, 240)},
 };
-
-// No look is larger than a few screens; a larger request is refused before anything is allocated.
-const int kLargestSide = 8192;
 } // namespace
 
 QColor cProjectGraphicsFactory::FlatColour(int lookIndex, const QString& style)
@@ -69,10 +66,46 @@ QPixmap cProjectGraphicsFactory::DrawFlat(int lookIndex, QSize size, const QStri
     return QPixmap::fromImage(image);
 }
 
+// The looks not yet painted for real.
+#define VANTOR_FLAT_LOOKS(LOOK)            \
+    LOOK(GetMeterBorderedBackground)       \
+    LOOK(GetStereoMeterBorderedBackground) \
+    LOOK(GetMeterGradient)                 \
+    LOOK(GetStereoMeterGradient)           \
+    LOOK(GetScaledMeter)                   \
+    LOOK(GetScaledStereoMeter)             \
+    LOOK(GetSeparateMeterScale)            \
+    LOOK(GetThreeColourMeter)              \
+    LOOK(GetValueWidgetBase)               \
+    LOOK(GetListSelectionWidgetBase)       \
+    LOOK(GetListSelectionWidgetHandle)     \
+    LOOK(GetPanWidgetBase)                 \
+    LOOK(GetFaderKnob)                     \
+    LOOK(GetFaderSlot)                     \
+    LOOK(GetFaderBackground)               \
+    LOOK(GetTabBackground)                 \
+    LOOK(GetTabPane)                       \
+    LOOK(GetTabBar)                        \
+    LOOK(GetListboxBackground)             \
+    LOOK(GetListboxSlider)                 \
+    LOOK(GetListboxSliderGroove)           \
+    LOOK(GetListboxItemBackground)         \
+    LOOK(GetListboxItemOverlay)            \
+    LOOK(GetButtonPixmap)                  \
+    LOOK(GetPageControlBackground)         \
+    LOOK(GetPageControlPip)                \
+    LOOK(GetPanel)                         \
+    LOOK(GetRotary)                        \
+    LOOK(GetRotaryDial)                    \
+    LOOK(GetCell)                          \
+    LOOK(GetCustomWidget)                  \
+    LOOK(GetUserControlMeter)
+
 #define VANTOR_DEFINE_FLAT_LOOK(name)                                    \
     QPixmap cProjectGraphicsFactory::name(QSize size, QString style)     \
     {                                                                    \
         return DrawFlat(LOOK_##name, size, style);                       \
     }
-VANTOR_GRAPHICS_FACTORY_LOOKS(VANTOR_DEFINE_FLAT_LOOK)
+VANTOR_FLAT_LOOKS(VANTOR_DEFINE_FLAT_LOOK)
 #undef VANTOR_DEFINE_FLAT_LOOK
+#undef VANTOR_FLAT_LOOKS

@@ -3,6 +3,7 @@
 // analyser's band meters, a histogram and VU needle frames into the folder given as the first
 // argument (default "gallery"), to look at the widgets without a screen.
 
+#include "bench/QtGUIComponents/GraphicsGallery.h"
 #include "bench/QtGUIComponents/ListGallery.h"
 #include "bench/QtGUIComponents/ReadoutGallery.h"
 #include "bench/QtGUIComponents/ScrollGallery.h"
@@ -529,13 +530,14 @@ int main(int argc, char** argv)
     gUISettings = &settings;
     cFontManager::Init(1.0f);
 
-    const bool ok = TextDisplays(folder) && LabelledComponents(folder) && Looks(folder) && Switches(folder)
+    bool ok = TextDisplays(folder) && LabelledComponents(folder) && Looks(folder) && Switches(folder)
                  && ValueWidgets(folder) && Rotaries(folder) && FaderAndCalendar(folder)
                  && MetersAndLamps(folder) && MeterVariants(folder);
     if (ok) {
         WriteReadoutGallery(folder.path());
         WriteListGallery(folder.path());
         WriteScrollGallery(folder.path());
+        ok = WriteGraphicsGallery(folder.path());
     }
 
     cFontManager::Cleanup();
