@@ -1,6 +1,5 @@
 #include "QRVCommon/TouchScreen/UIManagers/ImageManager.h"
 
-
 #include <QMutex>
 #include <QMutexLocker>
 
