@@ -32,9 +32,9 @@ QString HeavyProfileDurationText(qint64 value, const sHeavyProfileUnit (&units)[
     return text + QString::fromLatin1(lastFormat).arg(value);
 }
 
-QMutex& HeavyProfileInstanceMutex()
+std::mutex& HeavyProfileInstanceMutex()
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     return mutex;
 }
 
@@ -44,7 +44,7 @@ std::unique_ptr<cHeavyProfile> cHeavyProfile::sInstance;
 
 cHeavyProfile* cHeavyProfile::Instance()
 {
-    QMutexLocker locker(&HeavyProfileInstanceMutex());
+    std::lock_guard<std::mutex> locker(HeavyProfileInstanceMutex());
     if (!sInstance)
         sInstance.reset(new cHeavyProfile);
     return sInstance.get();
@@ -52,7 +52,7 @@ cHeavyProfile* cHeavyProfile::Instance()
 
 void cHeavyProfile::DeleteInstance()
 {
-    QMutexLocker locker(&HeavyProfileInstanceMutex());
+    std::lock_guard<std::mutex> locker(HeavyProfileInstanceMutex());
     sInstance.reset();
 }
 
@@ -112,14 +112,14 @@ QString cHeavyProfile::GetCurrentThreadDescription()
 
 void cHeavyProfile::SetMainThread()
 {
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     if (mMainThread == nullptr)
         mMainThread = QThread::currentThread();
 }
 
 bool cHeavyProfile::IsMainThread()
 {
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     return mMainThread != nullptr && mMainThread == QThread::currentThread();
 }
 
@@ -136,7 +136,7 @@ QString cHeavyProfile::ConvertNanoSecondTimeToString(qint64 nanoseconds)
 bool cHeavyProfileEntry::Start()
 {
     QThread* thread = QThread::currentThread();
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     ++mThreadCallCounts[thread];
     ++mCallCount;
     const bool alone = mThreadsInside.isEmpty();
@@ -150,7 +150,7 @@ bool cHeavyProfileEntry::Start()
 void cHeavyProfileEntry::End(long nowMs)
 {
     QThread* thread = QThread::currentThread();
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     auto found = mThreadStartTimes.find(thread);
     if (found == mThreadStartTimes.end() || found->isEmpty()) {
         DebugErrTrace(TRACE_HERE, "End called before start");
@@ -167,47 +167,47 @@ void cHeavyProfileEntry::End(long nowMs)
 
 void cHeavyProfileEntry::Print()
 {
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
 }
 
 qint64 cHeavyProfileEntry::GetOverlapCount() const
 {
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     return mOverlapCount;
 }
 
 qint64 cHeavyProfileEntry::GetCallCount() const
 {
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     return mCallCount;
 }
 
 qint64 cHeavyProfileEntry::GetThreadCallCount(QThread* thread) const
 {
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     return mThreadCallCounts.value(thread, 0);
 }
 
 int cHeavyProfileEntry::GetCallsInside() const
 {
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     return mThreadsInside.size();
 }
 
 qint64 cHeavyProfileEntry::GetMinimum() const
 {
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     return mMinimum;
 }
 
 qint64 cHeavyProfileEntry::GetMaximum() const
 {
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     return mMaximum;
 }
 
 qint64 cHeavyProfileEntry::GetTotal() const
 {
-    QMutexLocker locker(&mMutex);
+    std::lock_guard<std::mutex> locker(mMutex);
     return mTotal;
 }

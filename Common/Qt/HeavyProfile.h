@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QString>
 #include <QVector>
 #include <QtGlobal>
@@ -10,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <mutex>
 
 class QThread;
 
@@ -43,7 +43,7 @@ private:
     qint64 mMinimum = std::numeric_limits<qint64>::max();
     qint64 mMaximum = 0;
     qint64 mTotal = 0;
-    mutable QMutex mMutex;
+    mutable std::mutex mMutex;
 };
 
 // Process-wide diagnostics for timing sections of code. Recording and printing are switched
@@ -86,11 +86,11 @@ public:
 private:
     cHeavyProfile() = default;
 
-    QMutex mMutex;
+    std::mutex mMutex;
     std::map<QString, std::unique_ptr<cHeavyProfileEntry>> mEntries;
     std::map<QString, std::unique_ptr<cHeavyProfileEntry>> mPrecisionEntries;
     QHash<QThread*, QString> mThreadDescriptions;
-    QMutex mRecordMutex;
+    std::mutex mRecordMutex;
     QHash<QString, qint64> mConstructorRecords;
     QThread* mMainThread = nullptr;
 

@@ -187,6 +187,9 @@ cContinuousController::cContinuousController(const char* name, cContinuousContro
 {
     if (driver == nullptr)
         DebugErrTrace(TRACE_HERE, "Continuous controller \"%s\" made without a driver", GetName());
+    // The value is a level; touches, ranges and deltas are events or parts and keep their place.
+    if (IsOwnParameter(kValueParameter))
+        MarkWholeValueParameter(kValueParameter);
 }
 
 cContinuousController::~cContinuousController()

@@ -19,6 +19,7 @@ cLEDObject::cLEDObject(const char* name, cLEDBaseDriver* driver)
     , mState(0)
     , mDriver(driver)
 {
+    MarkWholeValueParameter(kStateParameter);
 }
 
 cLEDObject::~cLEDObject()

@@ -63,6 +63,9 @@ cMeterNet::cMeterNet(const char* name, cMeterDisplayDriverBase* driver, SWORD at
 {
     if (driver == nullptr)
         DebugErrTrace(TRACE_HERE, "Meter \"%s\" made without a driver", GetName());
+    // A level with peak is the display's whole state. A plain level is not: the ballistics and
+    // the peak hold step with every value, so none may be skipped.
+    MarkWholeValueParameter(kLevelAndPeakParameter);
 }
 
 cMeterNet::~cMeterNet()

@@ -4,6 +4,29 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 
+#include <algorithm>
+#include <unordered_map>
+
+// Finds an object's links without walking its lists: another unit decides how long they grow.
+class cNetObject::cLinkIndex
+{
+public:
+    static uint64_t InformKey(UWORD parameterIndex, UWORD connectionId, UWORD handle, UWORD destinationMethod)
+    {
+        return (uint64_t(parameterIndex) << 48) | (uint64_t(connectionId) << 32) | (uint64_t(handle) << 16)
+               | destinationMethod;
+    }
+    static uint32_t PairKey(UWORD high, UWORD low) { return (uint32_t(high) << 16) | low; }
+
+    std::unordered_map<uint64_t, sInformEntry*> mInformEntries;
+    // Entries each other unit holds on each parameter: (parameter index, connection id).
+    std::unordered_map<uint32_t, UWORD> mRemoteEntryCounts;
+    // Delete entries by (connection id, handle).
+    std::unordered_map<uint32_t, sDeleteEntry*> mDeleteEntries;
+    // Connections whose refused links have been reported; once each until the connection ends.
+    std::vector<UWORD> mRefusalsReported;
+};
+
 cNetObject::cNetObject(const char* name, UWORD numberOfParameters, bool tickScan, bool tockScan)
     : mName(nullptr)
     , mDeleteList(nullptr)
@@ -64,6 +87,7 @@ void cNetObject::Unregister()
         delete entry;
     }
     FreeInformLists();
+    mLinkIndex.reset();
 }
 
 void cNetObject::FreeInformLists()
@@ -80,6 +104,84 @@ void cNetObject::FreeInformLists()
     }
     delete[] mInformLists;
     mInformLists = nullptr;
+    if (mLinkIndex) {
+        mLinkIndex->mInformEntries.clear();
+        mLinkIndex->mRemoteEntryCounts.clear();
+    }
+}
+
+cNetObject::cLinkIndex& cNetObject::LinkIndex()
+{
+    if (!mLinkIndex)
+        mLinkIndex = std::make_unique<cLinkIndex>();
+    return *mLinkIndex;
+}
+
+void cNetObject::UnlinkInformEntry(UWORD parameterIndex, sInformEntry* entry)
+{
+    if (entry->mPrevious != nullptr)
+        entry->mPrevious->mNext = entry->mNext;
+    else
+        mInformLists[parameterIndex] = entry->mNext;
+    if (entry->mNext != nullptr)
+        entry->mNext->mPrevious = entry->mPrevious;
+    cLinkIndex& links = LinkIndex();
+    links.mInformEntries.erase(
+        cLinkIndex::InformKey(parameterIndex, entry->mConnectionId, entry->mHandle, entry->mDestinationMethod));
+    if (entry->mConnectionId != LOCAL_CONNECTION_ID) {
+        auto held = links.mRemoteEntryCounts.find(cLinkIndex::PairKey(parameterIndex, entry->mConnectionId));
+        if (held != links.mRemoteEntryCounts.end() && --held->second == 0)
+            links.mRemoteEntryCounts.erase(held);
+    }
+    delete entry;
+}
+
+void cNetObject::UnlinkDeleteEntry(sDeleteEntry* entry)
+{
+    if (entry->mPrevious != nullptr)
+        entry->mPrevious->mNext = entry->mNext;
+    else
+        mDeleteList = entry->mNext;
+    if (entry->mNext != nullptr)
+        entry->mNext->mPrevious = entry->mPrevious;
+    LinkIndex().mDeleteEntries.erase(cLinkIndex::PairKey(entry->mConnectionId, entry->mHandle));
+    delete entry;
+}
+
+template <typename Matches>
+void cNetObject::DropLinks(Matches matches)
+{
+    for (UWORD i = 0; mInformLists != nullptr && i < mNumberOfParameters; ++i) {
+        for (sInformEntry* entry = mInformLists[i]; entry != nullptr;) {
+            sInformEntry* next = entry->mNext;
+            if (matches(entry->mConnectionId, entry->mHandle))
+                UnlinkInformEntry(i, entry);
+            entry = next;
+        }
+    }
+    for (sDeleteEntry* entry = mDeleteList; entry != nullptr;) {
+        sDeleteEntry* next = entry->mNext;
+        if (matches(entry->mConnectionId, entry->mHandle))
+            UnlinkDeleteEntry(entry);
+        entry = next;
+    }
+}
+
+void cNetObject::MarkWholeValueParameter(UWORD method)
+{
+    if (!IsOwnParameter(method)) {
+        DebugErrTrace(TRACE_HERE, "Whole value parameter out of range Object Name: \"%s\" Parameter: %d", GetName(),
+                      int(method) - PARAMETER_BASE);
+        return;
+    }
+    if (mWholeValueParameters.empty())
+        mWholeValueParameters.resize(mNumberOfParameters, false);
+    mWholeValueParameters[method - PARAMETER_BASE] = true;
+}
+
+bool cNetObject::IsWholeValueParameter(UWORD method) const
+{
+    return IsOwnParameter(method) && !mWholeValueParameters.empty() && mWholeValueParameters[method - PARAMETER_BASE];
 }
 
 void cNetObject::SendLibraryMessage(UWORD connectionId, UWORD handle, UWORD method)
@@ -166,7 +268,7 @@ void cNetObject::ActionTock()
     DebugErrTrace(TRACE_HERE, "Object %s, tock scanned with no ActionTock?", GetName());
 }
 
-UWORD cNetObject::GetNumberOfInformListItems(UWORD method) const
+SLONG cNetObject::GetNumberOfInformListItems(UWORD method) const
 {
     if (!IsOwnParameter(method) || mInformLists == nullptr) {
         DebugErrTrace(TRACE_HERE, "Parameter out of range Object Name: \"%s\" Parameter: %d", GetName(),
@@ -175,7 +277,7 @@ UWORD cNetObject::GetNumberOfInformListItems(UWORD method) const
     }
     // Asked from other threads too (forms, tests), so under the messages-poll lock.
     cMessagesPollLocker lock;
-    UWORD count = 0;
+    SLONG count = 0;
     for (const sInformEntry* entry = mInformLists[method - PARAMETER_BASE]; entry != nullptr; entry = entry->mNext)
         ++count;
     return count;
@@ -203,12 +305,32 @@ void cNetObject::AddObjectToInformList(cKVNetMessage* message)
         return;
     }
 
-    sInformEntry*& list = mInformLists[sourceMethod - PARAMETER_BASE];
-    for (const sInformEntry* entry = list; entry != nullptr; entry = entry->mNext) {
-        if (entry->mConnectionId == connectionId && entry->mHandle == handle && entry->mDestinationMethod == destinationMethod)
+    const UWORD index = UWORD(sourceMethod - PARAMETER_BASE);
+    cLinkIndex& links = LinkIndex();
+    const uint64_t key = cLinkIndex::InformKey(index, connectionId, handle, destinationMethod);
+    if (links.mInformEntries.count(key) != 0)
+        return;
+    if (connectionId != LOCAL_CONNECTION_ID) {
+        UWORD& held = links.mRemoteEntryCounts[cLinkIndex::PairKey(index, connectionId)];
+        if (held >= kMaximumInformEntriesPerConnection) {
+            std::vector<UWORD>& reported = links.mRefusalsReported;
+            if (std::find(reported.begin(), reported.end(), connectionId) == reported.end()) {
+                reported.push_back(connectionId);
+                DebugErrTrace(TRACE_HERE,
+                              "Link refused: ConnectionId %d holds %d links on Parameter: %d of Object Name: \"%s\"; "
+                              "further refusals for this connection are not reported",
+                              int(connectionId), int(held), int(index), GetName());
+            }
             return;
+        }
+        ++held;
     }
-    list = new sInformEntry{connectionId, handle, destinationMethod, dataGram, list};
+    sInformEntry*& list = mInformLists[index];
+    sInformEntry* entry = new sInformEntry{connectionId, handle, destinationMethod, dataGram, list, nullptr};
+    if (list != nullptr)
+        list->mPrevious = entry;
+    list = entry;
+    links.mInformEntries.emplace(key, entry);
 
     SendLibraryMessage(connectionId, handle, M_OBJECT_ADD_TO_DELETE_LIST);
     if (sync != 0)
@@ -236,100 +358,70 @@ void cNetObject::RemoveObjectFromInformList(cKVNetMessage* message)
         return;
     }
 
-    for (sInformEntry** link = &mInformLists[sourceMethod - PARAMETER_BASE]; *link != nullptr; link = &(*link)->mNext) {
-        sInformEntry* entry = *link;
-        if (entry->mConnectionId == connectionId && entry->mHandle == handle && entry->mDestinationMethod == destinationMethod) {
-            *link = entry->mNext;
-            delete entry;
-            SendLibraryMessage(connectionId, handle, M_OBJECT_REMOVE_FROM_DELETE_LIST);
-            return;
-        }
-    }
+    const UWORD index = UWORD(sourceMethod - PARAMETER_BASE);
+    if (!mLinkIndex)
+        return;
+    const auto found = mLinkIndex->mInformEntries.find(cLinkIndex::InformKey(index, connectionId, handle, destinationMethod));
+    if (found == mLinkIndex->mInformEntries.end())
+        return;
+    UnlinkInformEntry(index, found->second);
+    SendLibraryMessage(connectionId, handle, M_OBJECT_REMOVE_FROM_DELETE_LIST);
 }
 
 void cNetObject::AddObjectToDeleteList(cKVNetMessage* message)
 {
-    for (sDeleteEntry* entry = mDeleteList; entry != nullptr; entry = entry->mNext) {
-        if (entry->mConnectionId == message->mConnectionId && entry->mHandle == message->mSource) {
-            ++entry->mReferenceCount;
-            return;
-        }
+    cLinkIndex& links = LinkIndex();
+    const uint32_t key = cLinkIndex::PairKey(message->mConnectionId, message->mSource);
+    const auto found = links.mDeleteEntries.find(key);
+    if (found != links.mDeleteEntries.end()) {
+        ++found->second->mReferenceCount;
+        return;
     }
-    mDeleteList = new sDeleteEntry{message->mConnectionId, message->mSource, 1, mDeleteList};
+    sDeleteEntry* entry = new sDeleteEntry{message->mConnectionId, message->mSource, 1, mDeleteList, nullptr};
+    if (mDeleteList != nullptr)
+        mDeleteList->mPrevious = entry;
+    mDeleteList = entry;
+    links.mDeleteEntries.emplace(key, entry);
 }
 
 void cNetObject::DecrementDeleteListRefCount(cKVNetMessage* message)
 {
-    for (sDeleteEntry** link = &mDeleteList; *link != nullptr; link = &(*link)->mNext) {
-        sDeleteEntry* entry = *link;
-        if (entry->mConnectionId == message->mConnectionId && entry->mHandle == message->mSource) {
-            if (entry->mReferenceCount <= 1) {
-                *link = entry->mNext;
-                delete entry;
-            } else {
-                --entry->mReferenceCount;
-            }
-            return;
-        }
-    }
+    if (!mLinkIndex)
+        return;
+    const auto found = mLinkIndex->mDeleteEntries.find(cLinkIndex::PairKey(message->mConnectionId, message->mSource));
+    if (found == mLinkIndex->mDeleteEntries.end())
+        return;
+    sDeleteEntry* entry = found->second;
+    if (entry->mReferenceCount <= 1)
+        UnlinkDeleteEntry(entry);
+    else
+        --entry->mReferenceCount;
 }
 
 void cNetObject::ObjectDeleted(cKVNetMessage* message)
 {
     const UWORD connectionId = message->mConnectionId;
     const UWORD handle = message->mSource;
-    for (UWORD i = 0; mInformLists != nullptr && i < mNumberOfParameters; ++i) {
-        for (sInformEntry** link = &mInformLists[i]; *link != nullptr;) {
-            sInformEntry* entry = *link;
-            if (entry->mConnectionId == connectionId && entry->mHandle == handle) {
-                *link = entry->mNext;
-                delete entry;
-            } else {
-                link = &entry->mNext;
-            }
-        }
-    }
-    for (sDeleteEntry** link = &mDeleteList; *link != nullptr; link = &(*link)->mNext) {
-        sDeleteEntry* entry = *link;
-        if (entry->mConnectionId == connectionId && entry->mHandle == handle) {
-            *link = entry->mNext;
-            delete entry;
-            break;
-        }
-    }
+    DropLinks([connectionId, handle](UWORD entryConnectionId, UWORD entryHandle) {
+        return entryConnectionId == connectionId && entryHandle == handle;
+    });
 }
 
 void cNetObject::ConnectionTerminated(UWORD connectionId, bool)
 {
-    for (UWORD i = 0; mInformLists != nullptr && i < mNumberOfParameters; ++i) {
-        for (sInformEntry** link = &mInformLists[i]; *link != nullptr;) {
-            sInformEntry* entry = *link;
-            if (entry->mConnectionId == connectionId) {
-                *link = entry->mNext;
-                delete entry;
-            } else {
-                link = &entry->mNext;
-            }
-        }
-    }
-    for (sDeleteEntry** link = &mDeleteList; *link != nullptr;) {
-        sDeleteEntry* entry = *link;
-        if (entry->mConnectionId == connectionId) {
-            *link = entry->mNext;
-            delete entry;
-        } else {
-            link = &entry->mNext;
-        }
+    DropLinks([connectionId](UWORD entryConnectionId, UWORD) { return entryConnectionId == connectionId; });
+    if (mLinkIndex) {
+        std::vector<UWORD>& reported = mLinkIndex->mRefusalsReported;
+        reported.erase(std::remove(reported.begin(), reported.end(), connectionId), reported.end());
     }
 }
 
 UWORD cNetObject::GetDeleteListCount(UWORD connectionId, UWORD handle) const
 {
-    for (const sDeleteEntry* entry = mDeleteList; entry != nullptr; entry = entry->mNext) {
-        if (entry->mConnectionId == connectionId && entry->mHandle == handle)
-            return entry->mReferenceCount;
-    }
-    return 0;
+    if (!mLinkIndex)
+        return 0;
+    const auto found = mLinkIndex->mDeleteEntries.find(cLinkIndex::PairKey(connectionId, handle));
+    return found != mLinkIndex->mDeleteEntries.end() ? found->second->mReferenceCount : 0;
 }
 
 void cNetObject::InformOtherObjects(const cKVNetMessage& message)
@@ -340,6 +432,7 @@ void cNetObject::InformOtherObjects(const cKVNetMessage& message)
 
     mInformMessage = message;
     mInformMessage.mSource = mHandle;
+    const bool wholeValue = !mWholeValueParameters.empty() && mWholeValueParameters[index];
     for (const sInformEntry* entry = mInformLists[index]; entry != nullptr; entry = entry->mNext) {
         // A change is never echoed to the object it came from.
         if (entry->mHandle == message.mSource && entry->mConnectionId == message.mConnectionId)
@@ -349,6 +442,8 @@ void cNetObject::InformOtherObjects(const cKVNetMessage& message)
         mInformMessage.mMethod = entry->mDestinationMethod;
         if (entry->mDataGram != 0)
             SyscallSendDatagramMessage(mInformMessage);
+        else if (wholeValue)
+            SyscallSendReplaceableMessage(mInformMessage);
         else
             SyscallSendMessage(mInformMessage);
     }

@@ -3,16 +3,29 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/KVNetMethods.h"
 
+#include <memory>
+#include <vector>
+
 // The base of every addressable object: a unique name, a 16-bit handle from the registry
 // router, one inform list per parameter and a delete list. A link on a parameter's inform list
 // receives every change of that parameter; the delete list names the objects that inform this
 // one, so that they can be told when it goes away.
+//
+// Another unit may link to any parameter of any object, so what a connection may hold is
+// bounded: at most kMaximumInformEntriesPerConnection entries on one parameter for one
+// connection (local links are the program's own and unbounded), and adding, finding and removing
+// an entry costs the same however long the list is.
 //
 // Every operation runs on the syscall thread or under the messages-poll lock; the object has no
 // lock of its own.
 class cNetObject
 {
 public:
+    // A surface links a parameter to a handful of its own objects (the strip's control, its
+    // display, a touch-screen driver, a meter); this leaves room for several surfaces behind one
+    // connection and still stops a peer that asks for links without end.
+    static constexpr UWORD kMaximumInformEntriesPerConnection = 32;
+
     cNetObject(const char* name, UWORD numberOfParameters, bool tickScan, bool tockScan);
     virtual ~cNetObject();
 
@@ -33,8 +46,9 @@ public:
     // class calls it in its destructor before its own state goes away.
     void Unregister();
 
-    // Any thread may ask: it takes the messages-poll lock.
-    UWORD GetNumberOfInformListItems(UWORD method) const;
+    // Any thread may ask: it takes the messages-poll lock. Wide enough for any list; signed, as
+    // the callers count with plain integers.
+    SLONG GetNumberOfInformListItems(UWORD method) const;
     void AddObjectToInformList(cKVNetMessage* message);
     void RemoveObjectFromInformList(cKVNetMessage* message);
     void AddObjectToDeleteList(cKVNetMessage* message);
@@ -52,6 +66,9 @@ public:
     bool IsRegistered() const { return mRegistered; }
     // The reference count of the delete entry for (connection id, handle), 0 when none.
     UWORD GetDeleteListCount(UWORD connectionId, UWORD handle) const;
+    // Whether a change of the parameter carries its whole value (a level, a switch state), so
+    // that a newer change may replace an older one still waiting to go to another unit.
+    bool IsWholeValueParameter(UWORD method) const;
 
 protected:
     // True when method is a parameter of this object (0x1000 + n, n below the count).
@@ -69,11 +86,16 @@ protected:
     void PrepareOwnParameterMessage(UWORD method, UWORD length);
     // Addresses mMessage from this object to one object, as the answer to a newly linked one.
     void AddressMessageTo(UWORD connectionId, UWORD handle, UWORD method);
+    // Declares that every change of the parameter carries its whole value (see
+    // IsWholeValueParameter). Never for a parameter whose messages address part of it, count
+    // steps or carry commands.
+    void MarkWholeValueParameter(UWORD method);
 
     // Scratch message for protocol sends and replies; its source is this object's handle.
     cKVNetMessage mMessage;
 
 private:
+    // An entry is on its parameter's list (most recent first) and in the object's link index.
     struct sInformEntry
     {
         UWORD mConnectionId;
@@ -81,6 +103,7 @@ private:
         UWORD mDestinationMethod;
         UBYTE mDataGram;
         sInformEntry* mNext;
+        sInformEntry* mPrevious;
     };
     struct sDeleteEntry
     {
@@ -88,9 +111,17 @@ private:
         UWORD mHandle;
         UWORD mReferenceCount;
         sDeleteEntry* mNext;
+        sDeleteEntry* mPrevious;
     };
+    class cLinkIndex;
 
     void SendLibraryMessage(UWORD connectionId, UWORD handle, UWORD method);
+    cLinkIndex& LinkIndex();
+    void UnlinkInformEntry(UWORD parameterIndex, sInformEntry* entry);
+    void UnlinkDeleteEntry(sDeleteEntry* entry);
+    // Drops every inform entry and delete entry that matches.
+    template <typename Matches>
+    void DropLinks(Matches matches);
     void FreeInformLists();
 
     const char* mName;
@@ -100,4 +131,8 @@ private:
     sInformEntry** mInformLists;
     cKVNetMessage mInformMessage;
     UWORD mHandle;
+    // Made with the first link; the lists stay the order of record.
+    std::unique_ptr<cLinkIndex> mLinkIndex;
+    // One flag per parameter, empty while no parameter is marked.
+    std::vector<bool> mWholeValueParameters;
 };

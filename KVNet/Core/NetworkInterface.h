@@ -4,6 +4,16 @@
 
 class cNetworkConnection;
 
+// How a message for another unit may be treated while it waits to be sent.
+enum eTransmitKind {
+    // Sent as it is, in its place.
+    TRANSMIT_IN_ORDER,
+    // An object's change of a parameter whose payload is the parameter's whole value: while it
+    // waits, a newer change of the same parameter from the same object to the same destination
+    // may take its place, so that a slow peer gets the latest value.
+    TRANSMIT_REPLACEABLE
+};
+
 // How the library core reaches the unit's table of network connections without knowing its
 // class. Every function is harmless when there is no table: sends are dropped, lookups find
 // nothing.
@@ -14,5 +24,5 @@ UWORD NetworkFindConnection(const char* hostName);
 // The connection's host name, "" when the id names no connection, null when there is no table.
 const char* NetworkGetHostNameFromConnId(UWORD connectionId);
 UBYTE NetworkGetNumberOfConnections();
-void SendNetworkMessage(const cKVNetMessage& message);
+void SendNetworkMessage(const cKVNetMessage& message, eTransmitKind kind = TRANSMIT_IN_ORDER);
 void SendNetworkDatagramMessage(const cKVNetMessage& message);

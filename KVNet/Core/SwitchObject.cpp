@@ -40,6 +40,7 @@ cSwitchObject::cSwitchObject(const char* name, cSwitchBaseDriver* driver, bool s
 {
     if (driver == nullptr)
         DebugErrTrace(TRACE_HERE, "Switch \"%s\" made without a driver", GetName());
+    MarkWholeValueParameter(kStateParameter);
 }
 
 cSwitchObject::~cSwitchObject()

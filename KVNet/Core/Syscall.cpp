@@ -132,6 +132,16 @@ void SyscallSendMessage(cKVNetMessage& message)
     }
 }
 
+void SyscallSendReplaceableMessage(cKVNetMessage& message)
+{
+    if (message.mConnectionId == LOCAL_CONNECTION_ID) {
+        if (cRegistryRouter* registry = gRegistryRouter.Load())
+            registry->PostLocalMessage(message);
+    } else {
+        SendNetworkMessage(message, TRANSMIT_REPLACEABLE);
+    }
+}
+
 void SyscallSendDatagramMessage(const cKVNetMessage& message)
 {
     if (message.mConnectionId == LOCAL_CONNECTION_ID) {

@@ -59,6 +59,9 @@ bool SyscallGetStartTicks();
 // The message is copied before the call returns, so the caller may reuse it at once.
 void SyscallSendMessage(cKVNetMessage& message);
 void SyscallSendDatagramMessage(const cKVNetMessage& message);
+// The same as SyscallSendMessage, for an object's change of a parameter whose payload is the
+// whole value: on its way to another unit a newer change may replace it (TRANSMIT_REPLACEABLE).
+void SyscallSendReplaceableMessage(cKVNetMessage& message);
 void SyscallMessagesPollLock();
 void SyscallMessagesPollUnLock();
 extern "C" UWORD SyscallGetNumberOfMessagesInBuffer();

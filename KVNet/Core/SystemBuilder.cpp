@@ -1,6 +1,7 @@
 #include "KVNet/Core/SystemBuilder.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/NetworkInterface.h"
 #include "KVNet/Core/Syscall.h"
 
@@ -243,23 +244,16 @@ bool cSystemBuilder::DropHeadsOfTerminatedUnits()
 }
 
 void cSystemBuilder::SendLinkRequest(UWORD method, UWORD toConnectionId, UWORD toHandle, UWORD informConnectionId,
-                                     UWORD informHandle, UWORD destinationMethod, UWORD sourceMethod, UBYTE dataGram,
-                                     UBYTE sync, bool fillFlags)
+                                     UWORD informHandle, UWORD destinationMethod, UWORD sourceMethod, UBYTE sync)
 {
-    mMessage.mConnectionId = toConnectionId;
-    mMessage.mDestination = toHandle;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
-    mMessage.SetLength(INFORM_LIST_PAYLOAD_LENGTH);
-    mMessage.SetDataBufferUWORD(informConnectionId, 0);
-    mMessage.SetDataBufferUWORD(informHandle, 2);
-    mMessage.SetDataBufferUWORD(destinationMethod, 4);
-    mMessage.SetDataBufferUWORD(sourceMethod, 6);
-    // An unlink request leaves the flag bytes as they were: nobody reads them.
-    if (fillFlags) {
-        mMessage.SetDataBufferUBYTE(dataGram, 8);
-        mMessage.SetDataBufferUBYTE(sync, 9);
-    }
+    sInformListEntry entry;
+    entry.mConnectionId = informConnectionId;
+    entry.mHandle = informHandle;
+    entry.mDestinationMethod = destinationMethod;
+    entry.mSourceMethod = sourceMethod;
+    entry.mDataGram = mLinkListHead->mCommand.mDataGram;
+    entry.mSync = sync;
+    MakeInformListRequest(mMessage, method, toConnectionId, toHandle, GetHandle(), entry);
     SyscallSendMessage(mMessage);
 }
 
@@ -267,11 +261,11 @@ void cSystemBuilder::MakeLink()
 {
     const sParameterLinkingCommand& head = mLinkListHead->mCommand;
     SendLinkRequest(M_OBJECT_ADD_TO_INFORM_LIST, mSourceConnectionId, mSourceHandle, mDestinationConnectionId,
-                    mDestinationHandle, head.mDestParam, head.mSourceParam, head.mDataGram, head.mSync, true);
+                    mDestinationHandle, head.mDestParam, head.mSourceParam, head.mSync);
     if (head.mBidirect != 0) {
         // The reverse link is never synchronised.
         SendLinkRequest(M_OBJECT_ADD_TO_INFORM_LIST, mDestinationConnectionId, mDestinationHandle, mSourceConnectionId,
-                        mSourceHandle, head.mSourceParam, head.mDestParam, head.mDataGram, 0, true);
+                        mSourceHandle, head.mSourceParam, head.mDestParam, 0);
     }
     if (mLinksQueued != 0)
         --mLinksQueued;
@@ -282,10 +276,10 @@ void cSystemBuilder::RemoveLink()
 {
     const sParameterLinkingCommand& head = mLinkListHead->mCommand;
     SendLinkRequest(M_OBJECT_REMOVE_FROM_INFORM_LIST, mSourceConnectionId, mSourceHandle, mDestinationConnectionId,
-                    mDestinationHandle, head.mDestParam, head.mSourceParam, 0, 0, false);
+                    mDestinationHandle, head.mDestParam, head.mSourceParam, 0);
     if (head.mBidirect != 0) {
         SendLinkRequest(M_OBJECT_REMOVE_FROM_INFORM_LIST, mDestinationConnectionId, mDestinationHandle,
-                        mSourceConnectionId, mSourceHandle, head.mSourceParam, head.mDestParam, 0, 0, false);
+                        mSourceConnectionId, mSourceHandle, head.mSourceParam, head.mDestParam, 0);
     }
     if (mLinksQueued != 0)
         --mLinksQueued;

@@ -82,9 +82,10 @@ private:
     // gave up at least one (the next command, if any, then has to be started).
     bool DropHeadsOfTerminatedUnits();
     void ObjectNotFound(UWORD connectionId, UWORD handle);
+    // Sends an inform-list request for the head command in one direction: the object found at
+    // (toConnectionId, toHandle) is asked to inform (informConnectionId, informHandle).
     void SendLinkRequest(UWORD method, UWORD toConnectionId, UWORD toHandle, UWORD informConnectionId,
-                         UWORD informHandle, UWORD destinationMethod, UWORD sourceMethod, UBYTE dataGram, UBYTE sync,
-                         bool fillFlags);
+                         UWORD informHandle, UWORD destinationMethod, UWORD sourceMethod, UBYTE sync);
 
     mutable std::recursive_mutex mLinkMutex;
     eSystemBuilderState mState;

@@ -3,7 +3,9 @@
 // Qt ends a QThread and wakes QThread::wait() through its own mutex, which the thread sanitizer
 // cannot see, so a thread's last writes and the code after its wait() look unordered to it. A
 // thread of ours says so itself: ThreadFinishing(this) as the last step of run(), and
-// ThreadJoined(this) after wait() returns. Nothing in other builds.
+// ThreadJoined(this) after wait() returns. Likewise a request that reaches another thread
+// through Qt (an event loop told to quit): HandingOver(token) before it, HandedOver(token) where
+// it has arrived. Nothing in other builds.
 #if defined(__SANITIZE_THREAD__)
 #include <sanitizer/tsan_interface.h>
 
@@ -16,7 +18,19 @@ inline void ThreadJoined(void* thread)
 {
     __tsan_acquire(thread);
 }
+
+inline void HandingOver(void* token)
+{
+    __tsan_release(token);
+}
+
+inline void HandedOver(void* token)
+{
+    __tsan_acquire(token);
+}
 #else
 inline void ThreadFinishing(void*) {}
 inline void ThreadJoined(void*) {}
+inline void HandingOver(void*) {}
+inline void HandedOver(void*) {}
 #endif

@@ -1,6 +1,7 @@
 #include "KVNet/QT/ActionTickDriver.h"
 
 #include "KVNet/Core/ActionTickParent.h"
+#include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/ThreadSanitizer.h"
 
@@ -11,10 +12,7 @@ cActionTickDriver::cActionTickDriver(cActionTickParent* parent)
     , cNetObject("Action Tick Driver", 0, true, false)
     , mTickParent(parent)
 {
-    mTickMessage.mConnectionId = 0;
-    mTickMessage.mDestination = 0;
-    mTickMessage.mSource = 0xFFFF;
-    mTickMessage.mMethod = M_REG_TICK;
+    MakeTickMessage(mTickMessage);
     moveToThread(this);
     setObjectName(QStringLiteral("ActionTickThread"));
     // The first tick goes out at once.

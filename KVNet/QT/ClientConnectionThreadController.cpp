@@ -7,8 +7,8 @@ cClientConnectionThreadController::cClientConnectionThreadController(UWORD conne
     , mClientWorker(new cClientConnectionThreadWorker(connectionId, hostName))
 {
     SetWorker(mClientWorker);
-    connect(mClientWorker, &cClientConnectionThreadWorker::FinishedAttemptingConnection, this,
-            &cClientConnectionThreadController::FinishedAttemptingConnection);
+    // By signature, as the base forwards the end of the connection.
+    connect(mClientWorker, SIGNAL(FinishedAttemptingConnection()), this, SIGNAL(FinishedAttemptingConnection()));
 }
 
 cClientConnectionThreadController::~cClientConnectionThreadController() = default;

@@ -26,8 +26,12 @@ void cClientConnectionThreadWorker::InitOnThread()
     connect(mClientSocket, &QTcpSocket::errorOccurred, this, &cClientConnectionThreadWorker::TCPSocketError);
 
     QHostAddress address;
-    mHostNameResolved = ResolveHostName(address);
-    if (mHostNameResolved)
+    const bool resolved = ResolveHostName(address);
+    {
+        std::lock_guard<std::mutex> locker(mAttemptMutex);
+        mHostNameResolved = resolved;
+    }
+    if (resolved)
         mClientSocket->connectToHost(address, cTCPConnection::kKVNetTCPPort, QIODevice::ReadWrite);
     else
         SetFinishedAttemptingConnection();
@@ -59,37 +63,36 @@ bool cClientConnectionThreadWorker::ResolveHostName(QHostAddress& address)
 void cClientConnectionThreadWorker::SetFinishedAttemptingConnection()
 {
     {
-        QMutexLocker locker(&mAttemptMutex);
+        std::lock_guard<std::mutex> locker(mAttemptMutex);
         if (mAttemptFinished)
             return;
         mAttemptFinished = true;
-        mAttemptFinishedCondition.wakeAll();
+        mAttemptFinishedCondition.notify_all();
     }
     Q_EMIT FinishedAttemptingConnection();
 }
 
 void cClientConnectionThreadWorker::WaitForSocketAttemptingConnection()
 {
-    QMutexLocker locker(&mAttemptMutex);
-    while (!mAttemptFinished)
-        mAttemptFinishedCondition.wait(&mAttemptMutex);
+    std::unique_lock<std::mutex> locker(mAttemptMutex);
+    mAttemptFinishedCondition.wait(locker, [this] { return mAttemptFinished; });
 }
 
 bool cClientConnectionThreadWorker::IsSocketConnected()
 {
-    QMutexLocker locker(&mSocketConnectedMutex);
+    std::lock_guard<std::mutex> locker(mSocketConnectedMutex);
     return mSocketConnected;
 }
 
 int cClientConnectionThreadWorker::GetSocketErrorValue()
 {
-    QMutexLocker locker(&mAttemptMutex);
+    std::lock_guard<std::mutex> locker(mAttemptMutex);
     return mSocketErrorValue;
 }
 
 bool cClientConnectionThreadWorker::DidHostNameResolve()
 {
-    QMutexLocker locker(&mAttemptMutex);
+    std::lock_guard<std::mutex> locker(mAttemptMutex);
     return mHostNameResolved;
 }
 
@@ -98,7 +101,7 @@ void cClientConnectionThreadWorker::TCPSocketConnected()
     if (WasSocketErrorReported())
         return;
     {
-        QMutexLocker locker(&mSocketConnectedMutex);
+        std::lock_guard<std::mutex> locker(mSocketConnectedMutex);
         mSocketConnected = true;
     }
     DebugDiagnosticTrace(TRACE_HERE, "Connection made to %s (KVNet)", GetHostDescription().c_str());
@@ -119,7 +122,7 @@ void cClientConnectionThreadWorker::TCPSocketError(QAbstractSocket::SocketError 
 {
     DebugDiagnosticTrace(TRACE_HERE, "TCP Connection report: \"%s\"", mClientSocket->errorString().toUtf8().constData());
     {
-        QMutexLocker locker(&mAttemptMutex);
+        std::lock_guard<std::mutex> locker(mAttemptMutex);
         mSocketErrorValue = int(socketError);
     }
     SetSocketErrorReported();

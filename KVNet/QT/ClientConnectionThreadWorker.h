@@ -2,9 +2,10 @@
 
 #include "KVNet/QT/ConnectionThreadWorkerBase.h"
 
-#include <QMutex>
 #include <QTcpSocket>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 // The opening side of a connection: resolves the host name, connects to the unit's KVNet port,
 // then makes the TCP connection and the UDP channel and sends HELLO with the channel's port.
@@ -38,10 +39,10 @@ private:
     void SetFinishedAttemptingConnection();
 
     QTcpSocket* mClientSocket = nullptr;
-    QMutex mAttemptMutex;
-    QWaitCondition mAttemptFinishedCondition;
+    std::mutex mAttemptMutex;
+    std::condition_variable mAttemptFinishedCondition;
     bool mSocketConnected = false;
-    QMutex mSocketConnectedMutex;
+    std::mutex mSocketConnectedMutex;
     bool mAttemptFinished = false;
     // Written on the connection thread before the attempt is marked finished, read after it.
     int mSocketErrorValue = -2;

@@ -17,7 +17,7 @@ cConnectionBaseQt::cConnectionBaseQt()
 
 cConnectionBaseQt::~cConnectionBaseQt()
 {
-    QMutexLocker locker(&mTransmitQueueMutex);
+    std::lock_guard<std::mutex> locker(mTransmitQueueMutex);
     mTransmitQueue.Clear();
 }
 
@@ -46,41 +46,60 @@ QByteArray cConnectionBaseQt::GetByeMessage()
     return QByteArray(reinterpret_cast<const char*>(frame.mBuffer.get()), int(frame.mLength));
 }
 
-bool cConnectionBaseQt::FitsTransmitBacklog(ULONG length, bool& firstDrop)
+bool cConnectionBaseQt::MayQueue(ULONG length, bool& firstRefusal)
 {
-    firstDrop = false;
+    firstRefusal = false;
+    if (mTransmitBacklogOverflowed)
+        return false;
     const ULONG limit = mTransmitBacklogLimit.load(std::memory_order_relaxed);
     if (limit == 0 || mTransmitQueue.GetByteCount() + mBytesHandedOn.load() + length <= limit)
         return true;
-    firstDrop = !mTransmitBacklogFull;
-    mTransmitBacklogFull = true;
-    ++mDroppedFrames;
+    mTransmitBacklogOverflowed = true;
+    firstRefusal = true;
     return false;
 }
 
-bool cConnectionBaseQt::FinishAdd(bool queued, bool first, bool firstDrop)
+bool cConnectionBaseQt::FinishAdd(bool queued, bool first, bool firstRefusal)
 {
-    if (firstDrop)
-        Q_EMIT TransmitBacklogFull();
-    EmitSendWhenFirst(first);
+    if (firstRefusal)
+        Q_EMIT TransmitBacklogOverflow();
+    if (first)
+        Q_EMIT Send();
     return queued;
 }
 
-bool cConnectionBaseQt::AddMessageToTransmitQueue(const cKVNetMessage& message)
+bool cConnectionBaseQt::AddMessageToTransmitQueue(const cKVNetMessage& message, eTransmitKind kind)
 {
     const ULONG length = message.GetLength() + kMessageFrameOverhead;
-    bool queued;
+    // Only an object's parameter change can carry a whole value; anything else keeps its place.
+    const bool replaceable = kind == TRANSMIT_REPLACEABLE && message.mMethod >= PARAMETER_BASE;
+    bool queued = true;
     bool first = false;
-    bool firstDrop;
+    bool firstRefusal = false;
     {
         cShortSectionLocker locker(mTransmitQueueMutex);
-        queued = FitsTransmitBacklog(length, firstDrop);
-        if (queued) {
-            WriteMessageFrame(message, mTransmitQueue.AppendFrame(length));
+        bool replaced = false;
+        const uint64_t key = replaceable ? cTransmitQueue::ReplaceableKey(message) : 0;
+        UBYTE* older = replaceable && !mTransmitBacklogOverflowed ? mTransmitQueue.FindReplaceable(key, length) : nullptr;
+        if (older != nullptr) {
+            WriteMessageFrame(message, older);
+            replaced = true;
+            ++mTransmitCounts.mReplaced;
+        } else if (replaceable) {
+            queued = MayQueue(length, firstRefusal);
+            if (queued)
+                WriteMessageFrame(message, mTransmitQueue.AppendReplaceable(key, length));
+        } else {
+            queued = MayQueue(length, firstRefusal);
+            if (queued)
+                WriteMessageFrame(message, mTransmitQueue.Append(length));
+        }
+        if (queued && !replaced) {
+            ++mTransmitCounts.mQueued;
             first = mTransmitQueue.GetFrameCount() == 1;
         }
     }
-    return FinishAdd(queued, first, firstDrop);
+    return FinishAdd(queued, first, firstRefusal);
 }
 
 bool cConnectionBaseQt::AddMessageToTransmitQueue(const UBYTE* payload, UWORD length)
@@ -88,16 +107,17 @@ bool cConnectionBaseQt::AddMessageToTransmitQueue(const UBYTE* payload, UWORD le
     const ULONG frameLength = length + kUtilityFrameOverhead;
     bool queued;
     bool first = false;
-    bool firstDrop;
+    bool firstRefusal;
     {
         cShortSectionLocker locker(mTransmitQueueMutex);
-        queued = FitsTransmitBacklog(frameLength, firstDrop);
+        queued = MayQueue(frameLength, firstRefusal);
         if (queued) {
-            WriteUtilityFrame(payload, length, mTransmitQueue.AppendFrame(frameLength));
+            WriteUtilityFrame(payload, length, mTransmitQueue.Append(frameLength));
+            ++mTransmitCounts.mQueued;
             first = mTransmitQueue.GetFrameCount() == 1;
         }
     }
-    return FinishAdd(queued, first, firstDrop);
+    return FinishAdd(queued, first, firstRefusal);
 }
 
 ULONG cConnectionBaseQt::GetTransmitBacklogBytes()
@@ -106,82 +126,41 @@ ULONG cConnectionBaseQt::GetTransmitBacklogBytes()
     return ULONG(mTransmitQueue.GetByteCount()) + mBytesHandedOn.load();
 }
 
-ULONG cConnectionBaseQt::EndTransmitBacklogFull()
+bool cConnectionBaseQt::HasTransmitBacklogOverflowed()
 {
     cShortSectionLocker locker(mTransmitQueueMutex);
-    const ULONG dropped = mDroppedFrames;
-    mDroppedFrames = 0;
-    mTransmitBacklogFull = false;
-    return dropped;
+    return mTransmitBacklogOverflowed;
 }
 
-void cConnectionBaseQt::EmitSendWhenFirst(bool first)
+sTransmitCounts cConnectionBaseQt::GetTransmitCounts()
 {
-    if (first)
-        Q_EMIT Send();
+    cShortSectionLocker locker(mTransmitQueueMutex);
+    return mTransmitCounts;
 }
 
 bool cConnectionBaseQt::GetNextTransmitQueueItem(sTransmitFrame& frame)
 {
-    cShortSectionLocker locker(mTransmitQueueMutex);
-    if (mTransmitQueue.IsEmpty())
-        return false;
-    cTransmitBatch rest;
-    for (size_t i = 0; i < mTransmitQueue.GetFrameCount(); ++i) {
-        ULONG length = 0;
-        const UBYTE* bytes = mTransmitQueue.GetFrame(i, length);
-        if (i == 0) {
-            frame.mLength = length;
-            frame.mBuffer = std::make_unique<UBYTE[]>(length);
-            std::memcpy(frame.mBuffer.get(), bytes, length);
-        } else {
-            std::memcpy(rest.AppendFrame(length), bytes, length);
-        }
+    cTransmitBatch first;
+    {
+        cShortSectionLocker locker(mTransmitQueueMutex);
+        if (mTransmitQueue.IsEmpty())
+            return false;
+        mTransmitQueue.TakeFront(first, 0);
     }
-    mTransmitQueue.Swap(rest);
+    ULONG length = 0;
+    const UBYTE* bytes = first.GetFrame(0, length);
+    frame.mLength = length;
+    frame.mBuffer = std::make_unique<UBYTE[]>(length);
+    std::memcpy(frame.mBuffer.get(), bytes, length);
     return true;
 }
 
-void cConnectionBaseQt::TakeTransmitQueue(cTransmitBatch& batch)
+void cConnectionBaseQt::TakeTransmitQueue(cTransmitBatch& batch, size_t maximumBytes)
 {
-    batch.Clear();
     cShortSectionLocker locker(mTransmitQueueMutex);
-    mTransmitQueue.Swap(batch);
+    mTransmitQueue.TakeFront(batch, maximumBytes);
     // Moved from one count to the other under the lock, so a sender never sees them in neither.
     mBytesHandedOn.fetch_add(ULONG(batch.GetByteCount()));
-}
-
-void cTransmitBatch::Clear()
-{
-    // A burst may have grown the buffer far beyond the usual traffic: give that back.
-    constexpr size_t kKeptCapacity = 1 << 20;
-    if (mBytes.capacity() > kKeptCapacity) {
-        std::vector<UBYTE>().swap(mBytes);
-        std::vector<ULONG>().swap(mFrameEnds);
-    }
-    mBytes.clear();
-    mFrameEnds.clear();
-}
-
-const UBYTE* cTransmitBatch::GetFrame(size_t index, ULONG& length) const
-{
-    const ULONG start = index == 0 ? 0 : mFrameEnds[index - 1];
-    length = mFrameEnds[index] - start;
-    return mBytes.data() + start;
-}
-
-UBYTE* cTransmitBatch::AppendFrame(ULONG length)
-{
-    const size_t start = mBytes.size();
-    mBytes.resize(start + length);
-    mFrameEnds.push_back(ULONG(start + length));
-    return mBytes.data() + start;
-}
-
-void cTransmitBatch::Swap(cTransmitBatch& other)
-{
-    mBytes.swap(other.mBytes);
-    mFrameEnds.swap(other.mFrameEnds);
 }
 
 void cConnectionBaseQt::PostReceivedMessage(cKVNetMessage& message)

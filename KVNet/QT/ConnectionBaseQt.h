@@ -1,13 +1,16 @@
 #pragma once
 
+#include "KVNet/Core/NetworkInterface.h"
 #include "KVNet/QT/ConnectionBase.h"
+#include "KVNet/QT/TransmitQueue.h"
 
 #include <QByteArray>
-#include <QMutex>
 #include <QObject>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 // One complete frame waiting to be written, owned by whoever holds it.
@@ -17,34 +20,15 @@ struct sTransmitFrame
     ULONG mLength = 0;
 };
 
-// Frames waiting to be written, back to back in one buffer with the end of each noted. The
-// buffers are reused from batch to batch, so queueing allocates nothing once they have grown.
-class cTransmitBatch
-{
-public:
-    void Clear();
-    size_t GetFrameCount() const { return mFrameEnds.size(); }
-    bool IsEmpty() const { return mFrameEnds.empty(); }
-    const UBYTE* GetFrame(size_t index, ULONG& length) const;
-    const UBYTE* GetBytes() const { return mBytes.data(); }
-    size_t GetByteCount() const { return mBytes.size(); }
-    // Room for one more frame of the given length; the caller writes the frame into it.
-    UBYTE* AppendFrame(ULONG length);
-    void Swap(cTransmitBatch& other);
-
-private:
-    std::vector<UBYTE> mBytes;
-    std::vector<ULONG> mFrameEnds;
-};
-
 // The framing joined to a QObject, with the transmit queue that hands frames from any thread
 // to the connection's own thread: senders frame into the queue, and the empty-to-one transition
-// posts Send, which runs Transmit on the thread the connection lives on; Transmit takes
-// everything queued at once.
+// posts Send, which runs Transmit on the thread the connection lives on.
 //
 // A connection may bound its transmit backlog: the bytes queued here together with those it has
-// taken but not yet handed to the system (a socket's own buffer). A frame that would take the
-// backlog beyond the bound is dropped, and the first drop of a run emits TransmitBacklogFull.
+// taken but not yet handed to the system (a socket's own buffer). A connection never skips a
+// frame and goes on: the first frame that would take the backlog beyond the bound is refused,
+// and so is every frame after it, and TransmitBacklogOverflow is emitted once, so that the
+// connection is ended. What was queued before that frame may still be written.
 class cConnectionBaseQt : public QObject, public cConnectionBase
 {
     Q_OBJECT
@@ -59,25 +43,28 @@ public:
     // The 7-byte frame of an orderly close; a plain socket may write it to end a connection.
     static QByteArray GetByeMessage();
 
-    // False when the frame was dropped because the backlog is at its bound.
-    bool AddMessageToTransmitQueue(const cKVNetMessage& message);
+    // False when the frame was refused: the backlog is at its bound or has overflowed before.
+    bool AddMessageToTransmitQueue(const cKVNetMessage& message, eTransmitKind kind = TRANSMIT_IN_ORDER);
     bool AddMessageToTransmitQueue(const UBYTE* payload, UWORD length);
     // Takes the oldest queued frame; false when the queue is empty.
     bool GetNextTransmitQueueItem(sTransmitFrame& frame);
-    // Takes every queued frame into the batch (whose old contents are dropped); its bytes count
-    // as handed on until the connection says how many are left (SetBytesHandedOn).
-    void TakeTransmitQueue(cTransmitBatch& batch);
+    // Takes queued frames from the front into the batch (whose old contents are dropped): every
+    // one, or at most maximumBytes but at least one. Their bytes count as handed on until the
+    // connection says how many are left (SetBytesHandedOn).
+    void TakeTransmitQueue(cTransmitBatch& batch, size_t maximumBytes = SIZE_MAX);
 
     // 0: no bound (the default).
     void SetTransmitBacklogLimit(ULONG bytes) { mTransmitBacklogLimit.store(bytes); }
     ULONG GetTransmitBacklogLimit() const { return mTransmitBacklogLimit.load(); }
     // Queued and handed-on bytes not yet given to the system; any thread.
     ULONG GetTransmitBacklogBytes();
+    bool HasTransmitBacklogOverflowed();
+    sTransmitCounts GetTransmitCounts();
 
 Q_SIGNALS:
     void Send();
-    // The backlog reached its bound and a frame was dropped; emitted once per run of drops.
-    void TransmitBacklogFull();
+    // A frame would have taken the backlog beyond its bound; emitted once.
+    void TransmitBacklogOverflow();
 
 public Q_SLOTS:
     virtual void Transmit() = 0;
@@ -92,26 +79,22 @@ protected:
 
     // How many of the bytes taken from the queue the system has not yet accepted.
     void SetBytesHandedOn(ULONG bytes) { mBytesHandedOn.store(bytes); }
-    // Ends a run of drops: the next drop emits TransmitBacklogFull again. Returns how many
-    // frames the run dropped.
-    ULONG EndTransmitBacklogFull();
 
 private:
     static constexpr size_t kMaximumGatheredMessages = 64;
 
-    void EmitSendWhenFirst(bool first);
-    // Under mTransmitQueueMutex: whether a frame of that length fits under the bound; counts
-    // the drop when not, and tells whether it is the first of a run.
-    bool FitsTransmitBacklog(ULONG length, bool& firstDrop);
-    bool FinishAdd(bool queued, bool first, bool firstDrop);
+    // Under mTransmitQueueMutex: whether a frame of that length may be queued; the first that
+    // may not marks the overflow, and firstRefusal tells the caller to report it.
+    bool MayQueue(ULONG length, bool& firstRefusal);
+    bool FinishAdd(bool queued, bool first, bool firstRefusal);
 
-    QMutex mTransmitQueueMutex;
-    cTransmitBatch mTransmitQueue;
+    std::mutex mTransmitQueueMutex;
+    cTransmitQueue mTransmitQueue;
     std::atomic<ULONG> mTransmitBacklogLimit{0};
     std::atomic<ULONG> mBytesHandedOn{0};
     // Under mTransmitQueueMutex.
-    bool mTransmitBacklogFull = false;
-    ULONG mDroppedFrames = 0;
+    bool mTransmitBacklogOverflowed = false;
+    sTransmitCounts mTransmitCounts;
     // Reused from batch to batch, so gathering allocates nothing once the messages have grown.
     std::vector<cKVNetMessage> mGatheredMessages;
     size_t mGatheredCount = 0;

@@ -12,8 +12,7 @@ cConnectionThreadControllerBase::~cConnectionThreadControllerBase()
     // A started worker deletes itself on its thread, which is waited for here, while this
     // object can still take the worker's last signal; one that never ran is still ours.
     if (mStarted) {
-        mThread.quit();
-        mThread.wait();
+        QuitAndWait();
     } else {
         delete mWorker;
     }
@@ -22,8 +21,11 @@ cConnectionThreadControllerBase::~cConnectionThreadControllerBase()
 void cConnectionThreadControllerBase::SetWorker(cConnectionThreadWorkerBase* worker)
 {
     mWorker = worker;
-    connect(mWorker, &cConnectionThreadWorkerBase::ConnectionThreadDisconnected, this,
-            &cConnectionThreadControllerBase::ConnectionThreadDisconnected);
+    // By signature rather than by member pointer: a member-pointer connection keeps its slot
+    // alive by a reference count inside Qt, which the thread sanitizer cannot see, and this one
+    // goes when the worker goes, on the worker's thread, while the controller's thread may still
+    // be calling it.
+    connect(mWorker, SIGNAL(ConnectionThreadDisconnected(UWORD)), this, SIGNAL(ConnectionThreadDisconnected(UWORD)));
     connect(
         mWorker, &QObject::destroyed, this,
         [this] {
@@ -41,12 +43,12 @@ void cConnectionThreadControllerBase::Start()
 
 void cConnectionThreadControllerBase::Quit()
 {
-    mThread.quit();
+    mThread.RequestQuit();
 }
 
 void cConnectionThreadControllerBase::Wait()
 {
-    mThread.wait();
+    WaitForThread();
 }
 
 UWORD cConnectionThreadControllerBase::GetConnectionID() const
@@ -59,9 +61,9 @@ void cConnectionThreadControllerBase::DontRegisterForLostComms()
     mWorker->DontRegisterForLostComms();
 }
 
-void cConnectionThreadControllerBase::SendNetworkMessage(const cKVNetMessage& message)
+void cConnectionThreadControllerBase::SendNetworkMessage(const cKVNetMessage& message, eTransmitKind kind)
 {
-    mWorker->SendNetworkMessage(message);
+    mWorker->SendNetworkMessage(message, kind);
 }
 
 void cConnectionThreadControllerBase::SendNetworkDatagramMessage(const cKVNetMessage& message)
@@ -92,6 +94,11 @@ QHostAddress cConnectionThreadControllerBase::GetRemoteAddress()
 ULONG cConnectionThreadControllerBase::GetTransmitBacklogBytes()
 {
     return mWorker->GetTransmitBacklogBytes();
+}
+
+sTransmitCounts cConnectionThreadControllerBase::GetTransmitCounts()
+{
+    return mWorker->GetTransmitCounts();
 }
 
 void cConnectionThreadControllerBase::SetHasLostComms(bool hasLostComms)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/NetworkInterface.h"
 #include "KVNet/QT/ThreadController.h"
+#include "KVNet/QT/TransmitQueue.h"
 
 #include <QAbstractSocket>
 #include <QHostAddress>
@@ -28,13 +30,14 @@ public:
 
     UWORD GetConnectionID() const;
     void DontRegisterForLostComms();
-    void SendNetworkMessage(const cKVNetMessage& message);
+    void SendNetworkMessage(const cKVNetMessage& message, eTransmitKind kind = TRANSMIT_IN_ORDER);
     void SendNetworkDatagramMessage(const cKVNetMessage& message);
     void SendNetworkDatagramMessage(const UBYTE* payload, UWORD length);
     std::string GetHostName();
     std::string GetHostDescription();
     QHostAddress GetRemoteAddress();
     ULONG GetTransmitBacklogBytes();
+    sTransmitCounts GetTransmitCounts();
     void SetHasLostComms(bool hasLostComms);
     bool WasSocketErrorReported();
     QAbstractSocket::SocketError GetSocketError();

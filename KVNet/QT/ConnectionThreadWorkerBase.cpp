@@ -21,95 +21,101 @@ std::string cConnectionThreadWorkerBase::GetHostDescription()
 
 std::string cConnectionThreadWorkerBase::GetHostName()
 {
-    QMutexLocker locker(&mHostNameMutex);
+    std::lock_guard<std::mutex> locker(mHostNameMutex);
     return mHostName;
 }
 
 void cConnectionThreadWorkerBase::SetHostName(const std::string& hostName)
 {
-    QMutexLocker locker(&mHostNameMutex);
+    std::lock_guard<std::mutex> locker(mHostNameMutex);
     mHostName = hostName;
 }
 
 void cConnectionThreadWorkerBase::DontRegisterForLostComms()
 {
-    QMutexLocker locker(&mRegisterMutex);
+    std::lock_guard<std::mutex> locker(mRegisterMutex);
     mRegisterForLostComms = false;
 }
 
 bool cConnectionThreadWorkerBase::GetRegisterForLostComms()
 {
-    QMutexLocker locker(&mRegisterMutex);
+    std::lock_guard<std::mutex> locker(mRegisterMutex);
     return mRegisterForLostComms;
 }
 
 void cConnectionThreadWorkerBase::SetHasLostComms(bool hasLostComms)
 {
-    QMutexLocker locker(&mLostCommsStateMutex);
+    std::lock_guard<std::mutex> locker(mLostCommsStateMutex);
     mHasLostComms = hasLostComms;
 }
 
 bool cConnectionThreadWorkerBase::GetHasLostComms()
 {
-    QMutexLocker locker(&mLostCommsStateMutex);
+    std::lock_guard<std::mutex> locker(mLostCommsStateMutex);
     return mHasLostComms;
 }
 
 bool cConnectionThreadWorkerBase::WasSocketErrorReported()
 {
-    QMutexLocker locker(&mSocketErrorReportedMutex);
+    std::lock_guard<std::mutex> locker(mSocketErrorReportedMutex);
     return mSocketErrorReported;
 }
 
 void cConnectionThreadWorkerBase::SetSocketErrorReported()
 {
-    QMutexLocker locker(&mSocketErrorReportedMutex);
+    std::lock_guard<std::mutex> locker(mSocketErrorReportedMutex);
     mSocketErrorReported = true;
 }
 
 QAbstractSocket::SocketError cConnectionThreadWorkerBase::GetSocketError()
 {
-    QMutexLocker locker(&mSocketErrorCodeMutex);
+    std::lock_guard<std::mutex> locker(mSocketErrorCodeMutex);
     return mSocketErrorCode;
 }
 
 void cConnectionThreadWorkerBase::SetSocketError(QAbstractSocket::SocketError error)
 {
-    QMutexLocker locker(&mSocketErrorCodeMutex);
+    std::lock_guard<std::mutex> locker(mSocketErrorCodeMutex);
     mSocketErrorCode = error;
 }
 
-void cConnectionThreadWorkerBase::SendNetworkMessage(const cKVNetMessage& message)
+void cConnectionThreadWorkerBase::SendNetworkMessage(const cKVNetMessage& message, eTransmitKind kind)
 {
-    QMutexLocker locker(&mTCPConnectionMutex);
+    std::lock_guard<std::mutex> locker(mTCPConnectionMutex);
     if (mTCPConnection != nullptr)
-        mTCPConnection->SendMessage(message);
+        mTCPConnection->QueueMessage(message, kind);
 }
 
 void cConnectionThreadWorkerBase::SendNetworkDatagramMessage(const cKVNetMessage& message)
 {
-    QMutexLocker locker(&mUDPConnectionMutex);
+    std::lock_guard<std::mutex> locker(mUDPConnectionMutex);
     if (mUDPConnection != nullptr)
         mUDPConnection->SendMessage(message);
 }
 
 void cConnectionThreadWorkerBase::SendNetworkDatagramMessage(const UBYTE* payload, UWORD length)
 {
-    QMutexLocker locker(&mUDPConnectionMutex);
+    std::lock_guard<std::mutex> locker(mUDPConnectionMutex);
     if (mUDPConnection != nullptr)
         mUDPConnection->SendMessage(payload, length);
 }
 
 QHostAddress cConnectionThreadWorkerBase::GetRemoteAddress()
 {
-    QMutexLocker locker(&mTCPConnectionMutex);
+    std::lock_guard<std::mutex> locker(mTCPConnectionMutex);
     return mTCPConnection != nullptr ? mTCPConnection->GetSocket().peerAddress() : QHostAddress();
 }
 
 ULONG cConnectionThreadWorkerBase::GetTransmitBacklogBytes()
 {
-    QMutexLocker locker(&mTCPConnectionMutex);
+    std::lock_guard<std::mutex> locker(mTCPConnectionMutex);
     return mTCPConnection != nullptr ? mTCPConnection->GetTransmitBacklogBytes() : 0;
+}
+
+sTransmitCounts cConnectionThreadWorkerBase::GetTransmitCounts()
+{
+    std::lock_guard<std::mutex> locker(mTCPConnectionMutex);
+    return mTCPConnection != nullptr ? mTCPConnection->GetTransmitCounts() : sTransmitCounts();
 }
 
 void cConnectionThreadWorkerBase::CallDisconnectedSlot()
@@ -122,7 +128,7 @@ void cConnectionThreadWorkerBase::CallDisconnectedSlot()
 
 void cConnectionThreadWorkerBase::InitTCPConnection(std::unique_ptr<cTCPConnection> connection)
 {
-    QMutexLocker locker(&mTCPConnectionMutex);
+    std::lock_guard<std::mutex> locker(mTCPConnectionMutex);
     mTCPConnection = std::move(connection);
     connect(mTCPConnection.get(), &cTCPConnection::TCPConnectionDisconnected, this,
             &cConnectionThreadWorkerBase::CallDisconnectedSlot, Qt::QueuedConnection);
@@ -130,7 +136,7 @@ void cConnectionThreadWorkerBase::InitTCPConnection(std::unique_ptr<cTCPConnecti
 
 void cConnectionThreadWorkerBase::DestroyTCPConnection(bool lostComms)
 {
-    QMutexLocker locker(&mTCPConnectionMutex);
+    std::lock_guard<std::mutex> locker(mTCPConnectionMutex);
     if (mTCPConnection != nullptr) {
         mTCPConnection->TCPDisconnect(lostComms);
         mTCPConnection.reset();
@@ -139,13 +145,13 @@ void cConnectionThreadWorkerBase::DestroyTCPConnection(bool lostComms)
 
 void cConnectionThreadWorkerBase::InitUDPConnection(std::unique_ptr<cUDPConnection> connection)
 {
-    QMutexLocker locker(&mUDPConnectionMutex);
+    std::lock_guard<std::mutex> locker(mUDPConnectionMutex);
     mUDPConnection = std::move(connection);
 }
 
 void cConnectionThreadWorkerBase::DestroyUDPConnection(bool lostComms)
 {
-    QMutexLocker locker(&mUDPConnectionMutex);
+    std::lock_guard<std::mutex> locker(mUDPConnectionMutex);
     if (mUDPConnection != nullptr) {
         mUDPConnection->UDPDisconnect(lostComms);
         mUDPConnection.reset();

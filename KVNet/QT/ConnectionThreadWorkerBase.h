@@ -1,13 +1,15 @@
 #pragma once
 
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/NetworkInterface.h"
 #include "KVNet/QT/ThreadController.h"
+#include "KVNet/QT/TransmitQueue.h"
 
 #include <QAbstractSocket>
 #include <QHostAddress>
-#include <QMutex>
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 class cTCPConnection;
@@ -37,13 +39,15 @@ public:
     QAbstractSocket::SocketError GetSocketError();
 
     // Any thread: queue on the TCP connection or the UDP channel; dropped while there is none.
-    void SendNetworkMessage(const cKVNetMessage& message);
+    void SendNetworkMessage(const cKVNetMessage& message, eTransmitKind kind = TRANSMIT_IN_ORDER);
     void SendNetworkDatagramMessage(const cKVNetMessage& message);
     void SendNetworkDatagramMessage(const UBYTE* payload, UWORD length);
     // The TCP socket's peer; a null address while there is no TCP connection.
     QHostAddress GetRemoteAddress();
     // What waits to be sent on the TCP connection, in bytes; 0 while there is none.
     ULONG GetTransmitBacklogBytes();
+    // The TCP connection's counts of queued and replaced frames; zero while there is none.
+    sTransmitCounts GetTransmitCounts();
 
 Q_SIGNALS:
     void ConnectionThreadDisconnected(UWORD ConnectionID);
@@ -73,18 +77,18 @@ protected:
 private:
     const UWORD mWorkerConnectionId;
     bool mHasLostComms = false;
-    QMutex mLostCommsStateMutex;
+    std::mutex mLostCommsStateMutex;
     bool mDisconnectReported = false;
     bool mRegisterForLostComms = true;
-    QMutex mRegisterMutex;
+    std::mutex mRegisterMutex;
     std::string mHostName;
-    QMutex mHostNameMutex;
+    std::mutex mHostNameMutex;
     std::unique_ptr<cTCPConnection> mTCPConnection;
-    QMutex mTCPConnectionMutex;
+    std::mutex mTCPConnectionMutex;
     std::unique_ptr<cUDPConnection> mUDPConnection;
-    QMutex mUDPConnectionMutex;
+    std::mutex mUDPConnectionMutex;
     bool mSocketErrorReported = false;
-    QMutex mSocketErrorReportedMutex;
+    std::mutex mSocketErrorReportedMutex;
     QAbstractSocket::SocketError mSocketErrorCode = QAbstractSocket::UnknownSocketError;
-    QMutex mSocketErrorCodeMutex;
+    std::mutex mSocketErrorCodeMutex;
 };

@@ -6,10 +6,10 @@
 
 #include <QTcpSocket>
 
-cKVNetTCPServer::cKVNetTCPServer(QObject* parent)
+cKVNetTCPServer::cKVNetTCPServer(QObject* parent, const QHostAddress& address)
     : QTcpServer(parent)
 {
-    listen(QHostAddress::AnyIPv4, cTCPConnection::kKVNetTCPPort);
+    listen(address, cTCPConnection::kKVNetTCPPort);
 }
 
 cKVNetTCPServer::~cKVNetTCPServer() = default;

@@ -40,7 +40,7 @@ void cLostCommsReceiverWorker::SetReportLostComms(UWORD connectionId, bool repor
 {
     if (!LostCommsReceiverIsValidId(connectionId))
         return;
-    QMutexLocker locker(&mReportMutex);
+    std::lock_guard<std::mutex> locker(mReportMutex);
     mEntries[connectionId - 1].mReportLostComms = report;
 }
 
@@ -48,7 +48,7 @@ bool cLostCommsReceiverWorker::GetReportLostComms(UWORD connectionId)
 {
     if (!LostCommsReceiverIsValidId(connectionId))
         return false;
-    QMutexLocker locker(&mReportMutex);
+    std::lock_guard<std::mutex> locker(mReportMutex);
     return mEntries[connectionId - 1].mReportLostComms;
 }
 
@@ -71,7 +71,7 @@ void cLostCommsReceiverWorker::NewUDPConnectionSlot(UWORD ConnectionId)
         return;
     }
     entry.mTimeToLive = kInitialTimeToLive;
-    QMutexLocker locker(&mReportMutex);
+    std::lock_guard<std::mutex> locker(mReportMutex);
     entry.mReportLostComms = true;
 }
 
@@ -107,7 +107,7 @@ void cLostCommsReceiverWorker::AgeTTL()
 void cLostCommsReceiverWorker::LogLostComms(int entry)
 {
     {
-        QMutexLocker locker(&mReportMutex);
+        std::lock_guard<std::mutex> locker(mReportMutex);
         if (!mEntries[entry].mReportLostComms)
             return;
     }

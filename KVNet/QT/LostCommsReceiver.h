@@ -3,7 +3,8 @@
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/QT/ThreadController.h"
 
-#include <QMutex>
+#include <mutex>
+
 
 class QTimer;
 
@@ -52,7 +53,7 @@ private:
     void LogLostComms(int entry);
 
     sEntry mEntries[kNumberOfEntries];
-    QMutex mReportMutex;
+    std::mutex mReportMutex;
     QTimer* mTimer = nullptr;
 };
 

@@ -96,7 +96,7 @@ bool cMessagingRunTime::StartListening()
     if (!mInitialised)
         return false;
     if (!mServer)
-        mServer = std::make_unique<cKVNetTCPServer>(nullptr);
+        mServer = std::make_unique<cKVNetTCPServer>(nullptr, mSettings.mListenAddress);
     if (!mServer->isListening()) {
         DebugErrTrace(TRACE_HERE, "Cannot listen on the KVNet port: %s", mServer->errorString().toUtf8().constData());
         return false;

@@ -4,6 +4,7 @@
 #include "KVNet/Core/KVNetMessagePool.h"
 #include "KVNet/QT/UnitFindStrings.h"
 
+#include <QHostAddress>
 #include <QString>
 #include <QStringList>
 
@@ -32,8 +33,11 @@ struct sMessagingRunTimeSettings
     ULONG mInitialPoolMessages = cKVNetMessagePool::kDefaultInitialMessages;
     // The lost-comms sender and receiver threads of the connection table.
     bool mHeartbeat = true;
-    // The TCP server on the KVNet port, so other units can connect.
+    // The TCP server on the KVNet port, so other units can connect, and the address it listens
+    // on: every IPv4 address, or loopback when nothing outside the machine may connect (the
+    // editor offline).
     bool mListen = true;
+    QHostAddress mListenAddress = QHostAddress(QHostAddress::AnyIPv4);
     // The 20 ms action-tick thread and the object that wants its TickEvent (may be null).
     bool mActionTicks = true;
     cActionTickParent* mTickParent = nullptr;

@@ -23,9 +23,9 @@ std::atomic<cNetworkConnection*> gNetworkConnectionInstance{nullptr};
 }
 
 cNetworkConnection* cNetworkConnection::mNetworkConnection = nullptr;
-QMutex cNetworkConnection::mSingletonMutex;
+std::mutex cNetworkConnection::mSingletonMutex;
 bool cNetworkConnection::mAllowInstanceOf = true;
-QMutex cNetworkConnection::mAllowInstanceMutex;
+std::mutex cNetworkConnection::mAllowInstanceMutex;
 
 cNetworkConnection::cNetworkConnection()
 {
@@ -60,13 +60,13 @@ bool cNetworkConnection::IsValidConnectionId(UWORD connectionId)
 
 void cNetworkConnection::AllowInstanceOf(bool allow)
 {
-    QMutexLocker locker(&mAllowInstanceMutex);
+    std::lock_guard<std::mutex> locker(mAllowInstanceMutex);
     mAllowInstanceOf = allow;
 }
 
 cNetworkConnection* cNetworkConnection::Instance()
 {
-    QMutexLocker allowLocker(&mAllowInstanceMutex);
+    std::lock_guard<std::mutex> allowLocker(mAllowInstanceMutex);
     if (!mAllowInstanceOf) {
         DebugErrTrace(TRACE_HERE, "Network Connection access after destruction");
         return nullptr;
@@ -77,7 +77,7 @@ cNetworkConnection* cNetworkConnection::Instance()
         DebugErrTrace(TRACE_HERE, "Attempting to create instance on non-main thread");
         return nullptr;
     }
-    QMutexLocker singletonLocker(&mSingletonMutex);
+    std::lock_guard<std::mutex> singletonLocker(mSingletonMutex);
     if (mNetworkConnection == nullptr) {
         mNetworkConnection = new cNetworkConnection;
         gNetworkConnectionInstance.store(mNetworkConnection);
@@ -96,7 +96,7 @@ void cNetworkConnection::DeleteInstance()
     {
         // Connection threads may still look the table up while they are being stopped, so it is
         // forgotten only once they are gone.
-        QMutexLocker locker(&mSingletonMutex);
+        std::lock_guard<std::mutex> locker(mSingletonMutex);
         SetNetworkConnection(nullptr);
         if (mNetworkConnection != nullptr)
             mNetworkConnection->Uninitialise();
@@ -122,7 +122,7 @@ void cNetworkConnection::Uninitialise()
     std::vector<cConnectionThreadControllerBase*> threads;
     std::vector<UBYTE> counts;
     {
-        QMutexLocker locker(&mConnectionMutex);
+        std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
         for (int index = 0; index < kMaximumConnections; ++index) {
             if (cConnectionThreadControllerBase* thread = mConnectionThreads[index]) {
                 counts.push_back(ClearSlot(index));
@@ -143,7 +143,7 @@ void cNetworkConnection::Uninitialise()
 void cNetworkConnection::RetireController(cConnectionThreadControllerBase* controller)
 {
     {
-        QMutexLocker locker(&mRetiredMutex);
+        std::lock_guard<std::mutex> locker(mRetiredMutex);
         mRetiredControllers.push_back(controller);
     }
     // Connected before the thread is told to quit, so its end cannot be missed.
@@ -156,7 +156,7 @@ void cNetworkConnection::DeleteFinishedControllers()
 {
     std::vector<cConnectionThreadControllerBase*> finished;
     {
-        QMutexLocker locker(&mRetiredMutex);
+        std::lock_guard<std::mutex> locker(mRetiredMutex);
         auto running = std::stable_partition(mRetiredControllers.begin(), mRetiredControllers.end(),
                                              [](cConnectionThreadControllerBase* controller) {
                                                  return !controller->HasWorkerEnded();
@@ -172,7 +172,7 @@ void cNetworkConnection::DeleteRetiredControllers()
 {
     std::vector<cConnectionThreadControllerBase*> retired;
     {
-        QMutexLocker locker(&mRetiredMutex);
+        std::lock_guard<std::mutex> locker(mRetiredMutex);
         retired.swap(mRetiredControllers);
     }
     for (cConnectionThreadControllerBase* controller : retired)
@@ -185,7 +185,7 @@ void cNetworkConnection::InitialiseLostComms()
         DebugErrTrace(TRACE_HERE, "Must be called on main thread");
         return;
     }
-    QMutexLocker locker(&mLostCommsMutex);
+    std::lock_guard<std::mutex> locker(mLostCommsMutex);
     if (mLostCommsSender != nullptr || mLostCommsReceiver != nullptr) {
         DebugErrTrace(TRACE_HERE, "Inconsistent state");
         return;
@@ -205,7 +205,7 @@ void cNetworkConnection::UninitialiseLostComms()
     cLostCommsReceiverController* receiver;
     cLostCommsSenderController* sender;
     {
-        QMutexLocker locker(&mLostCommsMutex);
+        std::lock_guard<std::mutex> locker(mLostCommsMutex);
         if ((mLostCommsReceiver == nullptr) != (mLostCommsSender == nullptr))
             DebugErrTrace(TRACE_HERE, "Inconsistent state: %s,  %s",
                           mLostCommsReceiver != nullptr ? "Reciever Present" : "Reciever Null",
@@ -223,7 +223,7 @@ void cNetworkConnection::UninitialiseLostComms()
 
 cLostCommsReceiverController* cNetworkConnection::GetLostCommsReceiver()
 {
-    QMutexLocker locker(&mLostCommsMutex);
+    std::lock_guard<std::mutex> locker(mLostCommsMutex);
     return mLostCommsReceiver;
 }
 
@@ -232,7 +232,7 @@ UWORD cNetworkConnection::AcquireNextAvaiableConnectionID()
     UWORD connectionId = INVALID_CONNECTION_ID;
     UBYTE count = 0;
     {
-        QMutexLocker locker(&mConnectionMutex);
+        std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
         for (int index = 0; index < kMaximumConnections; ++index) {
             if (!mConnectionIdInUse[index]) {
                 mConnectionIdInUse[index] = true;
@@ -256,7 +256,7 @@ void cNetworkConnection::ReleaseConnectionID(UWORD connectionId)
         return;
     UBYTE count;
     {
-        QMutexLocker locker(&mConnectionMutex);
+        std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
         count = ClearSlot(connectionId - 1);
     }
     Q_EMIT NumberOfConnectionsChanged(count);
@@ -268,7 +268,7 @@ void cNetworkConnection::SetConnectionThreadAtIndex(cConnectionThreadControllerB
         DebugErrTrace(TRACE_HERE, "Connection index %d out of range", int(index));
         return;
     }
-    QMutexLocker locker(&mConnectionMutex);
+    std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
     if ((thread != nullptr) != mConnectionIdInUse[index])
         DebugErrTrace(TRACE_HERE, "Inconsistent state");
     mConnectionThreads[index] = thread;
@@ -276,7 +276,7 @@ void cNetworkConnection::SetConnectionThreadAtIndex(cConnectionThreadControllerB
 
 void cNetworkConnection::TellLostCommsConnectionClosed(UWORD connectionId)
 {
-    QMutexLocker locker(&mLostCommsMutex);
+    std::lock_guard<std::mutex> locker(mLostCommsMutex);
     if (mLostCommsReceiver != nullptr)
         mLostCommsReceiver->ConnectionClosed(connectionId);
     if (mLostCommsSender != nullptr)
@@ -377,23 +377,23 @@ cConnectionThreadControllerBase* cNetworkConnection::ThreadForId(UWORD connectio
     return IsValidConnectionId(connectionId) ? mConnectionThreads[connectionId - 1] : nullptr;
 }
 
-void cNetworkConnection::SendNetworkMessage(const cKVNetMessage& message)
+void cNetworkConnection::SendNetworkMessage(const cKVNetMessage& message, eTransmitKind kind)
 {
-    QMutexLocker locker(&mConnectionMutex);
+    std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
     if (cConnectionThreadControllerBase* thread = ThreadForId(message.mConnectionId))
-        thread->SendNetworkMessage(message);
+        thread->SendNetworkMessage(message, kind);
 }
 
 void cNetworkConnection::SendNetworkDatagramMessage(const cKVNetMessage& message)
 {
-    QMutexLocker locker(&mConnectionMutex);
+    std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
     if (cConnectionThreadControllerBase* thread = ThreadForId(message.mConnectionId))
         thread->SendNetworkDatagramMessage(message);
 }
 
 void cNetworkConnection::SendNetworkDatagramMessage(const UBYTE* payload, UWORD length, UWORD connectionId)
 {
-    QMutexLocker locker(&mConnectionMutex);
+    std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
     if (cConnectionThreadControllerBase* thread = ThreadForId(connectionId))
         thread->SendNetworkDatagramMessage(payload, length);
 }
@@ -406,34 +406,34 @@ void cNetworkConnection::UtilityMessageReceived(const UBYTE* payload, int length
         DebugErrTrace(TRACE_HERE, "Unknown Util Message Received Byte[0] %d", int(payload[0]));
         return;
     }
-    QMutexLocker locker(&mLostCommsMutex);
+    std::lock_guard<std::mutex> locker(mLostCommsMutex);
     if (mLostCommsReceiver != nullptr)
         mLostCommsReceiver->ReceivedMessage(connectionId);
 }
 
 std::string cNetworkConnection::GetHostNameFromConnectionID(UWORD connectionId) const
 {
-    QMutexLocker locker(&mConnectionMutex);
+    std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
     cConnectionThreadControllerBase* thread = ThreadForId(connectionId);
     return thread != nullptr ? thread->GetHostName() : std::string();
 }
 
 std::string cNetworkConnection::GetHostStringFromConnectionID(UWORD connectionId) const
 {
-    QMutexLocker locker(&mConnectionMutex);
+    std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
     cConnectionThreadControllerBase* thread = ThreadForId(connectionId);
     return thread != nullptr ? thread->GetHostDescription() : std::string();
 }
 
 cConnectionThreadControllerBase* cNetworkConnection::GetConnectionThreadFromConnectionID(UWORD connectionId) const
 {
-    QMutexLocker locker(&mConnectionMutex);
+    std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
     return ThreadForId(connectionId);
 }
 
 UWORD cNetworkConnection::GetConnectionIDFromHostName(const std::string& hostName) const
 {
-    QMutexLocker locker(&mConnectionMutex);
+    std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
     for (int index = 0; index < kMaximumConnections; ++index) {
         if (mConnectionThreads[index] != nullptr && mConnectionThreads[index]->GetHostName() == hostName)
             return UWORD(index + 1);
@@ -443,7 +443,7 @@ UWORD cNetworkConnection::GetConnectionIDFromHostName(const std::string& hostNam
 
 QHostAddress cNetworkConnection::GetRemoteAddressFromHostName(const std::string& hostName) const
 {
-    QMutexLocker locker(&mConnectionMutex);
+    std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
     const UWORD connectionId = GetConnectionIDFromHostName(hostName);
     cConnectionThreadControllerBase* thread = ThreadForId(connectionId);
     return thread != nullptr ? thread->GetRemoteAddress() : QHostAddress();
@@ -451,20 +451,27 @@ QHostAddress cNetworkConnection::GetRemoteAddressFromHostName(const std::string&
 
 UBYTE cNetworkConnection::GetNumberOfConnections() const
 {
-    QMutexLocker locker(&mConnectionMutex);
+    std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
     return mNumberOfConnections;
 }
 
 ULONG cNetworkConnection::GetTransmitBacklogBytes(UWORD connectionId) const
 {
-    QMutexLocker locker(&mConnectionMutex);
+    std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
     cConnectionThreadControllerBase* thread = ThreadForId(connectionId);
     return thread != nullptr ? thread->GetTransmitBacklogBytes() : 0;
 }
 
+sTransmitCounts cNetworkConnection::GetTransmitCounts(UWORD connectionId) const
+{
+    std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
+    cConnectionThreadControllerBase* thread = ThreadForId(connectionId);
+    return thread != nullptr ? thread->GetTransmitCounts() : sTransmitCounts();
+}
+
 void cNetworkConnection::RegisterConnectionWithLostComms(UWORD connectionId)
 {
-    QMutexLocker locker(&mLostCommsMutex);
+    std::lock_guard<std::mutex> locker(mLostCommsMutex);
     if (mLostCommsSender != nullptr)
         mLostCommsSender->NewUDPConnection(connectionId);
     if (mLostCommsReceiver != nullptr)
@@ -479,7 +486,7 @@ void cNetworkConnection::LostCommsForConnectionID(UWORD connectionId)
     cMessagesPollLocker pollLocker;
     std::string hostName;
     {
-        QMutexLocker locker(&mConnectionMutex);
+        std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
         cConnectionThreadControllerBase* thread = mConnectionThreads[connectionId - 1];
         if (thread == nullptr)
             return;
@@ -494,7 +501,7 @@ void cNetworkConnection::DisconnectConnectionID(UWORD connectionId)
 {
     bool connected;
     {
-        QMutexLocker locker(&mConnectionMutex);
+        std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
         connected = ThreadForId(connectionId) != nullptr;
     }
     if (connected)
@@ -514,7 +521,7 @@ void cNetworkConnection::DisconnectFromHost(const std::string& hostName)
 void cNetworkConnection::ConnectionThreadHasDisconnected(UWORD ConnectionID)
 {
     {
-        QMutexLocker locker(&mConnectionMutex);
+        std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
         cConnectionThreadControllerBase* thread = ThreadForId(ConnectionID);
         // A report from a connection that is no longer in its slot has nothing left to close.
         if (thread == nullptr || (sender() != nullptr && sender() != thread))
@@ -545,7 +552,7 @@ cConnectionThreadControllerBase* cNetworkConnection::CloseSlot(UWORD index, bool
     bool errorOccurred;
     QAbstractSocket::SocketError error;
     {
-        QMutexLocker locker(&mConnectionMutex);
+        std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
         thread = mConnectionThreads[index];
         if (thread == nullptr)
             return nullptr;
@@ -556,7 +563,7 @@ cConnectionThreadControllerBase* cNetworkConnection::CloseSlot(UWORD index, bool
     Q_EMIT ConnectionDisconnected(connectionId, hostName, errorOccurred, error);
     UBYTE count;
     {
-        QMutexLocker locker(&mConnectionMutex);
+        std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
         // Closes are serialised by the messages-poll lock; only the table's teardown, which
         // stops every connection itself, can have emptied the slot meanwhile.
         if (mConnectionThreads[index] != thread)

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/NetworkInterface.h"
+#include "KVNet/QT/TransmitQueue.h"
 
 #include <QAbstractSocket>
 #include <QHostAddress>
-#include <QMutex>
 #include <QObject>
-#include <QRecursiveMutex>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,7 @@ public:
     void IncomingRemoteConnection(qintptr socketDescriptor);
 
     // Dropped without a report when the id names no connection.
-    void SendNetworkMessage(const cKVNetMessage& message);
+    void SendNetworkMessage(const cKVNetMessage& message, eTransmitKind kind = TRANSMIT_IN_ORDER);
     void SendNetworkDatagramMessage(const cKVNetMessage& message);
     void SendNetworkDatagramMessage(const UBYTE* payload, UWORD length, UWORD connectionId);
     // A utility payload that arrived on a connection's UDP channel.
@@ -80,6 +81,8 @@ public:
     UBYTE GetNumberOfConnections() const;
     // What waits to be sent to that connection's peer, in bytes; 0 when there is no connection.
     ULONG GetTransmitBacklogBytes(UWORD connectionId) const;
+    // The frames queued for that connection's peer and the replaced ones; zero when there is none.
+    sTransmitCounts GetTransmitCounts(UWORD connectionId) const;
 
     void RegisterConnectionWithLostComms(UWORD connectionId);
     // The heartbeat of the connection ran out: closes it at once on the calling thread.
@@ -128,14 +131,14 @@ private:
     bool mConnectionIdInUse[kMaximumConnections] = {};
     cLostCommsSenderController* mLostCommsSender = nullptr;
     cLostCommsReceiverController* mLostCommsReceiver = nullptr;
-    QMutex mLostCommsMutex;
-    mutable QRecursiveMutex mConnectionMutex;
+    std::mutex mLostCommsMutex;
+    mutable std::recursive_mutex mConnectionMutex;
     UBYTE mNumberOfConnections = 0;
     std::vector<cConnectionThreadControllerBase*> mRetiredControllers;
-    QMutex mRetiredMutex;
+    std::mutex mRetiredMutex;
 
     static cNetworkConnection* mNetworkConnection;
-    static QMutex mSingletonMutex;
+    static std::mutex mSingletonMutex;
     static bool mAllowInstanceOf;
-    static QMutex mAllowInstanceMutex;
+    static std::mutex mAllowInstanceMutex;
 };

@@ -48,10 +48,10 @@ UBYTE NetworkGetNumberOfConnections()
     return table != nullptr ? table->GetNumberOfConnections() : 0;
 }
 
-void SendNetworkMessage(const cKVNetMessage& message)
+void SendNetworkMessage(const cKVNetMessage& message, eTransmitKind kind)
 {
     if (cNetworkConnection* table = gNetworkConnectionTable.load())
-        table->SendNetworkMessage(message);
+        table->SendNetworkMessage(message, kind);
 }
 
 void SendNetworkDatagramMessage(const cKVNetMessage& message)

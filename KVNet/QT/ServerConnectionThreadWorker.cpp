@@ -17,7 +17,7 @@ cServerConnectionThreadWorker::~cServerConnectionThreadWorker()
 
 std::string cServerConnectionThreadWorker::GetHostDescription()
 {
-    QMutexLocker locker(&mPeerAddressMutex);
+    std::lock_guard<std::mutex> locker(mPeerAddressMutex);
     return mPeerAddressText + " - Server Side";
 }
 
@@ -34,7 +34,7 @@ void cServerConnectionThreadWorker::InitOnThread()
     const std::string peerAddress = mServerSocket->peerAddress().toString().toStdString();
     mServerSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     {
-        QMutexLocker locker(&mPeerAddressMutex);
+        std::lock_guard<std::mutex> locker(mPeerAddressMutex);
         mPeerAddressText = peerAddress;
     }
     DebugDiagnosticTrace(TRACE_HERE, "Connection made from %s (KVNet)", GetHostDescription().c_str());

@@ -2,8 +2,9 @@
 
 #include "KVNet/QT/ConnectionThreadWorkerBase.h"
 
-#include <QMutex>
 #include <QTcpSocket>
+
+#include <mutex>
 
 // The accepting side of a connection: takes over the socket the TCP server accepted, is known
 // by the peer's dotted address, and answers the peer's HELLO by making the UDP channel on port
@@ -29,6 +30,6 @@ public Q_SLOTS:
 private:
     qintptr mSocketDescriptor;
     std::string mPeerAddressText;
-    QMutex mPeerAddressMutex;
+    std::mutex mPeerAddressMutex;
     QTcpSocket* mServerSocket = nullptr;
 };

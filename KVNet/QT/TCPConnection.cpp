@@ -3,26 +3,11 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
-#include "KVNet/QT/LostCommsReceiver.h"
 #include "KVNet/QT/NetworkConnection.h"
 #include "KVNet/QT/UtilityPayload.h"
 
 #include <algorithm>
-
-namespace {
-std::atomic<int> gStalledPeerLossTimeMs{cLostCommsReceiverWorker::kInitialTimeToLive
-                                        * cLostCommsReceiverWorker::kAgingPeriodMs};
-}
-
-int cTCPConnection::GetStalledPeerLossTimeMs()
-{
-    return gStalledPeerLossTimeMs.load();
-}
-
-void cTCPConnection::SetStalledPeerLossTimeMs(int milliseconds)
-{
-    gStalledPeerLossTimeMs.store(milliseconds);
-}
+#include <limits>
 
 cTCPConnection::cTCPConnection(QTcpSocket& socket, UWORD connectionId)
     : mSocket(socket)
@@ -34,21 +19,25 @@ cTCPConnection::cTCPConnection(QTcpSocket& socket, UWORD connectionId)
     SetTransmitBacklogLimit(kTransmitBacklogBytes);
     connect(&mSocket, &QTcpSocket::readyRead, this, &cTCPConnection::Receive);
     connect(&mSocket, &QTcpSocket::bytesWritten, this, &cTCPConnection::SocketBytesWritten);
-    connect(this, &cConnectionBaseQt::TransmitBacklogFull, this, &cTCPConnection::WatchStalledPeer,
+    // Whichever thread refused the frame, the close runs on the connection's own.
+    connect(this, &cConnectionBaseQt::TransmitBacklogOverflow, this, &cTCPConnection::CloseAsLost,
             Qt::QueuedConnection);
     mResumeTimer.setInterval(kReceivePausePollMs);
     mResumeTimer.setTimerType(Qt::PreciseTimer);
     connect(&mResumeTimer, &QTimer::timeout, this, &cTCPConnection::ResumeReceivingWhenQueueDrained);
-    connect(&mStalledPeerTimer, &QTimer::timeout, this, &cTCPConnection::CheckStalledPeer);
-    mSinceSocketWrote.start();
 }
 
 cTCPConnection::~cTCPConnection() = default;
 
 void cTCPConnection::SendMessage(const cKVNetMessage& message)
 {
+    QueueMessage(message, TRANSMIT_IN_ORDER);
+}
+
+void cTCPConnection::QueueMessage(const cKVNetMessage& message, eTransmitKind kind)
+{
     if (!mByeSent)
-        AddMessageToTransmitQueue(message);
+        AddMessageToTransmitQueue(message, kind);
 }
 
 void cTCPConnection::SendMessage(const UBYTE* payload, UWORD length)
@@ -85,13 +74,22 @@ bool cTCPConnection::WriteFrame(const UBYTE* frame, ULONG length)
 
 void cTCPConnection::Transmit()
 {
+    WriteQueuedFrames(kSocketWriteAheadBytes);
+}
+
+void cTCPConnection::WriteQueuedFrames(qint64 writeAhead)
+{
     if (mSocketError || !mSocket.isOpen())
         return;
-    // Everything queued goes out in one write; frames that cannot be written are lost with the
-    // connection that failed them.
-    TakeTransmitQueue(mTransmitBatch);
-    if (!mTransmitBatch.IsEmpty()) {
-        WriteFrame(mTransmitBatch.GetBytes(), ULONG(mTransmitBatch.GetByteCount()));
+    // The socket's own buffer grows without a bound, and what it holds can no longer be
+    // replaced: it is given what it can pass on soon, and bytesWritten asks for more.
+    for (qint64 buffered = mSocket.bytesToWrite(); buffered < writeAhead; buffered = mSocket.bytesToWrite()) {
+        TakeTransmitQueue(mTransmitBatch, size_t(writeAhead - buffered));
+        if (mTransmitBatch.IsEmpty())
+            break;
+        // Frames that cannot be written are lost with the connection that failed them.
+        if (!WriteFrame(mTransmitBatch.GetBytes(), ULONG(mTransmitBatch.GetByteCount())))
+            break;
         // Handed to the system now rather than on the event loop's next turn.
         mSocket.flush();
     }
@@ -135,36 +133,17 @@ void cTCPConnection::ResumeReceivingWhenQueueDrained()
 
 void cTCPConnection::SocketBytesWritten()
 {
-    mSinceSocketWrote.restart();
-    SetBytesHandedOn(ULONG(mSocket.bytesToWrite()));
+    if (mDisconnected)
+        return;
+    Transmit();
 }
 
-void cTCPConnection::WatchStalledPeer()
+void cTCPConnection::CloseAsLost()
 {
-    DebugErrTrace(TRACE_HERE, "Transmit backlog full at %lu bytes, messages dropped, mConnectionId = %d",
+    if (mDisconnected)
+        return;
+    DebugErrTrace(TRACE_HERE, "Transmit backlog would pass %lu bytes, connection closed as lost, mConnectionId = %d",
                   static_cast<unsigned long>(GetTransmitBacklogLimit()), int(mConnectionId));
-    if (!mStalledPeerTimer.isActive())
-        mStalledPeerTimer.start(std::min(kStalledPeerCheckMs, std::max(1, GetStalledPeerLossTimeMs() / 4)));
-}
-
-void cTCPConnection::CheckStalledPeer()
-{
-    if (mDisconnected) {
-        mStalledPeerTimer.stop();
-        return;
-    }
-    SetBytesHandedOn(ULONG(mSocket.bytesToWrite()));
-    if (GetTransmitBacklogBytes() <= GetTransmitBacklogLimit() / 2) {
-        mStalledPeerTimer.stop();
-        DebugDiagnosticTrace(TRACE_HERE, "Transmit backlog below its bound again, %lu messages were dropped, mConnectionId = %d",
-                      static_cast<unsigned long>(EndTransmitBacklogFull()), int(mConnectionId));
-        return;
-    }
-    if (mSinceSocketWrote.elapsed() < GetStalledPeerLossTimeMs())
-        return;
-    mStalledPeerTimer.stop();
-    DebugErrTrace(TRACE_HERE, "Peer took nothing for %d ms with the transmit backlog full, closed as lost, mConnectionId = %d",
-                  GetStalledPeerLossTimeMs(), int(mConnectionId));
     if (cNetworkConnection* table = cNetworkConnection::Instance())
         table->LostCommsForConnectionID(mConnectionId);
 }
@@ -215,17 +194,35 @@ void cTCPConnection::CheckDisconnectMessage(UBYTE* payload, UWORD length)
     UtilMessageReceived(payload, length);
 }
 
-void cTCPConnection::FlushByeToSocket()
+void cTCPConnection::FlushQueueAndByeToSocket()
 {
+    // What was queued before the close still leaves, ahead of the BYE.
+    WriteQueuedFrames(std::numeric_limits<qint64>::max());
     const QByteArray bye = GetByeMessage();
     if (!WriteFrame(reinterpret_cast<const UBYTE*>(bye.constData()), ULONG(bye.size())))
         return;
-    QElapsedTimer timer;
-    timer.start();
-    while (mSocket.bytesToWrite() > 0) {
-        const qint64 remaining = kByeWriteTimeoutMs - timer.elapsed();
-        if (remaining <= 0 || !mSocket.waitForBytesWritten(int(remaining)))
+    QElapsedTimer sinceClose;
+    sinceClose.start();
+    QElapsedTimer sinceProgress;
+    sinceProgress.start();
+    qint64 left = mSocket.bytesToWrite();
+    while (left > 0 && mSocket.state() == QAbstractSocket::ConnectedState) {
+        const qint64 wait =
+            std::min(kCloseWriteTimeoutMs - sinceClose.elapsed(), kCloseStallTimeoutMs - sinceProgress.elapsed());
+        if (wait <= 0)
             break;
+        mSocket.waitForBytesWritten(int(wait));
+        const qint64 now = mSocket.bytesToWrite();
+        if (now < left)
+            sinceProgress.restart();
+        left = now;
+    }
+    if (left > 0 && mSocket.state() == QAbstractSocket::ConnectedState) {
+        // A peer that has stopped reading would hold the close, and whoever waits for it, for
+        // as long as it likes.
+        DebugNotifTrace(TRACE_HERE, "Peer took nothing for %d ms at the close, connection aborted, mConnectionId = %d",
+                        kCloseStallTimeoutMs, int(mConnectionId));
+        mSocket.abort();
     }
 }
 
@@ -234,7 +231,6 @@ void cTCPConnection::TCPDisconnect(bool lostComms)
     if (mDisconnected.exchange(true))
         return;
     mResumeTimer.stop();
-    mStalledPeerTimer.stop();
     EndOfStream();
     if (lostComms) {
         // The peer is gone: nothing is said, nothing is flushed.
@@ -242,11 +238,8 @@ void cTCPConnection::TCPDisconnect(bool lostComms)
             mSocket.abort();
     } else {
         mByeSent = true;
-        if (mSocket.state() == QAbstractSocket::ConnectedState) {
-            // What was queued before the close still leaves, ahead of the BYE.
-            Transmit();
-            FlushByeToSocket();
-        }
+        if (mSocket.state() == QAbstractSocket::ConnectedState)
+            FlushQueueAndByeToSocket();
     }
     Q_EMIT TCPConnectionDisconnected();
 }

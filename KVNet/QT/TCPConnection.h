@@ -14,13 +14,14 @@
 // The socket belongs to the connection worker; an unconnected socket makes a connection that
 // can be driven by bytes alone (tests, fuzzing).
 //
-// Memory stays bounded both ways. While the registry's queue holds more than
-// kReceivePauseQueuedMessages, the connection stops reading its socket (whose own buffer is
-// bounded too), so TCP flow control slows the peer down and nothing is lost; it reads again
-// once the queue is down to kReceiveResumeQueuedMessages. What waits to be sent, queued or in
-// the socket's buffer, is bounded by kTransmitBacklogBytes: beyond it messages for this peer are
-// dropped, and a peer that takes nothing for the heartbeat's loss time while the backlog is full
-// is closed and reported lost, as a heartbeat loss is.
+// Memory stays bounded both ways, and a connection that stays up never loses a frame. While the
+// registry's queue holds more than kReceivePauseQueuedMessages, the connection stops reading its
+// socket (whose own buffer is bounded too), so TCP flow control slows the peer down; it reads
+// again once the queue is down to kReceiveResumeQueuedMessages. What waits to be sent is bounded
+// by kTransmitBacklogBytes: the socket is given at most kSocketWriteAheadBytes at a time, the
+// rest waits in the transmit queue, where a newer whole value of a parameter replaces an older
+// one (cTransmitQueue). A frame that would still pass the bound ends the connection: it is
+// closed and reported lost, as a heartbeat loss is, so the peer links again with sync.
 class cTCPConnection : public cConnectionBaseQt
 {
     Q_OBJECT
@@ -35,21 +36,33 @@ public:
     static constexpr ULONG kReceiveResumeQueuedMessages = 15000;
     static constexpr int kReceivePausePollMs = 1;
     static constexpr qint64 kSocketReadBufferBytes = 64 * 1024;
-    static constexpr ULONG kTransmitBacklogBytes = 4 * 1024 * 1024;
-    // How often a full backlog is looked at, at most.
-    static constexpr int kStalledPeerCheckMs = 1000;
-
-    // The time a peer may take nothing while its backlog is full: the heartbeat's loss time,
-    // unless a test or tool shortens it.
-    static int GetStalledPeerLossTimeMs();
-    static void SetStalledPeerLossTimeMs(int milliseconds);
+    // The largest bursts a unit makes by itself, measured on the largest system (every bus in
+    // use) with one peer linked to every parameter of the rack, 264,338 of them on 5,936 objects
+    // (tests/KVNet/RackBursts): the peer's own link-up, each link answered with its delete-list
+    // entry and, where the object can, its value, is 450,738 messages in 5.8 MB; a
+    // configuration change 89,466 messages in 1.2 MB; a full scene recall 17,041 messages (whole
+    // records) in 6.2 MB. The bound holds the largest of them five times over, so bursts that
+    // meet and a peer that falls behind for a while lose nothing; only a peer that keeps falling
+    // behind reaches it.
+    static constexpr ULONG kTransmitBacklogBytes = 32 * 1024 * 1024;
+    // What the socket is given ahead of what it has written; the rest waits in the queue, where
+    // it can still be replaced by newer values.
+    static constexpr qint64 kSocketWriteAheadBytes = 128 * 1024;
+    // At a close, how long what is queued and the BYE may take to leave, and how long the peer
+    // may take none of it before the connection is aborted instead.
+    static constexpr int kCloseWriteTimeoutMs = kByeWriteTimeoutMs;
+    static constexpr int kCloseStallTimeoutMs = 1000;
 
     cTCPConnection(QTcpSocket& socket, UWORD connectionId);
     ~cTCPConnection() override;
 
+    // Whether received messages should wait: the registry's queue is above its high-water mark.
+    static bool RegistryQueueAboveHighWater();
+
     // Queued unless this side has started closing; dropped otherwise.
     void SendMessage(const cKVNetMessage& message) override;
     void SendMessage(const UBYTE* payload, UWORD length) override;
+    void QueueMessage(const cKVNetMessage& message, eTransmitKind kind);
     void SendHello(UWORD udpPort);
     void SendHelloAck(UWORD udpPort);
 
@@ -79,15 +92,17 @@ public Q_SLOTS:
 
 private Q_SLOTS:
     void ResumeReceivingWhenQueueDrained();
-    void WatchStalledPeer();
-    void CheckStalledPeer();
     void SocketBytesWritten();
+    void CloseAsLost();
 
 private:
-    static bool RegistryQueueAboveHighWater();
     // Writes the whole frame; false on a write error.
     bool WriteFrame(const UBYTE* frame, ULONG length);
-    void FlushByeToSocket();
+    // Hands queued frames to the socket while it holds less than writeAhead bytes.
+    void WriteQueuedFrames(qint64 writeAhead);
+    // Writes everything queued and BYE, and waits for the peer to take them (kCloseWriteTimeoutMs
+    // at most, kCloseStallTimeoutMs without progress); aborts the socket when it does not.
+    void FlushQueueAndByeToSocket();
 
     QTcpSocket& mSocket;
     std::atomic<bool> mByeSent{false};
@@ -97,6 +112,4 @@ private:
     cTransmitBatch mTransmitBatch;
     bool mReceivePaused = false;
     QTimer mResumeTimer;
-    QTimer mStalledPeerTimer;
-    QElapsedTimer mSinceSocketWrote;
 };

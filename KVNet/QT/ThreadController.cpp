@@ -1,5 +1,22 @@
 #include "KVNet/QT/ThreadController.h"
 
+#include "KVNet/Core/ThreadSanitizer.h"
+
+void cWorkerThread::RequestQuit()
+{
+    HandingOver(&mQuitRequest);
+    quit();
+}
+
+void cWorkerThread::run()
+{
+    exec();
+    HandedOver(&mQuitRequest);
+    delete mWorker;
+    mWorker = nullptr;
+    ThreadFinishing(this);
+}
+
 cThreadController::cThreadController(QThread::Priority priority)
     : mPriority(priority)
 {
@@ -7,15 +24,14 @@ cThreadController::cThreadController(QThread::Priority priority)
 
 cThreadController::~cThreadController()
 {
-    mThread.quit();
-    mThread.wait();
+    QuitAndWait();
 }
 
 void cThreadController::SetThreadWorkerAndStartThread(cThreadWorker* worker)
 {
     worker->moveToThread(&mThread);
+    mThread.SetWorker(worker);
     connect(&mThread, &QThread::started, worker, &cThreadWorker::InitOnThread);
-    connect(&mThread, &QThread::finished, worker, &QObject::deleteLater);
     mThread.start(mPriority);
 }
 
@@ -23,4 +39,16 @@ void cThreadController::MoveControllerToThread(QThread* thread)
 {
     mThread.moveToThread(thread);
     moveToThread(thread);
+}
+
+void cThreadController::QuitAndWait()
+{
+    mThread.RequestQuit();
+    WaitForThread();
+}
+
+void cThreadController::WaitForThread()
+{
+    mThread.wait();
+    ThreadJoined(&mThread);
 }

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/QT/NetworkConnection.h"
+#include "KVNet/QT/TCPConnection.h"
 
 cUDPConnection::cUDPConnection(UWORD connectionId, const QHostAddress& remoteAddress, quint16 localPort)
     : mRemoteAddress(remoteAddress)
@@ -73,6 +74,17 @@ void cUDPConnection::ReadPendingDatagrams()
 
 void cUDPConnection::KVNetMessageReceived(cKVNetMessage& message)
 {
+    if (cTCPConnection::RegistryQueueAboveHighWater()) {
+        if (mDroppedWhileBusy++ == 0)
+            DebugErrTrace(TRACE_HERE, "Message queue above %lu messages: datagram messages dropped, mConnectionId = %d",
+                          static_cast<unsigned long>(cTCPConnection::kReceivePauseQueuedMessages), int(mConnectionId));
+        return;
+    }
+    if (mDroppedWhileBusy != 0) {
+        DebugNotifTrace(TRACE_HERE, "%lu datagram messages were dropped while the message queue was full, mConnectionId = %d",
+                        static_cast<unsigned long>(mDroppedWhileBusy), int(mConnectionId));
+        mDroppedWhileBusy = 0;
+    }
     PostReceivedMessage(message);
 }
 

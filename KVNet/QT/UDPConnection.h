@@ -12,6 +12,10 @@
 // datagram, sent to the port the peer announced in HELLO or HELLO ACK, and accepted only from
 // the peer's address and that port. It carries datagram messages and the heartbeat; nothing is
 // acknowledged or retransmitted. Lives on the connection's thread.
+//
+// Datagrams cannot be paused as the stream is, so while the registry's queue is above its
+// high-water mark the messages they carry are dropped, counted and reported once per run of
+// drops; the heartbeat is no message and is always handled at once.
 class cUDPConnection : public cConnectionBaseQt
 {
     Q_OBJECT
@@ -50,6 +54,8 @@ private:
     UWORD mLocalPort = 0;
     std::atomic<UWORD> mRemotePort{0};
     std::vector<UBYTE> mDatagramBuffer;
+    // Messages dropped in the current run of drops while the registry was busy.
+    ULONG mDroppedWhileBusy = 0;
     // Only the connection's own thread touches it.
     cTransmitBatch mTransmitBatch;
 };

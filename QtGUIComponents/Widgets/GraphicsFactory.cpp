@@ -3,22 +3,21 @@
 #include "KVNet/Core/DebugTrace.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 
 cGraphicsFactoryInterface* gProjectGraphicsFactory = nullptr;
 
 namespace {
 std::atomic<cGraphicsFactory*> sInstance{nullptr};
+// Guards creating and deleting the instance and the count of holds on it.
 std::mutex sInstanceMutex;
+std::condition_variable sHoldEnded;
 } // namespace
 
-cGraphicsFactory* cGraphicsFactory::Instance()
+cGraphicsFactory* cGraphicsFactory::InstanceLocked()
 {
-    cGraphicsFactory* instance = sInstance.load(std::memory_order_acquire);
-    if (instance != nullptr)
-        return instance;
-    std::lock_guard<std::mutex> locker(sInstanceMutex);
-    instance = sInstance.load(std::memory_order_relaxed);
+    cGraphicsFactory* instance = sInstance.load(std::memory_order_relaxed);
     if (instance == nullptr) {
         instance = new cGraphicsFactory;
         sInstance.store(instance, std::memory_order_release);
@@ -26,12 +25,41 @@ cGraphicsFactory* cGraphicsFactory::Instance()
     return instance;
 }
 
+cGraphicsFactory* cGraphicsFactory::Instance()
+{
+    cGraphicsFactory* instance = sInstance.load(std::memory_order_acquire);
+    if (instance != nullptr)
+        return instance;
+    std::lock_guard<std::mutex> locker(sInstanceMutex);
+    return InstanceLocked();
+}
+
+cGraphicsFactory::cHold cGraphicsFactory::Hold()
+{
+    std::lock_guard<std::mutex> locker(sInstanceMutex);
+    cGraphicsFactory* instance = InstanceLocked();
+    ++instance->mHolds;
+    return cHold(instance);
+}
+
+cGraphicsFactory::cHold::~cHold()
+{
+    {
+        std::lock_guard<std::mutex> locker(sInstanceMutex);
+        --mFactory->mHolds;
+    }
+    sHoldEnded.notify_all();
+}
+
 void cGraphicsFactory::DeleteInstance()
 {
     cGraphicsFactory* instance = nullptr;
     {
-        std::lock_guard<std::mutex> locker(sInstanceMutex);
+        std::unique_lock<std::mutex> locker(sInstanceMutex);
         instance = sInstance.exchange(nullptr);
+        // A loader thread may be inside a draw of this instance: it is freed only once it is out.
+        if (instance != nullptr)
+            sHoldEnded.wait(locker, [instance] { return instance->mHolds == 0; });
     }
     delete instance;
 }

@@ -13,7 +13,30 @@
 class cGraphicsFactory : public cGraphicsFactoryInterface
 {
 public:
+    // Keeps the cache alive for a caller on another thread than the GUI's (the QML image
+    // loader), which may still be drawing when the GUI thread tears the cache down.
+    class cHold
+    {
+    public:
+        ~cHold();
+        cHold(const cHold&) = delete;
+        cHold& operator=(const cHold&) = delete;
+        cGraphicsFactory* Get() const { return mFactory; }
+
+    private:
+        friend class cGraphicsFactory;
+        explicit cHold(cGraphicsFactory* factory)
+            : mFactory(factory)
+        {
+        }
+        cGraphicsFactory* mFactory;
+    };
+
+    // For the GUI thread, which is also the one that deletes the instance.
     static cGraphicsFactory* Instance();
+    // For any other thread: the instance, kept until the hold ends.
+    static cHold Hold();
+    // Frees the instance once every hold on it has ended; the next Instance() starts a fresh one.
     static void DeleteInstance();
 
     void ClearCache();
@@ -26,10 +49,14 @@ public:
 
 private:
     cGraphicsFactory() = default;
+    // The instance, created if there is none; the caller holds the instance mutex.
+    static cGraphicsFactory* InstanceLocked();
     QPixmap Fetch(QSize size, const QString& style,
                   QPixmap (cGraphicsFactoryInterface::*draw)(QSize, QString), const char* lookName);
 
     QHash<cStyleKey, QPixmap> mCache;
     // A standard mutex, so that ThreadSanitizer sees every lock and unlock of the table.
     std::mutex mCacheMutex;
+    // Guarded by the instance mutex, not the table's.
+    int mHolds = 0;
 };

@@ -85,7 +85,9 @@ QPixmap cQMLFactoryImageProvider::requestPixmap(const QString& id, QSize* size, 
         return QPixmap();
     }
 
-    cGraphicsFactory* factory = cGraphicsFactory::Instance();
+    // Qt calls this on its image-loading thread: the hold keeps the cache from being freed under it.
+    const cGraphicsFactory::cHold hold = cGraphicsFactory::Hold();
+    cGraphicsFactory* factory = hold.Get();
     for (const sRule& rule : kRules) {
         if (!Matches(rule, style))
             continue;

@@ -103,7 +103,8 @@ bool cRKBox::Build(const sRKBoxSettings& settings)
     mPSUStatusMonitorDriver = std::make_unique<cPSUStatusMonitorDriver>(*mUSBManager);
 
     if (mUSBManager->IsDeviceOpen()) {
-        mEthernetSwitchSetup = std::make_unique<cEthernetSwitchSetup>(*mUSBManager);
+        mEthernetSwitchSetup =
+            std::make_unique<cEthernetSwitchSetup>(*mUSBManager, ULONG(mIdentification->GetUnitType()));
         const cKorvoFPGAProgramming programming(*mUSBManager, mHardwareDiscovery->GetHasLX9Velox());
         if (programming.GetResultCode() != 0) {
             mBootStatus = programming.GetResultCode();

@@ -1,9 +1,10 @@
 // KVNet between two units beside ZeroMQ's TCP transport, on loopback, in the same run: parameter
 // messages per second over one KVNet TCP connection against 16-byte ZeroMQ messages over one
 // ZeroMQ PAIR socket pair, the round trip of a set-and-echo on each, and the message rate again
-// while every message is also sent to a slow reader that takes about 2 MB/s: KVNet bounds that
-// reader's transmit backlog and drops beyond it, ZeroMQ sends to it without waiting and drops at
-// its high-water mark.
+// while every message is matched by a change of one of 64 levels sent to a slow reader that takes
+// about 2 MB/s: KVNet loses nothing on a connection that stays up, so a newer level takes the
+// place of an older one still waiting for that reader, which ends with every level at its last
+// value; ZeroMQ sends to it without waiting and drops at its high-water mark.
 //
 // Run it only inside a network namespace of its own, so that nothing touches a real interface
 // and the fixed ports (KVNet 51321 and 51325 on, ZeroMQ 51400 and 51401) are free:
@@ -15,8 +16,11 @@
 
 #include "KVNet/Core/ConnectionTerminatedBehaviour.h"
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/QT/FrameReader.h"
 #include "KVNet/QT/MessagingRunTime.h"
 #include "KVNet/QT/NetworkConnection.h"
 #include "KVNet/QT/TCPConnection.h"
@@ -61,6 +65,9 @@ constexpr const char* kZeroMQSlowReaderEndpoint = "tcp://127.0.0.2:51401";
 constexpr int kSlowReadBytes = 4096;
 constexpr int kSlowReadMessages = kSlowReadBytes / 28;
 constexpr int kSlowReadPeriodMs = 2;
+// The levels the slow reader follows, and the handle its links name.
+constexpr UWORD kSlowLevels = 64;
+constexpr UWORD kSlowReaderHandle = 0x0077;
 // Parameter 0 is only counted; parameter 1 is answered to its setter.
 constexpr UWORD kCountedParameter = PARAMETER_BASE;
 constexpr UWORD kEchoedParameter = PARAMETER_BASE + 1;
@@ -247,8 +254,60 @@ public:
     std::atomic<ULONG> mSinkCount{0};
 };
 
+// Levels whose every change carries the whole value, linked to the slow reader.
+class cBenchLevels : public cNetObject
+{
+public:
+    cBenchLevels()
+        : cNetObject("Bench Levels", kSlowLevels, false, false)
+        , mChange(2)
+    {
+        for (UWORD level = 0; level < kSlowLevels; ++level)
+            MarkWholeValueParameter(UWORD(PARAMETER_BASE + level));
+    }
+    ~cBenchLevels() override { Unregister(); }
+
+    // Under the messages-poll lock.
+    void Set(UWORD level, UWORD value)
+    {
+        mChange.mConnectionId = LOCAL_CONNECTION_ID;
+        mChange.mSource = GetHandle();
+        mChange.mMethod = UWORD(PARAMETER_BASE + level);
+        mChange.SetDataBufferUWORD(value, 0);
+        mLast[level] = value;
+        InformOtherObjects(mChange);
+    }
+    UWORD Last(UWORD level) const { return mLast[level]; }
+
+private:
+    cKVNetMessage mChange;
+    UWORD mLast[kSlowLevels] = {};
+};
+
+// The slow reader's view of the levels: the last value of each that reached it.
+class cLevelFollower : public cFrameReader
+{
+public:
+    cLevelFollower()
+        : cFrameReader([this](cKVNetMessage& message) { Follow(message); })
+    {
+    }
+    UWORD Value(UWORD level) const { return mValues[level].load(); }
+
+private:
+    void Follow(const cKVNetMessage& message)
+    {
+        if (message.mDestination != kSlowReaderHandle || message.mMethod < PARAMETER_BASE
+            || message.mMethod >= PARAMETER_BASE + kSlowLevels || message.GetLength() < 2)
+            return;
+        mValues[message.mMethod - PARAMETER_BASE].store(message.GetDataBufferUWORD(0));
+    }
+
+    std::atomic<UWORD> mValues[kSlowLevels] = {};
+};
+
 // Takes a little of what arrives every few milliseconds, over a plain TCP socket (KVNet) or a
-// ZeroMQ PAIR socket, until stopped.
+// ZeroMQ PAIR socket, until stopped; the KVNet reader follows the levels.
 class cSlowReaders
 {
 public:
@@ -274,6 +333,8 @@ public:
         return true;
     }
 
+    const cLevelFollower& Levels() const { return mLevels; }
+
     void Stop()
     {
         if (mStopping.exchange(true))
@@ -294,10 +355,13 @@ private:
         const int connection = ::accept(mListener, nullptr, nullptr);
         if (connection < 0)
             return;
-        char bytes[kSlowReadBytes];
+        UBYTE bytes[kSlowReadBytes];
         while (!mStopping.load()) {
-            if (::recv(connection, bytes, sizeof(bytes), MSG_DONTWAIT) == 0)
+            const ssize_t count = ::recv(connection, bytes, sizeof(bytes), MSG_DONTWAIT);
+            if (count == 0)
                 break;
+            if (count > 0)
+                mLevels.MessageReceived(bytes, ULONG(count));
             std::this_thread::sleep_for(std::chrono::milliseconds(kSlowReadPeriodMs));
         }
         ::close(connection);
@@ -316,6 +380,7 @@ private:
     }
 
     int mListener = -1;
+    cLevelFollower mLevels;
     void* mZeroMQSocket = nullptr;
     std::atomic<bool> mStopping{false};
     std::thread mKVNetThread;
@@ -327,6 +392,8 @@ struct sSendingUnit
     UWORD mConnectionId = INVALID_CONNECTION_ID;
     UWORD mSlowConnectionId = INVALID_CONNECTION_ID;
     cBenchClient* mClient = nullptr;
+    cBenchLevels* mLevels = nullptr;
+    cSlowReaders* mSlowReaders = nullptr;
     void* mZeroMQSocket = nullptr;
     void* mZeroMQSlowSocket = nullptr;
 };
@@ -391,23 +458,23 @@ void BM_KVNetTCPMessages(benchmark::State& state)
 void BM_KVNetTCPMessagesBesideSlowReader(benchmark::State& state)
 {
     cKVNetMessage message = MessageToSink(kCountedParameter);
-    cKVNetMessage toSlowReader = MessageToSink(kCountedParameter);
-    toSlowReader.mConnectionId = gSendingUnit.mSlowConnectionId;
     cKVNetMessage echo = MessageToSink(kEchoedParameter);
     cNetworkConnection* table = cNetworkConnection::Instance();
     if (table->GetConnectionThreadFromConnectionID(gSendingUnit.mSlowConnectionId) == nullptr) {
         state.SkipWithError("no connection to the slow reader");
         return;
     }
+    cBenchLevels& levels = *gSendingUnit.mLevels;
     const ULONG countBefore = gSendingUnit.mClient->mSinkCount.load();
     ULONG largestBacklog = 0;
     long sent = 0;
+    UWORD value = 0;
     for (auto _ : state) {
         for (int i = 0; i < kBatch; ++i) {
             message.SetDataBufferULONG(ULONG(i), 0);
             SyscallSendMessage(message);
-            toSlowReader.SetDataBufferULONG(ULONG(i), 0);
-            SyscallSendMessage(toSlowReader);
+            cMessagesPollLocker lock;
+            levels.Set(UWORD(i % kSlowLevels), ++value);
         }
         sent += kBatch;
         largestBacklog = std::max(largestBacklog, table->GetTransmitBacklogBytes(gSendingUnit.mSlowConnectionId));
@@ -419,8 +486,21 @@ void BM_KVNetTCPMessagesBesideSlowReader(benchmark::State& state)
     if (gSendingUnit.mClient->mSinkCount.load() - countBefore != ULONG(sent))
         state.SkipWithError("the receiving unit did not take every message");
     state.SetItemsProcessed(sent);
+
+    // The slow reader catches up with what is left and ends with every level at its last value.
+    const cLevelFollower& follower = gSendingUnit.mSlowReaders->Levels();
+    auto levelsAtLast = [&] {
+        int atLast = 0;
+        for (UWORD level = 0; level < kSlowLevels; ++level)
+            atLast += follower.Value(level) == levels.Last(level) ? 1 : 0;
+        return atLast;
+    };
+    SpinUntil([&] { return levelsAtLast() == kSlowLevels; }, 30000);
+    const sTransmitCounts counts = table->GetTransmitCounts(gSendingUnit.mSlowConnectionId);
     state.counters["slow_backlog_bytes"] = double(largestBacklog);
-    state.counters["backlog_bound_bytes"] = double(cTCPConnection::kTransmitBacklogBytes);
+    state.counters["slow_levels_at_last_value"] = double(levelsAtLast());
+    state.counters["slow_changes_replaced"] = double(counts.mReplaced);
+    state.counters["slow_connection_up"] = table->GetConnectionThreadFromConnectionID(gSendingUnit.mSlowConnectionId) != nullptr;
 }
 
 void BM_KVNetSetAndEchoRoundTrip(benchmark::State& state)
@@ -522,13 +602,16 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
+            // With repetitions, the median stands for them; the other aggregates are spreads.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
             const std::string name = run.run_name.function_name;
             // Every rate benchmark reports items; a round trip has no counters but its time.
             auto rate = run.counters.find("items_per_second");
             if (rate != run.counters.end())
                 mRates[name] = rate->second.value;
             else if (run.iterations > 0)
-                mRoundTripsUs[name] = run.real_accumulated_time * 1e6 / double(run.iterations);
+                mRoundTripsUs[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -578,6 +661,18 @@ bool ConnectSendingUnit(void* zeroMQContext)
     if (!SpinUntil([] { return gSendingUnit.mClient->mSinkHandle.load() != INVALID_HANDLE; }))
         return false;
 
+    // The slow reader follows every level, as a surface's linked display would.
+    cKVNetMessage link;
+    for (UWORD level = 0; level < kSlowLevels; ++level) {
+        sInformListEntry entry;
+        entry.mConnectionId = gSendingUnit.mSlowConnectionId;
+        entry.mHandle = kSlowReaderHandle;
+        entry.mDestinationMethod = entry.mSourceMethod = UWORD(PARAMETER_BASE + level);
+        MakeInformListRequest(link, M_OBJECT_ADD_TO_INFORM_LIST, gSendingUnit.mSlowConnectionId,
+                              gSendingUnit.mLevels->GetHandle(), kSlowReaderHandle, entry);
+        gRegistryRouter->PostLocalMessage(link);
+    }
+
     gSendingUnit.mZeroMQSocket = zmq_socket(zeroMQContext, ZMQ_PAIR);
     if (gSendingUnit.mZeroMQSocket == nullptr)
         return false;
@@ -606,10 +701,13 @@ BENCHMARK(BM_ZeroMQSetAndEchoRoundTrip)->UseRealTime()->MinTime(1.0)->Unit(bench
 bool RunSendingUnit(cMessagingRunTime& messaging, int& argc, char** argv)
 {
     cBenchClient client;
+    cBenchLevels levels;
     gSendingUnit.mClient = &client;
+    gSendingUnit.mLevels = &levels;
     messaging.StartThreads();
     void* zeroMQContext = zmq_ctx_new();
     cSlowReaders slowReaders;
+    gSendingUnit.mSlowReaders = &slowReaders;
     bool ran = false;
     if (slowReaders.Start(zeroMQContext) && ConnectSendingUnit(zeroMQContext)) {
         benchmark::Initialize(&argc, argv);
@@ -628,6 +726,8 @@ bool RunSendingUnit(cMessagingRunTime& messaging, int& argc, char** argv)
     zmq_ctx_term(zeroMQContext);
     messaging.StopThreads();
     gSendingUnit.mClient = nullptr;
+    gSendingUnit.mLevels = nullptr;
+    gSendingUnit.mSlowReaders = nullptr;
     return ran;
 }
 

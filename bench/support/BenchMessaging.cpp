@@ -1,7 +1,7 @@
 #include "bench/support/BenchMessaging.h"
 
 #include "KVNet/Core/KVNetMessage.h"
-#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/NetObject.h"
 
 sMessagingRunTimeSettings BenchMessaging()
@@ -21,27 +21,15 @@ ULONG BenchDeliver(ULONG maximumMessages)
 void BenchTick(ULONG maximumMessages)
 {
     cKVNetMessage tick;
-    tick.mConnectionId = 0;
-    tick.mDestination = 0;
-    tick.mSource = INVALID_HANDLE;
-    tick.mMethod = M_REG_TICK;
+    MakeTickMessage(tick);
     SyscallSendMessage(tick);
     BenchDeliver(maximumMessages);
 }
 
 void BenchLink(const cNetObject& object, UWORD parameter, const cNetObject& listener)
 {
-    cKVNetMessage message(INFORM_LIST_PAYLOAD_LENGTH);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = object.GetHandle();
-    message.mSource = listener.GetHandle();
-    message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-    message.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
-    message.SetDataBufferUWORD(listener.GetHandle(), 2);
-    message.SetDataBufferUWORD(parameter, 4);
-    message.SetDataBufferUWORD(parameter, 6);
-    message.SetDataBufferUBYTE(0, 8);
-    message.SetDataBufferUBYTE(0, 9);
+    cKVNetMessage message;
+    MakeLocalLinkRequest(message, object.GetHandle(), parameter, listener.GetHandle(), parameter, false);
     SyscallSendMessage(message);
     BenchDeliver();
 }

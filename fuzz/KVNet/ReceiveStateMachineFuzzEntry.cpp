@@ -3,6 +3,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/QT/ConnectionBase.h"
+#include "KVNet/QT/FrameReader.h"
 #include "KVNet/QT/NetworkConnection.h"
 #include "KVNet/QT/TCPConnection.h"
 #include "KVNet/QT/UDPConnection.h"
@@ -52,13 +53,21 @@ private:
 };
 
 // Writes down every frame the receiver hands up, header and payload, in arrival order.
-class cReceiveFuzzRecorder : public cConnectionBase
+class cReceiveFuzzRecorder : public cFrameReader
 {
 public:
-    void SendMessage(const cKVNetMessage&) override {}
-    void SendMessage(const UBYTE*, UWORD) override {}
+    cReceiveFuzzRecorder()
+        : cFrameReader([this](cKVNetMessage& message) { RecordMessage(message); },
+                       [this](const UBYTE* payload, UWORD length) { RecordUtility(payload, length); })
+    {
+    }
 
-    void KVNetMessageReceived(cKVNetMessage& message) override
+    ULONG mMessageFrames = 0;
+    ULONG mUtilityFrames = 0;
+    std::vector<UBYTE> mTranscript;
+
+private:
+    void RecordMessage(const cKVNetMessage& message)
     {
         ++mMessageFrames;
         mTranscript.push_back(kMessageStartByte);
@@ -67,20 +76,13 @@ public:
         AppendBytes(message.GetDataBufferPointer(), message.GetLength());
     }
 
-    void UtilMessageReceived(UBYTE*, UWORD) override {}
-
-    void CheckDisconnectMessage(UBYTE* payload, UWORD length) override
+    void RecordUtility(const UBYTE* payload, UWORD length)
     {
         ++mUtilityFrames;
         mTranscript.push_back(kUtilityStartByte);
         AppendBytes(payload, length);
     }
 
-    ULONG mMessageFrames = 0;
-    ULONG mUtilityFrames = 0;
-    std::vector<UBYTE> mTranscript;
-
-private:
     void AppendWord(UWORD value)
     {
         mTranscript.push_back(UBYTE(value >> 8));

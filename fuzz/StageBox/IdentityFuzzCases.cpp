@@ -2,6 +2,7 @@
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
@@ -219,17 +220,8 @@ bool RunIdentityFuzzStartUp(cStageBoxFuzzRack& rack, cIdentityFuzzObjects& objec
 
 void LinkToIdentity(cStageBoxFuzzRack& rack, cRKIdentification& identity, UWORD parameter)
 {
-    cKVNetMessage message(INFORM_LIST_PAYLOAD_LENGTH);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = identity.GetHandle();
-    message.mSource = rack.Remote().GetHandle();
-    message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-    message.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
-    message.SetDataBufferUWORD(rack.Remote().GetHandle(), 2);
-    message.SetDataBufferUWORD(parameter, 4);
-    message.SetDataBufferUWORD(parameter, 6);
-    message.SetDataBufferUBYTE(0, 8);
-    message.SetDataBufferUBYTE(1, 9);
+    cKVNetMessage message;
+    MakeLocalLinkRequest(message, identity.GetHandle(), parameter, rack.Remote().GetHandle(), parameter, true);
     SyscallSendMessage(message);
     IdentityFuzzDeliver(rack);
 }

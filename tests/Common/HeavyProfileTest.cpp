@@ -7,18 +7,18 @@
 #include <QThread>
 
 #include <limits>
-#include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
 namespace {
 
+// A standard thread, whose join the thread sanitizer sees (QThread::wait() it cannot).
 template <typename Function>
 void RunOnOtherThread(Function function)
 {
-    std::unique_ptr<QThread> thread(QThread::create(function));
-    thread->start();
-    ASSERT_TRUE(thread->wait(5000));
+    std::thread thread(function);
+    thread.join();
 }
 
 TEST(HeavyProfile, WritesMillisecondsAsTheUnitsTheyReach)

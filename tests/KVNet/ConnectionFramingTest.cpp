@@ -1,6 +1,7 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/QT/ConnectionBase.h"
 #include "KVNet/QT/ConnectionBaseQt.h"
+#include "KVNet/QT/FrameReader.h"
 #include "KVNet/QT/UtilityPayload.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingEventLogger.h"
@@ -15,16 +16,13 @@ namespace {
 using tBytes = std::vector<UBYTE>;
 
 // Collects what the receiver hands up, as copies.
-class cFrameRecorder : public cConnectionBase
+class cFrameRecorder : public cFrameReader
 {
 public:
-    void SendMessage(const cKVNetMessage&) override {}
-    void SendMessage(const UBYTE*, UWORD) override {}
-    void KVNetMessageReceived(cKVNetMessage& message) override { mMessages.push_back(message); }
-    void UtilMessageReceived(UBYTE*, UWORD) override {}
-    void CheckDisconnectMessage(UBYTE* payload, UWORD length) override
+    cFrameRecorder()
+        : cFrameReader([this](cKVNetMessage& message) { mMessages.push_back(message); },
+                       [this](const UBYTE* payload, UWORD length) { mUtilityPayloads.emplace_back(payload, payload + length); })
     {
-        mUtilityPayloads.emplace_back(payload, payload + length);
     }
 
     std::vector<cKVNetMessage> mMessages;

@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -35,18 +33,7 @@ constexpr int kSlowBuildWaitMs = 60000;
 // filled it, nothing the unit writes leaves its side any more.
 int ConnectNonReadingPeer()
 {
-    const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int tiny = 4096;
-    ::setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &tiny, sizeof(tiny));
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(kKVNetPort);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
-        ::close(descriptor);
-        return -1;
-    }
-    return descriptor;
+    return ConnectPlainPeer(SO_RCVBUF, 4096);
 }
 
 cKVNetMessage MessageOfLength(UWORD connectionId, UWORD length, UWORD number)
@@ -110,13 +97,39 @@ TEST_F(LoopbackCloseTest, ClosingAConnectionWhosePeerStoppedReadingHoldsUpNobody
     EXPECT_LT(longestSendMs.load(), kAllowedStallMs);
     EXPECT_EQ(ReadExactly(healthy, size_t(sent.load()) * 14).size(), size_t(sent.load()) * 14);
 
-    // The closed connection's thread is still trying to hand the peer its BYE.
-    EXPECT_EQ(mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Event, "Disconnected (KVNet)"), 0);
-    ::close(stalled);
+    // The closed connection's thread gives the peer, which takes nothing, its time for the BYE
+    // and then aborts the connection, though the peer is still there.
     EXPECT_TRUE(WaitWithEvents(
         [&] { return mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Event, "Disconnected (KVNet)") == 1; },
         kSlowBuildWaitMs));
+    EXPECT_EQ(mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Notification,
+                                         "Peer took nothing for 1000 ms at the close, connection aborted, mConnectionId = 1"),
+              1);
     EXPECT_EQ(target.Terminations(), (std::vector<std::pair<UWORD, bool>>{{1, false}}));
+    ::close(stalled);
+}
+
+// The application's end must not wait on a peer that has stopped reading.
+TEST_F(LoopbackCloseTest, ShuttingDownBesideAPeerThatStoppedReadingTakesUnderTwoSeconds)
+{
+    StartServer();
+    const int stalled = ConnectNonReadingPeer();
+    ASSERT_GE(stalled, 0);
+    ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetHostNameFromConnectionID(1) == "127.0.0.1"; }));
+    for (UWORD number = 0; number < 5000; ++number) {
+        cKVNetMessage message = MessageOfLength(1, 1200, number);
+        SyscallSendMessage(message);
+    }
+    WaitWithEvents([] { return false; }, 200);
+
+    QElapsedTimer shutdown;
+    shutdown.start();
+    mSystem.RunTime().Uninitialise();
+    EXPECT_LT(shutdown.elapsed(), 2000);
+    EXPECT_EQ(mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Notification,
+                                         "Peer took nothing for 1000 ms at the close, connection aborted, mConnectionId = 1"),
+              1);
+    ::close(stalled);
 }
 
 TEST_F(LoopbackCloseTest, AHeartbeatLossMeetingASocketErrorClosesTheConnectionOnce)

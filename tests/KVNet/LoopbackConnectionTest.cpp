@@ -327,4 +327,44 @@ TEST_F(LoopbackUnitTest, AConnectionOpenedWithoutWaitingEntersTheTableOnlyWhenMa
     EXPECT_EQ(mTable->GetConnectionIDFromHostName("127.0.0.1"), 1);
 }
 
+// The owner says where the unit listens: the offline editor on loopback only, so nothing from
+// another address reaches it; a live unit on every address.
+struct sListenCase
+{
+    const char* mName;
+    QHostAddress::SpecialAddress mListenOn;
+    bool mReachedFromAnotherAddress;
+};
+
+class LoopbackListenAddress : public ::testing::TestWithParam<sListenCase>
+{
+};
+
+TEST_P(LoopbackListenAddress, DecidesWhoCanConnect)
+{
+    sMessagingRunTimeSettings settings = cKVNetTestSystem::Settings();
+    settings.mListenAddress = QHostAddress(GetParam().mListenOn);
+    cKVNetTestSystem system(settings);
+    system.StartSyscallThread();
+    ASSERT_TRUE(system.RunTime().StartListening());
+    cNetworkConnection* table = system.RunTime().ConnectionTable();
+
+    QTcpSocket local;
+    local.connectToHost(QHostAddress::LocalHost, kKVNetPort);
+    EXPECT_TRUE(local.waitForConnected(5000));
+    // Another address of this machine, as a unit on the network would come.
+    QTcpSocket other;
+    other.connectToHost(QHostAddress(QStringLiteral("127.0.0.2")), kKVNetPort);
+    EXPECT_EQ(other.waitForConnected(5000), GetParam().mReachedFromAnotherAddress);
+    EXPECT_TRUE(WaitWithEvents(
+        [&] { return table->GetNumberOfConnections() == (GetParam().mReachedFromAnotherAddress ? 2 : 1); }));
+    WaitWithEvents([] { return false; }, 100);
+    EXPECT_EQ(table->GetNumberOfConnections(), GetParam().mReachedFromAnotherAddress ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(LoopbackServers, LoopbackListenAddress,
+                         ::testing::Values(sListenCase{"OnLoopbackOnly", QHostAddress::LocalHost, false},
+                                           sListenCase{"OnEveryAddress", QHostAddress::AnyIPv4, true}),
+                         [](const ::testing::TestParamInfo<sListenCase>& info) { return std::string(info.param.mName); });
+
 } // namespace

@@ -12,13 +12,12 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -27,22 +26,6 @@
 namespace {
 
 using namespace LoopbackPeer;
-
-// A plain socket to the unit with the given socket buffer size set before it connects.
-int ConnectRawPeer(int option, int bytes)
-{
-    const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
-    ::setsockopt(descriptor, SOL_SOCKET, option, &bytes, sizeof(bytes));
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(kKVNetPort);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
-        ::close(descriptor);
-        return -1;
-    }
-    return descriptor;
-}
 
 // Counts numbered messages and notes whether they came in order.
 class cSequenceSink : public cNetObject
@@ -88,7 +71,7 @@ TEST_F(LoopbackFlowControlTest, AFloodingPeerIsSlowedDownByTCPAndLosesNothing)
     cSequenceSink sink;
     cRecordingNetObject bystanderTarget("Bystander Target", 1);
     // Small on the peer's side, so what the unit leaves unread holds the peer back at once.
-    const int flooder = ConnectRawPeer(SO_SNDBUF, 64 * 1024);
+    const int flooder = ConnectPlainPeer(SO_SNDBUF, 64 * 1024);
     ASSERT_GE(flooder, 0);
     ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetHostNameFromConnectionID(1) == "127.0.0.1"; }));
     QTcpSocket bystander;
@@ -150,13 +133,11 @@ TEST_F(LoopbackFlowControlTest, AFloodingPeerIsSlowedDownByTCPAndLosesNothing)
     ::close(flooder);
 }
 
-TEST_F(LoopbackFlowControlTest, APeerThatTakesNothingIsClosedAsLostWithItsBacklogBounded)
+TEST_F(LoopbackFlowControlTest, APeerThatTakesNothingIsClosedAsLostOnceItsBacklogIsFull)
 {
-    const int lossTimeMs = cTCPConnection::GetStalledPeerLossTimeMs();
-    cTCPConnection::SetStalledPeerLossTimeMs(600);
     StartServer();
     cRecordingNetObject watcher("Watcher", 1);
-    const int stalled = ConnectRawPeer(SO_RCVBUF, 4096);
+    const int stalled = ConnectPlainPeer(SO_RCVBUF, 4096);
     ASSERT_GE(stalled, 0);
     ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetHostNameFromConnectionID(1) == "127.0.0.1"; }));
     QTcpSocket healthy;
@@ -179,8 +160,8 @@ TEST_F(LoopbackFlowControlTest, APeerThatTakesNothingIsClosedAsLostWithItsBacklo
     small.mMethod = PARAMETER_BASE;
     ULONG largestBacklog = 0;
     int sentToHealthy = 0;
-    // The unit keeps producing for the stalled peer, 1200 bytes a message, far beyond its bound,
-    // with a message for the healthy one now and then, until the stalled one is given up.
+    // The unit keeps producing for the stalled peer, 1200 bytes a message, until the backlog
+    // would pass its bound, with a message for the healthy one now and then.
     QElapsedTimer sending;
     sending.start();
     for (int i = 0; mTable->GetNumberOfConnections() == 2 && sending.elapsed() < 60000; ++i) {
@@ -190,8 +171,8 @@ TEST_F(LoopbackFlowControlTest, APeerThatTakesNothingIsClosedAsLostWithItsBacklo
             small.SetDataBufferUWORD(UWORD(sentToHealthy++), 0);
             SyscallSendMessage(small);
         }
-        if (i >= 10000)
-            WaitWithEvents([] { return false; }, 5);
+        if (i % 1000 == 0)
+            QCoreApplication::processEvents();
     }
     EXPECT_GT(largestBacklog, cTCPConnection::kTransmitBacklogBytes / 2);
     EXPECT_LE(largestBacklog, cTCPConnection::kTransmitBacklogBytes);
@@ -210,18 +191,16 @@ TEST_F(LoopbackFlowControlTest, APeerThatTakesNothingIsClosedAsLostWithItsBacklo
         EXPECT_EQ(losses, std::vector<UWORD>{1});
     }
     EXPECT_EQ(watcher.Terminations(), (std::vector<std::pair<UWORD, bool>>{{1, true}}));
-    // Once per run of drops: the system's buffers may take some of the backlog between runs.
-    const int fullReports = mSystem.Log().CountErrors("Transmit backlog full at 4194304 bytes, messages dropped, mConnectionId = 1");
-    EXPECT_GE(fullReports, 1);
-    EXPECT_EQ(mSystem.Log().CountErrors("Peer took nothing for 600 ms with the transmit backlog full, closed as lost, mConnectionId = 1"), 1);
-    EXPECT_EQ(mSystem.Log().ErrorCount(), fullReports + 1);
+    EXPECT_EQ(mSystem.Log().CountErrors("Transmit backlog would pass " + std::to_string(cTCPConnection::kTransmitBacklogBytes)
+                                        + " bytes, connection closed as lost, mConnectionId = 1"),
+              1);
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 1);
 
     // The healthy connection goes on.
     small.SetDataBufferUWORD(0x0FED, 0);
     SyscallSendMessage(small);
     EXPECT_EQ(ReadExactly(healthy, 14), MessageFrame(2, 0x0043, 0, PARAMETER_BASE, Word(0x0FED)));
     ::close(stalled);
-    cTCPConnection::SetStalledPeerLossTimeMs(lossTimeMs);
 }
 
 } // namespace

@@ -18,6 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -122,6 +127,32 @@ inline tBytes ByeFrame()
 {
     const QByteArray bye = cConnectionBaseQt::GetByeMessage();
     return tBytes(bye.begin(), bye.end());
+}
+
+// A plain socket connected to the unit on loopback, or -1. When option names a socket buffer
+// (SO_RCVBUF, SO_SNDBUF), it is given that size before connecting, so the window is small from
+// the first byte; 0 leaves the system's.
+inline int ConnectPlainPeer(int option = 0, int bytes = 0)
+{
+    const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (option != 0)
+        ::setsockopt(descriptor, SOL_SOCKET, option, &bytes, sizeof(bytes));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(kKVNetPort);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+// Reads on the socket give up after that long, so that a reading thread sees when to stop.
+inline void SetReadTimeout(int descriptor, int milliseconds)
+{
+    const timeval wait{milliseconds / 1000, (milliseconds % 1000) * 1000};
+    ::setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
 }
 
 // A unit as the application brings it up, through its messaging run time: the messaging system

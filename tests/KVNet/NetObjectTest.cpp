@@ -1,4 +1,5 @@
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -6,23 +7,23 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 // Sends the inform-list maintenance request that the system builder would send.
 void SendInformListRequest(UWORD method, const cNetObject& source, UWORD sourceParameter, UWORD informConnectionId,
                            UWORD informHandle, UWORD destinationMethod, UBYTE sync = 0, UBYTE dataGram = 0)
 {
-    cKVNetMessage request(INFORM_LIST_PAYLOAD_LENGTH);
-    request.mConnectionId = 0;
-    request.mDestination = source.GetHandle();
-    request.mSource = 0;
-    request.mMethod = method;
-    request.SetDataBufferUWORD(informConnectionId, 0);
-    request.SetDataBufferUWORD(informHandle, 2);
-    request.SetDataBufferUWORD(destinationMethod, 4);
-    request.SetDataBufferUWORD(UWORD(PARAMETER_BASE + sourceParameter), 6);
-    request.SetDataBufferUBYTE(dataGram, 8);
-    request.SetDataBufferUBYTE(sync, 9);
+    sInformListEntry entry;
+    entry.mConnectionId = informConnectionId;
+    entry.mHandle = informHandle;
+    entry.mDestinationMethod = destinationMethod;
+    entry.mSourceMethod = UWORD(PARAMETER_BASE + sourceParameter);
+    entry.mDataGram = dataGram;
+    entry.mSync = sync;
+    cKVNetMessage request;
+    MakeInformListRequest(request, method, LOCAL_CONNECTION_ID, source.GetHandle(), 0, entry);
     SyscallSendMessage(request);
 }
 
@@ -255,6 +256,63 @@ TEST_F(NetObjectTest, ConnectionTerminatedDropsOnlyThatConnectionsEntries)
     const auto terminations = source.Terminations();
     ASSERT_EQ(terminations.size(), 1u);
     EXPECT_EQ(terminations[0], std::make_pair(UWORD(3), true));
+}
+
+// Another unit decides how many links it asks for: what one connection may hold on a
+// parameter is bounded, while the unit's own links are not.
+TEST_F(NetObjectTest, AConnectionHoldsABoundedNumberOfLinksOnAParameter)
+{
+    cRecordingNetObject source("Source", 2);
+    const int limit = cNetObject::kMaximumInformEntriesPerConnection;
+    const std::string refusal = "Link refused: ConnectionId 5 holds " + std::to_string(limit) + " links on Parameter: 0";
+    auto add = [&](UWORD parameter, UWORD connectionId, UWORD handle) {
+        SendInformListRequest(M_OBJECT_ADD_TO_INFORM_LIST, source, parameter, connectionId, handle, PARAMETER_BASE);
+    };
+    for (UWORD handle = 1; handle <= UWORD(limit + 8); ++handle) {
+        add(0, 5, handle);
+        add(0, LOCAL_CONNECTION_ID, handle);
+    }
+    add(0, 6, 1);
+    add(1, 5, 1);
+    mSystem.DeliverAll();
+    EXPECT_EQ(source.GetNumberOfInformListItems(PARAMETER_BASE), limit + (limit + 8) + 1);
+    EXPECT_EQ(source.GetNumberOfInformListItems(PARAMETER_BASE + 1), 1);
+    EXPECT_EQ(mSystem.Log().CountErrors(refusal), 1) << "reported once, not once per refusal";
+
+    // A removed link makes room for one more.
+    SendInformListRequest(M_OBJECT_REMOVE_FROM_INFORM_LIST, source, 0, 5, 1, PARAMETER_BASE);
+    add(0, 5, 1000);
+    add(0, 5, 1001);
+    mSystem.DeliverAll();
+    EXPECT_EQ(source.GetNumberOfInformListItems(PARAMETER_BASE), limit + (limit + 8) + 1);
+    EXPECT_EQ(mSystem.Log().CountErrors(refusal), 1);
+
+    // A connection that ends takes its links along; the next one on that id starts afresh.
+    gRegistryRouter->ConnectionTerminated(5, false);
+    EXPECT_EQ(source.GetNumberOfInformListItems(PARAMETER_BASE), limit + 8 + 1);
+    for (UWORD handle = 1; handle <= UWORD(limit + 1); ++handle)
+        add(0, 5, handle);
+    mSystem.DeliverAll();
+    EXPECT_EQ(source.GetNumberOfInformListItems(PARAMETER_BASE), limit + (limit + 8) + 1);
+    EXPECT_EQ(mSystem.Log().CountErrors(refusal), 2);
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 2);
+}
+
+// The unit's own links are not bounded, and their count no longer wraps at 65536.
+TEST_F(NetObjectTest, AParameterCountsMoreThanAWordOfLocalLinks)
+{
+    cRecordingNetObject source("Source", 1);
+    constexpr int kLinks = 70000;
+    for (int i = 0; i < kLinks; ++i) {
+        // Handles repeat; the destination methods tell the links apart.
+        SendInformListRequest(M_OBJECT_ADD_TO_INFORM_LIST, source, 0, LOCAL_CONNECTION_ID, UWORD(1 + i % 2),
+                              UWORD(PARAMETER_BASE + i / 2));
+        if (i % 20000 == 0)
+            mSystem.DeliverAll();
+    }
+    mSystem.DeliverAll();
+    EXPECT_EQ(source.GetNumberOfInformListItems(PARAMETER_BASE), kLinks);
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
 }
 
 TEST_F(NetObjectTest, AnObjectDestroyedWhileRegisteredIsReportedAndTakenOut)

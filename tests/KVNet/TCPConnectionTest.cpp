@@ -1,4 +1,5 @@
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/LinkRequest.h"
 #include "KVNet/QT/TCPConnection.h"
 #include "KVNet/QT/UtilityPayload.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -134,17 +135,14 @@ TEST_F(TCPConnectionTest, ByeClosesOnceAndStopsFurtherSends)
 TEST_F(TCPConnectionTest, ReceivedMessagesAreReachedBackOverThisConnection)
 {
     cRecordingNetObject target("Target", 1);
-    cKVNetMessage inform(INFORM_LIST_PAYLOAD_LENGTH);
-    inform.mConnectionId = 0x0909;
-    inform.mDestination = target.GetHandle();
-    inform.mSource = 0x0077;
-    inform.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-    inform.SetDataBufferUWORD(0x0909, 0);
-    inform.SetDataBufferUWORD(0x0077, 2);
-    inform.SetDataBufferUWORD(PARAMETER_BASE, 4);
-    inform.SetDataBufferUWORD(PARAMETER_BASE, 6);
-    inform.SetDataBufferUBYTE(0, 8);
-    inform.SetDataBufferUBYTE(0, 9);
+    // The sender names itself by a connection id that means nothing here.
+    sInformListEntry entry;
+    entry.mConnectionId = 0x0909;
+    entry.mHandle = 0x0077;
+    entry.mDestinationMethod = PARAMETER_BASE;
+    entry.mSourceMethod = PARAMETER_BASE;
+    cKVNetMessage inform;
+    MakeInformListRequest(inform, M_OBJECT_ADD_TO_INFORM_LIST, 0x0909, target.GetHandle(), 0x0077, entry);
     cKVNetMessage deleteList = inform;
     deleteList.mMethod = M_OBJECT_ADD_TO_DELETE_LIST;
     cKVNetMessage shortInform(1);

@@ -1,11 +1,22 @@
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/QT/ConnectionBaseQt.h"
+#include "KVNet/QT/LostCommsReceiver.h"
+#include "KVNet/QT/NetworkConnection.h"
+#include "KVNet/QT/TCPConnection.h"
 #include "KVNet/QT/UDPConnection.h"
+#include "tests/KVNet/LoopbackPeer.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/RecordingNetObject.h"
 
 #include <QThread>
+#include <QUdpSocket>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -16,6 +27,7 @@ class cQueueOnly : public cConnectionBaseQt
 {
 public:
     void SendMessage(const cKVNetMessage& message) override { AddMessageToTransmitQueue(message); }
+    void SendReplaceable(const cKVNetMessage& message) { AddMessageToTransmitQueue(message, TRANSMIT_REPLACEABLE); }
     void SendMessage(const UBYTE* payload, UWORD length) override { AddMessageToTransmitQueue(payload, length); }
     void KVNetMessageReceived(cKVNetMessage&) override {}
     void UtilMessageReceived(UBYTE*, UWORD) override {}
@@ -72,6 +84,115 @@ TEST(TransmitQueue, ABurstFromAnotherThreadWakesTheConnectionOnceAndKeepsItsOrde
     EXPECT_EQ(sends.load(), 2);
 }
 
+// A message to (destination, method) from a source, carrying a value of `length` bytes.
+cKVNetMessage Change(UWORD destination, UWORD method, UWORD value, UWORD source = 3, UWORD length = 2)
+{
+    cKVNetMessage message(length);
+    message.mConnectionId = 1;
+    message.mDestination = destination;
+    message.mSource = source;
+    message.mMethod = method;
+    for (UWORD i = 0; i < length; ++i)
+        message.SetDataBufferUBYTE(0, i);
+    message.SetDataBufferUWORD(value, 0);
+    return message;
+}
+
+// What the queue holds, each frame as destination:method=value, the method in hex.
+std::string Describe(const std::vector<tBytes>& frames)
+{
+    std::string text;
+    for (const tBytes& frame : frames) {
+        char described[32];
+        std::snprintf(described, sizeof(described), "%s%d:%X=%d", text.empty() ? "" : " ", (frame[3] << 8) | frame[4],
+                      (frame[7] << 8) | frame[8], (frame[11] << 8) | frame[12]);
+        text += described;
+    }
+    return text;
+}
+
+constexpr UWORD kLevel = PARAMETER_BASE;
+constexpr UWORD kPan = PARAMETER_BASE + 1;
+
+// A newer whole value takes an older one's place while it waits; anything that keeps its place
+// (an ordinary message, a command) stops replacement of what came before it.
+TEST(TransmitQueue, ANewerWholeValueTakesTheWaitingOnesPlaceAndNothingElseMoves)
+{
+    struct sStep
+    {
+        bool mReplaceable;
+        cKVNetMessage mMessage;
+    };
+    struct sCase
+    {
+        const char* mName;
+        std::vector<sStep> mSteps;
+        const char* mExpected;
+    };
+    const std::vector<sCase> cases = {
+        {"latest value of each, in the order they first changed",
+         {{true, Change(7, kLevel, 1)}, {true, Change(7, kPan, 1)}, {true, Change(7, kLevel, 2)}, {true, Change(8, kLevel, 1)},
+          {true, Change(7, kLevel, 3)}, {true, Change(7, kPan, 2)}},
+         "7:1000=3 7:1001=2 8:1000=1"},
+        {"an ordinary message is a barrier",
+         {{true, Change(7, kLevel, 1)}, {false, Change(9, kLevel, 5)}, {true, Change(7, kLevel, 2)}, {true, Change(7, kLevel, 3)}},
+         "7:1000=1 9:1000=5 7:1000=3"},
+        {"another source keeps its own value",
+         {{true, Change(7, kLevel, 1, 3)}, {true, Change(7, kLevel, 2, 4)}, {true, Change(7, kLevel, 3, 3)}},
+         "7:1000=3 7:1000=2"},
+        {"another length is another frame",
+         {{true, Change(7, kLevel, 1)}, {true, Change(7, kLevel, 2, 3, 4)}, {true, Change(7, kLevel, 3, 3, 4)}},
+         "7:1000=1 7:1000=3"},
+        {"commands and replies are never replaced",
+         {{true, Change(7, NON_PARAMETER_BASE, 1)}, {true, Change(7, NON_PARAMETER_BASE, 2)}, {true, Change(7, M_REPLY_OK, 3)},
+          {true, Change(7, M_REPLY_OK, 4)}},
+         "7:100=1 7:100=2 7:2=3 7:2=4"},
+    };
+    for (const sCase& test : cases) {
+        cQueueOnly connection;
+        for (const sStep& step : test.mSteps) {
+            if (step.mReplaceable)
+                connection.SendReplaceable(step.mMessage);
+            else
+                connection.SendMessage(step.mMessage);
+        }
+        EXPECT_EQ(Describe(DrainQueue(connection)), test.mExpected) << test.mName;
+    }
+
+    // A frame taken for writing has left: the next value is queued behind it.
+    cQueueOnly connection;
+    connection.SendReplaceable(Change(7, kLevel, 1));
+    cTransmitBatch batch;
+    connection.TakeTransmitQueue(batch);
+    EXPECT_EQ(batch.GetFrameCount(), 1u);
+    connection.SendReplaceable(Change(7, kLevel, 2));
+    connection.SendReplaceable(Change(7, kLevel, 3));
+    EXPECT_EQ(Describe(DrainQueue(connection)), "7:1000=3");
+    EXPECT_EQ(connection.GetTransmitCounts().mQueued, 2u);
+    EXPECT_EQ(connection.GetTransmitCounts().mReplaced, 1u);
+}
+
+// Past its bound the queue takes nothing more, however small, and says so once.
+TEST(TransmitQueue, AFrameBeyondTheBoundEndsQueueingForGood)
+{
+    cQueueOnly connection;
+    int overflows = 0;
+    QObject::connect(&connection, &cConnectionBaseQt::TransmitBacklogOverflow, [&overflows] { ++overflows; });
+    connection.SetTransmitBacklogLimit(3 * 14);
+    for (UWORD value = 1; value <= 3; ++value)
+        EXPECT_TRUE(connection.AddMessageToTransmitQueue(Change(7, kLevel, value)));
+    EXPECT_FALSE(connection.AddMessageToTransmitQueue(Change(7, kPan, 4)));
+    // Room again, but a frame after the refused one would leave a gap.
+    EXPECT_EQ(DrainQueue(connection).size(), 3u);
+    EXPECT_FALSE(connection.AddMessageToTransmitQueue(Change(7, kPan, 5)));
+    EXPECT_FALSE(connection.AddMessageToTransmitQueue(Change(7, kPan, 6), TRANSMIT_REPLACEABLE));
+    const UBYTE heartbeat = 0x03;
+    EXPECT_FALSE(connection.AddMessageToTransmitQueue(&heartbeat, 1));
+    EXPECT_TRUE(connection.HasTransmitBacklogOverflowed());
+    EXPECT_TRUE(DrainQueue(connection).empty());
+    EXPECT_EQ(overflows, 1);
+}
+
 TEST(UDPConnection, SendsBeforeThePeersPortIsKnownAreDropped)
 {
     cUDPConnection connection(1, QHostAddress::LocalHost, 0);
@@ -86,6 +207,60 @@ TEST(UDPConnection, SendsBeforeThePeersPortIsKnownAreDropped)
     connection.UDPDisconnect(false);
     connection.SendMessage(NumberedMessage(3));
     EXPECT_TRUE(DrainQueue(connection).empty());
+}
+
+// Datagrams cannot be slowed down as the stream is: while the registry's queue is above its
+// high-water mark their messages are dropped, counted and reported once; the heartbeat is no
+// message and still reaches the heartbeat receiver.
+TEST(UDPConnection, WhileTheQueueIsFullOnlyTheHeartbeatGetsThrough)
+{
+    sMessagingRunTimeSettings settings = cKVNetTestSystem::Settings();
+    settings.mHeartbeat = true;
+    cKVNetTestSystem system(settings);
+    cRecordingNetObject target("Datagram Target", 1);
+    std::atomic<int> heartbeats{0};
+    QObject::connect(system.RunTime().ConnectionTable()->GetLostCommsReceiver(),
+                     &cLostCommsReceiverController::ReceivedMessageSignal, [&heartbeats](UWORD) { ++heartbeats; });
+    QUdpSocket peer;
+    ASSERT_TRUE(peer.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    cUDPConnection channel(1, QHostAddress::LocalHost, 0);
+    channel.SetRemotePortNumber(peer.localPort(), false);
+    auto sendDatagram = [&](const LoopbackPeer::tBytes& frame) {
+        peer.writeDatagram(reinterpret_cast<const char*>(frame.data()), qint64(frame.size()), QHostAddress::LocalHost,
+                           channel.GetLocalPortNumber());
+    };
+    auto valueFrame = [&](UWORD value) {
+        return LoopbackPeer::MessageFrame(1, target.GetHandle(), 0x0055, PARAMETER_BASE, LoopbackPeer::Word(value));
+    };
+
+    // Nothing is delivered here: the queue stays above the mark.
+    cKVNetMessage filler;
+    filler.mConnectionId = LOCAL_CONNECTION_ID;
+    filler.mDestination = INVALID_HANDLE;
+    for (ULONG i = 0; i <= cTCPConnection::kReceivePauseQueuedMessages; ++i)
+        gRegistryRouter->PostLocalMessage(filler);
+    const ULONG queued = gRegistryRouter->QueuedMessageCount();
+    for (UWORD value = 1; value <= 6; ++value)
+        sendDatagram(valueFrame(value));
+    sendDatagram(LoopbackPeer::UtilityFrame({0x03}));
+    sendDatagram(valueFrame(7));
+    EXPECT_TRUE(LoopbackPeer::WaitWithEvents([&] { return heartbeats.load() == 1; }));
+    LoopbackPeer::WaitWithEvents([] { return false; }, 100);
+    EXPECT_EQ(gRegistryRouter->QueuedMessageCount(), queued);
+    EXPECT_EQ(system.Log().CountErrors("Message queue above 20000 messages: datagram messages dropped, mConnectionId = 1"), 1);
+
+    // Below the mark again: datagrams are delivered, and the run of drops is counted.
+    system.DeliverAll();
+    sendDatagram(valueFrame(8));
+    EXPECT_TRUE(LoopbackPeer::WaitWithEvents([&] {
+        system.DeliverAll();
+        return target.Value(0) == 8;
+    }));
+    EXPECT_EQ(target.ReceivedWithMethod(PARAMETER_BASE).size(), 1u);
+    EXPECT_EQ(system.Log().CountEntries(cRecordingEventLogger::eLevel::Notification,
+                                        "7 datagram messages were dropped while the message queue was full, mConnectionId = 1"),
+              1);
+    EXPECT_EQ(system.Log().ErrorCount(), 1);
 }
 
 } // namespace

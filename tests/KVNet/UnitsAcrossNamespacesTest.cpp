@@ -217,6 +217,34 @@ TEST_F(UnitsAcrossNamespaces, ADatagramLinkCarriesItsChangesOnTheUDPChannel)
     ExpectNoErrors(*mRack);
 }
 
+// A busy unit must not make its peer lose what it sends. The rack's object spends 20 us on each
+// message, so its queue fills, it stops reading, and the desk's backlog grows with megabytes of
+// numbered messages; the connection stays up, and every message arrives once, in order.
+TEST_F(UnitsAcrossNamespaces, ABusyUnitTakesEveryNumberedMessageInOrder)
+{
+    constexpr ULONG kMessages = 150000;
+    ASSERT_NO_FATAL_FAILURE(StartDeskAndRack({"--numbered", "Counter"}, {"--numbered", "Sink", "--message-cost-us", "20"}));
+    ASSERT_TRUE(mDesk->WriteLine("LINK Counter 0x1000 Rack/Sink 0x1000"));
+    ASSERT_GE(WaitForExactLine(*mDesk, "LINKS MADE 1 QUEUED 0", kDeliveryTimeoutMs), 0) << Transcript(*mDesk);
+    ASSERT_TRUE(mDesk->WriteLine(QStringLiteral("SEND Counter %1").arg(kMessages)));
+
+    const QString done = QStringLiteral("NUMBERED Sink %1 GAPS 0").arg(kMessages);
+    QElapsedTimer waiting;
+    waiting.start();
+    int reported = -1;
+    while (reported < 0 && waiting.elapsed() < 60000) {
+        const int fromLine = mRack->Lines().size();
+        ASSERT_TRUE(mRack->WriteLine("REPORT Sink"));
+        ASSERT_GE(mRack->WaitForLine("NUMBERED Sink", kDeliveryTimeoutMs, fromLine), 0) << Transcript(*mRack);
+        reported = WaitForExactLine(*mRack, done, 500, fromLine);
+    }
+    EXPECT_GE(reported, 0) << Transcript(*mRack);
+    EXPECT_EQ(CountLinesStartingWith(*mDesk, "DISCONNECTED "), 0) << Transcript(*mDesk);
+    EXPECT_EQ(CountLinesStartingWith(*mDesk, "LOST "), 0) << Transcript(*mDesk);
+    ExpectNoErrors(*mDesk);
+    ExpectNoErrors(*mRack);
+}
+
 // A killed unit says no BYE, but its system closes its sockets: the desk's end of the stream
 // fails and the connection is closed at once, as an ordinary end rather than a lost heartbeat.
 TEST_F(UnitsAcrossNamespaces, AKilledUnitsConnectionEndsAtOnceAndNotThroughTheHeartbeat)

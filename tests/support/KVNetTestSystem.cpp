@@ -1,6 +1,6 @@
 #include "tests/support/KVNetTestSystem.h"
 
-#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 
@@ -37,10 +37,7 @@ ULONG cKVNetTestSystem::DeliverAll(ULONG maximumMessages)
 void cKVNetTestSystem::Tick(int count)
 {
     cKVNetMessage tick;
-    tick.mConnectionId = 0;
-    tick.mDestination = 0;
-    tick.mSource = 0xFFFF;
-    tick.mMethod = M_REG_TICK;
+    MakeTickMessage(tick);
     for (int i = 0; i < count; ++i) {
         SyscallSendMessage(tick);
         DeliverAll();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -35,17 +36,8 @@ inline void SendParameterBytes(cKVNetTestSystem& system, const cNetObject& objec
 inline void AddListener(cKVNetTestSystem& system, const cNetObject& object, UWORD sourceMethod,
                         const cNetObject& listener, UWORD destinationMethod, bool sync)
 {
-    cKVNetMessage message(INFORM_LIST_PAYLOAD_LENGTH);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = object.GetHandle();
-    message.mSource = listener.GetHandle();
-    message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-    message.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
-    message.SetDataBufferUWORD(listener.GetHandle(), 2);
-    message.SetDataBufferUWORD(destinationMethod, 4);
-    message.SetDataBufferUWORD(sourceMethod, 6);
-    message.SetDataBufferUBYTE(0, 8);
-    message.SetDataBufferUBYTE(sync ? 1 : 0, 9);
+    cKVNetMessage message;
+    MakeLocalLinkRequest(message, object.GetHandle(), sourceMethod, listener.GetHandle(), destinationMethod, sync);
     SyscallSendMessage(message);
     system.DeliverAll();
 }

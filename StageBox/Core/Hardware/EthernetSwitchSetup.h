@@ -3,24 +3,42 @@
 #include "KVNet/Core/KVTypes.h"
 
 #include <array>
+#include <vector>
 
 class cUSBManager;
 
-// Sets up the rack's Ethernet switch, whose ports lead to the port B slots. It acts only on an
-// open device; the rack root builds it only when there is one.
+// Sets up the unit's Ethernet switch through its management frames: the switch's global set-up
+// at construction, then the ports that lead to the port B slots, mapped to switch ports by the
+// unit type. It writes only while the manager has a device; the rack root builds it only then.
 class cEthernetSwitchSetup
 {
 public:
     static constexpr UBYTE kNumberOfPorts = 3;
-    static constexpr UBYTE kPortCommand = 0x2A;
+    static constexpr UBYTE kManagementClass = 0x11;
+    static constexpr UBYTE kSetUpRegister = 0x16;
+    static constexpr UWORD kSetUpValue = 0xC033;
+    static constexpr UBYTE kFirstPortRegister = 0x10;
+    static constexpr UBYTE kPortEnabled = 0x03;
+    static constexpr UBYTE kPortDisabled = 0x10;
+    static constexpr int kAnswerLength = 2;
 
-    explicit cEthernetSwitchSetup(cUSBManager& manager);
+    // The unit type is the unit's own (eUnitType's numbers), by which ports are mapped.
+    cEthernetSwitchSetup(cUSBManager& manager, ULONG unitType);
 
-    // A port beyond the last is refused with a trace.
+    // A port this unit type has no switch port for changes nothing.
     void SetPortEnabledState(UBYTE port, bool enabled);
     bool IsPortEnabled(UBYTE port) const { return port < kNumberOfPorts && mEnabled[port]; }
+    ULONG GetUnitType() const { return mUnitType; }
+
+    // The switch port of a slot's port on that unit type; -1 when it has none.
+    static int MapPort(ULONG unitType, UBYTE port);
 
 private:
+    // Writes a register, then reads it back (the answer is not used); false when a step failed.
+    bool WriteRegister(UBYTE reg, UBYTE high, UBYTE low);
+    bool WriteFrame(const std::vector<UBYTE>& frame);
+
     cUSBManager& mManager;
+    ULONG mUnitType;
     std::array<bool, kNumberOfPorts> mEnabled = {};
 };

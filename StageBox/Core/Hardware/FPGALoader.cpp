@@ -1,38 +1,198 @@
 #include "StageBox/Core/Hardware/FPGALoader.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/USBBusFrame.h"
 #include "QRVCommon/USBManager.h"
 
 #include <algorithm>
 #include <vector>
 
 cFPGALoader::cFPGALoader(cUSBManager& manager, UBYTE usbId, const UBYTE* image, ULONG length,
-                         const std::array<UWORD, kNumberOfOptions>& options)
-    : mManager(manager)
+                         const tOptions& options)
+    : cUSBDriverBase(manager)
     , mUSBId(usbId)
     , mImage(image)
     , mLength(image != nullptr ? length : 0)
     , mOptions(options)
+    , mRemaining(mLength)
 {
+    AddDriver(kDriverOrder, 0);
+    if (mOptions[OPTION_STATE_MACHINE] != 0)
+        USBStart();
+    else
+        ProgramWithPins();
 }
 
-bool cFPGALoader::Program()
+cFPGALoader::~cFPGALoader()
 {
-    if (!mManager.IsDeviceOpen())
-        return false;
-    const ULONG blockSize = std::max<ULONG>(1, mOptions[kBlockSizeOption]);
-    std::vector<UBYTE> frame;
-    frame.reserve(kFrameHeaderLength + blockSize);
-    for (ULONG offset = 0; offset < mLength; offset += blockSize) {
-        const ULONG chunk = std::min(blockSize, mLength - offset);
-        // Length of the whole frame, high byte first, then the FPGA's USB id and a last-frame mark.
-        const ULONG frameLength = kFrameHeaderLength + chunk;
-        frame.assign({UBYTE(frameLength >> 8), UBYTE(frameLength), mUSBId, UBYTE(offset + chunk == mLength ? 1 : 0)});
-        frame.insert(frame.end(), mImage + offset, mImage + offset + chunk);
-        if (!mManager.WriteFrame(frame.data(), int(frame.size()))) {
-            DebugErrTrace(TRACE_HERE, "FPGA %d - frame at %u refused", int(mUSBId), unsigned(offset));
-            return false;
+    RemoveDriver();
+}
+
+void cFPGALoader::ProgramWithPins()
+{
+    cUSBManager& manager = GetUSBManager();
+    if (!manager.IsDeviceOpen())
+        return;
+    const UBYTE prog = UBYTE(mOptions[OPTION_PROG_MASK]);
+    manager.USBSetPortPin(prog, false);
+    manager.USBSetPortPin(prog, true);
+    int polls = 0;
+    while (!manager.USBGetPortPin(UBYTE(mOptions[OPTION_INIT_MASK]))) {
+        if (++polls >= kMaximumStatusPolls) {
+            Fail();
+            return;
         }
     }
-    return true;
+    USBStart();
+    if (mState != STATE_FINISHED && manager.USBGetPortPin(UBYTE(mOptions[OPTION_DONE_MASK])))
+        mProgrammed = true;
+    else
+        DebugErrTrace(TRACE_HERE, "FPGA - programming failed");
+}
+
+bool cFPGALoader::USBSetup()
+{
+    if (mOptions[OPTION_STATE_MACHINE] == 0) {
+        if (mRemaining == 0 || mState == STATE_FINISHED)
+            return false;
+        SendFPGAData();
+        return mState != STATE_FINISHED;
+    }
+    const UBYTE idle = UBYTE(mOptions[OPTION_IDLE_PORT]);
+    switch (mState) {
+    case STATE_PROG_LOW:
+        if (!WritePort(UBYTE(idle & ~mOptions[OPTION_PROG_MASK])))
+            Fail();
+        return true;
+    case STATE_PROG_RELEASED:
+        if (!WritePort(idle))
+            Fail();
+        return true;
+    case STATE_WAIT_INIT_LOW:
+    case STATE_WAIT_INIT_HIGH:
+    case STATE_READ_DONE:
+        if (!RequestStatus())
+            Fail();
+        return true;
+    case STATE_SEND_BLOCKS:
+        SendFPGAData();
+        return true;
+    case STATE_FINISHED:
+        return false;
+    default:
+        DebugErrTrace(TRACE_HERE, "Unknown state %d", mState);
+        return false;
+    }
+}
+
+void cFPGALoader::USBReturn()
+{
+    if (mOptions[OPTION_STATE_MACHINE] == 0)
+        return;
+    const UBYTE init = UBYTE(mOptions[OPTION_INIT_MASK]);
+    switch (mState) {
+    case STATE_PROG_LOW:
+        mState = STATE_PROG_RELEASED;
+        break;
+    case STATE_WAIT_INIT_LOW: {
+        const int status = ReadStatus();
+        if (status >= 0 && (status & init) == 0)
+            mState = STATE_PROG_RELEASED;
+        else
+            KeepPolling();
+        break;
+    }
+    case STATE_PROG_RELEASED:
+        mState = STATE_WAIT_INIT_HIGH;
+        break;
+    case STATE_WAIT_INIT_HIGH: {
+        const int status = ReadStatus();
+        if (status >= 0 && (status & init) != 0)
+            mState = STATE_SEND_BLOCKS;
+        else
+            KeepPolling();
+        break;
+    }
+    case STATE_SEND_BLOCKS:
+        if (mRemaining == 0)
+            mState = STATE_READ_DONE;
+        break;
+    case STATE_READ_DONE: {
+        const int status = ReadStatus();
+        mProgrammed = status >= 0 && (status & mOptions[OPTION_DONE_MASK]) != 0;
+        if (!mProgrammed)
+            DebugErrTrace(TRACE_HERE, "FPGA - programming failed");
+        mState = STATE_FINISHED;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void cFPGALoader::SendFPGAData()
+{
+    if (mRemaining == 0)
+        return;
+    const ULONG block = std::min(mFirstBlock && mOptions[OPTION_ODD_FIRST_BLOCK] != 0 ? kBlockSize - 1 : kBlockSize,
+                                 mRemaining);
+    mFirstBlock = false;
+    // The block goes as one frame: its length, high byte first, the FPGA's USB id, a last-block
+    // mark, then the image bytes.
+    const ULONG frameLength = kBlockHeaderLength + block;
+    std::vector<UBYTE> frame = {UBYTE(frameLength >> 8), UBYTE(frameLength), mUSBId,
+                                UBYTE(block == mRemaining ? 1 : 0)};
+    frame.insert(frame.end(), mImage + mIndex, mImage + mIndex + block);
+    if (!GetUSBManager().WriteFrame(frame.data(), int(frame.size()))) {
+        DebugErrTrace(TRACE_HERE, "FPGA %d - block at %u refused", int(mUSBId), unsigned(mIndex));
+        Fail();
+        return;
+    }
+    mIndex += block;
+    mRemaining -= block;
+}
+
+bool cFPGALoader::WritePort(UBYTE value)
+{
+    std::vector<UBYTE> data(std::max<size_t>(1, mOptions[OPTION_PORT_WRITE_BYTES]), value);
+    if (data.size() > 1)
+        data[0] = UBYTE(mOptions[OPTION_REGISTER]);
+    const std::vector<UBYTE> frame = USBBusFrame::Write(UBYTE(mOptions[OPTION_WRITE_ADDRESS]), mOptions[OPTION_MODE],
+                                                        data.data(), int(data.size()));
+    return GetUSBManager().WriteFrame(frame.data(), int(frame.size()));
+}
+
+bool cFPGALoader::RequestStatus()
+{
+    const UBYTE reg = UBYTE(mOptions[OPTION_REGISTER]);
+    const std::vector<UBYTE> frame = USBBusFrame::Read(UBYTE(mOptions[OPTION_READ_ADDRESS]), mOptions[OPTION_MODE],
+                                                       &reg, 1, std::max<int>(1, mOptions[OPTION_STATUS_READ_BYTES]));
+    return GetUSBManager().WriteFrame(frame.data(), int(frame.size()));
+}
+
+int cFPGALoader::ReadStatus()
+{
+    std::array<UBYTE, 4> answer{};
+    const int count = std::min<int>(int(answer.size()), std::max<int>(1, mOptions[OPTION_STATUS_READ_BYTES]));
+    if (!GetUSBManager().ReadAnswer(answer.data(), count))
+        return -1;
+    return answer[0];
+}
+
+bool cFPGALoader::KeepPolling()
+{
+    if (++mStatusPolls < kMaximumStatusPolls)
+        return true;
+    DebugErrTrace(TRACE_HERE, "FPGA %d - no answer after %d status reads", int(mUSBId), mStatusPolls);
+    Fail();
+    return false;
+}
+
+void cFPGALoader::Fail()
+{
+    if (mState == STATE_FINISHED)
+        return;
+    DebugErrTrace(TRACE_HERE, "FPGA - programming failed");
+    mState = STATE_FINISHED;
+    mProgrammed = false;
 }

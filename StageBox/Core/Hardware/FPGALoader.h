@@ -1,31 +1,86 @@
 #pragma once
 
-#include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/USBDriverBase.h"
 
 #include <array>
 
 class cUSBManager;
 
-// Loads one FPGA's bitstream through the USB bridge, in frames of the block size its options
-// give. It acts only on an open device: without one nothing is loaded and the load fails.
-class cFPGALoader
+// Loads one FPGA's bitstream through the USB bridge. In state-machine mode it is one of the
+// manager's drivers and runs as the manager walks it: PROG low, PROG released, INIT polled until
+// high, the image in blocks, DONE read. Otherwise it drives the pins itself and lets the manager
+// send the blocks. It acts only on an open device: without one nothing is loaded.
+class cFPGALoader : public cUSBDriverBase
 {
 public:
+    // The loader's settings, in the order the programming tables give them.
+    enum eOption {
+        OPTION_ODD_FIRST_BLOCK = 0, // the first block has 511 bytes instead of 512
+        OPTION_SPARE = 1,
+        OPTION_STATE_MACHINE = 2,
+        OPTION_WRITE_ADDRESS = 3,
+        OPTION_READ_ADDRESS = 4,
+        OPTION_PORT_WRITE_BYTES = 5,
+        OPTION_STATUS_READ_BYTES = 6,
+        OPTION_PROG_MASK = 7,
+        OPTION_INIT_MASK = 8,
+        OPTION_DONE_MASK = 9,
+        OPTION_REGISTER = 10,
+        OPTION_BLOCK_SIZE = 11, // kept, not used: blocks are 512 bytes
+        OPTION_MODE = 12,
+        OPTION_IDLE_PORT = 13,
+    };
     static constexpr int kNumberOfOptions = 14;
-    // The option that holds the bytes per frame.
-    static constexpr int kBlockSizeOption = 11;
-    static constexpr int kFrameHeaderLength = 4;
+    using tOptions = std::array<UWORD, kNumberOfOptions>;
 
-    cFPGALoader(cUSBManager& manager, UBYTE usbId, const UBYTE* image, ULONG length,
-                const std::array<UWORD, kNumberOfOptions>& options);
+    enum eState {
+        STATE_PROG_LOW = 0,
+        STATE_WAIT_INIT_LOW = 1,
+        STATE_PROG_RELEASED = 2,
+        STATE_WAIT_INIT_HIGH = 3,
+        STATE_SEND_BLOCKS = 4,
+        STATE_READ_DONE = 5,
+        STATE_FINISHED = 6,
+    };
+    static constexpr UBYTE kDriverOrder = 16;
+    static constexpr ULONG kBlockSize = 512;
+    static constexpr int kBlockHeaderLength = 4;
+    // An FPGA whose INIT never rises would hold the manager's walk for ever: after this many
+    // status reads the load is given up as failed.
+    static constexpr int kMaximumStatusPolls = 1000;
 
-    // True when every frame of the image reached the device.
-    bool Program();
+    // The image is not copied: it must outlive the loader.
+    cFPGALoader(cUSBManager& manager, UBYTE usbId, const UBYTE* image, ULONG length, const tOptions& options);
+    ~cFPGALoader() override;
+
+    bool USBSetup() override;
+    void USBReturn() override;
+    // Takes the next block of the image.
+    void SendFPGAData();
+
+    bool IsProgrammed() const { return mProgrammed; }
+    int GetState() const { return mState; }
+    ULONG GetRemainingBytes() const { return mRemaining; }
+    ULONG GetImageIndex() const { return mIndex; }
 
 private:
-    cUSBManager& mManager;
+    void ProgramWithPins();
+    bool WritePort(UBYTE value);
+    bool RequestStatus();
+    // The status byte, or -1 when the device gave none.
+    int ReadStatus();
+    // Counts a status read that did not move the load on; false once there were too many.
+    bool KeepPolling();
+    void Fail();
+
     UBYTE mUSBId;
     const UBYTE* mImage;
     ULONG mLength;
-    std::array<UWORD, kNumberOfOptions> mOptions;
+    tOptions mOptions;
+    ULONG mRemaining;
+    ULONG mIndex = 0;
+    bool mFirstBlock = true;
+    int mState = STATE_PROG_LOW;
+    bool mProgrammed = false;
+    int mStatusPolls = 0;
 };

@@ -28,8 +28,8 @@ const sFPGAStage kDSPFxStage = {23, FPGA_IMAGE_DSP_FX, {0, 0, 1, 21, 21, 1, 1, 1
 bool ProgramStage(cUSBManager& manager, const sFPGAStage& stage, SLONG& resultCode)
 {
     const sFPGAImageData image = FPGAImageData(stage.mImage);
-    cFPGALoader loader(manager, stage.mUSBId, image.mBytes, image.mLength, stage.mOptions);
-    if (loader.Program())
+    const cFPGALoader loader(manager, stage.mUSBId, image.mBytes, image.mLength, stage.mOptions);
+    if (loader.IsProgrammed())
         return true;
     DebugErrTrace(TRACE_HERE, "%s", stage.mFailure);
     resultCode = stage.mCode;

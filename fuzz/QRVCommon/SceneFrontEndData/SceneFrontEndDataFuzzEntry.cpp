@@ -1,6 +1,7 @@
 #include "fuzz/QRVCommon/SceneFrontEndData/SceneFrontEndDataFuzzEntry.h"
 
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
@@ -29,10 +30,7 @@ void FrontEndFuzzDeliver()
 void Tick(int count)
 {
     cKVNetMessage tick;
-    tick.mConnectionId = LOCAL_CONNECTION_ID;
-    tick.mDestination = 0;
-    tick.mSource = INVALID_HANDLE;
-    tick.mMethod = M_REG_TICK;
+    MakeTickMessage(tick);
     for (int i = 0; i < count; ++i) {
         SyscallSendMessage(tick);
         FrontEndFuzzDeliver();

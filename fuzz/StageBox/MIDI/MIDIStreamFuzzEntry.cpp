@@ -1,7 +1,7 @@
 #include "fuzz/StageBox/MIDI/MIDIStreamFuzzEntry.h"
 
 #include "KVNet/Core/KVNetMessage.h"
-#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/AbstractMIDISendReceiver.h"
@@ -135,10 +135,7 @@ void Deliver()
 void Tick()
 {
     cKVNetMessage tick;
-    tick.mConnectionId = 0;
-    tick.mDestination = 0;
-    tick.mSource = INVALID_HANDLE;
-    tick.mMethod = M_REG_TICK;
+    MakeTickMessage(tick);
     SyscallSendMessage(tick);
     Deliver();
 }
@@ -146,17 +143,8 @@ void Tick()
 // Puts the listener's parameter on the inform list of the object's parameter.
 void Link(const cNetObject& object, UWORD parameter, const cNetObject& listener)
 {
-    cKVNetMessage message(INFORM_LIST_PAYLOAD_LENGTH);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = object.GetHandle();
-    message.mSource = listener.GetHandle();
-    message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-    message.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
-    message.SetDataBufferUWORD(listener.GetHandle(), 2);
-    message.SetDataBufferUWORD(parameter, 4);
-    message.SetDataBufferUWORD(parameter, 6);
-    message.SetDataBufferUBYTE(0, 8);
-    message.SetDataBufferUBYTE(0, 9);
+    cKVNetMessage message;
+    MakeLocalLinkRequest(message, object.GetHandle(), parameter, listener.GetHandle(), parameter, false);
     SyscallSendMessage(message);
     Deliver();
 }

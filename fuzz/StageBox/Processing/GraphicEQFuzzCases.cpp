@@ -1,6 +1,7 @@
 #include "fuzz/StageBox/Processing/GraphicEQFuzzCases.h"
 
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
@@ -202,11 +203,8 @@ bool RunGraphicEQFuzzCase(cGraphicEQFuzzCases& cases, const UBYTE* data, size_t 
         applied = parts.mRequester.mLastReply == std::vector<UBYTE>(data + 2, data + size);
     }
 
-    cKVNetMessage tick(0);
-    tick.mConnectionId = LOCAL_CONNECTION_ID;
-    tick.mDestination = 0;
-    tick.mSource = INVALID_HANDLE;
-    tick.mMethod = M_REG_TICK;
+    cKVNetMessage tick;
+    MakeTickMessage(tick);
     for (int i = 0; i < kGraphicEQFuzzTicks; ++i) {
         SyscallSendMessage(tick);
         DeliverGraphicEQFuzzMessages();

@@ -2,6 +2,7 @@
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
@@ -438,11 +439,8 @@ sProcessingFuzzOutcome RunProcessingFuzzInput(cProcessingFuzzRack& rack, const U
         outcome.mRecordApplied = parts.mRequester.mLastReply == std::vector<UBYTE>(data + 2, data + size);
     }
 
-    cKVNetMessage tick(0);
-    tick.mConnectionId = LOCAL_CONNECTION_ID;
-    tick.mDestination = 0;
-    tick.mSource = INVALID_HANDLE;
-    tick.mMethod = M_REG_TICK;
+    cKVNetMessage tick;
+    MakeTickMessage(tick);
     for (int i = 0; i < 2; ++i) {
         SyscallSendMessage(tick);
         DeliverEverything();

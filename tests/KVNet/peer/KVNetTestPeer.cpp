@@ -10,6 +10,8 @@
 //                                         its commands and what it prints), hosting
 //     --controller <name>                 a continuous controller
 //     --parameters <name>                 an object with four 16-bit parameters
+//     --numbered <name>                   an object that sends and checks numbered messages
+//     --message-cost-us <n>               the time a numbered object spends on each message
 //   --raw-hello <address> <version>       open a connection by hand and say HELLO with that
 //                                         protocol version (see TestPeerRawHello.h)
 //   --seconds <n>                         end after n seconds
@@ -45,6 +47,7 @@ int main(int argc, char** argv)
     std::unique_ptr<cTestPeerUnit> unit;
     if (!options.mUnitName.isEmpty()) {
         unit = std::make_unique<cTestPeerUnit>(options.mUnitName);
+        unit->AddNumberedObjects(options.mNumberedObjects, options.mMessageCostMicroseconds);
         if (!unit->Start(options.mControllers, options.mParameterObjects, error)) {
             std::fprintf(stderr, "KVNetTestPeer: %s\n", error.toLocal8Bit().constData());
             return 1;

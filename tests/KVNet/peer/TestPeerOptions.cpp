@@ -5,7 +5,8 @@
 void PrintTestPeerUsage()
 {
     std::fputs("usage: KVNetTestPeer [--find-me <find string> <unit name>]... [--find <find string>]...\n"
-               "                     [--unit <unit name> [--controller <name>]... [--parameters <name>]...]\n"
+               "                     [--unit <unit name> [--controller <name>]... [--parameters <name>]...\n"
+               "                      [--numbered <name>]... [--message-cost-us <n>]]\n"
                "                     [--raw-hello <address> <version>] [--seconds <n>]\n",
                stderr);
 }
@@ -53,6 +54,13 @@ bool ParseTestPeerOptions(const QStringList& arguments, sTestPeerOptions& option
             if (!values(1))
                 return false;
             options.mParameterObjects.append(arguments.at(++i));
+        } else if (option == "--numbered") {
+            if (!values(1))
+                return false;
+            options.mNumberedObjects.append(arguments.at(++i));
+        } else if (option == "--message-cost-us") {
+            if (!values(1) || !positiveNumber(arguments.at(++i), options.mMessageCostMicroseconds))
+                return false;
         } else if (option == "--raw-hello") {
             if (!values(2))
                 return false;
@@ -71,7 +79,8 @@ bool ParseTestPeerOptions(const QStringList& arguments, sTestPeerOptions& option
             return false;
         }
     }
-    if (options.mUnitName.isEmpty() && (!options.mControllers.isEmpty() || !options.mParameterObjects.isEmpty())) {
+    if (options.mUnitName.isEmpty()
+        && (!options.mControllers.isEmpty() || !options.mParameterObjects.isEmpty() || !options.mNumberedObjects.isEmpty())) {
         error = QStringLiteral("only a unit (--unit) hosts objects");
         return false;
     }

@@ -17,6 +17,9 @@ struct sTestPeerOptions
     QString mUnitName;
     QStringList mControllers;
     QStringList mParameterObjects;
+    QStringList mNumberedObjects;
+    // What each message costs a numbered object.
+    int mMessageCostMicroseconds = 0;
     // A hand-written opening side.
     QString mRawHelloAddress;
     int mRawHelloVersion = 0;

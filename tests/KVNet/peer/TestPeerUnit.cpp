@@ -9,6 +9,7 @@
 #include "tests/KVNet/peer/TestPeerController.h"
 #include "tests/KVNet/peer/TestPeerEventLogger.h"
 #include "tests/KVNet/peer/TestPeerLineReader.h"
+#include "tests/KVNet/peer/TestPeerNumberedObject.h"
 #include "tests/KVNet/peer/TestPeerOutput.h"
 #include "tests/KVNet/peer/TestPeerParameterObject.h"
 
@@ -40,6 +41,7 @@ cTestPeerUnit::~cTestPeerUnit()
         mRunTime->StopThreads();
     mControllers.clear();
     mParameterObjects.clear();
+    mNumberedObjects.clear();
     mRunTime.reset();
     mLogger.reset();
 }
@@ -81,9 +83,15 @@ bool cTestPeerUnit::Start(const QStringList& controllers, const QStringList& par
     return true;
 }
 
+void cTestPeerUnit::AddNumberedObjects(const QStringList& names, int microsecondsPerMessage)
+{
+    mNumberedNames = names;
+    mMessageCostMicroseconds = microsecondsPerMessage;
+}
+
 bool cTestPeerUnit::CreateObjects(const QStringList& controllers, const QStringList& parameterObjects, QString& error)
 {
-    QStringList names = controllers + parameterObjects;
+    QStringList names = controllers + parameterObjects + mNumberedNames;
     if (names.removeDuplicates() != 0) {
         error = QStringLiteral("object names must differ");
         return false;
@@ -92,6 +100,10 @@ bool cTestPeerUnit::CreateObjects(const QStringList& controllers, const QStringL
         mControllers.push_back(std::make_unique<cTestPeerControllerDriver>(name.toUtf8().constData()));
     for (const QString& name : parameterObjects)
         mParameterObjects.push_back(std::make_unique<cTestPeerParameterObject>(name.toUtf8().constData()));
+    for (const QString& name : mNumberedNames) {
+        mNumberedObjects.push_back(
+            std::make_unique<cTestPeerNumberedObject>(name.toUtf8().constData(), mMessageCostMicroseconds));
+    }
     return true;
 }
 
@@ -128,6 +140,10 @@ void cTestPeerUnit::HandleCommand(const QString& line)
         done = Set(words, error);
     } else if (words.at(0) == "LINK") {
         done = Link(words, error);
+    } else if (words.at(0) == "SEND") {
+        done = SendNumbers(words, error);
+    } else if (words.at(0) == "REPORT") {
+        done = Report(words, error);
     } else if (words.at(0) == "QUIT") {
         QCoreApplication::quit();
         done = true;
@@ -200,6 +216,41 @@ bool cTestPeerUnit::Link(const QStringList& words, QString& error)
     }
     cMessagesPollLocker lock;
     gSystemBuilder->AddLinkCommandToList(command, bidirect);
+    return true;
+}
+
+cTestPeerNumberedObject* cTestPeerUnit::FindNumbered(const QString& name) const
+{
+    const QByteArray wanted = name.toUtf8();
+    for (const auto& object : mNumberedObjects) {
+        if (wanted == object->GetName())
+            return object.get();
+    }
+    return nullptr;
+}
+
+bool cTestPeerUnit::SendNumbers(const QStringList& words, QString& error)
+{
+    bool isNumber = false;
+    const ULONG count = words.size() == 3 ? words.at(2).toULong(&isNumber) : 0;
+    cTestPeerNumberedObject* object = words.size() == 3 ? FindNumbered(words.at(1)) : nullptr;
+    if (object == nullptr || !isNumber) {
+        error = QStringLiteral("SEND needs a numbered object and a count");
+        return false;
+    }
+    cMessagesPollLocker lock;
+    object->SendNumbers(count);
+    return true;
+}
+
+bool cTestPeerUnit::Report(const QStringList& words, QString& error)
+{
+    const cTestPeerNumberedObject* object = words.size() == 2 ? FindNumbered(words.at(1)) : nullptr;
+    if (object == nullptr) {
+        error = QStringLiteral("REPORT needs a numbered object");
+        return false;
+    }
+    PrintTestPeerLine(QStringLiteral("NUMBERED %1 %2 GAPS %3").arg(words.at(1)).arg(object->GetReceived()).arg(object->GetGaps()));
     return true;
 }
 

@@ -16,6 +16,7 @@
 class cTestPeerControllerDriver;
 class cTestPeerEventLogger;
 class cTestPeerLineReader;
+class cTestPeerNumberedObject;
 class cTestPeerParameterObject;
 struct sParameterLinkingCommand;
 
@@ -32,6 +33,10 @@ struct sParameterLinkingCommand;
 //        [both] [datagram] [sync] [give-up] queues a link with the system builder; give-up
 //                                           prints "GIVEN UP <source> <destination>" when the
 //                                           builder gives the link up
+//   SEND <object> <count>                   a numbered object informs its links of the next
+//                                           count numbers
+//   REPORT <object>                         prints "NUMBERED <object> <received> GAPS <gaps>"
+//                                           for a numbered object
 //   QUIT                                    ends the program (so does closing standard input)
 //
 // Paths with blanks are written in double quotes; numbers may be hex ("0x1000"). It prints
@@ -50,6 +55,8 @@ public:
     // Stops the threads and takes the messaging system down in the order the application does.
     ~cTestPeerUnit() override;
 
+    // Numbered objects to host as well (before Start), each spending that long on a message.
+    void AddNumberedObjects(const QStringList& names, int microsecondsPerMessage);
     // False with the reason in `error` when the unit cannot run.
     bool Start(const QStringList& controllers, const QStringList& parameterObjects, QString& error);
 
@@ -61,6 +68,9 @@ private:
     void HandleCommand(const QString& line);
     bool Set(const QStringList& words, QString& error);
     bool Link(const QStringList& words, QString& error);
+    bool SendNumbers(const QStringList& words, QString& error);
+    bool Report(const QStringList& words, QString& error);
+    cTestPeerNumberedObject* FindNumbered(const QString& name) const;
     // Reports connections that have entered the table and changes of the builder's counts.
     void Poll();
     static void PrintGivenUpLink(sParameterLinkingCommand* command);
@@ -70,6 +80,9 @@ private:
     std::unique_ptr<cMessagingRunTime> mRunTime;
     std::vector<std::unique_ptr<cTestPeerControllerDriver>> mControllers;
     std::vector<std::unique_ptr<cTestPeerParameterObject>> mParameterObjects;
+    QStringList mNumberedNames;
+    int mMessageCostMicroseconds = 0;
+    std::vector<std::unique_ptr<cTestPeerNumberedObject>> mNumberedObjects;
     std::unique_ptr<cTestPeerLineReader> mCommands;
     QTimer mPollTimer;
     std::string mReportedHosts[cNetworkConnection::kMaximumConnections];

@@ -10,9 +10,28 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <memory>
+#include <thread>
 
 namespace {
+
+// Draws its rotary dials only when the test lets it, so a draw can be held open.
+class cGatedGraphicsFactory : public cRecordingGraphicsFactory
+{
+public:
+    QPixmap GetRotaryDial(QSize size, QString style) override
+    {
+        mDrawing.set_value();
+        mRelease.get_future().wait();
+        return cRecordingGraphicsFactory::GetRotaryDial(size, style);
+    }
+
+    std::promise<void> mDrawing;
+    std::promise<void> mRelease;
+};
 
 class QMLFactoryImageProviderTest : public ::testing::Test
 {
@@ -115,6 +134,32 @@ TEST_F(QMLFactoryImageProviderTest, SizesAreCheckedUnlessBareImage)
     cRecordingEventLogger logger;
     EXPECT_TRUE(mProvider.requestPixmap("ICON_TICK", &size, QSize(100000, 10)).isNull());
     EXPECT_EQ(logger.CountErrors("too large"), 1);
+}
+
+// The GUI thread tears the cache down while the image loader is inside a draw: the cache must
+// outlive the draw, whose result the loader still stores in it.
+TEST_F(QMLFactoryImageProviderTest, TheCacheIsFreedOnlyOnceTheLoadersDrawHasEnded)
+{
+    cGatedGraphicsFactory gated;
+    gProjectGraphicsFactory = &gated;
+    std::future<void> drawing = gated.mDrawing.get_future();
+    QPixmap loaded;
+    std::thread loader([&] { loaded = mProvider.requestPixmap("ROTARY_DIAL", nullptr, QSize(20, 10)); });
+    drawing.wait();
+
+    std::atomic<bool> deleted{false};
+    std::thread gui([&] {
+        cGraphicsFactory::DeleteInstance();
+        deleted = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(deleted.load());
+    gated.mRelease.set_value();
+    loader.join();
+    gui.join();
+    EXPECT_TRUE(deleted.load());
+    EXPECT_EQ(loaded.size(), QSize(20, 10));
+    gProjectGraphicsFactory = nullptr;
 }
 
 TEST_F(QMLFactoryImageProviderTest, QmlLoadsLooksAsynchronouslyAndReadsTheSettingsSingleton)

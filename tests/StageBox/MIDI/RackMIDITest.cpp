@@ -12,7 +12,7 @@
 #include "StageBox/Core/MixEngine/InputMixerDriver.h"
 #include "StageBox/Core/Scenes/QRVStageBoxSceneManager.h"
 #include "StageBox/Root/RKBox.h"
-#include "tests/StageBox/MIDI/PrivateLoopback.h"
+#include "tests/support/PrivateLoopback.h"
 #include "tests/StageBox/MIDIOutput.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"

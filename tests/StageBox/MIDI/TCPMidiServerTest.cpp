@@ -8,7 +8,7 @@
 #include "StageBox/Core/MIDI/SocketMIDISendReceiver.h"
 #include "StageBox/Core/MIDI/StageBoxMIDIManager.h"
 #include "StageBox/Core/MIDI/TCPMidiServer.h"
-#include "tests/StageBox/MIDI/PrivateLoopback.h"
+#include "tests/support/PrivateLoopback.h"
 #include "tests/StageBox/MIDI/RecordingMIDIControls.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"

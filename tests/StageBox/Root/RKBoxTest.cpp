@@ -48,6 +48,9 @@ public:
     bool Write(const UBYTE* bytes, int count) override
     {
         ++mFrames;
+        // The FPGA loaders' status reads (a bus read in the loaders' mode): PROG, INIT and DONE
+        // all read high, so every stage loads.
+        mStatusRead = count == 11 && bytes[2] == 2 && bytes[8] == 0x14;
         const bool bitstream = count > 4 && ULONG(bytes[0]) << 8 == ULONG(count & 0xFF00) &&
                                bytes[1] == UBYTE(count) && bytes[3] <= 1;
         if (!bitstream)
@@ -60,7 +63,7 @@ public:
     int Read(UBYTE* bytes, int count) override
     {
         for (int n = 0; n < count; ++n)
-            bytes[n] = UBYTE(mWord >> (8 * (n % 4)));
+            bytes[n] = mStatusRead ? 0xFF : UBYTE(mWord >> (8 * (n % 4)));
         return count;
     }
     bool Flush() override { return true; }
@@ -69,6 +72,7 @@ public:
     int mRefusedFPGA;
     int mFrames = 0;
     int mFPGAFrames[256] = {};
+    bool mStatusRead = false;
 };
 
 int RegisteredObjects()
@@ -190,13 +194,13 @@ TEST(RKBoxTest, WithAPassingDeviceTheFPGAsLoadAndTheSwitchOpensThePortsOfEmptySl
     cRKBox& root = rack.Build();
     EXPECT_EQ(root.GetBootStatus(), 0);
     ASSERT_NE(root.GetAudioCore(), nullptr);
-    // The mix bitstream is empty; the others go in frames of their block size, the high-capacity
-    // link's as the larger part (the hardware id read 57, not 3 or 17).
+    // The mix bitstream is empty; the others go in blocks of 512 bytes, the high-capacity link's
+    // as the larger part (the hardware id read 57, not 3 or 17).
     EXPECT_EQ(device.mFPGAFrames[14], 0);
-    EXPECT_EQ(device.mFPGAFrames[9], (464476 + 2047) / 2048);
-    EXPECT_EQ(device.mFPGAFrames[12], (464196 + 2047) / 2048);
-    EXPECT_EQ(device.mFPGAFrames[58], (341160 + 2047) / 2048);
-    EXPECT_EQ(device.mFPGAFrames[23], (801462 + 3071) / 3072);
+    EXPECT_EQ(device.mFPGAFrames[9], (464476 + 511) / 512);
+    EXPECT_EQ(device.mFPGAFrames[12], (464196 + 511) / 512);
+    EXPECT_EQ(device.mFPGAFrames[58], (341160 + 511) / 512);
+    EXPECT_EQ(device.mFPGAFrames[23], (801462 + 511) / 512);
     EXPECT_EQ(root.GetUSBManager()->GetPortPin(17), true);
     ASSERT_NE(root.GetEthernetSwitchSetup(), nullptr);
     for (UBYTE slot = 0; slot < 3; ++slot) {

@@ -1,4 +1,4 @@
-#include "tests/StageBox/MIDI/PrivateLoopback.h"
+#include "tests/support/PrivateLoopback.h"
 
 #include <cerrno>
 #include <cstring>
