@@ -2,10 +2,17 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+
+static void RegisterPictureBundles()
+{
+    Q_INIT_RESOURCE(Icons);
+    Q_INIT_RESOURCE(Pictures);
+}
 
 namespace {
 enum eLook
@@ -42,15 +49,42 @@ QColor cProjectGraphicsFactory::FlatColour(int lookIndex, const QString& style)
     return QColor::fromHsv((lookIndex * 360 / LOOK_COUNT) % 360, 90, 150);
 }
 
-QPixmap cProjectGraphicsFactory::DrawFlat(int lookIndex, QSize size, const QString& style)
+void cProjectGraphicsFactory::RegisterResources()
+{
+    static const bool sRegistered = (RegisterPictureBundles(), true);
+    (void)sRegistered;
+}
+
+QImage cProjectGraphicsFactory::NewCanvas(QSize size, const QString& style)
 {
     if (size.width() <= 0 || size.height() <= 0 || size.width() > kLargestSide || size.height() > kLargestSide) {
         DebugErrTrace(TRACE_HERE, "Cannot draw %s at %d x %d", style.toLocal8Bit().constData(), size.width(),
                       size.height());
-        return QPixmap();
+        return QImage();
     }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    return image;
+}
+
+QPixmap cProjectGraphicsFactory::CachedButton(QSize size, const QString& style)
+{
+    // A hold rather than Instance(): the QML image loader's thread paints through here too.
+    const cGraphicsFactory::cHold front = cGraphicsFactory::Hold();
+    return front.Get()->GetButtonPixmap(size, style);
+}
+
+QPixmap cProjectGraphicsFactory::CachedIcon(QSize size, const QString& style)
+{
+    const cGraphicsFactory::cHold front = cGraphicsFactory::Hold();
+    return front.Get()->GetIcon(size, style);
+}
+
+QPixmap cProjectGraphicsFactory::DrawFlat(int lookIndex, QSize size, const QString& style)
+{
+    QImage image = NewCanvas(size, style);
+    if (image.isNull())
+        return QPixmap();
     {
         QPainter painter(&image);
         cDrawingUtility::SetHighQuality(painter);
@@ -64,6 +98,19 @@ QPixmap cProjectGraphicsFactory::DrawFlat(int lookIndex, QSize size, const QStri
         painter.drawText(image.rect().adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWrapAnywhere, style);
     }
     return QPixmap::fromImage(image);
+}
+
+QPixmap cProjectGraphicsFactory::GetCustomWidget(QSize size, QString style)
+{
+    // The progress bar's pieces are painted; the other custom looks are still flat. The longer
+    // keys go first because they contain the shorter one.
+    if (style.startsWith(QLatin1String("PROGRESS_BAR_BACKGROUND")))
+        return CreateProgressBarBackground(size, style);
+    if (style.startsWith(QLatin1String("PROGRESS_BAR_END")))
+        return CreateProgressBarEnd(size, style);
+    if (style.startsWith(QLatin1String("PROGRESS_BAR")))
+        return CreateProgressBar(size, style);
+    return DrawFlat(LOOK_GetCustomWidget, size, style);
 }
 
 // The looks not yet painted for real.
@@ -80,9 +127,6 @@ QPixmap cProjectGraphicsFactory::DrawFlat(int lookIndex, QSize size, const QStri
     LOOK(GetListSelectionWidgetBase)       \
     LOOK(GetListSelectionWidgetHandle)     \
     LOOK(GetPanWidgetBase)                 \
-    LOOK(GetFaderKnob)                     \
-    LOOK(GetFaderSlot)                     \
-    LOOK(GetFaderBackground)               \
     LOOK(GetTabBackground)                 \
     LOOK(GetTabPane)                       \
     LOOK(GetTabBar)                        \
@@ -91,14 +135,11 @@ QPixmap cProjectGraphicsFactory::DrawFlat(int lookIndex, QSize size, const QStri
     LOOK(GetListboxSliderGroove)           \
     LOOK(GetListboxItemBackground)         \
     LOOK(GetListboxItemOverlay)            \
-    LOOK(GetButtonPixmap)                  \
     LOOK(GetPageControlBackground)         \
     LOOK(GetPageControlPip)                \
-    LOOK(GetPanel)                         \
     LOOK(GetRotary)                        \
     LOOK(GetRotaryDial)                    \
     LOOK(GetCell)                          \
-    LOOK(GetCustomWidget)                  \
     LOOK(GetUserControlMeter)
 
 #define VANTOR_DEFINE_FLAT_LOOK(name)                                    \

@@ -7,12 +7,6 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-// The bundle lives in a static library, so it is registered by hand before the first icon.
-static void RegisterIconResources()
-{
-    Q_INIT_RESOURCE(Icons);
-}
-
 namespace {
 
 struct sIcon
@@ -122,8 +116,7 @@ QPixmap cProjectGraphicsFactory::GetIcon(QSize size, QString style)
                       size.height());
         return QPixmap();
     }
-    static const bool sRegistered = (RegisterIconResources(), true);
-    (void)sRegistered;
+    RegisterResources();
 
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
