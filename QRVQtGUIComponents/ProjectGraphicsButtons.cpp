@@ -218,7 +218,7 @@ bool ButtonOutline(QPainterPath& path, const QString& style, int width, int heig
 
 QPixmap cProjectGraphicsFactory::GetButtonPixmap(QSize size, QString style)
 {
-    if (NewCanvas(size, style).isNull())
+    if (!DrawableSize(size, style))
         return QPixmap();
     const sButtonRow* row = FindButtonRow(style);
     if (row == nullptr) {

@@ -55,13 +55,19 @@ void cProjectGraphicsFactory::RegisterResources()
     (void)sRegistered;
 }
 
+bool cProjectGraphicsFactory::DrawableSize(QSize size, const QString& style)
+{
+    if (size.width() > 0 && size.height() > 0 && size.width() <= kLargestSide && size.height() <= kLargestSide)
+        return true;
+    DebugErrTrace(TRACE_HERE, "Cannot draw %s at %d x %d", style.toLocal8Bit().constData(), size.width(),
+                  size.height());
+    return false;
+}
+
 QImage cProjectGraphicsFactory::NewCanvas(QSize size, const QString& style)
 {
-    if (size.width() <= 0 || size.height() <= 0 || size.width() > kLargestSide || size.height() > kLargestSide) {
-        DebugErrTrace(TRACE_HERE, "Cannot draw %s at %d x %d", style.toLocal8Bit().constData(), size.width(),
-                      size.height());
+    if (!DrawableSize(size, style))
         return QImage();
-    }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;

@@ -56,6 +56,8 @@ public:
     // allocated.
     static constexpr int kLargestSide = 8192;
 
+    // Whether a look can have the size; a size none can have is traced with the style.
+    static bool DrawableSize(QSize size, const QString& style);
     // A transparent canvas of exactly the size, or a null image (traced with the style) for a
     // size no look can have.
     static QImage NewCanvas(QSize size, const QString& style);

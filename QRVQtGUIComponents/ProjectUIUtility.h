@@ -20,6 +20,9 @@ public:
     // long!") past 16 characters, else padded with blanks to 16 and transformed in the local
     // 8-bit encoding. The text itself goes nowhere.
     static ULONG EncryptPassword(const QString& password);
+    // The same, for a login that must tell a refused text from a stored value of 0: false (and
+    // value 0) when the text is too long.
+    static bool EncryptPassword(const QString& password, ULONG& value);
 
     // The named fills of the touch-screen look: each adds its stops to a gradient whose start and
     // final points the caller has already set.

@@ -57,11 +57,14 @@ def circle(px, py, cx, cy, r):
 
 
 def triangle(px, py, points):
-    # Inside when on the same side of every edge; the distance is the nearest edge's.
+    # Inside when on the inner side of every edge; the distance is the nearest edge's. The
+    # outward normals follow the winding of the points.
+    (ax, ay), (bx, by), (cx, cy) = points
+    winding = 1 if (bx - ax) * (cy - ay) - (by - ay) * (cx - ax) > 0 else -1
     d = -1e9
     for i in range(3):
         (x1, y1), (x2, y2) = points[i], points[(i + 1) % 3]
-        nx, ny = y2 - y1, x1 - x2
+        nx, ny = (y2 - y1) * winding, (x1 - x2) * winding
         length = math.hypot(nx, ny)
         d = max(d, ((px - x1) * nx + (py - y1) * ny) / length)
     return d

@@ -8,6 +8,7 @@
 #include "bench/QtGUIComponents/ReadoutGallery.h"
 #include "bench/QtGUIComponents/ScrollGallery.h"
 #include "QRVQtGUIComponents/ProjectDrawingUtility.h"
+#include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/CalendarWidget.h"
@@ -528,7 +529,7 @@ int main(int argc, char** argv)
     gProjectSwitchImageFactory = &switchFactory;
     cUISettings settings;
     gUISettings = &settings;
-    cFontManager::Init(1.0f);
+    cProjectFontManager::Init(1.0f);
 
     bool ok = TextDisplays(folder) && LabelledComponents(folder) && Looks(folder) && Switches(folder)
                  && ValueWidgets(folder) && Rotaries(folder) && FaderAndCalendar(folder)
@@ -540,7 +541,7 @@ int main(int argc, char** argv)
         ok = WriteGraphicsGallery(folder.path());
     }
 
-    cFontManager::Cleanup();
+    cProjectFontManager::Cleanup();
     gUISettings = nullptr;
     cSwitchImageFactory::DeleteInstance();
     gProjectSwitchImageFactory = nullptr;
