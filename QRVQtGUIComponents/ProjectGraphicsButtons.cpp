@@ -89,15 +89,6 @@ const QRgb kEditorPalette[] = {0xFF8B8B8B, 0xFFFF3649, 0xFF58CE5E, 0xFFE6E619,
 
 const QColor kUnmatched(0xFF, 0x69, 0xB4);
 
-struct sRingColours
-{
-    const char* mWord;
-    QRgb mUpCentre;
-    QRgb mUpRing;
-    QRgb mDownCentre;
-    QRgb mDownRing;
-};
-
 // The momentary button's colour words, first found wins.
 const sRingColours kMomentaryColours[] = {
     {"RED", 0xFF000000, 0xFFED1C24, 0xFF651214, 0xFFED1C24},

@@ -17,16 +17,7 @@ using namespace PaintStyle;
 
 namespace {
 
-struct sRoundIconColours
-{
-    const char* mWord;
-    QRgb mUpCentre;
-    QRgb mUpRing;
-    QRgb mDownCentre;
-    QRgb mDownRing;
-};
-
-const sRoundIconColours kRoundIconColours[] = {
+const sRingColours kRoundIconColours[] = {
     {"RED", 0xFF000000, 0xFFED1C24, 0xFF651214, 0xFFED1C24},
     {"GREEN", 0xFF000000, 0xFF00A781, 0xFF004335, 0xFF00A781},
     {"BLUE", 0xFF000000, 0xFF1C75BC, 0xFF0B2E4A, 0xFF1C75BC},
@@ -90,6 +81,46 @@ int LineHeight(const QFont& font)
 void DrawLabel(QPainter& painter, const QRectF& rect, const QString& text)
 {
     painter.drawText(rect, Qt::AlignHCenter | Qt::AlignVCenter, text);
+}
+
+// The main L/R mode buttons: one fader picture labelled "LR" over "Combined", or two labelled
+// "L" and "R" over "Individual".
+QPixmap PaintMainLR(QSize size, const QString& style, bool individual)
+{
+    QImage image = cProjectGraphicsFactory::NewCanvas(size, style);
+    if (image.isNull())
+        return QPixmap();
+    const float pen = static_cast<float>(1.2 * Scale());
+    PaintMainLRFrame(image, style, individual ? std::ceil(pen) : pen);
+    const QImage picture = MainLRPicture();
+    const int w = size.width();
+    const int h = size.height();
+    const int pw = picture.width();
+    const int ph = picture.height();
+    const float gap = static_cast<float>((w - 2 * pw) / 3);
+    const int lefts[2] = {individual ? static_cast<int>(gap) : (w - pw) / 2, static_cast<int>(pw + 2 * gap)};
+    QPainter painter(&image);
+    cDrawingUtility::SetHighQuality(painter);
+    if (!picture.isNull()) {
+        for (int i = 0; i < (individual ? 2 : 1); ++i)
+            painter.drawImage(lefts[i], (h - ph) / 2, picture);
+    }
+    const sFontStyle& font = cProjectFontManager::Instance()->Style(28);
+    painter.setFont(font.mFont->mFont);
+    painter.setPen(*font.mColour);
+    const int fh = LineHeight(font.mFont->mFont);
+    const float band = static_cast<float>(h - ph) * 0.5f;
+    const int upper = static_cast<int>(0.5f * band - fh / 2);
+    DrawLabel(painter, QRectF(0, static_cast<int>(1.5f * band + ph - fh / 2), w, fh),
+              individual ? QStringLiteral("Individual") : QStringLiteral("Combined"));
+    if (individual) {
+        DrawLabel(painter, QRectF(lefts[0], upper, pw, fh), QStringLiteral("L"));
+        DrawLabel(painter, QRectF(lefts[1], upper, pw, fh), QStringLiteral("R"));
+    } else {
+        DrawLabel(painter, QRectF(0, upper, w, fh), QStringLiteral("LR"));
+    }
+    painter.end();
+    return PaintStyle::Finish(image);
 }
 
 } // namespace
@@ -202,7 +233,7 @@ QPixmap cProjectGraphicsFactory::CreateRoundIconButtonPixmap(QSize size, QString
         ringColour = QColor(0x58595B);
     } else {
         const bool down = Has(style, "*DOWN*");
-        for (const sRoundIconColours& colours : kRoundIconColours) {
+        for (const sRingColours& colours : kRoundIconColours) {
             if (Has(style, colours.mWord)) {
                 centreColour = QColor(down ? colours.mDownCentre : colours.mUpCentre);
                 ringColour = QColor(down ? colours.mDownRing : colours.mUpRing);
@@ -259,63 +290,12 @@ QPixmap cProjectGraphicsFactory::CreateSystemPanelButtonPixmap(QSize size, QStri
 
 QPixmap cProjectGraphicsFactory::CreateMainLRGangedPixmap(QSize size, QString style)
 {
-    QImage image = NewCanvas(size, style);
-    if (image.isNull())
-        return QPixmap();
-    const float pen = static_cast<float>(1.2 * Scale());
-    PaintMainLRFrame(image, style, pen);
-    const QImage picture = MainLRPicture();
-    const int w = size.width();
-    const int h = size.height();
-    const int pw = picture.width();
-    const int ph = picture.height();
-    QPainter painter(&image);
-    cDrawingUtility::SetHighQuality(painter);
-    if (!picture.isNull())
-        painter.drawImage((w - pw) / 2, (h - ph) / 2, picture);
-    const sFontStyle& font = cProjectFontManager::Instance()->Style(28);
-    painter.setFont(font.mFont->mFont);
-    painter.setPen(*font.mColour);
-    const int fh = LineHeight(font.mFont->mFont);
-    const float band = static_cast<float>(h - ph) * 0.5f;
-    DrawLabel(painter, QRectF(0, static_cast<int>(1.5f * band + ph - fh / 2), w, fh), QStringLiteral("Combined"));
-    DrawLabel(painter, QRectF(0, static_cast<int>(0.5f * band - fh / 2), w, fh), QStringLiteral("LR"));
-    painter.end();
-    return Finish(image);
+    return PaintMainLR(size, style, false);
 }
 
 QPixmap cProjectGraphicsFactory::CreateMainLRIndividualPixmap(QSize size, QString style)
 {
-    QImage image = NewCanvas(size, style);
-    if (image.isNull())
-        return QPixmap();
-    const float pen = std::ceil(static_cast<float>(1.2 * Scale()));
-    PaintMainLRFrame(image, style, pen);
-    const QImage picture = MainLRPicture();
-    const int w = size.width();
-    const int h = size.height();
-    const int pw = picture.width();
-    const int ph = picture.height();
-    const float gap = static_cast<float>((w - 2 * pw) / 3);
-    const int leftX = static_cast<int>(gap);
-    const int rightX = static_cast<int>(pw + 2 * gap);
-    QPainter painter(&image);
-    cDrawingUtility::SetHighQuality(painter);
-    if (!picture.isNull()) {
-        painter.drawImage(leftX, (h - ph) / 2, picture);
-        painter.drawImage(rightX, (h - ph) / 2, picture);
-    }
-    const sFontStyle& font = cProjectFontManager::Instance()->Style(28);
-    painter.setFont(font.mFont->mFont);
-    painter.setPen(*font.mColour);
-    const int fh = LineHeight(font.mFont->mFont);
-    const float band = static_cast<float>(h - ph) * 0.5f;
-    const int upper = static_cast<int>(0.5f * band - fh / 2);
-    DrawLabel(painter, QRectF(0, static_cast<int>(1.5f * band + ph - fh / 2), w, fh), QStringLiteral("Individual"));
-    DrawLabel(painter, QRectF(leftX, upper, pw, fh), QStringLiteral("L"));
-    DrawLabel(painter, QRectF(rightX, upper, pw, fh), QStringLiteral("R"));
-    painter.end();
-    return Finish(image);
+    return PaintMainLR(size, style, true);
 }
 
 QPixmap cProjectGraphicsFactory::CreateBlankPixmap(QSize size)

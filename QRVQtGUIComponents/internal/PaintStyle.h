@@ -37,4 +37,14 @@ inline QPixmap Finish(const QImage& image)
     return QPixmap::fromImage(image);
 }
 
+// The centre and ring of a round or three-ring button for a colour word, up and pressed.
+struct sRingColours
+{
+    const char* mWord;
+    QRgb mUpCentre;
+    QRgb mUpRing;
+    QRgb mDownCentre;
+    QRgb mDownRing;
+};
+
 } // namespace PaintStyle
