@@ -19,14 +19,24 @@ char* gArgv[] = {gProgramName, nullptr};
 
 } // namespace
 
-// Qt's offscreen platform and font database keep their objects until the process ends, which is
-// not a leak of ours.
+// Qt's offscreen platform and its per-thread cache of loaded font engines keep their objects until
+// the process ends, which is not a leak of ours.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libqoffscreen.so\n"
            "leak:QScreen::QScreen\n"
            "leak:QGuiApplicationPrivate::createPlatformIntegration\n"
-           "leak:libfontconfig.so\n";
+           "leak:libfontconfig.so\n"
+           "leak:QFontDatabase::load\n"
+           "leak:QFontPrivate::engineForScript\n"
+           "leak:QFontCache\n";
+}
+
+// The font engines' allocations are reached through Qt's own frames, which the fast unwinder
+// cannot walk; the full unwinder sees the font loading that the suppressions name.
+extern "C" const char* __asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
