@@ -86,19 +86,39 @@ QBrush FirstBrush(const sPanelColour* begin, const sPanelColour* end, const QStr
     return otherwise;
 }
 
-// The custom entries between vertical bars, as the styled panel writes them.
-QString CustomSection(const QString& style)
+// The custom entries between vertical bars, as the styled panel writes them; of each kind the
+// last one given wins.
+struct sCustomEntries
+{
+    QString mBackground;
+    QString mBorder;
+    QString mPattern;
+};
+
+sCustomEntries ReadCustomEntries(const QString& style)
 {
     static const QRegularExpression sSection(QStringLiteral("\\|[\\S]*\\|"));
-    const QRegularExpressionMatch match = sSection.match(style);
-    return match.hasMatch() ? match.captured(0) : QString();
-}
-
-const QRegularExpression& CustomEntries()
-{
     static const QRegularExpression sEntries(QStringLiteral(
         "-BGCOLOUR:(?<bgcolour>#[\\S]*?)-|-FGCOLOUR:(?<fgcolour>#[\\S]*?)-|-BGPATTERN:(?<bgpattern>[\\S]*?)-"));
-    return sEntries;
+    sCustomEntries custom;
+    const QRegularExpressionMatch section = sSection.match(style);
+    if (!section.hasMatch())
+        return custom;
+    QRegularExpressionMatchIterator entries = sEntries.globalMatch(section.captured(0));
+    while (entries.hasNext()) {
+        const QRegularExpressionMatch entry = entries.next();
+        const struct
+        {
+            const char* mGroup;
+            QString* mValue;
+        } groups[] = {{"bgcolour", &custom.mBackground}, {"fgcolour", &custom.mBorder}, {"bgpattern", &custom.mPattern}};
+        for (const auto& group : groups) {
+            const QString value = entry.captured(QLatin1String(group.mGroup));
+            if (!value.isEmpty())
+                *group.mValue = value;
+        }
+    }
+    return custom;
 }
 
 QColor NamedColour(const QString& name)
@@ -251,22 +271,13 @@ QPixmap cProjectGraphicsFactory::CreatePanelBackground(QSize size, QString style
                                cProjectGradients::FS_SilverGradent().CreateBrush(whole));
 
     QImage pattern;
-    const QString custom = CustomSection(style);
-    if (!custom.isEmpty()) {
-        QString patternName;
-        QRegularExpressionMatchIterator entries = CustomEntries().globalMatch(custom);
-        while (entries.hasNext()) {
-            const QRegularExpressionMatch entry = entries.next();
-            if (!entry.captured(QStringLiteral("bgcolour")).isEmpty())
-                background = QBrush(NamedColour(entry.captured(QStringLiteral("bgcolour"))));
-            if (!entry.captured(QStringLiteral("fgcolour")).isEmpty())
-                border = QBrush(NamedColour(entry.captured(QStringLiteral("fgcolour"))));
-            if (!entry.captured(QStringLiteral("bgpattern")).isEmpty())
-                patternName = entry.captured(QStringLiteral("bgpattern"));
-        }
-        if (patternName == QLatin1String("CONSTRUCTION_STRIPES"))
-            pattern = cImageManager::Instance()->TextureImages().mRedConstructionLines;
-    }
+    const sCustomEntries custom = ReadCustomEntries(style);
+    if (!custom.mBackground.isEmpty())
+        background = QBrush(NamedColour(custom.mBackground));
+    if (!custom.mBorder.isEmpty())
+        border = QBrush(NamedColour(custom.mBorder));
+    if (custom.mPattern == QLatin1String("CONSTRUCTION_STRIPES"))
+        pattern = cImageManager::Instance()->TextureImages().mRedConstructionLines;
 
     sEdges r{0, 0, size.width() - 1, size.height() - 1};
     if (Has(style, "TABBAR")) {
@@ -320,15 +331,9 @@ QPixmap cProjectGraphicsFactory::CreatePanelTitleBar(QSize size, QString style)
                                                             : QBrush(Qt::transparent);
     QBrush outer = Has(style, "SILVER_BORDER") ? cProjectGradients::FS_SilverGradent().CreateBrush(whole)
                                                : QBrush(QColor(5, 151, 192));
-    const QString custom = CustomSection(style);
-    if (!custom.isEmpty()) {
-        QRegularExpressionMatchIterator entries = CustomEntries().globalMatch(custom);
-        while (entries.hasNext()) {
-            const QString colour = entries.next().captured(QStringLiteral("fgcolour"));
-            if (!colour.isEmpty())
-                outer = QBrush(NamedColour(colour));
-        }
-    }
+    const QString border = ReadCustomEntries(style).mBorder;
+    if (!border.isEmpty())
+        outer = QBrush(NamedColour(border));
     const int corners = side ? (CORNER_TL | CORNER_BL) : (CORNER_TL | CORNER_TR);
     const double c = std::ceil(s);
     const double w = barSize.width();
