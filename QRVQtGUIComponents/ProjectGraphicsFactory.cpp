@@ -2,10 +2,17 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+
+static void RegisterPictureBundles()
+{
+    Q_INIT_RESOURCE(Icons);
+    Q_INIT_RESOURCE(Pictures);
+}
 
 namespace {
 enum eLook
@@ -30,9 +37,6 @@ const sStateTint kStateTints[] = {
     {"SELECTED", QColor(40, 110, 200)},
     {"TOUCHED", QColor(150, 190, 240)},
 };
-
-// No look is larger than a few screens; a larger request is refused before anything is allocated.
-const int kLargestSide = 8192;
 } // namespace
 
 QColor cProjectGraphicsFactory::FlatColour(int lookIndex, const QString& style)
@@ -45,15 +49,48 @@ QColor cProjectGraphicsFactory::FlatColour(int lookIndex, const QString& style)
     return QColor::fromHsv((lookIndex * 360 / LOOK_COUNT) % 360, 90, 150);
 }
 
-QPixmap cProjectGraphicsFactory::DrawFlat(int lookIndex, QSize size, const QString& style)
+void cProjectGraphicsFactory::RegisterResources()
 {
-    if (size.width() <= 0 || size.height() <= 0 || size.width() > kLargestSide || size.height() > kLargestSide) {
-        DebugErrTrace(TRACE_HERE, "Cannot draw %s at %d x %d", style.toLocal8Bit().constData(), size.width(),
-                      size.height());
-        return QPixmap();
-    }
+    static const bool sRegistered = (RegisterPictureBundles(), true);
+    (void)sRegistered;
+}
+
+bool cProjectGraphicsFactory::DrawableSize(QSize size, const QString& style)
+{
+    if (size.width() > 0 && size.height() > 0 && size.width() <= kLargestSide && size.height() <= kLargestSide)
+        return true;
+    DebugErrTrace(TRACE_HERE, "Cannot draw %s at %d x %d", style.toLocal8Bit().constData(), size.width(),
+                  size.height());
+    return false;
+}
+
+QImage cProjectGraphicsFactory::NewCanvas(QSize size, const QString& style)
+{
+    if (!DrawableSize(size, style))
+        return QImage();
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    return image;
+}
+
+QPixmap cProjectGraphicsFactory::CachedButton(QSize size, const QString& style)
+{
+    // A hold rather than Instance(): the QML image loader's thread paints through here too.
+    const cGraphicsFactory::cHold front = cGraphicsFactory::Hold();
+    return front.Get()->GetButtonPixmap(size, style);
+}
+
+QPixmap cProjectGraphicsFactory::CachedIcon(QSize size, const QString& style)
+{
+    const cGraphicsFactory::cHold front = cGraphicsFactory::Hold();
+    return front.Get()->GetIcon(size, style);
+}
+
+QPixmap cProjectGraphicsFactory::DrawFlat(int lookIndex, QSize size, const QString& style)
+{
+    QImage image = NewCanvas(size, style);
+    if (image.isNull())
+        return QPixmap();
     {
         QPainter painter(&image);
         cDrawingUtility::SetHighQuality(painter);
@@ -69,10 +106,53 @@ QPixmap cProjectGraphicsFactory::DrawFlat(int lookIndex, QSize size, const QStri
     return QPixmap::fromImage(image);
 }
 
+QPixmap cProjectGraphicsFactory::GetCustomWidget(QSize size, QString style)
+{
+    // The progress bar's pieces are painted; the other custom looks are still flat. The longer
+    // keys go first because they contain the shorter one.
+    if (style.startsWith(QLatin1String("PROGRESS_BAR_BACKGROUND")))
+        return CreateProgressBarBackground(size, style);
+    if (style.startsWith(QLatin1String("PROGRESS_BAR_END")))
+        return CreateProgressBarEnd(size, style);
+    if (style.startsWith(QLatin1String("PROGRESS_BAR")))
+        return CreateProgressBar(size, style);
+    return DrawFlat(LOOK_GetCustomWidget, size, style);
+}
+
+// The looks not yet painted for real.
+#define VANTOR_FLAT_LOOKS(LOOK)            \
+    LOOK(GetMeterBorderedBackground)       \
+    LOOK(GetStereoMeterBorderedBackground) \
+    LOOK(GetMeterGradient)                 \
+    LOOK(GetStereoMeterGradient)           \
+    LOOK(GetScaledMeter)                   \
+    LOOK(GetScaledStereoMeter)             \
+    LOOK(GetSeparateMeterScale)            \
+    LOOK(GetThreeColourMeter)              \
+    LOOK(GetValueWidgetBase)               \
+    LOOK(GetListSelectionWidgetBase)       \
+    LOOK(GetListSelectionWidgetHandle)     \
+    LOOK(GetPanWidgetBase)                 \
+    LOOK(GetTabBackground)                 \
+    LOOK(GetTabPane)                       \
+    LOOK(GetTabBar)                        \
+    LOOK(GetListboxBackground)             \
+    LOOK(GetListboxSlider)                 \
+    LOOK(GetListboxSliderGroove)           \
+    LOOK(GetListboxItemBackground)         \
+    LOOK(GetListboxItemOverlay)            \
+    LOOK(GetPageControlBackground)         \
+    LOOK(GetPageControlPip)                \
+    LOOK(GetRotary)                        \
+    LOOK(GetRotaryDial)                    \
+    LOOK(GetCell)                          \
+    LOOK(GetUserControlMeter)
+
 #define VANTOR_DEFINE_FLAT_LOOK(name)                                    \
     QPixmap cProjectGraphicsFactory::name(QSize size, QString style)     \
     {                                                                    \
         return DrawFlat(LOOK_##name, size, style);                       \
     }
-VANTOR_GRAPHICS_FACTORY_LOOKS(VANTOR_DEFINE_FLAT_LOOK)
+VANTOR_FLAT_LOOKS(VANTOR_DEFINE_FLAT_LOOK)
 #undef VANTOR_DEFINE_FLAT_LOOK
+#undef VANTOR_FLAT_LOOKS

@@ -1,102 +1,261 @@
 #include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QRVQtGUIComponents/internal/PaintStyle.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
 
 #include <QImage>
-#include <QPainter>
-#include <QPainterPath>
+#include <QTransform>
 
-#include <algorithm>
+#include <cmath>
+
+using namespace PaintStyle;
 
 namespace {
-const char* const kThreeStateStyles[] = {"LF_EQ_TYPE_SWITCH", "HF_EQ_TYPE_SWITCH", "LF_EQ_TYPE_SMALL_SWITCH",
-                                         "HF_EQ_TYPE_SMALL_SWITCH"};
-const char* const kOneStateStyles[] = {"TRANSPORT_SKIP_FORWARD_BUTTON", "TRANSPORT_SKIP_BACKWARD_BUTTON"};
-// Two-state families, by the start of their style.
-const char* const kTwoStatePrefixes[] = {"MOMENTARY", "LATCHING", "ROUND_ICON", "RECTANGULAR", "OVAL",
-                                         "PULL_OUT_MENU", "TRANSPORT", "BUTTON", "DEFAULT", "TAB", "KEYBOARD",
-                                         "SOFT_KEY", "SCENE", "TOGGLE"};
-const int kLargestSwitchSide = 4096;
-const double kDownShrink = 0.98;
+
+struct sStateCount
+{
+    const char* mStyle;
+    UBYTE mStates;
+};
+
+// Exact names; the three families after them match by their beginning.
+const sStateCount kStateCounts[] = {
+    {"GREEN_RECT_BUTTON", 2}, {"BLUE_RECT_BUTTON", 2}, {"RED_RECT_BUTTON", 2}, {"YELLOW_RECT_BUTTON", 2},
+    {"GREEN_OVAL_BUTTON", 2}, {"GREY_OVAL_BUTTON", 2}, {"BLUE_OVAL_BUTTON", 2}, {"RED_OVAL_BUTTON", 2},
+    {"LF_EQ_TYPE_SWITCH", 3}, {"HF_EQ_TYPE_SWITCH", 3}, {"LF_EQ_TYPE_SMALL_SWITCH", 3},
+    {"HF_EQ_TYPE_SMALL_SWITCH", 3},
+    {"SC_LF_EQ_TYPE_SWITCH", 2}, {"SC_HF_EQ_TYPE_SWITCH", 2}, {"SC_BP_EQ_TYPE_SWITCH", 2},
+    {"PULLOUT_MENU_NORTH_BUTTON", 2}, {"PULLOUT_MENU_SOUTH_BUTTON", 2}, {"PULLOUT_MENU_EAST_BUTTON", 2},
+    {"PULLOUT_MENU_WEST_BUTTON", 2}, {"OPAQUE_PULLOUT_MENU_NORTH_BUTTON", 2}, {"OPAQUE_PULLOUT_MENU_SOUTH_BUTTON", 2},
+    {"OPAQUE_PULLOUT_MENU_EAST_BUTTON", 2}, {"OPAQUE_PULLOUT_MENU_WEST_BUTTON", 2},
+    {"HELP_BUTTON", 2}, {"KEYBOARD_BUTTON", 2}, {"GREEN_RECT_NO_BORDER_BUTTON", 2}, {"TEXT_ENTRY_BUTTON", 2},
+    {"TEXT_EDIT_BUTTON", 2}, {"QUICK_NAME_BUTTON", 2},
+    {"TRANSPORT_PLAY_BUTTON", 2}, {"TRANSPORT_PAUSE_BUTTON", 2}, {"TRANSPORT_STOP_BUTTON", 2},
+    {"TRANSPORT_RECORD_BUTTON", 2},
+    {"TRANSPORT_SKIP_FORWARD_BUTTON", 1}, {"TRANSPORT_SKIP_BACKWARD_BUTTON", 1},
+    {"TRANSPORT_SCRUB_FORWARD_BUTTON", 2}, {"TRANSPORT_SCRUB_BACKWARD_BUTTON", 2}, {"MAIN_LR_GANGED_BUTTON", 2},
+    {"MAIN_LR_INDIVIDUAL_BUTTON", 2},
+};
+const char* const kTwoStateFamilies[] = {"MOMENTARY", "LATCHING", "ROUND_ICON"};
+const sStateCount kLaterStateCounts[] = {
+    {"SYSTEM_STATUS_PANEL_BUTTON", 2}, {"SYSTEM_STATUS_PANEL_FIRST_BUTTON", 2}, {"INDICATOR_ONLY", 2},
+    {"EDITOR_RED_RECT_BUTTON", 2}, {"EDITOR_BLUE_RECT_BUTTON", 2}, {"EDITOR_GREEN_RECT_BUTTON", 2},
+    {"EDITOR_GREEN_WHITE_RECT_BUTTON", 2}, {"EDITOR_BLUE_WHITE_RECT_BUTTON", 2}, {"EDITOR_RGB_RECT_BUTTON", 2},
+    {"EDITOR_GREEN_OVAL_BUTTON", 2}, {"EDITOR_WHITE_OVAL_BUTTON", 2}, {"EDITOR_RED_OVAL_BUTTON", 2},
+    {"EDITOR_BLUE_OVAL_BUTTON", 2}, {"EDITOR_ORANGE_OVAL_BUTTON", 2}, {"EDITOR_GRAY_WHITE_OVAL_BUTTON", 2},
+    {"EDITOR_WHITE_ROUND_BUTTON", 2}, {"EDITOR_ORANGE_ROUND_BUTTON", 2},
+    {"TAB_STYLE_BUTTON", 2}, {"TAB_STYLE_ROUND_TR_BUTTON", 2},
+};
+
+const cSwitchImages::eDisplayState kDisplayStates[] = {cSwitchImages::DISPLAY_STATE_UP,
+                                                       cSwitchImages::DISPLAY_STATE_DOWN,
+                                                       cSwitchImages::DISPLAY_STATE_DISABLED};
+
+int Scaled(double length)
+{
+    return static_cast<int>(std::lround(length * Scale()));
+}
+
+// A picture of the bundle, or a transparent stand-in of the asked size that is traced, so no
+// switch ever divides by the size of a null picture.
+QPixmap Picture(const char* path, QSize size)
+{
+    cProjectGraphicsFactory::RegisterResources();
+    const QImage image(QString::fromLatin1(path));
+    if (!image.isNull())
+        return QPixmap::fromImage(image);
+    DebugErrTrace(TRACE_HERE, "Switch picture %s cannot be read", path);
+    QImage standIn = cProjectGraphicsFactory::NewCanvas(size, QString::fromLatin1(path));
+    return standIn.isNull() ? QPixmap() : QPixmap::fromImage(standIn);
+}
+
+void SetAll(cSwitchImages* images, UBYTE state, const QPixmap& pixmap)
+{
+    if (state >= images->NumberOfStates())
+        return;
+    for (cSwitchImages::eDisplayState display : kDisplayStates)
+        images->SetPixmap(state, display, pixmap);
+}
+
+void Set(cSwitchImages* images, UBYTE state, cSwitchImages::eDisplayState display, const QPixmap& pixmap)
+{
+    if (state < images->NumberOfStates())
+        images->SetPixmap(state, display, pixmap);
+}
+
+void Derive(cSwitchImages* images, bool disabledToo)
+{
+    cProjectUIUtility::SetDownPixmapsFromUpPixmaps(images, 0.98f);
+    if (disabledToo)
+        cProjectUIUtility::SetDisabledPixmapsFromUpPixmaps(images);
+}
+
+void IconStates(cSwitchImages* images, QSize size, const char* const icons[3])
+{
+    const cGraphicsFactory::cHold front = cGraphicsFactory::Hold();
+    for (UBYTE state = 0; state < 3; ++state)
+        Set(images, state, cSwitchImages::DISPLAY_STATE_UP, front.Get()->GetIcon(size, QString::fromLatin1(icons[state])));
+    Derive(images, true);
+}
+
+// The "up, down" and "disabled" pictures of a two-picture state.
+void PictureState(cSwitchImages* images, QSize size, UBYTE state, const char* upAndDown, const char* disabled)
+{
+    const QPixmap up = Picture(upAndDown, size);
+    Set(images, state, cSwitchImages::DISPLAY_STATE_UP, up);
+    Set(images, state, cSwitchImages::DISPLAY_STATE_DOWN, up);
+    Set(images, state, cSwitchImages::DISPLAY_STATE_DISABLED, Picture(disabled, size));
+}
+
+void TransportStates(cSwitchImages* images, QSize size, const QString& stem)
+{
+    const QString base = QStringLiteral(":/Icons/") + stem;
+    PictureState(images, size, 0, (base + ".png").toLatin1().constData(), (base + "_dis.png").toLatin1().constData());
+    PictureState(images, size, 1, (base + "_on.png").toLatin1().constData(), (base + "_on_dis.png").toLatin1().constData());
+}
+
+// The pressed scrub button shows its disabled picture.
+void ScrubStates(cSwitchImages* images, QSize size, const char* up0, const char* other0, const char* up1, const char* other1)
+{
+    Set(images, 0, cSwitchImages::DISPLAY_STATE_UP, Picture(up0, size));
+    Set(images, 0, cSwitchImages::DISPLAY_STATE_DOWN, Picture(other0, size));
+    Set(images, 0, cSwitchImages::DISPLAY_STATE_DISABLED, Picture(other0, size));
+    Set(images, 1, cSwitchImages::DISPLAY_STATE_UP, Picture(up1, size));
+    Set(images, 1, cSwitchImages::DISPLAY_STATE_DOWN, Picture(other1, size));
+    Set(images, 1, cSwitchImages::DISPLAY_STATE_DISABLED, Picture(other1, size));
+}
+
+void PulloutStates(cSwitchImages* images, QSize size, const QString& style, const char* picture, int prefixLength)
+{
+    const QString direction = style.mid(prefixLength);
+    double degrees = 0;
+    if (direction.startsWith(QLatin1String("NORTH")))
+        degrees = 180;
+    else if (direction.startsWith(QLatin1String("EAST")))
+        degrees = -90;
+    else if (direction.startsWith(QLatin1String("WEST")))
+        degrees = 90;
+    QTransform turn;
+    turn.rotate(degrees);
+    const QPixmap turned = Picture(picture, size).transformed(turn, Qt::FastTransformation);
+    SetAll(images, 0, turned);
+    SetAll(images, 1, turned);
+}
+
+// Every other style: button pixmaps asked with the state marker run on to the style.
+void ButtonStates(cSwitchImages* images, QSize size, const QString& style)
+{
+    const cGraphicsFactory::cHold front = cGraphicsFactory::Hold();
+    for (UBYTE state = 0; state < images->NumberOfStates(); ++state) {
+        const QString marked = state == 0 ? style + QStringLiteral(" *OFF*")
+                                          : style + QStringLiteral(" *State:%1*").arg(state);
+        images->SetPixmap(state, cSwitchImages::DISPLAY_STATE_UP, front.Get()->GetButtonPixmap(size, marked));
+        images->SetPixmap(state, cSwitchImages::DISPLAY_STATE_DOWN,
+                          front.Get()->GetButtonPixmap(size, marked + QStringLiteral("DOWN*")));
+        images->SetPixmap(state, cSwitchImages::DISPLAY_STATE_DISABLED,
+                          front.Get()->GetButtonPixmap(size, marked + QStringLiteral("DISABLED*")));
+    }
+}
+
 } // namespace
 
 UBYTE cProjectSwitchImageFactory::GetDefaultNumberOfSwitchStates(QString style) const
 {
-    for (const char* known : kThreeStateStyles) {
-        if (style == QLatin1String(known))
-            return 3;
+    for (const sStateCount& count : kStateCounts) {
+        if (style == QLatin1String(count.mStyle))
+            return count.mStates;
     }
-    for (const char* known : kOneStateStyles) {
-        if (style == QLatin1String(known))
-            return 1;
-    }
-    for (const char* prefix : kTwoStatePrefixes) {
-        if (style.startsWith(QLatin1String(prefix)))
+    for (const char* family : kTwoStateFamilies) {
+        if (Begins(style, family))
             return 2;
+    }
+    for (const sStateCount& count : kLaterStateCounts) {
+        if (style == QLatin1String(count.mStyle))
+            return count.mStates;
     }
     DebugErrTrace(TRACE_HERE, "Unhandled Style: %s", style.toLocal8Bit().constData());
     return 1;
 }
 
-QPixmap cProjectSwitchImageFactory::DrawUp(QSize size, const QString& style, int state, int states)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    cDrawingUtility::SetHighQuality(painter);
-    QColor fill;
-    if (state == 0)
-        fill = QColor(52, 56, 60);
-    else if (states <= 2)
-        fill = style.contains(QLatin1String("RED")) ? QColor(210, 40, 40) : QColor(60, 190, 80);
-    else
-        fill = QColor::fromHsv((120 + state * 360 / states) % 360, 170, 210);
-    const QRectF body(1, 1, size.width() - 2, size.height() - 2);
-    const double radius = std::min(body.width(), body.height()) / 5;
-    QLinearGradient shade(0, 0, 0, size.height());
-    shade.setColorAt(0, fill.lighter(130));
-    shade.setColorAt(1, fill.darker(130));
-    painter.setPen(QPen(QColor(15, 15, 15), 1.5));
-    painter.setBrush(shade);
-    painter.drawRoundedRect(body, radius, radius);
-    painter.end();
-    return QPixmap::fromImage(image);
-}
-
 cSwitchImages* cProjectSwitchImageFactory::GetSwitchImages(QSize size, QString style)
 {
-    const UBYTE states = GetDefaultNumberOfSwitchStates(style);
-    cSwitchImages* images = new cSwitchImages(states);
-    if (size.width() <= 0 || size.height() <= 0 || size.width() > kLargestSwitchSide || size.height() > kLargestSwitchSide) {
-        DebugErrTrace(TRACE_HERE, "Cannot paint switch %s at %d x %d", style.toLocal8Bit().constData(), size.width(),
-                      size.height());
-        return images;
-    }
-    for (int state = 0; state < states; ++state) {
-        const QPixmap up = DrawUp(size, style, state, states);
-        QPixmap down(size);
-        down.fill(Qt::transparent);
-        {
-            QPainter painter(&down);
-            cDrawingUtility::SetHighQuality(painter);
-            const QSizeF shrunk(size.width() * kDownShrink, size.height() * kDownShrink);
-            QRectF target(QPointF(0, 0), shrunk);
-            cDrawingUtility::CentreRectInRect(target, QRectF(QPointF(0, 0), QSizeF(size)));
-            painter.drawPixmap(target, up, QRectF(up.rect()));
-        }
-        QPixmap disabled(size);
-        disabled.fill(Qt::transparent);
-        {
-            QPainter painter(&disabled);
-            painter.drawPixmap(0, 0, up);
-            painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-            painter.fillRect(disabled.rect(), QColor(60, 60, 60, 170));
-        }
-        images->SetPixmap(static_cast<UBYTE>(state), cSwitchImages::DISPLAY_STATE_UP, up);
-        images->SetPixmap(static_cast<UBYTE>(state), cSwitchImages::DISPLAY_STATE_DOWN, down);
-        images->SetPixmap(static_cast<UBYTE>(state), cSwitchImages::DISPLAY_STATE_DISABLED, disabled);
+    cSwitchImages* images = new cSwitchImages(GetDefaultNumberOfSwitchStates(style));
+    static const char* const kLFIcons[3] = {"TYPE_SWITCH_LF_SHELF", "TYPE_SWITCH_LF_BELL", "TYPE_SWITCH_LF_LPASS"};
+    static const char* const kHFIcons[3] = {"TYPE_SWITCH_HF_SHELF", "TYPE_SWITCH_HF_BELL", "TYPE_SWITCH_HF_HPASS"};
+    static const char* const kLFSmallIcons[3] = {"LF_SHELF", "BELL", "LPASS"};
+    static const char* const kHFSmallIcons[3] = {"HF_SHELF", "BELL", "HPASS"};
+    const QSize typeSwitch(Scaled(46), Scaled(106));
+    const QSize smallTypeSwitch(Scaled(28), Scaled(28));
+
+    if (Begins(style, "LF_EQ_TYPE_SWITCH")) {
+        IconStates(images, typeSwitch, kLFIcons);
+    } else if (Begins(style, "HF_EQ_TYPE_SWITCH")) {
+        IconStates(images, typeSwitch, kHFIcons);
+    } else if (Begins(style, "LF_EQ_TYPE_SMALL_SWITCH")) {
+        IconStates(images, smallTypeSwitch, kLFSmallIcons);
+    } else if (Begins(style, "HF_EQ_TYPE_SMALL_SWITCH")) {
+        IconStates(images, smallTypeSwitch, kHFSmallIcons);
+    } else if (Begins(style, "SC_LF_EQ_TYPE_SWITCH")) {
+        Set(images, 0, cSwitchImages::DISPLAY_STATE_UP, Picture(":/Switches/SC_EQ_LF_Type_Switch_State_0_Up.png", size));
+        Set(images, 1, cSwitchImages::DISPLAY_STATE_UP, Picture(":/Switches/SC_EQ_LF_Type_Switch_State_1_Up.png", size));
+        const QPixmap disabled = Picture(":/Switches/SC_EQ_LF_Type_Switch_Disabled.png", size);
+        Set(images, 0, cSwitchImages::DISPLAY_STATE_DISABLED, disabled);
+        Set(images, 1, cSwitchImages::DISPLAY_STATE_DISABLED, disabled);
+        Derive(images, false);
+    } else if (Begins(style, "SC_HF_EQ_TYPE_SWITCH")) {
+        Set(images, 0, cSwitchImages::DISPLAY_STATE_UP, Picture(":/Switches/SC_EQ_HF_Type_Switch_State_0_Up.png", size));
+        Set(images, 1, cSwitchImages::DISPLAY_STATE_UP, Picture(":/Switches/SC_EQ_HF_Type_Switch_State_1_Up.png", size));
+        const QPixmap disabled = Picture(":/Switches/SC_EQ_HF_Type_Switch_Disabled.png", size);
+        Set(images, 0, cSwitchImages::DISPLAY_STATE_DISABLED, disabled);
+        Set(images, 1, cSwitchImages::DISPLAY_STATE_DISABLED, disabled);
+        Derive(images, false);
+    } else if (Begins(style, "SC_BP_EQ_TYPE_SWITCH")) {
+        Set(images, 0, cSwitchImages::DISPLAY_STATE_UP, Picture(":/Switches/SC_EQ_Band_Pass_Switch_Disabled.png", size));
+        Set(images, 1, cSwitchImages::DISPLAY_STATE_UP, Picture(":/Switches/SC_EQ_Band_Pass_Switch.png", size));
+        Derive(images, true);
+    } else if (Begins(style, "PULLOUT_MENU_")) {
+        PulloutStates(images, size, style, ":/Buttons/Form_Popup_Drag_Button.png", 13);
+    } else if (Begins(style, "OPAQUE_PULLOUT_MENU_")) {
+        PulloutStates(images, size, style, ":/Buttons/Form_Popup_Drag_Button_Opaque.png", 20);
+    } else if (Begins(style, "HELP_BUTTON")) {
+        PictureState(images, size, 0, ":/Buttons/HelpButton_40x40_Up.png", ":/Buttons/HelpButton_40x40_Disabled.png");
+        PictureState(images, size, 1, ":/Buttons/HelpButton_40x40_Down.png", ":/Buttons/HelpButton_40x40_Disabled.png");
+    } else if (Begins(style, "KEYBOARD_BUTTON")) {
+        PictureState(images, size, 0, ":/Buttons/KeyboardButton_40x40_Up.png",
+                     ":/Buttons/KeyboardButton_40x40_Disabled.png");
+        PictureState(images, size, 1, ":/Buttons/KeyboardButton_40x40_Down.png",
+                     ":/Buttons/KeyboardButton_40x40_Disabled.png");
+    } else if (Begins(style, "TRANSPORT_PLAY_BUTTON")) {
+        TransportStates(images, size, QStringLiteral("Play_pause"));
+    } else if (Begins(style, "TRANSPORT_STOP_BUTTON")) {
+        TransportStates(images, size, QStringLiteral("Stop"));
+    } else if (Begins(style, "TRANSPORT_RECORD_BUTTON")) {
+        TransportStates(images, size, QStringLiteral("REC"));
+    } else if (Begins(style, "TRANSPORT_SKIP_FORWARD_BUTTON")) {
+        PictureState(images, size, 0, ":/Icons/Forward.png", ":/Icons/Forward_dis.png");
+    } else if (Begins(style, "TRANSPORT_SKIP_BACKWARD_BUTTON")) {
+        PictureState(images, size, 0, ":/Icons/Rewind.png", ":/Icons/Rewind_dis.png");
+    } else if (Begins(style, "TRANSPORT_SCRUB_FORWARD_BUTTON")) {
+        ScrubStates(images, size, ":/Icons/FF.png", ":/Icons/FF_dis.png", ":/Icons/FF_on.png", ":/Icons/FF_on_dis.png");
+    } else if (Begins(style, "TRANSPORT_SCRUB_BACKWARD_BUTTON")) {
+        ScrubStates(images, size, ":/Icons/REW.png", ":/Icons/REW_dis.png", ":/Icons/REW_on.png", ":/Icons/REW_on_dis.png");
+    } else if (Begins(style, "TAB_STYLE_BUTTON") || Begins(style, "TAB_STYLE_ROUND_TR_BUTTON")) {
+        const bool last = Begins(style, "TAB_STYLE_ROUND_TR_BUTTON");
+        const cGraphicsFactory::cHold front = cGraphicsFactory::Hold();
+        SetAll(images, 0, front.Get()->GetTabBackground(size, last ? QStringLiteral("DEFAULT_GLASS_TAB LAST_TAB INACTIVE")
+                                                                   : QStringLiteral("DEFAULT_GLASS_TAB NORMAL_TAB INACTIVE")));
+        SetAll(images, 1, front.Get()->GetTabBackground(size, last ? QStringLiteral("DEFAULT_GLASS_TAB LAST_TAB ACTIVE")
+                                                                   : QStringLiteral("DEFAULT_GLASS_TAB NORMAL_TAB ACTIVE")));
+    } else if (Begins(style, "SYSTEM_STATUS_PANEL_BUTTON") || Begins(style, "SYSTEM_STATUS_PANEL_FIRST_BUTTON")) {
+        const cGraphicsFactory::cHold front = cGraphicsFactory::Hold();
+        SetAll(images, 0, front.Get()->GetButtonPixmap(size, style));
+        SetAll(images, 1, front.Get()->GetButtonPixmap(size, style + QStringLiteral("*ON*")));
+    } else {
+        ButtonStates(images, size, style);
     }
     return images;
 }

@@ -5,12 +5,20 @@
 
 ULONG cProjectUIUtility::EncryptPassword(const QString& password)
 {
+    ULONG value = 0;
+    EncryptPassword(password, value);
+    return value;
+}
+
+bool cProjectUIUtility::EncryptPassword(const QString& password, ULONG& value)
+{
+    value = 0;
     if (password.size() > kMaximumPasswordLength) {
         DebugErrTrace(TRACE_HERE, "Password is too long!");
-        return 0;
+        return false;
     }
     QByteArray padded = password.leftJustified(kMaximumPasswordLength, ' ').toLocal8Bit();
-    const ULONG value = cEncryption::EncryptPassword(padded.constData());
+    value = cEncryption::EncryptPassword(padded.constData());
     padded.fill('\0');
-    return value;
+    return true;
 }

@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build ccache pkg-config python3
   qtbase5-dev qtdeclarative5-dev qml-module-qtquick2 qml-module-qtquick-window2
-  fonts-liberation2
+  fonts-liberation2 fonts-liberation fonts-dseg fonts-dkg-handwriting
+  libqt5svg5-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev lld
   libzmq3-dev

@@ -3,11 +3,13 @@
 // analyser's band meters, a histogram and VU needle frames into the folder given as the first
 // argument (default "gallery"), to look at the widgets without a screen.
 
+#include "bench/QtGUIComponents/GraphicsGallery.h"
 #include "bench/QtGUIComponents/ListGallery.h"
 #include "bench/QtGUIComponents/QMLItemsGallery.h"
 #include "bench/QtGUIComponents/ReadoutGallery.h"
 #include "bench/QtGUIComponents/ScrollGallery.h"
 #include "QRVQtGUIComponents/ProjectDrawingUtility.h"
+#include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/CalendarWidget.h"
@@ -528,9 +530,9 @@ int main(int argc, char** argv)
     gProjectSwitchImageFactory = &switchFactory;
     cUISettings settings;
     gUISettings = &settings;
-    cFontManager::Init(1.0f);
+    cProjectFontManager::Init(1.0f);
 
-    const bool ok = TextDisplays(folder) && LabelledComponents(folder) && Looks(folder) && Switches(folder)
+    bool ok = TextDisplays(folder) && LabelledComponents(folder) && Looks(folder) && Switches(folder)
                  && ValueWidgets(folder) && Rotaries(folder) && FaderAndCalendar(folder)
                  && MetersAndLamps(folder) && MeterVariants(folder);
     if (ok) {
@@ -538,9 +540,10 @@ int main(int argc, char** argv)
         WriteListGallery(folder.path());
         WriteScrollGallery(folder.path());
         WriteQMLItemsGallery(folder.path());
+        ok = WriteGraphicsGallery(folder.path());
     }
 
-    cFontManager::Cleanup();
+    cProjectFontManager::Cleanup();
     gUISettings = nullptr;
     cSwitchImageFactory::DeleteInstance();
     gProjectSwitchImageFactory = nullptr;

@@ -18,4 +18,15 @@ TEST(ProjectUIUtility, PasswordsArePaddedToSixteenAndLongerOnesRefused)
     EXPECT_EQ(log.CountErrors("Password is too long!"), 1);
 }
 
+TEST(ProjectUIUtility, ALoginTellsARefusedPasswordFromAStoredValue)
+{
+    cRecordingEventLogger log;
+    ULONG value = 7;
+    EXPECT_TRUE(cProjectUIUtility::EncryptPassword(QString(16, 'p'), value));
+    EXPECT_EQ(value, cEncryption::EncryptPassword("pppppppppppppppp"));
+    EXPECT_FALSE(cProjectUIUtility::EncryptPassword(QString(17, 'p'), value));
+    EXPECT_EQ(value, 0u);
+    EXPECT_EQ(log.CountErrors("Password is too long!"), 1);
+}
+
 } // namespace

@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""Writes the touch screen's small raster images (graphic EQ fader knobs, logos, RTA LEDs and
+surface textures) under QRVCommon/TouchScreen/UIManagers/Resources at the sizes the painters lay out by, and
+the resource list that bundles them. Plain Python, no imaging library: each picture is a
+function of the pixel position."""
+import math
+import os
+import random
+import struct
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "QRVCommon", "TouchScreen", "UIManagers",
+                    "Resources")
+
+
+def write_png(path, width, height, pixel):
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)
+        for x in range(width):
+            rows.extend(bytes(max(0, min(255, int(c))) for c in pixel(x, y)))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n")
+        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)))
+        out.write(chunk(b"IDAT", zlib.compress(bytes(rows), 9)))
+        out.write(chunk(b"IEND", b""))
+
+
+def knob(width, height, cap, line):
+    # A fader cap seen from above: a rounded block lit from the top with a centre line.
+    def pixel(x, y):
+        edge = min(x, width - 1 - x, y, height - 1 - y)
+        if edge < 0:
+            return (0, 0, 0, 0)
+        shade = 1.25 - 0.6 * y / max(1, height - 1)
+        if edge == 0:
+            shade *= 0.45
+        if abs(y - (height - 1) / 2) < max(0.5, height / 16):
+            return (*line, 255)
+        return (cap[0] * shade, cap[1] * shade, cap[2] * shade, 255)
+    return pixel
+
+
+def logo(width, height, colour):
+    # A badge: a coloured bar on the left and pale stripes that read as lettering at this size.
+    def pixel(x, y):
+        if x < height:
+            return (*colour, 255)
+        if 1 <= y < height - 1 and (x // max(1, height // 3)) % 3 != 2:
+            return (230, 230, 230, 255)
+        return (0, 0, 0, 0)
+    return pixel
+
+
+def led(on):
+    def pixel(x, y):
+        d = math.hypot(x - 2, y - 2)
+        if d > 2.5:
+            return (0, 0, 0, 0)
+        if on:
+            return (255, 60 + 60 * (2.5 - d), 30, 255)
+        return (70, 20, 20, 255)
+    return pixel
+
+
+def foam(seed):
+    rng = random.Random(seed)
+    noise = {}
+
+    def pixel(x, y):
+        if (x, y) not in noise:
+            noise[(x, y)] = rng.randint(-10, 10)
+        v = 28 + noise[(x, y)]
+        return (v, v, v, 255)
+    return pixel
+
+
+def construction_lines(x, y):
+    # Red diagonal stripes that tile every 364 pixels.
+    if ((x + y) % 52) < 18:
+        return (200, 30, 30, 255)
+    return (35, 35, 35, 255)
+
+
+FADERS = [
+    ("Overview", 9, 4, (200, 200, 200), (40, 40, 40)),
+    ("FCS960", 21, 33, (70, 70, 75), (255, 255, 255)),
+    ("FCS960", 7, 12, (70, 70, 75), (255, 255, 255)),
+    ("dbx2231", 21, 40, (150, 150, 155), (20, 20, 20)),
+    ("dbx2231", 14, 27, (150, 150, 155), (20, 20, 20)),
+    ("dbx2231", 9, 16, (150, 150, 155), (20, 20, 20)),
+    ("DN360", 21, 40, (45, 45, 50), (255, 210, 0)),
+    ("DN360", 14, 27, (45, 45, 50), (255, 210, 0)),
+    ("DN360", 9, 16, (45, 45, 50), (255, 210, 0)),
+    ("MinorityReport", 21, 30, (30, 110, 170), (220, 240, 255)),
+    ("MinorityReport", 14, 20, (30, 110, 170), (220, 240, 255)),
+    ("MinorityReport", 9, 16, (30, 110, 170), (220, 240, 255)),
+    ("BadScience", 21, 40, (150, 40, 40), (255, 255, 255)),
+    ("BadScience", 14, 27, (150, 40, 40), (255, 255, 255)),
+    ("BadScience", 9, 16, (150, 40, 40), (255, 255, 255)),
+]
+
+IMAGES = {
+    "Logos/RTALogo_32x235.png": (32, 235, logo(32, 235, (0, 173, 238))),
+    "Logos/GEQConstQLogo.png": (67, 10, logo(67, 10, (61, 181, 74))),
+    "Logos/GEQNonConstQLogo.png": (89, 14, logo(89, 14, (247, 173, 52))),
+    "Logos/GEQDigiQLogo.png": (57, 10, logo(57, 10, (0, 173, 238))),
+    "Logos/GEQHybridLogo.png": (65, 7, logo(65, 7, (237, 28, 36))),
+    "RTALED_Off_5x5.png": (5, 5, led(False)),
+    "RTALED_On_5x5.png": (5, 5, led(True)),
+    "Logos/GateDuckerLogo.png": (200, 40, logo(200, 40, (247, 173, 52))),
+    "Textures/Black_Foam_30x260.png": (30, 260, foam(1)),
+    "Textures/Red_Construction_Lines_Tilable_364x364.png": (364, 364, construction_lines),
+}
+
+
+def main():
+    files = dict(IMAGES)
+    for skin, w, h, cap, line in FADERS:
+        files[f"Faders/Fader_GEQ_{skin}_{w}x{h}.png"] = (w, h, knob(w, h, cap, line))
+    for name, (w, h, pixel) in files.items():
+        write_png(os.path.join(ROOT, name), w, h, pixel)
+    with open(os.path.join(ROOT, "Images.qrc"), "w") as out:
+        out.write("<RCC>\n  <qresource prefix=\"/\">\n")
+        for name in sorted(files):
+            out.write(f"    <file>{name}</file>\n")
+        out.write("  </qresource>\n</RCC>\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "QRVQtGUIComponents/ProjectFontManager.h"
+#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+// The project painter installed behind a fresh caching front, at the base scale, with the font
+// tables made; everything is taken down again after the test.
+class cProjectGraphicsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cScreenScaling::SetScalingFactor(1.0);
+        cProjectFontManager::Init(1.0f);
+        gProjectGraphicsFactory = &mFactory;
+    }
+
+    void TearDown() override
+    {
+        cGraphicsFactory::DeleteInstance();
+        gProjectGraphicsFactory = nullptr;
+        cProjectFontManager::Cleanup();
+    }
+
+    static QColor At(const QPixmap& pixmap, int x, int y) { return pixmap.toImage().pixelColor(x, y); }
+
+    // Channels within a tolerance, for antialiased edges and gradients.
+    static testing::AssertionResult Near(const QColor& actual, const QColor& expected, int tolerance = 2)
+    {
+        const int channels[4][2] = {{actual.red(), expected.red()},
+                                    {actual.green(), expected.green()},
+                                    {actual.blue(), expected.blue()},
+                                    {actual.alpha(), expected.alpha()}};
+        for (const auto& channel : channels) {
+            if (std::abs(channel[0] - channel[1]) > tolerance)
+                return testing::AssertionFailure() << actual.name(QColor::HexArgb).toStdString() << " is not "
+                                                   << expected.name(QColor::HexArgb).toStdString();
+        }
+        return testing::AssertionSuccess();
+    }
+
+    cProjectGraphicsFactory mFactory;
+};

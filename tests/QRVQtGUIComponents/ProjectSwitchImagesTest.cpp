@@ -1,0 +1,137 @@
+#include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/Widgets/SwitchImages.h"
+#include "tests/QRVQtGUIComponents/GraphicsTestFixture.h"
+#include "tests/support/RecordingEventLogger.h"
+
+#include <QStringList>
+#include <QTransform>
+
+#include <memory>
+
+namespace {
+
+// The project painter, noting every button look the switch factory asks for.
+class cRecordingGraphicsFactory : public cProjectGraphicsFactory
+{
+public:
+    QPixmap GetButtonPixmap(QSize size, QString style) override
+    {
+        mRequests << style;
+        return cProjectGraphicsFactory::GetButtonPixmap(size, style);
+    }
+    QStringList mRequests;
+};
+
+class cSwitchImagesTest : public cProjectGraphicsTest
+{
+protected:
+    void SetUp() override
+    {
+        cProjectGraphicsTest::SetUp();
+        gProjectGraphicsFactory = &mRecording;
+    }
+
+    std::unique_ptr<cSwitchImages> Build(QSize size, const char* style)
+    {
+        return std::unique_ptr<cSwitchImages>(mSwitches.GetSwitchImages(size, style));
+    }
+
+    cRecordingGraphicsFactory mRecording;
+    cProjectSwitchImageFactory mSwitches;
+};
+
+TEST_F(cSwitchImagesTest, StateCountsByStyle)
+{
+    const struct
+    {
+        const char* mStyle;
+        int mStates;
+    } cases[] = {{"RED_OVAL_BUTTON", 2},       {"LF_EQ_TYPE_SWITCH", 3},           {"HF_EQ_TYPE_SMALL_SWITCH", 3},
+                 {"SC_BP_EQ_TYPE_SWITCH", 2},  {"OPAQUE_PULLOUT_MENU_WEST_BUTTON", 2}, {"HELP_BUTTON", 2},
+                 {"TRANSPORT_SKIP_FORWARD_BUTTON", 1}, {"TRANSPORT_SCRUB_FORWARD_BUTTON", 2},
+                 {"MOMENTARY_BLUE", 2},        {"LATCHING_GREY_GREEN", 2},         {"ROUND_ICON_RED_POWER", 2},
+                 {"INDICATOR_ONLY", 2},        {"EDITOR_RGB_RECT_BUTTON", 2},      {"TAB_STYLE_ROUND_TR_BUTTON", 2}};
+    cRecordingEventLogger logger;
+    for (const auto& c : cases)
+        EXPECT_EQ(mSwitches.GetDefaultNumberOfSwitchStates(c.mStyle), c.mStates) << c.mStyle;
+    EXPECT_EQ(logger.ErrorCount(), 0);
+    // Exact names: a longer or lower-case style is unknown.
+    EXPECT_EQ(mSwitches.GetDefaultNumberOfSwitchStates("HELP_BUTTON_BIG"), 1);
+    EXPECT_EQ(mSwitches.GetDefaultNumberOfSwitchStates("latching_grey_green"), 1);
+    EXPECT_EQ(logger.CountErrors("Unhandled Style: HELP_BUTTON_BIG"), 1);
+}
+
+TEST_F(cSwitchImagesTest, ButtonStylesAreSixMarkedButtonRequests)
+{
+    const QSize size(80, 40);
+    const auto images = Build(size, "LATCHING_GREY_GREEN");
+    ASSERT_EQ(images->NumberOfStates(), 2);
+    EXPECT_EQ(mRecording.mRequests,
+              (QStringList{"LATCHING_GREY_GREEN *OFF*", "LATCHING_GREY_GREEN *OFF*DOWN*",
+                           "LATCHING_GREY_GREEN *OFF*DISABLED*", "LATCHING_GREY_GREEN *State:1*",
+                           "LATCHING_GREY_GREEN *State:1*DOWN*", "LATCHING_GREY_GREEN *State:1*DISABLED*"}));
+    EXPECT_EQ(At(images->GetUpPixmap(0), 40, 20), QColor(0x808080));
+    EXPECT_EQ(At(images->GetDownPixmap(0), 40, 20), QColor(0x505050));
+    EXPECT_EQ(At(images->GetUpPixmap(1), 40, 20), QColor(0x004335));
+    EXPECT_EQ(At(images->GetDisabledPixmap(1), 40, 20), QColor(0x2F2E30));
+
+    cRecordingEventLogger logger;
+    mRecording.mRequests.clear();
+    const auto unknown = Build(size, "NO_SUCH_SWITCH");
+    EXPECT_EQ(unknown->NumberOfStates(), 1);
+    EXPECT_EQ(mRecording.mRequests.first(), QStringLiteral("NO_SUCH_SWITCH *OFF*"));
+    EXPECT_EQ(logger.CountErrors("Unhandled Style: NO_SUCH_SWITCH"), 1);
+    EXPECT_EQ(logger.CountErrors("Unhandled Switch Style: NO_SUCH_SWITCH *OFF*"), 3);
+
+    mRecording.mRequests.clear();
+    const auto panel = Build(size, "SYSTEM_STATUS_PANEL_BUTTON");
+    EXPECT_EQ(mRecording.mRequests, (QStringList{"SYSTEM_STATUS_PANEL_BUTTON", "SYSTEM_STATUS_PANEL_BUTTON*ON*"}));
+    EXPECT_EQ(At(panel->GetDownPixmap(1), 40, 20), QColor(0x00ADEE));
+}
+
+TEST_F(cSwitchImagesTest, EqTypeSwitchesAreIconsWithDerivedLooks)
+{
+    const auto images = Build(QSize(10, 10), "LF_EQ_TYPE_SWITCH");
+    ASSERT_EQ(images->NumberOfStates(), 3);
+    for (UBYTE state = 0; state < 3; ++state) {
+        const QPixmap up = images->GetUpPixmap(state);
+        ASSERT_EQ(up.size(), QSize(46, 106));
+        EXPECT_EQ(images->GetDownPixmap(state).toImage(), cProjectUIUtility::CreateDownFromUp(up, 0.98f).toImage());
+        EXPECT_EQ(images->GetDisabledPixmap(state).toImage(), cProjectUIUtility::CreateDisabledFromUp(up).toImage());
+    }
+    EXPECT_NE(images->GetUpPixmap(0).toImage(), images->GetUpPixmap(1).toImage());
+
+    cScreenScaling::SetScalingFactor(1.25);
+    EXPECT_EQ(Build(QSize(10, 10), "HF_EQ_TYPE_SMALL_SWITCH")->GetUpPixmap(2).size(), QSize(35, 35));
+}
+
+TEST_F(cSwitchImagesTest, PictureSwitchesUseTheirPicturesPerState)
+{
+    const QSize size(40, 40);
+    const auto skip = Build(size, "TRANSPORT_SKIP_FORWARD_BUTTON");
+    ASSERT_EQ(skip->NumberOfStates(), 1);
+    EXPECT_EQ(skip->GetDownPixmap(0).toImage(), QImage(":/Icons/Forward.png").convertToFormat(skip->GetDownPixmap(0).toImage().format()));
+
+    const auto scrub = Build(size, "TRANSPORT_SCRUB_FORWARD_BUTTON");
+    EXPECT_EQ(scrub->GetDownPixmap(1).toImage(), scrub->GetDisabledPixmap(1).toImage());
+    EXPECT_NE(scrub->GetUpPixmap(1).toImage(), scrub->GetDownPixmap(1).toImage());
+
+    const auto help = Build(size, "HELP_BUTTON");
+    EXPECT_EQ(help->GetUpPixmap(0).toImage(), help->GetDownPixmap(0).toImage());
+    EXPECT_EQ(help->GetUpPixmap(1).toImage(), help->GetDownPixmap(1).toImage());
+    EXPECT_NE(help->GetUpPixmap(0).toImage(), help->GetUpPixmap(1).toImage());
+    EXPECT_EQ(help->GetDisabledPixmap(0).toImage(), help->GetDisabledPixmap(1).toImage());
+
+    const QImage south = Build(size, "PULLOUT_MENU_SOUTH_BUTTON")->GetUpPixmap(0).toImage();
+    const QImage north = Build(size, "PULLOUT_MENU_NORTH_BUTTON")->GetDisabledPixmap(1).toImage();
+    const QImage east = Build(size, "PULLOUT_MENU_EAST_BUTTON")->GetUpPixmap(1).toImage();
+    const QImage west = Build(size, "PULLOUT_MENU_WEST_BUTTON")->GetDownPixmap(0).toImage();
+    EXPECT_EQ(north, south.transformed(QTransform().rotate(180)));
+    EXPECT_EQ(east, south.transformed(QTransform().rotate(-90)));
+    EXPECT_EQ(west, south.transformed(QTransform().rotate(90)));
+    EXPECT_EQ(east.size(), QSize(south.height(), south.width()));
+    EXPECT_NE(east, west);
+}
+
+} // namespace
