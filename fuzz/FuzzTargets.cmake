@@ -58,3 +58,7 @@ vantor_fuzz_target(EventLogLineFuzzer
 vantor_fuzz_target(SystemServicesMessageFuzzer
   SEEDS fuzz/QRVCommon/SystemServices/corpus REGRESSIONS fuzz/QRVCommon/SystemServices/regressions
   SHARE 15)
+vantor_fuzz_target(AcnLayerFuzzer
+  SEEDS fuzz/StageBox/ExternalDevices/corpus REGRESSIONS fuzz/StageBox/ExternalDevices/regressions SHARE 15)
+vantor_fuzz_target(GraphicsStyleFuzzer
+  SEEDS fuzz/QRVQtGUIComponents/corpus REGRESSIONS fuzz/QRVQtGUIComponents/regressions SHARE 10)
