@@ -10,7 +10,7 @@
 class cMixFPGASensorsDriver : public cUSBDriverBase
 {
 public:
-    enum eSensorType { SENSOR_VOLTAGE = 0, SENSOR_TEMPERATURE = 1 };
+    enum eSensorType : int { SENSOR_VOLTAGE = 0, SENSOR_TEMPERATURE = 1 };
     enum ePrintControl { PRINT_NONE = 0, PRINT_VALUES = 1 };
 
     struct sSensor

@@ -6,7 +6,7 @@
 
 class cArchiveProgressListener;
 
-enum eCompressionType { COMPRESSION_NONE = 0, COMPRESSION_BZIP2 = 1, COMPRESSION_GZIP = 2 };
+enum eCompressionType : int { COMPRESSION_NONE = 0, COMPRESSION_BZIP2 = 1, COMPRESSION_GZIP = 2 };
 
 // Packs files and directory trees into POSIX ustar archives, optionally compressed, and unpacks
 // archives of any format and compression the library reads. Stateless: every call makes and
