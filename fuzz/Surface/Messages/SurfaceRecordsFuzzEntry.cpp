@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr ULONG kDeliveries = 100000;
+constexpr ULONG kRecordDeliveries = 100000;
 
 struct sRecordObjects
 {
@@ -45,11 +45,11 @@ struct sRecordObjects
     cSurfaceUSBAudioDriver mUSBAudio;
 };
 
-sRecordObjects& Objects()
+sRecordObjects& RecordObjects()
 {
     static sRecordObjects* objects = [] {
         auto* made = new sRecordObjects;
-        gRegistryRouter->DeliverQueuedMessages(kDeliveries);
+        gRegistryRouter->DeliverQueuedMessages(kRecordDeliveries);
         return made;
     }();
     return *objects;
@@ -92,7 +92,7 @@ void HandDeviceReply(cSurfaceUSBAudioDriver& driver, UBYTE kind, const UBYTE* re
 
 int RunSurfaceRecordsFuzzInput(const UBYTE* data, size_t size)
 {
-    sRecordObjects& objects = Objects();
+    sRecordObjects& objects = RecordObjects();
     int pieces = 0;
     size_t offset = 0;
     while (offset + 3 <= size) {
@@ -106,7 +106,7 @@ int RunSurfaceRecordsFuzzInput(const UBYTE* data, size_t size)
         const UBYTE kind = UBYTE(target % 6);
         if (kind == 5) {
             HandDeviceReply(objects.mUSBAudio, method, payload, int(length));
-            gRegistryRouter->DeliverQueuedMessages(kDeliveries);
+            gRegistryRouter->DeliverQueuedMessages(kRecordDeliveries);
             continue;
         }
         cKVNetMessage message{UWORD(length)};
@@ -117,7 +117,7 @@ int RunSurfaceRecordsFuzzInput(const UBYTE* data, size_t size)
         message.mSource = INVALID_HANDLE;
         message.mMethod = method < 0x20 ? UWORD(method) : UWORD(0x1000 + method - 0x20);
         SyscallSendMessage(message);
-        gRegistryRouter->DeliverQueuedMessages(kDeliveries);
+        gRegistryRouter->DeliverQueuedMessages(kRecordDeliveries);
     }
     return pieces;
 }

@@ -47,7 +47,7 @@ public:
     bool mSession = false;
 };
 
-CCid Id(const char* text)
+CCid ReceiverCid(const char* text)
 {
     CCid id;
     EXPECT_TRUE(textToCid(text, id)) << text;
@@ -75,7 +75,7 @@ protected:
     // A receiver found, joined and answered every question of the handshake.
     void Connect(const CCid& cid, const char* dcid, bool answer = true)
     {
-        mReceivers->ComponentDiscovered(cid, Id(dcid));
+        mReceivers->ComponentDiscovered(cid, ReceiverCid(dcid));
         mReceivers->SessionEvent(cid, cReceiverManager::SessionConnected);
         if (answer) {
             AnswerAll(cid, 'S', DmpSubscribeAccept);
@@ -109,7 +109,7 @@ protected:
 
     cRecordingTransport mTransport;
     std::unique_ptr<cReceiverManager> mReceivers;
-    const CCid mCid = Id("1A2B3C4D-0000-0000-0000-000000000001");
+    const CCid mCid = ReceiverCid("1A2B3C4D-0000-0000-0000-000000000001");
 };
 
 TEST_F(ReceiverManagerTest, EveryModelWalksTheThreeStagesOfTheHandshake)
@@ -126,7 +126,7 @@ TEST_F(ReceiverManagerTest, EveryModelWalksTheThreeStagesOfTheHandshake)
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.mDcid);
         mTransport.mSent.clear();
-        const CCid cid = Id(c.mDcid);
+        const CCid cid = ReceiverCid(c.mDcid);
         mReceivers->ComponentDiscovered(cid, cid);
         mReceivers->SessionEvent(cid, cReceiverManager::SessionConnected);
         const auto subscribed = mTransport.Addresses('S');
@@ -150,7 +150,7 @@ TEST_F(ReceiverManagerTest, EveryModelWalksTheThreeStagesOfTheHandshake)
 
 TEST_F(ReceiverManagerTest, SingleChannelReceiverAsksItsPropertiesInOrder)
 {
-    mReceivers->ComponentDiscovered(mCid, Id(kUlxd1));
+    mReceivers->ComponentDiscovered(mCid, ReceiverCid(kUlxd1));
     mReceivers->SessionEvent(mCid, cReceiverManager::SessionConnected);
     EXPECT_EQ(mTransport.Addresses('S'), (std::vector<ULONG>{0x1000012, 0x2000001, 0x2000102, 0x2000104, 0x2000804,
                                                             0x2001100, 0x2001107, 0x200110A, 0x2001126}));
@@ -190,7 +190,7 @@ TEST_F(ReceiverManagerTest, RFLevelsAreBroughtToOneUnitAndDiversityReportsTheStr
     int n = 0;
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.mDcid);
-        CCid cid = Id(c.mDcid);
+        CCid cid = ReceiverCid(c.mDcid);
         cid.Bytes()[3] = UBYTE(++n);
         Connect(cid, c.mDcid);
         Event(cid, kRFLevelA, {UBYTE(UWORD(c.mRaw) >> 8), UBYTE(c.mRaw)});
@@ -200,7 +200,7 @@ TEST_F(ReceiverManagerTest, RFLevelsAreBroughtToOneUnitAndDiversityReportsTheStr
     }
 
     // An AD receiver with antennas A and B active, at -80 and -60.
-    const CCid ad = Id(kAd2);
+    const CCid ad = ReceiverCid(kAd2);
     Connect(ad, kAd2);
     ListenToDevice(47);
     Event(ad, kAntennaMask, {0b0011});
@@ -248,7 +248,7 @@ TEST_F(ReceiverManagerTest, ValuesReachTheRegistryOnlyWhenTheyChange)
 
 TEST_F(ReceiverManagerTest, GainIsLimitedByFamilyAndSentOnlyWhenItDiffers)
 {
-    const CCid axt = Id("22222222-0000-0000-0000-000000000000");
+    const CCid axt = ReceiverCid("22222222-0000-0000-0000-000000000000");
     Connect(mCid, kUlxd1);
     Connect(axt, kAxt);
     struct sCase
@@ -331,11 +331,11 @@ TEST_F(ReceiverManagerTest, OverdueAnswersAreSkippedStageByStage)
 
 TEST_F(ReceiverManagerTest, UnknownClassesAreIgnoredAndClashingNamesAreBothKept)
 {
-    mReceivers->ComponentDiscovered(mCid, Id("CCCD012C-E139-11DF-8DF8-0015C5F3F613"));
+    mReceivers->ComponentDiscovered(mCid, ReceiverCid("CCCD012C-E139-11DF-8DF8-0015C5F3F613"));
     EXPECT_EQ(mReceivers->NumberOfDevices(), 0u);
     EXPECT_TRUE(mTransport.mSent.empty());
 
-    const CCid twin = Id("1A2B3C4D-0000-0000-0000-000000000002");
+    const CCid twin = ReceiverCid("1A2B3C4D-0000-0000-0000-000000000002");
     Connect(twin, kUlxd1);
     Connect(mCid, kUlxd1);
     EXPECT_EQ(mReceivers->NumberOfDevices(), 2u);
@@ -354,12 +354,12 @@ TEST(ReceiverPropertyTablesTest, EveryClassIdHasItsModelsRecord)
     cDcidInfoList list;
     SetupReceiverPropertyTables(list);
     EXPECT_EQ(list.size(), 164u);
-    const DeviceReqInfo_t& ad4 = list.at(Id(kAd4));
+    const DeviceReqInfo_t& ad4 = list.at(ReceiverCid(kAd4));
     EXPECT_EQ(ad4.mCategory, DevCategoryAD);
     EXPECT_EQ(ad4.mGetList.size(), 33u);
     EXPECT_EQ(ad4.mLateSubscribeList.size(), 44u);
-    EXPECT_EQ(list.at(Id("CD0FDD94-E139-11DF-8900-0015C5F3F612")).mGetList.size(), 36u);
-    EXPECT_EQ(list.at(Id("cd130c1c-e139-11df-8230-0015c5f3f612")).mCategory, DevCategoryQLXD);
+    EXPECT_EQ(list.at(ReceiverCid("CD0FDD94-E139-11DF-8900-0015C5F3F612")).mGetList.size(), 36u);
+    EXPECT_EQ(list.at(ReceiverCid("cd130c1c-e139-11df-8230-0015c5f3f612")).mCategory, DevCategoryQLXD);
 }
 
 } // namespace
