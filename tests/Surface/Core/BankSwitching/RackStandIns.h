@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-// Stand-ins of the rack's objects the surface's strip model links to, each a recording object
+// Stand-ins of the rack's objects the surface's strip model and audio link to, each a recording object
 // with room for every parameter the surface uses, and the application's metering repeater: with
 // them every link is made and none waits. An object of that name already registered is left to
 // stand for itself.
@@ -61,6 +61,10 @@ private:
         {"Stereo Matrix Channel Name Colour Manager", 0x40},
         {"FX Return Channel Name Colour Manager", 0x20},
         {"DCA Channel Name Colour Manager", 0x30},
+        // The role profiles and the clocks the surface's audio follows.
+        {"Role Manager", 0x20},
+        {"Audio Clock Source", 0x20},
+        {"Word Clock Out", 0x20},
     };
 
     std::vector<std::unique_ptr<cRecordingNetObject>> mObjects;
