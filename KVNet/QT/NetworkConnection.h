@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/NetworkInterface.h"
+#include "KVNet/QT/StdStringMetaType.h"
 #include "KVNet/QT/TransmitQueue.h"
 
 #include <QAbstractSocket>
@@ -11,9 +12,6 @@
 #include <mutex>
 #include <string>
 #include <vector>
-
-// The host names of the table's signals may be queued to other threads.
-Q_DECLARE_METATYPE(std::string)
 
 class cConnectionThreadControllerBase;
 class cClientConnectionThreadController;

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/QT/StdStringMetaType.h"
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVCommon/UserPermissions.h"
