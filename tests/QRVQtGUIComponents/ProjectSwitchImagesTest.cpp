@@ -11,18 +11,6 @@
 
 namespace {
 
-// The project painter, noting every button look the switch factory asks for.
-class cRecordingGraphicsFactory : public cProjectGraphicsFactory
-{
-public:
-    QPixmap GetButtonPixmap(QSize size, QString style) override
-    {
-        mRequests << style;
-        return cProjectGraphicsFactory::GetButtonPixmap(size, style);
-    }
-    QStringList mRequests;
-};
-
 class cSwitchImagesTest : public cProjectGraphicsTest
 {
 protected:
