@@ -202,8 +202,8 @@ TEST_F(cButtonTest, MarkersThatSpellAMarkerOnceRemovedStopDeriving)
 {
     cRecordingGraphicsFactory recording;
     gProjectGraphicsFactory = &recording;
-    // Less its "*DOWN*", "*DO*DOWN*WN*" is "*DOWN*" again; nested, and with the disabled marker
-    // woven in, a saved layout's style could otherwise derive hundreds of images deep.
+    // Removing a marker can spell another ("*DO*DOWN*WN*" less "*DOWN*" is "*DOWN*" once the
+    // asterisks pair up): nested, a saved layout's style could derive hundreds of images deep.
     QString pressed = "*DOWN*";
     QString disabled = "*DISABLED*";
     QString mixed = "*DOWN*";
@@ -212,8 +212,9 @@ TEST_F(cButtonTest, MarkersThatSpellAMarkerOnceRemovedStopDeriving)
         disabled = "*DI" + disabled + "SABLED*";
         mixed = (level % 2 == 0 ? "*DI" : "*DO") + mixed + (level % 2 == 0 ? "SABLED*" : "WN*");
     }
+    const QString fourDeep = "**DOWN*DOWN*DO*DI*DOWN*SABLED*WN***";
     cRecordingEventLogger logger;
-    for (const QString& markers : {pressed, disabled, mixed}) {
+    for (const QString& markers : {pressed, disabled, mixed, fourDeep}) {
         for (const char* base : {"RED_OVAL_BUTTON ", "EDITOR_RED_OVAL_BUTTON ", "QUICK_NAME_BUTTON "}) {
             recording.mRequests.clear();
             const QPixmap pixmap = cGraphicsFactory::Instance()->GetButtonPixmap(QSize(60, 30), base + markers);
@@ -221,7 +222,7 @@ TEST_F(cButtonTest, MarkersThatSpellAMarkerOnceRemovedStopDeriving)
             EXPECT_LE(recording.mRequests.size(), 3) << base;
         }
     }
-    EXPECT_GE(logger.CountErrors("Button style derives its look too deeply"), 1);
+    EXPECT_EQ(logger.CountErrors("Button style derives its look too deeply"), 1);
 
     // A real style still goes the two steps: pressed, of disabled, of painted.
     cGraphicsFactory::Instance()->ClearCache();
