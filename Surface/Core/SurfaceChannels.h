@@ -52,7 +52,7 @@ public:
     cChannelStripControl* GetChannel(eChannelStripType type, UBYTE number) const;
     cChannelStripControl* GetChannel(const sChannelStripKey& key) const;
     cChannelStripControl* GetUnusedStrip() const { return mUnusedStrip.get(); }
-    std::vector<cChannelStripControl*> GetAllChannelStrips() const override { return mAllStrips; }
+    std::vector<cChannelStripControl*> GetAllStripControls() const override { return mAllStrips; }
 
     // --- Fan-outs to the strips ---------------------------------------------------------------
     void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE index);
