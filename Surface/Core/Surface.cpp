@@ -307,6 +307,8 @@ void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter&
     if (const cSurfaceSceneSafeManager* roleSafes = mRoleManager->GetRoleSceneSafeManager(role))
         mEffectiveRecallFilter.Or(roleSafes->GetSceneSafes());
     mRecallRoleID = role;
+    if (mBankSwitcherManager != nullptr)
+        mBankSwitcherManager->SetRecallFilters(mEffectiveRecallFilter);
 }
 
 void cSurface::SetUpdateFilters(const cSurfaceSceneSafesOrRecallFilter& filter)
