@@ -1,4 +1,5 @@
 #include "KVNet/Core/KVNetMethods.h"
+#include "Surface/Core/Hardware/RadioSwitchManager.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "tests/Surface/Core/BankSwitching/SurfaceModelFixture.h"
@@ -67,14 +68,19 @@ TEST(BankSwitcherManagerTest, FirstStartDefaultsAndOlderRecords)
     EXPECT_EQ(Record(model), now) << "a record shorter than its version's is refused whole";
 }
 
-// Layer-linked banks move together; a bank that is not linked stays.
+// Layer-linked banks move together, their layer keys too; a bank that is not linked stays.
 TEST(BankSwitcherManagerTest, LinkedBanksChangeLayersTogether)
 {
     cSurfaceModel model(UNIT_TYPE_VARO_C);
     model.Post(model.Manager(), M::P_LAYER_LINKS, {1, 0, 1});
-    model.Post(model.Bank(BANK_LEFT), B::P_LAYER, {3});
+    model.Post("Control Surface Fader Bank 01 Layer 04 Switch", PARAMETER_BASE, {1});
+    EXPECT_EQ(model.Bank(BANK_LEFT).GetCurrentLayer(), 3);
     EXPECT_EQ(model.Bank(BANK_RIGHT).GetCurrentLayer(), 3);
     EXPECT_EQ(model.Bank(BANK_MIDDLE).GetCurrentLayer(), 0);
+    const auto* rightKeys =
+        dynamic_cast<const cRadioSwitchManager*>(&model.Named("Control Surface Fader Bank 03 Radio Switch Manager"));
+    ASSERT_NE(rightKeys, nullptr);
+    EXPECT_EQ(rightKeys->GetSelected(), 3) << "the linked bank's layer key lights";
     model.Post(model.Bank(BANK_MIDDLE), B::P_LAYER, {5});
     EXPECT_EQ(model.Bank(BANK_LEFT).GetCurrentLayer(), 3);
 }
