@@ -17,6 +17,7 @@
 #include "Surface/Core/HomeKeyManager.h"
 #include "Surface/Core/SurfaceSwitchManager.h"
 #include "Surface/Core/TalkbackSettings.h"
+#include "Surface/Core/SurfaceChannels.h"
 #include "Surface/Core/VexaChannelMapperDiscovery.h"
 #include "QRVCommon/SceneManager.h"
 #include "Surface/Core/PreferencesManager.h"
@@ -238,6 +239,7 @@ void cSurface::CreateStripModel()
                                                                   noPorts, *mStorage);
     mChannelMapperDiscovery = std::make_unique<cVexaChannelMapperDiscovery>(rack, nullptr, nullptr, nullptr, nullptr,
                                                                             mBankSwitcherManager.get());
+    mBankSwitcherManager->GetSurfaceChannels()->SetChannelMapper(mChannelMapperDiscovery.get());
     mBankSwitcherManager->InitialEnquiryComplete(mChannelMapperDiscovery.get());
     mPreAmpOptionDiscovery = std::make_unique<cPreAmpOptionDiscovery>(rack->GetUnitPrefix(), this);
 }

@@ -110,3 +110,27 @@ constexpr UWORD STRIP_PAN_CENTRE = 37;
 constexpr SWORD STRIP_METER_FLOOR = SWORD(-0x6000);
 
 constexpr UBYTE NUMBER_OF_DCAS = 24;
+
+// The user permissions the strips ask before they change anything.
+enum eStripPermission : UBYTE {
+    STRIP_PERMISSION_AUDIO_SETTINGS = 0,
+    STRIP_PERMISSION_PREAMP = 10,
+    STRIP_PERMISSION_EQ = 12,
+    STRIP_PERMISSION_DYNAMICS = 13,
+    STRIP_PERMISSION_EXT_IN = 17,
+    STRIP_PERMISSION_COMPRESSOR = 20,
+    STRIP_PERMISSION_CHANNEL_ROUTING = 27,
+    STRIP_PERMISSION_ASSIGNMENTS = 28,
+    STRIP_PERMISSION_CONTROLS = 47,
+};
+
+// A channel's sends and assignments are indexed by mix number, 64 of them.
+constexpr UBYTE NUMBER_OF_MIX_NUMBERS = 64;
+constexpr UBYTE NUMBER_OF_INPUT_CHANNELS = 128;
+constexpr UBYTE NUMBER_OF_FX_RETURN_LEGS = 32;
+
+// The compressor types without a threshold: the peak limiter and the Vigrom models.
+constexpr bool CompressorHasThreshold(ULONG type)
+{
+    return type != 6 && type != 7;
+}

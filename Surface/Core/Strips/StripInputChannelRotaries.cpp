@@ -1,0 +1,297 @@
+// The input strip's rotaries: what the rotary shows for the current rotary function, the gain,
+// pan and custom rotaries turned on the surface.
+
+#include "Surface/Core/Hardware/SurfaceUserAccess.h"
+#include "Surface/Core/Strips/ChannelListener.h"
+#include "Surface/Core/Strips/StripInputChannel.h"
+#include "Surface/Core/Strips/StripManagerInterface.h"
+#include "Surface/Core/Strips/StripTexts.h"
+
+namespace {
+
+constexpr UWORD kHPFLower = 10699;
+constexpr UWORD kHPFUpper = 41314;
+constexpr UWORD kThresholdLower = 0x5200;
+constexpr UWORD kThresholdUpper = 0x9200;
+constexpr UWORD kAMMLower = 0x7100;
+constexpr UWORD kAMMUpper = 0x8F00;
+
+} // namespace
+
+void cStripInputChannel::ShowSendOrPanRotary(cChannelListener* only)
+{
+    const eChannelRotaryFunction function = RotaryFunction();
+    if (function == ROTARY_FUNCTION_SENDS) {
+        if (SelectedSendKind() != SEND_NONE)
+            ShowSendRotary(SelectedMixKey(), StripLevelSegments(SelectedSendLevel()), only);
+        else
+            ShowNoRotary(only);
+    } else if (function == ROTARY_FUNCTION_PAN) {
+        UWORD pan = 0;
+        if (GetPanValue(pan))
+            ShowRotary(mStereo ? ROTARY_TYPE_BALANCE : ROTARY_TYPE_PAN, CUSTOM_ROTARY_NONE, LOWER_DISPLAY_PAN,
+                       CCValueToSegmentCount(0, 75, pan, false), only);
+        else
+            ShowNoRotary(only);
+    }
+    PushRotaryColourAndName(only);
+}
+
+void cStripInputChannel::ShowCustomRotary(eCustomRotaryId rotary, cChannelListener* only)
+{
+    switch (CustomRotaryMode(rotary)) {
+    case CUSTOM_ROTARY_MODE_DIRECT_OUT:
+        ShowRotary(ROTARY_TYPE_DIRECT_OUT, rotary, LOWER_DISPLAY_LEVEL, StripLevelSegments(mDirectOutLevel), only);
+        return;
+    case CUSTOM_ROTARY_MODE_SEND_LEVEL: {
+        sChannelStripKey key;
+        UBYTE bus = 0;
+        if (!CustomRotarySend(rotary, key, bus))
+            break;
+        const bool matrix = key.mChannelStripType == CST_MONO_MATRIX || key.mChannelStripType == CST_STEREO_MATRIX;
+        ShowSendRotary(key, StripLevelSegments(matrix ? mMatrixGain[bus] : mAuxGain[bus]), only);
+        return;
+    }
+    case CUSTOM_ROTARY_MODE_HPF_FREQUENCY:
+        ShowRotary(ROTARY_TYPE_HPF_FREQUENCY, rotary, LOWER_DISPLAY_GENERIC,
+                   CCValueToSegmentCount(kHPFLower, kHPFUpper, mHPFFrequency, false), only);
+        return;
+    case CUSTOM_ROTARY_MODE_COMPRESSOR_THRESHOLD:
+        if (!CompressorHasThreshold(mCompressorType))
+            break;
+        ShowRotary(ROTARY_TYPE_COMPRESSOR_THRESHOLD, rotary, LOWER_DISPLAY_GENERIC,
+                   CCValueToSegmentCount(kThresholdLower, kThresholdUpper, mCompressorThreshold, false), only);
+        return;
+    case CUSTOM_ROTARY_MODE_CHANNEL_LEVEL:
+        ShowRotary(ROTARY_TYPE_CHANNEL_LEVEL, rotary, LOWER_DISPLAY_LEVEL, StripLevelSegments(mMainGain), only);
+        return;
+    case CUSTOM_ROTARY_MODE_AMM_PRIORITY:
+        if (!IsAMMPriorityUsable())
+            break;
+        ShowRotary(ROTARY_TYPE_AMM_PRIORITY, rotary, LOWER_DISPLAY_AMM,
+                   CCValueToSegmentCount(kAMMLower, kAMMUpper, mAMMPriority, false), only);
+        return;
+    default:
+        break;
+    }
+    ShowNoRotary(only);
+}
+
+void cStripInputChannel::ShowCustomRotaryRange(eCustomRotaryId rotary, cChannelListener* only)
+{
+    UWORD lower = STRIP_LEVEL_LOWER;
+    UWORD upper = STRIP_LEVEL_UPPER;
+    bool level = true;
+    UWORD value = 0;
+    switch (CustomRotaryMode(rotary)) {
+    case CUSTOM_ROTARY_MODE_DIRECT_OUT:
+        value = mDirectOutLevel;
+        break;
+    case CUSTOM_ROTARY_MODE_SEND_LEVEL: {
+        sChannelStripKey key;
+        UBYTE bus = 0;
+        if (!CustomRotarySend(rotary, key, bus))
+            return;
+        const bool matrix = key.mChannelStripType == CST_MONO_MATRIX || key.mChannelStripType == CST_STEREO_MATRIX;
+        value = matrix ? mMatrixGain[bus] : mAuxGain[bus];
+        break;
+    }
+    case CUSTOM_ROTARY_MODE_HPF_FREQUENCY:
+        lower = kHPFLower;
+        upper = kHPFUpper;
+        level = false;
+        value = mHPFFrequency;
+        break;
+    case CUSTOM_ROTARY_MODE_COMPRESSOR_THRESHOLD:
+        lower = kThresholdLower;
+        upper = kThresholdUpper;
+        level = false;
+        value = mCompressorThreshold;
+        break;
+    case CUSTOM_ROTARY_MODE_AMM_PRIORITY:
+        lower = kAMMLower;
+        upper = kAMMUpper;
+        level = false;
+        value = mAMMPriority;
+        break;
+    case CUSTOM_ROTARY_MODE_CHANNEL_LEVEL:
+        // The base's Connect has pushed it already.
+        if (only != nullptr)
+            return;
+        value = mMainGain;
+        break;
+    default:
+        return;
+    }
+    if (only != nullptr) {
+        only->SetCustomRotaryRange(rotary, lower, upper, level);
+        only->SetCustomRotaryValue(rotary, value);
+        return;
+    }
+    UpdateListenersCustomRotaryRange(rotary, lower, upper, level);
+    UpdateListenersCustomRotaryValue(rotary, nullptr, value);
+}
+
+void cStripInputChannel::ShowRotaryFunction(cChannelListener* only)
+{
+    switch (RotaryFunction()) {
+    case ROTARY_FUNCTION_GAIN:
+        if (mHasMicPreAmpGain)
+            ShowRotary(ROTARY_TYPE_GAIN, CUSTOM_ROTARY_NONE, LOWER_DISPLAY_GAIN,
+                       CCValueToSegmentCount(STRIP_MIC_GAIN_LOWER, STRIP_MIC_GAIN_UPPER, mPreAmpGain, false), only);
+        else if (mNoPreAmp)
+            ShowNoRotary(only);
+        else
+            ShowRotary(ROTARY_TYPE_TRIM, CUSTOM_ROTARY_NONE, LOWER_DISPLAY_TRIM,
+                       CCValueToSegmentCount(STRIP_TRIM_LOWER, STRIP_TRIM_UPPER, mPreAmpGain, false), only);
+        break;
+    case ROTARY_FUNCTION_PAN:
+    case ROTARY_FUNCTION_SENDS:
+        ShowSendOrPanRotary(only);
+        return;
+    default:
+        ShowCustomRotary(SelectedCustomRotary(), only);
+        break;
+    }
+    PushRotaryColourAndName(only);
+}
+
+void cStripInputChannel::RotaryFunctionChange()
+{
+    ShowRotaryFunction(nullptr);
+    SetFaderSource();
+}
+
+void cStripInputChannel::NewRotaryMode(eCustomRotaryId rotary)
+{
+    if (rotary >= NUMBER_OF_CUSTOM_ROTARIES)
+        return;
+    ShowCustomRotaryRange(rotary, nullptr);
+    if (!IsCustomRotarySelected(rotary))
+        return;
+    ShowCustomRotary(rotary, nullptr);
+    PushRotaryColourAndName();
+}
+
+void cStripInputChannel::NewPreAmpTrimLevel(UWORD gain)
+{
+    mPreAmpGain = gain;
+    UpdateListenersGainRotary(nullptr, gain);
+    if (RotaryFunction() != ROTARY_FUNCTION_GAIN)
+        return;
+    if (!mHasMicPreAmpGain)
+        ShowRotary(ROTARY_TYPE_TRIM, CUSTOM_ROTARY_NONE, LOWER_DISPLAY_TRIM,
+                   CCValueToSegmentCount(STRIP_TRIM_LOWER, STRIP_TRIM_UPPER, gain, false));
+    else if (cSurfaceUserAccess::HasPermission(STRIP_PERMISSION_PREAMP))
+        ShowRotary(ROTARY_TYPE_GAIN, CUSTOM_ROTARY_NONE, LOWER_DISPLAY_GAIN,
+                   CCValueToSegmentCount(STRIP_MIC_GAIN_LOWER, STRIP_MIC_GAIN_UPPER, gain, false));
+    else
+        ShowNoRotary();
+    PushRotaryColourAndName();
+}
+
+void cStripInputChannel::SurfaceGainRotary(UWORD value, cChannelListener* source)
+{
+    if (!Permitted(STRIP_PERMISSION_PREAMP))
+        return;
+    UpdateListenersGainRotary(source, value);
+    SetPreAmp(value);
+    if (mHasMicPreAmpGain) {
+        UpdateListenersLowerDisplay(LOWER_DISPLAY_GAIN,
+                                    CCValueToSegmentCount(STRIP_MIC_GAIN_LOWER, STRIP_MIC_GAIN_UPPER, value, false));
+        const UWORD whole = UWORD(value & 0xFF00);
+        DisplayGainValueText(source, mPreAmpPad ? UWORD(whole - 0x1400) : whole);
+    } else if (mNoPreAmp) {
+        UpdateListenersLowerDisplay(LOWER_DISPLAY_OFF, 0);
+    } else {
+        UpdateListenersLowerDisplay(LOWER_DISPLAY_TRIM,
+                                    CCValueToSegmentCount(STRIP_TRIM_LOWER, STRIP_TRIM_UPPER, value, false));
+        DisplayGainValueText(source, value);
+    }
+}
+
+void cStripInputChannel::SurfacePanRotary(UWORD value, cChannelListener* source)
+{
+    UpdateListenersPanRotary(source, value);
+    bool taken = true;
+    if (IsMainPan())
+        SetImageControl1(value);
+    else if (IsAuxPan())
+        taken = SetAuxPan(value, mCurrentMixChannelIndex);
+    else if (IsMatrixPan())
+        taken = SetMatrixPan(value, mCurrentMixChannelIndex);
+    else
+        return;
+    if (!taken)
+        return;
+    UpdateListenersLowerDisplay(LOWER_DISPLAY_PAN, CCValueToSegmentCount(0, 74, value, false));
+    DisplayPanValueText(source, value);
+}
+
+void cStripInputChannel::SurfaceCustomRotaryValue(eCustomRotaryId rotary, UWORD value, cChannelListener* source)
+{
+    if (rotary >= NUMBER_OF_CUSTOM_ROTARIES)
+        return;
+    cChannelStripControl::SurfaceCustomRotaryValue(rotary, value, source);
+    PerformOwnCustomRotary(rotary, source, value);
+}
+
+void cStripInputChannel::PerformOwnCustomRotary(eCustomRotaryId rotary, cChannelListener* source, UWORD value)
+{
+    const eCustomRotaryMode mode = CustomRotaryMode(rotary);
+    switch (mode) {
+    case CUSTOM_ROTARY_MODE_DIRECT_OUT:
+        SetDirectOut(value);
+        UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, StripLevelSegments(value));
+        DisplayGainValueText(source, value);
+        break;
+    case CUSTOM_ROTARY_MODE_SEND_LEVEL: {
+        sChannelStripKey key;
+        UBYTE bus = 0;
+        if (!CustomRotarySend(rotary, key, bus))
+            return;
+        const bool matrix = key.mChannelStripType == CST_MONO_MATRIX || key.mChannelStripType == CST_STEREO_MATRIX;
+        StoreSendLevel(matrix ? SEND_MATRIX : SEND_AUX, bus, value);
+        UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, StripLevelSegments(value));
+        DisplayGainValueText(source, value);
+        UpdateListenersOtherCustomRotaryValue(rotary, mode, value);
+        if (key.mChannelStripType == mCurrentMixChannelType && bus == mCurrentMixChannelIndex) {
+            UpdateListenersSORRotary(nullptr, value);
+            if (!NoSendsOnFaders())
+                UpdateListenersFader(nullptr, value);
+        }
+        return;
+    }
+    case CUSTOM_ROTARY_MODE_HPF_FREQUENCY:
+        if (!Permitted(STRIP_PERMISSION_EQ))
+            return;
+        SetHPFFrequency(value);
+        UpdateListenersLowerDisplay(LOWER_DISPLAY_GENERIC, CCValueToSegmentCount(kHPFLower, kHPFUpper, value, false));
+        DisplayFrequencyValueText(source, value);
+        break;
+    case CUSTOM_ROTARY_MODE_COMPRESSOR_THRESHOLD:
+        if (!Permitted(STRIP_PERMISSION_DYNAMICS) || !CompressorHasThreshold(mCompressorType))
+            return;
+        SetCompressorThreshold(value);
+        UpdateListenersLowerDisplay(LOWER_DISPLAY_GENERIC,
+                                    CCValueToSegmentCount(kThresholdLower, kThresholdUpper, value, false));
+        DisplayGainValueText(source, value);
+        break;
+    case CUSTOM_ROTARY_MODE_AMM_PRIORITY:
+        if (!Permitted(STRIP_PERMISSION_CONTROLS))
+            return;
+        if (!IsAMMPriorityUsable()) {
+            // The knob snaps back: the rack's priority stays.
+            for (cChannelListener* listener : mListeners)
+                listener->SetCustomRotaryValue(rotary, mAMMPriority);
+            return;
+        }
+        SetAMMPriorityGain(value);
+        UpdateListenersLowerDisplay(LOWER_DISPLAY_AMM, CCValueToSegmentCount(kAMMLower, kAMMUpper, value, false));
+        DisplayGainValueText(source, value);
+        break;
+    default:
+        return;
+    }
+    UpdateListenersOtherCustomRotaryValue(rotary, mode, value);
+}
