@@ -7,7 +7,6 @@
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
 #include "Surface/Core/Strips/ChannelListener.h"
 #include "Surface/Core/Strips/StripManagerInterface.h"
-#include "Surface/Core/Strips/StripMixNumbers.h"
 #include "Surface/Core/Strips/StripTexts.h"
 
 #include <cstdio>
@@ -21,11 +20,6 @@ constexpr const char* kGlobalMeteringSources = "Global Metering Sources";
 constexpr UWORD kPeakLeft = 0x1CD6;
 constexpr UWORD kPeakRight = 0x1CD7;
 
-bool InRange(UWORD method, UWORD base, UWORD count)
-{
-    return method >= base && method < base + count;
-}
-
 } // namespace
 
 cStripInputChannel::cStripInputChannel(const char* name, const sStripConfig& config, cStripManagerInterface* manager,
@@ -35,7 +29,8 @@ cStripInputChannel::cStripInputChannel(const char* name, const sStripConfig& con
                                        const cQSnakeStatusManager* rackStatus,
                                        const cQSnakeStatusManager* const surfacePortStatus[2],
                                        const cQSnakeStatusManager* const rackPortStatus[3])
-    : cChannelStripControl(name, kNumberOfParameters, false, config, manager, rackDiscovery)
+    : cStripSendsChannel(name, kNumberOfParameters, config, manager, rackDiscovery,
+                         {P_MATRIX_ON, P_MATRIX_PRE, P_MATRIX_LEVEL, P_MATRIX_PAN})
     , mChannelMapperDiscovery(channelMapper)
     , mSurfaceQSnakeStatus(surfaceStatus)
     , mStageBoxQSnakeStatus(rackStatus)
@@ -65,7 +60,6 @@ cStripInputChannel::~cStripInputChannel()
 void cStripInputChannel::CreateAssignments(UBYTE remove)
 {
     const UBYTE ch = mRackChannel;
-    const sMixerConfigurationSettings& mixer = Mixer();
     LinkFromRack(kGlobalMeteringSources, 0x1000, P_METER_SOURCE, false, remove);
     LinkFromRack(kGlobalMeteringSources, 0x1002, P_AMM_METER_SOURCE, false, remove);
     LinkFromRack(kInputMixer, UWORD(0x3000 + ch), P_MAIN_LEVEL, true, remove);
@@ -75,21 +69,9 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
     LinkFromRack(kInputMixer, UWORD(0xEA00 + ch), P_MUTED_BY_DCA, false, remove);
     for (UWORD i = 0; i < 6; ++i)
         LinkFromRack(kInputMixer, UWORD(0x3200 + 0x80 * i + ch), UWORD(P_IMAGE_CONTROL_1 + i), true, remove);
-    const sStripMixNumbers groups = StripGroupMixNumbers(mixer);
-    for (const std::vector<UBYTE>* list : {&groups.mMono, &groups.mStereo}) {
-        for (UBYTE m : *list)
-            LinkFromRack(kInputMixer, UWORD(0x3A00 + 64 * ch + m), UWORD(P_GROUP_ASSIGN + m), true, remove);
-    }
-    const sStripMixNumbers sends = StripSendMixNumbers(mixer);
-    for (const std::vector<UBYTE>* list : {&sends.mMono, &sends.mStereo}) {
-        for (UBYTE m : *list) {
-            LinkFromRack(kInputMixer, UWORD(0x9A00 + 64 * ch + m), UWORD(P_AUX_LEVEL + m), true, remove);
-            LinkFromRack(kInputMixer, UWORD(0x5A00 + 64 * ch + m), UWORD(P_AUX_ON + m), true, remove);
-            LinkFromRack(kInputMixer, UWORD(0x7A00 + 64 * ch + m), UWORD(P_AUX_PRE + m), true, remove);
-            if (list == &sends.mStereo)
-                LinkFromRack(kInputMixer, UWORD(0xBA00 + 64 * ch + m), UWORD(P_AUX_PAN + m), true, remove);
-        }
-    }
+    const sRackSends rack = {kInputMixer, 0x3A00, 0x9A00, 0x5A00, 0x7A00, 0xBA00,
+                             kInputToMatrixProxy, 0x5000, 0x1000, 0x3000, 0x7000, 64};
+    LinkSends(rack, ch, remove);
     for (UBYTE d = 0; d < NUMBER_OF_DCAS; ++d)
         LinkFromRack(kInputMixer, UWORD(0xDA00 + 32 * ch + d), UWORD(P_DCA_ASSIGN + d), true, remove);
     LinkFromRack(kInputMixer, UWORD(0xEA80 + ch), P_WEDGE_ASSIGN, true, remove);
@@ -121,17 +103,6 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
     LinkFromLocal(kMeteringRepeater, UWORD(0x1386 + ch), P_GATE_REDUCTION, false, remove, 0);
     LinkFromLocal(kMeteringRepeater, UWORD(0x1406 + ch), P_COMPRESSOR_REDUCTION, false, remove, 0);
     LinkFromRack("PreAmp Option Manager", UWORD(0x1000 + ch), P_PREAMP_TRIM_ON_SURFACE, false, remove);
-    const sStripMixNumbers matrices = StripMatrixMixNumbers(mixer);
-    for (const std::vector<UBYTE>* list : {&matrices.mMono, &matrices.mStereo}) {
-        for (UBYTE m : *list) {
-            LinkFromRack(kInputToMatrixProxy, UWORD(0x5000 + 64 * ch + m), UWORD(P_MATRIX_LEVEL + m), true, remove);
-            LinkFromRack(kInputToMatrixProxy, UWORD(0x1000 + 64 * ch + m), UWORD(P_MATRIX_ON + m), true, remove);
-            LinkFromRack(kInputToMatrixProxy, UWORD(0x3000 + 64 * ch + m), UWORD(P_MATRIX_PRE + m), true, remove);
-            if (list == &matrices.mStereo)
-                LinkFromRack(kInputToMatrixProxy, UWORD(0x7000 + 64 * ch + m), UWORD(P_MATRIX_PAN + m), true,
-                             remove);
-        }
-    }
     CreatePreAmpAssignments(remove, CurrentConnection());
 }
 
@@ -185,80 +156,8 @@ void cStripInputChannel::NewAMMActiveInput(bool on)
 
 void cStripInputChannel::EntrypointMessage(cKVNetMessage& message)
 {
-    if (!IsOwnParameter(message.mMethod)) {
-        cChannelStripControl::EntrypointMessage(message);
-        return;
-    }
-    if (HandleSendMessage(message) || HandleProcessingMessage(message))
-        return;
-    cChannelStripControl::EntrypointMessage(message);
-}
-
-bool cStripInputChannel::HandleSendMessage(const cKVNetMessage& message)
-{
-    const UWORD method = message.mMethod;
-    struct sRange
-    {
-        UWORD mBase;
-        bool mWord;
-    };
-    static const sRange kRanges[] = {{P_GROUP_ASSIGN, false}, {P_AUX_ON, false},    {P_AUX_PRE, false},
-                                     {P_AUX_LEVEL, true},     {P_AUX_PAN, true},    {P_MATRIX_ON, false},
-                                     {P_MATRIX_PRE, false},   {P_MATRIX_LEVEL, true}, {P_MATRIX_PAN, true}};
-    const sRange* range = nullptr;
-    for (const sRange& each : kRanges) {
-        if (InRange(method, each.mBase, NUMBER_OF_MIX_NUMBERS))
-            range = &each;
-    }
-    if (range == nullptr)
-        return false;
-    if (!CheckParameterPayloadLength(*this, message, range->mWord ? 2 : 1))
-        return true;
-    const UBYTE m = UBYTE(method - range->mBase);
-    const bool flag = message.GetDataBufferUBYTE(0) != 0;
-    const UWORD word = range->mWord ? message.GetDataBufferUWORD(0) : 0;
-    switch (range->mBase) {
-    case P_GROUP_ASSIGN:
-        mGroupAssign[m] = flag;
-        if (GetMixType(m) == mCurrentMixChannelType && (mCurrentMixChannelType == CST_MONO_GROUP ||
-                                                        mCurrentMixChannelType == CST_STEREO_GROUP) &&
-            m == mCurrentMixChannelIndex)
-            UpdateListenersOnIcon(flag);
-        break;
-    case P_AUX_ON:
-        mAuxOn[m] = flag;
-        if (IsSelectedSend(SEND_AUX, m))
-            UpdateListenersOnIcon(flag);
-        break;
-    case P_AUX_PRE:
-        mAuxPre[m] = flag;
-        if (IsSelectedSend(SEND_AUX, m))
-            UpdateListenersPreIcon(flag);
-        break;
-    case P_AUX_LEVEL:
-        SendLevelFromRack(SEND_AUX, m, word);
-        break;
-    case P_AUX_PAN:
-        SendPanFromRack(SEND_AUX, m, word);
-        break;
-    case P_MATRIX_ON:
-        mMatrixOn[m] = flag;
-        if (IsSelectedSend(SEND_MATRIX, m))
-            UpdateListenersOnIcon(flag);
-        break;
-    case P_MATRIX_PRE:
-        mMatrixPre[m] = flag;
-        if (IsSelectedSend(SEND_MATRIX, m))
-            UpdateListenersPreIcon(flag);
-        break;
-    case P_MATRIX_LEVEL:
-        SendLevelFromRack(SEND_MATRIX, m, word);
-        break;
-    default:
-        SendPanFromRack(SEND_MATRIX, m, word);
-        break;
-    }
-    return true;
+    if (!HandleProcessingMessage(message))
+        cStripSendsChannel::EntrypointMessage(message);
 }
 
 bool cStripInputChannel::HandleProcessingMessage(const cKVNetMessage& message)
@@ -347,173 +246,7 @@ bool cStripInputChannel::HandleProcessingMessage(const cKVNetMessage& message)
     return true;
 }
 
-void cStripInputChannel::SendLevelFromRack(eSendKind kind, UBYTE mix, UWORD level)
-{
-    (kind == SEND_AUX ? mAuxGain : mMatrixGain)[mix] = level;
-    if (IsSelectedSend(kind, mix)) {
-        const bool sends = RotaryFunction() == ROTARY_FUNCTION_SENDS;
-        if (!NoSendsOnFaders() && !sends)
-            UpdateListenersFader(nullptr, level);
-        UpdateListenersSORRotary(nullptr, level);
-        if (sends)
-            UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, StripLevelSegments(level));
-    }
-    UpdateSendLevelRotaries(mix, level);
-}
-
-void cStripInputChannel::SendPanFromRack(eSendKind kind, UBYTE mix, UWORD pan)
-{
-    (kind == SEND_AUX ? mAuxPan : mMatrixPan)[mix] = pan;
-    if (!IsSelectedSend(kind, mix))
-        return;
-    UpdateListenersPanRotary(nullptr, pan);
-    if (RotaryFunction() == ROTARY_FUNCTION_PAN)
-        UpdateListenersLowerDisplay(LOWER_DISPLAY_PAN, CCValueToSegmentCount(0, 74, pan, false));
-}
-
 // --- The selected mix ------------------------------------------------------------------------
-
-cStripInputChannel::eSendKind cStripInputChannel::SelectedSendKind() const
-{
-    if (mCurrentMixChannelIndex >= NUMBER_OF_MIX_NUMBERS)
-        return SEND_NONE;
-    switch (mCurrentMixChannelType) {
-    case CST_MONO_AUX:
-    case CST_STEREO_AUX:
-    case CST_MONO_FX_SEND:
-    case CST_STEREO_FX_SEND:
-        return SEND_AUX;
-    case CST_MONO_MATRIX:
-    case CST_STEREO_MATRIX:
-        return SEND_MATRIX;
-    default:
-        return SEND_NONE;
-    }
-}
-
-bool cStripInputChannel::IsSelectedSend(eSendKind kind, UBYTE mix) const
-{
-    if (kind != SelectedSendKind() || mix != mCurrentMixChannelIndex)
-        return false;
-    return (kind == SEND_AUX ? GetAuxType(mix) : GetMixType(mix)) == mCurrentMixChannelType;
-}
-
-UWORD cStripInputChannel::SelectedSendLevel() const
-{
-    switch (SelectedSendKind()) {
-    case SEND_AUX:
-        return mAuxGain[mCurrentMixChannelIndex];
-    case SEND_MATRIX:
-        return mMatrixGain[mCurrentMixChannelIndex];
-    default:
-        return mMainGain;
-    }
-}
-
-bool cStripInputChannel::IsMainPan()
-{
-    switch (mCurrentMixChannelType) {
-    case CST_NONE:
-    case CST_INPUT:
-    case CST_STEREO_GROUP:
-    case CST_MAIN:
-    case CST_FX_RETURN:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool cStripInputChannel::IsAuxPan() const
-{
-    return mCurrentMixChannelType == CST_STEREO_AUX || mCurrentMixChannelType == CST_STEREO_FX_SEND;
-}
-
-bool cStripInputChannel::IsMatrixPan() const
-{
-    return mCurrentMixChannelType == CST_STEREO_MATRIX;
-}
-
-bool cStripInputChannel::GetPanValue(UWORD& pan) const
-{
-    if (const_cast<cStripInputChannel*>(this)->IsMainPan()) {
-        pan = mMainPan;
-        return true;
-    }
-    if (mCurrentMixChannelIndex >= NUMBER_OF_MIX_NUMBERS)
-        return false;
-    if (IsAuxPan()) {
-        pan = mAuxPan[mCurrentMixChannelIndex];
-        return true;
-    }
-    if (IsMatrixPan()) {
-        pan = mMatrixPan[mCurrentMixChannelIndex];
-        return true;
-    }
-    return false;
-}
-
-void cStripInputChannel::ShowKeys(cChannelListener* listener)
-{
-    const UBYTE n = mCurrentMixChannelIndex;
-    const bool sendIndex = n < NUMBER_OF_MIX_NUMBERS;
-    switch (mCurrentMixChannelType) {
-    case CST_NONE:
-        ShowKeysWithoutSend(listener, CST_MAIN, false, SHIFT_MODE_NONE, SHIFT_MODE_NONE);
-        return;
-    case CST_MONO_GROUP:
-    case CST_STEREO_GROUP:
-        ShowKeysWithoutSend(listener, mCurrentMixChannelType, sendIndex && mGroupAssign[n], SHIFT_MODE_SEND,
-                            SHIFT_MODE_NONE);
-        return;
-    case CST_MONO_AUX:
-    case CST_STEREO_AUX:
-    case CST_MONO_FX_SEND:
-    case CST_STEREO_FX_SEND:
-    case CST_MONO_MATRIX:
-    case CST_STEREO_MATRIX: {
-        if (!sendIndex)
-            return;
-        const bool aux = SelectedSendKind() == SEND_AUX;
-        const bool mainLevel = NoSendsOnFaders() || RotaryFunction() == ROTARY_FUNCTION_SENDS;
-        listener->SetSORRotary(SelectedSendLevel());
-        listener->SetMixChannelIcon(mCurrentMixChannelType);
-        listener->SetOnIcon(aux ? mAuxOn[n] : mMatrixOn[n]);
-        listener->SetMixAssignMode(SHIFT_MODE_SEND);
-        ShowOnFaders(mainLevel, SelectedSendLevel(), listener);
-        listener->SetPreIcon(aux ? mAuxPre[n] : mMatrixPre[n]);
-        listener->SetPrePostMode(SHIFT_MODE_SEND);
-        return;
-    }
-    case CST_MAIN:
-        ShowKeysWithoutSend(listener, CST_MAIN, UsingMainMonoAssign(mCurrentMixChannelNumber) ? mMainMonoOn : mMainOn,
-                            SHIFT_MODE_SEND, SHIFT_MODE_NONE);
-        return;
-    case CST_DCA:
-        ShowKeysWithoutSend(listener, CST_DCA, GetDCAAssign(n), SHIFT_MODE_SEND, SHIFT_MODE_NONE);
-        return;
-    case CST_MONO_WEDGE:
-        ShowKeysWithoutSend(listener, CST_MONO_WEDGE, mWedgeAssign, SHIFT_MODE_SEND, SHIFT_MODE_NONE);
-        return;
-    case CST_STEREO_IEM:
-        ShowKeysWithoutSend(listener, CST_STEREO_IEM, mIEMAssign, SHIFT_MODE_SEND, SHIFT_MODE_NONE);
-        return;
-    default:
-        ShowKeysWithoutSend(listener, CST_MAIN, MainMixMode() != 0 && mMainOn, SHIFT_MODE_SEND, SHIFT_MODE_NONE);
-        return;
-    }
-}
-
-void cStripInputChannel::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE index)
-{
-    cChannelStripControl::SelectMixChannel(type, number, index);
-    UWORD pan = 0;
-    if (GetPanValue(pan))
-        UpdateListenersPanRotary(nullptr, pan);
-    ShowSendOrPanRotary(nullptr);
-    for (cChannelListener* listener : mListeners)
-        ShowKeys(listener);
-}
 
 void cStripInputChannel::Connect(cChannelListener* listener)
 {
@@ -535,216 +268,9 @@ void cStripInputChannel::Connect(cChannelListener* listener)
     listener->SetText(GetCurrentTextDisplay());
 }
 
-void cStripInputChannel::UpdateMainOn()
-{
-    if (mCurrentMixChannelType == CST_MAIN && UsingMainMonoAssign(mCurrentMixChannelNumber))
-        UpdateListenersOnIcon(mMainMonoOn);
-    else if (mCurrentMixChannelType == CST_MAIN || mCurrentMixChannelType == CST_INPUT ||
-             mCurrentMixChannelType == CST_FX_RETURN)
-        UpdateListenersOnIcon(mMainOn);
-}
-
-void cStripInputChannel::SetFaderSource()
-{
-    if (RotaryFunction() == ROTARY_FUNCTION_SENDS) {
-        ShowOnFaders(true, 0);
-        return;
-    }
-    if (!NoSendsOnFaders() && SelectedSendKind() != SEND_NONE)
-        ShowOnFaders(false, SelectedSendLevel());
-}
-
-void cStripInputChannel::NoSendsOnFadersChanged()
-{
-    if (NoSendsOnFaders())
-        ShowOnFaders(true, 0);
-    else if (RotaryFunction() != ROTARY_FUNCTION_SENDS && SelectedSendKind() != SEND_NONE)
-        ShowOnFaders(false, SelectedSendLevel());
-}
-
-void cStripInputChannel::ChannelColoursChanged()
-{
-    const eCustomRotaryId rotary = SelectedCustomRotary();
-    if (rotary != CUSTOM_ROTARY_NONE && CustomRotaryMode(rotary) == CUSTOM_ROTARY_MODE_SEND_LEVEL) {
-        sChannelStripKey key;
-        UBYTE bus = 0;
-        if (CustomRotarySend(rotary, key, bus))
-            SetRotarySendTypeNameColour(key);
-        else
-            SetRotaryTypeNameColour(ROTARY_TYPE_NONE, CUSTOM_ROTARY_NONE);
-        UpdateListenersRotaryColour();
-    } else if (RotaryFunction() == ROTARY_FUNCTION_SENDS && SelectedSendKind() != SEND_NONE) {
-        SetRotarySendTypeNameColour(SelectedMixKey());
-        UpdateListenersRotaryColour();
-    }
-}
-
 // --- Faders and keys -------------------------------------------------------------------------
 
-void cStripInputChannel::StoreSendLevel(eSendKind kind, UBYTE mix, UWORD value)
-{
-    if (kind == SEND_AUX)
-        SetAuxGain(value, mix);
-    else if (kind == SEND_MATRIX)
-        SetMatrixGain(value, mix);
-}
-
-void cStripInputChannel::SurfaceFader(UWORD value, cChannelListener* source)
-{
-    cChannelStripControl::SurfaceFader(value, source);
-    const eSendKind kind = SelectedSendKind();
-    if (mFaderShowsMainLevel || kind == SEND_NONE)
-        return;
-    const UBYTE n = mCurrentMixChannelIndex;
-    StoreSendLevel(kind, n, value);
-    UpdateSendLevelRotaries(n, value);
-    UpdateListenersSORRotary(nullptr, value);
-    if (RotaryFunction() == ROTARY_FUNCTION_SENDS)
-        UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, StripLevelSegments(value));
-}
-
-void cStripInputChannel::SurfaceSORRotary(UWORD value, cChannelListener* source)
-{
-    UpdateListenersSORRotary(source, value);
-    const eSendKind kind = SelectedSendKind();
-    if (kind == SEND_NONE)
-        return;
-    const UBYTE n = mCurrentMixChannelIndex;
-    StoreSendLevel(kind, n, value);
-    UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, StripLevelSegments(value));
-    DisplayGainValueText(source, value);
-    UpdateSendLevelRotaries(n, value);
-}
-
-void cStripInputChannel::ToggleOn(cChannelListener* source)
-{
-    const UBYTE n = mCurrentMixChannelIndex;
-    const bool sendIndex = n < NUMBER_OF_MIX_NUMBERS;
-    switch (mCurrentMixChannelType) {
-    case CST_INPUT:
-    case CST_MAIN:
-    case CST_FX_RETURN:
-        if (Permitted(STRIP_PERMISSION_CHANNEL_ROUTING))
-            ToggleMainOn(source);
-        return;
-    case CST_MONO_GROUP:
-    case CST_STEREO_GROUP:
-        if (sendIndex && Permitted(STRIP_PERMISSION_CHANNEL_ROUTING)) {
-            mGroupAssign[n] = !mGroupAssign[n];
-            SendFlag(UWORD(P_GROUP_ASSIGN + n), mGroupAssign[n]);
-            UpdateListenersOnIcon(mGroupAssign[n]);
-        }
-        return;
-    case CST_MONO_AUX:
-    case CST_STEREO_AUX:
-    case CST_MONO_FX_SEND:
-    case CST_STEREO_FX_SEND:
-        if (sendIndex && Permitted(STRIP_PERMISSION_CHANNEL_ROUTING)) {
-            mAuxOn[n] = !mAuxOn[n];
-            SendFlag(UWORD(P_AUX_ON + n), mAuxOn[n]);
-            UpdateListenersOnIcon(mAuxOn[n]);
-        }
-        return;
-    case CST_MONO_MATRIX:
-    case CST_STEREO_MATRIX:
-        if (sendIndex && Permitted(STRIP_PERMISSION_CHANNEL_ROUTING)) {
-            mMatrixOn[n] = !mMatrixOn[n];
-            SendFlag(UWORD(P_MATRIX_ON + n), mMatrixOn[n]);
-            UpdateListenersOnIcon(mMatrixOn[n]);
-        }
-        return;
-    case CST_DCA:
-        if (Permitted(STRIP_PERMISSION_ASSIGNMENTS))
-            ToggleDCAOn();
-        return;
-    case CST_MONO_WEDGE:
-        if (Permitted(STRIP_PERMISSION_CHANNEL_ROUTING))
-            ToggleWedgeOn();
-        return;
-    case CST_STEREO_IEM:
-        if (Permitted(STRIP_PERMISSION_CHANNEL_ROUTING))
-            ToggleIEMOn();
-        return;
-    default:
-        return;
-    }
-}
-
-void cStripInputChannel::TogglePre()
-{
-    const eSendKind kind = SelectedSendKind();
-    if (kind == SEND_NONE || !Permitted(STRIP_PERMISSION_CHANNEL_ROUTING))
-        return;
-    const UBYTE n = mCurrentMixChannelIndex;
-    bool& pre = (kind == SEND_AUX ? mAuxPre : mMatrixPre)[n];
-    pre = !pre;
-    SendFlag(UWORD((kind == SEND_AUX ? P_AUX_PRE : P_MATRIX_PRE) + n), pre);
-    UpdateListenersPreIcon(pre);
-}
-
 // --- Setters ---------------------------------------------------------------------------------
-
-void cStripInputChannel::SetGroupAssign(bool on, UBYTE mix)
-{
-    if (mix < NUMBER_OF_MIX_NUMBERS)
-        ChangeFlag(mGroupAssign[mix], UWORD(P_GROUP_ASSIGN + mix), on);
-}
-
-void cStripInputChannel::SetAuxAssign(bool on, UBYTE mix)
-{
-    if (mix < NUMBER_OF_MIX_NUMBERS)
-        ChangeFlag(mAuxOn[mix], UWORD(P_AUX_ON + mix), on);
-}
-
-void cStripInputChannel::SetAuxGain(UWORD gain, UBYTE mix)
-{
-    if (mix >= NUMBER_OF_MIX_NUMBERS)
-        return;
-    mAuxGain[mix] = gain;
-    SendWord(UWORD(P_AUX_LEVEL + mix), gain);
-}
-
-bool cStripInputChannel::SetAuxPan(UWORD pan, UBYTE mix)
-{
-    if (mix >= NUMBER_OF_MIX_NUMBERS)
-        return false;
-    if (mBankSwitcherManager != nullptr && mBankSwitcherManager->IsMixNumberFollowPanOn(mix)) {
-        mBankSwitcherManager->NotifyFollowPanRefused();
-        SendWord(UWORD(P_AUX_PAN + mix), mAuxPan[mix]);
-        return false;
-    }
-    mAuxPan[mix] = pan;
-    SendWord(UWORD(P_AUX_PAN + mix), pan);
-    return true;
-}
-
-void cStripInputChannel::SetMatrixAssign(bool on, UBYTE mix)
-{
-    if (mix < NUMBER_OF_MIX_NUMBERS)
-        ChangeFlag(mMatrixOn[mix], UWORD(P_MATRIX_ON + mix), on);
-}
-
-void cStripInputChannel::SetMatrixGain(UWORD gain, UBYTE mix)
-{
-    if (mix >= NUMBER_OF_MIX_NUMBERS)
-        return;
-    mMatrixGain[mix] = gain;
-    SendWord(UWORD(P_MATRIX_LEVEL + mix), gain);
-}
-
-bool cStripInputChannel::SetMatrixPan(UWORD pan, UBYTE mix)
-{
-    if (mix >= NUMBER_OF_MIX_NUMBERS)
-        return false;
-    if (mBankSwitcherManager != nullptr && mBankSwitcherManager->IsMixNumberFollowPanOn(mix)) {
-        mBankSwitcherManager->NotifyFollowPanRefused();
-        SendWord(UWORD(P_MATRIX_PAN + mix), mMatrixPan[mix]);
-        return false;
-    }
-    mMatrixPan[mix] = pan;
-    SendWord(UWORD(P_MATRIX_PAN + mix), pan);
-    return true;
-}
 
 void cStripInputChannel::SetDirectOut(UWORD level)
 {

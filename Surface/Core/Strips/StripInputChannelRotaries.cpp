@@ -18,40 +18,16 @@ constexpr UWORD kAMMUpper = 0x8F00;
 
 } // namespace
 
-void cStripInputChannel::ShowSendOrPanRotary(cChannelListener* only)
-{
-    const eChannelRotaryFunction function = RotaryFunction();
-    if (function == ROTARY_FUNCTION_SENDS) {
-        if (SelectedSendKind() != SEND_NONE)
-            ShowSendRotary(SelectedMixKey(), StripLevelSegments(SelectedSendLevel()), only);
-        else
-            ShowNoRotary(only);
-    } else if (function == ROTARY_FUNCTION_PAN) {
-        UWORD pan = 0;
-        if (GetPanValue(pan))
-            ShowRotary(mStereo ? ROTARY_TYPE_BALANCE : ROTARY_TYPE_PAN, CUSTOM_ROTARY_NONE, LOWER_DISPLAY_PAN,
-                       CCValueToSegmentCount(0, 75, pan, false), only);
-        else
-            ShowNoRotary(only);
-    }
-    PushRotaryColourAndName(only);
-}
-
 void cStripInputChannel::ShowCustomRotary(eCustomRotaryId rotary, cChannelListener* only)
 {
     switch (CustomRotaryMode(rotary)) {
     case CUSTOM_ROTARY_MODE_DIRECT_OUT:
         ShowRotary(ROTARY_TYPE_DIRECT_OUT, rotary, LOWER_DISPLAY_LEVEL, StripLevelSegments(mDirectOutLevel), only);
         return;
-    case CUSTOM_ROTARY_MODE_SEND_LEVEL: {
-        sChannelStripKey key;
-        UBYTE bus = 0;
-        if (!CustomRotarySend(rotary, key, bus))
+    case CUSTOM_ROTARY_MODE_SEND_LEVEL:
+        if (!ShowCustomSendRotary(rotary, only))
             break;
-        const bool matrix = key.mChannelStripType == CST_MONO_MATRIX || key.mChannelStripType == CST_STEREO_MATRIX;
-        ShowSendRotary(key, StripLevelSegments(matrix ? mMatrixGain[bus] : mAuxGain[bus]), only);
         return;
-    }
     case CUSTOM_ROTARY_MODE_HPF_FREQUENCY:
         ShowRotary(ROTARY_TYPE_HPF_FREQUENCY, rotary, LOWER_DISPLAY_GENERIC,
                    CCValueToSegmentCount(kHPFLower, kHPFUpper, mHPFFrequency, false), only);
@@ -87,15 +63,10 @@ void cStripInputChannel::ShowCustomRotaryRange(eCustomRotaryId rotary, cChannelL
     case CUSTOM_ROTARY_MODE_DIRECT_OUT:
         value = mDirectOutLevel;
         break;
-    case CUSTOM_ROTARY_MODE_SEND_LEVEL: {
-        sChannelStripKey key;
-        UBYTE bus = 0;
-        if (!CustomRotarySend(rotary, key, bus))
+    case CUSTOM_ROTARY_MODE_SEND_LEVEL:
+        if (!CustomSendLevel(rotary, value))
             return;
-        const bool matrix = key.mChannelStripType == CST_MONO_MATRIX || key.mChannelStripType == CST_STEREO_MATRIX;
-        value = matrix ? mMatrixGain[bus] : mAuxGain[bus];
         break;
-    }
     case CUSTOM_ROTARY_MODE_HPF_FREQUENCY:
         lower = kHPFLower;
         upper = kHPFUpper;
@@ -156,12 +127,6 @@ void cStripInputChannel::ShowRotaryFunction(cChannelListener* only)
     PushRotaryColourAndName(only);
 }
 
-void cStripInputChannel::RotaryFunctionChange()
-{
-    ShowRotaryFunction(nullptr);
-    SetFaderSource();
-}
-
 void cStripInputChannel::NewRotaryMode(eCustomRotaryId rotary)
 {
     if (rotary >= NUMBER_OF_CUSTOM_ROTARIES)
@@ -210,24 +175,6 @@ void cStripInputChannel::SurfaceGainRotary(UWORD value, cChannelListener* source
     }
 }
 
-void cStripInputChannel::SurfacePanRotary(UWORD value, cChannelListener* source)
-{
-    UpdateListenersPanRotary(source, value);
-    bool taken = true;
-    if (IsMainPan())
-        SetImageControl1(value);
-    else if (IsAuxPan())
-        taken = SetAuxPan(value, mCurrentMixChannelIndex);
-    else if (IsMatrixPan())
-        taken = SetMatrixPan(value, mCurrentMixChannelIndex);
-    else
-        return;
-    if (!taken)
-        return;
-    UpdateListenersLowerDisplay(LOWER_DISPLAY_PAN, CCValueToSegmentCount(0, 74, value, false));
-    DisplayPanValueText(source, value);
-}
-
 void cStripInputChannel::SurfaceCustomRotaryValue(eCustomRotaryId rotary, UWORD value, cChannelListener* source)
 {
     if (rotary >= NUMBER_OF_CUSTOM_ROTARIES)
@@ -245,23 +192,9 @@ void cStripInputChannel::PerformOwnCustomRotary(eCustomRotaryId rotary, cChannel
         UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, StripLevelSegments(value));
         DisplayGainValueText(source, value);
         break;
-    case CUSTOM_ROTARY_MODE_SEND_LEVEL: {
-        sChannelStripKey key;
-        UBYTE bus = 0;
-        if (!CustomRotarySend(rotary, key, bus))
-            return;
-        const bool matrix = key.mChannelStripType == CST_MONO_MATRIX || key.mChannelStripType == CST_STEREO_MATRIX;
-        StoreSendLevel(matrix ? SEND_MATRIX : SEND_AUX, bus, value);
-        UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, StripLevelSegments(value));
-        DisplayGainValueText(source, value);
-        UpdateListenersOtherCustomRotaryValue(rotary, mode, value);
-        if (key.mChannelStripType == mCurrentMixChannelType && bus == mCurrentMixChannelIndex) {
-            UpdateListenersSORRotary(nullptr, value);
-            if (!NoSendsOnFaders())
-                UpdateListenersFader(nullptr, value);
-        }
+    case CUSTOM_ROTARY_MODE_SEND_LEVEL:
+        PerformSendCustomRotary(rotary, source, value);
         return;
-    }
     case CUSTOM_ROTARY_MODE_HPF_FREQUENCY:
         if (!Permitted(STRIP_PERMISSION_EQ))
             return;
