@@ -5,7 +5,13 @@
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/Strips/StripDCAChannel.h"
+#include "Surface/Core/Strips/MixStrip.h"
+#include "Surface/Core/Strips/StripAuxChannel.h"
+#include "Surface/Core/Strips/StripFXReturnChannel.h"
+#include "Surface/Core/Strips/StripGroupChannel.h"
 #include "Surface/Core/Strips/StripInputChannel.h"
+#include "Surface/Core/Strips/StripMainChannel.h"
+#include "Surface/Core/Strips/StripMonitorChannel.h"
 #include "QRVCommon/Surface/Discovery/ChannelMapperDiscovery.h"
 
 #include <cstdio>
@@ -14,27 +20,6 @@
 namespace {
 
 constexpr UBYTE kNumberOfInputs = 128;
-
-// A channel shown by the base strip, with the rack indices and width the strip types set.
-class cBaseChannelStrip : public cChannelStripControl
-{
-public:
-    cBaseChannelStrip(const char* name, const sStripConfig& config, cStripManagerInterface* manager,
-                      const cStageBoxDiscoveryObjectBase* rackDiscovery, UBYTE rackChannel2, bool stereo)
-        : cChannelStripControl(name, kBaseNumberOfParameters, false, config, manager, rackDiscovery)
-    {
-        mRackChannel = config.mChannelStripTypeNumber;
-        mRackChannel2 = rackChannel2;
-        mStereo = stereo;
-        SetDSPChannelString();
-    }
-};
-
-bool IsStereoType(eChannelStripType type)
-{
-    return type == CST_STEREO_GROUP || type == CST_STEREO_AUX || type == CST_STEREO_FX_SEND ||
-           type == CST_STEREO_MATRIX || type == CST_STEREO_IEM;
-}
 
 } // namespace
 
@@ -53,8 +38,7 @@ cSurfaceChannels::cSurfaceChannels(cStripManagerInterface* manager, const cStage
         mSurfacePortStatus[port] = surfacePortStatus[port];
     for (int port = 0; port < 3 && rackPortStatus != nullptr; ++port)
         mRackPortStatus[port] = rackPortStatus[port];
-    mUnusedStrip = std::make_unique<cChannelStripControl>(kUnusedStripName, cChannelStripControl::kBaseNumberOfParameters,
-                                                          false, sStripConfig(), manager, rackDiscovery);
+    mUnusedStrip = std::make_unique<cStripUnusedChannel>(manager, rackDiscovery);
 }
 
 cSurfaceChannels::~cSurfaceChannels()
@@ -104,14 +88,33 @@ std::unique_ptr<cChannelStripControl> cSurfaceChannels::MakeStrip(const char* na
         return std::make_unique<cStripInputChannel>(name, config, mBankSwitcherManager, mStageBoxDiscovery,
                                                     mChannelMapperDiscovery, mSurfaceStatus, mRackStatus,
                                                     mSurfacePortStatus, mRackPortStatus);
-    default: {
-        const sMixerConfigurationSettings& mixer = mStageBoxDiscovery->GetMixerConfiguration();
-        const bool mixBus = type != CST_FX_RETURN && type != CST_MONO_WEDGE && type != CST_STEREO_IEM;
-        const UBYTE number = config.mChannelStripTypeNumber;
-        const UBYTE mixNumber = mixBus ? mixer.GetNumberOfMixChannel(type, number) : number;
-        return std::make_unique<cBaseChannelStrip>(name, config, mBankSwitcherManager, mStageBoxDiscovery, mixNumber,
-                                                   IsStereoType(type));
-    }
+    case CST_FX_RETURN:
+        return std::make_unique<cStripFXReturnChannel>(name, config, mBankSwitcherManager, mStageBoxDiscovery);
+    case CST_MONO_GROUP:
+    case CST_STEREO_GROUP:
+        return std::make_unique<cStripGroupChannel>(name, config, mBankSwitcherManager, mStageBoxDiscovery,
+                                                    mChannelMapperDiscovery, mSurfaceStatus, mRackStatus,
+                                                    mSurfacePortStatus, mRackPortStatus);
+    case CST_MONO_AUX:
+    case CST_STEREO_AUX:
+    case CST_MONO_FX_SEND:
+    case CST_STEREO_FX_SEND:
+        return std::make_unique<cStripAuxChannel>(
+            name, config, mBankSwitcherManager, mStageBoxDiscovery, mChannelMapperDiscovery,
+            type == CST_MONO_FX_SEND || type == CST_STEREO_FX_SEND, mSurfaceStatus, mRackStatus, mSurfacePortStatus,
+            mRackPortStatus);
+    case CST_MAIN:
+        return std::make_unique<cStripMainChannel>(name, config, mBankSwitcherManager, mStageBoxDiscovery,
+                                                   mChannelMapperDiscovery, mSurfaceStatus, mRackStatus,
+                                                   mSurfacePortStatus, mRackPortStatus);
+    case CST_MONO_MATRIX:
+    case CST_STEREO_MATRIX:
+        return std::make_unique<cStripMatrixChannel>(name, config, mBankSwitcherManager, mStageBoxDiscovery,
+                                                     mChannelMapperDiscovery, mSurfaceStatus, mRackStatus,
+                                                     mSurfacePortStatus, mRackPortStatus);
+    default:
+        return std::make_unique<cStripMonitorChannel>(name, config, mBankSwitcherManager, mStageBoxDiscovery,
+                                                      mChannelMapperDiscovery);
     }
 }
 
@@ -387,6 +390,8 @@ void cSurfaceChannels::LinkSurfacePreAmps(eVeloxConnection farEnd, UBYTE remove)
 
 void cSurfaceChannels::LinkExternalInput(UBYTE mixNumber, UBYTE remove)
 {
+    for (cChannelStripControl* strip : mMixStrips)
+        static_cast<cMixStrip*>(strip)->LinkExternalInput(mixNumber, remove);
 }
 
 void cSurfaceChannels::LinkQSnakeChannels(eQSnakeLocation location, UBYTE remove)
@@ -418,5 +423,11 @@ void cSurfaceChannels::LinkQSnakeChannels(eQSnakeLocation location, UBYTE remove
         const sAudioSource source = mChannelMapperDiscovery->GetInputChannelSource(strip->GetRackChannel());
         if (status->IsAudioSourcedFromQSnakeLocation(location, source))
             static_cast<cStripInputChannel*>(strip)->LinkInputPreAmp(FarEnd(), remove);
+    }
+    for (cChannelStripControl* strip : mMixStrips) {
+        const UBYTE mix = static_cast<cMixStrip*>(strip)->GetMixNumber();
+        if (status->IsAudioSourcedFromQSnakeLocation(location,
+                                                     mChannelMapperDiscovery->GetExternalAudioSourceFromMixNumber(mix)))
+            static_cast<cMixStrip*>(strip)->LinkExternalInput(mix, remove);
     }
 }

@@ -29,7 +29,6 @@ class cSurfaceChannels : public cSurfaceChannelsInterface
 {
 public:
     static constexpr UBYTE kNumberOfFXReturns = 16;
-    static constexpr const char* kUnusedStripName = "Surface Strip, Unused Channel";
 
     // The expander status managers may be null (the surface has none yet).
     cSurfaceChannels(cStripManagerInterface* manager, const cStageBoxDiscoveryObjectBase* rackDiscovery,

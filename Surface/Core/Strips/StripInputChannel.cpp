@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr const char* kInputMixer = "Input Mixer";
-constexpr const char* kInputToMatrixProxy = "Input to Matrix Proxy";
-constexpr const char* kMeteringRepeater = "Metering Repeater";
 constexpr const char* kGlobalMeteringSources = "Global Metering Sources";
 constexpr UWORD kPeakLeft = 0x1CD6;
 constexpr UWORD kPeakRight = 0x1CD7;
@@ -62,20 +59,20 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
     const UBYTE ch = mRackChannel;
     LinkFromRack(kGlobalMeteringSources, 0x1000, P_METER_SOURCE, false, remove);
     LinkFromRack(kGlobalMeteringSources, 0x1002, P_AMM_METER_SOURCE, false, remove);
-    LinkFromRack(kInputMixer, UWORD(0x3000 + ch), P_MAIN_LEVEL, true, remove);
-    LinkFromRack(kInputMixer, UWORD(0x3080 + ch), P_MAIN_ASSIGN, true, remove);
-    LinkFromRack(kInputMixer, UWORD(0x3100 + ch), P_MAIN_MONO_ASSIGN, true, remove);
-    LinkFromRack(kInputMixer, UWORD(0x3180 + ch), P_MUTE, true, remove);
-    LinkFromRack(kInputMixer, UWORD(0xEA00 + ch), P_MUTED_BY_DCA, false, remove);
+    LinkFromRack(STRIP_INPUT_MIXER, UWORD(0x3000 + ch), P_MAIN_LEVEL, true, remove);
+    LinkFromRack(STRIP_INPUT_MIXER, UWORD(0x3080 + ch), P_MAIN_ASSIGN, true, remove);
+    LinkFromRack(STRIP_INPUT_MIXER, UWORD(0x3100 + ch), P_MAIN_MONO_ASSIGN, true, remove);
+    LinkFromRack(STRIP_INPUT_MIXER, UWORD(0x3180 + ch), P_MUTE, true, remove);
+    LinkFromRack(STRIP_INPUT_MIXER, UWORD(0xEA00 + ch), P_MUTED_BY_DCA, false, remove);
     for (UWORD i = 0; i < 6; ++i)
-        LinkFromRack(kInputMixer, UWORD(0x3200 + 0x80 * i + ch), UWORD(P_IMAGE_CONTROL_1 + i), true, remove);
-    const sRackSends rack = {kInputMixer, 0x3A00, 0x9A00, 0x5A00, 0x7A00, 0xBA00,
-                             kInputToMatrixProxy, 0x5000, 0x1000, 0x3000, 0x7000, 64};
+        LinkFromRack(STRIP_INPUT_MIXER, UWORD(0x3200 + 0x80 * i + ch), UWORD(P_IMAGE_CONTROL_1 + i), true, remove);
+    const sRackSends rack = {STRIP_INPUT_MIXER, 0x3A00, 0x9A00, 0x5A00, 0x7A00, 0xBA00,
+                             STRIP_INPUT_TO_MATRIX_PROXY, 0x5000, 0x1000, 0x3000, 0x7000, 64};
     LinkSends(rack, ch, remove);
     for (UBYTE d = 0; d < NUMBER_OF_DCAS; ++d)
-        LinkFromRack(kInputMixer, UWORD(0xDA00 + 32 * ch + d), UWORD(P_DCA_ASSIGN + d), true, remove);
-    LinkFromRack(kInputMixer, UWORD(0xEA80 + ch), P_WEDGE_ASSIGN, true, remove);
-    LinkFromRack(kInputMixer, UWORD(0xEB00 + ch), P_IEM_ASSIGN, true, remove);
+        LinkFromRack(STRIP_INPUT_MIXER, UWORD(0xDA00 + 32 * ch + d), UWORD(P_DCA_ASSIGN + d), true, remove);
+    LinkFromRack(STRIP_INPUT_MIXER, UWORD(0xEA80 + ch), P_WEDGE_ASSIGN, true, remove);
+    LinkFromRack(STRIP_INPUT_MIXER, UWORD(0xEB00 + ch), P_IEM_ASSIGN, true, remove);
     LinkFromRack("Scene safe manager", UWORD(0x1008 + ch), P_MAIN_SCENE_SAFE, true, remove);
     LinkFromRack("Input Channel Name Colour Manager", UWORD(0x1000 + ch), P_NAME, false, remove);
     LinkFromRack("Input Channel Name Colour Manager", UWORD(0x1080 + ch), P_COLOUR, false, remove);
@@ -100,8 +97,8 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
         CreateAssignmentsUtility(cNetObject::GetName(), P_DIRECT_OUT, path, 0x1001, false, remove, 0);
     }
     CreateChannelMeterAssignments(remove);
-    LinkFromLocal(kMeteringRepeater, UWORD(0x1386 + ch), P_GATE_REDUCTION, false, remove, 0);
-    LinkFromLocal(kMeteringRepeater, UWORD(0x1406 + ch), P_COMPRESSOR_REDUCTION, false, remove, 0);
+    LinkFromLocal(STRIP_METERING_REPEATER, UWORD(0x1386 + ch), P_GATE_REDUCTION, false, remove, 0);
+    LinkFromLocal(STRIP_METERING_REPEATER, UWORD(0x1406 + ch), P_COMPRESSOR_REDUCTION, false, remove, 0);
     LinkFromRack("PreAmp Option Manager", UWORD(0x1000 + ch), P_PREAMP_TRIM_ON_SURFACE, false, remove);
     CreatePreAmpAssignments(remove, CurrentConnection());
 }
@@ -110,17 +107,17 @@ void cStripInputChannel::CreateChannelMeterAssignments(UBYTE remove)
 {
     const UBYTE ch = mRackChannel;
     const UWORD base = mAMMActiveInput ? mAMMMeterSourceBase : mMeterSourceBase;
-    LinkFromLocal(kMeteringRepeater, UWORD(base + ch), P_METER_MONO_LEFT, false, remove, 0);
-    LinkFromLocal(kMeteringRepeater, UWORD(kPeakLeft + ch), P_PEAK_LEFT, false, remove, 1);
+    LinkFromLocal(STRIP_METERING_REPEATER, UWORD(base + ch), P_METER_MONO_LEFT, false, remove, 0);
+    LinkFromLocal(STRIP_METERING_REPEATER, UWORD(kPeakLeft + ch), P_PEAK_LEFT, false, remove, 1);
     if (mStereo) {
-        LinkFromLocal(kMeteringRepeater, UWORD(base + ch + 1), P_METER_RIGHT, false, remove, 0);
-        LinkFromLocal(kMeteringRepeater, UWORD(kPeakRight + ch), P_PEAK_RIGHT, false, remove, 1);
+        LinkFromLocal(STRIP_METERING_REPEATER, UWORD(base + ch + 1), P_METER_RIGHT, false, remove, 0);
+        LinkFromLocal(STRIP_METERING_REPEATER, UWORD(kPeakRight + ch), P_PEAK_RIGHT, false, remove, 1);
     }
 }
 
 void cStripInputChannel::CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber)
 {
-    LinkFromRack(kInputMixer, UWORD(0x3500 + 10 * mRackChannel + paflNumber), P_PAFL, true, remove);
+    LinkFromRack(STRIP_INPUT_MIXER, UWORD(0x3500 + 10 * mRackChannel + paflNumber), P_PAFL, true, remove);
 }
 
 void cStripInputChannel::NewMeterSource(const cKVNetMessage& message, bool automaticMicMixer)

@@ -7,17 +7,6 @@
 #include "Surface/Core/Strips/StripManagerInterface.h"
 #include "Surface/Core/Strips/StripTexts.h"
 
-namespace {
-
-constexpr UWORD kHPFLower = 10699;
-constexpr UWORD kHPFUpper = 41314;
-constexpr UWORD kThresholdLower = 0x5200;
-constexpr UWORD kThresholdUpper = 0x9200;
-constexpr UWORD kAMMLower = 0x7100;
-constexpr UWORD kAMMUpper = 0x8F00;
-
-} // namespace
-
 void cStripInputChannel::ShowCustomRotary(eCustomRotaryId rotary, cChannelListener* only)
 {
     switch (CustomRotaryMode(rotary)) {
@@ -30,13 +19,13 @@ void cStripInputChannel::ShowCustomRotary(eCustomRotaryId rotary, cChannelListen
         return;
     case CUSTOM_ROTARY_MODE_HPF_FREQUENCY:
         ShowRotary(ROTARY_TYPE_HPF_FREQUENCY, rotary, LOWER_DISPLAY_GENERIC,
-                   CCValueToSegmentCount(kHPFLower, kHPFUpper, mHPFFrequency, false), only);
+                   CCValueToSegmentCount(STRIP_HPF_LOWER, STRIP_HPF_UPPER, mHPFFrequency, false), only);
         return;
     case CUSTOM_ROTARY_MODE_COMPRESSOR_THRESHOLD:
         if (!CompressorHasThreshold(mCompressorType))
             break;
         ShowRotary(ROTARY_TYPE_COMPRESSOR_THRESHOLD, rotary, LOWER_DISPLAY_GENERIC,
-                   CCValueToSegmentCount(kThresholdLower, kThresholdUpper, mCompressorThreshold, false), only);
+                   CCValueToSegmentCount(STRIP_THRESHOLD_LOWER, STRIP_THRESHOLD_UPPER, mCompressorThreshold, false), only);
         return;
     case CUSTOM_ROTARY_MODE_CHANNEL_LEVEL:
         ShowRotary(ROTARY_TYPE_CHANNEL_LEVEL, rotary, LOWER_DISPLAY_LEVEL, StripLevelSegments(mMainGain), only);
@@ -45,7 +34,7 @@ void cStripInputChannel::ShowCustomRotary(eCustomRotaryId rotary, cChannelListen
         if (!IsAMMPriorityUsable())
             break;
         ShowRotary(ROTARY_TYPE_AMM_PRIORITY, rotary, LOWER_DISPLAY_AMM,
-                   CCValueToSegmentCount(kAMMLower, kAMMUpper, mAMMPriority, false), only);
+                   CCValueToSegmentCount(STRIP_AMM_LOWER, STRIP_AMM_UPPER, mAMMPriority, false), only);
         return;
     default:
         break;
@@ -68,20 +57,20 @@ void cStripInputChannel::ShowCustomRotaryRange(eCustomRotaryId rotary, cChannelL
             return;
         break;
     case CUSTOM_ROTARY_MODE_HPF_FREQUENCY:
-        lower = kHPFLower;
-        upper = kHPFUpper;
+        lower = STRIP_HPF_LOWER;
+        upper = STRIP_HPF_UPPER;
         level = false;
         value = mHPFFrequency;
         break;
     case CUSTOM_ROTARY_MODE_COMPRESSOR_THRESHOLD:
-        lower = kThresholdLower;
-        upper = kThresholdUpper;
+        lower = STRIP_THRESHOLD_LOWER;
+        upper = STRIP_THRESHOLD_UPPER;
         level = false;
         value = mCompressorThreshold;
         break;
     case CUSTOM_ROTARY_MODE_AMM_PRIORITY:
-        lower = kAMMLower;
-        upper = kAMMUpper;
+        lower = STRIP_AMM_LOWER;
+        upper = STRIP_AMM_UPPER;
         level = false;
         value = mAMMPriority;
         break;
@@ -199,7 +188,7 @@ void cStripInputChannel::PerformOwnCustomRotary(eCustomRotaryId rotary, cChannel
         if (!Permitted(STRIP_PERMISSION_EQ))
             return;
         SetHPFFrequency(value);
-        UpdateListenersLowerDisplay(LOWER_DISPLAY_GENERIC, CCValueToSegmentCount(kHPFLower, kHPFUpper, value, false));
+        UpdateListenersLowerDisplay(LOWER_DISPLAY_GENERIC, CCValueToSegmentCount(STRIP_HPF_LOWER, STRIP_HPF_UPPER, value, false));
         DisplayFrequencyValueText(source, value);
         break;
     case CUSTOM_ROTARY_MODE_COMPRESSOR_THRESHOLD:
@@ -207,7 +196,7 @@ void cStripInputChannel::PerformOwnCustomRotary(eCustomRotaryId rotary, cChannel
             return;
         SetCompressorThreshold(value);
         UpdateListenersLowerDisplay(LOWER_DISPLAY_GENERIC,
-                                    CCValueToSegmentCount(kThresholdLower, kThresholdUpper, value, false));
+                                    CCValueToSegmentCount(STRIP_THRESHOLD_LOWER, STRIP_THRESHOLD_UPPER, value, false));
         DisplayGainValueText(source, value);
         break;
     case CUSTOM_ROTARY_MODE_AMM_PRIORITY:
@@ -220,7 +209,7 @@ void cStripInputChannel::PerformOwnCustomRotary(eCustomRotaryId rotary, cChannel
             return;
         }
         SetAMMPriorityGain(value);
-        UpdateListenersLowerDisplay(LOWER_DISPLAY_AMM, CCValueToSegmentCount(kAMMLower, kAMMUpper, value, false));
+        UpdateListenersLowerDisplay(LOWER_DISPLAY_AMM, CCValueToSegmentCount(STRIP_AMM_LOWER, STRIP_AMM_UPPER, value, false));
         DisplayGainValueText(source, value);
         break;
     default:

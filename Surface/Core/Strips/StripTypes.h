@@ -134,3 +134,19 @@ constexpr bool CompressorHasThreshold(ULONG type)
 {
     return type != 6 && type != 7;
 }
+
+// The objects the strips link to by name.
+constexpr const char* STRIP_METERING_REPEATER = "Metering Repeater";
+constexpr const char* STRIP_INPUT_MIXER = "Input Mixer";
+constexpr const char* STRIP_MIX_MIXER = "Mix Mixer";
+constexpr const char* STRIP_FX_RETURN_MIXER = "FX Return Mixer";
+constexpr const char* STRIP_FX_SEND_MIXER = "FX Send Mixer";
+constexpr const char* STRIP_INPUT_TO_MATRIX_PROXY = "Input to Matrix Proxy";
+
+// The ranges of the processing values the custom rotaries carry.
+constexpr UWORD STRIP_THRESHOLD_LOWER = 0x5200;
+constexpr UWORD STRIP_THRESHOLD_UPPER = 0x9200;
+constexpr UWORD STRIP_HPF_LOWER = 10699;
+constexpr UWORD STRIP_HPF_UPPER = 41314;
+constexpr UWORD STRIP_AMM_LOWER = 0x7100;
+constexpr UWORD STRIP_AMM_UPPER = 0x8F00;
