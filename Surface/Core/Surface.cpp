@@ -17,6 +17,7 @@
 #include "Surface/Core/HomeKeyManager.h"
 #include "Surface/Core/SurfaceSwitchManager.h"
 #include "Surface/Core/TalkbackSettings.h"
+#include "Surface/Core/ChannelSelectorLite.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "Surface/Core/VexaChannelMapperDiscovery.h"
 #include "QRVCommon/SceneManager.h"
@@ -170,6 +171,9 @@ cSurface::~cSurface()
     mSceneFrontEnd.reset();
     mSceneSelect.reset();
     mSwitchManager.reset();
+    if (mChannelMapperDiscovery != nullptr)
+        mChannelMapperDiscovery->SetChannelSelector(nullptr);
+    mChannelSelectorLite.reset();
     mPreAmpOptionDiscovery.reset();
     mChannelMapperDiscovery.reset();
     mBankSwitcherManager.reset();
@@ -242,18 +246,33 @@ void cSurface::CreateStripModel()
     mBankSwitcherManager->GetSurfaceChannels()->SetChannelMapper(mChannelMapperDiscovery.get());
     mBankSwitcherManager->InitialEnquiryComplete(mChannelMapperDiscovery.get());
     mPreAmpOptionDiscovery = std::make_unique<cPreAmpOptionDiscovery>(rack->GetUnitPrefix(), this);
+    const cQSnakeStatusManager* const noSlots[2] = {};
+    mChannelSelectorLite = std::make_unique<cChannelSelectorLite>(
+        cChannelSelectorLite::kObjectName, mSwitchLEDDriver.get(), mRotaryDriver.get(), mChannelMapperDiscovery.get(),
+        mPreAmpOptionDiscovery.get(), rack, nullptr, noSlots, nullptr);
+    mChannelMapperDiscovery->SetChannelSelector(mChannelSelectorLite.get());
+}
+
+void cSurface::NewInputPreAmpOption(UBYTE input)
+{
+    if (mChannelSelectorLite != nullptr)
+        mChannelSelectorLite->NewInputPreAmpOption(input);
 }
 
 void cSurface::NewMixerConfiguration(bool showRecalling)
 {
     if (mBankSwitcherManager != nullptr)
         mBankSwitcherManager->NewMixerConfiguration(showRecalling);
+    if (mChannelSelectorLite != nullptr)
+        mChannelSelectorLite->NewMixerConfiguration();
 }
 
 void cSurface::NewInputConfiguration()
 {
     if (mBankSwitcherManager != nullptr)
         mBankSwitcherManager->NewInputConfiguration();
+    if (mChannelSelectorLite != nullptr)
+        mChannelSelectorLite->NewInputStereoConfiguration();
 }
 
 void cSurface::ShowRecalling()
@@ -265,6 +284,8 @@ void cSurface::ShowRecalling()
 void cSurface::UserChanged()
 {
     ++mUserChanges;
+    if (mChannelSelectorLite != nullptr)
+        mChannelSelectorLite->NewUserPermissions();
     if (mBankSwitcherManager == nullptr)
         return;
     mBankSwitcherManager->ReloadAllStrips();
