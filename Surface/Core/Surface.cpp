@@ -251,6 +251,7 @@ void cSurface::CreateStripModel()
         cChannelSelectorLite::kObjectName, mSwitchLEDDriver.get(), mRotaryDriver.get(), mChannelMapperDiscovery.get(),
         mPreAmpOptionDiscovery.get(), rack, nullptr, noSlots, nullptr);
     mChannelMapperDiscovery->SetChannelSelector(mChannelSelectorLite.get());
+    mBankSwitcherManager->CreateGEQAssignments();
 }
 
 void cSurface::NewInputPreAmpOption(UBYTE input)

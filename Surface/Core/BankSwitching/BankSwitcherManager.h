@@ -185,6 +185,8 @@ public:
     void UpdateLinkedLayers();
     void FlipFaderGEQ();
     void CancelFlipFaderGEQ();
+    // The banks' GEQ bands follow the channel selector lite, once it exists.
+    void CreateGEQAssignments();
 
     // --- What the banks ask -------------------------------------------------------------------
     cSpillManager& GetSpillManager() { return *mSpillManager; }
