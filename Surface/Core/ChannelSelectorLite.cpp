@@ -1,11 +1,8 @@
 #include "Surface/Core/ChannelSelectorLite.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "KVNet/Core/ParameterLinkingCommand.h"
-#include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
-#include "QRVCommon/StageBox/PortBPlusManager.h"
 #include "QRVCommon/Surface/Discovery/ChannelMapperDiscovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
 #include "Surface/Core/ProcessingSurfaceVisibilityActuator.h"
@@ -38,13 +35,6 @@ eAudioChannelType AudioChannelTypeOf(UBYTE stripType)
     default:
         return AUDIO_CHANNEL_NONE;
     }
-}
-
-// The surface's own objects are local: a link waits for ever for one this surface lacks.
-bool IsRegistered(const char* name)
-{
-    cRegistryRouter* registry = gRegistryRouter;
-    return registry != nullptr && registry->FindObjectByName(name) != nullptr;
 }
 
 } // namespace

@@ -269,6 +269,19 @@ protected:
                              eChannelStripShiftMode mixMode, eChannelStripShiftMode preMode);
     // The fader shows the level or a send; the flag follows.
     void ShowOnFaders(bool mainLevel, UWORD sendLevel, cChannelListener* only = nullptr);
+    // A custom rotary's range and value, on one listener or all.
+    void ShowCustomRotaryRangeValue(eCustomRotaryId rotary, UWORD lower, UWORD upper, bool levelType, UWORD value,
+                                    cChannelListener* only);
+    // One entry of a table of flags or values, each its own parameter from the base: stored and
+    // sent (a flag only when it changed); an index beyond the table is ignored.
+    void SetIndexedFlag(bool* flags, size_t count, UBYTE index, UWORD parameterBase, bool on);
+    bool SetIndexedWord(UWORD* values, size_t count, UBYTE index, UWORD parameterBase, UWORD value);
+    // The same for the pan of a send into mix number index, refused while that mix follows the
+    // main pan: the user is told and the stored pan is sent again.
+    bool SetSendPan(UWORD* pans, UBYTE index, UWORD parameterBase, UWORD pan);
+    // The on key with a DCA or a monitor selected toggles that membership, within the user's
+    // permissions; false for any other selection.
+    bool ToggleMembershipOn();
 
     // Links the gain rotary to the preamp or to the trim at trimPath (the rack's prefix included),
     // the pad and the preamp's safe, or removes those links; takes the preamp's flags.

@@ -174,3 +174,63 @@ void cChannelStripControl::ShowOnFaders(bool mainLevel, UWORD sendLevel, cChanne
     else
         UpdateListenersFader(nullptr, value);
 }
+
+void cChannelStripControl::ShowCustomRotaryRangeValue(eCustomRotaryId rotary, UWORD lower, UWORD upper,
+                                                      bool levelType, UWORD value, cChannelListener* only)
+{
+    if (only != nullptr) {
+        only->SetCustomRotaryRange(rotary, lower, upper, levelType);
+        only->SetCustomRotaryValue(rotary, value);
+        return;
+    }
+    UpdateListenersCustomRotaryRange(rotary, lower, upper, levelType);
+    UpdateListenersCustomRotaryValue(rotary, nullptr, value);
+}
+
+void cChannelStripControl::SetIndexedFlag(bool* flags, size_t count, UBYTE index, UWORD parameterBase, bool on)
+{
+    if (index < count)
+        ChangeFlag(flags[index], UWORD(parameterBase + index), on);
+}
+
+bool cChannelStripControl::SetIndexedWord(UWORD* values, size_t count, UBYTE index, UWORD parameterBase,
+                                          UWORD value)
+{
+    if (index >= count)
+        return false;
+    values[index] = value;
+    SendWord(UWORD(parameterBase + index), value);
+    return true;
+}
+
+bool cChannelStripControl::SetSendPan(UWORD* pans, UBYTE index, UWORD parameterBase, UWORD pan)
+{
+    if (index >= NUMBER_OF_MIX_NUMBERS)
+        return false;
+    if (mBankSwitcherManager != nullptr && mBankSwitcherManager->IsMixNumberFollowPanOn(index)) {
+        mBankSwitcherManager->NotifyFollowPanRefused();
+        SendWord(UWORD(parameterBase + index), pans[index]);
+        return false;
+    }
+    return SetIndexedWord(pans, NUMBER_OF_MIX_NUMBERS, index, parameterBase, pan);
+}
+
+bool cChannelStripControl::ToggleMembershipOn()
+{
+    switch (mCurrentMixChannelType) {
+    case CST_DCA:
+        if (Permitted(STRIP_PERMISSION_ASSIGNMENTS))
+            ToggleDCAOn();
+        return true;
+    case CST_MONO_WEDGE:
+        if (Permitted(STRIP_PERMISSION_CHANNEL_ROUTING))
+            ToggleWedgeOn();
+        return true;
+    case CST_STEREO_IEM:
+        if (Permitted(STRIP_PERMISSION_CHANNEL_ROUTING))
+            ToggleIEMOn();
+        return true;
+    default:
+        return false;
+    }
+}

@@ -262,25 +262,17 @@ void cMixStrip::SetSendLevel(const sSend& send, UWORD level)
 
 void cMixStrip::SetMatrixAssign(bool on, UBYTE matrix)
 {
-    if (matrix < NUMBER_OF_MIX_NUMBERS)
-        ChangeFlag(mMatrixSendOn[matrix], UWORD(P_MATRIX_SEND_ON + matrix), on);
+    SetIndexedFlag(mMatrixSendOn, NUMBER_OF_MIX_NUMBERS, matrix, P_MATRIX_SEND_ON, on);
 }
 
 void cMixStrip::SetMatrixGain(UWORD gain, UBYTE matrix)
 {
-    if (matrix >= NUMBER_OF_MIX_NUMBERS)
-        return;
-    mMatrixSendGain[matrix] = gain;
-    SendWord(UWORD(P_MATRIX_SEND_LEVEL + matrix), gain);
+    SetIndexedWord(mMatrixSendGain, NUMBER_OF_MIX_NUMBERS, matrix, P_MATRIX_SEND_LEVEL, gain);
 }
 
 bool cMixStrip::SetMatrixPan(UWORD pan, UBYTE matrix)
 {
-    if (matrix >= NUMBER_OF_MIX_NUMBERS)
-        return false;
-    mMatrixSendPan[matrix] = pan;
-    SendWord(UWORD(P_MATRIX_SEND_PAN + matrix), pan);
-    return true;
+    return SetIndexedWord(mMatrixSendPan, NUMBER_OF_MIX_NUMBERS, matrix, P_MATRIX_SEND_PAN, pan);
 }
 
 void cMixStrip::SetCompressorThreshold(UWORD threshold)
@@ -331,6 +323,18 @@ void cMixStrip::ShowMatrixKeys(cChannelListener* listener, bool ownSelection)
     const eChannelStripShiftMode mode = ownSelection ? SHIFT_MODE_SELECTED_MIX : SHIFT_MODE_SEND;
     listener->SetMixAssignMode(mode);
     listener->SetPrePostMode(mode);
+}
+
+void cMixStrip::ShowSendKeys(cChannelListener* listener, const sSend& send)
+{
+    const bool mainLevel = NoSendsOnFaders() || RotaryFunction() == ROTARY_FUNCTION_SENDS;
+    listener->SetMixChannelIcon(mCurrentMixChannelType);
+    listener->SetOnIcon(*send.mOn);
+    listener->SetMixAssignMode(SHIFT_MODE_SEND);
+    ShowOnFaders(mainLevel, *send.mLevel, listener);
+    listener->SetSORRotary(*send.mLevel);
+    listener->SetPreIcon(*send.mPre);
+    listener->SetPrePostMode(SHIFT_MODE_SEND);
 }
 
 void cMixStrip::ShowKeys(cChannelListener* listener)

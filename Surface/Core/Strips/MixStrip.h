@@ -113,6 +113,8 @@ protected:
     void SetSendLevel(const sSend& send, UWORD level);
     void ToggleMatrixOn();
     void ToggleMatrixPre();
+    // The keys and fader show the send; the fader only while sends are on the faders.
+    void ShowSendKeys(cChannelListener* listener, const sSend& send);
     // Matrix selected: the keys show the matrix send of this strip.
     void ShowMatrixKeys(cChannelListener* listener, bool ownSelection);
     bool IsSelectedSelf() const { return GetType() == mCurrentMixChannelType && GetNumber() == mCurrentMixChannelNumber; }

@@ -63,13 +63,7 @@ void cMixStrip::ShowCustomRotaryRange(eCustomRotaryId rotary, cChannelListener* 
     default:
         return;
     }
-    if (only != nullptr) {
-        only->SetCustomRotaryRange(rotary, lower, upper, level);
-        only->SetCustomRotaryValue(rotary, value);
-        return;
-    }
-    UpdateListenersCustomRotaryRange(rotary, lower, upper, level);
-    UpdateListenersCustomRotaryValue(rotary, nullptr, value);
+    ShowCustomRotaryRangeValue(rotary, lower, upper, level, value, only);
 }
 
 void cMixStrip::ShowRotaryFunction(cChannelListener* only)

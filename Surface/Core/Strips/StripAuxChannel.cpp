@@ -247,16 +247,8 @@ void cStripAuxChannel::ShowKeys(cChannelListener* listener)
     case CST_MONO_GROUP:
     case CST_STEREO_GROUP:
     case CST_FX_RETURN: {
-        if (!SelectedSend(send))
-            return;
-        const bool mainLevel = NoSendsOnFaders() || RotaryFunction() == ROTARY_FUNCTION_SENDS;
-        listener->SetMixChannelIcon(type);
-        listener->SetOnIcon(*send.mOn);
-        listener->SetMixAssignMode(SHIFT_MODE_SEND);
-        ShowOnFaders(mainLevel, *send.mLevel, listener);
-        listener->SetSORRotary(*send.mLevel);
-        listener->SetPreIcon(*send.mPre);
-        listener->SetPrePostMode(SHIFT_MODE_SEND);
+        if (SelectedSend(send))
+            ShowSendKeys(listener, send);
         return;
     }
     case CST_MONO_MATRIX:
@@ -340,14 +332,8 @@ void cStripAuxChannel::ToggleOn(cChannelListener* source)
         if (!mIsFXSend)
             ToggleMatrixOn();
         return;
-    case CST_DCA:
-        ToggleDCAOn();
-        return;
-    case CST_MONO_WEDGE:
-        ToggleWedgeOn();
-        return;
     default:
-        ToggleIEMOn();
+        ToggleMembershipOn();
         return;
     }
 }
@@ -461,66 +447,45 @@ bool cStripAuxChannel::IsBalance() const
 
 void cStripAuxChannel::SetInputAuxAssign(bool on, UBYTE input)
 {
-    if (input < NUMBER_OF_INPUT_CHANNELS)
-        ChangeFlag(mInputAuxOn[input], UWORD(P_INPUT_ON + input), on);
+    SetIndexedFlag(mInputAuxOn, NUMBER_OF_INPUT_CHANNELS, input, P_INPUT_ON, on);
 }
 
 void cStripAuxChannel::SetInputAuxGain(UWORD gain, UBYTE input)
 {
-    if (input >= NUMBER_OF_INPUT_CHANNELS)
-        return;
-    mInputAuxGain[input] = gain;
-    SendWord(UWORD(P_INPUT_LEVEL + input), gain);
+    SetIndexedWord(mInputAuxGain, NUMBER_OF_INPUT_CHANNELS, input, P_INPUT_LEVEL, gain);
 }
 
 void cStripAuxChannel::SetInputAuxPan(UWORD pan, UBYTE input)
 {
-    if (input >= NUMBER_OF_INPUT_CHANNELS)
-        return;
-    mInputAuxPan[input] = pan;
-    SendWord(UWORD(P_INPUT_PAN + input), pan);
+    SetIndexedWord(mInputAuxPan, NUMBER_OF_INPUT_CHANNELS, input, P_INPUT_PAN, pan);
 }
 
 void cStripAuxChannel::SetGroupAuxAssign(bool on, UBYTE group)
 {
-    if (group < NUMBER_OF_MIX_NUMBERS)
-        ChangeFlag(mGroupAuxOn[group], UWORD(P_GROUP_ON + group), on);
+    SetIndexedFlag(mGroupAuxOn, NUMBER_OF_MIX_NUMBERS, group, P_GROUP_ON, on);
 }
 
 void cStripAuxChannel::SetGroupAuxGain(UWORD gain, UBYTE group)
 {
-    if (group >= NUMBER_OF_MIX_NUMBERS)
-        return;
-    mGroupAuxGain[group] = gain;
-    SendWord(UWORD(P_GROUP_LEVEL + group), gain);
+    SetIndexedWord(mGroupAuxGain, NUMBER_OF_MIX_NUMBERS, group, P_GROUP_LEVEL, gain);
 }
 
 void cStripAuxChannel::SetGroupAuxPan(UWORD pan, UBYTE group)
 {
-    if (group >= NUMBER_OF_MIX_NUMBERS)
-        return;
-    mGroupAuxPan[group] = pan;
-    SendWord(UWORD(P_GROUP_PAN + group), pan);
+    SetIndexedWord(mGroupAuxPan, NUMBER_OF_MIX_NUMBERS, group, P_GROUP_PAN, pan);
 }
 
 void cStripAuxChannel::SetFXReturnAuxAssign(bool on, UBYTE leg)
 {
-    if (leg < NUMBER_OF_FX_RETURN_LEGS)
-        ChangeFlag(mFXReturnAuxOn[leg], UWORD(P_FX_RETURN_ON + leg), on);
+    SetIndexedFlag(mFXReturnAuxOn, NUMBER_OF_FX_RETURN_LEGS, leg, P_FX_RETURN_ON, on);
 }
 
 void cStripAuxChannel::SetFXReturnAuxGain(UWORD gain, UBYTE leg)
 {
-    if (leg >= NUMBER_OF_FX_RETURN_LEGS)
-        return;
-    mFXReturnAuxGain[leg] = gain;
-    SendWord(UWORD(P_FX_RETURN_LEVEL + leg), gain);
+    SetIndexedWord(mFXReturnAuxGain, NUMBER_OF_FX_RETURN_LEGS, leg, P_FX_RETURN_LEVEL, gain);
 }
 
 void cStripAuxChannel::SetFXReturnAuxPan(UWORD pan, UBYTE leg)
 {
-    if (leg >= NUMBER_OF_FX_RETURN_LEGS)
-        return;
-    mFXReturnAuxPan[leg] = pan;
-    SendWord(UWORD(P_FX_RETURN_PAN + leg), pan);
+    SetIndexedWord(mFXReturnAuxPan, NUMBER_OF_FX_RETURN_LEGS, leg, P_FX_RETURN_PAN, pan);
 }

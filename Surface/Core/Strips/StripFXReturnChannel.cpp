@@ -94,8 +94,7 @@ void cStripFXReturnChannel::Connect(cChannelListener* listener)
         if (CustomRotaryMode(eCustomRotaryId(r)) != CUSTOM_ROTARY_MODE_SEND_LEVEL ||
             !CustomSendLevel(eCustomRotaryId(r), level))
             continue;
-        listener->SetCustomRotaryRange(eCustomRotaryId(r), STRIP_LEVEL_LOWER, STRIP_LEVEL_UPPER, true);
-        listener->SetCustomRotaryValue(eCustomRotaryId(r), level);
+        ShowCustomRotaryRangeValue(eCustomRotaryId(r), STRIP_LEVEL_LOWER, STRIP_LEVEL_UPPER, true, level, listener);
     }
     if (mCurrentMixChannelType <= CST_STEREO_IEM && mCurrentMixChannelType != CST_UNUSED)
         ShowKeys(listener);
@@ -112,8 +111,7 @@ void cStripFXReturnChannel::NewRotaryMode(eCustomRotaryId rotary)
     UWORD level = mMainGain;
     if (mode == CUSTOM_ROTARY_MODE_CHANNEL_LEVEL ||
         (mode == CUSTOM_ROTARY_MODE_SEND_LEVEL && CustomSendLevel(rotary, level))) {
-        UpdateListenersCustomRotaryRange(rotary, STRIP_LEVEL_LOWER, STRIP_LEVEL_UPPER, true);
-        UpdateListenersCustomRotaryValue(rotary, nullptr, level);
+        ShowCustomRotaryRangeValue(rotary, STRIP_LEVEL_LOWER, STRIP_LEVEL_UPPER, true, level, nullptr);
     }
     if (!IsCustomRotarySelected(rotary))
         return;

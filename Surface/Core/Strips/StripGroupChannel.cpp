@@ -167,48 +167,27 @@ bool cStripGroupChannel::CustomRotarySendOf(eCustomRotaryId rotary, sSend& send,
 
 void cStripGroupChannel::SetAuxGain(UWORD gain, UBYTE mix)
 {
-    if (mix >= NUMBER_OF_MIX_NUMBERS)
-        return;
-    mAuxSendGain[mix] = gain;
-    SendWord(UWORD(P_AUX_SEND_LEVEL + mix), gain);
+    SetIndexedWord(mAuxSendGain, NUMBER_OF_MIX_NUMBERS, mix, P_AUX_SEND_LEVEL, gain);
 }
 
 bool cStripGroupChannel::SetAuxPan(UWORD pan, UBYTE mix)
 {
-    if (mix >= NUMBER_OF_MIX_NUMBERS)
-        return false;
-    if (mBankSwitcherManager != nullptr && mBankSwitcherManager->IsMixNumberFollowPanOn(mix)) {
-        mBankSwitcherManager->NotifyFollowPanRefused();
-        SendWord(UWORD(P_AUX_SEND_PAN + mix), mAuxSendPan[mix]);
-        return false;
-    }
-    mAuxSendPan[mix] = pan;
-    SendWord(UWORD(P_AUX_SEND_PAN + mix), pan);
-    return true;
+    return SetSendPan(mAuxSendPan, mix, P_AUX_SEND_PAN, pan);
 }
 
 bool cStripGroupChannel::SetMatrixPan(UWORD pan, UBYTE matrix)
 {
-    if (matrix >= NUMBER_OF_MIX_NUMBERS)
-        return false;
-    if (mBankSwitcherManager != nullptr && mBankSwitcherManager->IsMixNumberFollowPanOn(matrix)) {
-        mBankSwitcherManager->NotifyFollowPanRefused();
-        SendWord(UWORD(P_MATRIX_SEND_PAN + matrix), mMatrixSendPan[matrix]);
-        return false;
-    }
-    return cMixStrip::SetMatrixPan(pan, matrix);
+    return SetSendPan(mMatrixSendPan, matrix, P_MATRIX_SEND_PAN, pan);
 }
 
 void cStripGroupChannel::SetInputAssign(bool on, UBYTE input)
 {
-    if (input < NUMBER_OF_INPUT_CHANNELS)
-        ChangeFlag(mInputAssign[input], UWORD(P_INPUT_ASSIGN + input), on);
+    SetIndexedFlag(mInputAssign, NUMBER_OF_INPUT_CHANNELS, input, P_INPUT_ASSIGN, on);
 }
 
 void cStripGroupChannel::SetFXReturnAssign(bool on, UBYTE leg)
 {
-    if (leg < NUMBER_OF_FX_RETURN_LEGS)
-        ChangeFlag(mFXReturnAssign[leg], UWORD(P_FX_RETURN_ASSIGN + leg), on);
+    SetIndexedFlag(mFXReturnAssign, NUMBER_OF_FX_RETURN_LEGS, leg, P_FX_RETURN_ASSIGN, on);
 }
 
 void cStripGroupChannel::SetGlobalAssign(bool on)
@@ -330,14 +309,8 @@ void cStripGroupChannel::ToggleOn(cChannelListener* source)
     case CST_STEREO_MATRIX:
         ToggleMatrixOn();
         return;
-    case CST_DCA:
-        ToggleDCAOn();
-        return;
-    case CST_MONO_WEDGE:
-        ToggleWedgeOn();
-        return;
     default:
-        ToggleIEMOn();
+        ToggleMembershipOn();
         return;
     }
 }
@@ -379,16 +352,8 @@ void cStripGroupChannel::ShowKeys(cChannelListener* listener)
     case CST_STEREO_AUX:
     case CST_MONO_FX_SEND:
     case CST_STEREO_FX_SEND: {
-        if (!SelectedSend(send))
-            return;
-        const bool mainLevel = NoSendsOnFaders() || RotaryFunction() == ROTARY_FUNCTION_SENDS;
-        listener->SetMixChannelIcon(mCurrentMixChannelType);
-        listener->SetOnIcon(*send.mOn);
-        listener->SetMixAssignMode(SHIFT_MODE_SEND);
-        ShowOnFaders(mainLevel, *send.mLevel, listener);
-        listener->SetSORRotary(*send.mLevel);
-        listener->SetPreIcon(*send.mPre);
-        listener->SetPrePostMode(SHIFT_MODE_SEND);
+        if (SelectedSend(send))
+            ShowSendKeys(listener, send);
         return;
     }
     case CST_MAIN:

@@ -83,13 +83,7 @@ void cStripInputChannel::ShowCustomRotaryRange(eCustomRotaryId rotary, cChannelL
     default:
         return;
     }
-    if (only != nullptr) {
-        only->SetCustomRotaryRange(rotary, lower, upper, level);
-        only->SetCustomRotaryValue(rotary, value);
-        return;
-    }
-    UpdateListenersCustomRotaryRange(rotary, lower, upper, level);
-    UpdateListenersCustomRotaryValue(rotary, nullptr, value);
+    ShowCustomRotaryRangeValue(rotary, lower, upper, level, value, only);
 }
 
 void cStripInputChannel::ShowRotaryFunction(cChannelListener* only)

@@ -74,19 +74,8 @@ void cStripMainChannel::ToggleOn(cChannelListener* source)
         if (Permitted(STRIP_PERMISSION_CHANNEL_ROUTING))
             ToggleMatrixOn();
         return;
-    case CST_DCA:
-        if (Permitted(STRIP_PERMISSION_ASSIGNMENTS))
-            ToggleDCAOn();
-        return;
-    case CST_MONO_WEDGE:
-        if (Permitted(STRIP_PERMISSION_CHANNEL_ROUTING))
-            ToggleWedgeOn();
-        return;
-    case CST_STEREO_IEM:
-        if (Permitted(STRIP_PERMISSION_CHANNEL_ROUTING))
-            ToggleIEMOn();
-        return;
     default:
+        ToggleMembershipOn();
         return;
     }
 }
@@ -225,19 +214,8 @@ void cStripMatrixChannel::ToggleOn(cChannelListener* source)
             mNextGlobalAssign = !mNextGlobalAssign;
         }
         return;
-    case CST_DCA:
-        if (Permitted(STRIP_PERMISSION_ASSIGNMENTS))
-            ToggleDCAOn();
-        return;
-    case CST_MONO_WEDGE:
-        if (Permitted(STRIP_PERMISSION_CHANNEL_ROUTING))
-            ToggleWedgeOn();
-        return;
-    case CST_STEREO_IEM:
-        if (Permitted(STRIP_PERMISSION_CHANNEL_ROUTING))
-            ToggleIEMOn();
-        return;
     default:
+        ToggleMembershipOn();
         return;
     }
 }

@@ -365,19 +365,8 @@ void cStripSendsChannel::ToggleOn(cChannelListener* source)
             UpdateListenersOnIcon(mMatrixOn[n]);
         }
         return;
-    case CST_DCA:
-        if (Permitted(STRIP_PERMISSION_ASSIGNMENTS))
-            ToggleDCAOn();
-        return;
-    case CST_MONO_WEDGE:
-        if (Permitted(STRIP_PERMISSION_CHANNEL_ROUTING))
-            ToggleWedgeOn();
-        return;
-    case CST_STEREO_IEM:
-        if (Permitted(STRIP_PERMISSION_CHANNEL_ROUTING))
-            ToggleIEMOn();
-        return;
     default:
+        ToggleMembershipOn();
         return;
     }
 }
@@ -390,70 +379,43 @@ void cStripSendsChannel::TogglePre()
     const UBYTE n = mCurrentMixChannelIndex;
     bool& pre = (kind == SEND_AUX ? mAuxPre : mMatrixPre)[n];
     pre = !pre;
-    SendFlag(UWORD((kind == SEND_AUX ? P_AUX_PRE : mMatrix.mPre) + n), pre);
+    SendFlag(UWORD((kind == SEND_AUX ? UWORD(P_AUX_PRE) : mMatrix.mPre) + n), pre);
     UpdateListenersPreIcon(pre);
 }
 
 void cStripSendsChannel::SetGroupAssign(bool on, UBYTE mix)
 {
-    if (mix < NUMBER_OF_MIX_NUMBERS)
-        ChangeFlag(mGroupAssign[mix], UWORD(P_GROUP_ASSIGN + mix), on);
+    SetIndexedFlag(mGroupAssign, NUMBER_OF_MIX_NUMBERS, mix, P_GROUP_ASSIGN, on);
 }
 
 void cStripSendsChannel::SetAuxAssign(bool on, UBYTE mix)
 {
-    if (mix < NUMBER_OF_MIX_NUMBERS)
-        ChangeFlag(mAuxOn[mix], UWORD(P_AUX_ON + mix), on);
+    SetIndexedFlag(mAuxOn, NUMBER_OF_MIX_NUMBERS, mix, P_AUX_ON, on);
 }
 
 void cStripSendsChannel::SetAuxGain(UWORD gain, UBYTE mix)
 {
-    if (mix >= NUMBER_OF_MIX_NUMBERS)
-        return;
-    mAuxGain[mix] = gain;
-    SendWord(UWORD(P_AUX_LEVEL + mix), gain);
+    SetIndexedWord(mAuxGain, NUMBER_OF_MIX_NUMBERS, mix, P_AUX_LEVEL, gain);
 }
 
 bool cStripSendsChannel::SetAuxPan(UWORD pan, UBYTE mix)
 {
-    if (mix >= NUMBER_OF_MIX_NUMBERS)
-        return false;
-    if (mBankSwitcherManager != nullptr && mBankSwitcherManager->IsMixNumberFollowPanOn(mix)) {
-        mBankSwitcherManager->NotifyFollowPanRefused();
-        SendWord(UWORD(P_AUX_PAN + mix), mAuxPan[mix]);
-        return false;
-    }
-    mAuxPan[mix] = pan;
-    SendWord(UWORD(P_AUX_PAN + mix), pan);
-    return true;
+    return SetSendPan(mAuxPan, mix, P_AUX_PAN, pan);
 }
 
 void cStripSendsChannel::SetMatrixAssign(bool on, UBYTE mix)
 {
-    if (mix < NUMBER_OF_MIX_NUMBERS)
-        ChangeFlag(mMatrixOn[mix], UWORD(mMatrix.mOn + mix), on);
+    SetIndexedFlag(mMatrixOn, NUMBER_OF_MIX_NUMBERS, mix, mMatrix.mOn, on);
 }
 
 void cStripSendsChannel::SetMatrixGain(UWORD gain, UBYTE mix)
 {
-    if (mix >= NUMBER_OF_MIX_NUMBERS)
-        return;
-    mMatrixGain[mix] = gain;
-    SendWord(UWORD(mMatrix.mLevel + mix), gain);
+    SetIndexedWord(mMatrixGain, NUMBER_OF_MIX_NUMBERS, mix, mMatrix.mLevel, gain);
 }
 
 bool cStripSendsChannel::SetMatrixPan(UWORD pan, UBYTE mix)
 {
-    if (mix >= NUMBER_OF_MIX_NUMBERS)
-        return false;
-    if (mBankSwitcherManager != nullptr && mBankSwitcherManager->IsMixNumberFollowPanOn(mix)) {
-        mBankSwitcherManager->NotifyFollowPanRefused();
-        SendWord(UWORD(mMatrix.mPan + mix), mMatrixPan[mix]);
-        return false;
-    }
-    mMatrixPan[mix] = pan;
-    SendWord(UWORD(mMatrix.mPan + mix), pan);
-    return true;
+    return SetSendPan(mMatrixPan, mix, mMatrix.mPan, pan);
 }
 
 void cStripSendsChannel::ShowSendOrPanRotary(cChannelListener* only)
