@@ -62,18 +62,19 @@ cKVNetMessage SetMessage(const cNetObject& object, UWORD method, UWORD value)
     return message;
 }
 
-// A VaroC whose left bank shows DCA 0 on its first two positions; the rack's DCA object keeps
-// its values without recording every message.
-void BM_FaderToTheRacksDCALevel(benchmark::State& state)
+// A VaroC whose left bank shows the strip on its first two positions and inputs on the rest,
+// moving the first position's motor fader back and forth; the rack's object keeps its values
+// without recording every message, and the road must reach its level parameter.
+void MoveAFaderShowing(benchmark::State& state, eChannelStripType type, const char* rackObject, UWORD rackLevel)
 {
     cSurfaceModel model(UNIT_TYPE_VARO_C);
     std::vector<UBYTE> table(cBankSwitcher::kMaximumLayers * kPositions * 2, 0);
     for (UBYTE entry = 0; entry < kPositions; ++entry)
         table[2 * entry] = CST_INPUT, table[2 * entry + 1] = entry;
-    table[0] = table[2] = CST_DCA;
+    table[0] = table[2] = UBYTE(type);
     table[1] = table[3] = 0;
     model.Post(model.Bank(BANK_LEFT), cBankSwitcher::P_ASSIGNMENTS, table);
-    cRecordingNetObject& rack = model.Rack("DCA Levels and Mutes");
+    cRecordingNetObject& rack = model.Rack(rackObject);
     rack.SetKeepingReceived(false);
     cKVNetMessage moves[2] = {SetMessage(model.Named("Control Surface Motor Fader 01"), PARAMETER_BASE, 100),
                               SetMessage(model.Named("Control Surface Motor Fader 01"), PARAMETER_BASE, 150)};
@@ -83,31 +84,20 @@ void BM_FaderToTheRacksDCALevel(benchmark::State& state)
         model.System().DeliverAll();
     }
     SendAlternately(state, model.System(), moves);
-    if (rack.Value(0) == 0)
+    if (rack.Value(UWORD(rackLevel - PARAMETER_BASE)) == 0)
         state.SkipWithError("the fader never reached the rack");
+}
+
+void BM_FaderToTheRacksDCALevel(benchmark::State& state)
+{
+    MoveAFaderShowing(state, CST_DCA, "DCA Levels and Mutes", 0x1000);
 }
 BENCHMARK(BM_FaderToTheRacksDCALevel);
 
-// The same move on a position showing input 0, whose strip queues the rack's "Input Mixer" level.
+// The same move reaching an input strip, which queues the rack's "Input Mixer" level.
 void BM_FaderToTheRacksInputLevel(benchmark::State& state)
 {
-    cSurfaceModel model(UNIT_TYPE_VARO_C);
-    std::vector<UBYTE> table(cBankSwitcher::kMaximumLayers * kPositions * 2, 0);
-    for (UBYTE entry = 0; entry < kPositions; ++entry)
-        table[2 * entry] = CST_INPUT, table[2 * entry + 1] = entry;
-    table[3] = 0;
-    model.Post(model.Bank(BANK_LEFT), cBankSwitcher::P_ASSIGNMENTS, table);
-    cRecordingNetObject& rack = model.Rack("Input Mixer");
-    rack.SetKeepingReceived(false);
-    cKVNetMessage moves[2] = {SetMessage(model.Named("Control Surface Motor Fader 01"), PARAMETER_BASE, 100),
-                              SetMessage(model.Named("Control Surface Motor Fader 01"), PARAMETER_BASE, 150)};
-    for (cKVNetMessage& move : moves) {
-        SyscallSendMessage(move);
-        model.System().DeliverAll();
-    }
-    SendAlternately(state, model.System(), moves);
-    if (rack.Value(0x2000) == 0)
-        state.SkipWithError("the fader never reached the rack");
+    MoveAFaderShowing(state, CST_INPUT, "Input Mixer", 0x3000);
 }
 BENCHMARK(BM_FaderToTheRacksInputLevel);
 

@@ -263,6 +263,8 @@ protected:
                     cChannelListener* only = nullptr);
     void ShowSendRotary(const sChannelStripKey& key, UBYTE segments, cChannelListener* only = nullptr);
     void ShowNoRotary(cChannelListener* only = nullptr);
+    // The gain rotary function: the mic gain, the trim, or nothing without a preamp.
+    void ShowPreAmpRotary(cChannelListener* only);
     void PushRotaryColourAndName(cChannelListener* only = nullptr);
     // The keys and fader of a strip whose on, mix and pre keys do nothing for the selection.
     void ShowKeysWithoutSend(cChannelListener* listener, eChannelStripType icon, bool onIcon,

@@ -118,6 +118,18 @@ bool cChannelStripControl::Permitted(UBYTE permission)
     return false;
 }
 
+void cChannelStripControl::ShowPreAmpRotary(cChannelListener* only)
+{
+    if (mHasMicPreAmpGain)
+        ShowRotary(ROTARY_TYPE_GAIN, CUSTOM_ROTARY_NONE, LOWER_DISPLAY_GAIN,
+                   CCValueToSegmentCount(STRIP_MIC_GAIN_LOWER, STRIP_MIC_GAIN_UPPER, mPreAmpGain, false), only);
+    else if (mNoPreAmp)
+        ShowNoRotary(only);
+    else
+        ShowRotary(ROTARY_TYPE_TRIM, CUSTOM_ROTARY_NONE, LOWER_DISPLAY_TRIM,
+                   CCValueToSegmentCount(STRIP_TRIM_LOWER, STRIP_TRIM_UPPER, mPreAmpGain, false), only);
+}
+
 void cChannelStripControl::PushRotaryColourAndName(cChannelListener* only)
 {
     if (only != nullptr) {

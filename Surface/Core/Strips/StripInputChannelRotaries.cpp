@@ -90,14 +90,7 @@ void cStripInputChannel::ShowRotaryFunction(cChannelListener* only)
 {
     switch (RotaryFunction()) {
     case ROTARY_FUNCTION_GAIN:
-        if (mHasMicPreAmpGain)
-            ShowRotary(ROTARY_TYPE_GAIN, CUSTOM_ROTARY_NONE, LOWER_DISPLAY_GAIN,
-                       CCValueToSegmentCount(STRIP_MIC_GAIN_LOWER, STRIP_MIC_GAIN_UPPER, mPreAmpGain, false), only);
-        else if (mNoPreAmp)
-            ShowNoRotary(only);
-        else
-            ShowRotary(ROTARY_TYPE_TRIM, CUSTOM_ROTARY_NONE, LOWER_DISPLAY_TRIM,
-                       CCValueToSegmentCount(STRIP_TRIM_LOWER, STRIP_TRIM_UPPER, mPreAmpGain, false), only);
+        ShowPreAmpRotary(only);
         break;
     case ROTARY_FUNCTION_PAN:
     case ROTARY_FUNCTION_SENDS:

@@ -5,9 +5,8 @@
 #include "Surface/Core/ProcessingSurfaceVisibilityActuator.h"
 #include "Surface/Core/ProcessingSurfaceVisibilityManager.h"
 #include "Surface/Core/VexaChannelMapperDiscovery.h"
-#include "tests/Surface/Core/BankSwitching/RackStandIns.h"
 #include "tests/Surface/Core/Hardware/SurfaceBoard.h"
-#include "tests/Surface/Core/UserAccessStandIn.h"
+#include "tests/Surface/Core/Strips/StripRackFixture.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 
@@ -19,32 +18,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<UBYTE> PatchTable(int entries, const std::vector<std::pair<int, sAudioSource>>& changes)
-{
-    std::vector<UBYTE> bytes;
-    for (int i = 0; i < entries; ++i) {
-        sAudioSource source;
-        source.mSourceType = SOURCE_MUTED_CHANNEL;
-        source.mSourceNumber = 0;
-        for (const auto& change : changes) {
-            if (change.first == i)
-                source = change.second;
-        }
-        bytes.push_back(UBYTE(source.mSourceType));
-        bytes.push_back(UBYTE(source.mSourceNumber >> 8));
-        bytes.push_back(UBYTE(source.mSourceNumber));
-    }
-    return bytes;
-}
-
-sAudioSource PatchSource(eAudioSourceType type, UWORD number)
-{
-    sAudioSource source;
-    source.mSourceType = type;
-    source.mSourceNumber = number;
-    return source;
-}
 
 // The lite without a rack: nothing links to it but the test.
 TEST(ChannelSelectorLiteTest, ALateLinkGetsTheLastValueOnlyOnceOneArrived)
@@ -75,29 +48,19 @@ TEST(ChannelSelectorLiteTest, ALateLinkGetsTheLastValueOnlyOnceOneArrived)
 
 // The lite on the rack's selector with the surface's first two preamps feeding a stereo pair over
 // the surface's main link.
-class ChannelSelectorLitePreAmpTest : public ::testing::Test
+class ChannelSelectorLitePreAmpTest : public StripRackFixture
 {
 protected:
     ChannelSelectorLitePreAmpTest()
     {
-        sInputConfigurationSettings inputs;
-        inputs.mIsStereo[0] = 1;
-        cKVNetMessage stereo(sInputConfigurationSettings::GetKVNetMessageLength());
-        inputs.PackKVNetMessage(stereo, 0);
-        mRackDiscovery.StoreInputStereoConfiguration(stereo);
-        mMirror.NewInputStereoConfiguration();
-        PostToObject(mSystem, mMirror, 0x1000,
-                     PatchTable(128, {{0, PatchSource(SOURCE_VLX_INPUT, 0)}, {1, PatchSource(SOURCE_VLX_INPUT, 1)}}));
+        SetStereoPairs({0});
+        PatchInputs({{0, Source(SOURCE_VLX_INPUT, 0)}, {1, Source(SOURCE_VLX_INPUT, 1)}});
         mMirror.FarEndVeloxIdChanged(eVeloxConnection(1));
         mLite = std::make_unique<cChannelSelectorLite>(cChannelSelectorLite::kObjectName, nullptr, nullptr, &mMirror,
                                                        nullptr, &mRackDiscovery, nullptr, nullptr, nullptr);
         mSystem.DeliverAll();
     }
 
-    cKVNetTestSystem mSystem;
-    cRackStandIns mRack;
-    cStageBoxDiscoveryObject mRackDiscovery{"", nullptr, false, 12};
-    cVexaChannelMapperDiscovery mMirror{&mRackDiscovery, nullptr, nullptr, nullptr, nullptr, nullptr};
     cRecordingNetObject mLeft{"Surface Analogue Input, Number 01", 6};
     cRecordingNetObject mRight{"Surface Analogue Input, Number 02", 6};
     std::unique_ptr<cChannelSelectorLite> mLite;
@@ -167,23 +130,16 @@ public:
     std::map<std::string, bool> mState;
 };
 
-class ProcessingVisibilityTest : public ::testing::Test
+class ProcessingVisibilityTest : public StripRackFixture
 {
 protected:
     ProcessingVisibilityTest()
     {
-        mAccess.GrantAll();
         // Input 2 on the rack's mic preamp 3, in both patches the mirror asks.
-        const auto patch = PatchTable(128, {{2, PatchSource(SOURCE_LOCAL_INPUT, 2)}});
-        PostToObject(mSystem, mMirror, 0x1000, patch);
-        PostToObject(mSystem, mMirror, 0x1001, patch);
+        PatchInputs({{2, Source(SOURCE_LOCAL_INPUT, 2)}});
+        Patch(0x1001, 128, {{2, Source(SOURCE_LOCAL_INPUT, 2)}});
     }
 
-    cKVNetTestSystem mSystem;
-    cRackStandIns mRack;
-    cUserAccessStandIn mAccess;
-    cStageBoxDiscoveryObject mRackDiscovery{"", nullptr, false, 12};
-    cVexaChannelMapperDiscovery mMirror{&mRackDiscovery, nullptr, nullptr, nullptr, nullptr, nullptr};
     cPreAmpOptionDiscovery mOptions{"", nullptr};
     cRecordingActuator mActuator;
     cProcessingSurfaceVisibilityManager mManager{&mActuator, &mMirror, &mOptions};
