@@ -1,4 +1,6 @@
 #include "Surface/Core/BankSwitching/FaderGEQLayout.h"
+#include "Surface/Core/Strips/ChannelStripControl.h"
+#include "Surface/Core/SurfaceChannels.h"
 #include "tests/Surface/Core/BankSwitching/SurfaceModelFixture.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "Surface/Core/BankSwitching/BankSwitcher.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
+#include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/Surface.h"
 #include "tests/QRVCommon/Surface/Discovery/RecordingApplication.h"
 #include "tests/StageBox/Root/RKBoxTestRack.h"
