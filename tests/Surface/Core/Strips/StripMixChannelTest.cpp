@@ -1,3 +1,5 @@
+#include "QRVCommon/USBManager.h"
+#include "Surface/Core/Hardware/DisplayADriver.h"
 #include "Surface/Core/Strips/StripAuxChannel.h"
 #include "Surface/Core/Strips/StripGroupChannel.h"
 #include "Surface/Core/Strips/StripTexts.h"
@@ -224,6 +226,46 @@ TEST_F(StripMixChannelTest, TheSocketTextNamesTheOutputTheMixFeeds)
     EXPECT_STREQ(mono->GetSocketText(), "R-12");
     EXPECT_STREQ(stereo->GetSocketText(), "S-3/");
     EXPECT_STREQ(none->GetSocketText(), "      ");
+}
+
+// The pan bar after a turn spans 75 pans, after connecting a position 76: pan 74 lights 30
+// segments either way, pan 73 lights 30 after a turn and 29 after a connect.
+TEST_F(StripMixChannelTest, ThePanBarsSpanOnePanMoreOnConnectingThanOnTurning)
+{
+    cUSBManager usb{"/dev/kv_processing"};
+    cDisplayADriver display{usb, 3};
+    // The eyebrow's bits: whatever any pan bar lights on an otherwise blank display.
+    UBYTE eyebrow[cDisplayADriver::kPages][cDisplayADriver::kColumns] = {};
+    for (UBYTE segments = 0; segments < cDisplayADriver::kEyebrowDots; ++segments) {
+        display.ShowPan(3, segments);
+        for (int page = 0; page < cDisplayADriver::kPages; ++page) {
+            for (int column = 0; column < cDisplayADriver::kColumns; ++column)
+                eyebrow[page][column] |= display.GetFramebufferByte(3, page, column);
+        }
+    }
+    const auto sameBar = [&](UBYTE shown, UBYTE segments) {
+        display.ShowPan(3, segments);
+        for (int page = 0; page < cDisplayADriver::kPages; ++page) {
+            for (int column = 0; column < cDisplayADriver::kColumns; ++column) {
+                const UBYTE mask = eyebrow[page][column];
+                if ((display.GetFramebufferByte(shown, page, column) & mask) !=
+                    (display.GetFramebufferByte(3, page, column) & mask))
+                    return false;
+            }
+        }
+        return true;
+    };
+    mSettings.mFunction = ROTARY_FUNCTION_PAN;
+    auto group = Make<cStripGroupChannel>(CST_STEREO_GROUP, 0);
+    for (const auto& test : {std::pair<UWORD, UBYTE>{74, 30}, std::pair<UWORD, UBYTE>{73, 30}}) {
+        cChannelListener turning{mBank, 2, 2, &display, 0, nullptr};
+        group->Connect(&turning);
+        turning.SurfacePanRotary(test.first);
+        EXPECT_TRUE(sameBar(0, test.second)) << "turned to " << test.first;
+        cChannelListener connecting{mBank, 3, 3, &display, 1, nullptr};
+        group->Connect(&connecting);
+        EXPECT_TRUE(sameBar(1, UBYTE(test.first == 74 ? 30 : 29))) << "connected at " << test.first;
+    }
 }
 
 } // namespace
