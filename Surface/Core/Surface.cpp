@@ -242,12 +242,6 @@ void cSurface::CreateStripModel()
     mPreAmpOptionDiscovery = std::make_unique<cPreAmpOptionDiscovery>(rack->GetUnitPrefix(), this);
 }
 
-void cSurface::SetCurrentRole(UBYTE role, const cSurfaceRoleManager::sRoleProfile& profile)
-{
-    mRoleManager->SetCurrentRole(role, profile);
-    CurrentRoleProfileChanged();
-}
-
 void cSurface::RoleChanged(UBYTE role)
 {
     if (mSceneFrontEnd != nullptr)

@@ -79,17 +79,6 @@ void cSurfaceRoleManager::SetCurrentRoleID(UBYTE role)
         mListener->RoleChanged(role);
 }
 
-void cSurfaceRoleManager::SetCurrentRole(UBYTE role, const sRoleProfile& profile)
-{
-    if (role > kNumberOfRoles) {
-        DebugErrTrace(TRACE_HERE, "Invalid Role %d", int(role));
-        return;
-    }
-    SetCurrentRoleID(role);
-    mCurrentProfile.SetStartScene(profile.mFirstScene);
-    mCurrentProfile.SetEndScene(profile.mLastScene);
-}
-
 void cSurfaceRoleManager::ForceNoRole()
 {
     if (GetCurrentRoleID() == 0)

@@ -5,6 +5,7 @@
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/TemporaryStorageFile.h"
+#include "tests/Surface/Core/RoleProfileRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<UBYTE> ProfileRecord(UWORD first, UWORD last, const char* name)
-{
-    cRoleProfile profile;
-    profile.SetStartScene(first);
-    profile.SetEndScene(last);
-    profile.SetRoleName(name);
-    cKVNetMessage message(profile.GetKVNetMessageLength());
-    profile.PackKVNetMessage(message, 0);
-    return PayloadOf(message);
-}
 
 struct sRecordingRoleListener : cSurfaceRoleListener
 {
@@ -51,7 +41,7 @@ protected:
     // Sends a profile from the rack's parameter of that role; true when it reached the surface.
     bool ProfileOfRoleArrives(UBYTE role, UWORD first, UWORD last)
     {
-        PostToObject(mSystem, mRack, UWORD(0x1000 + role), ProfileRecord(first, last, "R"));
+        PostToObject(mSystem, mRack, UWORD(0x1000 + role), RoleProfileRecord(first, last));
         return mRoles->GetCurrentRoleProfile().GetStartScene() == first &&
                mRoles->GetCurrentRoleProfile().GetEndScene() == last;
     }

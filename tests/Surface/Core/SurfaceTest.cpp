@@ -11,6 +11,7 @@
 #include "Surface/Core/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceSceneSafeManager.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
+#include "tests/Surface/Core/RoleProfileRecord.h"
 #include "tests/Surface/Core/SurfaceControlsStandIn.h"
 #include "tests/Surface/Core/SurfaceSceneFixture.h"
 #include "tests/support/ParameterMessaging.h"
@@ -73,10 +74,8 @@ TEST_F(SurfaceTest, TheRoleRangeAndABlockedControlAreReported)
 {
     cSurfaceRoleManager& roles = *mSurface->GetRoleManager();
     EXPECT_EQ(roles.GetCurrentRoleID(), 0);
-    cSurfaceRoleManager::sRoleProfile profile;
-    profile.mFirstScene = 10;
-    profile.mLastScene = 20;
-    roles.SetCurrentRole(3, profile);
+    roles.SetCurrentRoleID(3);
+    PostToObject(mSystem, roles, cSurfaceRoleManager::kProfileParameter, RoleProfileRecord(10, 20));
     EXPECT_EQ(mSurface->GetCurrentRoleID(), 3);
     EXPECT_FALSE(roles.IsSceneAllowed(9));
     EXPECT_TRUE(roles.IsSceneAllowed(10));
@@ -147,10 +146,9 @@ TEST_F(SurfaceTest, TheScenesFrontEndFollowsTheRootsUserAndRole)
     EXPECT_EQ(mClient->ReceivedWithMethod(kPermissionBlocked).size(), 1u);
     EXPECT_EQ(mClient->ReceivedWithMethod(0x1014).size(), 1u) << "the surface controls are disabled";
 
-    cSurfaceRoleManager::sRoleProfile profile;
-    profile.mFirstScene = 10;
-    profile.mLastScene = 20;
-    mSurface->SetCurrentRole(2, profile);
+    mSurface->GetRoleManager()->SetCurrentRoleID(2);
+    PostToObject(mSystem, *mSurface->GetRoleManager(), cSurfaceRoleManager::kProfileParameter,
+                 RoleProfileRecord(10, 20));
     EXPECT_EQ(mSurface->GetCurrentRoleID(), 2);
     EXPECT_EQ(frontEnd.GetCurrentIndex(), 10) << "scene 0 lies outside the role's range";
     EXPECT_EQ(frontEnd.GetGoIndex(), 10);
