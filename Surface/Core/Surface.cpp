@@ -214,7 +214,7 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
     mSceneFrontEnd =
         std::make_unique<cSceneManagerIntermediate>(*mStorage, rackPrefix != nullptr ? rackPrefix : "", *this);
     mRoleManager->Init(rackPrefix);
-    mAudio->CreateClockFollowers(rackPrefix);
+    mAudio->CreateClockFollowers(rackPrefix, UBYTE(mServices->GetVeloxDriver().GetFarEndId()));
     if (mRoleManager->GetCurrentRoleID() != 0) {
         mSceneFrontEnd->RoleChanged(mRoleManager->GetCurrentRoleID());
         mSceneFrontEnd->RoleProfileChanged();
@@ -301,6 +301,10 @@ void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter&
     if (const cSurfaceSceneSafeManager* roleSafes = mRoleManager->GetRoleSceneSafeManager(role))
         mEffectiveRecallFilter.Or(roleSafes->GetSceneSafes());
     mRecallRoleID = role;
+    if (mAudio)
+        mAudio->SetRecallFilters(mEffectiveRecallFilter);
+    if (mServices)
+        mServices->SetRecallFilters(mEffectiveRecallFilter);
 }
 
 void cSurface::SetUpdateFilters(const cSurfaceSceneSafesOrRecallFilter& filter)
@@ -311,6 +315,8 @@ void cSurface::SetUpdateFilters(const cSurfaceSceneSafesOrRecallFilter& filter)
 void cSurface::SetScenePreviewMode(bool on)
 {
     mHardwareOffline = on;
+    if (mAudio)
+        mAudio->SetScenePreviewMode(on);
 }
 
 const char* cSurface::GetOptionCardSceneObjectName(UBYTE slot) const

@@ -5,6 +5,9 @@
 #include "Surface/Core/Audio/SurfaceClockDrivers.h"
 #include "Surface/Core/Audio/SurfaceDigitalInputDriver.h"
 #include "Surface/Core/Audio/SurfaceMicPreDriver.h"
+#include "Surface/Core/Audio/SurfaceOutputPolarity.h"
+#include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
+#include "QRVCommon/USBManager.h"
 
 cSurfaceAudio::cSurfaceAudio(cUSBManager& digitalAudioUSB, cNonVolatileStorageManager& storage)
     : mUSB(digitalAudioUSB)
@@ -28,10 +31,25 @@ cSurfaceAudio::~cSurfaceAudio()
     mChannelMapper.reset();
 }
 
-void cSurfaceAudio::CreateClockFollowers(const char* rackPrefix)
+void cSurfaceAudio::CreateClockFollowers(const char* rackPrefix, UBYTE farEnd)
 {
     if (mClockSource != nullptr)
         return;
     mClockSource = std::make_unique<cSurfaceClockSourceSelectorDriver>(mUSB, rackPrefix);
+    mClockSource->NewVeloxId(farEnd);
     mWordClockOut = std::make_unique<cSurfaceWordClockOutSelectorDriver>(mUSB, rackPrefix);
+}
+
+void cSurfaceAudio::SetRecallFilters(const cSurfaceSceneSafesOrRecallFilter& filter)
+{
+    mChannelMapper->GetChannelMapper().GetOutputPolarity().SetRecallFilter(filter.mOther.mOutputPolarity);
+    for (UWORD input = 0; input < cSurfaceMicPreDriver::kNumberOfInputs; ++input)
+        mMicPre->SetRecallFilter(input, filter.mPreamp[input].mSafe);
+}
+
+void cSurfaceAudio::SetScenePreviewMode(bool on)
+{
+    mUSB.SetHardwareOffline(on);
+    mChannelMapper->GetChannelMapper().SetScenePreview(on);
+    mMicPre->SetHardwareOffline(on);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KVNet/Core/KVTypes.h"
+
 #include <memory>
 
 class cNonVolatileStorageManager;
@@ -8,6 +10,7 @@ class cSurfaceChannelMapperUSBDriver;
 class cSurfaceClockSourceSelectorDriver;
 class cSurfaceDigitalInputDriver;
 class cSurfaceMicPreDriver;
+class cSurfaceSceneSafesOrRecallFilter;
 class cSurfaceWordClockOutSelectorDriver;
 class cUSBManager;
 
@@ -23,8 +26,13 @@ public:
     cSurfaceAudio(const cSurfaceAudio&) = delete;
     cSurfaceAudio& operator=(const cSurfaceAudio&) = delete;
 
-    // Follows the rack's clock source and word clock; only the first call builds them.
-    void CreateClockFollowers(const char* rackPrefix);
+    // Follows the rack's clock source and word clock, the clock source from the current far end
+    // of the high-capacity link; only the first call builds them.
+    void CreateClockFollowers(const char* rackPrefix, UBYTE farEnd);
+    // A recall's filter: the output polarity entry and the entries of the eight local inputs.
+    void SetRecallFilters(const cSurfaceSceneSafesOrRecallFilter& filter);
+    // While a scene is previewed the board and the router keep what the sound runs on.
+    void SetScenePreviewMode(bool on);
 
     cSurfaceChannelMapperUSBDriver& GetChannelMapperDriver() const { return *mChannelMapper; }
     cSurfaceMicPreDriver& GetMicPreDriver() const { return *mMicPre; }

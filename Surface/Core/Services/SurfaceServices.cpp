@@ -4,6 +4,7 @@
 #include "Surface/Core/Services/LEDBrightness.h"
 #include "Surface/Core/Services/SurfaceMIDIManager.h"
 #include "Surface/Core/Services/SurfaceUSBAudioDriver.h"
+#include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 
 #include <QDir>
 
@@ -37,6 +38,11 @@ cSurfaceServices::~cSurfaceServices()
     mMacAddresses.reset();
     mPSUStatus.reset();
     mExternalScreen.reset();
+}
+
+void cSurfaceServices::SetRecallFilters(const cSurfaceSceneSafesOrRecallFilter& filter)
+{
+    mBrightness->SetRecallFilter(filter.mOther.mSurfaceIllumination);
 }
 
 cSurfaceServices::sFiles cSurfaceServices::FilesIn(const QString& dataDirectory)

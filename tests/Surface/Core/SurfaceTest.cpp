@@ -3,7 +3,13 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "Surface/Core/Audio/SurfaceAudio.h"
+#include "StageBox/Core/Hardware/MicPreLookup.h"
+#include "Surface/Core/Audio/SurfaceChannelMapper.h"
+#include "Surface/Core/Audio/SurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/Audio/SurfaceClockDrivers.h"
+#include "Surface/Core/Audio/SurfaceMicPreDriver.h"
+#include "Surface/Core/Audio/SurfaceOutputPolarity.h"
+#include "Surface/Core/Services/LEDBrightness.h"
 #include "Surface/Core/PreferencesManager.h"
 #include "Surface/Core/QRVSurfaceSceneManager.h"
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
@@ -44,6 +50,49 @@ TEST_F(SurfaceTest, TheEffectiveFilterJoinsGlobalSceneAndRoleSafes)
         }
         EXPECT_EQ(mSurface->GetEffectiveRecallFilter(), expected);
     }
+}
+
+TEST_F(SurfaceTest, RecallFiltersAndScenePreviewReachTheSurfacesAudioAndBrightness)
+{
+    cSurfaceOutputPolarity& polarity = mSurface->GetAudio()->GetChannelMapperDriver().GetChannelMapper().GetOutputPolarity();
+    cLEDBrightnessNetObject& brightness = mSurface->GetServices()->GetLEDBrightnessDriver().GetNetObject();
+    cSurfaceMicPreDriver& micPre = mSurface->GetAudio()->GetMicPreDriver();
+    std::vector<UBYTE> polarityRecord(cSurfaceOutputPolarity::kRecordLength, 1);
+    polarityRecord[0] = cSurfaceOutputPolarity::kRecordVersion;
+    const std::vector<UBYTE> brightnessRecord = {1, 0, 100, 0, 20, 2, 0, 2, 0, 2, 0, 2, 0};
+
+    cSurfaceSceneSafesOrRecallFilter scene;
+    scene.mOther.mOutputPolarity = true;
+    scene.mOther.mSurfaceIllumination = true;
+    scene.mPreamp[4].mSafe = true;
+    mSurface->SetRecallFiltersAndRoleID(scene, 0);
+    EXPECT_TRUE(micPre.GetRecallFilter(4));
+    EXPECT_FALSE(micPre.GetRecallFilter(5));
+    PostToObject(mSystem, polarity, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, polarityRecord);
+    PostToObject(mSystem, brightness, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, brightnessRecord);
+    EXPECT_FALSE(polarity.IsInverted(0)) << "output polarity safe";
+    EXPECT_EQ(brightness.GetValue(cLEDBrightnessNetObject::LEDS), 512) << "illumination safe";
+
+    mSurface->SetRecallFiltersAndRoleID(cSurfaceSceneSafesOrRecallFilter(), 0);
+    EXPECT_FALSE(micPre.GetRecallFilter(4));
+    PostToObject(mSystem, polarity, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, polarityRecord);
+    PostToObject(mSystem, brightness, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, brightnessRecord);
+    EXPECT_TRUE(polarity.IsInverted(0));
+    EXPECT_EQ(brightness.GetValue(cLEDBrightnessNetObject::LEDS), 100);
+
+    // A previewed scene's gains must not reach the preamps or the router.
+    micPre.SetGain(2, 20 * 256);
+    const cSurfaceChannelMapper& router = mSurface->GetAudio()->GetChannelMapperDriver().GetChannelMapper();
+    const SLONG compensated = router.GetCoefficient(6).mValue;
+    mSurface->SetScenePreviewMode(true);
+    micPre.SetGain(2, 40 * 256);
+    micPre.UnMuteInput(2);
+    micPre.MuteInput(2);
+    EXPECT_EQ(micPre.GetGainCode(2), MIC_PRE_LOOKUP[20].mCode);
+    EXPECT_EQ(router.GetCoefficient(6).mValue, compensated);
+    mSurface->SetScenePreviewMode(false);
+    micPre.SetGain(2, 40 * 256);
+    EXPECT_EQ(micPre.GetGainCode(2), MIC_PRE_LOOKUP[40].mCode);
 }
 
 TEST_F(SurfaceTest, TheRackSceneManagerIsLinkedBothWaysOnRecallsAndOneWayOnEmbeddedRecalls)
