@@ -62,6 +62,13 @@ TEST_F(SurfaceStatusDriversTest, LinkLEDMaskKeepsTheRackLinkLit)
     link.SetMaskByte(0);
     EXPECT_EQ(link.GetMaskByte(), 4);
     EXPECT_TRUE(link.IsMaskChanged());
+    link.USBReturn();
+    EXPECT_EQ(link.GetExchangeState(), 0) << "a changed mask is written next";
+    link.USBReturn();
+    EXPECT_EQ(link.GetExchangeState(), 1);
+    EXPECT_FALSE(link.IsMaskChanged());
+    link.USBReturn();
+    EXPECT_EQ(link.GetExchangeState(), 1) << "nothing to write";
     link.SetMaskByte(0x11);
     cRecordingUSBDevice device;
     mUSB.SetDevice(&device);
