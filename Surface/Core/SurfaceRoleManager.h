@@ -61,7 +61,8 @@ private:
     void ChangeLink(UBYTE role, bool remove);
     void InformRole();
     void SetStatus(const cKVNetMessage& message);
-    void ReceiveProfile(const cKVNetMessage& message);
+    // False when the record is refused.
+    bool ReceiveProfile(const cKVNetMessage& message);
 
     cSurfaceRoleListener* mListener;
     UWORD* mStartSentinel = nullptr;

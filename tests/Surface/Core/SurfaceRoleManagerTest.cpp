@@ -107,6 +107,22 @@ TEST_F(SurfaceRoleManagerTest, BadRolesAndRecordsAreRefusedWhole)
     EXPECT_EQ(mSystem.Log().CountErrors("Invalid Role"), 2);
     EXPECT_TRUE(mListener.mRoles.empty());
 
+    // A profile of another version or cut short would open every scene: refused whole.
+    EXPECT_TRUE(ProfileOfRoleArrives(0, 10, 20));
+    AddListener(mSystem, *mRoles, cSurfaceRoleManager::kProfileParameter, mObserver, 0x1001, false);
+    mObserver.ClearReceived();
+    const int changes = mListener.mProfileChanges;
+    std::vector<UBYTE> otherVersion = RoleProfileRecord(0, 499);
+    otherVersion[0] = 2;
+    std::vector<UBYTE> cutShort = RoleProfileRecord(0, 499, "LONGNAME");
+    cutShort.resize(8);
+    for (const std::vector<UBYTE>& record : {otherVersion, cutShort, std::vector<UBYTE>{}})
+        PostToObject(mSystem, mRack, 0x1000, record);
+    EXPECT_EQ(mRoles->GetCurrentRoleProfile().GetStartScene(), 10);
+    EXPECT_EQ(mRoles->GetCurrentRoleProfile().GetEndScene(), 20);
+    EXPECT_EQ(mListener.mProfileChanges, changes);
+    EXPECT_TRUE(mObserver.ReceivedWithMethod(0x1001).empty());
+
     PostToObject(mSystem, *mRoles, M_ALL_SET_CURRENT_STORE, {1, 5});
     EXPECT_EQ(mListener.mRoles, std::vector<UBYTE>{5});
     EXPECT_EQ(LastReplyOf(RequestFromObject(mSystem, *mRoles, M_ALL_GET_CURRENT_STORE, {}, requester)).second,
