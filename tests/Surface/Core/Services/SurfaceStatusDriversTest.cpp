@@ -1,4 +1,5 @@
 #include "QRVCommon/USBManager.h"
+#include "Surface/Core/Services/SurfaceFPGAProgramming.h"
 #include "Surface/Core/Services/SurfaceMIDIManager.h"
 #include "Surface/Core/Services/SurfaceStatusDrivers.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -91,6 +92,28 @@ TEST_F(SurfaceStatusDriversTest, MacAddressesAreLoggedAtStart)
     using Level = cRecordingEventLogger::eLevel;
     EXPECT_EQ(mSystem.Log().CountEntries(Level::Event, "Velox MAC Address: 00:00:00:00:00:00"), 1);
     EXPECT_EQ(mSystem.Log().CountEntries(Level::Event, "Linx MAC Address Base: 00:00:00:00:00:01"), 1);
+}
+
+TEST_F(SurfaceStatusDriversTest, TheRouterFPGALoadsBeforeTheLinkAndAFailureStopsThere)
+{
+    const cSurfaceFPGAProgramming offline(mUSB);
+    EXPECT_EQ(offline.GetResultCode(), cSurfaceFPGAProgramming::kRouterFailure);
+    EXPECT_TRUE(mSystem.Log().HasError("Surface Routing FPGA Programming failed"));
+    EXPECT_FALSE(mSystem.Log().HasError("Velox FPGA Programming failed")) << "the link is not tried";
+    EXPECT_EQ(mUSB.GetPortPin(cSurfaceFPGAProgramming::kLoadingPin), false);
+
+    cRecordingUSBDevice device;
+    mUSB.SetDevice(&device);
+    const cSurfaceFPGAProgramming loaded(mUSB);
+    EXPECT_EQ(loaded.GetResultCode(), 0);
+    EXPECT_EQ(mUSB.GetPortPin(cSurfaceFPGAProgramming::kLoadingPin), true);
+    // The pins the stages pulse, in the order they were written: the router's PROG, the link's.
+    std::vector<UBYTE> pulsed;
+    for (const std::vector<UBYTE>& frame : device.mFrames)
+        if (frame.size() == 5 && frame[2] == 0x0B && frame[4] == 0)
+            pulsed.push_back(frame[3]);
+    EXPECT_EQ(pulsed, (std::vector<UBYTE>{cSurfaceFPGAProgramming::kLoadingPin, 38, 25}));
+    mUSB.SetDevice(nullptr);
 }
 
 // Keeps, in order, what the strip matcher and the parser's handlers saw.
