@@ -1,6 +1,5 @@
 #include "Surface/Core/Services/SurfaceFPGAProgramming.h"
 
-#include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/USBManager.h"
 #include "StageBox/Core/Hardware/FPGALoader.h"
 
@@ -37,10 +36,8 @@ bool Load(cUSBManager& manager, const sSurfaceFPGAStage& stage, const sSurfaceFP
 {
     const cFPGALoader::tOptions options = {0, 0, 0, 0, 0, 0, 0, stage.mProgPin, stage.mInitPin, stage.mDonePin, 0,
                                            1024, 0, 0};
-    const cFPGALoader loader(manager, stage.mUSBId, image.mBytes, image.mLength, options);
-    if (loader.IsProgrammed())
+    if (cFPGALoader::LoadImage(manager, stage.mUSBId, image.mBytes, image.mLength, options, stage.mFailure))
         return true;
-    DebugErrTrace(TRACE_HERE, "%s", stage.mFailure);
     resultCode = stage.mCode;
     return false;
 }

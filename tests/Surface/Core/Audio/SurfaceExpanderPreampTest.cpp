@@ -7,8 +7,7 @@
 #include "StageBox/Core/Hardware/QSnakeDriver.h"
 #include "QRVCommon/Expanders/LinxaDigitalInput.h"
 #include "QRVCommon/Expanders/LinxaDigitalOutput.h"
-#include "Surface/Core/Audio/DigitalInput.h"
-#include "Surface/Core/Audio/DigitalOutput.h"
+#include "Surface/Core/Audio/DigitalStageDrivers.h"
 #include "Surface/Core/Audio/SurfaceExpanderIO.h"
 
 namespace {
@@ -152,6 +151,7 @@ TEST_F(SurfaceExpanderPreampTest, BoardStagesTakeTheirSetupTurnsAndNoMore)
     EXPECT_TRUE(output.USBSetup());
     EXPECT_FALSE(output.USBSetup());
     EXPECT_TRUE(output.IsSetUp());
+    EXPECT_EQ(mSystem.Log().CountErrors("Unreachable state"), 1) << "the output stage has no such state";
 }
 
 } // namespace
