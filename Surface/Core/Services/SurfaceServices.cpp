@@ -18,7 +18,7 @@ cSurfaceServices::cSurfaceServices(cUSBManager& processingUSB, cUSBManager& digi
     mPSUStatus = std::make_unique<cSurfacePSUStatusMonitor>(digitalAudioUSB);
     mHSLinkStatus = std::make_unique<cSurfaceHSLinkStatusDriver>(digitalAudioUSB);
     mBrightness = std::make_unique<cLEDBrightnessUSBDriver>(processingUSB, storage);
-    mMIDI = std::make_unique<cSurfaceMIDIManager>(nullptr);
+    mMIDI = std::make_unique<cSurfaceMIDIManager>();
     mVelox = std::make_unique<cSurfaceVeloxDriver>(digitalAudioUSB, mMacAddresses->GetVeloxMacAddress(),
                                                    std::move(farEndChanged));
     mUSBAudio = std::make_unique<cSurfaceUSBAudioDriver>(digitalAudioUSB, files.mPlaybackModePath);

@@ -1,5 +1,6 @@
 #include "QRVCommon/USBManager.h"
 #include "Surface/Core/Services/SurfaceFPGAProgramming.h"
+#include "Surface/Core/Services/MasterMIDIStripMatcher.h"
 #include "Surface/Core/Services/SurfaceMIDIManager.h"
 #include "Surface/Core/Services/SurfaceStatusDrivers.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -116,12 +117,13 @@ TEST_F(SurfaceStatusDriversTest, TheRouterFPGALoadsBeforeTheLinkAndAFailureStops
     mUSB.SetDevice(nullptr);
 }
 
-// Keeps, in order, what the strip matcher and the parser's handlers saw.
-class cOrderedMIDIManager : public cSurfaceMIDIManager, public cMIDIStripMatcherInput
+// Keeps, in order, what a MIDI strip's matcher and the parser's handlers saw.
+class cOrderedMIDIManager : public cSurfaceMIDIManager, public cMIDIStripMatcher
 {
 public:
-    cOrderedMIDIManager() : cSurfaceMIDIManager(this) {}
-    void MatchMIDIByte(UBYTE byte) override { mSeen.push_back("match " + std::to_string(byte)); }
+    cOrderedMIDIManager() { GetStripMatcher().AddStripMatcher(this); }
+    ~cOrderedMIDIManager() override { GetStripMatcher().RemoveStripMatcher(this); }
+    void ProcessByte(UBYTE byte) override { mSeen.push_back("match " + std::to_string(byte)); }
     std::vector<std::string> mSeen;
 
 protected:
@@ -137,6 +139,7 @@ TEST_F(SurfaceStatusDriversTest, MIDIBytesReachTheStripMatcherBeforeTheParser)
     cOrderedMIDIManager midi;
     mSystem.DeliverAll();
     EXPECT_STREQ(midi.GetName(), "Surface MIDI Manager");
+    EXPECT_STREQ(midi.GetStripMatcher().GetName(), "MIDI Strip Matcher");
     midi.ProcessMessage(0xF8);
     PostToObject(mSystem, midi, cMIDIManager::kOffNodeMIDIParameter, {0xFA});
     const std::vector<std::string> expected = {"match 248", "parsed 248", "match 250", "parsed 250"};
