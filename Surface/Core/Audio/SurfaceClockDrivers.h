@@ -138,6 +138,8 @@ private:
     void SetFSyncSel();
     void WritePLLQuery();
 
+    // Guards what the USB exchange and the syscall thread both touch: the frame-sync byte, its
+    // pending flag and the PLL status.
     mutable QRecursiveMutex mMutex;
     UBYTE mFarEnd = 0;
     UBYTE mClockSource = 0;
