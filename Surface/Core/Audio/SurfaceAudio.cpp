@@ -16,8 +16,8 @@ cSurfaceAudio::cSurfaceAudio(cUSBManager& digitalAudioUSB, cNonVolatileStorageMa
     // router finds no expander card.
     mChannelMapper = std::make_unique<cSurfaceChannelMapperUSBDriver>(digitalAudioUSB, storage, nullptr,
                                                                       std::array<cQSnakeStatusManager*, 2>{});
-    mMicPre = std::make_unique<cSurfaceMicPreDriver>(digitalAudioUSB, storage, mChannelMapper->GetChannelMapper());
     mAESSampleRate = std::make_unique<cSurfaceAESSampleRateSelectorDriver>(digitalAudioUSB, storage);
+    mMicPre = std::make_unique<cSurfaceMicPreDriver>(digitalAudioUSB, storage, mChannelMapper->GetChannelMapper());
     mDigitalInputs = std::make_unique<cSurfaceDigitalInputDriver>(storage, *mMicPre);
 }
 
@@ -26,8 +26,8 @@ cSurfaceAudio::~cSurfaceAudio()
     mWordClockOut.reset();
     mClockSource.reset();
     mDigitalInputs.reset();
-    mAESSampleRate.reset();
     mMicPre.reset();
+    mAESSampleRate.reset();
     mChannelMapper.reset();
 }
 

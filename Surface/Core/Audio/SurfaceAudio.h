@@ -15,8 +15,8 @@ class cSurfaceWordClockOutSelectorDriver;
 class cUSBManager;
 
 // The surface's own audio on its digital audio board, built in the order the storage blocks are
-// laid out: the router with its output polarity, the local preamps, the AES rate and inputs;
-// the clock followers come once the rack is known.
+// laid out: the router with its output polarity, the AES rate, the local preamps and the AES
+// inputs; the clock followers come once the rack is known.
 class cSurfaceAudio
 {
 public:
@@ -44,8 +44,8 @@ public:
 private:
     cUSBManager& mUSB;
     std::unique_ptr<cSurfaceChannelMapperUSBDriver> mChannelMapper;
-    std::unique_ptr<cSurfaceMicPreDriver> mMicPre;
     std::unique_ptr<cSurfaceAESSampleRateSelectorDriver> mAESSampleRate;
+    std::unique_ptr<cSurfaceMicPreDriver> mMicPre;
     std::unique_ptr<cSurfaceDigitalInputDriver> mDigitalInputs;
     std::unique_ptr<cSurfaceClockSourceSelectorDriver> mClockSource;
     std::unique_ptr<cSurfaceWordClockOutSelectorDriver> mWordClockOut;
