@@ -242,6 +242,33 @@ void cSurface::CreateStripModel()
     mPreAmpOptionDiscovery = std::make_unique<cPreAmpOptionDiscovery>(rack->GetUnitPrefix(), this);
 }
 
+void cSurface::NewMixerConfiguration(bool showRecalling)
+{
+    if (mBankSwitcherManager != nullptr)
+        mBankSwitcherManager->NewMixerConfiguration(showRecalling);
+}
+
+void cSurface::NewInputConfiguration()
+{
+    if (mBankSwitcherManager != nullptr)
+        mBankSwitcherManager->NewInputConfiguration();
+}
+
+void cSurface::ShowRecalling()
+{
+    if (mBankSwitcherManager != nullptr)
+        mBankSwitcherManager->ShowRecalling();
+}
+
+void cSurface::UserChanged()
+{
+    ++mUserChanges;
+    if (mBankSwitcherManager == nullptr)
+        return;
+    mBankSwitcherManager->ReloadAllStrips();
+    mBankSwitcherManager->CancelFlipFaderGEQ();
+}
+
 void cSurface::RoleChanged(UBYTE role)
 {
     if (mSceneFrontEnd != nullptr)
@@ -301,6 +328,8 @@ void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter&
     if (const cSurfaceSceneSafeManager* roleSafes = mRoleManager->GetRoleSceneSafeManager(role))
         mEffectiveRecallFilter.Or(roleSafes->GetSceneSafes());
     mRecallRoleID = role;
+    if (mBankSwitcherManager != nullptr)
+        mBankSwitcherManager->SetRecallFilters(mEffectiveRecallFilter);
     if (mAudio)
         mAudio->SetRecallFilters(mEffectiveRecallFilter);
     if (mServices)
