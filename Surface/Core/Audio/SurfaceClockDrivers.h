@@ -56,6 +56,8 @@ public:
     UBYTE GetSetting() const { return UBYTE(*mSetting); }
 
 private:
+    // False, traced, for a rate beyond 96 kHz.
+    bool IsKnownRate(UBYTE setting) const;
     void Store(UBYTE setting);
 
     cSurfaceAESSampleRateSelectorDriver& mDriver;

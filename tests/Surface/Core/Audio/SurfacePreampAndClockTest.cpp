@@ -90,6 +90,9 @@ TEST_F(SurfacePreampTest, AESRateIsStoredAndSwitchesTheOutputConverter)
     EXPECT_EQ(mMicPre->GetSRCByte(), 0);
     PostToObject(mSystem, aes->GetSelector(), M_ALL_SET_CURRENT_STORE, {3, AES_SAMPLE_RATE_96K});
     PostToObject(mSystem, aes->GetSelector(), M_ALL_SET_CURRENT_STORE, {2});
+    PostToObject(mSystem, aes->GetSelector(), M_ALL_SET_CURRENT_STORE, {2, 3});
+    PostToObject(mSystem, aes->GetSelector(), PARAMETER_BASE, {200});
+    EXPECT_EQ(mSystem.Log().CountErrors("unknown AES sample rate"), 2);
     EXPECT_EQ(aes->GetSelector().GetSetting(), AES_SAMPLE_RATE_44K1);
     EXPECT_TRUE(mSystem.Log().HasError("cSurfaceAESSampleRateSelector - Mismatch version numbers"));
 
