@@ -3,16 +3,12 @@
 #include <QApplication>
 
 // The leak checker of the sanitizer build reads these: Qt's offscreen platform keeps its screen
-// and integration objects until the process ends, which is not a leak of ours. A finished
-// QThread's thread data is released by its thread's own exit after wait() has returned; when the
-// process ends in between (the messaging threads of the last test), the checker finds it held by
-// nothing. A QThread object itself that leaked is still reported, from the code that made it.
+// and integration objects until the process ends, which is not a leak of ours.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libqoffscreen.so\n"
            "leak:QScreen::QScreen\n"
-           "leak:QGuiApplicationPrivate::createPlatformIntegration\n"
-           "leak:QThread::QThread\n";
+           "leak:QGuiApplicationPrivate::createPlatformIntegration\n";
 }
 
 int main(int argc, char** argv)
