@@ -13,6 +13,8 @@ namespace {
 class cSilentTransport : public cReceiverTransport
 {
 public:
+    void LockProtocol() override {}
+    void UnlockProtocol() override {}
     bool JoinSession(const CCid&) override { return true; }
     bool HasSession() const override { return true; }
     void QueueSubscribe(const CCid&, ULONG) override {}

@@ -3,6 +3,7 @@
 #include "StageBox/Core/ExternalDevices/ReceiverTransport.h"
 #include "tests/StageBox/ExternalDevices/ExternalDeviceFixture.h"
 
+#include <mutex>
 #include <set>
 
 namespace {
@@ -19,6 +20,8 @@ struct sSent
 class cRecordingTransport : public cReceiverTransport
 {
 public:
+    void LockProtocol() override { mLock.lock(); }
+    void UnlockProtocol() override { mLock.unlock(); }
     bool JoinSession(const CCid&) override
     {
         mSent.push_back({'J', 0, 0});
@@ -42,6 +45,7 @@ public:
         return addresses;
     }
 
+    std::recursive_mutex mLock;
     std::vector<sSent> mSent;
     std::set<CCid> mGone;
     bool mSession = false;
