@@ -2,6 +2,7 @@
 #include "StageBox/Core/ExternalDevices/ReceiverManager.h"
 #include "StageBox/Core/ExternalDevices/ReceiverTransport.h"
 #include "tests/StageBox/ExternalDevices/ExternalDeviceFixture.h"
+#include "tests/StageBox/ExternalDevices/ReceiverClassIds.h"
 
 #include <mutex>
 #include <set>
@@ -58,13 +59,7 @@ CCid ReceiverCid(const char* text)
     return id;
 }
 
-const char* const kUlxd1 = "CCCD012C-E139-11DF-8DF8-0015C5F3F612";
-const char* const kUlxd4 = "CCD1CAF4-E139-11DF-9F98-0015C5F3F612";
-const char* const kQlxd = "CCE8D7E4-E139-11DF-86E4-0015C5F3F612";
-const char* const kAxt = "CCB90E10-E139-11DF-8E92-0015C5F3F612";
-const char* const kP10T = "CCC665EC-E139-11DF-86B9-0015C5F3F612";
-const char* const kAd2 = "CD282D40-E139-11DF-8481-0015C5F3F612";
-const char* const kAd4 = "CD28E12C-E139-11DF-8153-0015C5F3F612";
+using namespace ReceiverClassIds;
 
 class ReceiverManagerTest : public ExternalDeviceFixture
 {
