@@ -22,16 +22,6 @@ constexpr UBYTE kCidTail[12] = {0x00, 0x00, 0x11, 0xDD, 0xA0, 0x00, 0x00, 0x0E, 
 constexpr int kRegistrationLifetimeSeconds = 90;
 constexpr int kDiscoveryRefreshTicks = 4;
 
-// The layer's lock for a scope, as the receiver manager takes it.
-class cLayerLock
-{
-public:
-    cLayerLock() { acn_port_protect(); }
-    ~cLayerLock() { acn_port_unprotect(); }
-    cLayerLock(const cLayerLock&) = delete;
-    cLayerLock& operator=(const cLayerLock&) = delete;
-};
-
 // Four bytes from the system's random source, so that two consoles started in the same second
 // still differ.
 CCid NewOwnCid()
@@ -60,8 +50,7 @@ bool QueryInterface(int handle, const char* interfaceName, unsigned long request
 } // namespace
 
 cReceiverNetwork::cReceiverNetwork(cExternalDeviceManager* registry)
-    : mExternalDeviceManager(registry)
-    , mReceivers(registry, *this)
+    : mTransport(registry)
     , mUacn(kComponentName)
     , mFctn(kComponentName)
     , mCid(NewOwnCid())
@@ -123,11 +112,7 @@ void cReceiverNetwork::IpChangeThread()
 
 bool cReceiverNetwork::StartLib()
 {
-    {
-        cLayerLock lock;
-        mLocalComponent = nullptr;
-        mSession = nullptr;
-    }
+    mTransport.SetLocalComponent(nullptr);
     QMutexLocker startStop(&mStartStopMutex);
     if (!mEnabled)
         return false;
@@ -137,10 +122,10 @@ bool cReceiverNetwork::StartLib()
     netx_startup();
     rlp_init();
     sdt_init();
-    dmp_register_cb(&cReceiverNetwork::DmpCallback, &cReceiverNetwork::GetDataSize, this);
-    sdt_register_app_cb(&cReceiverNetwork::SdtCallback, this);
+    dmp_register_cb(&cReceiverAcnTransport::DmpCallback, &cReceiverAcnTransport::GetDataSize, &mTransport);
+    sdt_register_app_cb(&cReceiverAcnTransport::SdtCallback, &mTransport);
     sdt_startup(1);
-    discover_register_cb(&cReceiverNetwork::DiscoverCallback, this);
+    discover_register_cb(&cReceiverAcnTransport::DiscoverCallback, &mTransport);
     discover_set_slp_timing_params(kRegistrationLifetimeSeconds, kDiscoveryRefreshTicks);
 
     mThreadsRunning.store(true);
@@ -154,15 +139,13 @@ bool cReceiverNetwork::StartLib()
     SLPSupplStartup(addressText, &slp_fa_cb, 1);
 
     component_s* local = sdt_add_component(mCid, mDcid, 1, 3, &callBack_for_DMP);
-    {
-        cLayerLock lock;
-        if (local != nullptr) {
-            std::strncpy(local->uacn, mUacn.c_str(), component_s::kTextField - 1);
-            std::strncpy(local->fctn, mFctn.c_str(), component_s::kTextField - 1);
-            local->state = ACN_COMPONENT_LOCAL;
-        }
-        mLocalComponent = local;
+    if (local != nullptr) {
+        cAcnPortLock lock;
+        std::strncpy(local->uacn, mUacn.c_str(), component_s::kTextField - 1);
+        std::strncpy(local->fctn, mFctn.c_str(), component_s::kTextField - 1);
+        local->state = ACN_COMPONENT_LOCAL;
     }
+    mTransport.SetLocalComponent(local);
     {
         QMutexLocker started(&mLibStartedMutex);
         mLibStarted = true;
@@ -188,11 +171,7 @@ bool cReceiverNetwork::StopLib()
     discover_register_cb(nullptr, nullptr);
     netx_shutdown();
     acn_port_protect_shutdown();
-    {
-        cLayerLock lock;
-        mSession = nullptr;
-        mLocalComponent = nullptr;
-    }
+    mTransport.SetLocalComponent(nullptr);
     QMutexLocker started(&mLibStartedMutex);
     mLibStarted = false;
     return true;
@@ -244,109 +223,5 @@ void cReceiverNetwork::ReceiveThread()
 
 void cReceiverNetwork::ReconnectDevices()
 {
-    mReceivers.ReconnectDevices();
-}
-
-// ---- Callbacks of the layer, with its lock held
-
-void cReceiverNetwork::DiscoverCallback(void* network, DiscoverCbEvent_t event, component_s* component)
-{
-    if (network == nullptr || component == nullptr)
-        return;
-    cReceiverManager& receivers = static_cast<cReceiverNetwork*>(network)->mReceivers;
-    if (event == DISCOVER_COMPONENT_FOUND)
-        receivers.ComponentDiscovered(component->mCid, component->mDcid);
-    else if (event == DISCOVER_COMPONENT_LAPSED)
-        receivers.ComponentLapsed(component->mCid);
-}
-
-void cReceiverNetwork::SdtCallback(void* network, sdt_event_type event, component_s* local, component_s* foreign,
-                                   sdt_session_s* session)
-{
-    if (network == nullptr || local == nullptr || foreign == nullptr || session == nullptr)
-        return;
-    static_cast<cReceiverNetwork*>(network)->mReceivers.SessionEvent(foreign->mCid, int(event));
-}
-
-void cReceiverNetwork::DmpCallback(void* network, UBYTE command, component_s* local, component_s* foreign,
-                                   sdt_session_s* session, ULONG address, const UBYTE* value, UWORD size)
-{
-    if (network == nullptr || local == nullptr || foreign == nullptr || session == nullptr)
-        return;
-    static_cast<cReceiverNetwork*>(network)->mReceivers.DmpProperty(foreign->mCid, command, address, value, size);
-}
-
-UWORD cReceiverNetwork::GetDataSize(void*, ULONG address, const UBYTE*, const UBYTE*)
-{
-    return cReceiverManager::GetDataSize(address);
-}
-
-// ---- The receiver manager's transport
-
-void cReceiverNetwork::LockProtocol()
-{
-    acn_port_protect();
-}
-
-void cReceiverNetwork::UnlockProtocol()
-{
-    acn_port_unprotect();
-}
-
-bool cReceiverNetwork::JoinSession(const CCid& device)
-{
-    cLayerLock lock;
-    component_s* component = sdt_find_component(device.Bytes().data());
-    if (component == nullptr)
-        return false;
-    if (mSession != nullptr) {
-        sdt_add_to_session(mSession, component, kAcnProtocolDmp);
-        return true;
-    }
-    mSession = sdt_create_session(mLocalComponent, component, kAcnProtocolDmp, 0);
-    return mSession != nullptr;
-}
-
-bool cReceiverNetwork::HasSession() const
-{
-    cLayerLock lock;
-    return mSession != nullptr;
-}
-
-void cReceiverNetwork::QueueSubscribe(const CCid& device, ULONG address)
-{
-    cLayerLock lock;
-    dmp_address_s descriptor;
-    if (get_dmp_address(&descriptor, address, 0, 2, 0, 1, 0, 1))
-        dmp_tx_subscribe_property(mLocalComponent, sdt_find_component(device.Bytes().data()), mSession, &descriptor, 0);
-}
-
-void cReceiverNetwork::QueueGet(const CCid& device, ULONG address)
-{
-    cLayerLock lock;
-    dmp_address_s descriptor;
-    if (get_dmp_address(&descriptor, address, 0, 2, 0, 1, 0, 1))
-        dmp_tx_get_property(mLocalComponent, sdt_find_component(device.Bytes().data()), mSession, &descriptor, 0);
-}
-
-void cReceiverNetwork::Flush(const CCid& device)
-{
-    cLayerLock lock;
-    dmp_tx_flush_all(mLocalComponent, sdt_find_component(device.Bytes().data()), mSession);
-}
-
-void cReceiverNetwork::SetProperty(const CCid& device, ULONG address, UBYTE value)
-{
-    cLayerLock lock;
-    dmp_address_s descriptor;
-    if (get_dmp_address(&descriptor, address, 0, 2, 0, 1, 0, 1))
-        dmp_tx_set_property(mLocalComponent, sdt_find_component(device.Bytes().data()), mSession, &descriptor,
-                            &value, 1, 1);
-}
-
-bool cReceiverNetwork::IsComponentPresent(const CCid& device) const
-{
-    cLayerLock lock;
-    const component_s* component = sdt_find_component(device.Bytes().data());
-    return component != nullptr && component->state == ACN_COMPONENT_DISCOVERED;
+    mTransport.Receivers().ReconnectDevices();
 }

@@ -2,9 +2,8 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "StageBox/Core/ExternalDevices/Acn/AcnComponentId.h"
-#include "StageBox/Core/ExternalDevices/Acn/AcnLibrary.h"
+#include "StageBox/Core/ExternalDevices/ReceiverAcnTransport.h"
 #include "StageBox/Core/ExternalDevices/ReceiverManager.h"
-#include "StageBox/Core/ExternalDevices/ReceiverTransport.h"
 
 #include <QMutex>
 #include <QWaitCondition>
@@ -19,12 +18,11 @@ class cExternalDeviceManager;
 
 // Runs the ACN layer for the receiver manager on the network interface "en0": starts it once
 // the interface has an IPv4 address and mask, and stops and starts it again whenever either
-// changes; drives its timing and its receiving on threads of its own; and is the receiver
-// manager's transport, the rack's own component leading the one session every receiver joins.
+// changes, and drives its timing and its receiving on threads of its own.
 //
 // The worker thread creates it, waits in WaitForLibStarted until the layer runs (or the rack
 // stops), and deletes it when it ends.
-class cReceiverNetwork final : public cReceiverTransport
+class cReceiverNetwork final
 {
 public:
     static constexpr const char* kInterfaceName = "en0";
@@ -34,12 +32,12 @@ public:
     static constexpr int kRestartPauseMs = 200;
 
     explicit cReceiverNetwork(cExternalDeviceManager* registry);
-    ~cReceiverNetwork() override;
+    ~cReceiverNetwork();
 
     cReceiverNetwork(const cReceiverNetwork&) = delete;
     cReceiverNetwork& operator=(const cReceiverNetwork&) = delete;
 
-    cReceiverManager& Receivers() { return mReceivers; }
+    cReceiverManager& Receivers() { return mTransport.Receivers(); }
 
     // Starts the layer; false once the network is being destroyed.
     bool StartLib();
@@ -54,25 +52,7 @@ public:
     const CCid& OwnCid() const { return mCid; }
     int NumberOfStarts() const { return mStarts.load(); }
 
-    // cReceiverTransport, called under the layer's lock.
-    void LockProtocol() override;
-    void UnlockProtocol() override;
-    bool JoinSession(const CCid& device) override;
-    bool HasSession() const override;
-    void QueueSubscribe(const CCid& device, ULONG address) override;
-    void QueueGet(const CCid& device, ULONG address) override;
-    void Flush(const CCid& device) override;
-    void SetProperty(const CCid& device, ULONG address, UBYTE value) override;
-    bool IsComponentPresent(const CCid& device) const override;
-
 private:
-    static void DiscoverCallback(void* network, DiscoverCbEvent_t event, component_s* component);
-    static void SdtCallback(void* network, sdt_event_type event, component_s* local, component_s* foreign,
-                            sdt_session_s* session);
-    static void DmpCallback(void* network, UBYTE command, component_s* local, component_s* foreign,
-                            sdt_session_s* session, ULONG address, const UBYTE* value, UWORD size);
-    static UWORD GetDataSize(void* network, ULONG address, const UBYTE*, const UBYTE*);
-
     void IpChangeThread();
     void TimerThread();
     void ReceiveThread();
@@ -80,8 +60,7 @@ private:
     bool IpChangeSleep(int milliseconds);
     void ReconnectDevices();
 
-    cExternalDeviceManager* mExternalDeviceManager;
-    cReceiverManager mReceivers;
+    cReceiverAcnTransport mTransport;
 
     std::thread mIpChangeThread;
     std::thread mTimerThread;
@@ -104,7 +83,4 @@ private:
     std::string mFctn;
     CCid mCid;
     CCid mDcid;
-    // Both belong to the layer and are guarded by its lock.
-    component_s* mLocalComponent = nullptr;
-    sdt_session_s* mSession = nullptr;
 };

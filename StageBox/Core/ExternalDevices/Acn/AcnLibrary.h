@@ -97,6 +97,16 @@ void acn_port_protect();
 void acn_port_unprotect();
 void acn_port_protect_shutdown();
 
+// The process lock for a scope.
+class cAcnPortLock
+{
+public:
+    cAcnPortLock() { acn_port_protect(); }
+    ~cAcnPortLock() { acn_port_unprotect(); }
+    cAcnPortLock(const cAcnPortLock&) = delete;
+    cAcnPortLock& operator=(const cAcnPortLock&) = delete;
+};
+
 // The network layer on one interface.
 void netx_seteth(const char* interfaceName);
 int netx_startup();
@@ -122,6 +132,8 @@ component_s* sdt_add_component(const CCid& cid, const CCid& dcid, int isLocal, i
 component_s* sdt_find_component(const UBYTE* cid);
 sdt_session_s* sdt_create_session(component_s* leader, component_s* first, int protocol, ULONG multicastAddress);
 int sdt_add_to_session(sdt_session_s* session, component_s* member, int protocol);
+// The number a session's datagrams carry; 0 for none.
+UWORD sdt_session_number(const sdt_session_s* session);
 
 void dmp_register_cb(dmp_callback callback, dmp_size_callback sizes, void* context);
 void dmp_deregister_cb();

@@ -300,16 +300,10 @@ int sdt_add_to_session(sdt_session_s* session, component_s* member, int)
     return 0;
 }
 
-void AcnForgetMember(component_s* component)
+UWORD sdt_session_number(const sdt_session_s* session)
 {
-    sAcnLayerState& layer = AcnLayer();
-    layer.mPending.erase(component);
-    for (const auto& session : layer.mSessions) {
-        auto& members = session->mMembers;
-        members.erase(std::remove_if(members.begin(), members.end(),
-                                     [component](const sSessionMember& m) { return m.mComponent == component; }),
-                      members.end());
-    }
+    Lock lock(AcnLock());
+    return session != nullptr && IsOwnSession(session) ? session->mNumber : 0;
 }
 
 void sdt_tick(void*)

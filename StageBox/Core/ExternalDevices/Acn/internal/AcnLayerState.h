@@ -81,5 +81,3 @@ std::recursive_mutex& AcnLock();
 void AcnSendDatagram(int socket, const UBYTE* bytes, std::size_t length, ULONG address, UWORD port);
 // Reads one IPv4 setting of the interface with the ioctl request; 0 when there is none.
 ULONG AcnInterfaceAddress(const std::string& interfaceName, unsigned long request);
-// Removes the device from every session, its queued requests with it.
-void AcnForgetMember(component_s* component);
