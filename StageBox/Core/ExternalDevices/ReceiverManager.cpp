@@ -289,7 +289,12 @@ void cReceiverManager::AnswerSubscribe(const CCid& cid, DeviceRecord_t& record, 
 
 void cReceiverManager::CheckStageTime(const CCid& cid, DeviceRecord_t& record)
 {
-    if (record.mLateSubscribeDone || ++record.mStagePasses <= kStageTimeLimitPasses)
+    // A transmitter is asked nothing, so nothing of it can be overdue.
+    const DeviceReqInfo_t& asked = record.mReqInfo;
+    if (record.mLateSubscribeDone ||
+        (asked.mSubscribeList.empty() && asked.mGetList.empty() && asked.mLateSubscribeList.empty()))
+        return;
+    if (++record.mStagePasses <= kStageTimeLimitPasses)
         return;
     const std::string name = NodeNameFromCID(cid);
     if (!record.mSubscribeDone) {

@@ -326,6 +326,14 @@ TEST_F(ReceiverManagerTest, OverdueAnswersAreSkippedStageByStage)
     EXPECT_TRUE(mSystem.Log().HasError("subscriptions unanswered"));
     Event(mCid, kGain, {0x05});
     EXPECT_EQ(Device(49).GetGain(0), 5);
+
+    // A transmitter waits for nothing: however long it is connected, nothing is overdue.
+    const CCid transmitter = ReceiverCid("1A2B3C4D-0000-0000-0000-0000000000FF");
+    mSystem.Log().Clear();
+    Connect(transmitter, kP10T, false);
+    for (int pass = 0; pass <= 3 * cReceiverManager::kStageTimeLimitPasses; ++pass)
+        mReceivers->ReconnectDevices();
+    EXPECT_FALSE(mSystem.Log().HasError("unanswered"));
 }
 
 TEST_F(ReceiverManagerTest, UnknownClassesAreIgnoredAndClashingNamesAreBothKept)
