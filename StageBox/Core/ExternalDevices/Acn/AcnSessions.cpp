@@ -77,7 +77,8 @@ class cSessionTraffic final
 {
 public:
     cSessionTraffic(ULONG fromAddress, UWORD fromPort)
-        : mFromAddress(fromAddress)
+        : mLayer(AcnLayer())
+        , mFromAddress(fromAddress)
         , mFromPort(fromPort)
     {
     }
@@ -121,23 +122,20 @@ public:
     {
         if (!IsConnectedMember(sender, number))
             return;
-        const sAcnLayerState& layer = AcnLayer();
-        if (layer.mDmpCallback != nullptr)
-            layer.mDmpCallback(layer.mDmpContext, command, mSession->mLeader, mForeign, mSession, address, value, size);
+        if (mLayer.mDmpCallback != nullptr)
+            mLayer.mDmpCallback(mLayer.mDmpContext, command, mSession->mLeader, mForeign, mSession, address, value, size);
     }
 
     UWORD GetDataSize(ULONG address)
     {
-        const sAcnLayerState& layer = AcnLayer();
-        return layer.mDmpSizes != nullptr ? layer.mDmpSizes(layer.mDmpContext, address, nullptr, nullptr) : 0;
+        return mLayer.mDmpSizes != nullptr ? mLayer.mDmpSizes(mLayer.mDmpContext, address, nullptr, nullptr) : 0;
     }
 
 private:
     component_s* Sender(const CCid& cid)
     {
-        sAcnLayerState& layer = AcnLayer();
-        const auto found = layer.mComponents.find(cid);
-        if (found == layer.mComponents.end() || found->second.get() == layer.mLocal) {
+        const auto found = mLayer.mComponents.find(cid);
+        if (found == mLayer.mComponents.end() || found->second.get() == mLayer.mLocal) {
             DebugTrace(TRACE_HERE, "ACN datagram from the unknown component %s dropped", NodeNameFromCID(cid).c_str());
             return nullptr;
         }
@@ -166,6 +164,7 @@ private:
         return mAccepted;
     }
 
+    sAcnLayerState& mLayer;
     ULONG mFromAddress;
     UWORD mFromPort;
     bool mChecked = false;
