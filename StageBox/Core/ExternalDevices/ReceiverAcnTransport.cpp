@@ -31,20 +31,22 @@ void cReceiverAcnTransport::DiscoverCallback(void* transport, DiscoverCbEvent_t 
         receivers.ComponentLapsed(component->mCid);
 }
 
-void cReceiverAcnTransport::SdtCallback(void* transport, sdt_event_type event, component_s* local, component_s* foreign,
-                                   sdt_session_s* session)
+void cReceiverAcnTransport::SdtCallback(void* transport, sdt_event_type event, component_s* local,
+                                        component_s* foreign, sdt_session_s* session)
 {
     if (transport == nullptr || local == nullptr || foreign == nullptr || session == nullptr)
         return;
     static_cast<cReceiverAcnTransport*>(transport)->mReceivers.SessionEvent(foreign->mCid, int(event));
 }
 
-void cReceiverAcnTransport::DmpCallback(void* transport, UBYTE command, component_s* local, component_s* foreign,
-                                   sdt_session_s* session, ULONG address, const UBYTE* value, UWORD size)
+void cReceiverAcnTransport::DmpCallback(void* transport, UBYTE command, component_s* local,
+                                        component_s* foreign, sdt_session_s* session, ULONG address,
+                                        const UBYTE* value, UWORD size)
 {
     if (transport == nullptr || local == nullptr || foreign == nullptr || session == nullptr)
         return;
-    static_cast<cReceiverAcnTransport*>(transport)->mReceivers.DmpProperty(foreign->mCid, command, address, value, size);
+    cReceiverManager& receivers = static_cast<cReceiverAcnTransport*>(transport)->mReceivers;
+    receivers.DmpProperty(foreign->mCid, command, address, value, size);
 }
 
 UWORD cReceiverAcnTransport::GetDataSize(void*, ULONG address, const UBYTE*, const UBYTE*)

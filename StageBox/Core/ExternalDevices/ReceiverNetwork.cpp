@@ -1,7 +1,5 @@
 #include "StageBox/Core/ExternalDevices/ReceiverNetwork.h"
 
-#include "KVNet/Core/DebugTrace.h"
-
 #include <arpa/inet.h>
 #include <net/if.h>
 #include <netinet/in.h>
@@ -14,8 +12,6 @@
 #include <random>
 
 namespace {
-
-using Lock = std::lock_guard<std::recursive_mutex>;
 
 // The twelve bytes every console component id ends with.
 constexpr UBYTE kCidTail[12] = {0x00, 0x00, 0x11, 0xDD, 0xA0, 0x00, 0x00, 0x0E, 0xDD, 0xCC, 0xCC, 0xCC};

@@ -83,7 +83,10 @@ public:
     {
     }
 
-    void OnAdvertise(const CCid&, const CCid&) { DebugTrace(TRACE_HERE, "Advertisement on the session socket ignored"); }
+    void OnAdvertise(const CCid&, const CCid&)
+    {
+        DebugTrace(TRACE_HERE, "Advertisement on the session socket ignored");
+    }
 
     void OnSessionMessage(const CCid& sender, eAcnVector vector, UWORD number)
     {
@@ -109,9 +112,10 @@ public:
         case eAcnVector::Leave: {
             const bool connected = member->mConnected;
             session->mMembers.erase(session->mMembers.begin() + (member - session->mMembers.data()));
-            AcnLayer().mPending.erase(foreign);
-            Report(connected ? SDT_EVENT_LOST : (vector == eAcnVector::MembershipExpired ? SDT_EVENT_EXPIRED : SDT_EVENT_REFUSED),
-                   session, foreign);
+            mLayer.mPending.erase(foreign);
+            const sdt_event_type unjoined =
+                vector == eAcnVector::MembershipExpired ? SDT_EVENT_EXPIRED : SDT_EVENT_REFUSED;
+            Report(connected ? SDT_EVENT_LOST : unjoined, session, foreign);
             return;
         }
         default: DebugTrace(TRACE_HERE, "Session message %d from a member ignored", int(vector)); return;
@@ -123,7 +127,8 @@ public:
         if (!IsConnectedMember(sender, number))
             return;
         if (mLayer.mDmpCallback != nullptr)
-            mLayer.mDmpCallback(mLayer.mDmpContext, command, mSession->mLeader, mForeign, mSession, address, value, size);
+            mLayer.mDmpCallback(mLayer.mDmpContext, command, mSession->mLeader, mForeign, mSession, address, value,
+                                size);
     }
 
     UWORD GetDataSize(ULONG address)
