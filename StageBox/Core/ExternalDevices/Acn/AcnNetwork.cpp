@@ -128,6 +128,8 @@ int netx_startup()
 
 void netx_shutdown()
 {
+    // Senders hold the lock, so none is between reading the descriptor and using it.
+    std::lock_guard<std::recursive_mutex> lock(AcnLock());
     sAcnLayerState& layer = AcnLayer();
     if (layer.mSessionSocket >= 0)
         close(layer.mSessionSocket);
