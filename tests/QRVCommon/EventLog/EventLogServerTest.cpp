@@ -158,6 +158,20 @@ TEST_F(EventLogServerTest, ListsGoOutInPagesToTheirRequesterOnly)
         EXPECT_GT(sizes[page], cEventLogServer::kMaximumPageBytes - 130);
 }
 
+TEST_F(EventLogServerTest, ASynchronisedLinkGetsItsListAtOnce)
+{
+    mLogger->EventLoggerReportEvent("the only event");
+    mSystem.DeliverAll();
+    AddListener(mSystem, *mServer, cEventLogServer::kRecentListParameter, mClient,
+                cEventLogServer::kRecentListParameter, true);
+    ASSERT_TRUE(Until([&] { return !Received(cEventLogServer::kRecentListParameter).empty(); }));
+    const cKVNetMessage page = Received(cEventLogServer::kRecentListParameter).front();
+    EXPECT_EQ(page.GetDataBufferUBYTE(0), 1);
+    EXPECT_EQ(page.GetDataBufferUWORD(1), 1);
+    EXPECT_TRUE(QByteArray(page.GetDataBufferString(3)).endsWith(" :: the only event :: 3 :: -1\n"));
+    EXPECT_EQ(Received(cEventLogServer::kRecentListParameter).size(), 1u);
+}
+
 TEST_F(EventLogServerTest, TheArchiveGoesOutInChunksThatMakeTheWholeFile)
 {
     mLogger->mArchive = TarOfSize(100000);
