@@ -120,6 +120,24 @@ TEST_F(EventLogServerTest, ANewEventReachesTheLinksWithinOneTick)
     EXPECT_TRUE(line.endsWith(" :: hello&delim;world :: 1 :: -1\n")) << line.toStdString();
 }
 
+TEST_F(EventLogServerTest, ABurstBeyondTheQueueIsCountedInOneEvent)
+{
+    const int burst = cEventLogServer::kMaximumQueuedEvents + 3;
+    for (int event = 0; event < burst; ++event)
+        mLogger->EventLoggerReportEvent("burst");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Until([&] {
+        mSystem.Tick();
+        return Received(cEventLogServer::kNewEventParameter).size() >= size_t(cEventLogServer::kMaximumQueuedEvents);
+    }));
+    for (int i = 0; i < 5; ++i)
+        Until([] { return true; });
+    const std::vector<cKVNetMessage> events = Received(cEventLogServer::kNewEventParameter);
+    ASSERT_EQ(events.size(), size_t(cEventLogServer::kMaximumQueuedEvents) + 1);
+    const QByteArray notice(events.back().GetDataBufferString(0));
+    EXPECT_TRUE(notice.contains(" :: 3 events dropped :: 2 :: ")) << notice.toStdString();
+}
+
 TEST_F(EventLogServerTest, ListsGoOutInPagesToTheirRequesterOnly)
 {
     for (int event = 0; event < 1000; ++event)
