@@ -84,15 +84,10 @@ protected:
         mController.reset();
     }
 
-    // Runs the main thread's queued slots and the syscall side until the condition holds.
     template <typename Condition>
     bool Until(Condition condition)
     {
-        return cKVNetTestSystem::WaitFor([&] {
-            QCoreApplication::processEvents();
-            mSystem.DeliverAll();
-            return condition();
-        }, 60000);
+        return mSystem.RunUntil(condition);
     }
     void Request(UWORD method) { PostToObject(mSystem, *mServer, method, {}, mClient.GetHandle()); }
     std::vector<cKVNetMessage> Received(UWORD method) { return mClient.ReceivedWithMethod(method); }

@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-
 #include <memory>
 
 namespace {
@@ -51,15 +49,14 @@ protected:
         mController.reset();
     }
 
+    // The server pushes new events on its tick.
     template <typename Condition>
     bool Until(Condition condition)
     {
-        return cKVNetTestSystem::WaitFor([&] {
-            QCoreApplication::processEvents();
+        return mSystem.RunUntil([&] {
             mSystem.Tick();
-            mSystem.DeliverAll();
             return condition();
-        }, 60000);
+        });
     }
     std::vector<cKVNetMessage> Received(UWORD method) { return mClient.ReceivedWithMethod(method); }
 
