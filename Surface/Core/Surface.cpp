@@ -219,7 +219,7 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
     mSceneFrontEnd =
         std::make_unique<cSceneManagerIntermediate>(*mStorage, rackPrefix != nullptr ? rackPrefix : "", *this);
     mRoleManager->Init(rackPrefix);
-    mAudio->CreateClockFollowers(rackPrefix);
+    mAudio->CreateClockFollowers(rackPrefix, UBYTE(mServices->GetVeloxDriver().GetFarEndId()));
     if (mRoleManager->GetCurrentRoleID() != 0) {
         mSceneFrontEnd->RoleChanged(mRoleManager->GetCurrentRoleID());
         mSceneFrontEnd->RoleProfileChanged();
@@ -293,12 +293,6 @@ void cSurface::UserChanged()
     mBankSwitcherManager->CancelFlipFaderGEQ();
 }
 
-void cSurface::SetCurrentRole(UBYTE role, const cSurfaceRoleManager::sRoleProfile& profile)
-{
-    mRoleManager->SetCurrentRole(role, profile);
-    CurrentRoleProfileChanged();
-}
-
 void cSurface::RoleChanged(UBYTE role)
 {
     if (mSceneFrontEnd != nullptr)
@@ -360,6 +354,10 @@ void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter&
     mRecallRoleID = role;
     if (mBankSwitcherManager != nullptr)
         mBankSwitcherManager->SetRecallFilters(mEffectiveRecallFilter);
+    if (mAudio)
+        mAudio->SetRecallFilters(mEffectiveRecallFilter);
+    if (mServices)
+        mServices->SetRecallFilters(mEffectiveRecallFilter);
 }
 
 void cSurface::SetUpdateFilters(const cSurfaceSceneSafesOrRecallFilter& filter)
@@ -370,6 +368,8 @@ void cSurface::SetUpdateFilters(const cSurfaceSceneSafesOrRecallFilter& filter)
 void cSurface::SetScenePreviewMode(bool on)
 {
     mHardwareOffline = on;
+    if (mAudio)
+        mAudio->SetScenePreviewMode(on);
 }
 
 const char* cSurface::GetOptionCardSceneObjectName(UBYTE slot) const

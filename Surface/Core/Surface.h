@@ -95,8 +95,6 @@ public:
     const char* GetOptionCardSceneObjectName(UBYTE slot) const override;
     UBYTE GetCurrentRoleID() const override;
 
-    // The user logged in or changed role: the role manager and the scene front end follow.
-    void SetCurrentRole(UBYTE role, const cSurfaceRoleManager::sRoleProfile& profile);
     void RoleChanged(UBYTE role) override;
     void CurrentRoleProfileChanged() override;
 
