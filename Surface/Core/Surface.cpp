@@ -74,11 +74,10 @@ cSurface::cSurface(const sSurfaceSettings& settings)
     mHomeKeyManager = std::make_unique<cHomeKeyManager>();
     mScreenStateEcho = std::make_unique<cScreenStateEcho>();
     mAudio = std::make_unique<cSurfaceAudio>(*mDigitalAudioUSB, *mStorage);
-    const QString dataDirectory = !settings.mDataDirectory.isEmpty()
-                                      ? settings.mDataDirectory
-                                      : QFileInfo(settings.mSRAMFilePath).absolutePath();
+    mDataDirectory = !settings.mDataDirectory.isEmpty() ? settings.mDataDirectory
+                                                        : QFileInfo(settings.mSRAMFilePath).absolutePath();
     mServices = std::make_unique<cSurfaceServices>(
-        *mProcessingUSB, *mDigitalAudioUSB, *mStorage, cSurfaceServices::FilesIn(dataDirectory),
+        *mProcessingUSB, *mDigitalAudioUSB, *mStorage, cSurfaceServices::FilesIn(mDataDirectory),
         [this](eVeloxConnection previous, eVeloxConnection current) { FarEndVeloxIdChanged(previous, current); });
 }
 
@@ -208,7 +207,7 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
 {
     if (mSceneFrontEnd != nullptr)
         return;
-    mPreferencesManager = std::make_unique<cPreferencesManager>();
+    mPreferencesManager = std::make_unique<cPreferencesManager>(mDataDirectory + "/Preferences");
     const std::string profileSource =
         std::string(rackPrefix != nullptr ? rackPrefix : "") + "User Profile Manager";
     mUserIdentification = std::make_unique<cSurfaceUserIdentification>(this, mStorage.get(), profileSource.c_str());

@@ -204,4 +204,6 @@ private:
     cSurfaceSceneSafesOrRecallFilter mUpdateFilters;
     UBYTE mRecallRoleID = 0;
     bool mHardwareOffline = false;
+    // The folder of the surface's settings files.
+    QString mDataDirectory;
 };
