@@ -21,7 +21,14 @@
 #include "Surface/Core/SurfaceChannels.h"
 #include "Surface/Core/VexaChannelMapperDiscovery.h"
 #include "QRVCommon/SceneManager.h"
+#include "Surface/Core/CopyPasteResetHelpers.h"
+#include "Surface/Core/CopyPasteResetManager.h"
+#include "Surface/Core/CopyPasteResetSwitchInterpreter.h"
+#include "Surface/Core/CustomMeteringManager.h"
+#include "Surface/Core/MixAssignmentsCopyPasteResetManager.h"
 #include "Surface/Core/PreferencesManager.h"
+#include "Surface/Core/QuickNameManager.h"
+#include "Surface/Core/SouthConfigManager.h"
 #include "Surface/Core/QRVSurfaceSceneManager.h"
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
 #include "Surface/Core/SceneSelect/SceneSelectNetObject.h"
@@ -176,8 +183,16 @@ cSurface::~cSurface()
     mPreAmpOptionDiscovery.reset();
     mChannelMapperDiscovery.reset();
     mBankSwitcherManager.reset();
+    mCopyPasteResetSwitchInterpreter.reset();
+    mMixAssignmentsCopyPasteResetManager.reset();
+    mCopyPasteResetManager.reset();
+    cCopyPasteResetHelpers::DeleteInstance();
     mUserIdentification.reset();
+    mCustomMeteringManager.reset();
     mPreferencesManager.reset();
+    mSouthSettingsConfigManager.reset();
+    mSouthProcessingConfigManager.reset();
+    mQuickNameManager.reset();
     mScreenStateEcho.reset();
     mHomeKeyManager.reset();
     mRoleManager.reset();
@@ -207,7 +222,6 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
 {
     if (mSceneFrontEnd != nullptr)
         return;
-    mPreferencesManager = std::make_unique<cPreferencesManager>(mDataDirectory + "/Preferences");
     const std::string profileSource =
         std::string(rackPrefix != nullptr ? rackPrefix : "") + "User Profile Manager";
     mUserIdentification = std::make_unique<cSurfaceUserIdentification>(this, mStorage.get(), profileSource.c_str());
@@ -215,6 +229,8 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
     CreateStripModel();
     mSwitchManager = std::make_unique<cSurfaceSwitchManager>();
     mSceneSelect = std::make_unique<cSceneSelectNetObject>();
+    CreateCopyPasteReset();
+    CreateSettingsFiles();
     mSceneFrontEnd =
         std::make_unique<cSceneManagerIntermediate>(*mStorage, rackPrefix != nullptr ? rackPrefix : "", *this);
     mRoleManager->Init(rackPrefix);
@@ -253,6 +269,33 @@ void cSurface::CreateStripModel()
     mBankSwitcherManager->CreateGEQAssignments();
 }
 
+void cSurface::CreateCopyPasteReset()
+{
+    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    if (rack == nullptr || mBankSwitcherManager == nullptr)
+        return;
+    // The surface has no expander links yet: no status managers to hand on.
+    const cQSnakeStatusManager* const noSlots[2] = {};
+    const cQSnakeStatusManager* const noPorts[3] = {};
+    cCopyPasteResetHelpers::Instance()->SetHelpers(rack, mHardwareDiscovery.get(), mChannelMapperDiscovery.get(),
+                                                   nullptr, nullptr, noSlots, noPorts);
+    mCopyPasteResetManager = std::make_unique<cCopyPasteResetManager>();
+    mMixAssignmentsCopyPasteResetManager = std::make_unique<cMixAssignmentsCopyPasteResetManager>(
+        mBankSwitcherManager.get(), *mBankSwitcherManager->GetSurfaceChannels(), *rack, rack->GetInputConfiguration());
+    mCopyPasteResetSwitchInterpreter = std::make_unique<cCopyPasteResetSwitchInterpreter>(*mHardwareDiscovery);
+}
+
+void cSurface::CreateSettingsFiles()
+{
+    mCustomMeteringManager = std::make_unique<cCustomMeteringManager>(mDataDirectory + "/CustomMetering");
+    mPreferencesManager = std::make_unique<cPreferencesManager>(mDataDirectory + "/Preferences");
+    mQuickNameManager = std::make_unique<cQuickNameManager>(mDataDirectory + "/QuickName");
+    mSouthProcessingConfigManager = std::make_unique<cSouthConfigManager>(
+        cSouthConfigManager::kProcessingName, cSouthConfigManager::SOUTH_PROCESSING_SCREEN, mDataDirectory);
+    mSouthSettingsConfigManager = std::make_unique<cSouthConfigManager>(
+        cSouthConfigManager::kSettingsName, cSouthConfigManager::SOUTH_SETTINGS_SCREEN, mDataDirectory);
+}
+
 void cSurface::NewInputPreAmpOption(UBYTE input)
 {
     if (mChannelSelectorLite != nullptr)
@@ -265,6 +308,8 @@ void cSurface::NewMixerConfiguration(bool showRecalling)
         mBankSwitcherManager->NewMixerConfiguration(showRecalling);
     if (mChannelSelectorLite != nullptr)
         mChannelSelectorLite->NewMixerConfiguration();
+    if (mCopyPasteResetManager != nullptr)
+        mCopyPasteResetManager->NewMixerConfiguration();
 }
 
 void cSurface::NewInputConfiguration()
@@ -273,6 +318,11 @@ void cSurface::NewInputConfiguration()
         mBankSwitcherManager->NewInputConfiguration();
     if (mChannelSelectorLite != nullptr)
         mChannelSelectorLite->NewInputStereoConfiguration();
+    if (mCopyPasteResetManager != nullptr)
+        mCopyPasteResetManager->NewInputConfiguration();
+    if (mMixAssignmentsCopyPasteResetManager != nullptr)
+        mMixAssignmentsCopyPasteResetManager->SetInputConfigurationSettings(
+            cDiscovery::Instance()->GetStageBoxDiscoveryObject()->GetInputConfiguration());
 }
 
 void cSurface::ShowRecalling()

@@ -31,6 +31,12 @@ class cSurfaceAudio;
 class cSurfaceServices;
 class cUSBManager;
 class cChannelSelectorLite;
+class cCopyPasteResetManager;
+class cCopyPasteResetSwitchInterpreter;
+class cCustomMeteringManager;
+class cMixAssignmentsCopyPasteResetManager;
+class cQuickNameManager;
+class cSouthConfigManager;
 class cVexaChannelMapperDiscovery;
 class cPreferencesManager;
 class cQRVSceneStorageManager;
@@ -160,11 +166,28 @@ public:
     cSurfaceSwitchManager* GetSwitchManager() const { return mSwitchManager.get(); }
     cTalkbackSettings* GetTalkbackSettings() const { return mTalkbackSettings.get(); }
     cHomeKeyManager* GetHomeKeyManager() const { return mHomeKeyManager.get(); }
+    // Null until the initial enquiry is complete; the copy, paste and reset objects also without
+    // the rack's discovery.
+    cCopyPasteResetManager* GetCopyPasteResetManager() const { return mCopyPasteResetManager.get(); }
+    cMixAssignmentsCopyPasteResetManager* GetMixAssignmentsCopyPasteResetManager() const
+    {
+        return mMixAssignmentsCopyPasteResetManager.get();
+    }
+    cCopyPasteResetSwitchInterpreter* GetCopyPasteResetSwitchInterpreter() const
+    {
+        return mCopyPasteResetSwitchInterpreter.get();
+    }
+    cCustomMeteringManager* GetCustomMeteringManager() const { return mCustomMeteringManager.get(); }
+    cQuickNameManager* GetQuickNameManager() const { return mQuickNameManager.get(); }
+    cSouthConfigManager* GetSouthProcessingConfigManager() const { return mSouthProcessingConfigManager.get(); }
+    cSouthConfigManager* GetSouthSettingsConfigManager() const { return mSouthSettingsConfigManager.get(); }
 
 private:
     void CreateBoards(const sSurfaceSettings& settings);
     // The fader banks and the mirrors of the rack, which need the rack's discovery.
     void CreateStripModel();
+    void CreateCopyPasteReset();
+    void CreateSettingsFiles();
 
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cUSBManager> mProcessingUSB;
@@ -198,6 +221,13 @@ private:
     int mUserChanges = 0;
     std::unique_ptr<cSceneSelectNetObject> mSceneSelect;
     std::unique_ptr<cSceneManagerIntermediate> mSceneFrontEnd;
+    std::unique_ptr<cCopyPasteResetManager> mCopyPasteResetManager;
+    std::unique_ptr<cMixAssignmentsCopyPasteResetManager> mMixAssignmentsCopyPasteResetManager;
+    std::unique_ptr<cCopyPasteResetSwitchInterpreter> mCopyPasteResetSwitchInterpreter;
+    std::unique_ptr<cCustomMeteringManager> mCustomMeteringManager;
+    std::unique_ptr<cQuickNameManager> mQuickNameManager;
+    std::unique_ptr<cSouthConfigManager> mSouthProcessingConfigManager;
+    std::unique_ptr<cSouthConfigManager> mSouthSettingsConfigManager;
 
     std::string mOptionCardSceneObjectNames[kNumberOfOptionCardSlots];
     cSurfaceSceneSafesOrRecallFilter mEffectiveRecallFilter;
