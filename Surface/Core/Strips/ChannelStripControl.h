@@ -138,6 +138,8 @@ public:
     UBYTE GetMainDivergence() const { return mMainDivergence; }
     UWORD GetMainLFESend() const { return mMainLFESend; }
     UWORD GetMainNonLFELevel() const { return mMainNonLFELevel; }
+    bool GetWedgeAssign() const { return mWedgeAssign; }
+    bool GetIEMAssign() const { return mIEMAssign; }
     eLCDBacklightColours GetColour() const { return mColour; }
     const char* GetChannelName() const { return mName; }
     eChannelRotaryType GetRotaryType() const { return mRotaryType; }
