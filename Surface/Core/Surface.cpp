@@ -3,6 +3,7 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/NameColourManager.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
@@ -77,6 +78,9 @@ cSurface::cSurface(const sSurfaceSettings& settings)
     mSceneImportStorage =
         std::make_unique<cQRVSceneStorageManager>(cQRVSceneStorageManager::SCENE_STORAGE_SCENE_IMPORT);
     mSceneSafeManager = std::make_unique<cSurfaceSceneSafeManager>("Surface Scene Safe Manager", *mStorage);
+    mMIDIStripNameColourManager = std::make_unique<cNameColourManager>(
+        "MIDI Strip Name Colour Manager", cSurfaceSceneSafesOrRecallFilter::kNumberOfMIDIStrips, LCD_BACKLIGHT_WHITE,
+        "", *mStorage, 1);
     mRoleManager = std::make_unique<cSurfaceRoleManager>(*mStorage, this);
     mHomeKeyManager = std::make_unique<cHomeKeyManager>();
     mScreenStateEcho = std::make_unique<cScreenStateEcho>();
@@ -197,6 +201,7 @@ cSurface::~cSurface()
     mHomeKeyManager.reset();
     mRoleManager.reset();
     mSceneSafeManager.reset();
+    mMIDIStripNameColourManager.reset();
     mSceneImportStorage.reset();
     mSceneManager.reset();
     mSceneStorage.reset();
@@ -401,6 +406,8 @@ void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter&
     if (const cSurfaceSceneSafeManager* roleSafes = mRoleManager->GetRoleSceneSafeManager(role))
         mEffectiveRecallFilter.Or(roleSafes->GetSceneSafes());
     mRecallRoleID = role;
+    for (UBYTE strip = 0; strip < cSurfaceSceneSafesOrRecallFilter::kNumberOfMIDIStrips; ++strip)
+        mMIDIStripNameColourManager->SetChannelRecallFilter(strip, mEffectiveRecallFilter.mMIDIStrip[strip].mNameColour);
     if (mBankSwitcherManager != nullptr)
         mBankSwitcherManager->SetRecallFilters(mEffectiveRecallFilter);
     if (mAudio)
@@ -412,6 +419,9 @@ void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter&
 void cSurface::SetUpdateFilters(const cSurfaceSceneSafesOrRecallFilter& filter)
 {
     mUpdateFilters = filter;
+    mMIDIStripNameColourManager->ResetUpdateFilters();
+    for (UBYTE strip = 0; strip < cSurfaceSceneSafesOrRecallFilter::kNumberOfMIDIStrips; ++strip)
+        mMIDIStripNameColourManager->SetSceneUpdateFilter(strip, filter.mMIDIStrip[strip].mNameColour);
 }
 
 void cSurface::SetScenePreviewMode(bool on)

@@ -35,6 +35,7 @@ class cCopyPasteResetManager;
 class cCopyPasteResetSwitchInterpreter;
 class cCustomMeteringManager;
 class cMixAssignmentsCopyPasteResetManager;
+class cNameColourManager;
 class cQuickNameManager;
 class cSouthConfigManager;
 class cVexaChannelMapperDiscovery;
@@ -135,6 +136,7 @@ public:
     cQRVSurfaceSceneManager* GetSceneManager() const { return mSceneManager.get(); }
     cQRVSceneStorageManager* GetSceneImportStorage() const { return mSceneImportStorage.get(); }
     cSurfaceSceneSafeManager* GetSceneSafeManager() const { return mSceneSafeManager.get(); }
+    cNameColourManager* GetMIDIStripNameColourManager() const { return mMIDIStripNameColourManager.get(); }
     cSurfaceRoleManager* GetRoleManager() const { return mRoleManager.get(); }
     cSurfaceAudio* GetAudio() const { return mAudio.get(); }
     cSurfaceServices* GetServices() const { return mServices.get(); }
@@ -209,6 +211,7 @@ private:
     std::unique_ptr<cQRVSurfaceSceneManager> mSceneManager;
     std::unique_ptr<cQRVSceneStorageManager> mSceneImportStorage;
     std::unique_ptr<cSurfaceSceneSafeManager> mSceneSafeManager;
+    std::unique_ptr<cNameColourManager> mMIDIStripNameColourManager;
     std::unique_ptr<cSurfaceRoleManager> mRoleManager;
     std::unique_ptr<cHomeKeyManager> mHomeKeyManager;
     std::unique_ptr<cSurfaceAudio> mAudio;
