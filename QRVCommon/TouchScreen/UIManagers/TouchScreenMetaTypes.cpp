@@ -4,6 +4,7 @@
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/QT/StdStringMetaType.h"
 #include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/TouchScreen/UIManagers/ApplicationStates.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVCommon/UserPermissions.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
@@ -53,6 +54,8 @@ int RegisterValueTypes()
     qRegisterMetaType<cPEQNetObjectPtr>("cPEQNetObjectPtr");
     qRegisterMetaType<cQMLContinuousControllerBackend*>("cQMLContinuousControllerBackend*");
     qRegisterMetaType<cKVNetMessage>("cKVNetMessage");
+    qRegisterMetaType<eTouchScreenApplicationState>("eTouchScreenApplicationState");
+    qRegisterMetaType<eTouchScreenConnectionFailedSubTypes>("eTouchScreenConnectionFailedSubTypes");
     return qRegisterMetaType<std::vector<UBYTE>>("std::vector<UBYTE>");
 }
 
