@@ -1,5 +1,6 @@
 #include "QRVEditor/ApplicationLauncher.h"
 
+#include "Common/Qt/UnixSignalManager.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/EventLogger.h"
 #include "KVNet/Core/Syscall.h"
@@ -81,6 +82,9 @@ int cApplicationLauncher::exec(QCoreApplication*)
     for (const char* findString : kFindStrings)
         gMultiUnitFinder->StartFindingUnits(QString::fromLatin1(findString));
     cApplication::SetScreenScalingFactor();
+    // A terminating signal (Ctrl+C where the program was started) quits the pass's event loop
+    // through its application object, so the pass is torn down as after a close of the window.
+    cUnixSignalManager::SetUpUnixHandler();
     int result = 0;
     bool first = true;
     do {

@@ -12,6 +12,9 @@ Rectangle {
     height: layout.implicitHeight + 2 * 16 * scaling
     color: "lightgrey"
     border.color: "black"
+    focus: true
+    // The dialog has no frame to close it by: Escape leaves it without a choice.
+    Keys.onEscapePressed: _parent.reject()
 
     OfflineSystemManager {
         id: manager
@@ -27,6 +30,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 80 * root.scaling
             fillMode: Image.PreserveAspectFit
+            sourceSize.width: 240 * root.scaling
             sourceSize.height: 80 * root.scaling
             source: "image://graphicsfactory/ICON_ORVEX_LOGO"
         }

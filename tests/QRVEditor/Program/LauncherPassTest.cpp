@@ -1,0 +1,196 @@
+#include "QRVEditor/ApplicationLauncher.h"
+
+#include "KVNet/QT/MultiUnitFinder.h"
+#include "KVNet/QT/NetworkConnection.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVEditor/Application.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
+#include "QRVEditor/Graphics/GraphicsGlobals.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "QRVEditor/Graphics/TouchScreenScaling.h"
+#include "QRVEditor/OfflineSystem/OfflineSystemManager.h"
+#include "QRVEditor/ProgramEntry.h"
+#include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "TouchScreen/Core/ApplicationUtility.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "tests/QRVEditor/EditorSettingsFixture.h"
+#include "tests/support/RecordingEventLogger.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Whole passes of the launcher in this process, as the program runs them; each step runs in the
+// event loop of the pass it finds, once both sides have answered their initial enquiry.
+class LauncherPassTest : public EditorSettingsFixture
+{
+protected:
+    using tStep = std::function<void()>;
+
+    void SetUp() override
+    {
+        EditorSettingsFixture::SetUp();
+        RegisterMetaTypes();
+        QSettings().setValue("Setup/ShowInitialSetup", false);
+        gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
+        InitGraphicsGlobals();
+    }
+    void TearDown() override
+    {
+        UnInitGraphicsGlobals();
+        // The engine stays for the next test: its providers are installed once per process.
+        cQMLEngineManager::Instance()->Cleanup();
+        cTouchScreenFontManager::Cleanup();
+        cFXGUIFontManager::Cleanup();
+        EditorSettingsFixture::TearDown();
+    }
+
+    // Runs the steps one per pass (or more in a pass, when a step does not end it) and returns
+    // the launcher's result; a step that never finds its pass fails the test and closes.
+    int Run(std::vector<tStep> steps)
+    {
+        mLauncher = std::make_unique<cApplicationLauncher>(nullptr);
+        auto remaining = std::make_shared<std::vector<tStep>>(std::move(steps));
+        QTimer poll;
+        QElapsedTimer waited;
+        waited.start();
+        QObject::connect(&poll, &QTimer::timeout, [&, remaining] {
+            cApplication* application = cApplication::Get();
+            if (application == nullptr || application->GetTouchscreenApplicationState() != TSAS_CONNECTED_OK) {
+                if (waited.elapsed() > 30000) {
+                    ADD_FAILURE() << "no pass came up";
+                    QCoreApplication::quit();
+                }
+                return;
+            }
+            waited.restart();
+            if (remaining->empty())
+                return;
+            const tStep step = remaining->front();
+            remaining->erase(remaining->begin());
+            step();
+        });
+        poll.start(20);
+        const int result = mLauncher->exec(QCoreApplication::instance());
+        EXPECT_TRUE(remaining->empty()) << remaining->size() << " steps left";
+        return result;
+    }
+
+    void CloseMainWindow()
+    {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(mLauncher->GetMainWindow(), &close);
+    }
+
+    cRecordingEventLogger mLog;
+    std::unique_ptr<cApplicationLauncher> mLauncher;
+};
+
+TEST_F(LauncherPassTest, ANewOfflineSystemMakesOneNewPassKeepingWhatLivesAcrossPasses)
+{
+    const int fontRegistrations = cApplicationUtility::GetRegistrationCount();
+    cRemoteConnectionManager* manager = nullptr;
+    cMultiUnitFinder* finder = nullptr;
+    QObject* firstApplication = nullptr;
+    const int result = Run({
+        [&] {
+            manager = mLauncher->GetRemoteConnectionManager();
+            finder = gMultiUnitFinder;
+            firstApplication = cApplication::Instance();
+            EXPECT_EQ(cUIManagerHolder::Instance()->GetInitialEnquiryCount(), 1);
+            EXPECT_TRUE(mLauncher->GetMainWindow()->isVisible());
+            cOfflineSystemManager offline;
+            offline.setOfflineSetup(UNIT_TYPE_TELO_B, UNIT_TYPE_NIMO_B, QList<UBYTE>{3, 4, 11, 2, 8});
+        },
+        [&] {
+            EXPECT_EQ(mLauncher->GetPassCount(), 2);
+            EXPECT_EQ(mLauncher->GetRemoteConnectionManager(), manager);
+            EXPECT_EQ(gMultiUnitFinder, finder);
+            EXPECT_EQ(cUIManagerHolder::Instance()->GetInitialEnquiryCount(), 1) << "a new holder per pass";
+            EXPECT_EQ(QSettings().value("Setup/KorvoOptionCards").toStringList(), QStringList({"3", "3f", "3f"}));
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(mLauncher->GetPassCount(), 2);
+    EXPECT_NE(firstApplication, nullptr);
+    EXPECT_EQ(cApplication::Instance(), nullptr);
+    EXPECT_EQ(gMultiUnitFinder, nullptr);
+    EXPECT_EQ(cApplicationUtility::GetRegistrationCount(), fontRegistrations + 1) << "fonts registered once";
+    EXPECT_EQ(mLog.CountEntries(cRecordingEventLogger::eLevel::Event, "System Started"), 4) << "twice per pass";
+    EXPECT_EQ(mLog.CountEntries(cRecordingEventLogger::eLevel::Event, "Application Started - V1.71 - Rev. 41944"), 2);
+}
+
+TEST_F(LauncherPassTest, TheMainWindowOpensFullScreenFirstAndKeepsItsPlace)
+{
+    {
+        cApplicationLauncher launcher;
+        EXPECT_TRUE(launcher.GetMainWindow()->windowState() & Qt::WindowFullScreen);
+        EXPECT_EQ(launcher.GetMainWindow()->minimumSize(), QSize(800, 600));
+        launcher.GetMainWindow()->setWindowState(Qt::WindowNoState);
+        launcher.GetMainWindow()->setGeometry(40, 50, 900, 640);
+    }
+    EXPECT_FALSE(QSettings().value("MainWindowGeometry").toByteArray().isEmpty());
+    cApplicationLauncher again;
+    EXPECT_FALSE(again.GetMainWindow()->windowState() & Qt::WindowFullScreen);
+    EXPECT_EQ(again.GetMainWindow()->geometry().size(), QSize(900, 640));
+}
+
+TEST_F(LauncherPassTest, TheTouchScreenTakesItsScaledSizeEmbeddedAndWindowed)
+{
+    const int result = Run({
+        [&] {
+            cApplication* application = cApplication::Get();
+            const float factor = float(cScreenScaling::GetScalingFactor());
+            const int width = TouchScreenScaling::TouchScreenWidth(factor);
+            const int height = TouchScreenScaling::TouchScreenHeight(factor);
+            cUserInterfaceDialog* dialog = application->GetUserInterfaceDialog();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->size(), QSize(width, height));
+            EXPECT_EQ(dialog->parentWidget(), mLauncher->GetMainWindow());
+            EXPECT_EQ(dialog->GetTouchScreenType(), TOUCH_SCREEN_UNIFIED);
+            EXPECT_EQ(dialog->GetScreenText(), "Home");
+
+            application->setTouchscreenSettings(true, application->windowedTouchScreenSize());
+            QWidget* window = application->GetTouchScreenWindow();
+            ASSERT_NE(window, nullptr);
+            const int panel = TouchScreenScaling::SidePanelWidth(width);
+            EXPECT_EQ(window->size(), QSize(width + 2 * panel, height));
+            EXPECT_EQ(application->GetUserInterfaceDialog()->pos(), QPoint(panel, 0));
+            EXPECT_EQ(application->GetRightPanelView()->pos(), QPoint(panel + width, 0));
+            EXPECT_TRUE(QSettings().value("Windowed Touchscreen").toBool());
+
+            application->setTouchscreenSettings(false, application->windowedTouchScreenSize());
+            EXPECT_EQ(application->GetTouchScreenWindow(), nullptr);
+            EXPECT_FALSE(QSettings().value("Windowed Touchscreen Geometry").toByteArray().isEmpty());
+            EXPECT_EQ(application->GetUserInterfaceDialog()->parentWidget(), mLauncher->GetMainWindow());
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+TEST_F(LauncherPassTest, ASafeShutdownDuringAPassEndsItOnce)
+{
+    const int result = Run({
+        [&] { cApplication::Get()->ShutDownRequested(true, 0); },
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(mLauncher->GetPassCount(), 1);
+    EXPECT_EQ(cApplication::Instance(), nullptr);
+    EXPECT_EQ(mLog.CountEntries(cRecordingEventLogger::eLevel::Event, "System Shutdown"), 1);
+    EXPECT_EQ(mLog.CountErrors("Inconsistent state"), 0) << "the heartbeat is stopped once";
+}
+
+} // namespace
