@@ -11,6 +11,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 #include <memory>
 #include <string>
@@ -27,7 +28,6 @@ class cSurfaceQmlBackEnd;
 class cUSBHotPlugFileManager;
 class cUserInterfaceDialog;
 class cUserProfile;
-class QWidget;
 
 // The editor's application object, one per pass of the launcher. It builds the rack side and the
 // surface side in this process through their roots, connects the local rack discovery to both,
