@@ -8,8 +8,10 @@
 #include "tests/QRVEditor/EditorSettingsFixture.h"
 #include "tests/support/KVNetTestSystem.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QFile>
 #include <QThread>
 
 #include <memory>

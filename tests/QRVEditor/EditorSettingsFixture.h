@@ -1,11 +1,6 @@
 #pragma once
 
-#include "QRVEditor/FileLocations.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QByteArray>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -16,26 +11,11 @@
 class EditorSettingsFixture : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        QCoreApplication::setOrganizationName("Kelvane");
-        QCoreApplication::setApplicationName("Orvex Vantor 1.71");
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mFolder.path() + "/settings");
-        cFileLocations::SetRootDirectory(mFolder.path() + "/home");
-    }
-    void TearDown() override { cFileLocations::SetRootDirectory(QString()); }
+    void SetUp() override;
+    void TearDown() override;
 
     // Writes raw lines into the INI file, as a hand edit would.
-    void WriteIni(const QByteArray& text)
-    {
-        const QString path = QSettings().fileName();
-        QSettings().clear();
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text);
-    }
+    void WriteIni(const QByteArray& text);
 
     QTemporaryDir mFolder;
 };

@@ -1,5 +1,7 @@
 #include "QRVEditor/USBDriveSelector.h"
 
+#include "QRVEditor/FileLocations.h"
+
 #include "Surface/Core/ShowManagement/USBHotPlugFileManager.h"
 #include "tests/QRVEditor/EditorSettingsFixture.h"
 #include "tests/support/KVNetTestSystem.h"

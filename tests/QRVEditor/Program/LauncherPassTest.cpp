@@ -21,6 +21,7 @@
 #include "tests/support/RecordingEventLogger.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QTimer>
