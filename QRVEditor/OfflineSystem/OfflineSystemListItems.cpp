@@ -11,14 +11,7 @@ QString cUnitType::name() const
     return QString::fromLatin1(UnitTypeStrings::GetUnitTypeString(mType));
 }
 
-cIOPortCardType::cIOPortCardType(UBYTE ident, const QString& name, QObject* parent)
-    : QObject(parent)
-    , mIdent(ident)
-    , mName(name)
-{
-}
-
-cLinxaCard::cLinxaCard(UBYTE ident, const QString& name, QObject* parent)
+cOfflineCard::cOfflineCard(UBYTE ident, const QString& name, QObject* parent)
     : QObject(parent)
     , mIdent(ident)
     , mName(name)

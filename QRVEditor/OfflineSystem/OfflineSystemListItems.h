@@ -27,14 +27,15 @@ private:
     eUnitType mType;
 };
 
-class cIOPortCardType : public QObject
+// A card on offer: its ident, as the card drivers number their types, and its name.
+class cOfflineCard : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int ident READ ident CONSTANT)
     Q_PROPERTY(QString name READ name CONSTANT)
 
 public:
-    cIOPortCardType(UBYTE ident, const QString& name, QObject* parent);
+    cOfflineCard(UBYTE ident, const QString& name, QObject* parent);
 
     int ident() const { return mIdent; }
     QString name() const { return mName; }
@@ -44,21 +45,22 @@ private:
     QString mName;
 };
 
-class cLinxaCard : public QObject
+// A card for an I/O port.
+class cIOPortCardType : public cOfflineCard
 {
     Q_OBJECT
-    Q_PROPERTY(int ident READ ident CONSTANT)
-    Q_PROPERTY(QString name READ name CONSTANT)
 
 public:
-    cLinxaCard(UBYTE ident, const QString& name, QObject* parent);
+    using cOfflineCard::cOfflineCard;
+};
 
-    int ident() const { return mIdent; }
-    QString name() const { return mName; }
+// A card for an expander's slot.
+class cLinxaCard : public cOfflineCard
+{
+    Q_OBJECT
 
-private:
-    UBYTE mIdent;
-    QString mName;
+public:
+    using cOfflineCard::cOfflineCard;
 };
 
 Q_DECLARE_METATYPE(eUnitType)
