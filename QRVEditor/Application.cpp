@@ -381,7 +381,7 @@ void cApplication::LoadVirtualSurfaceQSnakeDevice(UBYTE port)
     SyscallSendMessage(message);
 }
 
-bool cApplication::IsLiveRequester(UWORD connectionId) const
+bool cApplication::IsTrustedRequester(UWORD connectionId) const
 {
     return connectionId == 0
            || (mRemoteConnectionManager && mRemoteConnectionManager->IsConnectionToRemoteUnit(connectionId));
@@ -391,7 +391,7 @@ void cApplication::ShutDownRequested(bool quit, UWORD requesterConnectionId)
 {
     // Any unit that reaches the KVNet port could send it; only this process and the live unit
     // the editor mirrors may end the pass.
-    if (!IsLiveRequester(requesterConnectionId)) {
+    if (!IsTrustedRequester(requesterConnectionId)) {
         DebugErrTrace(TRACE_HERE, "Shutdown refused: requested over connection %d, not by this system",
                       int(requesterConnectionId));
         return;
@@ -403,7 +403,7 @@ void cApplication::ShutDownRequested(bool quit, UWORD requesterConnectionId)
 
 void cApplication::StageboxConnectionCancelRequested(UWORD requesterConnectionId)
 {
-    if (!IsLiveRequester(requesterConnectionId))
+    if (!IsTrustedRequester(requesterConnectionId))
         DebugErrTrace(TRACE_HERE, "Connection cancel refused: requested over connection %d",
                       int(requesterConnectionId));
 }

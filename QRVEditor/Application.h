@@ -114,6 +114,7 @@ public:
 
     // Requests from a surface identification, with the connection they came over: obeyed when
     // they come from this process or from the live unit the editor is connected to.
+    bool IsTrustedRequester(UWORD requesterConnectionId) const override;
     void ShutDownRequested(bool quit, UWORD requesterConnectionId) override;
     void StageboxConnectionCancelRequested(UWORD requesterConnectionId) override;
     // The touch screen's choice of a target surface: at most 16 host-name characters (letters,
@@ -221,7 +222,6 @@ private:
     void EnterTouchscreenState(eTouchScreenApplicationState state, eTouchScreenConnectionFailedSubTypes subType);
     void ConnectTouchScreenDialog();
     void SetPanelSources();
-    bool IsLiveRequester(UWORD connectionId) const;
     bool IsLive() const;
 
     static QMutex SingletonMutex;

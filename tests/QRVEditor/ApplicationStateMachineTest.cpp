@@ -2,6 +2,8 @@
 
 #include "KVNet/QT/NetworkConnection.h"
 #include "KVNet/QT/StdStringMetaType.h"
+#include "KVNet/Core/KVNetMessage.h"
+#include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
 #include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
 #include "QRVEditor/ProgramEntry.h"
 #include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
@@ -147,16 +149,43 @@ TEST_F(ApplicationStateMachineTest, LossesAreReportedOncePerSideAndInTheMainThre
     EXPECT_EQ(mSystem->Log().CountErrors("ConnectionDisconnected allready reported for mStageboxConnectionId: 7, korvo"), 1);
 }
 
-TEST_F(ApplicationStateMachineTest, OnlyThisSystemMayShutTheEditorDown)
+TEST_F(ApplicationStateMachineTest, OnlyThisSystemMayShutTheEditorDownOrMoveItsSurface)
 {
-    cRemoteConnectionManager manager;
-    mApplication->StageboxConnectionCancelRequested(12);
+    EXPECT_TRUE(mApplication->IsTrustedRequester(0));
+    EXPECT_FALSE(mApplication->IsTrustedRequester(12)) << "offline, no other unit is the editor's";
     // A unit that merely reached the KVNet port is refused.
     mApplication->ShutDownRequested(true, 12);
     Apply();
     EXPECT_EQ(mSystem->Log().CountErrors("Shutdown refused: requested over connection 12"), 1);
     EXPECT_EQ(mApplication->GetSurfaceApplicationState(), SAS_INITIALISING);
     EXPECT_FALSE(mApplication->GetQuitOnShutdown());
+
+    // Nor may it give the surface another rack and restart it.
+    sSurfaceIdentityFiles files;
+    files.mStageBoxHostNameFilePath = mFolder.path() + "/StageBoxHostName.dat";
+    files.mStageBoxOfflineModeFilePath = mFolder.path() + "/StageBoxOfflineMode.dat";
+    cSurfaceIdentification identification(mApplication, nullptr, UNIT_TYPE_VARO_A, files);
+    cKVNetMessage message;
+    message.mConnectionId = 12;
+    message.mDestination = identification.GetHandle();
+    message.mMethod = cSurfaceIdentification::kStageBoxHostName;
+    const char host[] = "intruder";
+    message.SetLength(UWORD(2 + sizeof(host)));
+    message.SetDataBufferUBYTE(1, 0);
+    message.SetDataBufferUBYTE(0, 1);
+    for (size_t i = 0; i < sizeof(host); ++i)
+        message.SetDataBufferUBYTE(UBYTE(host[i]), UWORD(2 + i));
+    identification.EntrypointMessage(message);
+    Apply();
+    EXPECT_EQ(mSystem->Log().CountErrors("StageBox host name refused: sent over connection 12"), 1);
+    EXPECT_STRNE(identification.GetStageBoxHostName(), "intruder");
+    EXPECT_EQ(mApplication->GetSurfaceApplicationState(), SAS_INITIALISING);
+}
+
+TEST_F(ApplicationStateMachineTest, TheAboutBoxNamesTheProductAndItsVersion)
+{
+    EXPECT_EQ(cApplication::AboutTitle(), "About Orvex Vantor");
+    EXPECT_TRUE(cApplication::AboutText().startsWith("Orvex Vantor V1.71 - Rev. 41944<br><br>"));
 }
 
 TEST_F(ApplicationStateMachineTest, ATargetSurfaceHostNameIsAHostNameOrNothing)

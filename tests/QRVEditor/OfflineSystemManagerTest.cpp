@@ -153,4 +153,13 @@ TEST_F(OfflineSystemManagerTest, AnExpanderIsStoredAsItsCardIdents)
     EXPECT_FALSE(QSettings().contains("Linxa 3 Connected"));
 }
 
+TEST_F(OfflineSystemManagerTest, ASettingsWriteThatFailsIsReported)
+{
+    // A folder where the INI file belongs: nothing can be written there.
+    ASSERT_TRUE(QDir().mkpath(QSettings().fileName()));
+    cRecordingEventLogger logger;
+    EXPECT_FALSE(EditorSettings::Write("Setup/ShowInitialSetup", false));
+    EXPECT_TRUE(logger.HasError("The settings could not be written"));
+}
+
 } // namespace
