@@ -27,6 +27,7 @@
 #include "Surface/Core/SurfaceUserIdentification.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
+#include "QtGUIComponents/Widgets/BasicMeterWidget.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 
 #include <QCoreApplication>
@@ -99,7 +100,10 @@ cApplication::cApplication(eAppType type)
     connect(this, &cApplication::SetTouchscreenApplicationState, this, &cApplication::TouchscreenApplicationStateSlot,
             Qt::QueuedConnection);
     mWindowedTouchScreen = EditorSettings::ReadBool(kWindowedTouchscreenKey, false);
+    // Repaints through the drawing utility and the meters' are carried out only in the windowed
+    // mode; embedded, the touch screen is painted when grabbed or raised.
     cDrawingUtility::mAllowUpdates = mWindowedTouchScreen;
+    cBasicMeterWidget::mAllowUpdates = mWindowedTouchScreen;
     mWindowedTouchScreenSize = EditorSettings::ReadFloat(
         kWindowedTouchscreenSizeKey, MapScreenScalingToTouchScreenSizeFraction(GetScreenScalingFactor()));
     // The connection table reports from its own threads; the host names it hands over are read

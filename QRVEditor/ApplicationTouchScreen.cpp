@@ -17,6 +17,7 @@
 #include "QRVEditor/Settings/EditorSettings.h"
 #include "QRVEditor/Settings/SettingsKeys.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
+#include "QtGUIComponents/Widgets/BasicMeterWidget.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -161,6 +162,7 @@ void cApplication::setTouchscreenSettings(bool Windowed, float Size)
         mWindowedTouchScreen = Windowed;
         Q_EMIT windowedTouchScreenChanged();
         cDrawingUtility::mAllowUpdates = Windowed;
+        cBasicMeterWidget::mAllowUpdates = Windowed;
         EditorSettings::Write(kWindowedTouchscreenKey, Windowed);
         windowedChanged = true;
     }

@@ -14,6 +14,8 @@
 #include "QRVEditor/ProgramEntry.h"
 #include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
+#include "QtGUIComponents/Widgets/BasicMeterWidget.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/ApplicationUtility.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
@@ -171,9 +173,11 @@ TEST_F(LauncherPassTest, TheTouchScreenTakesItsScaledSizeEmbeddedAndWindowed)
             EXPECT_EQ(application->GetUserInterfaceDialog()->pos(), QPoint(panel, 0));
             EXPECT_EQ(application->GetRightPanelView()->pos(), QPoint(panel + width, 0));
             EXPECT_TRUE(QSettings().value("Windowed Touchscreen").toBool());
+            EXPECT_TRUE(cDrawingUtility::mAllowUpdates && cBasicMeterWidget::mAllowUpdates);
 
             application->setTouchscreenSettings(false, application->windowedTouchScreenSize());
             EXPECT_EQ(application->GetTouchScreenWindow(), nullptr);
+            EXPECT_FALSE(cDrawingUtility::mAllowUpdates || cBasicMeterWidget::mAllowUpdates);
             EXPECT_FALSE(QSettings().value("Windowed Touchscreen Geometry").toByteArray().isEmpty());
             EXPECT_EQ(application->GetUserInterfaceDialog()->parentWidget(), mLauncher->GetMainWindow());
             CloseMainWindow();

@@ -145,8 +145,17 @@ TEST_F(ProgramTest, APassStartsOfflineOnLoopbackAndShowsTheTouchScreen)
 
     // The window fills the 1920 x 1080 screen; the touch screen (0.94 of 1024 x 768) shows over
     // it, its title bar's accent line as wide as the touch screen.
-    QThread::msleep(1500);
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    // Painted once the pass is up; on a busy machine that may take a while.
+    QImage screen;
+    int accentRow = -1;
+    for (int attempt = 0; attempt < 40 && accentRow < 0; ++attempt) {
+        QThread::msleep(250);
+        screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < 200 && accentRow < 0; ++y) {
+            if (AccentRun(screen, y, nullptr) > 100)
+                accentRow = y;
+        }
+    }
     ASSERT_EQ(screen.size(), QSize(1920, 1080));
     QDir().mkpath(QStringLiteral(PICTURES_DIR));
     screen.save(QStringLiteral(PICTURES_DIR "/editor-window-offline.png"));
@@ -156,11 +165,6 @@ TEST_F(ProgramTest, APassStartsOfflineOnLoopbackAndShowsTheTouchScreen)
             lit += screen.pixel(x, y) != screen.pixel(0, screen.height() - 1) ? 1 : 0;
     }
     EXPECT_GT(lit, 500) << "the window is not blank";
-    int accentRow = -1;
-    for (int y = 0; y < 200 && accentRow < 0; ++y) {
-        if (AccentRun(screen, y, nullptr) > 100)
-            accentRow = y;
-    }
     ASSERT_GE(accentRow, 0) << "no touch screen on the screen";
     int left = 0;
     EXPECT_EQ(AccentRun(screen, accentRow, &left), 962);
