@@ -11,6 +11,7 @@
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
 #include "QRVCommon/TouchScreen/UIManagers/HistogramManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVEditor/EditorMeteringRepeater.h"
@@ -149,9 +150,8 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     std::memset(mTargetSurfaceHostName, 0, sizeof(mTargetSurfaceHostName));
     mRemoteConnectionManager = manager;
     CreateSides();
-    // The surface's own discovery is not built yet: the rack's report alone moves the touch
-    // screen on, which the machine allows (the rack may answer first).
     cDiscovery::Instance()->Connect("", this, true);
+    cSurfaceDiscovery::Instance()->Connect("", this);
     CreateEventLogServer();
     CheckFirmwareVersionCompatibility();
     CreateSyscallThread();
@@ -286,6 +286,7 @@ cApplication::~cApplication()
         mUSBHotPlugFileManager = nullptr;
     }
     cDiscovery::DeleteInstance();
+    cSurfaceDiscovery::DeleteInstance();
     {
         cMessagesPollLocker locker;
         mSceneHeaderGetter.reset();
@@ -364,25 +365,6 @@ void cApplication::QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDe
 {
     if (mRKBox && location < QSNAKE_LOCATION_SURFACE && mRKBox->GetAudioCore() != nullptr)
         mRKBox->GetAudioCore()->QSnakeDeviceStatusChanged(location, device, type);
-}
-
-void cApplication::LoadVirtualSurfaceQSnakeDevice(UBYTE port)
-{
-    cApplication* application = Get();
-    if (application == nullptr || !application->mSurface)
-        return;
-    cMessagesPollLocker locker;
-    const cSurfaceIdentification* identification = application->mSurface->GetIdentification();
-    if (identification == nullptr || !identification->HasValidHandle())
-        return;
-    cKVNetMessage message;
-    message.mConnectionId = 0;
-    message.mDestination = identification->GetHandle();
-    message.mSource = identification->GetHandle();
-    message.mMethod = cSurfaceIdentification::kLoadOfflineExpander;
-    message.SetLength(1);
-    message.SetDataBufferUBYTE(port, 0);
-    SyscallSendMessage(message);
 }
 
 bool cApplication::IsTrustedRequester(UWORD connectionId) const

@@ -4,6 +4,7 @@
 #include "QRVCommon/EventLog/ApplicationBase.h"
 #include "QRVCommon/Surface/Discovery/ApplicationStageboxInterface.h"
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationStates.h"
+#include "QRVCommon/TouchScreen/UIManagers/ApplicationSurfaceInterface.h"
 #include "QRVCommon/UserPermissions.h"
 #include "QRVEditor/FileLocations.h"
 
@@ -38,6 +39,7 @@ class cUserProfile;
 // while the editor mirrors a live system they listen on every IPv4 address.
 class cApplication : public cApplicationBase,
                      public cApplicationStageboxInterface,
+                     public cApplicationSurfaceInterface,
                      public cSurfaceApplicationInterface
 {
     Q_OBJECT
@@ -133,20 +135,17 @@ public:
     void StageBoxInitialEnquiryComplete() override;
     void StageBoxVersionMissmatch() override;
     void StageBoxUnitTypeInvalid() override;
-    // Reports of the surface discovery object.
-    void SurfaceInitialEnquiryComplete(bool hardwareFailure, UWORD connectionId);
-    void SurfaceConnectionTimeout();
-    void SurfaceVersionMissmatch(UWORD connectionId);
-    void SurfaceUnitTypeInvalid(UWORD connectionId);
-    void SurfacesConnectionState(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes subType);
-    void SurfacePAFLNumberChanged(UBYTE paflNumber);
+    // Reports of the surface discovery object (on the syscall thread).
+    void SurfaceInitialEnquiryComplete() override;
+    void SurfaceConnectionTimeout() override;
+    void SurfaceVersionMissmatch() override;
+    void SurfaceUnitTypeInvalid() override;
+    void SurfacesConnectionState(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes subType) override;
+    void SurfacePAFLNumberChanged(UBYTE paflNumber) override;
 
     void TickEvent() override {}
     void QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type) override;
     void QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type) override;
-    // Has the surface side load its virtual expander of port pair 0 again (from the offline
-    // system's settings); nothing without an application object.
-    static void LoadVirtualSurfaceQSnakeDevice(UBYTE port);
 
     // The screen scaling: the primary screen's height P, the touch screen's required height
     // T = P x 0.67333984375, R = the default screen's height / 844, the size fraction f from the

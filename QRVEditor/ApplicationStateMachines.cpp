@@ -11,6 +11,8 @@
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVEditor/EditorMeteringRepeater.h"
 #include "Surface/Core/Surface.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
@@ -103,16 +105,24 @@ void cApplication::EnterTouchscreenState(eTouchScreenApplicationState state,
 {
     switch (state) {
     case TSAS_CONNECTING_TO_SURFACE:
-        // The surface's own discovery is not built yet: offline, the rack's report stands in.
+        cSurfaceDiscovery::Instance()->Connect(mTargetSurfaceHostName, this);
         break;
     case TSAS_SURFACE_CONNECTED:
         if (mUserInterfaceDialog != nullptr)
             mUserInterfaceDialog->ShowCancelConnectionScreen();
         break;
-    case TSAS_CONNECTING_TO_STAGEBOX:
+    case TSAS_CONNECTING_TO_STAGEBOX: {
+        QByteArray host;
+        {
+            cMessagesPollLocker locker;
+            if (const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject())
+                host = surface->GetStageBoxHostName();
+        }
+        cDiscovery::Instance()->Connect(host.constData(), this, false);
         if (mUserInterfaceDialog != nullptr)
             mUserInterfaceDialog->ShowConnectingToKorvoScreen();
         break;
+    }
     case TSAS_CONNECTED_OK:
         InitialEnquiryComplete();
         break;
@@ -136,6 +146,7 @@ void cApplication::ConnectionFailed(eTouchScreenConnectionFailedSubTypes subType
 {
     mConnectionFailedSubType = subType;
     const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
     switch (subType) {
     case TSCFST_STAGEBOX_HARDWARE_FAILURE:
         DebugErrTrace(TRACE_HERE, kConnectionFailedTexts[subType], rack != nullptr ? int(rack->GetBootStatus()) : 0);
@@ -149,12 +160,15 @@ void cApplication::ConnectionFailed(eTouchScreenConnectionFailedSubTypes subType
         DebugErrTrace(TRACE_HERE, kConnectionFailedTexts[subType], rack != nullptr ? int(rack->GetUnitType()) : 0);
         break;
     case TSCFST_SURFACE_HARDWARE_FAILURE:
+        DebugErrTrace(TRACE_HERE, kConnectionFailedTexts[subType], surface != nullptr ? int(surface->GetBootStatus()) : 0);
+        break;
     case TSCFST_SURFACE_UNIT_TYPE_INVALID:
-        // Without the surface's own discovery there is no code to report.
-        DebugErrTrace(TRACE_HERE, kConnectionFailedTexts[subType], 0);
+        DebugErrTrace(TRACE_HERE, kConnectionFailedTexts[subType], surface != nullptr ? int(surface->GetUnitType()) : 0);
         break;
     case TSCFST_SURFACE_FIRMWARE_VERSION_MISMATCH:
-        DebugErrTrace(TRACE_HERE, kConnectionFailedTexts[subType], 0, 0, "");
+        DebugErrTrace(TRACE_HERE, kConnectionFailedTexts[subType], surface != nullptr ? int(surface->GetMajorVersion()) : 0,
+                      surface != nullptr ? int(surface->GetMinorVersion()) : 0,
+                      surface != nullptr && surface->HasVersionLetter() ? "BETA" : "");
         break;
     default:
         if (unsigned(subType) > TSCFST_SURFACE_REPORTS_STAGEBOX_UNIT_TYPE_INVALID) {
@@ -168,10 +182,11 @@ void cApplication::ConnectionFailed(eTouchScreenConnectionFailedSubTypes subType
         mUserInterfaceDialog->ShowConnectionFailedScreen(subType);
 }
 
-void cApplication::SurfaceInitialEnquiryComplete(bool hardwareFailure, UWORD connectionId)
+void cApplication::SurfaceInitialEnquiryComplete()
 {
-    mSurfaceConnectionId = connectionId;
-    if (hardwareFailure)
+    const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    mSurfaceConnectionId = surface != nullptr ? surface->GetIdentityConnectionId() : INVALID_CONNECTION_ID;
+    if (surface != nullptr && surface->GetBootStatus() != HARDWARE_OKAY)
         Q_EMIT SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_HARDWARE_FAILURE);
     else
         Q_EMIT SetTouchscreenApplicationState(TSAS_SURFACE_CONNECTED);
@@ -183,17 +198,19 @@ void cApplication::SurfaceConnectionTimeout()
     Q_EMIT SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_CONNECTION_TIMEOUT);
 }
 
-void cApplication::SurfaceVersionMissmatch(UWORD connectionId)
+void cApplication::SurfaceVersionMissmatch()
 {
     DebugErrTrace(TRACE_HERE, "SurfaceVersionMissmatch");
-    mSurfaceConnectionId = connectionId;
+    if (const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject())
+        mSurfaceConnectionId = surface->GetIdentityConnectionId();
     Q_EMIT SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_FIRMWARE_VERSION_MISMATCH);
 }
 
-void cApplication::SurfaceUnitTypeInvalid(UWORD connectionId)
+void cApplication::SurfaceUnitTypeInvalid()
 {
     DebugErrTrace(TRACE_HERE, "SurfaceUnitTypeInvalid");
-    mSurfaceConnectionId = connectionId;
+    if (const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject())
+        mSurfaceConnectionId = surface->GetIdentityConnectionId();
     Q_EMIT SetTouchscreenApplicationState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_UNIT_TYPE_INVALID);
 }
 

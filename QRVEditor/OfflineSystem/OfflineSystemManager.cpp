@@ -4,7 +4,8 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
-#include "QRVEditor/Application.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVEditor/ApplicationLauncher.h"
 #include "QRVEditor/FileLocations.h"
 #include "QRVEditor/Settings/EditorSettings.h"
@@ -239,12 +240,12 @@ void cOfflineSystemManager::setLinxaSetup(UBYTE Port, bool Connected, cLinxaCard
     for (int slot = 0; slot < kNumberOfLinxaSlots; ++slot)
         values.append({LinxaCardKey(Port, slot), QVariant::fromValue<uchar>(IdentOf(cards[slot]))});
     EditorSettings::Write(values);
+    cMessagesPollLocker locker;
     if (Port > 1) {
-        cApplication::LoadVirtualSurfaceQSnakeDevice(UBYTE(Port - 2));
-    } else {
-        cMessagesPollLocker locker;
-        if (cStageBoxDiscoveryObject* discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject())
-            discovery->LoadVirtualQSnakeDevice(Port);
+        if (cSurfaceDiscoveryObject* discovery = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject())
+            discovery->LoadVirtualQSnakeDevice(UBYTE(Port - 2));
+    } else if (cStageBoxDiscoveryObject* discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject()) {
+        discovery->LoadVirtualQSnakeDevice(Port);
     }
     LoadLinxaDetails();
 }

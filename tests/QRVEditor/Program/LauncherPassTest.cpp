@@ -113,6 +113,14 @@ TEST_F(LauncherPassTest, ANewOfflineSystemMakesOneNewPassKeepingWhatLivesAcrossP
             firstApplication = cApplication::Instance();
             EXPECT_EQ(cUIManagerHolder::Instance()->GetInitialEnquiryCount(), 1);
             EXPECT_TRUE(mLauncher->GetMainWindow()->isVisible());
+            // Both sides of this process answered: the surface through its discovery object.
+            QElapsedTimer surfaceWait;
+            surfaceWait.start();
+            while (cApplication::Get()->GetSurfaceConnectionId() != 0 && surfaceWait.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            EXPECT_EQ(cApplication::Get()->GetSurfaceConnectionId(), 0);
+            EXPECT_EQ(cApplication::Get()->GetStageboxConnectionId(), 0);
+            EXPECT_EQ(cApplication::Get()->GetSurfaceApplicationState(), SAS_CONNECTED_OK);
             cOfflineSystemManager offline;
             offline.setOfflineSetup(UNIT_TYPE_TELO_B, UNIT_TYPE_NIMO_B, QList<UBYTE>{3, 4, 11, 2, 8});
         },
