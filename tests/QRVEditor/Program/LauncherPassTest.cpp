@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QQuickItem>
 #include <QTimer>
 #include <QWidget>
 
@@ -172,6 +173,17 @@ TEST_F(LauncherPassTest, TheTouchScreenTakesItsScaledSizeEmbeddedAndWindowed)
             EXPECT_EQ(dialog->parentWidget(), mLauncher->GetMainWindow());
             EXPECT_EQ(dialog->GetTouchScreenType(), TOUCH_SCREEN_UNIFIED);
             EXPECT_EQ(dialog->GetScreenText(), "Home");
+            // Embedded, the dialog lies exactly over the main QML's place for it, above the view.
+            QQuickItem* wrapper =
+                application->GetMainQmlView()->rootObject()->findChild<QQuickItem*>("touchScreenWrapper");
+            ASSERT_NE(wrapper, nullptr);
+            const QPointF scene = wrapper->mapToScene(QPointF(0, 0));
+            EXPECT_EQ(dialog->pos(), QPoint(int(scene.x()), int(scene.y())));
+            const QObjectList& stack = mLauncher->GetMainWindow()->children();
+            EXPECT_GT(stack.indexOf(dialog), stack.indexOf(application->GetMainQmlView())) << "raised over the view";
+            wrapper->setVisible(false);
+            EXPECT_LT(stack.indexOf(dialog), stack.indexOf(application->GetMainQmlView())) << "lowered below it";
+            wrapper->setVisible(true);
 
             application->setTouchscreenSettings(true, application->windowedTouchScreenSize());
             QWidget* window = application->GetTouchScreenWindow();
