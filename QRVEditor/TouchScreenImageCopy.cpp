@@ -30,14 +30,21 @@ cTouchScreenImageCopy::~cTouchScreenImageCopy()
     EditorSettings::Write(kTouchScreenStateKey, state());
 }
 
+QSizeF cTouchScreenImageCopy::CopySize() const
+{
+    // An item whose QML sets no contents size shows the copy at its own size.
+    const QSizeF contents = contentsSize();
+    return contents.isEmpty() ? size() : contents;
+}
+
 void cTouchScreenImageCopy::GrabTouchScreen()
 {
     cApplication* application = cApplication::Get();
     cUserInterfaceDialog* dialog = application != nullptr ? application->GetUserInterfaceDialog() : nullptr;
     if (dialog == nullptr || !dialog->isVisible())
         return;
-    const QSizeF size = contentsSize();
-    mPixmap = dialog->grab().scaled(int(size.width()), int(size.height()), Qt::IgnoreAspectRatio,
+    const QSizeF copy = CopySize();
+    mPixmap = dialog->grab().scaled(int(copy.width()), int(copy.height()), Qt::IgnoreAspectRatio,
                                     Qt::SmoothTransformation);
 }
 
@@ -61,6 +68,6 @@ void cTouchScreenImageCopy::VisibleChanged()
 void cTouchScreenImageCopy::paint(QPainter* painter)
 {
     painter->setBackgroundMode(Qt::OpaqueMode);
-    const QSizeF size = contentsSize();
-    painter->drawPixmap(QRect(0, 0, int(size.width()), int(size.height())), mPixmap);
+    const QSizeF copy = CopySize();
+    painter->drawPixmap(QRect(0, 0, int(copy.width()), int(copy.height())), mPixmap);
 }

@@ -24,6 +24,8 @@ public Q_SLOTS:
     void VisibleChanged();
 
 private:
+    QSizeF CopySize() const;
+
     QPixmap mPixmap;
     QTimer mTimer;
 };

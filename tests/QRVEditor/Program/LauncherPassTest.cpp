@@ -13,6 +13,7 @@
 #include "QRVEditor/OfflineSystem/OfflineSystemManager.h"
 #include "QRVEditor/ProgramEntry.h"
 #include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "QRVEditor/TouchScreenImageCopy.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/BasicMeterWidget.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
@@ -26,6 +27,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QTimer>
 #include <QWidget>
@@ -184,6 +187,21 @@ TEST_F(LauncherPassTest, TheTouchScreenTakesItsScaledSizeEmbeddedAndWindowed)
             wrapper->setVisible(false);
             EXPECT_LT(stack.indexOf(dialog), stack.indexOf(application->GetMainQmlView())) << "lowered below it";
             wrapper->setVisible(true);
+
+            // The thumbnail copies the dialog at its own size and keeps its state for the next start.
+            {
+                QQmlComponent component(application->GetMainQmlView()->engine());
+                component.setData("import KVQml 1.0\nTouchScreenImageCopy { width: 200; height: 150 }", QUrl());
+                std::unique_ptr<QObject> copy(component.create());
+                ASSERT_TRUE(copy) << component.errorString().toStdString();
+                auto* image = qobject_cast<cTouchScreenImageCopy*>(copy.get());
+                ASSERT_NE(image, nullptr);
+                EXPECT_EQ(image->state(), "small");
+                image->GrabTouchScreen();
+                EXPECT_EQ(image->GetPixmap().size(), QSize(200, 150));
+                image->setState("large");
+            }
+            EXPECT_EQ(QSettings().value("TouchScreenState").toString(), "large");
 
             application->setTouchscreenSettings(true, application->windowedTouchScreenSize());
             QWidget* window = application->GetTouchScreenWindow();
