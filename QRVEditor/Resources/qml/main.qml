@@ -15,9 +15,6 @@ Rectangle {
     onWidthChanged: if (_application) _application.widthScalingFactor = width / designWidth
     onHeightChanged: if (_application) _application.heightScalingFactor = height / designHeight
 
-    OfflineSystemManager { id: offlineSystem }
-    USBDriveSelector { id: usbDrive }
-
     Rectangle {
         id: titleBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -46,25 +43,15 @@ Rectangle {
         height: Math.floor(root.scaling * 768)
     }
 
-    Column {
-        anchors { left: touchScreen.right; leftMargin: 24 * root.scaling; top: titleBar.bottom; topMargin: 24 * root.scaling }
-        spacing: 10 * root.scaling
-        Text {
-            color: "#e8e8e8"
-            font.pixelSize: 18 * root.scaling
-            text: "Korvo: " + (offlineSystem.currentKorvoType >= 0
-                               ? offlineSystem.korvoTypes.get(offlineSystem.currentKorvoType).name : "none")
-        }
-        Text {
-            color: "#e8e8e8"
-            font.pixelSize: 18 * root.scaling
-            text: "Surface: " + (offlineSystem.currentSurfaceType >= 0
-                                 ? offlineSystem.surfaceTypes.get(offlineSystem.currentSurfaceType).name : "none")
-        }
-        Text {
-            color: "#9aa0a8"
-            font.pixelSize: 14 * root.scaling
-            text: "Current USB Drive Location: <b>" + usbDrive.currentDrivePath + "</b>"
+    Flickable {
+        anchors { left: touchScreen.right; leftMargin: 24 * root.scaling; top: titleBar.bottom; topMargin: 16 * root.scaling
+                  right: parent.right; bottom: parent.bottom }
+        contentWidth: system.implicitWidth
+        contentHeight: system.implicitHeight
+        clip: true
+        SystemPage {
+            id: system
+            scaling: root.scaling
         }
     }
 }

@@ -38,6 +38,18 @@
 
 namespace {
 
+// Repeater rows belong to their place in the item tree, not to the QObject tree findChild walks.
+QQuickItem* FindItem(QQuickItem* item, const QString& name)
+{
+    if (item == nullptr || item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = FindItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 // Whole passes of the launcher in this process, as the program runs them; each step runs in the
 // event loop of the pass it finds, once both sides have answered their initial enquiry.
 class LauncherPassTest : public EditorSettingsFixture
@@ -125,8 +137,23 @@ TEST_F(LauncherPassTest, ANewOfflineSystemMakesOneNewPassKeepingWhatLivesAcrossP
             EXPECT_EQ(cApplication::Get()->GetSurfaceConnectionId(), 0);
             EXPECT_EQ(cApplication::Get()->GetStageboxConnectionId(), 0);
             EXPECT_EQ(cApplication::Get()->GetSurfaceApplicationState(), SAS_CONNECTED_OK);
-            cOfflineSystemManager offline;
-            offline.setOfflineSetup(UNIT_TYPE_TELO_B, UNIT_TYPE_NIMO_B, QList<UBYTE>{3, 4, 11, 2, 8});
+            // The offline set-up page: a compact rack and surface, and five cards.
+            QQuickItem* page = cApplication::Get()->GetMainQmlView()->rootObject();
+            ASSERT_NE(page, nullptr);
+            QObject* apply = FindItem(page, "applyOfflineSetup");
+            ASSERT_NE(apply, nullptr);
+            EXPECT_FALSE(apply->property("enabled").toBool()) << "nothing differs yet";
+            const std::pair<const char*, int> choices[] = {
+                {"offlineKorvoCombo", 5}, {"offlineSurfaceCombo", 4}, // TeloB, NimoB
+                {"ioPort1", 1}, {"ioPort2", 2}, {"ioPort3", 5}, {"ioPort4", 3}, {"ioPort5", 4}, // 3, 4, 11, 2, 8
+            };
+            for (const auto& choice : choices) {
+                QObject* combo = FindItem(page, choice.first);
+                ASSERT_NE(combo, nullptr) << choice.first;
+                combo->setProperty("currentIndex", choice.second);
+            }
+            EXPECT_TRUE(apply->property("enabled").toBool());
+            QMetaObject::invokeMethod(apply, "released");
         },
         [&] {
             EXPECT_EQ(mLauncher->GetPassCount(), 2);
