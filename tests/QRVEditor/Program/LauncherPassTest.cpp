@@ -26,6 +26,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -197,6 +198,8 @@ TEST_F(LauncherPassTest, TheTouchScreenTakesItsScaledSizeEmbeddedAndWindowed)
             const float factor = float(cScreenScaling::GetScalingFactor());
             const int width = TouchScreenScaling::TouchScreenWidth(factor);
             const int height = TouchScreenScaling::TouchScreenHeight(factor);
+            // The test's display is 1080 pixels high: 0.94 of the design size.
+            EXPECT_EQ(QSize(width, height), QSize(962, 721));
             cUserInterfaceDialog* dialog = application->GetUserInterfaceDialog();
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->size(), QSize(width, height));
@@ -234,9 +237,13 @@ TEST_F(LauncherPassTest, TheTouchScreenTakesItsScaledSizeEmbeddedAndWindowed)
             QWidget* window = application->GetTouchScreenWindow();
             ASSERT_NE(window, nullptr);
             const int panel = TouchScreenScaling::SidePanelWidth(width);
-            EXPECT_EQ(window->size(), QSize(width + 2 * panel, height));
-            EXPECT_EQ(application->GetUserInterfaceDialog()->pos(), QPoint(panel, 0));
-            EXPECT_EQ(application->GetRightPanelView()->pos(), QPoint(panel + width, 0));
+            EXPECT_EQ(panel, 93);
+            EXPECT_EQ(window->size(), QSize(1148, 721));
+            EXPECT_EQ(application->GetUserInterfaceDialog()->pos(), QPoint(93, 0));
+            EXPECT_EQ(application->GetRightPanelView()->pos(), QPoint(1055, 0));
+            EXPECT_EQ(application->GetLeftPanelView()->size(), QSize(93, 721));
+            QDir().mkpath(QStringLiteral(PICTURES_DIR));
+            window->grab().save(QStringLiteral(PICTURES_DIR "/touch-screen-window.png"));
             EXPECT_TRUE(QSettings().value("Windowed Touchscreen").toBool());
             EXPECT_TRUE(cDrawingUtility::mAllowUpdates && cBasicMeterWidget::mAllowUpdates);
 
