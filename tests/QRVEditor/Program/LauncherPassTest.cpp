@@ -28,6 +28,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -173,6 +174,43 @@ TEST_F(LauncherPassTest, ANewOfflineSystemMakesOneNewPassKeepingWhatLivesAcrossP
     EXPECT_EQ(cApplicationUtility::GetRegistrationCount(), fontRegistrations + 1) << "fonts registered once";
     EXPECT_EQ(mLog.CountEntries(cRecordingEventLogger::eLevel::Event, "System Started"), 4) << "twice per pass";
     EXPECT_EQ(mLog.CountEntries(cRecordingEventLogger::eLevel::Event, "Application Started - V1.71 - Rev. 41944"), 2);
+}
+
+// The listening addresses of this network namespace, from ss.
+QStringList Listening()
+{
+    QProcess ss;
+    ss.start("ss", {"-ltnH"});
+    ss.waitForFinished(5000);
+    QStringList addresses;
+    for (const QString& line : QString::fromLatin1(ss.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        addresses << line.simplified().section(' ', 3, 3);
+    return addresses;
+}
+
+TEST_F(LauncherPassTest, OfflineTheServersListenOnLoopbackOnlyAndWhileLiveOnEveryAddress)
+{
+    const int result = Run({
+        [&] {
+            const QStringList offline = Listening();
+            EXPECT_TRUE(offline.contains("127.0.0.1:51321")) << offline.join(' ').toStdString();
+            EXPECT_TRUE(offline.contains("127.0.0.1:51325")) << offline.join(' ').toStdString();
+            EXPECT_FALSE(offline.contains("0.0.0.0:51321"));
+            // A live system adopted: the next pass is reachable by the live units.
+            mLauncher->GetRemoteConnectionManager()->RemoteConnectionEstablished(3, 5);
+            EXPECT_TRUE(cApplication::Get()->IsTrustedRequester(5));
+            cApplicationLauncher::RequestApplicationRestart();
+        },
+        [&] {
+            const QStringList live = Listening();
+            EXPECT_TRUE(live.contains("0.0.0.0:51321")) << live.join(' ').toStdString();
+            EXPECT_TRUE(live.contains("0.0.0.0:51325")) << live.join(' ').toStdString();
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(mLauncher->GetPassCount(), 2);
+    EXPECT_EQ(mLauncher->GetRemoteConnectionManager(), nullptr) << "gone with the launcher's loop";
 }
 
 TEST_F(LauncherPassTest, TheMainWindowOpensFullScreenFirstAndKeepsItsPlace)
