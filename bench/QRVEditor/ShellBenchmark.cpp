@@ -16,6 +16,7 @@
 #include "QRVEditor/FileLocations.h"
 #include "QRVEditor/Graphics/GraphicsGlobals.h"
 #include "QRVEditor/ProgramEntry.h"
+#include "QRVEditor/RKBoxFileSettings.h"
 #include "StageBox/Root/RKBox.h"
 #include "bench/support/BenchMessaging.h"
 #include "tests/QRVEditor/Program/VirtualDisplay.h"
@@ -55,11 +56,10 @@ void BM_RackRootStartUp(benchmark::State& state)
 {
     cMessagingRunTime messaging(BenchMessaging());
     messaging.Initialise();
+    // The rack the editor builds, where the editor keeps its files.
     QTemporaryDir folder;
-    sRKBoxSettings settings;
-    settings.mDataDirectory = folder.path() + "/Data/";
-    settings.mAudioCoreSRAMFilePath = folder.filePath("Rack.nvs");
-    settings.mStageBoxScenesDirectory = folder.path() + "/Data/Scenes/StageBox/";
+    cFileLocations::SetRootDirectory(folder.path());
+    sRKBoxSettings settings = RKBoxFileSettings();
     settings.mMIDIOverTCPAddress = QStringLiteral("127.0.0.1");
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -71,6 +71,7 @@ void BM_RackRootStartUp(benchmark::State& state)
         root.reset();
     }
     messaging.Uninitialise();
+    cFileLocations::SetRootDirectory(QString());
 }
 
 void BM_ProgramStartToBooted(benchmark::State& state)
