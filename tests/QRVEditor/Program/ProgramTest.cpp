@@ -184,15 +184,18 @@ TEST_F(ProgramTest, ASecondInstanceIsRefusedUntilTheFirstIsGone)
     auto first = Start();
     ASSERT_TRUE(WaitForLines(*first, "Booted", 2, 60000));
 
-    auto second = Start();
-    ASSERT_GE(second->WaitForLine("An instance of Orvex Vantor is already running.", 20000), 0);
-    // The box waits for the user: Return answers it.
-    QProcess xdotool;
-    xdotool.start("xdotool", {"search", "--sync", "--name", "^Orvex Vantor$", "windowfocus", "--sync", "key", "Return"});
-    EXPECT_TRUE(xdotool.waitForFinished(20000));
-    ASSERT_TRUE(second->Process().waitForFinished(20000));
-    EXPECT_EQ(second->Process().exitCode(), 0);
-    EXPECT_TRUE(first->IsRunning());
+    // The box waits for the user: Return answers it. Twice, so the refused start is seen to leave
+    // the first instance's marker in place.
+    for (int refused = 0; refused < 2; ++refused) {
+        auto second = Start();
+        ASSERT_GE(second->WaitForLine("An instance of Orvex Vantor is already running.", 20000), 0);
+        QProcess xdotool;
+        xdotool.start("xdotool", {"search", "--sync", "--name", "^Orvex Vantor$", "windowfocus", "--sync", "key", "Return"});
+        EXPECT_TRUE(xdotool.waitForFinished(20000));
+        ASSERT_TRUE(second->Process().waitForFinished(20000));
+        EXPECT_EQ(second->Process().exitCode(), 0);
+        EXPECT_TRUE(first->IsRunning());
+    }
 
     // A crashed first instance leaves its marker behind; the next start clears it.
     first->Kill();
