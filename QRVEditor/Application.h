@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -234,13 +235,14 @@ private:
     bool mQuitOnShutdown = false;
     char mTargetSurfaceHostName[kHostNameLength + 1] = {};
     eTouchScreenConnectionFailedSubTypes mConnectionFailedSubType = TSCFST_INVALID_STATE;
-    bool mSurfaceReportsLostComms = false;
+    // Written by the discovery objects' reports on the syscall thread, read in the main thread.
+    std::atomic<bool> mSurfaceReportsLostComms{false};
     bool mSurfaceLostCommsReported = false;
     bool mStageboxLostCommsReported = false;
     std::unique_ptr<cEditorMeteringRepeater> mMeteringRepeater;
     eAppType mAppType;
-    UWORD mSurfaceConnectionId = INVALID_CONNECTION_ID;
-    UWORD mStageboxConnectionId = INVALID_CONNECTION_ID;
+    std::atomic<UWORD> mSurfaceConnectionId{INVALID_CONNECTION_ID};
+    std::atomic<UWORD> mStageboxConnectionId{INVALID_CONNECTION_ID};
     std::string mSurfaceLostCommsHostName;
     std::string mStageboxLostCommsHostName;
     sDisconnection mSurfaceDisconnection;

@@ -21,6 +21,7 @@
 #include "TouchScreen/Core/ApplicationUtility.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "tests/QRVEditor/EditorSettingsFixture.h"
+#include "tests/QRVEditor/Program/ListeningSockets.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <QCloseEvent>
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -176,23 +178,11 @@ TEST_F(LauncherPassTest, ANewOfflineSystemMakesOneNewPassKeepingWhatLivesAcrossP
     EXPECT_EQ(mLog.CountEntries(cRecordingEventLogger::eLevel::Event, "Application Started - V1.71 - Rev. 41944"), 2);
 }
 
-// The listening addresses of this network namespace, from ss.
-QStringList Listening()
-{
-    QProcess ss;
-    ss.start("ss", {"-ltnH"});
-    ss.waitForFinished(5000);
-    QStringList addresses;
-    for (const QString& line : QString::fromLatin1(ss.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
-        addresses << line.simplified().section(' ', 3, 3);
-    return addresses;
-}
-
 TEST_F(LauncherPassTest, OfflineTheServersListenOnLoopbackOnlyAndWhileLiveOnEveryAddress)
 {
     const int result = Run({
         [&] {
-            const QStringList offline = Listening();
+            const QStringList offline = ListeningAddressesOnceThere({"127.0.0.1:51321", "127.0.0.1:51325"});
             EXPECT_TRUE(offline.contains("127.0.0.1:51321")) << offline.join(' ').toStdString();
             EXPECT_TRUE(offline.contains("127.0.0.1:51325")) << offline.join(' ').toStdString();
             EXPECT_FALSE(offline.contains("0.0.0.0:51321"));
@@ -202,7 +192,7 @@ TEST_F(LauncherPassTest, OfflineTheServersListenOnLoopbackOnlyAndWhileLiveOnEver
             cApplicationLauncher::RequestApplicationRestart();
         },
         [&] {
-            const QStringList live = Listening();
+            const QStringList live = ListeningAddressesOnceThere({"0.0.0.0:51321", "0.0.0.0:51325"});
             EXPECT_TRUE(live.contains("0.0.0.0:51321")) << live.join(' ').toStdString();
             EXPECT_TRUE(live.contains("0.0.0.0:51325")) << live.join(' ').toStdString();
             CloseMainWindow();

@@ -2,6 +2,7 @@
 // a home and temporary folder of its own (the single-instance marker's key file lives in the
 // temporary folder).
 
+#include "tests/QRVEditor/Program/ListeningSockets.h"
 #include "tests/support/NetworkNamespaces.h"
 
 #include <QDir>
@@ -90,15 +91,23 @@ protected:
         return true;
     }
 
-    static QStringList Listening()
+    // Presses the key in the program's visible window until the program ends (the window may not
+    // be up or have the keyboard yet); false when it still runs after the attempts.
+    static bool AnswerUntilGone(cNamespaceProcess& program, const char* key)
     {
-        QProcess ss;
-        ss.start("ss", {"-ltnH"});
-        ss.waitForFinished(5000);
-        QStringList addresses;
-        for (const QString& line : QString::fromLatin1(ss.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
-            addresses << line.simplified().section(' ', 3, 3);
-        return addresses;
+        for (int attempt = 0; attempt < 30 && program.IsRunning(); ++attempt) {
+            QProcess search;
+            search.start("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program.Process().processId())});
+            search.waitForFinished(5000);
+            const QString window = QString::fromLatin1(search.readAllStandardOutput()).section('\n', 0, 0).trimmed();
+            if (!window.isEmpty()) {
+                QProcess press;
+                press.start("xdotool", {"windowfocus", "--sync", window, "key", key});
+                press.waitForFinished(5000);
+            }
+            program.Process().waitForFinished(1000);
+        }
+        return !program.IsRunning();
     }
 
     QTemporaryDir mFolder;
@@ -132,7 +141,7 @@ TEST_F(ProgramTest, APassStartsOfflineOnLoopbackAndShowsTheTouchScreen)
     QThread::msleep(500);
     EXPECT_EQ(CountLines(*program, "Booted"), 2);
 
-    const QStringList listening = Listening();
+    const QStringList listening = ListeningAddressesOnceThere({"127.0.0.1:51321", "127.0.0.1:51325"});
     EXPECT_TRUE(listening.contains("127.0.0.1:51321")) << listening.join(' ').toStdString();
     EXPECT_TRUE(listening.contains("127.0.0.1:51325")) << listening.join(' ').toStdString();
     EXPECT_FALSE(listening.contains("0.0.0.0:51321"));
@@ -189,10 +198,7 @@ TEST_F(ProgramTest, ASecondInstanceIsRefusedUntilTheFirstIsGone)
     for (int refused = 0; refused < 2; ++refused) {
         auto second = Start();
         ASSERT_GE(second->WaitForLine("An instance of Orvex Vantor is already running.", 20000), 0);
-        QProcess xdotool;
-        xdotool.start("xdotool", {"search", "--sync", "--name", "^Orvex Vantor$", "windowfocus", "--sync", "key", "Return"});
-        EXPECT_TRUE(xdotool.waitForFinished(20000));
-        ASSERT_TRUE(second->Process().waitForFinished(20000));
+        ASSERT_TRUE(AnswerUntilGone(*second, "Return"));
         EXPECT_EQ(second->Process().exitCode(), 0);
         EXPECT_TRUE(first->IsRunning());
     }
@@ -208,19 +214,7 @@ TEST_F(ProgramTest, LeavingTheInitialSetupOtherThanWithOKEndsTheProgram)
 {
     auto program = Start();
     // Escape, once the dialog is up and its QML has the keyboard.
-    for (int attempt = 0; attempt < 30 && program->IsRunning(); ++attempt) {
-        QProcess search;
-        search.start("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program->Process().processId())});
-        search.waitForFinished(5000);
-        const QString window = QString::fromLatin1(search.readAllStandardOutput()).section('\n', 0, 0).trimmed();
-        if (!window.isEmpty()) {
-            QProcess key;
-            key.start("xdotool", {"windowfocus", "--sync", window, "key", "Escape"});
-            key.waitForFinished(5000);
-        }
-        program->Process().waitForFinished(1000);
-    }
-    ASSERT_FALSE(program->IsRunning());
+    ASSERT_TRUE(AnswerUntilGone(*program, "Escape"));
     EXPECT_EQ(program->Process().exitCode(), 0);
     EXPECT_EQ(program->WaitForLine("Booted", 0), -1) << "no pass ever started";
     EXPECT_FALSE(QSettings(Home() + kSettingsFile, QSettings::IniFormat).contains("Setup/ShowInitialSetup"));
