@@ -4,14 +4,26 @@
 
 class cUIUserProfileManager;
 
-// The process's holder of the touch screen's UI managers, created on first use. The user
-// profile manager is null until the UI managers are created; it is held by a guarded pointer,
-// so a manager deleted by its owner reads as none.
+// The process's holder of the touch screen's UI managers, created on first use (one per pass
+// of the program). The user profile manager is null until the UI managers are created; it is
+// held by a guarded pointer, so a manager deleted by its owner reads as none.
 class cUIManagerHolder
 {
 public:
     static cUIManagerHolder* Instance();
     static void DeleteInstance();
+
+    // Both sides answered their initial enquiry: the UI managers and clients are made and linked
+    // to the rack's and surface's objects. None are built yet; the holder counts the call, so the
+    // program's start is seen to reach it once per pass.
+    void InitialEnquiryComplete() { ++mInitialEnquiries; }
+    int GetInitialEnquiryCount() const { return mInitialEnquiries; }
+    // The rack's mixer or input configuration changed; showRecall: with a show recall. The
+    // managers that follow the configuration hook in here.
+    void NewMixerConfiguration(bool showRecall) {}
+    void NewInputConfiguration() {}
+    // The touch screen was rebuilt at a new size: the managers' cached images are drawn again.
+    void RecreateImageCaches() {}
 
     cUIUserProfileManager* GetUserProfileManager() const { return mUserProfileManager; }
     void SetUserProfileManager(cUIUserProfileManager* manager) { mUserProfileManager = manager; }
@@ -20,4 +32,5 @@ private:
     cUIManagerHolder() = default;
 
     QPointer<cUIUserProfileManager> mUserProfileManager;
+    int mInitialEnquiries = 0;
 };
