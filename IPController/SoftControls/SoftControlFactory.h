@@ -1,0 +1,39 @@
+#pragma once
+
+#include "IPController/SoftControls/SoftControl.h"
+
+#include <memory>
+
+class cSoftControlAssignmentHelpers;
+
+// Maps a setting's function to the control that runs it. Each side's factory builds its own
+// functions and passes the rest to its parent; this base builds the functions every side has and
+// makes an unused control, reported ("Unhandled soft funtion: %d"), of any other. Stateless.
+class cSoftControlFactoryBase
+{
+public:
+    virtual ~cSoftControlFactoryBase() = default;
+
+    // Null, reported, without a setting or without helpers. The callback is for LED controls;
+    // the prefix starts the control's name.
+    virtual std::unique_ptr<cSoftControl> FromSoftSetting(const cSoftSetting* setting, UWORD keyIndex, bool isLED,
+                                                          cSoftLEDCallback* callback, const char* prefix,
+                                                          cSoftControlAssignmentHelpers* helpers) const;
+
+protected:
+    // The functions every side has, scene recalls in the role given; any other function is an
+    // unused control.
+    static std::unique_ptr<cSoftControl> BuildCommonControl(const char* name, const cSoftSetting& setting,
+                                                            UWORD keyIndex, bool isLED, cSoftLEDCallback* callback,
+                                                            cSoftControlAssignmentHelpers* helpers, UBYTE role);
+    static std::unique_ptr<cSoftControl> BuildUnhandledControl(const char* name, const cSoftSetting& setting,
+                                                               UWORD keyIndex, bool isLED, cSoftLEDCallback* callback);
+};
+
+// The setting as the kind its function names; null when another kind carries the function (an
+// unused setting kept for a code its factory did not know).
+template <typename Setting>
+const Setting* SoftSettingAs(const cSoftSetting& setting)
+{
+    return dynamic_cast<const Setting*>(&setting);
+}
