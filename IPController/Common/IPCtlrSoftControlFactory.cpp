@@ -35,5 +35,5 @@ std::unique_ptr<cSoftControl> cIPCtlrSoftControlFactory::BuildIPCtlrControl(cons
         return std::make_unique<cIPCtlrLCDViewSoftControl>(name, managerName, setting, keyIndex, isLED, callback);
     if (const auto* layer = SoftSettingAs<cIPCtlrLayerSoftSetting>(setting))
         return std::make_unique<cIPCtlrLayerSoftControl>(name, managerName, *layer, keyIndex, isLED, callback);
-    return BuildUnhandledControl(name, setting, keyIndex, isLED, callback);
+    return BuildUnhandledSoftControl(name, setting, keyIndex, isLED, callback);
 }

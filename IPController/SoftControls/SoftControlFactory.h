@@ -26,8 +26,6 @@ protected:
     static std::unique_ptr<cSoftControl> BuildCommonControl(const char* name, const cSoftSetting& setting,
                                                             UWORD keyIndex, bool isLED, cSoftLEDCallback* callback,
                                                             cSoftControlAssignmentHelpers* helpers, UBYTE role);
-    static std::unique_ptr<cSoftControl> BuildUnhandledControl(const char* name, const cSoftSetting& setting,
-                                                               UWORD keyIndex, bool isLED, cSoftLEDCallback* callback);
 };
 
 // The setting as the kind its function names; null when another kind carries the function (an
@@ -36,4 +34,18 @@ template <typename Setting>
 const Setting* SoftSettingAs(const cSoftSetting& setting)
 {
     return dynamic_cast<const Setting*>(&setting);
+}
+
+// A Control built from the setting as its kind Setting with the further constructor arguments;
+// an unused control, reported, when another kind carries the function.
+std::unique_ptr<cSoftControl> BuildUnhandledSoftControl(const char* name, const cSoftSetting& setting, UWORD keyIndex,
+                                                        bool isLED, cSoftLEDCallback* callback);
+
+template <typename Control, typename Setting, typename... Extra>
+std::unique_ptr<cSoftControl> BuildSoftControlOfKind(const char* name, const cSoftSetting& setting, UWORD keyIndex,
+                                                     bool isLED, cSoftLEDCallback* callback, Extra... extra)
+{
+    if (const Setting* kind = SoftSettingAs<Setting>(setting))
+        return std::make_unique<Control>(name, *kind, keyIndex, isLED, callback, extra...);
+    return BuildUnhandledSoftControl(name, setting, keyIndex, isLED, callback);
 }

@@ -43,21 +43,29 @@ public:
 class cSoftControlFixture
 {
 public:
+    using tObjects = std::vector<std::pair<std::string, UWORD>>;
+
+    // The further objects are stood in as well: the surface's own, for its keys.
     explicit cSoftControlFixture(const sMixerConfigurationSettings& mixer = SoftControlMixerConfiguration(),
-                                 const sIPStereoConfigurationData& inputs = sIPStereoConfigurationData())
+                                 const sIPStereoConfigurationData& inputs = sIPStereoConfigurationData(),
+                                 const tObjects& further = tObjects(), bool withHelpers = true)
     {
         for (const auto& object : StandInObjects())
             mObjects[object.first] = std::make_unique<cRecordingNetObject>(object.first.c_str(), object.second);
+        for (const auto& object : further)
+            mObjects[object.first] = std::make_unique<cRecordingNetObject>(object.first.c_str(), object.second);
+        if (!withHelpers)
+            return;
         mHelpers = std::make_unique<cSoftControlAssignmentHelpers>(
             "Test Soft Control Assignment Helper", "", "Metering Repeater", "Surface MIDI Manager",
             "Surface Scene Manager", mixer, inputs);
         Deliver();
     }
 
-    static std::vector<std::pair<std::string, UWORD>> StandInObjects()
+    static tObjects StandInObjects()
     {
         return {
-            {"Input Mixer", 0xB000},         {"Mix Mixer", 0x9000},       {"FX Send Mixer", 0x100},
+            {"Input Mixer", 0xB000},         {"Mix Mixer", 0xA400},       {"FX Send Mixer", 0x100},
             {"FX Return Mixer", 0x5000},     {"DCA Levels and Mutes", 0x200}, {"Monitor Mixer", 8},
             {"Channel Mapper", 0x200},       {"AutoMicMixer", 0x300},     {"FX Global Tap Tempo", 2},
             {"FX Manager 01", 0x40},         {"Metering Repeater", 0x900}, {"Surface MIDI Manager", 4},
