@@ -105,6 +105,10 @@ cMixSoftControl::~cMixSoftControl()
 
 void cMixSoftControl::CreateSpillAssignments()
 {
+    if (mKey.mChannelStripTypeNumber >= kNumberOfDCAStrips) {
+        DebugErrTrace(TRACE_HERE, "No DCA strip %d to follow", int(mKey.mChannelStripTypeNumber));
+        return;
+    }
     char strip[64];
     std::snprintf(strip, sizeof(strip), "Surface Strip, DCA Group %02d", mKey.mChannelStripTypeNumber + 1);
     CreateAssignmentsUtility(strip, kDCAStripMixLED, GetName(), P_DCA_MIX_LED, false, 0, 0);

@@ -18,8 +18,9 @@ constexpr UWORD kSelectedChannel = 0x1005;
 constexpr UWORD kCurrentMix = 0x1006;
 constexpr UWORD kSpillModeActive = 0x1018;
 constexpr UWORD kSpilledDCA = 0x101E;
-// The DCA strip's mix LED, following its flashing too.
+// The DCA strip's mix LED, following its flashing too; the mute groups have no strip.
 constexpr UWORD kDCAStripMixLED = 0x1036;
+constexpr UBYTE kNumberOfDCAStrips = 24;
 } // namespace SurfaceSoftControlObjects
 
 // The shared parts of the channel keys: the own key (adjusted to a stereo input's left half),
