@@ -2,7 +2,6 @@
 
 #include "IPController/SoftControls/ControlSoftControls.h"
 #include "IPController/SoftSettings/ControlSoftSettings.h"
-#include "KVNet/Core/DebugTrace.h"
 
 std::unique_ptr<cSoftControl> cIPCtlrSoftControlFactory::FromSoftSetting(const cSoftSetting* setting, UWORD keyIndex,
                                                                          bool isLED, cSoftLEDCallback* callback,
@@ -10,10 +9,9 @@ std::unique_ptr<cSoftControl> cIPCtlrSoftControlFactory::FromSoftSetting(const c
                                                                          cSoftControlAssignmentHelpers* helpers,
                                                                          const char* managerName) const
 {
-    if (setting == nullptr) {
-        DebugErrTrace(TRACE_HERE, "SoftSetting cannot be NULL");
+    // The controller kinds need no helpers; the functions passed on are checked there.
+    if (!CheckArguments(setting, helpers, false))
         return nullptr;
-    }
     if (std::unique_ptr<cSoftControl> control =
             BuildIPCtlrControl(*setting, keyIndex, isLED, callback, prefix, managerName))
         return control;

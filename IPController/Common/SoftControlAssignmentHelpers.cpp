@@ -16,6 +16,7 @@ constexpr UBYTE kNumberOfMonitors = 2;
 constexpr UWORD kChannelMapperShortFXReturn = 0x1127;
 constexpr UWORD kChannelMapperShortFXSend = 0x1137;
 constexpr UWORD kChannelMapperTalkback = 0x10A2;
+constexpr UBYTE kNumberOfMixes = 64;
 
 bool IsGroup(eChannelStripType type)
 {
@@ -407,96 +408,68 @@ void cSoftControlAssignmentHelpers::GetZerodBNetObjectName(char* buffer) const
     GetRackObjectName(buffer, "Zero dB Mic-Pre");
 }
 
-UWORD cSoftControlAssignmentHelpers::GetGainParameter(sChannelStripKey key) const
+UWORD cSoftControlAssignmentHelpers::GetChannelParameter(sChannelStripKey key, UWORD sChannelParameters::*which,
+                                                         UWORD step) const
 {
     key = AdjustChannelStripKey(key);
     if (!ChannelExists(key))
         return 0;
-    const UWORD offset = GetChannelParameterOffset(key);
-    const eChannelStripType type = key.mChannelStripType;
-    if (type == CST_INPUT)
-        return UWORD(0x3000 + offset);
-    if (IsMixMixerBus(type))
-        return UWORD(0x2000 + offset);
-    if (IsFXSend(type) || type == CST_DCA)
-        return UWORD(0x1000 + offset);
-    if (type == CST_FX_RETURN)
-        return UWORD(0x1800 + offset);
-    if (type == CST_MONO_WEDGE)
-        return 0x1000;
-    if (type == CST_STEREO_IEM)
-        return 0x1002;
-    DebugErrTrace(TRACE_HERE, "Unsupported channel type");
-    return 0;
+    sChannelParameters bases;
+    if (!GetChannelParameters(key.mChannelStripType, bases)) {
+        DebugErrTrace(TRACE_HERE, "Unsupported channel type");
+        return 0;
+    }
+    const UWORD base = bases.*which;
+    return base != 0 ? UWORD(base + step * GetChannelParameterOffset(key)) : 0;
+}
+
+UWORD cSoftControlAssignmentHelpers::GetGainParameter(sChannelStripKey key) const
+{
+    return GetChannelParameter(key, &sChannelParameters::mGain, 1);
 }
 
 UWORD cSoftControlAssignmentHelpers::GetMuteParameter(sChannelStripKey key) const
 {
-    key = AdjustChannelStripKey(key);
-    if (!ChannelExists(key)) {
-        if (IsMixMixerBus(key.mChannelStripType))
-            DebugErrTrace(TRACE_HERE, "Channel is not in current mixer config");
-        return 0;
-    }
-    const UWORD offset = GetChannelParameterOffset(key);
-    const eChannelStripType type = key.mChannelStripType;
-    if (type == CST_INPUT)
-        return UWORD(0x3180 + offset);
-    if (IsMixMixerBus(type))
-        return UWORD(0x2040 + offset);
-    if (IsFXSend(type))
-        return UWORD(0x1010 + offset);
-    if (type == CST_FX_RETURN)
-        return UWORD(0x1860 + offset);
-    if (type == CST_DCA)
-        return UWORD(0x1020 + offset);
-    if (type == CST_MONO_WEDGE)
-        return 0x1001;
-    if (type == CST_STEREO_IEM)
-        return 0x1003;
-    DebugErrTrace(TRACE_HERE, "Unsupported channel type");
-    return 0;
+    if (IsMixMixerBus(key.mChannelStripType) && !ChannelExists(key))
+        DebugErrTrace(TRACE_HERE, "Channel is not in current mixer config");
+    return GetChannelParameter(key, &sChannelParameters::mMute, 1);
 }
 
 UWORD cSoftControlAssignmentHelpers::GetPanParameter(sChannelStripKey key) const
 {
-    key = AdjustChannelStripKey(key);
-    if (!ChannelExists(key))
-        return 0;
-    const UWORD offset = GetChannelParameterOffset(key);
-    const eChannelStripType type = key.mChannelStripType;
-    if (type == CST_INPUT)
-        return UWORD(0x3200 + offset);
-    if (IsMixMixerBus(type))
-        return UWORD(0x2100 + offset);
-    if (type == CST_FX_RETURN)
-        return UWORD(0x1880 + offset);
-    return 0;
+    return GetChannelParameter(key, &sChannelParameters::mPan, 1);
 }
 
 UWORD cSoftControlAssignmentHelpers::GetPAFLParameter(sChannelStripKey key, UBYTE paflNumber) const
 {
-    key = AdjustChannelStripKey(key);
-    if (!ChannelExists(key))
-        return 0;
-    const UWORD step = UWORD(paflNumber + 10 * GetChannelParameterOffset(key));
-    const eChannelStripType type = key.mChannelStripType;
-    if (type == CST_INPUT)
-        return UWORD(0x3500 + step);
-    if (IsMixMixerBus(type))
-        return UWORD(0xA280 + step);
-    if (IsFXSend(type))
-        return UWORD(0x1020 + step);
-    if (type == CST_FX_RETURN)
-        return UWORD(0x1940 + step);
-    if (type == CST_DCA)
-        return UWORD(0x1040 + step);
-    if (type == CST_MONO_WEDGE || type == CST_STEREO_IEM) {
+    if (key.mChannelStripType == CST_MONO_WEDGE || key.mChannelStripType == CST_STEREO_IEM) {
         DebugErrTrace(TRACE_HERE, "Cannot PAFL a monitor channel");
         return 0;
     }
-    DebugErrTrace(TRACE_HERE, "Unsupported channel type");
-    return 0;
+    // Each channel has ten PAFL parameters, one per PAFL bus.
+    const UWORD parameter = GetChannelParameter(key, &sChannelParameters::mPAFL, 10);
+    return parameter != 0 ? UWORD(parameter + paflNumber) : 0;
+}
+
+bool cSoftControlAssignmentHelpers::GetChannelParameters(eChannelStripType type, sChannelParameters& parameters)
+{
+    if (type == CST_INPUT)
+        parameters = {0x3000, 0x3180, 0x3200, 0x3500};
+    else if (IsMixMixerBus(type))
+        parameters = {0x2000, 0x2040, 0x2100, 0xA280};
+    else if (IsFXSend(type))
+        parameters = {0x1000, 0x1010, 0, 0x1020};
+    else if (type == CST_FX_RETURN)
+        parameters = {0x1800, 0x1860, 0x1880, 0x1940};
+    else if (type == CST_DCA)
+        parameters = {0x1000, 0x1020, 0, 0x1040};
+    else if (type == CST_MONO_WEDGE)
+        parameters = {0x1000, 0x1001, 0, 0};
+    else if (type == CST_STEREO_IEM)
+        parameters = {0x1002, 0x1003, 0, 0};
+    else
+        return false;
+    return true;
 }
 
 UWORD cSoftControlAssignmentHelpers::GetSendGainParameter(sChannelStripKey source, sChannelStripKey destination) const
@@ -558,7 +531,14 @@ UWORD cSoftControlAssignmentHelpers::GetTalkbackAssignParameter(sChannelStripKey
 {
     if (!IsValidTalkbackAssignChannel(key))
         return 0;
-    return UWORD(kChannelMapperTalkback + mMixerConfiguration.GetNumberOfMixChannel(key));
+    // The monitors have no mix number: past the 64 mixes the number would name another
+    // parameter of the channel mapper.
+    const UBYTE mix = mMixerConfiguration.GetNumberOfMixChannel(key);
+    if (mix >= kNumberOfMixes) {
+        DebugErrTrace(TRACE_HERE, "No talkback assignment for channel type %d", int(key.mChannelStripType));
+        return 0;
+    }
+    return UWORD(kChannelMapperTalkback + mix);
 }
 
 UWORD cSoftControlAssignmentHelpers::GetMeterParameter(sChannelStripKey key) const

@@ -116,6 +116,17 @@ private:
     enum eSendKind { SEND_NONE, SEND_INPUT_TO_BUS, SEND_GROUP_TO_BUS, SEND_FX_RETURN_TO_BUS, SEND_INPUT_TO_MATRIX,
                      SEND_FX_RETURN_TO_MATRIX, SEND_MIX_TO_MATRIX };
 
+    // The parameters of a channel in its object: these bases plus the channel's offset (ten
+    // PAFL parameters a channel); 0 where the object has none.
+    struct sChannelParameters
+    {
+        UWORD mGain;
+        UWORD mMute;
+        UWORD mPan;
+        UWORD mPAFL;
+    };
+    static bool GetChannelParameters(eChannelStripType type, sChannelParameters& parameters);
+    UWORD GetChannelParameter(sChannelStripKey key, UWORD sChannelParameters::*which, UWORD step) const;
     bool InputIsRightOfStereoPair(UBYTE input) const;
     eSendKind GetSendKind(sChannelStripKey source, sChannelStripKey destination) const;
     // The FX send's position among all FX sends, mono first.

@@ -15,17 +15,25 @@ std::unique_ptr<cSoftControl> cSoftControlFactoryBase::FromSoftSetting(const cSo
                                                                        const char* prefix,
                                                                        cSoftControlAssignmentHelpers* helpers) const
 {
-    if (setting == nullptr) {
-        DebugErrTrace(TRACE_HERE, "SoftSetting cannot be NULL");
+    if (!CheckArguments(setting, helpers))
         return nullptr;
-    }
-    if (helpers == nullptr) {
-        DebugErrTrace(TRACE_HERE, "SoftControlAssignmentHelpers cannot be NULL");
-        return nullptr;
-    }
     char name[cSoftControl::kNameSize];
     cSoftControl::FormatName(name, prefix, isLED, keyIndex, setting->GetFunction());
     return BuildCommonControl(name, *setting, keyIndex, isLED, callback, helpers, 0);
+}
+
+bool cSoftControlFactoryBase::CheckArguments(const cSoftSetting* setting, const cSoftControlAssignmentHelpers* helpers,
+                                             bool helpersNeeded)
+{
+    if (setting == nullptr) {
+        DebugErrTrace(TRACE_HERE, "SoftSetting cannot be NULL");
+        return false;
+    }
+    if (helpersNeeded && helpers == nullptr) {
+        DebugErrTrace(TRACE_HERE, "SoftControlAssignmentHelpers cannot be NULL");
+        return false;
+    }
+    return true;
 }
 
 std::unique_ptr<cSoftControl> BuildUnhandledSoftControl(const char* name, const cSoftSetting& setting, UWORD keyIndex,

@@ -21,6 +21,10 @@ public:
                                                           cSoftControlAssignmentHelpers* helpers) const;
 
 protected:
+    // Reports a missing setting ("SoftSetting cannot be NULL") or, when asked, missing helpers
+    // ("SoftControlAssignmentHelpers cannot be NULL"); false then.
+    static bool CheckArguments(const cSoftSetting* setting, const cSoftControlAssignmentHelpers* helpers,
+                               bool helpersNeeded = true);
     // The functions every side has, scene recalls in the role given; any other function is an
     // unused control.
     static std::unique_ptr<cSoftControl> BuildCommonControl(const char* name, const cSoftSetting& setting,

@@ -69,6 +69,14 @@ UWORD RecordLength(const std::vector<std::unique_ptr<cSoftSetting>>& settings)
     return length;
 }
 
+// The settings back to back, as a scene record carries them.
+void PackRecord(const std::vector<std::unique_ptr<cSoftSetting>>& settings, cKVNetMessage& record)
+{
+    UWORD offset = 0;
+    for (const auto& setting : settings)
+        setting->PackMessage(record, offset);
+}
+
 void BM_PackSoftKeyRecord(benchmark::State& state)
 {
     cKVNetTestSystem system(false);
@@ -76,9 +84,7 @@ void BM_PackSoftKeyRecord(benchmark::State& state)
     cKVNetMessage record(RecordLength(settings));
     cAllocationCounter::Start();
     for (auto _ : state) {
-        UWORD offset = 0;
-        for (const auto& setting : settings)
-            setting->PackMessage(record, offset);
+        PackRecord(settings, record);
         benchmark::DoNotOptimize(record.GetDataBufferPointer());
     }
     cAllocationCounter::Stop();
@@ -93,13 +99,11 @@ void BM_UnpackSoftKeyRecord(benchmark::State& state)
     cKVNetTestSystem system(false);
     const auto settings = SceneSettings();
     cKVNetMessage record(RecordLength(settings));
-    UWORD offset = 0;
-    for (const auto& setting : settings)
-        setting->PackMessage(record, offset);
+    PackRecord(settings, record);
     auto readers = SceneSettings();
     cAllocationCounter::Start();
     for (auto _ : state) {
-        offset = 0;
+        UWORD offset = 0;
         bool read = true;
         for (auto& reader : readers)
             read = reader->UnpackMessage(record, offset) && read;
@@ -117,13 +121,11 @@ void BM_ReadSoftKeyRecordThroughTheFactory(benchmark::State& state)
     cKVNetTestSystem system(false);
     const auto settings = SceneSettings();
     cKVNetMessage record(RecordLength(settings));
-    UWORD offset = 0;
-    for (const auto& setting : settings)
-        setting->PackMessage(record, offset);
+    PackRecord(settings, record);
     const cSurfaceSoftSettingFactory factory;
     cAllocationCounter::Start();
     for (auto _ : state) {
-        offset = 0;
+        UWORD offset = 0;
         for (int slot = 0; slot < kNumberOfSettings; ++slot)
             benchmark::DoNotOptimize(factory.FromKVNetMessage(record, offset));
     }

@@ -98,6 +98,21 @@ TEST(SoftControlAssignmentHelpersTest, SendsRunIntoAuxesFXSendsAndMatricesOnly)
     EXPECT_TRUE(rack.mSystem.Log().HasError("Cannot send to channel type 2"));
 }
 
+// Talkback goes to the mix buses but the FX sends; the monitors, which have no mix number, have no
+// assignment rather than another parameter of the channel mapper.
+TEST(SoftControlAssignmentHelpersTest, TalkbackAssignmentsAreTheMixesOfTheChannelMapper)
+{
+    cSoftControlFixture rack;
+    const cSoftControlAssignmentHelpers& helpers = *rack.mHelpers;
+    char object[cSoftControlAssignmentHelpers::kPathSize];
+    helpers.GetTalkbackAssignNetObjectName(object, Key(CST_MONO_AUX, 0));
+    EXPECT_STREQ(object, "Channel Mapper");
+    EXPECT_EQ(helpers.GetTalkbackAssignParameter(Key(CST_MONO_AUX, 0)), 0x10A2 + 12);
+    EXPECT_EQ(helpers.GetTalkbackAssignParameter(Key(CST_MONO_FX_SEND, 0)), 0);
+    EXPECT_EQ(helpers.GetTalkbackAssignParameter(Key(CST_STEREO_IEM, 0)), 0);
+    EXPECT_TRUE(rack.mSystem.Log().HasError("No talkback assignment for channel type 15"));
+}
+
 // In the L, R and mono mode the two sides select each other and the mono main only itself; in
 // the other modes every main selects every main.
 TEST(SoftControlAssignmentHelpersTest, MainsSelectEachOtherByTheMainMixMode)
