@@ -76,9 +76,20 @@ cMuteSoftControl::~cMuteSoftControl()
     Unregister();
 }
 
+bool cMuteSoftControl::IsLinkable() const
+{
+    const eSoftFunction function = GetSetting().GetFunction();
+    if (function != SF_MUTE_GROUP && function != SF_MUTE_GROUP_ON)
+        return true;
+    // A mute group key works on the mute groups alone, never on another channel's mute.
+    return mKey.mChannelStripType == CST_DCA &&
+           mKey.mChannelStripTypeNumber >= cChannelBasedSoftSetting::kFirstMuteGroup &&
+           mKey.mChannelStripTypeNumber <= cChannelBasedSoftSetting::kLastMuteGroup;
+}
+
 void cMuteSoftControl::CreateAssignments(UBYTE remove)
 {
-    if (mHelpers != nullptr) {
+    if (mHelpers != nullptr && IsLinkable()) {
         char object[cSoftControlAssignmentHelpers::kPathSize];
         mHelpers->GetMuteNetObjectName(object, mKey);
         LinkState(object, mHelpers->GetMuteParameter(mKey), remove);

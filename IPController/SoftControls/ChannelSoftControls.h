@@ -57,6 +57,7 @@ protected:
 
 private:
     bool LitWhileMuted() const;
+    bool IsLinkable() const;
 };
 
 // PAFL of the channel on one PAFL bus; lit while on.

@@ -72,6 +72,15 @@ TEST_F(cSoftControlTest, AMuteGroupKeyLinksTheDCAMute)
     EXPECT_EQ(mRack.mLEDs.mReports, (tReports{{0, RGB_LED_GREEN}}));
     EXPECT_TRUE(led->MixerConfigurationDependent());
     EXPECT_FALSE(led->InputConfigurationDependent());
+
+    // A mute group key on a DCA or a channel mutes nothing.
+    auto dca = mRack.Build(mFactory, cChannelBasedSoftSetting(SF_MUTE_GROUP, RGB_LED_GREEN, {CST_DCA, 3}), false, 1);
+    auto input = mRack.Build(mFactory, cChannelBasedSoftSetting(SF_MUTE_GROUP, RGB_LED_GREEN, kControlInput), false, 2);
+    mRack.ClearReceived();
+    mRack.Press(*dca);
+    mRack.Press(*input);
+    EXPECT_TRUE(mRack.Object("DCA Levels and Mutes").Received().empty());
+    EXPECT_TRUE(mRack.Object("Input Mixer").Received().empty());
 }
 
 // Level Up from off lands on -40 dB; Level Down below -40 dB turns the channel off.

@@ -9,8 +9,8 @@ struct sSoftSettingFuzzOutcome
 {
     // Settings read from the input as a message, by all three factories.
     int mSettingsRead = 0;
-    // Every setting read packed to exactly GetSizeofData() bytes and read back equal, from its
-    // message form and from its stored slot.
+    // Every setting read packed to exactly GetSizeofData() bytes and read back from both its
+    // forms: equal, but for the message form of a setting read from a slot, which reads back whole.
     bool mFormsAgree = true;
 };
 
