@@ -3,6 +3,7 @@
 #include "IPController/SoftSettings/ChannelSoftSettings.h"
 #include "IPController/SoftSettings/ControlSoftSettings.h"
 #include "IPController/SoftSettings/SceneSoftSettings.h"
+#include "KVNet/Core/UnitConversions.h"
 #include "Surface/SoftControls/SurfaceSoftControlFactory.h"
 #include "tests/Surface/SoftControls/SoftKeySurface.h"
 
@@ -80,6 +81,22 @@ TEST(SurfaceSoftControlManagerTest, ScreenSettingsArePassedOnAtOnceAndAppliedOne
     surface.SendSetting(3, talkback);
     surface.Tick();
     EXPECT_FALSE(surface.Manager().IsDirty(3));
+}
+
+// While the system builder is still linking, queued settings wait: a control is built again only
+// once the links of the one before are in place.
+TEST(SurfaceSoftControlManagerTest, SettingsWaitWhileTheBuilderLinks)
+{
+    cSoftKeySurface surface;
+    CreateAssignmentsUtility("Soft Key Test Late Object", 0x1000, M::kObjectName, 0x1000, false, 0, 0);
+    surface.mRack.Deliver();
+    surface.SendSetting(0, kMuteInput3);
+    surface.Tick(3);
+    EXPECT_TRUE(IsUnused(surface.Manager().GetSetting(0)));
+    cRecordingNetObject late("Soft Key Test Late Object", 1);
+    surface.mRack.Deliver();
+    surface.Tick();
+    EXPECT_TRUE(surface.Manager().GetSetting(0) == kMuteInput3);
 }
 
 // A recall whose record has ten switch settings leaves the other switch slots unused, except
