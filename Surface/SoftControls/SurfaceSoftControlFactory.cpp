@@ -3,7 +3,6 @@
 #include "IPController/SoftControls/ControlSoftControls.h"
 #include "IPController/SoftSettings/ChannelSoftSettings.h"
 #include "IPController/SoftSettings/SceneSoftSettings.h"
-#include "KVNet/Core/DebugTrace.h"
 #include "Surface/SoftControls/PAFLComboSoftControl.h"
 #include "Surface/SoftControls/SurfaceSoftControls.h"
 
@@ -56,14 +55,8 @@ std::unique_ptr<cSoftControl> cSurfaceSoftControlFactory::FromSoftSetting(const 
                                                                           const char* prefix,
                                                                           cSoftControlAssignmentHelpers* helpers) const
 {
-    if (setting == nullptr) {
-        DebugErrTrace(TRACE_HERE, "SoftSetting cannot be NULL");
+    if (!CheckArguments(setting, helpers))
         return nullptr;
-    }
-    if (helpers == nullptr) {
-        DebugErrTrace(TRACE_HERE, "SoftControlAssignmentHelpers cannot be NULL");
-        return nullptr;
-    }
     if (std::unique_ptr<cSoftControl> control =
             BuildSurfaceSoftControl(*setting, keyIndex, isLED, callback, prefix, helpers, CurrentRole(mRoles)))
         return control;
@@ -79,10 +72,9 @@ std::unique_ptr<cSoftControl> cSurfaceIPCtlrSoftControlFactory::FromSoftSetting(
     const cSoftSetting* setting, UWORD keyIndex, bool isLED, cSoftLEDCallback* callback, const char* prefix,
     cSoftControlAssignmentHelpers* helpers, const char* managerName) const
 {
-    if (setting == nullptr) {
-        DebugErrTrace(TRACE_HERE, "SoftSetting cannot be NULL");
+    // The controller kinds need no helpers; the functions passed on are checked there.
+    if (!CheckArguments(setting, helpers, false))
         return nullptr;
-    }
     if (std::unique_ptr<cSoftControl> control =
             BuildSurfaceSoftControl(*setting, keyIndex, isLED, callback, prefix, helpers, CurrentRole(mRoles)))
         return control;
