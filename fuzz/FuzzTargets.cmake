@@ -62,3 +62,5 @@ vantor_fuzz_target(AcnLayerFuzzer
   SEEDS fuzz/StageBox/ExternalDevices/corpus REGRESSIONS fuzz/StageBox/ExternalDevices/regressions SHARE 15)
 vantor_fuzz_target(GraphicsStyleFuzzer
   SEEDS fuzz/QRVQtGUIComponents/corpus REGRESSIONS fuzz/QRVQtGUIComponents/regressions SHARE 10)
+vantor_fuzz_target(SoftSettingFuzzer
+  SEEDS fuzz/IPController/SoftSettings/corpus REGRESSIONS fuzz/IPController/SoftSettings/regressions SHARE 10)

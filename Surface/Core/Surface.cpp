@@ -33,10 +33,14 @@
 #include "Surface/Core/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceSceneSafeManager.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
+#include "Surface/SoftControls/SoftRotaryControlManager.h"
+#include "Surface/SoftControls/SurfaceSoftControlManager.h"
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -57,6 +61,13 @@ const sBoardDevice kMotorBoards[3] = {{"/dev/kv_motor_left", "Version 2.1"},
 const std::vector<UBYTE> kDisplayAddresses[6] = {
     {3, 4, 5, 6, 7}, {3, 4, 5, 11, 12, 6, 7}, {3, 4, 5, 11, 12, 15, 6, 7, 14}, {3, 4, 5}, {3, 4, 5, 6, 7},
     {3, 4, 5, 6, 7, 14}};
+
+sIPStereoConfigurationData StereoPairs(const sInputConfigurationSettings& configuration)
+{
+    sIPStereoConfigurationData pairs;
+    std::copy(std::begin(configuration.mIsStereo), std::end(configuration.mIsStereo), std::begin(pairs.mIsStereo));
+    return pairs;
+}
 
 } // namespace
 
@@ -80,6 +91,7 @@ cSurface::cSurface(const sSurfaceSettings& settings)
     mServices = std::make_unique<cSurfaceServices>(
         *mProcessingUSB, *mDigitalAudioUSB, *mStorage, cSurfaceServices::FilesIn(dataDirectory),
         [this](eVeloxConnection previous, eVeloxConnection current) { FarEndVeloxIdChanged(previous, current); });
+    mSoftRotaryManager = std::make_unique<cSoftRotaryControlManager>(*mStorage, mUpdateFilters);
 }
 
 void cSurface::FarEndVeloxIdChanged(eVeloxConnection previous, eVeloxConnection current)
@@ -166,6 +178,8 @@ void cSurface::LoadOfflineQSnakeDevice(UBYTE device)
 
 cSurface::~cSurface()
 {
+    mSoftControlManager.reset();
+    mSoftRotaryManager.reset();
     mServices.reset();
     mAudio.reset();
     mSceneFrontEnd.reset();
@@ -214,6 +228,7 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
     mUserIdentification = std::make_unique<cSurfaceUserIdentification>(this, mStorage.get(), profileSource.c_str());
     mUserIdentification->Init();
     CreateStripModel();
+    CreateSoftControlManager();
     mSwitchManager = std::make_unique<cSurfaceSwitchManager>();
     mSceneSelect = std::make_unique<cSceneSelectNetObject>();
     mSceneFrontEnd =
@@ -260,12 +275,26 @@ void cSurface::NewInputPreAmpOption(UBYTE input)
         mChannelSelectorLite->NewInputPreAmpOption(input);
 }
 
+void cSurface::CreateSoftControlManager()
+{
+    // The keys link to the rack's objects, which exist once the rack's discovery has run.
+    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    if (rack == nullptr)
+        return;
+    mSoftControlManager = std::make_unique<cSurfaceSoftControlManager>(
+        *mStorage, mUpdateFilters, mHardwareDiscovery->GetNumberOfSoftKeys(), rack->GetUnitPrefix(),
+        rack->GetMixerConfiguration(), StereoPairs(rack->GetInputConfiguration()), this);
+}
+
 void cSurface::NewMixerConfiguration(bool showRecalling)
 {
     if (mBankSwitcherManager != nullptr)
         mBankSwitcherManager->NewMixerConfiguration(showRecalling);
     if (mChannelSelectorLite != nullptr)
         mChannelSelectorLite->NewMixerConfiguration();
+    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    if (mSoftControlManager != nullptr && rack != nullptr)
+        mSoftControlManager->MixerConfigurationChanged(rack->GetMixerConfiguration(), showRecalling);
 }
 
 void cSurface::NewInputConfiguration()
@@ -274,6 +303,9 @@ void cSurface::NewInputConfiguration()
         mBankSwitcherManager->NewInputConfiguration();
     if (mChannelSelectorLite != nullptr)
         mChannelSelectorLite->NewInputStereoConfiguration();
+    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    if (mSoftControlManager != nullptr && rack != nullptr)
+        mSoftControlManager->InputConfigurationChanged(StereoPairs(rack->GetInputConfiguration()));
 }
 
 void cSurface::ShowRecalling()
@@ -297,6 +329,8 @@ void cSurface::RoleChanged(UBYTE role)
 {
     if (mSceneFrontEnd != nullptr)
         mSceneFrontEnd->RoleChanged(role);
+    if (mSoftControlManager != nullptr)
+        mSoftControlManager->RoleChanged();
 }
 
 void cSurface::CurrentRoleProfileChanged()
@@ -358,6 +392,9 @@ void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter&
         mAudio->SetRecallFilters(mEffectiveRecallFilter);
     if (mServices)
         mServices->SetRecallFilters(mEffectiveRecallFilter);
+    if (mSoftControlManager != nullptr)
+        for (UBYTE key = 0; key < cSurfaceSceneSafesOrRecallFilter::kNumberOfSoftkeys; ++key)
+            mSoftControlManager->SetRecallSafe(key, mEffectiveRecallFilter.mSoftkey[key].mSoftkey);
 }
 
 void cSurface::SetUpdateFilters(const cSurfaceSceneSafesOrRecallFilter& filter)

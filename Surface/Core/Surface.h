@@ -8,6 +8,7 @@
 #include "Surface/Core/SceneFrontEnd/SceneFrontEndAccess.h"
 #include "Surface/Core/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceSceneHost.h"
+#include "Surface/SoftControls/SurfaceSoftControlFactory.h"
 
 #include <QString>
 
@@ -37,6 +38,8 @@ class cQRVSceneStorageManager;
 class cQRVSurfaceSceneManager;
 class cSceneManagerIntermediate;
 class cSceneSelectNetObject;
+class cSoftRotaryControlManager;
+class cSurfaceSoftControlManager;
 class cScreenStateEcho;
 class cSurfaceSceneSafeManager;
 class cSurfaceUserIdentification;
@@ -66,7 +69,8 @@ class cSurface : public cSurfaceSceneHost,
                  public cSurfaceUserAccess,
                  public cSurfaceIdentificationHost,
                  public cPreAmpOptionListener,
-                 public cSurfaceRoleListener
+                 public cSurfaceRoleListener,
+                 public cSurfaceRoleSource
 {
 public:
     static constexpr qint64 kStorageSize = 0x100000;
@@ -160,11 +164,16 @@ public:
     cSurfaceSwitchManager* GetSwitchManager() const { return mSwitchManager.get(); }
     cTalkbackSettings* GetTalkbackSettings() const { return mTalkbackSettings.get(); }
     cHomeKeyManager* GetHomeKeyManager() const { return mHomeKeyManager.get(); }
+    cSoftRotaryControlManager* GetSoftRotaryManager() const { return mSoftRotaryManager.get(); }
+    // Null until the initial enquiry is complete.
+    cSurfaceSoftControlManager* GetSoftControlManager() const { return mSoftControlManager.get(); }
 
 private:
     void CreateBoards(const sSurfaceSettings& settings);
     // The fader banks and the mirrors of the rack, which need the rack's discovery.
     void CreateStripModel();
+    // The user keys, which need the rack's discovery.
+    void CreateSoftControlManager();
 
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cUSBManager> mProcessingUSB;
@@ -198,6 +207,8 @@ private:
     int mUserChanges = 0;
     std::unique_ptr<cSceneSelectNetObject> mSceneSelect;
     std::unique_ptr<cSceneManagerIntermediate> mSceneFrontEnd;
+    std::unique_ptr<cSoftRotaryControlManager> mSoftRotaryManager;
+    std::unique_ptr<cSurfaceSoftControlManager> mSoftControlManager;
 
     std::string mOptionCardSceneObjectNames[kNumberOfOptionCardSlots];
     cSurfaceSceneSafesOrRecallFilter mEffectiveRecallFilter;
