@@ -2,6 +2,7 @@
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
@@ -24,6 +25,8 @@
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
 #include "Surface/Core/SceneSelect/SceneSelectNetObject.h"
 #include "Surface/Core/SceneSelect/ScreenStateEcho.h"
+#include "Surface/Core/ShowManagement/SceneImportManager.h"
+#include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/Audio/SurfaceAudio.h"
 #include "Surface/Core/Audio/SurfaceClockDrivers.h"
 #include "Surface/Core/Services/SurfaceServices.h"
@@ -164,6 +167,8 @@ void cSurface::LoadOfflineQSnakeDevice(UBYTE device)
 
 cSurface::~cSurface()
 {
+    mSceneImportManager.reset();
+    mShowFileManager.reset();
     mServices.reset();
     mAudio.reset();
     mSceneFrontEnd.reset();
@@ -246,12 +251,36 @@ void cSurface::NewMixerConfiguration(bool showRecalling)
 {
     if (mBankSwitcherManager != nullptr)
         mBankSwitcherManager->NewMixerConfiguration(showRecalling);
+    // Last: a recall's members restore into the objects rebuilt above.
+    if (mShowFileManager != nullptr)
+        mShowFileManager->NewMixerConfiguration(showRecalling);
 }
 
 void cSurface::NewInputConfiguration()
 {
     if (mBankSwitcherManager != nullptr)
         mBankSwitcherManager->NewInputConfiguration();
+    if (mShowFileManager != nullptr)
+        mShowFileManager->NewInputConfiguration();
+}
+
+void cSurface::CreateShowFileManager(const sShowFileLocations& locations, const cUSBHotPlugFileManager* usbHotPlug,
+                                     const QString& tempSceneImportDirectory)
+{
+    cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    if (mShowFileManager != nullptr || rack == nullptr) {
+        DebugErrTrace(TRACE_HERE, "No show file manager: %s", rack == nullptr ? "no rack discovery" : "made already");
+        return;
+    }
+    cMessagesPollLocker locker;
+    sShowFileManagerServices services;
+    services.mRackDiscovery = rack;
+    services.mSceneFrontEnd = mSceneFrontEnd.get();
+    services.mUSBHotPlug = usbHotPlug;
+    services.mForceNoRole = [this] { mRoleManager->ForceNoRole(); };
+    mShowFileManager = std::make_unique<cShowFileManager>(locations, services);
+    mSceneImportManager =
+        std::make_unique<cSceneImportManager>(mSceneFrontEnd.get(), locations, usbHotPlug, tempSceneImportDirectory);
 }
 
 void cSurface::ShowRecalling()
