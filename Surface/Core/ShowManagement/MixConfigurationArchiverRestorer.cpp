@@ -31,12 +31,22 @@ void cMixConfigurationArchiverRestorer::Archive(const QDir& directory)
 sMixerConfigurationSettings cMixConfigurationArchiverRestorer::ExtractMixerConfigurationSettings(const QDir& directory) const
 {
     sMixerConfigurationSettings settings;
+    ExtractMixerConfigurationSettings(directory, settings);
+    return settings;
+}
+
+bool cMixConfigurationArchiverRestorer::ExtractMixerConfigurationSettings(const QDir& directory,
+                                                                         sMixerConfigurationSettings& settings) const
+{
     std::memset(&settings, 0, sizeof(settings));
     QFile file(ShowTreeFilePath(directory, kDirectory, kFile));
     if (!IsRegularFileInTree(file.fileName(), directory) || !file.open(QIODevice::ReadOnly)) {
         DebugErrTrace(TRACE_HERE, "Could not open mixer configuration file %s", qPrintable(file.fileName()));
-        return settings;
+        return false;
     }
-    file >> settings;
-    return settings;
+    sMixerConfigurationSettings read = settings;
+    if (!ReadMixerConfigurationSettings(file, read))
+        return false;
+    settings = read;
+    return true;
 }

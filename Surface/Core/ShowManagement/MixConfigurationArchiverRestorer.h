@@ -20,8 +20,11 @@ public:
     void Restore(const QDir&, UBYTE) override {}
     const char* GetMemberName() const override { return "cMixConfigurationArchiverRestorer"; }
 
-    // All zero (which IsValid refuses) when the file is missing or unreadable.
+    // All zero when the file is missing or unreadable.
     sMixerConfigurationSettings ExtractMixerConfigurationSettings(const QDir& directory) const;
+    // The same, telling whether the show held a whole record (an all-zero one would pass for a
+    // configuration of no buses).
+    bool ExtractMixerConfigurationSettings(const QDir& directory, sMixerConfigurationSettings& settings) const;
 
 private:
     const cStageBoxDiscoveryObjectBase& mRackDiscovery;

@@ -181,6 +181,8 @@ public:
     const std::vector<std::unique_ptr<cArchiverRestorerBase>>& MainSet() const { return mMembers.mMainSet; }
     UWORD GetTotalProgressSteps() const { return mTotalProgressSteps; }
     bool IsArchiving() const { return mArchiving || mCompressing; }
+    // The members are still writing (before the compression).
+    bool IsStoringMembers() const { return mArchiving; }
     bool IsRecalling() const { return mRestoreProgressReporting; }
     UBYTE GetRestoreProgress() const { return mRestoreProgress; }
     // The temporary tree's top folder ("Show").

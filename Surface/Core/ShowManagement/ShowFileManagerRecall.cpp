@@ -125,8 +125,8 @@ void cShowFileManager::CallRestorers(UBYTE version)
         return;
     }
     const QDir tree(TempShowTree());
-    sMixerConfigurationSettings configuration = mMixConfiguration->ExtractMixerConfigurationSettings(tree);
-    if (!configuration.IsValid()) {
+    sMixerConfigurationSettings configuration;
+    if (!mMixConfiguration->ExtractMixerConfigurationSettings(tree, configuration) || !configuration.IsValid()) {
         configuration = mServices.mRackDiscovery->GetMixerConfiguration();
         DebugErrTrace(TRACE_HERE, "Show: \"%s\" contained an invalid mixer configuration",
                       qPrintable(mLastShowRecalled));
@@ -260,7 +260,7 @@ void cShowFileManager::CheckRecallWaits()
 void cShowFileManager::EndRecall(UBYTE result)
 {
     RemoveTempDirectory();
-    if (mForceNoRole && result == RECALL_COMPLETE && mServices.mForceNoRole)
+    if (mForceNoRole && mServices.mForceNoRole)
         mServices.mForceNoRole();
     mForceNoRole = false;
     mRestoring = false;

@@ -17,11 +17,6 @@ namespace {
 
 using cManager = cShowFileManager;
 
-sShowKey Key(const char* name, eShowLocation location)
-{
-    return sShowKey(QString::fromUtf8(name), location, 0, QString());
-}
-
 TEST(ShowTest, TheKeyComesFromTheFile)
 {
     QTemporaryDir folder;
@@ -122,11 +117,11 @@ TEST_F(ShowFileManagerTest, DeleteRemovesTheFileOrKeepsTheShowListed)
         int mResult;
         bool mFileLeft;
     } cases[] = {
-        {Key("Gone", SHOW_LOCATION_USER), cManager::DELETE_FAILED, false},
-        {Key("Missing", SHOW_LOCATION_USER), cManager::DELETE_NO_SUCH_SHOW, false},
-        {Key("Gig", eShowLocation(9)), cManager::DELETE_NO_SUCH_SHOW, true},
-        {Key("Factory", SHOW_LOCATION_FACTORY), cManager::DELETE_FAILED, true},
-        {Key("Gig", SHOW_LOCATION_USER), cManager::DELETE_DONE, false},
+        {UserKey("Gone", SHOW_LOCATION_USER), cManager::DELETE_FAILED, false},
+        {UserKey("Missing", SHOW_LOCATION_USER), cManager::DELETE_NO_SUCH_SHOW, false},
+        {UserKey("Gig", eShowLocation(9)), cManager::DELETE_NO_SUCH_SHOW, true},
+        {UserKey("Factory", SHOW_LOCATION_FACTORY), cManager::DELETE_FAILED, true},
+        {UserKey("Gig", SHOW_LOCATION_USER), cManager::DELETE_DONE, false},
     };
     for (const auto& c : cases) {
         mShows.mClient.ClearReceived();
@@ -154,15 +149,15 @@ TEST_F(ShowFileManagerTest, RenameRefusesDuplicatesUnsafeNamesAndFactoryShows)
         mShows.Command(cManager::CMD_RENAME, PayloadOf(message));
         return mShows.LastByte(cManager::REPLY_RENAME);
     };
-    EXPECT_EQ(rename(Key("Gig", SHOW_LOCATION_USER), "Other"), cManager::RENAME_NAME_EXISTS);
-    EXPECT_EQ(rename(Key("Nope", SHOW_LOCATION_USER), "X"), cManager::RENAME_NO_SUCH_SHOW);
+    EXPECT_EQ(rename(UserKey("Gig", SHOW_LOCATION_USER), "Other"), cManager::RENAME_NAME_EXISTS);
+    EXPECT_EQ(rename(UserKey("Nope", SHOW_LOCATION_USER), "X"), cManager::RENAME_NO_SUCH_SHOW);
     for (const char* unsafe : {"../Escaped", "a/b", "", ".hidden", ".."})
-        EXPECT_EQ(rename(Key("Gig", SHOW_LOCATION_USER), unsafe), cManager::RENAME_FAILED) << unsafe;
-    EXPECT_EQ(rename(Key("Factory", SHOW_LOCATION_FACTORY), "Mine"), cManager::RENAME_FAILED);
+        EXPECT_EQ(rename(UserKey("Gig", SHOW_LOCATION_USER), unsafe), cManager::RENAME_FAILED) << unsafe;
+    EXPECT_EQ(rename(UserKey("Factory", SHOW_LOCATION_FACTORY), "Mine"), cManager::RENAME_FAILED);
     EXPECT_FALSE(QFile::exists(mShows.Folder("Shows/Escaped.tar.gz")));
 
     // Its own name in other case is no duplicate.
-    EXPECT_EQ(rename(Key("Gig", SHOW_LOCATION_USER), "GIG"), cManager::RENAME_DONE);
+    EXPECT_EQ(rename(UserKey("Gig", SHOW_LOCATION_USER), "GIG"), cManager::RENAME_DONE);
     EXPECT_EQ(mShows.KeysReceived(cManager::P_SHOW_REMOVED), std::vector<QString>{"Gig"});
     EXPECT_EQ(mShows.KeysReceived(cManager::P_SHOW_ADDED), std::vector<QString>{"GIG"});
     EXPECT_TRUE(QFile::exists(mShows.UserShows() + "GIG.tar.gz"));
@@ -197,12 +192,12 @@ TEST_F(ShowFileManagerTest, CopyGoesBetweenTheUSBDriveAndTheUserShows)
         mShows.Command(cManager::CMD_COPY, key);
         return mShows.LastByte(cManager::REPLY_COPY);
     };
-    EXPECT_EQ(copy(Key("Gig", SHOW_LOCATION_USB)), cManager::COPY_NAME_EXISTS);
-    EXPECT_EQ(copy(Key("Nope", SHOW_LOCATION_USB)), cManager::COPY_NO_SUCH_SHOW);
-    EXPECT_EQ(copy(Key("Festival", SHOW_LOCATION_USB)), cManager::COPY_DONE);
+    EXPECT_EQ(copy(UserKey("Gig", SHOW_LOCATION_USB)), cManager::COPY_NAME_EXISTS);
+    EXPECT_EQ(copy(UserKey("Nope", SHOW_LOCATION_USB)), cManager::COPY_NO_SUCH_SHOW);
+    EXPECT_EQ(copy(UserKey("Festival", SHOW_LOCATION_USB)), cManager::COPY_DONE);
     EXPECT_TRUE(QFile::exists(mShows.UserShows() + "Festival.tar.gz"));
-    EXPECT_EQ(copy(Key("Factory", SHOW_LOCATION_FACTORY)), cManager::COPY_DONE);
-    EXPECT_EQ(copy(Key("Vantor Reconf", SHOW_LOCATION_INTERNAL)), cManager::COPY_DONE);
+    EXPECT_EQ(copy(UserKey("Factory", SHOW_LOCATION_FACTORY)), cManager::COPY_DONE);
+    EXPECT_EQ(copy(UserKey("Vantor Reconf", SHOW_LOCATION_INTERNAL)), cManager::COPY_DONE);
     EXPECT_TRUE(QFile::exists(drive + "Shows/Factory.tar.gz"));
     EXPECT_TRUE(QFile::exists(drive + "Shows/Vantor Reconf.tar.gz"));
     EXPECT_EQ(mShows.mManager->GetShowsList(SHOW_LOCATION_USB)->size(), 4u);

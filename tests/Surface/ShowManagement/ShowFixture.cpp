@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
 
 cShowFixture::cShowFixture(ULONG statusBytesPerScene)
@@ -135,10 +137,20 @@ void cShowFixture::Settle()
 
 bool cShowFixture::RunUntil(const std::function<bool()>& condition, int maximumTicks)
 {
-    for (int tick = 0; tick < maximumTicks; ++tick) {
+    // A compression runs on its own thread and is waited for; ticks count only the waits of the
+    // show file manager's own flows.
+    QElapsedTimer timer;
+    timer.start();
+    for (int tick = 0; timer.elapsed() < 300000;) {
         Settle();
         if (condition())
             return true;
+        if (mManager != nullptr && mManager->IsArchiving() && !mManager->IsStoringMembers()) {
+            QThread::msleep(2);
+            continue;
+        }
+        if (tick++ >= maximumTicks)
+            break;
         mSystem.Tick();
     }
     Settle();

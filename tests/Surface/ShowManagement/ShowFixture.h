@@ -18,6 +18,12 @@
 #include <memory>
 #include <vector>
 
+// A key that names a show by its name and location alone, as clients send them.
+inline sShowKey UserKey(const char* name, eShowLocation location = SHOW_LOCATION_USER)
+{
+    return sShowKey(QString::fromUtf8(name), location, 0, QString());
+}
+
 // A surface's show folders in a scratch folder, with the scene front end over two show scene
 // sides, the rack's discovery over a recording rack identity, and a client linked to every
 // parameter of the "Show File Manager" (made by Build, so that a test can prepare files and
