@@ -70,6 +70,27 @@ void cShowFixture::Build(std::function<sShowMembers(cShowFileManager&)> members)
     mClient.ClearReceived();
 }
 
+QString cShowFixture::StoredShow()
+{
+    static QTemporaryDir store;
+    static const QString stored = [] {
+        const QString path = store.filePath("Stored.tar.gz");
+        cShowFixture shows;
+        shows.Build();
+        shows.Command(cShowFileManager::CMD_ARCHIVE, UserKey("Stored"));
+        shows.RunUntil([&] { return !shows.Received(cShowFileManager::P_ARCHIVE_COMPLETE).empty(); });
+        QFile::copy(shows.UserShows() + "Stored.tar.gz", path);
+        return path;
+    }();
+    return stored;
+}
+
+void cShowFixture::CopyStoredShow(const QString& folder, const QString& name)
+{
+    QDir().mkpath(folder);
+    QFile::copy(StoredShow(), folder + name + ".tar.gz");
+}
+
 void cShowFixture::Destroy()
 {
     mManager.reset();

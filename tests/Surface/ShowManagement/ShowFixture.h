@@ -36,6 +36,11 @@ public:
     ~cShowFixture();
 
     void Build(std::function<sShowMembers(cShowFileManager&)> members = {});
+    // The file of a show stored once per process by a fixture of its own (the sides' scenes, the
+    // rack's configuration). The first call must come while no other fixture lives (a suite's
+    // SetUpTestSuite).
+    static QString StoredShow();
+    static void CopyStoredShow(const QString& folder, const QString& name);
     void Destroy();
 
     // Folders of the show locations.
