@@ -22,6 +22,9 @@ public:
     // 0 to GetProgressSteps.
     virtual UWORD GetArchiveProgress() const { return GetArchiveComplete() ? 1 : 0; }
     virtual UWORD GetRestoreProgress() const { return GetRestoreComplete() ? 1 : 0; }
+    // Grows while the member works on an archive; the manager gives a member up only once this
+    // stops growing for long. The progress, unless work goes on beyond it.
+    virtual ULONG GetArchiveActivity() const { return GetArchiveProgress(); }
     virtual void Archive(const QDir& directory) = 0;
     // The version is the show's, 2 to 10.
     virtual void Restore(const QDir& directory, UBYTE version) = 0;

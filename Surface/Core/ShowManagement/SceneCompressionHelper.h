@@ -5,10 +5,11 @@
 
 #include <atomic>
 
-// Packs one side's scene files, one at a time, in the event loop of the thread it belongs to
-// (the main thread), while the next scene is being fetched: each file becomes a gzip archive of
-// its own beside it and the file goes. The count says how many of the side's 501 files are done;
-// the show file manager's tick reads it on the syscall thread.
+// Packs one side's scene files, one at a time and in the order asked, in the event loop of the
+// thread it belongs to, while the next scene is being fetched: each file becomes a gzip archive
+// of its own beside it and the file goes. The count says how many of the side's 501 files are
+// done; the show file manager's tick reads it on the syscall thread. Its member moves it to a
+// thread of its own, so that the GUI thread never waits for a compression.
 class cSceneCompressionHelper : public QObject
 {
     Q_OBJECT

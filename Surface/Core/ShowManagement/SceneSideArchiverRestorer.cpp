@@ -21,7 +21,10 @@ constexpr UWORD kLastSceneNumber = kNumberOfUserScenes;
 cSceneSideArchiverRestorer::cSceneSideArchiverRestorer(cSceneManagerIntermediate* intermediate, eSceneDataTarget target)
     : mIntermediate(intermediate)
     , mTarget(target)
+    , mCompressor(std::make_unique<cSceneCompressionHelper>())
 {
+    mCompressor->moveToThread(&mCompressionThread);
+    mCompressionThread.start();
     if (mTarget == SCENE_DATA_TARGET_STAGEBOX)
         mSceneBuffer = std::make_unique<cStageBoxScene>();
     else if (mTarget == SCENE_DATA_TARGET_SURFACE)
@@ -33,6 +36,9 @@ cSceneSideArchiverRestorer::cSceneSideArchiverRestorer(cSceneManagerIntermediate
 cSceneSideArchiverRestorer::~cSceneSideArchiverRestorer()
 {
     Attach(false);
+    mCompressionThread.quit();
+    mCompressionThread.wait();
+    mCompressor.reset();
 }
 
 const char* cSceneSideArchiverRestorer::GetMemberName() const
@@ -74,11 +80,11 @@ void cSceneSideArchiverRestorer::Archive(const QDir& directory)
     mShowDirectory = directory;
     mArchiveFailed = false;
     mArchiveSceneNumber = kSceneCurrentSettings;
-    mCompressor.PrepareToCompressScenes();
+    mCompressor->PrepareToCompressScenes();
     if (mIntermediate == nullptr || mSceneBuffer == nullptr) {
         DebugErrTrace(TRACE_HERE, "No scene front end: no scenes stored");
         mArchiveFailed = true;
-        mCompressor.AbortCompressingScenes();
+        mCompressor->AbortCompressingScenes();
         return;
     }
     Attach(true);
@@ -108,7 +114,7 @@ void cSceneSideArchiverRestorer::GetSceneSuccessful(const cScene& scene)
         GetScene();
     const QString file = ScenesPath() + QLatin1Char('/') + GetSceneFileName(fetched);
     SaveScene(file, scene);
-    mCompressor.RequestCompressScene(file);
+    mCompressor->RequestCompressScene(file);
     if (next == kLastSceneNumber)
         Attach(false);
 }
@@ -135,7 +141,7 @@ void cSceneSideArchiverRestorer::GetScenesFailed()
     DebugErrTrace(TRACE_HERE, "GetScenesFailed");
     mArchiveFailed = true;
     Attach(false);
-    mCompressor.AbortCompressingScenes();
+    mCompressor->AbortCompressingScenes();
 }
 
 // Restoring

@@ -6,6 +6,7 @@
 #include "Surface/Core/ShowManagement/SceneCompressionHelper.h"
 
 #include <QString>
+#include <QThread>
 
 #include <memory>
 
@@ -29,11 +30,13 @@ public:
     cSceneSideArchiverRestorer(cSceneManagerIntermediate* intermediate, eSceneDataTarget target);
     ~cSceneSideArchiverRestorer() override;
 
-    bool GetArchiveComplete() const override { return mCompressor.AreAllScenesCompressed(); }
+    bool GetArchiveComplete() const override { return mCompressor->AreAllScenesCompressed(); }
     bool GetRestoreComplete() const override { return mFinished; }
     UWORD GetProgressSteps() const override { return kNumberOfProgressSteps; }
     UWORD GetArchiveProgress() const override;
     UWORD GetRestoreProgress() const override;
+    // The compressions go on after the last scene has come.
+    ULONG GetArchiveActivity() const override { return ULONG(GetArchiveProgress()) + ULONG(mCompressor->GetCompressedCount()); }
     void Archive(const QDir& directory) override;
     void Restore(const QDir& directory, UBYTE version) override;
     bool IsPartialRecallRestorer() const override { return mTarget == SCENE_DATA_TARGET_SURFACE; }
@@ -61,7 +64,9 @@ private:
 
     cSceneManagerIntermediate* mIntermediate;
     eSceneDataTarget mTarget;
-    cSceneCompressionHelper mCompressor;
+    // The compressor works on its own thread, stopped before the compressor goes.
+    QThread mCompressionThread;
+    std::unique_ptr<cSceneCompressionHelper> mCompressor;
     QDir mShowDirectory;
     UBYTE mRestoreVersion = 0;
     UWORD mArchiveSceneNumber = 0;

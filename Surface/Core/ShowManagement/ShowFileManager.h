@@ -261,7 +261,7 @@ private:
     UBYTE mArchiveProgress = 0;
     std::atomic<UBYTE> mCompressionProgress{0};
     int mArchiveStallTicks = 0;
-    ULONG mLastArchiveSum = 0;
+    ULONG mLastArchiveActivity = 0;
     std::thread mCompression;
 
     // Recalling.

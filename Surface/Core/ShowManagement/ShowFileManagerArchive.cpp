@@ -70,7 +70,7 @@ UBYTE cShowFileManager::ArchiveShow(const sShowKey& key)
     mArchiveProgress = 0;
     mCompressionProgress = 0;
     mArchiveStallTicks = 0;
-    mLastArchiveSum = 0;
+    mLastArchiveActivity = 0;
     mMixConfiguration->Archive(tree);
     mInputConfiguration->Archive(tree);
     for (const auto& member : mMembers.mMainSet)
@@ -90,15 +90,17 @@ void cShowFileManager::ArchiveComplete()
         all.push_back(member.get());
     const cArchiverRestorerBase* waiting = nullptr;
     ULONG sum = 0;
+    ULONG activity = 0;
     for (const cArchiverRestorerBase* member : all) {
         if (waiting == nullptr && !member->GetArchiveComplete())
             waiting = member;
         sum += member->GetArchiveProgress();
+        activity += member->GetArchiveActivity();
     }
     mArchiveProgress = mTotalProgressSteps != 0 ? UBYTE(sum * 255 / mTotalProgressSteps) : 0;
     if (waiting != nullptr) {
-        mArchiveStallTicks = sum != mLastArchiveSum ? 0 : mArchiveStallTicks + 1;
-        mLastArchiveSum = sum;
+        mArchiveStallTicks = activity != mLastArchiveActivity ? 0 : mArchiveStallTicks + 1;
+        mLastArchiveActivity = activity;
         if (mArchiveStallTicks > kStallTicks)
             FailArchive(waiting->GetMemberName());
         return;

@@ -8,10 +8,33 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
+
+#include <algorithm>
 #include <QFile>
+
+bool cEventTimer::eventFilter(QObject*, QEvent*)
+{
+    Lap();
+    return false;
+}
+
+void cEventTimer::Start()
+{
+    mLongest = 0;
+    mClock.start();
+    mLast = 0;
+}
+
+void cEventTimer::Lap()
+{
+    const qint64 now = mClock.elapsed();
+    mLongest = std::max(mLongest, now - mLast);
+    mLast = now;
+}
 
 cShowFixture::cShowFixture(ULONG statusBytesPerScene)
 {
+    QCoreApplication::instance()->installEventFilter(&mEventTimer);
     cSceneFolders::SetRoots(Folder("Data"), Folder("Import"));
     mStorage = std::make_unique<cNonVolatileStorageManager>(mStorageFile.Path(), 4096, false, false);
     auto rack = std::make_unique<cShowSceneSide>(SCENE_DATA_TARGET_STAGEBOX, statusBytesPerScene);
@@ -37,6 +60,7 @@ cShowFixture::cShowFixture(ULONG statusBytesPerScene)
 
 cShowFixture::~cShowFixture()
 {
+    QCoreApplication::instance()->removeEventFilter(&mEventTimer);
     Destroy();
     mFrontEnd.reset();
     cSceneFolders::SetRoots(QString(), QString());
@@ -146,7 +170,10 @@ void cShowFixture::Settle()
 {
     for (int round = 0; round < 100000; ++round) {
         const ULONG delivered = mSystem.DeliverAll();
+        mEventTimer.Start();
         QCoreApplication::processEvents();
+        mEventTimer.Stop();
+        mLongestEventMs = std::max(mLongestEventMs, mEventTimer.Longest());
         const bool answered = mRackSide->AnswerOne() | mSurfaceSide->AnswerOne();
         if (delivered == 0 && !answered) {
             QCoreApplication::processEvents();
@@ -158,20 +185,19 @@ void cShowFixture::Settle()
 
 bool cShowFixture::RunUntil(const std::function<bool()>& condition, int maximumTicks)
 {
-    // A compression runs on its own thread and is waited for; ticks count only the waits of the
-    // show file manager's own flows.
+    // A store's compressions run on threads of their own and are waited for, a tick a
+    // millisecond; the ticks bound only the waits of the show file manager's own flows.
     QElapsedTimer timer;
     timer.start();
-    for (int tick = 0; timer.elapsed() < 300000;) {
+    for (int tick = 0; timer.elapsed() < 300000; ++tick) {
         Settle();
         if (condition())
             return true;
-        if (mManager != nullptr && mManager->IsArchiving() && !mManager->IsStoringMembers()) {
-            QThread::msleep(2);
-            continue;
-        }
-        if (tick++ >= maximumTicks)
+        const bool storing = mManager != nullptr && mManager->IsArchiving();
+        if (tick >= maximumTicks && !storing)
             break;
+        if (storing)
+            QThread::msleep(1);
         mSystem.Tick();
     }
     Settle();

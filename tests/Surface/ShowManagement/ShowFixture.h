@@ -11,12 +11,32 @@
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/TemporaryStorageFile.h"
 
+#include <QElapsedTimer>
+#include <QObject>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
 #include <vector>
+
+// Times the gaps between the events the application's event loop dispatches: the longest is
+// the longest one event held the loop.
+class cEventTimer : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void Start();
+    void Stop() { Lap(); }
+    qint64 Longest() const { return mLongest; }
+
+private:
+    void Lap();
+
+    QElapsedTimer mClock;
+    qint64 mLast = 0;
+    qint64 mLongest = 0;
+};
 
 // A key that names a show by its name and location alone, as clients send them.
 inline sShowKey UserKey(const char* name, eShowLocation location = SHOW_LOCATION_USER)
@@ -86,5 +106,9 @@ public:
     std::unique_ptr<cShowFileManager> mManager;
     int mRolesDropped = 0;
     qint64 mFreeBytes = qint64(1) << 40;
+    // The longest the event loop was held by one event (the GUI thread's longest piece of work),
+    // in milliseconds, since the fixture was made.
+    qint64 mLongestEventMs = 0;
+    cEventTimer mEventTimer;
     const cUSBHotPlugFileManager* mUSBHotPlug = nullptr;
 };

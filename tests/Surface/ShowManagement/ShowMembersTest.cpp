@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTextStream>
+#include <QThread>
 
 // The members that carry the configurations, both sides' scenes and the cue list files, each on
 // its own over a scratch show tree.
@@ -35,11 +37,14 @@ class ShowMembersTest : public ::testing::Test
 protected:
     QDir Tree() const { return QDir(mShows.Folder("Show")); }
     QString TreeFile(const QString& relative) const { return mShows.Folder("Show/" + relative); }
-    // Lets the sides answer and the compressions run until a member is done.
+    // Lets the sides answer and the compressions (on threads of their own) run until a member
+    // is done.
     bool Until(const std::function<bool()>& condition)
     {
-        for (int round = 0; round < 20000 && !condition(); ++round)
-            mShows.Settle();
+        QElapsedTimer timer;
+        timer.start();
+        for (mShows.Settle(); !condition() && timer.elapsed() < 300000; mShows.Settle())
+            QThread::msleep(1);
         return condition();
     }
 
