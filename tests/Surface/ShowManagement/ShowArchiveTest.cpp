@@ -9,6 +9,9 @@
 #include <QProcess>
 #include <QTextStream>
 
+#include <string>
+#include <vector>
+
 // Storing whole shows and recalling them: the archive the show file manager writes, the rack's
 // activation handshake, the two passes of a recall, partial and legacy recalls, and every way a
 // store or recall is refused or given up.
@@ -416,6 +419,73 @@ print('ok')
         EXPECT_EQ(mShows.mRackSide->mStored.size(), 501u) << form;
         EXPECT_EQ(mShows.mSurfaceSide->mStored[499], cShowSceneSide::SceneName(SCENE_DATA_TARGET_SURFACE, 499));
     }
+}
+
+// A member that notes when it is restored, beside what the sides did by then.
+class cNotingMember final : public cArchiverRestorerBase
+{
+public:
+    cNotingMember(const char* name, std::vector<std::string>& notes, const cShowSceneSide& surface)
+        : mName(name)
+        , mNotes(notes)
+        , mSurface(surface)
+    {
+    }
+    void Archive(const QDir&) override {}
+    void Restore(const QDir&, UBYTE) override
+    {
+        mNotes.push_back(std::string(mName) + (mSurface.mRecalled.empty() ? "" : " after the current settings"));
+    }
+    bool IsPartialRecallRestorer() const override { return true; }
+    const char* GetMemberName() const override { return mName; }
+
+private:
+    const char* mName;
+    std::vector<std::string>& mNotes;
+    const cShowSceneSide& mSurface;
+};
+
+TEST_F(ShowArchiveTest, TheRemainingSetRestoresAfterTheCurrentSettingsAndTheEndIsToldInOrder)
+{
+    std::vector<std::string> notes;
+    mShows.Build([&](cShowFileManager& manager) {
+        sShowMembers members = CreateShowMembers(manager);
+        members.mMainSet[0] = std::make_unique<cNotingMember>("first", notes, *mShows.mSurfaceSide);
+        members.mRemainingSet[0] = std::make_unique<cNotingMember>("metering", notes, *mShows.mSurfaceSide);
+        return members;
+    });
+    ASSERT_EQ(Store(UserKey("Gig")), cManager::ARCHIVE_STARTED);
+    Forget();
+    mShows.Recall(UserKey("Gig"));
+    mShows.GrantAndReport();
+    ASSERT_TRUE(RecallEnded());
+    EXPECT_EQ(notes, (std::vector<std::string>{"first", "metering after the current settings"}));
+    std::vector<UWORD> ending;
+    for (const cKVNetMessage& message : mShows.mClient.Received()) {
+        if (message.mMethod == cManager::P_LAST_SHOW_RECALLED || message.mMethod == cManager::P_RECALL_COMPLETED)
+            ending.push_back(message.mMethod);
+    }
+    EXPECT_EQ(ending, (std::vector<UWORD>{cManager::P_LAST_SHOW_RECALLED, cManager::P_RECALL_COMPLETED}));
+}
+
+TEST_F(ShowArchiveTest, AShowMissingAScenesFileIsAFailedRecall)
+{
+    mShows.Build();
+    ASSERT_EQ(Store(UserKey("Base")), cManager::ARCHIVE_STARTED);
+    const QString tree = mShows.Folder("Repack/Cut");
+    ASSERT_TRUE(cArchiveManager::Extract(mShows.UserShows() + "Base.tar.gz", tree));
+    ASSERT_TRUE(QFile::remove(tree + "/Show/Scenes/StageBoxScene201.tar.gz"));
+    ASSERT_TRUE(cArchiveManager::ArchiveDirectory(tree + "/Show", mShows.UserShows() + "Cut", COMPRESSION_GZIP,
+                                                  nullptr));
+    mShows.Destroy();
+    mShows.Build();
+    Forget();
+    mShows.Recall(UserKey("Cut"));
+    mShows.GrantAndReport();
+    ASSERT_TRUE(RecallEnded());
+    EXPECT_EQ(mShows.LastByte(cManager::P_LAST_SHOW_RECALLED), cManager::RECALL_FAILED);
+    EXPECT_EQ(mShows.mRackSide->mStoreOrder.size(), 200u);
+    EXPECT_EQ(mShows.mSurfaceSide->mStoreOrder.size(), 501u);
 }
 
 } // namespace
