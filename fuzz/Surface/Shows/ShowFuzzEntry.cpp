@@ -69,6 +69,8 @@ public:
         mManager.reset();
         Deliver();
         mFrontEnd.reset();
+        mRack = nullptr;
+        mSurface = nullptr;
         mDiscovery.reset();
         Deliver();
         cSceneFolders::SetRoots(QString(), QString());
@@ -100,7 +102,7 @@ public:
         for (int round = 0; round < 1000; ++round) {
             const ULONG delivered = gRegistryRouter->DeliverQueuedMessages(kShowFuzzDeliveries);
             QCoreApplication::processEvents();
-            const bool answered = mRack->AnswerOne() | mSurface->AnswerOne();
+            const bool answered = mRack != nullptr && (mRack->AnswerOne() | mSurface->AnswerOne());
             if (delivered == 0 && !answered)
                 return;
         }
