@@ -1,4 +1,5 @@
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Archive/ArchiveManager.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "Surface/Core/ShowManagement/StageBoxSceneSafesArchiverRestorer.h"

@@ -1,3 +1,4 @@
+#include "QRVCommon/Archive/ArchiveManager.h"
 #include "Surface/Core/ShowManagement/InputConfigurationArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/MixConfigurationArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/SceneMiscArchiverRestorer.h"
