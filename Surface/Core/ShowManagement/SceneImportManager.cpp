@@ -165,9 +165,7 @@ cSceneImportManager::eLoadShowResult cSceneImportManager::CheckShowVersion()
 
 bool cSceneImportManager::ExtractScene(const QString& sceneFile)
 {
-    QString compressed = sceneFile;
-    compressed.chop(4);
-    compressed += QStringLiteral(".tar.gz");
+    const QString compressed = CompressedSceneFileName(sceneFile);
     const QDir tree(mTempSceneImportDirectory);
     if (!IsRegularFileInTree(compressed, tree)) {
         DebugErrTrace(TRACE_HERE, "File Doesn't exist \"%s\"", qPrintable(compressed));
@@ -175,13 +173,7 @@ bool cSceneImportManager::ExtractScene(const QString& sceneFile)
     }
     if (!cArchiveManager::Extract(compressed, SceneImportScenesDirectory()))
         return false;
-    if (!QFile::setPermissions(sceneFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                              QFileDevice::ReadGroup | QFileDevice::ExeGroup |
-                                              QFileDevice::ReadOther | QFileDevice::ExeOther)) {
-        DebugErrTrace(TRACE_HERE, "Could not set permissions for file %s", qPrintable(sceneFile));
-        return false;
-    }
-    return true;
+    return SetExtractedScenePermissions(sceneFile);
 }
 
 cSceneImportManager::eLoadShowResult cSceneImportManager::GetSceneHeaders()

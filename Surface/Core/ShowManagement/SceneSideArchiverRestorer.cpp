@@ -172,18 +172,14 @@ bool cSceneSideArchiverRestorer::LoadScene(const QString& fileName)
     if (mFinished)
         return false;
     const QString path = ScenesPath() + QLatin1Char('/') + fileName;
-    QString compressed = path;
-    compressed.chop(4);
-    compressed += QStringLiteral(".tar.gz");
+    const QString compressed = CompressedSceneFileName(path);
     if (QFile::exists(compressed)) {
         const bool extracted = IsRegularFileInTree(compressed, mShowDirectory) &&
                                cArchiveManager::Extract(compressed, ScenesPath());
         QFile::remove(compressed);
-        if (extracted && !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                           QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                                           QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                                           QFileDevice::ExeOther))
-            DebugErrTrace(TRACE_HERE, "Could not set permissions for file %s", qPrintable(path));
+        // Reading is tried all the same.
+        if (extracted)
+            SetExtractedScenePermissions(path);
     }
     QFile file(path);
     bool read = false;

@@ -1,5 +1,7 @@
 #include "Surface/Core/ShowManagement/ShowTreeFile.h"
 
+#include "KVNet/Core/DebugTrace.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -41,4 +43,24 @@ eShowVersionFileRead ReadShowVersionFile(const QString& path, const QDir& tree, 
     if (isNumber && number >= 0 && number <= 0xFF)
         version = UBYTE(number);
     return SHOW_VERSION_FILE_READ;
+}
+
+QString CompressedSceneFileName(const QString& sceneFile)
+{
+    QString compressed = sceneFile;
+    if (compressed.endsWith(QLatin1String(".dat")))
+        compressed.chop(4);
+    return compressed + QStringLiteral(".tar.gz");
+}
+
+bool SetExtractedScenePermissions(const QString& sceneFile)
+{
+    const QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                 QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                 QFileDevice::ExeOther;
+    if (QFile::setPermissions(sceneFile, permissions))
+        return true;
+    DebugErrTrace(TRACE_HERE, "Could not set permissions for file %s", qPrintable(sceneFile));
+    return false;
 }

@@ -10,6 +10,12 @@
 bool IsRegularFileInTree(const QString& path, const QDir& tree);
 // The member's file below the tree: the tree's absolute path, the member's folder, the file.
 QString ShowTreeFilePath(const QDir& tree, const QString& folder, const QString& file);
+// A scene file's compressed form: "StageBoxScene001.dat" is packed as "StageBoxScene001.tar.gz".
+QString CompressedSceneFileName(const QString& sceneFile);
+// Gives a scene file taken out of its archive rwx for its owner and r-x for the others; false,
+// traced, when that fails.
+bool SetExtractedScenePermissions(const QString& sceneFile);
+
 // The folder with a trailing separator (an empty one stays empty).
 QString FolderWithSeparator(QString folder);
 

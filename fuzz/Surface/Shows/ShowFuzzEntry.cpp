@@ -2,6 +2,7 @@
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "Common/Qt/SceneFolders.h"
+#include "QRVCommon/SceneNumbers.h"
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
@@ -216,6 +217,9 @@ sShowFuzzOutcome RunShowCommandFuzzInput(const UBYTE* data, size_t size)
         if (file.open(QIODevice::WriteOnly))
             file.write("not a show");
     }
+    // A store fails at its first scene: the commands, not a thousand scene files, are the test.
+    world.mRack->mFailFetchAt = kSceneCurrentSettings;
+    world.mSurface->mFailFetchAt = kSceneCurrentSettings;
     world.BuildManagers();
     size_t offset = 0;
     UBYTE target = 0;
