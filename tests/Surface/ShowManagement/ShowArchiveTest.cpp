@@ -1,4 +1,7 @@
 #include "QRVCommon/Archive/ArchiveManager.h"
+#include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
+#include "StageBox/Core/ShowRecall/SystemBusyStatusManager.h"
+#include "StageBox/Core/Users/LastShowRecalledManager.h"
 #include "Surface/Core/ShowManagement/DefaultArchiverRestorer.h"
 #include "tests/Surface/ShowManagement/ShowFixture.h"
 #include "tests/support/ParameterMessaging.h"
@@ -486,6 +489,37 @@ TEST_F(ShowArchiveTest, AShowMissingAScenesFileIsAFailedRecall)
     EXPECT_EQ(mShows.LastByte(cManager::P_LAST_SHOW_RECALLED), cManager::RECALL_FAILED);
     EXPECT_EQ(mShows.mRackSide->mStoreOrder.size(), 200u);
     EXPECT_EQ(mShows.mSurfaceSide->mStoreOrder.size(), 501u);
+}
+
+TEST_F(ShowArchiveTest, TheRacksHandshakeAndLastShowManagersTakePart)
+{
+    cSystemBusyStatusManager busy;
+    cShowRecallActivationManager activation(busy);
+    cLastShowRecalledManager lastShow(mShows.Folder("Rack/LastShowRecalled.txt"));
+    mShows.Build();
+    // The links the show file manager asks for, made here by hand.
+    cKVNetTestSystem& system = mShows.mSystem;
+    cShowFileManager& manager = *mShows.mManager;
+    AddListener(system, lastShow, 0x1000, manager, cManager::P_LAST_SHOW_RECALLED, false);
+    AddListener(system, manager, cManager::P_LAST_SHOW_RECALLED, lastShow, 0x1000, false);
+    AddListener(system, lastShow, 0x1001, manager, cManager::P_RACK_LAST_SHOW_RECALLED, true);
+    AddListener(system, activation, 0x1001, manager, cManager::P_ACTIVATION_GRANTED, false);
+    AddListener(system, manager, cManager::P_ACTIVATION, activation, 0x1000, false);
+    AddListener(system, manager, cManager::P_RECALL_COMPLETED, activation, 0x1003, false);
+    ASSERT_EQ(Store(UserKey("Gig")), cManager::ARCHIVE_STARTED);
+
+    Forget();
+    mShows.Recall(UserKey("Gig"));
+    ASSERT_TRUE(mShows.RunUntil([&] { return !mShows.SentToRack(0x108).empty(); }, 200));
+    EXPECT_TRUE(activation.IsShowRecallActive());
+    mShows.mManager->NewMixerConfiguration(true);
+    mShows.mManager->NewInputConfiguration();
+    ASSERT_TRUE(RecallEnded());
+    EXPECT_EQ(mShows.LastByte(cManager::P_LAST_SHOW_RECALLED), cManager::RECALL_COMPLETE);
+    EXPECT_EQ(lastShow.GetLastShowRecalled(), "Gig");
+    mShows.RunUntil([&] { return !activation.IsShowRecallActive(); }, 200);
+    EXPECT_FALSE(activation.IsShowRecallActive());
+    mShows.Destroy();
 }
 
 } // namespace
