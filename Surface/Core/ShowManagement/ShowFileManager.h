@@ -221,7 +221,8 @@ private:
     void FailArchive(const char* member);
     void ActionArchiveComplete(UBYTE result);
     void JoinCompression();
-    void Compress(QString inputDirectory, QString outputFile, bool sync);
+    // On the compression worker: packs the temporary tree into the file and removes the tree.
+    void Compress(QString outputFile, bool sync);
 
     // Recalling (ShowFileManagerRecall.cpp).
     UBYTE RecallShow(const cKVNetMessage& request);

@@ -135,11 +135,12 @@ void cShowFileManager::CompressNewShow()
     const QString output = folder + mArchiveKey.mName + QLatin1String(cShow::kFileSuffix);
     const bool sync = mArchiveKey.mLocation == SHOW_LOCATION_USB;
     // Off the GUI thread: a full show is a thousand files, and the GUI must not wait for them.
-    mCompression = std::thread([this, tree = TempShowTree(), output, sync] { Compress(tree, output, sync); });
+    mCompression = std::thread([this, output, sync] { Compress(output, sync); });
 }
 
-void cShowFileManager::Compress(QString inputDirectory, QString outputFile, bool sync)
+void cShowFileManager::Compress(QString outputFile, bool sync)
 {
+    const QString inputDirectory = TempShowTree();
     bool stored = false;
     if (!QDir().mkpath(QFileInfo(outputFile).absolutePath())) {
         DebugErrTrace(TRACE_HERE, "Could not create directory %s", qPrintable(QFileInfo(outputFile).absolutePath()));
@@ -154,7 +155,7 @@ void cShowFileManager::Compress(QString inputDirectory, QString outputFile, bool
     }
     if (sync)
         SyncFS();
-    RecursivelyRemoveDirectory(inputDirectory);
+    RemoveTempDirectory();
     cMessagesPollLocker locker;
     cKVNetMessage message(1);
     message.mConnectionId = LOCAL_CONNECTION_ID;
@@ -216,6 +217,7 @@ void cShowFileManager::ActionArchiveComplete(UBYTE result)
 
 void cShowFileManager::RemoveTempDirectory()
 {
+    // The whole folder: an extracted show may hold entries beside its "Show".
     if (!mLocations.mTempShowDirectory.isEmpty())
-        RecursivelyRemoveDirectory(TempShowTree());
+        RecursivelyRemoveDirectory(mLocations.mTempShowDirectory);
 }

@@ -43,6 +43,9 @@ QString Python(const QString& script, const QStringList& arguments)
 class ShowArchiveTest : public ::testing::Test
 {
 protected:
+    // Recalls start from one show stored for them all; the store's own tests store theirs.
+    static void SetUpTestSuite() { cShowFixture::StoredShow(); }
+
     // Stores a show and waits for its completion; the answer to the request.
     int Store(const sShowKey& key)
     {
@@ -136,8 +139,8 @@ print(len(scenes))
 
 TEST_F(ShowArchiveTest, AFullRecallWaitsForTheRackAndRestoresEverything)
 {
+    cShowFixture::CopyStoredShow(mShows.UserShows(), "Gig");
     mShows.Build();
-    ASSERT_EQ(Store(UserKey("Gig")), cManager::ARCHIVE_STARTED);
     Forget();
     mShows.Recall(UserKey("Gig"));
     EXPECT_EQ(mShows.LastByte(cManager::REPLY_RECALL), cManager::RECALL_STARTED);
@@ -199,8 +202,8 @@ TEST_F(ShowArchiveTest, AFullRecallWaitsForTheRackAndRestoresEverything)
 
 TEST_F(ShowArchiveTest, VersionsDecideWhetherAShowRecalls)
 {
+    cShowFixture::CopyStoredShow(mShows.UserShows(), "Base");
     mShows.Build();
-    ASSERT_EQ(Store(UserKey("Base")), cManager::ARCHIVE_STARTED);
     const struct
     {
         const char* mName;
@@ -226,7 +229,7 @@ TEST_F(ShowArchiveTest, VersionsDecideWhetherAShowRecalls)
         mShows.Recall(UserKey(c.mName), c.mLegacy);
         EXPECT_EQ(mShows.LastByte(cManager::REPLY_RECALL), c.mAnswer) << c.mName << c.mLegacy;
         if (c.mAnswer != cManager::RECALL_STARTED) {
-            EXPECT_FALSE(QDir(mShows.TempShows() + "Show").exists()) << c.mName;
+            EXPECT_FALSE(QDir(mShows.TempShows()).exists()) << c.mName;
             EXPECT_FALSE(mShows.mManager->IsRecalling());
             EXPECT_TRUE(mShows.Received(cManager::P_ACTIVATION).empty());
         }
@@ -240,8 +243,8 @@ TEST_F(ShowArchiveTest, VersionsDecideWhetherAShowRecalls)
 
 TEST_F(ShowArchiveTest, APartialRecallRestoresOnlyTheSurfacesPart)
 {
+    cShowFixture::CopyStoredShow(mShows.UserShows(), "Gig");
     mShows.Build();
-    ASSERT_EQ(Store(UserKey("Gig")), cManager::ARCHIVE_STARTED);
     Forget();
     mShows.Recall(UserKey("Gig"), false, true);
     EXPECT_EQ(mShows.LastByte(cManager::REPLY_RECALL), cManager::RECALL_STARTED);
@@ -261,8 +264,8 @@ TEST_F(ShowArchiveTest, APartialRecallRestoresOnlyTheSurfacesPart)
 
 TEST_F(ShowArchiveTest, RequestsWhileAShowIsRecalledAreAnsweredBusy)
 {
+    cShowFixture::CopyStoredShow(mShows.UserShows(), "Gig");
     mShows.Build();
-    ASSERT_EQ(Store(UserKey("Gig")), cManager::ARCHIVE_STARTED);
     Forget();
     mShows.Recall(UserKey("Gig"));
     ASSERT_EQ(mShows.LastByte(cManager::REPLY_RECALL), cManager::RECALL_STARTED);
@@ -279,8 +282,8 @@ TEST_F(ShowArchiveTest, RequestsWhileAShowIsRecalledAreAnsweredBusy)
 
 TEST_F(ShowArchiveTest, EveryWaitOfARecallIsBounded)
 {
+    cShowFixture::CopyStoredShow(mShows.UserShows(), "Gig");
     mShows.Build();
-    ASSERT_EQ(Store(UserKey("Gig")), cManager::ARCHIVE_STARTED);
     // A rack that never grants the recall.
     Forget();
     mShows.Recall(UserKey("Gig"));
@@ -311,8 +314,8 @@ TEST_F(ShowArchiveTest, EveryWaitOfARecallIsBounded)
 
 TEST_F(ShowArchiveTest, AShowWithoutInputConfigurationGoesOnAfterTheMixerConfiguration)
 {
+    cShowFixture::CopyStoredShow(mShows.UserShows(), "Base");
     mShows.Build();
-    ASSERT_EQ(Store(UserKey("Base")), cManager::ARCHIVE_STARTED);
     const QString tree = mShows.Folder("Repack/NoInputs");
     ASSERT_TRUE(cArchiveManager::Extract(mShows.UserShows() + "Base.tar.gz", tree));
     ASSERT_TRUE(QFile::remove(tree + "/Show/InputConfig/InputConfig.dat"));
@@ -392,8 +395,8 @@ TEST_F(ShowArchiveTest, AMembersFailureOrSilenceFailsTheStore)
 
 TEST_F(ShowArchiveTest, ShowsPackedByTarInEitherFormatRecallAlike)
 {
+    cShowFixture::CopyStoredShow(mShows.UserShows(), "Gig");
     mShows.Build();
-    ASSERT_EQ(Store(UserKey("Gig")), cManager::ARCHIVE_STARTED);
     const QString repack = R"(
 import sys, tarfile
 source, target, form = sys.argv[1], sys.argv[2], sys.argv[3]
@@ -451,13 +454,13 @@ private:
 TEST_F(ShowArchiveTest, TheRemainingSetRestoresAfterTheCurrentSettingsAndTheEndIsToldInOrder)
 {
     std::vector<std::string> notes;
+    cShowFixture::CopyStoredShow(mShows.UserShows(), "Gig");
     mShows.Build([&](cShowFileManager& manager) {
         sShowMembers members = CreateShowMembers(manager);
         members.mMainSet[0] = std::make_unique<cNotingMember>("first", notes, *mShows.mSurfaceSide);
         members.mRemainingSet[0] = std::make_unique<cNotingMember>("metering", notes, *mShows.mSurfaceSide);
         return members;
     });
-    ASSERT_EQ(Store(UserKey("Gig")), cManager::ARCHIVE_STARTED);
     Forget();
     mShows.Recall(UserKey("Gig"));
     mShows.GrantAndReport();
@@ -473,8 +476,8 @@ TEST_F(ShowArchiveTest, TheRemainingSetRestoresAfterTheCurrentSettingsAndTheEndI
 
 TEST_F(ShowArchiveTest, AShowMissingAScenesFileIsAFailedRecall)
 {
+    cShowFixture::CopyStoredShow(mShows.UserShows(), "Base");
     mShows.Build();
-    ASSERT_EQ(Store(UserKey("Base")), cManager::ARCHIVE_STARTED);
     const QString tree = mShows.Folder("Repack/Cut");
     ASSERT_TRUE(cArchiveManager::Extract(mShows.UserShows() + "Base.tar.gz", tree));
     ASSERT_TRUE(QFile::remove(tree + "/Show/Scenes/StageBoxScene201.tar.gz"));
@@ -496,6 +499,7 @@ TEST_F(ShowArchiveTest, TheRacksHandshakeAndLastShowManagersTakePart)
     cSystemBusyStatusManager busy;
     cShowRecallActivationManager activation(busy);
     cLastShowRecalledManager lastShow(mShows.Folder("Rack/LastShowRecalled.txt"));
+    cShowFixture::CopyStoredShow(mShows.UserShows(), "Gig");
     mShows.Build();
     // The links the show file manager asks for, made here by hand.
     cKVNetTestSystem& system = mShows.mSystem;
@@ -506,7 +510,6 @@ TEST_F(ShowArchiveTest, TheRacksHandshakeAndLastShowManagersTakePart)
     AddListener(system, activation, 0x1001, manager, cManager::P_ACTIVATION_GRANTED, false);
     AddListener(system, manager, cManager::P_ACTIVATION, activation, 0x1000, false);
     AddListener(system, manager, cManager::P_RECALL_COMPLETED, activation, 0x1003, false);
-    ASSERT_EQ(Store(UserKey("Gig")), cManager::ARCHIVE_STARTED);
 
     Forget();
     mShows.Recall(UserKey("Gig"));
