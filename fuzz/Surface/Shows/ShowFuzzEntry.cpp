@@ -103,7 +103,10 @@ public:
         for (int round = 0; round < 1000; ++round) {
             const ULONG delivered = gRegistryRouter->DeliverQueuedMessages(kShowFuzzDeliveries);
             QCoreApplication::processEvents();
-            const bool answered = mRack != nullptr && (mRack->AnswerOne() | mSurface->AnswerOne());
+            // Both sides answer each round.
+            const bool rackAnswered = mRack != nullptr && mRack->AnswerOne();
+            const bool surfaceAnswered = mSurface != nullptr && mSurface->AnswerOne();
+            const bool answered = rackAnswered || surfaceAnswered;
             if (delivered == 0 && !answered)
                 return;
         }

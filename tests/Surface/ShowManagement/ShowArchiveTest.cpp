@@ -23,13 +23,6 @@ namespace {
 
 using cManager = cShowFileManager;
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 // Runs python3 with the script; the standard output, or "ERROR" and the error output.
 QString Python(const QString& script, const QStringList& arguments)
 {

@@ -174,7 +174,10 @@ void cShowFixture::Settle()
         QCoreApplication::processEvents();
         mEventTimer.Stop();
         mLongestEventMs = std::max(mLongestEventMs, mEventTimer.Longest());
-        const bool answered = mRackSide->AnswerOne() | mSurfaceSide->AnswerOne();
+        // Both sides answer each round.
+        const bool rackAnswered = mRackSide->AnswerOne();
+        const bool surfaceAnswered = mSurfaceSide->AnswerOne();
+        const bool answered = rackAnswered || surfaceAnswered;
         if (delivered == 0 && !answered) {
             QCoreApplication::processEvents();
             if (mSystem.DeliverAll() == 0)
