@@ -69,6 +69,9 @@ void cMIDIManager::OffNodeMessage(cKVNetMessage& message)
         if (!Dispatch(bytes, length, true))
             unclaimed.insert(unclaimed.end(), bytes, bytes + length);
     });
+    // An exclusive message the block ends inside goes to the port as far as it came.
+    const std::vector<UBYTE> unfinished = parser.UnfinishedSysEx();
+    unclaimed.insert(unclaimed.end(), unfinished.begin(), unfinished.end());
     if (!unclaimed.empty())
         TxMIDIData(unclaimed.data(), UWORD(unclaimed.size()));
     InformOtherObjects(message);

@@ -38,6 +38,11 @@ void cMIDIMessageParser::Reset()
     mSysEx.clear();
 }
 
+std::vector<UBYTE> cMIDIMessageParser::UnfinishedSysEx() const
+{
+    return mInSysEx && !mSysExTooLong ? mSysEx : std::vector<UBYTE>();
+}
+
 void cMIDIMessageParser::Parse(const UBYTE* bytes, size_t count, const tMessageHandler& handler)
 {
     if (bytes == nullptr)

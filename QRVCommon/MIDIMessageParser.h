@@ -22,6 +22,10 @@ public:
     void Parse(const UBYTE* bytes, size_t count, const tMessageHandler& handler);
     void Reset();
 
+    // The system exclusive message begun and not ended yet, F0 first; empty when there is none
+    // or it has grown too long to keep.
+    std::vector<UBYTE> UnfinishedSysEx() const;
+
     // The number of data bytes that follow a channel or system common status byte.
     static int DataBytesFor(UBYTE status);
 

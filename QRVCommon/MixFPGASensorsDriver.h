@@ -3,6 +3,7 @@
 #include "QRVCommon/USBDriverBase.h"
 
 #include <string>
+#include <vector>
 
 // Reads the mix FPGA's internal sensors (core temperature and voltages, with their extremes) in
 // turn: one step selects a sensor, the next asks for its value. The manager never starts a

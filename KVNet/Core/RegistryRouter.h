@@ -77,6 +77,7 @@ public:
     void EntrypointMessage(cKVNetMessage& message);
 
     void MessagesPollLock() { mRegistryMutex.lock(); }
+    bool MessagesPollTryLock() { return mRegistryMutex.try_lock(); }
     void MessagesPollUnLock() { mRegistryMutex.unlock(); }
 
     void FindObject(cKVNetMessage& request);

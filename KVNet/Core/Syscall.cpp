@@ -158,6 +158,12 @@ void SyscallMessagesPollLock()
         registry->MessagesPollLock();
 }
 
+bool SyscallMessagesPollTryLock()
+{
+    cRegistryRouter* registry = gRegistryRouter.Load();
+    return registry == nullptr || registry->MessagesPollTryLock();
+}
+
 void SyscallMessagesPollUnLock()
 {
     if (cRegistryRouter* registry = gRegistryRouter.Load())

@@ -63,6 +63,9 @@ void SyscallSendDatagramMessage(const cKVNetMessage& message);
 // whole value: on its way to another unit a newer change may replace it (TRANSMIT_REPLACEABLE).
 void SyscallSendReplaceableMessage(cKVNetMessage& message);
 void SyscallMessagesPollLock();
+// Takes the messages-poll lock only when nobody holds it; true then (and without a registry,
+// whose lock there is none to take). A true result is ended with SyscallMessagesPollUnLock.
+bool SyscallMessagesPollTryLock();
 void SyscallMessagesPollUnLock();
 extern "C" UWORD SyscallGetNumberOfMessagesInBuffer();
 

@@ -7,8 +7,6 @@
 #include "QRVCommon/EventLog/EventLogServer.h"
 #include "QRVCommon/EventLog/EventLoggerController.h"
 
-#include <QDir>
-
 cApplicationBase::cApplicationBase()
     : mUnixSignalManager(std::make_unique<cUnixSignalManager>(nullptr))
 {
@@ -63,15 +61,10 @@ void cApplicationBase::DeleteSyscallThread()
     mSyscallThread.reset();
 }
 
-QString cApplicationBase::EventLogsArchiveTempFilePath() const
-{
-    return QDir::temp().filePath("EventLogs.tar.gz");
-}
-
 void cApplicationBase::CreateEventLogServer()
 {
     if (!mEventLogServer)
-        mEventLogServer = std::make_unique<cEventLogServer>(cEventLogServer::kObjectName, EventLogsArchiveTempFilePath());
+        mEventLogServer = std::make_unique<cEventLogServer>();
 }
 
 void cApplicationBase::DeleteEventLogServer()

@@ -4,7 +4,6 @@
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
 
 #include <QObject>
-#include <QString>
 
 #include <memory>
 
@@ -45,7 +44,7 @@ public:
     void QuitSyscallAndWait();
     void DeleteSyscallThread();
 
-    // "Event Log Server", packing the exported logs at the path the application gives.
+    // "Event Log Server", packing the exported logs at the program's temporary archive path.
     void CreateEventLogServer();
     void DeleteEventLogServer();
     void LinkEventLogServerToClient(const char* clientPath);
@@ -63,10 +62,6 @@ public:
 Q_SIGNALS:
     void VgaHotPlugStartSignal();
     void VgaHotPlugCompleteSignal();
-
-protected:
-    // Where the log server has the exported logs packed; a temporary file by default.
-    virtual QString EventLogsArchiveTempFilePath() const;
 
 private:
     std::unique_ptr<cActionTickDriver> mActionTickDriver;

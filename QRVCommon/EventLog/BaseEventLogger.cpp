@@ -97,8 +97,9 @@ sTraceEvent cBaseEventLogger::AddEvent(const char* text, EventLogger::eEventLogL
         } else {
             mPending.push_back(event);
         }
-        post = !mTakePosted;
-        mTakePosted = true;
+        post = !mTakePosted && int(mPending.size()) >= kWakeAtPendingEvents;
+        if (post)
+            mTakePosted = true;
     }
     if (post)
         QMetaObject::invokeMethod(this, &cBaseEventLogger::TakePendingEvents, Qt::QueuedConnection);
@@ -124,16 +125,25 @@ void cBaseEventLogger::TakePendingEvents()
 
 void cBaseEventLogger::AddEventSlot(sTraceEvent Event)
 {
-    mEvents.append(Event);
+    mEvents.push_back(Event);
     ++mRecentCount;
     mDirty = true;
 }
 
-void cBaseEventLogger::ReplaceEvents(QList<sTraceEvent> events)
+void cBaseEventLogger::ReplaceEvents(tEventList events)
 {
     mEvents = std::move(events);
-    if (mRecentCount > mEvents.size())
-        mRecentCount = mEvents.size();
+    if (mRecentCount > int(mEvents.size()))
+        mRecentCount = int(mEvents.size());
+}
+
+QList<sTraceEvent> cBaseEventLogger::EventRange(int first, int last) const
+{
+    QList<sTraceEvent> events;
+    events.reserve(last - first);
+    for (int index = first; index < last; ++index)
+        events.append(mEvents[size_t(index)]);
+    return events;
 }
 
 void cBaseEventLogger::PermanentlyRemoveAllLogs()
@@ -164,15 +174,15 @@ void cBaseEventLogger::RequestHistoricEventList(UWORD connectionId, UWORD destin
 void cBaseEventLogger::RequestRecentEventListSlot(UWORD ConnectionId, UWORD DestinationHandle, UWORD DestinationMethod)
 {
     TakePendingEvents();
-    Q_EMIT RecentEventList(mEvents.mid(mEvents.size() - mRecentCount), ConnectionId, DestinationHandle,
-                           DestinationMethod);
+    const int size = int(mEvents.size());
+    Q_EMIT RecentEventList(EventRange(size - mRecentCount, size), ConnectionId, DestinationHandle, DestinationMethod);
 }
 
 void cBaseEventLogger::RequestHistoricEventListSlot(UWORD ConnectionId, UWORD DestinationHandle,
                                                     UWORD DestinationMethod)
 {
     TakePendingEvents();
-    Q_EMIT HistoricEventList(mEvents.mid(0, mEvents.size() - mRecentCount), ConnectionId, DestinationHandle,
+    Q_EMIT HistoricEventList(EventRange(0, int(mEvents.size()) - mRecentCount), ConnectionId, DestinationHandle,
                              DestinationMethod);
 }
 

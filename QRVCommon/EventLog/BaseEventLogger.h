@@ -20,8 +20,9 @@ class cDateTimeInterface;
 // reports may come from any thread, but the event list, its counts and the files belong to that
 // thread and change only there.
 //
-// A report copies one fixed-size record into a pending buffer under a short lock and wakes the
-// logger thread once per batch, so reporting neither allocates nor waits for the disk.
+// A report copies one fixed-size record into a pending buffer under a short lock; the logger
+// thread takes the buffer on its flush timer, before it answers any request, and as soon as the
+// buffer fills up, so reporting neither allocates nor waits for the disk or the logger thread.
 class cBaseEventLogger : public cThreadWorker, public cEventLogger
 {
     Q_OBJECT
@@ -30,6 +31,8 @@ public:
     // More reports than this waiting for the logger thread are dropped and counted; the count is
     // logged as one event once the thread catches up.
     static constexpr int kMaximumPendingEvents = 20000;
+    // This many reports waiting wake the logger thread before its timer does.
+    static constexpr int kWakeAtPendingEvents = 1000;
     static constexpr int kFlushPeriodMs = 1000;
 
     cBaseEventLogger();
@@ -101,9 +104,12 @@ protected:
     // Logger thread: marks the files read and wakes whoever waits for it.
     void SetInitComplete();
 
-    const QList<sTraceEvent>& Events() const { return mEvents; }
+    // Oldest first. A vector rather than a list of nodes, so adding an event allocates nothing
+    // once the list has grown.
+    using tEventList = std::vector<sTraceEvent>;
+    const tEventList& Events() const { return mEvents; }
     // Logger thread: the list is replaced by what the files hold.
-    void ReplaceEvents(QList<sTraceEvent> events);
+    void ReplaceEvents(tEventList events);
     int RecentCount() const { return mRecentCount; }
     bool IsDirty() const { return mDirty; }
     void SetDirty(bool dirty) { mDirty = dirty; }
@@ -112,9 +118,11 @@ protected:
 
 private:
     void Report(const char* text, EventLogger::eEventLogLevel level);
+    // Events [first, last) of the list, for a list answer.
+    QList<sTraceEvent> EventRange(int first, int last) const;
 
     // Logger thread only.
-    QList<sTraceEvent> mEvents;
+    tEventList mEvents;
     bool mDirty = false;
     int mFlushTimerId = 0;
     int mRecentCount = 0;

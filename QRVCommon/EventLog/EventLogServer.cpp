@@ -6,8 +6,8 @@
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/EventLog/BaseEventLogger.h"
 #include "QRVCommon/EventLog/EventLogText.h"
+#include "QRVEditor/FileLocations.h"
 
-#include <QDir>
 #include <QFile>
 #include <QMutexLocker>
 
@@ -18,7 +18,7 @@ constexpr int kPageHeaderBytes = 3;
 
 cEventLogServer::cEventLogServer(const char* name, const QString& archiveTempFilePath)
     : cNetObject(name, kNumberOfParameters, true, false)
-    , mArchiveTempFilePath(archiveTempFilePath.isEmpty() ? QDir::temp().filePath("EventLogs.tar.gz")
+    , mArchiveTempFilePath(archiveTempFilePath.isEmpty() ? cFileLocations::EventLogsTarTempFilePath()
                                                           : archiveTempFilePath)
 {
     RegisterEventLogMetaTypes();

@@ -43,7 +43,8 @@ public:
     // so a burst of traces cannot grow the queue without bound.
     static constexpr int kMaximumQueuedEvents = 5000;
 
-    // The archive of the exported logs is made at this path (the logger packs it there).
+    // The archive of the exported logs is made at this path (the logger packs it there); by
+    // default the program's own, in its data directory.
     explicit cEventLogServer(const char* name = kObjectName, const QString& archiveTempFilePath = QString());
     ~cEventLogServer() override;
 

@@ -4,6 +4,8 @@
 #include <QTextStream>
 #include <QVector>
 
+#include <cstring>
+
 namespace {
 
 const QString kDelimiter = QStringLiteral(" :: ");
@@ -62,16 +64,16 @@ QString UnescapeEventlogCharacters(const QString& text)
     return unescaped;
 }
 
-QByteArray FormatEventDateTime(const QDateTime& dateTime)
+namespace {
+
+// Written by hand rather than through QLocale: the log server formats thousands of lines for one
+// list, and this is the same text at a fraction of the cost, straight into the caller's buffer.
+void AppendEventDateTime(QByteArray& text, const QDateTime& dateTime)
 {
-    QByteArray text;
     if (!dateTime.isValid())
-        return text;
-    // Written by hand rather than through QLocale: the log server formats thousands of lines
-    // for one list, and this is the same text at a fraction of the cost.
+        return;
     const QDate date = dateTime.date();
     const QTime time = dateTime.time();
-    text.reserve(28);
     text.append(kDayNames[date.dayOfWeek() - 1]);
     text.append(' ');
     text.append(kMonthNames[date.month() - 1]);
@@ -87,19 +89,35 @@ QByteArray FormatEventDateTime(const QDateTime& dateTime)
     AppendNumber(text, time.second(), 2);
     text.append('.');
     AppendNumber(text, time.msec(), 3);
+}
+
+// Whether the text needs escaping: it holds "&" or " :: ", or ends in " ::".
+bool NeedsEscaping(const char* text)
+{
+    const size_t length = std::strlen(text);
+    return std::strchr(text, '&') != nullptr || std::strstr(text, " :: ") != nullptr ||
+           (length >= 3 && std::strcmp(text + length - 3, " ::") == 0);
+}
+
+} // namespace
+
+QByteArray FormatEventDateTime(const QDateTime& dateTime)
+{
+    QByteArray text;
+    text.reserve(28);
+    AppendEventDateTime(text, dateTime);
     return text;
 }
 
 void AppendEventLine(QByteArray& lines, const sTraceEvent& event)
 {
-    lines.append(FormatEventDateTime(event.mDateTime));
+    AppendEventDateTime(lines, event.mDateTime);
     lines.append(" :: ");
-    const QByteArray text(event.mText);
-    // Most texts hold neither "&" nor " :: " and do not end in " ::": they are copied as they are.
-    if (text.contains('&') || text.contains(" :: ") || text.endsWith(" ::"))
-        lines.append(EscapeEventlogCharacters(QString::fromUtf8(text)).toUtf8());
+    // Most texts need no escaping: they are copied as they are.
+    if (NeedsEscaping(event.mText))
+        lines.append(EscapeEventlogCharacters(QString::fromUtf8(event.mText)).toUtf8());
     else
-        lines.append(text);
+        lines.append(event.mText);
     lines.append(" :: ");
     AppendNumber(lines, event.mLevel, 1);
     lines.append(" :: ");

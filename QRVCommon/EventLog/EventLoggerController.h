@@ -21,8 +21,8 @@ public:
     ~cEventLoggerController() override;
 
     // Creates the controller of the application's logger (defined by the application too) and
-    // returns once the logger has read
-    // its old files, so an event reported next lands after them. The caller owns the controller.
+    // returns once the logger has read its old files, so an event reported next lands after
+    // them. The caller owns the controller.
     static cEventLoggerController* InitEventLogger();
     // The same with the given logger.
     static cEventLoggerController* InitEventLogger(cBaseEventLogger* logger);

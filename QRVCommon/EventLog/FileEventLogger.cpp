@@ -14,6 +14,8 @@
 namespace {
 // A rotation check after every tenth event written keeps a file within one flush of its limit.
 constexpr int kRotationCheckEvery = 10;
+// Ten lines of the longest text fit; a reserved buffer keeps its room when it is emptied.
+constexpr int kLinesBufferBytes = 16 * 1024;
 } // namespace
 
 cFileEventLogger::cFileEventLogger(const QDir& logDirectory, const QString& logFileName, const QDir& exportDirectory)
@@ -22,6 +24,7 @@ cFileEventLogger::cFileEventLogger(const QDir& logDirectory, const QString& logF
     , mExportDirectory(exportDirectory)
     , mLogFileInfo(logDirectory, logFileName)
 {
+    mLines.reserve(kLinesBufferBytes);
     connect(this, &cFileEventLogger::RequestingReleaseFiles, this, &cFileEventLogger::ReleaseFile,
             Qt::QueuedConnection);
 }
@@ -94,7 +97,7 @@ void cFileEventLogger::ReadLogFiles()
     if (mFile && mFile->isOpen())
         mFile->close();
     const QStringList files = LogFilesOldestFirst();
-    QList<sTraceEvent> events;
+    tEventList events;
     for (int index = std::max(0, int(files.size()) - 2); index < files.size(); ++index) {
         QFile file(files[index]);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -104,13 +107,12 @@ void cFileEventLogger::ReadLogFiles()
         QTextStream stream(&file);
         stream.setCodec("UTF-8");
         while (!stream.atEnd()) {
-            sTraceEvent event;
-            stream >> event;
-            events.append(event);
+            events.emplace_back();
+            stream >> events.back();
         }
     }
     ReplaceEvents(std::move(events));
-    mWrittenCount = Events().size();
+    mWrittenCount = int(Events().size());
     OpenCurrentFileForWriting();
 }
 
@@ -118,7 +120,8 @@ bool cFileEventLogger::OpenCurrentFileForWriting()
 {
     if (!mFile)
         return false;
-    if (!mFile->open(QIODevice::ReadWrite | QIODevice::Text)) {
+    // Unbuffered: a flush writes its lines in a few large writes of its own buffer.
+    if (!mFile->open(QIODevice::ReadWrite | QIODevice::Text | QIODevice::Unbuffered)) {
         DebugErrTrace(TRACE_HERE, "Failed to open log file: %s\n%s", qPrintable(mFile->errorString()),
                       qPrintable(mFile->fileName()));
         return false;
@@ -133,28 +136,34 @@ void cFileEventLogger::Flush()
     if (!mFile || !mFile->isOpen())
         return;
     bool rotated = false;
-    QByteArray lines;
-    const QList<sTraceEvent>& events = Events();
-    while (mWrittenCount < events.size()) {
-        lines.clear();
-        AppendEventLine(lines, events[mWrittenCount]);
-        if (mFile->isOpen() && mFile->write(lines) != lines.size())
-            DebugErrTrace(TRACE_HERE, "Failed to write log file %s", qPrintable(mFile->fileName()));
-        if (mWrittenCount % kRotationCheckEvery == 0) {
-            mFile->flush();
-            if (Rotate()) {
-                if (!OpenCurrentFileForWriting())
-                    DebugErrTrace(TRACE_HERE, "Failed to open log file");
-                rotated = true;
-            }
-        }
+    const tEventList& events = Events();
+    const int count = int(events.size());
+    while (mWrittenCount < count) {
+        AppendEventLine(mLines, events[size_t(mWrittenCount)]);
+        // The lines go out up to each event whose index is a multiple of ten, which is followed by
+        // a rotation check, and at the end.
+        const bool check = mWrittenCount % kRotationCheckEvery == 0;
         ++mWrittenCount;
+        if (!check && mWrittenCount < count)
+            continue;
+        WriteLines();
+        if (check && Rotate()) {
+            if (!OpenCurrentFileForWriting())
+                DebugErrTrace(TRACE_HERE, "Failed to open log file");
+            rotated = true;
+        }
     }
     SetDirty(false);
     if (rotated)
         ReadLogFiles();
-    if (mFile->isOpen())
-        mFile->flush();
+}
+
+void cFileEventLogger::WriteLines()
+{
+    if (mFile->isOpen() && mFile->write(mLines) != mLines.size())
+        DebugErrTrace(TRACE_HERE, "Failed to write log file %s", qPrintable(mFile->fileName()));
+    // Emptied, not freed: the next lines reuse the buffer.
+    mLines.resize(0);
 }
 
 void cFileEventLogger::timerEvent(QTimerEvent* event)

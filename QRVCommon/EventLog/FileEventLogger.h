@@ -2,6 +2,7 @@
 
 #include "QRVCommon/EventLog/BaseEventLogger.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
@@ -59,6 +60,8 @@ private:
     void ReadLogFiles();
     bool OpenCurrentFileForWriting();
     void Flush();
+    // Writes the lines gathered so far and empties the buffer.
+    void WriteLines();
     void DeleteDumpFiles();
 
     QDir mLogDirectory;
@@ -67,5 +70,7 @@ private:
     QFileInfo mLogFileInfo;
     std::unique_ptr<QFile> mFile;
     int mWrittenCount = 0;
+    // Logger thread: the lines of a flush on their way to the file.
+    QByteArray mLines;
     std::atomic<bool> mReleased{false};
 };

@@ -18,6 +18,8 @@
 #include "Surface/Core/HomeKeyManager.h"
 #include "Surface/Core/SurfaceSwitchManager.h"
 #include "Surface/Core/TalkbackSettings.h"
+#include "Surface/Core/ChannelSelectorLite.h"
+#include "Surface/Core/SurfaceChannels.h"
 #include "Surface/Core/VexaChannelMapperDiscovery.h"
 #include "QRVCommon/SceneManager.h"
 #include "Surface/Core/PreferencesManager.h"
@@ -174,6 +176,9 @@ cSurface::~cSurface()
     mSceneFrontEnd.reset();
     mSceneSelect.reset();
     mSwitchManager.reset();
+    if (mChannelMapperDiscovery != nullptr)
+        mChannelMapperDiscovery->SetChannelSelector(nullptr);
+    mChannelSelectorLite.reset();
     mPreAmpOptionDiscovery.reset();
     mChannelMapperDiscovery.reset();
     mBankSwitcherManager.reset();
@@ -243,14 +248,29 @@ void cSurface::CreateStripModel()
                                                                   noPorts, *mStorage);
     mChannelMapperDiscovery = std::make_unique<cVexaChannelMapperDiscovery>(rack, nullptr, nullptr, nullptr, nullptr,
                                                                             mBankSwitcherManager.get());
+    mBankSwitcherManager->GetSurfaceChannels()->SetChannelMapper(mChannelMapperDiscovery.get());
     mBankSwitcherManager->InitialEnquiryComplete(mChannelMapperDiscovery.get());
     mPreAmpOptionDiscovery = std::make_unique<cPreAmpOptionDiscovery>(rack->GetUnitPrefix(), this);
+    const cQSnakeStatusManager* const noSlots[2] = {};
+    mChannelSelectorLite = std::make_unique<cChannelSelectorLite>(
+        cChannelSelectorLite::kObjectName, mSwitchLEDDriver.get(), mRotaryDriver.get(), mChannelMapperDiscovery.get(),
+        mPreAmpOptionDiscovery.get(), rack, nullptr, noSlots, nullptr);
+    mChannelMapperDiscovery->SetChannelSelector(mChannelSelectorLite.get());
+    mBankSwitcherManager->CreateGEQAssignments();
+}
+
+void cSurface::NewInputPreAmpOption(UBYTE input)
+{
+    if (mChannelSelectorLite != nullptr)
+        mChannelSelectorLite->NewInputPreAmpOption(input);
 }
 
 void cSurface::NewMixerConfiguration(bool showRecalling)
 {
     if (mBankSwitcherManager != nullptr)
         mBankSwitcherManager->NewMixerConfiguration(showRecalling);
+    if (mChannelSelectorLite != nullptr)
+        mChannelSelectorLite->NewMixerConfiguration();
     // Last: a recall's members restore into the objects rebuilt above.
     if (mShowFileManager != nullptr)
         mShowFileManager->NewMixerConfiguration(showRecalling);
@@ -260,6 +280,8 @@ void cSurface::NewInputConfiguration()
 {
     if (mBankSwitcherManager != nullptr)
         mBankSwitcherManager->NewInputConfiguration();
+    if (mChannelSelectorLite != nullptr)
+        mChannelSelectorLite->NewInputStereoConfiguration();
     if (mShowFileManager != nullptr)
         mShowFileManager->NewInputConfiguration();
 }
@@ -292,6 +314,8 @@ void cSurface::ShowRecalling()
 void cSurface::UserChanged()
 {
     ++mUserChanges;
+    if (mChannelSelectorLite != nullptr)
+        mChannelSelectorLite->NewUserPermissions();
     if (mBankSwitcherManager == nullptr)
         return;
     mBankSwitcherManager->ReloadAllStrips();

@@ -30,6 +30,7 @@ class cTalkbackSettings;
 class cSurfaceAudio;
 class cSurfaceServices;
 class cUSBManager;
+class cChannelSelectorLite;
 class cVexaChannelMapperDiscovery;
 class cPreferencesManager;
 class cQRVSceneStorageManager;
@@ -110,7 +111,7 @@ public:
     void SetSurfaceLock(bool locked) override;
     // The surface's expander links are not built yet: the request is traced.
     void LoadOfflineQSnakeDevice(UBYTE device) override;
-    void NewInputPreAmpOption(UBYTE) override {}
+    void NewInputPreAmpOption(UBYTE input) override;
     // The rack's configuration changed: the strips are built anew and the banks show them.
     // During a show recall the strips wait for the input configuration that follows.
     void NewMixerConfiguration(bool showRecalling);
@@ -165,6 +166,7 @@ public:
     // Null until the initial enquiry is complete.
     cVexaChannelMapperDiscovery* GetChannelMapperDiscovery() const { return mChannelMapperDiscovery.get(); }
     cPreAmpOptionDiscovery* GetPreAmpOptionDiscovery() const { return mPreAmpOptionDiscovery.get(); }
+    cChannelSelectorLite* GetChannelSelectorLite() const { return mChannelSelectorLite.get(); }
     // Null until the initial enquiry is complete, and without the rack's discovery.
     cBankSwitcherManager* GetBankSwitcherManager() const { return mBankSwitcherManager.get(); }
     cSurfaceSwitchManager* GetSwitchManager() const { return mSwitchManager.get(); }
@@ -190,6 +192,7 @@ private:
     std::unique_ptr<cFaderCalibrationManager> mFaderCalibrationManager;
     std::unique_ptr<cBankSwitcherManager> mBankSwitcherManager;
     std::unique_ptr<cVexaChannelMapperDiscovery> mChannelMapperDiscovery;
+    std::unique_ptr<cChannelSelectorLite> mChannelSelectorLite;
     std::unique_ptr<cPreAmpOptionDiscovery> mPreAmpOptionDiscovery;
     std::unique_ptr<cQRVSceneStorageManager> mSceneStorage;
     std::unique_ptr<cQRVSurfaceSceneManager> mSceneManager;

@@ -102,6 +102,9 @@ sExternalDeviceFuzzOutcome RunExternalDeviceFuzzInput(cStageBoxFuzzRack& rack, c
     cExternalDeviceManager registry(storage);
     cExternalDeviceWorker worker(registry);
     worker.ConnectRequests();
+    // The worker runs on the fuzzing thread, which must not wait for a receiver network that
+    // switching the integration on would start: the registry alone serves the requests.
+    QObject::disconnect(&registry, &cExternalDeviceManager::SetShureSystemActive, &worker, nullptr);
     const auto settle = [&rack] {
         for (int pass = 0; pass < 3; ++pass) {
             QCoreApplication::processEvents();

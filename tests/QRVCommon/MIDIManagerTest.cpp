@@ -73,6 +73,17 @@ TEST_F(MIDIManagerBridgeTest, AnUndefinedStatusByteEndsABlockWithAnExplicitError
               1);
 }
 
+TEST_F(MIDIManagerBridgeTest, AnExclusiveABlockEndsInsideGoesToThePortAsFarAsItCame)
+{
+    PostToObject(mSystem, mManager, cMIDIManager::kOffNodeMIDIParameter, {0x90, 0x3C, 0x7F, 0xF0, 0x43, 0x10});
+    EXPECT_EQ(mPort.mSent, (tBytes{0x90, 0x3C, 0x7F, 0xF0, 0x43, 0x10}));
+
+    // Another status byte ends it instead: it is dropped and the block read on from there.
+    mPort.mSent.clear();
+    PostToObject(mSystem, mManager, cMIDIManager::kOffNodeMIDIParameter, {0xF0, 0x43, 0x10, 0xC0, 0x05});
+    EXPECT_EQ(mPort.mSent, (tBytes{0xC0, 0x05}));
+}
+
 TEST_F(MIDIManagerBridgeTest, OverlongExclusivesAreDroppedWhole)
 {
     tBytes block{0xF0};

@@ -5,6 +5,7 @@
 #include "KVNet/QT/MessagingRunTime.h"
 #include "tests/support/RecordingEventLogger.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -64,6 +65,18 @@ public:
             QThread::msleep(1);
         }
         return true;
+    }
+
+    // Runs the calling thread's queued Qt calls and delivers every message until the predicate
+    // holds: for objects that answer on the main thread what another thread sent them.
+    template <typename Predicate>
+    bool RunUntil(Predicate predicate, int timeoutMs = 60000)
+    {
+        return WaitFor([&] {
+            QCoreApplication::processEvents();
+            DeliverAll();
+            return predicate();
+        }, timeoutMs);
     }
 
     cRecordingEventLogger& Log() { return mLog; }

@@ -15,5 +15,8 @@ cExternalDeviceController::cExternalDeviceController(cExternalDeviceManager& man
 
 cExternalDeviceController::~cExternalDeviceController()
 {
+    // A worker still waiting for the receivers' layer (no "en0", or none yet) would hold up the
+    // rack's stop; the release also holds for a receiver side that is only being made.
+    mWorker->WakeLibStartedWait();
     QuitAndWait();
 }

@@ -2,18 +2,73 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "StageBox/Core/ExternalDevices/ExternalDeviceManager.h"
+#include "StageBox/Core/ExternalDevices/ReceiverNetwork.h"
 
 #include <pthread.h>
 #include <sched.h>
 
 #include <cstring>
+#include <string>
+
+namespace {
+
+// The receiver side names a device by a standard string of at most eight characters.
+std::string ToNodeName(const QString& name)
+{
+    return name.toLocal8Bit().left(int(kNodeNameLength)).toStdString();
+}
+
+} // namespace
 
 cExternalDeviceWorker::cExternalDeviceWorker(cExternalDeviceManager& manager)
     : mManager(manager)
 {
 }
 
-cExternalDeviceWorker::~cExternalDeviceWorker() = default;
+cExternalDeviceWorker::~cExternalDeviceWorker()
+{
+    // Stops the layer and its threads before the worker's thread ends.
+    std::unique_ptr<cReceiverNetwork> network;
+    {
+        QMutexLocker lock(&mReceiverNetworkMutex);
+        network = std::move(mReceiverNetwork);
+    }
+    network.reset();
+}
+
+cReceiverNetwork* cExternalDeviceWorker::ReceiverNetwork() const
+{
+    QMutexLocker lock(&mReceiverNetworkMutex);
+    return mReceiverNetwork.get();
+}
+
+void cExternalDeviceWorker::StartShure()
+{
+    {
+        QMutexLocker lock(&mReceiverNetworkMutex);
+        // The rack is already stopping: no receiver side is started for nobody to wait on.
+        if (mReleased || mReceiverNetwork)
+            return;
+    }
+    auto network = std::make_unique<cReceiverNetwork>(&mManager);
+    cReceiverNetwork* waiting = network.get();
+    {
+        QMutexLocker lock(&mReceiverNetworkMutex);
+        mReceiverNetwork = std::move(network);
+        // A release that came while the receiver side was being made holds for it too.
+        if (mReleased)
+            waiting->WakeLibStartedWait();
+    }
+    waiting->WaitForLibStarted();
+}
+
+void cExternalDeviceWorker::WakeLibStartedWait()
+{
+    QMutexLocker lock(&mReceiverNetworkMutex);
+    mReleased = true;
+    if (mReceiverNetwork)
+        mReceiverNetwork->WakeLibStartedWait();
+}
 
 void cExternalDeviceWorker::ConnectRequests()
 {
@@ -55,24 +110,35 @@ void cExternalDeviceWorker::RaisePriority()
 void cExternalDeviceWorker::InitOnThread()
 {
     RaisePriority();
+    if (mManager.IsShureSystemActive())
+        StartShure();
 }
 
-void cExternalDeviceWorker::DeviceLocateRequested(QString, bool)
+void cExternalDeviceWorker::DeviceLocateRequested(QString NodeName, bool Locate)
 {
+    if (cReceiverNetwork* network = ReceiverNetwork())
+        network->Receivers().SetLocate(ToNodeName(NodeName), Locate);
 }
 
-void cExternalDeviceWorker::DeviceSetGainRequested(QString, UBYTE, SBYTE)
+void cExternalDeviceWorker::DeviceSetGainRequested(QString NodeName, UBYTE ChannelIndex, SBYTE Gain)
 {
+    if (cReceiverNetwork* network = ReceiverNetwork())
+        network->Receivers().SetGain(ToNodeName(NodeName), ChannelIndex, Gain);
 }
 
-void cExternalDeviceWorker::DeviceSetMuteRequested(QString, UBYTE, UBYTE)
+void cExternalDeviceWorker::DeviceSetMuteRequested(QString NodeName, UBYTE ChannelIndex, UBYTE Mute)
 {
+    if (cReceiverNetwork* network = ReceiverNetwork())
+        network->Receivers().SetMute(ToNodeName(NodeName), ChannelIndex, Mute);
 }
 
 void cExternalDeviceWorker::DeviceSetAudioSourceRequested(QString NodeName, UBYTE ChannelIndex,
                                                           sAudioSource AudioSource)
 {
-    mManager.DeviceAudioSourceSet(NodeName, AudioSource, ChannelIndex);
+    if (cReceiverNetwork* network = ReceiverNetwork())
+        network->Receivers().DeviceSetAudioSourceRequested(NodeName, ChannelIndex, AudioSource);
+    else
+        mManager.DeviceAudioSourceSet(NodeName, AudioSource, ChannelIndex);
 }
 
 void cExternalDeviceWorker::DeviceSetAllAudioSourceRequested(QString NodeName, UBYTE DeviceCategory,
@@ -80,29 +146,48 @@ void cExternalDeviceWorker::DeviceSetAllAudioSourceRequested(QString NodeName, U
                                                              sAudioSource AudioSource0, sAudioSource AudioSource1,
                                                              sAudioSource AudioSource2, sAudioSource AudioSource3)
 {
-    mManager.DeviceAllAudioSourceSet(NodeName, DeviceCategory, ChannelCount, QuadversityMode, AudioSource0,
-                                     AudioSource1, AudioSource2, AudioSource3);
+    if (cReceiverNetwork* network = ReceiverNetwork())
+        network->Receivers().DeviceSetAllAudioSourceRequested(NodeName, DeviceCategory, ChannelCount,
+                                                              QuadversityMode, AudioSource0, AudioSource1,
+                                                              AudioSource2, AudioSource3);
+    else
+        mManager.DeviceAllAudioSourceSet(NodeName, DeviceCategory, ChannelCount, QuadversityMode, AudioSource0,
+                                         AudioSource1, AudioSource2, AudioSource3);
 }
 
 void cExternalDeviceWorker::ClearAllUnconnectedAndMutedDevices()
 {
-    mManager.ClearingAllUnconnectedAndMutedDevices();
+    if (cReceiverNetwork* network = ReceiverNetwork())
+        network->Receivers().ClearAllUnconnectedAndMutedDevices();
+    else
+        mManager.ClearingAllUnconnectedAndMutedDevices();
 }
 
 void cExternalDeviceWorker::UnassignAllUnconnectedChannels()
 {
-    mManager.UnassigningAllUnconnectedChannels();
+    if (cReceiverNetwork* network = ReceiverNetwork())
+        network->Receivers().UnassignAllUnconnectedChannels();
+    else
+        mManager.UnassigningAllUnconnectedChannels();
 }
 
 void cExternalDeviceWorker::UnassignAllChannels()
 {
-    mManager.UnassigningAllChannels();
+    if (cReceiverNetwork* network = ReceiverNetwork())
+        network->Receivers().UnassignAllChannels();
+    else
+        mManager.UnassigningAllChannels();
 }
 
-void cExternalDeviceWorker::RequestingFullStatusUpdate(QString)
+void cExternalDeviceWorker::RequestingFullStatusUpdate(QString NodeName)
 {
+    if (cReceiverNetwork* network = ReceiverNetwork())
+        network->Receivers().RequestingFullStatusUpdate(ToNodeName(NodeName));
 }
 
-void cExternalDeviceWorker::SetShureSystemActive(bool)
+void cExternalDeviceWorker::SetShureSystemActive(bool Active)
 {
+    // Switching off leaves the receiver side running until the worker ends.
+    if (Active)
+        StartShure();
 }

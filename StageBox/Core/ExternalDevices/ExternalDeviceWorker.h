@@ -4,15 +4,20 @@
 #include "KVNet/QT/ThreadController.h"
 #include "QRVCommon/AudioSource.h"
 
+#include <QMutex>
 #include <QString>
 
 #include <atomic>
+#include <memory>
 
 class cExternalDeviceManager;
+class cReceiverNetwork;
 
 // Lives on the external device worker thread and carries out the registry's requests there, one
-// at a time in the order they were emitted. While no receiver side runs, the registry's own
-// operations are called directly and requests that need a receiver are dropped.
+// at a time in the order they were emitted. It creates the receiver side (the receiver network
+// and its manager) when the integration is active at the start or is switched on, and hands
+// each request to it; while there is none, the registry's own operations are called directly
+// and requests that need a receiver are dropped.
 class cExternalDeviceWorker : public cThreadWorker
 {
     Q_OBJECT
@@ -28,6 +33,14 @@ public:
     // worker's thread starts.
     void ConnectRequests();
     bool IsRealTime() const { return mRealTime.load(); }
+
+    // Creates the receiver side if there is none and waits until its layer has started, or
+    // until WakeLibStartedWait releases the thread.
+    void StartShure();
+    // From the thread that ends the worker: releases a wait for the layer, now or to come.
+    void WakeLibStartedWait();
+    // Null until the receiver side is created; only the worker thread changes it.
+    cReceiverNetwork* ReceiverNetwork() const;
 
 public Q_SLOTS:
     void InitOnThread() override;
@@ -50,4 +63,7 @@ private:
 
     cExternalDeviceManager& mManager;
     std::atomic<bool> mRealTime{false};
+    mutable QMutex mReceiverNetworkMutex;
+    std::unique_ptr<cReceiverNetwork> mReceiverNetwork;
+    bool mReleased = false;
 };

@@ -10,7 +10,22 @@
 namespace {
 
 using namespace ReceiverProperty;
-using Lock = std::lock_guard<std::recursive_mutex>;
+// Holds the protocol layer's lock for a scope.
+class cProtocolLock
+{
+public:
+    explicit cProtocolLock(cReceiverTransport& transport)
+        : mTransport(transport)
+    {
+        mTransport.LockProtocol();
+    }
+    ~cProtocolLock() { mTransport.UnlockProtocol(); }
+    cProtocolLock(const cProtocolLock&) = delete;
+    cProtocolLock& operator=(const cProtocolLock&) = delete;
+
+private:
+    cReceiverTransport& mTransport;
+};
 
 constexpr ULONG kDevicePropertyBase = 0x1000000;
 constexpr ULONG kChannelPropertyBase = 0x2000000;
@@ -93,7 +108,7 @@ UWORD cReceiverManager::GetDataSize(ULONG address)
 
 bool cReceiverManager::FindRecord(const CCid& cid, DeviceRecord_t& copy) const
 {
-    Lock lock(mLock);
+    cProtocolLock lock(mTransport);
     const auto it = mDeviceMap.find(cid);
     if (it == mDeviceMap.end())
         return false;
@@ -103,7 +118,7 @@ bool cReceiverManager::FindRecord(const CCid& cid, DeviceRecord_t& copy) const
 
 std::size_t cReceiverManager::NumberOfDevices() const
 {
-    Lock lock(mLock);
+    cProtocolLock lock(mTransport);
     return mDeviceMap.size();
 }
 
@@ -117,10 +132,14 @@ cReceiverManager::DeviceMap::iterator cReceiverManager::FindByNodeName(const std
 
 void cReceiverManager::ComponentDiscovered(const CCid& cid, const CCid& dcid)
 {
-    Lock lock(mLock);
+    cProtocolLock lock(mTransport);
     const auto model = mDcidInfoList.find(dcid);
-    if (model == mDcidInfoList.end())
+    if (model == mDcidInfoList.end()) {
+        char text[CCid::kTextSize];
+        cidToText(dcid, text);
+        DebugTrace(TRACE_HERE, "Component %s of the unsupported class %s ignored", NodeNameFromCID(cid).c_str(), text);
         return;
+    }
     const DeviceReqInfo_t& info = model->second;
     mTransport.JoinSession(cid);
     DeviceRecord_t record;
@@ -133,7 +152,7 @@ void cReceiverManager::ComponentDiscovered(const CCid& cid, const CCid& dcid)
 
 void cReceiverManager::ComponentLapsed(const CCid& cid)
 {
-    Lock lock(mLock);
+    cProtocolLock lock(mTransport);
     const auto it = mDeviceMap.find(cid);
     if (it != mDeviceMap.end() && mRegistry != nullptr)
         mRegistry->DeviceConnectionUpdated(NodeNameFromCID(cid).c_str(), it->second.mConnected, DevCategoryNone);
@@ -141,7 +160,7 @@ void cReceiverManager::ComponentLapsed(const CCid& cid)
 
 void cReceiverManager::SessionEvent(const CCid& cid, int event)
 {
-    Lock lock(mLock);
+    cProtocolLock lock(mTransport);
     const auto it = mDeviceMap.find(cid);
     if (it == mDeviceMap.end())
         return;
@@ -179,7 +198,7 @@ void cReceiverManager::SessionEvent(const CCid& cid, int event)
 
 void cReceiverManager::ReconnectDevices()
 {
-    Lock lock(mLock);
+    cProtocolLock lock(mTransport);
     for (auto it = mDeviceMap.begin(); it != mDeviceMap.end();) {
         DeviceRecord_t& record = it->second;
         if (record.mConnected) {
@@ -270,7 +289,12 @@ void cReceiverManager::AnswerSubscribe(const CCid& cid, DeviceRecord_t& record, 
 
 void cReceiverManager::CheckStageTime(const CCid& cid, DeviceRecord_t& record)
 {
-    if (record.mLateSubscribeDone || ++record.mStagePasses <= kStageTimeLimitPasses)
+    // A transmitter is asked nothing, so nothing of it can be overdue.
+    const DeviceReqInfo_t& asked = record.mReqInfo;
+    if (record.mLateSubscribeDone ||
+        (asked.mSubscribeList.empty() && asked.mGetList.empty() && asked.mLateSubscribeList.empty()))
+        return;
+    if (++record.mStagePasses <= kStageTimeLimitPasses)
         return;
     const std::string name = NodeNameFromCID(cid);
     if (!record.mSubscribeDone) {
@@ -293,7 +317,7 @@ void cReceiverManager::CheckStageTime(const CCid& cid, DeviceRecord_t& record)
 
 void cReceiverManager::DmpProperty(const CCid& cid, UBYTE command, ULONG address, const UBYTE* value, UWORD size)
 {
-    Lock lock(mLock);
+    cProtocolLock lock(mTransport);
     const auto it = mDeviceMap.find(cid);
     if (it == mDeviceMap.end())
         return;
@@ -454,7 +478,7 @@ bool cReceiverManager::ChannelRequestTarget(const char* function, const std::str
 
 void cReceiverManager::SetGain(const std::string& nodeName, UBYTE channel, SBYTE gain)
 {
-    Lock lock(mLock);
+    cProtocolLock lock(mTransport);
     DeviceMap::iterator found;
     if (!ChannelRequestTarget("void cReceiverManager::SetGain(string, UBYTE, int8_t)", nodeName, channel, found))
         return;
@@ -469,7 +493,7 @@ void cReceiverManager::SetGain(const std::string& nodeName, UBYTE channel, SBYTE
 
 void cReceiverManager::SetMute(const std::string& nodeName, UBYTE channel, UBYTE mute)
 {
-    Lock lock(mLock);
+    cProtocolLock lock(mTransport);
     DeviceMap::iterator found;
     if (ChannelRequestTarget("void cReceiverManager::SetMute(string, UBYTE, uint8_t)", nodeName, channel, found))
         mTransport.SetProperty(found->first, kMute + channel * kChannelStride, mute);
@@ -477,7 +501,7 @@ void cReceiverManager::SetMute(const std::string& nodeName, UBYTE channel, UBYTE
 
 void cReceiverManager::SetLocate(const std::string& nodeName, bool locate)
 {
-    Lock lock(mLock);
+    cProtocolLock lock(mTransport);
     DeviceMap::iterator found;
     if (ConnectedDeviceFor("void cReceiverManager::SetLocate(string, bool)", nodeName, found))
         mTransport.SetProperty(found->first, locate ? kLocateOn : kLocateOff, 1);
@@ -485,7 +509,7 @@ void cReceiverManager::SetLocate(const std::string& nodeName, bool locate)
 
 void cReceiverManager::RequestingFullStatusUpdate(const std::string& nodeName)
 {
-    Lock lock(mLock);
+    cProtocolLock lock(mTransport);
     const auto found = FindByNodeName(nodeName);
     if (found != mDeviceMap.end() && mRegistry != nullptr)
         mRegistry->DeviceFullStatusUpdate(nodeName.c_str(), found->second.mConnected, found->second.mData);
@@ -493,7 +517,7 @@ void cReceiverManager::RequestingFullStatusUpdate(const std::string& nodeName)
 
 void cReceiverManager::DeviceSetAudioSourceRequested(QString nodeName, UBYTE channel, sAudioSource source)
 {
-    Lock lock(mLock);
+    cProtocolLock lock(mTransport);
     if (mRegistry != nullptr)
         mRegistry->DeviceAudioSourceSet(nodeName, source, channel);
 }
@@ -503,7 +527,7 @@ void cReceiverManager::DeviceSetAllAudioSourceRequested(QString nodeName, UBYTE 
                                                         sAudioSource source1, sAudioSource source2,
                                                         sAudioSource source3)
 {
-    Lock lock(mLock);
+    cProtocolLock lock(mTransport);
     if (mRegistry != nullptr)
         mRegistry->DeviceAllAudioSourceSet(nodeName, category, channelCount, quadversityMode, source0, source1,
                                            source2, source3);
@@ -511,21 +535,21 @@ void cReceiverManager::DeviceSetAllAudioSourceRequested(QString nodeName, UBYTE 
 
 void cReceiverManager::ClearAllUnconnectedAndMutedDevices()
 {
-    Lock lock(mLock);
+    cProtocolLock lock(mTransport);
     if (mRegistry != nullptr)
         mRegistry->ClearingAllUnconnectedAndMutedDevices();
 }
 
 void cReceiverManager::UnassignAllUnconnectedChannels()
 {
-    Lock lock(mLock);
+    cProtocolLock lock(mTransport);
     if (mRegistry != nullptr)
         mRegistry->UnassigningAllUnconnectedChannels();
 }
 
 void cReceiverManager::UnassignAllChannels()
 {
-    Lock lock(mLock);
+    cProtocolLock lock(mTransport);
     if (mRegistry != nullptr)
         mRegistry->UnassigningAllChannels();
 }

@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <map>
-#include <mutex>
 #include <string>
 
 class cExternalDeviceManager;
@@ -20,7 +19,7 @@ class cReceiverTransport;
 // values and reports every change to the external device registry; and sends them the gain,
 // mute and locate requests of the console.
 //
-// One recursive lock, the protocol lock, guards every device record and every call into the
+// The protocol layer's recursive lock guards every device record and every call into the
 // registry, whichever thread (discovery, receive, timer or worker) makes it.
 class cReceiverManager
 {
@@ -51,8 +50,6 @@ public:
 
     cReceiverManager(const cReceiverManager&) = delete;
     cReceiverManager& operator=(const cReceiverManager&) = delete;
-
-    std::recursive_mutex& ProtocolLock() const { return mLock; }
 
     // Protocol events.
     void ComponentDiscovered(const CCid& cid, const CCid& dcid);
@@ -103,7 +100,6 @@ private:
 
     cExternalDeviceManager* mRegistry;
     cReceiverTransport& mTransport;
-    mutable std::recursive_mutex mLock;
     const cDcidInfoList& mDcidInfoList;
     DeviceMap mDeviceMap;
 };

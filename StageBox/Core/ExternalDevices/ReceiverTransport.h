@@ -3,12 +3,18 @@
 #include "KVNet/Core/KVTypes.h"
 #include "StageBox/Core/ExternalDevices/Acn/AcnComponentId.h"
 
-// What the receiver manager needs of the protocol layer beneath it: one session that the rack
-// leads, DMP requests to its members, and whether discovery still vouches for a component.
+// What the receiver manager needs of the protocol layer beneath it: the layer's lock, one
+// session that the rack leads, DMP requests to its members, and whether discovery still vouches
+// for a component.
 class cReceiverTransport
 {
 public:
     virtual ~cReceiverTransport() = default;
+
+    // The layer's recursive lock, which it holds itself while it reports events, so that the
+    // receiver manager's own lock and the layer's are one and cannot be taken in two orders.
+    virtual void LockProtocol() = 0;
+    virtual void UnlockProtocol() = 0;
 
     // Sends the device a join into the rack's session, making the session with the first
     // device; false when no session can be made.

@@ -1,9 +1,13 @@
 #include "StageBox/Core/MIDI/TCPMidiServer.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
 #include "StageBox/Core/MIDI/SocketMIDISendReceiver.h"
 
 #include <QTcpSocket>
+
+#include <chrono>
+#include <thread>
 
 cTCPMidiServer::cTCPMidiServer(QObject* parent, const QHostAddress& address, quint16 port, qint64 idleLimitMs,
                                const std::atomic<bool>* stopping)
@@ -48,26 +52,53 @@ std::vector<sMIDIConnectionObjects> cTCPMidiServer::ReleaseConnections()
     return released;
 }
 
+// Slots are taken and freed under the messages-poll lock, which the receivers take again to
+// create and delete their net objects (it is recursive): so the lock, which the one stopping the
+// server may hold, is waited for here only, where stopping is looked at.
 void cTCPMidiServer::incomingConnection(qintptr socketDescriptor)
 {
-    if (IsStopping()) {
+    if (!LockMessagesPollUnlessStopping()) {
         Refuse(socketDescriptor);
         return;
     }
+    const bool served = Serve(socketDescriptor);
+    SyscallMessagesPollUnLock();
+    if (!served)
+        Refuse(socketDescriptor);
+}
+
+bool cTCPMidiServer::LockMessagesPollUnlessStopping() const
+{
+    // The delivery thread takes the lock for each message it delivers, so a try finds it free
+    // within a few tries even while a burst is delivered.
+    constexpr auto kRetryAfter = std::chrono::microseconds(200);
+    while (!SyscallMessagesPollTryLock()) {
+        if (IsStopping())
+            return false;
+        std::this_thread::sleep_for(kRetryAfter);
+    }
+    if (!IsStopping())
+        return true;
+    SyscallMessagesPollUnLock();
+    return false;
+}
+
+bool cTCPMidiServer::Serve(qintptr socketDescriptor)
+{
     FreeFinishedSlots();
     for (UBYTE slot = 0; slot < kNumberOfSlots; ++slot) {
         if (mSlots[slot] == nullptr) {
             mSlots[slot] = new cSocketMIDISendReceiver(socketDescriptor, slot);
-            return;
+            return true;
         }
     }
     const int slot = TakeSlotOfIdleClient();
     if (slot < 0) {
         DebugErrTrace(TRACE_HERE, "A fifth MIDI over TCP client is refused");
-        Refuse(socketDescriptor);
-        return;
+        return false;
     }
     mSlots[size_t(slot)] = new cSocketMIDISendReceiver(socketDescriptor, UBYTE(slot));
+    return true;
 }
 
 void cTCPMidiServer::FreeFinishedSlots()

@@ -28,7 +28,8 @@ public:
 
     // Listens on the address given by the owner. While stopping is set the server takes no new
     // connection and frees no slot, as both need the messages-poll lock, which the one stopping
-    // the server may hold.
+    // the server may hold; a connection that arrived just before is refused as soon as stopping
+    // is set, even while it waits for that lock.
     cTCPMidiServer(QObject* parent, const QHostAddress& address, quint16 port, qint64 idleLimitMs,
                    const std::atomic<bool>* stopping = nullptr);
     ~cTCPMidiServer() override;
@@ -42,6 +43,11 @@ protected:
 
 private:
     bool IsStopping() const { return mStopping != nullptr && mStopping->load(); }
+    // Takes the messages-poll lock unless the server is stopping, however long it is held by
+    // others; false, without the lock, once stopping is set.
+    bool LockMessagesPollUnlessStopping() const;
+    // Gives the connection a slot; false when it is refused.
+    bool Serve(qintptr socketDescriptor);
     void FreeFinishedSlots();
     // The slot of the client silent for longest past the idle limit, now free; -1 for none.
     int TakeSlotOfIdleClient();

@@ -1,9 +1,11 @@
 // The receiver datagrams and the registry's status record, each against copying its bytes: a
-// DMP event datagram of 20 properties parsed property by property (the target: within five
-// times the copy and no allocation), and a status record of fifty devices packed and unpacked.
+// DMP event datagram of 20 properties parsed property by property, alone and as the ACN layer
+// receives it from a session member (the target: within five times the copy and no
+// allocation), and a status record of fifty devices packed and unpacked.
 
 #include "StageBox/Core/ExternalDevices/Acn/AcnDatagram.h"
 #include "StageBox/Core/ExternalDevices/Acn/AcnDatagramParser.h"
+#include "StageBox/Core/ExternalDevices/Acn/AcnLibrary.h"
 #include "StageBox/Core/ExternalDevices/ExternalDeviceStatusRecord.h"
 #include "bench/support/BenchMain.h"
 #include "tests/support/AllocationCounter.h"
@@ -66,6 +68,73 @@ void BM_ParseDmpEventDatagram(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(datagram.size()));
 }
 BENCHMARK(BM_ParseDmpEventDatagram);
+
+// A connected member of the layer's session, whose DMP properties a counting callback takes.
+class cLayerWithMember
+{
+public:
+    static constexpr ULONG kAddress = 0x0200000A;
+    static constexpr UWORD kPort = 5000;
+
+    cLayerWithMember()
+    {
+        sdt_init();
+        sdt_startup(1);
+        dmp_register_cb(&cLayerWithMember::Property, &cLayerWithMember::Size, this);
+        CCid own;
+        own.Bytes()[0] = 0xC0;
+        mMember.Bytes()[0] = 0x1A;
+        component_s* local = sdt_add_component(own, own, 1, 3, &callBack_for_DMP);
+        slp_fa_cb(mMember, mMember, kAddress, kPort);
+        mSession = sdt_create_session(local, sdt_find_component(mMember.Bytes().data()), kAcnProtocolDmp, 0);
+        cAcnDatagramWriter accepted(eAcnVector::JoinAccepted, mMember);
+        accepted.AddUWORD(sdt_session_number(mSession));
+        std::size_t length = 0;
+        const UBYTE* bytes = accepted.Finish(length);
+        netx_handle_datagram(bytes, length, kAddress, kPort);
+    }
+    ~cLayerWithMember()
+    {
+        dmp_deregister_cb();
+        sdt_shutdown();
+    }
+
+    UWORD SessionNumber() const { return sdt_session_number(mSession); }
+    const CCid& Member() const { return mMember; }
+    ULONG mSum = 0;
+
+private:
+    static void Property(void* context, UBYTE, component_s*, component_s*, sdt_session_s*, ULONG address,
+                         const UBYTE* value, UWORD size)
+    {
+        static_cast<cLayerWithMember*>(context)->mSum += address + (size > 0 ? value[0] : 0);
+    }
+    static UWORD Size(void*, ULONG address, const UBYTE*, const UBYTE*) { return (address & 1) != 0 ? 2 : 4; }
+
+    CCid mMember;
+    sdt_session_s* mSession = nullptr;
+};
+
+void BM_ReceiveDmpEventDatagram(benchmark::State& state)
+{
+    cLayerWithMember layer;
+    std::vector<UBYTE> datagram = EventDatagram();
+    // From the member, in its session.
+    std::memcpy(datagram.data() + 4, layer.Member().Bytes().data(), CCid::kSize);
+    datagram[kAcnHeaderLength] = UBYTE(layer.SessionNumber() >> 8);
+    datagram[kAcnHeaderLength + 1] = UBYTE(layer.SessionNumber());
+    cAllocationCounter::Start();
+    for (auto _ : state) {
+        netx_handle_datagram(datagram.data(), datagram.size(), cLayerWithMember::kAddress, cLayerWithMember::kPort);
+        benchmark::DoNotOptimize(layer.mSum);
+    }
+    cAllocationCounter::Stop();
+    state.counters["allocations"] =
+        benchmark::Counter(double(cAllocationCounter::Count()), benchmark::Counter::kAvgIterations);
+    state.counters["properties"] = benchmark::Counter(double(layer.mSum != 0 ? kEventProperties : 0));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(datagram.size()));
+}
+BENCHMARK(BM_ReceiveDmpEventDatagram);
 
 void BM_CopyDmpEventDatagram(benchmark::State& state)
 {

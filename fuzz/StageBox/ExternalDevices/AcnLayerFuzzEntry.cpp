@@ -1,44 +1,70 @@
 #include "fuzz/StageBox/ExternalDevices/AcnLayerFuzzEntry.h"
 
 #include "StageBox/Core/ExternalDevices/Acn/AcnDatagram.h"
-#include "StageBox/Core/ExternalDevices/ReceiverDatagramHandler.h"
-#include "StageBox/Core/ExternalDevices/ReceiverManager.h"
-#include "StageBox/Core/ExternalDevices/ReceiverTransport.h"
+#include "StageBox/Core/ExternalDevices/Acn/AcnLibrary.h"
+#include "StageBox/Core/ExternalDevices/ReceiverAcnTransport.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
-// Accepts every request and remembers nothing: the fuzzed side is what comes in.
-class cSilentTransport : public cReceiverTransport
+constexpr ULONG kFromAddress = 0x0200000A;
+constexpr UWORD kFromPort = 5000;
+constexpr UWORD kDiscoveryBit = 0x8000;
+constexpr std::size_t kSessionOffset = kAcnHeaderLength;
+
+bool CarriesSession(UBYTE vector)
 {
-public:
-    bool JoinSession(const CCid&) override { return true; }
-    bool HasSession() const override { return true; }
-    void QueueSubscribe(const CCid&, ULONG) override {}
-    void QueueGet(const CCid&, ULONG) override {}
-    void Flush(const CCid&) override {}
-    void SetProperty(const CCid&, ULONG, UBYTE) override {}
-    bool IsComponentPresent(const CCid& device) const override { return device.Bytes()[15] % 4 != 0; }
-};
+    return vector >= UBYTE(eAcnVector::Join) && vector <= UBYTE(eAcnVector::Heartbeat);
+}
 
 } // namespace
 
 sAcnLayerFuzzOutcome RunAcnLayerFuzzInput(const UBYTE* data, std::size_t size)
 {
-    cSilentTransport transport;
-    cReceiverManager receivers(nullptr, transport);
-    cReceiverDatagramHandler handler(receivers);
+    // The layer as the receiver network starts it, without its sockets and threads.
+    acn_port_protect_startup();
+    sdt_init();
+    cReceiverAcnTransport transport(nullptr);
+    dmp_register_cb(&cReceiverAcnTransport::DmpCallback, &cReceiverAcnTransport::GetDataSize, &transport);
+    sdt_register_app_cb(&cReceiverAcnTransport::SdtCallback, &transport);
+    sdt_startup(1);
+    discover_register_cb(&cReceiverAcnTransport::DiscoverCallback, &transport);
+    discover_set_slp_timing_params(90, 1);
+    CCid own;
+    own.Bytes()[0] = 0xC0;
+    transport.SetLocalComponent(sdt_add_component(own, own, 1, 3, &callBack_for_DMP));
+
     sAcnLayerFuzzOutcome outcome;
+    UBYTE datagram[kAcnMaximumDatagram + 1];
     std::size_t offset = 0;
     while (size - offset >= 2) {
-        const std::size_t length = std::min<std::size_t>((data[offset] << 8) | data[offset + 1], size - offset - 2);
+        const UWORD header = UWORD((data[offset] << 8) | data[offset + 1]);
         offset += 2;
-        ParseAcnDatagram(data + offset, length, handler);
-        receivers.ReconnectDevices();
+        const std::size_t length = std::min<std::size_t>(header & ~kDiscoveryBit, size - offset);
+        const std::size_t kept = std::min(length, sizeof(datagram));
+        std::memcpy(datagram, data + offset, kept);
+        if (kept >= kSessionOffset + 2 && CarriesSession(datagram[3])) {
+            const UWORD session = sdt_session_number(transport.Session());
+            datagram[kSessionOffset] ^= UBYTE(session >> 8);
+            datagram[kSessionOffset + 1] ^= UBYTE(session);
+        }
+        if ((header & kDiscoveryBit) != 0)
+            slp_handle_datagram(datagram, kept, kFromAddress, kFromPort);
+        else
+            netx_handle_datagram(datagram, kept, kFromAddress, kFromPort);
+        sdt_tick(nullptr);
+        discover_tick(nullptr);
+        transport.Receivers().ReconnectDevices();
         offset += length;
         ++outcome.mDatagrams;
     }
-    outcome.mDevices = receivers.NumberOfDevices();
+    outcome.mDevices = transport.Receivers().NumberOfDevices();
+
+    dmp_deregister_cb();
+    sdt_deregister_app_cb();
+    discover_register_cb(nullptr, nullptr);
+    sdt_shutdown();
     return outcome;
 }

@@ -84,15 +84,10 @@ protected:
         mController.reset();
     }
 
-    // Runs the main thread's queued slots and the syscall side until the condition holds.
     template <typename Condition>
     bool Until(Condition condition)
     {
-        return cKVNetTestSystem::WaitFor([&] {
-            QCoreApplication::processEvents();
-            mSystem.DeliverAll();
-            return condition();
-        }, 60000);
+        return mSystem.RunUntil(condition);
     }
     void Request(UWORD method) { PostToObject(mSystem, *mServer, method, {}, mClient.GetHandle()); }
     std::vector<cKVNetMessage> Received(UWORD method) { return mClient.ReceivedWithMethod(method); }
@@ -118,6 +113,24 @@ TEST_F(EventLogServerTest, ANewEventReachesTheLinksWithinOneTick)
     EXPECT_EQ(payload.back(), 0);
     const QString line = QString::fromUtf8(reinterpret_cast<const char*>(payload.data()));
     EXPECT_TRUE(line.endsWith(" :: hello&delim;world :: 1 :: -1\n")) << line.toStdString();
+}
+
+TEST_F(EventLogServerTest, ABurstBeyondTheQueueIsCountedInOneEvent)
+{
+    const int burst = cEventLogServer::kMaximumQueuedEvents + 3;
+    for (int event = 0; event < burst; ++event)
+        mLogger->EventLoggerReportEvent("burst");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Until([&] {
+        mSystem.Tick();
+        return Received(cEventLogServer::kNewEventParameter).size() >= size_t(cEventLogServer::kMaximumQueuedEvents);
+    }));
+    for (int i = 0; i < 5; ++i)
+        Until([] { return true; });
+    const std::vector<cKVNetMessage> events = Received(cEventLogServer::kNewEventParameter);
+    ASSERT_EQ(events.size(), size_t(cEventLogServer::kMaximumQueuedEvents) + 1);
+    const QByteArray notice(events.back().GetDataBufferString(0));
+    EXPECT_TRUE(notice.contains(" :: 3 events dropped :: 2 :: ")) << notice.toStdString();
 }
 
 TEST_F(EventLogServerTest, ListsGoOutInPagesToTheirRequesterOnly)
@@ -156,6 +169,20 @@ TEST_F(EventLogServerTest, ListsGoOutInPagesToTheirRequesterOnly)
     cEventLogServer::ForEachPage(events, [&](const QByteArray& text, UWORD, bool) { sizes.push_back(text.size()); });
     for (size_t page = 0; page + 1 < sizes.size(); ++page)
         EXPECT_GT(sizes[page], cEventLogServer::kMaximumPageBytes - 130);
+}
+
+TEST_F(EventLogServerTest, ASynchronisedLinkGetsItsListAtOnce)
+{
+    mLogger->EventLoggerReportEvent("the only event");
+    mSystem.DeliverAll();
+    AddListener(mSystem, *mServer, cEventLogServer::kRecentListParameter, mClient,
+                cEventLogServer::kRecentListParameter, true);
+    ASSERT_TRUE(Until([&] { return !Received(cEventLogServer::kRecentListParameter).empty(); }));
+    const cKVNetMessage page = Received(cEventLogServer::kRecentListParameter).front();
+    EXPECT_EQ(page.GetDataBufferUBYTE(0), 1);
+    EXPECT_EQ(page.GetDataBufferUWORD(1), 1);
+    EXPECT_TRUE(QByteArray(page.GetDataBufferString(3)).endsWith(" :: the only event :: 3 :: -1\n"));
+    EXPECT_EQ(Received(cEventLogServer::kRecentListParameter).size(), 1u);
 }
 
 TEST_F(EventLogServerTest, TheArchiveGoesOutInChunksThatMakeTheWholeFile)

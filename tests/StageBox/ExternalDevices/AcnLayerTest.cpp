@@ -1,4 +1,5 @@
 #include "StageBox/Core/ExternalDevices/Acn/AcnDatagram.h"
+#include "StageBox/Core/ExternalDevices/Acn/AcnLibrary.h"
 #include "fuzz/FuzzInputFolder.h"
 #include "fuzz/StageBox/ExternalDevices/AcnLayerFuzzEntry.h"
 
@@ -165,6 +166,110 @@ TEST(AcnLayerTest, EverySeedAndEveryInputThatOnceFailedRunsThroughTheReceiverMan
         const sAcnLayerFuzzOutcome outcome = RunAcnLayerFuzzInput(input.data(), input.size());
         EXPECT_LE(outcome.mDevices, outcome.mDatagrams);
     }
+}
+
+// The layer with one device found at an address and joined into the local component's
+// session; counts the session events and DMP properties the layer hands on.
+class AcnLayerSessionTest : public ::testing::Test
+{
+protected:
+    static constexpr ULONG kAddress = 0x0200000A;
+    static constexpr UWORD kPort = 5000;
+
+    void SetUp() override
+    {
+        sdt_init();
+        sdt_startup(1);
+        sdt_register_app_cb(&AcnLayerSessionTest::Event, this);
+        dmp_register_cb(&AcnLayerSessionTest::Property, &AcnLayerSessionTest::Size, this);
+        mLocal.Bytes()[0] = 0xC0;
+        mDevice.Bytes()[0] = 0x1A;
+        component_s* local = sdt_add_component(mLocal, mLocal, 1, 3, &callBack_for_DMP);
+        slp_fa_cb(mDevice, mDevice, kAddress, kPort);
+        mSession = sdt_create_session(local, sdt_find_component(mDevice.Bytes().data()), kAcnProtocolDmp, 0);
+        ASSERT_NE(mSession, nullptr);
+    }
+    void TearDown() override
+    {
+        sdt_deregister_app_cb();
+        dmp_deregister_cb();
+        sdt_shutdown();
+    }
+
+    std::vector<UBYTE> SessionDatagram(eAcnVector vector, UWORD session) const
+    {
+        cAcnDatagramWriter writer(vector, mDevice);
+        writer.AddUWORD(session);
+        if (vector == eAcnVector::Dmp) {
+            writer.BeginCommand(DmpEvent);
+            writer.AddAddress(0x2000102);
+            const UBYTE gain = 0x05;
+            writer.AddValue(&gain, 1, false);
+        }
+        std::size_t length = 0;
+        const UBYTE* bytes = writer.Finish(length);
+        return std::vector<UBYTE>(bytes, bytes + length);
+    }
+    void Receive(const std::vector<UBYTE>& datagram, UWORD port = kPort)
+    {
+        netx_handle_datagram(datagram.data(), datagram.size(), kAddress, port);
+    }
+    UWORD Session() const { return sdt_session_number(mSession); }
+
+    static void Event(void* test, sdt_event_type event, component_s*, component_s*, sdt_session_s*)
+    {
+        static_cast<AcnLayerSessionTest*>(test)->mEvents.push_back(int(event));
+    }
+    static void Property(void* test, UBYTE, component_s*, component_s*, sdt_session_s*, ULONG, const UBYTE*, UWORD)
+    {
+        ++static_cast<AcnLayerSessionTest*>(test)->mProperties;
+    }
+    static UWORD Size(void*, ULONG, const UBYTE*, const UBYTE*) { return 1; }
+
+    CCid mLocal;
+    CCid mDevice;
+    sdt_session_s* mSession = nullptr;
+    std::vector<int> mEvents;
+    int mProperties = 0;
+};
+
+TEST_F(AcnLayerSessionTest, OnlyAConnectedMemberAtItsOwnAddressIsHeard)
+{
+    // Not yet connected: its DMP is dropped.
+    Receive(SessionDatagram(eAcnVector::Dmp, Session()));
+    EXPECT_EQ(mProperties, 0);
+    // An answer to the join from another port is not the device's.
+    Receive(SessionDatagram(eAcnVector::JoinAccepted, Session()), kPort + 1);
+    EXPECT_TRUE(mEvents.empty());
+    Receive(SessionDatagram(eAcnVector::JoinAccepted, Session()));
+    EXPECT_EQ(mEvents, (std::vector<int>{SDT_EVENT_CONNECTED}));
+    // Connected: its DMP is heard, but not in another session or from another port.
+    Receive(SessionDatagram(eAcnVector::Dmp, Session()));
+    Receive(SessionDatagram(eAcnVector::Dmp, UWORD(Session() ^ 1)));
+    Receive(SessionDatagram(eAcnVector::Dmp, Session()), kPort + 1);
+    EXPECT_EQ(mProperties, 1);
+    // Its leave loses it; a second leave finds no member.
+    Receive(SessionDatagram(eAcnVector::Leave, Session()));
+    Receive(SessionDatagram(eAcnVector::Leave, Session()));
+    EXPECT_EQ(mEvents, (std::vector<int>{SDT_EVENT_CONNECTED, SDT_EVENT_LOST}));
+}
+
+TEST_F(AcnLayerSessionTest, UnansweredJoinExpiresAndSilentMemberIsLost)
+{
+    for (int tick = 0; tick < 30; ++tick)
+        sdt_tick(nullptr);
+    EXPECT_EQ(mEvents, (std::vector<int>{SDT_EVENT_EXPIRED}));
+    sdt_add_to_session(mSession, sdt_find_component(mDevice.Bytes().data()), kAcnProtocolDmp);
+    Receive(SessionDatagram(eAcnVector::JoinAccepted, Session()));
+    // Heartbeat answers keep it; five seconds of silence lose it.
+    for (int tick = 0; tick < 45; ++tick)
+        sdt_tick(nullptr);
+    Receive(SessionDatagram(eAcnVector::Heartbeat, Session()));
+    for (int tick = 0; tick < 49; ++tick)
+        sdt_tick(nullptr);
+    EXPECT_EQ(mEvents.back(), SDT_EVENT_CONNECTED);
+    sdt_tick(nullptr);
+    EXPECT_EQ(mEvents, (std::vector<int>{SDT_EVENT_EXPIRED, SDT_EVENT_CONNECTED, SDT_EVENT_LOST}));
 }
 
 } // namespace

@@ -32,6 +32,9 @@ protected:
         mManager = std::make_unique<cExternalDeviceManager>(*mStorage);
         mWorker = std::make_unique<cExternalDeviceWorker>(*mManager);
         mWorker->ConnectRequests();
+        // Runs on the test thread, which must not wait for a receiver network: the registry
+        // alone serves the requests, as before the integration is switched on.
+        QObject::disconnect(mManager.get(), &cExternalDeviceManager::SetShureSystemActive, mWorker.get(), nullptr);
         mSystem.DeliverAll();
     }
 

@@ -1,5 +1,8 @@
 #include "StageBox/Core/ExternalDevices/ExternalDeviceController.h"
 #include "tests/StageBox/ExternalDevices/ExternalDeviceFixture.h"
+#include "tests/support/PrivateLoopback.h"
+
+#include <QElapsedTimer>
 
 #include <pthread.h>
 #include <sched.h>
@@ -56,6 +59,23 @@ TEST_F(ExternalDeviceWorkerTest, ThreadRaisesItsPriorityOnlyWhenPermittedAndServ
     }));
     controller.reset();
     EXPECT_EQ(mSystem.Log().HasError("Unable to set ExternalDevice priority"), !MayRaiseToRealTime());
+}
+
+TEST_F(ExternalDeviceWorkerTest, ActiveIntegrationWithoutItsInterfaceDoesNotHoldUpTheStop)
+{
+    // A namespace of its own has no "en0", wherever the test runs.
+    EnterPrivateLoopback();
+    Manager().UpdateShureSystemActive(true);
+    // At once, while the worker may still be making the receiver side, and once it waits.
+    for (int runMs : {0, 5, 100}) {
+        QElapsedTimer timer;
+        timer.start();
+        auto controller = std::make_unique<cExternalDeviceController>(Manager());
+        QThread::msleep(runMs);
+        controller.reset();
+        EXPECT_LT(timer.elapsed(), runMs + 2000) << "after " << runMs << " ms";
+    }
+    mSystem.DeliverAll();
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 #include "StageBox/Core/ExternalDevices/ReceiverManager.h"
 #include "StageBox/Core/ExternalDevices/ReceiverTransport.h"
 #include "tests/StageBox/ExternalDevices/ExternalDeviceFixture.h"
+#include "tests/StageBox/ExternalDevices/ReceiverClassIds.h"
 
+#include <mutex>
 #include <set>
 
 namespace {
@@ -19,6 +21,8 @@ struct sSent
 class cRecordingTransport : public cReceiverTransport
 {
 public:
+    void LockProtocol() override { mLock.lock(); }
+    void UnlockProtocol() override { mLock.unlock(); }
     bool JoinSession(const CCid&) override
     {
         mSent.push_back({'J', 0, 0});
@@ -42,6 +46,7 @@ public:
         return addresses;
     }
 
+    std::recursive_mutex mLock;
     std::vector<sSent> mSent;
     std::set<CCid> mGone;
     bool mSession = false;
@@ -54,13 +59,7 @@ CCid ReceiverCid(const char* text)
     return id;
 }
 
-const char* const kUlxd1 = "CCCD012C-E139-11DF-8DF8-0015C5F3F612";
-const char* const kUlxd4 = "CCD1CAF4-E139-11DF-9F98-0015C5F3F612";
-const char* const kQlxd = "CCE8D7E4-E139-11DF-86E4-0015C5F3F612";
-const char* const kAxt = "CCB90E10-E139-11DF-8E92-0015C5F3F612";
-const char* const kP10T = "CCC665EC-E139-11DF-86B9-0015C5F3F612";
-const char* const kAd2 = "CD282D40-E139-11DF-8481-0015C5F3F612";
-const char* const kAd4 = "CD28E12C-E139-11DF-8153-0015C5F3F612";
+using namespace ReceiverClassIds;
 
 class ReceiverManagerTest : public ExternalDeviceFixture
 {
@@ -327,6 +326,14 @@ TEST_F(ReceiverManagerTest, OverdueAnswersAreSkippedStageByStage)
     EXPECT_TRUE(mSystem.Log().HasError("subscriptions unanswered"));
     Event(mCid, kGain, {0x05});
     EXPECT_EQ(Device(49).GetGain(0), 5);
+
+    // A transmitter waits for nothing: however long it is connected, nothing is overdue.
+    const CCid transmitter = ReceiverCid("1A2B3C4D-0000-0000-0000-0000000000FF");
+    mSystem.Log().Clear();
+    Connect(transmitter, kP10T, false);
+    for (int pass = 0; pass <= 3 * cReceiverManager::kStageTimeLimitPasses; ++pass)
+        mReceivers->ReconnectDevices();
+    EXPECT_FALSE(mSystem.Log().HasError("unanswered"));
 }
 
 TEST_F(ReceiverManagerTest, UnknownClassesAreIgnoredAndClashingNamesAreBothKept)

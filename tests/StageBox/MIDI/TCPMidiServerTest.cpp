@@ -238,6 +238,30 @@ TEST_F(TCPMidiServerTest, StoppingUnderTheMessagesPollLockEndsCleanlyWithClients
     EXPECT_TRUE(mThread->Stop()) << "stopping again is harmless";
 }
 
+// A client that arrives while the one about to stop the server holds the messages-poll lock
+// finds the server thread waiting for that lock; the stop must not wait for it in turn.
+TEST_F(TCPMidiServerTest, AClientArrivingWhileTheStopperHoldsTheLockHoldsUpNeitherTheStopNorTheOthers)
+{
+    QTcpSocket& linked = Connect();
+    ASSERT_TRUE(WaitForLinkedClients(1));
+    QElapsedTimer timer;
+    {
+        const cMessagesPollLocker lock;
+        QTcpSocket& newcomer = Connect();
+        // Long enough for the server thread to be inside the accept, waiting for the lock.
+        QThread::msleep(200);
+        timer.start();
+        EXPECT_TRUE(mThread->Stop());
+        EXPECT_LT(timer.elapsed(), qint64(cTCPMidiServerThread::kStopTimeoutMs));
+        EXPECT_TRUE(Closed(newcomer));
+    }
+    EXPECT_TRUE(Closed(linked));
+    mSystem.DeliverAll();
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("TCP MIDI Manager 00"), nullptr);
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("TCP MIDI Manager 01"), nullptr);
+    EXPECT_EQ(mSystem.Log().CountErrors("did not stop"), 0);
+}
+
 // Clients that fell silent, or vanished without a word, never lock the controller out.
 TEST_F(TCPMidiServerTest, ANewcomerTakesTheSlotOfTheClientSilentLongestPastTheLimit)
 {

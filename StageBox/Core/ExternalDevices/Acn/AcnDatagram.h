@@ -17,7 +17,7 @@
 //
 // Bodies by vector:
 //   Advertise                       16 bytes: the sender's device class id
-//   Join, JoinAccepted, JoinRefused, MembershipExpired, Leave
+//   Join, JoinAccepted, JoinRefused, MembershipExpired, Leave, Heartbeat
 //                                   2 bytes: the session number
 //   Dmp                             2 bytes: the session number, then DMP commands to the end:
 //       0  1  command (eDmpCommand)
@@ -38,6 +38,7 @@ enum class eAcnVector : UBYTE {
     MembershipExpired = 5,
     Leave = 6,
     Dmp = 7,
+    Heartbeat = 8,
 };
 
 enum eDmpCommand : UBYTE {
@@ -108,6 +109,8 @@ public:
     void AddValue(const UBYTE* value, UWORD size, bool variable);
     void EndCommand();
 
+    // The bytes written so far, header included.
+    std::size_t Length() const { return mLength; }
     // The finished datagram; null with length 0 when something did not fit.
     const UBYTE* Finish(std::size_t& length);
 

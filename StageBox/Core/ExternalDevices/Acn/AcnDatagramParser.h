@@ -138,6 +138,7 @@ bool ParseAcnDatagramWith(const UBYTE* bytes, std::size_t length, Handler& handl
     case eAcnVector::JoinRefused:
     case eAcnVector::MembershipExpired:
     case eAcnVector::Leave:
+    case eAcnVector::Heartbeat:
         if (bodyLength != 2)
             break;
         handler.OnSessionMessage(sender, vector, ReadUWORD(body));

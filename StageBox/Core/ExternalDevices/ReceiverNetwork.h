@@ -1,0 +1,86 @@
+#pragma once
+
+#include "KVNet/Core/KVTypes.h"
+#include "StageBox/Core/ExternalDevices/Acn/AcnComponentId.h"
+#include "StageBox/Core/ExternalDevices/ReceiverAcnTransport.h"
+#include "StageBox/Core/ExternalDevices/ReceiverManager.h"
+
+#include <QMutex>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+class cExternalDeviceManager;
+
+// Runs the ACN layer for the receiver manager on the network interface "en0": starts it once
+// the interface has an IPv4 address and mask, and stops and starts it again whenever either
+// changes, and drives its timing and its receiving on threads of its own.
+//
+// The worker thread creates it, waits in WaitForLibStarted until the layer runs (or the rack
+// stops), and deletes it when it ends.
+class cReceiverNetwork final
+{
+public:
+    static constexpr const char* kInterfaceName = "en0";
+    static constexpr const char* kDeviceClass = "EE9D7AC0-22F9-11E8-9785-0015C5F3F612";
+    static constexpr const char* kComponentName = "Test Console";
+    // Between a stop and the start that follows an address change.
+    static constexpr int kRestartPauseMs = 200;
+
+    explicit cReceiverNetwork(cExternalDeviceManager* registry);
+    ~cReceiverNetwork();
+
+    cReceiverNetwork(const cReceiverNetwork&) = delete;
+    cReceiverNetwork& operator=(const cReceiverNetwork&) = delete;
+
+    cReceiverManager& Receivers() { return mTransport.Receivers(); }
+
+    // Starts the layer; false once the network is being destroyed.
+    bool StartLib();
+    // Stops the layer if it runs; always true.
+    bool StopLib();
+    bool IsLibStarted() const;
+    // Blocks until the layer has started or WakeLibStartedWait was called, before or since.
+    void WaitForLibStarted();
+    void WakeLibStartedWait();
+
+    // For tests and diagnostics: the rack's own component id and how often the layer started.
+    const CCid& OwnCid() const { return mCid; }
+    int NumberOfStarts() const { return mStarts.load(); }
+
+private:
+    void IpChangeThread();
+    void TimerThread();
+    void ReceiveThread();
+    // Sleeps, or returns false at once when the IP change thread is to end.
+    bool IpChangeSleep(int milliseconds);
+    void ReconnectDevices();
+
+    cReceiverAcnTransport mTransport;
+
+    std::thread mIpChangeThread;
+    std::thread mTimerThread;
+    std::thread mReceiveThread;
+    std::mutex mIpChangeMutex;
+    std::condition_variable mIpChangeWake;
+    bool mIpChangeCancelled = false;
+
+    QWaitCondition mLibStartedCondition;
+    mutable QMutex mLibStartedMutex;
+    bool mLibStarted = false;
+    bool mLibStartedReleased = false;
+
+    QMutex mStartStopMutex;
+    bool mEnabled = true;
+    std::atomic<bool> mThreadsRunning{false};
+    std::atomic<int> mStarts{0};
+
+    std::string mUacn;
+    std::string mFctn;
+    CCid mCid;
+    CCid mDcid;
+};
