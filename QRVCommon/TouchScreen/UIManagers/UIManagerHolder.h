@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+class cSceneManagerIntermediateClient;
 class cUIUserProfileManager;
 
 // The process's holder of the touch screen's UI managers, created on first use (one per pass
@@ -27,10 +28,14 @@ public:
 
     cUIUserProfileManager* GetUserProfileManager() const { return mUserProfileManager; }
     void SetUserProfileManager(cUIUserProfileManager* manager) { mUserProfileManager = manager; }
+    // The scene client, null until made; guarded like the profile manager.
+    cSceneManagerIntermediateClient* GetSceneManagerIntermediateClient() const;
+    void SetSceneManagerIntermediateClient(cSceneManagerIntermediateClient* client);
 
 private:
     cUIManagerHolder() = default;
 
     QPointer<cUIUserProfileManager> mUserProfileManager;
+    QPointer<cSceneManagerIntermediateClient> mSceneClient;
     int mInitialEnquiries = 0;
 };
