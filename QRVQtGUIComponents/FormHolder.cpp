@@ -28,6 +28,7 @@ cFormHolder::cFormHolder(const cControlData& controlData, cFormBase* form, QSize
     : cSquishableWidget(false, false, false, nullptr)
     , cControlData(controlData)
     , mForm(form)
+    , mFormGuard(form)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFixedSize(size);
@@ -44,31 +45,31 @@ cFormHolder::cFormHolder(const cControlData& controlData, cFormBase* form, QSize
 cFormHolder::~cFormHolder()
 {
     // The form goes first, while the holder's layout can still take its widgets off.
-    delete mForm.data();
+    delete GetForm();
 }
 
 void cFormHolder::FormCanClose(cMenuHandlerBase* handler, int form)
 {
-    if (!mForm.isNull())
-        mForm->FormCanClose(handler, form);
+    if (cFormBase* held = GetForm())
+        held->FormCanClose(handler, form);
 }
 
 void cFormHolder::AboutToHideForm()
 {
-    if (!mForm.isNull())
-        mForm->AboutToHideForm();
+    if (cFormBase* form = GetForm())
+        form->AboutToHideForm();
 }
 
 void cFormHolder::AboutToShowForm()
 {
-    if (!mForm.isNull())
-        mForm->AboutToShowForm();
+    if (cFormBase* form = GetForm())
+        form->AboutToShowForm();
 }
 
 void cFormHolder::AboutToAnimateForm()
 {
-    if (!mForm.isNull())
-        mForm->AboutToAnimateForm();
+    if (cFormBase* form = GetForm())
+        form->AboutToAnimateForm();
 }
 
 void cFormHolder::PublicAddToLayer(sLayeredWidgetDetail detail)

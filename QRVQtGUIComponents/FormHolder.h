@@ -41,7 +41,8 @@ public:
     cFormHolder(const cControlData& controlData, cFormBase* form, QSize size);
     ~cFormHolder() override;
 
-    cFormBase* GetForm() const { return mForm; }
+    // Null once the form has gone.
+    cFormBase* GetForm() const { return mFormGuard.isNull() ? nullptr : mForm; }
     cLayeredWidgetLayout* GetLayout() const { return mLayout; }
     const cControlData& GetControlData() const { return *this; }
 
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void RemoveingFromLayer(QWidget* Widget);
 
 private:
-    QPointer<cFormBase> mForm;
+    cFormBase* mForm;
+    QPointer<QWidget> mFormGuard;
     cLayeredWidgetLayout* mLayout;
 };

@@ -124,6 +124,9 @@ public:
     void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) override { mGlobalLayout->AddToLayer(detail); }
     void PublicRemoveFromGlobalLayer(QWidget* widget) override { mGlobalLayout->RemoveFromLayer(widget); }
     void HideHelp() override {}
+    void SetTFTState(eTFTSwitchStates state) override { mTFTState = state; }
+    eTFTSwitchStates GetTFTState() const override { return mTFTState; }
+    void SetScreenState(eScreenState) override {}
 
     cLayeredWidgetLayout* GlobalLayout() const { return mGlobalLayout; }
 
@@ -131,6 +134,7 @@ private:
     QWidget* mFormArea;
     cLayeredWidgetLayout* mGlobalLayout;
     QMap<int, QPointer<cFormHolder>> mShown;
+    eTFTSwitchStates mTFTState = TFT_STATE_OUTPUTS;
 };
 
 // A menu handler whose forms are made by a factory on first use, one holder per form number.
