@@ -7,10 +7,10 @@
 #include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
 #include "QRVQtGUIComponents/SceneBlockingWidgets.h"
-#include "QRVQtGUIComponents/ScenesUpdateFormBase.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/SwitchImageFactory.h"
+#include "TouchScreen/Forms/Scenes/ScenesUpdateForm.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <QPushButton>
@@ -25,14 +25,6 @@ namespace {
 
 const eUserPermissions kPermission = static_cast<eUserPermissions>(7);
 
-class cTestScenesUpdateForm : public cScenesUpdateFormBase
-{
-public:
-    using cScenesUpdateFormBase::cScenesUpdateFormBase;
-    eSceneUpdateMode GetSceneUpdateMode() const override { return mMode; }
-    eSceneUpdateMode mMode = SCENE_UPDATE_MODE_NONE;
-};
-
 // A shown form in a holder with a button to cover.
 class BlockingWidgetTest : public ::testing::Test
 {
@@ -42,7 +34,7 @@ protected:
         gProjectGraphicsFactory = &mGraphics;
         gProjectSwitchImageFactory = &mSwitches;
         cFontManager::Init(1.0f);
-        mForm = new cTestScenesUpdateForm;
+        mForm = new cScenesUpdateForm;
         mHolder = new cFormHolder(cControlData(), mForm, QSize(790, 600));
         mButton = new QPushButton("Gain", mForm);
         mButton->setGeometry(10, 10, 100, 40);
@@ -69,7 +61,7 @@ protected:
     cProjectGraphicsFactory mGraphics;
     cProjectSwitchImageFactory mSwitches;
     cFormHolder* mHolder;
-    cTestScenesUpdateForm* mForm;
+    cScenesUpdateForm* mForm;
     QPushButton* mButton;
 };
 
@@ -182,7 +174,7 @@ TEST_F(BlockingWidgetTest, ASceneUpdateBlocksForARemoteUpdateAndForALocalOneThis
         {SCENE_UPDATE_MODE_NONE, SCENE_UPDATE_MODE_NONE, SCENE_UPDATE_MODE_NONE, false},
     };
     for (const sCase& c : cases) {
-        mForm->mMode = c.form;
+        mForm->SetSceneUpdateMode(c.form);
         client.SetRemoteSceneUpdateMode(c.remote);
         client.SetLocalSceneUpdateMode(c.local);
         overlay->UpdateBlockingIsActive();

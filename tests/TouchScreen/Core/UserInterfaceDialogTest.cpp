@@ -3,6 +3,10 @@
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QRVQtGUIComponents/SmallWidgets.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "TouchScreen/Core/FormContextMenu.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include <QSignalSpy>
@@ -55,6 +59,43 @@ TEST(UserInterfaceDialogTest, HoldersGoToTheSevenPositionsScaledAndTheOldOneHide
     }
     EXPECT_EQ(cUserInterfaceDialogBase::ForScreen(TOUCH_SCREEN_UNIFIED), nullptr);
     cScreenScaling::SetScalingFactor(1.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FormContextMenuTest, AMenuOpensOnItsFormsLayerUnlessLockedToAMissingPermission)
+{
+    cUserInterfaceDialog dialog(TOUCH_SCREEN_UNIFIED, 2, nullptr);
+    cFormBase* form = new cFormBase(dialog);
+    cFormHolder holder(dialog, form, QSize(790, 600));
+    dialog.ShowForm(&holder, FORM_POSITION_CENTRE);
+    form->setGeometry(0, 0, 790, 600);
+    cFormContextMenu* menu = new cFormContextMenu(form);
+    EXPECT_TRUE(menu->RequestOpen());
+    EXPECT_FALSE(menu->IsClosed());
+    EXPECT_EQ(holder.GetLayout()->LayerWidgets(11), QList<QWidget*>({menu}));
+    EXPECT_EQ(menu->geometry(), QRect(0, 0, 790, 600));
+    menu->ForceClose();
+    EXPECT_TRUE(menu->IsClosed());
+    EXPECT_TRUE(holder.GetLayout()->LayerWidgets(11).isEmpty());
+
+    menu->LockToPermission(static_cast<eUserPermissions>(3));
+    EXPECT_FALSE(menu->RequestOpen());
+    EXPECT_TRUE(menu->IsClosed());
+    holder.setParent(nullptr);
+}
+
+TEST(TouchScreenFontManagerTest, TheListBoxStylesExistWhileTheTableDoes)
+{
+    EXPECT_EQ(cTouchScreenFontManager::GetListboxStyles(), nullptr);
+    cTouchScreenFontManager::Init(1.0f);
+    const sListboxFontStyles* styles = cTouchScreenFontManager::GetListboxStyles();
+    ASSERT_NE(styles, nullptr);
+    EXPECT_EQ(styles->Normal, cFontManager::Instance()->mWhite12);
+    cTouchScreenFontManager::Cleanup();
+    EXPECT_EQ(cTouchScreenFontManager::GetListboxStyles(), nullptr);
 }
 
 } // namespace
