@@ -45,3 +45,9 @@ cUserInterfaceDialogBase* cUserInterfaceDialogBase::ForScreen(eTouchScreenType t
         return nullptr;
     }
 }
+
+void cUserInterfaceDialogBase::SetSettingsScreenState(eTFTSwitchStates tftState, eScreenState screenState)
+{
+    SetTFTState(tftState);
+    SetScreenState(screenState);
+}

@@ -36,6 +36,9 @@ public:
     virtual eTFTSwitchStates GetTFTState() const = 0;
     // Routes a screen state to the menu handler that shows it.
     virtual void SetScreenState(eScreenState state) = 0;
+    // The same pair for the settings screen, asked from a processing screen; a dialog that shows
+    // both screens takes them itself.
+    virtual void SetSettingsScreenState(eTFTSwitchStates tftState, eScreenState screenState);
 
     // The dialog that serves a screen type: the touch-screen dialog for the processing and unified
     // screens, the settings dialog for the settings screen, none for the external screen or any

@@ -124,9 +124,15 @@ public:
     void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) override { mGlobalLayout->AddToLayer(detail); }
     void PublicRemoveFromGlobalLayer(QWidget* widget) override { mGlobalLayout->RemoveFromLayer(widget); }
     void HideHelp() override {}
-    void SetTFTState(eTFTSwitchStates state) override { mTFTState = state; }
+    void SetTFTState(eTFTSwitchStates state) override
+    {
+        mTFTState = state;
+        ++mTFTStateChanges;
+    }
     eTFTSwitchStates GetTFTState() const override { return mTFTState; }
-    void SetScreenState(eScreenState) override {}
+    void SetScreenState(eScreenState state) override { mScreenStates.append(state); }
+    int TFTStateChanges() const { return mTFTStateChanges; }
+    const QList<eScreenState>& ScreenStates() const { return mScreenStates; }
 
     cLayeredWidgetLayout* GlobalLayout() const { return mGlobalLayout; }
 
@@ -135,6 +141,8 @@ private:
     cLayeredWidgetLayout* mGlobalLayout;
     QMap<int, QPointer<cFormHolder>> mShown;
     eTFTSwitchStates mTFTState = TFT_STATE_OUTPUTS;
+    int mTFTStateChanges = 0;
+    QList<eScreenState> mScreenStates;
 };
 
 // A menu handler whose forms are made by a factory on first use, one holder per form number.
