@@ -5,6 +5,7 @@
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -86,8 +87,12 @@ TEST_F(NotificationTest, TheLookMovesTheTextAndAReleaseNearATouchablePopupReport
     sNotificationLookAndFeel look;
     look.TaskType = NOTIFICATION_TASK_ICON_ROW;
     look.BorderColour = QColor(0, 174, 239);
+    look.IconName = "INFORMATION";
     popup.SetLookAndFeel(look);
     EXPECT_EQ(popup.TextDisplay()->y(), plainTop + 18);
+    cImageWidget* indicator = popup.findChild<cImageWidget*>("NotificationIndicator");
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_EQ(indicator->geometry(), QRect(65, 5, 90, 15));
 
     QSignalSpy released(&popup, &cNotificationPopupWidget::MouseReleased);
     Release(&popup, QPoint(240, 33));
