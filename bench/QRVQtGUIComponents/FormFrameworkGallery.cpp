@@ -22,29 +22,16 @@
 #include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
+#include "bench/QtGUIComponents/ReadoutGallery.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QImage>
 
 #include <cstdio>
 #include <memory>
 
 namespace {
-
-bool Save(QWidget& widget, const QDir& folder, const char* name)
-{
-    widget.show();
-    QApplication::processEvents();
-    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(40, 44, 48));
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    const QString path = folder.filePath(QString(name) + ".png");
-    const bool saved = image.save(path);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", path.toLocal8Bit().constData());
-    return saved;
-}
 
 bool Popup(const QDir& folder)
 {
@@ -59,7 +46,7 @@ bool Popup(const QDir& folder)
     popup->setParent(&page);
     popup->move(0, 0);
     popup->show();
-    return Save(page, folder, "popup-yes-no");
+    return SaveGalleryPicture(page, folder, "popup-yes-no");
 }
 
 bool TabBars(const QDir& folder)
@@ -90,7 +77,7 @@ bool TabBars(const QDir& folder)
     vertical->AddTabGroup(sideGroup);
     vertical->ShowTabGroup(sideGroup);
     vertical->HighlightTab(2, true);
-    return Save(page, folder, "tab-bars");
+    return SaveGalleryPicture(page, folder, "tab-bars");
 }
 
 bool Banner(const QDir& folder)
@@ -108,7 +95,7 @@ bool Banner(const QDir& folder)
     banner.setParent(&strip);
     banner.move(20, 12);
     banner.show();
-    const bool saved = Save(strip, folder, "virtual-soundcheck-banner");
+    const bool saved = SaveGalleryPicture(strip, folder, "virtual-soundcheck-banner");
     banner.setParent(&page);
     cControlData(record).DestroyControlData();
     return saved;
@@ -127,7 +114,7 @@ bool Notification(const QDir& folder)
     popup->SetLookAndFeel(look);
     popup->SetText("Scene 4 Recalled");
     popup->move(0, 0);
-    const bool saved = Save(*popup, folder, "notification");
+    const bool saved = SaveGalleryPicture(*popup, folder, "notification");
     delete popup;
     return saved;
 }
@@ -166,7 +153,7 @@ bool ProgressAndValues(const QDir& folder)
     filled->GetTextDisplay()->SetText("4.0");
     filled->GetUnitsTextDisplay()->SetText(":1");
     filled->move(285, 60);
-    return Save(page, folder, "progress-and-value-widgets");
+    return SaveGalleryPicture(page, folder, "progress-and-value-widgets");
 }
 
 } // namespace

@@ -26,14 +26,12 @@ namespace {
 const eUserPermissions kPermission = static_cast<eUserPermissions>(7);
 
 // A shown form in a holder with a button to cover.
-class BlockingWidgetTest : public ::testing::Test
+class BlockingWidgetTest : public cWidgetTest
 {
 protected:
     void SetUp() override
     {
-        gProjectGraphicsFactory = &mGraphics;
-        gProjectSwitchImageFactory = &mSwitches;
-        cFontManager::Init(1.0f);
+        cWidgetTest::SetUp();
         mForm = new cScenesUpdateForm;
         mHolder = new cFormHolder(cControlData(), mForm, QSize(790, 600));
         mButton = new QPushButton("Gain", mForm);
@@ -46,11 +44,7 @@ protected:
     {
         delete mHolder;
         cUIManagerHolder::DeleteInstance();
-        cFontManager::Cleanup();
-        cSwitchImageFactory::DeleteInstance();
-        cGraphicsFactory::DeleteInstance();
-        gProjectSwitchImageFactory = nullptr;
-        gProjectGraphicsFactory = nullptr;
+        cWidgetTest::TearDown();
     }
     bool PopupShown(cBlockingWidget* overlay) const
     {
@@ -58,8 +52,6 @@ protected:
                mHolder->GetLayout()->LayerWidgets(13).contains(overlay->GetPopup());
     }
 
-    cProjectGraphicsFactory mGraphics;
-    cProjectSwitchImageFactory mSwitches;
     cFormHolder* mHolder;
     cScenesUpdateForm* mForm;
     QPushButton* mButton;

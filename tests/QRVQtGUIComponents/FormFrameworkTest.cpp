@@ -62,43 +62,21 @@ public:
     int mOpens = 0;
 };
 
-class FormFrameworkTest : public ::testing::Test
+class FormFrameworkTest : public cShownFormTest
 {
 protected:
     void SetUp() override
     {
-        gProjectGraphicsFactory = &mGraphics;
-        gProjectSwitchImageFactory = &mSwitches;
-        cFontManager::Init(1.0f);
-        mManager = new cQuietControllerManager;
-        mRecord = new cControlData::cControlDataInternal(mManager, QFlags<cControlData::ControlFlags>(),
-                                                         TOUCH_SCREEN_UNIFIED, nullptr);
-        mDialog = std::make_unique<cTestDialog>(TOUCH_SCREEN_UNIFIED, mRecord);
-        mHandler = std::make_unique<cTestMenuHandler>(mDialog.get(), [this](int number, const cControlData& data) {
-            return MakeForm(number, data);
-        });
-        mHandler->SetCurrentForm(0);
-        mForm = static_cast<cRecordingForm*>(mHandler->GetCurrentHolder()->GetForm());
-        mHolderLayout = mHandler->GetCurrentHolder()->GetLayout();
-        mDialog->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(mDialog.get()));
+        cShownFormTest::SetUp();
         mLog.clear();
     }
-    void TearDown() override
+    cExternalControllerManagerBase* MakeManager() override
     {
-        mHandler->HideCurrentFormAndNullParent();
-        mHandler.reset();
-        mDialog.reset();
-        cControlData(mRecord).DestroyControlData();
-        cFontManager::Cleanup();
-        cSwitchImageFactory::DeleteInstance();
-        cGraphicsFactory::DeleteInstance();
-        gProjectSwitchImageFactory = nullptr;
-        gProjectGraphicsFactory = nullptr;
+        mManager = new cQuietControllerManager;
+        return mManager;
     }
-
     // Form n is "Form n"; form 0 has the child "Child", whose own child is "Grandchild".
-    cFormBase* MakeForm(int number, const cControlData& data)
+    cRecordingForm* MakeForm(int number, const cControlData& data) override
     {
         cRecordingForm* form = new cRecordingForm(data, nullptr, &mLog);
         form->setObjectName(QStringLiteral("Form %1").arg(number));
@@ -112,18 +90,10 @@ protected:
         }
         return form;
     }
-    QWidget* Screen() const { return mDialog.get(); }
 
-    cProjectGraphicsFactory mGraphics;
-    cProjectSwitchImageFactory mSwitches;
-    cQuietControllerManager* mManager;
-    cControlData::cControlDataInternal* mRecord;
-    std::unique_ptr<cTestDialog> mDialog;
-    std::unique_ptr<cTestMenuHandler> mHandler;
-    cRecordingForm* mForm = nullptr;
+    cQuietControllerManager* mManager = nullptr;
     cRecordingForm* mChild = nullptr;
     cRecordingForm* mGrandchild = nullptr;
-    cLayeredWidgetLayout* mHolderLayout = nullptr;
     QStringList mLog;
 };
 

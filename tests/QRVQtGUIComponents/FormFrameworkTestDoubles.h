@@ -4,7 +4,13 @@
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/MenuHandler.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
+#include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
+#include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 
 #include <QApplication>
 #include <QList>
@@ -13,8 +19,12 @@
 #include <QPair>
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 
 // Test messages show texts, not their bytes.
@@ -192,3 +202,70 @@ inline void ClickAt(QWidget* window, QPoint point)
     if (!target.isNull())
         QApplication::sendEvent(target, &release);
 }
+
+// The painters and font tables widgets draw with, made for one test and taken down after it.
+class cWidgetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        gProjectGraphicsFactory = &mGraphics;
+        gProjectSwitchImageFactory = &mSwitches;
+        cFontManager::Init(1.0f);
+    }
+    void TearDown() override
+    {
+        cFontManager::Cleanup();
+        cSwitchImageFactory::DeleteInstance();
+        cGraphicsFactory::DeleteInstance();
+        gProjectSwitchImageFactory = nullptr;
+        gProjectGraphicsFactory = nullptr;
+    }
+
+    cProjectGraphicsFactory mGraphics;
+    cProjectSwitchImageFactory mSwitches;
+};
+
+// A unified screen's test dialog, shown, with a menu handler whose form 0 is shown at the centre.
+// Fixtures choose the forms (MakeForm) and the screen's rotary manager (MakeManager).
+class cShownFormTest : public cWidgetTest
+{
+protected:
+    void SetUp() override
+    {
+        cWidgetTest::SetUp();
+        mRecord = new cControlData::cControlDataInternal(MakeManager(), QFlags<cControlData::ControlFlags>(),
+                                                         TOUCH_SCREEN_UNIFIED, nullptr);
+        mDialog = std::make_unique<cTestDialog>(TOUCH_SCREEN_UNIFIED, mRecord);
+        mHandler = std::make_unique<cTestMenuHandler>(mDialog.get(), [this](int number, const cControlData& data) {
+            return MakeForm(number, data);
+        });
+        mHandler->SetCurrentForm(0);
+        mForm = static_cast<cRecordingForm*>(mHandler->GetCurrentHolder()->GetForm());
+        mHolderLayout = mHandler->GetCurrentHolder()->GetLayout();
+        mDialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mDialog.get()));
+    }
+    void TearDown() override
+    {
+        mHandler->HideCurrentFormAndNullParent();
+        mHandler.reset();
+        mDialog.reset();
+        cControlData(mRecord).DestroyControlData();
+        cWidgetTest::TearDown();
+    }
+    virtual cRecordingForm* MakeForm(int number, const cControlData& data)
+    {
+        cRecordingForm* form = new cRecordingForm(data);
+        form->setObjectName(QStringLiteral("Form %1").arg(number));
+        return form;
+    }
+    // Owned by the screen's record once made.
+    virtual cExternalControllerManagerBase* MakeManager() { return nullptr; }
+
+    cControlData::cControlDataInternal* mRecord = nullptr;
+    std::unique_ptr<cTestDialog> mDialog;
+    std::unique_ptr<cTestMenuHandler> mHandler;
+    cRecordingForm* mForm = nullptr;
+    cLayeredWidgetLayout* mHolderLayout = nullptr;
+};

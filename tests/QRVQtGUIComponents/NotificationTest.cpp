@@ -23,19 +23,12 @@
 
 namespace {
 
-class NotificationTest : public ::testing::Test
+class NotificationTest : public cWidgetTest
 {
 protected:
-    void SetUp() override
-    {
-        gProjectGraphicsFactory = &mGraphics;
-        cFontManager::Init(1.0f);
-    }
     void TearDown() override
     {
-        cFontManager::Cleanup();
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
+        cWidgetTest::TearDown();
         cScreenScaling::SetScalingFactor(1.0);
     }
     static void Release(QWidget* widget, QPoint point)
@@ -45,8 +38,6 @@ protected:
         QMouseEvent release(QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(widget, &release);
     }
-
-    cProjectGraphicsFactory mGraphics;
 };
 
 TEST_F(NotificationTest, APopupSlidesFromBelowTheScreenAndTurnsBackWhenHiddenMidway)

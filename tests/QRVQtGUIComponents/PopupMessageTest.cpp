@@ -19,52 +19,15 @@
 
 namespace {
 
-class PopupMessageTest : public ::testing::Test
+class PopupMessageTest : public cShownFormTest
 {
 protected:
-    void SetUp() override
-    {
-        gProjectGraphicsFactory = &mGraphics;
-        gProjectSwitchImageFactory = &mSwitches;
-        cFontManager::Init(1.0f);
-        mRecord = new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
-                                                         TOUCH_SCREEN_UNIFIED, nullptr);
-        mDialog = std::make_unique<cTestDialog>(TOUCH_SCREEN_UNIFIED, mRecord);
-        mHandler = std::make_unique<cTestMenuHandler>(mDialog.get(), [](int, const cControlData& data) {
-            return new cRecordingForm(data);
-        });
-        mHandler->SetCurrentForm(0);
-        mForm = static_cast<cRecordingForm*>(mHandler->GetCurrentHolder()->GetForm());
-        mHolderLayout = mHandler->GetCurrentHolder()->GetLayout();
-        mDialog->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(mDialog.get()));
-    }
-    void TearDown() override
-    {
-        mHandler->HideCurrentFormAndNullParent();
-        mHandler.reset();
-        mDialog.reset();
-        cControlData(mRecord).DestroyControlData();
-        cFontManager::Cleanup();
-        cSwitchImageFactory::DeleteInstance();
-        cGraphicsFactory::DeleteInstance();
-        gProjectSwitchImageFactory = nullptr;
-        gProjectGraphicsFactory = nullptr;
-    }
     QList<cSwitchWidget*> Buttons(const cPopupMessage& popup) const
     {
         QList<cSwitchWidget*> buttons = popup.findChildren<cSwitchWidget*>();
         std::sort(buttons.begin(), buttons.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
         return buttons;
     }
-
-    cProjectGraphicsFactory mGraphics;
-    cProjectSwitchImageFactory mSwitches;
-    cControlData::cControlDataInternal* mRecord;
-    std::unique_ptr<cTestDialog> mDialog;
-    std::unique_ptr<cTestMenuHandler> mHandler;
-    cRecordingForm* mForm = nullptr;
-    cLayeredWidgetLayout* mHolderLayout = nullptr;
 };
 
 TEST_F(PopupMessageTest, AnOkPopupIsLaidOutFromItsContentAndAnswersTheForm)

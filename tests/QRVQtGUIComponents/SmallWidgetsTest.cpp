@@ -1,3 +1,4 @@
+#include "FormFrameworkTestDoubles.h"
 #include "QRVQtGUIComponents/ProgressBar.h"
 #include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QRVQtGUIComponents/SmallWidgets.h"
@@ -14,23 +15,7 @@
 
 namespace {
 
-class SmallWidgetsTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        gProjectGraphicsFactory = &mGraphics;
-        cFontManager::Init(1.0f);
-    }
-    void TearDown() override
-    {
-        cFontManager::Cleanup();
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
-    }
-
-    cProjectGraphicsFactory mGraphics;
-};
+using SmallWidgetsTest = cWidgetTest;
 
 TEST_F(SmallWidgetsTest, AProgressBarMovesOnlyInStepsWorthItsMinimumAndIsClamped)
 {

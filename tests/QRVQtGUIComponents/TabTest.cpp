@@ -1,4 +1,4 @@
-#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+#include "FormFrameworkTestDoubles.h"
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
@@ -31,13 +31,12 @@ public:
     int mAsked = 0;
 };
 
-class TabTest : public ::testing::Test
+class TabTest : public cWidgetTest
 {
 protected:
     void SetUp() override
     {
-        gProjectGraphicsFactory = &mGraphics;
-        cFontManager::Init(1.0f);
+        cWidgetTest::SetUp();
         cFontManager* fonts = cFontManager::Instance();
         mStyle = std::make_unique<sTabWidgetStyle>("MAIN", "FIRST_TAB", "LAST_TAB", fonts->mWhite12, fonts->mBlack12,
                                                    fonts->mWhite12Bold, 130, 6, 0, 0, 1, "MAIN_PANE", 0);
@@ -57,14 +56,11 @@ protected:
     void TearDown() override
     {
         mWidget.reset();
-        cFontManager::Cleanup();
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
+        cWidgetTest::TearDown();
     }
     int ActiveIndex() const { return mGroup->GetActiveTabIndex(); }
     QWidget* Shown() const { return mWidget->GetPane()->GetCurrentTabContents(); }
 
-    cProjectGraphicsFactory mGraphics;
     std::unique_ptr<sTabWidgetStyle> mStyle;
     std::unique_ptr<cTabWidget> mWidget;
     cTabGroup* mGroup = nullptr;

@@ -1,4 +1,4 @@
-#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+#include "FormFrameworkTestDoubles.h"
 #include "QRVQtGUIComponents/ValueWidgets.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
@@ -13,24 +13,20 @@
 
 namespace {
 
-class ValueWidgetsTest : public ::testing::Test
+class ValueWidgetsTest : public cWidgetTest
 {
 protected:
     void SetUp() override
     {
-        gProjectGraphicsFactory = &mGraphics;
+        cWidgetTest::SetUp();
         gUISettings = &mSettings;
-        cFontManager::Init(1.0f);
     }
     void TearDown() override
     {
-        cFontManager::Cleanup();
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
         gUISettings = nullptr;
+        cWidgetTest::TearDown();
     }
 
-    cProjectGraphicsFactory mGraphics;
     cUISettings mSettings;
 };
 
