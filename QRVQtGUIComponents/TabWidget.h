@@ -3,6 +3,7 @@
 #include "QRVQtGUIComponents/TabModel.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 

@@ -181,7 +181,6 @@ TEST_F(VirtualSoundCheckTest, TheBannerFollowsTheRacksModeAndStaysDownWhileSuspe
 TEST_F(VirtualSoundCheckTest, APressAsksForTheOutputsMenuAndTheSoundcheckPage)
 {
     mDialog->SetTFTState(static_cast<eTFTSwitchStates>(1));
-    QSignalSpy pressed(mBanner.get(), &cColouredWidget::Pressed);
     mBanner->PressedSlot(QPoint());
     EXPECT_EQ(mDialog->GetTFTState(), TFT_STATE_OUTPUTS);
     EXPECT_EQ(mDialog->ScreenStates(), QList<eScreenState>({SCREEN_STATE_VIRTUAL_SOUNDCHECK}));

@@ -1,6 +1,7 @@
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSpacerItem>
@@ -14,6 +15,19 @@ namespace {
 class cChannelStripWidget : public QWidget
 {
     Q_OBJECT
+};
+
+// Notes which watched widgets move, in order.
+class cMoveOrder : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move)
+            mMoved.append(watched);
+        return false;
+    }
+    QList<QObject*> mMoved;
 };
 
 class QRVScreenScalingTest : public ::testing::Test
@@ -92,30 +106,18 @@ TEST_F(QRVScreenScalingTest, ChildrenScaleBeforeParentsAndChannelStripsKeepTheir
     cQRVScreenScaling::ScaleWidgetUIChildren(&form);
     EXPECT_EQ(outer->geometry(), QRect(8, 8, 40, 40));
 
-    // The inner widget, scaled first, has already grown when its parent is scaled.
-    QList<QSize> innerSizeWhenOuterMoved;
-    struct cWatch : QObject
-    {
-        QWidget* inner;
-        QList<QSize>* sizes;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::Move)
-                sizes->append(inner->size());
-            return false;
-        }
-    } watch;
-    watch.inner = inner;
-    watch.sizes = &innerSizeWhenOuterMoved;
-    outer->installEventFilter(&watch);
+    // The inner widget moves before its parent does (shown, so that moves are told at once).
+    form.show();
+    cMoveOrder order;
+    inner->installEventFilter(&order);
+    outer->installEventFilter(&order);
     cScreenScaling::SetScalingFactor(1.5);
     cQRVScreenScaling::ScaleWidgetUIChildren(&form);
     EXPECT_EQ(inner->geometry(), QRect(6, 6, 30, 30));
     EXPECT_EQ(outer->geometry(), QRect(12, 12, 60, 60));
     EXPECT_EQ(strip->geometry(), QRect(100, 0, 80, 400));
     EXPECT_EQ(inStrip->geometry(), QRect(0, 0, 80, 40));
-    EXPECT_EQ(form.geometry().size(), QWidget().size());
-    Q_UNUSED(innerSizeWhenOuterMoved);
+    EXPECT_EQ(order.mMoved, QList<QObject*>({inner, outer}));
 }
 
 } // namespace

@@ -71,8 +71,12 @@ protected:
 TEST_F(TabTest, ARefusedChangePausesAndAResumeAsksAgainAndCompletes)
 {
     QSignalSpy blocked(mWidget.get(), &cTabControllerAbstractQWidget::TabChangeRequestBlocked);
-    QSignalSpy changed(mWidget.get(), &cTabControllerAbstractQWidget::TabChanged);
-    QSignalSpy about(mWidget.get(), &cTabControllerAbstractQWidget::AboutToChangeTab);
+    QList<int> changed;
+    QList<QPair<int, int>> about;
+    QObject::connect(mWidget.get(), &cTabControllerAbstractQWidget::TabChanged,
+                     [&](UBYTE index) { changed.append(index); });
+    QObject::connect(mWidget.get(), &cTabControllerAbstractQWidget::AboutToChangeTab,
+                     [&](UBYTE from, UBYTE to) { about.append(qMakePair(int(from), int(to))); });
     EXPECT_EQ(Shown(), mContents[0]);
     mContents[0]->mRefuse = true;
     mWidget->GetTabBar()->GetShownTabs()[2]->BeginGesture(QPoint());
@@ -91,17 +95,15 @@ TEST_F(TabTest, ARefusedChangePausesAndAResumeAsksAgainAndCompletes)
     EXPECT_EQ(ActiveIndex(), 2);
     EXPECT_EQ(Shown(), mContents[2]);
     EXPECT_TRUE(mWidget->GetTabBar()->GetShownTabs()[2]->IsActive());
-    ASSERT_EQ(changed.count(), 1);
-    EXPECT_EQ(changed.last().at(0).value<UBYTE>(), 2);
-    ASSERT_EQ(about.count(), 1);
-    EXPECT_EQ(about.last().at(0).value<UBYTE>(), 0);
+    EXPECT_EQ(changed, QList<int>({2}));
+    EXPECT_EQ(about, (QList<QPair<int, int>>({{0, 2}})));
 
     cRecordingEventLogger logger;
     mWidget->ResumeTabChangeSlot();
     EXPECT_TRUE(logger.HasError("Can't ResumeTabChange() with no paused state."));
     // Showing the active group again does nothing at all.
     mWidget->ShowTabGroup(mGroup);
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.size(), 1);
 }
 
 TEST_F(TabTest, HidingTheActiveTabMovesToTheNearestVisibleTabBeforeItElseAfter)

@@ -20,6 +20,16 @@ void cUIManagerHolder::DeleteInstance()
     sHolder = nullptr;
 }
 
+cUIUserProfileManager* cUIManagerHolder::GetUserProfileManager() const
+{
+    return mUserProfileManager;
+}
+
+void cUIManagerHolder::SetUserProfileManager(cUIUserProfileManager* manager)
+{
+    mUserProfileManager = manager;
+}
+
 cSceneManagerIntermediateClient* cUIManagerHolder::GetSceneManagerIntermediateClient() const
 {
     return mSceneClient;
