@@ -21,12 +21,25 @@ cFormBase::cFormBase(cFormBase* parentForm)
 
 cFormBase::~cFormBase()
 {
+    // Widgets shown on the local layer belong to the holder's layout meanwhile: they come back
+    // to the form first, so that they go with it rather than outlive it on the holder.
+    const QList<sLocalLayerRecord> records = mLocalLayerWidgets;
+    for (const sLocalLayerRecord& record : records) {
+        if (record.Widget.isNull() || record.Widget->parentWidget() == this)
+            continue;
+        if (!mFormHolder.isNull())
+            mFormHolder->PublicRemoveFromLayer(record.Widget);
+        TakeBack(record.Widget);
+    }
     // The form's widgets go while it is still whole: popups and overlays among them call back
     // into the form (its layers) as they go, which they could not once its bases are gone.
-    const QList<QWidget*> children = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* child : children)
-        if (child != mContextMenu)
-            delete child;
+    // Guarded: one child may take another with it (an overlay deletes its popup).
+    QList<QPointer<QWidget>> children;
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        children.append(child);
+    for (const QPointer<QWidget>& child : children)
+        if (!child.isNull() && child != mContextMenu)
+            delete child.data();
     mLocalLayerWidgets.clear();
     delete mContextMenu.data();
 }

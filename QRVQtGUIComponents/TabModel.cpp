@@ -7,9 +7,21 @@
 cTab::cTab(QString label, cTabLinkedObject* linkedObject)
     : QObject(nullptr)
     , mLabel(label)
-    , mLinkedObject(linkedObject)
 {
     setObjectName(label + QStringLiteral("Tab"));
+    SetLinkedObject(linkedObject);
+}
+
+cTabLinkedObject* cTab::GetLinkedObject() const
+{
+    return mLinkedIsQObject && mLinkedQObject.isNull() ? nullptr : mLinkedObject;
+}
+
+void cTab::SetLinkedObject(cTabLinkedObject* linkedObject)
+{
+    mLinkedObject = linkedObject;
+    mLinkedQObject = dynamic_cast<QObject*>(linkedObject);
+    mLinkedIsQObject = !mLinkedQObject.isNull();
 }
 
 void cTab::SetLabel(QString label)
@@ -37,7 +49,8 @@ void cTab::SetVisibility(bool visible)
 
 bool cTab::TabCanClose() const
 {
-    return mLinkedObject == nullptr || mLinkedObject->TabCanClose();
+    cTabLinkedObject* contents = GetLinkedObject();
+    return contents == nullptr || contents->TabCanClose();
 }
 
 void cTab::AddOwner(cTabGroup* group)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -29,8 +30,9 @@ public:
     void SetIcon(QPixmap icon);
     bool IsUnderlined() const { return mUnderlined; }
     void SetUnderlined(bool underlined) { mUnderlined = underlined; }
-    cTabLinkedObject* GetLinkedObject() const { return mLinkedObject; }
-    void SetLinkedObject(cTabLinkedObject* linkedObject) { mLinkedObject = linkedObject; }
+    // Null once contents that are a Qt object have been deleted.
+    cTabLinkedObject* GetLinkedObject() const;
+    void SetLinkedObject(cTabLinkedObject* linkedObject);
     bool IsVisible() const { return mVisible; }
     // Told first to the bar (the signal), then to every owning group, which replaces the tab if
     // it was active.
@@ -49,7 +51,10 @@ private:
     QString mLabel;
     bool mUnderlined = false;
     QPixmap mIcon;
-    cTabLinkedObject* mLinkedObject;
+    cTabLinkedObject* mLinkedObject = nullptr;
+    // Contents that are Qt objects (widgets, forms) belong to their Qt parents and may go first.
+    QPointer<QObject> mLinkedQObject;
+    bool mLinkedIsQObject = false;
     bool mVisible = true;
     QList<cTabGroup*> mOwners;
 };

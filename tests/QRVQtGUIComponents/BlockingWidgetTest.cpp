@@ -209,6 +209,19 @@ TEST_F(BlockingWidgetTest, AnOverlayWithoutAFormTracesAndOutlivesNothing)
     delete mButton;
     EXPECT_TRUE(guard.isNull());
     mButton = nullptr;
+
+    // An overlay outside the form outlives it: its popup goes with the form, and a press is traced.
+    QWidget loose;
+    cPermissionBlockingWidget outside(&loose, other, kPermission, true);
+    loose.show();
+    outside.Pressed();
+    ASSERT_NE(outside.GetPopup(), nullptr);
+    otherHolder.setParent(nullptr);
+    delete other;
+    EXPECT_EQ(outside.GetPopup(), nullptr);
+    EXPECT_EQ(outside.GetParentForm(), nullptr);
+    outside.Pressed();
+    EXPECT_EQ(logger.CountErrors("Parent form has not been set yet, cannot display popup"), 2);
 }
 
 } // namespace

@@ -173,6 +173,20 @@ TEST_F(TabTest, BadRequestsAreTracedAndChangeNothing)
     EXPECT_EQ(mWidget->GetActiveTabGroup(), empty);
 }
 
+TEST_F(TabTest, ContentsDeletedWhileTheirTabStaysAreForgotten)
+{
+    mWidget->RequestTabChange(static_cast<unsigned char>(1));
+    delete mContents[1];
+    EXPECT_EQ(mTabs[1]->GetLinkedObject(), nullptr);
+    EXPECT_TRUE(mTabs[1]->TabCanClose());
+    mWidget->RequestTabChange(static_cast<unsigned char>(2));
+    EXPECT_EQ(ActiveIndex(), 2);
+    mWidget->RequestTabChange(static_cast<unsigned char>(1));
+    EXPECT_EQ(ActiveIndex(), 1);
+    mTabs[1]->SetVisibility(false);
+    EXPECT_EQ(ActiveIndex(), 0);
+}
+
 TEST_F(TabTest, ATabHeldByTwoGroupsGoesWithTheSecond)
 {
     cTab* shared = new cTab("Shared", nullptr);
