@@ -39,8 +39,9 @@ void cProgressBar::ProgressUpdate(qint64 bytesDone, qint64 bytesTotal)
     qint64 scaled = 0;
     if (bytesTotal > 0 && bytesDone > 0)
         // In 128 bits: done x 255 overflows 64 bits for totals past 2^55.
-        scaled = bytesDone >= bytesTotal ? kMaximum
-                                         : static_cast<qint64>(static_cast<__int128>(bytesDone) * kMaximum / bytesTotal);
+        scaled = bytesDone >= bytesTotal
+                     ? kMaximum
+                     : static_cast<qint64>(static_cast<__int128>(bytesDone) * kMaximum / bytesTotal);
     const int newValue = static_cast<int>(scaled);
     if ((newValue - value()) * width() / kMaximum >= mMinimumStep)
         setValue(newValue);

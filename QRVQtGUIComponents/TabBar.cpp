@@ -171,7 +171,9 @@ void cStyledTab::paintEvent(QPaintEvent*)
     if (mTab.isNull())
         return;
     if (mTab->GetIcon().isNull()) {
-        const sFontStyle& style = mHighlighted ? mStyle->HighlightFont : mActive ? mStyle->ActiveFont : mStyle->InactiveFont;
+        const sFontStyle& style = mHighlighted ? mStyle->HighlightFont
+                                  : mActive    ? mStyle->ActiveFont
+                                               : mStyle->InactiveFont;
         QFont font = style.mFont != nullptr ? style.mFont->mFont : this->font();
         font.setUnderline(mTab->IsUnderlined());
         painter.setFont(font);

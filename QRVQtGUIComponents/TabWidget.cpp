@@ -103,7 +103,8 @@ void cTabWidget::Init(unsigned short barThickness, unsigned short spacing, const
     if (RefuseSecondSetup())
         return;
     cTabBar* bar = MakeBar(style);
-    QBoxLayout* layout = new QBoxLayout(style->IsHorizontal() ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
+    const QBoxLayout::Direction direction = style->IsHorizontal() ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    QBoxLayout* layout = new QBoxLayout(direction, this);
     if (style->IsHorizontal())
         bar->setFixedHeight(barThickness);
     else

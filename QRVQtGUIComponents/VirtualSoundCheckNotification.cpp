@@ -68,7 +68,8 @@ void cVirtualSoundCheckNotification::CreateAssignments()
 
 bool cVirtualSoundCheckNotification::IsUp() const
 {
-    return mLayout != nullptr && mLayout->LayerWidgets(UI_LAYER_4).contains(const_cast<cVirtualSoundCheckNotification*>(this));
+    QWidget* self = const_cast<cVirtualSoundCheckNotification*>(this);
+    return mLayout != nullptr && mLayout->LayerWidgets(UI_LAYER_4).contains(self);
 }
 
 void cVirtualSoundCheckNotification::PutUp()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QRVQtGUIComponents/SmallWidgets.h"
+#include "QRVQtGUIComponents/ToolbarWidget.h"
 
 #include <QPixmap>
 

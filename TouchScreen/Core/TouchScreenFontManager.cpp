@@ -2,7 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVQtGUIComponents/ProjectFontManager.h"
-#include "QRVQtGUIComponents/SmallWidgets.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
 
 namespace {
 float sScale = 0.0f;

@@ -14,7 +14,8 @@
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
-#include "QRVQtGUIComponents/ValueWidgets.h"
+#include "QRVQtGUIComponents/CompactValueWidget.h"
+#include "QRVQtGUIComponents/CustomValueWidget.h"
 #include "QRVQtGUIComponents/VirtualSoundCheckNotification.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
@@ -38,8 +39,9 @@ bool Popup(const QDir& folder)
     cFormBase* form = new cFormBase;
     cFormHolder holder(cControlData(), form, QSize(790, 600));
     holder.AboutToShowForm();
-    cPopupMessage* popup = new cPopupMessage(form, "Overwrite Scene", "Scene 12 already holds a stored scene.\n\nReplace it?",
-                                             POPUP_BUTTONS_YES_NO, POPUP_ICON_QUESTION, true, false);
+    cPopupMessage* popup =
+        new cPopupMessage(form, "Overwrite Scene", "Scene 12 already holds a stored scene.\n\nReplace it?",
+                          POPUP_BUTTONS_YES_NO, POPUP_ICON_QUESTION, true, false);
     popup->Display();
     QWidget page;
     page.resize(popup->size());
@@ -135,8 +137,8 @@ bool ProgressAndValues(const QDir& folder)
     compact->LayoutTextDisplays();
     compact->move(20, 70);
 
-    cCustomValueWidget* pointer =
-        new cCustomValueWidget(fonts->mWhite12, QSize(120, 90), {}, cValueWidgetBase::DISPLAY_STYLE_SLIDER, false, &page);
+    const auto slider = cValueWidgetBase::DISPLAY_STYLE_SLIDER;
+    cCustomValueWidget* pointer = new cCustomValueWidget(fonts->mWhite12, QSize(120, 90), {}, slider, false, &page);
     pointer->SetCustomStyle("SOUTH_GREEN");
     pointer->UpdateSizes();
     pointer->UpdateToPos(0.3f);
@@ -144,8 +146,7 @@ bool ProgressAndValues(const QDir& folder)
     pointer->GetTextDisplay()->SetText("-12.0");
     pointer->GetUnitsTextDisplay()->SetText("dB");
     pointer->move(150, 60);
-    cCustomValueWidget* filled =
-        new cCustomValueWidget(fonts->mWhite12, QSize(120, 90), {}, cValueWidgetBase::DISPLAY_STYLE_SLIDER, true, &page);
+    cCustomValueWidget* filled = new cCustomValueWidget(fonts->mWhite12, QSize(120, 90), {}, slider, true, &page);
     filled->SetCustomStyle("SOUTH_YELLOW");
     filled->UpdateSizes();
     filled->UpdateToPos(0.6f);

@@ -1,7 +1,9 @@
 #include "FormFrameworkTestDoubles.h"
 #include "QRVQtGUIComponents/ProgressBar.h"
 #include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
-#include "QRVQtGUIComponents/SmallWidgets.h"
+#include "QRVQtGUIComponents/QRVSlider.h"
+#include "QRVQtGUIComponents/SwitchableColouredPanel.h"
+#include "QRVQtGUIComponents/ToolbarWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 

@@ -1,5 +1,6 @@
 #include "FormFrameworkTestDoubles.h"
-#include "QRVQtGUIComponents/ValueWidgets.h"
+#include "QRVQtGUIComponents/CompactValueWidget.h"
+#include "QRVQtGUIComponents/CustomValueWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"

@@ -3,7 +3,7 @@
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
-#include "QRVQtGUIComponents/SmallWidgets.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "TouchScreen/Core/FormContextMenu.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"

@@ -1,68 +1,16 @@
-#include "QRVQtGUIComponents/SceneBlockingWidgets.h"
+#include "QRVQtGUIComponents/SceneUpdateBlockingWidget.h"
 
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ScenesUpdateFormBase.h"
 
 namespace {
 
-cSceneManagerIntermediateClient* SceneClient()
+cSceneManagerIntermediateClient* UpdateSceneClient()
 {
     return cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient();
 }
 
 } // namespace
-
-cScenePreviewBlockingWidget::cScenePreviewBlockingWidget(cFormBase* form)
-    : cScenePreviewBlockingWidget(form, form)
-{
-}
-
-cScenePreviewBlockingWidget::cScenePreviewBlockingWidget(QWidget* covered, cFormBase* form)
-    : cBlockingWidget(covered, form, true)
-{
-    Init();
-}
-
-void cScenePreviewBlockingWidget::Init()
-{
-    setObjectName(QStringLiteral("ScenePreviewBlockingWidget"));
-    mEnabled = true;
-    cSceneManagerIntermediateClient* client = SceneClient();
-    mPreviewMode = client != nullptr && client->GetPreviewMode();
-    if (client != nullptr)
-        connect(client, &cSceneManagerIntermediateClient::PreviewModeStatusChangedSignal, this,
-                &cScenePreviewBlockingWidget::PreviewModeStatusChangedSlot, Qt::UniqueConnection);
-    UpdateBlockingEnabled();
-}
-
-bool cScenePreviewBlockingWidget::IsBlocking() const
-{
-    return mPreviewMode && mEnabled;
-}
-
-void cScenePreviewBlockingWidget::CreatePopup()
-{
-    MakePopup(tr("Scene Preview"), tr("Control is unavailable while in Scene Preview Mode"), true);
-}
-
-void cScenePreviewBlockingWidget::PreviewModeStatusChangedSlot(bool PreviewMode)
-{
-    mPreviewMode = PreviewMode;
-    UpdateBlockingEnabled();
-}
-
-void cScenePreviewBlockingWidget::SetEnabled(bool enabled)
-{
-    if (enabled == mEnabled)
-        return;
-    mEnabled = enabled;
-    UpdateBlockingEnabled();
-}
-
-void cScenePreviewBlockingWidget::UpdateBlockingEnabled()
-{
-    SetBlockingEnabled(mEnabled && mPreviewMode);
-}
 
 cSceneUpdateBlockingWidget::cSceneUpdateBlockingWidget(cScenesUpdateFormBase* form)
     : cBlockingWidget(form, form, true)
@@ -76,7 +24,7 @@ void cSceneUpdateBlockingWidget::Init()
     setObjectName(QStringLiteral("SceneUpdateBlockingWidget"));
     mEnabled = true;
     mBlocking = false;
-    cSceneManagerIntermediateClient* client = SceneClient();
+    cSceneManagerIntermediateClient* client = UpdateSceneClient();
     mRemoteUpdateRunning = client != nullptr && Running(client->GetRemoteSceneUpdateMode());
     mLocalUpdateRunning = client != nullptr && Running(client->GetLocalSceneUpdateMode());
     if (client != nullptr) {
@@ -95,14 +43,14 @@ void cSceneUpdateBlockingWidget::CreatePopup()
 
 void cSceneUpdateBlockingWidget::RemoteUpdateStatusChangedSlot()
 {
-    cSceneManagerIntermediateClient* client = SceneClient();
+    cSceneManagerIntermediateClient* client = UpdateSceneClient();
     mRemoteUpdateRunning = client != nullptr && Running(client->GetRemoteSceneUpdateMode());
     UpdateBlockingIsActive();
 }
 
 void cSceneUpdateBlockingWidget::LocalUpdateStatusChangedSlot()
 {
-    cSceneManagerIntermediateClient* client = SceneClient();
+    cSceneManagerIntermediateClient* client = UpdateSceneClient();
     mLocalUpdateRunning = client != nullptr && Running(client->GetLocalSceneUpdateMode());
     UpdateBlockingIsActive();
 }
