@@ -47,6 +47,35 @@ TEST_F(SmallWidgetsTest, AProgressBarMovesOnlyInStepsWorthItsMinimumAndIsClamped
     EXPECT_EQ(fresh.value(), 255);
 }
 
+// A painter that has no progress pictures.
+class cNoProgressPictures : public cProjectGraphicsFactory
+{
+public:
+    QPixmap GetCustomWidget(QSize size, QString style) override
+    {
+        if (style.startsWith("PROGRESS_BAR"))
+            return QPixmap();
+        return cProjectGraphicsFactory::GetCustomWidget(size, style);
+    }
+};
+
+TEST_F(SmallWidgetsTest, AProgressBarWithoutPicturesPaintsItsOwnColours)
+{
+    cGraphicsFactory::DeleteInstance();
+    cNoProgressPictures painter;
+    gProjectGraphicsFactory = &painter;
+    cProgressBar bar(nullptr, 1);
+    bar.resize(100, 10);
+    EXPECT_FALSE(bar.PicturesReady());
+    bar.ProgressUpdate(1, 2);
+    QImage image(100, 10, QImage::Format_ARGB32_Premultiplied);
+    bar.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_EQ(QColor(image.pixel(10, 5)), QColor(0, 173, 238));
+    EXPECT_EQ(QColor(image.pixel(90, 5)), QColor(35, 31, 32));
+    cGraphicsFactory::DeleteInstance();
+    gProjectGraphicsFactory = &mGraphics;
+}
+
 TEST_F(SmallWidgetsTest, ASliderJumpsToThePressAndAPanelRepaintsOnlyOnAChange)
 {
     cQRVSlider slider;

@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 
+#include <QImage>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -49,6 +50,15 @@ TEST_F(ValueWidgetsTest, ACompactReadOutFitsItsTextsAndTellsOnlyASizeChange)
     EXPECT_EQ(bare.size(), texts);
     EXPECT_EQ(plated.size(), texts + QSize(4, 4));
     EXPECT_EQ(plated.GetUnitsTextDisplay()->x(), 2 + plated.GetTextDisplay()->width());
+    // The plate's corners are rounded by twice the padding; the bare read-out paints no plate.
+    for (cCompactValueWidget* widget : {&bare, &plated}) {
+        QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        widget->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        const int edgeAlpha = qAlpha(image.pixel(widget->width() / 2, 0));
+        EXPECT_EQ(edgeAlpha, widget == &plated ? 110 : 0);
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    }
 
     QSignalSpy changed(&plated, &cCompactValueWidget::ContentChanged);
     plated.GetTextDisplay()->SetText("9.87");
