@@ -1,5 +1,6 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
+#include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 
 namespace {
@@ -17,4 +18,24 @@ void cUIManagerHolder::DeleteInstance()
 {
     delete sHolder;
     sHolder = nullptr;
+}
+
+cUIUserProfileManager* cUIManagerHolder::GetUserProfileManager() const
+{
+    return mUserProfileManager;
+}
+
+void cUIManagerHolder::SetUserProfileManager(cUIUserProfileManager* manager)
+{
+    mUserProfileManager = manager;
+}
+
+cSceneManagerIntermediateClient* cUIManagerHolder::GetSceneManagerIntermediateClient() const
+{
+    return mSceneClient;
+}
+
+void cUIManagerHolder::SetSceneManagerIntermediateClient(cSceneManagerIntermediateClient* client)
+{
+    mSceneClient = client;
 }

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+class cSceneManagerIntermediateClient;
 class cUIUserProfileManager;
 
 // The process's holder of the touch screen's UI managers, created on first use (one per pass
@@ -25,12 +26,17 @@ public:
     // The touch screen was rebuilt at a new size: the managers' cached images are drawn again.
     void RecreateImageCaches() {}
 
-    cUIUserProfileManager* GetUserProfileManager() const { return mUserProfileManager; }
-    void SetUserProfileManager(cUIUserProfileManager* manager) { mUserProfileManager = manager; }
+    // Out of line: the guarded pointers need the managers' whole types, which callers need not see.
+    cUIUserProfileManager* GetUserProfileManager() const;
+    void SetUserProfileManager(cUIUserProfileManager* manager);
+    // The scene client, null until made; guarded like the profile manager.
+    cSceneManagerIntermediateClient* GetSceneManagerIntermediateClient() const;
+    void SetSceneManagerIntermediateClient(cSceneManagerIntermediateClient* client);
 
 private:
     cUIManagerHolder() = default;
 
     QPointer<cUIUserProfileManager> mUserProfileManager;
+    QPointer<cSceneManagerIntermediateClient> mSceneClient;
     int mInitialEnquiries = 0;
 };
