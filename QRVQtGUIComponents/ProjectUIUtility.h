@@ -1,6 +1,8 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/AudioSource.h"
+#include "QRVCommon/ChannelStripKey.h"
 
 #include <QColor>
 #include <QLinearGradient>
@@ -9,11 +11,56 @@
 
 class QWidget;
 class cSwitchImages;
+struct sMixerConfigurationSettings;
 
-// The touch screen's utilities over the system's records.
+// A channel's colour: 0 unlit, then red, green, yellow, blue, purple, light blue and white.
+enum eLCDBacklightColours : int
+{
+    LCD_BACKLIGHT_OFF = 0,
+    LCD_BACKLIGHT_RED = 1,
+    LCD_BACKLIGHT_GREEN = 2,
+    LCD_BACKLIGHT_YELLOW = 3,
+    LCD_BACKLIGHT_BLUE = 4,
+    LCD_BACKLIGHT_PURPLE = 5,
+    LCD_BACKLIGHT_LIGHT_BLUE = 6,
+    LCD_BACKLIGHT_WHITE = 7,
+};
+
+// The touch screen's utilities over the system's records: the words and colours of the strip
+// types and the colour group.
 class cProjectUIUtility
 {
 public:
+    // Strip type words, translated in the context "Channel Types". An unknown type is "Unused"
+    // in full and empty in short.
+    static QString GetChannelTypeFullName(eChannelStripType type, bool withPrefix);
+    static QString GetChannelTypeShortName(eChannelStripType type, bool withPrefix);
+    static QString GetChannelTypeFullMonoPrefix();
+    static QString GetChannelTypeFullStereoPrefix();
+    static QString GetChannelTypeShortStereoPrefix();
+    // "Left"/"Right" or "L"/"R" for a stereo channel's side; empty for a mono channel.
+    static QString GetStereoSideSuffix(bool isStereo, bool isLeft);
+    static QString GetStereoSideShortSuffix(bool isStereo, bool isLeft);
+    static UBYTE GetMaximumNumberOfChannelStripType(eChannelStripType type);
+    static eLCDBacklightColours GetChannelStripDefaultColour(eChannelStripType type);
+    // Any index outside 1 to 7 is the unlit grey.
+    static const QColor& GetQColour(int colour);
+
+    // The strip a patch point belongs to, the none key when it belongs to none, under the rack's
+    // current mixer configuration or under the one given.
+    static sChannelStripKey GetChannelStripKeyForAudioSource(const sAudioSource& source);
+    static sChannelStripKey GetChannelStripKeyForAudioSource(const sAudioSource& source,
+                                                             const sMixerConfigurationSettings& configuration);
+    static sChannelStripKey GetChannelStripKeyForAudioTarget(const sAudioTarget& target);
+    static sChannelStripKey GetChannelStripKeyForAudioTarget(const sAudioTarget& target,
+                                                             const sMixerConfigurationSettings& configuration);
+    static bool IsChannelStripKeyInCurrentConfig(const sChannelStripKey& key);
+    static bool IsChannelStripKeyInConfig(const sChannelStripKey& key, const sMixerConfigurationSettings& configuration);
+    // The rack's mixer configuration as its discovery object holds it now (all zero before the
+    // rack has answered).
+    static sMixerConfigurationSettings CurrentMixerConfiguration();
+
+
     static constexpr int kMaximumPasswordLength = 16;
 
     // The password value a profile stores for the typed text: refused (0, "Password is too
