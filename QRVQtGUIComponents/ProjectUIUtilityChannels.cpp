@@ -1,6 +1,7 @@
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
@@ -145,6 +146,12 @@ sMixerConfigurationSettings cProjectUIUtility::CurrentMixerConfiguration()
         return rack->GetMixerConfiguration();
     sMixerConfigurationSettings none{};
     return none;
+}
+
+sInputConfigurationSettings cProjectUIUtility::CurrentInputConfiguration()
+{
+    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    return rack != nullptr ? rack->GetInputConfiguration() : sInputConfigurationSettings();
 }
 
 sChannelStripKey cProjectUIUtility::GetChannelStripKeyForAudioSource(const sAudioSource& source)
