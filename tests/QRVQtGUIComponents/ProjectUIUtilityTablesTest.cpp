@@ -1,4 +1,7 @@
 #include "QRVCommon/InputConfigurationSettings.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVQtGUIComponents/ProjectUIConfigurationNames.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
 #include "tests/QRVQtGUIComponents/MixerConfigurationFixture.h"
@@ -196,6 +199,26 @@ TEST_F(cProjectUIUtilityTablesTest, AReaderOnTheGuiThreadSeesTheOldOrTheNewNames
     rack.join();
     QCoreApplication::processEvents();
     EXPECT_EQ(Texts(mains), unpaired); // the last one sent
+}
+
+// The holder makes the tables with itself, has them follow the rack's configuration (all zero
+// while no rack has answered: no mains), and frees them when it goes.
+TEST(ProjectUIConfigurationNamesTest, TheUIManagerHolderMakesRebuildsAndFreesTheTables)
+{
+    cProjectUIConfigurationNames::Install();
+    ASSERT_EQ(cProjectUIUtility::GetDefaultRepresentedData(), nullptr);
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    ASSERT_NE(cProjectUIUtility::GetDefaultRepresentedData(), nullptr);
+    const sRepresentedData* monoMains = cProjectUIUtility::GetMonoMainRepresentedData();
+    EXPECT_EQ(monoMains->mTexts[0], "1");
+    holder->InitialEnquiryComplete();
+    EXPECT_EQ(monoMains->mTexts[0], "No Monos");
+    holder->NewInputConfiguration();
+    holder->NewMixerConfiguration(false);
+    EXPECT_EQ(cProjectUIUtility::GetRepresentedData(CST_INPUT)->mTexts[1], "2");
+    cUIManagerHolder::DeleteInstance();
+    EXPECT_EQ(cProjectUIUtility::GetDefaultRepresentedData(), nullptr);
+    cUIManagerHolder::SetConfigurationNames(nullptr);
 }
 
 } // namespace
