@@ -4,6 +4,7 @@
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -122,4 +123,18 @@ QPixmap cProjectGraphicsFactory::DrawFlat(int lookIndex, QSize size, const QStri
         painter.drawText(image.rect().adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWrapAnywhere, style);
     }
     return QPixmap::fromImage(image);
+}
+
+int cProjectGraphicsFactory::LookIndex(const char* operation)
+{
+    static const char* const kNames[] = {
+#define VANTOR_LOOK_NAME(name) #name,
+        VANTOR_GRAPHICS_FACTORY_LOOKS(VANTOR_LOOK_NAME)
+#undef VANTOR_LOOK_NAME
+    };
+    for (int index = 0; index < LOOK_COUNT; ++index) {
+        if (qstrcmp(kNames[index], operation) == 0)
+            return index;
+    }
+    return -1;
 }

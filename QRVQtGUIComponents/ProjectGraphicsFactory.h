@@ -91,6 +91,8 @@ public:
     // The flat look of a look index (its place in the interface), kept to set the painted looks
     // beside in the gallery.
     static QPixmap DrawFlat(int lookIndex, QSize size, const QString& style);
+    // The look index of an operation by its name, −1 for a name that is none.
+    static int LookIndex(const char* operation);
 
 private:
     // The up image a pressed or disabled look is derived from, through the caching front.

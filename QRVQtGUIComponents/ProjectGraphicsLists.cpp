@@ -15,30 +15,15 @@ using namespace PaintStyle;
 
 namespace {
 
-// A rectangle whose corners each have their own radius (top-left, top-right, bottom-right,
-// bottom-left); 0 is a square corner.
-QPainterPath CornerRect(const QRectF& rect, double tl, double tr, double br, double bl)
+// A tab's shape: its corners rounded with one of two radii, or square; a radius that the border
+// leaves below zero is a square corner.
+QPainterPath TabShape(const QRectF& rect, double major, double minor, bool roundTopLeft, bool roundTopRight,
+                      bool roundBottomRight, bool roundBottomLeft, bool minorTopRight, bool minorBottomLeft)
 {
-    const auto fit = [&](double r) { return std::max(0.0, std::min(r, std::min(rect.width(), rect.height()) / 2)); };
-    tl = fit(tl);
-    tr = fit(tr);
-    br = fit(br);
-    bl = fit(bl);
-    const double l = rect.left();
-    const double t = rect.top();
-    const double r = rect.right();
-    const double b = rect.bottom();
     QPainterPath path;
-    path.moveTo(l + tl, t);
-    path.lineTo(r - tr, t);
-    path.arcTo(QRectF(r - 2 * tr, t, 2 * tr, 2 * tr), 90, -90);
-    path.lineTo(r, b - br);
-    path.arcTo(QRectF(r - 2 * br, b - 2 * br, 2 * br, 2 * br), 0, -90);
-    path.lineTo(l + bl, b);
-    path.arcTo(QRectF(l, b - 2 * bl, 2 * bl, 2 * bl), 270, -90);
-    path.lineTo(l, t + tl);
-    path.arcTo(QRectF(l, t, 2 * tl, 2 * tl), 180, -90);
-    path.closeSubpath();
+    cDrawingUtility::DrawMajorMinorRoundedRect(path, rect, std::max(0.0, major), std::max(0.0, minor), roundTopLeft,
+                                               roundTopRight, roundBottomRight, roundBottomLeft, false, minorTopRight,
+                                               false, minorBottomLeft);
     return path;
 }
 
@@ -142,21 +127,22 @@ QPixmap cProjectGraphicsFactory::GetTabBackground(QSize size, QString style)
     QRectF innerRect = cDrawingUtility::ShrunkRectF(outerRect, b);
     QPainterPath outer;
     QPainterPath inner;
+    // Radii 3s and 10s (the larger at the top right and bottom left), or 6s for the mic mixer.
     if (Has(style, "FREE")) {
-        outer = CornerRect(outerRect, 3 * s, 10 * s, 3 * s, 10 * s);
-        inner = CornerRect(innerRect, 3 * s - b, 10 * s - b, 3 * s - b, 10 * s - b);
+        outer = TabShape(outerRect, 3 * s, 10 * s, true, true, true, true, true, true);
+        inner = TabShape(innerRect, 3 * s - b, 10 * s - b, true, true, true, true, true, true);
     } else if (Has(style, "TITLE")) {
-        outer = CornerRect(outerRect, 0, 0, 3 * s, 10 * s);
-        inner = CornerRect(innerRect, 0, 0, 3 * s, 10 * s);
+        outer = TabShape(outerRect, 3 * s, 10 * s, false, false, true, true, true, true);
+        inner = TabShape(innerRect, 3 * s, 10 * s, false, false, true, true, true, true);
     } else if (amm) {
         // No border along the bottom: both shapes run b further down.
         outerRect.setHeight(outerRect.height() + b);
         innerRect.setHeight(innerRect.height() + b);
-        outer = CornerRect(outerRect, 6 * s, 6 * s, 0, 0);
-        inner = CornerRect(innerRect, 6 * s - b, 6 * s - b, 0, 0);
+        outer = TabShape(outerRect, 6 * s, 6 * s, true, true, false, false, false, false);
+        inner = TabShape(innerRect, 6 * s - b, 6 * s - b, true, true, false, false, false, false);
     } else {
-        outer = CornerRect(outerRect, 3 * s, 10 * s, 0, 0);
-        inner = CornerRect(innerRect, 3 * s - b, 10 * s - b, 0, 0);
+        outer = TabShape(outerRect, 3 * s, 10 * s, true, true, false, false, true, false);
+        inner = TabShape(innerRect, 3 * s - b, 10 * s - b, true, true, false, false, true, false);
     }
     return BorderAndFace(image, outer, border, inner, face);
 }

@@ -98,6 +98,19 @@ QPixmap HalfOf(const QPixmap& wide, QSize size, bool right, QColor fill)
     return Finish(image);
 }
 
+// The lit bar with the scale drawn over it.
+QPixmap BarUnderScale(QSize size, const QString& style, const QPixmap& bar, const QPixmap& scale)
+{
+    QImage image = cProjectGraphicsFactory::NewCanvas(size, style);
+    if (image.isNull())
+        return QPixmap();
+    QPainter painter(&image);
+    painter.drawPixmap(0, 0, bar);
+    painter.drawPixmap(0, 0, scale);
+    painter.end();
+    return Finish(image);
+}
+
 } // namespace
 
 QPixmap cProjectGraphicsFactory::GetMeterBorderedBackground(QSize size, QString style)
@@ -212,30 +225,12 @@ QPixmap cProjectGraphicsFactory::GetStereoMeterGradient(QSize size, QString styl
 
 QPixmap cProjectGraphicsFactory::GetScaledMeter(QSize size, QString style)
 {
-    const QPixmap bar = GetMeterGradient(size, style);
-    const QPixmap scale = GetMeterScale(size, style);
-    QImage image = NewCanvas(size, style);
-    if (image.isNull())
-        return QPixmap();
-    QPainter painter(&image);
-    painter.drawPixmap(0, 0, bar);
-    painter.drawPixmap(0, 0, scale);
-    painter.end();
-    return Finish(image);
+    return BarUnderScale(size, style, GetMeterGradient(size, style), GetMeterScale(size, style));
 }
 
 QPixmap cProjectGraphicsFactory::GetScaledStereoMeter(QSize size, QString style)
 {
-    const QPixmap bar = GetStereoMeterGradient(size, style);
-    const QPixmap scale = GetStereoMeterScale(size, style);
-    QImage image = NewCanvas(size, style);
-    if (image.isNull())
-        return QPixmap();
-    QPainter painter(&image);
-    painter.drawPixmap(0, 0, bar);
-    painter.drawPixmap(0, 0, scale);
-    painter.end();
-    return Finish(image);
+    return BarUnderScale(size, style, GetStereoMeterGradient(size, style), GetStereoMeterScale(size, style));
 }
 
 QPixmap cProjectGraphicsFactory::GetMeterScale(QSize size, QString style)

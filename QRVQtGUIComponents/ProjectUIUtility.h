@@ -3,6 +3,7 @@
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/AudioSource.h"
 #include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/LCDBacklightColours.h"
 
 #include <QColor>
 #include <QLinearGradient>
@@ -14,19 +15,6 @@ class cSwitchImages;
 struct sInputConfigurationSettings;
 struct sMixerConfigurationSettings;
 struct sRepresentedData;
-
-// A channel's colour: 0 unlit, then red, green, yellow, blue, purple, light blue and white.
-enum eLCDBacklightColours : int
-{
-    LCD_BACKLIGHT_OFF = 0,
-    LCD_BACKLIGHT_RED = 1,
-    LCD_BACKLIGHT_GREEN = 2,
-    LCD_BACKLIGHT_YELLOW = 3,
-    LCD_BACKLIGHT_BLUE = 4,
-    LCD_BACKLIGHT_PURPLE = 5,
-    LCD_BACKLIGHT_LIGHT_BLUE = 6,
-    LCD_BACKLIGHT_WHITE = 7,
-};
 
 // A channel's compressor model, which picks its ratio texts.
 enum eCompressType : int

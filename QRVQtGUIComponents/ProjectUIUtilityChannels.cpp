@@ -22,7 +22,7 @@ struct sStripTypeWords
 
 // By strip type 0 to 16; type 9 names no strip and has no count.
 const sStripTypeWords kStripTypes[NUMBER_OF_CHANNEL_STRIP_TYPES] = {
-    {"Unused", nullptr, "", nullptr, 0, LCD_BACKLIGHT_OFF},
+    {"Unused", nullptr, "", nullptr, 0, LCD_BACKLIGHT_UNLIT},
     {"Input", nullptr, "Ip", nullptr, 128, LCD_BACKLIGHT_GREEN},
     {"Group", "Mono", "Grp", nullptr, 64, LCD_BACKLIGHT_BLUE},
     {"Group", "Stereo", "Grp", "St", 32, LCD_BACKLIGHT_BLUE},
@@ -31,7 +31,7 @@ const sStripTypeWords kStripTypes[NUMBER_OF_CHANNEL_STRIP_TYPES] = {
     {"FX Send", "Mono", "FX", nullptr, 16, LCD_BACKLIGHT_LIGHT_BLUE},
     {"FX Send", "Stereo", "FX", "St", 16, LCD_BACKLIGHT_LIGHT_BLUE},
     {"Main", nullptr, "Main", nullptr, 6, LCD_BACKLIGHT_YELLOW},
-    {"Unused", nullptr, "", nullptr, 0, LCD_BACKLIGHT_OFF},
+    {"Unused", nullptr, "", nullptr, 0, LCD_BACKLIGHT_UNLIT},
     {"Matrix", "Mono", "Mtx", nullptr, 64, LCD_BACKLIGHT_PURPLE},
     {"Matrix", "Stereo", "Mtx", "St", 32, LCD_BACKLIGHT_PURPLE},
     {"FX Return", nullptr, "FXRet", nullptr, 16, LCD_BACKLIGHT_GREEN},
@@ -131,7 +131,7 @@ UBYTE cProjectUIUtility::GetMaximumNumberOfChannelStripType(eChannelStripType ty
 eLCDBacklightColours cProjectUIUtility::GetChannelStripDefaultColour(eChannelStripType type)
 {
     const sStripTypeWords* words = Words(type);
-    return words != nullptr ? words->mColour : LCD_BACKLIGHT_OFF;
+    return words != nullptr ? words->mColour : LCD_BACKLIGHT_UNLIT;
 }
 
 const QColor& cProjectUIUtility::GetQColour(int colour)

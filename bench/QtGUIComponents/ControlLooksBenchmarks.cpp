@@ -20,19 +20,6 @@ namespace {
 const QSize kMeterSize(20, 400);
 const QString kMeterStyle("METER_STEREO_STYLE_DEFAULT LEFT Min:**-15360** Max:**4608** ACTIVE_NUMERICAL_SCALE");
 
-int ScaledStereoMeterLookIndex()
-{
-    int index = 0;
-    int found = -1;
-#define VANTOR_FIND_METER_LOOK(name)                                  \
-    if (QLatin1String(#name) == QLatin1String("GetScaledStereoMeter")) \
-        found = index;                                                \
-    ++index;
-    VANTOR_GRAPHICS_FACTORY_LOOKS(VANTOR_FIND_METER_LOOK)
-#undef VANTOR_FIND_METER_LOOK
-    return found;
-}
-
 void PaintScaledStereoMeter(benchmark::State& state)
 {
     cProjectGraphicsFactory* factory = static_cast<cProjectGraphicsFactory*>(gProjectGraphicsFactory);
@@ -45,7 +32,7 @@ BENCHMARK(PaintScaledStereoMeter)->Unit(benchmark::kMicrosecond);
 
 void FlatScaledStereoMeter(benchmark::State& state)
 {
-    const int look = ScaledStereoMeterLookIndex();
+    const int look = cProjectGraphicsFactory::LookIndex("GetScaledStereoMeter");
     for (auto _ : state) {
         QPixmap pixmap = cProjectGraphicsFactory::DrawFlat(look, kMeterSize, kMeterStyle);
         benchmark::DoNotOptimize(pixmap);

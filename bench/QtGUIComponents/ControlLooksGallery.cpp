@@ -14,7 +14,7 @@ namespace {
 
 QPixmap Flat(const char* look, QSize size, const QString& style)
 {
-    return cProjectGraphicsFactory::DrawFlat(GalleryLookIndex(look), size, style);
+    return cProjectGraphicsFactory::DrawFlat(cProjectGraphicsFactory::LookIndex(look), size, style);
 }
 
 QPixmap Compose(QSize size, const std::function<void(QPainter&)>& draw)

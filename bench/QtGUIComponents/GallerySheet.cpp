@@ -1,7 +1,5 @@
 #include "bench/QtGUIComponents/GallerySheet.h"
 
-#include "QtGUIComponents/Widgets/GraphicsFactoryInterface.h"
-
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -31,17 +29,4 @@ bool WriteGallerySheet(const QDir& folder, const char* name, const QStringList& 
     }
     painter.end();
     return sheet.save(folder.filePath(QString::fromLatin1(name) + ".png"));
-}
-
-int GalleryLookIndex(const char* look)
-{
-    int index = 0;
-    int found = -1;
-#define VANTOR_FIND_LOOK(name)                        \
-    if (QLatin1String(#name) == QLatin1String(look)) \
-        found = index;                                \
-    ++index;
-    VANTOR_GRAPHICS_FACTORY_LOOKS(VANTOR_FIND_LOOK)
-#undef VANTOR_FIND_LOOK
-    return found;
 }

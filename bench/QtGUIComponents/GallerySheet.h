@@ -14,6 +14,3 @@ using tGalleryColumn = std::function<QPixmap(const QString&)>;
 // give for it, each in a cell of the size. False when the sheet cannot be written.
 bool WriteGallerySheet(const QDir& folder, const char* name, const QStringList& entries, QSize cell,
                        const QList<tGalleryColumn>& columns);
-
-// The place of a look in the graphics factory's interface, for its flat placeholder.
-int GalleryLookIndex(const char* look);

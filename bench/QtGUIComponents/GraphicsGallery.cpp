@@ -21,7 +21,7 @@ namespace {
 
 int LookIndex(const char* look)
 {
-    return GalleryLookIndex(look);
+    return cProjectGraphicsFactory::LookIndex(look);
 }
 
 int IconLookIndex()
