@@ -1,6 +1,7 @@
 #include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/KVTypes.h"
 #include "QRVQtGUIComponents/FillStyle.h"
 #include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/internal/PaintStyle.h"

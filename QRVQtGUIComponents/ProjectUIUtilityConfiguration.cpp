@@ -8,8 +8,10 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 using namespace UITableStore;
 
@@ -27,15 +29,37 @@ QString NumberText(int n)
 
 // Names are made wherever the configuration arrives; they are laid into the tables on the GUI
 // thread, which is the only thread that reads them, so a reader there never meets a half-made
-// table.
+// table. The rebuilds wait in order under a standard mutex (which the thread sanitiser sees, as
+// it does not see Qt's posted-event queue) until the GUI thread takes them.
+std::mutex gPendingMutex;
+std::deque<std::function<void()>> gPending;
+
+void ApplyPending()
+{
+    std::deque<std::function<void()>> pending;
+    {
+        const std::lock_guard<std::mutex> lock(gPendingMutex);
+        pending.swap(gPending);
+    }
+    for (const std::function<void()>& apply : pending)
+        apply();
+}
+
 void OnGuiThread(std::function<void()> apply)
 {
     QCoreApplication* application = QCoreApplication::instance();
     if (application == nullptr || QThread::currentThread() == application->thread()) {
+        // Any rebuild still waiting came first.
+        ApplyPending();
         apply();
         return;
     }
-    QMetaObject::invokeMethod(application, std::move(apply), Qt::QueuedConnection);
+    {
+        const std::lock_guard<std::mutex> lock(gPendingMutex);
+        gPending.push_back(std::move(apply));
+    }
+    // A closure with nothing to read: the call itself carries no data across the threads.
+    QMetaObject::invokeMethod(application, [] { ApplyPending(); }, Qt::QueuedConnection);
 }
 
 // The mains' channel names by main mix mode: LR, LR+Msum, LR+M, L C R, 5.1.
