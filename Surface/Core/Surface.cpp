@@ -2,6 +2,7 @@
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/NameColourManager.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
@@ -34,6 +35,8 @@
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
 #include "Surface/Core/SceneSelect/SceneSelectNetObject.h"
 #include "Surface/Core/SceneSelect/ScreenStateEcho.h"
+#include "Surface/Core/ShowManagement/SceneImportManager.h"
+#include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/Audio/SurfaceAudio.h"
 #include "Surface/Core/Audio/SurfaceClockDrivers.h"
 #include "Surface/Core/Services/SurfaceServices.h"
@@ -41,10 +44,14 @@
 #include "Surface/Core/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceSceneSafeManager.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
+#include "Surface/SoftControls/SoftRotaryControlManager.h"
+#include "Surface/SoftControls/SurfaceSoftControlManager.h"
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -65,6 +72,13 @@ const sBoardDevice kMotorBoards[3] = {{"/dev/kv_motor_left", "Version 2.1"},
 const std::vector<UBYTE> kDisplayAddresses[6] = {
     {3, 4, 5, 6, 7}, {3, 4, 5, 11, 12, 6, 7}, {3, 4, 5, 11, 12, 15, 6, 7, 14}, {3, 4, 5}, {3, 4, 5, 6, 7},
     {3, 4, 5, 6, 7, 14}};
+
+sIPStereoConfigurationData StereoPairs(const sInputConfigurationSettings& configuration)
+{
+    sIPStereoConfigurationData pairs;
+    std::copy(std::begin(configuration.mIsStereo), std::end(configuration.mIsStereo), std::begin(pairs.mIsStereo));
+    return pairs;
+}
 
 } // namespace
 
@@ -90,6 +104,7 @@ cSurface::cSurface(const sSurfaceSettings& settings)
     mServices = std::make_unique<cSurfaceServices>(
         *mProcessingUSB, *mDigitalAudioUSB, *mStorage, cSurfaceServices::FilesIn(mDataDirectory),
         [this](eVeloxConnection previous, eVeloxConnection current) { FarEndVeloxIdChanged(previous, current); });
+    mSoftRotaryManager = std::make_unique<cSoftRotaryControlManager>(*mStorage, mUpdateFilters);
 }
 
 void cSurface::FarEndVeloxIdChanged(eVeloxConnection previous, eVeloxConnection current)
@@ -176,6 +191,10 @@ void cSurface::LoadOfflineQSnakeDevice(UBYTE device)
 
 cSurface::~cSurface()
 {
+    mSceneImportManager.reset();
+    mShowFileManager.reset();
+    mSoftControlManager.reset();
+    mSoftRotaryManager.reset();
     mServices.reset();
     mAudio.reset();
     mSceneFrontEnd.reset();
@@ -232,6 +251,7 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
     mUserIdentification = std::make_unique<cSurfaceUserIdentification>(this, mStorage.get(), profileSource.c_str());
     mUserIdentification->Init();
     CreateStripModel();
+    CreateSoftControlManager();
     mSwitchManager = std::make_unique<cSurfaceSwitchManager>();
     mSceneSelect = std::make_unique<cSceneSelectNetObject>();
     CreateCopyPasteReset();
@@ -307,6 +327,17 @@ void cSurface::NewInputPreAmpOption(UBYTE input)
         mChannelSelectorLite->NewInputPreAmpOption(input);
 }
 
+void cSurface::CreateSoftControlManager()
+{
+    // The keys link to the rack's objects, which exist once the rack's discovery has run.
+    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    if (rack == nullptr)
+        return;
+    mSoftControlManager = std::make_unique<cSurfaceSoftControlManager>(
+        *mStorage, mUpdateFilters, mHardwareDiscovery->GetNumberOfSoftKeys(), rack->GetUnitPrefix(),
+        rack->GetMixerConfiguration(), StereoPairs(rack->GetInputConfiguration()), this);
+}
+
 void cSurface::NewMixerConfiguration(bool showRecalling)
 {
     if (mBankSwitcherManager != nullptr)
@@ -315,6 +346,12 @@ void cSurface::NewMixerConfiguration(bool showRecalling)
         mChannelSelectorLite->NewMixerConfiguration();
     if (mCopyPasteResetManager != nullptr)
         mCopyPasteResetManager->NewMixerConfiguration();
+    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    if (mSoftControlManager != nullptr && rack != nullptr)
+        mSoftControlManager->MixerConfigurationChanged(rack->GetMixerConfiguration(), showRecalling);
+    // Last: a recall's members restore into the objects rebuilt above.
+    if (mShowFileManager != nullptr)
+        mShowFileManager->NewMixerConfiguration(showRecalling);
 }
 
 void cSurface::NewInputConfiguration()
@@ -328,6 +365,30 @@ void cSurface::NewInputConfiguration()
     if (mMixAssignmentsCopyPasteResetManager != nullptr)
         mMixAssignmentsCopyPasteResetManager->SetInputConfigurationSettings(
             cDiscovery::Instance()->GetStageBoxDiscoveryObject()->GetInputConfiguration());
+    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    if (mSoftControlManager != nullptr && rack != nullptr)
+        mSoftControlManager->InputConfigurationChanged(StereoPairs(rack->GetInputConfiguration()));
+    if (mShowFileManager != nullptr)
+        mShowFileManager->NewInputConfiguration();
+}
+
+void cSurface::CreateShowFileManager(const sShowFileLocations& locations, const cUSBHotPlugFileManager* usbHotPlug,
+                                     const QString& tempSceneImportDirectory)
+{
+    cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    if (mShowFileManager != nullptr || rack == nullptr) {
+        DebugErrTrace(TRACE_HERE, "No show file manager: %s", rack == nullptr ? "no rack discovery" : "made already");
+        return;
+    }
+    cMessagesPollLocker locker;
+    sShowFileManagerServices services;
+    services.mRackDiscovery = rack;
+    services.mSceneFrontEnd = mSceneFrontEnd.get();
+    services.mUSBHotPlug = usbHotPlug;
+    services.mForceNoRole = [this] { mRoleManager->ForceNoRole(); };
+    mShowFileManager = std::make_unique<cShowFileManager>(locations, services);
+    mSceneImportManager =
+        std::make_unique<cSceneImportManager>(mSceneFrontEnd.get(), locations, usbHotPlug, tempSceneImportDirectory);
 }
 
 void cSurface::ShowRecalling()
@@ -351,6 +412,8 @@ void cSurface::RoleChanged(UBYTE role)
 {
     if (mSceneFrontEnd != nullptr)
         mSceneFrontEnd->RoleChanged(role);
+    if (mSoftControlManager != nullptr)
+        mSoftControlManager->RoleChanged();
 }
 
 void cSurface::CurrentRoleProfileChanged()
@@ -414,6 +477,9 @@ void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter&
         mAudio->SetRecallFilters(mEffectiveRecallFilter);
     if (mServices)
         mServices->SetRecallFilters(mEffectiveRecallFilter);
+    if (mSoftControlManager != nullptr)
+        for (UBYTE key = 0; key < cSurfaceSceneSafesOrRecallFilter::kNumberOfSoftkeys; ++key)
+            mSoftControlManager->SetRecallSafe(key, mEffectiveRecallFilter.mSoftkey[key].mSoftkey);
 }
 
 void cSurface::SetUpdateFilters(const cSurfaceSceneSafesOrRecallFilter& filter)

@@ -8,6 +8,7 @@
 #include "Surface/Core/SceneFrontEnd/SceneFrontEndAccess.h"
 #include "Surface/Core/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceSceneHost.h"
+#include "Surface/SoftControls/SurfaceSoftControlFactory.h"
 
 #include <QString>
 
@@ -44,9 +45,15 @@ class cQRVSceneStorageManager;
 class cQRVSurfaceSceneManager;
 class cSceneManagerIntermediate;
 class cSceneSelectNetObject;
+class cSoftRotaryControlManager;
+class cSurfaceSoftControlManager;
 class cScreenStateEcho;
 class cSurfaceSceneSafeManager;
 class cSurfaceUserIdentification;
+class cSceneImportManager;
+class cShowFileManager;
+class cUSBHotPlugFileManager;
+struct sShowFileLocations;
 
 // Where the surface keeps what it must find again after a restart.
 struct sSurfaceSettings
@@ -73,7 +80,8 @@ class cSurface : public cSurfaceSceneHost,
                  public cSurfaceUserAccess,
                  public cSurfaceIdentificationHost,
                  public cPreAmpOptionListener,
-                 public cSurfaceRoleListener
+                 public cSurfaceRoleListener,
+                 public cSurfaceRoleSource
 {
 public:
     static constexpr qint64 kStorageSize = 0x100000;
@@ -120,6 +128,14 @@ public:
     void NewMixerConfiguration(bool showRecalling);
     void NewInputConfiguration();
     void ShowRecalling();
+    // The surface application is connected: makes the "Show File Manager" over the show folders
+    // the shell gives, and the "Scene Import Manager" beside it (its import folder), under the
+    // messages-poll lock. Needs the rack's discovery and the initial enquiry done; once only.
+    void CreateShowFileManager(const sShowFileLocations& locations, const cUSBHotPlugFileManager* usbHotPlug,
+                               const QString& tempSceneImportDirectory);
+    // Null until created.
+    cShowFileManager* GetShowFileManager() const { return mShowFileManager.get(); }
+    cSceneImportManager* GetSceneImportManager() const { return mSceneImportManager.get(); }
     // The motor-fader boards in bank order.
     std::vector<cMotorFaderUSBDriver*> GetMotorFaderUSBDrivers() const;
 
@@ -183,6 +199,9 @@ public:
     cQuickNameManager* GetQuickNameManager() const { return mQuickNameManager.get(); }
     cSouthConfigManager* GetSouthProcessingConfigManager() const { return mSouthProcessingConfigManager.get(); }
     cSouthConfigManager* GetSouthSettingsConfigManager() const { return mSouthSettingsConfigManager.get(); }
+    cSoftRotaryControlManager* GetSoftRotaryManager() const { return mSoftRotaryManager.get(); }
+    // Null until the initial enquiry is complete.
+    cSurfaceSoftControlManager* GetSoftControlManager() const { return mSoftControlManager.get(); }
 
 private:
     void CreateBoards(const sSurfaceSettings& settings);
@@ -190,6 +209,8 @@ private:
     void CreateStripModel();
     void CreateCopyPasteReset();
     void CreateSettingsFiles();
+    // The user keys, which need the rack's discovery.
+    void CreateSoftControlManager();
 
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cUSBManager> mProcessingUSB;
@@ -231,6 +252,10 @@ private:
     std::unique_ptr<cQuickNameManager> mQuickNameManager;
     std::unique_ptr<cSouthConfigManager> mSouthProcessingConfigManager;
     std::unique_ptr<cSouthConfigManager> mSouthSettingsConfigManager;
+    std::unique_ptr<cSoftRotaryControlManager> mSoftRotaryManager;
+    std::unique_ptr<cSurfaceSoftControlManager> mSoftControlManager;
+    std::unique_ptr<cShowFileManager> mShowFileManager;
+    std::unique_ptr<cSceneImportManager> mSceneImportManager;
 
     std::string mOptionCardSceneObjectNames[kNumberOfOptionCardSlots];
     cSurfaceSceneSafesOrRecallFilter mEffectiveRecallFilter;

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/RGBLEDColours.h"
 
 // What one strip object stands for: a strip type and its 0-based number within the type, the
 // same pair as a channel strip key. Type 0 number 0 is the unused strip of an empty position.
@@ -63,18 +64,6 @@ enum eChannelRotaryFunction : ULONG {
     ROTARY_FUNCTION_CUSTOM_3 = 4,
     ROTARY_FUNCTION_CUSTOM_4 = 5,
     ROTARY_FUNCTION_SENDS = 6,
-};
-
-// The colour of an RGB LED ring.
-enum eRGBLEDColours : ULONG {
-    RGB_LED_OFF = 0,
-    RGB_LED_RED = 1,
-    RGB_LED_GREEN = 2,
-    RGB_LED_YELLOW = 3,
-    RGB_LED_BLUE = 4,
-    RGB_LED_MAGENTA = 5,
-    RGB_LED_CYAN = 6,
-    RGB_LED_WHITE = 7,
 };
 
 // How a position's mix and pre keys act.

@@ -1,6 +1,7 @@
 #include "fuzz/Surface/Messages/SurfaceMessageFuzzEntry.h"
 
 #include "fuzz/Surface/Messages/SurfaceRecordsFuzzEntry.h"
+#include "fuzz/Surface/Messages/SurfaceSoftControlsFuzzEntry.h"
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/RegistryRouter.h"
@@ -301,6 +302,13 @@ sSurfaceMessageFuzzOutcome RunSurfaceMessageFuzzInput(const UBYTE* data, size_t 
     }
     if ((data[0] & 3) == 3) {
         outcome.mMessages = RunSurfaceRecordsFuzzInput(data + 1, size - 1);
+        return outcome;
+    }
+    if ((data[0] & 7) == 5) {
+        // The user keys link to the fader banks' manager and strips, built first so that their
+        // names are not taken by stand-ins.
+        StripModel(Objects());
+        outcome.mMessages = RunSurfaceSoftControlsFuzzInput(data + 1, size - 1);
         return outcome;
     }
     sSurfaceObjects& objects = Objects();
