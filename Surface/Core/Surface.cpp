@@ -17,6 +17,7 @@
 #include "Surface/Core/Hardware/RotaryUSBDriver.h"
 #include "Surface/Core/Hardware/SwitchLEDUSBDriver.h"
 #include "Surface/Core/HomeKeyManager.h"
+#include "Surface/Core/IPCtlrSurfaceManagerHolder.h"
 #include "Surface/Core/SurfaceSwitchManager.h"
 #include "Surface/Core/TalkbackSettings.h"
 #include "Surface/Core/ChannelSelectorLite.h"
@@ -38,6 +39,8 @@
 #include "Surface/Core/ShowManagement/SceneImportManager.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/Audio/SurfaceAudio.h"
+#include "Surface/Core/Audio/SurfaceChannelMapper.h"
+#include "Surface/Core/Audio/SurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/Audio/SurfaceClockDrivers.h"
 #include "Surface/Core/Services/SurfaceServices.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
@@ -191,6 +194,7 @@ void cSurface::LoadOfflineQSnakeDevice(UBYTE device)
 
 cSurface::~cSurface()
 {
+    mIPCtlrHolder.reset();
     mSceneImportManager.reset();
     mShowFileManager.reset();
     mSoftControlManager.reset();
@@ -246,23 +250,40 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
 {
     if (mSceneFrontEnd != nullptr)
         return;
-    const std::string profileSource =
-        std::string(rackPrefix != nullptr ? rackPrefix : "") + "User Profile Manager";
-    mUserIdentification = std::make_unique<cSurfaceUserIdentification>(this, mStorage.get(), profileSource.c_str());
+    const std::string prefix = rackPrefix != nullptr ? rackPrefix : "";
+    mRoleManager->Init(rackPrefix);
+    mUserIdentification =
+        std::make_unique<cSurfaceUserIdentification>(this, mStorage.get(), (prefix + "User Profile Manager").c_str());
     mUserIdentification->Init();
-    CreateStripModel();
-    CreateSoftControlManager();
+    TakeConfigurationCopies();
     mSwitchManager = std::make_unique<cSurfaceSwitchManager>();
+    CreateStripModel();
+    if (mChannelMapperDiscovery != nullptr)
+        FarEndVeloxIdChanged(VELOX_CONNECTION_NONE, mServices->GetVeloxDriver().GetFarEndId());
+    mAudio->CreateClockFollowers(rackPrefix, UBYTE(mServices->GetVeloxDriver().GetFarEndId()));
+    if (mBankSwitcherManager != nullptr) {
+        CreateBankSwitcherAssignments();
+        CreateMeteringAssignments();
+        CreateRackAssignments(prefix.c_str());
+    }
     mSceneSelect = std::make_unique<cSceneSelectNetObject>();
+    CreateSoftControlManager();
     CreateCopyPasteReset();
     CreateSettingsFiles();
-    mSceneFrontEnd =
-        std::make_unique<cSceneManagerIntermediate>(*mStorage, rackPrefix != nullptr ? rackPrefix : "", *this);
-    mRoleManager->Init(rackPrefix);
-    mAudio->CreateClockFollowers(rackPrefix, UBYTE(mServices->GetVeloxDriver().GetFarEndId()));
+    mSceneFrontEnd = std::make_unique<cSceneManagerIntermediate>(*mStorage, prefix.c_str(), *this);
     if (mRoleManager->GetCurrentRoleID() != 0) {
         mSceneFrontEnd->RoleChanged(mRoleManager->GetCurrentRoleID());
         mSceneFrontEnd->RoleProfileChanged();
+    }
+    mIPCtlrHolder = std::make_unique<cIPCtlrSurfaceManagerHolder>(cIPCtlrSurfaceManagerHolder::kObjectName,
+                                                                  mEffectiveRecallFilter, mUpdateFilters);
+}
+
+void cSurface::TakeConfigurationCopies()
+{
+    if (const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject()) {
+        mMixerConfiguration = rack->GetMixerConfiguration();
+        mInputConfiguration = rack->GetInputConfiguration();
     }
 }
 
@@ -338,38 +359,87 @@ void cSurface::CreateSoftControlManager()
         rack->GetMixerConfiguration(), StereoPairs(rack->GetInputConfiguration()), this);
 }
 
-void cSurface::NewMixerConfiguration(bool showRecalling)
+void cSurface::NewMixerConfiguration(bool showRecalling, bool changed)
 {
-    if (mBankSwitcherManager != nullptr)
-        mBankSwitcherManager->NewMixerConfiguration(showRecalling);
-    if (mChannelSelectorLite != nullptr)
-        mChannelSelectorLite->NewMixerConfiguration();
-    if (mCopyPasteResetManager != nullptr)
-        mCopyPasteResetManager->NewMixerConfiguration();
     const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-    if (mSoftControlManager != nullptr && rack != nullptr)
-        mSoftControlManager->MixerConfigurationChanged(rack->GetMixerConfiguration(), showRecalling);
+    if (changed) {
+        if (mChannelMapperDiscovery != nullptr)
+            mChannelMapperDiscovery->NewMixerConfiguration();
+        if (mBankSwitcherManager != nullptr)
+            mBankSwitcherManager->NewMixerConfiguration(showRecalling);
+        if (mChannelSelectorLite != nullptr)
+            mChannelSelectorLite->NewMixerConfiguration();
+        if (mSoftControlManager != nullptr && rack != nullptr)
+            mSoftControlManager->MixerConfigurationChanged(rack->GetMixerConfiguration(), showRecalling);
+        if (mCopyPasteResetManager != nullptr)
+            mCopyPasteResetManager->NewMixerConfiguration();
+        if (mIPCtlrHolder != nullptr)
+            mIPCtlrHolder->MixerConfigurationChanging();
+        // The mono meter follows the main mix mode; it is linked once the metering is.
+        const bool metering = mBankSwitcherManager != nullptr;
+        if (metering)
+            LinkMonoMeter(mMixerConfiguration, 255);
+        TakeConfigurationCopies();
+        if (metering)
+            LinkMonoMeter(mMixerConfiguration, 0);
+    } else if (showRecalling && mBankSwitcherManager != nullptr) {
+        mBankSwitcherManager->ShowRecalling();
+    }
     // Last: a recall's members restore into the objects rebuilt above.
-    if (mShowFileManager != nullptr)
+    if (mShowFileManager != nullptr) {
         mShowFileManager->NewMixerConfiguration(showRecalling);
+    } else {
+        mShowFileMixerChangePending = true;
+        mShowFileShowRecallPending = mShowFileShowRecallPending || showRecalling;
+    }
 }
 
 void cSurface::NewInputConfiguration()
 {
     if (mBankSwitcherManager != nullptr)
         mBankSwitcherManager->NewInputConfiguration();
+    if (mChannelMapperDiscovery != nullptr)
+        mChannelMapperDiscovery->NewInputStereoConfiguration();
     if (mChannelSelectorLite != nullptr)
         mChannelSelectorLite->NewInputStereoConfiguration();
+    TakeConfigurationCopies();
+    if (mSoftControlManager != nullptr)
+        mSoftControlManager->InputConfigurationChanged(StereoPairs(mInputConfiguration));
     if (mCopyPasteResetManager != nullptr)
         mCopyPasteResetManager->NewInputConfiguration();
     if (mMixAssignmentsCopyPasteResetManager != nullptr)
-        mMixAssignmentsCopyPasteResetManager->SetInputConfigurationSettings(
-            cDiscovery::Instance()->GetStageBoxDiscoveryObject()->GetInputConfiguration());
-    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-    if (mSoftControlManager != nullptr && rack != nullptr)
-        mSoftControlManager->InputConfigurationChanged(StereoPairs(rack->GetInputConfiguration()));
+        mMixAssignmentsCopyPasteResetManager->SetInputConfigurationSettings(mInputConfiguration);
+    if (mIPCtlrHolder != nullptr)
+        mIPCtlrHolder->InputConfigurationChanged();
     if (mShowFileManager != nullptr)
         mShowFileManager->NewInputConfiguration();
+    else
+        mShowFileInputChangePending = true;
+}
+
+void cSurface::QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice, eQSnakeUnitType)
+{
+    if (mChannelSelectorLite != nullptr)
+        mChannelSelectorLite->QSnakeDeviceStatusChanging(location);
+    if (mBankSwitcherManager != nullptr)
+        mBankSwitcherManager->GetSurfaceChannels()->QSnakeDeviceStatusChanging(location);
+}
+
+void cSurface::QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type)
+{
+    if (mChannelSelectorLite != nullptr)
+        mChannelSelectorLite->QSnakeDeviceStatusChanged(location);
+    if (mBankSwitcherManager != nullptr)
+        mBankSwitcherManager->GetSurfaceChannels()->QSnakeDeviceStatusChanged(location);
+    // The rack's locations stop here; the surface's own expanders also reach its router.
+    if (location >= QSNAKE_LOCATION_SURFACE)
+        mAudio->GetChannelMapperDriver().GetChannelMapper().QSnakeDeviceStatusChanged(location, device, type);
+}
+
+void cSurface::SetSuppressEditorLocalDependencies(bool suppress)
+{
+    if (mIPCtlrHolder != nullptr)
+        mIPCtlrHolder->SetLocalDeviceLinking(!suppress);
 }
 
 void cSurface::CreateShowFileManager(const sShowFileLocations& locations, const cUSBHotPlugFileManager* usbHotPlug,
@@ -389,6 +459,12 @@ void cSurface::CreateShowFileManager(const sShowFileLocations& locations, const 
     mShowFileManager = std::make_unique<cShowFileManager>(locations, services);
     mSceneImportManager =
         std::make_unique<cSceneImportManager>(mSceneFrontEnd.get(), locations, usbHotPlug, tempSceneImportDirectory);
+    // What changed before the show file manager existed.
+    if (mShowFileMixerChangePending)
+        mShowFileManager->NewMixerConfiguration(mShowFileShowRecallPending);
+    if (mShowFileInputChangePending)
+        mShowFileManager->NewInputConfiguration();
+    mShowFileMixerChangePending = mShowFileShowRecallPending = mShowFileInputChangePending = false;
 }
 
 void cSurface::ShowRecalling()
@@ -445,21 +521,6 @@ void cSurface::PermissionBlocked()
 {
     if (mUserIdentification != nullptr)
         mUserIdentification->PermissionBlocked();
-}
-
-void cSurface::CreateStageBoxAssignments(const char* rackPrefix)
-{
-    char rackSceneManager[128];
-    std::snprintf(rackSceneManager, sizeof(rackSceneManager), "%sStageBox Scene Manager",
-                  rackPrefix != nullptr ? rackPrefix : "");
-    for (UBYTE role = 0; role < cSceneManager::kNumberOfRoles; ++role) {
-        CreateAssignmentsUtility(rackSceneManager, UWORD(cSceneManager::kSceneRecallParameter + role),
-                                 kSurfaceSceneManagerName, UWORD(cSceneManager::kSceneRecallParameter + role), true,
-                                 0, 0);
-        CreateAssignmentsUtility(rackSceneManager, UWORD(cSceneManager::kEmbeddedSceneRecallParameter + role),
-                                 kSurfaceSceneManagerName, UWORD(cSceneManager::kEmbeddedSceneRecallParameter + role),
-                                 false, 0, 0);
-    }
 }
 
 void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter& filter, UBYTE role)

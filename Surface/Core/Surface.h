@@ -1,6 +1,9 @@
 #pragma once
 
+#include "QRVCommon/InputConfigurationSettings.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/OptionCards/VeloxBase.h"
+#include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/Surface/Discovery/PreAmpOptionDiscovery.h"
 #include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
@@ -20,6 +23,7 @@ class cBankSwitcherManager;
 class cDisplayADriver;
 class cFaderCalibrationManager;
 class cHomeKeyManager;
+class cIPCtlrSurfaceManagerHolder;
 class cMotorFaderUSBDriver;
 class cNonVolatileStorageManager;
 class cRotaryUSBDriver;
@@ -125,8 +129,21 @@ public:
     void NewInputPreAmpOption(UBYTE input) override;
     // The rack's configuration changed: the strips are built anew and the banks show them.
     // During a show recall the strips wait for the input configuration that follows.
-    void NewMixerConfiguration(bool showRecalling);
+    // A change that arrives before the show file manager exists reaches it when it is made.
+    void NewMixerConfiguration(bool showRecalling, bool changed = true);
     void NewInputConfiguration();
+    // An expander of a location is changing or has changed: the selector and the strips relink
+    // the preamps it feeds.
+    void QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type);
+    void QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type);
+    // While the editor mirrors a live system the remote controllers do not link the editor's own
+    // devices.
+    void SetSuppressEditorLocalDependencies(bool suppress);
+    // The repeater's meter and peak points of the third main in main mix modes 2 to 5, else 0.
+    static UWORD GetMonoMeterParamPoint(const sMixerConfigurationSettings& mixer);
+    static UWORD GetMonoMeterPeakParamPoint(const sMixerConfigurationSettings& mixer);
+    // The two links of the selector and the bank switcher manager.
+    void CreateBankSwitcherAssignments();
     void ShowRecalling();
     // The surface application is connected: makes the "Show File Manager" over the show folders
     // the shell gives, and the "Scene Import Manager" beside it (its import folder), under the
@@ -184,6 +201,9 @@ public:
     cSurfaceSwitchManager* GetSwitchManager() const { return mSwitchManager.get(); }
     cTalkbackSettings* GetTalkbackSettings() const { return mTalkbackSettings.get(); }
     cHomeKeyManager* GetHomeKeyManager() const { return mHomeKeyManager.get(); }
+    // Null until the initial enquiry is complete.
+    cIPCtlrSurfaceManagerHolder* GetIPCtlrSurfaceManagerHolder() const { return mIPCtlrHolder.get(); }
+    const sMixerConfigurationSettings& GetMixerConfiguration() const { return mMixerConfiguration; }
     // Null until the initial enquiry is complete; the copy, paste and reset objects also without
     // the rack's discovery.
     cCopyPasteResetManager* GetCopyPasteResetManager() const { return mCopyPasteResetManager.get(); }
@@ -208,6 +228,13 @@ private:
     // The fader banks and the mirrors of the rack, which need the rack's discovery.
     void CreateStripModel();
     void CreateCopyPasteReset();
+    void CreateMeteringAssignments();
+    // The links to the rack's objects: the talkback, the preamp and PEQ controls, the scene
+    // managers and MIDI.
+    void CreateRackAssignments(const char* rackPrefix);
+    // 0 links, 255 removes.
+    void LinkMonoMeter(const sMixerConfigurationSettings& mixer, UBYTE remove);
+    void TakeConfigurationCopies();
     void CreateSettingsFiles();
     // The user keys, which need the rack's discovery.
     void CreateSoftControlManager();
@@ -264,4 +291,11 @@ private:
     bool mHardwareOffline = false;
     // The folder of the surface's settings files.
     QString mDataDirectory;
+    std::unique_ptr<cIPCtlrSurfaceManagerHolder> mIPCtlrHolder;
+    sMixerConfigurationSettings mMixerConfiguration{};
+    sInputConfigurationSettings mInputConfiguration;
+    // Changes the show file manager has still to hear of, kept until it exists.
+    bool mShowFileMixerChangePending = false;
+    bool mShowFileShowRecallPending = false;
+    bool mShowFileInputChangePending = false;
 };
