@@ -232,6 +232,21 @@ std::vector<cChannelStripControl*> cMixAssignmentsCopyPasteResetManager::GetAllA
     return strips;
 }
 
+template <class Call>
+void cMixAssignmentsCopyPasteResetManager::ForEachMatrixSource(Call call) const
+{
+    for (cStripInputChannel* source : GetAllInputChannelStrips())
+        call(source);
+    for (cStripFXReturnChannel* source : GetAllFXReturnChannelStrips())
+        call(source);
+    for (cStripGroupChannel* source : GetAllGroupChannelStrips())
+        call(source);
+    for (cStripAuxChannel* source : GetAllAuxChannelStrips())
+        call(source);
+    for (cStripMainChannel* source : GetAllMainChannelStrips())
+        call(source);
+}
+
 std::vector<UBYTE> cMixAssignmentsCopyPasteResetManager::MatrixMixNumbers() const
 {
     std::vector<UBYTE> matrices;
@@ -359,22 +374,11 @@ void cMixAssignmentsCopyPasteResetManager::WriteRecord(cChannelStripControl& str
         const auto& matrix = static_cast<const cMixStrip&>(strip);
         const UBYTE mix = matrix.GetMixNumber();
         const bool stereo = strip.GetStereo();
-        for (const cStripSendsChannel* source : GetAllInputChannelStrips())
+        // A mono matrix takes no pan: the centre stands in.
+        ForEachMatrixSource([&](const auto* source) {
             out.Send(source->GetMatrixAssign(mix), source->GetMatrixGain(mix),
                      stereo ? source->GetMatrixPan(mix) : kCentrePan);
-        for (const cStripSendsChannel* source : GetAllFXReturnChannelStrips())
-            out.Send(source->GetMatrixAssign(mix), source->GetMatrixGain(mix),
-                     stereo ? source->GetMatrixPan(mix) : kCentrePan);
-        auto mixSend = [&](const cMixStrip* source) {
-            out.Send(source->GetMatrixAssign(mix), source->GetMatrixGain(mix),
-                     stereo ? source->GetMatrixPan(mix) : kCentrePan);
-        };
-        for (const cMixStrip* source : GetAllGroupChannelStrips())
-            mixSend(source);
-        for (const cMixStrip* source : GetAllAuxChannelStrips())
-            mixSend(source);
-        for (const cMixStrip* source : GetAllMainChannelStrips())
-            mixSend(source);
+        });
         break;
     }
     case CST_DCA: {
@@ -502,22 +506,12 @@ void cMixAssignmentsCopyPasteResetManager::ReadRecord(cChannelStripControl& stri
     case CST_MONO_MATRIX:
     case CST_STEREO_MATRIX: {
         const UBYTE mix = static_cast<cMixStrip&>(strip).GetMixNumber();
-        auto apply = [&](auto* source) {
+        ForEachMatrixSource([&](auto* source) {
             const cRecordReader::sSend send = in.Send();
             source->SetMatrixAssign(send.mOn, mix);
             source->SetMatrixGain(send.mLevel, mix);
             source->SetMatrixPan(send.mPan, mix);
-        };
-        for (cStripSendsChannel* source : GetAllInputChannelStrips())
-            apply(source);
-        for (cStripSendsChannel* source : GetAllFXReturnChannelStrips())
-            apply(source);
-        for (cMixStrip* source : GetAllGroupChannelStrips())
-            apply(source);
-        for (cMixStrip* source : GetAllAuxChannelStrips())
-            apply(source);
-        for (cMixStrip* source : GetAllMainChannelStrips())
-            apply(source);
+        });
         break;
     }
     case CST_DCA: {
@@ -676,21 +670,11 @@ void cMixAssignmentsCopyPasteResetManager::ResetChannel(cChannelStripControl& st
     case CST_MONO_MATRIX:
     case CST_STEREO_MATRIX: {
         const UBYTE mix = static_cast<cMixStrip&>(strip).GetMixNumber();
-        auto reset = [mix](auto* source) {
+        ForEachMatrixSource([mix](auto* source) {
             source->SetMatrixAssign(true, mix);
             source->SetMatrixGain(0, mix);
             source->SetMatrixPan(kCentrePan, mix);
-        };
-        for (cStripSendsChannel* source : GetAllInputChannelStrips())
-            reset(source);
-        for (cStripSendsChannel* source : GetAllFXReturnChannelStrips())
-            reset(source);
-        for (cMixStrip* source : GetAllGroupChannelStrips())
-            reset(source);
-        for (cMixStrip* source : GetAllAuxChannelStrips())
-            reset(source);
-        for (cMixStrip* source : GetAllMainChannelStrips())
-            reset(source);
+        });
         break;
     }
     case CST_DCA:

@@ -60,6 +60,10 @@ public:
 private:
     template <class Strip>
     std::vector<Strip*> StripsOf(std::initializer_list<std::pair<eChannelStripType, UBYTE>> ranges) const;
+    // Every strip that sends to a matrix, in the record's order: inputs, FX returns, groups, auxes,
+    // mains.
+    template <class Call>
+    void ForEachMatrixSource(Call call) const;
     // The mix numbers of the configuration's matrices, ascending.
     std::vector<UBYTE> MatrixMixNumbers() const;
     UBYTE MainMixMode() const;
