@@ -3,7 +3,10 @@
 
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_UNITY_BUILD ${VANTOR_UNITY_BUILD})
-set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+# Sources per unity batch. A larger batch repeats the headers fewer times, which pays most where
+# every object carries a sanitizer's instrumentation: CI's sanitised trees use larger ones.
+set(VANTOR_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${VANTOR_UNITY_BATCH_SIZE})
 
 find_program(VANTOR_CCACHE ccache)
 if(VANTOR_CCACHE)
@@ -79,6 +82,12 @@ endif()
 # defines it, the executable VANTOR_PROGRAM, which then joins this target by itself.
 set(VANTOR_PROGRAM orvex-vantor)
 add_custom_target(vantor-program)
+# What CI's plain tree builds, since the sanitised trees build and run every other test: the
+# program, every executable under bench/ (benchmarks and galleries, built, never run), and the test
+# executables only the plain tree runs, those with cases of several units (label Slow) or linking
+# the allocation counter.
+add_custom_target(vantor-plain-ci)
+add_dependencies(vantor-plain-ci vantor-program)
 
 function(vantor_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
@@ -197,6 +206,9 @@ function(vantor_add_test name)
   if(Vantor::AllocationCounter IN_LIST ARG_DEPENDS OR AllocationCounter IN_LIST ARG_DEPENDS)
     list(APPEND extraLabels Allocation)
   endif()
+  if(extraLabels OR ARG_SLOW_TESTS)
+    add_dependencies(vantor-plain-ci ${name})
+  endif()
   if(VANTOR_SANITIZE OR VANTOR_TSAN)
     set(keepSlow OFF)
   else()
@@ -239,7 +251,8 @@ endfunction()
 
 # vantor_leave_out_of_tsan(<test executable> <gtest names or patterns...>)
 # Test cases the ThreadSanitizer tree does not run, since their point is volume or a time bound
-# the sanitizer's tenfold slow-down defeats; the other trees run them.
+# the sanitizer's tenfold slow-down defeats, or since a race they show waits for its fix (named
+# beside the call); the other trees run them.
 function(vantor_leave_out_of_tsan name)
   set_property(TARGET ${name} APPEND PROPERTY VANTOR_TSAN_LEFT_OUT ${ARGN})
 endfunction()
@@ -355,6 +368,9 @@ function(_vantor_fill_ci_targets projectTargets)
     cmake_path(RELATIVE_PATH sourceDir BASE_DIRECTORY "${PROJECT_SOURCE_DIR}")
     if(type STREQUAL "STATIC_LIBRARY" AND NOT sourceDir MATCHES "^(tests|fuzz|bench)(/|$)")
       add_dependencies(vantor-program ${target})
+    elseif(type STREQUAL "EXECUTABLE" AND sourceDir MATCHES "^bench(/|$)")
+      # The benchmarks and the galleries.
+      add_dependencies(vantor-plain-ci ${target})
     endif()
   endforeach()
   if(TARGET ${VANTOR_PROGRAM})
