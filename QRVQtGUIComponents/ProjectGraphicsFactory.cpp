@@ -73,11 +73,29 @@ QImage cProjectGraphicsFactory::NewCanvas(QSize size, const QString& style)
     return image;
 }
 
+namespace {
+// A pressed look derives from the disabled one, which derives from the painted one: no real style
+// goes deeper. Removing a marker can spell another ("*DO*DOWN*WN*" less "*DOWN*" is "*DOWN*"), and
+// each pass would paint and cache one more image of the size, hundreds of them for a long style.
+constexpr int kDeepestDerivation = 2;
+thread_local int tDerivationDepth = 0;
+} // namespace
+
 QPixmap cProjectGraphicsFactory::CachedButton(QSize size, const QString& style)
 {
+    if (tDerivationDepth >= kDeepestDerivation) {
+        DebugErrTrace(TRACE_HERE, "Button style derives its look too deeply: %s", style.toLocal8Bit().constData());
+        return QPixmap();
+    }
+    ++tDerivationDepth;
     // A hold rather than Instance(): the QML image loader's thread paints through here too.
-    const cGraphicsFactory::cHold front = cGraphicsFactory::Hold();
-    return front.Get()->GetButtonPixmap(size, style);
+    QPixmap up;
+    {
+        const cGraphicsFactory::cHold front = cGraphicsFactory::Hold();
+        up = front.Get()->GetButtonPixmap(size, style);
+    }
+    --tDerivationDepth;
+    return up;
 }
 
 QPixmap cProjectGraphicsFactory::CachedIcon(QSize size, const QString& style)

@@ -12,6 +12,9 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace PaintStyle;
 
 namespace {
@@ -173,13 +176,23 @@ QPainterPath PaintSlot(QPainter& painter, const sSlotRow& row, double w, double 
     return main;
 }
 
+// A "**" field of the style as a number; text that is no finite number reads 0, so "nan" or
+// "1e999" from a saved layout cannot reach an integer conversion.
+double NumberField(const QString& style, int field)
+{
+    bool isNumber = false;
+    const double value = style.section(QLatin1String("**"), field, field).toDouble(&isNumber);
+    return isNumber && std::isfinite(value) ? value : 0.0;
+}
+
 void PaintEditorScale(QPainter& painter, const QString& style, double h)
 {
-    const double factor = style.section(QLatin1String("**"), 1, 1).toDouble();
-    const double knob = style.section(QLatin1String("**"), 3, 3).toDouble();
+    const double factor = NumberField(style, 1);
+    const double knob = NumberField(style, 3);
     QFont font = cFontManager::Instance()->mArial24.mFont;
-    const int pixels = static_cast<int>(32 * factor);
-    font.setPixelSize(pixels > 0 ? pixels : 10);
+    // No label is taller than the largest look.
+    const double pixels = std::min(32 * factor, double(cProjectGraphicsFactory::kLargestSide));
+    font.setPixelSize(pixels >= 1 ? static_cast<int>(pixels) : 10);
     const int p = font.pixelSize();
     painter.setFont(font);
     painter.setPen(QColor(255, 255, 255));

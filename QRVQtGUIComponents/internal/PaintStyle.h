@@ -21,9 +21,20 @@ inline bool Begins(const QString& style, const char* key)
     return style.startsWith(QLatin1String(key));
 }
 
+// The style less every occurrence of a display-state marker. Switch images run "DOWN*" and
+// "DISABLED*" straight on to their state marker (" *OFF*DOWN*"), so the marker's first asterisk
+// closes the state marker when an odd number of asterisks stands before it: that one stays, or an
+// off switch would be pressed and disabled in its on look.
 inline QString Without(QString style, const char* marker)
 {
-    return style.remove(QLatin1String(marker));
+    const QLatin1String text(marker);
+    int at = style.indexOf(text);
+    while (at != -1) {
+        const int from = style.leftRef(at).count(QLatin1Char('*')) % 2 == 1 ? at + 1 : at;
+        style.remove(from, text.size() - (from - at));
+        at = style.indexOf(text, from);
+    }
+    return style;
 }
 
 // The screen scaling factor every design length is multiplied by.

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "QtGUIComponents/QMLItems/QMLUserControl.h"
+// Whole, not declared: moc registers the pointer type of the descriptions property only for a
+// complete class, and QML cannot read a property of an unregistered type.
+#include "QtGUIComponents/QMLItems/QQmlVariantListModel.h"
 
 #include <QList>
 #include <QStringList>
 
 #include <memory>
 
-class QQmlVariantListModel;
 class cQtSignalSlotListBoxDriver;
 
 // The back end of a QML list selection: one list-box driver and the texts of its entries, two

@@ -214,7 +214,7 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
     mSceneFrontEnd =
         std::make_unique<cSceneManagerIntermediate>(*mStorage, rackPrefix != nullptr ? rackPrefix : "", *this);
     mRoleManager->Init(rackPrefix);
-    mAudio->CreateClockFollowers(rackPrefix);
+    mAudio->CreateClockFollowers(rackPrefix, UBYTE(mServices->GetVeloxDriver().GetFarEndId()));
     if (mRoleManager->GetCurrentRoleID() != 0) {
         mSceneFrontEnd->RoleChanged(mRoleManager->GetCurrentRoleID());
         mSceneFrontEnd->RoleProfileChanged();
@@ -242,10 +242,31 @@ void cSurface::CreateStripModel()
     mPreAmpOptionDiscovery = std::make_unique<cPreAmpOptionDiscovery>(rack->GetUnitPrefix(), this);
 }
 
-void cSurface::SetCurrentRole(UBYTE role, const cSurfaceRoleManager::sRoleProfile& profile)
+void cSurface::NewMixerConfiguration(bool showRecalling)
 {
-    mRoleManager->SetCurrentRole(role, profile);
-    CurrentRoleProfileChanged();
+    if (mBankSwitcherManager != nullptr)
+        mBankSwitcherManager->NewMixerConfiguration(showRecalling);
+}
+
+void cSurface::NewInputConfiguration()
+{
+    if (mBankSwitcherManager != nullptr)
+        mBankSwitcherManager->NewInputConfiguration();
+}
+
+void cSurface::ShowRecalling()
+{
+    if (mBankSwitcherManager != nullptr)
+        mBankSwitcherManager->ShowRecalling();
+}
+
+void cSurface::UserChanged()
+{
+    ++mUserChanges;
+    if (mBankSwitcherManager == nullptr)
+        return;
+    mBankSwitcherManager->ReloadAllStrips();
+    mBankSwitcherManager->CancelFlipFaderGEQ();
 }
 
 void cSurface::RoleChanged(UBYTE role)
@@ -307,6 +328,12 @@ void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter&
     if (const cSurfaceSceneSafeManager* roleSafes = mRoleManager->GetRoleSceneSafeManager(role))
         mEffectiveRecallFilter.Or(roleSafes->GetSceneSafes());
     mRecallRoleID = role;
+    if (mBankSwitcherManager != nullptr)
+        mBankSwitcherManager->SetRecallFilters(mEffectiveRecallFilter);
+    if (mAudio)
+        mAudio->SetRecallFilters(mEffectiveRecallFilter);
+    if (mServices)
+        mServices->SetRecallFilters(mEffectiveRecallFilter);
 }
 
 void cSurface::SetUpdateFilters(const cSurfaceSceneSafesOrRecallFilter& filter)
@@ -317,6 +344,8 @@ void cSurface::SetUpdateFilters(const cSurfaceSceneSafesOrRecallFilter& filter)
 void cSurface::SetScenePreviewMode(bool on)
 {
     mHardwareOffline = on;
+    if (mAudio)
+        mAudio->SetScenePreviewMode(on);
 }
 
 const char* cSurface::GetOptionCardSceneObjectName(UBYTE slot) const

@@ -94,8 +94,6 @@ public:
     const char* GetOptionCardSceneObjectName(UBYTE slot) const override;
     UBYTE GetCurrentRoleID() const override;
 
-    // The user logged in or changed role: the role manager and the scene front end follow.
-    void SetCurrentRole(UBYTE role, const cSurfaceRoleManager::sRoleProfile& profile);
     void RoleChanged(UBYTE role) override;
     void CurrentRoleProfileChanged() override;
 
@@ -109,6 +107,11 @@ public:
     // The surface's expander links are not built yet: the request is traced.
     void LoadOfflineQSnakeDevice(UBYTE device) override;
     void NewInputPreAmpOption(UBYTE) override {}
+    // The rack's configuration changed: the strips are built anew and the banks show them.
+    // During a show recall the strips wait for the input configuration that follows.
+    void NewMixerConfiguration(bool showRecalling);
+    void NewInputConfiguration();
+    void ShowRecalling();
     // The motor-fader boards in bank order.
     std::vector<cMotorFaderUSBDriver*> GetMotorFaderUSBDrivers() const;
 
@@ -136,8 +139,9 @@ public:
     cSurfaceUserIdentification* GetUserIdentification() const { return mUserIdentification.get(); }
     // The surface's controls stay locked while nobody is logged in.
     bool IsSurfaceLocked() const { return mSurfaceLocked; }
-    // Another user logged in; the strips that follow the user's permissions hook in here.
-    void UserChanged() { ++mUserChanges; }
+    // Another user logged in: the banks show their strips again under the new permissions and
+    // the graphic EQ leaves the faders.
+    void UserChanged();
     int GetUserChangeCount() const { return mUserChanges; }
     cSceneSelectNetObject* GetSceneSelect() const { return mSceneSelect.get(); }
     cSceneManagerIntermediate* GetSceneFrontEnd() const { return mSceneFrontEnd.get(); }

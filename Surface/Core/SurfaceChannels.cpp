@@ -1,11 +1,13 @@
 #include "Surface/Core/SurfaceChannels.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/Strips/StripDCAChannel.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -24,6 +26,27 @@ public:
         mStereo = stereo;
         SetDSPChannelString();
     }
+};
+
+// An input channel or stereo pair until its own strip type exists: its level and mute follow the
+// rack's "Input Mixer" both ways, so that a fader showing it reaches the rack and comes back.
+class cInputChannelStrip : public cBaseChannelStrip
+{
+public:
+    cInputChannelStrip(const char* name, const sStripConfig& config, cStripManagerInterface* manager,
+                       const cStageBoxDiscoveryObjectBase* rackDiscovery, bool stereo)
+        : cBaseChannelStrip(name, config, manager, rackDiscovery, config.mChannelStripTypeNumber, stereo)
+    {
+        const std::string mixer = std::string(rackDiscovery->GetUnitPrefix()) + kInputMixer;
+        CreateAssignmentsUtility(mixer.c_str(), UWORD(kMainGainBase + mRackChannel), GetName(), P_MAIN_LEVEL, true,
+                                 0, 1);
+        CreateAssignmentsUtility(mixer.c_str(), UWORD(kMuteBase + mRackChannel), GetName(), P_MUTE, true, 0, 1);
+    }
+
+private:
+    static constexpr const char* kInputMixer = "Input Mixer";
+    static constexpr UWORD kMainGainBase = 0x3000;
+    static constexpr UWORD kMuteBase = 0x3180;
 };
 
 bool IsStereoType(eChannelStripType type)
@@ -91,14 +114,15 @@ cChannelStripControl* cSurfaceChannels::AddStrip(const char* name, eChannelStrip
     config.mChannelStripTypeNumber = number;
     if (type == CST_DCA) {
         mStrips.push_back(std::make_unique<cStripDCAChannel>(name, config, mBankSwitcherManager, mStageBoxDiscovery));
+    } else if (type == CST_INPUT) {
+        const bool stereo = mStageBoxDiscovery->GetInputConfiguration().mIsStereo[number / 2] != 0;
+        mStrips.push_back(
+            std::make_unique<cInputChannelStrip>(name, config, mBankSwitcherManager, mStageBoxDiscovery, stereo));
     } else {
         const sMixerConfigurationSettings& mixer = mStageBoxDiscovery->GetMixerConfiguration();
         const UBYTE mixNumber = mixBus ? mixer.GetNumberOfMixChannel(type, number) : number;
-        bool stereo = IsStereoType(type);
-        if (type == CST_INPUT)
-            stereo = mStageBoxDiscovery->GetInputConfiguration().mIsStereo[number / 2] != 0;
         mStrips.push_back(std::make_unique<cBaseChannelStrip>(name, config, mBankSwitcherManager, mStageBoxDiscovery,
-                                                              mixNumber, stereo));
+                                                              mixNumber, IsStereoType(type)));
     }
     cChannelStripControl* strip = mStrips.back().get();
     std::vector<cChannelStripControl*>& ofType = mByType[type];

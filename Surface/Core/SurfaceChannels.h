@@ -22,7 +22,8 @@ class cSurfaceSceneSafesOrRecallFilter;
 // position. It creates them when the rack is known and again on every configuration change,
 // answers which strip stands for a channel and hands surface-wide changes to every strip.
 // The DCAs have their own strip type; every other channel is shown by a strip of the base type
-// under its name until its own type exists. Runs on the syscall thread.
+// under its name until its own type exists, the inputs' with their level and mute linked to the
+// rack's "Input Mixer". Runs on the syscall thread.
 class cSurfaceChannels : public cSurfaceChannelsInterface
 {
 public:
@@ -51,7 +52,7 @@ public:
     cChannelStripControl* GetChannel(eChannelStripType type, UBYTE number) const;
     cChannelStripControl* GetChannel(const sChannelStripKey& key) const;
     cChannelStripControl* GetUnusedStrip() const { return mUnusedStrip.get(); }
-    std::vector<cChannelStripControl*> GetAllChannelStrips() const override { return mAllStrips; }
+    std::vector<cChannelStripControl*> GetAllStripControls() const override { return mAllStrips; }
 
     // --- Fan-outs to the strips ---------------------------------------------------------------
     void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE index);

@@ -79,17 +79,6 @@ void cSurfaceRoleManager::SetCurrentRoleID(UBYTE role)
         mListener->RoleChanged(role);
 }
 
-void cSurfaceRoleManager::SetCurrentRole(UBYTE role, const sRoleProfile& profile)
-{
-    if (role > kNumberOfRoles) {
-        DebugErrTrace(TRACE_HERE, "Invalid Role %d", int(role));
-        return;
-    }
-    SetCurrentRoleID(role);
-    mCurrentProfile.SetStartScene(profile.mFirstScene);
-    mCurrentProfile.SetEndScene(profile.mLastScene);
-}
-
 void cSurfaceRoleManager::ForceNoRole()
 {
     if (GetCurrentRoleID() == 0)
@@ -144,15 +133,19 @@ void cSurfaceRoleManager::SetStatus(const cKVNetMessage& message)
     InformRole();
 }
 
-void cSurfaceRoleManager::ReceiveProfile(const cKVNetMessage& message)
+// A profile of another version or cut short is refused whole: read as the default it would
+// open every scene to a role that the rack restricts.
+bool cSurfaceRoleManager::ReceiveProfile(const cKVNetMessage& message)
 {
     cRoleProfile profile;
-    profile.UnpackKVNetMessage(message, 0);
+    if (!profile.UnpackKVNetMessage(message, 0))
+        return false;
     if (profile != mCurrentProfile) {
         mCurrentProfile = profile;
         if (mListener != nullptr)
             mListener->CurrentRoleProfileChanged();
     }
+    return true;
 }
 
 void cSurfaceRoleManager::EntrypointMessage(cKVNetMessage& message)
@@ -178,8 +171,8 @@ void cSurfaceRoleManager::EntrypointMessage(cKVNetMessage& message)
         InformOtherObjects(message);
         return;
     case kProfileParameter:
-        ReceiveProfile(message);
-        InformOtherObjects(message);
+        if (ReceiveProfile(message))
+            InformOtherObjects(message);
         return;
     default:
         cNetObject::EntrypointMessage(message);

@@ -29,19 +29,11 @@ public:
     static constexpr const char* kObjectName = "Surface Role Manager";
     static constexpr const char* kRackRoleManager = "Role Manager";
     static constexpr UBYTE kNumberOfRoles = 5;
-    static constexpr UWORD kLastScene = 499;
     static constexpr UWORD kRoleParameter = PARAMETER_BASE;
     static constexpr UWORD kProfileParameter = PARAMETER_BASE + 1;
     static constexpr UWORD kStartSentinel = 0x2C71;
     static constexpr UWORD kEndSentinel = 0x71C2;
     static constexpr UBYTE kRecordVersion = 1;
-
-    // The first two words of a role profile: the first and the last scene the role may recall.
-    struct sRoleProfile
-    {
-        UWORD mFirstScene = 0;
-        UWORD mLastScene = kLastScene;
-    };
 
     // The listener may be null.
     cSurfaceRoleManager(cNonVolatileStorageManager& storage, cSurfaceRoleListener* listener = nullptr);
@@ -60,8 +52,6 @@ public:
 
     UBYTE GetCurrentRoleID() const { return *mStoredRole; }
     const cRoleProfile& GetCurrentRoleProfile() const { return mCurrentProfile; }
-    // Sets role and range at once, as a caller that already knows both.
-    void SetCurrentRole(UBYTE role, const sRoleProfile& profile);
     // Numbers from 500 on are no user scenes and are never restricted.
     bool IsSceneAllowed(UWORD scene) const;
     // Role 1 to 5; null for any other.
@@ -71,7 +61,8 @@ private:
     void ChangeLink(UBYTE role, bool remove);
     void InformRole();
     void SetStatus(const cKVNetMessage& message);
-    void ReceiveProfile(const cKVNetMessage& message);
+    // False when the record is refused.
+    bool ReceiveProfile(const cKVNetMessage& message);
 
     cSurfaceRoleListener* mListener;
     UWORD* mStartSentinel = nullptr;

@@ -40,6 +40,8 @@ const sFamily kFamilies[] = {
     {"RoundIcon", "ROUND_ICON_RED_POWER"},
     {"SystemPanel", "SYSTEM_STATUS_PANEL_BUTTON*ON*"},
     {"MainLRGanged", "MAIN_LR_GANGED_BUTTON"},
+    {"MainLRIndividual", "MAIN_LR_INDIVIDUAL_BUTTON"},
+    {"IndicatorOnly", "INDICATOR_ONLY"},
 };
 
 int ButtonLookIndex()

@@ -47,7 +47,8 @@ void CountAllocations(benchmark::State& state, long allocations)
 
 void BM_MeterTickIntoTheImage(benchmark::State& state)
 {
-    cKVNetTestSystem system(false);
+    // With a builder for the board's radio groups to queue their links on; none is delivered.
+    cKVNetTestSystem system;
     cBenchLayout layout;
     cUSBManager usb("/dev/kv_processing");
     cSwitchLEDUSBDriver board(layout, usb, false);

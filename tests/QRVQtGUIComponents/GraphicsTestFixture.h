@@ -8,10 +8,23 @@
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
+#include <QStringList>
 
 #include <cstdlib>
 
 #include <gtest/gtest.h>
+
+// The project painter, noting every button look the caching front asks it for.
+class cRecordingGraphicsFactory : public cProjectGraphicsFactory
+{
+public:
+    QPixmap GetButtonPixmap(QSize size, QString style) override
+    {
+        mRequests << style;
+        return cProjectGraphicsFactory::GetButtonPixmap(size, style);
+    }
+    QStringList mRequests;
+};
 
 // The project painter installed behind a fresh caching front, at the base scale, with the font
 // tables made; everything is taken down again after the test.

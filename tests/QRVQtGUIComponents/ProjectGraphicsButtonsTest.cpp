@@ -198,6 +198,41 @@ TEST_F(cButtonTest, PressedAndDisabledLooksAreDerivedFromTheCachedUpImage)
     EXPECT_LT(At(off, 50, 30).green(), 100);
 }
 
+TEST_F(cButtonTest, MarkersThatSpellAMarkerOnceRemovedStopDeriving)
+{
+    cRecordingGraphicsFactory recording;
+    gProjectGraphicsFactory = &recording;
+    // Removing a marker can spell another ("*DO*DOWN*WN*" less "*DOWN*" is "*DOWN*" once the
+    // asterisks pair up): nested, a saved layout's style could derive hundreds of images deep.
+    QString pressed = "*DOWN*";
+    QString disabled = "*DISABLED*";
+    QString mixed = "*DOWN*";
+    for (int level = 0; level < 300; ++level) {
+        pressed = "*DO" + pressed + "WN*";
+        disabled = "*DI" + disabled + "SABLED*";
+        mixed = (level % 2 == 0 ? "*DI" : "*DO") + mixed + (level % 2 == 0 ? "SABLED*" : "WN*");
+    }
+    const QString fourDeep = "**DOWN*DOWN*DO*DI*DOWN*SABLED*WN***";
+    cRecordingEventLogger logger;
+    for (const QString& markers : {pressed, disabled, mixed, fourDeep}) {
+        for (const char* base : {"RED_OVAL_BUTTON ", "EDITOR_RED_OVAL_BUTTON ", "QUICK_NAME_BUTTON "}) {
+            recording.mRequests.clear();
+            const QPixmap pixmap = cGraphicsFactory::Instance()->GetButtonPixmap(QSize(60, 30), base + markers);
+            EXPECT_TRUE(pixmap.isNull() || pixmap.size() == QSize(60, 30)) << base;
+            EXPECT_LE(recording.mRequests.size(), 3) << base;
+        }
+    }
+    EXPECT_EQ(logger.CountErrors("Button style derives its look too deeply"), 1);
+
+    // A real style still goes the two steps: pressed, of disabled, of painted.
+    cGraphicsFactory::Instance()->ClearCache();
+    recording.mRequests.clear();
+    EXPECT_FALSE(cGraphicsFactory::Instance()->GetButtonPixmap(QSize(60, 30), "RED_OVAL_BUTTON *DOWN**DISABLED*").isNull());
+    EXPECT_EQ(recording.mRequests,
+              (QStringList{"RED_OVAL_BUTTON *DOWN**DISABLED*", "RED_OVAL_BUTTON *DISABLED*", "RED_OVAL_BUTTON "}));
+    gProjectGraphicsFactory = &mFactory;
+}
+
 TEST_F(cButtonTest, MomentaryIconSitsAtTheRightEndAndDimsWhenPressed)
 {
     const QSize size(80, 40);

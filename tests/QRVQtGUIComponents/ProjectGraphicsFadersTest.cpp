@@ -102,6 +102,17 @@ TEST_F(cFaderTest, EditorBackgroundScaleSitsAtTheKnobCentres)
     EXPECT_EQ(At(background, 80, 60).alpha(), 0);
     EXPECT_EQ(At(background, 80, 110).alpha(), 0);
 
+    // A factor that is no finite number reads 0, as text does: the 10-pixel fallback font. Huge
+    // or tiny factors keep the size (the labels are at most the largest look, at least 10 pixels).
+    const QSize tall(100, 400);
+    const QString scale = QStringLiteral("FADER_STYLE_EDITOR_FADER SCALE **%1** **%2**");
+    const QImage fallback = mFactory.GetFaderBackground(tall, scale.arg("0", "40")).toImage();
+    EXPECT_NE(fallback, background.toImage());
+    for (const char* field : {"nan", "inf", "blue"})
+        EXPECT_EQ(mFactory.GetFaderBackground(tall, scale.arg(field, "40")).toImage(), fallback) << field;
+    for (const char* field : {"1e300", "-1e300", "0.01", "nan"})
+        EXPECT_EQ(mFactory.GetFaderBackground(tall, scale.arg(field, field)).size(), tall) << field;
+
     const QImage plainEditor = mFactory.GetFaderBackground(QSize(30, 40), "FADER_STYLE_EDITOR_FADER").toImage();
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 30; ++x)

@@ -11,18 +11,6 @@
 
 namespace {
 
-// The project painter, noting every button look the switch factory asks for.
-class cRecordingGraphicsFactory : public cProjectGraphicsFactory
-{
-public:
-    QPixmap GetButtonPixmap(QSize size, QString style) override
-    {
-        mRequests << style;
-        return cProjectGraphicsFactory::GetButtonPixmap(size, style);
-    }
-    QStringList mRequests;
-};
-
 class cSwitchImagesTest : public cProjectGraphicsTest
 {
 protected:
@@ -88,6 +76,25 @@ TEST_F(cSwitchImagesTest, ButtonStylesAreSixMarkedButtonRequests)
     const auto panel = Build(size, "SYSTEM_STATUS_PANEL_BUTTON");
     EXPECT_EQ(mRecording.mRequests, (QStringList{"SYSTEM_STATUS_PANEL_BUTTON", "SYSTEM_STATUS_PANEL_BUTTON*ON*"}));
     EXPECT_EQ(At(panel->GetDownPixmap(1), 40, 20), QColor(0x00ADEE));
+}
+
+TEST_F(cSwitchImagesTest, PressedAndDisabledLooksKeepTheirSwitchState)
+{
+    // The set runs "DOWN*" and "DISABLED*" on to the state marker, sharing its closing asterisk:
+    // an off switch pressed or disabled still derives from its own off look, not from the on one.
+    const QSize size(80, 40);
+    for (const char* style : {"RED_RECT_BUTTON", "GREEN_OVAL_BUTTON", "EDITOR_GREEN_RECT_BUTTON", "QUICK_NAME_BUTTON"}) {
+        const auto images = Build(size, style);
+        for (UBYTE state = 0; state < images->NumberOfStates(); ++state) {
+            const QPixmap up = images->GetUpPixmap(state);
+            EXPECT_EQ(images->GetDisabledPixmap(state).toImage(), cProjectUIUtility::CreateDisabledFromUp(up).toImage())
+                << style << " state " << int(state);
+            if (QByteArray(style).startsWith("EDITOR") || QByteArray(style).startsWith("QUICK"))
+                continue; // painted pressed looks of their own
+            EXPECT_EQ(images->GetDownPixmap(state).toImage(), cProjectUIUtility::CreateDownFromUp(up, 0.95f).toImage())
+                << style << " state " << int(state);
+        }
+    }
 }
 
 TEST_F(cSwitchImagesTest, EqTypeSwitchesAreIconsWithDerivedLooks)

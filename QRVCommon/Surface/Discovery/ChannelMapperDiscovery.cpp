@@ -29,14 +29,18 @@ enum eTable : UBYTE {
 constexpr UWORD kRackVirtualInputActive = 0x1006;
 constexpr UWORD kRackVirtualSoundCheckMode = 0x1086;
 constexpr const char* kRackChannelMapper = "Channel Mapper";
+// The high-capacity link's output patch, the largest table the rack sends.
+constexpr UWORD kLongestTableEntries = NUMBER_OF_PATCH_VLX_OUTPUTS;
 
 } // namespace
 
+// The table is held as its byte: a member of a file-local type would give the class's nested
+// type internal linkage.
 struct cChannelMapperDiscovery::sTableParameter
 {
     UWORD mMirror;
     UWORD mRack;
-    eTable mTable;
+    UBYTE mTable;
     UBYTE mIndex;
     ePatchEvent mEvent;
 };
@@ -192,7 +196,7 @@ void cChannelMapperDiscovery::CreateAssignments()
 sAudioSource* cChannelMapperDiscovery::TableOf(const sTableParameter& parameter) const
 {
     auto* self = const_cast<cChannelMapperDiscovery*>(this);
-    switch (parameter.mTable) {
+    switch (eTable(parameter.mTable)) {
     case TABLE_INPUT:
         return self->mInputTable;
     case TABLE_VIRTUAL:
@@ -220,11 +224,12 @@ sAudioSource* cChannelMapperDiscovery::TableOf(const sTableParameter& parameter)
 }
 
 // The whole table or nothing: a short message would leave the mirror half the old patch and
-// half the new one.
+// half the new one, and one longer than the largest table is no patch table of the rack's.
 bool cChannelMapperDiscovery::ApplyTable(const sTableParameter& parameter, const cKVNetMessage& message)
 {
-    const UWORD size = TableSize(parameter.mTable, parameter.mIndex);
-    if (!message.IsInPayload(0, size * AUDIO_SOURCE_WIRE_LENGTH)) {
+    const UWORD size = TableSize(eTable(parameter.mTable), parameter.mIndex);
+    if (!message.IsInPayload(0, size * AUDIO_SOURCE_WIRE_LENGTH)
+        || message.GetLength() > kLongestTableEntries * AUDIO_SOURCE_WIRE_LENGTH) {
         DebugErrTrace(TRACE_HERE, "%s - patch table 0x%X refused: %d bytes for %d entries", GetName(),
                       unsigned(parameter.mMirror), int(message.GetLength()), int(size));
         return false;

@@ -1,5 +1,6 @@
 #include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
 
+#include "Common/Qt/QmlModels/QQmlObjectListModel.h"
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/QT/StdStringMetaType.h"
@@ -19,6 +20,7 @@
 #include "QtGUIComponents/QMLItems/PEQQmlBandBase.h"
 #include "QtGUIComponents/QMLItems/PEQScaleText.h"
 #include "QtGUIComponents/QMLItems/QMLContinuousControllerBackend.h"
+#include "QtGUIComponents/QMLItems/QMLListBoxBackend.h"
 #include "QtGUIComponents/QMLItems/QMLItemsResources.h"
 
 #include <QList>
@@ -53,6 +55,7 @@ int RegisterValueTypes()
     qRegisterMetaType<cPEQNetObjectPtr>("cPEQNetObjectPtr");
     qRegisterMetaType<cQMLContinuousControllerBackend*>("cQMLContinuousControllerBackend*");
     qRegisterMetaType<cKVNetMessage>("cKVNetMessage");
+    qRegisterMetaType<QQmlObjectListModel<cQMLListBoxBackend>*>("QQmlObjectListModel<cQMLListBoxBackend>*");
     return qRegisterMetaType<std::vector<UBYTE>>("std::vector<UBYTE>");
 }
 

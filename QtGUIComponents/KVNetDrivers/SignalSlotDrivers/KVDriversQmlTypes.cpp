@@ -1,5 +1,6 @@
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/KVDriversQmlTypes.h"
 
+#include "Common/Qt/QmlModels/QQmlObjectListModel.h"
 #include "KVNet/Core/KVTypes.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
@@ -25,4 +26,9 @@ void RegisterKVDriversQmlTypes()
     qmlRegisterType<cQtSignalSlotMeterDriver>("KVDrivers", 1, 0, "QtSignalSlotMeterDriver");
     qmlRegisterType<cQtSignalSlotStringDriver>("KVDrivers", 1, 0, "QtSignalSlotStringDriver");
     qmlRegisterType<cKVCCFormat>("KVDrivers", 1, 0, "KVCCFormat");
+    // Back ends hand QML lists of drivers (a strip's keys, its peak lamps) under these names.
+    qRegisterMetaType<QQmlObjectListModel<cQtSignalSlotContinuousControllerDriver>*>(
+        "QQmlObjectListModel<cQtSignalSlotContinuousControllerDriver>*");
+    qRegisterMetaType<QQmlObjectListModel<cQtSignalSlotSwitchDriver>*>(
+        "QQmlObjectListModel<cQtSignalSlotSwitchDriver>*");
 }

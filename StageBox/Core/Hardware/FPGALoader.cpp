@@ -28,6 +28,16 @@ cFPGALoader::~cFPGALoader()
     RemoveDriver();
 }
 
+bool cFPGALoader::LoadImage(cUSBManager& manager, UBYTE usbId, const UBYTE* image, ULONG length,
+                            const tOptions& options, const char* failure)
+{
+    const cFPGALoader loader(manager, usbId, image, length, options);
+    if (loader.IsProgrammed())
+        return true;
+    DebugErrTrace(TRACE_HERE, "%s", failure);
+    return false;
+}
+
 void cFPGALoader::ProgramWithPins()
 {
     cUSBManager& manager = GetUSBManager();

@@ -53,6 +53,10 @@ public:
     cFPGALoader(cUSBManager& manager, UBYTE usbId, const UBYTE* image, ULONG length, const tOptions& options);
     ~cFPGALoader() override;
 
+    // Loads one image at once; false, with the failure traced, when it did not load.
+    static bool LoadImage(cUSBManager& manager, UBYTE usbId, const UBYTE* image, ULONG length,
+                          const tOptions& options, const char* failure);
+
     bool USBSetup() override;
     void USBReturn() override;
     // Takes the next block of the image.

@@ -1,6 +1,5 @@
 #include "StageBox/Core/Hardware/KorvoFPGAProgramming.h"
 
-#include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/USBManager.h"
 #include "StageBox/Core/Hardware/FPGAImages.h"
 #include "StageBox/Core/Hardware/FPGALoader.h"
@@ -28,10 +27,8 @@ const sFPGAStage kDSPFxStage = {23, FPGA_IMAGE_DSP_FX, {0, 0, 1, 21, 21, 1, 1, 1
 bool ProgramStage(cUSBManager& manager, const sFPGAStage& stage, SLONG& resultCode)
 {
     const sFPGAImageData image = FPGAImageData(stage.mImage);
-    const cFPGALoader loader(manager, stage.mUSBId, image.mBytes, image.mLength, stage.mOptions);
-    if (loader.IsProgrammed())
+    if (cFPGALoader::LoadImage(manager, stage.mUSBId, image.mBytes, image.mLength, stage.mOptions, stage.mFailure))
         return true;
-    DebugErrTrace(TRACE_HERE, "%s", stage.mFailure);
     resultCode = stage.mCode;
     return false;
 }

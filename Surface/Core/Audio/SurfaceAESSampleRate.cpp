@@ -55,6 +55,16 @@ cSurfaceAESSampleRateSelector::~cSurfaceAESSampleRateSelector()
     Unregister();
 }
 
+// A rate the board does not know would be kept, archived in shows and told to the converter
+// switch, which would then disagree with the board's byte: it is refused.
+bool cSurfaceAESSampleRateSelector::IsKnownRate(UBYTE setting) const
+{
+    if (setting <= AES_SAMPLE_RATE_96K)
+        return true;
+    DebugErrTrace(TRACE_HERE, "%s - unknown AES sample rate %d", GetName(), int(setting));
+    return false;
+}
+
 void cSurfaceAESSampleRateSelector::Store(UBYTE setting)
 {
     *mSetting = setting;
@@ -65,7 +75,7 @@ void cSurfaceAESSampleRateSelector::EntrypointMessage(cKVNetMessage& message)
 {
     switch (message.mMethod) {
     case PARAMETER_BASE:
-        if (!CheckParameterPayloadLength(*this, message, 1))
+        if (!CheckParameterPayloadLength(*this, message, 1) || !IsKnownRate(message.GetDataBufferUBYTE(0)))
             return;
         Store(message.GetDataBufferUBYTE(0));
         InformOtherObjects(message);
@@ -81,7 +91,7 @@ void cSurfaceAESSampleRateSelector::EntrypointMessage(cKVNetMessage& message)
             return;
         }
         const UBYTE setting = message.GetDataBufferUBYTE(1);
-        if (setting == GetSetting())
+        if (setting == GetSetting() || !IsKnownRate(setting))
             return;
         Store(setting);
         PrepareOwnParameterMessage(PARAMETER_BASE, 1);

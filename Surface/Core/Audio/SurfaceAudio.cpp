@@ -5,6 +5,9 @@
 #include "Surface/Core/Audio/SurfaceClockDrivers.h"
 #include "Surface/Core/Audio/SurfaceDigitalInputDriver.h"
 #include "Surface/Core/Audio/SurfaceMicPreDriver.h"
+#include "Surface/Core/Audio/SurfaceOutputPolarity.h"
+#include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
+#include "QRVCommon/USBManager.h"
 
 cSurfaceAudio::cSurfaceAudio(cUSBManager& digitalAudioUSB, cNonVolatileStorageManager& storage)
     : mUSB(digitalAudioUSB)
@@ -13,8 +16,8 @@ cSurfaceAudio::cSurfaceAudio(cUSBManager& digitalAudioUSB, cNonVolatileStorageMa
     // router finds no expander card.
     mChannelMapper = std::make_unique<cSurfaceChannelMapperUSBDriver>(digitalAudioUSB, storage, nullptr,
                                                                       std::array<cQSnakeStatusManager*, 2>{});
-    mMicPre = std::make_unique<cSurfaceMicPreDriver>(digitalAudioUSB, storage, mChannelMapper->GetChannelMapper());
     mAESSampleRate = std::make_unique<cSurfaceAESSampleRateSelectorDriver>(digitalAudioUSB, storage);
+    mMicPre = std::make_unique<cSurfaceMicPreDriver>(digitalAudioUSB, storage, mChannelMapper->GetChannelMapper());
     mDigitalInputs = std::make_unique<cSurfaceDigitalInputDriver>(storage, *mMicPre);
 }
 
@@ -23,15 +26,30 @@ cSurfaceAudio::~cSurfaceAudio()
     mWordClockOut.reset();
     mClockSource.reset();
     mDigitalInputs.reset();
-    mAESSampleRate.reset();
     mMicPre.reset();
+    mAESSampleRate.reset();
     mChannelMapper.reset();
 }
 
-void cSurfaceAudio::CreateClockFollowers(const char* rackPrefix)
+void cSurfaceAudio::CreateClockFollowers(const char* rackPrefix, UBYTE farEnd)
 {
     if (mClockSource != nullptr)
         return;
     mClockSource = std::make_unique<cSurfaceClockSourceSelectorDriver>(mUSB, rackPrefix);
+    mClockSource->NewVeloxId(farEnd);
     mWordClockOut = std::make_unique<cSurfaceWordClockOutSelectorDriver>(mUSB, rackPrefix);
+}
+
+void cSurfaceAudio::SetRecallFilters(const cSurfaceSceneSafesOrRecallFilter& filter)
+{
+    mChannelMapper->GetChannelMapper().GetOutputPolarity().SetRecallFilter(filter.mOther.mOutputPolarity);
+    for (UWORD input = 0; input < cSurfaceMicPreDriver::kNumberOfInputs; ++input)
+        mMicPre->SetRecallFilter(input, filter.mPreamp[input].mSafe);
+}
+
+void cSurfaceAudio::SetScenePreviewMode(bool on)
+{
+    mUSB.SetHardwareOffline(on);
+    mChannelMapper->GetChannelMapper().SetScenePreview(on);
+    mMicPre->SetHardwareOffline(on);
 }

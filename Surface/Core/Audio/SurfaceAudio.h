@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KVNet/Core/KVTypes.h"
+
 #include <memory>
 
 class cNonVolatileStorageManager;
@@ -8,12 +10,13 @@ class cSurfaceChannelMapperUSBDriver;
 class cSurfaceClockSourceSelectorDriver;
 class cSurfaceDigitalInputDriver;
 class cSurfaceMicPreDriver;
+class cSurfaceSceneSafesOrRecallFilter;
 class cSurfaceWordClockOutSelectorDriver;
 class cUSBManager;
 
 // The surface's own audio on its digital audio board, built in the order the storage blocks are
-// laid out: the router with its output polarity, the local preamps, the AES rate and inputs;
-// the clock followers come once the rack is known.
+// laid out: the router with its output polarity, the AES rate, the local preamps and the AES
+// inputs; the clock followers come once the rack is known.
 class cSurfaceAudio
 {
 public:
@@ -23,8 +26,13 @@ public:
     cSurfaceAudio(const cSurfaceAudio&) = delete;
     cSurfaceAudio& operator=(const cSurfaceAudio&) = delete;
 
-    // Follows the rack's clock source and word clock; only the first call builds them.
-    void CreateClockFollowers(const char* rackPrefix);
+    // Follows the rack's clock source and word clock, the clock source from the current far end
+    // of the high-capacity link; only the first call builds them.
+    void CreateClockFollowers(const char* rackPrefix, UBYTE farEnd);
+    // A recall's filter: the output polarity entry and the entries of the eight local inputs.
+    void SetRecallFilters(const cSurfaceSceneSafesOrRecallFilter& filter);
+    // While a scene is previewed the board and the router keep what the sound runs on.
+    void SetScenePreviewMode(bool on);
 
     cSurfaceChannelMapperUSBDriver& GetChannelMapperDriver() const { return *mChannelMapper; }
     cSurfaceMicPreDriver& GetMicPreDriver() const { return *mMicPre; }
@@ -36,8 +44,8 @@ public:
 private:
     cUSBManager& mUSB;
     std::unique_ptr<cSurfaceChannelMapperUSBDriver> mChannelMapper;
-    std::unique_ptr<cSurfaceMicPreDriver> mMicPre;
     std::unique_ptr<cSurfaceAESSampleRateSelectorDriver> mAESSampleRate;
+    std::unique_ptr<cSurfaceMicPreDriver> mMicPre;
     std::unique_ptr<cSurfaceDigitalInputDriver> mDigitalInputs;
     std::unique_ptr<cSurfaceClockSourceSelectorDriver> mClockSource;
     std::unique_ptr<cSurfaceWordClockOutSelectorDriver> mWordClockOut;

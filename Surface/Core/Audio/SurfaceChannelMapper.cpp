@@ -95,13 +95,15 @@ void cSurfaceChannelMapper::Route(eChannelMapperPorts port, UWORD offset, UWORD 
     mChannelMapChanged = true;
 }
 
+// The 14 local outputs, analogue then digital, each with its stored polarity: a restart must
+// route them as the last change left them.
 void cSurfaceChannelMapper::ConfigureLocalOutputs()
 {
-    bool polarity[8];
-    for (UBYTE i = 0; i < 8; ++i)
+    bool polarity[cSurfaceOutputPolarity::kNumberOfLocalOutputs];
+    for (UBYTE i = 0; i < cSurfaceOutputPolarity::kNumberOfLocalOutputs; ++i)
         polarity[i] = mPolarity->IsLocalOutputInverted(i);
     Route(SURFACE_LOCAL_ANALOGUE_OUTPUTS_PORT, 0, 8, VLX_INPUTS.mKind, 0, 0, 0, polarity);
-    Route(SURFACE_LOCAL_DIGITAL_OUTPUTS_PORT, 0, 6, VLX_INPUTS.mKind, 8, 0, 0, nullptr);
+    Route(SURFACE_LOCAL_DIGITAL_OUTPUTS_PORT, 0, 6, VLX_INPUTS.mKind, 8, 0, 0, polarity + 8);
 }
 
 void cSurfaceChannelMapper::ConfigureHeadphoneOutputs()

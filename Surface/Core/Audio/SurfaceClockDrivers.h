@@ -56,6 +56,8 @@ public:
     UBYTE GetSetting() const { return UBYTE(*mSetting); }
 
 private:
+    // False, traced, for a rate beyond 96 kHz.
+    bool IsKnownRate(UBYTE setting) const;
     void Store(UBYTE setting);
 
     cSurfaceAESSampleRateSelectorDriver& mDriver;
@@ -138,6 +140,8 @@ private:
     void SetFSyncSel();
     void WritePLLQuery();
 
+    // Guards what the USB exchange and the syscall thread both touch: the frame-sync byte, its
+    // pending flag and the PLL status.
     mutable QRecursiveMutex mMutex;
     UBYTE mFarEnd = 0;
     UBYTE mClockSource = 0;

@@ -9,6 +9,8 @@
 
 #include <QMutexLocker>
 
+#include <atomic>
+
 // "Surface PLL Locked": the lock state last read from the board, locked until read.
 class cSurfacePLLStatusDriver : public cSwitchBaseDriver
 {
@@ -17,12 +19,13 @@ public:
         : cSwitchBaseDriver("Surface PLL Locked")
     {
     }
-    UBYTE ReadSwitch() override { return mState; }
+    UBYTE ReadSwitch() override { return mState.load(); }
     void WriteSwitch(UBYTE) override {}
-    void SetState(UBYTE state) { mState = state; }
+    void SetState(UBYTE state) { mState.store(state); }
 
 private:
-    UBYTE mState = 1;
+    // Read on the syscall thread, written by the USB exchange.
+    std::atomic<UBYTE> mState{1};
 };
 
 cSurfaceClockSync::cSurfaceClockSync(const char* name, const char* rackPrefix, const char* rackObject,
@@ -135,7 +138,11 @@ void cSurfaceClockSourceSelectorDriver::WritePLLQuery()
 
 bool cSurfaceClockSourceSelectorDriver::GetPLLLocked()
 {
-    const bool locked = mPLLStatus == kPLLLocked;
+    bool locked = false;
+    {
+        QMutexLocker lock(&mMutex);
+        locked = mPLLStatus == kPLLLocked;
+    }
     GetUSBManager().USBSetPortPin(kPLLLockedPin, locked);
     return locked;
 }
@@ -169,6 +176,7 @@ void cSurfaceClockSourceSelectorDriver::USBReturn()
     mPLLReadPending = false;
     UBYTE status = 0;
     if (GetUSBManager().ReadAnswer(&status, 1)) {
+        QMutexLocker lock(&mMutex);
         mPLLStatus = status;
         mPLLStatusDriver->SetState(status == kPLLLocked ? 1 : 0);
     }

@@ -176,9 +176,14 @@ void cSurfaceOutputPolarity::SetStatus(const cKVNetMessage& message, bool respec
 {
     const UWORD length = RecordLength(message);
     if (length == 1) {
-        // An old record without sockets: everything normal, told to nobody.
-        for (int group = 0; group < 4; ++group)
-            std::memset(mFlags[group], 0, kGroupSize[group]);
+        // An old record without sockets: everything normal. Its links are not told, but the
+        // router must invert nothing any more.
+        for (UWORD output = 0; output < kNumberOfOutputs; ++output) {
+            if (!IsInverted(output))
+                continue;
+            StoreFlag(output, false);
+            Reapply(output);
+        }
         return;
     }
     for (UWORD output = 0; output + 1 < length; ++output) {

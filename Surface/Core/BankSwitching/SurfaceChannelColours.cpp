@@ -66,9 +66,15 @@ void cSurfaceChannelColours::EntrypointMessage(cKVNetMessage& message)
     }
     if (!CheckParameterPayloadLength(*this, message, 1))
         return;
-    StoreChannelColour(message.mMethod, message.GetDataBufferUBYTE(0));
-    if (message.mMethod == kLastColour)
-        LastColourRecieved();
+    const UBYTE colour = message.GetDataBufferUBYTE(0);
+    if (message.mMethod != kLastColour) {
+        StoreChannelColour(message.mMethod, colour);
+        return;
+    }
+    // The last colour of the links' answers tells once, changed or not: a re-made set of links
+    // ends with one refresh.
+    mColours[message.mMethod - PARAMETER_BASE] = colour;
+    LastColourRecieved();
 }
 
 void cSurfaceChannelColours::StoreChannelColour(UWORD parameter, UBYTE colour)
@@ -83,11 +89,8 @@ void cSurfaceChannelColours::StoreChannelColour(UWORD parameter, UBYTE colour)
 
 void cSurfaceChannelColours::LastColourRecieved()
 {
-    const bool first = !mAllReceived;
     mAllReceived = true;
-    // A change of the last colour itself has already been told.
-    if (first)
-        mManager.UpdateChannelColours();
+    mManager.UpdateChannelColours();
 }
 
 eLCDBacklightColours cSurfaceChannelColours::GetChannelColour(eChannelStripType type, UBYTE number) const

@@ -18,8 +18,8 @@ protected:
 
 // "Surface Channel Colours": a copy of every channel's colour, filled over synchronised one-way
 // links from the rack's name and colour managers, one parameter per colour. The rack answers the
-// links in order, so the last FX return's colour arrives last: from then on every change of a
-// colour tells the bank switcher manager (the listener).
+// links in order, so the last FX return's colour arrives last: it tells the bank switcher manager
+// (the listener) whether it changed or not, and from then on every change of a colour tells it.
 class cSurfaceChannelColours : public cNetObject
 {
 public:

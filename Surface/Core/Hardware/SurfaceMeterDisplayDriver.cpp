@@ -16,8 +16,10 @@ constexpr SWORD METER_LOOKUP_Nimo[cSurfaceMeterDisplayDriver::kNimoSegments] = {
 constexpr int kMeterOffset = 4608;
 constexpr SWORD kSingleSegmentCeiling = -768;
 
-constexpr SWORD kFullSizeGRThresholds[6] = {256, 768, 1536, 2304, 3072, 4608};
-constexpr SWORD kNimoGRThresholds[4] = {256, 1536, 3072, 4608};
+// Gain reduction in 1/256 dB beyond which each further LED lights: 1, 3, 5, 8, 16 and 20 dB on the
+// full-size surfaces, 1, 3, 6 and 12 dB on the compact ones.
+constexpr SWORD kFullSizeGRThresholds[6] = {256, 768, 1280, 2048, 4096, 5120};
+constexpr SWORD kNimoGRThresholds[4] = {256, 768, 1536, 3072};
 
 SWORD Offset(SWORD value)
 {
@@ -95,7 +97,7 @@ void cChannelGRMeterDisplay::NewMeterValueLog(SWORD level, SWORD)
     const SWORD* thresholds = mNimo ? kNimoGRThresholds : kFullSizeGRThresholds;
     const UBYTE count = mNimo ? 4 : 6;
     UBYTE leds = 0;
-    while (leds < count && thresholds[leds] <= reduction)
+    while (leds < count && reduction > thresholds[leds])
         ++leds;
     if (leds == mLEDs)
         return;

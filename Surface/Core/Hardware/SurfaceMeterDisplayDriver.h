@@ -35,8 +35,8 @@ private:
 };
 
 // The gain-reduction LEDs of one strip: 6 on the full-size surfaces, 4 on the compact ones. A
-// value is the gain reduction in 1/256 dB (0 none, below 0 reducing); each LED lights at its
-// threshold of reduction.
+// value is the gain reduction in 1/256 dB (0 none, below 0 reducing); each LED lights once the
+// reduction passes its threshold, so 1 dB or less lights none.
 class cChannelGRMeterDisplay : public cMeterDisplayDriverBase
 {
 public:

@@ -1,31 +1,31 @@
 #include "Surface/Core/Services/SurfaceMIDIManager.h"
 
 #include "KVNet/Core/KVNetMessage.h"
+#include "Surface/Core/Services/MasterMIDIStripMatcher.h"
 
-cSurfaceMIDIManager::cSurfaceMIDIManager(cMIDIStripMatcherInput* matcher)
+cSurfaceMIDIManager::cSurfaceMIDIManager()
     : cMIDIManager(kObjectName, nullptr, kNumberOfBaseParameters)
-    , mMatcher(matcher)
+    , mMatcher(std::make_unique<cMasterMIDIStripMatcher>())
 {
 }
 
 cSurfaceMIDIManager::~cSurfaceMIDIManager()
 {
+    mMatcher.reset();
     Unregister();
 }
 
 void cSurfaceMIDIManager::ProcessMessage(UBYTE byte)
 {
-    if (mMatcher != nullptr)
-        mMatcher->MatchMIDIByte(byte);
+    mMatcher->ProcessByte(byte);
     cMIDIManager::ProcessMessage(byte);
 }
 
 void cSurfaceMIDIManager::OffNodeMessage(cKVNetMessage& message)
 {
-    const UBYTE* bytes = message.GetDataBufferPointer();
-    if (mMatcher != nullptr && bytes != nullptr) {
+    if (const UBYTE* bytes = message.GetDataBufferPointer()) {
         for (UWORD index = 0; index < message.GetLength(); ++index)
-            mMatcher->MatchMIDIByte(bytes[index]);
+            mMatcher->ProcessByte(bytes[index]);
     }
     cMIDIManager::OffNodeMessage(message);
 }

@@ -2,30 +2,26 @@
 
 #include "QRVCommon/MIDIManager.h"
 
-// Where the surface's MIDI strips learn what arrives: every byte, before the MIDI manager parses
-// it, so a strip matches the raw stream it was taught.
-class cMIDIStripMatcherInput
-{
-public:
-    virtual ~cMIDIStripMatcherInput() = default;
-    virtual void MatchMIDIByte(UBYTE byte) = 0;
-};
+#include <memory>
 
-// "Surface MIDI Manager": the surface's MIDI, with no port of its own; its bytes reach the strip
-// matcher first and then the parser of the MIDI manager.
+class cMasterMIDIStripMatcher;
+
+// "Surface MIDI Manager": the surface's MIDI, with no port of its own. It owns the master MIDI
+// strip matcher, which sees every byte before the MIDI manager parses it, so that a strip
+// matches the raw stream it was taught.
 class cSurfaceMIDIManager : public cMIDIManager
 {
 public:
     static constexpr const char* kObjectName = "Surface MIDI Manager";
 
-    // The matcher may be null: until the MIDI strips exist nothing matches.
-    explicit cSurfaceMIDIManager(cMIDIStripMatcherInput* matcher);
+    cSurfaceMIDIManager();
     ~cSurfaceMIDIManager() override;
 
-    void SetStripMatcher(cMIDIStripMatcherInput* matcher) { mMatcher = matcher; }
     void ProcessMessage(UBYTE byte) override;
     void OffNodeMessage(cKVNetMessage& message) override;
 
+    cMasterMIDIStripMatcher& GetStripMatcher() const { return *mMatcher; }
+
 private:
-    cMIDIStripMatcherInput* mMatcher;
+    std::unique_ptr<cMasterMIDIStripMatcher> mMatcher;
 };

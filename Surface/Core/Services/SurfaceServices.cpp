@@ -4,6 +4,7 @@
 #include "Surface/Core/Services/LEDBrightness.h"
 #include "Surface/Core/Services/SurfaceMIDIManager.h"
 #include "Surface/Core/Services/SurfaceUSBAudioDriver.h"
+#include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 
 #include <QDir>
 
@@ -17,7 +18,7 @@ cSurfaceServices::cSurfaceServices(cUSBManager& processingUSB, cUSBManager& digi
     mPSUStatus = std::make_unique<cSurfacePSUStatusMonitor>(digitalAudioUSB);
     mHSLinkStatus = std::make_unique<cSurfaceHSLinkStatusDriver>(digitalAudioUSB);
     mBrightness = std::make_unique<cLEDBrightnessUSBDriver>(processingUSB, storage);
-    mMIDI = std::make_unique<cSurfaceMIDIManager>(nullptr);
+    mMIDI = std::make_unique<cSurfaceMIDIManager>();
     mVelox = std::make_unique<cSurfaceVeloxDriver>(digitalAudioUSB, mMacAddresses->GetVeloxMacAddress(),
                                                    std::move(farEndChanged));
     mUSBAudio = std::make_unique<cSurfaceUSBAudioDriver>(digitalAudioUSB, files.mPlaybackModePath);
@@ -37,6 +38,11 @@ cSurfaceServices::~cSurfaceServices()
     mMacAddresses.reset();
     mPSUStatus.reset();
     mExternalScreen.reset();
+}
+
+void cSurfaceServices::SetRecallFilters(const cSurfaceSceneSafesOrRecallFilter& filter)
+{
+    mBrightness->SetRecallFilter(filter.mOther.mSurfaceIllumination);
 }
 
 cSurfaceServices::sFiles cSurfaceServices::FilesIn(const QString& dataDirectory)

@@ -11,6 +11,7 @@ class cExternalScreenNetObject;
 class cLEDBrightnessUSBDriver;
 class cNonVolatileStorageManager;
 class cSurfaceMIDIManager;
+class cSurfaceSceneSafesOrRecallFilter;
 class cSurfaceUSBAudioDriver;
 class cUSBManager;
 
@@ -37,6 +38,9 @@ public:
 
     // The data folder's files by their names in that folder.
     static sFiles FilesIn(const QString& dataDirectory);
+
+    // A recall's filter: the surface illumination entry keeps the LED brightness.
+    void SetRecallFilters(const cSurfaceSceneSafesOrRecallFilter& filter);
 
     cSurfaceMacAddressManager& GetMacAddressManager() const { return *mMacAddresses; }
     cSurfacePSUStatusMonitor& GetPSUStatusMonitor() const { return *mPSUStatus; }

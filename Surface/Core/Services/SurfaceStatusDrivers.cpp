@@ -145,6 +145,16 @@ bool cSurfaceHSLinkStatusDriver::USBSetup()
     return false;
 }
 
+void cSurfaceHSLinkStatusDriver::USBReturn()
+{
+    if (mExchangeState == 0) {
+        mExchangeState = 1;
+        mMaskChanged = false;
+    } else if (mMaskChanged) {
+        mExchangeState = 0;
+    }
+}
+
 cSurfaceMacAddressManager::cSurfaceMacAddressManager(cUSBManager& usbManager)
     : cUSBDriverBase(usbManager)
 {

@@ -89,15 +89,18 @@ public:
 
     UBYTE GetMaskByte() const { return mMask; }
     bool IsMaskChanged() const { return mMaskChanged; }
+    // The exchange alternates: 1 reads the link status, 0 writes a changed mask.
+    UBYTE GetExchangeState() const { return mExchangeState; }
 
     bool USBSetup() override;
-    void USBReturn() override {}
+    void USBReturn() override;
 
 private:
     bool WriteRequest(const UBYTE* bytes, int count);
 
     UBYTE mMask = kAlwaysOnBits;
     bool mMaskChanged = false;
+    UBYTE mExchangeState = 1;
 };
 
 // The surface's two link MAC addresses: its high-capacity link and the base of its expander

@@ -38,6 +38,11 @@ constexpr ULONG kMostMessagesPerStep = 10000;
 constexpr int kPEQBands = 4;
 constexpr int kPEQMethods = 8 * kPEQBands + 2;
 
+} // namespace
+
+// The stand-ins the set's parts hold: named, since the set itself is not file-local.
+namespace DriverObjectsFuzzParts {
+
 // A control with nothing to draw: its position is what the driver leaves.
 class cFuzzUserControl : public cUserControl
 {
@@ -72,6 +77,10 @@ public:
     long mTurned = 0;
 };
 
+} // namespace DriverObjectsFuzzParts
+
+namespace {
+
 void Deliver()
 {
     gRegistryRouter->DeliverQueuedMessages(kMostMessagesPerStep);
@@ -94,6 +103,8 @@ bool IsFraction(float value)
 }
 
 } // namespace
+
+using namespace DriverObjectsFuzzParts;
 
 struct cDriverObjectsFuzzSet::sParts
 {

@@ -60,20 +60,31 @@ public:
 struct sSurfaceObjects
 {
     sSurfaceObjects()
-        : mRackMapper("Channel Mapper", 0xA0)
+        : mRackMapper("Channel Mapper", 0x130)
         , mRackOptions("PreAmp Option Manager", 128)
+        , mRackIdentity("RK Box Identification", 8)
+        , mRackSelectors("Channel Selector Manager", 1)
+        , mRackMIDI("MIDI Manager", 1)
         , mIdentity(nullptr, nullptr, UNIT_TYPE_VARO_A, sSurfaceIdentityFiles())
         , mDiscovery("", nullptr, true, 12)
         , mOptions("", nullptr)
         , mCards("Fuzz Option Card Discovery", 2, 1, kCards)
         , mBoard(mLayout, mUSB, false)
     {
+        // A long run would otherwise keep every message they were ever sent.
+        for (cRecordingNetObject* standIn : {&mRackMapper, &mRackOptions, &mRackIdentity, &mRackSelectors, &mRackMIDI})
+            standIn->SetKeepingReceived(false);
     }
 
     static constexpr UBYTE kCards[2] = {17, 27};
-    // The rack objects the mirrors link to, so that every link is made and none waits.
+    // The rack objects the mirrors and the discovery link to (the assigns reach 0x1126 of the
+    // channel mapper), so that every link is made and none waits: a link to an object that is
+    // not there would be sought again at every delivery of every later input.
     cRecordingNetObject mRackMapper;
     cRecordingNetObject mRackOptions;
+    cRecordingNetObject mRackIdentity;
+    cRecordingNetObject mRackSelectors;
+    cRecordingNetObject mRackMIDI;
     cSurfaceIdentification mIdentity;
     cStageBoxDiscoveryObject mDiscovery;
     cFuzzMirror mMirror;

@@ -28,9 +28,14 @@ cDriverTestSystem::~cDriverTestSystem()
 
 bool cDriverTestSystem::WaitUntil(const std::function<bool()>& predicate, int timeoutMs)
 {
+    // What the syscall thread writes is read under the lock it writes under.
+    auto holds = [&predicate] {
+        cMessagesPollLocker lock;
+        return predicate();
+    };
     QElapsedTimer timer;
     timer.start();
-    while (!predicate()) {
+    while (!holds()) {
         if (timer.elapsed() > timeoutMs)
             return false;
         QCoreApplication::processEvents();

@@ -30,7 +30,8 @@ public:
 
     // Waits until `count` whole ticks have passed since the call.
     void WaitTicks(int count = 2);
-    // Turns the event loop until the predicate holds; false on a timeout.
+    // Turns the event loop until the predicate holds; false on a timeout. The predicate runs under
+    // the messages-poll lock, so it reads the syscall thread's writes whole.
     static bool WaitUntil(const std::function<bool()>& predicate, int timeoutMs = 5000);
     // Waits until the system builder has made every queued link, then for a tick more.
     void WaitForLinks();
@@ -75,6 +76,15 @@ void DeleteNetObject(std::unique_ptr<T>& object)
 {
     cMessagesPollLocker lock;
     object.reset();
+}
+
+// Moves a control as a drag on the GUI thread does. Its position is one word the tick reads whole;
+// the lock only orders the write for the thread sanitizer.
+template <typename tControl>
+void DragControlTo(tControl& control, float position)
+{
+    cMessagesPollLocker lock;
+    control.SetCurrentPos(position);
 }
 
 // Sends a message to a named object's parameter as a linked object of another unit would (from

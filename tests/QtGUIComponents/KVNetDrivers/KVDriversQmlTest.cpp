@@ -1,9 +1,12 @@
+#include "Common/Qt/QmlModels/QQmlObjectListModel.h"
 #include "DriverTestSystem.h"
 #include "KVNet/Core/Syscall.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/KVDriversQmlTypes.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QThread>
@@ -122,4 +125,59 @@ TEST_F(KVDriversQmlTest, ARemoteChangeReachesTheGuiThreadAndIsNotEchoed)
     EXPECT_TRUE(mSurfaceFader->Written().empty()) << "the fader sends back what it was told";
 }
 
+// A back end that hands QML a strip's peak lamps as one list of switch drivers.
+class cPeakLampsBackEnd : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QQmlObjectListModel<cQtSignalSlotSwitchDriver>* peakLEDDrivers READ PeakLEDDrivers CONSTANT)
+
+public:
+    cPeakLampsBackEnd()
+    {
+        for (const char* name : {"Un Test Peak 1", "Un Test Peak 2", "Un Test Peak 3"}) {
+            mDrivers.push_back(std::make_unique<cQtSignalSlotSwitchDriver>(name));
+            mLamps.append(mDrivers.back().get());
+        }
+    }
+    QQmlObjectListModel<cQtSignalSlotSwitchDriver>* PeakLEDDrivers() { return &mLamps; }
+
+private:
+    // The model adopts parentless items: the drivers go first, each leaving the list as it goes.
+    QQmlObjectListModel<cQtSignalSlotSwitchDriver> mLamps;
+    std::vector<std::unique_ptr<cQtSignalSlotSwitchDriver>> mDrivers;
+};
+
+TEST_F(KVDriversQmlTest, QmlListsOfDriversShowTheirParameters)
+{
+    cPeakLampsBackEnd backEnd;
+    mEngine.rootContext()->setContextProperty("stripBackEnd", &backEnd);
+    QQmlComponent component(&mEngine);
+    component.setData(R"(
+import QtQuick 2.15
+Item {
+    property int lampCount: stripBackEnd.peakLEDDrivers.count
+    property alias lamps: lamps
+    Repeater {
+        id: lamps
+        model: stripBackEnd.peakLEDDrivers
+        Item { property bool lit: qtObject.value; property int state: integerValue }
+    }
+}
+)",
+                      QUrl("qrc:/test/PeakLamps.qml"));
+    std::unique_ptr<QObject> strip(component.create());
+    ASSERT_NE(strip, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(strip->property("lampCount").toInt(), 3);
+
+    PostToNamedObject("Un Test Peak 2", 0x1000, {1});
+    QQmlExpression lit(mEngine.rootContext(), strip.get(), "lamps.itemAt(1).lit && lamps.itemAt(1).state == 1");
+    EXPECT_TRUE(cDriverTestSystem::WaitUntil([&] { return lit.evaluate().toBool(); }));
+    QQmlExpression others(mEngine.rootContext(), strip.get(), "lamps.itemAt(0).lit || lamps.itemAt(2).lit");
+    EXPECT_FALSE(others.evaluate().toBool());
+    strip.reset();
+}
+
 } // namespace
+
+#include "KVDriversQmlTest.moc"
+

@@ -99,7 +99,7 @@ protected:
 
 TEST_F(NonLinearFaderTest, ADragBecomesOneStepOfTheLawOnTheNextTick)
 {
-    mControl.SetCurrentPos(0.5f);
+    DragControlTo(mControl, 0.5f);
     ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return !Sent(*mRotary).empty(); }));
     mSystem.WaitTicks(2);
     EXPECT_EQ(Sent(*mRotary), std::vector<UWORD>{128}) << "127.5 + 0.5 truncates to 128";

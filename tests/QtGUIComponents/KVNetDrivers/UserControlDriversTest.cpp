@@ -61,7 +61,7 @@ TEST_F(UserControlDriversTest, TheControlsPositionIsReadAsAValueOfItsRangeAndWri
                                           nullptr, cUserControl::LINEAR);
         EXPECT_EQ(control.objectName(), "Un Test Gain");
         LinkToParameter(wrapper);
-        control.SetCurrentPos(c.mPosition);
+        DragControlTo(control, c.mPosition);
         mSystem.WaitTicks(2);
         EXPECT_EQ(mFar->Written(), std::vector<UWORD>{c.mSent});
     }
@@ -70,7 +70,7 @@ TEST_F(UserControlDriversTest, TheControlsPositionIsReadAsAValueOfItsRangeAndWri
     cTestUserControl control;
     cUserControlDriverWrapper wrapper(&FORMAT_NO_UNITS, &control, "Un Level Gain", 100, 200, true, nullptr,
                                       cUserControl::LINEAR);
-    control.SetCurrentPos(0.5f);
+    DragControlTo(control, 0.5f);
     PostToNamedObject("Un Level Gain", 0x1000, {0, 0});
     ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return control.CurrentPosition() == 0.0f; }));
 }
@@ -166,7 +166,7 @@ TEST_F(UserControlDriversTest, ADelayedControlSendsOnlyWhenItHasRestedForASecond
     int scene = 0;
     while (turning.elapsed() < 3000) {
         scene = std::min(scene + 1, 499);
-        control.SetCurrentPos(scene / 499.0f);
+        DragControlTo(control, scene / 499.0f);
         cDriverTestSystem::WaitUntil([] { return false; }, 40);
     }
     EXPECT_TRUE(mFar->Written().empty()) << "nothing while the control moves";

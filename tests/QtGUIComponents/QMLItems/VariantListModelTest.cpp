@@ -7,6 +7,8 @@
 
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -30,9 +32,12 @@ QUrl WriteQml(const QTemporaryDir& folder, const char* name, const char* text)
 // The widgets share the process's engine; it goes when the test is done with it.
 } // namespace
 
+// The offscreen platform has no OpenGL: the widgets draw with Qt Quick's software renderer, as
+// QT_QUICK_BACKEND=software would have them.
 class QuickWidgetWithOwnContextTest : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite() { QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software); }
     void TearDown() override
     {
         cQMLEngineManager::Instance()->Cleanup();
@@ -95,7 +100,8 @@ TEST(VariantListModelTest, BadRowsAndRolesGiveInvalidValuesAndChangeNothing)
 TEST_F(QuickWidgetWithOwnContextTest, FormsShareTheEngineButNotTheirProperties)
 {
     QTemporaryDir folder;
-    const QUrl label = WriteQml(folder, "Label.qml", "import QtQuick 2.15\nItem { property string label: formText }\n");
+    const QUrl label = WriteQml(folder, "Label.qml",
+                                "import QtQuick 2.15\nRectangle { property string label: formText; color: formColour }\n");
 
     cQQuickWidgetWithOwnContext first;
     cQQuickWidgetWithOwnContext second;
@@ -103,13 +109,22 @@ TEST_F(QuickWidgetWithOwnContextTest, FormsShareTheEngineButNotTheirProperties)
     EXPECT_EQ(first.engine(), cQQuickWidgetWithOwnContext::GetQmlEngine());
     EXPECT_TRUE(first.testAttribute(Qt::WA_AcceptTouchEvents));
     first.Context()->setContextProperty("formText", "first");
+    first.Context()->setContextProperty("formColour", QColor(Qt::red));
     second.Context()->setContextProperty("formText", "second");
-    first.setSource(label);
-    second.setSource(label);
+    second.Context()->setContextProperty("formColour", QColor(Qt::blue));
+    for (cQQuickWidgetWithOwnContext* widget : {&first, &second}) {
+        widget->setResizeMode(QQuickWidget::SizeRootObjectToView);
+        widget->resize(40, 30);
+        widget->setSource(label);
+    }
     ASSERT_NE(first.rootObject(), nullptr);
     ASSERT_NE(second.rootObject(), nullptr);
     EXPECT_EQ(first.rootObject()->property("label").toString(), "first");
     EXPECT_EQ(second.rootObject()->property("label").toString(), "second");
+
+    // Each form draws what its own context gave it.
+    EXPECT_EQ(first.grabFramebuffer().pixelColor(20, 15), QColor(Qt::red));
+    EXPECT_EQ(second.grabFramebuffer().pixelColor(20, 15), QColor(Qt::blue));
 }
 
 TEST_F(QuickWidgetWithOwnContextTest, SourceWithErrorsIsLoggedAndLeavesTheWidgetEmpty)

@@ -3,10 +3,13 @@
 #include <QApplication>
 
 // The leak checker of the sanitizer build reads these: Qt's offscreen platform keeps its screen
-// and integration objects until the process ends, which is not a leak of ours.
+// and integration objects until the process ends, which is not a leak of ours. QThread::wait()
+// returns before Qt frees a joined thread's data in that thread's exit handlers, so a test that
+// ends right after a join can be checked before they ran.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libqoffscreen.so\n"
+           "leak:QThread::QThread\n"
            "leak:QScreen::QScreen\n"
            "leak:QGuiApplicationPrivate::createPlatformIntegration\n";
 }

@@ -198,7 +198,7 @@ TEST_F(QRVSurfaceSceneManagerTest, OnlyTheSurfacesRoleOrTheUnrestrictedOneRecall
     StoreScene(7);
     StoreScene(8);
     cSurfaceRoleManager& roles = *mSurface->GetRoleManager();
-    roles.SetCurrentRole(2, cSurfaceRoleManager::sRoleProfile());
+    roles.SetCurrentRoleID(2);
     PostToObject(mSystem, *roles.GetRoleSceneSafeManager(2), 0x1001, {1});
     Post(0x1002, SceneBytes(7));
     ClearTraffic();

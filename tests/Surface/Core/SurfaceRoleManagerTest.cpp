@@ -5,6 +5,7 @@
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/TemporaryStorageFile.h"
+#include "tests/Surface/Core/RoleProfileRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<UBYTE> ProfileRecord(UWORD first, UWORD last, const char* name)
-{
-    cRoleProfile profile;
-    profile.SetStartScene(first);
-    profile.SetEndScene(last);
-    profile.SetRoleName(name);
-    cKVNetMessage message(profile.GetKVNetMessageLength());
-    profile.PackKVNetMessage(message, 0);
-    return PayloadOf(message);
-}
 
 struct sRecordingRoleListener : cSurfaceRoleListener
 {
@@ -51,7 +41,7 @@ protected:
     // Sends a profile from the rack's parameter of that role; true when it reached the surface.
     bool ProfileOfRoleArrives(UBYTE role, UWORD first, UWORD last)
     {
-        PostToObject(mSystem, mRack, UWORD(0x1000 + role), ProfileRecord(first, last, "R"));
+        PostToObject(mSystem, mRack, UWORD(0x1000 + role), RoleProfileRecord(first, last));
         return mRoles->GetCurrentRoleProfile().GetStartScene() == first &&
                mRoles->GetCurrentRoleProfile().GetEndScene() == last;
     }
@@ -116,6 +106,22 @@ TEST_F(SurfaceRoleManagerTest, BadRolesAndRecordsAreRefusedWhole)
     EXPECT_TRUE(mSystem.Log().HasError("Bad version number in cSurfaceRoleManager message, Version = 2"));
     EXPECT_EQ(mSystem.Log().CountErrors("Invalid Role"), 2);
     EXPECT_TRUE(mListener.mRoles.empty());
+
+    // A profile of another version or cut short would open every scene: refused whole.
+    EXPECT_TRUE(ProfileOfRoleArrives(0, 10, 20));
+    AddListener(mSystem, *mRoles, cSurfaceRoleManager::kProfileParameter, mObserver, 0x1001, false);
+    mObserver.ClearReceived();
+    const int changes = mListener.mProfileChanges;
+    std::vector<UBYTE> otherVersion = RoleProfileRecord(0, 499);
+    otherVersion[0] = 2;
+    std::vector<UBYTE> cutShort = RoleProfileRecord(0, 499, "LONGNAME");
+    cutShort.resize(8);
+    for (const std::vector<UBYTE>& record : {otherVersion, cutShort, std::vector<UBYTE>{}})
+        PostToObject(mSystem, mRack, 0x1000, record);
+    EXPECT_EQ(mRoles->GetCurrentRoleProfile().GetStartScene(), 10);
+    EXPECT_EQ(mRoles->GetCurrentRoleProfile().GetEndScene(), 20);
+    EXPECT_EQ(mListener.mProfileChanges, changes);
+    EXPECT_TRUE(mObserver.ReceivedWithMethod(0x1001).empty());
 
     PostToObject(mSystem, *mRoles, M_ALL_SET_CURRENT_STORE, {1, 5});
     EXPECT_EQ(mListener.mRoles, std::vector<UBYTE>{5});

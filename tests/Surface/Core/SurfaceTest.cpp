@@ -3,7 +3,13 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "Surface/Core/Audio/SurfaceAudio.h"
+#include "StageBox/Core/Hardware/MicPreLookup.h"
+#include "Surface/Core/Audio/SurfaceChannelMapper.h"
+#include "Surface/Core/Audio/SurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/Audio/SurfaceClockDrivers.h"
+#include "Surface/Core/Audio/SurfaceMicPreDriver.h"
+#include "Surface/Core/Audio/SurfaceOutputPolarity.h"
+#include "Surface/Core/Services/LEDBrightness.h"
 #include "Surface/Core/PreferencesManager.h"
 #include "Surface/Core/QRVSurfaceSceneManager.h"
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
@@ -11,6 +17,7 @@
 #include "Surface/Core/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceSceneSafeManager.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
+#include "tests/Surface/Core/RoleProfileRecord.h"
 #include "tests/Surface/Core/SurfaceControlsStandIn.h"
 #include "tests/Surface/Core/SurfaceSceneFixture.h"
 #include "tests/support/ParameterMessaging.h"
@@ -45,6 +52,49 @@ TEST_F(SurfaceTest, TheEffectiveFilterJoinsGlobalSceneAndRoleSafes)
     }
 }
 
+TEST_F(SurfaceTest, RecallFiltersAndScenePreviewReachTheSurfacesAudioAndBrightness)
+{
+    cSurfaceOutputPolarity& polarity = mSurface->GetAudio()->GetChannelMapperDriver().GetChannelMapper().GetOutputPolarity();
+    cLEDBrightnessNetObject& brightness = mSurface->GetServices()->GetLEDBrightnessDriver().GetNetObject();
+    cSurfaceMicPreDriver& micPre = mSurface->GetAudio()->GetMicPreDriver();
+    std::vector<UBYTE> polarityRecord(cSurfaceOutputPolarity::kRecordLength, 1);
+    polarityRecord[0] = cSurfaceOutputPolarity::kRecordVersion;
+    const std::vector<UBYTE> brightnessRecord = {1, 0, 100, 0, 20, 2, 0, 2, 0, 2, 0, 2, 0};
+
+    cSurfaceSceneSafesOrRecallFilter scene;
+    scene.mOther.mOutputPolarity = true;
+    scene.mOther.mSurfaceIllumination = true;
+    scene.mPreamp[4].mSafe = true;
+    mSurface->SetRecallFiltersAndRoleID(scene, 0);
+    EXPECT_TRUE(micPre.GetRecallFilter(4));
+    EXPECT_FALSE(micPre.GetRecallFilter(5));
+    PostToObject(mSystem, polarity, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, polarityRecord);
+    PostToObject(mSystem, brightness, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, brightnessRecord);
+    EXPECT_FALSE(polarity.IsInverted(0)) << "output polarity safe";
+    EXPECT_EQ(brightness.GetValue(cLEDBrightnessNetObject::LEDS), 512) << "illumination safe";
+
+    mSurface->SetRecallFiltersAndRoleID(cSurfaceSceneSafesOrRecallFilter(), 0);
+    EXPECT_FALSE(micPre.GetRecallFilter(4));
+    PostToObject(mSystem, polarity, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, polarityRecord);
+    PostToObject(mSystem, brightness, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, brightnessRecord);
+    EXPECT_TRUE(polarity.IsInverted(0));
+    EXPECT_EQ(brightness.GetValue(cLEDBrightnessNetObject::LEDS), 100);
+
+    // A previewed scene's gains must not reach the preamps or the router.
+    micPre.SetGain(2, 20 * 256);
+    const cSurfaceChannelMapper& router = mSurface->GetAudio()->GetChannelMapperDriver().GetChannelMapper();
+    const SLONG compensated = router.GetCoefficient(6).mValue;
+    mSurface->SetScenePreviewMode(true);
+    micPre.SetGain(2, 40 * 256);
+    micPre.UnMuteInput(2);
+    micPre.MuteInput(2);
+    EXPECT_EQ(micPre.GetGainCode(2), MIC_PRE_LOOKUP[20].mCode);
+    EXPECT_EQ(router.GetCoefficient(6).mValue, compensated);
+    mSurface->SetScenePreviewMode(false);
+    micPre.SetGain(2, 40 * 256);
+    EXPECT_EQ(micPre.GetGainCode(2), MIC_PRE_LOOKUP[40].mCode);
+}
+
 TEST_F(SurfaceTest, TheRackSceneManagerIsLinkedBothWaysOnRecallsAndOneWayOnEmbeddedRecalls)
 {
     cRecordingNetObject rack("StageBox Scene Manager", 0x20);
@@ -73,10 +123,8 @@ TEST_F(SurfaceTest, TheRoleRangeAndABlockedControlAreReported)
 {
     cSurfaceRoleManager& roles = *mSurface->GetRoleManager();
     EXPECT_EQ(roles.GetCurrentRoleID(), 0);
-    cSurfaceRoleManager::sRoleProfile profile;
-    profile.mFirstScene = 10;
-    profile.mLastScene = 20;
-    roles.SetCurrentRole(3, profile);
+    roles.SetCurrentRoleID(3);
+    PostToObject(mSystem, roles, cSurfaceRoleManager::kProfileParameter, RoleProfileRecord(10, 20));
     EXPECT_EQ(mSurface->GetCurrentRoleID(), 3);
     EXPECT_FALSE(roles.IsSceneAllowed(9));
     EXPECT_TRUE(roles.IsSceneAllowed(10));
@@ -147,10 +195,9 @@ TEST_F(SurfaceTest, TheScenesFrontEndFollowsTheRootsUserAndRole)
     EXPECT_EQ(mClient->ReceivedWithMethod(kPermissionBlocked).size(), 1u);
     EXPECT_EQ(mClient->ReceivedWithMethod(0x1014).size(), 1u) << "the surface controls are disabled";
 
-    cSurfaceRoleManager::sRoleProfile profile;
-    profile.mFirstScene = 10;
-    profile.mLastScene = 20;
-    mSurface->SetCurrentRole(2, profile);
+    mSurface->GetRoleManager()->SetCurrentRoleID(2);
+    PostToObject(mSystem, *mSurface->GetRoleManager(), cSurfaceRoleManager::kProfileParameter,
+                 RoleProfileRecord(10, 20));
     EXPECT_EQ(mSurface->GetCurrentRoleID(), 2);
     EXPECT_EQ(frontEnd.GetCurrentIndex(), 10) << "scene 0 lies outside the role's range";
     EXPECT_EQ(frontEnd.GetGoIndex(), 10);

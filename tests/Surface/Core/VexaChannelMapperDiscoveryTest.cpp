@@ -1,4 +1,6 @@
 #include "KVNet/Core/RegistryRouter.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/ZerodBInput.h"
 #include "Surface/Core/BankSwitching/BankSwitcherPatchInterface.h"
 #include "Surface/Core/ChannelSelectorLite.h"
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,7 +86,9 @@ protected:
     cRecordingChannels mChannels;
     cRecordingBanks mBanks;
     cChannelSelectorLite mSelector;
-    cVexaChannelMapperDiscovery mMirror{nullptr, nullptr, nullptr, nullptr, nullptr, &mBanks};
+    // No rack answers it: its mixer configuration is whatever a test posts to it.
+    cStageBoxDiscoveryObject mRackDiscovery{"", nullptr, false, 12};
+    cVexaChannelMapperDiscovery mMirror{&mRackDiscovery, nullptr, nullptr, nullptr, nullptr, &mBanks};
 };
 
 // A table is applied entry by entry and passed on whole; an equal one calls no hook; a short one
@@ -112,10 +117,14 @@ TEST_F(VexaChannelMapperDiscoveryTest, PatchTablesAreAppliedAndPassedOn)
     EXPECT_EQ(strips.ReceivedWithMethod(PARAMETER_BASE).size(), 2u);
     EXPECT_EQ(mSystem.Log().CountErrors("patch table 0x1000 refused"), 1);
 
-    // The high-capacity link table has 512 entries.
+    // The high-capacity link table has 512 entries; no table has more.
     PostToObject(mSystem, mMirror, 0x108B, Table(512, {{511, Source(SOURCE_PAFL, 1)}}));
     EXPECT_EQ(mSystem.Log().CountErrors("refused"), 1);
     EXPECT_EQ(mMirror.GetIOPortOutputs(0)[0], sAudioSource());
+    PostToObject(mSystem, mMirror, 0x1000, Table(513, {{5, Source(SOURCE_LOCAL_INPUT, 9)}}));
+    EXPECT_EQ(mMirror.GetInputChannelSource(5), Source(SOURCE_LOCAL_INPUT, 7));
+    EXPECT_EQ(strips.ReceivedWithMethod(PARAMETER_BASE).size(), 2u);
+    EXPECT_EQ(mSystem.Log().CountErrors("patch table 0x1000 refused"), 2);
 }
 
 // The virtual soundcheck: range start 1 is stored as 0; an input whose virtual input is active
@@ -169,6 +178,41 @@ TEST_F(VexaChannelMapperDiscoveryTest, InsertReturnsResetTheirMicPreToZerodB)
     const cNetObject* zerodB = gRegistryRouter->FindObjectByName(cVexaChannelMapperDiscovery::kZerodBInputName);
     ASSERT_NE(zerodB, nullptr);
     EXPECT_EQ(zerodB->GetNumberOfInformListItems(0x1000), 0) << "no link is left behind";
+}
+
+// A mix insert return resets the mic pre of its source only while its mix exists; a stereo mix
+// resets both sides, the right one numbered one above the left.
+TEST_F(VexaChannelMapperDiscoveryTest, AStereoMixInsertReturnResetsBothSides)
+{
+    std::vector<std::unique_ptr<cRecordingNetObject>> inputs;
+    for (int n = 1; n <= 8; ++n)
+        inputs.push_back(std::make_unique<cRecordingNetObject>(
+            ("Surface Analogue Input, Number 0" + std::to_string(n)).c_str(), 6));
+    mSystem.DeliverAll();
+    auto reset = [&inputs] {
+        std::string which;
+        for (const auto& input : inputs)
+            which += input->Value(1) == 0x9400 ? '1' : '0';
+        return which;
+    };
+    const UWORD monoGroups = 0x108F;
+    const UWORD stereoGroups = 0x1090;
+    PostToObject(mSystem, mMirror, stereoGroups, Table(32, {{0, Source(SOURCE_VLX_INPUT, 5)}}));
+    EXPECT_EQ(reset(), "00000000") << "no stereo group exists yet";
+
+    sMixerConfigurationSettings settings{};
+    settings.mNumberOfMonoGroups = 1;
+    settings.mNumberOfStereoGroups = 1;
+    cKVNetMessage packed(UWORD(sMixerConfigurationSettings::GetKVNetMessageLength() + 1));
+    settings.PackKVNetMessage(packed, 0);
+    PostToObject(mSystem, mRackDiscovery, cStageBoxDiscoveryObjectBase::kMixerConfiguration,
+                 std::vector<UBYTE>(packed.GetDataBufferPointer(), packed.GetDataBufferPointer() + packed.GetLength()));
+    mMirror.NewMixerConfiguration();
+
+    PostToObject(mSystem, mMirror, monoGroups, Table(64, {{0, Source(SOURCE_VLX_INPUT, 2)}}));
+    EXPECT_EQ(reset(), "00100000");
+    PostToObject(mSystem, mMirror, stereoGroups, Table(32, {{0, Source(SOURCE_VLX_INPUT, 4)}}));
+    EXPECT_EQ(reset(), "00101100");
 }
 
 } // namespace

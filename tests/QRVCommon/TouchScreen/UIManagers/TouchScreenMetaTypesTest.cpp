@@ -59,7 +59,11 @@ TEST_F(TouchScreenMetaTypesTest, RegisteringTwiceIsHarmless)
     const int first = RegisterTouchScreenMetaTypes();
     EXPECT_EQ(RegisterTouchScreenMetaTypes(), first);
     EXPECT_NE(QMetaType::type("cPEQNetObjectPtr"), QMetaType::UnknownType);
-    EXPECT_NE(QMetaType::type("cQMLContinuousControllerBackend*"), QMetaType::UnknownType);
+    for (const char* name : {"cQMLContinuousControllerBackend*", "QQmlObjectListModel<cQMLListBoxBackend>*",
+                             "QQmlObjectListModel<cQtSignalSlotSwitchDriver>*",
+                             "QQmlObjectListModel<cQtSignalSlotContinuousControllerDriver>*"}) {
+        EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;
+    }
 }
 
 TEST_F(TouchScreenMetaTypesTest, UncreatableTypesSayWhy)

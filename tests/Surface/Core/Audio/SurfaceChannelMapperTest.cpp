@@ -46,11 +46,14 @@ TEST_F(SurfaceChannelMapperTest, FixedRoutingCarriesEveryDestination)
 TEST_F(SurfaceChannelMapperTest, StoredPolaritiesAreRoutedAtStartAndOnEveryChange)
 {
     Polarity().NewSurfaceOutputPolarity(2, true);
+    Polarity().NewSurfaceOutputPolarity(10, true);
     Polarity().NewQSnakePortBPolarity(1, 5, true);
     EXPECT_EQ(Mapper().GetChannelMapEntry(2).mCoefficientAddress, 1);
+    EXPECT_EQ(Mapper().GetChannelMapEntry(10).mCoefficientAddress, 1) << "a local digital output";
     EXPECT_EQ(Mapper().GetChannelMapEntry(448 + 5).mPolarity, 1);
     Restart();
     EXPECT_EQ(Mapper().GetChannelMapEntry(2).mCoefficientAddress, 1) << "kept in storage";
+    EXPECT_EQ(Mapper().GetChannelMapEntry(10).mCoefficientAddress, 1);
     EXPECT_EQ(Mapper().GetChannelMapEntry(448 + 5).mCoefficientAddress, 1);
 
     mDriver->USBSetup();

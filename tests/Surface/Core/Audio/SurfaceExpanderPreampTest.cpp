@@ -5,7 +5,10 @@
 #include "StageBox/Core/Hardware/MicPreLookup.h"
 #include "StageBox/Core/Hardware/QSnakeDeviceManager.h"
 #include "StageBox/Core/Hardware/QSnakeDriver.h"
-#include "Surface/Core/Audio/SurfaceQSnakeAnalogueInputDriver.h"
+#include "QRVCommon/Expanders/LinxaDigitalInput.h"
+#include "QRVCommon/Expanders/LinxaDigitalOutput.h"
+#include "Surface/Core/Audio/DigitalStageDrivers.h"
+#include "Surface/Core/Audio/SurfaceExpanderIO.h"
 
 namespace {
 
@@ -18,25 +21,27 @@ protected:
         mLink = std::make_unique<cQSnakeDriver>(mUSB, "Surface Test QSnake Link", *mStorage, 0x12345, 33, false, false);
         mManager = std::make_unique<cQSnakeDeviceManager>(*mLink, false, 0, nullptr, false);
         mLink->SetDeviceManager(mManager.get());
-        mAnalogue = std::make_unique<cSurfaceQSnakeAnalogueInputDriver>(
-            *mLink, *mStorage, Mapper(), "Surface QSnake Analogue Input, Number %02d", 32, false, 0);
+        mIO = std::make_unique<cSurfaceExpanderIO>(*mLink, *mStorage, Mapper(), SURFACE_EXPANDER_LINK);
+        mAnalogue = &mIO->GetAnalogueInputs();
         mPortBLink = std::make_unique<cQSnakeDriver>(mUSB, "Surface Test Port B Link", *mStorage, 0x23456, 10, false, false);
-        mPortBAnalogue = std::make_unique<cSurfaceQSnakeAnalogueInputDriver>(
-            *mPortBLink, *mStorage, Mapper(), "Surface Port B QSnake Analogue Input, Slot 5 Number %02d", 128, true, 1);
+        mPortBIO = std::make_unique<cSurfaceExpanderIO>(*mPortBLink, *mStorage, Mapper(), SURFACE_PORT_B_SLOT_5);
+        mPortBAnalogue = &mPortBIO->GetAnalogueInputs();
         mSystem.DeliverAll();
     }
     ~SurfaceExpanderPreampTest() override
     {
-        mPortBAnalogue.reset();
-        mAnalogue.reset();
+        mPortBIO.reset();
+        mIO.reset();
         mSystem.DeliverAll();
     }
 
     std::unique_ptr<cQSnakeDriver> mLink;
     std::unique_ptr<cQSnakeDeviceManager> mManager;
-    std::unique_ptr<cSurfaceQSnakeAnalogueInputDriver> mAnalogue;
+    std::unique_ptr<cSurfaceExpanderIO> mIO;
+    cSurfaceQSnakeAnalogueInputDriver* mAnalogue = nullptr;
     std::unique_ptr<cQSnakeDriver> mPortBLink;
-    std::unique_ptr<cSurfaceQSnakeAnalogueInputDriver> mPortBAnalogue;
+    std::unique_ptr<cSurfaceExpanderIO> mPortBIO;
+    cSurfaceQSnakeAnalogueInputDriver* mPortBAnalogue = nullptr;
 };
 
 TEST_F(SurfaceExpanderPreampTest, ADeluxeCardChangesTheCodeButNotTheCompensation)
@@ -74,7 +79,79 @@ TEST_F(SurfaceExpanderPreampTest, PortBSlotFiveInputsReachTheRouterPastTheFirstS
     EXPECT_EQ(Coefficient(82 + 2 * 131), COEFF_LOOKUP.GetCoeffS4d27(MIC_PRE_LOOKUP[60].mTrim, 0, 0));
     EXPECT_EQ(Coefficient(82 + 2 * 3), 0x08000000) << "slot 4 untouched";
     EXPECT_EQ(mPortBAnalogue->GetAnalogueInput(128), nullptr);
-    EXPECT_STREQ(mPortBAnalogue->GetAnalogueInput(4)->GetName(), "Surface Port B QSnake Analogue Input, Slot 5 Number 05");
+}
+
+TEST_F(SurfaceExpanderPreampTest, EveryBankCarriesItsNameAndCount)
+{
+    cQSnakeDriver slot4Link(mUSB, "Surface Test Slot 4 Link", *mStorage, 0x34567, 8, false, false);
+    cSurfaceExpanderIO slot4(slot4Link, *mStorage, Mapper(), SURFACE_PORT_B_SLOT_4);
+    mSystem.DeliverAll();
+    struct sCase
+    {
+        const cSurfaceExpanderIO& mIO;
+        UWORD mInputs, mPairs;
+        const char* mLastAnalogue;
+        const char* mLastDigitalInput;
+        const char* mLastDigitalOutput;
+    };
+    const sCase cases[] = {
+        {*mIO, 32, 16, "Surface QSnake Analogue Input, Number 32", "Surface QSnake Digital Input, Number 16",
+         "Surface QSnake Digital Output, Number 16"},
+        {slot4, 128, 64, "Surface Port B QSnake Analogue Input, Slot 4, Number 128",
+         "Surface Port B QSnake Digital Input, Slot 4, Number 64", "Surface Port B QSnake Digital Output, Slot 4, Number 64"},
+        {*mPortBIO, 128, 64, "Surface Port B QSnake Analogue Input, Slot 5 Number 128",
+         "Surface Port B QSnake Digital Input, Slot 5, Number 64", "Surface Port B QSnake Digital Output, Slot 5, Number 64"},
+    };
+    for (const sCase& c : cases) {
+        ASSERT_NE(c.mIO.GetAnalogueInputs().GetAnalogueInput(UWORD(c.mInputs - 1)), nullptr);
+        EXPECT_STREQ(c.mIO.GetAnalogueInputs().GetAnalogueInput(UWORD(c.mInputs - 1))->GetName(), c.mLastAnalogue);
+        EXPECT_EQ(c.mIO.GetAnalogueInputs().GetAnalogueInput(c.mInputs), nullptr);
+        ASSERT_NE(c.mIO.GetDigitalInputs().GetLinxaDigitalInput(UWORD(c.mPairs - 1)), nullptr);
+        EXPECT_STREQ(c.mIO.GetDigitalInputs().GetLinxaDigitalInput(UWORD(c.mPairs - 1))->GetName(), c.mLastDigitalInput);
+        EXPECT_EQ(c.mIO.GetDigitalInputs().GetLinxaDigitalInput(c.mPairs), nullptr);
+        ASSERT_NE(c.mIO.GetDigitalOutputs().GetLinxaDigitalOutput(UWORD(c.mPairs - 1)), nullptr);
+        EXPECT_STREQ(c.mIO.GetDigitalOutputs().GetLinxaDigitalOutput(UWORD(c.mPairs - 1))->GetName(),
+                     c.mLastDigitalOutput);
+        EXPECT_EQ(c.mIO.GetDigitalOutputs().GetLinxaDigitalOutput(c.mPairs), nullptr);
+    }
+    EXPECT_STREQ(mIO->GetAnalogueInputs().GetAnalogueInput(0)->GetName(), "Surface QSnake Analogue Input, Number 01");
+    EXPECT_EQ(mSystem.Log().CountErrors("Invalid Port Number"), 9);
+}
+
+TEST_F(SurfaceExpanderPreampTest, DigitalPairsReachTheLinkAndTakeTheirInputsRecallFilter)
+{
+    PostToObject(mSystem, *mIO->GetDigitalInputs().GetLinxaDigitalInput(3), cLinxaDigitalPair::kValueParameter, {1});
+    EXPECT_TRUE(mLink->GetSRCBypass(3));
+    PostToObject(mSystem, *mPortBIO->GetDigitalOutputs().GetLinxaDigitalOutput(40), cLinxaDigitalPair::kValueParameter,
+                 {1});
+    EXPECT_EQ(mPortBLink->GetSampleRate(40), DIGITAL_OUTPUT_RATE_1);
+
+    mIO->SetInputRecallFilter(6, true);
+    mIO->SetInputRecallFilter(9, true);
+    mIO->SetDigitalOutputsRecallFilter(true);
+    EXPECT_TRUE(mAnalogue->GetRecallFilter(6));
+    EXPECT_TRUE(mAnalogue->GetRecallFilter(9));
+    EXPECT_TRUE(mIO->GetDigitalInputs().GetRecallFilter(3)) << "input 6 opens pair 3";
+    EXPECT_FALSE(mIO->GetDigitalInputs().GetRecallFilter(4)) << "input 9 is the second of pair 4";
+    EXPECT_TRUE(mIO->GetDigitalOutputs().GetRecallFilter(15));
+    mIO->SetInputRecallFilter(32, true);
+    EXPECT_TRUE(mSystem.Log().HasError("Invalid Port Number 32"));
+}
+
+TEST_F(SurfaceExpanderPreampTest, BoardStagesTakeTheirSetupTurnsAndNoMore)
+{
+    cDigitalInput input(mUSB);
+    cDigitalOutput output(mUSB);
+    EXPECT_TRUE(input.USBSetup());
+    EXPECT_FALSE(input.IsSetUp());
+    EXPECT_TRUE(input.USBSetup());
+    EXPECT_TRUE(input.IsSetUp());
+    EXPECT_FALSE(input.USBSetup());
+    EXPECT_TRUE(mSystem.Log().HasError("Unreachable state"));
+    EXPECT_TRUE(output.USBSetup());
+    EXPECT_FALSE(output.USBSetup());
+    EXPECT_TRUE(output.IsSetUp());
+    EXPECT_EQ(mSystem.Log().CountErrors("Unreachable state"), 1) << "the output stage has no such state";
 }
 
 } // namespace

@@ -61,8 +61,13 @@ TEST_F(SurfaceOutputPolarityTest, RecordsApplyByVersionAndUnderTheRecallFilter)
     EXPECT_EQ(mSystem.Log().CountErrors("Version number mismatch"), 1);
     EXPECT_EQ(mSystem.Log().ErrorCount(), 3);
 
+    cRecordingNetObject listener("Surface Polarity Test Listener", 1);
+    AddListener(mSystem, Polarity(), cSurfaceOutputPolarity::kLocalOutputsMethod + 5, listener, PARAMETER_BASE, false);
+    listener.ClearReceived();
     Send(M_ALL_SET_CURRENT_STORE, {1});
     EXPECT_FALSE(Polarity().IsInverted(5)) << "version 1 clears everything";
+    EXPECT_EQ(Mapper().GetChannelMapEntry(5).mCoefficientAddress, 0) << "and the router follows";
+    EXPECT_TRUE(listener.Received().empty()) << "told to no link";
 }
 
 TEST_F(SurfaceOutputPolarityTest, UpdatesKeepOnlyWhatChangedSinceTrackingBegan)

@@ -8,6 +8,7 @@
 #include "Surface/Core/Audio/SurfaceClockDrivers.h"
 #include "Surface/Core/Audio/SurfaceDigitalInputDriver.h"
 #include "Surface/Core/Audio/SurfaceMicPreDriver.h"
+#include "tests/support/RecordingUSBDevice.h"
 
 namespace {
 
@@ -89,6 +90,9 @@ TEST_F(SurfacePreampTest, AESRateIsStoredAndSwitchesTheOutputConverter)
     EXPECT_EQ(mMicPre->GetSRCByte(), 0);
     PostToObject(mSystem, aes->GetSelector(), M_ALL_SET_CURRENT_STORE, {3, AES_SAMPLE_RATE_96K});
     PostToObject(mSystem, aes->GetSelector(), M_ALL_SET_CURRENT_STORE, {2});
+    PostToObject(mSystem, aes->GetSelector(), M_ALL_SET_CURRENT_STORE, {2, 3});
+    PostToObject(mSystem, aes->GetSelector(), PARAMETER_BASE, {200});
+    EXPECT_EQ(mSystem.Log().CountErrors("unknown AES sample rate"), 2);
     EXPECT_EQ(aes->GetSelector().GetSetting(), AES_SAMPLE_RATE_44K1);
     EXPECT_TRUE(mSystem.Log().HasError("cSurfaceAESSampleRateSelector - Mismatch version numbers"));
 
@@ -127,6 +131,21 @@ TEST(SurfaceClockTest, FrameSyncFollowsTheClockSourceAndTheLinksFarEnd)
                        PARAMETER_BASE, {14});
     EXPECT_EQ(clock.GetFrameSyncSelect(), 0);
     EXPECT_TRUE(system.Log().HasError("Unhandled eSurfaceSyncSource"));
+
+    // The PLL is polled on the kick: the query goes out and the answer says whether it locked.
+    cRecordingUSBDevice device;
+    device.mDefaultAnswer = {cSurfaceClockSourceSelectorDriver::kPLLLocked};
+    usb.SetDevice(&device);
+    EXPECT_FALSE(clock.GetPLLLocked());
+    ASSERT_TRUE(clock.USBSetup()) << "the pending frame sync goes first";
+    clock.SetKick(true);
+    ASSERT_TRUE(clock.USBSetup());
+    EXPECT_EQ(device.mFrames.back(), (std::vector<UBYTE>{0x00, 0x03, 0x0E}));
+    clock.USBReturn();
+    EXPECT_TRUE(clock.GetPLLLocked());
+    EXPECT_EQ(usb.GetPortPin(cSurfaceClockSourceSelectorDriver::kPLLLockedPin), true);
+    EXPECT_FALSE(clock.USBSetup()) << "nothing more until the next kick";
+    usb.SetDevice(nullptr);
 
     cSurfaceWordClockOutSelectorDriver wordClock(usb, "");
     const UBYTE bytes[4] = {0, 2, 1, 0};

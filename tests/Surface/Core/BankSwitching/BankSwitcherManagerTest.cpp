@@ -1,4 +1,5 @@
 #include "KVNet/Core/KVNetMethods.h"
+#include "Surface/Core/Hardware/RadioSwitchManager.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "tests/Surface/Core/BankSwitching/SurfaceModelFixture.h"
@@ -67,14 +68,19 @@ TEST(BankSwitcherManagerTest, FirstStartDefaultsAndOlderRecords)
     EXPECT_EQ(Record(model), now) << "a record shorter than its version's is refused whole";
 }
 
-// Layer-linked banks move together; a bank that is not linked stays.
+// Layer-linked banks move together, their layer keys too; a bank that is not linked stays.
 TEST(BankSwitcherManagerTest, LinkedBanksChangeLayersTogether)
 {
     cSurfaceModel model(UNIT_TYPE_VARO_C);
     model.Post(model.Manager(), M::P_LAYER_LINKS, {1, 0, 1});
-    model.Post(model.Bank(BANK_LEFT), B::P_LAYER, {3});
+    model.Post("Control Surface Fader Bank 01 Layer 04 Switch", PARAMETER_BASE, {1});
+    EXPECT_EQ(model.Bank(BANK_LEFT).GetCurrentLayer(), 3);
     EXPECT_EQ(model.Bank(BANK_RIGHT).GetCurrentLayer(), 3);
     EXPECT_EQ(model.Bank(BANK_MIDDLE).GetCurrentLayer(), 0);
+    const auto* rightKeys =
+        dynamic_cast<const cRadioSwitchManager*>(&model.Named("Control Surface Fader Bank 03 Radio Switch Manager"));
+    ASSERT_NE(rightKeys, nullptr);
+    EXPECT_EQ(rightKeys->GetSelected(), 3) << "the linked bank's layer key lights";
     model.Post(model.Bank(BANK_MIDDLE), B::P_LAYER, {5});
     EXPECT_EQ(model.Bank(BANK_LEFT).GetCurrentLayer(), 3);
 }
@@ -134,6 +140,53 @@ TEST(BankSwitcherManagerTest, HomeEndsASpillAndReturnsToLayerZero)
     }
     EXPECT_EQ(model.Manager().GetCurrentMixChannelType(), CST_MAIN);
     EXPECT_EQ(model.Manager().GetSelectedChannel()->GetType(), CST_NONE);
+}
+
+// A configuration change ends the spill, builds the strips anew and puts the new ones on the banks,
+// linked to the rack; what the configuration lost shows the unused strip, and no channel stays
+// selected.
+TEST(BankSwitcherManagerTest, ConfigurationChangesPutTheNewStripsOnTheBanks)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    cBankSwitcher& left = model.Bank(BANK_LEFT);
+    cBankSwitcher& right = model.Bank(BANK_RIGHT);
+    std::vector<UBYTE> table(6 * 12 * 2, 0);
+    for (UBYTE entry = 0; entry < 12; ++entry)
+        table[2 * entry] = CST_INPUT, table[2 * entry + 1] = entry;
+    table[0] = CST_DCA;
+    table[1] = 0;
+    model.Post(left, B::P_ASSIGNMENTS, table);
+    for (UBYTE input : {5, 6})
+        model.Post(*model.Strip(CST_INPUT, input), cChannelStripControl::P_DCA_ASSIGN, {1});
+    model.Post(left, B::P_SELECT + 4, {1});
+    model.Post(model.Manager(), M::P_SPILL_MODE, {1});
+    model.Post(left, B::P_MIX, {1});
+    ASSERT_TRUE(right.IsSpillShown());
+    ASSERT_EQ(model.Manager().GetSelectedChannel(), model.Strip(CST_INPUT, 4));
+
+    sMixerConfigurationSettings mixer = SurfaceModelMixerConfiguration();
+    mixer.mNumberOfMonoAuxes = 2;
+    model.ChangeMixerConfiguration(mixer);
+    EXPECT_FALSE(right.IsSpillShown());
+    EXPECT_EQ(model.Manager().GetSelectedChannel()->GetType(), CST_NONE);
+    EXPECT_EQ(left.GetShownStrip(0), model.Strip(CST_DCA, 0));
+    EXPECT_EQ(right.GetShownStrip(6), model.Strip(CST_MONO_AUX, 0));
+    model.Post(right, B::P_LAYER, {1});
+    EXPECT_EQ(right.GetAssignment(1, 0), (sStripConfig{CST_MONO_AUX, 2})) << "the assignment stays";
+    EXPECT_EQ(right.GetShownStrip(0)->GetType(), CST_NONE);
+    model.Post("Control Surface Motor Fader 01", PARAMETER_BASE, {0, 196});
+    EXPECT_EQ(model.Rack("DCA Levels and Mutes").Value(0), 0x8000);
+
+    // Inputs 4 and 5 become a stereo pair: the pair's strip on the left, nothing in place of 5.
+    sInputConfigurationSettings inputs;
+    inputs.mIsStereo[2] = 1;
+    model.ChangeInputConfiguration(inputs);
+    EXPECT_EQ(left.GetShownStrip(4), model.Strip(CST_INPUT, 4));
+    EXPECT_TRUE(left.GetShownStrip(4)->GetStereo());
+    EXPECT_EQ(left.GetShownStrip(5)->GetType(), CST_NONE);
+    model.Rack("Input Mixer").SetParameter(0x2000 + 4, 30208);
+    model.Deliver();
+    EXPECT_EQ(left.GetFaderPosition(4), 124);
 }
 
 // Settings and selections that name nothing known are refused; the spill channel is only sent.

@@ -1,6 +1,7 @@
 #include "KVNet/Core/ContinuousController.h"
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/SystemBuilder.h"
+#include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "tests/Surface/Core/BankSwitching/SurfaceModelFixture.h"
@@ -190,6 +191,32 @@ TEST(BankSwitcherTest, AssignmentsSurviveARestartAndBadOnesAreRefused)
     model.Post(again, B::P_MUTE + 20, {1});
     model.Post(again, B::P_FADER + 12, {0, 196});
     EXPECT_EQ(model.System().Log().CountErrors("refused: the bank has 12"), 2);
+}
+
+// A bank whose assignments the recall filter keeps ignores a scene's record; the others take it.
+TEST(BankSwitcherTest, ARecallLeavesTheAssignmentsOfASafeBank)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    cSurfaceSceneSafesOrRecallFilter filter;
+    filter.mOther.mStripAssigns[BANK_LEFT] = true;
+    model.Surface().SetRecallFiltersAndRoleID(filter, 0);
+    for (eBank bank : {BANK_LEFT, BANK_RIGHT}) {
+        cBankSwitcher& switcher = model.Bank(bank);
+        std::vector<UBYTE> record{1, switcher.GetNumberOfStrips()};
+        record.resize(2 + 6 * 2 * size_t(switcher.GetNumberOfStrips()), 0);
+        record[2] = CST_DCA;
+        record[3] = 7;
+        model.Post(switcher, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, record);
+    }
+    EXPECT_EQ(model.Bank(BANK_LEFT).GetAssignment(0, 0), (sStripConfig{CST_INPUT, 0}));
+    EXPECT_EQ(model.Bank(BANK_RIGHT).GetAssignment(0, 0), (sStripConfig{CST_DCA, 7}));
+
+    model.Surface().SetRecallFiltersAndRoleID(cSurfaceSceneSafesOrRecallFilter(), 0);
+    std::vector<UBYTE> record(2 + 6 * 2 * 12, 0);
+    record[0] = 1;
+    record[1] = 12;
+    model.Post(model.Bank(BANK_LEFT), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, record);
+    EXPECT_EQ(model.Bank(BANK_LEFT).GetAssignment(0, 0), (sStripConfig{CST_NONE, 0}));
 }
 
 // The scene record: version 1, the strip count, then every entry's type and number.

@@ -90,4 +90,33 @@ TEST_F(OfflineRackTest, AFaderReachesTheRacksDCALevelAndBack)
     EXPECT_EQ(mSurface->GetBankSwitcherManager()->GetChannelColour(CST_INPUT, 5), LCD_BACKLIGHT_BLUE);
 }
 
+// The road the on-screen surface drives: a motor fader showing an input sets the rack's "Input
+// Mixer" level and the other position showing the input follows; a rack level change moves both.
+// The mute key takes the same road.
+TEST_F(OfflineRackTest, AFaderReachesTheRacksInputLevelAndBack)
+{
+    cBankSwitcher& left = *mSurface->GetBankSwitcherManager()->GetBankSwitcher(BANK_LEFT);
+    std::vector<UBYTE> table(6 * 12 * 2, 0);
+    table[0] = table[2] = CST_INPUT;
+    table[1] = table[3] = 5;
+    PostToObject(mRack.System(), left, cBankSwitcher::P_ASSIGNMENTS, table);
+    mRack.DeliverAll();
+
+    cRecordingNetObject client("Input Mixer Client", 2);
+    AddListener(mRack.System(), Named("Input Mixer"), 0x3000 + 5, client, PARAMETER_BASE, false);
+    AddListener(mRack.System(), Named("Input Mixer"), 0x3180 + 5, client, PARAMETER_BASE + 1, false);
+    Post("Control Surface Motor Fader 01", PARAMETER_BASE, {0, 196});
+    ASSERT_FALSE(client.ReceivedWithMethod(PARAMETER_BASE).empty());
+    EXPECT_EQ(client.Value(0), 0x8000) << "0 dB";
+    EXPECT_EQ(MotorFader("Control Surface Motor Fader 02"), 196);
+
+    Post("Input Mixer", 0x3000 + 5, {0x76, 0x00});
+    EXPECT_EQ(MotorFader("Control Surface Motor Fader 01"), 124);
+    EXPECT_EQ(MotorFader("Control Surface Motor Fader 02"), 124);
+
+    Post("Control Surface Channel 02 Mute Switch", PARAMETER_BASE, {1});
+    ASSERT_FALSE(client.ReceivedWithMethod(PARAMETER_BASE + 1).empty());
+    EXPECT_EQ(client.Value(1), 1);
+}
+
 } // namespace

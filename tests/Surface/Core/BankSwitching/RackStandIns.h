@@ -43,6 +43,7 @@ private:
     static constexpr sStandIn kObjects[] = {
         {"Channel Mapper", 0x150},
         {"DCA Levels and Mutes", 0x1D0},
+        {"Input Mixer", 0x2200},
         {"Scene safe manager", 0x300},
         {"Follow Pan Settings", 2},
         {"Control Surface Channel Selector 01", 0x100},

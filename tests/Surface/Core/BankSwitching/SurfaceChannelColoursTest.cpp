@@ -15,7 +15,8 @@ public:
 };
 
 // The colours arrive in link order and are kept silently until the last FX return's arrives,
-// which tells once, changed or not; after that every change tells once.
+// which tells once, changed or not; after that every change tells once, and the last colour
+// every time it arrives.
 TEST(SurfaceChannelColoursTest, ChangesAreToldOnceEveryColourHasArrived)
 {
     cKVNetTestSystem system;
@@ -35,9 +36,14 @@ TEST(SurfaceChannelColoursTest, ChangesAreToldOnceEveryColourHasArrived)
     system.DeliverAll();
     EXPECT_EQ(listener.mUpdates, 2);
 
+    // The last colour tells once whether it changed or not.
     rack.Object("FX Return Channel Name Colour Manager").SetParameter(0x1F, 0x0600);
     system.DeliverAll();
     EXPECT_EQ(colours.GetChannelColour(CST_FX_RETURN, 15), LCD_BACKLIGHT_LIGHT_BLUE);
+    EXPECT_EQ(listener.mUpdates, 3);
+    rack.Object("FX Return Channel Name Colour Manager").SetParameter(0x1F, 0x0600);
+    system.DeliverAll();
+    EXPECT_EQ(listener.mUpdates, 4);
     EXPECT_EQ(colours.GetChannelColour(CST_STEREO_MATRIX, 0), LCD_BACKLIGHT_UNLIT);
 
     EXPECT_EQ(colours.GetChannelColour(CST_DCA, 0), LCD_BACKLIGHT_UNLIT);

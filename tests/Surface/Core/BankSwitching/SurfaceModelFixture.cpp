@@ -51,6 +51,12 @@ cSurfaceModel::cSurfaceModel(eUnitType type, const sMixerConfigurationSettings& 
     mRack = std::make_unique<cRackStandIns>();
     mUserProfiles = std::make_unique<cUserProfileManager>(mDataFolder.path() + "/UserProfiles/");
     cDiscovery::Instance()->Connect("", nullptr, true);
+    StoreConfigurations();
+    Build();
+}
+
+void cSurfaceModel::StoreConfigurations()
+{
     cStageBoxDiscoveryObject& discovery = *cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     cKVNetMessage configuration(12);
     mMixer.PackKVNetMessage(configuration, 0);
@@ -58,7 +64,22 @@ cSurfaceModel::cSurfaceModel(eUnitType type, const sMixerConfigurationSettings& 
     cKVNetMessage stereo(sInputConfigurationSettings::GetKVNetMessageLength());
     mInputs.PackKVNetMessage(stereo, 0);
     discovery.StoreInputStereoConfiguration(stereo);
-    Build();
+}
+
+void cSurfaceModel::ChangeMixerConfiguration(const sMixerConfigurationSettings& mixer)
+{
+    mMixer = mixer;
+    StoreConfigurations();
+    mSurface->NewMixerConfiguration(false);
+    Deliver();
+}
+
+void cSurfaceModel::ChangeInputConfiguration(const sInputConfigurationSettings& inputs)
+{
+    mInputs = inputs;
+    StoreConfigurations();
+    mSurface->NewInputConfiguration();
+    Deliver();
 }
 
 cSurfaceModel::~cSurfaceModel()

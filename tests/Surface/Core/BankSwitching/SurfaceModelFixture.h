@@ -45,6 +45,9 @@ public:
     void Restart();
     // The same with the storage file's bytes changed while the surface is down.
     void RestartWithStorage(const std::function<void(QByteArray&)>& change);
+    // The rack reports a new configuration and the surface root passes it on.
+    void ChangeMixerConfiguration(const sMixerConfigurationSettings& mixer);
+    void ChangeInputConfiguration(const sInputConfigurationSettings& inputs);
     void Deliver();
     void Tick(int count = 1);
 
@@ -69,6 +72,7 @@ public:
     cKVNetTestSystem& System() { return mSystem; }
 
 private:
+    void StoreConfigurations();
     void Build();
 
     eUnitType mType;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
@@ -30,6 +32,18 @@ public:
     }
 
     cNetObject* Object(const char* name) const { return gRegistryRouter->FindObjectByName(name); }
+
+    // One registry tick handled by the running syscall thread, as the tick thread would post it.
+    void TickOnSyscallThread()
+    {
+        cKVNetMessage message;
+        message.mConnectionId = 0;
+        message.mDestination = 0;
+        message.mMethod = M_REG_TICK;
+        message.mSource = 0xFFFF;
+        SyscallSendMessage(message);
+        mSystem.WaitUntilIdle();
+    }
 
     cKVNetTestSystem mSystem;
     cTestSurfaceLayout mLayout;

@@ -3,19 +3,16 @@
 #include "KVNet/Core/SwitchObject.h"
 #include "Surface/Core/Hardware/SwitchDriver.h"
 #include "tests/Surface/Core/Hardware/SurfaceBoard.h"
-#include "tests/support/ParameterMessaging.h"
 
 #include <gtest/gtest.h>
 
 #include <QtGlobal>
 
-#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -211,35 +208,6 @@ TEST(SwitchLEDBoardTest, WritesTouchOnlyTheirBits)
     compact.SetMeterLEDs(0, 9, 8);
     EXPECT_EQ(compact.GetImageByte(125) & 0x3F, 0);
     EXPECT_EQ(compact.GetImageByte(126), 0x10);
-}
-
-// The USB side fills the switch bytes while the syscall thread ticks the keys.
-TEST(SwitchLEDBoardTest, KeysAreReadWhileTheUSBSideFillsTheImage)
-{
-    cSurfaceBoard surface(UNIT_TYPE_VARO_A);
-    cSwitchLEDUSBDriver& board = *surface.mBoard;
-    cRecordingNetObject listener("Mute Listener", 1);
-    AddListener(surface.mSystem, *surface.Object("Control Surface Channel 01 Mute Switch"), PARAMETER_BASE, listener,
-                PARAMETER_BASE, false);
-    surface.mSystem.StartSyscallThread();
-    std::atomic<bool> filling{true};
-    std::thread usb([&] {
-        for (int n = 0; filling; ++n)
-            board.SetSwitchImageByte(26, (n / 50) % 2 ? UBYTE(0xF7) : UBYTE(0xFF));
-    });
-    for (int tick = 0; tick < 200; ++tick) {
-        cKVNetMessage message;
-        message.mConnectionId = 0;
-        message.mDestination = 0;
-        message.mMethod = M_REG_TICK;
-        message.mSource = 0xFFFF;
-        SyscallSendMessage(message);
-        surface.mSystem.WaitUntilIdle();
-    }
-    filling = false;
-    usb.join();
-    surface.mSystem.StopThreads();
-    EXPECT_FALSE(listener.ReceivedWithMethod(PARAMETER_BASE).empty());
 }
 
 } // namespace

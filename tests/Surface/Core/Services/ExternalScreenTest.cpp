@@ -1,4 +1,5 @@
 #include "Surface/Core/Services/ExternalScreenNetObject.h"
+#include "tests/Surface/Core/Services/PythonNumberReader.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
@@ -99,6 +100,8 @@ TEST_F(ExternalScreenTest, NewSettingsAreWrittenThenToldAndReloadsTellChanges)
     PostToObject(mSystem, *mObject, cExternalScreenNetObject::kSettingsParameter, {2, 6});
     EXPECT_EQ(Contents(mFiles.mViewportOffsetPath), "2048\n");
     EXPECT_EQ(Contents(mFiles.mAppTypePath), "6\n");
+    EXPECT_EQ(NumberReadByPython(mFiles.mViewportOffsetPath), 2048);
+    EXPECT_EQ(NumberReadByPython(mFiles.mAppTypePath), 6);
     ASSERT_EQ(screen.Received().size(), 1u);
     EXPECT_EQ(PayloadOf(screen.Received()[0]), (std::vector<UBYTE>{2, 6}));
 

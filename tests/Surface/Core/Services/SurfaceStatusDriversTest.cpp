@@ -1,4 +1,6 @@
 #include "QRVCommon/USBManager.h"
+#include "Surface/Core/Services/SurfaceFPGAProgramming.h"
+#include "Surface/Core/Services/MasterMIDIStripMatcher.h"
 #include "Surface/Core/Services/SurfaceMIDIManager.h"
 #include "Surface/Core/Services/SurfaceStatusDrivers.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -62,6 +64,13 @@ TEST_F(SurfaceStatusDriversTest, LinkLEDMaskKeepsTheRackLinkLit)
     link.SetMaskByte(0);
     EXPECT_EQ(link.GetMaskByte(), 4);
     EXPECT_TRUE(link.IsMaskChanged());
+    link.USBReturn();
+    EXPECT_EQ(link.GetExchangeState(), 0) << "a changed mask is written next";
+    link.USBReturn();
+    EXPECT_EQ(link.GetExchangeState(), 1);
+    EXPECT_FALSE(link.IsMaskChanged());
+    link.USBReturn();
+    EXPECT_EQ(link.GetExchangeState(), 1) << "nothing to write";
     link.SetMaskByte(0x11);
     cRecordingUSBDevice device;
     mUSB.SetDevice(&device);
@@ -86,12 +95,35 @@ TEST_F(SurfaceStatusDriversTest, MacAddressesAreLoggedAtStart)
     EXPECT_EQ(mSystem.Log().CountEntries(Level::Event, "Linx MAC Address Base: 00:00:00:00:00:01"), 1);
 }
 
-// Keeps, in order, what the strip matcher and the parser's handlers saw.
-class cOrderedMIDIManager : public cSurfaceMIDIManager, public cMIDIStripMatcherInput
+TEST_F(SurfaceStatusDriversTest, TheRouterFPGALoadsBeforeTheLinkAndAFailureStopsThere)
+{
+    const cSurfaceFPGAProgramming offline(mUSB);
+    EXPECT_EQ(offline.GetResultCode(), cSurfaceFPGAProgramming::kRouterFailure);
+    EXPECT_TRUE(mSystem.Log().HasError("Surface Routing FPGA Programming failed"));
+    EXPECT_FALSE(mSystem.Log().HasError("Velox FPGA Programming failed")) << "the link is not tried";
+    EXPECT_EQ(mUSB.GetPortPin(cSurfaceFPGAProgramming::kLoadingPin), false);
+
+    cRecordingUSBDevice device;
+    mUSB.SetDevice(&device);
+    const cSurfaceFPGAProgramming loaded(mUSB);
+    EXPECT_EQ(loaded.GetResultCode(), 0);
+    EXPECT_EQ(mUSB.GetPortPin(cSurfaceFPGAProgramming::kLoadingPin), true);
+    // The pins the stages pulse, in the order they were written: the router's PROG, the link's.
+    std::vector<UBYTE> pulsed;
+    for (const std::vector<UBYTE>& frame : device.mFrames)
+        if (frame.size() == 5 && frame[2] == 0x0B && frame[4] == 0)
+            pulsed.push_back(frame[3]);
+    EXPECT_EQ(pulsed, (std::vector<UBYTE>{cSurfaceFPGAProgramming::kLoadingPin, 38, 25}));
+    mUSB.SetDevice(nullptr);
+}
+
+// Keeps, in order, what a MIDI strip's matcher and the parser's handlers saw.
+class cOrderedMIDIManager : public cSurfaceMIDIManager, public cMIDIStripMatcher
 {
 public:
-    cOrderedMIDIManager() : cSurfaceMIDIManager(this) {}
-    void MatchMIDIByte(UBYTE byte) override { mSeen.push_back("match " + std::to_string(byte)); }
+    cOrderedMIDIManager() { GetStripMatcher().AddStripMatcher(this); }
+    ~cOrderedMIDIManager() override { GetStripMatcher().RemoveStripMatcher(this); }
+    void ProcessByte(UBYTE byte) override { mSeen.push_back("match " + std::to_string(byte)); }
     std::vector<std::string> mSeen;
 
 protected:
@@ -107,6 +139,7 @@ TEST_F(SurfaceStatusDriversTest, MIDIBytesReachTheStripMatcherBeforeTheParser)
     cOrderedMIDIManager midi;
     mSystem.DeliverAll();
     EXPECT_STREQ(midi.GetName(), "Surface MIDI Manager");
+    EXPECT_STREQ(midi.GetStripMatcher().GetName(), "MIDI Strip Matcher");
     midi.ProcessMessage(0xF8);
     PostToObject(mSystem, midi, cMIDIManager::kOffNodeMIDIParameter, {0xFA});
     const std::vector<std::string> expected = {"match 248", "parsed 248", "match 250", "parsed 250"};

@@ -1,6 +1,7 @@
 #include "QRVCommon/USBManager.h"
 #include "Surface/Core/Services/SurfaceUSBAudioDriver.h"
 #include "Surface/Core/Services/USBAudioSurfaceNetObject.h"
+#include "tests/Surface/Core/Services/PythonNumberReader.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
@@ -291,6 +292,7 @@ TEST_F(SurfaceUSBAudioTest, ThePlaybackModeSurvivesARestartInItsFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().trimmed(), "2");
     file.close();
+    EXPECT_EQ(NumberReadByPython(ModeFilePath()), 2);
     Restart();
     EXPECT_EQ(Object().GetPlaybackMode(), Manager::REPEAT_SINGLE_MODE);
 

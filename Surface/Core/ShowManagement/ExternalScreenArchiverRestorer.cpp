@@ -1,0 +1,5 @@
+#include "Surface/Core/ShowManagement/ExternalScreenArchiverRestorer.h"
+
+cExternalScreenArchiverRestorer::cExternalScreenArchiverRestorer() = default;
+
+cExternalScreenArchiverRestorer::~cExternalScreenArchiverRestorer() = default;

@@ -1,0 +1,5 @@
+#include "Surface/Core/ShowManagement/SurfaceAESSampleRateArchiverRestorer.h"
+
+cSurfaceAESSampleRateArchiverRestorer::cSurfaceAESSampleRateArchiverRestorer() = default;
+
+cSurfaceAESSampleRateArchiverRestorer::~cSurfaceAESSampleRateArchiverRestorer() = default;
