@@ -3,10 +3,7 @@
 
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_UNITY_BUILD ${VANTOR_UNITY_BUILD})
-# Sources per unity batch. A larger batch repeats the headers fewer times, which pays most where
-# every object carries a sanitizer's instrumentation: CI's sanitised trees use larger ones.
-set(VANTOR_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
-set(CMAKE_UNITY_BUILD_BATCH_SIZE ${VANTOR_UNITY_BATCH_SIZE})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 
 find_program(VANTOR_CCACHE ccache)
 if(VANTOR_CCACHE)
@@ -46,6 +43,12 @@ set(VANTOR_OPTIMIZATION "" CACHE STRING "Optimisation flag for every object (-O0
 if(VANTOR_OPTIMIZATION)
   add_compile_options(${VANTOR_OPTIMIZATION})
 endif()
+
+# The optimisation level of the test executables' own sources, when it should differ from the
+# rest: CI's clang tree compiles the libraries at -O1, where the tests spend most of their time,
+# and the tests' own sources (GoogleTest's macros and their templates, instrumented, two thirds
+# of that tree's compile) at -O0, which compiles them in about half the time. Later flags win.
+set(VANTOR_TEST_OPTIMIZATION "" CACHE STRING "Optimisation flag for the test executables' own sources; empty keeps VANTOR_OPTIMIZATION's")
 
 # The linker (-fuse-ld=<name>: lld, gold, ...), when it should not be the compiler's default: lld
 # links the large sanitised executables several times faster than the default bfd linker.
@@ -201,6 +204,9 @@ function(vantor_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} Vantor::TestMain GTest::gtest GTest::gmock)
   vantor_target_defaults(${name})
+  if(VANTOR_TEST_OPTIMIZATION)
+    target_compile_options(${name} PRIVATE ${VANTOR_TEST_OPTIMIZATION})
+  endif()
   _vantor_precompile(${name})
   set(extraLabels "")
   if(Vantor::AllocationCounter IN_LIST ARG_DEPENDS OR AllocationCounter IN_LIST ARG_DEPENDS)

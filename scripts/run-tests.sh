@@ -72,17 +72,19 @@ phase install bash scripts/install-deps.sh
 # No debug information in the plain tree and line tables only in the sanitised ones: a failing
 # test names its file and line itself, a sanitizer's report needs no more, and full -g costs a
 # quarter of the compile. Every tree builds at -O1, which compiles faster than -O2 (CI times
-# nothing: the benchmarks are built, not run); the sanitised trees keep assertions (Debug) and compile batches of 32 sources,
-# whose headers, instrumented, cost the most per source. Every tree links with lld, which links
-# the large test executables several times faster than the default linker.
+# nothing: the benchmarks are built, not run); the sanitised trees keep assertions (Debug). Every
+# tree links with lld, which links the large test executables several times faster than the
+# default linker.
 phase "configure" cmake -S . -B build -G Ninja -DVANTOR_UNITY_BUILD=ON -DVANTOR_DEBUG_INFO=-g0 \
   -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_LINKER=lld
+# The clang tree compiles the tests' own sources at -O0: instrumented for both sanitizers and
+# coverage, they were two thirds of its compile at -O1 and take less than half of that at -O0,
+# while the libraries the tests exercise stay at -O1.
 phase "configure asan" cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-  -DVANTOR_FUZZ=ON -DVANTOR_UNITY_BUILD=ON -DVANTOR_UNITY_BATCH_SIZE=32 -DCMAKE_BUILD_TYPE=Debug \
-  -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_DEBUG_INFO=-g1 -DVANTOR_LINKER=lld
+  -DVANTOR_FUZZ=ON -DVANTOR_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 \
+  -DVANTOR_TEST_OPTIMIZATION=-O0 -DVANTOR_DEBUG_INFO=-g1 -DVANTOR_LINKER=lld
 phase "configure tsan" cmake -S . -B build-tsan -G Ninja -DVANTOR_TSAN=ON -DVANTOR_UNITY_BUILD=ON \
-  -DVANTOR_UNITY_BATCH_SIZE=32 -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 \
-  -DVANTOR_DEBUG_INFO=-g1 -DVANTOR_LINKER=lld
+  -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_DEBUG_INFO=-g1 -DVANTOR_LINKER=lld
 # Without unity batches or precompiled headers, so a source compiles with its own includes only.
 phase "configure alone" cmake -S . -B build-alone -G Ninja -DVANTOR_UNITY_BUILD=OFF \
   -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DCMAKE_BUILD_TYPE=Debug -DVANTOR_DEBUG_INFO=-g0
