@@ -32,7 +32,150 @@ bool IsLockedTempoProgram(ULONG program)
     return program == IFX_PROG_BUCKET_BRIGADE || program == IFX_PROG_BEAT_DELAY;
 }
 
+// The parameters of a tap-delay program: type and sub-type of each delay, the types of its
+// switches (0: none).
+struct sTapDelayProgram
+{
+    ULONG mProgram;
+    sIFXCCParameter mLeft;
+    sIFXCCParameter mRight;
+    eIFXDSPParamType mLink;
+    eIFXDSPParamType mLockToGlobal;
+    eIFXDSPParamType mBPMMode;
+};
+
+constexpr sTapDelayProgram kTapDelayPrograms[] = {
+    {IFX_PROG_TWO_TAP_DELAY, {23, 0}, {24, 0}, 32, 0, 0},
+    {IFX_PROG_TWO_TAP_DELAY_SUB_TS, {45, 0}, {46, 0}, 32, 0, 0},
+    {IFX_PROG_STEREO_DELAY, {91, 0}, {92, 0}, 32, 0, 0},
+    {IFX_PROG_BUCKET_BRIGADE, {202, 87}, {202, 88}, 205, 180, 211},
+    {IFX_PROG_BEAT_DELAY, {215, 89}, {215, 90}, 223, 180, 225},
+};
+
+const sTapDelayProgram* TapDelayProgram(ULONG program)
+{
+    for (const sTapDelayProgram& entry : kTapDelayPrograms) {
+        if (entry.mProgram == program)
+            return &entry;
+    }
+    return nullptr;
+}
+
+constexpr UBYTE kNumberOfFXUnits = 16;
+
+bool IsFXUnit(UBYTE unit)
+{
+    if (unit < kNumberOfFXUnits)
+        return true;
+    DebugErrTrace(TRACE_HERE, "FXUnit %d is not valid", int(unit));
+    return false;
+}
+
+// The unit's parameter of the program's slot that holds the parameter; 0 for type 0 (none).
+UWORD SlotParameter(ULONG program, const sIFXCCParameter& parameter)
+{
+    if (parameter.mType == 0)
+        return 0;
+    return UWORD(0x1002 + cFXProgramDefine::GetParameterIndex(program, parameter.mType, parameter.mSubType));
+}
+
+bool IsSwitchOn(eIFXDSPParamType type, UWORD value)
+{
+    return type != 0 && value != cFXProgramDefine::GetParameterType(type).mMinimum;
+}
+
 } // namespace
+
+bool cFXTapUtility::HasTapDelayParameter(ULONG program)
+{
+    return TapDelayProgram(program) != nullptr;
+}
+
+UWORD cFXTapUtility::GetFXProgramTypeParameter(UBYTE unit)
+{
+    return IsFXUnit(unit) ? 0x1000 : 0;
+}
+
+UWORD cFXTapUtility::GetTapDelayParameter(ULONG program, UBYTE unit, bool left)
+{
+    const sTapDelayProgram* entry = TapDelayProgram(program);
+    if (!IsFXUnit(unit) || entry == nullptr)
+        return 0;
+    return SlotParameter(program, left ? entry->mLeft : entry->mRight);
+}
+
+UWORD cFXTapUtility::GetTapDelayLinkedParameter(ULONG program, UBYTE unit)
+{
+    const sTapDelayProgram* entry = TapDelayProgram(program);
+    if (!IsFXUnit(unit) || entry == nullptr)
+        return 0;
+    return SlotParameter(program, {entry->mLink, 0});
+}
+
+UWORD cFXTapUtility::GetTapDelayLockedToGlobalParameter(ULONG program, UBYTE unit)
+{
+    const sTapDelayProgram* entry = TapDelayProgram(program);
+    if (!IsFXUnit(unit) || entry == nullptr)
+        return 0;
+    return SlotParameter(program, {entry->mLockToGlobal, 0});
+}
+
+UWORD cFXTapUtility::GetTapDelayBPMModeParameter(ULONG program, UBYTE unit)
+{
+    const sTapDelayProgram* entry = TapDelayProgram(program);
+    if (!IsFXUnit(unit) || entry == nullptr)
+        return 0;
+    return SlotParameter(program, {entry->mBPMMode, 0});
+}
+
+UWORD cFXTapUtility::GetTapDelayParameterMin(ULONG program, bool left)
+{
+    const sTapDelayProgram* entry = TapDelayProgram(program);
+    return entry != nullptr ? cFXProgramDefine::GetParameterType(left ? entry->mLeft : entry->mRight).mMinimum : 0;
+}
+
+UWORD cFXTapUtility::GetTapDelayParameterMax(ULONG program, bool left)
+{
+    const sTapDelayProgram* entry = TapDelayProgram(program);
+    return entry != nullptr ? cFXProgramDefine::GetParameterType(left ? entry->mLeft : entry->mRight).mMaximum : 0;
+}
+
+UWORD cFXTapUtility::GetTapDelayParameterFormat(ULONG program, bool left)
+{
+    const sTapDelayProgram* entry = TapDelayProgram(program);
+    return entry != nullptr ? cFXProgramDefine::GetParameterType(left ? entry->mLeft : entry->mRight).mFormat
+                            : UWORD(IFX_FORMAT_RAW);
+}
+
+UWORD cFXTapUtility::GetTapDelayLinkedParameterMin(ULONG program)
+{
+    const sTapDelayProgram* entry = TapDelayProgram(program);
+    return entry != nullptr ? cFXProgramDefine::GetParameterType(entry->mLink).mMinimum : 0;
+}
+
+UWORD cFXTapUtility::GetTapDelayLinkedParameterMax(ULONG program)
+{
+    const sTapDelayProgram* entry = TapDelayProgram(program);
+    return entry != nullptr ? cFXProgramDefine::GetParameterType(entry->mLink).mMaximum : 0;
+}
+
+bool cFXTapUtility::IsTapDelayLinked(ULONG program, UWORD value)
+{
+    const sTapDelayProgram* entry = TapDelayProgram(program);
+    return entry != nullptr && IsSwitchOn(entry->mLink, value);
+}
+
+bool cFXTapUtility::IsTapDelayLockedToGlobal(ULONG program, UWORD value)
+{
+    const sTapDelayProgram* entry = TapDelayProgram(program);
+    return entry != nullptr && IsSwitchOn(entry->mLockToGlobal, value);
+}
+
+bool cFXTapUtility::IsTapDelayInBPMMode(ULONG program, UWORD value)
+{
+    const sTapDelayProgram* entry = TapDelayProgram(program);
+    return entry != nullptr && IsSwitchOn(entry->mBPMMode, value);
+}
 
 ULONG cFXTapUtility::MsToSamples(double ms)
 {
