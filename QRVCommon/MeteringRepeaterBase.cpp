@@ -245,25 +245,7 @@ void cMeteringRepeaterBase::UpdateNewObject(UWORD connectionId, UWORD handle, UW
     cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
 }
 
-void cMeteringRepeaterBase::RampMeter(sMeteringData& meter, SWORD value) const
-{
-    SLONG level = meter.mLevel;
-    if (level < value)
-        level = *mAttack == kInstantAttack ? value : std::min<SLONG>(level + *mAttack, value);
-    else
-        level = *mDecay == kInstantDecay ? value : std::max<SLONG>(level + *mDecay, value);
-    meter.mLevel = SWORD(level);
-
-    if (meter.mPeak < value) {
-        meter.mPeak = value;
-        meter.mHoldCount = *mHold;
-    } else if (meter.mHoldCount != 0 && --meter.mHoldCount == 0) {
-        meter.mPeak = value;
-        meter.mHoldCount = *mHold;
-    }
-}
-
-void cMeteringRepeaterBase::PublishPair(UWORD param, SWORD level, SWORD peak)
+void cMeteringRepeaterBase::SendPair(UWORD param, SWORD level, SWORD peak)
 {
     PrepareOwnParameterMessage(param, 4);
     mMessage.SetDataBufferSWORD(level, 0);
@@ -271,7 +253,7 @@ void cMeteringRepeaterBase::PublishPair(UWORD param, SWORD level, SWORD peak)
     InformOtherObjects(mMessage);
 }
 
-void cMeteringRepeaterBase::PublishPlain(UWORD param, SWORD value)
+void cMeteringRepeaterBase::SendPlain(UWORD param, SWORD value)
 {
     PrepareOwnParameterMessage(param, 3);
     mMessage.SetDataBufferSWORD(value, 0);
@@ -279,7 +261,7 @@ void cMeteringRepeaterBase::PublishPlain(UWORD param, SWORD value)
     InformOtherObjects(mMessage);
 }
 
-void cMeteringRepeaterBase::PublishFlag(UWORD param, bool flag)
+void cMeteringRepeaterBase::SendFlag(UWORD param, bool flag)
 {
     PrepareOwnParameterMessage(param, 1);
     mMessage.SetDataBufferUBYTE(flag ? 1 : 0, 0);

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/NetObject.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -136,13 +137,48 @@ protected:
 
     // True while the queue is too long for this block to be handled.
     bool IsSheddingBlocks() const;
-    void RampMeter(sMeteringData& meter, SWORD value) const;
-    void PublishPair(UWORD param, SWORD level, SWORD peak);
+    // Inline: a cycle ramps and offers several thousand meters, most of which nobody reads.
+    void RampMeter(sMeteringData& meter, SWORD value) const
+    {
+        const SLONG attack = *mAttack;
+        const SLONG decay = *mDecay;
+        SLONG level = meter.mLevel;
+        if (level < value)
+            level = attack == kInstantAttack ? value : std::min<SLONG>(level + attack, value);
+        else
+            level = decay == kInstantDecay ? value : std::max<SLONG>(level + decay, value);
+        meter.mLevel = SWORD(level);
+
+        if (meter.mPeak < value) {
+            meter.mPeak = value;
+            meter.mHoldCount = *mHold;
+        } else if (meter.mHoldCount != 0 && --meter.mHoldCount == 0) {
+            meter.mPeak = value;
+            meter.mHoldCount = *mHold;
+        }
+    }
+    void PublishPair(UWORD param, SWORD level, SWORD peak)
+    {
+        if (HasInformList(param))
+            SendPair(param, level, peak);
+    }
     void PublishPair(UWORD param, const sMeteringData& meter) { PublishPair(param, meter.mLevel, meter.mPeak); }
-    void PublishPlain(UWORD param, SWORD value);
-    void PublishFlag(UWORD param, bool flag);
+    void PublishPlain(UWORD param, SWORD value)
+    {
+        if (HasInformList(param))
+            SendPlain(param, value);
+    }
+    void PublishFlag(UWORD param, bool flag)
+    {
+        if (HasInformList(param))
+            SendFlag(param, flag);
+    }
 
 private:
+    void SendPair(UWORD param, SWORD level, SWORD peak);
+    void SendPlain(UWORD param, SWORD value);
+    void SendFlag(UWORD param, bool flag);
+
     static constexpr int kNumberOfIndicators = kSilenceMeterParam - kFirstInputPeakIndicatorParam;
 
     void GetStatus(const cKVNetMessage& request);

@@ -7,51 +7,94 @@ namespace {
 
 using namespace MeteringParameters;
 
-enum eMeterKind : UBYTE { MK_INPUT, MK_MIX, MK_MONITOR, MK_RTA, MK_FX_UNIT, MK_FX_OUTPUT, MK_DYNAMICS };
-
-// One row per meter type: how many meters it has and where they are published. For monitor
-// meters mFirst is the monitor point, for the effects units the base and mOddOffset the odd
-// unit's offset, for the RTA the first band's parameter.
+// One row per meter type: how many meters it has and where they are published. Meter n of a
+// type is at mFirst + mPairStep * (n / 2), plus mOddStep when n is odd: plain blocks step by 1,
+// monitor meters by a monitor's block of 16, the effects units by their pair's block with the
+// odd unit offset within it.
 struct sMeterTypeEntry
 {
     UBYTE mCount;
-    eMeterKind mKind;
+    UBYTE mPairStep;
+    UBYTE mOddStep;
     UWORD mFirst;
-    UBYTE mOddOffset;
 };
 
+constexpr sMeterTypeEntry Linear(UBYTE count, UWORD first)
+{
+    return {count, 2, 1, first};
+}
+
+constexpr sMeterTypeEntry Monitor(UBYTE count, UBYTE point)
+{
+    return {count, 2 * kMonitorBlock, kMonitorBlock, UWORD(kFirstMonitor + point)};
+}
+
+constexpr sMeterTypeEntry FXUnit(UBYTE base, UBYTE odd)
+{
+    return {16, kFXGroupBlock, odd, UWORD(kFirstFXGroup + base)};
+}
+
+constexpr sMeterTypeEntry FXOutput(UBYTE base, UBYTE odd)
+{
+    return {16, kFXOutputPairBlock, odd, UWORD(kFirstFXOutput + base)};
+}
+
+constexpr UWORD InputFirst(UBYTE type)
+{
+    return type == 2 ? kInputPostPreamp
+           : type == 1 ? kInputPostDigitalAttenuation
+                       : UWORD(kInputPostGatePEQ + kInputsPerType * (type - 3));
+}
+
+constexpr UWORD MixFirst(UBYTE type)
+{
+    return UWORD(kFirstMix + kMixesPerType * (type - 10));
+}
+
+constexpr UWORD DynamicsFirst(UBYTE type)
+{
+    return UWORD(kFirstDynamics + kDynamicsUnitsPerType * (type - 47));
+}
+
 constexpr sMeterTypeEntry kMeterTypes[NUMBER_OF_METER_TYPES] = {
-    {128, MK_INPUT, 0, 0},        {128, MK_INPUT, 0, 0},         {128, MK_INPUT, 0, 0},
-    {128, MK_INPUT, 0, 0},        {128, MK_INPUT, 0, 0},         {128, MK_INPUT, 0, 0},
-    {128, MK_INPUT, 0, 0},        {128, MK_INPUT, 0, 0},         {128, MK_INPUT, 0, 0},
-    {64, MK_MIX, 0, 0},           {64, MK_MIX, 0, 0},            {64, MK_MIX, 0, 0},
-    {64, MK_MIX, 0, 0},           {64, MK_MIX, 0, 0},            {64, MK_MIX, 0, 0},
-    {64, MK_MIX, 0, 0},           {64, MK_MIX, 0, 0},            {64, MK_MIX, 0, 0},
+    Linear(128, InputFirst(1)),   Linear(128, InputFirst(2)),   Linear(128, InputFirst(3)),
+    Linear(128, InputFirst(4)),   Linear(128, InputFirst(5)),   Linear(128, InputFirst(6)),
+    Linear(128, InputFirst(7)),   Linear(128, InputFirst(8)),   Linear(128, InputFirst(9)),
+    Linear(64, MixFirst(10)),     Linear(64, MixFirst(11)),     Linear(64, MixFirst(12)),
+    Linear(64, MixFirst(13)),     Linear(64, MixFirst(14)),     Linear(64, MixFirst(15)),
+    Linear(64, MixFirst(16)),     Linear(64, MixFirst(17)),     Linear(64, MixFirst(18)),
     // 19 to 25: monitor points 0, 1, 2, 19, 20, 5, 6.
-    {2, MK_MONITOR, 0, 0},        {2, MK_MONITOR, 1, 0},         {2, MK_MONITOR, 2, 0},
-    {1, MK_MONITOR, 19, 0},       {1, MK_MONITOR, 20, 0},        {2, MK_MONITOR, 5, 0},
-    {2, MK_MONITOR, 6, 0},
-    // 26 to 30.
-    {16, MK_FX_UNIT, 0, 3},       {16, MK_FX_UNIT, 1, 3},        {16, MK_FX_UNIT, 2, 3},
-    {16, MK_FX_UNIT, 6, 2},       {16, MK_FX_UNIT, 7, 2},
-    // 31, 32.
-    {16, MK_FX_OUTPUT, 0, 2},     {16, MK_FX_OUTPUT, 1, 2},
-    // 33 to 35.
-    {16, MK_FX_UNIT, 10, 2},      {16, MK_FX_UNIT, 11, 2},       {16, MK_FX_UNIT, 14, 1},
-    // 36 to 43.
-    {16, MK_FX_OUTPUT, 4, 8},     {16, MK_FX_OUTPUT, 5, 8},      {16, MK_FX_OUTPUT, 6, 8},
-    {16, MK_FX_OUTPUT, 7, 8},     {16, MK_FX_OUTPUT, 8, 8},      {16, MK_FX_OUTPUT, 9, 8},
-    {16, MK_FX_OUTPUT, 10, 8},    {16, MK_FX_OUTPUT, 11, 8},
+    Monitor(2, 0),  Monitor(2, 1),  Monitor(2, 2),  Monitor(1, 19), Monitor(1, 20), Monitor(2, 5), Monitor(2, 6),
+    // 26 to 30, then 31 and 32, then 33 to 35, then 36 to 43.
+    FXUnit(0, 3),   FXUnit(1, 3),   FXUnit(2, 3),   FXUnit(6, 2),   FXUnit(7, 2),
+    FXOutput(0, 2), FXOutput(1, 2),
+    FXUnit(10, 2),  FXUnit(11, 2),  FXUnit(14, 1),
+    FXOutput(4, 8), FXOutput(5, 8), FXOutput(6, 8), FXOutput(7, 8),
+    FXOutput(8, 8), FXOutput(9, 8), FXOutput(10, 8), FXOutput(11, 8),
     // 44, 45: RTA bands; 46: monitor point 23.
-    {31, MK_RTA, kRTALeft, 0}, {31, MK_RTA, kRTARight, 0}, {1, MK_MONITOR, 23, 0},
+    Linear(31, kRTALeft), Linear(31, kRTARight), Monitor(1, 23),
     // 47 to 64.
-    {64, MK_DYNAMICS, 0, 0},      {64, MK_DYNAMICS, 0, 0},       {64, MK_DYNAMICS, 0, 0},
-    {64, MK_DYNAMICS, 0, 0},      {64, MK_DYNAMICS, 0, 0},       {64, MK_DYNAMICS, 0, 0},
-    {64, MK_DYNAMICS, 0, 0},      {64, MK_DYNAMICS, 0, 0},       {64, MK_DYNAMICS, 0, 0},
-    {64, MK_DYNAMICS, 0, 0},      {64, MK_DYNAMICS, 0, 0},       {64, MK_DYNAMICS, 0, 0},
-    {64, MK_DYNAMICS, 0, 0},      {64, MK_DYNAMICS, 0, 0},       {64, MK_DYNAMICS, 0, 0},
-    {64, MK_DYNAMICS, 0, 0},      {64, MK_DYNAMICS, 0, 0},       {64, MK_DYNAMICS, 0, 0},
+    Linear(64, DynamicsFirst(47)), Linear(64, DynamicsFirst(48)), Linear(64, DynamicsFirst(49)),
+    Linear(64, DynamicsFirst(50)), Linear(64, DynamicsFirst(51)), Linear(64, DynamicsFirst(52)),
+    Linear(64, DynamicsFirst(53)), Linear(64, DynamicsFirst(54)), Linear(64, DynamicsFirst(55)),
+    Linear(64, DynamicsFirst(56)), Linear(64, DynamicsFirst(57)), Linear(64, DynamicsFirst(58)),
+    Linear(64, DynamicsFirst(59)), Linear(64, DynamicsFirst(60)), Linear(64, DynamicsFirst(61)),
+    Linear(64, DynamicsFirst(62)), Linear(64, DynamicsFirst(63)), Linear(64, DynamicsFirst(64)),
 };
+
+// Here rather than through the class, which -fPIC would not let the compiler inline.
+UBYTE CountOf(UBYTE meterType)
+{
+    return meterType >= 1 && meterType <= NUMBER_OF_METER_TYPES ? kMeterTypes[meterType - 1].mCount : 0;
+}
+
+// A number beyond its type's count, out of the lookup's way: meter 0 of the type, or 0 for no type.
+[[gnu::cold]] [[gnu::noinline]] UWORD ParamPointOutOfRange(UBYTE meterType, UBYTE typeNumber, UBYTE count);
+
+UWORD MeterParam(const sMeterTypeEntry& entry, UBYTE number)
+{
+    return UWORD(entry.mFirst + entry.mPairStep * (number >> 1) + (number & 1) * entry.mOddStep);
+}
 
 bool IsMeterType(UBYTE meterType)
 {
@@ -70,9 +113,24 @@ UWORD InputParam(UBYTE meterType, UBYTE inputChannel)
 
 } // namespace
 
+namespace {
+
+UWORD ParamPointOutOfRange(UBYTE meterType, UBYTE typeNumber, UBYTE count)
+{
+    DebugErrTrace(TRACE_HERE, "TypeNumber out of range, eMeterType:%d,  TypeNumber:%d,  Max:%d", int(meterType),
+                  int(typeNumber), int(count));
+    if (!IsMeterType(meterType)) {
+        DebugErrTrace(TRACE_HERE, "Unhandled eMeterType:%d, TypeNumber:%d", int(meterType), 0);
+        return 0;
+    }
+    return MeterParam(kMeterTypes[meterType - 1], 0);
+}
+
+} // namespace
+
 UBYTE cMeteringUtility::GetMaxNumberWithinType(UBYTE meterType)
 {
-    return IsMeterType(meterType) ? kMeterTypes[meterType - 1].mCount : 0;
+    return CountOf(meterType);
 }
 
 UWORD cMeteringUtility::GetParamPoint(const sMeterPoint& meterPoint)
@@ -84,28 +142,10 @@ UWORD cMeteringUtility::GetParamPoint(const sMeterPoint& meterPoint)
 
 UWORD cMeteringUtility::GetParamPoint(UBYTE meterType, UBYTE typeNumber)
 {
-    const UBYTE count = GetMaxNumberWithinType(meterType);
-    if (typeNumber >= count) {
-        DebugErrTrace(TRACE_HERE, "TypeNumber out of range, eMeterType:%d,  TypeNumber:%d,  Max:%d", int(meterType),
-                      int(typeNumber), int(count));
-        typeNumber = 0;
-    }
-    if (!IsMeterType(meterType)) {
-        DebugErrTrace(TRACE_HERE, "Unhandled eMeterType:%d, TypeNumber:%d", int(meterType), int(typeNumber));
-        return 0;
-    }
-    const sMeterTypeEntry& entry = kMeterTypes[meterType - 1];
-    switch (entry.mKind) {
-    case MK_INPUT: return InputParam(meterType, typeNumber);
-    case MK_MIX: return UWORD(kFirstMix + kMixesPerType * (meterType - MT_MIX_POST_PREAMP) + typeNumber);
-    case MK_MONITOR: return GetMonitorParamPoint(UBYTE(entry.mFirst), typeNumber);
-    case MK_RTA: return UWORD(entry.mFirst + typeNumber);
-    case MK_FX_UNIT: return GetFXUnitParamPoint(entry.mOddOffset, UBYTE(entry.mFirst), typeNumber);
-    case MK_FX_OUTPUT: return GetFXUnitOutputParamPoint(entry.mOddOffset, UBYTE(entry.mFirst), typeNumber);
-    case MK_DYNAMICS:
-        return UWORD(kFirstDynamics + kDynamicsUnitsPerType * (meterType - MT_DYNAMICS_FIRST) + typeNumber);
-    }
-    return 0;
+    const UBYTE count = CountOf(meterType);
+    if (typeNumber >= count)
+        return ParamPointOutOfRange(meterType, typeNumber, count);
+    return MeterParam(kMeterTypes[meterType - 1], typeNumber);
 }
 
 UWORD cMeteringUtility::GetInputParamPoint(UBYTE meterType, UBYTE inputChannel)
