@@ -140,11 +140,17 @@ UWORD cFXTapUtility::GetTapDelayParameterMax(ULONG program, bool left)
     return entry != nullptr ? cFXProgramDefine::GetParameterType(left ? entry->mLeft : entry->mRight).mMaximum : 0;
 }
 
-UWORD cFXTapUtility::GetTapDelayParameterFormat(ULONG program, bool left)
+cFXTapUtility::eTapDelayFormat cFXTapUtility::GetTapDelayParameterFormat(ULONG program, bool left)
 {
     const sTapDelayProgram* entry = TapDelayProgram(program);
-    return entry != nullptr ? cFXProgramDefine::GetParameterType(left ? entry->mLeft : entry->mRight).mFormat
-                            : UWORD(IFX_FORMAT_RAW);
+    if (entry == nullptr)
+        return TAP_FORMAT_MILLISECONDS;
+    // The program table shows step-coded milliseconds as milliseconds, plain ones as raw values.
+    switch (cFXProgramDefine::GetParameterType(left ? entry->mLeft : entry->mRight).mFormat) {
+    case IFX_FORMAT_MILLISECONDS: return TAP_FORMAT_OFFSET_STEPS;
+    case IFX_FORMAT_TIME: return TAP_FORMAT_TIME;
+    default: return TAP_FORMAT_MILLISECONDS;
+    }
 }
 
 UWORD cFXTapUtility::GetTapDelayLinkedParameterMin(ULONG program)

@@ -40,10 +40,18 @@ public:
     static UWORD GetTapDelayLinkedParameter(ULONG program, UBYTE unit);
     static UWORD GetTapDelayLockedToGlobalParameter(ULONG program, UBYTE unit);
     static UWORD GetTapDelayBPMModeParameter(ULONG program, UBYTE unit);
-    // The delay type's range and format; 0, 0 and format 1 for a program without tap delays.
+    // How a tap delay's value codes a time: plain milliseconds, 16 offset steps per millisecond
+    // from 0x8000, or the 16-bit time coding.
+    enum eTapDelayFormat : UWORD {
+        TAP_FORMAT_MILLISECONDS = 1,
+        TAP_FORMAT_OFFSET_STEPS = 6,
+        TAP_FORMAT_TIME = 13,
+    };
+    // The delay type's range and coding; 0, 0 and plain milliseconds for a program without tap
+    // delays.
     static UWORD GetTapDelayParameterMin(ULONG program, bool left);
     static UWORD GetTapDelayParameterMax(ULONG program, bool left);
-    static UWORD GetTapDelayParameterFormat(ULONG program, bool left);
+    static eTapDelayFormat GetTapDelayParameterFormat(ULONG program, bool left);
     static UWORD GetTapDelayLinkedParameterMin(ULONG program);
     static UWORD GetTapDelayLinkedParameterMax(ULONG program);
     // Whether a switch value is away from its type's minimum; false for a program without it.

@@ -62,7 +62,7 @@ constexpr UBYTE NUMBER_OF_METER_TYPES = 64;
 // One meter: its type and its 0-based number within the type.
 struct sMeterPoint
 {
-    eMeterType mMeterType = MT_NONE;
+    ULONG mMeterType = MT_NONE;
     UBYTE mTypeNumber = 0;
 
     bool operator==(const sMeterPoint& other) const

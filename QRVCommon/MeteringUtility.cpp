@@ -83,25 +83,25 @@ constexpr sMeterTypeEntry kMeterTypes[NUMBER_OF_METER_TYPES] = {
 };
 
 // Here rather than through the class, which -fPIC would not let the compiler inline.
-UBYTE CountOf(UBYTE meterType)
+UBYTE CountOf(ULONG meterType)
 {
     return meterType >= 1 && meterType <= NUMBER_OF_METER_TYPES ? kMeterTypes[meterType - 1].mCount : 0;
 }
 
 // A number beyond its type's count, out of the lookup's way: meter 0 of the type, or 0 for no type.
-[[gnu::cold]] [[gnu::noinline]] UWORD ParamPointOutOfRange(UBYTE meterType, UBYTE typeNumber, UBYTE count);
+[[gnu::cold]] [[gnu::noinline]] UWORD ParamPointOutOfRange(ULONG meterType, UBYTE typeNumber, UBYTE count);
 
 UWORD MeterParam(const sMeterTypeEntry& entry, UBYTE number)
 {
     return UWORD(entry.mFirst + entry.mPairStep * (number >> 1) + (number & 1) * entry.mOddStep);
 }
 
-bool IsMeterType(UBYTE meterType)
+bool IsMeterType(ULONG meterType)
 {
     return meterType >= 1 && meterType <= NUMBER_OF_METER_TYPES;
 }
 
-UWORD InputParam(UBYTE meterType, UBYTE inputChannel)
+UWORD InputParam(ULONG meterType, UBYTE inputChannel)
 {
     const UWORD input = UWORD(inputChannel % kInputsPerType);
     switch (meterType) {
@@ -115,7 +115,7 @@ UWORD InputParam(UBYTE meterType, UBYTE inputChannel)
 
 namespace {
 
-UWORD ParamPointOutOfRange(UBYTE meterType, UBYTE typeNumber, UBYTE count)
+UWORD ParamPointOutOfRange(ULONG meterType, UBYTE typeNumber, UBYTE count)
 {
     DebugErrTrace(TRACE_HERE, "TypeNumber out of range, eMeterType:%d,  TypeNumber:%d,  Max:%d", int(meterType),
                   int(typeNumber), int(count));
@@ -128,7 +128,7 @@ UWORD ParamPointOutOfRange(UBYTE meterType, UBYTE typeNumber, UBYTE count)
 
 } // namespace
 
-UBYTE cMeteringUtility::GetMaxNumberWithinType(UBYTE meterType)
+UBYTE cMeteringUtility::GetMaxNumberWithinType(ULONG meterType)
 {
     return CountOf(meterType);
 }
@@ -140,7 +140,7 @@ UWORD cMeteringUtility::GetParamPoint(const sMeterPoint& meterPoint)
     return GetParamPoint(meterPoint.mMeterType, meterPoint.mTypeNumber);
 }
 
-UWORD cMeteringUtility::GetParamPoint(UBYTE meterType, UBYTE typeNumber)
+UWORD cMeteringUtility::GetParamPoint(ULONG meterType, UBYTE typeNumber)
 {
     const UBYTE count = CountOf(meterType);
     if (typeNumber >= count)
@@ -148,7 +148,7 @@ UWORD cMeteringUtility::GetParamPoint(UBYTE meterType, UBYTE typeNumber)
     return MeterParam(kMeterTypes[meterType - 1], typeNumber);
 }
 
-UWORD cMeteringUtility::GetInputParamPoint(UBYTE meterType, UBYTE inputChannel)
+UWORD cMeteringUtility::GetInputParamPoint(ULONG meterType, UBYTE inputChannel)
 {
     if (meterType < MT_INPUT_POST_DIGITAL_ATTENUATION || meterType > MT_INPUT_POINT_9) {
         DebugErrTrace(TRACE_HERE, "Unhandled eMeterType:%d, InputChannel:%d", int(meterType), int(inputChannel));
@@ -157,7 +157,7 @@ UWORD cMeteringUtility::GetInputParamPoint(UBYTE meterType, UBYTE inputChannel)
     return InputParam(meterType, inputChannel);
 }
 
-UWORD cMeteringUtility::GetMixParamPoint(UBYTE meterType, UBYTE mixNumber)
+UWORD cMeteringUtility::GetMixParamPoint(ULONG meterType, UBYTE mixNumber)
 {
     if (meterType < MT_MIX_POST_PREAMP || meterType > MT_MIX_POINT_18) {
         DebugErrTrace(TRACE_HERE, "Unhandled eMeterType:%d, MixNumber:%d", int(meterType), int(mixNumber));
@@ -183,7 +183,7 @@ UWORD cMeteringUtility::GetMonitorParamPoint(UBYTE point, UBYTE monitor)
     return UWORD(kFirstMonitor + kMonitorBlock * (monitor % 16) + point);
 }
 
-UWORD cMeteringUtility::GetDynamcisParamPoint(UBYTE meterType, UBYTE dynamicsUnit)
+UWORD cMeteringUtility::GetDynamcisParamPoint(ULONG meterType, UBYTE dynamicsUnit)
 {
     if (meterType < MT_DYNAMICS_FIRST || meterType > MT_DYNAMICS_LAST) {
         DebugErrTrace(TRACE_HERE, "Unhandled eMeterType:%d, DynamicsUnit:%d", int(meterType), int(dynamicsUnit));

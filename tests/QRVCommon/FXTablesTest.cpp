@@ -56,7 +56,10 @@ TEST(FXTablesTest, TapDelaysFindTheirUnitsParameters)
 
     EXPECT_EQ(cFXTapUtility::GetTapDelayParameterMin(IFX_PROG_TWO_TAP_DELAY, true), 32848);
     EXPECT_EQ(cFXTapUtility::GetTapDelayParameterMax(IFX_PROG_BEAT_DELAY, false), 2700);
-    EXPECT_EQ(cFXTapUtility::GetTapDelayParameterFormat(IFX_PROG_HALL, true), 1);
+    EXPECT_EQ(cFXTapUtility::GetTapDelayParameterFormat(IFX_PROG_HALL, true), cFXTapUtility::TAP_FORMAT_MILLISECONDS);
+    EXPECT_EQ(cFXTapUtility::GetTapDelayParameterFormat(IFX_PROG_TWO_TAP_DELAY, true),
+              cFXTapUtility::TAP_FORMAT_OFFSET_STEPS);
+    EXPECT_EQ(cFXTapUtility::GetTapDelayParameterFormat(IFX_PROG_STEREO_DELAY, false), cFXTapUtility::TAP_FORMAT_TIME);
     EXPECT_TRUE(cFXTapUtility::IsTapDelayLinked(IFX_PROG_TWO_TAP_DELAY, 32784));
     EXPECT_FALSE(cFXTapUtility::IsTapDelayLinked(IFX_PROG_TWO_TAP_DELAY, 32768));
     EXPECT_FALSE(cFXTapUtility::IsTapDelayInBPMMode(IFX_PROG_STEREO_DELAY, 32784));
