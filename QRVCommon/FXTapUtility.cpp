@@ -79,9 +79,30 @@ UWORD SlotParameter(ULONG program, const sIFXCCParameter& parameter)
     return UWORD(0x1002 + cFXProgramDefine::GetParameterIndex(program, parameter.mType, parameter.mSubType));
 }
 
-bool IsSwitchOn(eIFXDSPParamType type, UWORD value)
+// A program's tap parameter as the unit's parameter; 0 for a bad unit or a program without tap
+// delays.
+template <typename Pick>
+UWORD UnitParameter(ULONG program, UBYTE unit, Pick pick)
 {
-    return type != 0 && value != cFXProgramDefine::GetParameterType(type).mMinimum;
+    const sTapDelayProgram* entry = TapDelayProgram(program);
+    if (!IsFXUnit(unit) || entry == nullptr)
+        return 0;
+    return SlotParameter(program, pick(*entry));
+}
+
+const sIFXParameterType* DelayType(ULONG program, bool left)
+{
+    const sTapDelayProgram* entry = TapDelayProgram(program);
+    return entry != nullptr ? &cFXProgramDefine::GetParameterType(left ? entry->mLeft : entry->mRight) : nullptr;
+}
+
+// Whether the program has the switch and the value is away from its type's minimum.
+bool IsSwitchOn(ULONG program, eIFXDSPParamType sTapDelayProgram::*which, UWORD value)
+{
+    const sTapDelayProgram* entry = TapDelayProgram(program);
+    if (entry == nullptr || entry->*which == 0)
+        return false;
+    return value != cFXProgramDefine::GetParameterType(entry->*which).mMinimum;
 }
 
 } // namespace
@@ -98,55 +119,46 @@ UWORD cFXTapUtility::GetFXProgramTypeParameter(UBYTE unit)
 
 UWORD cFXTapUtility::GetTapDelayParameter(ULONG program, UBYTE unit, bool left)
 {
-    const sTapDelayProgram* entry = TapDelayProgram(program);
-    if (!IsFXUnit(unit) || entry == nullptr)
-        return 0;
-    return SlotParameter(program, left ? entry->mLeft : entry->mRight);
+    return UnitParameter(program, unit, [left](const sTapDelayProgram& entry) {
+        return left ? entry.mLeft : entry.mRight;
+    });
 }
 
 UWORD cFXTapUtility::GetTapDelayLinkedParameter(ULONG program, UBYTE unit)
 {
-    const sTapDelayProgram* entry = TapDelayProgram(program);
-    if (!IsFXUnit(unit) || entry == nullptr)
-        return 0;
-    return SlotParameter(program, {entry->mLink, 0});
+    return UnitParameter(program, unit, [](const sTapDelayProgram& entry) { return sIFXCCParameter{entry.mLink, 0}; });
 }
 
 UWORD cFXTapUtility::GetTapDelayLockedToGlobalParameter(ULONG program, UBYTE unit)
 {
-    const sTapDelayProgram* entry = TapDelayProgram(program);
-    if (!IsFXUnit(unit) || entry == nullptr)
-        return 0;
-    return SlotParameter(program, {entry->mLockToGlobal, 0});
+    return UnitParameter(program, unit,
+                         [](const sTapDelayProgram& entry) { return sIFXCCParameter{entry.mLockToGlobal, 0}; });
 }
 
 UWORD cFXTapUtility::GetTapDelayBPMModeParameter(ULONG program, UBYTE unit)
 {
-    const sTapDelayProgram* entry = TapDelayProgram(program);
-    if (!IsFXUnit(unit) || entry == nullptr)
-        return 0;
-    return SlotParameter(program, {entry->mBPMMode, 0});
+    return UnitParameter(program, unit, [](const sTapDelayProgram& entry) { return sIFXCCParameter{entry.mBPMMode, 0}; });
 }
 
 UWORD cFXTapUtility::GetTapDelayParameterMin(ULONG program, bool left)
 {
-    const sTapDelayProgram* entry = TapDelayProgram(program);
-    return entry != nullptr ? cFXProgramDefine::GetParameterType(left ? entry->mLeft : entry->mRight).mMinimum : 0;
+    const sIFXParameterType* type = DelayType(program, left);
+    return type != nullptr ? type->mMinimum : 0;
 }
 
 UWORD cFXTapUtility::GetTapDelayParameterMax(ULONG program, bool left)
 {
-    const sTapDelayProgram* entry = TapDelayProgram(program);
-    return entry != nullptr ? cFXProgramDefine::GetParameterType(left ? entry->mLeft : entry->mRight).mMaximum : 0;
+    const sIFXParameterType* type = DelayType(program, left);
+    return type != nullptr ? type->mMaximum : 0;
 }
 
 cFXTapUtility::eTapDelayFormat cFXTapUtility::GetTapDelayParameterFormat(ULONG program, bool left)
 {
-    const sTapDelayProgram* entry = TapDelayProgram(program);
-    if (entry == nullptr)
+    const sIFXParameterType* type = DelayType(program, left);
+    if (type == nullptr)
         return TAP_FORMAT_MILLISECONDS;
     // The program table shows step-coded milliseconds as milliseconds, plain ones as raw values.
-    switch (cFXProgramDefine::GetParameterType(left ? entry->mLeft : entry->mRight).mFormat) {
+    switch (type->mFormat) {
     case IFX_FORMAT_MILLISECONDS: return TAP_FORMAT_OFFSET_STEPS;
     case IFX_FORMAT_TIME: return TAP_FORMAT_TIME;
     default: return TAP_FORMAT_MILLISECONDS;
@@ -167,20 +179,17 @@ UWORD cFXTapUtility::GetTapDelayLinkedParameterMax(ULONG program)
 
 bool cFXTapUtility::IsTapDelayLinked(ULONG program, UWORD value)
 {
-    const sTapDelayProgram* entry = TapDelayProgram(program);
-    return entry != nullptr && IsSwitchOn(entry->mLink, value);
+    return IsSwitchOn(program, &sTapDelayProgram::mLink, value);
 }
 
 bool cFXTapUtility::IsTapDelayLockedToGlobal(ULONG program, UWORD value)
 {
-    const sTapDelayProgram* entry = TapDelayProgram(program);
-    return entry != nullptr && IsSwitchOn(entry->mLockToGlobal, value);
+    return IsSwitchOn(program, &sTapDelayProgram::mLockToGlobal, value);
 }
 
 bool cFXTapUtility::IsTapDelayInBPMMode(ULONG program, UWORD value)
 {
-    const sTapDelayProgram* entry = TapDelayProgram(program);
-    return entry != nullptr && IsSwitchOn(entry->mBPMMode, value);
+    return IsSwitchOn(program, &sTapDelayProgram::mBPMMode, value);
 }
 
 ULONG cFXTapUtility::MsToSamples(double ms)

@@ -101,20 +101,6 @@ bool IsMeterType(ULONG meterType)
     return meterType >= 1 && meterType <= NUMBER_OF_METER_TYPES;
 }
 
-UWORD InputParam(ULONG meterType, UBYTE inputChannel)
-{
-    const UWORD input = UWORD(inputChannel % kInputsPerType);
-    switch (meterType) {
-    case MT_INPUT_POST_PREAMP: return UWORD(kInputPostPreamp + input);
-    case MT_INPUT_POST_DIGITAL_ATTENUATION: return UWORD(kInputPostDigitalAttenuation + input);
-    default: return UWORD(kInputPostGatePEQ + kInputsPerType * (meterType - MT_INPUT_POST_GATE_PEQ) + input);
-    }
-}
-
-} // namespace
-
-namespace {
-
 UWORD ParamPointOutOfRange(ULONG meterType, UBYTE typeNumber, UBYTE count)
 {
     DebugErrTrace(TRACE_HERE, "TypeNumber out of range, eMeterType:%d,  TypeNumber:%d,  Max:%d", int(meterType),
@@ -154,7 +140,7 @@ UWORD cMeteringUtility::GetInputParamPoint(ULONG meterType, UBYTE inputChannel)
         DebugErrTrace(TRACE_HERE, "Unhandled eMeterType:%d, InputChannel:%d", int(meterType), int(inputChannel));
         return 0;
     }
-    return InputParam(meterType, inputChannel);
+    return MeterParam(kMeterTypes[meterType - 1], UBYTE(inputChannel % kInputsPerType));
 }
 
 UWORD cMeteringUtility::GetMixParamPoint(ULONG meterType, UBYTE mixNumber)
@@ -163,24 +149,23 @@ UWORD cMeteringUtility::GetMixParamPoint(ULONG meterType, UBYTE mixNumber)
         DebugErrTrace(TRACE_HERE, "Unhandled eMeterType:%d, MixNumber:%d", int(meterType), int(mixNumber));
         return 0;
     }
-    return UWORD(kFirstMix + kMixesPerType * (meterType - MT_MIX_POST_PREAMP) + mixNumber);
+    return UWORD(kMeterTypes[meterType - 1].mFirst + mixNumber);
 }
 
 UWORD cMeteringUtility::GetFXUnitParamPoint(UBYTE oddOffset, UBYTE base, UBYTE fxUnit)
 {
-    const UWORD odd = (fxUnit & 1) != 0 ? oddOffset : 0;
-    return UWORD(kFirstFXGroup + kFXGroupBlock * ((fxUnit / 2) % 16) + base + odd);
+    // The 16 pairs' blocks repeat for a unit number beyond them.
+    return MeterParam(FXUnit(base, oddOffset), UBYTE(fxUnit % 32));
 }
 
 UWORD cMeteringUtility::GetFXUnitOutputParamPoint(UBYTE oddOffset, UBYTE base, UBYTE fxUnit)
 {
-    const UWORD odd = (fxUnit & 1) != 0 ? oddOffset : 0;
-    return UWORD(kFirstFXOutput + kFXOutputPairBlock * (fxUnit / 2) + base + odd);
+    return MeterParam(FXOutput(base, oddOffset), fxUnit);
 }
 
 UWORD cMeteringUtility::GetMonitorParamPoint(UBYTE point, UBYTE monitor)
 {
-    return UWORD(kFirstMonitor + kMonitorBlock * (monitor % 16) + point);
+    return MeterParam(Monitor(0, point), UBYTE(monitor % 16));
 }
 
 UWORD cMeteringUtility::GetDynamcisParamPoint(ULONG meterType, UBYTE dynamicsUnit)
@@ -189,5 +174,5 @@ UWORD cMeteringUtility::GetDynamcisParamPoint(ULONG meterType, UBYTE dynamicsUni
         DebugErrTrace(TRACE_HERE, "Unhandled eMeterType:%d, DynamicsUnit:%d", int(meterType), int(dynamicsUnit));
         return 0;
     }
-    return UWORD(kFirstDynamics + kDynamicsUnitsPerType * (meterType - MT_DYNAMICS_FIRST) + dynamicsUnit);
+    return UWORD(kMeterTypes[meterType - 1].mFirst + dynamicsUnit);
 }

@@ -35,6 +35,9 @@ TEST(MeteringUtilityTest, EveryMeterPointHasItsRepeaterParameter)
     EXPECT_EQ(cMeteringUtility::GetInputParamPoint(5, 130), 0x1208);
     EXPECT_EQ(cMeteringUtility::GetMixParamPoint(17, 1), 0x1647);
     EXPECT_EQ(cMeteringUtility::GetDynamcisParamPoint(48, 2), 0x1889);
+    EXPECT_EQ(cMeteringUtility::GetMonitorParamPoint(5, 17), 0x16C6 + 16 + 5);
+    EXPECT_EQ(cMeteringUtility::GetFXUnitParamPoint(3, 0, 33), 0x1729);
+    EXPECT_EQ(cMeteringUtility::GetFXUnitOutputParamPoint(8, 4, 1), 0x17B2);
     EXPECT_EQ(cMeteringUtility::GetMaxNumberWithinType(44), 31);
     EXPECT_EQ(cMeteringUtility::GetMaxNumberWithinType(0), 0);
     EXPECT_EQ(cMeteringUtility::GetMaxNumberWithinType(65), 0);
