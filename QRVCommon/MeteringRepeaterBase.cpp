@@ -9,6 +9,7 @@
 
 cMeteringRepeaterBase::cMeteringRepeaterBase(const char* name, bool ownBallistics, UWORD numberOfParameters)
     : cNetObject(name, numberOfParameters, false, false)
+    , mLinked(numberOfParameters, false)
     , mRTASummaryMessage(kRTASummaryLength)
 {
     if (ownBallistics) {
@@ -220,6 +221,37 @@ void cMeteringRepeaterBase::EntrypointMessage(cKVNetMessage& message)
         return;
     }
     cNetObject::EntrypointMessage(message);
+    if (method < PARAMETER_BASE)
+        FollowLinkChange(message);
+}
+
+void cMeteringRepeaterBase::ConnectionTerminated(UWORD connectionId, bool lostComms)
+{
+    cNetObject::ConnectionTerminated(connectionId, lostComms);
+    RefreshLinkedParameters();
+}
+
+void cMeteringRepeaterBase::FollowLinkChange(const cKVNetMessage& message)
+{
+    switch (message.mMethod) {
+    case M_OBJECT_ADD_TO_INFORM_LIST:
+    case M_OBJECT_REMOVE_FROM_INFORM_LIST: {
+        // The source parameter of the link; a refused request leaves the flag as the list says.
+        const UWORD param = message.GetLength() >= 8 ? message.GetDataBufferUWORD(6) : 0;
+        if (IsOwnParameter(param))
+            mLinked[param - PARAMETER_BASE] = GetNumberOfInformListItems(param) > 0;
+        break;
+    }
+    // A deleted object's links go from every parameter it was linked to.
+    case M_OBJECT_DELETED: RefreshLinkedParameters(); break;
+    default: break;
+    }
+}
+
+void cMeteringRepeaterBase::RefreshLinkedParameters()
+{
+    for (UWORD index = 0; index < mLinked.size(); ++index)
+        mLinked[index] = GetNumberOfInformListItems(UWORD(PARAMETER_BASE + index)) > 0;
 }
 
 void cMeteringRepeaterBase::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,

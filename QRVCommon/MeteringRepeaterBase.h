@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <vector>
 
 // Turns the rack's six raw metering blocks into display meters: every meter point of every
 // channel gets a rise and fall ramp and a held peak and is published as a parameter of its own,
@@ -84,6 +85,7 @@ public:
 
     void EntrypointMessage(cKVNetMessage& message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+    void ConnectionTerminated(UWORD connectionId, bool lostComms) override;
 
     virtual void SetPAFLNumber(UBYTE) {}
     virtual void RepeatMeteringInputMetering1(cKVNetMessage& message);
@@ -135,6 +137,13 @@ protected:
     std::array<std::array<sMeteringData, kFXEntries>, kFXArrays> mFXMeters;
     std::array<std::array<sMeteringData, kDynamicsUnits>, kDynamicsArrays> mDynamicsMeters;
 
+    // Whether anything is linked to the parameter: a cycle offers several thousand meters, most
+    // of which nobody reads, and prepares only the messages someone does.
+    bool HasInformList(UWORD param) const
+    {
+        const UWORD index = UWORD(param - PARAMETER_BASE);
+        return index < mLinked.size() && mLinked[index];
+    }
     // True while the queue is too long for this block to be handled.
     bool IsSheddingBlocks() const;
     // Inline: a cycle ramps and offers several thousand meters, most of which nobody reads.
@@ -211,7 +220,14 @@ private:
     std::unique_ptr<SWORD> mOwnDecay;
     std::unique_ptr<UWORD> mOwnHold;
     bool mOverload = false;
+    // After a link came or went: the parameter it names asks its inform list again; a deleted
+    // object or a lost connection, which drop links anywhere, make every parameter ask.
+    void FollowLinkChange(const cKVNetMessage& message);
+    void RefreshLinkedParameters();
+
     std::array<bool, kNumberOfBlocks> mBlockRefused{};
+    // One flag per parameter, kept with the inform lists.
+    std::vector<bool> mLinked;
     std::array<bool, kNumberOfIndicators> mIndicators{};
     cKVNetMessage mRTASummaryMessage;
 };

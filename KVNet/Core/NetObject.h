@@ -76,12 +76,6 @@ protected:
     {
         return method >= PARAMETER_BASE && UWORD(method - PARAMETER_BASE) < mNumberOfParameters;
     }
-    // Whether anything is linked to the parameter, so that an object publishing thousands of
-    // values a tick prepares only those someone reads. On the syscall thread, as the lists are.
-    bool HasInformList(UWORD method) const
-    {
-        return IsOwnParameter(method) && mInformLists != nullptr && mInformLists[method - PARAMETER_BASE] != nullptr;
-    }
     // Answers a request with M_REPLY_FAIL and no payload.
     void ReplyFail(const cKVNetMessage& request);
     // Answers a request with M_REPLY_OK and the payload already written into mMessage.

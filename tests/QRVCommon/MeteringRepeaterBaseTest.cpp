@@ -1,6 +1,7 @@
 #include "QRVCommon/MeteringRepeaterBase.h"
 
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
@@ -271,6 +272,35 @@ TEST_F(MeteringRepeaterTest, ALongQueueShedsTheCycleButForwardsTheRawBlocks)
 
     SendCycle(GAIN_OFF);
     EXPECT_EQ(mListener.ReceivedWithMethod(kInputPostPreamp0).size(), 1u);
+}
+
+TEST_F(MeteringRepeaterTest, MetersFollowTheirLinksComingAndGoing)
+{
+    SendCycle(0);
+    Listen(kInputPostPreamp0);
+    SendCycle(0);
+    EXPECT_EQ(mListener.ReceivedWithMethod(kInputPostPreamp0).size(), 1u);
+
+    sInformListEntry entry;
+    entry.mConnectionId = LOCAL_CONNECTION_ID;
+    entry.mHandle = mListener.GetHandle();
+    entry.mDestinationMethod = kInputPostPreamp0;
+    entry.mSourceMethod = kInputPostPreamp0;
+    cKVNetMessage remove;
+    MakeInformListRequest(remove, M_OBJECT_REMOVE_FROM_INFORM_LIST, LOCAL_CONNECTION_ID, mRepeater.GetHandle(),
+                          mListener.GetHandle(), entry);
+    SyscallSendMessage(remove);
+    mSystem.DeliverAll();
+    SendCycle(0);
+    EXPECT_EQ(mListener.ReceivedWithMethod(kInputPostPreamp0).size(), 1u);
+
+    // A second listener of the same meter, and the first one back: both hear it.
+    cRecordingNetObject other("Test Other Meter Listener", 0xE00);
+    AddListener(mSystem, mRepeater, kInputPostPreamp0, other, kInputPostPreamp0, false);
+    Listen(kInputPostPreamp0);
+    SendCycle(0);
+    EXPECT_EQ(mListener.ReceivedWithMethod(kInputPostPreamp0).size(), 2u);
+    EXPECT_EQ(other.ReceivedWithMethod(kInputPostPreamp0).size(), 1u);
 }
 
 TEST_F(MeteringRepeaterTest, ABlockOfTheWrongLengthIsDroppedWhole)

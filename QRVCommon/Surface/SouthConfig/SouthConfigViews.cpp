@@ -55,8 +55,8 @@ cSouthMeterConfigData::cSouthMeterConfigData(const cKVNetMessage& message, UWORD
     const UBYTE mixPoint = message.GetDataBufferUBYTE(position + 2);
     position = UWORD(position + 3);
     mBank = eSouthMeterBank(bank < NUMBER_OF_SOUTH_METER_BANKS ? bank : 0);
-    mInputMeterPoint = eMeterType(inputPoint <= NUMBER_OF_METER_TYPES ? inputPoint : MT_NONE);
-    mMixMeterPoint = eMeterType(mixPoint <= NUMBER_OF_METER_TYPES ? mixPoint : MT_NONE);
+    mInputMeterPoint = eMeterType(inputPoint <= NUMBER_OF_METER_TYPES ? inputPoint : UBYTE(MT_NONE));
+    mMixMeterPoint = eMeterType(mixPoint <= NUMBER_OF_METER_TYPES ? mixPoint : UBYTE(MT_NONE));
 }
 
 cSouthMeterConfigData::cSouthMeterConfigData(QStringList& fields)
