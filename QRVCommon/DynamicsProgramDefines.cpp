@@ -2,6 +2,8 @@
 
 #include "KVNet/Core/DebugTrace.h"
 
+#include <cstddef>
+
 namespace {
 
 const sPelmoParamTypeDescriptor kParamTypes[NUMBER_OF_PELMO_PARAM_TYPES] = {
