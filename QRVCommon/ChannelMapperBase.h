@@ -81,6 +81,15 @@ public:
     // The first PAFL mix number of the copied configuration.
     int GetFirstPAFLMixNumber() const;
 
+    // The output patches the surface's socket texts search; null while a table is not placed.
+    const sAudioSource* GetLocalOutputPatch() const { return mLocalOutputs; }
+    const sAudioSource* GetVLXOutputPatch() const { return mVLXOutputs; }
+    const sAudioSource* GetQSnakeOutputPatch(UBYTE link) const
+    {
+        return link < NUMBER_OF_PATCH_QSNAKE_LINKS ? mQSnakeOutputs[link] : nullptr;
+    }
+    const sAudioSource* GetAuvoOutputPatch() const { return mAuvoOutputs; }
+
 protected:
     // A table entry, or null with a trace when the table is not placed or the index is beyond
     // it.

@@ -1,5 +1,467 @@
 #include "QRVEditor/Application.h"
 
-void cApplication::TickEvent()
+#include "Common/Qt/SceneFolders.h"
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/QT/KVNetTCPServer.h"
+#include "KVNet/QT/NetworkConnection.h"
+#include "KVNet/QT/StdStringMetaType.h"
+#include "QRVCommon/KorvoSceneHeaderGetter.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
+#include "QRVCommon/TouchScreen/UIManagers/HistogramManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVEditor/EditorMeteringRepeater.h"
+#include "QRVEditor/OnScreenSurface/QmlAssignmentsUtility.h"
+#include "QRVEditor/OnScreenSurface/SurfaceQmlBackEnd.h"
+#include "QRVEditor/RKBoxFileSettings.h"
+#include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "QRVEditor/Settings/EditorSettings.h"
+#include "QRVEditor/Settings/SettingsKeys.h"
+#include "StageBox/Core/AudioCore/AudioCoreDM.h"
+#include "StageBox/Root/RKBox.h"
+#include "QRVCommon/Shows/USBHotPlugFileManager.h"
+#include "Surface/Core/Surface.h"
+#include "Surface/Core/SurfaceUserIdentification.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
+#include "QtGUIComponents/Widgets/BasicMeterWidget.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLayout>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QWidget>
+
+#include <cstring>
+
+QMutex cApplication::SingletonMutex;
+QObject* cApplication::Application = nullptr;
+
+namespace {
+
+const char* const kOfflineListenAddress = "127.0.0.1";
+const char* const kLiveListenAddress = "0.0.0.0";
+
+bool IsHostNameCharacter(char c)
 {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+} // namespace
+
+QObject* cApplication::Instance()
+{
+    QMutexLocker locker(&SingletonMutex);
+    return Application;
+}
+
+cApplication* cApplication::Get()
+{
+    return static_cast<cApplication*>(Instance());
+}
+
+void cApplication::CreateInstance()
+{
+    if (Instance() != nullptr) {
+        DebugErrTrace(TRACE_HERE, "Application already created!");
+        return;
+    }
+    QMutexLocker locker(&SingletonMutex);
+    if (Application != nullptr) {
+        DebugErrTrace(TRACE_HERE, "Application already created!");
+        return;
+    }
+    Application = new cApplication(APP_TYPE_EDITOR);
+}
+
+void cApplication::DeleteInstance()
+{
+    QObject* application = nullptr;
+    {
+        QMutexLocker locker(&SingletonMutex);
+        application = Application;
+        Application = nullptr;
+    }
+    delete application;
+}
+
+cApplication::cApplication(eAppType type)
+    : mAppType(type)
+{
+    connect(this, &cApplication::SetSurfaceApplicationState, this, &cApplication::SurfaceApplicationStateSlot,
+            Qt::QueuedConnection);
+    connect(this, &cApplication::SetTouchscreenApplicationState, this, &cApplication::TouchscreenApplicationStateSlot,
+            Qt::QueuedConnection);
+    mWindowedTouchScreen = EditorSettings::ReadBool(kWindowedTouchscreenKey, false);
+    // Repaints through the drawing utility and the meters' are carried out only in the windowed
+    // mode; embedded, the touch screen is painted when grabbed or raised.
+    cDrawingUtility::mAllowUpdates = mWindowedTouchScreen;
+    cBasicMeterWidget::mAllowUpdates = mWindowedTouchScreen;
+    mWindowedTouchScreenSize = EditorSettings::ReadFloat(
+        kWindowedTouchscreenSizeKey, MapScreenScalingToTouchScreenSizeFraction(GetScreenScalingFactor()));
+    // The connection table reports from its own threads; the host names it hands over are read
+    // and stored by the slots, so they run in the main thread, in the order of the reports.
+    if (cNetworkConnection* connections = cNetworkConnection::Instance()) {
+        connect(connections, &cNetworkConnection::LostComms, this, &cApplication::LostComms, Qt::QueuedConnection);
+        connect(connections, &cNetworkConnection::ConnectionDisconnected, this, &cApplication::ConnectionDisconnected,
+                Qt::QueuedConnection);
+    }
+}
+
+bool cApplication::IsLive() const
+{
+    return mRemoteConnectionManager && mRemoteConnectionManager->IsRemoteConnectionActive();
+}
+
+void cApplication::CreateSides()
+{
+    sRKBoxSettings rack = RKBoxFileSettings();
+    rack.mMIDIOverTCPAddress = QString::fromLatin1(IsLive() ? kLiveListenAddress : kOfflineListenAddress);
+    rack.mQSnakeStatusParent = this;
+    sSurfaceSettings surface;
+    surface.mSRAMFilePath = cFileLocations::SurfaceSRAMFilePath();
+    surface.mIdentityFiles.mUnitNameFilePath = cFileLocations::UnitNameFilePath();
+    surface.mIdentityFiles.mStageBoxHostNameFilePath = cFileLocations::StageBoxHostNameFilePath();
+    surface.mIdentityFiles.mStageBoxOfflineModeFilePath = cFileLocations::StageBoxOfflineModeFilePath();
+    surface.mIdentityFiles.mNetworkInterfacesFilePath = cFileLocations::NetworkInterfacesFilePath();
+    surface.mDataDirectory = cFileLocations::DataDirectory();
+    surface.mApplication = this;
+    QDir().mkpath(cFileLocations::PersistentDataDirectory());
+    cMessagesPollLocker locker;
+    mRKBox = std::make_unique<cRKBox>(rack);
+    // The rack roots the scene folders in its data folder alone; the surface's scene import needs
+    // its own folder as well.
+    cSceneFolders::SetRoots(cFileLocations::DataDirectory(), cFileLocations::TempSceneImportDirectory());
+    mSurface = std::make_unique<cSurface>(surface);
+    if (cSurfaceIdentification* identification = mSurface->GetIdentification())
+        identification->SetBootStatus(HARDWARE_OKAY);
+}
+
+void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManager* manager)
+{
+    std::memset(mTargetSurfaceHostName, 0, sizeof(mTargetSurfaceHostName));
+    mRemoteConnectionManager = manager;
+    CreateSides();
+    cDiscovery::Instance()->Connect("", this, true);
+    cSurfaceDiscovery::Instance()->Connect("", this);
+    CreateEventLogServer();
+    CheckFirmwareVersionCompatibility();
+    CreateSyscallThread();
+    mTCPServer = new cKVNetTCPServer(this, QHostAddress(QString::fromLatin1(IsLive() ? kLiveListenAddress
+                                                                                      : kOfflineListenAddress)));
+    if (!mTCPServer->isListening())
+        DebugErrTrace(TRACE_HERE, "The KVNet server cannot listen on port %d: %s", int(kKVNetPort),
+                      mTCPServer->errorString().toLocal8Bit().constData());
+    CreateActionTickDriver();
+    StartSyscall();
+    StartActionTicks();
+    DebugDiagnosticTrace(TRACE_HERE, "Application Started - %s", kFirmwareHistoryText);
+    {
+        cMessagesPollLocker locker;
+        mUSBHotPlugFileManager = new cUSBHotPlugFileManager(cFileLocations::USBHotplugFilePath(), cFileLocations::USBDriveDirectory(), nullptr);
+    }
+    cUIManagerHolder::Instance();
+    mMainWindow = mainWindow;
+    CreateTouchScreen();
+    if (mRemoteConnectionManager)
+        connect(mRemoteConnectionManager, &cRemoteConnectionManager::ConnectionStateChanged, this,
+                &cApplication::UpdateWindowedTouchScreenVisibility);
+    {
+        cMessagesPollLocker locker;
+        QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+        mMainQmlView = new cQQuickWidgetWithOwnContext(nullptr);
+        mMainQmlView->setObjectName(QStringLiteral("MainQmlView"));
+        mMainQmlView->setAttribute(Qt::WA_OpaquePaintEvent);
+        if (mMainWindow) {
+            if (mMainWindow->layout() != nullptr)
+                mMainWindow->layout()->addWidget(mMainQmlView);
+            mMainWindow->setAttribute(Qt::WA_OpaquePaintEvent);
+        }
+        mMainQmlView->Context()->setContextProperty(QStringLiteral("_application"), this);
+    }
+    mMainQmlView->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    mMainQmlView->show();
+    if (mUserInterfaceDialog != nullptr && !mWindowedTouchScreen)
+        mUserInterfaceDialog->raise();
+}
+
+void cApplication::InitialEnquiryComplete()
+{
+    if (mMainQmlView == nullptr) {
+        DebugErrTrace(TRACE_HERE, "The initial enquiry completed before the application started");
+        return;
+    }
+    mHistogramManager = std::make_unique<cHistogramManager>();
+    cUIManagerHolder::Instance()->InitialEnquiryComplete();
+    {
+        cMessagesPollLocker locker;
+        mSurfaceQmlBackEnd = new cSurfaceQmlBackEnd(this);
+        Q_EMIT surfaceQmlBackEndChanged();
+        ConnectTouchScreenDialog();
+        mMainQmlView->setSource(QUrl(QStringLiteral("qrc:///qml/main.qml")));
+        SetPanelSources();
+    }
+    QMetaObject::invokeMethod(this, "SetTopLevelFocus", Qt::QueuedConnection);
+    if (mUserInterfaceDialog != nullptr)
+        mUserInterfaceDialog->InitialEnquiryComplete();
+    if (mRemoteConnectionManager) {
+        if (mUserInterfaceDialog != nullptr)
+            connect(mRemoteConnectionManager, &cRemoteConnectionManager::RemoteConnectionStateChanging,
+                    mUserInterfaceDialog, &cUserInterfaceDialog::RemoteConnectionStateChanging);
+        Q_EMIT mRemoteConnectionManager->ApplicationRestartedSignal();
+    }
+    cQmlAssignmentsUtility::ProcessDelayedAssignments();
+    UpdateWindowedTouchScreenVisibility();
+    if (mMainWindow)
+        mMainWindow->show();
+    if (mUserInterfaceDialog != nullptr && !mWindowedTouchScreen)
+        mUserInterfaceDialog->raise();
+}
+
+void cApplication::ConnectTouchScreenDialog()
+{
+    if (mUserInterfaceDialog == nullptr || mSurfaceQmlBackEnd == nullptr)
+        return;
+    connect(mUserInterfaceDialog, &cUserInterfaceDialog::TabPressed, mSurfaceQmlBackEnd,
+            &cSurfaceQmlBackEnd::tabPressed);
+    connect(mUserInterfaceDialog, &cUserInterfaceDialog::BacktabPressed, mSurfaceQmlBackEnd,
+            &cSurfaceQmlBackEnd::backTabPressed);
+    connect(mUserInterfaceDialog, &cUserInterfaceDialog::TopLevelFocusRequested, this, &cApplication::SetTopLevelFocus);
+}
+
+void cApplication::SetPanelSources()
+{
+    if (mLeftPanelView != nullptr)
+        mLeftPanelView->setSource(QUrl(QStringLiteral("qrc:///qml/WindowedTouchScreenLeftPanel.qml")));
+    if (mRightPanelView != nullptr)
+        mRightPanelView->setSource(QUrl(QStringLiteral("qrc:///qml/WindowedTouchScreenRightPanel.qml")));
+}
+
+void cApplication::StopApplication()
+{
+    if (mUserInterfaceDialog != nullptr) {
+        delete mUserInterfaceDialog;
+        mUserInterfaceDialog = nullptr;
+    }
+    if (mTouchScreenWindow != nullptr) {
+        EditorSettings::Write(kWindowedTouchscreenGeometryKey, mTouchScreenWindow->saveGeometry());
+        delete mTouchScreenWindow;
+        mTouchScreenWindow = nullptr;
+        mLeftPanelView = nullptr;
+        mRightPanelView = nullptr;
+    }
+    if (mMainQmlView != nullptr) {
+        mMainQmlView->Context()->setContextProperty(QStringLiteral("_application"), nullptr);
+        cMessagesPollLocker locker;
+        delete mMainQmlView;
+        mMainQmlView = nullptr;
+    }
+    cMessagesPollLocker locker;
+    delete mSurfaceQmlBackEnd;
+    mSurfaceQmlBackEnd = nullptr;
+}
+
+cApplication::~cApplication()
+{
+    StopApplication();
+    cQmlAssignmentsUtility::ResetDelayedAssignments();
+    DeleteActionTickDriver();
+    DeleteEventLogServer();
+    delete mTCPServer;
+    mTCPServer = nullptr;
+    mHistogramManager.reset();
+    cUIManagerHolder::DeleteInstance();
+    {
+        cMessagesPollLocker locker;
+        mMeteringRepeater.reset();
+        delete mUSBHotPlugFileManager;
+        mUSBHotPlugFileManager = nullptr;
+    }
+    cDiscovery::DeleteInstance();
+    cSurfaceDiscovery::DeleteInstance();
+    {
+        cMessagesPollLocker locker;
+        mSceneHeaderGetter.reset();
+        mSurface.reset();
+    }
+    if (mRKBox) {
+        mRKBox->DestroyTCPMIDIServerThread();
+        cMessagesPollLocker locker;
+        mRKBox.reset();
+    }
+    QuitSyscallAndWait();
+    DeleteSyscallThread();
+}
+
+const cUserProfile* cApplication::GetCurrentUserProfile() const
+{
+    if (!mSurface || mSurface->GetUserIdentification() == nullptr)
+        return nullptr;
+    return mSurface->GetUserIdentification()->GetCurrentUserProfile();
+}
+
+bool cApplication::GetCurrentUserPermission(eUserPermissions permission) const
+{
+    if (!mSurface || mSurface->GetUserIdentification() == nullptr)
+        return false;
+    return mSurface->GetUserIdentification()->GetCurrentUserPermission(permission);
+}
+
+UBYTE cApplication::GetCurrentRoleID() const
+{
+    if (!mSurface || mSurface->GetRoleManager() == nullptr)
+        return 0;
+    return mSurface->GetRoleManager()->GetCurrentRoleID();
+}
+
+void cApplication::DisableScreenTransition(bool disable)
+{
+    if (mUserInterfaceDialog != nullptr)
+        mUserInterfaceDialog->DisableScreenTransition(disable, true);
+}
+
+void cApplication::NewMixerConfiguration(bool showRecall, bool changed)
+{
+    // The surface root follows the rack's configuration through its own links to the rack.
+    if (changed) {
+        if (mMeteringRepeater)
+            mMeteringRepeater->NewMixerConfiguration();
+        if (mHistogramManager)
+            mHistogramManager->NewMixerConfiguration(showRecall);
+    }
+    if (showRecall)
+        cUIManagerHolder::Instance()->NewMixerConfiguration(true);
+    else if (changed)
+        cUIManagerHolder::Instance()->NewMixerConfiguration(false);
+}
+
+void cApplication::NewInputConfiguration()
+{
+    if (mHistogramManager)
+        mHistogramManager->NewInputConfiguration();
+    cUIManagerHolder::Instance()->NewInputConfiguration();
+}
+
+void cApplication::QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type)
+{
+    if (mRKBox && location < QSNAKE_LOCATION_SURFACE && mRKBox->GetAudioCore() != nullptr)
+        mRKBox->GetAudioCore()->QSnakeDeviceStatusChanging(location, device, type);
+}
+
+void cApplication::QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type)
+{
+    if (mRKBox && location < QSNAKE_LOCATION_SURFACE && mRKBox->GetAudioCore() != nullptr)
+        mRKBox->GetAudioCore()->QSnakeDeviceStatusChanged(location, device, type);
+}
+
+bool cApplication::IsTrustedRequester(UWORD connectionId) const
+{
+    return connectionId == 0
+           || (mRemoteConnectionManager && mRemoteConnectionManager->IsConnectionToRemoteUnit(connectionId));
+}
+
+void cApplication::ShutDownRequested(bool quit, UWORD requesterConnectionId)
+{
+    // Any unit that reaches the KVNet port could send it; only this process and the live unit
+    // the editor mirrors may end the pass.
+    if (!IsTrustedRequester(requesterConnectionId)) {
+        DebugErrTrace(TRACE_HERE, "Shutdown refused: requested over connection %d, not by this system",
+                      int(requesterConnectionId));
+        return;
+    }
+    mQuitOnShutdown = quit;
+    Q_EMIT SetSurfaceApplicationState(SAS_SAFE_SHUTDOWN);
+    Q_EMIT SetTouchscreenApplicationState(TSAS_SAFE_SHUTDOWN);
+}
+
+void cApplication::StageboxConnectionCancelRequested(UWORD requesterConnectionId)
+{
+    if (!IsTrustedRequester(requesterConnectionId))
+        DebugErrTrace(TRACE_HERE, "Connection cancel refused: requested over connection %d",
+                      int(requesterConnectionId));
+}
+
+bool cApplication::SetTargetSurfaceHostName(const char* hostName)
+{
+    const size_t length = hostName != nullptr ? std::strlen(hostName) : 0;
+    if (length == 0 || length > size_t(kHostNameLength)) {
+        DebugErrTrace(TRACE_HERE, "Surface host name refused: %d characters, not 1 to %d", int(length),
+                      kHostNameLength);
+        return false;
+    }
+    for (size_t i = 0; i < length; ++i) {
+        if (!IsHostNameCharacter(hostName[i])) {
+            DebugErrTrace(TRACE_HERE, "Surface host name refused: it holds a character a host name cannot");
+            return false;
+        }
+    }
+    std::memset(mTargetSurfaceHostName, 0, sizeof(mTargetSurfaceHostName));
+    std::memcpy(mTargetSurfaceHostName, hostName, length);
+    WriteSurfaceHostNameToFile();
+    mQuitOnShutdown = true;
+    Q_EMIT SetSurfaceApplicationState(SAS_SAFE_SHUTDOWN);
+    Q_EMIT SetTouchscreenApplicationState(TSAS_SAFE_SHUTDOWN);
+    return true;
+}
+
+void cApplication::ReadSurfaceNameFromFile()
+{
+    const QString path = cFileLocations::SurfaceHostNameFilePath(mAppType);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        DebugErrTrace(TRACE_HERE, "Could not open file %s", path.toLocal8Bit().constData());
+        return;
+    }
+    const QByteArray line = file.readLine().trimmed().left(kHostNameLength);
+    std::memset(mTargetSurfaceHostName, 0, sizeof(mTargetSurfaceHostName));
+    for (int i = 0; i < line.size() && IsHostNameCharacter(line.at(i)); ++i)
+        mTargetSurfaceHostName[i] = line.at(i);
+}
+
+void cApplication::WriteSurfaceHostNameToFile()
+{
+    const QString path = cFileLocations::SurfaceHostNameFilePath(mAppType);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)
+        || file.write(mTargetSurfaceHostName) < 0 || !file.flush()) {
+        DebugErrTrace(TRACE_HERE, "Could not open file %s", path.toLocal8Bit().constData());
+    }
+}
+
+void cApplication::LoadSurfaceHostName()
+{
+    std::memset(mTargetSurfaceHostName, 0, sizeof(mTargetSurfaceHostName));
+    if (QFile::exists(cFileLocations::SurfaceHostNameFilePath(mAppType)))
+        ReadSurfaceNameFromFile();
+    else
+        WriteSurfaceHostNameToFile();
+}
+
+void cApplication::CheckFirmwareVersionCompatibility()
+{
+    const QString path = cFileLocations::FirmwareHistoryFilePath(mAppType);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) {
+        DebugErrTrace(TRACE_HERE, "Couldn't open firmware history: %s", file.errorString().toLocal8Bit().constData());
+        return;
+    }
+    QByteArray contents = file.readAll();
+    const int end = contents.indexOf('\0');
+    if (end >= 0)
+        contents.truncate(end);
+    if (QString::fromLatin1(contents) == QLatin1String(kFirmwareHistoryText))
+        return;
+    const QByteArray text(kFirmwareHistoryText);
+    if (!file.seek(0) || file.write(text) != text.size() || !file.resize(text.size()))
+        DebugErrTrace(TRACE_HERE, "Couldn't write firmware history: %s", file.errorString().toLocal8Bit().constData());
 }

@@ -74,9 +74,9 @@ if(VANTOR_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
-# What the editor program needs, built by scripts/run-editor.sh and checked by CI: every library of
-# the product (not those of the tests, benchmarks or fuzz targets) and, once the application shell
-# defines it, the executable VANTOR_PROGRAM, which then joins this target by itself.
+# What the editor program needs, built by scripts/run-editor.sh and checked by CI: the executable
+# VANTOR_PROGRAM and what it links (in a tree without it, every library of the product, not those
+# of the tests, benchmarks or fuzz targets).
 set(VANTOR_PROGRAM orvex-vantor)
 add_custom_target(vantor-program)
 
@@ -349,18 +349,20 @@ function(_vantor_json_targets out projectTargets)
 endfunction()
 
 function(_vantor_fill_ci_targets projectTargets)
-  foreach(target IN LISTS projectTargets)
-    get_target_property(type ${target} TYPE)
-    get_target_property(sourceDir ${target} SOURCE_DIR)
-    cmake_path(RELATIVE_PATH sourceDir BASE_DIRECTORY "${PROJECT_SOURCE_DIR}")
-    if(type STREQUAL "STATIC_LIBRARY" AND NOT sourceDir MATCHES "^(tests|fuzz|bench)(/|$)")
-      add_dependencies(vantor-program ${target})
-    endif()
-  endforeach()
+  # The program builds what it links and nothing else; a tree without it (the thread-checking
+  # one) builds every library of the product instead.
   if(TARGET ${VANTOR_PROGRAM})
     add_dependencies(vantor-program ${VANTOR_PROGRAM})
     file(GENERATE OUTPUT "${CMAKE_BINARY_DIR}/vantor-program-path" CONTENT "$<TARGET_FILE:${VANTOR_PROGRAM}>\n")
   else()
+    foreach(target IN LISTS projectTargets)
+      get_target_property(type ${target} TYPE)
+      get_target_property(sourceDir ${target} SOURCE_DIR)
+      cmake_path(RELATIVE_PATH sourceDir BASE_DIRECTORY "${PROJECT_SOURCE_DIR}")
+      if(type STREQUAL "STATIC_LIBRARY" AND NOT sourceDir MATCHES "^(tests|fuzz|bench)(/|$)")
+        add_dependencies(vantor-program ${target})
+      endif()
+    endforeach()
     file(REMOVE "${CMAKE_BINARY_DIR}/vantor-program-path")
   endif()
 endfunction()

@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build ccache pkg-config python3
   qtbase5-dev qtdeclarative5-dev qml-module-qtquick2 qml-module-qtquick-window2
+  qtquickcontrols2-5-dev qml-module-qtquick-controls2 qml-module-qtquick-layouts
+  qml-module-qtquick-dialogs libgl1-mesa-dri
+  xvfb xauth x11-apps xdotool
   fonts-liberation2 fonts-liberation fonts-dseg fonts-dkg-handwriting
   libqt5svg5-dev
   libgtest-dev libgmock-dev libbenchmark-dev

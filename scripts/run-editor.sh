@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds what the editor program needs (the CMake target
-# vantor-program: today every library of the product) and starts the program once the application
-# shell defines it (the executable orvex-vantor, which joins vantor-program by itself). Arguments
-# go to the program.
+# Installs what is missing, builds the editor program (the CMake target vantor-program: the
+# executable orvex-vantor and what it links, not the tests, benchmarks or fuzz targets) and
+# starts it. Arguments go to the program.
 #
 # The tree is CI's plain tree, configured the same way (unity batches, no debug information), and
 # CI builds vantor-program in it on every run, so what this command builds is what CI has checked.
+# Offline the program listens on loopback only (the KVNet port 51321 and MIDI over TCP, 51325).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,7 +17,8 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DVANTOR_UNITY_BUILD=ON -DVANTOR_DEBUG_INFO=-g0 -DVANTOR_LINKER=lld
 cmake --build build -j "$(nproc)" --target vantor-program
-if [ -f build/vantor-program-path ]; then
-  exec "$(cat build/vantor-program-path)" "$@"
+if [ ! -f build/vantor-program-path ]; then
+  echo "The build defines no editor program; nothing to start." >&2
+  exit 1
 fi
-echo "Built. The editor program does not exist yet; nothing to start."
+exec "$(cat build/vantor-program-path)" "$@"

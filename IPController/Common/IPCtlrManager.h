@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IPController/Common/IPControllerManagerType.h"
+#include "IPController/Common/SoftControlAssignmentHelpers.h"
 #include "KVNet/Core/NetObject.h"
 
 #include <memory>
@@ -11,7 +12,7 @@ class cNonVolatileStorageManager;
 
 // The manager of one possible IP controller of a kind: its net object, its LCD screens and its
 // soft control and soft continuous-controller tables, sized by the kind.
-class cIPCtlrManager : public cNetObject
+class cIPCtlrManager : public cNetObject, public cSCAHShortFXListener
 {
 public:
     cIPCtlrManager(const char* name, const char* unitName, const char* prefix, eIPControllerManagerType type,
@@ -30,6 +31,10 @@ public:
     void SetupLayers(cNonVolatileStorageManager& storage);
     void InitSoftControls();
     void InitSoftContinuousControllers();
+
+    // Without soft assignments yet, no control hides behind a short FX send or return.
+    void ShortFXSendChanged() override {}
+    void ShortFXReturnChanged() override {}
 
     // The metering repeater the controller's meters come from, named by the unit.
     virtual const char* GetMeteringRepeaterName() const { return ""; }

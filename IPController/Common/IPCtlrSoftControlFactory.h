@@ -1,8 +1,23 @@
 #pragma once
 
-// Makes the soft controls a controller's layers hold.
-class cIPCtlrSoftControlFactory
+#include "IPController/SoftControls/SoftControlFactory.h"
+
+// The soft controls of the remote controllers and GPIO units: the functions every side has, and
+// the layer and LCD view keys, which link to the manager that holds the control.
+class cIPCtlrSoftControlFactory : public cSoftControlFactoryBase
 {
 public:
-    virtual ~cIPCtlrSoftControlFactory() = default;
+    using cSoftControlFactoryBase::FromSoftSetting;
+
+    // The manager name is the net object name of the controller or GPIO unit manager.
+    virtual std::unique_ptr<cSoftControl> FromSoftSetting(const cSoftSetting* setting, UWORD keyIndex, bool isLED,
+                                                          cSoftLEDCallback* callback, const char* prefix,
+                                                          cSoftControlAssignmentHelpers* helpers,
+                                                          const char* managerName) const;
+
+protected:
+    // The layer or LCD view control; null for any other function.
+    static std::unique_ptr<cSoftControl> BuildIPCtlrControl(const cSoftSetting& setting, UWORD keyIndex, bool isLED,
+                                                            cSoftLEDCallback* callback, const char* prefix,
+                                                            const char* managerName);
 };

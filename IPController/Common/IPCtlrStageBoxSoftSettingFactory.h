@@ -1,8 +1,11 @@
 #pragma once
 
-// Makes the rack's soft settings, the targets a controller's soft controls drive.
-class cIPCtlrStageBoxSoftSettingFactory
+#include "IPController/SoftSettings/SoftSettingFactory.h"
+
+// The settings of the rack's remote controllers and GPIO units: the functions every side has,
+// and the layer and LCD view keys. The surface-only functions are unknown here.
+class cIPCtlrStageBoxSoftSettingFactory : public cSoftSettingFactoryBase
 {
 public:
-    virtual ~cIPCtlrStageBoxSoftSettingFactory() = default;
+    std::unique_ptr<cSoftSetting> CreateBlankSoftSetting(eSoftFunction function) const override;
 };

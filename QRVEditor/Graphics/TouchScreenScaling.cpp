@@ -1,68 +1,68 @@
 #include "QRVEditor/Graphics/TouchScreenScaling.h"
 
-#include "KVNet/Core/DebugTrace.h"
-#include "QRVQtGUIComponents/ProjectFontManager.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
-
-#include <QGuiApplication>
-#include <QScreen>
-#include <QSettings>
-
 #include <algorithm>
 #include <cmath>
 
-namespace {
-const char* const kWindowedTouchscreenSize = "Windowed Touchscreen Size";
-const double kDesignHeightWithFrame = 844.0;
-const double kDesignHeight = 768.0;
-const double kDefaultWindowShare = 0.67333984375;
-const double kSmallestFactor = 0.5;
-const int kFactorSteps = 50;
+namespace TouchScreenScaling {
 
-double Clamp01(double value)
+float RequiredTouchScreenHeight(int primaryScreenHeight)
 {
-    return std::isnan(value) ? 0.0 : std::clamp(value, 0.0, 1.0);
-}
-} // namespace
-
-double cTouchScreenScaling::DefaultSize(int screenHeight, int availableHeight)
-{
-    const double range = screenHeight / kDesignHeightWithFrame - kSmallestFactor;
-    // A screen too low for any window larger than the smallest leaves nothing to choose.
-    if (range <= 0.0)
-        return 0.0;
-    return Clamp01((kDefaultWindowShare * availableHeight / kDesignHeight - kSmallestFactor) / range);
+    return float(primaryScreenHeight) * kRequiredHeightShare;
 }
 
-double cTouchScreenScaling::CalculateFactor(int screenHeight, int availableHeight, const QVariant& storedSize)
+float ScreenRatio(int defaultScreenHeight)
 {
-    if (screenHeight <= 0) {
-        DebugErrTrace(TRACE_HERE, "Screen height %d is not a height", screenHeight);
-        return 1.0;
-    }
-    double size = DefaultSize(screenHeight, availableHeight);
-    if (storedSize.isValid()) {
-        bool ok = false;
-        const double stored = storedSize.toDouble(&ok);
-        if (!ok || !(stored >= 0.0 && stored <= 1.0))
-            DebugErrTrace(TRACE_HERE, "Bad %s %s", kWindowedTouchscreenSize, storedSize.toString().toLocal8Bit().constData());
-        if (ok)
-            size = Clamp01(stored);
-    }
-    const double largest = screenHeight / kDesignHeightWithFrame;
-    double factor = size * (largest - kSmallestFactor) + kSmallestFactor;
-    factor = std::max(factor, kSmallestFactor);
-    factor = std::min(factor, largest);
-    return static_cast<int>(factor * kFactorSteps) / static_cast<double>(kFactorSteps);
+    return float(defaultScreenHeight) / kDesignHeightWithFrame;
 }
 
-double cTouchScreenScaling::SetScreenScalingFactor(const QSettings& settings)
+float FractionToFactor(float fraction, int defaultScreenHeight)
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenHeight = screen != nullptr ? screen->geometry().height() : 0;
-    const int availableHeight = screen != nullptr ? screen->availableGeometry().height() : 0;
-    const double factor = CalculateFactor(screenHeight, availableHeight, settings.value(kWindowedTouchscreenSize));
-    cScreenScaling::SetScalingFactor(factor);
-    cProjectFontManager::Init(static_cast<float>(factor / cScreenScaling::GetPlatformDpiFontScale()));
-    return factor;
+    return (ScreenRatio(defaultScreenHeight) - kSmallestFactor) * fraction + kSmallestFactor;
 }
+
+float FactorToFraction(float factor, int defaultScreenHeight)
+{
+    const float range = ScreenRatio(defaultScreenHeight) - kSmallestFactor;
+    if (!(range > 0.0f))
+        return 0.0f;
+    const float fraction = (factor - kSmallestFactor) / range;
+    return std::isnan(fraction) ? 0.0f : std::clamp(fraction, 0.0f, 1.0f);
+}
+
+float DefaultSizeFraction(int primaryScreenHeight, int defaultScreenHeight)
+{
+    return FactorToFraction(RequiredTouchScreenHeight(primaryScreenHeight) / kDesignHeight, defaultScreenHeight);
+}
+
+float Factor(float fraction, int defaultScreenHeight)
+{
+    return std::min(ScreenRatio(defaultScreenHeight),
+                    std::max(kSmallestFactor, FractionToFactor(fraction, defaultScreenHeight)));
+}
+
+float Quantise(float factor)
+{
+    return float(int(factor * 50.0f)) / 50.0f;
+}
+
+int CellSize(float quantisedFactor)
+{
+    return int(quantisedFactor * 50.0f);
+}
+
+int TouchScreenWidth(float quantisedFactor)
+{
+    return int(quantisedFactor * kDesignWidth);
+}
+
+int TouchScreenHeight(float quantisedFactor)
+{
+    return int(quantisedFactor * kDesignHeight);
+}
+
+int SidePanelWidth(int touchScreenWidth)
+{
+    return (touchScreenWidth * 100) / 1024;
+}
+
+} // namespace TouchScreenScaling

@@ -1,21 +1,35 @@
 #pragma once
 
-#include <QVariant>
+// The arithmetic of the touch screen's size, designed for 1024 x 768: from the primary screen's
+// height P the touch screen wants T = P x 0.67333984375 pixels; R = the default screen's height
+// / 844 is the largest factor a window of the touch screen and its frame fits; a size fraction f
+// from 0 to 1 maps to the factor (R - 0.5) f + 0.5, never below 0.5 nor above R. Everything is
+// float arithmetic, as the sizes the rest of the program derives must come out the same.
+namespace TouchScreenScaling {
 
-class QSettings;
+constexpr float kRequiredHeightShare = 0.67333984375f;
+constexpr float kDesignHeightWithFrame = 844.0f;
+constexpr float kDesignWidth = 1024.0f;
+constexpr float kDesignHeight = 768.0f;
+constexpr float kSmallestFactor = 0.5f;
 
-// How the application sizes the touch screen: one factor from the screen's height and the
-// setting "Windowed Touchscreen Size", a fraction from 0 (smallest) to 1 (largest window).
-class cTouchScreenScaling
-{
-public:
-    // With H the height of the default screen and A the available height of the primary screen:
-    // s (or its default when missing) x (H / 844 - 0.5) + 0.5, at least 0.5, at most H / 844,
-    // truncated to a multiple of 1/50.
-    static double CalculateFactor(int screenHeight, int availableHeight, const QVariant& storedSize);
-    // The default window size fraction for a screen.
-    static double DefaultSize(int screenHeight, int availableHeight);
-    // Computes the factor from the screens and the settings, sets it on cScreenScaling and
-    // initialises the project font manager for it; returns it.
-    static double SetScreenScalingFactor(const QSettings& settings);
-};
+float RequiredTouchScreenHeight(int primaryScreenHeight);
+float ScreenRatio(int defaultScreenHeight);
+// The fraction of (T / 768), limited to 0 to 1; 0 when the screen leaves nothing to choose.
+float DefaultSizeFraction(int primaryScreenHeight, int defaultScreenHeight);
+// Not limited: the mapping itself.
+float FractionToFactor(float fraction, int defaultScreenHeight);
+// Limited to 0 to 1.
+float FactorToFraction(float factor, int defaultScreenHeight);
+// min(R, max(0.5, FractionToFactor(f))).
+float Factor(float fraction, int defaultScreenHeight);
+// Rounded down to a multiple of 1/50.
+float Quantise(float factor);
+// The I/O matrix cell size and the touch screen's size at a quantised factor.
+int CellSize(float quantisedFactor);
+int TouchScreenWidth(float quantisedFactor);
+int TouchScreenHeight(float quantisedFactor);
+// The windowed mode's side panels beside a touch screen of that width.
+int SidePanelWidth(int touchScreenWidth);
+
+} // namespace TouchScreenScaling

@@ -1,5 +1,10 @@
 #include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
 
+cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent)
+    : QObject(parent)
+{
+}
+
 eConnectionTerminatedBehaviour cRemoteConnectionManager::GetConnectionTerminatedBehaviour(UWORD connectionId)
 {
     if (mRemoteConnectionActive && IsConnectionToRemoteUnit(connectionId))
@@ -9,8 +14,8 @@ eConnectionTerminatedBehaviour cRemoteConnectionManager::GetConnectionTerminated
 
 bool cRemoteConnectionManager::IsConnectionToRemoteUnit(UWORD connectionId) const
 {
-    return connectionId != INVALID_CONNECTION_ID
-        && (connectionId == mRackConnectionId || connectionId == mSurfaceConnectionId);
+    return mRemoteConnectionActive && connectionId != INVALID_CONNECTION_ID
+           && (connectionId == mRackConnectionId || connectionId == mSurfaceConnectionId);
 }
 
 void cRemoteConnectionManager::RemoteConnectionEstablished(UWORD rackConnectionId, UWORD surfaceConnectionId)
@@ -18,6 +23,8 @@ void cRemoteConnectionManager::RemoteConnectionEstablished(UWORD rackConnectionI
     mRackConnectionId = rackConnectionId;
     mSurfaceConnectionId = surfaceConnectionId;
     mRemoteConnectionActive = true;
+    mConnectionState = CONNECTION_STATE_CONNECTED;
+    Q_EMIT ConnectionStateChanged();
 }
 
 void cRemoteConnectionManager::RemoteConnectionClosed()
@@ -25,4 +32,23 @@ void cRemoteConnectionManager::RemoteConnectionClosed()
     mRemoteConnectionActive = false;
     mRackConnectionId = INVALID_CONNECTION_ID;
     mSurfaceConnectionId = INVALID_CONNECTION_ID;
+    mConnectionState = CONNECTION_STATE_UNCONNECTED;
+    Q_EMIT ConnectionStateChanged();
+}
+
+void cRemoteConnectionManager::ConnectNetworkConnectionSignals()
+{
+    // The connection's own state machine follows the new table's losses once it is built.
+}
+
+void cRemoteConnectionManager::DeleteNetObjects()
+{
+    // The connection has no net objects of its own yet.
+}
+
+void cRemoteConnectionManager::ClearupConnectionObjects()
+{
+    DeleteNetObjects();
+    if (mRemoteConnectionActive)
+        RemoteConnectionClosed();
 }

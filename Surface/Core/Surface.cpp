@@ -2,6 +2,7 @@
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
@@ -17,6 +18,8 @@
 #include "Surface/Core/HomeKeyManager.h"
 #include "Surface/Core/SurfaceSwitchManager.h"
 #include "Surface/Core/TalkbackSettings.h"
+#include "Surface/Core/ChannelSelectorLite.h"
+#include "Surface/Core/SurfaceChannels.h"
 #include "Surface/Core/VexaChannelMapperDiscovery.h"
 #include "QRVCommon/SceneManager.h"
 #include "Surface/Core/PreferencesManager.h"
@@ -24,6 +27,8 @@
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
 #include "Surface/Core/SceneSelect/SceneSelectNetObject.h"
 #include "Surface/Core/SceneSelect/ScreenStateEcho.h"
+#include "Surface/Core/ShowManagement/SceneImportManager.h"
+#include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/Audio/SurfaceAudio.h"
 #include "Surface/Core/Audio/SurfaceClockDrivers.h"
 #include "Surface/Core/Services/SurfaceServices.h"
@@ -31,10 +36,14 @@
 #include "Surface/Core/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceSceneSafeManager.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
+#include "Surface/SoftControls/SoftRotaryControlManager.h"
+#include "Surface/SoftControls/SurfaceSoftControlManager.h"
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -55,6 +64,13 @@ const sBoardDevice kMotorBoards[3] = {{"/dev/kv_motor_left", "Version 2.1"},
 const std::vector<UBYTE> kDisplayAddresses[6] = {
     {3, 4, 5, 6, 7}, {3, 4, 5, 11, 12, 6, 7}, {3, 4, 5, 11, 12, 15, 6, 7, 14}, {3, 4, 5}, {3, 4, 5, 6, 7},
     {3, 4, 5, 6, 7, 14}};
+
+sIPStereoConfigurationData StereoPairs(const sInputConfigurationSettings& configuration)
+{
+    sIPStereoConfigurationData pairs;
+    std::copy(std::begin(configuration.mIsStereo), std::end(configuration.mIsStereo), std::begin(pairs.mIsStereo));
+    return pairs;
+}
 
 } // namespace
 
@@ -78,6 +94,7 @@ cSurface::cSurface(const sSurfaceSettings& settings)
     mServices = std::make_unique<cSurfaceServices>(
         *mProcessingUSB, *mDigitalAudioUSB, *mStorage, cSurfaceServices::FilesIn(dataDirectory),
         [this](eVeloxConnection previous, eVeloxConnection current) { FarEndVeloxIdChanged(previous, current); });
+    mSoftRotaryManager = std::make_unique<cSoftRotaryControlManager>(*mStorage, mUpdateFilters);
 }
 
 void cSurface::FarEndVeloxIdChanged(eVeloxConnection previous, eVeloxConnection current)
@@ -164,11 +181,18 @@ void cSurface::LoadOfflineQSnakeDevice(UBYTE device)
 
 cSurface::~cSurface()
 {
+    mSceneImportManager.reset();
+    mShowFileManager.reset();
+    mSoftControlManager.reset();
+    mSoftRotaryManager.reset();
     mServices.reset();
     mAudio.reset();
     mSceneFrontEnd.reset();
     mSceneSelect.reset();
     mSwitchManager.reset();
+    if (mChannelMapperDiscovery != nullptr)
+        mChannelMapperDiscovery->SetChannelSelector(nullptr);
+    mChannelSelectorLite.reset();
     mPreAmpOptionDiscovery.reset();
     mChannelMapperDiscovery.reset();
     mBankSwitcherManager.reset();
@@ -209,6 +233,7 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
     mUserIdentification = std::make_unique<cSurfaceUserIdentification>(this, mStorage.get(), profileSource.c_str());
     mUserIdentification->Init();
     CreateStripModel();
+    CreateSoftControlManager();
     mSwitchManager = std::make_unique<cSurfaceSwitchManager>();
     mSceneSelect = std::make_unique<cSceneSelectNetObject>();
     mSceneFrontEnd =
@@ -238,20 +263,78 @@ void cSurface::CreateStripModel()
                                                                   noPorts, *mStorage);
     mChannelMapperDiscovery = std::make_unique<cVexaChannelMapperDiscovery>(rack, nullptr, nullptr, nullptr, nullptr,
                                                                             mBankSwitcherManager.get());
+    mBankSwitcherManager->GetSurfaceChannels()->SetChannelMapper(mChannelMapperDiscovery.get());
     mBankSwitcherManager->InitialEnquiryComplete(mChannelMapperDiscovery.get());
     mPreAmpOptionDiscovery = std::make_unique<cPreAmpOptionDiscovery>(rack->GetUnitPrefix(), this);
+    const cQSnakeStatusManager* const noSlots[2] = {};
+    mChannelSelectorLite = std::make_unique<cChannelSelectorLite>(
+        cChannelSelectorLite::kObjectName, mSwitchLEDDriver.get(), mRotaryDriver.get(), mChannelMapperDiscovery.get(),
+        mPreAmpOptionDiscovery.get(), rack, nullptr, noSlots, nullptr);
+    mChannelMapperDiscovery->SetChannelSelector(mChannelSelectorLite.get());
+    mBankSwitcherManager->CreateGEQAssignments();
+}
+
+void cSurface::NewInputPreAmpOption(UBYTE input)
+{
+    if (mChannelSelectorLite != nullptr)
+        mChannelSelectorLite->NewInputPreAmpOption(input);
+}
+
+void cSurface::CreateSoftControlManager()
+{
+    // The keys link to the rack's objects, which exist once the rack's discovery has run.
+    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    if (rack == nullptr)
+        return;
+    mSoftControlManager = std::make_unique<cSurfaceSoftControlManager>(
+        *mStorage, mUpdateFilters, mHardwareDiscovery->GetNumberOfSoftKeys(), rack->GetUnitPrefix(),
+        rack->GetMixerConfiguration(), StereoPairs(rack->GetInputConfiguration()), this);
 }
 
 void cSurface::NewMixerConfiguration(bool showRecalling)
 {
     if (mBankSwitcherManager != nullptr)
         mBankSwitcherManager->NewMixerConfiguration(showRecalling);
+    if (mChannelSelectorLite != nullptr)
+        mChannelSelectorLite->NewMixerConfiguration();
+    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    if (mSoftControlManager != nullptr && rack != nullptr)
+        mSoftControlManager->MixerConfigurationChanged(rack->GetMixerConfiguration(), showRecalling);
+    // Last: a recall's members restore into the objects rebuilt above.
+    if (mShowFileManager != nullptr)
+        mShowFileManager->NewMixerConfiguration(showRecalling);
 }
 
 void cSurface::NewInputConfiguration()
 {
     if (mBankSwitcherManager != nullptr)
         mBankSwitcherManager->NewInputConfiguration();
+    if (mChannelSelectorLite != nullptr)
+        mChannelSelectorLite->NewInputStereoConfiguration();
+    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    if (mSoftControlManager != nullptr && rack != nullptr)
+        mSoftControlManager->InputConfigurationChanged(StereoPairs(rack->GetInputConfiguration()));
+    if (mShowFileManager != nullptr)
+        mShowFileManager->NewInputConfiguration();
+}
+
+void cSurface::CreateShowFileManager(const sShowFileLocations& locations, const cUSBHotPlugFileManager* usbHotPlug,
+                                     const QString& tempSceneImportDirectory)
+{
+    cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    if (mShowFileManager != nullptr || rack == nullptr) {
+        DebugErrTrace(TRACE_HERE, "No show file manager: %s", rack == nullptr ? "no rack discovery" : "made already");
+        return;
+    }
+    cMessagesPollLocker locker;
+    sShowFileManagerServices services;
+    services.mRackDiscovery = rack;
+    services.mSceneFrontEnd = mSceneFrontEnd.get();
+    services.mUSBHotPlug = usbHotPlug;
+    services.mForceNoRole = [this] { mRoleManager->ForceNoRole(); };
+    mShowFileManager = std::make_unique<cShowFileManager>(locations, services);
+    mSceneImportManager =
+        std::make_unique<cSceneImportManager>(mSceneFrontEnd.get(), locations, usbHotPlug, tempSceneImportDirectory);
 }
 
 void cSurface::ShowRecalling()
@@ -263,6 +346,8 @@ void cSurface::ShowRecalling()
 void cSurface::UserChanged()
 {
     ++mUserChanges;
+    if (mChannelSelectorLite != nullptr)
+        mChannelSelectorLite->NewUserPermissions();
     if (mBankSwitcherManager == nullptr)
         return;
     mBankSwitcherManager->ReloadAllStrips();
@@ -273,6 +358,8 @@ void cSurface::RoleChanged(UBYTE role)
 {
     if (mSceneFrontEnd != nullptr)
         mSceneFrontEnd->RoleChanged(role);
+    if (mSoftControlManager != nullptr)
+        mSoftControlManager->RoleChanged();
 }
 
 void cSurface::CurrentRoleProfileChanged()
@@ -334,6 +421,9 @@ void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter&
         mAudio->SetRecallFilters(mEffectiveRecallFilter);
     if (mServices)
         mServices->SetRecallFilters(mEffectiveRecallFilter);
+    if (mSoftControlManager != nullptr)
+        for (UBYTE key = 0; key < cSurfaceSceneSafesOrRecallFilter::kNumberOfSoftkeys; ++key)
+            mSoftControlManager->SetRecallSafe(key, mEffectiveRecallFilter.mSoftkey[key].mSoftkey);
 }
 
 void cSurface::SetUpdateFilters(const cSurfaceSceneSafesOrRecallFilter& filter)

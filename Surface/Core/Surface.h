@@ -8,6 +8,7 @@
 #include "Surface/Core/SceneFrontEnd/SceneFrontEndAccess.h"
 #include "Surface/Core/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceSceneHost.h"
+#include "Surface/SoftControls/SurfaceSoftControlFactory.h"
 
 #include <QString>
 
@@ -30,15 +31,22 @@ class cTalkbackSettings;
 class cSurfaceAudio;
 class cSurfaceServices;
 class cUSBManager;
+class cChannelSelectorLite;
 class cVexaChannelMapperDiscovery;
 class cPreferencesManager;
 class cQRVSceneStorageManager;
 class cQRVSurfaceSceneManager;
 class cSceneManagerIntermediate;
 class cSceneSelectNetObject;
+class cSoftRotaryControlManager;
+class cSurfaceSoftControlManager;
 class cScreenStateEcho;
 class cSurfaceSceneSafeManager;
 class cSurfaceUserIdentification;
+class cSceneImportManager;
+class cShowFileManager;
+class cUSBHotPlugFileManager;
+struct sShowFileLocations;
 
 // Where the surface keeps what it must find again after a restart.
 struct sSurfaceSettings
@@ -65,7 +73,8 @@ class cSurface : public cSurfaceSceneHost,
                  public cSurfaceUserAccess,
                  public cSurfaceIdentificationHost,
                  public cPreAmpOptionListener,
-                 public cSurfaceRoleListener
+                 public cSurfaceRoleListener,
+                 public cSurfaceRoleSource
 {
 public:
     static constexpr qint64 kStorageSize = 0x100000;
@@ -106,12 +115,20 @@ public:
     void SetSurfaceLock(bool locked) override;
     // The surface's expander links are not built yet: the request is traced.
     void LoadOfflineQSnakeDevice(UBYTE device) override;
-    void NewInputPreAmpOption(UBYTE) override {}
+    void NewInputPreAmpOption(UBYTE input) override;
     // The rack's configuration changed: the strips are built anew and the banks show them.
     // During a show recall the strips wait for the input configuration that follows.
     void NewMixerConfiguration(bool showRecalling);
     void NewInputConfiguration();
     void ShowRecalling();
+    // The surface application is connected: makes the "Show File Manager" over the show folders
+    // the shell gives, and the "Scene Import Manager" beside it (its import folder), under the
+    // messages-poll lock. Needs the rack's discovery and the initial enquiry done; once only.
+    void CreateShowFileManager(const sShowFileLocations& locations, const cUSBHotPlugFileManager* usbHotPlug,
+                               const QString& tempSceneImportDirectory);
+    // Null until created.
+    cShowFileManager* GetShowFileManager() const { return mShowFileManager.get(); }
+    cSceneImportManager* GetSceneImportManager() const { return mSceneImportManager.get(); }
     // The motor-fader boards in bank order.
     std::vector<cMotorFaderUSBDriver*> GetMotorFaderUSBDrivers() const;
 
@@ -153,16 +170,22 @@ public:
     // Null until the initial enquiry is complete.
     cVexaChannelMapperDiscovery* GetChannelMapperDiscovery() const { return mChannelMapperDiscovery.get(); }
     cPreAmpOptionDiscovery* GetPreAmpOptionDiscovery() const { return mPreAmpOptionDiscovery.get(); }
+    cChannelSelectorLite* GetChannelSelectorLite() const { return mChannelSelectorLite.get(); }
     // Null until the initial enquiry is complete, and without the rack's discovery.
     cBankSwitcherManager* GetBankSwitcherManager() const { return mBankSwitcherManager.get(); }
     cSurfaceSwitchManager* GetSwitchManager() const { return mSwitchManager.get(); }
     cTalkbackSettings* GetTalkbackSettings() const { return mTalkbackSettings.get(); }
     cHomeKeyManager* GetHomeKeyManager() const { return mHomeKeyManager.get(); }
+    cSoftRotaryControlManager* GetSoftRotaryManager() const { return mSoftRotaryManager.get(); }
+    // Null until the initial enquiry is complete.
+    cSurfaceSoftControlManager* GetSoftControlManager() const { return mSoftControlManager.get(); }
 
 private:
     void CreateBoards(const sSurfaceSettings& settings);
     // The fader banks and the mirrors of the rack, which need the rack's discovery.
     void CreateStripModel();
+    // The user keys, which need the rack's discovery.
+    void CreateSoftControlManager();
 
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cUSBManager> mProcessingUSB;
@@ -178,6 +201,7 @@ private:
     std::unique_ptr<cFaderCalibrationManager> mFaderCalibrationManager;
     std::unique_ptr<cBankSwitcherManager> mBankSwitcherManager;
     std::unique_ptr<cVexaChannelMapperDiscovery> mChannelMapperDiscovery;
+    std::unique_ptr<cChannelSelectorLite> mChannelSelectorLite;
     std::unique_ptr<cPreAmpOptionDiscovery> mPreAmpOptionDiscovery;
     std::unique_ptr<cQRVSceneStorageManager> mSceneStorage;
     std::unique_ptr<cQRVSurfaceSceneManager> mSceneManager;
@@ -195,6 +219,10 @@ private:
     int mUserChanges = 0;
     std::unique_ptr<cSceneSelectNetObject> mSceneSelect;
     std::unique_ptr<cSceneManagerIntermediate> mSceneFrontEnd;
+    std::unique_ptr<cSoftRotaryControlManager> mSoftRotaryManager;
+    std::unique_ptr<cSurfaceSoftControlManager> mSoftControlManager;
+    std::unique_ptr<cShowFileManager> mShowFileManager;
+    std::unique_ptr<cSceneImportManager> mSceneImportManager;
 
     std::string mOptionCardSceneObjectNames[kNumberOfOptionCardSlots];
     cSurfaceSceneSafesOrRecallFilter mEffectiveRecallFilter;

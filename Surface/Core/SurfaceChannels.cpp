@@ -5,6 +5,14 @@
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/Strips/StripDCAChannel.h"
+#include "Surface/Core/Strips/MixStrip.h"
+#include "Surface/Core/Strips/StripAuxChannel.h"
+#include "Surface/Core/Strips/StripFXReturnChannel.h"
+#include "Surface/Core/Strips/StripGroupChannel.h"
+#include "Surface/Core/Strips/StripInputChannel.h"
+#include "Surface/Core/Strips/StripMainChannel.h"
+#include "Surface/Core/Strips/StripMonitorChannel.h"
+#include "QRVCommon/Surface/Discovery/ChannelMapperDiscovery.h"
 
 #include <cstdio>
 #include <string>
@@ -12,48 +20,6 @@
 namespace {
 
 constexpr UBYTE kNumberOfInputs = 128;
-
-// A channel shown by the base strip, with the rack indices and width the strip types set.
-class cBaseChannelStrip : public cChannelStripControl
-{
-public:
-    cBaseChannelStrip(const char* name, const sStripConfig& config, cStripManagerInterface* manager,
-                      const cStageBoxDiscoveryObjectBase* rackDiscovery, UBYTE rackChannel2, bool stereo)
-        : cChannelStripControl(name, kBaseNumberOfParameters, false, config, manager, rackDiscovery)
-    {
-        mRackChannel = config.mChannelStripTypeNumber;
-        mRackChannel2 = rackChannel2;
-        mStereo = stereo;
-        SetDSPChannelString();
-    }
-};
-
-// An input channel or stereo pair until its own strip type exists: its level and mute follow the
-// rack's "Input Mixer" both ways, so that a fader showing it reaches the rack and comes back.
-class cInputChannelStrip : public cBaseChannelStrip
-{
-public:
-    cInputChannelStrip(const char* name, const sStripConfig& config, cStripManagerInterface* manager,
-                       const cStageBoxDiscoveryObjectBase* rackDiscovery, bool stereo)
-        : cBaseChannelStrip(name, config, manager, rackDiscovery, config.mChannelStripTypeNumber, stereo)
-    {
-        const std::string mixer = std::string(rackDiscovery->GetUnitPrefix()) + kInputMixer;
-        CreateAssignmentsUtility(mixer.c_str(), UWORD(kMainGainBase + mRackChannel), GetName(), P_MAIN_LEVEL, true,
-                                 0, 1);
-        CreateAssignmentsUtility(mixer.c_str(), UWORD(kMuteBase + mRackChannel), GetName(), P_MUTE, true, 0, 1);
-    }
-
-private:
-    static constexpr const char* kInputMixer = "Input Mixer";
-    static constexpr UWORD kMainGainBase = 0x3000;
-    static constexpr UWORD kMuteBase = 0x3180;
-};
-
-bool IsStereoType(eChannelStripType type)
-{
-    return type == CST_STEREO_GROUP || type == CST_STEREO_AUX || type == CST_STEREO_FX_SEND ||
-           type == CST_STEREO_MATRIX || type == CST_STEREO_IEM;
-}
 
 } // namespace
 
@@ -64,10 +30,15 @@ cSurfaceChannels::cSurfaceChannels(cStripManagerInterface* manager, const cStage
                                    const cQSnakeStatusManager* const rackPortStatus[3])
     : mBankSwitcherManager(manager)
     , mStageBoxDiscovery(rackDiscovery)
+    , mSurfaceStatus(surfaceStatus)
+    , mRackStatus(rackStatus)
     , mPAFLNumber(paflNumber)
 {
-    mUnusedStrip = std::make_unique<cChannelStripControl>(kUnusedStripName, cChannelStripControl::kBaseNumberOfParameters,
-                                                          false, sStripConfig(), manager, rackDiscovery);
+    for (int port = 0; port < 2 && surfacePortStatus != nullptr; ++port)
+        mSurfacePortStatus[port] = surfacePortStatus[port];
+    for (int port = 0; port < 3 && rackPortStatus != nullptr; ++port)
+        mRackPortStatus[port] = rackPortStatus[port];
+    mUnusedStrip = std::make_unique<cStripUnusedChannel>(manager, rackDiscovery);
 }
 
 cSurfaceChannels::~cSurfaceChannels()
@@ -107,23 +78,52 @@ void cSurfaceChannels::DeleteChannels()
         mStrips.pop_back();
 }
 
+std::unique_ptr<cChannelStripControl> cSurfaceChannels::MakeStrip(const char* name, const sStripConfig& config)
+{
+    const eChannelStripType type = config.mChannelStripType;
+    switch (type) {
+    case CST_DCA:
+        return std::make_unique<cStripDCAChannel>(name, config, mBankSwitcherManager, mStageBoxDiscovery);
+    case CST_INPUT:
+        return std::make_unique<cStripInputChannel>(name, config, mBankSwitcherManager, mStageBoxDiscovery,
+                                                    mChannelMapperDiscovery, mSurfaceStatus, mRackStatus,
+                                                    mSurfacePortStatus, mRackPortStatus);
+    case CST_FX_RETURN:
+        return std::make_unique<cStripFXReturnChannel>(name, config, mBankSwitcherManager, mStageBoxDiscovery);
+    case CST_MONO_GROUP:
+    case CST_STEREO_GROUP:
+        return std::make_unique<cStripGroupChannel>(name, config, mBankSwitcherManager, mStageBoxDiscovery,
+                                                    mChannelMapperDiscovery, mSurfaceStatus, mRackStatus,
+                                                    mSurfacePortStatus, mRackPortStatus);
+    case CST_MONO_AUX:
+    case CST_STEREO_AUX:
+    case CST_MONO_FX_SEND:
+    case CST_STEREO_FX_SEND:
+        return std::make_unique<cStripAuxChannel>(
+            name, config, mBankSwitcherManager, mStageBoxDiscovery, mChannelMapperDiscovery,
+            type == CST_MONO_FX_SEND || type == CST_STEREO_FX_SEND, mSurfaceStatus, mRackStatus, mSurfacePortStatus,
+            mRackPortStatus);
+    case CST_MAIN:
+        return std::make_unique<cStripMainChannel>(name, config, mBankSwitcherManager, mStageBoxDiscovery,
+                                                   mChannelMapperDiscovery, mSurfaceStatus, mRackStatus,
+                                                   mSurfacePortStatus, mRackPortStatus);
+    case CST_MONO_MATRIX:
+    case CST_STEREO_MATRIX:
+        return std::make_unique<cStripMatrixChannel>(name, config, mBankSwitcherManager, mStageBoxDiscovery,
+                                                     mChannelMapperDiscovery, mSurfaceStatus, mRackStatus,
+                                                     mSurfacePortStatus, mRackPortStatus);
+    default:
+        return std::make_unique<cStripMonitorChannel>(name, config, mBankSwitcherManager, mStageBoxDiscovery,
+                                                      mChannelMapperDiscovery);
+    }
+}
+
 cChannelStripControl* cSurfaceChannels::AddStrip(const char* name, eChannelStripType type, UBYTE number, bool mixBus)
 {
     sStripConfig config;
     config.mChannelStripType = type;
     config.mChannelStripTypeNumber = number;
-    if (type == CST_DCA) {
-        mStrips.push_back(std::make_unique<cStripDCAChannel>(name, config, mBankSwitcherManager, mStageBoxDiscovery));
-    } else if (type == CST_INPUT) {
-        const bool stereo = mStageBoxDiscovery->GetInputConfiguration().mIsStereo[number / 2] != 0;
-        mStrips.push_back(
-            std::make_unique<cInputChannelStrip>(name, config, mBankSwitcherManager, mStageBoxDiscovery, stereo));
-    } else {
-        const sMixerConfigurationSettings& mixer = mStageBoxDiscovery->GetMixerConfiguration();
-        const UBYTE mixNumber = mixBus ? mixer.GetNumberOfMixChannel(type, number) : number;
-        mStrips.push_back(std::make_unique<cBaseChannelStrip>(name, config, mBankSwitcherManager, mStageBoxDiscovery,
-                                                              mixNumber, IsStereoType(type)));
-    }
+    mStrips.push_back(MakeStrip(name, config));
     cChannelStripControl* strip = mStrips.back().get();
     std::vector<cChannelStripControl*>& ofType = mByType[type];
     if (ofType.size() <= number)
@@ -330,5 +330,104 @@ void cSurfaceChannels::NewOutputPatch()
     for (eChannelStripType monitor : {CST_MONO_WEDGE, CST_STEREO_IEM}) {
         if (!mByType[monitor].empty())
             mByType[monitor].front()->NewOutputPatch();
+    }
+}
+
+// --- Patches and preamps ---------------------------------------------------------------------
+
+cStripInputChannel* cSurfaceChannels::InputStrip(UBYTE channel) const
+{
+    const std::vector<cChannelStripControl*>& inputs = mByType[CST_INPUT];
+    if (channel >= inputs.size())
+        return nullptr;
+    cChannelStripControl* strip = inputs[channel];
+    if (strip == nullptr && channel % 2 == 1)
+        strip = inputs[channel - 1];
+    return static_cast<cStripInputChannel*>(strip);
+}
+
+eVeloxConnection cSurfaceChannels::FarEnd() const
+{
+    return mChannelMapperDiscovery != nullptr ? mChannelMapperDiscovery->GetFarEnd() : VELOX_CONNECTION_NONE;
+}
+
+void cSurfaceChannels::NewIPChannelPatch()
+{
+    for (cChannelStripControl* strip : mByType[CST_INPUT]) {
+        if (strip != nullptr)
+            static_cast<cStripInputChannel*>(strip)->NewIPChannelPatch();
+    }
+}
+
+void cSurfaceChannels::LinkInputPreAmp(UBYTE channel, eVeloxConnection farEnd, UBYTE remove)
+{
+    // The right channel of a stereo pair is shown by the left one's strip, whose source it is not.
+    if (cStripInputChannel* strip = InputStrip(channel); strip != nullptr && strip->GetRackChannel() == channel)
+        strip->LinkInputPreAmp(farEnd, remove);
+}
+
+void cSurfaceChannels::UpdateInputPreAmps()
+{
+    for (cChannelStripControl* strip : mByType[CST_INPUT]) {
+        if (strip != nullptr)
+            static_cast<cStripInputChannel*>(strip)->VirtualSoundCheckActiveChanged();
+    }
+}
+
+void cSurfaceChannels::UpdateInputPreAmp(UBYTE channel)
+{
+    if (cStripInputChannel* strip = InputStrip(channel); strip != nullptr && strip->GetRackChannel() == channel)
+        strip->VirtualSoundCheckActiveChanged();
+}
+
+void cSurfaceChannels::LinkSurfacePreAmps(eVeloxConnection farEnd, UBYTE remove)
+{
+    for (cChannelStripControl* strip : mByType[CST_INPUT]) {
+        if (strip != nullptr)
+            static_cast<cStripInputChannel*>(strip)->LinkSurfacePreAmps(farEnd, remove);
+    }
+}
+
+void cSurfaceChannels::LinkExternalInput(UBYTE mixNumber, UBYTE remove)
+{
+    for (cChannelStripControl* strip : mMixStrips)
+        static_cast<cMixStrip*>(strip)->LinkExternalInput(mixNumber, remove);
+}
+
+void cSurfaceChannels::LinkQSnakeChannels(eQSnakeLocation location, UBYTE remove)
+{
+    if (mChannelMapperDiscovery == nullptr)
+        return;
+    const cQSnakeStatusManager* status = nullptr;
+    switch (location) {
+    case QSNAKE_LOCATION_RACK:
+        status = mRackStatus;
+        break;
+    case QSNAKE_LOCATION_IO_PORT_1:
+    case QSNAKE_LOCATION_IO_PORT_2:
+    case QSNAKE_LOCATION_IO_PORT_3:
+        status = mRackPortStatus[location - QSNAKE_LOCATION_IO_PORT_1];
+        break;
+    case QSNAKE_LOCATION_SURFACE:
+        status = mSurfaceStatus;
+        break;
+    default:
+        status = mSurfacePortStatus[location - QSNAKE_LOCATION_SURFACE_IO_PORT_4];
+        break;
+    }
+    if (status == nullptr)
+        return;
+    for (cChannelStripControl* strip : mByType[CST_INPUT]) {
+        if (strip == nullptr)
+            continue;
+        const sAudioSource source = mChannelMapperDiscovery->GetInputChannelSource(strip->GetRackChannel());
+        if (status->IsAudioSourcedFromQSnakeLocation(location, source))
+            static_cast<cStripInputChannel*>(strip)->LinkInputPreAmp(FarEnd(), remove);
+    }
+    for (cChannelStripControl* strip : mMixStrips) {
+        const UBYTE mix = static_cast<cMixStrip*>(strip)->GetMixNumber();
+        if (status->IsAudioSourcedFromQSnakeLocation(location,
+                                                     mChannelMapperDiscovery->GetExternalAudioSourceFromMixNumber(mix)))
+            static_cast<cMixStrip*>(strip)->LinkExternalInput(mix, remove);
     }
 }

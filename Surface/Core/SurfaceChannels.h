@@ -3,17 +3,20 @@
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/OptionCards/VeloxBase.h"
+#include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "Surface/Core/Strips/StripTypes.h"
 #include "Surface/Core/SurfaceChannelsInterface.h"
 
 #include <memory>
 #include <vector>
 
+class cChannelMapperDiscovery;
 class cChannelStripControl;
 class cNonVolatileStorageManager;
 class cQSnakeStatusManager;
 class cStageBoxDiscoveryObjectBase;
 class cStripDCAChannel;
+class cStripInputChannel;
 class cStripManagerInterface;
 class cSurfaceSceneSafesOrRecallFilter;
 
@@ -21,14 +24,11 @@ class cSurfaceSceneSafesOrRecallFilter;
 // rack's present mixer and input configuration, and the unused strip that stands for an empty
 // position. It creates them when the rack is known and again on every configuration change,
 // answers which strip stands for a channel and hands surface-wide changes to every strip.
-// The DCAs have their own strip type; every other channel is shown by a strip of the base type
-// under its name until its own type exists, the inputs' with their level and mute linked to the
-// rack's "Input Mixer". Runs on the syscall thread.
+// Runs on the syscall thread.
 class cSurfaceChannels : public cSurfaceChannelsInterface
 {
 public:
     static constexpr UBYTE kNumberOfFXReturns = 16;
-    static constexpr const char* kUnusedStripName = "Surface Strip, Unused Channel";
 
     // The expander status managers may be null (the surface has none yet).
     cSurfaceChannels(cStripManagerInterface* manager, const cStageBoxDiscoveryObjectBase* rackDiscovery,
@@ -40,6 +40,9 @@ public:
     cSurfaceChannels(const cSurfaceChannels&) = delete;
     cSurfaceChannels& operator=(const cSurfaceChannels&) = delete;
 
+    // The surface's channel-mapper mirror the strips read their patches from; set before the
+    // strips are created.
+    void SetChannelMapper(const cChannelMapperDiscovery* channelMapper) { mChannelMapperDiscovery = channelMapper; }
     // The rack has answered: the strips of its configuration are created.
     void InitialEnquiryComplete();
     void NewInputConfiguration();
@@ -68,22 +71,40 @@ public:
     void PAFLNumberChanged(UBYTE paflNumber);
     UBYTE GetPAFLNumber() const { return mPAFLNumber; }
     void NewOutputPatch();
-    void NewIPChannelPatch() {}
-    void LinkExternalInput(UBYTE mixNumber, UBYTE remove) {}
+    // The input strips' socket texts follow the input patch.
+    void NewIPChannelPatch();
+    // Around a change of a mix's external input patch (remove 1, then 0) or of an expander's
+    // status (255, then 0): the mix strip of that mix number relinks its gain rotary.
+    void LinkExternalInput(UBYTE mixNumber, UBYTE remove);
 
-    // The input strips' preamp links follow the patch; the strips of the base type have none.
-    virtual void LinkInputPreAmp(UBYTE channel, eVeloxConnection farEnd, UBYTE remove) {}
-    virtual void UpdateInputPreAmps() {}
-    virtual void UpdateInputPreAmp(UBYTE channel) {}
-    virtual void LinkSurfacePreAmps(eVeloxConnection farEnd, UBYTE remove) {}
+    // The input strips' preamp links follow the patch, the virtual soundcheck and the far end of
+    // the surface's link.
+    virtual void LinkInputPreAmp(UBYTE channel, eVeloxConnection farEnd, UBYTE remove);
+    virtual void UpdateInputPreAmps();
+    virtual void UpdateInputPreAmp(UBYTE channel);
+    virtual void LinkSurfacePreAmps(eVeloxConnection farEnd, UBYTE remove);
+    // An expander of the surface's or the rack's locations is changing (remove 255) or has
+    // changed (0): every channel it feeds relinks its preamp.
+    void QSnakeDeviceStatusChanging(eQSnakeLocation location) { LinkQSnakeChannels(location, 255); }
+    void QSnakeDeviceStatusChanged(eQSnakeLocation location) { LinkQSnakeChannels(location, 0); }
 
 private:
     void CreateChannels();
     void DeleteChannels();
     cChannelStripControl* AddStrip(const char* name, eChannelStripType type, UBYTE number, bool mixBus);
+    std::unique_ptr<cChannelStripControl> MakeStrip(const char* name, const sStripConfig& config);
+    // The input strip that shows the channel (the left one of a stereo pair), or null.
+    cStripInputChannel* InputStrip(UBYTE channel) const;
+    void LinkQSnakeChannels(eQSnakeLocation location, UBYTE remove);
+    eVeloxConnection FarEnd() const;
 
     cStripManagerInterface* mBankSwitcherManager;
     const cStageBoxDiscoveryObjectBase* mStageBoxDiscovery;
+    const cChannelMapperDiscovery* mChannelMapperDiscovery = nullptr;
+    const cQSnakeStatusManager* mSurfaceStatus;
+    const cQSnakeStatusManager* mRackStatus;
+    const cQSnakeStatusManager* mSurfacePortStatus[2] = {};
+    const cQSnakeStatusManager* mRackPortStatus[3] = {};
     UBYTE mPAFLNumber;
     bool mRecreationPending = false;
     eChannelStripType mSelectedMixType = CST_NONE;

@@ -1,8 +1,9 @@
-// The surface's two busiest roads through its fader banks, each beside plain messaging doing the
-// least the road must: one motor-fader move reaching a DCA strip, which queues the rack's level
-// message and moves the other position showing the strip, against one set of a parameter with
-// one link; and a layer change on a full bank of twelve positions (each relinked to its strip,
-// its texts, keys and meters sent), against twelve such sets. The "allocations" counter is per
+// The surface's busiest roads through its fader banks, each beside plain messaging doing the
+// least the road must: one motor-fader move reaching a DCA or an input strip, which queues the
+// rack's level message and moves the other position showing the strip, against one set of a
+// parameter with one link; a layer change on a full bank of twelve positions (each relinked to
+// its strip, its texts, keys and meters sent), against twelve such sets; and a mix selected with
+// 36 strips shown, every one re-targeting its fader, keys and texts, against 36 such sets. The "allocations" counter is per
 // iteration and must stay 0 on the fader road; "messages" counts the deliveries of one step.
 
 #include "KVNet/Core/KVNetMessage.h"
@@ -61,18 +62,19 @@ cKVNetMessage SetMessage(const cNetObject& object, UWORD method, UWORD value)
     return message;
 }
 
-// A VaroC whose left bank shows DCA 0 on its first two positions; the rack's DCA object keeps
-// its values without recording every message.
-void BM_FaderToTheRacksDCALevel(benchmark::State& state)
+// A VaroC whose left bank shows the strip on its first two positions and inputs on the rest,
+// moving the first position's motor fader back and forth; the rack's object keeps its values
+// without recording every message, and the road must reach its level parameter.
+void MoveAFaderShowing(benchmark::State& state, eChannelStripType type, const char* rackObject, UWORD rackLevel)
 {
     cSurfaceModel model(UNIT_TYPE_VARO_C);
     std::vector<UBYTE> table(cBankSwitcher::kMaximumLayers * kPositions * 2, 0);
     for (UBYTE entry = 0; entry < kPositions; ++entry)
         table[2 * entry] = CST_INPUT, table[2 * entry + 1] = entry;
-    table[0] = table[2] = CST_DCA;
+    table[0] = table[2] = UBYTE(type);
     table[1] = table[3] = 0;
     model.Post(model.Bank(BANK_LEFT), cBankSwitcher::P_ASSIGNMENTS, table);
-    cRecordingNetObject& rack = model.Rack("DCA Levels and Mutes");
+    cRecordingNetObject& rack = model.Rack(rackObject);
     rack.SetKeepingReceived(false);
     cKVNetMessage moves[2] = {SetMessage(model.Named("Control Surface Motor Fader 01"), PARAMETER_BASE, 100),
                               SetMessage(model.Named("Control Surface Motor Fader 01"), PARAMETER_BASE, 150)};
@@ -82,10 +84,22 @@ void BM_FaderToTheRacksDCALevel(benchmark::State& state)
         model.System().DeliverAll();
     }
     SendAlternately(state, model.System(), moves);
-    if (rack.Value(0) == 0)
+    if (rack.Value(UWORD(rackLevel - PARAMETER_BASE)) == 0)
         state.SkipWithError("the fader never reached the rack");
 }
+
+void BM_FaderToTheRacksDCALevel(benchmark::State& state)
+{
+    MoveAFaderShowing(state, CST_DCA, "DCA Levels and Mutes", 0x1000);
+}
 BENCHMARK(BM_FaderToTheRacksDCALevel);
+
+// The same move reaching an input strip, which queues the rack's "Input Mixer" level.
+void BM_FaderToTheRacksInputLevel(benchmark::State& state)
+{
+    MoveAFaderShowing(state, CST_INPUT, "Input Mixer", 0x3000);
+}
+BENCHMARK(BM_FaderToTheRacksInputLevel);
 
 // One parameter set on an object whose parameter has one link, both recording nothing.
 struct sPlainInform
@@ -146,6 +160,53 @@ void BM_TwelvePlainSetsAndInforms(benchmark::State& state)
     SendAlternately(state, system, sets, kPositions);
 }
 BENCHMARK(BM_TwelvePlainSetsAndInforms);
+
+// A VaroC with every one of its 36 positions showing an input, a group, an aux, an FX return or
+// a matrix, selecting one aux and then another: every strip shown re-targets its fader, keys
+// and texts to the new mix.
+void BM_SelectAMixOnThirtySixStrips(benchmark::State& state)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_C);
+    const sStripConfig shown[] = {{CST_INPUT, 0},     {CST_MONO_GROUP, 0}, {CST_STEREO_AUX, 0},
+                                  {CST_FX_RETURN, 0}, {CST_MONO_MATRIX, 0}, {CST_INPUT, 2}};
+    for (UBYTE b = 0; b < 3; ++b) {
+        std::vector<UBYTE> table(cBankSwitcher::kMaximumLayers * kPositions * 2, 0);
+        for (UBYTE entry = 0; entry < kPositions; ++entry) {
+            const sStripConfig& config = shown[(b * kPositions + entry) % 6];
+            table[2 * entry] = UBYTE(config.mChannelStripType);
+            table[2 * entry + 1] = UBYTE(config.mChannelStripTypeNumber + entry / 6);
+        }
+        model.Post(model.Bank(eBank(b)), cBankSwitcher::P_ASSIGNMENTS, table);
+    }
+    cKVNetMessage selections[2] = {cKVNetMessage(3), cKVNetMessage(3)};
+    const UBYTE auxes[2][3] = {{CST_MONO_AUX, 0, 12}, {CST_MONO_AUX, 1, 13}};
+    for (int s = 0; s < 2; ++s) {
+        selections[s].mConnectionId = LOCAL_CONNECTION_ID;
+        selections[s].mDestination = model.Manager().GetHandle();
+        selections[s].mSource = INVALID_HANDLE;
+        selections[s].mMethod = cBankSwitcherManager::P_SELECTED_MIX;
+        for (int byte = 0; byte < 3; ++byte)
+            selections[s].SetDataBufferUBYTE(auxes[s][byte], byte);
+    }
+    for (cKVNetMessage& selection : selections) {
+        SyscallSendMessage(selection);
+        model.System().DeliverAll();
+    }
+    SendAlternately(state, model.System(), selections);
+    if (model.Manager().GetCurrentMixChannelType() != CST_MONO_AUX)
+        state.SkipWithError("no aux was selected");
+}
+BENCHMARK(BM_SelectAMixOnThirtySixStrips);
+
+void BM_ThirtySixPlainSetsAndInforms(benchmark::State& state)
+{
+    cKVNetTestSystem system;
+    sPlainInform plain(system);
+    cKVNetMessage sets[2] = {SetMessage(plain.mObject, PARAMETER_BASE, 100),
+                             SetMessage(plain.mObject, PARAMETER_BASE, 150)};
+    SendAlternately(state, system, sets, 3 * kPositions);
+}
+BENCHMARK(BM_ThirtySixPlainSetsAndInforms);
 
 } // namespace
 

@@ -24,14 +24,15 @@ TEST(RKBoxFileSettingsTest, TheRackBuiltFromTheFileLocationsKeepsItsFilesThere)
     cFileLocations::SetRootDirectory(folder.path());
     const QString data = folder.path() + "/Library/Application Support/Kelvane/Kelvane/QRVV1.71/QRVData/Vantor/";
     EXPECT_EQ(cFileLocations::DataDirectory(), data);
-    EXPECT_EQ(cFileLocations::ScenesDirectory(), data + "Scenes/Surface/");
-    EXPECT_EQ(cFileLocations::UserProfilesDirectory(), data + "UserProfiles/");
-    EXPECT_EQ(cFileLocations::StageBoxLastRecalledShowFilePath(), data + "StageBoxLastShowRecalled.dat");
+    const QString persistent =
+        folder.path() + "/Library/Application Support/Kelvane/Kelvane/QRVV1.71/QRVPersistentData/Vantor/";
 
     const sRKBoxSettings settings = RKBoxFileSettings();
     EXPECT_EQ(settings.mDataDirectory, data);
-    EXPECT_EQ(settings.mAudioCoreSRAMFilePath, data + "AudioCoreSRAM.dat");
+    EXPECT_EQ(settings.mAudioCoreSRAMFilePath, data + "SRAM/Audio Core SRAM");
     EXPECT_EQ(settings.mStageBoxScenesDirectory, data + "Scenes/StageBox/");
+    EXPECT_EQ(settings.mUserProfilesDirectory, persistent + "UserProfiles/");
+    EXPECT_EQ(settings.mLastRecalledShowFilePath, data + "StageBoxLastShowRecalled.dat");
     EXPECT_EQ(settings.mJumpers, (std::array<UBYTE, ciMX6GPIO::kNumberOfJumpers>{}));
     EXPECT_FALSE(settings.mOpenDevice);
 

@@ -25,6 +25,9 @@ class cSurfaceApplicationInterface
 {
 public:
     virtual ~cSurfaceApplicationInterface() = default;
+    // Whether a request over that connection may change what the surface does; every requester
+    // unless the application says otherwise.
+    virtual bool IsTrustedRequester(UWORD requesterConnectionId) const { return true; }
     virtual void ShutDownRequested(bool restart, UWORD requesterConnectionId) = 0;
     virtual void StageboxConnectionCancelRequested(UWORD requesterConnectionId) = 0;
 };

@@ -174,6 +174,10 @@ void cSurfaceIdentification::SetStageBoxFromMessage(cKVNetMessage& message)
         DebugErrTrace(TRACE_HERE, "StageBox host name refused: %d-byte message", int(message.GetLength()));
         return;
     }
+    if (mApplication != nullptr && !mApplication->IsTrustedRequester(message.mConnectionId)) {
+        DebugErrTrace(TRACE_HERE, "StageBox host name refused: sent over connection %d", int(message.mConnectionId));
+        return;
+    }
     const UBYTE restart = message.GetDataBufferUBYTE(0);
     const bool offline = message.GetDataBufferUBYTE(1) != 0;
     char host[kHostNameLength + 1] = {};

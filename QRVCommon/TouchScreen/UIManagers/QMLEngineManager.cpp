@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 
+#include <QQmlContext>
 #include <QQmlEngine>
 
 namespace {
@@ -55,6 +56,14 @@ void cQMLEngineManager::Init()
     mEngine = std::make_unique<QQmlEngine>();
     for (const auto& provider : mImageProviders)
         mEngine->addImageProvider(provider.first, provider.second());
+    mEngine->rootContext()->setContextProperty(QStringLiteral("_screenScalingFactor"), mScreenScalingFactor);
+}
+
+void cQMLEngineManager::SetScreenScalingFactor(double factor)
+{
+    mScreenScalingFactor = factor;
+    if (mEngine)
+        mEngine->rootContext()->setContextProperty(QStringLiteral("_screenScalingFactor"), mScreenScalingFactor);
 }
 
 void cQMLEngineManager::Cleanup()

@@ -30,6 +30,10 @@ public:
     void Init();
     void Cleanup();
     QQmlEngine* Engine() const { return mEngine.get(); }
+    // The touch screen's scaling factor, the root context property "_screenScalingFactor" of
+    // every QML view; kept for an engine made later.
+    void SetScreenScalingFactor(double factor);
+    double GetScreenScalingFactor() const { return mScreenScalingFactor; }
 
 private:
     cQMLEngineManager();
@@ -38,5 +42,6 @@ private:
     QList<QPair<QString, tImageProviderMaker>> mImageProviders;
     QList<tTypeRegistration> mTypeRegistrations;
     int mTypesRegistered = 0;
+    double mScreenScalingFactor = 1.0;
     std::unique_ptr<QQmlEngine> mEngine;
 };

@@ -5,6 +5,7 @@
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/QT/StdStringMetaType.h"
 #include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/TouchScreen/UIManagers/ApplicationStates.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVCommon/UserPermissions.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
@@ -56,6 +57,8 @@ int RegisterValueTypes()
     qRegisterMetaType<cQMLContinuousControllerBackend*>("cQMLContinuousControllerBackend*");
     qRegisterMetaType<cKVNetMessage>("cKVNetMessage");
     qRegisterMetaType<QQmlObjectListModel<cQMLListBoxBackend>*>("QQmlObjectListModel<cQMLListBoxBackend>*");
+    qRegisterMetaType<eTouchScreenApplicationState>("eTouchScreenApplicationState");
+    qRegisterMetaType<eTouchScreenConnectionFailedSubTypes>("eTouchScreenConnectionFailedSubTypes");
     return qRegisterMetaType<std::vector<UBYTE>>("std::vector<UBYTE>");
 }
 

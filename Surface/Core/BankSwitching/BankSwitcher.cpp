@@ -50,6 +50,7 @@ cBankSwitcher::cBankSwitcher(const char* name, cBankSwitcherManager& manager, cS
     mShownStrips.assign(mNumberOfStrips, nullptr);
     mFaderPositions.assign(mNumberOfStrips, kNoFaderPosition);
     mSelectLEDs.assign(mNumberOfStrips, false);
+    std::fill(std::begin(mGEQGains), std::end(mGEQGains), cFaderGEQLayout::kFlatGain);
     for (UBYTE index = 0; index < mNumberOfStrips; ++index) {
         const UBYTE surfaceStrip = UBYTE(mFirstStrip + index);
         const size_t board = surfaceStrip / kStripsPerDisplay;
@@ -374,6 +375,10 @@ void cBankSwitcher::SetSelectButtonState(UBYTE index, bool on)
 void cBankSwitcher::OnSelectedChannel(cChannelStripControl* strip)
 {
     mSelectedStrip = strip;
+    if (IsGEQOnFaders()) {
+        GEQSelectedChannelChanged();
+        return;
+    }
     UpdateSelectButtons();
 }
 
@@ -607,6 +612,13 @@ void cBankSwitcher::SendByte(UWORD method, UBYTE value)
 {
     PrepareOwnParameterMessage(method, 1);
     mMessage.SetDataBufferUBYTE(value, 0);
+    InformOtherObjects(mMessage);
+}
+
+void cBankSwitcher::SendWord(UWORD method, UWORD value)
+{
+    PrepareOwnParameterMessage(method, 2);
+    mMessage.SetDataBufferUWORD(value, 0);
     InformOtherObjects(mMessage);
 }
 

@@ -3,6 +3,7 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "Surface/Core/BankSwitching/BankSwitcherSpillInterface.h"
+#include "Surface/Core/BankSwitching/FaderGEQLayout.h"
 #include "Surface/Core/Strips/ChannelListenerOwner.h"
 #include "Surface/Core/Strips/StripTypes.h"
 
@@ -164,14 +165,25 @@ public:
     bool IsStripLongFXReturn(const cChannelStripControl* strip) const;
     bool IsStripLongFXSend(const cChannelStripControl* strip) const;
     UWORD GetCurrentFaderValue(UBYTE strip) const override;
-    void ViewChanged() {}
+    void ViewChanged();
     void PrepostButton();
     void SceneSafeAssignChanged();
     void ResetTalkBackAssign();
-    // The graphic EQ on the faders; the flip is refused until the faders can carry its bands.
-    bool IsGEQOnFaders() const { return false; }
-    void FlipFaderGEQ() {}
-    void CancelFaderGEQ() {}
+    // --- The selected channel's graphic EQ on the faders (BankSwitcherGEQ.cpp) ---------------
+    // The surface model decides how the bands spread over the banks.
+    void SetGEQSurface(eUnitType surface) { mGEQLayout = cFaderGEQLayout(surface, mBank); }
+    bool IsGEQOnFaders() const { return mGEQPage != 0; }
+    UBYTE GetGEQPage() const { return mGEQPage; }
+    // The band the strip shows on the current page, 255 for none.
+    UBYTE GetGEQIndex(UBYTE strip) const { return mGEQLayout.GetBand(mGEQPage, strip); }
+    UWORD GetGEQGain(UBYTE band) const { return band < cFaderGEQLayout::kNumberOfBands ? mGEQGains[band] : 0; }
+    void CreateGEQAssignments();
+    // The next page, or back to the layer after the last; only with a bus selected and no
+    // assign mode held.
+    void FlipFaderGEQ();
+    void FlipFaderGEQ2();
+    void CancelFaderGEQ();
+    void ShowNewGEQ();
 
     // --- What positions send (cChannelListenerOwner) ------------------------------------------
     void UpdateMainFader(UBYTE strip, UWORD gain) override;
@@ -246,6 +258,22 @@ private:
     bool InCopyPasteResetMode() const { return mCopyMode || mPasteMode || mResetMode; }
     void SendStripKey(UWORD method, const cChannelStripControl* strip);
 
+    // --- The graphic EQ (BankSwitcherGEQ.cpp) -------------------------------------------------
+    void StartGEQFaders();
+    void UpdateGEQFaders();
+    void UpdateGEQFaderDisplay(UBYTE strip);
+    bool IsGEQMasterPosition(UBYTE strip) const;
+    void ShowGEQMaster();
+    // A fader or Sel event of a band position; false for the master position.
+    bool GEQSurfaceFader(UBYTE strip, UWORD position);
+    bool GEQSurfaceSelect(UBYTE strip);
+    void ShowGEQGainText(UBYTE strip, UBYTE band);
+    void SetGEQSelectLED(UBYTE strip, bool on);
+    void StageBoxGEQFader(const cKVNetMessage& message);
+    void SetRTAMeters(const cKVNetMessage& message);
+    // The GEQ follows the selected channel, or ends when it is no bus.
+    void GEQSelectedChannelChanged();
+
     // --- Records (BankSwitcherRecords.cpp) ----------------------------------------------------
     void GetStatus(const cKVNetMessage& request);
     void PackStatus(cKVNetMessage& message) const;
@@ -257,6 +285,7 @@ private:
 
     // --- Sending ------------------------------------------------------------------------------
     void SendByte(UWORD method, UBYTE value);
+    void SendWord(UWORD method, UWORD value);
     // Strips beyond the bank are left out.
     void SendStripByte(UWORD base, UBYTE strip, UBYTE value);
     void SendStripFlag(UWORD base, UBYTE strip, bool on);
@@ -318,4 +347,7 @@ private:
     bool mRecallSafe = false;
     bool mTrackingChanges = false;
     bool mChangedSinceTracking = false;
+    cFaderGEQLayout mGEQLayout{UNIT_TYPE_NONE, BANK_LEFT};
+    UBYTE mGEQPage = 0;
+    UWORD mGEQGains[cFaderGEQLayout::kNumberOfBands];
 };

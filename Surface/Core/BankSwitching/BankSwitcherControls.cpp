@@ -297,6 +297,8 @@ void cBankSwitcher::SurfaceFader(UBYTE strip, UWORD position)
             position = target;
         }
     }
+    if (GEQSurfaceFader(strip, position))
+        return;
     cChannelListener& listener = *mChannelListeners[strip];
     listener.SurfaceFader(GetFaderLawTable()[position]);
     listener.SurfaceFaderRaw(position);
@@ -327,6 +329,8 @@ void cBankSwitcher::SurfaceSelect(UBYTE strip, const cKVNetMessage& message)
         return;
     const bool on = UBYTEToBool(received);
     mSelectLEDs[strip] = on;
+    if (GEQSurfaceSelect(strip))
+        return;
     cChannelStripControl* shown = mShownStrips[strip];
     if (InCopyPasteResetMode()) {
         if (shown != nullptr && shown->GetType() != CST_NONE && !IsGEQOnFaders())

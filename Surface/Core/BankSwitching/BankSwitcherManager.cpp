@@ -60,6 +60,7 @@ cBankSwitcherManager::cBankSwitcherManager(const cStageBoxDiscoveryObjectBase& r
         mBankSwitchers[b] = std::make_unique<cBankSwitcher>(
             name, *this, mSwitchLEDDriver, bank, displays, storage, hardware.GetNumberOfStripsForBank(bank),
             hardware.GetStripOffsetForBank(bank), kNumberOfLayers, *mSurfaceChannels);
+        mBankSwitchers[b]->SetGEQSurface(hardware.GetUnitType());
     }
     ComputeMixCounts();
     std::vector<cBankSwitcherSpillInterface*> banks;
@@ -520,6 +521,12 @@ void cBankSwitcherManager::FlipFaderGEQ()
     for (std::unique_ptr<cBankSwitcher>& bank : mBankSwitchers)
         bank->FlipFaderGEQ();
     UpdateLinkedLayers();
+}
+
+void cBankSwitcherManager::CreateGEQAssignments()
+{
+    for (std::unique_ptr<cBankSwitcher>& bank : mBankSwitchers)
+        bank->CreateGEQAssignments();
 }
 
 void cBankSwitcherManager::CancelFlipFaderGEQ()

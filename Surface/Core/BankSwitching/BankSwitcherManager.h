@@ -149,9 +149,10 @@ public:
     void SendCustomRotaryModeMessage(cKVNetMessage& message, eCustomRotaryId rotary) const;
     void NewCustomRotaryModeMessage(const cKVNetMessage& message, eCustomRotaryId rotary);
     void UpdateChannelColours() override;
-    bool IsMixNumberFollowPanOn(UBYTE mixNumber) const;
+    bool IsMixNumberFollowPanOn(UBYTE mixNumber) const override;
+    void NotifyFollowPanRefused() override { ShowNotificationMessage(NOTIFICATION_FOLLOW_PAN); }
     bool GetShowPeakBand() const { return mShowPeakBand.Get() != 0; }
-    bool GetNoSendsOnFaders() const { return mNoSendsOnFaders.Get() != 0; }
+    bool GetNoSendsOnFaders() const override { return mNoSendsOnFaders.Get() != 0; }
     UBYTE GetPAFLNumber() const { return mPAFLNumber.Get(); }
     bool GetLayerLink(eBank bank) const { return bank < NUMBER_OF_BANKS && mLayerLinks[bank].Get() != 0; }
     bool GetLinkPAFLToSel() const { return mLinkPAFLToSel.Get() != 0; }
@@ -184,6 +185,8 @@ public:
     void UpdateLinkedLayers();
     void FlipFaderGEQ();
     void CancelFlipFaderGEQ();
+    // The banks' GEQ bands follow the channel selector lite, once it exists.
+    void CreateGEQAssignments();
 
     // --- What the banks ask -------------------------------------------------------------------
     cSpillManager& GetSpillManager() { return *mSpillManager; }

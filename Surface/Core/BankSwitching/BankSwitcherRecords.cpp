@@ -61,10 +61,13 @@ void cBankSwitcher::EntrypointMessage(cKVNetMessage& message)
     const UWORD method = message.mMethod;
     if (method == P_ASSIGNMENTS) {
         SetChannelStripSettings(message);
-    } else if (method == P_IGNORED || method == P_GEQ_ON_FADERS || method == P_RTA ||
-               (method >= P_GEQ_BAND && method < P_TALKBACK_RESET) ||
+    } else if (method >= P_GEQ_BAND && method < P_GEQ_BAND + cFaderGEQLayout::kNumberOfBands) {
+        StageBoxGEQFader(message);
+    } else if (method == P_RTA) {
+        SetRTAMeters(message);
+    } else if (method == P_IGNORED || method == P_GEQ_ON_FADERS || (method >= P_GEQ_BAND && method < P_TALKBACK_RESET) ||
                (method >= P_LAYER_PEAK && method < P_PEAKING)) {
-        // Only sent from here, or kept for the graphic EQ on the faders.
+        // Only sent from here.
     } else if (method == P_LAYER) {
         if (!CheckParameterPayloadLength(*this, message, 1))
             return;

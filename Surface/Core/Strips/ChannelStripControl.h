@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/LCDBacklightColours.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
 #include "Surface/Core/Strips/StripTypes.h"
 
 #include <cstddef>
@@ -10,6 +11,7 @@
 class cChannelListener;
 class cStageBoxDiscoveryObjectBase;
 class cStripManagerInterface;
+struct sStripPreAmp;
 
 // The surface's model of one channel as its strips show it, a net object. Its subclass links
 // its parameters to the rack's objects of the channel; the strip keeps what the surface shows of
@@ -229,6 +231,63 @@ protected:
     eChannelStripType GetAuxType(UBYTE mixNumber) const;
     // The rack's main mix mode, 0 without a rack.
     UBYTE MainMixMode() const;
+
+    // --- Services of the strip types (ChannelStripControlServices.cpp) --------------------------
+    // The rack's unit prefix, "" without a rack.
+    const char* RackPrefix() const;
+    // Queues a link from a rack object's parameter to one of this strip's.
+    void LinkFromRack(const char* object, UWORD rackParameter, UWORD stripParameter, bool bothWays,
+                      UBYTE remove = 0, UBYTE sync = 1);
+    // The same from an object of the surface itself.
+    void LinkFromLocal(const char* object, UWORD parameter, UWORD stripParameter, bool bothWays, UBYTE remove,
+                       UBYTE sync);
+    // The rack's mixer configuration; all zero without a rack.
+    const sMixerConfigurationSettings& Mixer() const;
+    bool NoSendsOnFaders() const;
+    eChannelRotaryFunction RotaryFunction() const;
+    eCustomRotaryMode CustomRotaryMode(eCustomRotaryId rotary) const;
+    bool IsCustomRotarySelected(eCustomRotaryId rotary) const;
+    // The custom rotary of the current rotary function, CUSTOM_ROTARY_NONE for another function.
+    eCustomRotaryId SelectedCustomRotary() const;
+    // A send-level custom rotary whose key names a mix of the configuration: its key and bus.
+    bool CustomRotarySend(eCustomRotaryId rotary, sChannelStripKey& key, UBYTE& bus) const;
+    // Every send-level custom rotary on that bus shows the value, the selected one its bar too.
+    void UpdateSendLevelRotaries(UBYTE bus, UWORD value, bool barLevelType = true);
+    // The selected mix as a strip key.
+    sChannelStripKey SelectedMixKey() const;
+    // Whether the current user holds the permission; a refusal is reported.
+    static bool Permitted(UBYTE permission);
+    // The rotary's type with the given custom rotary's colour and its bar, to one listener or all;
+    // the colour and name follow only for all.
+    void ShowRotary(eChannelRotaryType type, eCustomRotaryId rotary, eLowerDisplayType bar, UBYTE segments,
+                    cChannelListener* only = nullptr);
+    void ShowSendRotary(const sChannelStripKey& key, UBYTE segments, cChannelListener* only = nullptr);
+    void ShowNoRotary(cChannelListener* only = nullptr);
+    // The gain rotary function: the mic gain, the trim, or nothing without a preamp.
+    void ShowPreAmpRotary(cChannelListener* only);
+    void PushRotaryColourAndName(cChannelListener* only = nullptr);
+    // The keys and fader of a strip whose on, mix and pre keys do nothing for the selection.
+    void ShowKeysWithoutSend(cChannelListener* listener, eChannelStripType icon, bool onIcon,
+                             eChannelStripShiftMode mixMode, eChannelStripShiftMode preMode);
+    // The fader shows the level or a send; the flag follows.
+    void ShowOnFaders(bool mainLevel, UWORD sendLevel, cChannelListener* only = nullptr);
+    // A custom rotary's range and value, on one listener or all.
+    void ShowCustomRotaryRangeValue(eCustomRotaryId rotary, UWORD lower, UWORD upper, bool levelType, UWORD value,
+                                    cChannelListener* only);
+    // One entry of a table of flags or values, each its own parameter from the base: stored and
+    // sent (a flag only when it changed); an index beyond the table is ignored.
+    void SetIndexedFlag(bool* flags, size_t count, UBYTE index, UWORD parameterBase, bool on);
+    bool SetIndexedWord(UWORD* values, size_t count, UBYTE index, UWORD parameterBase, UWORD value);
+    // The same for the pan of a send into mix number index, refused while that mix follows the
+    // main pan: the user is told and the stored pan is sent again.
+    bool SetSendPan(UWORD* pans, UBYTE index, UWORD parameterBase, UWORD pan);
+    // The on key with a DCA or a monitor selected toggles that membership, within the user's
+    // permissions; false for any other selection.
+    bool ToggleMembershipOn();
+
+    // Links the gain rotary to the preamp or to the trim at trimPath (the rack's prefix included),
+    // the pad and the preamp's safe, or removes those links; takes the preamp's flags.
+    void LinkPreAmp(const sStripPreAmp& preamp, const char* trimPath, UBYTE remove);
 
     void SendFlag(UWORD parameter, bool on);
     // Stores and sends a changed flag; false, nothing sent, when it had that value already.

@@ -26,6 +26,12 @@ public:
     virtual eLCDBacklightColours GetChannelColour(eChannelStripType type, UBYTE number) const = 0;
     // A strip joined or left DCA dca (0 to 23).
     virtual void InformDCAAssign(UBYTE dca) = 0;
+    // "No Sends On Faders": the faders keep the channel levels whatever mix is selected.
+    virtual bool GetNoSendsOnFaders() const = 0;
+    // The pan of a send into that mix follows the main pan and may not be turned.
+    virtual bool IsMixNumberFollowPanOn(UBYTE mixNumber) const = 0;
+    // Tells the user that a pan change was refused because the mix follows the main pan.
+    virtual void NotifyFollowPanRefused() = 0;
 
 protected:
     ~cStripManagerInterface() = default;

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/RGBLEDColours.h"
 
 // What one strip object stands for: a strip type and its 0-based number within the type, the
 // same pair as a channel strip key. Type 0 number 0 is the unused strip of an empty position.
@@ -65,18 +66,6 @@ enum eChannelRotaryFunction : ULONG {
     ROTARY_FUNCTION_SENDS = 6,
 };
 
-// The colour of an RGB LED ring.
-enum eRGBLEDColours : ULONG {
-    RGB_LED_OFF = 0,
-    RGB_LED_RED = 1,
-    RGB_LED_GREEN = 2,
-    RGB_LED_YELLOW = 3,
-    RGB_LED_BLUE = 4,
-    RGB_LED_MAGENTA = 5,
-    RGB_LED_CYAN = 6,
-    RGB_LED_WHITE = 7,
-};
-
 // How a position's mix and pre keys act.
 enum eChannelStripShiftMode : ULONG {
     // On the send to the selected mix.
@@ -110,3 +99,43 @@ constexpr UWORD STRIP_PAN_CENTRE = 37;
 constexpr SWORD STRIP_METER_FLOOR = SWORD(-0x6000);
 
 constexpr UBYTE NUMBER_OF_DCAS = 24;
+
+// The user permissions the strips ask before they change anything.
+enum eStripPermission : UBYTE {
+    STRIP_PERMISSION_AUDIO_SETTINGS = 0,
+    STRIP_PERMISSION_PREAMP = 10,
+    STRIP_PERMISSION_EQ = 12,
+    STRIP_PERMISSION_DYNAMICS = 13,
+    STRIP_PERMISSION_EXT_IN = 17,
+    STRIP_PERMISSION_COMPRESSOR = 20,
+    STRIP_PERMISSION_CHANNEL_ROUTING = 27,
+    STRIP_PERMISSION_ASSIGNMENTS = 28,
+    STRIP_PERMISSION_CONTROLS = 47,
+};
+
+// A channel's sends and assignments are indexed by mix number, 64 of them.
+constexpr UBYTE NUMBER_OF_MIX_NUMBERS = 64;
+constexpr UBYTE NUMBER_OF_INPUT_CHANNELS = 128;
+constexpr UBYTE NUMBER_OF_FX_RETURN_LEGS = 32;
+
+// The compressor types without a threshold: the peak limiter and the Vigrom models.
+constexpr bool CompressorHasThreshold(ULONG type)
+{
+    return type != 6 && type != 7;
+}
+
+// The objects the strips link to by name.
+constexpr const char* STRIP_METERING_REPEATER = "Metering Repeater";
+constexpr const char* STRIP_INPUT_MIXER = "Input Mixer";
+constexpr const char* STRIP_MIX_MIXER = "Mix Mixer";
+constexpr const char* STRIP_FX_RETURN_MIXER = "FX Return Mixer";
+constexpr const char* STRIP_FX_SEND_MIXER = "FX Send Mixer";
+constexpr const char* STRIP_INPUT_TO_MATRIX_PROXY = "Input to Matrix Proxy";
+
+// The ranges of the processing values the custom rotaries carry.
+constexpr UWORD STRIP_THRESHOLD_LOWER = 0x5200;
+constexpr UWORD STRIP_THRESHOLD_UPPER = 0x9200;
+constexpr UWORD STRIP_HPF_LOWER = 10699;
+constexpr UWORD STRIP_HPF_UPPER = 41314;
+constexpr UWORD STRIP_AMM_LOWER = 0x7100;
+constexpr UWORD STRIP_AMM_UPPER = 0x8F00;

@@ -1,6 +1,7 @@
 #include "fuzz/Surface/Messages/SurfaceMessageFuzzEntry.h"
 
 #include "fuzz/Surface/Messages/SurfaceRecordsFuzzEntry.h"
+#include "fuzz/Surface/Messages/SurfaceSoftControlsFuzzEntry.h"
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/RegistryRouter.h"
@@ -24,6 +25,7 @@
 #include "Surface/Core/Hardware/MotorFaderUSBDriver.h"
 #include "Surface/Core/Hardware/RotaryUSBDriver.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
+#include "Surface/Core/ChannelSelectorLite.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "tests/Surface/Core/BankSwitching/RackStandIns.h"
 #include "tests/Surface/Core/UserAccessStandIn.h"
@@ -99,6 +101,12 @@ struct sSurfaceObjects
 // the channel colours, the DCA strips and the unused strip, with every permission granted so that
 // the keys reach what they guard. Targets from kStripModelTargets on choose among them.
 constexpr UBYTE kStripModelTargets = 0xC0;
+// What a strip model target's element byte chooses, by its remainder: the banks, the manager,
+// the colours, the unused strip, the strips of each kind (the quotient their number), the channel
+// selector lite; and two that bring the rack a new mixer or input configuration.
+constexpr UBYTE kElementKinds = 16;
+constexpr UBYTE kNewMixerConfiguration = 14;
+constexpr UBYTE kNewInputConfiguration = 15;
 
 struct sStripModel
 {
@@ -122,18 +130,43 @@ struct sStripModel
         mManager = std::make_unique<cBankSwitcherManager>(objects.mDiscovery, &objects.mBoard,
                                                           std::vector<cDisplayADriver*>(), objects.mLayout, nullptr,
                                                           nullptr, noPorts, noPorts, mStorage);
+        mManager->GetSurfaceChannels()->SetChannelMapper(&objects.mMirror);
         mManager->InitialEnquiryComplete(nullptr);
+        const cQSnakeStatusManager* const noSlots[2] = {};
+        mSelector = std::make_unique<cChannelSelectorLite>(cChannelSelectorLite::kObjectName, &objects.mBoard,
+                                                           mRotaries.get(), &objects.mMirror, &objects.mOptions,
+                                                           &objects.mDiscovery, nullptr, noSlots, nullptr);
+        mManager->CreateGEQAssignments();
+    }
+
+    // A configuration the rack reports under the strips: eleven payload bytes, taken when valid.
+    void Reconfigure(sSurfaceObjects& objects, const cKVNetMessage& message, bool inputs)
+    {
+        if (inputs) {
+            if (message.GetLength() < sInputConfigurationSettings::GetKVNetMessageLength())
+                return;
+            objects.mDiscovery.StoreInputStereoConfiguration(message);
+            mManager->NewInputConfiguration();
+            mSelector->NewInputStereoConfiguration();
+            return;
+        }
+        if (message.GetLength() < sMixerConfigurationSettings::GetKVNetMessageLength() ||
+            !objects.mDiscovery.StoreMixerConfiguration(message))
+            return;
+        mManager->NewMixerConfiguration(false);
+        mSelector->NewMixerConfiguration();
     }
 
     UWORD Handle(UBYTE element) const
     {
         const cSurfaceChannels& channels = *mManager->GetSurfaceChannels();
         const cNetObject* object = nullptr;
-        switch (element % 8) {
+        const UBYTE number = UBYTE(element / kElementKinds);
+        switch (element % kElementKinds) {
         case 0:
         case 1:
         case 2:
-            object = mManager->GetBankSwitcher(eBank(element % 8));
+            object = mManager->GetBankSwitcher(eBank(element % kElementKinds));
             break;
         case 3:
             object = mManager.get();
@@ -144,8 +177,33 @@ struct sStripModel
         case 5:
             object = channels.GetUnusedStrip();
             break;
+        case 6:
+            object = channels.GetChannel(CST_DCA, UBYTE(number % NUMBER_OF_DCAS));
+            break;
+        case 7:
+            object = channels.GetChannel(CST_INPUT, number);
+            break;
+        case 8:
+            object = channels.GetChannel(number % 2 != 0 ? CST_STEREO_GROUP : CST_MONO_GROUP, UBYTE(number / 2));
+            break;
+        case 9: {
+            const eChannelStripType kinds[4] = {CST_MONO_AUX, CST_STEREO_AUX, CST_MONO_FX_SEND, CST_STEREO_FX_SEND};
+            object = channels.GetChannel(kinds[number % 4], UBYTE(number / 4));
+            break;
+        }
+        case 10: {
+            const eChannelStripType kinds[3] = {CST_MAIN, CST_MONO_MATRIX, CST_STEREO_MATRIX};
+            object = channels.GetChannel(kinds[number % 3], UBYTE(number / 3));
+            break;
+        }
+        case 11:
+            object = channels.GetChannel(CST_FX_RETURN, UBYTE(number % cSurfaceChannels::kNumberOfFXReturns));
+            break;
+        case 12:
+            object = channels.GetChannel(number % 2 != 0 ? CST_STEREO_IEM : CST_MONO_WEDGE, 0);
+            break;
         default:
-            object = channels.GetChannel(CST_DCA, UBYTE((element / 8) % NUMBER_OF_DCAS));
+            object = mSelector.get();
             break;
         }
         return object != nullptr ? object->GetHandle() : INVALID_HANDLE;
@@ -165,6 +223,7 @@ struct sStripModel
     std::unique_ptr<cMotorFaderUSBDriver> mRightFaders;
     std::unique_ptr<cRotaryUSBDriver> mRotaries;
     std::unique_ptr<cBankSwitcherManager> mManager;
+    std::unique_ptr<cChannelSelectorLite> mSelector;
 };
 
 // The strip model's records come as the library's methods (a method byte below 20), and its
@@ -245,6 +304,13 @@ sSurfaceMessageFuzzOutcome RunSurfaceMessageFuzzInput(const UBYTE* data, size_t 
         outcome.mMessages = RunSurfaceRecordsFuzzInput(data + 1, size - 1);
         return outcome;
     }
+    if ((data[0] & 7) == 5) {
+        // The user keys link to the fader banks' manager and strips, built first so that their
+        // names are not taken by stand-ins.
+        StripModel(Objects());
+        outcome.mMessages = RunSurfaceSoftControlsFuzzInput(data + 1, size - 1);
+        return outcome;
+    }
     sSurfaceObjects& objects = Objects();
     size_t offset = 1;
     while (offset + 4 <= size) {
@@ -264,8 +330,16 @@ sSurfaceMessageFuzzOutcome RunSurfaceMessageFuzzInput(const UBYTE* data, size_t 
         // Replies and library methods too: answers of the identity arrive as M_REPLY_OK.
         if (method == 0xFF)
             message.mMethod = M_REPLY_OK;
-        if (target >= kStripModelTargets)
+        if (target >= kStripModelTargets) {
             message.mMethod = StripModelMethod(target, method);
+            const UBYTE kind = UBYTE(element % kElementKinds);
+            if (kind == kNewMixerConfiguration || kind == kNewInputConfiguration) {
+                StripModel(objects).Reconfigure(objects, message, kind == kNewInputConfiguration);
+                gRegistryRouter->DeliverQueuedMessages(kDeliveries);
+                ++outcome.mMessages;
+                continue;
+            }
+        }
         if (message.mDestination == INVALID_HANDLE)
             continue;
         SyscallSendMessage(message);

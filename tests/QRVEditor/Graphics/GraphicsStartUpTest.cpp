@@ -1,7 +1,6 @@
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVEditor/Graphics/GraphicsGlobals.h"
 #include "QRVEditor/Graphics/TouchScreenScaling.h"
-#include "QRVEditor/Graphics/TouchscreenSettings.h"
 #include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
@@ -22,32 +21,45 @@
 
 namespace {
 
-TEST(TouchScreenScalingTest, FactorsForATableOfScreens)
+// The sizes the rest of the program derives from one screen: the touch screen, the windowed side
+// panels and the I/O matrix cells.
+TEST(TouchScreenScalingTest, OneScreenGivesEveryDerivedSize)
 {
+    using namespace TouchScreenScaling;
+    EXPECT_NEAR(RequiredTouchScreenHeight(1080), 727.2, 0.01);
+    EXPECT_NEAR(ScreenRatio(1080), 1.2796, 0.0001);
+    EXPECT_NEAR(DefaultSizeFraction(1080, 1080), 0.5734, 0.0005);
+    const float factor = Factor(DefaultSizeFraction(1080, 1080), 1080);
+    EXPECT_NEAR(factor, 0.947, 0.001);
+    const float quantised = Quantise(factor);
+    EXPECT_FLOAT_EQ(quantised, 0.94f);
+    EXPECT_EQ(TouchScreenWidth(quantised), 962);
+    EXPECT_EQ(TouchScreenHeight(quantised), 721);
+    EXPECT_EQ(CellSize(quantised), 47);
+    EXPECT_EQ(SidePanelWidth(962), 93);
+}
+
+TEST(TouchScreenScalingTest, TheFractionRunsFromHalfToTheScreensRatio)
+{
+    using namespace TouchScreenScaling;
     const struct
     {
+        float mFraction;
         int mScreenHeight;
-        int mAvailableHeight;
-        QVariant mStoredSize;
-        double mFactor;
+        float mFactor;
     } cases[] = {
-        {1080, 1040, QVariant(), 0.9},  // default size: 0.6733 x 1040 / 768 = 0.911...
-        {1080, 1040, 1.0, 1.26},        // the largest window: 1080 / 844 = 1.2796 -> 1.26
-        {1080, 1040, 0.0, 0.5},
-        {1440, 1400, 0.5, 1.1},         // 0.5 x (1.7062 - 0.5) + 0.5 = 1.1031
-        {768, 728, QVariant(), 0.62},
-        {400, 380, 1.0, 0.46},          // too low a screen: at most H / 844
-        {1080, 1040, 7.0, 1.26},        // a stored size above 1 is taken as 1
+        {1.0f, 1080, 1080 / 844.0f},
+        {0.0f, 1080, 0.5f},
+        {0.5f, 1440, 0.5f * (1440 / 844.0f - 0.5f) + 0.5f},
+        {-1.0f, 1080, 0.5f},          // never below half the design size
+        {7.0f, 1080, 1080 / 844.0f},  // nor above what the screen holds
+        {0.5f, 400, 400 / 844.0f},    // a screen too low for half the design size
     };
-    cRecordingEventLogger logger;
-    for (const auto& c : cases) {
-        EXPECT_NEAR(cTouchScreenScaling::CalculateFactor(c.mScreenHeight, c.mAvailableHeight, c.mStoredSize),
-                    c.mFactor, 1e-9)
-            << c.mScreenHeight << " " << c.mStoredSize.toString().toStdString();
-    }
-    EXPECT_EQ(logger.ErrorCount(), 1);
-    EXPECT_EQ(cTouchScreenScaling::CalculateFactor(422, 400, QVariant()), 0.5);
-    EXPECT_EQ(cTouchScreenScaling::CalculateFactor(0, 0, QVariant()), 1.0);
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(Factor(c.mFraction, c.mScreenHeight), c.mFactor) << c.mFraction << " " << c.mScreenHeight;
+    EXPECT_FLOAT_EQ(FactorToFraction(FractionToFactor(0.25f, 1080), 1080), 0.25f);
+    EXPECT_EQ(FactorToFraction(3.0f, 1080), 1.0f);
+    EXPECT_EQ(FactorToFraction(0.9f, 400), 0.0f);
 }
 
 class GraphicsStartUpTest : public ::testing::Test
@@ -99,40 +111,6 @@ TEST_F(GraphicsStartUpTest, TheQmlEngineOffersTheFactoryLooksAndSettings)
     EXPECT_TRUE(image->property("look").toBool());
     QTRY_COMPARE(image->property("status").toInt(), 1);
     EXPECT_EQ(image->property("implicitWidth").toInt(), 16);
-}
-
-TEST_F(GraphicsStartUpTest, TouchscreenSettingsGateRepaintsAndRebuildOnANewSize)
-{
-    InitGraphicsGlobals();
-    cProjectFontManager::Init(1.0f);
-    QStringList steps;
-    cTouchscreenSettings touchscreen(*mSettings, {[&] { steps << "delete"; }, [&] {
-                                                      steps << QString("build %1").arg(cFontManager::Instance()->mArial6.mFont.pointSize());
-                                                  }});
-    EXPECT_FALSE(cDrawingUtility::mAllowUpdates); // "Windowed Touchscreen" defaults to false
-
-    cGraphicsFactory::Instance()->GetIcon(QSize(10, 10), "ICON_A");
-    const qint64 before = cGraphicsFactory::Instance()->GetIcon(QSize(10, 10), "ICON_A").cacheKey();
-    touchscreen.setTouchscreenSettings(true, 0.0f);
-    EXPECT_TRUE(cDrawingUtility::mAllowUpdates);
-    EXPECT_TRUE(mSettings->value("Windowed Touchscreen").toBool());
-    EXPECT_FLOAT_EQ(mSettings->value("Windowed Touchscreen Size").toFloat(), 0.0f);
-    EXPECT_NE(cGraphicsFactory::Instance()->GetIcon(QSize(10, 10), "ICON_A").cacheKey(), before);
-    ASSERT_EQ(steps.size(), 2);
-    EXPECT_EQ(steps.first(), QString("delete"));
-    EXPECT_DOUBLE_EQ(cScreenScaling::GetScalingFactor(), 0.5);
-    EXPECT_EQ(steps.last(), QString("build 5")); // 6 x 0.5 + 2
-
-    touchscreen.setTouchscreenSettings(true, 0.0f); // nothing changed
-    EXPECT_EQ(steps.size(), 2);
-    touchscreen.setTouchscreenSettings(false, 0.0f);
-    EXPECT_FALSE(cDrawingUtility::mAllowUpdates);
-    EXPECT_EQ(steps.size(), 2);
-
-    cRecordingEventLogger logger;
-    touchscreen.setTouchscreenSettings(false, 1.5f);
-    EXPECT_EQ(steps.size(), 2);
-    EXPECT_EQ(logger.ErrorCount(), 1);
 }
 
 } // namespace

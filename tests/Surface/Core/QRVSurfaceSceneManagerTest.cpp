@@ -127,7 +127,8 @@ TEST_F(QRVSurfaceSceneManagerTest, AStoreAsksEveryObjectOfTheTableThenTheCardsFi
     EXPECT_EQ(RecordNames(Stored(4)->mData),
               (std::vector<std::string>{"Channel Left Bank Switcher", "LED Brightness",
                                         "MIDI Strip Name Colour Manager", "Surface Strip, MIDI 01",
-                                        "Surface Soft Controls", "Surface Analogue Input, Number 01",
+                                        "Surface Soft Controls", "Soft Rotaries Control Manager",
+                                        "Surface Analogue Input, Number 01",
                                         "Surface Analogue Input, Number 02", "Surface Analogue Input, Number 03",
                                         "Surface Analogue Input, Number 04", "Surface Analogue Input, Number 05",
                                         "Surface Analogue Input, Number 06", "Surface Analogue Input, Number 07",
@@ -157,8 +158,9 @@ TEST_F(QRVSurfaceSceneManagerTest, AnObjectThatNeverAnswersIsDroppedAndTheStoreE
     mSystem.Tick(1);
     EXPECT_EQ(Reply(mAsker->Received()), M_REPLY_OK);
     const std::vector<std::string> names = RecordNames(Stored(6)->mData);
-    // The surface's own eight preamps, two AES inputs, output polarity and brightness answer as well.
-    EXPECT_EQ(names.size(), mObjects.size() + 12);
+    // The surface's own eight preamps, two AES inputs, output polarity, brightness and soft rotary
+    // pages answer as well.
+    EXPECT_EQ(names.size(), mObjects.size() + 13);
     EXPECT_EQ(std::count(names.begin(), names.end(), "Channel Middle Bank Switcher"), 0);
 }
 

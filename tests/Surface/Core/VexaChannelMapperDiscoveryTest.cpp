@@ -3,7 +3,7 @@
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/ZerodBInput.h"
 #include "Surface/Core/BankSwitching/BankSwitcherPatchInterface.h"
-#include "Surface/Core/ChannelSelectorLite.h"
+#include "Surface/Core/ChannelSelectorPreAmpLinks.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "Surface/Core/VexaChannelMapperDiscovery.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -85,7 +85,7 @@ protected:
     cRecordingNetObject mRack{"Channel Mapper", 0xA0};
     cRecordingChannels mChannels;
     cRecordingBanks mBanks;
-    cChannelSelectorLite mSelector;
+    cChannelSelectorPreAmpLinks mSelector;
     // No rack answers it: its mixer configuration is whatever a test posts to it.
     cStageBoxDiscoveryObject mRackDiscovery{"", nullptr, false, 12};
     cVexaChannelMapperDiscovery mMirror{&mRackDiscovery, nullptr, nullptr, nullptr, nullptr, &mBanks};

@@ -92,13 +92,14 @@ TEST(BankSwitcherManagerTest, ThePAFLBusChoosesTheMainMetersAndListens)
     cSurfaceModel model(UNIT_TYPE_VARO_A);
     cRecordingNetObject& repeater = model.Rack("Metering Repeater");
     cRecordingNetObject& dca = model.Rack("DCA Levels and Mutes");
-    EXPECT_EQ(repeater.GetNumberOfInformListItems(0x16C6), 1);
-    EXPECT_EQ(repeater.GetNumberOfInformListItems(0x16C7), 1);
+    // Bus 0's meters are the IEM's too, which its strip shows.
+    EXPECT_EQ(repeater.GetNumberOfInformListItems(0x16C6), 2);
+    EXPECT_EQ(repeater.GetNumberOfInformListItems(0x16C7), 2);
     EXPECT_EQ(dca.GetNumberOfInformListItems(0x118A), 1);
     EXPECT_EQ(dca.GetNumberOfInformListItems(0x1040 + 50), 1) << "DCA 5 on bus 0";
 
     model.Post(model.Manager(), M::P_PAFL_NUMBER, {1});
-    EXPECT_EQ(repeater.GetNumberOfInformListItems(0x16C6), 0);
+    EXPECT_EQ(repeater.GetNumberOfInformListItems(0x16C6), 1);
     EXPECT_EQ(repeater.GetNumberOfInformListItems(0x16D6), 1);
     EXPECT_EQ(repeater.GetNumberOfInformListItems(0x16D7), 1);
     EXPECT_EQ(dca.GetNumberOfInformListItems(0x118A), 0);

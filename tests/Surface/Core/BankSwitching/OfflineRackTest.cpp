@@ -3,6 +3,7 @@
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "Surface/Core/BankSwitching/BankSwitcher.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
+#include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/Surface.h"
 #include "tests/QRVCommon/Surface/Discovery/RecordingApplication.h"
 #include "tests/StageBox/Root/RKBoxTestRack.h"
@@ -98,19 +99,20 @@ TEST_F(OfflineRackTest, AFaderReachesTheRacksInputLevelAndBack)
     cBankSwitcher& left = *mSurface->GetBankSwitcherManager()->GetBankSwitcher(BANK_LEFT);
     std::vector<UBYTE> table(6 * 12 * 2, 0);
     table[0] = table[2] = CST_INPUT;
-    table[1] = table[3] = 5;
+    table[1] = table[3] = 0;
     PostToObject(mRack.System(), left, cBankSwitcher::P_ASSIGNMENTS, table);
     mRack.DeliverAll();
+    EXPECT_STREQ(left.GetShownStrip(0)->GetName(), "Surface Strip, Input Channel 01");
 
     cRecordingNetObject client("Input Mixer Client", 2);
-    AddListener(mRack.System(), Named("Input Mixer"), 0x3000 + 5, client, PARAMETER_BASE, false);
-    AddListener(mRack.System(), Named("Input Mixer"), 0x3180 + 5, client, PARAMETER_BASE + 1, false);
+    AddListener(mRack.System(), Named("Input Mixer"), 0x3000, client, PARAMETER_BASE, false);
+    AddListener(mRack.System(), Named("Input Mixer"), 0x3180, client, PARAMETER_BASE + 1, false);
     Post("Control Surface Motor Fader 01", PARAMETER_BASE, {0, 196});
     ASSERT_FALSE(client.ReceivedWithMethod(PARAMETER_BASE).empty());
     EXPECT_EQ(client.Value(0), 0x8000) << "0 dB";
     EXPECT_EQ(MotorFader("Control Surface Motor Fader 02"), 196);
 
-    Post("Input Mixer", 0x3000 + 5, {0x76, 0x00});
+    Post("Input Mixer", 0x3000, {0x76, 0x00});
     EXPECT_EQ(MotorFader("Control Surface Motor Fader 01"), 124);
     EXPECT_EQ(MotorFader("Control Surface Motor Fader 02"), 124);
 

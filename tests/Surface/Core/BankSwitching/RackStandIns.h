@@ -4,9 +4,11 @@
 #include "KVNet/Core/Syscall.h"
 #include "tests/support/RecordingNetObject.h"
 
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Stand-ins of the rack's objects the surface's strip model and audio link to, each a recording object
@@ -18,9 +20,36 @@ class cRackStandIns
 public:
     cRackStandIns()
     {
-        for (const sStandIn& object : kObjects) {
-            if (gRegistryRouter->FindObjectByName(object.mName) == nullptr)
-                mObjects.push_back(std::make_unique<cRecordingNetObject>(object.mName, object.mParameters));
+        for (const sStandIn& object : kObjects)
+            Add(object.mName, object.mParameters);
+        // The processing the input strips link to, one object of each kind per channel.
+        char name[64];
+        for (int channel = 1; channel <= 128; ++channel) {
+            const std::pair<const char*, UWORD> perInput[] = {
+                {"Compressor, Input Channel %02d - Intermediate", 9}, {"Gate, Input Channel %02d - Intermediate", 7},
+                {"Highpass Filter Input Channel %02d - Intermediate", 3}, {"Direct Output, Input Channel %02d", 2},
+                {"Digital Attenuator Input Channel %02d", 1}};
+            for (const auto& kind : perInput) {
+                std::snprintf(name, sizeof(name), kind.first, channel);
+                Add(name, kind.second);
+            }
+        }
+        for (int number = 1; number <= 64; ++number) {
+            std::snprintf(name, sizeof(name), "Compressor, Mix Channel %02d - Intermediate", number);
+            Add(name, 9);
+            std::snprintf(name, sizeof(name), "StageBox Analogue Input, Number %02d", number);
+            Add(name, 6);
+        }
+        // The mixes' trims, by the names of every kind of mix a configuration may have.
+        const char* const kinds[] = {"Mono Group", "Stereo Group", "Mono Aux", "Stereo Aux", "Main",
+                                     "Mono Matrix", "Stereo Matrix"};
+        for (const char* kind : kinds) {
+            for (int number = 1; number <= 32; ++number) {
+                for (const char* side : {"", "Left"}) {
+                    std::snprintf(name, sizeof(name), "Digital Attenuator, %s Channel %02d %s", kind, number, side);
+                    Add(name, 1);
+                }
+            }
         }
     }
 
@@ -34,6 +63,12 @@ public:
     }
 
 private:
+    void Add(const std::string& name, UWORD parameters)
+    {
+        if (gRegistryRouter->FindObjectByName(name.c_str()) == nullptr)
+            mObjects.push_back(std::make_unique<cRecordingNetObject>(name.c_str(), parameters));
+    }
+
     struct sStandIn
     {
         const char* mName;
@@ -43,10 +78,17 @@ private:
     static constexpr sStandIn kObjects[] = {
         {"Channel Mapper", 0x150},
         {"DCA Levels and Mutes", 0x1D0},
-        {"Input Mixer", 0x2200},
+        {"Input Mixer", 0xDB80},
+        {"Input to Matrix Proxy", 0x8000},
+        {"Mix Mixer", 0x9F78},
+        {"FX Return Mixer", 0x57A0},
+        {"FX Send Mixer", 0x2F0},
+        {"Monitor Mixer", 4},
+        {"Global Metering Sources", 3},
+        {"AutoMicMixer", 0x107},
         {"Scene safe manager", 0x300},
         {"Follow Pan Settings", 2},
-        {"Control Surface Channel Selector 01", 0x100},
+        {"Control Surface Channel Selector 01", 0x5200},
         {"Metering Repeater", 0xE00},
         {"PreAmp Option Manager", 0x80},
         {"StageBox Scene Manager", 0x20},
@@ -62,6 +104,7 @@ private:
         {"Stereo Matrix Channel Name Colour Manager", 0x40},
         {"FX Return Channel Name Colour Manager", 0x20},
         {"DCA Channel Name Colour Manager", 0x30},
+        {"Monitor Channel Name Colour Manager", 4},
         // The role profiles and the clocks the surface's audio follows.
         {"Role Manager", 0x20},
         {"Audio Clock Source", 0x20},

@@ -4,6 +4,7 @@
 #include "Surface/Core/Strips/StripManagerInterface.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +20,10 @@ public:
     {
         return rotary < NUMBER_OF_CUSTOM_ROTARIES ? mModes[rotary] : CUSTOM_ROTARY_MODE_UNUSED;
     }
-    sChannelStripKey GetCustomRotaryChannelStripKey(eCustomRotaryId) const override { return sChannelStripKey(); }
+    sChannelStripKey GetCustomRotaryChannelStripKey(eCustomRotaryId rotary) const override
+    {
+        return rotary < NUMBER_OF_CUSTOM_ROTARIES ? mKeys[rotary] : sChannelStripKey();
+    }
     eRGBLEDColours GetCustomRotaryColour(eCustomRotaryId rotary) const override
     {
         return rotary < NUMBER_OF_CUSTOM_ROTARIES ? mColours[rotary] : RGB_LED_OFF;
@@ -32,15 +36,22 @@ public:
     bool GetTalkbackAssignMode() const override { return mTalkMode; }
     eLCDBacklightColours GetChannelColour(eChannelStripType, UBYTE) const override { return LCD_BACKLIGHT_UNLIT; }
     void InformDCAAssign(UBYTE dca) override { mDCAInforms.push_back(dca); }
+    bool GetNoSendsOnFaders() const override { return mNoSendsOnFaders; }
+    bool IsMixNumberFollowPanOn(UBYTE mixNumber) const override { return mFollowPan.count(mixNumber) != 0; }
+    void NotifyFollowPanRefused() override { ++mFollowPanRefusals; }
 
     bool mDisplayValues = true;
     eStripViewMode mView = STRIP_VIEW_NAME;
     eChannelRotaryFunction mFunction = ROTARY_FUNCTION_GAIN;
     eCustomRotaryMode mModes[NUMBER_OF_CUSTOM_ROTARIES] = {};
     eRGBLEDColours mColours[NUMBER_OF_CUSTOM_ROTARIES] = {};
+    sChannelStripKey mKeys[NUMBER_OF_CUSTOM_ROTARIES];
     bool mSafeMode = false;
     bool mTalkMode = false;
     std::vector<UBYTE> mDCAInforms;
+    bool mNoSendsOnFaders = false;
+    std::set<UBYTE> mFollowPan;
+    int mFollowPanRefusals = 0;
 };
 
 // A bank that keeps the last value each position sent of every kind ("fader", "text", ...) and

@@ -1,0 +1,94 @@
+#include "IPController/SoftSettings/SoftSetting.h"
+
+#include "IPController/SoftSettings/SoftSettingStreams.h"
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/KVNetMessage.h"
+
+#include <cstring>
+
+void cSoftSetting::SetLengthAndPackMessage(cKVNetMessage& message) const
+{
+    message.SetLength(GetSizeofData());
+    UWORD offset = 0;
+    PackMessage(message, offset);
+}
+
+void cSoftSetting::PackMessage(cKVNetMessage& message, UWORD& offset) const
+{
+    cSettingMessageWriter writer(message, offset);
+    writer.Byte(UBYTE(mFunction));
+    writer.Byte(kBaseVersion);
+    writer.Byte(UBYTE(mColour));
+    PackPart(writer);
+}
+
+bool cSoftSetting::UnpackMessage(const cKVNetMessage& message, UWORD& offset)
+{
+    cSettingMessageReader reader(message, offset);
+    const UBYTE function = reader.Byte();
+    const UBYTE version = reader.Byte();
+    if (!reader.Complete())
+        return false;
+    mFunction = eSoftFunction(function);
+    if (version != kBaseVersion) {
+        DebugErrTrace(TRACE_HERE, "Version number mismatch, Version  = %d", int(version));
+        return false;
+    }
+    const UBYTE colour = reader.Byte();
+    if (!reader.Complete())
+        return false;
+    mColour = eRGBLEDColours(colour);
+    return UnpackPart(reader) && reader.Complete();
+}
+
+void cSoftSetting::WriteToBBSRAM(UBYTE* image, UWORD& offset, size_t length) const
+{
+    if (image == nullptr) {
+        DebugErrTrace(TRACE_HERE, "No slot to write the soft setting to");
+        return;
+    }
+    std::memset(image + offset, 0, length);
+    cSettingImageWriter writer(image, offset, size_t(offset) + length);
+    writer.Byte(UBYTE(mFunction));
+    writer.Byte(UBYTE(mColour));
+    WritePart(writer);
+}
+
+bool cSoftSetting::ReadFromBBSRAM(const UBYTE* image, UWORD& offset, size_t length)
+{
+    cSettingImageReader reader(image, offset, size_t(offset) + length);
+    const UBYTE function = reader.Byte();
+    const UBYTE colour = reader.Byte();
+    if (!reader.Complete())
+        return false;
+    mFunction = eSoftFunction(function);
+    mColour = eRGBLEDColours(colour);
+    ReadPart(reader);
+    return reader.Complete();
+}
+
+bool cSoftSetting::operator==(const cSoftSetting& other) const
+{
+    return BaseEquals(other);
+}
+
+void cSoftSetting::CheckFunction(eSoftFunction expected) const
+{
+    if (mFunction != expected)
+        DebugErrTrace(TRACE_HERE, "mFunction = %d", int(mFunction));
+}
+
+void cSoftSetting::CheckFunction(eSoftFunction first, eSoftFunction second) const
+{
+    if (mFunction != first && mFunction != second)
+        DebugErrTrace(TRACE_HERE, "mFunction = %d", int(mFunction));
+}
+
+bool cSoftSetting::AcceptVersion(UBYTE version, UBYTE oldest, UBYTE newest)
+{
+    if (version < oldest || version > newest) {
+        DebugErrTrace(TRACE_HERE, "Version number mismatch, Version  = %d", int(version));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QMetaType>
+
+// The states of the application's two machines and why a connection failed. The values cross
+// threads in queued signals and are stored in the surface identification's bytes, so they never
+// change.
+
+// The control surface as the rest of the system sees it.
+enum eSurfaceApplicationState : int {
+    SAS_INITIALISING = 0,
+    SAS_CONNECTING_TO_STAGEBOX = 1,
+    SAS_SURFACE_HARDWARE_FAILURE = 2,
+    SAS_CONNECTED_OK = 3,
+    SAS_CONNECTION_FAILED = 4,
+    SAS_CONNECTION_CANCELED = 5,
+    SAS_LOST_COMMS = 6,
+    SAS_SAFE_SHUTDOWN = 7,
+};
+
+enum eSurfaceConnectionFailedSubTypes : int {
+    SCFST_INVALID_STATE = 0,
+    SCFST_STAGEBOX_CONNECTION_TIMEOUT_OR_CANCELLED = 1,
+    SCFST_STAGEBOX_HARDWARE_FAILURE = 2,
+    SCFST_STAGEBOX_FIRMWARE_VERSION_MISMATCH = 3,
+    SCFST_STAGEBOX_UNIT_TYPE_INVALID = 4,
+};
+
+// What the touch-screen dialog shows.
+enum eTouchScreenApplicationState : int {
+    TSAS_INITIALISING = 0,
+    TSAS_CONNECTING_TO_SURFACE = 1,
+    TSAS_SURFACE_CONNECTED = 2,
+    TSAS_CONNECTING_TO_STAGEBOX = 3,
+    TSAS_CONNECTED_OK = 4,
+    TSAS_CONNECTION_FAILED = 5,
+    TSAS_LOST_COMMS = 6,
+    TSAS_SAFE_SHUTDOWN = 7,
+};
+
+enum eTouchScreenConnectionFailedSubTypes : int {
+    TSCFST_INVALID_STATE = 0,
+    TSCFST_SURFACE_CONNECTION_TIMEOUT = 1,
+    TSCFST_SURFACE_HARDWARE_FAILURE = 2,
+    TSCFST_SURFACE_FIRMWARE_VERSION_MISMATCH = 3,
+    TSCFST_SURFACE_UNIT_TYPE_INVALID = 4,
+    TSCFST_STAGEBOX_CONNECTION_TIMEOUT_OR_CANCELLED = 5,
+    TSCFST_STAGEBOX_HARDWARE_FAILURE = 6,
+    TSCFST_STAGEBOX_FIRMWARE_VERSION_MISMATCH = 7,
+    TSCFST_STAGEBOX_UNIT_TYPE_INVALID = 8,
+    TSCFST_SURFACE_REPORTS_CONNECTION_TIMEOUT_OR_CANCELLED = 9,
+    TSCFST_SURFACE_REPORTS_STAGEBOX_HARDWARE_FAILURE = 10,
+    TSCFST_SURFACE_REPORTS_STAGEBOX_FIRMWARE_VERSION_MISMATCH = 11,
+    TSCFST_SURFACE_REPORTS_STAGEBOX_UNIT_TYPE_INVALID = 12,
+};
+
+Q_DECLARE_METATYPE(eSurfaceApplicationState)
+Q_DECLARE_METATYPE(eSurfaceConnectionFailedSubTypes)
+Q_DECLARE_METATYPE(eTouchScreenApplicationState)
+Q_DECLARE_METATYPE(eTouchScreenConnectionFailedSubTypes)

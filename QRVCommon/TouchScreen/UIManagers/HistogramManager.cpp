@@ -1,0 +1,1 @@
+#include "QRVCommon/TouchScreen/UIManagers/HistogramManager.h"

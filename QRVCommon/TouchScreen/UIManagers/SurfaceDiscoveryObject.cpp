@@ -1,0 +1,334 @@
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/ParameterPayloadCheck.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/RKBoxIdentificationBase.h"
+#include "QRVCommon/TouchScreen/UIManagers/ApplicationSurfaceInterface.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr UWORD kFirstBoardVersion = 0x107;
+constexpr UWORD kLoadOfflineExpander = PARAMETER_BASE + 6;
+constexpr UWORD kIdentityApplicationState = PARAMETER_BASE + 2;
+constexpr UWORD kIdentityStageBoxHostName = PARAMETER_BASE + 3;
+constexpr UWORD kIdentitySurfaceLock = PARAMETER_BASE + 5;
+constexpr UWORD kBankSwitcherPAFLNumber = PARAMETER_BASE + 0x15;
+constexpr const char* kLocalStageBox = "127.0.0.1";
+
+using S = cSurfaceDiscoveryObject;
+
+const char* const kStateTexts[] = {
+    "SAS_INITIALISING",   "SAS_CONNECTING_TO_STAGEBOX", "SAS_SURFACE_HARDWARE_FAILURE", "SAS_CONNECTED_OK",
+    "SAS_CONNECTION_FAILED", "SAS_CONNECTION_CANCELED", "SAS_LOST_COMMS",             "SAS_SAFE_SHUTDOWN",
+};
+
+} // namespace
+
+const cSurfaceDiscoveryObject::sTransition cSurfaceDiscoveryObject::FSM[13][3] = {
+    {{S::STATE_UNIT_TYPE_ASKED, 3}, {S::STATE_WAITING_TO_RETRY, 0}, {S::STATE_FINDING_IDENTITY, 1}},
+    {{S::STATE_WAITING_TO_RETRY, 1}, {S::STATE_WAITING_TO_RETRY, 1}, {S::STATE_FINDING_IDENTITY, 2}},
+    {{S::STATE_VERSION_ASKED, 5}, {S::STATE_UNIT_TYPE_ASKED, 4}, {S::STATE_UNIT_TYPE_ASKED, 1}},
+    {{S::STATE_UNIT_NAME_ASKED, 7}, {S::STATE_VERSION_ASKED, 6}, {S::STATE_VERSION_ASKED, 1}},
+    {{S::STATE_NETWORK_ASKED, 9}, {S::STATE_UNIT_NAME_ASKED, 8}, {S::STATE_UNIT_NAME_ASKED, 1}},
+    {{S::STATE_PROCESSING_BOARD_ASKED, 11}, {S::STATE_NETWORK_ASKED, 10}, {S::STATE_NETWORK_ASKED, 1}},
+    {{S::STATE_DIGITAL_AUDIO_BOARD_ASKED, 13}, {S::STATE_PROCESSING_BOARD_ASKED, 12}, {S::STATE_PROCESSING_BOARD_ASKED, 1}},
+    {{S::STATE_MOTOR_FADER_LEFT_ASKED, 15}, {S::STATE_DIGITAL_AUDIO_BOARD_ASKED, 14}, {S::STATE_DIGITAL_AUDIO_BOARD_ASKED, 1}},
+    {{S::STATE_MOTOR_FADER_MIDDLE_ASKED, 17}, {S::STATE_MOTOR_FADER_LEFT_ASKED, 16}, {S::STATE_MOTOR_FADER_LEFT_ASKED, 1}},
+    {{S::STATE_MOTOR_FADER_RIGHT_ASKED, 19}, {S::STATE_MOTOR_FADER_MIDDLE_ASKED, 18}, {S::STATE_MOTOR_FADER_MIDDLE_ASKED, 1}},
+    {{S::STATE_BOOT_STATUS_ASKED, 21}, {S::STATE_MOTOR_FADER_RIGHT_ASKED, 20}, {S::STATE_MOTOR_FADER_RIGHT_ASKED, 1}},
+    {{S::STATE_FINISHED, 23}, {S::STATE_BOOT_STATUS_ASKED, 22}, {S::STATE_BOOT_STATUS_ASKED, 1}},
+    {{S::STATE_FINISHED, 1}, {S::STATE_FINISHED, 1}, {S::STATE_FINISHED, 1}},
+};
+
+cSurfaceDiscoveryObject::cSurfaceDiscoveryObject(const char* name, const char* hostName,
+                                                 cApplicationSurfaceInterface* application, unsigned maximumRetries)
+    : cSurfaceDiscoveryObjectBase(name, hostName)
+    , mApplication(application)
+    , mMaximumRetries(maximumRetries)
+{
+    mNetworkSettings = sNetworkSettings(false, "192.168.1.71", "255.255.255.0", "192.168.1.254");
+    FindRKBoxIdentification();
+}
+
+cSurfaceDiscoveryObject::~cSurfaceDiscoveryObject()
+{
+    Unregister();
+}
+
+const char* cSurfaceDiscoveryObject::GetStageBoxHostName() const
+{
+    return mStageBoxIsLocal ? kLocalStageBox : mStageBoxHostName;
+}
+
+const char* cSurfaceDiscoveryObject::GetBoardVersion(int board) const
+{
+    return board >= 0 && board < 5 ? mBoardVersions[board] : "";
+}
+
+const char* cSurfaceDiscoveryObject::GetSurfaceApplicationStateDescription(eSurfaceApplicationState state)
+{
+    return unsigned(state) <= SAS_SAFE_SHUTDOWN ? kStateTexts[state] : "Unknown or Invalid State";
+}
+
+void cSurfaceDiscoveryObject::EntrypointMessage(cKVNetMessage& message)
+{
+    switch (message.mMethod) {
+    case M_REPLY_OK:
+        ProcessEvent(EVENT_ANSWER, &message);
+        return;
+    case M_REPLY_FAIL:
+        ProcessEvent(EVENT_FAIL, &message);
+        return;
+    case kApplicationState:
+        if (CheckParameterPayloadLength(*this, message, 2))
+            StoreApplicationState(message);
+        return;
+    case kStageBoxHostName:
+        StoreStageBoxHostName(message);
+        return;
+    case kPAFLNumber:
+        if (!CheckParameterPayloadLength(*this, message, 1))
+            return;
+        mPAFLNumber = message.GetDataBufferUBYTE(0);
+        if (mApplication != nullptr)
+            mApplication->SurfacePAFLNumberChanged(mPAFLNumber);
+        return;
+    case kSurfaceLock:
+        if (CheckParameterPayloadLength(*this, message, 1))
+            mSurfaceLock = message.GetDataBufferUBYTE(0) != 0;
+        return;
+    default:
+        cSurfaceDiscoveryObjectBase::EntrypointMessage(message);
+        return;
+    }
+}
+
+void cSurfaceDiscoveryObject::ProcessEvent(eEvent event, const cKVNetMessage* message)
+{
+    const sTransition& cell = FSM[mState][event];
+    mState = cell.mNextState;
+    RunAction(cell.mAction, message);
+}
+
+void cSurfaceDiscoveryObject::RunAction(UBYTE action, const cKVNetMessage* message)
+{
+    const cKVNetMessage empty;
+    const cKVNetMessage& answer = message != nullptr ? *message : empty;
+    switch (action) {
+    case 0:
+    case 6:
+    case 8:
+    case 10:
+    case 22:
+        return;
+    case 1:
+        DebugErrTrace(TRACE_HERE, "ACTION_ERROR");
+        return;
+    case 2:
+        FindRKBoxIdentification();
+        return;
+    case 3:
+        StoreRKBoxId(answer);
+        FindUnitType();
+        return;
+    case 4:
+        FindUnitType();
+        return;
+    case 5:
+        if (!IsUnitTypeAnswer(answer)) {
+            mState = STATE_UNIT_TYPE_ASKED;
+            return;
+        }
+        StoreUnitType(answer);
+        CheckFirmwareVersion();
+        return;
+    case 7:
+        StoreVersionString(answer);
+        FindUnitName();
+        return;
+    case 9:
+        StoreUnitName(answer);
+        FindNetworkSettings();
+        return;
+    case 11:
+        StoreNetworkSettings(answer);
+        SendToIdentity(kFirstBoardVersion);
+        return;
+    case 12:
+    case 14:
+    case 16:
+    case 18:
+    case 20:
+        SendToIdentity(UWORD(kFirstBoardVersion + (action - 12) / 2));
+        return;
+    case 13:
+    case 15:
+    case 17:
+    case 19:
+    case 21: {
+        const int board = (action - 13) / 2;
+        StoreBoardVersion(board, answer);
+        if (board < 4)
+            SendToIdentity(UWORD(kFirstBoardVersion + board + 1));
+        else
+            FindBootStatus();
+        return;
+    }
+    case 23:
+        StoreBootStatus(answer);
+        if (mBootStatus == HARDWARE_OKAY) {
+            QueueLink(kIdentityObjectName, kIdentityStageBoxHostName, kStageBoxHostName, true, false);
+            QueueLink(kIdentityObjectName, kIdentityApplicationState, kApplicationState, false, false);
+        }
+        if (mApplication != nullptr)
+            mApplication->SurfaceInitialEnquiryComplete();
+        return;
+    default:
+        DebugErrTrace(TRACE_HERE, "Unhandle action in RK identification object, %d", int(action));
+        return;
+    }
+}
+
+void cSurfaceDiscoveryObject::CheckFirmwareVersion()
+{
+    if (!IsSurfaceUnitType(mUnitType)) {
+        mState = STATE_FINISHED;
+        SendUnitTypeInvalidMessage();
+        return;
+    }
+    const bool accepted = mMajorVersion == 1 && mMinorVersion == 7
+                          && ((mVersionLetterPresent && mVersionLetter == 'X') || (!mVersionLetterPresent && mThirdVersion == 1));
+    if (!accepted) {
+        mState = STATE_FINISHED;
+        SendVersionMismatchMessage();
+        return;
+    }
+    mVersionAccepted = true;
+    FindVersionString();
+}
+
+void cSurfaceDiscoveryObject::StoreBoardVersion(int board, const cKVNetMessage& message)
+{
+    char text[kBoardVersionLength + 1] = {};
+    const int length = message.GetLength() < kBoardVersionLength ? message.GetLength() : kBoardVersionLength;
+    message.GetDataBufferBytes(reinterpret_cast<UBYTE*>(text), length, 0);
+    std::memcpy(mBoardVersions[board], text, sizeof(text));
+}
+
+void cSurfaceDiscoveryObject::StoreApplicationState(const cKVNetMessage& message)
+{
+    mReportedApplicationState = eSurfaceApplicationState(message.GetDataBufferUBYTE(0));
+    mReportedFailureSubType = eSurfaceConnectionFailedSubTypes(message.GetDataBufferUBYTE(1));
+    if (mReportedApplicationState == SAS_CONNECTED_OK) {
+        QueueLink("Bank Switcher Manager", kBankSwitcherPAFLNumber, kPAFLNumber, true, false);
+        QueueLink(kIdentityObjectName, kIdentitySurfaceLock, kSurfaceLock, true, true);
+    }
+    if (mApplication != nullptr)
+        mApplication->SurfacesConnectionState(mReportedApplicationState, mReportedFailureSubType);
+}
+
+void cSurfaceDiscoveryObject::StoreStageBoxHostName(const cKVNetMessage& message)
+{
+    if (!message.IsInPayload(0, 2)) {
+        DebugErrTrace(TRACE_HERE, "StageBox host name refused: %d-byte message", int(message.GetLength()));
+        return;
+    }
+    mStageBoxIsLocal = message.GetDataBufferUBYTE(1) != 0;
+    char host[kHostNameLength + 1] = {};
+    for (int n = 0; n < kHostNameLength && message.IsInPayload(2 + n, 1); ++n) {
+        const char c = char(message.GetDataBufferUBYTE(2 + n));
+        if (c == '\0')
+            break;
+        host[n] = c;
+    }
+    std::memcpy(mStageBoxHostName, host, sizeof(mStageBoxHostName));
+    mStageBoxHostNameReceived = true;
+}
+
+void cSurfaceDiscoveryObject::QueueLink(const char* surfaceObject, UWORD surfaceParameter, UWORD ownParameter,
+                                        bool bidirect, bool fromOwn)
+{
+    char path[sParameterLinkingCommand::kPathSize];
+    std::snprintf(path, sizeof(path), "%s%s", GetUnitPrefix(), surfaceObject);
+    if (fromOwn)
+        CreateAssignmentsUtility(GetName(), ownParameter, path, surfaceParameter, bidirect, 0, 0);
+    else
+        CreateAssignmentsUtility(path, surfaceParameter, GetName(), ownParameter, bidirect, 0, 1);
+}
+
+void cSurfaceDiscoveryObject::ActionTick()
+{
+    if (mState != STATE_WAITING_TO_RETRY)
+        return;
+    if (mRetryCounter >= mMaximumRetries) {
+        mState = STATE_FINISHED;
+        SendConnectionTimeoutMessage();
+        return;
+    }
+    if (--mRetryCountdown > 0)
+        return;
+    mRetryCountdown = 5;
+    ProcessEvent(EVENT_TICK, nullptr);
+    ++mRetryCounter;
+}
+
+void cSurfaceDiscoveryObject::SendUnitTypeInvalidMessage()
+{
+    if (mApplication != nullptr)
+        mApplication->SurfaceUnitTypeInvalid();
+}
+
+void cSurfaceDiscoveryObject::SendConnectionTimeoutMessage()
+{
+    if (mApplication != nullptr)
+        mApplication->SurfaceConnectionTimeout();
+}
+
+void cSurfaceDiscoveryObject::SendVersionMismatchMessage()
+{
+    if (mApplication != nullptr)
+        mApplication->SurfaceVersionMissmatch();
+}
+
+void cSurfaceDiscoveryObject::SendByteToIdentity(UWORD method, UBYTE value)
+{
+    mMessage.mConnectionId = mIdentityConnectionId;
+    mMessage.mDestination = mIdentityHandle;
+    mMessage.mSource = GetHandle();
+    mMessage.mMethod = method;
+    mMessage.SetLength(1);
+    mMessage.SetDataBufferUBYTE(value, 0);
+    SyscallSendMessage(mMessage);
+}
+
+void cSurfaceDiscoveryObject::SetPAFLNumber(UBYTE paflNumber)
+{
+    mPAFLNumber = paflNumber;
+    cMessagesPollLocker locker;
+    PrepareOwnParameterMessage(kPAFLNumber, 1);
+    mMessage.SetDataBufferUBYTE(paflNumber, 0);
+    InformOtherObjects(mMessage);
+}
+
+void cSurfaceDiscoveryObject::SetSurfaceLock(bool locked)
+{
+    mSurfaceLock = locked;
+    cMessagesPollLocker locker;
+    PrepareOwnParameterMessage(kSurfaceLock, 1);
+    mMessage.SetDataBufferUBYTE(locked ? 1 : 0, 0);
+    InformOtherObjects(mMessage);
+}
+
+void cSurfaceDiscoveryObject::LoadVirtualQSnakeDevice(UBYTE port)
+{
+    if (mIdentityConnectionId == INVALID_CONNECTION_ID)
+        return;
+    SendByteToIdentity(kLoadOfflineExpander, port);
+}

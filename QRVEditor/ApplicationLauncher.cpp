@@ -1,0 +1,208 @@
+#include "QRVEditor/ApplicationLauncher.h"
+
+#include "Common/Qt/UnixSignalManager.h"
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/EventLogger.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/QT/MultiUnitFinder.h"
+#include "KVNet/QT/NetworkConnection.h"
+#include "QRVCommon/EventLog/EventLoggerController.h"
+#include "QRVCommon/SystemBuilderOrvex.h"
+#include "QRVEditor/Application.h"
+#include "QRVEditor/FileLocations.h"
+#include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "QRVEditor/Settings/EditorSettings.h"
+#include "QRVEditor/Settings/SettingsKeys.h"
+#include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
+#include "StageBox/Core/ShowRecall/SystemBusyStatusManager.h"
+#include "TouchScreen/Core/ApplicationUtility.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QVBoxLayout>
+#include <QWidget>
+
+extern qint64 gApplicationStartTime;
+
+bool cApplicationLauncher::mRestartApplication = false;
+int cApplicationLauncher::mRestartRequests = 0;
+
+const char* const cApplicationLauncher::kFindStrings[9] = {
+    "Tornel Stagebox Find", "PNX Find",   "QRV Find",   "Pellix Find", "QRV Surface Find",
+    "Remta Find",           "Remvo Find", "Remko Find", "Remgo Find",
+};
+
+cApplicationLauncher::cApplicationLauncher(QObject* parent)
+    : QObject(parent)
+    , mMainWindow(new QWidget(nullptr))
+{
+    mMainWindow->setObjectName(QStringLiteral("MainWindow"));
+    mMainWindow->setWindowTitle(QCoreApplication::applicationName());
+    SetMainWindowGeometry();
+    mMainWindow->installEventFilter(this);
+    auto* layout = new QVBoxLayout(mMainWindow);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+cApplicationLauncher::~cApplicationLauncher()
+{
+    SaveMainWindowGeometry();
+    if (mMainWindow->parent() == nullptr)
+        delete mMainWindow;
+}
+
+void cApplicationLauncher::SetEventLoggerController(cEventLoggerController* controller)
+{
+    if (mEventLoggerController) {
+        DebugErrTrace(TRACE_HERE, "EventLoggerController already set!");
+        return;
+    }
+    mEventLoggerController.reset(controller);
+}
+
+void cApplicationLauncher::RequestApplicationRestart()
+{
+    mRestartApplication = true;
+    ++mRestartRequests;
+    QCoreApplication::quit();
+}
+
+int cApplicationLauncher::exec(QCoreApplication*)
+{
+    mRemoteConnectionManager = new cRemoteConnectionManager(this);
+    gMultiUnitFinder = new cMultiUnitFinder(this);
+    for (const char* findString : kFindStrings)
+        gMultiUnitFinder->StartFindingUnits(QString::fromLatin1(findString));
+    cApplication::SetScreenScalingFactor();
+    // A terminating signal (Ctrl+C where the program was started) quits the pass's event loop
+    // through its application object, so the pass is torn down as after a close of the window.
+    cUnixSignalManager::SetUpUnixHandler();
+    int result = 0;
+    bool first = true;
+    do {
+        result = RunPass(first);
+        first = false;
+    } while (mRestartApplication);
+    delete mRemoteConnectionManager;
+    mRemoteConnectionManager = nullptr;
+    delete gMultiUnitFinder;
+    gMultiUnitFinder = nullptr;
+    mEventLoggerController.reset();
+    return result;
+}
+
+int cApplicationLauncher::RunPass(bool first)
+{
+    mRestartApplication = false;
+    ++mPasses;
+    QElapsedTimer passTime;
+    passTime.start();
+    cApplication::ClearSafeShutDown();
+    cNetworkConnection::AllowInstanceOf(true);
+    InitialiseSyscall(CTB_GIVE_UP_UNIT_LINKS, false);
+    auto busyStatus = std::make_unique<cSystemBusyStatusManager>();
+    SetSystemBuilder(new cSystemBuilderOrvex(SYSTEM_BUSY_DEVICE_EDITOR, mRemoteConnectionManager));
+    auto showRecall = std::make_unique<cShowRecallActivationManager>(*busyStatus);
+    mRemoteConnectionManager->SetShowRecallActivationManager(showRecall.get());
+    if (cNetworkConnection* connections = cNetworkConnection::Instance())
+        connections->InitialiseLostComms();
+    cApplication::CreateInstance();
+    cApplication::Get()->StartApplication(mMainWindow, mRemoteConnectionManager);
+    ApplicationStarted(first);
+    mApplicationRunning = true;
+    mRemoteConnectionManager->ConnectNetworkConnectionSignals();
+    qDebug() << "Booted in:" << passTime.elapsed() << "ms";
+    qDebug() << "Booted";
+    if (cEventLogger* logger = cEventLogger::Instance())
+        logger->EventLoggerReportEvent("System Started");
+    SyscallSetStartTicks(true);
+
+    const int result = QCoreApplication::exec();
+
+    mApplicationRunning = false;
+    SyscallSetStartTicks(false);
+    if (mRestartApplication)
+        mRemoteConnectionManager->DeleteNetObjects();
+    else
+        mRemoteConnectionManager->ClearupConnectionObjects();
+    // A safe shutdown during the pass took the application object and the connection table
+    // already; what it left to delete goes now, and nothing is stopped twice.
+    if (cApplication* application = cApplication::Get()) {
+        application->StopApplication();
+        application->QuitSyscallAndWait();
+    }
+    if (!cApplication::WasSafelyShutDown()) {
+        if (cNetworkConnection* connections = cNetworkConnection::Instance())
+            connections->UninitialiseLostComms();
+        cNetworkConnection::DeleteInstance();
+    }
+    cNetworkConnection::AllowInstanceOf(false);
+    cApplication::DeleteInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    mRemoteConnectionManager->SetShowRecallActivationManager(nullptr);
+    showRecall.reset();
+    busyStatus.reset();
+    UninitialiseSyscall();
+    return result;
+}
+
+void cApplicationLauncher::ApplicationStarted(bool first)
+{
+    if (first)
+        cApplicationUtility::RegisterFonts();
+    qDebug() << "Booted in:" << (QDateTime::currentMSecsSinceEpoch() - gApplicationStartTime) << "ms";
+    const QString marker = cFileLocations::BootedDirectory() + ".booted_successfully";
+    QDir().mkpath(cFileLocations::BootedDirectory());
+    QFile file(marker);
+    if (!file.open(QIODevice::ReadWrite))
+        DebugErrTrace(TRACE_HERE, "Could not open file %s", marker.toLocal8Bit().constData());
+    file.close();
+    qDebug() << "Booted";
+    DebugDiagnosticTrace(TRACE_HERE, "System Started");
+    SyscallSetStartTicks(true);
+}
+
+bool cApplicationLauncher::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == nullptr || watched != mMainWindow || event == nullptr)
+        return false;
+    if (event->type() == QEvent::Close) {
+        event->ignore();
+        QCoreApplication::quit();
+        return true;
+    }
+    return false;
+}
+
+void cApplicationLauncher::SetMainWindowGeometry()
+{
+    const QByteArray geometry = QSettings().value(kMainWindowGeometryKey).toByteArray();
+    if (!geometry.isEmpty()) {
+        mMainWindow->restoreGeometry(geometry);
+    } else {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect screenGeometry = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
+        const QRect frame = mMainWindow->frameGeometry();
+        const QRect client = mMainWindow->geometry();
+        const int excessWidth = frame.width() - client.width();
+        const int excessHeight = frame.height() - client.height();
+        const int top = client.y() - frame.y();
+        mMainWindow->setGeometry(excessWidth / 2, top, screenGeometry.width() - excessWidth,
+                                 screenGeometry.height() - excessHeight);
+        mMainWindow->setWindowState(mMainWindow->windowState() | Qt::WindowFullScreen);
+    }
+    mMainWindow->setMinimumSize(800, 600);
+}
+
+void cApplicationLauncher::SaveMainWindowGeometry()
+{
+    EditorSettings::Write(kMainWindowGeometryKey, mMainWindow->saveGeometry());
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class cEventLoggerController;
+class cMultiUnitFinder;
+class cRemoteConnectionManager;
+class cShowRecallActivationManager;
+class cSystemBusyStatusManager;
+class QCoreApplication;
+class QWidget;
+
+// Owns the editor's main window and runs the program in passes. A pass builds the messaging
+// system and both sides of the console in this process (through the application object), runs
+// the Qt event loop and tears it all down when the loop ends; a restart request makes it start
+// the next pass at once, anything else ends the program. Across passes live the main window, the
+// remote connection manager, the unit finder, the event logger controller and the screen scaling.
+class cApplicationLauncher : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The nine find strings the unit finder broadcasts, in order.
+    static const char* const kFindStrings[9];
+
+    explicit cApplicationLauncher(QObject* parent = nullptr);
+    // Saves the main window's geometry.
+    ~cApplicationLauncher() override;
+
+    // The pass loop; the result of the last event loop.
+    int exec(QCoreApplication* application);
+    // Keeps the first; a second is refused with "EventLoggerController already set!".
+    void SetEventLoggerController(cEventLoggerController* controller);
+
+    // Ends the current pass and starts a new one; without a running loop only the flag is set.
+    static void RequestApplicationRestart();
+    static bool IsRestartRequested() { return mRestartApplication; }
+    // How many restarts were requested in this process.
+    static int GetRestartRequestCount() { return mRestartRequests; }
+
+    QWidget* GetMainWindow() const { return mMainWindow; }
+    cRemoteConnectionManager* GetRemoteConnectionManager() const { return mRemoteConnectionManager; }
+    bool IsApplicationRunning() const { return mApplicationRunning; }
+    // How many passes ran, the first included.
+    int GetPassCount() const { return mPasses; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ApplicationStarted(bool first);
+    void SetMainWindowGeometry();
+    void SaveMainWindowGeometry();
+    // One pass: the result of its event loop.
+    int RunPass(bool first);
+
+    static bool mRestartApplication;
+    static int mRestartRequests;
+
+    cRemoteConnectionManager* mRemoteConnectionManager = nullptr;
+    std::unique_ptr<cEventLoggerController> mEventLoggerController;
+    QWidget* mMainWindow = nullptr;
+    bool mApplicationRunning = false;
+    int mPasses = 0;
+};

@@ -1,0 +1,286 @@
+// The touch screen in the editor: its size from the screen and the size fraction, and the
+// touch-screen dialog embedded over the main QML view or in a window of its own between two QML
+// side panels; the about box and the help manual.
+
+#include "QRVEditor/Application.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVEditor/FileLocations.h"
+#include "QRVEditor/Graphics/TouchScreenScaling.h"
+#include "QRVEditor/OnScreenSurface/QmlAssignmentsUtility.h"
+#include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "QRVEditor/Settings/EditorSettings.h"
+#include "QRVEditor/Settings/SettingsKeys.h"
+#include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
+#include "QtGUIComponents/Widgets/BasicMeterWidget.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/SwitchImageFactory.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/IO/IOScreenCellSize.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QQmlContext>
+#include <QScreen>
+#include <QUrl>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+int PrimaryScreenHeight()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->geometry().height() : 0;
+}
+
+// Differs, a NaN always.
+bool Differs(float a, float b)
+{
+    return std::isnan(a) || std::isnan(b) || a != b;
+}
+
+void ApplyScreenScaling(float factor)
+{
+    const float quantised = TouchScreenScaling::Quantise(factor);
+    cScreenScaling::SetScalingFactor(quantised);
+    cIOScreenCellSize::mIOScreenCellSize = TouchScreenScaling::CellSize(quantised);
+    const float fontScale = quantised / float(cScreenScaling::GetPlatformDpiFontScale());
+    cTouchScreenFontManager::Init(fontScale);
+    cFXGUIFontManager::Init(fontScale);
+}
+
+} // namespace
+
+int cApplication::GetPrimaryScreenAvailableHeight()
+{
+    return PrimaryScreenHeight();
+}
+
+float cApplication::GetRequiredTouchScreenHeight()
+{
+    return TouchScreenScaling::RequiredTouchScreenHeight(PrimaryScreenHeight());
+}
+
+float cApplication::MapTouchScreenSizeFractionToScreenScaling(float fraction)
+{
+    return TouchScreenScaling::FractionToFactor(fraction, PrimaryScreenHeight());
+}
+
+float cApplication::MapScreenScalingToTouchScreenSizeFraction(float factor)
+{
+    return TouchScreenScaling::FactorToFraction(factor, PrimaryScreenHeight());
+}
+
+float cApplication::GetScreenScalingFactor()
+{
+    const int height = PrimaryScreenHeight();
+    if (height <= 0) {
+        DebugErrTrace(TRACE_HERE, "No screen to scale the touch screen for: the design size is used");
+        return 1.0f;
+    }
+    const float fraction = EditorSettings::ReadFloat(kWindowedTouchscreenSizeKey,
+                                                     TouchScreenScaling::DefaultSizeFraction(height, height));
+    return TouchScreenScaling::Factor(fraction, height);
+}
+
+void cApplication::SetScreenScalingFactor()
+{
+    ApplyScreenScaling(GetScreenScalingFactor());
+    cQMLEngineManager::Instance()->SetScreenScalingFactor(cScreenScaling::GetScalingFactor());
+}
+
+void cApplication::CreateTouchScreen()
+{
+    const float factor = float(cScreenScaling::GetScalingFactor());
+    const int width = TouchScreenScaling::TouchScreenWidth(factor);
+    const int height = TouchScreenScaling::TouchScreenHeight(factor);
+    if (mWindowedTouchScreen) {
+        QWidget* oldWindow = mTouchScreenWindow;
+        mTouchScreenWindow = new QWidget(nullptr);
+        mTouchScreenWindow->setObjectName(QStringLiteral("TouchScreenWindow"));
+        mTouchScreenWindow->setWindowTitle(QString::fromLatin1(kProductName));
+        const QByteArray geometry = QSettings().value(kWindowedTouchscreenGeometryKey).toByteArray();
+        if (!geometry.isEmpty())
+            mTouchScreenWindow->restoreGeometry(geometry);
+        else if (mMainWindow)
+            mTouchScreenWindow->move(mMainWindow->pos());
+        const int panel = TouchScreenScaling::SidePanelWidth(width);
+        mTouchScreenWindow->resize(width + 2 * panel, height);
+        mTouchScreenWindow->setMinimumSize(mTouchScreenWindow->width(), mTouchScreenWindow->height());
+        mTouchScreenWindow->setMaximumSize(mTouchScreenWindow->width(), mTouchScreenWindow->height() + 1);
+        mTouchScreenWindow->setStyleSheet(QStringLiteral("background-color:black;"));
+        mUserInterfaceDialog = new cUserInterfaceDialog(TOUCH_SCREEN_UNIFIED, 2, mTouchScreenWindow);
+        Q_EMIT UserInterfaceDialogChanged();
+        mUserInterfaceDialog->move(panel, 0);
+        cMessagesPollLocker locker;
+        for (cQQuickWidgetWithOwnContext** view : {&mLeftPanelView, &mRightPanelView}) {
+            if (*view != nullptr) {
+                (*view)->setParent(mTouchScreenWindow);
+            } else {
+                *view = new cQQuickWidgetWithOwnContext(mTouchScreenWindow);
+                (*view)->setResizeMode(QQuickWidget::SizeRootObjectToView);
+                (*view)->Context()->setContextProperty(QStringLiteral("_application"), this);
+            }
+            (*view)->setFixedSize(panel, height);
+        }
+        mLeftPanelView->move(0, 0);
+        mRightPanelView->move(panel + width, 0);
+        mLeftPanelView->show();
+        mRightPanelView->show();
+        delete oldWindow;
+    } else {
+        mUserInterfaceDialog = new cUserInterfaceDialog(TOUCH_SCREEN_UNIFIED, 2, mMainWindow);
+        Q_EMIT UserInterfaceDialogChanged();
+        mUserInterfaceDialog->show();
+    }
+    mUserInterfaceDialog->setMaximumHeight(height);
+    mUserInterfaceDialog->setFixedSize(width, height);
+    mUserInterfaceDialog->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void cApplication::setTouchscreenSettings(bool Windowed, float Size)
+{
+    if (std::isnan(Size) || Size < 0.0f || Size > 1.0f) {
+        DebugErrTrace(TRACE_HERE, "Touch screen size %f is outside 0 to 1", double(Size));
+        return;
+    }
+    bool windowedChanged = false;
+    bool sizeChanged = false;
+    if (Windowed != mWindowedTouchScreen) {
+        mWindowedTouchScreen = Windowed;
+        Q_EMIT windowedTouchScreenChanged();
+        cDrawingUtility::mAllowUpdates = Windowed;
+        cBasicMeterWidget::mAllowUpdates = Windowed;
+        EditorSettings::Write(kWindowedTouchscreenKey, Windowed);
+        windowedChanged = true;
+    }
+    if (Differs(Size, mWindowedTouchScreenSize)) {
+        mWindowedTouchScreenSize = Size;
+        Q_EMIT windowedTouchScreenSizeChanged();
+        EditorSettings::Write(kWindowedTouchscreenSizeKey, Size);
+        if (cGraphicsFactory* factory = cGraphicsFactory::Instance())
+            factory->ClearCache();
+        if (cSwitchImageFactory* switches = cSwitchImageFactory::Instance())
+            switches->ClearCache();
+        sizeChanged = true;
+    }
+    if (windowedChanged || sizeChanged)
+        RecreateTouchScreen(windowedChanged, sizeChanged);
+}
+
+void cApplication::RecreateTouchScreen(bool windowedChanged, bool sizeChanged)
+{
+    if (mTouchScreenWindow != nullptr)
+        EditorSettings::Write(kWindowedTouchscreenGeometryKey, mTouchScreenWindow->saveGeometry());
+    cUserInterfaceDialog* oldDialog = mUserInterfaceDialog;
+    mUserInterfaceDialog = nullptr;
+    Q_EMIT UserInterfaceDialogChanged();
+    delete oldDialog;
+    cUIManagerHolder::Instance()->RecreateImageCaches();
+    if (windowedChanged && !mWindowedTouchScreen) {
+        if (mTouchScreenWindow != nullptr) {
+            mTouchScreenWindow->showNormal();
+            delete mTouchScreenWindow;
+        }
+        mTouchScreenWindow = nullptr;
+        mLeftPanelView = nullptr;
+        mRightPanelView = nullptr;
+    }
+    if (sizeChanged) {
+        cTouchScreenFontManager::Cleanup();
+        cFXGUIFontManager::Cleanup();
+        SetScreenScalingFactor();
+    }
+    CreateTouchScreen();
+    ConnectTouchScreenDialog();
+    mUserInterfaceDialog->InitialEnquiryComplete();
+    if (mRemoteConnectionManager) {
+        connect(mRemoteConnectionManager, &cRemoteConnectionManager::RemoteConnectionStateChanging,
+                mUserInterfaceDialog, &cUserInterfaceDialog::RemoteConnectionStateChanging);
+        Q_EMIT mRemoteConnectionManager->ApplicationRestartedSignal();
+    }
+    cQmlAssignmentsUtility::ProcessDelayedAssignments();
+    mUserInterfaceDialog->show();
+    if (!mWindowedTouchScreen)
+        mUserInterfaceDialog->lower();
+    if (windowedChanged && mWindowedTouchScreen) {
+        cMessagesPollLocker locker;
+        SetPanelSources();
+    }
+    if (windowedChanged && !mWindowedTouchScreen)
+        return;
+    if (mWindowedTouchScreen && mTouchScreenWindow != nullptr)
+        mTouchScreenWindow->show();
+}
+
+void cApplication::UpdateWindowedTouchScreenVisibility()
+{
+    if (!mRemoteConnectionManager || mTouchScreenWindow == nullptr)
+        return;
+    mTouchScreenWindow->setVisible(!mRemoteConnectionManager->IsConnecting());
+}
+
+void cApplication::SetTopLevelFocus()
+{
+    if (mMainQmlView != nullptr)
+        mMainQmlView->setFocus(Qt::OtherFocusReason);
+}
+
+void cApplication::setWidthScalingFactor(float factor)
+{
+    if (!Differs(factor, mWidthScalingFactor))
+        return;
+    mWidthScalingFactor = factor;
+    Q_EMIT widthScalingFactorChanged();
+}
+
+void cApplication::setHeightScalingFactor(float factor)
+{
+    if (!Differs(factor, mHeightScalingFactor))
+        return;
+    mHeightScalingFactor = factor;
+    Q_EMIT heightScalingFactorChanged();
+}
+
+QString cApplication::AboutTitle()
+{
+    static const QString title = QStringLiteral("About ") + QString::fromLatin1(kProductName);
+    return title;
+}
+
+QString cApplication::AboutText()
+{
+    static const QString text = QString::fromLatin1(kProductName) + QLatin1Char(' ')
+                                + QString::fromLatin1(kFirmwareHistoryText)
+                                + QStringLiteral("<br><br>Copyright Kelvane. All rights reserved.");
+    return text;
+}
+
+void cApplication::openAboutDialog()
+{
+    QMessageBox::about(nullptr, AboutTitle(), AboutText());
+}
+
+void cApplication::openHelpManual()
+{
+    const QString manual = cFileLocations::EditorHelpManual();
+    const QUrl url = QUrl::fromLocalFile(manual);
+    if (QFileInfo::exists(url.toLocalFile())) {
+        QDesktopServices::openUrl(url);
+        return;
+    }
+    QMessageBox::critical(nullptr, QStringLiteral("Error"), QStringLiteral("Help file does not exist") + manual,
+                          QMessageBox::Ok);
+}

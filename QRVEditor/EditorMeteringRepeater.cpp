@@ -1,0 +1,127 @@
+#include "QRVEditor/EditorMeteringRepeater.h"
+
+#include "Common/Qt/NonVolatileStorageManager.h"
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+
+namespace {
+
+UWORD* AllocateWord(cNonVolatileStorageManager& storage)
+{
+    return reinterpret_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
+}
+
+} // namespace
+
+cEditorMeteringRepeater::cEditorMeteringRepeater(const char* name, cNonVolatileStorageManager& storage)
+    : cMeteringRepeaterBase(name, false, kNumberOfParameters)
+    , mLeadingSentinelBlock(AllocateWord(storage))
+    , mAttackStep(AllocateWord(storage))
+    , mDecayStep(AllocateWord(storage))
+    , mPeakHoldCount(AllocateWord(storage))
+    , mTrailingSentinelBlock(AllocateWord(storage))
+{
+    if (!storage.AreSentinelsCorrect(mLeadingSentinelBlock, kLeadingSentinel, mTrailingSentinelBlock,
+                                     kTrailingSentinel, name)) {
+        LoadDefaults();
+        *mLeadingSentinelBlock = kLeadingSentinel;
+        *mTrailingSentinelBlock = kTrailingSentinel;
+    }
+}
+
+cEditorMeteringRepeater::~cEditorMeteringRepeater()
+{
+    Unregister();
+}
+
+void cEditorMeteringRepeater::LoadDefaults()
+{
+    *mAttackStep = kDefaultAttackStep;
+    *mDecayStep = kDefaultDecayStep;
+    *mPeakHoldCount = kDefaultPeakHoldCount;
+    for (sMeterRecord& record : mFirstRecords)
+        record = sMeterRecord();
+    for (sMeterRecord& record : mSecondRecords)
+        record = sMeterRecord();
+}
+
+void cEditorMeteringRepeater::EntrypointMessage(cKVNetMessage& message)
+{
+    if (message.mMethod == kPAFLNumber) {
+        if (!message.IsInPayload(0, 1)) {
+            DebugErrTrace(TRACE_HERE, "PAFL number sent without its byte");
+            return;
+        }
+        SetPAFLNumber(message.GetDataBufferUBYTE(0));
+        return;
+    }
+    cMeteringRepeaterBase::EntrypointMessage(message);
+}
+
+void cEditorMeteringRepeater::SetPAFLNumber(UBYTE paflNumber)
+{
+    mPAFLNumber = paflNumber;
+    AssignPAFLPeakMeteringIndexes();
+}
+
+void cEditorMeteringRepeater::NewMixerConfiguration()
+{
+    AssignPAFLPeakMeteringIndexes();
+}
+
+UBYTE cEditorMeteringRepeater::SecondArrayPAFLIndex(UBYTE paflNumber, const sMixerConfigurationSettings& configuration)
+{
+    UBYTE index = configuration.mNumberOfMonoGroups;
+    index += configuration.mNumberOfMonoFXSends;
+    index += configuration.mNumberOfMonoAuxes;
+    index += UBYTE(2 * (configuration.mNumberOfStereoGroups + configuration.mNumberOfStereoFXSends
+                        + configuration.mNumberOfStereoAuxes));
+    index += configuration.GetNumberOfMainMixChannels();
+    index += UBYTE(2 * paflNumber);
+    return index;
+}
+
+void cEditorMeteringRepeater::AssignPAFLPeakMeteringIndexes()
+{
+    if (mPAFLNumber <= 1) {
+        mPAFLPeakSource = mFirstRecords;
+        mPAFLLeftIndex = UBYTE(16 * mPAFLNumber);
+        mPAFLRightIndex = UBYTE(16 * mPAFLNumber + 1);
+        return;
+    }
+    sMixerConfigurationSettings configuration = {};
+    {
+        cMessagesPollLocker locker;
+        const cStageBoxDiscoveryObject* discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+        if (discovery != nullptr)
+            configuration = discovery->GetMixerConfiguration();
+    }
+    mPAFLPeakSource = mSecondRecords;
+    mPAFLLeftIndex = SecondArrayPAFLIndex(mPAFLNumber, configuration);
+    mPAFLRightIndex = UBYTE(mPAFLLeftIndex + 1);
+    if (mPAFLRightIndex >= kSecondRecordCount || mPAFLLeftIndex >= kSecondRecordCount)
+        DebugErrTrace(TRACE_HERE, "PAFL %d meters at %d and %d lie beyond the %d records: no PAFL peak is shown",
+                      int(mPAFLNumber), int(mPAFLLeftIndex), int(mPAFLRightIndex), kSecondRecordCount);
+}
+
+bool cEditorMeteringRepeater::IsPeak(UBYTE index) const
+{
+    const int count = mPAFLPeakSource == mFirstRecords ? kFirstRecordCount : kSecondRecordCount;
+    if (index >= count)
+        return false;
+    return mPAFLPeakSource[index].mPeak > kPAFLPeakThreshold;
+}
+
+bool cEditorMeteringRepeater::IsPAFLPeakLeft() const
+{
+    return IsPeak(mPAFLLeftIndex);
+}
+
+bool cEditorMeteringRepeater::IsPAFLPeakRight() const
+{
+    return IsPeak(mPAFLRightIndex);
+}

@@ -1,0 +1,281 @@
+#include "QRVEditor/OfflineSystem/OfflineSystemManager.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
+#include "QRVEditor/ApplicationLauncher.h"
+#include "QRVEditor/FileLocations.h"
+#include "QRVEditor/Settings/EditorSettings.h"
+#include "QRVEditor/Settings/SettingsKeys.h"
+
+#include <QFile>
+
+namespace {
+
+struct sCardRow
+{
+    UBYTE mIdent;
+    const char* mName;
+};
+
+const eUnitType kSurfaceTypes[] = {UNIT_TYPE_VARO_A, UNIT_TYPE_VARO_B, UNIT_TYPE_VARO_C,
+                                   UNIT_TYPE_NIMO_A, UNIT_TYPE_NIMO_B, UNIT_TYPE_NIMO_C};
+const eUnitType kKorvoTypes[] = {UNIT_TYPE_RAKO_Z, UNIT_TYPE_RAKO_A, UNIT_TYPE_RAKO_B, UNIT_TYPE_RAKO_C,
+                                 UNIT_TYPE_TELO_A, UNIT_TYPE_TELO_B, UNIT_TYPE_TELO_C};
+const sCardRow kIOPortCards[] = {
+    {0x3F, "None"},
+    {0x03, "Vela"},
+    {0x04, "MADI"},
+    {0x02, "Ethersound"},
+    {0x08, "Ethersound V1"},
+    {0x0B, "Dante"},
+    {0x0E, "Waves 2"},
+    {0x0F, "Waves"},
+    {0x11, "Velox"},
+    {0x12, "Waves 3"},
+    {0x19, "Lumvel"},
+    {0x1C, "AES XLR 0 In 5 Out"},
+    {0x1D, "AES XLR 1 In 4 Out"},
+    {0x1E, "AES XLR 2 In 3 Out"},
+    {0x1F, "AES XLR 3 In 2 Out"},
+    {0x1A, "MADI-HX"},
+    {0x1B, "Linx Link"},
+};
+const sCardRow kNewIOPortCard = {0x1B, "LinxLink"};
+const sCardRow kLinxaCards[] = {
+    {0, "Empty"}, {3, "Digital In"}, {4, "Digital Out"}, {1, "Analogue In"}, {2, "Analogue Out"},
+};
+
+bool IsCompactRack(int type)
+{
+    return type >= UNIT_TYPE_TELO_A && type <= UNIT_TYPE_TELO_C;
+}
+
+bool IsCompactSurface(int type)
+{
+    return type >= UNIT_TYPE_NIMO_A && type <= UNIT_TYPE_NIMO_C;
+}
+
+// The last row whose type equals the value, so that a later row wins over an earlier twin.
+int FindTypeRow(const QQmlObjectListModel<cUnitType>& model, int type)
+{
+    for (int row = model.count() - 1; row >= 0; --row) {
+        if (int(model.at(row)->type()) == type)
+            return row;
+    }
+    return -1;
+}
+
+template <typename T>
+int FindIdentRow(const QQmlObjectListModel<T>& model, UBYTE ident)
+{
+    for (int row = model.count() - 1; row >= 0; --row) {
+        if (UBYTE(model.at(row)->ident()) == ident)
+            return row;
+    }
+    return -1;
+}
+
+template <typename T>
+UBYTE IdentOf(const T* card)
+{
+    return card != nullptr ? UBYTE(card->ident()) : 0;
+}
+
+QString LinxaConnectedKey(int port)
+{
+    return QString::fromLatin1(kLinxaConnectedKeyPattern).arg(port);
+}
+
+QString LinxaCardKey(int port, int slot)
+{
+    return QString::fromLatin1(kLinxaCardIdKeyPattern).arg(port).arg(slot);
+}
+
+} // namespace
+
+cOfflineSystemManager::cOfflineSystemManager(QObject* parent)
+    : QObject(parent)
+    , mKorvoTypes(nullptr)
+    , mSurfaceTypes(new QQmlObjectListModel<cUnitType>(this))
+    , mIOPortCardTypes(nullptr)
+    , mLinxaCardTypes(nullptr)
+{
+    for (const eUnitType type : kSurfaceTypes)
+        mSurfaceTypes->append(new cUnitType(type, this));
+    mKorvoTypes = new QQmlObjectListModel<cUnitType>(this);
+    for (const eUnitType type : kKorvoTypes)
+        mKorvoTypes->append(new cUnitType(type, this));
+    mIOPortCardTypes = new QQmlObjectListModel<cIOPortCardType>(this);
+    for (const sCardRow& card : kIOPortCards)
+        mIOPortCardTypes->append(new cIOPortCardType(card.mIdent, QString::fromLatin1(card.mName), this));
+    if (QFile::exists(cFileLocations::DataDirectory() + kAllowNewOptionCardsFileName))
+        mIOPortCardTypes->append(
+            new cIOPortCardType(kNewIOPortCard.mIdent, QString::fromLatin1(kNewIOPortCard.mName), this));
+    for (int port = 0; port < kNumberOfIOPorts; ++port)
+        mCurrentOptionCardIndexes << 0;
+    mLinxaCardTypes = new QQmlObjectListModel<cLinxaCard>(this);
+    for (const sCardRow& card : kLinxaCards)
+        mLinxaCardTypes->append(new cLinxaCard(card.mIdent, QString::fromLatin1(card.mName), this));
+    for (int port = 0; port < kNumberOfLinxaPortPairs; ++port) {
+        mLinxaConnected << false;
+        mLinxaCardIndexes.insert(port, QList<int>{0, 0, 0, 0});
+    }
+    LoadUnitTypes();
+    LoadOptionCards();
+    LoadLinxaDetails();
+}
+
+bool cOfflineSystemManager::showInitialSetup() const
+{
+    return EditorSettings::ReadBool(kShowInitialSetupKey, true);
+}
+
+void cOfflineSystemManager::setShowInitialSetup(bool showInitialSetup)
+{
+    EditorSettings::Write(kShowInitialSetupKey, showInitialSetup);
+    Q_EMIT showInitialSetupChanged(showInitialSetup);
+}
+
+int cOfflineSystemManager::currentOptionCardIndex(int Slot) const
+{
+    if (Slot < 1 || Slot > mCurrentOptionCardIndexes.size())
+        return -1;
+    return mCurrentOptionCardIndexes.at(Slot - 1);
+}
+
+bool cOfflineSystemManager::currentLinxaConnected(int Port) const
+{
+    return Port >= 0 && Port < mLinxaConnected.size() && mLinxaConnected.at(Port);
+}
+
+int cOfflineSystemManager::currentLinxaCardIndex(int Port, int Slot) const
+{
+    const auto cards = mLinxaCardIndexes.constFind(Port);
+    if (cards == mLinxaCardIndexes.constEnd() || Slot < 0 || Slot >= cards->size())
+        return -1;
+    return cards->at(Slot);
+}
+
+QList<UBYTE> cOfflineSystemManager::GetIOPortCardIdents() const
+{
+    QList<UBYTE> idents;
+    for (const int row : mCurrentOptionCardIndexes) {
+        const cIOPortCardType* card = mIOPortCardTypes->at(row);
+        idents << IdentOf(card);
+    }
+    return idents;
+}
+
+void cOfflineSystemManager::setBasicOfflineSetup(eUnitType KorvoUnitType, eUnitType SurfaceUnitType,
+                                                 bool ShowDialogOnStartup)
+{
+    EditorSettings::Write({{kKorvoIDKey, int(KorvoUnitType)},
+                           {kConsoleIDKey, int(SurfaceUnitType)},
+                           {kShowInitialSetupKey, ShowDialogOnStartup}});
+    LoadUnitTypes();
+    Q_EMIT setupSelected();
+}
+
+void cOfflineSystemManager::setOfflineSetup(eUnitType KorvoUnitType, eUnitType SurfaceUnitType,
+                                            cIOPortCardType* IOPortCard1, cIOPortCardType* IOPortCard2,
+                                            cIOPortCardType* IOPortCard3, cIOPortCardType* IOPortCard4,
+                                            cIOPortCardType* IOPortCard5)
+{
+    setOfflineSetup(KorvoUnitType, SurfaceUnitType,
+                    {IdentOf(IOPortCard1), IdentOf(IOPortCard2), IdentOf(IOPortCard3), IdentOf(IOPortCard4),
+                     IdentOf(IOPortCard5)});
+}
+
+void cOfflineSystemManager::setOfflineSetup(eUnitType KorvoUnitType, eUnitType SurfaceUnitType, QList<UBYTE> Idents)
+{
+    if (Idents.size() != kNumberOfIOPorts) {
+        DebugErrTrace(TRACE_HERE, "An offline set-up needs %d option cards, not %d", kNumberOfIOPorts,
+                      int(Idents.size()));
+        return;
+    }
+    if (IsCompactRack(int(KorvoUnitType))) {
+        Idents[1] = kNoCardIdent;
+        Idents[2] = kNoCardIdent;
+    }
+    if (IsCompactSurface(int(SurfaceUnitType)))
+        Idents[4] = kNoCardIdent;
+    // A choice that is already the stored one needs no new pass: restarting would only tear the
+    // running system down and build the same one again.
+    const bool changed = DiffersFromStored(int(KorvoUnitType), int(SurfaceUnitType), Idents);
+    EditorSettings::Write(
+        {{kKorvoIDKey, int(KorvoUnitType)},
+         {kConsoleIDKey, int(SurfaceUnitType)},
+         {kKorvoOptionCardsKey, EditorSettings::OptionCardIdentTexts(Idents.mid(0, kNumberOfRackIOPorts))},
+         {kSurfaceOptionCardsKey, EditorSettings::OptionCardIdentTexts(Idents.mid(kNumberOfRackIOPorts))}});
+    LoadUnitTypes();
+    if (changed)
+        cApplicationLauncher::RequestApplicationRestart();
+}
+
+bool cOfflineSystemManager::DiffersFromStored(int korvoType, int surfaceType, const QList<UBYTE>& idents) const
+{
+    QSettings settings;
+    if (!settings.contains(kKorvoIDKey) || !settings.contains(kConsoleIDKey) || !settings.contains(kKorvoOptionCardsKey)
+        || !settings.contains(kSurfaceOptionCardsKey))
+        return true;
+    const QList<UBYTE> stored = EditorSettings::ReadOptionCardIdents(kKorvoOptionCardsKey, kNumberOfRackIOPorts)
+                                + EditorSettings::ReadOptionCardIdents(kSurfaceOptionCardsKey, kNumberOfSurfaceIOPorts);
+    return EditorSettings::ReadInt(kKorvoIDKey, kDefaultKorvoID) != korvoType
+           || EditorSettings::ReadInt(kConsoleIDKey, kDefaultConsoleID) != surfaceType || stored != idents;
+}
+
+void cOfflineSystemManager::setLinxaSetup(UBYTE Port, bool Connected, cLinxaCard* Card1, cLinxaCard* Card2,
+                                          cLinxaCard* Card3, cLinxaCard* Card4)
+{
+    if (Port >= kNumberOfLinxaPortPairs) {
+        DebugErrTrace(TRACE_HERE, "There is no expander port pair %d", int(Port));
+        return;
+    }
+    const cLinxaCard* cards[kNumberOfLinxaSlots] = {Card1, Card2, Card3, Card4};
+    QList<QPair<QString, QVariant>> values{{LinxaConnectedKey(Port), Connected}};
+    for (int slot = 0; slot < kNumberOfLinxaSlots; ++slot)
+        values.append({LinxaCardKey(Port, slot), QVariant::fromValue<uchar>(IdentOf(cards[slot]))});
+    EditorSettings::Write(values);
+    cMessagesPollLocker locker;
+    if (Port > 1) {
+        if (cSurfaceDiscoveryObject* discovery = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject())
+            discovery->LoadVirtualQSnakeDevice(UBYTE(Port - 2));
+    } else if (cStageBoxDiscoveryObject* discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject()) {
+        discovery->LoadVirtualQSnakeDevice(Port);
+    }
+    LoadLinxaDetails();
+}
+
+void cOfflineSystemManager::LoadUnitTypes()
+{
+    mKorvoUnitType = EditorSettings::ReadInt(kKorvoIDKey, kDefaultKorvoID);
+    mCurrentKorvoType = FindTypeRow(*mKorvoTypes, mKorvoUnitType);
+    Q_EMIT currentKorvoTypeChanged(mCurrentKorvoType);
+    mSurfaceUnitType = EditorSettings::ReadInt(kConsoleIDKey, kDefaultConsoleID);
+    mCurrentSurfaceType = FindTypeRow(*mSurfaceTypes, mSurfaceUnitType);
+    Q_EMIT currentSurfaceTypeChanged(mCurrentSurfaceType);
+}
+
+void cOfflineSystemManager::LoadOptionCards()
+{
+    const QList<UBYTE> idents = EditorSettings::ReadOptionCardIdents(kKorvoOptionCardsKey, kNumberOfRackIOPorts)
+                                + EditorSettings::ReadOptionCardIdents(kSurfaceOptionCardsKey, kNumberOfSurfaceIOPorts);
+    for (int port = 0; port < kNumberOfIOPorts; ++port)
+        mCurrentOptionCardIndexes[port] = FindIdentRow(*mIOPortCardTypes, idents.at(port));
+}
+
+void cOfflineSystemManager::LoadLinxaDetails()
+{
+    for (int port = 0; port < kNumberOfLinxaPortPairs; ++port) {
+        mLinxaConnected[port] = EditorSettings::ReadBool(LinxaConnectedKey(port).toLatin1().constData(), false);
+        QList<int>& cards = mLinxaCardIndexes[port];
+        for (int slot = 0; slot < kNumberOfLinxaSlots; ++slot) {
+            const int ident = EditorSettings::ReadInt(LinxaCardKey(port, slot).toLatin1().constData(), 0);
+            cards[slot] = FindIdentRow(*mLinxaCardTypes, UBYTE(ident));
+        }
+    }
+}

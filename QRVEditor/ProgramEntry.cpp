@@ -1,0 +1,185 @@
+#include "QRVEditor/ProgramEntry.h"
+
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/EventLog/EventLoggerController.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/ApplicationStates.h"
+#include "QRVCommon/TouchScreen/UIManagers/ImageManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
+#include "QRVEditor/Application.h"
+#include "QRVEditor/ApplicationLauncher.h"
+#include "QRVEditor/Graphics/GraphicsGlobals.h"
+#include "QRVEditor/InitialSystemSetupDialog.h"
+#include "QRVEditor/OfflineSystem/OfflineSystemManager.h"
+#include "QRVEditor/OnScreenSurface/QmlAssignmentsUtility.h"
+#include "QRVEditor/OnScreenSurface/SurfaceQmlBackEnd.h"
+#include "QRVEditor/Settings/EditorSettings.h"
+#include "QRVEditor/Settings/SettingsKeys.h"
+#include "QRVEditor/TouchScreenImageCopy.h"
+#include "QRVEditor/USBDriveSelector.h"
+#include "QRVQtGUIComponents/ProjectUIConfigurationNames.h"
+#include "QRVEditor/UserInterfaceDialogWrapper.h"
+#include "TouchScreen/Core/ApplicationUtility.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QOpenGLContext>
+#include <QSettings>
+#include <QSharedMemory>
+#include <QSurfaceFormat>
+#include <QtQml>
+
+#include <cstdio>
+#include <memory>
+
+
+qint64 gApplicationStartTime = 0;
+
+// The QML gain library's resource bundle, linked in with the program.
+extern int qInitResources_AESResources();
+extern int qInitResources_EditorQml();
+
+namespace {
+
+// A refused second instance: says so and shows the box, touching nothing of the first.
+int RefuseSecondInstance(int argc, char** argv, QSharedMemory& marker)
+{
+    qDebug() << "An instance of Orvex Vantor is already running.";
+    {
+        QApplication application(argc, argv);
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Orvex Vantor"),
+                        QObject::tr("Orvex Vantor is already running. Only one instance of Orvex Vantor can run at once."));
+        box.exec();
+    }
+    marker.detach();
+    return 0;
+}
+
+void SetDefaultSurfaceFormat()
+{
+    QSurfaceFormat format;
+    format.setDepthBufferSize(24);
+    format.setVersion(2, 0);
+    if (QOpenGLContext::openGLModuleType() == QOpenGLContext::LibGL)
+        format.setProfile(QSurfaceFormat::CoreProfile);
+    QSurfaceFormat::setDefaultFormat(format);
+}
+
+// False when the user left the dialog other than with OK.
+bool RunInitialSystemSetup()
+{
+    auto dialog = std::make_unique<QDialog>(nullptr, Qt::WindowFlags());
+    auto* content = new cInitialSystemSetupDialog(dialog.get());
+    dialog->setWindowFlags(Qt::FramelessWindowHint);
+    dialog->setFixedSize(content->sizeHint());
+    dialog->exec();
+    const int result = dialog->result();
+    delete content;
+    return result != 0;
+}
+
+} // namespace
+
+QString ProgramApplicationName()
+{
+    QString version = QString::fromLatin1(kProgramVersion);
+    version.remove(QLatin1Char('V'));
+    return QString::fromLatin1(cApplication::kProductName) + QLatin1Char(' ') + version;
+}
+
+void RegisterMetaTypes()
+{
+    qRegisterMetaType<eSurfaceApplicationState>("eSurfaceApplicationState");
+    qRegisterMetaType<eSurfaceConnectionFailedSubTypes>("eSurfaceConnectionFailedSubTypes");
+    RegisterTouchScreenMetaTypes();
+    qmlRegisterSingletonType<cQmlAssignmentsUtility>("KVQml", 1, 0, "QmlAssignmentsUtility",
+                                                     &cQmlAssignmentsUtility::GetQmlAssignmentUtility);
+    qmlRegisterUncreatableType<cSurfaceQmlBackEnd>("KVQml", 1, 0, "SurfaceQmlBackEnd",
+                                                   QStringLiteral("This type should not be created directly in qml"));
+    qRegisterMetaType<QQmlObjectListModel<cUnitType>*>("QQmlObjectListModel<cUnitType>*");
+    qRegisterMetaType<QQmlObjectListModel<cLinxaCard>*>("QQmlObjectListModel<cLinxaCard>*");
+    qRegisterMetaType<QQmlObjectListModel<cIOPortCardType>*>("QQmlObjectListModel<cIOPortCardType>*");
+    qRegisterMetaType<eUnitType>("eUnitType");
+    qmlRegisterType<cUserInterfaceDialogWrapper>("KVQml", 1, 0, "UserInterfaceDialogWrapper");
+    qmlRegisterType<cTouchScreenImageCopy>("KVQml", 1, 0, "TouchScreenImageCopy");
+    qmlRegisterType<cUSBDriveSelector>("KVQml", 1, 0, "USBDriveSelector");
+    qmlRegisterType<cOfflineSystemManager>("KVQml", 1, 0, "OfflineSystemManager");
+}
+
+void Clearup()
+{
+    cTouchScreenFontManager::Cleanup();
+    cFXGUIFontManager::Cleanup();
+    cImageManager::DeleteInstance();
+    cApplicationUtility::UnRegisterFonts();
+    cQMLEngineManager::DeleteInstance();
+}
+
+void ApplicationStopping()
+{
+    SyscallSetStartTicks(false);
+}
+
+bool DisplayErrorSplash(const QString& text, QApplication& application)
+{
+    const QPixmap splash(QStringLiteral("://Backgrounds/Splash screen.png"));
+    auto* picture = new QLabel;
+    picture->setPixmap(splash);
+    picture->setFixedSize(splash.width(), splash.height());
+    auto* message = new QLabel(picture);
+    message->setFixedSize(splash.width(), int(splash.height() * 1.5));
+    message->setText(text);
+    message->setFont(QFont(QStringLiteral("Arial"), 20));
+    message->setStyleSheet(QStringLiteral("QLabel { color : white; }"));
+    message->setAlignment(Qt::AlignCenter);
+    picture->show();
+    const int result = application.exec();
+    delete picture;
+    return result != 0;
+}
+
+int RunProgram(int argc, char** argv)
+{
+    qInitResources_AESResources();
+    qInitResources_EditorQml();
+    QSharedMemory marker(QString::fromLatin1(kSingleInstanceKey));
+    // A segment left by an instance that crashed goes away when its last user detaches.
+    if (marker.attach(QSharedMemory::ReadOnly))
+        marker.detach();
+    if (marker.attach(QSharedMemory::ReadOnly) || !marker.create(1, QSharedMemory::ReadWrite))
+        return RefuseSecondInstance(argc, argv, marker);
+    gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
+
+    int result = 0;
+    {
+        QApplication application(argc, argv);
+        RegisterMetaTypes();
+        std::unique_ptr<cEventLoggerController> logger(cEventLoggerController::InitEventLogger());
+        QCoreApplication::setOrganizationName(QStringLiteral("Kelvane"));
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QCoreApplication::setApplicationName(ProgramApplicationName());
+        SetDefaultSurfaceFormat();
+        InitGraphicsGlobals();
+        // Before the first pass makes the UI manager holder, which builds the names at once.
+        cProjectUIConfigurationNames::Install();
+        {
+            const bool showSetup = EditorSettings::ReadBool(kShowInitialSetupKey, true);
+            if (!showSetup || RunInitialSystemSetup()) {
+                auto launcher = std::make_unique<cApplicationLauncher>(nullptr);
+                launcher->SetEventLoggerController(logger.release());
+                result = launcher->exec(&application);
+            }
+        }
+        UnInitGraphicsGlobals();
+        Clearup();
+    }
+    if (marker.isAttached())
+        marker.detach();
+    return result;
+}

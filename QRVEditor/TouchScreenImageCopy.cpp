@@ -1,0 +1,73 @@
+#include "QRVEditor/TouchScreenImageCopy.h"
+
+#include "QRVEditor/Application.h"
+#include "QRVEditor/Settings/EditorSettings.h"
+#include "QRVEditor/Settings/SettingsKeys.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+
+#include <QPainter>
+#include <QSettings>
+
+cTouchScreenImageCopy::cTouchScreenImageCopy(QQuickItem* parent)
+    : QQuickPaintedItem(parent)
+    , mTimer(this)
+{
+    connect(this, &QQuickItem::visibleChanged, this, &cTouchScreenImageCopy::VisibleChanged);
+    connect(&mTimer, &QTimer::timeout, this, &cTouchScreenImageCopy::UpdateImage);
+    mTimer.start(1000);
+    cApplication* application = cApplication::Get();
+    if (application != nullptr && application->windowedTouchScreen())
+        setState(QStringLiteral("small"));
+    else
+        setState(QSettings().value(kTouchScreenStateKey, QStringLiteral("small")).toString());
+    setRenderTarget(QQuickPaintedItem::FramebufferObject);
+    setPerformanceHint(QQuickPaintedItem::FastFBOResizing, true);
+    setOpaquePainting(true);
+}
+
+cTouchScreenImageCopy::~cTouchScreenImageCopy()
+{
+    EditorSettings::Write(kTouchScreenStateKey, state());
+}
+
+QSizeF cTouchScreenImageCopy::CopySize() const
+{
+    // An item whose QML sets no contents size shows the copy at its own size.
+    const QSizeF contents = contentsSize();
+    return contents.isEmpty() ? size() : contents;
+}
+
+void cTouchScreenImageCopy::GrabTouchScreen()
+{
+    cApplication* application = cApplication::Get();
+    cUserInterfaceDialog* dialog = application != nullptr ? application->GetUserInterfaceDialog() : nullptr;
+    if (dialog == nullptr || !dialog->isVisible())
+        return;
+    const QSizeF copy = CopySize();
+    mPixmap = dialog->grab().scaled(int(copy.width()), int(copy.height()), Qt::IgnoreAspectRatio,
+                                    Qt::SmoothTransformation);
+}
+
+void cTouchScreenImageCopy::UpdateImage()
+{
+    GrabTouchScreen();
+    update();
+}
+
+void cTouchScreenImageCopy::VisibleChanged()
+{
+    if (!isVisible()) {
+        mTimer.stop();
+        return;
+    }
+    GrabTouchScreen();
+    update();
+    mTimer.start();
+}
+
+void cTouchScreenImageCopy::paint(QPainter* painter)
+{
+    painter->setBackgroundMode(Qt::OpaqueMode);
+    const QSizeF copy = CopySize();
+    painter->drawPixmap(QRect(0, 0, int(copy.width()), int(copy.height())), mPixmap);
+}

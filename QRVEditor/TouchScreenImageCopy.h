@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPixmap>
+#include <QQuickPaintedItem>
+#include <QTimer>
+
+// "TouchScreenImageCopy": the main QML's thumbnail of the touch screen, a copy of the dialog
+// grabbed once a second while the item is visible. Its QML state ("small" or "large") is kept in
+// "TouchScreenState"; in the windowed mode it always starts small.
+class cTouchScreenImageCopy : public QQuickPaintedItem
+{
+    Q_OBJECT
+
+public:
+    explicit cTouchScreenImageCopy(QQuickItem* parent = nullptr);
+    ~cTouchScreenImageCopy() override;
+
+    void paint(QPainter* painter) override;
+    void GrabTouchScreen();
+    const QPixmap& GetPixmap() const { return mPixmap; }
+
+public Q_SLOTS:
+    void UpdateImage();
+    void VisibleChanged();
+
+private:
+    QSizeF CopySize() const;
+
+    QPixmap mPixmap;
+    QTimer mTimer;
+};

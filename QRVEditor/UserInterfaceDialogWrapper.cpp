@@ -1,0 +1,70 @@
+#include "QRVEditor/UserInterfaceDialogWrapper.h"
+
+#include "QRVEditor/Application.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+
+#include <QWidget>
+
+cUserInterfaceDialogWrapper::cUserInterfaceDialogWrapper(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+    connect(this, &QQuickItem::visibleChanged, this, &cUserInterfaceDialogWrapper::VisibilityChanged);
+    connect(this, &QQuickItem::xChanged, this, &cUserInterfaceDialogWrapper::windowGeometryChanged);
+    connect(this, &QQuickItem::yChanged, this, &cUserInterfaceDialogWrapper::windowGeometryChanged);
+    if (cApplication* application = cApplication::Get())
+        connect(application, &cApplication::UserInterfaceDialogChanged, this,
+                &cUserInterfaceDialogWrapper::windowGeometryChanged);
+    VisibilityChanged();
+}
+
+cUserInterfaceDialog* cUserInterfaceDialogWrapper::GetUserInterfaceDialogIfNotWindowed()
+{
+    cApplication* application = cApplication::Get();
+    if (application == nullptr || application->windowedTouchScreen())
+        return nullptr;
+    return application->GetUserInterfaceDialog();
+}
+
+void cUserInterfaceDialogWrapper::VisibilityChanged()
+{
+    cUserInterfaceDialog* dialog = GetUserInterfaceDialogIfNotWindowed();
+    if (dialog == nullptr)
+        return;
+    if (isVisible())
+        dialog->raise();
+    else
+        dialog->lower();
+}
+
+void cUserInterfaceDialogWrapper::geometryChanged(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    windowGeometryChanged();
+}
+
+void cUserInterfaceDialogWrapper::windowGeometryChanged()
+{
+    cUserInterfaceDialog* dialog = GetUserInterfaceDialogIfNotWindowed();
+    if (dialog == nullptr)
+        return;
+    const QPointF scene = mapToScene(QPointF(0, 0));
+    dialog->setGeometry(int(scene.x()), int(scene.y()), int(width()), int(height()));
+}
+
+void cUserInterfaceDialogWrapper::showWindowedTouchScreen()
+{
+    cApplication* application = cApplication::Get();
+    if (application == nullptr || !application->windowedTouchScreen())
+        return;
+    QWidget* window = application->GetTouchScreenWindow();
+    QWidget* mainWindow = application->GetMainWindow();
+    if (window == nullptr || mainWindow == nullptr)
+        return;
+    if (mainWindow->isFullScreen() && window->isHidden())
+        window->showFullScreen();
+    else if (window->windowState() & Qt::WindowFullScreen)
+        window->show();
+    else
+        window->showNormal();
+    window->raise();
+}

@@ -1,0 +1,160 @@
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
+
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
+#include "QRVCommon/Surface/Discovery/UnitType.h"
+#include "QRVCommon/TouchScreen/UIManagers/ApplicationSurfaceInterface.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "tests/support/KVNetTestSystem.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class cRecordingApplication : public cApplicationSurfaceInterface
+{
+public:
+    void SurfaceConnectionTimeout() override { mReports.push_back("timeout"); }
+    void SurfaceUnitTypeInvalid() override { mReports.push_back("unit type invalid"); }
+    void SurfaceVersionMissmatch() override { mReports.push_back("version mismatch"); }
+    void SurfaceInitialEnquiryComplete() override { mReports.push_back("complete"); }
+    void SurfacesConnectionState(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes subType) override
+    {
+        mReports.push_back("state " + std::to_string(int(state)) + " " + std::to_string(int(subType)));
+    }
+    void SurfacePAFLNumberChanged(UBYTE paflNumber) override { mReports.push_back("pafl " + std::to_string(paflNumber)); }
+
+    std::vector<std::string> mReports;
+};
+
+// An identity that answers the unit type question with a text of the test's choosing and every
+// other question plainly.
+class cScriptedIdentity : public cNetObject
+{
+public:
+    explicit cScriptedIdentity(const char* unitType)
+        : cNetObject("Surface Identification", 7, false, false)
+        , mUnitType(unitType)
+    {
+    }
+    ~cScriptedIdentity() override { Unregister(); }
+
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        const UWORD method = message.mMethod;
+        if (method < 0x100 || method > 0x10B) {
+            cNetObject::EntrypointMessage(message);
+            return;
+        }
+        const std::string text = method == 0x100 ? mUnitType : method == 0x102 ? std::string(18, 'v') : "x";
+        UWORD length = UWORD(text.size() + 1);
+        if (method == 0x103)
+            length = 16;
+        if (method == 0x105)
+            length = sNetworkSettings::kMessageLength;
+        if (method == 0x101)
+            length = 1;
+        mMessage.SetLength(length);
+        for (UWORD i = 0; i < length; ++i)
+            mMessage.SetDataBufferUBYTE(i < text.size() ? UBYTE(text[i]) : 0, i);
+        if (method == 0x101)
+            mMessage.SetDataBufferUBYTE(0, 0);
+        ReplyOK(message);
+    }
+
+private:
+    std::string mUnitType;
+};
+
+TEST(SurfaceDiscoveryTest, TheSurfacesFirmwareMustBeThisVersion)
+{
+    const std::string surface = GetUnitTypeIdentityText(UNIT_TYPE_VARO_B);
+    const std::string rack = GetUnitTypeIdentityText(UNIT_TYPE_RAKO_C);
+    const struct
+    {
+        std::string mUnitType;
+        const char* mReport;
+    } cases[] = {
+        {surface + " V1.71 - Rev. 41944", "complete"},
+        {surface + " V1.7X", "complete"},
+        {surface + " V1.70", "version mismatch"},
+        {surface + " V1.8X", "version mismatch"},
+        {surface + " V2.71", "version mismatch"},
+        {surface + " V1.7a", "version mismatch"},
+        {rack + " V1.71", "unit type invalid"},
+    };
+    for (const auto& c : cases) {
+        cKVNetTestSystem system;
+        cScriptedIdentity identity(c.mUnitType.c_str());
+        cRecordingApplication application;
+        cSurfaceDiscoveryObject discovery("Surface Discovery Object", "", &application, 50);
+        system.DeliverAll();
+        ASSERT_FALSE(application.mReports.empty()) << c.mUnitType;
+        EXPECT_EQ(application.mReports.front(), c.mReport) << c.mUnitType;
+        EXPECT_EQ(discovery.GetState(), cSurfaceDiscoveryObject::STATE_FINISHED) << c.mUnitType;
+    }
+}
+
+TEST(SurfaceDiscoveryTest, ASurfaceThatIsNotThereTimesOutAfterItsRetries)
+{
+    cKVNetTestSystem system;
+    cRecordingApplication application;
+    cSurfaceDiscoveryObject discovery("Surface Discovery Object", "", &application, 5);
+    system.DeliverAll();
+    int ticks = 0;
+    while (application.mReports.empty() && ticks < 100) {
+        system.Tick();
+        ++ticks;
+    }
+    ASSERT_EQ(application.mReports, std::vector<std::string>({"timeout"}));
+    // Four retries five ticks apart, then the first tick after the last one failed.
+    EXPECT_EQ(ticks, 21);
+    EXPECT_STREQ(discovery.GetStageBoxHostName(), "NameNotFound");
+    discovery.LoadVirtualQSnakeDevice(0);
+    EXPECT_EQ(system.DeliverAll(), 0u) << "nothing to send without the identity";
+}
+
+TEST(SurfaceDiscoveryTest, TheSurfaceInThisProcessIsFoundLinkedAndFollowed)
+{
+    cKVNetTestSystem system;
+    QTemporaryDir folder;
+    sSurfaceIdentityFiles files;
+    files.mStageBoxHostNameFilePath = folder.filePath("host");
+    files.mStageBoxOfflineModeFilePath = folder.filePath("offline");
+    cSurfaceIdentification identity(nullptr, nullptr, UNIT_TYPE_VARO_A, files);
+    identity.SetBootStatus(HARDWARE_OKAY);
+    cRecordingApplication application;
+    cSurfaceDiscovery::Instance()->Connect("", &application);
+    cSurfaceDiscoveryObject* discovery = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    ASSERT_NE(discovery, nullptr);
+    system.DeliverAll();
+    system.Tick(3);
+    EXPECT_EQ(discovery->GetState(), cSurfaceDiscoveryObject::STATE_FINISHED);
+    EXPECT_TRUE(discovery->IsVersionAccepted());
+    EXPECT_EQ(discovery->GetIdentityConnectionId(), 0);
+    ASSERT_FALSE(application.mReports.empty());
+    EXPECT_EQ(application.mReports.front(), "complete");
+    EXPECT_TRUE(discovery->IsStageBoxHostNameReceived()) << "the identity's rack, synchronised";
+    EXPECT_STREQ(discovery->GetStageBoxHostName(), identity.GetStageBoxHostName());
+
+    identity.ApplicationStateChanged(SAS_CONNECTION_FAILED, SCFST_STAGEBOX_FIRMWARE_VERSION_MISMATCH);
+    system.DeliverAll();
+    EXPECT_EQ(application.mReports.back(), "state 4 3");
+    EXPECT_EQ(discovery->GetReportedApplicationState(), SAS_CONNECTION_FAILED);
+    EXPECT_STREQ(cSurfaceDiscoveryObject::GetSurfaceApplicationStateDescription(SAS_LOST_COMMS), "SAS_LOST_COMMS");
+    EXPECT_STREQ(cSurfaceDiscoveryObject::GetSurfaceApplicationStateDescription(eSurfaceApplicationState(8)),
+                 "Unknown or Invalid State");
+    cSurfaceDiscovery::DeleteInstance();
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "QRVEditor/EditorMeteringRepeater.h"
+
+#include "Common/Qt/NonVolatileStorageManager.h"
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/TemporaryStorageFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include <memory>
+
+namespace {
+
+constexpr qint64 kStorageSize = 0x1000;
+
+std::unique_ptr<cNonVolatileStorageManager> Storage(const cTemporaryStorageFile& file)
+{
+    return std::make_unique<cNonVolatileStorageManager>(file.Path(), kStorageSize, false, true);
+}
+
+TEST(EditorMeteringRepeaterTest, TheBallisticsLoadTheirDefaultsOnceAndKeepWhatIsStored)
+{
+    cKVNetTestSystem system;
+    cTemporaryStorageFile file;
+    {
+        auto storage = Storage(file);
+        cEditorMeteringRepeater repeater(cEditorMeteringRepeater::kObjectName, *storage);
+        EXPECT_EQ(repeater.GetAttackStep(), 0x2800);
+        EXPECT_EQ(repeater.GetDecayStep(), 0xFE80);
+        EXPECT_EQ(repeater.GetPeakHoldCount(), 25);
+        EXPECT_EQ(repeater.GetNumberOfParameters(), 3525);
+    }
+    // The five words follow one another, each on the surface storage's 8-byte boundary, framed
+    // by the sentinels.
+    const QByteArray bytes = file.Contents();
+    ASSERT_GE(bytes.size(), 40);
+    auto word = [&](int index) {
+        UWORD value;
+        std::memcpy(&value, bytes.constData() + 8 * index, 2);
+        return value;
+    };
+    EXPECT_EQ(word(0), 0x5F5A);
+    EXPECT_EQ(word(4), 0x7D3E);
+
+    QByteArray changed = bytes;
+    const UWORD hold = 40;
+    std::memcpy(changed.data() + 24, &hold, 2);
+    ASSERT_TRUE(file.WriteContents(changed));
+    auto storage = Storage(file);
+    cEditorMeteringRepeater repeater(cEditorMeteringRepeater::kObjectName, *storage);
+    EXPECT_EQ(repeater.GetPeakHoldCount(), 40);
+}
+
+TEST(EditorMeteringRepeaterTest, ThePAFLNumberPicksItsRecords)
+{
+    sMixerConfigurationSettings configuration = {};
+    configuration.mNumberOfMonoGroups = 2;
+    configuration.mNumberOfStereoGroups = 1;
+    configuration.mNumberOfMonoFXSends = 4;
+    configuration.mNumberOfStereoFXSends = 0;
+    configuration.mNumberOfMonoAuxes = 6;
+    configuration.mNumberOfStereoAuxes = 2;
+    configuration.mMainMixMode = MAIN_MIX_MODE_LR;
+    ASSERT_EQ(configuration.GetNumberOfMainMixChannels(), 2);
+    EXPECT_EQ(cEditorMeteringRepeater::SecondArrayPAFLIndex(2, configuration), 24);
+    configuration.mNumberOfMonoAuxes = 250;
+    EXPECT_EQ(cEditorMeteringRepeater::SecondArrayPAFLIndex(2, configuration), UBYTE(24 + 244)) << "a byte wraps";
+
+    cKVNetTestSystem system;
+    cTemporaryStorageFile file;
+    auto storage = Storage(file);
+    cEditorMeteringRepeater repeater(cEditorMeteringRepeater::kObjectName, *storage);
+    cKVNetMessage message;
+    message.mConnectionId = 0;
+    message.mDestination = repeater.GetHandle();
+    message.mMethod = cEditorMeteringRepeater::kPAFLNumber;
+    message.SetLength(1);
+    message.SetDataBufferUBYTE(1, 0);
+    SyscallSendMessage(message);
+    system.DeliverAll();
+    EXPECT_EQ(repeater.GetPAFLNumber(), 1);
+    EXPECT_EQ(repeater.GetPAFLPeakArray(), 0);
+    EXPECT_EQ(repeater.GetPAFLLeftIndex(), 16);
+    EXPECT_EQ(repeater.GetPAFLRightIndex(), 17);
+    repeater.GetFirstRecords()[17].mPeak = -700;
+    repeater.GetFirstRecords()[16].mPeak = -800;
+    EXPECT_FALSE(repeater.IsPAFLPeakLeft());
+    EXPECT_TRUE(repeater.IsPAFLPeakRight());
+
+    // Without a rack the configuration is empty: only the PAFL pairs count. An index beyond the
+    // 64 records shows no peak instead of reading past them.
+    repeater.SetPAFLNumber(40);
+    EXPECT_EQ(repeater.GetPAFLPeakArray(), 1);
+    EXPECT_EQ(repeater.GetPAFLLeftIndex(), 80);
+    EXPECT_FALSE(repeater.IsPAFLPeakLeft());
+    EXPECT_EQ(system.Log().CountErrors("lie beyond the 64 records"), 1);
+
+    message.SetLength(0);
+    SyscallSendMessage(message);
+    system.DeliverAll();
+    EXPECT_EQ(system.Log().CountErrors("PAFL number sent without its byte"), 1);
+    EXPECT_EQ(repeater.GetPAFLNumber(), 40);
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+#include "QRVEditor/OfflineSystem/OfflineSystemManager.h"
+
+#include "QRVEditor/ApplicationLauncher.h"
+#include "QRVEditor/FileLocations.h"
+#include "QRVEditor/Settings/EditorSettings.h"
+#include "tests/QRVEditor/EditorSettingsFixture.h"
+#include "tests/support/RecordingEventLogger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+
+namespace {
+
+class OfflineSystemManagerTest : public EditorSettingsFixture
+{
+protected:
+    static QList<int> OptionCardRows(const cOfflineSystemManager& manager)
+    {
+        QList<int> rows;
+        for (int port = 1; port <= 5; ++port)
+            rows << manager.currentOptionCardIndex(port);
+        return rows;
+    }
+};
+
+TEST_F(OfflineSystemManagerTest, WithoutSettingsTheDefaultSystemHasNoCardsAndNoExpanders)
+{
+    cOfflineSystemManager manager;
+    EXPECT_EQ(manager.mKorvoUnitType, 3);
+    EXPECT_EQ(manager.mSurfaceUnitType, 9);
+    EXPECT_EQ(manager.currentKorvoType(), 3);
+    EXPECT_EQ(manager.korvoTypes()->at(3)->name(), "RakoC");
+    EXPECT_EQ(manager.currentSurfaceType(), 0);
+    EXPECT_EQ(manager.surfaceTypes()->at(0)->name(), "VaroA");
+    EXPECT_EQ(OptionCardRows(manager), QList<int>({-1, -1, -1, -1, -1}));
+    EXPECT_EQ(manager.GetIOPortCardIdents(), QList<UBYTE>({0, 0, 0, 0, 0}));
+    for (int pair = 0; pair < 3; ++pair) {
+        EXPECT_FALSE(manager.currentLinxaConnected(pair));
+        for (int slot = 0; slot < 4; ++slot)
+            EXPECT_EQ(manager.currentLinxaCardIndex(pair, slot), 0) << "Empty";
+    }
+    EXPECT_TRUE(manager.showInitialSetup());
+    EXPECT_EQ(manager.ioPortCardTypes()->count(), 17);
+    EXPECT_EQ(manager.currentOptionCardIndex(0), -1);
+    EXPECT_EQ(manager.currentLinxaCardIndex(3, 0), -1);
+}
+
+TEST_F(OfflineSystemManagerTest, StoredChoicesFindTheirRowsAndUnknownOnesNone)
+{
+    QSettings().setValue("Setup/KorvoID", 8);
+    QSettings().setValue("Setup/ConsoleID", 13);
+    QSettings().setValue("Setup/KorvoOptionCards", QStringList{"1b", "3f", "b"});
+    QSettings().setValue("Setup/SurfaceOptionCards", QStringList{"11", "7"});
+    cOfflineSystemManager manager;
+    EXPECT_EQ(manager.currentKorvoType(), -1) << "the unknown rack is not offered";
+    EXPECT_EQ(manager.currentSurfaceType(), 4);
+    EXPECT_EQ(OptionCardRows(manager), QList<int>({16, 0, 5, 8, -1}));
+    EXPECT_EQ(manager.GetIOPortCardIdents(), QList<UBYTE>({0x1B, 0x3F, 0x0B, 0x11, 0}));
+
+    // The new card's twin row is offered only with the marker file, and wins over the old one.
+    ASSERT_TRUE(QDir().mkpath(cFileLocations::DataDirectory()));
+    QFile marker(cFileLocations::DataDirectory() + "AllowNewOptionCards");
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    cOfflineSystemManager withNewCards;
+    EXPECT_EQ(withNewCards.ioPortCardTypes()->count(), 18);
+    EXPECT_EQ(withNewCards.currentOptionCardIndex(1), 17);
+    EXPECT_EQ(withNewCards.ioPortCardTypes()->at(17)->name(), "LinxLink");
+}
+
+TEST_F(OfflineSystemManagerTest, MalformedSettingsReadAsTheirDefaultsWithATrace)
+{
+    WriteIni("[Setup]\nKorvoID=abc\nConsoleID=10\nShowInitialSetup=perhaps\n"
+             "KorvoOptionCards=3, zz, 123\nSurfaceOptionCards=4\n");
+    cRecordingEventLogger logger;
+    cOfflineSystemManager manager;
+    EXPECT_EQ(manager.mKorvoUnitType, 3);
+    EXPECT_EQ(manager.mSurfaceUnitType, 10);
+    EXPECT_EQ(OptionCardRows(manager), QList<int>({1, -1, -1, 2, -1}));
+    EXPECT_TRUE(manager.showInitialSetup());
+    EXPECT_TRUE(logger.HasError("Setup/KorvoID holds 'abc'"));
+    EXPECT_TRUE(logger.HasError("option card 'zz' of port 2"));
+    EXPECT_TRUE(logger.HasError("option card '123' of port 3"));
+    EXPECT_TRUE(logger.HasError("Setup/SurfaceOptionCards holds 1 option cards, not 2"));
+    EXPECT_TRUE(logger.HasError("Setup/ShowInitialSetup holds 'perhaps'"));
+}
+
+TEST_F(OfflineSystemManagerTest, ANewSetupIsStoredAndRestartsOnlyWhenItChanged)
+{
+    cOfflineSystemManager manager;
+    QSignalSpy korvo(&manager, &cOfflineSystemManager::currentKorvoTypeChanged);
+    const int restarts = cApplicationLauncher::GetRestartRequestCount();
+    manager.setOfflineSetup(UNIT_TYPE_TELO_B, UNIT_TYPE_NIMO_B, QList<UBYTE>{3, 4, 11, 2, 8});
+    // The compact models have no ports 2, 3 and 5.
+    EXPECT_EQ(QSettings().value("Setup/KorvoOptionCards").toStringList(), QStringList({"3", "3f", "3f"}));
+    EXPECT_EQ(QSettings().value("Setup/SurfaceOptionCards").toStringList(), QStringList({"2", "3f"}));
+    EXPECT_EQ(QSettings().value("Setup/KorvoID").toInt(), 5);
+    EXPECT_EQ(QSettings().value("Setup/ConsoleID").toInt(), 13);
+    EXPECT_EQ(manager.currentKorvoType(), 5);
+    EXPECT_EQ(korvo.count(), 1);
+    EXPECT_EQ(cApplicationLauncher::GetRestartRequestCount(), restarts + 1);
+
+    // The same choice again (the lacking ports' cards do not count): no new pass.
+    cOfflineSystemManager again;
+    EXPECT_EQ(again.GetIOPortCardIdents(), QList<UBYTE>({3, 0x3F, 0x3F, 2, 0x3F}));
+    again.setOfflineSetup(UNIT_TYPE_TELO_B, UNIT_TYPE_NIMO_B, QList<UBYTE>{3, 17, 17, 2, 17});
+    EXPECT_EQ(cApplicationLauncher::GetRestartRequestCount(), restarts + 1);
+    again.setOfflineSetup(UNIT_TYPE_TELO_B, UNIT_TYPE_NIMO_A, QList<UBYTE>{3, 17, 17, 2, 17});
+    EXPECT_EQ(cApplicationLauncher::GetRestartRequestCount(), restarts + 2);
+
+    cRecordingEventLogger logger;
+    again.setOfflineSetup(UNIT_TYPE_RAKO_A, UNIT_TYPE_VARO_A, QList<UBYTE>{3, 4});
+    EXPECT_TRUE(logger.HasError("needs 5 option cards, not 2"));
+    EXPECT_EQ(QSettings().value("Setup/KorvoID").toInt(), 5);
+    EXPECT_EQ(cApplicationLauncher::GetRestartRequestCount(), restarts + 2);
+}
+
+TEST_F(OfflineSystemManagerTest, TheInitialChoiceIsStoredWithoutARestart)
+{
+    cOfflineSystemManager manager;
+    QStringList order;
+    QObject::connect(&manager, &cOfflineSystemManager::currentKorvoTypeChanged, [&] { order << "korvo"; });
+    QObject::connect(&manager, &cOfflineSystemManager::currentSurfaceTypeChanged, [&] { order << "surface"; });
+    QObject::connect(&manager, &cOfflineSystemManager::setupSelected, [&] { order << "selected"; });
+    manager.setBasicOfflineSetup(UNIT_TYPE_RAKO_C, UNIT_TYPE_VARO_A, false);
+    EXPECT_EQ(order, QStringList({"korvo", "surface", "selected"}));
+    EXPECT_EQ(QSettings().value("Setup/KorvoID").toInt(), 3);
+    EXPECT_EQ(QSettings().value("Setup/ConsoleID").toInt(), 9);
+    EXPECT_FALSE(QSettings().value("Setup/ShowInitialSetup").toBool());
+    EXPECT_FALSE(QSettings().contains("Setup/KorvoOptionCards"));
+    EXPECT_FALSE(manager.showInitialSetup());
+}
+
+TEST_F(OfflineSystemManagerTest, AnExpanderIsStoredAsItsCardIdents)
+{
+    cOfflineSystemManager manager;
+    manager.setLinxaSetup(2, true, manager.linxaCardTypes()->at(1), nullptr, manager.linxaCardTypes()->at(4),
+                          manager.linxaCardTypes()->at(0));
+    EXPECT_TRUE(QSettings().value("Linxa 2 Connected").toBool());
+    const QVariant card = QSettings().value("Linxa 2/Slot 0 CardId");
+    EXPECT_EQ(card.userType(), int(QMetaType::UChar));
+    EXPECT_EQ(card.toUInt(), 3u);
+    EXPECT_TRUE(manager.currentLinxaConnected(2));
+    EXPECT_EQ(manager.currentLinxaCardIndex(2, 0), 1);
+    EXPECT_EQ(manager.currentLinxaCardIndex(2, 1), 0) << "no card counts as ident 0, Empty";
+    EXPECT_EQ(manager.currentLinxaCardIndex(2, 2), 4);
+    EXPECT_FALSE(manager.currentLinxaConnected(0));
+
+    cRecordingEventLogger logger;
+    manager.setLinxaSetup(3, true, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(logger.HasError("no expander port pair 3"));
+    EXPECT_FALSE(QSettings().contains("Linxa 3 Connected"));
+}
+
+TEST_F(OfflineSystemManagerTest, ASettingsWriteThatFailsIsReported)
+{
+    // A folder where the INI file belongs: nothing can be written there.
+    ASSERT_TRUE(QDir().mkpath(QSettings().fileName()));
+    cRecordingEventLogger logger;
+    EXPECT_FALSE(EditorSettings::Write("Setup/ShowInitialSetup", false));
+    EXPECT_TRUE(logger.HasError("The settings could not be written"));
+}
+
+} // namespace

@@ -1,0 +1,306 @@
+#include "QRVEditor/ApplicationLauncher.h"
+
+#include "KVNet/QT/MultiUnitFinder.h"
+#include "KVNet/QT/NetworkConnection.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVEditor/Application.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
+#include "QRVEditor/Graphics/GraphicsGlobals.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "QRVEditor/Graphics/TouchScreenScaling.h"
+#include "QRVEditor/OfflineSystem/OfflineSystemManager.h"
+#include "QRVEditor/ProgramEntry.h"
+#include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "QRVEditor/TouchScreenImageCopy.h"
+#include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
+#include "QtGUIComponents/Widgets/BasicMeterWidget.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "Surface/Core/Surface.h"
+#include "TouchScreen/Core/ApplicationUtility.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "tests/QRVEditor/EditorSettingsFixture.h"
+#include "tests/QRVEditor/Program/ListeningSockets.h"
+#include "tests/support/RecordingEventLogger.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Repeater rows belong to their place in the item tree, not to the QObject tree findChild walks.
+QQuickItem* FindItem(QQuickItem* item, const QString& name)
+{
+    if (item == nullptr || item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = FindItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Whole passes of the launcher in this process, as the program runs them; each step runs in the
+// event loop of the pass it finds, once both sides have answered their initial enquiry.
+class LauncherPassTest : public EditorSettingsFixture
+{
+protected:
+    using tStep = std::function<void()>;
+
+    void SetUp() override
+    {
+        EditorSettingsFixture::SetUp();
+        RegisterMetaTypes();
+        QSettings().setValue("Setup/ShowInitialSetup", false);
+        gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
+        InitGraphicsGlobals();
+    }
+    void TearDown() override
+    {
+        UnInitGraphicsGlobals();
+        // The engine stays for the next test: its providers are installed once per process.
+        cQMLEngineManager::Instance()->Cleanup();
+        cTouchScreenFontManager::Cleanup();
+        cFXGUIFontManager::Cleanup();
+        EditorSettingsFixture::TearDown();
+    }
+
+    // Runs the steps one per pass (or more in a pass, when a step does not end it) and returns
+    // the launcher's result; a step that never finds its pass fails the test and closes.
+    int Run(std::vector<tStep> steps)
+    {
+        mLauncher = std::make_unique<cApplicationLauncher>(nullptr);
+        auto remaining = std::make_shared<std::vector<tStep>>(std::move(steps));
+        QTimer poll;
+        QElapsedTimer waited;
+        waited.start();
+        QObject::connect(&poll, &QTimer::timeout, [&, remaining] {
+            cApplication* application = cApplication::Get();
+            if (application == nullptr || application->GetTouchscreenApplicationState() != TSAS_CONNECTED_OK) {
+                if (waited.elapsed() > 30000) {
+                    ADD_FAILURE() << "no pass came up";
+                    QCoreApplication::quit();
+                }
+                return;
+            }
+            waited.restart();
+            if (remaining->empty())
+                return;
+            const tStep step = remaining->front();
+            remaining->erase(remaining->begin());
+            step();
+        });
+        poll.start(20);
+        const int result = mLauncher->exec(QCoreApplication::instance());
+        EXPECT_TRUE(remaining->empty()) << remaining->size() << " steps left";
+        return result;
+    }
+
+    void CloseMainWindow()
+    {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(mLauncher->GetMainWindow(), &close);
+    }
+
+    cRecordingEventLogger mLog;
+    std::unique_ptr<cApplicationLauncher> mLauncher;
+};
+
+TEST_F(LauncherPassTest, ANewOfflineSystemMakesOneNewPassKeepingWhatLivesAcrossPasses)
+{
+    const int fontRegistrations = cApplicationUtility::GetRegistrationCount();
+    cRemoteConnectionManager* manager = nullptr;
+    cMultiUnitFinder* finder = nullptr;
+    QObject* firstApplication = nullptr;
+    const int result = Run({
+        [&] {
+            manager = mLauncher->GetRemoteConnectionManager();
+            finder = gMultiUnitFinder;
+            firstApplication = cApplication::Instance();
+            EXPECT_EQ(cUIManagerHolder::Instance()->GetInitialEnquiryCount(), 1);
+            EXPECT_TRUE(mLauncher->GetMainWindow()->isVisible());
+            // Both sides of this process answered: the surface through its discovery object.
+            QElapsedTimer surfaceWait;
+            surfaceWait.start();
+            while (cApplication::Get()->GetSurfaceConnectionId() != 0 && surfaceWait.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            EXPECT_EQ(cApplication::Get()->GetSurfaceConnectionId(), 0);
+            EXPECT_EQ(cApplication::Get()->GetStageboxConnectionId(), 0);
+            EXPECT_EQ(cApplication::Get()->GetSurfaceApplicationState(), SAS_CONNECTED_OK);
+            // A connected surface has its show file manager.
+            ASSERT_NE(cApplication::Get()->GetSurfaceModel(), nullptr);
+            EXPECT_NE(cApplication::Get()->GetSurfaceModel()->GetShowFileManager(), nullptr);
+            // The offline set-up page: a compact rack and surface, and five cards.
+            QQuickItem* page = cApplication::Get()->GetMainQmlView()->rootObject();
+            ASSERT_NE(page, nullptr);
+            QObject* apply = FindItem(page, "applyOfflineSetup");
+            ASSERT_NE(apply, nullptr);
+            EXPECT_FALSE(apply->property("enabled").toBool()) << "nothing differs yet";
+            const std::pair<const char*, int> choices[] = {
+                {"offlineKorvoCombo", 5}, {"offlineSurfaceCombo", 4}, // TeloB, NimoB
+                {"ioPort1", 1}, {"ioPort2", 2}, {"ioPort3", 5}, {"ioPort4", 3}, {"ioPort5", 4}, // 3, 4, 11, 2, 8
+            };
+            for (const auto& choice : choices) {
+                QObject* combo = FindItem(page, choice.first);
+                ASSERT_NE(combo, nullptr) << choice.first;
+                combo->setProperty("currentIndex", choice.second);
+            }
+            EXPECT_TRUE(apply->property("enabled").toBool());
+            QMetaObject::invokeMethod(apply, "released");
+        },
+        [&] {
+            EXPECT_EQ(mLauncher->GetPassCount(), 2);
+            EXPECT_NE(cApplication::Get()->GetSurfaceModel()->GetShowFileManager(), nullptr) << "made again";
+            EXPECT_EQ(mLauncher->GetRemoteConnectionManager(), manager);
+            EXPECT_EQ(gMultiUnitFinder, finder);
+            EXPECT_EQ(cUIManagerHolder::Instance()->GetInitialEnquiryCount(), 1) << "a new holder per pass";
+            EXPECT_EQ(QSettings().value("Setup/KorvoOptionCards").toStringList(), QStringList({"3", "3f", "3f"}));
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(mLauncher->GetPassCount(), 2);
+    EXPECT_NE(firstApplication, nullptr);
+    EXPECT_EQ(cApplication::Instance(), nullptr);
+    EXPECT_EQ(gMultiUnitFinder, nullptr);
+    EXPECT_EQ(cApplicationUtility::GetRegistrationCount(), fontRegistrations + 1) << "fonts registered once";
+    EXPECT_EQ(mLog.CountEntries(cRecordingEventLogger::eLevel::Event, "System Started"), 4) << "twice per pass";
+    EXPECT_EQ(mLog.CountEntries(cRecordingEventLogger::eLevel::Event, "Application Started - V1.71 - Rev. 41944"), 2);
+}
+
+TEST_F(LauncherPassTest, OfflineTheServersListenOnLoopbackOnlyAndWhileLiveOnEveryAddress)
+{
+    const int result = Run({
+        [&] {
+            const QStringList offline = ListeningAddressesOnceThere({"127.0.0.1:51321", "127.0.0.1:51325"});
+            EXPECT_TRUE(offline.contains("127.0.0.1:51321")) << offline.join(' ').toStdString();
+            EXPECT_TRUE(offline.contains("127.0.0.1:51325")) << offline.join(' ').toStdString();
+            EXPECT_FALSE(offline.contains("0.0.0.0:51321"));
+            // A live system adopted: the next pass is reachable by the live units.
+            mLauncher->GetRemoteConnectionManager()->RemoteConnectionEstablished(3, 5);
+            EXPECT_TRUE(cApplication::Get()->IsTrustedRequester(5));
+            cApplicationLauncher::RequestApplicationRestart();
+        },
+        [&] {
+            const QStringList live = ListeningAddressesOnceThere({"0.0.0.0:51321", "0.0.0.0:51325"});
+            EXPECT_TRUE(live.contains("0.0.0.0:51321")) << live.join(' ').toStdString();
+            EXPECT_TRUE(live.contains("0.0.0.0:51325")) << live.join(' ').toStdString();
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(mLauncher->GetPassCount(), 2);
+    EXPECT_EQ(mLauncher->GetRemoteConnectionManager(), nullptr) << "gone with the launcher's loop";
+}
+
+TEST_F(LauncherPassTest, TheMainWindowOpensFullScreenFirstAndKeepsItsPlace)
+{
+    {
+        cApplicationLauncher launcher;
+        EXPECT_TRUE(launcher.GetMainWindow()->windowState() & Qt::WindowFullScreen);
+        EXPECT_EQ(launcher.GetMainWindow()->minimumSize(), QSize(800, 600));
+        launcher.GetMainWindow()->setWindowState(Qt::WindowNoState);
+        launcher.GetMainWindow()->setGeometry(40, 50, 900, 640);
+    }
+    EXPECT_FALSE(QSettings().value("MainWindowGeometry").toByteArray().isEmpty());
+    cApplicationLauncher again;
+    EXPECT_FALSE(again.GetMainWindow()->windowState() & Qt::WindowFullScreen);
+    EXPECT_EQ(again.GetMainWindow()->geometry().size(), QSize(900, 640));
+}
+
+TEST_F(LauncherPassTest, TheTouchScreenTakesItsScaledSizeEmbeddedAndWindowed)
+{
+    const int result = Run({
+        [&] {
+            cApplication* application = cApplication::Get();
+            const float factor = float(cScreenScaling::GetScalingFactor());
+            const int width = TouchScreenScaling::TouchScreenWidth(factor);
+            const int height = TouchScreenScaling::TouchScreenHeight(factor);
+            // The test's display is 1080 pixels high: 0.94 of the design size.
+            EXPECT_EQ(QSize(width, height), QSize(962, 721));
+            cUserInterfaceDialog* dialog = application->GetUserInterfaceDialog();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->size(), QSize(width, height));
+            EXPECT_EQ(dialog->parentWidget(), mLauncher->GetMainWindow());
+            EXPECT_EQ(dialog->GetTouchScreenType(), TOUCH_SCREEN_UNIFIED);
+            EXPECT_EQ(dialog->GetScreenText(), "Home");
+            // Embedded, the dialog lies exactly over the main QML's place for it, above the view.
+            QQuickItem* wrapper =
+                application->GetMainQmlView()->rootObject()->findChild<QQuickItem*>("touchScreenWrapper");
+            ASSERT_NE(wrapper, nullptr);
+            const QPointF scene = wrapper->mapToScene(QPointF(0, 0));
+            EXPECT_EQ(dialog->pos(), QPoint(int(scene.x()), int(scene.y())));
+            const QObjectList& stack = mLauncher->GetMainWindow()->children();
+            EXPECT_GT(stack.indexOf(dialog), stack.indexOf(application->GetMainQmlView())) << "raised over the view";
+            wrapper->setVisible(false);
+            EXPECT_LT(stack.indexOf(dialog), stack.indexOf(application->GetMainQmlView())) << "lowered below it";
+            wrapper->setVisible(true);
+
+            // The thumbnail copies the dialog at its own size and keeps its state for the next start.
+            {
+                QQmlComponent component(application->GetMainQmlView()->engine());
+                component.setData("import KVQml 1.0\nTouchScreenImageCopy { width: 200; height: 150 }", QUrl());
+                std::unique_ptr<QObject> copy(component.create());
+                ASSERT_TRUE(copy) << component.errorString().toStdString();
+                auto* image = qobject_cast<cTouchScreenImageCopy*>(copy.get());
+                ASSERT_NE(image, nullptr);
+                EXPECT_EQ(image->state(), "small");
+                image->GrabTouchScreen();
+                EXPECT_EQ(image->GetPixmap().size(), QSize(200, 150));
+                image->setState("large");
+            }
+            EXPECT_EQ(QSettings().value("TouchScreenState").toString(), "large");
+
+            application->setTouchscreenSettings(true, application->windowedTouchScreenSize());
+            QWidget* window = application->GetTouchScreenWindow();
+            ASSERT_NE(window, nullptr);
+            const int panel = TouchScreenScaling::SidePanelWidth(width);
+            EXPECT_EQ(panel, 93);
+            EXPECT_EQ(window->size(), QSize(1148, 721));
+            EXPECT_EQ(application->GetUserInterfaceDialog()->pos(), QPoint(93, 0));
+            EXPECT_EQ(application->GetRightPanelView()->pos(), QPoint(1055, 0));
+            EXPECT_EQ(application->GetLeftPanelView()->size(), QSize(93, 721));
+            QDir().mkpath(QStringLiteral(PICTURES_DIR));
+            window->grab().save(QStringLiteral(PICTURES_DIR "/touch-screen-window.png"));
+            EXPECT_TRUE(QSettings().value("Windowed Touchscreen").toBool());
+            EXPECT_TRUE(cDrawingUtility::mAllowUpdates && cBasicMeterWidget::mAllowUpdates);
+
+            application->setTouchscreenSettings(false, application->windowedTouchScreenSize());
+            EXPECT_EQ(application->GetTouchScreenWindow(), nullptr);
+            EXPECT_FALSE(cDrawingUtility::mAllowUpdates || cBasicMeterWidget::mAllowUpdates);
+            EXPECT_FALSE(QSettings().value("Windowed Touchscreen Geometry").toByteArray().isEmpty());
+            EXPECT_EQ(application->GetUserInterfaceDialog()->parentWidget(), mLauncher->GetMainWindow());
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+TEST_F(LauncherPassTest, ASafeShutdownDuringAPassEndsItOnce)
+{
+    const int result = Run({
+        [&] { cApplication::Get()->ShutDownRequested(true, 0); },
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(mLauncher->GetPassCount(), 1);
+    EXPECT_EQ(cApplication::Instance(), nullptr);
+    EXPECT_EQ(mLog.CountEntries(cRecordingEventLogger::eLevel::Event, "System Shutdown"), 1);
+    EXPECT_EQ(mLog.CountErrors("Inconsistent state"), 0) << "the heartbeat is stopped once";
+}
+
+} // namespace

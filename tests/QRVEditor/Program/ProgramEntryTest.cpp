@@ -1,0 +1,39 @@
+#include "QRVEditor/ProgramEntry.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ProgramEntryTest, TheSettingsStoreIsNamedAfterTheVersionWithoutItsV)
+{
+    EXPECT_EQ(ProgramApplicationName(), "Orvex Vantor 1.71");
+}
+
+TEST(ProgramEntryTest, AnErrorShowsOverTheSplashUntilTheLoopEnds)
+{
+    QSize picture;
+    QString text;
+    QTimer::singleShot(100, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* label = qobject_cast<QLabel*>(window);
+            if (label == nullptr || !label->isVisible())
+                continue;
+            picture = label->size();
+            if (auto* message = label->findChild<QLabel*>())
+                text = message->text();
+        }
+        QCoreApplication::exit(3);
+    });
+    EXPECT_TRUE(DisplayErrorSplash("The rack could not start", *qApp));
+    EXPECT_EQ(picture, QSize(800, 480));
+    EXPECT_EQ(text, "The rack could not start");
+
+    QTimer::singleShot(50, [] { QCoreApplication::exit(0); });
+    EXPECT_FALSE(DisplayErrorSplash("Nothing wrong", *qApp));
+}
+
+} // namespace

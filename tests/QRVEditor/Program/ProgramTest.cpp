@@ -1,0 +1,230 @@
+// The program itself, started as a user starts it, on the test's virtual display, each run with
+// a home and temporary folder of its own (the single-instance marker's key file lives in the
+// temporary folder).
+
+#include "tests/QRVEditor/Program/ListeningSockets.h"
+#include "tests/support/NetworkNamespaces.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+const QString kProgram = QStringLiteral(ORVEX_VANTOR_PROGRAM);
+const QString kSettingsFile = QStringLiteral("/.config/Kelvane/Orvex Vantor 1.71.ini");
+const QString kMaker = QStringLiteral("/Library/Application Support/Kelvane/");
+const QString kPersistent = kMaker + "Kelvane/QRVV1.71/QRVPersistentData/Vantor/";
+
+class ProgramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(Home() + "/.config/Kelvane"));
+        ASSERT_TRUE(QDir().mkpath(mFolder.path() + "/tmp"));
+    }
+
+    QString Home() const { return mFolder.path() + "/home"; }
+
+    void SeedSettings(const QByteArray& text)
+    {
+        QFile file(Home() + kSettingsFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
+    std::unique_ptr<cNamespaceProcess> Start()
+    {
+        auto program = std::make_unique<cNamespaceProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", Home());
+        environment.insert("TMPDIR", mFolder.path() + "/tmp");
+        environment.insert("XDG_RUNTIME_DIR", mFolder.path() + "/tmp");
+        environment.remove("QT_QPA_PLATFORM");
+        program->Process().setProcessEnvironment(environment);
+        program->Process().setProcessChannelMode(QProcess::MergedChannels);
+        program->Process().start(kProgram, QStringList());
+        EXPECT_TRUE(program->Process().waitForStarted(5000));
+        return program;
+    }
+
+    // Ends the program as a terminal's Ctrl+C or a session's end would: a full teardown.
+    static int Terminate(cNamespaceProcess& program)
+    {
+        ::kill(pid_t(program.Process().processId()), SIGTERM);
+        if (!program.Process().waitForFinished(20000))
+            return -1;
+        return program.Process().exitStatus() == QProcess::NormalExit ? program.Process().exitCode() : -1;
+    }
+
+    static int CountLines(cNamespaceProcess& program, const QString& line)
+    {
+        return int(program.Lines().filter(QRegularExpression("^" + QRegularExpression::escape(line) + "$")).size());
+    }
+
+    // Waits until the program has written the line that often; false when it ends or the time
+    // is up first.
+    static bool WaitForLines(cNamespaceProcess& program, const QString& line, int count, int timeoutMs)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (CountLines(program, line) < count) {
+            if (!program.IsRunning() || waited.elapsed() > timeoutMs)
+                return false;
+            program.Process().waitForReadyRead(100);
+        }
+        return true;
+    }
+
+    // Presses the key in the program's visible window until the program ends (the window may not
+    // be up or have the keyboard yet); false when it still runs after the attempts.
+    static bool AnswerUntilGone(cNamespaceProcess& program, const char* key)
+    {
+        for (int attempt = 0; attempt < 30 && program.IsRunning(); ++attempt) {
+            QProcess search;
+            search.start("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program.Process().processId())});
+            search.waitForFinished(5000);
+            const QString window = QString::fromLatin1(search.readAllStandardOutput()).section('\n', 0, 0).trimmed();
+            if (!window.isEmpty()) {
+                QProcess press;
+                press.start("xdotool", {"windowfocus", "--sync", window, "key", key});
+                press.waitForFinished(5000);
+            }
+            program.Process().waitForFinished(1000);
+        }
+        return !program.IsRunning();
+    }
+
+    QTemporaryDir mFolder;
+};
+
+// The width of the run of touch-screen title-bar accent pixels on the row; 0 for none.
+int AccentRun(const QImage& screen, int y, int* left)
+{
+    const QRgb accent = qRgb(247, 173, 52);
+    int first = -1;
+    int count = 0;
+    for (int x = 0; x < screen.width(); ++x) {
+        if (screen.pixel(x, y) == accent) {
+            if (first < 0)
+                first = x;
+            ++count;
+        } else if (first >= 0) {
+            break;
+        }
+    }
+    if (left != nullptr)
+        *left = first;
+    return count;
+}
+
+TEST_F(ProgramTest, APassStartsOfflineOnLoopbackAndShowsTheTouchScreen)
+{
+    SeedSettings("[Setup]\nShowInitialSetup=false\n");
+    auto program = Start();
+    ASSERT_TRUE(WaitForLines(*program, "Booted", 2, 60000)) << "one pass, reported twice";
+    QThread::msleep(500);
+    EXPECT_EQ(CountLines(*program, "Booted"), 2);
+
+    const QStringList listening = ListeningAddressesOnceThere({"127.0.0.1:51321", "127.0.0.1:51325"});
+    EXPECT_TRUE(listening.contains("127.0.0.1:51321")) << listening.join(' ').toStdString();
+    EXPECT_TRUE(listening.contains("127.0.0.1:51325")) << listening.join(' ').toStdString();
+    EXPECT_FALSE(listening.contains("0.0.0.0:51321"));
+    EXPECT_FALSE(listening.contains("0.0.0.0:51325"));
+
+    EXPECT_TRUE(QFile::exists(Home() + kMaker + ".booted_successfully"));
+    QFile history(Home() + kPersistent + "VantorFirmwareHistory.dat");
+    ASSERT_TRUE(history.open(QIODevice::ReadOnly));
+    EXPECT_EQ(history.readAll(), QByteArray("V1.71 - Rev. 41944"));
+
+    // The window fills the 1920 x 1080 screen; the touch screen (0.94 of 1024 x 768) shows over
+    // it, its title bar's accent line as wide as the touch screen.
+    // Painted once the pass is up; on a busy machine that may take a while.
+    QImage screen;
+    int accentRow = -1;
+    for (int attempt = 0; attempt < 40 && accentRow < 0; ++attempt) {
+        QThread::msleep(250);
+        screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < 200 && accentRow < 0; ++y) {
+            if (AccentRun(screen, y, nullptr) > 100)
+                accentRow = y;
+        }
+    }
+    ASSERT_EQ(screen.size(), QSize(1920, 1080));
+    QDir().mkpath(QStringLiteral(PICTURES_DIR));
+    screen.save(QStringLiteral(PICTURES_DIR "/editor-window-offline.png"));
+    int lit = 0;
+    for (int y = 0; y < screen.height(); y += 8) {
+        for (int x = 0; x < screen.width(); x += 8)
+            lit += screen.pixel(x, y) != screen.pixel(0, screen.height() - 1) ? 1 : 0;
+    }
+    EXPECT_GT(lit, 500) << "the window is not blank";
+    ASSERT_GE(accentRow, 0) << "no touch screen on the screen";
+    int left = 0;
+    EXPECT_EQ(AccentRun(screen, accentRow, &left), 962);
+
+    EXPECT_EQ(Terminate(*program), 0);
+    // The log rotates past 25000 bytes, so the start-up events may have moved to a numbered file.
+    const QString logs = Home() + kPersistent + "EventLogs/";
+    QFile log(logs + "VantorEventLog.log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    QByteArray events = log.readAll();
+    for (const QString& older : QDir(logs).entryList({"VantorEventLog.log.*"}, QDir::Files)) {
+        QFile file(logs + older);
+        if (file.open(QIODevice::ReadOnly))
+            events += file.readAll();
+    }
+    EXPECT_TRUE(events.contains("System Started"));
+    EXPECT_TRUE(events.contains("Application Started - V1.71 - Rev. 41944"));
+    EXPECT_FALSE(QSettings(Home() + kSettingsFile, QSettings::IniFormat).value("MainWindowGeometry").toByteArray().isEmpty());
+}
+
+TEST_F(ProgramTest, ASecondInstanceIsRefusedUntilTheFirstIsGone)
+{
+    SeedSettings("[Setup]\nShowInitialSetup=false\n");
+    auto first = Start();
+    ASSERT_TRUE(WaitForLines(*first, "Booted", 2, 60000));
+
+    // The box waits for the user: Return answers it. Twice, so the refused start is seen to leave
+    // the first instance's marker in place.
+    for (int refused = 0; refused < 2; ++refused) {
+        auto second = Start();
+        ASSERT_GE(second->WaitForLine("An instance of Orvex Vantor is already running.", 20000), 0);
+        ASSERT_TRUE(AnswerUntilGone(*second, "Return"));
+        EXPECT_EQ(second->Process().exitCode(), 0);
+        EXPECT_TRUE(first->IsRunning());
+    }
+
+    // A crashed first instance leaves its marker behind; the next start clears it.
+    first->Kill();
+    auto third = Start();
+    EXPECT_TRUE(WaitForLines(*third, "Booted", 2, 60000));
+    EXPECT_EQ(Terminate(*third), 0);
+}
+
+TEST_F(ProgramTest, LeavingTheInitialSetupOtherThanWithOKEndsTheProgram)
+{
+    auto program = Start();
+    // Escape, once the dialog is up and its QML has the keyboard.
+    ASSERT_TRUE(AnswerUntilGone(*program, "Escape"));
+    EXPECT_EQ(program->Process().exitCode(), 0);
+    EXPECT_EQ(program->WaitForLine("Booted", 0), -1) << "no pass ever started";
+    EXPECT_FALSE(QSettings(Home() + kSettingsFile, QSettings::IniFormat).contains("Setup/ShowInitialSetup"));
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "Surface/Core/BankSwitching/FaderGEQLayout.h"
+#include "Surface/Core/Strips/ChannelStripControl.h"
+#include "Surface/Core/SurfaceChannels.h"
+#include "tests/Surface/Core/BankSwitching/SurfaceModelFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using B = cBankSwitcher;
+using M = cBankSwitcherManager;
+
+std::vector<int> Bands(const cBankSwitcher& bank)
+{
+    std::vector<int> bands;
+    for (UBYTE strip = 0; strip < bank.GetNumberOfStrips(); ++strip)
+        bands.push_back(bank.GetGEQIndex(strip));
+    return bands;
+}
+
+std::vector<int> BandRun(int first, int last, int none, int size)
+{
+    std::vector<int> bands;
+    for (int band = first; band <= last; ++band)
+        bands.push_back(band);
+    bands.insert(bands.end(), size_t(none), 255);
+    bands.resize(size_t(size), 255);
+    return bands;
+}
+
+// A VaroA's pages: the left bank and the right bank's first four strips show the bands, the
+// right bank's eighth strip keeps the selected group.
+TEST(FaderGEQTest, TheFlipKeyStepsThroughThePagesAndBack)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    cChannelStripControl* group = model.Strip(CST_MONO_GROUP, 1);
+    cChannelStripControl* input = model.Strip(CST_INPUT, 0);
+    model.Manager().SelectChannel(input);
+    model.Post(model.Manager(), M::P_GEQ_FADER_FLIP, {1});
+    EXPECT_FALSE(model.Bank(BANK_LEFT).IsGEQOnFaders()) << "an input has no fader GEQ";
+
+    model.Manager().SelectChannel(group);
+    model.Post(model.Manager(), M::P_GEQ_FADER_FLIP, {1});
+    const cBankSwitcher& left = model.Bank(BANK_LEFT);
+    const cBankSwitcher& right = model.Bank(BANK_RIGHT);
+    ASSERT_EQ(left.GetGEQPage(), 1);
+    EXPECT_EQ(Bands(left), BandRun(0, 11, 0, left.GetNumberOfStrips()));
+    EXPECT_EQ(Bands(right), BandRun(12, 15, 0, right.GetNumberOfStrips()));
+    EXPECT_EQ(right.GetShownStrip(7), group);
+    EXPECT_EQ(right.GetShownStrip(4), model.Channels().GetUnusedStrip());
+
+    model.Post(model.Manager(), M::P_GEQ_FADER_FLIP, {1});
+    EXPECT_EQ(Bands(left), BandRun(12, 23, 0, left.GetNumberOfStrips()));
+    EXPECT_EQ(Bands(right), BandRun(24, 27, 0, right.GetNumberOfStrips()));
+
+    // A band flat within 31 steps of 0 dB lights its Sel key.
+    model.Post(model.Bank(BANK_LEFT), B::P_GEQ_BAND + 12, {0x80, 0x20});
+    EXPECT_FALSE(left.GetSelectLED(0)) << "32800";
+    model.Post(model.Bank(BANK_LEFT), B::P_GEQ_BAND + 12, {0x80, 0x1F});
+    EXPECT_TRUE(left.GetSelectLED(0)) << "32799";
+    EXPECT_EQ(left.GetFaderPosition(0), cFaderGEQLayout::PositionOfGain(32799));
+
+    // Sel resets a band to 0 dB and its fader to the centre; the channel selector lite passes it
+    // on to the rack.
+    model.Post(model.Bank(BANK_LEFT), B::P_FADER + 1, {0, 200});
+    EXPECT_EQ(left.GetGEQGain(13), cFaderGEQLayout::GainOfPosition(200));
+    model.Post(model.Bank(BANK_LEFT), B::P_SELECT + 1, {1});
+    EXPECT_EQ(left.GetGEQGain(13), 32768);
+    EXPECT_EQ(left.GetFaderPosition(1), 127);
+    EXPECT_TRUE(left.GetSelectLED(1));
+    EXPECT_EQ(model.Rack("Control Surface Channel Selector 01").Value(0x6E + 13), 32768);
+
+    // Selecting an input ends it and the layer's strips come back.
+    model.Manager().SelectChannel(input);
+    EXPECT_FALSE(left.IsGEQOnFaders());
+    EXPECT_NE(left.GetShownStrip(0), model.Channels().GetUnusedStrip());
+    model.Manager().SelectChannel(group);
+    model.Post(model.Manager(), M::P_GEQ_FADER_FLIP, {1});
+    model.Post(model.Manager(), M::P_GEQ_FADER_FLIP, {1});
+    model.Post(model.Manager(), M::P_GEQ_FADER_FLIP, {1});
+    EXPECT_FALSE(left.IsGEQOnFaders()) << "past the last page";
+}
+
+// The models' band tables, including a bank that shows no band on a page.
+TEST(FaderGEQTest, EveryModelSpreadsTheBandsByItsTable)
+{
+    struct sCase
+    {
+        eUnitType mSurface;
+        eBank mBank;
+        UBYTE mPage;
+        UBYTE mStrip;
+        UBYTE mBand;
+    } cases[] = {
+        {UNIT_TYPE_NIMO_A, BANK_LEFT, 3, 0, 12},  {UNIT_TYPE_NIMO_A, BANK_LEFT, 4, 9, 27},
+        {UNIT_TYPE_NIMO_A, BANK_LEFT, 4, 10, 255}, {UNIT_TYPE_VARO_B, BANK_MIDDLE, 2, 0, 16},
+        {UNIT_TYPE_VARO_A, BANK_MIDDLE, 1, 0, 255}, {UNIT_TYPE_VARO_C, BANK_RIGHT, 1, 3, 27},
+        {UNIT_TYPE_VARO_C, BANK_RIGHT, 2, 0, 255},  {UNIT_TYPE_NIMO_C, BANK_RIGHT, 2, 7, 27},
+    };
+    for (const sCase& test : cases) {
+        const cFaderGEQLayout layout(test.mSurface, test.mBank);
+        EXPECT_EQ(layout.GetBand(test.mPage, test.mStrip), test.mBand)
+            << int(test.mSurface) << " bank " << int(test.mBank) << " page " << int(test.mPage);
+    }
+    EXPECT_FALSE(cFaderGEQLayout(UNIT_TYPE_VARO_A, BANK_MIDDLE).HasBand(0)) << "nothing to link";
+    EXPECT_EQ(cFaderGEQLayout(UNIT_TYPE_NIMO_A, BANK_LEFT).GetMasterStrip(), 11);
+    EXPECT_EQ(cFaderGEQLayout::GainOfPosition(0), 29696);
+    EXPECT_EQ(cFaderGEQLayout::PositionOfGain(0), 0) << "below -12 dB";
+}
+
+} // namespace
