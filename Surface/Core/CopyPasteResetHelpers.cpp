@@ -198,17 +198,17 @@ bool cCopyPasteResetHelpers::ChannelHasPreamp(const sChannelStripKey& key) const
 
 sAudioSource cCopyPasteResetHelpers::GetChannelInsertASource(const sChannelStripKey& key) const
 {
-    // The mirror holds the insert returns of the input channels only.
-    if (mChannelMapper == nullptr || key.mChannelStripType != CST_INPUT)
+    if (mChannelMapper == nullptr || !ChannelCanHaveAudioSource(key.mChannelStripType))
         return sAudioSource();
-    return mChannelMapper->GetChannelInsertASource(0, key.mChannelStripTypeNumber);
+    return mChannelMapper->GetChannelInsertASource(key);
 }
 
 sAudioSource cCopyPasteResetHelpers::GetChannelInsertBSource(const sChannelStripKey& key) const
 {
+    // Only inputs have insert B.
     if (mChannelMapper == nullptr || key.mChannelStripType != CST_INPUT)
         return sAudioSource();
-    return mChannelMapper->GetChannelInsertBSource(0, key.mChannelStripTypeNumber);
+    return mChannelMapper->GetChannelInsertBSource(key);
 }
 
 bool cCopyPasteResetHelpers::ChannelHasDynamicsInsertATarget(const sChannelStripKey& key) const

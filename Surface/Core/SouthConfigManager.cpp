@@ -4,7 +4,10 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Surface/SouthConfig/SouthConfigViews.h"
 #include "Surface/Core/SettingsFile.h"
+
+#include <QTextStream>
 
 namespace {
 
@@ -40,13 +43,13 @@ void cSouthConfigManager::LoadDefaults()
 {
     switch (mScreen) {
     case SOUTH_PROCESSING_SCREEN:
-        mViews.push_back(sSouthViewConfig::Graphs(SOUTH_VIEW_SEPARATE_GRAPHS));
-        mViews.push_back(sSouthViewConfig::Graphs(SOUTH_VIEW_UNIFIED_GRAPHS));
-        mViews.push_back(sSouthViewConfig::Graphs(SOUTH_VIEW_VALUES_ONLY));
+        mViews.push_back(std::make_unique<cSeparateGraphsConfigData>());
+        mViews.push_back(std::make_unique<cUnifiedGraphsConfigData>());
+        mViews.push_back(std::make_unique<cValuesOnlyConfigData>());
         break;
     case SOUTH_SETTINGS_SCREEN:
-        mViews.push_back(sSouthViewConfig::Meters(SOUTH_INPUT_METERS));
-        mViews.push_back(sSouthViewConfig::Meters(SOUTH_MIX_METERS));
+        mViews.push_back(std::make_unique<cSouthMeterConfigData>(SOUTH_METER_BANK_INPUTS));
+        mViews.push_back(std::make_unique<cSouthMeterConfigData>(SOUTH_METER_BANK_MIXES));
         break;
     }
 }
@@ -75,10 +78,19 @@ void cSouthConfigManager::ReadFile()
         WriteFile();
         return;
     }
-    std::vector<sSouthViewConfig> views;
+    std::vector<std::unique_ptr<cSouthConfigDataBase>> views;
     for (int line = 1; line < read.mLines.size() && !read.mLines[line].isEmpty(); ++line) {
-        if (std::optional<sSouthViewConfig> view = sSouthViewConfig::FromText(read.mLines[line]))
-            views.push_back(*view);
+        std::unique_ptr<cSouthConfigDataBase> view(
+            cSouthConfigDataBase::DeserialiseConfig(QString::fromLatin1(read.mLines[line])));
+        if (view == nullptr)
+            continue;
+        // A bank outside 0 to 7 names no bank: it reads as the inputs, as in a message.
+        if (view->GetViewType() == cSouthConfigDataBase::SOUTH_VIEW_METERS) {
+            auto& meters = static_cast<cSouthMeterConfigData&>(*view);
+            if (meters.mBank >= NUMBER_OF_SOUTH_METER_BANKS)
+                meters.mBank = SOUTH_METER_BANK_INPUTS;
+        }
+        views.push_back(std::move(view));
     }
     mViews = std::move(views);
 }
@@ -88,8 +100,13 @@ void cSouthConfigManager::WriteFile()
     if (mFilePath.isEmpty())
         return;
     QList<QByteArray> lines{QByteArray::number(kVersion)};
-    for (const sSouthViewConfig& view : mViews)
-        lines.append(view.ToText());
+    for (const std::unique_ptr<cSouthConfigDataBase>& view : mViews) {
+        QString text;
+        QTextStream stream(&text);
+        stream << *view;
+        stream.flush();
+        lines.append(text.toLatin1());
+    }
     if (SettingsFile::WriteLines(mFolder, FileNameOf(mScreen), lines) != SettingsFile::eWriteStatus::WRITTEN)
         DebugErrTrace(TRACE_HERE, "Could not open south config file for writing: %s", qPrintable(mFilePath));
 }
@@ -97,24 +114,25 @@ void cSouthConfigManager::WriteFile()
 void cSouthConfigManager::CreateStatusMessage(cKVNetMessage& message) const
 {
     int length = 1;
-    for (const sSouthViewConfig& view : mViews)
-        length += view.CalculateMessageLength();
+    for (const std::unique_ptr<cSouthConfigDataBase>& view : mViews)
+        length += view->CalculateMessageLength();
     message.SetLength(UWORD(length));
-    int position = 0;
+    UWORD position = 0;
     message.SetDataBufferUBYTE(kVersion, position++);
-    for (const sSouthViewConfig& view : mViews)
-        view.FillMessage(message, position);
+    for (const std::unique_ptr<cSouthConfigDataBase>& view : mViews)
+        view->FillMessage(message, position);
 }
 
-void cSouthConfigManager::StoreConfig(const cKVNetMessage& message, int position)
+void cSouthConfigManager::StoreConfig(const cKVNetMessage& message, int start)
 {
     mViews.clear();
+    UWORD position = UWORD(start);
     while (position < message.GetLength()) {
-        std::optional<sSouthViewConfig> view = sSouthViewConfig::FromMessage(message, position);
+        std::unique_ptr<cSouthConfigDataBase> view(cSouthConfigDataBase::GetBaseConfigFromMessage(message, position));
         // The size of a view of an unknown type cannot be told: the rest is not read.
-        if (!view)
+        if (view == nullptr)
             break;
-        mViews.push_back(*view);
+        mViews.push_back(std::move(view));
     }
     WriteFile();
 }

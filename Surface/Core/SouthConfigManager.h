@@ -1,10 +1,11 @@
 #pragma once
 
 #include "KVNet/Core/NetObject.h"
-#include "QRVCommon/Surface/SouthConfigData.h"
+#include "QRVCommon/Surface/SouthConfig/SouthConfigDataBase.h"
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 // The views of one kind of touch-screen south panel ("South Processing Config Manager" for the
@@ -26,7 +27,7 @@ public:
     void EntrypointMessage(cKVNetMessage& message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
-    const std::vector<sSouthViewConfig>& GetViews() const { return mViews; }
+    const std::vector<std::unique_ptr<cSouthConfigDataBase>>& GetViews() const { return mViews; }
     const QString& GetFilePath() const { return mFilePath; }
     void CreateStatusMessage(cKVNetMessage& message) const;
 
@@ -40,5 +41,5 @@ private:
     eSouthScreen mScreen;
     QString mFolder;
     QString mFilePath;
-    std::vector<sSouthViewConfig> mViews;
+    std::vector<std::unique_ptr<cSouthConfigDataBase>> mViews;
 };

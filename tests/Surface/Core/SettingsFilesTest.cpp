@@ -2,6 +2,7 @@
 #include "Surface/Core/CustomMeteringManager.h"
 #include "Surface/Core/PreferencesManager.h"
 #include "Surface/Core/QuickNameManager.h"
+#include "QRVCommon/Surface/SouthConfig/SouthConfigViews.h"
 #include "Surface/Core/SouthConfigManager.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
@@ -277,8 +278,9 @@ TEST_F(SettingsFilesTest, SouthViewsStartFromTheirDefaultsAndAnswerTheStoreProto
     EXPECT_EQ(settings.GetViews().size(), 2u) << "a newer status changes nothing";
     PostToObject(mSystem, settings, 0x1000, {7, 3, 9, 65, 15, 2, 5, 1});
     ASSERT_EQ(settings.GetViews().size(), 2u) << "an unknown type ends the message";
-    EXPECT_EQ(settings.GetViews()[0].mBank, 0);
-    EXPECT_EQ(settings.GetViews()[0].mInputMeterPoint, 0);
+    const auto& meters = static_cast<const cSouthMeterConfigData&>(*settings.GetViews()[0]);
+    EXPECT_EQ(meters.mBank, 0);
+    EXPECT_EQ(meters.mInputMeterPoint, 0);
     EXPECT_EQ(Read("SouthSettingsScreen.dat"), "2\n3,0,0,15,\n2,\n");
     PostToObject(mSystem, settings, M_ALL_SET_CURRENT_STORE, {2, 1, 1});
     ASSERT_FALSE(mClient.ReceivedWithMethod(0x1000).empty());
