@@ -82,7 +82,7 @@ void BM_PlainRelinkOfAsManyLinks(benchmark::State& state)
             system.DeliverAll(50000000);
         }
     }
-    state.counters["links"] = benchmark::Counter(double(links), benchmark::Counter::kIsIterationInvariant);
+    state.counters["links"] = benchmark::Counter(double(links));
 }
 BENCHMARK(BM_PlainRelinkOfAsManyLinks)->Unit(benchmark::kMillisecond);
 
