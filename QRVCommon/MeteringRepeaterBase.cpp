@@ -7,6 +7,8 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "KVNet/Core/SystemBuilder.h"
 
+#include <algorithm>
+
 cMeteringRepeaterBase::cMeteringRepeaterBase(const char* name, bool ownBallistics, UWORD numberOfParameters)
     : cNetObject(name, numberOfParameters, false, false)
     , mLinked(numberOfParameters, false)
@@ -26,6 +28,14 @@ cMeteringRepeaterBase::cMeteringRepeaterBase(const char* name, bool ownBallistic
     mRTASummaryMessage.mMethod = kRTASummaryParam;
     // The largest publication is the store record; sized once so that no cycle allocates.
     mMessage.SetLength(kStoreRecordLength);
+    // Every meter, peak indicator and summary published carries its whole value, so a peer that
+    // falls behind is sent the newest of each rather than every cycle's (the raw blocks, the
+    // channel selection and the settings are left as they are).
+    const UWORD lastPublished = std::min<UWORD>(kSilenceFlagParam, UWORD(PARAMETER_BASE + numberOfParameters - 1));
+    for (UWORD param = kDynamicsBlock2 + 1; param <= lastPublished; ++param) {
+        if (param != kChannelSelectParam)
+            MarkWholeValueParameter(param);
+    }
 }
 
 cMeteringRepeaterBase::~cMeteringRepeaterBase()
