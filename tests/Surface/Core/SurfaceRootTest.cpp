@@ -5,13 +5,65 @@
 #include "Surface/Core/IPCtlrSurfaceManagerHolder.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels.h"
+#include "Surface/Core/SurfaceRoleManager.h"
+#include "Surface/Core/SurfaceSceneSafeManager.h"
 #include "tests/Surface/Core/BankSwitching/SurfaceModelFixture.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/TemporaryStorageFile.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtGlobal>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
+
+constexpr eUnitType kUnitTypes[] = {UNIT_TYPE_VARO_A, UNIT_TYPE_VARO_B, UNIT_TYPE_VARO_C,
+                                    UNIT_TYPE_NIMO_A, UNIT_TYPE_NIMO_B, UNIT_TYPE_NIMO_C};
+
+std::set<std::string> RegisteredNames()
+{
+    std::set<std::string> names;
+    for (UWORD handle = 1; handle <= cRegistryRouter::kMaximumHandle; ++handle) {
+        if (const cNetObject* object = gRegistryRouter->GetObject(handle))
+            names.insert(object->GetName());
+    }
+    return names;
+}
+
+// The names a surface type's root publishes, one list per type and stage; SURFACE_ROOT_WRITE_GOLDEN=1
+// writes the lists anew, for a deliberate change.
+void ExpectGoldenNames(const std::set<std::string>& names, const std::string& stage, eUnitType type)
+{
+    const std::string path =
+        std::string(SURFACE_ROOT_GOLDEN_DIR) + "/objects-" + stage + "-" + std::to_string(int(type)) + ".txt";
+    if (qEnvironmentVariableIsSet("SURFACE_ROOT_WRITE_GOLDEN")) {
+        std::ofstream out(path);
+        for (const std::string& name : names)
+            out << name << '\n';
+    }
+    std::ifstream in(path);
+    std::set<std::string> golden;
+    for (std::string line; std::getline(in, line);)
+        golden.insert(line);
+    std::vector<std::string> missing;
+    std::vector<std::string> extra;
+    std::set_difference(golden.begin(), golden.end(), names.begin(), names.end(), std::back_inserter(missing));
+    std::set_difference(names.begin(), names.end(), golden.begin(), golden.end(), std::back_inserter(extra));
+    EXPECT_FALSE(golden.empty()) << path;
+    EXPECT_TRUE(missing.empty()) << "missing: " << (missing.empty() ? "" : missing.front()) << " and "
+                                 << missing.size() << " in all";
+    EXPECT_TRUE(extra.empty()) << "extra: " << (extra.empty() ? "" : extra.front()) << " and " << extra.size()
+                               << " in all";
+}
 
 SLONG LinksOf(const char* object, UWORD parameter)
 {
@@ -89,6 +141,65 @@ TEST(SurfaceRootTest, AnUnchangedConfigurationOfAShowRecallOnlyWaitsForTheInputs
     model.ChangeMixerConfiguration(SurfaceModelMixerConfiguration());
     EXPECT_EQ(model.Surface().GetIPCtlrSurfaceManagerHolder()->GetConfigurationChanges(), 1);
     EXPECT_EQ(model.Surface().GetCopyPasteResetManager()->GetState(), cCopyPasteResetManager::STATE_IDLE);
+}
+
+// What the root builds at construction, and what the initial enquiry adds on every surface type.
+TEST(SurfaceRootTest, EveryUnitTypePublishesItsObjectsBeforeAndAfterTheInitialEnquiry)
+{
+    for (eUnitType type : kUnitTypes) {
+        SCOPED_TRACE(int(type));
+        {
+            cKVNetTestSystem system;
+            cTemporaryStorageFile storage;
+            QTemporaryDir settingsFolder;
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+            QSettings().setValue("Setup/ConsoleID", int(type));
+            const std::set<std::string> before = RegisteredNames();
+            sSurfaceSettings settings;
+            settings.mSRAMFilePath = storage.Path();
+            auto surface = std::make_unique<cSurface>(settings);
+            system.DeliverAll();
+            std::set<std::string> built;
+            const std::set<std::string> all = RegisteredNames();
+            std::set_difference(all.begin(), all.end(), before.begin(), before.end(),
+                                std::inserter(built, built.end()));
+            ExpectGoldenNames(built, "built", type);
+        }
+        cSurfaceModel model(type);
+        std::set<std::string> down;
+        model.RestartWithStorage([&down](QByteArray&) { down = RegisteredNames(); });
+        std::set<std::string> surface;
+        const std::set<std::string> all = RegisteredNames();
+        std::set_difference(all.begin(), all.end(), down.begin(), down.end(), std::inserter(surface, surface.end()));
+        EXPECT_EQ(surface.count("Surface IP Ctlr Manager Holder"), 1u);
+        EXPECT_EQ(surface.count("Control Surface Motor Fader 01"), 1u);
+        ExpectGoldenNames(surface, "linked", type);
+    }
+}
+
+// Role 0 (no role) recalls under the global safes and the scene's filter alone; a role adds its
+// own safes.
+TEST(SurfaceRootTest, ARecallOfNoRoleUsesOnlyTheGlobalSafesAndTheFilter)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    cSurface& surface = model.Surface();
+    surface.GetSceneSafeManager()->SetMIDIStripAllSafe(0, true);
+    surface.GetRoleManager()->GetRoleSceneSafeManager(1)->SetMIDIStripAllSafe(1, true);
+    cSurfaceSceneSafesOrRecallFilter filter;
+    filter.Reset();
+    filter.mMIDIStrip[2].mMIDI = true;
+
+    surface.SetRecallFiltersAndRoleID(filter, 0);
+    EXPECT_EQ(surface.GetRecallRoleID(), 0);
+    EXPECT_TRUE(surface.GetEffectiveRecallFilter().mMIDIStrip[0].mMIDI);
+    EXPECT_FALSE(surface.GetEffectiveRecallFilter().mMIDIStrip[1].mMIDI);
+    EXPECT_TRUE(surface.GetEffectiveRecallFilter().mMIDIStrip[2].mMIDI);
+
+    surface.SetRecallFiltersAndRoleID(filter, 1);
+    EXPECT_EQ(surface.GetRecallRoleID(), 1);
+    for (UBYTE strip = 0; strip < 3; ++strip)
+        EXPECT_TRUE(surface.GetEffectiveRecallFilter().mMIDIStrip[strip].mMIDI) << int(strip);
+    EXPECT_FALSE(surface.GetEffectiveRecallFilter().mMIDIStrip[3].mMIDI);
 }
 
 } // namespace
