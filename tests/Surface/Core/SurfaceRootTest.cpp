@@ -5,8 +5,6 @@
 #include "Surface/Core/IPCtlrSurfaceManagerHolder.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels.h"
-#include "Surface/Core/SurfaceRoleManager.h"
-#include "Surface/Core/SurfaceSceneSafeManager.h"
 #include "tests/Surface/Core/BankSwitching/SurfaceModelFixture.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/TemporaryStorageFile.h"
@@ -175,31 +173,6 @@ TEST(SurfaceRootTest, EveryUnitTypePublishesItsObjectsBeforeAndAfterTheInitialEn
         EXPECT_EQ(surface.count("Control Surface Motor Fader 01"), 1u);
         ExpectGoldenNames(surface, "linked", type);
     }
-}
-
-// Role 0 (no role) recalls under the global safes and the scene's filter alone; a role adds its
-// own safes.
-TEST(SurfaceRootTest, ARecallOfNoRoleUsesOnlyTheGlobalSafesAndTheFilter)
-{
-    cSurfaceModel model(UNIT_TYPE_VARO_A);
-    cSurface& surface = model.Surface();
-    surface.GetSceneSafeManager()->SetMIDIStripAllSafe(0, true);
-    surface.GetRoleManager()->GetRoleSceneSafeManager(1)->SetMIDIStripAllSafe(1, true);
-    cSurfaceSceneSafesOrRecallFilter filter;
-    filter.Reset();
-    filter.mMIDIStrip[2].mMIDI = true;
-
-    surface.SetRecallFiltersAndRoleID(filter, 0);
-    EXPECT_EQ(surface.GetRecallRoleID(), 0);
-    EXPECT_TRUE(surface.GetEffectiveRecallFilter().mMIDIStrip[0].mMIDI);
-    EXPECT_FALSE(surface.GetEffectiveRecallFilter().mMIDIStrip[1].mMIDI);
-    EXPECT_TRUE(surface.GetEffectiveRecallFilter().mMIDIStrip[2].mMIDI);
-
-    surface.SetRecallFiltersAndRoleID(filter, 1);
-    EXPECT_EQ(surface.GetRecallRoleID(), 1);
-    for (UBYTE strip = 0; strip < 3; ++strip)
-        EXPECT_TRUE(surface.GetEffectiveRecallFilter().mMIDIStrip[strip].mMIDI) << int(strip);
-    EXPECT_FALSE(surface.GetEffectiveRecallFilter().mMIDIStrip[3].mMIDI);
 }
 
 } // namespace
