@@ -175,4 +175,20 @@ TEST(SurfaceRootTest, EveryUnitTypePublishesItsObjectsBeforeAndAfterTheInitialEn
     }
 }
 
+// The rack's expander locations reach the selector and the strips; only the surface's own
+// locations go on to the surface's audio router, which names any other location unhandled.
+TEST(SurfaceRootTest, AnExpanderOfTheRacksLocationsReachesOnlyTheSelectorAndTheStrips)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    for (ULONG location = QSNAKE_LOCATION_RACK; location <= QSNAKE_LOCATION_IO_PORT_3; ++location) {
+        model.Surface().QSnakeDeviceStatusChanging(eQSnakeLocation(location), QSNAKE_DEVICE_0, QSNAKE_UNIT_FOUR_SLOTS);
+        model.Surface().QSnakeDeviceStatusChanged(eQSnakeLocation(location), QSNAKE_DEVICE_0, QSNAKE_UNIT_FOUR_SLOTS);
+    }
+    model.Deliver();
+    EXPECT_FALSE(model.System().Log().HasError("Unhandled QSnakeLocation"));
+
+    model.Surface().QSnakeDeviceStatusChanged(eQSnakeLocation(7), QSNAKE_DEVICE_0, QSNAKE_UNIT_FOUR_SLOTS);
+    EXPECT_TRUE(model.System().Log().HasError("Unhandled QSnakeLocation 7")) << "a surface location is passed on";
+}
+
 } // namespace
