@@ -61,6 +61,10 @@ namespace {
 
 const char* const kSurfaceSceneManagerName = "Surface Scene Manager";
 
+// The digital audio board's pin that is low from the start of the surface's construction until
+// its end, and again from the start of its teardown.
+constexpr UBYTE kDigitalAudioReadyPin = 21;
+
 struct sBoardDevice
 {
     const char* mPath;
@@ -108,6 +112,9 @@ cSurface::cSurface(const sSurfaceSettings& settings)
         *mProcessingUSB, *mDigitalAudioUSB, *mStorage, cSurfaceServices::FilesIn(mDataDirectory),
         [this](eVeloxConnection previous, eVeloxConnection current) { FarEndVeloxIdChanged(previous, current); });
     mSoftRotaryManager = std::make_unique<cSoftRotaryControlManager>(*mStorage, mUpdateFilters);
+    CreateScreenKeyLinks();
+    // The digital audio board held its outputs low while the surface was built.
+    mDigitalAudioUSB->USBSetPortPin(kDigitalAudioReadyPin, true);
 }
 
 void cSurface::FarEndVeloxIdChanged(eVeloxConnection previous, eVeloxConnection current)
@@ -130,7 +137,7 @@ void cSurface::CreateBoards(const sSurfaceSettings& settings)
     mIdentification = std::make_unique<cSurfaceIdentification>(settings.mApplication, this, type, settings.mIdentityFiles);
     mIdentification->SetProcessingBoardVersion(mProcessingUSB->GetVersionText().c_str());
     mDigitalAudioUSB = std::make_unique<cUSBManager>("/dev/kv_dig_audio");
-    mDigitalAudioUSB->USBSetPortPin(21, false);
+    mDigitalAudioUSB->USBSetPortPin(kDigitalAudioReadyPin, false);
     mIdentification->SetDigitalAudioBoardVersion(mDigitalAudioUSB->GetVersionText().c_str());
     const bool middle = type == UNIT_TYPE_VARO_B || type == UNIT_TYPE_VARO_C;
     const bool right = type != UNIT_TYPE_NIMO_A;
@@ -194,6 +201,7 @@ void cSurface::LoadOfflineQSnakeDevice(UBYTE device)
 
 cSurface::~cSurface()
 {
+    mDigitalAudioUSB->USBSetPortPin(kDigitalAudioReadyPin, false);
     mIPCtlrHolder.reset();
     mSceneImportManager.reset();
     mShowFileManager.reset();

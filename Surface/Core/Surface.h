@@ -225,6 +225,8 @@ public:
 
 private:
     void CreateBoards(const sSurfaceSettings& settings);
+    // The screens' push rotaries and their keys' lights.
+    void CreateScreenKeyLinks();
     // The fader banks and the mirrors of the rack, which need the rack's discovery.
     void CreateStripModel();
     void CreateCopyPasteReset();

@@ -33,6 +33,13 @@ void Link(const std::string& source, UWORD sourceParameter, const std::string& d
 
 } // namespace
 
+void cSurface::CreateScreenKeyLinks()
+{
+    // A screen's push rotary lights the key beside its screen.
+    Link("Control Surface Processing TFT Rotary", 0x1005, "Control Surface Processing TFT LED", 0x1000, false, false);
+    Link("Control Surface Settings TFT Rotary", 0x1005, "Control Surface Settings TFT LED", 0x1000, false, false);
+}
+
 void cSurface::CreateBankSwitcherAssignments()
 {
     Link(kSelector, 0x108E, kBankSwitcherManager, 0x1005, true, true);

@@ -99,6 +99,8 @@ TEST(SurfaceRootTest, EveryUnitTypeBuildsItsBoardsAndItsControlsLinks)
         EXPECT_EQ(LinksOf("Control Surface PEQ LF Gain Rotary", 0x1000) >= 1, true);
         EXPECT_EQ(LinksOf("Control Surface Preamp Gain Rotary", 0x1000) >= 1, test.mPreamps);
         EXPECT_EQ(LinksOf("Control Surface Talk Switch", 0x1000) >= 1, true);
+        EXPECT_EQ(LinksOf("Control Surface Processing TFT Rotary", 0x1005), 1);
+        EXPECT_EQ(LinksOf("Control Surface Settings TFT Rotary", 0x1005), 1);
         EXPECT_NE(model.Surface().GetIPCtlrSurfaceManagerHolder(), nullptr);
         EXPECT_STREQ(model.Surface().GetIPCtlrSurfaceManagerHolder()->GetName(), "Surface IP Ctlr Manager Holder");
     }
