@@ -460,9 +460,13 @@ void cSurfaceChannels::LinkQSnakeChannels(eQSnakeLocation location, UBYTE remove
     case QSNAKE_LOCATION_SURFACE:
         status = mSurfaceStatus;
         break;
-    default:
+    case QSNAKE_LOCATION_SURFACE_IO_PORT_4:
+    case QSNAKE_LOCATION_SURFACE_IO_PORT_5:
         status = mSurfacePortStatus[location - QSNAKE_LOCATION_SURFACE_IO_PORT_4];
         break;
+    default:
+        DebugErrTrace(TRACE_HERE, "Unhandled QSnakeLocation %d", int(location));
+        return;
     }
     if (status == nullptr)
         return;

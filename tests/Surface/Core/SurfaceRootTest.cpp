@@ -178,7 +178,8 @@ TEST(SurfaceRootTest, EveryUnitTypePublishesItsObjectsBeforeAndAfterTheInitialEn
 }
 
 // The rack's expander locations reach the selector and the strips; only the surface's own
-// locations go on to the surface's audio router, which names any other location unhandled.
+// locations go on to the surface's audio router, which names any other location unhandled, as
+// the strips do.
 TEST(SurfaceRootTest, AnExpanderOfTheRacksLocationsReachesOnlyTheSelectorAndTheStrips)
 {
     cSurfaceModel model(UNIT_TYPE_VARO_A);
@@ -189,8 +190,11 @@ TEST(SurfaceRootTest, AnExpanderOfTheRacksLocationsReachesOnlyTheSelectorAndTheS
     model.Deliver();
     EXPECT_FALSE(model.System().Log().HasError("Unhandled QSnakeLocation"));
 
+    // A location past the surface's own is passed on and refused by the strips and the router
+    // alike.
+    model.Surface().QSnakeDeviceStatusChanging(eQSnakeLocation(7), QSNAKE_DEVICE_0, QSNAKE_UNIT_FOUR_SLOTS);
     model.Surface().QSnakeDeviceStatusChanged(eQSnakeLocation(7), QSNAKE_DEVICE_0, QSNAKE_UNIT_FOUR_SLOTS);
-    EXPECT_TRUE(model.System().Log().HasError("Unhandled QSnakeLocation 7")) << "a surface location is passed on";
+    EXPECT_EQ(model.System().Log().CountErrors("Unhandled QSnakeLocation 7"), 3);
 }
 
 } // namespace
