@@ -109,7 +109,8 @@ struct sSurfaceObjects
 constexpr UBYTE kStripModelTargets = 0xC0;
 // What a strip model target's element byte chooses, by its remainder: the banks, the manager,
 // the colours, the unused strip, the strips of each kind (the quotient their number), the channel
-// selector lite; and two that bring the rack a new mixer or input configuration.
+// selector lite; and two that bring the rack a new mixer or input configuration (a record too
+// short for one: an expander's status change).
 constexpr UBYTE kElementKinds = 16;
 constexpr UBYTE kNewMixerConfiguration = 14;
 constexpr UBYTE kNewInputConfiguration = 15;
@@ -165,6 +166,16 @@ struct sStripModel
             mSelector->NewInputStereoConfiguration();
             mCopyPaste->NewInputConfiguration();
             mMixAssignments->SetInputConfigurationSettings(objects.mDiscovery.GetInputConfiguration());
+            return;
+        }
+        // A record too short for a configuration is an expander's status change instead, its
+        // first byte any location, as the rack's discovery reports it.
+        if (message.GetLength() >= 1 && message.GetLength() < sMixerConfigurationSettings::GetKVNetMessageLength()) {
+            const eQSnakeLocation location = eQSnakeLocation(message.GetDataBufferUBYTE(0));
+            mManager->GetSurfaceChannels()->QSnakeDeviceStatusChanging(location);
+            mSelector->QSnakeDeviceStatusChanging(location);
+            mManager->GetSurfaceChannels()->QSnakeDeviceStatusChanged(location);
+            mSelector->QSnakeDeviceStatusChanged(location);
             return;
         }
         if (message.GetLength() < sMixerConfigurationSettings::GetKVNetMessageLength() ||
