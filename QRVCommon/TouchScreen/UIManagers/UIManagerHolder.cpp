@@ -1,5 +1,6 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
+#include "QRVCommon/Surface/DateTime/DateTimeNTPClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIConfigurationNames.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -78,4 +79,14 @@ cSceneManagerIntermediateClient* cUIManagerHolder::GetSceneManagerIntermediateCl
 void cUIManagerHolder::SetSceneManagerIntermediateClient(cSceneManagerIntermediateClient* client)
 {
     mSceneClient = client;
+}
+
+cDateTimeNTPClient* cUIManagerHolder::GetDateTimeClient() const
+{
+    return mDateTimeClient;
+}
+
+void cUIManagerHolder::SetDateTimeClient(cDateTimeNTPClient* client)
+{
+    mDateTimeClient = client;
 }

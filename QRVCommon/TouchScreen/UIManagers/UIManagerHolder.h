@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+class cDateTimeNTPClient;
 class cSceneManagerIntermediateClient;
 class cUIConfigurationNames;
 class cUIUserProfileManager;
@@ -27,6 +28,9 @@ public:
     // The scene client, null until made; guarded like the profile manager.
     cSceneManagerIntermediateClient* GetSceneManagerIntermediateClient() const;
     void SetSceneManagerIntermediateClient(cSceneManagerIntermediateClient* client);
+    // The client that follows the rack's clock, null until made; guarded like the profile manager.
+    cDateTimeNTPClient* GetDateTimeClient() const;
+    void SetDateTimeClient(cDateTimeNTPClient* client);
 
     // The configuration names the holder makes when it is first created and frees when it is
     // deleted; installed at start-up before the first Instance, kept by the caller.
@@ -45,5 +49,6 @@ private:
 
     QPointer<cUIUserProfileManager> mUserProfileManager;
     QPointer<cSceneManagerIntermediateClient> mSceneClient;
+    QPointer<cDateTimeNTPClient> mDateTimeClient;
     int mInitialEnquiries = 0;
 };
