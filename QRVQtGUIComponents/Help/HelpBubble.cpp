@@ -48,23 +48,10 @@ cHelpBubble::cHelpBubble(const QString& tag, int bodyX, int bodyY, int tipX, int
     , mText(text)
     , mEditMode(editMode)
 {
-    mEditBox = new QTextEdit(this);
-    mEditBox->setLineWrapMode(QTextEdit::NoWrap);
-    mEditBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mEditBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mEditBox->setAcceptRichText(false);
-    mEditBox->setContentsMargins(0, 0, 0, 0);
-    mEditBox->document()->setDocumentMargin(0);
-    mEditBox->setFont(cFontManager::Instance()->mArial9.mFont);
-    mEditBox->setStyleSheet(QStringLiteral("background-color: #00000000; border: #00000000"));
-    if (mEditMode) {
-        mEditBox->viewport()->installEventFilter(this);
-    } else {
-        mEditBox->setReadOnly(true);
-        mEditBox->setFocusPolicy(Qt::NoFocus);
-    }
-
-    AddImageResources();
+    // A help file holds thousands of bubbles, few of them ever shown: outside edit mode the edit
+    // box, the costly part, is made when the bubble is first laid out or shown.
+    if (mEditMode)
+        EditBox();
 
     setAttribute(Qt::WA_AcceptTouchEvents);
     // Presses beside the body, near the pointer, reach what lies under the bubble.
@@ -92,7 +79,6 @@ cHelpBubble::cHelpBubble(const QString& tag, int bodyX, int bodyY, int tipX, int
     mCornerHandle->installEventFilter(this);
     mTipHandle->installEventFilter(this);
     mEditWidgets << mCornerHandle << mTipHandle << mTagBox << mDeleteBox << mEditBox;
-    connect(mEditBox, &QTextEdit::textChanged, this, &cHelpBubble::UpdateTextFromEditBox);
 }
 
 cHelpBubble::~cHelpBubble()
@@ -100,6 +86,45 @@ cHelpBubble::~cHelpBubble()
     // On a layer the body widget and the edit widgets belong to the window, not to the bubble.
     delete mBodyWidget;
     qDeleteAll(mEditWidgets);
+}
+
+QTextEdit* cHelpBubble::EditBox()
+{
+    if (mEditBox != nullptr)
+        return mEditBox;
+    mEditBox = new QTextEdit(this);
+    mEditBox->setLineWrapMode(QTextEdit::NoWrap);
+    mEditBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mEditBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mEditBox->setAcceptRichText(false);
+    mEditBox->setContentsMargins(0, 0, 0, 0);
+    mEditBox->document()->setDocumentMargin(0);
+    mEditBox->setFont(TextFont());
+    // Transparent and borderless, so the bubble's yellow shows through. A palette does what a
+    // style sheet would at a fraction of the cost, which counts with thousands of bubbles.
+    mEditBox->setFrameShape(QFrame::NoFrame);
+    QPalette palette = mEditBox->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    mEditBox->setPalette(palette);
+    mEditBox->viewport()->setAutoFillBackground(false);
+    if (mEditMode) {
+        mEditBox->viewport()->installEventFilter(this);
+    } else {
+        mEditBox->setReadOnly(true);
+        mEditBox->setFocusPolicy(Qt::NoFocus);
+    }
+
+    AddImageResources();
+    if (mEditMode)
+        connect(mEditBox, &QTextEdit::textChanged, this, &cHelpBubble::UpdateTextFromEditBox);
+    // A child made after its bubble was shown is not shown with it.
+    mEditBox->show();
+    return mEditBox;
+}
+
+const QFont& cHelpBubble::TextFont()
+{
+    return cFontManager::Instance()->mArial9.mFont;
 }
 
 void cHelpBubble::AddImageResources()
@@ -118,7 +143,7 @@ void cHelpBubble::AddImageResources()
             const QString iconName = QString(source).remove(QLatin1Char(':'));
             const int side = ScaledSide(kIconBaseSide);
             const QPixmap icon = cGraphicsFactory::Instance()->GetIcon(QSize(side, side), iconName);
-            mEditBox->document()->addResource(QTextDocument::ImageResource, QUrl(QLatin1Char(':') + iconName),
+            EditBox()->document()->addResource(QTextDocument::ImageResource, QUrl(QLatin1Char(':') + iconName),
                                               icon.toImage());
             continue;
         }
@@ -128,7 +153,7 @@ void cHelpBubble::AddImageResources()
             image = image.scaled(static_cast<int>(std::floor(image.width() * scale + 0.5)),
                                  static_cast<int>(std::floor(image.height() * scale + 0.5)), Qt::IgnoreAspectRatio,
                                  Qt::FastTransformation);
-        mEditBox->document()->addResource(QTextDocument::ImageResource, QUrl(source), image);
+        EditBox()->document()->addResource(QTextDocument::ImageResource, QUrl(source), image);
     }
 }
 
@@ -184,7 +209,7 @@ int cHelpBubble::PointerSide(QRect body, QPoint tip)
 
 void cHelpBubble::CalculateBubbleSizes()
 {
-    const QSize text = MeasureText(mText, mEditBox->font());
+    const QSize text = MeasureText(mText, TextFont());
     const int w = text.width();
     const int h = text.height();
     mBodySize = QSize(w + 18, h + 18);
@@ -193,7 +218,7 @@ void cHelpBubble::CalculateBubbleSizes()
 
     const int mx = std::min(mBodyX, mTipX);
     const int my = std::min(mBodyY, mTipY);
-    mEditBox->setGeometry(mBodyX - mx + 6, mBodyY - my + 6, w + 8, h + 8);
+    EditBox()->setGeometry(mBodyX - mx + 6, mBodyY - my + 6, w + 8, h + 8);
     mBodyWidget->setGeometry(mBodyX - mx + 1, mBodyY - my + 1, bodyW, bodyH);
 
     setGeometry(QRect(QPoint(mx - 1, my - 1),
@@ -296,7 +321,7 @@ void cHelpBubble::LoadTextIntoEditBox()
         return;
     mTextLoaded = true;
     // In edit mode this passes the text through the edit box, which rewrites it in the markup.
-    mEditBox->setHtml(mText);
+    EditBox()->setHtml(mText);
 }
 
 void cHelpBubble::SetShown(bool shown)

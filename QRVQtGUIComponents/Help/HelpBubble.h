@@ -53,6 +53,7 @@ public:
     bool IsEditMode() const { return mEditMode; }
     QWidget* GetBodyWidget() const { return mBodyWidget; }
     const QList<QWidget*>& GetEditWidgets() const { return mEditWidgets; }
+    // Null in view mode until the bubble is first laid out.
     QTextEdit* GetEditBox() const { return mEditBox; }
     QComboBox* GetTagBox() const { return mTagBox; }
     cColouredWidget* GetDeleteBox() const { return mDeleteBox; }
@@ -86,6 +87,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QTextEdit* EditBox();
+    static const QFont& TextFont();
     void LoadTextIntoEditBox();
     void DragTo(QObject* watched, QPoint windowPosition);
     QPoint WindowPositionOf(QEvent* event) const;
