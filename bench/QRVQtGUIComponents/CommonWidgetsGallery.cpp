@@ -1,0 +1,103 @@
+// Writes PNG pictures of the common widgets into the folder given as the first argument (default
+// "gallery"): help bubbles pointing every way in view mode, a bubble with its edit handles, tag
+// box and delete box with the tool buttons, and the clock, to look at them without a screen.
+
+#include "QRVCommon/Shows/USBHotPlugFileManager.h"
+#include "QRVQtGUIComponents/Clock/ClockWidget.h"
+#include "QRVQtGUIComponents/Help/HelpFile.h"
+#include "QRVQtGUIComponents/Help/HelpViewer.h"
+#include "QRVQtGUIComponents/ProjectFontManager.h"
+#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "bench/QtGUIComponents/ReadoutGallery.h"
+#include "tests/support/KVNetTestSystem.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Eight bubbles around the middle of the screen, one per pointer side, and one pointing inside.
+const QVector<sHelpBubbleRecord> kBubbles = {
+    {"GALLERY", 300, 120, 240, 40, "<b>Side 0</b><br />The tip is above, to the left"},
+    {"GALLERY", 560, 120, 760, 40, "<b>Side 1</b><br />Above, to the right"},
+    {"GALLERY", 560, 300, 900, 290, "Side 2: right, upper half"},
+    {"GALLERY", 560, 420, 900, 470, "Side 3: right, lower half"},
+    {"GALLERY", 560, 560, 760, 740, "<h2>Side 4</h2>Below, right half"},
+    {"GALLERY", 300, 560, 240, 740, "Side 5: below, left&nbsp;half"},
+    {"GALLERY", 250, 420, 30, 470, "Side 6: left, lower half"},
+    {"GALLERY", 250, 300, 30, 290, "Side 7: left, upper half"},
+    {"GALLERY", 420, 360, 440, 370, "No pointer: the tip is inside"},
+};
+
+bool HelpPicture(const QDir& folder, const char* name, const QVector<sHelpBubbleRecord>& bubbles, bool edit)
+{
+    QTemporaryDir files;
+    const QString helpFile = files.filePath("HelpBubbles.txt");
+    cHelpFile::Write(helpFile, bubbles, 1.0);
+    QWidget window;
+    window.resize(1024, 768);
+    // A palette, not a style sheet, which would cascade into the bubbles' text boxes.
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(40, 44, 52));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    cLayeredWidgetLayout* layout = new cLayeredWidgetLayout(QRect(0, 0, 1024, 768), &window);
+    std::unique_ptr<cUSBHotPlugFileManager> usb;
+    if (edit) {
+        const QString drive = files.filePath("usb/");
+        QDir().mkpath(drive + "Kelvane-Orvex");
+        QFile marker(drive + "Kelvane-Orvex/EnableHelpEdit.dat");
+        marker.open(QIODevice::WriteOnly);
+        marker.close();
+        usb = std::make_unique<cUSBHotPlugFileManager>(drive + "present", drive);
+    }
+    cHelpViewer viewer(layout, &window, usb.get(), helpFile);
+    viewer.SetHelpPath({"GALLERY"});
+    viewer.Show();
+    window.show();
+    QApplication::processEvents();
+    return SaveGalleryPicture(window, folder, name);
+}
+
+bool Clock(const QDir& folder)
+{
+    cClockWidget clock(nullptr, [] { return QTime(21, 47, 5); });
+    return SaveGalleryPicture(clock, folder, "clock");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QDir folder(argc > 1 ? argv[1] : "gallery");
+    QDir().mkpath(folder.path());
+    cScreenScaling::SetScalingFactor(1.0);
+    cProjectFontManager::InstallFontSubstitutes();
+    cProjectFontManager::Init(1.0f);
+    cProjectGraphicsFactory factory;
+    gProjectGraphicsFactory = &factory;
+    bool ok;
+    {
+        cKVNetTestSystem system;
+        ok = HelpPicture(folder, "help-bubbles", kBubbles, false);
+        ok = HelpPicture(folder, "help-edit", {{"GALLERY", 420, 200, 600, 120, "<b>Fader</b><br />Drag to set the level"}},
+                         true) && ok;
+        ok = Clock(folder) && ok;
+    }
+    cGraphicsFactory::DeleteInstance();
+    gProjectGraphicsFactory = nullptr;
+    cProjectFontManager::Cleanup();
+    std::printf("%s\n", ok ? "Pictures written" : "Some pictures could not be written");
+    return ok ? 0 : 1;
+}
