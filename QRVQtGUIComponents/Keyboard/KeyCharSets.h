@@ -3,7 +3,7 @@
 #include "KVNet/Core/KVTypes.h"
 
 // The character sets of the on-screen keyboards.
-enum eCharSet
+enum eCharSet : int
 {
     CHAR_SET_FULL = 0,          // role names, scene texts, user comments
     CHAR_SET_UNIT_NAME = 1,     // letters, digits, - = _ + [ ] { }

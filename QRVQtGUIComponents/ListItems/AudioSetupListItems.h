@@ -7,7 +7,7 @@
 #include <QString>
 
 // Where a source selection of the processing and audio setup forms takes its audio from.
-enum eSourceSelection
+enum eSourceSelection : int
 {
     SOURCE_SELECTION_UNASSIGNED = 0,
     SOURCE_SELECTION_MAIN_VELOX = 13,

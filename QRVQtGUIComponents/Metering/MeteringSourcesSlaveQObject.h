@@ -20,7 +20,7 @@ class cMeteringSourcesSlaveQObject : public QObject, public cNetObject
     Q_OBJECT
 
 public:
-    enum eMeterLocation
+    enum eMeterLocation : int
     {
         LOCATION_INPUT = 0,
         LOCATION_MIX = 1,
