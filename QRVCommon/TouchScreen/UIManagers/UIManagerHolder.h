@@ -2,6 +2,10 @@
 
 #include <QPointer>
 
+#include <functional>
+#include <memory>
+
+class QObject;
 class cDateTimeNTPClient;
 class cSceneManagerIntermediateClient;
 class cUIConfigurationNames;
@@ -32,6 +36,14 @@ public:
     cDateTimeNTPClient* GetDateTimeClient() const;
     void SetDateTimeClient(cDateTimeNTPClient* client);
 
+    // The frame-rate overlay "Global FPS Widget": made on the touch-screen window's global layer
+    // when off, deleted when on. Alt+F anywhere in the program does the same. The shell, which
+    // owns the window, installs the maker; without one a toggle is traced and does nothing.
+    using tFPSWidgetMaker = std::function<QObject*(const char* name)>;
+    static void SetFPSWidgetMaker(tFPSWidgetMaker maker);
+    void ToggleFPSAnalysis();
+    bool IsFPSAnalysisOn() const { return !mFPSWidget.isNull(); }
+
     // The configuration names the holder makes when it is first created and frees when it is
     // deleted; installed at start-up before the first Instance, kept by the caller.
     static void SetConfigurationNames(cUIConfigurationNames* names);
@@ -50,5 +62,8 @@ private:
     QPointer<cUIUserProfileManager> mUserProfileManager;
     QPointer<cSceneManagerIntermediateClient> mSceneClient;
     QPointer<cDateTimeNTPClient> mDateTimeClient;
+    QPointer<QObject> mFPSWidget;
+    // Watches the application's key presses for Alt+F.
+    std::unique_ptr<QObject> mKeyFilter;
     int mInitialEnquiries = 0;
 };
