@@ -1,9 +1,14 @@
 // Writes PNG pictures of the common widgets into the folder given as the first argument (default
 // "gallery"): help bubbles pointing every way in view mode, a bubble with its edit handles, tag
-// box and delete box with the tool buttons, and the clock, to look at them without a screen.
+// box and delete box with the tool buttons, the clock, a font test page and the frame-rate
+// overlay, to look at them without a screen.
 
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "QRVQtGUIComponents/Clock/ClockWidget.h"
+#include "QRVQtGUIComponents/FontTest/FontTestWidget.h"
+#include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/FrameRate/FPSWidget.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QRVQtGUIComponents/Help/HelpFile.h"
 #include "QRVQtGUIComponents/Help/HelpViewer.h"
 #include "QRVQtGUIComponents/ProjectFontManager.h"
@@ -73,6 +78,31 @@ bool Clock(const QDir& folder)
     return SaveGalleryPicture(clock, folder, "clock");
 }
 
+bool FontTestPage(const QDir& folder)
+{
+    cFormBase form;
+    cFontTestWidget page(0, cControlData(), &form, &form, cFontManager::Instance()->mWhite12);
+    page.resize(250, 520);
+    page.BoldButtonPressed(1);
+    page.SetFontColour(3);
+    return SaveGalleryPicture(page, folder, "font-test-page");
+}
+
+bool FrameRateOverlay(const QDir& folder)
+{
+    int now = 36000000;
+    cFPSWidget overlay("Gallery FPS Widget", false);
+    overlay.SetClock([&now] { return now; });
+    overlay.show();
+    for (int tick = 1; tick <= 100; ++tick) {
+        now += tick % 10 == 0 ? 40 : 20;
+        overlay.Tick();
+        if (tick % 3 != 0)
+            overlay.grab();
+    }
+    return SaveGalleryPicture(overlay, folder, "frame-rate-overlay");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,6 +124,8 @@ int main(int argc, char** argv)
         ok = HelpPicture(folder, "help-edit", {{"GALLERY", 420, 200, 600, 120, "<b>Fader</b><br />Drag to set the level"}},
                          true) && ok;
         ok = Clock(folder) && ok;
+        ok = FontTestPage(folder) && ok;
+        ok = FrameRateOverlay(folder) && ok;
     }
     cGraphicsFactory::DeleteInstance();
     gProjectGraphicsFactory = nullptr;
