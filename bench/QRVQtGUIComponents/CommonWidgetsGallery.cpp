@@ -1,9 +1,14 @@
 // Writes PNG pictures of the common widgets into the folder given as the first argument (default
 // "gallery"): help bubbles pointing every way in view mode, a bubble with its edit handles, tag
 // box and delete box with the tool buttons, the clock, a font test page and the frame-rate
-// overlay, to look at them without a screen.
+// overlay, and copy, paste and reset frames over a row of controls, to look at them without a screen.
 
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QRVQtGUIComponents/Clock/ClockWidget.h"
 #include "QRVQtGUIComponents/FontTest/FontTestWidget.h"
 #include "QRVQtGUIComponents/FormBase.h"
@@ -103,6 +108,57 @@ bool FrameRateOverlay(const QDir& folder)
     return SaveGalleryPicture(overlay, folder, "frame-rate-overlay");
 }
 
+// Three frames over a row of controls for each task; the middle frame of each row is highlighted
+// as the one the user touched.
+bool CopyPasteResetFrames(const QDir& folder)
+{
+    cUIUserProfileManager profiles;
+    cUIUserProfileManager::tPermissions all;
+    all.fill(true);
+    profiles.SetCurrentUserPermissions(all);
+    cUICopyPasteResetManager client;
+    sChannelStripKey key;
+    key.mChannelStripType = CST_INPUT;
+    cChannel input(key, false);
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    holder->SetUserProfileManager(&profiles);
+    holder->SetCurrentlySelectedChannel(&input);
+
+    QWidget window;
+    window.resize(960, 600);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(40, 44, 52));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    const eCopyPasteResetTarget targets[] = {HPF_TARGET, GATE_TARGET, COMPRESSOR_TARGET};
+    const eCopyPasteResetTask tasks[] = {COPY_TASK, PASTE_TASK, RESET_TASK};
+    for (int row = 0; row < 3; ++row) {
+        // Owned by the window.
+        std::vector<cCPRHighlightWidget*> frames;
+        for (int column = 0; column < 3; ++column) {
+            frames.push_back(new cCPRHighlightWidget(&window, targets[column], QString(), QString(), QColor(0, 0, 0, 0)));
+            frames.back()->setGeometry(20 + column * 310, 20 + row * 190, 300, 180);
+            client.ConnectCPRHighlightWidget(frames.back());
+        }
+        if (tasks[row] == PASTE_TASK) {
+            client.SetPendingTask(COPY_TASK);
+            client.TargetClicked(GATE_TARGET, key);
+        }
+        client.SetPendingTask(tasks[row]);
+        client.TargetClicked(GATE_TARGET, key);
+        // Each row keeps the look its task gave it: the next task is not sent to it.
+        for (cCPRHighlightWidget* frame : frames)
+            QObject::disconnect(&client, nullptr, frame, nullptr);
+        client.SetPendingTask(NO_TASK);
+    }
+    window.show();
+    QApplication::processEvents();
+    const bool ok = SaveGalleryPicture(window, folder, "copy-paste-reset-frames");
+    holder->SetCurrentlySelectedChannel(nullptr);
+    holder->SetUserProfileManager(nullptr);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -126,6 +182,7 @@ int main(int argc, char** argv)
         ok = Clock(folder) && ok;
         ok = FontTestPage(folder) && ok;
         ok = FrameRateOverlay(folder) && ok;
+        ok = CopyPasteResetFrames(folder) && ok;
     }
     cGraphicsFactory::DeleteInstance();
     gProjectGraphicsFactory = nullptr;

@@ -1,6 +1,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
 #include "QRVCommon/Surface/DateTime/DateTimeNTPClient.h"
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIConfigurationNames.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -138,4 +139,14 @@ cDateTimeNTPClient* cUIManagerHolder::GetDateTimeClient() const
 void cUIManagerHolder::SetDateTimeClient(cDateTimeNTPClient* client)
 {
     mDateTimeClient = client;
+}
+
+cUICopyPasteResetManager* cUIManagerHolder::GetCopyPasteResetManager() const
+{
+    return mCopyPasteResetManager;
+}
+
+void cUIManagerHolder::SetCopyPasteResetManager(cUICopyPasteResetManager* manager)
+{
+    mCopyPasteResetManager = manager;
 }

@@ -6,8 +6,11 @@
 #include <memory>
 
 class QObject;
+class cChannel;
+class cChannelManager;
 class cDateTimeNTPClient;
 class cSceneManagerIntermediateClient;
+class cUICopyPasteResetManager;
 class cUIConfigurationNames;
 class cUIUserProfileManager;
 
@@ -35,6 +38,15 @@ public:
     // The client that follows the rack's clock, null until made; guarded like the profile manager.
     cDateTimeNTPClient* GetDateTimeClient() const;
     void SetDateTimeClient(cDateTimeNTPClient* client);
+    // The copy/paste/reset client, null until made; guarded like the profile manager.
+    cUICopyPasteResetManager* GetCopyPasteResetManager() const;
+    void SetCopyPasteResetManager(cUICopyPasteResetManager* manager);
+    // The channel model and the channel the user has selected (null when none). The owner of the
+    // channel manager clears the selection before it drops the channels.
+    cChannelManager* GetChannelManager() const { return mChannelManager; }
+    void SetChannelManager(cChannelManager* manager) { mChannelManager = manager; }
+    cChannel* GetCurrentlySelectedChannel() const { return mSelectedChannel; }
+    void SetCurrentlySelectedChannel(cChannel* channel) { mSelectedChannel = channel; }
 
     // The frame-rate overlay "Global FPS Widget": made on the touch-screen window's global layer
     // when off, deleted when on. Alt+F anywhere in the program does the same. The shell, which
@@ -62,6 +74,9 @@ private:
     QPointer<cUIUserProfileManager> mUserProfileManager;
     QPointer<cSceneManagerIntermediateClient> mSceneClient;
     QPointer<cDateTimeNTPClient> mDateTimeClient;
+    QPointer<cUICopyPasteResetManager> mCopyPasteResetManager;
+    cChannelManager* mChannelManager = nullptr;
+    cChannel* mSelectedChannel = nullptr;
     QPointer<QObject> mFPSWidget;
     // Watches the application's key presses for Alt+F.
     std::unique_ptr<QObject> mKeyFilter;
