@@ -2,26 +2,15 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
-#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVQtGUIComponents/Highlight/internal/HighlightPermissions.h"
 
 #include <QMouseEvent>
 
 namespace {
 
-// The user permissions the copy/paste/reset frames ask for.
-constexpr int kPermissionPreamp = 10;
-constexpr int kPermissionTrim = 11;
-constexpr int kPermissionEQ = 12;
-constexpr int kPermissionDynamics = 13;
-constexpr int kPermissionExtIn = 17;
-constexpr int kPermissionPEQ = 18;
-constexpr int kPermissionGEQ = 19;
-constexpr int kPermissionCompressor = 20;
-constexpr int kPermissionParameters = 26;
-constexpr int kPermissionControls = 47;
-constexpr int kAllowed = -1;
+using namespace HighlightPermissions;
 
 // The permission asked for a target on a channel of that kind, or kAllowed.
 int PermissionFor(eCopyPasteResetTarget target, cChannel::eInternalChannelType kind)
@@ -32,20 +21,20 @@ int PermissionFor(eCopyPasteResetTarget target, cChannel::eInternalChannelType k
     switch (target) {
     case PREAMP_AND_DIGITAL_ATTENUATOR_TARGET:
     case PREAMP_TARGET:
-        return input ? kPermissionPreamp : mix ? kPermissionExtIn : kAllowed;
+        return input ? kPreamp : mix ? kExtIn : kAllowed;
     case DIGITAL_ATTENUATOR_TARGET:
     case PREAMP_MODEL_TARGET:
-        return input ? kPermissionTrim : kAllowed;
+        return input ? kTrim : kAllowed;
     case STEREO_IMAGE_TARGET:
-        return input ? kPermissionPreamp : kAllowed;
+        return input ? kPreamp : kAllowed;
     case HPF_LPF_TARGET:
     case HPF_TARGET:
     case LPF_TARGET:
-        return input ? kPermissionEQ : kAllowed;
+        return input ? kEQ : kAllowed;
     case GATE_TARGET:
     case GATE_SC_TARGET:
     case COMPRESSOR_TARGET:
-        return input ? kPermissionDynamics : mix ? kPermissionCompressor : kAllowed;
+        return input ? kDynamics : mix ? kCompressor : kAllowed;
     case CHANNEL_PEQ_TARGET:
     case CHANNEL_PEQ_LF_GAIN_TARGET:
     case CHANNEL_PEQ_LM_GAIN_TARGET:
@@ -56,11 +45,11 @@ int PermissionFor(eCopyPasteResetTarget target, cChannel::eInternalChannelType k
     case FX_UNIT_PEQ_LM_GAIN_TARGET:
     case FX_UNIT_PEQ_HM_GAIN_TARGET:
     case FX_UNIT_PEQ_HF_GAIN_TARGET:
-        return input ? kPermissionEQ : mix ? kPermissionPEQ : fxReturn ? kPermissionParameters : kAllowed;
+        return input ? kEQ : mix ? kPEQ : fxReturn ? kParameters : kAllowed;
     case GEQ_TARGET:
-        return mix ? kPermissionGEQ : kAllowed;
+        return mix ? kGEQ : kAllowed;
     case AMM_PRIORITY_TARGET:
-        return kPermissionControls;
+        return kControls;
     default:
         return kAllowed;
     }
@@ -139,15 +128,6 @@ bool cCPRHighlightWidget::TargetValidOnChannel(const cChannel* channel, eCopyPas
     default:
         return IsTarget(target);
     }
-}
-
-cChannel* cCPRHighlightWidget::FrameChannel() const
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if (!IsChannelLocked())
-        return holder->GetCurrentlySelectedChannel();
-    cChannelManager* channels = holder->GetChannelManager();
-    return channels != nullptr ? channels->GetChannel(LockedChannel()) : nullptr;
 }
 
 bool cCPRHighlightWidget::Allowed() const

@@ -45,8 +45,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // The locked strip's channel, or else the selected one; null when there is none.
-    cChannel* FrameChannel() const;
     bool Allowed() const;
     // Reports the click; false when there is no strip to report, which ends the handling.
     bool ReportClick();

@@ -1,5 +1,7 @@
 #include "QRVQtGUIComponents/Highlight/HighlightWidget.h"
 
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
@@ -233,4 +235,13 @@ void cHighlightWidget::PlaceIndicator()
     const QSize size = mIconPixmap.size();
     mIndicator->setGeometry((width() - size.width()) / 2, mCaption->y() + mCaption->height() + mImageOffset,
                             size.width(), size.height());
+}
+
+cChannel* cHighlightWidget::FrameChannel() const
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    if (!mChannelLocked)
+        return holder->GetCurrentlySelectedChannel();
+    cChannelManager* channels = holder->GetChannelManager();
+    return channels != nullptr ? channels->GetChannel(mLockedChannel) : nullptr;
 }

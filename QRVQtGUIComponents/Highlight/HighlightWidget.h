@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 
+class cChannel;
 class cImageWidget;
 class cTextDisplay;
 
@@ -68,6 +69,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+    // The channel the frame stands for: the locked strip's, or else the selected one; null when
+    // there is none.
+    cChannel* FrameChannel() const;
     bool StateChangesOnRelease() const { return mStateChangesOnRelease; }
     bool IgnoresVisibilityChanges() const { return mIgnoreVisibilityChanges; }
 

@@ -1,14 +1,18 @@
 // Writes PNG pictures of the common widgets into the folder given as the first argument (default
 // "gallery"): help bubbles pointing every way in view mode, a bubble with its edit handles, tag
 // box and delete box with the tool buttons, the clock, a font test page and the frame-rate
-// overlay, and copy, paste and reset frames over a row of controls, to look at them without a screen.
+// overlay, copy, paste and reset frames and listen frames (one listened to), to look at them
+// without a screen.
 
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 #include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
+#include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QRVQtGUIComponents/Clock/ClockWidget.h"
 #include "QRVQtGUIComponents/FontTest/FontTestWidget.h"
 #include "QRVQtGUIComponents/FormBase.h"
@@ -159,6 +163,51 @@ bool CopyPasteResetFrames(const QDir& folder)
     return ok;
 }
 
+// Listen frames over three labelled controls, the middle one listened to: its control shows
+// through the faint fill.
+bool ListenFrames(const QDir& folder)
+{
+    cUIUserProfileManager profiles;
+    cUIUserProfileManager::tPermissions all;
+    all.fill(true);
+    profiles.SetCurrentUserPermissions(all);
+    cUIListenManager listen;
+    sChannelStripKey key;
+    key.mChannelStripType = CST_INPUT;
+    cChannel input(key, false);
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    holder->SetUserProfileManager(&profiles);
+    holder->SetCurrentlySelectedChannel(&input);
+
+    QWidget window;
+    window.resize(960, 220);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(40, 44, 52));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    const cUIListenManager::eMonitorSourcePoint points[] = {cUIListenManager::MONITOR_HPF, cUIListenManager::MONITOR_GATE,
+                                                            cUIListenManager::MONITOR_COMP};
+    const char* names[] = {"HPF 80 Hz", "Gate -40 dB", "Comp 4:1"};
+    for (int column = 0; column < 3; ++column) {
+        // Owned by the window.
+        auto* control = new cTextDisplay(names[column], cFontManager::Instance()->mWhite12, &window);
+        control->setGeometry(20 + column * 310, 20, 300, 180);
+        control->SetBackground(QColor(70, 76, 88));
+        control->SetAlignment(Qt::AlignCenter);
+        auto* frame = new cListenHighlightWidget(&window, points[column], "Listen");
+        frame->setGeometry(control->geometry());
+        listen.ConnectListenHighlightWidget(frame);
+    }
+    listen.SetListenSwitch(true);
+    listen.ChannelMonitorSourcePointClicked(cUIListenManager::MONITOR_GATE, key);
+    window.show();
+    QApplication::processEvents();
+    const bool ok = SaveGalleryPicture(window, folder, "listen-frames");
+    holder->SetCurrentlySelectedChannel(nullptr);
+    holder->SetUserProfileManager(nullptr);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -183,6 +232,7 @@ int main(int argc, char** argv)
         ok = FontTestPage(folder) && ok;
         ok = FrameRateOverlay(folder) && ok;
         ok = CopyPasteResetFrames(folder) && ok;
+        ok = ListenFrames(folder) && ok;
     }
     cGraphicsFactory::DeleteInstance();
     gProjectGraphicsFactory = nullptr;

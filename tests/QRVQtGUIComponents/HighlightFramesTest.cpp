@@ -3,7 +3,9 @@
 #include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 #include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
+#include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
 #include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -306,6 +309,169 @@ TEST_F(cHighlightFramesTest, ClientTraceUnknownTasksAndTargetsAndEndsTheTask)
     EXPECT_EQ(mClient.LastCopiedTarget(), NO_TARGET);
     mClient.SetPendingTask(static_cast<eCopyPasteResetTask>(9));
     EXPECT_EQ(mClient.PendingTask(), NO_TASK);
+}
+
+using tListen = cUIListenManager;
+
+class cListenFramesTest : public cHighlightFramesTest
+{
+protected:
+    void SetUp() override
+    {
+        cHighlightFramesTest::SetUp();
+        cUIManagerHolder::Instance()->SetListenManager(&mListen);
+    }
+
+    void TearDown() override
+    {
+        cUIManagerHolder::Instance()->SetListenManager(nullptr);
+        mListenFrames.clear();
+        cHighlightFramesTest::TearDown();
+    }
+
+    cListenHighlightWidget& ListenFrame(tListen::eMonitorSourcePoint point)
+    {
+        mListenFrames.push_back(std::make_unique<cListenHighlightWidget>(&mForm, point, "Listen"));
+        cListenHighlightWidget& frame = *mListenFrames.back();
+        frame.resize(300, 200);
+        mListen.ConnectListenHighlightWidget(&frame);
+        return frame;
+    }
+
+    cUIListenManager mListen;
+    std::vector<std::unique_ptr<cListenHighlightWidget>> mListenFrames;
+};
+
+TEST_F(cListenFramesTest, TouchingAFrameListensToItAndTheFrameTurnsFaintAndLetsTouchesThrough)
+{
+    mProfiles.SetCurrentUserPermission(Permission(13), true);
+    cListenHighlightWidget& gate = ListenFrame(tListen::MONITOR_GATE);
+    cListenHighlightWidget& peq = ListenFrame(tListen::MONITOR_PEQ);
+    EXPECT_FALSE(Shown(gate));
+    EXPECT_EQ(gate.Colour(), QColor(255, 180, 50, 200));
+    EXPECT_EQ(gate.Caption()->GetText(), QString("Listen"));
+
+    QStringList hints;
+    QObject::connect(&mListen, &cUIListenManager::ShowNotification, [&hints](QString text) { hints << text; });
+    mForm.show(); // frames tell the manager when they are really shown
+    mListen.SetListenSwitch(true);
+    EXPECT_TRUE(Shown(gate));
+    EXPECT_FALSE(Shown(peq)); // no EQ permission
+    cListenHighlightWidget& hpf = ListenFrame(tListen::MONITOR_HPF);
+    mProfiles.SetCurrentUserPermission(Permission(12), true);
+    mListen.SetListenSwitch(false);
+    mListen.SetListenSwitch(true);
+    EXPECT_TRUE(Shown(hpf));
+    // Once for each press of the switch, though several frames show.
+    EXPECT_EQ(hints, QStringList({"Touch highlighted area to listen...", "Touch highlighted area to listen..."}));
+
+    gate.BeginGesture(QPoint(4, 4));
+    EXPECT_EQ(mListen.CurrentPoint(), tListen::MONITOR_GATE);
+    EXPECT_EQ(mListen.CurrentChannel(), mInput.Key());
+    EXPECT_TRUE(gate.IsHighlighted());
+    EXPECT_EQ(gate.Colour(), QColor(255, 180, 50, 40));
+    EXPECT_EQ(gate.BorderLineWidth(), 3);
+    EXPECT_TRUE(gate.IsBorderVisible());
+    EXPECT_FALSE(gate.Caption()->isVisibleTo(&gate));
+    EXPECT_TRUE(gate.testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    // A highlighted frame stays through the end of the switch, until the source changes.
+    mListen.SetListenSwitch(false);
+    EXPECT_TRUE(Shown(gate));
+    mListen.SetCurrentSource(tListen::MONITOR_FX_POINT_2, mInput.Key(), 0);
+    EXPECT_FALSE(gate.IsHighlighted());
+    EXPECT_FALSE(Shown(gate));
+    EXPECT_EQ(gate.Colour(), QColor(255, 180, 50, 200));
+    EXPECT_EQ(gate.BorderLineWidth(), 2);
+    EXPECT_FALSE(gate.IsBorderVisible());
+    EXPECT_FALSE(gate.testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST_F(cListenFramesTest, PermissionAndValidityFollowThePointAndTheChannelKind)
+{
+    struct sCase
+    {
+        cChannel* channel;
+        tListen::eMonitorSourcePoint point;
+        int permission; // -1: none asked
+        bool valid;
+    };
+    const sCase cases[] = {
+        {&mFXReturn, tListen::MONITOR_TRIM, -1, false}, // trim only on inputs and mixes
+        {&mMix, tListen::MONITOR_TRIM, -1, true},
+        {&mInput, tListen::MONITOR_TRIM, 11, true},
+        {&mInput, tListen::MONITOR_GEQ, -1, true},
+        {&mMix, tListen::MONITOR_PREAMP, 17, false},
+        {&mMix, tListen::MONITOR_COMP, 20, true},
+        {&mFXReturn, tListen::MONITOR_PEQ, 26, false},
+        {&mInput, tListen::MONITOR_MBC_BAND_2, -1, true},
+    };
+    for (const sCase& c : cases) {
+        mProfiles.SetCurrentUserPermissions({});
+        cListenHighlightWidget frame(&mForm, c.point, "Listen");
+        EXPECT_EQ(cListenHighlightWidget::UserHasPermissionsForSourcePoint(c.channel, c.point), c.permission < 0)
+            << c.point;
+        if (c.permission >= 0) {
+            mProfiles.SetCurrentUserPermission(Permission(c.permission), true);
+            EXPECT_TRUE(cListenHighlightWidget::UserHasPermissionsForSourcePoint(c.channel, c.point)) << c.point;
+        }
+        EXPECT_EQ(frame.SourcePointValidOnSelectedChannel(c.channel), c.valid) << c.point;
+    }
+    for (int point : {0, 7, 24})
+        EXPECT_FALSE(cListenHighlightWidget::UserHasPermissionsForSourcePoint(
+            &mInput, static_cast<tListen::eMonitorSourcePoint>(point)));
+    EXPECT_FALSE(cListenHighlightWidget::UserHasPermissionsForSourcePoint(nullptr, tListen::MONITOR_GEQ));
+}
+
+TEST_F(cListenFramesTest, DynamicsBandsFollowTheirUnitAndNothingListenedHidesEveryFrame)
+{
+    cListenHighlightWidget& band = ListenFrame(tListen::MONITOR_MBC_BAND_1);
+    band.SetDynamicsUnit(2, true);
+    cListenHighlightWidget& geq = ListenFrame(tListen::MONITOR_GEQ);
+    mListen.SetListenSwitch(true);
+
+    std::vector<std::tuple<int, int, bool>> pressed;
+    QObject::connect(&band, &cListenHighlightWidget::DynamicsMonitorSourcePressed,
+                     [&pressed](tListen::eMonitorSourcePoint point, UBYTE unit, bool stereo) {
+                         pressed.emplace_back(point, unit, stereo);
+                     });
+    band.BeginGesture(QPoint(1, 1));
+    ASSERT_EQ(pressed.size(), 1u);
+    EXPECT_EQ(pressed[0], std::make_tuple(int(tListen::MONITOR_MBC_BAND_1), 2, true));
+    EXPECT_TRUE(band.IsHighlighted());
+
+    mListen.SetCurrentSource(tListen::MONITOR_MBC_BAND_1, mMix.Key(), 3);
+    EXPECT_FALSE(band.IsHighlighted());
+    EXPECT_TRUE(Shown(geq));
+    mListen.SetCurrentSource(tListen::MONITOR_OFF, sChannelStripKey(), 0);
+    EXPECT_FALSE(Shown(band));
+    EXPECT_FALSE(Shown(geq)); // though the switch stays on
+}
+
+TEST_F(cListenFramesTest, AnotherSelectedChannelIsCheckedAgainstTheLastListenedSource)
+{
+    cListenHighlightWidget& geq = ListenFrame(tListen::MONITOR_GEQ);
+    mProfiles.SetCurrentUserPermission(Permission(19), true);
+    mListen.SetListenSwitch(true);
+    mListen.SetCurrentSource(tListen::MONITOR_GEQ, mMix.Key(), 0);
+    EXPECT_FALSE(geq.IsHighlighted()); // the input is selected
+
+    cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(&mMix);
+    mListen.SelectChannel(&mMix);
+    EXPECT_TRUE(geq.IsHighlighted());
+    cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(&mInput);
+    mListen.SelectChannel(&mInput);
+    EXPECT_FALSE(geq.IsHighlighted());
+    EXPECT_TRUE(Shown(geq));
+
+    // No channel selected: an unlocked frame hides and reports no touch.
+    cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(nullptr);
+    mListen.SelectChannel(nullptr);
+    EXPECT_FALSE(Shown(geq));
+    int touches = 0;
+    QObject::connect(&geq, &cListenHighlightWidget::ChannelMonitorSourcePressed, [&touches] { ++touches; });
+    geq.BeginGesture(QPoint(1, 1));
+    EXPECT_EQ(touches, 0);
 }
 
 } // namespace

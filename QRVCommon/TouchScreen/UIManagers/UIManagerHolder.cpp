@@ -2,6 +2,7 @@
 
 #include "QRVCommon/Surface/DateTime/DateTimeNTPClient.h"
 #include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
+#include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIConfigurationNames.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -149,4 +150,14 @@ cUICopyPasteResetManager* cUIManagerHolder::GetCopyPasteResetManager() const
 void cUIManagerHolder::SetCopyPasteResetManager(cUICopyPasteResetManager* manager)
 {
     mCopyPasteResetManager = manager;
+}
+
+cUIListenManager* cUIManagerHolder::GetListenManager() const
+{
+    return mListenManager;
+}
+
+void cUIManagerHolder::SetListenManager(cUIListenManager* manager)
+{
+    mListenManager = manager;
 }

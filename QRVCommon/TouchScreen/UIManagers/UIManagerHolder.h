@@ -12,6 +12,7 @@ class cDateTimeNTPClient;
 class cSceneManagerIntermediateClient;
 class cUICopyPasteResetManager;
 class cUIConfigurationNames;
+class cUIListenManager;
 class cUIUserProfileManager;
 
 // The process's holder of the touch screen's UI managers, created on first use (one per pass
@@ -41,6 +42,9 @@ public:
     // The copy/paste/reset client, null until made; guarded like the profile manager.
     cUICopyPasteResetManager* GetCopyPasteResetManager() const;
     void SetCopyPasteResetManager(cUICopyPasteResetManager* manager);
+    // The listen client, null until made; guarded like the profile manager.
+    cUIListenManager* GetListenManager() const;
+    void SetListenManager(cUIListenManager* manager);
     // The channel model and the channel the user has selected (null when none). The owner of the
     // channel manager clears the selection before it drops the channels.
     cChannelManager* GetChannelManager() const { return mChannelManager; }
@@ -75,6 +79,7 @@ private:
     QPointer<cSceneManagerIntermediateClient> mSceneClient;
     QPointer<cDateTimeNTPClient> mDateTimeClient;
     QPointer<cUICopyPasteResetManager> mCopyPasteResetManager;
+    QPointer<cUIListenManager> mListenManager;
     cChannelManager* mChannelManager = nullptr;
     cChannel* mSelectedChannel = nullptr;
     QPointer<QObject> mFPSWidget;
