@@ -3,6 +3,8 @@
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/ChannelStripKey.h"
 
+#include <QMetaType>
+
 // One channel strip of the touch screen's channel model: its kind, its 0-based number within the
 // kind, whether it is stereo, and what it carries. Made by the channel manager.
 class cChannel
@@ -49,3 +51,6 @@ private:
     eInternalChannelType mInternalType;
     bool mStereo;
 };
+
+// QML frames take their channel as a property.
+Q_DECLARE_METATYPE(cChannel*)

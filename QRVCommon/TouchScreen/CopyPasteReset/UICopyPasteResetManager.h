@@ -45,6 +45,24 @@ public:
             SendTask();
     }
 
+    // Wires a QML frame's back end the same way (and to the task itself); it hides while no task
+    // is pending and otherwise waits for the next task.
+    template <class tBackEnd>
+    void ConnectTargetHighlightBackEnd(tBackEnd* backEnd)
+    {
+        connect(this, &cUICopyPasteResetManager::UpdateWidgetColour, backEnd, &tBackEnd::SetColour);
+        connect(this, &cUICopyPasteResetManager::UpdateWidgetIcon, backEnd, &tBackEnd::SetIconStyle);
+        connect(this, &cUICopyPasteResetManager::UpdateWidgetText, backEnd, &tBackEnd::SetText);
+        connect(this, &cUICopyPasteResetManager::CPRHighlightWidgetsVisible, backEnd, &tBackEnd::SetVisible);
+        connect(this, &cUICopyPasteResetManager::MostRecentCopiedTarget, backEnd, &tBackEnd::SetVisibleIfMatchingTarget);
+        connect(this, &cUICopyPasteResetManager::CurrentActiveTarget, backEnd,
+                &tBackEnd::HighlightIfMatchingTargetAndChannel);
+        connect(this, &cUICopyPasteResetManager::TaskPendingChanged, backEnd, &tBackEnd::TaskPendingChanged);
+        connect(backEnd, &tBackEnd::MousePressed, this, &cUICopyPasteResetManager::TargetClicked);
+        if (mPendingTask == NO_TASK)
+            backEnd->SetVisible(false);
+    }
+
 Q_SIGNALS:
     void UpdateWidgetColour(QColor Colour);
     void UpdateWidgetIcon(QString GraphicsFactoryIconString);

@@ -81,6 +81,19 @@ public:
         frame->ListenSwitchStatusChanged(mSwitchOn);
     }
 
+    // Wires a QML frame's back end (which takes no dynamics unit) and gives it the current
+    // listened source and switch state.
+    template <class tBackEnd>
+    void ConnectListenHighlightBackEnd(tBackEnd* backEnd)
+    {
+        connect(this, &cUIListenManager::ListenSwitchStatusChanged, backEnd, &tBackEnd::ListenSwitchStatusChanged);
+        connect(this, &cUIListenManager::CurrentPAFLSourceAndChannel, backEnd,
+                &tBackEnd::HighlightIfMatchingSourceAndChannel);
+        connect(backEnd, &tBackEnd::MousePressed, this, &cUIListenManager::ChannelMonitorSourcePointClicked);
+        backEnd->HighlightIfMatchingSourceAndChannel(mPoint, mChannel);
+        backEnd->ListenSwitchStatusChanged(mSwitchOn);
+    }
+
 Q_SIGNALS:
     void ListenSwitchStatusChanged(bool SwitchStatus);
     void CurrentPAFLSourceAndChannel(eMonitorSourcePoint SourcePoint, sChannelStripKey Channel, UBYTE DynamicsUnit);
