@@ -1,8 +1,8 @@
 // Writes PNG pictures of the common widgets into the folder given as the first argument (default
 // "gallery"): help bubbles pointing every way in view mode, a bubble with its edit handles, tag
 // box and delete box with the tool buttons, the clock, a font test page and the frame-rate
-// overlay, copy, paste and reset frames and listen frames (one listened to), to look at them
-// without a screen.
+// overlay, copy, paste and reset frames, listen frames (one listened to) and library and show
+// rows, to look at them without a screen.
 
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
@@ -12,6 +12,8 @@
 #include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 #include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
+#include "QRVQtGUIComponents/ListRowPainters/LibraryListWidgetPainter.h"
+#include "QRVQtGUIComponents/ListRowPainters/ShowListWidgetPainter.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QRVQtGUIComponents/Clock/ClockWidget.h"
 #include "QRVQtGUIComponents/FontTest/FontTestWidget.h"
@@ -31,10 +33,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -208,6 +212,44 @@ bool ListenFrames(const QDir& folder)
     return ok;
 }
 
+// Paints list rows, one under another, the way a list body does: row background, then the row
+// in the body's text style.
+class cRowsWidget : public QWidget
+{
+public:
+    std::vector<std::unique_ptr<cAbstractListItem>> mRows;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(40, 44, 52));
+        painter.setFont(cFontManager::Instance()->mArial10.mFont);
+        painter.setPen(Qt::white);
+        for (size_t row = 0; row < mRows.size(); ++row) {
+            QRect box(0, static_cast<int>(row) * 40, width(), 40);
+            painter.fillRect(box.adjusted(0, 0, 0, -2), QColor(60, 66, 78));
+            mRows[row]->CustomPaint(painter, box);
+        }
+    }
+};
+
+bool LibraryAndShowRows(const QDir& folder)
+{
+    cRowsWidget rows;
+    rows.resize(420, 240);
+    rows.mRows.push_back(std::make_unique<cLibraryListWidgetPainter>(
+        sLibraryKey("Vocal Gate", LIBRARY_LOCATION_FACTORY, LIBRARY_TYPE_GATE), true));
+    rows.mRows.push_back(std::make_unique<cLibraryListWidgetPainter>(
+        sLibraryKey("Warm tube", LIBRARY_LOCATION_USER, LIBRARY_TYPE_PREAMP_MODEL), true));
+    rows.mRows.push_back(std::make_unique<cLibraryListWidgetPainter>(
+        sLibraryKey("Drum bus", LIBRARY_LOCATION_USB, LIBRARY_TYPE_COMP), false));
+    rows.mRows.push_back(std::make_unique<cShowListWidgetPainter>(sShowKey("Default", SHOW_LOCATION_FACTORY, 1, "d")));
+    rows.mRows.push_back(std::make_unique<cShowListWidgetPainter>(sShowKey("Friday", SHOW_LOCATION_USB, 1, "d")));
+    rows.mRows.push_back(std::make_unique<cShowListWidgetPainter>(sShowKey("Internal", SHOW_LOCATION_INTERNAL, 1, "d")));
+    return SaveGalleryPicture(rows, folder, "library-and-show-rows");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -233,6 +275,7 @@ int main(int argc, char** argv)
         ok = FrameRateOverlay(folder) && ok;
         ok = CopyPasteResetFrames(folder) && ok;
         ok = ListenFrames(folder) && ok;
+        ok = LibraryAndShowRows(folder) && ok;
     }
     cGraphicsFactory::DeleteInstance();
     gProjectGraphicsFactory = nullptr;
