@@ -116,28 +116,46 @@ bool FrameRateOverlay(const QDir& folder)
     return SaveGalleryPicture(overlay, folder, "frame-rate-overlay");
 }
 
-// Three frames over a row of controls for each task; the middle frame of each row is highlighted
-// as the one the user touched.
-bool CopyPasteResetFrames(const QDir& folder)
+// A user with every permission, with input 1 selected, while the frames' pictures are taken.
+struct cGalleryUser
 {
-    cUIUserProfileManager profiles;
-    cUIUserProfileManager::tPermissions all;
-    all.fill(true);
-    profiles.SetCurrentUserPermissions(all);
-    cUICopyPasteResetManager client;
-    sChannelStripKey key;
-    key.mChannelStripType = CST_INPUT;
-    cChannel input(key, false);
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    holder->SetUserProfileManager(&profiles);
-    holder->SetCurrentlySelectedChannel(&input);
+    cGalleryUser()
+    {
+        cUIUserProfileManager::tPermissions all;
+        all.fill(true);
+        mProfiles.SetCurrentUserPermissions(all);
+        cUIManagerHolder::Instance()->SetUserProfileManager(&mProfiles);
+        cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(&mInput);
+    }
+    ~cGalleryUser()
+    {
+        cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(nullptr);
+        cUIManagerHolder::Instance()->SetUserProfileManager(nullptr);
+    }
 
-    QWidget window;
-    window.resize(960, 600);
+    cUIUserProfileManager mProfiles;
+    cChannel mInput{sChannelStripKey{CST_INPUT, 0}, false};
+};
+
+// A dark window for the frames, as a form would be.
+void DarkWindow(QWidget& window, int width, int height)
+{
+    window.resize(width, height);
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, QColor(40, 44, 52));
     window.setPalette(palette);
     window.setAutoFillBackground(true);
+}
+
+// Three frames over a row of controls for each task; the middle frame of each row is highlighted
+// as the one the user touched.
+bool CopyPasteResetFrames(const QDir& folder)
+{
+    cUICopyPasteResetManager client;
+    cGalleryUser user;
+    const sChannelStripKey key = user.mInput.Key();
+    QWidget window;
+    DarkWindow(window, 960, 600);
     const eCopyPasteResetTarget targets[] = {HPF_TARGET, GATE_TARGET, COMPRESSOR_TARGET};
     const eCopyPasteResetTask tasks[] = {COPY_TASK, PASTE_TASK, RESET_TASK};
     for (int row = 0; row < 3; ++row) {
@@ -162,8 +180,6 @@ bool CopyPasteResetFrames(const QDir& folder)
     window.show();
     QApplication::processEvents();
     const bool ok = SaveGalleryPicture(window, folder, "copy-paste-reset-frames");
-    holder->SetCurrentlySelectedChannel(nullptr);
-    holder->SetUserProfileManager(nullptr);
     return ok;
 }
 
@@ -171,24 +187,11 @@ bool CopyPasteResetFrames(const QDir& folder)
 // through the faint fill.
 bool ListenFrames(const QDir& folder)
 {
-    cUIUserProfileManager profiles;
-    cUIUserProfileManager::tPermissions all;
-    all.fill(true);
-    profiles.SetCurrentUserPermissions(all);
     cUIListenManager listen;
-    sChannelStripKey key;
-    key.mChannelStripType = CST_INPUT;
-    cChannel input(key, false);
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    holder->SetUserProfileManager(&profiles);
-    holder->SetCurrentlySelectedChannel(&input);
-
+    cGalleryUser user;
+    const sChannelStripKey key = user.mInput.Key();
     QWidget window;
-    window.resize(960, 220);
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor(40, 44, 52));
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
+    DarkWindow(window, 960, 220);
     const cUIListenManager::eMonitorSourcePoint points[] = {cUIListenManager::MONITOR_HPF, cUIListenManager::MONITOR_GATE,
                                                             cUIListenManager::MONITOR_COMP};
     const char* names[] = {"HPF 80 Hz", "Gate -40 dB", "Comp 4:1"};
@@ -207,8 +210,6 @@ bool ListenFrames(const QDir& folder)
     window.show();
     QApplication::processEvents();
     const bool ok = SaveGalleryPicture(window, folder, "listen-frames");
-    holder->SetCurrentlySelectedChannel(nullptr);
-    holder->SetUserProfileManager(nullptr);
     return ok;
 }
 

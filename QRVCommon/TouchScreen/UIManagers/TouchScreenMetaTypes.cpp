@@ -9,7 +9,7 @@
 #include "QRVCommon/TouchScreen/CopyPasteReset/CopyPasteResetTypes.h"
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationStates.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
-#include "QRVCommon/UserPermissions.h"
+#include "QRVCommon/TouchScreen/UIManagers/UserPermissions.h"
 #include "QRVQtGUIComponents/Highlight/HighlightQmlResources.h"
 #include "QRVQtGUIComponents/Highlight/ListenHighlightBackEnd.h"
 #include "QRVQtGUIComponents/Highlight/TargetHighlightBackEnd.h"
