@@ -19,6 +19,9 @@ const QString kSeparatorReference = QStringLiteral("&#124;");
 const QString kLineFeed = QStringLiteral("\n");
 const QString kEscapedLineFeed = QStringLiteral("\\n");
 constexpr int kFieldCount = 6;
+// No screen is a million pixels across: a coordinate beyond this is kept at it, so that scaling
+// it to the screen and back cannot reach the ends of an int and come back as another number.
+constexpr int kMaxCoordinate = 1 << 20;
 
 int RoundToInt(double value)
 {
@@ -38,6 +41,11 @@ QString EscapeField(QString field)
 QString UnescapeField(QString field)
 {
     return field.replace(kSeparatorReference, kFieldSeparator);
+}
+
+int ReadCoordinate(const QString& field)
+{
+    return std::clamp(field.toInt(nullptr, 10), -kMaxCoordinate, kMaxCoordinate);
 }
 
 } // namespace
@@ -75,10 +83,10 @@ bool cHelpFile::ParseLine(const QString& line, double scale, sHelpBubbleRecord& 
     }
     // A field that is not a number reads as 0, as it always has.
     record.mTag = UnescapeField(fields[0]);
-    record.mBodyX = ScaleToScreen(fields[1].toInt(nullptr, 10), scale);
-    record.mBodyY = ScaleToScreen(fields[2].toInt(nullptr, 10), scale);
-    record.mTipX = ScaleToScreen(fields[3].toInt(nullptr, 10), scale);
-    record.mTipY = ScaleToScreen(fields[4].toInt(nullptr, 10), scale);
+    record.mBodyX = ScaleToScreen(ReadCoordinate(fields[1]), scale);
+    record.mBodyY = ScaleToScreen(ReadCoordinate(fields[2]), scale);
+    record.mTipX = ScaleToScreen(ReadCoordinate(fields[3]), scale);
+    record.mTipY = ScaleToScreen(ReadCoordinate(fields[4]), scale);
     QString text = fields[5];
     record.mText = UnescapeField(text.replace(kEscapedLineFeed, kLineFeed));
     return true;
