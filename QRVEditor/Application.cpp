@@ -203,8 +203,9 @@ void cApplication::InitialEnquiryComplete()
     cUIManagerHolder::Instance()->InitialEnquiryComplete();
     {
         cMessagesPollLocker locker;
-        mSurfaceQmlBackEnd = new cSurfaceQmlBackEnd(this);
+        mSurfaceQmlBackEnd = new cSurfaceQmlBackEnd(cSurfaceQmlBackEnd::CurrentSurfaceType(), this);
         Q_EMIT surfaceQmlBackEndChanged();
+        mMainQmlView->Context()->setContextProperty(QStringLiteral("surfaceQmlBackEnd"), mSurfaceQmlBackEnd);
         ConnectTouchScreenDialog();
         mMainQmlView->setSource(QUrl(QStringLiteral("qrc:///qml/main.qml")));
         SetPanelSources();
@@ -260,6 +261,7 @@ void cApplication::StopApplication()
     }
     if (mMainQmlView != nullptr) {
         mMainQmlView->Context()->setContextProperty(QStringLiteral("_application"), nullptr);
+        mMainQmlView->Context()->setContextProperty(QStringLiteral("surfaceQmlBackEnd"), nullptr);
         cMessagesPollLocker locker;
         delete mMainQmlView;
         mMainQmlView = nullptr;
@@ -271,8 +273,8 @@ void cApplication::StopApplication()
 
 cApplication::~cApplication()
 {
-    StopApplication();
     cQmlAssignmentsUtility::ResetDelayedAssignments();
+    StopApplication();
     DeleteActionTickDriver();
     DeleteEventLogServer();
     delete mTCPServer;
