@@ -21,7 +21,7 @@ std::ostream& operator<<(std::ostream& stream, const sRecordedLink& link)
                   << int(link.mSync) << "}";
 }
 
-void RecordingLinkCommandsTest::SetUp()
+cLinkCommandRecorder::cLinkCommandRecorder()
 {
     cQmlAssignmentsUtility::SetLinkCommandSink([this](const sParameterLinkingCommand& command, bool bidirectional) {
         mLinks.push_back({command.mSourcePath, command.mSourceParam, command.mDestinationPath, command.mDestParam,
@@ -30,7 +30,7 @@ void RecordingLinkCommandsTest::SetUp()
     cQmlAssignmentsUtility::ProcessDelayedAssignments();
 }
 
-void RecordingLinkCommandsTest::TearDown()
+cLinkCommandRecorder::~cLinkCommandRecorder()
 {
     cQmlAssignmentsUtility::ResetDelayedAssignments();
     cQmlAssignmentsUtility::SetLinkCommandSink({});

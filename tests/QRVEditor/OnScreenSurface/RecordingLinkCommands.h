@@ -25,17 +25,23 @@ struct sRecordedLink
 std::ostream& operator<<(std::ostream& stream, const sRecordedLink& link);
 
 // Records, in order, the link commands the assignments utility hands over, in place of the
-// system builder; delaying is off unless a test turns it on. Traces are recorded too.
+// system builder, while it lives; delaying is off unless a test turns it on.
+class cLinkCommandRecorder
+{
+public:
+    cLinkCommandRecorder();
+    ~cLinkCommandRecorder();
+
+    std::vector<sRecordedLink> mLinks;
+};
+
+// The recorder and the traces, for a test of names and links.
 class RecordingLinkCommandsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     cRecordingEventLogger& Log() { return mLog; }
 
-    std::vector<sRecordedLink> mLinks;
-
-private:
     cRecordingEventLogger mLog;
+    cLinkCommandRecorder mRecorder;
+    std::vector<sRecordedLink>& mLinks = mRecorder.mLinks;
 };
