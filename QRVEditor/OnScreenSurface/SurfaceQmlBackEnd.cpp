@@ -1,6 +1,12 @@
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBackEnd.h"
 
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/UIManagers/Channel.h"
+#include "QRVCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVEditor/OnScreenSurface/QmlAssignmentsUtility.h"
@@ -11,6 +17,9 @@
 namespace {
 
 constexpr int kNumberOfCustomRotaries = 4;
+constexpr int kNumberOfLayers = cSurfaceQmlBank::kNumberOfLayers;
+// A bank without a lit layer key searches from this layer, as the surface counts it.
+constexpr UBYTE kNoLayer = 255;
 
 
 } // namespace
@@ -33,6 +42,7 @@ cSurfaceQmlBackEnd::cSurfaceQmlBackEnd(eUnitType surfaceType, QObject* parent)
     LoadSelectedBank();
     BuildSoftKeys();
     NameAndLinkSurfaceDrivers();
+    ConnectSceneClient();
 }
 
 cSurfaceQmlBackEnd::~cSurfaceQmlBackEnd()
@@ -134,6 +144,12 @@ void cSurfaceQmlBackEnd::UpdateRotaryFunctionTextList()
     Q_EMIT rotaryFunctionTextListChanged();
 }
 
+void cSurfaceQmlBackEnd::ChangeSpillChannel(cChannel* channel)
+{
+    mSpillIsDCA = channel != nullptr && channel->GetChannelType() == cChannel::CT_DCA;
+    SpillActiveChanged(mSpillActive->GetValue());
+}
+
 void cSurfaceQmlBackEnd::SpillActiveChanged(bool active)
 {
     const bool spilling = mSpillIsDCA && active;
@@ -165,5 +181,107 @@ void cSurfaceQmlBackEnd::MoveSelection(bool forward)
 {
     if (mSelectedBank == nullptr && mBanks->size() > 0)
         setSelectedBank(mBanks->at(0));
+    if (mSelectedBank == nullptr)
+        return;
     mTabForward = forward;
+    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const cUIBankSwitcherManager* client = holder->GetBankSwitcherManager();
+    const cChannelManager* channels = holder->GetChannelManager();
+    cUIChannelSelectListener* listener = holder->GetChannelSelectListener();
+    if (client == nullptr || channels == nullptr || listener == nullptr)
+        return;
+
+    const QQmlObjectListModel<cSurfaceQmlStrip>& strips = *mSelectedBank->channelStripList();
+    const int count = strips.size();
+    int start = -1;
+    for (int i = 0; i < count && start < 0; ++i) {
+        if (strips.at(i)->selSwitchDriver()->GetValue())
+            start = i;
+    }
+    const int current = mSelectedBank->GetCurrentLayerIndex();
+    const int firstLayer = current < 0 ? kNoLayer : current;
+    const int step = forward ? 1 : -1;
+    for (int pass = 0; pass < kNumberOfLayers; ++pass) {
+        const int layer = ((firstLayer + step * pass) % kNumberOfLayers + kNumberOfLayers) % kNumberOfLayers;
+        int strip = forward ? 0 : count - 1;
+        if (pass == 0 && start >= 0)
+            strip = start + step;
+        for (; strip >= 0 && strip < count; strip += step) {
+            const sChannelStripKey key =
+                client->GetVisibleChannelStripKey(mSelectedBank->GetBank(), UBYTE(layer), UBYTE(strip));
+            const cChannel* channel = channels->GetChannel(key);
+            if (channel == nullptr || channel->GetChannelStripKey().mChannelStripType == CST_NONE
+                || !channel->IsLeftHand())
+                continue;
+            mSelectedBank->layerSwitchDrivers()->at(layer)->setValue(true);
+            listener->SelectChannel(key);
+            return;
+        }
+    }
+}
+
+void cSurfaceQmlBackEnd::ConnectSceneClient()
+{
+    cSceneManagerIntermediateClient* client = cUIManagerHolder::Instance()->GetSceneClient();
+    if (client == nullptr)
+        return;
+    SetCurrentSceneNumber(client->GetCurrentSceneNumber(), true);
+    SetGoSceneNumber(client->GetGoSceneNumber(), true);
+    SetLastRecalledSceneNumber(client->GetLastSceneRecalled());
+    connect(client, &cSceneManagerIntermediateClient::SceneIndexesChanged, this,
+            &cSurfaceQmlBackEnd::SceneIndexesChanged, Qt::QueuedConnection);
+    connect(client, &cSceneManagerIntermediateClient::SceneHeaderChanged, this,
+            &cSurfaceQmlBackEnd::SceneHeaderChanged, Qt::QueuedConnection);
+    connect(client, &cSceneManagerIntermediateClient::LastRecalledSceneNumberChanged, this,
+            [this](UWORD scene) { SetLastRecalledSceneNumber(scene); });
+}
+
+void cSurfaceQmlBackEnd::UpdateSceneName(UWORD scene, QString& name, void (cSurfaceQmlBackEnd::*changed)())
+{
+    const cSceneManagerIntermediateClient* client = cUIManagerHolder::Instance()->GetSceneClient();
+    const QString updated = client != nullptr ? client->GetSceneName(scene) : QString();
+    if (updated == name)
+        return;
+    name = updated;
+    Q_EMIT(this->*changed)();
+}
+
+void cSurfaceQmlBackEnd::SetCurrentSceneNumber(UWORD scene, bool forceUpdate)
+{
+    if (!forceUpdate && scene == mCurrentSceneNumber)
+        return;
+    mCurrentSceneNumber = scene;
+    UpdateSceneName(scene, mCurrentSceneName, &cSurfaceQmlBackEnd::currentSceneNameChanged);
+}
+
+void cSurfaceQmlBackEnd::SetGoSceneNumber(UWORD scene, bool forceUpdate)
+{
+    if (!forceUpdate && scene == mGoSceneNumber)
+        return;
+    mGoSceneNumber = scene;
+    UpdateSceneName(scene, mGoSceneName, &cSurfaceQmlBackEnd::goSceneNameChanged);
+}
+
+void cSurfaceQmlBackEnd::SetLastRecalledSceneNumber(UWORD scene, bool forceUpdate)
+{
+    if (!forceUpdate && scene == mLastRecalledSceneNumber)
+        return;
+    mLastRecalledSceneNumber = scene;
+    UpdateSceneName(scene, mLastRecalledSceneName, &cSurfaceQmlBackEnd::lastRecalledSceneNameChanged);
+}
+
+void cSurfaceQmlBackEnd::SceneIndexesChanged(UWORD, UWORD current, UWORD, UWORD go)
+{
+    SetCurrentSceneNumber(current, false);
+    SetGoSceneNumber(go, false);
+}
+
+void cSurfaceQmlBackEnd::SceneHeaderChanged(UWORD scene)
+{
+    if (scene == mGoSceneNumber)
+        SetGoSceneNumber(scene, true);
+    if (scene == mCurrentSceneNumber)
+        SetCurrentSceneNumber(scene, true);
+    if (scene == mLastRecalledSceneNumber)
+        SetLastRecalledSceneNumber(scene, true);
 }

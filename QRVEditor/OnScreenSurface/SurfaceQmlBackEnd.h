@@ -14,6 +14,8 @@
 
 #include <memory>
 
+class cChannel;
+
 // The one object behind the editor window's on-screen surface: its fader banks with their
 // strips, the soft keys, the surface's rotary function selector and spill state, the texts the
 // panels show, and the bank last opened in the large view (kept in the editor's settings).
@@ -71,11 +73,18 @@ public:
     const cSurfaceHardwareDiscoveryBase& GetSurfaceHardware() const { return mHardware; }
 
 public Q_SLOTS:
+    // Move the strip selection to the next (previous) strip of the selected bank that shows a
+    // channel, across its layers.
     void tabPressed();
     void backTabPressed();
     void UpdateRotaryFunctionTextList();
+    // The spill indicator shows a DCA's spill only.
+    void ChangeSpillChannel(cChannel* channel);
     void SpillActiveChanged(bool active);
     void SetShowLastRecalledScene(bool show);
+    void SceneIndexesChanged(UWORD previousCurrent, UWORD current, UWORD previousGo, UWORD go);
+    void SceneHeaderChanged(UWORD scene);
+    void SetLastRecalledSceneNumber(UWORD scene, bool forceUpdate = false);
 
 Q_SIGNALS:
     void selectedBankChanged();
@@ -95,6 +104,11 @@ private:
     void LoadSelectedBank();
     void SaveSelectedBank() const;
     void MoveSelection(bool forward);
+    void ConnectSceneClient();
+    void SetCurrentSceneNumber(UWORD scene, bool forceUpdate);
+    void SetGoSceneNumber(UWORD scene, bool forceUpdate);
+    // The scene's name into the text, announced when it differs.
+    void UpdateSceneName(UWORD scene, QString& name, void (cSurfaceQmlBackEnd::*changed)());
 
     cSurfaceHardwareDiscoveryBase mHardware;
     cSurfaceQmlBank* mSelectedBank = nullptr;
@@ -102,6 +116,8 @@ private:
     QQmlObjectListModel<cSurfaceQmlBank>* mBanks;
     QQmlObjectListModel<cQtSignalSlotSwitchNonPollingDriver>* mSoftKeySwitches;
     QQmlObjectListModel<cQtSignalSlotSwitchDriver>* mSoftKeyLEDs;
+    UWORD mCurrentSceneNumber = 0;
+    UWORD mGoSceneNumber = 0;
     QString mCurrentSceneName;
     QString mGoSceneName;
     bool mTabForward = true;
@@ -112,5 +128,6 @@ private:
     bool mSpillIsDCA = false;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mSpillActive;
     bool mShowLastRecalledScene = false;
+    UWORD mLastRecalledSceneNumber = 0xFFFF;
     QString mLastRecalledSceneName;
 };

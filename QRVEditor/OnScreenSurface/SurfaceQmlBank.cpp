@@ -2,6 +2,9 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/OnScreenSurface/QmlAssignmentsUtility.h"
 #include "QRVEditor/OnScreenSurface/internal/DeleteListItems.h"
 
@@ -40,6 +43,15 @@ cSurfaceQmlBank::cSurfaceQmlBank(eBank bank, int strips, int firstStrip, cSurfac
         mPeakLEDs->append(MakeLayerDriver(utility.qmlControlSurfaceFaderBankLayerPeakLEDName(mBankNumber, layer)));
         utility.createControlSurfaceFaderBankLayerPeakLEDLink(mBankNumber, layer);
     }
+    if (cUIBankSwitcherManager* client = cUIManagerHolder::Instance()->GetBankSwitcherManager()) {
+        connect(client, &cUIBankSwitcherManager::BankSwitcherLayerChange, this,
+                &cSurfaceQmlBank::BankSwitcherLayerChange);
+        connect(client, &cUIBankSwitcherManager::BankSpillConfigurationChanged, this,
+                &cSurfaceQmlBank::BankSpillConfigurationChangedSlot);
+        connect(client, &cUIBankSwitcherManager::VisibleChannelStripsAssignmentsChanged, this,
+                &cSurfaceQmlBank::VisibleChannelStripsAssignmentsChanged);
+    }
+    UpdateChannelStripListContents();
 }
 
 cSurfaceQmlBank::~cSurfaceQmlBank()
@@ -74,4 +86,35 @@ void cSurfaceQmlBank::BankSwitcherLayerChange(eBank Bank, UBYTE Layer)
     if (Bank != mBank)
         return;
     mCurrentLayer = Layer;
+    UpdateChannelStripListContents();
+}
+
+void cSurfaceQmlBank::BankSpillConfigurationChangedSlot(eBank Bank)
+{
+    if (Bank == mBank)
+        UpdateChannelStripListContents();
+}
+
+void cSurfaceQmlBank::VisibleChannelStripsAssignmentsChanged()
+{
+    UpdateChannelStripListContents();
+}
+
+void cSurfaceQmlBank::UpdateChannelStripListContents()
+{
+    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const cUIBankSwitcherManager* client = holder->GetBankSwitcherManager();
+    const cChannelManager* channels = holder->GetChannelManager();
+    if (client == nullptr || channels == nullptr)
+        return;
+    const UBYTE layer = UBYTE(mCurrentLayer);
+    const QList<sChannelStripKey> keys = client->GetBankSpilt(mBank) ? client->GetSpillChannelStripKeys(mBank, layer)
+                                                                     : client->GetVisibleChannelStripKeys(mBank, layer);
+    if (keys.size() != mStrips->size()) {
+        DebugErrTrace(TRACE_HERE, "Size mismatch: bank %d has %d strips, %d keys", mBankNumber, mStrips->size(),
+                      keys.size());
+        return;
+    }
+    for (int i = 0; i < keys.size(); ++i)
+        mStrips->at(i)->SetChannel(channels->GetChannel(keys[i]));
 }

@@ -45,8 +45,15 @@ public:
     // Presses the layer key before (Up) or after the lit one, wrapping; nothing while none is lit.
     Q_INVOKABLE void changeCurrentLayerToNext(bool Up);
 
+    // Gives every strip the channel the bank switcher shows on it for the current layer, or the
+    // spilled channel while the bank is spilt; refused with "Size mismatch" when the bank switcher
+    // gives another number of strips.
+    void UpdateChannelStripListContents();
+
 public Q_SLOTS:
     void BankSwitcherLayerChange(eBank Bank, UBYTE Layer);
+    void BankSpillConfigurationChangedSlot(eBank Bank);
+    void VisibleChannelStripsAssignmentsChanged();
 
 Q_SIGNALS:
     void channelStripListChanged();

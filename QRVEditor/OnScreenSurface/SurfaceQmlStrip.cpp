@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/UIManagers/Channel.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVEditor/OnScreenSurface/QmlAssignmentsUtility.h"
@@ -209,6 +210,26 @@ void cSurfaceQmlStrip::ConnectRelays()
         connect(profiles, &cUIUserProfileManager::PermissionChanged, this, &cSurfaceQmlStrip::PermissionChanged);
         mHaveRotaryFunctionPermission = profiles->GetCurrentUserPermission(kRotaryFunctionPermission);
     }
+}
+
+bool cSurfaceQmlStrip::showStereo() const
+{
+    return mChannel != nullptr && mChannel->IsStereo() && mChannel->IsLeftHand();
+}
+
+void cSurfaceQmlStrip::SetChannel(cChannel* channel)
+{
+    if (channel == mChannel)
+        return;
+    if (mChannel != nullptr)
+        disconnect(mChannel, nullptr, this, nullptr);
+    mChannel = channel;
+    if (mChannel != nullptr) {
+        connect(mChannel, &cChannel::StereoChanged, this, &cSurfaceQmlStrip::showStereoChanged);
+        // A channel deleted while shown leaves the strip without one.
+        connect(mChannel, &QObject::destroyed, this, [this] { SetChannel(nullptr); });
+    }
+    Q_EMIT showStereoChanged();
 }
 
 QStringList cSurfaceQmlStrip::rotaryFunctionTextList() const

@@ -17,6 +17,7 @@
 #include <array>
 #include <memory>
 
+class cChannel;
 class cSurfaceQmlBackEnd;
 
 // One channel strip of the on-screen surface: a QML driver for every control of a console strip
@@ -111,8 +112,11 @@ public:
     bool highlightPrePostOn() const { return mHighlightPrePostOn; }
     bool highlightLevel() const { return mHighlightLevel; }
     bool haveRotaryFunctionPermission() const { return mHaveRotaryFunctionPermission; }
-    // Stereo and the left-hand channel of its pair; false until the strip shows a channel.
-    bool showStereo() const { return false; }
+    // Stereo and the left-hand channel of its pair; false while the strip shows no channel.
+    bool showStereo() const;
+    cChannel* GetChannel() const { return mChannel; }
+    // The channel the bank shows on the strip, or none.
+    void SetChannel(cChannel* channel);
 
 public Q_SLOTS:
     void RotaryDriverValueChanged(int index);
@@ -168,6 +172,7 @@ private:
     std::unique_ptr<cQtSignalSlotSwitchDriver> mRotaryType;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mPad;
 
+    cChannel* mChannel = nullptr;
     bool mHighlightLevel = false;
     bool mHighlightPrePostOn = false;
     bool mHaveRotaryFunctionPermission = false;

@@ -2,6 +2,10 @@
 
 #include <QPointer>
 
+class cChannelManager;
+class cSceneManagerIntermediateClient;
+class cUIBankSwitcherManager;
+class cUIChannelSelectListener;
 class cUIUserProfileManager;
 
 // The process's holder of the touch screen's UI managers, created on first use (one per pass
@@ -27,10 +31,24 @@ public:
 
     cUIUserProfileManager* GetUserProfileManager() const { return mUserProfileManager; }
     void SetUserProfileManager(cUIUserProfileManager* manager) { mUserProfileManager = manager; }
+    // The UI channel model's and the scene client's parts, none until they are made; their
+    // maker hands them in and takes them back before it deletes them.
+    cUIBankSwitcherManager* GetBankSwitcherManager() const { return mBankSwitcherManager; }
+    void SetBankSwitcherManager(cUIBankSwitcherManager* manager) { mBankSwitcherManager = manager; }
+    cChannelManager* GetChannelManager() const { return mChannelManager; }
+    void SetChannelManager(cChannelManager* manager) { mChannelManager = manager; }
+    cUIChannelSelectListener* GetChannelSelectListener() const { return mChannelSelectListener; }
+    void SetChannelSelectListener(cUIChannelSelectListener* listener) { mChannelSelectListener = listener; }
+    cSceneManagerIntermediateClient* GetSceneClient() const { return mSceneClient; }
+    void SetSceneClient(cSceneManagerIntermediateClient* client) { mSceneClient = client; }
 
 private:
     cUIManagerHolder() = default;
 
     QPointer<cUIUserProfileManager> mUserProfileManager;
+    cUIBankSwitcherManager* mBankSwitcherManager = nullptr;
+    cChannelManager* mChannelManager = nullptr;
+    cUIChannelSelectListener* mChannelSelectListener = nullptr;
+    cSceneManagerIntermediateClient* mSceneClient = nullptr;
     int mInitialEnquiries = 0;
 };

@@ -1,0 +1,27 @@
+#include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+
+cSceneManagerIntermediateClient::cSceneManagerIntermediateClient(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void cSceneManagerIntermediateClient::SetSceneIndexes(UWORD current, UWORD go)
+{
+    const UWORD previousCurrent = mCurrent;
+    const UWORD previousGo = mGo;
+    mCurrent = current;
+    mGo = go;
+    Q_EMIT SceneIndexesChanged(previousCurrent, current, previousGo, go);
+}
+
+void cSceneManagerIntermediateClient::SetSceneName(UWORD scene, const QString& name)
+{
+    mNames.insert(scene, name);
+    Q_EMIT SceneHeaderChanged(scene);
+}
+
+void cSceneManagerIntermediateClient::SetLastSceneRecalled(UWORD scene)
+{
+    mLastRecalled = scene;
+    Q_EMIT LastRecalledSceneNumberChanged(scene);
+}
