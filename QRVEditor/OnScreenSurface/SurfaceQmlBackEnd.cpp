@@ -48,6 +48,8 @@ cSurfaceQmlBackEnd::cSurfaceQmlBackEnd(eUnitType surfaceType, QObject* parent)
 cSurfaceQmlBackEnd::~cSurfaceQmlBackEnd()
 {
     SaveSelectedBank();
+    ChangeChannel(nullptr);
+    ChangeMixChannel(nullptr);
     cMessagesPollLocker lock;
     mSelectedBank = nullptr;
     DeleteListItems(*mBanks);
@@ -142,6 +144,32 @@ void cSurfaceQmlBackEnd::UpdateRotaryFunctionTextList()
         return;
     mRotaryFunctionTexts = texts;
     Q_EMIT rotaryFunctionTextListChanged();
+}
+
+QObject* cSurfaceQmlBackEnd::selectedChannel() const
+{
+    return mSelectedChannel;
+}
+
+QObject* cSurfaceQmlBackEnd::selectedMixChannel() const
+{
+    return mSelectedMixChannel;
+}
+
+void cSurfaceQmlBackEnd::ChangeChannel(cChannel* channel)
+{
+    if (channel == mSelectedChannel)
+        return;
+    mSelectedChannel = channel;
+    Q_EMIT selectedChannelChanged();
+}
+
+void cSurfaceQmlBackEnd::ChangeMixChannel(cChannel* channel)
+{
+    if (channel == mSelectedMixChannel)
+        return;
+    mSelectedMixChannel = channel;
+    Q_EMIT selectedMixChannelChanged();
 }
 
 void cSurfaceQmlBackEnd::ChangeSpillChannel(cChannel* channel)

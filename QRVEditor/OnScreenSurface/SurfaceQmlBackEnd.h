@@ -31,6 +31,8 @@ class cSurfaceQmlBackEnd : public QObject
     Q_PROPERTY(QQmlObjectListModel<cQtSignalSlotSwitchNonPollingDriver>* softkeySwitchDriverList READ
                    softkeySwitchDriverList CONSTANT)
     Q_PROPERTY(QQmlObjectListModel<cQtSignalSlotSwitchDriver>* softkeyLedDriverList READ softkeyLedDriverList CONSTANT)
+    Q_PROPERTY(QObject* selectedChannel READ selectedChannel NOTIFY selectedChannelChanged)
+    Q_PROPERTY(QObject* selectedMixChannel READ selectedMixChannel NOTIFY selectedMixChannelChanged)
     Q_PROPERTY(QString currentSceneName READ currentSceneName NOTIFY currentSceneNameChanged)
     Q_PROPERTY(QString goSceneName READ goSceneName NOTIFY goSceneNameChanged)
     Q_PROPERTY(cQtSignalSlotSwitchDriver* rotaryFunctionDriver READ rotaryFunctionDriver NOTIFY
@@ -59,6 +61,9 @@ public:
         return mSoftKeySwitches;
     }
     QQmlObjectListModel<cQtSignalSlotSwitchDriver>* softkeyLedDriverList() const { return mSoftKeyLEDs; }
+    // The channel and the mix selected on the surface, none until the surface selects them.
+    QObject* selectedChannel() const;
+    QObject* selectedMixChannel() const;
     QString currentSceneName() const { return mCurrentSceneName; }
     QString goSceneName() const { return mGoSceneName; }
     cQtSignalSlotSwitchDriver* rotaryFunctionDriver() const { return mRotaryFunction.get(); }
@@ -78,6 +83,8 @@ public Q_SLOTS:
     void tabPressed();
     void backTabPressed();
     void UpdateRotaryFunctionTextList();
+    void ChangeChannel(cChannel* channel);
+    void ChangeMixChannel(cChannel* channel);
     // The spill indicator shows a DCA's spill only.
     void ChangeSpillChannel(cChannel* channel);
     void SpillActiveChanged(bool active);
@@ -89,6 +96,8 @@ public Q_SLOTS:
 Q_SIGNALS:
     void selectedBankChanged();
     void selectedBankVisibleChanged();
+    void selectedChannelChanged();
+    void selectedMixChannelChanged();
     void currentSceneNameChanged();
     void goSceneNameChanged();
     void rotaryFunctionDriverChanged();
@@ -116,6 +125,8 @@ private:
     QQmlObjectListModel<cSurfaceQmlBank>* mBanks;
     QQmlObjectListModel<cQtSignalSlotSwitchNonPollingDriver>* mSoftKeySwitches;
     QQmlObjectListModel<cQtSignalSlotSwitchDriver>* mSoftKeyLEDs;
+    cChannel* mSelectedChannel = nullptr;
+    cChannel* mSelectedMixChannel = nullptr;
     UWORD mCurrentSceneNumber = 0;
     UWORD mGoSceneNumber = 0;
     QString mCurrentSceneName;

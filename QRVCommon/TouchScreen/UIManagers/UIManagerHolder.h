@@ -1,12 +1,13 @@
 #pragma once
 
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+
 #include <QPointer>
 
 class cChannelManager;
 class cSceneManagerIntermediateClient;
 class cUIBankSwitcherManager;
 class cUIChannelSelectListener;
-class cUIUserProfileManager;
 
 // The process's holder of the touch screen's UI managers, created on first use (one per pass
 // of the program). The user profile manager is null until the UI managers are created; it is

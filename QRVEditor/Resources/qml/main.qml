@@ -33,6 +33,36 @@ Rectangle {
             text: "Orvex Vantor"
         }
         Row {
+            objectName: "selectionDisplay"
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter }
+            spacing: 16 * root.scaling
+            visible: root.backEnd !== null
+            Text {
+                color: "#d6d8dc"
+                font.pixelSize: 15 * root.scaling
+                textFormat: Text.StyledText
+                text: "Sel: <b>" + (root.backEnd !== null && root.backEnd.selectedChannel !== null
+                                    ? root.backEnd.selectedChannel.name : "-") + "</b>"
+            }
+            Rectangle {
+                width: mixText.width + 12 * root.scaling
+                height: mixText.height + 4 * root.scaling
+                color: "transparent"
+                radius: 3 * root.scaling
+                border.width: root.backEnd !== null && root.backEnd.currentlySpilling ? 2 : 0
+                border.color: "#ff3b30"
+                Text {
+                    id: mixText
+                    anchors.centerIn: parent
+                    color: "#d6d8dc"
+                    font.pixelSize: 15 * root.scaling
+                    textFormat: Text.StyledText
+                    text: "Mix: <b>" + (root.backEnd !== null && root.backEnd.selectedMixChannel !== null
+                                        ? root.backEnd.selectedMixChannel.name : "-") + "</b>"
+                }
+            }
+        }
+        Row {
             anchors { right: parent.right; rightMargin: 16 * root.scaling; verticalCenter: parent.verticalCenter }
             spacing: 8 * root.scaling
             Repeater {
