@@ -25,8 +25,9 @@ public:
     void Write(QIODevice& device) const;
     // False, with a trace and the scene reset, when the scene version is unknown or the header,
     // the filter or the data section cannot be read (data cut short, an impossible length, a
-    // wrong sentinel): a scene is taken whole or not at all.
-    bool Read(QIODevice& device);
+    // wrong sentinel): a scene is taken whole or not at all. Each side's form also keeps its
+    // filter's mixer configuration from before a refused read.
+    virtual bool Read(QIODevice& device);
 
     cSceneHeader mHeader;
     cSceneData mData;

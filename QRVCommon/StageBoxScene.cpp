@@ -24,3 +24,15 @@ void cStageBoxScene::Reset()
     cScene::Reset();
     mRecallFilter.Reset();
 }
+
+bool cStageBoxScene::Read(QIODevice& device)
+{
+    // A filter read whole before the data turned out unreadable would otherwise leave the
+    // refused file's mixer configuration behind, since a reset keeps the configuration.
+    const std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> before(new cStageBoxSceneSafesOrRecallFilter(mRecallFilter));
+    if (cScene::Read(device))
+        return true;
+    mRecallFilter = *before;
+    mRecallFilter.Reset();
+    return false;
+}

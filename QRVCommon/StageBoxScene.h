@@ -14,6 +14,7 @@ public:
     void StoreRecallFilters(QIODevice& device) const override;
     bool RestoreRecallFilters(QIODevice& device) override;
     void Reset() override;
+    bool Read(QIODevice& device) override;
 
     cStageBoxSceneSafesOrRecallFilter mRecallFilter;
 };

@@ -24,3 +24,15 @@ void cSurfaceScene::Reset()
     cScene::Reset();
     mRecallFilter.Reset();
 }
+
+bool cSurfaceScene::Read(QIODevice& device)
+{
+    // A filter read whole before the data turned out unreadable would otherwise leave the
+    // refused file's mixer configuration behind, since a reset keeps the configuration.
+    const std::unique_ptr<cSurfaceSceneSafesOrRecallFilter> before(new cSurfaceSceneSafesOrRecallFilter(mRecallFilter));
+    if (cScene::Read(device))
+        return true;
+    mRecallFilter = *before;
+    mRecallFilter.Reset();
+    return false;
+}

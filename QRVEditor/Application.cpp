@@ -23,7 +23,7 @@
 #include "QRVEditor/Settings/SettingsKeys.h"
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 #include "StageBox/Root/RKBox.h"
-#include "Surface/Core/ShowManagement/USBHotPlugFileManager.h"
+#include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
@@ -166,7 +166,7 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     DebugDiagnosticTrace(TRACE_HERE, "Application Started - %s", kFirmwareHistoryText);
     {
         cMessagesPollLocker locker;
-        mUSBHotPlugFileManager = new cUSBHotPlugFileManager(nullptr);
+        mUSBHotPlugFileManager = new cUSBHotPlugFileManager(cFileLocations::USBHotplugFilePath(), cFileLocations::USBDriveDirectory(), nullptr);
     }
     cUIManagerHolder::Instance();
     mMainWindow = mainWindow;

@@ -4,7 +4,7 @@
 #include "QRVEditor/Application.h"
 #include "QRVEditor/Settings/EditorSettings.h"
 #include "QRVEditor/Settings/SettingsKeys.h"
-#include "Surface/Core/ShowManagement/USBHotPlugFileManager.h"
+#include "QRVCommon/Shows/USBHotPlugFileManager.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -60,7 +60,13 @@ vantor_fuzz_target(SystemServicesMessageFuzzer
   SHARE 15)
 vantor_fuzz_target(AcnLayerFuzzer
   SEEDS fuzz/StageBox/ExternalDevices/corpus REGRESSIONS fuzz/StageBox/ExternalDevices/regressions SHARE 15)
+vantor_fuzz_target(ConfigurationNamesFuzzer
+  SEEDS fuzz/QRVCommon/corpus REGRESSIONS fuzz/QRVQtGUIComponents/configuration-names-regressions SHARE 10)
 vantor_fuzz_target(GraphicsStyleFuzzer
   SEEDS fuzz/QRVQtGUIComponents/corpus REGRESSIONS fuzz/QRVQtGUIComponents/regressions SHARE 10)
 vantor_fuzz_target(SoftSettingFuzzer
   SEEDS fuzz/IPController/SoftSettings/corpus REGRESSIONS fuzz/IPController/SoftSettings/regressions SHARE 10)
+vantor_fuzz_target(ShowArchiveFuzzer
+  SEEDS fuzz/Surface/Shows/corpus REGRESSIONS fuzz/Surface/Shows/regressions SHARE 15)
+vantor_fuzz_target(ShowCommandFuzzer
+  SEEDS fuzz/Surface/Shows/command-corpus REGRESSIONS fuzz/Surface/Shows/command-regressions SHARE 15)

@@ -250,7 +250,7 @@ void cSurfaceQmlBackEnd::MoveSelection(bool forward)
 
 void cSurfaceQmlBackEnd::ConnectSceneClient()
 {
-    cSceneManagerIntermediateClient* client = cUIManagerHolder::Instance()->GetSceneClient();
+    cSceneManagerIntermediateClient* client = cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient();
     if (client == nullptr)
         return;
     SetCurrentSceneNumber(client->GetCurrentSceneNumber(), true);
@@ -266,7 +266,7 @@ void cSurfaceQmlBackEnd::ConnectSceneClient()
 
 void cSurfaceQmlBackEnd::UpdateSceneName(UWORD scene, QString& name, void (cSurfaceQmlBackEnd::*changed)())
 {
-    const cSceneManagerIntermediateClient* client = cUIManagerHolder::Instance()->GetSceneClient();
+    const cSceneManagerIntermediateClient* client = cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient();
     const QString updated = client != nullptr ? client->GetSceneName(scene) : QString();
     if (updated == name)
         return;

@@ -2,6 +2,7 @@
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
@@ -26,6 +27,8 @@
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
 #include "Surface/Core/SceneSelect/SceneSelectNetObject.h"
 #include "Surface/Core/SceneSelect/ScreenStateEcho.h"
+#include "Surface/Core/ShowManagement/SceneImportManager.h"
+#include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/Audio/SurfaceAudio.h"
 #include "Surface/Core/Audio/SurfaceClockDrivers.h"
 #include "Surface/Core/Services/SurfaceServices.h"
@@ -178,6 +181,8 @@ void cSurface::LoadOfflineQSnakeDevice(UBYTE device)
 
 cSurface::~cSurface()
 {
+    mSceneImportManager.reset();
+    mShowFileManager.reset();
     mSoftControlManager.reset();
     mSoftRotaryManager.reset();
     mServices.reset();
@@ -295,6 +300,9 @@ void cSurface::NewMixerConfiguration(bool showRecalling)
     const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     if (mSoftControlManager != nullptr && rack != nullptr)
         mSoftControlManager->MixerConfigurationChanged(rack->GetMixerConfiguration(), showRecalling);
+    // Last: a recall's members restore into the objects rebuilt above.
+    if (mShowFileManager != nullptr)
+        mShowFileManager->NewMixerConfiguration(showRecalling);
 }
 
 void cSurface::NewInputConfiguration()
@@ -306,6 +314,27 @@ void cSurface::NewInputConfiguration()
     const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     if (mSoftControlManager != nullptr && rack != nullptr)
         mSoftControlManager->InputConfigurationChanged(StereoPairs(rack->GetInputConfiguration()));
+    if (mShowFileManager != nullptr)
+        mShowFileManager->NewInputConfiguration();
+}
+
+void cSurface::CreateShowFileManager(const sShowFileLocations& locations, const cUSBHotPlugFileManager* usbHotPlug,
+                                     const QString& tempSceneImportDirectory)
+{
+    cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    if (mShowFileManager != nullptr || rack == nullptr) {
+        DebugErrTrace(TRACE_HERE, "No show file manager: %s", rack == nullptr ? "no rack discovery" : "made already");
+        return;
+    }
+    cMessagesPollLocker locker;
+    sShowFileManagerServices services;
+    services.mRackDiscovery = rack;
+    services.mSceneFrontEnd = mSceneFrontEnd.get();
+    services.mUSBHotPlug = usbHotPlug;
+    services.mForceNoRole = [this] { mRoleManager->ForceNoRole(); };
+    mShowFileManager = std::make_unique<cShowFileManager>(locations, services);
+    mSceneImportManager =
+        std::make_unique<cSceneImportManager>(mSceneFrontEnd.get(), locations, usbHotPlug, tempSceneImportDirectory);
 }
 
 void cSurface::ShowRecalling()

@@ -43,6 +43,10 @@ class cSurfaceSoftControlManager;
 class cScreenStateEcho;
 class cSurfaceSceneSafeManager;
 class cSurfaceUserIdentification;
+class cSceneImportManager;
+class cShowFileManager;
+class cUSBHotPlugFileManager;
+struct sShowFileLocations;
 
 // Where the surface keeps what it must find again after a restart.
 struct sSurfaceSettings
@@ -117,6 +121,14 @@ public:
     void NewMixerConfiguration(bool showRecalling);
     void NewInputConfiguration();
     void ShowRecalling();
+    // The surface application is connected: makes the "Show File Manager" over the show folders
+    // the shell gives, and the "Scene Import Manager" beside it (its import folder), under the
+    // messages-poll lock. Needs the rack's discovery and the initial enquiry done; once only.
+    void CreateShowFileManager(const sShowFileLocations& locations, const cUSBHotPlugFileManager* usbHotPlug,
+                               const QString& tempSceneImportDirectory);
+    // Null until created.
+    cShowFileManager* GetShowFileManager() const { return mShowFileManager.get(); }
+    cSceneImportManager* GetSceneImportManager() const { return mSceneImportManager.get(); }
     // The motor-fader boards in bank order.
     std::vector<cMotorFaderUSBDriver*> GetMotorFaderUSBDrivers() const;
 
@@ -209,6 +221,8 @@ private:
     std::unique_ptr<cSceneManagerIntermediate> mSceneFrontEnd;
     std::unique_ptr<cSoftRotaryControlManager> mSoftRotaryManager;
     std::unique_ptr<cSurfaceSoftControlManager> mSoftControlManager;
+    std::unique_ptr<cShowFileManager> mShowFileManager;
+    std::unique_ptr<cSceneImportManager> mSceneImportManager;
 
     std::string mOptionCardSceneObjectNames[kNumberOfOptionCardSlots];
     cSurfaceSceneSafesOrRecallFilter mEffectiveRecallFilter;

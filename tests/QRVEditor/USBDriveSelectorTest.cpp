@@ -2,7 +2,7 @@
 
 #include "QRVEditor/FileLocations.h"
 
-#include "Surface/Core/ShowManagement/USBHotPlugFileManager.h"
+#include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "tests/QRVEditor/EditorSettingsFixture.h"
 #include "tests/support/KVNetTestSystem.h"
 
@@ -23,9 +23,9 @@ TEST_F(USBDriveSelectorTest, WithoutAChosenFolderTheDriveIsTheHomeFolderUnplugge
     EXPECT_EQ(selector.currentDrivePath(), " (Unplugged)");
 
     cKVNetTestSystem system;
-    cUSBHotPlugFileManager manager;
-    EXPECT_EQ(manager.GetUSBDirectory(), cFileLocations::USBDriveDirectory());
-    EXPECT_EQ(manager.GetMarker(), cFileLocations::USBHotplugFilePath());
+    cUSBHotPlugFileManager manager(cFileLocations::USBHotplugFilePath(), cFileLocations::USBDriveDirectory());
+    EXPECT_EQ(manager.GetUSBDriveDirectory(), cFileLocations::USBDriveDirectory());
+    EXPECT_TRUE(manager.IsPolling());
 }
 
 TEST_F(USBDriveSelectorTest, AChosenFolderIsWatchedUntilItGoes)
@@ -33,7 +33,7 @@ TEST_F(USBDriveSelectorTest, AChosenFolderIsWatchedUntilItGoes)
     const QString folder = mFolder.path() + "/stick";
     ASSERT_TRUE(QDir().mkpath(folder));
     cKVNetTestSystem system;
-    cUSBHotPlugFileManager manager;
+    cUSBHotPlugFileManager manager(cFileLocations::USBHotplugFilePath(), cFileLocations::USBDriveDirectory());
     QSignalSpy reports(&manager, &cUSBHotPlugFileManager::USBHotplugChanged);
 
     cUSBDriveSelector selector;
@@ -42,7 +42,7 @@ TEST_F(USBDriveSelectorTest, AChosenFolderIsWatchedUntilItGoes)
     manager.SetUSBFileLocations(folder, folder);
     EXPECT_EQ(QSettings().value("Setup/USBDrive").toUrl(), QUrl::fromLocalFile(folder));
     EXPECT_EQ(selector.currentDrivePath(), folder);
-    EXPECT_EQ(manager.GetUSBDirectory(), folder + "/");
+    EXPECT_EQ(manager.GetUSBDriveDirectory(), folder + "/");
     EXPECT_FALSE(manager.IsUSBPresent()) << "absent until the next poll";
     QTRY_VERIFY_WITH_TIMEOUT(manager.IsUSBPresent(), 1500);
 

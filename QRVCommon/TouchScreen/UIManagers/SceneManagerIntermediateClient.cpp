@@ -25,3 +25,27 @@ void cSceneManagerIntermediateClient::SetLastSceneRecalled(UWORD scene)
     mLastRecalled = scene;
     Q_EMIT LastRecalledSceneNumberChanged(scene);
 }
+
+void cSceneManagerIntermediateClient::SetPreviewMode(bool on)
+{
+    if (on == mPreviewMode)
+        return;
+    mPreviewMode = on;
+    Q_EMIT PreviewModeStatusChangedSignal(on);
+}
+
+void cSceneManagerIntermediateClient::SetLocalSceneUpdateMode(eSceneUpdateMode mode)
+{
+    if (mode == mLocalMode)
+        return;
+    mLocalMode = mode;
+    Q_EMIT LocalSceneUpdateStatusChangedSignal();
+}
+
+void cSceneManagerIntermediateClient::SetRemoteSceneUpdateMode(eSceneUpdateMode mode)
+{
+    if (mode == mRemoteMode)
+        return;
+    mRemoteMode = mode;
+    Q_EMIT RemoteSceneUpdateStatusChangedSignal();
+}

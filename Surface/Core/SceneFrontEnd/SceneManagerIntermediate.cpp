@@ -886,6 +886,18 @@ void cSceneManagerIntermediate::ImportScene(UWORD scene, const cStageBoxScene& r
     mSurfaceTarget->SetScene(scene, rackHalf, surfaceHalf);
 }
 
+void cSceneManagerIntermediate::SetStageBoxScene(UWORD scene, const cStageBoxScene& rackScene)
+{
+    static const cSurfaceScene kNoSurfaceHalf;
+    mRackTarget->SetScene(scene, rackScene, kNoSurfaceHalf);
+}
+
+void cSceneManagerIntermediate::SetSurfaceScene(UWORD scene, const cSurfaceScene& surfaceScene)
+{
+    static const cStageBoxScene kNoRackHalf;
+    mSurfaceTarget->SetScene(scene, kNoRackHalf, surfaceScene);
+}
+
 cSceneArchiverRestorer* cSceneManagerIntermediate::ArchiverOf(eSceneDataTarget target) const
 {
     if (target == SCENE_DATA_TARGET_STAGEBOX)

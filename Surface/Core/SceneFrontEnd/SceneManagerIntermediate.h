@@ -136,6 +136,10 @@ public:
     void PostGetSurfaceScene(UWORD scene);
     // Nothing when either side has the scene locked.
     void ImportScene(UWORD scene, const cStageBoxScene& rackHalf, const cSurfaceScene& surfaceHalf);
+    // One side's scene (0 to 499, or the current settings) as a show restores it; the side's
+    // archiver hears the end of the store.
+    void SetStageBoxScene(UWORD scene, const cStageBoxScene& rackScene);
+    void SetSurfaceScene(UWORD scene, const cSurfaceScene& surfaceScene);
 
     // Reports of the targets.
     void SceneRecalled(eSceneDataTarget target, UWORD scene) override;

@@ -49,7 +49,7 @@ protected:
         holder->SetBankSwitcherManager(&mClient);
         holder->SetChannelManager(&mManager);
         holder->SetChannelSelectListener(&mSelect);
-        holder->SetSceneClient(&mScenes);
+        holder->SetSceneManagerIntermediateClient(&mScenes);
         // Layer A shows inputs 1 to 12 on the left and 13 to 20 on the right.
         mClient.SetVisibleChannelStripKeys(BANK_LEFT, 0, Keys(0, 12));
         mClient.SetVisibleChannelStripKeys(BANK_RIGHT, 0, Keys(12, 8));

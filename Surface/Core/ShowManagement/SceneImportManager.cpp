@@ -1,0 +1,271 @@
+#include "Surface/Core/ShowManagement/SceneImportManager.h"
+
+#include "Common/Qt/RecursivelyRemoveDirectory.h"
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Archive/ArchiveManager.h"
+#include "QRVCommon/QRVSceneStorageManager.h"
+#include "QRVCommon/SceneManager.h"
+#include "QRVCommon/Shows/USBHotPlugFileManager.h"
+#include "QRVCommon/StageBoxScene.h"
+#include "QRVCommon/SurfaceScene.h"
+#include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
+#include "Surface/Core/ShowManagement/ShowTreeFile.h"
+
+#include <QFile>
+#include <QMutexLocker>
+
+cSceneImportManager::cSceneImportManager(cSceneManagerIntermediate* intermediate,
+                                         const sShowFileLocations& showLocations,
+                                         const cUSBHotPlugFileManager* usbHotPlug,
+                                         const QString& tempSceneImportDirectory)
+    : QObject(nullptr)
+    , cNetObject(kObjectName, kNumberOfParameters, false, false)
+    , mIntermediate(intermediate)
+    , mShowLocations(showLocations)
+    , mUSBHotPlug(usbHotPlug)
+    , mTempSceneImportDirectory(FolderWithSeparator(tempSceneImportDirectory))
+    , mSceneHeaders(kNumberOfScenes)
+{
+    connect(this, &cSceneImportManager::LoadShowSignal, this, &cSceneImportManager::LoadShowSlot,
+            Qt::QueuedConnection);
+    RemoveTempSceneImportDir();
+}
+
+cSceneImportManager::~cSceneImportManager()
+{
+    Unregister();
+}
+
+QString cSceneImportManager::SceneImportShowDirectory() const
+{
+    return mTempSceneImportDirectory + QStringLiteral("Show/");
+}
+
+QString cSceneImportManager::SceneImportScenesDirectory() const
+{
+    return SceneImportShowDirectory() + QStringLiteral("Scenes/");
+}
+
+QString cSceneImportManager::GetSceneFileName(const QString& prefix, UWORD scene)
+{
+    return QStringLiteral("%1Scene%2.dat").arg(prefix).arg(ULONG(scene) + 1, 3, 10, QLatin1Char('0'));
+}
+
+void cSceneImportManager::RemoveTempSceneImportDir()
+{
+    if (!mTempSceneImportDirectory.isEmpty())
+        RecursivelyRemoveDirectory(mTempSceneImportDirectory);
+}
+
+QString cSceneImportManager::GetShowFilePath(const sShowKey& key) const
+{
+    QString folder;
+    switch (key.mLocation) {
+    case SHOW_LOCATION_FACTORY:
+        folder = mShowLocations.mFactoryShowDirectory;
+        break;
+    case SHOW_LOCATION_USER:
+        folder = mShowLocations.mUserShowDirectory;
+        break;
+    case SHOW_LOCATION_INTERNAL:
+        folder = mShowLocations.mInternalShowDirectory;
+        break;
+    case SHOW_LOCATION_USB:
+        if (mUSBHotPlug != nullptr && !mUSBHotPlug->GetUSBDriveDirectory().isEmpty())
+            folder = mUSBHotPlug->GetUSBDriveDirectory() + mShowLocations.mUSBShowDirectory;
+        break;
+    default:
+        DebugErrTrace(TRACE_HERE, "Unhandled Show Location");
+        return QString();
+    }
+    // A name from a message must not lead out of its folder.
+    if (folder.isEmpty() || !key.HasFileSafeName())
+        return QString();
+    return folder + key.mName + QLatin1String(cShow::kFileSuffix);
+}
+
+void cSceneImportManager::EntrypointMessage(cKVNetMessage& message)
+{
+    switch (message.mMethod) {
+    case CMD_LOAD_SHOW: {
+        sShowKey key;
+        if (!key.GetShowKeyFromMessage(message)) {
+            SendLoadShowResponse(LOAD_DISK_ERROR);
+            return;
+        }
+        {
+            QMutexLocker locker(&mImportMutex);
+            mShowKey = key;
+        }
+        Q_EMIT LoadShowSignal();
+        return;
+    }
+    case CMD_LOAD_FINISHED:
+        if (message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == GetHandle())
+            LoadShowResponseReady();
+        return;
+    case CMD_IMPORT_SCENE:
+        if (!message.IsInPayload(0, 4)) {
+            DebugErrTrace(TRACE_HERE, "Scene import message of %d bytes is too short", int(message.GetLength()));
+            SendImportSceneResponse(IMPORT_DISK_ERROR);
+            return;
+        }
+        SendImportSceneResponse(ImportScene(message.GetDataBufferUWORD(0), message.GetDataBufferUWORD(2)));
+        return;
+    default:
+        cNetObject::EntrypointMessage(message);
+    }
+}
+
+void cSceneImportManager::LoadShowSlot()
+{
+    {
+        QMutexLocker locker(&mImportMutex);
+        mLoadResult = ExtractShow(mShowKey);
+        if (mLoadResult == LOAD_DONE)
+            mLoadResult = GetSceneHeaders();
+    }
+    cMessagesPollLocker pollLock;
+    cKVNetMessage message(0);
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = GetHandle();
+    message.mSource = GetHandle();
+    message.mMethod = CMD_LOAD_FINISHED;
+    SyscallSendMessage(message);
+}
+
+cSceneImportManager::eLoadShowResult cSceneImportManager::ExtractShow(const sShowKey& key)
+{
+    const QString path = GetShowFilePath(key);
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        DebugErrTrace(TRACE_HERE, "Unable to find show: \"%s\"", qPrintable(path));
+        return LOAD_DISK_ERROR;
+    }
+    RemoveTempSceneImportDir();
+    if (!QDir().mkpath(mTempSceneImportDirectory)) {
+        DebugErrTrace(TRACE_HERE, "Unable to create directory \"%s\"", qPrintable(mTempSceneImportDirectory));
+        return LOAD_DISK_ERROR;
+    }
+    if (!cArchiveManager::Extract(path, mTempSceneImportDirectory))
+        return LOAD_DISK_ERROR;
+    return CheckShowVersion();
+}
+
+cSceneImportManager::eLoadShowResult cSceneImportManager::CheckShowVersion()
+{
+    const QString path = SceneImportShowDirectory() + cShowFileManager::kVersionFile;
+    UBYTE version = 0;
+    if (ReadShowVersionFile(path, QDir(mTempSceneImportDirectory), version) != SHOW_VERSION_FILE_READ) {
+        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(path));
+        return LOAD_DISK_ERROR;
+    }
+    return cShowFileManager::IsValidShowVersion(version) ? LOAD_DONE : LOAD_VERSION_REFUSED;
+}
+
+bool cSceneImportManager::ExtractScene(const QString& sceneFile)
+{
+    const QString compressed = CompressedSceneFileName(sceneFile);
+    const QDir tree(mTempSceneImportDirectory);
+    if (!IsRegularFileInTree(compressed, tree)) {
+        DebugErrTrace(TRACE_HERE, "File Doesn't exist \"%s\"", qPrintable(compressed));
+        return false;
+    }
+    if (!cArchiveManager::Extract(compressed, SceneImportScenesDirectory()))
+        return false;
+    return SetExtractedScenePermissions(sceneFile);
+}
+
+cSceneImportManager::eLoadShowResult cSceneImportManager::GetSceneHeaders()
+{
+    const QDir tree(mTempSceneImportDirectory);
+    std::vector<cSceneHeader> headers(kNumberOfScenes);
+    for (UWORD scene = 0; scene < kNumberOfScenes; ++scene) {
+        const QString file = SceneImportScenesDirectory() + GetSceneFileName(QStringLiteral("StageBox"), scene);
+        if (!ExtractScene(file))
+            return LOAD_DISK_ERROR;
+        QFile extracted(file);
+        if (!IsRegularFileInTree(file, tree) || !extracted.open(QIODevice::ReadOnly)) {
+            DebugErrTrace(TRACE_HERE, "Unable to open file: \"%s\"", qPrintable(file));
+            return LOAD_DISK_ERROR;
+        }
+        cQRVSceneStorageManager::LoadSceneHeader(scene, extracted, headers[scene]);
+        extracted.close();
+        QFile::remove(file);
+    }
+    // A failed load keeps the headers of the one before.
+    mSceneHeaders = std::move(headers);
+    return LOAD_DONE;
+}
+
+void cSceneImportManager::LoadShowResponseReady()
+{
+    QMutexLocker locker(&mImportMutex);
+    if (mLoadResult == LOAD_DONE) {
+        for (UWORD scene = 0; scene < kNumberOfScenes; ++scene) {
+            PrepareOwnParameterMessage(UWORD(P_FIRST_HEADER + scene), 0);
+            mSceneHeaders[scene].CreateKVNetMessage(mMessage);
+            InformOtherObjects(mMessage);
+        }
+    }
+    SendLoadShowResponse(mLoadResult);
+}
+
+cSceneImportManager::eImportSceneResult cSceneImportManager::ImportScene(UWORD source, UWORD destination)
+{
+    if (source >= kNumberOfScenes || destination >= kNumberOfScenes || mIntermediate == nullptr) {
+        DebugErrTrace(TRACE_HERE, "Cannot import scene %u into scene %u", unsigned(source), unsigned(destination));
+        return IMPORT_DISK_ERROR;
+    }
+    if (mIntermediate->GetSceneLocked(destination))
+        return IMPORT_SCENE_LOCKED;
+    // A load replacing the import folder on the main thread is not waited for.
+    if (!mImportMutex.tryLock()) {
+        DebugErrTrace(TRACE_HERE, "Cannot import scene %u while a show is loading", unsigned(source));
+        return IMPORT_DISK_ERROR;
+    }
+    struct sUnlock
+    {
+        QMutex& mMutex;
+        ~sUnlock() { mMutex.unlock(); }
+    } unlock{mImportMutex};
+    const QDir tree(mTempSceneImportDirectory);
+    cStageBoxScene rackHalf;
+    cSurfaceScene surfaceHalf;
+    const std::pair<QString, cScene*> halves[] = {{QStringLiteral("StageBox"), &rackHalf},
+                                                   {QStringLiteral("Surface"), &surfaceHalf}};
+    for (const auto& half : halves) {
+        const QString file = SceneImportScenesDirectory() + GetSceneFileName(half.first, source);
+        if (!ExtractScene(file))
+            return IMPORT_DISK_ERROR;
+        QFile extracted(file);
+        if (!IsRegularFileInTree(file, tree) || !extracted.open(QIODevice::ReadOnly)) {
+            DebugErrTrace(TRACE_HERE, "Unable to open file: \"%s\"", qPrintable(file));
+            return IMPORT_DISK_ERROR;
+        }
+        const bool read = cQRVSceneStorageManager::LoadScene(extracted, *half.second);
+        extracted.close();
+        QFile::remove(file);
+        if (!read) {
+            DebugErrTrace(TRACE_HERE, "Unable to open file: \"%s\"", qPrintable(file));
+            return IMPORT_DISK_ERROR;
+        }
+    }
+    cSceneManager::RemoveEmbeddedSceneRecalls(rackHalf);
+    mIntermediate->ImportScene(destination, rackHalf, surfaceHalf);
+    return IMPORT_DONE;
+}
+
+void cSceneImportManager::SendLoadShowResponse(eLoadShowResult result)
+{
+    PrepareOwnParameterMessage(P_LOAD_RESULT, 1);
+    mMessage.SetDataBufferUBYTE(result, 0);
+    InformOtherObjects(mMessage);
+}
+
+void cSceneImportManager::SendImportSceneResponse(eImportSceneResult result)
+{
+    PrepareOwnParameterMessage(P_IMPORT_RESULT, 1);
+    mMessage.SetDataBufferUBYTE(result, 0);
+    InformOtherObjects(mMessage);
+}

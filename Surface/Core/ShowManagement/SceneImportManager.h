@@ -1,0 +1,81 @@
+#pragma once
+
+#include "KVNet/Core/NetObject.h"
+#include "QRVCommon/SceneHeader.h"
+#include "QRVCommon/Shows/ShowKey.h"
+#include "Surface/Core/ShowManagement/ShowFileManager.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+class cSceneManagerIntermediate;
+
+// "Scene Import Manager": takes single scenes out of another stored show into the console's own
+// scene slots without recalling that show. A load (command 256, a show key) unpacks the show
+// into the scene-import folder on the main thread, checks its version and informs the headers of
+// its 500 rack scenes (0x1002 + n), then its result (0x1000). An import (command 258: source and
+// destination scene) hands both halves of the source scene, without its embedded recalls (they
+// name the other show's units), to the scene front end for the destination slot and informs the
+// result (0x1001).
+//
+// Commands run on the syscall thread, loads on the main thread; the import mutex keeps a load and
+// an import from working on the import folder at once.
+class cSceneImportManager : public QObject, public cNetObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char* kObjectName = "Scene Import Manager";
+    static constexpr UWORD kNumberOfParameters = 502;
+    static constexpr UWORD kNumberOfScenes = 500;
+
+    enum eCommand : UWORD { CMD_LOAD_SHOW = 0x100, CMD_LOAD_FINISHED = 0x101, CMD_IMPORT_SCENE = 0x102 };
+    enum eParameter : UWORD { P_LOAD_RESULT = 0x1000, P_IMPORT_RESULT = 0x1001, P_FIRST_HEADER = 0x1002 };
+    enum eLoadShowResult : UBYTE { LOAD_DONE = 0, LOAD_DISK_ERROR = 1, LOAD_VERSION_REFUSED = 2 };
+    enum eImportSceneResult : UBYTE { IMPORT_DONE = 0, IMPORT_DISK_ERROR = 1, IMPORT_SCENE_LOCKED = 2 };
+
+    // The show folders are the show file manager's; the import folder ends with a separator and
+    // holds the unpacked show ("Show", its "Scenes"). The front end may be null: nothing is
+    // imported then. Removes an import folder left from before.
+    cSceneImportManager(cSceneManagerIntermediate* intermediate, const sShowFileLocations& showLocations,
+                        const cUSBHotPlugFileManager* usbHotPlug, const QString& tempSceneImportDirectory);
+    ~cSceneImportManager() override;
+
+    void EntrypointMessage(cKVNetMessage& message) override;
+
+    QString GetShowFilePath(const sShowKey& key) const;
+    const cSceneHeader& GetSceneHeader(UWORD scene) const { return mSceneHeaders[scene]; }
+
+Q_SIGNALS:
+    void LoadShowSignal();
+
+private Q_SLOTS:
+    void LoadShowSlot();
+
+private:
+    eLoadShowResult ExtractShow(const sShowKey& key);
+    eLoadShowResult CheckShowVersion();
+    eLoadShowResult GetSceneHeaders();
+    bool ExtractScene(const QString& sceneFile);
+    eImportSceneResult ImportScene(UWORD source, UWORD destination);
+    QString SceneImportShowDirectory() const;
+    QString SceneImportScenesDirectory() const;
+    static QString GetSceneFileName(const QString& prefix, UWORD scene);
+    void RemoveTempSceneImportDir();
+    void LoadShowResponseReady();
+    void SendLoadShowResponse(eLoadShowResult result);
+    void SendImportSceneResponse(eImportSceneResult result);
+
+    cSceneManagerIntermediate* mIntermediate;
+    sShowFileLocations mShowLocations;
+    const cUSBHotPlugFileManager* mUSBHotPlug;
+    QString mTempSceneImportDirectory;
+    std::vector<cSceneHeader> mSceneHeaders;
+    QMutex mImportMutex;
+    // Under the import mutex: the key of the load asked for last and the last load's result.
+    sShowKey mShowKey;
+    eLoadShowResult mLoadResult = LOAD_DISK_ERROR;
+};

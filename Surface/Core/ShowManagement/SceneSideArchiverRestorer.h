@@ -1,0 +1,79 @@
+#pragma once
+
+#include "QRVCommon/Surface/SceneManagement/SceneManagerIntermediateDataParent.h"
+#include "Surface/Core/ShowManagement/ArchiverRestorerBase.h"
+#include "Surface/Core/ShowManagement/SceneArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/SceneCompressionHelper.h"
+
+#include <QString>
+#include <QThread>
+
+#include <memory>
+
+class cScene;
+class cSceneManagerIntermediate;
+
+// The 500 scenes and the current settings of one side in a show, each in its own file of the
+// show's "Scenes" folder ("StageBoxScene001.tar.gz" ... "StageBoxScene500.tar.gz" and
+// "StageBoxScene65535.tar.gz" for the current settings; "Surface..." for the surface), a gzip
+// archive of one ".dat" scene file. Archiving fetches the current settings, then scenes 0 to 499
+// through the scene front end, writing each while the next is fetched; restoring reads them
+// back (compressed or not) and stores scenes 0 to 499, then the current settings, reading the
+// next file while the previous scene is stored. 501 progress steps.
+class cSceneSideArchiverRestorer final : public cArchiverRestorerBase, public cSceneArchiverRestorer
+{
+public:
+    static constexpr const char* kDirectory = "Scenes";
+    static constexpr UWORD kNumberOfProgressSteps = 501;
+
+    // The front end may be null: the member then archives and restores nothing and fails.
+    cSceneSideArchiverRestorer(cSceneManagerIntermediate* intermediate, eSceneDataTarget target);
+    ~cSceneSideArchiverRestorer() override;
+
+    bool GetArchiveComplete() const override { return mCompressor->AreAllScenesCompressed(); }
+    bool GetRestoreComplete() const override { return mFinished; }
+    UWORD GetProgressSteps() const override { return kNumberOfProgressSteps; }
+    UWORD GetArchiveProgress() const override;
+    UWORD GetRestoreProgress() const override;
+    // The compressions go on after the last scene has come.
+    ULONG GetArchiveActivity() const override { return ULONG(GetArchiveProgress()) + ULONG(mCompressor->GetCompressedCount()); }
+    void Archive(const QDir& directory) override;
+    void Restore(const QDir& directory, UBYTE version) override;
+    bool IsPartialRecallRestorer() const override { return mTarget == SCENE_DATA_TARGET_SURFACE; }
+    bool GetArchiveFailed() const override { return mArchiveFailed; }
+    bool GetRestoreFailed() const override { return mRestoreFailed; }
+    const char* GetMemberName() const override;
+
+    void GetSceneSuccessful(const cScene& scene) override;
+    void GetScenesFailed() override;
+    void SetSceneSuccessful() override;
+    void SetScenesFailed() override;
+
+    // "StageBoxScene001.dat" for scene 0, "StageBoxScene65535.dat" for the current settings.
+    QString GetSceneFileName(UWORD scene) const;
+
+private:
+    void Attach(bool on);
+    void GetScene();
+    void SetScene();
+    bool SaveScene(const QString& file, const cScene& scene);
+    bool LoadScene(const QString& file);
+    void RestoreCurrentSettings();
+    void EndRestore(bool failed);
+    QString ScenesPath() const;
+
+    cSceneManagerIntermediate* mIntermediate;
+    eSceneDataTarget mTarget;
+    // The compressor works on its own thread, stopped before the compressor goes.
+    QThread mCompressionThread;
+    std::unique_ptr<cSceneCompressionHelper> mCompressor;
+    QDir mShowDirectory;
+    UBYTE mRestoreVersion = 0;
+    UWORD mArchiveSceneNumber = 0;
+    UWORD mRestoreSceneNumber = 0;
+    UWORD mLoadSceneNumber = 0;
+    bool mFinished = true;
+    bool mArchiveFailed = false;
+    bool mRestoreFailed = false;
+    std::unique_ptr<cScene> mSceneBuffer;
+};

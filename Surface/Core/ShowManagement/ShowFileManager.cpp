@@ -1,0 +1,434 @@
+#include "Surface/Core/ShowManagement/ShowFileManager.h"
+
+#include "Common/Qt/SyncFS.h"
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/Shows/DiskUtilities.h"
+#include "QRVCommon/Shows/USBHotPlugFileManager.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
+#include "Surface/Core/ShowManagement/InputConfigurationArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/MixConfigurationArchiverRestorer.h"
+
+#include <QFile>
+
+#include <string>
+
+namespace {
+
+constexpr const char* kLastShowRecalledManager = "Last Show Recalled Manager";
+constexpr const char* kActivationManager = "Show Recall Activation Manager";
+// The last show's name in 0x1004: the result byte, 16 bytes and a NUL.
+constexpr UWORD kLastShowMessageLength = 18;
+
+// The path lies directly in the folder: a name from a message cannot lead out of it.
+bool LiesInFolder(const QString& path, const QString& folder)
+{
+    return QFileInfo(path).absolutePath() == QDir(folder).absolutePath();
+}
+
+} // namespace
+
+cShowFileManager::cShowFileManager(const sShowFileLocations& locations, const sShowFileManagerServices& services)
+    : QObject(nullptr)
+    , cNetObject(kObjectName, kNumberOfParameters, true, false)
+    , mLocations(locations)
+    , mServices(services)
+{
+    if (!mServices.mFreeDiskSpace)
+        mServices.mFreeDiskSpace = DetermineFreeDiskSpace;
+    if (!mLocations.mInternalShowDirectory.isEmpty() && !QDir().mkpath(mLocations.mInternalShowDirectory))
+        DebugErrTrace(TRACE_HERE, "Could not create directory %s", qPrintable(mLocations.mInternalShowDirectory));
+    RemoveTempDirectory();
+
+    mMixConfiguration = std::make_unique<cMixConfigurationArchiverRestorer>(*mServices.mRackDiscovery);
+    mInputConfiguration = std::make_unique<cInputConfigurationArchiverRestorer>(*mServices.mRackDiscovery);
+    mMembers = mServices.mCreateMembers ? mServices.mCreateMembers(*this) : CreateShowMembers(*this);
+    ULONG steps = mMixConfiguration->GetProgressSteps() + mInputConfiguration->GetProgressSteps();
+    for (const auto& member : mMembers.mMainSet)
+        steps += member->GetProgressSteps();
+    for (const auto& member : mMembers.mRemainingSet)
+        steps += member->GetProgressSteps();
+    mTotalProgressSteps = UWORD(steps);
+
+    InitalizeShowFileLists();
+    connect(this, &cShowFileManager::StartShowCompression, this, &cShowFileManager::CompressNewShow,
+            Qt::QueuedConnection);
+}
+
+cShowFileManager::~cShowFileManager()
+{
+    JoinCompression();
+    Unregister();
+    mMixConfiguration.reset();
+    mInputConfiguration.reset();
+    mMembers.mMainSet.clear();
+    mMembers.mRemainingSet.clear();
+}
+
+// Lists
+
+QString cShowFileManager::ShowDirectory(eShowLocation location) const
+{
+    switch (location) {
+    case SHOW_LOCATION_FACTORY:
+        return mLocations.mFactoryShowDirectory;
+    case SHOW_LOCATION_USER:
+        return mLocations.mUserShowDirectory;
+    case SHOW_LOCATION_INTERNAL:
+        return mLocations.mInternalShowDirectory;
+    case SHOW_LOCATION_USB:
+        if (mServices.mUSBHotPlug == nullptr || mServices.mUSBHotPlug->GetUSBDriveDirectory().isEmpty())
+            return QString();
+        return mServices.mUSBHotPlug->GetUSBDriveDirectory() + mLocations.mUSBShowDirectory;
+    default:
+        return QString();
+    }
+}
+
+std::vector<std::unique_ptr<cShow>>* cShowFileManager::ListOf(eShowLocation location)
+{
+    return const_cast<std::vector<std::unique_ptr<cShow>>*>(GetShowsList(location));
+}
+
+const std::vector<std::unique_ptr<cShow>>* cShowFileManager::GetShowsList(eShowLocation location) const
+{
+    switch (location) {
+    case SHOW_LOCATION_FACTORY:
+        return &mFactoryShows;
+    case SHOW_LOCATION_USER:
+        return &mUserShows;
+    case SHOW_LOCATION_USB:
+        return &mUSBShows;
+    case SHOW_LOCATION_INTERNAL:
+        return &mInternalShows;
+    default:
+        return nullptr;
+    }
+}
+
+cShow* cShowFileManager::GetShow(const sShowKey& key) const
+{
+    if (const auto* list = GetShowsList(key.mLocation)) {
+        for (const auto& show : *list) {
+            if (show->GetShowKey() == key)
+                return show.get();
+        }
+    }
+    DebugErrTrace(TRACE_HERE, "Show not found for Key: %s", qPrintable(key.Description()));
+    return nullptr;
+}
+
+bool cShowFileManager::CheckShowIsUnique(const sShowKey& key) const
+{
+    if (const auto* list = GetShowsList(key.mLocation)) {
+        for (const auto& show : *list) {
+            if (show->GetShowKey() == key)
+                return false;
+        }
+    }
+    return true;
+}
+
+void cShowFileManager::RemoveShowsByLocation(eShowLocation location)
+{
+    if (auto* list = ListOf(location))
+        list->clear();
+}
+
+void cShowFileManager::BuildFileListForLocation(const QDir& directory, eShowLocation location)
+{
+    auto* list = ListOf(location);
+    if (list == nullptr || directory.path().isEmpty() || !directory.exists())
+        return;
+    const QString filter = QStringLiteral("*") + QLatin1String(cShow::kFileSuffix);
+    // One level of ".tar.gz" folders, as the console's own lists; links are never followed, so a
+    // link cannot bring a show from elsewhere or loop.
+    const QFileInfoList entries = directory.entryInfoList({filter}, QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink())
+            continue;
+        if (entry.isDir()) {
+            const QFileInfoList inner =
+                QDir(entry.absoluteFilePath()).entryInfoList({filter}, QDir::Files | QDir::NoDotAndDotDot);
+            for (const QFileInfo& file : inner) {
+                if (!file.isSymLink())
+                    list->push_back(std::make_unique<cShow>(file, location));
+            }
+        } else if (entry.isFile()) {
+            list->push_back(std::make_unique<cShow>(entry, location));
+        }
+    }
+}
+
+void cShowFileManager::InitalizeShowFileLists()
+{
+    BuildFileListForLocation(QDir(mLocations.mFactoryShowDirectory), SHOW_LOCATION_FACTORY);
+    BuildFileListForLocation(QDir(mLocations.mUserShowDirectory), SHOW_LOCATION_USER);
+    BuildFileListForLocation(QDir(mLocations.mInternalShowDirectory), SHOW_LOCATION_INTERNAL);
+    CreateAssignments();
+}
+
+void cShowFileManager::CreateAssignments()
+{
+    if (gSystemBuilder == nullptr) {
+        DebugErrTrace(TRACE_HERE, "No system builder: the show file manager stays unlinked");
+        return;
+    }
+    const std::string rack = mServices.mRackDiscovery->GetUnitPrefix();
+    const std::string lastShow = rack + kLastShowRecalledManager;
+    const std::string activation = rack + kActivationManager;
+    CreateAssignmentsUtility(cUSBHotPlugFileManager::kObjectName, cUSBHotPlugFileManager::kPresentParameter,
+                             kObjectName, P_USB_CHANGED, false, 0, 1);
+    CreateAssignmentsUtility(lastShow.c_str(), 0x1000, kObjectName, P_LAST_SHOW_RECALLED, true, 0, 0);
+    CreateAssignmentsUtility(lastShow.c_str(), 0x1001, kObjectName, P_RACK_LAST_SHOW_RECALLED, false, 0, 1);
+    CreateAssignmentsUtility(activation.c_str(), 0x1001, kObjectName, P_ACTIVATION_GRANTED, false, 0, 0);
+    CreateAssignmentsUtility(kObjectName, P_ACTIVATION, activation.c_str(), 0x1000, false, 0, 0);
+    CreateAssignmentsUtility(kObjectName, P_RECALL_COMPLETED, activation.c_str(), 0x1003, false, 0, 0);
+}
+
+bool cShowFileManager::HasEnoughFreeDiskSpaceForShowArchive() const
+{
+    return mServices.mFreeDiskSpace(mLocations.mDataDirectory) >= kMinimumFreeBytes;
+}
+
+// Messages
+
+void cShowFileManager::EntrypointMessage(cKVNetMessage& message)
+{
+    switch (message.mMethod) {
+    case CMD_SYNC:
+        Sync(message);
+        return;
+    case CMD_ARCHIVE:
+        Reply(message, REPLY_ARCHIVE, ArchiveShow(message));
+        return;
+    case CMD_RECALL:
+        Reply(message, REPLY_RECALL, RecallShow(message));
+        return;
+    case CMD_DELETE:
+        Reply(message, REPLY_DELETE, DeleteShow(message));
+        return;
+    case CMD_RENAME:
+        Reply(message, REPLY_RENAME, ReNameShow(message));
+        return;
+    case CMD_COPY:
+        Reply(message, REPLY_COPY, CopyShow(message));
+        return;
+    case CMD_FREE_SPACE:
+        Reply(message, REPLY_FREE_SPACE, HasEnoughFreeDiskSpaceForShowArchive() ? 1 : 0);
+        return;
+    case CMD_ARCHIVE_COMPLETE:
+        // Only the compression worker sends it, locally and to this object itself.
+        if (message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == GetHandle() &&
+            message.IsInPayload(0, 1))
+            ActionArchiveComplete(message.GetDataBufferUBYTE(0));
+        return;
+    case P_LAST_SHOW_RECALLED:
+        TakeLastShowRecalled(message, 1, true);
+        return;
+    case P_RACK_LAST_SHOW_RECALLED:
+        TakeLastShowRecalled(message, 0, false);
+        return;
+    case P_USB_CHANGED:
+        USBHotplugChanged();
+        return;
+    case P_ACTIVATION:
+        ActivationAnswered(message);
+        return;
+    case P_ACTIVATION_GRANTED:
+        ActivationGranted();
+        return;
+    default:
+        cNetObject::EntrypointMessage(message);
+    }
+}
+
+void cShowFileManager::ActionTick()
+{
+    if (mArchiving)
+        ArchiveComplete();
+    if (mRestoreProgressReporting)
+        CheckRecallWaits();
+    if (mRestoring)
+        RestoreComplete();
+    if (mArchiveProgressReporting)
+        InformByte(P_ARCHIVE_PROGRESS, UBYTE(((mArchiveProgress * 3) >> 2) + (mCompressionProgress.load() >> 2)));
+    if (mRestoreProgressReporting)
+        InformByte(P_RESTORE_PROGRESS, mRestoreProgress);
+    if (mRequestAgain) {
+        mRequestAgain = false;
+        RequestPendingShowRecall();
+    }
+}
+
+void cShowFileManager::Reply(const cKVNetMessage& request, UWORD method, UBYTE result)
+{
+    AddressMessageTo(request.mConnectionId, request.mSource, method);
+    mMessage.SetLength(1);
+    mMessage.SetDataBufferUBYTE(result, 0);
+    SyscallSendMessage(mMessage);
+}
+
+void cShowFileManager::InformKey(UWORD method, const sShowKey& key)
+{
+    PrepareOwnParameterMessage(method, sShowKey::kMessageLength);
+    key.PutShowKeyInMessage(mMessage, method);
+    InformOtherObjects(mMessage);
+}
+
+void cShowFileManager::InformByte(UWORD method, UBYTE value)
+{
+    PrepareOwnParameterMessage(method, 1);
+    mMessage.SetDataBufferUBYTE(value, 0);
+    InformOtherObjects(mMessage);
+}
+
+void cShowFileManager::InformLastShowRecalled(UBYTE result)
+{
+    PrepareOwnParameterMessage(P_LAST_SHOW_RECALLED, kLastShowMessageLength);
+    mMessage.SetDataBufferUBYTE(result, 0);
+    const QByteArray name = mLastShowRecalled.toLocal8Bit().left(sShowKey::kMaximumNameBytes);
+    mMessage.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(name.constData()), name.size(), 1);
+    mMessage.SetDataBufferUBYTE(0, 1 + name.size());
+    InformOtherObjects(mMessage);
+}
+
+void cShowFileManager::TakeLastShowRecalled(const cKVNetMessage& message, int offset, bool inform)
+{
+    if (!message.IsInPayload(offset, 1))
+        return;
+    const QByteArray bytes(reinterpret_cast<const char*>(message.GetDataBufferPointer() + offset),
+                           message.GetLength() - offset);
+    const int end = bytes.indexOf('\0');
+    mLastShowRecalled = QString::fromUtf8(end >= 0 ? bytes.left(end) : bytes);
+    if (inform)
+        InformOtherObjects(message);
+}
+
+void cShowFileManager::Sync(const cKVNetMessage& request)
+{
+    for (eShowLocation location : {SHOW_LOCATION_FACTORY, SHOW_LOCATION_USER, SHOW_LOCATION_USB, SHOW_LOCATION_INTERNAL}) {
+        for (const auto& show : *GetShowsList(location)) {
+            AddressMessageTo(request.mConnectionId, request.mSource, P_SHOW_ADDED);
+            show->GetShowKey().PutShowKeyInMessage(mMessage, P_SHOW_ADDED);
+            SyscallSendMessage(mMessage);
+        }
+    }
+    AddressMessageTo(request.mConnectionId, request.mSource, P_LAST_SHOW_RECALLED);
+    mMessage.SetLength(kLastShowMessageLength);
+    mMessage.SetDataBufferUBYTE(RECALL_COMPLETE, 0);
+    const QByteArray name = mLastShowRecalled.toLocal8Bit().left(sShowKey::kMaximumNameBytes);
+    mMessage.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(name.constData()), name.size(), 1);
+    mMessage.SetDataBufferUBYTE(0, 1 + name.size());
+    SyscallSendMessage(mMessage);
+}
+
+UBYTE cShowFileManager::DeleteShow(const cKVNetMessage& request)
+{
+    sShowKey key;
+    cShow* show = key.GetShowKeyFromMessage(request) ? GetShow(key) : nullptr;
+    if (show == nullptr) {
+        DebugErrTrace(TRACE_HERE, "Cannot delete show, no show with this name exists.");
+        DebugErrTrace(TRACE_HERE, "Show details: %s", qPrintable(key.Description()));
+        return DELETE_NO_SUCH_SHOW;
+    }
+    if (key.mLocation == SHOW_LOCATION_FACTORY) {
+        DebugErrTrace(TRACE_HERE, "Factory shows cannot be deleted: %s", qPrintable(key.Description()));
+        return DELETE_FAILED;
+    }
+    const QString path = show->GetFileInfo().absoluteFilePath();
+    if (!QFile::exists(path) || !QFile::remove(path)) {
+        DebugErrTrace(TRACE_HERE, "Error Removing Show File: %s", qPrintable(key.Description()));
+        return DELETE_FAILED;
+    }
+    auto* list = ListOf(key.mLocation);
+    for (auto it = list->begin(); it != list->end(); ++it) {
+        if (it->get() == show) {
+            list->erase(it);
+            break;
+        }
+    }
+    SyncFolder(QFileInfo(path).absolutePath());
+    InformKey(P_SHOW_REMOVED, key);
+    return DELETE_DONE;
+}
+
+UBYTE cShowFileManager::ReNameShow(const cKVNetMessage& request)
+{
+    sShowKey key;
+    cShow* show = key.GetShowKeyFromMessage(request) ? GetShow(key) : nullptr;
+    if (show == nullptr) {
+        DebugErrTrace(TRACE_HERE, "Cannot rename show, no show with this name exists.");
+        DebugErrTrace(TRACE_HERE, "Show details: %s", qPrintable(key.Description()));
+        return RENAME_NO_SUCH_SHOW;
+    }
+    const QString newName = sShowKey::GetNewNameFromMessage(request);
+    if (key.mLocation == SHOW_LOCATION_FACTORY || !sShowKey::IsFileSafeName(newName)) {
+        DebugErrTrace(TRACE_HERE, "Cannot rename show %s to \"%s\"", qPrintable(key.Description()),
+                      qPrintable(newName));
+        return RENAME_FAILED;
+    }
+    const sShowKey target(newName, key.mLocation, key.mSize, key.mDate);
+    if (!CheckShowIsUnique(target)) {
+        DebugErrTrace(TRACE_HERE, "Cannot rename show, a show with this name already exists.");
+        DebugErrTrace(TRACE_HERE, "Show details: %s", qPrintable(target.Description()));
+        return RENAME_NAME_EXISTS;
+    }
+    const sShowKey oldKey = show->GetShowKey();
+    if (!show->ReNameShowFile(newName))
+        return RENAME_FAILED;
+    InformKey(P_SHOW_REMOVED, oldKey);
+    InformKey(P_SHOW_ADDED, show->GetShowKey());
+    return RENAME_DONE;
+}
+
+UBYTE cShowFileManager::CopyShow(const cKVNetMessage& request)
+{
+    sShowKey key;
+    cShow* show = key.GetShowKeyFromMessage(request) ? GetShow(key) : nullptr;
+    if (show == nullptr) {
+        DebugErrTrace(TRACE_HERE, "Cannot copy show, no show with this name exists.");
+        DebugErrTrace(TRACE_HERE, "Show details: %s", qPrintable(key.Description()));
+        return COPY_NO_SUCH_SHOW;
+    }
+    const eShowLocation targetLocation = key.mLocation == SHOW_LOCATION_USB ? SHOW_LOCATION_USER : SHOW_LOCATION_USB;
+    const sShowKey target(key.mName, targetLocation, key.mSize, key.mDate);
+    if (!CheckShowIsUnique(target)) {
+        DebugErrTrace(TRACE_HERE, "Cannot copy show, a show with this name already exists.");
+        DebugErrTrace(TRACE_HERE, "Show details: %s", qPrintable(target.Description()));
+        return COPY_NAME_EXISTS;
+    }
+    const QString folder = ShowDirectory(targetLocation);
+    const QString targetPath = folder + show->GetFileInfo().fileName();
+    if (folder.isEmpty() || !QDir().mkpath(folder) || !LiesInFolder(targetPath, folder) ||
+        !QFile::copy(show->GetFileInfo().absoluteFilePath(), targetPath)) {
+        DebugErrTrace(TRACE_HERE, "Could not copy show %s to %s", qPrintable(key.Description()),
+                      qPrintable(targetPath));
+        return COPY_FAILED;
+    }
+    ListOf(targetLocation)->push_back(std::make_unique<cShow>(QFileInfo(targetPath), targetLocation));
+    SyncFolder(folder);
+    InformKey(P_SHOW_ADDED, ListOf(targetLocation)->back()->GetShowKey());
+    return COPY_DONE;
+}
+
+void cShowFileManager::USBHotplugChanged()
+{
+    RemoveShowsByLocation(SHOW_LOCATION_USB);
+    if (mServices.mUSBHotPlug != nullptr && mServices.mUSBHotPlug->IsUSBPresent())
+        BuildFileListForLocation(QDir(ShowDirectory(SHOW_LOCATION_USB)), SHOW_LOCATION_USB);
+    ReSyncUSB();
+}
+
+void cShowFileManager::ReSyncUSB()
+{
+    InformByte(P_LIST_REPLACED, SHOW_LOCATION_USB);
+    for (const auto& show : mUSBShows)
+        InformKey(P_SHOW_ADDED, show->GetShowKey());
+}
+
+QString cShowFileManager::TempShowTree() const
+{
+    return mLocations.mTempShowDirectory + QLatin1String(kShowDirectory);
+}

@@ -1,0 +1,223 @@
+#include "Surface/Core/ShowManagement/ShowFileManager.h"
+
+#include "Common/Qt/RecursivelyRemoveDirectory.h"
+#include "Common/Qt/SyncFS.h"
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Archive/ArchiveManager.h"
+#include "Surface/Core/ShowManagement/InputConfigurationArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/MixConfigurationArchiverRestorer.h"
+
+#include <QFile>
+#include <QTextStream>
+
+// Storing a show: every member writes into the temporary tree, then the tree is packed into the
+// location's folder beside the old file of that name and renamed over it once whole.
+
+UBYTE cShowFileManager::ArchiveShow(const cKVNetMessage& request)
+{
+    sShowKey key;
+    if (!key.GetShowKeyFromMessage(request))
+        return ARCHIVE_LOCATION_REFUSED;
+    if (IsBusy()) {
+        DebugErrTrace(TRACE_HERE, "Cannot store show %s while a show is stored or recalled", qPrintable(key.mName));
+        return ARCHIVE_BUSY;
+    }
+    if (!key.HasFileSafeName()) {
+        DebugErrTrace(TRACE_HERE, "Cannot store show, \"%s\" is not a show name", qPrintable(key.mName));
+        return ARCHIVE_LOCATION_REFUSED;
+    }
+    switch (key.mLocation) {
+    case SHOW_LOCATION_USER:
+    case SHOW_LOCATION_USB:
+        if (!CheckShowIsUnique(key)) {
+            DebugErrTrace(TRACE_HERE, "Cannot store show, a show with this name already exists.");
+            DebugErrTrace(TRACE_HERE, "Show details: %s", qPrintable(key.Description()));
+            return ARCHIVE_NAME_EXISTS;
+        }
+        if (ShowDirectory(key.mLocation).isEmpty()) {
+            DebugErrTrace(TRACE_HERE, "Cannot store show, no folder for %s", qPrintable(key.Description()));
+            return ARCHIVE_LOCATION_REFUSED;
+        }
+        return ArchiveShow(key);
+    case SHOW_LOCATION_INTERNAL:
+        return ArchiveShow(key);
+    default:
+        DebugErrTrace(TRACE_HERE, "Unhandled show location: %d", int(key.mLocation));
+        return ARCHIVE_LOCATION_REFUSED;
+    }
+}
+
+UBYTE cShowFileManager::ArchiveShow(const sShowKey& key)
+{
+    mArchiveKey = key;
+    RemoveTempDirectory();
+    const QDir tree(TempShowTree());
+    QDir().mkpath(tree.absolutePath());
+    QFile version(tree.absoluteFilePath(kVersionFile));
+    if (!version.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(version.fileName()));
+        return ARCHIVE_VERSION_FILE_FAILED;
+    }
+    {
+        QTextStream stream(&version);
+        stream << kCurrentShowVersion << '\n';
+    }
+    version.close();
+
+    mArchiving = true;
+    mArchiveProgressReporting = true;
+    mArchiveProgress = 0;
+    mCompressionProgress = 0;
+    mArchiveStallTicks = 0;
+    mLastArchiveActivity = 0;
+    mMixConfiguration->Archive(tree);
+    mInputConfiguration->Archive(tree);
+    for (const auto& member : mMembers.mMainSet)
+        member->Archive(tree);
+    for (const auto& member : mMembers.mRemainingSet)
+        member->Archive(tree);
+    ArchiveComplete();
+    return ARCHIVE_STARTED;
+}
+
+void cShowFileManager::ArchiveComplete()
+{
+    std::vector<cArchiverRestorerBase*> all = {mMixConfiguration.get(), mInputConfiguration.get()};
+    for (const auto& member : mMembers.mMainSet)
+        all.push_back(member.get());
+    for (const auto& member : mMembers.mRemainingSet)
+        all.push_back(member.get());
+    const cArchiverRestorerBase* waiting = nullptr;
+    ULONG sum = 0;
+    ULONG activity = 0;
+    for (const cArchiverRestorerBase* member : all) {
+        if (waiting == nullptr && !member->GetArchiveComplete())
+            waiting = member;
+        sum += member->GetArchiveProgress();
+        activity += member->GetArchiveActivity();
+    }
+    mArchiveProgress = mTotalProgressSteps != 0 ? UBYTE(sum * 255 / mTotalProgressSteps) : 0;
+    if (waiting != nullptr) {
+        mArchiveStallTicks = activity != mLastArchiveActivity ? 0 : mArchiveStallTicks + 1;
+        mLastArchiveActivity = activity;
+        if (mArchiveStallTicks > kStallTicks)
+            FailArchive(waiting->GetMemberName());
+        return;
+    }
+    mArchiving = false;
+    for (const cArchiverRestorerBase* member : all) {
+        if (member->GetArchiveFailed()) {
+            FailArchive(member->GetMemberName());
+            return;
+        }
+    }
+    mCompressing = true;
+    Q_EMIT StartShowCompression();
+}
+
+void cShowFileManager::FailArchive(const char* member)
+{
+    DebugErrTrace(TRACE_HERE, "Show \"%s\" not stored: %s did not complete", qPrintable(mArchiveKey.mName), member);
+    mArchiving = false;
+    mCompressing = false;
+    mArchiveProgressReporting = false;
+    RemoveTempDirectory();
+    InformByte(P_ARCHIVE_COMPLETE, ARCHIVE_STORE_FAILED);
+}
+
+void cShowFileManager::CompressNewShow()
+{
+    const QString folder = ShowDirectory(mArchiveKey.mLocation == SHOW_LOCATION_INTERNAL || mArchiveKey.mLocation == SHOW_LOCATION_USB
+                                             ? mArchiveKey.mLocation
+                                             : SHOW_LOCATION_USER);
+    JoinCompression();
+    const QString output = folder + mArchiveKey.mName + QLatin1String(cShow::kFileSuffix);
+    const bool sync = mArchiveKey.mLocation == SHOW_LOCATION_USB;
+    // Off the GUI thread: a full show is a thousand files, and the GUI must not wait for them.
+    mCompression = std::thread([this, output, sync] { Compress(output, sync); });
+}
+
+void cShowFileManager::Compress(QString outputFile, bool sync)
+{
+    const QString inputDirectory = TempShowTree();
+    bool stored = false;
+    if (!QDir().mkpath(QFileInfo(outputFile).absolutePath())) {
+        DebugErrTrace(TRACE_HERE, "Could not create directory %s", qPrintable(QFileInfo(outputFile).absolutePath()));
+    } else {
+        // The tree's entries are named from its own folder ("Show/..."); the file is the show's
+        // name and ".tar.gz" exactly, whatever dots the name holds.
+        qint64 totalBytes = 0;
+        const QStringList inputs = cArchiveManager::GetRecursiveFilePathList(inputDirectory, totalBytes);
+        const QStringList names =
+            cArchiveManager::GetArchiveFilePathList(inputs, QFileInfo(QDir(inputDirectory).absolutePath()).absolutePath());
+        stored = cArchiveManager::Archive(inputs, totalBytes, names, outputFile, COMPRESSION_GZIP, this);
+    }
+    if (sync)
+        SyncFS();
+    RemoveTempDirectory();
+    cMessagesPollLocker locker;
+    cKVNetMessage message(1);
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = GetHandle();
+    message.mSource = GetHandle();
+    message.mMethod = CMD_ARCHIVE_COMPLETE;
+    message.SetDataBufferUBYTE(stored ? ARCHIVE_STORED : ARCHIVE_STORE_FAILED, 0);
+    SyscallSendMessage(message);
+}
+
+void cShowFileManager::JoinCompression()
+{
+    if (mCompression.joinable())
+        mCompression.join();
+}
+
+void cShowFileManager::ProgressUpdate(qint64 bytesDone, qint64 bytesTotal)
+{
+    if (bytesTotal > 0)
+        mCompressionProgress = UBYTE(bytesDone * 255 / bytesTotal);
+}
+
+void cShowFileManager::Finished()
+{
+    mCompressionProgress = 255;
+}
+
+void cShowFileManager::ActionArchiveComplete(UBYTE result)
+{
+    if (!mCompressing)
+        return;
+    JoinCompression();
+    mCompressing = false;
+    mArchiveProgressReporting = false;
+    if (result == ARCHIVE_STORED) {
+        const eShowLocation location = mArchiveKey.mLocation;
+        const QString path = ShowDirectory(location) + mArchiveKey.mName + QLatin1String(cShow::kFileSuffix);
+        auto* list = ListOf(location);
+        auto show = std::make_unique<cShow>(QFileInfo(path), location);
+        bool replaced = false;
+        // A show stored again under its name (the internal one) keeps its one place in the list.
+        for (auto& listed : *list) {
+            if (listed->GetShowKey() == show->GetShowKey()) {
+                listed = std::move(show);
+                InformKey(P_SHOW_ADDED, listed->GetShowKey());
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) {
+            list->push_back(std::move(show));
+            InformKey(P_SHOW_ADDED, list->back()->GetShowKey());
+        }
+    } else {
+        DebugErrTrace(TRACE_HERE, "Show \"%s\" could not be compressed", qPrintable(mArchiveKey.mName));
+    }
+    InformByte(P_ARCHIVE_COMPLETE, result == ARCHIVE_STORED ? ARCHIVE_STORED : ARCHIVE_STORE_FAILED);
+}
+
+void cShowFileManager::RemoveTempDirectory()
+{
+    // The whole folder: an extracted show may hold entries beside its "Show".
+    if (!mLocations.mTempShowDirectory.isEmpty())
+        RecursivelyRemoveDirectory(mLocations.mTempShowDirectory);
+}

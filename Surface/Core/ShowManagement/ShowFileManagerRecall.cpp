@@ -1,0 +1,277 @@
+#include "Surface/Core/ShowManagement/ShowFileManager.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/Archive/ArchiveManager.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
+#include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
+#include "Surface/Core/ShowManagement/InputConfigurationArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/MixConfigurationArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/ShowTreeFile.h"
+
+#include <QFile>
+
+// Recalling a show: extract and check it, have the rack grant the recall (a full recall), send
+// the rack the show's configurations and wait until it has reported both back, then restore the
+// members, recall the current settings, restore the remaining set and tell everyone it ended.
+
+UBYTE cShowFileManager::RecallShow(const cKVNetMessage& request)
+{
+    if (IsBusy()) {
+        DebugErrTrace(TRACE_HERE, "Cannot recall a show while a show is stored or recalled");
+        return RECALL_BUSY;
+    }
+    sShowKey key;
+    const cShow* show = key.GetShowKeyFromMessage(request) ? GetShow(key) : nullptr;
+    if (show == nullptr) {
+        DebugErrTrace(TRACE_HERE, "Cannot recall show, no show with this name exists.");
+        DebugErrTrace(TRACE_HERE, "Show details: %s", qPrintable(key.Description()));
+        return RECALL_NO_SUCH_SHOW;
+    }
+    return RecallShow(*show, sShowKey::GetLegacyBoolFromMessage(request), sShowKey::GetPartialBoolFromMessage(request));
+}
+
+UBYTE cShowFileManager::StopRecallRequest(UBYTE result, bool removeTree)
+{
+    if (removeTree)
+        RemoveTempDirectory();
+    mRestoreProgressReporting = false;
+    return result;
+}
+
+UBYTE cShowFileManager::RecallShow(const cShow& show, bool legacy, bool partial)
+{
+    if (mServices.mSceneFrontEnd != nullptr)
+        mServices.mSceneFrontEnd->ShowRecalled();
+    else
+        DebugErrTrace(TRACE_HERE, "Could not get SceneManagerIntermediate");
+    mRestoreProgressReporting = true;
+    mRestoreProgress = 0;
+    mPartialRecall = partial;
+    mForceNoRole = false;
+
+    RemoveTempDirectory();
+    if (!cArchiveManager::Extract(show.GetFileInfo().absoluteFilePath(), mLocations.mTempShowDirectory))
+        return StopRecallRequest(RECALL_EXTRACTION_FAILED, true);
+    UBYTE version = 0;
+    const QString versionFile = TempShowTree() + QLatin1Char('/') + kVersionFile;
+    switch (ReadShowVersionFile(versionFile, QDir(TempShowTree()), version)) {
+    case SHOW_VERSION_FILE_MISSING:
+        return StopRecallRequest(RECALL_VERSION_FILE_FAILED, true);
+    case SHOW_VERSION_FILE_UNREADABLE:
+        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(versionFile));
+        return StopRecallRequest(RECALL_VERSION_FILE_FAILED, true);
+    case SHOW_VERSION_FILE_READ:
+        break;
+    }
+    if (!IsValidShowVersion(version)) {
+        DebugErrTrace(TRACE_HERE, "Show \"%s\" has no version that can be recalled",
+                      qPrintable(show.GetShowKey().mName));
+        return StopRecallRequest(RECALL_VERSION_INVALID, true);
+    }
+    if (!IsCurrentShowVersion(version) && !legacy)
+        return StopRecallRequest(RECALL_LEGACY_VERSION, true);
+
+    mLastShowRecalled = show.GetShowKey().mName;
+    DebugHistoryTrace(TRACE_HERE, "Recalling Show: %s", qPrintable(mLastShowRecalled));
+    mForceNoRole = version < 9;
+    mRecallWaitTicks = 0;
+    mLastRestoreSum = 0;
+    if (partial) {
+        CallRestorers(version);
+        return RECALL_STARTED;
+    }
+    mPendingVersion = version;
+    mRecallPending = true;
+    mActivationAccepted = false;
+    mRequestAgain = false;
+    RequestPendingShowRecall();
+    return RECALL_STARTED;
+}
+
+void cShowFileManager::RequestPendingShowRecall()
+{
+    PrepareOwnParameterMessage(P_ACTIVATION, 2);
+    mMessage.SetDataBufferUWORD(P_ACTIVATION, 0);
+    InformOtherObjects(mMessage);
+}
+
+void cShowFileManager::ActivationAnswered(const cKVNetMessage& message)
+{
+    // Only the answer to a request of this recall, before it was granted.
+    if (!mRecallPending || mRestoring || mAwaitingConfigurations || !message.IsInPayload(0, 1))
+        return;
+    if (message.GetDataBufferUBYTE(0) == 1)
+        mActivationAccepted = true;
+    else
+        mRequestAgain = true;
+}
+
+void cShowFileManager::ActivationGranted()
+{
+    if (!mActivationAccepted)
+        return;
+    mActivationAccepted = false;
+    mRecallWaitTicks = 0;
+    CallRestorers(mPendingVersion);
+}
+
+void cShowFileManager::CallRestorers(UBYTE version)
+{
+    mMixerConfigurationArrived = false;
+    mInputConfigurationArrived = false;
+    mRestoreVersion = version;
+    if (mPartialRecall) {
+        CallRemainingRestorers();
+        return;
+    }
+    const QDir tree(TempShowTree());
+    sMixerConfigurationSettings configuration;
+    if (!mMixConfiguration->ExtractMixerConfigurationSettings(tree, configuration) || !configuration.IsValid()) {
+        configuration = mServices.mRackDiscovery->GetMixerConfiguration();
+        DebugErrTrace(TRACE_HERE, "Show: \"%s\" contained an invalid mixer configuration",
+                      qPrintable(mLastShowRecalled));
+    }
+    mAwaitingConfigurations = true;
+    mRecallWaitTicks = 0;
+    mServices.mRackDiscovery->SendMixerConfigurationSetMessage(&configuration, true);
+    mInputConfiguration->Restore(tree, version);
+    // A show without an input configuration sends none, and the rack reports none back.
+    if (!mInputConfiguration->HasSentConfiguration())
+        mInputConfigurationArrived = true;
+}
+
+void cShowFileManager::NewMixerConfiguration(bool showRecall)
+{
+    if (!mAwaitingConfigurations || !showRecall)
+        return;
+    mMixerConfigurationArrived = true;
+    ConfigurationArrived();
+}
+
+void cShowFileManager::NewInputConfiguration()
+{
+    if (!mAwaitingConfigurations)
+        return;
+    mInputConfigurationArrived = true;
+    ConfigurationArrived();
+}
+
+void cShowFileManager::ConfigurationArrived()
+{
+    if (mMixerConfigurationArrived && mInputConfigurationArrived) {
+        mAwaitingConfigurations = false;
+        CallRemainingRestorers();
+    }
+}
+
+bool cShowFileManager::TakesPart(const cArchiverRestorerBase& member) const
+{
+    return !mPartialRecall || member.IsPartialRecallRestorer();
+}
+
+void cShowFileManager::CallRemainingRestorers()
+{
+    mRestoring = true;
+    mRemainingPassStarted = false;
+    mMixerConfigurationArrived = false;
+    mInputConfigurationArrived = false;
+    mRecallWaitTicks = 0;
+    mLastRestoreSum = 0;
+    const QDir tree(TempShowTree());
+    for (const auto& member : mMembers.mMainSet) {
+        if (TakesPart(*member))
+            member->Restore(tree, mRestoreVersion);
+    }
+    RestoreComplete();
+}
+
+void cShowFileManager::RestoreComplete()
+{
+    if (!mRestoring)
+        return;
+    bool complete = true;
+    const cArchiverRestorerBase* waiting = nullptr;
+    ULONG sum = 0;
+    auto survey = [&](const std::vector<std::unique_ptr<cArchiverRestorerBase>>& set) {
+        for (const auto& member : set) {
+            if (!TakesPart(*member))
+                continue;
+            if (complete && !member->GetRestoreComplete()) {
+                complete = false;
+                waiting = member.get();
+            }
+            sum += member->GetRestoreProgress();
+        }
+    };
+    survey(mMembers.mMainSet);
+    if (mRemainingPassStarted) {
+        survey(mMembers.mRemainingSet);
+    } else if (complete) {
+        mRemainingPassStarted = true;
+        if (mServices.mSceneFrontEnd != nullptr)
+            mServices.mSceneFrontEnd->RecallCurrentSettings(mPartialRecall);
+        const QDir tree(TempShowTree());
+        for (const auto& member : mMembers.mRemainingSet) {
+            if (TakesPart(*member))
+                member->Restore(tree, mRestoreVersion);
+        }
+        complete = false;
+    }
+    mRestoreProgress = mTotalProgressSteps != 0 ? UBYTE(sum * 255 / mTotalProgressSteps) : 0;
+    if (sum != mLastRestoreSum) {
+        mLastRestoreSum = sum;
+        mRecallWaitTicks = 0;
+    }
+    if (!complete) {
+        if (waiting != nullptr && mRecallWaitTicks > kStallTicks) {
+            DebugErrTrace(TRACE_HERE, "Recall of show \"%s\" given up: %s did not complete",
+                          qPrintable(mLastShowRecalled), waiting->GetMemberName());
+            EndRecall(RECALL_FAILED);
+        }
+        return;
+    }
+    bool failed = false;
+    for (const auto* set : {&mMembers.mMainSet, &mMembers.mRemainingSet}) {
+        for (const auto& member : *set) {
+            if (TakesPart(*member) && member->GetRestoreFailed()) {
+                DebugErrTrace(TRACE_HERE, "Recall of show \"%s\": %s failed", qPrintable(mLastShowRecalled),
+                              member->GetMemberName());
+                failed = true;
+            }
+        }
+    }
+    EndRecall(failed ? RECALL_FAILED : RECALL_COMPLETE);
+}
+
+void cShowFileManager::CheckRecallWaits()
+{
+    ++mRecallWaitTicks;
+    if (mRestoring || mRecallWaitTicks <= kStallTicks)
+        return;
+    if (mRecallPending && !mAwaitingConfigurations)
+        DebugErrTrace(TRACE_HERE, "Recall of show \"%s\" given up: the rack did not grant it",
+                      qPrintable(mLastShowRecalled));
+    else
+        DebugErrTrace(TRACE_HERE, "Recall of show \"%s\" given up: the rack did not report the configuration",
+                      qPrintable(mLastShowRecalled));
+    EndRecall(RECALL_FAILED);
+}
+
+void cShowFileManager::EndRecall(UBYTE result)
+{
+    RemoveTempDirectory();
+    if (mForceNoRole && mServices.mForceNoRole)
+        mServices.mForceNoRole();
+    mForceNoRole = false;
+    mRestoring = false;
+    mRemainingPassStarted = false;
+    mAwaitingConfigurations = false;
+    mRestoreProgressReporting = false;
+    mRecallPending = false;
+    mRequestAgain = false;
+    mActivationAccepted = false;
+    mPartialRecall = false;
+    InformLastShowRecalled(result);
+    PrepareOwnParameterMessage(P_RECALL_COMPLETED, 0);
+    InformOtherObjects(mMessage);
+}

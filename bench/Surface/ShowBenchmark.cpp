@@ -1,0 +1,198 @@
+// Storing a show of 1002 full scene files through the "Show File Manager", request to 0x1003,
+// beside the work a tar program would do with the same finished tree (the archive manager packing
+// every scene file, then the tree); and a full offline recall, request to 0x100B, beside setting
+// the same 1002 scenes read from the same show through the scene front end alone. The counters
+// "longestGuiEventMs" (the longest the event loop was held by one event during a store) and
+// "sceneCompressionMs" (the longest one scene file's compression) give the GUI thread's worst
+// wait against one scene's compression.
+
+#include "QRVCommon/Archive/ArchiveManager.h"
+#include "QRVCommon/QRVSceneStorageManager.h"
+#include "bench/support/BenchMain.h"
+#include "tests/Surface/ShowManagement/ShowFixture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// About what a rack scene of a full mixer configuration holds.
+constexpr ULONG kSceneStatusBytes = 48 * 1024;
+
+std::unique_ptr<cShowFixture> gShows;
+
+cShowFixture& Shows()
+{
+    if (gShows == nullptr) {
+        gShows = std::make_unique<cShowFixture>(kSceneStatusBytes);
+        gShows->Build();
+        // Gone before the application that its objects need.
+        qAddPostRoutine([] { gShows.reset(); });
+    }
+    return *gShows;
+}
+
+bool StoreShow(cShowFixture& shows, const char* name)
+{
+    shows.mClient.ClearReceived();
+    shows.Command(cShowFileManager::CMD_ARCHIVE, UserKey(name));
+    return shows.RunUntil([&] { return !shows.Received(cShowFileManager::P_ARCHIVE_COMPLETE).empty(); }) &&
+           shows.LastByte(cShowFileManager::P_ARCHIVE_COMPLETE) == cShowFileManager::ARCHIVE_STORED;
+}
+
+void RemoveShow(cShowFixture& shows, const char* name)
+{
+    shows.Command(cShowFileManager::CMD_DELETE, UserKey(name));
+}
+
+void BM_StoreShow(benchmark::State& state)
+{
+    cShowFixture& shows = Shows();
+    shows.mLongestEventMs = 0;
+    for (auto _ : state) {
+        if (!StoreShow(shows, "Bench")) {
+            state.SkipWithError("the show was not stored");
+            return;
+        }
+        state.PauseTiming();
+        RemoveShow(shows, "Bench");
+        state.ResumeTiming();
+    }
+    state.counters["longestGuiEventMs"] = double(shows.mLongestEventMs);
+}
+
+// A show's tree as its members leave it before compression: every scene a plain file.
+QString FinishedTree(cShowFixture& shows)
+{
+    const QString tree = shows.Folder("Finished");
+    if (QDir(tree).exists())
+        return tree;
+    if (!StoreShow(shows, "Finished"))
+        return QString();
+    cArchiveManager::Extract(shows.UserShows() + "Finished.tar.gz", tree);
+    RemoveShow(shows, "Finished");
+    QDirIterator scenes(tree + "/Show/Scenes", {"*Scene*.tar.gz"}, QDir::Files);
+    while (scenes.hasNext()) {
+        const QString scene = scenes.next();
+        cArchiveManager::Extract(scene, QFileInfo(scene).absolutePath());
+        QFile::remove(scene);
+    }
+    return tree;
+}
+
+void CopyTree(const QString& from, const QString& to)
+{
+    QDir(to).removeRecursively();
+    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString target = to + file.mid(from.size());
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(file, target);
+    }
+}
+
+void BM_PackFinishedTree(benchmark::State& state)
+{
+    cShowFixture& shows = Shows();
+    const QString tree = FinishedTree(shows);
+    const QString work = shows.Folder("Packing");
+    qint64 longestScene = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CopyTree(tree, work);
+        state.ResumeTiming();
+        QDirIterator scenes(work + "/Show/Scenes", {"*Scene*.dat"}, QDir::Files);
+        while (scenes.hasNext()) {
+            const QString scene = scenes.next();
+            QElapsedTimer timer;
+            timer.start();
+            cArchiveManager::ArchiveFile(scene, COMPRESSION_GZIP);
+            QFile::remove(scene);
+            longestScene = std::max(longestScene, timer.elapsed());
+        }
+        if (!cArchiveManager::ArchiveDirectory(work + "/Show", shows.Folder("Packed"), COMPRESSION_GZIP, nullptr)) {
+            state.SkipWithError("the tree was not packed");
+            return;
+        }
+    }
+    state.counters["sceneCompressionMs"] = double(longestScene);
+}
+
+void BM_RecallShow(benchmark::State& state)
+{
+    cShowFixture& shows = Shows();
+    if (!QFile::exists(shows.UserShows() + "Recalled.tar.gz") && !StoreShow(shows, "Recalled")) {
+        state.SkipWithError("the show was not stored");
+        return;
+    }
+    for (auto _ : state) {
+        shows.mClient.ClearReceived();
+        shows.Recall(UserKey("Recalled"));
+        shows.GrantAndReport();
+        if (!shows.RunUntil([&] { return !shows.Received(cShowFileManager::P_RECALL_COMPLETED).empty(); }) ||
+            shows.LastByte(cShowFileManager::P_LAST_SHOW_RECALLED) != cShowFileManager::RECALL_COMPLETE) {
+            state.SkipWithError("the show was not recalled");
+            return;
+        }
+    }
+}
+
+// Sets one side's scene read from its file in the unpacked show and lets the side answer.
+void SetScene(cShowFixture& shows, const QString& scenes, eSceneDataTarget target, UWORD scene, cScene& buffer)
+{
+    const QString prefix = target == SCENE_DATA_TARGET_STAGEBOX ? "StageBox" : "Surface";
+    const QString file = QString("%1%2Scene%3.dat").arg(scenes, prefix).arg(ULONG(scene) + 1, 3, 10, QChar('0'));
+    QString compressed = file;
+    compressed.chop(4);
+    cArchiveManager::Extract(compressed + ".tar.gz", scenes);
+    QFile input(file);
+    input.open(QIODevice::ReadOnly);
+    cQRVSceneStorageManager::LoadScene(input, buffer);
+    input.close();
+    QFile::remove(file);
+    if (target == SCENE_DATA_TARGET_STAGEBOX)
+        shows.mFrontEnd->SetStageBoxScene(scene, static_cast<const cStageBoxScene&>(buffer));
+    else
+        shows.mFrontEnd->SetSurfaceScene(scene, static_cast<const cSurfaceScene&>(buffer));
+    shows.Settle();
+}
+
+void BM_RecallScenesAlone(benchmark::State& state)
+{
+    cShowFixture& shows = Shows();
+    if (!QFile::exists(shows.UserShows() + "Recalled.tar.gz") && !StoreShow(shows, "Recalled")) {
+        state.SkipWithError("the show was not stored");
+        return;
+    }
+    const QString unpacked = shows.Folder("Unpacked");
+    cStageBoxScene rack;
+    cSurfaceScene surface;
+    for (auto _ : state) {
+        QDir(unpacked).removeRecursively();
+        cArchiveManager::Extract(shows.UserShows() + "Recalled.tar.gz", unpacked);
+        const QString scenes = unpacked + "/Show/Scenes/";
+        for (UWORD scene = 0; scene < 500; ++scene) {
+            SetScene(shows, scenes, SCENE_DATA_TARGET_STAGEBOX, scene, rack);
+            SetScene(shows, scenes, SCENE_DATA_TARGET_SURFACE, scene, surface);
+        }
+        SetScene(shows, scenes, SCENE_DATA_TARGET_STAGEBOX, kSceneCurrentSettings, rack);
+        SetScene(shows, scenes, SCENE_DATA_TARGET_SURFACE, kSceneCurrentSettings, surface);
+    }
+}
+
+BENCHMARK(BM_StoreShow)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_PackFinishedTree)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_RecallShow)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_RecallScenesAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+} // namespace
+
+VANTOR_QT_BENCHMARK_MAIN();

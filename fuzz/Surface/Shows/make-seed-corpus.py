@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Writes the seed inputs of the show archive and show command fuzzers (run from anywhere)."""
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# The files of a show tree, by the selector the archive fuzzer's entry gives them.
+VERSION, MIX, INPUT, RACK_SAFES, RACK_ROLE_SAFES, SURFACE_SAFES, LAST_CUELIST, CUE, WORKING_CUE, RACK_SCENE, SURFACE_CURRENT = range(11)
+
+
+def record(selector, data):
+    return bytes([selector]) + struct.pack('>H', len(data)) + data
+
+
+def tree(flags, files):
+    return bytes([flags]) + b''.join(record(selector, data) for selector, data in files)
+
+
+MIX_CONFIG = bytes([1, 2, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 23])
+INPUT_CONFIG = b'1\n' + b''.join(b'%d\n' % (1 if pair == 0 else 0) for pair in range(64))
+CUE_LIST = bytes([1, 0, 1, 0, 2, 1, 0xF3])
+
+ARCHIVE_SEEDS = {
+    'full-recall': tree(0, [(VERSION, b'10\n'), (MIX, MIX_CONFIG), (INPUT, INPUT_CONFIG),
+                            (LAST_CUELIST, b'Opening\nfalse\n'), (CUE, CUE_LIST), (WORKING_CUE, CUE_LIST)]),
+    'partial-recall': tree(1, [(VERSION, b'10\n'), (SURFACE_SAFES, bytes([1, 1, 9]) + bytes(40)),
+                               (LAST_CUELIST, b'A name longer than twenty\ntrue\n')]),
+    'legacy-version': tree(2, [(VERSION, b'8\n'), (MIX, MIX_CONFIG), (RACK_SAFES, bytes([1, 1, 14]) + bytes(64))]),
+    'bad-safes-version': tree(0, [(VERSION, b'10\n'), (RACK_ROLE_SAFES, bytes([2, 1])), (SURFACE_SAFES, bytes([1]))]),
+    'wrapping-version': tree(0, [(VERSION, b'266\n'), (MIX, MIX_CONFIG)]),
+    'bad-configurations': tree(0, [(VERSION, b'10'), (MIX, bytes([1, 99, 99, 99])), (INPUT, b'2\n1\n'),
+                                   (RACK_SCENE, bytes([1, 0, 0, 0])), (SURFACE_CURRENT, bytes([7]))]),
+}
+
+
+def key(name, location, extra=b''):
+    field = name.encode()[:16] + b'\0'
+    data = field.ljust(17, b'\0') + bytes([location]) + struct.pack('>H', 0) + b'date\0'.ljust(21, b'\0')
+    return data + extra
+
+
+def command(target, method, payload):
+    return bytes([target, method, len(payload)]) + payload
+
+
+SYNC, ARCHIVE, RECALL, DELETE, RENAME, COPY, FREE = range(7)
+PARAMETER = 0x20
+
+COMMAND_SEEDS = {
+    'sync-and-free-space': command(0, SYNC, b'') + command(0, FREE, b''),
+    'store-and-recall': command(0, ARCHIVE, key('Stored', 1)) + command(0, RECALL, key('Gig', 1, bytes([0, 0]))) +
+                        command(0, PARAMETER + 9, bytes([1])) + command(0, PARAMETER + 10, b''),
+    'names-that-escape': command(0, ARCHIVE, key('../Escaped', 1)) + command(0, DELETE, key('../../storage', 1)) +
+                         command(0, RENAME, key('Gig', 1, key('../Renamed', 0)[:17])) +
+                         command(0, COPY, key('Demo', 0)),
+    'internal-show': command(0, ARCHIVE, key('Vantor Reconf', 4)) + command(0, DELETE, key('Vantor Reconf', 4)),
+    'last-show-names': command(0, PARAMETER + 4, bytes([0]) + b'Named\0') + command(0, PARAMETER + 5, b'Rack') +
+                       command(0, PARAMETER + 6, bytes([1])),
+    'scene-import': command(1, 0, key('Gig', 1)) + command(1, 2, bytes([0, 5, 0, 12])) +
+                    command(1, 0, key('../Shows/User/Gig', 1)) + command(1, 2, bytes([0xFF, 0xFF])),
+}
+
+for folder, seeds in (('corpus', ARCHIVE_SEEDS), ('command-corpus', COMMAND_SEEDS)):
+    os.makedirs(os.path.join(HERE, folder), exist_ok=True)
+    for name, data in seeds.items():
+        with open(os.path.join(HERE, folder, name), 'wb') as out:
+            out.write(data)

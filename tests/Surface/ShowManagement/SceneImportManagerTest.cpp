@@ -1,0 +1,123 @@
+#include "QRVCommon/Archive/ArchiveManager.h"
+#include "Surface/Core/ShowManagement/SceneImportManager.h"
+#include "tests/Surface/ShowManagement/ShowFixture.h"
+#include "tests/support/ParameterMessaging.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+// Single scenes taken from another stored show into the console's scene slots.
+
+namespace {
+
+using cImport = cSceneImportManager;
+
+class SceneImportManagerTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { cShowFixture::StoredShow(); }
+
+    SceneImportManagerTest()
+    {
+        cShowFixture::CopyStoredShow(mShows.UserShows(), "Gig");
+        mImport = std::make_unique<cImport>(mShows.mFrontEnd.get(), mShows.Locations(), nullptr,
+                                            mShows.Folder("Import/"));
+        mShows.mSystem.DeliverAll();
+        for (UWORD parameter = 0; parameter < cImport::kNumberOfParameters; ++parameter)
+            AddListener(mShows.mSystem, *mImport, UWORD(PARAMETER_BASE + parameter), mClient,
+                        UWORD(PARAMETER_BASE + parameter), false);
+    }
+    ~SceneImportManagerTest() override
+    {
+        mImport.reset();
+        mShows.mSystem.DeliverAll();
+    }
+
+    void Load(const sShowKey& key)
+    {
+        mClient.ClearReceived();
+        cKVNetMessage message;
+        key.PutShowKeyInMessage(message, cImport::CMD_LOAD_SHOW);
+        PostToObject(mShows.mSystem, *mImport, cImport::CMD_LOAD_SHOW, PayloadOf(message));
+        mShows.Settle();
+    }
+    int Import(UWORD source, UWORD destination)
+    {
+        mClient.ClearReceived();
+        PostToObject(mShows.mSystem, *mImport, cImport::CMD_IMPORT_SCENE,
+                     {UBYTE(source >> 8), UBYTE(source), UBYTE(destination >> 8), UBYTE(destination)});
+        mShows.Settle();
+        const auto results = mClient.ReceivedWithMethod(cImport::P_IMPORT_RESULT);
+        return results.size() == 1 ? results[0].GetDataBufferUBYTE(0) : -1;
+    }
+    QString ImportedScenes() const { return mShows.Folder("Import/Show/Scenes/"); }
+
+    cShowFixture mShows;
+    cRecordingNetObject mClient{"Scene Import Client", cImport::kNumberOfParameters};
+    std::unique_ptr<cImport> mImport;
+};
+
+TEST_F(SceneImportManagerTest, LoadingAShowInformsItsFiveHundredHeadersThenTheResult)
+{
+    Load(UserKey("Gig"));
+    const std::vector<cKVNetMessage> received = mClient.Received();
+    ASSERT_EQ(received.size(), 501u);
+    for (UWORD scene = 0; scene < 500; ++scene)
+        ASSERT_EQ(received[scene].mMethod, 0x1002 + scene);
+    EXPECT_STREQ(received[5].GetDataBufferString(0), "Rack 5");
+    EXPECT_EQ(received[500].mMethod, cImport::P_LOAD_RESULT);
+    EXPECT_EQ(received[500].GetDataBufferUBYTE(0), cImport::LOAD_DONE);
+    EXPECT_STREQ(mImport->GetSceneHeader(499).GetName(), "Rack 499");
+}
+
+TEST_F(SceneImportManagerTest, ShowsThatCannotBeLoadedInformOnlyTheirResult)
+{
+    const QString tree = mShows.Folder("Repack");
+    ASSERT_TRUE(cArchiveManager::Extract(mShows.UserShows() + "Gig.tar.gz", tree));
+    QFile version(tree + "/Show/Version.dat");
+    ASSERT_TRUE(version.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    version.write("11\n");
+    version.close();
+    ASSERT_TRUE(cArchiveManager::ArchiveDirectory(tree + "/Show", mShows.UserShows() + "Eleven", COMPRESSION_GZIP,
+                                                  nullptr));
+    const struct
+    {
+        sShowKey mKey;
+        int mResult;
+    } cases[] = {
+        {UserKey("Eleven"), cImport::LOAD_VERSION_REFUSED},
+        {UserKey("Gig", SHOW_LOCATION_INVALID), cImport::LOAD_DISK_ERROR},
+        {UserKey("Missing"), cImport::LOAD_DISK_ERROR},
+        {UserKey("../User/Gig"), cImport::LOAD_DISK_ERROR},
+    };
+    for (const auto& c : cases) {
+        Load(c.mKey);
+        const std::vector<cKVNetMessage> received = mClient.Received();
+        ASSERT_EQ(received.size(), 1u) << qPrintable(c.mKey.mName);
+        EXPECT_EQ(received[0].mMethod, cImport::P_LOAD_RESULT);
+        EXPECT_EQ(received[0].GetDataBufferUBYTE(0), c.mResult) << qPrintable(c.mKey.mName);
+    }
+}
+
+TEST_F(SceneImportManagerTest, AnImportHandsBothHalvesWithoutEmbeddedRecalls)
+{
+    // Nothing loaded yet.
+    EXPECT_EQ(Import(5, 12), cImport::IMPORT_DISK_ERROR);
+    Load(UserKey("Gig"));
+    mShows.mRackSide->mLocked.insert(20);
+    EXPECT_EQ(Import(5, 20), cImport::IMPORT_SCENE_LOCKED);
+    EXPECT_TRUE(QDir(ImportedScenes()).entryList({"*Scene???.dat"}).isEmpty());
+    EXPECT_EQ(Import(500, 12), cImport::IMPORT_DISK_ERROR);
+    EXPECT_EQ(Import(5, 500), cImport::IMPORT_DISK_ERROR);
+
+    EXPECT_EQ(Import(5, 12), cImport::IMPORT_DONE);
+    EXPECT_EQ(mShows.mRackSide->mStored[12], cShowSceneSide::SceneName(SCENE_DATA_TARGET_STAGEBOX, 5));
+    EXPECT_EQ(mShows.mSurfaceSide->mStored[12], cShowSceneSide::SceneName(SCENE_DATA_TARGET_SURFACE, 5));
+    EXPECT_EQ(mShows.mRackSide->mStoredWithEmbeddedRecall.count(12), 0u);
+    EXPECT_TRUE(QFile::exists(ImportedScenes() + "StageBoxScene006.tar.gz"));
+    EXPECT_TRUE(QFile::exists(ImportedScenes() + "SurfaceScene006.tar.gz"));
+    EXPECT_TRUE(QDir(ImportedScenes()).entryList({"*Scene???.dat"}).isEmpty());
+}
+
+} // namespace

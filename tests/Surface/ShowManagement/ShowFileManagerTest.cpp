@@ -1,0 +1,245 @@
+#include "QRVCommon/Shows/USBHotPlugFileManager.h"
+#include "Surface/Core/ShowManagement/Show.h"
+#include "tests/Surface/ShowManagement/ShowFixture.h"
+#include "tests/support/ParameterMessaging.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+
+// The show lists and the simple commands of the "Show File Manager": sync, delete, rename, copy,
+// free space and the USB drive coming and going.
+
+namespace {
+
+using cManager = cShowFileManager;
+
+TEST(ShowTest, TheKeyComesFromTheFile)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Gig.tar.gz");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(10240, 'x'));
+    file.close();
+    const QDateTime modified(QDate(2017, 3, 5), QTime(14, 7, 9));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.close();
+    cShow show(QFileInfo(path), SHOW_LOCATION_USER);
+    EXPECT_EQ(show.GetShowKey().mName, "Gig");
+    EXPECT_EQ(show.GetShowKey().mSize, 10);
+    EXPECT_EQ(show.GetShowKey().mDate, "05.03.17  02:07:09PM");
+    EXPECT_EQ(show.GetShowKey().mLocation, SHOW_LOCATION_USER);
+
+    ASSERT_TRUE(file.resize(1023));
+    show.CreateShowKey(SHOW_LOCATION_USB);
+    EXPECT_EQ(show.GetShowKey().mSize, 0);
+
+    // A failed rename leaves file and key as they were.
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("Taken.tar.gz")));
+    EXPECT_FALSE(show.ReNameShowFile("Taken"));
+    EXPECT_EQ(show.GetShowKey().mName, "Gig");
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(show.ReNameShowFile("Encore 1.2"));
+    EXPECT_EQ(show.GetShowKey().mName, "Encore 1.2");
+    EXPECT_TRUE(QFile::exists(folder.filePath("Encore 1.2.tar.gz")));
+}
+
+class ShowFileManagerTest : public ::testing::Test
+{
+protected:
+    cShowFixture mShows;
+};
+
+TEST_F(ShowFileManagerTest, ListsWalkOnlyShowFilesAndOneLevelOfShowFolders)
+{
+    mShows.MakeFile(mShows.UserShows() + "Gig.tar.gz");
+    mShows.MakeFile(mShows.UserShows() + "Notes.txt");
+    mShows.MakeFile(mShows.UserShows() + "Old.tar.gz/Inner.tar.gz");
+    mShows.MakeFile(mShows.UserShows() + "Plain/Hidden.tar.gz");
+    mShows.MakeFile(mShows.UserShows() + "Old.tar.gz/Deeper.tar.gz/Deepest.tar.gz");
+    mShows.MakeFile(mShows.Folder("Elsewhere/Linked.tar.gz"));
+    ASSERT_TRUE(QFile::link(mShows.Folder("Elsewhere/Linked.tar.gz"), mShows.UserShows() + "Link.tar.gz"));
+    ASSERT_TRUE(QFile::link(mShows.UserShows(), mShows.UserShows() + "Loop.tar.gz"));
+    mShows.MakeFile(mShows.InternalShows() + "Vantor Reconf.tar.gz");
+    mShows.Build();
+
+    std::vector<QString> user;
+    for (const auto& show : *mShows.mManager->GetShowsList(SHOW_LOCATION_USER))
+        user.push_back(show->GetShowKey().mName);
+    EXPECT_EQ(user, (std::vector<QString>{"Gig", "Inner"}));
+    EXPECT_EQ(mShows.mManager->GetShowsList(SHOW_LOCATION_INTERNAL)->size(), 1u);
+    EXPECT_EQ(mShows.mManager->GetShowsList(SHOW_LOCATION_INVALID), nullptr);
+    EXPECT_EQ(mShows.mManager->GetShowsList(eShowLocation(7)), nullptr);
+    EXPECT_EQ(mShows.mManager->GetTotalProgressSteps(), 1049);
+}
+
+TEST_F(ShowFileManagerTest, SyncSendsEveryKeyThenTheLastShowRecalled)
+{
+    mShows.MakeFile(mShows.UserShows() + "A.tar.gz");
+    mShows.MakeFile(mShows.UserShows() + "B.tar.gz");
+    mShows.MakeFile(mShows.InternalShows() + "Vantor Reconf.tar.gz");
+    mShows.Build();
+    PostToObject(mShows.mSystem, *mShows.mManager, cManager::P_RACK_LAST_SHOW_RECALLED,
+                 {'L', 'a', 's', 't', 0}, INVALID_HANDLE);
+    mShows.mClient.ClearReceived();
+    mShows.Command(cManager::CMD_SYNC, std::vector<UBYTE>{});
+    const std::vector<cKVNetMessage> received = mShows.mClient.Received();
+    ASSERT_EQ(received.size(), 4u);
+    std::vector<QString> names;
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(received[i].mMethod, cManager::P_SHOW_ADDED);
+        sShowKey key;
+        key.GetShowKeyFromMessage(received[i]);
+        names.push_back(key.mName);
+    }
+    EXPECT_EQ(names, (std::vector<QString>{"A", "B", "Vantor Reconf"}));
+    EXPECT_EQ(received[3].mMethod, cManager::P_LAST_SHOW_RECALLED);
+    EXPECT_EQ(received[3].GetDataBufferUBYTE(0), 0);
+    EXPECT_STREQ(received[3].GetDataBufferString(1), "Last");
+}
+
+TEST_F(ShowFileManagerTest, DeleteRemovesTheFileOrKeepsTheShowListed)
+{
+    mShows.MakeFile(mShows.UserShows() + "Gig.tar.gz");
+    mShows.MakeFile(mShows.UserShows() + "Gone.tar.gz");
+    mShows.MakeFile(mShows.FactoryShows() + "Factory.tar.gz");
+    mShows.Build();
+    QFile::remove(mShows.UserShows() + "Gone.tar.gz");
+
+    const struct
+    {
+        sShowKey mKey;
+        int mResult;
+        bool mFileLeft;
+    } cases[] = {
+        {UserKey("Gone", SHOW_LOCATION_USER), cManager::DELETE_FAILED, false},
+        {UserKey("Missing", SHOW_LOCATION_USER), cManager::DELETE_NO_SUCH_SHOW, false},
+        {UserKey("Gig", eShowLocation(9)), cManager::DELETE_NO_SUCH_SHOW, true},
+        {UserKey("Factory", SHOW_LOCATION_FACTORY), cManager::DELETE_FAILED, true},
+        {UserKey("Gig", SHOW_LOCATION_USER), cManager::DELETE_DONE, false},
+    };
+    for (const auto& c : cases) {
+        mShows.mClient.ClearReceived();
+        mShows.Command(cManager::CMD_DELETE, c.mKey);
+        EXPECT_EQ(mShows.LastByte(cManager::REPLY_DELETE), c.mResult) << qPrintable(c.mKey.mName);
+    }
+    EXPECT_EQ(mShows.KeysReceived(cManager::P_SHOW_REMOVED), std::vector<QString>{"Gig"});
+    EXPECT_FALSE(QFile::exists(mShows.UserShows() + "Gig.tar.gz"));
+    EXPECT_TRUE(QFile::exists(mShows.FactoryShows() + "Factory.tar.gz"));
+    // The vanished show stays listed.
+    ASSERT_EQ(mShows.mManager->GetShowsList(SHOW_LOCATION_USER)->size(), 1u);
+    EXPECT_EQ(mShows.mManager->GetShowsList(SHOW_LOCATION_USER)->front()->GetShowKey().mName, "Gone");
+}
+
+TEST_F(ShowFileManagerTest, RenameRefusesDuplicatesUnsafeNamesAndFactoryShows)
+{
+    mShows.MakeFile(mShows.UserShows() + "Gig.tar.gz");
+    mShows.MakeFile(mShows.UserShows() + "Other.tar.gz");
+    mShows.MakeFile(mShows.FactoryShows() + "Factory.tar.gz");
+    mShows.Build();
+    auto rename = [&](const sShowKey& key, const char* to) {
+        mShows.mClient.ClearReceived();
+        cKVNetMessage message;
+        key.PutShowKeyInMessage(message, cManager::CMD_RENAME, QString::fromUtf8(to));
+        mShows.Command(cManager::CMD_RENAME, PayloadOf(message));
+        return mShows.LastByte(cManager::REPLY_RENAME);
+    };
+    EXPECT_EQ(rename(UserKey("Gig", SHOW_LOCATION_USER), "Other"), cManager::RENAME_NAME_EXISTS);
+    EXPECT_EQ(rename(UserKey("Nope", SHOW_LOCATION_USER), "X"), cManager::RENAME_NO_SUCH_SHOW);
+    for (const char* unsafe : {"../Escaped", "a/b", "", ".hidden", ".."})
+        EXPECT_EQ(rename(UserKey("Gig", SHOW_LOCATION_USER), unsafe), cManager::RENAME_FAILED) << unsafe;
+    EXPECT_EQ(rename(UserKey("Factory", SHOW_LOCATION_FACTORY), "Mine"), cManager::RENAME_FAILED);
+    EXPECT_FALSE(QFile::exists(mShows.Folder("Shows/Escaped.tar.gz")));
+
+    // Its own name in other case is no duplicate.
+    EXPECT_EQ(rename(UserKey("Gig", SHOW_LOCATION_USER), "GIG"), cManager::RENAME_DONE);
+    EXPECT_EQ(mShows.KeysReceived(cManager::P_SHOW_REMOVED), std::vector<QString>{"Gig"});
+    EXPECT_EQ(mShows.KeysReceived(cManager::P_SHOW_ADDED), std::vector<QString>{"GIG"});
+    EXPECT_TRUE(QFile::exists(mShows.UserShows() + "GIG.tar.gz"));
+}
+
+TEST_F(ShowFileManagerTest, CopyGoesBetweenTheUSBDriveAndTheUserShows)
+{
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mShows.Folder("Settings"));
+    QSettings().remove(cUSBHotPlugFileManager::kDriveSetting);
+    const QString drive = mShows.Folder("USB/");
+    cUSBHotPlugFileManager usb(drive, drive);
+    mShows.mUSBHotPlug = &usb;
+    mShows.MakeFile(drive + "Shows/Gig.tar.gz");
+    mShows.MakeFile(drive + "Shows/Festival.tar.gz");
+    mShows.MakeFile(mShows.UserShows() + "Gig.tar.gz");
+    mShows.MakeFile(mShows.FactoryShows() + "Factory.tar.gz");
+    mShows.MakeFile(mShows.InternalShows() + "Vantor Reconf.tar.gz");
+    mShows.Build();
+    QElapsedTimer timer;
+    timer.start();
+    while (!usb.IsUSBPresent() && timer.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(usb.IsUSBPresent());
+    // The drive arriving, as its link delivers it.
+    mShows.Command(cManager::P_USB_CHANGED, std::vector<UBYTE>{1});
+    ASSERT_EQ(mShows.mManager->GetShowsList(SHOW_LOCATION_USB)->size(), 2u);
+    EXPECT_EQ(mShows.LastByte(cManager::P_LIST_REPLACED), SHOW_LOCATION_USB);
+
+    auto copy = [&](const sShowKey& key) {
+        mShows.mClient.ClearReceived();
+        mShows.Command(cManager::CMD_COPY, key);
+        return mShows.LastByte(cManager::REPLY_COPY);
+    };
+    EXPECT_EQ(copy(UserKey("Gig", SHOW_LOCATION_USB)), cManager::COPY_NAME_EXISTS);
+    EXPECT_EQ(copy(UserKey("Nope", SHOW_LOCATION_USB)), cManager::COPY_NO_SUCH_SHOW);
+    EXPECT_EQ(copy(UserKey("Festival", SHOW_LOCATION_USB)), cManager::COPY_DONE);
+    EXPECT_TRUE(QFile::exists(mShows.UserShows() + "Festival.tar.gz"));
+    EXPECT_EQ(copy(UserKey("Factory", SHOW_LOCATION_FACTORY)), cManager::COPY_DONE);
+    EXPECT_EQ(copy(UserKey("Vantor Reconf", SHOW_LOCATION_INTERNAL)), cManager::COPY_DONE);
+    EXPECT_TRUE(QFile::exists(drive + "Shows/Factory.tar.gz"));
+    EXPECT_TRUE(QFile::exists(drive + "Shows/Vantor Reconf.tar.gz"));
+    EXPECT_EQ(mShows.mManager->GetShowsList(SHOW_LOCATION_USB)->size(), 4u);
+
+    // Unplugged: the list is replaced by nothing.
+    mShows.mClient.ClearReceived();
+    usb.SetUSBFileLocations(QString(), QString());
+    mShows.Command(cManager::P_USB_CHANGED, std::vector<UBYTE>{0});
+    EXPECT_EQ(mShows.LastByte(cManager::P_LIST_REPLACED), SHOW_LOCATION_USB);
+    EXPECT_TRUE(mShows.Received(cManager::P_SHOW_ADDED).empty());
+    EXPECT_TRUE(mShows.mManager->GetShowsList(SHOW_LOCATION_USB)->empty());
+    mShows.Destroy();
+}
+
+TEST_F(ShowFileManagerTest, FreeSpaceNeedsAHundredMebibytes)
+{
+    mShows.Build();
+    for (const auto& c : {std::make_pair(qint64(104857599), 0), std::make_pair(qint64(104857600), 1)}) {
+        mShows.mFreeBytes = c.first;
+        mShows.mClient.ClearReceived();
+        mShows.Command(cManager::CMD_FREE_SPACE, std::vector<UBYTE>{});
+        EXPECT_EQ(mShows.LastByte(cManager::REPLY_FREE_SPACE), c.second) << c.first;
+    }
+}
+
+TEST_F(ShowFileManagerTest, ShortCommandsFindNoShow)
+{
+    mShows.MakeFile(mShows.UserShows() + "Gig.tar.gz");
+    mShows.Build();
+    const std::vector<UBYTE> cut = {'G', 'i', 'g', 0, 1};
+    const std::pair<UWORD, UWORD> commands[] = {{cManager::CMD_DELETE, cManager::REPLY_DELETE},
+                                                {cManager::CMD_RENAME, cManager::REPLY_RENAME},
+                                                {cManager::CMD_COPY, cManager::REPLY_COPY},
+                                                {cManager::CMD_RECALL, cManager::REPLY_RECALL},
+                                                {cManager::CMD_ARCHIVE, cManager::REPLY_ARCHIVE}};
+    for (const auto& command : commands) {
+        mShows.mClient.ClearReceived();
+        mShows.Command(command.first, cut);
+        EXPECT_NE(mShows.LastByte(command.second), 0) << command.first;
+    }
+    EXPECT_TRUE(QFile::exists(mShows.UserShows() + "Gig.tar.gz"));
+}
+
+} // namespace
