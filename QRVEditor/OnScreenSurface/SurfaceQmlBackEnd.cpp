@@ -6,6 +6,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "QRVCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
@@ -13,6 +14,7 @@
 #include "QRVEditor/OnScreenSurface/internal/DeleteListItems.h"
 #include "QRVEditor/Settings/EditorSettings.h"
 #include "QRVEditor/Settings/SettingsKeys.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
 
 namespace {
 
@@ -37,6 +39,9 @@ cSurfaceQmlBackEnd::cSurfaceQmlBackEnd(eUnitType surfaceType, QObject* parent)
                                                                true))
 {
     mHardware.SetUnitType(surfaceType);
+    if (cUICustomRotaryManager* rotaries = cUIManagerHolder::Instance()->GetCustomRotaryManager())
+        connect(rotaries, &cUICustomRotaryManager::CustomRotarySettingChanged, this,
+                &cSurfaceQmlBackEnd::UpdateRotaryFunctionTextList);
     UpdateRotaryFunctionTextList();
     BuildBanks();
     LoadSelectedBank();
@@ -130,15 +135,33 @@ void cSurfaceQmlBackEnd::setSelectedBankVisible(bool visible)
 
 int cSurfaceQmlBackEnd::RotaryCustomFunctionMode(int customRotary) const
 {
-    Q_UNUSED(customRotary);
-    return 0;
+    const cUICustomRotaryManager* rotaries = cUIManagerHolder::Instance()->GetCustomRotaryManager();
+    if (rotaries == nullptr || customRotary < 0)
+        return CUSTOM_ROTARY_MODE_UNUSED;
+    return int(rotaries->GetCustomRotarySetting(eCustomRotaryId(customRotary)).mMode);
+}
+
+QString cSurfaceQmlBackEnd::CustomRotaryFunctionText(int customRotary) const
+{
+    const int mode = RotaryCustomFunctionMode(customRotary);
+    const QString name = mCustomRotaryModeNames.value(mode);
+    if (mode != CUSTOM_ROTARY_MODE_SEND_LEVEL)
+        return name;
+    // A send names its bus: "Send Level  StAux 3" for the third stereo aux.
+    const sChannelStripKey bus = cUIManagerHolder::Instance()
+                                     ->GetCustomRotaryManager()
+                                     ->GetCustomRotarySetting(eCustomRotaryId(customRotary))
+                                     .mSendStrip;
+    return QStringLiteral("%1  %2 %3")
+        .arg(name, cProjectUIUtility::GetChannelTypeShortName(bus.mChannelStripType, true))
+        .arg(int(bus.mChannelStripTypeNumber) + 1);
 }
 
 void cSurfaceQmlBackEnd::UpdateRotaryFunctionTextList()
 {
     QStringList texts{QStringLiteral("Gain"), QStringLiteral("Pan")};
     for (int rotary = 0; rotary < kNumberOfCustomRotaries; ++rotary)
-        texts.append(mCustomRotaryModeNames.value(RotaryCustomFunctionMode(rotary)));
+        texts.append(CustomRotaryFunctionText(rotary));
     texts.append(QStringLiteral("Sends"));
     if (texts == mRotaryFunctionTexts)
         return;

@@ -72,7 +72,7 @@ public:
     bool showLastRecalledScene() const { return mShowLastRecalledScene; }
     QString lastRecalledSceneName() const { return mLastRecalledSceneName; }
 
-    // The mode of a custom rotary, 0 to 3: "Unused" until the custom rotary manager tells.
+    // The mode of a custom rotary, 0 to 3: "Unused" without a custom rotary manager.
     int RotaryCustomFunctionMode(int customRotary) const;
     cQtSignalSlotSwitchDriver* GetSpillActiveDriver() const { return mSpillActive.get(); }
     const cSurfaceHardwareDiscoveryBase& GetSurfaceHardware() const { return mHardware; }
@@ -114,6 +114,8 @@ private:
     void SaveSelectedBank() const;
     void MoveSelection(bool forward);
     void ConnectSceneClient();
+    // The mode's name; a send level adds its bus.
+    QString CustomRotaryFunctionText(int customRotary) const;
     void SetCurrentSceneNumber(UWORD scene, bool forceUpdate);
     void SetGoSceneNumber(UWORD scene, bool forceUpdate);
     // The scene's name into the text, announced when it differs.

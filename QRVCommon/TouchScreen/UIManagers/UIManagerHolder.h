@@ -7,6 +7,7 @@ class cSceneManagerIntermediateClient;
 class cUIBankSwitcherManager;
 class cUIChannelSelectListener;
 class cUIConfigurationNames;
+class cUICustomRotaryManager;
 class cUIUserProfileManager;
 
 // The process's holder of the touch screen's UI managers, created on first use (one per pass
@@ -50,6 +51,8 @@ public:
     void SetChannelManager(cChannelManager* manager) { mChannelManager = manager; }
     cUIChannelSelectListener* GetChannelSelectListener() const { return mChannelSelectListener; }
     void SetChannelSelectListener(cUIChannelSelectListener* listener) { mChannelSelectListener = listener; }
+    cUICustomRotaryManager* GetCustomRotaryManager() const { return mCustomRotaryManager; }
+    void SetCustomRotaryManager(cUICustomRotaryManager* manager) { mCustomRotaryManager = manager; }
 
 private:
     cUIManagerHolder();
@@ -59,6 +62,7 @@ private:
     cUIBankSwitcherManager* mBankSwitcherManager = nullptr;
     cChannelManager* mChannelManager = nullptr;
     cUIChannelSelectListener* mChannelSelectListener = nullptr;
+    cUICustomRotaryManager* mCustomRotaryManager = nullptr;
     QPointer<cSceneManagerIntermediateClient> mSceneClient;
     int mInitialEnquiries = 0;
 };

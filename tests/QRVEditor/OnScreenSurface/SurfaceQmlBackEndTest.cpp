@@ -1,4 +1,5 @@
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBackEnd.h"
@@ -244,6 +245,31 @@ TEST_F(SurfaceQmlStripTest, TheRotaryFunctionAndItsPermissionAreSharedByEveryStr
     EXPECT_FALSE(other->haveRotaryFunctionPermission());
     Delete(mBackEnd);
     cUIManagerHolder::Instance()->SetUserProfileManager(nullptr);
+    cUIManagerHolder::DeleteInstance();
+}
+
+TEST_F(SurfaceQmlStripTest, CustomRotariesAreNamedByTheirModesAndASendByItsBus)
+{
+    Delete(mBackEnd);
+    cUICustomRotaryManager rotaries;
+    rotaries.SetCustomRotarySetting(CUSTOM_ROTARY_2, {CUSTOM_ROTARY_MODE_HPF_FREQUENCY, {}});
+    cUIManagerHolder::Instance()->SetCustomRotaryManager(&rotaries);
+    mBackEnd = Make(UNIT_TYPE_VARO_A);
+    mStrip = mBackEnd->bankList()->at(0)->channelStripList()->at(0);
+    EXPECT_EQ(mStrip->rotaryFunctionTextList(),
+              QStringList({"Gain", "Pan", "Unused", "HPF Frequency", "Unused", "Unused", "Sends"}));
+
+    QSignalSpy changed(mStrip, &cSurfaceQmlStrip::rotaryFunctionTextListChanged);
+    rotaries.SetCustomRotarySetting(CUSTOM_ROTARY_4, {CUSTOM_ROTARY_MODE_SEND_LEVEL, {CST_STEREO_AUX, 2}});
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(mStrip->rotaryFunctionTextList().at(5), "Send Level  StAux 3");
+
+    cRecordingEventLogger log;
+    rotaries.SetCustomRotarySetting(CUSTOM_ROTARY_NONE, {CUSTOM_ROTARY_MODE_DIRECT_OUT, {}});
+    EXPECT_EQ(log.CountErrors("Unknown custom rotary"), 1);
+    EXPECT_EQ(changed.count(), 1);
+    Delete(mBackEnd);
+    cUIManagerHolder::Instance()->SetCustomRotaryManager(nullptr);
     cUIManagerHolder::DeleteInstance();
 }
 
