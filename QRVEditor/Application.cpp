@@ -262,9 +262,15 @@ void cApplication::StopApplication()
     if (mMainQmlView != nullptr) {
         mMainQmlView->Context()->setContextProperty(QStringLiteral("_application"), nullptr);
         mMainQmlView->Context()->setContextProperty(QStringLiteral("surfaceQmlBackEnd"), nullptr);
-        cMessagesPollLocker locker;
-        delete mMainQmlView;
-        mMainQmlView = nullptr;
+        {
+            cMessagesPollLocker locker;
+            delete mMainQmlView;
+            mMainQmlView = nullptr;
+        }
+        // A driver's change made on the syscall thread reaches QML through a notifier posted to
+        // this thread, which frees itself only if its driver still lives when it arrives. With
+        // the view gone no new ones are made: hand the pending ones over before the drivers go.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
     cMessagesPollLocker locker;
     delete mSurfaceQmlBackEnd;

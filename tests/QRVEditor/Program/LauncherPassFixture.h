@@ -53,10 +53,6 @@ protected:
     }
     void TearDown() override
     {
-        // QML learns of a driver's change made on the syscall thread through a notifier object
-        // that deletes itself later; the pass's loop may have ended before it could.
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         UnInitGraphicsGlobals();
         // The engine stays for the next test: its providers are installed once per process.
         cQMLEngineManager::Instance()->Cleanup();
