@@ -6,8 +6,6 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/internal/DriverNaming.h"
 
-#include <QMutexLocker>
-
 cQtSignalSlotSwitchNonPollingNetObject::cQtSignalSlotSwitchNonPollingNetObject(
     const char* name, cQtSignalSlotSwitchNonPollingDriver& driver)
     : cNetObject(name, kNumberOfParameters, true, false)
@@ -22,14 +20,14 @@ cQtSignalSlotSwitchNonPollingNetObject::~cQtSignalSlotSwitchNonPollingNetObject(
 
 void cQtSignalSlotSwitchNonPollingNetObject::AddValueToOutgoingQueue(UBYTE value)
 {
-    QMutexLocker lock(&mQueueMutex);
+    std::lock_guard<std::mutex> lock(mQueueMutex);
     mOutgoing.push_back(value);
 }
 
 void cQtSignalSlotSwitchNonPollingNetObject::ActionTick()
 {
     {
-        QMutexLocker lock(&mQueueMutex);
+        std::lock_guard<std::mutex> lock(mQueueMutex);
         if (mOutgoing.empty())
             return;
         mSending.swap(mOutgoing);
@@ -111,7 +109,7 @@ void cQtSignalSlotSwitchNonPollingDriver::setNetObjectName(const QString& name)
             mObject.reset();
         }
         auto object = std::make_unique<cQtSignalSlotSwitchNonPollingNetObject>(bytes.constData(), *this);
-        QMutexLocker valueLock(&mMutex);
+        std::lock_guard<std::mutex> valueLock(mMutex);
         mObject = std::move(object);
     }
     Q_EMIT netObjectNameChanged();
@@ -120,7 +118,7 @@ void cQtSignalSlotSwitchNonPollingDriver::setNetObjectName(const QString& name)
 void cQtSignalSlotSwitchNonPollingDriver::SetValue(UBYTE value)
 {
     {
-        QMutexLocker lock(&mMutex);
+        std::lock_guard<std::mutex> lock(mMutex);
         if (value == mValue.load(std::memory_order_relaxed))
             return;
         mValue.store(value, std::memory_order_relaxed);

@@ -2,13 +2,13 @@
 
 #include "KVNet/Core/NetObject.h"
 
-#include <QMutex>
 #include <QObject>
 #include <QString>
 
 #include <atomic>
 #include <deque>
 #include <memory>
+#include <mutex>
 
 class cQtSignalSlotSwitchNonPollingDriver;
 
@@ -31,7 +31,7 @@ public:
 
 private:
     cQtSignalSlotSwitchNonPollingDriver& mDriver;
-    QMutex mQueueMutex;
+    std::mutex mQueueMutex;
     std::deque<UBYTE> mOutgoing;
     // Taken from the queue under its mutex, sent outside it, so the queue never allocates per tick.
     std::deque<UBYTE> mSending;
@@ -74,7 +74,7 @@ Q_SIGNALS:
     void netObjectNameChanged();
 
 private:
-    QMutex mMutex;
+    std::mutex mMutex;
     std::atomic<UBYTE> mValue{0};
     std::unique_ptr<cQtSignalSlotSwitchNonPollingNetObject> mObject;
 };
