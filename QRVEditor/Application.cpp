@@ -254,7 +254,7 @@ void cApplication::StopApplication()
     }
     if (mTouchScreenWindow != nullptr) {
         EditorSettings::Write(kWindowedTouchscreenGeometryKey, mTouchScreenWindow->saveGeometry());
-        delete mTouchScreenWindow;
+        DeleteQmlOwner(mTouchScreenWindow);
         mTouchScreenWindow = nullptr;
         mLeftPanelView = nullptr;
         mRightPanelView = nullptr;
@@ -262,19 +262,19 @@ void cApplication::StopApplication()
     if (mMainQmlView != nullptr) {
         mMainQmlView->Context()->setContextProperty(QStringLiteral("_application"), nullptr);
         mMainQmlView->Context()->setContextProperty(QStringLiteral("surfaceQmlBackEnd"), nullptr);
-        {
-            cMessagesPollLocker locker;
-            delete mMainQmlView;
-            mMainQmlView = nullptr;
-        }
-        // A driver's change made on the syscall thread reaches QML through a notifier posted to
-        // this thread, which frees itself only if its driver still lives when it arrives. With
-        // the view gone no new ones are made: hand the pending ones over before the drivers go.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        DeleteQmlOwner(mMainQmlView);
+        mMainQmlView = nullptr;
     }
     cMessagesPollLocker locker;
     delete mSurfaceQmlBackEnd;
     mSurfaceQmlBackEnd = nullptr;
+}
+
+void cApplication::DeleteQmlOwner(QObject* owner)
+{
+    cMessagesPollLocker locker;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    delete owner;
 }
 
 cApplication::~cApplication()

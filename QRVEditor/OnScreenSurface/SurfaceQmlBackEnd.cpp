@@ -16,6 +16,8 @@
 #include "QRVEditor/Settings/SettingsKeys.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int kNumberOfCustomRotaries = 4;
@@ -56,6 +58,10 @@ cSurfaceQmlBackEnd::~cSurfaceQmlBackEnd()
     ChangeChannel(nullptr);
     ChangeMixChannel(nullptr);
     cMessagesPollLocker lock;
+    // A driver's change made on the syscall thread reaches QML through a notice posted to this
+    // thread, which Qt frees only if its driver still lives when it arrives. With the lock held
+    // no new ones are made: hand the pending ones over before the drivers go.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     mSelectedBank = nullptr;
     DeleteListItems(*mBanks);
     DeleteListItems(*mSoftKeySwitches);
