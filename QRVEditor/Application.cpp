@@ -203,8 +203,9 @@ void cApplication::InitialEnquiryComplete()
     cUIManagerHolder::Instance()->InitialEnquiryComplete();
     {
         cMessagesPollLocker locker;
-        mSurfaceQmlBackEnd = new cSurfaceQmlBackEnd(this);
+        mSurfaceQmlBackEnd = new cSurfaceQmlBackEnd(cSurfaceQmlBackEnd::CurrentSurfaceType(), this);
         Q_EMIT surfaceQmlBackEndChanged();
+        mMainQmlView->Context()->setContextProperty(QStringLiteral("surfaceQmlBackEnd"), mSurfaceQmlBackEnd);
         ConnectTouchScreenDialog();
         mMainQmlView->setSource(QUrl(QStringLiteral("qrc:///qml/main.qml")));
         SetPanelSources();
@@ -253,15 +254,15 @@ void cApplication::StopApplication()
     }
     if (mTouchScreenWindow != nullptr) {
         EditorSettings::Write(kWindowedTouchscreenGeometryKey, mTouchScreenWindow->saveGeometry());
-        delete mTouchScreenWindow;
+        DeleteQmlOwner(mTouchScreenWindow);
         mTouchScreenWindow = nullptr;
         mLeftPanelView = nullptr;
         mRightPanelView = nullptr;
     }
     if (mMainQmlView != nullptr) {
         mMainQmlView->Context()->setContextProperty(QStringLiteral("_application"), nullptr);
-        cMessagesPollLocker locker;
-        delete mMainQmlView;
+        mMainQmlView->Context()->setContextProperty(QStringLiteral("surfaceQmlBackEnd"), nullptr);
+        DeleteQmlOwner(mMainQmlView);
         mMainQmlView = nullptr;
     }
     cMessagesPollLocker locker;
@@ -269,10 +270,17 @@ void cApplication::StopApplication()
     mSurfaceQmlBackEnd = nullptr;
 }
 
+void cApplication::DeleteQmlOwner(QObject* owner)
+{
+    cMessagesPollLocker locker;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    delete owner;
+}
+
 cApplication::~cApplication()
 {
-    StopApplication();
     cQmlAssignmentsUtility::ResetDelayedAssignments();
+    StopApplication();
     DeleteActionTickDriver();
     DeleteEventLogServer();
     delete mTCPServer;

@@ -207,6 +207,10 @@ public Q_SLOTS:
 protected:
 
 private:
+    // Deletes a widget whose QML made drivers, under the messages-poll lock, once QML has been
+    // handed the driver notices the syscall thread left pending (Qt frees such a notice only if
+    // its driver still lives when it arrives).
+    static void DeleteQmlOwner(QObject* owner);
     struct sDisconnection
     {
         bool mReported = false;

@@ -187,12 +187,13 @@ void cApplication::RecreateTouchScreen(bool windowedChanged, bool sizeChanged)
     cUserInterfaceDialog* oldDialog = mUserInterfaceDialog;
     mUserInterfaceDialog = nullptr;
     Q_EMIT UserInterfaceDialogChanged();
-    delete oldDialog;
+    // The dialog's and the side panels' QML make drivers whose objects the tick thread walks.
+    DeleteQmlOwner(oldDialog);
     cUIManagerHolder::Instance()->RecreateImageCaches();
     if (windowedChanged && !mWindowedTouchScreen) {
         if (mTouchScreenWindow != nullptr) {
             mTouchScreenWindow->showNormal();
-            delete mTouchScreenWindow;
+            DeleteQmlOwner(mTouchScreenWindow);
         }
         mTouchScreenWindow = nullptr;
         mLeftPanelView = nullptr;

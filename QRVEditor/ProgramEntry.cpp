@@ -13,6 +13,8 @@
 #include "QRVEditor/InitialSystemSetupDialog.h"
 #include "QRVEditor/OfflineSystem/OfflineSystemManager.h"
 #include "QRVEditor/OnScreenSurface/QmlAssignmentsUtility.h"
+#include "QRVEditor/OnScreenSurface/QmlGeneralUtility.h"
+#include "QRVEditor/OnScreenSurface/QmlUnit.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBackEnd.h"
 #include "QRVEditor/Settings/EditorSettings.h"
 #include "QRVEditor/Settings/SettingsKeys.h"
@@ -102,6 +104,12 @@ void RegisterMetaTypes()
                                                      &cQmlAssignmentsUtility::GetQmlAssignmentUtility);
     qmlRegisterUncreatableType<cSurfaceQmlBackEnd>("KVQml", 1, 0, "SurfaceQmlBackEnd",
                                                    QStringLiteral("This type should not be created directly in qml"));
+    qmlRegisterType<cQmlGeneralUtility>("KVQml", 1, 0, "QmlGeneralUtility");
+    qRegisterMetaType<cSurfaceQmlBank*>("cSurfaceQmlBank*");
+    qRegisterMetaType<cSurfaceQmlStrip*>("cSurfaceQmlStrip*");
+    qRegisterMetaType<QQmlObjectListModel<cSurfaceQmlBank>*>("QQmlObjectListModel<cSurfaceQmlBank>*");
+    qRegisterMetaType<QQmlObjectListModel<cSurfaceQmlStrip>*>("QQmlObjectListModel<cSurfaceQmlStrip>*");
+    qRegisterMetaType<QQmlObjectListModel<cQmlUnit>*>("QQmlObjectListModel<cQmlUnit>*");
     qRegisterMetaType<QQmlObjectListModel<cUnitType>*>("QQmlObjectListModel<cUnitType>*");
     qRegisterMetaType<QQmlObjectListModel<cLinxaCard>*>("QQmlObjectListModel<cLinxaCard>*");
     qRegisterMetaType<QQmlObjectListModel<cIOPortCardType>*>("QQmlObjectListModel<cIOPortCardType>*");

@@ -24,11 +24,26 @@ int FixedCount(eChannelStripType type)
 
 } // namespace
 
+cChannelManager::cChannelManager(QObject* parent)
+    : QObject(parent)
+{
+}
+
+cChannelManager::~cChannelManager() = default;
+
+void cChannelManager::AddChannel(cChannel* channel)
+{
+    if (channel == nullptr || mChannels.contains(channel))
+        return;
+    mChannels.append(channel);
+    connect(channel, &QObject::destroyed, this, [this, channel] { mChannels.removeAll(channel); });
+}
+
 void cChannelManager::SetConfiguration(const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& inputs)
 {
     mMixer = mixer;
     mInputs = inputs;
-    mChannels.clear();
+    mConfigurationChannels.clear();
 }
 
 bool cChannelManager::Exists(const sChannelStripKey& key) const
@@ -63,11 +78,17 @@ bool cChannelManager::IsStereo(const sChannelStripKey& key) const
     }
 }
 
-cChannel* cChannelManager::GetChannel(const sChannelStripKey& key)
+cChannel* cChannelManager::GetChannel(const sChannelStripKey& key) const
 {
+    if (key.mChannelStripType == CST_NONE)
+        return nullptr;
+    for (cChannel* channel : mChannels) {
+        if (channel->GetChannelStripKey() == key)
+            return channel;
+    }
     if (!Exists(key))
         return nullptr;
-    auto& channel = mChannels[{key.mChannelStripType, key.mChannelStripTypeNumber}];
+    auto& channel = mConfigurationChannels[{key.mChannelStripType, key.mChannelStripTypeNumber}];
     if (!channel)
         channel = std::make_unique<cChannel>(key, IsStereo(key));
     return channel.get();

@@ -5,6 +5,27 @@ cSceneManagerIntermediateClient::cSceneManagerIntermediateClient(QObject* parent
 {
 }
 
+void cSceneManagerIntermediateClient::SetSceneIndexes(UWORD current, UWORD go)
+{
+    const UWORD previousCurrent = mCurrent;
+    const UWORD previousGo = mGo;
+    mCurrent = current;
+    mGo = go;
+    Q_EMIT SceneIndexesChanged(previousCurrent, current, previousGo, go);
+}
+
+void cSceneManagerIntermediateClient::SetSceneName(UWORD scene, const QString& name)
+{
+    mNames.insert(scene, name);
+    Q_EMIT SceneHeaderChanged(scene);
+}
+
+void cSceneManagerIntermediateClient::SetLastSceneRecalled(UWORD scene)
+{
+    mLastRecalled = scene;
+    Q_EMIT LastRecalledSceneNumberChanged(scene);
+}
+
 void cSceneManagerIntermediateClient::SetPreviewMode(bool on)
 {
     if (on == mPreviewMode)

@@ -10,8 +10,11 @@ class cChannel;
 class cChannelManager;
 class cDateTimeNTPClient;
 class cSceneManagerIntermediateClient;
+class cUIBankSwitcherManager;
+class cUIChannelSelectListener;
 class cUICopyPasteResetManager;
 class cUIConfigurationNames;
+class cUICustomRotaryManager;
 class cUIListenManager;
 class cUIUserProfileManager;
 
@@ -71,11 +74,23 @@ public:
     void NewInputConfiguration();
     void NewMixerConfiguration(bool showRestore);
 
+    // The UI channel model's parts, none until they are made; their maker hands them in and takes
+    // them back before it deletes them.
+    cUIBankSwitcherManager* GetBankSwitcherManager() const { return mBankSwitcherManager; }
+    void SetBankSwitcherManager(cUIBankSwitcherManager* manager) { mBankSwitcherManager = manager; }
+    cUIChannelSelectListener* GetChannelSelectListener() const { return mChannelSelectListener; }
+    void SetChannelSelectListener(cUIChannelSelectListener* listener) { mChannelSelectListener = listener; }
+    cUICustomRotaryManager* GetCustomRotaryManager() const { return mCustomRotaryManager; }
+    void SetCustomRotaryManager(cUICustomRotaryManager* manager) { mCustomRotaryManager = manager; }
+
 private:
     cUIManagerHolder();
     ~cUIManagerHolder();
 
     QPointer<cUIUserProfileManager> mUserProfileManager;
+    cUIBankSwitcherManager* mBankSwitcherManager = nullptr;
+    cUIChannelSelectListener* mChannelSelectListener = nullptr;
+    cUICustomRotaryManager* mCustomRotaryManager = nullptr;
     QPointer<cSceneManagerIntermediateClient> mSceneClient;
     QPointer<cDateTimeNTPClient> mDateTimeClient;
     QPointer<cUICopyPasteResetManager> mCopyPasteResetManager;

@@ -1,13 +1,16 @@
 import QtQuick 2.9
 
-// The panel left of the windowed touch screen.
+// The panel left of the windowed touch screen: the keys of the touch screen's own area.
 Rectangle {
+    id: panel
     color: "#202328"
-    Text {
-        anchors.centerIn: parent
-        rotation: -90
-        color: "#9aa0a8"
-        font.pixelSize: Math.max(10, parent.width / 5)
-        text: "Orvex Vantor"
+    readonly property real scaling: Math.max(0.5, width / 120)
+
+    TouchScreenSpecificPanel {
+        objectName: "leftScreenKeysPanel"
+        anchors { fill: parent; margins: 4 }
+        postFix: " Left"
+        vertical: true
+        scaling: panel.scaling
     }
 }

@@ -1,13 +1,16 @@
 import QtQuick 2.9
 
-// The panel right of the windowed touch screen.
+// The panel right of the windowed touch screen: the surface's mode keys.
 Rectangle {
+    id: panel
     color: "#202328"
-    Rectangle {
-        anchors.centerIn: parent
-        width: parent.width / 3
-        height: width
-        radius: width / 2
-        color: "#f7ad34"
+    readonly property real scaling: Math.max(0.5, width / 120)
+
+    ModeSwitchesPanel {
+        objectName: "rightModeSwitchesPanel"
+        anchors { fill: parent; margins: 4 }
+        postFix: " Right"
+        columns: 1
+        scaling: panel.scaling
     }
 }

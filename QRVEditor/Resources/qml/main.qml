@@ -1,15 +1,18 @@
 import QtQuick 2.9
+import KVDrivers 1.0
 import KVQml 1.0
+import "controls"
 
-// The editor's main view: the touch screen where it is embedded, and beside it the offline
-// system and the USB drive in use. The on-screen surface and the system pages take this place
-// as they are built.
+// The editor's main window: the touch screen where it is embedded, beside it the surface's
+// panels (mode, screen, scene, talk, PAFL, copy/paste/reset and soft keys) or the system page,
+// and below them the on-screen surface's fader banks.
 Rectangle {
     id: root
     objectName: "mainView"
     readonly property real designWidth: 2732
     readonly property real designHeight: 2048
     readonly property real scaling: typeof _screenScalingFactor === "number" ? _screenScalingFactor : 1.0
+    readonly property QtObject backEnd: typeof surfaceQmlBackEnd !== "undefined" ? surfaceQmlBackEnd : null
     color: "#15171a"
 
     onWidthChanged: if (_application) _application.widthScalingFactor = width / designWidth
@@ -19,18 +22,73 @@ Rectangle {
         id: titleBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 40 * root.scaling
-        color: "#2a2e35"
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#30343b" }
+            GradientStop { position: 1.0; color: "#23262b" }
+        }
         Text {
             anchors { left: parent.left; leftMargin: 16 * root.scaling; verticalCenter: parent.verticalCenter }
             color: "#e8e8e8"
             font.pixelSize: 20 * root.scaling
             text: "Orvex Vantor"
         }
-        Text {
+        Row {
+            objectName: "selectionDisplay"
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter }
+            spacing: 16 * root.scaling
+            visible: root.backEnd !== null
+            Text {
+                color: "#d6d8dc"
+                font.pixelSize: 15 * root.scaling
+                textFormat: Text.StyledText
+                text: "Sel: <b>" + (root.backEnd !== null && root.backEnd.selectedChannel !== null
+                                    ? root.backEnd.selectedChannel.name : "-") + "</b>"
+            }
+            Rectangle {
+                width: mixText.width + 12 * root.scaling
+                height: mixText.height + 4 * root.scaling
+                color: "transparent"
+                radius: 3 * root.scaling
+                border.width: root.backEnd !== null && root.backEnd.currentlySpilling ? 2 : 0
+                border.color: "#ff3b30"
+                Text {
+                    id: mixText
+                    anchors.centerIn: parent
+                    color: "#d6d8dc"
+                    font.pixelSize: 15 * root.scaling
+                    textFormat: Text.StyledText
+                    text: "Mix: <b>" + (root.backEnd !== null && root.backEnd.selectedMixChannel !== null
+                                        ? root.backEnd.selectedMixChannel.name : "-") + "</b>"
+                }
+            }
+        }
+        Row {
             anchors { right: parent.right; rightMargin: 16 * root.scaling; verticalCenter: parent.verticalCenter }
-            color: "#f7ad34"
-            font.pixelSize: 16 * root.scaling
-            text: "Offline"
+            spacing: 8 * root.scaling
+            Repeater {
+                model: [ "Surface", "System" ]
+                Rectangle {
+                    objectName: "pageTab" + modelData
+                    width: 90 * root.scaling
+                    height: 26 * root.scaling
+                    radius: 4 * root.scaling
+                    color: pages.current === index ? "#f7ad34" : "#3a3e45"
+                    Text {
+                        anchors.centerIn: parent
+                        text: modelData
+                        color: pages.current === index ? "#15171a" : "#d6d8dc"
+                        font.pixelSize: 13 * root.scaling
+                        font.bold: true
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: pages.current = index }
+                }
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                color: "#f7ad34"
+                font.pixelSize: 16 * root.scaling
+                text: "Offline"
+            }
         }
     }
 
@@ -43,15 +101,116 @@ Rectangle {
         height: Math.floor(root.scaling * 768)
     }
 
-    Flickable {
-        anchors { left: touchScreen.right; leftMargin: 24 * root.scaling; top: titleBar.bottom; topMargin: 16 * root.scaling
-                  right: parent.right; bottom: parent.bottom }
-        contentWidth: system.implicitWidth
-        contentHeight: system.implicitHeight
-        clip: true
-        SystemPage {
-            id: system
-            scaling: root.scaling
+    Item {
+        id: pages
+        property int current: 0
+        anchors { left: touchScreen.right; leftMargin: 16 * root.scaling; top: titleBar.bottom; topMargin: 16 * root.scaling
+                  right: parent.right; rightMargin: 16 * root.scaling }
+        height: touchScreen.height
+
+        Column {
+            id: surfacePanels
+            objectName: "surfacePanels"
+            visible: pages.current === 0
+            anchors.fill: parent
+            spacing: 8 * root.scaling
+            readonly property real rowHeight: (height - 3 * spacing) / 4.0
+
+            Row {
+                width: parent.width
+                height: surfacePanels.rowHeight * 1.0
+                spacing: 8 * root.scaling
+                ModeSwitchesPanel {
+                    objectName: "modeSwitchesPanel"
+                    width: parent.width * 0.68
+                    height: parent.height
+                    scaling: root.scaling
+                }
+                Column {
+                    width: parent.width * 0.32 - parent.spacing
+                    height: parent.height
+                    spacing: 8 * root.scaling
+                    PanelFrame {
+                        width: parent.width
+                        height: (parent.height - parent.spacing) / 2
+                        title: "Home"
+                        scaling: root.scaling
+                        SurfaceButton {
+                            objectName: "homeKey"
+                            anchors.fill: parent
+                            text: "Home"
+                            latching: false
+                            driver: homeDriver
+                            QtSignalSlotSwitchDriver {
+                                id: homeDriver
+                                netObjectName: QmlAssignmentsUtility.qmlControlSurfaceHomeSwitchName()
+                            }
+                            Component.onCompleted: QmlAssignmentsUtility.createControlSurfaceHomeSwitchLink()
+                        }
+                    }
+                    CopyPasteResetPanel {
+                        width: parent.width
+                        height: (parent.height - parent.spacing) / 2
+                        scaling: root.scaling
+                    }
+                }
+            }
+            TouchScreenSpecificPanel {
+                objectName: "screenKeysPanel"
+                width: parent.width
+                height: surfacePanels.rowHeight * 0.55
+                scaling: root.scaling
+            }
+            Row {
+                width: parent.width
+                height: surfacePanels.rowHeight * 1.15
+                spacing: 8 * root.scaling
+                ScenePanel {
+                    width: parent.width * 0.5
+                    height: parent.height
+                    scaling: root.scaling
+                    backEnd: root.backEnd
+                }
+                TalkPanel {
+                    width: parent.width * 0.22
+                    height: parent.height
+                    scaling: root.scaling
+                }
+                PAFLPanel {
+                    width: parent.width * 0.28 - 2 * parent.spacing
+                    height: parent.height
+                    scaling: root.scaling
+                }
+            }
+            SoftKeyPanel {
+                objectName: "softKeyPanel"
+                width: parent.width
+                height: surfacePanels.rowHeight * 1.3
+                scaling: root.scaling
+                backEnd: root.backEnd
+            }
         }
+
+        Flickable {
+            visible: pages.current === 1
+            anchors.fill: parent
+            contentWidth: system.implicitWidth
+            contentHeight: system.implicitHeight
+            clip: true
+            SystemPage {
+                id: system
+                scaling: root.scaling
+            }
+        }
+    }
+
+    OverviewPage {
+        id: overview
+        anchors { left: parent.left; right: parent.right; top: touchScreen.bottom; bottom: parent.bottom
+                  leftMargin: 12 * root.scaling; rightMargin: 12 * root.scaling; topMargin: 10 * root.scaling
+                  bottomMargin: 8 * root.scaling }
+        scaling: root.scaling
+        backEnd: root.backEnd
+        largeViewArea: pages
     }
 }

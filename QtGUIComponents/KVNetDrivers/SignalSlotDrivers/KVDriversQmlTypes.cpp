@@ -7,6 +7,7 @@
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotStringDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchNonPollingDriver.h"
 
 #include <QMetaType>
 #include <QtQml>
@@ -21,6 +22,7 @@ void RegisterKVDriversQmlTypes()
     qRegisterMetaType<UWORD>("UWORD");
     qRegisterMetaType<GAIN>("GAIN");
     qmlRegisterType<cQtSignalSlotSwitchDriver>("KVDrivers", 1, 0, "QtSignalSlotSwitchDriver");
+    qmlRegisterType<cQtSignalSlotSwitchNonPollingDriver>("KVDrivers", 1, 0, "QtSignalSlotSwitchNonPollingDriver");
     qmlRegisterType<cQtSignalSlotContinuousControllerDriver>("KVDrivers", 1, 0,
                                                              "QtSignalSlotContinuousControllerDriver");
     qmlRegisterType<cQtSignalSlotMeterDriver>("KVDrivers", 1, 0, "QtSignalSlotMeterDriver");
@@ -31,4 +33,6 @@ void RegisterKVDriversQmlTypes()
         "QQmlObjectListModel<cQtSignalSlotContinuousControllerDriver>*");
     qRegisterMetaType<QQmlObjectListModel<cQtSignalSlotSwitchDriver>*>(
         "QQmlObjectListModel<cQtSignalSlotSwitchDriver>*");
+    qRegisterMetaType<QQmlObjectListModel<cQtSignalSlotSwitchNonPollingDriver>*>(
+        "QQmlObjectListModel<cQtSignalSlotSwitchNonPollingDriver>*");
 }

@@ -14,6 +14,18 @@ cQtSignalSlotContinuousControllerDriver::cQtSignalSlotContinuousControllerDriver
         setNetObjectName(QString::fromLocal8Bit(name));
 }
 
+float cQtSignalSlotContinuousControllerDriver::GetValue() const
+{
+    cMessagesPollLocker lock;
+    return GetFloatForUWORD(mValue.load(std::memory_order_relaxed));
+}
+
+int cQtSignalSlotContinuousControllerDriver::GetRange() const
+{
+    cMessagesPollLocker lock;
+    return GetSpan();
+}
+
 cQtSignalSlotContinuousControllerDriver::~cQtSignalSlotContinuousControllerDriver()
 {
     cMessagesPollLocker lock;

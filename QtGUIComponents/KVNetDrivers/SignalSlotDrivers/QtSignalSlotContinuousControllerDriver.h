@@ -36,9 +36,11 @@ public:
     // The controller object's name, null without one.
     const char* GetObjectName() const;
 
-    float GetValue() const { return GetFloatForUWORD(mValue.load(std::memory_order_relaxed)); }
+    // The range is written on the syscall thread when a link sends it: QML reads it under the
+    // messages-poll lock.
+    float GetValue() const;
     int GetNetworkValue() const { return mValue.load(std::memory_order_relaxed); }
-    int GetRange() const { return GetSpan(); }
+    int GetRange() const;
 
     Q_INVOKABLE void setRange(UWORD Min, UWORD Max, bool LevelType);
     Q_INVOKABLE void setValue(float value) { SetValue(value); }

@@ -16,6 +16,7 @@
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotStringDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchNonPollingDriver.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlCCDeltaDriver.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
@@ -126,6 +127,7 @@ struct cDriverObjectsFuzzSet::sParts
     cMeterWidgetDisplayDriver mWidgetMeter{nullptr, "Fuzz Widget Meter", kMeterAttackStep, kMeterDecayStep, false, 0};
     cFuzzEndlessRotary mEndless{"Fuzz Endless"};
     cPEQNetObject mPeq{nullptr, "Fuzz PEQ", kPEQBands};
+    cQtSignalSlotSwitchNonPollingDriver mMomentary{"Fuzz Momentary"};
     std::vector<UWORD> mHandles;
 
     sParts()
@@ -144,7 +146,8 @@ struct cDriverObjectsFuzzSet::sParts
         mPeakLamp = new cPeakLEDWrapper(&mLamp, "Fuzz Peak L", "Fuzz Peak R");
         for (const char* name : {"Fuzz Fader", "Fuzz Switch", "Fuzz List", "Fuzz Meter", "Fuzz Text", "Fuzz Linear",
                                  "Fuzz Delta", "Fuzz Delayed", "Fuzz Law", "Fuzz Pad", "Fuzz Combo", "Fuzz Button",
-                                 "Fuzz Peak L", "Fuzz Peak R", "Fuzz Widget Meter", "Fuzz Endless", "Fuzz PEQ"}) {
+                                 "Fuzz Peak L", "Fuzz Peak R", "Fuzz Widget Meter", "Fuzz Endless", "Fuzz PEQ",
+                                 "Fuzz Momentary"}) {
             const cNetObject* object = gRegistryRouter->FindObjectByName(name);
             mHandles.push_back(object != nullptr ? object->GetHandle() : INVALID_HANDLE);
         }

@@ -6,10 +6,11 @@
 #include <memory>
 
 // The user interface's driver objects as a unit's links reach them: a fader, a switch, a list box,
-// a meter and a text of the signal/slot drivers; linear, delta, delayed and fader-law user
-// controls; a pad's exponent switcher; a combo box, a button, a stereo peak LED, a widget meter
-// and an endless rotary of the widget drivers; and a four-band EQ object. Needs the messaging system (the registry) and a Qt
-// application for its whole life; messages are delivered on the calling thread.
+// a meter, a text and a momentary key of the signal/slot drivers; linear, delta, delayed and
+// fader-law user controls; a pad's exponent switcher; a combo box, a button, a stereo peak LED, a
+// widget meter and an endless rotary of the widget drivers; and a four-band EQ object. Needs the
+// messaging system (the registry) and a Qt application for its whole life; messages are
+// delivered on the calling thread.
 class cDriverObjectsFuzzSet
 {
 public:

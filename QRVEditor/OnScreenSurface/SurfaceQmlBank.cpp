@@ -1,0 +1,120 @@
+#include "QRVEditor/OnScreenSurface/SurfaceQmlBank.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVEditor/OnScreenSurface/QmlAssignmentsUtility.h"
+#include "QRVEditor/OnScreenSurface/internal/DeleteListItems.h"
+
+namespace {
+
+cQtSignalSlotSwitchDriver* MakeLayerDriver(const QString& name)
+{
+    auto* driver = new cQtSignalSlotSwitchDriver(nullptr, cQtSignalSlotSwitchDriver::kQmlReadSignalDivider, true);
+    driver->setNetObjectName(name, true);
+    return driver;
+}
+
+
+} // namespace
+
+cSurfaceQmlBank::cSurfaceQmlBank(eBank bank, int strips, int firstStrip, cSurfaceQmlBackEnd* backEnd,
+                                 QObject* parent)
+    : QObject(parent)
+    , mBackEnd(backEnd)
+    , mBank(bank)
+    , mBankNumber(int(bank) + 1)
+    , mStrips(new QQmlObjectListModel<cSurfaceQmlStrip>(this))
+    , mLayerSwitches(new QQmlObjectListModel<cQtSignalSlotSwitchDriver>(this))
+    , mPeakLEDs(new QQmlObjectListModel<cQtSignalSlotSwitchDriver>(this))
+{
+    if (mBackEnd == nullptr)
+        DebugErrTrace(TRACE_HERE, "Back end should not be null");
+    for (int i = 0; i < strips; ++i)
+        mStrips->append(new cSurfaceQmlStrip(firstStrip + 1 + i, mBankNumber, i, mBackEnd, this));
+    const cQmlAssignmentsUtility& utility = *cQmlAssignmentsUtility::GetInstance();
+    for (int layer = 1; layer <= kNumberOfLayers; ++layer) {
+        mLayerSwitches->append(MakeLayerDriver(utility.qmlControlSurfaceFaderBankLayerSwitchName(mBankNumber, layer)));
+        utility.createControlSurfaceFaderBankLayerSwitchLink(mBankNumber, layer);
+    }
+    for (int layer = 1; layer <= kNumberOfLayers; ++layer) {
+        mPeakLEDs->append(MakeLayerDriver(utility.qmlControlSurfaceFaderBankLayerPeakLEDName(mBankNumber, layer)));
+        utility.createControlSurfaceFaderBankLayerPeakLEDLink(mBankNumber, layer);
+    }
+    if (cUIBankSwitcherManager* client = cUIManagerHolder::Instance()->GetBankSwitcherManager()) {
+        connect(client, &cUIBankSwitcherManager::BankSwitcherLayerChange, this,
+                &cSurfaceQmlBank::BankSwitcherLayerChange);
+        connect(client, &cUIBankSwitcherManager::BankSpillConfigurationChanged, this,
+                &cSurfaceQmlBank::BankSpillConfigurationChangedSlot);
+        connect(client, &cUIBankSwitcherManager::VisibleChannelStripsAssignmentsChanged, this,
+                &cSurfaceQmlBank::VisibleChannelStripsAssignmentsChanged);
+    }
+    UpdateChannelStripListContents();
+}
+
+cSurfaceQmlBank::~cSurfaceQmlBank()
+{
+    cMessagesPollLocker lock;
+    DeleteListItems(*mStrips);
+    DeleteListItems(*mLayerSwitches);
+    DeleteListItems(*mPeakLEDs);
+}
+
+int cSurfaceQmlBank::GetCurrentLayerIndex() const
+{
+    for (int i = 0; i < mLayerSwitches->size(); ++i) {
+        if (mLayerSwitches->at(i)->GetValue())
+            return i;
+    }
+    return -1;
+}
+
+void cSurfaceQmlBank::changeCurrentLayerToNext(bool Up)
+{
+    const int current = GetCurrentLayerIndex();
+    if (current < 0)
+        return;
+    const int layers = mLayerSwitches->size();
+    const int next = Up ? (current + layers - 1) % layers : (current + 1) % layers;
+    mLayerSwitches->at(next)->setValue(true);
+}
+
+void cSurfaceQmlBank::BankSwitcherLayerChange(eBank Bank, UBYTE Layer)
+{
+    if (Bank != mBank)
+        return;
+    mCurrentLayer = Layer;
+    UpdateChannelStripListContents();
+}
+
+void cSurfaceQmlBank::BankSpillConfigurationChangedSlot(eBank Bank)
+{
+    if (Bank == mBank)
+        UpdateChannelStripListContents();
+}
+
+void cSurfaceQmlBank::VisibleChannelStripsAssignmentsChanged()
+{
+    UpdateChannelStripListContents();
+}
+
+void cSurfaceQmlBank::UpdateChannelStripListContents()
+{
+    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const cUIBankSwitcherManager* client = holder->GetBankSwitcherManager();
+    const cChannelManager* channels = holder->GetChannelManager();
+    if (client == nullptr || channels == nullptr)
+        return;
+    const UBYTE layer = UBYTE(mCurrentLayer);
+    const QList<sChannelStripKey> keys = client->GetBankSpilt(mBank) ? client->GetSpillChannelStripKeys(mBank, layer)
+                                                                     : client->GetVisibleChannelStripKeys(mBank, layer);
+    if (keys.size() != mStrips->size()) {
+        DebugErrTrace(TRACE_HERE, "Size mismatch: bank %d has %d strips, %d keys", mBankNumber, mStrips->size(),
+                      keys.size());
+        return;
+    }
+    for (int i = 0; i < keys.size(); ++i)
+        mStrips->at(i)->SetChannel(channels->GetChannel(keys[i]));
+}

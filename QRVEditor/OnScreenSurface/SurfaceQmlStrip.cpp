@@ -1,0 +1,330 @@
+#include "QRVEditor/OnScreenSurface/SurfaceQmlStrip.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVEditor/OnScreenSurface/QmlAssignmentsUtility.h"
+#include "QRVEditor/OnScreenSurface/SurfaceQmlBackEnd.h"
+
+namespace {
+
+constexpr UBYTE kReadDivider = cQtSignalSlotSwitchDriver::kQmlReadSignalDivider;
+constexpr GAIN kPadOffset = -5120; // -20 dB
+constexpr int kPanCentre = 37;
+
+// Rotary functions: gain, pan, the four custom rotaries, sends.
+constexpr int kGainFunction = 0;
+constexpr int kPanFunction = 1;
+constexpr int kFirstCustomFunction = 2;
+constexpr int kLastCustomFunction = 5;
+constexpr int kSendsFunction = 6;
+
+// Rotary types the surface gives a strip's rotary.
+constexpr int kGainRotary = 1;
+constexpr int kTrimRotary = 2;
+
+// Custom rotary modes.
+constexpr int kUnusedMode = 0;
+constexpr int kHPFFrequencyMode = 3;
+constexpr int kLastCustomMode = 6;
+
+std::unique_ptr<cQtSignalSlotSwitchDriver> MakeSwitch()
+{
+    return std::make_unique<cQtSignalSlotSwitchDriver>(nullptr, kReadDivider, true);
+}
+
+std::unique_ptr<cQtSignalSlotContinuousControllerDriver> MakeController()
+{
+    return std::make_unique<cQtSignalSlotContinuousControllerDriver>(nullptr, 0, 0xFFFF, false, kReadDivider);
+}
+
+void Name(cQtSignalSlotSwitchDriver& driver, const QString& name)
+{
+    driver.setNetObjectName(name, true);
+}
+
+template <typename tDriver>
+void Name(tDriver& driver, const QString& name)
+{
+    driver.setNetObjectName(name);
+}
+
+} // namespace
+
+cSurfaceQmlStrip::cSurfaceQmlStrip(int stripNumber, int bankNumber, int indexInBank, cSurfaceQmlBackEnd* backEnd,
+                                   QObject* parent)
+    : QObject(parent)
+    , mStripNumber(stripNumber)
+    , mBankNumber(bankNumber)
+    , mIndexInBank(indexInBank)
+    , mBackEnd(backEnd)
+    , mPrePostSwitch(std::make_unique<cQtSignalSlotSwitchNonPollingDriver>())
+    , mPrePostLED(MakeSwitch())
+    , mPrePostMode(MakeSwitch())
+    , mOnSwitch(std::make_unique<cQtSignalSlotSwitchNonPollingDriver>())
+    , mOnLED(MakeSwitch())
+    , mOnMode(MakeSwitch())
+    , mRotaryList(new QQmlObjectListModel<cQtSignalSlotContinuousControllerDriver>(this))
+    , mRotaryLED(MakeSwitch())
+    , mMute(MakeSwitch())
+    , mDCAMuteLED(MakeSwitch())
+    , mSelect(MakeSwitch())
+    , mMix(MakeSwitch())
+    , mMixLED(MakeSwitch())
+    , mPAFL(MakeSwitch())
+    , mName(std::make_unique<cQtSignalSlotStringDriver>())
+    , mColour(MakeSwitch())
+    , mTopText(std::make_unique<cQtSignalSlotStringDriver>())
+    , mFader(MakeController())
+    , mMeter(std::make_unique<cQtSignalSlotMeterDriver>(nullptr, -12288, 0, 32767, -768, false))
+    , mGRMeter(std::make_unique<cQtSignalSlotMeterDriver>(nullptr, -5120, 0, 32767, -32767, true))
+    , mGateActiveLED(MakeSwitch())
+    , mPeakLED(MakeSwitch())
+    , mRotaryType(MakeSwitch())
+    , mPad(MakeSwitch())
+{
+    if (mBackEnd == nullptr)
+        DebugErrTrace(TRACE_HERE, "Back end should not be null");
+    for (auto& rotary : mRotaries)
+        rotary = MakeController();
+    NameAndLinkDrivers();
+    ConnectRelays();
+}
+
+cSurfaceQmlStrip::~cSurfaceQmlStrip()
+{
+    cMessagesPollLocker lock;
+    mRotaryList->clear();
+    mPrePostSwitch.reset();
+    mPrePostLED.reset();
+    mPrePostMode.reset();
+    mOnSwitch.reset();
+    mOnLED.reset();
+    mOnMode.reset();
+    for (auto& rotary : mRotaries)
+        rotary.reset();
+    mRotaryLED.reset();
+    mMute.reset();
+    mDCAMuteLED.reset();
+    mSelect.reset();
+    mMix.reset();
+    mMixLED.reset();
+    mPAFL.reset();
+    mName.reset();
+    mColour.reset();
+    mTopText.reset();
+    mFader.reset();
+    mMeter.reset();
+    mGRMeter.reset();
+    mGateActiveLED.reset();
+    mPeakLED.reset();
+    mRotaryType.reset();
+    mPad.reset();
+}
+
+void cSurfaceQmlStrip::NameAndLinkDrivers()
+{
+    const cQmlAssignmentsUtility& u = *cQmlAssignmentsUtility::GetInstance();
+    const int bank = mBankNumber;
+    const int index = mIndexInBank;
+    const int strip = mStripNumber;
+
+    Name(*mPrePostSwitch, u.qmlControlSurfaceChannelPrePostSwitchName(bank, index));
+    u.createControlSurfaceChannelPrePostSwitchLink(bank, index);
+    Name(*mPrePostLED, u.qmlControlSurfaceChannelPrePostLEDName(bank, index));
+    u.createControlSurfaceChannelPrePostLEDLink(bank, index);
+    Name(*mPrePostMode, u.qmlControlSurfaceChannelPrePostModeName(bank, index));
+    u.createControlSurfaceChannelPrePostModeLink(bank, index);
+    Name(*mOnSwitch, u.qmlControlSurfaceChannelOnSwitchName(bank, index));
+    u.createControlSurfaceChannelOnSwitchLink(bank, index);
+    Name(*mOnLED, u.qmlControlSurfaceChannelOnLEDName(bank, index));
+    u.createControlSurfaceChannelOnLEDLink(bank, index);
+    Name(*mOnMode, u.qmlControlSurfaceChannelOnModeName(bank, index));
+    u.createControlSurfaceChannelOnModeLink(bank, index);
+    for (int i = 0; i < kNumberOfRotaryFunctions; ++i) {
+        cQtSignalSlotContinuousControllerDriver& rotary = *mRotaries[size_t(i)];
+        Name(rotary, u.qmlControlSurfaceChannelRotaryName(i + 1, strip));
+        u.createControlSurfaceChannelRotaryLink(i + 1, strip);
+        connect(&rotary, qOverload<float>(&cQtSignalSlotContinuousControllerDriver::ValueChanged), this,
+                [this, i] { RotaryDriverValueChanged(i); });
+        mRotaryList->append(&rotary);
+    }
+    Name(*mRotaryLED, u.qmlControlSurfaceChannelRotaryLEDName(strip));
+    u.createControlSurfaceChannelRotaryLEDLink(strip);
+    Name(*mMute, u.qmlControlSurfaceChannelMuteSwitchName(strip));
+    u.createControlSurfaceChannelMuteSwitchLink(strip);
+    Name(*mDCAMuteLED, u.qmlControlSurfaceChannelDCAMuteLEDName(strip));
+    u.createControlSurfaceChannelDCAMuteLEDLink(strip);
+    Name(*mSelect, u.qmlControlSurfaceChannelSelectSwitchName(strip));
+    u.createControlSurfaceChannelSelectSwitchLink(strip);
+    Name(*mMix, u.qmlControlSurfaceChannelMixSwitchName(strip));
+    u.createControlSurfaceChannelMixSwitchLink(strip);
+    Name(*mMixLED, u.qmlControlSurfaceChannelMixLEDName(strip));
+    u.createControlSurfaceChannelMixLEDLink(strip);
+    Name(*mPAFL, u.qmlControlSurfaceChannelPAFLSwitchName(strip));
+    u.createControlSurfaceChannelPAFLSwitchLink(strip);
+    Name(*mName, u.qmlControlSurfaceChannelNameName(bank, index));
+    u.createControlSurfaceChannelNameLink(bank, index);
+    Name(*mColour, u.qmlControlSurfaceChannelColorName(bank, index));
+    u.createControlSurfaceChannelColorLink(bank, index);
+    Name(*mTopText, u.qmlControlSurfaceChannelTop1TextName(bank, index));
+    u.createControlSurfaceChannelTop1TextLink(bank, index);
+    Name(*mFader, u.qmlControlSurfaceChannelMotorFaderName(strip));
+    u.createControlSurfaceChannelMotorFaderLink(strip);
+    Name(*mMeter, u.qmlControlSurfaceChannelMeterName(strip));
+    u.createControlSurfaceChannelMeterLink(strip);
+    Name(*mGRMeter, u.qmlControlSurfaceChannelGRMeterName(strip));
+    u.createControlSurfaceChannelGRMeterLink(strip);
+    Name(*mGateActiveLED, u.qmlControlSurfaceChannelGateActiveLEDName(strip));
+    u.createControlSurfaceChannelGateActiveLEDLink(strip);
+    Name(*mPeakLED, u.qmlControlSurfaceChannePeakLEDName(bank, index));
+    u.createControlSurfaceChannelPeakLEDLink(bank, index);
+    Name(*mRotaryType, u.qmlControlSurfaceChannelRotaryTypeName(bank, index));
+    u.createControlSurfaceChannelRotaryTypeLink(bank, index);
+    // Linked to the preamp of the channel the strip shows, once the strip knows its channel.
+    Name(*mPad, u.qmlControlSurfaceChannelPadSwitchName(strip));
+}
+
+void cSurfaceQmlStrip::ConnectRelays()
+{
+    if (mBackEnd != nullptr) {
+        connect(mBackEnd, &cSurfaceQmlBackEnd::rotaryFunctionTextListChanged, this,
+                &cSurfaceQmlStrip::rotaryFunctionTextListChanged);
+        cQtSignalSlotSwitchDriver* function = mBackEnd->rotaryFunctionDriver();
+        connect(function, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
+                &cSurfaceQmlStrip::currentRotaryFunctionIndexChanged);
+        connect(function, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
+                &cSurfaceQmlStrip::rotaryValueChanged);
+    }
+    connect(mRotaryType.get(), &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
+            &cSurfaceQmlStrip::currentRotaryFunctionTextChanged);
+    connect(mRotaryType.get(), &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
+            &cSurfaceQmlStrip::rotaryValueChanged);
+    connect(mRotaryLED.get(), &cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged, this,
+            &cSurfaceQmlStrip::rotaryLEDStyleChanged);
+    connect(mPad.get(), qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+            &cSurfaceQmlStrip::rotaryValueChanged);
+    if (cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager()) {
+        connect(profiles, &cUIUserProfileManager::PermissionChanged, this, &cSurfaceQmlStrip::PermissionChanged);
+        mHaveRotaryFunctionPermission = profiles->GetCurrentUserPermission(kRotaryFunctionPermission);
+    }
+}
+
+bool cSurfaceQmlStrip::showStereo() const
+{
+    return mChannel != nullptr && mChannel->IsStereo() && mChannel->IsLeftHand();
+}
+
+void cSurfaceQmlStrip::SetChannel(cChannel* channel)
+{
+    if (channel == mChannel)
+        return;
+    if (mChannel != nullptr)
+        disconnect(mChannel, nullptr, this, nullptr);
+    mChannel = channel;
+    if (mChannel != nullptr) {
+        connect(mChannel, &cChannel::StereoChanged, this, &cSurfaceQmlStrip::showStereoChanged);
+        // A channel deleted while shown leaves the strip without one.
+        connect(mChannel, &QObject::destroyed, this, [this] { SetChannel(nullptr); });
+    }
+    Q_EMIT showStereoChanged();
+}
+
+QStringList cSurfaceQmlStrip::rotaryFunctionTextList() const
+{
+    return mBackEnd != nullptr ? mBackEnd->rotaryFunctionTextList() : QStringList();
+}
+
+UWORD cSurfaceQmlStrip::currentRotaryFunctionIndex() const
+{
+    return mBackEnd != nullptr ? UWORD(mBackEnd->rotaryFunctionDriver()->GetIntegerValue()) : 0;
+}
+
+void cSurfaceQmlStrip::setCurrentRotaryFunctionIndex(UWORD index)
+{
+    if (mBackEnd != nullptr)
+        mBackEnd->rotaryFunctionDriver()->SetValue(int(index));
+}
+
+QString cSurfaceQmlStrip::currentRotaryFunctionText() const
+{
+    static const char* const kTypeTexts[] = {"None", "Gain", "Trim", "Balance", "Pan", "Compressor Threshold",
+                                             "HPF Frequency", "Direct Out", "Send Level", "Channel Level",
+                                             "AMM Priority Level"};
+    const int type = mRotaryType->GetIntegerValue();
+    if (type < 0 || type >= int(sizeof(kTypeTexts) / sizeof(kTypeTexts[0]))) {
+        DebugErrTrace(TRACE_HERE, "Rotary type out of range: %d", type);
+        return QString();
+    }
+    return QString::fromLatin1(kTypeTexts[type]);
+}
+
+QString cSurfaceQmlStrip::rotaryLEDStyle() const
+{
+    static const char* const kStyles[] = {"BLACK", "RED", "GREEN", "YELLOW", "BLUE", "MAGENTA", "CYAN", "WHITE"};
+    const int colour = mRotaryLED->GetIntegerValue();
+    return QString::fromLatin1(colour >= 0 && colour < 8 ? kStyles[colour] : "BLACK");
+}
+
+QString cSurfaceQmlStrip::rotaryValue() const
+{
+    const int type = mRotaryType->GetIntegerValue();
+    if (type == 0)
+        return QString();
+    const int function = currentRotaryFunctionIndex();
+    if (function >= kNumberOfRotaryFunctions) {
+        DebugErrTrace(TRACE_HERE, "Unhandled rotary index %d", function);
+        return QString();
+    }
+    const UWORD value = UWORD(mRotaries[size_t(function)]->GetNetworkValue());
+    if (function == kGainFunction) {
+        if (type == kGainRotary) {
+            const double offset = mPad->GetValue() ? kPadOffset : 0;
+            return mGainFormat.interpretValue(value, offset) + mGainFormat.interpretUnits(value, offset);
+        }
+        if (type == kTrimRotary)
+            return mLevelFormat.interpretValue(value) + mLevelFormat.interpretUnits(value);
+        DebugErrTrace(TRACE_HERE, "Unexpected rotary type %d", type);
+        return QString();
+    }
+    if (function == kPanFunction) {
+        if (value == kPanCentre)
+            return QStringLiteral("0");
+        return value > kPanCentre ? QStringLiteral("R %1").arg(value - kPanCentre)
+                                  : QStringLiteral("L %1").arg(kPanCentre - value);
+    }
+    if (function >= kFirstCustomFunction && function <= kLastCustomFunction)
+        return CustomRotaryText(function - kFirstCustomFunction, value);
+    Q_UNUSED(kSendsFunction);
+    return mLevelFormat.interpretValue(value) + mLevelFormat.interpretUnits(value);
+}
+
+QString cSurfaceQmlStrip::CustomRotaryText(int customRotary, UWORD value) const
+{
+    const int mode = mBackEnd != nullptr ? mBackEnd->RotaryCustomFunctionMode(customRotary) : kUnusedMode;
+    if (mode < 0 || mode > kLastCustomMode) {
+        DebugErrTrace(TRACE_HERE, "Unhandled custom rotary mode %d", mode);
+        return QString();
+    }
+    if (mode == kUnusedMode)
+        return QString();
+    if (mode == kHPFFrequencyMode)
+        return mFrequencyFormat.interpretValue(value) + mFrequencyFormat.interpretUnits(value);
+    return mLevelFormat.interpretValue(value) + mLevelFormat.interpretUnits(value);
+}
+
+void cSurfaceQmlStrip::RotaryDriverValueChanged(int index)
+{
+    if (index == currentRotaryFunctionIndex())
+        Q_EMIT rotaryValueChanged();
+}
+
+void cSurfaceQmlStrip::PermissionChanged(bool granted, eUserPermissions permission)
+{
+    if (permission != kRotaryFunctionPermission || granted == mHaveRotaryFunctionPermission)
+        return;
+    mHaveRotaryFunctionPermission = granted;
+    Q_EMIT haveRotaryFunctionPermissionChanged();
+}

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "Common/Qt/QmlModels/QQmlObjectListModel.h"
+#include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/TouchScreen/UIManagers/UserPermissions.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotStringDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchNonPollingDriver.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+
+class cChannel;
+class cSurfaceQmlBackEnd;
+
+// One channel strip of the on-screen surface: a QML driver for every control of a console strip
+// (display texts and colour, pre/post and "On" keys, the seven-function rotary, mute, select,
+// mix and PAFL keys, motor fader, meters, gate and peak lamps), each named and linked to the
+// surface model's object of the same control, and the texts the strip's rotary shows.
+class cSurfaceQmlStrip : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int stripNumber READ GetStripNumber CONSTANT)
+    Q_PROPERTY(cQtSignalSlotSwitchNonPollingDriver* prePostSwitchDriver READ prePostSwitchDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* prePostLEDDriver READ prePostLEDDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* prePostModeDriver READ prePostModeDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotSwitchNonPollingDriver* onSwitchDriver READ onSwitchDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* onLEDDriver READ onLEDDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* onModeDriver READ onModeDriver CONSTANT)
+    Q_PROPERTY(QQmlObjectListModel<cQtSignalSlotContinuousControllerDriver>* rotaryDriverList READ rotaryDriverList
+                   CONSTANT)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* muteSwitchDriver READ muteSwitchDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* dcaMuteLEDDriver READ dcaMuteLEDDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* selSwitchDriver READ selSwitchDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* mixSwitchDriver READ mixSwitchDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* mixLEDDriver READ mixLEDDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* paflSwitchDriver READ paflSwitchDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotStringDriver* channelNameDriver READ channelNameDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* channelColorDriver READ channelColorDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotStringDriver* channelTop1TextDriver READ channelTop1TextDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* faderDriver READ faderDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotMeterDriver* channelMeterDriver READ channelMeterDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotMeterDriver* channelGRMeterDriver READ channelGRMeterDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* channelGateActiveLEDDriver READ channelGateActiveLEDDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* channelPeakLEDDriver READ channelPeakLEDDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* currentRotaryTypeDriver READ currentRotaryTypeDriver CONSTANT)
+    Q_PROPERTY(QStringList rotaryFunctionTextList READ rotaryFunctionTextList NOTIFY rotaryFunctionTextListChanged)
+    Q_PROPERTY(UWORD currentRotaryFunctionIndex READ currentRotaryFunctionIndex WRITE setCurrentRotaryFunctionIndex
+                   NOTIFY currentRotaryFunctionIndexChanged)
+    Q_PROPERTY(QString currentRotaryFunctionText READ currentRotaryFunctionText NOTIFY currentRotaryFunctionTextChanged)
+    Q_PROPERTY(QString rotaryLEDStyle READ rotaryLEDStyle NOTIFY rotaryLEDStyleChanged)
+    Q_PROPERTY(QString rotaryValue READ rotaryValue NOTIFY rotaryValueChanged)
+    Q_PROPERTY(bool highlightPrePostOn READ highlightPrePostOn NOTIFY highlightPrePostOnChanged)
+    Q_PROPERTY(bool highlightLevel READ highlightLevel NOTIFY highlightLevelChanged)
+    Q_PROPERTY(bool haveRotaryFunctionPermission READ haveRotaryFunctionPermission NOTIFY
+                   haveRotaryFunctionPermissionChanged)
+    Q_PROPERTY(bool showStereo READ showStereo NOTIFY showStereoChanged)
+
+public:
+    static constexpr int kNumberOfRotaryFunctions = 7;
+    // "Rotary Function Keys".
+    static constexpr eUserPermissions kRotaryFunctionPermission = eUserPermissions(6);
+
+    // stripNumber: 1-based across the surface; bankNumber: the bank plus 1; indexInBank from 0.
+    cSurfaceQmlStrip(int stripNumber, int bankNumber, int indexInBank, cSurfaceQmlBackEnd* backEnd, QObject* parent);
+    // Deletes every driver under the messages-poll lock.
+    ~cSurfaceQmlStrip() override;
+
+    int GetStripNumber() const { return mStripNumber; }
+    int GetBankNumber() const { return mBankNumber; }
+    int GetIndexInBank() const { return mIndexInBank; }
+
+    cQtSignalSlotSwitchNonPollingDriver* prePostSwitchDriver() const { return mPrePostSwitch.get(); }
+    cQtSignalSlotSwitchDriver* prePostLEDDriver() const { return mPrePostLED.get(); }
+    cQtSignalSlotSwitchDriver* prePostModeDriver() const { return mPrePostMode.get(); }
+    cQtSignalSlotSwitchNonPollingDriver* onSwitchDriver() const { return mOnSwitch.get(); }
+    cQtSignalSlotSwitchDriver* onLEDDriver() const { return mOnLED.get(); }
+    cQtSignalSlotSwitchDriver* onModeDriver() const { return mOnMode.get(); }
+    QQmlObjectListModel<cQtSignalSlotContinuousControllerDriver>* rotaryDriverList() const { return mRotaryList; }
+    cQtSignalSlotSwitchDriver* rotaryLEDDriver() const { return mRotaryLED.get(); }
+    cQtSignalSlotSwitchDriver* muteSwitchDriver() const { return mMute.get(); }
+    cQtSignalSlotSwitchDriver* dcaMuteLEDDriver() const { return mDCAMuteLED.get(); }
+    cQtSignalSlotSwitchDriver* selSwitchDriver() const { return mSelect.get(); }
+    cQtSignalSlotSwitchDriver* mixSwitchDriver() const { return mMix.get(); }
+    cQtSignalSlotSwitchDriver* mixLEDDriver() const { return mMixLED.get(); }
+    cQtSignalSlotSwitchDriver* paflSwitchDriver() const { return mPAFL.get(); }
+    cQtSignalSlotStringDriver* channelNameDriver() const { return mName.get(); }
+    cQtSignalSlotSwitchDriver* channelColorDriver() const { return mColour.get(); }
+    cQtSignalSlotStringDriver* channelTop1TextDriver() const { return mTopText.get(); }
+    cQtSignalSlotContinuousControllerDriver* faderDriver() const { return mFader.get(); }
+    cQtSignalSlotMeterDriver* channelMeterDriver() const { return mMeter.get(); }
+    cQtSignalSlotMeterDriver* channelGRMeterDriver() const { return mGRMeter.get(); }
+    cQtSignalSlotSwitchDriver* channelGateActiveLEDDriver() const { return mGateActiveLED.get(); }
+    cQtSignalSlotSwitchDriver* channelPeakLEDDriver() const { return mPeakLED.get(); }
+    cQtSignalSlotSwitchDriver* currentRotaryTypeDriver() const { return mRotaryType.get(); }
+    cQtSignalSlotSwitchDriver* padSwitchDriver() const { return mPad.get(); }
+
+    QStringList rotaryFunctionTextList() const;
+    UWORD currentRotaryFunctionIndex() const;
+    // Shared by every strip: it sets the back end's rotary function driver.
+    void setCurrentRotaryFunctionIndex(UWORD index);
+    QString currentRotaryFunctionText() const;
+    QString rotaryLEDStyle() const;
+    QString rotaryValue() const;
+    bool highlightPrePostOn() const { return mHighlightPrePostOn; }
+    bool highlightLevel() const { return mHighlightLevel; }
+    bool haveRotaryFunctionPermission() const { return mHaveRotaryFunctionPermission; }
+    // Stereo and the left-hand channel of its pair; false while the strip shows no channel.
+    bool showStereo() const;
+    cChannel* GetChannel() const { return mChannel; }
+    // The channel the bank shows on the strip, or none.
+    void SetChannel(cChannel* channel);
+
+public Q_SLOTS:
+    void RotaryDriverValueChanged(int index);
+    void PermissionChanged(bool granted, eUserPermissions permission);
+
+Q_SIGNALS:
+    void rotaryFunctionTextListChanged();
+    void currentRotaryFunctionIndexChanged();
+    void currentRotaryFunctionTextChanged();
+    void rotaryLEDStyleChanged();
+    void rotaryValueChanged();
+    void highlightPrePostOnChanged();
+    void highlightLevelChanged();
+    void haveRotaryFunctionPermissionChanged();
+    void showStereoChanged();
+
+private:
+    void NameAndLinkDrivers();
+    void ConnectRelays();
+    QString CustomRotaryText(int customRotary, UWORD value) const;
+
+    int mStripNumber;
+    int mBankNumber;
+    int mIndexInBank;
+    cSurfaceQmlBackEnd* mBackEnd;
+    const cKVCCFormat mGainFormat{cKVCCFormat::PADDED_GAIN_OFFSET_DB, cKVCCFormat::NO_DECIMAL_PLACES};
+    const cKVCCFormat mLevelFormat{cKVCCFormat::GAIN_OFFSET_DB_FORCE_ZERO, cKVCCFormat::ONE_DECIMAL_PLACE};
+    const cKVCCFormat mFrequencyFormat{cKVCCFormat::FREQ_HZ, cKVCCFormat::NO_DECIMAL_PLACES};
+
+    std::unique_ptr<cQtSignalSlotSwitchNonPollingDriver> mPrePostSwitch;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mPrePostLED;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mPrePostMode;
+    std::unique_ptr<cQtSignalSlotSwitchNonPollingDriver> mOnSwitch;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mOnLED;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mOnMode;
+    std::array<std::unique_ptr<cQtSignalSlotContinuousControllerDriver>, kNumberOfRotaryFunctions> mRotaries;
+    QQmlObjectListModel<cQtSignalSlotContinuousControllerDriver>* mRotaryList;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mRotaryLED;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mMute;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mDCAMuteLED;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mSelect;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mMix;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mMixLED;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mPAFL;
+    std::unique_ptr<cQtSignalSlotStringDriver> mName;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mColour;
+    std::unique_ptr<cQtSignalSlotStringDriver> mTopText;
+    std::unique_ptr<cQtSignalSlotContinuousControllerDriver> mFader;
+    std::unique_ptr<cQtSignalSlotMeterDriver> mMeter;
+    std::unique_ptr<cQtSignalSlotMeterDriver> mGRMeter;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mGateActiveLED;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mPeakLED;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mRotaryType;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mPad;
+
+    cChannel* mChannel = nullptr;
+    bool mHighlightLevel = false;
+    bool mHighlightPrePostOn = false;
+    bool mHaveRotaryFunctionPermission = false;
+};

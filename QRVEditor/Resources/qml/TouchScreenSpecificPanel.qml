@@ -1,0 +1,41 @@
+import QtQuick 2.9
+import KVDrivers 1.0
+import KVQml 1.0
+import "controls"
+
+// The keys beside the touch screen: libraries, setup, listen, and the settings view and help.
+PanelFrame {
+    id: panel
+    title: "Screen"
+    property string postFix: ""
+    property bool vertical: false
+
+    readonly property var keys: [
+        { text: "Lib", sw: "Libraries" }, { text: "Setup", sw: "Setup" }, { text: "Listen", sw: "Listen" },
+        { text: "View", sw: "SettingsView" }, { text: "Help", sw: "SettingsHelp" }
+    ]
+
+    Grid {
+        id: grid
+        anchors.fill: parent
+        columns: panel.vertical ? 1 : panel.keys.length
+        spacing: 4 * panel.scaling
+        readonly property int rowCount: panel.vertical ? panel.keys.length : 1
+        Repeater {
+            model: panel.keys
+            SurfaceButton {
+                objectName: "screenKey" + modelData.sw + panel.postFix.replace(" ", "")
+                width: (grid.width - grid.spacing * (grid.columns - 1)) / grid.columns
+                height: Math.min(40 * panel.scaling, (grid.height - grid.spacing * (grid.rowCount - 1)) / grid.rowCount)
+                text: modelData.text
+                latching: false
+                driver: switchDriver
+                QtSignalSlotSwitchDriver {
+                    id: switchDriver
+                    netObjectName: QmlAssignmentsUtility["qmlControlSurface" + modelData.sw + "SwitchName"](panel.postFix)
+                }
+                Component.onCompleted: QmlAssignmentsUtility["createControlSurface" + modelData.sw + "SwitchLink"](panel.postFix)
+            }
+        }
+    }
+}

@@ -1,0 +1,77 @@
+import QtQuick 2.9
+
+// A console key on a switch driver: latching keys toggle the driver, momentary keys hold it on
+// while pressed, and keys that act on release press and release it at once when the pointer
+// is let go inside them (a non-polling driver sends both). Its lamp shows the LED driver when
+// it has one, else the key's own state.
+Rectangle {
+    id: key
+    property QtObject driver: null
+    property QtObject ledDriver: null
+    property bool latching: true
+    property bool nonLatchingActivateOnRelease: false
+    property string text: ""
+    property color ledColor: "#ffb21e"
+    property real maximumFontSize: 15
+    property real fontSize: Math.max(6, Math.min(height * 0.36, width * 0.24, maximumFontSize))
+    readonly property bool lit: ledDriver !== null ? ledDriver.value : (driver !== null && driver.value)
+    readonly property bool down: mouse.pressed
+
+    signal clicked()
+
+    radius: Math.max(2, height * 0.12)
+    border.width: Math.max(1, height * 0.05)
+    border.color: lit ? Qt.lighter(ledColor, 1.2) : "#141517"
+    gradient: Gradient {
+        GradientStop { position: 0.0; color: key.down ? "#44474d" : (key.lit ? Qt.darker(key.ledColor, 1.6) : "#595d64") }
+        GradientStop { position: 1.0; color: key.down ? "#2c2e32" : (key.lit ? Qt.darker(key.ledColor, 2.6) : "#35383d") }
+    }
+    opacity: enabled ? 1.0 : 0.4
+
+    Rectangle {
+        id: lamp
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: key.border.width + 1 }
+        height: Math.max(2, key.height * 0.12)
+        radius: height / 2
+        color: key.lit ? key.ledColor : "#26282b"
+    }
+
+    Text {
+        anchors { fill: parent; topMargin: lamp.height }
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        text: key.text
+        color: key.lit ? "#fff8e6" : "#d6d8dc"
+        font.pixelSize: key.fontSize
+        font.bold: true
+        elide: Text.ElideRight
+    }
+
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        onPressed: {
+            if (key.driver !== null && !key.latching && !key.nonLatchingActivateOnRelease)
+                key.driver.setValue(true)
+        }
+        onReleased: {
+            if (key.driver !== null) {
+                if (key.latching) {
+                    key.driver.setValue(!key.driver.value)
+                } else if (key.nonLatchingActivateOnRelease) {
+                    if (containsMouse) {
+                        key.driver.setValue(true)
+                        key.driver.setValue(false)
+                    }
+                } else {
+                    key.driver.setValue(false)
+                }
+            }
+            key.clicked()
+        }
+        onCanceled: {
+            if (key.driver !== null && !key.latching && !key.nonLatchingActivateOnRelease)
+                key.driver.setValue(false)
+        }
+    }
+}

@@ -1,0 +1,148 @@
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchNonPollingDriver.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/ParameterPayloadCheck.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/UnitConversions.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/internal/DriverNaming.h"
+
+cQtSignalSlotSwitchNonPollingNetObject::cQtSignalSlotSwitchNonPollingNetObject(
+    const char* name, cQtSignalSlotSwitchNonPollingDriver& driver)
+    : cNetObject(name, kNumberOfParameters, true, false)
+    , mDriver(driver)
+{
+}
+
+cQtSignalSlotSwitchNonPollingNetObject::~cQtSignalSlotSwitchNonPollingNetObject()
+{
+    Unregister();
+}
+
+void cQtSignalSlotSwitchNonPollingNetObject::AddValueToOutgoingQueue(UBYTE value)
+{
+    std::lock_guard<std::mutex> lock(mQueueMutex);
+    mOutgoing.push_back(value);
+}
+
+void cQtSignalSlotSwitchNonPollingNetObject::ActionTick()
+{
+    {
+        std::lock_guard<std::mutex> lock(mQueueMutex);
+        if (mOutgoing.empty())
+            return;
+        mSending.swap(mOutgoing);
+    }
+    while (!mSending.empty()) {
+        const UBYTE value = mSending.front();
+        mSending.pop_front();
+        mMessage.mConnectionId = INVALID_CONNECTION_ID;
+        mMessage.mDestination = INVALID_HANDLE;
+        mMessage.mMethod = kStateParameter;
+        mMessage.SetLength(1);
+        mMessage.SetDataBufferUBYTE(value, 0);
+        InformOtherObjects(mMessage);
+    }
+}
+
+void cQtSignalSlotSwitchNonPollingNetObject::EntrypointMessage(cKVNetMessage& message)
+{
+    if (message.mMethod != kStateParameter) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (!CheckParameterPayloadLength(*this, message, 1))
+        return;
+    mDriver.SetValue(message.GetDataBufferUBYTE(0));
+    InformOtherObjects(message);
+}
+
+void cQtSignalSlotSwitchNonPollingNetObject::UpdateNewObject(UWORD connectionId, UWORD handle,
+                                                             UWORD destinationMethod, UWORD sourceMethod)
+{
+    mMessage.mConnectionId = connectionId;
+    mMessage.mDestination = handle;
+    mMessage.mMethod = destinationMethod;
+    if (sourceMethod != kStateParameter) {
+        DebugErrTrace(TRACE_HERE, "Method undefined at this level");
+        return;
+    }
+    mMessage.SetLength(1);
+    mMessage.SetDataBufferUBYTE(mDriver.GetValue(), 0);
+    SyscallSendMessage(mMessage);
+}
+
+cQtSignalSlotSwitchNonPollingDriver::cQtSignalSlotSwitchNonPollingDriver(const char* name, QObject* parent)
+    : QObject(parent)
+{
+    if (name != nullptr)
+        setNetObjectName(QString::fromLocal8Bit(name));
+}
+
+cQtSignalSlotSwitchNonPollingDriver::~cQtSignalSlotSwitchNonPollingDriver()
+{
+    // Owners delete their drivers under the messages-poll lock; one made by QML is not. The lock
+    // is recursive, so taking it again costs an owner nothing.
+    cMessagesPollLocker lock;
+    mObject.reset();
+}
+
+QString cQtSignalSlotSwitchNonPollingDriver::netObjectName() const
+{
+    return DriverNetObjectName(mObject.get());
+}
+
+const char* cQtSignalSlotSwitchNonPollingDriver::GetObjectName() const
+{
+    return DriverObjectName(mObject.get());
+}
+
+void cQtSignalSlotSwitchNonPollingDriver::setNetObjectName(const QString& name)
+{
+    if (name.isEmpty())
+        return;
+    const QByteArray bytes = DriverNetObjectNameBytes(name);
+    {
+        cMessagesPollLocker lock;
+        if (mObject != nullptr) {
+            DebugErrTrace(TRACE_HERE, "Driver already has a net object: \"%s\" replaced by \"%s\"", mObject->GetName(),
+                          bytes.constData());
+            mObject.reset();
+        }
+        auto object = std::make_unique<cQtSignalSlotSwitchNonPollingNetObject>(bytes.constData(), *this);
+        std::lock_guard<std::mutex> valueLock(mMutex);
+        mObject = std::move(object);
+    }
+    Q_EMIT netObjectNameChanged();
+}
+
+void cQtSignalSlotSwitchNonPollingDriver::SetValue(UBYTE value)
+{
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        if (value == mValue.load(std::memory_order_relaxed))
+            return;
+        mValue.store(value, std::memory_order_relaxed);
+        if (mObject != nullptr)
+            mObject->AddValueToOutgoingQueue(value);
+    }
+    Q_EMIT valuePropertyChanged();
+}
+
+bool cQtSignalSlotSwitchNonPollingDriver::getValue() const
+{
+    return UBYTEToBool(GetValue());
+}
+
+void cQtSignalSlotSwitchNonPollingDriver::setValue(bool value)
+{
+    SetValue(BoolToUBYTE(value));
+}
+
+void cQtSignalSlotSwitchNonPollingDriver::setIntegerValue(int value)
+{
+    if (value < 0 || value > 255) {
+        DebugErrTrace(TRACE_HERE, "Value out of range: %d", value);
+        return;
+    }
+    SetValue(UBYTE(value));
+}

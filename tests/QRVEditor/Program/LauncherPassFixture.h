@@ -1,0 +1,103 @@
+#pragma once
+
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
+#include "QRVEditor/Application.h"
+#include "QRVEditor/ApplicationLauncher.h"
+#include "QRVEditor/Graphics/GraphicsGlobals.h"
+#include "QRVEditor/ProgramEntry.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "tests/QRVEditor/EditorSettingsFixture.h"
+#include "tests/support/RecordingEventLogger.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QSettings>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+// Repeater rows belong to their place in the item tree, not to the QObject tree findChild walks.
+inline QQuickItem* FindItem(QQuickItem* item, const QString& name)
+{
+    if (item == nullptr || item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = FindItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Whole passes of the launcher in this process, as the program runs them; each step runs in the
+// event loop of the pass it finds, once both sides have answered their initial enquiry.
+class LauncherPassTest : public EditorSettingsFixture
+{
+protected:
+    using tStep = std::function<void()>;
+
+    void SetUp() override
+    {
+        EditorSettingsFixture::SetUp();
+        RegisterMetaTypes();
+        QSettings().setValue("Setup/ShowInitialSetup", false);
+        gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
+        InitGraphicsGlobals();
+    }
+    void TearDown() override
+    {
+        UnInitGraphicsGlobals();
+        // The engine stays for the next test: its providers are installed once per process.
+        cQMLEngineManager::Instance()->Cleanup();
+        cTouchScreenFontManager::Cleanup();
+        cFXGUIFontManager::Cleanup();
+        EditorSettingsFixture::TearDown();
+    }
+
+    // Runs the steps one per pass (or more in a pass, when a step does not end it) and returns
+    // the launcher's result; a step that never finds its pass fails the test and closes.
+    int Run(std::vector<tStep> steps)
+    {
+        mLauncher = std::make_unique<cApplicationLauncher>(nullptr);
+        auto remaining = std::make_shared<std::vector<tStep>>(std::move(steps));
+        QTimer poll;
+        QElapsedTimer waited;
+        waited.start();
+        QObject::connect(&poll, &QTimer::timeout, [&, remaining] {
+            cApplication* application = cApplication::Get();
+            if (application == nullptr || application->GetTouchscreenApplicationState() != TSAS_CONNECTED_OK) {
+                if (waited.elapsed() > 30000) {
+                    ADD_FAILURE() << "no pass came up";
+                    QCoreApplication::quit();
+                }
+                return;
+            }
+            waited.restart();
+            if (remaining->empty())
+                return;
+            const tStep step = remaining->front();
+            remaining->erase(remaining->begin());
+            step();
+        });
+        poll.start(20);
+        const int result = mLauncher->exec(QCoreApplication::instance());
+        EXPECT_TRUE(remaining->empty()) << remaining->size() << " steps left";
+        return result;
+    }
+
+    void CloseMainWindow()
+    {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(mLauncher->GetMainWindow(), &close);
+    }
+
+    cRecordingEventLogger mLog;
+    std::unique_ptr<cApplicationLauncher> mLauncher;
+};

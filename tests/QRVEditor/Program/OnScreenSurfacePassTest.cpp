@@ -1,0 +1,191 @@
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/UnitConversions.h"
+#include "QRVEditor/OnScreenSurface/QmlAssignmentsUtility.h"
+#include "QRVEditor/OnScreenSurface/SurfaceQmlBackEnd.h"
+#include "QRVEditor/OnScreenSurface/SurfaceQmlBank.h"
+#include "QRVEditor/OnScreenSurface/SurfaceQmlStrip.h"
+#include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
+#include "tests/QRVEditor/Program/LauncherPassFixture.h"
+#include "tests/support/RecordingNetObject.h"
+
+#include <QDir>
+#include <QImage>
+#include <QQuickItem>
+#include <QTest>
+
+#include <cmath>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr UWORD kInputLevel = 0x3000;
+
+// Turns the pass's event loop until the predicate holds.
+bool TurnUntil(const std::function<bool()>& predicate, int timeoutMs = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!predicate()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+UWORD Value(const cRecordingNetObject& object)
+{
+    cMessagesPollLocker lock;
+    return object.Value(0);
+}
+
+std::vector<UBYTE> States(const cRecordingNetObject& object)
+{
+    cMessagesPollLocker lock;
+    std::vector<UBYTE> states;
+    for (const cKVNetMessage& message : object.ReceivedWithMethod(0x1000))
+        states.push_back(message.GetDataBufferUBYTE(0));
+    return states;
+}
+
+class OnScreenSurfacePassTest : public LauncherPassTest
+{
+protected:
+    std::unique_ptr<cRecordingNetObject> Listen(const char* name, const char* source, UWORD parameter, bool both)
+    {
+        std::unique_ptr<cRecordingNetObject> object;
+        {
+            cMessagesPollLocker lock;
+            object = std::make_unique<cRecordingNetObject>(name, 2);
+        }
+        CreateAssignmentsUtility(source, parameter, name, 0x1000, both, 0, 1);
+        return object;
+    }
+    static void Drop(std::unique_ptr<cRecordingNetObject>& object)
+    {
+        cMessagesPollLocker lock;
+        object.reset();
+    }
+};
+
+// The milestone: the window on the offline system shows the surface's banks; the fader of the
+// left bank's first strip moves the rack's input level, and the rack's level moves it back.
+TEST_F(OnScreenSurfacePassTest, AnOnScreenFaderMovesTheRacksInputLevelAndFollowsIt)
+{
+    const int result = Run({
+        [&] {
+            cApplication* application = cApplication::Get();
+            cSurfaceQmlBackEnd* backEnd = application->surfaceQmlBackEnd();
+            ASSERT_NE(backEnd, nullptr);
+            // A VaroA: the left bank of 12 strips and the right bank of 8, and 26 soft keys.
+            ASSERT_EQ(backEnd->bankList()->count(), 2);
+            EXPECT_EQ(backEnd->bankList()->at(0)->channelStripList()->count(), 12);
+            EXPECT_EQ(backEnd->bankList()->at(1)->channelStripList()->count(), 8);
+            EXPECT_EQ(backEnd->softkeySwitchDriverList()->count(), 26);
+            EXPECT_EQ(backEnd->selectedBank(), nullptr) << "a fresh settings file opens no bank";
+            EXPECT_FALSE(cQmlAssignmentsUtility::IsDelaying());
+
+            QQuickItem* root = application->GetMainQmlView()->rootObject();
+            ASSERT_NE(root, nullptr);
+            QQuickItem* stripItem = FindItem(root, "strip1");
+            ASSERT_NE(stripItem, nullptr);
+            auto* strip = qobject_cast<cSurfaceQmlStrip*>(stripItem->property("strip").value<QObject*>());
+            ASSERT_NE(strip, nullptr);
+            EXPECT_TRUE(TurnUntil([&] { return strip->channelNameDriver()->GetValue().contains("1"); }))
+                << "the strip shows Input 1: " << strip->channelNameDriver()->GetValue().toStdString();
+
+            auto level = Listen("On Screen Test Level", "Input Mixer", kInputLevel, true);
+            QObject* fader = strip->faderDriver();
+            fader->setProperty("network_value", 196);
+            EXPECT_TRUE(TurnUntil([&] { return Value(*level) == 0x8000; })) << "0 dB, read " << Value(*level);
+
+            {
+                cMessagesPollLocker lock;
+                level->SetParameter(0, 0x7600);
+            }
+            EXPECT_TRUE(TurnUntil([&] { return fader->property("network_value").toInt() == 124; }))
+                << fader->property("network_value").toInt();
+            QQuickItem* cap = FindItem(stripItem, "faderCap");
+            ASSERT_NE(cap, nullptr);
+            QQuickItem* faderItem = FindItem(stripItem, "stripFader");
+            EXPECT_TRUE(TurnUntil([&] {
+                const float position = fader->property("value").toFloat();
+                return std::abs(cap->y() - (1 - position) * faderItem->property("travel").toReal()) < 0.5;
+            })) << "the cap shows the driver";
+
+            // A momentary key pressed and released between two ticks sends both edges.
+            auto onKey = Listen("On Screen Test On Key", "Editor Qml Control Surface Bank 1 Channel 0 On Switch", 0x1000,
+                                false);
+            QTest::qWait(200);
+            {
+                cMessagesPollLocker lock;
+                onKey->ClearReceived();
+            }
+            QQuickItem* key = FindItem(stripItem, "onKey");
+            ASSERT_NE(key, nullptr);
+            const QPointF centre = key->mapToScene(QPointF(key->width() / 2, key->height() / 2));
+            QWidget* view = application->GetMainQmlView();
+            {
+                cMessagesPollLocker lock;
+                QTest::mousePress(view, Qt::LeftButton, {}, centre.toPoint());
+                QTest::mouseRelease(view, Qt::LeftButton, {}, centre.toPoint());
+            }
+            EXPECT_TRUE(TurnUntil([&] { return States(*onKey).size() >= 2; }));
+            EXPECT_EQ(States(*onKey), (std::vector<UBYTE>{1, 0}));
+
+            QDir().mkpath(QStringLiteral(PICTURES_DIR));
+            mLauncher->GetMainWindow()->grab().save(QStringLiteral(PICTURES_DIR "/editor-window.png"));
+            // A touch on a small strip's display opens its bank in the large view.
+            QQuickItem* display = FindItem(stripItem, "stripDisplay");
+            ASSERT_NE(display, nullptr);
+            const QPoint top = display->mapToScene(QPointF(display->width() / 2, display->height() / 2)).toPoint();
+            QTest::mouseClick(view, Qt::LeftButton, {}, top);
+            EXPECT_TRUE(TurnUntil([&] { return backEnd->selectedBankVisible(); }));
+            EXPECT_EQ(backEnd->selectedBank(), backEnd->bankList()->at(0));
+            QTest::qWait(200);
+            mLauncher->GetMainWindow()->grab().save(QStringLiteral(PICTURES_DIR "/editor-window-large-bank.png"));
+            Drop(level);
+            Drop(onKey);
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// Every control of a strip driven to both ends: the drivers keep their values in range and
+// nothing reads or writes outside them.
+TEST_F(OnScreenSurfacePassTest, EveryControlOfAStripTakesBothEnds)
+{
+    const int result = Run({
+        [&] {
+            cSurfaceQmlBackEnd* backEnd = cApplication::Get()->surfaceQmlBackEnd();
+            ASSERT_NE(backEnd, nullptr);
+            cSurfaceQmlStrip* strip = backEnd->bankList()->at(0)->channelStripList()->at(2);
+            std::vector<QObject*> controllers{strip->faderDriver()};
+            for (int i = 0; i < strip->rotaryDriverList()->count(); ++i)
+                controllers.push_back(strip->rotaryDriverList()->at(i));
+            for (const double end : {-1.0, 0.0, 1.0, 2.0}) {
+                for (QObject* controller : controllers)
+                    controller->setProperty("value", end);
+                for (cQtSignalSlotSwitchDriver* key : {strip->muteSwitchDriver(), strip->selSwitchDriver(),
+                                                       strip->mixSwitchDriver(), strip->paflSwitchDriver()})
+                    key->setProperty("value", end > 0.5);
+                strip->prePostSwitchDriver()->setProperty("integerValue", end > 0.5 ? 255 : 0);
+                strip->setCurrentRotaryFunctionIndex(UWORD(end > 0.5 ? 6 : 0));
+                QTest::qWait(60);
+                for (QObject* controller : controllers) {
+                    const float value = controller->property("value").toFloat();
+                    EXPECT_GE(value, 0.0f);
+                    EXPECT_LE(value, 1.0f);
+                }
+                EXPECT_FALSE(strip->rotaryValue().isNull() && strip->currentRotaryTypeDriver()->GetIntegerValue() != 0);
+            }
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+} // namespace
