@@ -6,7 +6,10 @@
 # The tree is CI's plain tree, configured the same way (unity batches, no debug information) but
 # optimised for the program (-O2, where CI compiles at -O1), and CI builds vantor-program in it
 # on every run, so what this command builds is what CI has checked. Offline the program listens on
-# loopback only (the KVNet port 51321 and MIDI over TCP, 51325).
+# loopback only (the KVNet port 51321 and MIDI over TCP, 51325); it still looks for units by
+# broadcast, so it runs in a network namespace of its own with only loopback (as root), and
+# nothing it sends leaves the machine. Its window reaches the display through the display's
+# socket file, which the namespace leaves alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,4 +26,4 @@ if [ ! -f build/vantor-program-path ]; then
   echo "The build defines no editor program; nothing to start." >&2
   exit 1
 fi
-exec "$(cat build/vantor-program-path)" "$@"
+exec unshare --net bash -c 'ip link set lo up && exec "$0" "$@"' "$(cat build/vantor-program-path)" "$@"
