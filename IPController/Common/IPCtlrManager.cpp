@@ -22,12 +22,10 @@ constexpr UBYTE kStoreRecordVersion = 1;
 } // namespace
 
 cIPCtlrManager::cIPCtlrManager(const char* name, const char* unitName, const char* prefix,
-                               eIPControllerManagerType type, UWORD index, cNonVolatileStorageManager&,
+                               eIPControllerManagerType type, UWORD index, cNonVolatileStorageManager& storage,
                                UWORD numberOfParameters)
-    : cNetObject(name, numberOfParameters, true, false)
-    , mType(type)
-    , mIndex(index)
-    , mUnitName(unitName)
+    : cIPCtlrManagerBase(name, type, UBYTE(index), storage, numberOfParameters)
+    , mOwnerUnitName(unitName)
     , mPrefix(prefix)
 {
     for (int screen = 0; screen < NumberOfLCDScreens(type); ++screen) {
@@ -69,9 +67,14 @@ void cIPCtlrManager::EntrypointMessage(cKVNetMessage& message)
         mTrackingChanges = message.GetLength() >= 1 && message.GetDataBufferUBYTE(0) != 0;
         return;
     default:
-        cNetObject::EntrypointMessage(message);
+        cIPCtlrManagerBase::EntrypointMessage(message);
         return;
     }
+}
+
+void cIPCtlrManager::ActionTick()
+{
+    ActionTickBase();
 }
 
 int cIPCtlrManager::NumberOfLCDScreens(eIPControllerManagerType type)
@@ -117,7 +120,7 @@ void cIPCtlrManager::InitSoftControls()
 
 void cIPCtlrManager::InitSoftContinuousControllers()
 {
-    mSoftContinuousControllers = NumberOfSoftContinuousControllers(mType);
+    mSoftContinuousControllers = NumberOfSoftContinuousControllers(GetManagerType());
 }
 
 void cIPCtlrManager::DeleteControls()

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "IPController/Common/IPControllerManagerType.h"
+#include "IPController/Common/IPCtlrManagerBase.h"
 #include "IPController/Common/SoftControlAssignmentHelpers.h"
-#include "KVNet/Core/NetObject.h"
 
 #include <memory>
 #include <string>
@@ -10,9 +9,9 @@
 
 class cNonVolatileStorageManager;
 
-// The manager of one possible IP controller of a kind: its net object, its LCD screens and its
-// soft control and soft continuous-controller tables, sized by the kind.
-class cIPCtlrManager : public cNetObject, public cSCAHShortFXListener
+// The manager of one possible IP controller of a kind: on top of the connection to its unit, its
+// LCD screens and its soft control and soft continuous-controller tables, sized by the kind.
+class cIPCtlrManager : public cIPCtlrManagerBase, public cSCAHShortFXListener
 {
 public:
     cIPCtlrManager(const char* name, const char* unitName, const char* prefix, eIPControllerManagerType type,
@@ -22,9 +21,10 @@ public:
     // Scenes list every possible controller. Its record is its version alone until the layers
     // and soft assignments are kept in it, so a store never waits out a silent manager.
     void EntrypointMessage(cKVNetMessage& message) override;
-    // On the tick list for the connection cycle to the unit, which this manager does not run
-    // yet: nothing to do on a tick.
-    void ActionTick() override {}
+    // The connection cycle to the unit takes the tick while the unit is not connected.
+    void ActionTick() override;
+    // The unit's control objects are not linked yet.
+    void CreateAssignments(UBYTE) override {}
 
     // The layers' objects; then every soft switch and LED from its setting; then the
     // continuous controllers' setting managers.
@@ -42,9 +42,10 @@ public:
     static int NumberOfLCDScreens(eIPControllerManagerType type);
     static int NumberOfSoftContinuousControllers(eIPControllerManagerType type);
 
-    eIPControllerManagerType GetType() const { return mType; }
-    UWORD GetIndex() const { return mIndex; }
-    const std::string& GetUnitName() const { return mUnitName; }
+    eIPControllerManagerType GetType() const { return GetManagerType(); }
+    UWORD GetIndex() const { return GetManagerIndex(); }
+    // The console unit the manager belongs to ("Stagebox" on the rack side).
+    const std::string& GetOwnerUnitName() const { return mOwnerUnitName; }
     int GetNumberOfLCDScreens() const { return int(mLCDScreens.size()); }
     const cNetObject* GetLCDScreen(int screen) const;
     bool AreLayersSetUp() const { return mLayersSetUp; }
@@ -57,9 +58,7 @@ protected:
     void DeleteControls();
 
 private:
-    eIPControllerManagerType mType;
-    UWORD mIndex;
-    std::string mUnitName;
+    std::string mOwnerUnitName;
     std::string mPrefix;
     std::vector<std::unique_ptr<cNetObject>> mLCDScreens;
     bool mLayersSetUp = false;

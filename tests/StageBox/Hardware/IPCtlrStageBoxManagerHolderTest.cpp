@@ -67,7 +67,7 @@ TEST_F(IPCtlrStageBoxManagerHolderTest, HoldsAManagerForEveryPossibleController)
         EXPECT_EQ(manager->GetNumberOfParameters(), c.mParameters) << c.mName;
         EXPECT_EQ(manager->GetNumberOfLCDScreens(), c.mScreens) << c.mName;
         EXPECT_EQ(manager->GetNumberOfSoftContinuousControllers(), c.mContinuous) << c.mName;
-        EXPECT_EQ(manager->GetUnitName(), "Stagebox");
+        EXPECT_EQ(manager->GetOwnerUnitName(), "Stagebox");
     }
     EXPECT_STREQ(holder->GetManager(16)->GetLCDScreen(7)->GetName(), "StageBox Remvo Manager 01 LCD Screen Manager 08");
     EXPECT_STREQ(holder->GetManager(0)->GetMeteringRepeaterName(), "StageBox Metering Repeater");
