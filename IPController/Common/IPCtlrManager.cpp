@@ -1,21 +1,13 @@
 #include "IPController/Common/IPCtlrManager.h"
 
+#include "IPController/Common/IPCtlrLCDScreenManager.h"
+
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMethods.h"
 
 #include <cstdio>
 
 namespace {
-
-class cLCDScreenManager : public cNetObject
-{
-public:
-    explicit cLCDScreenManager(const char* name)
-        : cNetObject(name, 1, false, false)
-    {
-    }
-    ~cLCDScreenManager() override { Unregister(); }
-};
 
 constexpr UBYTE kStoreRecordVersion = 1;
 
@@ -31,7 +23,7 @@ cIPCtlrManager::cIPCtlrManager(const char* name, const char* unitName, const cha
     for (int screen = 0; screen < NumberOfLCDScreens(type); ++screen) {
         char screenName[96];
         std::snprintf(screenName, sizeof(screenName), "%s LCD Screen Manager %02d", name, screen + 1);
-        mLCDScreens.push_back(std::make_unique<cLCDScreenManager>(screenName));
+        mLCDScreens.push_back(std::make_unique<cIPCtlrLCDScreenManager>(screenName, nullptr));
     }
 }
 
@@ -103,9 +95,15 @@ int cIPCtlrManager::NumberOfSoftContinuousControllers(eIPControllerManagerType t
     }
 }
 
-const cNetObject* cIPCtlrManager::GetLCDScreen(int screen) const
+cIPCtlrLCDScreenManager* cIPCtlrManager::GetLCDScreen(int screen) const
 {
     return screen >= 0 && size_t(screen) < mLCDScreens.size() ? mLCDScreens[size_t(screen)].get() : nullptr;
+}
+
+void cIPCtlrManager::SetAssignmentHelpers(const cSoftControlAssignmentHelpers* helpers)
+{
+    for (const auto& screen : mLCDScreens)
+        screen->SetAssignmentHelpers(helpers);
 }
 
 void cIPCtlrManager::SetupLayers(cNonVolatileStorageManager&)

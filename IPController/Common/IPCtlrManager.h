@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class cIPCtlrLCDScreenManager;
 class cNonVolatileStorageManager;
 
 // The manager of one possible IP controller of a kind: on top of the connection to its unit, its
@@ -47,7 +48,9 @@ public:
     // The console unit the manager belongs to ("Stagebox" on the rack side).
     const std::string& GetOwnerUnitName() const { return mOwnerUnitName; }
     int GetNumberOfLCDScreens() const { return int(mLCDScreens.size()); }
-    const cNetObject* GetLCDScreen(int screen) const;
+    cIPCtlrLCDScreenManager* GetLCDScreen(int screen) const;
+    // The assignment object the screens ask whether a controller's channel exists.
+    void SetAssignmentHelpers(const cSoftControlAssignmentHelpers* helpers);
     bool AreLayersSetUp() const { return mLayersSetUp; }
     bool AreSoftControlsInitialised() const { return mSoftControlsInitialised; }
     int GetNumberOfSoftContinuousControllers() const { return mSoftContinuousControllers; }
@@ -60,7 +63,7 @@ protected:
 private:
     std::string mOwnerUnitName;
     std::string mPrefix;
-    std::vector<std::unique_ptr<cNetObject>> mLCDScreens;
+    std::vector<std::unique_ptr<cIPCtlrLCDScreenManager>> mLCDScreens;
     bool mLayersSetUp = false;
     bool mSoftControlsInitialised = false;
     int mSoftContinuousControllers = 0;

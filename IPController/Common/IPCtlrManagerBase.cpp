@@ -2,6 +2,7 @@
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "IPController/Common/IPCtlrFirmwareFiles.h"
+#include "IPController/Common/IPCtlrPayloadText.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/EventLogger.h"
 #include "KVNet/Core/NetworkInterface.h"
@@ -29,19 +30,6 @@ enum eEvent
     EVENT_REPLY_FAIL = 1,
 };
 
-// Copies at most maximum characters of the text at the start of the payload, stopping at its
-// terminator or at the payload's end: a unit's answer need not be terminated, or short.
-void CopyPayloadText(const cKVNetMessage& message, char* destination, int maximum)
-{
-    const UBYTE* payload = message.GetDataBufferPointer();
-    const int available = payload != nullptr ? std::min<int>(message.GetLength(), maximum) : 0;
-    int length = 0;
-    while (length < available && payload[length] != 0) {
-        destination[length] = char(payload[length]);
-        ++length;
-    }
-    destination[length] = '\0';
-}
 
 void CopyText(char* destination, const char* source, int maximum)
 {
@@ -369,7 +357,7 @@ void cIPCtlrManagerBase::EntrypointMessage(cKVNetMessage& message)
         return;
     case TARGET_HOST_NAME: {
         char name[kHostNameLength + 1];
-        CopyPayloadText(message, name, kHostNameLength);
+        CopyIPCtlrPayloadText(message, name, kHostNameLength);
         if (std::strcmp(name, mTargetHostName) != 0) {
             StoreTargetHostName(name);
             if (mLocalDeviceLinking)
@@ -397,7 +385,7 @@ void cIPCtlrManagerBase::EntrypointMessage(cKVNetMessage& message)
         return;
     case UNIT_NAME: {
         char name[kUnitNameLength + 1];
-        CopyPayloadText(message, name, kUnitNameLength);
+        CopyIPCtlrPayloadText(message, name, kUnitNameLength);
         if (mLocalDeviceLinking) {
             SetUnitName(name);
             return;
@@ -589,7 +577,7 @@ void cIPCtlrManagerBase::RunAction(eActionType action, const cKVNetMessage& repl
         StoreVersion(reply);
         return;
     case ACTION_STORE_UNIT_NAME_AND_FIND_NETWORK_SETTINGS:
-        CopyPayloadText(reply, mUnitName, kUnitNameLength);
+        CopyIPCtlrPayloadText(reply, mUnitName, kUnitNameLength);
         mStatusChanged = true;
         InformString(UNIT_NAME, mUnitName);
         SendToUnit(GET_NETWORK_SETTINGS);
@@ -635,7 +623,7 @@ void cIPCtlrManagerBase::StoreVersion(const cKVNetMessage& reply)
         DebugErrTrace(TRACE_HERE, "%s - version of an unconfirmed unit ignored", GetName());
         return;
     }
-    CopyPayloadText(reply, mFirmwareVersion, kFirmwareVersionLength);
+    CopyIPCtlrPayloadText(reply, mFirmwareVersion, kFirmwareVersionLength);
 
     QString fileVersion;
     if (IsFirmwareUpdateWanted(fileVersion) && fileVersion != QLatin1String(mFirmwareVersion)) {

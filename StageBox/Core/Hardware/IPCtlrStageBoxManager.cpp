@@ -13,6 +13,7 @@ cIPCtlrStageBoxManager::cIPCtlrStageBoxManager(const char* name, eIPControllerMa
     , mSoftSettingFactory(softSettingFactory)
 {
     mHelper.AddShortFXListener(this);
+    SetAssignmentHelpers(&mHelper);
     SetupLayers(storage);
     InitSoftControls();
     InitSoftContinuousControllers();

@@ -2,6 +2,7 @@
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "IPController/Common/GPIOUnitManager.h"
+#include "IPController/Common/IPCtlrLCDScreenManager.h"
 #include "IPController/Common/SoftControlAssignmentHelpers.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
