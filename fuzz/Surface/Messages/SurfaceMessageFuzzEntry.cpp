@@ -1,5 +1,7 @@
 #include "fuzz/Surface/Messages/SurfaceMessageFuzzEntry.h"
 
+#include "fuzz/Surface/Messages/IPControllersFuzzEntry.h"
+
 #include "fuzz/Surface/Messages/SurfaceRecordsFuzzEntry.h"
 #include "fuzz/Surface/Messages/SurfaceSoftControlsFuzzEntry.h"
 
@@ -302,6 +304,10 @@ sSurfaceMessageFuzzOutcome RunSurfaceMessageFuzzInput(const UBYTE* data, size_t 
     }
     if ((data[0] & 3) == 3) {
         outcome.mMessages = RunSurfaceRecordsFuzzInput(data + 1, size - 1);
+        return outcome;
+    }
+    if ((data[0] & 15) == 9) {
+        outcome.mMessages = RunIPControllersFuzzInput(data + 1, size - 1);
         return outcome;
     }
     if ((data[0] & 7) == 5) {

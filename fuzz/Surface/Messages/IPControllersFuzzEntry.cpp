@@ -1,0 +1,111 @@
+#include "fuzz/Surface/Messages/IPControllersFuzzEntry.h"
+
+#include "Common/Qt/NonVolatileStorageManager.h"
+#include "IPController/Common/IPCtlrContinuousControllerSetting.h"
+#include "IPController/Common/IPCtlrLCDScreenManager.h"
+#include "IPController/Common/IPCtlrManager.h"
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/LinkRequest.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "tests/support/TemporaryStorageFile.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace IPControllersFuzz {
+namespace {
+
+constexpr ULONG kDeliveries = 100000;
+
+struct sControllerObjects
+{
+    sControllerObjects()
+    {
+        const eIPControllerManagerType types[] = {IP_CONTROLLER_REMTA, IP_CONTROLLER_REMVO, IP_CONTROLLER_REMKO};
+        const UWORD parameters[] = {397, 405, 21};
+        const char* names[] = {"Fuzz Remta Manager 01", "Fuzz Remvo Manager 01", "Fuzz Remko Manager 01"};
+        for (int i = 0; i < 3; ++i) {
+            mSlots.push_back(std::make_unique<cIPCtlrManager>(names[i], "Fuzz", "", types[i], 0, mStorage,
+                                                              parameters[i]));
+            // With a host name the slot makes attempts, and the replies walk its connection.
+            mSlots.back()->SetTargetHostName("Fuzz-Unit");
+            for (int screen = 0; screen < mSlots.back()->GetNumberOfLCDScreens(); ++screen)
+                mScreens.push_back(mSlots.back()->GetLCDScreen(screen));
+        }
+    }
+
+    cTemporaryStorageFile mFile;
+    cNonVolatileStorageManager mStorage{mFile.Path(), 0x1000, false, true};
+    std::vector<std::unique_ptr<cIPCtlrManager>> mSlots;
+    std::vector<cIPCtlrLCDScreenManager*> mScreens;
+};
+
+sControllerObjects& Objects()
+{
+    static sControllerObjects* objects = [] {
+        auto* made = new sControllerObjects;
+        gRegistryRouter->DeliverQueuedMessages(kDeliveries);
+        return made;
+    }();
+    return *objects;
+}
+
+void Tick()
+{
+    cKVNetMessage tick;
+    MakeTickMessage(tick);
+    SyscallSendMessage(tick);
+    gRegistryRouter->DeliverQueuedMessages(kDeliveries);
+}
+
+// A setting read from the payload must pack back into a record that reads the same.
+void ReadSetting(const cKVNetMessage& message)
+{
+    UWORD offset = 0;
+    const auto setting = cIPCtlrCCSettingUtility::FromKVNetMessage(message, offset);
+    if (setting == nullptr)
+        return;
+    cKVNetMessage packed;
+    setting->SetLengthAndPackMessage(packed);
+    UWORD again = 0;
+    const auto reread = cIPCtlrCCSettingUtility::FromKVNetMessage(packed, again);
+    if (reread == nullptr || *reread != *setting)
+        __builtin_trap();
+}
+
+} // namespace
+} // namespace IPControllersFuzz
+
+int RunIPControllersFuzzInput(const UBYTE* data, size_t size)
+{
+    IPControllersFuzz::sControllerObjects& objects = IPControllersFuzz::Objects();
+    int pieces = 0;
+    size_t offset = 0;
+    while (offset + 3 <= size) {
+        const UBYTE target = data[offset];
+        const UBYTE method = data[offset + 1];
+        const size_t length = std::min(size_t(data[offset + 2]), size - offset - 3);
+        offset += 3;
+        cKVNetMessage message{UWORD(length)};
+        if (length != 0)
+            message.SetDataBufferBytes(data + offset, int(length), 0);
+        offset += length;
+        ++pieces;
+        if (target == 3) {
+            IPControllersFuzz::ReadSetting(message);
+            continue;
+        }
+        const cNetObject* object = target < 3 ? static_cast<const cNetObject*>(objects.mSlots[target].get())
+                                              : objects.mScreens[size_t(target - 4) % objects.mScreens.size()];
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = object->GetHandle();
+        message.mSource = INVALID_HANDLE;
+        message.mMethod = method < 0x20 ? UWORD(method) : UWORD(PARAMETER_BASE + method - 0x20);
+        SyscallSendMessage(message);
+        gRegistryRouter->DeliverQueuedMessages(IPControllersFuzz::kDeliveries);
+        IPControllersFuzz::Tick();
+    }
+    return pieces;
+}
