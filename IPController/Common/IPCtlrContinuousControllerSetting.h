@@ -47,7 +47,7 @@ private:
     sChannelStripKey mStrip;
     sChannelStripKey mSecondStrip;
     UWORD mMinimum = 0;
-    UWORD mMaximum = 0;
+    UWORD mMaximum = 0xFFFF;
     bool mUseAudioTaper = false;
     UBYTE mSourceSelector = 0;
     bool mUseAudioLevel = false;
