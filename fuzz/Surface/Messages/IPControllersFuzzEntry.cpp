@@ -1,9 +1,11 @@
 #include "fuzz/Surface/Messages/IPControllersFuzzEntry.h"
 
 #include "Common/Qt/NonVolatileStorageManager.h"
+#include "IPController/Common/IPCtlrBrightnessDriverBase.h"
 #include "IPController/Common/IPCtlrContinuousControllerSetting.h"
 #include "IPController/Common/IPCtlrLCDScreenManager.h"
 #include "IPController/Common/IPCtlrManager.h"
+#include "IPController/Common/LCDScreenDriverBase.h"
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/RegistryRouter.h"
@@ -11,6 +13,7 @@
 #include "tests/support/TemporaryStorageFile.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -18,6 +21,47 @@ namespace IPControllersFuzz {
 namespace {
 
 constexpr ULONG kDeliveries = 100000;
+
+// The unit's end of a screen, showing nothing: the decoding is what is tried.
+class cQuietScreenDriver : public cLCDScreenDriverBase
+{
+public:
+    using cLCDScreenDriverBase::cLCDScreenDriverBase;
+    void SetBorderColour(UBYTE) override {}
+    void SetMixSendColour(UBYTE) override {}
+    void SetNorthWidgetType(eLCDNorthWidgetType) override {}
+    void SetNorthButtonImages(eLCDButtonImages, eLCDButtonImages) override {}
+    void SetNorthButtonText(const char* text) override { Touch(text); }
+    void SetNorthButtonWidgetState(bool) override {}
+    void SetNorthTextWidgetText(const char* text) override { Touch(text); }
+    void SetMidAreaText1(const char* text) override { Touch(text); }
+    void SetMidAreaText2(const char* text) override { Touch(text); }
+    void SetEastWidgetType(eLCDEastWidgetType) override {}
+    void SetEastFaderWidgetValue(UBYTE) override {}
+    void SetEastMeterWidgetValue(UBYTE) override {}
+    void SetSouthWidgetType(eLCDSouthWidgetType) override {}
+    void SetSouthButtonImages(eLCDButtonImages, eLCDButtonImages) override {}
+    void SetSouthButtonText(const char* text) override { Touch(text); }
+    void SetSouthButtonWidgetState(bool) override {}
+    void SetSouthGainWidgetValue(UBYTE) override {}
+    void SetSouthPanWidgetValue(SBYTE) override {}
+    void SetSouthTextWidgetTextAlign(eTextHAlign) override {}
+    void SetSouthTextWidgetText(const char* text) override { Touch(text); }
+
+private:
+    // Every text handed on must end inside its field.
+    static void Touch(const char* text)
+    {
+        if (strnlen(text, cLCDView::kTextLength + 1) > size_t(cLCDView::kTextLength))
+            __builtin_trap();
+    }
+};
+
+class cQuietBrightnessDriver : public cIPCtlrBrightnessDriverBase
+{
+public:
+    void SetBrightnessValue(UWORD, UWORD, UWORD) override {}
+};
 
 struct sControllerObjects
 {
@@ -34,12 +78,22 @@ struct sControllerObjects
             for (int screen = 0; screen < mSlots.back()->GetNumberOfLCDScreens(); ++screen)
                 mScreens.push_back(mSlots.back()->GetLCDScreen(screen));
         }
+        // The first screen's records reach a unit screen, as over the unit's links.
+        for (UWORD parameter = cIPCtlrLCDScreenManager::BORDER_COLOUR;
+             parameter <= cIPCtlrLCDScreenManager::SOUTH_PAN_VALUE; ++parameter) {
+            cKVNetMessage link;
+            MakeLocalLinkRequest(link, mScreens[0]->GetHandle(), parameter, mUnitScreen.GetNetObject().GetHandle(),
+                                 parameter, false);
+            SyscallSendMessage(link);
+        }
     }
 
     cTemporaryStorageFile mFile;
     cNonVolatileStorageManager mStorage{mFile.Path(), 0x1000, false, true};
     std::vector<std::unique_ptr<cIPCtlrManager>> mSlots;
     std::vector<cIPCtlrLCDScreenManager*> mScreens;
+    cQuietScreenDriver mUnitScreen{"Fuzz IP Controller LCD Screen 01"};
+    cQuietBrightnessDriver mUnitBrightness;
 };
 
 sControllerObjects& Objects()
@@ -97,8 +151,15 @@ int RunIPControllersFuzzInput(const UBYTE* data, size_t size)
             IPControllersFuzz::ReadSetting(message);
             continue;
         }
-        const cNetObject* object = target < 3 ? static_cast<const cNetObject*>(objects.mSlots[target].get())
-                                              : objects.mScreens[size_t(target - 4) % objects.mScreens.size()];
+        const cNetObject* object = nullptr;
+        if (target < 3)
+            object = objects.mSlots[target].get();
+        else if (target == 0xFE)
+            object = &objects.mUnitScreen.GetNetObject();
+        else if (target == 0xFF)
+            object = &objects.mUnitBrightness.GetNetObject();
+        else
+            object = objects.mScreens[size_t(target - 4) % objects.mScreens.size()];
         message.mConnectionId = LOCAL_CONNECTION_ID;
         message.mDestination = object->GetHandle();
         message.mSource = INVALID_HANDLE;
