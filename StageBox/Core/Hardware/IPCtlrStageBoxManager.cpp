@@ -1,5 +1,6 @@
 #include "StageBox/Core/Hardware/IPCtlrStageBoxManager.h"
 
+#include "IPController/Common/IPCtlrStageBoxSoftSettingFactory.h"
 #include "IPController/Common/SoftControlAssignmentHelpers.h"
 
 cIPCtlrStageBoxManager::cIPCtlrStageBoxManager(const char* name, eIPControllerManagerType type, UWORD index,
@@ -14,6 +15,7 @@ cIPCtlrStageBoxManager::cIPCtlrStageBoxManager(const char* name, eIPControllerMa
 {
     mHelper.AddShortFXListener(this);
     SetAssignmentHelpers(&mHelper);
+    SetSoftSettingFactory(&mSoftSettingFactory);
     SetupLayers(storage);
     InitSoftControls();
     InitSoftContinuousControllers();

@@ -63,6 +63,15 @@ public:
     void SetBrightnessValue(UWORD, UWORD, UWORD) override {}
 };
 
+// A slot whose connection ends without links: the unit's objects are not there, and the
+// builder would seek them on every tick of the run.
+class cUnlinkedSlot : public cIPCtlrManager
+{
+public:
+    using cIPCtlrManager::cIPCtlrManager;
+    void CreateAssignments(UBYTE) override {}
+};
+
 struct sControllerObjects
 {
     sControllerObjects()
@@ -71,8 +80,9 @@ struct sControllerObjects
         const UWORD parameters[] = {397, 405, 21};
         const char* names[] = {"Fuzz Remta Manager 01", "Fuzz Remvo Manager 01", "Fuzz Remko Manager 01"};
         for (int i = 0; i < 3; ++i) {
-            mSlots.push_back(std::make_unique<cIPCtlrManager>(names[i], "Fuzz", "", types[i], 0, mStorage,
-                                                              parameters[i]));
+            mSlots.push_back(std::make_unique<cUnlinkedSlot>(names[i], "Fuzz", "", types[i], 0, mStorage,
+                                                             parameters[i]));
+            mSlots.back()->SetupLayers(mStorage);
             // With a host name the slot makes attempts, and the replies walk its connection.
             mSlots.back()->SetTargetHostName("Fuzz-Unit");
             for (int screen = 0; screen < mSlots.back()->GetNumberOfLCDScreens(); ++screen)
@@ -89,7 +99,7 @@ struct sControllerObjects
     }
 
     cTemporaryStorageFile mFile;
-    cNonVolatileStorageManager mStorage{mFile.Path(), 0x1000, false, true};
+    cNonVolatileStorageManager mStorage{mFile.Path(), 0x10000, false, true};
     std::vector<std::unique_ptr<cIPCtlrManager>> mSlots;
     std::vector<cIPCtlrLCDScreenManager*> mScreens;
     cQuietScreenDriver mUnitScreen{"Fuzz IP Controller LCD Screen 01"};

@@ -52,10 +52,10 @@ TEST_F(IPCtlrStageBoxManagerHolderTest, HoldsAManagerForEveryPossibleController)
         int mScreens;
         int mContinuous;
     } cases[] = {
-        {0, "StageBox Remta Manager 01", IP_CONTROLLER_REMTA, 0, 397, 6, 19},
-        {15, "StageBox Remta Manager 16", IP_CONTROLLER_REMTA, 15, 397, 6, 19},
-        {16, "StageBox Remvo Manager 01", IP_CONTROLLER_REMVO, 0, 405, 8, 23},
-        {47, "StageBox Remko Manager 16", IP_CONTROLLER_REMKO, 15, 21, 1, 0},
+        {0, "StageBox Remta Manager 01", IP_CONTROLLER_REMTA, 0, 397, 6, 12},
+        {15, "StageBox Remta Manager 16", IP_CONTROLLER_REMTA, 15, 397, 6, 12},
+        {16, "StageBox Remvo Manager 01", IP_CONTROLLER_REMVO, 0, 405, 8, 8},
+        {47, "StageBox Remko Manager 16", IP_CONTROLLER_REMKO, 15, 21, 1, 2},
         {48, "StageBox IP GPIO Manager 01", IP_CONTROLLER_GPIO_UNIT, 0, 37, 0, 0},
         {55, "StageBox IP GPIO Manager 08", IP_CONTROLLER_GPIO_UNIT, 7, 37, 0, 0},
     };
