@@ -45,7 +45,7 @@ sIPStereoConfigurationData IdentityInputConfiguration()
 cIPCtlrStageBoxManagerHolder::cIPCtlrStageBoxManagerHolder(const char* name, cNonVolatileStorageManager& storage,
                                                            const cStageBoxSceneSafesOrRecallFilter& recallFilter,
                                                            const cStageBoxSceneSafesOrRecallFilter& updateFilter)
-    : cIPCtlrManagerHolderBase(name)
+    : cIPCtlrManagerHolder(name)
 {
     mHelper = std::make_unique<cSoftControlAssignmentHelpers>(
         "StageBox IP Controller Soft Assignement Helper", "", "StageBox Metering Repeater", "MIDI Manager",
@@ -57,9 +57,11 @@ cIPCtlrStageBoxManagerHolder::cIPCtlrStageBoxManagerHolder(const char* name, cNo
     for (const sControllerKind& kind : kRackControllerKinds) {
         for (int index = 0; index < kControllersPerType; ++index) {
             std::snprintf(managerName, sizeof(managerName), kind.mNameFormat, index + 1);
-            mManagers.push_back(std::make_unique<cIPCtlrStageBoxManager>(managerName, kind.mType, UWORD(index),
-                                                                         storage, kind.mParameters, *mHelper,
-                                                                         *mSoftControlFactory, *mSoftSettingFactory));
+            auto manager = std::make_unique<cIPCtlrStageBoxManager>(managerName, kind.mType, UWORD(index), storage,
+                                                                    kind.mParameters, *mHelper, *mSoftControlFactory,
+                                                                    *mSoftSettingFactory);
+            SetSlot(int(mManagers.size()), manager.get(), manager.get());
+            mManagers.push_back(std::move(manager));
         }
     }
     for (int unit = 0; unit < kGPIOUnits; ++unit) {
@@ -68,6 +70,7 @@ cIPCtlrStageBoxManagerHolder::cIPCtlrStageBoxManagerHolder(const char* name, cNo
             managerName, cIPCtlrStageBoxManager::kUnitName, IP_CONTROLLER_GPIO_UNIT, UWORD(unit), storage,
             kGPIOManagerParameters, *mHelper, *mSoftControlFactory, *mSoftSettingFactory,
             recallFilter.mGPIOController[unit], updateFilter.mGPIOController[unit]));
+        SetSlot(int(mManagers.size() - 1), mManagers.back().get(), nullptr);
     }
 }
 
@@ -75,6 +78,7 @@ cIPCtlrStageBoxManagerHolder::cIPCtlrStageBoxManagerHolder(const char* name, cNo
 cIPCtlrStageBoxManagerHolder::~cIPCtlrStageBoxManagerHolder()
 {
     Unregister();
+    ClearSlots();
     mManagers.clear();
     mSoftSettingFactory.reset();
     mSoftControlFactory.reset();

@@ -10,6 +10,7 @@
 #include "StageBox/Core/Hardware/IPCtlrStageBoxManager.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "tests/support/KVNetTestSystem.h"
+#include "tests/support/ParameterMessaging.h"
 #include "tests/support/TemporaryStorageFile.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ class IPCtlrStageBoxManagerHolderTest : public ::testing::Test
 {
 protected:
     IPCtlrStageBoxManagerHolderTest()
-        : mStorage(mFile.Path(), 65536, false, true)
+        : mStorage(mFile.Path(), 0x80000, false, true)
         , mRecallFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
         , mUpdateFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
     {
@@ -102,4 +103,58 @@ TEST_F(IPCtlrStageBoxManagerHolderTest, HandsTheHelperTheRackIdentitysNewConfigu
                           sizeof(sMixerConfigurationSettings)),
               0);
     gRKIdentification = nullptr;
+}
+
+// A slot is addressed by type and index; its status goes out on 0x1000 + 16 x type + index on
+// the tick after it changed.
+TEST_F(IPCtlrStageBoxManagerHolderTest, ServesEachSlotsStatusAndCommands)
+{
+    cIPCtlrStageBoxManagerHolder holder("StageBox IP Ctlr Manager Holder", mStorage, *mRecallFilter, *mUpdateFilter);
+    cRecordingNetObject status("IP Controller Status Client", 0x40);
+    cRecordingNetObject form("IP Controller Setup Form", 1);
+    for (UWORD parameter : {0x1012, 0x1037})
+        AddListener(mSystem, holder, parameter, status, parameter, false);
+    mSystem.Tick();
+    status.ClearReceived();
+
+    PostToObject(mSystem, holder, cIPCtlrManagerHolder::SET_TARGET_HOST_NAME, {1, 2, 'R', 'e', 'm', 'v', 'o', '-', '3', 0});
+    PostToObject(mSystem, holder, cIPCtlrManagerHolder::SET_TARGET_HOST_NAME, {3, 7, 'G', 'P', 'I', 'O', 0});
+    PostToObject(mSystem, holder, cIPCtlrManagerHolder::SET_TARGET_HOST_NAME, {2, 16, 'X', 0});
+    EXPECT_TRUE(status.Received().empty());
+    mSystem.Tick();
+    const auto remvo = status.ReceivedWithMethod(0x1012);
+    ASSERT_EQ(remvo.size(), 1u);
+    EXPECT_EQ(PayloadOf(remvo[0]), (std::vector<UBYTE>{0, 0, 'R', 'e', 'm', 'v', 'o', '-', '3', 0, 0}));
+    EXPECT_EQ(status.ReceivedWithMethod(0x1037).size(), 1u);
+    mSystem.Tick();
+    EXPECT_EQ(status.ReceivedWithMethod(0x1012).size(), 1u);
+
+    auto replies = RequestFromObject(mSystem, holder, cIPCtlrManagerHolder::GET_TARGET_HOST_NAME, {1, 2}, form);
+    EXPECT_EQ(LastReplyOf(replies).second, (std::vector<UBYTE>{'R', 'e', 'm', 'v', 'o', '-', '3', 0}));
+    replies = RequestFromObject(mSystem, holder, cIPCtlrManagerHolder::GET_UNIT_NAME, {2, 16}, form);
+    EXPECT_EQ(LastReplyOf(replies).first, M_REPLY_FAIL);
+    replies = RequestFromObject(mSystem, holder, cIPCtlrManagerHolder::GET_NETWORK_SETTINGS, {0, 0}, form);
+    EXPECT_EQ(LastReplyOf(replies).second.size(), 13u);
+    EXPECT_STREQ(holder.GetManager(32 + 15)->GetTargetHostName(), "");
+}
+
+// Flag 20 of the controllers' recall filter is Remvo index 4: it keeps its settings at a recall
+// that spares safe controllers.
+TEST_F(IPCtlrStageBoxManagerHolderTest, ASafeControllerIgnoresASparingRecall)
+{
+    cIPCtlrStageBoxManagerHolder holder("StageBox IP Ctlr Manager Holder", mStorage, *mRecallFilter, *mUpdateFilter);
+    cRecordingNetObject scenes("StageBox Scene Requester", 1);
+    mSystem.DeliverAll();
+    const cIPCtlrManager& remvo = *holder.GetManager(20);
+    auto record = LastReplyOf(RequestFromObject(mSystem, remvo, M_ALL_GET_CURRENT_STORE, {}, scenes)).second;
+    ASSERT_GE(record.size(), 6u);
+    record[5] = 2;
+    sIPControllersSceneSafeRecallFilter filter;
+    filter.mController[20] = true;
+    holder.SetRecallFilter(filter);
+    PostToObject(mSystem, remvo, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, record);
+    EXPECT_EQ(remvo.GetBrightnessLevel(), 4);
+    holder.SetRecallFilter(sIPControllersSceneSafeRecallFilter());
+    PostToObject(mSystem, remvo, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, record);
+    EXPECT_EQ(remvo.GetBrightnessLevel(), 2);
 }
