@@ -121,6 +121,19 @@ struct sAudioSource
 
 static_assert(sizeof(sAudioSource) == 8, "a source is stored as an 8-byte image");
 
+// One patch target: its kind and its 0-based number within the kind.
+struct sAudioTarget
+{
+    eAudioTargetType mTargetType = INVALID_TARGET;
+    UWORD mTargetNumber = 0;
+
+    bool operator==(const sAudioTarget& other) const
+    {
+        return mTargetType == other.mTargetType && mTargetNumber == other.mTargetNumber;
+    }
+    bool operator!=(const sAudioTarget& other) const { return !(*this == other); }
+};
+
 constexpr UWORD AUDIO_SOURCE_WIRE_LENGTH = 3;
 
 // The caller has checked that the three bytes lie inside the payload.

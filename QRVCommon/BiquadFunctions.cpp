@@ -50,6 +50,36 @@ sBilinearTerms BilinearTerms(double q, double frequency, double divisor, double 
     return {c, w, (w * c / q + c * c + w * w) * divisor};
 }
 
+// A second-order analog prototype (b2 s^2 + b1 s + b0) / (a2 s^2 + a1 s + a0) through the bilinear
+// mapping s = k (1 - 1/z) / (1 + 1/z), every coefficient divided by the divisor.
+sBiquadCoefficients MapSecondOrder(double b2, double b1, double b0, double a2, double a1, double a0, double k,
+                                   double divisor)
+{
+    const double kk = k * k;
+    const double d = (a2 * kk + a1 * k + a0) * divisor;
+    sBiquadCoefficients c;
+    c.mB0 = (b2 * kk + b1 * k + b0) / d;
+    c.mB1 = 2.0 * (b0 - b2 * kk) / d;
+    c.mB2 = (b2 * kk - b1 * k + b0) / d;
+    c.mMinusA1 = -2.0 * (a0 - a2 * kk) / d;
+    c.mMinusA2 = -(a2 * kk - a1 * k + a0) / d;
+    return c;
+}
+
+// The pole and zero factors of the second-order shelves, from the shelf's gain.
+struct sShelfFactors
+{
+    double mZero;
+    double mPole;
+};
+
+sShelfFactors ShelfFactors(double gain)
+{
+    const double root = std::sqrt(std::pow(10.0, gain / 20.0));
+    const double bs = (root - 1.0) / (root + 1.0);
+    return {(bs + 1.0) * kPi, (1.0 - bs) * kPi};
+}
+
 } // namespace
 
 double cBiquadFunctions::BellWidth(int widthIndex)
@@ -203,5 +233,43 @@ sBiquadCoefficients cBiquadFunctions::AllpassHPF(double frequency, double diviso
     c.mB0 = k / divisor;
     c.mB1 = 1.0 / divisor;
     c.mMinusA1 = -k / divisor;
+    return c;
+}
+
+sBiquadCoefficients cBiquadFunctions::LFShelf2nd(double gain, double frequency, double shape, double divisor,
+                                                 double period)
+{
+    const sShelfFactors f = ShelfFactors(gain);
+    const double w = 2.0 * kPi * frequency;
+    const double k = w / std::tan(kPi * frequency * period);
+    return MapSecondOrder(shape, 2.0 * f.mZero * w, f.mZero * w * f.mZero * w, shape, 2.0 * f.mPole * w,
+                          f.mPole * w * f.mPole * w, k, divisor);
+}
+
+sBiquadCoefficients cBiquadFunctions::HFShelf2nd(double gain, double frequency, double shape, double divisor,
+                                                 double period)
+{
+    const sShelfFactors f = ShelfFactors(gain);
+    const double w = 2.0 * kPi * frequency;
+    const double k = w / std::tan(kPi * frequency * period);
+    return MapSecondOrder(f.mZero * f.mZero, 2.0 * f.mZero * w, shape * w * w, f.mPole * f.mPole, 2.0 * f.mPole * w,
+                          shape * w * w, k, divisor);
+}
+
+sBiquadCoefficients cBiquadFunctions::BandPass1_3_Octave(double q, double frequency, double period)
+{
+    const double d = std::sqrt(1.0 / (q * q) + 4.0);
+    const double high = frequency * (d + 1.0 / q) / 2.0;
+    const double low = frequency * (d - 1.0 / q) / 2.0;
+    const double e = std::tan(kPi * high * period);
+    const double g = std::tan(kPi * low * period);
+    const double p = e * g;
+    const double r = 1.0 + (e - g) + p;
+    sBiquadCoefficients c;
+    c.mB0 = (e - g) / r;
+    c.mB1 = 0.0;
+    c.mB2 = -c.mB0;
+    c.mMinusA1 = (2.0 - 2.0 * p) / r;
+    c.mMinusA2 = -(p + 1.0 - (e - g)) / r;
     return c;
 }

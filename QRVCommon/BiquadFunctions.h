@@ -33,12 +33,19 @@ public:
     // First-order shelves: the low shelf has the gain at 0 Hz, the high shelf at half the rate.
     static sBiquadCoefficients LFShelf(double gain, double frequency, double divisor, double period);
     static sBiquadCoefficients HFShelf(double gain, double frequency, double divisor, double period);
+    // Second-order shelves whose slope follows the shape: the low shelf has the gain at 0 Hz, the
+    // high shelf at half the rate.
+    static sBiquadCoefficients LFShelf2nd(double gain, double frequency, double shape, double divisor, double period);
+    static sBiquadCoefficients HFShelf2nd(double gain, double frequency, double shape, double divisor, double period);
     // Second-order low- and high-pass by the prewarped bilinear transform.
     static sBiquadCoefficients LPF(double q, double frequency, double divisor, double period, double rate);
     static sBiquadCoefficients HPF(double q, double frequency, double divisor, double period, double rate);
     // First-order high- and low-pass.
     static sBiquadCoefficients HPRC(double frequency, double divisor, double period, double rate);
     static sBiquadCoefficients LPRC(double frequency, double divisor, double period, double rate);
+    // A band-pass between the edges around the frequency that the quality sets (their geometric
+    // mean is the frequency), unscaled.
+    static sBiquadCoefficients BandPass1_3_Octave(double q, double frequency, double period);
     // All-pass sections of the dynamics units: a second-order band section and two first-order
     // sections, each with its own prewarp factor.
     static sBiquadCoefficients AllpassBPF(double width, double frequency, double divisor, double period);

@@ -233,22 +233,60 @@ sAudioSource cChannelMapperBase::GetInputChannelSource(UBYTE input) const
     return entry != nullptr ? *entry : sAudioSource();
 }
 
-sAudioSource cChannelMapperBase::GetChannelInsertASource(UBYTE channelKind, UBYTE number) const
+sAudioSource cChannelMapperBase::GetChannelInsertASource(const sChannelStripKey& key) const
 {
-    if (channelKind != 0) {
-        DebugErrTrace(TRACE_HERE, "Insert A of channel kind %d", int(channelKind));
-        return sAudioSource();
+    const UBYTE number = key.mChannelStripTypeNumber;
+    if (key.mChannelStripType == CST_INPUT) {
+        if (number >= NUMBER_OF_PATCH_INPUT_CHANNELS) {
+            DebugErrTrace(TRACE_HERE, "Input ChannelNumber out-of-range: %d", int(number));
+            return sAudioSource();
+        }
+        const sAudioSource* entry = Entry(mInsertAReturns, NUMBER_OF_PATCH_INPUT_CHANNELS, number, "Insert A return");
+        return entry != nullptr ? *entry : sAudioSource();
     }
-    const sAudioSource* entry = Entry(mInsertAReturns, NUMBER_OF_PATCH_INPUT_CHANNELS, number, "Insert A return");
-    return entry != nullptr ? *entry : sAudioSource();
+    struct sInsertKind
+    {
+        eChannelStripType mType;
+        eMixPatchKind mKind;
+        const char* mName;
+    };
+    static constexpr sInsertKind kInsertKinds[] = {
+        {CST_MONO_GROUP, MIX_PATCH_MONO_GROUP, "Mono Group"},
+        {CST_STEREO_GROUP, MIX_PATCH_STEREO_GROUP, "Stereo Group"},
+        {CST_MONO_AUX, MIX_PATCH_MONO_AUX, "Mono Aux"},
+        {CST_STEREO_AUX, MIX_PATCH_STEREO_AUX, "Stereo Aux"},
+        {CST_MAIN, MIX_PATCH_MAIN, "Main"},
+        {CST_MONO_MATRIX, MIX_PATCH_MONO_MATRIX, "Mono Matrix"},
+        {CST_STEREO_MATRIX, MIX_PATCH_STEREO_MATRIX, "Stereo Matrix"},
+    };
+    for (const sInsertKind& insert : kInsertKinds) {
+        if (insert.mType != key.mChannelStripType)
+            continue;
+        const UWORD size = GetMixPatchKindInfo(insert.mKind).mTableSize;
+        if (number >= size) {
+            DebugErrTrace(TRACE_HERE, "%s ChannelNumber out-of-range: %d", insert.mName, int(number));
+            return sAudioSource();
+        }
+        const sAudioSource* entry = Entry(mMixInsertReturns[insert.mKind], size, number, "Insert return");
+        return entry != nullptr ? *entry : sAudioSource();
+    }
+    DebugErrTrace(TRACE_HERE, "Channel type %d: %d cannot have an audio source", int(key.mChannelStripType),
+                  int(number));
+    return sAudioSource();
 }
 
-sAudioSource cChannelMapperBase::GetChannelInsertBSource(UBYTE channelKind, UBYTE number) const
+sAudioSource cChannelMapperBase::GetChannelInsertBSource(const sChannelStripKey& key) const
 {
-    if (channelKind != 0) {
-        DebugErrTrace(TRACE_HERE, "Insert B of channel kind %d", int(channelKind));
+    if (key.mChannelStripType != CST_INPUT) {
+        DebugErrTrace(TRACE_HERE, "Channel type %d: %d cannot have an audio source", int(key.mChannelStripType),
+                      int(key.mChannelStripTypeNumber));
         return sAudioSource();
     }
-    const sAudioSource* entry = Entry(mInsertBReturns, NUMBER_OF_PATCH_INPUT_CHANNELS, number, "Insert B return");
+    if (key.mChannelStripTypeNumber >= NUMBER_OF_PATCH_INPUT_CHANNELS) {
+        DebugErrTrace(TRACE_HERE, "Input ChannelNumber out-of-range: %d", int(key.mChannelStripTypeNumber));
+        return sAudioSource();
+    }
+    const sAudioSource* entry =
+        Entry(mInsertBReturns, NUMBER_OF_PATCH_INPUT_CHANNELS, key.mChannelStripTypeNumber, "Insert B return");
     return entry != nullptr ? *entry : sAudioSource();
 }

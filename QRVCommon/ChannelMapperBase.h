@@ -72,9 +72,10 @@ public:
     static eAudioSourceType TranslateChannelStripTypeToAudioSourceType(eChannelStripType type);
 
     sAudioSource GetInputChannelSource(UBYTE input) const;
-    // Channel kind 0 (input channel) only; the number is the input channel.
-    sAudioSource GetChannelInsertASource(UBYTE channelKind, UBYTE number) const;
-    sAudioSource GetChannelInsertBSource(UBYTE channelKind, UBYTE number) const;
+    // The insert return source of an input or a bus with inserts; another strip, or a number
+    // beyond its table, traces and gives the unassigned source. Only inputs have insert B.
+    sAudioSource GetChannelInsertASource(const sChannelStripKey& key) const;
+    sAudioSource GetChannelInsertBSource(const sChannelStripKey& key) const;
 
     const sMixerConfigurationSettings& GetMixerConfiguration() const { return mMixerConfiguration; }
     // The first PAFL mix number of the copied configuration.

@@ -2,6 +2,8 @@
 
 #include "KVNet/Core/DebugTrace.h"
 
+#include <cstddef>
+
 namespace {
 
 const sPelmoParamTypeDescriptor kParamTypes[NUMBER_OF_PELMO_PARAM_TYPES] = {
@@ -54,7 +56,7 @@ UBYTE PointForBand(const sBandGroup (&groups)[N], ePelmoParamType type, UBYTE ba
                 return UBYTE(group.mFirstPoint + band);
         }
     }
-    DebugErrTrace(TRACE_HERE, "No band point for type %d, band %d", int(type), int(band));
+    DebugErrTrace(TRACE_HERE, "Unhandled ParamType: %d, it does not have a sub band", int(type));
     return PP_NONE;
 }
 
@@ -65,7 +67,7 @@ UBYTE BandForPoint(const sBandGroup (&groups)[N], UBYTE point)
         if (point >= group.mFirstPoint && point < group.mFirstPoint + NUMBER_OF_PELMO_BANDS)
             return UBYTE(point - group.mFirstPoint);
     }
-    DebugErrTrace(TRACE_HERE, "Point %d is no band point", int(point));
+    DebugErrTrace(TRACE_HERE, "Unhandled Param: %d, it does not have a sub band", int(point));
     return 0;
 }
 
@@ -104,11 +106,25 @@ UWORD FourBandDefault(UBYTE point)
     }
 }
 
+UWORD ThreeBandDefault(UBYTE point)
+{
+    switch (point) {
+    case PP_MBC_BAND_IN_3: return cDynamicsProgramDefines::kSwitchOff;
+    case PP_MBC_FREQ_1: return 21398;
+    case PP_MBC_FREQ_2: return 32098;
+    case PP_MBC_FREQ_3: return 42798;
+    default: return 32768;
+    }
+}
+
 } // namespace
 
 ePelmoParamType cDynamicsProgramDefines::GetParamType(UBYTE point)
 {
-    if (point >= NUMBER_OF_PELMO_PARAM_POINTS) {
+    // The neutral point that failed lookups give is of the trim's type, silently.
+    if (point == PP_NONE)
+        return PPT_TRIM;
+    if (point > PP_NONE) {
         DebugErrTrace(TRACE_HERE, "Param point out of range: %d", int(point));
         return PPT_TRIM;
     }
@@ -152,23 +168,23 @@ const sPelmoParamTypeDescriptor& cDynamicsProgramDefines::GetParameterTypeForPar
 
 UWORD cDynamicsProgramDefines::GetDefaultValueForParamPoint(eDynamicsType type, UBYTE point)
 {
-    if (type != DYNAMICS_TYPE_MBC_4_BAND && type != DYNAMICS_TYPE_MBC_3_BAND) {
-        DebugErrTrace(TRACE_HERE, "Unhandled DynamicsType: %d", int(type));
-        return 32768;
-    }
     if (point >= NUMBER_OF_PELMO_PARAM_POINTS) {
         const sPelmoParamTypeDescriptor& descriptor = GetParameterTypeForParamPoint(point);
-        return UWORD((ULONG(descriptor.mMinimum) + descriptor.mMaximum) / 2);
+        return UWORD(descriptor.mMinimum + (descriptor.mMaximum - descriptor.mMinimum) / 2);
     }
-    if (type == DYNAMICS_TYPE_MBC_3_BAND) {
-        switch (point) {
-        case PP_MBC_BAND_IN_3: return kSwitchOff;
-        case PP_MBC_FREQ_1: return 21398;
-        case PP_MBC_FREQ_2: return 32098;
-        case PP_MBC_FREQ_3: return 42798;
-        case PP_MBC_SLOPE: return 32768;
-        default: break;
-        }
+    switch (point) {
+    case PP_MBC_BAND_IN_3:
+    case PP_MBC_FREQ_1:
+    case PP_MBC_FREQ_2:
+    case PP_MBC_FREQ_3:
+    case PP_MBC_SLOPE:
+        // Only these points differ between the modes; an unknown mode takes the four-band ones.
+        if (type == DYNAMICS_TYPE_MBC_3_BAND)
+            return ThreeBandDefault(point);
+        if (type != DYNAMICS_TYPE_MBC_4_BAND)
+            DebugErrTrace(TRACE_HERE, "Unhandled DynamicsType: %d", int(type));
+        break;
+    default: break;
     }
     return FourBandDefault(point);
 }
@@ -201,6 +217,11 @@ double cDynamicsProgramDefines::GetFromOffsetHalved(UWORD value)
     if ((offset / 16) % 2 != 0)
         dB += offset < 0 ? -0.5 : 0.5;
     return dB;
+}
+
+UWORD cDynamicsProgramDefines::GetToOffsetHalved(double dB)
+{
+    return UWORD(int(0x8000 + 32 * dB));
 }
 
 UWORD cDynamicsProgramDefines::RangeLimitValue(UWORD value, UWORD minimum, UWORD maximum)

@@ -94,13 +94,15 @@ public:
     static constexpr UWORD kSwitchOff = 32768;
     static constexpr UWORD kSwitchOn = 32784;
 
-    // The type of a point; a point beyond the last traces and gives the trim's type.
+    // The type of a point; PP_NONE is of the trim's type, a point beyond it traces and gives the
+    // trim's type.
     static ePelmoParamType GetParamType(UBYTE point);
     // A type beyond the last traces and gives the trim's descriptor.
     static const sPelmoParamTypeDescriptor& GetParameterType(ePelmoParamType type);
     static const sPelmoParamTypeDescriptor& GetParameterTypeForParamPoint(UBYTE point);
-    // The default of a point for the compressor type; another type traces and gives 32768, a
-    // point beyond the last the middle of its type's range.
+    // The default of a point for the compressor mode; an unknown mode traces where the modes
+    // differ and gives the four-band default, a point beyond the last the middle of its type's
+    // range.
     static UWORD GetDefaultValueForParamPoint(eDynamicsType type, UBYTE point);
 
     // Band points of the compressor (threshold, attack, release, gain, ratio, band in) and of the
@@ -114,6 +116,8 @@ public:
 
     // A half-dB value in dB.
     static double GetFromOffsetHalved(UWORD value);
+    // The inverse: 0x8000 plus 32 per dB, truncated.
+    static UWORD GetToOffsetHalved(double dB);
     static bool IsSwitchOn(UWORD value) { return value < 32753 || value > 32783; }
     static int GetSelector(UWORD value) { return (int(value) - 32768) / 16; }
     static UWORD RangeLimitValue(UWORD value, UWORD minimum, UWORD maximum);

@@ -549,6 +549,11 @@ const sIFXParameterType& cFXProgramDefine::GetParameterType(ULONG program, ULONG
     return GetParameterType(GetIFXParameter(program, slot).mParameter.mType);
 }
 
+bool cFXProgramDefine::IsPrecisionControl(eIFXDSPParamType type)
+{
+    return (type >= 71 && type <= 74) || type == 90 || (type >= 182 && type <= 184) || type == 202 || type == 215;
+}
+
 UWORD cFXProgramDefine::RangeLimitValue(UWORD value, UWORD minimum, UWORD maximum)
 {
     if (value < minimum)

@@ -121,6 +121,14 @@ public:
     static const sIFXParameterType& GetParameterType(const sIFXCCParameter& parameter);
     static const sIFXParameterType& GetParameterType(ULONG program, ULONG slot);
 
+    // The types that the screens give fine control.
+    static bool IsPrecisionControl(eIFXDSPParamType type);
+    static bool IsPrecisionControl(const sIFXCCParameter& parameter) { return IsPrecisionControl(parameter.mType); }
+    static bool IsPrecisionControl(ULONG program, ULONG slot)
+    {
+        return IsPrecisionControl(GetIFXParameter(program, slot).mParameter.mType);
+    }
+
     static UWORD RangeLimitValue(UWORD value, UWORD minimum, UWORD maximum);
     // The value held to the range of the type in that program's slot.
     static UWORD RangeLimitSlotValue(ULONG program, ULONG slot, UWORD value);

@@ -32,69 +32,165 @@ bool IsLockedTempoProgram(ULONG program)
     return program == IFX_PROG_BUCKET_BRIGADE || program == IFX_PROG_BEAT_DELAY;
 }
 
-constexpr UBYTE kNumberOfFXUnits = 16;
-constexpr UWORD kFXProgramTypeParameter = 0x1000;
-constexpr UWORD kFXFirstProgramParameter = 0x1002;
-
-// The parameter types of a program's tap delay; type 0 where it has none.
-struct sTapDelayParameters
+// The parameters of a tap-delay program: type and sub-type of each delay, the types of its
+// switches (0: none).
+struct sTapDelayProgram
 {
+    ULONG mProgram;
     sIFXCCParameter mLeft;
     sIFXCCParameter mRight;
-    sIFXCCParameter mLinked;
-    sIFXCCParameter mLockedToGlobal;
-    sIFXCCParameter mBPMMode;
+    eIFXDSPParamType mLink;
+    eIFXDSPParamType mLockToGlobal;
+    eIFXDSPParamType mBPMMode;
 };
 
-const sTapDelayParameters* FindTapDelay(ULONG program)
+constexpr sTapDelayProgram kTapDelayPrograms[] = {
+    {IFX_PROG_TWO_TAP_DELAY, {23, 0}, {24, 0}, 32, 0, 0},
+    {IFX_PROG_TWO_TAP_DELAY_SUB_TS, {45, 0}, {46, 0}, 32, 0, 0},
+    {IFX_PROG_STEREO_DELAY, {91, 0}, {92, 0}, 32, 0, 0},
+    {IFX_PROG_BUCKET_BRIGADE, {202, 87}, {202, 88}, 205, 180, 211},
+    {IFX_PROG_BEAT_DELAY, {215, 89}, {215, 90}, 223, 180, 225},
+};
+
+const sTapDelayProgram* TapDelayProgram(ULONG program)
 {
-    static const sTapDelayParameters kTwoTapDelay{{23, 0}, {24, 0}, {32, 0}, {}, {}};
-    static const sTapDelayParameters kTwoTapDelaySubTs{{45, 0}, {46, 0}, {32, 0}, {}, {}};
-    static const sTapDelayParameters kStereoDelay{{91, 0}, {92, 0}, {32, 0}, {}, {}};
-    static const sTapDelayParameters kBucketBrigade{{202, 87}, {202, 88}, {205, 0}, {180, 0}, {211, 0}};
-    static const sTapDelayParameters kBeatDelay{{215, 89}, {215, 90}, {223, 0}, {180, 0}, {225, 0}};
-    switch (program) {
-    case IFX_PROG_TWO_TAP_DELAY:
-        return &kTwoTapDelay;
-    case IFX_PROG_TWO_TAP_DELAY_SUB_TS:
-        return &kTwoTapDelaySubTs;
-    case IFX_PROG_STEREO_DELAY:
-        return &kStereoDelay;
-    case IFX_PROG_BUCKET_BRIGADE:
-        return &kBucketBrigade;
-    case IFX_PROG_BEAT_DELAY:
-        return &kBeatDelay;
-    default:
-        return nullptr;
+    for (const sTapDelayProgram& entry : kTapDelayPrograms) {
+        if (entry.mProgram == program)
+            return &entry;
     }
+    return nullptr;
 }
 
-UWORD ProgramParameter(ULONG program, UBYTE unit, const sIFXCCParameter& parameter)
+constexpr UBYTE kNumberOfFXUnits = 16;
+
+bool IsFXUnit(UBYTE unit)
 {
-    if (unit >= kNumberOfFXUnits) {
-        DebugErrTrace(TRACE_HERE, "FXUnit %d is not valid", int(unit));
+    if (unit < kNumberOfFXUnits)
+        return true;
+    DebugErrTrace(TRACE_HERE, "FXUnit %d is not valid", int(unit));
+    return false;
+}
+
+// The unit's parameter of the program's slot that holds the parameter; 0 for type 0 (none).
+UWORD SlotParameter(ULONG program, const sIFXCCParameter& parameter)
+{
+    if (parameter.mType == 0)
         return 0;
-    }
-    if (parameter.mType == 0 || !cFXProgramDefine::HasParameterIndex(program, parameter.mType, parameter.mSubType))
+    return UWORD(0x1002 + cFXProgramDefine::GetParameterIndex(program, parameter.mType, parameter.mSubType));
+}
+
+// A program's tap parameter as the unit's parameter; 0 for a bad unit or a program without tap
+// delays.
+template <typename Pick>
+UWORD UnitParameter(ULONG program, UBYTE unit, Pick pick)
+{
+    const sTapDelayProgram* entry = TapDelayProgram(program);
+    if (!IsFXUnit(unit) || entry == nullptr)
         return 0;
-    return UWORD(kFXFirstProgramParameter +
-                 cFXProgramDefine::GetParameterIndex(program, parameter.mType, parameter.mSubType));
+    return SlotParameter(program, pick(*entry));
 }
 
-const sIFXParameterType* TapDelayType(ULONG program, bool left)
+const sIFXParameterType* DelayType(ULONG program, bool left)
 {
-    const sTapDelayParameters* tap = FindTapDelay(program);
-    return tap != nullptr ? &cFXProgramDefine::GetParameterType(left ? tap->mLeft : tap->mRight) : nullptr;
+    const sTapDelayProgram* entry = TapDelayProgram(program);
+    return entry != nullptr ? &cFXProgramDefine::GetParameterType(left ? entry->mLeft : entry->mRight) : nullptr;
 }
 
-bool DiffersFromMinimum(const sTapDelayParameters* tap, sIFXCCParameter sTapDelayParameters::*member, UWORD value)
+// Whether the program has the switch and the value is away from its type's minimum.
+bool IsSwitchOn(ULONG program, eIFXDSPParamType sTapDelayProgram::*which, UWORD value)
 {
-    if (tap == nullptr || (tap->*member).mType == 0)
+    const sTapDelayProgram* entry = TapDelayProgram(program);
+    if (entry == nullptr || entry->*which == 0)
         return false;
-    return value != cFXProgramDefine::GetParameterType(tap->*member).mMinimum;
+    return value != cFXProgramDefine::GetParameterType(entry->*which).mMinimum;
 }
 
 } // namespace
+
+bool cFXTapUtility::HasTapDelayParameter(ULONG program)
+{
+    return TapDelayProgram(program) != nullptr;
+}
+
+UWORD cFXTapUtility::GetFXProgramTypeParameter(UBYTE unit)
+{
+    return IsFXUnit(unit) ? 0x1000 : 0;
+}
+
+UWORD cFXTapUtility::GetTapDelayParameter(ULONG program, UBYTE unit, bool left)
+{
+    return UnitParameter(program, unit, [left](const sTapDelayProgram& entry) {
+        return left ? entry.mLeft : entry.mRight;
+    });
+}
+
+UWORD cFXTapUtility::GetTapDelayLinkedParameter(ULONG program, UBYTE unit)
+{
+    return UnitParameter(program, unit, [](const sTapDelayProgram& entry) { return sIFXCCParameter{entry.mLink, 0}; });
+}
+
+UWORD cFXTapUtility::GetTapDelayLockedToGlobalParameter(ULONG program, UBYTE unit)
+{
+    return UnitParameter(program, unit,
+                         [](const sTapDelayProgram& entry) { return sIFXCCParameter{entry.mLockToGlobal, 0}; });
+}
+
+UWORD cFXTapUtility::GetTapDelayBPMModeParameter(ULONG program, UBYTE unit)
+{
+    return UnitParameter(program, unit, [](const sTapDelayProgram& entry) { return sIFXCCParameter{entry.mBPMMode, 0}; });
+}
+
+UWORD cFXTapUtility::GetTapDelayParameterMin(ULONG program, bool left)
+{
+    const sIFXParameterType* type = DelayType(program, left);
+    return type != nullptr ? type->mMinimum : 0;
+}
+
+UWORD cFXTapUtility::GetTapDelayParameterMax(ULONG program, bool left)
+{
+    const sIFXParameterType* type = DelayType(program, left);
+    return type != nullptr ? type->mMaximum : 0;
+}
+
+cFXTapUtility::eTapDelayFormat cFXTapUtility::GetTapDelayParameterFormat(ULONG program, bool left)
+{
+    const sIFXParameterType* type = DelayType(program, left);
+    if (type == nullptr)
+        return TAP_FORMAT_MILLISECONDS;
+    // The program table shows step-coded milliseconds as milliseconds, plain ones as raw values.
+    switch (type->mFormat) {
+    case IFX_FORMAT_MILLISECONDS: return TAP_FORMAT_OFFSET_STEPS;
+    case IFX_FORMAT_TIME: return TAP_FORMAT_TIME;
+    default: return TAP_FORMAT_MILLISECONDS;
+    }
+}
+
+UWORD cFXTapUtility::GetTapDelayLinkedParameterMin(ULONG program)
+{
+    const sTapDelayProgram* entry = TapDelayProgram(program);
+    return entry != nullptr ? cFXProgramDefine::GetParameterType(entry->mLink).mMinimum : 0;
+}
+
+UWORD cFXTapUtility::GetTapDelayLinkedParameterMax(ULONG program)
+{
+    const sTapDelayProgram* entry = TapDelayProgram(program);
+    return entry != nullptr ? cFXProgramDefine::GetParameterType(entry->mLink).mMaximum : 0;
+}
+
+bool cFXTapUtility::IsTapDelayLinked(ULONG program, UWORD value)
+{
+    return IsSwitchOn(program, &sTapDelayProgram::mLink, value);
+}
+
+bool cFXTapUtility::IsTapDelayLockedToGlobal(ULONG program, UWORD value)
+{
+    return IsSwitchOn(program, &sTapDelayProgram::mLockToGlobal, value);
+}
+
+bool cFXTapUtility::IsTapDelayInBPMMode(ULONG program, UWORD value)
+{
+    return IsSwitchOn(program, &sTapDelayProgram::mBPMMode, value);
+}
 
 ULONG cFXTapUtility::MsToSamples(double ms)
 {
@@ -195,95 +291,4 @@ UWORD cFXTapUtility::GetGlobalMsParameterMax(ULONG program)
     if (program == IFX_PROG_BEAT_DELAY)
         return cFXProgramDefine::GetParameterType(215).mMaximum;
     return 0;
-}
-
-UWORD cFXTapUtility::GetFXProgramTypeParameter(UBYTE unit)
-{
-    if (unit >= kNumberOfFXUnits) {
-        DebugErrTrace(TRACE_HERE, "FXUnit %d is not valid", int(unit));
-        return 0;
-    }
-    return kFXProgramTypeParameter;
-}
-
-bool cFXTapUtility::HasTapDelayParameter(ULONG program)
-{
-    return FindTapDelay(program) != nullptr;
-}
-
-bool cFXTapUtility::HasTapDelayMeterParameter(ULONG program)
-{
-    return FindTapDelay(program) != nullptr;
-}
-
-UWORD cFXTapUtility::GetTapDelayParameter(ULONG program, UBYTE unit, bool left)
-{
-    const sTapDelayParameters* tap = FindTapDelay(program);
-    return tap != nullptr ? ProgramParameter(program, unit, left ? tap->mLeft : tap->mRight) : 0;
-}
-
-UWORD cFXTapUtility::GetTapDelayLinkedParameter(ULONG program, UBYTE unit)
-{
-    const sTapDelayParameters* tap = FindTapDelay(program);
-    return tap != nullptr ? ProgramParameter(program, unit, tap->mLinked) : 0;
-}
-
-UWORD cFXTapUtility::GetTapDelayLockedToGlobalParameter(ULONG program, UBYTE unit)
-{
-    const sTapDelayParameters* tap = FindTapDelay(program);
-    return tap != nullptr ? ProgramParameter(program, unit, tap->mLockedToGlobal) : 0;
-}
-
-UWORD cFXTapUtility::GetTapDelayBPMModeParameter(ULONG program, UBYTE unit)
-{
-    const sTapDelayParameters* tap = FindTapDelay(program);
-    return tap != nullptr ? ProgramParameter(program, unit, tap->mBPMMode) : 0;
-}
-
-UWORD cFXTapUtility::GetTapDelayParameterMin(ULONG program, bool left)
-{
-    const sIFXParameterType* type = TapDelayType(program, left);
-    return type != nullptr ? type->mMinimum : 0;
-}
-
-UWORD cFXTapUtility::GetTapDelayParameterMax(ULONG program, bool left)
-{
-    const sIFXParameterType* type = TapDelayType(program, left);
-    return type != nullptr ? type->mMaximum : 0;
-}
-
-cFXTapUtility::eTapDelayFormat cFXTapUtility::GetTapDelayParameterFormat(ULONG program, bool left)
-{
-    const sIFXParameterType* type = TapDelayType(program, left);
-    if (type == nullptr)
-        return TAP_FORMAT_MILLISECONDS;
-    // The program tables show step-coded milliseconds as milliseconds and the time coding as time.
-    switch (type->mFormat) {
-    case IFX_FORMAT_MILLISECONDS:
-        return TAP_FORMAT_OFFSET_STEPS;
-    case IFX_FORMAT_TIME:
-        return TAP_FORMAT_TIME;
-    default:
-        return TAP_FORMAT_MILLISECONDS;
-    }
-}
-
-bool cFXTapUtility::IsTapDelayLinked(ULONG program, UWORD value)
-{
-    return DiffersFromMinimum(FindTapDelay(program), &sTapDelayParameters::mLinked, value);
-}
-
-bool cFXTapUtility::IsTapDelayLockedToGlobal(ULONG program, UWORD value)
-{
-    return DiffersFromMinimum(FindTapDelay(program), &sTapDelayParameters::mLockedToGlobal, value);
-}
-
-bool cFXTapUtility::IsTapDelayInBPMMode(ULONG program, UWORD value)
-{
-    return DiffersFromMinimum(FindTapDelay(program), &sTapDelayParameters::mBPMMode, value);
-}
-
-SWORD cFXTapUtility::GetTapDelayMeterOnThreshold(ULONG)
-{
-    return -1536;
 }

@@ -2,10 +2,67 @@
 
 #include "KVNet/Core/KVTypes.h"
 
-// Tempo and note arithmetic of the delays that follow a tap tempo, at 48 kHz.
+// Tempo and note arithmetic of the delays that follow a tap tempo, at 48 kHz, and which
+// parameters of an effects unit carry a tap delay's times and switches. Effects units are
+// numbered 0 to 15; a unit's parameter 0x1000 is its program and 0x1002 + n its slot n.
 class cFXTapUtility
 {
 public:
+    // The note values, shortest first.
+    enum eFXTapNote : UBYTE {
+        FX_TAP_NOTE_SIXTEENTH_TRIPLET = 0,
+        FX_TAP_NOTE_SIXTEENTH = 1,
+        FX_TAP_NOTE_EIGHTH_TRIPLET = 2,
+        FX_TAP_NOTE_DOTTED_SIXTEENTH = 3,
+        FX_TAP_NOTE_EIGHTH = 4,
+        FX_TAP_NOTE_QUARTER_TRIPLET = 5,
+        FX_TAP_NOTE_DOTTED_EIGHTH = 6,
+        FX_TAP_NOTE_QUARTER = 7,
+        FX_TAP_NOTE_HALF_TRIPLET = 8,
+        FX_TAP_NOTE_DOTTED_QUARTER = 9,
+        FX_TAP_NOTE_HALF = 10,
+        FX_TAP_NOTE_WHOLE_TRIPLET = 11,
+        FX_TAP_NOTE_DOTTED_HALF = 12,
+        FX_TAP_NOTE_WHOLE = 13,
+        FX_TAP_NOTE_DOTTED_WHOLE = 14,
+    };
+
+    static constexpr SWORD kMeterOnThreshold = -1536;
+
+    // The programs with tap delays: the two-tap, sub-times, stereo, bucket brigade and delay.
+    static bool HasTapDelayParameter(ULONG program);
+    static bool HasTapDelayMeterParameter(ULONG program) { return HasTapDelayParameter(program); }
+    // 0x1000; a unit above 15 traces and gives 0, as do the parameter lookups below.
+    static UWORD GetFXProgramTypeParameter(UBYTE unit);
+    // The unit's parameter of the left or right delay, the link switch, the lock to the global
+    // tempo and the BPM mode; 0 for a program that has none.
+    static UWORD GetTapDelayParameter(ULONG program, UBYTE unit, bool left);
+    static UWORD GetTapDelayLinkedParameter(ULONG program, UBYTE unit);
+    static UWORD GetTapDelayLockedToGlobalParameter(ULONG program, UBYTE unit);
+    static UWORD GetTapDelayBPMModeParameter(ULONG program, UBYTE unit);
+    // How a tap delay's value codes a time: plain milliseconds, 16 offset steps per millisecond
+    // from 0x8000, or the 16-bit time coding.
+    enum eTapDelayFormat : UWORD {
+        TAP_FORMAT_MILLISECONDS = 1,
+        TAP_FORMAT_OFFSET_STEPS = 6,
+        TAP_FORMAT_TIME = 13,
+    };
+    // The delay type's range and coding; 0, 0 and plain milliseconds for a program without tap
+    // delays.
+    static UWORD GetTapDelayParameterMin(ULONG program, bool left);
+    static UWORD GetTapDelayParameterMax(ULONG program, bool left);
+    static eTapDelayFormat GetTapDelayParameterFormat(ULONG program, bool left);
+    static UWORD GetTapDelayLinkedParameterMin(ULONG program);
+    static UWORD GetTapDelayLinkedParameterMax(ULONG program);
+    // Whether a switch value is away from its type's minimum; false for a program without it.
+    static bool IsTapDelayLinked(ULONG program, UWORD value);
+    static bool IsTapDelayLockedToGlobal(ULONG program, UWORD value);
+    static bool IsTapDelayInBPMMode(ULONG program, UWORD value);
+    static SWORD GetTapDelayMeterOnThreshold(ULONG) { return kMeterOnThreshold; }
+    static constexpr SWORD GetGlobalTapMeterOnThreshold() { return kMeterOnThreshold; }
+
+    static double SamplesToMs(ULONG samples) { return samples / 48.0; }
+    static UWORD SamplesToBPMQuaterNote(ULONG samples) { return MsToBPMQuaterNote(SamplesToMs(samples)); }
     static ULONG MsToSamples(double ms);
     // The quarter-note tempo of a time, limited to 23 to 12000.
     static UWORD MsToBPMQuaterNote(double ms);
@@ -23,35 +80,6 @@ public:
     static UBYTE GetGlobalMsRightParameterIndex(ULONG program);
     static UWORD GetGlobalMsParameterMin(ULONG program);
     static UWORD GetGlobalMsParameterMax(ULONG program);
-
-    // The tap delay a tap tempo key sets, by program: the program types 6, 10, 20, 34 and 35 have
-    // one, with a tap meter; the locked-to-global and BPM mode parameters only 34 and 35. The
-    // parameters are the FX unit object's (0x1002 + the program's slot), 0 for none; a unit above
-    // 15 is reported and has none.
-    static UWORD GetFXProgramTypeParameter(UBYTE unit);
-    static bool HasTapDelayParameter(ULONG program);
-    static bool HasTapDelayMeterParameter(ULONG program);
-    static UWORD GetTapDelayParameter(ULONG program, UBYTE unit, bool left);
-    static UWORD GetTapDelayLinkedParameter(ULONG program, UBYTE unit);
-    static UWORD GetTapDelayLockedToGlobalParameter(ULONG program, UBYTE unit);
-    static UWORD GetTapDelayBPMModeParameter(ULONG program, UBYTE unit);
-    // How a tap delay's value codes a time: plain milliseconds, 16 offset steps per millisecond
-    // from 0x8000, or the 16-bit time coding.
-    enum eTapDelayFormat : UWORD {
-        TAP_FORMAT_MILLISECONDS = 1,
-        TAP_FORMAT_OFFSET_STEPS = 6,
-        TAP_FORMAT_TIME = 13,
-    };
-    // The range and coding of the tap delay's parameter type (format 1, range 0 for none).
-    static UWORD GetTapDelayParameterMin(ULONG program, bool left);
-    static UWORD GetTapDelayParameterMax(ULONG program, bool left);
-    static eTapDelayFormat GetTapDelayParameterFormat(ULONG program, bool left);
-    // Whether a value of the parameter is on: it differs from its type's minimum.
-    static bool IsTapDelayLinked(ULONG program, UWORD value);
-    static bool IsTapDelayLockedToGlobal(ULONG program, UWORD value);
-    static bool IsTapDelayInBPMMode(ULONG program, UWORD value);
-    // The tap meter lights at and below this gain (1/256 dB).
-    static SWORD GetTapDelayMeterOnThreshold(ULONG program);
 
     static constexpr UWORD GetGlobalMsMin() { return 5; }
     static constexpr UWORD GetGlobalMsMax() { return 2700; }

@@ -1,94 +1,178 @@
 #include "QRVCommon/MeteringUtility.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/MeteringParameters.h"
 
 namespace {
 
-// Meters per type, by type - 1.
-constexpr UBYTE kMetersPerType[cMeteringUtility::kNumberOfMeterTypes] = {
-    128, 128, 128, 128, 128, 128, 128, 128, 128,           // 1-9 inputs
-    64,  64,  64,  64,  64,  64,  64,  64,  64,            // 10-18 mixes
-    2,   2,   2,   1,   1,   2,   2,                       // 19-25 monitors
-    16,  16,  16,  16,  16,  16,  16,  16,  16,  16,       // 26-35 FX units
-    16,  16,  16,  16,  16,  16,  16,  16,                 // 36-43 FX unit outputs
-    31,  31,  1,                                           // 44, 45 RTA bands, 46
-    64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  // 47-57 dynamics units
-    64,  64,  64,  64,  64,  64,  64,                      // 58-64
+using namespace MeteringParameters;
+
+// One row per meter type: how many meters it has and where they are published. Meter n of a
+// type is at mFirst + mPairStep * (n / 2), plus mOddStep when n is odd: plain blocks step by 1,
+// monitor meters by a monitor's block of 16, the effects units by their pair's block with the
+// odd unit offset within it.
+struct sMeterTypeEntry
+{
+    UBYTE mCount;
+    UBYTE mPairStep;
+    UBYTE mOddStep;
+    UWORD mFirst;
 };
 
-struct sFXPoint
+constexpr sMeterTypeEntry Linear(UBYTE count, UWORD first)
 {
-    UBYTE mBase;
-    UBYTE mOddOffset;
-};
-
-// The two effects units of a pair share a block; the odd one is offset within it.
-UWORD FXUnitPoint(UBYTE unit, sFXPoint point)
-{
-    return UWORD(0x1726 + 16 * ((unit / 2) % 16) + point.mBase + ((unit & 1) != 0 ? point.mOddOffset : 0));
+    return {count, 2, 1, first};
 }
 
-UWORD FXUnitOutputPoint(UBYTE unit, sFXPoint point)
+constexpr sMeterTypeEntry Monitor(UBYTE count, UBYTE point)
 {
-    return UWORD(0x17A6 + 20 * (unit / 2) + point.mBase + ((unit & 1) != 0 ? point.mOddOffset : 0));
+    return {count, 2 * kMonitorBlock, kMonitorBlock, UWORD(kFirstMonitor + point)};
+}
+
+constexpr sMeterTypeEntry FXUnit(UBYTE base, UBYTE odd)
+{
+    return {16, kFXGroupBlock, odd, UWORD(kFirstFXGroup + base)};
+}
+
+constexpr sMeterTypeEntry FXOutput(UBYTE base, UBYTE odd)
+{
+    return {16, kFXOutputPairBlock, odd, UWORD(kFirstFXOutput + base)};
+}
+
+constexpr UWORD InputFirst(UBYTE type)
+{
+    return type == 2 ? kInputPostPreamp
+           : type == 1 ? kInputPostDigitalAttenuation
+                       : UWORD(kInputPostGatePEQ + kInputsPerType * (type - 3));
+}
+
+constexpr UWORD MixFirst(UBYTE type)
+{
+    return UWORD(kFirstMix + kMixesPerType * (type - 10));
+}
+
+constexpr UWORD DynamicsFirst(UBYTE type)
+{
+    return UWORD(kFirstDynamics + kDynamicsUnitsPerType * (type - 47));
+}
+
+constexpr sMeterTypeEntry kMeterTypes[NUMBER_OF_METER_TYPES] = {
+    Linear(128, InputFirst(1)),   Linear(128, InputFirst(2)),   Linear(128, InputFirst(3)),
+    Linear(128, InputFirst(4)),   Linear(128, InputFirst(5)),   Linear(128, InputFirst(6)),
+    Linear(128, InputFirst(7)),   Linear(128, InputFirst(8)),   Linear(128, InputFirst(9)),
+    Linear(64, MixFirst(10)),     Linear(64, MixFirst(11)),     Linear(64, MixFirst(12)),
+    Linear(64, MixFirst(13)),     Linear(64, MixFirst(14)),     Linear(64, MixFirst(15)),
+    Linear(64, MixFirst(16)),     Linear(64, MixFirst(17)),     Linear(64, MixFirst(18)),
+    // 19 to 25: monitor points 0, 1, 2, 19, 20, 5, 6.
+    Monitor(2, 0),  Monitor(2, 1),  Monitor(2, 2),  Monitor(1, 19), Monitor(1, 20), Monitor(2, 5), Monitor(2, 6),
+    // 26 to 30, then 31 and 32, then 33 to 35, then 36 to 43.
+    FXUnit(0, 3),   FXUnit(1, 3),   FXUnit(2, 3),   FXUnit(6, 2),   FXUnit(7, 2),
+    FXOutput(0, 2), FXOutput(1, 2),
+    FXUnit(10, 2),  FXUnit(11, 2),  FXUnit(14, 1),
+    FXOutput(4, 8), FXOutput(5, 8), FXOutput(6, 8), FXOutput(7, 8),
+    FXOutput(8, 8), FXOutput(9, 8), FXOutput(10, 8), FXOutput(11, 8),
+    // 44, 45: RTA bands; 46: monitor point 23.
+    Linear(31, kRTALeft), Linear(31, kRTARight), Monitor(1, 23),
+    // 47 to 64.
+    Linear(64, DynamicsFirst(47)), Linear(64, DynamicsFirst(48)), Linear(64, DynamicsFirst(49)),
+    Linear(64, DynamicsFirst(50)), Linear(64, DynamicsFirst(51)), Linear(64, DynamicsFirst(52)),
+    Linear(64, DynamicsFirst(53)), Linear(64, DynamicsFirst(54)), Linear(64, DynamicsFirst(55)),
+    Linear(64, DynamicsFirst(56)), Linear(64, DynamicsFirst(57)), Linear(64, DynamicsFirst(58)),
+    Linear(64, DynamicsFirst(59)), Linear(64, DynamicsFirst(60)), Linear(64, DynamicsFirst(61)),
+    Linear(64, DynamicsFirst(62)), Linear(64, DynamicsFirst(63)), Linear(64, DynamicsFirst(64)),
+};
+
+// Here rather than through the class, which -fPIC would not let the compiler inline.
+UBYTE CountOf(ULONG meterType)
+{
+    return meterType >= 1 && meterType <= NUMBER_OF_METER_TYPES ? kMeterTypes[meterType - 1].mCount : 0;
+}
+
+// A number beyond its type's count, out of the lookup's way: meter 0 of the type, or 0 for no type.
+[[gnu::cold]] [[gnu::noinline]] UWORD ParamPointOutOfRange(ULONG meterType, UBYTE typeNumber, UBYTE count);
+
+UWORD MeterParam(const sMeterTypeEntry& entry, UBYTE number)
+{
+    return UWORD(entry.mFirst + entry.mPairStep * (number >> 1) + (number & 1) * entry.mOddStep);
+}
+
+bool IsMeterType(ULONG meterType)
+{
+    return meterType >= 1 && meterType <= NUMBER_OF_METER_TYPES;
+}
+
+UWORD ParamPointOutOfRange(ULONG meterType, UBYTE typeNumber, UBYTE count)
+{
+    DebugErrTrace(TRACE_HERE, "TypeNumber out of range, eMeterType:%d,  TypeNumber:%d,  Max:%d", int(meterType),
+                  int(typeNumber), int(count));
+    if (!IsMeterType(meterType)) {
+        DebugErrTrace(TRACE_HERE, "Unhandled eMeterType:%d, TypeNumber:%d", int(meterType), 0);
+        return 0;
+    }
+    return MeterParam(kMeterTypes[meterType - 1], 0);
 }
 
 } // namespace
 
-UBYTE cMeteringUtility::GetMaxNumberWithinType(ULONG type)
+UBYTE cMeteringUtility::GetMaxNumberWithinType(ULONG meterType)
 {
-    return type >= 1 && type <= kNumberOfMeterTypes ? kMetersPerType[type - 1] : 0;
+    return CountOf(meterType);
 }
 
-UWORD cMeteringUtility::GetParamPoint(const sMeterPoint& point)
+UWORD cMeteringUtility::GetParamPoint(const sMeterPoint& meterPoint)
 {
-    return point.mMeterType == 0 ? 0 : GetParamPoint(point.mMeterType, point.mTypeNumber);
+    if (meterPoint.mMeterType == MT_NONE)
+        return 0;
+    return GetParamPoint(meterPoint.mMeterType, meterPoint.mTypeNumber);
 }
 
-UWORD cMeteringUtility::GetParamPoint(ULONG type, UBYTE number)
+UWORD cMeteringUtility::GetParamPoint(ULONG meterType, UBYTE typeNumber)
 {
-    const UBYTE count = GetMaxNumberWithinType(type);
-    if (number >= count) {
-        DebugErrTrace(TRACE_HERE, "TypeNumber out of range, eMeterType:%d,  TypeNumber:%d,  Max:%d", int(type),
-                      int(number), int(count));
-        number = 0;
+    const UBYTE count = CountOf(meterType);
+    if (typeNumber >= count)
+        return ParamPointOutOfRange(meterType, typeNumber, count);
+    return MeterParam(kMeterTypes[meterType - 1], typeNumber);
+}
+
+UWORD cMeteringUtility::GetInputParamPoint(ULONG meterType, UBYTE inputChannel)
+{
+    if (meterType < MT_INPUT_POST_DIGITAL_ATTENUATION || meterType > MT_INPUT_POINT_9) {
+        DebugErrTrace(TRACE_HERE, "Unhandled eMeterType:%d, InputChannel:%d", int(meterType), int(inputChannel));
+        return 0;
     }
-    switch (type) {
-    case 1:
-        return UWORD(0x1086 + number);
-    case 2:
-        return UWORD(0x1006 + number);
-    case 3: case 4: case 5: case 6: case 7: case 8: case 9:
-        return UWORD(0x1106 + 0x80 * (type - 3) + number % 128);
-    case 10: case 11: case 12: case 13: case 14: case 15: case 16: case 17: case 18:
-        return UWORD(0x1486 + 64 * (type - 10) + number);
-    case 19: return UWORD(0x16C6 + 16 * number + 0);
-    case 20: return UWORD(0x16C6 + 16 * number + 1);
-    case 21: return UWORD(0x16C6 + 16 * number + 2);
-    case 24: return UWORD(0x16C6 + 16 * number + 5);
-    case 25: return UWORD(0x16C6 + 16 * number + 6);
-    case 22: return 0x16D9;
-    case 23: return 0x16DA;
-    case 46: return 0x16DD;
-    case 44: return UWORD(0x16E7 + number);
-    case 45: return UWORD(0x1706 + number);
-    case 26: return FXUnitPoint(number, {0, 3});
-    case 27: return FXUnitPoint(number, {1, 3});
-    case 28: return FXUnitPoint(number, {2, 3});
-    case 29: return FXUnitPoint(number, {6, 2});
-    case 30: return FXUnitPoint(number, {7, 2});
-    case 33: return FXUnitPoint(number, {10, 2});
-    case 34: return FXUnitPoint(number, {11, 2});
-    case 35: return FXUnitPoint(number, {14, 1});
-    case 31: return FXUnitOutputPoint(number, {0, 2});
-    case 32: return FXUnitOutputPoint(number, {1, 2});
-    case 36: case 37: case 38: case 39: case 40: case 41: case 42: case 43:
-        return FXUnitOutputPoint(number, {UBYTE(4 + type - 36), 8});
-    default:
-        break;
+    return MeterParam(kMeterTypes[meterType - 1], UBYTE(inputChannel % kInputsPerType));
+}
+
+UWORD cMeteringUtility::GetMixParamPoint(ULONG meterType, UBYTE mixNumber)
+{
+    if (meterType < MT_MIX_POST_PREAMP || meterType > MT_MIX_POINT_18) {
+        DebugErrTrace(TRACE_HERE, "Unhandled eMeterType:%d, MixNumber:%d", int(meterType), int(mixNumber));
+        return 0;
     }
-    if (type >= 47 && type <= kNumberOfMeterTypes)
-        return UWORD(0x1847 + 64 * (type - 47) + number);
-    DebugErrTrace(TRACE_HERE, "Unhandled eMeterType:%d, TypeNumber:%d", int(type), int(number));
-    return 0;
+    return UWORD(kMeterTypes[meterType - 1].mFirst + mixNumber);
+}
+
+UWORD cMeteringUtility::GetFXUnitParamPoint(UBYTE oddOffset, UBYTE base, UBYTE fxUnit)
+{
+    // The 16 pairs' blocks repeat for a unit number beyond them.
+    return MeterParam(FXUnit(base, oddOffset), UBYTE(fxUnit % 32));
+}
+
+UWORD cMeteringUtility::GetFXUnitOutputParamPoint(UBYTE oddOffset, UBYTE base, UBYTE fxUnit)
+{
+    return MeterParam(FXOutput(base, oddOffset), fxUnit);
+}
+
+UWORD cMeteringUtility::GetMonitorParamPoint(UBYTE point, UBYTE monitor)
+{
+    return MeterParam(Monitor(0, point), UBYTE(monitor % 16));
+}
+
+UWORD cMeteringUtility::GetDynamcisParamPoint(ULONG meterType, UBYTE dynamicsUnit)
+{
+    if (meterType < MT_DYNAMICS_FIRST || meterType > MT_DYNAMICS_LAST) {
+        DebugErrTrace(TRACE_HERE, "Unhandled eMeterType:%d, DynamicsUnit:%d", int(meterType), int(dynamicsUnit));
+        return 0;
+    }
+    return UWORD(kMeterTypes[meterType - 1].mFirst + dynamicsUnit);
 }

@@ -130,14 +130,9 @@ const char* MixerConfigTypeName(eChannelStripType type)
     }
 }
 
-} // namespace
-
-UBYTE sMixerConfigurationSettings::GetNumberOfMainMixChannels() const
-{
-    return GetNumberOfMainMixChannels(mMainMixMode);
-}
-
-UBYTE sMixerConfigurationSettings::GetNumberOfMainMixChannels(eMainMixMode mode)
+// The main buses of a mode; here rather than through the class, which -fPIC would not let the
+// compiler inline into the lookups.
+UBYTE MixerConfigMainCount(eMainMixMode mode)
 {
     switch (mode) {
     case MAIN_MIX_MODE_NONE: return 0;
@@ -147,8 +142,33 @@ UBYTE sMixerConfigurationSettings::GetNumberOfMainMixChannels(eMainMixMode mode)
     case MAIN_MIX_MODE_LCR: return 4;
     case MAIN_MIX_MODE_5_1: return 6;
     }
-    DebugErrTrace(TRACE_HERE, "Unknown Main Mix Mode %d in %s", int(mode), __PRETTY_FUNCTION__);
+    DebugErrTrace(TRACE_HERE, "Unknown Main Mix Mode %d in %s", int(mode), "sMixerConfigurationSettings::GetNumberOfMainMixChannels");
     return 0;
+}
+
+// The refusals of the lookup, out of its way: the lookup itself saves no registers for them.
+[[gnu::cold]] [[gnu::noinline]] UBYTE MixerConfigNotAMixType()
+{
+    DebugErrTrace(TRACE_HERE, "Not Valid Function for this type of channel");
+    return kMixerConfigNoMix;
+}
+
+[[gnu::cold]] [[gnu::noinline]] UBYTE MixerConfigMixBeyondAByte(int mix, eChannelStripType type, UBYTE number)
+{
+    DebugErrTrace(TRACE_HERE, "Mix number %d of channel type %d number %d is beyond 254", mix, int(type), int(number));
+    return kMixerConfigNoMix;
+}
+
+} // namespace
+
+UBYTE sMixerConfigurationSettings::GetNumberOfMainMixChannels() const
+{
+    return GetNumberOfMainMixChannels(mMainMixMode);
+}
+
+UBYTE sMixerConfigurationSettings::GetNumberOfMainMixChannels(eMainMixMode mode)
+{
+    return MixerConfigMainCount(mode);
 }
 
 UBYTE sMixerConfigurationSettings::GetNumberOfActiveMainMixChannels() const
@@ -200,31 +220,62 @@ bool sMixerConfigurationSettings::IsValid() const
     return mNumberOfMonoFXSends + mNumberOfStereoFXSends <= 16 && GetNumberOfMixes() <= 64;
 }
 
-UBYTE sMixerConfigurationSettings::GetNumberOfMixChannel(eChannelStripType type, UBYTE number) const
+namespace {
+
+// Both lookups in one body, which -fPIC would otherwise keep from inlining into the other.
+inline UBYTE MixerConfigMixNumber(const sMixerConfigurationSettings& s, eChannelStripType type, UBYTE number)
 {
-    if (MixerConfigIsMonitorKind(type))
-        return kMixerConfigNoMix;
-    int width = 1;
+    // Every lookup of a bus goes through here, many per message: the first mix number of the
+    // type's block is summed directly, each label adding the block just before its own (the
+    // matrices' also the PAFL pairs and the mains before those).
+    int start = 0;
     int count = 0;
-    const int start = MixerConfigBlockStart(*this, type, width, count);
-    if (start < 0) {
-        DebugErrTrace(TRACE_HERE, "Not Valid Function for this type of channel");
-        return kMixerConfigNoMix;
+    switch (type) {
+    case CST_STEREO_MATRIX: start += s.mNumberOfMonoMatrices; [[fallthrough]];
+    case CST_MONO_MATRIX:
+        start += 2 * s.mNumberOfPAFLs + MixerConfigMainCount(s.mMainMixMode);
+        [[fallthrough]];
+    case CST_MAIN: start += 2 * s.mNumberOfStereoAuxes; [[fallthrough]];
+    case CST_STEREO_AUX: start += 2 * s.mNumberOfStereoFXSends; [[fallthrough]];
+    case CST_STEREO_FX_SEND: start += s.mNumberOfMonoAuxes; [[fallthrough]];
+    case CST_MONO_AUX: start += s.mNumberOfMonoFXSends; [[fallthrough]];
+    case CST_MONO_FX_SEND: start += 2 * s.mNumberOfStereoGroups; [[fallthrough]];
+    case CST_STEREO_GROUP: start += s.mNumberOfMonoGroups; [[fallthrough]];
+    case CST_MONO_GROUP: break;
+    case CST_MONO_WEDGE:
+    case CST_STEREO_IEM: return kMixerConfigNoMix;
+    default: return MixerConfigNotAMixType();
+    }
+    switch (type) {
+    case CST_MONO_GROUP: count = s.mNumberOfMonoGroups; break;
+    case CST_STEREO_GROUP: count = s.mNumberOfStereoGroups; break;
+    case CST_MONO_FX_SEND: count = s.mNumberOfMonoFXSends; break;
+    case CST_MONO_AUX: count = s.mNumberOfMonoAuxes; break;
+    case CST_STEREO_FX_SEND: count = s.mNumberOfStereoFXSends; break;
+    case CST_STEREO_AUX: count = s.mNumberOfStereoAuxes; break;
+    case CST_MAIN: count = MixerConfigMainCount(s.mMainMixMode); break;
+    case CST_MONO_MATRIX: count = s.mNumberOfMonoMatrices; break;
+    default: count = s.mNumberOfStereoMatrices; break;
     }
     if (number >= count)
         return kMixerConfigNoMix;
-    const int mix = start + width * number;
+    const int mix = start + (MixerConfigIsStereoKind(type) ? 2 : 1) * number;
     // Only a configuration far beyond any valid one gets here; its numbers are not bytes.
-    if (mix >= kMixerConfigNoMix) {
-        DebugErrTrace(TRACE_HERE, "Mix number %d of channel type %d number %d is beyond 254", mix, int(type), int(number));
-        return kMixerConfigNoMix;
-    }
+    if (mix >= kMixerConfigNoMix)
+        return MixerConfigMixBeyondAByte(mix, type, number);
     return UBYTE(mix);
+}
+
+} // namespace
+
+UBYTE sMixerConfigurationSettings::GetNumberOfMixChannel(eChannelStripType type, UBYTE number) const
+{
+    return MixerConfigMixNumber(*this, type, number);
 }
 
 UBYTE sMixerConfigurationSettings::GetNumberOfMixChannel(const sChannelStripKey& key) const
 {
-    return GetNumberOfMixChannel(key.mChannelStripType, key.mChannelStripTypeNumber);
+    return MixerConfigMixNumber(*this, key.mChannelStripType, key.mChannelStripTypeNumber);
 }
 
 UBYTE sMixerConfigurationSettings::GetBusNumberForMix(eChannelStripType type, UBYTE number) const

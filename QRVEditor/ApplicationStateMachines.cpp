@@ -14,7 +14,9 @@
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVEditor/EditorMeteringRepeater.h"
+#include "QRVEditor/FileLocations.h"
 #include "Surface/Core/Surface.h"
+#include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include <QCoreApplication>
@@ -58,6 +60,18 @@ const char* const kConnectionFailedTexts[] = {
 
 bool gSafelyShutDown = false;
 
+// Where this program version keeps its shows; the USB drive's shows folder is the manager's own.
+sShowFileLocations ShowFileLocations()
+{
+    sShowFileLocations locations;
+    locations.mFactoryShowDirectory = cFileLocations::FactoryShowDirectory();
+    locations.mUserShowDirectory = cFileLocations::UserShowDirectory();
+    locations.mInternalShowDirectory = cFileLocations::InternalShowDirectory();
+    locations.mTempShowDirectory = cFileLocations::TempShowDirectory();
+    locations.mDataDirectory = cFileLocations::DataDirectory();
+    return locations;
+}
+
 } // namespace
 
 void cApplication::SurfaceApplicationStateSlot(eSurfaceApplicationState ApplicationState,
@@ -78,7 +92,9 @@ void cApplication::SurfaceApplicationStateSlot(eSurfaceApplicationState Applicat
     mSurfaceApplicationState = ApplicationState;
     if (!mSurface)
         return;
-    // The surface's show file manager is not built yet; a connected surface would make it here.
+    if (ApplicationState == SAS_CONNECTED_OK && mSurface->GetShowFileManager() == nullptr)
+        mSurface->CreateShowFileManager(ShowFileLocations(), mUSBHotPlugFileManager,
+                                        cFileLocations::TempSceneImportDirectory());
     if (cSurfaceIdentification* identification = mSurface->GetIdentification())
         identification->ApplicationStateChanged(UBYTE(ApplicationState), UBYTE(ConnectionFailedSubType));
 }

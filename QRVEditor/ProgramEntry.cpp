@@ -18,6 +18,7 @@
 #include "QRVEditor/Settings/SettingsKeys.h"
 #include "QRVEditor/TouchScreenImageCopy.h"
 #include "QRVEditor/USBDriveSelector.h"
+#include "QRVQtGUIComponents/ProjectUIConfigurationNames.h"
 #include "QRVEditor/UserInterfaceDialogWrapper.h"
 #include "TouchScreen/Core/ApplicationUtility.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
@@ -165,6 +166,8 @@ int RunProgram(int argc, char** argv)
         QCoreApplication::setApplicationName(ProgramApplicationName());
         SetDefaultSurfaceFormat();
         InitGraphicsGlobals();
+        // Before the first pass makes the UI manager holder, which builds the names at once.
+        cProjectUIConfigurationNames::Install();
         {
             const bool showSetup = EditorSettings::ReadBool(kShowInitialSetupKey, true);
             if (!showSetup || RunInitialSystemSetup()) {

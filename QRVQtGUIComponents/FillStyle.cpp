@@ -110,3 +110,51 @@ const sFillStyle& cProjectGradients::FS_Grey_Blue()
     static const sFillStyle sStyle(true, QColor(42, 57, 61), QColor(71, 81, 84), QColor(42, 57, 61));
     return sStyle;
 }
+
+const sFillStyle& cProjectGradients::FS_YellowRotary()
+{
+    static const sFillStyle sStyle(false, QColor(251, 176, 64), QColor(249, 237, 50));
+    return sStyle;
+}
+
+const sFillStyle& cProjectGradients::FS_RedRotary()
+{
+    static const sFillStyle sStyle(false, QColor(168, 30, 45), QColor(237, 28, 36));
+    return sStyle;
+}
+
+const sFillStyle& cProjectGradients::FS_BlueRotary()
+{
+    static const sFillStyle sStyle(false, QColor(45, 45, 110), QColor(80, 80, 230));
+    return sStyle;
+}
+
+const sFillStyle& cProjectGradients::FS_GreenRotary()
+{
+    static const sFillStyle sStyle(false, QColor(57, 181, 74), QColor(140, 197, 64));
+    return sStyle;
+}
+
+const sFillStyle& cProjectGradients::FS_MagentaRotary()
+{
+    static const sFillStyle sStyle(false, QColor(100, 45, 100), QColor(200, 80, 200));
+    return sStyle;
+}
+
+const sFillStyle& cProjectGradients::FS_CyanRotary()
+{
+    static const sFillStyle sStyle(false, QColor(0, 110, 110), QColor(0, 255, 255));
+    return sStyle;
+}
+
+const sFillStyle& cProjectGradients::FS_WhiteRotary()
+{
+    static const sFillStyle sStyle(false, QColor(230, 230, 230), QColor(255, 255, 255));
+    return sStyle;
+}
+
+const sFillStyle& cProjectGradients::FS_GreyRotary()
+{
+    static const sFillStyle sStyle(false, QColor(109, 110, 113), QColor(147, 149, 152));
+    return sStyle;
+}

@@ -46,4 +46,14 @@ public:
     static const sFillStyle& FS_KeyboardButton();
     static const sFillStyle& FS_SilverGradent();
     static const sFillStyle& FS_Grey_Blue();
+
+    // The rotary knobs' faces, top colour to bottom colour.
+    static const sFillStyle& FS_YellowRotary();
+    static const sFillStyle& FS_RedRotary();
+    static const sFillStyle& FS_BlueRotary();
+    static const sFillStyle& FS_GreenRotary();
+    static const sFillStyle& FS_MagentaRotary();
+    static const sFillStyle& FS_CyanRotary();
+    static const sFillStyle& FS_WhiteRotary();
+    static const sFillStyle& FS_GreyRotary();
 };

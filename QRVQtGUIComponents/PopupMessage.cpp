@@ -1,6 +1,7 @@
 #include "QRVQtGUIComponents/PopupMessage.h"
 
-#include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
+#include "QRVQtGUIComponents/ProgressBar.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
@@ -12,64 +13,158 @@
 
 namespace {
 
-const sButtonDetail kEndMarker = {QString(), POPUP_RESULT_NO_ACTION, 0, QString("MOMENTARY_DEFAULT")};
-
-const int kLocalWidth = 790;
-const int kLocalHeight = 600;
-const int kGlobalWidth = 1024;
-const int kGlobalHeight = 768;
-const int kPopupWidth = 400;
-const int kPopupHeight = 200;
-const int kMargin = 15;
-const int kTitleHeight = 30;
-const int kButtonHeight = 40;
-const int kButtonGap = 10;
 const int kMaxButtons = 4;
+const int kLineHeight = 24;
+const int kIconSize = 44;
 
+// A design length at the current scale, cut to an integer.
 int Scaled(double length)
 {
     return static_cast<int>(length * cScreenScaling::GetScalingFactor());
 }
 
+QString IconName(eMessageIcon icon)
+{
+    switch (icon) {
+    case POPUP_ICON_WARNING:
+        return QStringLiteral("WARNING");
+    case POPUP_ICON_INFORMATION:
+        return QStringLiteral("INFORMATION");
+    case POPUP_ICON_QUESTION:
+        return QStringLiteral("QUESTION");
+    case POPUP_ICON_ERROR:
+        return QStringLiteral("ERROR");
+    case POPUP_ICON_POWER:
+        return QStringLiteral("POWER");
+    default:
+        return QString();
+    }
+}
+
+bool IsEndMarker(const sButtonDetail& detail)
+{
+    return detail.Label.isEmpty() && detail.Result == BUTTON_END_MARKER.Result &&
+           detail.Width == BUTTON_END_MARKER.Width && detail.Style == BUTTON_END_MARKER.Style;
+}
+
+int MakeEven(int length)
+{
+    return length % 2 != 0 ? length + 1 : length;
+}
+
 } // namespace
 
-const sButtonDetail BUTTON_OK = {QString("OK"), POPUP_RESULT_POSITIVE, 80, QString("MOMENTARY_GREEN")};
-const sButtonDetail POPUP_BUTTONS_NONE[4] = {kEndMarker, kEndMarker, kEndMarker, kEndMarker};
-const sButtonDetail POPUP_BUTTONS_OK[4] = {BUTTON_OK, kEndMarker, kEndMarker, kEndMarker};
+const sButtonDetail BUTTON_END_MARKER = {QString(), POPUP_RESULT_NO_ACTION, 0, QStringLiteral("MOMENTARY_DEFAULT")};
+const sButtonDetail BUTTON_OK = {QStringLiteral("OK"), POPUP_RESULT_POSITIVE, 80, QStringLiteral("MOMENTARY_GREEN")};
+const sButtonDetail BUTTON_YES = {QStringLiteral("Yes"), POPUP_RESULT_POSITIVE, 80, QStringLiteral("MOMENTARY_GREEN")};
+const sButtonDetail BUTTON_APPLY = {QStringLiteral("Apply"), POPUP_RESULT_POSITIVE, 80,
+                                    QStringLiteral("MOMENTARY_GREEN")};
+const sButtonDetail BUTTON_NO = {QStringLiteral("No"), POPUP_RESULT_NEGATIVE, 80, QStringLiteral("MOMENTARY_RED")};
+const sButtonDetail BUTTON_DISCARD = {QStringLiteral("Discard"), POPUP_RESULT_NEGATIVE, 80,
+                                      QStringLiteral("MOMENTARY_RED")};
+const sButtonDetail BUTTON_CLOSE = {QStringLiteral("Close"), POPUP_RESULT_NEGATIVE, 80,
+                                    QStringLiteral("MOMENTARY_DEFAULT")};
+const sButtonDetail BUTTON_CANCEL = {QStringLiteral("Cancel"), POPUP_RESULT_NO_ACTION, 80,
+                                     QStringLiteral("MOMENTARY_DEFAULT")};
+const sButtonDetail BUTTON_CANCEL_RED = {QStringLiteral("Cancel"), POPUP_RESULT_NO_ACTION, 80,
+                                         QStringLiteral("MOMENTARY_RED")};
+const sButtonDetail BUTTON_RETURN = {QStringLiteral("Return"), POPUP_RESULT_NO_ACTION, 80,
+                                     QStringLiteral("MOMENTARY_DEFAULT")};
+const sButtonDetail BUTTON_ENTER = {QStringLiteral("Enter"), POPUP_RESULT_CUSTOM, 80,
+                                    QStringLiteral("MOMENTARY_DEFAULT")};
+
+const sButtonDetail POPUP_BUTTONS_NONE[4] = {BUTTON_END_MARKER, BUTTON_END_MARKER, BUTTON_END_MARKER,
+                                             BUTTON_END_MARKER};
+const sButtonDetail POPUP_BUTTONS_OK[4] = {BUTTON_OK, BUTTON_END_MARKER, BUTTON_END_MARKER, BUTTON_END_MARKER};
+const sButtonDetail POPUP_BUTTONS_OK_CANCEL[4] = {BUTTON_OK, BUTTON_CANCEL_RED, BUTTON_END_MARKER,
+                                                  BUTTON_END_MARKER};
+const sButtonDetail POPUP_BUTTONS_YES_NO[4] = {BUTTON_YES, BUTTON_NO, BUTTON_END_MARKER, BUTTON_END_MARKER};
+const sButtonDetail POPUP_BUTTONS_APPLY_DISCARD_CANCEL[4] = {BUTTON_APPLY, BUTTON_DISCARD, BUTTON_CANCEL,
+                                                             BUTTON_END_MARKER};
+const sButtonDetail POPUP_BUTTONS_DISCARD_CANCEL[4] = {BUTTON_DISCARD, BUTTON_CANCEL, BUTTON_END_MARKER,
+                                                       BUTTON_END_MARKER};
+const sButtonDetail POPUP_BUTTONS_DISCARD_RETURN[4] = {BUTTON_DISCARD, BUTTON_RETURN, BUTTON_END_MARKER,
+                                                       BUTTON_END_MARKER};
 
 cPopupMessage::cPopupMessage(cLayeredParent* layeredParent, QString title, QString text,
-                             const sButtonDetail* buttons, eMessageIcon, bool onLocalLayer, bool blocking,
-                             QWidget* receiver, bool)
+                             const sButtonDetail* buttons, eMessageIcon icon, bool onLocalLayer, bool blocking,
+                             QWidget* receiver, bool withProgressBar)
     : cSquishableWidget(true, false, false, dynamic_cast<QWidget*>(layeredParent))
     , mLayeredParent(layeredParent)
+    , mLayeredParentWidget(dynamic_cast<QWidget*>(layeredParent))
+    , mParentIsWidget(!mLayeredParentWidget.isNull())
     , mTitle(title)
     , mText(text)
     , mOnLocalLayer(onLocalLayer)
     , mBlocking(blocking)
     , mSelfClosing(buttons != POPUP_BUTTONS_NONE)
 {
-    setObjectName(title.endsWith("Popup") ? title : title + "Popup");
+    setObjectName(title.endsWith(QLatin1String("Popup")) ? title : title + QStringLiteral("Popup"));
     hide();
-    if (layeredParent == nullptr)
-        DebugErrTrace(TRACE_HERE, "Popup %s has no layered parent", qPrintable(title));
-    mScreenSize = onLocalLayer ? QSize(Scaled(kLocalWidth), Scaled(kLocalHeight))
-                               : QSize(Scaled(kGlobalWidth), Scaled(kGlobalHeight));
+    mScreenSize = onLocalLayer ? QSize(Scaled(790), Scaled(600)) : QSize(Scaled(1024), Scaled(768));
+    Init(title, text, buttons, icon, withProgressBar);
 
-    mTitleDisplay = new cTextDisplay(title, cFontManager::Instance()->mWhite14Bold, this);
-    mTitleDisplay->setObjectName("TitleDisplay");
-    mTextDisplay = new cTextDisplay(text, cFontManager::Instance()->mWhite12, this);
-    mTextDisplay->setObjectName("TextDisplay");
-    mTextDisplay->SetTextWrapMode(Qt::TextWordWrap);
+    if (buttons == POPUP_BUTTONS_NONE)
+        return;
+    QObject* target = receiver != nullptr ? static_cast<QObject*>(receiver) : mLayeredParentWidget.data();
+    if (target != nullptr &&
+        target->metaObject()->indexOfSlot("PopupResult(cPopupMessage*,eMessageResult)") >= 0)
+        connect(this, SIGNAL(PopupResult(cPopupMessage*, eMessageResult)), target,
+                SLOT(PopupResult(cPopupMessage*, eMessageResult)));
+}
 
-    for (int index = 0; buttons != nullptr && index < kMaxButtons && !buttons[index].Label.isEmpty(); ++index) {
+QSize cPopupMessage::GetButtonSize(int requestedWidth)
+{
+    // The request is compared unscaled with scaled thresholds, so at a scale above 1 the shared
+    // 80-wide buttons take the smallest width.
+    int width = 180;
+    if (requestedWidth < Scaled(80))
+        width = 84;
+    else if (requestedWidth < Scaled(106))
+        width = 110;
+    else if (requestedWidth < Scaled(136))
+        width = 140;
+    return QSize(Scaled(width), Scaled(30));
+}
+
+void cPopupMessage::Init(const QString& title, const QString& text, const sButtonDetail* buttons, eMessageIcon icon,
+                         bool withProgressBar)
+{
+    cFontManager* fonts = cFontManager::Instance();
+    cTextDisplay* titleLabel = new cTextDisplay(title, fonts->mWhite14, this);
+    titleLabel->setObjectName(QStringLiteral("Title Label"));
+    titleLabel->resize(titleLabel->sizeHint());
+    titleLabel->move(Scaled(8), Scaled(8));
+    int width = titleLabel->width() + Scaled(16);
+    const QString iconName = IconName(icon);
+    QPixmap iconPicture;
+    if (!iconName.isEmpty()) {
+        iconPicture = cGraphicsFactory::Instance()->GetIcon(QSize(Scaled(kIconSize), Scaled(kIconSize)), iconName);
+        width += iconPicture.width() + Scaled(20);
+    }
+
+    QList<cTextDisplay*> lines;
+    const QStringList parts = text.split(QLatin1Char('\n'));
+    for (int index = 0; index < parts.size(); ++index) {
+        cTextDisplay* line = new cTextDisplay(parts[index], fonts->mWhite13, this);
+        line->setObjectName(QStringLiteral("Message Label Line %1").arg(index + 1));
+        line->resize(line->sizeHint().width(), Scaled(kLineHeight));
+        width = qMax(width, line->width() + Scaled(20));
+        lines.append(line);
+    }
+    const int lineHeight = Scaled(kLineHeight);
+    const int textHeight = lines.size() * lineHeight;
+
+    QList<cSwitchWidget*> buttonWidgets;
+    int rowWidth = Scaled(10);
+    int buttonsWidth = 0;
+    for (int index = 0; buttons != nullptr && index < kMaxButtons && !IsEndMarker(buttons[index]); ++index) {
         const sButtonDetail& detail = buttons[index];
         cSwitchWidget* button = new cSwitchWidget(this);
-        button->setObjectName(detail.Label + "Button");
-        button->SetMomentary(true);
-        button->SetFonts(cFontManager::Instance()->mWhite12, cFontManager::Instance()->mBlack12);
-        button->SetStyle(detail.Style);
+        button->setObjectName(detail.Label + QStringLiteral(" Button"));
+        SetSwitchStyleAndFonts(button, detail.Style);
         button->SetLabelText(detail.Label);
-        button->resize(Scaled(detail.Width), Scaled(kButtonHeight));
+        button->setFixedSize(GetButtonSize(detail.Width));
         switch (detail.Result) {
         case POPUP_RESULT_POSITIVE:
             connect(button, &cSwitchWidget::Released, this, &cPopupMessage::ReportPositiveAction);
@@ -84,64 +179,77 @@ cPopupMessage::cPopupMessage(cLayeredParent* layeredParent, QString title, QStri
             connect(button, &cSwitchWidget::Released, this, &cPopupMessage::ReportCustomAction);
             break;
         }
-        mButtons.append(button);
+        rowWidth += button->width() + Scaled(10);
+        buttonsWidth += button->width();
+        buttonWidgets.append(button);
     }
-    LayOut();
 
-    if (buttons != POPUP_BUTTONS_NONE) {
-        QObject* target = receiver != nullptr ? static_cast<QObject*>(receiver) : parentWidget();
-        if (target == nullptr)
-            return;
-        if (target->metaObject()->indexOfSlot("PopupResult(cPopupMessage*,eMessageResult)") < 0) {
-            DebugErrTrace(TRACE_HERE, "%s has no slot PopupResult for %s", qPrintable(target->objectName()),
-                          qPrintable(objectName()));
-            return;
-        }
-        connect(this, SIGNAL(PopupResult(cPopupMessage*, eMessageResult)), target,
-                SLOT(PopupResult(cPopupMessage*, eMessageResult)));
+    width = MakeEven(qMax(qMax(width, rowWidth), Scaled(300)));
+    const int height = MakeEven(textHeight <= Scaled(100) ? Scaled(200) : textHeight + Scaled(100));
+    mPopupSize = QSize(width, height);
+    resize(mPopupSize);
+
+    const int count = lines.size();
+    int top = count % 2 == 0 ? height / 2 - count / 2 * lineHeight
+                             : height / 2 - lineHeight / 2 - (count - 1) / 2 * lineHeight;
+    for (cTextDisplay* line : lines) {
+        line->move((width - line->width()) / 2, top);
+        top += lineHeight;
+    }
+
+    const int gap = (width - buttonsWidth) / (buttonWidgets.size() + 1);
+    int x = 0;
+    for (int index = 0; index < buttonWidgets.size(); ++index) {
+        buttonWidgets[index]->move(gap * (index + 1) + x, height - Scaled(30) - Scaled(10));
+        x += buttonWidgets[index]->width();
+    }
+
+    if (withProgressBar) {
+        mProgressBar = new cProgressBar(this, 1);
+        mProgressBar->setObjectName(QStringLiteral("Progress Bar"));
+        mProgressBar->setGeometry(Scaled(20), height - Scaled(40), width - Scaled(40), Scaled(20));
+    }
+
+    CentreInScreen();
+
+    mBackground = cGraphicsFactory::Instance()->GetPanel(mPopupSize, QStringLiteral("DEFAULT"));
+    if (!iconPicture.isNull()) {
+        QPainter painter(&mBackground);
+        cDrawingUtility::SetHighQuality(painter);
+        painter.drawPixmap(width - iconPicture.width() - Scaled(20), Scaled(10), iconPicture);
     }
 }
 
-void cPopupMessage::LayOut()
+void cPopupMessage::CentreInScreen()
 {
-    int buttonsWidth = 0;
-    for (QWidget* button : mButtons)
-        buttonsWidth += button->width() + Scaled(kButtonGap);
-    const int width = qMax(Scaled(kPopupWidth), buttonsWidth + Scaled(2 * kMargin));
-    mPopupSize = QSize(width, Scaled(kPopupHeight));
-    resize(mPopupSize);
-    mLocation = QRect(QPoint((mScreenSize.width() - width) / 2, (mScreenSize.height() - mPopupSize.height()) / 2),
+    mLocation = QRect(QPoint((mScreenSize.width() - mPopupSize.width()) / 2,
+                             (mScreenSize.height() - mPopupSize.height()) / 2),
                       mPopupSize);
-
-    const int margin = Scaled(kMargin);
-    mTitleDisplay->setGeometry(margin, margin, width - 2 * margin, Scaled(kTitleHeight));
-    const int buttonTop = mPopupSize.height() - margin - Scaled(kButtonHeight);
-    const int textTop = margin + Scaled(kTitleHeight);
-    mTextDisplay->setGeometry(margin, textTop, width - 2 * margin, buttonTop - textTop - margin);
-    int x = (width - buttonsWidth + Scaled(kButtonGap)) / 2;
-    for (QWidget* button : mButtons) {
-        button->move(x, buttonTop);
-        x += button->width() + Scaled(kButtonGap);
-    }
-    mBackground = QPixmap();
 }
 
 void cPopupMessage::SetScreenDimensions(int width, int height)
 {
     mScreenSize = QSize(width, height);
-    LayOut();
+    CentreInScreen();
+}
+
+cLayeredParent* cPopupMessage::LayeredParent() const
+{
+    // A parent that is a widget and has gone leaves nothing to show the popup on.
+    if (mParentIsWidget && mLayeredParentWidget.isNull())
+        return nullptr;
+    return mLayeredParent;
 }
 
 void cPopupMessage::Display(eUILayer UILayer)
 {
-    if (mLayeredParent == nullptr) {
-        DebugErrTrace(TRACE_HERE, "Popup %s has no layered parent to show it", qPrintable(objectName()));
+    cLayeredParent* parent = LayeredParent();
+    if (parent == nullptr)
         return;
-    }
     if (mOnLocalLayer)
-        mLayeredParent->AddToLocalLayer(this, mLocation, UILayer, mBlocking);
+        parent->AddToLocalLayer(this, mLocation, UILayer, mBlocking);
     else
-        mLayeredParent->AddToGlobalLayer(this, mLocation, UILayer, mBlocking);
+        parent->AddToGlobalLayer(this, mLocation, UILayer, mBlocking);
     mDisplaying = true;
 }
 
@@ -152,12 +260,12 @@ void cPopupMessage::Display()
 
 void cPopupMessage::Close()
 {
-    if (mLayeredParent == nullptr)
-        return;
-    if (mOnLocalLayer)
-        mLayeredParent->RemoveFromLocalLayer(this);
-    else
-        mLayeredParent->RemoveFromGlobalLayer(this);
+    if (cLayeredParent* parent = LayeredParent()) {
+        if (mOnLocalLayer)
+            parent->RemoveFromLocalLayer(this);
+        else
+            parent->RemoveFromGlobalLayer(this);
+    }
     mDisplaying = false;
 }
 
@@ -194,11 +302,15 @@ void cPopupMessage::ExternalCloseRequest(QPoint Pos)
         Report(POPUP_RESULT_NO_ACTION);
 }
 
+void cPopupMessage::UpdateProgress(UBYTE Progress)
+{
+    if (mProgressBar != nullptr)
+        mProgressBar->setValue(Progress);
+}
+
 void cPopupMessage::paintEvent(QPaintEvent*)
 {
-    if (mBackground.size() != size())
-        mBackground = cGraphicsFactory::Instance()->GetPanel(size(), "POPUP");
     QPainter painter(this);
     cDrawingUtility::SetHighQuality(painter);
-    painter.drawPixmap(0, 0, mBackground);
+    painter.drawPixmap(rect(), mBackground);
 }

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "KVNet/Core/KVTypes.h"
+#include "QtGUIComponents/Widgets/HelpLinkedObject.h"
 #include "QtGUIComponents/Widgets/LayeredParent.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 
+#include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
+class cProgressBar;
 class cTextDisplay;
 
-// The answer of a message popup.
+// The answer of a message popup or keyboard.
 enum eMessageResult : int
 {
     POPUP_RESULT_POSITIVE = 0,
@@ -30,8 +35,8 @@ enum eMessageIcon : int
     POPUP_ICON_POWER = 4,
 };
 
-// One button of a popup: label, the answer it gives, requested width (design pixels) and switch
-// style. A set is four entries; it ends at the first entry with an empty label.
+// One button of a popup: label, the answer it gives, requested width (pixels, not scaled) and
+// switch style. A set is an array of four; it ends at the first end marker or after four buttons.
 struct sButtonDetail
 {
     QString Label;
@@ -40,15 +45,32 @@ struct sButtonDetail
     QString Style;
 };
 
+extern const sButtonDetail BUTTON_END_MARKER;
 extern const sButtonDetail BUTTON_OK;
+extern const sButtonDetail BUTTON_YES;
+extern const sButtonDetail BUTTON_APPLY;
+extern const sButtonDetail BUTTON_NO;
+extern const sButtonDetail BUTTON_DISCARD;
+extern const sButtonDetail BUTTON_CLOSE;
+extern const sButtonDetail BUTTON_CANCEL;
+extern const sButtonDetail BUTTON_CANCEL_RED;
+extern const sButtonDetail BUTTON_RETURN;
+extern const sButtonDetail BUTTON_ENTER;
+
 extern const sButtonDetail POPUP_BUTTONS_NONE[4];
 extern const sButtonDetail POPUP_BUTTONS_OK[4];
+extern const sButtonDetail POPUP_BUTTONS_OK_CANCEL[4];
+extern const sButtonDetail POPUP_BUTTONS_YES_NO[4];
+extern const sButtonDetail POPUP_BUTTONS_APPLY_DISCARD_CANCEL[4];
+extern const sButtonDetail POPUP_BUTTONS_DISCARD_CANCEL[4];
+extern const sButtonDetail POPUP_BUTTONS_DISCARD_RETURN[4];
 
-// The touch screen's message box: a title, a message and a row of buttons on a panel, shown on a
-// layer of its layered parent (the form's own area or the whole screen). The chosen button's
-// answer arrives later as PopupResult, connected to the slot
-// PopupResult(cPopupMessage*, eMessageResult) of the receiver, or of the layered parent's widget.
-class cPopupMessage : public cSquishableWidget
+// The touch screen's message box: a title, an optional icon, centred message lines, up to four
+// buttons and, for long work, a progress bar, laid out from its content. It is shown on a layer
+// of its layered parent (the form's own area or the whole screen) and does not block the
+// program's flow: the chosen answer arrives later as PopupResult, connected to the slot
+// PopupResult(cPopupMessage*, eMessageResult) of the receiver or of the layered parent's widget.
+class cPopupMessage : public cSquishableWidget, public cHelpLinkedObject
 {
     Q_OBJECT
 
@@ -57,16 +79,23 @@ public:
                   eMessageIcon icon, bool onLocalLayer, bool blocking, QWidget* receiver = nullptr,
                   bool withProgressBar = false);
 
+    virtual void PopupHook() {}
+
     void Close();
     bool IsDisplaying() const { return mDisplaying; }
     QRect Location() const { return mLocation; }
-    QString Title() const { return mTitle; }
-    QString Text() const { return mText; }
+    const QString& Title() const { return mTitle; }
+    const QString& Text() const { return mText; }
     bool IsOnLocalLayer() const { return mOnLocalLayer; }
     bool IsBlocking() const { return mBlocking; }
     void SetScreenDimensions(int width, int height);
     void SetSelfClosing(bool selfClosing) { mSelfClosing = selfClosing; }
     void SetExternalCloseAllowed(bool allowed) { mExternalCloseAllowed = allowed; }
+    // Null without one.
+    cProgressBar* GetProgressBar() const { return mProgressBar; }
+
+    // Width and height of a button asked for with a requested width, at the current scale.
+    static QSize GetButtonSize(int requestedWidth);
 
 Q_SIGNALS:
     void PopupResult(cPopupMessage* Source, eMessageResult Result);
@@ -79,15 +108,22 @@ public Q_SLOTS:
     void Display(eUILayer UILayer);
     void Display();
     void ExternalCloseRequest(QPoint Pos);
+    void UpdateProgress(UBYTE Progress);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void LayOut();
+    void Init(const QString& title, const QString& text, const sButtonDetail* buttons, eMessageIcon icon,
+              bool withProgressBar);
+    void CentreInScreen();
     void Report(eMessageResult result);
+    cLayeredParent* LayeredParent() const;
 
     cLayeredParent* mLayeredParent;
+    // The layered parent's widget side: the popup checks it is still there before using it.
+    QPointer<QWidget> mLayeredParentWidget;
+    bool mParentIsWidget;
     QString mTitle;
     QString mText;
     bool mOnLocalLayer;
@@ -98,8 +134,6 @@ private:
     QSize mPopupSize;
     QRect mLocation;
     bool mDisplaying = false;
-    cTextDisplay* mTitleDisplay = nullptr;
-    cTextDisplay* mTextDisplay = nullptr;
-    QList<QWidget*> mButtons;
+    cProgressBar* mProgressBar = nullptr;
     QPixmap mBackground;
 };

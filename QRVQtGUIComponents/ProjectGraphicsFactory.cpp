@@ -4,6 +4,7 @@
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -124,53 +125,16 @@ QPixmap cProjectGraphicsFactory::DrawFlat(int lookIndex, QSize size, const QStri
     return QPixmap::fromImage(image);
 }
 
-QPixmap cProjectGraphicsFactory::GetCustomWidget(QSize size, QString style)
+int cProjectGraphicsFactory::LookIndex(const char* operation)
 {
-    // The progress bar's pieces are painted; the other custom looks are still flat. The longer
-    // keys go first because they contain the shorter one.
-    if (style.startsWith(QLatin1String("PROGRESS_BAR_BACKGROUND")))
-        return CreateProgressBarBackground(size, style);
-    if (style.startsWith(QLatin1String("PROGRESS_BAR_END")))
-        return CreateProgressBarEnd(size, style);
-    if (style.startsWith(QLatin1String("PROGRESS_BAR")))
-        return CreateProgressBar(size, style);
-    return DrawFlat(LOOK_GetCustomWidget, size, style);
-}
-
-// The looks not yet painted for real.
-#define VANTOR_FLAT_LOOKS(LOOK)            \
-    LOOK(GetMeterBorderedBackground)       \
-    LOOK(GetStereoMeterBorderedBackground) \
-    LOOK(GetMeterGradient)                 \
-    LOOK(GetStereoMeterGradient)           \
-    LOOK(GetScaledMeter)                   \
-    LOOK(GetScaledStereoMeter)             \
-    LOOK(GetSeparateMeterScale)            \
-    LOOK(GetThreeColourMeter)              \
-    LOOK(GetValueWidgetBase)               \
-    LOOK(GetListSelectionWidgetBase)       \
-    LOOK(GetListSelectionWidgetHandle)     \
-    LOOK(GetPanWidgetBase)                 \
-    LOOK(GetTabBackground)                 \
-    LOOK(GetTabPane)                       \
-    LOOK(GetTabBar)                        \
-    LOOK(GetListboxBackground)             \
-    LOOK(GetListboxSlider)                 \
-    LOOK(GetListboxSliderGroove)           \
-    LOOK(GetListboxItemBackground)         \
-    LOOK(GetListboxItemOverlay)            \
-    LOOK(GetPageControlBackground)         \
-    LOOK(GetPageControlPip)                \
-    LOOK(GetRotary)                        \
-    LOOK(GetRotaryDial)                    \
-    LOOK(GetCell)                          \
-    LOOK(GetUserControlMeter)
-
-#define VANTOR_DEFINE_FLAT_LOOK(name)                                    \
-    QPixmap cProjectGraphicsFactory::name(QSize size, QString style)     \
-    {                                                                    \
-        return DrawFlat(LOOK_##name, size, style);                       \
+    static const char* const kNames[] = {
+#define VANTOR_LOOK_NAME(name) #name,
+        VANTOR_GRAPHICS_FACTORY_LOOKS(VANTOR_LOOK_NAME)
+#undef VANTOR_LOOK_NAME
+    };
+    for (int index = 0; index < LOOK_COUNT; ++index) {
+        if (qstrcmp(kNames[index], operation) == 0)
+            return index;
     }
-VANTOR_FLAT_LOOKS(VANTOR_DEFINE_FLAT_LOOK)
-#undef VANTOR_DEFINE_FLAT_LOOK
-#undef VANTOR_FLAT_LOOKS
+    return -1;
+}

@@ -4,12 +4,13 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLinearGradient>
 
-// The touch screen's painter of every widget look, behind the caching front. Buttons, keys,
-// panels, progress bars, faders and icons are painted here; meters, values, lists, tabs, pages,
-// rotaries, cells and custom widgets are still drawn flat: a pixmap of exactly the requested size
-// filled with the look's colour, tinted by the state words of its style, framed, with the style
-// written across it.
+class QPainter;
+
+// The touch screen's painter of every widget look, behind the caching front: meters, value, list
+// selection and pan bases, faders, tabs, list boxes, page pips, buttons and keys, panels,
+// rotaries, icons, patching cells and the small custom controls.
 //
 // Every painter works on a QImage and hands back its pixmap, so Qt's QML image loader may call
 // the factory from its own thread; the painters share no state.
@@ -43,6 +44,27 @@ public:
     QPixmap CreateProgressBar(QSize size, QString style);
     QPixmap CreateProgressBarEnd(QSize size, QString style);
 
+    // Meters: the three-colour ramp's stops, the scale lines and numbers over a bar (the stereo
+    // form takes its half of a scale twice as wide), one number in its disc, and the three
+    // stacked blocks of a square meter, red on top.
+    void FillThreeColourMeterGradient(QLinearGradient* gradient, QSize size, QString style);
+    QPixmap GetMeterScale(QSize size, QString style);
+    QPixmap GetStereoMeterScale(QSize size, QString style);
+    QPixmap GetMeterScaleNumber(QSize size, QString text);
+    QPixmap GetThreeColourPixmap(QSize size, QColor first, QColor second, QColor third, int thirdHeight,
+                                 int secondEnd, int secondHeight, int firstHeight);
+    // An image file centred on a level; kept for meters whose numbers are pictures.
+    void PaintMeterScaleNumberFromImage(QSize size, unsigned short level, QString path, QPainter& painter);
+
+    // The orange halo behind a selected rotary ("ROTARY") or pan control ("PAN").
+    QPixmap CreateSelectionGlow(QSize size, QString style);
+
+    // The custom widgets and the mic mixer's value widget.
+    QPixmap CreateEditorArrow(QSize size, QString style);
+    QPixmap CreateLED(QSize size, QString style);
+    QPixmap CreateRadioButton(QSize size, QString style);
+    QPixmap CreateAMMValueWidgetPixmap(QSize size, QString style);
+
     // The fill of a look in a style, as the flat drawing uses it.
     static QColor FlatColour(int lookIndex, const QString& style);
 
@@ -69,6 +91,8 @@ public:
     // The flat look of a look index (its place in the interface), kept to set the painted looks
     // beside in the gallery.
     static QPixmap DrawFlat(int lookIndex, QSize size, const QString& style);
+    // The look index of an operation by its name, −1 for a name that is none.
+    static int LookIndex(const char* operation);
 
 private:
     // The up image a pressed or disabled look is derived from, through the caching front.

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/AudioSource.h"
+#include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/LCDBacklightColours.h"
 
 #include <QColor>
 #include <QLinearGradient>
@@ -9,11 +12,106 @@
 
 class QWidget;
 class cSwitchImages;
+struct sInputConfigurationSettings;
+struct sMixerConfigurationSettings;
+struct sRepresentedData;
 
-// The touch screen's utilities over the system's records.
+// A channel's compressor model, which picks its ratio texts.
+enum eCompressType : int
+{
+    COMPRESS_TYPE_MANUAL_PEAK = 0,
+    COMPRESS_TYPE_MANUAL_RMS = 1,
+    COMPRESS_TYPE_GLINT = 2,
+    COMPRESS_TYPE_FERRIN = 3,
+    COMPRESS_TYPE_FERRIN_VU = 4,
+    COMPRESS_TYPE_DUCKER = 5,
+    COMPRESS_TYPE_BRISK_LIMITER = 6,
+    COMPRESS_TYPE_VIGROM = 7,
+    COMPRESS_TYPE_EVENOR = 8,
+};
+
+// The touch screen's utilities over the system's records: the words and colours of the strip
+// types, the tables list controls choose from (alive from Init to CleanUp), the names that follow
+// the rack's input and mixer configuration, and the colour group.
 class cProjectUIUtility
 {
 public:
+    // Strip type words, translated in the context "Channel Types". An unknown type is "Unused"
+    // in full and empty in short.
+    static QString GetChannelTypeFullName(eChannelStripType type, bool withPrefix);
+    static QString GetChannelTypeShortName(eChannelStripType type, bool withPrefix);
+    static QString GetChannelTypeFullMonoPrefix();
+    static QString GetChannelTypeFullStereoPrefix();
+    static QString GetChannelTypeShortStereoPrefix();
+    // "Left"/"Right" or "L"/"R" for a stereo channel's side; empty for a mono channel.
+    static QString GetStereoSideSuffix(bool isStereo, bool isLeft);
+    static QString GetStereoSideShortSuffix(bool isStereo, bool isLeft);
+    static UBYTE GetMaximumNumberOfChannelStripType(eChannelStripType type);
+    static eLCDBacklightColours GetChannelStripDefaultColour(eChannelStripType type);
+    // Any index outside 1 to 7 is the unlit grey.
+    static const QColor& GetQColour(int colour);
+
+    // The strip a patch point belongs to, the none key when it belongs to none, under the rack's
+    // current mixer configuration or under the one given.
+    static sChannelStripKey GetChannelStripKeyForAudioSource(const sAudioSource& source);
+    static sChannelStripKey GetChannelStripKeyForAudioSource(const sAudioSource& source,
+                                                             const sMixerConfigurationSettings& configuration);
+    static sChannelStripKey GetChannelStripKeyForAudioTarget(const sAudioTarget& target);
+    static sChannelStripKey GetChannelStripKeyForAudioTarget(const sAudioTarget& target,
+                                                             const sMixerConfigurationSettings& configuration);
+    static bool IsChannelStripKeyInCurrentConfig(const sChannelStripKey& key);
+    static bool IsChannelStripKeyInConfig(const sChannelStripKey& key, const sMixerConfigurationSettings& configuration);
+    // The rack's mixer and input configuration as its discovery object holds them now (all
+    // zero before the rack has answered).
+    static sMixerConfigurationSettings CurrentMixerConfiguration();
+    static sInputConfigurationSettings CurrentInputConfiguration();
+
+    // Builds every table; CleanUp frees them, and every getter answers null outside the two.
+    // GUI thread.
+    static void Init();
+    static void CleanUp();
+
+    static const sRepresentedData* GetDefaultRepresentedData();
+    static const sRepresentedData* GetStereoRepresentedData();
+    static const sRepresentedData* GetExpStereoRepresentedData();
+    // Null for type 9 and for types past the MIDI strip.
+    static const sRepresentedData* GetRepresentedData(eChannelStripType type);
+    static const sRepresentedData* GetFXUnitRepresentedData();
+    static const sRepresentedData* GetFXUnitInputRepresentedData();
+    static const sRepresentedData* GetFXUnitOutputRepresentedData();
+    static const sRepresentedData* GetFXUnitOutputStereoRepresentedData();
+    static const sRepresentedData* GetDynamicsUnitMonoRepresentedData();
+    static const sRepresentedData* GetDynamicsUnitStereoRepresentedData();
+    static const sRepresentedData* GetMuteGroupChannelRepresentedData();
+    static const sRepresentedData* GetMonoInputRepresentedData();
+    static const sRepresentedData* GetMonoMainRepresentedData();
+    static const sRepresentedData* GetStereoableMainRepresentedData();
+    static const sRepresentedData* GetMonoAndExpandedStereoMainRepresentedData();
+    static const sRepresentedData* GetPEQWidthRepresentedData();
+    static const sRepresentedData* GetEmbeddedPatchRecallDelayRepresentedData();
+    static const sRepresentedData* GetCompressorStandardRatioRepresentedData();
+    static const sRepresentedData* GetCompressorFerrinRatioRepresentedData();
+    static const sRepresentedData* GetCompressorFerrinVURatioRepresentedData();
+    static const sRepresentedData* GetCompressorGlintRatioRepresentedData();
+    static const sRepresentedData* GetCompressorRatioRepresentedData(int compressType);
+    static const sRepresentedData* GetStereoWidthRepresentedData();
+    static const sRepresentedData* GetSceneNumberRepresentedData();
+    static const sRepresentedData* GetMIDIChannelRepresentedData();
+    static const sRepresentedData* GetZoneNumberRepresentedData();
+    static const sRepresentedData* GetAMMNumberRepersentedData();
+
+    // Rebuild the names that follow the rack's input pairs and main mix mode, from its discovery
+    // object or from the record given. Any thread: the new names are made where the call runs
+    // and laid into the tables on the GUI thread in one step, so a form there reads the old
+    // names or the new ones, never a mixture.
+    static void InputConfigurationChanged();
+    static void InputConfigurationChanged(const sInputConfigurationSettings& configuration);
+    static void MixerConfigurationChanged();
+    static void MixerConfigurationChanged(const sMixerConfigurationSettings& configuration);
+    // "Main %1" until the mixer configuration names the mains; "Unknown Main" past main 5.
+    static QString GetMainChannelAudioDescription(UBYTE main);
+    static QString GetMainChannelTypeDescription(UBYTE main);
+
     static constexpr int kMaximumPasswordLength = 16;
 
     // The password value a profile stores for the typed text: refused (0, "Password is too

@@ -44,6 +44,12 @@ if(VANTOR_OPTIMIZATION)
   add_compile_options(${VANTOR_OPTIMIZATION})
 endif()
 
+# The optimisation level of the test executables' own sources, when it should differ from the
+# rest: CI's clang tree compiles the libraries at -O1, where the tests spend most of their time,
+# and the tests' own sources (GoogleTest's macros and their templates, instrumented, two thirds
+# of that tree's compile) at -O0, which compiles them in about half the time. Later flags win.
+set(VANTOR_TEST_OPTIMIZATION "" CACHE STRING "Optimisation flag for the test executables' own sources; empty keeps VANTOR_OPTIMIZATION's")
+
 # The linker (-fuse-ld=<name>: lld, gold, ...), when it should not be the compiler's default: lld
 # links the large sanitised executables several times faster than the default bfd linker.
 set(VANTOR_LINKER "" CACHE STRING "Linker for every executable (lld, gold, ...); empty keeps the compiler's")
@@ -79,6 +85,12 @@ endif()
 # of the tests, benchmarks or fuzz targets).
 set(VANTOR_PROGRAM orvex-vantor)
 add_custom_target(vantor-program)
+# What CI's plain tree builds, since the sanitised trees build and run every other test: the
+# program, every executable under bench/ (benchmarks and galleries, built, never run), and the test
+# executables only the plain tree runs, those with cases of several units (label Slow) or linking
+# the allocation counter.
+add_custom_target(vantor-plain-ci)
+add_dependencies(vantor-plain-ci vantor-program)
 
 function(vantor_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
@@ -192,10 +204,16 @@ function(vantor_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} Vantor::TestMain GTest::gtest GTest::gmock)
   vantor_target_defaults(${name})
+  if(VANTOR_TEST_OPTIMIZATION)
+    target_compile_options(${name} PRIVATE ${VANTOR_TEST_OPTIMIZATION})
+  endif()
   _vantor_precompile(${name})
   set(extraLabels "")
   if(Vantor::AllocationCounter IN_LIST ARG_DEPENDS OR AllocationCounter IN_LIST ARG_DEPENDS)
     list(APPEND extraLabels Allocation)
+  endif()
+  if(extraLabels OR ARG_SLOW_TESTS)
+    add_dependencies(vantor-plain-ci ${name})
   endif()
   if(VANTOR_SANITIZE OR VANTOR_TSAN)
     set(keepSlow OFF)
@@ -239,7 +257,8 @@ endfunction()
 
 # vantor_leave_out_of_tsan(<test executable> <gtest names or patterns...>)
 # Test cases the ThreadSanitizer tree does not run, since their point is volume or a time bound
-# the sanitizer's tenfold slow-down defeats; the other trees run them.
+# the sanitizer's tenfold slow-down defeats, or since a race they show waits for its fix (named
+# beside the call); the other trees run them.
 function(vantor_leave_out_of_tsan name)
   set_property(TARGET ${name} APPEND PROPERTY VANTOR_TSAN_LEFT_OUT ${ARGN})
 endfunction()
@@ -350,7 +369,18 @@ endfunction()
 
 function(_vantor_fill_ci_targets projectTargets)
   # The program builds what it links and nothing else; a tree without it (the thread-checking
-  # one) builds every library of the product instead.
+  # one) builds every library of the product instead. CI's plain tree builds every library of the
+  # product too, whether the program links it yet or not, and every benchmark and gallery.
+  foreach(target IN LISTS projectTargets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(sourceDir ${target} SOURCE_DIR)
+    cmake_path(RELATIVE_PATH sourceDir BASE_DIRECTORY "${PROJECT_SOURCE_DIR}")
+    if(type STREQUAL "STATIC_LIBRARY" AND NOT sourceDir MATCHES "^(tests|fuzz|bench)(/|$)")
+      add_dependencies(vantor-plain-ci ${target})
+    elseif(type STREQUAL "EXECUTABLE" AND sourceDir MATCHES "^bench(/|$)")
+      add_dependencies(vantor-plain-ci ${target})
+    endif()
+  endforeach()
   if(TARGET ${VANTOR_PROGRAM})
     add_dependencies(vantor-program ${VANTOR_PROGRAM})
     file(GENERATE OUTPUT "${CMAKE_BINARY_DIR}/vantor-program-path" CONTENT "$<TARGET_FILE:${VANTOR_PROGRAM}>\n")

@@ -47,7 +47,9 @@ AREAS = (
     ('Surface',                            ('Surface',),                         ()),
     ('QRVCommon/TouchScreen',              ('QRVCommon/TouchScreen',),           ()),
     # The per-screen control data needs nothing above Qt; the widgets take it in their signatures.
-    ('QtGUIComponents',                    ('QtGUIComponents',),                 ('ControlData',)),
+    # The FX panels' switch styling needs the widget library only.
+    ('QtGUIComponents',                    ('QtGUIComponents',),                 ('ControlData',
+                                                                                  'FXUnitSwitchStyle')),
     ('QRVQtGUIComponents',                 ('QRVQtGUIComponents',),              ()),
     # The touch screen's managers that hand out the widgets' control data and drivers, and the
     # registration of the QML types, sit above the widget areas whatever their folder.

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the touch screen's raster button pictures (transport keys, help and keyboard buttons,
-the pull-out menu handle, the side-chain EQ switches and the main L/R fader drawing) and the
-editor fader knob under QRVQtGUIComponents/Resources, with the resource list that bundles them.
+the pull-out menu handle, the side-chain EQ switches, the main L/R fader drawing, the pan control's
+selection glow and the patching cells' stripes) and the editor fader knob under QRVQtGUIComponents/Resources, with the resource list that bundles them.
 Plain Python, no imaging library: each picture is a signed-distance drawing sampled 4 times per
 pixel, so the edges are smooth."""
 import math
@@ -256,6 +256,32 @@ def editor_fader_knob():
     WRITTEN.append("Faders/Editor_Fader_knob.svg")
 
 
+def pan_glow():
+    # An orange halo following the pan arc: strongest on the arc, fading out over 10 pixels.
+    w, h = 120, 70
+    cx, cy, radius = w / 2, 14 + 84, 84
+
+    def shade(x, y):
+        distance = abs(math.hypot(x - cx, y - cy) - radius)
+        if y > 56:
+            distance = max(distance, y - 56)
+        strength = max(0.0, 1.0 - distance / 10.0)
+        return (247, 173, 52, 200 * strength * strength)
+    write_png("Buttons/PanGlow.png", w, h, shade)
+
+
+def stripes(name, colour, alpha):
+    # Diagonal bands 6 pixels wide, 12 apart, that tile across and down a 48 x 48 picture.
+    size = 48
+
+    def shade(x, y):
+        phase = (x + y) % 12
+        edge = min(phase, 6 - phase) if phase < 6 else -min(phase - 6, 12 - phase)
+        coverage = max(0.0, min(1.0, edge + 0.5))
+        return colour + (alpha * coverage,)
+    write_png("IOScreen/IO/%s.png" % name, size, size, shade)
+
+
 def main():
     transport("Play_pause", play_pause, (0, 200, 80))
     transport("Stop", stop, (0, 173, 238))
@@ -279,6 +305,10 @@ def main():
     eq_switch("SC_EQ_Band_Pass_Switch_Disabled", band_pass, True)
     main_lr_fader()
     editor_fader_knob()
+    pan_glow()
+    stripes("InvalidStripes", (237, 28, 36), 150)
+    stripes("VSStripes", (57, 181, 74), 150)
+    stripes("VSRecordStripes", (247, 173, 52), 170)
     with open(os.path.join(ROOT, "Pictures.qrc"), "w") as out:
         out.write("<RCC>\n  <qresource prefix=\"/\">\n")
         for relative in sorted(WRITTEN):

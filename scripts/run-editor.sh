@@ -3,9 +3,10 @@
 # executable orvex-vantor and what it links, not the tests, benchmarks or fuzz targets) and
 # starts it. Arguments go to the program.
 #
-# The tree is CI's plain tree, configured the same way (unity batches, no debug information), and
-# CI builds vantor-program in it on every run, so what this command builds is what CI has checked.
-# Offline the program listens on loopback only (the KVNet port 51321 and MIDI over TCP, 51325).
+# The tree is CI's plain tree, configured the same way (unity batches, no debug information) but
+# optimised for the program (-O2, where CI compiles at -O1), and CI builds vantor-program in it
+# on every run, so what this command builds is what CI has checked. Offline the program listens on
+# loopback only (the KVNet port 51321 and MIDI over TCP, 51325).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +16,8 @@ export CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DVANTOR_UNITY_BUILD=ON -DVANTOR_DEBUG_INFO=-g0 -DVANTOR_LINKER=lld
+cmake -S . -B build -G Ninja -DVANTOR_UNITY_BUILD=ON -DVANTOR_DEBUG_INFO=-g0 -DVANTOR_OPTIMIZATION= \
+  -DVANTOR_LINKER=lld
 cmake --build build -j "$(nproc)" --target vantor-program
 if [ ! -f build/vantor-program-path ]; then
   echo "The build defines no editor program; nothing to start." >&2

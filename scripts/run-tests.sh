@@ -3,14 +3,16 @@
 # includes only what it declares and links downward only, compiles alone every source changed
 # since the last green run, then builds and tests four trees:
 #
-#   build       the program as scripts/run-editor.sh builds it (gcc, unity batches, optimised, no
-#               debug information), with the benchmarks (built, not run) and the tests only this
-#               tree runs: those of several units (label Slow) and the allocation tests;
+#   build       gcc at -O1, unity batches, no debug information: the program's libraries (what
+#               scripts/run-editor.sh builds, there at -O2), the benchmarks (built, not run) and
+#               the tests only this tree runs: those of several units (label Slow) and the
+#               allocation tests (the CMake target vantor-plain-ci);
 #   build-asan  clang, every library and test instrumented for AddressSanitizer,
 #               UndefinedBehaviorSanitizer and libFuzzer's coverage, and the fuzz targets on the
 #               same libraries: runs every test but the Slow ones, one process per test suite,
 #               then fuzzes every target within one budget of time (scripts/run-fuzzers.sh);
-#   build-tsan  gcc with ThreadSanitizer: every library's tests again, one process per suite;
+#   build-tsan  gcc with ThreadSanitizer: every library and test (so gcc compiles every source
+#               here), run again, one process per suite;
 #   build-alone no unity batches, configured only to compile the changed sources alone.
 #
 # A failed test, a sanitizer report, a data race, a crash, a leak or a failed check of the
@@ -69,13 +71,18 @@ phase install bash scripts/install-deps.sh
 
 # No debug information in the plain tree and line tables only in the sanitised ones: a failing
 # test names its file and line itself, a sanitizer's report needs no more, and full -g costs a
-# quarter of the compile. The sanitised trees keep assertions (Debug) at -O1. Every tree links
-# with lld, which links the large test executables several times faster than the default linker.
+# quarter of the compile. Every tree builds at -O1, which compiles faster than -O2 (CI times
+# nothing: the benchmarks are built, not run); the sanitised trees keep assertions (Debug). Every
+# tree links with lld, which links the large test executables several times faster than the
+# default linker.
 phase "configure" cmake -S . -B build -G Ninja -DVANTOR_UNITY_BUILD=ON -DVANTOR_DEBUG_INFO=-g0 \
-  -DVANTOR_LINKER=lld
+  -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_LINKER=lld
+# The clang tree compiles the tests' own sources at -O0: instrumented for both sanitizers and
+# coverage, they were two thirds of its compile at -O1 and take less than half of that at -O0,
+# while the libraries the tests exercise stay at -O1.
 phase "configure asan" cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DVANTOR_FUZZ=ON -DVANTOR_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 \
-  -DVANTOR_DEBUG_INFO=-g1 -DVANTOR_LINKER=lld
+  -DVANTOR_TEST_OPTIMIZATION=-O0 -DVANTOR_DEBUG_INFO=-g1 -DVANTOR_LINKER=lld
 phase "configure tsan" cmake -S . -B build-tsan -G Ninja -DVANTOR_TSAN=ON -DVANTOR_UNITY_BUILD=ON \
   -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_DEBUG_INFO=-g1 -DVANTOR_LINKER=lld
 # Without unity batches or precompiled headers, so a source compiles with its own includes only.
@@ -85,9 +92,9 @@ phase "configure alone" cmake -S . -B build-alone -G Ninja -DVANTOR_UNITY_BUILD=
 phase "check includes" python3 scripts/check-includes.py build build-asan build-tsan build-alone
 phase "compile alone" python3 scripts/compile-alone.py build-alone -j "$jobs"
 
-# Everything: the program's libraries, every test executable and every benchmark (built, not run),
-# so the plain tree with gcc catches a compile error of any source, whichever tree runs its tests.
-phase "build" cmake --build build -j "$jobs"
+# The program's libraries, the benchmarks and the tests only this tree runs. Every other test is
+# built by the thread sanitizer's tree, with gcc too, so gcc still compiles every source once.
+phase "build" cmake --build build -j "$jobs" --target vantor-plain-ci
 phase "tests" isolated ctest --test-dir build -L 'Slow|Allocation|Scripts' --output-on-failure -j "$jobs"
 
 phase "build asan" cmake --build build-asan -j "$jobs"

@@ -4,10 +4,10 @@
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
+#include "KVNet/Core/ThreadSanitizer.h"
 
 #include <QDate>
-#include <QMutexLocker>
-
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -38,11 +38,12 @@ cDiagnosticsWatcher::cDiagnosticsWatcher(bool logging)
 cDiagnosticsWatcher::~cDiagnosticsWatcher()
 {
     {
-        QMutexLocker lock(&mWaitMutex);
+        std::lock_guard<std::mutex> lock(mWaitMutex);
         mRunning.store(false);
-        mWaitCondition.wakeAll();
     }
+    mWaitCondition.notify_all();
     wait();
+    ThreadJoined(this);
     delete mThrower;
     delete mCatcher;
 }
@@ -51,14 +52,15 @@ void cDiagnosticsWatcher::run()
 {
     mThrower = new cEventThrower;
     connect(mThrower, &cEventThrower::EventPing, mCatcher, &cEventCatcher::CatchPing, Qt::QueuedConnection);
-    QMutexLocker lock(&mWaitMutex);
+    std::unique_lock<std::mutex> lock(mWaitMutex);
     while (mRunning.load()) {
         lock.unlock();
         LogEventThreadPing();
-        lock.relock();
-        if (mRunning.load())
-            mWaitCondition.wait(&mWaitMutex, kPingPeriodMs);
+        lock.lock();
+        mWaitCondition.wait_for(lock, std::chrono::milliseconds(kPingPeriodMs), [this] { return !mRunning.load(); });
     }
+    lock.unlock();
+    ThreadFinishing(this);
 }
 
 void cDiagnosticsWatcher::LogEventThreadPing()

@@ -2,14 +2,14 @@
 
 #include "QRVCommon/Diagnostics/EventThreadPing.h"
 
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QThread>
 #include <QTime>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 class cDiagnosticsWatcher;
 
@@ -93,6 +93,6 @@ private:
     cEventThrower* mThrower = nullptr;
     cEventCatcher* mCatcher = nullptr;
     QString mLogFileName;
-    QMutex mWaitMutex;
-    QWaitCondition mWaitCondition;
+    std::mutex mWaitMutex;
+    std::condition_variable mWaitCondition;
 };

@@ -2,7 +2,6 @@
 
 #include "QRVCommon/EventLog/DateTimeInterface.h"
 
-#include <QMutexLocker>
 
 namespace {
 std::atomic<cBaseEventLogger*> gBaseEventLogger{nullptr};
@@ -91,7 +90,7 @@ sTraceEvent cBaseEventLogger::AddEvent(const char* text, EventLogger::eEventLogL
 
     bool post = false;
     {
-        QMutexLocker lock(&mPendingMutex);
+        std::lock_guard<std::mutex> lock(mPendingMutex);
         if (int(mPending.size()) >= kMaximumPendingEvents) {
             ++mDroppedEvents;
         } else {
@@ -102,7 +101,7 @@ sTraceEvent cBaseEventLogger::AddEvent(const char* text, EventLogger::eEventLogL
             mTakePosted = true;
     }
     if (post)
-        QMetaObject::invokeMethod(this, &cBaseEventLogger::TakePendingEvents, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, "TakePendingEvents", Qt::QueuedConnection);
     return event;
 }
 
@@ -110,7 +109,7 @@ void cBaseEventLogger::TakePendingEvents()
 {
     int dropped = 0;
     {
-        QMutexLocker lock(&mPendingMutex);
+        std::lock_guard<std::mutex> lock(mPendingMutex);
         mTaking.swap(mPending);
         dropped = mDroppedEvents;
         mDroppedEvents = 0;
@@ -217,14 +216,15 @@ void cBaseEventLogger::StopFlushTimer()
 
 void cBaseEventLogger::SetInitComplete()
 {
-    QMutexLocker lock(&mInitMutex);
-    mInitComplete = true;
-    mInitCondition.wakeAll();
+    {
+        std::lock_guard<std::mutex> lock(mInitMutex);
+        mInitComplete = true;
+    }
+    mInitCondition.notify_all();
 }
 
 void cBaseEventLogger::WaitForInitComplete()
 {
-    QMutexLocker lock(&mInitMutex);
-    while (!mInitComplete)
-        mInitCondition.wait(&mInitMutex);
+    std::unique_lock<std::mutex> lock(mInitMutex);
+    mInitCondition.wait(lock, [this] { return mInitComplete; });
 }

@@ -6,11 +6,11 @@
 #include "QRVCommon/EventLog/TraceEvent.h"
 
 #include <QList>
-#include <QMutex>
 #include <QString>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 class cDateTimeInterface;
@@ -98,9 +98,14 @@ public Q_SLOTS:
     void RequestRecentEventListSlot(UWORD ConnectionId, UWORD DestinationHandle, UWORD DestinationMethod);
     void RequestHistoricEventListSlot(UWORD ConnectionId, UWORD DestinationHandle, UWORD DestinationMethod);
 
-protected:
-    // Logger thread: moves the reports waiting in the pending buffer into the list.
+protected Q_SLOTS:
+    // Logger thread: moves the reports waiting in the pending buffer into the list. Reached from
+    // a report by name, through Qt's own queue: a queued functor would be a slot object built on
+    // the reporting thread and read on the logger thread, ordered only by Qt's queue mutex, which
+    // the thread sanitizer cannot see.
     void TakePendingEvents();
+
+protected:
     // Logger thread: marks the files read and wakes whoever waits for it.
     void SetInitComplete();
 
@@ -132,13 +137,13 @@ private:
 
     // Reports on their way to the logger thread; two buffers swapped so that neither side
     // allocates once they have grown.
-    QMutex mPendingMutex;
+    std::mutex mPendingMutex;
     std::vector<sTraceEvent> mPending;
     std::vector<sTraceEvent> mTaking;
     bool mTakePosted = false;
     int mDroppedEvents = 0;
 
-    QMutex mInitMutex;
-    QWaitCondition mInitCondition;
+    std::mutex mInitMutex;
+    std::condition_variable mInitCondition;
     bool mInitComplete = false;
 };

@@ -9,7 +9,6 @@
 #include "QRVEditor/FileLocations.h"
 
 #include <QFile>
-#include <QMutexLocker>
 
 namespace {
 constexpr UWORD kInvalidAddress = 0xFFFF;
@@ -70,7 +69,7 @@ void cEventLogServer::EntrypointMessage(cKVNetMessage& message)
             return;
         }
         {
-            QMutexLocker lock(&mArchiveMutex);
+            std::lock_guard<std::mutex> lock(mArchiveMutex);
             mArchiveConnectionId = message.mConnectionId;
             mArchiveHandle = message.mSource;
         }
@@ -233,7 +232,7 @@ void cEventLogServer::LogsArchived(bool Success)
     UWORD connectionId = kInvalidAddress;
     UWORD handle = kInvalidAddress;
     {
-        QMutexLocker lock(&mArchiveMutex);
+        std::lock_guard<std::mutex> lock(mArchiveMutex);
         connectionId = mArchiveConnectionId;
         handle = mArchiveHandle;
         mArchiveConnectionId = kInvalidAddress;

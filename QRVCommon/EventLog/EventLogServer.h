@@ -5,11 +5,11 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QMutex>
 #include <QObject>
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 // "Event Log Server": the event log as other units and the touch screen see it. Clients link to
 // its parameters; it pushes every new event on 0x1000, answers list requests with pages of the
@@ -83,7 +83,7 @@ private:
     QList<sTraceEvent> mSendQueue;
     int mDroppedEvents = 0;
     std::atomic<bool> mEventsWaiting{false};
-    QMutex mArchiveMutex;
+    std::mutex mArchiveMutex;
     UWORD mArchiveConnectionId = 0xFFFF;
     UWORD mArchiveHandle = 0xFFFF;
     // Main thread only: the message every page and chunk is built in.

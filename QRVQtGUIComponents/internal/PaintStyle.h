@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QString>
 
@@ -41,6 +42,21 @@ inline QString Without(QString style, const char* marker)
 inline double Scale()
 {
     return cScreenScaling::GetScalingFactor();
+}
+
+// The orange of a control connected to an external control or being touched.
+inline QColor Connected()
+{
+    return QColor(247, 173, 52);
+}
+
+// A rounded rectangle with the same radius on both axes; a negative radius is a square corner.
+inline QPainterPath Rounded(const QRectF& rect, double radius)
+{
+    QPainterPath path;
+    radius = radius > 0 ? radius : 0;
+    path.addRoundedRect(rect, radius, radius);
+    return path;
 }
 
 inline QPixmap Finish(const QImage& image)

@@ -59,6 +59,9 @@ public:
     void ReScale();
     QRect GetFaderBounds() const;
     void SetShowFaderWhenDisabled(bool show) { mShowWhenDisabled = show; }
+    bool ShowsFaderWhenDisabled() const { return mShowWhenDisabled; }
+    // From the press that grabs the knob until its release.
+    bool IsGestureActive() const { return mGestureActive; }
     void RequestUpdate();
 
 Q_SIGNALS:

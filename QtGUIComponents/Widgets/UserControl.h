@@ -81,6 +81,8 @@ public:
     void SetDontToggleConnection(bool dontToggle) { mDontToggleConnection = dontToggle; }
     void SetMouseControlSuspended(bool suspended) { mMouseControlSuspended = suspended; }
     void SetMouseControlForced(bool forced) { mMouseControlForced = forced; }
+    bool IsMouseControlSuspended() const { return mMouseControlSuspended; }
+    bool IsMouseControlForced() const { return mMouseControlForced; }
     void SetContinuousControllerType(eContinuousControllerType type) { mContinuousControllerType = type; }
     eContinuousControllerType ContinuousControllerType() const { return mContinuousControllerType; }
     void EnableExternalControlEffect(bool enable);

@@ -2,10 +2,12 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVQtGUIComponents/ProjectFontManager.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
 
 namespace {
 float sScale = 0.0f;
-}
+sListboxFontStyles sListboxStyles;
+} // namespace
 
 void cTouchScreenFontManager::Init(float scale)
 {
@@ -15,12 +17,21 @@ void cTouchScreenFontManager::Init(float scale)
     }
     sScale = scale;
     cProjectFontManager::Init(scale);
+    const cFontManager* fonts = cProjectFontManager::Instance()->Base();
+    sListboxStyles = {fonts->mBlack12, fonts->mWhite12, fonts->mBlack12, fonts->mGrey12};
+    cQRVListboxWidget::SetTouchScreenFontStyles(&sListboxStyles);
 }
 
 void cTouchScreenFontManager::Cleanup()
 {
     sScale = 0.0f;
+    cQRVListboxWidget::SetTouchScreenFontStyles(nullptr);
     cProjectFontManager::Cleanup();
+}
+
+const sListboxFontStyles* cTouchScreenFontManager::GetListboxStyles()
+{
+    return sScale != 0.0f ? &sListboxStyles : nullptr;
 }
 
 float cTouchScreenFontManager::GetScale()

@@ -1,5 +1,8 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
+#include "QRVCommon/TouchScreen/UIManagers/ExternalControllerManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
+#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QPaintEvent>
@@ -14,19 +17,95 @@ const QColor kAccent(247, 173, 52);
 const int kDesignWidth = 1024;
 const int kDesignHeight = 768;
 
+int Scaled(int length)
+{
+    return static_cast<int>(length * cScreenScaling::GetScalingFactor());
+}
+
+} // namespace
+
+namespace {
+
+// The screen's shared control data: its rotary's manager and its setup switch manager first.
+cControlData::cControlDataInternal* MakeControlData(eTouchScreenType type, int controlFlags)
+{
+    return new cControlData::cControlDataInternal(
+        new cExternalControllerManager(type), QFlags<cControlData::ControlFlags>(controlFlags), type,
+        new cUISetupSwitchManager(cControlData::ApplyPrefix(type, "TouchScreen Setup Switch Manager").mName));
+}
+
 } // namespace
 
 cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, int controlFlags, QWidget* parent)
     : QWidget(parent)
+    , cMenuHandlerParent(MakeControlData(type, controlFlags))
     , mType(type)
     , mControlFlags(controlFlags)
     , mScreenText(QStringLiteral("Connecting"))
 {
     setObjectName(QStringLiteral("UserInterfaceDialog"));
     setFocusPolicy(Qt::StrongFocus);
+    mFormArea = new QWidget;
+    mFormArea->setObjectName(QStringLiteral("FormArea"));
+    mFormArea->setAttribute(Qt::WA_TranslucentBackground);
+    mGlobalLayout = new cLayeredWidgetLayout(QRect(0, 0, Scaled(kDesignWidth), Scaled(kDesignHeight)), this);
+    mGlobalLayout->SetBaseWidget(mFormArea);
+    RegisterForScreen(type);
 }
 
-cUserInterfaceDialog::~cUserInterfaceDialog() = default;
+cUserInterfaceDialog::~cUserInterfaceDialog()
+{
+    mShuttingDown = true;
+    // Holders shown here belong to their menu handlers, which take them out first; any still
+    // here leave before the screen's control data goes.
+    for (QPointer<cFormHolder>& holder : mShownHolders)
+        if (!holder.isNull())
+            holder->setParent(nullptr);
+    delete mGlobalLayout;
+    mGlobalLayout = nullptr;
+    delete mFormArea;
+    DestroyControlData();
+}
+
+void cUserInterfaceDialog::ShowForm(cFormHolder* holder, eFormPosition position)
+{
+    if (mShuttingDown || holder == nullptr || position < 0 || position >= FORM_POSITION_COUNT)
+        return;
+    HideForm(position);
+    if (holder->parentWidget() == nullptr)
+        holder->setParent(mFormArea);
+    mShownHolders[position] = holder;
+    const QPoint corner = FormPositionCorner(position);
+    holder->move(Scaled(corner.x()), Scaled(corner.y()));
+    holder->AboutToShowForm();
+    holder->show();
+}
+
+void cUserInterfaceDialog::HideForm(eFormPosition position)
+{
+    if (mShuttingDown || position < 0 || position >= FORM_POSITION_COUNT)
+        return;
+    if (cFormHolder* shown = mShownHolders[position]) {
+        shown->AboutToHideForm();
+        shown->hide();
+    }
+    HideHelp();
+}
+
+cFormHolder* cUserInterfaceDialog::GetShownHolder(eFormPosition position) const
+{
+    return position >= 0 && position < FORM_POSITION_COUNT ? mShownHolders[position].data() : nullptr;
+}
+
+void cUserInterfaceDialog::PublicAddToGlobalLayer(sLayeredWidgetDetail detail)
+{
+    mGlobalLayout->AddToLayer(detail);
+}
+
+void cUserInterfaceDialog::PublicRemoveFromGlobalLayer(QWidget* widget)
+{
+    mGlobalLayout->RemoveFromLayer(widget);
+}
 
 void cUserInterfaceDialog::InitialEnquiryComplete()
 {

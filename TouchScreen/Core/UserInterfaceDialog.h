@@ -2,6 +2,11 @@
 
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationStates.h"
 #include "QRVQtGUIComponents/ControlData.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "QRVQtGUIComponents/MenuHandler.h"
+#include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+
+#include <QPointer>
 
 #include <QString>
 #include <QWidget>
@@ -10,7 +15,9 @@
 // forms are not built yet: it shows which of its screens it is on (the unconnected, connecting,
 // connection-failed and lost-communications screens, then the user interface) so that the shell
 // around it can be seen to drive it.
-class cUserInterfaceDialog : public QWidget
+class cLayeredWidgetLayout;
+
+class cUserInterfaceDialog : public QWidget, public cMenuHandlerParent, public cUserInterfaceDialogBase
 {
     Q_OBJECT
 
@@ -33,6 +40,23 @@ public:
     void ShowLostCommsScreen(bool surfaceReportsLostComms, bool lostCommsToSurface, bool lostCommsToKorvo);
     void DisableScreenTransition(bool disable, bool immediately);
 
+    // Form positions: the holder shown at the position hears AboutToHideForm and is hidden, then
+    // the new one is placed at the position's corner, hears AboutToShowForm and is shown.
+    void ShowForm(cFormHolder* holder, eFormPosition position) override;
+    void HideForm(eFormPosition position);
+    cFormHolder* GetShownHolder(eFormPosition position) const;
+    // The window's global layer, above every form.
+    void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) override;
+    void PublicRemoveFromGlobalLayer(QWidget* widget) override;
+    cLayeredWidgetLayout* GetGlobalLayout() const { return mGlobalLayout; }
+    // The dialog has no help viewer yet.
+    void HideHelp() override {}
+    void SetTFTState(eTFTSwitchStates state) override { mTFTState = state; }
+    eTFTSwitchStates GetTFTState() const override { return mTFTState; }
+    void SetScreenState(eScreenState state) override { mScreenState = state; }
+    eScreenState GetScreenState() const { return mScreenState; }
+    bool IsShuttingDown() const { return mShuttingDown; }
+
 Q_SIGNALS:
     void TabPressed();
     void BacktabPressed();
@@ -50,4 +74,11 @@ private:
     int mControlFlags;
     QString mScreenText;
     bool mScreenTransitionDisabled = false;
+    // The forms' area, the base of the global layered layout.
+    QWidget* mFormArea = nullptr;
+    cLayeredWidgetLayout* mGlobalLayout = nullptr;
+    QPointer<cFormHolder> mShownHolders[FORM_POSITION_COUNT];
+    eTFTSwitchStates mTFTState = TFT_STATE_OUTPUTS;
+    eScreenState mScreenState = eScreenState(0);
+    bool mShuttingDown = false;
 };

@@ -44,19 +44,6 @@ const sFamily kFamilies[] = {
     {"IndicatorOnly", "INDICATOR_ONLY"},
 };
 
-int ButtonLookIndex()
-{
-    int index = 0;
-    int found = -1;
-#define VANTOR_FIND_BUTTON_LOOK(name)                            \
-    if (QLatin1String(#name) == QLatin1String("GetButtonPixmap")) \
-        found = index;                                           \
-    ++index;
-    VANTOR_GRAPHICS_FACTORY_LOOKS(VANTOR_FIND_BUTTON_LOOK)
-#undef VANTOR_FIND_BUTTON_LOOK
-    return found;
-}
-
 void PaintButton(benchmark::State& state, const sFamily& family)
 {
     cProjectGraphicsFactory* factory = static_cast<cProjectGraphicsFactory*>(gProjectGraphicsFactory);
@@ -70,7 +57,7 @@ void PaintButton(benchmark::State& state, const sFamily& family)
 
 void FlatButton(benchmark::State& state, const sFamily& family)
 {
-    const int look = ButtonLookIndex();
+    const int look = cProjectGraphicsFactory::LookIndex("GetButtonPixmap");
     for (auto _ : state) {
         QPixmap pixmap = cProjectGraphicsFactory::DrawFlat(look, kButtonSize, family.mStyle);
         benchmark::DoNotOptimize(pixmap);

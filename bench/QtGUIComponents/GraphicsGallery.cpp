@@ -1,5 +1,8 @@
 #include "bench/QtGUIComponents/GraphicsGallery.h"
 
+#include "bench/QtGUIComponents/ControlLooksGallery.h"
+#include "bench/QtGUIComponents/GallerySheet.h"
+
 #include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
@@ -16,19 +19,9 @@
 
 namespace {
 
-const QColor kSheetBackground(40, 44, 48);
-
 int LookIndex(const char* look)
 {
-    int index = 0;
-    int found = -1;
-#define VANTOR_FIND_LOOK(name)                        \
-    if (QLatin1String(#name) == QLatin1String(look)) \
-        found = index;                                \
-    ++index;
-    VANTOR_GRAPHICS_FACTORY_LOOKS(VANTOR_FIND_LOOK)
-#undef VANTOR_FIND_LOOK
-    return found;
+    return cProjectGraphicsFactory::LookIndex(look);
 }
 
 int IconLookIndex()
@@ -36,30 +29,12 @@ int IconLookIndex()
     return LookIndex("GetIcon");
 }
 
-using tColumn = std::function<QPixmap(const QString&)>;
+using tColumn = tGalleryColumn;
 
-// One row per entry: its name, then the pictures the painters give for it.
 bool WriteSheet(const QDir& folder, const char* name, const QStringList& entries, QSize cell,
-                const QList<std::function<QPixmap(const QString&)>>& columns)
+                const QList<tColumn>& columns)
 {
-    const int labelWidth = 260;
-    const int rowHeight = cell.height() + 8;
-    QImage sheet(labelWidth + columns.size() * (cell.width() + 12), entries.size() * rowHeight + 8,
-                 QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(kSheetBackground);
-    QPainter painter(&sheet);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    painter.setFont(font);
-    for (int row = 0; row < entries.size(); ++row) {
-        const int y = 4 + row * rowHeight;
-        painter.setPen(QColor(220, 220, 220));
-        painter.drawText(QRect(6, y, labelWidth - 12, cell.height()), Qt::AlignVCenter | Qt::AlignLeft, entries[row]);
-        for (int column = 0; column < columns.size(); ++column)
-            painter.drawPixmap(labelWidth + column * (cell.width() + 12), y, columns[column](entries[row]));
-    }
-    painter.end();
-    return sheet.save(folder.filePath(QString::fromLatin1(name) + ".png"));
+    return WriteGallerySheet(folder, name, entries, cell, columns);
 }
 
 // Each button family in its states: the flat placeholder, then on and off, each up, pressed and
@@ -226,5 +201,6 @@ bool WriteGraphicsGallery(const QString& folderPath)
     };
     return WriteSheet(folder, "icons-1", firstHalf, iconSize, iconColumns)
         && WriteSheet(folder, "icons-2", secondHalf, iconSize, iconColumns) && WriteButtonSheets(folder, factory)
-        && WritePanelSheets(folder, factory) && WriteFaderSheet(folder, factory) && WriteSwitchSheet(folder);
+        && WritePanelSheets(folder, factory) && WriteFaderSheet(folder, factory) && WriteSwitchSheet(folder)
+        && WriteControlLooksGallery(folder, factory);
 }

@@ -9,6 +9,8 @@
 #include "KVNet/Core/EventLogger.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/NameColourManager.h"
+#include "QRVCommon/RoleProfile.h"
+#include "QRVCommon/Surface/SouthConfig/SouthConfigViews.h"
 #include "QRVCommon/StageBox/FollowPanSettingsBase.h"
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/TemporaryStorageFile.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -307,6 +310,62 @@ void FuzzNameColourMessages(const UBYTE* data, size_t size, sConfigurationFuzzOu
     gRegistryRouter->DiscardQueuedMessages();
 }
 
+QString ConfigurationFuzzSouthText(const cSouthConfigDataBase& config)
+{
+    QString text;
+    QTextStream stream(&text);
+    stream << config;
+    stream.flush();
+    return text;
+}
+
+void FuzzSouthPanelMessage(const UBYTE* data, size_t size, sConfigurationFuzzOutcome& outcome)
+{
+    const UWORD offset = size != 0 ? data[0] : 0;
+    const cKVNetMessage message = size != 0 ? ConfigurationFuzzMessage(data + 1, size - 1) : ConfigurationFuzzMessage(data, 0);
+    UWORD position = offset;
+    const std::unique_ptr<cSouthConfigDataBase> config(cSouthConfigDataBase::GetBaseConfigFromMessage(message, position));
+    outcome.mAccepted = config != nullptr;
+    if (!outcome.mAccepted)
+        return;
+    // The view read lay inside the payload, and written again it reads back the same.
+    outcome.mConsistent = position == offset + config->CalculateMessageLength() && position <= message.GetLength();
+    cKVNetMessage written(config->CalculateMessageLength());
+    UWORD writePosition = 0;
+    config->FillMessage(written, writePosition);
+    writePosition = 0;
+    const std::unique_ptr<cSouthConfigDataBase> again(cSouthConfigDataBase::GetBaseConfigFromMessage(written, writePosition));
+    outcome.mConsistent = outcome.mConsistent && again != nullptr
+                          && ConfigurationFuzzSouthText(*again) == ConfigurationFuzzSouthText(*config);
+}
+
+void FuzzSouthPanelText(const UBYTE* data, size_t size, sConfigurationFuzzOutcome& outcome)
+{
+    const QString text = QString::fromLatin1(reinterpret_cast<const char*>(data), int(size));
+    const std::unique_ptr<cSouthConfigDataBase> config(cSouthConfigDataBase::DeserialiseConfig(text));
+    outcome.mAccepted = config != nullptr;
+    if (!outcome.mAccepted)
+        return;
+    const QString written = ConfigurationFuzzSouthText(*config);
+    const std::unique_ptr<cSouthConfigDataBase> again(cSouthConfigDataBase::DeserialiseConfig(written));
+    outcome.mConsistent = again != nullptr && ConfigurationFuzzSouthText(*again) == written;
+}
+
+void FuzzRoleProfileMessage(const UBYTE* data, size_t size, sConfigurationFuzzOutcome& outcome)
+{
+    const int offset = size != 0 ? data[0] : 0;
+    const cKVNetMessage message = size != 0 ? ConfigurationFuzzMessage(data + 1, size - 1) : ConfigurationFuzzMessage(data, 0);
+    cRoleProfile profile;
+    outcome.mAccepted = profile.UnpackKVNetMessage(message, offset);
+    if (!outcome.mAccepted) {
+        outcome.mConsistent = profile == cRoleProfile();
+        return;
+    }
+    cKVNetMessage written;
+    cRoleProfile::PackKVNetMessage(profile, written);
+    outcome.mConsistent = cRoleProfile::UnpackKVNetMessage(written) == profile;
+}
+
 } // namespace
 
 sConfigurationFuzzOutcome RunConfigurationRecordFuzzInput(const UBYTE* data, size_t size)
@@ -324,6 +383,9 @@ sConfigurationFuzzOutcome RunConfigurationRecordFuzzInput(const UBYTE* data, siz
     case CFF_INPUT_CONFIGURATION_TEXT: FuzzInputConfigurationText(rest, restSize, outcome); break;
     case CFF_FOLLOW_PAN_LIST: FuzzFollowPanList(rest, restSize, outcome); break;
     case CFF_NAME_COLOUR_MESSAGES: FuzzNameColourMessages(rest, restSize, outcome); break;
+    case CFF_SOUTH_PANEL_MESSAGE: FuzzSouthPanelMessage(rest, restSize, outcome); break;
+    case CFF_SOUTH_PANEL_TEXT: FuzzSouthPanelText(rest, restSize, outcome); break;
+    case CFF_ROLE_PROFILE_MESSAGE: FuzzRoleProfileMessage(rest, restSize, outcome); break;
     default: break;
     }
     return outcome;

@@ -12,7 +12,10 @@ enum eConfigurationFuzzForm : UBYTE {
     CFF_INPUT_CONFIGURATION_TEXT = 3,
     CFF_FOLLOW_PAN_LIST = 4,
     CFF_NAME_COLOUR_MESSAGES = 5,
-    CFF_NUMBER_OF_FORMS = 6,
+    CFF_SOUTH_PANEL_MESSAGE = 6,
+    CFF_SOUTH_PANEL_TEXT = 7,
+    CFF_ROLE_PROFILE_MESSAGE = 8,
+    CFF_NUMBER_OF_FORMS = 9,
 };
 
 // What one input did, for the fuzzer's property checks and for the replay test.
@@ -20,7 +23,8 @@ struct sConfigurationFuzzOutcome
 {
     eConfigurationFuzzForm mForm = CFF_MIXER_CONFIGURATION_MESSAGE;
     // The reader took the bytes (for the message forms: the record lay inside the payload; for
-    // the follow-pan list: its length was whole entries; for the files: the version was known).
+    // the follow-pan list: its length was whole entries; for the files: the version was known;
+    // for the south panel and role forms: a record came out).
     bool mAccepted = false;
     // A record that was taken reads back the same once written again, and one that was refused
     // left the record as it was. For the name and colour messages: a scene record set and

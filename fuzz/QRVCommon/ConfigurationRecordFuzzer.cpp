@@ -1,6 +1,7 @@
 // libFuzzer target for the configuration records QRVCommon reads from outside: the mixer
 // configuration in messages and in the show archive's file, the input configuration in messages
-// and as text, and the follow-pan list message. Built only in the fuzzing configuration
+// and as text, the follow-pan list message, the south panel views in messages and as text, and
+// the role profile message. Built only in the fuzzing configuration
 // (VANTOR_FUZZ, clang); run with -close_fd_mask=1, since refused records print error traces on
 // standard output.
 

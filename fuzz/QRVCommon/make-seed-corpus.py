@@ -3,7 +3,8 @@
 
 The first byte picks the form: 0 mixer configuration message, 1 mixer configuration file,
 2 input configuration message, 3 input configuration text, 4 follow-pan list, 5 messages to a
-name and colour manager of eight channels. A configuration message form then has the record's
+name and colour manager of eight channels, 6 south panel view message, 7 south panel view text,
+8 role profile message. A configuration message form then has the record's
 offset in the payload, then the payload; the name and colour form has messages, each a method
 and a payload length (16 bits, high byte first) and the payload.
 Run from anywhere; rewrites corpus/ beside this script.
@@ -65,6 +66,11 @@ SEEDS = {
     "name-colour-scene-update": bytes([5]) + message(M_CURRENT_STORE_TRACKING_CHANGES, bytes([1]))
     + message(PARAMETER_BASE + 3, name_block("Snare")) + message(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, NAME_COLOUR_RECORD)
     + message(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, NAME_COLOUR_RECORD),
+    "south-panel-meters-message": bytes([6, 1, 0xEE, 3, 2, 5, 15]),
+    "south-panel-graphs-message": bytes([6, 0, 0, 1]),
+    "south-panel-meters-text": bytes([7]) + b"3,2,5,15,",
+    "south-panel-values-text": bytes([7]) + b"2,",
+    "role-profile-message": bytes([8, 0, 1, 0, 10, 0, 99]) + b"FOH\0",
 }
 
 if __name__ == "__main__":

@@ -84,7 +84,10 @@ bool RunGraphicsStyleFuzzInput(cGraphicsStyleFuzzSet& set, const UBYTE* data, si
         const tLook look = parts.mLooks[operation];
         const QPixmap pixmap = (parts.mFactory.*look)(requested, style);
         QSize expected = requested;
-        if (look == &cProjectGraphicsFactory::GetCustomWidget && style.startsWith(QLatin1String("PROGRESS_BAR_END")))
+        // The progress bar's end cap is a square of the height; the background, tested first,
+        // keeps the size.
+        if (look == &cProjectGraphicsFactory::GetCustomWidget && style.contains(QLatin1String("PROGRESS_BAR_END"))
+            && !style.contains(QLatin1String("PROGRESS_BAR_BACKGROUND")))
             expected = QSize(height, height);
         holds = SizeHolds(pixmap, expected);
     } else {

@@ -10,6 +10,7 @@
 #include "fuzz/StageBox/FXFuzzCases.h"
 #include "fuzz/StageBox/ExternalDeviceFuzzCases.h"
 #include "fuzz/StageBox/IdentityFuzzCases.h"
+#include "fuzz/StageBox/MeteringRepeaterFuzzCases.h"
 #include "fuzz/StageBox/OptionCardFuzzCases.h"
 #include "fuzz/StageBox/RackHardwareFuzzCases.h"
 #include "fuzz/StageBox/RackStartUpFuzzCases.h"
@@ -33,6 +34,8 @@ constexpr UBYTE kStageBoxFuzzExpanderIOSelector = 0xE3;
 constexpr UBYTE kStageBoxFuzzIdentitySelector = 0xE1;
 // The selector byte of an external device registry record, ahead of the modulo selectors.
 constexpr UBYTE kStageBoxFuzzExternalDeviceSelector = 0xE5;
+// The selector byte of a metering repeater record, ahead of the modulo selectors.
+constexpr UBYTE kStageBoxFuzzMeteringRepeaterSelector = 0xE9;
 
 class cStageBoxFuzzReader
 {
@@ -188,6 +191,14 @@ sStageBoxFuzzOutcome RunStageBoxMessageFuzzInput(cStageBoxFuzzRack& rack, const 
             const sExternalDeviceFuzzOutcome devices = RunExternalDeviceFuzzInput(rack, input.first, input.second);
             outcome.mMessagesPosted += devices.mMessagesPosted;
             outcome.mExternalDeviceStatusReadable = devices.mStatusReadable && outcome.mExternalDeviceStatusReadable;
+            continue;
+        }
+        // A metering repeater record: a 16-bit length and the input of the repeater's cases.
+        if (reader.Take(kStageBoxFuzzMeteringRepeaterSelector)) {
+            const std::pair<const UBYTE*, size_t> input = reader.Bytes(reader.Word());
+            const sMeteringRepeaterFuzzOutcome metering = RunMeteringRepeaterFuzzInput(rack, input.first, input.second);
+            outcome.mMessagesPosted += metering.mMessagesPosted;
+            outcome.mMeteringStoreRecordWhole = metering.mStoreRecordWhole && outcome.mMeteringStoreRecordWhole;
             continue;
         }
         const size_t selector = reader.Byte() % (optionCardSelector + 1);

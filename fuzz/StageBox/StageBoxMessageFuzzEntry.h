@@ -37,6 +37,8 @@ struct sStageBoxFuzzOutcome
     bool mIdentityStateValid = true;
     // After every external device registry record its status record read back whole.
     bool mExternalDeviceStatusReadable = true;
+    // After every metering repeater record its ballistics record read back whole.
+    bool mMeteringStoreRecordWhole = true;
     // Error traces the rack reported, and the replies the remote object got.
     int mErrorTraces = 0;
     ULONG mOKReplies = 0;

@@ -38,7 +38,8 @@ bool StageBoxFuzzOutcomeSound(const sStageBoxFuzzOutcome& outcome)
 {
     return outcome.mUpdatesLeftRecordsAlone && outcome.mRoutesMatchPatch && outcome.mSelectionValid
            && outcome.mFXValuesInRange && outcome.mExpanderIOPairsMatchLink
-           && outcome.mIdentityStateValid && outcome.mExternalDeviceStatusReadable;
+           && outcome.mIdentityStateValid && outcome.mExternalDeviceStatusReadable
+           && outcome.mMeteringStoreRecordWhole;
 }
 
 // With VANTOR_FUZZ_HISTORY naming a folder, a fault writes every input the rack took, in order, as

@@ -159,3 +159,25 @@ TEST(BiquadFunctionsTest, AllpassSectionsHaveUnitMagnitude)
         for (double frequency : {10.0, 100.0, 1000.0, 10000.0, 40000.0})
             EXPECT_NEAR(1.0, Magnitude(section, frequency), 1e-9);
 }
+
+TEST(BiquadFunctionsTest, SecondOrderShelvesHoldTheirGainAtTheirEnd)
+{
+    for (double shape : {0.5, 1.0, 2.0}) {
+        const sBiquadCoefficients low = cBiquadFunctions::LFShelf2nd(9.0, 200.0, shape, 1.0, kPeriod);
+        EXPECT_NEAR(Db(Magnitude(low, 1.0)), 9.0, 0.01) << shape;
+        EXPECT_NEAR(Db(Magnitude(low, 40000.0)), 0.0, 0.05) << shape;
+        const sBiquadCoefficients high = cBiquadFunctions::HFShelf2nd(-6.0, 5000.0, shape, 1.0, kPeriod);
+        EXPECT_NEAR(Db(Magnitude(high, kRate / 2.0)), -6.0, 0.01) << shape;
+        EXPECT_NEAR(Db(Magnitude(high, 10.0)), 0.0, 0.01) << shape;
+    }
+}
+
+TEST(BiquadFunctionsTest, ThirdOctaveBandPassPeaksAtItsCentre)
+{
+    const sBiquadCoefficients c = cBiquadFunctions::BandPass1_3_Octave(4.318, 1000.0, kPeriod);
+    EXPECT_EQ(c.mB1, 0.0);
+    EXPECT_EQ(c.mB2, -c.mB0);
+    EXPECT_NEAR(Db(Magnitude(c, 1000.0)), 0.0, 0.01);
+    EXPECT_LT(Db(Magnitude(c, 1250.0)), -1.0);
+    EXPECT_LT(Db(Magnitude(c, 10000.0)), -20.0);
+}

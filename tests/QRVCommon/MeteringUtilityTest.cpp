@@ -1,57 +1,95 @@
-#include "QRVCommon/FXTapUtility.h"
-#include "QRVCommon/FXProgramDefine.h"
+#include "QRVCommon/DynamicsProgramDefines.h"
 #include "QRVCommon/MeteringUtility.h"
-#include "tests/support/KVNetTestSystem.h"
+
+#include "tests/support/RecordingEventLogger.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The repeater parameter of meter points of every family, and the refusals.
-TEST(MeteringUtilityTest, MeterPointsMapToTheRepeatersParameters)
+struct sParamPointCase
 {
-    cKVNetTestSystem system(false);
-    struct sCase
-    {
-        ULONG mType;
-        UBYTE mNumber;
-        UWORD mParameter;
-    };
-    const sCase cases[] = {
-        {2, 0, 0x1006},   {1, 127, 0x1105}, {10, 63, 0x14C5}, {26, 0, 0x1726}, {26, 1, 0x1729},
-        {26, 15, 0x1799}, {36, 1, 0x17B2},  {64, 63, 0x1CC6}, {31, 0, 0x17A6}, {32, 3, 0x17BD},
-        {46, 0, 0x16DD},  {5, 130, 0x1206},
-    };
-    for (const sCase& item : cases)
-        EXPECT_EQ(cMeteringUtility::GetParamPoint(item.mType, item.mNumber), item.mParameter)
-            << item.mType << "/" << int(item.mNumber);
-    EXPECT_TRUE(system.Log().HasError("TypeNumber out of range, eMeterType:5,  TypeNumber:130,  Max:128"));
-    EXPECT_EQ(cMeteringUtility::GetParamPoint(65, 0), 0);
-    EXPECT_TRUE(system.Log().HasError("Unhandled eMeterType:65, TypeNumber:0"));
-    EXPECT_EQ(cMeteringUtility::GetParamPoint(sMeterPoint()), 0);
+    UBYTE mType;
+    UBYTE mNumber;
+    UWORD mParam;
+};
+
+// One meter of each kind of block, at the block's edges and the odd effects units.
+constexpr sParamPointCase kParamPoints[] = {
+    {2, 0, 0x1006},   {1, 127, 0x1105}, {3, 0, 0x1106},  {9, 127, 0x1485}, {10, 63, 0x14C5},
+    {18, 0, 0x1686},  {19, 1, 0x16D6},  {21, 0, 0x16C8}, {25, 1, 0x16DC},  {22, 0, 0x16D9},
+    {23, 0, 0x16DA},  {46, 0, 0x16DD},  {44, 30, 0x1705}, {45, 0, 0x1706}, {26, 0, 0x1726},
+    {26, 1, 0x1729},  {26, 15, 0x1799}, {35, 1, 0x1735}, {31, 0, 0x17A6},  {36, 1, 0x17B2},
+    {43, 15, 0x1845}, {47, 0, 0x1847},  {64, 63, 0x1CC6},
+};
+
+TEST(MeteringUtilityTest, EveryMeterPointHasItsRepeaterParameter)
+{
+    cRecordingEventLogger log;
+    for (const sParamPointCase& c : kParamPoints) {
+        EXPECT_EQ(cMeteringUtility::GetParamPoint(c.mType, c.mNumber), c.mParam)
+            << "type " << int(c.mType) << " number " << int(c.mNumber);
+        EXPECT_EQ(cMeteringUtility::GetParamPoint(sMeterPoint{eMeterType(c.mType), c.mNumber}), c.mParam);
+    }
+    EXPECT_EQ(log.ErrorCount(), 0);
+    EXPECT_EQ(cMeteringUtility::GetInputParamPoint(5, 130), 0x1208);
+    EXPECT_EQ(cMeteringUtility::GetMixParamPoint(17, 1), 0x1647);
+    EXPECT_EQ(cMeteringUtility::GetDynamcisParamPoint(48, 2), 0x1889);
+    EXPECT_EQ(cMeteringUtility::GetMonitorParamPoint(5, 17), 0x16C6 + 16 + 5);
+    EXPECT_EQ(cMeteringUtility::GetFXUnitParamPoint(3, 0, 33), 0x1729);
+    EXPECT_EQ(cMeteringUtility::GetFXUnitOutputParamPoint(8, 4, 1), 0x17B2);
     EXPECT_EQ(cMeteringUtility::GetMaxNumberWithinType(44), 31);
     EXPECT_EQ(cMeteringUtility::GetMaxNumberWithinType(0), 0);
+    EXPECT_EQ(cMeteringUtility::GetMaxNumberWithinType(65), 0);
 }
 
-// The tap delays of the programs that have one: parameters, ranges and codings.
-TEST(MeteringUtilityTest, TapDelaysFollowTheProgramTables)
+TEST(MeteringUtilityTest, ABadTypeOrNumberIsTracedAndGivesTheNeutralParameter)
 {
-    cKVNetTestSystem system(false);
-    EXPECT_EQ(cFXTapUtility::GetTapDelayParameter(IFX_PROG_TWO_TAP_DELAY, 0, true), 0x1007);
-    EXPECT_EQ(cFXTapUtility::GetTapDelayParameter(IFX_PROG_TWO_TAP_DELAY, 0, false), 0x1009);
-    EXPECT_EQ(cFXTapUtility::GetTapDelayParameterFormat(IFX_PROG_TWO_TAP_DELAY, true),
-              cFXTapUtility::TAP_FORMAT_OFFSET_STEPS);
-    EXPECT_EQ(cFXTapUtility::GetTapDelayParameterFormat(IFX_PROG_STEREO_DELAY, true), cFXTapUtility::TAP_FORMAT_TIME);
-    EXPECT_EQ(cFXTapUtility::GetTapDelayParameterFormat(IFX_PROG_BEAT_DELAY, false),
-              cFXTapUtility::TAP_FORMAT_MILLISECONDS);
-    EXPECT_EQ(cFXTapUtility::GetTapDelayParameterMax(IFX_PROG_BEAT_DELAY, true), 2700);
-    EXPECT_NE(cFXTapUtility::GetTapDelayBPMModeParameter(IFX_PROG_BUCKET_BRIGADE, 3), 0);
-    EXPECT_EQ(cFXTapUtility::GetTapDelayBPMModeParameter(IFX_PROG_TWO_TAP_DELAY, 3), 0);
-    EXPECT_FALSE(cFXTapUtility::HasTapDelayParameter(IFX_PROG_HALL));
-    EXPECT_EQ(cFXTapUtility::GetTapDelayParameter(IFX_PROG_TWO_TAP_DELAY, 16, true), 0);
-    EXPECT_TRUE(system.Log().HasError("FXUnit 16 is not valid"));
-    EXPECT_TRUE(cFXTapUtility::IsTapDelayLinked(IFX_PROG_TWO_TAP_DELAY, 0x8010));
-    EXPECT_FALSE(cFXTapUtility::IsTapDelayLinked(IFX_PROG_TWO_TAP_DELAY, 0x8000));
+    cRecordingEventLogger log;
+    EXPECT_EQ(cMeteringUtility::GetParamPoint(5, 130), 0x1206);
+    EXPECT_EQ(log.CountErrors("TypeNumber out of range, eMeterType:5,  TypeNumber:130,  Max:128"), 1);
+    log.Clear();
+    EXPECT_EQ(cMeteringUtility::GetParamPoint(65, 0), 0);
+    EXPECT_EQ(log.ErrorCount(), 2);
+    EXPECT_EQ(log.CountErrors("Unhandled eMeterType:65"), 1);
+    log.Clear();
+    EXPECT_EQ(cMeteringUtility::GetParamPoint(sMeterPoint{}), 0);
+    EXPECT_EQ(log.ErrorCount(), 0);
+    EXPECT_EQ(cMeteringUtility::GetInputParamPoint(10, 0), 0);
+    EXPECT_EQ(cMeteringUtility::GetMixParamPoint(9, 0), 0);
+    EXPECT_EQ(cMeteringUtility::GetDynamcisParamPoint(46, 0), 0);
+    EXPECT_EQ(log.ErrorCount(), 3);
+}
+
+TEST(DynamicsProgramDefinesTest, DefaultsFollowTheModeAndAnUnknownModeTakesTheFourBandOnes)
+{
+    cRecordingEventLogger log;
+    EXPECT_EQ(cDynamicsProgramDefines::GetDefaultValueForParamPoint(DYNAMICS_TYPE_MBC_3_BAND, 17), 21398);
+    EXPECT_EQ(cDynamicsProgramDefines::GetDefaultValueForParamPoint(DYNAMICS_TYPE_MBC_4_BAND, 17), 10699);
+    EXPECT_EQ(cDynamicsProgramDefines::GetDefaultValueForParamPoint(DYNAMICS_TYPE_MBC_3_BAND, 7), 32768);
+    EXPECT_EQ(cDynamicsProgramDefines::GetDefaultValueForParamPoint(DYNAMICS_TYPE_MBC_4_BAND, 37), 41314);
+    EXPECT_EQ(log.ErrorCount(), 0);
+    EXPECT_EQ(cDynamicsProgramDefines::GetDefaultValueForParamPoint(eDynamicsType(2), 17), 10699);
+    EXPECT_EQ(log.CountErrors("Unhandled DynamicsType: 2"), 1);
+    EXPECT_EQ(cDynamicsProgramDefines::GetDefaultValueForParamPoint(DYNAMICS_TYPE_MBC_4_BAND, PP_NONE), 32768);
+}
+
+TEST(DynamicsProgramDefinesTest, BandLookupsAndHalfDecibelOffsets)
+{
+    cRecordingEventLogger log;
+    EXPECT_EQ(cDynamicsProgramDefines::GetParamPointForMBCBand(PPT_MBC_ATTACK, 2), 25);
+    EXPECT_EQ(cDynamicsProgramDefines::GetParamPointForDynEQBand(PPT_DYNEQ_RELEASE, 3), 54);
+    EXPECT_EQ(cDynamicsProgramDefines::GetMBCBandForParamPoint(29), 2);
+    EXPECT_EQ(log.ErrorCount(), 0);
+    EXPECT_EQ(cDynamicsProgramDefines::GetParamPointForMBCBand(PPT_DYNEQ_WIDTH, 0), PP_NONE);
+    EXPECT_EQ(log.CountErrors("Unhandled ParamType: 13, it does not have a sub band"), 1);
+    EXPECT_EQ(cDynamicsProgramDefines::GetDynEQBandForParamPoint(17), 0);
+    EXPECT_EQ(log.CountErrors("Unhandled Param: 17, it does not have a sub band"), 1);
+
+    EXPECT_EQ(cDynamicsProgramDefines::GetToOffsetHalved(1.5), 0x8030);
+    EXPECT_EQ(cDynamicsProgramDefines::GetToOffsetHalved(-0.5), 0x7FF0);
+    EXPECT_DOUBLE_EQ(cDynamicsProgramDefines::GetFromOffsetHalved(0x8030), 1.5);
+    EXPECT_DOUBLE_EQ(cDynamicsProgramDefines::GetFromOffsetHalved(0x7FD0), -1.5);
 }
 
 } // namespace

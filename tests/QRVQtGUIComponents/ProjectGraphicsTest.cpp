@@ -13,8 +13,9 @@
 
 namespace {
 
-TEST(ProjectGraphicsFactoryTest, LooksNotYetPaintedAreFlatAtExactlyTheRequestedSize)
+TEST(ProjectGraphicsFactoryTest, EveryLookIsExactlyTheRequestedSizeOrNone)
 {
+    cProjectFontManager::Init(1.0f);
     cProjectGraphicsFactory factory;
     QList<QPixmap (cProjectGraphicsFactory::*)(QSize, QString)> looks = {
 #define VANTOR_LOOK_POINTER(name) &cProjectGraphicsFactory::name,
@@ -22,29 +23,24 @@ TEST(ProjectGraphicsFactoryTest, LooksNotYetPaintedAreFlatAtExactlyTheRequestedS
 #undef VANTOR_LOOK_POINTER
     };
     ASSERT_EQ(looks.size(), 33);
-    const QList<QPixmap (cProjectGraphicsFactory::*)(QSize, QString)> painted = {
-        &cProjectGraphicsFactory::GetIcon,        &cProjectGraphicsFactory::GetFaderKnob,
-        &cProjectGraphicsFactory::GetFaderSlot,   &cProjectGraphicsFactory::GetFaderBackground,
-        &cProjectGraphicsFactory::GetButtonPixmap, &cProjectGraphicsFactory::GetPanel};
-    QSet<QRgb> fills;
+    int painted = 0;
+    cRecordingEventLogger logger;
     for (int i = 0; i < looks.size(); ++i) {
-        if (painted.contains(looks[i]))
-            continue;
-        const QPixmap pixmap = (factory.*looks[i])(QSize(37, 23), "DEFAULT");
-        ASSERT_EQ(pixmap.size(), QSize(37, 23)) << i;
-        const QImage image = pixmap.toImage();
-        EXPECT_EQ(image.pixel(1, 1), cProjectGraphicsFactory::FlatColour(i, "DEFAULT").rgba()) << i;
-        fills.insert(image.pixel(1, 1));
+        for (const char* style : {"DEFAULT", "METER_STYLE_DEFAULT Mono Min:**-15360** Max:**4608** ACTIVE"}) {
+            const QPixmap pixmap = (factory.*looks[i])(QSize(37, 23), style);
+            if (pixmap.isNull())
+                continue;
+            EXPECT_EQ(pixmap.size(), QSize(37, 23)) << i << " " << style;
+            ++painted;
+        }
     }
-    EXPECT_GT(fills.size(), 20); // the looks can be told apart
+    EXPECT_GT(painted, 40);
+    cProjectFontManager::Cleanup();
 }
 
-TEST(ProjectGraphicsFactoryTest, StateWordsTintTheLook)
+TEST(ProjectGraphicsFactoryTest, ASizeNoLookCanHaveIsRefusedWithATrace)
 {
     cProjectGraphicsFactory factory;
-    EXPECT_EQ(factory.GetListboxItemBackground(QSize(20, 10), "SELECTED").toImage().pixelColor(1, 1), QColor(40, 110, 200));
-    EXPECT_EQ(factory.GetValueWidgetBase(QSize(20, 10), "VALUE_INACTIVE").toImage().pixelColor(1, 1), QColor(110, 110, 110));
-    EXPECT_EQ(factory.GetListboxBackground(QSize(20, 10), "TFTACTIVE").toImage().pixelColor(1, 1), QColor(247, 173, 52));
     cRecordingEventLogger logger;
     EXPECT_TRUE(factory.GetTabPane(QSize(-3, 10), "PANEL").isNull());
     EXPECT_EQ(logger.ErrorCount(), 1);

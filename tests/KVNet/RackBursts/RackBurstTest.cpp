@@ -26,6 +26,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 // The largest bursts a rack sends to one peer by itself, on the largest system: the peer's own
@@ -196,7 +197,8 @@ protected:
 
     // Links the peer to every parameter of every object of the rack, as a surface that shows
     // everything would: each link answered with its delete-list entry and, where the object can,
-    // the parameter's value.
+    // the parameter's value. All but the metering repeater's: its meters are a stream of every
+    // metering cycle, not a burst, and the ticks here run far faster than the rack's 50 a second.
     void LinkPeerToEveryParameter()
     {
         std::vector<UWORD> handles;
@@ -207,7 +209,7 @@ protected:
         cKVNetMessage request;
         for (UWORD handle : handles) {
             const cNetObject* object = gRegistryRouter->GetObject(handle);
-            if (object == nullptr)
+            if (object == nullptr || std::strcmp(object->GetName(), "StageBox Metering Repeater") == 0)
                 continue;
             // An object that cannot send a parameter's value says so on its synchronised link;
             // from there on its links ask for no values.

@@ -8,7 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QSignalSpy>
+#include <QTest>
+#include <QVariant>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -88,11 +89,29 @@ TEST(EventLogText, LongTextsAreCutTo511BytesBetweenCharacters)
     EXPECT_EQ(qstrlen(Event(QString(300, QChar(0x00E9))).mText), 510u);
 }
 
-// The logger answers from its own thread, so its signal may come before the test starts
-// waiting; QSignalSpy::wait() alone would then sit out its whole timeout and fail.
-bool Arrived(QSignalSpy& spy)
+// The signals of the logger, recorded on the test's thread. The logger emits them on its own
+// thread: QSignalSpy would record them there, beside the test reading its list.
+class cArrivals : public QObject
 {
-    return !spy.isEmpty() || spy.wait(60000);
+public:
+    template <typename tSignalClass, typename... tArguments>
+    cArrivals(cBaseEventLogger* logger, void (tSignalClass::*signal)(tArguments...))
+    {
+        connect(logger, signal, this, [this](tArguments... arguments) {
+            mCalls.append(QVariantList{QVariant::fromValue(arguments)...});
+        }, Qt::QueuedConnection);
+    }
+    bool isEmpty() const { return mCalls.isEmpty(); }
+    const QVariantList& front() const { return mCalls.front(); }
+    QVariantList takeFirst() { return mCalls.takeFirst(); }
+
+private:
+    QList<QVariantList> mCalls;
+};
+
+bool Arrived(cArrivals& arrivals)
+{
+    return QTest::qWaitFor([&] { return !arrivals.isEmpty(); }, 60000);
 }
 
 class cFixedClock : public cDateTimeInterface
@@ -126,7 +145,7 @@ protected:
     // The list the logger answers, as the log server would get it.
     QList<sTraceEvent> List(bool historic)
     {
-        QSignalSpy spy(mLogger, historic ? &cBaseEventLogger::HistoricEventList : &cBaseEventLogger::RecentEventList);
+        cArrivals spy(mLogger, historic ? &cBaseEventLogger::HistoricEventList : &cBaseEventLogger::RecentEventList);
         if (historic)
             mLogger->RequestHistoricEventList(0, 1, 0x1002);
         else
@@ -233,7 +252,7 @@ TEST_F(FileEventLoggerTest, RemovingAllLogsDeletesLogsAndDumpsAndClearsTheErrorF
     Start();
     mLogger->EventLoggerReportErrorEvent("bad");
     EXPECT_TRUE(mLogger->HasErrorEvents());
-    QSignalSpy cleared(mLogger, &cBaseEventLogger::EventLogsCleared);
+    cArrivals cleared(mLogger, &cBaseEventLogger::EventLogsCleared);
     mLogger->PermanentlyRemoveAllLogs();
     ASSERT_TRUE(Arrived(cleared));
     EXPECT_FALSE(mLogger->HasErrorEvents());
@@ -248,7 +267,7 @@ TEST_F(FileEventLoggerTest, CopiesGoToTheExportFolderAndASecondCopyReportsItsFai
     QFile(mFolder.path() + "/logs/crash.dmp").open(QIODevice::WriteOnly);
     Start();
     mLogger->EventLoggerReportEvent("copied too");
-    QSignalSpy copied(mLogger, &cBaseEventLogger::EventLogsCopied);
+    cArrivals copied(mLogger, &cBaseEventLogger::EventLogsCopied);
     mLogger->CopyEventLogs();
     ASSERT_TRUE(Arrived(copied));
     EXPECT_TRUE(copied.takeFirst().front().toBool());
@@ -264,7 +283,7 @@ TEST_F(FileEventLoggerTest, CopiesGoToTheExportFolderAndASecondCopyReportsItsFai
     EXPECT_FALSE(copied.takeFirst().front().toBool());
     EXPECT_TRUE(QFile::exists(mFolder.path() + "/logs/crash2.dmp")) << "a dump not copied is kept";
 
-    QSignalSpy archived(mLogger, &cBaseEventLogger::EventLogsArchived);
+    cArrivals archived(mLogger, &cBaseEventLogger::EventLogsArchived);
     const QString archive = mFolder.path() + "/EventLogs.tar.gz";
     mLogger->ArchiveEventLogs(archive.toUtf8().constData());
     ASSERT_TRUE(Arrived(archived));

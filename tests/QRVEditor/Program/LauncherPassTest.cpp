@@ -18,6 +18,7 @@
 #include "QtGUIComponents/Widgets/BasicMeterWidget.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "Surface/Core/Surface.h"
 #include "TouchScreen/Core/ApplicationUtility.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "tests/QRVEditor/EditorSettingsFixture.h"
@@ -141,6 +142,9 @@ TEST_F(LauncherPassTest, ANewOfflineSystemMakesOneNewPassKeepingWhatLivesAcrossP
             EXPECT_EQ(cApplication::Get()->GetSurfaceConnectionId(), 0);
             EXPECT_EQ(cApplication::Get()->GetStageboxConnectionId(), 0);
             EXPECT_EQ(cApplication::Get()->GetSurfaceApplicationState(), SAS_CONNECTED_OK);
+            // A connected surface has its show file manager.
+            ASSERT_NE(cApplication::Get()->GetSurfaceModel(), nullptr);
+            EXPECT_NE(cApplication::Get()->GetSurfaceModel()->GetShowFileManager(), nullptr);
             // The offline set-up page: a compact rack and surface, and five cards.
             QQuickItem* page = cApplication::Get()->GetMainQmlView()->rootObject();
             ASSERT_NE(page, nullptr);
@@ -161,6 +165,7 @@ TEST_F(LauncherPassTest, ANewOfflineSystemMakesOneNewPassKeepingWhatLivesAcrossP
         },
         [&] {
             EXPECT_EQ(mLauncher->GetPassCount(), 2);
+            EXPECT_NE(cApplication::Get()->GetSurfaceModel()->GetShowFileManager(), nullptr) << "made again";
             EXPECT_EQ(mLauncher->GetRemoteConnectionManager(), manager);
             EXPECT_EQ(gMultiUnitFinder, finder);
             EXPECT_EQ(cUIManagerHolder::Instance()->GetInitialEnquiryCount(), 1) << "a new holder per pass";

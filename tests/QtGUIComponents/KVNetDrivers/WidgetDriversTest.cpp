@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -369,7 +370,20 @@ TEST(MeterDriversTest, ChangingStereoDropsBothLinksUnlessTheyAreKept)
 class cDeltaListener : public cDeltaChangeListener
 {
 public:
-    void DeltaChanged(cInfiniteRotaryWidget*, short delta) override { mDeltas.push_back(delta); }
+    // Called on the syscall thread, read on the test's.
+    void DeltaChanged(cInfiniteRotaryWidget*, short delta) override
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mDeltas.push_back(delta);
+    }
+    std::vector<short> Deltas() const
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mDeltas;
+    }
+
+private:
+    mutable std::mutex mMutex;
     std::vector<short> mDeltas;
 };
 
@@ -399,9 +413,9 @@ TEST(InfiniteDeltaDriverTest, DeltasTurnTheRotaryAndTheRotaryCanBeBoundAndReleas
         }
         EXPECT_EQ(rotary.objectName(), "Un Test Delay Time");
         PostToNamedObject("Un Test Delay Time", 0x1000, {0xFF, 0xFD});
-        ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return !listener.mDeltas.empty(); }));
+        ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return !listener.Deltas().empty(); }));
         system.WaitTicks(1);
-        EXPECT_EQ(listener.mDeltas, std::vector<short>{-3});
+        EXPECT_EQ(listener.Deltas(), std::vector<short>{-3});
 
         driver->ToggleConnection();
         EXPECT_EQ(manager->ConnectedWidget(), &rotary);

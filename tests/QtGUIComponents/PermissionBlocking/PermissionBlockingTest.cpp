@@ -1,6 +1,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
@@ -43,17 +44,16 @@ protected:
         gProjectGraphicsFactory = &mGraphics;
         gProjectSwitchImageFactory = &mSwitches;
         cFontManager::Init(1.0f);
-        mHolder.resize(790, 600);
-        mHolderLayout = new cLayeredWidgetLayout(QRect(0, 0, 790, 600), &mHolder);
         mForm = new cFormBase;
-        mForm->SetFormHolder(&mHolder, mHolderLayout);
-        mHolderLayout->SetBaseWidget(mForm);
-        mHolder.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mHolder));
+        mHolder = new cFormHolder(cControlData(), mForm, QSize(790, 600));
+        mHolderLayout = mHolder->GetLayout();
+        mHolder->AboutToShowForm();
+        mHolder->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mHolder));
     }
     void TearDown() override
     {
-        delete mForm;
+        delete mHolder;
         cUIManagerHolder::DeleteInstance();
         cFontManager::Cleanup();
         cSwitchImageFactory::DeleteInstance();
@@ -91,7 +91,7 @@ protected:
 
     cProjectGraphicsFactory mGraphics;
     cProjectSwitchImageFactory mSwitches;
-    QWidget mHolder;
+    cFormHolder* mHolder;
     cLayeredWidgetLayout* mHolderLayout;
     cFormBase* mForm;
     cFlickableScrollAreaPermissionBlocking* mArea = nullptr;

@@ -33,6 +33,7 @@ TEST(StageBoxFuzzReplay, EverySeedIsTakenWithoutARefusal)
         EXPECT_TRUE(outcome.mExpanderIOPairsMatchLink);
         EXPECT_TRUE(outcome.mIdentityStateValid);
         EXPECT_TRUE(outcome.mExternalDeviceStatusReadable);
+        EXPECT_TRUE(outcome.mMeteringStoreRecordWhole);
         EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0);
     }
 }

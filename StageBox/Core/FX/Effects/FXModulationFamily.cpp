@@ -57,7 +57,7 @@ enum : ULONG
     kSubTremoloSpeed = 0,
 };
 
-constexpr ULONG kUnity = cFXEffectWords::kUnity;
+constexpr ULONG kModulationUnity = cFXEffectWords::kUnity;
 constexpr ULONG kHalfPower = 0x5A8279;
 constexpr int kTableSteps = 20;
 constexpr double kRadiansPerSampleHz = 0.00013089969391666666;  // 2 pi / 48000
@@ -143,7 +143,7 @@ const ULONG kFlangerPredelay[3] = {12, 8, 7};
 constexpr ULONG kFlangerFallbackPredelay = 19;
 
 // Y:P+0 to P+18 of the delay-line programs; the phaser and the tremolo start from them.
-const ULONG kModParameterWords[19] = {0, kUnity, 0, kUnity, 0x200, 0x400000, 0x200, 0, 0x200, 0x100,
+const ULONG kModParameterWords[19] = {0, kModulationUnity, 0, kModulationUnity, 0x200, 0x400000, 0x200, 0, 0x200, 0x100,
                                       0, 0x30,   0, 0x150,  0,     0x30,     0,     0, 0};
 }  // namespace
 
@@ -246,7 +246,7 @@ void cFXModulationFamily::StdModLFOSelector(eIFXDSPParamType type)
         DebugErrTrace(TRACE_HERE, "not a LFO selectable type 0x%X", unsigned(step));
         return;
     }
-    WriteYWord(FX_BLOCK_R, UWORD(5 + step), kUnity);
+    WriteYWord(FX_BLOCK_R, UWORD(5 + step), kModulationUnity);
 }
 
 void cFXModulationFamily::StdModManualLFO()
@@ -273,7 +273,7 @@ void cFXModulationFamily::StdModLFOPhaseSplit()
         DebugErrTrace(TRACE_HERE, "LFO phase split mode not selectable type 0x%X", unsigned(step));
         return;
     }
-    WriteYWord(FX_BLOCK_R, UWORD(11 + step), kUnity);
+    WriteYWord(FX_BLOCK_R, UWORD(11 + step), kModulationUnity);
 }
 
 void cFXModulationFamily::StdModPan()
@@ -289,7 +289,7 @@ void cFXModulationFamily::StdModPan()
     }
     WriteYWord(FX_BLOCK_R, 3, RotationWord(kPanSpeedHz[step - 1]));
     // The depth is a gain up to 20 dB; the word is what the pan takes away at the far side.
-    WriteYWord(FX_BLOCK_R, 4, kUnity - cFXEffectWords::Coefficient(GAIN(-depth)));
+    WriteYWord(FX_BLOCK_R, 4, kModulationUnity - cFXEffectWords::Coefficient(GAIN(-depth)));
 }
 
 void cFXModulationFamily::StdModMultiVoice()
@@ -301,7 +301,7 @@ void cFXModulationFamily::StdModMultiVoice()
     switch (step)
     {
     case 0:
-        a = kUnity;
+        a = kModulationUnity;
         b = 0;
         break;
     case 1:
@@ -452,19 +452,19 @@ void cFXModulationFamily::StdModModeType()
     switch (mode)
     {
     case 0:
-        WriteYWord(FX_BLOCK_R, 18, kUnity);
+        WriteYWord(FX_BLOCK_R, 18, kModulationUnity);
         WriteYWord(FX_BLOCK_R, 19, 0);
         WriteYWord(FX_BLOCK_R, 21, kHalfPower);
         break;
     case 1:
         WriteYWord(FX_BLOCK_R, 18, 0);
-        WriteYWord(FX_BLOCK_R, 19, kUnity);
+        WriteYWord(FX_BLOCK_R, 19, kModulationUnity);
         WriteYWord(FX_BLOCK_R, 20, 0);
-        WriteYWord(FX_BLOCK_R, 21, kUnity);
+        WriteYWord(FX_BLOCK_R, 21, kModulationUnity);
         break;
     case 2:
         WriteYWord(FX_BLOCK_R, 18, 0);
-        WriteYWord(FX_BLOCK_R, 19, kUnity);
+        WriteYWord(FX_BLOCK_R, 19, kModulationUnity);
         WriteYWord(FX_BLOCK_R, 20, 0);
         WriteYWord(FX_BLOCK_R, 21, kHalfPower);
         WriteYWord(FX_BLOCK_R, 22, kHalfPower);
@@ -566,8 +566,8 @@ void cFXModulationFamily::StdModConstIni()
     WriteStandardConfiguration();
     WriteYRun(FX_BLOCK_P, 0, kModParameterWords, 19);
     WriteModulationRampHead();
-    const ULONG ramp[20] = {0x10000, kUnity, 0, 0, 0, 0, 0, 0, kUnity, 0,
-                            kUnity, 0, kUnity, 0, 0, kUnity, 0, 0x5A8240, 0x5A8240, 0};
+    const ULONG ramp[20] = {0x10000, kModulationUnity, 0, 0, 0, 0, 0, 0, kModulationUnity, 0,
+                            kModulationUnity, 0, kModulationUnity, 0, 0, kModulationUnity, 0, 0x5A8240, 0x5A8240, 0};
     WriteYRun(FX_BLOCK_R, 4, ramp, 20);
 }
 
@@ -580,14 +580,15 @@ void cFXModulationFamily::PhaserModConstIni()
         parameters[i] = kModParameterWords[i];
     }
     parameters[9] = 0x100000;
-    parameters[10] = kUnity;
+    parameters[10] = kModulationUnity;
     parameters[11] = 0x10;
     parameters[12] = 0x10;
     parameters[13] = 0;
     parameters[15] = 0;
     WriteYRun(FX_BLOCK_P, 0, parameters, 19);
     WriteModulationRampHead();
-    const ULONG ramp[20] = {0x10000, 0, 0, 0, kUnity, 0, 0, 0, kUnity, 0, 0, 0x7D8000, 0, 0x400000, 0, 0, 0, 0, 0, 0};
+    const ULONG ramp[20] = {0x10000, 0, 0, 0, kModulationUnity, 0, 0, 0, kModulationUnity, 0,
+                            0, 0x7D8000, 0, 0x400000, 0, 0, 0, 0, 0, 0};
     WriteYRun(FX_BLOCK_R, 4, ramp, 20);
 }
 
@@ -596,6 +597,6 @@ void cFXModulationFamily::StdTremConstIni()
     WriteStandardConfiguration();
     WriteYRun(FX_BLOCK_P, 0, kModParameterWords, 9);
     WriteModulationRampHead();
-    const ULONG ramp[8] = {0x10000, kUnity, 0, 0, 0, 0, kUnity, 0};
+    const ULONG ramp[8] = {0x10000, kModulationUnity, 0, 0, 0, 0, kModulationUnity, 0};
     WriteYRun(FX_BLOCK_R, 4, ramp, 8);
 }

@@ -5,6 +5,7 @@
 #include "StageBox/Core/FX/Effects/FXEffectWords.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace
 {

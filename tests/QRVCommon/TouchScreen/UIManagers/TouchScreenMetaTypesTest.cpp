@@ -2,6 +2,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Core/ThreadSanitizer.h"
 #include "QtGUIComponents/KVNetDrivers/PEQNetObject.h"
 #include "QtGUIComponents/KVNetDrivers/PEQQmlDriverWrapper.h"
 #include "QtGUIComponents/QMLItems/MeterClipItem.h"
@@ -92,17 +93,20 @@ TEST_F(TouchScreenMetaTypesTest, ListsAndStripKeysTravelInQueuedSignals)
     int received = 0;
     QObject::connect(&sender, &cQueuedSender::Values, &loop, [&](QList<UBYTE> v) { values = v; if (++received == 2) loop.quit(); });
     QObject::connect(&sender, &cQueuedSender::Key, &loop, [&](sChannelStripKey k) { key = k; if (++received == 2) loop.quit(); });
-    thread.start();
     sChannelStripKey sent{};
     sent.mChannelStripTypeNumber = 7;
+    // Queued before the thread starts, so the thread's start orders the call after what it reads.
     QMetaObject::invokeMethod(&sender, [&] {
         Q_EMIT sender.Values({1, 2, 3});
         Q_EMIT sender.Key(sent);
+        ThreadFinishing(&thread);
     });
+    thread.start();
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     loop.exec();
     thread.quit();
     thread.wait();
+    ThreadJoined(&thread);
     EXPECT_EQ(values, (QList<UBYTE>{1, 2, 3}));
     EXPECT_EQ(key.mChannelStripTypeNumber, 7);
 }

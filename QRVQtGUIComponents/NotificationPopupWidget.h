@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+class QPropertyAnimation;
+class cImageWidget;
+class cTextDisplay;
+
+// What a click on a notification stands for; the popup only reports it. Type 4 carries an icon
+// row above its text.
+enum eNotificationTaskType : int
+{
+    NOTIFICATION_TASK_NONE = 0,
+    NOTIFICATION_TASK_ICON_ROW = 4,
+};
+
+// How a notification looks and what a click on it reports.
+struct sNotificationLookAndFeel
+{
+    eNotificationTaskType TaskType = NOTIFICATION_TASK_NONE;
+    QColor BorderColour = QColor(0, 0, 0, 0);
+    QString IconName;
+    bool AnimateIcon = false;
+    bool Clickable = false;
+};
+
+// A tab-shaped popup, 220 x 66, that slides up from below the screen's bottom edge at one of
+// three places with one line of text and an optional pulsing icon; its owner puts it on a layer.
+class cNotificationPopupWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum eNotificationPosition : int
+    {
+        POSITION_LEFT = 0,
+        POSITION_CENTRE = 1,
+        POSITION_RIGHT = 2,
+    };
+
+    cNotificationPopupWidget(eNotificationPosition position, int popupId);
+
+    void SetLookAndFeel(const sNotificationLookAndFeel& lookAndFeel);
+    void SetIndicatorIcon(QPixmap& icon, bool animate);
+    void StopIconAnimation();
+    QPoint ShownPosition() const { return mShownPosition; }
+    QPoint HiddenPosition() const { return mHiddenPosition; }
+    int PopupId() const { return mPopupId; }
+    QPropertyAnimation* SlideAnimation() const { return mSlide; }
+    QPropertyAnimation* IconAnimation() const { return mIconAnimation; }
+    cTextDisplay* TextDisplay() const { return mText; }
+    QColor FaceColour() const { return mFaceColour; }
+
+Q_SIGNALS:
+    void TransitionComplete();
+    void TransitioningToHidden(int PopupId);
+    void MouseReleased(eNotificationTaskType TaskType);
+
+public Q_SLOTS:
+    void SetText(QString Message);
+    void StartTransitionToVisible();
+    void StartTransitionToHidden();
+    void ChangeIconAnimationDirection();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void SlideTo(QPoint target);
+    void CreatePixmap();
+    void MarkDirty();
+
+    eNotificationPosition mPosition;
+    int mPopupId;
+    cTextDisplay* mText;
+    cImageWidget* mIndicator;
+    QPropertyAnimation* mSlide;
+    QPropertyAnimation* mIconAnimation;
+    QPoint mShownPosition;
+    QPoint mHiddenPosition;
+    sNotificationLookAndFeel mLook;
+    QColor mFaceColour;
+    QPixmap mPixmap;
+    bool mPixmapDirty = true;
+};

@@ -1,0 +1,34 @@
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
+
+#include "QtGUIComponents/Widgets/FontManager.h"
+
+#include <QMouseEvent>
+
+namespace {
+
+const sListboxFontStyles* gListboxFontStyles = nullptr;
+
+} // namespace
+
+cQRVListboxWidget::cQRVListboxWidget(QFlags<cControlData::ControlFlags> flags, QWidget* parent)
+    : cListboxWidget(flags, parent)
+{
+    if (gListboxFontStyles != nullptr) {
+        SetFontStyles(gListboxFontStyles->Selected, gListboxFontStyles->Normal, gListboxFontStyles->Touched,
+                      gListboxFontStyles->Inactive);
+        return;
+    }
+    cFontManager* fonts = cFontManager::Instance();
+    SetFontStyles(fonts->mBlack12, fonts->mWhite12, fonts->mBlack12, fonts->mGrey12);
+}
+
+void cQRVListboxWidget::SetTouchScreenFontStyles(const sListboxFontStyles* styles)
+{
+    gListboxFontStyles = styles;
+}
+
+void cQRVListboxWidget::mousePressEvent(QMouseEvent* event)
+{
+    Q_EMIT MousePressed();
+    cListboxWidget::mousePressEvent(event);
+}

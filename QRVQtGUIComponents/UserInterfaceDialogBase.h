@@ -1,0 +1,52 @@
+#pragma once
+
+#include "QRVQtGUIComponents/ControlData.h"
+#include "QtGUIComponents/Widgets/LayeredParent.h"
+
+class QWidget;
+
+// The screen keys' states of the touch-screen dialog (3 = the outputs menu).
+enum eTFTSwitchStates : int
+{
+    TFT_STATE_OUTPUTS = 3,
+};
+
+// The pages a menu handler can be asked to show (15 = the virtual soundcheck page of the I/O
+// screen, through the outputs menu).
+enum eScreenState : int
+{
+    SCREEN_STATE_VIRTUAL_SOUNDCHECK = 15,
+};
+
+// What the forms and holders of a screen need of the screen's top-level dialog: its global layer,
+// which covers the whole screen above every form, and its help viewer. The touch-screen shell's
+// dialog implements it and registers itself for its screen type, so that a holder finds the dialog
+// of its own screen.
+class cUserInterfaceDialogBase
+{
+public:
+    virtual ~cUserInterfaceDialogBase();
+
+    virtual void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) = 0;
+    virtual void PublicRemoveFromGlobalLayer(QWidget* widget) = 0;
+    // Hides the help viewer if the dialog has one.
+    virtual void HideHelp() = 0;
+    // Selects a menu as if its screen key were pressed; the state the screen keys show now.
+    virtual void SetTFTState(eTFTSwitchStates state) = 0;
+    virtual eTFTSwitchStates GetTFTState() const = 0;
+    // Routes a screen state to the menu handler that shows it.
+    virtual void SetScreenState(eScreenState state) = 0;
+    // The same pair for the settings screen, asked from a processing screen; a dialog that shows
+    // both screens takes them itself.
+    virtual void SetSettingsScreenState(eTFTSwitchStates tftState, eScreenState screenState);
+
+    // The dialog that serves a screen type: the touch-screen dialog for the processing and unified
+    // screens, the settings dialog for the settings screen, none for the external screen or any
+    // other type.
+    static cUserInterfaceDialogBase* ForScreen(eTouchScreenType type);
+
+protected:
+    // A unified dialog serves both the touch-screen and the settings accessors, as one dialog
+    // shows both in the editor. A dialog that goes is forgotten by its destructor.
+    void RegisterForScreen(eTouchScreenType type);
+};

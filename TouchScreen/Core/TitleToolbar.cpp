@@ -1,0 +1,8 @@
+#include "TouchScreen/Core/TitleToolbar.h"
+
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
+
+void cTitleToolbar::CreatePixmaps()
+{
+    mBackground = cGraphicsFactory::Instance()->GetTabBackground(size(), QStringLiteral("INACTIVE_TITLE"));
+}

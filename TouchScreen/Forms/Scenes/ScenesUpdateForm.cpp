@@ -1,0 +1,1 @@
+#include "TouchScreen/Forms/Scenes/ScenesUpdateForm.h"

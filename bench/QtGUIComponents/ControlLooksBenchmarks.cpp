@@ -1,0 +1,97 @@
+// A scaled stereo meter half of 20 x 400 painted cold (the painter keeps nothing) against the
+// flat placeholder look of the same size; and every configuration table rebuilt after a mixer
+// and an input configuration change against all the tables built once at Init. Prints the
+// ratios at the end.
+
+#include "QRVCommon/InputConfigurationSettings.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVQtGUIComponents/ProjectFontManager.h"
+#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "bench/QtGUIComponents/RatioReporter.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QSize kMeterSize(20, 400);
+const QString kMeterStyle("METER_STEREO_STYLE_DEFAULT LEFT Min:**-15360** Max:**4608** ACTIVE_NUMERICAL_SCALE");
+
+void PaintScaledStereoMeter(benchmark::State& state)
+{
+    cProjectGraphicsFactory* factory = static_cast<cProjectGraphicsFactory*>(gProjectGraphicsFactory);
+    for (auto _ : state) {
+        QPixmap pixmap = factory->GetScaledStereoMeter(kMeterSize, kMeterStyle);
+        benchmark::DoNotOptimize(pixmap);
+    }
+}
+BENCHMARK(PaintScaledStereoMeter)->Unit(benchmark::kMicrosecond);
+
+void FlatScaledStereoMeter(benchmark::State& state)
+{
+    const int look = cProjectGraphicsFactory::LookIndex("GetScaledStereoMeter");
+    for (auto _ : state) {
+        QPixmap pixmap = cProjectGraphicsFactory::DrawFlat(look, kMeterSize, kMeterStyle);
+        benchmark::DoNotOptimize(pixmap);
+    }
+}
+BENCHMARK(FlatScaledStereoMeter)->Unit(benchmark::kMicrosecond);
+
+sMixerConfigurationSettings Surround(bool paired)
+{
+    return sMixerConfigurationSettings{16, 8, 8, 4, 16, 8, MAIN_MIX_MODE_5_1, paired, 8, 8, 1};
+}
+
+// The rack's change of main pairing and of one input pair, as the holder passes it on.
+void RebuildAfterConfigurationChange(benchmark::State& state)
+{
+    cProjectUIUtility::Init();
+    sInputConfigurationSettings inputs;
+    bool paired = false;
+    for (auto _ : state) {
+        paired = !paired;
+        inputs.mIsStereo[3] = paired ? 1 : 0;
+        cProjectUIUtility::InputConfigurationChanged(inputs);
+        cProjectUIUtility::MixerConfigurationChanged(Surround(paired));
+    }
+    cProjectUIUtility::CleanUp();
+}
+BENCHMARK(RebuildAfterConfigurationChange)->Unit(benchmark::kMicrosecond);
+
+void BuildAllTablesAtInit(benchmark::State& state)
+{
+    for (auto _ : state) {
+        cProjectUIUtility::Init();
+        benchmark::DoNotOptimize(cProjectUIUtility::GetEmbeddedPatchRecallDelayRepresentedData());
+        cProjectUIUtility::CleanUp();
+    }
+}
+BENCHMARK(BuildAllTablesAtInit)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    cProjectGraphicsFactory factory;
+    gProjectGraphicsFactory = &factory;
+    cProjectFontManager::Init(1.0f);
+
+    benchmark::Initialize(&argc, argv);
+    cRatioReporter reporter(2);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("scaled stereo meter 20 x 400: painted / flat", "PaintScaledStereoMeter",
+                        "FlatScaledStereoMeter");
+    reporter.PrintRatio("configuration tables: rebuild after a change / build at Init",
+                        "RebuildAfterConfigurationChange", "BuildAllTablesAtInit");
+
+    cProjectFontManager::Cleanup();
+    cGraphicsFactory::DeleteInstance();
+    gProjectGraphicsFactory = nullptr;
+    return 0;
+}

@@ -1,0 +1,101 @@
+#include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "TouchScreen/Core/FormContextMenu.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(UserInterfaceDialogTest, HoldersGoToTheSevenPositionsScaledAndTheOldOneHidesFirst)
+{
+    cScreenScaling::SetScalingFactor(1.25);
+    {
+        cUserInterfaceDialog dialog(TOUCH_SCREEN_UNIFIED, 2, nullptr);
+        EXPECT_EQ(cUserInterfaceDialogBase::ForScreen(TOUCH_SCREEN_UNIFIED), &dialog);
+        EXPECT_EQ(cUserInterfaceDialogBase::ForScreen(TOUCH_SCREEN_SETTINGS), &dialog);
+        EXPECT_EQ(cUserInterfaceDialogBase::ForScreen(TOUCH_SCREEN_EXTERNAL), nullptr);
+        const QPoint corners[] = {{0, 0}, {1140, 0}, {1140, 73}, {0, 756}, {0, 73}, {146, 0}, {0, 0}};
+        for (int position = 0; position < FORM_POSITION_COUNT; ++position) {
+            cFormBase* form = new cFormBase(dialog);
+            cFormHolder* holder = new cFormHolder(dialog, form, QSize(10, 10));
+            dialog.ShowForm(holder, eFormPosition(position));
+            EXPECT_EQ(holder->parentWidget(), dialog.findChild<QWidget*>("FormArea"));
+            EXPECT_EQ(holder->pos(), corners[position]) << position;
+            EXPECT_TRUE(form->IsShowing());
+        }
+
+        cFormHolder* centre = dialog.GetShownHolder(FORM_POSITION_CENTRE);
+        cFormBase* form = new cFormBase(dialog);
+        cFormHolder* next = new cFormHolder(dialog, form, QSize(10, 10));
+        QSignalSpy hidden(centre->GetForm(), &cFormBase::AboutToHideFormSignal);
+        dialog.ShowForm(next, FORM_POSITION_CENTRE);
+        EXPECT_EQ(hidden.count(), 1);
+        EXPECT_FALSE(centre->GetForm()->IsShowing());
+        EXPECT_EQ(dialog.GetShownHolder(FORM_POSITION_CENTRE), next);
+
+        QWidget* banner = new QWidget(form);
+        form->AddToGlobalLayer(banner, QRect(0, 0, 100, 20), UI_LAYER_4, false);
+        EXPECT_EQ(dialog.GetGlobalLayout()->LayerWidgets(4), QList<QWidget*>({banner}));
+        form->RemoveFromGlobalLayer(banner);
+        EXPECT_TRUE(dialog.GetGlobalLayout()->LayerWidgets(4).isEmpty());
+
+        dialog.SetTFTState(TFT_STATE_OUTPUTS);
+        dialog.SetScreenState(SCREEN_STATE_VIRTUAL_SOUNDCHECK);
+        EXPECT_EQ(dialog.GetTFTState(), TFT_STATE_OUTPUTS);
+        EXPECT_EQ(dialog.GetScreenState(), SCREEN_STATE_VIRTUAL_SOUNDCHECK);
+        // The holders are the dialog's children here; a menu handler would own them.
+        for (int position = 0; position < FORM_POSITION_COUNT; ++position)
+            delete dialog.GetShownHolder(eFormPosition(position));
+        delete centre;
+    }
+    EXPECT_EQ(cUserInterfaceDialogBase::ForScreen(TOUCH_SCREEN_UNIFIED), nullptr);
+    cScreenScaling::SetScalingFactor(1.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FormContextMenuTest, AMenuOpensOnItsFormsLayerUnlessLockedToAMissingPermission)
+{
+    cUserInterfaceDialog dialog(TOUCH_SCREEN_UNIFIED, 2, nullptr);
+    cFormBase* form = new cFormBase(dialog);
+    cFormHolder holder(dialog, form, QSize(790, 600));
+    dialog.ShowForm(&holder, FORM_POSITION_CENTRE);
+    form->setGeometry(0, 0, 790, 600);
+    cFormContextMenu* menu = new cFormContextMenu(form);
+    EXPECT_TRUE(menu->RequestOpen());
+    EXPECT_FALSE(menu->IsClosed());
+    EXPECT_EQ(holder.GetLayout()->LayerWidgets(11), QList<QWidget*>({menu}));
+    EXPECT_EQ(menu->geometry(), QRect(0, 0, 790, 600));
+    menu->ForceClose();
+    EXPECT_TRUE(menu->IsClosed());
+    EXPECT_TRUE(holder.GetLayout()->LayerWidgets(11).isEmpty());
+
+    menu->LockToPermission(static_cast<eUserPermissions>(3));
+    EXPECT_FALSE(menu->RequestOpen());
+    EXPECT_TRUE(menu->IsClosed());
+    holder.setParent(nullptr);
+}
+
+TEST(TouchScreenFontManagerTest, TheListBoxStylesExistWhileTheTableDoes)
+{
+    EXPECT_EQ(cTouchScreenFontManager::GetListboxStyles(), nullptr);
+    cTouchScreenFontManager::Init(1.0f);
+    const sListboxFontStyles* styles = cTouchScreenFontManager::GetListboxStyles();
+    ASSERT_NE(styles, nullptr);
+    EXPECT_EQ(styles->Normal, cFontManager::Instance()->mWhite12);
+    cTouchScreenFontManager::Cleanup();
+    EXPECT_EQ(cTouchScreenFontManager::GetListboxStyles(), nullptr);
+}
+
+} // namespace
