@@ -2,7 +2,6 @@
 
 #include "KVNet/Core/DebugTrace.h"
 
-#include <QMetaObject>
 
 #include <cstring>
 
@@ -30,6 +29,11 @@ cQtSignalSlotLCDScreenDriver::cQtSignalSlotLCDScreenDriver(const char* name, QOb
     , mSouthButtonOffColour(DefaultColour())
     , mSouthButtonOnColour(DefaultColour())
 {
+    qRegisterMetaType<sLCDScreenPosting>("sLCDScreenPosting");
+    // Queued even on the driver's own thread, so every value arrives in the order it was sent;
+    // the posting is copied into the event queue and applied on the driver's thread.
+    connect(this, &cQtSignalSlotLCDScreenDriver::ElementPosted, this, &cQtSignalSlotLCDScreenDriver::TakePosting,
+            Qt::QueuedConnection);
 }
 
 cQtSignalSlotLCDScreenDriver::~cQtSignalSlotLCDScreenDriver() = default;
@@ -70,14 +74,15 @@ template <typename tValue>
 void cQtSignalSlotLCDScreenDriver::Post(tValue cQtSignalSlotLCDScreenDriver::*field, tValue value,
                                         void (cQtSignalSlotLCDScreenDriver::*changed)())
 {
-    // Queued even on the driver's own thread, so every value arrives in the order it was sent.
-    QMetaObject::invokeMethod(
-        this,
-        [this, field, value = std::move(value), changed] {
-            this->*field = value;
-            (this->*changed)();
-        },
-        Qt::QueuedConnection);
+    Q_EMIT ElementPosted(sLCDScreenPosting{[field, value = std::move(value), changed](cQtSignalSlotLCDScreenDriver& driver) {
+        driver.*field = value;
+        (driver.*changed)();
+    }});
+}
+
+void cQtSignalSlotLCDScreenDriver::TakePosting(const sLCDScreenPosting& posting)
+{
+    posting.mApply(*this);
 }
 
 void cQtSignalSlotLCDScreenDriver::SetBorderColour(UBYTE colour)

@@ -4,12 +4,24 @@
 
 #include <QColor>
 #include <QObject>
+#include <QMetaType>
 #include <QString>
+
+#include <functional>
+
+class cQtSignalSlotLCDScreenDriver;
+
+// One screen element on its way to the driver's thread: what stores it and announces it.
+struct sLCDScreenPosting
+{
+    std::function<void(cQtSignalSlotLCDScreenDriver&)> mApply;
+};
+Q_DECLARE_METATYPE(sLCDScreenPosting)
 
 // The simulator's strip screen: every element the manager sends becomes a read-only property for
 // the QML scene. The setters run on the syscall thread; each hands its value to the driver's own
-// (GUI) thread through a queued call, which stores it and emits the change, so the properties
-// are only ever written and read on the GUI thread.
+// (GUI) thread through a queued signal, whose slot stores it and emits the change, so the
+// properties are only ever written and read on the GUI thread.
 class cQtSignalSlotLCDScreenDriver : public QObject, public cLCDScreenDriverBase
 {
     Q_OBJECT
@@ -111,6 +123,10 @@ Q_SIGNALS:
     void SouthTextAlignmentChanged();
     void SouthGainWidgetValueChanged();
     void SouthPanWidgetValueChanged();
+    void ElementPosted(sLCDScreenPosting posting);
+
+private Q_SLOTS:
+    void TakePosting(const sLCDScreenPosting& posting);
 
 private:
     // Stores value in field on the driver's thread and emits changed there.

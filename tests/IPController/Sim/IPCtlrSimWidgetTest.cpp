@@ -1,9 +1,14 @@
+#include "Common/Qt/NonVolatileStorageManager.h"
+#include "IPController/Common/IPCtlrManager.h"
 #include "IPController/Sim/SimCommon/IPCtlrSimWidget.h"
 #include "IPController/Sim/SimCommon/QtSignalSlotLCDScreenDriver.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "IPController/SoftSettings/SoftSettingFactory.h"
 #include "QtGUIComponents/QMLItems/QMLContinuousControllerBackend.h"
+#include "tests/IPController/SoftControlFixture.h"
+#include "tests/support/TemporaryStorageFile.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +17,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QSGRendererInterface>
 
 #include <string>
@@ -28,6 +34,23 @@ std::string Named(const char* name)
 {
     return cControlData::ApplyPrefix(TOUCH_SCREEN_UNIFIED, (std::string("Sim ") + name).c_str()).mName;
 }
+
+// Sends one byte on its one parameter, as the manager's LED colour parameter does.
+class cLEDColourSource : public cNetObject
+{
+public:
+    explicit cLEDColourSource(const char* name)
+        : cNetObject(name, 1, false, false)
+    {
+    }
+    ~cLEDColourSource() override { Unregister(); }
+    void Send(UBYTE colour)
+    {
+        PrepareOwnParameterMessage(PARAMETER_BASE, 1);
+        mMessage.SetDataBufferUBYTE(colour, 0);
+        InformOtherObjects(mMessage);
+    }
+};
 
 } // namespace
 
@@ -153,4 +176,58 @@ TEST_F(IPCtlrSimWidgetTest, ShowsTheScreenTheDriverHolds)
             frame = y;
     ASSERT_GE(frame, 0);
     EXPECT_EQ(picture.pixelColor(40, frame + 8), QColor(140, 197, 64));
+}
+
+// The simulator tab's part: a Remta manager linked to a simulated Remta. The LCD view key
+// pressed and released with the mouse reaches the manager, which hands the key state on; an
+// LED colour the manager sends lights the simulated key.
+TEST_F(IPCtlrSimWidgetTest, AMousePressReachesTheManagerAndItsLEDColourComesBack)
+{
+    cSoftControlFixture fixture;
+    cIPCtlrSurfaceSoftSettingFactory factory;
+    cTemporaryStorageFile file;
+    cNonVolatileStorageManager storage{file.Path(), 0x20000, false, true};
+    const sIPCtlrManagerModel& model = sIPCtlrManagerModel::Of(IP_CONTROLLER_REMTA);
+    cIPCtlrManager manager("Surface Remta Manager 01", "Surface", "", IP_CONTROLLER_REMTA, 0, storage,
+                           model.mParameters);
+    manager.SetAssignmentHelpers(fixture.mHelpers.get());
+    manager.SetSoftSettingFactory(&factory);
+    manager.SetupLayers(storage);
+    manager.InitSoftControls();
+    manager.InitSoftContinuousControllers();
+    fixture.Deliver();
+
+    cIPCtlrSimWidget remta(IP_CONTROLLER_TYPE_SIMULATED_REMTA, {800, 500}, 1.0f, "Sim ", mControlData);
+    ASSERT_NE(remta.rootObject(), nullptr);
+    cIPCtlrSimUtilityStripBackend* utility = remta.GetUtilityStrip();
+    const cNetObject* viewSwitch = Find(Named("IP Controller Soft Switch 19"));
+    const cNetObject* viewLEDObject = Find(Named("IP Controller Soft LED 19"));
+    ASSERT_NE(viewSwitch, nullptr);
+    ASSERT_NE(viewLEDObject, nullptr);
+    const auto* viewLED = static_cast<cQtSignalSlotSwitchDriver*>(utility->viewLEDDriver());
+    const UWORD viewKey = 18;
+    AddListener(fixture.mSystem, *viewSwitch, PARAMETER_BASE, manager, UWORD(model.mKeyStateBase + viewKey), false);
+    // The manager's LED colours reach the unit's LED objects through its LED colour
+    // parameters; a stand-in of the manager's LED parameter sends the colour here.
+    cLEDColourSource ledSource("Surface Remta Manager 01 LED 19");
+    AddListener(fixture.mSystem, ledSource, PARAMETER_BASE, *viewLEDObject, PARAMETER_BASE, false);
+    cRecordingNetObject watcher("Sim Key Watcher", 0x200);
+    AddListener(fixture.mSystem, manager, UWORD(model.mKeyStateBase + viewKey), watcher, PARAMETER_BASE, false);
+    fixture.Tick(2);
+    ledSource.Send(7);
+    fixture.Tick(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(viewLED->GetIntegerValue(), 7);
+
+    QQuickItem* key = remta.rootObject()->findChild<QQuickItem*>("viewKey");
+    ASSERT_NE(key, nullptr);
+    const QPoint centre = key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint();
+    QTest::mousePress(&remta, Qt::LeftButton, Qt::NoModifier, centre);
+    fixture.Tick(2);
+    QTest::mouseRelease(&remta, Qt::LeftButton, Qt::NoModifier, centre);
+    fixture.Tick(2);
+    std::vector<std::vector<UBYTE>> states;
+    for (const cKVNetMessage& message : watcher.ReceivedWithMethod(PARAMETER_BASE))
+        states.push_back(PayloadOf(message));
+    EXPECT_EQ(states, (std::vector<std::vector<UBYTE>>{{1}, {0}}));
 }

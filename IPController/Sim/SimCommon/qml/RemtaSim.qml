@@ -64,6 +64,7 @@ Rectangle {
                     switchDriver: _parent.utilityStrip.dimmerSwitchDriver
                 }
                 SimKey {
+                    objectName: "viewKey"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: _stripWidth * 0.4; height: width; round: true
                     switchDriver: _parent.utilityStrip.viewSwitchDriver; ledDriver: _parent.utilityStrip.viewLEDDriver
