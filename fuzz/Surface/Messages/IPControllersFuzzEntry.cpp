@@ -10,6 +10,8 @@
 #include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
+#include "Surface/Core/IPControllers/IPCtlrSurfaceManagerHolder.h"
 #include "tests/support/TemporaryStorageFile.h"
 
 #include <algorithm>
@@ -99,11 +101,15 @@ struct sControllerObjects
     }
 
     cTemporaryStorageFile mFile;
-    cNonVolatileStorageManager mStorage{mFile.Path(), 0x10000, false, true};
+    cNonVolatileStorageManager mStorage{mFile.Path(), 0x100000, false, true};
     std::vector<std::unique_ptr<cIPCtlrManager>> mSlots;
     std::vector<cIPCtlrLCDScreenManager*> mScreens;
     cQuietScreenDriver mUnitScreen{"Fuzz IP Controller LCD Screen 01"};
     cQuietBrightnessDriver mUnitBrightness;
+    // Every slot of a surface: the holder's commands, renames and status records of each model.
+    cSurfaceSceneSafesOrRecallFilter mRecallFilter;
+    cSurfaceSceneSafesOrRecallFilter mSceneFilter;
+    cIPCtlrSurfaceManagerHolder mHolder{"Fuzz IP Ctlr Manager Holder", mStorage, mRecallFilter, mSceneFilter};
 };
 
 sControllerObjects& Objects()
@@ -168,12 +174,19 @@ int RunIPControllersFuzzInput(const UBYTE* data, size_t size)
             object = &objects.mUnitScreen.GetNetObject();
         else if (target == 0xFF)
             object = &objects.mUnitBrightness.GetNetObject();
+        else if (target == 0xFD)
+            object = &objects.mHolder;
+        else if (target >= 0xC0)
+            object = objects.mHolder.GetManager(int(target - 0xC0) % objects.mHolder.GetNumberOfManagers());
         else
             object = objects.mScreens[size_t(target - 4) % objects.mScreens.size()];
         message.mConnectionId = LOCAL_CONNECTION_ID;
         message.mDestination = object->GetHandle();
         message.mSource = INVALID_HANDLE;
-        message.mMethod = method < 0x20 ? UWORD(method) : UWORD(PARAMETER_BASE + method - 0x20);
+        // The store methods, the holder's slot commands (0x100 on), then the parameters.
+        message.mMethod = method < 0x20    ? UWORD(method)
+                          : method >= 0xF0 ? UWORD(0x100 + method - 0xF0)
+                                           : UWORD(PARAMETER_BASE + method - 0x20);
         SyscallSendMessage(message);
         gRegistryRouter->DeliverQueuedMessages(IPControllersFuzz::kDeliveries);
         IPControllersFuzz::Tick();
