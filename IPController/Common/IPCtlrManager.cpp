@@ -122,7 +122,112 @@ void cIPCtlrManager::SetupLayers(cNonVolatileStorageManager& storage)
 
 void cIPCtlrManager::InitSoftControls()
 {
+    mSoftSwitches.resize(mModel.mKeys);
+    mSoftLEDs.resize(mModel.mLEDs);
+    RebuildSoftControls();
     mSoftControlsInitialised = true;
+}
+
+// Every key and LED again from the current layer, once they were first built.
+void cIPCtlrManager::RebuildSoftControls()
+{
+    for (UWORD key = 0; key < mSoftSwitches.size(); ++key)
+        UpdateSoftSwitchToSetting(key);
+    for (UWORD led = 0; led < mSoftLEDs.size(); ++led)
+        UpdateSoftLEDToSetting(led);
+}
+
+std::unique_ptr<cSoftControl> cIPCtlrManager::MakeSoftControl(const cSoftSetting&, UWORD, bool)
+{
+    return nullptr;
+}
+
+// A key's control from its setting in the current layer (the invalid setting where the layer
+// says it cannot work); the strip's screen learns the upper or lower key's function.
+void cIPCtlrManager::UpdateSoftSwitchToSetting(UWORD key)
+{
+    if (key >= mSoftSwitches.size())
+        return;
+    mSoftSwitches[key].reset();
+    const cIPCtlrLayerData* layer = GetLayer(mCurrentLayer);
+    if (layer == nullptr)
+        return;
+    const cSoftSetting* setting =
+        layer->IsSoftSwitchSettingValid(key) ? layer->GetSoftSwitchSetting(key) : layer->GetInvalidSoftSwitchSetting();
+    if (setting != nullptr)
+        mSoftSwitches[key] = MakeSoftControl(*setting, key, false);
+    const size_t screens = mLCDScreens.size();
+    if (key < screens)
+        mLCDScreens[key]->UpperSwitchSoftControlFunctionChanged(mSoftSwitches[key].get());
+    else if (key < 2 * screens)
+        mLCDScreens[key - screens]->LowerSwitchSoftControlFunctionChanged(mSoftSwitches[key].get());
+}
+
+void cIPCtlrManager::UpdateSoftLEDToSetting(UWORD led)
+{
+    if (led >= mSoftLEDs.size())
+        return;
+    mSoftLEDs[led].reset();
+    const cIPCtlrLayerData* layer = GetLayer(mCurrentLayer);
+    if (layer == nullptr)
+        return;
+    const cSoftSetting* setting =
+        layer->IsSoftLEDSettingValid(led) ? layer->GetSoftLEDSetting(led) : layer->GetInvalidSoftLEDSetting();
+    if (setting != nullptr)
+        mSoftLEDs[led] = MakeSoftControl(*setting, led, true);
+}
+
+void cIPCtlrManager::SetLEDState(UWORD ledIndex, eRGBLEDColours colour)
+{
+    if (ledIndex >= mModel.mLEDs) {
+        DebugErrTrace(TRACE_HERE, "LEDIndex %d out of bounds", int(ledIndex));
+        return;
+    }
+    PrepareOwnParameterMessage(UWORD(mModel.mLEDColourBase + ledIndex), 1);
+    mMessage.SetDataBufferUBYTE(UBYTE(colour), 0);
+    InformOtherObjects(mMessage);
+    const size_t screens = mLCDScreens.size();
+    if (ledIndex < screens)
+        mLCDScreens[ledIndex]->UpperLEDStateChanged(colour);
+    else if (ledIndex < 2 * screens)
+        mLCDScreens[ledIndex - screens]->LowerLEDStateChanged(colour);
+}
+
+const cSoftControl* cIPCtlrManager::GetSoftSwitch(UWORD key) const
+{
+    return key < mSoftSwitches.size() ? mSoftSwitches[key].get() : nullptr;
+}
+
+const cSoftControl* cIPCtlrManager::GetSoftLED(UWORD led) const
+{
+    return led < mSoftLEDs.size() ? mSoftLEDs[led].get() : nullptr;
+}
+
+// The unit's key went down or up: its control acts, and the state goes on to the listeners.
+void cIPCtlrManager::SoftSwitchStateChanged(const cKVNetMessage& message)
+{
+    const UWORD key = UWORD(message.mMethod - mModel.mKeyStateBase);
+    if (message.GetLength() >= 1 && key < mSoftSwitches.size() && mSoftSwitches[key] != nullptr)
+        mSoftSwitches[key]->SwitchStateChanged(message.GetDataBufferUBYTE(0) != 0);
+}
+
+// The pending layer becomes current: only the keys and LEDs whose settings differ between the
+// two layers are rebuilt, then the controllers' screens.
+void cIPCtlrManager::SwitchLayer()
+{
+    const cIPCtlrLayerData* from = GetLayer(mCurrentLayer);
+    const cIPCtlrLayerData* to = GetLayer(mPendingLayer);
+    mCurrentLayer = mPendingLayer;
+    if (from == nullptr || to == nullptr)
+        return;
+    for (UWORD key = 0; key < mSoftSwitches.size(); ++key)
+        if (*from->GetSoftSwitchSetting(key) != *to->GetSoftSwitchSetting(key) ||
+            from->IsSoftSwitchSettingValid(key) != to->IsSoftSwitchSettingValid(key))
+            UpdateSoftSwitchToSetting(key);
+    for (UWORD led = 0; led < mSoftLEDs.size(); ++led)
+        if (*from->GetSoftLEDSetting(led) != *to->GetSoftLEDSetting(led) ||
+            from->IsSoftLEDSettingValid(led) != to->IsSoftLEDSettingValid(led))
+            UpdateSoftLEDToSetting(led);
 }
 
 // Each strip's screen learns what its controllers do on the current layer; on a Remta and a
@@ -146,6 +251,9 @@ void cIPCtlrManager::InitSoftContinuousControllers()
 
 void cIPCtlrManager::DeleteControls()
 {
+    // The controls tell the screens nothing as they go; the screens go after them.
+    mSoftSwitches.clear();
+    mSoftLEDs.clear();
     mLCDScreens.clear();
     mSoftContinuousControllers = 0;
     mSoftControlsInitialised = false;
@@ -171,6 +279,7 @@ void cIPCtlrManager::SetNumberOfLayers(UBYTE layers)
         mCurrentLayer = 0;
         mPendingLayer = 0;
         InformLayer(0);
+        RebuildSoftControls();
         InitSoftContinuousControllers();
     }
 }
@@ -284,7 +393,7 @@ void cIPCtlrManager::ActionTick()
     if (builder != nullptr && builder->IsBusy())
         return;
     if (mPendingLayer != mCurrentLayer) {
-        mCurrentLayer = mPendingLayer;
+        SwitchLayer();
         InitSoftContinuousControllers();
     }
 }
@@ -326,6 +435,10 @@ bool cIPCtlrManager::SettingFromMessage(const cKVNetMessage& message)
             data.NewSoftSwitchSetting(setting.get(), index);
         else
             data.NewSoftLEDSetting(setting.get(), index);
+        if (layer == mCurrentLayer && key)
+            UpdateSoftSwitchToSetting(index);
+        else if (layer == mCurrentLayer)
+            UpdateSoftLEDToSetting(index);
     }
     mSettingsChanged = true;
     InformOtherObjects(message);
@@ -400,8 +513,12 @@ void cIPCtlrManager::EntrypointMessage(cKVNetMessage& message)
         DebugErrTrace(TRACE_HERE, "Mgr is master of ranges - should not get this message");
         return;
     }
-    if (sIPCtlrManagerModel::InRange(method, mModel.mKeyStateBase, mModel.mKeys) ||
-        sIPCtlrManagerModel::InRange(method, mModel.mMultiCCSwitchBase, mModel.mMultiCCSwitches) ||
+    if (sIPCtlrManagerModel::InRange(method, mModel.mKeyStateBase, mModel.mKeys)) {
+        SoftSwitchStateChanged(message);
+        InformOtherObjects(message);
+        return;
+    }
+    if (sIPCtlrManagerModel::InRange(method, mModel.mMultiCCSwitchBase, mModel.mMultiCCSwitches) ||
         sIPCtlrManagerModel::InRange(method, mModel.mControllerEchoBase, mModel.mControllers)) {
         InformOtherObjects(message);
         return;
@@ -546,6 +663,7 @@ void cIPCtlrManager::SetStatus(const cKVNetMessage& message)
                    *record.mControllers[controller]);
         }
     }
+    RebuildSoftControls();
     InitSoftContinuousControllers();
     mSettingsChanged = true;
 }

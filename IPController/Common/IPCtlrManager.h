@@ -3,6 +3,7 @@
 #include "IPController/Common/IPCtlrManagerBase.h"
 #include "IPController/Common/IPCtlrManagerModel.h"
 #include "IPController/Common/SoftControlAssignmentHelpers.h"
+#include "IPController/SoftControls/SoftControl.h"
 #include "QRVCommon/ChannelStripKey.h"
 
 #include <array>
@@ -20,7 +21,7 @@ class cSoftSettingFactoryBase;
 // brightness, number of layers and default mix channel. Once the unit is connected it links its
 // parameters to the unit's control objects; it takes part in scenes with one record of all its
 // layers.
-class cIPCtlrManager : public cIPCtlrManagerBase, public cSCAHShortFXListener
+class cIPCtlrManager : public cIPCtlrManagerBase, public cSCAHShortFXListener, public cSoftLEDCallback
 {
 public:
     static constexpr int kNumberOfLayerObjects = 6;
@@ -62,6 +63,11 @@ public:
     // The metering repeater the controller's meters come from, named by the unit.
     virtual const char* GetMeteringRepeaterName() const { return ""; }
 
+    // The LED callback of the soft LEDs: the colour goes to the unit's LED and the strip's screen.
+    void SetLEDState(UWORD ledIndex, eRGBLEDColours colour) override;
+    const cSoftControl* GetSoftSwitch(UWORD key) const;
+    const cSoftControl* GetSoftLED(UWORD led) const;
+
     void SetNumberOfLayers(UBYTE layers);
     void SetAndInformNumberOfLayers(UBYTE layers);
     void SetDefaultMixChannel(sChannelStripKey channel);
@@ -100,6 +106,8 @@ protected:
     // Deletes the screens, soft controls and continuous controllers; subclasses call it in their
     // destructors before they unregister.
     void DeleteControls();
+    // The side's control for a key's or LED's setting; none where the side makes no controls.
+    virtual std::unique_ptr<cSoftControl> MakeSoftControl(const cSoftSetting& setting, UWORD index, bool isLED);
 
 private:
     void SetStatus(const cKVNetMessage& message);
@@ -109,6 +117,11 @@ private:
     void LCDViewSwitchPressed(const cKVNetMessage& message);
     bool SettingFromMessage(const cKVNetMessage& message);
     void InformLayer(UBYTE layer);
+    void RebuildSoftControls();
+    void UpdateSoftSwitchToSetting(UWORD key);
+    void UpdateSoftLEDToSetting(UWORD led);
+    void SwitchLayer();
+    void SoftSwitchStateChanged(const cKVNetMessage& message);
     void InformNumberOfLayers();
     void InformDefaultMixChannel();
     void InformBrightness();
@@ -124,6 +137,8 @@ private:
     const cSoftControlAssignmentHelpers* mHelpers = nullptr;
     const cSoftSettingFactoryBase* mSoftSettingFactory = nullptr;
     std::vector<std::unique_ptr<cIPCtlrLCDScreenManager>> mLCDScreens;
+    std::vector<std::unique_ptr<cSoftControl>> mSoftSwitches;
+    std::vector<std::unique_ptr<cSoftControl>> mSoftLEDs;
     std::vector<std::unique_ptr<cIPCtlrLayerData>> mLayers;
     // The stored block, framed by the slot's sentinel pair.
     UWORD* mStartSentinel;

@@ -1,5 +1,6 @@
-// A layer change on a Remvo whose eight strip screens are linked to the unit's screen objects:
-// the layer message, then the tick that rebuilds the controllers and refreshes the screens.
+// A layer change on a Remvo whose eight strip screens are linked to the unit's screen objects
+// and whose eighteen keys differ between layers: the layer message, then the tick that rebuilds
+// the keys' and LEDs' controls and the controllers and refreshes the screens.
 // Against it, as many plain informs as that layer change delivers messages. A second case sends
 // two layer changes before one tick: the tick still rebuilds once, so it costs about the same.
 // "messages" counts the messages one iteration delivers.
@@ -7,7 +8,10 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "IPController/Common/IPCtlrLCDScreenManager.h"
 #include "IPController/Common/IPCtlrManager.h"
+#include "IPController/SoftSettings/ChannelSoftSettings.h"
 #include "IPController/SoftSettings/SoftSettingFactory.h"
+#include "Surface/Core/IPControllers/IPCtlrSurfaceManager.h"
+#include "Surface/SoftControls/SurfaceSoftControlFactory.h"
 #include "bench/support/BenchInformer.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchMessaging.h"
@@ -29,14 +33,21 @@ struct sRemvoBench
     sRemvoBench()
     {
         const sIPCtlrManagerModel& model = sIPCtlrManagerModel::Of(IP_CONTROLLER_REMVO);
-        manager = std::make_unique<cIPCtlrManager>("Bench Remvo Manager 01", "Surface", "", IP_CONTROLLER_REMVO, 0,
-                                                   storage, model.mParameters);
-        manager->SetAssignmentHelpers(fixture.mHelpers.get());
-        manager->SetSoftSettingFactory(&factory);
-        manager->SetupLayers(storage);
-        manager->InitSoftControls();
-        manager->InitSoftContinuousControllers();
+        // The surface's manager, as its holder builds it: keys and LEDs get their controls.
+        manager = std::make_unique<cIPCtlrSurfaceManager>("Bench Remvo Manager 01", IP_CONTROLLER_REMVO, 0, storage,
+                                                          model.mParameters, *fixture.mHelpers, controlFactory,
+                                                          factory, "");
         fixture.Deliver();
+        // Every key differs between the layers, so a change rebuilds all eighteen.
+        for (UBYTE layer = 0; layer < 6; ++layer)
+            for (UWORD key = 0; key < model.mKeys; ++key) {
+                const cChannelBasedSoftSetting setting(SF_MUTE, RGB_LED_RED,
+                                                       {CST_INPUT, UBYTE(key + (layer % 2) * model.mKeys)});
+                cKVNetMessage packed;
+                setting.SetLengthAndPackMessage(packed);
+                PostToObject(fixture.mSystem, *manager, UWORD(model.mKeySettingsBase + layer * model.mKeys + key),
+                             PayloadOf(packed));
+            }
         char name[48];
         for (int screen = 0; screen < manager->GetNumberOfLCDScreens(); ++screen) {
             std::snprintf(name, sizeof(name), "IP Controller LCD Screen %02d", screen + 1);
@@ -56,10 +67,12 @@ struct sRemvoBench
     ULONG ChangeLayer(int changes)
     {
         ULONG delivered = 0;
-        for (int change = 0; change < changes; ++change) {
-            layer = UBYTE((layer + 1) % 6);
-            PostToObject(fixture.mSystem, *manager, cIPCtlrManager::CURRENT_LAYER, {layer});
-        }
+        // The last change lands on a layer whose keys differ from the current one's; the earlier
+        // ones on a layer that is never reached.
+        for (int change = 1; change < changes; ++change)
+            PostToObject(fixture.mSystem, *manager, cIPCtlrManager::CURRENT_LAYER, {UBYTE((layer + 3) % 6)});
+        layer = UBYTE((layer + 1) % 6);
+        PostToObject(fixture.mSystem, *manager, cIPCtlrManager::CURRENT_LAYER, {layer});
         cKVNetMessage tick;
         MakeTickMessage(tick);
         SyscallSendMessage(tick);
@@ -69,9 +82,10 @@ struct sRemvoBench
 
     cSoftControlFixture fixture;
     cIPCtlrSurfaceSoftSettingFactory factory;
+    cSurfaceIPCtlrSoftControlFactory controlFactory;
     cTemporaryStorageFile file;
     cNonVolatileStorageManager storage{file.Path(), 0x20000, false, true};
-    std::unique_ptr<cIPCtlrManager> manager;
+    std::unique_ptr<cIPCtlrSurfaceManager> manager;
     std::vector<std::unique_ptr<cRecordingNetObject>> units;
     UBYTE layer = 0;
 };

@@ -27,3 +27,10 @@ cIPCtlrSurfaceManager::~cIPCtlrSurfaceManager()
     mHelpers.RemoveShortFXListener(this);
     Unregister();
 }
+
+std::unique_ptr<cSoftControl> cIPCtlrSurfaceManager::MakeSoftControl(const cSoftSetting& setting, UWORD index,
+                                                                     bool isLED)
+{
+    return mSoftControlFactory.FromSoftSetting(&setting, index, isLED, isLED ? this : nullptr, GetName(), &mHelpers,
+                                               GetName());
+}

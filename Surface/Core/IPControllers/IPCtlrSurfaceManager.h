@@ -22,6 +22,9 @@ public:
     const char* GetMeteringRepeaterName() const override { return kMeteringRepeaterName; }
     const cIPCtlrSoftControlFactory& GetSoftControlFactory() const { return mSoftControlFactory; }
 
+protected:
+    std::unique_ptr<cSoftControl> MakeSoftControl(const cSoftSetting& setting, UWORD index, bool isLED) override;
+
 private:
     cSoftControlAssignmentHelpers& mHelpers;
     const cIPCtlrSoftControlFactory& mSoftControlFactory;

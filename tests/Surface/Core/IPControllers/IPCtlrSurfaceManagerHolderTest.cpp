@@ -2,6 +2,7 @@
 #include "IPController/Common/IPCtlrLayerData.h"
 #include "IPController/Common/IPCtlrLCDScreenManager.h"
 #include "IPController/Common/SoftControlAssignmentHelpers.h"
+#include "IPController/SoftSettings/ChannelSoftSettings.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "Surface/Core/IPControllers/IPCtlrSurfaceManager.h"
@@ -62,4 +63,67 @@ TEST_F(IPCtlrSurfaceManagerHolderTest, HoldsEverySlotOfTheSurface)
     holder.reset();
     EXPECT_EQ(gRegistryRouter->FindObjectByName("Surface Remta Manager 01"), nullptr);
     EXPECT_EQ(gRegistryRouter->FindObjectByName(cIPCtlrSurfaceManagerHolder::kName), nullptr);
+}
+
+// Each key and LED has its control from the current layer: the Remta's LCD view key, pressed
+// on the unit, shows the other view while held; its LED goes to the unit in white.
+TEST_F(IPCtlrSurfaceManagerHolderTest, BuildsEachKeysControlFromTheCurrentLayer)
+{
+    cIPCtlrSurfaceManagerHolder holder(cIPCtlrSurfaceManagerHolder::kName, mStorage, mRecallFilter, mSceneFilter);
+    mSystem.DeliverAll();
+    const auto* remta = dynamic_cast<const cIPCtlrSurfaceManager*>(holder.GetManager(0));
+    ASSERT_NE(remta, nullptr);
+    const sIPCtlrManagerModel& model = remta->GetModel();
+    const UWORD viewKey = 18;
+    ASSERT_NE(remta->GetSoftSwitch(viewKey), nullptr);
+    ASSERT_NE(remta->GetSoftLED(viewKey), nullptr);
+
+    cRecordingNetObject unit("Remta Unit Stand-in", 0x200);
+    AddListener(mSystem, *remta, cIPCtlrManager::LCD_VIEW, unit, cIPCtlrManager::LCD_VIEW, false);
+    PostToObject(mSystem, *remta, UWORD(model.mKeyStateBase + viewKey), {1});
+    PostToObject(mSystem, *remta, UWORD(model.mKeyStateBase + viewKey), {0});
+    std::vector<std::vector<UBYTE>> views;
+    for (const cKVNetMessage& message : unit.ReceivedWithMethod(cIPCtlrManager::LCD_VIEW))
+        views.push_back(PayloadOf(message));
+    EXPECT_EQ(views, (std::vector<std::vector<UBYTE>>{{1}, {0}}));
+
+    // The LED callback: the colour goes out on the LED's parameter; past the LEDs it is refused.
+    cIPCtlrManager& manager = const_cast<cIPCtlrSurfaceManager&>(*remta);
+    AddListener(mSystem, manager, UWORD(model.mLEDColourBase + viewKey), unit, 0x100, false);
+    manager.SetLEDState(viewKey, RGB_LED_WHITE);
+    manager.SetLEDState(model.mLEDs, RGB_LED_RED);
+    mSystem.DeliverAll();
+    ASSERT_EQ(unit.ReceivedWithMethod(0x100).size(), 1u);
+    EXPECT_EQ(PayloadOf(unit.ReceivedWithMethod(0x100).front()), std::vector<UBYTE>{UBYTE(RGB_LED_WHITE)});
+}
+
+// A layer switch rebuilds only the keys whose settings differ between the two layers, on the
+// next tick; a setting changed on the current layer rebuilds its key at once.
+TEST_F(IPCtlrSurfaceManagerHolderTest, ALayerSwitchRebuildsOnlyTheKeysThatDiffer)
+{
+    cIPCtlrSurfaceManagerHolder holder(cIPCtlrSurfaceManagerHolder::kName, mStorage, mRecallFilter, mSceneFilter);
+    mSystem.DeliverAll();
+    const auto* remta = dynamic_cast<const cIPCtlrSurfaceManager*>(holder.GetManager(0));
+    ASSERT_NE(remta, nullptr);
+    const sIPCtlrManagerModel& model = remta->GetModel();
+    PostToObject(mSystem, *remta, cIPCtlrManager::NUMBER_OF_LAYERS, {2});
+    const cChannelBasedSoftSetting mute(SF_MUTE, RGB_LED_RED, {CST_INPUT, 3});
+    cKVNetMessage packed;
+    mute.SetLengthAndPackMessage(packed);
+    PostToObject(mSystem, *remta, UWORD(model.mKeySettingsBase + model.mKeys + 2), PayloadOf(packed));
+    const cSoftControl* keyTwo = remta->GetSoftSwitch(2);
+    const cSoftControl* viewKey = remta->GetSoftSwitch(18);
+
+    PostToObject(mSystem, *remta, cIPCtlrManager::CURRENT_LAYER, {1});
+    EXPECT_EQ(remta->GetSoftSwitch(2), keyTwo) << "nothing is rebuilt before the tick";
+    mSystem.Tick();
+    EXPECT_EQ(remta->GetCurrentLayer(), 1);
+    EXPECT_NE(remta->GetSoftSwitch(2), keyTwo);
+    EXPECT_EQ(remta->GetSoftSwitch(18), viewKey);
+
+    const cSoftControl* muteKey = remta->GetSoftSwitch(2);
+    const cChannelBasedSoftSetting solo(SF_SEL, RGB_LED_GREEN, {CST_INPUT, 3});
+    solo.SetLengthAndPackMessage(packed);
+    PostToObject(mSystem, *remta, UWORD(model.mKeySettingsBase + model.mKeys + 2), PayloadOf(packed));
+    EXPECT_NE(remta->GetSoftSwitch(2), muteKey);
 }
