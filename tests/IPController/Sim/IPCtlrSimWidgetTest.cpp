@@ -3,6 +3,7 @@
 #include "IPController/Sim/SimCommon/IPCtlrSimWidget.h"
 #include "IPController/Sim/SimCommon/QtSignalSlotLCDScreenDriver.h"
 #include "KVNet/Core/RegistryRouter.h"
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "KVNet/Core/Syscall.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "IPController/SoftSettings/SoftSettingFactory.h"
@@ -51,6 +52,15 @@ public:
         InformOtherObjects(mMessage);
     }
 };
+
+// The process's QML engine goes before the application does, with everything it loaded.
+class cQmlEngineEnvironment : public ::testing::Environment
+{
+public:
+    void TearDown() override { cQMLEngineManager::DeleteInstance(); }
+};
+const ::testing::Environment* const kQmlEngineEnvironment =
+    ::testing::AddGlobalTestEnvironment(new cQmlEngineEnvironment);
 
 } // namespace
 
