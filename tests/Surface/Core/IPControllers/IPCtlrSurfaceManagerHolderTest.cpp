@@ -111,19 +111,19 @@ TEST_F(IPCtlrSurfaceManagerHolderTest, ALayerSwitchRebuildsOnlyTheKeysThatDiffer
     cKVNetMessage packed;
     mute.SetLengthAndPackMessage(packed);
     PostToObject(mSystem, *remta, UWORD(model.mKeySettingsBase + model.mKeys + 2), PayloadOf(packed));
-    const cSoftControl* keyTwo = remta->GetSoftSwitch(2);
-    const cSoftControl* viewKey = remta->GetSoftSwitch(18);
+    // The held view key shows whether its control was made again: a new one is released.
+    PostToObject(mSystem, *remta, UWORD(model.mKeyStateBase + 18), {1});
+    ASSERT_TRUE(remta->GetSoftSwitch(18)->GetSwitchState());
 
     PostToObject(mSystem, *remta, cIPCtlrManager::CURRENT_LAYER, {1});
-    EXPECT_EQ(remta->GetSoftSwitch(2), keyTwo) << "nothing is rebuilt before the tick";
+    EXPECT_NE(remta->GetSoftSwitch(2)->GetSetting().GetFunction(), SF_MUTE) << "nothing is rebuilt before the tick";
     mSystem.Tick();
     EXPECT_EQ(remta->GetCurrentLayer(), 1);
-    EXPECT_NE(remta->GetSoftSwitch(2), keyTwo);
-    EXPECT_EQ(remta->GetSoftSwitch(18), viewKey);
+    EXPECT_EQ(remta->GetSoftSwitch(2)->GetSetting().GetFunction(), SF_MUTE);
+    EXPECT_TRUE(remta->GetSoftSwitch(18)->GetSwitchState());
 
-    const cSoftControl* muteKey = remta->GetSoftSwitch(2);
-    const cChannelBasedSoftSetting solo(SF_SEL, RGB_LED_GREEN, {CST_INPUT, 3});
-    solo.SetLengthAndPackMessage(packed);
+    const cChannelBasedSoftSetting select(SF_SEL, RGB_LED_GREEN, {CST_INPUT, 3});
+    select.SetLengthAndPackMessage(packed);
     PostToObject(mSystem, *remta, UWORD(model.mKeySettingsBase + model.mKeys + 2), PayloadOf(packed));
-    EXPECT_NE(remta->GetSoftSwitch(2), muteKey);
+    EXPECT_EQ(remta->GetSoftSwitch(2)->GetSetting().GetFunction(), SF_SEL);
 }
