@@ -12,6 +12,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "Surface/Core/IPControllers/IPCtlrSurfaceManagerHolder.h"
+#include "tests/support/RecordingNetObject.h"
 #include "tests/support/TemporaryStorageFile.h"
 
 #include <algorithm>
@@ -78,6 +79,7 @@ struct sControllerObjects
 {
     sControllerObjects()
     {
+        mChannelMapper.SetKeepingReceived(false);
         const eIPControllerManagerType types[] = {IP_CONTROLLER_REMTA, IP_CONTROLLER_REMVO, IP_CONTROLLER_REMKO};
         const UWORD parameters[] = {397, 405, 21};
         const char* names[] = {"Fuzz Remta Manager 01", "Fuzz Remvo Manager 01", "Fuzz Remko Manager 01"};
@@ -107,6 +109,8 @@ struct sControllerObjects
     cQuietScreenDriver mUnitScreen{"Fuzz IP Controller LCD Screen 01"};
     cQuietBrightnessDriver mUnitBrightness;
     // Every slot of a surface: the holder's commands, renames and status records of each model.
+    // Its helpers link to the rack's channel mapper, stood in here so the links are made once.
+    cRecordingNetObject mChannelMapper{"Channel Mapper", 0x200};
     cSurfaceSceneSafesOrRecallFilter mRecallFilter;
     cSurfaceSceneSafesOrRecallFilter mSceneFilter;
     cIPCtlrSurfaceManagerHolder mHolder{"Fuzz IP Ctlr Manager Holder", mStorage, mRecallFilter, mSceneFilter};
