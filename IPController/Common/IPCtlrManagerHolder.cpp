@@ -38,6 +38,24 @@ void cIPCtlrManagerHolder::ClearSlots()
     mControllers.fill(nullptr);
 }
 
+void cIPCtlrManagerHolder::AddManager(std::unique_ptr<cIPCtlrManager> manager, bool isController)
+{
+    cIPCtlrManager* added = manager.get();
+    mManagers.push_back(std::move(manager));
+    SetSlot(int(mManagers.size() - 1), added, isController ? added : nullptr);
+}
+
+void cIPCtlrManagerHolder::DeleteManagers()
+{
+    ClearSlots();
+    mManagers.clear();
+}
+
+const cIPCtlrManager* cIPCtlrManagerHolder::GetManager(int place) const
+{
+    return place >= 0 && size_t(place) < mManagers.size() ? mManagers[size_t(place)].get() : nullptr;
+}
+
 int cIPCtlrManagerHolder::SlotOf(ULONG type, ULONG index)
 {
     if (type > IP_CONTROLLER_GPIO_UNIT) {

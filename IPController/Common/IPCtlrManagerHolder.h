@@ -4,6 +4,8 @@
 #include "QRVCommon/IPCtlrManagerHolderBase.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 
 class cIPCtlrManager;
 class cIPCtlrManagerBase;
@@ -48,11 +50,19 @@ public:
 
     static UWORD StatusParameter(ULONG type, ULONG index) { return UWORD(PARAMETER_BASE + 16 * type + index); }
 
+    int GetNumberOfManagers() const { return int(mManagers.size()); }
+    // Null for a place past the managers.
+    const cIPCtlrManager* GetManager(int place) const;
+
 protected:
     // controller: the same object when it is a controller manager, else null.
     void SetSlot(int slot, cIPCtlrManagerBase* manager, cIPCtlrManager* controller);
     // The managers go before their holder's helpers: the concrete holder empties the slots first.
     void ClearSlots();
+    // Owns the next slot's manager; a controller manager (Remta, Remvo, Remko) or a GPIO unit's.
+    void AddManager(std::unique_ptr<cIPCtlrManager> manager, bool isController);
+    // Empties the slots and deletes the managers, before the helpers they listen to go.
+    void DeleteManagers();
 
 private:
     static int SlotOf(ULONG type, ULONG index);
@@ -60,6 +70,7 @@ private:
     cIPCtlrManagerBase* CommandTarget(const cKVNetMessage& message) const;
     void ReplyText(const cKVNetMessage& request, const char* text);
 
+    std::vector<std::unique_ptr<cIPCtlrManager>> mManagers;
     std::array<cIPCtlrManagerBase*, kNumberOfSlots> mSlots{};
     std::array<cIPCtlrManager*, kNumberOfSlots> mControllers{};
 };

@@ -52,7 +52,6 @@ cIPCtlrStageBoxManagerHolder::cIPCtlrStageBoxManagerHolder(const char* name, cNo
         "StageBox Scene Manager", IdentityMixerConfiguration(), IdentityInputConfiguration());
     mSoftControlFactory = std::make_unique<cIPCtlrSoftControlFactory>();
     mSoftSettingFactory = std::make_unique<cIPCtlrStageBoxSoftSettingFactory>();
-    mManagers.reserve(kNumberOfManagers);
     char managerName[64];
     for (const sControllerKind& kind : kRackControllerKinds) {
         for (int index = 0; index < kControllersPerType; ++index) {
@@ -60,17 +59,16 @@ cIPCtlrStageBoxManagerHolder::cIPCtlrStageBoxManagerHolder(const char* name, cNo
             auto manager = std::make_unique<cIPCtlrStageBoxManager>(managerName, kind.mType, UWORD(index), storage,
                                                                     kind.mParameters, *mHelper, *mSoftControlFactory,
                                                                     *mSoftSettingFactory);
-            SetSlot(int(mManagers.size()), manager.get(), manager.get());
-            mManagers.push_back(std::move(manager));
+            AddManager(std::move(manager), true);
         }
     }
     for (int unit = 0; unit < kGPIOUnits; ++unit) {
         std::snprintf(managerName, sizeof(managerName), kGPIOManagerNameFormat, unit + 1);
-        mManagers.push_back(std::make_unique<cGPIOUnitManager>(
+        AddManager(std::make_unique<cGPIOUnitManager>(
             managerName, cIPCtlrStageBoxManager::kUnitName, IP_CONTROLLER_GPIO_UNIT, UWORD(unit), storage,
             kGPIOManagerParameters, *mHelper, *mSoftControlFactory, *mSoftSettingFactory,
-            recallFilter.mGPIOController[unit], updateFilter.mGPIOController[unit]));
-        SetSlot(int(mManagers.size() - 1), mManagers.back().get(), nullptr);
+            recallFilter.mGPIOController[unit], updateFilter.mGPIOController[unit]),
+                   false);
     }
 }
 
@@ -78,17 +76,12 @@ cIPCtlrStageBoxManagerHolder::cIPCtlrStageBoxManagerHolder(const char* name, cNo
 cIPCtlrStageBoxManagerHolder::~cIPCtlrStageBoxManagerHolder()
 {
     Unregister();
-    ClearSlots();
-    mManagers.clear();
+    DeleteManagers();
     mSoftSettingFactory.reset();
     mSoftControlFactory.reset();
     mHelper.reset();
 }
 
-const cIPCtlrManager* cIPCtlrStageBoxManagerHolder::GetManager(int place) const
-{
-    return place >= 0 && size_t(place) < mManagers.size() ? mManagers[size_t(place)].get() : nullptr;
-}
 
 void cIPCtlrStageBoxManagerHolder::UpdateSoftControlAssignmentHelpersToNewConfig()
 {

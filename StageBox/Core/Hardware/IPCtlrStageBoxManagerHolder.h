@@ -28,13 +28,10 @@ public:
     void UpdateSoftControlAssignmentHelpersToNewConfig() override;
     void UpdateSoftControlAssignmentHelpersToNewInputConfig() override;
 
-    int GetNumberOfManagers() const { return int(mManagers.size()); }
-    const cIPCtlrManager* GetManager(int place) const;
     const cSoftControlAssignmentHelpers& GetHelper() const { return *mHelper; }
 
 private:
     std::unique_ptr<cSoftControlAssignmentHelpers> mHelper;
     std::unique_ptr<cIPCtlrSoftControlFactory> mSoftControlFactory;
     std::unique_ptr<cIPCtlrStageBoxSoftSettingFactory> mSoftSettingFactory;
-    std::vector<std::unique_ptr<cIPCtlrManager>> mManagers;
 };

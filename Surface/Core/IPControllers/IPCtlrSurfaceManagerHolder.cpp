@@ -68,7 +68,6 @@ cIPCtlrSurfaceManagerHolder::cIPCtlrSurfaceManagerHolder(const char* name, cNonV
         "Surface Scene Manager", RackMixerConfiguration(), RackInputConfiguration());
     mSoftControlFactory = std::make_unique<cSurfaceIPCtlrSoftControlFactory>();
     mSoftSettingFactory = std::make_unique<cIPCtlrSurfaceSoftSettingFactory>();
-    mManagers.reserve(kNumberOfSlots);
     char managerName[64];
     for (const sControllerKind& kind : kSurfaceControllerKinds) {
         const UWORD parameters = sIPCtlrManagerModel::Of(kind.mType).mParameters;
@@ -77,17 +76,16 @@ cIPCtlrSurfaceManagerHolder::cIPCtlrSurfaceManagerHolder(const char* name, cNonV
             auto manager = std::make_unique<cIPCtlrSurfaceManager>(managerName, kind.mType, UWORD(index), storage,
                                                                    parameters, *mHelper, *mSoftControlFactory,
                                                                    *mSoftSettingFactory, RackHostName());
-            SetSlot(int(mManagers.size()), manager.get(), manager.get());
-            mManagers.push_back(std::move(manager));
+            AddManager(std::move(manager), true);
         }
     }
     for (int unit = 0; unit < kGPIOUnits; ++unit) {
         std::snprintf(managerName, sizeof(managerName), kGPIOManagerNameFormat, unit + 1);
-        mManagers.push_back(std::make_unique<cGPIOUnitManager>(
+        AddManager(std::make_unique<cGPIOUnitManager>(
             managerName, cIPCtlrSurfaceManager::kSideName, IP_CONTROLLER_GPIO_UNIT, UWORD(unit), storage,
             kGPIOManagerParameters, *mHelper, *mSoftControlFactory, mGPIOSoftSettingFactory,
-            recallFilter.mGPIOController[unit], sceneManagerFilter.mGPIOController[unit]));
-        SetSlot(int(mManagers.size() - 1), mManagers.back().get(), nullptr);
+            recallFilter.mGPIOController[unit], sceneManagerFilter.mGPIOController[unit]),
+                   false);
     }
 }
 
@@ -95,17 +93,12 @@ cIPCtlrSurfaceManagerHolder::cIPCtlrSurfaceManagerHolder(const char* name, cNonV
 cIPCtlrSurfaceManagerHolder::~cIPCtlrSurfaceManagerHolder()
 {
     Unregister();
-    ClearSlots();
-    mManagers.clear();
+    DeleteManagers();
     mSoftSettingFactory.reset();
     mSoftControlFactory.reset();
     mHelper.reset();
 }
 
-const cIPCtlrManager* cIPCtlrSurfaceManagerHolder::GetManager(int place) const
-{
-    return place >= 0 && size_t(place) < mManagers.size() ? mManagers[size_t(place)].get() : nullptr;
-}
 
 void cIPCtlrSurfaceManagerHolder::UpdateSoftControlAssignmentHelpersToNewConfig()
 {

@@ -30,8 +30,6 @@ public:
     void UpdateSoftControlAssignmentHelpersToNewConfig() override;
     void UpdateSoftControlAssignmentHelpersToNewInputConfig() override;
 
-    int GetNumberOfManagers() const { return int(mManagers.size()); }
-    const cIPCtlrManager* GetManager(int place) const;
     const cSoftControlAssignmentHelpers& GetHelper() const { return *mHelper; }
 
 private:
@@ -41,5 +39,4 @@ private:
     // The GPIO unit manager is declared with the rack's settings factory; it makes no controls
     // from it yet.
     cIPCtlrStageBoxSoftSettingFactory mGPIOSoftSettingFactory;
-    std::vector<std::unique_ptr<cIPCtlrManager>> mManagers;
 };
