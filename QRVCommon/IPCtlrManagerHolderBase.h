@@ -9,8 +9,8 @@
 class cIPCtlrManagerHolderBase : public cNetObject
 {
 public:
-    explicit cIPCtlrManagerHolderBase(const char* name)
-        : cNetObject(name, 1, false, false)
+    explicit cIPCtlrManagerHolderBase(const char* name, UWORD numberOfParameters = 1, bool tickScan = false)
+        : cNetObject(name, numberOfParameters, tickScan, false)
     {
     }
     ~cIPCtlrManagerHolderBase() override { Unregister(); }
@@ -19,7 +19,7 @@ public:
     virtual void UpdateSoftControlAssignmentHelpersToNewInputConfig() = 0;
 
     // The controllers' part of the recall filter in force; their managers read it at a recall.
-    void SetRecallFilter(const sIPControllersSceneSafeRecallFilter& filter) { mRecallFilter = filter; }
+    virtual void SetRecallFilter(const sIPControllersSceneSafeRecallFilter& filter) { mRecallFilter = filter; }
     const sIPControllersSceneSafeRecallFilter& GetRecallFilter() const { return mRecallFilter; }
 
 private:

@@ -51,6 +51,8 @@ AREAS = (
     ('QtGUIComponents',                    ('QtGUIComponents',),                 ('ControlData',
                                                                                   'FXUnitSwitchStyle')),
     ('QRVQtGUIComponents',                 ('QRVQtGUIComponents',),              ()),
+    # The remote controller simulator draws its units with the touch screen's QML widgets.
+    ('IP controller simulator',            (),                                   ('IPControllerSimWidget',)),
     # The touch screen's managers that hand out the widgets' control data and drivers, and the
     # registration of the QML types, sit above the widget areas whatever their folder.
     ('touch-screen managers',              (),                                   ('TouchScreenManagers',

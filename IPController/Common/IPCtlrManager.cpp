@@ -1,39 +1,70 @@
 #include "IPController/Common/IPCtlrManager.h"
 
+#include "Common/Qt/NonVolatileStorageManager.h"
+#include "IPController/Common/IPCtlrLayerData.h"
+#include "IPController/Common/IPCtlrLCDScreenManager.h"
+#include "IPController/SoftSettings/SoftSettingFactory.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/ParameterLinkingCommand.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-class cLCDScreenManager : public cNetObject
-{
-public:
-    explicit cLCDScreenManager(const char* name)
-        : cNetObject(name, 1, false, false)
-    {
-    }
-    ~cLCDScreenManager() override { Unregister(); }
-};
+constexpr UBYTE kDefaultNumberOfLayers = 1;
 
-constexpr UBYTE kStoreRecordVersion = 1;
+// Reads stored key and LED settings when the side gave no factory of its own.
+const cSoftSettingFactoryBase& FallbackSoftSettingFactory()
+{
+    static const cSoftSettingFactoryBase factory;
+    return factory;
+}
+
+// The settings of one layer as a record carries them, read before anything is applied.
+struct sLayerRecord
+{
+    std::vector<std::unique_ptr<cSoftSetting>> mKeys;
+    std::vector<std::unique_ptr<cSoftSetting>> mLEDs;
+    std::vector<std::unique_ptr<cIPCtlrContinuousControllerSetting>> mControllers;
+};
 
 } // namespace
 
 cIPCtlrManager::cIPCtlrManager(const char* name, const char* unitName, const char* prefix,
-                               eIPControllerManagerType type, UWORD index, cNonVolatileStorageManager&,
+                               eIPControllerManagerType type, UWORD index, cNonVolatileStorageManager& storage,
                                UWORD numberOfParameters)
-    : cNetObject(name, numberOfParameters, true, false)
-    , mType(type)
-    , mIndex(index)
-    , mUnitName(unitName)
+    : cIPCtlrManagerBase(name, type, UBYTE(index), storage, numberOfParameters)
+    , mOwnerUnitName(unitName)
     , mPrefix(prefix)
+    , mModel(sIPCtlrManagerModel::Of(type))
+    , mStartSentinel(reinterpret_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD))))
+    , mNumberOfLayers(storage.AllocateBBSRAM(1))
+    , mDefaultMixType(storage.AllocateBBSRAM(1))
+    , mDefaultMixNumber(storage.AllocateBBSRAM(1))
+    , mBrightness(reinterpret_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD))))
+    , mEndSentinel(reinterpret_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD))))
 {
+    if (!storage.AreSentinelsCorrect(mStartSentinel, kStartSentinel, mEndSentinel, kEndSentinel, name)) {
+        *mStartSentinel = kStartSentinel;
+        *mEndSentinel = kEndSentinel;
+        *mNumberOfLayers = kDefaultNumberOfLayers;
+        *mDefaultMixType = CST_NONE;
+        *mDefaultMixNumber = 0;
+        *mBrightness = kHighestBrightness;
+    }
+    // What a damaged file holds must still name a layer and a level there are.
+    if (mModel.mMaximumLayers != 0 && (*mNumberOfLayers == 0 || *mNumberOfLayers > mModel.mMaximumLayers))
+        *mNumberOfLayers = kDefaultNumberOfLayers;
+    *mBrightness = std::min<UWORD>(*mBrightness, kHighestBrightness);
     for (int screen = 0; screen < NumberOfLCDScreens(type); ++screen) {
         char screenName[96];
         std::snprintf(screenName, sizeof(screenName), "%s LCD Screen Manager %02d", name, screen + 1);
-        mLCDScreens.push_back(std::make_unique<cLCDScreenManager>(screenName));
+        mLCDScreens.push_back(std::make_unique<cIPCtlrLCDScreenManager>(screenName, nullptr));
     }
 }
 
@@ -43,86 +74,664 @@ cIPCtlrManager::~cIPCtlrManager()
     Unregister();
 }
 
+int cIPCtlrManager::NumberOfLCDScreens(eIPControllerManagerType type)
+{
+    return sIPCtlrManagerModel::Of(type).mScreens;
+}
+
+int cIPCtlrManager::NumberOfSoftContinuousControllers(eIPControllerManagerType type)
+{
+    return sIPCtlrManagerModel::Of(type).mControllers;
+}
+
+cIPCtlrLCDScreenManager* cIPCtlrManager::GetLCDScreen(int screen) const
+{
+    return screen >= 0 && size_t(screen) < mLCDScreens.size() ? mLCDScreens[size_t(screen)].get() : nullptr;
+}
+
+const cIPCtlrLayerData* cIPCtlrManager::GetLayer(int layer) const
+{
+    return layer >= 0 && size_t(layer) < mLayers.size() ? mLayers[size_t(layer)].get() : nullptr;
+}
+
+sChannelStripKey cIPCtlrManager::GetDefaultMixChannel() const
+{
+    return {eChannelStripType(*mDefaultMixType), *mDefaultMixNumber};
+}
+
+void cIPCtlrManager::SetAssignmentHelpers(const cSoftControlAssignmentHelpers* helpers)
+{
+    mHelpers = helpers;
+    for (const auto& screen : mLCDScreens)
+        screen->SetAssignmentHelpers(helpers);
+    for (const auto& layer : mLayers)
+        layer->SetAssignmentHelpers(helpers);
+}
+
+void cIPCtlrManager::SetupLayers(cNonVolatileStorageManager& storage)
+{
+    mLayersSetUp = true;
+    if (mModel.mMaximumLayers == 0 || !mLayers.empty())
+        return;
+    const cSoftSettingFactoryBase* factory =
+        mSoftSettingFactory != nullptr ? mSoftSettingFactory : &FallbackSoftSettingFactory();
+    for (int layer = 0; layer < kNumberOfLayerObjects; ++layer)
+        mLayers.push_back(std::make_unique<cIPCtlrLayerData>(mModel.mKeys, mModel.mLEDs, mModel.mControllers, storage,
+                                                             mHelpers, factory, mModel.mLCDViewKey));
+}
+
+void cIPCtlrManager::InitSoftControls()
+{
+    mSoftSwitches.resize(mModel.mKeys);
+    mSoftLEDs.resize(mModel.mLEDs);
+    RebuildSoftControls();
+    mSoftControlsInitialised = true;
+}
+
+// Every key and LED again from the current layer, once they were first built.
+void cIPCtlrManager::RebuildSoftControls()
+{
+    for (UWORD key = 0; key < mSoftSwitches.size(); ++key)
+        UpdateSoftSwitchToSetting(key);
+    for (UWORD led = 0; led < mSoftLEDs.size(); ++led)
+        UpdateSoftLEDToSetting(led);
+}
+
+std::unique_ptr<cSoftControl> cIPCtlrManager::MakeSoftControl(const cSoftSetting&, UWORD, bool)
+{
+    return nullptr;
+}
+
+// A key's control from its setting in the current layer (the invalid setting where the layer
+// says it cannot work); the strip's screen learns the upper or lower key's function.
+void cIPCtlrManager::UpdateSoftSwitchToSetting(UWORD key)
+{
+    if (key >= mSoftSwitches.size())
+        return;
+    mSoftSwitches[key].reset();
+    const cIPCtlrLayerData* layer = GetLayer(mCurrentLayer);
+    if (layer == nullptr)
+        return;
+    const cSoftSetting* setting =
+        layer->IsSoftSwitchSettingValid(key) ? layer->GetSoftSwitchSetting(key) : layer->GetInvalidSoftSwitchSetting();
+    if (setting != nullptr)
+        mSoftSwitches[key] = MakeSoftControl(*setting, key, false);
+    const size_t screens = mLCDScreens.size();
+    if (key < screens)
+        mLCDScreens[key]->UpperSwitchSoftControlFunctionChanged(mSoftSwitches[key].get());
+    else if (key < 2 * screens)
+        mLCDScreens[key - screens]->LowerSwitchSoftControlFunctionChanged(mSoftSwitches[key].get());
+}
+
+void cIPCtlrManager::UpdateSoftLEDToSetting(UWORD led)
+{
+    if (led >= mSoftLEDs.size())
+        return;
+    mSoftLEDs[led].reset();
+    const cIPCtlrLayerData* layer = GetLayer(mCurrentLayer);
+    if (layer == nullptr)
+        return;
+    const cSoftSetting* setting =
+        layer->IsSoftLEDSettingValid(led) ? layer->GetSoftLEDSetting(led) : layer->GetInvalidSoftLEDSetting();
+    if (setting != nullptr)
+        mSoftLEDs[led] = MakeSoftControl(*setting, led, true);
+}
+
+void cIPCtlrManager::SetLEDState(UWORD ledIndex, eRGBLEDColours colour)
+{
+    if (ledIndex >= mModel.mLEDs) {
+        DebugErrTrace(TRACE_HERE, "LEDIndex %d out of bounds", int(ledIndex));
+        return;
+    }
+    PrepareOwnParameterMessage(UWORD(mModel.mLEDColourBase + ledIndex), 1);
+    mMessage.SetDataBufferUBYTE(UBYTE(colour), 0);
+    InformOtherObjects(mMessage);
+    const size_t screens = mLCDScreens.size();
+    if (ledIndex < screens)
+        mLCDScreens[ledIndex]->UpperLEDStateChanged(colour);
+    else if (ledIndex < 2 * screens)
+        mLCDScreens[ledIndex - screens]->LowerLEDStateChanged(colour);
+}
+
+const cSoftControl* cIPCtlrManager::GetSoftSwitch(UWORD key) const
+{
+    return key < mSoftSwitches.size() ? mSoftSwitches[key].get() : nullptr;
+}
+
+const cSoftControl* cIPCtlrManager::GetSoftLED(UWORD led) const
+{
+    return led < mSoftLEDs.size() ? mSoftLEDs[led].get() : nullptr;
+}
+
+// The unit's key went down or up: its control acts, and the state goes on to the listeners.
+void cIPCtlrManager::SoftSwitchStateChanged(const cKVNetMessage& message)
+{
+    const UWORD key = UWORD(message.mMethod - mModel.mKeyStateBase);
+    if (message.GetLength() >= 1 && key < mSoftSwitches.size() && mSoftSwitches[key] != nullptr)
+        mSoftSwitches[key]->SwitchStateChanged(message.GetDataBufferUBYTE(0) != 0);
+}
+
+// The pending layer becomes current: only the keys and LEDs whose settings differ between the
+// two layers are rebuilt, then the controllers' screens.
+void cIPCtlrManager::SwitchLayer()
+{
+    const cIPCtlrLayerData* from = GetLayer(mCurrentLayer);
+    const cIPCtlrLayerData* to = GetLayer(mPendingLayer);
+    mCurrentLayer = mPendingLayer;
+    if (from == nullptr || to == nullptr)
+        return;
+    for (UWORD key = 0; key < mSoftSwitches.size(); ++key)
+        if (*from->GetSoftSwitchSetting(key) != *to->GetSoftSwitchSetting(key) ||
+            from->IsSoftSwitchSettingValid(key) != to->IsSoftSwitchSettingValid(key))
+            UpdateSoftSwitchToSetting(key);
+    for (UWORD led = 0; led < mSoftLEDs.size(); ++led)
+        if (*from->GetSoftLEDSetting(led) != *to->GetSoftLEDSetting(led) ||
+            from->IsSoftLEDSettingValid(led) != to->IsSoftLEDSettingValid(led))
+            UpdateSoftLEDToSetting(led);
+}
+
+// Each strip's screen learns what its controllers do on the current layer; on a Remta and a
+// Remko the controllers past the strips are the rotaries' shift functions.
+void cIPCtlrManager::InitSoftContinuousControllers()
+{
+    mSoftContinuousControllers = mModel.mControllers;
+    const cIPCtlrLayerData* layer = GetLayer(mCurrentLayer);
+    if (layer == nullptr || mLCDScreens.empty())
+        return;
+    for (UWORD controller = 0; controller < mModel.mControllers; ++controller) {
+        const cIPCtlrContinuousControllerSetting& setting =
+            layer->IsContinuousControllerSettingValid(UBYTE(controller))
+                ? layer->GetContinuousControllerSetting(UBYTE(controller))
+                : layer->GetInvalidContinuousControllerSetting();
+        const bool shift = controller >= mModel.mScreens;
+        mLCDScreens[controller % mLCDScreens.size()]->ContinuousControllerFunctionChanged(
+            setting.GetFunction(), setting.GetChannelStripKey(), shift);
+    }
+}
+
+void cIPCtlrManager::DeleteControls()
+{
+    // The controls tell the screens nothing as they go; the screens go after them.
+    mSoftSwitches.clear();
+    mSoftLEDs.clear();
+    mLCDScreens.clear();
+    mSoftContinuousControllers = 0;
+    mSoftControlsInitialised = false;
+}
+
+// --- Layers, brightness, default mix ------------------------------------------------------------
+
+void cIPCtlrManager::SetNumberOfLayers(UBYTE layers)
+{
+    if (layers > mModel.mMaximumLayers) {
+        DebugErrTrace(TRACE_HERE, "NumberOfLayers is more than the maximum possible value");
+        return;
+    }
+    if (layers == 0) {
+        DebugErrTrace(TRACE_HERE, "NumberOfLayers is less than the minimum possible value");
+        return;
+    }
+    mSettingsChanged = true;
+    if (layers == *mNumberOfLayers)
+        return;
+    *mNumberOfLayers = layers;
+    if (mCurrentLayer >= layers || mPendingLayer >= layers) {
+        mCurrentLayer = 0;
+        mPendingLayer = 0;
+        InformLayer(0);
+        RebuildSoftControls();
+        InitSoftContinuousControllers();
+    }
+}
+
+void cIPCtlrManager::SetAndInformNumberOfLayers(UBYTE layers)
+{
+    SetNumberOfLayers(layers);
+    InformNumberOfLayers();
+}
+
+void cIPCtlrManager::SetDefaultMixChannel(sChannelStripKey channel)
+{
+    *mDefaultMixType = UBYTE(channel.mChannelStripType);
+    *mDefaultMixNumber = channel.mChannelStripTypeNumber;
+    mSettingsChanged = true;
+}
+
+void cIPCtlrManager::SetAndInformDefaultMixChannel(sChannelStripKey channel)
+{
+    SetDefaultMixChannel(channel);
+    InformDefaultMixChannel();
+}
+
+// No default mix (type 0) is kept as it is: only a mix that left the configuration is reset.
+void cIPCtlrManager::MixerConfigurationChanged()
+{
+    const sChannelStripKey channel = GetDefaultMixChannel();
+    if (channel.mChannelStripType == CST_NONE || mHelpers == nullptr ||
+        mHelpers->GetMixerConfiguration().DoesMixChannelExist(channel))
+        return;
+    SetAndInformDefaultMixChannel({CST_NONE, 0});
+}
+
+void cIPCtlrManager::BrightnessSwitchPressed(bool pressed)
+{
+    if (!pressed)
+        return;
+    *mBrightness = *mBrightness >= kHighestBrightness ? 0 : UWORD(*mBrightness + 1);
+    mSettingsChanged = true;
+    InformBrightness();
+}
+
+void cIPCtlrManager::WriteBrightness(cKVNetMessage& message) const
+{
+    const UWORD value = UWORD(*mBrightness << 8);
+    message.SetLength(6);
+    message.SetDataBufferUWORD(value, 0);
+    message.SetDataBufferUWORD(value, 2);
+    message.SetDataBufferUWORD(value, 4);
+}
+
+void cIPCtlrManager::InformBrightness()
+{
+    PrepareOwnParameterMessage(BRIGHTNESS, 6);
+    WriteBrightness(mMessage);
+    InformOtherObjects(mMessage);
+}
+
+void cIPCtlrManager::InformNumberOfLayers()
+{
+    PrepareOwnParameterMessage(NUMBER_OF_LAYERS, 1);
+    mMessage.SetDataBufferUBYTE(*mNumberOfLayers, 0);
+    InformOtherObjects(mMessage);
+}
+
+void cIPCtlrManager::InformDefaultMixChannel()
+{
+    PrepareOwnParameterMessage(DEFAULT_MIX_CHANNEL, 2);
+    mMessage.SetDataBufferUBYTE(*mDefaultMixType, 0);
+    mMessage.SetDataBufferUBYTE(*mDefaultMixNumber, 1);
+    InformOtherObjects(mMessage);
+}
+
+void cIPCtlrManager::InformLayer(UBYTE layer)
+{
+    PrepareOwnParameterMessage(CURRENT_LAYER, 1);
+    mMessage.SetDataBufferUBYTE(layer, 0);
+    InformOtherObjects(mMessage);
+}
+
+void cIPCtlrManager::LayerChanged(const cKVNetMessage& message)
+{
+    if (message.GetLength() >= 1 && message.GetDataBufferUBYTE(0) < *mNumberOfLayers) {
+        mPendingLayer = message.GetDataBufferUBYTE(0);
+        InformOtherObjects(message);
+        return;
+    }
+    InformLayer(mPendingLayer);
+}
+
+void cIPCtlrManager::LCDViewSwitchPressed(const cKVNetMessage& message)
+{
+    if (message.GetLength() < 1) {
+        DebugErrTrace(TRACE_HERE, "%s - LCD view refused: no payload", GetName());
+        return;
+    }
+    const UBYTE view = message.GetDataBufferUBYTE(0);
+    if (view <= NumberView)
+        mLCDView = view;
+    for (const auto& screen : mLCDScreens)
+        screen->CurrentViewChanged(view);
+}
+
+// --- Messages -----------------------------------------------------------------------------------
+
+void cIPCtlrManager::ActionTick()
+{
+    if (ActionTickBase())
+        return;
+    const cSystemBuilder* builder = gSystemBuilder.Load();
+    if (builder != nullptr && builder->IsBusy())
+        return;
+    if (mPendingLayer != mCurrentLayer) {
+        SwitchLayer();
+        InitSoftContinuousControllers();
+    }
+}
+
+// A setting message on a range by layer: the layer is the offset over the count, the index the
+// rest. False when the method is on no such range.
+bool cIPCtlrManager::SettingFromMessage(const cKVNetMessage& message)
+{
+    const UWORD method = message.mMethod;
+    const sIPCtlrManagerModel& m = mModel;
+    const bool key = sIPCtlrManagerModel::InRange(method, m.mKeySettingsBase, UWORD(m.mMaximumLayers * m.mKeys));
+    const bool led = sIPCtlrManagerModel::InRange(method, m.mLEDSettingsBase, UWORD(m.mMaximumLayers * m.mLEDs));
+    const bool controller =
+        sIPCtlrManagerModel::InRange(method, m.mControllerSettingsBase, UWORD(m.mMaximumLayers * m.mControllers));
+    if (!key && !led && !controller)
+        return false;
+    const UWORD base = key ? m.mKeySettingsBase : led ? m.mLEDSettingsBase : m.mControllerSettingsBase;
+    const UWORD count = key ? m.mKeys : led ? m.mLEDs : m.mControllers;
+    const UWORD layer = UWORD((method - base) / count);
+    const UWORD index = UWORD((method - base) % count);
+    if (layer >= mLayers.size())
+        return true;
+    cIPCtlrLayerData& data = *mLayers[layer];
+    if (controller) {
+        UWORD offset = 0;
+        const auto setting = cIPCtlrCCSettingUtility::FromKVNetMessage(message, offset);
+        if (setting == nullptr)
+            return true;
+        data.NewSoftContinuousControllerSetting(setting.get(), index);
+        if (layer == mCurrentLayer)
+            InitSoftContinuousControllers();
+    } else {
+        const cSoftSettingFactoryBase& factory =
+            mSoftSettingFactory != nullptr ? *mSoftSettingFactory : FallbackSoftSettingFactory();
+        const auto setting = factory.FromKVNetMessage(message);
+        if (setting == nullptr)
+            return true;
+        if (key)
+            data.NewSoftSwitchSetting(setting.get(), index);
+        else
+            data.NewSoftLEDSetting(setting.get(), index);
+        if (layer == mCurrentLayer && key)
+            UpdateSoftSwitchToSetting(index);
+        else if (layer == mCurrentLayer)
+            UpdateSoftLEDToSetting(index);
+    }
+    mSettingsChanged = true;
+    InformOtherObjects(message);
+    return true;
+}
+
 void cIPCtlrManager::EntrypointMessage(cKVNetMessage& message)
 {
-    switch (message.mMethod) {
+    const UWORD method = message.mMethod;
+    switch (method) {
     case M_ALL_SET_CURRENT_STORE:
+        SetStatus(message);
+        return;
     case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (message.GetLength() < 1 || message.GetDataBufferUBYTE(0) != kStoreRecordVersion)
-            DebugErrTrace(TRACE_HERE, "%s - status record refused", GetName());
+        if (!mRecallSafe)
+            SetStatus(message);
         return;
     case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        // Nothing of the record can change, so a tracked update has nothing to report.
-        if (mTrackingChanges) {
+        if (mTrackingChanges && !mSettingsChanged) {
             ReplyFail(message);
             return;
         }
-        [[fallthrough]];
+        GetStatus(message);
+        return;
     case M_ALL_GET_CURRENT_STORE:
-        mMessage.SetLength(1);
-        mMessage.SetDataBufferUBYTE(kStoreRecordVersion, 0);
-        ReplyOK(message);
+        GetStatus(message);
         return;
     case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
         return;
     case M_CURRENT_STORE_TRACKING_CHANGES:
         mTrackingChanges = message.GetLength() >= 1 && message.GetDataBufferUBYTE(0) != 0;
+        mSettingsChanged = false;
+        return;
+    case LCD_VIEW:
+        LCDViewSwitchPressed(message);
+        InformOtherObjects(message);
+        return;
+    case BRIGHTNESS_SWITCH:
+        BrightnessSwitchPressed(message.GetLength() >= 1 && message.GetDataBufferUBYTE(0) != 0);
+        return;
+    case NUMBER_OF_LAYERS:
+        if (message.GetLength() >= 1)
+            SetNumberOfLayers(message.GetDataBufferUBYTE(0));
+        InformOtherObjects(message);
+        return;
+    case DEFAULT_MIX_CHANNEL:
+        if (message.GetLength() < 2) {
+            DebugErrTrace(TRACE_HERE, "%s - default mix channel refused: %d bytes", GetName(), int(message.GetLength()));
+            return;
+        }
+        SetDefaultMixChannel({eChannelStripType(message.GetDataBufferUBYTE(0)), message.GetDataBufferUBYTE(1)});
+        InformOtherObjects(message);
+        return;
+    case CURRENT_LAYER:
+        LayerChanged(message);
         return;
     default:
-        cNetObject::EntrypointMessage(message);
+        break;
+    }
+    if (SettingFromMessage(message))
+        return;
+    if (sIPCtlrManagerModel::InRange(method, mModel.mControllerValueBase, mModel.mControllers)) {
+        const UWORD controller = UWORD(method - mModel.mControllerValueBase);
+        if (message.GetLength() >= 2 && !mLCDScreens.empty())
+            mLCDScreens[controller % mLCDScreens.size()]->ContinuousControllerValueChanged(
+                message.GetDataBufferUWORD(0), message.mConnectionId == GetUnitConnectionId(),
+                controller >= mModel.mScreens);
+        InformOtherObjects(message);
         return;
     }
-}
-
-int cIPCtlrManager::NumberOfLCDScreens(eIPControllerManagerType type)
-{
-    switch (type) {
-    case IP_CONTROLLER_REMTA:
-        return 6;
-    case IP_CONTROLLER_REMVO:
-        return 8;
-    case IP_CONTROLLER_REMKO:
-        return 1;
-    default:
-        return 0;
+    if (sIPCtlrManagerModel::InRange(method, mModel.mControllerRangeBase, mModel.mControllers)) {
+        DebugErrTrace(TRACE_HERE, "Mgr is master of ranges - should not get this message");
+        return;
     }
-}
-
-int cIPCtlrManager::NumberOfSoftContinuousControllers(eIPControllerManagerType type)
-{
-    switch (type) {
-    case IP_CONTROLLER_REMTA:
-        return 19;
-    case IP_CONTROLLER_REMVO:
-        return 23;
-    default:
-        return 0;
+    if (sIPCtlrManagerModel::InRange(method, mModel.mKeyStateBase, mModel.mKeys)) {
+        SoftSwitchStateChanged(message);
+        InformOtherObjects(message);
+        return;
     }
+    if (sIPCtlrManagerModel::InRange(method, mModel.mMultiCCSwitchBase, mModel.mMultiCCSwitches) ||
+        sIPCtlrManagerModel::InRange(method, mModel.mControllerEchoBase, mModel.mControllers)) {
+        InformOtherObjects(message);
+        return;
+    }
+    cIPCtlrManagerBase::EntrypointMessage(message);
 }
 
-const cNetObject* cIPCtlrManager::GetLCDScreen(int screen) const
+void cIPCtlrManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
 {
-    return screen >= 0 && size_t(screen) < mLCDScreens.size() ? mLCDScreens[size_t(screen)].get() : nullptr;
+    AddressMessageTo(connectionId, handle, destinationMethod);
+    switch (sourceMethod) {
+    case BRIGHTNESS:
+        WriteBrightness(mMessage);
+        break;
+    case NUMBER_OF_LAYERS:
+        mMessage.SetLength(1);
+        mMessage.SetDataBufferUBYTE(*mNumberOfLayers, 0);
+        break;
+    case DEFAULT_MIX_CHANNEL:
+        mMessage.SetLength(2);
+        mMessage.SetDataBufferUBYTE(*mDefaultMixType, 0);
+        mMessage.SetDataBufferUBYTE(*mDefaultMixNumber, 1);
+        break;
+    case CURRENT_LAYER:
+        mMessage.SetLength(1);
+        mMessage.SetDataBufferUBYTE(mCurrentLayer, 0);
+        break;
+    default:
+        cIPCtlrManagerBase::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
+    }
+    SyscallSendMessage(mMessage);
 }
 
-void cIPCtlrManager::SetupLayers(cNonVolatileStorageManager&)
+// --- The status record --------------------------------------------------------------------------
+
+UWORD cIPCtlrManager::StatusLength() const
 {
-    mLayersSetUp = true;
+    size_t length = kStatusHeadLength;
+    for (UBYTE layer = 0; layer < *mNumberOfLayers && layer < mLayers.size(); ++layer) {
+        const cIPCtlrLayerData& data = *mLayers[layer];
+        for (UWORD key = 0; key < mModel.mKeys; ++key)
+            length += data.GetSoftSwitchSetting(key)->GetSizeofData();
+        for (UWORD led = 0; led < mModel.mLEDs; ++led)
+            length += data.GetSoftLEDSetting(led)->GetSizeofData();
+        length += size_t(mModel.mControllers) * cIPCtlrContinuousControllerSetting::kMessageLength;
+    }
+    return UWORD(length);
 }
 
-void cIPCtlrManager::InitSoftControls()
+void cIPCtlrManager::GetStatus(const cKVNetMessage& request)
 {
-    mSoftControlsInitialised = true;
+    mMessage.SetLength(StatusLength());
+    mMessage.SetDataBufferUBYTE(kStatusVersion, 0);
+    mMessage.SetDataBufferUBYTE(*mNumberOfLayers, 1);
+    mMessage.SetDataBufferUBYTE(*mDefaultMixType, 2);
+    mMessage.SetDataBufferUBYTE(*mDefaultMixNumber, 3);
+    mMessage.SetDataBufferUWORD(*mBrightness, 4);
+    UWORD offset = kStatusHeadLength;
+    for (UBYTE layer = 0; layer < *mNumberOfLayers && layer < mLayers.size(); ++layer) {
+        const cIPCtlrLayerData& data = *mLayers[layer];
+        for (UWORD key = 0; key < mModel.mKeys; ++key)
+            data.GetSoftSwitchSetting(key)->PackMessage(mMessage, offset);
+        for (UWORD led = 0; led < mModel.mLEDs; ++led)
+            data.GetSoftLEDSetting(led)->PackMessage(mMessage, offset);
+        for (UWORD controller = 0; controller < mModel.mControllers; ++controller)
+            data.GetContinuousControllerSetting(UBYTE(controller)).PackMessage(mMessage, offset);
+    }
+    ReplyOK(request);
 }
 
-void cIPCtlrManager::InitSoftContinuousControllers()
+// The record is read whole before anything is applied: a record refused anywhere (its version,
+// its number of layers, a setting running past its end) changes nothing.
+void cIPCtlrManager::SetStatus(const cKVNetMessage& message)
 {
-    mSoftContinuousControllers = NumberOfSoftContinuousControllers(mType);
+    if (message.GetLength() < 1 || message.GetDataBufferUBYTE(0) != kStatusVersion) {
+        DebugErrTrace(TRACE_HERE, "Version number mismatch, Version  = %d",
+                      message.GetLength() >= 1 ? int(message.GetDataBufferUBYTE(0)) : -1);
+        return;
+    }
+    if (message.GetLength() < kStatusHeadLength) {
+        DebugErrTrace(TRACE_HERE, "%s - status record refused: %d bytes", GetName(), int(message.GetLength()));
+        return;
+    }
+    const UBYTE layers = message.GetDataBufferUBYTE(1);
+    if (layers == 0 || layers > mModel.mMaximumLayers || layers > mLayers.size()) {
+        DebugErrTrace(TRACE_HERE, "%s - status record of %d layers refused", GetName(), int(layers));
+        return;
+    }
+    const cSoftSettingFactoryBase& factory =
+        mSoftSettingFactory != nullptr ? *mSoftSettingFactory : FallbackSoftSettingFactory();
+    std::vector<sLayerRecord> records(layers);
+    UWORD offset = kStatusHeadLength;
+    for (sLayerRecord& record : records) {
+        for (UWORD key = 0; key < mModel.mKeys; ++key)
+            record.mKeys.push_back(factory.FromKVNetMessage(message, offset));
+        for (UWORD led = 0; led < mModel.mLEDs; ++led)
+            record.mLEDs.push_back(factory.FromKVNetMessage(message, offset));
+        for (UWORD controller = 0; controller < mModel.mControllers; ++controller)
+            record.mControllers.push_back(cIPCtlrCCSettingUtility::FromKVNetMessage(message, offset));
+        const auto refused = [](const auto& settings) {
+            return std::any_of(settings.begin(), settings.end(), [](const auto& s) { return s == nullptr; });
+        };
+        if (refused(record.mKeys) || refused(record.mLEDs) || refused(record.mControllers)) {
+            DebugErrTrace(TRACE_HERE, "%s - status record refused: a setting ends outside it", GetName());
+            return;
+        }
+    }
+
+    SetNumberOfLayers(layers);
+    InformNumberOfLayers();
+    const sChannelStripKey mix{eChannelStripType(message.GetDataBufferUBYTE(2)), message.GetDataBufferUBYTE(3)};
+    const bool mixExists = mHelpers != nullptr && mHelpers->GetMixerConfiguration().DoesMixChannelExist(mix);
+    SetAndInformDefaultMixChannel(mixExists ? mix : sChannelStripKey{CST_NONE, 0});
+    *mBrightness = std::min<UWORD>(message.GetDataBufferUWORD(4), kHighestBrightness);
+    InformBrightness();
+    for (UBYTE layer = 0; layer < layers; ++layer) {
+        cIPCtlrLayerData& data = *mLayers[layer];
+        const sLayerRecord& record = records[layer];
+        auto inform = [this](UWORD parameter, const auto& setting) {
+            PrepareOwnParameterMessage(parameter, 0);
+            setting.SetLengthAndPackMessage(mMessage);
+            InformOtherObjects(mMessage);
+        };
+        for (UWORD key = 0; key < mModel.mKeys; ++key) {
+            if (*record.mKeys[key] == *data.GetSoftSwitchSetting(key))
+                continue;
+            data.NewSoftSwitchSetting(record.mKeys[key].get(), key);
+            inform(UWORD(mModel.mKeySettingsBase + layer * mModel.mKeys + key), *record.mKeys[key]);
+        }
+        for (UWORD led = 0; led < mModel.mLEDs; ++led) {
+            if (*record.mLEDs[led] == *data.GetSoftLEDSetting(led))
+                continue;
+            data.NewSoftLEDSetting(record.mLEDs[led].get(), led);
+            inform(UWORD(mModel.mLEDSettingsBase + layer * mModel.mLEDs + led), *record.mLEDs[led]);
+        }
+        for (UWORD controller = 0; controller < mModel.mControllers; ++controller) {
+            if (*record.mControllers[controller] == data.GetContinuousControllerSetting(UBYTE(controller)))
+                continue;
+            data.NewSoftContinuousControllerSetting(record.mControllers[controller].get(), controller);
+            inform(UWORD(mModel.mControllerSettingsBase + layer * mModel.mControllers + controller),
+                   *record.mControllers[controller]);
+        }
+    }
+    RebuildSoftControls();
+    InitSoftContinuousControllers();
+    mSettingsChanged = true;
 }
 
-void cIPCtlrManager::DeleteControls()
+// --- Links to the unit --------------------------------------------------------------------------
+
+void cIPCtlrManager::Link(UWORD sourceParameter, const char* sourcePath, UWORD destinationParameter,
+                          const char* destinationPath, UBYTE remove, bool sync, bool bothWays)
 {
-    mLCDScreens.clear();
-    mSoftContinuousControllers = 0;
-    mSoftControlsInitialised = false;
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    if (builder == nullptr)
+        return;
+    sParameterLinkingCommand command;
+    command.mSourceParam = sourceParameter;
+    command.mDestParam = destinationParameter;
+    command.SetSourcePath(sourcePath);
+    command.SetDestinationPath(destinationPath);
+    command.mSync = sync ? 1 : 0;
+    command.mRemove = remove;
+    command.mDataGram = 0;
+    command.mBidirect = bothWays ? 1 : 0;
+    builder->AddLinkCommandToList(command, bothWays);
+}
+
+// One link between a parameter of this manager and one of the unit's objects, numbered from 01
+// when number is not 0.
+void cIPCtlrManager::LinkToUnit(const char* objectName, int number, UWORD ownParameter, UWORD unitParameter,
+                                bool fromUnit, bool bothWays, UBYTE remove, bool sync)
+{
+    char path[sParameterLinkingCommand::kPathSize];
+    if (number != 0)
+        std::snprintf(path, sizeof(path), "%s/%s %02d", GetTargetHostName(), objectName, number);
+    else
+        std::snprintf(path, sizeof(path), "%s/%s", GetTargetHostName(), objectName);
+    if (fromUnit)
+        Link(unitParameter, path, ownParameter, GetName(), remove, sync, bothWays);
+    else
+        Link(ownParameter, GetName(), unitParameter, path, remove, sync, bothWays);
+}
+
+void cIPCtlrManager::CreateAssignments(UBYTE remove)
+{
+    const sIPCtlrManagerModel& m = mModel;
+    for (UWORD key = 0; key < m.mKeys; ++key)
+        LinkToUnit("IP Controller Soft Switch", key + 1, UWORD(m.mKeyStateBase + key), PARAMETER_BASE, true,
+                   false, remove);
+    for (UWORD led = 0; led < m.mLEDs; ++led)
+        LinkToUnit("IP Controller Soft LED", led + 1, UWORD(m.mLEDColourBase + led), PARAMETER_BASE, false,
+                   false, remove);
+    for (UWORD rotary = 0; rotary < m.mMultiCCSwitches; ++rotary)
+        LinkToUnit("IP Controller Multi CC Switch", rotary + 1, UWORD(m.mMultiCCSwitchBase + rotary),
+                   PARAMETER_BASE, true, true, remove);
+    for (UWORD rotary = 0; rotary < m.mMultiCCSwitches; ++rotary)
+        LinkToUnit("IP Controller Latching Switch Control", rotary + 1, UWORD(m.mLatchingSwitchBase + rotary),
+                   PARAMETER_BASE, false, false, remove);
+    for (UWORD controller = 0; controller < m.mControllers; ++controller) {
+        LinkToUnit("IP Controller Continuous Ctlr", controller + 1, UWORD(m.mControllerValueBase + controller),
+                   PARAMETER_BASE, true, true, remove);
+        LinkToUnit("IP Controller Continuous Ctlr", controller + 1, UWORD(m.mControllerRangeBase + controller),
+                   UWORD(PARAMETER_BASE + 2), false, false, remove);
+    }
+    for (size_t screen = 0; screen < mLCDScreens.size(); ++screen) {
+        char path[sParameterLinkingCommand::kPathSize];
+        std::snprintf(path, sizeof(path), "%s/IP Controller LCD Screen %02d", GetTargetHostName(), int(screen + 1));
+        mLCDScreens[screen]->LinkToLCDScreen(path, remove);
+    }
+    LinkToUnit("IP Controller Brightness Object", 0, BRIGHTNESS, PARAMETER_BASE, false, false, remove);
+    if (GetManagerType() != IP_CONTROLLER_REMKO && m.mMaximumLayers != 0)
+        LinkToUnit("IP Controller Brightness Switch", 0, BRIGHTNESS_SWITCH, PARAMETER_BASE, true, false, remove,
+                   false);
 }

@@ -1,69 +1,159 @@
 #pragma once
 
-#include "IPController/Common/IPControllerManagerType.h"
+#include "IPController/Common/IPCtlrManagerBase.h"
+#include "IPController/Common/IPCtlrManagerModel.h"
 #include "IPController/Common/SoftControlAssignmentHelpers.h"
-#include "KVNet/Core/NetObject.h"
+#include "IPController/SoftControls/SoftControl.h"
+#include "QRVCommon/ChannelStripKey.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+class cIPCtlrLayerData;
+class cIPCtlrLCDScreenManager;
 class cNonVolatileStorageManager;
+class cSoftSettingFactoryBase;
 
-// The manager of one possible IP controller of a kind: its net object, its LCD screens and its
-// soft control and soft continuous-controller tables, sized by the kind.
-class cIPCtlrManager : public cNetObject, public cSCAHShortFXListener
+// The manager of one remote controller slot: on top of the connection to its unit, up to six
+// layers of key, LED and controller settings, one screen manager per strip, the controller's
+// brightness, number of layers and default mix channel. Once the unit is connected it links its
+// parameters to the unit's control objects; it takes part in scenes with one record of all its
+// layers.
+class cIPCtlrManager : public cIPCtlrManagerBase, public cSCAHShortFXListener, public cSoftLEDCallback
 {
 public:
+    static constexpr int kNumberOfLayerObjects = 6;
+    static constexpr UBYTE kStatusVersion = 1;
+    static constexpr UWORD kStatusHeadLength = 6;
+    static constexpr UWORD kHighestBrightness = 4;
+
+    enum eParameter : UWORD
+    {
+        LCD_VIEW = 0x1005,
+        BRIGHTNESS_SWITCH = 0x1006,
+        BRIGHTNESS = 0x1007,
+        NUMBER_OF_LAYERS = 0x1008,
+        DEFAULT_MIX_CHANNEL = 0x1009,
+        CURRENT_LAYER = 0x100A,
+    };
+
     cIPCtlrManager(const char* name, const char* unitName, const char* prefix, eIPControllerManagerType type,
                    UWORD index, cNonVolatileStorageManager& storage, UWORD numberOfParameters);
     ~cIPCtlrManager() override;
 
-    // Scenes list every possible controller. Its record is its version alone until the layers
-    // and soft assignments are kept in it, so a store never waits out a silent manager.
     void EntrypointMessage(cKVNetMessage& message) override;
-    // On the tick list for the connection cycle to the unit, which this manager does not run
-    // yet: nothing to do on a tick.
-    void ActionTick() override {}
+    void ActionTick() override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+    // Links (0) or unlinks (255) the keys, LEDs, Multi CC switches, latching controls,
+    // controllers, screens and brightness objects of the unit.
+    void CreateAssignments(UBYTE remove) override;
 
-    // The layers' objects; then every soft switch and LED from its setting; then the
-    // continuous controllers' setting managers.
+    // The six layers' settings, on the helpers and soft-setting factory given before; then
+    // every soft switch and LED from its setting; then the continuous controllers' screens.
     void SetupLayers(cNonVolatileStorageManager& storage);
     void InitSoftControls();
     void InitSoftContinuousControllers();
 
-    // Without soft assignments yet, no control hides behind a short FX send or return.
+    // No control hides behind a short FX send or return until controls are built from settings.
     void ShortFXSendChanged() override {}
     void ShortFXReturnChanged() override {}
 
     // The metering repeater the controller's meters come from, named by the unit.
     virtual const char* GetMeteringRepeaterName() const { return ""; }
 
+    // The LED callback of the soft LEDs: the colour goes to the unit's LED and the strip's screen.
+    void SetLEDState(UWORD ledIndex, eRGBLEDColours colour) override;
+    const cSoftControl* GetSoftSwitch(UWORD key) const;
+    const cSoftControl* GetSoftLED(UWORD led) const;
+
+    void SetNumberOfLayers(UBYTE layers);
+    void SetAndInformNumberOfLayers(UBYTE layers);
+    void SetDefaultMixChannel(sChannelStripKey channel);
+    void SetAndInformDefaultMixChannel(sChannelStripKey channel);
+    void BrightnessSwitchPressed(bool pressed);
+    // The default mix channel falls back to none when the configuration no longer has it.
+    void MixerConfigurationChanged();
+
     static int NumberOfLCDScreens(eIPControllerManagerType type);
     static int NumberOfSoftContinuousControllers(eIPControllerManagerType type);
 
-    eIPControllerManagerType GetType() const { return mType; }
-    UWORD GetIndex() const { return mIndex; }
-    const std::string& GetUnitName() const { return mUnitName; }
+    eIPControllerManagerType GetType() const { return GetManagerType(); }
+    UWORD GetIndex() const { return GetManagerIndex(); }
+    // The console unit the manager belongs to ("Stagebox" on the rack side).
+    const std::string& GetOwnerUnitName() const { return mOwnerUnitName; }
+    const sIPCtlrManagerModel& GetModel() const { return mModel; }
     int GetNumberOfLCDScreens() const { return int(mLCDScreens.size()); }
-    const cNetObject* GetLCDScreen(int screen) const;
+    cIPCtlrLCDScreenManager* GetLCDScreen(int screen) const;
+    const cIPCtlrLayerData* GetLayer(int layer) const;
     bool AreLayersSetUp() const { return mLayersSetUp; }
     bool AreSoftControlsInitialised() const { return mSoftControlsInitialised; }
     int GetNumberOfSoftContinuousControllers() const { return mSoftContinuousControllers; }
+    UBYTE GetNumberOfLayers() const { return *mNumberOfLayers; }
+    UBYTE GetCurrentLayer() const { return mCurrentLayer; }
+    UBYTE GetPendingLayer() const { return mPendingLayer; }
+    UWORD GetBrightnessLevel() const { return *mBrightness; }
+    sChannelStripKey GetDefaultMixChannel() const;
+    bool AreSettingsChanged() const { return mSettingsChanged; }
+    void SetRecallSafe(bool safe) { mRecallSafe = safe; }
+
+    // The assignment object the screens and layers ask whether a channel exists.
+    void SetAssignmentHelpers(const cSoftControlAssignmentHelpers* helpers);
+    void SetSoftSettingFactory(const cSoftSettingFactoryBase* factory) { mSoftSettingFactory = factory; }
 
 protected:
     // Deletes the screens, soft controls and continuous controllers; subclasses call it in their
     // destructors before they unregister.
     void DeleteControls();
+    // The side's control for a key's or LED's setting; none where the side makes no controls.
+    virtual std::unique_ptr<cSoftControl> MakeSoftControl(const cSoftSetting& setting, UWORD index, bool isLED);
 
 private:
-    eIPControllerManagerType mType;
-    UWORD mIndex;
-    std::string mUnitName;
+    void SetStatus(const cKVNetMessage& message);
+    void GetStatus(const cKVNetMessage& request);
+    UWORD StatusLength() const;
+    void LayerChanged(const cKVNetMessage& message);
+    void LCDViewSwitchPressed(const cKVNetMessage& message);
+    bool SettingFromMessage(const cKVNetMessage& message);
+    void InformLayer(UBYTE layer);
+    void RebuildSoftControls();
+    void UpdateSoftSwitchToSetting(UWORD key);
+    void UpdateSoftLEDToSetting(UWORD led);
+    void SwitchLayer();
+    void SoftSwitchStateChanged(const cKVNetMessage& message);
+    void InformNumberOfLayers();
+    void InformDefaultMixChannel();
+    void InformBrightness();
+    void WriteBrightness(cKVNetMessage& message) const;
+    void Link(UWORD sourceParameter, const char* sourcePath, UWORD destinationParameter, const char* destinationPath,
+              UBYTE remove, bool sync, bool bothWays);
+    void LinkToUnit(const char* objectName, int number, UWORD ownParameter, UWORD unitParameter, bool fromUnit,
+                    bool bothWays, UBYTE remove, bool sync = true);
+
+    std::string mOwnerUnitName;
     std::string mPrefix;
-    std::vector<std::unique_ptr<cNetObject>> mLCDScreens;
+    sIPCtlrManagerModel mModel;
+    const cSoftControlAssignmentHelpers* mHelpers = nullptr;
+    const cSoftSettingFactoryBase* mSoftSettingFactory = nullptr;
+    std::vector<std::unique_ptr<cIPCtlrLCDScreenManager>> mLCDScreens;
+    std::vector<std::unique_ptr<cSoftControl>> mSoftSwitches;
+    std::vector<std::unique_ptr<cSoftControl>> mSoftLEDs;
+    std::vector<std::unique_ptr<cIPCtlrLayerData>> mLayers;
+    // The stored block, framed by the slot's sentinel pair.
+    UWORD* mStartSentinel;
+    UBYTE* mNumberOfLayers;
+    UBYTE* mDefaultMixType;
+    UBYTE* mDefaultMixNumber;
+    UWORD* mBrightness;
+    UWORD* mEndSentinel;
+    ULONG mLCDView = 0;
+    UBYTE mCurrentLayer = 0;
+    UBYTE mPendingLayer = 0;
     bool mLayersSetUp = false;
     bool mSoftControlsInitialised = false;
     int mSoftContinuousControllers = 0;
+    bool mRecallSafe = false;
     bool mTrackingChanges = false;
+    bool mSettingsChanged = false;
 };

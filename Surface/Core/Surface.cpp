@@ -17,7 +17,7 @@
 #include "Surface/Core/Hardware/RotaryUSBDriver.h"
 #include "Surface/Core/Hardware/SwitchLEDUSBDriver.h"
 #include "Surface/Core/HomeKeyManager.h"
-#include "Surface/Core/IPCtlrSurfaceManagerHolder.h"
+#include "Surface/Core/IPControllers/IPCtlrSurfaceManagerHolder.h"
 #include "Surface/Core/SurfaceSwitchManager.h"
 #include "Surface/Core/TalkbackSettings.h"
 #include "Surface/Core/ChannelSelectorLite.h"
@@ -283,7 +283,7 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
         mSceneFrontEnd->RoleChanged(mRoleManager->GetCurrentRoleID());
         mSceneFrontEnd->RoleProfileChanged();
     }
-    mIPCtlrHolder = std::make_unique<cIPCtlrSurfaceManagerHolder>(cIPCtlrSurfaceManagerHolder::kObjectName,
+    mIPCtlrHolder = std::make_unique<cIPCtlrSurfaceManagerHolder>(cIPCtlrSurfaceManagerHolder::kName, *mStorage,
                                                                   mEffectiveRecallFilter, mUpdateFilters);
 }
 
@@ -382,7 +382,7 @@ void cSurface::NewMixerConfiguration(bool showRecalling, bool changed)
         if (mCopyPasteResetManager != nullptr)
             mCopyPasteResetManager->NewMixerConfiguration();
         if (mIPCtlrHolder != nullptr)
-            mIPCtlrHolder->MixerConfigurationChanging();
+            mIPCtlrHolder->MixerConfigurationChange();
         // The mono meter follows the main mix mode; it is linked once the metering is.
         const bool metering = mBankSwitcherManager != nullptr;
         if (metering)
@@ -418,7 +418,7 @@ void cSurface::NewInputConfiguration()
     if (mMixAssignmentsCopyPasteResetManager != nullptr)
         mMixAssignmentsCopyPasteResetManager->SetInputConfigurationSettings(mInputConfiguration);
     if (mIPCtlrHolder != nullptr)
-        mIPCtlrHolder->InputConfigurationChanged();
+        mIPCtlrHolder->InputConfigurationChange();
     if (mShowFileManager != nullptr)
         mShowFileManager->NewInputConfiguration();
     else

@@ -13,6 +13,7 @@
 #include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
+#include "bench/support/BenchInformer.h"
 #include "bench/support/BenchMain.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -183,23 +184,6 @@ void BM_LevelUpRepeatTick(benchmark::State& state)
     benchmark::DoNotOptimize(inputMixer.Value(0x2000));
 }
 BENCHMARK(BM_LevelUpRepeatTick);
-
-// A plain object that changes its one parameter from its own message, as a control does.
-class cBenchInformer : public cNetObject
-{
-public:
-    explicit cBenchInformer(const char* name)
-        : cNetObject(name, 1, false, false)
-    {
-    }
-    ~cBenchInformer() override { Unregister(); }
-    void Inform(UWORD value)
-    {
-        PrepareOwnParameterMessage(PARAMETER_BASE, 2);
-        mMessage.SetDataBufferUWORD(value, 0);
-        InformOtherObjects(mMessage);
-    }
-};
 
 // The same traffic from plain objects: 26 parameter changes, each to one linked object.
 void BM_PlainInforms(benchmark::State& state)

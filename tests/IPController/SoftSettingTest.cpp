@@ -21,10 +21,7 @@ using tBytes = std::vector<UBYTE>;
 
 cKVNetMessage MessageOf(const tBytes& bytes)
 {
-    cKVNetMessage message(UWORD(bytes.size()));
-    if (!bytes.empty())
-        message.SetDataBufferBytes(bytes.data(), int(bytes.size()), 0);
-    return message;
+    return MessageWithPayload(bytes);
 }
 
 tBytes Packed(const cSoftSetting& setting)

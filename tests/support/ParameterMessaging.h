@@ -48,6 +48,15 @@ inline std::vector<UBYTE> PayloadOf(const cKVNetMessage& message)
     return bytes != nullptr ? std::vector<UBYTE>(bytes, bytes + message.GetLength()) : std::vector<UBYTE>();
 }
 
+// A message whose payload is the bytes, for code that reads records out of messages.
+inline cKVNetMessage MessageWithPayload(const std::vector<UBYTE>& bytes)
+{
+    cKVNetMessage message(UWORD(bytes.size()));
+    if (!bytes.empty())
+        message.SetDataBufferBytes(bytes.data(), int(bytes.size()), 0);
+    return message;
+}
+
 // Posts a message with the payload to the object, from the source handle (INVALID_HANDLE: from a
 // sender on no inform list), and delivers everything.
 inline void PostToObject(cKVNetTestSystem& system, const cNetObject& object, UWORD method,

@@ -1,5 +1,6 @@
 #include "StageBox/Core/Hardware/IPCtlrStageBoxManager.h"
 
+#include "IPController/Common/IPCtlrStageBoxSoftSettingFactory.h"
 #include "IPController/Common/SoftControlAssignmentHelpers.h"
 
 cIPCtlrStageBoxManager::cIPCtlrStageBoxManager(const char* name, eIPControllerManagerType type, UWORD index,
@@ -13,6 +14,8 @@ cIPCtlrStageBoxManager::cIPCtlrStageBoxManager(const char* name, eIPControllerMa
     , mSoftSettingFactory(softSettingFactory)
 {
     mHelper.AddShortFXListener(this);
+    SetAssignmentHelpers(&mHelper);
+    SetSoftSettingFactory(&mSoftSettingFactory);
     SetupLayers(storage);
     InitSoftControls();
     InitSoftContinuousControllers();

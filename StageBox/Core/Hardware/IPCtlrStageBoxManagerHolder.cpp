@@ -45,29 +45,30 @@ sIPStereoConfigurationData IdentityInputConfiguration()
 cIPCtlrStageBoxManagerHolder::cIPCtlrStageBoxManagerHolder(const char* name, cNonVolatileStorageManager& storage,
                                                            const cStageBoxSceneSafesOrRecallFilter& recallFilter,
                                                            const cStageBoxSceneSafesOrRecallFilter& updateFilter)
-    : cIPCtlrManagerHolderBase(name)
+    : cIPCtlrManagerHolder(name)
 {
     mHelper = std::make_unique<cSoftControlAssignmentHelpers>(
         "StageBox IP Controller Soft Assignement Helper", "", "StageBox Metering Repeater", "MIDI Manager",
         "StageBox Scene Manager", IdentityMixerConfiguration(), IdentityInputConfiguration());
     mSoftControlFactory = std::make_unique<cIPCtlrSoftControlFactory>();
     mSoftSettingFactory = std::make_unique<cIPCtlrStageBoxSoftSettingFactory>();
-    mManagers.reserve(kNumberOfManagers);
     char managerName[64];
     for (const sControllerKind& kind : kRackControllerKinds) {
         for (int index = 0; index < kControllersPerType; ++index) {
             std::snprintf(managerName, sizeof(managerName), kind.mNameFormat, index + 1);
-            mManagers.push_back(std::make_unique<cIPCtlrStageBoxManager>(managerName, kind.mType, UWORD(index),
-                                                                         storage, kind.mParameters, *mHelper,
-                                                                         *mSoftControlFactory, *mSoftSettingFactory));
+            auto manager = std::make_unique<cIPCtlrStageBoxManager>(managerName, kind.mType, UWORD(index), storage,
+                                                                    kind.mParameters, *mHelper, *mSoftControlFactory,
+                                                                    *mSoftSettingFactory);
+            AddManager(std::move(manager), true);
         }
     }
     for (int unit = 0; unit < kGPIOUnits; ++unit) {
         std::snprintf(managerName, sizeof(managerName), kGPIOManagerNameFormat, unit + 1);
-        mManagers.push_back(std::make_unique<cGPIOUnitManager>(
+        AddManager(std::make_unique<cGPIOUnitManager>(
             managerName, cIPCtlrStageBoxManager::kUnitName, IP_CONTROLLER_GPIO_UNIT, UWORD(unit), storage,
             kGPIOManagerParameters, *mHelper, *mSoftControlFactory, *mSoftSettingFactory,
-            recallFilter.mGPIOController[unit], updateFilter.mGPIOController[unit]));
+            recallFilter.mGPIOController[unit], updateFilter.mGPIOController[unit]),
+                   false);
     }
 }
 
@@ -75,16 +76,12 @@ cIPCtlrStageBoxManagerHolder::cIPCtlrStageBoxManagerHolder(const char* name, cNo
 cIPCtlrStageBoxManagerHolder::~cIPCtlrStageBoxManagerHolder()
 {
     Unregister();
-    mManagers.clear();
+    DeleteManagers();
     mSoftSettingFactory.reset();
     mSoftControlFactory.reset();
     mHelper.reset();
 }
 
-const cIPCtlrManager* cIPCtlrStageBoxManagerHolder::GetManager(int place) const
-{
-    return place >= 0 && size_t(place) < mManagers.size() ? mManagers[size_t(place)].get() : nullptr;
-}
 
 void cIPCtlrStageBoxManagerHolder::UpdateSoftControlAssignmentHelpersToNewConfig()
 {

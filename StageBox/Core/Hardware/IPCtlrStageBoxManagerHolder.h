@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QRVCommon/IPCtlrManagerHolderBase.h"
+#include "IPController/Common/IPCtlrManagerHolder.h"
 
 #include <memory>
 #include <vector>
@@ -15,12 +15,10 @@ class cStageBoxSceneSafesOrRecallFilter;
 // The rack's managers of every remote controller and GPIO unit the system may have: 16 each of
 // Remta, Remvo and Remko, then 8 GPIO units, in that order, which is also the order their
 // stored blocks are laid out in.
-class cIPCtlrStageBoxManagerHolder : public cIPCtlrManagerHolderBase
+class cIPCtlrStageBoxManagerHolder : public cIPCtlrManagerHolder
 {
 public:
-    static constexpr int kControllersPerType = 16;
-    static constexpr int kGPIOUnits = 8;
-    static constexpr int kNumberOfManagers = 3 * kControllersPerType + kGPIOUnits;
+    static constexpr int kNumberOfManagers = kNumberOfSlots;
 
     cIPCtlrStageBoxManagerHolder(const char* name, cNonVolatileStorageManager& storage,
                                  const cStageBoxSceneSafesOrRecallFilter& recallFilter,
@@ -30,13 +28,10 @@ public:
     void UpdateSoftControlAssignmentHelpersToNewConfig() override;
     void UpdateSoftControlAssignmentHelpersToNewInputConfig() override;
 
-    int GetNumberOfManagers() const { return int(mManagers.size()); }
-    const cIPCtlrManager* GetManager(int place) const;
     const cSoftControlAssignmentHelpers& GetHelper() const { return *mHelper; }
 
 private:
     std::unique_ptr<cSoftControlAssignmentHelpers> mHelper;
     std::unique_ptr<cIPCtlrSoftControlFactory> mSoftControlFactory;
     std::unique_ptr<cIPCtlrStageBoxSoftSettingFactory> mSoftSettingFactory;
-    std::vector<std::unique_ptr<cIPCtlrManager>> mManagers;
 };

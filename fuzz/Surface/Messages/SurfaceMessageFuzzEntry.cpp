@@ -1,5 +1,6 @@
 #include "fuzz/Surface/Messages/SurfaceMessageFuzzEntry.h"
 
+#include "fuzz/Surface/Messages/IPControllersFuzzEntry.h"
 #include "fuzz/Surface/Messages/SurfaceRecordsFuzzEntry.h"
 #include "fuzz/Surface/Messages/SurfaceSettingsFuzzEntry.h"
 #include "fuzz/Surface/Messages/SurfaceSoftControlsFuzzEntry.h"
@@ -345,8 +346,12 @@ sSurfaceMessageFuzzOutcome RunSurfaceMessageFuzzInput(const UBYTE* data, size_t 
         outcome.mMessages = RunSurfaceRecordsFuzzInput(data + 1, size - 1);
         return outcome;
     }
-    if ((data[0] & 15) == 9) {
+    if ((data[0] & 31) == 9) {
         outcome.mMessages = RunSurfaceSettingsFuzzInput(data + 1, size - 1);
+        return outcome;
+    }
+    if ((data[0] & 31) == 25) {
+        outcome.mMessages = RunIPControllersFuzzInput(data + 1, size - 1);
         return outcome;
     }
     if ((data[0] & 7) == 5) {

@@ -15,7 +15,10 @@ struct sSurfaceMessageFuzzOutcome
 // The first byte chooses what the rest is. Even: a network interfaces file, read as the surface
 // identity reads it. Odd with bit 1 set: records and replies for the surface's own audio and
 // board services (RunSurfaceRecordsFuzzInput). Odd with bit 1 clear and bit 2 set: messages to
-// the user keys and soft rotary pages (RunSurfaceSoftControlsFuzzInput). Other odd: a series of messages to the surface's objects, built offline once per
+// the user keys and soft rotary pages (RunSurfaceSoftControlsFuzzInput). Low five bits 9:
+// the surface's settings files and their messages (RunSurfaceSettingsFuzzInput). Low five bits
+// 25: messages to remote controller slots, their screens and controller settings
+// (RunIPControllersFuzzInput). Other odd: a series of messages to the surface's objects, built offline once per
 // process (the identity, the rack discovery, the channel-mapper mirror, the preamp option mirror,
 // the option card discovery and every element of a full-size surface's switch and LED board;
 // from target 0xC0 on, the fader banks, their manager, the channel colours, the strips of every

@@ -2,6 +2,7 @@
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "IPController/Common/GPIOUnitManager.h"
+#include "IPController/Common/IPCtlrLCDScreenManager.h"
 #include "IPController/Common/SoftControlAssignmentHelpers.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
@@ -9,6 +10,7 @@
 #include "StageBox/Core/Hardware/IPCtlrStageBoxManager.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "tests/support/KVNetTestSystem.h"
+#include "tests/support/ParameterMessaging.h"
 #include "tests/support/TemporaryStorageFile.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +23,7 @@ class IPCtlrStageBoxManagerHolderTest : public ::testing::Test
 {
 protected:
     IPCtlrStageBoxManagerHolderTest()
-        : mStorage(mFile.Path(), 65536, false, true)
+        : mStorage(mFile.Path(), 0x80000, false, true)
         , mRecallFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
         , mUpdateFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
     {
@@ -51,10 +53,10 @@ TEST_F(IPCtlrStageBoxManagerHolderTest, HoldsAManagerForEveryPossibleController)
         int mScreens;
         int mContinuous;
     } cases[] = {
-        {0, "StageBox Remta Manager 01", IP_CONTROLLER_REMTA, 0, 397, 6, 19},
-        {15, "StageBox Remta Manager 16", IP_CONTROLLER_REMTA, 15, 397, 6, 19},
-        {16, "StageBox Remvo Manager 01", IP_CONTROLLER_REMVO, 0, 405, 8, 23},
-        {47, "StageBox Remko Manager 16", IP_CONTROLLER_REMKO, 15, 21, 1, 0},
+        {0, "StageBox Remta Manager 01", IP_CONTROLLER_REMTA, 0, 397, 6, 12},
+        {15, "StageBox Remta Manager 16", IP_CONTROLLER_REMTA, 15, 397, 6, 12},
+        {16, "StageBox Remvo Manager 01", IP_CONTROLLER_REMVO, 0, 405, 8, 8},
+        {47, "StageBox Remko Manager 16", IP_CONTROLLER_REMKO, 15, 21, 1, 2},
         {48, "StageBox IP GPIO Manager 01", IP_CONTROLLER_GPIO_UNIT, 0, 37, 0, 0},
         {55, "StageBox IP GPIO Manager 08", IP_CONTROLLER_GPIO_UNIT, 7, 37, 0, 0},
     };
@@ -67,7 +69,7 @@ TEST_F(IPCtlrStageBoxManagerHolderTest, HoldsAManagerForEveryPossibleController)
         EXPECT_EQ(manager->GetNumberOfParameters(), c.mParameters) << c.mName;
         EXPECT_EQ(manager->GetNumberOfLCDScreens(), c.mScreens) << c.mName;
         EXPECT_EQ(manager->GetNumberOfSoftContinuousControllers(), c.mContinuous) << c.mName;
-        EXPECT_EQ(manager->GetUnitName(), "Stagebox");
+        EXPECT_EQ(manager->GetOwnerUnitName(), "Stagebox");
     }
     EXPECT_STREQ(holder->GetManager(16)->GetLCDScreen(7)->GetName(), "StageBox Remvo Manager 01 LCD Screen Manager 08");
     EXPECT_STREQ(holder->GetManager(0)->GetMeteringRepeaterName(), "StageBox Metering Repeater");
@@ -101,4 +103,58 @@ TEST_F(IPCtlrStageBoxManagerHolderTest, HandsTheHelperTheRackIdentitysNewConfigu
                           sizeof(sMixerConfigurationSettings)),
               0);
     gRKIdentification = nullptr;
+}
+
+// A slot is addressed by type and index; its status goes out on 0x1000 + 16 x type + index on
+// the tick after it changed.
+TEST_F(IPCtlrStageBoxManagerHolderTest, ServesEachSlotsStatusAndCommands)
+{
+    cIPCtlrStageBoxManagerHolder holder("StageBox IP Ctlr Manager Holder", mStorage, *mRecallFilter, *mUpdateFilter);
+    cRecordingNetObject status("IP Controller Status Client", 0x40);
+    cRecordingNetObject form("IP Controller Setup Form", 1);
+    for (UWORD parameter : {0x1012, 0x1037})
+        AddListener(mSystem, holder, parameter, status, parameter, false);
+    mSystem.Tick();
+    status.ClearReceived();
+
+    PostToObject(mSystem, holder, cIPCtlrManagerHolder::SET_TARGET_HOST_NAME, {1, 2, 'R', 'e', 'm', 'v', 'o', '-', '3', 0});
+    PostToObject(mSystem, holder, cIPCtlrManagerHolder::SET_TARGET_HOST_NAME, {3, 7, 'G', 'P', 'I', 'O', 0});
+    PostToObject(mSystem, holder, cIPCtlrManagerHolder::SET_TARGET_HOST_NAME, {2, 16, 'X', 0});
+    EXPECT_TRUE(status.Received().empty());
+    mSystem.Tick();
+    const auto remvo = status.ReceivedWithMethod(0x1012);
+    ASSERT_EQ(remvo.size(), 1u);
+    EXPECT_EQ(PayloadOf(remvo[0]), (std::vector<UBYTE>{0, 0, 'R', 'e', 'm', 'v', 'o', '-', '3', 0, 0}));
+    EXPECT_EQ(status.ReceivedWithMethod(0x1037).size(), 1u);
+    mSystem.Tick();
+    EXPECT_EQ(status.ReceivedWithMethod(0x1012).size(), 1u);
+
+    auto replies = RequestFromObject(mSystem, holder, cIPCtlrManagerHolder::GET_TARGET_HOST_NAME, {1, 2}, form);
+    EXPECT_EQ(LastReplyOf(replies).second, (std::vector<UBYTE>{'R', 'e', 'm', 'v', 'o', '-', '3', 0}));
+    replies = RequestFromObject(mSystem, holder, cIPCtlrManagerHolder::GET_UNIT_NAME, {2, 16}, form);
+    EXPECT_EQ(LastReplyOf(replies).first, M_REPLY_FAIL);
+    replies = RequestFromObject(mSystem, holder, cIPCtlrManagerHolder::GET_NETWORK_SETTINGS, {0, 0}, form);
+    EXPECT_EQ(LastReplyOf(replies).second.size(), 13u);
+    EXPECT_STREQ(holder.GetManager(32 + 15)->GetTargetHostName(), "");
+}
+
+// Flag 20 of the controllers' recall filter is Remvo index 4: it keeps its settings at a recall
+// that spares safe controllers.
+TEST_F(IPCtlrStageBoxManagerHolderTest, ASafeControllerIgnoresASparingRecall)
+{
+    cIPCtlrStageBoxManagerHolder holder("StageBox IP Ctlr Manager Holder", mStorage, *mRecallFilter, *mUpdateFilter);
+    cRecordingNetObject scenes("StageBox Scene Requester", 1);
+    mSystem.DeliverAll();
+    const cIPCtlrManager& remvo = *holder.GetManager(20);
+    auto record = LastReplyOf(RequestFromObject(mSystem, remvo, M_ALL_GET_CURRENT_STORE, {}, scenes)).second;
+    ASSERT_GE(record.size(), 6u);
+    record[5] = 2;
+    sIPControllersSceneSafeRecallFilter filter;
+    filter.mController[20] = true;
+    holder.SetRecallFilter(filter);
+    PostToObject(mSystem, remvo, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, record);
+    EXPECT_EQ(remvo.GetBrightnessLevel(), 4);
+    holder.SetRecallFilter(sIPControllersSceneSafeRecallFilter());
+    PostToObject(mSystem, remvo, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, record);
+    EXPECT_EQ(remvo.GetBrightnessLevel(), 2);
 }

@@ -72,9 +72,9 @@ TEST(RackSceneStoreAnswersTest, EveryListedObjectOfTheAudioCoreAnswersAStore)
             {"StageBox QSnake Digital Output, Number 32", 2},
             {"StageBox Port B QSnake Analogue Input, Slot 2 Number 128", 5},
             {"StageBox port B QSnake Digital Output, Slot 3, Number 01", 2},
-            {"StageBox Remta Manager 01", 1},
-            {"StageBox Remko Manager 16", 1},
-            {"StageBox IP GPIO Manager 08", 1},
+            {"StageBox Remta Manager 01", 314},
+            {"StageBox Remko Manager 16", 32},
+            {"StageBox IP GPIO Manager 08", 6},
         };
         for (const sExpected& object : expected) {
             ULONG offset = 0;

@@ -1,8 +1,9 @@
+#include "IPController/Common/SoftControlAssignmentHelpers.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "Surface/Core/CopyPasteResetManager.h"
 #include "Surface/Core/Hardware/DisplayADriver.h"
-#include "Surface/Core/IPCtlrSurfaceManagerHolder.h"
+#include "Surface/Core/IPControllers/IPCtlrSurfaceManagerHolder.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "tests/Surface/Core/BankSwitching/SurfaceModelFixture.h"
@@ -136,10 +137,11 @@ TEST(SurfaceRootTest, AnUnchangedConfigurationOfAShowRecallOnlyWaitsForTheInputs
     EXPECT_EQ(model.Strip(CST_INPUT, 0), input) << "nothing is rebuilt";
     EXPECT_TRUE(model.Channels().IsRecreationPending());
     EXPECT_EQ(model.Rack("Metering Repeater").GetNumberOfInformListItems(0x1DBC), meters);
-    EXPECT_EQ(model.Surface().GetIPCtlrSurfaceManagerHolder()->GetConfigurationChanges(), 0);
 
     model.ChangeMixerConfiguration(SurfaceModelMixerConfiguration());
-    EXPECT_EQ(model.Surface().GetIPCtlrSurfaceManagerHolder()->GetConfigurationChanges(), 1);
+    EXPECT_EQ(model.Surface().GetIPCtlrSurfaceManagerHolder()->GetHelper().GetMixerConfiguration(),
+              SurfaceModelMixerConfiguration())
+        << "the remote controllers' helpers follow the new configuration";
     EXPECT_EQ(model.Surface().GetCopyPasteResetManager()->GetState(), cCopyPasteResetManager::STATE_IDLE);
 }
 

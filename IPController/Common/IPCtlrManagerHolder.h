@@ -1,0 +1,76 @@
+#pragma once
+
+#include "IPController/Common/IPControllerManagerType.h"
+#include "QRVCommon/IPCtlrManagerHolderBase.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class cIPCtlrManager;
+class cIPCtlrManagerBase;
+
+// What every side's holder of its 56 remote controller and GPIO unit slots does: it publishes
+// one status parameter per slot (0x1000 + 16 × type + index), answers the setup forms' commands
+// that address a slot by type and index, sends status changes on the tick, switches local
+// device linking for every slot at once and hands each controller its recall-safe flag. The
+// concrete holder creates the managers and places them with SetSlot.
+class cIPCtlrManagerHolder : public cIPCtlrManagerHolderBase
+{
+public:
+    static constexpr int kControllersPerType = 16;
+    static constexpr int kGPIOUnits = 8;
+    static constexpr int kNumberOfSlots = 3 * kControllersPerType + kGPIOUnits;
+
+    enum eCommand : UWORD
+    {
+        SET_TARGET_HOST_NAME = 0x100,
+        GET_TARGET_HOST_NAME = 0x101,
+        SET_NETWORK_SETTINGS = 0x102,
+        GET_NETWORK_SETTINGS = 0x103,
+        SET_UNIT_NAME = 0x104,
+        GET_UNIT_NAME = 0x105,
+    };
+
+    explicit cIPCtlrManagerHolder(const char* name);
+    ~cIPCtlrManagerHolder() override;
+
+    void EntrypointMessage(cKVNetMessage& message) override;
+    void ActionTick() override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+    void SetRecallFilter(const sIPControllersSceneSafeRecallFilter& filter) override;
+
+    // Null, with a trace, for a type or index without a slot.
+    cIPCtlrManagerBase* GetIPCtlrManager(ULONG type, ULONG index) const;
+    void SendStatusUpdateForManager(ULONG type, ULONG index);
+    void SetLocalDeviceLinking(bool on);
+    // The two phases of a configuration change around the helpers' update.
+    void MixerConfigurationChange();
+    void InputConfigurationChange();
+
+    static UWORD StatusParameter(ULONG type, ULONG index) { return UWORD(PARAMETER_BASE + 16 * type + index); }
+
+    int GetNumberOfManagers() const { return int(mManagers.size()); }
+    // Null for a place past the managers.
+    const cIPCtlrManager* GetManager(int place) const;
+
+protected:
+    // controller: the same object when it is a controller manager, else null.
+    void SetSlot(int slot, cIPCtlrManagerBase* manager, cIPCtlrManager* controller);
+    // The managers go before their holder's helpers: the concrete holder empties the slots first.
+    void ClearSlots();
+    // Owns the next slot's manager; a controller manager (Remta, Remvo, Remko) or a GPIO unit's.
+    void AddManager(std::unique_ptr<cIPCtlrManager> manager, bool isController);
+    // Empties the slots and deletes the managers, before the helpers they listen to go.
+    void DeleteManagers();
+
+private:
+    static int SlotOf(ULONG type, ULONG index);
+    void WriteStatus(const cIPCtlrManagerBase& manager, cKVNetMessage& message) const;
+    cIPCtlrManagerBase* CommandTarget(const cKVNetMessage& message) const;
+    void ReplyText(const cKVNetMessage& request, const char* text);
+
+    std::vector<std::unique_ptr<cIPCtlrManager>> mManagers;
+    std::array<cIPCtlrManagerBase*, kNumberOfSlots> mSlots{};
+    std::array<cIPCtlrManager*, kNumberOfSlots> mControllers{};
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "IPController/Common/IPCtlrManagerHolder.h"
+#include "IPController/Common/IPCtlrStageBoxSoftSettingFactory.h"
+
+#include <memory>
+#include <vector>
+
+class cIPCtlrManager;
+class cIPCtlrSurfaceSoftSettingFactory;
+class cNonVolatileStorageManager;
+class cSoftControlAssignmentHelpers;
+class cSurfaceIPCtlrSoftControlFactory;
+class cSurfaceSceneSafesOrRecallFilter;
+
+// The surface's managers of every remote controller and GPIO unit it may have: 16 each of
+// Remta, Remvo and Remko, then 8 GPIO units, with the assignment helpers and factories they
+// share. Built once the rack is known: the helpers start from the rack's configurations as its
+// discovery object holds them.
+class cIPCtlrSurfaceManagerHolder : public cIPCtlrManagerHolder
+{
+public:
+    static constexpr const char* kName = "Surface IP Ctlr Manager Holder";
+
+    cIPCtlrSurfaceManagerHolder(const char* name, cNonVolatileStorageManager& storage,
+                                const cSurfaceSceneSafesOrRecallFilter& recallFilter,
+                                const cSurfaceSceneSafesOrRecallFilter& sceneManagerFilter);
+    ~cIPCtlrSurfaceManagerHolder() override;
+
+    void UpdateSoftControlAssignmentHelpersToNewConfig() override;
+    void UpdateSoftControlAssignmentHelpersToNewInputConfig() override;
+
+    const cSoftControlAssignmentHelpers& GetHelper() const { return *mHelper; }
+
+private:
+    std::unique_ptr<cSoftControlAssignmentHelpers> mHelper;
+    std::unique_ptr<cSurfaceIPCtlrSoftControlFactory> mSoftControlFactory;
+    std::unique_ptr<cIPCtlrSurfaceSoftSettingFactory> mSoftSettingFactory;
+    // The GPIO unit manager is declared with the rack's settings factory; it makes no controls
+    // from it yet.
+    cIPCtlrStageBoxSoftSettingFactory mGPIOSoftSettingFactory;
+};

@@ -1,0 +1,98 @@
+// A remote controller's level and pan moved on the unit, each to its strip screen's value text
+// and bar (two parameter changes to the linked screen), against one plain parameter inform with
+// one link. The "allocations" counter is per iteration and must stay 0.
+
+#include "IPController/Common/IPCtlrLCDScreenManager.h"
+#include "IPController/Common/SoftControlAssignmentHelpers.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
+#include "bench/support/BenchInformer.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/BenchMessaging.h"
+#include "tests/support/AllocationCounter.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/RecordingNetObject.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void CountAllocations(benchmark::State& state, long allocations)
+{
+    state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
+}
+
+// One strip screen on input 1 with every output linked to the unit's screen object.
+struct sScreenBench
+{
+    sScreenBench()
+        : channelMapper("Channel Mapper", 0x150)
+        , helpers("Bench Assignment Helper", "", "Metering Repeater", "Surface MIDI Manager", "Surface Scene Manager",
+                  sMixerConfigurationSettings{2, 0, 0, 0, 2, 0, MAIN_MIX_MODE_LR, false, 0, 0, 2},
+                  sIPStereoConfigurationData())
+        , screen("Bench Remta LCD Screen Manager 01", &helpers)
+    {
+        unit.SetKeepingReceived(false);
+        channelMapper.SetKeepingReceived(false);
+        for (UWORD parameter = cIPCtlrLCDScreenManager::BORDER_COLOUR;
+             parameter <= cIPCtlrLCDScreenManager::SOUTH_PAN_VALUE; ++parameter)
+            BenchLink(screen, parameter, unit);
+    }
+
+    cKVNetTestSystem system;
+    cRecordingNetObject unit{"IP Controller LCD Screen 01", 0x20};
+    // The helpers follow the short FX flags of the channel mapper.
+    cRecordingNetObject channelMapper;
+    cSoftControlAssignmentHelpers helpers;
+    cIPCtlrLCDScreenManager screen;
+};
+
+void MoveController(benchmark::State& state, eIPCtlrContinuousControllerFunction function, UWORD low, UWORD high)
+{
+    sScreenBench bench;
+    bench.screen.ContinuousControllerFunctionChanged(function, {CST_INPUT, 0}, false);
+    bench.system.DeliverAll();
+    UWORD value = low;
+    cAllocationCounter::Start();
+    for (auto _ : state) {
+        bench.screen.ContinuousControllerValueChanged(value, true, false);
+        bench.system.DeliverAll();
+        value = value >= high ? low : UWORD(value + 1);
+    }
+    cAllocationCounter::Stop();
+    CountAllocations(state, cAllocationCounter::Count());
+}
+
+void BM_LevelMoveToScreen(benchmark::State& state)
+{
+    MoveController(state, CCF_INPUT_LEVEL, 0x4500, 0x8A00);
+}
+BENCHMARK(BM_LevelMoveToScreen);
+
+void BM_PanMoveToScreen(benchmark::State& state)
+{
+    MoveController(state, CCF_PAN, 0, 74);
+}
+BENCHMARK(BM_PanMoveToScreen);
+
+// The baseline: one parameter change informed to one linked object.
+void BM_PlainInform(benchmark::State& state)
+{
+    cKVNetTestSystem system;
+    cBenchInformer source("Bench Inform Source");
+    cRecordingNetObject target("Bench Inform Target", 1);
+    target.SetKeepingReceived(false);
+    BenchLink(source, PARAMETER_BASE, target);
+    UWORD value = 0;
+    cAllocationCounter::Start();
+    for (auto _ : state) {
+        source.Inform(value++);
+        system.DeliverAll();
+    }
+    cAllocationCounter::Stop();
+    CountAllocations(state, cAllocationCounter::Count());
+}
+BENCHMARK(BM_PlainInform);
+
+} // namespace
+
+VANTOR_QT_BENCHMARK_MAIN();

@@ -1,0 +1,173 @@
+#include "Common/Qt/NonVolatileStorageManager.h"
+#include "IPController/Common/IPCtlrLayerData.h"
+#include "IPController/Common/IPCtlrManager.h"
+#include "IPController/SoftSettings/ChannelSoftSettings.h"
+#include "IPController/SoftSettings/SoftSettingFactory.h"
+#include "tests/IPController/SoftControlFixture.h"
+#include "tests/support/TemporaryStorageFile.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using cManager = cIPCtlrManager;
+using tPayloads = std::vector<std::vector<UBYTE>>;
+
+} // namespace
+
+class IPCtlrManagerTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<cManager> Make(eIPControllerManagerType type, const char* name, cNonVolatileStorageManager& storage)
+    {
+        auto manager = std::make_unique<cManager>(name, "Surface", "", type, 0, storage,
+                                                  sIPCtlrManagerModel::Of(type).mParameters);
+        manager->SetAssignmentHelpers(mFixture.mHelpers.get());
+        manager->SetSoftSettingFactory(&mFactory);
+        manager->SetupLayers(storage);
+        manager->InitSoftControls();
+        manager->InitSoftContinuousControllers();
+        mFixture.Deliver();
+        return manager;
+    }
+    void Watch(const cManager& manager, std::initializer_list<UWORD> parameters)
+    {
+        for (UWORD parameter : parameters)
+            AddListener(mFixture.mSystem, manager, parameter, mWatcher, parameter, false);
+        mWatcher.ClearReceived();
+    }
+    tPayloads Informed(UWORD parameter) const
+    {
+        tPayloads payloads;
+        for (const cKVNetMessage& message : mWatcher.ReceivedWithMethod(parameter))
+            payloads.push_back(PayloadOf(message));
+        return payloads;
+    }
+    std::vector<UBYTE> Status(const cManager& manager)
+    {
+        const auto replies = RequestFromObject(mFixture.mSystem, manager, M_ALL_GET_CURRENT_STORE, {}, mRequester);
+        return LastReplyOf(replies).second;
+    }
+
+    cSoftControlFixture mFixture;
+    cIPCtlrSurfaceSoftSettingFactory mFactory;
+    cTemporaryStorageFile mFile;
+    cNonVolatileStorageManager mStorage{mFile.Path(), 0x20000, false, true};
+    cRecordingNetObject mWatcher{"Remote Controller Manager Watcher", 0x200};
+    cRecordingNetObject mRequester{"Remote Controller Scene Requester", 1};
+};
+
+TEST_F(IPCtlrManagerTest, TakesOnlyLayersItHas)
+{
+    auto remta = Make(IP_CONTROLLER_REMTA, "Surface Remta Manager 01", mStorage);
+    Watch(*remta, {cManager::CURRENT_LAYER});
+    PostToObject(mFixture.mSystem, *remta, cManager::NUMBER_OF_LAYERS, {2});
+    PostToObject(mFixture.mSystem, *remta, cManager::CURRENT_LAYER, {3});
+    EXPECT_EQ(Informed(cManager::CURRENT_LAYER), tPayloads{{0}});
+    EXPECT_EQ(remta->GetPendingLayer(), 0);
+
+    PostToObject(mFixture.mSystem, *remta, cManager::CURRENT_LAYER, {1});
+    EXPECT_EQ(remta->GetPendingLayer(), 1);
+    mFixture.Tick();
+    EXPECT_EQ(remta->GetCurrentLayer(), 1);
+
+    // Fewer layers than the current one: back to the first.
+    mWatcher.ClearReceived();
+    PostToObject(mFixture.mSystem, *remta, cManager::NUMBER_OF_LAYERS, {1});
+    EXPECT_EQ(remta->GetCurrentLayer(), 0);
+    EXPECT_EQ(Informed(cManager::CURRENT_LAYER), tPayloads{{0}});
+    PostToObject(mFixture.mSystem, *remta, cManager::NUMBER_OF_LAYERS, {7});
+    EXPECT_EQ(remta->GetNumberOfLayers(), 1);
+}
+
+TEST_F(IPCtlrManagerTest, TheBrightnessKeyStepsThroughFiveLevels)
+{
+    auto remvo = Make(IP_CONTROLLER_REMVO, "Surface Remvo Manager 01", mStorage);
+    Watch(*remvo, {cManager::BRIGHTNESS});
+    ASSERT_EQ(remvo->GetBrightnessLevel(), 4);
+    for (int press = 0; press < 6; ++press) {
+        PostToObject(mFixture.mSystem, *remvo, cManager::BRIGHTNESS_SWITCH, {1});
+        PostToObject(mFixture.mSystem, *remvo, cManager::BRIGHTNESS_SWITCH, {0});
+    }
+    tPayloads expected;
+    for (UBYTE level : {0, 1, 2, 3, 4, 0})
+        expected.push_back({level, 0, level, 0, level, 0});
+    EXPECT_EQ(Informed(cManager::BRIGHTNESS), expected);
+}
+
+// Every layer goes into the record; a fresh controller recalls it as it was.
+TEST_F(IPCtlrManagerTest, ScenesStoreAndRecallEveryLayer)
+{
+    auto remta = Make(IP_CONTROLLER_REMTA, "Surface Remta Manager 01", mStorage);
+    PostToObject(mFixture.mSystem, *remta, cManager::NUMBER_OF_LAYERS, {2});
+    const cChannelBasedSoftSetting mute(SF_MUTE, RGB_LED_RED, {CST_INPUT, 3});
+    const cIPCtlrContinuousControllerSetting pan(CCF_PAN, {CST_INPUT, 3}, {}, 0, 74, false, 0, false);
+    cKVNetMessage packed;
+    mute.SetLengthAndPackMessage(packed);
+    const sIPCtlrManagerModel& model = remta->GetModel();
+    PostToObject(mFixture.mSystem, *remta, UWORD(model.mKeySettingsBase + model.mKeys + 2), PayloadOf(packed));
+    pan.SetLengthAndPackMessage(packed);
+    PostToObject(mFixture.mSystem, *remta, UWORD(model.mControllerSettingsBase + model.mControllers + 5),
+                 PayloadOf(packed));
+    PostToObject(mFixture.mSystem, *remta, cManager::BRIGHTNESS_SWITCH, {1});
+    const std::vector<UBYTE> record = Status(*remta);
+    ASSERT_GE(record.size(), 6u);
+    EXPECT_EQ(std::vector<UBYTE>(record.begin(), record.begin() + 6), (std::vector<UBYTE>{1, 2, 0, 0, 0, 0}));
+
+    cTemporaryStorageFile otherFile;
+    cNonVolatileStorageManager other(otherFile.Path(), 0x20000, false, true);
+    auto recalled = Make(IP_CONTROLLER_REMTA, "Surface Remta Manager 02", other);
+    PostToObject(mFixture.mSystem, *recalled, M_ALL_SET_CURRENT_STORE, record);
+    EXPECT_EQ(recalled->GetNumberOfLayers(), 2);
+    EXPECT_EQ(recalled->GetBrightnessLevel(), 0);
+    EXPECT_TRUE(*recalled->GetLayer(1)->GetSoftSwitchSetting(2) == mute);
+    EXPECT_TRUE(recalled->GetLayer(1)->GetContinuousControllerSetting(5) == pan);
+    EXPECT_EQ(Status(*recalled), record);
+}
+
+TEST_F(IPCtlrManagerTest, ARemkoRecordHoldsOnlyItsTwoControllersPerLayer)
+{
+    auto remko = Make(IP_CONTROLLER_REMKO, "Surface Remko Manager 01", mStorage);
+    const std::vector<UBYTE> record = Status(*remko);
+    EXPECT_EQ(record.size(), 6u + 2u * cIPCtlrContinuousControllerSetting::kMessageLength);
+}
+
+// A refused record applies nothing and informs nothing.
+TEST_F(IPCtlrManagerTest, RefusesRecordsItCannotTakeWhole)
+{
+    auto remta = Make(IP_CONTROLLER_REMTA, "Surface Remta Manager 01", mStorage);
+    std::vector<UBYTE> good = Status(*remta);
+    Watch(*remta, {cManager::NUMBER_OF_LAYERS, cManager::BRIGHTNESS, cManager::DEFAULT_MIX_CHANNEL});
+    std::vector<UBYTE> version2 = good;
+    version2[0] = 2;
+    std::vector<UBYTE> noLayers = good;
+    noLayers[1] = 0;
+    std::vector<UBYTE> sevenLayers = good;
+    sevenLayers[1] = 7;
+    std::vector<UBYTE> twoLayersOfOne = good;
+    twoLayersOfOne[1] = 2;
+    twoLayersOfOne[4] = 0;
+    twoLayersOfOne[5] = 1;
+    const std::vector<UBYTE> cut(good.begin(), good.end() - 3);
+    for (const auto& record : {version2, noLayers, sevenLayers, twoLayersOfOne, cut}) {
+        PostToObject(mFixture.mSystem, *remta, M_ALL_SET_CURRENT_STORE, record);
+        EXPECT_TRUE(mWatcher.Received().empty()) << int(record[0]) << " " << int(record[1]) << " " << record.size();
+        EXPECT_EQ(remta->GetNumberOfLayers(), 1);
+        EXPECT_EQ(remta->GetBrightnessLevel(), 4);
+    }
+}
+
+TEST_F(IPCtlrManagerTest, ATrackedUpdateIsRefusedUntilSomethingChanged)
+{
+    auto remvo = Make(IP_CONTROLLER_REMVO, "Surface Remvo Manager 01", mStorage);
+    PostToObject(mFixture.mSystem, *remvo, M_CURRENT_STORE_TRACKING_CHANGES, {1});
+    auto replies = RequestFromObject(mFixture.mSystem, *remvo, M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, {}, mRequester);
+    EXPECT_EQ(LastReplyOf(replies).first, M_REPLY_FAIL);
+    PostToObject(mFixture.mSystem, *remvo, cManager::DEFAULT_MIX_CHANNEL, {CST_MONO_AUX, 1});
+    replies = RequestFromObject(mFixture.mSystem, *remvo, M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, {}, mRequester);
+    EXPECT_EQ(LastReplyOf(replies).first, M_REPLY_OK);
+    EXPECT_EQ(LastReplyOf(replies).second[2], CST_MONO_AUX);
+}
