@@ -9,6 +9,7 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "fuzz/FuzzByteReader.h"
 #include "fuzz/StageBox/StageBoxFuzzRack.h"
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/TemporaryStorageFile.h"
@@ -29,36 +30,6 @@ constexpr qint64 kGPIOFuzzStorageSize = 0x1000;
 constexpr UWORD kGPIOFuzzStoreMethods[] = {M_ALL_SET_CURRENT_STORE, M_ALL_GET_CURRENT_STORE,
                                            M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE,
                                            M_CURRENT_STORE_TRACKING_CHANGES};
-
-class cGPIOFuzzReader
-{
-public:
-    cGPIOFuzzReader(const UBYTE* data, size_t size)
-        : mData(data)
-        , mSize(size)
-    {
-    }
-
-    bool AtEnd() const { return mOffset >= mSize; }
-    UBYTE Byte() { return mOffset < mSize ? mData[mOffset++] : 0; }
-    UWORD Word()
-    {
-        const UBYTE high = Byte();
-        return UWORD(high << 8 | Byte());
-    }
-    std::pair<const UBYTE*, size_t> Bytes(size_t length)
-    {
-        const size_t start = std::min(mOffset, mSize);
-        const size_t available = std::min(length, mSize - start);
-        mOffset = start + available;
-        return {mData + start, available};
-    }
-
-private:
-    const UBYTE* mData;
-    size_t mSize;
-    size_t mOffset = 0;
-};
 
 // One storage file for every input, cleared before each, so that an input starts from fresh
 // storage without a file made for it.
@@ -134,7 +105,7 @@ sGPIOUnitFuzzOutcome RunGPIOUnitFuzzInput(cStageBoxFuzzRack& rack, const UBYTE* 
         manager.CreateAssignments(0);
         gRegistryRouter->DeliverQueuedMessages(kGPIOFuzzDeliveries);
 
-        cGPIOFuzzReader reader(data, size);
+        cFuzzByteReader reader(data, size);
         while (!reader.AtEnd()) {
             const UBYTE kind = reader.Byte();
             switch (kind % kGPIOFuzzKinds) {

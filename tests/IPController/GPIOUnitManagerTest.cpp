@@ -5,6 +5,7 @@
 #include "IPController/SoftSettings/ChannelSoftSettings.h"
 #include "IPController/SoftSettings/ControlSoftSettings.h"
 #include "IPController/SoftSettings/SceneSoftSettings.h"
+#include "IPController/SoftSettings/SoftSettingFactory.h"
 #include "KVNet/Core/KVNetMethods.h"
 #include "tests/IPController/SoftControlFixture.h"
 #include "tests/support/TemporaryStorageFile.h"
@@ -136,6 +137,26 @@ TEST_F(GPIOUnitManagerTest, FreshStorageGivesUnusedSettingsAndSettingsSurviveARe
     EXPECT_TRUE(Manager().GetSwitchSetting(1) == kMuteInput3);
     EXPECT_TRUE(Manager().GetLEDSetting(7) == kRecallScene4);
     EXPECT_TRUE(Manager().GetSwitchControl(1)->GetSetting() == kMuteInput3);
+    // A screen linked later is told the setting.
+    cRecordingNetObject& screen = mRack.Object("GPIO Test Screen");
+    screen.ClearReceived();
+    AddListener(mRack.mSystem, Manager(), M::P_LED_SETTING + 7, screen, 0x1000, true);
+    EXPECT_EQ(mRack.Received("GPIO Test Screen", 0x1000), (tPayloads{Packed(kRecallScene4)}));
+}
+
+// The surface's units name their controls after the surface and read the surface's functions.
+TEST_F(GPIOUnitManagerTest, ASurfaceUnitNamesItsControlsAfterTheSurface)
+{
+    const cIPCtlrSurfaceSoftSettingFactory surfaceSettings;
+    cGPIOUnitManager surfaceUnit("Surface IP GPIO Manager 08", "Surface", IP_CONTROLLER_GPIO_UNIT, UWORD(7),
+                                 *mStorage, UWORD(37), *mRack.mHelpers, mControlFactory, surfaceSettings,
+                                 mRecallFilter, mUpdateFilter);
+    mRack.Deliver();
+    EXPECT_EQ(surfaceUnit.GetControlNamePrefix(), "Surface GPIO - 8");
+    PostToObject(mRack.mSystem, surfaceUnit, M::P_SWITCH_SETTING + 6, Packed(kMuteGroup3));
+    mRack.Tick();
+    EXPECT_STREQ(surfaceUnit.GetSwitchControl(6)->GetName(), "Surface GPIO - 8 Soft Switch Control 6 : Function ID 2");
+    EXPECT_EQ(Manager().GetSwitchSetting(6).GetFunction(), SF_UNUSED) << "each unit has its own storage";
 }
 
 // The unit's switch presses reach the switch control and are passed on; the LED control's state
