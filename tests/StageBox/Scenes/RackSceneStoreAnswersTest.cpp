@@ -74,7 +74,7 @@ TEST(RackSceneStoreAnswersTest, EveryListedObjectOfTheAudioCoreAnswersAStore)
             {"StageBox port B QSnake Digital Output, Slot 3, Number 01", 2},
             {"StageBox Remta Manager 01", 1},
             {"StageBox Remko Manager 16", 1},
-            {"StageBox IP GPIO Manager 08", 1},
+            {"StageBox IP GPIO Manager 08", 65},
         };
         for (const sExpected& object : expected) {
             ULONG offset = 0;
