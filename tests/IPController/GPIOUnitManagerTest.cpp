@@ -211,6 +211,23 @@ TEST_F(GPIOUnitManagerTest, AControlWhoseChannelIsHiddenIsUnusedUntilItReturns)
     EXPECT_TRUE(Manager().GetSwitchSetting(4) == kMuteGroup3);
 }
 
+// An FX return shows only while its unit has a short return: the helpers' change reaches the
+// manager, which builds the control with its function and takes it away again.
+TEST_F(GPIOUnitManagerTest, AnFXReturnControlFollowsItsUnitsShortReturn)
+{
+    const cChannelBasedSoftSetting muteReturn2(SF_MUTE, RGB_LED_RED, {CST_FX_RETURN, 2});
+    Manager().NewSoftLEDSetting(muteReturn2, 6);
+    mRack.Tick();
+    EXPECT_EQ(Manager().GetLEDControl(6)->GetSetting().GetFunction(), SF_UNUSED);
+    mRack.mHelpers->OnFXShortReturn(2, true);
+    mRack.Tick();
+    EXPECT_TRUE(Manager().GetLEDControl(6)->GetSetting() == muteReturn2);
+    mRack.mHelpers->OnFXShortReturn(2, false);
+    mRack.Tick();
+    EXPECT_EQ(Manager().GetLEDControl(6)->GetSetting().GetFunction(), SF_UNUSED);
+    EXPECT_TRUE(Manager().GetLEDSetting(6) == muteReturn2);
+}
+
 // Which functions a GPIO line can carry, and when their channels count as there.
 TEST_F(GPIOUnitManagerTest, ValidityFollowsTheFunctionAndItsChannels)
 {
