@@ -4,7 +4,10 @@
 #include "QtGUIComponents/Widgets/FontFamilies.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QtGlobal>
+
+#include <cstring>
 
 namespace {
 cProjectFontManager* sProjectTable = nullptr;
@@ -184,6 +187,11 @@ const sStyleEntry kStyles[] = {
 static_assert(sizeof(kSourceFonts) / sizeof(kSourceFonts[0]) == cProjectFontManager::kFontCount, "forty fonts");
 static_assert(sizeof(kStyles) / sizeof(kStyles[0]) == cProjectFontManager::kStyleCount, "143 styles");
 
+bool IsSevenSegment(const char* family)
+{
+    return std::strcmp(family, FontFamilies::kDigital7) == 0 || std::strcmp(family, FontFamilies::kDigital7Mono) == 0;
+}
+
 } // namespace
 
 cProjectFontManager::cProjectFontManager(float factor)
@@ -192,6 +200,10 @@ cProjectFontManager::cProjectFontManager(float factor)
     for (int i = 0; i < kFontCount; ++i) {
         const sSourceFont& source = kSourceFonts[i];
         mSourceFonts[i] = QFont(QString::fromLatin1(source.mFamily), source.mPoints, source.mWeight, source.mItalic);
+        // The free seven-segment stand-in is twice as wide as Digital-7: halved, its digits fit
+        // the fields laid out for the real font.
+        if (IsSevenSegment(source.mFamily) && QFontInfo(mSourceFonts[i]).family() != QLatin1String(source.mFamily))
+            mSourceFonts[i].setStretch(QFont::UltraCondensed);
     }
     for (int i = 0; i < kFontCount; ++i)
         mFonts[i] = sFont(mSourceFonts[i], factor);

@@ -62,6 +62,9 @@ vantor_fuzz_target(AcnLayerFuzzer
   SEEDS fuzz/StageBox/ExternalDevices/corpus REGRESSIONS fuzz/StageBox/ExternalDevices/regressions SHARE 15)
 vantor_fuzz_target(ConfigurationNamesFuzzer
   SEEDS fuzz/QRVCommon/corpus REGRESSIONS fuzz/QRVQtGUIComponents/configuration-names-regressions SHARE 10)
+vantor_fuzz_target(HelpFileFuzzer
+  SEEDS fuzz/QRVQtGUIComponents/help-file-corpus REGRESSIONS fuzz/QRVQtGUIComponents/help-file-regressions
+  SHARE 10)
 vantor_fuzz_target(GraphicsStyleFuzzer
   SEEDS fuzz/QRVQtGUIComponents/corpus REGRESSIONS fuzz/QRVQtGUIComponents/regressions SHARE 10)
 vantor_fuzz_target(SoftSettingFuzzer

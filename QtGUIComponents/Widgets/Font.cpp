@@ -11,6 +11,7 @@ sFont::sFont(const QFont& source, float factor)
     const float size = static_cast<float>(source.pointSizeF()) * factor + 2.0f;
     const int pointSize = size > 4.0f ? static_cast<int>(size) : 4;
     mFont = QFont(source.family(), pointSize, source.weight(), source.style() != QFont::StyleNormal);
+    mFont.setStretch(source.stretch());
 }
 
 void sFont::CalculateMetrics() const

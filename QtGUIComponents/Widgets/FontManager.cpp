@@ -17,7 +17,8 @@ const QColor cFontManager::kBlack(0, 0, 0, 255);
 const QColor cFontManager::kYellow(255, 255, 0, 255);
 
 cFontManager::cFontManager(float factor)
-    : mSourceArial6(FontFamilies::kArial, 6, -1)
+    : mFactor(factor)
+    , mSourceArial6(FontFamilies::kArial, 6, -1)
     , mSourceArial6Bold(FontFamilies::kArial, 6, 75)
     , mSourceArial7(FontFamilies::kArial, 7, -1)
     , mSourceArial7Bold(FontFamilies::kArial, 7, 75)

@@ -12,6 +12,8 @@ public:
     // Dies with a fatal message when no table exists: no widget may be built before the fonts.
     static cFontManager* Instance();
     static void Cleanup();
+    // The factor the table's fonts were made with, for fonts made later to match them.
+    float GetScalingFactor() const { return mFactor; }
 
     static const QColor kWhite;
     static const QColor kSilver;
@@ -23,6 +25,8 @@ public:
 
 private:
     explicit cFontManager(float factor);
+
+    float mFactor;
 
     QFont mSourceArial6;
     QFont mSourceArial6Bold;

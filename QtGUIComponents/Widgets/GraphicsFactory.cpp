@@ -12,7 +12,14 @@ namespace {
 std::atomic<cGraphicsFactory*> sInstance{nullptr};
 // Guards creating and deleting the instance and the count of holds on it.
 std::mutex sInstanceMutex;
-std::condition_variable sHoldEnded;
+
+// Never destroyed: a hold may end on one of Qt's image loader threads, which the program's exit
+// does not wait for.
+std::condition_variable& HoldEnded()
+{
+    static auto* const ended = new std::condition_variable;
+    return *ended;
+}
 } // namespace
 
 cGraphicsFactory* cGraphicsFactory::InstanceLocked()
@@ -48,7 +55,7 @@ cGraphicsFactory::cHold::~cHold()
         std::lock_guard<std::mutex> locker(sInstanceMutex);
         --mFactory->mHolds;
     }
-    sHoldEnded.notify_all();
+    HoldEnded().notify_all();
 }
 
 void cGraphicsFactory::DeleteInstance()
@@ -59,7 +66,7 @@ void cGraphicsFactory::DeleteInstance()
         instance = sInstance.exchange(nullptr);
         // A loader thread may be inside a draw of this instance: it is freed only once it is out.
         if (instance != nullptr)
-            sHoldEnded.wait(locker, [instance] { return instance->mHolds == 0; });
+            HoldEnded().wait(locker, [instance] { return instance->mHolds == 0; });
     }
     delete instance;
 }

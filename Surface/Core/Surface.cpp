@@ -4,6 +4,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/NameColourManager.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
@@ -16,13 +17,21 @@
 #include "Surface/Core/Hardware/RotaryUSBDriver.h"
 #include "Surface/Core/Hardware/SwitchLEDUSBDriver.h"
 #include "Surface/Core/HomeKeyManager.h"
+#include "Surface/Core/IPCtlrSurfaceManagerHolder.h"
 #include "Surface/Core/SurfaceSwitchManager.h"
 #include "Surface/Core/TalkbackSettings.h"
 #include "Surface/Core/ChannelSelectorLite.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "Surface/Core/VexaChannelMapperDiscovery.h"
 #include "QRVCommon/SceneManager.h"
+#include "Surface/Core/CopyPasteResetHelpers.h"
+#include "Surface/Core/CopyPasteResetManager.h"
+#include "Surface/Core/CopyPasteResetSwitchInterpreter.h"
+#include "Surface/Core/CustomMeteringManager.h"
+#include "Surface/Core/MixAssignmentsCopyPasteResetManager.h"
 #include "Surface/Core/PreferencesManager.h"
+#include "Surface/Core/QuickNameManager.h"
+#include "Surface/Core/SouthConfigManager.h"
 #include "Surface/Core/QRVSurfaceSceneManager.h"
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
 #include "Surface/Core/SceneSelect/SceneSelectNetObject.h"
@@ -30,6 +39,8 @@
 #include "Surface/Core/ShowManagement/SceneImportManager.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/Audio/SurfaceAudio.h"
+#include "Surface/Core/Audio/SurfaceChannelMapper.h"
+#include "Surface/Core/Audio/SurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/Audio/SurfaceClockDrivers.h"
 #include "Surface/Core/Services/SurfaceServices.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
@@ -49,6 +60,10 @@
 namespace {
 
 const char* const kSurfaceSceneManagerName = "Surface Scene Manager";
+
+// The digital audio board's pin that is low from the start of the surface's construction until
+// its end, and again from the start of its teardown.
+constexpr UBYTE kDigitalAudioReadyPin = 21;
 
 struct sBoardDevice
 {
@@ -84,17 +99,22 @@ cSurface::cSurface(const sSurfaceSettings& settings)
     mSceneImportStorage =
         std::make_unique<cQRVSceneStorageManager>(cQRVSceneStorageManager::SCENE_STORAGE_SCENE_IMPORT);
     mSceneSafeManager = std::make_unique<cSurfaceSceneSafeManager>("Surface Scene Safe Manager", *mStorage);
+    mMIDIStripNameColourManager = std::make_unique<cNameColourManager>(
+        "MIDI Strip Name Colour Manager", cSurfaceSceneSafesOrRecallFilter::kNumberOfMIDIStrips, LCD_BACKLIGHT_WHITE,
+        "", *mStorage, 1);
     mRoleManager = std::make_unique<cSurfaceRoleManager>(*mStorage, this);
     mHomeKeyManager = std::make_unique<cHomeKeyManager>();
     mScreenStateEcho = std::make_unique<cScreenStateEcho>();
     mAudio = std::make_unique<cSurfaceAudio>(*mDigitalAudioUSB, *mStorage);
-    const QString dataDirectory = !settings.mDataDirectory.isEmpty()
-                                      ? settings.mDataDirectory
-                                      : QFileInfo(settings.mSRAMFilePath).absolutePath();
+    mDataDirectory = !settings.mDataDirectory.isEmpty() ? settings.mDataDirectory
+                                                        : QFileInfo(settings.mSRAMFilePath).absolutePath();
     mServices = std::make_unique<cSurfaceServices>(
-        *mProcessingUSB, *mDigitalAudioUSB, *mStorage, cSurfaceServices::FilesIn(dataDirectory),
+        *mProcessingUSB, *mDigitalAudioUSB, *mStorage, cSurfaceServices::FilesIn(mDataDirectory),
         [this](eVeloxConnection previous, eVeloxConnection current) { FarEndVeloxIdChanged(previous, current); });
     mSoftRotaryManager = std::make_unique<cSoftRotaryControlManager>(*mStorage, mUpdateFilters);
+    CreateScreenKeyLinks();
+    // The digital audio board held its outputs low while the surface was built.
+    mDigitalAudioUSB->USBSetPortPin(kDigitalAudioReadyPin, true);
 }
 
 void cSurface::FarEndVeloxIdChanged(eVeloxConnection previous, eVeloxConnection current)
@@ -117,7 +137,7 @@ void cSurface::CreateBoards(const sSurfaceSettings& settings)
     mIdentification = std::make_unique<cSurfaceIdentification>(settings.mApplication, this, type, settings.mIdentityFiles);
     mIdentification->SetProcessingBoardVersion(mProcessingUSB->GetVersionText().c_str());
     mDigitalAudioUSB = std::make_unique<cUSBManager>("/dev/kv_dig_audio");
-    mDigitalAudioUSB->USBSetPortPin(21, false);
+    mDigitalAudioUSB->USBSetPortPin(kDigitalAudioReadyPin, false);
     mIdentification->SetDigitalAudioBoardVersion(mDigitalAudioUSB->GetVersionText().c_str());
     const bool middle = type == UNIT_TYPE_VARO_B || type == UNIT_TYPE_VARO_C;
     const bool right = type != UNIT_TYPE_NIMO_A;
@@ -181,6 +201,8 @@ void cSurface::LoadOfflineQSnakeDevice(UBYTE device)
 
 cSurface::~cSurface()
 {
+    mDigitalAudioUSB->USBSetPortPin(kDigitalAudioReadyPin, false);
+    mIPCtlrHolder.reset();
     mSceneImportManager.reset();
     mShowFileManager.reset();
     mSoftControlManager.reset();
@@ -196,12 +218,21 @@ cSurface::~cSurface()
     mPreAmpOptionDiscovery.reset();
     mChannelMapperDiscovery.reset();
     mBankSwitcherManager.reset();
+    mCopyPasteResetSwitchInterpreter.reset();
+    mMixAssignmentsCopyPasteResetManager.reset();
+    mCopyPasteResetManager.reset();
+    cCopyPasteResetHelpers::DeleteInstance();
     mUserIdentification.reset();
+    mCustomMeteringManager.reset();
     mPreferencesManager.reset();
+    mSouthSettingsConfigManager.reset();
+    mSouthProcessingConfigManager.reset();
+    mQuickNameManager.reset();
     mScreenStateEcho.reset();
     mHomeKeyManager.reset();
     mRoleManager.reset();
     mSceneSafeManager.reset();
+    mMIDIStripNameColourManager.reset();
     mSceneImportStorage.reset();
     mSceneManager.reset();
     mSceneStorage.reset();
@@ -227,22 +258,40 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
 {
     if (mSceneFrontEnd != nullptr)
         return;
-    mPreferencesManager = std::make_unique<cPreferencesManager>();
-    const std::string profileSource =
-        std::string(rackPrefix != nullptr ? rackPrefix : "") + "User Profile Manager";
-    mUserIdentification = std::make_unique<cSurfaceUserIdentification>(this, mStorage.get(), profileSource.c_str());
-    mUserIdentification->Init();
-    CreateStripModel();
-    CreateSoftControlManager();
-    mSwitchManager = std::make_unique<cSurfaceSwitchManager>();
-    mSceneSelect = std::make_unique<cSceneSelectNetObject>();
-    mSceneFrontEnd =
-        std::make_unique<cSceneManagerIntermediate>(*mStorage, rackPrefix != nullptr ? rackPrefix : "", *this);
+    const std::string prefix = rackPrefix != nullptr ? rackPrefix : "";
     mRoleManager->Init(rackPrefix);
+    mUserIdentification =
+        std::make_unique<cSurfaceUserIdentification>(this, mStorage.get(), (prefix + "User Profile Manager").c_str());
+    mUserIdentification->Init();
+    TakeConfigurationCopies();
+    mSwitchManager = std::make_unique<cSurfaceSwitchManager>();
+    CreateStripModel();
+    if (mChannelMapperDiscovery != nullptr)
+        FarEndVeloxIdChanged(VELOX_CONNECTION_NONE, mServices->GetVeloxDriver().GetFarEndId());
     mAudio->CreateClockFollowers(rackPrefix, UBYTE(mServices->GetVeloxDriver().GetFarEndId()));
+    if (mBankSwitcherManager != nullptr) {
+        CreateBankSwitcherAssignments();
+        CreateMeteringAssignments();
+        CreateRackAssignments(prefix.c_str());
+    }
+    mSceneSelect = std::make_unique<cSceneSelectNetObject>();
+    CreateSoftControlManager();
+    CreateCopyPasteReset();
+    CreateSettingsFiles();
+    mSceneFrontEnd = std::make_unique<cSceneManagerIntermediate>(*mStorage, prefix.c_str(), *this);
     if (mRoleManager->GetCurrentRoleID() != 0) {
         mSceneFrontEnd->RoleChanged(mRoleManager->GetCurrentRoleID());
         mSceneFrontEnd->RoleProfileChanged();
+    }
+    mIPCtlrHolder = std::make_unique<cIPCtlrSurfaceManagerHolder>(cIPCtlrSurfaceManagerHolder::kObjectName,
+                                                                  mEffectiveRecallFilter, mUpdateFilters);
+}
+
+void cSurface::TakeConfigurationCopies()
+{
+    if (const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject()) {
+        mMixerConfiguration = rack->GetMixerConfiguration();
+        mInputConfiguration = rack->GetInputConfiguration();
     }
 }
 
@@ -274,6 +323,33 @@ void cSurface::CreateStripModel()
     mBankSwitcherManager->CreateGEQAssignments();
 }
 
+void cSurface::CreateCopyPasteReset()
+{
+    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    if (rack == nullptr || mBankSwitcherManager == nullptr)
+        return;
+    // The surface has no expander links yet: no status managers to hand on.
+    const cQSnakeStatusManager* const noSlots[2] = {};
+    const cQSnakeStatusManager* const noPorts[3] = {};
+    cCopyPasteResetHelpers::Instance()->SetHelpers(rack, mHardwareDiscovery.get(), mChannelMapperDiscovery.get(),
+                                                   nullptr, nullptr, noSlots, noPorts);
+    mCopyPasteResetManager = std::make_unique<cCopyPasteResetManager>();
+    mMixAssignmentsCopyPasteResetManager = std::make_unique<cMixAssignmentsCopyPasteResetManager>(
+        mBankSwitcherManager.get(), *mBankSwitcherManager->GetSurfaceChannels(), *rack, rack->GetInputConfiguration());
+    mCopyPasteResetSwitchInterpreter = std::make_unique<cCopyPasteResetSwitchInterpreter>(*mHardwareDiscovery);
+}
+
+void cSurface::CreateSettingsFiles()
+{
+    mCustomMeteringManager = std::make_unique<cCustomMeteringManager>(mDataDirectory + "/CustomMetering");
+    mPreferencesManager = std::make_unique<cPreferencesManager>(mDataDirectory + "/Preferences");
+    mQuickNameManager = std::make_unique<cQuickNameManager>(mDataDirectory + "/QuickName");
+    mSouthProcessingConfigManager = std::make_unique<cSouthConfigManager>(
+        cSouthConfigManager::kProcessingName, cSouthConfigManager::SOUTH_PROCESSING_SCREEN, mDataDirectory);
+    mSouthSettingsConfigManager = std::make_unique<cSouthConfigManager>(
+        cSouthConfigManager::kSettingsName, cSouthConfigManager::SOUTH_SETTINGS_SCREEN, mDataDirectory);
+}
+
 void cSurface::NewInputPreAmpOption(UBYTE input)
 {
     if (mChannelSelectorLite != nullptr)
@@ -291,31 +367,87 @@ void cSurface::CreateSoftControlManager()
         rack->GetMixerConfiguration(), StereoPairs(rack->GetInputConfiguration()), this);
 }
 
-void cSurface::NewMixerConfiguration(bool showRecalling)
+void cSurface::NewMixerConfiguration(bool showRecalling, bool changed)
 {
-    if (mBankSwitcherManager != nullptr)
-        mBankSwitcherManager->NewMixerConfiguration(showRecalling);
-    if (mChannelSelectorLite != nullptr)
-        mChannelSelectorLite->NewMixerConfiguration();
     const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-    if (mSoftControlManager != nullptr && rack != nullptr)
-        mSoftControlManager->MixerConfigurationChanged(rack->GetMixerConfiguration(), showRecalling);
+    if (changed) {
+        if (mChannelMapperDiscovery != nullptr)
+            mChannelMapperDiscovery->NewMixerConfiguration();
+        if (mBankSwitcherManager != nullptr)
+            mBankSwitcherManager->NewMixerConfiguration(showRecalling);
+        if (mChannelSelectorLite != nullptr)
+            mChannelSelectorLite->NewMixerConfiguration();
+        if (mSoftControlManager != nullptr && rack != nullptr)
+            mSoftControlManager->MixerConfigurationChanged(rack->GetMixerConfiguration(), showRecalling);
+        if (mCopyPasteResetManager != nullptr)
+            mCopyPasteResetManager->NewMixerConfiguration();
+        if (mIPCtlrHolder != nullptr)
+            mIPCtlrHolder->MixerConfigurationChanging();
+        // The mono meter follows the main mix mode; it is linked once the metering is.
+        const bool metering = mBankSwitcherManager != nullptr;
+        if (metering)
+            LinkMonoMeter(mMixerConfiguration, 255);
+        TakeConfigurationCopies();
+        if (metering)
+            LinkMonoMeter(mMixerConfiguration, 0);
+    } else if (showRecalling && mBankSwitcherManager != nullptr) {
+        mBankSwitcherManager->ShowRecalling();
+    }
     // Last: a recall's members restore into the objects rebuilt above.
-    if (mShowFileManager != nullptr)
+    if (mShowFileManager != nullptr) {
         mShowFileManager->NewMixerConfiguration(showRecalling);
+    } else {
+        mShowFileMixerChangePending = true;
+        mShowFileShowRecallPending = mShowFileShowRecallPending || showRecalling;
+    }
 }
 
 void cSurface::NewInputConfiguration()
 {
     if (mBankSwitcherManager != nullptr)
         mBankSwitcherManager->NewInputConfiguration();
+    if (mChannelMapperDiscovery != nullptr)
+        mChannelMapperDiscovery->NewInputStereoConfiguration();
     if (mChannelSelectorLite != nullptr)
         mChannelSelectorLite->NewInputStereoConfiguration();
-    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-    if (mSoftControlManager != nullptr && rack != nullptr)
-        mSoftControlManager->InputConfigurationChanged(StereoPairs(rack->GetInputConfiguration()));
+    TakeConfigurationCopies();
+    if (mSoftControlManager != nullptr)
+        mSoftControlManager->InputConfigurationChanged(StereoPairs(mInputConfiguration));
+    if (mCopyPasteResetManager != nullptr)
+        mCopyPasteResetManager->NewInputConfiguration();
+    if (mMixAssignmentsCopyPasteResetManager != nullptr)
+        mMixAssignmentsCopyPasteResetManager->SetInputConfigurationSettings(mInputConfiguration);
+    if (mIPCtlrHolder != nullptr)
+        mIPCtlrHolder->InputConfigurationChanged();
     if (mShowFileManager != nullptr)
         mShowFileManager->NewInputConfiguration();
+    else
+        mShowFileInputChangePending = true;
+}
+
+void cSurface::QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice, eQSnakeUnitType)
+{
+    if (mChannelSelectorLite != nullptr)
+        mChannelSelectorLite->QSnakeDeviceStatusChanging(location);
+    if (mBankSwitcherManager != nullptr)
+        mBankSwitcherManager->GetSurfaceChannels()->QSnakeDeviceStatusChanging(location);
+}
+
+void cSurface::QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type)
+{
+    if (mChannelSelectorLite != nullptr)
+        mChannelSelectorLite->QSnakeDeviceStatusChanged(location);
+    if (mBankSwitcherManager != nullptr)
+        mBankSwitcherManager->GetSurfaceChannels()->QSnakeDeviceStatusChanged(location);
+    // The rack's locations stop here; the surface's own expanders also reach its router.
+    if (location >= QSNAKE_LOCATION_SURFACE)
+        mAudio->GetChannelMapperDriver().GetChannelMapper().QSnakeDeviceStatusChanged(location, device, type);
+}
+
+void cSurface::SetSuppressEditorLocalDependencies(bool suppress)
+{
+    if (mIPCtlrHolder != nullptr)
+        mIPCtlrHolder->SetLocalDeviceLinking(!suppress);
 }
 
 void cSurface::CreateShowFileManager(const sShowFileLocations& locations, const cUSBHotPlugFileManager* usbHotPlug,
@@ -335,6 +467,12 @@ void cSurface::CreateShowFileManager(const sShowFileLocations& locations, const 
     mShowFileManager = std::make_unique<cShowFileManager>(locations, services);
     mSceneImportManager =
         std::make_unique<cSceneImportManager>(mSceneFrontEnd.get(), locations, usbHotPlug, tempSceneImportDirectory);
+    // What changed before the show file manager existed.
+    if (mShowFileMixerChangePending)
+        mShowFileManager->NewMixerConfiguration(mShowFileShowRecallPending);
+    if (mShowFileInputChangePending)
+        mShowFileManager->NewInputConfiguration();
+    mShowFileMixerChangePending = mShowFileShowRecallPending = mShowFileInputChangePending = false;
 }
 
 void cSurface::ShowRecalling()
@@ -393,21 +531,6 @@ void cSurface::PermissionBlocked()
         mUserIdentification->PermissionBlocked();
 }
 
-void cSurface::CreateStageBoxAssignments(const char* rackPrefix)
-{
-    char rackSceneManager[128];
-    std::snprintf(rackSceneManager, sizeof(rackSceneManager), "%sStageBox Scene Manager",
-                  rackPrefix != nullptr ? rackPrefix : "");
-    for (UBYTE role = 0; role < cSceneManager::kNumberOfRoles; ++role) {
-        CreateAssignmentsUtility(rackSceneManager, UWORD(cSceneManager::kSceneRecallParameter + role),
-                                 kSurfaceSceneManagerName, UWORD(cSceneManager::kSceneRecallParameter + role), true,
-                                 0, 0);
-        CreateAssignmentsUtility(rackSceneManager, UWORD(cSceneManager::kEmbeddedSceneRecallParameter + role),
-                                 kSurfaceSceneManagerName, UWORD(cSceneManager::kEmbeddedSceneRecallParameter + role),
-                                 false, 0, 0);
-    }
-}
-
 void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter& filter, UBYTE role)
 {
     mEffectiveRecallFilter = mSceneSafeManager->GetSceneSafes();
@@ -415,6 +538,8 @@ void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter&
     if (const cSurfaceSceneSafeManager* roleSafes = mRoleManager->GetRoleSceneSafeManager(role))
         mEffectiveRecallFilter.Or(roleSafes->GetSceneSafes());
     mRecallRoleID = role;
+    for (UBYTE strip = 0; strip < cSurfaceSceneSafesOrRecallFilter::kNumberOfMIDIStrips; ++strip)
+        mMIDIStripNameColourManager->SetChannelRecallFilter(strip, mEffectiveRecallFilter.mMIDIStrip[strip].mNameColour);
     if (mBankSwitcherManager != nullptr)
         mBankSwitcherManager->SetRecallFilters(mEffectiveRecallFilter);
     if (mAudio)
@@ -429,6 +554,9 @@ void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter&
 void cSurface::SetUpdateFilters(const cSurfaceSceneSafesOrRecallFilter& filter)
 {
     mUpdateFilters = filter;
+    mMIDIStripNameColourManager->ResetUpdateFilters();
+    for (UBYTE strip = 0; strip < cSurfaceSceneSafesOrRecallFilter::kNumberOfMIDIStrips; ++strip)
+        mMIDIStripNameColourManager->SetSceneUpdateFilter(strip, filter.mMIDIStrip[strip].mNameColour);
 }
 
 void cSurface::SetScenePreviewMode(bool on)

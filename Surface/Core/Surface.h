@@ -1,6 +1,9 @@
 #pragma once
 
+#include "QRVCommon/InputConfigurationSettings.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/OptionCards/VeloxBase.h"
+#include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/Surface/Discovery/PreAmpOptionDiscovery.h"
 #include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
@@ -20,6 +23,7 @@ class cBankSwitcherManager;
 class cDisplayADriver;
 class cFaderCalibrationManager;
 class cHomeKeyManager;
+class cIPCtlrSurfaceManagerHolder;
 class cMotorFaderUSBDriver;
 class cNonVolatileStorageManager;
 class cRotaryUSBDriver;
@@ -32,6 +36,13 @@ class cSurfaceAudio;
 class cSurfaceServices;
 class cUSBManager;
 class cChannelSelectorLite;
+class cCopyPasteResetManager;
+class cCopyPasteResetSwitchInterpreter;
+class cCustomMeteringManager;
+class cMixAssignmentsCopyPasteResetManager;
+class cNameColourManager;
+class cQuickNameManager;
+class cSouthConfigManager;
 class cVexaChannelMapperDiscovery;
 class cPreferencesManager;
 class cQRVSceneStorageManager;
@@ -118,8 +129,21 @@ public:
     void NewInputPreAmpOption(UBYTE input) override;
     // The rack's configuration changed: the strips are built anew and the banks show them.
     // During a show recall the strips wait for the input configuration that follows.
-    void NewMixerConfiguration(bool showRecalling);
+    // A change that arrives before the show file manager exists reaches it when it is made.
+    void NewMixerConfiguration(bool showRecalling, bool changed = true);
     void NewInputConfiguration();
+    // An expander of a location is changing or has changed: the selector and the strips relink
+    // the preamps it feeds.
+    void QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type);
+    void QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type);
+    // While the editor mirrors a live system the remote controllers do not link the editor's own
+    // devices.
+    void SetSuppressEditorLocalDependencies(bool suppress);
+    // The repeater's meter and peak points of the third main in main mix modes 2 to 5, else 0.
+    static UWORD GetMonoMeterParamPoint(const sMixerConfigurationSettings& mixer);
+    static UWORD GetMonoMeterPeakParamPoint(const sMixerConfigurationSettings& mixer);
+    // The two links of the selector and the bank switcher manager.
+    void CreateBankSwitcherAssignments();
     void ShowRecalling();
     // The surface application is connected: makes the "Show File Manager" over the show folders
     // the shell gives, and the "Scene Import Manager" beside it (its import folder), under the
@@ -145,6 +169,7 @@ public:
     cQRVSurfaceSceneManager* GetSceneManager() const { return mSceneManager.get(); }
     cQRVSceneStorageManager* GetSceneImportStorage() const { return mSceneImportStorage.get(); }
     cSurfaceSceneSafeManager* GetSceneSafeManager() const { return mSceneSafeManager.get(); }
+    cNameColourManager* GetMIDIStripNameColourManager() const { return mMIDIStripNameColourManager.get(); }
     cSurfaceRoleManager* GetRoleManager() const { return mRoleManager.get(); }
     cSurfaceAudio* GetAudio() const { return mAudio.get(); }
     cSurfaceServices* GetServices() const { return mServices.get(); }
@@ -176,14 +201,43 @@ public:
     cSurfaceSwitchManager* GetSwitchManager() const { return mSwitchManager.get(); }
     cTalkbackSettings* GetTalkbackSettings() const { return mTalkbackSettings.get(); }
     cHomeKeyManager* GetHomeKeyManager() const { return mHomeKeyManager.get(); }
+    // Null until the initial enquiry is complete.
+    cIPCtlrSurfaceManagerHolder* GetIPCtlrSurfaceManagerHolder() const { return mIPCtlrHolder.get(); }
+    const sMixerConfigurationSettings& GetMixerConfiguration() const { return mMixerConfiguration; }
+    // Null until the initial enquiry is complete; the copy, paste and reset objects also without
+    // the rack's discovery.
+    cCopyPasteResetManager* GetCopyPasteResetManager() const { return mCopyPasteResetManager.get(); }
+    cMixAssignmentsCopyPasteResetManager* GetMixAssignmentsCopyPasteResetManager() const
+    {
+        return mMixAssignmentsCopyPasteResetManager.get();
+    }
+    cCopyPasteResetSwitchInterpreter* GetCopyPasteResetSwitchInterpreter() const
+    {
+        return mCopyPasteResetSwitchInterpreter.get();
+    }
+    cCustomMeteringManager* GetCustomMeteringManager() const { return mCustomMeteringManager.get(); }
+    cQuickNameManager* GetQuickNameManager() const { return mQuickNameManager.get(); }
+    cSouthConfigManager* GetSouthProcessingConfigManager() const { return mSouthProcessingConfigManager.get(); }
+    cSouthConfigManager* GetSouthSettingsConfigManager() const { return mSouthSettingsConfigManager.get(); }
     cSoftRotaryControlManager* GetSoftRotaryManager() const { return mSoftRotaryManager.get(); }
     // Null until the initial enquiry is complete.
     cSurfaceSoftControlManager* GetSoftControlManager() const { return mSoftControlManager.get(); }
 
 private:
     void CreateBoards(const sSurfaceSettings& settings);
+    // The screens' push rotaries and their keys' lights.
+    void CreateScreenKeyLinks();
     // The fader banks and the mirrors of the rack, which need the rack's discovery.
     void CreateStripModel();
+    void CreateCopyPasteReset();
+    void CreateMeteringAssignments();
+    // The links to the rack's objects: the talkback, the preamp and PEQ controls, the scene
+    // managers and MIDI.
+    void CreateRackAssignments(const char* rackPrefix);
+    // 0 links, 255 removes.
+    void LinkMonoMeter(const sMixerConfigurationSettings& mixer, UBYTE remove);
+    void TakeConfigurationCopies();
+    void CreateSettingsFiles();
     // The user keys, which need the rack's discovery.
     void CreateSoftControlManager();
 
@@ -207,6 +261,7 @@ private:
     std::unique_ptr<cQRVSurfaceSceneManager> mSceneManager;
     std::unique_ptr<cQRVSceneStorageManager> mSceneImportStorage;
     std::unique_ptr<cSurfaceSceneSafeManager> mSceneSafeManager;
+    std::unique_ptr<cNameColourManager> mMIDIStripNameColourManager;
     std::unique_ptr<cSurfaceRoleManager> mRoleManager;
     std::unique_ptr<cHomeKeyManager> mHomeKeyManager;
     std::unique_ptr<cSurfaceAudio> mAudio;
@@ -219,6 +274,13 @@ private:
     int mUserChanges = 0;
     std::unique_ptr<cSceneSelectNetObject> mSceneSelect;
     std::unique_ptr<cSceneManagerIntermediate> mSceneFrontEnd;
+    std::unique_ptr<cCopyPasteResetManager> mCopyPasteResetManager;
+    std::unique_ptr<cMixAssignmentsCopyPasteResetManager> mMixAssignmentsCopyPasteResetManager;
+    std::unique_ptr<cCopyPasteResetSwitchInterpreter> mCopyPasteResetSwitchInterpreter;
+    std::unique_ptr<cCustomMeteringManager> mCustomMeteringManager;
+    std::unique_ptr<cQuickNameManager> mQuickNameManager;
+    std::unique_ptr<cSouthConfigManager> mSouthProcessingConfigManager;
+    std::unique_ptr<cSouthConfigManager> mSouthSettingsConfigManager;
     std::unique_ptr<cSoftRotaryControlManager> mSoftRotaryManager;
     std::unique_ptr<cSurfaceSoftControlManager> mSoftControlManager;
     std::unique_ptr<cShowFileManager> mShowFileManager;
@@ -229,4 +291,13 @@ private:
     cSurfaceSceneSafesOrRecallFilter mUpdateFilters;
     UBYTE mRecallRoleID = 0;
     bool mHardwareOffline = false;
+    // The folder of the surface's settings files.
+    QString mDataDirectory;
+    std::unique_ptr<cIPCtlrSurfaceManagerHolder> mIPCtlrHolder;
+    sMixerConfigurationSettings mMixerConfiguration{};
+    sInputConfigurationSettings mInputConfiguration;
+    // Changes the show file manager has still to hear of, kept until it exists.
+    bool mShowFileMixerChangePending = false;
+    bool mShowFileShowRecallPending = false;
+    bool mShowFileInputChangePending = false;
 };

@@ -11,7 +11,9 @@
 #include "Surface/Core/Strips/StripGroupChannel.h"
 #include "Surface/Core/Strips/StripInputChannel.h"
 #include "Surface/Core/Strips/StripMainChannel.h"
+#include "Surface/Core/Strips/StripMIDIController.h"
 #include "Surface/Core/Strips/StripMonitorChannel.h"
+#include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "QRVCommon/Surface/Discovery/ChannelMapperDiscovery.h"
 
 #include <cstdio>
@@ -39,12 +41,52 @@ cSurfaceChannels::cSurfaceChannels(cStripManagerInterface* manager, const cStage
     for (int port = 0; port < 3 && rackPortStatus != nullptr; ++port)
         mRackPortStatus[port] = rackPortStatus[port];
     mUnusedStrip = std::make_unique<cStripUnusedChannel>(manager, rackDiscovery);
+    char name[64];
+    for (UBYTE number = 0; number < kNumberOfMIDIStrips; ++number) {
+        std::snprintf(name, sizeof(name), "Surface Strip, MIDI %02d", number + 1);
+        sStripConfig config;
+        config.mChannelStripType = CST_MIDI_STRIP;
+        config.mChannelStripTypeNumber = number;
+        mMIDIStrips.push_back(std::make_unique<cStripMIDIController>(name, config, manager, rackDiscovery, storage));
+    }
 }
 
 cSurfaceChannels::~cSurfaceChannels()
 {
     DeleteChannels();
+    mMIDIStrips.clear();
     mUnusedStrip.reset();
+}
+
+template <class Call>
+void cSurfaceChannels::ForEachMIDIStrip(Call call)
+{
+    for (const std::unique_ptr<cStripMIDIController>& strip : mMIDIStrips)
+        call(*strip);
+}
+
+cStripMIDIController* cSurfaceChannels::GetMIDIStrip(UBYTE number) const
+{
+    return number < mMIDIStrips.size() ? mMIDIStrips[number].get() : nullptr;
+}
+
+cChannelStripControl* cSurfaceChannels::GetFXSendChannelForFXReturn(UBYTE fxNumber) const
+{
+    if (mStageBoxDiscovery == nullptr)
+        return nullptr;
+    const sMixerConfigurationSettings& mixer = mStageBoxDiscovery->GetMixerConfiguration();
+    if (fxNumber < mixer.mNumberOfMonoFXSends)
+        return GetChannel(CST_MONO_FX_SEND, fxNumber);
+    if (fxNumber < mixer.mNumberOfMonoFXSends + mixer.mNumberOfStereoFXSends)
+        return GetChannel(CST_STEREO_FX_SEND, UBYTE(fxNumber - mixer.mNumberOfMonoFXSends));
+    return nullptr;
+}
+
+void cSurfaceChannels::SetRecallFilters(const cSurfaceSceneSafesOrRecallFilter& filter)
+{
+    for (UBYTE number = 0; number < kNumberOfMIDIStrips && number < cSurfaceSceneSafesOrRecallFilter::kNumberOfMIDIStrips;
+         ++number)
+        mMIDIStrips[number]->SetSceneSafe(filter.mMIDIStrip[number].mMIDI);
 }
 
 void cSurfaceChannels::InitialEnquiryComplete()
@@ -235,6 +277,8 @@ cChannelStripControl* cSurfaceChannels::GetChannel(eChannelStripType type, UBYTE
     case CST_MONO_WEDGE:
     case CST_STEREO_IEM:
         return mByType[type].empty() ? nullptr : mByType[type].front();
+    case CST_MIDI_STRIP:
+        return GetMIDIStrip(number);
     default:
         if (type < NUMBER_OF_CHANNEL_STRIP_TYPES)
             return number < mByType[type].size() ? mByType[type][number] : nullptr;
@@ -262,12 +306,14 @@ void cSurfaceChannels::RotaryFunctionChange()
 {
     for (cChannelStripControl* strip : mAllStrips)
         strip->RotaryFunctionChange();
+    ForEachMIDIStrip([](cStripMIDIController& strip) { strip.RotaryFunctionChange(); });
 }
 
 void cSurfaceChannels::ViewChanged()
 {
     for (cChannelStripControl* strip : mAllStrips)
         strip->ViewChanged();
+    ForEachMIDIStrip([](cStripMIDIController& strip) { strip.ViewChanged(); });
 }
 
 void cSurfaceChannels::NewRotaryMode(eCustomRotaryId rotary)
@@ -286,12 +332,14 @@ void cSurfaceChannels::SceneSafeAssignChanged()
 {
     for (cChannelStripControl* strip : mAllStrips)
         strip->SceneSafeAssignChanged();
+    ForEachMIDIStrip([](cStripMIDIController& strip) { strip.SceneSafeAssignChanged(); });
 }
 
 void cSurfaceChannels::TalkbackAssignChanged()
 {
     for (cChannelStripControl* strip : mAllStrips)
         strip->TalkbackAssignChanged();
+    ForEachMIDIStrip([](cStripMIDIController& strip) { strip.TalkbackAssignChanged(); });
     mUnusedStrip->TalkbackAssignChanged();
 }
 
@@ -299,6 +347,7 @@ void cSurfaceChannels::FreezeAssignOff()
 {
     for (cChannelStripControl* strip : mAllStrips)
         strip->FreezeAssignOff();
+    ForEachMIDIStrip([](cStripMIDIController& strip) { strip.FreezeAssignOff(); });
     mUnusedStrip->FreezeAssignOff();
 }
 
@@ -411,9 +460,13 @@ void cSurfaceChannels::LinkQSnakeChannels(eQSnakeLocation location, UBYTE remove
     case QSNAKE_LOCATION_SURFACE:
         status = mSurfaceStatus;
         break;
-    default:
+    case QSNAKE_LOCATION_SURFACE_IO_PORT_4:
+    case QSNAKE_LOCATION_SURFACE_IO_PORT_5:
         status = mSurfacePortStatus[location - QSNAKE_LOCATION_SURFACE_IO_PORT_4];
         break;
+    default:
+        DebugErrTrace(TRACE_HERE, "Unhandled QSnakeLocation %d", int(location));
+        return;
     }
     if (status == nullptr)
         return;

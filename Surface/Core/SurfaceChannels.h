@@ -17,6 +17,7 @@ class cQSnakeStatusManager;
 class cStageBoxDiscoveryObjectBase;
 class cStripDCAChannel;
 class cStripInputChannel;
+class cStripMIDIController;
 class cStripManagerInterface;
 class cSurfaceSceneSafesOrRecallFilter;
 
@@ -29,6 +30,7 @@ class cSurfaceChannels : public cSurfaceChannelsInterface
 {
 public:
     static constexpr UBYTE kNumberOfFXReturns = 16;
+    static constexpr UBYTE kNumberOfMIDIStrips = 32;
 
     // The expander status managers may be null (the surface has none yet).
     cSurfaceChannels(cStripManagerInterface* manager, const cStageBoxDiscoveryObjectBase* rackDiscovery,
@@ -55,6 +57,9 @@ public:
     cChannelStripControl* GetChannel(eChannelStripType type, UBYTE number) const;
     cChannelStripControl* GetChannel(const sChannelStripKey& key) const;
     cChannelStripControl* GetUnusedStrip() const { return mUnusedStrip.get(); }
+    // The FX send of effect n: the mono FX sends first, then the stereo ones; null beyond them.
+    cChannelStripControl* GetFXSendChannelForFXReturn(UBYTE fxNumber) const;
+    cStripMIDIController* GetMIDIStrip(UBYTE number) const;
     std::vector<cChannelStripControl*> GetAllStripControls() const override { return mAllStrips; }
 
     // --- Fan-outs to the strips ---------------------------------------------------------------
@@ -67,7 +72,8 @@ public:
     void TalkbackAssignChanged();
     void FreezeAssignOff();
     void ChannelColoursChanged();
-    void SetRecallFilters(const cSurfaceSceneSafesOrRecallFilter& filter) {}
+    // The MIDI strips' scene safes.
+    void SetRecallFilters(const cSurfaceSceneSafesOrRecallFilter& filter);
     void PAFLNumberChanged(UBYTE paflNumber);
     UBYTE GetPAFLNumber() const { return mPAFLNumber; }
     void NewOutputPatch();
@@ -96,6 +102,8 @@ private:
     // The input strip that shows the channel (the left one of a stereo pair), or null.
     cStripInputChannel* InputStrip(UBYTE channel) const;
     void LinkQSnakeChannels(eQSnakeLocation location, UBYTE remove);
+    template <class Call>
+    void ForEachMIDIStrip(Call call);
     eVeloxConnection FarEnd() const;
 
     cStripManagerInterface* mBankSwitcherManager;
@@ -111,6 +119,8 @@ private:
     UBYTE mSelectedMixNumber = 0;
     UBYTE mSelectedMixIndex = 0;
     std::unique_ptr<cChannelStripControl> mUnusedStrip;
+    // Created once and kept across every configuration change.
+    std::vector<std::unique_ptr<cStripMIDIController>> mMIDIStrips;
     // Every strip but the unused one, owned; the lists below point into it.
     std::vector<std::unique_ptr<cChannelStripControl>> mStrips;
     std::vector<cChannelStripControl*> mAllStrips;

@@ -5,9 +5,14 @@
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/QT/StdStringMetaType.h"
 #include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/CopyPasteReset/CopyPasteResetTypes.h"
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationStates.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
-#include "QRVCommon/UserPermissions.h"
+#include "QRVCommon/TouchScreen/UIManagers/UserPermissions.h"
+#include "QRVQtGUIComponents/Highlight/HighlightQmlResources.h"
+#include "QRVQtGUIComponents/Highlight/ListenHighlightBackEnd.h"
+#include "QRVQtGUIComponents/Highlight/TargetHighlightBackEnd.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/PEQDriverInterface.h"
@@ -47,6 +52,9 @@ int RegisterValueTypes()
     qRegisterMetaType<cExternalControllerManagerBase::eControlType>("cExternalControllerManagerBase::eControlType");
     qRegisterMetaType<sChannelStripKey>("sChannelStripKey");
     qRegisterMetaType<eChannelStripType>("eChannelStripType");
+    qRegisterMetaType<cChannel*>("cChannel*");
+    qRegisterMetaType<eCopyPasteResetTarget>("eCopyPasteResetTarget");
+    qRegisterMetaType<eCopyPasteResetTask>("eCopyPasteResetTask");
     qRegisterMetaType<QList<QList<sChannelStripKey>>>("QList<QList<sChannelStripKey> >");
     qRegisterMetaType<QVector<int>>("QVector<int>");
     qRegisterMetaType<QList<UBYTE>>("QList<UBYTE>");
@@ -77,7 +85,9 @@ int RegisterQmlTypes()
                                                     QStringLiteral("Cannot instantiate this abstract interface"));
     qmlRegisterUncreatableType<cPEQNetObject>("KVDrivers", 1, 0, "PEQNetObject",
                                               QStringLiteral("Cannot instantiate this driver - use the wrapper"));
-    return qmlRegisterType<cMeterClipItem>("KVQml", 1, 0, "MeterClipItem");
+    qmlRegisterType<cMeterClipItem>("KVQml", 1, 0, "MeterClipItem");
+    qmlRegisterType<cTargetHighlightBackEnd>("KVQml", 1, 0, "TargetHighlightBackEnd");
+    return qmlRegisterType<cListenHighlightBackEnd>("KVQml", 1, 0, "ListenHighlightBackEnd");
 }
 } // namespace
 
@@ -85,6 +95,7 @@ int RegisterTouchScreenMetaTypes()
 {
     static const int lastId = [] {
         InitQMLItemsResources();
+        InitHighlightQmlResources();
         RegisterValueTypes();
         return RegisterQmlTypes();
     }();

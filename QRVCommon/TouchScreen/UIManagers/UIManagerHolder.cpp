@@ -1,24 +1,76 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
+#include "QRVCommon/Surface/DateTime/DateTimeNTPClient.h"
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
+#include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIConfigurationNames.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 
+#include "KVNet/Core/DebugTrace.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+
 namespace {
 cUIManagerHolder* sHolder = nullptr;
 cUIConfigurationNames* sConfigurationNames = nullptr;
+cUIManagerHolder::tFPSWidgetMaker sFPSWidgetMaker;
+constexpr const char* kFPSWidgetName = "Global FPS Widget";
+
+// Alt+F toggles the frame-rate overlay wherever the keyboard focus is.
+class cFPSKeyFilter : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Without the shell's maker the keys are left to the program.
+        if (event->type() == QEvent::KeyPress && sFPSWidgetMaker) {
+            const QKeyEvent* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_F && (key->modifiers() & Qt::AltModifier) && !key->isAutoRepeat()) {
+                cUIManagerHolder::Instance()->ToggleFPSAnalysis();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 } // namespace
 
 cUIManagerHolder::cUIManagerHolder()
 {
     if (sConfigurationNames != nullptr)
         sConfigurationNames->Init();
+    if (QCoreApplication::instance() != nullptr) {
+        mKeyFilter = std::make_unique<cFPSKeyFilter>();
+        QCoreApplication::instance()->installEventFilter(mKeyFilter.get());
+    }
 }
 
 cUIManagerHolder::~cUIManagerHolder()
 {
+    delete mFPSWidget.data();
     if (sConfigurationNames != nullptr)
         sConfigurationNames->CleanUp();
+}
+
+void cUIManagerHolder::SetFPSWidgetMaker(tFPSWidgetMaker maker)
+{
+    sFPSWidgetMaker = std::move(maker);
+}
+
+void cUIManagerHolder::ToggleFPSAnalysis()
+{
+    if (!mFPSWidget.isNull()) {
+        delete mFPSWidget.data();
+        return;
+    }
+    if (!sFPSWidgetMaker) {
+        DebugErrTrace(TRACE_HERE, "No frame-rate overlay can be made before the touch screen window");
+        return;
+    }
+    mFPSWidget = sFPSWidgetMaker(kFPSWidgetName);
 }
 
 void cUIManagerHolder::SetConfigurationNames(cUIConfigurationNames* names)
@@ -78,4 +130,34 @@ cSceneManagerIntermediateClient* cUIManagerHolder::GetSceneManagerIntermediateCl
 void cUIManagerHolder::SetSceneManagerIntermediateClient(cSceneManagerIntermediateClient* client)
 {
     mSceneClient = client;
+}
+
+cDateTimeNTPClient* cUIManagerHolder::GetDateTimeClient() const
+{
+    return mDateTimeClient;
+}
+
+void cUIManagerHolder::SetDateTimeClient(cDateTimeNTPClient* client)
+{
+    mDateTimeClient = client;
+}
+
+cUICopyPasteResetManager* cUIManagerHolder::GetCopyPasteResetManager() const
+{
+    return mCopyPasteResetManager;
+}
+
+void cUIManagerHolder::SetCopyPasteResetManager(cUICopyPasteResetManager* manager)
+{
+    mCopyPasteResetManager = manager;
+}
+
+cUIListenManager* cUIManagerHolder::GetListenManager() const
+{
+    return mListenManager;
+}
+
+void cUIManagerHolder::SetListenManager(cUIListenManager* manager)
+{
+    mListenManager = manager;
 }

@@ -2,8 +2,17 @@
 
 #include <QPointer>
 
+#include <functional>
+#include <memory>
+
+class QObject;
+class cChannel;
+class cChannelManager;
+class cDateTimeNTPClient;
 class cSceneManagerIntermediateClient;
+class cUICopyPasteResetManager;
 class cUIConfigurationNames;
+class cUIListenManager;
 class cUIUserProfileManager;
 
 // The process's holder of the touch screen's UI managers, created on first use (one per pass
@@ -27,6 +36,29 @@ public:
     // The scene client, null until made; guarded like the profile manager.
     cSceneManagerIntermediateClient* GetSceneManagerIntermediateClient() const;
     void SetSceneManagerIntermediateClient(cSceneManagerIntermediateClient* client);
+    // The client that follows the rack's clock, null until made; guarded like the profile manager.
+    cDateTimeNTPClient* GetDateTimeClient() const;
+    void SetDateTimeClient(cDateTimeNTPClient* client);
+    // The copy/paste/reset client, null until made; guarded like the profile manager.
+    cUICopyPasteResetManager* GetCopyPasteResetManager() const;
+    void SetCopyPasteResetManager(cUICopyPasteResetManager* manager);
+    // The listen client, null until made; guarded like the profile manager.
+    cUIListenManager* GetListenManager() const;
+    void SetListenManager(cUIListenManager* manager);
+    // The channel model and the channel the user has selected (null when none). The owner of the
+    // channel manager clears the selection before it drops the channels.
+    cChannelManager* GetChannelManager() const { return mChannelManager; }
+    void SetChannelManager(cChannelManager* manager) { mChannelManager = manager; }
+    cChannel* GetCurrentlySelectedChannel() const { return mSelectedChannel; }
+    void SetCurrentlySelectedChannel(cChannel* channel) { mSelectedChannel = channel; }
+
+    // The frame-rate overlay "Global FPS Widget": made on the touch-screen window's global layer
+    // when off, deleted when on. Alt+F anywhere in the program does the same. The shell, which
+    // owns the window, installs the maker; without one a toggle is traced and does nothing.
+    using tFPSWidgetMaker = std::function<QObject*(const char* name)>;
+    static void SetFPSWidgetMaker(tFPSWidgetMaker maker);
+    void ToggleFPSAnalysis();
+    bool IsFPSAnalysisOn() const { return !mFPSWidget.isNull(); }
 
     // The configuration names the holder makes when it is first created and frees when it is
     // deleted; installed at start-up before the first Instance, kept by the caller.
@@ -45,5 +77,13 @@ private:
 
     QPointer<cUIUserProfileManager> mUserProfileManager;
     QPointer<cSceneManagerIntermediateClient> mSceneClient;
+    QPointer<cDateTimeNTPClient> mDateTimeClient;
+    QPointer<cUICopyPasteResetManager> mCopyPasteResetManager;
+    QPointer<cUIListenManager> mListenManager;
+    cChannelManager* mChannelManager = nullptr;
+    cChannel* mSelectedChannel = nullptr;
+    QPointer<QObject> mFPSWidget;
+    // Watches the application's key presses for Alt+F.
+    std::unique_ptr<QObject> mKeyFilter;
     int mInitialEnquiries = 0;
 };

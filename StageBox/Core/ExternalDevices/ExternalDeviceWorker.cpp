@@ -30,7 +30,7 @@ cExternalDeviceWorker::~cExternalDeviceWorker()
     // Stops the layer and its threads before the worker's thread ends.
     std::unique_ptr<cReceiverNetwork> network;
     {
-        QMutexLocker lock(&mReceiverNetworkMutex);
+        const std::lock_guard<std::mutex> lock(mReceiverNetworkMutex);
         network = std::move(mReceiverNetwork);
     }
     network.reset();
@@ -38,14 +38,14 @@ cExternalDeviceWorker::~cExternalDeviceWorker()
 
 cReceiverNetwork* cExternalDeviceWorker::ReceiverNetwork() const
 {
-    QMutexLocker lock(&mReceiverNetworkMutex);
+    const std::lock_guard<std::mutex> lock(mReceiverNetworkMutex);
     return mReceiverNetwork.get();
 }
 
 void cExternalDeviceWorker::StartShure()
 {
     {
-        QMutexLocker lock(&mReceiverNetworkMutex);
+        const std::lock_guard<std::mutex> lock(mReceiverNetworkMutex);
         // The rack is already stopping: no receiver side is started for nobody to wait on.
         if (mReleased || mReceiverNetwork)
             return;
@@ -53,7 +53,7 @@ void cExternalDeviceWorker::StartShure()
     auto network = std::make_unique<cReceiverNetwork>(&mManager);
     cReceiverNetwork* waiting = network.get();
     {
-        QMutexLocker lock(&mReceiverNetworkMutex);
+        const std::lock_guard<std::mutex> lock(mReceiverNetworkMutex);
         mReceiverNetwork = std::move(network);
         // A release that came while the receiver side was being made holds for it too.
         if (mReleased)
@@ -64,7 +64,7 @@ void cExternalDeviceWorker::StartShure()
 
 void cExternalDeviceWorker::WakeLibStartedWait()
 {
-    QMutexLocker lock(&mReceiverNetworkMutex);
+    const std::lock_guard<std::mutex> lock(mReceiverNetworkMutex);
     mReleased = true;
     if (mReceiverNetwork)
         mReceiverNetwork->WakeLibStartedWait();

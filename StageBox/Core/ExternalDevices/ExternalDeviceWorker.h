@@ -4,11 +4,11 @@
 #include "KVNet/QT/ThreadController.h"
 #include "QRVCommon/AudioSource.h"
 
-#include <QMutex>
 #include <QString>
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 class cExternalDeviceManager;
 class cReceiverNetwork;
@@ -63,7 +63,7 @@ private:
 
     cExternalDeviceManager& mManager;
     std::atomic<bool> mRealTime{false};
-    mutable QMutex mReceiverNetworkMutex;
+    mutable std::mutex mReceiverNetworkMutex;
     std::unique_ptr<cReceiverNetwork> mReceiverNetwork;
     bool mReleased = false;
 };

@@ -58,7 +58,7 @@ cReceiverNetwork::cReceiverNetwork(cExternalDeviceManager* registry)
 cReceiverNetwork::~cReceiverNetwork()
 {
     {
-        QMutexLocker startStop(&mStartStopMutex);
+        const std::lock_guard<std::mutex> startStop(mStartStopMutex);
         mEnabled = false;
     }
     StopLib();
@@ -109,7 +109,7 @@ void cReceiverNetwork::IpChangeThread()
 bool cReceiverNetwork::StartLib()
 {
     mTransport.SetLocalComponent(nullptr);
-    QMutexLocker startStop(&mStartStopMutex);
+    const std::lock_guard<std::mutex> startStop(mStartStopMutex);
     if (!mEnabled)
         return false;
 
@@ -143,9 +143,9 @@ bool cReceiverNetwork::StartLib()
     }
     mTransport.SetLocalComponent(local);
     {
-        QMutexLocker started(&mLibStartedMutex);
+        const std::lock_guard<std::mutex> started(mLibStartedMutex);
         mLibStarted = true;
-        mLibStartedCondition.wakeAll();
+        mLibStartedCondition.notify_all();
     }
     ++mStarts;
     return true;
@@ -153,7 +153,7 @@ bool cReceiverNetwork::StartLib()
 
 bool cReceiverNetwork::StopLib()
 {
-    QMutexLocker startStop(&mStartStopMutex);
+    const std::lock_guard<std::mutex> startStop(mStartStopMutex);
     if (!IsLibStarted())
         return true;
     dmp_deregister_cb();
@@ -168,29 +168,28 @@ bool cReceiverNetwork::StopLib()
     netx_shutdown();
     acn_port_protect_shutdown();
     mTransport.SetLocalComponent(nullptr);
-    QMutexLocker started(&mLibStartedMutex);
+    const std::lock_guard<std::mutex> started(mLibStartedMutex);
     mLibStarted = false;
     return true;
 }
 
 bool cReceiverNetwork::IsLibStarted() const
 {
-    QMutexLocker started(&mLibStartedMutex);
+    const std::lock_guard<std::mutex> started(mLibStartedMutex);
     return mLibStarted;
 }
 
 void cReceiverNetwork::WaitForLibStarted()
 {
-    QMutexLocker started(&mLibStartedMutex);
-    while (!mLibStarted && !mLibStartedReleased)
-        mLibStartedCondition.wait(&mLibStartedMutex);
+    std::unique_lock<std::mutex> started(mLibStartedMutex);
+    mLibStartedCondition.wait(started, [this] { return mLibStarted || mLibStartedReleased; });
 }
 
 void cReceiverNetwork::WakeLibStartedWait()
 {
-    QMutexLocker started(&mLibStartedMutex);
+    const std::lock_guard<std::mutex> started(mLibStartedMutex);
     mLibStartedReleased = true;
-    mLibStartedCondition.wakeAll();
+    mLibStartedCondition.notify_all();
 }
 
 void cReceiverNetwork::TimerThread()

@@ -5,8 +5,6 @@
 #include "StageBox/Core/ExternalDevices/ReceiverAcnTransport.h"
 #include "StageBox/Core/ExternalDevices/ReceiverManager.h"
 
-#include <QMutex>
-#include <QWaitCondition>
 
 #include <atomic>
 #include <condition_variable>
@@ -69,12 +67,12 @@ private:
     std::condition_variable mIpChangeWake;
     bool mIpChangeCancelled = false;
 
-    QWaitCondition mLibStartedCondition;
-    mutable QMutex mLibStartedMutex;
+    std::condition_variable mLibStartedCondition;
+    mutable std::mutex mLibStartedMutex;
     bool mLibStarted = false;
     bool mLibStartedReleased = false;
 
-    QMutex mStartStopMutex;
+    std::mutex mStartStopMutex;
     bool mEnabled = true;
     std::atomic<bool> mThreadsRunning{false};
     std::atomic<int> mStarts{0};

@@ -1,30 +1,150 @@
 #include "Surface/Core/Services/MasterMIDIStripMatcher.h"
 
-#include <algorithm>
+#include "Common/MIDI/MIDIMatch/MIDIMatchManager.h"
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/Syscall.h"
 
-cMasterMIDIStripMatcher::cMasterMIDIStripMatcher()
-    : cNetObject(kObjectName, 0, false, false)
+namespace {
+
+// A data byte that stands in for the variable byte while running status is expanded: the byte
+// 0xFF would otherwise pass as a real-time byte, which counts as no data.
+constexpr UBYTE kVariableStandIn = 0x00;
+
+} // namespace
+
+cMIDIStripMatcher::cMIDIStripMatcher(const char* name)
+    : cNetObject(name, 2 * kNumberOfIdentifiers, false, false)
+    , mMIDIMatchManager(std::make_unique<cMIDIMatchManager>(this))
 {
 }
 
-cMasterMIDIStripMatcher::~cMasterMIDIStripMatcher()
+cMIDIStripMatcher::~cMIDIStripMatcher()
 {
     Unregister();
+    mMIDIMatchManager.reset();
 }
 
-void cMasterMIDIStripMatcher::ProcessByte(UBYTE byte)
+std::vector<UBYTE> cMIDIStripMatcher::ExpandPattern(const std::vector<UBYTE>& pattern)
 {
-    for (cMIDIStripMatcher* matcher : mStripMatchers)
-        matcher->ProcessByte(byte);
+    std::vector<UBYTE> standIns = pattern;
+    for (UBYTE& byte : standIns) {
+        if (byte == kVariableByte)
+            byte = kVariableStandIn;
+    }
+    cMIDIRunningStatusFixer fixer;
+    std::vector<UBYTE> expanded;
+    fixer.FixRunningStatus(standIns, expanded);
+    // Every byte of the pattern comes out in order; the bytes between them are status bytes the
+    // expansion added, which never equal the data byte they precede.
+    size_t next = 0;
+    for (UBYTE& byte : expanded) {
+        if (next < pattern.size() && byte == standIns[next]) {
+            byte = pattern[next];
+            ++next;
+        }
+    }
+    return expanded;
 }
 
-void cMasterMIDIStripMatcher::AddStripMatcher(cMIDIStripMatcher* matcher)
+void cMIDIStripMatcher::MIDISettingMessageReceived(int identifier, const std::vector<UBYTE>& pattern)
 {
-    if (matcher != nullptr && std::find(mStripMatchers.begin(), mStripMatchers.end(), matcher) == mStripMatchers.end())
-        mStripMatchers.push_back(matcher);
+    mMIDIMatchManager->RemoveMIDIMatchIdentifierFromTree(identifier);
+    const std::vector<UBYTE> expanded = ExpandPattern(pattern);
+    sMIDIMatchByteListIdentifier nibbles;
+    nibbles.mIdentifier = identifier;
+    int valuePosition = -1;
+    for (size_t index = 0; index < expanded.size(); ++index) {
+        const UBYTE byte = expanded[index];
+        if (byte == kVariableByte) {
+            if (valuePosition < 0)
+                valuePosition = int(index);
+            nibbles.mNibbles.push_back({0, true});
+            nibbles.mNibbles.push_back({0, true});
+        } else {
+            nibbles.mNibbles.push_back({UBYTE(byte >> 4), false});
+            nibbles.mNibbles.push_back({UBYTE(byte & 0x0F), false});
+        }
+    }
+    mValuePositions[identifier] = valuePosition;
+    mMIDIMatchManager->AddMIDIMatchNibbleListIdentifierToTree(nibbles);
 }
 
-void cMasterMIDIStripMatcher::RemoveStripMatcher(cMIDIStripMatcher* matcher)
+void cMIDIStripMatcher::ProcessByte(UBYTE byte)
 {
-    mStripMatchers.erase(std::remove(mStripMatchers.begin(), mStripMatchers.end(), matcher), mStripMatchers.end());
+    mFixerInput[0] = byte;
+    mRunningStatusFixer.FixRunningStatus(mFixerInput, mFixerOutput);
+    for (UBYTE fixed : mFixerOutput)
+        mMIDIMatchManager->ProcessByte(fixed);
+}
+
+void cMIDIStripMatcher::MIDIMatchTriggered(int identifier, const std::vector<UBYTE>& bytes)
+{
+    const auto position = mValuePositions.find(identifier);
+    if (position == mValuePositions.end()) {
+        DebugErrTrace(TRACE_HERE, "Unknown Identifier %d", identifier);
+        return;
+    }
+    const int index = position->second;
+    const UBYTE value = index >= 0 && size_t(index) < bytes.size() ? bytes[size_t(index)] : 0;
+    PrepareOwnParameterMessage(UWORD(kMatchParameter + identifier), 1);
+    mMessage.SetDataBufferUBYTE(value, 0);
+    InformOtherObjects(mMessage);
+}
+
+void cMIDIStripMatcher::EntrypointMessage(cKVNetMessage& message)
+{
+    const UWORD method = message.mMethod;
+    if (method >= kSettingParameter && method < kSettingParameter + kNumberOfIdentifiers) {
+        const UBYTE* bytes = message.GetDataBufferPointer();
+        const int length = bytes != nullptr && message.GetLength() > 0 ? bytes[0] : -1;
+        if (length < 0 || length > message.GetLength() - 1) {
+            DebugErrTrace(TRACE_HERE, "MIDI string of identifier %d shorter than its length", int(method - kSettingParameter));
+            return;
+        }
+        MIDISettingMessageReceived(method - kSettingParameter, std::vector<UBYTE>(bytes + 1, bytes + 1 + length));
+        InformOtherObjects(message);
+        return;
+    }
+    if (method >= kMatchParameter && method < kMatchParameter + kNumberOfIdentifiers) {
+        InformOtherObjects(message);
+        return;
+    }
+    cNetObject::EntrypointMessage(message);
+}
+
+cMasterMIDIStripMatcher::cMasterMIDIStripMatcher()
+    : cMIDIStripMatcher(kObjectName)
+{
+}
+
+cMasterMIDIStripMatcher::~cMasterMIDIStripMatcher() = default;
+
+void cMasterMIDIStripMatcher::MIDISettingMessageReceived(int identifier, const std::vector<UBYTE>& pattern)
+{
+    mSettings[identifier] = pattern;
+    cMIDIStripMatcher::MIDISettingMessageReceived(identifier, pattern);
+}
+
+void cMasterMIDIStripMatcher::PackMIDISettingMessage(int identifier, cKVNetMessage& message) const
+{
+    const auto setting = mSettings.find(identifier);
+    const std::vector<UBYTE> none;
+    const std::vector<UBYTE>& bytes = setting != mSettings.end() ? setting->second : none;
+    message.SetLength(UWORD(1 + bytes.size()));
+    message.SetDataBufferUBYTE(UBYTE(bytes.size()), 0);
+    if (!bytes.empty())
+        message.SetDataBufferBytes(bytes.data(), int(bytes.size()), 1);
+}
+
+void cMasterMIDIStripMatcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
+                                              UWORD sourceMethod)
+{
+    if (sourceMethod < kSettingParameter || sourceMethod >= kSettingParameter + kNumberOfIdentifiers) {
+        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
+    }
+    PackMIDISettingMessage(sourceMethod - kSettingParameter, mMessage);
+    AddressMessageTo(connectionId, handle, destinationMethod);
+    SyscallSendMessage(mMessage);
 }

@@ -131,6 +131,15 @@ public:
     bool GetStereo() const { return mStereo; }
     UWORD GetMainGain() const { return mMainGain; }
     UWORD GetMainPan() const { return mMainPan; }
+    bool GetMainOn() const { return mMainOn; }
+    bool GetMainMonoOn() const { return mMainMonoOn; }
+    UWORD GetImageControl2() const { return mImageControl2; }
+    UBYTE GetMainLCRMode() const { return mMainLCRMode; }
+    UBYTE GetMainDivergence() const { return mMainDivergence; }
+    UWORD GetMainLFESend() const { return mMainLFESend; }
+    UWORD GetMainNonLFELevel() const { return mMainNonLFELevel; }
+    bool GetWedgeAssign() const { return mWedgeAssign; }
+    bool GetIEMAssign() const { return mIEMAssign; }
     eLCDBacklightColours GetColour() const { return mColour; }
     const char* GetChannelName() const { return mName; }
     eChannelRotaryType GetRotaryType() const { return mRotaryType; }

@@ -60,6 +60,7 @@ public:
     UWORD GetAuxPan(UBYTE mix) const { return mix < NUMBER_OF_MIX_NUMBERS ? mAuxPan[mix] : 0; }
     bool GetMatrixAssign(UBYTE mix) const { return mix < NUMBER_OF_MIX_NUMBERS && mMatrixOn[mix]; }
     UWORD GetMatrixGain(UBYTE mix) const { return mix < NUMBER_OF_MIX_NUMBERS ? mMatrixGain[mix] : 0; }
+    UWORD GetMatrixPan(UBYTE mix) const { return mix < NUMBER_OF_MIX_NUMBERS ? mMatrixPan[mix] : 0; }
     // The selected mix's pan the rotary shows; false when it has none.
     bool GetPanValue(UWORD& pan) const;
 

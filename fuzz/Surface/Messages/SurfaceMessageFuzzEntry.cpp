@@ -1,6 +1,7 @@
 #include "fuzz/Surface/Messages/SurfaceMessageFuzzEntry.h"
 
 #include "fuzz/Surface/Messages/SurfaceRecordsFuzzEntry.h"
+#include "fuzz/Surface/Messages/SurfaceSettingsFuzzEntry.h"
 #include "fuzz/Surface/Messages/SurfaceSoftControlsFuzzEntry.h"
 
 #include "KVNet/Core/KVNetMessage.h"
@@ -26,6 +27,11 @@
 #include "Surface/Core/Hardware/RotaryUSBDriver.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/ChannelSelectorLite.h"
+#include "Surface/Core/CopyPasteResetHelpers.h"
+#include "Surface/Core/CopyPasteResetManager.h"
+#include "Surface/Core/CopyPasteResetSwitchInterpreter.h"
+#include "Surface/Core/MixAssignmentsCopyPasteResetManager.h"
+#include "Surface/Core/Services/MasterMIDIStripMatcher.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "tests/Surface/Core/BankSwitching/RackStandIns.h"
 #include "tests/Surface/Core/UserAccessStandIn.h"
@@ -103,7 +109,8 @@ struct sSurfaceObjects
 constexpr UBYTE kStripModelTargets = 0xC0;
 // What a strip model target's element byte chooses, by its remainder: the banks, the manager,
 // the colours, the unused strip, the strips of each kind (the quotient their number), the channel
-// selector lite; and two that bring the rack a new mixer or input configuration.
+// selector lite; and two that bring the rack a new mixer or input configuration (a record too
+// short for one: an expander's status change).
 constexpr UBYTE kElementKinds = 16;
 constexpr UBYTE kNewMixerConfiguration = 14;
 constexpr UBYTE kNewInputConfiguration = 15;
@@ -113,6 +120,8 @@ struct sStripModel
     explicit sStripModel(sSurfaceObjects& objects)
     {
         mAccess.GrantAll();
+        for (cRecordingNetObject* standIn : {&mSafes, &mNamesColours, &mMIDIOut})
+            standIn->SetKeepingReceived(false);
         sMixerConfigurationSettings mixer{};
         mixer.mNumberOfMonoGroups = 2;
         mixer.mNumberOfStereoAuxes = 2;
@@ -137,6 +146,13 @@ struct sStripModel
                                                            mRotaries.get(), &objects.mMirror, &objects.mOptions,
                                                            &objects.mDiscovery, nullptr, noSlots, nullptr);
         mManager->CreateGEQAssignments();
+        cCopyPasteResetHelpers::Instance()->SetHelpers(&objects.mDiscovery, &objects.mLayout, &objects.mMirror,
+                                                       nullptr, nullptr, noSlots, noPorts);
+        mCopyPaste = std::make_unique<cCopyPasteResetManager>();
+        mMixAssignments = std::make_unique<cMixAssignmentsCopyPasteResetManager>(
+            mManager.get(), *mManager->GetSurfaceChannels(), objects.mDiscovery,
+            objects.mDiscovery.GetInputConfiguration());
+        mKeys = std::make_unique<cCopyPasteResetSwitchInterpreter>(objects.mLayout);
     }
 
     // A configuration the rack reports under the strips: eleven payload bytes, taken when valid.
@@ -148,6 +164,18 @@ struct sStripModel
             objects.mDiscovery.StoreInputStereoConfiguration(message);
             mManager->NewInputConfiguration();
             mSelector->NewInputStereoConfiguration();
+            mCopyPaste->NewInputConfiguration();
+            mMixAssignments->SetInputConfigurationSettings(objects.mDiscovery.GetInputConfiguration());
+            return;
+        }
+        // A record too short for a configuration is an expander's status change instead, its
+        // first byte any location, as the rack's discovery reports it.
+        if (message.GetLength() >= 1 && message.GetLength() < sMixerConfigurationSettings::GetKVNetMessageLength()) {
+            const eQSnakeLocation location = eQSnakeLocation(message.GetDataBufferUBYTE(0));
+            mManager->GetSurfaceChannels()->QSnakeDeviceStatusChanging(location);
+            mSelector->QSnakeDeviceStatusChanging(location);
+            mManager->GetSurfaceChannels()->QSnakeDeviceStatusChanged(location);
+            mSelector->QSnakeDeviceStatusChanged(location);
             return;
         }
         if (message.GetLength() < sMixerConfigurationSettings::GetKVNetMessageLength() ||
@@ -155,6 +183,7 @@ struct sStripModel
             return;
         mManager->NewMixerConfiguration(false);
         mSelector->NewMixerConfiguration();
+        mCopyPaste->NewMixerConfiguration();
     }
 
     UWORD Handle(UBYTE element) const
@@ -175,7 +204,8 @@ struct sStripModel
             object = gRegistryRouter->FindObjectByName(cSurfaceChannelColours::kObjectName);
             break;
         case 5:
-            object = channels.GetUnusedStrip();
+            object = number == 0 ? channels.GetUnusedStrip()
+                                 : channels.GetChannel(CST_MIDI_STRIP, UBYTE((number - 1) % cSurfaceChannels::kNumberOfMIDIStrips));
             break;
         case 6:
             object = channels.GetChannel(CST_DCA, UBYTE(number % NUMBER_OF_DCAS));
@@ -202,9 +232,12 @@ struct sStripModel
         case 12:
             object = channels.GetChannel(number % 2 != 0 ? CST_STEREO_IEM : CST_MONO_WEDGE, 0);
             break;
-        default:
-            object = mSelector.get();
+        default: {
+            const cNetObject* const others[] = {mSelector.get(), mCopyPaste.get(), mMixAssignments.get(), mKeys.get(),
+                                                &mMatcher};
+            object = others[number % 5];
             break;
+        }
         }
         return object != nullptr ? object->GetHandle() : INVALID_HANDLE;
     }
@@ -214,6 +247,11 @@ struct sStripModel
     // waits and every delivery ends.
     cRackStandIns mRack;
     cRecordingNetObject mSwitchManager{"Surface Switch Manager", 8};
+    // What the MIDI strips link to; the matcher is fuzzed itself, its patterns and its stream.
+    cRecordingNetObject mSafes{"Surface Scene Safe Manager", 0x100};
+    cRecordingNetObject mNamesColours{"MIDI Strip Name Colour Manager", 0x40};
+    cRecordingNetObject mMIDIOut{"Surface MIDI Manager", 4};
+    cMasterMIDIStripMatcher mMatcher;
     cTemporaryStorageFile mFile;
     cNonVolatileStorageManager mStorage{mFile.Path(), 0x100000, false, true};
     // The board's faders and rotaries, which the banks' positions link to.
@@ -224,6 +262,9 @@ struct sStripModel
     std::unique_ptr<cRotaryUSBDriver> mRotaries;
     std::unique_ptr<cBankSwitcherManager> mManager;
     std::unique_ptr<cChannelSelectorLite> mSelector;
+    std::unique_ptr<cCopyPasteResetManager> mCopyPaste;
+    std::unique_ptr<cMixAssignmentsCopyPasteResetManager> mMixAssignments;
+    std::unique_ptr<cCopyPasteResetSwitchInterpreter> mKeys;
 };
 
 // The strip model's records come as the library's methods (a method byte below 20), and its
@@ -304,6 +345,10 @@ sSurfaceMessageFuzzOutcome RunSurfaceMessageFuzzInput(const UBYTE* data, size_t 
         outcome.mMessages = RunSurfaceRecordsFuzzInput(data + 1, size - 1);
         return outcome;
     }
+    if ((data[0] & 15) == 9) {
+        outcome.mMessages = RunSurfaceSettingsFuzzInput(data + 1, size - 1);
+        return outcome;
+    }
     if ((data[0] & 7) == 5) {
         // The user keys link to the fader banks' manager and strips, built first so that their
         // names are not taken by stand-ins.
@@ -342,6 +387,11 @@ sSurfaceMessageFuzzOutcome RunSurfaceMessageFuzzInput(const UBYTE* data, size_t 
         }
         if (message.mDestination == INVALID_HANDLE)
             continue;
+        // What reaches the MIDI strip matcher is also the MIDI it hears.
+        if (target >= kStripModelTargets && message.mDestination == StripModel(objects).mMatcher.GetHandle()) {
+            for (size_t index = 0; index < length; ++index)
+                StripModel(objects).mMatcher.ProcessByte(data[offset - length + index]);
+        }
         SyscallSendMessage(message);
         gRegistryRouter->DeliverQueuedMessages(kDeliveries);
         ++outcome.mMessages;

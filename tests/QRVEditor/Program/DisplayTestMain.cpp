@@ -30,6 +30,14 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:QGuiApplicationPrivate::createPlatformIntegration\n";
 }
 
+// Mesa's software renderer and Xlib hold more locks at once than the thread sanitizer's deadlock
+// detector can follow (it stops the process); races are still reported. A default only: the
+// variable TSAN_OPTIONS adds to it.
+extern "C" const char* __tsan_default_options()
+{
+    return "detect_deadlocks=0";
+}
+
 namespace {
 
 bool IsListing(int argc, char** argv)

@@ -32,14 +32,15 @@ std::vector<UBYTE> FilterBytes(const cSurfaceSceneSafesOrRecallFilter& filter)
     return PayloadOf(message);
 }
 
-// A scene of three surface objects, one of them in the relative rows and one in the absolute.
+// A scene of three surface objects, one of them in the relative rows and one in the absolute; the
+// root's own MIDI strip names and colours answer beside them.
 class QRVSurfaceSceneManagerTest : public SurfaceSceneFixture
 {
 protected:
     QRVSurfaceSceneManagerTest()
     {
         for (const char* name : {"Surface QSnake Analogue Input, Number 02", "Surface Strip, MIDI 01",
-                                 "Channel Left Bank Switcher", "Surface Soft Controls", "MIDI Strip Name Colour Manager",
+                                 "Channel Left Bank Switcher", "Surface Soft Controls",
                                  "Surface QSnake Digital Input, Number 01",
                                  "Surface Port B QSnake Analogue Input, Slot 5 Number 128"})
             AddObject(name, {1, UBYTE(mObjects.size())});
@@ -158,9 +159,9 @@ TEST_F(QRVSurfaceSceneManagerTest, AnObjectThatNeverAnswersIsDroppedAndTheStoreE
     mSystem.Tick(1);
     EXPECT_EQ(Reply(mAsker->Received()), M_REPLY_OK);
     const std::vector<std::string> names = RecordNames(Stored(6)->mData);
-    // The surface's own eight preamps, two AES inputs, output polarity, brightness and soft rotary
-    // pages answer as well.
-    EXPECT_EQ(names.size(), mObjects.size() + 13);
+    // The surface's own eight preamps, two AES inputs, output polarity, brightness, soft rotary
+    // pages and MIDI strip names and colours answer as well.
+    EXPECT_EQ(names.size(), mObjects.size() + 14);
     EXPECT_EQ(std::count(names.begin(), names.end(), "Channel Middle Bank Switcher"), 0);
 }
 
@@ -289,8 +290,7 @@ TEST_F(QRVSurfaceSceneManagerTest, AManualUpdateTouchesOnlyWhatItsScopeNames)
                 updated.push_back(object->GetName());
         }
     }
-    EXPECT_EQ(updated, (std::vector<std::string>{"Surface QSnake Analogue Input, Number 02", "Surface Soft Controls",
-                                                 "MIDI Strip Name Colour Manager"}));
+    EXPECT_EQ(updated, (std::vector<std::string>{"Surface QSnake Analogue Input, Number 02", "Surface Soft Controls"}));
     EXPECT_EQ(mSurface->GetUpdateFilters(), scope);
 }
 

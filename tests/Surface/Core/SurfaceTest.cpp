@@ -170,6 +170,9 @@ TEST_F(SurfaceTest, TheScenesFrontEndFollowsTheRootsUserAndRole)
     sSurfaceControlsStandIn controls;
     cRecordingNetObject rack("StageBox Scene Manager", 0x20);
     cRecordingNetObject profiles("User Profile Manager", 10);
+    cRecordingNetObject roles("Role Manager", 0x20);
+    cRecordingNetObject clock("Audio Clock Source", 0x10);
+    cRecordingNetObject wordClock("Word Clock Out", 0x10);
     mSystem.DeliverAll();
     mSurface->InitialEnquiryComplete("");
     cSceneManagerIntermediate& frontEnd = *mSurface->GetSceneFrontEnd();

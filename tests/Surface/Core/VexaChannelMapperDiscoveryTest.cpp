@@ -83,6 +83,11 @@ protected:
 
     cKVNetTestSystem mSystem;
     cRecordingNetObject mRack{"Channel Mapper", 0xA0};
+    // What the MIDI strips of the registry link to.
+    cRecordingNetObject mSafes{"Surface Scene Safe Manager", 0x100};
+    cRecordingNetObject mNamesColours{"MIDI Strip Name Colour Manager", 0x40};
+    cRecordingNetObject mMIDIOut{"Surface MIDI Manager", 4};
+    cRecordingNetObject mMatcher{"MIDI Strip Matcher", 0x280};
     cRecordingChannels mChannels;
     cRecordingBanks mBanks;
     cChannelSelectorPreAmpLinks mSelector;

@@ -107,10 +107,11 @@ TEST(BankSwitcherManagerTest, ThePAFLBusChoosesTheMainMetersAndListens)
     EXPECT_EQ(dca.GetNumberOfInformListItems(0x1040 + 50 + 1), 1);
     EXPECT_EQ(model.Rack("Channel Mapper").Value(0x148), 1) << "the headphones follow, (0, bus)";
 
-    // Two buses: bus 2 is beyond them, and both meters show 0x1DBC.
+    // Two buses: bus 2 is beyond them, and both meters show 0x1DBC, as the root's mono meter
+    // does in main mix mode 1.
     model.Post(model.Manager(), M::P_PAFL_NUMBER, {2});
     EXPECT_EQ(repeater.GetNumberOfInformListItems(0x16D6), 0);
-    EXPECT_EQ(repeater.GetNumberOfInformListItems(0x1DBC), 2);
+    EXPECT_EQ(repeater.GetNumberOfInformListItems(0x1DBC), 3);
 }
 
 // Home ends a spill, selects the default mix and no channel, and puts every bank on layer 0; a

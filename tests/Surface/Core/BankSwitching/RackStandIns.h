@@ -89,6 +89,7 @@ private:
         {"Scene safe manager", 0x300},
         {"Follow Pan Settings", 2},
         {"Control Surface Channel Selector 01", 0x5200},
+        {"MIDI Manager", 4},
         {"Metering Repeater", 0xE00},
         {"PreAmp Option Manager", 0x80},
         {"StageBox Scene Manager", 0x20},

@@ -117,33 +117,33 @@ TEST_F(SurfaceStatusDriversTest, TheRouterFPGALoadsBeforeTheLinkAndAFailureStops
     mUSB.SetDevice(nullptr);
 }
 
-// Keeps, in order, what a MIDI strip's matcher and the parser's handlers saw.
-class cOrderedMIDIManager : public cSurfaceMIDIManager, public cMIDIStripMatcher
+// Keeps what the parser's handlers saw.
+class cParsingMIDIManager : public cSurfaceMIDIManager
 {
 public:
-    cOrderedMIDIManager() { GetStripMatcher().AddStripMatcher(this); }
-    ~cOrderedMIDIManager() override { GetStripMatcher().RemoveStripMatcher(this); }
-    void ProcessByte(UBYTE byte) override { mSeen.push_back("match " + std::to_string(byte)); }
-    std::vector<std::string> mSeen;
+    std::vector<UBYTE> mParsed;
 
 protected:
     bool SystemRealtime(UBYTE status) override
     {
-        mSeen.push_back("parsed " + std::to_string(status));
+        mParsed.push_back(status);
         return true;
     }
 };
 
-TEST_F(SurfaceStatusDriversTest, MIDIBytesReachTheStripMatcherBeforeTheParser)
+TEST_F(SurfaceStatusDriversTest, MIDIBytesReachTheStripMatcherAndTheParser)
 {
-    cOrderedMIDIManager midi;
+    cParsingMIDIManager midi;
+    cRecordingNetObject strip("MIDI Strip Under Test", 0x10);
     mSystem.DeliverAll();
     EXPECT_STREQ(midi.GetName(), "Surface MIDI Manager");
     EXPECT_STREQ(midi.GetStripMatcher().GetName(), "MIDI Strip Matcher");
+    AddListener(mSystem, midi.GetStripMatcher(), cMIDIStripMatcher::kMatchParameter + 7, strip, 0x1000, false);
+    PostToObject(mSystem, midi.GetStripMatcher(), cMIDIStripMatcher::kSettingParameter + 7, {1, 0xFA});
     midi.ProcessMessage(0xF8);
     PostToObject(mSystem, midi, cMIDIManager::kOffNodeMIDIParameter, {0xFA});
-    const std::vector<std::string> expected = {"match 248", "parsed 248", "match 250", "parsed 250"};
-    EXPECT_EQ(midi.mSeen, expected);
+    EXPECT_EQ(midi.mParsed, (std::vector<UBYTE>{0xF8, 0xFA}));
+    EXPECT_EQ(strip.ReceivedWithMethod(0x1000).size(), 1u) << "the start byte matched";
 }
 
 } // namespace

@@ -1,0 +1,66 @@
+import QtQuick 2.12
+import KVQml 1.0
+
+// The listen frame over a control of a QML screen.
+Rectangle {
+    id: root
+
+    property alias text: caption.text
+    property alias channel: highlightBackEnd.channel
+    property alias sourcePoint: highlightBackEnd.sourcePoint
+    property bool visibleOverride: false
+    property alias backEndVisible: highlightBackEnd.visible
+    property bool inhibitMousePress: false
+    property alias backEnd: highlightBackEnd
+
+    signal pressed()
+
+    color: highlightBackEnd.colour
+    border.width: highlightBackEnd.borderWidth
+    border.color: highlightBackEnd.borderColour
+    radius: 5
+    visible: highlightBackEnd.visible && !visibleOverride
+
+    ListenHighlightBackEnd {
+        id: highlightBackEnd
+    }
+
+    Item {
+        id: content
+        anchors.centerIn: parent
+        width: parent.width / 2
+        height: caption.height + icon.height
+
+        Text {
+            id: caption
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            color: "white"
+            text: highlightBackEnd.text
+            visible: highlightBackEnd.textVisible
+        }
+
+        Image {
+            id: icon
+            anchors.top: caption.bottom
+            width: parent.width
+            height: width
+            sourceSize.width: Math.max(1, width)
+            sourceSize.height: Math.max(1, height)
+            visible: highlightBackEnd.iconVisible
+            source: highlightBackEnd.iconStyle === "" ? "" : "image://graphicsfactory/" + highlightBackEnd.iconStyle
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: highlightBackEnd.visible
+        onPressed: {
+            root.pressed()
+            if (!root.inhibitMousePress)
+                highlightBackEnd.mousePressed()
+        }
+    }
+
+    Component.onCompleted: highlightBackEnd.connectToUIListenManager()
+}

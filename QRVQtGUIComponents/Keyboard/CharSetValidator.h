@@ -1,0 +1,26 @@
+#pragma once
+
+#include "QRVQtGUIComponents/Keyboard/KeyCharSets.h"
+
+#include <QString>
+#include <QValidator>
+
+// Accepts text made only of the characters one keyboard set can type (and the space), up to a
+// maximum length: an empty text is Intermediate, a longer one or a foreign character Invalid.
+class cCharSetValidator : public QValidator
+{
+    Q_OBJECT
+
+public:
+    cCharSetValidator(eCharSet set, int maximumLength, QObject* parent = nullptr);
+
+    void SetMaxLength(int maximumLength) { mMaximumLength = maximumLength; }
+    bool IsValid(QString text) const;
+    State validate(QString& text, int& position) const override;
+
+    const QString& AllowedCharacters() const { return mAllowed; }
+
+private:
+    int mMaximumLength;
+    QString mAllowed;
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "QRVCommon/AudioSource.h"
+#include "QRVCommon/ChannelStripKey.h"
+#include "Surface/Core/CopyPasteResetTypes.h"
+
+class cChannelMapperBase;
+class cQSnakeStatusManager;
+class cStageBoxDiscoveryObjectBase;
+class cSurfaceHardwareDiscoveryBase;
+
+// The process-wide table behind copy, paste and reset: for a data type and a channel, the path of
+// the net object that holds the block's settings (a rack object under the rack's unit prefix, or a
+// surface object without one), and the facts about a channel the requests ask for. Every answer
+// is worked out from the configurations the rack's discovery and the channel-mapper mirror hold
+// at that moment. The names and facts are asked on the syscall thread.
+class cCopyPasteResetHelpers
+{
+public:
+    // Every path fits a buffer of this size, terminator included.
+    static constexpr int kNameLength = 128;
+
+    static cCopyPasteResetHelpers* Instance();
+    static void DeleteInstance();
+
+    virtual ~cCopyPasteResetHelpers() = default;
+
+    // The rack's discovery, the mirror and the surface's hardware may be null until the rack has
+    // answered; so may each expander status manager.
+    void SetHelpers(const cStageBoxDiscoveryObjectBase* rack, const cSurfaceHardwareDiscoveryBase* hardware,
+                    const cChannelMapperBase* channelMapper, const cQSnakeStatusManager* surfaceStatus,
+                    const cQSnakeStatusManager* rackStatus, const cQSnakeStatusManager* const surfacePortStatus[2],
+                    const cQSnakeStatusManager* const rackPortStatus[3]);
+
+    // True with the path in the buffer; false, traced, with the buffer emptied (an unknown data
+    // type leaves it alone).
+    bool GetDataNetObjectName(eCopyPasteResetDataType type, const sChannelStripKey& key, bool right, char* buffer) const;
+    bool GetPreampNetObjectName(const sChannelStripKey& key, bool right, char* buffer) const;
+    bool GetPreampNetObjectNameFromAudioSource(const sAudioSource& source, char* buffer) const;
+
+    static const char* GetMixTypeName(eChannelStripType type);
+    static const char* GetLeftRightString(bool right) { return right ? "Right" : "Left"; }
+
+    bool ChannelExists(const sChannelStripKey& key) const;
+    bool ChannelIsStereo(const sChannelStripKey& key) const;
+    static bool IsMixChannel(eChannelStripType type);
+    static bool ChannelCanHaveAudioSource(eChannelStripType type);
+    sAudioSource GetChannelAudioSource(const sChannelStripKey& key) const;
+    bool AudioSourceHasPreamp(const sAudioSource& source) const;
+    bool ChannelHasPreamp(const sChannelStripKey& key) const;
+    sAudioSource GetChannelInsertASource(const sChannelStripKey& key) const;
+    sAudioSource GetChannelInsertBSource(const sChannelStripKey& key) const;
+    bool ChannelHasDynamicsInsertATarget(const sChannelStripKey& key) const;
+    bool ChannelHasDynamicsInsertBTarget(const sChannelStripKey& key) const;
+
+private:
+    cCopyPasteResetHelpers() = default;
+
+    const char* Prefix() const;
+    // "%s<block>, <T> Channel %02d <S>" for a mix; false for a strip type that is no mix.
+    bool MixName(const char* block, const sChannelStripKey& key, bool right, char* buffer) const;
+    // "%s<block><separator>Input Channel %02d" for an input.
+    void InputName(const char* block, const sChannelStripKey& key, char* buffer) const;
+    bool Fail(char* buffer, const char* format, int type) const;
+
+    const cStageBoxDiscoveryObjectBase* mRack = nullptr;
+    const cSurfaceHardwareDiscoveryBase* mHardware = nullptr;
+    const cChannelMapperBase* mChannelMapper = nullptr;
+    const cQSnakeStatusManager* mSurfaceStatus = nullptr;
+    const cQSnakeStatusManager* mRackStatus = nullptr;
+    const cQSnakeStatusManager* mSurfacePortStatus[2] = {};
+    const cQSnakeStatusManager* mRackPortStatus[3] = {};
+};

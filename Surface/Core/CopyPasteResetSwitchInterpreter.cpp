@@ -1,0 +1,108 @@
+#include "Surface/Core/CopyPasteResetSwitchInterpreter.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
+#include "Surface/Core/CopyPasteResetManager.h"
+
+namespace {
+
+constexpr const char* kSurfaceSwitchManager = "Surface Switch Manager";
+constexpr const char* kBankSwitcherManager = "Bank Switcher Manager";
+
+} // namespace
+
+cCopyPasteResetSwitchInterpreter::cCopyPasteResetSwitchInterpreter(const cSurfaceHardwareDiscoveryBase& hardware)
+    : cNetObject(kObjectName, 0x1B, false, false)
+{
+    CreateAssignments(hardware);
+}
+
+cCopyPasteResetSwitchInterpreter::~cCopyPasteResetSwitchInterpreter()
+{
+    Unregister();
+}
+
+void cCopyPasteResetSwitchInterpreter::CreateAssignments(const cSurfaceHardwareDiscoveryBase& hardware)
+{
+    for (UWORD request : {cCopyPasteResetManager::kCopyParameter, cCopyPasteResetManager::kPasteParameter,
+                          cCopyPasteResetManager::kResetParameter})
+        CreateAssignmentsUtility(kObjectName, request, cCopyPasteResetManager::kObjectName, request, false, 0, 0);
+    CreateAssignmentsUtility(kSurfaceSwitchManager, 0x1002, kObjectName, kCopyKeyParameter, false, 0, 0);
+    CreateAssignmentsUtility(kSurfaceSwitchManager, 0x1003, kObjectName, kPasteKeyParameter, false, 0, 0);
+    CreateAssignmentsUtility(kSurfaceSwitchManager, 0x1004, kObjectName, kResetKeyParameter, false, 0, 0);
+    for (eBank bank : hardware.GetBankList()) {
+        const char* bankSwitcher = hardware.GetBankSwitcherName(bank);
+        CreateAssignmentsUtility(bankSwitcher, 0x1000, kObjectName, kChannelSelParameter, false, 0, 0);
+        CreateAssignmentsUtility(bankSwitcher, 0x1003, kObjectName, kChannelMixParameter, false, 0, 0);
+    }
+    CreateAssignmentsUtility(kBankSwitcherManager, 0x1005, kObjectName, kSelectedChannelParameter, false, 0, 1);
+}
+
+void cCopyPasteResetSwitchInterpreter::EntrypointMessage(cKVNetMessage& message)
+{
+    auto channel = [&message](int offset) {
+        return sChannelStripKey{eChannelStripType(message.GetDataBufferUBYTE(offset)),
+                                message.GetDataBufferUBYTE(offset + 1)};
+    };
+    switch (message.mMethod) {
+    case kCopyKeyParameter:
+    case kPasteKeyParameter:
+    case kResetKeyParameter:
+        if (message.GetLength() >= 1)
+            CopyPasteResetSwitchMessage(message, eCopyPasteResetTask(message.mMethod - kCopyKeyParameter + COPY_TASK));
+        return;
+    case kChannelSelParameter:
+    case kChannelMixParameter:
+        if (message.GetLength() >= 2 && mPendingTask != NO_TASK)
+            SendCopyPasteResetCommand(mPendingTask,
+                                      message.mMethod == kChannelSelParameter ? CHANNEL_TARGET : MIX_ASSIGNMENTS_TARGET,
+                                      channel(0));
+        return;
+    case kSelectedChannelParameter:
+        if (message.GetLength() >= 2) {
+            mSelectedChannelType = eChannelStripType(message.GetDataBufferUBYTE(0));
+            mSelectedChannelNumber = message.GetDataBufferUBYTE(1);
+        }
+        return;
+    case kCustomTaskParameter:
+        if (message.GetLength() >= 3)
+            SendCopyPasteResetCommand(mPendingTask, eCopyPasteResetTarget(message.GetDataBufferUBYTE(0)), channel(1));
+        return;
+    default:
+        if (!IsOwnParameter(message.mMethod))
+            cNetObject::EntrypointMessage(message);
+        return;
+    }
+}
+
+void cCopyPasteResetSwitchInterpreter::CopyPasteResetSwitchMessage(const cKVNetMessage& message,
+                                                                   eCopyPasteResetTask task)
+{
+    // The key pressed first keeps the surface until it is released.
+    if (mPendingTask != NO_TASK && mPendingTask != task)
+        return;
+    mPendingTask = UBYTEToBool(message.GetDataBufferUBYTE(0)) ? task : NO_TASK;
+    SendTaskPending(mPendingTask);
+}
+
+void cCopyPasteResetSwitchInterpreter::SendTaskPending(eCopyPasteResetTask task)
+{
+    PrepareOwnParameterMessage(kTaskPendingParameter, 1);
+    mMessage.SetDataBufferUBYTE(task, 0);
+    InformOtherObjects(mMessage);
+}
+
+void cCopyPasteResetSwitchInterpreter::SendCopyPasteResetCommand(eCopyPasteResetTask task,
+                                                                 eCopyPasteResetTarget target,
+                                                                 const sChannelStripKey& key)
+{
+    if (task < COPY_TASK || task > RESET_TASK)
+        return;
+    PrepareOwnParameterMessage(UWORD(0x0FFF + task), 3);
+    mMessage.SetDataBufferUBYTE(target, 0);
+    mMessage.SetDataBufferUBYTE(UBYTE(key.mChannelStripType), 1);
+    mMessage.SetDataBufferUBYTE(key.mChannelStripTypeNumber, 2);
+    InformOtherObjects(mMessage);
+}

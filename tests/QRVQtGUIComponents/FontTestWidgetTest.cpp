@@ -1,0 +1,82 @@
+#include "QRVQtGUIComponents/FontTest/FontTestWidget.h"
+#include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/ProjectFontManager.h"
+#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "tests/support/KVNetTestSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class cFontTestWidgetTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cScreenScaling::SetScalingFactor(1.0);
+        cProjectFontManager::Init(1.0f);
+        gProjectGraphicsFactory = &mFactory;
+        mForm = std::make_unique<cFormBase>();
+        mPage = std::make_unique<cFontTestWidget>(1, cControlData(), mForm.get(), mForm.get(),
+                                                  cFontManager::Instance()->mWhite12);
+        mPage->resize(250, 520);
+    }
+
+    void TearDown() override
+    {
+        mPage.reset();
+        mForm.reset();
+        cGraphicsFactory::DeleteInstance();
+        gProjectGraphicsFactory = nullptr;
+        cProjectFontManager::Cleanup();
+    }
+
+    const QFont& StyleFont() const { return mPage->GetFontStyle().mFont->mFont; }
+
+    cKVNetTestSystem mSystem;
+    cProjectGraphicsFactory mFactory;
+    std::unique_ptr<cFormBase> mForm;
+    std::unique_ptr<cFontTestWidget> mPage;
+};
+
+TEST_F(cFontTestWidgetTest, ChosenSizesTakeEffectAtTheScreensFontFactor)
+{
+    // The selectors start where the page's style is: the first family, 9 points, white.
+    EXPECT_EQ(mPage->SizeSelector()->CurrentIndex(), 2);
+    EXPECT_EQ(*mPage->GetFontStyle().mColour, QColor(255, 255, 255));
+    for (int index = 0; index <= 7; ++index) {
+        mPage->SizeSelector()->SetCurrentIndex(index);
+        // Made at factor 1: point size + 2, as the screen's other fonts.
+        EXPECT_EQ(StyleFont().pointSize(), index + 7 + 2) << index;
+        EXPECT_EQ(mPage->SampleText()->FontStyle().mFont, mPage->GetFontStyle().mFont);
+        mPage->grab(); // paints with the new font after the old one was freed
+    }
+}
+
+TEST_F(cFontTestWidgetTest, BoldItalicFamilyAndColour)
+{
+    mPage->BoldButtonPressed(1);
+    EXPECT_EQ(StyleFont().weight(), 75);
+    mPage->BoldButtonPressed(0);
+    EXPECT_EQ(StyleFont().weight(), 50);
+    mPage->ItalicButtonPressed(1);
+    EXPECT_TRUE(StyleFont().italic());
+    mPage->FontSelector()->SetCurrentIndex(3);
+    EXPECT_EQ(mPage->GetWorkingFont().family(), "Arial");
+    EXPECT_TRUE(StyleFont().italic());
+
+    mPage->ColourSelector()->SetCurrentIndex(2);
+    EXPECT_EQ(*mPage->GetFontStyle().mColour, QColor(237, 28, 36));
+    mPage->SetFontColour(9); // kept
+    EXPECT_EQ(*mPage->GetFontStyle().mColour, QColor(237, 28, 36));
+    mPage->grab();
+}
+
+} // namespace

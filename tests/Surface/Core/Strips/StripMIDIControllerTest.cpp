@@ -1,0 +1,148 @@
+#include "KVNet/Core/KVNetMethods.h"
+#include "Surface/Core/Strips/StripMIDIController.h"
+#include "tests/Surface/Core/Strips/StripRackFixture.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using tBytes = std::vector<UBYTE>;
+
+// MIDI strip 3 shown on one position, with the surface objects it links to stood in.
+class StripMIDIControllerTest : public StripRackFixture
+{
+protected:
+    StripMIDIControllerTest()
+    {
+        sStripConfig config;
+        config.mChannelStripType = CST_MIDI_STRIP;
+        config.mChannelStripTypeNumber = 3;
+        mStrip = std::make_unique<cStripMIDIController>("Surface Strip, MIDI 04", config, &mSettings, &mRackDiscovery,
+                                                        nullptr);
+        mSystem.DeliverAll();
+        mStrip->Connect(&mListener);
+        mStrip->Connect(&mOther);
+        AddListener(mSystem, *mStrip, 0x1056, mClient, 0x1056, false);
+        AddListener(mSystem, *mStrip, 0x104F, mClient, 0x104F, false);
+        mOut.ClearReceived();
+    }
+    std::vector<tBytes> Sent() const
+    {
+        std::vector<tBytes> sent;
+        for (const cKVNetMessage& message : mOut.ReceivedWithMethod(0x1002))
+            sent.push_back(PayloadOf(message));
+        return sent;
+    }
+    void Match(cStripMIDIController::eControl control, UBYTE value)
+    {
+        Post(*mStrip, UWORD(cStripMIDIController::P_MATCHED + control), {value});
+    }
+    std::vector<UWORD> Informed(UWORD method) const
+    {
+        std::vector<UWORD> values;
+        for (const cKVNetMessage& message : mClient.ReceivedWithMethod(method))
+            values.push_back(message.GetLength() == 2 ? message.GetDataBufferUWORD(0) : message.GetDataBufferUBYTE(0));
+        return values;
+    }
+
+    cRecordingNetObject mSafes{"Surface Scene Safe Manager", 0x100};
+    cRecordingNetObject mNamesColours{"MIDI Strip Name Colour Manager", 0x40};
+    cRecordingNetObject mOut{"Surface MIDI Manager", 4};
+    cRecordingNetObject mMatcher{"MIDI Strip Matcher", 0x280};
+    cRecordingNetObject mClient{"MIDI Strip Client", 0x60};
+    std::unique_ptr<cStripMIDIController> mStrip;
+};
+
+TEST_F(StripMIDIControllerTest, TheFaderSendsItsControllerOncePerValue)
+{
+    mListener.SurfaceFaderRaw(200);
+    mListener.SurfaceFaderRaw(201);
+    mSystem.DeliverAll();
+    EXPECT_EQ(Sent(), (std::vector<tBytes>{{0xB1, 0x03, 100}}));
+    EXPECT_EQ(mBank.Value("raw", 1), 201) << "the other position follows";
+    EXPECT_EQ(Informed(0x104F), (std::vector<UWORD>{200, 201}));
+    ASSERT_EQ(mMatcher.ReceivedWithMethod(UWORD(0x1000 + 32 * 7 + 3)).size(), 1u) << "the mute's pattern";
+    EXPECT_EQ(PayloadOf(mMatcher.ReceivedWithMethod(UWORD(0x1000 + 32 * 7 + 3))[0]), (tBytes{3, 0x91, 0x03, 0xFF}));
+}
+
+TEST_F(StripMIDIControllerTest, ALocalKeySendsItsStateAndOneOwnedByTheFarEndEveryPress)
+{
+    Post(*mStrip, UWORD(cStripMIDIController::P_IS_LOCAL + cStripMIDIController::KEY_MUTE), {1});
+    mListener.SurfaceMute(true);
+    mListener.SurfaceMute(false);
+    mSystem.DeliverAll();
+    EXPECT_EQ(Sent(), (std::vector<tBytes>{{0x91, 0x03, 127}, {0x91, 0x03, 63}}));
+    EXPECT_EQ(Informed(0x1056), (std::vector<UWORD>{1, 0}));
+
+    mOut.ClearReceived();
+    Post(*mStrip, UWORD(cStripMIDIController::P_IS_LOCAL + cStripMIDIController::KEY_MUTE), {0});
+    mListener.SurfaceMute(true);
+    mListener.SurfaceMute(true);
+    mSystem.DeliverAll();
+    EXPECT_EQ(Sent(), (std::vector<tBytes>{{0x91, 0x03, 127}, {0x91, 0x03, 127}}));
+    EXPECT_EQ(mBank.Value("mute", 0), 0) << "the indicator waits for the far end";
+}
+
+TEST_F(StripMIDIControllerTest, MatchedMIDIMovesTheControlsButNotAFaderJustMoved)
+{
+    mListener.SurfaceFaderRaw(40);
+    mSystem.DeliverAll();
+    mSystem.Tick(15); // 300 ms
+    Match(cStripMIDIController::CONTROL_FADER, 90);
+    EXPECT_EQ(mBank.Value("raw", 0), 0) << "ignored while the fader is held off";
+    mSystem.Tick(15); // 600 ms
+    Match(cStripMIDIController::CONTROL_FADER, 90);
+    EXPECT_EQ(mBank.Value("raw", 0), 180);
+    EXPECT_EQ(Informed(0x104F).back(), 180);
+
+    struct sCase
+    {
+        UBYTE mValue;
+        bool mMuted;
+    };
+    for (const sCase& test : {sCase{64, true}, sCase{0, true}, sCase{200, true}, sCase{63, false}, sCase{1, false}}) {
+        Match(cStripMIDIController::CONTROL_MUTE, test.mValue);
+        EXPECT_EQ(mStrip->GetKeyState(cStripMIDIController::KEY_MUTE), test.mMuted) << int(test.mValue);
+        EXPECT_EQ(mBank.Value("mute", 1), test.mMuted ? 1 : 0) << int(test.mValue);
+    }
+}
+
+TEST_F(StripMIDIControllerTest, MessagesAndRecordsAreCheckedBeforeTheyAreKept)
+{
+    // An empty message never sends, but its value is still taken.
+    Post(*mStrip, cStripMIDIController::P_MESSAGE + cStripMIDIController::CONTROL_GAIN, {0});
+    mListener.SurfaceGainRotary(20);
+    mSystem.DeliverAll();
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(mStrip->GetMessage(cStripMIDIController::CONTROL_GAIN).mLastValue, 20);
+
+    Post(*mStrip, cStripMIDIController::P_MESSAGE + cStripMIDIController::CONTROL_PAN, {16, 0xB5, 1, 0xFF});
+    EXPECT_EQ(mStrip->GetMessage(cStripMIDIController::CONTROL_PAN).mLength, 3) << "a corrupt length is taken as 3";
+    EXPECT_EQ(mSystem.Log().CountErrors("Corrupt CustomMIDI Message"), 1);
+
+    cRecordingNetObject requester("MIDI Strip Requester", 4);
+    const auto [method, record] = LastReplyOf(RequestFromObject(mSystem, *mStrip, M_ALL_GET_CURRENT_STORE, {}, requester));
+    ASSERT_EQ(method, M_REPLY_OK);
+    ASSERT_EQ(record.size(), 1u + 9 * 4 + 1 + 3);
+    EXPECT_EQ((tBytes(record.begin(), record.begin() + 5)), (tBytes{1, 3, 0xB1, 0x03, 0xFF}));
+    EXPECT_EQ(record[5], 0) << "the gain's empty message";
+
+    tBytes other = record;
+    other[2] = 0xB9;
+    other[0] = 2;
+    PostToObject(mSystem, *mStrip, M_ALL_SET_CURRENT_STORE, other);
+    EXPECT_EQ(mStrip->GetMessage(cStripMIDIController::CONTROL_FADER).mBytes[0], 0xB1) << "another version";
+    other[0] = 1;
+    PostToObject(mSystem, *mStrip, M_ALL_SET_CURRENT_STORE, tBytes(other.begin(), other.end() - 4));
+    EXPECT_EQ(mStrip->GetMessage(cStripMIDIController::CONTROL_FADER).mBytes[0], 0xB1) << "a short record";
+    PostToObject(mSystem, *mStrip, M_ALL_SET_CURRENT_STORE, other);
+    EXPECT_EQ(mStrip->GetMessage(cStripMIDIController::CONTROL_FADER).mBytes[0], 0xB9);
+
+    mStrip->SetSceneSafe(true);
+    other[2] = 0xBA;
+    PostToObject(mSystem, *mStrip, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, other);
+    EXPECT_EQ(mStrip->GetMessage(cStripMIDIController::CONTROL_FADER).mBytes[0], 0xB9) << "safe from recall";
+}
+
+} // namespace

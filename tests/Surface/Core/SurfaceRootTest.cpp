@@ -1,0 +1,200 @@
+#include "KVNet/Core/RegistryRouter.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
+#include "Surface/Core/CopyPasteResetManager.h"
+#include "Surface/Core/Hardware/DisplayADriver.h"
+#include "Surface/Core/IPCtlrSurfaceManagerHolder.h"
+#include "Surface/Core/Strips/ChannelStripControl.h"
+#include "Surface/Core/SurfaceChannels.h"
+#include "tests/Surface/Core/BankSwitching/SurfaceModelFixture.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/TemporaryStorageFile.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr eUnitType kUnitTypes[] = {UNIT_TYPE_VARO_A, UNIT_TYPE_VARO_B, UNIT_TYPE_VARO_C,
+                                    UNIT_TYPE_NIMO_A, UNIT_TYPE_NIMO_B, UNIT_TYPE_NIMO_C};
+
+std::set<std::string> RegisteredNames()
+{
+    std::set<std::string> names;
+    for (UWORD handle = 1; handle <= cRegistryRouter::kMaximumHandle; ++handle) {
+        if (const cNetObject* object = gRegistryRouter->GetObject(handle))
+            names.insert(object->GetName());
+    }
+    return names;
+}
+
+// The names a surface type's root publishes, one list per type and stage; SURFACE_ROOT_WRITE_GOLDEN=1
+// writes the lists anew, for a deliberate change.
+void ExpectGoldenNames(const std::set<std::string>& names, const std::string& stage, eUnitType type)
+{
+    const std::string path =
+        std::string(SURFACE_ROOT_GOLDEN_DIR) + "/objects-" + stage + "-" + std::to_string(int(type)) + ".txt";
+    if (qEnvironmentVariableIsSet("SURFACE_ROOT_WRITE_GOLDEN")) {
+        std::ofstream out(path);
+        for (const std::string& name : names)
+            out << name << '\n';
+    }
+    std::ifstream in(path);
+    std::set<std::string> golden;
+    for (std::string line; std::getline(in, line);)
+        golden.insert(line);
+    std::vector<std::string> missing;
+    std::vector<std::string> extra;
+    std::set_difference(golden.begin(), golden.end(), names.begin(), names.end(), std::back_inserter(missing));
+    std::set_difference(names.begin(), names.end(), golden.begin(), golden.end(), std::back_inserter(extra));
+    EXPECT_FALSE(golden.empty()) << path;
+    EXPECT_TRUE(missing.empty()) << "missing: " << (missing.empty() ? "" : missing.front()) << " and "
+                                 << missing.size() << " in all";
+    EXPECT_TRUE(extra.empty()) << "extra: " << (extra.empty() ? "" : extra.front()) << " and " << extra.size()
+                               << " in all";
+}
+
+SLONG LinksOf(const char* object, UWORD parameter)
+{
+    const cNetObject* found = gRegistryRouter->FindObjectByName(object);
+    return found != nullptr ? found->GetNumberOfInformListItems(parameter) : -1;
+}
+
+// What each surface type builds of its boards, and the preamp controls only the larger surfaces
+// have; the PEQ controls are linked on every type.
+TEST(SurfaceRootTest, EveryUnitTypeBuildsItsBoardsAndItsControlsLinks)
+{
+    struct sCase
+    {
+        eUnitType mType;
+        size_t mMotorFaders;
+        std::vector<UBYTE> mDisplays;
+        bool mPreamps;
+    };
+    const sCase cases[] = {
+        {UNIT_TYPE_VARO_A, 2, {3, 4, 5, 6, 7}, true},
+        {UNIT_TYPE_VARO_B, 3, {3, 4, 5, 11, 12, 6, 7}, true},
+        {UNIT_TYPE_VARO_C, 3, {3, 4, 5, 11, 12, 15, 6, 7, 14}, true},
+        {UNIT_TYPE_NIMO_A, 1, {3, 4, 5}, false},
+        {UNIT_TYPE_NIMO_B, 2, {3, 4, 5, 6, 7}, false},
+        {UNIT_TYPE_NIMO_C, 2, {3, 4, 5, 6, 7, 14}, false},
+    };
+    for (const sCase& test : cases) {
+        SCOPED_TRACE(int(test.mType));
+        cSurfaceModel model(test.mType);
+        EXPECT_EQ(model.Surface().GetMotorFaderUSBDrivers().size(), test.mMotorFaders);
+        std::vector<UBYTE> addresses;
+        for (const auto& display : model.Surface().GetDisplayDrivers())
+            addresses.push_back(display->GetUSBAddress());
+        EXPECT_EQ(addresses, test.mDisplays);
+        EXPECT_EQ(LinksOf("Control Surface PEQ LF Gain Rotary", 0x1000) >= 1, true);
+        EXPECT_EQ(LinksOf("Control Surface Preamp Gain Rotary", 0x1000) >= 1, test.mPreamps);
+        EXPECT_EQ(LinksOf("Control Surface Talk Switch", 0x1000) >= 1, true);
+        EXPECT_EQ(LinksOf("Control Surface Processing TFT Rotary", 0x1005), 1);
+        EXPECT_EQ(LinksOf("Control Surface Settings TFT Rotary", 0x1005), 1);
+        EXPECT_NE(model.Surface().GetIPCtlrSurfaceManagerHolder(), nullptr);
+        EXPECT_STREQ(model.Surface().GetIPCtlrSurfaceManagerHolder()->GetName(), "Surface IP Ctlr Manager Holder");
+    }
+}
+
+TEST(SurfaceRootTest, TheMonoMeterFollowsTheMainMixMode)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    cRecordingNetObject& repeater = model.Rack("Metering Repeater");
+    const SLONG before = repeater.GetNumberOfInformListItems(0x1DBC);
+    sMixerConfigurationSettings mixer = SurfaceModelMixerConfiguration();
+    mixer.mMainMixMode = MAIN_MIX_MODE_LR_MSUM;
+    const UBYTE n = mixer.GetNumberOfMixChannel(CST_MAIN, 2);
+    EXPECT_EQ(cSurface::GetMonoMeterParamPoint(mixer), 5574 + n);
+    EXPECT_EQ(cSurface::GetMonoMeterParamPoint(SurfaceModelMixerConfiguration()), 0);
+    // The third main's strip meters there too.
+    const SLONG strips = 1;
+    model.ChangeMixerConfiguration(mixer);
+    EXPECT_EQ(repeater.GetNumberOfInformListItems(0x1DBC), before - 1);
+    EXPECT_EQ(repeater.GetNumberOfInformListItems(0x1DBD), 0);
+    EXPECT_EQ(repeater.GetNumberOfInformListItems(UWORD(5574 + n)), strips + 1);
+    EXPECT_EQ(repeater.GetNumberOfInformListItems(UWORD(7510 + n)), strips + 1);
+    EXPECT_EQ(model.Surface().GetMixerConfiguration(), mixer);
+}
+
+TEST(SurfaceRootTest, AnUnchangedConfigurationOfAShowRecallOnlyWaitsForTheInputs)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    cChannelStripControl* input = model.Strip(CST_INPUT, 0);
+    const SLONG meters = model.Rack("Metering Repeater").GetNumberOfInformListItems(0x1DBC);
+    model.Surface().NewMixerConfiguration(true, false);
+    model.Deliver();
+    EXPECT_EQ(model.Strip(CST_INPUT, 0), input) << "nothing is rebuilt";
+    EXPECT_TRUE(model.Channels().IsRecreationPending());
+    EXPECT_EQ(model.Rack("Metering Repeater").GetNumberOfInformListItems(0x1DBC), meters);
+    EXPECT_EQ(model.Surface().GetIPCtlrSurfaceManagerHolder()->GetConfigurationChanges(), 0);
+
+    model.ChangeMixerConfiguration(SurfaceModelMixerConfiguration());
+    EXPECT_EQ(model.Surface().GetIPCtlrSurfaceManagerHolder()->GetConfigurationChanges(), 1);
+    EXPECT_EQ(model.Surface().GetCopyPasteResetManager()->GetState(), cCopyPasteResetManager::STATE_IDLE);
+}
+
+// What the root builds at construction, and what the initial enquiry adds on every surface type.
+TEST(SurfaceRootTest, EveryUnitTypePublishesItsObjectsBeforeAndAfterTheInitialEnquiry)
+{
+    for (eUnitType type : kUnitTypes) {
+        SCOPED_TRACE(int(type));
+        {
+            cKVNetTestSystem system;
+            cTemporaryStorageFile storage;
+            QTemporaryDir settingsFolder;
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+            QSettings().setValue("Setup/ConsoleID", int(type));
+            const std::set<std::string> before = RegisteredNames();
+            sSurfaceSettings settings;
+            settings.mSRAMFilePath = storage.Path();
+            auto surface = std::make_unique<cSurface>(settings);
+            system.DeliverAll();
+            std::set<std::string> built;
+            const std::set<std::string> all = RegisteredNames();
+            std::set_difference(all.begin(), all.end(), before.begin(), before.end(),
+                                std::inserter(built, built.end()));
+            ExpectGoldenNames(built, "built", type);
+        }
+        cSurfaceModel model(type);
+        std::set<std::string> down;
+        model.RestartWithStorage([&down](QByteArray&) { down = RegisteredNames(); });
+        std::set<std::string> surface;
+        const std::set<std::string> all = RegisteredNames();
+        std::set_difference(all.begin(), all.end(), down.begin(), down.end(), std::inserter(surface, surface.end()));
+        EXPECT_EQ(surface.count("Surface IP Ctlr Manager Holder"), 1u);
+        EXPECT_EQ(surface.count("Control Surface Motor Fader 01"), 1u);
+        ExpectGoldenNames(surface, "linked", type);
+    }
+}
+
+// The rack's expander locations reach the selector and the strips; only the surface's own
+// locations go on to the surface's audio router, which names any other location unhandled, as
+// the strips do.
+TEST(SurfaceRootTest, AnExpanderOfTheRacksLocationsReachesOnlyTheSelectorAndTheStrips)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    for (ULONG location = QSNAKE_LOCATION_RACK; location <= QSNAKE_LOCATION_IO_PORT_3; ++location) {
+        model.Surface().QSnakeDeviceStatusChanging(eQSnakeLocation(location), QSNAKE_DEVICE_0, QSNAKE_UNIT_FOUR_SLOTS);
+        model.Surface().QSnakeDeviceStatusChanged(eQSnakeLocation(location), QSNAKE_DEVICE_0, QSNAKE_UNIT_FOUR_SLOTS);
+    }
+    model.Deliver();
+    EXPECT_FALSE(model.System().Log().HasError("Unhandled QSnakeLocation"));
+
+    // A location past the surface's own is passed on and refused by the strips and the router
+    // alike.
+    model.Surface().QSnakeDeviceStatusChanging(eQSnakeLocation(7), QSNAKE_DEVICE_0, QSNAKE_UNIT_FOUR_SLOTS);
+    model.Surface().QSnakeDeviceStatusChanged(eQSnakeLocation(7), QSNAKE_DEVICE_0, QSNAKE_UNIT_FOUR_SLOTS);
+    EXPECT_EQ(model.System().Log().CountErrors("Unhandled QSnakeLocation 7"), 3);
+}
+
+} // namespace
