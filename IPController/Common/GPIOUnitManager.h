@@ -1,29 +1,157 @@
 #pragma once
 
 #include "IPController/Common/IPCtlrManager.h"
+#include "IPController/SoftControls/SoftControl.h"
+#include "IPController/SoftSettings/ControlSoftSettings.h"
+#include "IPController/SoftSettings/SoftSetting.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafeRecallFilters.h"
 
-class cIPCtlrSoftControlFactory;
-class cIPCtlrStageBoxSoftSettingFactory;
-class cSoftControlAssignmentHelpers;
+#include <array>
+#include <memory>
+#include <string>
 
-// The manager of one GPIO unit: its switches and LEDs, and the safes its ports keep at a recall
-// and at a scene update.
+class cIPCtlrSoftControlFactory;
+class cSoftControlAssignmentHelpers;
+class cSoftSettingFactoryBase;
+
+// The manager of one remote GPIO unit: eight switch inputs and eight LED outputs, each with a soft
+// setting kept in the unit's storage and in scenes, and a soft control built from it. Presses come
+// from the unit's switch objects, colours go to its LED objects, and screens read and write the
+// settings through parameters.
+//
+// A control whose channel the configuration hides is built as an unused control until the
+// channel returns; its setting stays as it was. Rebuilds wait for the tick, and for the system
+// builder to finish linking, so that links are not torn down in the middle of a linking run.
+//
+// Settings come from peers and scenes: a status record is read whole before anything changes and
+// is refused whole, with its trace, when a setting in it cannot be read or its length is not that
+// of its sixteen settings.
 class cGPIOUnitManager : public cIPCtlrManager
 {
 public:
+    static constexpr UBYTE kNumberOfPorts = 8;
+    static constexpr UBYTE kNumberOfSlots = 2 * kNumberOfPorts;
+    static constexpr UWORD kStartSentinel = 0xAA43;
+    static constexpr UWORD kEndSentinel = 0x13CB;
+    static constexpr size_t kStoredAreaSize = kNumberOfPorts * cSoftSetting::kSlotSize;
+    static constexpr UBYTE kStatusVersion = 1;
+
+    enum eParameters : UWORD {
+        P_SWITCH_STATE = 0x1005,
+        P_LED_COLOUR = 0x100D,
+        P_SWITCH_SETTING = 0x1015,
+        P_LED_SETTING = 0x101D,
+        P_END = 0x1025,
+    };
+
+    // The prefix word ("Stagebox", "Surface") starts the controls' names. Without a soft setting
+    // factory the stored settings and those of messages are not read.
     cGPIOUnitManager(const char* name, const char* unitName, eIPControllerManagerType type, UWORD index,
                      cNonVolatileStorageManager& storage, UWORD numberOfParameters,
                      cSoftControlAssignmentHelpers& helper, cIPCtlrSoftControlFactory& softControlFactory,
-                     cIPCtlrStageBoxSoftSettingFactory& softSettingFactory,
+                     const cSoftSettingFactoryBase* softSettingFactory,
                      const sGPIOControllerSceneSafeRecallFilter& recallFilter,
                      const sGPIOControllerSceneSafeRecallFilter& updateFilter);
+    cGPIOUnitManager(const char* name, const char* unitName, eIPControllerManagerType type, UWORD index,
+                     cNonVolatileStorageManager& storage, UWORD numberOfParameters,
+                     cSoftControlAssignmentHelpers& helper, cIPCtlrSoftControlFactory& softControlFactory,
+                     const cSoftSettingFactoryBase& softSettingFactory,
+                     const sGPIOControllerSceneSafeRecallFilter& recallFilter,
+                     const sGPIOControllerSceneSafeRecallFilter& updateFilter)
+        : cGPIOUnitManager(name, unitName, type, index, storage, numberOfParameters, helper, softControlFactory,
+                           &softSettingFactory, recallFilter, updateFilter)
+    {
+    }
     ~cGPIOUnitManager() override;
 
+    void EntrypointMessage(cKVNetMessage& message) override;
+    void ActionTick() override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+
+    // Links the unit's switch objects to this manager's switch states and its LED colours to the
+    // unit's LED objects (remove 0), or removes those links (255).
+    void CreateAssignments(UBYTE remove);
+    // The host the unit's objects are reached on; their paths start with it and "/". Until the
+    // connection to the unit names it, the unit's objects are looked for in this process.
+    void SetTargetHostName(const char* hostName) { mTargetHostName = hostName; }
+    // Informs LED output n's colour to the unit; n above 7 is ignored.
+    void SetLEDState(UWORD output, eRGBLEDColours colour) override;
+
+    // A local change of one setting: stored and its control rebuilt at a tick; nothing informed.
+    void NewSoftSwitchSetting(const cSoftSetting& setting, UBYTE input);
+    void NewSoftLEDSetting(const cSoftSetting& setting, UBYTE output);
+
+    // The scene safes (false) or, for a scene update, the tracking record while changes are
+    // tracked, else the scene update record.
+    const sGPIOControllerSceneSafeRecallFilter& GetGPIOControllerSceneSafeRecallFilter(bool forUpdate) const;
+
+    // The holder calls every manager's Changing, then updates the helpers, then every Changed.
+    void MixerConfigurationChanging();
+    void MixerConfigurationChanged();
+    void InputConfigurationChanging();
+    void InputConfigurationChanged();
+    void ShortFXSendChanged() override;
+    void ShortFXReturnChanged() override;
+
+    // Whether a setting's channels exist and show under the helpers' configurations.
+    bool SoftSettingChannelsAreValid(const cSoftSetting& setting) const;
+
+    const cSoftSetting& GetSwitchSetting(UBYTE input) const { return *mSettings[input]; }
+    const cSoftSetting& GetLEDSetting(UBYTE output) const { return *mSettings[kNumberOfPorts + output]; }
+    const cSoftControl* GetSwitchControl(UBYTE input) const { return mControls[input].get(); }
+    const cSoftControl* GetLEDControl(UBYTE output) const { return mControls[kNumberOfPorts + output].get(); }
+    bool IsPending() const { return mPending; }
+    bool IsTrackingChanges() const { return mTrackingChanges; }
+    const std::string& GetControlNamePrefix() const { return mControlNamePrefix; }
     const sGPIOControllerSceneSafeRecallFilter& GetRecallFilter() const { return mRecallFilter; }
     const sGPIOControllerSceneSafeRecallFilter& GetUpdateFilter() const { return mUpdateFilter; }
 
 private:
+    // Switches are slots 0 to 7, LEDs 8 to 15, in settings, controls, flags and the filters.
+    using tSettings = std::array<std::unique_ptr<cSoftSetting>, kNumberOfSlots>;
+
+    static bool IsLEDSlot(UBYTE slot) { return slot >= kNumberOfPorts; }
+    static UBYTE PortOf(UBYTE slot) { return UBYTE(slot % kNumberOfPorts); }
+    static bool FilterEntry(const sGPIOControllerSceneSafeRecallFilter& filter, UBYTE slot);
+    static void SetFilterEntry(sGPIOControllerSceneSafeRecallFilter& filter, UBYTE slot);
+
+    static constexpr size_t kPathSize = 160;
+    void UnitObjectPath(char (&path)[kPathSize], const char* format, int port) const;
+    void LoadFromNonVolatileStorage(cNonVolatileStorageManager& storage);
+    void WriteSlot(UBYTE slot);
+    void BuildControl(UBYTE slot);
+    void UpdateDirtyControls();
+    void CheckControlsValidity();
+    void MarkDependentControls(bool mixer);
+    void NewSoftSetting(const cSoftSetting& setting, UBYTE slot);
+    void SettingFromMessage(UBYTE slot, cKVNetMessage& message);
+    void InformSetting(UBYTE slot);
+
+    // The store protocol's record of the settings given, sent to the requester.
+    void GetStatus(const cKVNetMessage& request, const tSettings& settings);
+    // Lays a record over the manager's own settings or, into copies, over the settings given.
+    void SetStatus(const cKVNetMessage& message, tSettings& settings, bool intoCopies, bool ignoreFilter);
+    void UpdateCurrentStore(const cKVNetMessage& request);
+    void SetTrackingChanges(const cKVNetMessage& message);
+
+    cSoftControlAssignmentHelpers& mHelper;
+    cIPCtlrSoftControlFactory& mControlFactory;
+    const cSoftSettingFactoryBase* mSettingFactory;
     const sGPIOControllerSceneSafeRecallFilter& mRecallFilter;
     const sGPIOControllerSceneSafeRecallFilter& mUpdateFilter;
+    std::string mControlNamePrefix;
+    std::string mTargetHostName;
+    tSettings mSettings;
+    const cUnusedSoftSetting mSpareSetting;
+    std::array<std::unique_ptr<cSoftControl>, kNumberOfSlots> mControls;
+    std::array<bool, kNumberOfSlots> mValid{};
+    std::array<bool, kNumberOfSlots> mRebuild{};
+    bool mPending = false;
+    sGPIOControllerSceneSafeRecallFilter mTracking;
+    bool mTrackingChanges = false;
+    bool mDestroying = false;
+    UWORD* mStartSentinel = nullptr;
+    UBYTE* mSwitchArea = nullptr;
+    UBYTE* mLEDArea = nullptr;
+    UWORD* mEndSentinel = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/MeteringRepeaterBase.h"
+#include "fuzz/FuzzByteReader.h"
 #include "fuzz/StageBox/StageBoxFuzzRack.h"
 #include "tests/support/RecordingNetObject.h"
 
@@ -21,36 +22,6 @@ constexpr UBYTE kMeteringFuzzKeepLength = 0x80;
 // One meter of every block, a flag and the RTA summary.
 constexpr UWORD kMeteringFuzzWatched[] = {0x1006, 0x1386, 0x15C6, 0x16DD, 0x16E6, 0x1726 + 14, 0x1847,
                                           0x1C87, 0x1CD1, 0x1CD6, 0x1DC0};
-
-class cMeteringFuzzReader
-{
-public:
-    cMeteringFuzzReader(const UBYTE* data, size_t size)
-        : mData(data)
-        , mSize(size)
-    {
-    }
-
-    bool AtEnd() const { return mOffset >= mSize; }
-    UBYTE Byte() { return mOffset < mSize ? mData[mOffset++] : 0; }
-    UWORD Word()
-    {
-        const UBYTE high = Byte();
-        return UWORD(high << 8 | Byte());
-    }
-    std::pair<const UBYTE*, size_t> Bytes(size_t length)
-    {
-        const size_t start = std::min(mOffset, mSize);
-        const size_t available = std::min(length, mSize - start);
-        mOffset = start + available;
-        return {mData + start, available};
-    }
-
-private:
-    const UBYTE* mData;
-    size_t mSize;
-    size_t mOffset = 0;
-};
 
 void Post(cKVNetMessage& message, const cMeteringRepeaterBase& repeater, const cNetObject& sender)
 {
@@ -93,7 +64,7 @@ sMeteringRepeaterFuzzOutcome RunMeteringRepeaterFuzzInput(cStageBoxFuzzRack& rac
     for (UWORD param : kMeteringFuzzWatched)
         Link(request, repeater, listener, param, false);
 
-    cMeteringFuzzReader reader(data, size);
+    cFuzzByteReader reader(data, size);
     while (!reader.AtEnd()) {
         const UBYTE kind = reader.Byte();
         switch (kind % kMeteringFuzzKinds) {

@@ -8,6 +8,7 @@
 #include "fuzz/StageBox/ExpanderFuzzCases.h"
 #include "fuzz/StageBox/ExpanderIOFuzzCases.h"
 #include "fuzz/StageBox/FXFuzzCases.h"
+#include "fuzz/StageBox/GPIOUnitManagerFuzzCases.h"
 #include "fuzz/StageBox/ExternalDeviceFuzzCases.h"
 #include "fuzz/StageBox/IdentityFuzzCases.h"
 #include "fuzz/StageBox/MeteringRepeaterFuzzCases.h"
@@ -36,6 +37,8 @@ constexpr UBYTE kStageBoxFuzzIdentitySelector = 0xE1;
 constexpr UBYTE kStageBoxFuzzExternalDeviceSelector = 0xE5;
 // The selector byte of a metering repeater record, ahead of the modulo selectors.
 constexpr UBYTE kStageBoxFuzzMeteringRepeaterSelector = 0xE9;
+// The selector byte of a GPIO unit manager record, ahead of the modulo selectors.
+constexpr UBYTE kStageBoxFuzzGPIOUnitSelector = 0xEB;
 
 class cStageBoxFuzzReader
 {
@@ -199,6 +202,14 @@ sStageBoxFuzzOutcome RunStageBoxMessageFuzzInput(cStageBoxFuzzRack& rack, const 
             const sMeteringRepeaterFuzzOutcome metering = RunMeteringRepeaterFuzzInput(rack, input.first, input.second);
             outcome.mMessagesPosted += metering.mMessagesPosted;
             outcome.mMeteringStoreRecordWhole = metering.mStoreRecordWhole && outcome.mMeteringStoreRecordWhole;
+            continue;
+        }
+        // A GPIO unit manager record: a 16-bit length and the input of the GPIO unit's cases.
+        if (reader.Take(kStageBoxFuzzGPIOUnitSelector)) {
+            const std::pair<const UBYTE*, size_t> input = reader.Bytes(reader.Word());
+            const sGPIOUnitFuzzOutcome gpio = RunGPIOUnitFuzzInput(rack, input.first, input.second);
+            outcome.mMessagesPosted += gpio.mMessagesPosted;
+            outcome.mGPIOStatusRecordWhole = gpio.mStatusRecordWhole && outcome.mGPIOStatusRecordWhole;
             continue;
         }
         const size_t selector = reader.Byte() % (optionCardSelector + 1);

@@ -39,6 +39,8 @@ struct sStageBoxFuzzOutcome
     bool mExternalDeviceStatusReadable = true;
     // After every metering repeater record its ballistics record read back whole.
     bool mMeteringStoreRecordWhole = true;
+    // After every GPIO unit manager record its status record read back whole.
+    bool mGPIOStatusRecordWhole = true;
     // Error traces the rack reported, and the replies the remote object got.
     int mErrorTraces = 0;
     ULONG mOKReplies = 0;

@@ -39,7 +39,7 @@ bool StageBoxFuzzOutcomeSound(const sStageBoxFuzzOutcome& outcome)
     return outcome.mUpdatesLeftRecordsAlone && outcome.mRoutesMatchPatch && outcome.mSelectionValid
            && outcome.mFXValuesInRange && outcome.mExpanderIOPairsMatchLink
            && outcome.mIdentityStateValid && outcome.mExternalDeviceStatusReadable
-           && outcome.mMeteringStoreRecordWhole;
+           && outcome.mMeteringStoreRecordWhole && outcome.mGPIOStatusRecordWhole;
 }
 
 // With VANTOR_FUZZ_HISTORY naming a folder, a fault writes every input the rack took, in order, as

@@ -73,8 +73,8 @@ TEST_F(IPCtlrStageBoxManagerHolderTest, HoldsAManagerForEveryPossibleController)
     }
     EXPECT_STREQ(holder->GetManager(16)->GetLCDScreen(7)->GetName(), "StageBox Remvo Manager 01 LCD Screen Manager 08");
     EXPECT_STREQ(holder->GetManager(0)->GetMeteringRepeaterName(), "StageBox Metering Repeater");
-    // The 48 controller managers listen for short FX changes; GPIO units do not.
-    EXPECT_EQ(holder->GetHelper().GetShortFXListeners().size(), 48u);
+    // Every manager listens for short FX changes: a control may hide behind a short FX send.
+    EXPECT_EQ(holder->GetHelper().GetShortFXListeners().size(), 56u);
     EXPECT_STREQ(holder->GetHelper().GetName(), "StageBox IP Controller Soft Assignement Helper");
 
     mRecallFilter->mGPIOController[3].mInput[2] = true;

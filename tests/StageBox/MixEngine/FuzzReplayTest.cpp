@@ -34,6 +34,7 @@ TEST(StageBoxFuzzReplay, EverySeedIsTakenWithoutARefusal)
         EXPECT_TRUE(outcome.mIdentityStateValid);
         EXPECT_TRUE(outcome.mExternalDeviceStatusReadable);
         EXPECT_TRUE(outcome.mMeteringStoreRecordWhole);
+        EXPECT_TRUE(outcome.mGPIOStatusRecordWhole);
         EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0);
     }
 }

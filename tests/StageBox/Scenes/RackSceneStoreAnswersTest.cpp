@@ -74,7 +74,7 @@ TEST(RackSceneStoreAnswersTest, EveryListedObjectOfTheAudioCoreAnswersAStore)
             {"StageBox port B QSnake Digital Output, Slot 3, Number 01", 2},
             {"StageBox Remta Manager 01", 314},
             {"StageBox Remko Manager 16", 32},
-            {"StageBox IP GPIO Manager 08", 6},
+            {"StageBox IP GPIO Manager 08", 65},
         };
         for (const sExpected& object : expected) {
             ULONG offset = 0;

@@ -57,7 +57,8 @@ TEST_F(IPCtlrSurfaceManagerHolderTest, HoldsEverySlotOfTheSurface)
     ASSERT_NE(remta, nullptr);
     EXPECT_STREQ(remta->GetMeteringRepeaterName(), "Metering Repeater");
     EXPECT_EQ(remta->GetLayer(0)->GetSoftSwitchSetting(18)->GetFunction(), SF_LCD_VIEW);
-    EXPECT_EQ(holder->GetHelper().GetShortFXListeners().size(), 48u);
+    // Every manager, the GPIO units' too, listens for short FX changes.
+    EXPECT_EQ(holder->GetHelper().GetShortFXListeners().size(), 56u);
     EXPECT_STREQ(holder->GetHelper().GetName(), "Surface IP Controller Soft Assignement Helper");
 
     holder.reset();
