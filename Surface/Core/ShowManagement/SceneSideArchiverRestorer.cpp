@@ -1,6 +1,7 @@
 #include "Surface/Core/ShowManagement/SceneSideArchiverRestorer.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/ThreadSanitizer.h"
 #include "QRVCommon/Archive/ArchiveManager.h"
 #include "QRVCommon/SceneNumbers.h"
 #include "QRVCommon/StageBoxScene.h"
@@ -24,6 +25,9 @@ cSceneSideArchiverRestorer::cSceneSideArchiverRestorer(cSceneManagerIntermediate
     , mCompressor(std::make_unique<cSceneCompressionHelper>())
 {
     mCompressor->moveToThread(&mCompressionThread);
+    // Emitted on the compression thread as it ends: what the compressor wrote there is ordered
+    // before the join in the destructor, which Qt makes through a mutex of its own.
+    QObject::connect(&mCompressionThread, &QThread::finished, [this] { ThreadFinishing(&mCompressionThread); });
     mCompressionThread.start();
     if (mTarget == SCENE_DATA_TARGET_STAGEBOX)
         mSceneBuffer = std::make_unique<cStageBoxScene>();
@@ -38,6 +42,7 @@ cSceneSideArchiverRestorer::~cSceneSideArchiverRestorer()
     Attach(false);
     mCompressionThread.quit();
     mCompressionThread.wait();
+    ThreadJoined(&mCompressionThread);
     mCompressor.reset();
 }
 
