@@ -10,6 +10,7 @@
 #include "StageBox/Core/Hardware/KorvoHardwareDiscovery.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Hardware/StageBoxMacAddressManager.h"
+#include "fuzz/FuzzByteReader.h"
 #include "fuzz/StageBox/StageBoxFuzzRack.h"
 
 #include <QTemporaryDir>
@@ -27,36 +28,6 @@ constexpr ULONG kIdentityFuzzDeliveries = 20000;
 constexpr int kIdentityFuzzKinds = 4;
 constexpr UWORD kIdentityFuzzParameters = 7;
 constexpr uint64_t kMacAddressMask = 0xFFFFFFFFFFFFull;
-
-class cIdentityFuzzReader
-{
-public:
-    cIdentityFuzzReader(const UBYTE* data, size_t size)
-        : mData(data)
-        , mSize(size)
-    {
-    }
-
-    bool AtEnd() const { return mOffset >= mSize; }
-    UBYTE Byte() { return mOffset < mSize ? mData[mOffset++] : 0; }
-    UWORD Word()
-    {
-        const UBYTE high = Byte();
-        return UWORD(high << 8 | Byte());
-    }
-    std::pair<const UBYTE*, size_t> Bytes(size_t length)
-    {
-        const size_t start = std::min(mOffset, mSize);
-        const size_t available = std::min(length, mSize - start);
-        mOffset = start + available;
-        return {mData + start, available};
-    }
-
-private:
-    const UBYTE* mData;
-    size_t mSize;
-    size_t mOffset = 0;
-};
 
 // A device that takes every frame and answers with the record's bytes, as far as they go.
 class cIdentityFuzzDevice : public cUSBDevice
@@ -196,7 +167,7 @@ std::vector<UBYTE> AskIdentity(cStageBoxFuzzRack& rack, cRKIdentification& ident
 
 // The start-up steps that read the device: the version text, the MAC address and the hardware
 // id; the identity answers for the text and the jumper flags as the surface asks.
-bool RunIdentityFuzzStartUp(cStageBoxFuzzRack& rack, cIdentityFuzzObjects& objects, cIdentityFuzzReader& reader)
+bool RunIdentityFuzzStartUp(cStageBoxFuzzRack& rack, cIdentityFuzzObjects& objects, cFuzzByteReader& reader)
 {
     const UBYTE jumpers = reader.Byte();
     const std::pair<const UBYTE*, size_t> text = reader.Bytes(reader.Byte());
@@ -233,7 +204,7 @@ sIdentityFuzzOutcome RunIdentityFuzzInput(cStageBoxFuzzRack& rack, const UBYTE* 
     sIdentityFuzzOutcome outcome;
     auto objects = std::make_unique<cIdentityFuzzObjects>();
     IdentityFuzzDeliver(rack);
-    cIdentityFuzzReader reader(data, size);
+    cFuzzByteReader reader(data, size);
     while (!reader.AtEnd()) {
         const int kind = reader.Byte() % kIdentityFuzzKinds;
         ++outcome.mRecords;

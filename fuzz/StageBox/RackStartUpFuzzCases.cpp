@@ -12,6 +12,7 @@
 #include "StageBox/Core/Hardware/StageBoxMacAddressManager.h"
 #include "StageBox/Core/Hardware/StageBoxMicPreDriver.h"
 #include "StageBox/Core/Hardware/WordClockOutSelector.h"
+#include "fuzz/FuzzByteReader.h"
 #include "fuzz/StageBox/StageBoxFuzzRack.h"
 
 #include <QTemporaryDir>
@@ -23,36 +24,6 @@ namespace {
 
 constexpr ULONG kRackStartUpFuzzDeliveries = 20000;
 constexpr int kRackStartUpFuzzKinds = 7;
-
-class cRackStartUpFuzzReader
-{
-public:
-    cRackStartUpFuzzReader(const UBYTE* data, size_t size)
-        : mData(data)
-        , mSize(size)
-    {
-    }
-
-    bool AtEnd() const { return mOffset >= mSize; }
-    UBYTE Byte() { return mOffset < mSize ? mData[mOffset++] : 0; }
-    UWORD Word()
-    {
-        const UBYTE high = Byte();
-        return UWORD(high << 8 | Byte());
-    }
-    std::pair<const UBYTE*, size_t> Bytes(size_t length)
-    {
-        const size_t start = std::min(mOffset, mSize);
-        const size_t available = std::min(length, mSize - start);
-        mOffset = start + available;
-        return {mData + start, available};
-    }
-
-private:
-    const UBYTE* mData;
-    size_t mSize;
-    size_t mOffset = 0;
-};
 
 // A storage file of the process's own, cleared for every input so each starts from the rack's
 // defaults.
@@ -111,7 +82,7 @@ sRackStartUpFuzzOutcome RunRackStartUpFuzzInput(cStageBoxFuzzRack& rack, const U
     sRackStartUpFuzzOutcome outcome;
     auto objects = std::make_unique<sRackStartUpObjects>();
     RackStartUpFuzzDeliver(rack);
-    cRackStartUpFuzzReader reader(data, size);
+    cFuzzByteReader reader(data, size);
     while (!reader.AtEnd()) {
         const int kind = reader.Byte() % kRackStartUpFuzzKinds;
         if (kind == 6) {
