@@ -49,6 +49,11 @@ void cSceneListWidgetPainter::SceneNameChanged(UWORD SceneIndex)
     Q_EMIT DescriptionChanged();
 }
 
+void cSceneListWidgetPainter::DrawDescription(QPainter& painter, const QRect& textRect)
+{
+    mText.Draw(painter, textRect, GetDescription());
+}
+
 void cSceneListWidgetPainter::CustomPaint(QPainter& painter, QRect& rect)
 {
     const sSceneRowState state = ReadSceneRowState(mSceneIndex);
@@ -61,7 +66,7 @@ void cSceneListWidgetPainter::CustomPaint(QPainter& painter, QRect& rect)
         DrawCrossFadeProgress(painter, box, state.mCrossFadeTime, state.mCrossFade);
     }
     const QRect text = SceneRowTextRect(rect);
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, GetDescription());
+    DrawDescription(painter, text);
 
     if (mAttributes.mDimDisallowed)
         painter.setOpacity(state.mAllowed ? 1.0 : 0.5);

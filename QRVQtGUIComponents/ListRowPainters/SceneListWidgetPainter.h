@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVQtGUIComponents/ListRowPainters/internal/CachedRowText.h"
 #include "QtGUIComponents/Widgets/ListItems.h"
 
 // What a scene row shows; each list sets its own.
@@ -45,6 +46,8 @@ public Q_SLOTS:
 
 protected:
     void SetMarkRect(const QRect& rect) { mMarkRect = rect; }
+    // The description drawn left in the text rectangle, centred vertically.
+    void DrawDescription(QPainter& painter, const QRect& textRect);
 
 private:
     UWORD mSceneIndex;
@@ -52,4 +55,5 @@ private:
     QRect mMarkRect;
     QString mDescription;
     bool mDescriptionValid = false;
+    cCachedRowText mText;
 };

@@ -31,7 +31,7 @@ cSceneListWidgetPainterWithDelete::cSceneListWidgetPainterWithDelete(UWORD scene
 void cSceneListWidgetPainterWithDelete::CustomPaint(QPainter& painter, QRect& rect)
 {
     const QRect text = SceneRowTextRect(rect);
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, GetDescription());
+    DrawDescription(painter, text);
     const int side = text.height();
     const QRect button(QPoint(text.right() - side, text.top()), QPoint(text.right() - 1, text.bottom()));
     SetMarkRect(button);
