@@ -91,6 +91,14 @@ void cScenesListboxWidget::SetIndex(int index, bool jump)
     cQRVListboxWidget::SetIndex(index, jump);
 }
 
+void cScenesListboxWidget::EndGesture(QPoint position)
+{
+    if (!mCueListSelected && IndexIsInBounds(mTouchedIndex)
+        && (mTouchedIndex < mAllowedStart || mTouchedIndex > mAllowedEnd))
+        mTouchedIndex = InvalidListBoxIndex;
+    cQRVListboxWidget::EndGesture(position);
+}
+
 void cScenesListboxWidget::EnsureIndexIsVisible(int index)
 {
     cScenesListboxBoxWidget* body = SceneBody();

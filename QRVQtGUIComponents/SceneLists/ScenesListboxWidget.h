@@ -36,6 +36,8 @@ public:
     int GetGoIndex() const { return mGoIndex; }
 
     void SetIndex(int index, bool jump) override;
+    // A tap on a row outside the range is not a click: nothing is chosen or reported.
+    void EndGesture(QPoint position) override;
     void EnsureIndexIsVisible(int index) override;
     // The encoder's entry, on the syscall thread under the messages-poll lock.
     void UpdateToPos(float position) override;

@@ -84,6 +84,22 @@ TEST_F(SceneListBoxesTest, RoleRangeGreysRowsRefusesTouchesAndStopsTheEncoder)
     list->SetIndex(25, false);
     EXPECT_EQ(list->GetSelectedIndex(), 12);
     EXPECT_EQ(selection.count(), 0);
+    // A tap on row 25, in view: no click either.
+    QSignalSpy clicks(list, &cListboxWidget::ThisItemClicked);
+    const int h = list->GetItemHeight();
+    list->SetPixelsOffset(20 * h);
+    const QPoint tap(100, 4 + 5 * h + h / 2);
+    SendMouse(list, QEvent::MouseButtonPress, tap, Qt::LeftButton);
+    SendMouse(list, QEvent::MouseButtonRelease, tap, Qt::NoButton);
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(list->GetSelectedIndex(), 12);
+    list->SetPixelsOffset(10 * h);
+    SendMouse(list, QEvent::MouseButtonPress, QPoint(100, 4 + 8 * h + h / 2), Qt::LeftButton);
+    SendMouse(list, QEvent::MouseButtonRelease, QPoint(100, 4 + 8 * h + h / 2), Qt::NoButton);
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).toInt(), 18);
+    list->SetIndex(12, true);
+    selection.clear();
     for (int row : {0, 9, 20, 499})
         EXPECT_TRUE(list->IsItemInactive(row)) << row;
     for (int row : {10, 19})
