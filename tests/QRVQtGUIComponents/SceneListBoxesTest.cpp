@@ -1,18 +1,20 @@
-#include "FormFrameworkTestDoubles.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ListRowPainters/SceneListWidgetPainter.h"
+#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QRVQtGUIComponents/SceneLists/DragAndDropScenesListboxBoxWidget.h"
 #include "QRVQtGUIComponents/SceneLists/DragAndDropScenesListboxWidget.h"
 #include "QRVQtGUIComponents/SceneLists/DragAndDropScenesListboxWidgetListener.h"
 #include "QRVQtGUIComponents/SceneLists/SceneListSelectionWidget.h"
 #include "QRVQtGUIComponents/SceneLists/ScenesListboxBoxWidget.h"
 #include "QRVQtGUIComponents/SceneLists/ScenesListboxWidget.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ListItems.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -28,12 +30,13 @@ namespace {
 
 const QFlags<cControlData::ControlFlags> kFlags;
 
-class SceneListBoxesTest : public cWidgetTest
+class SceneListBoxesTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        cWidgetTest::SetUp();
+        gProjectGraphicsFactory = &mGraphics;
+        cFontManager::Init(1.0f);
         gUISettings = &mSettings;
         cUIManagerHolder* holder = cUIManagerHolder::Instance();
         holder->SetSceneManagerIntermediateClient(&mScenes);
@@ -44,7 +47,9 @@ protected:
         mList.reset();
         cUIManagerHolder::DeleteInstance();
         gUISettings = nullptr;
-        cWidgetTest::TearDown();
+        cFontManager::Cleanup();
+        cGraphicsFactory::DeleteInstance();
+        gProjectGraphicsFactory = nullptr;
     }
 
     // A shown scene list of the rows, its body exactly bodyRows rows high.
@@ -68,6 +73,7 @@ protected:
         QApplication::sendEvent(widget, &event);
     }
 
+    cProjectGraphicsFactory mGraphics;
     cUISettings mSettings;
     cSceneManagerIntermediateClient mScenes;
     cPreferencesManagerClient mPreferences;
