@@ -1,8 +1,5 @@
 #include "QRVQtGUIComponents/ListRowPainters/EastWestSceneListWidgetPainter.h"
 
-#include "KVNet/Core/Syscall.h"
-#include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
-#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ListRowPainters/internal/SceneRowDrawing.h"
 
 #include <QFontMetrics>
@@ -17,13 +14,7 @@ cEastWestSceneListWidgetPainter::cEastWestSceneListWidgetPainter(UWORD sceneInde
 QString cEastWestSceneListWidgetPainter::GetDescription()
 {
     if (!mDescriptionValid) {
-        QString name;
-        if (const cSceneManagerIntermediateClient* client =
-                cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient()) {
-            cMessagesPollLocker locker;
-            name = client->GetSceneNameAsQString(mSceneIndex);
-        }
-        mDescription = SceneRowDescription(mSceneIndex, name, " ");
+        mDescription = SceneRowDescriptionFromClient(mSceneIndex, " ");
         mDescriptionValid = true;
     }
     return mDescription;

@@ -13,19 +13,6 @@ namespace {
 const QColor kSourceColour(46, 204, 113, 200);
 const QColor kTargetColour(0, 174, 239, 200);
 
-sSceneListWidgetAttributes PasteAttributes()
-{
-    sSceneListWidgetAttributes attributes;
-    attributes.mShowTick = true;
-    attributes.mShowLock = true;
-    attributes.mShowFilter = true;
-    attributes.mShowCrossFade = true;
-    attributes.mShowEmbeddedRecall = true;
-    attributes.mShowLastRecalled = true;
-    attributes.mDimDisallowed = true;
-    return attributes;
-}
-
 void FillRounded(QPainter& painter, const QRectF& rect, const QColor& colour)
 {
     QPainterPath path;
@@ -36,7 +23,7 @@ void FillRounded(QPainter& painter, const QRectF& rect, const QColor& colour)
 } // namespace
 
 cPasteSceneListWidgetPainter::cPasteSceneListWidgetPainter(UWORD sceneIndex, QObject* parent)
-    : cSceneListWidgetPainter(sceneIndex, parent, PasteAttributes())
+    : cSceneListWidgetPainter(sceneIndex, parent, sSceneListWidgetAttributes::AllScenesList())
 {
 }
 

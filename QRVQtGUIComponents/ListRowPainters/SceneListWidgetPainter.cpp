@@ -1,6 +1,5 @@
 #include "QRVQtGUIComponents/ListRowPainters/SceneListWidgetPainter.h"
 
-#include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ListRowPainters/internal/SceneRowDrawing.h"
@@ -13,6 +12,37 @@ namespace {
 const QColor kLastSelectedColour(57, 181, 74);
 
 } // namespace
+
+sSceneListWidgetAttributes sSceneListWidgetAttributes::AllScenesList()
+{
+    sSceneListWidgetAttributes attributes;
+    attributes.mShowTick = true;
+    attributes.mShowLock = true;
+    attributes.mShowFilter = true;
+    attributes.mShowCrossFade = true;
+    attributes.mShowEmbeddedRecall = true;
+    attributes.mShowLastRecalled = true;
+    attributes.mDimDisallowed = true;
+    return attributes;
+}
+
+sSceneListWidgetAttributes sSceneListWidgetAttributes::SceneManagerList()
+{
+    sSceneListWidgetAttributes attributes = AllScenesList();
+    attributes.mShowCrossFadeProgress = true;
+    return attributes;
+}
+
+sSceneListWidgetAttributes sSceneListWidgetAttributes::SceneUpdateList()
+{
+    sSceneListWidgetAttributes attributes;
+    attributes.mShowTick = true;
+    attributes.mShowLock = true;
+    attributes.mShowLastRecalled = true;
+    attributes.mShowUpdating = true;
+    attributes.mDimDisallowed = true;
+    return attributes;
+}
 
 cSceneListWidgetPainter::cSceneListWidgetPainter(UWORD sceneIndex, QObject* parent,
                                                  const sSceneListWidgetAttributes& attributes)
@@ -29,13 +59,7 @@ cSceneListWidgetPainter::cSceneListWidgetPainter(UWORD sceneIndex, QObject* pare
 QString cSceneListWidgetPainter::GetDescription()
 {
     if (!mDescriptionValid) {
-        QString name;
-        if (const cSceneManagerIntermediateClient* client =
-                cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient()) {
-            cMessagesPollLocker locker;
-            name = client->GetSceneNameAsQString(mSceneIndex);
-        }
-        mDescription = SceneRowDescription(mSceneIndex, name, "  ");
+        mDescription = SceneRowDescriptionFromClient(mSceneIndex, "  ");
         mDescriptionValid = true;
     }
     return mDescription;

@@ -19,6 +19,14 @@ struct sSceneListWidgetAttributes
     bool mDimDisallowed = false;
     // A green row: the last choice of a scene selector.
     bool mLastSelected = false;
+
+    // What each list shows. The scene manager's list: everything but the updating mark.
+    static sSceneListWidgetAttributes SceneManagerList();
+    // The scene update screen's list: data, lock and last recalled marks, and the updating mark.
+    static sSceneListWidgetAttributes SceneUpdateList();
+    // Scene import, the cue-list editor, user profiles, copy-filter and cue-list entries: every
+    // mark but the updating one, without the cross-fade bar.
+    static sSceneListWidgetAttributes AllScenesList();
 };
 
 // One scene slot of the current show: "n)  name", the scene's marks at the right end and, when

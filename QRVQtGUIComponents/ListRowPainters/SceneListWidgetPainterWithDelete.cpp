@@ -4,26 +4,9 @@
 
 #include <QPainter>
 
-namespace {
-
-sSceneListWidgetAttributes CueListAttributes()
-{
-    sSceneListWidgetAttributes attributes;
-    attributes.mShowTick = true;
-    attributes.mShowLock = true;
-    attributes.mShowFilter = true;
-    attributes.mShowCrossFade = true;
-    attributes.mShowEmbeddedRecall = true;
-    attributes.mShowLastRecalled = true;
-    attributes.mDimDisallowed = true;
-    return attributes;
-}
-
-} // namespace
-
 cSceneListWidgetPainterWithDelete::cSceneListWidgetPainterWithDelete(UWORD sceneIndex, UWORD cueListPosition,
                                                                      QObject* parent)
-    : cSceneListWidgetPainter(sceneIndex, parent, CueListAttributes())
+    : cSceneListWidgetPainter(sceneIndex, parent, sSceneListWidgetAttributes::AllScenesList())
     , mCueListPosition(cueListPosition)
 {
 }

@@ -48,6 +48,17 @@ QString SceneRowDescription(UWORD scene, const QString& name, const char* separa
     return QString::number(int(scene) + 1) + QLatin1Char(')') + QLatin1String(separator) + name;
 }
 
+QString SceneRowDescriptionFromClient(UWORD scene, const char* separator)
+{
+    QString name;
+    if (const cSceneManagerIntermediateClient* client =
+            cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient()) {
+        cMessagesPollLocker locker;
+        name = client->GetSceneNameAsQString(scene);
+    }
+    return SceneRowDescription(scene, name, separator);
+}
+
 QRect SceneRowTextRect(const QRect& row)
 {
     const double s = cScreenScaling::GetScalingFactor();

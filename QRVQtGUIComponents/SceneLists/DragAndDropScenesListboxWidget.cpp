@@ -5,16 +5,13 @@
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QRVQtGUIComponents/SceneLists/DragAndDropScenesListboxBoxWidget.h"
 #include "QRVQtGUIComponents/SceneLists/DragAndDropScenesListboxWidgetListener.h"
-#include "QRVQtGUIComponents/SceneLists/internal/SceneListRules.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPropertyAnimation>
 
-#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -25,7 +22,7 @@ const QColor kInsertionBarColour(255, 0, 0, 200);
 
 cDragAndDropScenesListboxWidget::cDragAndDropScenesListboxWidget(QFlags<cControlData::ControlFlags> flags,
                                                                  QWidget* parent)
-    : cListboxWidget(flags, parent)
+    : tSceneListboxBehaviour<cListboxWidget>(flags, parent)
 {
     cQRVListboxWidget::ApplyTouchScreenFontStyles(*this);
     SetListboxBoxWidget(new cDragAndDropScenesListboxBoxWidget(this));
@@ -34,102 +31,6 @@ cDragAndDropScenesListboxWidget::cDragAndDropScenesListboxWidget(QFlags<cControl
     if (cPreferencesManagerClient* preferences = cUIManagerHolder::Instance()->GetPreferencesManagerClient())
         connect(preferences, &cPreferencesManagerClient::SceneGoOnTouchChange, this, &cListboxWidget::UpdateList,
                 Qt::QueuedConnection);
-}
-
-void cDragAndDropScenesListboxWidget::SetAllowedScenesStartNumber(UWORD start)
-{
-    mAllowedStart = start;
-    UpdateScenesList();
-}
-
-void cDragAndDropScenesListboxWidget::SetAllowedScenesEndNumber(UWORD end)
-{
-    mAllowedEnd = end;
-    UpdateScenesList();
-}
-
-void cDragAndDropScenesListboxWidget::UpdateScenesList()
-{
-    for (int row = 0; row < Count(); ++row)
-        SetItemAppearsActive(row, SceneRowAppearsActive(row, mAllowedStart, mAllowedEnd, mCueListSelected));
-    UpdateList();
-}
-
-void cDragAndDropScenesListboxWidget::SetCueListSelected(bool selected)
-{
-    if (selected == mCueListSelected)
-        return;
-    mCueListSelected = selected;
-    UpdateScenesList();
-}
-
-void cDragAndDropScenesListboxWidget::SetCurrentAndGoIndex(int current, int go)
-{
-    UpdateScenesList();
-    const int count = Count();
-    if (current >= count)
-        current = count - 1;
-    if (go >= count)
-        go = count - 1;
-    if (current == mSelectedIndex && go == mGoIndex)
-        return;
-    const bool currentChanged = current != mSelectedIndex;
-    mSelectedIndex = current;
-    mGoIndex = go;
-    mJumpToSelection = false;
-    mTouchedIndex = currentChanged ? current : go;
-    EnsureIndexIsVisible(mTouchedIndex);
-    RepaintBody();
-}
-
-void cDragAndDropScenesListboxWidget::EnsureIndexIsVisible(int index)
-{
-    if (mGoIndex == InvalidListBoxIndex) {
-        if (index != InvalidListBoxIndex)
-            cListboxWidget::EnsureIndexIsVisible(index);
-        else if (mSelectedIndex != InvalidListBoxIndex)
-            cListboxWidget::EnsureIndexIsVisible(mSelectedIndex);
-        return;
-    }
-    ScrollAnimation()->stop();
-    const int target = ValidateThisOffset(
-        SceneListOffsetForCurrentAndGo(GetItemHeight(), GetListboxBoxWidget()->height(), mSelectedIndex, mGoIndex));
-    if (mJumpToSelection) {
-        mJumpToSelection = false;
-        mPixelsOffset = target;
-        RepaintBody();
-    } else if (target != mPixelsOffset) {
-        ScrollAnimation()->setStartValue(mPixelsOffset);
-        ScrollAnimation()->setEndValue(target);
-        ScrollAnimation()->start();
-    }
-}
-
-void cDragAndDropScenesListboxWidget::UpdateToPos(float position)
-{
-    if (!std::isfinite(position))
-        return cListboxWidget::UpdateToPos(position);
-    const int count = Count();
-    sEncoderRow encoder = SceneListEncoderRow(position, count, mAllowedStart, mAllowedEnd, mCueListSelected);
-    if (!mCueListSelected && encoder.mRow == mAllowedEnd) {
-        const int last = count - 1 < 1 ? 1 : count - 1;
-        encoder.mPosition = float(mAllowedEnd) / last;
-    }
-    mCurrentPos = encoder.mPosition;
-    const int row = count == 0 ? InvalidListBoxIndex : qBound(0, encoder.mRow, count - 1);
-    if (row == mSelectedIndex)
-        return;
-    mSelectedIndex = row;
-    mTouchedIndex = row;
-    mJumpToSelection = true;
-    mLocationUpdatePending = true;
-    RepaintBody();
-    Q_EMIT NetworkItemChanged(true);
-}
-
-QSet<int> cDragAndDropScenesListboxWidget::ConvertSet(const QSet<UWORD>& scenes)
-{
-    return ConvertSceneSet(scenes);
 }
 
 void cDragAndDropScenesListboxWidget::SetSelectedIndex(int index, int pixelsOffset)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVQtGUIComponents/SceneLists/internal/SceneListboxBehaviour.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 
 #include <QPoint>
-#include <QSet>
 
 class QDrag;
 class cDragAndDropScenesListboxWidgetListener;
@@ -12,12 +12,11 @@ class cDragAndDropScenesListboxWidgetListener;
 // A scene list whose rows can be dragged sideways into another list and which takes rows dropped
 // from another list, showing an insertion bar or the row a drop would overwrite: the cue-list
 // editor and scene import. The owning form reads the allowed range and checks the drop itself.
-class cDragAndDropScenesListboxWidget : public cListboxWidget
+class cDragAndDropScenesListboxWidget : public tSceneListboxBehaviour<cListboxWidget>
 {
     Q_OBJECT
 
 public:
-    static constexpr int InvalidListBoxIndex = -1;
     enum eDropMode {
         DROP_MODE_INSERT = 0,
         DROP_MODE_OVERWRITE = 1,
@@ -31,18 +30,6 @@ public:
     cDragAndDropScenesListboxWidgetListener* mItemDropListener = nullptr;
     bool mDragSource = false;
     int mDropMode = DROP_MODE_INSERT;
-
-    void SetAllowedScenesStartNumber(UWORD start);
-    void SetAllowedScenesEndNumber(UWORD end);
-    UWORD GetAllowedScenesStartNumber() const { return mAllowedStart; }
-    UWORD GetAllowedScenesEndNumber() const { return mAllowedEnd; }
-    void UpdateScenesList();
-    void SetCueListSelected(bool selected);
-    void SetCurrentAndGoIndex(int current, int go);
-    int GetGoIndex() const { return mGoIndex; }
-    void EnsureIndexIsVisible(int index) override;
-    void UpdateToPos(float position) override;
-    static QSet<int> ConvertSet(const QSet<UWORD>& scenes);
 
     // Keeps the scroll position across a rebuild of the list.
     void SetSelectedIndex(int index, int pixelsOffset);
@@ -67,14 +54,11 @@ protected:
     void dropEvent(QDropEvent* event) override;
     // Runs the drag until the drop.
     virtual void ExecuteDrag(QDrag* drag);
+    bool EncoderEndSetsPosition() const override { return true; }
 
 private:
     int DropIndexAt(int y) const;
 
     QPoint mPressPosition;
     int mDropIndex = InvalidListBoxIndex;
-    UWORD mAllowedStart = 0;
-    UWORD mAllowedEnd = 499;
-    bool mCueListSelected = false;
-    int mGoIndex = InvalidListBoxIndex;
 };

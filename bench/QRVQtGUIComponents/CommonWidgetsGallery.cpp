@@ -281,19 +281,6 @@ void FillScenes(cSceneRowsFixture& scenes)
         scenes.mClient.CrossFadeTick();
 }
 
-sSceneListWidgetAttributes SceneManagerRowAttributes()
-{
-    sSceneListWidgetAttributes attributes;
-    attributes.mShowCrossFadeProgress = true;
-    attributes.mShowTick = true;
-    attributes.mShowLock = true;
-    attributes.mShowFilter = true;
-    attributes.mShowCrossFade = true;
-    attributes.mShowEmbeddedRecall = true;
-    attributes.mShowLastRecalled = true;
-    attributes.mDimDisallowed = true;
-    return attributes;
-}
 
 bool SceneRows(const QDir& folder)
 {
@@ -302,7 +289,7 @@ bool SceneRows(const QDir& folder)
     cRowsWidget rows;
     rows.resize(420, 400);
     for (UWORD scene : {0, 1, 2, 3, 9})
-        rows.mRows.push_back(std::make_unique<cSceneListWidgetPainter>(scene, nullptr, SceneManagerRowAttributes()));
+        rows.mRows.push_back(std::make_unique<cSceneListWidgetPainter>(scene, nullptr, sSceneListWidgetAttributes::SceneManagerList()));
     rows.mRows.push_back(std::make_unique<cSceneListWidgetPainterWithDelete>(4, 0, nullptr));
     auto source = std::make_unique<cPasteSceneListWidgetPainter>(5, nullptr);
     source->SetIsSource(true);
@@ -336,7 +323,7 @@ bool SceneLists(const QDir& folder)
     scenes.mPreferences.SetSceneGoOnTouch(1);
     std::vector<std::unique_ptr<cSceneListWidgetPainter>> painters;
     for (UWORD scene = 0; scene < 500; ++scene)
-        painters.push_back(std::make_unique<cSceneListWidgetPainter>(scene, nullptr, SceneManagerRowAttributes()));
+        painters.push_back(std::make_unique<cSceneListWidgetPainter>(scene, nullptr, sSceneListWidgetAttributes::SceneManagerList()));
 
     // In a host, so that the glow of a list holding the encoder is drawn too.
     QWidget host;

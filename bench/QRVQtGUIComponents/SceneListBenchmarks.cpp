@@ -30,23 +30,25 @@ namespace {
 const int kScenes = 500;
 const QSize kListSize(420, 600);
 
-sSceneListWidgetAttributes SceneManagerAttributes()
-{
-    sSceneListWidgetAttributes attributes;
-    attributes.mShowCrossFadeProgress = true;
-    attributes.mShowTick = true;
-    attributes.mShowLock = true;
-    attributes.mShowFilter = true;
-    attributes.mShowCrossFade = true;
-    attributes.mShowEmbeddedRecall = true;
-    attributes.mShowLastRecalled = true;
-    attributes.mDimDisallowed = true;
-    return attributes;
-}
 
 QString SceneName(int scene)
 {
     return QStringLiteral("Scene %1 of the show").arg(scene + 1);
+}
+
+// Runs a frame per iteration, counting its heap allocations.
+template <typename tFrame>
+void TimeFrames(benchmark::State& state, const tFrame& frame)
+{
+    long allocations = 0;
+    for (auto _ : state) {
+        cAllocationCounter::Start();
+        frame();
+        cAllocationCounter::Stop();
+        allocations += cAllocationCounter::Count();
+    }
+    state.counters["allocations per frame"] =
+        benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
 }
 
 // A row that draws nothing: what the list itself allocates per frame.
@@ -74,7 +76,7 @@ void ScrollList(benchmark::State& state, bool sceneRows)
     cScenesListboxWidget list(QFlags<cControlData::ControlFlags>(), nullptr);
     for (UWORD scene = 0; scene < kScenes; ++scene) {
         if (sceneRows)
-            rows.push_back(std::make_unique<cSceneListWidgetPainter>(scene, nullptr, SceneManagerAttributes()));
+            rows.push_back(std::make_unique<cSceneListWidgetPainter>(scene, nullptr, sSceneListWidgetAttributes::SceneManagerList()));
         else
             rows.push_back(std::make_unique<cBlankRow>());
         list.AddItem(rows.back().get());
@@ -96,15 +98,7 @@ void ScrollList(benchmark::State& state, bool sceneRows)
     for (int row = 0; row <= maxOffset / rowHeight + 1; ++row)
         frame();
 
-    long allocations = 0;
-    for (auto _ : state) {
-        cAllocationCounter::Start();
-        frame();
-        cAllocationCounter::Stop();
-        allocations += cAllocationCounter::Count();
-    }
-    state.counters["allocations per frame"] =
-        benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
+    TimeFrames(state, frame);
     state.counters["rows per frame"] = double(body->height() / rowHeight + 1);
     list.RemoveAllItems();
 }
@@ -139,15 +133,7 @@ void ScrollPlainListWidget(benchmark::State& state)
     for (int row = 0; row <= bar->maximum() + 1; ++row)
         frame();
 
-    long allocations = 0;
-    for (auto _ : state) {
-        cAllocationCounter::Start();
-        frame();
-        cAllocationCounter::Stop();
-        allocations += cAllocationCounter::Count();
-    }
-    state.counters["allocations per frame"] =
-        benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
+    TimeFrames(state, frame);
 }
 BENCHMARK(ScrollPlainListWidget);
 

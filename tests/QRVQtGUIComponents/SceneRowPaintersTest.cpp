@@ -23,19 +23,6 @@ namespace {
 
 const QRect kRow(0, 0, 400, 44);
 
-sSceneListWidgetAttributes SceneManagerAttributes()
-{
-    sSceneListWidgetAttributes attributes;
-    attributes.mShowCrossFadeProgress = true;
-    attributes.mShowTick = true;
-    attributes.mShowLock = true;
-    attributes.mShowFilter = true;
-    attributes.mShowCrossFade = true;
-    attributes.mShowEmbeddedRecall = true;
-    attributes.mShowLastRecalled = true;
-    attributes.mDimDisallowed = true;
-    return attributes;
-}
 
 class SceneRowPaintersTest : public ::testing::Test
 {
@@ -89,7 +76,7 @@ TEST_F(SceneRowPaintersTest, DescriptionsNumberFromOneAndFollowHeaderChanges)
     mScenes.mSurfaceManager.mHeaders[0] = cSceneRowsFixture::Header("Surface side");
     mScenes.Start();
 
-    cSceneListWidgetPainter row(0, nullptr, SceneManagerAttributes());
+    cSceneListWidgetPainter row(0, nullptr, sSceneListWidgetAttributes::SceneManagerList());
     cEastWestSceneListWidgetPainter narrow(0, nullptr);
     EXPECT_EQ(row.GetDescription(), "1)  Opening");
     EXPECT_EQ(narrow.GetDescription(), "1) Opening");
@@ -122,13 +109,13 @@ TEST_F(SceneRowPaintersTest, MarksReadTheRightSide)
     mScenes.mRackManager.mHeaders[5] = rackLocked;
     mScenes.Start();
 
-    cSceneListWidgetPainter dataOnSurface(4, nullptr, SceneManagerAttributes());
+    cSceneListWidgetPainter dataOnSurface(4, nullptr, sSceneListWidgetAttributes::SceneManagerList());
     const QImage surfaceImage = Paint(dataOnSurface);
     EXPECT_GT(MaxAlpha(surfaceImage, Slot(1)), 0) << "data on either side ticks";
     EXPECT_EQ(MaxAlpha(surfaceImage, Slot(2)), 0) << "only the rack's lock counts";
     EXPECT_EQ(dataOnSurface.GetMarkRect(), Slot(1));
 
-    cSceneListWidgetPainter lockedOnRack(5, nullptr, SceneManagerAttributes());
+    cSceneListWidgetPainter lockedOnRack(5, nullptr, sSceneListWidgetAttributes::SceneManagerList());
     const QImage rackImage = Paint(lockedOnRack);
     EXPECT_EQ(MaxAlpha(rackImage, Slot(1)), 0);
     EXPECT_GT(MaxAlpha(rackImage, Slot(2)), 0);
@@ -138,7 +125,7 @@ TEST_F(SceneRowPaintersTest, DisallowedScenesDimTheirMarksNotTheirText)
 {
     mScenes.mRackManager.mHeaders[30] = cSceneRowsFixture::Header("Outside");
     mScenes.Start();
-    cSceneListWidgetPainter row(30, nullptr, SceneManagerAttributes());
+    cSceneListWidgetPainter row(30, nullptr, sSceneListWidgetAttributes::SceneManagerList());
     const QRect text(10, 8, 100, 28);
 
     const QImage allowed = Paint(row);
@@ -147,7 +134,7 @@ TEST_F(SceneRowPaintersTest, DisallowedScenesDimTheirMarksNotTheirText)
     EXPECT_EQ(MaxAlpha(dimmed, text), MaxAlpha(allowed, text));
     EXPECT_NEAR(MaxAlpha(dimmed, Slot(1)), MaxAlpha(allowed, Slot(1)) / 2, 2);
 
-    sSceneListWidgetAttributes undimmed = SceneManagerAttributes();
+    sSceneListWidgetAttributes undimmed = sSceneListWidgetAttributes::SceneManagerList();
     undimmed.mDimDisallowed = false;
     cSceneListWidgetPainter plain(30, nullptr, undimmed);
     EXPECT_EQ(MaxAlpha(Paint(plain), Slot(1)), MaxAlpha(allowed, Slot(1)));
@@ -162,8 +149,8 @@ TEST_F(SceneRowPaintersTest, CrossFadeBarFollowsTheCounters)
     mScenes.mRackManager.mHeaders[2] = instant;
     mScenes.Start();
 
-    cSceneListWidgetPainter row(1, nullptr, SceneManagerAttributes());
-    cSceneListWidgetPainter cut(2, nullptr, SceneManagerAttributes());
+    cSceneListWidgetPainter row(1, nullptr, sSceneListWidgetAttributes::SceneManagerList());
+    cSceneListWidgetPainter cut(2, nullptr, sSceneListWidgetAttributes::SceneManagerList());
     // The box (4, 4) to (393, 39) and its inside from x 5 to 392.
     const int inner = 392 - 5 + 1;
     const auto greenUpTo = [&](const QImage& image) {
@@ -263,7 +250,7 @@ TEST_F(SceneRowPaintersTest, PaintingWhileTheSyscallThreadChangesHeaders)
             mScenes.SetHeader(mScenes.mRackManager, UWORD(change % 4),
                               cSceneRowsFixture::Header(change % 2 ? "Odd name" : "Even", change % 3 == 0), false);
     });
-    cSceneListWidgetPainter row(1, nullptr, SceneManagerAttributes());
+    cSceneListWidgetPainter row(1, nullptr, sSceneListWidgetAttributes::SceneManagerList());
     cEastWestSceneListWidgetPainter narrow(1, nullptr);
     for (int frame = 0; frame < 200; ++frame) {
         row.SceneNameChanged(1);

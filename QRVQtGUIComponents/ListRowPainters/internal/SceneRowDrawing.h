@@ -29,6 +29,9 @@ sSceneRowState ReadSceneRowState(UWORD scene);
 
 // "n)" and the separator before the name: two blanks in the full lists, one in the narrow ones.
 QString SceneRowDescription(UWORD scene, const QString& name, const char* separator);
+// The same with the rack's name of the scene, read from the scene client under the
+// messages-poll lock (no name without a client).
+QString SceneRowDescriptionFromClient(UWORD scene, const char* separator);
 
 // The text rectangle of a scene row, and the k-th mark slot (from 1) at its right end.
 QRect SceneRowTextRect(const QRect& row);
