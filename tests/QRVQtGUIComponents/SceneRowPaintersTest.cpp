@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -238,24 +239,28 @@ TEST_F(SceneRowPaintersTest, PasteRowsShowSourceOverTargetAndLastSelectionFillsG
     EXPECT_EQ(Paint(choice).pixelColor(200, 2).rgb(), QColor(57, 181, 74).rgb());
 }
 
-// The syscall thread changes the mirrors' headers while rows are painted: the painters read
-// them under the messages-poll lock.
+// The syscall thread changes the mirrors' headers while rows are painted: the rows read them
+// under the messages-poll lock. The first rows keep their text, so that only their marks read
+// the mirrors while they change.
 TEST_F(SceneRowPaintersTest, PaintingWhileTheSyscallThreadChangesHeaders)
 {
     mScenes.Start();
+    cSceneListWidgetPainter row(1, nullptr, sSceneListWidgetAttributes::SceneManagerList());
+    cEastWestSceneListWidgetPainter narrow(1, nullptr);
+    row.GetDescription();
     mScenes.mSystem.StartSyscallThread();
     std::atomic<bool> stop{false};
     std::thread changer([&] {
-        for (int change = 0; change < 200 && !stop; ++change)
+        for (int change = 0; !stop; ++change) {
             mScenes.SetHeader(mScenes.mRackManager, UWORD(change % 4),
                               cSceneRowsFixture::Header(change % 2 ? "Odd name" : "Even", change % 3 == 0), false);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
     });
-    cSceneListWidgetPainter row(1, nullptr, sSceneListWidgetAttributes::SceneManagerList());
-    cEastWestSceneListWidgetPainter narrow(1, nullptr);
-    for (int frame = 0; frame < 200; ++frame) {
-        row.SceneNameChanged(1);
-        narrow.SceneHeaderChanged(1);
+    for (int frame = 0; frame < 300; ++frame)
         Paint(row);
+    for (int frame = 0; frame < 100; ++frame) {
+        narrow.SceneHeaderChanged(1);
         Paint(narrow);
     }
     stop = true;
