@@ -31,6 +31,7 @@ public:
     bool mDragSource = false;
     int mDropMode = DROP_MODE_INSERT;
 
+    using tSceneListboxBehaviour<cListboxWidget>::SetSelectedIndex;
     // Keeps the scroll position across a rebuild of the list.
     void SetSelectedIndex(int index, int pixelsOffset);
     void SetDropIndex(int index);
