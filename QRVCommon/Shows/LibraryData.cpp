@@ -39,15 +39,28 @@ eLibraryType LegacyType(const QString& keyword, bool& known)
 
 } // namespace
 
+void AppendLibraryDataLine(QByteArray& out, const QList<UBYTE>& bytes)
+{
+    static const char kDigits[] = "0123456789abcdef";
+    // Written in place: a library file holds hundreds of thousands of these bytes.
+    const int start = out.size();
+    out.resize(start + bytes.size() * 3);
+    char* next = out.data() + start;
+    for (UBYTE byte : bytes) {
+        if (byte >= 16)
+            *next++ = kDigits[byte >> 4];
+        *next++ = kDigits[byte & 15];
+        *next++ = ',';
+    }
+    out.resize(int(next - out.constData()));
+}
+
 QString LibraryDataLine(const QList<UBYTE>& bytes)
 {
-    QString line;
+    QByteArray line;
     line.reserve(bytes.size() * 3);
-    for (UBYTE byte : bytes) {
-        line += QString::number(byte, 16);
-        line += QLatin1Char(',');
-    }
-    return line;
+    AppendLibraryDataLine(line, bytes);
+    return QString::fromLatin1(line);
 }
 
 QList<UBYTE> ParseLibraryDataLine(const QString& line)
@@ -93,6 +106,7 @@ cLibraryData::cLibraryData(const sLibraryKey& key)
 
 void cLibraryData::SetKeyAndResetData(const sLibraryKey& key)
 {
+    Changed();
     mKey = key;
     mData.clear();
     const int slots = key.GetLibraryObjects().size();
@@ -102,12 +116,14 @@ void cLibraryData::SetKeyAndResetData(const sLibraryKey& key)
 
 void cLibraryData::UpdateKey(const QString& name, eLibraryLocation location)
 {
+    Changed();
     mKey.mName = name;
     mKey.mLocation = location;
 }
 
 void cLibraryData::ResetData()
 {
+    Changed();
     for (QList<UBYTE>& slot : mData)
         slot.clear();
 }
@@ -128,6 +144,7 @@ void cLibraryData::AddLibraryData(const QList<UBYTE>& bytes, eLibraryObject obje
         DebugErrTrace(TRACE_HERE, "Library data not set! DataIndex %d >= mDataSize %d", index, int(mData.size()));
         return;
     }
+    Changed();
     mData[index] = bytes;
 }
 
@@ -137,27 +154,52 @@ void cLibraryData::AddAllLibraryData(const QList<QList<UBYTE>>& data)
         DebugErrTrace(TRACE_HERE, "Unexpected data sizes, %d != %d", int(data.size()), int(mData.size()));
         return;
     }
+    Changed();
     mData = data;
+}
+
+void cLibraryData::AppendTextRecord(QByteArray& out) const
+{
+    if (mTextRecord.isEmpty()) {
+        WriteTextRecord(mTextRecord);
+        mTextRecord.squeeze();
+    }
+    out += mTextRecord;
+}
+
+void cLibraryData::WriteTextRecord(QByteArray& out) const
+{
+    out += kRecordVersionLabel;
+    out += '\n';
+    out += QByteArray::number(kRecordVersion, 16);
+    out += "\n[";
+    out += mKey.GetTypeAlias(false).toLocal8Bit();
+    out += "]\n";
+    out += mKey.mName.toLocal8Bit();
+    out += '\n';
+    out += QByteArray::number(static_cast<uint>(mKey.mType), 16);
+    out += '\n';
+    const QList<eLibraryObject> objects = mKey.GetLibraryObjects();
+    if (objects.size() != mData.size()) {
+        DebugErrTrace(TRACE_HERE, "Unexpected data sizes, %d != %d", int(mData.size()), int(objects.size()));
+        return;
+    }
+    for (int i = 0; i < objects.size(); ++i) {
+        out += '[';
+        out += sLibraryKey::GetLibraryObjectDescription(objects[i]).toLatin1();
+        out += "]\n";
+        out += QByteArray::number(static_cast<uint>(objects[i]), 16);
+        out += '\n';
+        AppendLibraryDataLine(out, mData[i]);
+        out += '\n';
+    }
 }
 
 QTextStream& operator<<(QTextStream& stream, const cLibraryData& library)
 {
-    const sLibraryKey& key = library.mKey;
-    stream << kRecordVersionLabel << '\n'
-           << QString::number(cLibraryData::kRecordVersion, 16) << '\n'
-           << '[' << key.GetTypeAlias(false) << "]\n"
-           << key.mName << '\n'
-           << QString::number(static_cast<uint>(key.mType), 16) << '\n';
-    const QList<eLibraryObject> objects = key.GetLibraryObjects();
-    if (objects.size() != library.mData.size()) {
-        DebugErrTrace(TRACE_HERE, "Unexpected data sizes, %d != %d", int(library.mData.size()), int(objects.size()));
-        return stream;
-    }
-    for (int i = 0; i < objects.size(); ++i) {
-        stream << '[' << sLibraryKey::GetLibraryObjectDescription(objects[i]) << "]\n"
-               << QString::number(static_cast<uint>(objects[i]), 16) << '\n'
-               << LibraryDataLine(library.mData[i]) << '\n';
-    }
+    QByteArray record;
+    library.AppendTextRecord(record);
+    stream << QString::fromLocal8Bit(record);
     return stream;
 }
 
@@ -215,6 +257,7 @@ void cLibraryData::ReadTextRecord(QTextStream& stream)
             DebugErrTrace(TRACE_HERE, "Invalid Conversion");
             return;
         }
+        Changed();
         mData[index] = bytes;
     }
 }
@@ -243,6 +286,7 @@ void cLibraryData::ConvertLegacyV1Library(QTextStream& stream)
             DebugErrTrace(TRACE_HERE, "Invalid Conversion");
             return;
         }
+        Changed();
         mData[slot++] = ParseLibraryDataLine(line);
         fits = ReadLibraryLine(stream, line);
     }

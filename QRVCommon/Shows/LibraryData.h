@@ -61,6 +61,8 @@ public:
     // The text record. The location is not in the text: the reader keeps the record's own. A
     // record that fails part way keeps what was read, traced.
     friend QTextStream& operator<<(QTextStream& stream, const cLibraryData& library);
+    // The same record in the local text encoding, appended.
+    void AppendTextRecord(QByteArray& out) const;
     friend QTextStream& operator>>(QTextStream& stream, cLibraryData& library);
     // The record of the first "Library.dat" version: name, type keyword, data lines up to an
     // empty line.
@@ -81,12 +83,19 @@ public:
 private:
     void ReadTextRecord(QTextStream& stream);
 
+    void Changed() { mTextRecord.clear(); }
+    void WriteTextRecord(QByteArray& out) const;
+
     sLibraryKey mKey;
     QList<QList<UBYTE>> mData;
+    // The text record as last written: a file is rewritten whole on every change to one of its
+    // libraries.
+    mutable QByteArray mTextRecord;
 };
 
 // A data line: every byte in lower-case hex, each followed by ",".
 QString LibraryDataLine(const QList<UBYTE>& bytes);
+void AppendLibraryDataLine(QByteArray& out, const QList<UBYTE>& bytes);
 // Reads a data line: the piece after the last "," is dropped, each other piece is a hex number
 // kept as its low 8 bits; the first piece that is no number ends the line, traced.
 QList<UBYTE> ParseLibraryDataLine(const QString& line);

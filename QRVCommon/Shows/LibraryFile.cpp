@@ -54,11 +54,21 @@ void ReadLibraries(QTextStream& stream, eLibraryLocation location, bool legacy,
 QByteArray Text(const tLibraries& libraries)
 {
     QByteArray bytes;
-    QTextStream stream(&bytes, QIODevice::WriteOnly);
-    stream << QString::number(kVersion) << '\n';
-    for (const auto& library : libraries)
-        stream << kLibraryLabel << '\n' << *library << '\n';
-    stream.flush();
+    int estimate = 2;
+    for (const auto& library : libraries) {
+        estimate += 128;
+        for (const QList<UBYTE>& slot : library->GetAllLibraryData())
+            estimate += 40 + slot.size() * 3;
+    }
+    bytes.reserve(estimate);
+    bytes += QByteArray::number(kVersion);
+    bytes += '\n';
+    for (const auto& library : libraries) {
+        bytes += kLibraryLabel;
+        bytes += '\n';
+        library->AppendTextRecord(bytes);
+        bytes += '\n';
+    }
     return bytes;
 }
 

@@ -70,6 +70,11 @@ void cLibraryFileManager::CreateAssignments()
         DebugErrTrace(TRACE_HERE, "No system builder: the library file manager follows no USB drive");
         return;
     }
+    // A link to an object that never comes would wait in the system builder for ever.
+    if (gRegistryRouter == nullptr || gRegistryRouter->FindObjectByName(cUSBHotPlugFileManager::kObjectName) == nullptr) {
+        DebugNotifTrace(TRACE_HERE, "No USB drive watch: the library file manager follows no USB drive");
+        return;
+    }
     CreateAssignmentsUtility(cUSBHotPlugFileManager::kObjectName, cUSBHotPlugFileManager::kPresentParameter,
                              kObjectName, P_USB_DRIVE, false, 0, 1);
 }
