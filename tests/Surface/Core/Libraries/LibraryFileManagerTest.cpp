@@ -1,6 +1,7 @@
 #include "tests/Surface/Core/Libraries/LibraryFixture.h"
 
 #include "KVNet/Core/KVNetMethods.h"
+#include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ParameterMessaging.h"
 
@@ -8,6 +9,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -275,4 +278,24 @@ TEST_F(LibraryFileManagerTest, AShowsLibrariesReplaceTheUserLibraries)
     EXPECT_TRUE(mLibraries.Names(LIBRARY_LOCATION_USER).isEmpty());
     EXPECT_EQ(cLibraryFixture::ReadFile(mLibraries.UserFile()), QByteArray("2\n"));
     EXPECT_EQ(mLibraries.ReceivedMethods(), std::vector<UWORD>{M::P_USER_CLEARED});
+}
+
+// In the program the drive's state comes over a link from the local drive watch.
+TEST(LibraryFileManagerDriveWatchTest, TheDriveWatchsLinkLoadsTheDrivesLibraries)
+{
+    cKVNetTestSystem system;
+    QTemporaryDir root;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root.filePath("settings"));
+    const QString drive = root.filePath("Drive/");
+    const cLibraryData stick = cLibraryFixture::Gate("Stick", {1}, LIBRARY_LOCATION_USB);
+    cLibraryFixture::WriteFile(drive + "Libraries/Library.dat", cLibraryFixture::FileText({&stick}));
+    cLibraryFixture::WriteFile(root.filePath("marker"), "1");
+    cUSBHotPlugFileManager watch(root.filePath("marker"), drive);
+    ASSERT_TRUE(system.RunUntil([&] { return watch.IsUSBPresent(); }, 5000));
+
+    cLibraryFileManager manager({root.filePath("Factory/Library.dat"), root.filePath("User/Library.dat"),
+                                 "Libraries/Library.dat"});
+    ASSERT_TRUE(system.RunUntil([&] { return !manager.GetLibrariesList(LIBRARY_LOCATION_USB)->empty(); }, 5000));
+    EXPECT_EQ(manager.GetLibrariesList(LIBRARY_LOCATION_USB)->front()->GetKey(), stick.GetKey());
+    EXPECT_EQ(manager.LibraryFilePath(LIBRARY_LOCATION_USB), drive + "Libraries/Library.dat");
 }
