@@ -1,4 +1,5 @@
 #include "Surface/Core/ShowManagement/DefaultArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/LibraryArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/ShowManagement/ShowMemberPlaces.h"
 
@@ -20,7 +21,7 @@ void AddDefault(sShowMembers& members, const char* name, bool partial)
 sShowMembers CreateShowMembers(cShowFileManager& manager)
 {
     sShowMembers members;
-    AddDefault(members, "cLibraryArchiverRestorer", true);
+    members.mMainSet.push_back(std::make_unique<cLibraryArchiverRestorer>());
     AddDefault(members, "cCustomMeteringArchiverRestorer", true);
     AddDefault(members, "cQuickNameArchiverRestorer", true);
     AddDefault(members, "cPreferencesArchiverRestorer", true);
