@@ -1,4 +1,11 @@
+#include "Surface/Core/ShowManagement/BankSwitcherManagerArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/CustomMeteringArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/DefaultArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/EastPageArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/ExternalScreenArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/PreferencesArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/QuickNameArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/SouthConfigManagerArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/ShowManagement/ShowMemberPlaces.h"
 
@@ -21,9 +28,9 @@ sShowMembers CreateShowMembers(cShowFileManager& manager)
 {
     sShowMembers members;
     AddDefault(members, "cLibraryArchiverRestorer", true);
-    AddDefault(members, "cCustomMeteringArchiverRestorer", true);
-    AddDefault(members, "cQuickNameArchiverRestorer", true);
-    AddDefault(members, "cPreferencesArchiverRestorer", true);
+    members.mMainSet.push_back(std::make_unique<cCustomMeteringArchiverRestorer>(manager.Services().mSurfaceFiles));
+    members.mMainSet.push_back(std::make_unique<cQuickNameArchiverRestorer>(manager.Services().mSurfaceFiles));
+    members.mMainSet.push_back(std::make_unique<cPreferencesArchiverRestorer>(manager.Services().mSurfaceFiles));
     AddDefault(members, "cSignalGeneratorArchiverRestorer", false);
     AddDefault(members, "cTalkbackArchiverRestorer", true);
     AddDefault(members, "Input PEQ Attributes Archiver Restorer", false);
@@ -39,17 +46,19 @@ sShowMembers CreateShowMembers(cShowFileManager& manager)
     AddDefault(members, "cGainTrackingArchiverRestorer", false);
     AddDefault(members, "cFollowPanSettingsArchiverRestorer", false);
     AddSceneSafesMembers(members, manager);
-    AddDefault(members, "cBankSwitcherManagerArchiverRestorer", true);
-    AddDefault(members, "South Processing Config Archive Restorer", true);
-    AddDefault(members, "South Settings Config Archive Restorer", true);
-    AddDefault(members, "cEastPageArchiverRestorer", true);
+    members.mMainSet.push_back(std::make_unique<cBankSwitcherManagerArchiverRestorer>());
+    members.mMainSet.push_back(std::make_unique<cSouthConfigManagerArchiverRestorer>(
+        "South Processing Config Archive Restorer", cSouthConfigManagerArchiverRestorer::SOUTH_PROCESSING_SCREEN));
+    members.mMainSet.push_back(std::make_unique<cSouthConfigManagerArchiverRestorer>(
+        "South Settings Config Archive Restorer", cSouthConfigManagerArchiverRestorer::SOUTH_SETTINGS_SCREEN));
+    members.mMainSet.push_back(std::make_unique<cEastPageArchiverRestorer>());
     AddDefault(members, "cPAFLSettingsArchiverRestorer", true);
     AddDefault(members, "cPreAmpOptionArchiverRestorer", false);
     AddSceneMembers(members, manager);
     AddDefault(members, "cProcessingOrderingArchiverRestorer", false);
     AddDefault(members, "Surface IP Controller Archiver Restorer", true);
     AddDefault(members, "StageBox IP Controller Archiver Restorer", false);
-    AddDefault(members, "cExternalScreenArchiverRestorer", true);
+    members.mMainSet.push_back(std::make_unique<cExternalScreenArchiverRestorer>(manager.Services().mSurfaceFiles));
     AddDefault(members, "cVirtualSoundCheckArchiverRestorer", false);
     AddDefault(members, "cExternalDeviceManagerArchiverRestorer", false);
     AddDefault(members, "cAMMPAFLSourcePointArchiverRestorer", false);

@@ -1,0 +1,71 @@
+#include "Surface/Core/ShowManagement/ShowMemberFiles.h"
+
+#include <QFile>
+#include <QIODevice>
+#include <QList>
+
+namespace ShowMemberFiles {
+
+QString MemberDirectory(const QDir& show, const char* folder)
+{
+    return show.absolutePath() + QDir::separator() + QString::fromLatin1(folder);
+}
+
+bool MakeMemberDirectory(const QString& path)
+{
+    return QDir().mkpath(path);
+}
+
+bool CopyFile(const QString& from, const QString& to)
+{
+    return QFile::copy(from, to);
+}
+
+bool ReadLine(QIODevice& file, int maximumLength, QByteArray& line)
+{
+    line.clear();
+    if (file.atEnd())
+        return false;
+    // One byte more than the bound tells a line that is too long from one that fits exactly.
+    line = file.readLine(qint64(maximumLength) + 2);
+    if (line.endsWith('\n'))
+        line.chop(1);
+    else if (line.size() > maximumLength)
+        return false;
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line.size() <= maximumLength;
+}
+
+int ToNumber(const QByteArray& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+std::vector<UBYTE> ReadByteLine(const QByteArray& line)
+{
+    std::vector<UBYTE> bytes;
+    QList<QByteArray> parts = line.split(',');
+    // The part after the last "," is empty for a line as written; otherwise it is a last number.
+    if (!parts.isEmpty() && parts.last().trimmed().isEmpty())
+        parts.removeLast();
+    bytes.reserve(size_t(parts.size()));
+    for (const QByteArray& part : parts)
+        bytes.push_back(UBYTE(ToNumber(part) & 0xFF));
+    return bytes;
+}
+
+QByteArray WriteByteLine(const UBYTE* bytes, int count)
+{
+    QByteArray line;
+    line.reserve(count * 4);
+    for (int index = 0; index < count; ++index) {
+        line += QByteArray::number(bytes[index]);
+        line += ',';
+    }
+    return line;
+}
+
+} // namespace ShowMemberFiles
