@@ -4,14 +4,8 @@
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/Syscall.h"
 #include "Surface/Core/ShowManagement/ShowMemberFiles.h"
-#include "Surface/Core/ShowManagement/ShowTreeFile.h"
 
 #include <QFile>
-
-namespace {
-// A page number or the version: a few digits.
-constexpr int kMaximumLineLength = 8;
-} // namespace
 
 cEastPageArchiverRestorer::cEastPageArchiverRestorer() : cNetObject(kObjectName, 2, false, false)
 {
@@ -65,36 +59,24 @@ void cEastPageArchiverRestorer::UpdateNewObject(UWORD connectionId, UWORD handle
 
 void cEastPageArchiverRestorer::Archive(const QDir& directory)
 {
-    const QString folder = ShowMemberFiles::MemberDirectory(directory, kDirectory);
-    if (!ShowMemberFiles::MakeMemberDirectory(folder)) {
-        DebugErrTrace(TRACE_HERE, "Could not create path %s", qPrintable(folder));
-        return;
-    }
-    const QString path = folder + '/' + kFile;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        DebugErrTrace(TRACE_HERE, "Could not write to file %s", qPrintable(path));
-        return;
-    }
-    const QByteArray text = "1\n" + QByteArray::number(mProcessingEastPage) + '\n' +
-                            QByteArray::number(mSettingsEastPage) + '\n';
-    if (file.write(text) != text.size())
-        DebugErrTrace(TRACE_HERE, "Could not write to file %s", qPrintable(path));
+    ShowMemberFiles::WriteMemberFile(directory, kDirectory, kFile,
+                                     "1\n" + QByteArray::number(mProcessingEastPage) + '\n' +
+                                         QByteArray::number(mSettingsEastPage) + '\n');
 }
 
 void cEastPageArchiverRestorer::Restore(const QDir& directory, UBYTE)
 {
-    const QString path = ShowMemberFiles::MemberDirectory(directory, kDirectory) + '/' + kFile;
-    QFile file(path);
-    if (!file.exists())
+    QFile file;
+    const ShowMemberFiles::eOpened opened = ShowMemberFiles::OpenMemberFile(directory, kDirectory, kFile, file);
+    if (opened == ShowMemberFiles::eOpened::ABSENT)
         return;
-    if (!IsRegularFileInTree(path, directory) || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(path));
+    if (opened == ShowMemberFiles::eOpened::UNREADABLE) {
+        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(file.fileName()));
         return;
     }
     QByteArray lines[3];
     for (QByteArray& line : lines) {
-        if (!ShowMemberFiles::ReadLine(file, kMaximumLineLength, line) && !line.isEmpty()) {
+        if (!ShowMemberFiles::ReadLine(file, ShowMemberFiles::kNumberLineLength, line) && !line.isEmpty()) {
             DebugErrTrace(TRACE_HERE, "Invalid East Page Version");
             return;
         }

@@ -1,5 +1,8 @@
 #include "Surface/Core/ShowManagement/ShowMemberFiles.h"
 
+#include "KVNet/Core/DebugTrace.h"
+#include "Surface/Core/ShowManagement/ShowTreeFile.h"
+
 #include <QFile>
 #include <QIODevice>
 #include <QList>
@@ -19,6 +22,33 @@ bool MakeMemberDirectory(const QString& path)
 bool CopyFile(const QString& from, const QString& to)
 {
     return QFile::copy(from, to);
+}
+
+bool WriteMemberFile(const QDir& show, const char* folder, const char* fileName, const QByteArray& text)
+{
+    const QString directory = MemberDirectory(show, folder);
+    if (!MakeMemberDirectory(directory)) {
+        DebugErrTrace(TRACE_HERE, "Could not create path %s", qPrintable(directory));
+        return false;
+    }
+    const QString path = directory + '/' + QLatin1String(fileName);
+    QFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) &&
+                         file.write(text) == text.size() && file.flush();
+    if (!written)
+        DebugErrTrace(TRACE_HERE, "Could not write to file %s", qPrintable(path));
+    return written;
+}
+
+eOpened OpenMemberFile(const QDir& show, const char* folder, const char* fileName, QFile& file)
+{
+    const QString path = MemberDirectory(show, folder) + '/' + QLatin1String(fileName);
+    file.setFileName(path);
+    if (!file.exists())
+        return eOpened::ABSENT;
+    if (!IsRegularFileInTree(path, show) || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return eOpened::UNREADABLE;
+    return eOpened::OPEN;
 }
 
 bool ReadLine(QIODevice& file, int maximumLength, QByteArray& line)

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class QFile;
 class QIODevice;
 
 // What the surface's show members share in writing and reading their files: the member's folder
@@ -22,6 +23,15 @@ bool MakeMemberDirectory(const QString& path);
 // A plain copy that never overwrites; false when it did not copy (no source, say).
 bool CopyFile(const QString& from, const QString& to);
 
+// Writes the text as the member's file in its folder (made with its parents); false, traced with
+// "Could not create path %s" or "Could not write to file %s", when it could not.
+bool WriteMemberFile(const QDir& show, const char* folder, const char* fileName, const QByteArray& text);
+
+enum class eOpened { ABSENT, UNREADABLE, OPEN };
+// Opens the member's file in the show for reading as text: absent when the show has none,
+// unreadable when it is no regular file of the show's tree or does not open. Nothing is traced.
+eOpened OpenMemberFile(const QDir& show, const char* folder, const char* fileName, QFile& file);
+
 // The next line without its line end, read with a bound: false at the end of the file and for a
 // line longer than maximumLength bytes, whose rest is then not read.
 bool ReadLine(QIODevice& file, int maximumLength, QByteArray& line);
@@ -32,6 +42,9 @@ int ToNumber(const QByteArray& text);
 std::vector<UBYTE> ReadByteLine(const QByteArray& line);
 // The bytes as decimal numbers, each followed by ",".
 QByteArray WriteByteLine(const UBYTE* bytes, int count);
+
+// A line that holds one number (a version, a page, a channel): a few digits at most.
+constexpr int kNumberLineLength = 8;
 
 // The longest byte record line that holds that many bytes ("255," each).
 constexpr int ByteLineLength(int bytes) { return 4 * bytes; }

@@ -1,11 +1,14 @@
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
 #include "Surface/Core/ShowManagement/BankSwitcherManagerArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/CustomMeteringArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/DefaultArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/EastPageArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/ExternalScreenArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/MIDISettingsArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/PreferencesArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/QuickNameArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/SouthConfigManagerArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/VirtualSoundCheckArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/ShowManagement/ShowMemberPlaces.h"
 
@@ -39,7 +42,7 @@ sShowMembers CreateShowMembers(cShowFileManager& manager)
     AddDefault(members, "cWordClockOutArchiverRestorer", false);
     AddDefault(members, "cMeteringSourcesGlobalArchiverRestorer", false);
     AddDefault(members, "cSurfaceAESSampleRateArchiverRestorer", true);
-    AddDefault(members, "cMIDISettingsArchiverRestorer", false);
+    members.mMainSet.push_back(std::make_unique<cMIDISettingsArchiverRestorer>(*manager.Services().mRackDiscovery));
     AddDefault(members, "Surface Word Clock BNC Controller Archiver Restorer", true);
     AddDefault(members, "StageBox Word Clock BNC Controller Archiver Restorer", false);
     AddDefault(members, "cRoleManagerArchiverRestorer", true);
@@ -59,7 +62,8 @@ sShowMembers CreateShowMembers(cShowFileManager& manager)
     AddDefault(members, "Surface IP Controller Archiver Restorer", true);
     AddDefault(members, "StageBox IP Controller Archiver Restorer", false);
     members.mMainSet.push_back(std::make_unique<cExternalScreenArchiverRestorer>(manager.Services().mSurfaceFiles));
-    AddDefault(members, "cVirtualSoundCheckArchiverRestorer", false);
+    members.mMainSet.push_back(
+        std::make_unique<cVirtualSoundCheckArchiverRestorer>(manager.Services().mRackDiscovery->GetUnitPrefix()));
     AddDefault(members, "cExternalDeviceManagerArchiverRestorer", false);
     AddDefault(members, "cAMMPAFLSourcePointArchiverRestorer", false);
     members.mRemainingSet.push_back(std::make_unique<cDefaultArchiverRestorer>("cMeteringRepeaterArchiverRestorer", true));

@@ -9,9 +9,7 @@
 #include <QFile>
 
 namespace {
-constexpr int kVersion = 1;
-// The version line is a small number; anything longer is no file of this form.
-constexpr int kMaximumVersionLineLength = 8;
+constexpr int kRecordFileVersion = 1;
 } // namespace
 
 cStoredRecordArchiverRestorer::cStoredRecordArchiverRestorer(const char* name, const char* targetPath,
@@ -94,7 +92,7 @@ void cStoredRecordArchiverRestorer::StoreStatus(const cKVNetMessage& reply)
         EndArchive(true);
         return;
     }
-    QByteArray text = QByteArray::number(kVersion) + '\n';
+    QByteArray text = QByteArray::number(kRecordFileVersion) + '\n';
     text += ShowMemberFiles::WriteByteLine(reply.GetDataBufferPointer(), reply.GetLength());
     text += '\n';
     const bool written = file.write(text) == text.size() && file.flush();
@@ -117,8 +115,8 @@ void cStoredRecordArchiverRestorer::Restore(const QDir& directory, UBYTE)
     }
     QByteArray versionLine;
     QByteArray recordLine;
-    const bool versionRead = ShowMemberFiles::ReadLine(file, kMaximumVersionLineLength, versionLine);
-    if (!versionRead || ShowMemberFiles::ToNumber(versionLine) != kVersion) {
+    const bool versionRead = ShowMemberFiles::ReadLine(file, ShowMemberFiles::kNumberLineLength, versionLine);
+    if (!versionRead || ShowMemberFiles::ToNumber(versionLine) != kRecordFileVersion) {
         DebugErrTrace(TRACE_HERE, "Invalid Version");
     } else if (!ShowMemberFiles::ReadLine(file, ShowMemberFiles::ByteLineLength(mForm.mMaximumRecordLength),
                                           recordLine)) {

@@ -1,0 +1,93 @@
+#include "Surface/Core/ShowManagement/VirtualSoundCheckArchiverRestorer.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/SystemBuilder.h"
+#include "KVNet/Core/Syscall.h"
+#include "Surface/Core/ShowManagement/ShowMemberFiles.h"
+
+#include <QFile>
+
+namespace {
+constexpr int kSoundCheckFileVersion = 1;
+} // namespace
+
+cVirtualSoundCheckArchiverRestorer::cVirtualSoundCheckArchiverRestorer(const std::string& rackPrefix)
+    : cNetObject(kObjectName, 1, false, false)
+{
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    if (builder == nullptr)
+        return;
+    sParameterLinkingCommand command;
+    command.mSourceParam = kChannelMapperModeParameter;
+    command.mDestParam = kModeParameter;
+    command.mSync = 1;
+    command.SetSourcePath((rackPrefix + kChannelMapperName).c_str());
+    command.SetDestinationPath(kObjectName);
+    builder->AddLinkCommandToList(command, true);
+}
+
+cVirtualSoundCheckArchiverRestorer::~cVirtualSoundCheckArchiverRestorer()
+{
+    Unregister();
+}
+
+void cVirtualSoundCheckArchiverRestorer::EntrypointMessage(cKVNetMessage& message)
+{
+    if (message.mMethod == kModeParameter && message.GetLength() >= 1) {
+        mMode = message.GetDataBufferUBYTE(0);
+        return;
+    }
+    cNetObject::EntrypointMessage(message);
+}
+
+void cVirtualSoundCheckArchiverRestorer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
+                                                         UWORD sourceMethod)
+{
+    if (sourceMethod != kModeParameter) {
+        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
+    }
+    AddressMessageTo(connectionId, handle, destinationMethod);
+    mMessage.SetLength(1);
+    mMessage.SetDataBufferUBYTE(UBYTE(mMode & 0xFF), 0);
+    SyscallSendMessage(mMessage);
+}
+
+void cVirtualSoundCheckArchiverRestorer::InformOtherObjectsOfNewState()
+{
+    PrepareOwnParameterMessage(kModeParameter, 1);
+    mMessage.SetDataBufferUBYTE(UBYTE(mMode & 0xFF), 0);
+    InformOtherObjects(mMessage);
+}
+
+void cVirtualSoundCheckArchiverRestorer::Archive(const QDir& directory)
+{
+    ShowMemberFiles::WriteMemberFile(directory, kDirectory, kFile,
+                                     QByteArray::number(kSoundCheckFileVersion) + '\n' + QByteArray::number(mMode) + '\n');
+}
+
+void cVirtualSoundCheckArchiverRestorer::Restore(const QDir& directory, UBYTE)
+{
+    QFile file;
+    switch (ShowMemberFiles::OpenMemberFile(directory, kDirectory, kFile, file)) {
+    case ShowMemberFiles::eOpened::ABSENT:
+        mMode = VirtualSoundCheckOff;
+        InformOtherObjectsOfNewState();
+        return;
+    case ShowMemberFiles::eOpened::UNREADABLE:
+        DebugErrTrace(TRACE_HERE, "Could not read from file %s", qPrintable(file.fileName()));
+        return;
+    case ShowMemberFiles::eOpened::OPEN:
+        break;
+    }
+    QByteArray version;
+    QByteArray mode;
+    const bool read = ShowMemberFiles::ReadLine(file, ShowMemberFiles::kNumberLineLength, version) &&
+                      (ShowMemberFiles::ReadLine(file, ShowMemberFiles::kNumberLineLength, mode) || mode.isEmpty());
+    if (!read || ShowMemberFiles::ToNumber(version) != kSoundCheckFileVersion) {
+        DebugErrTrace(TRACE_HERE, "Invalid Revavir AzaviVezuz Version");
+        return;
+    }
+    mMode = ShowMemberFiles::ToNumber(mode);
+    InformOtherObjectsOfNewState();
+}
