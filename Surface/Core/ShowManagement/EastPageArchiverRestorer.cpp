@@ -1,28 +1,16 @@
 #include "Surface/Core/ShowManagement/EastPageArchiverRestorer.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/Syscall.h"
+#include "Surface/Core/ShowManagement/MirrorLinks.h"
 #include "Surface/Core/ShowManagement/ShowMemberFiles.h"
 
 #include <QFile>
 
 cEastPageArchiverRestorer::cEastPageArchiverRestorer() : cNetObject(kObjectName, 2, false, false)
 {
-    cSystemBuilder* builder = gSystemBuilder.Load();
-    if (builder == nullptr)
-        return;
-    const UWORD links[][2] = {{P_PROCESSING_CURRENT_PAGE, P_PROCESSING_EAST_PAGE},
-                              {P_SETTINGS_CURRENT_PAGE, P_SETTINGS_EAST_PAGE}};
-    for (const auto& link : links) {
-        sParameterLinkingCommand command;
-        command.mSourceParam = link[0];
-        command.mDestParam = link[1];
-        command.mSync = 1;
-        command.SetSourcePath(kSoftRotaryManagerName);
-        command.SetDestinationPath(kObjectName);
-        builder->AddLinkCommandToList(command, true);
-    }
+    AddMirrorLink(kSoftRotaryManagerName, P_PROCESSING_CURRENT_PAGE, kObjectName, P_PROCESSING_EAST_PAGE);
+    AddMirrorLink(kSoftRotaryManagerName, P_SETTINGS_CURRENT_PAGE, kObjectName, P_SETTINGS_EAST_PAGE);
 }
 
 cEastPageArchiverRestorer::~cEastPageArchiverRestorer()

@@ -181,6 +181,8 @@ public:
     // For the members the manager builds and for tests.
     const sShowFileLocations& Locations() const { return mLocations; }
     const sShowFileManagerServices& Services() const { return mServices; }
+    // Whether the recall under way restores the surface's part alone.
+    bool IsPartialRecall() const { return mPartialRecall; }
     const std::vector<std::unique_ptr<cArchiverRestorerBase>>& MainSet() const { return mMembers.mMainSet; }
     UWORD GetTotalProgressSteps() const { return mTotalProgressSteps; }
     bool IsArchiving() const { return mArchiving || mCompressing; }

@@ -24,11 +24,12 @@ bool CopyFile(const QString& from, const QString& to)
     return QFile::copy(from, to);
 }
 
-bool WriteMemberFile(const QDir& show, const char* folder, const char* fileName, const QByteArray& text)
+bool WriteMemberFile(const QDir& show, const char* folder, const char* fileName, const QByteArray& text,
+                     const char* createFailure, const char* writeFailure)
 {
     const QString directory = MemberDirectory(show, folder);
     if (!MakeMemberDirectory(directory)) {
-        DebugErrTrace(TRACE_HERE, "Could not create path %s", qPrintable(directory));
+        DebugErrTrace(TRACE_HERE, createFailure, qPrintable(directory));
         return false;
     }
     const QString path = directory + '/' + QLatin1String(fileName);
@@ -36,7 +37,7 @@ bool WriteMemberFile(const QDir& show, const char* folder, const char* fileName,
     const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) &&
                          file.write(text) == text.size() && file.flush();
     if (!written)
-        DebugErrTrace(TRACE_HERE, "Could not write to file %s", qPrintable(path));
+        DebugErrTrace(TRACE_HERE, writeFailure, qPrintable(path));
     return written;
 }
 

@@ -24,8 +24,10 @@ bool MakeMemberDirectory(const QString& path);
 bool CopyFile(const QString& from, const QString& to);
 
 // Writes the text as the member's file in its folder (made with its parents); false, traced with
-// "Could not create path %s" or "Could not write to file %s", when it could not.
-bool WriteMemberFile(const QDir& show, const char* folder, const char* fileName, const QByteArray& text);
+// the path and the member's words for each failure, when it could not.
+bool WriteMemberFile(const QDir& show, const char* folder, const char* fileName, const QByteArray& text,
+                     const char* createFailure = "Could not create path %s",
+                     const char* writeFailure = "Could not write to file %s");
 
 enum class eOpened { ABSENT, UNREADABLE, OPEN };
 // Opens the member's file in the show for reading as text: absent when the show has none,

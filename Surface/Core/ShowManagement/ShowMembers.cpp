@@ -1,13 +1,16 @@
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
+#include "Surface/Core/ShowManagement/AMMPAFLSourcePointArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/BankSwitcherManagerArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/CustomMeteringArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/DefaultArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/EastPageArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/ExternalScreenArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/MIDISettingsArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/PAFLSettingsArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/PreferencesArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/QuickNameArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/SouthConfigManagerArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/TalkbackArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/VirtualSoundCheckArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/ShowManagement/ShowMemberPlaces.h"
@@ -35,7 +38,7 @@ sShowMembers CreateShowMembers(cShowFileManager& manager)
     members.mMainSet.push_back(std::make_unique<cQuickNameArchiverRestorer>(manager.Services().mSurfaceFiles));
     members.mMainSet.push_back(std::make_unique<cPreferencesArchiverRestorer>(manager.Services().mSurfaceFiles));
     AddDefault(members, "cSignalGeneratorArchiverRestorer", false);
-    AddDefault(members, "cTalkbackArchiverRestorer", true);
+    members.mMainSet.push_back(std::make_unique<cTalkbackArchiverRestorer>(&manager));
     AddDefault(members, "Input PEQ Attributes Archiver Restorer", false);
     AddDefault(members, "Mix PEQ Attributes Archiver Restorer", false);
     AddDefault(members, "cAudioClockSourceArchiverRestorer", false);
@@ -55,7 +58,7 @@ sShowMembers CreateShowMembers(cShowFileManager& manager)
     members.mMainSet.push_back(std::make_unique<cSouthConfigManagerArchiverRestorer>(
         "South Settings Config Archive Restorer", cSouthConfigManagerArchiverRestorer::SOUTH_SETTINGS_SCREEN));
     members.mMainSet.push_back(std::make_unique<cEastPageArchiverRestorer>());
-    AddDefault(members, "cPAFLSettingsArchiverRestorer", true);
+    members.mMainSet.push_back(std::make_unique<cPAFLSettingsArchiverRestorer>(&manager));
     AddDefault(members, "cPreAmpOptionArchiverRestorer", false);
     AddSceneMembers(members, manager);
     AddDefault(members, "cProcessingOrderingArchiverRestorer", false);
@@ -65,7 +68,8 @@ sShowMembers CreateShowMembers(cShowFileManager& manager)
     members.mMainSet.push_back(
         std::make_unique<cVirtualSoundCheckArchiverRestorer>(manager.Services().mRackDiscovery->GetUnitPrefix()));
     AddDefault(members, "cExternalDeviceManagerArchiverRestorer", false);
-    AddDefault(members, "cAMMPAFLSourcePointArchiverRestorer", false);
+    members.mMainSet.push_back(
+        std::make_unique<cAMMPAFLSourcePointArchiverRestorer>(manager.Services().mRackDiscovery->GetUnitPrefix()));
     members.mRemainingSet.push_back(std::make_unique<cDefaultArchiverRestorer>("cMeteringRepeaterArchiverRestorer", true));
     return members;
 }

@@ -1,8 +1,8 @@
 #include "Surface/Core/ShowManagement/VirtualSoundCheckArchiverRestorer.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/Syscall.h"
+#include "Surface/Core/ShowManagement/MirrorLinks.h"
 #include "Surface/Core/ShowManagement/ShowMemberFiles.h"
 
 #include <QFile>
@@ -14,16 +14,7 @@ constexpr int kSoundCheckFileVersion = 1;
 cVirtualSoundCheckArchiverRestorer::cVirtualSoundCheckArchiverRestorer(const std::string& rackPrefix)
     : cNetObject(kObjectName, 1, false, false)
 {
-    cSystemBuilder* builder = gSystemBuilder.Load();
-    if (builder == nullptr)
-        return;
-    sParameterLinkingCommand command;
-    command.mSourceParam = kChannelMapperModeParameter;
-    command.mDestParam = kModeParameter;
-    command.mSync = 1;
-    command.SetSourcePath((rackPrefix + kChannelMapperName).c_str());
-    command.SetDestinationPath(kObjectName);
-    builder->AddLinkCommandToList(command, true);
+    AddMirrorLink(rackPrefix + kChannelMapperName, kChannelMapperModeParameter, kObjectName, kModeParameter);
 }
 
 cVirtualSoundCheckArchiverRestorer::~cVirtualSoundCheckArchiverRestorer()

@@ -44,7 +44,8 @@ protected:
     void RemoveLiveMeters(std::initializer_list<int> numbers) const
     {
         for (int number : numbers)
-            ASSERT_TRUE(QFile::remove(mFiles.mCustomMetersDirectory + cCustomMeteringArchiverRestorer::FileName(number)));
+            ASSERT_TRUE(
+                QFile::remove(mFiles.mCustomMetersDirectory + cCustomMeteringArchiverRestorer::FileName(number)));
     }
     QString Data(const QString& relative) const { return mShows.Folder("Data/" + relative); }
     QDir Tree() const { return QDir(mShows.Folder("Show")); }
