@@ -4,11 +4,14 @@
 #include "Surface/Core/ShowManagement/CustomMeteringArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/DefaultArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/EastPageArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/ExternalDeviceManagerArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/ExternalScreenArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/IPCtlrArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/MIDISettingsArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/PAFLSettingsArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/PreferencesArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/QuickNameArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/RoleManagerArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/SouthConfigManagerArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/TalkbackArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/VirtualSoundCheckArchiverRestorer.h"
@@ -16,6 +19,7 @@
 #include "Surface/Core/ShowManagement/ShowMemberPlaces.h"
 
 #include <memory>
+#include <string>
 
 // The show's members in archive and restore order. Members that do not carry their area yet hold
 // their places as default members (one step, complete at once), so that the order of the others
@@ -33,6 +37,7 @@ void AddDefault(sShowMembers& members, const char* name, bool partial)
 sShowMembers CreateShowMembers(cShowFileManager& manager)
 {
     sShowMembers members;
+    const std::string rack = manager.Services().mRackDiscovery->GetUnitPrefix();
     AddDefault(members, "cLibraryArchiverRestorer", true);
     members.mMainSet.push_back(std::make_unique<cCustomMeteringArchiverRestorer>(manager.Services().mSurfaceFiles));
     members.mMainSet.push_back(std::make_unique<cQuickNameArchiverRestorer>(manager.Services().mSurfaceFiles));
@@ -48,7 +53,7 @@ sShowMembers CreateShowMembers(cShowFileManager& manager)
     members.mMainSet.push_back(std::make_unique<cMIDISettingsArchiverRestorer>(*manager.Services().mRackDiscovery));
     AddDefault(members, "Surface Word Clock BNC Controller Archiver Restorer", true);
     AddDefault(members, "StageBox Word Clock BNC Controller Archiver Restorer", false);
-    AddDefault(members, "cRoleManagerArchiverRestorer", true);
+    members.mMainSet.push_back(std::make_unique<cRoleManagerArchiverRestorer>(&manager));
     AddDefault(members, "cGainTrackingArchiverRestorer", false);
     AddDefault(members, "cFollowPanSettingsArchiverRestorer", false);
     AddSceneSafesMembers(members, manager);
@@ -62,14 +67,14 @@ sShowMembers CreateShowMembers(cShowFileManager& manager)
     AddDefault(members, "cPreAmpOptionArchiverRestorer", false);
     AddSceneMembers(members, manager);
     AddDefault(members, "cProcessingOrderingArchiverRestorer", false);
-    AddDefault(members, "Surface IP Controller Archiver Restorer", true);
-    AddDefault(members, "StageBox IP Controller Archiver Restorer", false);
+    members.mMainSet.push_back(std::make_unique<cIPCtlrArchiverRestorer>(
+        "Surface IP Controller Archiver Restorer", std::string(), "Surface IP Ctlr Manager Holder", "Surface"));
+    members.mMainSet.push_back(std::make_unique<cIPCtlrArchiverRestorer>(
+        "StageBox IP Controller Archiver Restorer", rack, "StageBox IP Ctlr Manager Holder", "Stagebox"));
     members.mMainSet.push_back(std::make_unique<cExternalScreenArchiverRestorer>(manager.Services().mSurfaceFiles));
-    members.mMainSet.push_back(
-        std::make_unique<cVirtualSoundCheckArchiverRestorer>(manager.Services().mRackDiscovery->GetUnitPrefix()));
-    AddDefault(members, "cExternalDeviceManagerArchiverRestorer", false);
-    members.mMainSet.push_back(
-        std::make_unique<cAMMPAFLSourcePointArchiverRestorer>(manager.Services().mRackDiscovery->GetUnitPrefix()));
+    members.mMainSet.push_back(std::make_unique<cVirtualSoundCheckArchiverRestorer>(rack));
+    members.mMainSet.push_back(std::make_unique<cExternalDeviceManagerArchiverRestorer>(rack));
+    members.mMainSet.push_back(std::make_unique<cAMMPAFLSourcePointArchiverRestorer>(rack));
     members.mRemainingSet.push_back(std::make_unique<cDefaultArchiverRestorer>("cMeteringRepeaterArchiverRestorer", true));
     return members;
 }
