@@ -41,6 +41,19 @@ const char* const kTreeFiles[] = {
     "Scenes/Cuelist.dat",
     "Scenes/StageBoxScene001.dat",
     "Scenes/SurfaceScene65535.dat",
+    "BankSwitcher/BankSwitcher.dat",
+    "SouthConfig/SouthConfigProcessing.dat",
+    "EastPage/EastPage.dat",
+    "ExternalScreen/ExternalScreenAppType.dat",
+    "PAFLSettings/PAFLSettings.dat",
+    "Talkback/Talkback.dat",
+    "AMMPAFLSOURCE/AMMPAFLSourcePoint.dat",
+    "VirtualSoundCheck/VirtualSoundCheck.dat",
+    "MIDI/MIDISettings.dat",
+    "IPController/Surface_IPControllers.dat",
+    "ExternalDeviceManager/ExternalDeviceManager.dat",
+    "RoleManager/StageBoxRoleManagerData.dat",
+    "RoleManager/SurfaceRoleManagerData.dat",
 };
 
 // A surface's show folders inside "Inner" of a scratch folder, so that a file a name led out of
