@@ -21,7 +21,20 @@ bool MakeMemberDirectory(const QString& path)
 
 bool CopyFile(const QString& from, const QString& to)
 {
-    return QFile::copy(from, to);
+    // The settings files are small: one read and one write, without the temporary file and
+    // rename QFile::copy makes.
+    QFile source(from);
+    QFile target(to);
+    if (target.exists() || !source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = source.readAll();
+    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const bool written = target.write(bytes) == bytes.size() && target.flush();
+    target.close();
+    if (!written)
+        target.remove();
+    return written;
 }
 
 bool WriteMemberFile(const QDir& show, const char* folder, const char* fileName, const QByteArray& text,
