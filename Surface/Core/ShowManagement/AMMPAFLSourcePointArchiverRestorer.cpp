@@ -42,15 +42,9 @@ void cAMMPAFLSourcePointArchiverRestorer::Archive(const QDir& directory)
 void cAMMPAFLSourcePointArchiverRestorer::Restore(const QDir& directory, UBYTE)
 {
     QFile file;
-    switch (ShowMemberFiles::OpenMemberFile(directory, kDirectory, kFile, file)) {
-    case ShowMemberFiles::eOpened::ABSENT:
+    if (ShowMemberFiles::OpenMemberFile(directory, kDirectory, kFile, file, "Could not open file %s") !=
+        ShowMemberFiles::eOpened::OPEN)
         return;
-    case ShowMemberFiles::eOpened::UNREADABLE:
-        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(file.fileName()));
-        return;
-    case ShowMemberFiles::eOpened::OPEN:
-        break;
-    }
     QByteArray version;
     QByteArray point;
     if (!ShowMemberFiles::ReadLine(file, ShowMemberFiles::kNumberLineLength, version) ||

@@ -55,13 +55,9 @@ void cEastPageArchiverRestorer::Archive(const QDir& directory)
 void cEastPageArchiverRestorer::Restore(const QDir& directory, UBYTE)
 {
     QFile file;
-    const ShowMemberFiles::eOpened opened = ShowMemberFiles::OpenMemberFile(directory, kDirectory, kFile, file);
-    if (opened == ShowMemberFiles::eOpened::ABSENT)
+    if (ShowMemberFiles::OpenMemberFile(directory, kDirectory, kFile, file, "Could not open file %s") !=
+        ShowMemberFiles::eOpened::OPEN)
         return;
-    if (opened == ShowMemberFiles::eOpened::UNREADABLE) {
-        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(file.fileName()));
-        return;
-    }
     QByteArray lines[3];
     for (QByteArray& line : lines) {
         if (!ShowMemberFiles::ReadLine(file, ShowMemberFiles::kNumberLineLength, line) && !line.isEmpty()) {

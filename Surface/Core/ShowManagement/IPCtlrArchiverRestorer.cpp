@@ -124,15 +124,9 @@ void cIPCtlrArchiverRestorer::Restore(const QDir& directory, UBYTE)
         return;
     QFile file;
     const QByteArray fileName = mFileName.toLatin1();
-    switch (ShowMemberFiles::OpenMemberFile(directory, kDirectory, fileName.constData(), file)) {
-    case ShowMemberFiles::eOpened::ABSENT:
+    if (ShowMemberFiles::OpenMemberFile(directory, kDirectory, fileName.constData(), file,
+                                        "Could not read from file %s") != ShowMemberFiles::eOpened::OPEN)
         return;
-    case ShowMemberFiles::eOpened::UNREADABLE:
-        DebugErrTrace(TRACE_HERE, "Could not read from file %s", qPrintable(file.fileName()));
-        return;
-    case ShowMemberFiles::eOpened::OPEN:
-        break;
-    }
     QByteArray line;
     const bool versionRead = ShowMemberFiles::ReadLine(file, ShowMemberFiles::kNumberLineLength, line);
     const int version = ShowMemberFiles::ToNumber(line) & 0xFF;

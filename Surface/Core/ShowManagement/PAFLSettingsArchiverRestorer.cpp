@@ -215,16 +215,14 @@ bool cPAFLSettingsArchiverRestorer::StoreItems(int version, const QList<QByteArr
 void cPAFLSettingsArchiverRestorer::Restore(const QDir& directory, UBYTE)
 {
     QFile file;
-    switch (ShowMemberFiles::OpenMemberFile(directory, kDirectory, kFile, file)) {
-    case ShowMemberFiles::eOpened::ABSENT:
+    const ShowMemberFiles::eOpened opened =
+        ShowMemberFiles::OpenMemberFile(directory, kDirectory, kFile, file, "Could not open file %s");
+    if (opened == ShowMemberFiles::eOpened::ABSENT) {
         DebugErrTrace(TRACE_HERE, "Error in reading file");
         return;
-    case ShowMemberFiles::eOpened::UNREADABLE:
-        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(file.fileName()));
-        return;
-    case ShowMemberFiles::eOpened::OPEN:
-        break;
     }
+    if (opened != ShowMemberFiles::eOpened::OPEN)
+        return;
     QByteArray versionLine;
     QByteArray itemsLine;
     if (!ShowMemberFiles::ReadLine(file, ShowMemberFiles::kNumberLineLength, versionLine)) {

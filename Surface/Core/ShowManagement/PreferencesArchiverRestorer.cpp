@@ -1,6 +1,5 @@
 #include "Surface/Core/ShowManagement/PreferencesArchiverRestorer.h"
 
-#include "KVNet/Core/DebugTrace.h"
 #include "Surface/Core/ShowManagement/ShowMemberFiles.h"
 
 #include <QFile>
@@ -17,14 +16,12 @@ void cPreferencesArchiverRestorer::Archive(const QDir& directory)
 
 void cPreferencesArchiverRestorer::Restore(const QDir& directory, UBYTE)
 {
-    const QString path = ShowMemberFiles::MemberDirectory(directory, kDirectory) + '/' + kFile;
-    if (!QFile::exists(path) || !mFiles.mLoadPreferences)
+    // A show without the file leaves the preferences as they are.
+    QFile file;
+    if (!mFiles.mLoadPreferences ||
+        ShowMemberFiles::OpenMemberFile(directory, kDirectory, kFile, file, "Could not open file %s") !=
+            ShowMemberFiles::eOpened::OPEN)
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(path));
-        return;
-    }
     QTextStream stream(&file);
     mFiles.mLoadPreferences(stream);
     file.close();

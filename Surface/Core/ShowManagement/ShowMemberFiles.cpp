@@ -65,6 +65,15 @@ eOpened OpenMemberFile(const QDir& show, const char* folder, const char* fileNam
     return eOpened::OPEN;
 }
 
+eOpened OpenMemberFile(const QDir& show, const char* folder, const char* fileName, QFile& file,
+                       const char* unreadableTrace)
+{
+    const eOpened opened = OpenMemberFile(show, folder, fileName, file);
+    if (opened == eOpened::UNREADABLE)
+        DebugErrTrace(TRACE_HERE, unreadableTrace, qPrintable(file.fileName()));
+    return opened;
+}
+
 bool ReadLine(QIODevice& file, int maximumLength, QByteArray& line)
 {
     line.clear();

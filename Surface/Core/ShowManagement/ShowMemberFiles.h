@@ -33,6 +33,9 @@ enum class eOpened { ABSENT, UNREADABLE, OPEN };
 // Opens the member's file in the show for reading as text: absent when the show has none,
 // unreadable when it is no regular file of the show's tree or does not open. Nothing is traced.
 eOpened OpenMemberFile(const QDir& show, const char* folder, const char* fileName, QFile& file);
+// The same, tracing an unreadable file with the member's words and its path.
+eOpened OpenMemberFile(const QDir& show, const char* folder, const char* fileName, QFile& file,
+                       const char* unreadableTrace);
 
 // The next line without its line end, read with a bound: false at the end of the file and for a
 // line longer than maximumLength bytes, whose rest is then not read.

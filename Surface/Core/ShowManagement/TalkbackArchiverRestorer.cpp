@@ -79,15 +79,9 @@ void cTalkbackArchiverRestorer::Archive(const QDir& directory)
 void cTalkbackArchiverRestorer::Restore(const QDir& directory, UBYTE)
 {
     QFile file;
-    switch (ShowMemberFiles::OpenMemberFile(directory, kDirectory, kFile, file)) {
-    case ShowMemberFiles::eOpened::ABSENT:
+    if (ShowMemberFiles::OpenMemberFile(directory, kDirectory, kFile, file, "Could not open file %s") !=
+        ShowMemberFiles::eOpened::OPEN)
         return;
-    case ShowMemberFiles::eOpened::UNREADABLE:
-        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(file.fileName()));
-        return;
-    case ShowMemberFiles::eOpened::OPEN:
-        break;
-    }
     // The whole file is read before anything is applied: a short or overlong one changes nothing.
     QByteArray lines[kTalkbackLines];
     for (int line = 0; line < kTalkbackLines; ++line) {

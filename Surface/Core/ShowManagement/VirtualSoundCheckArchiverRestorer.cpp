@@ -60,17 +60,15 @@ void cVirtualSoundCheckArchiverRestorer::Archive(const QDir& directory)
 void cVirtualSoundCheckArchiverRestorer::Restore(const QDir& directory, UBYTE)
 {
     QFile file;
-    switch (ShowMemberFiles::OpenMemberFile(directory, kDirectory, kFile, file)) {
-    case ShowMemberFiles::eOpened::ABSENT:
+    const ShowMemberFiles::eOpened opened =
+        ShowMemberFiles::OpenMemberFile(directory, kDirectory, kFile, file, "Could not read from file %s");
+    if (opened == ShowMemberFiles::eOpened::ABSENT) {
         mMode = VirtualSoundCheckOff;
         InformOtherObjectsOfNewState();
         return;
-    case ShowMemberFiles::eOpened::UNREADABLE:
-        DebugErrTrace(TRACE_HERE, "Could not read from file %s", qPrintable(file.fileName()));
-        return;
-    case ShowMemberFiles::eOpened::OPEN:
-        break;
     }
+    if (opened != ShowMemberFiles::eOpened::OPEN)
+        return;
     QByteArray version;
     QByteArray mode;
     const bool read = ShowMemberFiles::ReadLine(file, ShowMemberFiles::kNumberLineLength, version) &&
