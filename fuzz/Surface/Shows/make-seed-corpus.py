@@ -6,8 +6,9 @@ import struct
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # The files of a show tree, by the selector the archive fuzzer's entry gives them.
-(VERSION, MIX, INPUT, RACK_SAFES, RACK_ROLE_SAFES, SURFACE_SAFES, LAST_CUELIST, CUE, WORKING_CUE, RACK_SCENE, SURFACE_CURRENT,
- LIBRARIES) = range(12)
+# The members' files (selectors 11 to 23) are seeded by the corpus files written beside these.
+VERSION, MIX, INPUT, RACK_SAFES, RACK_ROLE_SAFES, SURFACE_SAFES, LAST_CUELIST, CUE, WORKING_CUE, RACK_SCENE, SURFACE_CURRENT = range(11)
+LIBRARIES = 24
 
 
 def record(selector, data):
