@@ -17,6 +17,7 @@ namespace {
 cUIManagerHolder* sHolder = nullptr;
 cUIConfigurationNames* sConfigurationNames = nullptr;
 cUIManagerHolder::tFPSWidgetMaker sFPSWidgetMaker;
+cUIManagerHolder::tCustomMeteringClientMaker sCustomMeteringClientMaker;
 constexpr const char* kFPSWidgetName = "Global FPS Widget";
 
 // Alt+F toggles the frame-rate overlay wherever the keyboard focus is.
@@ -78,13 +79,20 @@ void cUIManagerHolder::SetConfigurationNames(cUIConfigurationNames* names)
     sConfigurationNames = names;
 }
 
+void cUIManagerHolder::SetCustomMeteringClientMaker(tCustomMeteringClientMaker maker)
+{
+    sCustomMeteringClientMaker = std::move(maker);
+}
+
 void cUIManagerHolder::InitialEnquiryComplete()
 {
     ++mInitialEnquiries;
-    if (sConfigurationNames == nullptr)
-        return;
-    sConfigurationNames->InputConfigurationChanged();
-    sConfigurationNames->MixerConfigurationChanged();
+    if (sConfigurationNames != nullptr) {
+        sConfigurationNames->InputConfigurationChanged();
+        sConfigurationNames->MixerConfigurationChanged();
+    }
+    if (sCustomMeteringClientMaker && mCustomMeteringClient == nullptr)
+        mCustomMeteringClient = sCustomMeteringClientMaker();
 }
 
 void cUIManagerHolder::NewInputConfiguration()
