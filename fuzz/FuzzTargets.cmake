@@ -73,3 +73,6 @@ vantor_fuzz_target(ShowArchiveFuzzer
   SEEDS fuzz/Surface/Shows/corpus REGRESSIONS fuzz/Surface/Shows/regressions SHARE 15)
 vantor_fuzz_target(ShowCommandFuzzer
   SEEDS fuzz/Surface/Shows/command-corpus REGRESSIONS fuzz/Surface/Shows/command-regressions SHARE 15)
+vantor_fuzz_target(IPControllerUIFuzzer
+  SEEDS fuzz/QRVCommon/SurfaceUI/ipcontroller-corpus REGRESSIONS fuzz/QRVCommon/SurfaceUI/ipcontroller-regressions
+  SHARE 10)
