@@ -18,6 +18,7 @@ cUIManagerHolder* sHolder = nullptr;
 cUIConfigurationNames* sConfigurationNames = nullptr;
 cUIManagerHolder::tFPSWidgetMaker sFPSWidgetMaker;
 cUIManagerHolder::tCustomMeteringClientMaker sCustomMeteringClientMaker;
+cUIManagerHolder::tIPCtlrUISetupMaker sIPCtlrUISetupMaker;
 constexpr const char* kFPSWidgetName = "Global FPS Widget";
 
 // Alt+F toggles the frame-rate overlay wherever the keyboard focus is.
@@ -84,6 +85,11 @@ void cUIManagerHolder::SetCustomMeteringClientMaker(tCustomMeteringClientMaker m
     sCustomMeteringClientMaker = std::move(maker);
 }
 
+void cUIManagerHolder::SetIPCtlrUISetupMaker(tIPCtlrUISetupMaker maker)
+{
+    sIPCtlrUISetupMaker = std::move(maker);
+}
+
 void cUIManagerHolder::InitialEnquiryComplete()
 {
     ++mInitialEnquiries;
@@ -91,6 +97,8 @@ void cUIManagerHolder::InitialEnquiryComplete()
         sConfigurationNames->InputConfigurationChanged();
         sConfigurationNames->MixerConfigurationChanged();
     }
+    if (sIPCtlrUISetupMaker && mIPCtlrUISetup == nullptr)
+        mIPCtlrUISetup = sIPCtlrUISetupMaker();
     if (sCustomMeteringClientMaker && mCustomMeteringClient == nullptr)
         mCustomMeteringClient = sCustomMeteringClientMaker();
 }

@@ -9,6 +9,7 @@ class QObject;
 class cChannel;
 class cChannelManager;
 class cCustomMeteringManagerClient;
+class cIPCtlrUISetup;
 class cDateTimeNTPClient;
 class cSceneManagerIntermediateClient;
 class cUIBankSwitcherManager;
@@ -68,7 +69,8 @@ public:
     // deleted; installed at start-up before the first Instance, kept by the caller.
     static void SetConfigurationNames(cUIConfigurationNames* names);
     // The rack and surface have answered the initial enquiry: the names follow both configurations
-    // before any UI manager is made; then the custom metering client is made.
+    // before any UI manager is made; then the IP controller set-up and the custom
+    // metering client are made.
     void InitialEnquiryComplete();
     // The rack has a new input or mixer configuration: the names follow it before the managers
     // are told.
@@ -90,6 +92,11 @@ public:
     using tCustomMeteringClientMaker = std::function<std::shared_ptr<cCustomMeteringManagerClient>()>;
     static void SetCustomMeteringClientMaker(tCustomMeteringClientMaker maker);
     cCustomMeteringManagerClient* GetCustomMeteringManagerClient() const { return mCustomMeteringClient.get(); }
+    // The IP controller set-up (the two sides' mirrors and status managers), made and kept the
+    // same way.
+    using tIPCtlrUISetupMaker = std::function<std::shared_ptr<cIPCtlrUISetup>()>;
+    static void SetIPCtlrUISetupMaker(tIPCtlrUISetupMaker maker);
+    cIPCtlrUISetup* GetIPCtlrUISetup() const { return mIPCtlrUISetup.get(); }
 
 private:
     cUIManagerHolder();
@@ -111,4 +118,5 @@ private:
     int mInitialEnquiries = 0;
     // Shared so that the holder, which sees only its name, deletes it with its maker's deleter.
     std::shared_ptr<cCustomMeteringManagerClient> mCustomMeteringClient;
+    std::shared_ptr<cIPCtlrUISetup> mIPCtlrUISetup;
 };

@@ -41,8 +41,14 @@ cCustomMeteringManagerClient::~cCustomMeteringManagerClient()
 
 void cCustomMeteringManagerClient::InstallInUIManagerHolder()
 {
+    // Made and destroyed under the messages-poll lock, as every net object off the syscall thread.
     cUIManagerHolder::SetCustomMeteringClientMaker([] {
-        return std::make_shared<cCustomMeteringManagerClient>();
+        cMessagesPollLocker lock;
+        return std::shared_ptr<cCustomMeteringManagerClient>(new cCustomMeteringManagerClient,
+                                                             [](cCustomMeteringManagerClient* client) {
+                                                                 cMessagesPollLocker deleting;
+                                                                 delete client;
+                                                             });
     });
 }
 

@@ -1,5 +1,6 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "QRVCommon/TouchScreen/UIManagers/Metering/CustomMeteringManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <QCoreApplication>
@@ -123,6 +124,21 @@ TEST(CustomMeteringClientTest, TheCopyFollowsOnlyWhatTheSurfaceReports)
     EXPECT_EQ(client.GetCustomMeteringSet(2), set);
     EXPECT_TRUE(client.GetCustomMeteringSet(1).isEmpty());
     EXPECT_TRUE(system.Log().HasError("runs past its end"));
+}
+
+TEST(CustomMeteringClientTest, TheHolderKeepsTheOneClient)
+{
+    cKVNetTestSystem system;
+    cCustomMeteringManagerClient::InstallInUIManagerHolder();
+    cUIManagerHolder::Instance()->InitialEnquiryComplete();
+    cCustomMeteringManagerClient* client = cUIManagerHolder::Instance()->GetCustomMeteringManagerClient();
+    ASSERT_NE(client, nullptr);
+    EXPECT_STREQ(client->GetName(), "Custom Metering Manager Client Name");
+    cUIManagerHolder::Instance()->InitialEnquiryComplete();
+    EXPECT_EQ(cUIManagerHolder::Instance()->GetCustomMeteringManagerClient(), client);
+    cUIManagerHolder::DeleteInstance();
+    cUIManagerHolder::SetCustomMeteringClientMaker(nullptr);
+    system.DeliverAll(1000);
 }
 
 TEST(CustomMeteringClientTest, ASetBeforeTheSurfaceIsFoundIsDropped)

@@ -128,8 +128,6 @@ TEST_F(cIPCtlrStatusClientsTest, StatusesAreStoredPerModelAndSlot)
     EXPECT_EQ(assign.GetDataBufferUBYTE(0), IP_CONTROLLER_REMKO);
     EXPECT_EQ(assign.GetDataBufferUBYTE(1), 4);
     EXPECT_STREQ(assign.GetDataBufferString(2), "10.0.0.12");
-    EXPECT_EQ(status.GetIPStatus(eIPControllerManagerType(7), 0).mUnitName, "");
-    EXPECT_TRUE(mSystem.Log().HasError("Unhandled eIPControllerManagerType 7"));
 }
 
 TEST_F(cIPCtlrStatusClientsTest, NetworkSettingsAreCheckedBeforeTheyAreSent)

@@ -3,7 +3,9 @@
 #include "IPController/SoftSettings/ControlSoftSettings.h"
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrStatusManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUIManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUISetup.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/RackConfigurationFixture.h"
 
 #include <atomic>
@@ -369,6 +371,32 @@ TEST_F(cIPCtlrUIManagerTest, FormsAndTheSyscallThreadShareTheMirror)
     mSystem.StopThreads();
     EXPECT_TRUE(done);
     EXPECT_NE(mManager->GetSoftSwitchSettingCopy(0, 0), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class cIPCtlrUISetupTest : public cRackConfigurationFixture
+{
+};
+
+TEST_F(cIPCtlrUISetupTest, TheHolderMakesBothSidesOnceTheInitialEnquiryCompletes)
+{
+    cIPCtlrUISetup::InstallInUIManagerHolder();
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    EXPECT_EQ(holder->GetIPCtlrUISetup(), nullptr);
+    holder->InitialEnquiryComplete();
+    cIPCtlrUISetup* setup = holder->GetIPCtlrUISetup();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_STREQ(setup->GetUIManager(true).GetName(), "IPCtlr UI StageBox Manager");
+    EXPECT_TRUE(setup->GetUIManager(true).IsRackSide());
+    EXPECT_STREQ(setup->GetUIManager(false).GetName(), "IPCtlr UI Surface Manager");
+    EXPECT_STREQ(setup->GetStatusManager(false).GetName(), "IPCtlr Surface Status Manager");
+    holder->InitialEnquiryComplete();
+    EXPECT_EQ(holder->GetIPCtlrUISetup(), setup);
+    cUIManagerHolder::SetIPCtlrUISetupMaker(nullptr);
+    mSystem.DeliverAll(1000);
 }
 
 } // namespace
