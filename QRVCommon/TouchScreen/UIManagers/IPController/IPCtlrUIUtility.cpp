@@ -1,11 +1,10 @@
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUIUtility.h"
 
 #include "IPController/Common/IPCtlrContinuousControllerSetting.h"
+#include "IPController/Common/SoftControlAssignmentHelpers.h"
 #include "IPController/SoftSettings/ChannelSoftSettings.h"
 #include "IPController/SoftSettings/ControlSoftSettings.h"
 #include "KVNet/Core/DebugTrace.h"
-#include "QRVCommon/InputConfigurationSettings.h"
-#include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
@@ -207,36 +206,10 @@ QColor cIPCtlrUIUtility::GetQColour(eRGBLEDColours colour)
 bool cIPCtlrUIUtility::ChannelIsVisible(sChannelStripKey key)
 {
     const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-    const sMixerConfigurationSettings mixer = rack != nullptr ? rack->GetMixerConfiguration()
-                                                              : sMixerConfigurationSettings{};
-    const UBYTE number = key.mChannelStripTypeNumber;
-    switch (key.mChannelStripType) {
-    case CST_INPUT: {
-        if (number >= 2 * NUMBER_OF_INPUT_PAIRS)
-            return false;
-        const bool stereoPair = rack != nullptr && rack->GetInputConfiguration().mIsStereo[number / 2] != 0;
-        return !(stereoPair && (number % 2) == 1);
-    }
-    case CST_MONO_GROUP:
-    case CST_STEREO_GROUP:
-    case CST_MONO_AUX:
-    case CST_STEREO_AUX:
-    case CST_MONO_FX_SEND:
-    case CST_STEREO_FX_SEND:
-    case CST_MONO_MATRIX:
-    case CST_STEREO_MATRIX:
-        return mixer.DoesMixChannelExist(key);
-    case CST_MAIN:
-        return mixer.IsMainChannelStripNumberValid(number);
-    case CST_FX_RETURN:
-    case CST_DCA:
-        return number < 32;
-    case CST_MONO_WEDGE:
-    case CST_STEREO_IEM:
-        return number <= 1;
-    default:
+    if (rack == nullptr)
         return false;
-    }
+    return cSoftControlAssignmentHelpers::ChannelExistsIn(key, rack->GetMixerConfiguration(),
+                                                          rack->GetInputConfiguration().mIsStereo);
 }
 
 bool cIPCtlrUIUtility::ChannelsAreVisibleInSoftSetting(const cSoftSetting* setting)
