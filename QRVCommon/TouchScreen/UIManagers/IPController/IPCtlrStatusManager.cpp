@@ -6,6 +6,8 @@
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrTexts.h"
 
+#include <QMetaType>
+
 namespace {
 
 constexpr UWORD kFirstRemvoStatus = 0x1010;
@@ -31,6 +33,9 @@ cIPCtlrStatusManager::cIPCtlrStatusManager(const char* name, const char* holderP
     : QObject(nullptr)
     , cNetObject(name, kNumberOfParameters, false, false)
 {
+    // The forms take the changes queued, from the syscall thread.
+    qRegisterMetaType<eIPControllerManagerType>("eIPControllerManagerType");
+    qRegisterMetaType<UWORD>("UWORD");
     CreateAssignments(holderPath);
 }
 

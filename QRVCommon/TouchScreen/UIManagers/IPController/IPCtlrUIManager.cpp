@@ -13,6 +13,8 @@
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 
+#include <QMetaType>
+
 #include <cstdio>
 
 namespace {
@@ -61,6 +63,10 @@ cIPCtlrUIManager::cIPCtlrUIManager(const char* name, bool rackSide)
     , cNetObject(name, kNumberOfParameters, true, false)
     , mRackSide(rackSide)
 {
+    // The forms take the changes queued, from the syscall thread.
+    qRegisterMetaType<UBYTE>("UBYTE");
+    qRegisterMetaType<UWORD>("UWORD");
+    qRegisterMetaType<sChannelStripKey>("sChannelStripKey");
     if (rackSide)
         mFactory = std::make_unique<cIPCtlrStageBoxSoftSettingFactory>();
     else
