@@ -4,6 +4,7 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/TouchScreen/UIManagers/HistogramManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrSettingsClients.h"
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrStatusManager.h"
@@ -41,6 +42,9 @@ UWORD MethodOf(UBYTE byte)
 
 void Deliver()
 {
+    // No controller, holder or rack block exists here: links to them would wait without end.
+    if (cSystemBuilder* builder = gSystemBuilder.Load())
+        builder->AbortAllLinksAndExitbusy();
     gRegistryRouter->DeliverQueuedMessages(kMessagesPerInput);
     QCoreApplication::processEvents();
 }
