@@ -29,8 +29,12 @@ cCustomMeteringManagerClient::cCustomMeteringManagerClient()
 {
     qRegisterMetaType<UBYTE>("UBYTE");
     qRegisterMetaType<tCustomMeterSet>("QList<QList<sChannelStripKey> >");
+    // The syscall thread only says that views wait; the main thread takes them under the mutex
+    // and raises PrivateCustomMeteringSet there.
+    connect(this, &cCustomMeteringManagerClient::DecodedSetsWaiting, this,
+            &cCustomMeteringManagerClient::DeliverDecodedSets, Qt::QueuedConnection);
     connect(this, &cCustomMeteringManagerClient::PrivateCustomMeteringSet, this,
-            &cCustomMeteringManagerClient::NewCustomMeteringSet, Qt::QueuedConnection);
+            &cCustomMeteringManagerClient::NewCustomMeteringSet, Qt::DirectConnection);
     CreateAssignments();
 }
 
@@ -150,7 +154,22 @@ void cCustomMeteringManagerClient::GetCustomeMetersFromMessage(cKVNetMessage& me
                       int(message.GetLength()));
         return;
     }
-    Q_EMIT PrivateCustomMeteringSet(strips, index);
+    {
+        std::lock_guard<std::mutex> lock(mDecodedMutex);
+        mDecoded.emplace_back(std::move(strips), index);
+    }
+    Q_EMIT DecodedSetsWaiting();
+}
+
+void cCustomMeteringManagerClient::DeliverDecodedSets()
+{
+    std::vector<std::pair<tCustomMeterSet, UBYTE>> decoded;
+    {
+        std::lock_guard<std::mutex> lock(mDecodedMutex);
+        decoded.swap(mDecoded);
+    }
+    for (const auto& set : decoded)
+        Q_EMIT PrivateCustomMeteringSet(set.first, set.second);
 }
 
 void cCustomMeteringManagerClient::SetCustomMetering(QList<QList<sChannelStripKey>> Strips, UBYTE CustomViewIndex)
