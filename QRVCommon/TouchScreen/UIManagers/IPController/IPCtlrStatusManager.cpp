@@ -1,9 +1,8 @@
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrStatusManager.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/Syscall.h"
-#include "KVNet/Core/SystemBuilder.h"
+#include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrTexts.h"
 
 #include <QMetaType>
@@ -46,20 +45,9 @@ cIPCtlrStatusManager::~cIPCtlrStatusManager()
 
 void cIPCtlrStatusManager::CreateAssignments(const char* holderPath)
 {
-    cSystemBuilder* builder = gSystemBuilder.Load();
-    if (builder == nullptr)
-        return;
-    sParameterLinkingCommand command;
-    command.SetSourcePath(holderPath);
-    command.SetDestinationPath(GetName());
-    command.mSync = 1;
-    command.mRemove = 0;
-    command.mDataGram = 0;
-    for (UWORD i = 0; i < kNumberOfParameters; ++i) {
-        command.mSourceParam = UWORD(PARAMETER_BASE + i);
-        command.mDestParam = UWORD(PARAMETER_BASE + i);
-        builder->AddLinkCommandToList(command, false);
-    }
+    for (UWORD i = 0; i < kNumberOfParameters; ++i)
+        CreateAssignmentsUtility(holderPath, UWORD(PARAMETER_BASE + i), GetName(), UWORD(PARAMETER_BASE + i), false, 0,
+                                 1);
 }
 
 void cIPCtlrStatusManager::EntrypointMessage(cKVNetMessage& message)

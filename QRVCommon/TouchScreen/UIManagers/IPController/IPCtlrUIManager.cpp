@@ -5,6 +5,7 @@
 #include "IPController/SoftSettings/SoftSettingFactory.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterLinkingCommand.h"
+#include "KVNet/Core/UnitConversions.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
@@ -205,10 +206,6 @@ void cIPCtlrUIManager::CreateAssignments(UBYTE remove)
         DebugErrTrace(TRACE_HERE, "Unknown Manager type");
         return;
     }
-    cSystemBuilder* builder = gSystemBuilder.Load();
-    if (builder == nullptr)
-        return;
-
     const char* prefix = "";
     if (mRackSide) {
         const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
@@ -224,18 +221,9 @@ void cIPCtlrUIManager::CreateAssignments(UBYTE remove)
     char path[sParameterLinkingCommand::kPathSize];
     std::snprintf(path, sizeof(path), "%s%s", prefix, name);
 
-    sParameterLinkingCommand command;
-    command.SetSourcePath(path);
-    command.SetDestinationPath(GetName());
-    command.mSync = 1;
-    command.mRemove = remove;
-    command.mDataGram = 0;
     auto queue = [&](UWORD remoteFirst, UWORD ownFirst, UWORD count) {
-        for (UWORD i = 0; i < count; ++i) {
-            command.mSourceParam = UWORD(remoteFirst + i);
-            command.mDestParam = UWORD(ownFirst + i);
-            builder->AddLinkCommandToList(command, true);
-        }
+        for (UWORD i = 0; i < count; ++i)
+            CreateAssignmentsUtility(path, UWORD(remoteFirst + i), GetName(), UWORD(ownFirst + i), true, remove, 1);
     };
     queue(model->mRemoteSwitch, model->mOwnSwitch, UWORD(model->mSwitches * model->mMaxLayers));
     queue(model->mRemoteLED, model->mOwnLED, UWORD(model->mLEDs * model->mMaxLayers));

@@ -1,9 +1,8 @@
 #include "QRVCommon/TouchScreen/UIManagers/Metering/CustomMeteringManagerClient.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/Syscall.h"
-#include "KVNet/Core/SystemBuilder.h"
+#include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -60,20 +59,9 @@ void cCustomMeteringManagerClient::CreateAssignments()
 {
     const QByteArray path = SurfaceObjectPath();
     SeekObject(path.constData());
-    cSystemBuilder* builder = gSystemBuilder.Load();
-    if (builder == nullptr)
-        return;
-    sParameterLinkingCommand command;
-    command.SetSourcePath(path.constData());
-    command.SetDestinationPath(GetName());
-    command.mSync = 1;
-    command.mRemove = 0;
-    command.mDataGram = 0;
-    for (UWORD i = 0; i < kNumberOfViews; ++i) {
-        command.mSourceParam = UWORD(PARAMETER_BASE + i);
-        command.mDestParam = UWORD(PARAMETER_BASE + i);
-        builder->AddLinkCommandToList(command, false);
-    }
+    for (UWORD i = 0; i < kNumberOfViews; ++i)
+        CreateAssignmentsUtility(path.constData(), UWORD(PARAMETER_BASE + i), GetName(), UWORD(PARAMETER_BASE + i),
+                                 false, 0, 1);
 }
 
 void cCustomMeteringManagerClient::FoundObject(const char*, UWORD connectionId, UWORD handle)
