@@ -206,6 +206,9 @@ void cIPCtlrManagerHolder::SetRecallFilter(const sIPControllersSceneSafeRecallFi
 
 void cIPCtlrManagerHolder::MixerConfigurationChange()
 {
+    for (cIPCtlrManager* controller : mControllers)
+        if (controller != nullptr)
+            controller->MixerConfigurationChanging();
     UpdateSoftControlAssignmentHelpersToNewConfig();
     for (cIPCtlrManager* controller : mControllers)
         if (controller != nullptr)
@@ -214,5 +217,11 @@ void cIPCtlrManagerHolder::MixerConfigurationChange()
 
 void cIPCtlrManagerHolder::InputConfigurationChange()
 {
+    for (cIPCtlrManager* controller : mControllers)
+        if (controller != nullptr)
+            controller->InputConfigurationChanging();
     UpdateSoftControlAssignmentHelpersToNewInputConfig();
+    for (cIPCtlrManager* controller : mControllers)
+        if (controller != nullptr)
+            controller->InputConfigurationChanged();
 }
