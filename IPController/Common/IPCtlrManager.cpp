@@ -5,6 +5,7 @@
 #include "IPController/Common/IPCtlrLCDScreenManager.h"
 #include "IPController/SoftSettings/SoftSettingFactory.h"
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/FaderLookup.h"
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/Syscall.h"
@@ -440,8 +441,51 @@ void cIPCtlrManager::MultiCCSwitchStateChanged(UWORD rotary, bool on)
         mLCDScreens[rotary]->RotarySwitchStateChanged(on);
 }
 
-// The unit's controller moved: its screen shows the value unless it browses, and the value goes
-// on to the controlled parameter.
+namespace {
+
+// A setting that uses the audio level gives the unit fader positions 0 to 255 along the fader law.
+bool IsNonLinear(const cIPCtlrContinuousControllerSetting& setting)
+{
+    return setting.GetUseAudioLevel();
+}
+
+bool IsBrowsing(eIPCtlrContinuousControllerFunction function)
+{
+    return function == CCF_SOURCE_SELECTOR_SOURCE || function == CCF_SCENE_SELECT;
+}
+
+// Whether a controller set to `other` works the same parameter as one set to `moved`: sends by
+// their function, channel and mix; levels and pans by their function and channel. Source
+// selector levels follow through their selected source, which is not known here.
+bool ControlsTheSameThing(const cIPCtlrContinuousControllerSetting& moved,
+                          const cIPCtlrContinuousControllerSetting& other)
+{
+    const eIPCtlrContinuousControllerFunction function = moved.GetFunction();
+    if (other.GetFunction() != function)
+        return false;
+    switch (function) {
+    case CCF_AUX_SEND_LEVEL:
+    case CCF_FX_SEND_LEVEL:
+    case CCF_MATRIX_SEND_LEVEL:
+    case CCF_AUX_SEND_PAN:
+    case CCF_FX_SEND_PAN:
+    case CCF_MATRIX_SEND_PAN:
+        return moved.GetChannelStripKey() == other.GetChannelStripKey() &&
+               moved.GetSecondChannelStripKey() == other.GetSecondChannelStripKey();
+    case CCF_INPUT_LEVEL:
+    case CCF_MIX_LEVEL:
+    case CCF_DCA_LEVEL:
+    case CCF_PAN:
+        return moved.GetChannelStripKey() == other.GetChannelStripKey();
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// The unit's controller moved: its screen shows the value unless it browses, the value goes on
+// to the controlled parameter, and every other controller on the same parameter follows.
 void cIPCtlrManager::ControllerValueChanged(const cKVNetMessage& message)
 {
     const UWORD controller = UWORD(message.mMethod - mModel.mControllerValueBase);
@@ -450,12 +494,52 @@ void cIPCtlrManager::ControllerValueChanged(const cKVNetMessage& message)
                       int(message.GetLength()));
         return;
     }
-    const UWORD value = message.GetDataBufferUWORD(0);
-    mControllerPositions[controller] = value;
-    if (!mLCDScreens.empty())
+    const UWORD received = message.GetDataBufferUWORD(0);
+    mControllerPositions[controller] = received;
+    const cIPCtlrContinuousControllerSetting* setting = CurrentControllerSetting(controller);
+    if (setting == nullptr)
+        return;
+    const UWORD value = IsNonLinear(*setting) ? GetFaderLawTable()[received & 0xFF] : received;
+    if (!IsBrowsing(setting->GetFunction()) && !mLCDScreens.empty())
         mLCDScreens[controller % mLCDScreens.size()]->ContinuousControllerValueChanged(
             value, message.mConnectionId == GetUnitConnectionId(), controller >= mModel.mScreens);
-    InformOtherObjects(message);
+    PrepareOwnParameterMessage(UWORD(mModel.mControllerEchoBase + controller), 2);
+    mMessage.SetDataBufferUWORD(value, 0);
+    InformOtherObjects(mMessage);
+
+    const cFaderLookup faderLaw(FADER_LAW_LAST_POSITION);
+    for (UWORD other = 0; other < mModel.mControllers; ++other) {
+        const cIPCtlrContinuousControllerSetting* follower = other != controller ? CurrentControllerSetting(other) : nullptr;
+        if (follower == nullptr || !ControlsTheSameThing(*setting, *follower))
+            continue;
+        if (other < mModel.mScreens && other < mLCDScreens.size())
+            mLCDScreens[other]->ContinuousControllerValueChanged(value, false, false);
+        mControllerPositions[other] = IsNonLinear(*follower) ? faderLaw.GetIndex(value) : value;
+        PrepareOwnParameterMessage(UWORD(mModel.mControllerValueBase + other), 2);
+        mMessage.SetDataBufferUWORD(mControllerPositions[other], 0);
+        InformOtherObjects(mMessage);
+    }
+}
+
+// The controlled parameter changed: the screen shows it and the unit's controller moves there.
+void cIPCtlrManager::ControllerEchoValueChanged(const cKVNetMessage& message)
+{
+    const UWORD controller = UWORD(message.mMethod - mModel.mControllerEchoBase);
+    const cIPCtlrContinuousControllerSetting* setting = CurrentControllerSetting(controller);
+    if (message.GetLength() < 2 || setting == nullptr) {
+        DebugErrTrace(TRACE_HERE, "%s - controller %d echo refused: %d bytes", GetName(), int(controller),
+                      int(message.GetLength()));
+        return;
+    }
+    const UWORD value = message.GetDataBufferUWORD(0);
+    mControllerPositions[controller] =
+        IsNonLinear(*setting) ? cFaderLookup(FADER_LAW_LAST_POSITION).GetIndex(value) : value;
+    if (!IsBrowsing(setting->GetFunction()) && !mLCDScreens.empty())
+        mLCDScreens[controller % mLCDScreens.size()]->ContinuousControllerValueChanged(
+            value, message.mConnectionId == GetUnitConnectionId(), controller >= mModel.mScreens);
+    PrepareOwnParameterMessage(UWORD(mModel.mControllerValueBase + controller), 2);
+    mMessage.SetDataBufferUWORD(mControllerPositions[controller], 0);
+    InformOtherObjects(mMessage);
 }
 
 void cIPCtlrManager::DeleteControls()
@@ -715,7 +799,7 @@ void cIPCtlrManager::EntrypointMessage(cKVNetMessage& message)
         return;
     }
     if (sIPCtlrManagerModel::InRange(method, mModel.mControllerEchoBase, mModel.mControllers)) {
-        InformOtherObjects(message);
+        ControllerEchoValueChanged(message);
         return;
     }
     cIPCtlrManagerBase::EntrypointMessage(message);

@@ -163,6 +163,7 @@ private:
     void ConfigurationChanging(bool mixer);
     void ConfigurationChanged(bool mixer);
     void ControllerValueChanged(const cKVNetMessage& message);
+    void ControllerEchoValueChanged(const cKVNetMessage& message);
     void SoftSwitchStateChanged(const cKVNetMessage& message);
     void InformNumberOfLayers();
     void InformDefaultMixChannel();

@@ -247,3 +247,33 @@ TEST_F(IPCtlrManagerTest, AShiftControllerThatBrowsesLatchesItsStripsSwitch)
     ASSERT_EQ(late.ReceivedWithMethod(PARAMETER_BASE).size(), 1u);
     EXPECT_EQ(PayloadOf(late.ReceivedWithMethod(PARAMETER_BASE)[0]), std::vector<UBYTE>{1});
 }
+
+// Two controllers on one input's level follow each other, one on its gain does not; the moved
+// one's value goes on to the controlled parameter, and the parameter's changes move it back.
+TEST_F(IPCtlrManagerTest, ControllersOnTheSameParameterFollowEachOther)
+{
+    auto remta = Make(IP_CONTROLLER_REMTA, "Surface Remta Manager 01", mStorage);
+    const sIPCtlrManagerModel& model = remta->GetModel();
+    const cIPCtlrContinuousControllerSetting level(CCF_INPUT_LEVEL, {CST_INPUT, 3}, {}, 0, 0x8A00, true, 0, false);
+    const cIPCtlrContinuousControllerSetting gain(CCF_GAIN, {CST_INPUT, 3}, {}, 0x8500, 0xBC00, false, 0, false);
+    cKVNetMessage packed;
+    for (const auto& [controller, setting] : {std::pair{0, &level}, {4, &level}, {2, &gain}}) {
+        setting->SetLengthAndPackMessage(packed);
+        PostToObject(mFixture.mSystem, *remta, UWORD(model.mControllerSettingsBase + controller), PayloadOf(packed));
+    }
+    mFixture.Tick();
+    const UWORD value0 = model.mControllerValueBase;
+    Watch(*remta, {value0, UWORD(value0 + 2), UWORD(value0 + 4), model.mControllerEchoBase});
+
+    PostToObject(mFixture.mSystem, *remta, value0, {0x40, 0x00});
+    EXPECT_EQ(Informed(model.mControllerEchoBase), (tPayloads{{0x40, 0x00}}));
+    EXPECT_EQ(Informed(UWORD(value0 + 4)), (tPayloads{{0x40, 0x00}}));
+    EXPECT_TRUE(Informed(UWORD(value0 + 2)).empty());
+    EXPECT_EQ(remta->GetControllerPosition(4), 0x4000);
+    EXPECT_EQ(remta->GetControllerPosition(2), 0);
+
+    mWatcher.ClearReceived();
+    PostToObject(mFixture.mSystem, *remta, model.mControllerEchoBase, {0x50, 0x00});
+    EXPECT_EQ(Informed(value0), (tPayloads{{0x50, 0x00}}));
+    EXPECT_EQ(remta->GetControllerPosition(0), 0x5000);
+}
