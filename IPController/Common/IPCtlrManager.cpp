@@ -461,25 +461,12 @@ bool ControlsTheSameThing(const cIPCtlrContinuousControllerSetting& moved,
                           const cIPCtlrContinuousControllerSetting& other)
 {
     const eIPCtlrContinuousControllerFunction function = moved.GetFunction();
-    if (other.GetFunction() != function)
+    if (other.GetFunction() != function || moved.GetChannelStripKey() != other.GetChannelStripKey())
         return false;
-    switch (function) {
-    case CCF_AUX_SEND_LEVEL:
-    case CCF_FX_SEND_LEVEL:
-    case CCF_MATRIX_SEND_LEVEL:
-    case CCF_AUX_SEND_PAN:
-    case CCF_FX_SEND_PAN:
-    case CCF_MATRIX_SEND_PAN:
-        return moved.GetChannelStripKey() == other.GetChannelStripKey() &&
-               moved.GetSecondChannelStripKey() == other.GetSecondChannelStripKey();
-    case CCF_INPUT_LEVEL:
-    case CCF_MIX_LEVEL:
-    case CCF_DCA_LEVEL:
-    case CCF_PAN:
-        return moved.GetChannelStripKey() == other.GetChannelStripKey();
-    default:
-        return false;
-    }
+    if (IsSendCCFunction(function))
+        return moved.GetSecondChannelStripKey() == other.GetSecondChannelStripKey();
+    return function == CCF_INPUT_LEVEL || function == CCF_MIX_LEVEL || function == CCF_DCA_LEVEL ||
+           function == CCF_PAN;
 }
 
 } // namespace

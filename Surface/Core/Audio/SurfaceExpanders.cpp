@@ -54,22 +54,24 @@ cSurfaceExpanders::cSurfaceExpanders(cUSBManager& digitalAudioUSB, cQSnakeStatus
 {
     mPortBManager = std::make_unique<cPortBPlusManager>(digitalAudioUSB, 2, 3, 18, 22, 17, 8, 1, 33, 0, 0, 15,
                                                         "Surface Option Card Discovery");
-    mStatusManagers[QSNAKE_LOCATION_SURFACE] = std::make_unique<cQSnakeStatusManager>(
-        parent, QSNAKE_LOCATION_SURFACE, "Surface QSnake Status Manager", kStatusParameters);
-    for (UBYTE port = 0; port < 2; ++port) {
-        const auto location = eQSnakeLocation(QSNAKE_LOCATION_SURFACE_IO_PORT_4 + port);
-        mStatusManagers[location] = std::make_unique<cQSnakeStatusManager>(
-            parent, location, Numbered("Surface PortB QSnake Status Manager, %d", port + 1).c_str(),
-            kStatusParameters);
-    }
-    mStatusManagers[QSNAKE_LOCATION_RACK] = std::make_unique<cQSnakeStatusManager>(
-        parent, QSNAKE_LOCATION_RACK, "Surface Stagebox QSnake Status Manager", kStatusParameters);
-    for (UBYTE port = 0; port < 3; ++port) {
-        const auto location = eQSnakeLocation(QSNAKE_LOCATION_IO_PORT_1 + port);
-        mStatusManagers[location] = std::make_unique<cQSnakeStatusManager>(
-            parent, location, Numbered("Surface Stagebox PortB QSnake Status Manager, %d", port + 1).c_str(),
-            kStatusParameters);
-    }
+    // The surface's own locations, then the rack's.
+    const struct
+    {
+        eQSnakeLocation mLocation;
+        const char* mName;
+        int mNumber;
+    } managers[] = {
+        {QSNAKE_LOCATION_SURFACE, "Surface QSnake Status Manager", 0},
+        {QSNAKE_LOCATION_SURFACE_IO_PORT_4, "Surface PortB QSnake Status Manager, %d", 1},
+        {QSNAKE_LOCATION_SURFACE_IO_PORT_5, "Surface PortB QSnake Status Manager, %d", 2},
+        {QSNAKE_LOCATION_RACK, "Surface Stagebox QSnake Status Manager", 0},
+        {QSNAKE_LOCATION_IO_PORT_1, "Surface Stagebox PortB QSnake Status Manager, %d", 1},
+        {QSNAKE_LOCATION_IO_PORT_2, "Surface Stagebox PortB QSnake Status Manager, %d", 2},
+        {QSNAKE_LOCATION_IO_PORT_3, "Surface Stagebox PortB QSnake Status Manager, %d", 3},
+    };
+    for (const auto& manager : managers)
+        mStatusManagers[manager.mLocation] = std::make_unique<cQSnakeStatusManager>(
+            parent, manager.mLocation, Numbered(manager.mName, manager.mNumber).c_str(), kStatusParameters);
 }
 
 cSurfaceExpanders::~cSurfaceExpanders()
