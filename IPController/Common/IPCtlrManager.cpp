@@ -508,6 +508,24 @@ void cIPCtlrManager::ControllerValueChanged(const cKVNetMessage& message)
     }
 }
 
+// A setting that uses the audio level moves along the fader positions, 0 to 255.
+void cIPCtlrManager::WriteControllerRange(UWORD controller, cKVNetMessage& message) const
+{
+    const cIPCtlrContinuousControllerSetting* setting = CurrentControllerSetting(controller);
+    UWORD minimum = 0;
+    UWORD maximum = 0;
+    bool flag = false;
+    if (setting != nullptr) {
+        minimum = IsNonLinear(*setting) ? 0 : setting->GetMinimum();
+        maximum = IsNonLinear(*setting) ? FADER_LAW_LAST_POSITION : setting->GetMaximum();
+        flag = setting->GetUseAudioTaper();
+    }
+    message.SetLength(5);
+    message.SetDataBufferUWORD(minimum, 0);
+    message.SetDataBufferUWORD(maximum, 2);
+    message.SetDataBufferUBYTE(flag ? 1 : 0, 4);
+}
+
 // The controlled parameter changed: the screen shows it and the unit's controller moves there.
 void cIPCtlrManager::ControllerEchoValueChanged(const cKVNetMessage& message)
 {
@@ -822,6 +840,8 @@ void cIPCtlrManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD des
         } else if (sIPCtlrManagerModel::InRange(sourceMethod, mModel.mControllerValueBase, mModel.mControllers)) {
             mMessage.SetLength(2);
             mMessage.SetDataBufferUWORD(GetControllerPosition(UWORD(sourceMethod - mModel.mControllerValueBase)), 0);
+        } else if (sIPCtlrManagerModel::InRange(sourceMethod, mModel.mControllerRangeBase, mModel.mControllers)) {
+            WriteControllerRange(UWORD(sourceMethod - mModel.mControllerRangeBase), mMessage);
         } else {
             cIPCtlrManagerBase::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
             return;

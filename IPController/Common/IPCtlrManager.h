@@ -164,6 +164,8 @@ private:
     void ConfigurationChanged(bool mixer);
     void ControllerValueChanged(const cKVNetMessage& message);
     void ControllerEchoValueChanged(const cKVNetMessage& message);
+    // The range the unit's controller moves over, as its range parameter carries it.
+    void WriteControllerRange(UWORD controller, cKVNetMessage& message) const;
     void SoftSwitchStateChanged(const cKVNetMessage& message);
     void InformNumberOfLayers();
     void InformDefaultMixChannel();

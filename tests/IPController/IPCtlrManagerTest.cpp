@@ -277,3 +277,32 @@ TEST_F(IPCtlrManagerTest, ControllersOnTheSameParameterFollowEachOther)
     EXPECT_EQ(Informed(value0), (tPayloads{{0x50, 0x00}}));
     EXPECT_EQ(remta->GetControllerPosition(0), 0x5000);
 }
+
+// A new listener of a controller's range hears the current layer's: the setting's own, or the
+// fader positions for a setting that uses the audio level.
+TEST_F(IPCtlrManagerTest, ANewListenerHearsTheControllersRange)
+{
+    auto remvo = Make(IP_CONTROLLER_REMVO, "Surface Remvo Manager 01", mStorage);
+    const sIPCtlrManagerModel& model = remvo->GetModel();
+    const struct
+    {
+        cIPCtlrContinuousControllerSetting mSetting;
+        std::vector<UBYTE> mRange;
+    } cases[] = {
+        {{CCF_INPUT_LEVEL, {CST_INPUT, 3}, {}, 0x1000, 0x8A00, true, 0, false}, {0x10, 0x00, 0x8A, 0x00, 1}},
+        {{CCF_INPUT_LEVEL, {CST_INPUT, 3}, {}, 0x1000, 0x8A00, false, 0, true}, {0, 0, 0, 255, 0}},
+        {{CCF_PAN, {CST_INPUT, 3}, {}, 0, 74, false, 0, false}, {0, 0, 0, 74, 0}},
+    };
+    UWORD controller = 0;
+    for (const auto& test : cases) {
+        cKVNetMessage packed;
+        test.mSetting.SetLengthAndPackMessage(packed);
+        PostToObject(mFixture.mSystem, *remvo, UWORD(model.mControllerSettingsBase + controller), PayloadOf(packed));
+        cRecordingNetObject listener("Controller Range Listener", 2);
+        AddListener(mFixture.mSystem, *remvo, UWORD(model.mControllerRangeBase + controller), listener, PARAMETER_BASE,
+                    true);
+        ASSERT_EQ(listener.ReceivedWithMethod(PARAMETER_BASE).size(), 1u) << controller;
+        EXPECT_EQ(PayloadOf(listener.ReceivedWithMethod(PARAMETER_BASE)[0]), test.mRange) << controller;
+        ++controller;
+    }
+}
