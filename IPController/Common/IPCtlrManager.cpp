@@ -506,6 +506,7 @@ void cIPCtlrManager::ControllerValueChanged(const cKVNetMessage& message)
         mMessage.SetDataBufferUWORD(mControllerPositions[other], 0);
         InformOtherObjects(mMessage);
     }
+    InformOtherObjects(message);
 }
 
 // A setting that uses the audio level moves along the fader positions, 0 to 255.
@@ -545,6 +546,7 @@ void cIPCtlrManager::ControllerEchoValueChanged(const cKVNetMessage& message)
     PrepareOwnParameterMessage(UWORD(mModel.mControllerValueBase + controller), 2);
     mMessage.SetDataBufferUWORD(mControllerPositions[controller], 0);
     InformOtherObjects(mMessage);
+    InformOtherObjects(message);
 }
 
 void cIPCtlrManager::DeleteControls()

@@ -124,8 +124,8 @@ cSurface::cSurface(const sSurfaceSettings& settings)
 
 void cSurface::CreateExpanderLinks()
 {
-    // Their storage blocks follow every block the surface had before it had expander links, so
-    // an existing surface memory file keeps its values.
+    // Their storage blocks follow every block the rest of the construction takes, so those keep
+    // their places in a memory file written before the surface had expander links.
     mExpanders->CreateLinks(*mStorage, mServices->GetMacAddressManager().GetLinxMacAddressBase(),
                             mAudio->GetChannelMapperDriver().GetChannelMapper());
 }
