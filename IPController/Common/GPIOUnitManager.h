@@ -86,10 +86,10 @@ public:
     const sGPIOControllerSceneSafeRecallFilter& GetGPIOControllerSceneSafeRecallFilter(bool forUpdate) const;
 
     // The holder calls every manager's Changing, then updates the helpers, then every Changed.
-    void MixerConfigurationChanging();
-    void MixerConfigurationChanged();
-    void InputConfigurationChanging();
-    void InputConfigurationChanged();
+    void MixerConfigurationChanging() override;
+    void MixerConfigurationChanged() override;
+    void InputConfigurationChanging() override;
+    void InputConfigurationChanged() override;
     void ShortFXSendChanged() override;
     void ShortFXReturnChanged() override;
 

@@ -35,6 +35,13 @@ inline bool IsPanCCFunction(ULONG function)
 }
 
 // While a source selector function is set, the controller's setting manager owns the screen.
+// The send levels and pans, which name the sending channel and the mix it feeds.
+inline bool IsSendCCFunction(ULONG function)
+{
+    return (function >= CCF_AUX_SEND_LEVEL && function <= CCF_MATRIX_SEND_LEVEL) ||
+           (function >= CCF_AUX_SEND_PAN && function <= CCF_MATRIX_SEND_PAN);
+}
+
 inline bool IsSourceSelectorCCFunction(ULONG function)
 {
     return function == CCF_SOURCE_SELECTOR_LEVEL || function == CCF_SOURCE_SELECTOR_SOURCE;

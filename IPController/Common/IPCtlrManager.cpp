@@ -5,6 +5,7 @@
 #include "IPController/Common/IPCtlrLCDScreenManager.h"
 #include "IPController/SoftSettings/SoftSettingFactory.h"
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/FaderLookup.h"
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/Syscall.h"
@@ -124,17 +125,121 @@ void cIPCtlrManager::InitSoftControls()
 {
     mSoftSwitches.resize(mModel.mKeys);
     mSoftLEDs.resize(mModel.mLEDs);
-    RebuildSoftControls();
-    mSoftControlsInitialised = true;
-}
-
-// Every key and LED again from the current layer, once they were first built.
-void cIPCtlrManager::RebuildSoftControls()
-{
+    mKeyDirty.assign(mModel.mKeys, false);
+    mLEDDirty.assign(mModel.mLEDs, false);
+    mKeyValid.assign(mModel.mKeys, true);
+    mLEDValid.assign(mModel.mLEDs, true);
     for (UWORD key = 0; key < mSoftSwitches.size(); ++key)
         UpdateSoftSwitchToSetting(key);
     for (UWORD led = 0; led < mSoftLEDs.size(); ++led)
         UpdateSoftLEDToSetting(led);
+    mSoftControlsInitialised = true;
+}
+
+void cIPCtlrManager::MarkDirty(std::vector<bool>& dirty, UWORD index)
+{
+    if (index >= dirty.size())
+        return;
+    dirty[index] = true;
+    mControlsDirty = true;
+}
+
+void cIPCtlrManager::SetAllControlsDirty()
+{
+    for (std::vector<bool>* dirty : {&mKeyDirty, &mLEDDirty, &mControllerDirty})
+        for (UWORD index = 0; index < dirty->size(); ++index)
+            MarkDirty(*dirty, index);
+}
+
+// Controllers first, as their screens then show the keys' functions over them.
+void cIPCtlrManager::UpdateDirtyControls()
+{
+    if (!mControlsDirty)
+        return;
+    mControlsDirty = false;
+    for (UWORD controller = 0; controller < mControllerDirty.size(); ++controller)
+        if (mControllerDirty[controller])
+            UpdateContinuousControllerToSetting(controller);
+    for (UWORD key = 0; key < mKeyDirty.size(); ++key)
+        if (mKeyDirty[key])
+            UpdateSoftSwitchToSetting(key);
+    for (UWORD led = 0; led < mLEDDirty.size(); ++led)
+        if (mLEDDirty[led])
+            UpdateSoftLEDToSetting(led);
+}
+
+void cIPCtlrManager::CheckControlsValidity()
+{
+    const cIPCtlrLayerData* layer = GetLayer(mCurrentLayer);
+    if (layer == nullptr)
+        return;
+    for (UWORD key = 0; key < mKeyDirty.size(); ++key)
+        if (!mKeyDirty[key] && mKeyValid[key] != layer->IsSoftSwitchSettingValid(key))
+            MarkDirty(mKeyDirty, key);
+    for (UWORD led = 0; led < mLEDDirty.size(); ++led)
+        if (!mLEDDirty[led] && mLEDValid[led] != layer->IsSoftLEDSettingValid(led))
+            MarkDirty(mLEDDirty, led);
+    for (UWORD controller = 0; controller < mControllerDirty.size(); ++controller)
+        if (!mControllerDirty[controller] &&
+            mControllerValid[controller] != layer->IsContinuousControllerSettingValid(UBYTE(controller)))
+            MarkDirty(mControllerDirty, controller);
+}
+
+void cIPCtlrManager::ConfigurationChanging(bool mixer)
+{
+    const auto depends = [mixer](const cSoftControl& control) {
+        return mixer ? control.MixerConfigurationDependent() : control.InputConfigurationDependent();
+    };
+    const auto check = [&](std::vector<std::unique_ptr<cSoftControl>>& controls, std::vector<bool>& dirty) {
+        for (UWORD index = 0; index < controls.size(); ++index) {
+            cSoftControl* control = controls[index].get();
+            if (control == nullptr)
+                continue;
+            if (depends(*control))
+                MarkDirty(dirty, index);
+            else if (mixer)
+                control->MixerConfigurationChanged();
+            else
+                control->InputConfigurationChanged();
+        }
+    };
+    check(mSoftSwitches, mKeyDirty);
+    check(mSoftLEDs, mLEDDirty);
+}
+
+void cIPCtlrManager::ConfigurationChanged(bool mixer)
+{
+    // A controller's function and channel reach its screen again under the new configuration.
+    for (UWORD controller = 0; controller < mControllerDirty.size(); ++controller)
+        MarkDirty(mControllerDirty, controller);
+    if (mixer) {
+        const sChannelStripKey channel = GetDefaultMixChannel();
+        // No default mix (type 0) is kept as it is: only a mix that left the configuration is reset.
+        if (channel.mChannelStripType != CST_NONE && mHelpers != nullptr &&
+            !mHelpers->GetMixerConfiguration().DoesMixChannelExist(channel))
+            SetAndInformDefaultMixChannel({CST_NONE, 0});
+    }
+    CheckControlsValidity();
+}
+
+void cIPCtlrManager::MixerConfigurationChanging()
+{
+    ConfigurationChanging(true);
+}
+
+void cIPCtlrManager::MixerConfigurationChanged()
+{
+    ConfigurationChanged(true);
+}
+
+void cIPCtlrManager::InputConfigurationChanging()
+{
+    ConfigurationChanging(false);
+}
+
+void cIPCtlrManager::InputConfigurationChanged()
+{
+    ConfigurationChanged(false);
 }
 
 std::unique_ptr<cSoftControl> cIPCtlrManager::MakeSoftControl(const cSoftSetting&, UWORD, bool)
@@ -148,12 +253,14 @@ void cIPCtlrManager::UpdateSoftSwitchToSetting(UWORD key)
 {
     if (key >= mSoftSwitches.size())
         return;
+    mKeyDirty[key] = false;
     mSoftSwitches[key].reset();
     const cIPCtlrLayerData* layer = GetLayer(mCurrentLayer);
     if (layer == nullptr)
         return;
+    mKeyValid[key] = layer->IsSoftSwitchSettingValid(key);
     const cSoftSetting* setting =
-        layer->IsSoftSwitchSettingValid(key) ? layer->GetSoftSwitchSetting(key) : layer->GetInvalidSoftSwitchSetting();
+        mKeyValid[key] ? layer->GetSoftSwitchSetting(key) : layer->GetInvalidSoftSwitchSetting();
     if (setting != nullptr)
         mSoftSwitches[key] = MakeSoftControl(*setting, key, false);
     const size_t screens = mLCDScreens.size();
@@ -167,12 +274,13 @@ void cIPCtlrManager::UpdateSoftLEDToSetting(UWORD led)
 {
     if (led >= mSoftLEDs.size())
         return;
+    mLEDDirty[led] = false;
     mSoftLEDs[led].reset();
     const cIPCtlrLayerData* layer = GetLayer(mCurrentLayer);
     if (layer == nullptr)
         return;
-    const cSoftSetting* setting =
-        layer->IsSoftLEDSettingValid(led) ? layer->GetSoftLEDSetting(led) : layer->GetInvalidSoftLEDSetting();
+    mLEDValid[led] = layer->IsSoftLEDSettingValid(led);
+    const cSoftSetting* setting = mLEDValid[led] ? layer->GetSoftLEDSetting(led) : layer->GetInvalidSoftLEDSetting();
     if (setting != nullptr)
         mSoftLEDs[led] = MakeSoftControl(*setting, led, true);
 }
@@ -211,42 +319,234 @@ void cIPCtlrManager::SoftSwitchStateChanged(const cKVNetMessage& message)
         mSoftSwitches[key]->SwitchStateChanged(message.GetDataBufferUBYTE(0) != 0);
 }
 
-// The pending layer becomes current: only the keys and LEDs whose settings differ between the
-// two layers are rebuilt, then the controllers' screens.
-void cIPCtlrManager::SwitchLayer()
+bool cIPCtlrManager::SwitchLayer()
 {
     const cIPCtlrLayerData* from = GetLayer(mCurrentLayer);
     const cIPCtlrLayerData* to = GetLayer(mPendingLayer);
-    mCurrentLayer = mPendingLayer;
-    if (from == nullptr || to == nullptr)
-        return;
+    if (from == nullptr || to == nullptr) {
+        mCurrentLayer = mPendingLayer;
+        SetAllControlsDirty();
+        return true;
+    }
+    bool waiting = false;
+    const auto change = [&](std::unique_ptr<cSoftControl>& control, std::vector<bool>& dirty, UWORD index) {
+        if (control != nullptr && control->IsAssigned()) {
+            control->CreateAssignments(255);
+            waiting = true;
+        } else {
+            MarkDirty(dirty, index);
+        }
+    };
     for (UWORD key = 0; key < mSoftSwitches.size(); ++key)
-        if (*from->GetSoftSwitchSetting(key) != *to->GetSoftSwitchSetting(key) ||
-            from->IsSoftSwitchSettingValid(key) != to->IsSoftSwitchSettingValid(key))
-            UpdateSoftSwitchToSetting(key);
+        if (!mKeyDirty[key] && *from->GetSoftSwitchSetting(key) != *to->GetSoftSwitchSetting(key))
+            change(mSoftSwitches[key], mKeyDirty, key);
     for (UWORD led = 0; led < mSoftLEDs.size(); ++led)
-        if (*from->GetSoftLEDSetting(led) != *to->GetSoftLEDSetting(led) ||
-            from->IsSoftLEDSettingValid(led) != to->IsSoftLEDSettingValid(led))
-            UpdateSoftLEDToSetting(led);
+        if (!mLEDDirty[led] && *from->GetSoftLEDSetting(led) != *to->GetSoftLEDSetting(led))
+            change(mSoftLEDs[led], mLEDDirty, led);
+    for (UWORD controller = 0; controller < mControllerDirty.size(); ++controller)
+        if (!mControllerDirty[controller] && from->GetContinuousControllerSetting(UBYTE(controller)) !=
+                                                 to->GetContinuousControllerSetting(UBYTE(controller)))
+            MarkDirty(mControllerDirty, controller);
+    if (waiting)
+        return false;
+    mCurrentLayer = mPendingLayer;
+    // What stays the same may still be valid on one layer and not on the other.
+    CheckControlsValidity();
+    return true;
 }
 
-// Each strip's screen learns what its controllers do on the current layer; on a Remta and a
-// Remko the controllers past the strips are the rotaries' shift functions.
 void cIPCtlrManager::InitSoftContinuousControllers()
 {
     mSoftContinuousControllers = mModel.mControllers;
+    mControllerDirty.assign(mModel.mControllers, false);
+    mControllerValid.assign(mModel.mControllers, true);
+    mControllerPositions.assign(mModel.mControllers, 0);
+    mMultiCCStates.assign(mModel.mMultiCCSwitches, false);
+    for (UWORD controller = 0; controller < mModel.mControllers; ++controller)
+        UpdateContinuousControllerToSetting(controller);
+}
+
+const cIPCtlrContinuousControllerSetting* cIPCtlrManager::CurrentControllerSetting(UWORD controller,
+                                                                                   bool* valid) const
+{
     const cIPCtlrLayerData* layer = GetLayer(mCurrentLayer);
-    if (layer == nullptr || mLCDScreens.empty())
+    if (layer == nullptr || controller >= mModel.mControllers)
+        return nullptr;
+    const bool isValid = layer->IsContinuousControllerSettingValid(UBYTE(controller));
+    if (valid != nullptr)
+        *valid = isValid;
+    return isValid ? &layer->GetContinuousControllerSetting(UBYTE(controller))
+                   : &layer->GetInvalidContinuousControllerSetting();
+}
+
+// Each strip's screen learns what its controllers do on the current layer; on a Remta and a
+// Remko the controllers past the strips are the rotaries' shift functions, whose browsing
+// functions latch the rotary's push switch on the unit.
+void cIPCtlrManager::UpdateContinuousControllerToSetting(UWORD controller)
+{
+    if (controller >= mControllerDirty.size())
         return;
-    for (UWORD controller = 0; controller < mModel.mControllers; ++controller) {
-        const cIPCtlrContinuousControllerSetting& setting =
-            layer->IsContinuousControllerSettingValid(UBYTE(controller))
-                ? layer->GetContinuousControllerSetting(UBYTE(controller))
-                : layer->GetInvalidContinuousControllerSetting();
-        const bool shift = controller >= mModel.mScreens;
-        mLCDScreens[controller % mLCDScreens.size()]->ContinuousControllerFunctionChanged(
-            setting.GetFunction(), setting.GetChannelStripKey(), shift);
+    mControllerDirty[controller] = false;
+    bool valid = true;
+    const cIPCtlrContinuousControllerSetting* setting = CurrentControllerSetting(controller, &valid);
+    mControllerValid[controller] = valid;
+    if (setting == nullptr || mLCDScreens.empty())
+        return;
+    const bool shift = controller >= mModel.mScreens;
+    if (shift && mModel.mMultiCCSwitches != 0) {
+        const UWORD rotary = UWORD(controller - mModel.mScreens);
+        if (rotary < mModel.mMultiCCSwitches)
+            SetContinuousControllerLatching(rotary, IsRotaryLatching(rotary));
     }
+    mLCDScreens[controller % mLCDScreens.size()]->ContinuousControllerFunctionChanged(
+        setting->GetFunction(), setting->GetChannelStripKey(), shift);
+}
+
+bool cIPCtlrManager::IsRotaryLatching(UWORD rotary) const
+{
+    const cIPCtlrContinuousControllerSetting* setting =
+        CurrentControllerSetting(UWORD(rotary + mModel.mMultiCCSwitches));
+    return setting != nullptr && (setting->GetFunction() == CCF_SOURCE_SELECTOR_SOURCE ||
+                                  setting->GetFunction() == CCF_SCENE_SELECT);
+}
+
+void cIPCtlrManager::SetContinuousControllerLatching(UWORD rotary, bool on)
+{
+    if (rotary >= mModel.mMultiCCSwitches)
+        return;
+    PrepareOwnParameterMessage(UWORD(mModel.mLatchingSwitchBase + rotary), 1);
+    mMessage.SetDataBufferUBYTE(on ? 1 : 0, 0);
+    InformOtherObjects(mMessage);
+}
+
+void cIPCtlrManager::SetCCSwitchState(UWORD controller, bool on)
+{
+    if (mModel.mScreens == 0)
+        return;
+    const UWORD rotary = UWORD(controller % mModel.mScreens);
+    if (rotary >= mModel.mMultiCCSwitches)
+        return;
+    mMultiCCStates[rotary] = on;
+    PrepareOwnParameterMessage(UWORD(mModel.mMultiCCSwitchBase + rotary), 1);
+    mMessage.SetDataBufferUBYTE(on ? 1 : 0, 0);
+    InformOtherObjects(mMessage);
+}
+
+void cIPCtlrManager::MultiCCSwitchStateChanged(UWORD rotary, bool on)
+{
+    if (rotary >= mMultiCCStates.size())
+        return;
+    mMultiCCStates[rotary] = on;
+    if (rotary < mLCDScreens.size())
+        mLCDScreens[rotary]->RotarySwitchStateChanged(on);
+}
+
+namespace {
+
+// A setting that uses the audio level gives the unit fader positions 0 to 255 along the fader law.
+bool IsNonLinear(const cIPCtlrContinuousControllerSetting& setting)
+{
+    return setting.GetUseAudioLevel();
+}
+
+bool IsBrowsing(eIPCtlrContinuousControllerFunction function)
+{
+    return function == CCF_SOURCE_SELECTOR_SOURCE || function == CCF_SCENE_SELECT;
+}
+
+// Whether a controller set to `other` works the same parameter as one set to `moved`: sends by
+// their function, channel and mix; levels and pans by their function and channel. Source
+// selector levels follow through their selected source, which is not known here.
+bool ControlsTheSameThing(const cIPCtlrContinuousControllerSetting& moved,
+                          const cIPCtlrContinuousControllerSetting& other)
+{
+    const eIPCtlrContinuousControllerFunction function = moved.GetFunction();
+    if (other.GetFunction() != function || moved.GetChannelStripKey() != other.GetChannelStripKey())
+        return false;
+    if (IsSendCCFunction(function))
+        return moved.GetSecondChannelStripKey() == other.GetSecondChannelStripKey();
+    return function == CCF_INPUT_LEVEL || function == CCF_MIX_LEVEL || function == CCF_DCA_LEVEL ||
+           function == CCF_PAN;
+}
+
+} // namespace
+
+// The unit's controller moved: its screen shows the value unless it browses, the value goes on
+// to the controlled parameter, and every other controller on the same parameter follows.
+void cIPCtlrManager::ControllerValueChanged(const cKVNetMessage& message)
+{
+    const UWORD controller = UWORD(message.mMethod - mModel.mControllerValueBase);
+    if (message.GetLength() < 2) {
+        DebugErrTrace(TRACE_HERE, "%s - controller %d value refused: %d bytes", GetName(), int(controller),
+                      int(message.GetLength()));
+        return;
+    }
+    const UWORD received = message.GetDataBufferUWORD(0);
+    mControllerPositions[controller] = received;
+    const cIPCtlrContinuousControllerSetting* setting = CurrentControllerSetting(controller);
+    if (setting == nullptr)
+        return;
+    const UWORD value = IsNonLinear(*setting) ? GetFaderLawTable()[received & 0xFF] : received;
+    if (!IsBrowsing(setting->GetFunction()) && !mLCDScreens.empty())
+        mLCDScreens[controller % mLCDScreens.size()]->ContinuousControllerValueChanged(
+            value, message.mConnectionId == GetUnitConnectionId(), controller >= mModel.mScreens);
+    PrepareOwnParameterMessage(UWORD(mModel.mControllerEchoBase + controller), 2);
+    mMessage.SetDataBufferUWORD(value, 0);
+    InformOtherObjects(mMessage);
+
+    const cFaderLookup faderLaw(FADER_LAW_LAST_POSITION);
+    for (UWORD other = 0; other < mModel.mControllers; ++other) {
+        const cIPCtlrContinuousControllerSetting* follower = other != controller ? CurrentControllerSetting(other) : nullptr;
+        if (follower == nullptr || !ControlsTheSameThing(*setting, *follower))
+            continue;
+        if (other < mModel.mScreens && other < mLCDScreens.size())
+            mLCDScreens[other]->ContinuousControllerValueChanged(value, false, false);
+        mControllerPositions[other] = IsNonLinear(*follower) ? faderLaw.GetIndex(value) : value;
+        PrepareOwnParameterMessage(UWORD(mModel.mControllerValueBase + other), 2);
+        mMessage.SetDataBufferUWORD(mControllerPositions[other], 0);
+        InformOtherObjects(mMessage);
+    }
+    InformOtherObjects(message);
+}
+
+// A setting that uses the audio level moves along the fader positions, 0 to 255.
+void cIPCtlrManager::WriteControllerRange(UWORD controller, cKVNetMessage& message) const
+{
+    const cIPCtlrContinuousControllerSetting* setting = CurrentControllerSetting(controller);
+    UWORD minimum = 0;
+    UWORD maximum = 0;
+    bool flag = false;
+    if (setting != nullptr) {
+        minimum = IsNonLinear(*setting) ? 0 : setting->GetMinimum();
+        maximum = IsNonLinear(*setting) ? FADER_LAW_LAST_POSITION : setting->GetMaximum();
+        flag = setting->GetUseAudioTaper();
+    }
+    message.SetLength(5);
+    message.SetDataBufferUWORD(minimum, 0);
+    message.SetDataBufferUWORD(maximum, 2);
+    message.SetDataBufferUBYTE(flag ? 1 : 0, 4);
+}
+
+// The controlled parameter changed: the screen shows it and the unit's controller moves there.
+void cIPCtlrManager::ControllerEchoValueChanged(const cKVNetMessage& message)
+{
+    const UWORD controller = UWORD(message.mMethod - mModel.mControllerEchoBase);
+    const cIPCtlrContinuousControllerSetting* setting = CurrentControllerSetting(controller);
+    if (message.GetLength() < 2 || setting == nullptr) {
+        DebugErrTrace(TRACE_HERE, "%s - controller %d echo refused: %d bytes", GetName(), int(controller),
+                      int(message.GetLength()));
+        return;
+    }
+    const UWORD value = message.GetDataBufferUWORD(0);
+    mControllerPositions[controller] =
+        IsNonLinear(*setting) ? cFaderLookup(FADER_LAW_LAST_POSITION).GetIndex(value) : value;
+    if (!IsBrowsing(setting->GetFunction()) && !mLCDScreens.empty())
+        mLCDScreens[controller % mLCDScreens.size()]->ContinuousControllerValueChanged(
+            value, message.mConnectionId == GetUnitConnectionId(), controller >= mModel.mScreens);
+    PrepareOwnParameterMessage(UWORD(mModel.mControllerValueBase + controller), 2);
+    mMessage.SetDataBufferUWORD(mControllerPositions[controller], 0);
+    InformOtherObjects(mMessage);
+    InformOtherObjects(message);
 }
 
 void cIPCtlrManager::DeleteControls()
@@ -279,8 +579,7 @@ void cIPCtlrManager::SetNumberOfLayers(UBYTE layers)
         mCurrentLayer = 0;
         mPendingLayer = 0;
         InformLayer(0);
-        RebuildSoftControls();
-        InitSoftContinuousControllers();
+        SetAllControlsDirty();
     }
 }
 
@@ -301,16 +600,6 @@ void cIPCtlrManager::SetAndInformDefaultMixChannel(sChannelStripKey channel)
 {
     SetDefaultMixChannel(channel);
     InformDefaultMixChannel();
-}
-
-// No default mix (type 0) is kept as it is: only a mix that left the configuration is reset.
-void cIPCtlrManager::MixerConfigurationChanged()
-{
-    const sChannelStripKey channel = GetDefaultMixChannel();
-    if (channel.mChannelStripType == CST_NONE || mHelpers == nullptr ||
-        mHelpers->GetMixerConfiguration().DoesMixChannelExist(channel))
-        return;
-    SetAndInformDefaultMixChannel({CST_NONE, 0});
 }
 
 void cIPCtlrManager::BrightnessSwitchPressed(bool pressed)
@@ -392,10 +681,9 @@ void cIPCtlrManager::ActionTick()
     const cSystemBuilder* builder = gSystemBuilder.Load();
     if (builder != nullptr && builder->IsBusy())
         return;
-    if (mPendingLayer != mCurrentLayer) {
-        SwitchLayer();
-        InitSoftContinuousControllers();
-    }
+    if (mPendingLayer != mCurrentLayer && !SwitchLayer())
+        return;
+    UpdateDirtyControls();
 }
 
 // A setting message on a range by layer: the layer is the offset over the count, the index the
@@ -424,7 +712,7 @@ bool cIPCtlrManager::SettingFromMessage(const cKVNetMessage& message)
             return true;
         data.NewSoftContinuousControllerSetting(setting.get(), index);
         if (layer == mCurrentLayer)
-            InitSoftContinuousControllers();
+            MarkDirty(mControllerDirty, index);
     } else {
         const cSoftSettingFactoryBase& factory =
             mSoftSettingFactory != nullptr ? *mSoftSettingFactory : FallbackSoftSettingFactory();
@@ -435,10 +723,8 @@ bool cIPCtlrManager::SettingFromMessage(const cKVNetMessage& message)
             data.NewSoftSwitchSetting(setting.get(), index);
         else
             data.NewSoftLEDSetting(setting.get(), index);
-        if (layer == mCurrentLayer && key)
-            UpdateSoftSwitchToSetting(index);
-        else if (layer == mCurrentLayer)
-            UpdateSoftLEDToSetting(index);
+        if (layer == mCurrentLayer)
+            MarkDirty(key ? mKeyDirty : mLEDDirty, index);
     }
     mSettingsChanged = true;
     InformOtherObjects(message);
@@ -501,12 +787,7 @@ void cIPCtlrManager::EntrypointMessage(cKVNetMessage& message)
     if (SettingFromMessage(message))
         return;
     if (sIPCtlrManagerModel::InRange(method, mModel.mControllerValueBase, mModel.mControllers)) {
-        const UWORD controller = UWORD(method - mModel.mControllerValueBase);
-        if (message.GetLength() >= 2 && !mLCDScreens.empty())
-            mLCDScreens[controller % mLCDScreens.size()]->ContinuousControllerValueChanged(
-                message.GetDataBufferUWORD(0), message.mConnectionId == GetUnitConnectionId(),
-                controller >= mModel.mScreens);
-        InformOtherObjects(message);
+        ControllerValueChanged(message);
         return;
     }
     if (sIPCtlrManagerModel::InRange(method, mModel.mControllerRangeBase, mModel.mControllers)) {
@@ -518,9 +799,14 @@ void cIPCtlrManager::EntrypointMessage(cKVNetMessage& message)
         InformOtherObjects(message);
         return;
     }
-    if (sIPCtlrManagerModel::InRange(method, mModel.mMultiCCSwitchBase, mModel.mMultiCCSwitches) ||
-        sIPCtlrManagerModel::InRange(method, mModel.mControllerEchoBase, mModel.mControllers)) {
+    if (sIPCtlrManagerModel::InRange(method, mModel.mMultiCCSwitchBase, mModel.mMultiCCSwitches)) {
+        if (message.GetLength() >= 1)
+            MultiCCSwitchStateChanged(UWORD(method - mModel.mMultiCCSwitchBase), message.GetDataBufferUBYTE(0) != 0);
         InformOtherObjects(message);
+        return;
+    }
+    if (sIPCtlrManagerModel::InRange(method, mModel.mControllerEchoBase, mModel.mControllers)) {
+        ControllerEchoValueChanged(message);
         return;
     }
     cIPCtlrManagerBase::EntrypointMessage(message);
@@ -547,8 +833,22 @@ void cIPCtlrManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD des
         mMessage.SetDataBufferUBYTE(mCurrentLayer, 0);
         break;
     default:
-        cIPCtlrManagerBase::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
-        return;
+        if (sIPCtlrManagerModel::InRange(sourceMethod, mModel.mMultiCCSwitchBase, mModel.mMultiCCSwitches)) {
+            mMessage.SetLength(1);
+            mMessage.SetDataBufferUBYTE(GetMultiCCSwitchState(UWORD(sourceMethod - mModel.mMultiCCSwitchBase)), 0);
+        } else if (sIPCtlrManagerModel::InRange(sourceMethod, mModel.mLatchingSwitchBase, mModel.mMultiCCSwitches)) {
+            mMessage.SetLength(1);
+            mMessage.SetDataBufferUBYTE(IsRotaryLatching(UWORD(sourceMethod - mModel.mLatchingSwitchBase)), 0);
+        } else if (sIPCtlrManagerModel::InRange(sourceMethod, mModel.mControllerValueBase, mModel.mControllers)) {
+            mMessage.SetLength(2);
+            mMessage.SetDataBufferUWORD(GetControllerPosition(UWORD(sourceMethod - mModel.mControllerValueBase)), 0);
+        } else if (sIPCtlrManagerModel::InRange(sourceMethod, mModel.mControllerRangeBase, mModel.mControllers)) {
+            WriteControllerRange(UWORD(sourceMethod - mModel.mControllerRangeBase), mMessage);
+        } else {
+            cIPCtlrManagerBase::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+            return;
+        }
+        break;
     }
     SyscallSendMessage(mMessage);
 }
@@ -647,24 +947,28 @@ void cIPCtlrManager::SetStatus(const cKVNetMessage& message)
             if (*record.mKeys[key] == *data.GetSoftSwitchSetting(key))
                 continue;
             data.NewSoftSwitchSetting(record.mKeys[key].get(), key);
+            if (layer == mCurrentLayer)
+                MarkDirty(mKeyDirty, key);
             inform(UWORD(mModel.mKeySettingsBase + layer * mModel.mKeys + key), *record.mKeys[key]);
         }
         for (UWORD led = 0; led < mModel.mLEDs; ++led) {
             if (*record.mLEDs[led] == *data.GetSoftLEDSetting(led))
                 continue;
             data.NewSoftLEDSetting(record.mLEDs[led].get(), led);
+            if (layer == mCurrentLayer)
+                MarkDirty(mLEDDirty, led);
             inform(UWORD(mModel.mLEDSettingsBase + layer * mModel.mLEDs + led), *record.mLEDs[led]);
         }
         for (UWORD controller = 0; controller < mModel.mControllers; ++controller) {
             if (*record.mControllers[controller] == data.GetContinuousControllerSetting(UBYTE(controller)))
                 continue;
             data.NewSoftContinuousControllerSetting(record.mControllers[controller].get(), controller);
+            if (layer == mCurrentLayer)
+                MarkDirty(mControllerDirty, controller);
             inform(UWORD(mModel.mControllerSettingsBase + layer * mModel.mControllers + controller),
                    *record.mControllers[controller]);
         }
     }
-    RebuildSoftControls();
-    InitSoftContinuousControllers();
     mSettingsChanged = true;
 }
 
@@ -734,4 +1038,6 @@ void cIPCtlrManager::CreateAssignments(UBYTE remove)
     if (GetManagerType() != IP_CONTROLLER_REMKO && m.mMaximumLayers != 0)
         LinkToUnit("IP Controller Brightness Switch", 0, BRIGHTNESS_SWITCH, PARAMETER_BASE, true, false, remove,
                    false);
+    // The next ticks build everything again and send it to the unit.
+    SetAllControlsDirty();
 }

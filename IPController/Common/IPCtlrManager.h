@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class cIPCtlrContinuousControllerSetting;
 class cIPCtlrLayerData;
 class cIPCtlrLCDScreenManager;
 class cNonVolatileStorageManager;
@@ -56,9 +57,9 @@ public:
     void InitSoftControls();
     void InitSoftContinuousControllers();
 
-    // No control hides behind a short FX send or return until controls are built from settings.
-    void ShortFXSendChanged() override {}
-    void ShortFXReturnChanged() override {}
+    // A key naming a short FX send or return may have become valid or invalid.
+    void ShortFXSendChanged() override { CheckControlsValidity(); }
+    void ShortFXReturnChanged() override { CheckControlsValidity(); }
 
     // The metering repeater the controller's meters come from, named by the unit.
     virtual const char* GetMeteringRepeaterName() const { return ""; }
@@ -73,8 +74,41 @@ public:
     void SetDefaultMixChannel(sChannelStripKey channel);
     void SetAndInformDefaultMixChannel(sChannelStripKey channel);
     void BrightnessSwitchPressed(bool pressed);
-    // The default mix channel falls back to none when the configuration no longer has it.
-    void MixerConfigurationChanged();
+    // A configuration change in two phases around the helpers' update: the controls that depend
+    // on it are rebuilt on the next tick, the others are told. After it the default mix channel
+    // falls back to none when the configuration no longer has it, and every control whose setting
+    // became valid or invalid is rebuilt.
+    virtual void MixerConfigurationChanging();
+    virtual void MixerConfigurationChanged();
+    virtual void InputConfigurationChanging();
+    virtual void InputConfigurationChanged();
+    // Marks dirty every key, LED and controller whose setting's validity on the current layer
+    // differs from the one it was built with.
+    void CheckControlsValidity();
+    // Every key, LED and controller is rebuilt on the next tick the system builder is idle.
+    void SetAllControlsDirty();
+    bool AreControlsDirty() const { return mControlsDirty; }
+    bool IsSoftSwitchDirty(UWORD key) const { return key < mKeyDirty.size() && mKeyDirty[key]; }
+    bool IsSoftLEDDirty(UWORD led) const { return led < mLEDDirty.size() && mLEDDirty[led]; }
+    bool IsControllerDirty(UWORD controller) const
+    {
+        return controller < mControllerDirty.size() && mControllerDirty[controller];
+    }
+
+    // The rotaries' push switches (Multi CC switches) and their latching controls: the unit's
+    // switch of a strip is turned on or off, its latching light set; a press on the unit reaches
+    // the strip's screen.
+    void SetCCSwitchState(UWORD controller, bool on);
+    void SetContinuousControllerLatching(UWORD rotary, bool on);
+    void MultiCCSwitchStateChanged(UWORD rotary, bool on);
+    bool GetMultiCCSwitchState(UWORD rotary) const { return rotary < mMultiCCStates.size() && mMultiCCStates[rotary]; }
+    // Whether the strip's shift controller browses (a source selector's sources or the scenes), so
+    // the unit latches its push switch.
+    bool IsRotaryLatching(UWORD rotary) const;
+    UWORD GetControllerPosition(UWORD controller) const
+    {
+        return controller < mControllerPositions.size() ? mControllerPositions[controller] : 0;
+    }
 
     static int NumberOfLCDScreens(eIPControllerManagerType type);
     static int NumberOfSoftContinuousControllers(eIPControllerManagerType type);
@@ -117,10 +151,21 @@ private:
     void LCDViewSwitchPressed(const cKVNetMessage& message);
     bool SettingFromMessage(const cKVNetMessage& message);
     void InformLayer(UBYTE layer);
-    void RebuildSoftControls();
     void UpdateSoftSwitchToSetting(UWORD key);
     void UpdateSoftLEDToSetting(UWORD led);
-    void SwitchLayer();
+    void UpdateContinuousControllerToSetting(UWORD controller);
+    const cIPCtlrContinuousControllerSetting* CurrentControllerSetting(UWORD controller, bool* valid = nullptr) const;
+    void UpdateDirtyControls();
+    void MarkDirty(std::vector<bool>& dirty, UWORD index);
+    // The keys and LEDs whose settings differ between the current and the pending layer lose
+    // their links first; the layer changes once none has links left. False while waiting.
+    bool SwitchLayer();
+    void ConfigurationChanging(bool mixer);
+    void ConfigurationChanged(bool mixer);
+    void ControllerValueChanged(const cKVNetMessage& message);
+    void ControllerEchoValueChanged(const cKVNetMessage& message);
+    // The range the unit's controller moves over, as its range parameter carries it.
+    void WriteControllerRange(UWORD controller, cKVNetMessage& message) const;
     void SoftSwitchStateChanged(const cKVNetMessage& message);
     void InformNumberOfLayers();
     void InformDefaultMixChannel();
@@ -147,6 +192,17 @@ private:
     UBYTE* mDefaultMixNumber;
     UWORD* mBrightness;
     UWORD* mEndSentinel;
+    // What each control was last built from, and whether it must be built again.
+    std::vector<bool> mKeyDirty;
+    std::vector<bool> mLEDDirty;
+    std::vector<bool> mControllerDirty;
+    std::vector<bool> mKeyValid;
+    std::vector<bool> mLEDValid;
+    std::vector<bool> mControllerValid;
+    bool mControlsDirty = false;
+    std::vector<bool> mMultiCCStates;
+    // Each controller's position as last sent to or received from the unit.
+    std::vector<UWORD> mControllerPositions;
     ULONG mLCDView = 0;
     UBYTE mCurrentLayer = 0;
     UBYTE mPendingLayer = 0;

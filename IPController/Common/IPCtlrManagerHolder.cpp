@@ -204,15 +204,21 @@ void cIPCtlrManagerHolder::SetRecallFilter(const sIPControllersSceneSafeRecallFi
             controller->SetRecallSafe(filter.mController[slot]);
 }
 
+// Every manager in slot order, the GPIO units' after the controllers'.
 void cIPCtlrManagerHolder::MixerConfigurationChange()
 {
+    for (const std::unique_ptr<cIPCtlrManager>& manager : mManagers)
+        manager->MixerConfigurationChanging();
     UpdateSoftControlAssignmentHelpersToNewConfig();
-    for (cIPCtlrManager* controller : mControllers)
-        if (controller != nullptr)
-            controller->MixerConfigurationChanged();
+    for (const std::unique_ptr<cIPCtlrManager>& manager : mManagers)
+        manager->MixerConfigurationChanged();
 }
 
 void cIPCtlrManagerHolder::InputConfigurationChange()
 {
+    for (const std::unique_ptr<cIPCtlrManager>& manager : mManagers)
+        manager->InputConfigurationChanging();
     UpdateSoftControlAssignmentHelpersToNewInputConfig();
+    for (const std::unique_ptr<cIPCtlrManager>& manager : mManagers)
+        manager->InputConfigurationChanged();
 }

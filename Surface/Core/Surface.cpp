@@ -40,6 +40,7 @@
 #include "Surface/Core/ShowManagement/SceneImportManager.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/Audio/SurfaceAudio.h"
+#include "Surface/Core/Audio/SurfaceExpanders.h"
 #include "Surface/Core/Audio/SurfaceChannelMapper.h"
 #include "Surface/Core/Audio/SurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/Audio/SurfaceClockDrivers.h"
@@ -107,16 +108,28 @@ cSurface::cSurface(const sSurfaceSettings& settings) : mLibraryFiles(settings.mL
     mRoleManager = std::make_unique<cSurfaceRoleManager>(*mStorage, this);
     mHomeKeyManager = std::make_unique<cHomeKeyManager>();
     mScreenStateEcho = std::make_unique<cScreenStateEcho>();
-    mAudio = std::make_unique<cSurfaceAudio>(*mDigitalAudioUSB, *mStorage);
+    mExpanders = std::make_unique<cSurfaceExpanders>(*mDigitalAudioUSB, this);
+    mAudio = std::make_unique<cSurfaceAudio>(*mDigitalAudioUSB, *mStorage,
+                                             mExpanders->GetStatusManager(QSNAKE_LOCATION_SURFACE),
+                                             mExpanders->GetSurfacePortStatusManagers());
     mDataDirectory = !settings.mDataDirectory.isEmpty() ? settings.mDataDirectory
                                                         : QFileInfo(settings.mSRAMFilePath).absolutePath();
     mServices = std::make_unique<cSurfaceServices>(
         *mProcessingUSB, *mDigitalAudioUSB, *mStorage, cSurfaceServices::FilesIn(mDataDirectory),
         [this](eVeloxConnection previous, eVeloxConnection current) { FarEndVeloxIdChanged(previous, current); });
     mSoftRotaryManager = std::make_unique<cSoftRotaryControlManager>(*mStorage, mUpdateFilters);
+    CreateExpanderLinks();
     CreateScreenKeyLinks();
     // The digital audio board held its outputs low while the surface was built.
     mDigitalAudioUSB->USBSetPortPin(kDigitalAudioReadyPin, true);
+}
+
+void cSurface::CreateExpanderLinks()
+{
+    // Their storage blocks follow every block the rest of the construction takes, so those keep
+    // their places in a memory file written before the surface had expander links.
+    mExpanders->CreateLinks(*mStorage, mServices->GetMacAddressManager().GetLinxMacAddressBase(),
+                            mAudio->GetChannelMapperDriver().GetChannelMapper());
 }
 
 void cSurface::FarEndVeloxIdChanged(eVeloxConnection previous, eVeloxConnection current)
@@ -198,7 +211,7 @@ void cSurface::SetSurfaceLock(bool locked)
 
 void cSurface::LoadOfflineQSnakeDevice(UBYTE device)
 {
-    DebugErrTrace(TRACE_HERE, "No surface expander link to load expander %d", int(device));
+    mExpanders->LoadOfflineDevice(device);
 }
 
 cSurface::~cSurface()
@@ -210,6 +223,7 @@ cSurface::~cSurface()
     mLibraryFileManager.reset();
     mSoftControlManager.reset();
     mSoftRotaryManager.reset();
+    mExpanders->DestroyLinks();
     mServices.reset();
     mAudio.reset();
     mSceneFrontEnd.reset();
@@ -225,6 +239,7 @@ cSurface::~cSurface()
     mMixAssignmentsCopyPasteResetManager.reset();
     mCopyPasteResetManager.reset();
     cCopyPasteResetHelpers::DeleteInstance();
+    mExpanders.reset();
     mUserIdentification.reset();
     mCustomMeteringManager.reset();
     mPreferencesManager.reset();
@@ -267,6 +282,7 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
         std::make_unique<cSurfaceUserIdentification>(this, mStorage.get(), (prefix + "User Profile Manager").c_str());
     mUserIdentification->Init();
     TakeConfigurationCopies();
+    mExpanders->CreateRackAssignments(prefix.c_str());
     mSwitchManager = std::make_unique<cSurfaceSwitchManager>();
     CreateStripModel();
     if (mChannelMapperDiscovery != nullptr)
@@ -289,6 +305,7 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
     mIPCtlrHolder = std::make_unique<cIPCtlrSurfaceManagerHolder>(cIPCtlrSurfaceManagerHolder::kName, *mStorage,
                                                                   mEffectiveRecallFilter, mUpdateFilters);
     CreateLibraryFileManager();
+    mExpanders->CreateOptionCardObjects(*mStorage);
 }
 
 void cSurface::CreateLibraryFileManager()
@@ -315,20 +332,23 @@ void cSurface::CreateStripModel()
     std::vector<cDisplayADriver*> displays;
     for (const std::unique_ptr<cDisplayADriver>& display : mDisplays)
         displays.push_back(display.get());
-    // The surface has no expander links yet: no status managers to hand on.
-    const cQSnakeStatusManager* const noPorts[3] = {};
+    const cQSnakeStatusManager* surfaceStatus = mExpanders->GetStatusManager(QSNAKE_LOCATION_SURFACE);
+    const cQSnakeStatusManager* rackStatus = mExpanders->GetStatusManager(QSNAKE_LOCATION_RACK);
+    const auto surfacePorts = mExpanders->GetSurfacePortStatusManagers();
+    const cQSnakeStatusManager* const surfacePortStatus[2] = {surfacePorts[0], surfacePorts[1]};
+    const auto rackPortStatus = mExpanders->GetRackPortStatusManagers();
     mBankSwitcherManager = std::make_unique<cBankSwitcherManager>(*rack, mSwitchLEDDriver.get(), displays,
-                                                                  *mHardwareDiscovery, nullptr, nullptr, noPorts,
-                                                                  noPorts, *mStorage);
-    mChannelMapperDiscovery = std::make_unique<cVexaChannelMapperDiscovery>(rack, nullptr, nullptr, nullptr, nullptr,
-                                                                            mBankSwitcherManager.get());
+                                                                  *mHardwareDiscovery, surfaceStatus, rackStatus,
+                                                                  surfacePortStatus, rackPortStatus.data(), *mStorage);
+    mChannelMapperDiscovery =
+        std::make_unique<cVexaChannelMapperDiscovery>(rack, surfaceStatus, rackStatus, surfacePortStatus,
+                                                      rackPortStatus.data(), mBankSwitcherManager.get());
     mBankSwitcherManager->GetSurfaceChannels()->SetChannelMapper(mChannelMapperDiscovery.get());
     mBankSwitcherManager->InitialEnquiryComplete(mChannelMapperDiscovery.get());
     mPreAmpOptionDiscovery = std::make_unique<cPreAmpOptionDiscovery>(rack->GetUnitPrefix(), this);
-    const cQSnakeStatusManager* const noSlots[2] = {};
     mChannelSelectorLite = std::make_unique<cChannelSelectorLite>(
         cChannelSelectorLite::kObjectName, mSwitchLEDDriver.get(), mRotaryDriver.get(), mChannelMapperDiscovery.get(),
-        mPreAmpOptionDiscovery.get(), rack, nullptr, noSlots, nullptr);
+        mPreAmpOptionDiscovery.get(), rack, surfaceStatus, surfacePortStatus, &mExpanders->GetPortBManager());
     mChannelMapperDiscovery->SetChannelSelector(mChannelSelectorLite.get());
     mBankSwitcherManager->CreateGEQAssignments();
 }
@@ -338,11 +358,12 @@ void cSurface::CreateCopyPasteReset()
     const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     if (rack == nullptr || mBankSwitcherManager == nullptr)
         return;
-    // The surface has no expander links yet: no status managers to hand on.
-    const cQSnakeStatusManager* const noSlots[2] = {};
-    const cQSnakeStatusManager* const noPorts[3] = {};
-    cCopyPasteResetHelpers::Instance()->SetHelpers(rack, mHardwareDiscovery.get(), mChannelMapperDiscovery.get(),
-                                                   nullptr, nullptr, noSlots, noPorts);
+    const auto surfacePorts = mExpanders->GetSurfacePortStatusManagers();
+    const cQSnakeStatusManager* const surfacePortStatus[2] = {surfacePorts[0], surfacePorts[1]};
+    cCopyPasteResetHelpers::Instance()->SetHelpers(
+        rack, mHardwareDiscovery.get(), mChannelMapperDiscovery.get(),
+        mExpanders->GetStatusManager(QSNAKE_LOCATION_SURFACE), mExpanders->GetStatusManager(QSNAKE_LOCATION_RACK),
+        surfacePortStatus, mExpanders->GetRackPortStatusManagers().data());
     mCopyPasteResetManager = std::make_unique<cCopyPasteResetManager>();
     mMixAssignmentsCopyPasteResetManager = std::make_unique<cMixAssignmentsCopyPasteResetManager>(
         mBankSwitcherManager.get(), *mBankSwitcherManager->GetSurfaceChannels(), *rack, rack->GetInputConfiguration());
@@ -449,7 +470,10 @@ void cSurface::QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice
         mChannelSelectorLite->QSnakeDeviceStatusChanged(location);
     if (mBankSwitcherManager != nullptr)
         mBankSwitcherManager->GetSurfaceChannels()->QSnakeDeviceStatusChanged(location);
-    // The rack's locations stop here; the surface's own expanders also reach its router.
+    // The rack's locations stop here; the surface's own expanders also reach their inputs and
+    // its router.
+    if (location >= QSNAKE_LOCATION_SURFACE)
+        mExpanders->QSnakeDeviceStatusChanged(location);
     if (location >= QSNAKE_LOCATION_SURFACE)
         mAudio->GetChannelMapperDriver().GetChannelMapper().QSnakeDeviceStatusChanged(location, device, type);
 }
@@ -586,6 +610,7 @@ void cSurface::SetRecallFiltersAndRoleID(const cSurfaceSceneSafesOrRecallFilter&
         mAudio->SetRecallFilters(mEffectiveRecallFilter);
     if (mServices)
         mServices->SetRecallFilters(mEffectiveRecallFilter);
+    mExpanders->SetRecallFilters(mEffectiveRecallFilter);
     if (mSoftControlManager != nullptr)
         for (UBYTE key = 0; key < cSurfaceSceneSafesOrRecallFilter::kNumberOfSoftkeys; ++key)
             mSoftControlManager->SetRecallSafe(key, mEffectiveRecallFilter.mSoftkey[key].mSoftkey);
@@ -604,6 +629,7 @@ void cSurface::SetScenePreviewMode(bool on)
     mHardwareOffline = on;
     if (mAudio)
         mAudio->SetScenePreviewMode(on);
+    mExpanders->SetScenePreviewMode(on);
 }
 
 const char* cSurface::GetOptionCardSceneObjectName(UBYTE slot) const

@@ -34,6 +34,7 @@ class cSurfaceSwitchManager;
 class cSwitchLEDUSBDriver;
 class cTalkbackSettings;
 class cSurfaceAudio;
+class cSurfaceExpanders;
 class cSurfaceServices;
 class cUSBManager;
 class cChannelSelectorLite;
@@ -89,10 +90,11 @@ class cSurface : public cSurfaceSceneHost,
                  public cSurfaceIdentificationHost,
                  public cPreAmpOptionListener,
                  public cSurfaceRoleListener,
-                 public cSurfaceRoleSource
+                 public cSurfaceRoleSource,
+                 public cQSnakeStatusManagerParent
 {
 public:
-    static constexpr qint64 kStorageSize = 0x100000;
+    static constexpr qint64 kStorageSize = 0x80000;
 
     explicit cSurface(const sSurfaceSettings& settings);
     virtual ~cSurface();
@@ -128,7 +130,7 @@ public:
 
     // Locks or unlocks the surface's keys, rotaries and motor faders.
     void SetSurfaceLock(bool locked) override;
-    // The surface's expander links are not built yet: the request is traced.
+    // Offline, the surface's own expander link shows the expander of that position.
     void LoadOfflineQSnakeDevice(UBYTE device) override;
     void NewInputPreAmpOption(UBYTE input) override;
     // The rack's configuration changed: the strips are built anew and the banks show them.
@@ -138,8 +140,9 @@ public:
     void NewInputConfiguration();
     // An expander of a location is changing or has changed: the selector and the strips relink
     // the preamps it feeds.
-    void QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type);
-    void QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type);
+    // The surface's expander status managers report here.
+    void QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type) override;
+    void QSnakeDeviceStatusChanged(eQSnakeLocation location, eQSnakeDevice device, eQSnakeUnitType type) override;
     // While the editor mirrors a live system the remote controllers do not link the editor's own
     // devices.
     void SetSuppressEditorLocalDependencies(bool suppress);
@@ -181,6 +184,7 @@ public:
     cSurfaceRoleManager* GetRoleManager() const { return mRoleManager.get(); }
     cSurfaceAudio* GetAudio() const { return mAudio.get(); }
     cSurfaceServices* GetServices() const { return mServices.get(); }
+    cSurfaceExpanders& GetExpanders() const { return *mExpanders; }
     // The unit at the far end of the high-capacity link changed: what follows the rack moves.
     void FarEndVeloxIdChanged(eVeloxConnection previous, eVeloxConnection current);
     cScreenStateEcho* GetScreenStateEcho() const { return mScreenStateEcho.get(); }
@@ -233,6 +237,8 @@ public:
 
 private:
     void CreateBoards(const sSurfaceSettings& settings);
+    // The expander links of the surface and of its ports 4 and 5, with their inputs and outputs.
+    void CreateExpanderLinks();
     // The screens' push rotaries and their keys' lights.
     void CreateScreenKeyLinks();
     // The fader banks and the mirrors of the rack, which need the rack's discovery.
@@ -273,6 +279,7 @@ private:
     std::unique_ptr<cNameColourManager> mMIDIStripNameColourManager;
     std::unique_ptr<cSurfaceRoleManager> mRoleManager;
     std::unique_ptr<cHomeKeyManager> mHomeKeyManager;
+    std::unique_ptr<cSurfaceExpanders> mExpanders;
     std::unique_ptr<cSurfaceAudio> mAudio;
     std::unique_ptr<cSurfaceServices> mServices;
     std::unique_ptr<cScreenStateEcho> mScreenStateEcho;

@@ -1,8 +1,10 @@
 // A layer change on a Remvo whose eight strip screens are linked to the unit's screen objects
-// and whose eighteen keys differ between layers: the layer message, then the tick that rebuilds
-// the keys' and LEDs' controls and the controllers and refreshes the screens.
+// and whose eighteen keys differ between layers: the layer message, the tick that takes the
+// changing keys' links, then the tick that rebuilds the keys' and LEDs' controls and the
+// controllers and refreshes the screens.
 // Against it, as many plain informs as that layer change delivers messages. A second case sends
-// two layer changes before one tick: the tick still rebuilds once, so it costs about the same.
+// two layer changes before the ticks: the controls are still rebuilt once, so it costs about the
+// same.
 // "messages" counts the messages one iteration delivers.
 
 #include "Common/Qt/NonVolatileStorageManager.h"
@@ -63,7 +65,10 @@ struct sRemvoBench
         fixture.Tick();
     }
 
-    // One iteration: changes layers times, then one tick; the messages it delivered.
+    static constexpr int kMaximumTicks = 4;
+
+    // One iteration: changes layers times, then the ticks until the last one is current; the
+    // messages it delivered.
     ULONG ChangeLayer(int changes)
     {
         ULONG delivered = 0;
@@ -73,10 +78,14 @@ struct sRemvoBench
             PostToObject(fixture.mSystem, *manager, cIPCtlrManager::CURRENT_LAYER, {UBYTE((layer + 3) % 6)});
         layer = UBYTE((layer + 1) % 6);
         PostToObject(fixture.mSystem, *manager, cIPCtlrManager::CURRENT_LAYER, {layer});
-        cKVNetMessage tick;
-        MakeTickMessage(tick);
-        SyscallSendMessage(tick);
-        delivered += fixture.mSystem.DeliverAll();
+        // The first tick takes the changing keys' links, the next switches and rebuilds once the
+        // links are gone.
+        for (int tick = 0; tick < kMaximumTicks && manager->GetCurrentLayer() != layer; ++tick) {
+            cKVNetMessage message;
+            MakeTickMessage(message);
+            SyscallSendMessage(message);
+            delivered += fixture.mSystem.DeliverAll();
+        }
         return delivered;
     }
 

@@ -171,3 +171,138 @@ TEST_F(IPCtlrManagerTest, ATrackedUpdateIsRefusedUntilSomethingChanged)
     EXPECT_EQ(LastReplyOf(replies).first, M_REPLY_OK);
     EXPECT_EQ(LastReplyOf(replies).second[2], CST_MONO_AUX);
 }
+
+// A setting changes only its own control, on the next tick; a configuration change rebuilds the
+// controls whose settings it made valid or invalid, and leaves the others as they were.
+TEST_F(IPCtlrManagerTest, OnlyControlsWhoseSettingOrValidityChangedAreRebuilt)
+{
+    auto remta = Make(IP_CONTROLLER_REMTA, "Surface Remta Manager 01", mStorage);
+    const sIPCtlrManagerModel& model = remta->GetModel();
+    const cChannelBasedSoftSetting select(SF_SEL, RGB_LED_GREEN, {CST_MONO_AUX, 5});
+    cKVNetMessage packed;
+    select.SetLengthAndPackMessage(packed);
+    PostToObject(mFixture.mSystem, *remta, UWORD(model.mKeySettingsBase + 2), PayloadOf(packed));
+    const cIPCtlrContinuousControllerSetting level(CCF_MIX_LEVEL, {CST_MONO_AUX, 5}, {}, 0, 0x8A00, true, 0, false);
+    level.SetLengthAndPackMessage(packed);
+    PostToObject(mFixture.mSystem, *remta, UWORD(model.mControllerSettingsBase + 1), PayloadOf(packed));
+    EXPECT_TRUE(remta->IsSoftSwitchDirty(2));
+    EXPECT_TRUE(remta->IsControllerDirty(1));
+    EXPECT_FALSE(remta->IsSoftSwitchDirty(3));
+    mFixture.Tick();
+    ASSERT_FALSE(remta->AreControlsDirty());
+
+    // Unchanged validity: nothing to do.
+    remta->ShortFXSendChanged();
+    EXPECT_FALSE(remta->AreControlsDirty());
+
+    // Aux 6 leaves the configuration: only its key and its controller are built again.
+    sMixerConfigurationSettings fewerAuxes = SoftControlMixerConfiguration();
+    fewerAuxes.mNumberOfMonoAuxes = 2;
+    remta->MixerConfigurationChanging();
+    mFixture.mHelpers->MixerConfigurationChanged(fewerAuxes);
+    remta->MixerConfigurationChanged();
+    EXPECT_TRUE(remta->IsSoftSwitchDirty(2));
+    EXPECT_FALSE(remta->IsSoftSwitchDirty(3));
+    EXPECT_FALSE(remta->IsSoftLEDDirty(2));
+    EXPECT_TRUE(remta->IsControllerDirty(1));
+    mFixture.Tick();
+    EXPECT_FALSE(remta->AreControlsDirty());
+    EXPECT_FALSE(remta->GetLayer(0)->IsSoftSwitchSettingValid(2));
+
+    // Linking to a unit resends everything.
+    remta->CreateAssignments(0);
+    for (UWORD controller = 0; controller < model.mControllers; ++controller)
+        EXPECT_TRUE(remta->IsControllerDirty(controller)) << controller;
+    EXPECT_TRUE(remta->IsSoftSwitchDirty(0) && remta->IsSoftLEDDirty(18));
+}
+
+// The strips' push switches: a press on the unit reaches the strip's screen and is kept for new
+// listeners; a browsing shift function latches the switch on the unit.
+TEST_F(IPCtlrManagerTest, AShiftControllerThatBrowsesLatchesItsStripsSwitch)
+{
+    auto remta = Make(IP_CONTROLLER_REMTA, "Surface Remta Manager 01", mStorage);
+    const sIPCtlrManagerModel& model = remta->GetModel();
+    Watch(*remta, {UWORD(model.mLatchingSwitchBase + 1), UWORD(model.mMultiCCSwitchBase + 1)});
+    const cIPCtlrContinuousControllerSetting scenes(CCF_SCENE_SELECT, {}, {}, 100, 9900, false, 0, false);
+    cKVNetMessage packed;
+    scenes.SetLengthAndPackMessage(packed);
+    // Controller 7 is the shift function of strip 1's rotary.
+    PostToObject(mFixture.mSystem, *remta, UWORD(model.mControllerSettingsBase + model.mScreens + 1),
+                 PayloadOf(packed));
+    mFixture.Tick();
+    EXPECT_EQ(Informed(UWORD(model.mLatchingSwitchBase + 1)), tPayloads{{1}});
+    EXPECT_TRUE(remta->IsRotaryLatching(1));
+    EXPECT_FALSE(remta->IsRotaryLatching(0));
+
+    PostToObject(mFixture.mSystem, *remta, UWORD(model.mMultiCCSwitchBase + 1), {1});
+    EXPECT_TRUE(remta->GetMultiCCSwitchState(1));
+    EXPECT_FALSE(remta->GetMultiCCSwitchState(0));
+    remta->SetCCSwitchState(UWORD(model.mScreens + 1), false);
+    mFixture.Deliver();
+    EXPECT_FALSE(remta->GetMultiCCSwitchState(1));
+    EXPECT_EQ(Informed(UWORD(model.mMultiCCSwitchBase + 1)).back(), std::vector<UBYTE>{0});
+
+    cRecordingNetObject late("Late Latching Listener", 2);
+    AddListener(mFixture.mSystem, *remta, UWORD(model.mLatchingSwitchBase + 1), late, PARAMETER_BASE, true);
+    ASSERT_EQ(late.ReceivedWithMethod(PARAMETER_BASE).size(), 1u);
+    EXPECT_EQ(PayloadOf(late.ReceivedWithMethod(PARAMETER_BASE)[0]), std::vector<UBYTE>{1});
+}
+
+// Two controllers on one input's level follow each other, one on its gain does not; the moved
+// one's value goes on to the controlled parameter, and the parameter's changes move it back.
+TEST_F(IPCtlrManagerTest, ControllersOnTheSameParameterFollowEachOther)
+{
+    auto remta = Make(IP_CONTROLLER_REMTA, "Surface Remta Manager 01", mStorage);
+    const sIPCtlrManagerModel& model = remta->GetModel();
+    const cIPCtlrContinuousControllerSetting level(CCF_INPUT_LEVEL, {CST_INPUT, 3}, {}, 0, 0x8A00, true, 0, false);
+    const cIPCtlrContinuousControllerSetting gain(CCF_GAIN, {CST_INPUT, 3}, {}, 0x8500, 0xBC00, false, 0, false);
+    cKVNetMessage packed;
+    for (const auto& [controller, setting] : {std::pair{0, &level}, {4, &level}, {2, &gain}}) {
+        setting->SetLengthAndPackMessage(packed);
+        PostToObject(mFixture.mSystem, *remta, UWORD(model.mControllerSettingsBase + controller), PayloadOf(packed));
+    }
+    mFixture.Tick();
+    const UWORD value0 = model.mControllerValueBase;
+    Watch(*remta, {value0, UWORD(value0 + 2), UWORD(value0 + 4), model.mControllerEchoBase});
+
+    PostToObject(mFixture.mSystem, *remta, value0, {0x40, 0x00});
+    EXPECT_EQ(Informed(model.mControllerEchoBase), (tPayloads{{0x40, 0x00}}));
+    EXPECT_EQ(Informed(UWORD(value0 + 4)), (tPayloads{{0x40, 0x00}}));
+    EXPECT_TRUE(Informed(UWORD(value0 + 2)).empty());
+    EXPECT_EQ(remta->GetControllerPosition(4), 0x4000);
+    EXPECT_EQ(remta->GetControllerPosition(2), 0);
+
+    mWatcher.ClearReceived();
+    PostToObject(mFixture.mSystem, *remta, model.mControllerEchoBase, {0x50, 0x00});
+    EXPECT_EQ(Informed(value0), (tPayloads{{0x50, 0x00}}));
+    EXPECT_EQ(remta->GetControllerPosition(0), 0x5000);
+}
+
+// A new listener of a controller's range hears the current layer's: the setting's own, or the
+// fader positions for a setting that uses the audio level.
+TEST_F(IPCtlrManagerTest, ANewListenerHearsTheControllersRange)
+{
+    auto remvo = Make(IP_CONTROLLER_REMVO, "Surface Remvo Manager 01", mStorage);
+    const sIPCtlrManagerModel& model = remvo->GetModel();
+    const struct
+    {
+        cIPCtlrContinuousControllerSetting mSetting;
+        std::vector<UBYTE> mRange;
+    } cases[] = {
+        {{CCF_INPUT_LEVEL, {CST_INPUT, 3}, {}, 0x1000, 0x8A00, true, 0, false}, {0x10, 0x00, 0x8A, 0x00, 1}},
+        {{CCF_INPUT_LEVEL, {CST_INPUT, 3}, {}, 0x1000, 0x8A00, false, 0, true}, {0, 0, 0, 255, 0}},
+        {{CCF_PAN, {CST_INPUT, 3}, {}, 0, 74, false, 0, false}, {0, 0, 0, 74, 0}},
+    };
+    UWORD controller = 0;
+    for (const auto& test : cases) {
+        cKVNetMessage packed;
+        test.mSetting.SetLengthAndPackMessage(packed);
+        PostToObject(mFixture.mSystem, *remvo, UWORD(model.mControllerSettingsBase + controller), PayloadOf(packed));
+        cRecordingNetObject listener("Controller Range Listener", 2);
+        AddListener(mFixture.mSystem, *remvo, UWORD(model.mControllerRangeBase + controller), listener, PARAMETER_BASE,
+                    true);
+        ASSERT_EQ(listener.ReceivedWithMethod(PARAMETER_BASE).size(), 1u) << controller;
+        EXPECT_EQ(PayloadOf(listener.ReceivedWithMethod(PARAMETER_BASE)[0]), test.mRange) << controller;
+        ++controller;
+    }
+}

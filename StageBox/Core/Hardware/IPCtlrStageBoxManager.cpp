@@ -1,5 +1,6 @@
 #include "StageBox/Core/Hardware/IPCtlrStageBoxManager.h"
 
+#include "IPController/Common/IPCtlrSoftControlFactory.h"
 #include "IPController/Common/IPCtlrStageBoxSoftSettingFactory.h"
 #include "IPController/Common/SoftControlAssignmentHelpers.h"
 
@@ -26,4 +27,11 @@ cIPCtlrStageBoxManager::~cIPCtlrStageBoxManager()
     mHelper.RemoveShortFXListener(this);
     DeleteControls();
     Unregister();
+}
+
+std::unique_ptr<cSoftControl> cIPCtlrStageBoxManager::MakeSoftControl(const cSoftSetting& setting, UWORD index,
+                                                                      bool isLED)
+{
+    return mSoftControlFactory.FromSoftSetting(&setting, index, isLED, isLED ? this : nullptr, GetName(), &mHelper,
+                                               GetName());
 }

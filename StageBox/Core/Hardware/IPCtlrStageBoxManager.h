@@ -24,6 +24,9 @@ public:
     cIPCtlrSoftControlFactory& GetSoftControlFactory() const { return mSoftControlFactory; }
     cIPCtlrStageBoxSoftSettingFactory& GetSoftSettingFactory() const { return mSoftSettingFactory; }
 
+protected:
+    std::unique_ptr<cSoftControl> MakeSoftControl(const cSoftSetting& setting, UWORD index, bool isLED) override;
+
 private:
     cSoftControlAssignmentHelpers& mHelper;
     cIPCtlrSoftControlFactory& mSoftControlFactory;

@@ -9,13 +9,13 @@
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "QRVCommon/USBManager.h"
 
-cSurfaceAudio::cSurfaceAudio(cUSBManager& digitalAudioUSB, cNonVolatileStorageManager& storage)
+cSurfaceAudio::cSurfaceAudio(cUSBManager& digitalAudioUSB, cNonVolatileStorageManager& storage,
+                             cQSnakeStatusManager* expanderStatus,
+                             const std::array<cQSnakeStatusManager*, 2>& portStatus)
     : mUSB(digitalAudioUSB)
 {
-    // The expander status managers come with the surface's expander links; until then the
-    // router finds no expander card.
-    mChannelMapper = std::make_unique<cSurfaceChannelMapperUSBDriver>(digitalAudioUSB, storage, nullptr,
-                                                                      std::array<cQSnakeStatusManager*, 2>{});
+    mChannelMapper =
+        std::make_unique<cSurfaceChannelMapperUSBDriver>(digitalAudioUSB, storage, expanderStatus, portStatus);
     mAESSampleRate = std::make_unique<cSurfaceAESSampleRateSelectorDriver>(digitalAudioUSB, storage);
     mMicPre = std::make_unique<cSurfaceMicPreDriver>(digitalAudioUSB, storage, mChannelMapper->GetChannelMapper());
     mDigitalInputs = std::make_unique<cSurfaceDigitalInputDriver>(storage, *mMicPre);

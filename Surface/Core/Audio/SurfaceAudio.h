@@ -2,9 +2,11 @@
 
 #include "KVNet/Core/KVTypes.h"
 
+#include <array>
 #include <memory>
 
 class cNonVolatileStorageManager;
+class cQSnakeStatusManager;
 class cSurfaceAESSampleRateSelectorDriver;
 class cSurfaceChannelMapperUSBDriver;
 class cSurfaceClockSourceSelectorDriver;
@@ -20,7 +22,10 @@ class cUSBManager;
 class cSurfaceAudio
 {
 public:
-    cSurfaceAudio(cUSBManager& digitalAudioUSB, cNonVolatileStorageManager& storage);
+    // The router asks the status managers of the surface's link and of its ports 4 and 5 which
+    // card feeds an expander source.
+    cSurfaceAudio(cUSBManager& digitalAudioUSB, cNonVolatileStorageManager& storage,
+                  cQSnakeStatusManager* expanderStatus, const std::array<cQSnakeStatusManager*, 2>& portStatus);
     ~cSurfaceAudio();
 
     cSurfaceAudio(const cSurfaceAudio&) = delete;

@@ -73,6 +73,10 @@ TEST_F(IPCtlrStageBoxManagerHolderTest, HoldsAManagerForEveryPossibleController)
     }
     EXPECT_STREQ(holder->GetManager(16)->GetLCDScreen(7)->GetName(), "StageBox Remvo Manager 01 LCD Screen Manager 08");
     EXPECT_STREQ(holder->GetManager(0)->GetMeteringRepeaterName(), "StageBox Metering Repeater");
+    // The rack's controllers work their keys and LEDs too: a fresh Remta's view key and its light.
+    ASSERT_NE(holder->GetManager(0)->GetSoftSwitch(18), nullptr);
+    ASSERT_NE(holder->GetManager(0)->GetSoftLED(18), nullptr);
+    EXPECT_EQ(holder->GetManager(0)->GetSoftSwitch(18)->GetSetting().GetFunction(), SF_LCD_VIEW);
     // Every manager listens for short FX changes: a control may hide behind a short FX send.
     EXPECT_EQ(holder->GetHelper().GetShortFXListeners().size(), 56u);
     EXPECT_STREQ(holder->GetHelper().GetName(), "StageBox IP Controller Soft Assignement Helper");

@@ -1,6 +1,8 @@
 #include "IPController/Common/SoftControlAssignmentHelpers.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
+#include "Surface/Core/Audio/SurfaceExpanders.h"
+#include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/CopyPasteResetManager.h"
 #include "Surface/Core/Hardware/DisplayADriver.h"
 #include "Surface/Core/IPControllers/IPCtlrSurfaceManagerHolder.h"
@@ -197,6 +199,56 @@ TEST(SurfaceRootTest, AnExpanderOfTheRacksLocationsReachesOnlyTheSelectorAndTheS
     model.Surface().QSnakeDeviceStatusChanging(eQSnakeLocation(7), QSNAKE_DEVICE_0, QSNAKE_UNIT_FOUR_SLOTS);
     model.Surface().QSnakeDeviceStatusChanged(eQSnakeLocation(7), QSNAKE_DEVICE_0, QSNAKE_UNIT_FOUR_SLOTS);
     EXPECT_EQ(model.System().Log().CountErrors("Unhandled QSnakeLocation 7"), 3);
+}
+
+// Every expander location has its status manager on the surface: the surface's own three follow
+// its links from construction, the rack's four follow the rack's links once it has answered.
+TEST(SurfaceRootTest, TheExpanderStatusManagersFollowTheirLinks)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    const struct
+    {
+        const char* mLink;
+        eQSnakeLocation mLocation;
+    } cases[] = {
+        {"Surface QSnake NetObject", QSNAKE_LOCATION_SURFACE},
+        {"Surface Port B Plus QSnake Option Card, 1", QSNAKE_LOCATION_SURFACE_IO_PORT_4},
+        {"Surface Port B Plus QSnake Option Card, 2", QSNAKE_LOCATION_SURFACE_IO_PORT_5},
+        {"Stagebox QSnake NetObject", QSNAKE_LOCATION_RACK},
+        {"Stagebox Port B Plus QSnake Option Card, 1", QSNAKE_LOCATION_IO_PORT_1},
+        {"Stagebox Port B Plus QSnake Option Card, 3", QSNAKE_LOCATION_IO_PORT_3},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.mLink);
+        const cQSnakeStatusManager* status = model.Surface().GetExpanders().GetStatusManager(test.mLocation);
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->GetLocation(), test.mLocation);
+        for (UWORD position = 0; position < cQSnakeStatusManager::kNumberOfDevices; ++position)
+            EXPECT_EQ(LinksOf(test.mLink, UWORD(0x1015 + position)), 1) << position;
+    }
+    EXPECT_EQ(model.System().Log().CountErrors("Can't find"), 0);
+    for (eSurfaceExpanderLink link : {SURFACE_EXPANDER_LINK, SURFACE_PORT_B_SLOT_4, SURFACE_PORT_B_SLOT_5})
+        EXPECT_NE(model.Surface().GetExpanders().GetIO(link), nullptr);
+}
+
+// Every block the surface takes lies inside its half megabyte of storage, and a larger file that
+// an earlier build wrote keeps its values and its length.
+TEST(SurfaceRootTest, TheStorageHoldsEveryBlockAndReadsALargerFile)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_C);
+    EXPECT_EQ(model.System().Log().CountErrors("Alloccation out of range"), 0);
+    model.Post(model.Manager(), cBankSwitcherManager::P_SHOW_PEAK_BAND, {0});
+    model.Deliver();
+    ASSERT_FALSE(model.Manager().GetShowPeakBand());
+    int length = 0;
+    model.RestartWithStorage([&length](QByteArray& contents) {
+        EXPECT_EQ(contents.size(), int(cSurface::kStorageSize));
+        contents.append(QByteArray(int(0x100000 - contents.size()), '\0'));
+        length = contents.size();
+    });
+    EXPECT_FALSE(model.Manager().GetShowPeakBand()) << "the stored setting is kept";
+    model.RestartWithStorage([length](QByteArray& contents) { EXPECT_EQ(contents.size(), length); });
+    EXPECT_FALSE(model.Manager().GetShowPeakBand());
 }
 
 } // namespace

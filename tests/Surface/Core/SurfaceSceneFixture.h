@@ -4,6 +4,7 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/SceneData.h"
+#include "Surface/Core/Audio/SurfaceExpanders.h"
 #include "Surface/Core/Surface.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
@@ -105,6 +106,9 @@ protected:
         sSurfaceSettings settings;
         settings.mSRAMFilePath = mFile.Path();
         mSurface = std::make_unique<cSurface>(settings);
+        mSystem.DeliverAll();
+        // The tests' own objects stand for the expanders' inputs and outputs.
+        mSurface->GetExpanders().DestroyLinks();
         mSystem.DeliverAll();
     }
     cSurfaceSceneObject& AddObject(const std::string& name, std::vector<UBYTE> status)

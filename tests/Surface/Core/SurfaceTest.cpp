@@ -173,6 +173,10 @@ TEST_F(SurfaceTest, TheScenesFrontEndFollowsTheRootsUserAndRole)
     cRecordingNetObject roles("Role Manager", 0x20);
     cRecordingNetObject clock("Audio Clock Source", 0x10);
     cRecordingNetObject wordClock("Word Clock Out", 0x10);
+    cRecordingNetObject expanderLink("Stagebox QSnake NetObject", 0x20);
+    cRecordingNetObject portLink1("Stagebox Port B Plus QSnake Option Card, 1", 0x20);
+    cRecordingNetObject portLink2("Stagebox Port B Plus QSnake Option Card, 2", 0x20);
+    cRecordingNetObject portLink3("Stagebox Port B Plus QSnake Option Card, 3", 0x20);
     mSystem.DeliverAll();
     mSurface->InitialEnquiryComplete("");
     cSceneManagerIntermediate& frontEnd = *mSurface->GetSceneFrontEnd();

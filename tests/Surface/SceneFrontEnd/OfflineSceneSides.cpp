@@ -1,7 +1,10 @@
 #include "tests/Surface/SceneFrontEnd/OfflineSceneSides.h"
 
+#include "KVNet/Core/RegistryRouter.h"
+
 #include "Common/Qt/SceneFolders.h"
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/SceneHeader.h"
 #include "QRVCommon/SceneNumbers.h"
@@ -146,16 +149,22 @@ cOfflineSceneSides::cOfflineSceneSides(const sMixerConfigurationSettings& config
     mSurfaceControls = std::make_unique<sSurfaceControlsStandIn>();
     mSurfaceRoot = std::make_unique<cSurface>(settings);
     // The rack objects the surface links to once the rack has answered: the user and role
-    // profiles and the clock the surface follows.
+    // profiles, the clock the surface follows and the rack's expander links.
     for (const char* rackObject : {"User Profile Manager", "Role Manager", "Audio Clock Source", "Word Clock Out"})
         mObjects.push_back(std::make_unique<cQuietParameterObject>(rackObject, 10));
+    for (const char* rackLink : {"Stagebox QSnake NetObject", "Stagebox Port B Plus QSnake Option Card, 1",
+                                 "Stagebox Port B Plus QSnake Option Card, 2",
+                                 "Stagebox Port B Plus QSnake Option Card, 3"})
+        mObjects.push_back(std::make_unique<cQuietParameterObject>(rackLink, 0x20));
     mSurfaceRoot->InitialEnquiryComplete("");
     mSurfaceRoot->CreateStageBoxAssignments("");
     cUserProfile administrator;
     administrator.CreateAdminProfile(0);
     mSurfaceRoot->GetUserIdentification()->LogIn(administrator);
+    // The objects of the surface's scene list that the root does not build itself.
     for (const sSurfaceSceneObject& object : cSurfaceSceneObjectList::AllObjects(*mSurfaceRoot, false, false))
-        mSurfaceObjects.push_back(std::make_unique<cOfflineSceneObject>(object.mName.c_str()));
+        if (gRegistryRouter->FindObjectByName(object.mName.c_str()) == nullptr)
+            mSurfaceObjects.push_back(std::make_unique<cOfflineSceneObject>(object.mName.c_str()));
 }
 
 cOfflineSceneSides::~cOfflineSceneSides()

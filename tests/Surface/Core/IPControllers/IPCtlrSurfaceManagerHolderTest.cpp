@@ -4,6 +4,7 @@
 #include "IPController/Common/SoftControlAssignmentHelpers.h"
 #include "IPController/SoftSettings/ChannelSoftSettings.h"
 #include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "Surface/Core/IPControllers/IPCtlrSurfaceManager.h"
 #include "Surface/Core/IPControllers/IPCtlrSurfaceManagerHolder.h"
@@ -126,5 +127,13 @@ TEST_F(IPCtlrSurfaceManagerHolderTest, ALayerSwitchRebuildsOnlyTheKeysThatDiffer
     const cChannelBasedSoftSetting select(SF_SEL, RGB_LED_GREEN, {CST_INPUT, 3});
     select.SetLengthAndPackMessage(packed);
     PostToObject(mSystem, *remta, UWORD(model.mKeySettingsBase + model.mKeys + 2), PayloadOf(packed));
+    EXPECT_TRUE(remta->IsSoftSwitchDirty(2));
+    EXPECT_FALSE(remta->IsSoftSwitchDirty(3));
+    // No rack answers here: the mute's links would keep the builder busy, and the keys waiting.
+    mSystem.Tick();
+    EXPECT_TRUE(remta->AreControlsDirty());
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    mSystem.Tick();
+    EXPECT_FALSE(remta->AreControlsDirty());
     EXPECT_EQ(remta->GetSoftSwitch(2)->GetSetting().GetFunction(), SF_SEL);
 }
