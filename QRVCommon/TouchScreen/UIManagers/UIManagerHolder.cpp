@@ -3,6 +3,8 @@
 #include "QRVCommon/Surface/DateTime/DateTimeNTPClient.h"
 #include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
 #include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
+#include "QRVCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIConfigurationNames.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -12,6 +14,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QVariant>
 
 namespace {
 cUIManagerHolder* sHolder = nullptr;
@@ -39,6 +42,7 @@ public:
 } // namespace
 
 cUIManagerHolder::cUIManagerHolder()
+    : mNotificationWidgetState(std::make_unique<cNotificationWidgetState>())
 {
     if (sConfigurationNames != nullptr)
         sConfigurationNames->Init();
@@ -81,6 +85,8 @@ void cUIManagerHolder::SetConfigurationNames(cUIConfigurationNames* names)
 void cUIManagerHolder::InitialEnquiryComplete()
 {
     ++mInitialEnquiries;
+    if (mNotificationPopupProxy == nullptr)
+        mNotificationPopupProxy = std::make_unique<cNotificationPopupProxy>();
     if (sConfigurationNames == nullptr)
         return;
     sConfigurationNames->InputConfigurationChanged();
@@ -160,4 +166,15 @@ cUIListenManager* cUIManagerHolder::GetListenManager() const
 void cUIManagerHolder::SetListenManager(cUIListenManager* manager)
 {
     mListenManager = manager;
+}
+
+void cUIManagerHolder::SetHomeScreenForm(QObject* form)
+{
+    mHomeScreenForm = form;
+}
+
+bool cUIManagerHolder::IsHomeScreenVisible() const
+{
+    // A widget's "visible" property: this layer sees the form only as an object.
+    return !mHomeScreenForm.isNull() && mHomeScreenForm->property("visible").toBool();
 }

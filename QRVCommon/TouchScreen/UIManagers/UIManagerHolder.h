@@ -17,6 +17,9 @@ class cUIConfigurationNames;
 class cUICustomRotaryManager;
 class cUIListenManager;
 class cUIUserProfileManager;
+class cNotificationPopupProxy;
+class cNotificationWidgetState;
+class cUIOptionCardManager;
 
 // The process's holder of the touch screen's UI managers, created on first use (one per pass
 // of the program). The user profile manager is null until the UI managers are created; it is
@@ -83,6 +86,19 @@ public:
     cUICustomRotaryManager* GetCustomRotaryManager() const { return mCustomRotaryManager; }
     void SetCustomRotaryManager(cUICustomRotaryManager* manager) { mCustomRotaryManager = manager; }
 
+    // Notifications: the one popup hub every screen listens to (made when the initial enquiry
+    // completes, null before) and the unread flags of the notification indicator (made with the
+    // holder). The home screen form registers itself, so that nothing is flagged while it shows.
+    cNotificationPopupProxy* GetNotificationPopupProxy() const { return mNotificationPopupProxy.get(); }
+    cNotificationWidgetState* GetNotificationWidgetState() const { return mNotificationWidgetState.get(); }
+    void SetHomeScreenForm(QObject* form);
+    bool IsHomeScreenVisible() const;
+
+    // The models of the I/O port cards, none until made; their maker hands them in and takes them
+    // back before it deletes them.
+    cUIOptionCardManager* GetUIOptionCardManager() const { return mOptionCardManager; }
+    void SetUIOptionCardManager(cUIOptionCardManager* manager) { mOptionCardManager = manager; }
+
 private:
     cUIManagerHolder();
     ~cUIManagerHolder();
@@ -101,4 +117,9 @@ private:
     // Watches the application's key presses for Alt+F.
     std::unique_ptr<QObject> mKeyFilter;
     int mInitialEnquiries = 0;
+
+    std::unique_ptr<cNotificationPopupProxy> mNotificationPopupProxy;
+    std::unique_ptr<cNotificationWidgetState> mNotificationWidgetState;
+    QPointer<QObject> mHomeScreenForm;
+    cUIOptionCardManager* mOptionCardManager = nullptr;
 };
