@@ -99,13 +99,15 @@ cNotificationPopupManager::cNotificationPopupManager(eTouchScreenType screenType
 cNotificationPopupManager::~cNotificationPopupManager()
 {
     Unregister();
-    for (sPersistentPopup* popup : {&mLow, &mHigh, &mCached, &mMomentary}) {
-        // The window may have taken its layer's widgets down with it already.
-        QPointer<cNotificationPopupWidget> guarded(popup->mPopup);
-        if (guarded != nullptr) {
-            guarded->disconnect(this);
-            guarded->deleteLater();
-        }
+    QList<QPointer<cNotificationPopupWidget>> popups = mTimedPopups;
+    for (sPersistentPopup* popup : {&mLow, &mHigh, &mCached, &mMomentary})
+        popups.append(popup->mPopup);
+    // Timed popups still on screen go with the window's popups, not left behind.
+    for (const QPointer<cNotificationPopupWidget>& popup : popups) {
+        if (popup == nullptr)
+            continue;
+        popup->disconnect(this);
+        popup->deleteLater();
     }
 }
 
@@ -165,7 +167,12 @@ cNotificationPopupWidget* cNotificationPopupManager::GetPopup(cNotificationPopup
 
 QList<cNotificationPopupWidget*> cNotificationPopupManager::GetTimedPopups() const
 {
-    return mTimedPopups;
+    QList<cNotificationPopupWidget*> popups;
+    for (const QPointer<cNotificationPopupWidget>& popup : mTimedPopups) {
+        if (popup != nullptr)
+            popups.append(popup.data());
+    }
+    return popups;
 }
 
 void cNotificationPopupManager::ShowMessage(QString Text, cNotificationPopupProxy::ePopupPriority PopupPriority,
@@ -290,7 +297,7 @@ void cNotificationPopupManager::CleanUpNotificationPopup(QWidget* Popup)
 {
     if (mGlobalLayout != nullptr)
         mGlobalLayout->RemoveFromLayer(Popup);
-    mTimedPopups.removeOne(static_cast<cNotificationPopupWidget*>(Popup));
+    mTimedPopups.removeAll(QPointer<cNotificationPopupWidget>(static_cast<cNotificationPopupWidget*>(Popup)));
     Popup->deleteLater();
 }
 

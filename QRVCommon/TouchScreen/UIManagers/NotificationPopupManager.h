@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QStateMachine;
@@ -75,7 +76,8 @@ public Q_SLOTS:
 private:
     struct sPersistentPopup
     {
-        cNotificationPopupWidget* mPopup = nullptr;
+        // Guarded: the window's layer may take its widgets down before this manager.
+        QPointer<cNotificationPopupWidget> mPopup;
         QStateMachine* mMachine = nullptr;
     };
 
@@ -93,5 +95,5 @@ private:
     sNotificationLookAndFeel mCachedLook;
     QString mCachedText;
     QList<int> mSingleInstanceIds;
-    QList<cNotificationPopupWidget*> mTimedPopups;
+    QList<QPointer<cNotificationPopupWidget>> mTimedPopups;
 };
