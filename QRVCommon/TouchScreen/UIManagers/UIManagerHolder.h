@@ -20,6 +20,7 @@ class cUIUserProfileManager;
 class cNotificationPopupProxy;
 class cNotificationWidgetState;
 class cUIOptionCardManager;
+class cSocketProxyManager;
 
 // The process's holder of the touch screen's UI managers, created on first use (one per pass
 // of the program). The user profile manager is null until the UI managers are created; it is
@@ -98,6 +99,9 @@ public:
     // back before it deletes them.
     cUIOptionCardManager* GetUIOptionCardManager() const { return mOptionCardManager; }
     void SetUIOptionCardManager(cUIOptionCardManager* manager) { mOptionCardManager = manager; }
+    // The patching model's topology of the high-capacity link, none until made; handed in alike.
+    cSocketProxyManager* GetSocketProxyManager() const { return mSocketProxyManager; }
+    void SetSocketProxyManager(cSocketProxyManager* manager) { mSocketProxyManager = manager; }
 
 private:
     cUIManagerHolder();
@@ -122,4 +126,5 @@ private:
     std::unique_ptr<cNotificationWidgetState> mNotificationWidgetState;
     QPointer<QObject> mHomeScreenForm;
     cUIOptionCardManager* mOptionCardManager = nullptr;
+    cSocketProxyManager* mSocketProxyManager = nullptr;
 };
