@@ -17,7 +17,7 @@ cSurfaceUIFuzzUnit* gUnit = nullptr;
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     InstallQuietEventLogger();
-    StartFuzzNetObjectSystem("SurfaceUIFuzzer", true);
+    StartFuzzNetObjectSystem("SurfaceUIFuzzer");
     gUnit = new cSurfaceUIFuzzUnit;
     return 0;
 }

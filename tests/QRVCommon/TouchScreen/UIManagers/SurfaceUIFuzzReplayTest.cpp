@@ -18,7 +18,8 @@ TEST(SurfaceUIFuzzReplayTest, EveryKeptInputLeavesTheModelsConsistent)
     for (const std::string& path : FuzzInputPathsIn(SURFACE_UI_FUZZ_REGRESSIONS_DIR))
         inputs.push_back(path);
     for (const std::string& path : inputs) {
-        cKVNetTestSystem system;
+        // As the fuzzer runs them: the models' links to units that are not there are not made.
+        cKVNetTestSystem system(false);
         cSurfaceUIFuzzUnit unit;
         const std::vector<UBYTE> input = ReadFuzzInput(path);
         EXPECT_TRUE(RunSurfaceUIFuzzInput(unit, input.data(), input.size())) << path;
