@@ -363,21 +363,25 @@ UBYTE cSurfaceDiscoveryObject::GetNumberOfDigitalOutputSockets() const
     return IsNimoUnitType(mUnitType) ? 2 : 6;
 }
 
-void cSurfaceDiscoveryObject::SendByteToIdentity(UWORD method, UBYTE value)
+void cSurfaceDiscoveryObject::SendCommandToIdentity(UWORD method, const UBYTE* payload, UWORD length)
 {
-    mMessage.mConnectionId = mIdentityConnectionId;
-    mMessage.mDestination = mIdentityHandle;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
-    mMessage.SetLength(1);
-    mMessage.SetDataBufferUBYTE(value, 0);
-    SyscallSendMessage(mMessage);
+    // Forms call this on the GUI thread: a message of its own, not the scratch message the
+    // enquiry uses on the syscall thread.
+    cKVNetMessage message(length);
+    message.mConnectionId = mIdentityConnectionId;
+    message.mDestination = mIdentityHandle;
+    message.mSource = GetHandle();
+    message.mMethod = method;
+    if (length > 0)
+        message.SetDataBufferBytes(payload, length, 0);
+    SyscallSendMessage(message);
 }
 
 void cSurfaceDiscoveryObject::SetPAFLNumber(UBYTE paflNumber)
 {
-    mPAFLNumber = paflNumber;
+    // The surface's reports store these fields on the syscall thread.
     cMessagesPollLocker locker;
+    mPAFLNumber = paflNumber;
     PrepareOwnParameterMessage(kPAFLNumber, 1);
     mMessage.SetDataBufferUBYTE(paflNumber, 0);
     InformOtherObjects(mMessage);
@@ -385,8 +389,8 @@ void cSurfaceDiscoveryObject::SetPAFLNumber(UBYTE paflNumber)
 
 void cSurfaceDiscoveryObject::SetSurfaceLock(bool locked)
 {
-    mSurfaceLock = locked;
     cMessagesPollLocker locker;
+    mSurfaceLock = locked;
     PrepareOwnParameterMessage(kSurfaceLock, 1);
     mMessage.SetDataBufferUBYTE(locked ? 1 : 0, 0);
     InformOtherObjects(mMessage);
@@ -396,7 +400,7 @@ void cSurfaceDiscoveryObject::LoadVirtualQSnakeDevice(UBYTE port)
 {
     if (mIdentityConnectionId == INVALID_CONNECTION_ID)
         return;
-    SendByteToIdentity(kLoadOfflineExpander, port);
+    SendCommandToIdentity(kLoadOfflineExpander, &port, 1);
 }
 
 void cSurfaceDiscoveryObject::SetTargetStageBoxHostName(const char* hostName, bool restart, bool stageBoxIsLocal)
@@ -404,27 +408,27 @@ void cSurfaceDiscoveryObject::SetTargetStageBoxHostName(const char* hostName, bo
     char host[kHostNameLength + 1] = {};
     if (hostName != nullptr)
         std::strncpy(host, hostName, kHostNameLength);
-    {
-        cMessagesPollLocker locker;
-        PrepareOwnParameterMessage(kStageBoxHostName, kTargetStageBoxLength);
-        for (UWORD i = 0; i < kTargetStageBoxLength; ++i)
-            mMessage.SetDataBufferUBYTE(0, i);
-        mMessage.SetDataBufferUBYTE(restart ? 1 : 0, 0);
-        mMessage.SetDataBufferUBYTE(stageBoxIsLocal ? 1 : 0, 1);
-        mMessage.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(host), UWORD(std::strlen(host)), 2);
-        InformOtherObjects(mMessage);
-    }
+    cMessagesPollLocker locker;
+    PrepareOwnParameterMessage(kStageBoxHostName, kTargetStageBoxLength);
+    for (UWORD i = 0; i < kTargetStageBoxLength; ++i)
+        mMessage.SetDataBufferUBYTE(0, i);
+    mMessage.SetDataBufferUBYTE(restart ? 1 : 0, 0);
+    mMessage.SetDataBufferUBYTE(stageBoxIsLocal ? 1 : 0, 1);
+    mMessage.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(host), UWORD(std::strlen(host)), 2);
+    InformOtherObjects(mMessage);
+    // The surface's answer stores the same fields on the syscall thread.
     std::memcpy(mTargetStageBoxHostName, host, sizeof(mTargetStageBoxHostName));
     mTargetStageBoxIsLocal = stageBoxIsLocal;
 }
 
 void cSurfaceDiscoveryObject::RequestCanceledConnection()
 {
-    SendToIdentity(kCancelConnection);
+    SendCommandToIdentity(kCancelConnection, nullptr, 0);
 }
 
 void cSurfaceDiscoveryObject::StartSurfaceSafeShutdown(bool shutdown)
 {
     DebugDiagnosticTrace(TRACE_HERE, "Start Surface Shutdown");
-    SendByteToIdentity(kStartSafeShutdown, shutdown ? 1 : 0);
+    const UBYTE flag = shutdown ? 1 : 0;
+    SendCommandToIdentity(kStartSafeShutdown, &flag, 1);
 }

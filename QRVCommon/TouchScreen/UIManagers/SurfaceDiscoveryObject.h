@@ -114,7 +114,7 @@ private:
     void StoreApplicationState(const cKVNetMessage& message);
     void StoreStageBoxHostName(const cKVNetMessage& message);
     void QueueLink(const char* surfaceObject, UWORD surfaceParameter, UWORD ownParameter, bool bidirect, bool fromOwn);
-    void SendByteToIdentity(UWORD method, UBYTE value);
+    void SendCommandToIdentity(UWORD method, const UBYTE* payload, UWORD length);
 
     cApplicationSurfaceInterface* mApplication;
     eState mState = STATE_FINDING_IDENTITY;
