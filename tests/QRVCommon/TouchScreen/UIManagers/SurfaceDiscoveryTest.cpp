@@ -230,4 +230,31 @@ TEST(SurfaceDiscoveryTest, RackHostNameAndStatesFollowTheSurfacesReports)
     EXPECT_EQ(discovery.GetPAFLNumber(), 9);
 }
 
+TEST(SurfaceDiscoveryTest, FormsAndTheSurfacesReportsShareItsFieldsAcrossThreads)
+{
+    cKVNetTestSystem system;
+    cSurfaceDiscoveryObject discovery("Surface Discovery Object", "", nullptr, 5);
+    system.StartSyscallThread();
+    const auto report = [&](UWORD method, std::vector<UBYTE> payload) {
+        cKVNetMessage message(UWORD(payload.size()));
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = discovery.GetHandle();
+        message.mSource = INVALID_HANDLE;
+        message.mMethod = method;
+        message.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
+        SyscallSendMessage(message);
+    };
+    for (UBYTE n = 0; n < 100; ++n) {
+        report(0x1005, {n});
+        report(0x1003, {0, 0, 'r', 'a', 'c', 'k', 0});
+        discovery.SetPAFLNumber(n);
+        discovery.SetSurfaceLock((n & 1) != 0);
+        discovery.SetTargetStageBoxHostName("rack-2", false, false);
+        discovery.StartSurfaceSafeShutdown(false);
+    }
+    EXPECT_TRUE(system.WaitUntilIdle());
+    system.StopThreads();
+    EXPECT_STREQ(discovery.GetStageBoxHostName(), "rack");
+}
+
 } // namespace
