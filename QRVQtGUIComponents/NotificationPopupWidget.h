@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QRVCommon/TouchScreen/UIManagers/NotificationLookAndFeel.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QPoint>
@@ -9,24 +11,6 @@
 class QPropertyAnimation;
 class cImageWidget;
 class cTextDisplay;
-
-// What a click on a notification stands for; the popup only reports it. Type 4 carries an icon
-// row above its text.
-enum eNotificationTaskType : int
-{
-    NOTIFICATION_TASK_NONE = 0,
-    NOTIFICATION_TASK_ICON_ROW = 4,
-};
-
-// How a notification looks and what a click on it reports.
-struct sNotificationLookAndFeel
-{
-    eNotificationTaskType TaskType = NOTIFICATION_TASK_NONE;
-    QColor BorderColour = QColor(0, 0, 0, 0);
-    QString IconName;
-    bool AnimateIcon = false;
-    bool Clickable = false;
-};
 
 // A tab-shaped popup, 220 x 66, that slides up from below the screen's bottom edge at one of
 // three places with one line of text and an optional pulsing icon; its owner puts it on a layer.
@@ -54,6 +38,7 @@ public:
     QPropertyAnimation* IconAnimation() const { return mIconAnimation; }
     cTextDisplay* TextDisplay() const { return mText; }
     QColor FaceColour() const { return mFaceColour; }
+    const sNotificationLookAndFeel& LookAndFeel() const { return mLook; }
 
 Q_SIGNALS:
     void TransitionComplete();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "IPController/SoftSettings/SoftFunction.h"
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/AudioSource.h"
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/LCDBacklightColours.h"
+#include "QRVCommon/UserPermissions.h"
 
 #include <QColor>
 #include <QLinearGradient>
@@ -29,6 +31,9 @@ enum eCompressType : int
     COMPRESS_TYPE_VIGROM = 7,
     COMPRESS_TYPE_EVENOR = 8,
 };
+
+// A text already translated for display.
+using QStringTr = QString;
 
 // The touch screen's utilities over the system's records: the words and colours of the strip
 // types, the tables list controls choose from (alive from Init to CleanUp), the names that follow
@@ -111,6 +116,15 @@ public:
     // "Main %1" until the mixer configuration names the mains; "Unknown Main" past main 5.
     static QString GetMainChannelAudioDescription(UBYTE main);
     static QString GetMainChannelTypeDescription(UBYTE main);
+
+    // A permission's short name and its description (one covered item per line), translated in
+    // the contexts "User Permission Names" and "User Permission Descriptions"; empty, with a
+    // trace, for a number without texts (49 and anything outside 0 to 48).
+    static QStringTr GetUserPermissionName(eUserPermissions permission);
+    static QStringTr GetUserPermissionDescription(eUserPermissions permission);
+    // A soft key function's name, translated in the context "Softkey function names"; empty, with
+    // a trace, for function 18 and anything past 27.
+    static QStringTr GetSoftkeyFunctionName(eSoftFunction function);
 
     static constexpr int kMaximumPasswordLength = 16;
 

@@ -78,3 +78,5 @@ vantor_fuzz_target(LibraryFileFuzzer
 vantor_fuzz_target(IPControllerUIFuzzer
   SEEDS fuzz/QRVCommon/SurfaceUI/ipcontroller-corpus REGRESSIONS fuzz/QRVCommon/SurfaceUI/ipcontroller-regressions
   SHARE 10)
+vantor_fuzz_target(SurfaceUIFuzzer
+  SEEDS fuzz/QRVCommon/SurfaceUI/corpus REGRESSIONS fuzz/QRVCommon/SurfaceUI/regressions SHARE 15)

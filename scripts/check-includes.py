@@ -53,11 +53,13 @@ AREAS = (
     ('QRVQtGUIComponents',                 ('QRVQtGUIComponents',),              ()),
     # The remote controller simulator draws its units with the touch screen's QML widgets.
     ('IP controller simulator',            (),                                   ('IPControllerSimWidget',)),
-    # The touch screen's managers that hand out the widgets' control data and drivers, and the
-    # registration of the QML types, sit above the widget areas whatever their folder.
+    # The touch screen's managers that hand out the widgets' control data and drivers, the
+    # registration of the QML types and the windows' notification popups sit above the widget
+    # areas whatever their folder.
     ('touch-screen managers',              (),                                   ('TouchScreenManagers',
                                                                                   'TouchScreenMetaTypes',
-                                                                                  'UIMetering')),
+                                                                                  'UIMetering',
+                                                                                  'TouchScreenNotifications')),
     # The flickable area that asks the user's permissions uses the form framework's popup.
     ('QtGUIComponents/PermissionBlocking', ('QtGUIComponents/PermissionBlocking',), ()),
     ('TouchScreen',                        ('TouchScreen',),                     ()),

@@ -2,6 +2,9 @@
 #include "tests/QRVQtGUIComponents/MixerConfigurationFixture.h"
 #include "tests/support/RecordingEventLogger.h"
 
+#include <QStringList>
+
+#include <string>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -72,6 +75,41 @@ TEST(ProjectUIUtilityNamesTest, PatchPointsBelongToTheirStrips)
     EXPECT_TRUE(exists(CST_MAIN, 2));
     EXPECT_TRUE(exists(CST_STEREO_AUX, 3));
     EXPECT_FALSE(exists(CST_STEREO_AUX, 4));
+}
+
+TEST(ProjectUIUtilityNamesTest, PermissionsHaveANameAndOneLinePerItemTheyCover)
+{
+    EXPECT_EQ(cProjectUIUtility::GetUserPermissionName(eUserPermissions(40)), "Remote Setup");
+    EXPECT_EQ(cProjectUIUtility::GetUserPermissionDescription(eUserPermissions(40)), "Push settings from Vantor");
+    EXPECT_EQ(cProjectUIUtility::GetUserPermissionName(eUserPermissions(5)), "Utility");
+    EXPECT_EQ(cProjectUIUtility::GetUserPermissionDescription(eUserPermissions(5)).split('\n'),
+              QStringList({"Date and Time setup", "Firmware update"}));
+    EXPECT_EQ(cProjectUIUtility::GetUserPermissionDescription(eUserPermissions(1)).split('\n').size(), 11);
+    EXPECT_EQ(cProjectUIUtility::GetUserPermissionDescription(eUserPermissions(33)).split('\n').size(), 8);
+    EXPECT_EQ(cProjectUIUtility::GetUserPermissionName(eUserPermissions(48)), "Roles");
+    // Only the number tells these two apart.
+    EXPECT_EQ(cProjectUIUtility::GetUserPermissionName(eUserPermissions(9)),
+              cProjectUIUtility::GetUserPermissionName(eUserPermissions(16)));
+
+    for (int number : {49, -1, 50}) {
+        cRecordingEventLogger logger;
+        EXPECT_TRUE(cProjectUIUtility::GetUserPermissionName(eUserPermissions(number)).isEmpty()) << number;
+        EXPECT_TRUE(cProjectUIUtility::GetUserPermissionDescription(eUserPermissions(number)).isEmpty()) << number;
+        EXPECT_EQ(logger.CountErrors("Unknown user permission " + std::to_string(number)), 2) << number;
+    }
+}
+
+TEST(ProjectUIUtilityNamesTest, SoftKeyFunctionsAreNamedFromTheSoftSettingsTable)
+{
+    for (ULONG scene : {13u, 16u, 17u})
+        EXPECT_EQ(cProjectUIUtility::GetSoftkeyFunctionName(eSoftFunction(scene)), "Scene Controls") << scene;
+    EXPECT_EQ(cProjectUIUtility::GetSoftkeyFunctionName(eSoftFunction(0)), "Unused");
+    EXPECT_EQ(cProjectUIUtility::GetSoftkeyFunctionName(eSoftFunction(27)), "Static Output");
+    for (int number : {18, 28, -1}) {
+        cRecordingEventLogger logger;
+        EXPECT_TRUE(cProjectUIUtility::GetSoftkeyFunctionName(eSoftFunction(number)).isEmpty()) << number;
+        EXPECT_EQ(logger.CountErrors("Unknown Softkey Function " + std::to_string(number)), 1) << number;
+    }
 }
 
 } // namespace

@@ -50,6 +50,7 @@ public:
     // Empty, or the host name and "/".
     const char* GetUnitPrefix() const { return mPrefix; }
     const char* GetHostName() const { return mHostName; }
+    const char* GetIdentityObjectName() const { return mIdentityObjectName; }
     bool IsIdentityFound() const { return mFound; }
     UWORD GetIdentityConnectionId() const { return mIdentityConnectionId; }
     UWORD GetIdentityHandle() const { return mIdentityHandle; }

@@ -63,3 +63,14 @@ void cUIListenManager::HighlightWidgetIsVisible()
     mHintShown = true;
     Q_EMIT ShowNotification(QStringLiteral("Touch highlighted area to listen..."));
 }
+
+void cUIListenManager::Reset()
+{
+    SetCurrentSource(MONITOR_OFF, sChannelStripKey(), 0);
+}
+
+void cUIListenManager::NotificationPopupManagerReady()
+{
+    if (mPoint != MONITOR_OFF)
+        Q_EMIT CurrentPAFLSourceAndChannel(mPoint, mChannel, mDynamicsUnit);
+}

@@ -64,6 +64,11 @@ public:
     void SetCurrentSource(eMonitorSourcePoint point, sChannelStripKey channel, UBYTE dynamicsUnit);
     // The user selected another channel (null: none).
     void SelectChannel(cChannel* channel);
+    // Nothing is listened to any more (a touch on the listen popup).
+    void Reset();
+    // A screen's notification popups are ready: the listened source is told again, so that its
+    // popup shows on the new screen too. Nothing while nothing is listened to.
+    void NotificationPopupManagerReady();
 
     // Wires a widget frame to the manager (a template, so that this layer needs no widget type)
     // and gives it the current listened source and switch state.

@@ -15,7 +15,11 @@
 namespace {
 
 constexpr UWORD kFirstBoardVersion = 0x107;
+constexpr UWORD kCancelConnection = PARAMETER_BASE + 4;
 constexpr UWORD kLoadOfflineExpander = PARAMETER_BASE + 6;
+constexpr UWORD kStartSafeShutdown = 0x10C;
+// The restart flag, the rack-is-local flag and the host name with its terminator.
+constexpr UWORD kTargetStageBoxLength = 36;
 constexpr UWORD kIdentityApplicationState = PARAMETER_BASE + 2;
 constexpr UWORD kIdentityStageBoxHostName = PARAMETER_BASE + 3;
 constexpr UWORD kIdentitySurfaceLock = PARAMETER_BASE + 5;
@@ -52,6 +56,7 @@ cSurfaceDiscoveryObject::cSurfaceDiscoveryObject(const char* name, const char* h
     : cSurfaceDiscoveryObjectBase(name, hostName)
     , mApplication(application)
     , mMaximumRetries(maximumRetries)
+    , mHardware(GetUnitPrefix())
 {
     mNetworkSettings = sNetworkSettings(false, "192.168.1.71", "255.255.255.0", "192.168.1.254");
     FindRKBoxIdentification();
@@ -97,8 +102,7 @@ void cSurfaceDiscoveryObject::EntrypointMessage(cKVNetMessage& message)
         if (!CheckParameterPayloadLength(*this, message, 1))
             return;
         mPAFLNumber = message.GetDataBufferUBYTE(0);
-        if (mApplication != nullptr)
-            mApplication->SurfacePAFLNumberChanged(mPAFLNumber);
+        SendPAFLNumberChangedMessage(mPAFLNumber);
         return;
     case kSurfaceLock:
         if (CheckParameterPayloadLength(*this, message, 1))
@@ -113,8 +117,26 @@ void cSurfaceDiscoveryObject::EntrypointMessage(cKVNetMessage& message)
 void cSurfaceDiscoveryObject::ProcessEvent(eEvent event, const cKVNetMessage* message)
 {
     const sTransition& cell = FSM[mState][event];
+    if (event == EVENT_ANSWER)
+        mFailedAnswerCounter = 1;
+    // The unit type and board version questions are asked again at every failed answer: bounded
+    // like the find, so an identity that always fails ends in a timeout, not a loop.
+    const bool asksAgain = event == EVENT_FAIL && (cell.mAction == 4 || (cell.mAction >= 12 && cell.mAction <= 20));
+    if (asksAgain && !MayAskAgain())
+        return;
     mState = cell.mNextState;
     RunAction(cell.mAction, message);
+}
+
+bool cSurfaceDiscoveryObject::MayAskAgain()
+{
+    if (mFailedAnswerCounter >= mMaximumRetries) {
+        mState = STATE_FINISHED;
+        SendConnectionTimeoutMessage();
+        return false;
+    }
+    ++mFailedAnswerCounter;
+    return true;
 }
 
 void cSurfaceDiscoveryObject::RunAction(UBYTE action, const cKVNetMessage* message)
@@ -182,13 +204,16 @@ void cSurfaceDiscoveryObject::RunAction(UBYTE action, const cKVNetMessage* messa
         return;
     }
     case 23:
+        if (!HasLength(answer, 1, "Boot status")) {
+            mState = STATE_BOOT_STATUS_ASKED;
+            return;
+        }
         StoreBootStatus(answer);
         if (mBootStatus == HARDWARE_OKAY) {
             QueueLink(kIdentityObjectName, kIdentityStageBoxHostName, kStageBoxHostName, true, false);
             QueueLink(kIdentityObjectName, kIdentityApplicationState, kApplicationState, false, false);
         }
-        if (mApplication != nullptr)
-            mApplication->SurfaceInitialEnquiryComplete();
+        SendInitialEnquiryCompleteMessage();
         return;
     default:
         DebugErrTrace(TRACE_HERE, "Unhandle action in RK identification object, %d", int(action));
@@ -211,6 +236,7 @@ void cSurfaceDiscoveryObject::CheckFirmwareVersion()
         return;
     }
     mVersionAccepted = true;
+    mHardware.SetSurfaceUnitType(mUnitType);
     FindVersionString();
 }
 
@@ -230,8 +256,7 @@ void cSurfaceDiscoveryObject::StoreApplicationState(const cKVNetMessage& message
         QueueLink("Bank Switcher Manager", kBankSwitcherPAFLNumber, kPAFLNumber, true, false);
         QueueLink(kIdentityObjectName, kIdentitySurfaceLock, kSurfaceLock, true, true);
     }
-    if (mApplication != nullptr)
-        mApplication->SurfacesConnectionState(mReportedApplicationState, mReportedFailureSubType);
+    SurfacesConnectionState(mReportedApplicationState, mReportedFailureSubType);
 }
 
 void cSurfaceDiscoveryObject::StoreStageBoxHostName(const cKVNetMessage& message)
@@ -249,6 +274,8 @@ void cSurfaceDiscoveryObject::StoreStageBoxHostName(const cKVNetMessage& message
         host[n] = c;
     }
     std::memcpy(mStageBoxHostName, host, sizeof(mStageBoxHostName));
+    std::memcpy(mTargetStageBoxHostName, host, sizeof(mTargetStageBoxHostName));
+    mTargetStageBoxIsLocal = mStageBoxIsLocal;
     mStageBoxHostNameReceived = true;
 }
 
@@ -297,21 +324,64 @@ void cSurfaceDiscoveryObject::SendVersionMismatchMessage()
         mApplication->SurfaceVersionMissmatch();
 }
 
-void cSurfaceDiscoveryObject::SendByteToIdentity(UWORD method, UBYTE value)
+void cSurfaceDiscoveryObject::SurfacesConnectionState(eSurfaceApplicationState state,
+                                                      eSurfaceConnectionFailedSubTypes subType)
 {
-    mMessage.mConnectionId = mIdentityConnectionId;
-    mMessage.mDestination = mIdentityHandle;
-    mMessage.mSource = GetHandle();
-    mMessage.mMethod = method;
-    mMessage.SetLength(1);
-    mMessage.SetDataBufferUBYTE(value, 0);
-    SyscallSendMessage(mMessage);
+    if (mApplication != nullptr)
+        mApplication->SurfacesConnectionState(state, subType);
+}
+
+void cSurfaceDiscoveryObject::SendInitialEnquiryCompleteMessage()
+{
+    if (mApplication != nullptr)
+        mApplication->SurfaceInitialEnquiryComplete();
+}
+
+void cSurfaceDiscoveryObject::SendPAFLNumberChangedMessage(UBYTE paflNumber)
+{
+    if (mApplication != nullptr)
+        mApplication->SurfacePAFLNumberChanged(paflNumber);
+}
+
+UBYTE cSurfaceDiscoveryObject::GetNumberOfAnalogueInputSockets() const
+{
+    return IsNimoUnitType(mUnitType) ? 6 : 8;
+}
+
+UBYTE cSurfaceDiscoveryObject::GetNumberOfAnalogueOutputSockets() const
+{
+    return IsNimoUnitType(mUnitType) ? 6 : 8;
+}
+
+UBYTE cSurfaceDiscoveryObject::GetNumberOfDigitalInputSockets() const
+{
+    return IsNimoUnitType(mUnitType) ? 2 : 4;
+}
+
+UBYTE cSurfaceDiscoveryObject::GetNumberOfDigitalOutputSockets() const
+{
+    return IsNimoUnitType(mUnitType) ? 2 : 6;
+}
+
+void cSurfaceDiscoveryObject::SendCommandToIdentity(UWORD method, const UBYTE* payload, UWORD length)
+{
+    // Forms call this on the GUI thread: a message of its own, not the scratch message the
+    // enquiry uses on the syscall thread.
+    cKVNetMessage message(length);
+    message.mConnectionId = mIdentityConnectionId;
+    message.mDestination = mIdentityHandle;
+    message.mSource = GetHandle();
+    message.mMethod = method;
+    if (length > 0)
+        message.SetDataBufferBytes(payload, length, 0);
+    SyscallSendMessage(message);
 }
 
 void cSurfaceDiscoveryObject::SetPAFLNumber(UBYTE paflNumber)
 {
-    mPAFLNumber = paflNumber;
+    // The surface's reports store these fields on the syscall thread.
     cMessagesPollLocker locker;
+    mPAFLNumber = paflNumber;
     PrepareOwnParameterMessage(kPAFLNumber, 1);
     mMessage.SetDataBufferUBYTE(paflNumber, 0);
     InformOtherObjects(mMessage);
@@ -319,8 +389,8 @@ void cSurfaceDiscoveryObject::SetPAFLNumber(UBYTE paflNumber)
 
 void cSurfaceDiscoveryObject::SetSurfaceLock(bool locked)
 {
-    mSurfaceLock = locked;
     cMessagesPollLocker locker;
+    mSurfaceLock = locked;
     PrepareOwnParameterMessage(kSurfaceLock, 1);
     mMessage.SetDataBufferUBYTE(locked ? 1 : 0, 0);
     InformOtherObjects(mMessage);
@@ -330,5 +400,35 @@ void cSurfaceDiscoveryObject::LoadVirtualQSnakeDevice(UBYTE port)
 {
     if (mIdentityConnectionId == INVALID_CONNECTION_ID)
         return;
-    SendByteToIdentity(kLoadOfflineExpander, port);
+    SendCommandToIdentity(kLoadOfflineExpander, &port, 1);
+}
+
+void cSurfaceDiscoveryObject::SetTargetStageBoxHostName(const char* hostName, bool restart, bool stageBoxIsLocal)
+{
+    char host[kHostNameLength + 1] = {};
+    if (hostName != nullptr)
+        std::strncpy(host, hostName, kHostNameLength);
+    cMessagesPollLocker locker;
+    PrepareOwnParameterMessage(kStageBoxHostName, kTargetStageBoxLength);
+    for (UWORD i = 0; i < kTargetStageBoxLength; ++i)
+        mMessage.SetDataBufferUBYTE(0, i);
+    mMessage.SetDataBufferUBYTE(restart ? 1 : 0, 0);
+    mMessage.SetDataBufferUBYTE(stageBoxIsLocal ? 1 : 0, 1);
+    mMessage.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(host), UWORD(std::strlen(host)), 2);
+    InformOtherObjects(mMessage);
+    // The surface's answer stores the same fields on the syscall thread.
+    std::memcpy(mTargetStageBoxHostName, host, sizeof(mTargetStageBoxHostName));
+    mTargetStageBoxIsLocal = stageBoxIsLocal;
+}
+
+void cSurfaceDiscoveryObject::RequestCanceledConnection()
+{
+    SendCommandToIdentity(kCancelConnection, nullptr, 0);
+}
+
+void cSurfaceDiscoveryObject::StartSurfaceSafeShutdown(bool shutdown)
+{
+    DebugDiagnosticTrace(TRACE_HERE, "Start Surface Shutdown");
+    const UBYTE flag = shutdown ? 1 : 0;
+    SendCommandToIdentity(kStartSafeShutdown, &flag, 1);
 }

@@ -4,6 +4,8 @@
 #include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
 #include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
+#include "QRVCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIConfigurationNames.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -13,6 +15,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QVariant>
 
 namespace {
 cUIManagerHolder* sHolder = nullptr;
@@ -42,6 +45,7 @@ public:
 } // namespace
 
 cUIManagerHolder::cUIManagerHolder()
+    : mNotificationWidgetState(std::make_unique<cNotificationWidgetState>())
 {
     if (sConfigurationNames != nullptr)
         sConfigurationNames->Init();
@@ -94,6 +98,8 @@ void cUIManagerHolder::SetIPCtlrUISetupMaker(tIPCtlrUISetupMaker maker)
 void cUIManagerHolder::InitialEnquiryComplete()
 {
     ++mInitialEnquiries;
+    if (mNotificationPopupProxy == nullptr)
+        mNotificationPopupProxy = std::make_unique<cNotificationPopupProxy>();
     if (sConfigurationNames != nullptr) {
         sConfigurationNames->InputConfigurationChanged();
         sConfigurationNames->MixerConfigurationChanged();
@@ -187,4 +193,15 @@ cUIListenManager* cUIManagerHolder::GetListenManager() const
 void cUIManagerHolder::SetListenManager(cUIListenManager* manager)
 {
     mListenManager = manager;
+}
+
+void cUIManagerHolder::SetHomeScreenForm(QObject* form)
+{
+    mHomeScreenForm = form;
+}
+
+bool cUIManagerHolder::IsHomeScreenVisible() const
+{
+    // A widget's "visible" property: this layer sees the form only as an object.
+    return !mHomeScreenForm.isNull() && mHomeScreenForm->property("visible").toBool();
 }

@@ -20,6 +20,10 @@ class cUIConfigurationNames;
 class cUICustomRotaryManager;
 class cUIListenManager;
 class cUIUserProfileManager;
+class cNotificationPopupProxy;
+class cNotificationWidgetState;
+class cUIOptionCardManager;
+class cSocketProxyManager;
 
 // The process's holder of the touch screen's UI managers, created on first use (one per pass
 // of the program). The user profile manager is null until the UI managers are created; it is
@@ -101,6 +105,21 @@ public:
     using tIPCtlrUISetupMaker = std::function<std::shared_ptr<cIPCtlrUISetup>()>;
     static void SetIPCtlrUISetupMaker(tIPCtlrUISetupMaker maker);
     cIPCtlrUISetup* GetIPCtlrUISetup() const { return mIPCtlrUISetup.get(); }
+    // Notifications: the one popup hub every screen listens to (made when the initial enquiry
+    // completes, null before) and the unread flags of the notification indicator (made with the
+    // holder). The home screen form registers itself, so that nothing is flagged while it shows.
+    cNotificationPopupProxy* GetNotificationPopupProxy() const { return mNotificationPopupProxy.get(); }
+    cNotificationWidgetState* GetNotificationWidgetState() const { return mNotificationWidgetState.get(); }
+    void SetHomeScreenForm(QObject* form);
+    bool IsHomeScreenVisible() const;
+
+    // The models of the I/O port cards, none until made; their maker hands them in and takes them
+    // back before it deletes them.
+    cUIOptionCardManager* GetUIOptionCardManager() const { return mOptionCardManager; }
+    void SetUIOptionCardManager(cUIOptionCardManager* manager) { mOptionCardManager = manager; }
+    // The patching model's topology of the high-capacity link, none until made; handed in alike.
+    cSocketProxyManager* GetSocketProxyManager() const { return mSocketProxyManager; }
+    void SetSocketProxyManager(cSocketProxyManager* manager) { mSocketProxyManager = manager; }
 
 private:
     cUIManagerHolder();
@@ -124,4 +143,10 @@ private:
     // Shared so that the holder, which sees only its name, deletes it with its maker's deleter.
     std::shared_ptr<cCustomMeteringManagerClient> mCustomMeteringClient;
     std::shared_ptr<cIPCtlrUISetup> mIPCtlrUISetup;
+
+    std::unique_ptr<cNotificationPopupProxy> mNotificationPopupProxy;
+    std::unique_ptr<cNotificationWidgetState> mNotificationWidgetState;
+    QPointer<QObject> mHomeScreenForm;
+    cUIOptionCardManager* mOptionCardManager = nullptr;
+    cSocketProxyManager* mSocketProxyManager = nullptr;
 };

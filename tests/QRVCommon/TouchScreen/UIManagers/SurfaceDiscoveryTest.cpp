@@ -9,6 +9,8 @@
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationSurfaceInterface.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "tests/support/KVNetTestSystem.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/RecordingEventLogger.h"
 
 #include <QTemporaryDir>
 
@@ -42,11 +44,15 @@ public:
 class cScriptedIdentity : public cNetObject
 {
 public:
-    explicit cScriptedIdentity(const char* unitType)
+    // failing: the one question it answers with a failure, every time.
+    explicit cScriptedIdentity(const char* unitType, UWORD failing = 0)
         : cNetObject("Surface Identification", 7, false, false)
         , mUnitType(unitType)
+        , mFailing(failing)
     {
     }
+
+    int mFailures = 0;
     ~cScriptedIdentity() override { Unregister(); }
 
     void EntrypointMessage(cKVNetMessage& message) override
@@ -54,6 +60,11 @@ public:
         const UWORD method = message.mMethod;
         if (method < 0x100 || method > 0x10B) {
             cNetObject::EntrypointMessage(message);
+            return;
+        }
+        if (method == mFailing) {
+            ++mFailures;
+            ReplyFail(message);
             return;
         }
         const std::string text = method == 0x100 ? mUnitType : method == 0x102 ? std::string(18, 'v') : "x";
@@ -74,6 +85,7 @@ public:
 
 private:
     std::string mUnitType;
+    UWORD mFailing;
 };
 
 TEST(SurfaceDiscoveryTest, TheSurfacesFirmwareMustBeThisVersion)
@@ -147,6 +159,15 @@ TEST(SurfaceDiscoveryTest, TheSurfaceInThisProcessIsFoundLinkedAndFollowed)
     EXPECT_TRUE(discovery->IsStageBoxHostNameReceived()) << "the identity's rack, synchronised";
     EXPECT_STREQ(discovery->GetStageBoxHostName(), identity.GetStageBoxHostName());
 
+    EXPECT_EQ(discovery->GetSurfaceHardware().GetUnitType(), UNIT_TYPE_VARO_A);
+    EXPECT_EQ(discovery->GetNumberOfDigitalOutputSockets(), 6);
+
+    system.DeliverAll();
+    discovery->SetTargetStageBoxHostName("rack-2", false, false);
+    system.DeliverAll();
+    EXPECT_STREQ(identity.GetStageBoxHostName(), "rack-2");
+    EXPECT_STREQ(discovery->GetTargetStageBoxHostName(), "rack-2");
+
     identity.ApplicationStateChanged(SAS_CONNECTION_FAILED, SCFST_STAGEBOX_FIRMWARE_VERSION_MISMATCH);
     system.DeliverAll();
     EXPECT_EQ(application.mReports.back(), "state 4 3");
@@ -155,6 +176,85 @@ TEST(SurfaceDiscoveryTest, TheSurfaceInThisProcessIsFoundLinkedAndFollowed)
     EXPECT_STREQ(cSurfaceDiscoveryObject::GetSurfaceApplicationStateDescription(eSurfaceApplicationState(8)),
                  "Unknown or Invalid State");
     cSurfaceDiscovery::DeleteInstance();
+}
+
+TEST(SurfaceDiscoveryTest, AQuestionThatAlwaysFailsEndsInATimeout)
+{
+    const std::string surface = std::string(GetUnitTypeIdentityText(UNIT_TYPE_VARO_B)) + " V1.71";
+    for (UWORD failing : {UWORD(0x100), UWORD(0x109)}) {
+        cKVNetTestSystem system;
+        cScriptedIdentity identity(surface.c_str(), failing);
+        cRecordingApplication application;
+        cSurfaceDiscoveryObject discovery("Surface Discovery Object", "", &application, 5);
+        system.DeliverAll();
+        EXPECT_EQ(application.mReports, std::vector<std::string>({"timeout"})) << failing;
+        EXPECT_EQ(identity.mFailures, 5) << "asked once and again four times: " << failing;
+        EXPECT_EQ(discovery.GetState(), cSurfaceDiscoveryObject::STATE_FINISHED) << failing;
+    }
+}
+
+TEST(SurfaceDiscoveryTest, RackHostNameAndStatesFollowTheSurfacesReports)
+{
+    cKVNetTestSystem system;
+    cRecordingApplication application;
+    cSurfaceDiscoveryObject discovery("Surface Discovery Object", "desk-2", &application, 50);
+    system.DeliverAll();
+    EXPECT_STREQ(discovery.GetUnitPrefix(), "desk-2/");
+    EXPECT_STREQ(discovery.GetSurfaceHardware().GetBankSwitcherName(BANK_MIDDLE), "desk-2/Channel Middle Bank Switcher");
+    {
+        cRecordingEventLogger logger;
+        EXPECT_STREQ(discovery.GetSurfaceHardware().GetBankSwitcherName(eBank(3)), "");
+        EXPECT_TRUE(logger.HasError("Unknown Bank 3"));
+    }
+
+    EXPECT_STREQ(discovery.GetStageBoxHostName(), "NameNotFound");
+    PostToObject(system, discovery, 0x1003, {0, 0, 'r', 'a', 'c', 'k', '-', '1', 0});
+    EXPECT_STREQ(discovery.GetStageBoxHostName(), "rack-1");
+    EXPECT_STREQ(discovery.GetTargetStageBoxHostName(), "rack-1");
+    PostToObject(system, discovery, 0x1003, {0, 1, 'r', 'a', 'c', 'k', '-', '1', 0});
+    EXPECT_STREQ(discovery.GetStageBoxHostName(), "127.0.0.1");
+    EXPECT_TRUE(discovery.IsTargetStageBoxLocal());
+    // A name without its terminator is cut to 16 characters.
+    PostToObject(system, discovery, 0x1003, std::vector<UBYTE>(40, 'n'));
+    EXPECT_STREQ(discovery.GetTargetStageBoxHostName(), std::string(16, 'n').c_str());
+
+    cRecordingEventLogger logger;
+    PostToObject(system, discovery, 0x1002, {3});
+    PostToObject(system, discovery, 0x1005, {});
+    EXPECT_EQ(logger.ErrorCount(), 2) << "short reports are refused";
+    EXPECT_TRUE(application.mReports.empty());
+    PostToObject(system, discovery, 0x1002, {6, 0});
+    PostToObject(system, discovery, 0x1005, {9});
+    EXPECT_EQ(application.mReports, std::vector<std::string>({"state 6 0", "pafl 9"}));
+    EXPECT_STREQ(discovery.GetReportedSurfaceApplicationStateDescription(), "SAS_LOST_COMMS");
+    EXPECT_EQ(discovery.GetPAFLNumber(), 9);
+}
+
+TEST(SurfaceDiscoveryTest, FormsAndTheSurfacesReportsShareItsFieldsAcrossThreads)
+{
+    cKVNetTestSystem system;
+    cSurfaceDiscoveryObject discovery("Surface Discovery Object", "", nullptr, 5);
+    system.StartSyscallThread();
+    const auto report = [&](UWORD method, std::vector<UBYTE> payload) {
+        cKVNetMessage message(UWORD(payload.size()));
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = discovery.GetHandle();
+        message.mSource = INVALID_HANDLE;
+        message.mMethod = method;
+        message.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
+        SyscallSendMessage(message);
+    };
+    for (UBYTE n = 0; n < 100; ++n) {
+        report(0x1005, {n});
+        report(0x1003, {0, 0, 'r', 'a', 'c', 'k', 0});
+        discovery.SetPAFLNumber(n);
+        discovery.SetSurfaceLock((n & 1) != 0);
+        discovery.SetTargetStageBoxHostName("rack-2", false, false);
+        discovery.StartSurfaceSafeShutdown(false);
+    }
+    EXPECT_TRUE(system.WaitUntilIdle());
+    system.StopThreads();
+    EXPECT_STREQ(discovery.GetStageBoxHostName(), "rack");
 }
 
 } // namespace
