@@ -1,6 +1,19 @@
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
+#include "Surface/Core/ShowManagement/AudioClockSourceArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/DefaultArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/FollowPanSettingsArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/GainTrackingArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/MeteringRepeaterArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/MeteringSourcesGlobalArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/PEQAttributesArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/PreAmpOptionArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/ProcessingOrderingArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/ShowManagement/ShowMemberPlaces.h"
+#include "Surface/Core/ShowManagement/SignalGeneratorArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/SurfaceAESSampleRateArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/WordClockBNCControllerArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/WordClockOutArchiverRestorer.h"
 
 #include <memory>
 
@@ -20,39 +33,45 @@ void AddDefault(sShowMembers& members, const char* name, bool partial)
 sShowMembers CreateShowMembers(cShowFileManager& manager)
 {
     sShowMembers members;
+    cStageBoxDiscoveryObjectBase& discovery = *manager.Services().mRackDiscovery;
+    const char* rack = discovery.GetUnitPrefix();
     AddDefault(members, "cLibraryArchiverRestorer", true);
     AddDefault(members, "cCustomMeteringArchiverRestorer", true);
     AddDefault(members, "cQuickNameArchiverRestorer", true);
     AddDefault(members, "cPreferencesArchiverRestorer", true);
-    AddDefault(members, "cSignalGeneratorArchiverRestorer", false);
+    members.mMainSet.push_back(std::make_unique<cSignalGeneratorArchiverRestorer>(rack, discovery));
     AddDefault(members, "cTalkbackArchiverRestorer", true);
-    AddDefault(members, "Input PEQ Attributes Archiver Restorer", false);
-    AddDefault(members, "Mix PEQ Attributes Archiver Restorer", false);
-    AddDefault(members, "cAudioClockSourceArchiverRestorer", false);
-    AddDefault(members, "cWordClockOutArchiverRestorer", false);
-    AddDefault(members, "cMeteringSourcesGlobalArchiverRestorer", false);
-    AddDefault(members, "cSurfaceAESSampleRateArchiverRestorer", true);
+    members.mMainSet.push_back(std::make_unique<cPEQAttributesArchiverRestorer>(
+        rack, "Input PEQ Attributes Archiver Restorer", cPEQAttributesArchiverRestorer::kInputTargetName));
+    members.mMainSet.push_back(std::make_unique<cPEQAttributesArchiverRestorer>(
+        rack, "Mix PEQ Attributes Archiver Restorer", cPEQAttributesArchiverRestorer::kMixTargetName));
+    members.mMainSet.push_back(std::make_unique<cAudioClockSourceArchiverRestorer>(rack));
+    members.mMainSet.push_back(std::make_unique<cWordClockOutArchiverRestorer>(rack));
+    members.mMainSet.push_back(std::make_unique<cMeteringSourcesGlobalArchiverRestorer>(rack));
+    members.mMainSet.push_back(std::make_unique<cSurfaceAESSampleRateArchiverRestorer>());
     AddDefault(members, "cMIDISettingsArchiverRestorer", false);
-    AddDefault(members, "Surface Word Clock BNC Controller Archiver Restorer", true);
-    AddDefault(members, "StageBox Word Clock BNC Controller Archiver Restorer", false);
+    members.mMainSet.push_back(std::make_unique<cWordClockBNCControllerArchiverRestorer>(
+        "Surface Word Clock BNC Controller Archiver Restorer", true, rack));
+    members.mMainSet.push_back(std::make_unique<cWordClockBNCControllerArchiverRestorer>(
+        "StageBox Word Clock BNC Controller Archiver Restorer", false, rack));
     AddDefault(members, "cRoleManagerArchiverRestorer", true);
-    AddDefault(members, "cGainTrackingArchiverRestorer", false);
-    AddDefault(members, "cFollowPanSettingsArchiverRestorer", false);
+    members.mMainSet.push_back(std::make_unique<cGainTrackingArchiverRestorer>(discovery));
+    members.mMainSet.push_back(std::make_unique<cFollowPanSettingsArchiverRestorer>(rack));
     AddSceneSafesMembers(members, manager);
     AddDefault(members, "cBankSwitcherManagerArchiverRestorer", true);
     AddDefault(members, "South Processing Config Archive Restorer", true);
     AddDefault(members, "South Settings Config Archive Restorer", true);
     AddDefault(members, "cEastPageArchiverRestorer", true);
     AddDefault(members, "cPAFLSettingsArchiverRestorer", true);
-    AddDefault(members, "cPreAmpOptionArchiverRestorer", false);
+    members.mMainSet.push_back(std::make_unique<cPreAmpOptionArchiverRestorer>(rack));
     AddSceneMembers(members, manager);
-    AddDefault(members, "cProcessingOrderingArchiverRestorer", false);
+    members.mMainSet.push_back(std::make_unique<cProcessingOrderingArchiverRestorer>(rack));
     AddDefault(members, "Surface IP Controller Archiver Restorer", true);
     AddDefault(members, "StageBox IP Controller Archiver Restorer", false);
     AddDefault(members, "cExternalScreenArchiverRestorer", true);
     AddDefault(members, "cVirtualSoundCheckArchiverRestorer", false);
     AddDefault(members, "cExternalDeviceManagerArchiverRestorer", false);
     AddDefault(members, "cAMMPAFLSourcePointArchiverRestorer", false);
-    members.mRemainingSet.push_back(std::make_unique<cDefaultArchiverRestorer>("cMeteringRepeaterArchiverRestorer", true));
+    members.mRemainingSet.push_back(std::make_unique<cMeteringRepeaterArchiverRestorer>());
     return members;
 }
