@@ -48,6 +48,8 @@ void cRackObjectStandIn::EntrypointMessage(cKVNetMessage& message)
 
 void cRackObjectStandIn::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
 {
+    if (mSyncSilent)
+        return;
     const QByteArray& value = mValues[size_t(sourceMethod - PARAMETER_BASE)];
     AddressMessageTo(connectionId, handle, destinationMethod);
     mMessage.SetLength(UWORD(value.size()));

@@ -31,6 +31,8 @@ public:
     QByteArray mRecord;
     bool mRefuse = false;
     bool mSilent = false;
+    // Sends nothing to a newly linked object (its value comes only when it changes).
+    bool mSyncSilent = false;
     int mRequests = 0;
     int mDefaultsRequests = 0;
     std::vector<QByteArray> mSets;
