@@ -235,10 +235,12 @@ TEST_F(OptionMembersTest, AFollowPanFileReplacesTheRacksList)
         member.Restore(Tree(), 10);
         mShows.Settle();
         EXPECT_EQ(settings.mInforms, c.mSent ? 1 : 0) << c.mCase;
-        if (c.mSent)
+        if (c.mSent) {
             EXPECT_EQ(settings.Value(0), c.mList) << c.mCase;
-        if (c.mTrace != nullptr)
+        }
+        if (c.mTrace != nullptr) {
             EXPECT_TRUE(Traced(c.mTrace)) << c.mCase;
+        }
     }
 }
 

@@ -1,18 +1,6 @@
 #include "tests/Surface/ShowManagement/OptionMembersFixture.h"
 
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
-#include "Surface/Core/ShowManagement/AudioClockSourceArchiverRestorer.h"
-#include "Surface/Core/ShowManagement/FollowPanSettingsArchiverRestorer.h"
-#include "Surface/Core/ShowManagement/GainTrackingArchiverRestorer.h"
-#include "Surface/Core/ShowManagement/MeteringRepeaterArchiverRestorer.h"
-#include "Surface/Core/ShowManagement/MeteringSourcesGlobalArchiverRestorer.h"
-#include "Surface/Core/ShowManagement/PEQAttributesArchiverRestorer.h"
-#include "Surface/Core/ShowManagement/PreAmpOptionArchiverRestorer.h"
-#include "Surface/Core/ShowManagement/ProcessingOrderingArchiverRestorer.h"
-#include "Surface/Core/ShowManagement/SignalGeneratorArchiverRestorer.h"
-#include "Surface/Core/ShowManagement/SurfaceAESSampleRateArchiverRestorer.h"
-#include "Surface/Core/ShowManagement/WordClockBNCControllerArchiverRestorer.h"
-#include "Surface/Core/ShowManagement/WordClockOutArchiverRestorer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -50,29 +38,7 @@ OptionMembersTest::~OptionMembersTest()
 
 sShowMembers OptionMembersTest::Members()
 {
-    cStageBoxDiscoveryObjectBase& discovery = *mShows.mRackDiscovery;
-    const char* rack = discovery.GetUnitPrefix();
-    sShowMembers members;
-    auto add = [&](std::unique_ptr<cArchiverRestorerBase> member) { members.mMainSet.push_back(std::move(member)); };
-    add(std::make_unique<cSignalGeneratorArchiverRestorer>(rack, discovery));
-    add(std::make_unique<cPEQAttributesArchiverRestorer>(rack, "Input PEQ Attributes Archiver Restorer",
-                                                         cPEQAttributesArchiverRestorer::kInputTargetName));
-    add(std::make_unique<cPEQAttributesArchiverRestorer>(rack, "Mix PEQ Attributes Archiver Restorer",
-                                                         cPEQAttributesArchiverRestorer::kMixTargetName));
-    add(std::make_unique<cAudioClockSourceArchiverRestorer>(rack));
-    add(std::make_unique<cWordClockOutArchiverRestorer>(rack));
-    add(std::make_unique<cMeteringSourcesGlobalArchiverRestorer>(rack));
-    add(std::make_unique<cSurfaceAESSampleRateArchiverRestorer>());
-    add(std::make_unique<cWordClockBNCControllerArchiverRestorer>("Surface Word Clock BNC Controller Archiver Restorer",
-                                                                  true, rack));
-    add(std::make_unique<cWordClockBNCControllerArchiverRestorer>("StageBox Word Clock BNC Controller Archiver Restorer",
-                                                                  false, rack));
-    add(std::make_unique<cGainTrackingArchiverRestorer>(discovery));
-    add(std::make_unique<cFollowPanSettingsArchiverRestorer>(rack));
-    add(std::make_unique<cPreAmpOptionArchiverRestorer>(rack));
-    add(std::make_unique<cProcessingOrderingArchiverRestorer>(rack));
-    members.mRemainingSet.push_back(std::make_unique<cMeteringRepeaterArchiverRestorer>());
-    return members;
+    return CreateOptionMembers(*mShows.mRackDiscovery);
 }
 
 void OptionMembersTest::WriteTreeFile(const QString& relative, const QByteArray& bytes) const

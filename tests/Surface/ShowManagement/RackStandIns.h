@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
+#include "Surface/Core/ShowManagement/ShowFileManager.h"
 
 #include <QByteArray>
 
@@ -62,3 +63,9 @@ public:
     std::string mPrefix;
     std::vector<std::unique_ptr<cRackObjectStandIn>> mObjects;
 };
+
+class cStageBoxDiscoveryObjectBase;
+
+// The members of the clocks, the metering, the signal generator and the processing options, as a
+// show holds them (the metering repeater's in the remaining set).
+sShowMembers CreateOptionMembers(cStageBoxDiscoveryObjectBase& discovery);

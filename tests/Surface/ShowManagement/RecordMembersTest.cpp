@@ -48,10 +48,11 @@ TEST_F(OptionMembersTest, ARecordFileSendsItsBytesOrNothingWhenItIsNotOfItsForm)
         mShows.Settle();
         EXPECT_TRUE(member.GetRestoreComplete());
         ASSERT_EQ(clock.mSets.size(), c.mSent ? 1u : 0u) << c.mCase;
-        if (c.mSent)
+        if (c.mSent) {
             EXPECT_EQ(clock.mSets[0], c.mRecord) << c.mCase;
-        else
+        } else {
             EXPECT_TRUE(Traced("Invalid Version")) << c.mCase;
+        }
     }
 
     // An older show without the file leaves the clock alone, silently.
