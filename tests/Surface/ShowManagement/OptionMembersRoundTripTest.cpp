@@ -158,3 +158,39 @@ print('ok')
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OptionMembersTest, TheShowHoldsTheseMembersInTheirPlaces)
+{
+    mShows.Build();
+    const std::vector<std::unique_ptr<cArchiverRestorerBase>>& members = mShows.mManager->MainSet();
+    const struct
+    {
+        size_t mPlace;
+        const char* mName;
+        bool mPartial;
+    } places[] = {
+        {4, "Signal Generator Archiver Restorer", false},
+        {6, "Input PEQ Attributes Archiver Restorer", false},
+        {7, "Mix PEQ Attributes Archiver Restorer", false},
+        {8, "Audio Clock Source Archiver Restorer", false},
+        {9, "Word Clock Out Archiver Restorer", false},
+        {10, "Metering Sources Global Archiver Restorer", false},
+        {11, "Surface AES Sample Rate Archiver Restorer", true},
+        {13, "Surface Word Clock BNC Controller Archiver Restorer", true},
+        {14, "StageBox Word Clock BNC Controller Archiver Restorer", false},
+        {16, "Gain Tracking Archiver Restorer", false},
+        {17, "Follow Pan Settings Archiver Restorer", false},
+        {35, "PreAmp Option Archiver Restorer", false},
+        {39, "Processing Ordering Archiver Restorer", false},
+    };
+    ASSERT_EQ(members.size(), 46u);
+    for (const auto& place : places) {
+        EXPECT_STREQ(members[place.mPlace]->GetMemberName(), place.mName) << place.mPlace;
+        EXPECT_EQ(members[place.mPlace]->IsPartialRecallRestorer(), place.mPartial) << place.mName;
+    }
+    EXPECT_EQ(mShows.mManager->GetTotalProgressSteps(), 1049);
+}
+
+} // namespace
