@@ -24,6 +24,7 @@
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 #include "StageBox/Root/RKBox.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
+#include "Surface/Core/Libraries/LibraryFileManager.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
@@ -134,6 +135,7 @@ void cApplication::CreateSides()
     surface.mIdentityFiles.mNetworkInterfacesFilePath = cFileLocations::NetworkInterfacesFilePath();
     surface.mDataDirectory = cFileLocations::DataDirectory();
     surface.mApplication = this;
+    surface.mLibraryFiles = cLibraryFileManager::ProgramLocations();
     QDir().mkpath(cFileLocations::PersistentDataDirectory());
     cMessagesPollLocker locker;
     mRKBox = std::make_unique<cRKBox>(rack);

@@ -13,13 +13,18 @@ const sListboxFontStyles* gListboxFontStyles = nullptr;
 cQRVListboxWidget::cQRVListboxWidget(QFlags<cControlData::ControlFlags> flags, QWidget* parent)
     : cListboxWidget(flags, parent)
 {
+    ApplyTouchScreenFontStyles(*this);
+}
+
+void cQRVListboxWidget::ApplyTouchScreenFontStyles(cListboxWidget& listbox)
+{
     if (gListboxFontStyles != nullptr) {
-        SetFontStyles(gListboxFontStyles->Selected, gListboxFontStyles->Normal, gListboxFontStyles->Touched,
-                      gListboxFontStyles->Inactive);
+        listbox.SetFontStyles(gListboxFontStyles->Selected, gListboxFontStyles->Normal, gListboxFontStyles->Touched,
+                              gListboxFontStyles->Inactive);
         return;
     }
     cFontManager* fonts = cFontManager::Instance();
-    SetFontStyles(fonts->mBlack12, fonts->mWhite12, fonts->mBlack12, fonts->mGrey12);
+    listbox.SetFontStyles(fonts->mBlack12, fonts->mWhite12, fonts->mBlack12, fonts->mGrey12);
 }
 
 void cQRVListboxWidget::SetTouchScreenFontStyles(const sListboxFontStyles* styles)

@@ -25,6 +25,8 @@ public:
 
     // Not owned; null goes back to the base font table's styles.
     static void SetTouchScreenFontStyles(const sListboxFontStyles* styles);
+    // Gives another list box the same four styles.
+    static void ApplyTouchScreenFontStyles(cListboxWidget& listbox);
 
 Q_SIGNALS:
     void MousePressed();

@@ -73,3 +73,5 @@ vantor_fuzz_target(ShowArchiveFuzzer
   SEEDS fuzz/Surface/Shows/corpus REGRESSIONS fuzz/Surface/Shows/regressions SHARE 15)
 vantor_fuzz_target(ShowCommandFuzzer
   SEEDS fuzz/Surface/Shows/command-corpus REGRESSIONS fuzz/Surface/Shows/command-regressions SHARE 15)
+vantor_fuzz_target(LibraryFileFuzzer
+  SEEDS fuzz/Surface/Libraries/corpus REGRESSIONS fuzz/Surface/Libraries/regressions SHARE 10)

@@ -18,6 +18,7 @@
 #include "Surface/Core/Hardware/SwitchLEDUSBDriver.h"
 #include "Surface/Core/HomeKeyManager.h"
 #include "Surface/Core/IPControllers/IPCtlrSurfaceManagerHolder.h"
+#include "Surface/Core/Libraries/LibraryFileManager.h"
 #include "Surface/Core/SurfaceSwitchManager.h"
 #include "Surface/Core/TalkbackSettings.h"
 #include "Surface/Core/ChannelSelectorLite.h"
@@ -89,7 +90,7 @@ sIPStereoConfigurationData StereoPairs(const sInputConfigurationSettings& config
 
 } // namespace
 
-cSurface::cSurface(const sSurfaceSettings& settings)
+cSurface::cSurface(const sSurfaceSettings& settings) : mLibraryFiles(settings.mLibraryFiles)
 {
     cSurfaceUserAccess::SetInstance(this);
     mStorage = std::make_unique<cNonVolatileStorageManager>(settings.mSRAMFilePath, kStorageSize, false, true);
@@ -205,6 +206,7 @@ cSurface::~cSurface()
     mIPCtlrHolder.reset();
     mSceneImportManager.reset();
     mShowFileManager.reset();
+    mLibraryFileManager.reset();
     mSoftControlManager.reset();
     mSoftRotaryManager.reset();
     mServices.reset();
@@ -285,6 +287,13 @@ void cSurface::InitialEnquiryComplete(const char* rackPrefix)
     }
     mIPCtlrHolder = std::make_unique<cIPCtlrSurfaceManagerHolder>(cIPCtlrSurfaceManagerHolder::kName, *mStorage,
                                                                   mEffectiveRecallFilter, mUpdateFilters);
+    CreateLibraryFileManager();
+}
+
+void cSurface::CreateLibraryFileManager()
+{
+    if (!mLibraryFiles.mUserFile.isEmpty())
+        mLibraryFileManager = std::make_unique<cLibraryFileManager>(mLibraryFiles);
 }
 
 void cSurface::TakeConfigurationCopies()

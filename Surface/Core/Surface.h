@@ -8,6 +8,7 @@
 #include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "Surface/Core/Hardware/SurfaceUserAccess.h"
+#include "Surface/Core/Libraries/LibraryFileManager.h"
 #include "Surface/Core/SceneFrontEnd/SceneFrontEndAccess.h"
 #include "Surface/Core/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceSceneHost.h"
@@ -71,6 +72,8 @@ struct sSurfaceSettings
     QString mDataDirectory;
     // Told of shutdown and cancel requests; may be null.
     cSurfaceApplicationInterface* mApplication = nullptr;
+    // The processing libraries' files; without a user file the surface keeps no libraries.
+    sLibraryFileLocations mLibraryFiles;
 };
 
 // The root of the surface side: builds its boards and scene objects at construction and the
@@ -153,6 +156,8 @@ public:
     // Null until created.
     cShowFileManager* GetShowFileManager() const { return mShowFileManager.get(); }
     cSceneImportManager* GetSceneImportManager() const { return mSceneImportManager.get(); }
+    // Null until the initial enquiry is complete, and without library files.
+    cLibraryFileManager* GetLibraryFileManager() const { return mLibraryFileManager.get(); }
     // The motor-fader boards in bank order.
     std::vector<cMotorFaderUSBDriver*> GetMotorFaderUSBDrivers() const;
 
@@ -240,6 +245,7 @@ private:
     void CreateSettingsFiles();
     // The user keys, which need the rack's discovery.
     void CreateSoftControlManager();
+    void CreateLibraryFileManager();
 
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cUSBManager> mProcessingUSB;
@@ -285,6 +291,8 @@ private:
     std::unique_ptr<cSurfaceSoftControlManager> mSoftControlManager;
     std::unique_ptr<cShowFileManager> mShowFileManager;
     std::unique_ptr<cSceneImportManager> mSceneImportManager;
+    sLibraryFileLocations mLibraryFiles;
+    std::unique_ptr<cLibraryFileManager> mLibraryFileManager;
 
     std::string mOptionCardSceneObjectNames[kNumberOfOptionCardSlots];
     cSurfaceSceneSafesOrRecallFilter mEffectiveRecallFilter;

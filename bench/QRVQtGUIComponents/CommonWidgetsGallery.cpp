@@ -1,8 +1,8 @@
 // Writes PNG pictures of the common widgets into the folder given as the first argument (default
 // "gallery"): help bubbles pointing every way in view mode, a bubble with its edit handles, tag
 // box and delete box with the tool buttons, the clock, a font test page and the frame-rate
-// overlay, copy, paste and reset frames, listen frames (one listened to) and library and show
-// rows, to look at them without a screen.
+// overlay, copy, paste and reset frames, listen frames (one listened to), library and show rows,
+// scene rows of every kind and the scene lists, to look at them without a screen.
 
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
@@ -14,6 +14,15 @@
 #include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
 #include "QRVQtGUIComponents/ListRowPainters/LibraryListWidgetPainter.h"
 #include "QRVQtGUIComponents/ListRowPainters/ShowListWidgetPainter.h"
+#include "QRVQtGUIComponents/ListRowPainters/EastWestSceneListWidgetPainter.h"
+#include "QRVQtGUIComponents/ListRowPainters/PasteSceneListWidgetPainter.h"
+#include "QRVQtGUIComponents/ListRowPainters/SceneHeaderListWidgetPainter.h"
+#include "QRVQtGUIComponents/ListRowPainters/SceneListWidgetPainter.h"
+#include "QRVQtGUIComponents/ListRowPainters/SceneListWidgetPainterWithDelete.h"
+#include "QRVQtGUIComponents/SceneLists/DragAndDropScenesListboxWidget.h"
+#include "QRVQtGUIComponents/SceneLists/ScenesListboxWidget.h"
+#include "QtGUIComponents/Widgets/UISettings.h"
+#include "tests/QRVQtGUIComponents/SceneRowsFixture.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QRVQtGUIComponents/Clock/ClockWidget.h"
 #include "QRVQtGUIComponents/FontTest/FontTestWidget.h"
@@ -251,6 +260,107 @@ bool LibraryAndShowRows(const QDir& folder)
     return SaveGalleryPicture(rows, folder, "library-and-show-rows");
 }
 
+// Scenes 1 to 12 of a show: data on some, a lock, filters, cross-fades, embedded recalls.
+void FillScenes(cSceneRowsFixture& scenes)
+{
+    const char* const names[] = {"Walk-in", "Opening", "Song 1", "Song 2 (acoustic)", "Interval", "Song 3",
+                                 "A very long scene name", "Encore", "Bows", "Walk-out", "Spare", "Reset"};
+    for (UWORD scene = 0; scene < 12; ++scene) {
+        cSceneHeader header = cSceneRowsFixture::Header(names[scene], scene != 10);
+        header.mLocked = scene == 1 || scene == 7;
+        header.mHasFilters = scene % 3 == 0;
+        header.mCrossFadeTime = scene == 2 || scene == 5 ? 512 : 0;
+        header.mHasEmbeddedRecalls = scene == 3;
+        scenes.mRackManager.mHeaders[scene] = header;
+    }
+    scenes.Start();
+    scenes.mClient.SetLastSceneRecalled(1);
+    scenes.mClient.SetCurrentRole(2, 0, 8);
+    scenes.mClient.StartCrossFade(2);
+    for (int tick = 0; tick < 40; ++tick)
+        scenes.mClient.CrossFadeTick();
+}
+
+
+bool SceneRows(const QDir& folder)
+{
+    cSceneRowsFixture scenes;
+    FillScenes(scenes);
+    cRowsWidget rows;
+    rows.resize(420, 400);
+    for (UWORD scene : {0, 1, 2, 3, 9})
+        rows.mRows.push_back(std::make_unique<cSceneListWidgetPainter>(scene, nullptr, sSceneListWidgetAttributes::SceneManagerList()));
+    rows.mRows.push_back(std::make_unique<cSceneListWidgetPainterWithDelete>(4, 0, nullptr));
+    auto source = std::make_unique<cPasteSceneListWidgetPainter>(5, nullptr);
+    source->SetIsSource(true);
+    rows.mRows.push_back(std::move(source));
+    auto target = std::make_unique<cPasteSceneListWidgetPainter>(6, nullptr);
+    target->SetSelected(true, false);
+    rows.mRows.push_back(std::move(target));
+    cSceneHeader imported = cSceneRowsFixture::Header("Imported cue");
+    imported.mLocked = true;
+    imported.mCrossFadeTime = 256;
+    rows.mRows.push_back(std::make_unique<cSceneHeaderListWidgetPainter>(20, imported, nullptr));
+    auto chosen = std::make_unique<cSceneListWidgetPainter>(7, nullptr, sSceneListWidgetAttributes());
+    chosen->SetLastSelected(true);
+    rows.mRows.push_back(std::move(chosen));
+    bool ok = SaveGalleryPicture(rows, folder, "scene-rows");
+
+    cRowsWidget narrow;
+    narrow.resize(150, 120);
+    for (UWORD scene : {2, 6, 11})
+        narrow.mRows.push_back(std::make_unique<cEastWestSceneListWidgetPainter>(scene, nullptr));
+    ok = SaveGalleryPicture(narrow, folder, "east-west-scene-rows") && ok;
+    return ok;
+}
+
+bool SceneLists(const QDir& folder)
+{
+    cUISettings settings;
+    gUISettings = &settings;
+    cSceneRowsFixture scenes;
+    FillScenes(scenes);
+    scenes.mPreferences.SetSceneGoOnTouch(1);
+    std::vector<std::unique_ptr<cSceneListWidgetPainter>> painters;
+    for (UWORD scene = 0; scene < 500; ++scene)
+        painters.push_back(std::make_unique<cSceneListWidgetPainter>(scene, nullptr, sSceneListWidgetAttributes::SceneManagerList()));
+
+    // In a host, so that the glow of a list holding the encoder is drawn too.
+    QWidget host;
+    host.resize(440, 440);
+    cScenesListboxWidget list(QFlags<cControlData::ControlFlags>(), &host);
+    for (auto& painter : painters)
+        list.AddItem(painter.get());
+    list.setGeometry(10, 10, 420, 420);
+    list.SetAllowedScenesRange(0, 8);
+    host.show();
+    list.SetCurrentAndGoIndex(2, 5);
+    QApplication::processEvents();
+    bool ok = SaveGalleryPicture(host, folder, "scene-list");
+    list.SetDisplayAsConnectedToExternalControl(true);
+    list.SetDisplaySpecial(true);
+    list.SetCurrentAndGoIndex(3, 3);
+    QApplication::processEvents();
+    ok = SaveGalleryPicture(host, folder, "scene-list-encoder-special") && ok;
+    list.RemoveAllItems();
+
+    cDragAndDropScenesListboxWidget cues(QFlags<cControlData::ControlFlags>(), nullptr);
+    for (UWORD scene = 0; scene < 8; ++scene)
+        cues.AddItem(painters[scene].get());
+    cues.SetCuelistEditor(true);
+    cues.resize(420, 420);
+    cues.show();
+    cues.SetCurrentAndGoIndex(1, -1);
+    cues.SetDropIndex(4);
+    QApplication::processEvents();
+    ok = SaveGalleryPicture(cues, folder, "cue-list-drop") && ok;
+    cues.mDropMode = cDragAndDropScenesListboxWidget::DROP_MODE_OVERWRITE;
+    ok = SaveGalleryPicture(cues, folder, "cue-list-overwrite") && ok;
+    cues.RemoveAllItems();
+    gUISettings = nullptr;
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -278,6 +388,8 @@ int main(int argc, char** argv)
         ok = ListenFrames(folder) && ok;
         ok = LibraryAndShowRows(folder) && ok;
     }
+    ok = SceneRows(folder) && ok;
+    ok = SceneLists(folder) && ok;
     cGraphicsFactory::DeleteInstance();
     gProjectGraphicsFactory = nullptr;
     cProjectFontManager::Cleanup();

@@ -1,8 +1,19 @@
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 
+#include "QRVCommon/Surface/SceneManagement/SceneManagerIntermediateData.h"
+
+#include <algorithm>
+
 cSceneManagerIntermediateClient::cSceneManagerIntermediateClient(QObject* parent)
     : QObject(parent)
 {
+}
+
+QString cSceneManagerIntermediateClient::GetSceneNameAsQString(UWORD scene) const
+{
+    if (mStageBoxData != nullptr)
+        return mStageBoxData->GetSceneName(scene);
+    return mNames.value(scene);
 }
 
 void cSceneManagerIntermediateClient::SetSceneIndexes(UWORD current, UWORD go)
@@ -26,6 +37,66 @@ void cSceneManagerIntermediateClient::SetLastSceneRecalled(UWORD scene)
     Q_EMIT LastRecalledSceneNumberChanged(scene);
 }
 
+void cSceneManagerIntermediateClient::SetSceneData(const cSceneManagerIntermediateData* stageBox,
+                                                   const cSceneManagerIntermediateData* surface)
+{
+    mStageBoxData = stageBox;
+    mSurfaceData = surface;
+}
+
+void cSceneManagerIntermediateClient::SetCurrentRole(UBYTE role, UWORD allowedStart, UWORD allowedEnd)
+{
+    mRole = role;
+    mAllowedStart = allowedStart;
+    mAllowedEnd = allowedEnd;
+}
+
+bool cSceneManagerIntermediateClient::GetSceneIsAllowed(UWORD scene) const
+{
+    return mRole == 0 || (scene >= mAllowedStart && scene <= mAllowedEnd);
+}
+
+void cSceneManagerIntermediateClient::StartCrossFade(UWORD scene)
+{
+    if (!IsUserScene(scene))
+        return;
+    const UWORD time = mStageBoxData != nullptr ? mStageBoxData->GetCrossFadeTime(scene) : UWORD(0);
+    sCrossFadeCounter& counter = mCrossFades[scene];
+    counter.mTicks.mTotal = std::max(1, int(time) * 50 / 256);
+    counter.mTicks.mRemaining = counter.mTicks.mTotal;
+    counter.mFinishedHold = 0;
+}
+
+void cSceneManagerIntermediateClient::CrossFadeTick()
+{
+    for (sCrossFadeCounter& counter : mCrossFades) {
+        sCrossFadeTicks& ticks = counter.mTicks;
+        if (ticks.mRemaining > 0 && --ticks.mRemaining == 0) {
+            ticks.mRemaining = -1;
+            counter.mFinishedHold = kCrossFadeFinishedTicks;
+        } else if (ticks.mRemaining < 0 && --counter.mFinishedHold <= 0) {
+            ticks.mRemaining = 0;
+        }
+    }
+}
+
+sCrossFadeTicks cSceneManagerIntermediateClient::GetCrossFadeTicks(UWORD scene) const
+{
+    return IsUserScene(scene) ? mCrossFades[scene].mTicks : sCrossFadeTicks();
+}
+
+bool cSceneManagerIntermediateClient::IsAutoUpdateActive() const
+{
+    return mLocalMode == SCENE_UPDATE_MODE_AUTOMATIC || mRemoteMode == SCENE_UPDATE_MODE_AUTOMATIC;
+}
+
+void cSceneManagerIntermediateClient::ReportAutoUpdateChange(bool wasActive)
+{
+    const bool active = IsAutoUpdateActive();
+    if (active != wasActive)
+        Q_EMIT AutoUpdateStatusChangedSignal(active);
+}
+
 void cSceneManagerIntermediateClient::SetPreviewMode(bool on)
 {
     if (on == mPreviewMode)
@@ -38,14 +109,18 @@ void cSceneManagerIntermediateClient::SetLocalSceneUpdateMode(eSceneUpdateMode m
 {
     if (mode == mLocalMode)
         return;
+    const bool wasActive = IsAutoUpdateActive();
     mLocalMode = mode;
     Q_EMIT LocalSceneUpdateStatusChangedSignal();
+    ReportAutoUpdateChange(wasActive);
 }
 
 void cSceneManagerIntermediateClient::SetRemoteSceneUpdateMode(eSceneUpdateMode mode)
 {
     if (mode == mRemoteMode)
         return;
+    const bool wasActive = IsAutoUpdateActive();
     mRemoteMode = mode;
     Q_EMIT RemoteSceneUpdateStatusChangedSignal();
+    ReportAutoUpdateChange(wasActive);
 }

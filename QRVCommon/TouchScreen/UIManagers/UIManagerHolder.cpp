@@ -3,6 +3,7 @@
 #include "QRVCommon/Surface/DateTime/DateTimeNTPClient.h"
 #include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
 #include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIConfigurationNames.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -130,6 +131,16 @@ cSceneManagerIntermediateClient* cUIManagerHolder::GetSceneManagerIntermediateCl
 void cUIManagerHolder::SetSceneManagerIntermediateClient(cSceneManagerIntermediateClient* client)
 {
     mSceneClient = client;
+}
+
+cPreferencesManagerClient* cUIManagerHolder::GetPreferencesManagerClient() const
+{
+    return mPreferencesClient;
+}
+
+void cUIManagerHolder::SetPreferencesManagerClient(cPreferencesManagerClient* client)
+{
+    mPreferencesClient = client;
 }
 
 cDateTimeNTPClient* cUIManagerHolder::GetDateTimeClient() const

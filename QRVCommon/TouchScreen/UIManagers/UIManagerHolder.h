@@ -9,6 +9,7 @@ class QObject;
 class cChannel;
 class cChannelManager;
 class cDateTimeNTPClient;
+class cPreferencesManagerClient;
 class cSceneManagerIntermediateClient;
 class cUIBankSwitcherManager;
 class cUIChannelSelectListener;
@@ -39,6 +40,9 @@ public:
     // The scene client, null until made; guarded like the profile manager.
     cSceneManagerIntermediateClient* GetSceneManagerIntermediateClient() const;
     void SetSceneManagerIntermediateClient(cSceneManagerIntermediateClient* client);
+    // The preferences client, null until made; guarded like the profile manager.
+    cPreferencesManagerClient* GetPreferencesManagerClient() const;
+    void SetPreferencesManagerClient(cPreferencesManagerClient* client);
     // The client that follows the rack's clock, null until made; guarded like the profile manager.
     cDateTimeNTPClient* GetDateTimeClient() const;
     void SetDateTimeClient(cDateTimeNTPClient* client);
@@ -92,6 +96,7 @@ private:
     cUIChannelSelectListener* mChannelSelectListener = nullptr;
     cUICustomRotaryManager* mCustomRotaryManager = nullptr;
     QPointer<cSceneManagerIntermediateClient> mSceneClient;
+    QPointer<cPreferencesManagerClient> mPreferencesClient;
     QPointer<cDateTimeNTPClient> mDateTimeClient;
     QPointer<cUICopyPasteResetManager> mCopyPasteResetManager;
     QPointer<cUIListenManager> mListenManager;

@@ -3,6 +3,7 @@
 #include "Surface/Core/ShowManagement/DefaultArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/FollowPanSettingsArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/GainTrackingArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/LibraryArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/MeteringRepeaterArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/MeteringSourcesGlobalArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/PEQAttributesArchiverRestorer.h"
@@ -35,7 +36,7 @@ sShowMembers CreateShowMembers(cShowFileManager& manager)
     sShowMembers members;
     cStageBoxDiscoveryObjectBase& discovery = *manager.Services().mRackDiscovery;
     const char* rack = discovery.GetUnitPrefix();
-    AddDefault(members, "cLibraryArchiverRestorer", true);
+    members.mMainSet.push_back(std::make_unique<cLibraryArchiverRestorer>());
     AddDefault(members, "cCustomMeteringArchiverRestorer", true);
     AddDefault(members, "cQuickNameArchiverRestorer", true);
     AddDefault(members, "cPreferencesArchiverRestorer", true);

@@ -8,6 +8,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Archive/ArchiveManager.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "Surface/Core/Libraries/LibraryFileManager.h"
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
 #include "Surface/Core/ShowManagement/SceneImportManager.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
@@ -41,6 +42,7 @@ const char* const kTreeFiles[] = {
     "Scenes/Cuelist.dat",
     "Scenes/StageBoxScene001.dat",
     "Scenes/SurfaceScene65535.dat",
+    "Libraries/Library.dat",
     "AudioClockSource/AudioClockSource.dat",
     "WordClockOut/WordClockOut.dat",
     "SurfaceAESSampleRate/SurfaceAESSampleRate.dat",
@@ -81,6 +83,7 @@ public:
     {
         mImport.reset();
         mManager.reset();
+        mLibraries.reset();
         Deliver();
         mFrontEnd.reset();
         mRack = nullptr;
@@ -107,6 +110,10 @@ public:
         services.mRackDiscovery = mDiscovery.get();
         services.mSceneFrontEnd = mFrontEnd.get();
         services.mFreeDiskSpace = [](const QString&) { return qint64(1) << 30; };
+        mLibraries = std::make_unique<cLibraryFileManager>(
+            sLibraryFileLocations{Inner("Libraries/Factory") + "Library.dat", Inner("Libraries/User") + "Library.dat",
+                                  "Libraries/Library.dat"},
+            [] { return QString(); });
         mManager = std::make_unique<cShowFileManager>(Locations(), services);
         mImport = std::make_unique<cSceneImportManager>(mFrontEnd.get(), Locations(), nullptr, Inner("Import"));
         Deliver();
@@ -165,6 +172,7 @@ public:
     cShowSceneSide* mSurface = nullptr;
     std::unique_ptr<cSceneManagerIntermediate> mFrontEnd;
     std::unique_ptr<cStageBoxDiscoveryObject> mDiscovery;
+    std::unique_ptr<cLibraryFileManager> mLibraries;
     std::unique_ptr<cShowFileManager> mManager;
     std::unique_ptr<cSceneImportManager> mImport;
 };

@@ -6,9 +6,10 @@ import struct
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # The files of a show tree, by the selector the archive fuzzer's entry gives them.
-VERSION, MIX, INPUT, RACK_SAFES, RACK_ROLE_SAFES, SURFACE_SAFES, LAST_CUELIST, CUE, WORKING_CUE, RACK_SCENE, SURFACE_CURRENT = range(11)
+(VERSION, MIX, INPUT, RACK_SAFES, RACK_ROLE_SAFES, SURFACE_SAFES, LAST_CUELIST, CUE, WORKING_CUE, RACK_SCENE, SURFACE_CURRENT,
+ LIBRARIES) = range(12)
 (AUDIO_CLOCK, WORD_CLOCK_OUT, AES_RATE, SURFACE_BNC, RACK_BNC, INPUT_PEQ, METERING_SOURCES, SIGNAL_GENERATOR,
- METERING_REPEATER, PREAMP_OPTION, PROCESSING_ORDER, GAIN_TRACKING, FOLLOW_PAN) = range(11, 24)
+ METERING_REPEATER, PREAMP_OPTION, PROCESSING_ORDER, GAIN_TRACKING, FOLLOW_PAN) = range(12, 25)
 
 
 def record(selector, data):
@@ -22,6 +23,8 @@ def tree(flags, files):
 MIX_CONFIG = bytes([1, 2, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 23])
 INPUT_CONFIG = b'1\n' + b''.join(b'%d\n' % (1 if pair == 0 else 0) for pair in range(64))
 CUE_LIST = bytes([1, 0, 1, 0, 2, 1, 0xF3])
+VOX = (b'[Library]\n[Library Data Version]\n2\n[Gate]\nVox\n1\n[Library Object Gate]\n3\n1,2,ab,\n'
+       b'[Library Object Gate Sidechain]\n4\n\n\n')
 
 ARCHIVE_SEEDS = {
     'full-recall': tree(0, [(VERSION, b'10\n'), (MIX, MIX_CONFIG), (INPUT, INPUT_CONFIG),
@@ -31,6 +34,9 @@ ARCHIVE_SEEDS = {
     'legacy-version': tree(2, [(VERSION, b'8\n'), (MIX, MIX_CONFIG), (RACK_SAFES, bytes([1, 1, 14]) + bytes(64))]),
     'bad-safes-version': tree(0, [(VERSION, b'10\n'), (RACK_ROLE_SAFES, bytes([2, 1])), (SURFACE_SAFES, bytes([1]))]),
     'wrapping-version': tree(0, [(VERSION, b'266\n'), (MIX, MIX_CONFIG)]),
+    'user-libraries': tree(1, [(VERSION, b'10\n'), (LIBRARIES, b'2\n' + VOX + VOX)]),
+    'legacy-libraries': tree(0, [(VERSION, b'10\n'), (MIX, MIX_CONFIG),
+                                 (LIBRARIES, b'1\n[Library]\nOld\nGATE\n1,2,\n\n\n[Library]\nBad\nDELAY\n')]),
     'bad-configurations': tree(0, [(VERSION, b'10'), (MIX, bytes([1, 99, 99, 99])), (INPUT, b'2\n1\n'),
                                    (RACK_SCENE, bytes([1, 0, 0, 0])), (SURFACE_CURRENT, bytes([7]))]),
     'clock-and-metering-records': tree(0, [(VERSION, b'10\n'), (MIX, MIX_CONFIG), (INPUT, INPUT_CONFIG),

@@ -63,7 +63,7 @@ cRackObjectStandIn& OptionMembersTest::Rack(const std::string& name) const
     return *object;
 }
 
-QString RunPython(const QString& script, const QStringList& arguments)
+QString OptionMembersTest::RunPython(const QString& script, const QStringList& arguments)
 {
     QProcess python;
     python.start("python3", QStringList{"-c", script} + arguments);

@@ -32,6 +32,8 @@ protected:
     void WriteTreeFile(const QString& relative, const QByteArray& bytes) const;
     QByteArray ReadTreeFile(const QString& relative) const;
     cRackObjectStandIn& Rack(const std::string& name) const;
+    // Runs python3 with the script and the arguments; its output, or "ERROR" and its errors.
+    static QString RunPython(const QString& script, const QStringList& arguments);
     // Whether an error trace holds the text.
     bool Traced(const std::string& text) { return mShows.mSystem.Log().HasError(text); }
 
@@ -40,6 +42,3 @@ protected:
     std::unique_ptr<cRackStandIns> mRack;
     std::unique_ptr<cMeteringRepeaterBase> mRepeater;
 };
-
-// Runs python3 with the script and the arguments; its output, or "ERROR" and its errors.
-QString RunPython(const QString& script, const QStringList& arguments);

@@ -96,6 +96,8 @@ void cSurfaceModel::Build()
 {
     sSurfaceSettings settings;
     settings.mSRAMFilePath = mStorage.Path();
+    settings.mLibraryFiles = {mDataFolder.path() + "/Libraries/Factory/Library.dat",
+                              mDataFolder.path() + "/Libraries/User/Library.dat", "Libraries/Library.dat"};
     mSurface = std::make_unique<cSurface>(settings);
     mSurface->InitialEnquiryComplete("");
     Deliver();

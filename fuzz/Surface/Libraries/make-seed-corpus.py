@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""Writes the seed inputs of the library file fuzzer (run from anywhere)."""
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+FILE, MESSAGES = 0, 1
+# Indexes into the entry's method table.
+(SYNC_FACTORY, SYNC_USER, SYNC_USB, USER_CLEARED, USER_DELETED, USER_ADDED, USER_UPDATED, USER_SYNC_UP,
+ USB_CLEARED, USB_DELETED, USB_ADDED, USB_UPDATED, USB_DRIVE) = range(13)
+
+VOX = (b'[Library]\n[Library Data Version]\n2\n[Gate]\nVox\n1\n[Library Object Gate]\n3\n1,2,ab,\n'
+       b'[Library Object Gate Sidechain]\n4\n\n\n')
+
+
+def name(text):
+    return text.encode()[:18].ljust(19, b'\0')
+
+
+def library(text, location, kind, slots):
+    payload = name(text) + bytes([location, kind, len(slots)])
+    return payload + b''.join(struct.pack('>H', len(slot)) + bytes(slot) for slot in slots)
+
+
+def update(text, location, kind, new, newLocation):
+    return name(text) + bytes([location, kind]) + name(new) + bytes([newLocation])
+
+
+def message(method, payload):
+    return bytes([method]) + struct.pack('>H', len(payload)) + payload
+
+
+SEEDS = {
+    'version-2-file': bytes([FILE]) + b'2\n' + VOX,
+    'marked-version-file': bytes([FILE]) + b'{START_KV_VERSION}2{END_KV_VERSION}\n' + VOX + VOX.replace(b'Vox', b'vox'),
+    'legacy-file': bytes([FILE]) + b'1\n[Library]\nOld\nGATE\n1,2,\n3,\n\n[Library]\nIn\nInput\n1,\nzz,\n\n',
+    'damaged-records': bytes([FILE]) + b'2\n[Library]\nno label\n[Library]\n[Library Data Version]\n1\n[Input]\nX\n7\n'
+                       b'[Library Object Gate]\n4\n1ff,2\n',
+    'changes': bytes([MESSAGES]) + message(USER_ADDED, library('Vox', 1, 1, [[1, 2, 171], []])) +
+               message(USER_ADDED, library('Kick', 1, 2, [[9]])) +
+               message(USER_UPDATED, update('Vox', 1, 1, 'Lead', 1)) +
+               message(USER_DELETED, name('Kick') + bytes([1, 2])) + message(SYNC_USER, b'') +
+               message(SYNC_FACTORY, b''),
+    'drive': bytes([MESSAGES]) + message(USB_DRIVE, bytes([1])) + message(USB_ADDED, library('Stick', 2, 3, [[5]])) +
+             message(USB_UPDATED, update('Stick', 2, 3, 'Mine', 1)) + message(SYNC_USB, b'') +
+             message(USB_DRIVE, bytes([0])),
+    'refused': bytes([MESSAGES]) + message(USER_ADDED, library('Shipped', 0, 1, [[1], [2]])) +
+               message(USER_DELETED, name('Vox') + bytes([0, 1])) + message(USER_ADDED, library('a\n[Library]', 1, 1, [])) +
+               message(USER_ADDED, library('Short', 1, 1, [[1, 2, 3]])[:25]) + message(USER_CLEARED, b''),
+}
+
+os.makedirs(os.path.join(HERE, 'corpus'), exist_ok=True)
+for seed, data in SEEDS.items():
+    with open(os.path.join(HERE, 'corpus', seed), 'wb') as out:
+        out.write(data)

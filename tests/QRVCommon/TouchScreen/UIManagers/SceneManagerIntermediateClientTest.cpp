@@ -1,0 +1,66 @@
+#include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SceneManagerIntermediateClientTest, RoleRangeIncludesBothEndsAndNoRoleAllowsAll)
+{
+    cSceneManagerIntermediateClient client;
+    EXPECT_TRUE(client.GetSceneIsAllowed(0));
+    EXPECT_TRUE(client.GetSceneIsAllowed(499));
+    client.SetCurrentRole(2, 10, 19);
+    const struct
+    {
+        UWORD mScene;
+        bool mAllowed;
+    } cases[] = {{9, false}, {10, true}, {19, true}, {20, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(client.GetSceneIsAllowed(c.mScene), c.mAllowed) << c.mScene;
+    client.SetCurrentRole(0, 10, 19);
+    EXPECT_TRUE(client.GetSceneIsAllowed(9));
+}
+
+TEST(SceneManagerIntermediateClientTest, AutoUpdateIsReportedWhenEitherSideChangesIt)
+{
+    cSceneManagerIntermediateClient client;
+    QSignalSpy reports(&client, &cSceneManagerIntermediateClient::AutoUpdateStatusChangedSignal);
+    client.SetLocalSceneUpdateMode(SCENE_UPDATE_MODE_AUTOMATIC);
+    client.SetRemoteSceneUpdateMode(SCENE_UPDATE_MODE_AUTOMATIC);
+    client.SetLocalSceneUpdateMode(SCENE_UPDATE_MODE_MANUAL);
+    EXPECT_TRUE(client.IsAutoUpdateActive());
+    client.SetRemoteSceneUpdateMode(SCENE_UPDATE_MODE_NONE);
+    EXPECT_FALSE(client.IsAutoUpdateActive());
+    ASSERT_EQ(reports.count(), 2);
+    EXPECT_TRUE(reports.at(0).at(0).toBool());
+    EXPECT_FALSE(reports.at(1).at(0).toBool());
+}
+
+TEST(SceneManagerIntermediateClientTest, CrossFadesWithoutAMirrorLastOneTick)
+{
+    cSceneManagerIntermediateClient client;
+    client.StartCrossFade(3);
+    client.StartCrossFade(500);
+    EXPECT_EQ(client.GetCrossFadeTicks(3).mTotal, 1);
+    EXPECT_EQ(client.GetCrossFadeTicks(3).mRemaining, 1);
+    EXPECT_EQ(client.GetCrossFadeTicks(500).mTotal, 0);
+    client.CrossFadeTick();
+    EXPECT_EQ(client.GetCrossFadeTicks(3).mRemaining, -1);
+}
+
+TEST(PreferencesManagerClientTest, GoOnTouchReportsChangesOnly)
+{
+    cPreferencesManagerClient preferences;
+    QSignalSpy changes(&preferences, &cPreferencesManagerClient::SceneGoOnTouchChange);
+    preferences.SetSceneGoOnTouch(0);
+    preferences.SetSceneGoOnTouch(7);
+    preferences.SetSceneGoOnTouch(1);
+    EXPECT_TRUE(preferences.GetSceneGoOnTouch());
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_TRUE(changes.at(0).at(0).toBool());
+}
+
+} // namespace

@@ -1,0 +1,301 @@
+#include "tests/Surface/Core/Libraries/LibraryFixture.h"
+
+#include "KVNet/Core/KVNetMethods.h"
+#include "QRVCommon/Shows/USBHotPlugFileManager.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/ParameterMessaging.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+
+using M = cLibraryFileManager;
+
+class LibraryFileManagerTest : public ::testing::Test
+{
+protected:
+    cLibraryFixture mLibraries;
+};
+
+} // namespace
+
+TEST_F(LibraryFileManagerTest, StartReadsTheFilesAndCreatesAnEmptyUserFile)
+{
+    const cLibraryData vox = cLibraryFixture::Gate("Vox");
+    const cLibraryData again = cLibraryFixture::Gate("Vox", {9});
+    const cLibraryData kick = cLibraryFixture::Gate("Kick");
+    const struct
+    {
+        const char* mCase;
+        bool mExists;
+        QByteArray mText;
+        QStringList mNames;
+        const char* mTrace;
+        bool mRewritten;
+    } kCases[] = {
+        {"missing", false, {}, {}, nullptr, true},
+        {"empty", true, {}, {}, nullptr, true},
+        {"marked version", true, cLibraryFixture::FileText({&vox}, "{START_KV_VERSION}2{END_KV_VERSION}"), {"Vox"}, nullptr, false},
+        {"version 258", true, cLibraryFixture::FileText({&vox}, "258"), {"Vox"}, nullptr, false},
+        {"version 3", true, cLibraryFixture::FileText({&vox}, "3"), {}, "Library Version 3 unsuported", false},
+        {"one key twice", true, cLibraryFixture::FileText({&vox, &kick, &again}), {"Vox", "Kick"},
+         "Library not unique. Name: \"Vox\"  Loc: 1  Type: \"Gate\"", false},
+        {"legacy", true, "1\n[Library]\nOld\nGATE\n1,2,\n\n\n", {"Old"}, nullptr, false},
+    };
+    for (const auto& entry : kCases) {
+        SCOPED_TRACE(entry.mCase);
+        QFile::remove(mLibraries.UserFile());
+        if (entry.mExists)
+            cLibraryFixture::WriteFile(mLibraries.UserFile(), entry.mText);
+        mLibraries.mSystem.Log().Clear();
+        mLibraries.Build();
+        EXPECT_EQ(mLibraries.Names(LIBRARY_LOCATION_USER), entry.mNames);
+        if (entry.mTrace != nullptr)
+            EXPECT_TRUE(mLibraries.mSystem.Log().HasError(entry.mTrace));
+        // Only a missing or empty file is written at start; the others stay as they were.
+        EXPECT_EQ(cLibraryFixture::ReadFile(mLibraries.UserFile()), entry.mRewritten ? QByteArray("2\n") : entry.mText);
+        mLibraries.Destroy();
+    }
+    // The factory file is the program's: never made here.
+    EXPECT_FALSE(QFileInfo::exists(mLibraries.FactoryFile()));
+}
+
+TEST_F(LibraryFileManagerTest, ClientsReceiveEachLocationsList)
+{
+    const cLibraryData factory = cLibraryFixture::Gate("Shipped", {1}, LIBRARY_LOCATION_FACTORY);
+    const cLibraryData a = cLibraryFixture::Gate("A");
+    const cLibraryData b = cLibraryFixture::Gate("B");
+    const cLibraryData stick = cLibraryFixture::Gate("Stick", {1}, LIBRARY_LOCATION_USB);
+    cLibraryFixture::WriteFile(mLibraries.FactoryFile(), cLibraryFixture::FileText({&factory}));
+    cLibraryFixture::WriteFile(mLibraries.UserFile(), cLibraryFixture::FileText({&a, &b}));
+    cLibraryFixture::WriteFile(mLibraries.DriveFile(), cLibraryFixture::FileText({&stick}));
+    mLibraries.Build();
+    mLibraries.SetDrive(true);
+    mLibraries.mClient.ClearReceived();
+
+    mLibraries.Send(M::CMD_SYNC_FACTORY, {});
+    mLibraries.Send(M::CMD_SYNC_USER, {});
+    mLibraries.Send(M::CMD_SYNC_USB, {});
+    EXPECT_EQ(mLibraries.ReceivedMethods(),
+              (std::vector<UWORD>{M::FACTORY_LIBRARY, M::P_USER_CLEARED, M::P_USER_ADDED, M::P_USER_ADDED, M::P_USB_ADDED}));
+    EXPECT_EQ(mLibraries.ReceivedNames(M::P_USER_ADDED), QStringList({"A", "B"}));
+    EXPECT_EQ(mLibraries.ReceivedNames(M::P_USB_ADDED), QStringList({"Stick"}));
+    const cKVNetMessage shipped = mLibraries.mClient.ReceivedWithMethod(M::FACTORY_LIBRARY).at(0);
+    EXPECT_EQ(shipped.GetDataBufferUBYTE(19), LIBRARY_LOCATION_FACTORY);
+
+    // Linking to the sync-up point delivers the user list at once.
+    cRecordingNetObject late("Late Library Client", M::kNumberOfParameters);
+    AddListener(mLibraries.mSystem, *mLibraries.mManager, M::P_USER_SYNC_UP, late, M::P_USER_SYNC_UP, true);
+    std::vector<UWORD> methods;
+    for (const cKVNetMessage& message : late.Received()) {
+        if (message.mMethod >= PARAMETER_BASE)
+            methods.push_back(message.mMethod);
+    }
+    EXPECT_EQ(methods, (std::vector<UWORD>{M::P_USER_CLEARED, M::P_USER_ADDED, M::P_USER_ADDED}));
+}
+
+TEST_F(LibraryFileManagerTest, ChangesRewriteTheFileAndReachTheOtherClients)
+{
+    const cLibraryData a = cLibraryFixture::Gate("A");
+    const cLibraryData b = cLibraryFixture::Gate("B");
+    const cLibraryData c = cLibraryFixture::Gate("C");
+    cLibraryFixture::WriteFile(mLibraries.UserFile(), cLibraryFixture::FileText({&a, &b, &c}));
+    mLibraries.Build();
+
+    // An add of an existing key replaces its data in place.
+    const cLibraryData newB = cLibraryFixture::Gate("B", {7, 7});
+    mLibraries.Send(M::P_USER_ADDED, cLibraryFixture::LibraryPayload(newB));
+    EXPECT_EQ(mLibraries.Names(LIBRARY_LOCATION_USER), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(*mLibraries.mManager->GetLibraryData(newB.GetKey()), newB);
+    EXPECT_EQ(cLibraryFixture::ReadFile(mLibraries.UserFile()), cLibraryFixture::FileText({&a, &newB, &c}));
+    EXPECT_EQ(mLibraries.mOther.ReceivedWithMethod(M::P_USER_ADDED).size(), 1u);
+    // The change is not echoed to the client it came from.
+    EXPECT_TRUE(mLibraries.mClient.Received().empty());
+
+    // Renaming the first of three leaves it last, in the list and in the file.
+    mLibraries.Send(M::P_USER_UPDATED, cLibraryFixture::UpdatePayload(a.GetKey(), "Z", LIBRARY_LOCATION_USER));
+    EXPECT_EQ(mLibraries.Names(LIBRARY_LOCATION_USER), QStringList({"B", "C", "Z"}));
+    cLibraryData z = a;
+    z.UpdateKey("Z", LIBRARY_LOCATION_USER);
+    EXPECT_EQ(cLibraryFixture::ReadFile(mLibraries.UserFile()), cLibraryFixture::FileText({&newB, &c, &z}));
+
+    // A new name that exists, and an old one that does not, change nothing.
+    const QByteArray before = cLibraryFixture::ReadFile(mLibraries.UserFile());
+    mLibraries.Send(M::P_USER_UPDATED, cLibraryFixture::UpdatePayload(c.GetKey(), "Z", LIBRARY_LOCATION_USER));
+    EXPECT_TRUE(mLibraries.mSystem.Log().HasError("Library not unique. Name: \"Z\"  Loc: 1  Type: \"Gate\""));
+    mLibraries.Send(M::P_USER_UPDATED, cLibraryFixture::UpdatePayload(a.GetKey(), "Y", LIBRARY_LOCATION_USER));
+    EXPECT_TRUE(mLibraries.mSystem.Log().HasError("Library not found. Name: \"A\"  Loc: 1  Type: \"Gate\""));
+    // A delete of a library that is not there changes nothing but is still passed on.
+    mLibraries.mOther.ClearReceived();
+    mLibraries.Send(M::P_USER_DELETED, cLibraryFixture::KeyPayload(a.GetKey()));
+    EXPECT_EQ(mLibraries.mOther.ReceivedWithMethod(M::P_USER_DELETED).size(), 1u);
+    EXPECT_EQ(cLibraryFixture::ReadFile(mLibraries.UserFile()), before);
+
+    // Delete, add, and the clearing of the list, which leaves the file.
+    mLibraries.Send(M::P_USER_DELETED, cLibraryFixture::KeyPayload(c.GetKey()));
+    const cLibraryData vox = cLibraryFixture::Gate("vox");
+    mLibraries.Send(M::P_USER_ADDED, cLibraryFixture::LibraryPayload(vox));
+    EXPECT_EQ(mLibraries.Names(LIBRARY_LOCATION_USER), QStringList({"B", "Z", "vox"}));
+    EXPECT_EQ(cLibraryFixture::ReadFile(mLibraries.UserFile()), cLibraryFixture::FileText({&newB, &z, &vox}));
+    mLibraries.Send(M::P_USER_CLEARED, {});
+    EXPECT_TRUE(mLibraries.Names(LIBRARY_LOCATION_USER).isEmpty());
+    EXPECT_EQ(cLibraryFixture::ReadFile(mLibraries.UserFile()), cLibraryFixture::FileText({&newB, &z, &vox}));
+}
+
+TEST_F(LibraryFileManagerTest, RequestsOutsideTheUserAndDriveListsAreRefused)
+{
+    const cLibraryData factory = cLibraryFixture::Gate("Shipped", {1}, LIBRARY_LOCATION_FACTORY);
+    const QByteArray shipped = cLibraryFixture::FileText({&factory});
+    cLibraryFixture::WriteFile(mLibraries.FactoryFile(), shipped);
+    mLibraries.Build();
+    const QByteArray user = cLibraryFixture::ReadFile(mLibraries.UserFile());
+
+    const struct
+    {
+        const char* mCase;
+        UWORD mMethod;
+        std::vector<UBYTE> mPayload;
+        const char* mTrace;
+    } kRequests[] = {
+        {"factory add", M::P_USER_ADDED, cLibraryFixture::LibraryPayload(cLibraryFixture::Gate("New", {1}, LIBRARY_LOCATION_FACTORY)),
+         "Factory Libraries cannot be changed"},
+        {"factory delete", M::P_USER_DELETED, cLibraryFixture::KeyPayload(factory.GetKey()), "Factory Libraries cannot be changed"},
+        {"move from factory", M::P_USER_UPDATED, cLibraryFixture::UpdatePayload(factory.GetKey(), "Mine", LIBRARY_LOCATION_USER),
+         "Factory Libraries cannot be changed"},
+        {"location 5", M::P_USER_ADDED, cLibraryFixture::LibraryPayload(cLibraryFixture::Gate("New", {1}, eLibraryLocation(5))),
+         "Unhandled Location: 5"},
+        {"line break in a name", M::P_USER_ADDED, cLibraryFixture::LibraryPayload(cLibraryFixture::Gate("a\n[Library]")),
+         "Library name with a line break refused"},
+        {"short", M::P_USER_ADDED, {'A', 0}, "Library request too short"},
+        {"unterminated name", M::P_USER_DELETED, std::vector<UBYTE>(21, 'A'), "Library name without its terminator"},
+        {"slot past the end", M::P_USER_ADDED, {'A', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 0, 9, 1},
+         "Library message ends inside slot 0"},
+    };
+    for (const auto& entry : kRequests) {
+        SCOPED_TRACE(entry.mCase);
+        mLibraries.mSystem.Log().Clear();
+        mLibraries.Send(entry.mMethod, entry.mPayload);
+        EXPECT_TRUE(mLibraries.mSystem.Log().HasError(entry.mTrace));
+    }
+    EXPECT_EQ(mLibraries.Names(LIBRARY_LOCATION_FACTORY), QStringList({"Shipped"}));
+    EXPECT_TRUE(mLibraries.Names(LIBRARY_LOCATION_USER).isEmpty());
+    EXPECT_EQ(cLibraryFixture::ReadFile(mLibraries.FactoryFile()), shipped);
+    EXPECT_EQ(cLibraryFixture::ReadFile(mLibraries.UserFile()), user);
+}
+
+TEST_F(LibraryFileManagerTest, DriveChangesReloadAndAnnounceTheDriveList)
+{
+    const cLibraryData one = cLibraryFixture::Gate("One", {1}, LIBRARY_LOCATION_USB);
+    const cLibraryData two = cLibraryFixture::Gate("Two", {2}, LIBRARY_LOCATION_USB);
+    cLibraryFixture::WriteFile(mLibraries.DriveFile(), cLibraryFixture::FileText({&one, &two}));
+    mLibraries.Build();
+
+    mLibraries.SetDrive(true);
+    EXPECT_EQ(mLibraries.ReceivedMethods(), (std::vector<UWORD>{M::P_USB_CLEARED, M::P_USB_ADDED, M::P_USB_ADDED}));
+    EXPECT_EQ(mLibraries.ReceivedNames(M::P_USB_ADDED), QStringList({"One", "Two"}));
+
+    // A move from the drive to the user list rewrites both files.
+    mLibraries.Send(M::P_USB_UPDATED, cLibraryFixture::UpdatePayload(one.GetKey(), "Mine", LIBRARY_LOCATION_USER));
+    EXPECT_EQ(mLibraries.Names(LIBRARY_LOCATION_USER), QStringList({"Mine"}));
+    EXPECT_EQ(cLibraryFixture::ReadFile(mLibraries.DriveFile()), cLibraryFixture::FileText({&two}));
+    EXPECT_TRUE(cLibraryFixture::ReadFile(mLibraries.UserFile()).contains("\nMine\n"));
+
+    mLibraries.mClient.ClearReceived();
+    mLibraries.SetDrive(false);
+    EXPECT_EQ(mLibraries.ReceivedMethods(), std::vector<UWORD>{M::P_USB_CLEARED});
+    EXPECT_TRUE(mLibraries.Names(LIBRARY_LOCATION_USB).isEmpty());
+    EXPECT_TRUE(mLibraries.mManager->LibraryFilePath(LIBRARY_LOCATION_USB).isEmpty());
+}
+
+TEST_F(LibraryFileManagerTest, ALibraryTooLargeForAMessageIsKeptButNeverSent)
+{
+    cLibraryData big(QStringLiteral("Big"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_COMP);
+    big.AddLibraryData(QVector<UBYTE>(40000, 1).toList(), LIBRARY_OBJECT_COMPRESSOR);
+    const cLibraryData small = cLibraryFixture::Gate("Small");
+    cLibraryFixture::WriteFile(mLibraries.UserFile(), cLibraryFixture::FileText({&big, &small}));
+    mLibraries.Build();
+    EXPECT_EQ(mLibraries.Names(LIBRARY_LOCATION_USER), QStringList({"Big", "Small"}));
+    mLibraries.Send(M::CMD_SYNC_USER, {});
+    EXPECT_EQ(mLibraries.ReceivedNames(M::P_USER_ADDED), QStringList({"Small"}));
+    // Still written whole with the next change.
+    mLibraries.Send(M::P_USER_DELETED, cLibraryFixture::KeyPayload(small.GetKey()));
+    EXPECT_EQ(cLibraryFixture::ReadFile(mLibraries.UserFile()), cLibraryFixture::FileText({&big}));
+}
+
+TEST_F(LibraryFileManagerTest, AFailedWriteLeavesThePreviousFile)
+{
+    const cLibraryData a = cLibraryFixture::Gate("A");
+    const QByteArray before = cLibraryFixture::FileText({&a});
+    cLibraryFixture::WriteFile(mLibraries.UserFile(), before);
+    mLibraries.Build();
+    cLibraryData big(QStringLiteral("Big"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_COMP);
+    big.AddLibraryData(QVector<UBYTE>(30000, 0xAB).toList(), LIBRARY_OBJECT_COMPRESSOR);
+    {
+        cFileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.IsSet());
+        mLibraries.Send(M::P_USER_ADDED, cLibraryFixture::LibraryPayload(big));
+    }
+    EXPECT_TRUE(mLibraries.mSystem.Log().HasError("Could not write file"));
+    EXPECT_EQ(cLibraryFixture::ReadFile(mLibraries.UserFile()), before);
+    // The list holds the change; the next write that succeeds stores it.
+    EXPECT_EQ(mLibraries.Names(LIBRARY_LOCATION_USER), QStringList({"A", "Big"}));
+}
+
+TEST_F(LibraryFileManagerTest, AShowsLibrariesReplaceTheUserLibraries)
+{
+    const cLibraryData a = cLibraryFixture::Gate("A");
+    cLibraryFixture::WriteFile(mLibraries.UserFile(), cLibraryFixture::FileText({&a}));
+    mLibraries.Build();
+    const auto load = [this](const QByteArray& text) {
+        const QString path = mLibraries.mRoot.filePath("Show/Libraries/Library.dat");
+        cLibraryFixture::WriteFile(path, text);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        mLibraries.mClient.ClearReceived();
+        mLibraries.mManager->LoadUserLibrariesFromShowFile(file);
+        mLibraries.mSystem.DeliverAll();
+    };
+
+    // A version this program cannot read leaves the user libraries as they are.
+    load("7\n[Library]\n");
+    EXPECT_TRUE(mLibraries.mSystem.Log().HasError("Library Version 7 unsuported"));
+    EXPECT_EQ(mLibraries.Names(LIBRARY_LOCATION_USER), QStringList({"A"}));
+    EXPECT_TRUE(mLibraries.mClient.Received().empty());
+
+    // A version 1 show leaves the user file in version 2.
+    load("1\n[Library]\nOld\nGATE\n5,\n\n\n");
+    cLibraryData old = cLibraryFixture::Gate("Old", {5});
+    EXPECT_EQ(cLibraryFixture::ReadFile(mLibraries.UserFile()), cLibraryFixture::FileText({&old}));
+    EXPECT_EQ(mLibraries.ReceivedMethods(), (std::vector<UWORD>{M::P_USER_CLEARED, M::P_USER_ADDED}));
+
+    // A show without libraries empties the list and the file.
+    load("2\n");
+    EXPECT_TRUE(mLibraries.Names(LIBRARY_LOCATION_USER).isEmpty());
+    EXPECT_EQ(cLibraryFixture::ReadFile(mLibraries.UserFile()), QByteArray("2\n"));
+    EXPECT_EQ(mLibraries.ReceivedMethods(), std::vector<UWORD>{M::P_USER_CLEARED});
+}
+
+// In the program the drive's state comes over a link from the local drive watch.
+TEST(LibraryFileManagerDriveWatchTest, TheDriveWatchsLinkLoadsTheDrivesLibraries)
+{
+    cKVNetTestSystem system;
+    QTemporaryDir root;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root.filePath("settings"));
+    const QString drive = root.filePath("Drive/");
+    const cLibraryData stick = cLibraryFixture::Gate("Stick", {1}, LIBRARY_LOCATION_USB);
+    cLibraryFixture::WriteFile(drive + "Libraries/Library.dat", cLibraryFixture::FileText({&stick}));
+    cLibraryFixture::WriteFile(root.filePath("marker"), "1");
+    cUSBHotPlugFileManager watch(root.filePath("marker"), drive);
+    ASSERT_TRUE(system.RunUntil([&] { return watch.IsUSBPresent(); }, 5000));
+
+    cLibraryFileManager manager({root.filePath("Factory/Library.dat"), root.filePath("User/Library.dat"),
+                                 "Libraries/Library.dat"});
+    ASSERT_TRUE(system.RunUntil([&] { return !manager.GetLibrariesList(LIBRARY_LOCATION_USB)->empty(); }, 5000));
+    EXPECT_EQ(manager.GetLibrariesList(LIBRARY_LOCATION_USB)->front()->GetKey(), stick.GetKey());
+    EXPECT_EQ(manager.LibraryFilePath(LIBRARY_LOCATION_USB), drive + "Libraries/Library.dat");
+}
