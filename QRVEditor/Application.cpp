@@ -11,6 +11,8 @@
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
 #include "QRVCommon/TouchScreen/UIManagers/HistogramManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUISetup.h"
+#include "QRVCommon/TouchScreen/UIManagers/Metering/CustomMeteringManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -202,6 +204,8 @@ void cApplication::InitialEnquiryComplete()
         return;
     }
     mHistogramManager = std::make_unique<cHistogramManager>();
+    cIPCtlrUISetup::InstallInUIManagerHolder();
+    cCustomMeteringManagerClient::InstallInUIManagerHolder();
     cUIManagerHolder::Instance()->InitialEnquiryComplete();
     {
         cMessagesPollLocker locker;

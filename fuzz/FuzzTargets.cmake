@@ -75,3 +75,6 @@ vantor_fuzz_target(ShowCommandFuzzer
   SEEDS fuzz/Surface/Shows/command-corpus REGRESSIONS fuzz/Surface/Shows/command-regressions SHARE 15)
 vantor_fuzz_target(LibraryFileFuzzer
   SEEDS fuzz/Surface/Libraries/corpus REGRESSIONS fuzz/Surface/Libraries/regressions SHARE 10)
+vantor_fuzz_target(IPControllerUIFuzzer
+  SEEDS fuzz/QRVCommon/SurfaceUI/ipcontroller-corpus REGRESSIONS fuzz/QRVCommon/SurfaceUI/ipcontroller-regressions
+  SHARE 10)

@@ -56,7 +56,8 @@ AREAS = (
     # The touch screen's managers that hand out the widgets' control data and drivers, and the
     # registration of the QML types, sit above the widget areas whatever their folder.
     ('touch-screen managers',              (),                                   ('TouchScreenManagers',
-                                                                                  'TouchScreenMetaTypes')),
+                                                                                  'TouchScreenMetaTypes',
+                                                                                  'UIMetering')),
     # The flickable area that asks the user's permissions uses the form framework's popup.
     ('QtGUIComponents/PermissionBlocking', ('QtGUIComponents/PermissionBlocking',), ()),
     ('TouchScreen',                        ('TouchScreen',),                     ()),

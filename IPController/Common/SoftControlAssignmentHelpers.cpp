@@ -164,10 +164,16 @@ bool cSoftControlAssignmentHelpers::InputIsRightOfStereoPair(UBYTE input) const
 
 bool cSoftControlAssignmentHelpers::ChannelExists(sChannelStripKey key) const
 {
+    return ChannelExistsIn(key, mMixerConfiguration, mInputConfiguration.mIsStereo);
+}
+
+bool cSoftControlAssignmentHelpers::ChannelExistsIn(sChannelStripKey key, const sMixerConfigurationSettings& mixer,
+                                                    const UBYTE (&stereoPairs)[NUMBER_OF_INPUT_PAIRS])
+{
     const UBYTE number = key.mChannelStripTypeNumber;
     switch (key.mChannelStripType) {
     case CST_INPUT:
-        return number < kNumberOfInputs && !InputIsRightOfStereoPair(number);
+        return number < kNumberOfInputs && !((number & 1) != 0 && stereoPairs[number / 2] != 0);
     case CST_MONO_GROUP:
     case CST_STEREO_GROUP:
     case CST_MONO_AUX:
@@ -176,9 +182,9 @@ bool cSoftControlAssignmentHelpers::ChannelExists(sChannelStripKey key) const
     case CST_STEREO_FX_SEND:
     case CST_MONO_MATRIX:
     case CST_STEREO_MATRIX:
-        return mMixerConfiguration.DoesMixChannelExist(key);
+        return mixer.DoesMixChannelExist(key);
     case CST_MAIN:
-        return mMixerConfiguration.IsMainChannelStripNumberValid(number);
+        return mixer.IsMainChannelStripNumberValid(number);
     case CST_FX_RETURN:
     case CST_DCA:
         return number < kNumberOfFXReturnsAndDCAs;

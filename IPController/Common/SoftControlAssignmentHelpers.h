@@ -58,6 +58,10 @@ public:
     void EntrypointMessage(cKVNetMessage& message) override;
 
     bool ChannelExists(sChannelStripKey key) const;
+    // The same for any configuration: stereoPairs holds one byte per input pair, non-zero for a
+    // stereo pair.
+    static bool ChannelExistsIn(sChannelStripKey key, const sMixerConfigurationSettings& mixer,
+                                const UBYTE (&stereoPairs)[NUMBER_OF_INPUT_PAIRS]);
     bool MixChannelExists(sChannelStripKey key) const;
     static bool IsMixChannel(eChannelStripType type);
     bool ChannelIsNotHidden(sChannelStripKey key) const;

@@ -106,6 +106,8 @@ public:
     void Reset();
 
     const circular_buffer<SWORD>* History() const { return &mHistory; }
+    // Whether the processing block the history belongs to works (its bypass is off).
+    bool IsEnabled() const { return mEnabled != 0; }
     QString GetObjectName() const;
 
 Q_SIGNALS:
@@ -205,6 +207,7 @@ public:
     void LinkRight(const char* path, UWORD parameter, UBYTE remove);
     void UnlinkMeters();
     void SetStereo(bool stereo);
+    bool IsStereo() const { return mStereo; }
     QString GetLeftAudioObjectName() const;
     bool IsLeftLinked() const { return mLeftLink.mLinked; }
     bool IsRightLinked() const { return mRightLink.mLinked; }

@@ -43,6 +43,7 @@
 #include "Surface/Core/Audio/SurfaceChannelMapper.h"
 #include "Surface/Core/Audio/SurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/Audio/SurfaceClockDrivers.h"
+#include "Surface/Core/Services/ExternalScreenNetObject.h"
 #include "Surface/Core/Services/SurfaceServices.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "Surface/Core/SurfaceRoleManager.h"
@@ -473,6 +474,7 @@ void cSurface::CreateShowFileManager(const sShowFileLocations& locations, const 
     services.mSceneFrontEnd = mSceneFrontEnd.get();
     services.mUSBHotPlug = usbHotPlug;
     services.mForceNoRole = [this] { mRoleManager->ForceNoRole(); };
+    services.mSurfaceFiles = ShowFiles();
     mShowFileManager = std::make_unique<cShowFileManager>(locations, services);
     mSceneImportManager =
         std::make_unique<cSceneImportManager>(mSceneFrontEnd.get(), locations, usbHotPlug, tempSceneImportDirectory);
@@ -482,6 +484,35 @@ void cSurface::CreateShowFileManager(const sShowFileLocations& locations, const 
     if (mShowFileInputChangePending)
         mShowFileManager->NewInputConfiguration();
     mShowFileMixerChangePending = mShowFileShowRecallPending = mShowFileInputChangePending = false;
+}
+
+sSurfaceShowFiles cSurface::ShowFiles() const
+{
+    sSurfaceShowFiles files;
+    files.mCustomMetersDirectory = mDataDirectory + "/CustomMetering/";
+    files.mQuickNameDirectory = mDataDirectory + "/QuickName/";
+    files.mPreferencesFilePath = mPreferencesManager != nullptr ? mPreferencesManager->GetFilePath() : QString();
+    const cSurfaceServices::sFiles serviceFiles = cSurfaceServices::FilesIn(mDataDirectory);
+    files.mExternalAppTypePath = serviceFiles.mExternalAppTypePath;
+    files.mVGAViewportPositionPath = serviceFiles.mViewportOffsetPath;
+    // The owners live as long as the surface, which deletes the show file manager first.
+    files.mLoadCustomMetering = [this](const QDir& folder) {
+        if (mCustomMeteringManager != nullptr)
+            mCustomMeteringManager->LoadFromShowFile(folder);
+    };
+    files.mLoadQuickNames = [this](const QDir& folder) {
+        if (mQuickNameManager != nullptr)
+            mQuickNameManager->LoadFromShowFile(folder);
+    };
+    files.mLoadPreferences = [this](QTextStream& stream) {
+        if (mPreferencesManager != nullptr)
+            mPreferencesManager->LoadFromShowFile(stream);
+    };
+    files.mReloadExternalScreen = [this] {
+        if (mServices != nullptr)
+            mServices->GetExternalScreen().ReloadVGAViewportOffsetAndAppType();
+    };
+    return files;
 }
 
 void cSurface::ShowRecalling()

@@ -59,6 +59,7 @@ class cSceneImportManager;
 class cShowFileManager;
 class cUSBHotPlugFileManager;
 struct sShowFileLocations;
+struct sSurfaceShowFiles;
 
 // Where the surface keeps what it must find again after a restart.
 struct sSurfaceSettings
@@ -153,6 +154,8 @@ public:
     // messages-poll lock. Needs the rack's discovery and the initial enquiry done; once only.
     void CreateShowFileManager(const sShowFileLocations& locations, const cUSBHotPlugFileManager* usbHotPlug,
                                const QString& tempSceneImportDirectory);
+    // The settings files a show carries, and their owners here.
+    sSurfaceShowFiles ShowFiles() const;
     // Null until created.
     cShowFileManager* GetShowFileManager() const { return mShowFileManager.get(); }
     cSceneImportManager* GetSceneImportManager() const { return mSceneImportManager.get(); }

@@ -2,18 +2,53 @@
 
 #include <QObject>
 
-// Passes the rack's configuration changes on to the histogram widgets, which follow them.
+class cChannel;
+class cHistogramDriverQObject;
+class cHistogramWidget;
+
+// The gain-reduction histories of every input's compressor and gate and every mix's compressor,
+// kept outside the widgets so a compressor or gate screen shows the recent history as soon as it
+// opens. Each history is linked to its meter and to its block's bypass; the forms move their
+// widget from driver to driver as their channel changes. A configuration change rebuilds the
+// family it touches on the main thread. Main thread only.
 class cHistogramManager : public QObject
 {
     Q_OBJECT
 
 public:
-    cHistogramManager() = default;
+    static constexpr int kNumberOfInputs = 128;
+    static constexpr int kNumberOfMixes = 64;
+    static constexpr int kHistoryLength = 500;
 
-    void NewMixerConfiguration(bool showRecall) { Q_EMIT MixerConfigurationChanged(showRecall); }
-    void NewInputConfiguration() { Q_EMIT InputConfigurationChanged(); }
+    cHistogramManager();
+    ~cHistogramManager() override;
+
+    // The rack's configuration changed; off the main thread the rebuild is delivered to it.
+    void NewMixerConfiguration(bool showRecall);
+    void NewInputConfiguration();
+
+    void LinkMixOutputHistogram(unsigned char mix, char* scratch);
+    // Either channel may be null.
+    void ConnectCompWidget(cHistogramWidget* widget, cChannel* previous, cChannel* next);
+    void ConnectGateWidget(cHistogramWidget* widget, cChannel* previous, cChannel* next);
+
+    // Null until built, or past the tables.
+    cHistogramDriverQObject* GetInputCompDriver(int input) const;
+    cHistogramDriverQObject* GetInputGateDriver(int input) const;
+    cHistogramDriverQObject* GetMixCompDriver(int mix) const;
+
+public Q_SLOTS:
+    void CreateInputHistograms();
+    void CreateMixOutputHistograms();
 
 Q_SIGNALS:
-    void MixerConfigurationChanged(bool showRecall);
+    void MixerConfigurationChanged();
     void InputConfigurationChanged();
+
+private:
+    cHistogramDriverQObject* CompDriverOf(const cChannel* channel) const;
+
+    cHistogramDriverQObject* mInputComp[kNumberOfInputs] = {};
+    cHistogramDriverQObject* mInputGate[kNumberOfInputs] = {};
+    cHistogramDriverQObject* mMixComp[kNumberOfMixes] = {};
 };

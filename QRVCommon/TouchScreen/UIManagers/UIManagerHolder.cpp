@@ -18,6 +18,8 @@ namespace {
 cUIManagerHolder* sHolder = nullptr;
 cUIConfigurationNames* sConfigurationNames = nullptr;
 cUIManagerHolder::tFPSWidgetMaker sFPSWidgetMaker;
+cUIManagerHolder::tCustomMeteringClientMaker sCustomMeteringClientMaker;
+cUIManagerHolder::tIPCtlrUISetupMaker sIPCtlrUISetupMaker;
 constexpr const char* kFPSWidgetName = "Global FPS Widget";
 
 // Alt+F toggles the frame-rate overlay wherever the keyboard focus is.
@@ -79,13 +81,27 @@ void cUIManagerHolder::SetConfigurationNames(cUIConfigurationNames* names)
     sConfigurationNames = names;
 }
 
+void cUIManagerHolder::SetCustomMeteringClientMaker(tCustomMeteringClientMaker maker)
+{
+    sCustomMeteringClientMaker = std::move(maker);
+}
+
+void cUIManagerHolder::SetIPCtlrUISetupMaker(tIPCtlrUISetupMaker maker)
+{
+    sIPCtlrUISetupMaker = std::move(maker);
+}
+
 void cUIManagerHolder::InitialEnquiryComplete()
 {
     ++mInitialEnquiries;
-    if (sConfigurationNames == nullptr)
-        return;
-    sConfigurationNames->InputConfigurationChanged();
-    sConfigurationNames->MixerConfigurationChanged();
+    if (sConfigurationNames != nullptr) {
+        sConfigurationNames->InputConfigurationChanged();
+        sConfigurationNames->MixerConfigurationChanged();
+    }
+    if (sIPCtlrUISetupMaker && mIPCtlrUISetup == nullptr)
+        mIPCtlrUISetup = sIPCtlrUISetupMaker();
+    if (sCustomMeteringClientMaker && mCustomMeteringClient == nullptr)
+        mCustomMeteringClient = sCustomMeteringClientMaker();
 }
 
 void cUIManagerHolder::NewInputConfiguration()

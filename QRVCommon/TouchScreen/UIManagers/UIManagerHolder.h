@@ -8,6 +8,8 @@
 class QObject;
 class cChannel;
 class cChannelManager;
+class cCustomMeteringManagerClient;
+class cIPCtlrUISetup;
 class cDateTimeNTPClient;
 class cPreferencesManagerClient;
 class cSceneManagerIntermediateClient;
@@ -71,7 +73,8 @@ public:
     // deleted; installed at start-up before the first Instance, kept by the caller.
     static void SetConfigurationNames(cUIConfigurationNames* names);
     // The rack and surface have answered the initial enquiry: the names follow both configurations
-    // before any UI manager is made (the managers and clients are not built yet).
+    // before any UI manager is made; then the IP controller set-up and the custom
+    // metering client are made.
     void InitialEnquiryComplete();
     // The rack has a new input or mixer configuration: the names follow it before the managers
     // are told.
@@ -86,6 +89,18 @@ public:
     void SetChannelSelectListener(cUIChannelSelectListener* listener) { mChannelSelectListener = listener; }
     cUICustomRotaryManager* GetCustomRotaryManager() const { return mCustomRotaryManager; }
     void SetCustomRotaryManager(cUICustomRotaryManager* manager) { mCustomRotaryManager = manager; }
+
+    // The custom metering client, made by the installed maker when both sides have answered the
+    // initial enquiry and kept until the holder goes; none before (or without a maker). The maker
+    // lives with the client's library, above this one.
+    using tCustomMeteringClientMaker = std::function<std::shared_ptr<cCustomMeteringManagerClient>()>;
+    static void SetCustomMeteringClientMaker(tCustomMeteringClientMaker maker);
+    cCustomMeteringManagerClient* GetCustomMeteringManagerClient() const { return mCustomMeteringClient.get(); }
+    // The IP controller set-up (the two sides' mirrors and status managers), made and kept the
+    // same way.
+    using tIPCtlrUISetupMaker = std::function<std::shared_ptr<cIPCtlrUISetup>()>;
+    static void SetIPCtlrUISetupMaker(tIPCtlrUISetupMaker maker);
+    cIPCtlrUISetup* GetIPCtlrUISetup() const { return mIPCtlrUISetup.get(); }
 
 private:
     cUIManagerHolder();
@@ -106,4 +121,7 @@ private:
     // Watches the application's key presses for Alt+F.
     std::unique_ptr<QObject> mKeyFilter;
     int mInitialEnquiries = 0;
+    // Shared so that the holder, which sees only its name, deletes it with its maker's deleter.
+    std::shared_ptr<cCustomMeteringManagerClient> mCustomMeteringClient;
+    std::shared_ptr<cIPCtlrUISetup> mIPCtlrUISetup;
 };

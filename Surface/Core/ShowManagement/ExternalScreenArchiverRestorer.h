@@ -1,18 +1,30 @@
 #pragma once
 
-// The show member that carries the external screen's two files: archived as copies of the live
-// files in its directory of the show, copied back on restore, after which the external screen
-// settings read them again. Until the show file manager holds its members, it only names them.
-class cExternalScreenArchiverRestorer
+#include "Surface/Core/ShowManagement/ArchiverRestorerBase.h"
+#include "Surface/Core/ShowManagement/SurfaceShowFiles.h"
+
+// The external screen's application type and display offset: the two live files are copied into
+// the show; a recall puts each copy the show holds in place of its live file, written beside it
+// and swapped in only once complete, so that a failed copy leaves the live file as it was, and
+// then has the external screen reread both.
+class cExternalScreenArchiverRestorer final : public cArchiverRestorerBase
 {
 public:
     static constexpr const char* kDirectory = "ExternalScreen";
     static constexpr const char* kAppTypeFile = "ExternalScreenAppType.dat";
     static constexpr const char* kViewportOffsetFile = "ExternalScreenVGAOffset.dat";
+    // Both files hold one small number; a show's copy larger than this is no such file.
+    static constexpr qint64 kMaximumFileSize = 4096;
 
-    cExternalScreenArchiverRestorer();
-    ~cExternalScreenArchiverRestorer();
+    explicit cExternalScreenArchiverRestorer(const sSurfaceShowFiles& files);
 
-    cExternalScreenArchiverRestorer(const cExternalScreenArchiverRestorer&) = delete;
-    cExternalScreenArchiverRestorer& operator=(const cExternalScreenArchiverRestorer&) = delete;
+    void Archive(const QDir& directory) override;
+    void Restore(const QDir& directory, UBYTE version) override;
+    bool IsPartialRecallRestorer() const override { return true; }
+    const char* GetMemberName() const override { return "cExternalScreenArchiverRestorer"; }
+
+private:
+    static void ReplaceLiveFile(const QString& showFile, const QString& livePath, const char* copyFailure);
+
+    const sSurfaceShowFiles& mFiles;
 };

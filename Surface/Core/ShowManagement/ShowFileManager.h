@@ -4,6 +4,7 @@
 #include "QRVCommon/Archive/ArchiveProgressListener.h"
 #include "QRVCommon/Shows/ShowKey.h"
 #include "Surface/Core/ShowManagement/ArchiverRestorerBase.h"
+#include "Surface/Core/ShowManagement/SurfaceShowFiles.h"
 #include "Surface/Core/ShowManagement/Show.h"
 
 #include <QDir>
@@ -59,6 +60,8 @@ struct sShowFileManagerServices
     std::function<void()> mForceNoRole;
     // The bytes free on the volume of a path; unset: the volume's own figure.
     std::function<qint64(const QString&)> mFreeDiskSpace;
+    // The surface's settings files and their owners, for the members that carry them.
+    sSurfaceShowFiles mSurfaceFiles;
     // Builds the members; unset: the show's own set (CreateShowMembers).
     std::function<sShowMembers(cShowFileManager&)> mCreateMembers;
 };
@@ -178,6 +181,8 @@ public:
     // For the members the manager builds and for tests.
     const sShowFileLocations& Locations() const { return mLocations; }
     const sShowFileManagerServices& Services() const { return mServices; }
+    // Whether the recall under way restores the surface's part alone.
+    bool IsPartialRecall() const { return mPartialRecall; }
     const std::vector<std::unique_ptr<cArchiverRestorerBase>>& MainSet() const { return mMembers.mMainSet; }
     UWORD GetTotalProgressSteps() const { return mTotalProgressSteps; }
     bool IsArchiving() const { return mArchiving || mCompressing; }

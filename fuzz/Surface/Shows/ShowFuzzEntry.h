@@ -20,7 +20,9 @@ struct sShowFuzzOutcome
 // byte: bit 0 a partial recall, bit 1 the legacy flag. Then records of a selector byte (which
 // file of the tree: Version.dat, the mixer and input configuration, the rack's global and role
 // safes, the surface's safes, the last loaded cue list record, a cue list, the working cue list,
-// a rack scene, the surface's current settings, the user libraries), a big-endian 16-bit length and the bytes, cut
+// a rack scene, the surface's current settings, then the members' files of the surface layout,
+// the external screen, monitoring, virtual soundcheck, MIDI, remote controllers, external devices,
+// roles and the user libraries), a big-endian 16-bit length and the bytes, cut
 // short where the input ends. Needs the registry (InitialiseSyscall) on the calling thread.
 sShowFuzzOutcome RunShowArchiveFuzzInput(const UBYTE* data, size_t size);
 

@@ -6,10 +6,11 @@ import struct
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # The files of a show tree, by the selector the archive fuzzer's entry gives them.
-(VERSION, MIX, INPUT, RACK_SAFES, RACK_ROLE_SAFES, SURFACE_SAFES, LAST_CUELIST, CUE, WORKING_CUE, RACK_SCENE, SURFACE_CURRENT,
- LIBRARIES) = range(12)
+# The members' files (selectors 11 to 23) are seeded by the corpus files written beside these.
+VERSION, MIX, INPUT, RACK_SAFES, RACK_ROLE_SAFES, SURFACE_SAFES, LAST_CUELIST, CUE, WORKING_CUE, RACK_SCENE, SURFACE_CURRENT = range(11)
+LIBRARIES = 24
 (AUDIO_CLOCK, WORD_CLOCK_OUT, AES_RATE, SURFACE_BNC, RACK_BNC, INPUT_PEQ, METERING_SOURCES, SIGNAL_GENERATOR,
- METERING_REPEATER, PREAMP_OPTION, PROCESSING_ORDER, GAIN_TRACKING, FOLLOW_PAN) = range(12, 25)
+ METERING_REPEATER, PREAMP_OPTION, PROCESSING_ORDER, GAIN_TRACKING, FOLLOW_PAN) = range(25, 38)
 
 
 def record(selector, data):

@@ -161,10 +161,12 @@ print('ok')
 
 namespace {
 
-TEST_F(OptionMembersTest, TheShowHoldsTheseMembersInTheirPlaces)
+// Without the system builder: the other members' links would wait for objects of their own.
+TEST(OptionMembersPlacesTest, TheShowHoldsTheseMembersInTheirPlaces)
 {
-    mShows.Build();
-    const std::vector<std::unique_ptr<cArchiverRestorerBase>>& members = mShows.mManager->MainSet();
+    cShowFixture shows;
+    shows.Build();
+    const std::vector<std::unique_ptr<cArchiverRestorerBase>>& members = shows.mManager->MainSet();
     const struct
     {
         size_t mPlace;
@@ -190,7 +192,7 @@ TEST_F(OptionMembersTest, TheShowHoldsTheseMembersInTheirPlaces)
         EXPECT_STREQ(members[place.mPlace]->GetMemberName(), place.mName) << place.mPlace;
         EXPECT_EQ(members[place.mPlace]->IsPartialRecallRestorer(), place.mPartial) << place.mName;
     }
-    EXPECT_EQ(mShows.mManager->GetTotalProgressSteps(), 1049);
+    EXPECT_EQ(shows.mManager->GetTotalProgressSteps(), 1049);
 }
 
 } // namespace

@@ -86,6 +86,7 @@ void cShowFixture::Build(std::function<sShowMembers(cShowFileManager&)> members)
     services.mForceNoRole = [this] { ++mRolesDropped; };
     services.mFreeDiskSpace = [this](const QString&) { return mFreeBytes; };
     services.mCreateMembers = std::move(members);
+    services.mSurfaceFiles = mSurfaceFiles;
     mManager = std::make_unique<cShowFileManager>(Locations(), services);
     mSystem.DeliverAll();
     for (UWORD parameter = 0; parameter < cShowFileManager::kNumberOfParameters; ++parameter)

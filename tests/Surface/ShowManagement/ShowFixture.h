@@ -112,4 +112,6 @@ public:
     qint64 mLongestEventMs = 0;
     cEventTimer mEventTimer;
     const cUSBHotPlugFileManager* mUSBHotPlug = nullptr;
+    // The surface's settings files the members carry; none unless a test sets them before Build.
+    sSurfaceShowFiles mSurfaceFiles;
 };

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "IPController/Common/IPControllerManagerType.h"
+#include "KVNet/Core/SeekObject.h"
+
+#include <QObject>
+#include <QString>
+
+#include <mutex>
+
+// What the two settings clients share: the seek of one side's IP controller manager holder and
+// the controller the device manager form has selected. Requests before the holder is found are
+// traced and dropped.
+class cIPCtlrHolderClient : public cSeekObject
+{
+public:
+    cIPCtlrHolderClient(const char* name, const char* holderPath);
+    ~cIPCtlrHolderClient() override;
+
+    void FoundObject(const char* path, UWORD connectionId, UWORD handle) override;
+    bool IsHolderFound() const;
+
+protected:
+    // Readies a request to the holder whose payload starts with the selected type and slot; false
+    // when the holder is not found yet.
+    bool PrepareRequest(cKVNetMessage& message, UWORD method, UWORD length) const;
+    // Stores the selection and asks for its values; false (traced) before the holder is found.
+    bool SelectDevice(eIPControllerManagerType type, UBYTE slot, UWORD method);
+    // Before the holder is found every message is the seek's; afterwards the answer goes to
+    // store, anything else is traced with failure.
+    template <typename Store>
+    void Dispatch(cKVNetMessage& message, Store store, const char* failure)
+    {
+        if (!IsHolderFound())
+            cSeekObject::EntrypointMessage(message);
+        else if (message.mMethod == M_REPLY_OK)
+            store(message);
+        else
+            DebugErrTraceText(failure);
+    }
+    static void DebugErrTraceText(const char* text);
+
+    mutable std::mutex mMutex;
+    eIPControllerManagerType mSelectedType = IP_CONTROLLER_REMTA;
+    UBYTE mSelectedSlot = 0;
+
+private:
+    UWORD mHolderConnectionId = INVALID_HANDLE;
+    UWORD mHolderHandle = INVALID_HANDLE;
+    bool mFound = false;
+};
+
+// Reads and writes the network settings of the controller selected in the remote controller
+// device manager form. Typed addresses are checked before anything is sent: a text that is no
+// IPv4 address is refused with a message for the form.
+class cIPCtlrUINetworkSettingsManager : public QObject, public cIPCtlrHolderClient
+{
+    Q_OBJECT
+
+public:
+    static constexpr UWORD kSetNetworkSettingsMethod = 0x102;
+    static constexpr UWORD kSelectDeviceMethod = 0x103;
+
+    cIPCtlrUINetworkSettingsManager(const char* name, const char* holderPath);
+    ~cIPCtlrUINetworkSettingsManager() override;
+
+    void EntrypointMessage(cKVNetMessage& message) override;
+    bool SetSelectedDevice(eIPControllerManagerType type, UBYTE slot);
+    // With DHCP on an empty address stands for none (0).
+    bool SetNetworkSettings(bool dhcp, const QString& address, const QString& mask, const QString& gateway);
+    void StoreNetworkSettings(const cKVNetMessage& answer);
+
+Q_SIGNALS:
+    void UpdateNetworkSettings(bool DHCPEnabled, QString IPAddress, QString SubnetMask, QString DefaultGateway);
+    void NetworkSettingsRefused(QString Reason);
+
+private:
+    bool mDHCP = false;
+    ULONG mAddress = 0;
+    ULONG mMask = 0;
+    ULONG mGateway = 0;
+};
+
+// Reads and writes the unit name of the controller selected in the device manager form. A name
+// longer than the unit keeps (16 characters) is refused with a message for the form.
+class cIPCtlrUnitNameNetObject : public QObject, public cIPCtlrHolderClient
+{
+    Q_OBJECT
+
+public:
+    static constexpr UWORD kSetUnitNameMethod = 0x104;
+    static constexpr UWORD kSelectDeviceMethod = 0x105;
+    static constexpr int kUnitNameLength = 16;
+
+    cIPCtlrUnitNameNetObject(const char* name, const char* holderPath);
+    ~cIPCtlrUnitNameNetObject() override;
+
+    void EntrypointMessage(cKVNetMessage& message) override;
+    bool SetSelectedDevice(eIPControllerManagerType type, UBYTE slot);
+    bool SetUnitName(const QString& name);
+    void StoreUnitName(const cKVNetMessage& answer);
+
+Q_SIGNALS:
+    void UnitNameChanged(QString UnitName);
+    void UnitNameRefused(QString Reason);
+};

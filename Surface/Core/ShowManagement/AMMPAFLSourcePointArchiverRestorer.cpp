@@ -1,0 +1,62 @@
+#include "Surface/Core/ShowManagement/AMMPAFLSourcePointArchiverRestorer.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "Surface/Core/ShowManagement/MirrorLinks.h"
+#include "Surface/Core/ShowManagement/ShowMemberFiles.h"
+
+#include <QFile>
+
+cAMMPAFLSourcePointArchiverRestorer::cAMMPAFLSourcePointArchiverRestorer(const std::string& rackPrefix)
+    : cNetObject(kObjectName, kNumberOfParameters, false, false)
+{
+    AddMirrorLink(rackPrefix + kMixerName, kSourcePointParameter, kObjectName, kSourcePointParameter);
+}
+
+cAMMPAFLSourcePointArchiverRestorer::~cAMMPAFLSourcePointArchiverRestorer()
+{
+    Unregister();
+}
+
+void cAMMPAFLSourcePointArchiverRestorer::EntrypointMessage(cKVNetMessage& message)
+{
+    if (message.mMethod == kSourcePointParameter && message.GetLength() >= 1) {
+        mSourcePoint = message.GetDataBufferUBYTE(0);
+        return;
+    }
+    cNetObject::EntrypointMessage(message);
+}
+
+void cAMMPAFLSourcePointArchiverRestorer::InformOtherObjectsOfNewSourcePoint()
+{
+    PrepareOwnParameterMessage(kSourcePointParameter, 1);
+    mMessage.SetDataBufferUBYTE(mSourcePoint, 0);
+    InformOtherObjects(mMessage);
+}
+
+void cAMMPAFLSourcePointArchiverRestorer::Archive(const QDir& directory)
+{
+    ShowMemberFiles::WriteMemberFile(directory, kDirectory, kFile, "1\n" + QByteArray::number(mSourcePoint) + '\n',
+                                     "Could Not create path %s", "Could not write file %s");
+}
+
+void cAMMPAFLSourcePointArchiverRestorer::Restore(const QDir& directory, UBYTE)
+{
+    QFile file;
+    if (ShowMemberFiles::OpenMemberFile(directory, kDirectory, kFile, file, "Could not open file %s") !=
+        ShowMemberFiles::eOpened::OPEN)
+        return;
+    QByteArray version;
+    QByteArray point;
+    if (!ShowMemberFiles::ReadLine(file, ShowMemberFiles::kNumberLineLength, version) ||
+        ShowMemberFiles::ToNumber(version) != 1) {
+        DebugErrTrace(TRACE_HERE, "Unhandled Version %d", ShowMemberFiles::ToNumber(version));
+        return;
+    }
+    if (!ShowMemberFiles::ReadLine(file, ShowMemberFiles::kNumberLineLength, point) && !point.isEmpty()) {
+        DebugErrTrace(TRACE_HERE, "Unhandled Version %d: a source point line beyond %d characters", 1,
+                      ShowMemberFiles::kNumberLineLength);
+        return;
+    }
+    mSourcePoint = UBYTE(ShowMemberFiles::ToNumber(point) & 0xFF);
+    InformOtherObjectsOfNewSourcePoint();
+}

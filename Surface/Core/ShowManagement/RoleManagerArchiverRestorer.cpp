@@ -1,0 +1,170 @@
+#include "Surface/Core/ShowManagement/RoleManagerArchiverRestorer.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
+#include "Surface/Core/ShowManagement/ShowFileManager.h"
+#include "Surface/Core/ShowManagement/ShowMemberFiles.h"
+
+#include <QFile>
+
+#include <string>
+
+namespace {
+constexpr int kRoleFileVersion = 1;
+
+QByteArray RecordFile(const UBYTE* bytes, int count)
+{
+    return QByteArray::number(kRoleFileVersion) + '\n' + ShowMemberFiles::WriteByteLine(bytes, count) + '\n';
+}
+} // namespace
+
+cRoleManagerArchiverRestorer::cRoleManagerArchiverRestorer(cShowFileManager* manager)
+    : cArchiverRestorerSeekObjectBase(kObjectName)
+    , mManager(manager)
+{
+    const std::string rack = mManager->Services().mRackDiscovery->GetUnitPrefix();
+    SeekObject((rack + kRackRoleManager).c_str());
+}
+
+cRoleManagerArchiverRestorer::~cRoleManagerArchiverRestorer() = default;
+
+void cRoleManagerArchiverRestorer::FoundObject(const char* path, UWORD connectionId, UWORD handle)
+{
+    if (connectionId == 0xFFFF) {
+        DebugErrTrace(TRACE_HERE, "FoundObject %s Failed", path != nullptr ? path : "");
+        return;
+    }
+    if (!mRackFound) {
+        mRack = {connectionId, handle};
+        mRackFound = true;
+        // The surface's own manager is looked for once the rack's is known.
+        SeekObject(kSurfaceRoleManager);
+        return;
+    }
+    if (!mSurfaceFound) {
+        mSurface = {connectionId, handle};
+        mSurfaceFound = true;
+    }
+}
+
+bool cRoleManagerArchiverRestorer::IsFrom(const cKVNetMessage& message, const sTarget& target) const
+{
+    return message.mConnectionId == target.mConnectionId && message.mSource == target.mHandle;
+}
+
+void cRoleManagerArchiverRestorer::Request(const sTarget& target)
+{
+    mMessage.mConnectionId = target.mConnectionId;
+    mMessage.mDestination = target.mHandle;
+    mMessage.mSource = GetHandle();
+    mMessage.mMethod = M_ALL_GET_CURRENT_STORE;
+    mMessage.SetLength(0);
+    SyscallSendMessage(mMessage);
+}
+
+void cRoleManagerArchiverRestorer::EntrypointMessage(cKVNetMessage& message)
+{
+    const bool fromRack = mState == STATE_WAITING_RACK_RECORD && IsFrom(message, mRack);
+    const bool fromSurface = mState == STATE_WAITING_SURFACE_RECORD && IsFrom(message, mSurface);
+    if (message.mMethod == M_REPLY_FAIL && (fromRack || fromSurface)) {
+        DebugErrTrace(TRACE_HERE, "M_REPLY_FAIL, in State %d", int(mState));
+        mArchiveFailed = true;
+        mState = STATE_IDLE;
+        return;
+    }
+    if (message.mMethod == M_REPLY_OK && (fromRack || fromSurface)) {
+        const UBYTE* bytes = message.GetDataBufferPointer();
+        const int length = message.GetLength();
+        if (length > kMaximumRecordLength) {
+            DebugErrTrace(TRACE_HERE, "M_REPLY_OK, in State %d: a record of %d bytes", int(mState), length);
+            mArchiveFailed = true;
+            mState = STATE_IDLE;
+            return;
+        }
+        const std::vector<UBYTE> record = bytes != nullptr ? std::vector<UBYTE>(bytes, bytes + length)
+                                                           : std::vector<UBYTE>();
+        if (fromRack) {
+            mRackRecord = record;
+            mState = STATE_WAITING_SURFACE_RECORD;
+            Request(mSurface);
+        } else {
+            WriteFiles(record);
+            mState = STATE_IDLE;
+        }
+        return;
+    }
+    cArchiverRestorerSeekObjectBase::EntrypointMessage(message);
+}
+
+void cRoleManagerArchiverRestorer::Archive(const QDir& directory)
+{
+    mDirectory = directory;
+    mArchiveFailed = false;
+    if (!mRackFound || !mSurfaceFound) {
+        DebugErrTrace(TRACE_HERE, "Seek Failed / Incomplete.");
+        mState = STATE_IDLE;
+        return;
+    }
+    mState = STATE_WAITING_RACK_RECORD;
+    Request(mRack);
+}
+
+void cRoleManagerArchiverRestorer::WriteFiles(const std::vector<UBYTE>& surfaceRecord)
+{
+    const bool written =
+        ShowMemberFiles::WriteMemberFile(mDirectory, kDirectory, kRackFile,
+                                         RecordFile(mRackRecord.data(), int(mRackRecord.size()))) &&
+        ShowMemberFiles::WriteMemberFile(mDirectory, kDirectory, kSurfaceFile,
+                                         RecordFile(surfaceRecord.data(), int(surfaceRecord.size())));
+    if (!written) {
+        // Half a set of roles is no set: a recall must find both files or neither.
+        QFile::remove(ShowMemberFiles::MemberDirectory(mDirectory, kDirectory) + '/' + kRackFile);
+        mArchiveFailed = true;
+    }
+}
+
+void cRoleManagerArchiverRestorer::Restore(const QDir& directory, UBYTE)
+{
+    mDirectory = directory;
+    mState = STATE_RESTORING_SURFACE_RECORD;
+    RestoreStatus(mSurface, kSurfaceFile);
+    if (!mManager->IsPartialRecall()) {
+        mState = STATE_RESTORING_RACK_RECORD;
+        RestoreStatus(mRack, kRackFile);
+    }
+    mState = STATE_IDLE;
+}
+
+void cRoleManagerArchiverRestorer::RestoreStatus(const sTarget& target, const char* fileName)
+{
+    QFile file;
+    if (ShowMemberFiles::OpenMemberFile(mDirectory, kDirectory, fileName, file) != ShowMemberFiles::eOpened::OPEN)
+        return;
+    QByteArray version;
+    QByteArray line;
+    if (!ShowMemberFiles::ReadLine(file, ShowMemberFiles::kNumberLineLength, version) ||
+        ShowMemberFiles::ToNumber(version) != kRoleFileVersion ||
+        (!ShowMemberFiles::ReadLine(file, ShowMemberFiles::ByteLineLength(kMaximumRecordLength), line) &&
+         !line.isEmpty())) {
+        DebugErrTrace(TRACE_HERE, "Invalid Version");
+        return;
+    }
+    const std::vector<UBYTE> record = ShowMemberFiles::ReadByteLine(line);
+    if (int(record.size()) > kMaximumRecordLength) {
+        DebugErrTrace(TRACE_HERE, "Invalid Version");
+        return;
+    }
+    // Where a manager is is only known once it was found.
+    if (target.mConnectionId == 0xFFFF)
+        return;
+    mMessage.mConnectionId = target.mConnectionId;
+    mMessage.mDestination = target.mHandle;
+    mMessage.mSource = GetHandle();
+    mMessage.mMethod = M_ALL_SET_CURRENT_STORE;
+    mMessage.SetLength(UWORD(record.size()));
+    if (!record.empty())
+        mMessage.SetDataBufferBytes(record.data(), int(record.size()), 0);
+    SyscallSendMessage(mMessage);
+}

@@ -1,0 +1,124 @@
+#include "Surface/Core/ShowManagement/ShowMemberFiles.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "Surface/Core/ShowManagement/ShowTreeFile.h"
+
+#include <QFile>
+#include <QIODevice>
+#include <QList>
+
+namespace ShowMemberFiles {
+
+QString MemberDirectory(const QDir& show, const char* folder)
+{
+    return show.absolutePath() + QDir::separator() + QString::fromLatin1(folder);
+}
+
+bool MakeMemberDirectory(const QString& path)
+{
+    return QDir().mkpath(path);
+}
+
+bool CopyFile(const QString& from, const QString& to)
+{
+    // The settings files are small: one read and one write, without the temporary file and
+    // rename QFile::copy makes.
+    QFile source(from);
+    QFile target(to);
+    if (target.exists() || !source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = source.readAll();
+    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const bool written = target.write(bytes) == bytes.size() && target.flush();
+    target.close();
+    if (!written)
+        target.remove();
+    return written;
+}
+
+bool WriteMemberFile(const QDir& show, const char* folder, const char* fileName, const QByteArray& text,
+                     const char* createFailure, const char* writeFailure)
+{
+    const QString directory = MemberDirectory(show, folder);
+    if (!MakeMemberDirectory(directory)) {
+        DebugErrTrace(TRACE_HERE, createFailure, qPrintable(directory));
+        return false;
+    }
+    const QString path = directory + '/' + QLatin1String(fileName);
+    QFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) &&
+                         file.write(text) == text.size() && file.flush();
+    if (!written)
+        DebugErrTrace(TRACE_HERE, writeFailure, qPrintable(path));
+    return written;
+}
+
+eOpened OpenMemberFile(const QDir& show, const char* folder, const char* fileName, QFile& file)
+{
+    const QString path = MemberDirectory(show, folder) + '/' + QLatin1String(fileName);
+    file.setFileName(path);
+    if (!file.exists())
+        return eOpened::ABSENT;
+    if (!IsRegularFileInTree(path, show) || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return eOpened::UNREADABLE;
+    return eOpened::OPEN;
+}
+
+eOpened OpenMemberFile(const QDir& show, const char* folder, const char* fileName, QFile& file,
+                       const char* unreadableTrace)
+{
+    const eOpened opened = OpenMemberFile(show, folder, fileName, file);
+    if (opened == eOpened::UNREADABLE)
+        DebugErrTrace(TRACE_HERE, unreadableTrace, qPrintable(file.fileName()));
+    return opened;
+}
+
+bool ReadLine(QIODevice& file, int maximumLength, QByteArray& line)
+{
+    line.clear();
+    if (file.atEnd())
+        return false;
+    // One byte more than the bound tells a line that is too long from one that fits exactly.
+    line = file.readLine(qint64(maximumLength) + 2);
+    if (line.endsWith('\n'))
+        line.chop(1);
+    else if (line.size() > maximumLength)
+        return false;
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line.size() <= maximumLength;
+}
+
+int ToNumber(const QByteArray& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+std::vector<UBYTE> ReadByteLine(const QByteArray& line)
+{
+    std::vector<UBYTE> bytes;
+    QList<QByteArray> parts = line.split(',');
+    // The part after the last "," is empty for a line as written; otherwise it is a last number.
+    if (!parts.isEmpty() && parts.last().trimmed().isEmpty())
+        parts.removeLast();
+    bytes.reserve(size_t(parts.size()));
+    for (const QByteArray& part : parts)
+        bytes.push_back(UBYTE(ToNumber(part) & 0xFF));
+    return bytes;
+}
+
+QByteArray WriteByteLine(const UBYTE* bytes, int count)
+{
+    QByteArray line;
+    line.reserve(count * 4);
+    for (int index = 0; index < count; ++index) {
+        line += QByteArray::number(bytes[index]);
+        line += ',';
+    }
+    return line;
+}
+
+} // namespace ShowMemberFiles
