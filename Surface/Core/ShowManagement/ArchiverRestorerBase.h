@@ -36,4 +36,7 @@ public:
     virtual bool GetRestoreFailed() const { return false; }
     // For traces: which member did not finish.
     virtual const char* GetMemberName() const = 0;
+    // The rack reported its mixer configuration (before a recall's second pass); a member whose
+    // links follow the rack's buses refits them.
+    virtual void NewMixerConfiguration() {}
 };

@@ -142,6 +142,8 @@ void cShowFileManager::CallRestorers(UBYTE version)
 
 void cShowFileManager::NewMixerConfiguration(bool showRecall)
 {
+    for (const auto& member : mMembers.mMainSet)
+        member->NewMixerConfiguration();
     if (!mAwaitingConfigurations || !showRecall)
         return;
     mMixerConfigurationArrived = true;

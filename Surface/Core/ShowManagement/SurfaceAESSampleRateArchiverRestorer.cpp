@@ -1,5 +1,10 @@
 #include "Surface/Core/ShowManagement/SurfaceAESSampleRateArchiverRestorer.h"
 
-cSurfaceAESSampleRateArchiverRestorer::cSurfaceAESSampleRateArchiverRestorer() = default;
+cSurfaceAESSampleRateArchiverRestorer::cSurfaceAESSampleRateArchiverRestorer()
+    : cRecordArchiverRestorer(kObjectName, kTargetName,
+                              {"cSurfaceAESSampleRateArchiverRestorer", QLatin1String(kDirectory),
+                               QLatin1String(kFile), 2, true})
+{
+}
 
 cSurfaceAESSampleRateArchiverRestorer::~cSurfaceAESSampleRateArchiverRestorer() = default;

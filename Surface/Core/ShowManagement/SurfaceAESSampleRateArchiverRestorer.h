@@ -1,10 +1,11 @@
 #pragma once
 
-// The show member that carries the surface's AES sample rate: the status record of "Surface AES
-// Sample Rate" (version 2 and the rate) in one file of its directory of the show, taken and
-// given back through the store protocol. Until the show file manager holds its members, it only
-// names them.
-class cSurfaceAESSampleRateArchiverRestorer
+#include "Surface/Core/ShowManagement/RecordArchiverRestorer.h"
+
+// The surface's AES sample rate in a show: the record of "Surface AES Sample Rate" (version 2
+// and the rate) in "SurfaceAESSampleRate/SurfaceAESSampleRate.dat". The surface's own setting,
+// so a partial recall restores it too.
+class cSurfaceAESSampleRateArchiverRestorer final : public cRecordArchiverRestorer
 {
 public:
     static constexpr const char* kObjectName = "Surface AES Sample Rate Archiver Restorer";
@@ -13,8 +14,5 @@ public:
     static constexpr const char* kFile = "SurfaceAESSampleRate.dat";
 
     cSurfaceAESSampleRateArchiverRestorer();
-    ~cSurfaceAESSampleRateArchiverRestorer();
-
-    cSurfaceAESSampleRateArchiverRestorer(const cSurfaceAESSampleRateArchiverRestorer&) = delete;
-    cSurfaceAESSampleRateArchiverRestorer& operator=(const cSurfaceAESSampleRateArchiverRestorer&) = delete;
+    ~cSurfaceAESSampleRateArchiverRestorer() override;
 };

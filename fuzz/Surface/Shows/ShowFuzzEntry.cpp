@@ -56,6 +56,19 @@ const char* const kTreeFiles[] = {
     "RoleManager/StageBoxRoleManagerData.dat",
     "RoleManager/SurfaceRoleManagerData.dat",
     "Libraries/Library.dat",
+    "AudioClockSource/AudioClockSource.dat",
+    "WordClockOut/WordClockOut.dat",
+    "SurfaceAESSampleRate/SurfaceAESSampleRate.dat",
+    "WordClockBNCController/SurfaceWordClockBNCController.dat",
+    "WordClockBNCController/StageBoxWordClockBNCController.dat",
+    "PEQAttributes/Input Type PEQ Attributes.dat",
+    "MeteringSourcesGlobal/MeteringSourcesGlobal.dat",
+    "SignalGenerator/SignalGenerator.dat",
+    "MeteringRepeater/MeteringRepeater.dat",
+    "PreAmpOption/PreAmpOption.dat",
+    "ProcessingOrdering/InputProcessingOrdering.dat",
+    "GainTracking/GainTracking.dat",
+    "FollowPanSettings/FollowPanSettings.dat",
 };
 
 // A surface's show folders inside "Inner" of a scratch folder, so that a file a name led out of

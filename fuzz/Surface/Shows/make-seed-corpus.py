@@ -9,6 +9,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # The members' files (selectors 11 to 23) are seeded by the corpus files written beside these.
 VERSION, MIX, INPUT, RACK_SAFES, RACK_ROLE_SAFES, SURFACE_SAFES, LAST_CUELIST, CUE, WORKING_CUE, RACK_SCENE, SURFACE_CURRENT = range(11)
 LIBRARIES = 24
+(AUDIO_CLOCK, WORD_CLOCK_OUT, AES_RATE, SURFACE_BNC, RACK_BNC, INPUT_PEQ, METERING_SOURCES, SIGNAL_GENERATOR,
+ METERING_REPEATER, PREAMP_OPTION, PROCESSING_ORDER, GAIN_TRACKING, FOLLOW_PAN) = range(25, 38)
 
 
 def record(selector, data):
@@ -38,6 +40,20 @@ ARCHIVE_SEEDS = {
                                  (LIBRARIES, b'1\n[Library]\nOld\nGATE\n1,2,\n\n\n[Library]\nBad\nDELAY\n')]),
     'bad-configurations': tree(0, [(VERSION, b'10'), (MIX, bytes([1, 99, 99, 99])), (INPUT, b'2\n1\n'),
                                    (RACK_SCENE, bytes([1, 0, 0, 0])), (SURFACE_CURRENT, bytes([7]))]),
+    'clock-and-metering-records': tree(0, [(VERSION, b'10\n'), (MIX, MIX_CONFIG), (INPUT, INPUT_CONFIG),
+                                           (AUDIO_CLOCK, b'1\n1,2,\n'), (WORD_CLOCK_OUT, b'1\n1,0'),
+                                           (AES_RATE, b'1\n2,3,\n'), (SURFACE_BNC, b'1\n1,1,\n'),
+                                           (RACK_BNC, b'2\n1,1,\n'), (INPUT_PEQ, b'1\n1,1,1,1,\n'),
+                                           (METERING_SOURCES, b'1\n3,5,15,2,\n'),
+                                           (SIGNAL_GENERATOR, b'1\n1,2,3,232,255,246,0,\n' + b'true\n' * 3),
+                                           (METERING_REPEATER, b'1\n1,10240,65152\n')]),
+    'option-mirrors': tree(1, [(VERSION, b'10\n'), (PREAMP_OPTION, b'1\n' + b'true\nTrue\n1\n' * 42),
+                               (PROCESSING_ORDER, b'1\n' + b'false\n' * 129),
+                               (GAIN_TRACKING, b'1\n' + b'true\n' * 192),
+                               (FOLLOW_PAN, b'1\n5,0,1,0\n20,1,1,1\n5,1\n7,2,1,1,9\n')]),
+    'overlong-member-lines': tree(0, [(VERSION, b'10\n'), (AUDIO_CLOCK, b'1\n' + b'255,' * 300 + b'\n'),
+                                      (GAIN_TRACKING, b'1\n' + b'x' * 1000),
+                                      (FOLLOW_PAN, b'1\n' + b'5,0,1,0\n' * 70)]),
 }
 
 

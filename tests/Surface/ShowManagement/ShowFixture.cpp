@@ -32,7 +32,7 @@ void cEventTimer::Lap()
     mLast = now;
 }
 
-cShowFixture::cShowFixture(ULONG statusBytesPerScene)
+cShowFixture::cShowFixture(ULONG statusBytesPerScene, bool systemBuilder) : mSystem(systemBuilder)
 {
     QCoreApplication::instance()->installEventFilter(&mEventTimer);
     cSceneFolders::SetRoots(Folder("Data"), Folder("Import"));

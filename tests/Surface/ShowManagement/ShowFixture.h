@@ -52,7 +52,8 @@ inline sShowKey UserKey(const char* name, eShowLocation location = SHOW_LOCATION
 class cShowFixture
 {
 public:
-    explicit cShowFixture(ULONG statusBytesPerScene = 64);
+    // With the system builder, members link to the objects they mirror.
+    explicit cShowFixture(ULONG statusBytesPerScene = 64, bool systemBuilder = false);
     ~cShowFixture();
 
     void Build(std::function<sShowMembers(cShowFileManager&)> members = {});
@@ -92,7 +93,7 @@ public:
     // What the rack's identity was sent with the method (0x108 mixer, 0x109 input configuration).
     std::vector<cKVNetMessage> SentToRack(UWORD method) const { return mRackIdentity.ReceivedWithMethod(method); }
 
-    cKVNetTestSystem mSystem{false};
+    cKVNetTestSystem mSystem;
     QTemporaryDir mRoot;
     cTemporaryStorageFile mStorageFile;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
