@@ -207,6 +207,11 @@ function(vantor_add_test name)
   if(VANTOR_TEST_OPTIMIZATION)
     target_compile_options(${name} PRIVATE ${VANTOR_TEST_OPTIMIZATION})
   endif()
+  if(VANTOR_FUZZ)
+    # Coverage feedback is for what the fuzz targets link; nothing fuzzes a test executable's
+    # own sources, whose instrumented comparisons cost a quarter of their compile.
+    target_compile_options(${name} PRIVATE -fno-sanitize=fuzzer-no-link)
+  endif()
   _vantor_precompile(${name})
   set(extraLabels "")
   if(Vantor::AllocationCounter IN_LIST ARG_DEPENDS OR AllocationCounter IN_LIST ARG_DEPENDS)

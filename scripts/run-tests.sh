@@ -7,9 +7,9 @@
 #               scripts/run-editor.sh builds, there at -O2), the benchmarks (built, not run) and
 #               the tests only this tree runs: those of several units (label Slow) and the
 #               allocation tests (the CMake target vantor-plain-ci);
-#   build-asan  clang, every library and test instrumented for AddressSanitizer,
-#               UndefinedBehaviorSanitizer and libFuzzer's coverage, and the fuzz targets on the
-#               same libraries: runs every test but the Slow ones, one process per test suite,
+#   build-asan  clang, every library and test instrumented for AddressSanitizer and
+#               UndefinedBehaviorSanitizer, all but the tests' own sources for libFuzzer's
+#               coverage too, and the fuzz targets on the same libraries: runs every test but the Slow ones, one process per test suite,
 #               then fuzzes every target within one budget of time (scripts/run-fuzzers.sh);
 #   build-tsan  gcc with ThreadSanitizer: every library and test (so gcc compiles every source
 #               here), run again, one process per suite;
