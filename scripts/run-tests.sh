@@ -83,8 +83,12 @@ phase "configure" cmake -S . -B build -G Ninja -DVANTOR_UNITY_BUILD=ON -DVANTOR_
 phase "configure asan" cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DVANTOR_FUZZ=ON -DVANTOR_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 \
   -DVANTOR_TEST_OPTIMIZATION=-O0 -DVANTOR_DEBUG_INFO=-g1 -DVANTOR_LINKER=lld
+# The thread sanitiser's tree likewise, where gcc's instrumented compile of the tests' own sources
+# was the larger half of the tree and takes 30% less at -O0 (the sanitizer instruments every
+# access at either level), while the libraries, where the tests spend their time, stay at -O1.
 phase "configure tsan" cmake -S . -B build-tsan -G Ninja -DVANTOR_TSAN=ON -DVANTOR_UNITY_BUILD=ON \
-  -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_DEBUG_INFO=-g1 -DVANTOR_LINKER=lld
+  -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_TEST_OPTIMIZATION=-O0 \
+  -DVANTOR_DEBUG_INFO=-g1 -DVANTOR_LINKER=lld
 # Without unity batches or precompiled headers, so a source compiles with its own includes only.
 phase "configure alone" cmake -S . -B build-alone -G Ninja -DVANTOR_UNITY_BUILD=OFF \
   -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DCMAKE_BUILD_TYPE=Debug -DVANTOR_DEBUG_INFO=-g0
