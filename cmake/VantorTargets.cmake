@@ -260,6 +260,20 @@ function(vantor_add_test name)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${includeFile}")
 endfunction()
 
+# vantor_keep_test_sources_optimised(<sources...>)
+# Test sources whose own loops carry their test's time (a sweep over every state, say) keep the
+# libraries' VANTOR_OPTIMIZATION where VANTOR_TEST_OPTIMIZATION lowers the rest of the test's
+# sources. Call it in the folder that adds the test; such a source compiles outside the unity
+# batches and without the precompiled header, whose optimisation level differs.
+function(vantor_keep_test_sources_optimised)
+  if(VANTOR_TEST_OPTIMIZATION AND VANTOR_OPTIMIZATION)
+    set_source_files_properties(${ARGN} PROPERTIES
+      COMPILE_OPTIONS "${VANTOR_OPTIMIZATION}"
+      SKIP_PRECOMPILE_HEADERS ON
+      SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+endfunction()
+
 # vantor_leave_out_of_tsan(<test executable> <gtest names or patterns...>)
 # Test cases the ThreadSanitizer tree does not run, since their point is volume or a time bound
 # the sanitizer's tenfold slow-down defeats, or since a race they show waits for its fix (named
