@@ -101,15 +101,20 @@ phase "compile alone" python3 scripts/compile-alone.py build-alone -j "$jobs"
 phase "build" cmake --build build -j "$jobs" --target vantor-plain-ci
 phase "tests" isolated ctest --test-dir build -L 'Slow|Allocation|Scripts' --output-on-failure -j "$jobs"
 
+# The sanitised tests wait on sockets and timers for part of their time (the clang tree's took
+# 903 s of CPU in 547 s on two cores, a sixth of it idle): one test more for every two cores
+# keeps the cores busy.
+test_jobs=$((jobs + (jobs + 1) / 2))
+
 phase "build asan" cmake --build build-asan -j "$jobs"
 phase "tests asan" isolated env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+  ctest --test-dir build-asan --output-on-failure -j "$test_jobs"
 phase "fuzz" isolated bash scripts/run-fuzzers.sh --tree build-asan
 
 phase "build tsan" cmake --build build-tsan -j "$jobs"
 phase "tests tsan" isolated env \
   TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/KVNet/ThreadSanitizer.supp" \
-  ctest --test-dir build-tsan --output-on-failure -j "$jobs"
+  ctest --test-dir build-tsan --output-on-failure -j "$test_jobs"
 
 # The base of the next run's compile-alone check: only a clean checkout is a commit that passed.
 if [ -z "$(git status --porcelain)" ]; then
