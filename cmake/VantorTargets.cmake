@@ -207,6 +207,11 @@ function(vantor_add_test name)
   if(VANTOR_TEST_OPTIMIZATION)
     target_compile_options(${name} PRIVATE ${VANTOR_TEST_OPTIMIZATION})
   endif()
+  if(VANTOR_FUZZ)
+    # Coverage feedback is for what the fuzz targets link; nothing fuzzes a test executable's
+    # own sources, whose instrumented comparisons cost a quarter of their compile.
+    target_compile_options(${name} PRIVATE -fno-sanitize=fuzzer-no-link)
+  endif()
   _vantor_precompile(${name})
   set(extraLabels "")
   if(Vantor::AllocationCounter IN_LIST ARG_DEPENDS OR AllocationCounter IN_LIST ARG_DEPENDS)
@@ -253,6 +258,20 @@ function(vantor_add_test name)
     "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${includeFile}")
+endfunction()
+
+# vantor_keep_test_sources_optimised(<sources...>)
+# Test sources whose own loops carry their test's time (a sweep over every state, say) keep the
+# libraries' VANTOR_OPTIMIZATION where VANTOR_TEST_OPTIMIZATION lowers the rest of the test's
+# sources. Call it in the folder that adds the test; such a source compiles outside the unity
+# batches and without the precompiled header, whose optimisation level differs.
+function(vantor_keep_test_sources_optimised)
+  if(VANTOR_TEST_OPTIMIZATION AND VANTOR_OPTIMIZATION)
+    set_source_files_properties(${ARGN} PROPERTIES
+      COMPILE_OPTIONS "${VANTOR_OPTIMIZATION}"
+      SKIP_PRECOMPILE_HEADERS ON
+      SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
 endfunction()
 
 # vantor_leave_out_of_tsan(<test executable> <gtest names or patterns...>)

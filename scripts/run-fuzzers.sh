@@ -44,9 +44,13 @@ rm -rf "$work"
 mkdir -p "$work"
 
 # Each target's seconds: its share of the budget on every core, or the seconds asked for. Longest
-# first, so the slots end together.
+# first, so the slots end together. A target takes about a second more than it is given, to start,
+# to end and to check for leaks (30 targets on two cores ran 90 s of budget in 113 s): the shared
+# budget leaves that second out for every target a slot runs, so the run ends within it.
 total_share=$(awk '{ sum += $4 } END { print sum }' "$tree/fuzz-targets.txt")
-plan=$(awk -v budget="$budget" -v slots="$slots" -v total="$total_share" -v fixed="$per_target" '
+targets=$(awk 'NF == 4' "$tree/fuzz-targets.txt" | wc -l)
+fuzzing=$((budget - (targets + slots - 1) / slots))
+plan=$(awk -v budget="$fuzzing" -v slots="$slots" -v total="$total_share" -v fixed="$per_target" '
   NF == 4 {
     seconds = fixed != "" ? fixed : int(budget * slots * $4 / total)
     if (seconds < 2) seconds = 2

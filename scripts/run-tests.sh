@@ -7,9 +7,9 @@
 #               scripts/run-editor.sh builds, there at -O2), the benchmarks (built, not run) and
 #               the tests only this tree runs: those of several units (label Slow) and the
 #               allocation tests (the CMake target vantor-plain-ci);
-#   build-asan  clang, every library and test instrumented for AddressSanitizer,
-#               UndefinedBehaviorSanitizer and libFuzzer's coverage, and the fuzz targets on the
-#               same libraries: runs every test but the Slow ones, one process per test suite,
+#   build-asan  clang, every library and test instrumented for AddressSanitizer and
+#               UndefinedBehaviorSanitizer, all but the tests' own sources for libFuzzer's
+#               coverage too, and the fuzz targets on the same libraries: runs every test but the Slow ones, one process per test suite,
 #               then fuzzes every target within one budget of time (scripts/run-fuzzers.sh);
 #   build-tsan  gcc with ThreadSanitizer: every library and test (so gcc compiles every source
 #               here), run again, one process per suite;
@@ -83,8 +83,12 @@ phase "configure" cmake -S . -B build -G Ninja -DVANTOR_UNITY_BUILD=ON -DVANTOR_
 phase "configure asan" cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DVANTOR_FUZZ=ON -DVANTOR_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 \
   -DVANTOR_TEST_OPTIMIZATION=-O0 -DVANTOR_DEBUG_INFO=-g1 -DVANTOR_LINKER=lld
+# The thread sanitiser's tree likewise, where gcc's instrumented compile of the tests' own sources
+# was the larger half of the tree and takes 30% less at -O0 (the sanitizer instruments every
+# access at either level), while the libraries, where the tests spend their time, stay at -O1.
 phase "configure tsan" cmake -S . -B build-tsan -G Ninja -DVANTOR_TSAN=ON -DVANTOR_UNITY_BUILD=ON \
-  -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_DEBUG_INFO=-g1 -DVANTOR_LINKER=lld
+  -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_TEST_OPTIMIZATION=-O0 \
+  -DVANTOR_DEBUG_INFO=-g1 -DVANTOR_LINKER=lld
 # Without unity batches or precompiled headers, so a source compiles with its own includes only.
 phase "configure alone" cmake -S . -B build-alone -G Ninja -DVANTOR_UNITY_BUILD=OFF \
   -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DCMAKE_BUILD_TYPE=Debug -DVANTOR_DEBUG_INFO=-g0
@@ -97,15 +101,20 @@ phase "compile alone" python3 scripts/compile-alone.py build-alone -j "$jobs"
 phase "build" cmake --build build -j "$jobs" --target vantor-plain-ci
 phase "tests" isolated ctest --test-dir build -L 'Slow|Allocation|Scripts' --output-on-failure -j "$jobs"
 
+# The sanitised tests wait on sockets and timers for part of their time (the clang tree's took
+# 903 s of CPU in 547 s on two cores, a sixth of it idle): one test more for every two cores
+# keeps the cores busy.
+test_jobs=$((jobs + (jobs + 1) / 2))
+
 phase "build asan" cmake --build build-asan -j "$jobs"
 phase "tests asan" isolated env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+  ctest --test-dir build-asan --output-on-failure -j "$test_jobs"
 phase "fuzz" isolated bash scripts/run-fuzzers.sh --tree build-asan
 
 phase "build tsan" cmake --build build-tsan -j "$jobs"
 phase "tests tsan" isolated env \
   TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/KVNet/ThreadSanitizer.supp" \
-  ctest --test-dir build-tsan --output-on-failure -j "$jobs"
+  ctest --test-dir build-tsan --output-on-failure -j "$test_jobs"
 
 # The base of the next run's compile-alone check: only a clean checkout is a commit that passed.
 if [ -z "$(git status --porcelain)" ]; then

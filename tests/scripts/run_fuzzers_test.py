@@ -64,8 +64,11 @@ class RunFuzzersTest(unittest.TestCase):
 
     def test_the_budget_is_shared_by_the_shares_or_each_target_gets_the_seconds_asked(self):
         slots = len(os.sched_getaffinity(0))
-        for arguments, expected in ((('--budget', '40'), {'Passing': max(2, 40 * slots // 4),
-                                                          'Failing': 40 * slots * 3 // 4}),
+        # The second each target takes to start and end comes out of the shared budget, once for
+        # every target a core runs, so the run ends within the budget.
+        fuzzing = 40 - (2 + slots - 1) // slots
+        for arguments, expected in ((('--budget', '40'), {'Passing': max(2, fuzzing * slots // 4),
+                                                          'Failing': fuzzing * slots * 3 // 4}),
                                     (('--seconds', '7'), {'Passing': 7, 'Failing': 7})):
             with self.subTest(arguments=arguments), tempfile.TemporaryDirectory() as folder:
                 _, seconds = self.run_fuzzers(folder, *arguments)
