@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -30,14 +31,30 @@ public:
     }
     void ArchiveEventLogsSlot(QString path) override
     {
-        const bool made = !mArchive.isNull();
+        const QByteArray archive = Archive();
+        const bool made = !archive.isNull();
         if (made) {
             QFile file(path);
             file.open(QIODevice::WriteOnly);
-            file.write(mArchive);
+            file.write(archive);
         }
         Q_EMIT EventLogsArchived(made);
     }
+    // The test sets the archive on its thread and the logger's thread reads it; the mutex orders
+    // the two where the queued call between them is invisible to the thread sanitizer.
+    void SetArchive(const QByteArray& archive)
+    {
+        std::lock_guard<std::mutex> lock(mArchiveMutex);
+        mArchive = archive;
+    }
+    QByteArray Archive() const
+    {
+        std::lock_guard<std::mutex> lock(mArchiveMutex);
+        return mArchive;
+    }
+
+private:
+    mutable std::mutex mArchiveMutex;
     QByteArray mArchive;
 };
 
@@ -187,8 +204,8 @@ TEST_F(EventLogServerTest, ASynchronisedLinkGetsItsListAtOnce)
 
 TEST_F(EventLogServerTest, TheArchiveGoesOutInChunksThatMakeTheWholeFile)
 {
-    mLogger->mArchive = TarOfSize(100000);
-    ASSERT_EQ(mLogger->mArchive.size(), 100000);
+    mLogger->SetArchive(TarOfSize(100000));
+    ASSERT_EQ(mLogger->Archive().size(), 100000);
     Request(cEventLogServer::kGetArchiveParameter);
     ASSERT_TRUE(Until([&] { return Received(cEventLogServer::kArchiveChunkParameter).size() == 3; }));
     QByteArray whole;
@@ -198,7 +215,7 @@ TEST_F(EventLogServerTest, TheArchiveGoesOutInChunksThatMakeTheWholeFile)
         whole.append(reinterpret_cast<const char*>(chunk.GetDataBufferPointer()) + 4, chunk.GetLength() - 4);
     }
     EXPECT_EQ(chunks, (std::vector<std::pair<int, ULONG>>{{39996, 60004}, {39996, 20008}, {20008, 0}}));
-    EXPECT_EQ(whole, mLogger->mArchive);
+    EXPECT_EQ(whole, mLogger->Archive());
     QFile received(mFolder.path() + "/received.tar.gz");
     ASSERT_TRUE(received.open(QIODevice::WriteOnly));
     received.write(whole);
