@@ -6,7 +6,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/Syscall.h"
-#include "KVNet/Core/SystemBuilder.h"
+#include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/KorvoSceneHeaderGetter.h"
 
 #include <algorithm>
@@ -132,22 +132,13 @@ cIPCtlrLCDScreenManager* cIPCtlrSoftCCSettingManager::Screen() const
 
 // --- Links --------------------------------------------------------------------------------------
 
+// Paths the configuration leaves empty name no object: nothing is asked for.
 void cIPCtlrSoftCCSettingManager::Link(UWORD sourceParameter, const char* sourcePath, UWORD destinationParameter,
                                        const char* destinationPath, UBYTE remove, bool sync, bool bothWays)
 {
-    cSystemBuilder* builder = gSystemBuilder.Load();
-    if (builder == nullptr || sourcePath[0] == '\0' || destinationPath[0] == '\0')
-        return;
-    sParameterLinkingCommand command;
-    command.mSourceParam = sourceParameter;
-    command.mDestParam = destinationParameter;
-    command.SetSourcePath(sourcePath);
-    command.SetDestinationPath(destinationPath);
-    command.mSync = sync ? 1 : 0;
-    command.mRemove = remove;
-    command.mDataGram = 0;
-    command.mBidirect = bothWays ? 1 : 0;
-    builder->AddLinkCommandToList(command, bothWays);
+    if (sourcePath[0] != '\0' && destinationPath[0] != '\0')
+        CreateAssignmentsUtility(sourcePath, sourceParameter, destinationPath, destinationParameter, bothWays, remove,
+                                 sync ? 1 : 0);
 }
 
 void cIPCtlrSoftCCSettingManager::SendRange(UWORD minimum, UWORD maximum, bool taper)
