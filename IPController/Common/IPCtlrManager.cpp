@@ -513,11 +513,9 @@ void cIPCtlrManager::MultiCCSwitchStateChanged(UWORD rotary, bool on)
     if (rotary < mLCDScreens.size())
         mLCDScreens[rotary]->RotarySwitchStateChanged(on);
     // The strip's controllers, its own and its shift one, may browse with the switch.
-    for (UWORD controller = rotary; controller < mCCSettingManagers.size(); controller = UWORD(controller + mModel.mScreens)) {
+    const size_t step = std::max<size_t>(mModel.mScreens, 1);
+    for (size_t controller = rotary; controller < mCCSettingManagers.size(); controller += step)
         mCCSettingManagers[controller]->RotarySwitchStateChanged(on, false);
-        if (mModel.mScreens == 0)
-            break;
-    }
 }
 
 namespace {
@@ -610,7 +608,8 @@ void cIPCtlrManager::ControllerValueChanged(const cKVNetMessage& message)
 // A setting that uses the audio level moves along the fader positions, 0 to 255.
 void cIPCtlrManager::WriteControllerRange(UWORD controller, cKVNetMessage& message) const
 {
-    const sControllerRange range = controller < mControllerRanges.size() ? mControllerRanges[controller] : sControllerRange();
+    const sControllerRange range =
+        controller < mControllerRanges.size() ? mControllerRanges[controller] : sControllerRange();
     message.SetLength(5);
     message.SetDataBufferUWORD(range.mMinimum, 0);
     message.SetDataBufferUWORD(range.mMaximum, 2);
