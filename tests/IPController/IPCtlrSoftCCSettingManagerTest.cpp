@@ -1,3 +1,4 @@
+#include "IPController/Common/IPCtlrLCDScreenManager.h"
 #include "IPController/Common/IPCtlrSoftCCSettingManager.h"
 #include "tests/IPController/IPCtlrManagerFixture.h"
 
