@@ -86,6 +86,8 @@ public:
     void SetChannelName(const char* text);
     void SetMixChannelName(const char* text);
     void SetChannelMeter(SWORD level);
+    // A browsing controller takes the screen: the value text no longer returns to the name.
+    void CancelValueRestore() { mNameRestoreCountdown = 0; }
 
     void SendAllDataForCurrentView();
     void SendNorthWidgetDataForCurrentView();

@@ -3,6 +3,7 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "IPController/Common/IPCtlrLayerData.h"
 #include "IPController/Common/IPCtlrLCDScreenManager.h"
+#include "IPController/Common/IPCtlrSoftCCSettingManager.h"
 #include "IPController/SoftSettings/SoftSettingFactory.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/FaderLookup.h"
@@ -205,6 +206,14 @@ void cIPCtlrManager::ConfigurationChanging(bool mixer)
     };
     check(mSoftSwitches, mKeyDirty);
     check(mSoftLEDs, mLEDDirty);
+    for (UWORD controller = 0; controller < mCCSettingManagers.size(); ++controller) {
+        cIPCtlrSoftCCSettingManager& manager = *mCCSettingManagers[controller];
+        if (mixer ? manager.MixerConfigurationDependent() : manager.InputConfigurationDependent()) {
+            manager.RemoveLinks();
+            mControllerRelink[controller] = true;
+            MarkDirty(mControllerDirty, controller);
+        }
+    }
 }
 
 void cIPCtlrManager::ConfigurationChanged(bool mixer)
@@ -360,10 +369,66 @@ void cIPCtlrManager::InitSoftContinuousControllers()
     mSoftContinuousControllers = mModel.mControllers;
     mControllerDirty.assign(mModel.mControllers, false);
     mControllerValid.assign(mModel.mControllers, true);
+    mControllerRelink.assign(mModel.mControllers, false);
     mControllerPositions.assign(mModel.mControllers, 0);
+    mControllerRanges.assign(mModel.mControllers, sControllerRange());
     mMultiCCStates.assign(mModel.mMultiCCSwitches, false);
+    mCCSettingManagers.clear();
+    const cIPCtlrContinuousControllerSetting unused;
+    for (UWORD controller = 0; controller < mModel.mControllers; ++controller) {
+        char name[128];
+        std::snprintf(name, sizeof(name), "%s Continuous Controller Manager %02d", GetName(), int(controller + 1));
+        const cIPCtlrContinuousControllerSetting* setting = CurrentControllerSetting(controller);
+        mCCSettingManagers.push_back(std::make_unique<cIPCtlrSoftCCSettingManager>(
+            name, setting != nullptr ? *setting : unused, GetName(), UWORD(mModel.mControllerEchoBase + controller),
+            GetName(), *this, GetManagerType(), GetManagerIndex(), controller, mHelpers));
+        mCCSettingManagers.back()->SetSceneHeaderGetter(mSceneHeaders);
+    }
     for (UWORD controller = 0; controller < mModel.mControllers; ++controller)
         UpdateContinuousControllerToSetting(controller);
+}
+
+const char* cIPCtlrManager::GetMeteringRepeaterName() const
+{
+    return mHelpers != nullptr ? mHelpers->GetMeteringRepeaterName().c_str() : "";
+}
+
+void cIPCtlrManager::SetSceneHeaderGetter(const cKorvoSceneHeaderGetter* getter)
+{
+    mSceneHeaders = getter;
+    for (const auto& manager : mCCSettingManagers)
+        manager->SetSceneHeaderGetter(getter);
+}
+
+const cIPCtlrSoftCCSettingManager* cIPCtlrManager::GetSoftCCSettingManager(UWORD controller) const
+{
+    return controller < mCCSettingManagers.size() ? mCCSettingManagers[controller].get() : nullptr;
+}
+
+void cIPCtlrManager::SetContinuousControllerRange(UWORD controller, UWORD minimum, UWORD maximum, bool taper)
+{
+    if (controller >= mControllerRanges.size())
+        return;
+    mControllerRanges[controller] = {minimum, maximum, taper};
+    PrepareOwnParameterMessage(UWORD(mModel.mControllerRangeBase + controller), 5);
+    WriteControllerRange(controller, mMessage);
+    InformOtherObjects(mMessage);
+}
+
+void cIPCtlrManager::SetContinuousControllerValue(UWORD controller, UWORD value)
+{
+    if (controller >= mControllerPositions.size())
+        return;
+    mControllerPositions[controller] = value;
+    PrepareOwnParameterMessage(UWORD(mModel.mControllerValueBase + controller), 2);
+    mMessage.SetDataBufferUWORD(value, 0);
+    InformOtherObjects(mMessage);
+}
+
+void cIPCtlrManager::RefreshView(int screen)
+{
+    if (cIPCtlrLCDScreenManager* lcd = GetLCDScreen(screen))
+        lcd->SendAllDataForCurrentView();
 }
 
 const cIPCtlrContinuousControllerSetting* cIPCtlrManager::CurrentControllerSetting(UWORD controller,
@@ -400,6 +465,12 @@ void cIPCtlrManager::UpdateContinuousControllerToSetting(UWORD controller)
     }
     mLCDScreens[controller % mLCDScreens.size()]->ContinuousControllerFunctionChanged(
         setting->GetFunction(), setting->GetChannelStripKey(), shift);
+    // The setting manager takes the new setting after the screen, whose colour and texts it sets.
+    if (controller < mCCSettingManagers.size() &&
+        (mControllerRelink[controller] || mCCSettingManagers[controller]->GetSetting() != *setting)) {
+        mControllerRelink[controller] = false;
+        mCCSettingManagers[controller]->NewSetting(*setting);
+    }
 }
 
 bool cIPCtlrManager::IsRotaryLatching(UWORD rotary) const
@@ -421,6 +492,8 @@ void cIPCtlrManager::SetContinuousControllerLatching(UWORD rotary, bool on)
 
 void cIPCtlrManager::SetCCSwitchState(UWORD controller, bool on)
 {
+    if (controller < mCCSettingManagers.size())
+        mCCSettingManagers[controller]->RotarySwitchStateChanged(on, true);
     if (mModel.mScreens == 0)
         return;
     const UWORD rotary = UWORD(controller % mModel.mScreens);
@@ -439,6 +512,10 @@ void cIPCtlrManager::MultiCCSwitchStateChanged(UWORD rotary, bool on)
     mMultiCCStates[rotary] = on;
     if (rotary < mLCDScreens.size())
         mLCDScreens[rotary]->RotarySwitchStateChanged(on);
+    // The strip's controllers, its own and its shift one, may browse with the switch.
+    const size_t step = std::max<size_t>(mModel.mScreens, 1);
+    for (size_t controller = rotary; controller < mCCSettingManagers.size(); controller += step)
+        mCCSettingManagers[controller]->RotarySwitchStateChanged(on, false);
 }
 
 namespace {
@@ -454,22 +531,39 @@ bool IsBrowsing(eIPCtlrContinuousControllerFunction function)
     return function == CCF_SOURCE_SELECTOR_SOURCE || function == CCF_SCENE_SELECT;
 }
 
-// Whether a controller set to `other` works the same parameter as one set to `moved`: sends by
-// their function, channel and mix; levels and pans by their function and channel. Source
-// selector levels follow through their selected source, which is not known here.
-bool ControlsTheSameThing(const cIPCtlrContinuousControllerSetting& moved,
-                          const cIPCtlrContinuousControllerSetting& other)
+// A level works its strip's gain; a source selector level the gain of the selected source.
+bool IsGainCCFunction(eIPCtlrContinuousControllerFunction function)
 {
-    const eIPCtlrContinuousControllerFunction function = moved.GetFunction();
-    if (other.GetFunction() != function || moved.GetChannelStripKey() != other.GetChannelStripKey())
-        return false;
-    if (IsSendCCFunction(function))
-        return moved.GetSecondChannelStripKey() == other.GetSecondChannelStripKey();
     return function == CCF_INPUT_LEVEL || function == CCF_MIX_LEVEL || function == CCF_DCA_LEVEL ||
-           function == CCF_PAN;
+           function == CCF_SOURCE_SELECTOR_LEVEL;
 }
 
 } // namespace
+
+// Whether the controller `other` works the same parameter as `moved`: gains by the channel
+// whose gain they work, sends by their function, channel and mix, pans by function and channel.
+bool cIPCtlrManager::ControlsTheSameThing(UWORD moved, UWORD other) const
+{
+    const cIPCtlrContinuousControllerSetting* a = CurrentControllerSetting(moved);
+    const cIPCtlrContinuousControllerSetting* b = CurrentControllerSetting(other);
+    if (a == nullptr || b == nullptr)
+        return false;
+    const auto gainChannel = [this](UWORD controller, const cIPCtlrContinuousControllerSetting& setting) {
+        if (setting.GetFunction() != CCF_SOURCE_SELECTOR_LEVEL)
+            return setting.GetChannelStripKey();
+        const cIPCtlrSoftCCSettingManager* manager = GetSoftCCSettingManager(controller);
+        return manager != nullptr ? manager->GetSourceSelectorOutput() : sChannelStripKey();
+    };
+    if (IsGainCCFunction(a->GetFunction()) && IsGainCCFunction(b->GetFunction())) {
+        const sChannelStripKey channel = gainChannel(moved, *a);
+        return channel.mChannelStripType != CST_NONE && channel == gainChannel(other, *b);
+    }
+    if (a->GetFunction() != b->GetFunction() || a->GetChannelStripKey() != b->GetChannelStripKey())
+        return false;
+    if (IsSendCCFunction(a->GetFunction()))
+        return a->GetSecondChannelStripKey() == b->GetSecondChannelStripKey();
+    return a->GetFunction() == CCF_PAN;
+}
 
 // The unit's controller moved: its screen shows the value unless it browses, the value goes on
 // to the controlled parameter, and every other controller on the same parameter follows.
@@ -490,6 +584,8 @@ void cIPCtlrManager::ControllerValueChanged(const cKVNetMessage& message)
     if (!IsBrowsing(setting->GetFunction()) && !mLCDScreens.empty())
         mLCDScreens[controller % mLCDScreens.size()]->ContinuousControllerValueChanged(
             value, message.mConnectionId == GetUnitConnectionId(), controller >= mModel.mScreens);
+    if (controller < mCCSettingManagers.size())
+        mCCSettingManagers[controller]->CCValueChanged(value);
     PrepareOwnParameterMessage(UWORD(mModel.mControllerEchoBase + controller), 2);
     mMessage.SetDataBufferUWORD(value, 0);
     InformOtherObjects(mMessage);
@@ -497,7 +593,7 @@ void cIPCtlrManager::ControllerValueChanged(const cKVNetMessage& message)
     const cFaderLookup faderLaw(FADER_LAW_LAST_POSITION);
     for (UWORD other = 0; other < mModel.mControllers; ++other) {
         const cIPCtlrContinuousControllerSetting* follower = other != controller ? CurrentControllerSetting(other) : nullptr;
-        if (follower == nullptr || !ControlsTheSameThing(*setting, *follower))
+        if (follower == nullptr || !ControlsTheSameThing(controller, other))
             continue;
         if (other < mModel.mScreens && other < mLCDScreens.size())
             mLCDScreens[other]->ContinuousControllerValueChanged(value, false, false);
@@ -512,19 +608,12 @@ void cIPCtlrManager::ControllerValueChanged(const cKVNetMessage& message)
 // A setting that uses the audio level moves along the fader positions, 0 to 255.
 void cIPCtlrManager::WriteControllerRange(UWORD controller, cKVNetMessage& message) const
 {
-    const cIPCtlrContinuousControllerSetting* setting = CurrentControllerSetting(controller);
-    UWORD minimum = 0;
-    UWORD maximum = 0;
-    bool flag = false;
-    if (setting != nullptr) {
-        minimum = IsNonLinear(*setting) ? 0 : setting->GetMinimum();
-        maximum = IsNonLinear(*setting) ? FADER_LAW_LAST_POSITION : setting->GetMaximum();
-        flag = setting->GetUseAudioTaper();
-    }
+    const sControllerRange range =
+        controller < mControllerRanges.size() ? mControllerRanges[controller] : sControllerRange();
     message.SetLength(5);
-    message.SetDataBufferUWORD(minimum, 0);
-    message.SetDataBufferUWORD(maximum, 2);
-    message.SetDataBufferUBYTE(flag ? 1 : 0, 4);
+    message.SetDataBufferUWORD(range.mMinimum, 0);
+    message.SetDataBufferUWORD(range.mMaximum, 2);
+    message.SetDataBufferUBYTE(range.mTaper ? 1 : 0, 4);
 }
 
 // The controlled parameter changed: the screen shows it and the unit's controller moves there.
@@ -540,6 +629,8 @@ void cIPCtlrManager::ControllerEchoValueChanged(const cKVNetMessage& message)
     const UWORD value = message.GetDataBufferUWORD(0);
     mControllerPositions[controller] =
         IsNonLinear(*setting) ? cFaderLookup(FADER_LAW_LAST_POSITION).GetIndex(value) : value;
+    if (controller < mCCSettingManagers.size())
+        mCCSettingManagers[controller]->CCValueChanged(value);
     if (!IsBrowsing(setting->GetFunction()) && !mLCDScreens.empty())
         mLCDScreens[controller % mLCDScreens.size()]->ContinuousControllerValueChanged(
             value, message.mConnectionId == GetUnitConnectionId(), controller >= mModel.mScreens);
@@ -552,6 +643,7 @@ void cIPCtlrManager::ControllerEchoValueChanged(const cKVNetMessage& message)
 void cIPCtlrManager::DeleteControls()
 {
     // The controls tell the screens nothing as they go; the screens go after them.
+    mCCSettingManagers.clear();
     mSoftSwitches.clear();
     mSoftLEDs.clear();
     mLCDScreens.clear();

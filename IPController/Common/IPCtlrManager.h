@@ -14,6 +14,8 @@
 class cIPCtlrContinuousControllerSetting;
 class cIPCtlrLayerData;
 class cIPCtlrLCDScreenManager;
+class cIPCtlrSoftCCSettingManager;
+class cKorvoSceneHeaderGetter;
 class cNonVolatileStorageManager;
 class cSoftSettingFactoryBase;
 
@@ -61,8 +63,20 @@ public:
     void ShortFXSendChanged() override { CheckControlsValidity(); }
     void ShortFXReturnChanged() override { CheckControlsValidity(); }
 
-    // The metering repeater the controller's meters come from, named by the unit.
-    virtual const char* GetMeteringRepeaterName() const { return ""; }
+    // The metering repeater the controller's meters come from, named by the unit; the helpers'
+    // where the unit names none.
+    virtual const char* GetMeteringRepeaterName() const;
+    // What the rack's objects are named under (the rack's host name on the surface side).
+    const std::string& GetHostPrefix() const { return mPrefix; }
+
+    // What a controller's setting manager asks: the range the unit's controller moves over, a
+    // position to move it to, and a screen shown afresh.
+    void SetContinuousControllerRange(UWORD controller, UWORD minimum, UWORD maximum, bool taper);
+    void SetContinuousControllerValue(UWORD controller, UWORD value);
+    void RefreshView(int screen);
+    const cIPCtlrSoftCCSettingManager* GetSoftCCSettingManager(UWORD controller) const;
+    // Where the scene-browsing controllers find the scenes' names; none shows empty names.
+    void SetSceneHeaderGetter(const cKorvoSceneHeaderGetter* getter);
 
     // The LED callback of the soft LEDs: the colour goes to the unit's LED and the strip's screen.
     void SetLEDState(UWORD ledIndex, eRGBLEDColours colour) override;
@@ -154,6 +168,8 @@ private:
     void UpdateSoftSwitchToSetting(UWORD key);
     void UpdateSoftLEDToSetting(UWORD led);
     void UpdateContinuousControllerToSetting(UWORD controller);
+    // The controllers other than the moved one that work the same parameter.
+    bool ControlsTheSameThing(UWORD moved, UWORD other) const;
     const cIPCtlrContinuousControllerSetting* CurrentControllerSetting(UWORD controller, bool* valid = nullptr) const;
     void UpdateDirtyControls();
     void MarkDirty(std::vector<bool>& dirty, UWORD index);
@@ -203,6 +219,19 @@ private:
     std::vector<bool> mMultiCCStates;
     // Each controller's position as last sent to or received from the unit.
     std::vector<UWORD> mControllerPositions;
+    // The range each controller was last given, as its range parameter carries it.
+    struct sControllerRange
+    {
+        UWORD mMinimum = 0;
+        UWORD mMaximum = 0;
+        bool mTaper = false;
+    };
+    std::vector<sControllerRange> mControllerRanges;
+    // One per controller: puts its current setting into effect.
+    std::vector<std::unique_ptr<cIPCtlrSoftCCSettingManager>> mCCSettingManagers;
+    // Controllers whose links hang on a configuration that changed, taken again on rebuild.
+    std::vector<bool> mControllerRelink;
+    const cKorvoSceneHeaderGetter* mSceneHeaders = nullptr;
     ULONG mLCDView = 0;
     UBYTE mCurrentLayer = 0;
     UBYTE mPendingLayer = 0;

@@ -56,6 +56,12 @@ const cIPCtlrManager* cIPCtlrManagerHolder::GetManager(int place) const
     return place >= 0 && size_t(place) < mManagers.size() ? mManagers[size_t(place)].get() : nullptr;
 }
 
+void cIPCtlrManagerHolder::SetSceneHeaderGetter(const cKorvoSceneHeaderGetter* getter)
+{
+    for (const auto& manager : mManagers)
+        manager->SetSceneHeaderGetter(getter);
+}
+
 int cIPCtlrManagerHolder::SlotOf(ULONG type, ULONG index)
 {
     if (type > IP_CONTROLLER_GPIO_UNIT) {

@@ -9,6 +9,7 @@
 
 class cIPCtlrManager;
 class cIPCtlrManagerBase;
+class cKorvoSceneHeaderGetter;
 
 // What every side's holder of its 56 remote controller and GPIO unit slots does: it publishes
 // one status parameter per slot (0x1000 + 16 × type + index), answers the setup forms' commands
@@ -53,6 +54,8 @@ public:
     int GetNumberOfManagers() const { return int(mManagers.size()); }
     // Null for a place past the managers.
     const cIPCtlrManager* GetManager(int place) const;
+    // Where the controllers that browse scenes find their names; null before it goes.
+    void SetSceneHeaderGetter(const cKorvoSceneHeaderGetter* getter);
 
 protected:
     // controller: the same object when it is a controller manager, else null.

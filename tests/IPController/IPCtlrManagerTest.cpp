@@ -3,6 +3,7 @@
 #include "IPController/Common/IPCtlrManager.h"
 #include "IPController/SoftSettings/ChannelSoftSettings.h"
 #include "IPController/SoftSettings/SoftSettingFactory.h"
+#include "tests/IPController/IPCtlrManagerFixture.h"
 #include "tests/IPController/SoftControlFixture.h"
 #include "tests/support/TemporaryStorageFile.h"
 
@@ -10,55 +11,6 @@
 
 #include <memory>
 #include <vector>
-
-namespace {
-
-using cManager = cIPCtlrManager;
-using tPayloads = std::vector<std::vector<UBYTE>>;
-
-} // namespace
-
-class IPCtlrManagerTest : public ::testing::Test
-{
-protected:
-    std::unique_ptr<cManager> Make(eIPControllerManagerType type, const char* name, cNonVolatileStorageManager& storage)
-    {
-        auto manager = std::make_unique<cManager>(name, "Surface", "", type, 0, storage,
-                                                  sIPCtlrManagerModel::Of(type).mParameters);
-        manager->SetAssignmentHelpers(mFixture.mHelpers.get());
-        manager->SetSoftSettingFactory(&mFactory);
-        manager->SetupLayers(storage);
-        manager->InitSoftControls();
-        manager->InitSoftContinuousControllers();
-        mFixture.Deliver();
-        return manager;
-    }
-    void Watch(const cManager& manager, std::initializer_list<UWORD> parameters)
-    {
-        for (UWORD parameter : parameters)
-            AddListener(mFixture.mSystem, manager, parameter, mWatcher, parameter, false);
-        mWatcher.ClearReceived();
-    }
-    tPayloads Informed(UWORD parameter) const
-    {
-        tPayloads payloads;
-        for (const cKVNetMessage& message : mWatcher.ReceivedWithMethod(parameter))
-            payloads.push_back(PayloadOf(message));
-        return payloads;
-    }
-    std::vector<UBYTE> Status(const cManager& manager)
-    {
-        const auto replies = RequestFromObject(mFixture.mSystem, manager, M_ALL_GET_CURRENT_STORE, {}, mRequester);
-        return LastReplyOf(replies).second;
-    }
-
-    cSoftControlFixture mFixture;
-    cIPCtlrSurfaceSoftSettingFactory mFactory;
-    cTemporaryStorageFile mFile;
-    cNonVolatileStorageManager mStorage{mFile.Path(), 0x20000, false, true};
-    cRecordingNetObject mWatcher{"Remote Controller Manager Watcher", 0x200};
-    cRecordingNetObject mRequester{"Remote Controller Scene Requester", 1};
-};
 
 TEST_F(IPCtlrManagerTest, TakesOnlyLayersItHas)
 {
@@ -205,6 +157,8 @@ TEST_F(IPCtlrManagerTest, OnlyControlsWhoseSettingOrValidityChangedAreRebuilt)
     EXPECT_FALSE(remta->IsSoftSwitchDirty(3));
     EXPECT_FALSE(remta->IsSoftLEDDirty(2));
     EXPECT_TRUE(remta->IsControllerDirty(1));
+    // The controller's links went before the change; rebuilding waits for the builder.
+    mFixture.Deliver();
     mFixture.Tick();
     EXPECT_FALSE(remta->AreControlsDirty());
     EXPECT_FALSE(remta->GetLayer(0)->IsSoftSwitchSettingValid(2));
@@ -298,6 +252,8 @@ TEST_F(IPCtlrManagerTest, ANewListenerHearsTheControllersRange)
         cKVNetMessage packed;
         test.mSetting.SetLengthAndPackMessage(packed);
         PostToObject(mFixture.mSystem, *remvo, UWORD(model.mControllerSettingsBase + controller), PayloadOf(packed));
+        // The setting goes into effect, and gives the unit its range, on the next tick.
+        mFixture.Tick();
         cRecordingNetObject listener("Controller Range Listener", 2);
         AddListener(mFixture.mSystem, *remvo, UWORD(model.mControllerRangeBase + controller), listener, PARAMETER_BASE,
                     true);

@@ -69,7 +69,21 @@ public:
             {"FX Return Mixer", 0x5000},     {"DCA Levels and Mutes", 0x200}, {"Monitor Mixer", 8},
             {"Channel Mapper", 0x200},       {"AutoMicMixer", 0x300},     {"FX Global Tap Tempo", 2},
             {"FX Manager 01", 0x40},         {"Metering Repeater", 0x900}, {"Surface MIDI Manager", 4},
-            {"Surface Scene Manager", 0x10},
+            {"Surface Scene Manager", 0x10},   {"Zero dB Mic-Pre", 0x10},
+            {"Input Channel Name Colour Manager", 0x100},
+            {"Mono Group Channel Name Colour Manager", 0x60},
+            {"Stereo Group Channel Name Colour Manager", 0x30},
+            {"Mono Aux Channel Name Colour Manager", 0x60},
+            {"Stereo Aux Channel Name Colour Manager", 0x30},
+            {"Mono FX Send Channel Name Colour Manager", 0x20},
+            {"Stereo FX Send Channel Name Colour Manager", 0x20},
+            {"Main Channel Name Colour Manager", 0x10},
+            {"Mono Matrix Channel Name Colour Manager", 0x60},
+            {"Stereo Matrix Channel Name Colour Manager", 0x30},
+            {"FX Return Channel Name Colour Manager", 0x20},
+            {"DCA Channel Name Colour Manager", 0x30},
+            {"Monitor Channel Name Colour Manager", 0x10},
+            {"Source Select Controller 01", 0x60},
         };
     }
 

@@ -22,6 +22,8 @@ class IPCtlrSurfaceManagerHolderTest : public ::testing::Test
 protected:
     cKVNetTestSystem mSystem;
     cRecordingNetObject mChannelMapper{"Channel Mapper", 0x150};
+    // What an unused controller is linked to.
+    cRecordingNetObject mZerodB{"Zero dB Mic-Pre", 0x10};
     cTemporaryStorageFile mFile;
     cNonVolatileStorageManager mStorage{mFile.Path(), 0x100000, false, true};
     cSurfaceSceneSafesOrRecallFilter mRecallFilter;
