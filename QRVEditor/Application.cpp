@@ -27,6 +27,7 @@
 #include "StageBox/Root/RKBox.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "Surface/Core/Libraries/LibraryFileManager.h"
+#include "Surface/Core/IPControllers/IPCtlrSurfaceManagerHolder.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
@@ -303,6 +304,8 @@ cApplication::~cApplication()
     cSurfaceDiscovery::DeleteInstance();
     {
         cMessagesPollLocker locker;
+        if (mSurface && mSurface->GetIPCtlrSurfaceManagerHolder() != nullptr)
+            mSurface->GetIPCtlrSurfaceManagerHolder()->SetSceneHeaderGetter(nullptr);
         mSceneHeaderGetter.reset();
         mSurface.reset();
     }

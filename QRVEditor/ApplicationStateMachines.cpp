@@ -15,6 +15,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVEditor/EditorMeteringRepeater.h"
 #include "QRVEditor/FileLocations.h"
+#include "Surface/Core/IPControllers/IPCtlrSurfaceManagerHolder.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
@@ -291,6 +292,9 @@ void cApplication::StageBoxInitialEnquiryComplete()
         }
         mSceneHeaderGetter =
             std::make_unique<cKorvoSceneHeaderGetter>("Scene Header Getter", rack != nullptr ? rack->GetUnitPrefix() : "");
+        // The surface's remote controllers browse scenes by the names this getter reads.
+        if (mSurface && mSurface->GetIPCtlrSurfaceManagerHolder() != nullptr)
+            mSurface->GetIPCtlrSurfaceManagerHolder()->SetSceneHeaderGetter(mSceneHeaderGetter.get());
     }
     Q_EMIT SetSurfaceApplicationState(SAS_CONNECTED_OK);
     Q_EMIT SetTouchscreenApplicationState(TSAS_CONNECTED_OK);
