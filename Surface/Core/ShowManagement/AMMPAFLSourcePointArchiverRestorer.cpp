@@ -9,7 +9,7 @@
 cAMMPAFLSourcePointArchiverRestorer::cAMMPAFLSourcePointArchiverRestorer(const std::string& rackPrefix)
     : cNetObject(kObjectName, kNumberOfParameters, false, false)
 {
-    AddMirrorLink(rackPrefix + kMixerName, kSourcePointParameter, kObjectName, kSourcePointParameter);
+    QueueMirrorLink(rackPrefix + kMixerName, kSourcePointParameter, kObjectName, kSourcePointParameter);
 }
 
 cAMMPAFLSourcePointArchiverRestorer::~cAMMPAFLSourcePointArchiverRestorer()

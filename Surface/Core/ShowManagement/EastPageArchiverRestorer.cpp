@@ -9,8 +9,8 @@
 
 cEastPageArchiverRestorer::cEastPageArchiverRestorer() : cNetObject(kObjectName, 2, false, false)
 {
-    AddMirrorLink(kSoftRotaryManagerName, P_PROCESSING_CURRENT_PAGE, kObjectName, P_PROCESSING_EAST_PAGE);
-    AddMirrorLink(kSoftRotaryManagerName, P_SETTINGS_CURRENT_PAGE, kObjectName, P_SETTINGS_EAST_PAGE);
+    QueueMirrorLink(kSoftRotaryManagerName, P_PROCESSING_CURRENT_PAGE, kObjectName, P_PROCESSING_EAST_PAGE);
+    QueueMirrorLink(kSoftRotaryManagerName, P_SETTINGS_CURRENT_PAGE, kObjectName, P_SETTINGS_EAST_PAGE);
 }
 
 cEastPageArchiverRestorer::~cEastPageArchiverRestorer()

@@ -14,7 +14,7 @@ constexpr int kSoundCheckFileVersion = 1;
 cVirtualSoundCheckArchiverRestorer::cVirtualSoundCheckArchiverRestorer(const std::string& rackPrefix)
     : cNetObject(kObjectName, 1, false, false)
 {
-    AddMirrorLink(rackPrefix + kChannelMapperName, kChannelMapperModeParameter, kObjectName, kModeParameter);
+    QueueMirrorLink(rackPrefix + kChannelMapperName, kChannelMapperModeParameter, kObjectName, kModeParameter);
 }
 
 cVirtualSoundCheckArchiverRestorer::~cVirtualSoundCheckArchiverRestorer()
