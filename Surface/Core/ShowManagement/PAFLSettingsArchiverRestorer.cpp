@@ -223,13 +223,13 @@ void cPAFLSettingsArchiverRestorer::Restore(const QDir& directory, UBYTE)
     }
     if (opened != ShowMemberFiles::eOpened::OPEN)
         return;
-    QByteArray versionLine;
     QByteArray itemsLine;
-    if (!ShowMemberFiles::ReadLine(file, ShowMemberFiles::kNumberLineLength, versionLine)) {
+    int versionNumber = 0;
+    if (!ShowMemberFiles::ReadVersionLine(file, versionNumber)) {
         DebugErrTrace(TRACE_HERE, "Invalid Version");
         return;
     }
-    const int version = ShowMemberFiles::ToNumber(versionLine) & 0xFF;
+    const int version = versionNumber & 0xFF;
     if (version > kFileVersion) {
         DebugErrTrace(TRACE_HERE, "Invalid Version");
         return;

@@ -143,10 +143,9 @@ void cRoleManagerArchiverRestorer::RestoreStatus(const sTarget& target, const ch
     QFile file;
     if (ShowMemberFiles::OpenMemberFile(mDirectory, kDirectory, fileName, file) != ShowMemberFiles::eOpened::OPEN)
         return;
-    QByteArray version;
+    int version = 0;
     QByteArray line;
-    if (!ShowMemberFiles::ReadLine(file, ShowMemberFiles::kNumberLineLength, version) ||
-        ShowMemberFiles::ToNumber(version) != kRoleFileVersion ||
+    if (!ShowMemberFiles::ReadVersionLine(file, version) || version != kRoleFileVersion ||
         (!ShowMemberFiles::ReadLine(file, ShowMemberFiles::ByteLineLength(kMaximumRecordLength), line) &&
          !line.isEmpty())) {
         DebugErrTrace(TRACE_HERE, "Invalid Version");

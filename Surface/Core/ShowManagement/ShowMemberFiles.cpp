@@ -88,6 +88,23 @@ bool ReadLine(QIODevice& file, int maximumLength, QByteArray& line)
     return line.size() <= maximumLength;
 }
 
+bool ReadVersionLine(QIODevice& file, int& version)
+{
+    QByteArray line;
+    const bool read = ReadLine(file, kNumberLineLength, line);
+    version = ToNumber(line);
+    return read;
+}
+
+bool ReadNumberLine(QIODevice& file, int& value)
+{
+    QByteArray line;
+    // A line too long is never empty; an empty one is the file's end.
+    const bool read = ReadLine(file, kNumberLineLength, line) || line.isEmpty();
+    value = ToNumber(line);
+    return read;
+}
+
 int ToNumber(const QByteArray& text)
 {
     bool ok = false;

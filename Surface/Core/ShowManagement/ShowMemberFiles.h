@@ -42,6 +42,13 @@ bool ReadLine(QIODevice& file, int maximumLength, QByteArray& line);
 // A decimal number; 0 when the text is not one.
 int ToNumber(const QByteArray& text);
 
+// The version line, a number of a few digits: false when the file has none or the line is
+// longer. The version is the line's number either way, 0 when it is none.
+bool ReadVersionLine(QIODevice& file, int& version);
+// A line that holds one value: false only when the line is longer than a number's; a file that
+// ends before it gives 0.
+bool ReadNumberLine(QIODevice& file, int& value);
+
 // A line that holds one number (a version, a page, a channel): a few digits at most.
 constexpr int kNumberLineLength = 8;
 
