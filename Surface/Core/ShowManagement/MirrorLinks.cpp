@@ -1,6 +1,7 @@
 #include "Surface/Core/ShowManagement/MirrorLinks.h"
 
 #include "KVNet/Core/ParameterLinkingCommand.h"
+#include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 
 bool QueueMirrorLink(const std::string& holderPath, UWORD holderParameter, const char* memberName,
