@@ -9,7 +9,7 @@
 cAMMPAFLSourcePointArchiverRestorer::cAMMPAFLSourcePointArchiverRestorer(const std::string& rackPrefix)
     : cNetObject(kObjectName, kNumberOfParameters, false, false)
 {
-    AddMirrorLink(rackPrefix + kMixerName, kSourcePointParameter, kObjectName, kSourcePointParameter);
+    QueueMirrorLink(rackPrefix + kMixerName, kSourcePointParameter, kObjectName, kSourcePointParameter);
 }
 
 cAMMPAFLSourcePointArchiverRestorer::~cAMMPAFLSourcePointArchiverRestorer()
@@ -45,18 +45,17 @@ void cAMMPAFLSourcePointArchiverRestorer::Restore(const QDir& directory, UBYTE)
     if (ShowMemberFiles::OpenMemberFile(directory, kDirectory, kFile, file, "Could not open file %s") !=
         ShowMemberFiles::eOpened::OPEN)
         return;
-    QByteArray version;
-    QByteArray point;
-    if (!ShowMemberFiles::ReadLine(file, ShowMemberFiles::kNumberLineLength, version) ||
-        ShowMemberFiles::ToNumber(version) != 1) {
-        DebugErrTrace(TRACE_HERE, "Unhandled Version %d", ShowMemberFiles::ToNumber(version));
+    int version = 0;
+    int point = 0;
+    if (!ShowMemberFiles::ReadVersionLine(file, version) || version != 1) {
+        DebugErrTrace(TRACE_HERE, "Unhandled Version %d", version);
         return;
     }
-    if (!ShowMemberFiles::ReadLine(file, ShowMemberFiles::kNumberLineLength, point) && !point.isEmpty()) {
+    if (!ShowMemberFiles::ReadNumberLine(file, point)) {
         DebugErrTrace(TRACE_HERE, "Unhandled Version %d: a source point line beyond %d characters", 1,
                       ShowMemberFiles::kNumberLineLength);
         return;
     }
-    mSourcePoint = UBYTE(ShowMemberFiles::ToNumber(point) & 0xFF);
+    mSourcePoint = UBYTE(point & 0xFF);
     InformOtherObjectsOfNewSourcePoint();
 }

@@ -3,8 +3,8 @@
 #include "KVNet/Core/Syscall.h"
 
 cBankSwitcherManagerArchiverRestorer::cBankSwitcherManagerArchiverRestorer()
-    : cStoredRecordArchiverRestorer(kObjectName, kTargetName,
-                                    {"cBankSwitcherManagerArchiverRestorer", kDirectory, kFile, kRecordLength})
+    : cRecordArchiverRestorer(kObjectName, kTargetName,
+                              {"cBankSwitcherManagerArchiverRestorer", kDirectory, kFile, kRecordLength, true, true})
 {
 }
 

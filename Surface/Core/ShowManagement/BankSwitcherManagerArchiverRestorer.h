@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Surface/Core/ShowManagement/StoredRecordArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/RecordArchiverRestorer.h"
 
 // The bank switcher manager's stored settings (its 34-byte status record, version 3 first) in
 // "BankSwitcher/BankSwitcher.dat". A recall of a show that holds the file always ends with the
 // freeze in the layers reset, after the record when that was accepted.
-class cBankSwitcherManagerArchiverRestorer final : public cStoredRecordArchiverRestorer
+class cBankSwitcherManagerArchiverRestorer final : public cRecordArchiverRestorer
 {
 public:
     static constexpr const char* kObjectName = "Bank Switcher Manager Archiver Restorer";
@@ -19,7 +19,6 @@ public:
 
     // Has the target clear the freeze in the layers of its bank switchers.
     void ResetFreezeInLayers();
-    bool IsPartialRecallRestorer() const override { return true; }
 
 protected:
     void FileRead() override { ResetFreezeInLayers(); }

@@ -9,8 +9,8 @@
 
 cEastPageArchiverRestorer::cEastPageArchiverRestorer() : cNetObject(kObjectName, 2, false, false)
 {
-    AddMirrorLink(kSoftRotaryManagerName, P_PROCESSING_CURRENT_PAGE, kObjectName, P_PROCESSING_EAST_PAGE);
-    AddMirrorLink(kSoftRotaryManagerName, P_SETTINGS_CURRENT_PAGE, kObjectName, P_SETTINGS_EAST_PAGE);
+    QueueMirrorLink(kSoftRotaryManagerName, P_PROCESSING_CURRENT_PAGE, kObjectName, P_PROCESSING_EAST_PAGE);
+    QueueMirrorLink(kSoftRotaryManagerName, P_SETTINGS_CURRENT_PAGE, kObjectName, P_SETTINGS_EAST_PAGE);
 }
 
 cEastPageArchiverRestorer::~cEastPageArchiverRestorer()
@@ -58,20 +58,20 @@ void cEastPageArchiverRestorer::Restore(const QDir& directory, UBYTE)
     if (ShowMemberFiles::OpenMemberFile(directory, kDirectory, kFile, file, "Could not open file %s") !=
         ShowMemberFiles::eOpened::OPEN)
         return;
-    QByteArray lines[3];
-    for (QByteArray& line : lines) {
-        if (!ShowMemberFiles::ReadLine(file, ShowMemberFiles::kNumberLineLength, line) && !line.isEmpty()) {
+    int lines[3] = {};
+    for (int& line : lines) {
+        if (!ShowMemberFiles::ReadNumberLine(file, line)) {
             DebugErrTrace(TRACE_HERE, "Invalid East Page Version");
             return;
         }
     }
-    const UBYTE version = UBYTE(ShowMemberFiles::ToNumber(lines[0]));
+    const UBYTE version = UBYTE(lines[0]);
     if (version != 0 && version != 1) {
         DebugErrTrace(TRACE_HERE, "Invalid East Page Version");
         return;
     }
-    SetAndInform(P_PROCESSING_EAST_PAGE, mProcessingEastPage, UBYTE(ShowMemberFiles::ToNumber(lines[1])));
-    SetAndInform(P_SETTINGS_EAST_PAGE, mSettingsEastPage, UBYTE(ShowMemberFiles::ToNumber(lines[2])));
+    SetAndInform(P_PROCESSING_EAST_PAGE, mProcessingEastPage, UBYTE(lines[1]));
+    SetAndInform(P_SETTINGS_EAST_PAGE, mSettingsEastPage, UBYTE(lines[2]));
 }
 
 void cEastPageArchiverRestorer::SetAndInform(UWORD parameter, UBYTE& page, UBYTE value)

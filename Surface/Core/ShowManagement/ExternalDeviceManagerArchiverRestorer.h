@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Surface/Core/ShowManagement/StoredRecordArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/RecordArchiverRestorer.h"
 
 #include <string>
 
 // The wireless receiver assignments of the rack's "External Device Manager": its current-store
 // record in "ExternalDeviceManager/ExternalDeviceManager.dat".
-class cExternalDeviceManagerArchiverRestorer final : public cStoredRecordArchiverRestorer
+class cExternalDeviceManagerArchiverRestorer final : public cRecordArchiverRestorer
 {
 public:
     static constexpr const char* kObjectName = " External Device Manager Archiver Restorer";

@@ -2,7 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "Surface/Core/ShowManagement/MemberTextFile.h"
-#include "Surface/Core/ShowManagement/MirrorArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/MirrorLinks.h"
 
 #include <QFile>
 #include <QStringList>

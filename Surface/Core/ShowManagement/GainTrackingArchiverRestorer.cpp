@@ -4,7 +4,7 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
 #include "Surface/Core/ShowManagement/MemberTextFile.h"
-#include "Surface/Core/ShowManagement/MirrorArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/MirrorLinks.h"
 
 #include <QFile>
 #include <QTextStream>

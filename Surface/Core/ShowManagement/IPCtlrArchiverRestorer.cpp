@@ -127,15 +127,16 @@ void cIPCtlrArchiverRestorer::Restore(const QDir& directory, UBYTE)
     if (ShowMemberFiles::OpenMemberFile(directory, kDirectory, fileName.constData(), file,
                                         "Could not read from file %s") != ShowMemberFiles::eOpened::OPEN)
         return;
-    QByteArray line;
-    const bool versionRead = ShowMemberFiles::ReadLine(file, ShowMemberFiles::kNumberLineLength, line);
-    const int version = ShowMemberFiles::ToNumber(line) & 0xFF;
+    int versionNumber = 0;
+    const bool versionRead = ShowMemberFiles::ReadVersionLine(file, versionNumber);
+    const int version = versionNumber & 0xFF;
     if (!versionRead || (version != 1 && version != kFileVersion)) {
         DebugErrTrace(TRACE_HERE, "Invalid IP Controller Version");
         return;
     }
     const int targets = version == 1 ? kVersion1Targets : kNumberOfTargets;
     QList<QByteArray> names;
+    QByteArray line;
     for (int index = 0; index < targets; ++index) {
         // A line missing at the end of the file names no target.
         if (!ShowMemberFiles::ReadLine(file, kMaximumHostNameLength, line) && !line.isEmpty()) {

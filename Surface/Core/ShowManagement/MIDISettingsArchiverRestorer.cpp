@@ -25,15 +25,13 @@ void cMIDISettingsArchiverRestorer::Restore(const QDir& directory, UBYTE)
         DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(file.fileName()));
         return;
     }
-    QByteArray versionLine;
-    QByteArray channelLine;
-    if (!ShowMemberFiles::ReadLine(file, ShowMemberFiles::kNumberLineLength, versionLine) ||
-        (!ShowMemberFiles::ReadLine(file, ShowMemberFiles::kNumberLineLength, channelLine) && !channelLine.isEmpty())) {
+    int versionNumber = 0;
+    int channel = 0;
+    if (!ShowMemberFiles::ReadVersionLine(file, versionNumber) || !ShowMemberFiles::ReadNumberLine(file, channel)) {
         DebugErrTrace(TRACE_HERE, "Invalid MIDI Settings Version");
         return;
     }
-    const UBYTE version = UBYTE(ShowMemberFiles::ToNumber(versionLine) & 0xFF);
-    const int channel = ShowMemberFiles::ToNumber(channelLine);
+    const UBYTE version = UBYTE(versionNumber & 0xFF);
     if (version == kVersion)
         mRackDiscovery.SetMIDIChannelNumber(UBYTE(channel & 0xFF));
     else if (version == 1)

@@ -2,30 +2,12 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
-#include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "Surface/Core/ShowManagement/MemberTextFile.h"
+#include "Surface/Core/ShowManagement/MirrorLinks.h"
 
 #include <QFile>
 #include <QTextStream>
-
-bool QueueMirrorLink(const std::string& holderPath, UWORD holderParameter, const char* memberName,
-                     UWORD memberParameter, bool remove)
-{
-    cSystemBuilder* builder = gSystemBuilder.Load();
-    if (builder == nullptr)
-        return false;
-    sParameterLinkingCommand command;
-    command.SetSourcePath(holderPath.c_str());
-    command.mSourceParam = holderParameter;
-    command.SetDestinationPath(memberName);
-    command.mDestParam = memberParameter;
-    command.mSync = remove ? 0 : 1;
-    command.mDataGram = 0;
-    command.mRemove = remove ? 1 : 0;
-    builder->AddLinkCommandToList(command, true);
-    return true;
-}
 
 cFlagMirrorArchiverRestorer::cFlagMirrorArchiverRestorer(const char* name, sForm form,
                                                          const std::vector<std::string>& holders,

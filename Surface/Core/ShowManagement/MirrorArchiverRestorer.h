@@ -8,13 +8,6 @@
 #include <string>
 #include <vector>
 
-// Queues the two-way, synchronised link between a holder's parameter and a member's own: the
-// holder informs the member of every change (at once of its current value), and what the member
-// informs reaches the holder. With remove set, the link is taken down again. False when the
-// system has no builder: the member stays unlinked.
-bool QueueMirrorLink(const std::string& holderPath, UWORD holderParameter, const char* memberName,
-                     UWORD memberParameter, bool remove = false);
-
 // A member that mirrors one flag per parameter of other objects (the rack's holders) and keeps
 // them in a show as line 1 "1" and one "true" or "false" per parameter. Restoring informs each
 // holder of its flag, every one of them, also those that did not change.

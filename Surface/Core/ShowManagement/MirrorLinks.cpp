@@ -4,17 +4,20 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 
-void AddMirrorLink(const std::string& holderPath, UWORD holderParameter, const char* memberName,
-                   UWORD memberParameter)
+bool QueueMirrorLink(const std::string& holderPath, UWORD holderParameter, const char* memberName,
+                     UWORD memberParameter, bool remove)
 {
     cSystemBuilder* builder = gSystemBuilder.Load();
     if (builder == nullptr)
-        return;
+        return false;
     sParameterLinkingCommand command;
-    command.mSourceParam = holderParameter;
-    command.mDestParam = memberParameter;
-    command.mSync = 1;
     command.SetSourcePath(holderPath.c_str());
+    command.mSourceParam = holderParameter;
     command.SetDestinationPath(memberName);
+    command.mDestParam = memberParameter;
+    command.mSync = remove ? 0 : 1;
+    command.mDataGram = 0;
+    command.mRemove = remove ? 1 : 0;
     builder->AddLinkCommandToList(command, true);
+    return true;
 }

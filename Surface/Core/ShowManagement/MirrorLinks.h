@@ -4,8 +4,9 @@
 
 #include <string>
 
-// A member that mirrors a parameter of another object links to it both ways, synchronised
-// towards itself, so that it holds the current value from the moment the link is made and its
-// own informs reach the holder. Nothing is linked while no system builder runs.
-void AddMirrorLink(const std::string& holderPath, UWORD holderParameter, const char* memberName,
-                   UWORD memberParameter);
+// Queues the two-way, synchronised link between a holder's parameter and a member's own: the
+// holder informs the member of every change (at once of its current value), and what the member
+// informs reaches the holder. With remove set, the link is taken down again. False when the
+// system has no builder: the member stays unlinked.
+bool QueueMirrorLink(const std::string& holderPath, UWORD holderParameter, const char* memberName,
+                     UWORD memberParameter, bool remove = false);

@@ -100,34 +100,34 @@ void cPAFLSettingsArchiverRestorer::CreateAssignments(const std::string& rack)
 {
     const std::string levels = rack + "DCA Levels and Mutes";
     for (int bus = 0; bus < kNumberOfPAFLs; ++bus)
-        AddMirrorLink(levels, UWORD(0x1180 + bus), kObjectName, UWORD(P_ADDITIVE_MODE + bus));
+        QueueMirrorLink(levels, UWORD(0x1180 + bus), kObjectName, UWORD(P_ADDITIVE_MODE + bus));
     for (int bus = 0; bus < kNumberOfPAFLs; ++bus) {
-        AddMirrorLink(levels, UWORD(0x119E + bus), kObjectName, UWORD(P_INPUT_AFL + bus));
-        AddMirrorLink(levels, UWORD(0x11A8 + bus), kObjectName, UWORD(P_OUTPUT_AFL + bus));
+        QueueMirrorLink(levels, UWORD(0x119E + bus), kObjectName, UWORD(P_INPUT_AFL + bus));
+        QueueMirrorLink(levels, UWORD(0x11A8 + bus), kObjectName, UWORD(P_OUTPUT_AFL + bus));
     }
     const char* bankSwitcher = "Bank Switcher Manager";
-    AddMirrorLink(bankSwitcher, 0x1002, kObjectName, P_MIX_FOLLOWS_INPUT_PAFL);
-    AddMirrorLink(bankSwitcher, 0x1001, kObjectName, P_SELECTION_FOLLOWS_PAFL);
-    AddMirrorLink(bankSwitcher, 0x1003, kObjectName, P_MIX_FOLLOWS_MIX_PAFL);
-    AddMirrorLink(bankSwitcher, 0x1015, kObjectName, P_SURFACE_PAFL_BUS);
+    QueueMirrorLink(bankSwitcher, 0x1002, kObjectName, P_MIX_FOLLOWS_INPUT_PAFL);
+    QueueMirrorLink(bankSwitcher, 0x1001, kObjectName, P_SELECTION_FOLLOWS_PAFL);
+    QueueMirrorLink(bankSwitcher, 0x1003, kObjectName, P_MIX_FOLLOWS_MIX_PAFL);
+    QueueMirrorLink(bankSwitcher, 0x1015, kObjectName, P_SURFACE_PAFL_BUS);
     for (int pafl = 0; pafl < 2; ++pafl) {
         char name[64];
         std::snprintf(name, sizeof name, "External Talk To PAFL Digital Attenuator %02d", pafl + 1);
-        AddMirrorLink(rack + name, 0x1002, kObjectName, UWORD(P_EXTERNAL_INPUT_SWITCH + pafl));
-        AddMirrorLink(rack + name, 0x1000, kObjectName, UWORD(P_EXTERNAL_INPUT_TRIM + pafl));
+        QueueMirrorLink(rack + name, 0x1002, kObjectName, UWORD(P_EXTERNAL_INPUT_SWITCH + pafl));
+        QueueMirrorLink(rack + name, 0x1000, kObjectName, UWORD(P_EXTERNAL_INPUT_TRIM + pafl));
     }
-    AddMirrorLink(rack + "Monitor Mixer", 0x1004, kObjectName, P_PAFL_TRIM);
-    AddMirrorLink(rack + "Monitor Mixer", 0x1005, kObjectName, UWORD(P_PAFL_TRIM + 1));
+    QueueMirrorLink(rack + "Monitor Mixer", 0x1004, kObjectName, P_PAFL_TRIM);
+    QueueMirrorLink(rack + "Monitor Mixer", 0x1005, kObjectName, UWORD(P_PAFL_TRIM + 1));
     for (int pafl = 0; pafl < 2; ++pafl) {
         char name[64];
         std::snprintf(name, sizeof name, "PFL %02d Delay Left", pafl + 1);
-        AddMirrorLink(rack + name, 0x1000, kObjectName, UWORD(P_PAFL_DELAY + pafl));
+        QueueMirrorLink(rack + name, 0x1000, kObjectName, UWORD(P_PAFL_DELAY + pafl));
     }
     const std::string gains = rack + "Main PAFL Gains";
     for (int bus = 0; bus < kNumberOfPAFLs; ++bus) {
         for (int main = 0; main < kNumberOfMains; ++main) {
-            AddMirrorLink(gains, Gain(0x1000, main, bus), kObjectName, Gain(P_LEFT_GAIN, main, bus));
-            AddMirrorLink(gains, Gain(0x103C, main, bus), kObjectName, Gain(P_RIGHT_GAIN, main, bus));
+            QueueMirrorLink(gains, Gain(0x1000, main, bus), kObjectName, Gain(P_LEFT_GAIN, main, bus));
+            QueueMirrorLink(gains, Gain(0x103C, main, bus), kObjectName, Gain(P_RIGHT_GAIN, main, bus));
         }
     }
 }
@@ -223,13 +223,13 @@ void cPAFLSettingsArchiverRestorer::Restore(const QDir& directory, UBYTE)
     }
     if (opened != ShowMemberFiles::eOpened::OPEN)
         return;
-    QByteArray versionLine;
     QByteArray itemsLine;
-    if (!ShowMemberFiles::ReadLine(file, ShowMemberFiles::kNumberLineLength, versionLine)) {
+    int versionNumber = 0;
+    if (!ShowMemberFiles::ReadVersionLine(file, versionNumber)) {
         DebugErrTrace(TRACE_HERE, "Invalid Version");
         return;
     }
-    const int version = ShowMemberFiles::ToNumber(versionLine) & 0xFF;
+    const int version = versionNumber & 0xFF;
     if (version > kFileVersion) {
         DebugErrTrace(TRACE_HERE, "Invalid Version");
         return;

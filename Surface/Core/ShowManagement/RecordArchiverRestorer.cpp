@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <algorithm>
 #include <utility>
 
 cRecordArchiverRestorer::cRecordArchiverRestorer(const char* ownName, const std::string& targetPath, sForm form)
@@ -60,7 +61,7 @@ void cRecordArchiverRestorer::EntrypointMessage(cKVNetMessage& message)
         }
         if (message.mMethod == M_REPLY_FAIL) {
             DebugErrTrace(TRACE_HERE, "Archive Failure");
-            EndArchive(false);
+            EndArchive(mForm.mRefusalFailsArchive);
             return;
         }
     }
@@ -113,9 +114,11 @@ void cRecordArchiverRestorer::Restore(const QDir& directory, UBYTE)
     case MEMBER_FILE_UNREADABLE: DebugErrTrace(TRACE_HERE, "%s %s", UnreadableFileTrace(), qPrintable(file.fileName())); return;
     case MEMBER_FILE_OPEN: break;
     }
-    cMemberLineReader reader(file);
+    // The record line is the longest line of the file.
+    cMemberLineReader reader(file, std::max(int(cMemberLineReader::kLongestLine), 4 * mForm.mLongestRecord));
     if (reader.ReadVersion() != 1 || !SetStatus(reader))
         DebugErrTrace(TRACE_HERE, "Invalid Version");
+    FileRead();
 }
 
 bool cRecordArchiverRestorer::SetStatus(cMemberLineReader& reader)

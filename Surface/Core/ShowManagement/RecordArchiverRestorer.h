@@ -31,6 +31,8 @@ public:
         // The longest record the target gives.
         int mLongestRecord;
         bool mPartial;
+        // Whether the target's refusal to give its record fails the show's archive.
+        bool mRefusalFailsArchive = false;
     };
 
     // Seeks the target at once: a rack object by the rack's prefix and its name, a surface
@@ -56,6 +58,8 @@ protected:
     virtual bool SetStatus(cMemberLineReader& reader);
     // The show holds no file of this member.
     virtual void RestoreWithoutFile() {}
+    // After the show's file was read, whether its record was sent or refused.
+    virtual void FileRead() {}
     // The words of the trace of a file that exists but cannot be read, before its name.
     virtual const char* UnreadableFileTrace() const { return "Could not open file"; }
 

@@ -4,6 +4,7 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
+#include "Surface/Core/ShowManagement/MemberTextFile.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/ShowManagement/ShowMemberFiles.h"
 
@@ -16,7 +17,7 @@ constexpr int kRoleFileVersion = 1;
 
 QByteArray RecordFile(const UBYTE* bytes, int count)
 {
-    return QByteArray::number(kRoleFileVersion) + '\n' + ShowMemberFiles::WriteByteLine(bytes, count) + '\n';
+    return QByteArray::number(kRoleFileVersion) + '\n' + RecordLine(bytes, count) + '\n';
 }
 } // namespace
 
@@ -142,16 +143,15 @@ void cRoleManagerArchiverRestorer::RestoreStatus(const sTarget& target, const ch
     QFile file;
     if (ShowMemberFiles::OpenMemberFile(mDirectory, kDirectory, fileName, file) != ShowMemberFiles::eOpened::OPEN)
         return;
-    QByteArray version;
+    int version = 0;
     QByteArray line;
-    if (!ShowMemberFiles::ReadLine(file, ShowMemberFiles::kNumberLineLength, version) ||
-        ShowMemberFiles::ToNumber(version) != kRoleFileVersion ||
+    if (!ShowMemberFiles::ReadVersionLine(file, version) || version != kRoleFileVersion ||
         (!ShowMemberFiles::ReadLine(file, ShowMemberFiles::ByteLineLength(kMaximumRecordLength), line) &&
          !line.isEmpty())) {
         DebugErrTrace(TRACE_HERE, "Invalid Version");
         return;
     }
-    const std::vector<UBYTE> record = ShowMemberFiles::ReadByteLine(line);
+    const QByteArray record = ParseRecordLine(QString::fromLatin1(line));
     if (int(record.size()) > kMaximumRecordLength) {
         DebugErrTrace(TRACE_HERE, "Invalid Version");
         return;
@@ -164,7 +164,7 @@ void cRoleManagerArchiverRestorer::RestoreStatus(const sTarget& target, const ch
     mMessage.mSource = GetHandle();
     mMessage.mMethod = M_ALL_SET_CURRENT_STORE;
     mMessage.SetLength(UWORD(record.size()));
-    if (!record.empty())
-        mMessage.SetDataBufferBytes(record.data(), int(record.size()), 0);
+    if (!record.isEmpty())
+        mMessage.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(record.constData()), int(record.size()), 0);
     SyscallSendMessage(mMessage);
 }

@@ -1,11 +1,10 @@
 #include "Surface/Core/ShowManagement/ShowMemberFiles.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "Surface/Core/ShowManagement/ShowTreeFile.h"
+#include "Surface/Core/ShowManagement/MemberTextFile.h"
 
 #include <QFile>
 #include <QIODevice>
-#include <QList>
 
 namespace ShowMemberFiles {
 
@@ -56,12 +55,11 @@ bool WriteMemberFile(const QDir& show, const char* folder, const char* fileName,
 
 eOpened OpenMemberFile(const QDir& show, const char* folder, const char* fileName, QFile& file)
 {
-    const QString path = MemberDirectory(show, folder) + '/' + QLatin1String(fileName);
-    file.setFileName(path);
-    if (!file.exists())
-        return eOpened::ABSENT;
-    if (!IsRegularFileInTree(path, show) || !file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return eOpened::UNREADABLE;
+    switch (OpenMemberFileForReading(show, QString::fromLatin1(folder), QString::fromLatin1(fileName), file)) {
+    case MEMBER_FILE_MISSING: return eOpened::ABSENT;
+    case MEMBER_FILE_UNREADABLE: return eOpened::UNREADABLE;
+    case MEMBER_FILE_OPEN: break;
+    }
     return eOpened::OPEN;
 }
 
@@ -90,35 +88,28 @@ bool ReadLine(QIODevice& file, int maximumLength, QByteArray& line)
     return line.size() <= maximumLength;
 }
 
+bool ReadVersionLine(QIODevice& file, int& version)
+{
+    QByteArray line;
+    const bool read = ReadLine(file, kNumberLineLength, line);
+    version = ToNumber(line);
+    return read;
+}
+
+bool ReadNumberLine(QIODevice& file, int& value)
+{
+    QByteArray line;
+    // A line too long is never empty; an empty one is the file's end.
+    const bool read = ReadLine(file, kNumberLineLength, line) || line.isEmpty();
+    value = ToNumber(line);
+    return read;
+}
+
 int ToNumber(const QByteArray& text)
 {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     return ok ? value : 0;
-}
-
-std::vector<UBYTE> ReadByteLine(const QByteArray& line)
-{
-    std::vector<UBYTE> bytes;
-    QList<QByteArray> parts = line.split(',');
-    // The part after the last "," is empty for a line as written; otherwise it is a last number.
-    if (!parts.isEmpty() && parts.last().trimmed().isEmpty())
-        parts.removeLast();
-    bytes.reserve(size_t(parts.size()));
-    for (const QByteArray& part : parts)
-        bytes.push_back(UBYTE(ToNumber(part) & 0xFF));
-    return bytes;
-}
-
-QByteArray WriteByteLine(const UBYTE* bytes, int count)
-{
-    QByteArray line;
-    line.reserve(count * 4);
-    for (int index = 0; index < count; ++index) {
-        line += QByteArray::number(bytes[index]);
-        line += ',';
-    }
-    return line;
 }
 
 } // namespace ShowMemberFiles

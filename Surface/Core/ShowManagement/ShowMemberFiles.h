@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QString>
 
-#include <vector>
 
 class QFile;
 class QIODevice;
@@ -42,11 +41,13 @@ eOpened OpenMemberFile(const QDir& show, const char* folder, const char* fileNam
 bool ReadLine(QIODevice& file, int maximumLength, QByteArray& line);
 // A decimal number; 0 when the text is not one.
 int ToNumber(const QByteArray& text);
-// A record line of decimal bytes each followed by ","; a last number without its "," is kept.
-// Each number is taken to its low 8 bits, a part that is no number as 0.
-std::vector<UBYTE> ReadByteLine(const QByteArray& line);
-// The bytes as decimal numbers, each followed by ",".
-QByteArray WriteByteLine(const UBYTE* bytes, int count);
+
+// The version line, a number of a few digits: false when the file has none or the line is
+// longer. The version is the line's number either way, 0 when it is none.
+bool ReadVersionLine(QIODevice& file, int& version);
+// A line that holds one value: false only when the line is longer than a number's; a file that
+// ends before it gives 0.
+bool ReadNumberLine(QIODevice& file, int& value);
 
 // A line that holds one number (a version, a page, a channel): a few digits at most.
 constexpr int kNumberLineLength = 8;

@@ -1,10 +1,10 @@
 #include "Surface/Core/ShowManagement/SouthConfigManagerArchiverRestorer.h"
 
 cSouthConfigManagerArchiverRestorer::cSouthConfigManagerArchiverRestorer(const char* name, eSouthScreen screen)
-    : cStoredRecordArchiverRestorer(
+    : cRecordArchiverRestorer(
           name, screen == SOUTH_PROCESSING_SCREEN ? kProcessingTarget : kSettingsTarget,
           {"cSouthConfigManagerArchiverRestorer", kDirectory,
-           screen == SOUTH_PROCESSING_SCREEN ? kProcessingFile : kSettingsFile, kMaximumRecordLength})
+           screen == SOUTH_PROCESSING_SCREEN ? kProcessingFile : kSettingsFile, kMaximumRecordLength, true, true})
     , mScreen(screen)
 {
 }

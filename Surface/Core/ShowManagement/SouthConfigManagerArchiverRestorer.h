@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Surface/Core/ShowManagement/StoredRecordArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/RecordArchiverRestorer.h"
 
 // The south panel views of one touch screen (the south configuration manager's status record:
 // version 2, then each view in its message form) in "SouthConfig", one file per screen.
-class cSouthConfigManagerArchiverRestorer final : public cStoredRecordArchiverRestorer
+class cSouthConfigManagerArchiverRestorer final : public cRecordArchiverRestorer
 {
 public:
     enum eSouthScreen : UBYTE { SOUTH_PROCESSING_SCREEN = 0, SOUTH_SETTINGS_SCREEN = 1 };
@@ -19,7 +19,6 @@ public:
     cSouthConfigManagerArchiverRestorer(const char* name, eSouthScreen screen);
 
     eSouthScreen GetSouthScreen() const { return mScreen; }
-    bool IsPartialRecallRestorer() const override { return true; }
 
 private:
     eSouthScreen mScreen;

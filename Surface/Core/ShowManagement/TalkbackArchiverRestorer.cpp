@@ -24,9 +24,9 @@ cTalkbackArchiverRestorer::cTalkbackArchiverRestorer(cShowFileManager* manager)
     , mManager(manager)
 {
     const std::string rack = mManager->Services().mRackDiscovery->GetUnitPrefix();
-    AddMirrorLink("Talkback Settings", 0x1000, kObjectName, P_LATCHING);
-    AddMirrorLink(rack + "Monitor Mixer", 0x1006, kObjectName, P_DIM_PAFL);
-    AddMirrorLink(rack + "Talkback Digital Attenuator", 0x1000, kObjectName, P_TRIM);
+    QueueMirrorLink("Talkback Settings", 0x1000, kObjectName, P_LATCHING);
+    QueueMirrorLink(rack + "Monitor Mixer", 0x1006, kObjectName, P_DIM_PAFL);
+    QueueMirrorLink(rack + "Talkback Digital Attenuator", 0x1000, kObjectName, P_TRIM);
 }
 
 cTalkbackArchiverRestorer::~cTalkbackArchiverRestorer()

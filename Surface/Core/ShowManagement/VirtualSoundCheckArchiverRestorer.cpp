@@ -14,7 +14,7 @@ constexpr int kSoundCheckFileVersion = 1;
 cVirtualSoundCheckArchiverRestorer::cVirtualSoundCheckArchiverRestorer(const std::string& rackPrefix)
     : cNetObject(kObjectName, 1, false, false)
 {
-    AddMirrorLink(rackPrefix + kChannelMapperName, kChannelMapperModeParameter, kObjectName, kModeParameter);
+    QueueMirrorLink(rackPrefix + kChannelMapperName, kChannelMapperModeParameter, kObjectName, kModeParameter);
 }
 
 cVirtualSoundCheckArchiverRestorer::~cVirtualSoundCheckArchiverRestorer()
@@ -69,14 +69,13 @@ void cVirtualSoundCheckArchiverRestorer::Restore(const QDir& directory, UBYTE)
     }
     if (opened != ShowMemberFiles::eOpened::OPEN)
         return;
-    QByteArray version;
-    QByteArray mode;
-    const bool read = ShowMemberFiles::ReadLine(file, ShowMemberFiles::kNumberLineLength, version) &&
-                      (ShowMemberFiles::ReadLine(file, ShowMemberFiles::kNumberLineLength, mode) || mode.isEmpty());
-    if (!read || ShowMemberFiles::ToNumber(version) != kSoundCheckFileVersion) {
+    int version = 0;
+    int mode = 0;
+    const bool read = ShowMemberFiles::ReadVersionLine(file, version) && ShowMemberFiles::ReadNumberLine(file, mode);
+    if (!read || version != kSoundCheckFileVersion) {
         DebugErrTrace(TRACE_HERE, "Invalid Revavir AzaviVezuz Version");
         return;
     }
-    mMode = ShowMemberFiles::ToNumber(mode);
+    mMode = mode;
     InformOtherObjectsOfNewState();
 }
