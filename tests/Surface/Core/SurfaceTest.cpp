@@ -177,6 +177,7 @@ TEST_F(SurfaceTest, TheScenesFrontEndFollowsTheRootsUserAndRole)
     cRecordingNetObject portLink1("Stagebox Port B Plus QSnake Option Card, 1", 0x20);
     cRecordingNetObject portLink2("Stagebox Port B Plus QSnake Option Card, 2", 0x20);
     cRecordingNetObject portLink3("Stagebox Port B Plus QSnake Option Card, 3", 0x20);
+    cRecordingNetObject zerodB("Zero dB Mic-Pre", 0x10);
     mSystem.DeliverAll();
     mSurface->InitialEnquiryComplete("");
     cSceneManagerIntermediate& frontEnd = *mSurface->GetSceneFrontEnd();

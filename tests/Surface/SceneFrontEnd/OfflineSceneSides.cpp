@@ -149,8 +149,10 @@ cOfflineSceneSides::cOfflineSceneSides(const sMixerConfigurationSettings& config
     mSurfaceControls = std::make_unique<sSurfaceControlsStandIn>();
     mSurfaceRoot = std::make_unique<cSurface>(settings);
     // The rack objects the surface links to once the rack has answered: the user and role
-    // profiles, the clock the surface follows and the rack's expander links.
-    for (const char* rackObject : {"User Profile Manager", "Role Manager", "Audio Clock Source", "Word Clock Out"})
+    // profiles, the clock the surface follows, the input its remote controllers' gain defaults to
+    // and the rack's expander links.
+    for (const char* rackObject :
+         {"User Profile Manager", "Role Manager", "Audio Clock Source", "Word Clock Out", "Zero dB Mic-Pre"})
         mObjects.push_back(std::make_unique<cQuietParameterObject>(rackObject, 10));
     for (const char* rackLink : {"Stagebox QSnake NetObject", "Stagebox Port B Plus QSnake Option Card, 1",
                                  "Stagebox Port B Plus QSnake Option Card, 2",

@@ -97,6 +97,7 @@ private:
         {"Stagebox Port B Plus QSnake Option Card, 1", 0x20},
         {"Stagebox Port B Plus QSnake Option Card, 2", 0x20},
         {"Stagebox Port B Plus QSnake Option Card, 3", 0x20},
+        {"Zero dB Mic-Pre", 0x10},
         {"Input Channel Name Colour Manager", 0x100},
         {"Mono Group Channel Name Colour Manager", 0x80},
         {"Stereo Group Channel Name Colour Manager", 0x40},
