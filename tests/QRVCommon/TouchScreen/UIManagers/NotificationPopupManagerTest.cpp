@@ -138,10 +138,14 @@ TEST_F(NotificationPopupManagerTest, SurfaceHintsComeByTextCode)
         EXPECT_TRUE(logger.HasError(c.mTrace)) << int(c.mCode);
         EXPECT_TRUE(TextOf(momentary).isEmpty()) << int(c.mCode);
     }
+    // The 4 s popup of code 3 may have gone by now on a slow machine: a refused code makes no
+    // new popup, whatever is left of the earlier ones.
+    const auto before = mManager->GetTimedPopups();
     cRecordingEventLogger logger;
     PostToObject(mSystem, *mManager, cNotificationPopupManager::kShowSurfaceText, {3});
     EXPECT_EQ(logger.ErrorCount(), 1) << "a short code is refused";
-    EXPECT_EQ(mManager->GetTimedPopups().size(), 1);
+    for (cNotificationPopupWidget* popup : mManager->GetTimedPopups())
+        EXPECT_TRUE(before.contains(popup)) << "no popup for a short code";
 }
 
 TEST_F(NotificationPopupManagerTest, ATouchOnTheListenPopupStopsListening)
