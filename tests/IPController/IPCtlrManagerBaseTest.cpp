@@ -2,7 +2,7 @@
 #include "IPController/Common/IPCtlrFirmwareFiles.h"
 #include "IPController/Common/IPCtlrManagerBase.h"
 #include "QRVCommon/TestDottedIPAddress.h"
-#include "tests/IPController/FakeControllerIdentity.h"
+#include "tests/IPController/support/FakeControllerIdentity.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
