@@ -16,7 +16,9 @@ namespace {
 constexpr int kPeerStartTimeoutMs = 10000;
 // Finders ask once a second; a loaded machine may need a few rounds.
 constexpr int kDiscoveryTimeoutMs = 10000;
-constexpr int kDeliveryTimeoutMs = 5000;
+// Links and values cross in well under a second; the bound is for a machine loaded by parallel
+// builds and tests, where 5 s was once not enough to make two links. Nothing waits it out.
+constexpr int kDeliveryTimeoutMs = 15000;
 
 const QString kDeskAddress = QStringLiteral("10.77.0.1");
 const QString kRackAddress = QStringLiteral("10.77.0.2");
