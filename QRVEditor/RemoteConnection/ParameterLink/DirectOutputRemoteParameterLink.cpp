@@ -6,7 +6,12 @@ namespace {
 class cDirectOutputRemoteParameterLink final : public cRemoteParameterLink
 {
 public:
-    void CreateStaticAssignments() override {}
+    void CreateStaticAssignments() override
+    {
+        sParameterLinkingCommand command = MakeLinkCommand(1, 0);
+        if (CreateSourceAndDestForLinkParam("Global Direct Outputs", command, true))
+            QueueLinkRange(command, 0x1000, 0x1003);
+    }
 };
 
 } // namespace

@@ -6,7 +6,13 @@ namespace {
 class cFollowPanSettingsRemoteParameterLink final : public cRemoteParameterLink
 {
 public:
-    void CreateStaticAssignments() override {}
+    void CreateStaticAssignments() override
+    {
+        // Only the settings record: 0x1000 is never linked.
+        sParameterLinkingCommand command = MakeLinkCommand(1, 0);
+        if (CreateSourceAndDestForLinkParam("Follow Pan Settings", command, true))
+            QueueLink(command, 0x1001);
+    }
 };
 
 } // namespace

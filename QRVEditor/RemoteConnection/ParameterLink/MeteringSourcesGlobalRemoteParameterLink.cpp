@@ -6,7 +6,12 @@ namespace {
 class cMeteringSourcesGlobalRemoteParameterLink final : public cRemoteParameterLink
 {
 public:
-    void CreateStaticAssignments() override {}
+    void CreateStaticAssignments() override
+    {
+        sParameterLinkingCommand command = MakeLinkCommand(1, 0);
+        if (CreateSourceAndDestForLinkParam("Global Metering Sources", command, true))
+            QueueLinkRange(command, 0x1000, 0x1002);
+    }
 };
 
 } // namespace

@@ -6,7 +6,12 @@ namespace {
 class cMonitorManagerRemoteParameterLink final : public cRemoteParameterLink
 {
 public:
-    void CreateStaticAssignments() override {}
+    void CreateStaticAssignments() override
+    {
+        sParameterLinkingCommand command = MakeLinkCommand(1, 0);
+        if (CreateSourceAndDestForLinkParam("Monitor Manager", command, true))
+            QueueLinks(command, {0x1000, 0x1001});
+    }
 };
 
 } // namespace

@@ -6,7 +6,14 @@ namespace {
 class cPEQAttributesRemoteParameterLink final : public cRemoteParameterLink
 {
 public:
-    void CreateStaticAssignments() override {}
+    void CreateStaticAssignments() override
+    {
+        sParameterLinkingCommand command = MakeLinkCommand(1, 0);
+        for (const char* objectName : {"Input Type PEQ Attributes", "Mix Type PEQ Attributes"}) {
+            if (CreateSourceAndDestForLinkParam(objectName, command, true))
+                QueueLink(command, 0x1000);
+        }
+    }
 };
 
 } // namespace

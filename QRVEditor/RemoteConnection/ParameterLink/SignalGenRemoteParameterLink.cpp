@@ -6,7 +6,12 @@ namespace {
 class cSignalGenRemoteParameterLink final : public cRemoteParameterLink
 {
 public:
-    void CreateStaticAssignments() override {}
+    void CreateStaticAssignments() override
+    {
+        sParameterLinkingCommand command = MakeLinkCommand(1, 0);
+        if (CreateSourceAndDestForLinkParam("Signal Generator Manager", command, true))
+            QueueLinkRange(command, 0x1000, 0x1003);
+    }
 };
 
 } // namespace
