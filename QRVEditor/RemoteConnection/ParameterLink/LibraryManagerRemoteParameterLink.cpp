@@ -2,11 +2,21 @@
 
 namespace {
 
-// Links the library file manager.
+// Links the surface's library file manager.
 class cLibraryManagerRemoteParameterLink final : public cRemoteParameterLink
 {
 public:
-    void CreateStaticAssignments() override {}
+    void CreateStaticAssignments() override
+    {
+        if (!HasLiveSurface())
+            return;
+        sParameterLinkingCommand command = MakeLinkCommand(0, 0);
+        if (!CreateSourceAndDestForLinkParam("Library File Manager", command, false))
+            return;
+        QueueLinkRange(command, 0x1000, 0x1003);
+        command.mSync = 1;
+        QueueLink(command, 0x1004, false);
+    }
 };
 
 } // namespace

@@ -2,11 +2,18 @@
 
 namespace {
 
-// Links the scene safe managers.
+// Links the scene safe managers of rack and surface.
 class cSceneSafeManagerRemoteParameterLink final : public cRemoteParameterLink
 {
 public:
-    void CreateStaticAssignments() override {}
+    void CreateStaticAssignments() override
+    {
+        sParameterLinkingCommand command = MakeLinkCommand(1, 0);
+        if (CreateSourceAndDestForLinkParam("Scene safe manager", command, true))
+            QueueLinkRange(command, 0x1001, 0x1007);
+        if (HasLiveSurface() && CreateSourceAndDestForLinkParam("Surface Scene Safe Manager", command, false))
+            QueueLink(command, 0x1148);
+    }
 };
 
 } // namespace
