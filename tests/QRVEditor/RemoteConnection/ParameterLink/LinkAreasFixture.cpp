@@ -79,3 +79,21 @@ void LinkAreasTest::ExpectObjectsOfTheRoots(const cRecordedLinkRequests& request
     }
     EXPECT_EQ(missing, std::set<std::string>());
 }
+
+void LinkAreasTest::ExpectAreaLinks(const sAreaLinkCount& area, const std::set<std::string>& notInRoots)
+{
+    SCOPED_TRACE(area.mArea);
+    for (const char* surface : {kNoSurface, kSurfacePrefix}) {
+        const cRecordedLinkRequests requests = Record(area.mFactory, surface);
+        EXPECT_EQ(requests.Size(), surface == kNoSurface ? area.mRackAlone : area.mWithSurface) << surface;
+        ExpectObjectsOfTheRoots(requests, notInRoots);
+        for (const sRecordedLinkRequest& request : requests.All()) {
+            EXPECT_EQ(request.mCommand.mRemove, 0);
+            EXPECT_EQ(request.mCommand.mDataGram, 0);
+            if (surface == kNoSurface) {
+                EXPECT_EQ(EndsOf(request).mUnitPrefix, kRackPrefix) << request.Destination();
+            }
+        }
+    }
+    EXPECT_EQ(CountQueued(area.mFactory, kSurfacePrefix), area.mWithSurface);
+}

@@ -30,6 +30,15 @@ struct sLinkEnds
 // Tells the local end from the live one by the unit prefix the remote path starts with.
 sLinkEnds EndsOf(const sRecordedLinkRequest& request);
 
+// One area and the requests it makes for a rack alone and with a live surface.
+struct sAreaLinkCount
+{
+    const char* mArea;
+    tRemoteParameterLinkFactory mFactory;
+    size_t mRackAlone;
+    size_t mWithSurface;
+};
+
 // Areas made and linked against the offline editor's roots, which the suite builds once.
 class LinkAreasTest : public ::testing::Test
 {
@@ -51,6 +60,10 @@ protected:
     // given (objects of the live units alone, or of the editor's application and screens).
     static void ExpectObjectsOfTheRoots(const cRecordedLinkRequests& requests,
                                         const std::set<std::string>& notInRoots = {});
+    // The area's counts for a rack alone (every request then on the rack) and with a live
+    // surface, recorded and queued with the system builder; both ends of every request in the
+    // roots; nothing removed and nothing sent as a datagram.
+    static void ExpectAreaLinks(const sAreaLinkCount& area, const std::set<std::string>& notInRoots = {});
 
     static cOfflineEditorRoots* sRoots;
 };

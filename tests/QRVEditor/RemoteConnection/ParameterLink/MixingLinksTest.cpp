@@ -27,14 +27,7 @@ std::vector<UWORD> LocalParams(const cRecordedLinkRequests& requests)
 // offline roots, and the system builder told of each request.
 TEST_F(MixingLinksTest, EveryAreaLinksObjectsOfTheRoots)
 {
-    struct sCase
-    {
-        const char* mArea;
-        tRemoteParameterLinkFactory mFactory;
-        size_t mRackAlone;
-        size_t mWithSurface;
-    };
-    const sCase cases[] = {
+    const sAreaLinkCount areas[] = {
         {"PEQ attributes", MakePEQAttributesRemoteParameterLink, 2, 2},
         {"names and colours", MakeNameAndColourRemoteParameterLink, 992, 1056},
         {"FX units", MakeFXManagerRemoteParameterLink, 16 * 53 + 1, 16 * 53 + 1},
@@ -51,29 +44,17 @@ TEST_F(MixingLinksTest, EveryAreaLinksObjectsOfTheRoots)
         {"global metering sources", MakeMeteringSourcesGlobalRemoteParameterLink, 3, 3},
         {"ganging", MakeChannelGangingRemoteParameterLink, 16, 16},
     };
-    for (const sCase& c : cases) {
-        SCOPED_TRACE(c.mArea);
-        for (const char* surface : {kNoSurface, kSurfacePrefix}) {
-            const cRecordedLinkRequests requests = Record(c.mFactory, surface);
-            EXPECT_EQ(requests.Size(), surface == kNoSurface ? c.mRackAlone : c.mWithSurface) << surface;
-            ExpectObjectsOfTheRoots(requests);
-            for (const sRecordedLinkRequest& request : requests.All()) {
-                EXPECT_EQ(request.mCommand.mRemove, 0);
-                EXPECT_EQ(request.mCommand.mDataGram, 0);
-            }
-        }
-        EXPECT_EQ(CountQueued(c.mFactory, kSurfacePrefix), c.mWithSurface);
-    }
+    for (const sAreaLinkCount& area : areas)
+        ExpectAreaLinks(area);
 }
 
 // PAFL's count follows the mains of the rack's configuration: the trims and delays, then ten
 // gains of each block per active main.
 TEST_F(MixingLinksTest, PAFLLinksTheGainsOfTheActiveMains)
 {
-    const sMixerConfigurationSettings configuration = sRoots->Discovery().GetMixerConfiguration();
-    const cRecordedLinkRequests requests = Record(MakePAFLSettingsRemoteParameterLink, kNoSurface);
-    EXPECT_EQ(requests.Size(), 8u + 20u * configuration.GetNumberOfActiveMainMixChannels());
-    ExpectObjectsOfTheRoots(requests);
+    const size_t mains = sRoots->Discovery().GetMixerConfiguration().GetNumberOfActiveMainMixChannels();
+    ASSERT_GT(mains, 0u);
+    ExpectAreaLinks({"PAFL", MakePAFLSettingsRemoteParameterLink, 8 + 20 * mains, 8 + 20 * mains});
 }
 
 // The issue order decides the order in which synchronised values arrive.

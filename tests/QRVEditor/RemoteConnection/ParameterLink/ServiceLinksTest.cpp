@@ -40,14 +40,7 @@ const std::set<std::string> kNotInRoots = {
 
 TEST_F(ServiceLinksTest, EveryAreaLinksObjectsOfTheRoots)
 {
-    struct sCase
-    {
-        const char* mArea;
-        tRemoteParameterLinkFactory mFactory;
-        size_t mRackAlone;
-        size_t mWithSurface;
-    };
-    const sCase cases[] = {
+    const sAreaLinkCount areas[] = {
         // Six rack links, then five of the surface's own or five that feed the editor's surface
         // from the live rack, and the surface's request to the rack.
         {"scene managers", MakeSceneManagerRemoteParameterLink, 12, 12},
@@ -61,22 +54,8 @@ TEST_F(ServiceLinksTest, EveryAreaLinksObjectsOfTheRoots)
         {"surface roles", MakeSurfaceRoleManagerRemoteParameterLink, 0, 6},
         {"external devices", MakeExternalDeviceRemoteParameterLink, 6, 6},
     };
-    for (const sCase& c : cases) {
-        SCOPED_TRACE(c.mArea);
-        for (const char* surface : {kNoSurface, kSurfacePrefix}) {
-            const cRecordedLinkRequests requests = Record(c.mFactory, surface);
-            EXPECT_EQ(requests.Size(), surface == kNoSurface ? c.mRackAlone : c.mWithSurface) << surface;
-            ExpectObjectsOfTheRoots(requests, kNotInRoots);
-            for (const sRecordedLinkRequest& request : requests.All()) {
-                EXPECT_EQ(request.mCommand.mRemove, 0);
-                EXPECT_EQ(request.mCommand.mDataGram, 0);
-                if (surface == kNoSurface) {
-                    EXPECT_EQ(EndsOf(request).mUnitPrefix, kRackPrefix) << request.Destination();
-                }
-            }
-        }
-        EXPECT_EQ(CountQueued(c.mFactory, kSurfacePrefix), c.mWithSurface);
-    }
+    for (const sAreaLinkCount& area : areas)
+        ExpectAreaLinks(area, kNotInRoots);
 }
 
 // The live profiles, clock and event logs always feed the editor, and the editor's requests
