@@ -21,6 +21,8 @@ class cSystemBuilder;
 //     sParameterLinkingCommand command = MakeLinkCommand(sync, remove);
 //     if (CreateSourceAndDestForLinkParam("Mix Mixer", command, true))
 //         QueueLinkRange(command, 0x2000, 0x2003);
+// A surface-side object is linked only when HasLiveSurface(); the area tests it itself. An area
+// that must take the live values whatever the connection asked clears mLocalIsMaster first.
 // The area's factory function is declared in RemoteParameterLinkAreas.h, whose order is the
 // order in which the manager creates the areas and makes their links.
 //
