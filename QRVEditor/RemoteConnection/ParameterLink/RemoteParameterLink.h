@@ -98,6 +98,10 @@ protected:
     // Every method from first to last, both included.
     void QueueLinkRange(sParameterLinkingCommand& command, UWORD first, UWORD last, bool bidirectional = true);
 
+    // The filters' and parametric EQs' pattern: 0x1000 without the initial copy, then 0x1001
+    // and 0x1002 with it.
+    void LinkPEQs(sParameterLinkingCommand command);
+
     bool HasLiveSurface() const { return !mSurfacePrefix.empty(); }
 
     std::string mStageBoxPrefix;
