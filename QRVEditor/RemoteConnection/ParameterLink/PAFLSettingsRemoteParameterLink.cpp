@@ -1,9 +1,7 @@
 #include "QRVEditor/RemoteConnection/ParameterLink/RemoteParameterLinkAreas.h"
 
-#include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
-#include "QRVCommon/Surface/Discovery/Discovery.h"
-#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVEditor/RemoteConnection/ParameterLink/RackConfiguration.h"
 
 namespace {
 
@@ -28,13 +26,7 @@ public:
     void CreateInitialInputAndMixerConfigAssignments() override { CreateMixerConfigurationDependentAssignments(); }
     void CreateMixerConfigurationDependentAssignments() override
     {
-        cStageBoxDiscoveryObject* discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-        if (discovery == nullptr) {
-            DebugErrTrace(TRACE_HERE, "No stage box discovery: the main PAFL gains are not linked");
-            mMixerConfiguration = sMixerConfigurationSettings();
-            return;
-        }
-        mMixerConfiguration = discovery->GetMixerConfiguration();
+        mMixerConfiguration = CurrentRackMixerConfiguration();
         CreateMainsToPAFLAssigment(0);
     }
     // With the stored configuration, so that exactly the links of the last creation go.
