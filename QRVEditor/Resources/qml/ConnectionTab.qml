@@ -157,6 +157,13 @@ Pane {
                          && (page.customRowSelected ? page.customAddress !== "" : connection.anySelected)
                 onClicked: pushButton.checked ? pushQuestion.open() : page.connectPulling()
             }
+            // Every step of an attempt can be cancelled, not only those that ask a question.
+            Button {
+                objectName: "cancelButton"
+                text: "Cancel"
+                visible: page.busyConnecting
+                onClicked: connection.cancelConnection()
+            }
             Button {
                 objectName: "disconnectButton"
                 text: "Disconnect"

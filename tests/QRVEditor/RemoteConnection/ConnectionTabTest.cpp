@@ -159,6 +159,15 @@ TEST_F(ConnectionTabTest, TheConnectionsQuestionsAreAskedAndAnswered)
     Settle();
     EXPECT_EQ(mControl.mCalls, QStringList{"granted"});
 
+    // Any step of an attempt can be cancelled from the page.
+    QObject* cancel = Find("cancelButton");
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_TRUE(cancel->property("visible").toBool());
+    QMetaObject::invokeMethod(cancel, "clicked");
+    Settle();
+    EXPECT_EQ(mControl.mCalls.last(), "cancel");
+    mControl.mCalls.clear();
+
     Q_EMIT mControl.PasswordRequested();
     Settle();
     QObject* password = Find("passwordField");
@@ -174,7 +183,7 @@ TEST_F(ConnectionTabTest, TheConnectionsQuestionsAreAskedAndAnswered)
     QMetaObject::invokeMethod(password, "accepted");
     Settle();
     EXPECT_FALSE(Find("passwordDialog")->property("visible").toBool());
-    EXPECT_EQ(mControl.mCalls.last(), "login 1");
+    EXPECT_EQ(mControl.mCalls, QStringList{"login 1"});
 
     Q_EMIT mControl.ConnectionFailureReasonChanged("Failed to discover remote unit");
     Q_EMIT mControl.ConnectionAttemptFailedSignal();
