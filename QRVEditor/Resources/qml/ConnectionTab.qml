@@ -19,6 +19,14 @@ Pane {
 
     RemoteConnectionManagerInterface { id: connection }
 
+    // The answers of a yes-or-no question, made here rather than by the dialog's standard buttons,
+    // whose button box Qt never frees.
+    component YesNoButtons: RowLayout {
+        property Dialog dialog
+        Button { text: "Yes"; Layout.fillWidth: true; onClicked: dialog.accept() }
+        Button { text: "No"; Layout.fillWidth: true; onClicked: dialog.reject() }
+    }
+
     function timeNow() {
         var now = new Date()
         return connection.padTo2(now.getHours()) + ":" + connection.padTo2(now.getMinutes()) + ":"
@@ -203,11 +211,13 @@ Pane {
         x: (page.width - width) / 2
         y: (page.height - height) / 2
         modal: true
-        standardButtons: Dialog.Yes | Dialog.No
-        Label {
-            text: "All of the current settings on your Orvex, including Scenes, Libaries, Routing &\n"
-                  + "Processing, will be erased and replaced with your Vantor settings.\n\n"
-                  + "Are you sure you want to connect?"
+        ColumnLayout {
+            Label {
+                text: "All of the current settings on your Orvex, including Scenes, Libaries, Routing &\n"
+                      + "Processing, will be erased and replaced with your Vantor settings.\n\n"
+                      + "Are you sure you want to connect?"
+            }
+            YesNoButtons { dialog: pushQuestion }
         }
         onAccepted: page.connectPushing()
     }
@@ -219,10 +229,12 @@ Pane {
         y: (page.height - height) / 2
         modal: true
         closePolicy: Popup.NoAutoClose
-        standardButtons: Dialog.Yes | Dialog.No
-        Label {
-            text: "Vantor's setup does not match the system you are trying to connect to.\n\n"
-                  + "Do you want Vantor to reconfigure itself to match the target system?"
+        ColumnLayout {
+            Label {
+                text: "Vantor's setup does not match the system you are trying to connect to.\n\n"
+                      + "Do you want Vantor to reconfigure itself to match the target system?"
+            }
+            YesNoButtons { dialog: reconfigureDialog }
         }
         onAccepted: connection.permissionGranted()
         onRejected: connection.permissionRefused()
