@@ -1,15 +1,64 @@
 #include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
 
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
+#include "KVNet/QT/NetworkConnection.h"
+#include "KVNet/QT/StdStringMetaType.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVCommon/SystemBuilderOrvex.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
+#include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
+
+#include <QAbstractState>
+#include <QStateMachine>
+#include <QTcpSocket>
+#include <QTimer>
+
 cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent)
     : QObject(parent)
+    , mConnectionTimer(new QTimer(this))
+    , mSceneSyncTimer(new QTimer(this))
+    , mStepTimer(new QTimer(this))
 {
+    qRegisterMetaType<UWORD>("UWORD");
+    qRegisterMetaType<std::string>("std::string");
+    mStepTimer->setSingleShot(true);
+    connect(this, &cRemoteConnectionManager::DisconnectedConnectionIdSignal, this,
+            &cRemoteConnectionManager::HostDisconnected, Qt::QueuedConnection);
+    SetupStateMachine();
 }
 
-eConnectionTerminatedBehaviour cRemoteConnectionManager::GetConnectionTerminatedBehaviour(UWORD connectionId)
+cRemoteConnectionManager::~cRemoteConnectionManager()
 {
-    if (mRemoteConnectionActive && IsConnectionToRemoteUnit(connectionId))
-        return CTB_ABORT_ALL_LINKS;
-    return CTB_GIVE_UP_UNIT_LINKS;
+    mStateMachine->stop();
+    ClearupConnectionObjects();
+}
+
+void cRemoteConnectionManager::SetConnectionFailureReason(const QString& reason)
+{
+    mConnectionFailureReason = reason;
+    Q_EMIT ConnectionFailureReasonChanged(reason);
+}
+
+QString cRemoteConnectionManager::GetCurrentStateName() const
+{
+    // The innermost active state is the one without an active child.
+    const QSet<QAbstractState*> active = mStateMachine->configuration();
+    for (QAbstractState* state : active) {
+        bool hasActiveChild = false;
+        for (QAbstractState* other : active)
+            hasActiveChild = hasActiveChild || other->parentState() == state;
+        if (!hasActiveChild)
+            return state->objectName();
+    }
+    return QString();
+}
+
+void cRemoteConnectionManager::SetConnectionState(eConnectionState state)
+{
+    mConnectionState = state;
+    Q_EMIT ConnectionStateChanged();
 }
 
 bool cRemoteConnectionManager::IsConnectionToRemoteUnit(UWORD connectionId) const
@@ -23,7 +72,6 @@ void cRemoteConnectionManager::RemoteConnectionEstablished(UWORD rackConnectionI
     mRackConnectionId = rackConnectionId;
     mSurfaceConnectionId = surfaceConnectionId;
     mRemoteConnectionActive = true;
-    mConnectionState = CONNECTION_STATE_CONNECTED;
     Q_EMIT ConnectionStateChanged();
 }
 
@@ -32,23 +80,89 @@ void cRemoteConnectionManager::RemoteConnectionClosed()
     mRemoteConnectionActive = false;
     mRackConnectionId = INVALID_CONNECTION_ID;
     mSurfaceConnectionId = INVALID_CONNECTION_ID;
-    mConnectionState = CONNECTION_STATE_UNCONNECTED;
     Q_EMIT ConnectionStateChanged();
 }
 
 void cRemoteConnectionManager::ConnectNetworkConnectionSignals()
 {
-    // The connection's own state machine follows the new table's losses once it is built.
+    cNetworkConnection* network = cNetworkConnection::Instance();
+    if (network == nullptr)
+        return;
+    connect(network, &cNetworkConnection::LostComms, this, &cRemoteConnectionManager::HostLostComms,
+            Qt::QueuedConnection);
+    connect(network, &cNetworkConnection::UnitLowTTLWarning, this, &cRemoteConnectionManager::UnitLowTTLWarning,
+            Qt::QueuedConnection);
+    connect(network, &cNetworkConnection::ConnectionDisconnected, this,
+            &cRemoteConnectionManager::DisconnectedConnectionIdSignal, Qt::DirectConnection);
 }
 
-void cRemoteConnectionManager::DeleteNetObjects()
+bool cRemoteConnectionManager::IsSystemBuilderBusy()
 {
-    // The connection has no net objects of its own yet.
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    return builder != nullptr && builder->IsBusy();
 }
 
-void cRemoteConnectionManager::ClearupConnectionObjects()
+void cRemoteConnectionManager::CreateLocalBusyAssignments(UBYTE remove)
 {
-    DeleteNetObjects();
-    if (mRemoteConnectionActive)
-        RemoteConnectionClosed();
+    if (auto* builder = dynamic_cast<cSystemBuilderOrvex*>(gSystemBuilder.Load()))
+        builder->CreateAssignments("", remove);
 }
+
+void cRemoteConnectionManager::AfterDelay(int delayMs, std::function<void()> action)
+{
+    const unsigned attempt = mAttempt.load();
+    QTimer::singleShot(delayMs, this, [this, attempt, action = std::move(action)] {
+        if (attempt == mAttempt.load())
+            action();
+    });
+}
+
+void cRemoteConnectionManager::WhenBuilderIdle(std::function<void()> action)
+{
+    if (!IsSystemBuilderBusy()) {
+        action();
+        return;
+    }
+    AfterDelay(kBuilderIdlePollMs, [this, action = std::move(action)]() mutable { WhenBuilderIdle(std::move(action)); });
+}
+
+void cRemoteConnectionManager::StartStepTimeout(const QString& step)
+{
+    const unsigned attempt = mAttempt.load();
+    const QString reason = QStringLiteral("The live system did not answer in %1").arg(step);
+    mStepTimer->disconnect();
+    connect(mStepTimer, &QTimer::timeout, this, [this, attempt, reason] {
+        if (attempt != mAttempt.load() || mConnectionState != CONNECTION_STATE_CONNECTING)
+            return;
+        SetConnectionFailureReason(reason);
+        Q_EMIT ConnectionAttemptFailedSignal();
+    });
+    mStepTimer->start(mStepTimeoutMs);
+}
+
+void cRemoteConnectionManager::StopStepTimeout()
+{
+    mStepTimer->stop();
+}
+
+void cRemoteConnectionManager::UnconnectedStateEntered()
+{
+    CreateLocalBusyAssignments(0);
+    if (mShowRecallActivationManager != nullptr)
+        mShowRecallActivationManager->SetEditorMode(false, "", false);
+    else
+        DebugErrTrace(TRACE_HERE, "mShowRecallActivationManager should not be NULL!");
+    mRemoteConnectionActive = false;
+    mRackConnectionId = INVALID_CONNECTION_ID;
+    mSurfaceConnectionId = INVALID_CONNECTION_ID;
+    SetConnectionState(CONNECTION_STATE_UNCONNECTED);
+    Q_EMIT UnconnectedStateEnteredSignal();
+}
+
+void cRemoteConnectionManager::ConnectedStateEntered()
+{
+    StopStepTimeout();
+    SetConnectionState(CONNECTION_STATE_CONNECTED);
+    Q_EMIT ConnectedStateEnteredSignal();
+}
+

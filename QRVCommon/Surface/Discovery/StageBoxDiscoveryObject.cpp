@@ -4,7 +4,14 @@
 
 cStageBoxDiscoveryObject::cStageBoxDiscoveryObject(const char* hostName, cApplicationStageboxInterface* application,
                                                    bool wantChannelSelector, UBYTE maximumAttempts)
-    : cStageBoxDiscoveryObjectBase(kObjectName, hostName, wantChannelSelector, maximumAttempts)
+    : cStageBoxDiscoveryObject(kObjectName, hostName, application, wantChannelSelector, maximumAttempts)
+{
+}
+
+cStageBoxDiscoveryObject::cStageBoxDiscoveryObject(const char* name, const char* hostName,
+                                                   cApplicationStageboxInterface* application, bool wantChannelSelector,
+                                                   UBYTE maximumAttempts)
+    : cStageBoxDiscoveryObjectBase(name, hostName, wantChannelSelector, maximumAttempts)
     , mApplication(application)
 {
 }

@@ -14,6 +14,10 @@ public:
     // The application may be null: nothing is reported then.
     cStageBoxDiscoveryObject(const char* hostName, cApplicationStageboxInterface* application, bool wantChannelSelector,
                              UBYTE maximumAttempts);
+    // A second view of a rack beside the surface's own (the editor's of a live rack) needs a name
+    // of its own.
+    cStageBoxDiscoveryObject(const char* name, const char* hostName, cApplicationStageboxInterface* application,
+                             bool wantChannelSelector, UBYTE maximumAttempts);
     ~cStageBoxDiscoveryObject() override;
 
 protected:

@@ -1,0 +1,266 @@
+// Logging in as a live user and bringing the editor and the live system into step: busy state,
+// scenes, both configurations and every parameter link.
+#include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
+#include "QRVCommon/SystemBuilderOrvex.h"
+#include "QRVEditor/RemoteConnection/RemoteConnectionServices.h"
+#include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
+
+#include <QState>
+#include <QTimer>
+
+void cRemoteConnectionManager::ConnectSteps(QState* gettingOptionCards, QState* checkingSetup, QState* storingShow,
+                                            QState* restarting, QState* restarted, QState* recallingShow,
+                                            QState* deletingShow, QState* recreateSurface, QState* recreateStageBox,
+                                            QState* gettingProfiles, QState* selectingUser, QState* checkingPassword,
+                                            QState* syncingBusy, QState* syncingScenes, QState* syncingMixer,
+                                            QState* syncingInput, QState* linking, QState* logInUser)
+{
+    using M = cRemoteConnectionManager;
+    connect(gettingOptionCards, &QState::entered, this, &M::GettingOptionCardsEntered);
+    connect(checkingSetup, &QState::entered, this, &M::CheckingSystemSetupEntered);
+    connect(storingShow, &QState::entered, this, &M::StoringShowEntered);
+    connect(restarting, &QState::entered, this, &M::ApplicationRestartingEntered);
+    connect(restarted, &QState::entered, this, &M::RecallShowNowSignal);
+    connect(recallingShow, &QState::entered, this, &M::RecallingShowEntered);
+    connect(deletingShow, &QState::entered, this, [this] {
+        if (mServices != nullptr)
+            mServices->DeleteReconfigurationShow(*this);
+    });
+    connect(recreateSurface, &QState::entered, this, &M::RecreateSurfaceDiscoveryEntered);
+    connect(recreateStageBox, &QState::entered, this, &M::ConnectToStageBox);
+    connect(gettingProfiles, &QState::entered, this, &M::GettingUserProfilesEntered);
+    connect(selectingUser, &QState::entered, this, &M::SelectingUserEntered);
+    connect(checkingPassword, &QState::entered, this, &M::CheckingPasswordEntered);
+    connect(syncingBusy, &QState::entered, this, &M::SyncingSystemBusyEntered);
+    connect(syncingScenes, &QState::entered, this, &M::SyncingScenesEntered);
+    connect(syncingMixer, &QState::entered, this, [this] {
+        if (mServices != nullptr)
+            mServices->SyncMixerConfiguration(*this, mStageBoxHost, mLocalIsMaster);
+    });
+    connect(syncingInput, &QState::entered, this, [this] {
+        if (mServices != nullptr)
+            mServices->SyncInputConfiguration(*this, mStageBoxHost, mLocalIsMaster);
+    });
+    connect(linking, &QState::entered, this, &M::CreatingLinksEntered);
+    connect(logInUser, &QState::entered, this, &M::UserLoggedInSignal);
+    connect(mConnectionTimer, &QTimer::timeout, this, &M::ConnectionTimerFired);
+    connect(mSceneSyncTimer, &QTimer::timeout, this, &M::SyncScenesTimerFiredSlot);
+}
+
+void cRemoteConnectionManager::GettingUserProfilesEntered()
+{
+    if (mServices == nullptr)
+        return;
+    mUserProfilesRead = true;
+    mServices->ReadUserProfiles(*this, mStageBoxHost + "/");
+}
+
+void cRemoteConnectionManager::SelectingUserEntered()
+{
+    if (mServices != nullptr && mServices->OnlyAdminActive()) {
+        mSelectedUser = 0;
+        Q_EMIT UserSelectedSignal();
+        return;
+    }
+    Q_EMIT UserSelectionRequested();
+}
+
+void cRemoteConnectionManager::SetSelectedUser(UWORD user)
+{
+    if (user > kHighestUser) {
+        DebugErrTrace(TRACE_HERE, "User %d out of range", static_cast<int>(user));
+        return;
+    }
+    mSelectedUser = user;
+    Q_EMIT UserSelectedSignal();
+}
+
+void cRemoteConnectionManager::CheckingPasswordEntered()
+{
+    if (mServices != nullptr && mUserProfilesRead && mServices->UserHasPassword(mSelectedUser)) {
+        Q_EMIT PasswordRequested();
+        return;
+    }
+    UserLoginResult(true);
+}
+
+bool cRemoteConnectionManager::CheckPassword(const QString& password) const
+{
+    if (mServices == nullptr || !mUserProfilesRead)
+        return true;
+    return mServices->CheckPassword(password, mSelectedUser);
+}
+
+void cRemoteConnectionManager::UserLoginResult(bool ok)
+{
+    if (GetCurrentStateName() != QLatin1String("CheckingPassword"))
+        return;
+    if (mServices != nullptr && mUserProfilesRead)
+        mServices->EndUserProfiles();
+    mUserProfilesRead = false;
+    if (ok)
+        Q_EMIT PasswordOkSignal();
+}
+
+void cRemoteConnectionManager::SyncingSystemBusyEntered()
+{
+    const std::string prefix = StageBoxPrefix();
+    if (mShowRecallActivationManager != nullptr)
+        mShowRecallActivationManager->SetEditorMode(true, prefix.c_str(), mLocalIsMaster);
+    else
+        DebugErrTrace(TRACE_HERE, "mShowRecallActivationManager should not be NULL!");
+    if (mServices != nullptr)
+        mServices->LinkSystemBusy(prefix);
+    WhenBuilderIdle([this] { SyncSystemBusyWhenIdle(); });
+}
+
+void cRemoteConnectionManager::QueueSystemBusyLinks(const std::string& rackPrefix)
+{
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    if (auto* orvex = dynamic_cast<cSystemBuilderOrvex*>(builder))
+        orvex->CreateAssignments(rackPrefix.c_str(), 0);
+    if (builder == nullptr)
+        return;
+    const std::string live = rackPrefix + cSystemBuilderOrvex::kBusyStatusManagerName;
+    sParameterLinkingCommand command;
+    command.SetSourcePath(live.c_str());
+    command.SetDestinationPath(cSystemBuilderOrvex::kBusyStatusManagerName);
+    command.mSourceParam = PARAMETER_BASE + 1;
+    command.mDestParam = PARAMETER_BASE + 1;
+    builder->AddLinkCommandToList(command, false);
+    command.mSourceParam = PARAMETER_BASE + 2;
+    command.mDestParam = PARAMETER_BASE + 2;
+    command.mSync = 255;
+    builder->AddLinkCommandToList(command, true);
+}
+
+void cRemoteConnectionManager::SyncSystemBusyWhenIdle()
+{
+    // Looked at again every 100 ms from the event loop, rather than by sleeping.
+    if (mServices == nullptr || mServices->IsSystemBusy()) {
+        AfterDelay(kBusyPollMs, [this] {
+            if (GetCurrentStateName() == QLatin1String("SyncingSystemBusy"))
+                SyncSystemBusyWhenIdle();
+        });
+        return;
+    }
+    mServices->EnterSystemBusy();
+    Q_EMIT SystemBusySyncCompleteSignal();
+}
+
+void cRemoteConnectionManager::SyncingScenesEntered()
+{
+    if (mServices == nullptr)
+        return;
+    mServices->BindSceneManagers(mConnectionType == CT_SURFACE_AND_STAGEBOX ? SurfacePrefix() : std::string(),
+                                 StageBoxPrefix(), mLocalIsMaster);
+    mSceneSyncTimer->start(kSceneTickMs);
+}
+
+void cRemoteConnectionManager::SyncScenesTimerFiredSlot()
+{
+    const int remaining = mServices != nullptr ? mServices->ScenesRemainingToSync() : 0;
+    Q_EMIT NumberOfScenesRemaingToSyncSignal(remaining);
+    if (remaining == 0) {
+        mSceneSyncTimer->stop();
+        Q_EMIT SceneSyncCompleteSignal();
+    }
+}
+
+void cRemoteConnectionManager::InitialMixerConfigsSynchronised()
+{
+    if (GetCurrentStateName() != QLatin1String("SyncingMixerConfig"))
+        return;
+    if (IsSystemBuilderBusy()) {
+        AfterDelay(kRetryIntervalMs, [this] { InitialMixerConfigsSynchronised(); });
+        return;
+    }
+    Q_EMIT MixerConfigSyncCompleteSignal();
+}
+
+void cRemoteConnectionManager::InitialInputConfigsSynchronised()
+{
+    if (GetCurrentStateName() != QLatin1String("SyncingInputConfig"))
+        return;
+    if (IsSystemBuilderBusy()) {
+        AfterDelay(kRetryIntervalMs, [this] { InitialInputConfigsSynchronised(); });
+        return;
+    }
+    Q_EMIT InputConfigSyncCompleteSignal();
+}
+
+void cRemoteConnectionManager::CreatingLinksEntered()
+{
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    mLinkCountBase = builder != nullptr ? builder->GetLinksMade() : 0;
+    const ULONG requestedBefore = builder != nullptr ? builder->GetLinksRequested() : 0;
+    if (mServices != nullptr)
+        mServices->CreateParameterLinks(StageBoxPrefix(), mConnectionType == CT_SURFACE_AND_STAGEBOX ? SurfacePrefix() : "/",
+                                        mLocalIsMaster, mConnectionType == CT_SURFACE_AND_STAGEBOX);
+    mNumberOfLinksRequested = builder != nullptr ? builder->GetLinksRequested() - requestedBefore : 0;
+    mNumberOfLinksMade = 0;
+    mLinksMadeAtLastTick = 0;
+    mTicksWithoutProgress = 0;
+    mConnectionTimer->start(kLinkTickMs);
+}
+
+void cRemoteConnectionManager::ConnectionTimerFired()
+{
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    mNumberOfLinksMade = builder != nullptr ? builder->GetLinksMade() - mLinkCountBase : 0;
+    if (mNumberOfLinksMade == mLinksMadeAtLastTick)
+        ++mTicksWithoutProgress;
+    else
+        mTicksWithoutProgress = 0;
+    mLinksMadeAtLastTick = mNumberOfLinksMade;
+    if (mTicksWithoutProgress >= kLinkStallTicks) {
+        mConnectionTimer->stop();
+        DebugErrTrace(TRACE_HERE, "Remote connection linking has hung!");
+        if (builder != nullptr)
+            builder->ReportCurrentLinkAsAnError();
+        FailAttempt(QStringLiteral("Remote parameter linking has failed"));
+        return;
+    }
+    Q_EMIT ParameterLinksMade(static_cast<int>(mNumberOfLinksMade), static_cast<int>(mNumberOfLinksRequested));
+    if (mNumberOfLinksMade >= mNumberOfLinksRequested) {
+        mConnectionTimer->stop();
+        ParameterLinksFinished();
+        return;
+    }
+    if (builder != nullptr && builder->GetLinksQueued() > 0)
+        return;
+    // The builder dropped the requests of a live unit whose connection ended. No show-complete
+    // message goes out: the links it would announce were never made.
+    mConnectionTimer->stop();
+    Q_EMIT ConnectionAttemptFailedSignal();
+}
+
+void cRemoteConnectionManager::ParameterLinksFinished()
+{
+    if (mServices != nullptr)
+        mServices->CreateMeteringLinks(StageBoxPrefix(), mConnectionType == CT_SURFACE_AND_STAGEBOX ? SurfacePrefix() : "/",
+                                       mLocalIsMaster);
+    WhenBuilderIdle([this] {
+        if (GetCurrentStateName() != QLatin1String("CreatingVirtualToRemoteParameterLinks"))
+            return;
+        if (mServices != nullptr)
+            mServices->SendShowComplete(mLocalIsMaster);
+        Q_EMIT VirtualToRemoteParameterLinksCompleteSignal();
+    });
+}
+
+void cRemoteConnectionManager::MixerConfigurationChanged()
+{
+    if (mServices != nullptr)
+        mServices->RemakeMixerConfigDependentLinks();
+}
+
+void cRemoteConnectionManager::InputConfigurationChanged()
+{
+    if (mServices != nullptr)
+        mServices->RemakeInputConfigDependentLinks();
+}

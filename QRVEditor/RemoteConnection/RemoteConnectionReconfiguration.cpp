@@ -1,0 +1,160 @@
+// Reading the live option cards, comparing the live set-up with the editor's, and reconfiguring
+// the editor to it across a restart.
+#include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
+#include "QRVEditor/RemoteConnection/RemoteConnectionServices.h"
+
+void cRemoteConnectionManager::FailAttempt(const QString& reason)
+{
+    SetConnectionFailureReason(reason);
+    Q_EMIT ConnectionAttemptFailedSignal();
+}
+
+std::string cRemoteConnectionManager::StageBoxPrefix() const
+{
+    return mStageBoxHost.empty() ? std::string() : mStageBoxHost.substr(0, 16) + "/";
+}
+
+std::string cRemoteConnectionManager::SurfacePrefix() const
+{
+    return mSurfaceHost.empty() ? std::string() : mSurfaceHost.substr(0, 16) + "/";
+}
+
+void cRemoteConnectionManager::GettingOptionCardsEntered()
+{
+    std::string liveName;
+    {
+        cMessagesPollLocker lock;
+        const cDiscoveryObjectBase* unit = mConnectionType == CT_SURFACE_AND_STAGEBOX
+                                               ? static_cast<const cDiscoveryObjectBase*>(mSurfaceDiscoveryObject)
+                                               : mStageBoxDiscoveryObject;
+        if (unit != nullptr)
+            liveName = unit->GetUnitName();
+    }
+    if (!liveName.empty() && liveName != mUnitName) {
+        mUnitName = liveName;
+        Q_EMIT UnitNameChanged(QString::fromStdString(mUnitName));
+    }
+    if (mServices == nullptr)
+        return;
+    QList<std::string> prefixes;
+    if (mConnectionType == CT_SURFACE_AND_STAGEBOX)
+        prefixes << mSurfaceHost + "/";
+    prefixes << mStageBoxHost + "/";
+    mServices->ReadOptionCards(*this, prefixes, mConnectionType == CT_STAGEBOX_ONLY);
+}
+
+void cRemoteConnectionManager::CheckingSystemSetupEntered()
+{
+    if (mServices == nullptr)
+        return;
+    mServices->ReadOfflineSetup(mStageBoxUnitType, mSurfaceUnitType, mOptionCardIds);
+    while (mOptionCardIds.size() < kNumberOfOptionCardSlots)
+        mOptionCardIds << 0;
+    eUnitType liveStageBox = UNIT_TYPE_NONE;
+    eUnitType liveSurface = UNIT_TYPE_NONE;
+    {
+        cMessagesPollLocker lock;
+        if (mStageBoxDiscoveryObject != nullptr)
+            liveStageBox = mStageBoxDiscoveryObject->GetUnitType();
+        if (mSurfaceDiscoveryObject != nullptr)
+            liveSurface = mSurfaceDiscoveryObject->GetUnitType();
+    }
+    bool differs = false;
+    if (liveStageBox != mStageBoxUnitType) {
+        mStageBoxUnitType = liveStageBox;
+        differs = true;
+    }
+    const bool withSurface = mConnectionType == CT_SURFACE_AND_STAGEBOX;
+    if (withSurface && liveSurface != mSurfaceUnitType) {
+        mSurfaceUnitType = liveSurface;
+        differs = true;
+    }
+    // Every slot is compared, so that all the live cards are known for the restart.
+    const int slots = withSurface ? kNumberOfOptionCardSlots : kNumberOfStageBoxOptionCardSlots;
+    for (int slot = 0; slot < slots; ++slot) {
+        const UBYTE live = mServices->OptionCardId(slot);
+        if (mOptionCardIds[slot] != live) {
+            mOptionCardIds[slot] = live;
+            differs = true;
+        }
+    }
+    if (differs)
+        Q_EMIT RequestingPermissionToReconfigureSignal();
+    else
+        Q_EMIT SystemSetupCorrectSignal();
+}
+
+void cRemoteConnectionManager::StoringShowEntered()
+{
+    if (mServices != nullptr)
+        mServices->StoreReconfigurationShow(*this);
+}
+
+void cRemoteConnectionManager::ShowStoredSlot(bool ok)
+{
+    if (GetCurrentStateName() != QLatin1String("StoringShow"))
+        return;
+    if (!ok) {
+        FailAttempt(QStringLiteral("Failed to store the show \"Vantor Reconf\""));
+        return;
+    }
+    Q_EMIT ShowStoredSignal();
+}
+
+void cRemoteConnectionManager::ApplicationRestartingEntered()
+{
+    // The settings are written only from a stored show; a refused set-up restarts nothing.
+    if (mServices == nullptr
+        || !mServices->WriteOfflineSetupAndRestart(mStageBoxUnitType, mSurfaceUnitType, mOptionCardIds))
+        FailAttempt(QStringLiteral("The live system's set-up cannot be used"));
+}
+
+void cRemoteConnectionManager::RecallingShowEntered()
+{
+    WhenBuilderIdle([this] {
+        if (mServices != nullptr)
+            mServices->RecallReconfigurationShow(*this);
+    });
+}
+
+void cRemoteConnectionManager::ShowRecalledSlot(bool ok)
+{
+    if (GetCurrentStateName() != QLatin1String("RecallingShow"))
+        return;
+    if (!ok) {
+        FailAttempt(QStringLiteral("Failed to recall the show \"Vantor Reconf\""));
+        return;
+    }
+    Q_EMIT ShowRecalledSignal();
+}
+
+void cRemoteConnectionManager::ShowDeletedSlot(bool ok)
+{
+    if (GetCurrentStateName() != QLatin1String("DeletingShow"))
+        return;
+    if (!ok) {
+        FailAttempt(QStringLiteral("Failed to delete the show \"Vantor Reconf\""));
+        return;
+    }
+    Q_EMIT ShowDeletedSignal();
+}
+
+void cRemoteConnectionManager::RecreateSurfaceDiscoveryEntered()
+{
+    switch (mConnectionType) {
+    case CT_STAGEBOX_ONLY:
+        Q_EMIT SurfaceDiscoveryObjectNotRequiredSignal();
+        break;
+    case CT_SURFACE_AND_STAGEBOX:
+        ConnectToSurface();
+        break;
+    default:
+        DebugErrTrace(TRACE_HERE, "Unexpected connection type");
+        break;
+    }
+}

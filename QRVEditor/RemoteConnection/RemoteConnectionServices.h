@@ -1,0 +1,80 @@
+#pragma once
+
+#include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/Surface/Discovery/UnitType.h"
+
+#include <QList>
+#include <QString>
+
+#include <string>
+
+class cRemoteConnectionManager;
+
+// What the connection's later steps need of the objects that read the live system's option
+// cards, users and configurations, of the parameter links, of the editor's offline set-up and
+// of its show store. Each step calls in and waits for the matching signal of the manager, which
+// the service emits when its work is done (OptionCardsReceivedSignal(), ShowStoredSignal(),
+// AllUserProfilesReceivedSignal(), ...).
+class cRemoteConnectionServices
+{
+public:
+    virtual ~cRemoteConnectionServices() = default;
+
+    // Reads the live cards from each "<host>/" prefix; a rack alone completes on its first report.
+    virtual void ReadOptionCards(cRemoteConnectionManager& manager, const QList<std::string>& prefixes,
+                                 bool acceptFirstReport) = 0;
+    // 0 for a slot that was not reported.
+    virtual UBYTE OptionCardId(int slot) const = 0;
+
+    // The editor's offline set-up, and writing the live one for the restart. False when the set-up
+    // was refused (unknown types or cards): nothing is written then.
+    virtual void ReadOfflineSetup(eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds) = 0;
+    virtual bool WriteOfflineSetupAndRestart(eUnitType rack, eUnitType surface, const QList<UBYTE>& cardIds) = 0;
+    // The show that carries the editor's settings across the restart; each reports whether it
+    // succeeded through the manager's ShowStoredSlot, ShowRecalledSlot, ShowDeletedSlot.
+    virtual void StoreReconfigurationShow(cRemoteConnectionManager& manager) = 0;
+    virtual void RecallReconfigurationShow(cRemoteConnectionManager& manager) = 0;
+    virtual void DeleteReconfigurationShow(cRemoteConnectionManager& manager) = 0;
+
+    virtual void ReadUserProfiles(cRemoteConnectionManager& manager, const std::string& rackPrefix) = 0;
+    virtual bool OnlyAdminActive() const = 0;
+    virtual bool UserHasPassword(UWORD user) const = 0;
+    virtual bool CheckPassword(const QString& password, UWORD user) const = 0;
+    virtual void EndUserProfiles() = 0;
+
+    // Links the busy state with the live rack (cRemoteConnectionManager::QueueSystemBusyLinks).
+    virtual void LinkSystemBusy(const std::string& rackPrefix) = 0;
+    // The busy state the live system and the editor report once linked, and entering it.
+    virtual bool IsSystemBusy() const = 0;
+    virtual void EnterSystemBusy() = 0;
+
+    // Binds the local scene managers to the live ones (an empty surface prefix for a rack alone),
+    // which queues every scene for synchronisation; the count still to synchronise.
+    virtual void BindSceneManagers(const std::string& surfacePrefix, const std::string& rackPrefix,
+                                   bool localIsMaster) = 0;
+    virtual int ScenesRemainingToSync() const = 0;
+    virtual void UnbindSceneManagers() = 0;
+
+    // Report through the manager's InitialMixerConfigsSynchronised() and
+    // InitialInputConfigsSynchronised().
+    virtual void SyncMixerConfiguration(cRemoteConnectionManager& manager, const std::string& rackHost,
+                                        bool localIsMaster) = 0;
+    virtual void SyncInputConfiguration(cRemoteConnectionManager& manager, const std::string& rackHost,
+                                        bool localIsMaster) = 0;
+
+    // Queues every link of the system with the builder.
+    virtual void CreateParameterLinks(const std::string& rackPrefix, const std::string& surfacePrefix,
+                                      bool localIsMaster, bool suppressLocalSurface) = 0;
+    virtual void CreateMeteringLinks(const std::string& rackPrefix, const std::string& surfacePrefix,
+                                     bool localIsMaster) = 0;
+    // Tells the objects linked to the show file manager that the show operation of the
+    // connection has completed: "Orvex Vantor" when pushing, the show last recalled when pulling.
+    virtual void SendShowComplete(bool localIsMaster) = 0;
+    virtual void ReEnableSurpressedLocalLinks() = 0;
+    virtual void ReEnableSurpressedSurfaceLinks() = 0;
+    virtual void RemakeMixerConfigDependentLinks() = 0;
+    virtual void RemakeInputConfigDependentLinks() = 0;
+
+    // Ends every object the services made for the connection.
+    virtual void EndConnection() = 0;
+};

@@ -1,0 +1,461 @@
+#include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "QRVEditor/RemoteConnection/RemoteConnectionServices.h"
+
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Surface/Discovery/DiscoveryObjectBase.h"
+#include "KVNet/Core/SystemBuilder.h"
+#include "tests/support/KVNetTestSystem.h"
+
+#include <QAbstractState>
+#include <QStateMachine>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using M = cRemoteConnectionManager;
+
+// A live system that answers every step at once, as a test sets it up.
+class cFakeServices : public cRemoteConnectionServices
+{
+public:
+    void ReadOptionCards(cRemoteConnectionManager& manager, const QList<std::string>& prefixes,
+                         bool acceptFirstReport) override
+    {
+        mOptionCardPrefixes = prefixes;
+        mAcceptFirstReport = acceptFirstReport;
+        if (mAnswerOptionCards)
+            QTimer::singleShot(0, &manager, [&manager] { Q_EMIT manager.OptionCardsReceivedSignal(); });
+    }
+    UBYTE OptionCardId(int slot) const override { return mLiveCards.value(slot); }
+    void ReadOfflineSetup(eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds) override
+    {
+        rack = mOfflineRack;
+        surface = mOfflineSurface;
+        cardIds = mOfflineCards;
+    }
+    bool WriteOfflineSetupAndRestart(eUnitType rack, eUnitType surface, const QList<UBYTE>& cardIds) override
+    {
+        ++mSetupsWritten;
+        if (!mAcceptSetup)
+            return false;
+        mOfflineRack = rack;
+        mOfflineSurface = surface;
+        mOfflineCards = cardIds;
+        return true;
+    }
+    void StoreReconfigurationShow(cRemoteConnectionManager& manager) override
+    {
+        ++mShowsStored;
+        const bool ok = mStoreSucceeds;
+        QTimer::singleShot(0, &manager, [&manager, ok] { manager.ShowStoredSlot(ok); });
+    }
+    void RecallReconfigurationShow(cRemoteConnectionManager& manager) override
+    {
+        QTimer::singleShot(0, &manager, [&manager] { manager.ShowRecalledSlot(true); });
+    }
+    void DeleteReconfigurationShow(cRemoteConnectionManager& manager) override
+    {
+        ++mShowsDeleted;
+        QTimer::singleShot(0, &manager, [&manager] { manager.ShowDeletedSlot(true); });
+    }
+    void ReadUserProfiles(cRemoteConnectionManager& manager, const std::string& rackPrefix) override
+    {
+        mProfilePrefix = rackPrefix;
+        QTimer::singleShot(0, &manager, [&manager] { Q_EMIT manager.AllUserProfilesReceivedSignal(); });
+    }
+    bool OnlyAdminActive() const override { return mOnlyAdmin; }
+    bool UserHasPassword(UWORD user) const override { return user == mUserWithPassword; }
+    bool CheckPassword(const QString& password, UWORD user) const override
+    {
+        return user == mUserWithPassword && password == QLatin1String("desk");
+    }
+    void EndUserProfiles() override { ++mProfilesEnded; }
+    void LinkSystemBusy(const std::string& rackPrefix) override { mBusyPrefix = rackPrefix; }
+    bool IsSystemBusy() const override { return mBusyPolls-- > 0; }
+    void EnterSystemBusy() override { mEnteredBusy = true; }
+    void BindSceneManagers(const std::string& surfacePrefix, const std::string& rackPrefix, bool) override
+    {
+        mScenesRemaining = surfacePrefix.empty() ? 500 : 1000;
+        mFirstScenesRemaining = mScenesRemaining;
+        mSceneRackPrefix = rackPrefix;
+    }
+    int ScenesRemainingToSync() const override
+    {
+        mScenesRemaining = std::max(0, mScenesRemaining - 250);
+        return mScenesRemaining;
+    }
+    void UnbindSceneManagers() override {}
+    void SyncMixerConfiguration(cRemoteConnectionManager& manager, const std::string&, bool) override
+    {
+        QTimer::singleShot(0, &manager, [&manager] { manager.InitialMixerConfigsSynchronised(); });
+    }
+    void SyncInputConfiguration(cRemoteConnectionManager& manager, const std::string&, bool) override
+    {
+        QTimer::singleShot(0, &manager, [&manager] { manager.InitialInputConfigsSynchronised(); });
+    }
+    void CreateParameterLinks(const std::string& rackPrefix, const std::string& surfacePrefix, bool, bool) override
+    {
+        mLinkPrefixes = {rackPrefix, surfacePrefix};
+        for (int link = 0; link < mUnanswerableLinks; ++link) {
+            // A live object that never answers.
+            sParameterLinkingCommand command;
+            command.SetSourcePath("Editor Fader");
+            command.SetDestinationPath((rackPrefix + "Input Mixer").c_str());
+            command.mSourceParam = PARAMETER_BASE;
+            command.mDestParam = PARAMETER_BASE;
+            gSystemBuilder->AddLinkCommandToList(command, false);
+        }
+    }
+    void CreateMeteringLinks(const std::string&, const std::string&, bool) override { ++mMeteringLinks; }
+    void SendShowComplete(bool) override { ++mShowCompletes; }
+    void ReEnableSurpressedLocalLinks() override { ++mLocalLinksReEnabled; }
+    void ReEnableSurpressedSurfaceLinks() override {}
+    void RemakeMixerConfigDependentLinks() override {}
+    void RemakeInputConfigDependentLinks() override {}
+    void EndConnection() override {}
+
+    bool mAnswerOptionCards = true;
+    QList<std::string> mOptionCardPrefixes;
+    bool mAcceptFirstReport = false;
+    QList<UBYTE> mLiveCards{0, 0, 0, 0, 0};
+    eUnitType mOfflineRack = UNIT_TYPE_NONE;
+    eUnitType mOfflineSurface = UNIT_TYPE_VARO_A;
+    QList<UBYTE> mOfflineCards{0, 0, 0, 0, 0};
+    bool mAcceptSetup = true;
+    bool mStoreSucceeds = true;
+    int mSetupsWritten = 0;
+    int mShowsStored = 0;
+    int mShowsDeleted = 0;
+    std::string mProfilePrefix;
+    bool mOnlyAdmin = true;
+    UWORD mUserWithPassword = 0xFFFF;
+    int mProfilesEnded = 0;
+    std::string mBusyPrefix;
+    mutable int mBusyPolls = 0;
+    bool mEnteredBusy = false;
+    mutable int mScenesRemaining = 0;
+    int mFirstScenesRemaining = 0;
+    std::string mSceneRackPrefix;
+    std::vector<std::string> mLinkPrefixes;
+    int mUnanswerableLinks = 0;
+    int mMeteringLinks = 0;
+    int mShowCompletes = 0;
+    int mLocalLinksReEnabled = 0;
+};
+
+// What a live unit tells its discovery object before the enquiry completes.
+void AnswerAsLiveUnit(const char* discoveryObjectName, const char* unitName, UBYTE bootStatus = 0)
+{
+    cMessagesPollLocker lock;
+    auto* unit = dynamic_cast<cDiscoveryObjectBase*>(gRegistryRouter.Load()->FindObjectByName(discoveryObjectName));
+    ASSERT_NE(unit, nullptr) << discoveryObjectName;
+    cKVNetMessage name(16);
+    UBYTE bytes[16] = {};
+    std::strncpy(reinterpret_cast<char*>(bytes), unitName, sizeof(bytes));
+    name.SetDataBufferBytes(bytes, 16, 0);
+    unit->StoreUnitName(name);
+    cKVNetMessage boot(1);
+    boot.SetDataBufferUBYTE(bootStatus, 0);
+    unit->StoreBootStatus(boot);
+}
+
+class RemoteConnectionStateMachine : public ::testing::Test
+{
+protected:
+    RemoteConnectionStateMachine()
+    {
+        mManager.SetServices(&mServices);
+        for (QObject* state : mManager.GetStateMachine()->findChildren<QAbstractState*>())
+            QObject::connect(static_cast<QAbstractState*>(state), &QAbstractState::entered, &mManager,
+                             [this, state] { mEntered.push_back(state->objectName().toStdString()); });
+        QObject::connect(&mManager, &M::ConnectionStateChanged, &mManager,
+                         [this] { mConnectionStates.push_back(mManager.GetConnectionState()); });
+        EXPECT_TRUE(RunUntilState("Unconnected"));
+        mEntered.clear();
+        mConnectionStates.clear();
+    }
+
+    bool RunUntilState(const char* state, int timeoutMs = 5000)
+    {
+        return mSystem.RunUntil([&] { return mManager.GetCurrentStateName() == QLatin1String(state); }, timeoutMs);
+    }
+    bool Entered(const char* state) const
+    {
+        return std::find(mEntered.begin(), mEntered.end(), state) != mEntered.end();
+    }
+    // A rack alone that answers its enquiry, up to the state given.
+    void ConnectRackAlone(const char* until)
+    {
+        mManager.ConnectToUnit("Stage Rack", "10.0.0.7", false, M::CT_STAGEBOX_ONLY);
+        ASSERT_TRUE(RunUntilState("ConnectoToStageBoxOnly"));
+        AnswerAsLiveUnit(M::kRemoteStageBoxDiscoveryName, "Stage Rack");
+        mManager.StageBoxInitialEnquiryComplete();
+        ASSERT_TRUE(RunUntilState(until)) << "in " << mManager.GetCurrentStateName().toStdString();
+    }
+
+    cKVNetTestSystem mSystem;
+    cFakeServices mServices;
+    cRemoteConnectionManager mManager;
+    std::vector<std::string> mEntered;
+    std::vector<int> mConnectionStates;
+};
+
+TEST_F(RemoteConnectionStateMachine, ARackAloneGoesThroughEveryStepToConnected)
+{
+    mServices.mBusyPolls = 2;
+    ConnectRackAlone("Connected");
+    const std::vector<std::string> expected = {
+        "Connecting", "ConnectingToUnit", "ConnectToHost", "ConnectoToStageBoxOnly", "StageBoxOnlyOk",
+        "GettingOptionCards", "CheckingSystemSetup", "GettingUserProfiles", "SelectingUser", "CheckingPassword",
+        "SyncingSystemBusy", "SyncingScenes", "SyncingMixerConfig", "SyncingInputConfig",
+        "CreatingVirtualToRemoteParameterLinks", "LogInUser", "Connected"};
+    EXPECT_EQ(mEntered, expected);
+    EXPECT_EQ(mConnectionStates, (std::vector<int>{M::CONNECTION_STATE_CONNECTING, M::CONNECTION_STATE_CONNECTED}));
+    EXPECT_TRUE(mServices.mAcceptFirstReport) << "a rack alone completes on its first report";
+    EXPECT_EQ(mServices.mOptionCardPrefixes, QList<std::string>{"10.0.0.7/"});
+    EXPECT_EQ(mServices.mProfilePrefix, "10.0.0.7/");
+    EXPECT_EQ(mServices.mBusyPrefix, "10.0.0.7/");
+    EXPECT_TRUE(mServices.mEnteredBusy);
+    EXPECT_EQ(mServices.mFirstScenesRemaining, 500);
+    EXPECT_EQ(mServices.mSceneRackPrefix, "10.0.0.7/");
+    EXPECT_EQ(mServices.mLinkPrefixes, (std::vector<std::string>{"10.0.0.7/", "/"}));
+    EXPECT_EQ(mServices.mMeteringLinks, 1);
+    EXPECT_EQ(mServices.mShowCompletes, 1);
+    EXPECT_EQ(mManager.GetSelectedUser(), 0) << "only the administrator is active";
+
+    // A lost surface keeps the rack's connection; losing the rack ends it.
+    Q_EMIT mManager.SurfaceLostCommsSignal();
+    Q_EMIT mManager.SurfaceDisconnected();
+    mSystem.RunUntil([] { return false; }, 50);
+    EXPECT_EQ(mManager.GetCurrentStateName(), QLatin1String("Connected"));
+    Q_EMIT mManager.StageBoxLostCommsSignal();
+    EXPECT_TRUE(RunUntilState("Unconnected"));
+    EXPECT_TRUE(Entered("Cleanup"));
+    EXPECT_EQ(mServices.mLocalLinksReEnabled, 1);
+    EXPECT_EQ(mManager.GetConnectionState(), M::CONNECTION_STATE_UNCONNECTED);
+}
+
+// Each failure report of the discovery objects, in the state it is made in: the reason it leaves
+// and the way out through the clean-up.
+struct sDiscoveryFailure
+{
+    const char* name;
+    void (M::*report)();
+    const char* reason;
+};
+
+class DiscoveryFailures : public RemoteConnectionStateMachine, public ::testing::WithParamInterface<sDiscoveryFailure>
+{
+};
+
+TEST_P(DiscoveryFailures, EndInCleanupWithTheirReason)
+{
+    const sDiscoveryFailure& failure = GetParam();
+    mManager.ConnectToUnit("Stage Rack", "10.0.0.7", false, M::CT_STAGEBOX_ONLY);
+    ASSERT_TRUE(RunUntilState("ConnectoToStageBoxOnly"));
+    (mManager.*failure.report)();
+    ASSERT_TRUE(RunUntilState("Unconnected"));
+    EXPECT_TRUE(Entered("StageBoxOnlyFail"));
+    EXPECT_TRUE(Entered("Cleanup"));
+    EXPECT_EQ(mManager.GetConnectionFailureReason(), QString::fromUtf8(failure.reason));
+    // The connection state reads "connecting" through the whole clean-up.
+    EXPECT_EQ(mConnectionStates, (std::vector<int>{M::CONNECTION_STATE_CONNECTING, M::CONNECTION_STATE_UNCONNECTED}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RemoteConnection, DiscoveryFailures,
+    ::testing::Values(sDiscoveryFailure{"Timeout", &M::StageBoxConnectionTimeout, ""},
+                      sDiscoveryFailure{"VersionMismatch", &M::StageBoxVersionMissmatch, "Korvo version mismatch"},
+                      sDiscoveryFailure{"UnitTypeInvalid", &M::StageBoxUnitTypeInvalid, "Korvo unit type invalid"}),
+    [](const ::testing::TestParamInfo<sDiscoveryFailure>& info) { return std::string(info.param.name); });
+
+TEST_F(RemoteConnectionStateMachine, AnotherEditorOrAFailedUnitIsRefused)
+{
+    struct sCase
+    {
+        M::eConnectionType type;
+        const char* discoveryObject;
+        const char* unitName;
+        UBYTE bootStatus;
+        const char* reason;
+    };
+    const sCase cases[] = {
+        {M::CT_SURFACE_AND_STAGEBOX, M::kRemoteSurfaceDiscoveryName, "QRV Editor", 0, "Cannot connect to another Vantor"},
+        {M::CT_SURFACE_AND_STAGEBOX, M::kRemoteSurfaceDiscoveryName, "Desk", 2, "Surface hardware failure"},
+        {M::CT_STAGEBOX_ONLY, M::kRemoteStageBoxDiscoveryName, "QRV Editor", 0,
+         "Cannot connect to a Surface which\nis connected to a Vantor"},
+        {M::CT_STAGEBOX_ONLY, M::kRemoteStageBoxDiscoveryName, "Rack", 1, "Korvo hardware failure"},
+    };
+    for (const sCase& test : cases) {
+        SCOPED_TRACE(test.reason);
+        mManager.ConnectToUnit("Unit", "10.0.0.9", false, test.type);
+        ASSERT_TRUE(RunUntilState(test.type == M::CT_STAGEBOX_ONLY ? "ConnectoToStageBoxOnly"
+                                                                   : "ConnectToSurfaceAndStageBox"));
+        AnswerAsLiveUnit(test.discoveryObject, test.unitName, test.bootStatus);
+        if (test.type == M::CT_STAGEBOX_ONLY)
+            mManager.StageBoxInitialEnquiryComplete();
+        else
+            mManager.SurfaceInitialEnquiryComplete();
+        ASSERT_TRUE(RunUntilState("Unconnected"));
+        EXPECT_EQ(mManager.GetConnectionFailureReason(), QString::fromUtf8(test.reason));
+    }
+}
+
+TEST_F(RemoteConnectionStateMachine, ASurfaceNamesItsRackOrFailsAfterItsRetries)
+{
+    // Nothing names the rack: 50 retries 200 ms apart, then the attempt fails.
+    mManager.ConnectToUnit("Front Of House", "10.0.0.9", true, M::CT_SURFACE_AND_STAGEBOX);
+    ASSERT_TRUE(RunUntilState("ConnectToSurfaceAndStageBox"));
+    EXPECT_EQ(mManager.GetSurfaceHost(), "10.0.0.9");
+    EXPECT_EQ(mManager.GetStageBoxHost(), "");
+    AnswerAsLiveUnit(M::kRemoteSurfaceDiscoveryName, "Front Of House");
+    mManager.SurfaceInitialEnquiryComplete();
+    ASSERT_TRUE(RunUntilState("ConnectToStageBox"));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    ASSERT_TRUE(RunUntilState("Unconnected", 20000));
+    EXPECT_GE(elapsed.elapsed(), 50 * 200 - 100);
+    EXPECT_TRUE(Entered("Cleanup"));
+    EXPECT_EQ(mManager.GetConnectionFailureReason(), QLatin1String("Failed to obtain Korvo hostname from Surface"));
+}
+
+TEST_F(RemoteConnectionStateMachine, ATypedAddressWhereNothingListensFailsAfterThePing)
+{
+    // In the test's namespace nothing listens on the KVNet port of the loopback address, which
+    // is pinged like any other typed address.
+    mManager.ConnectToUnit("Custom", "127.0.0.1", false, M::CT_UNKNOWN);
+    ASSERT_TRUE(RunUntilState("ConnectToHost"));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    ASSERT_TRUE(RunUntilState("Unconnected", 10000));
+    EXPECT_GE(elapsed.elapsed(), M::kPingTimeoutMs - 100);
+    EXPECT_EQ(mManager.GetConnectionFailureReason(), QLatin1String("Failed to discover remote unit"));
+    EXPECT_EQ(mManager.GetSurfaceHost(), "");
+    EXPECT_EQ(mManager.GetStageBoxHost(), "");
+}
+
+TEST_F(RemoteConnectionStateMachine, ATimerOfACancelledAttemptLeavesTheNextAlone)
+{
+    mManager.ConnectToUnit("Custom", "127.0.0.1", false, M::CT_UNKNOWN);
+    ASSERT_TRUE(RunUntilState("ConnectToHost"));
+    mSystem.RunUntil([] { return false; }, 20); // the ping is under way
+    Q_EMIT mManager.UserCancelledConnectionAttemptSignal();
+    ASSERT_TRUE(RunUntilState("Unconnected"));
+    EXPECT_EQ(mManager.GetConnectionFailureReason(), QString()) << "a cancel gives no reason";
+
+    mManager.ConnectToUnit("Stage Rack", "10.0.0.7", false, M::CT_STAGEBOX_ONLY);
+    ASSERT_TRUE(RunUntilState("ConnectoToStageBoxOnly"));
+    mSystem.RunUntil([] { return false; }, M::kPingTimeoutMs + 300);
+    EXPECT_EQ(mManager.GetCurrentStateName(), QLatin1String("ConnectoToStageBoxOnly"));
+    EXPECT_EQ(mManager.GetConnectionFailureReason(), QString());
+    EXPECT_EQ(mManager.GetStageBoxHost(), "10.0.0.7");
+}
+
+TEST_F(RemoteConnectionStateMachine, ADifferentLiveSetupIsAdoptedOnlyWithPermission)
+{
+    mServices.mOfflineRack = UNIT_TYPE_NONE; // the discovery object reports no type here
+    mServices.mLiveCards = {0, 0, 7, 4, 4};
+    ConnectRackAlone("RequestingPermissionToReconfigure");
+    EXPECT_EQ(mManager.GetOptionCardIds(), (QList<UBYTE>{0, 0, 7, 0, 0})) << "a rack alone leaves the surface's slots";
+
+    Q_EMIT mManager.PermissionRefused();
+    ASSERT_TRUE(RunUntilState("Unconnected"));
+    EXPECT_EQ(mServices.mShowsStored, 0);
+    EXPECT_EQ(mServices.mSetupsWritten, 0);
+
+    ConnectRackAlone("RequestingPermissionToReconfigure");
+    Q_EMIT mManager.PermissionGranted();
+    ASSERT_TRUE(RunUntilState("ApplicationRestarting"));
+    EXPECT_EQ(mServices.mShowsStored, 1);
+    EXPECT_EQ(mServices.mOfflineCards, (QList<UBYTE>{0, 0, 7, 0, 0}));
+    // The restart: the pass's objects go, the machine waits for the new pass.
+    mManager.DeleteNetObjects();
+    mSystem.RunUntil([] { return false; }, 50);
+    EXPECT_EQ(mManager.GetCurrentStateName(), QLatin1String("ApplicationRestarting"));
+    EXPECT_EQ(mManager.GetConnectionState(), M::CONNECTION_STATE_CONNECTING);
+    Q_EMIT mManager.ApplicationRestartedSignal();
+    ASSERT_TRUE(RunUntilState("RecreateStageBoxDiscoveryNetObject"));
+    EXPECT_EQ(mServices.mShowsDeleted, 1);
+    AnswerAsLiveUnit(M::kRemoteStageBoxDiscoveryName, "Stage Rack");
+    mManager.StageBoxInitialEnquiryComplete();
+    ASSERT_TRUE(RunUntilState("Connected"));
+    EXPECT_EQ(std::count(mEntered.begin(), mEntered.end(), "CheckingSystemSetup"), 3)
+        << "refused, granted, and the second check after the restart";
+}
+
+TEST_F(RemoteConnectionStateMachine, AFailedStoreOrARefusedSetupStopsBeforeTheRestart)
+{
+    mServices.mLiveCards = {0, 0, 7, 0, 0};
+    mServices.mStoreSucceeds = false;
+    ConnectRackAlone("RequestingPermissionToReconfigure");
+    Q_EMIT mManager.PermissionGranted();
+    ASSERT_TRUE(RunUntilState("Unconnected"));
+    EXPECT_EQ(mManager.GetConnectionFailureReason(), QLatin1String("Failed to store the show \"Vantor Reconf\""));
+    EXPECT_EQ(mServices.mSetupsWritten, 0);
+
+    mServices.mStoreSucceeds = true;
+    mServices.mAcceptSetup = false;
+    ConnectRackAlone("RequestingPermissionToReconfigure");
+    Q_EMIT mManager.PermissionGranted();
+    ASSERT_TRUE(RunUntilState("Unconnected"));
+    EXPECT_FALSE(Entered("ApplicationRestarted"));
+    EXPECT_EQ(mServices.mOfflineCards, (QList<UBYTE>{0, 0, 0, 0, 0}));
+}
+
+TEST_F(RemoteConnectionStateMachine, AUserWithAPasswordIsAskedForIt)
+{
+    mServices.mOnlyAdmin = false;
+    mServices.mUserWithPassword = 9;
+    ConnectRackAlone("SelectingUser");
+    mManager.SetSelectedUser(10);
+    mSystem.RunUntil([] { return false; }, 20);
+    EXPECT_EQ(mManager.GetCurrentStateName(), QLatin1String("SelectingUser")) << "user 10 is out of range";
+    mManager.SetSelectedUser(9);
+    ASSERT_TRUE(RunUntilState("CheckingPassword"));
+    EXPECT_FALSE(mManager.CheckPassword(QStringLiteral("Desk")));
+    EXPECT_TRUE(mManager.CheckPassword(QStringLiteral("desk")));
+    mManager.UserLoginResult(true);
+    ASSERT_TRUE(RunUntilState("Connected"));
+    EXPECT_EQ(mManager.GetSelectedUser(), 9);
+    EXPECT_EQ(mServices.mProfilesEnded, 1);
+}
+
+TEST_F(RemoteConnectionStateMachine, AStepThatIsNeverAnsweredEndsAfterItsLimit)
+{
+    mServices.mAnswerOptionCards = false;
+    mManager.SetStepTimeout(300);
+    ConnectRackAlone("GettingOptionCards");
+    ASSERT_TRUE(RunUntilState("Unconnected"));
+    EXPECT_EQ(mManager.GetConnectionFailureReason(),
+              QLatin1String("The live system did not answer in GettingOptionCards"));
+}
+
+TEST_F(RemoteConnectionStateMachine, LinkingWithoutProgressFailsAfterItsTicks)
+{
+    mServices.mUnanswerableLinks = 3;
+    ConnectRackAlone("CreatingVirtualToRemoteParameterLinks");
+    EXPECT_EQ(mManager.GetNumberOfLinksRequested(), 3u);
+    std::vector<std::pair<int, int>> progress;
+    QObject::connect(&mManager, &M::ParameterLinksMade, &mManager,
+                     [&progress](int made, int requested) { progress.emplace_back(made, requested); });
+    // The ticks, without waiting 35 s for them.
+    for (int tick = 1; tick < M::kLinkStallTicks; ++tick)
+        QMetaObject::invokeMethod(&mManager, "ConnectionTimerFired");
+    EXPECT_EQ(mManager.GetConnectionFailureReason(), QString());
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), std::make_pair(0, 3));
+    QMetaObject::invokeMethod(&mManager, "ConnectionTimerFired");
+    EXPECT_EQ(mManager.GetConnectionFailureReason(), QLatin1String("Remote parameter linking has failed"));
+    ASSERT_TRUE(RunUntilState("Cleanup"));
+    EXPECT_EQ(mServices.mShowCompletes, 0) << "a failed linking announces no show";
+}
+
+} // namespace
