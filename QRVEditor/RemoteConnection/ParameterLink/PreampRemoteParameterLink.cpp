@@ -2,11 +2,54 @@
 
 namespace {
 
-// Links analogue input preamps of rack, surface and expanders.
+// The analogue input preamps of the surface, the rack and the expanders behind their ports: gain,
+// pad and phantom power of every input. The slot 2 and slot 5 names have no comma before
+// "Number"; they are the names under which the rack and the surface create those objects.
 class cPreampRemoteParameterLink final : public cRemoteParameterLink
 {
 public:
-    void CreateStaticAssignments() override {}
+    static constexpr int kPortBInputs = 128;
+
+    void CreateStaticAssignments() override
+    {
+        if (HasLiveSurface()) {
+            LinkNumbered("Surface Analogue Input, Number %02d", 8, false);
+            LinkNumbered("Surface QSnake Analogue Input, Number %02d", 32, false);
+            for (int index = 0; index < kPortBInputs; ++index) {
+                LinkPreamp("Surface Port B QSnake Analogue Input, Slot 4, Number %02d", index, false);
+                LinkPreamp("Surface Port B QSnake Analogue Input, Slot 5 Number %02d", index, false);
+            }
+        }
+        LinkNumbered("StageBox Analogue Input, Number %02d", 64, true);
+        LinkNumbered("StageBox QSnake Analogue Input, Number %02d", 64, true);
+        for (int index = 0; index < kPortBInputs; ++index) {
+            LinkPreamp("StageBox Port B QSnake Analogue Input, Slot 1, Number %02d", index, true);
+            LinkPreamp("StageBox Port B QSnake Analogue Input, Slot 2 Number %02d", index, true);
+            LinkPreamp("StageBox Port B QSnake Analogue Input, Slot 3, Number %02d", index, true);
+        }
+    }
+
+    // The three preamp links of one object.
+    void CreateAnalogueInputAssignments(const char* objectName, bool onStageBox)
+    {
+        sParameterLinkingCommand command = MakeLinkCommand(1, 0);
+        if (CreateSourceAndDestForLinkParam(objectName, command, onStageBox))
+            QueueLinkRange(command, 0x1002, 0x1004);
+    }
+
+private:
+    void LinkNumbered(const char* format, int count, bool onStageBox)
+    {
+        for (int index = 0; index < count; ++index)
+            LinkPreamp(format, index, onStageBox);
+    }
+
+    void LinkPreamp(const char* format, int index, bool onStageBox)
+    {
+        sParameterLinkingCommand command = MakeLinkCommand(1, 0);
+        if (CreateSourceAndDestForLinkParam(format, command, index, onStageBox))
+            QueueLinkRange(command, 0x1002, 0x1004);
+    }
 };
 
 } // namespace
