@@ -18,14 +18,16 @@ public:
     {
         if (!HasLiveSurface())
             return;
-        // The editor's own manager knows the banks of its model; every model's bank list runs
-        // from left to right, the order of the banks' numbers.
+        // The editor's own manager holds a switcher for every bank number, those of banks its
+        // model lacks without strips; every model's bank list runs from left to right, the
+        // order of the banks' numbers.
         const cRegistryRouter* registry = gRegistryRouter.Load();
         const auto* manager = dynamic_cast<const cBankSwitcherManager*>(
             registry != nullptr ? registry->FindObjectByName(kBankSwitcherManagerName) : nullptr);
         if (manager != nullptr) {
             for (UBYTE bank = 0; bank < NUMBER_OF_BANKS; ++bank) {
-                if (const cBankSwitcher* switcher = manager->GetBankSwitcher(eBank(bank)))
+                const cBankSwitcher* switcher = manager->GetBankSwitcher(eBank(bank));
+                if (switcher != nullptr && switcher->GetNumberOfStrips() > 0)
                     CreateBankSwitcherAssignments(switcher->GetName());
             }
         }
