@@ -1,10 +1,11 @@
+#include "QRVEditor/RemoteConnection/ParameterLink/NumberedObjectRemoteParameterLink.h"
 #include "QRVEditor/RemoteConnection/ParameterLink/RemoteParameterLinkAreas.h"
 
 namespace {
 
 // The digital inputs of the surface and of the expanders behind the rack's and the surface's
 // ports: one setting each.
-class cDigitalInputsRemoteParameterLink final : public cRemoteParameterLink
+class cDigitalInputsRemoteParameterLink final : public cNumberedObjectRemoteParameterLink
 {
 public:
     static constexpr int kPortBInputs = 64;
@@ -12,33 +13,21 @@ public:
     void CreateStaticAssignments() override
     {
         if (HasLiveSurface()) {
-            LinkNumbered("Surface Digital Input, Number %02d", 2, false);
-            LinkNumbered("Surface QSnake Digital Input, Number %02d", 16, false);
+            LinkNumberedObjects("Surface Digital Input, Number %02d", 2, false, 0x1000, 0x1000);
+            LinkNumberedObjects("Surface QSnake Digital Input, Number %02d", 16, false, 0x1000, 0x1000);
             for (int index = 0; index < kPortBInputs; ++index) {
-                LinkInput("Surface Port B QSnake Digital Input, Slot 4, Number %02d", index, false);
-                LinkInput("Surface Port B QSnake Digital Input, Slot 5, Number %02d", index, false);
+                for (const char* format : {"Surface Port B QSnake Digital Input, Slot 4, Number %02d",
+                                           "Surface Port B QSnake Digital Input, Slot 5, Number %02d"})
+                    LinkNumberedObject(format, index, false, 0x1000, 0x1000);
             }
         }
-        LinkNumbered("StageBox QSnake Digital Input, Number %02d", 32, true);
+        LinkNumberedObjects("StageBox QSnake Digital Input, Number %02d", 32, true, 0x1000, 0x1000);
         for (int index = 0; index < kPortBInputs; ++index) {
-            LinkInput("StageBox Port B QSnake Digital Input, Slot 1, Number %02d", index, true);
-            LinkInput("StageBox Port B QSnake Digital Input, Slot 2, Number %02d", index, true);
-            LinkInput("StageBox Port B QSnake Digital Input, Slot 3, Number %02d", index, true);
+            for (const char* format : {"StageBox Port B QSnake Digital Input, Slot 1, Number %02d",
+                                       "StageBox Port B QSnake Digital Input, Slot 2, Number %02d",
+                                       "StageBox Port B QSnake Digital Input, Slot 3, Number %02d"})
+                LinkNumberedObject(format, index, true, 0x1000, 0x1000);
         }
-    }
-
-private:
-    void LinkNumbered(const char* format, int count, bool onStageBox)
-    {
-        for (int index = 0; index < count; ++index)
-            LinkInput(format, index, onStageBox);
-    }
-
-    void LinkInput(const char* format, int index, bool onStageBox)
-    {
-        sParameterLinkingCommand command = MakeLinkCommand(1, 0);
-        if (CreateSourceAndDestForLinkParam(format, command, index, onStageBox))
-            QueueLink(command, 0x1000);
     }
 };
 

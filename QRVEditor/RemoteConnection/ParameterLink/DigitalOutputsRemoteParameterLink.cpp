@@ -1,10 +1,11 @@
+#include "QRVEditor/RemoteConnection/ParameterLink/NumberedObjectRemoteParameterLink.h"
 #include "QRVEditor/RemoteConnection/ParameterLink/RemoteParameterLinkAreas.h"
 
 namespace {
 
 // The digital outputs of the expanders behind the rack's and the surface's ports: one setting
 // each. The rack's port B names spell "port" in lower case, as the rack creates them.
-class cDigitalOutputsRemoteParameterLink final : public cRemoteParameterLink
+class cDigitalOutputsRemoteParameterLink final : public cNumberedObjectRemoteParameterLink
 {
 public:
     static constexpr int kPortBOutputs = 64;
@@ -12,32 +13,20 @@ public:
     void CreateStaticAssignments() override
     {
         if (HasLiveSurface()) {
-            LinkNumbered("Surface QSnake Digital Output, Number %02d", 16, false);
+            LinkNumberedObjects("Surface QSnake Digital Output, Number %02d", 16, false, 0x1000, 0x1000);
             for (int index = 0; index < kPortBOutputs; ++index) {
-                LinkOutput("Surface Port B QSnake Digital Output, Slot 4, Number %02d", index, false);
-                LinkOutput("Surface Port B QSnake Digital Output, Slot 5, Number %02d", index, false);
+                for (const char* format : {"Surface Port B QSnake Digital Output, Slot 4, Number %02d",
+                                           "Surface Port B QSnake Digital Output, Slot 5, Number %02d"})
+                    LinkNumberedObject(format, index, false, 0x1000, 0x1000);
             }
         }
-        LinkNumbered("StageBox QSnake Digital Output, Number %02d", 32, true);
+        LinkNumberedObjects("StageBox QSnake Digital Output, Number %02d", 32, true, 0x1000, 0x1000);
         for (int index = 0; index < kPortBOutputs; ++index) {
-            LinkOutput("StageBox port B QSnake Digital Output, Slot 1, Number %02d", index, true);
-            LinkOutput("StageBox port B QSnake Digital Output, Slot 2, Number %02d", index, true);
-            LinkOutput("StageBox port B QSnake Digital Output, Slot 3, Number %02d", index, true);
+            for (const char* format : {"StageBox port B QSnake Digital Output, Slot 1, Number %02d",
+                                       "StageBox port B QSnake Digital Output, Slot 2, Number %02d",
+                                       "StageBox port B QSnake Digital Output, Slot 3, Number %02d"})
+                LinkNumberedObject(format, index, true, 0x1000, 0x1000);
         }
-    }
-
-private:
-    void LinkNumbered(const char* format, int count, bool onStageBox)
-    {
-        for (int index = 0; index < count; ++index)
-            LinkOutput(format, index, onStageBox);
-    }
-
-    void LinkOutput(const char* format, int index, bool onStageBox)
-    {
-        sParameterLinkingCommand command = MakeLinkCommand(1, 0);
-        if (CreateSourceAndDestForLinkParam(format, command, index, onStageBox))
-            QueueLink(command, 0x1000);
     }
 };
 

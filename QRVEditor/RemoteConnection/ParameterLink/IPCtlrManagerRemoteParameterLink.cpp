@@ -44,33 +44,28 @@ public:
     }
 
 private:
-    static std::vector<UWORD> RemtaMethods()
+    // A controller with six pages: the target and assignment methods, then per page its keys as
+    // pairs of methods of two runs, then its entries.
+    static std::vector<UWORD> PagedControllerMethods(UWORD keysPerPage, UWORD firstKeyRun, UWORD secondKeyRun,
+                                                     UWORD entriesPerPage, UWORD firstEntry)
     {
         std::vector<UWORD> methods{0x1000, 0x1008, 0x100A, 0x1009};
-        for (UWORD block = 0; block < 6; ++block) {
-            for (UWORD key = 0; key < 19; ++key) {
-                methods.push_back(UWORD(0x1031 + 19 * block + key));
-                methods.push_back(UWORD(0x10A3 + 19 * block + key));
+        for (UWORD page = 0; page < 6; ++page) {
+            for (UWORD key = 0; key < keysPerPage; ++key) {
+                methods.push_back(UWORD(firstKeyRun + keysPerPage * page + key));
+                methods.push_back(UWORD(secondKeyRun + keysPerPage * page + key));
             }
-            for (UWORD entry = 0; entry < 12; ++entry)
-                methods.push_back(UWORD(0x1145 + 12 * block + entry));
+            for (UWORD entry = 0; entry < entriesPerPage; ++entry)
+                methods.push_back(UWORD(firstEntry + entriesPerPage * page + entry));
         }
-        for (UWORD method = 0x1115; method <= 0x111A; ++method)
-            methods.push_back(method);
         return methods;
     }
 
-    static std::vector<UWORD> RemvoMethods()
+    static std::vector<UWORD> RemtaMethods()
     {
-        std::vector<UWORD> methods{0x1000, 0x1008, 0x100A, 0x1009};
-        for (UWORD block = 0; block < 6; ++block) {
-            for (UWORD key = 0; key < 23; ++key) {
-                methods.push_back(UWORD(0x1039 + 23 * block + key));
-                methods.push_back(UWORD(0x10C3 + 23 * block + key));
-            }
-            for (UWORD entry = 0; entry < 8; ++entry)
-                methods.push_back(UWORD(0x1165 + 8 * block + entry));
-        }
+        std::vector<UWORD> methods = PagedControllerMethods(19, 0x1031, 0x10A3, 12, 0x1145);
+        for (UWORD method = 0x1115; method <= 0x111A; ++method)
+            methods.push_back(method);
         return methods;
     }
 
@@ -88,7 +83,8 @@ private:
             {"StageBox Remko Manager %02d", "Surface Remko Manager %02d", 16,
              {0x1000, 0x1008, 0x100A, 0x1009, 0x1013, 0x1014, 0x100B}},
             {"StageBox Remta Manager %02d", "Surface Remta Manager %02d", 16, RemtaMethods()},
-            {"StageBox Remvo Manager %02d", "Surface Remvo Manager %02d", 16, RemvoMethods()},
+            {"StageBox Remvo Manager %02d", "Surface Remvo Manager %02d", 16,
+             PagedControllerMethods(23, 0x1039, 0x10C3, 8, 0x1165)},
             {"StageBox IP GPIO Manager %02d", "Surface IP GPIO Manager %02d", 8, GPIOMethods()},
         };
     }

@@ -66,17 +66,8 @@ TEST_F(IOAndStatusLinksTest, EachAreaLinksObjectsOfTheOfflineSystem)
         for (bool withSurface : {false, true}) {
             const cRecordedLinkRequests requests = cOfflineRackAndSurface::Link(c.mFactory, withSurface);
             EXPECT_EQ(requests.Size(), withSurface ? c.mWithSurface : c.mRackAlone) << c.mArea;
-            for (const sRecordedLinkRequest& request : requests.All()) {
-                const std::string source = request.Source();
-                ASSERT_TRUE(source == "Korvo/" + request.Destination() ||
-                            (withSurface && source == "Surface/" + request.Destination()))
-                    << c.mArea << ": " << source;
-                ASSERT_EQ(request.mCommand.mSourceParam, request.mCommand.mDestParam) << c.mArea;
-                ASSERT_EQ(request.mCommand.mDataGram, 0) << c.mArea;
-                ASSERT_EQ(request.mCommand.mRemove, 0) << c.mArea;
-            }
-            const std::vector<std::string> unresolved = cOfflineRackAndSurface::Unresolved(requests);
-            EXPECT_EQ(unresolved, withSurface ? c.mUnresolved : std::vector<std::string>()) << c.mArea;
+            cOfflineRackAndSurface::ExpectLinksOfTheOfflineSystem(
+                requests, withSurface, c.mArea, withSurface ? c.mUnresolved : std::vector<std::string>());
         }
     }
 }

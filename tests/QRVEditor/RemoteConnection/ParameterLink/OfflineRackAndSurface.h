@@ -12,6 +12,8 @@
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/TemporaryStorageFile.h"
 
+#include <gtest/gtest.h>
+
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -64,6 +66,25 @@ public:
                                       bool localIsMaster = false)
     {
         return Link(factory(sRemoteParameterLinkContext()), withSurface, localIsMaster);
+    }
+
+    // Every request joins the local object to the live one of the same name on the rack, or on
+    // the surface when there is one, parameter to the same parameter, makes a link and is no
+    // datagram; and its local object and parameter exist offline but for those named.
+    static void ExpectLinksOfTheOfflineSystem(const cRecordedLinkRequests& requests, bool withSurface,
+                                              const std::string& area,
+                                              const std::vector<std::string>& unresolved = {})
+    {
+        for (const sRecordedLinkRequest& request : requests.All()) {
+            const std::string source = request.Source();
+            ASSERT_TRUE(source == "Korvo/" + request.Destination() ||
+                        (withSurface && source == "Surface/" + request.Destination()))
+                << area << ": " << source;
+            ASSERT_EQ(request.mCommand.mSourceParam, request.mCommand.mDestParam) << area;
+            ASSERT_EQ(request.mCommand.mDataGram, 0) << area;
+            ASSERT_EQ(request.mCommand.mRemove, 0) << area;
+        }
+        EXPECT_EQ(Unresolved(requests), unresolved) << area;
     }
 
     // The requests, made with the live system as master, whose local object (their destination)

@@ -50,16 +50,7 @@ TEST_F(SurfaceAndControlLinksTest, EachAreaLinksObjectsOfTheOfflineSystem)
         for (bool withSurface : {false, true}) {
             const cRecordedLinkRequests requests = cOfflineRackAndSurface::Link(c.mFactory, withSurface);
             EXPECT_EQ(requests.Size(), withSurface ? c.mWithSurface : c.mRackAlone) << c.mArea;
-            for (const sRecordedLinkRequest& request : requests.All()) {
-                const std::string source = request.Source();
-                ASSERT_TRUE(source == "Korvo/" + request.Destination() ||
-                            (withSurface && source == "Surface/" + request.Destination()))
-                    << c.mArea << ": " << source;
-                ASSERT_EQ(request.mCommand.mSourceParam, request.mCommand.mDestParam) << c.mArea;
-                ASSERT_EQ(request.mCommand.mDataGram, 0) << c.mArea;
-                ASSERT_EQ(request.mCommand.mRemove, 0) << c.mArea;
-            }
-            EXPECT_EQ(cOfflineRackAndSurface::Unresolved(requests), std::vector<std::string>()) << c.mArea;
+            cOfflineRackAndSurface::ExpectLinksOfTheOfflineSystem(requests, withSurface, c.mArea);
         }
     }
 }
