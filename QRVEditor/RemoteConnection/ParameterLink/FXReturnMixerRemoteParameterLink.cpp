@@ -51,29 +51,21 @@ private:
         if (!CreateSourceAndDestForLinkParam("FX Return Mixer", command, true))
             return;
         const sMixerConfigurationSettings& config = mMixerConfiguration;
-        const std::vector<UBYTE> monoGroups = LinkedMixBuses(config, CST_MONO_GROUP);
-        const std::vector<UBYTE> stereoGroups = LinkedMixBuses(config, CST_STEREO_GROUP);
-        const std::vector<UBYTE> monoFXSends = LinkedMixBuses(config, CST_MONO_FX_SEND);
-        const std::vector<UBYTE> monoAuxes = LinkedMixBuses(config, CST_MONO_AUX);
-        const std::vector<UBYTE> stereoFXSends = LinkedMixBuses(config, CST_STEREO_FX_SEND);
-        const std::vector<UBYTE> stereoAuxes = LinkedMixBuses(config, CST_STEREO_AUX);
-        const std::vector<UBYTE> monoMatrices = LinkedMixBuses(config, CST_MONO_MATRIX);
-        const std::vector<UBYTE> stereoMatrices = LinkedMixBuses(config, CST_STEREO_MATRIX);
-
+        const sLinkedMixBuses buses(config);
         for (int i = 0; i < kNumberOfReturnChannels; i += 2) {
             const int row = 64 * i;
-            for (const std::vector<UBYTE>* groups : {&monoGroups, &stereoGroups})
+            for (const std::vector<UBYTE>* groups : {&buses.mMonoGroups, &buses.mStereoGroups})
                 for (UBYTE b : *groups)
                     QueueLink(command, static_cast<UWORD>(0x1A80 + row + b));
-            for (const std::vector<UBYTE>* sends : {&monoFXSends, &monoAuxes})
+            for (const std::vector<UBYTE>* sends : {&buses.mMonoFXSends, &buses.mMonoAuxes})
                 QueueSends(command, {0x3280, 0x2280, 0x2A80}, row, *sends);
-            for (const std::vector<UBYTE>* sends : {&stereoFXSends, &stereoAuxes})
+            for (const std::vector<UBYTE>* sends : {&buses.mStereoFXSends, &buses.mStereoAuxes})
                 QueueSends(command, {0x3280, 0x2280, 0x2A80, 0x3A80}, row, *sends);
             if (config.mMainMixMode == MAIN_MIX_MODE_5_1)
                 for (int base : {0x18C0, 0x18E0, 0x1900, 0x1920})
                     QueueLink(command, static_cast<UWORD>(base + i));
-            QueueSends(command, {0x57A0, 0x47A0, 0x4FA0}, row, monoMatrices);
-            QueueSends(command, {0x57A0, 0x47A0, 0x4FA0, 0x5FA0}, row, stereoMatrices);
+            QueueSends(command, {0x57A0, 0x47A0, 0x4FA0}, row, buses.mMonoMatrices);
+            QueueSends(command, {0x57A0, 0x47A0, 0x4FA0, 0x5FA0}, row, buses.mStereoMatrices);
         }
     }
 

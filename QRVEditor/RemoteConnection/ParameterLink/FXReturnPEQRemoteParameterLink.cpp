@@ -19,12 +19,9 @@ public:
 private:
     void CreateFXPEQAssignments(const char* format, int index)
     {
-        sParameterLinkingCommand command = MakeLinkCommand(0, 0);
-        if (!CreateSourceAndDestForLinkParam(format, command, index, true))
-            return;
-        QueueLink(command, 0x1000);
-        command.mSync = 1;
-        QueueLinks(command, {0x1001, 0x1002});
+        sParameterLinkingCommand command = MakeLinkCommand(1, 0);
+        if (CreateSourceAndDestForLinkParam(format, command, index, true))
+            LinkPEQs(command);
     }
 };
 

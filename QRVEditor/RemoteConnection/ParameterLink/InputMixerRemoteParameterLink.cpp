@@ -42,11 +42,6 @@ public:
     void RemoveInputConfigurationDependentAssignments() override { CreateRemoveAssignments(kTakeDown); }
 
 private:
-    struct sBuses
-    {
-        std::vector<UBYTE> mMonoAuxes, mStereoAuxes, mMonoFXSends, mStereoFXSends, mMonoMatrices, mStereoMatrices;
-    };
-
     void CreateRemoveAssignments(UBYTE remove)
     {
         sParameterLinkingCommand mixer = MakeLinkCommand(255, remove);
@@ -55,15 +50,7 @@ private:
             !CreateSourceAndDestForLinkParam("Input to Matrix Proxy", matrixProxy, true))
             return;
 
-        const sMixerConfigurationSettings& config = mMixerConfiguration;
-        sBuses buses;
-        buses.mMonoAuxes = LinkedMixBuses(config, CST_MONO_AUX);
-        buses.mStereoAuxes = LinkedMixBuses(config, CST_STEREO_AUX);
-        buses.mMonoFXSends = LinkedMixBuses(config, CST_MONO_FX_SEND);
-        buses.mStereoFXSends = LinkedMixBuses(config, CST_STEREO_FX_SEND);
-        buses.mMonoMatrices = LinkedMixBuses(config, CST_MONO_MATRIX);
-        buses.mStereoMatrices = LinkedMixBuses(config, CST_STEREO_MATRIX);
-
+        const sLinkedMixBuses buses(mMixerConfiguration);
         for (int input = 0; input < kNumberOfInputs; ++input) {
             const bool rightHalfOfStereoPair = input % 2 == 1 && mStereoConfiguration.mIsStereo[input / 2] != 0;
             if (!rightHalfOfStereoPair)
@@ -71,7 +58,7 @@ private:
         }
     }
 
-    void CreateInputAssignments(int a, const sBuses& buses, sParameterLinkingCommand& mixer,
+    void CreateInputAssignments(int a, const sLinkedMixBuses& buses, sParameterLinkingCommand& mixer,
                                 sParameterLinkingCommand& matrixProxy)
     {
         const sMixerConfigurationSettings& config = mMixerConfiguration;

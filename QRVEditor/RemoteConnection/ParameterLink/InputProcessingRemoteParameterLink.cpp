@@ -132,15 +132,6 @@ private:
         sParameterLinkingCommand command = Object("Processing Ordering Select, Input Channel %02d", channel);
         QueueLink(command, 0x1000);
     }
-
-    // The filters' and the parametric EQ's pattern: the first parameter without the initial copy.
-    void LinkPEQs(sParameterLinkingCommand command)
-    {
-        command.mSync = 0;
-        QueueLink(command, 0x1000);
-        command.mSync = 1;
-        QueueLinks(command, {0x1001, 0x1002});
-    }
 };
 
 } // namespace

@@ -31,28 +31,19 @@ private:
         sParameterLinkingCommand command = MakeLinkCommand(1, remove);
         if (!CreateSourceAndDestForLinkParam("Mix Mixer", command, true))
             return;
-        const sMixerConfigurationSettings& config = mMixerConfiguration;
-        const std::vector<UBYTE> monoGroups = LinkedMixBuses(config, CST_MONO_GROUP);
-        const std::vector<UBYTE> stereoGroups = LinkedMixBuses(config, CST_STEREO_GROUP);
-        const std::vector<UBYTE> monoAuxes = LinkedMixBuses(config, CST_MONO_AUX);
-        const std::vector<UBYTE> stereoAuxes = LinkedMixBuses(config, CST_STEREO_AUX);
-        const std::vector<UBYTE> monoFXSends = LinkedMixBuses(config, CST_MONO_FX_SEND);
-        const std::vector<UBYTE> stereoFXSends = LinkedMixBuses(config, CST_STEREO_FX_SEND);
-        const std::vector<UBYTE> mains = ActiveMainBuses(config);
-        const std::vector<UBYTE> monoMatrices = LinkedMixBuses(config, CST_MONO_MATRIX);
-        const std::vector<UBYTE> stereoMatrices = LinkedMixBuses(config, CST_STEREO_MATRIX);
-
+        const sLinkedMixBuses buses(mMixerConfiguration);
         // FX sends have no output of their own here.
-        for (const std::vector<UBYTE>* outputs :
-             {&monoGroups, &stereoGroups, &monoAuxes, &stereoAuxes, &mains, &monoMatrices, &stereoMatrices})
+        for (const std::vector<UBYTE>* outputs : {&buses.mMonoGroups, &buses.mStereoGroups, &buses.mMonoAuxes, &buses.mStereoAuxes,
+                                                  &buses.mMains, &buses.mMonoMatrices, &buses.mStereoMatrices})
             for (UBYTE bus : *outputs)
                 CreateMixOutputAssignments(command, bus);
 
-        const std::vector<const std::vector<UBYTE>*> groups = {&monoGroups, &stereoGroups};
-        CreateSendAssignments(command, {&monoAuxes, &stereoAuxes}, groups, kAuxSends);
-        CreateSendAssignments(command, {&monoFXSends, &stereoFXSends}, groups, kAuxSends);
-        CreateSendAssignments(command, {&monoMatrices, &stereoMatrices},
-                              {&monoGroups, &stereoGroups, &monoAuxes, &stereoAuxes, &mains}, kMatrixSends);
+        const std::vector<const std::vector<UBYTE>*> groups = {&buses.mMonoGroups, &buses.mStereoGroups};
+        CreateSendAssignments(command, {&buses.mMonoAuxes, &buses.mStereoAuxes}, groups, kAuxSends);
+        CreateSendAssignments(command, {&buses.mMonoFXSends, &buses.mStereoFXSends}, groups, kAuxSends);
+        CreateSendAssignments(command, {&buses.mMonoMatrices, &buses.mStereoMatrices},
+                              {&buses.mMonoGroups, &buses.mStereoGroups, &buses.mMonoAuxes, &buses.mStereoAuxes, &buses.mMains},
+                              kMatrixSends);
     }
 
     void CreateMixOutputAssignments(sParameterLinkingCommand& command, int m)

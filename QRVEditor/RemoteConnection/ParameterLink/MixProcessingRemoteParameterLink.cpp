@@ -138,14 +138,6 @@ private:
             QueueLink(command, 0x1000);
     }
 
-    void LinkPEQs(sParameterLinkingCommand command)
-    {
-        command.mSync = 0;
-        QueueLink(command, 0x1000);
-        command.mSync = 1;
-        QueueLinks(command, {0x1001, 0x1002});
-    }
-
     UBYTE mRemoveValue = 0;
     sMixerConfigurationSettings mMixerConfiguration = {};
 };

@@ -73,3 +73,16 @@ std::vector<UBYTE> ActiveMainBuses(const sMixerConfigurationSettings& mixer)
         buses.push_back(mixer.GetBusNumberForMix(CST_MAIN, main));
     return buses;
 }
+
+sLinkedMixBuses::sLinkedMixBuses(const sMixerConfigurationSettings& mixer)
+    : mMonoGroups(LinkedMixBuses(mixer, CST_MONO_GROUP))
+    , mStereoGroups(LinkedMixBuses(mixer, CST_STEREO_GROUP))
+    , mMonoFXSends(LinkedMixBuses(mixer, CST_MONO_FX_SEND))
+    , mStereoFXSends(LinkedMixBuses(mixer, CST_STEREO_FX_SEND))
+    , mMonoAuxes(LinkedMixBuses(mixer, CST_MONO_AUX))
+    , mStereoAuxes(LinkedMixBuses(mixer, CST_STEREO_AUX))
+    , mMains(ActiveMainBuses(mixer))
+    , mMonoMatrices(LinkedMixBuses(mixer, CST_MONO_MATRIX))
+    , mStereoMatrices(LinkedMixBuses(mixer, CST_STEREO_MATRIX))
+{
+}

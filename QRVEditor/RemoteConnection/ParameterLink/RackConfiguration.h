@@ -20,3 +20,12 @@ std::vector<UBYTE> LinkedMixBuses(const sMixerConfigurationSettings& mixer, eCha
 std::vector<UBYTE> ActiveMainNumbers(const sMixerConfigurationSettings& mixer);
 // The buses of the active mains.
 std::vector<UBYTE> ActiveMainBuses(const sMixerConfigurationSettings& mixer);
+
+// The linked buses of every kind of mix of one configuration.
+struct sLinkedMixBuses
+{
+    explicit sLinkedMixBuses(const sMixerConfigurationSettings& mixer);
+
+    std::vector<UBYTE> mMonoGroups, mStereoGroups, mMonoFXSends, mStereoFXSends, mMonoAuxes, mStereoAuxes;
+    std::vector<UBYTE> mMains, mMonoMatrices, mStereoMatrices;
+};

@@ -117,3 +117,11 @@ void cRemoteParameterLink::QueueLinkRange(sParameterLinkingCommand& command, UWO
     for (unsigned method = first; method <= last; ++method)
         QueueLink(command, static_cast<UWORD>(method), bidirectional);
 }
+
+void cRemoteParameterLink::LinkPEQs(sParameterLinkingCommand command)
+{
+    command.mSync = 0;
+    QueueLink(command, 0x1000);
+    command.mSync = 1;
+    QueueLinks(command, {0x1001, 0x1002});
+}

@@ -21,6 +21,8 @@ class cSystemBuilder;
 //     sParameterLinkingCommand command = MakeLinkCommand(sync, remove);
 //     if (CreateSourceAndDestForLinkParam("Mix Mixer", command, true))
 //         QueueLinkRange(command, 0x2000, 0x2003);
+// A surface-side object is linked only when HasLiveSurface(); the area tests it itself. An area
+// that must take the live values whatever the connection asked clears mLocalIsMaster first.
 // The area's factory function is declared in RemoteParameterLinkAreas.h, whose order is the
 // order in which the manager creates the areas and makes their links.
 //
@@ -95,6 +97,10 @@ protected:
                     bool bidirectional = true);
     // Every method from first to last, both included.
     void QueueLinkRange(sParameterLinkingCommand& command, UWORD first, UWORD last, bool bidirectional = true);
+
+    // The filters' and parametric EQs' pattern: 0x1000 without the initial copy, then 0x1001
+    // and 0x1002 with it.
+    void LinkPEQs(sParameterLinkingCommand command);
 
     bool HasLiveSurface() const { return !mSurfacePrefix.empty(); }
 

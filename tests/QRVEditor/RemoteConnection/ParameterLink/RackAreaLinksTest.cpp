@@ -65,6 +65,9 @@ protected:
         sInputConfigurationSettings inputs;
         for (int pair : stereoPairs)
             inputs.mIsStereo[pair] = 1;
+        // A rebuild of the rack's mixes takes a while; one already in place is kept.
+        if (rack.GetMixerConfiguration() == mixer && rack.GetInputConfiguration() == inputs)
+            return;
         rack.SendMixerConfigurationSetMessage(&mixer, false);
         rack.SendInputConfigurationSetMessage(&inputs, false);
         mRack.DeliverAll();
