@@ -42,37 +42,59 @@ const sMixerConfigurationSettings kTwoMains = Mixer(MAIN_MIX_MODE_LR, false);
 const sMixerConfigurationSettings kSixMains = Mixer(MAIN_MIX_MODE_5_1, false);
 
 // The rack side built through its root as the editor runs it offline, with the rack discovery
-// object holding the configurations the links are made for.
+// object holding the configurations the links are made for. Built once for the suite: every case
+// sets the configuration it links.
 class RackAreaLinksTest : public ::testing::Test
 {
 protected:
-    RackAreaLinksTest()
+    static void SetUpTestSuite()
     {
-        mRack.Build();
+        sRack = new cRKBoxTestRack;
+        sRack->Build();
         cDiscovery::Instance()->Connect("", nullptr, false);
-        mRack.DeliverAll();
+        sRack->DeliverAll();
     }
-    ~RackAreaLinksTest() override
+    static void TearDownTestSuite()
     {
         cDiscovery::DeleteInstance();
-        mRack.TearDown();
+        delete sRack;
+        sRack = nullptr;
     }
 
-    // The rack is reconfigured as a user would, and its discovery object learns the result.
-    void SetConfiguration(const sMixerConfigurationSettings& mixer, std::initializer_list<int> stereoPairs = {})
+    // What the links are made for, as the connection's synchronisation leaves it in the rack
+    // discovery object.
+    static void SetConfiguration(const sMixerConfigurationSettings& mixer, std::initializer_list<int> stereoPairs = {})
     {
         cStageBoxDiscoveryObject& rack = *cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+        // The configuration's record and the show recall flag after it.
+        cKVNetMessage mixerMessage(sMixerConfigurationSettings::GetKVNetMessageLength() + 1);
+        mixer.PackKVNetMessage(mixerMessage, 0);
+        rack.StoreMixerConfiguration(mixerMessage);
+        cKVNetMessage inputMessage(sInputConfigurationSettings::GetKVNetMessageLength());
+        Inputs(stereoPairs).PackKVNetMessage(inputMessage, 0);
+        rack.StoreInputStereoConfiguration(inputMessage);
+        ASSERT_TRUE(rack.GetMixerConfiguration() == mixer);
+    }
+
+    // The rack itself reconfigured as a user would, so that its objects are those of the
+    // configuration, and its discovery object told of the result.
+    static void ReconfigureRack(const sMixerConfigurationSettings& mixer, std::initializer_list<int> stereoPairs)
+    {
+        cStageBoxDiscoveryObject& rack = *cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+        const sInputConfigurationSettings inputs = Inputs(stereoPairs);
+        rack.SendMixerConfigurationSetMessage(&mixer, false);
+        rack.SendInputConfigurationSetMessage(&inputs, false);
+        sRack->DeliverAll();
+        ASSERT_TRUE(rack.GetMixerConfiguration() == mixer);
+        ASSERT_TRUE(rack.GetInputConfiguration() == inputs);
+    }
+
+    static sInputConfigurationSettings Inputs(std::initializer_list<int> stereoPairs)
+    {
         sInputConfigurationSettings inputs;
         for (int pair : stereoPairs)
             inputs.mIsStereo[pair] = 1;
-        // A rebuild of the rack's mixes takes a while; one already in place is kept.
-        if (rack.GetMixerConfiguration() == mixer && rack.GetInputConfiguration() == inputs)
-            return;
-        rack.SendMixerConfigurationSetMessage(&mixer, false);
-        rack.SendInputConfigurationSetMessage(&inputs, false);
-        mRack.DeliverAll();
-        ASSERT_TRUE(rack.GetMixerConfiguration() == mixer);
-        ASSERT_TRUE(rack.GetInputConfiguration() == inputs);
+        return inputs;
     }
 
     // The requests of one area at connection to a rack alone.
@@ -86,8 +108,10 @@ protected:
         return requests;
     }
 
-    cRKBoxTestRack mRack;
+    static cRKBoxTestRack* sRack;
 };
+
+cRKBoxTestRack* RackAreaLinksTest::sRack = nullptr;
 
 TEST_F(RackAreaLinksTest, EachAreaRequestsTheLinksOfItsConfiguration)
 {
@@ -134,7 +158,7 @@ TEST_F(RackAreaLinksTest, EveryLinkNamesAParameterOfAnObjectOfTheRack)
     };
     for (const sMixerConfigurationSettings& mixer :
          {kSixMains, Mixer(MAIN_MIX_MODE_5_1, true), Mixer(MAIN_MIX_MODE_LR, true)}) {
-        SetConfiguration(mixer, {0, 5});
+        ReconfigureRack(mixer, {0, 5});
         std::set<std::string> missing;
         std::set<std::string> outOfRange;
         for (tRemoteParameterLinkFactory factory : areas) {
@@ -312,7 +336,7 @@ TEST_F(RackAreaLinksTest, TheRackLeavesItsLocalDependenciesToTheLiveSystemWhileC
 {
     const auto* followPan = dynamic_cast<const cFollowPanSettings*>(gRegistryRouter->FindObjectByName("Follow Pan Settings"));
     ASSERT_NE(followPan, nullptr);
-    cAudioCoreDM* audioCore = mRack.Root().GetAudioCore();
+    cAudioCoreDM* audioCore = sRack->Root().GetAudioCore();
     cRecordedLinkRequests requests;
     cRemoteParameterLinkManager manager(nullptr, [audioCore] {
         cRemoteParameterLinkManager::sEditorLocalSides sides;
