@@ -62,6 +62,7 @@ TEST_F(IOAndStatusLinksTest, EachAreaLinksObjectsOfTheOfflineSystem)
         {"high-capacity links", MakeVeloxStatusRemoteParameterLink, 2, 6},
         {"power supplies", MakePSUStatusMonitorRemoteParameterLink, 2, 4},
     };
+    mOffline.Rack().System().Log().Clear();
     for (const sCase& c : cases) {
         for (bool withSurface : {false, true}) {
             const cRecordedLinkRequests requests = cOfflineRackAndSurface::Link(c.mFactory, withSurface);
@@ -70,6 +71,10 @@ TEST_F(IOAndStatusLinksTest, EachAreaLinksObjectsOfTheOfflineSystem)
                 requests, withSurface, c.mArea, withSurface ? c.mUnresolved : std::vector<std::string>());
         }
     }
+    // Each area asks for the surface's objects only with a live surface, and names no path too
+    // long, so nothing is refused on the way.
+    EXPECT_EQ(mOffline.Rack().System().Log().CountErrors("Remote surface not specified"), 0);
+    EXPECT_EQ(mOffline.Rack().System().Log().CountErrors("refused"), 0);
 }
 
 // With the editor as master the clock source selection and the expander links' stereo flags

@@ -46,6 +46,7 @@ TEST_F(SurfaceAndControlLinksTest, EachAreaLinksObjectsOfTheOfflineSystem)
         {"MIDI settings", MakeMIDISettingsRemoteParameterLink, 7, 7},
         {"IP controllers", MakeIPCtlrManagerRemoteParameterLink, 10680, 21360},
     };
+    mOffline.Rack().System().Log().Clear();
     for (const sCase& c : cases) {
         for (bool withSurface : {false, true}) {
             const cRecordedLinkRequests requests = cOfflineRackAndSurface::Link(c.mFactory, withSurface);
@@ -53,6 +54,10 @@ TEST_F(SurfaceAndControlLinksTest, EachAreaLinksObjectsOfTheOfflineSystem)
             cOfflineRackAndSurface::ExpectLinksOfTheOfflineSystem(requests, withSurface, c.mArea);
         }
     }
+    // Each area asks for the surface's objects only with a live surface, and names no path too
+    // long, so nothing is refused on the way.
+    EXPECT_EQ(mOffline.Rack().System().Log().CountErrors("Remote surface not specified"), 0);
+    EXPECT_EQ(mOffline.Rack().System().Log().CountErrors("refused"), 0);
 }
 
 // With the editor as master an IP controller manager's target and assignments go to the live
