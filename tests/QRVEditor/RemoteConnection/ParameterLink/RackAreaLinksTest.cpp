@@ -282,12 +282,36 @@ TEST_F(RackAreaLinksTest, TheManagerMakesTheAreasLinksInTheirFixedOrder)
         EXPECT_GE(at, next) << object;
         next = at;
     }
-    // Each area once.
+    // Each area once: the 52 in their order, ganging and IP controllers; metering not at all.
     size_t eachAlone = 0;
-    for (tRemoteParameterLinkFactory factory :
-         {MakeMixMixerRemoteParameterLink, MakeInputMixerRemoteParameterLink, MakeMixProcessingRemoteParameterLink,
-          MakeInputProcessingRemoteParameterLink, MakeFXSendMixerRemoteParameterLink,
-          MakeFXReturnMixerRemoteParameterLink, MakeFXReturnPEQRemoteParameterLink})
+    for (tRemoteParameterLinkFactory factory : {
+             MakePEQAttributesRemoteParameterLink, MakeMixMixerRemoteParameterLink,
+             MakeInputMixerRemoteParameterLink, MakeMixProcessingRemoteParameterLink,
+             MakeNameAndColourRemoteParameterLink, MakeBankSwitcherRemoteParameterLink,
+             MakeChannelMapperRemoteParameterLink, MakeFXManagerRemoteParameterLink,
+             MakeInputProcessingRemoteParameterLink, MakeFXSendMixerRemoteParameterLink,
+             MakeFXReturnMixerRemoteParameterLink, MakeFXReturnPEQRemoteParameterLink,
+             MakeSoftkeyRemoteParameterLink, MakeOutputPolarityRemoteParameterLink, MakePreampRemoteParameterLink,
+             MakeDigitalInputsRemoteParameterLink, MakeDigitalOutputsRemoteParameterLink,
+             MakeQSnakeNetObjectRemoteParameterLink, MakeDCALevelsAndMutesRemoteParameterLink,
+             MakeDirectOutputRemoteParameterLink, MakeSignalGenRemoteParameterLink,
+             MakeAudioClockSourceRemoteParameterLink, MakeWordClockRemoteParameterLink,
+             MakeSurfaceAESSampleRateRemoteParameterLink, MakePAFLSettingsRemoteParameterLink,
+             MakeMonitorMixerRemoteParameterLink, MakeTalkbackSettingsRemoteParameterLink,
+             MakeMIDISettingsRemoteParameterLink, MakeCustomMeteringManagerRemoteParameterLink,
+             MakeSceneManagerRemoteParameterLink, MakeSceneSafeManagerRemoteParameterLink,
+             MakeLibraryManagerRemoteParameterLink, MakeMonitorManagerRemoteParameterLink,
+             MakeMIDIStripRemoteParameterLink, MakeDimmerRemoteParameterLink,
+             MakeSoftRotariesControlManagerRemoteParameterLink, MakeSouthConfigManagerRemoteParameterLink,
+             MakeEventLogRemoteParameterLink, MakeLastShowRecalledManagerRemoteParameterLink,
+             MakeDynamicsRemoteParameterLink, MakeSourceSelectRemoteParameterLink,
+             MakeOptionCardRemoteParameterLink, MakeUserProfileRemoteParameterLink,
+             MakeVeloxStatusRemoteParameterLink, MakePSUStatusMonitorRemoteParameterLink,
+             MakeDateTimeManagerRemoteParameterLink, MakeAutoMicMixerRemoteParameterLink,
+             MakeRoleManagerRemoteParameterLink, MakeSurfaceRoleManagerRemoteParameterLink,
+             MakeFollowPanSettingsRemoteParameterLink, MakeExternalDeviceRemoteParameterLink,
+             MakeMeteringSourcesGlobalRemoteParameterLink, MakeChannelGangingRemoteParameterLink,
+             MakeIPCtlrManagerRemoteParameterLink})
         eachAlone += Link(factory).Size();
     EXPECT_EQ(requests.Size(), eachAlone);
 }
