@@ -1,12 +1,19 @@
+#include "QRVEditor/RemoteConnection/ParameterLink/LiveSourceRemoteParameterLink.h"
 #include "QRVEditor/RemoteConnection/ParameterLink/RemoteParameterLinkAreas.h"
 
 namespace {
 
-// Links power supply status of rack and surface.
-class cPSUStatusMonitorRemoteParameterLink final : public cRemoteParameterLink
+// The power supply status of the live rack and surface, shown in the editor as the live
+// hardware reports it.
+class cPSUStatusMonitorRemoteParameterLink final : public cLiveSourceRemoteParameterLink
 {
 public:
-    void CreateStaticAssignments() override {}
+    void CreateStaticAssignments() override
+    {
+        LinkLiveStatus("Korvo PSU Status", true, {0x1000, 0x1001});
+        if (HasLiveSurface())
+            LinkLiveStatus("Surface PSU Status", false, {0x1000, 0x1001});
+    }
 };
 
 } // namespace

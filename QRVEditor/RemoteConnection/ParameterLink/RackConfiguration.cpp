@@ -1,6 +1,7 @@
 #include "QRVEditor/RemoteConnection/ParameterLink/RackConfiguration.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 
@@ -24,8 +25,11 @@ bool IsStereoKind(eChannelStripType type)
 
 } // namespace
 
+// The syscall thread stores what the rack reports under the messages-poll lock; the
+// configuration passes run on the main thread without it, so the copies take it.
 sMixerConfigurationSettings CurrentRackMixerConfiguration()
 {
+    cMessagesPollLocker locker;
     sMixerConfigurationSettings mixer = {};
     if (const cStageBoxDiscoveryObject* rack = RackDiscoveryObject())
         mixer = rack->GetMixerConfiguration();
@@ -34,6 +38,7 @@ sMixerConfigurationSettings CurrentRackMixerConfiguration()
 
 sIPStereoConfigurationData CurrentRackInputStereoConfiguration()
 {
+    cMessagesPollLocker locker;
     sIPStereoConfigurationData stereo;
     if (const cStageBoxDiscoveryObject* rack = RackDiscoveryObject()) {
         static_assert(sizeof(stereo.mIsStereo) == sizeof(rack->GetInputConfiguration().mIsStereo),

@@ -9,6 +9,7 @@
 
 // What the mix and input areas read of the live rack's configurations, which the rack discovery
 // object holds while connected. Without a discovery object both are empty, so nothing is linked.
+// Taken under the messages-poll lock, from any thread.
 sMixerConfigurationSettings CurrentRackMixerConfiguration();
 sIPStereoConfigurationData CurrentRackInputStereoConfiguration();
 

@@ -2,11 +2,18 @@
 
 namespace {
 
-// Links the surface's soft controls.
+// The assignments of the live surface's soft keys.
 class cSoftkeyRemoteParameterLink final : public cRemoteParameterLink
 {
 public:
-    void CreateStaticAssignments() override {}
+    void CreateStaticAssignments() override
+    {
+        if (!HasLiveSurface())
+            return;
+        sParameterLinkingCommand command = MakeLinkCommand(1, 0);
+        if (CreateSourceAndDestForLinkParam("Surface Soft Controls", command, false))
+            QueueLinkRange(command, 0x1034, 0x1067);
+    }
 };
 
 } // namespace

@@ -2,11 +2,18 @@
 
 namespace {
 
-// Links the surface's AES sample rate.
+// The surface's AES sample rate.
 class cSurfaceAESSampleRateRemoteParameterLink final : public cRemoteParameterLink
 {
 public:
-    void CreateStaticAssignments() override {}
+    void CreateStaticAssignments() override
+    {
+        if (!HasLiveSurface())
+            return;
+        sParameterLinkingCommand command = MakeLinkCommand(1, 0);
+        if (CreateSourceAndDestForLinkParam("Surface AES Sample Rate", command, false))
+            QueueLink(command, 0x1000);
+    }
 };
 
 } // namespace

@@ -260,6 +260,62 @@ TEST_F(RackAreaLinksTest, MixProcessingObjectsAreNamedByTypeNumberAndSide)
         EXPECT_TRUE(requests.ForLocalObject(name).empty()) << name;
 }
 
+// Synchronised values arrive in the order the links are made: area after area, each whole.
+TEST_F(RackAreaLinksTest, TheManagerMakesTheAreasLinksInTheirFixedOrder)
+{
+    SetConfiguration(kTwoMains);
+    cRecordedLinkRequests requests;
+    cRemoteParameterLinkManager manager(nullptr);
+    manager.SetLinkRequestRecorder(requests.Recorder());
+    manager.CreateAssignments("Korvo/", "/", false, false);
+    const char* const firstObjectOfEachArea[] = {
+        "Mix Mixer",     "Input Mixer",     "Digital Attenuator, Mono Group Channel 01 ",
+        "Stereo Image Input Channel 01", "FX Send Mixer", "FX Return Mixer",
+        "Parametric EQ, FX Return Left 01",
+    };
+    size_t next = 0;
+    for (const char* object : firstObjectOfEachArea) {
+        auto first = std::find_if(requests.All().begin(), requests.All().end(),
+                                  [&](const sRecordedLinkRequest& request) { return request.Destination() == object; });
+        ASSERT_NE(first, requests.All().end()) << object;
+        const size_t at = size_t(first - requests.All().begin());
+        EXPECT_GE(at, next) << object;
+        next = at;
+    }
+    // Each area once: the 52 in their order, ganging and IP controllers; metering not at all.
+    size_t eachAlone = 0;
+    for (tRemoteParameterLinkFactory factory : {
+             MakePEQAttributesRemoteParameterLink, MakeMixMixerRemoteParameterLink,
+             MakeInputMixerRemoteParameterLink, MakeMixProcessingRemoteParameterLink,
+             MakeNameAndColourRemoteParameterLink, MakeBankSwitcherRemoteParameterLink,
+             MakeChannelMapperRemoteParameterLink, MakeFXManagerRemoteParameterLink,
+             MakeInputProcessingRemoteParameterLink, MakeFXSendMixerRemoteParameterLink,
+             MakeFXReturnMixerRemoteParameterLink, MakeFXReturnPEQRemoteParameterLink,
+             MakeSoftkeyRemoteParameterLink, MakeOutputPolarityRemoteParameterLink, MakePreampRemoteParameterLink,
+             MakeDigitalInputsRemoteParameterLink, MakeDigitalOutputsRemoteParameterLink,
+             MakeQSnakeNetObjectRemoteParameterLink, MakeDCALevelsAndMutesRemoteParameterLink,
+             MakeDirectOutputRemoteParameterLink, MakeSignalGenRemoteParameterLink,
+             MakeAudioClockSourceRemoteParameterLink, MakeWordClockRemoteParameterLink,
+             MakeSurfaceAESSampleRateRemoteParameterLink, MakePAFLSettingsRemoteParameterLink,
+             MakeMonitorMixerRemoteParameterLink, MakeTalkbackSettingsRemoteParameterLink,
+             MakeMIDISettingsRemoteParameterLink, MakeCustomMeteringManagerRemoteParameterLink,
+             MakeSceneManagerRemoteParameterLink, MakeSceneSafeManagerRemoteParameterLink,
+             MakeLibraryManagerRemoteParameterLink, MakeMonitorManagerRemoteParameterLink,
+             MakeMIDIStripRemoteParameterLink, MakeDimmerRemoteParameterLink,
+             MakeSoftRotariesControlManagerRemoteParameterLink, MakeSouthConfigManagerRemoteParameterLink,
+             MakeEventLogRemoteParameterLink, MakeLastShowRecalledManagerRemoteParameterLink,
+             MakeDynamicsRemoteParameterLink, MakeSourceSelectRemoteParameterLink,
+             MakeOptionCardRemoteParameterLink, MakeUserProfileRemoteParameterLink,
+             MakeVeloxStatusRemoteParameterLink, MakePSUStatusMonitorRemoteParameterLink,
+             MakeDateTimeManagerRemoteParameterLink, MakeAutoMicMixerRemoteParameterLink,
+             MakeRoleManagerRemoteParameterLink, MakeSurfaceRoleManagerRemoteParameterLink,
+             MakeFollowPanSettingsRemoteParameterLink, MakeExternalDeviceRemoteParameterLink,
+             MakeMeteringSourcesGlobalRemoteParameterLink, MakeChannelGangingRemoteParameterLink,
+             MakeIPCtlrManagerRemoteParameterLink})
+        eachAlone += Link(factory).Size();
+    EXPECT_EQ(requests.Size(), eachAlone);
+}
+
 // What a change of configuration while connected sends: every previous dependent link again,
 // taken down, then the new set; the processing and static links stay.
 TEST_F(RackAreaLinksTest, AConfigurationChangeTakesTheOldSetDownBeforeMakingTheNew)

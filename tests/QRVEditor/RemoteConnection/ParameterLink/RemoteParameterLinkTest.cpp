@@ -1,13 +1,19 @@
+#include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVEditor/RemoteConnection/ParameterLink/RemoteParameterLink.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVEditor/RemoteConnection/ParameterLink/RemoteParameterLinkAreas.h"
 #include "QRVEditor/RemoteConnection/ParameterLink/RemoteParameterLinkManager.h"
 #include "tests/QRVEditor/RemoteConnection/ParameterLink/RecordedLinkRequests.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -173,6 +179,47 @@ TEST(RemoteParameterLinkManagerTest, WithoutLocalSidesTheSwitchesDoNothing)
     manager.ReEnableSurpressedLocalLinks();
     manager.ReEnableSurpressedSurfaceLinks();
     EXPECT_EQ(manager.GetLinkRequestCount(), requests.Size());
+}
+
+// The rack's configuration reports arrive on the syscall thread while a configuration pass
+// runs on the main thread.
+TEST(RemoteParameterLinkManagerTest, AConfigurationPassReadsTheConfigurationTheSyscallThreadStores)
+{
+    cKVNetTestSystem system;
+    cDiscovery::Instance()->Connect("", nullptr, false);
+    const UWORD discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject()->GetHandle();
+    cRemoteParameterLinkManager manager(nullptr);
+    size_t requests = 0;
+    manager.SetLinkRequestRecorder([&requests](const sParameterLinkingCommand&, bool) { ++requests; });
+    system.StartSyscallThread();
+
+    std::atomic<bool> reporting{true};
+    std::thread rack([&] {
+        for (int report = 0; reporting.load(); ++report) {
+            sMixerConfigurationSettings mixer = {};
+            mixer.mNumberOfMonoGroups = UBYTE(2 + report % 2 * 2);
+            mixer.mNumberOfMonoAuxes = 4;
+            mixer.mMainMixMode = MAIN_MIX_MODE_LR;
+            mixer.mNumberOfPAFLs = 2;
+            cKVNetMessage message(UWORD(sMixerConfigurationSettings::GetKVNetMessageLength() + 1));
+            mixer.PackKVNetMessage(message, 0);
+            message.mConnectionId = LOCAL_CONNECTION_ID;
+            message.mDestination = discovery;
+            message.mSource = INVALID_HANDLE;
+            message.mMethod = cStageBoxDiscoveryObjectBase::kMixerConfiguration;
+            SyscallSendMessage(message);
+            system.WaitUntilIdle();
+        }
+    });
+    for (int change = 0; change < 10; ++change) {
+        manager.RemoveMixerConfigDependentAssignments();
+        manager.CreateMixerConfigDependentAssignments();
+    }
+    reporting = false;
+    rack.join();
+    system.StopThreads();
+    cDiscovery::DeleteInstance();
+    EXPECT_GT(requests, 0u);
 }
 
 } // namespace
