@@ -60,16 +60,17 @@ void cAudioReceivePoint::SetSendPoint(cAudioSendPoint* sendPoint)
     // A target is never fed by nothing: no source is the muted one.
     if (sendPoint == nullptr)
         sendPoint = mManager->GetDefaultSendPoint();
-    if (mSendPoint != nullptr && mSendPoint->Equals(sendPoint))
+    cAudioSendPoint* previous = mSendPoint.load(std::memory_order_relaxed);
+    if (previous != nullptr && previous->Equals(sendPoint))
         return;
-    if (mSendPoint != nullptr) {
-        mSendPoint->RemoveReceivePoint(this);
-        disconnect(mSendPoint, &cAudioSendPoint::ParentBasedNameChanged, this,
+    if (previous != nullptr) {
+        previous->RemoveReceivePoint(this);
+        disconnect(previous, &cAudioSendPoint::ParentBasedNameChanged, this,
                    &cAudioReceivePoint::UpdateSendPointsParentBasedName);
     }
-    mSendPoint = sendPoint;
-    mSendPoint->AddReceivePoint(this);
-    connect(mSendPoint, &cAudioSendPoint::ParentBasedNameChanged, this,
+    mSendPoint.store(sendPoint, std::memory_order_release);
+    sendPoint->AddReceivePoint(this);
+    connect(sendPoint, &cAudioSendPoint::ParentBasedNameChanged, this,
             &cAudioReceivePoint::UpdateSendPointsParentBasedName);
     mManager->ChangedReceivePoint(this);
     if (mParent != nullptr) {
@@ -87,17 +88,16 @@ void cAudioReceivePoint::Unassign()
 void cAudioReceivePoint::SendPointChangesComplete()
 {
     mUpdated = true;
-    if (mSendPoint != nullptr)
-        Q_EMIT SendPointsParentBasedNameChanged(mSendPoint->GetParentBasedName(), this);
+    if (const cAudioSendPoint* sendPoint = GetSendPoint())
+        Q_EMIT SendPointsParentBasedNameChanged(sendPoint->GetParentBasedName(), this);
     Q_EMIT SendPointHasChanged(this);
 }
 
 bool cAudioReceivePoint::IsUpdated(cAudioReceivePointParent* parent)
 {
-    const bool updated = mUpdated;
     if (parent != nullptr && parent == mParent)
-        mUpdated = false;
-    return updated;
+        return mUpdated.exchange(false);
+    return mUpdated;
 }
 
 void cAudioReceivePoint::SetParent(cAudioReceivePointParent* parent, bool validate)
@@ -120,10 +120,11 @@ bool cAudioReceivePoint::Equals(const cAudioReceivePoint* other) const
 
 void cAudioReceivePoint::PrintSendPoint() const
 {
-    if (mSendPoint == nullptr)
+    const cAudioSendPoint* sendPoint = GetSendPoint();
+    if (sendPoint == nullptr)
         return;
-    DebugErrTrace(TRACE_HERE, "-- SendPoint, Type: %d,  Num: %d,  Desc: %s", int(mSendPoint->GetSourceType()),
-                  int(mSendPoint->GetSourceNumber()), qPrintable(mSendPoint->GetDescription()));
+    DebugErrTrace(TRACE_HERE, "-- SendPoint, Type: %d,  Num: %d,  Desc: %s", int(sendPoint->GetSourceType()),
+                  int(sendPoint->GetSourceNumber()), qPrintable(sendPoint->GetDescription()));
 }
 
 bool cAudioReceivePoint::AudioTargetCompare(const cAudioReceivePoint* a, const cAudioReceivePoint* b)
@@ -135,7 +136,7 @@ bool cAudioReceivePoint::AudioTargetCompare(const cAudioReceivePoint* a, const c
 
 void cAudioReceivePoint::UpdateSendPointsParentBasedName(QString Text, cAudioSendPoint* AudioSendPoint)
 {
-    if (AudioSendPoint == mSendPoint)
+    if (AudioSendPoint == GetSendPoint())
         Q_EMIT SendPointsParentBasedNameChanged(Text, this);
 }
 

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
+
 class cAudioSendPoint;
 class cAudioSendReceivePointManager;
 
@@ -44,7 +46,7 @@ public:
     const sAudioTarget& GetAudioTarget() const { return mTarget; }
     eAudioTargetType GetTargetType() const { return mTarget.mTargetType; }
     UWORD GetTargetNumber() const { return mTarget.mTargetNumber; }
-    cAudioSendPoint* GetSendPoint() const { return mSendPoint; }
+    cAudioSendPoint* GetSendPoint() const { return mSendPoint.load(std::memory_order_acquire); }
     cAudioReceivePointParent* GetParent() const { return mParent; }
     const sChannelStripKey& GetChannelStripKey() const { return mChannelStripKey; }
     const QString& GetDescription() const { return mDescription; }
@@ -62,8 +64,10 @@ public Q_SLOTS:
 
 private:
     bool mValidate = false;
-    bool mUpdated = false;
-    cAudioSendPoint* mSendPoint = nullptr;
+    // Both are read by the flush and the owners outside the manager's task mutex, on the thread
+    // that completed the batch, while another thread's cycle may change them.
+    std::atomic<bool> mUpdated{false};
+    std::atomic<cAudioSendPoint*> mSendPoint{nullptr};
     cAudioReceivePointParent* mParent = nullptr;
     sAudioTarget mTarget;
     sChannelStripKey mChannelStripKey;

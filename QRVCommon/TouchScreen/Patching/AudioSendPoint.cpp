@@ -128,10 +128,9 @@ QList<cAudioReceivePoint*> cAudioSendPoint::GetReceivePoints() const
 
 bool cAudioSendPoint::IsUpdated(cAudioSendPointParent* parent)
 {
-    const bool updated = mUpdated;
     if (parent != nullptr && parent == mParent)
-        mUpdated = false;
-    return updated;
+        return mUpdated.exchange(false);
+    return mUpdated;
 }
 
 void cAudioSendPoint::SetParent(cAudioSendPointParent* parent, bool validate)

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <mutex>
 
 class cAudioReceivePoint;
@@ -72,7 +73,8 @@ private:
     void TellManagerOfListChange();
 
     bool mValidate = false;
-    bool mUpdated = false;
+    // Set by the flush outside the manager's task mutex, read by the owner.
+    std::atomic<bool> mUpdated{false};
     QList<cAudioReceivePoint*> mReceivePoints;
     // Guards mReceivePoints only; never held while calling out or emitting.
     mutable std::mutex mListMutex;

@@ -19,9 +19,9 @@ constexpr size_t kLargestTable = 1536;
 constexpr UBYTE kTaskListByte = 0xE0;
 constexpr UBYTE kTickByte = 0xE1;
 
-// Every receive point is on the list of exactly the source it names, once; every list holds only
-// targets that name its source, or the null target alone.
-bool PointsAreConsistent(const tManager& manager)
+} // namespace
+
+bool PatchPointsAreConsistent(const cAudioSendReceivePointManager& manager)
 {
     const cAudioReceivePoint* null = manager.GetNullReceivePoint();
     size_t listed = 0;
@@ -54,6 +54,8 @@ bool PointsAreConsistent(const tManager& manager)
     }
     return listed == targets;
 }
+
+namespace {
 
 // A table of the row's length, its entries repeated from the few the input gives: most inputs
 // then name sources in range, so that tables are applied rather than refused.
@@ -118,8 +120,8 @@ bool FeedPatchTables(cUIModelFuzzUnit& unit, cFuzzByteReader& input)
                 DeliverUIModelMessage(manager, method, payload.first, payload.second);
             }
         }
-        if (!PointsAreConsistent(manager))
+        if (!PatchPointsAreConsistent(manager))
             return false;
     }
-    return PointsAreConsistent(manager);
+    return PatchPointsAreConsistent(manager);
 }

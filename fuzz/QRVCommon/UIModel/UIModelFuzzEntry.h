@@ -6,6 +6,7 @@
 #include <memory>
 
 class cFuzzByteReader;
+class cAudioSendReceivePointManager;
 class cNetObject;
 
 // The touch screen's model of the console as the rack and the surface drive it by message.
@@ -29,6 +30,10 @@ private:
 // One feed per area, each in its own file; each takes the rest of the input and answers false
 // when its objects end in a state no message may give them.
 bool FeedPatchTables(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
+
+// Every receive point is on the list of exactly the source it names, once; every list holds only
+// targets that name its source, or the null target alone.
+bool PatchPointsAreConsistent(const cAudioSendReceivePointManager& manager);
 
 // Sends the message to the object through the registry, as another unit's message arrives, and
 // delivers the queue.

@@ -229,4 +229,22 @@ TEST_F(AudioSendReceivePointManagerTest, ReleasedPointsKeepTheirPatchAndASecondP
     EXPECT_EQ(Target(INSERT_A_RETURN_TARGET, 6)->GetSendPoint(), Source(SOURCE_FX_RETURN, 4));
 }
 
+TEST_F(AudioSendReceivePointManagerTest, ANewMixerConfigurationRekeysOnlyThePointsThatFollowIt)
+{
+    // A lookup whose answers change with the "configuration" it is asked under.
+    static UBYTE generation = 0;
+    tManager::SetStripKeyLookups([](const sAudioSource&) { return sChannelStripKey{CST_MAIN, generation}; },
+                                 [](const sAudioTarget&) { return sChannelStripKey{CST_MAIN, generation}; });
+    mManager = std::make_unique<tManager>();
+    generation = 1;
+    mManager->NewMixerConfiguration();
+    for (const cAudioSendPoint* point : {Source(SOURCE_MAIN_INSERT_SEND, 5), Source(SOURCE_MAIN, 0), Source(SOURCE_FX_SEND, 15)})
+        EXPECT_EQ(point->GetChannelStripKey().mChannelStripTypeNumber, 1) << point->GetSourceType();
+    for (const cAudioReceivePoint* point : {Target(MAIN_EXTERNAL_INPUT_TARGET, 0), Target(MAIN_INSERT_RETURN_TARGET, 5)})
+        EXPECT_EQ(point->GetChannelStripKey().mChannelStripTypeNumber, 1) << point->GetTargetType();
+    EXPECT_EQ(Source(SOURCE_DIRECT_OUT, 0)->GetChannelStripKey().mChannelStripTypeNumber, 0);
+    EXPECT_EQ(Target(INPUT_CHANNEL_TARGET, 0)->GetChannelStripKey().mChannelStripTypeNumber, 0);
+    tManager::SetStripKeyLookups(nullptr, nullptr);
+}
+
 } // namespace

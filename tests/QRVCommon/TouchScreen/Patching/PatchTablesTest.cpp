@@ -1,3 +1,6 @@
+#include "fuzz/QRVCommon/UIModel/UIModelFuzzEntry.h"
+#include "KVNet/Core/LinkRequest.h"
+#include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
@@ -199,6 +202,39 @@ TEST_F(PatchTablesTest, AShortOrOutOfRangeTableIsRefusedWhole)
     }
     Deliver(method, good);
     EXPECT_EQ(FeedOf(LOCAL_OUTPUT_TARGET, 31), Source(SOURCE_LOCAL_INPUT, 3));
+}
+
+TEST_F(PatchTablesTest, TablesFromTheSyscallThreadAndTheUsersCyclesMeetWithoutHarm)
+{
+    // The rack's tables arrive and the tick runs on the syscall thread while the user repatches
+    // on this one. Where both change the table within one tick each side keeps the change it
+    // heard last, so the user's next change brings them together: then the model, the rack and
+    // the points agree.
+    mRack.System().StartSyscallThread();
+    cKVNetMessage tick;
+    MakeTickMessage(tick);
+    for (UWORD round = 0; round < 60; ++round) {
+        cKVNetMessage table = MessageWithPayload(cChannelMapperTestRack::Table(
+            128, Source(SOURCE_LOCAL_INPUT, UWORD(round % 64)), {{UWORD(round), Source(SOURCE_IO_PORT_2_INPUT, round)}}));
+        table.mConnectionId = LOCAL_CONNECTION_ID;
+        table.mDestination = mRack.Mapper().GetHandle();
+        table.mSource = INVALID_HANDLE;
+        table.mMethod = cChannelMapper::kInputPatchMethod;
+        SyscallSendMessage(table);
+        mManager->PerformTasks({mManager->CreateTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, UWORD(127 - round),
+                                                                          SOURCE_IO_PORT_3_INPUT, round),
+                                mManager->CreateTaskUnassignReceivePoint(INPUT_CHANNEL_TARGET, UWORD(round / 2))});
+        SyscallSendMessage(tick);
+    }
+    ASSERT_TRUE(mRack.System().WaitUntilIdle());
+    mManager->PerformTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 0, SOURCE_LOCAL_INPUT, 63);
+    SyscallSendMessage(tick);
+    ASSERT_TRUE(mRack.System().WaitUntilIdle());
+    mRack.System().StopThreads();
+
+    EXPECT_TRUE(PatchPointsAreConsistent(*mManager));
+    for (unsigned short input = 0; input < 128; ++input)
+        ASSERT_EQ(FeedOf(INPUT_CHANNEL_TARGET, input), mRack.Mapper().StoredSource(INPUT_CHANNEL_TARGET, input)) << input;
 }
 
 } // namespace
