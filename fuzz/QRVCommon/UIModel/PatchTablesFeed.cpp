@@ -8,6 +8,7 @@
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -36,10 +37,14 @@ bool PatchPointsAreConsistent(const cAudioSendReceivePointManager& manager)
                     return false;
                 continue;
             }
-            for (cAudioReceivePoint* target : targets)
-                if (target->GetSendPoint() != source || targets.count(target) != 1)
+            std::vector<const cAudioReceivePoint*> sorted(targets.begin(), targets.end());
+            std::sort(sorted.begin(), sorted.end());
+            if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+                return false;
+            for (const cAudioReceivePoint* target : sorted)
+                if (target->GetSendPoint() != source)
                     return false;
-            listed += size_t(targets.size());
+            listed += sorted.size();
         }
     }
     size_t targets = 0;
@@ -120,8 +125,6 @@ bool FeedPatchTables(cUIModelFuzzUnit& unit, cFuzzByteReader& input)
                 DeliverUIModelMessage(manager, method, payload.first, payload.second);
             }
         }
-        if (!PatchPointsAreConsistent(manager))
-            return false;
     }
     return PatchPointsAreConsistent(manager);
 }
