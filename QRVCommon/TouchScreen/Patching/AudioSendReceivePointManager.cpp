@@ -164,35 +164,34 @@ bool cAudioSendReceivePointManager::EndCycle(sASRPMChangeEvent& event)
     return true;
 }
 
-void cAudioSendReceivePointManager::PerformTasks(const QList<sASRPMTask>& tasks)
+template <typename tActions>
+void cAudioSendReceivePointManager::RunCycle(tActions actions)
 {
     sASRPMChangeEvent event;
     bool outermost = false;
     {
         std::lock_guard<std::recursive_mutex> lock(mTaskMutex);
         BeginCycle();
-        for (const sASRPMTask& task : tasks)
-            ActionTask(task);
+        actions();
         AllowParentsToValidate();
         outermost = EndCycle(event);
     }
+    // Outside the lock, so that the owners' handlers may start cycles of their own.
     if (outermost)
         FlushChangesToUI(event);
 }
 
+void cAudioSendReceivePointManager::PerformTasks(const QList<sASRPMTask>& tasks)
+{
+    RunCycle([&] {
+        for (const sASRPMTask& task : tasks)
+            ActionTask(task);
+    });
+}
+
 void cAudioSendReceivePointManager::PerformTask(const sASRPMTask& task)
 {
-    sASRPMChangeEvent event;
-    bool outermost = false;
-    {
-        std::lock_guard<std::recursive_mutex> lock(mTaskMutex);
-        BeginCycle();
-        ActionTask(task);
-        AllowParentsToValidate();
-        outermost = EndCycle(event);
-    }
-    if (outermost)
-        FlushChangesToUI(event);
+    RunCycle([&] { ActionTask(task); });
 }
 
 void cAudioSendReceivePointManager::PerformTaskSetTargetToHaveSource(eAudioTargetType targetType,
@@ -222,32 +221,12 @@ void cAudioSendReceivePointManager::PerformTaskUnassignSendPoint(eAudioSourceTyp
 
 void cAudioSendReceivePointManager::PerformInitialSendPointValidation(cAudioSendPointParent* parent)
 {
-    sASRPMChangeEvent event;
-    bool outermost = false;
-    {
-        std::lock_guard<std::recursive_mutex> lock(mTaskMutex);
-        BeginCycle();
-        parent->ValidateSendPointChanges();
-        AllowParentsToValidate();
-        outermost = EndCycle(event);
-    }
-    if (outermost)
-        FlushChangesToUI(event);
+    RunCycle([parent] { parent->ValidateSendPointChanges(); });
 }
 
 void cAudioSendReceivePointManager::PerformInitialReceivePointValidation(cAudioReceivePointParent* parent)
 {
-    sASRPMChangeEvent event;
-    bool outermost = false;
-    {
-        std::lock_guard<std::recursive_mutex> lock(mTaskMutex);
-        BeginCycle();
-        parent->ValidateReceivePointChanges();
-        AllowParentsToValidate();
-        outermost = EndCycle(event);
-    }
-    if (outermost)
-        FlushChangesToUI(event);
+    RunCycle([parent] { parent->ValidateReceivePointChanges(); });
 }
 
 void cAudioSendReceivePointManager::ActionTask(const sASRPMTask& task)

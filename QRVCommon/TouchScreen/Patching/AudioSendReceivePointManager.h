@@ -129,6 +129,9 @@ public:
     void PrintAllPoints() const;
 
 private:
+    // One task cycle around the actions: lock, track, act, validate, end, then tell the UI.
+    template <typename tActions>
+    void RunCycle(tActions actions);
     // The steps of a cycle, in order.
     void BeginCycle();
     void ActionTask(const sASRPMTask& task);
