@@ -1,5 +1,6 @@
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVQtGUIComponents/internal/UITableStore.h"
 
 #include <QCoreApplication>
@@ -249,10 +250,15 @@ void cProjectUIUtility::Init()
     store->mMonoMainRecord = RecordOf(store->mMainNames.mMonoMains);
     gFixed = std::move(fixed);
     gStore = std::move(store);
+    // The patch points below this layer learn their strips from here.
+    cAudioSendReceivePointManager::SetStripKeyLookups(
+        static_cast<sChannelStripKey (*)(const sAudioSource&)>(&GetChannelStripKeyForAudioSource),
+        static_cast<sChannelStripKey (*)(const sAudioTarget&)>(&GetChannelStripKeyForAudioTarget));
 }
 
 void cProjectUIUtility::CleanUp()
 {
+    cAudioSendReceivePointManager::SetStripKeyLookups(nullptr, nullptr);
     gStore.reset();
     gFixed.reset();
 }

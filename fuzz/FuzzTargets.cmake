@@ -82,3 +82,5 @@ vantor_fuzz_target(SurfaceUIFuzzer
   SEEDS fuzz/QRVCommon/SurfaceUI/corpus REGRESSIONS fuzz/QRVCommon/SurfaceUI/regressions SHARE 15)
 vantor_fuzz_target(RemoteConnectionFuzzer
   SEEDS fuzz/QRVEditor/RemoteConnection/corpus REGRESSIONS fuzz/QRVEditor/RemoteConnection/regressions SHARE 10)
+vantor_fuzz_target(UIModelFuzzer
+  SEEDS fuzz/QRVCommon/UIModel/corpus REGRESSIONS fuzz/QRVCommon/UIModel/regressions SHARE 10)
