@@ -147,6 +147,20 @@ TEST_F(RemoteParameterLinkTest, AFormatTakesTheOneBasedNumber)
     }
 }
 
+TEST_F(RemoteParameterLinkTest, ANameTooLongForItsFormatIsRefusedNotCut)
+{
+    const std::string format = std::string(70, 'x') + " %02d";
+    cScriptedArea area([&](cScriptedArea& self) {
+        sParameterLinkingCommand command = self.MakeLinkCommand(1, 0);
+        self.CreateSourceAndDestForLinkParam(format.c_str(), command, 0, true);
+        self.QueueLink(command, 0x1000);
+    });
+    area.SetLinkRequestRecorder(mRequests.Recorder());
+    area.CreateAssignments("Korvo/", "/", false);
+    EXPECT_EQ(mRequests.Size(), 0u);
+    EXPECT_TRUE(mSystem.Log().HasError("too long"));
+}
+
 TEST_F(RemoteParameterLinkTest, RequestsGoToTheSystemBuilderWhichCountsThem)
 {
     cSystemBuilder* builder = gSystemBuilder.Load();
