@@ -183,6 +183,28 @@ TEST_F(RemoteParameterLinkTest, RequestsGoToTheSystemBuilderWhichCountsThem)
     builder->AbortAllLinksAndExitbusy();
 }
 
+// A surface connection queues about 70000 requests at once; the connection learns from the
+// queue's count whether the builder still has some to make.
+TEST_F(RemoteParameterLinkTest, AConnectionsWorthOfRequestsStaysCountedAsQueued)
+{
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    ASSERT_NE(builder, nullptr);
+    constexpr ULONG kRequests = 70000;
+    cScriptedArea area([](cScriptedArea& self) {
+        sParameterLinkingCommand command = self.MakeLinkCommand(1, 0);
+        self.CreateSourceAndDestForLinkParam("Input Mixer", command, true);
+        for (ULONG i = 0; i < kRequests; ++i)
+            self.QueueLink(command, UWORD(0x1000 + i % 0x1000));
+    });
+    {
+        cMessagesPollLocker locker;
+        area.CreateAssignments("Korvo/", "/", false);
+    }
+    EXPECT_EQ(builder->GetLinksQueued(), kRequests);
+    builder->AbortAllLinksAndExitbusy();
+    EXPECT_EQ(builder->GetLinksQueued(), 0u);
+}
+
 TEST(RemoteParameterLinkManagerTest, WithoutLocalSidesTheSwitchesDoNothing)
 {
     cKVNetTestSystem system;
