@@ -368,7 +368,7 @@ cSystemBuilder::eSystemBuilderState cSystemBuilder::GetState() const
     return mState;
 }
 
-UWORD cSystemBuilder::GetLinksQueued() const
+ULONG cSystemBuilder::GetLinksQueued() const
 {
     std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
     return mLinksQueued;

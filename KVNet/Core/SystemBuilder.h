@@ -63,7 +63,7 @@ public:
     bool IsBusy() const { return mBusy.load(); }
     // Under the link mutex, so any thread may ask.
     eSystemBuilderState GetState() const;
-    UWORD GetLinksQueued() const;
+    ULONG GetLinksQueued() const;
     ULONG GetLinksRequested() const;
     ULONG GetLinksMade() const;
 
@@ -99,7 +99,7 @@ private:
     cConnectionTerminatedBehaviourDelegate* mBehaviourDelegate;
     bool mLinkErrorReported;
     std::vector<std::string> mTerminatedConnections;
-    UWORD mLinksQueued;
+    ULONG mLinksQueued;
     std::atomic<bool> mBusy;
     ULONG mLinksRequested;
     ULONG mLinksMade;

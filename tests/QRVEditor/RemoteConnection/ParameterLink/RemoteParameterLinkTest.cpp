@@ -147,6 +147,20 @@ TEST_F(RemoteParameterLinkTest, AFormatTakesTheOneBasedNumber)
     }
 }
 
+TEST_F(RemoteParameterLinkTest, ANameTooLongForItsFormatIsRefusedNotCut)
+{
+    const std::string format = std::string(70, 'x') + " %02d";
+    cScriptedArea area([&](cScriptedArea& self) {
+        sParameterLinkingCommand command = self.MakeLinkCommand(1, 0);
+        self.CreateSourceAndDestForLinkParam(format.c_str(), command, 0, true);
+        self.QueueLink(command, 0x1000);
+    });
+    area.SetLinkRequestRecorder(mRequests.Recorder());
+    area.CreateAssignments("Korvo/", "/", false);
+    EXPECT_EQ(mRequests.Size(), 0u);
+    EXPECT_TRUE(mSystem.Log().HasError("too long"));
+}
+
 TEST_F(RemoteParameterLinkTest, RequestsGoToTheSystemBuilderWhichCountsThem)
 {
     cSystemBuilder* builder = gSystemBuilder.Load();
@@ -167,6 +181,28 @@ TEST_F(RemoteParameterLinkTest, RequestsGoToTheSystemBuilderWhichCountsThem)
     EXPECT_EQ(area.GetLinkRequestCount(), 10u);
     EXPECT_TRUE(builder->IsBusy());
     builder->AbortAllLinksAndExitbusy();
+}
+
+// A surface connection queues about 70000 requests at once; the connection learns from the
+// queue's count whether the builder still has some to make.
+TEST_F(RemoteParameterLinkTest, AConnectionsWorthOfRequestsStaysCountedAsQueued)
+{
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    ASSERT_NE(builder, nullptr);
+    constexpr ULONG kRequests = 70000;
+    cScriptedArea area([](cScriptedArea& self) {
+        sParameterLinkingCommand command = self.MakeLinkCommand(1, 0);
+        self.CreateSourceAndDestForLinkParam("Input Mixer", command, true);
+        for (ULONG i = 0; i < kRequests; ++i)
+            self.QueueLink(command, UWORD(0x1000 + i % 0x1000));
+    });
+    {
+        cMessagesPollLocker locker;
+        area.CreateAssignments("Korvo/", "/", false);
+    }
+    EXPECT_EQ(builder->GetLinksQueued(), kRequests);
+    builder->AbortAllLinksAndExitbusy();
+    EXPECT_EQ(builder->GetLinksQueued(), 0u);
 }
 
 TEST(RemoteParameterLinkManagerTest, WithoutLocalSidesTheSwitchesDoNothing)
