@@ -84,7 +84,7 @@ void cRemoteConnectionManager::ConnectToHost()
     connect(mPingSocket, &QTcpSocket::disconnected, this, &cRemoteConnectionManager::TcpPingDisconnected);
     mPingSocket->connectToHost(QString::fromStdString(mSurfaceHost), kPingPort);
     const unsigned attempt = mAttempt.load();
-    QTimer::singleShot(kPingTimeoutMs, this, [this, attempt] { AbortTcpPing(attempt); });
+    QTimer::singleShot(kPingTimeoutMs, Qt::PreciseTimer, this, [this, attempt] { AbortTcpPing(attempt); });
 }
 
 void cRemoteConnectionManager::TcpPingConnected()

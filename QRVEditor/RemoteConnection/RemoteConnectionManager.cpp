@@ -108,10 +108,12 @@ void cRemoteConnectionManager::CreateLocalBusyAssignments(UBYTE remove)
         builder->CreateAssignments("", remove);
 }
 
+// Precise, because the limits are counted in these delays (50 retries of 200 ms, 4000 ms), and a
+// coarse timer may fire a little early.
 void cRemoteConnectionManager::AfterDelay(int delayMs, std::function<void()> action)
 {
     const unsigned attempt = mAttempt.load();
-    QTimer::singleShot(delayMs, this, [this, attempt, action = std::move(action)] {
+    QTimer::singleShot(delayMs, Qt::PreciseTimer, this, [this, attempt, action = std::move(action)] {
         if (attempt == mAttempt.load())
             action();
     });

@@ -317,12 +317,12 @@ TEST_F(RemoteConnectionStateMachine, ASurfaceNamesItsRackOrFailsAfterItsRetries)
     EXPECT_EQ(mManager.GetSurfaceHost(), "10.0.0.9");
     EXPECT_EQ(mManager.GetStageBoxHost(), "");
     AnswerAsLiveUnit(M::kRemoteSurfaceDiscoveryName, "Front Of House");
-    mManager.SurfaceInitialEnquiryComplete();
-    ASSERT_TRUE(RunUntilState("ConnectToStageBox"));
     QElapsedTimer elapsed;
     elapsed.start();
+    mManager.SurfaceInitialEnquiryComplete();
+    ASSERT_TRUE(RunUntilState("ConnectToStageBox"));
     ASSERT_TRUE(RunUntilState("Unconnected", 20000));
-    EXPECT_GE(elapsed.elapsed(), 50 * 200 - 100);
+    EXPECT_GE(elapsed.elapsed(), M::kRackHostRetries * M::kRetryIntervalMs);
     EXPECT_TRUE(Entered("Cleanup"));
     EXPECT_EQ(mManager.GetConnectionFailureReason(), QLatin1String("Failed to obtain Korvo hostname from Surface"));
 }
@@ -331,12 +331,12 @@ TEST_F(RemoteConnectionStateMachine, ATypedAddressWhereNothingListensFailsAfterT
 {
     // In the test's namespace nothing listens on the KVNet port of the loopback address, which
     // is pinged like any other typed address.
-    mManager.ConnectToUnit("Custom", "127.0.0.1", false, M::CT_UNKNOWN);
-    ASSERT_TRUE(RunUntilState("ConnectToHost"));
     QElapsedTimer elapsed;
     elapsed.start();
+    mManager.ConnectToUnit("Custom", "127.0.0.1", false, M::CT_UNKNOWN);
+    ASSERT_TRUE(RunUntilState("ConnectToHost"));
     ASSERT_TRUE(RunUntilState("Unconnected", 10000));
-    EXPECT_GE(elapsed.elapsed(), M::kPingTimeoutMs - 100);
+    EXPECT_GE(elapsed.elapsed(), M::kPingTimeoutMs);
     EXPECT_EQ(mManager.GetConnectionFailureReason(), QLatin1String("Failed to discover remote unit"));
     EXPECT_EQ(mManager.GetSurfaceHost(), "");
     EXPECT_EQ(mManager.GetStageBoxHost(), "");
@@ -436,6 +436,24 @@ TEST_F(RemoteConnectionStateMachine, AStepThatIsNeverAnsweredEndsAfterItsLimit)
     ASSERT_TRUE(RunUntilState("Unconnected"));
     EXPECT_EQ(mManager.GetConnectionFailureReason(),
               QLatin1String("The live system did not answer in GettingOptionCards"));
+}
+
+TEST_F(RemoteConnectionStateMachine, OnlyTheLiveUnitsOwnHostEndsTheAttempt)
+{
+    mManager.ConnectToUnit("Stage Rack", "10.0.0.7", false, M::CT_STAGEBOX_ONLY);
+    ASSERT_TRUE(RunUntilState("ConnectoToStageBoxOnly"));
+    for (const char* other : {"", "10.0.0.70", "10.0.0.8"}) {
+        QMetaObject::invokeMethod(&mManager, "HostLostComms", Q_ARG(UWORD, 3), Q_ARG(std::string, other));
+        QMetaObject::invokeMethod(&mManager, "HostDisconnected", Q_ARG(UWORD, 3), Q_ARG(std::string, other));
+    }
+    mSystem.RunUntil([] { return false; }, 20);
+    EXPECT_EQ(mManager.GetCurrentStateName(), QLatin1String("ConnectoToStageBoxOnly"));
+    EXPECT_EQ(mManager.GetUnitName(), "Stage Rack");
+
+    QMetaObject::invokeMethod(&mManager, "HostLostComms", Q_ARG(UWORD, 3), Q_ARG(std::string, "10.0.0.7"));
+    ASSERT_TRUE(RunUntilState("Unconnected"));
+    EXPECT_EQ(mManager.GetStageBoxHost(), "");
+    EXPECT_EQ(mManager.GetUnitName(), "");
 }
 
 TEST_F(RemoteConnectionStateMachine, LinkingWithoutProgressFailsAfterItsTicks)
