@@ -150,9 +150,11 @@ void cRemoteConnectionManager::StopStepTimeout()
 void cRemoteConnectionManager::UnconnectedStateEntered()
 {
     CreateLocalBusyAssignments(0);
-    if (mShowRecallActivationManager != nullptr)
+    if (mShowRecallActivationManager != nullptr) {
+        // The syscall thread ticks it under this lock.
+        cMessagesPollLocker lock;
         mShowRecallActivationManager->SetEditorMode(false, "", false);
-    else
+    } else
         DebugErrTrace(TRACE_HERE, "mShowRecallActivationManager should not be NULL!");
     mRemoteConnectionActive = false;
     mRackConnectionId = INVALID_CONNECTION_ID;
