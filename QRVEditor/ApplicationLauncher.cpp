@@ -11,6 +11,8 @@
 #include "QRVEditor/Application.h"
 #include "QRVEditor/FileLocations.h"
 #include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "QRVEditor/RemoteConnectionManagerControl.h"
+#include "QRVEditor/RemoteConnectionManagerInterface.h"
 #include "QRVEditor/Settings/EditorSettings.h"
 #include "QRVEditor/Settings/SettingsKeys.h"
 #include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
@@ -78,6 +80,9 @@ void cApplicationLauncher::RequestApplicationRestart()
 int cApplicationLauncher::exec(QCoreApplication*)
 {
     mRemoteConnectionManager = new cRemoteConnectionManager(this);
+    // Every pass's connection page reaches the manager through it.
+    cRemoteConnectionManagerControl connectionControl(mRemoteConnectionManager);
+    cRemoteConnectionManagerInterface::SetControlProvider([&connectionControl] { return &connectionControl; });
     gMultiUnitFinder = new cMultiUnitFinder(this);
     for (const char* findString : kFindStrings)
         gMultiUnitFinder->StartFindingUnits(QString::fromLatin1(findString));
@@ -91,6 +96,7 @@ int cApplicationLauncher::exec(QCoreApplication*)
         result = RunPass(first);
         first = false;
     } while (mRestartApplication);
+    cRemoteConnectionManagerInterface::SetControlProvider({});
     delete mRemoteConnectionManager;
     mRemoteConnectionManager = nullptr;
     delete gMultiUnitFinder;

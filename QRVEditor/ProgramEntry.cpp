@@ -16,6 +16,7 @@
 #include "QRVEditor/OnScreenSurface/QmlGeneralUtility.h"
 #include "QRVEditor/OnScreenSurface/QmlUnit.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBackEnd.h"
+#include "QRVEditor/RemoteConnectionManagerInterface.h"
 #include "QRVEditor/Settings/EditorSettings.h"
 #include "QRVEditor/Settings/SettingsKeys.h"
 #include "QRVEditor/TouchScreenImageCopy.h"
@@ -110,6 +111,8 @@ void RegisterMetaTypes()
     qRegisterMetaType<QQmlObjectListModel<cSurfaceQmlBank>*>("QQmlObjectListModel<cSurfaceQmlBank>*");
     qRegisterMetaType<QQmlObjectListModel<cSurfaceQmlStrip>*>("QQmlObjectListModel<cSurfaceQmlStrip>*");
     qRegisterMetaType<QQmlObjectListModel<cQmlUnit>*>("QQmlObjectListModel<cQmlUnit>*");
+    qRegisterMetaType<QQmlObjectListModel<cUserProfileLoginInfoQObject>*>(
+        "QQmlObjectListModel<cUserProfileLoginInfoQObject>*");
     qRegisterMetaType<QQmlObjectListModel<cUnitType>*>("QQmlObjectListModel<cUnitType>*");
     qRegisterMetaType<QQmlObjectListModel<cLinxaCard>*>("QQmlObjectListModel<cLinxaCard>*");
     qRegisterMetaType<QQmlObjectListModel<cIOPortCardType>*>("QQmlObjectListModel<cIOPortCardType>*");
@@ -118,6 +121,7 @@ void RegisterMetaTypes()
     qmlRegisterType<cTouchScreenImageCopy>("KVQml", 1, 0, "TouchScreenImageCopy");
     qmlRegisterType<cUSBDriveSelector>("KVQml", 1, 0, "USBDriveSelector");
     qmlRegisterType<cOfflineSystemManager>("KVQml", 1, 0, "OfflineSystemManager");
+    qmlRegisterType<cRemoteConnectionManagerInterface>("KVQml", 1, 0, "RemoteConnectionManagerInterface");
 }
 
 void Clearup()

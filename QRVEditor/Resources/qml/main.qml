@@ -201,6 +201,18 @@ Rectangle {
                 id: system
                 scaling: root.scaling
             }
+            // The window switches to the "System" tab while a connection is being made.
+            Component.onCompleted: {
+                if (system.connection.connectionState === RemoteConnectionManagerInterface.Connecting)
+                    pages.current = 1
+            }
+            Connections {
+                target: system.connection
+                function onConnectionStateChanged(connectionState) {
+                    if (connectionState === RemoteConnectionManagerInterface.Connecting)
+                        pages.current = 1
+                }
+            }
         }
     }
 
