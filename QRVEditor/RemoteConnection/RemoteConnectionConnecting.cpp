@@ -14,6 +14,7 @@
 #include <QHostAddress>
 #include <QNetworkInterface>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <cstring>
 
@@ -84,7 +85,7 @@ void cRemoteConnectionManager::ConnectToHost()
     connect(mPingSocket, &QTcpSocket::disconnected, this, &cRemoteConnectionManager::TcpPingDisconnected);
     mPingSocket->connectToHost(QString::fromStdString(mSurfaceHost), kPingPort);
     const unsigned attempt = mAttempt.load();
-    QTimer::singleShot(kPingTimeoutMs, this, [this, attempt] { AbortTcpPing(attempt); });
+    QTimer::singleShot(kPingTimeoutMs, Qt::PreciseTimer, this, [this, attempt] { AbortTcpPing(attempt); });
 }
 
 void cRemoteConnectionManager::TcpPingConnected()
@@ -180,53 +181,48 @@ void cRemoteConnectionManager::ConnectToStageBoxAfterSurface()
 
 // The discovery objects report on the syscall thread; what they found is read on the main
 // thread, under the messages-poll lock, for the attempt they were made for.
+void cRemoteConnectionManager::CheckLiveUnit(bool surface, const char* hardwareFailure, const char* isEditor,
+                                             void (cRemoteConnectionManager::*complete)())
+{
+    ReportOnMainThread([this, surface, hardwareFailure, isEditor, complete] {
+        bool failed = false;
+        bool editor = false;
+        {
+            cMessagesPollLocker lock;
+            const cDiscoveryObjectBase* found = surface ? static_cast<const cDiscoveryObjectBase*>(mSurfaceDiscoveryObject)
+                                                        : mStageBoxDiscoveryObject;
+            if (found == nullptr)
+                return;
+            failed = found->GetBootStatus() != HARDWARE_OKAY;
+            editor = std::strcmp(found->GetUnitName(), kEditorUnitName) == 0;
+        }
+        if (failed)
+            FailAttempt(QString::fromLatin1(hardwareFailure));
+        else if (editor)
+            FailAttempt(QString::fromLatin1(isEditor));
+        else
+            (this->*complete)();
+    });
+}
+
 void cRemoteConnectionManager::SurfaceInitialEnquiryComplete()
 {
-    ReportOnMainThread([this] {
-            bool failed = false;
-            bool isEditor = false;
-            {
-                cMessagesPollLocker lock;
-                if (mSurfaceDiscoveryObject == nullptr)
-                    return;
-                failed = mSurfaceDiscoveryObject->GetBootStatus() != HARDWARE_OKAY;
-                isEditor = std::strcmp(mSurfaceDiscoveryObject->GetUnitName(), kEditorUnitName) == 0;
-            }
-            if (failed) {
-                SetConnectionFailureReason(QStringLiteral("Surface hardware failure"));
-                Q_EMIT ConnectionAttemptFailedSignal();
-            } else if (isEditor) {
-                SetConnectionFailureReason(QStringLiteral("Cannot connect to another Vantor"));
-                Q_EMIT ConnectionAttemptFailedSignal();
-            } else {
-                mConnectionType = CT_SURFACE_AND_STAGEBOX;
-                Q_EMIT SurfaceConnectionCompleteSignal();
-            }
-    });
+    CheckLiveUnit(true, "Surface hardware failure",
+                  "Cannot connect to another Vantor", &cRemoteConnectionManager::SurfaceAnswered);
+}
+
+void cRemoteConnectionManager::SurfaceAnswered()
+{
+    // How a typed address that answered as a surface becomes a surface connection.
+    mConnectionType = CT_SURFACE_AND_STAGEBOX;
+    Q_EMIT SurfaceConnectionCompleteSignal();
 }
 
 void cRemoteConnectionManager::StageBoxInitialEnquiryComplete()
 {
-    ReportOnMainThread([this] {
-            bool failed = false;
-            bool isEditor = false;
-            {
-                cMessagesPollLocker lock;
-                if (mStageBoxDiscoveryObject == nullptr)
-                    return;
-                failed = mStageBoxDiscoveryObject->GetBootStatus() != HARDWARE_OKAY;
-                isEditor = std::strcmp(mStageBoxDiscoveryObject->GetUnitName(), kEditorUnitName) == 0;
-            }
-            if (failed) {
-                SetConnectionFailureReason(QStringLiteral("Korvo hardware failure"));
-                Q_EMIT ConnectionAttemptFailedSignal();
-            } else if (isEditor) {
-                SetConnectionFailureReason(QStringLiteral("Cannot connect to a Surface which\nis connected to a Vantor"));
-                Q_EMIT ConnectionAttemptFailedSignal();
-            } else {
-                Q_EMIT StageBoxConnectionCompleteSignal();
-            }
-    });
+    CheckLiveUnit(false, "Korvo hardware failure",
+                  "Cannot connect to a Surface which\nis connected to a Vantor",
+                  &cRemoteConnectionManager::StageBoxConnectionCompleteSignal);
 }
 
 // Queues a report of a discovery object to the main thread, where it moves the machine, for the

@@ -109,9 +109,11 @@ void cRemoteConnectionManager::UserLoginResult(bool ok)
 void cRemoteConnectionManager::SyncingSystemBusyEntered()
 {
     const std::string prefix = StageBoxPrefix();
-    if (mShowRecallActivationManager != nullptr)
+    if (mShowRecallActivationManager != nullptr) {
+        // The syscall thread ticks it under this lock.
+        cMessagesPollLocker lock;
         mShowRecallActivationManager->SetEditorMode(true, prefix.c_str(), mLocalIsMaster);
-    else
+    } else
         DebugErrTrace(TRACE_HERE, "mShowRecallActivationManager should not be NULL!");
     if (mServices != nullptr)
         mServices->LinkSystemBusy(prefix);

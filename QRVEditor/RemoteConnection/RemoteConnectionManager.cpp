@@ -108,10 +108,12 @@ void cRemoteConnectionManager::CreateLocalBusyAssignments(UBYTE remove)
         builder->CreateAssignments("", remove);
 }
 
+// Precise, because the limits are counted in these delays (50 retries of 200 ms, 4000 ms), and a
+// coarse timer may fire a little early.
 void cRemoteConnectionManager::AfterDelay(int delayMs, std::function<void()> action)
 {
     const unsigned attempt = mAttempt.load();
-    QTimer::singleShot(delayMs, this, [this, attempt, action = std::move(action)] {
+    QTimer::singleShot(delayMs, Qt::PreciseTimer, this, [this, attempt, action = std::move(action)] {
         if (attempt == mAttempt.load())
             action();
     });
@@ -148,9 +150,11 @@ void cRemoteConnectionManager::StopStepTimeout()
 void cRemoteConnectionManager::UnconnectedStateEntered()
 {
     CreateLocalBusyAssignments(0);
-    if (mShowRecallActivationManager != nullptr)
+    if (mShowRecallActivationManager != nullptr) {
+        // The syscall thread ticks it under this lock.
+        cMessagesPollLocker lock;
         mShowRecallActivationManager->SetEditorMode(false, "", false);
-    else
+    } else
         DebugErrTrace(TRACE_HERE, "mShowRecallActivationManager should not be NULL!");
     mRemoteConnectionActive = false;
     mRackConnectionId = INVALID_CONNECTION_ID;

@@ -297,6 +297,10 @@ private:
     // Connecting.
     void AbortTcpPing(unsigned attempt);
     void ReportOnMainThread(std::function<void()> report);
+    // Refuses a live unit that reports a hardware failure or is another editor, else completes.
+    void CheckLiveUnit(bool surface, const char* hardwareFailure, const char* isEditor,
+                       void (cRemoteConnectionManager::*complete)());
+    void SurfaceAnswered();
     bool IsAddressOfThisComputer(const std::string& host) const;
     void StartStepTimeout(const QString& step);
     void StopStepTimeout();

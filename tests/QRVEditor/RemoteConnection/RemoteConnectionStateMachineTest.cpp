@@ -6,6 +6,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Surface/Discovery/DiscoveryObjectBase.h"
 #include "KVNet/Core/SystemBuilder.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <QAbstractState>
@@ -317,26 +318,66 @@ TEST_F(RemoteConnectionStateMachine, ASurfaceNamesItsRackOrFailsAfterItsRetries)
     EXPECT_EQ(mManager.GetSurfaceHost(), "10.0.0.9");
     EXPECT_EQ(mManager.GetStageBoxHost(), "");
     AnswerAsLiveUnit(M::kRemoteSurfaceDiscoveryName, "Front Of House");
-    mManager.SurfaceInitialEnquiryComplete();
-    ASSERT_TRUE(RunUntilState("ConnectToStageBox"));
     QElapsedTimer elapsed;
     elapsed.start();
+    mManager.SurfaceInitialEnquiryComplete();
+    ASSERT_TRUE(RunUntilState("ConnectToStageBox"));
     ASSERT_TRUE(RunUntilState("Unconnected", 20000));
-    EXPECT_GE(elapsed.elapsed(), 50 * 200 - 100);
+    EXPECT_GE(elapsed.elapsed(), M::kRackHostRetries * M::kRetryIntervalMs);
     EXPECT_TRUE(Entered("Cleanup"));
     EXPECT_EQ(mManager.GetConnectionFailureReason(), QLatin1String("Failed to obtain Korvo hostname from Surface"));
+}
+
+TEST_F(RemoteConnectionStateMachine, TheRackIsTheOneTheSurfaceNames)
+{
+    struct sCase
+    {
+        UBYTE local;
+        const char* named;
+        const char* rackHost;
+    };
+    // A surface whose rack is inside it names the loopback address: the rack is at the surface.
+    for (const sCase& test : {sCase{0, "10.0.0.3", "10.0.0.3"}, sCase{1, "", "10.0.0.9"}}) {
+        SCOPED_TRACE(test.rackHost);
+        mManager.ConnectToUnit("Front Of House", "10.0.0.9", true, M::CT_UNKNOWN);
+        ASSERT_TRUE(RunUntilState("ConnectToHost"));
+        // The ping's answer: something listens at the typed address.
+        Q_EMIT mManager.UnknownConnectionSignal();
+        ASSERT_TRUE(RunUntilState("ConnnectToUnknown"));
+        AnswerAsLiveUnit(M::kRemoteSurfaceDiscoveryName, "Front Of House");
+        mManager.SurfaceInitialEnquiryComplete();
+        ASSERT_TRUE(RunUntilState("ConnectToStageBox"));
+        EXPECT_EQ(mManager.GetConnectionType(), M::CT_SURFACE_AND_STAGEBOX);
+        const cNetObject* surface = gRegistryRouter.Load()->FindObjectByName(M::kRemoteSurfaceDiscoveryName);
+        ASSERT_NE(surface, nullptr);
+        std::vector<UBYTE> name = {0, test.local};
+        name.insert(name.end(), test.named, test.named + std::strlen(test.named));
+        name.resize(2 + 16, 0);
+        cKVNetMessage message(UWORD(name.size()));
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = surface->GetHandle();
+        message.mSource = INVALID_HANDLE;
+        message.mMethod = cSurfaceDiscoveryObject::kStageBoxHostName;
+        message.SetDataBufferBytes(name.data(), int(name.size()), 0);
+        SyscallSendMessage(message);
+        ASSERT_TRUE(mSystem.RunUntil([&] { return !mManager.GetStageBoxHost().empty(); }));
+        EXPECT_EQ(mManager.GetStageBoxHost(), test.rackHost);
+        EXPECT_NE(gRegistryRouter.Load()->FindObjectByName(M::kRemoteStageBoxDiscoveryName), nullptr);
+        Q_EMIT mManager.UserCancelledConnectionAttemptSignal();
+        ASSERT_TRUE(RunUntilState("Unconnected"));
+    }
 }
 
 TEST_F(RemoteConnectionStateMachine, ATypedAddressWhereNothingListensFailsAfterThePing)
 {
     // In the test's namespace nothing listens on the KVNet port of the loopback address, which
     // is pinged like any other typed address.
-    mManager.ConnectToUnit("Custom", "127.0.0.1", false, M::CT_UNKNOWN);
-    ASSERT_TRUE(RunUntilState("ConnectToHost"));
     QElapsedTimer elapsed;
     elapsed.start();
+    mManager.ConnectToUnit("Custom", "127.0.0.1", false, M::CT_UNKNOWN);
+    ASSERT_TRUE(RunUntilState("ConnectToHost"));
     ASSERT_TRUE(RunUntilState("Unconnected", 10000));
-    EXPECT_GE(elapsed.elapsed(), M::kPingTimeoutMs - 100);
+    EXPECT_GE(elapsed.elapsed(), M::kPingTimeoutMs);
     EXPECT_EQ(mManager.GetConnectionFailureReason(), QLatin1String("Failed to discover remote unit"));
     EXPECT_EQ(mManager.GetSurfaceHost(), "");
     EXPECT_EQ(mManager.GetStageBoxHost(), "");
@@ -436,6 +477,24 @@ TEST_F(RemoteConnectionStateMachine, AStepThatIsNeverAnsweredEndsAfterItsLimit)
     ASSERT_TRUE(RunUntilState("Unconnected"));
     EXPECT_EQ(mManager.GetConnectionFailureReason(),
               QLatin1String("The live system did not answer in GettingOptionCards"));
+}
+
+TEST_F(RemoteConnectionStateMachine, OnlyTheLiveUnitsOwnHostEndsTheAttempt)
+{
+    mManager.ConnectToUnit("Stage Rack", "10.0.0.7", false, M::CT_STAGEBOX_ONLY);
+    ASSERT_TRUE(RunUntilState("ConnectoToStageBoxOnly"));
+    for (const char* other : {"", "10.0.0.70", "10.0.0.8"}) {
+        QMetaObject::invokeMethod(&mManager, "HostLostComms", Q_ARG(UWORD, 3), Q_ARG(std::string, other));
+        QMetaObject::invokeMethod(&mManager, "HostDisconnected", Q_ARG(UWORD, 3), Q_ARG(std::string, other));
+    }
+    mSystem.RunUntil([] { return false; }, 20);
+    EXPECT_EQ(mManager.GetCurrentStateName(), QLatin1String("ConnectoToStageBoxOnly"));
+    EXPECT_EQ(mManager.GetUnitName(), "Stage Rack");
+
+    QMetaObject::invokeMethod(&mManager, "HostLostComms", Q_ARG(UWORD, 3), Q_ARG(std::string, "10.0.0.7"));
+    ASSERT_TRUE(RunUntilState("Unconnected"));
+    EXPECT_EQ(mManager.GetStageBoxHost(), "");
+    EXPECT_EQ(mManager.GetUnitName(), "");
 }
 
 TEST_F(RemoteConnectionStateMachine, LinkingWithoutProgressFailsAfterItsTicks)
