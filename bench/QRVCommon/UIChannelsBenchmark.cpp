@@ -1,7 +1,9 @@
 // The touch screen's channel model beside baselines measured in the same run:
-// - re-synchronising all 291 channels after a mixer configuration change, against a plain pass
-//   over the same channels' strip keys, with the allocations per pass (the "allocations"
-//   counter), once with the same configuration and once alternating two that move every mix;
+// - re-synchronising all 291 channels after a mixer configuration change (each gives its patch
+//   points up, syncs and claims them again, then the point manager validates its targets),
+//   against a plain pass over the same channels' strip keys, with the allocations per pass (the
+//   "allocations" counter), once with the same configuration and once alternating two that move
+//   the mixes;
 // - finding a channel by strip key (GetChannel) against a QHash of the same keys;
 // - a processing intermediate name handed out from the channel's buffer against a QHash of the
 //   same names.
@@ -9,7 +11,9 @@
 //   build/bench/QRVCommon/UIChannelsBenchmarks
 
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "bench/support/BenchMain.h"
+#include "bench/support/BenchMessaging.h"
 #include "tests/support/AllocationCounter.h"
 
 #include <QByteArray>
@@ -57,11 +61,13 @@ int KeyId(const sChannelStripKey& key)
 
 void SyncAll(benchmark::State& state, bool alternate)
 {
+    cMessagingRunTime messaging{BenchMessaging()};
     const sMixerConfigurationSettings first = BenchMixer(8, 4);
     const sMixerConfigurationSettings second = BenchMixer(12, 2);
     const sInputConfigurationSettings inputs;
-    cChannelManager manager(nullptr, first, inputs);
-    const std::vector<cChannel*> channels = AllChannels(manager);
+    auto points = std::make_unique<cAudioSendReceivePointManager>();
+    auto manager = std::make_unique<cChannelManager>(points.get(), first, inputs);
+    const std::vector<cChannel*> channels = AllChannels(*manager);
     long allocations = 0;
     bool flip = false;
     for (auto _ : state) {
@@ -69,11 +75,17 @@ void SyncAll(benchmark::State& state, bool alternate)
         flip = !flip;
         cAllocationCounter::Start();
         for (cChannel* channel : channels)
+            channel->ReleaseAllParentage();
+        for (cChannel* channel : channels)
             channel->SyncState(mixer, inputs, false);
+        for (cChannel* channel : channels)
+            points->PerformInitialReceivePointValidation(channel);
         cAllocationCounter::Stop();
         allocations += cAllocationCounter::Count();
     }
     state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
+    manager.reset();
+    points.reset();
 }
 
 void BM_ResyncAllChannelsSameConfiguration(benchmark::State& state)

@@ -56,6 +56,8 @@ const sMixerConfigurationSettings* RackMixerConfiguration()
 cChannel::cChannel(eChannelType type, UBYTE number, cAudioSendReceivePointManager* points,
                    const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& inputs, bool deferSync)
     : QObject(nullptr)
+    , cAudioReceivePointParent(AUDIO_POINT_PARENT_CHANNEL)
+    , cAudioSendPointParent(AUDIO_POINT_PARENT_CHANNEL)
     , mType(type)
     , mNumber(number)
     , mPoints(points)
@@ -76,6 +78,8 @@ cChannel::cChannel(const sChannelStripKey& key, bool stereo, QObject* parent)
 cChannel::cChannel(const sChannelStripKey& key, eChannelType type, bool stereo, bool leftHand, const QString& name,
                    QObject* parent)
     : QObject(parent)
+    , cAudioReceivePointParent(AUDIO_POINT_PARENT_CHANNEL)
+    , cAudioSendPointParent(AUDIO_POINT_PARENT_CHANNEL)
     , mType(type)
     , mNumber(key.mChannelStripTypeNumber)
     , mPoints(nullptr)
@@ -196,6 +200,7 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
     const QString oldName = GetName();
     const eLCDBacklightColours oldColour = GetColour();
 
+    mMonoFXSends = mixer.mNumberOfMonoFXSends;
     UBYTE busNumber = 0;
     const sChannelStripKey key = StripKeyFor(mixer, &busNumber);
     if (mType == CT_INPUT)
@@ -238,6 +243,8 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
         if (IsValid() && leftHand != mLeftHand)
             Q_EMIT IsVisibleChanged(true);
     }
+
+    ClaimAudioParentage();
 
     if (stereoChanged) {
         Q_EMIT StereoChanged(mStereo);
@@ -304,7 +311,7 @@ UBYTE cChannel::GetFXUnitNumber() const
         return mKey.mChannelStripTypeNumber;
     if (mKey.mChannelStripType == CST_STEREO_FX_SEND) {
         const sMixerConfigurationSettings* mixer = RackMixerConfiguration();
-        return UBYTE(mKey.mChannelStripTypeNumber + (mixer != nullptr ? mixer->mNumberOfMonoFXSends : 0));
+        return UBYTE(mKey.mChannelStripTypeNumber + (mixer != nullptr ? mixer->mNumberOfMonoFXSends : mMonoFXSends));
     }
     if (mType == CT_FX_RETURN)
         return UBYTE(mNumber / 2);

@@ -7,16 +7,31 @@
 #include "QRVCommon/MeterPoint.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelIntermediateNames.h"
+#include "QRVCommon/TouchScreen/Patching/AudioPatchTask.h"
+#include "QRVCommon/TouchScreen/Patching/AudioPointParent.h"
 
 #include <QColor>
+#include <QList>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
 
 #include <string>
 
+class cAudioReceivePoint;
+class cAudioSendPoint;
 class cAudioSendReceivePointManager;
 class cChannelNameSource;
+
+// Where a channel's insert sends go (left and right target) and what feeds its insert returns
+// (left and right source).
+struct sChannelInsertTargetAndSourcePoints
+{
+    cAudioReceivePoint* mLeftTarget = nullptr;
+    cAudioReceivePoint* mRightTarget = nullptr;
+    cAudioSendPoint* mLeftSource = nullptr;
+    cAudioSendPoint* mRightSource = nullptr;
+};
 
 // One channel of the console as the touch screen shows it: one object for every channel slot the
 // rack can ever have (an input, one of the 64 mix buses, an FX-return leg, a DCA, a mute group, a
@@ -24,8 +39,10 @@ class cChannelNameSource;
 // them and the mixer and input configuration SyncState derives the strip it stands for, its
 // pairing, names, colour, labels and the rack objects its processing lives in. GUI thread, but for
 // the name and colour callbacks (see cChannelNameSource). The rack processing names and meter
-// points are defined in ChannelProcessingNames.cpp and ChannelMeterPoints.cpp.
-class cChannel : public QObject
+// points are defined in ChannelProcessingNames.cpp and ChannelMeterPoints.cpp, its patching in
+// ChannelPatching.cpp: as a parent of patch points it owns the targets and sources of the strip it
+// stands for, and keeps the two legs of a stereo strip patched alike.
+class cChannel : public QObject, public cAudioReceivePointParent, public cAudioSendPointParent
 {
     Q_OBJECT
     Q_PROPERTY(QString name READ GetName NOTIFY NameChanged)
@@ -53,6 +70,8 @@ class cChannel : public QObject
     Q_PROPERTY(bool isVisible READ IsVisible NOTIFY IsVisibleChanged)
     Q_PROPERTY(bool isHiddenFX READ isHiddenFX NOTIFY isHiddenFXChanged)
     Q_PROPERTY(QString part READ GetPart NOTIFY partChanged)
+    Q_PROPERTY(bool hasInputAssigned READ HasInputAssigned NOTIFY HasInputAssignedChanged)
+    Q_PROPERTY(bool hasVirtualInputAssigned READ HasVirtualInputAssigned NOTIFY HasVirtualInputAssignedChanged)
 
 public:
     // The channel slot's own kind, fixed at construction.
@@ -136,7 +155,8 @@ public:
     bool IsMatrix() const;
     bool IsPAFL() const;
 
-    // The FX unit of an FX send or FX-return leg; 0 with a trace for anything else.
+    // The FX unit of an FX send or FX-return leg, numbered under the rack's configuration; 0 with
+    // a trace for anything else.
     UBYTE GetFXUnitNumber() const;
     UBYTE GetMixSourceNumber() const;
 
@@ -188,8 +208,6 @@ public:
     bool HasInserts(eInsertPoint insert) const;
     bool HasDelays() const;
     bool HasChannelTypeGotPreamp() const;
-    bool HasValidDynamicsInsertA() const { return HasComp(); }
-    bool HasValidDynamicsInsertB() const { return HasComp(); }
     // Whether the strip's input comes from a socket fitted with a preamp; the channels do not
     // follow the rack's sockets yet, so no source is known: false.
     bool HasPreampSocketSource() const { return false; }
@@ -240,6 +258,46 @@ public:
     sMeterPoint GetPostMixMatrixMeterPoint() const;
     sMeterPoint GetMixPostInsertMeterPoint() const;
 
+    // Patching (ChannelPatching.cpp). Claims the points of the current strip; SyncState does.
+    void ClaimAudioParentage();
+    void ReleaseAllParentage();
+    // The owned point of that role, or the manager's fallback point with a trace.
+    cAudioReceivePoint* GetChannelStart() const;
+    cAudioReceivePoint* GetChannelVirtualStart() const;
+    cAudioSendPoint* GetInputSource() const;
+    cAudioSendPoint* GetVirtualInputSource() const;
+    cAudioSendPoint* GetInsertSendPoint(eInsertPoint insert) const;
+    cAudioReceivePoint* GetInsertReturnPoint(eInsertPoint insert) const;
+    bool HasInputAssigned() const;
+    bool HasVirtualInputAssigned() const;
+    QList<sASRPMTask> CreateSetInputTask(cAudioSendPoint* source) const;
+    QList<sASRPMTask> CreateSetVirtualInputTask(cAudioSendPoint* source) const;
+    // clearFirst: the send stops feeding anything before it feeds the target.
+    QList<sASRPMTask> CreateSetInsertSendTargetTask(cAudioReceivePoint* target, eInsertPoint insert,
+                                                    bool clearFirst) const;
+    QList<sASRPMTask> CreateSetInsertReturnSourceTask(cAudioSendPoint* source, eInsertPoint insert) const;
+    // A stereo channel patches its right leg from the right source.
+    void SetInputSource(cAudioSendPoint* left, cAudioSendPoint* right);
+    void SetVirtualInputSource(cAudioSendPoint* left, cAudioSendPoint* right);
+    void SetInserts(sChannelInsertTargetAndSourcePoints points, eInsertPoint insert);
+    // The corrections that keep a stereo strip's right leg patched as its left.
+    QList<sASRPMTask> StereoInputAndMixValidation() const;
+    QList<sASRPMTask> InsertValidation(eInsertPoint insert) const;
+    QList<sASRPMTask> StereoVirtualInputValidation() const;
+    void ValidateAllChanges();
+    // Whether the insert runs through one Tessa unit (mono) or an even and odd pair (stereo). A
+    // channel outside the pool answers whether its strip takes the insert.
+    bool IsDynamicsInsertValid(eInsertPoint insert) const;
+    bool HasValidDynamicsInsertA() const { return IsDynamicsInsertValid(INSERT_A); }
+    bool HasValidDynamicsInsertB() const { return IsDynamicsInsertValid(INSERT_B); }
+    void PrintSendReceivePoints() const;
+
+    // Told by the point manager after a batch that changed owned points.
+    void ReceivePointUpdated() override;
+    void SendPointUpdated() override;
+    void ValidateReceivePointChanges() override { ValidateAllChanges(); }
+    void ValidateSendPointChanges() override { ValidateAllChanges(); }
+
     // Kept for the surface's strips that were given their stand-in channels directly.
     void SetChannelStripKey(const sChannelStripKey& key);
     void SetStereo(bool stereo, bool leftHand);
@@ -254,6 +312,10 @@ Q_SIGNALS:
     void ChannelNumberStringChanged(QString NewNumberString);
     void ReceivePointUpdated(cChannel* Channel);
     void SendPointUpdated(cChannel* Channel);
+    void ChannelStartReceivePointUpdated(cChannel* Channel);
+    void InsertReturnReceivePointUpdated(cChannel* Channel);
+    void InsertSendPointUpdated(cChannel* Channel);
+    void VirtualSourceReceivePointUpdated(cChannel* Channel);
     void NameChanged(QString Name);
     void StereoChanged(bool Stereo);
     void ColourChanged(QColor Colour);
@@ -261,6 +323,8 @@ Q_SIGNALS:
     void ShortNameChanged(QString ShortName);
     void reallyShortNameChanged(QString);
     void IsValidChanged(bool);
+    void HasInputAssignedChanged(bool);
+    void HasVirtualInputAssignedChanged(bool HasVirtualInputAssigned);
     void IsShortFXReturnChanged(bool);
     void IsShortFXSendChanged(bool);
     void IsVisibleChanged(bool);
@@ -299,6 +363,14 @@ private:
     const char* IntermediateName(cChannelIntermediateNames::eName name, bool allowed, const char* format, int number,
                                  const char* refusal);
     sMeterPoint MeterPoint(ULONG type) const;
+    cAudioReceivePoint* NullReceivePoint() const;
+    cAudioSendPoint* UnassignedSendPoint() const;
+    // The first owned point whose type the test accepts, or null.
+    template <typename tTest> cAudioReceivePoint* FirstReceivePoint(tTest test) const;
+    template <typename tTest> cAudioSendPoint* FirstSendPoint(tTest test) const;
+    // The right leg's correction: fed as the left leg's source says.
+    QList<sASRPMTask> MatchRightLeg(const cAudioReceivePoint* left, cAudioReceivePoint* right, bool startRule) const;
+    bool IsStereoPatchedStrip() const;
 
     const eChannelType mType;
     const UBYTE mNumber;
@@ -311,6 +383,9 @@ private:
     UBYTE mBusNumber = 0;
     const UBYTE mMixNumber;
     bool mCarriesProcessing = false;
+    // The mono FX sends of the configuration last synced, for numbering FX units before there is
+    // a rack.
+    UBYTE mMonoFXSends = 0;
     cChannel* mPairedChannel = nullptr;
     cChannelIntermediateNames mIntermediateNames;
     char mMixerName[cChannelIntermediateNames::kLength] = {};

@@ -3,6 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 
 namespace {
 
@@ -282,8 +283,16 @@ void cChannelManager::NewMixerConfiguration(const sMixerConfigurationSettings& m
                                             const sInputConfigurationSettings& inputs, bool fromShowRecall)
 {
     mMixer = mixer;
+    // Every mix gives its points up before any claims again, so a point has one owner at a time,
+    // and validation sees every mix in its new state.
+    for (cChannel* channel : mMixes)
+        channel->ReleaseAllParentage();
     for (cChannel* channel : mMixes)
         channel->SyncState(mixer, inputs, false);
+    if (mPoints == nullptr)
+        return;
+    for (cChannel* channel : mMixes)
+        mPoints->PerformInitialReceivePointValidation(channel);
 }
 
 void cChannelManager::NewInputConfiguration()
@@ -296,6 +305,8 @@ void cChannelManager::NewInputConfiguration(const sInputConfigurationSettings& i
     mInputConfiguration = inputs;
     const sMixerConfigurationSettings& mixer = CurrentMixerConfiguration();
     for (cChannel* channel : mInputs)
+        channel->ReleaseAllParentage();
+    for (cChannel* channel : mInputs)
         channel->SyncState(mixer, inputs, false);
 }
 
@@ -304,6 +315,8 @@ void cChannelManager::SetConfiguration(const sMixerConfigurationSettings& mixer,
 {
     mInputConfiguration = inputs;
     NewMixerConfiguration(mixer, inputs, false);
+    for (cChannel* channel : mInputs)
+        channel->ReleaseAllParentage();
     for (cChannel* channel : mInputs)
         channel->SyncState(mixer, inputs, false);
 }

@@ -37,9 +37,9 @@ void cChannelProxy::MixerConfigChanged(const sMixerConfigurationSettings& MixerC
         return;
     connect(mChannel, QOverload<QString>::of(&cChannel::NameChanged), this, &cChannelProxy::nameChanged);
     Q_EMIT nameChanged(mChannel->GetName());
-    connect(mChannel, &cChannel::ReceivePointUpdated, this, &cChannelProxy::ReceivePointUpdated, Qt::UniqueConnection);
+    connect(mChannel, QOverload<cChannel*>::of(&cChannel::ReceivePointUpdated), this, &cChannelProxy::ReceivePointUpdated, Qt::UniqueConnection);
     if (IsStereoMix(mChannel))
-        connect(mChannel->GetPairedChannel(), &cChannel::ReceivePointUpdated, this,
+        connect(mChannel->GetPairedChannel(), QOverload<cChannel*>::of(&cChannel::ReceivePointUpdated), this,
                 &cChannelProxy::ReceivePointUpdated, Qt::UniqueConnection);
     Q_EMIT ReceivePointUpdated();
 }
@@ -49,10 +49,10 @@ void cChannelProxy::Disconnect()
     if (mChannel == nullptr)
         return;
     disconnect(mChannel, QOverload<QString>::of(&cChannel::NameChanged), this, &cChannelProxy::nameChanged);
-    disconnect(mChannel, &cChannel::ReceivePointUpdated, this, &cChannelProxy::ReceivePointUpdated);
+    disconnect(mChannel, QOverload<cChannel*>::of(&cChannel::ReceivePointUpdated), this, &cChannelProxy::ReceivePointUpdated);
     // The pairing may have changed since the connection: a stale partner's is dropped too.
     if (cChannel* paired = mChannel->GetPairedChannel())
-        disconnect(paired, &cChannel::ReceivePointUpdated, this, &cChannelProxy::ReceivePointUpdated);
+        disconnect(paired, QOverload<cChannel*>::of(&cChannel::ReceivePointUpdated), this, &cChannelProxy::ReceivePointUpdated);
 }
 
 QString cChannelProxy::name() const

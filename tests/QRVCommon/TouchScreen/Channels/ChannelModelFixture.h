@@ -70,7 +70,8 @@ protected:
     void StoreRackConfiguration(const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& inputs)
     {
         cStageBoxDiscoveryObject& rack = *cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-        cKVNetMessage mixerMessage(sMixerConfigurationSettings::GetKVNetMessageLength());
+        // The record and the show-recall flag behind it.
+        cKVNetMessage mixerMessage(sMixerConfigurationSettings::GetKVNetMessageLength() + 1);
         mixer.PackKVNetMessage(mixerMessage, 0);
         rack.StoreMixerConfiguration(mixerMessage);
         cKVNetMessage inputMessage(sInputConfigurationSettings::GetKVNetMessageLength());
