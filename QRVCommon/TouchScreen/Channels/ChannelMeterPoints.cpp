@@ -117,7 +117,8 @@ sMeterPoint cChannel::GetPostGEQMeterPoint() const
 
 sMeterPoint cChannel::GetPostCompMeterPoint() const
 {
-    VANTOR_CHANNEL_METER(MT_INPUT_POST_COMPRESSOR, MT_MIX_POST_COMPRESSOR, "No PostComp Meter for ChannelStripType: %d");
+    VANTOR_CHANNEL_METER(MT_INPUT_POST_COMPRESSOR, MT_MIX_POST_COMPRESSOR,
+                         "No PostComp Meter for ChannelStripType: %d");
 }
 
 sMeterPoint cChannel::GetPostGateSCMeterPoint() const

@@ -5,6 +5,10 @@
 
 namespace {
 
+// cChannel overloads both with its point parent's operations and its name listener's.
+const auto kChannelPointsUpdated = QOverload<cChannel*>::of(&cChannel::ReceivePointUpdated);
+const auto kChannelNameChanged = QOverload<QString>::of(&cChannel::NameChanged);
+
 bool IsStereoMix(const cChannel* channel)
 {
     return channel->GetChannelType() == cChannel::CT_MIX && channel->IsStereo()
@@ -35,12 +39,12 @@ void cChannelProxy::MixerConfigChanged(const sMixerConfigurationSettings& MixerC
     mChannel = channel;
     if (mChannel == nullptr)
         return;
-    connect(mChannel, QOverload<QString>::of(&cChannel::NameChanged), this, &cChannelProxy::nameChanged);
+    connect(mChannel, kChannelNameChanged, this, &cChannelProxy::nameChanged);
     Q_EMIT nameChanged(mChannel->GetName());
-    connect(mChannel, QOverload<cChannel*>::of(&cChannel::ReceivePointUpdated), this, &cChannelProxy::ReceivePointUpdated, Qt::UniqueConnection);
+    connect(mChannel, kChannelPointsUpdated, this, &cChannelProxy::ReceivePointUpdated, Qt::UniqueConnection);
     if (IsStereoMix(mChannel))
-        connect(mChannel->GetPairedChannel(), QOverload<cChannel*>::of(&cChannel::ReceivePointUpdated), this,
-                &cChannelProxy::ReceivePointUpdated, Qt::UniqueConnection);
+        connect(mChannel->GetPairedChannel(), kChannelPointsUpdated, this, &cChannelProxy::ReceivePointUpdated,
+                Qt::UniqueConnection);
     Q_EMIT ReceivePointUpdated();
 }
 
@@ -48,11 +52,11 @@ void cChannelProxy::Disconnect()
 {
     if (mChannel == nullptr)
         return;
-    disconnect(mChannel, QOverload<QString>::of(&cChannel::NameChanged), this, &cChannelProxy::nameChanged);
-    disconnect(mChannel, QOverload<cChannel*>::of(&cChannel::ReceivePointUpdated), this, &cChannelProxy::ReceivePointUpdated);
+    disconnect(mChannel, kChannelNameChanged, this, &cChannelProxy::nameChanged);
+    disconnect(mChannel, kChannelPointsUpdated, this, &cChannelProxy::ReceivePointUpdated);
     // The pairing may have changed since the connection: a stale partner's is dropped too.
     if (cChannel* paired = mChannel->GetPairedChannel())
-        disconnect(paired, QOverload<cChannel*>::of(&cChannel::ReceivePointUpdated), this, &cChannelProxy::ReceivePointUpdated);
+        disconnect(paired, kChannelPointsUpdated, this, &cChannelProxy::ReceivePointUpdated);
 }
 
 QString cChannelProxy::name() const

@@ -74,7 +74,8 @@ TEST_F(cChannelManagerTest, ListsByStripType)
     EXPECT_EQ(manager.GetChannels(CST_INPUT).size(), 127) << "the stereo pair shows once";
     EXPECT_EQ(manager.GetChannels(CST_FX_RETURN).size(), 16);
     EXPECT_EQ(manager.GetAllFXSendChannels().size(), 6);
-    EXPECT_EQ(manager.GetVisibleFXSendChannels().front()->GetChannelStripKey(), (sChannelStripKey{CST_MONO_FX_SEND, 0}));
+    EXPECT_EQ(manager.GetVisibleFXSendChannels().front()->GetChannelStripKey(),
+              (sChannelStripKey{CST_MONO_FX_SEND, 0}));
     EXPECT_TRUE(manager.GetChannels(CST_UNUSED).isEmpty());
 
     QList<cChannel*> mixes = manager.GetVisibleMixOutputChannels();

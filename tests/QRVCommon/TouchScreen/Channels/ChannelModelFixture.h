@@ -43,7 +43,10 @@ public:
     }
     bool Listens(const sChannelStripKey& key, cChannel* channel) const { return mListening.contains(Id(key), channel); }
 
-    static int Id(const sChannelStripKey& key) { return int(key.mChannelStripType) * 256 + key.mChannelStripTypeNumber; }
+    static int Id(const sChannelStripKey& key)
+    {
+        return int(key.mChannelStripType) * 256 + key.mChannelStripTypeNumber;
+    }
 
     QMap<int, QString> mNames;
     QMap<int, eLCDBacklightColours> mColours;

@@ -36,7 +36,10 @@ protected:
         mManager = std::make_unique<cChannelManager>(mPoints.get(), mixer, inputs);
         return *mManager;
     }
-    cAudioSendPoint* Source(ULONG type, int number) { return mPoints->GetSendPoint(eAudioSourceType(type), UWORD(number)); }
+    cAudioSendPoint* Source(ULONG type, int number)
+    {
+        return mPoints->GetSendPoint(eAudioSourceType(type), UWORD(number));
+    }
     cAudioReceivePoint* Target(ULONG type, int number)
     {
         return mPoints->GetReceivePoint(eAudioTargetType(type), UWORD(number));
