@@ -10,9 +10,12 @@
 #include "QRVCommon/KorvoSceneHeaderGetter.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
+#include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/HistogramManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUISetup.h"
 #include "QRVCommon/TouchScreen/UIManagers/Metering/CustomMeteringManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -207,6 +210,9 @@ void cApplication::InitialEnquiryComplete()
     mHistogramManager = std::make_unique<cHistogramManager>();
     cIPCtlrUISetup::InstallInUIManagerHolder();
     cCustomMeteringManagerClient::InstallInUIManagerHolder();
+    cUINameColourManager::InstallInUIManagerHolder();
+    cUIBankSwitcherManager::InstallInUIManagerHolder();
+    cUIChannelSelectListener::InstallInUIManagerHolder();
     cUIManagerHolder::Instance()->InitialEnquiryComplete();
     {
         cMessagesPollLocker locker;

@@ -11,14 +11,23 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QVariant>
 
+#include <mutex>
+
 namespace {
-cUIManagerHolder* sHolder = nullptr;
+std::atomic<cUIManagerHolder*> sHolder{nullptr};
+// Guards the holder's creation and deletion.
+std::mutex sHolderMutex;
+cUIManagerHolder::tLeftHandChannelLookup sLeftHandChannelLookup;
+cUIManagerHolder::tNameColourManagerMaker sNameColourManagerMaker;
+cUIManagerHolder::tBankSwitcherManagerMaker sBankSwitcherManagerMaker;
+cUIManagerHolder::tChannelListenersMaker sChannelListenersMaker;
 cUIConfigurationNames* sConfigurationNames = nullptr;
 cUIManagerHolder::tFPSWidgetMaker sFPSWidgetMaker;
 cUIManagerHolder::tCustomMeteringClientMaker sCustomMeteringClientMaker;
@@ -45,18 +54,24 @@ public:
 } // namespace
 
 cUIManagerHolder::cUIManagerHolder()
-    : mNotificationWidgetState(std::make_unique<cNotificationWidgetState>())
+    : QObject(nullptr)
+    , mNotificationWidgetState(std::make_unique<cNotificationWidgetState>())
 {
+    setObjectName(QLatin1String(kObjectName));
     if (sConfigurationNames != nullptr)
         sConfigurationNames->Init();
     if (QCoreApplication::instance() != nullptr) {
+        // The holder lives on the GUI thread whichever thread asked for it first.
+        moveToThread(QCoreApplication::instance()->thread());
         mKeyFilter = std::make_unique<cFPSKeyFilter>();
+        mKeyFilter->moveToThread(QCoreApplication::instance()->thread());
         QCoreApplication::instance()->installEventFilter(mKeyFilter.get());
     }
 }
 
 cUIManagerHolder::~cUIManagerHolder()
 {
+    DeleteChannelModelClients();
     delete mFPSWidget.data();
     if (sConfigurationNames != nullptr)
         sConfigurationNames->CleanUp();
@@ -95,6 +110,26 @@ void cUIManagerHolder::SetIPCtlrUISetupMaker(tIPCtlrUISetupMaker maker)
     sIPCtlrUISetupMaker = std::move(maker);
 }
 
+void cUIManagerHolder::SetLeftHandChannelLookup(tLeftHandChannelLookup lookup)
+{
+    sLeftHandChannelLookup = std::move(lookup);
+}
+
+void cUIManagerHolder::SetNameColourManagerMaker(tNameColourManagerMaker maker)
+{
+    sNameColourManagerMaker = std::move(maker);
+}
+
+void cUIManagerHolder::SetBankSwitcherManagerMaker(tBankSwitcherManagerMaker maker)
+{
+    sBankSwitcherManagerMaker = std::move(maker);
+}
+
+void cUIManagerHolder::SetChannelListenersMaker(tChannelListenersMaker maker)
+{
+    sChannelListenersMaker = std::move(maker);
+}
+
 void cUIManagerHolder::InitialEnquiryComplete()
 {
     ++mInitialEnquiries;
@@ -104,35 +139,131 @@ void cUIManagerHolder::InitialEnquiryComplete()
         sConfigurationNames->InputConfigurationChanged();
         sConfigurationNames->MixerConfigurationChanged();
     }
+    // The UI channel model's clients, in the start-up order: the name and colour client, then
+    // the bank switcher client, ... the select and channel mapper listeners last.
+    if (sNameColourManagerMaker && mNameColourManager == nullptr)
+        mNameColourManager = sNameColourManagerMaker();
+    if (sBankSwitcherManagerMaker && mMadeBankSwitcherManager == nullptr) {
+        mMadeBankSwitcherManager = sBankSwitcherManagerMaker();
+        mBankSwitcherManager = mMadeBankSwitcherManager.get();
+    }
+    // The point manager (its creation and its CreateAssignments), the channel manager and the
+    // channel proxy manager take their places here as their libraries install them.
+    if (sChannelListenersMaker && mChannelListeners.mSelect == nullptr) {
+        mChannelListeners = sChannelListenersMaker(this);
+        mChannelSelectListener = mChannelListeners.mSelect.get();
+    }
     if (sIPCtlrUISetupMaker && mIPCtlrUISetup == nullptr)
         mIPCtlrUISetup = sIPCtlrUISetupMaker();
     if (sCustomMeteringClientMaker && mCustomMeteringClient == nullptr)
         mCustomMeteringClient = sCustomMeteringClientMaker();
 }
 
+void cUIManagerHolder::DeleteChannelModelClients()
+{
+    if (mChannelSelectListener == mChannelListeners.mSelect.get())
+        mChannelSelectListener = nullptr;
+    mChannelListeners.mMapper.reset();
+    mChannelListeners.mSelect.reset();
+    if (mBankSwitcherManager == mMadeBankSwitcherManager.get())
+        mBankSwitcherManager = nullptr;
+    mMadeBankSwitcherManager.reset();
+    mNameColourManager.reset();
+}
+
 void cUIManagerHolder::NewInputConfiguration()
 {
     if (sConfigurationNames != nullptr)
         sConfigurationNames->InputConfigurationChanged();
+    Q_EMIT InputConfigurationChanged();
 }
 
-void cUIManagerHolder::NewMixerConfiguration(bool)
+void cUIManagerHolder::NewMixerConfiguration(bool showRestore)
 {
+    Q_EMIT ChannelManagerAboutToChange();
+    if (mSelectedChannel != nullptr) {
+        mSelectedChannel = nullptr;
+        Q_EMIT ChannelChanged(nullptr);
+    }
     if (sConfigurationNames != nullptr)
         sConfigurationNames->MixerConfigurationChanged();
+    Q_EMIT MixerConfigurationChanged(showRestore);
+}
+
+cChannel* cUIManagerHolder::LeftHand(cChannel* channel)
+{
+    if (channel == nullptr || !sLeftHandChannelLookup)
+        return channel;
+    return sLeftHandChannelLookup(channel);
+}
+
+void cUIManagerHolder::Select(cChannel*& slot, cChannel* channel, void (cUIManagerHolder::*changed)(cChannel*))
+{
+    channel = LeftHand(channel);
+    if (channel == slot)
+        return;
+    slot = channel;
+    Q_EMIT(this->*changed)(channel);
+}
+
+void cUIManagerHolder::SetCurrentlySelectedChannel(cChannel* channel)
+{
+    Select(mSelectedChannel, channel, &cUIManagerHolder::ChannelChanged);
+}
+
+void cUIManagerHolder::SetCurrentMixChannel(cChannel* channel)
+{
+    Select(mMixChannel, channel, &cUIManagerHolder::MixChannelChanged);
+}
+
+void cUIManagerHolder::SetCurrentSpillChannel(cChannel* channel)
+{
+    Select(mSpillChannel, channel, &cUIManagerHolder::SpillChannelChanged);
+}
+
+void cUIManagerHolder::SetCurrentlySelectedStrip(UBYTE strip, eBank bank, UBYTE layer)
+{
+    mSelectedStrip = strip;
+    mSelectedBank = bank;
+    mSelectedLayer = layer;
+    Q_EMIT StripSelected(strip, bank, layer);
+}
+
+void cUIManagerHolder::SetTalkbackState(bool on)
+{
+    Q_EMIT TalkbackStateChanged(on);
+}
+
+void cUIManagerHolder::NotifyRecallingShow()
+{
+    Q_EMIT RecallingShow();
 }
 
 cUIManagerHolder* cUIManagerHolder::Instance()
 {
-    if (sHolder == nullptr)
-        sHolder = new cUIManagerHolder;
-    return sHolder;
+    cUIManagerHolder* holder = sHolder.load(std::memory_order_acquire);
+    if (holder != nullptr)
+        return holder;
+    std::unique_lock<std::mutex> lock(sHolderMutex);
+    holder = sHolder.load(std::memory_order_relaxed);
+    if (holder != nullptr) {
+        lock.unlock();
+        DebugErrTrace(TRACE_HERE, "UIManagerHolder creation contested. access may NULL");
+        return holder;
+    }
+    holder = new cUIManagerHolder;
+    sHolder.store(holder, std::memory_order_release);
+    return holder;
 }
 
 void cUIManagerHolder::DeleteInstance()
 {
-    delete sHolder;
-    sHolder = nullptr;
+    cUIManagerHolder* holder = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(sHolderMutex);
+        holder = sHolder.exchange(nullptr, std::memory_order_acq_rel);
+    }
+    delete holder;
 }
 
 cUIUserProfileManager* cUIManagerHolder::GetUserProfileManager() const

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
+
+#include <QObject>
 #include <QPointer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -24,13 +29,24 @@ class cNotificationPopupProxy;
 class cNotificationWidgetState;
 class cUIOptionCardManager;
 class cSocketProxyManager;
+class cUINameColourManager;
+class cUIChannelMapperListener;
 
 // The process's holder of the touch screen's UI managers, created on first use (one per pass
-// of the program). The user profile manager is null until the UI managers are created; it is
-// held by a guarded pointer, so a manager deleted by its owner reads as none.
-class cUIManagerHolder
+// of the program), and the meeting point of the selected channel, mix, spill channel and strip
+// and of configuration changes. The user profile manager is null until the UI managers are
+// created; it is held by a guarded pointer, so a manager deleted by its owner reads as none.
+//
+// The managers of the UI channel model live in libraries above this one: each installs a maker
+// here, and InitialEnquiryComplete makes them in the start-up order.
+class cUIManagerHolder : public QObject
 {
+    Q_OBJECT
+
 public:
+    static constexpr const char* kObjectName = "UIManagerHolder";
+
+    // Any thread may ask; a second thread racing the creation gets the same holder.
     static cUIManagerHolder* Instance();
     static void DeleteInstance();
 
@@ -63,7 +79,25 @@ public:
     cChannelManager* GetChannelManager() const { return mChannelManager; }
     void SetChannelManager(cChannelManager* manager) { mChannelManager = manager; }
     cChannel* GetCurrentlySelectedChannel() const { return mSelectedChannel; }
-    void SetCurrentlySelectedChannel(cChannel* channel) { mSelectedChannel = channel; }
+    cChannel* GetCurrentMixChannel() const { return mMixChannel; }
+    cChannel* GetCurrentSpillChannel() const { return mSpillChannel; }
+    // The right-hand channel of a stereo pair stands for its left-hand partner; a channel equal
+    // to the one held changes nothing and emits nothing.
+    void SetCurrentlySelectedChannel(cChannel* channel);
+    void SetCurrentMixChannel(cChannel* channel);
+    void SetCurrentSpillChannel(cChannel* channel);
+    // Always stored and told.
+    void SetCurrentlySelectedStrip(UBYTE strip, eBank bank, UBYTE layer);
+    UBYTE GetSelectedStripNumber() const { return mSelectedStrip; }
+    eBank GetSelectedStripBank() const { return mSelectedBank; }
+    UBYTE GetSelectedStripLayer() const { return mSelectedLayer; }
+    // The channel model answers a stereo channel's left-hand partner (the channel itself when it
+    // is mono or the left hand); installed by the channel model's library, above this one.
+    using tLeftHandChannelLookup = std::function<cChannel*(cChannel*)>;
+    static void SetLeftHandChannelLookup(tLeftHandChannelLookup lookup);
+    // From the channel mapper listener.
+    void SetTalkbackState(bool on);
+    void NotifyRecallingShow();
 
     // The frame-rate overlay "Global FPS Widget": made on the touch-screen window's global layer
     // when off, deleted when on. Alt+F anywhere in the program does the same. The shell, which
@@ -81,9 +115,28 @@ public:
     // metering client are made.
     void InitialEnquiryComplete();
     // The rack has a new input or mixer configuration: the names follow it before the managers
-    // are told.
+    // are told. A new mixer configuration first announces that the channels change and drops the
+    // selected channel, and tells its own signal last.
     void NewInputConfiguration();
     void NewMixerConfiguration(bool showRestore);
+
+    // The UI channel model's clients, made by their installed makers when both sides have
+    // answered the initial enquiry and kept until the holder goes (none without a maker). Their
+    // makers take the messages-poll lock where the clients need it.
+    using tNameColourManagerMaker = std::function<std::shared_ptr<cUINameColourManager>()>;
+    static void SetNameColourManagerMaker(tNameColourManagerMaker maker);
+    cUINameColourManager* GetNameColourManager() const { return mNameColourManager.get(); }
+    using tBankSwitcherManagerMaker = std::function<std::shared_ptr<cUIBankSwitcherManager>()>;
+    static void SetBankSwitcherManagerMaker(tBankSwitcherManagerMaker maker);
+    // Makes the channel select listener and the channel mapper listener, in that order.
+    struct sChannelListeners
+    {
+        std::shared_ptr<cUIChannelSelectListener> mSelect;
+        std::shared_ptr<cUIChannelMapperListener> mMapper;
+    };
+    using tChannelListenersMaker = std::function<sChannelListeners(cUIManagerHolder*)>;
+    static void SetChannelListenersMaker(tChannelListenersMaker maker);
+    cUIChannelMapperListener* GetChannelMapperListener() const { return mChannelListeners.mMapper.get(); }
 
     // The UI channel model's parts, none until they are made; their maker hands them in and takes
     // them back before it deletes them.
@@ -121,9 +174,27 @@ public:
     cSocketProxyManager* GetSocketProxyManager() const { return mSocketProxyManager; }
     void SetSocketProxyManager(cSocketProxyManager* manager) { mSocketProxyManager = manager; }
 
+Q_SIGNALS:
+    void ChannelChanged(cChannel* Channel);
+    void StripSelected(UBYTE StripNumber, eBank Bank, UBYTE Layer);
+    void MixChannelChanged(cChannel* Channel);
+    void SpillChannelChanged(cChannel* Channel);
+    void ChannelManagerAboutToChange();
+    void MixerConfigurationChanged(bool ShowRestore);
+    void InputConfigurationChanged();
+    void TalkbackStateChanged(bool On);
+    void RecallingShow();
+
 private:
     cUIManagerHolder();
-    ~cUIManagerHolder();
+    ~cUIManagerHolder() override;
+
+    // A stereo channel's left-hand partner, the channel itself otherwise.
+    static cChannel* LeftHand(cChannel* channel);
+    // Stores the channel in the slot and emits the signal when it differs.
+    void Select(cChannel*& slot, cChannel* channel, void (cUIManagerHolder::*changed)(cChannel*));
+    // Deleted in the reverse of the start-up order: the listeners first.
+    void DeleteChannelModelClients();
 
     QPointer<cUIUserProfileManager> mUserProfileManager;
     cUIBankSwitcherManager* mBankSwitcherManager = nullptr;
@@ -136,6 +207,17 @@ private:
     QPointer<cUIListenManager> mListenManager;
     cChannelManager* mChannelManager = nullptr;
     cChannel* mSelectedChannel = nullptr;
+    cChannel* mMixChannel = nullptr;
+    cChannel* mSpillChannel = nullptr;
+    UBYTE mSelectedStrip = 0;
+    // Outside the three fader banks until the surface tells a strip.
+    eBank mSelectedBank = eBank(3);
+    UBYTE mSelectedLayer = 0;
+    // Shared so that the holder, which sees only their names, deletes them with their makers'
+    // deleters.
+    std::shared_ptr<cUINameColourManager> mNameColourManager;
+    std::shared_ptr<cUIBankSwitcherManager> mMadeBankSwitcherManager;
+    sChannelListeners mChannelListeners;
     QPointer<QObject> mFPSWidget;
     // Watches the application's key presses for Alt+F.
     std::unique_ptr<QObject> mKeyFilter;
