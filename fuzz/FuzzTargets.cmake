@@ -80,3 +80,5 @@ vantor_fuzz_target(IPControllerUIFuzzer
   SHARE 10)
 vantor_fuzz_target(SurfaceUIFuzzer
   SEEDS fuzz/QRVCommon/SurfaceUI/corpus REGRESSIONS fuzz/QRVCommon/SurfaceUI/regressions SHARE 15)
+vantor_fuzz_target(UIModelFuzzer
+  SEEDS fuzz/QRVCommon/UIModel/corpus REGRESSIONS fuzz/QRVCommon/UIModel/regressions SHARE 10)

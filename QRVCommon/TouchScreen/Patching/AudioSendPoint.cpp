@@ -1,0 +1,217 @@
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/InputConfigurationSettings.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+
+#include <algorithm>
+
+namespace {
+
+const cStageBoxDiscoveryObject* Rack()
+{
+    cDiscovery* discovery = cDiscovery::Instance();
+    return discovery != nullptr ? discovery->GetStageBoxDiscoveryObject() : nullptr;
+}
+
+} // namespace
+
+cAudioSendPoint::cAudioSendPoint(unsigned char type, unsigned short number, cAudioSendReceivePointManager* manager)
+    : mManager(manager)
+{
+    mSource.mSourceType = eAudioSourceType(type);
+    mSource.mSourceNumber = number;
+    SetChannelStripKey();
+}
+
+cAudioSendPoint::~cAudioSendPoint() = default;
+
+void cAudioSendPoint::SetChannelStripKey()
+{
+    mChannelStripKey = cAudioSendReceivePointManager::StripKeyFor(mSource);
+}
+
+void cAudioSendPoint::AddReceivePoint(cAudioReceivePoint* receivePoint)
+{
+    {
+        std::lock_guard<std::mutex> lock(mListMutex);
+        mReceivePoints.removeOne(mManager->GetNullReceivePoint());
+        connect(receivePoint, &cAudioReceivePoint::DescriptionChanged, this,
+                &cAudioSendPoint::ReceivePointDescriptionChanged);
+        mReceivePoints.append(receivePoint);
+    }
+    TellManagerOfListChange();
+}
+
+void cAudioSendPoint::RemoveReceivePoint(cAudioReceivePoint* receivePoint)
+{
+    {
+        std::lock_guard<std::mutex> lock(mListMutex);
+        if (!mReceivePoints.isEmpty()) {
+            if (mReceivePoints.first() == receivePoint)
+                disconnect(receivePoint, &cAudioReceivePoint::ParentBasedNameChanged, this,
+                           &cAudioSendPoint::UpdateFirstReceivePointsParentBasedName);
+            disconnect(receivePoint, &cAudioReceivePoint::DescriptionChanged, this,
+                       &cAudioSendPoint::ReceivePointDescriptionChanged);
+        }
+        mReceivePoints.removeOne(receivePoint);
+        if (mReceivePoints.isEmpty())
+            mReceivePoints.append(mManager->GetNullReceivePoint());
+    }
+    TellManagerOfListChange();
+}
+
+void cAudioSendPoint::TellManagerOfListChange()
+{
+    mManager->ChangedSendPoint(this);
+    if (mParent != nullptr) {
+        mManager->ChangedParent(mParent);
+        if (mValidate)
+            mManager->ParentWantsToValidate(mParent);
+    }
+}
+
+void cAudioSendPoint::ValidateList()
+{
+    std::lock_guard<std::mutex> lock(mListMutex);
+    if (mReceivePoints.isEmpty())
+        mReceivePoints.append(mManager->GetNullReceivePoint());
+}
+
+void cAudioSendPoint::ReceivePointChangesComplete()
+{
+    QString firstName;
+    bool sorted = false;
+    {
+        std::unique_lock<std::mutex> lock(mListMutex);
+        if (!mReceivePoints.isEmpty()) {
+            disconnect(mReceivePoints.first(), &cAudioReceivePoint::ParentBasedNameChanged, this,
+                       &cAudioSendPoint::UpdateFirstReceivePointsParentBasedName);
+            std::sort(mReceivePoints.begin(), mReceivePoints.end(), &cAudioReceivePoint::AudioTargetCompare);
+            cAudioReceivePoint* first = mReceivePoints.first();
+            connect(first, &cAudioReceivePoint::ParentBasedNameChanged, this,
+                    &cAudioSendPoint::UpdateFirstReceivePointsParentBasedName);
+            firstName = first->GetParentBasedName();
+            sorted = true;
+        }
+    }
+    mUpdated = true;
+    if (sorted)
+        Q_EMIT FirstReceivePointsParentBasedNameChanged(firstName, this);
+    Q_EMIT ReceivePointHasChanged(this);
+}
+
+void cAudioSendPoint::UnassignAll()
+{
+    const QList<cAudioReceivePoint*> targets = GetReceivePoints();
+    if (targets.contains(mManager->GetNullReceivePoint()))
+        return;
+    for (cAudioReceivePoint* target : targets)
+        target->Unassign();
+}
+
+cAudioReceivePoint* cAudioSendPoint::GetFirstReceivePoint() const
+{
+    std::lock_guard<std::mutex> lock(mListMutex);
+    return mReceivePoints.isEmpty() ? nullptr : mReceivePoints.first();
+}
+
+QList<cAudioReceivePoint*> cAudioSendPoint::GetReceivePoints() const
+{
+    std::lock_guard<std::mutex> lock(mListMutex);
+    return mReceivePoints;
+}
+
+bool cAudioSendPoint::IsUpdated(cAudioSendPointParent* parent)
+{
+    if (parent != nullptr && parent == mParent)
+        return mUpdated.exchange(false);
+    return mUpdated;
+}
+
+void cAudioSendPoint::SetParent(cAudioSendPointParent* parent, bool validate)
+{
+    if (parent != nullptr && mParent != nullptr)
+        DebugErrTrace(TRACE_HERE, "Parent already set");
+    mParent = parent;
+    mValidate = validate;
+}
+
+eAudioPointParent cAudioSendPoint::GetParentType() const
+{
+    return mParent != nullptr ? mParent->GetParentType() : AUDIO_POINT_PARENT_NONE;
+}
+
+bool cAudioSendPoint::Equals(const cAudioSendPoint* other) const
+{
+    return other != nullptr && other->mSource == mSource;
+}
+
+bool cAudioSendPoint::IsStereoRightHandSide() const
+{
+    const bool odd = (mSource.mSourceNumber & 1) != 0;
+    switch (mSource.mSourceType) {
+    case SOURCE_DIRECT_OUT:
+    case SOURCE_INSERT_A_SEND:
+    case SOURCE_INSERT_B_SEND: {
+        const cStageBoxDiscoveryObject* rack = Rack();
+        if (rack == nullptr || !odd)
+            return false;
+        const UBYTE pair = UBYTE(mChannelStripKey.mChannelStripTypeNumber / 2);
+        return pair < NUMBER_OF_INPUT_PAIRS && rack->GetInputConfiguration().mIsStereo[pair] != 0;
+    }
+    case SOURCE_MAIN:
+    case SOURCE_MAIN_INSERT_SEND: {
+        const cStageBoxDiscoveryObject* rack = Rack();
+        if (rack == nullptr || !odd)
+            return false;
+        const sMixerConfigurationSettings configuration = rack->GetMixerConfiguration();
+        return configuration.IsMixChannelStereo(configuration.GetNumberOfMixChannel(mChannelStripKey));
+    }
+    case SOURCE_FX_SEND:
+        return mChannelStripKey.mChannelStripType == CST_STEREO_FX_SEND && odd;
+    case SOURCE_STEREO_GROUP:
+    case SOURCE_STEREO_AUX:
+    case SOURCE_STEREO_MATRIX:
+    case SOURCE_STEREO_GROUP_INSERT_SEND:
+    case SOURCE_STEREO_AUX_INSERT_SEND:
+    case SOURCE_STEREO_MATRIX_INSERT_SEND:
+    case SOURCE_RESERVED_31:
+    case SOURCE_STEREO_IEM:
+        return odd;
+    default:
+        return false;
+    }
+}
+
+void cAudioSendPoint::PrintReceivePoints() const
+{
+    const QList<cAudioReceivePoint*> targets = GetReceivePoints();
+    DebugErrTrace(TRACE_HERE, "-- Number of Receive Points: %d", int(targets.size()));
+    int index = 1;
+    for (const cAudioReceivePoint* target : targets)
+        DebugErrTrace(TRACE_HERE, "-- ReceivePoint %d, Type: %d,  Num: %d,  Desc: %s", index++,
+                      int(target->GetTargetType()), int(target->GetTargetNumber()),
+                      qPrintable(target->GetDescription()));
+}
+
+void cAudioSendPoint::UpdateFirstReceivePointsParentBasedName(QString Text, cAudioReceivePoint* ReceivePoint)
+{
+    if (ReceivePoint == GetFirstReceivePoint())
+        Q_EMIT FirstReceivePointsParentBasedNameChanged(Text, this);
+}
+
+void cAudioSendPoint::ReceivePointDescriptionChanged(QString, cAudioReceivePoint*)
+{
+    Q_EMIT ReceivePointHasChanged(this);
+}
+
+void cAudioSendPoint::UpdateAllDescriptions()
+{
+    Q_EMIT DescriptionChanged(mDescription, this);
+    Q_EMIT ParentBasedNameChanged(mParentBasedName, this);
+}

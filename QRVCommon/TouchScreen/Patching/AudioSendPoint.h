@@ -1,0 +1,88 @@
+#pragma once
+
+#include "QRVCommon/AudioSource.h"
+#include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/TouchScreen/Patching/AudioPointParent.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <mutex>
+
+class cAudioReceivePoint;
+class cAudioSendReceivePointManager;
+
+// One patch source of the system and every target it feeds. A source feeding nothing holds the
+// manager's null target alone. Made and owned by the point manager.
+class cAudioSendPoint : public QObject
+{
+    Q_OBJECT
+
+public:
+    cAudioSendPoint(unsigned char type, unsigned short number, cAudioSendReceivePointManager* manager);
+    ~cAudioSendPoint() override;
+
+    void SetChannelStripKey();
+    // The input pairing changed: the texts are told again, so that screens showing them redraw.
+    void UpdateAllDescriptions();
+    // Only cAudioReceivePoint::SetSendPoint keeps the list.
+    void AddReceivePoint(cAudioReceivePoint* receivePoint);
+    void RemoveReceivePoint(cAudioReceivePoint* receivePoint);
+    // An empty list gets the manager's null target.
+    void ValidateList();
+    // The manager's flush: the list is put in display order and the UI is told.
+    void ReceivePointChangesComplete();
+    // Every target this source feeds is fed by the muted source.
+    void UnassignAll();
+    cAudioReceivePoint* GetFirstReceivePoint() const;
+    // A copy, so the caller may walk it while the list changes.
+    QList<cAudioReceivePoint*> GetReceivePoints() const;
+    bool IsUpdated(cAudioSendPointParent* parent);
+    void SetParent(cAudioSendPointParent* parent, bool validate);
+    eAudioPointParent GetParentType() const;
+    bool Equals(const cAudioSendPoint* other) const;
+    bool IsValidating() const { return mValidate; }
+    // The right leg of a stereo source, as the rack's configuration pairs it now.
+    bool IsStereoRightHandSide() const;
+    void PrintReceivePoints() const;
+
+    const sAudioSource& GetAudioSource() const { return mSource; }
+    eAudioSourceType GetSourceType() const { return mSource.mSourceType; }
+    UWORD GetSourceNumber() const { return mSource.mSourceNumber; }
+    cAudioSendPointParent* GetParent() const { return mParent; }
+    const sChannelStripKey& GetChannelStripKey() const { return mChannelStripKey; }
+    const QString& GetDescription() const { return mDescription; }
+    const QString& GetShortDescription() const { return mShortDescription; }
+    const QString& GetParentBasedName() const { return mParentBasedName; }
+
+Q_SIGNALS:
+    void DescriptionChanged(QString Description, cAudioSendPoint* AudioSendPoint);
+    void ShortDescriptionChanged(QString Description);
+    void ParentBasedNameChanged(QString ParentBasedName, cAudioSendPoint* AudioSendPoint);
+    void FirstReceivePointsParentBasedNameChanged(QString ParentBasedName, cAudioSendPoint* AudioSendPoint);
+    void ConcatenatedReceivePointDescriptionsChanged(QString Descriptions, cAudioSendPoint* AudioSendPoint);
+    void ReceivePointHasChanged(cAudioSendPoint* AudioSendPoint);
+
+public Q_SLOTS:
+    void UpdateFirstReceivePointsParentBasedName(QString Text, cAudioReceivePoint* ReceivePoint);
+    void ReceivePointDescriptionChanged(QString Description, cAudioReceivePoint* ReceivePoint);
+
+private:
+    void TellManagerOfListChange();
+
+    bool mValidate = false;
+    // Set by the flush outside the manager's task mutex, read by the owner.
+    std::atomic<bool> mUpdated{false};
+    QList<cAudioReceivePoint*> mReceivePoints;
+    // Guards mReceivePoints only; never held while calling out or emitting.
+    mutable std::mutex mListMutex;
+    cAudioSendPointParent* mParent = nullptr;
+    sAudioSource mSource;
+    sChannelStripKey mChannelStripKey;
+    QString mDescription;
+    QString mShortDescription;
+    QString mParentBasedName;
+    cAudioSendReceivePointManager* mManager;
+};

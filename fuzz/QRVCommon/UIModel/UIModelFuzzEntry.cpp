@@ -1,0 +1,51 @@
+#include "fuzz/QRVCommon/UIModel/UIModelFuzzEntry.h"
+
+#include "fuzz/FuzzByteReader.h"
+#include "fuzz/QRVCommon/UIModel/UIModelFuzzParts.h"
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// A handle no object has: answers and forwarded tables go nowhere.
+constexpr UWORD kSenderHandle = 0xFFF0;
+constexpr ULONG kMessagesPerInput = 20000;
+
+using tFeed = bool (*)(cUIModelFuzzUnit&, cFuzzByteReader&);
+
+// New areas add their feed here, in their own file.
+const tFeed kFeeds[] = {FeedPatchTables};
+
+} // namespace
+
+cUIModelFuzzUnit::cUIModelFuzzUnit()
+    : mParts(std::make_unique<sParts>())
+{
+}
+
+cUIModelFuzzUnit::~cUIModelFuzzUnit() = default;
+
+void DeliverUIModelMessage(cNetObject& target, UWORD method, const UBYTE* payload, size_t length)
+{
+    cKVNetMessage message{UWORD(length)};
+    if (length > 0)
+        message.SetDataBufferBytes(payload, int(length), 0);
+    message.mConnectionId = 0;
+    message.mDestination = target.GetHandle();
+    message.mSource = kSenderHandle;
+    message.mMethod = method;
+    SyscallSendMessage(message);
+    gRegistryRouter->DeliverQueuedMessages(kMessagesPerInput);
+    QCoreApplication::processEvents();
+}
+
+bool RunUIModelFuzzInput(cUIModelFuzzUnit& unit, const UBYTE* data, size_t size)
+{
+    if (size == 0)
+        return true;
+    cFuzzByteReader input(data + 1, size - 1);
+    return kFeeds[data[0] % (sizeof(kFeeds) / sizeof(kFeeds[0]))](unit, input);
+}

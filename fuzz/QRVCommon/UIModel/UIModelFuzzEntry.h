@@ -1,0 +1,44 @@
+#pragma once
+
+#include "KVNet/Core/KVTypes.h"
+
+#include <cstddef>
+#include <memory>
+
+class cFuzzByteReader;
+class cAudioSendReceivePointManager;
+class cNetObject;
+
+// The touch screen's model of the console as the rack and the surface drive it by message.
+// Needs the messaging run time (the registry) for its whole life.
+class cUIModelFuzzUnit
+{
+public:
+    cUIModelFuzzUnit();
+    ~cUIModelFuzzUnit();
+
+    cUIModelFuzzUnit(const cUIModelFuzzUnit&) = delete;
+    cUIModelFuzzUnit& operator=(const cUIModelFuzzUnit&) = delete;
+
+    struct sParts;
+    sParts& Parts() { return *mParts; }
+
+private:
+    std::unique_ptr<sParts> mParts;
+};
+
+// One feed per area, each in its own file; each takes the rest of the input and answers false
+// when its objects end in a state no message may give them.
+bool FeedPatchTables(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
+
+// Every receive point is on the list of exactly the source it names, once; every list holds only
+// targets that name its source, or the null target alone.
+bool PatchPointsAreConsistent(const cAudioSendReceivePointManager& manager);
+
+// Sends the message to the object through the registry, as another unit's message arrives, and
+// delivers the queue.
+void DeliverUIModelMessage(cNetObject& target, UWORD method, const UBYTE* payload, size_t length);
+
+// Input: byte 0 picks the area (modulo the number of feeds: 0 the patch tables), the rest is that
+// feed's.
+bool RunUIModelFuzzInput(cUIModelFuzzUnit& unit, const UBYTE* data, size_t size);

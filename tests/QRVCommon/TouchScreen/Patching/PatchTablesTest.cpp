@@ -1,0 +1,240 @@
+#include "fuzz/QRVCommon/UIModel/UIModelFuzzEntry.h"
+#include "KVNet/Core/LinkRequest.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+#include "tests/QRVCommon/TouchScreen/Patching/AudioPointTestParent.h"
+#include "tests/StageBox/ChannelMapper/ChannelMapperTestRack.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/RecordingNetObject.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using tManager = cAudioSendReceivePointManager;
+
+sAudioSource Source(eAudioSourceType type, UWORD number)
+{
+    sAudioSource source;
+    source.mSourceType = type;
+    source.mSourceNumber = number;
+    return source;
+}
+
+// The point manager linked to the rack's "Channel Mapper" as the holder links it, and a listener
+// on every one of the manager's table parameters that records what the manager sends.
+class PatchTablesTest : public ::testing::Test
+{
+protected:
+    PatchTablesTest()
+    {
+        mManager->CreateAssignments();
+        mRack.System().Tick(5);
+        for (UWORD row = 0; row < tManager::kNumberOfParameters; ++row)
+            AddListener(mRack.System(), *mManager, UWORD(PARAMETER_BASE + row), mSent, UWORD(PARAMETER_BASE + row), false);
+        mSent.ClearReceived();
+    }
+
+    cAudioReceivePoint* Target(eAudioTargetType type, unsigned short number) { return mManager->GetReceivePoint(type, number); }
+    sAudioSource FeedOf(eAudioTargetType type, unsigned short number) { return Target(type, number)->GetSendPoint()->GetAudioSource(); }
+    // The manager's tick, then what it sent.
+    std::vector<cKVNetMessage> Tick()
+    {
+        mSent.ClearReceived();
+        mManager->ActionTick();
+        mRack.System().DeliverAll();
+        return mSent.Received();
+    }
+    void Deliver(UWORD method, const std::vector<UBYTE>& payload)
+    {
+        cKVNetMessage message = MessageWithPayload(payload);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = mManager->GetHandle();
+        message.mSource = INVALID_HANDLE;
+        message.mMethod = method;
+        SyscallSendMessage(message);
+        mRack.System().DeliverAll();
+    }
+
+    cChannelMapperTestRack mRack;
+    std::unique_ptr<tManager> mManager = std::make_unique<tManager>();
+    cRecordingNetObject mSent{"Patch Table Listener", 0x40};
+    std::vector<std::string> mLog;
+};
+
+TEST_F(PatchTablesTest, TheLinkTakesTheRacksTablesAndABatchGoesBackAsOneTable)
+{
+    for (unsigned short input = 0; input < 128; ++input)
+        ASSERT_EQ(FeedOf(INPUT_CHANNEL_TARGET, input), mRack.Mapper().StoredSource(INPUT_CHANNEL_TARGET, input));
+
+    mManager->PerformTasks({mManager->CreateTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 0, SOURCE_LOCAL_INPUT, 10),
+                            mManager->CreateTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 1, SOURCE_LOCAL_INPUT, 11),
+                            mManager->CreateTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 2, SOURCE_IO_PORT_1_INPUT, 3)});
+    const std::vector<cKVNetMessage> sent = Tick();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].mMethod, tManager::kInputChannelTableMethod);
+    EXPECT_EQ(sent[0].GetLength(), 384);
+    EXPECT_EQ(mRack.Mapper().StoredSource(INPUT_CHANNEL_TARGET, 0), Source(SOURCE_LOCAL_INPUT, 10));
+    EXPECT_EQ(mRack.Mapper().StoredSource(INPUT_CHANNEL_TARGET, 2), Source(SOURCE_IO_PORT_1_INPUT, 3));
+    EXPECT_TRUE(Tick().empty()) << "the marks were cleared";
+}
+
+TEST_F(PatchTablesTest, ATableEqualToTheModelChangesNothingAndSendsNothing)
+{
+    QSignalSpy changed(Target(INPUT_CHANNEL_TARGET, 4), &cAudioReceivePoint::SendPointHasChanged);
+    mRack.Send(cChannelMapper::kInputPatchMethod, mRack.StoredTable(cChannelMapper::kInputPatchMethod));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(mManager->IsTargetTypeDirty(INPUT_CHANNEL_TARGET));
+    EXPECT_TRUE(Tick().empty());
+}
+
+TEST_F(PatchTablesTest, AReceivedTableIsNotEchoedButTheOwnersCorrectionsGoBack)
+{
+    // A stereo input's right leg follows its left; the Tessa unit would refuse everything.
+    cTestAudioPointParent channel(AUDIO_POINT_PARENT_CHANNEL, mLog);
+    channel.ClaimChildTarget(INPUT_CHANNEL_TARGET, 4, mManager.get(), true);
+    channel.ClaimChildTarget(INPUT_CHANNEL_TARGET, 5, mManager.get(), true);
+    channel.mValidator = [&] {
+        const sAudioSource left = FeedOf(INPUT_CHANNEL_TARGET, 4);
+        mManager->PerformTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 5, left.mSourceType, UWORD(left.mSourceNumber + 1));
+    };
+    cTestAudioPointParent tessa(AUDIO_POINT_PARENT_DYNAMICS_UNIT, mLog);
+    tessa.ClaimChildTarget(DYNAMICS_UNIT_INPUT_TARGET, 0, mManager.get(), true);
+    tessa.mValidator = [&] { mManager->PerformTaskUnassignReceivePoint(DYNAMICS_UNIT_INPUT_TARGET, 0); };
+
+    mRack.Send(cChannelMapper::kInputPatchMethod,
+               cChannelMapperTestRack::Table(128, Source(SOURCE_MUTED_CHANNEL, 0), {{4, Source(SOURCE_LOCAL_INPUT, 20)}}));
+    mRack.Send(cChannelMapper::kDynamicsUnitPatchMethod,
+               cChannelMapperTestRack::Table(64, Source(SOURCE_MUTED_CHANNEL, 0), {{0, Source(SOURCE_LOCAL_INPUT, 2)}}));
+    EXPECT_EQ(FeedOf(INPUT_CHANNEL_TARGET, 4), Source(SOURCE_LOCAL_INPUT, 20));
+    EXPECT_EQ(FeedOf(INPUT_CHANNEL_TARGET, 5), Source(SOURCE_LOCAL_INPUT, 21));
+    EXPECT_EQ(FeedOf(DYNAMICS_UNIT_INPUT_TARGET, 0), Source(SOURCE_LOCAL_INPUT, 2));
+    EXPECT_EQ(tessa.mReceiveValidations, 0);
+    EXPECT_EQ(tessa.mReceiveUpdates, 1);
+    mManager->PerformTasks({});
+    EXPECT_EQ(tessa.mReceiveValidations, 0) << "an import's changes never queue a dynamics unit";
+
+    const std::vector<cKVNetMessage> sent = Tick();
+    ASSERT_EQ(sent.size(), 1u) << "only the channel's correction, not the tables themselves";
+    EXPECT_EQ(sent[0].mMethod, tManager::kInputChannelTableMethod);
+    EXPECT_EQ(mRack.Mapper().StoredSource(INPUT_CHANNEL_TARGET, 5), Source(SOURCE_LOCAL_INPUT, 21));
+}
+
+TEST_F(PatchTablesTest, TargetsWithoutATableAreNeverSent)
+{
+    mManager->PerformTaskSetTargetToHaveSource(STEREO_GROUP_EXTERNAL_INPUT_RIGHT_TARGET, 1, SOURCE_LOCAL_INPUT, 1);
+    mManager->PerformTaskSetTargetToHaveSource(FX_RETURN_CHANNEL_TARGET, 1, SOURCE_LOCAL_INPUT, 1);
+    EXPECT_TRUE(Tick().empty());
+    EXPECT_EQ(tManager::TableMethodOf(STEREO_GROUP_EXTERNAL_INPUT_RIGHT_TARGET), 0);
+}
+
+TEST_F(PatchTablesTest, ATickDuringACycleSendsNothingAndKeepsTheMarks)
+{
+    cTestAudioPointParent channel(AUDIO_POINT_PARENT_CHANNEL, mLog);
+    channel.ClaimChildTarget(LOCAL_OUTPUT_TARGET, 0, mManager.get(), true);
+    std::vector<cKVNetMessage> duringCycle;
+    mManager->PerformTaskSetTargetToHaveSource(LOCAL_OUTPUT_TARGET, 1, SOURCE_LOCAL_INPUT, 1);
+    channel.mValidator = [&] { duringCycle = Tick(); };
+    mManager->PerformTaskSetTargetToHaveSource(LOCAL_OUTPUT_TARGET, 0, SOURCE_LOCAL_INPUT, 0);
+    EXPECT_TRUE(duringCycle.empty());
+    EXPECT_TRUE(mManager->IsTargetTypeDirty(LOCAL_OUTPUT_TARGET));
+
+    const std::vector<cKVNetMessage> sent = Tick();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].mMethod, tManager::TableMethodOf(LOCAL_OUTPUT_TARGET));
+    EXPECT_EQ(sent[0].GetLength(), 96);
+    EXPECT_EQ(mRack.Mapper().StoredSource(LOCAL_OUTPUT_TARGET, 0), Source(SOURCE_LOCAL_INPUT, 0));
+}
+
+TEST_F(PatchTablesTest, TheSoundcheckMessageNamesTheHighestInputEachSoundcheckInputFeeds)
+{
+    mManager->PerformTasks(
+        {mManager->CreateTaskSetTargetToHaveSource(VIRTUAL_SOUNDCHECK_INPUT_TARGET, 2, SOURCE_VIRTUAL_SOUNDCHECK_INPUT, 5),
+         mManager->CreateTaskSetTargetToHaveSource(VIRTUAL_SOUNDCHECK_INPUT_TARGET, 7, SOURCE_VIRTUAL_SOUNDCHECK_INPUT, 5),
+         mManager->CreateTaskSetTargetToHaveSource(VIRTUAL_SOUNDCHECK_INPUT_TARGET, 9, SOURCE_LOCAL_INPUT, 1)});
+    const std::vector<cKVNetMessage> sent = Tick();
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].mMethod, tManager::kVirtualSoundCheckMethod);
+    const std::vector<UBYTE> bytes = PayloadOf(sent[0]);
+    ASSERT_EQ(bytes.size(), 768u);
+    auto entry = [&](size_t offset) {
+        return Source(eAudioSourceType(bytes[offset]), UWORD(bytes[offset + 1] << 8 | bytes[offset + 2]));
+    };
+    EXPECT_EQ(entry(3 * 2), Source(SOURCE_VIRTUAL_SOUNDCHECK_INPUT, 5));
+    EXPECT_EQ(entry(3 * 9), Source(SOURCE_LOCAL_INPUT, 1));
+    EXPECT_EQ(entry(384 + 3 * 5), Source(SOURCE_INPUT_CHANNEL_FEED, 7));
+    // Soundcheck inputs 7 and 9 now feed no input channel; the others still feed their own.
+    EXPECT_EQ(entry(384 + 3 * 7), Source(SOURCE_MUTED_CHANNEL, 0));
+    EXPECT_EQ(entry(384 + 3 * 9), Source(SOURCE_MUTED_CHANNEL, 0));
+    EXPECT_EQ(entry(384 + 3 * 4), Source(SOURCE_INPUT_CHANNEL_FEED, 4));
+}
+
+TEST_F(PatchTablesTest, AShortOrOutOfRangeTableIsRefusedWhole)
+{
+    const UWORD method = tManager::TableMethodOf(LOCAL_OUTPUT_TARGET);
+    const std::vector<UBYTE> good = cChannelMapperTestRack::Table(32, Source(SOURCE_LOCAL_INPUT, 3));
+    struct sCase
+    {
+        const char* mWhat;
+        std::vector<UBYTE> mTable;
+    };
+    std::vector<UBYTE> shortTable(good.begin(), good.end() - 1);
+    std::vector<UBYTE> numberTooHigh = good;
+    numberTooHigh[3 * 31 + 2] = 64; // local input 64 of 64
+    std::vector<UBYTE> unknownType = good;
+    unknownType[3 * 31] = 42;
+    std::vector<UBYTE> typeWithoutPoints = good;
+    typeWithoutPoints[0] = SOURCE_RESERVED_11;
+    for (const sCase& c : {sCase{"short", shortTable}, sCase{"number", numberTooHigh}, sCase{"type", unknownType},
+                           sCase{"empty type", typeWithoutPoints}}) {
+        QSignalSpy changed(Target(LOCAL_OUTPUT_TARGET, 0), &cAudioReceivePoint::SendPointHasChanged);
+        const int refusalsBefore = mRack.Log().CountErrors("Patch table refused");
+        Deliver(method, c.mTable);
+        EXPECT_EQ(mRack.Log().CountErrors("Patch table refused"), refusalsBefore + 1) << c.mWhat;
+        EXPECT_EQ(changed.count(), 0) << c.mWhat;
+        EXPECT_EQ(FeedOf(LOCAL_OUTPUT_TARGET, 0), mRack.Mapper().StoredSource(LOCAL_OUTPUT_TARGET, 0)) << c.mWhat;
+    }
+    Deliver(method, good);
+    EXPECT_EQ(FeedOf(LOCAL_OUTPUT_TARGET, 31), Source(SOURCE_LOCAL_INPUT, 3));
+}
+
+TEST_F(PatchTablesTest, TablesFromTheSyscallThreadAndTheUsersCyclesMeetWithoutHarm)
+{
+    // The rack's tables arrive and the tick runs on the syscall thread while the user repatches
+    // on this one. Where both change the table within one tick each side keeps the change it
+    // heard last, so the user's next change brings them together: then the model, the rack and
+    // the points agree.
+    mRack.System().StartSyscallThread();
+    cKVNetMessage tick;
+    MakeTickMessage(tick);
+    for (UWORD round = 0; round < 60; ++round) {
+        cKVNetMessage table = MessageWithPayload(cChannelMapperTestRack::Table(
+            128, Source(SOURCE_LOCAL_INPUT, UWORD(round % 64)), {{UWORD(round), Source(SOURCE_IO_PORT_2_INPUT, round)}}));
+        table.mConnectionId = LOCAL_CONNECTION_ID;
+        table.mDestination = mRack.Mapper().GetHandle();
+        table.mSource = INVALID_HANDLE;
+        table.mMethod = cChannelMapper::kInputPatchMethod;
+        SyscallSendMessage(table);
+        mManager->PerformTasks({mManager->CreateTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, UWORD(127 - round),
+                                                                          SOURCE_IO_PORT_3_INPUT, round),
+                                mManager->CreateTaskUnassignReceivePoint(INPUT_CHANNEL_TARGET, UWORD(round / 2))});
+        SyscallSendMessage(tick);
+    }
+    ASSERT_TRUE(mRack.System().WaitUntilIdle());
+    mManager->PerformTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 0, SOURCE_LOCAL_INPUT, 63);
+    SyscallSendMessage(tick);
+    ASSERT_TRUE(mRack.System().WaitUntilIdle());
+    mRack.System().StopThreads();
+
+    EXPECT_TRUE(PatchPointsAreConsistent(*mManager));
+    for (unsigned short input = 0; input < 128; ++input)
+        ASSERT_EQ(FeedOf(INPUT_CHANNEL_TARGET, input), mRack.Mapper().StoredSource(INPUT_CHANNEL_TARGET, input)) << input;
+}
+
+} // namespace
