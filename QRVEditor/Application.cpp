@@ -19,6 +19,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVEditor/EditorMeteringRepeater.h"
 #include "QRVEditor/OnScreenSurface/QmlAssignmentsUtility.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBackEnd.h"
@@ -210,6 +211,8 @@ void cApplication::InitialEnquiryComplete()
     mHistogramManager = std::make_unique<cHistogramManager>();
     cIPCtlrUISetup::InstallInUIManagerHolder();
     cCustomMeteringManagerClient::InstallInUIManagerHolder();
+    cUINameColourManager::SetDisplayColourLookup(
+        [](eLCDBacklightColours colour) { return cProjectUIUtility::GetQColour(int(colour)); });
     cUINameColourManager::InstallInUIManagerHolder();
     cUIBankSwitcherManager::InstallInUIManagerHolder();
     cUIChannelSelectListener::InstallInUIManagerHolder();

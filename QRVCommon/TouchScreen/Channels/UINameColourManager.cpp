@@ -5,6 +5,7 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -114,7 +115,58 @@ QByteArray HostPrefix(bool surface)
     return object != nullptr ? QByteArray(object->GetUnitPrefix()) : QByteArray();
 }
 
+std::atomic<cUINameColourManager::tDisplayColour> sDisplayColour{nullptr};
+
 } // namespace
+
+// Hands a channel the changes of the key it listens to.
+class cUINameColourManager::cChannelBridge : public cNameChangeListener, public cColourChangeListener
+{
+public:
+    explicit cChannelBridge(cChannel* channel)
+        : mChannel(channel)
+    {
+    }
+    void NameChanged(sChannelStripKey key, QString name) override { mChannel->NameChanged(key, name); }
+    void ColourChanged(sChannelStripKey key, eLCDBacklightColours colour) override
+    {
+        mChannel->ColourChanged(key, colour);
+    }
+
+private:
+    cChannel* mChannel;
+};
+
+void cUINameColourManager::SetDisplayColourLookup(tDisplayColour lookup)
+{
+    sDisplayColour = lookup;
+}
+
+QColor cUINameColourManager::DisplayColour(eLCDBacklightColours colour) const
+{
+    const tDisplayColour lookup = sDisplayColour.load();
+    return lookup != nullptr ? lookup(colour) : QColor();
+}
+
+void cUINameColourManager::ListenToChanges(const sChannelStripKey& key, cChannel* channel)
+{
+    if (channel == nullptr)
+        return;
+    std::unique_ptr<cChannelBridge>& bridge = mChannelBridges[channel];
+    if (bridge == nullptr)
+        bridge = std::make_unique<cChannelBridge>(channel);
+    ListenToNameChanges(bridge.get(), key);
+    ListenToColourChanged(bridge.get(), key);
+}
+
+void cUINameColourManager::StopListeningToChanges(const sChannelStripKey& key, cChannel* channel)
+{
+    const auto found = mChannelBridges.find(channel);
+    if (found == mChannelBridges.end())
+        return;
+    StopListeningToNameChanges(found->second.get(), key);
+    StopListeningToColourChanged(found->second.get(), key);
+}
 
 cUINameColourManager::sUINCMNameTask::sUINCMNameTask(const sChannelStripKey& key)
     : mKey(key)
@@ -142,12 +194,17 @@ cUINameColourManager::~cUINameColourManager()
 void cUINameColourManager::InstallInUIManagerHolder()
 {
     // Made and destroyed under the messages-poll lock, as every net object off the syscall thread.
+    // The channels read their names and colours from it while it exists.
     cUIManagerHolder::SetNameColourManagerMaker([] {
         cMessagesPollLocker lock;
-        return std::shared_ptr<cUINameColourManager>(new cUINameColourManager, [](cUINameColourManager* client) {
+        std::shared_ptr<cUINameColourManager> client(new cUINameColourManager, [](cUINameColourManager* made) {
+            if (cChannel::GetNameSource() == made)
+                cChannel::SetNameSource(nullptr);
             cMessagesPollLocker deleting;
-            delete client;
+            delete made;
         });
+        cChannel::SetNameSource(client.get());
+        return client;
     });
 }
 

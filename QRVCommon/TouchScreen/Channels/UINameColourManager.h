@@ -3,12 +3,15 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/LCDBacklightColours.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelNameSource.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 
 #include <atomic>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -37,11 +40,16 @@ public:
 // names mutex is taken before the names-to-network mutex and the name listener mutex (the colour
 // side alike, never mixed); listeners are called with no lock held and may call back. Readers
 // take no lock.
-class cUINameColourManager : public QObject, public cNetObject
+class cUINameColourManager : public QObject, public cNetObject, public cChannelNameSource
 {
     Q_OBJECT
 
 public:
+    // The display colour of an LCD colour, from the UI utility above this layer; installed at
+    // start-up. Without one every display colour is invalid.
+    using tDisplayColour = QColor (*)(eLCDBacklightColours colour);
+    static void SetDisplayColourLookup(tDisplayColour lookup);
+
     static constexpr const char* kObjectName = "UI Name Colour Manager";
     static constexpr UWORD kNumberOfParameters = 1056;
     // Names travel as 8 bytes and a terminating zero.
@@ -90,9 +98,9 @@ public:
 
     // The net object's name stays reachable beside the strips' names.
     using cNetObject::GetName;
-    QString GetName(const sChannelStripKey& key) const;
+    QString GetName(const sChannelStripKey& key) const override;
     QString GetName(eChannelStripType type, UBYTE number) const { return GetName(sChannelStripKey{type, number}); }
-    eLCDBacklightColours GetLCDBacklightColour(const sChannelStripKey& key) const;
+    eLCDBacklightColours GetLCDBacklightColour(const sChannelStripKey& key) const override;
     eLCDBacklightColours GetLCDBacklightColour(eChannelStripType type, UBYTE number) const
     {
         return GetLCDBacklightColour(sChannelStripKey{type, number});
@@ -101,11 +109,14 @@ public:
     const QString* GetNames(eChannelStripType type) const;
     const eLCDBacklightColours* GetColours(eChannelStripType type) const;
 
-    void SetName(const sChannelStripKey& key, const QString& name);
-    void ResetName(const sChannelStripKey& key);
+    QColor GetQColor(const sChannelStripKey& key) const override { return DisplayColour(GetLCDBacklightColour(key)); }
+    QColor DisplayColour(eLCDBacklightColours colour) const override;
+
+    void SetName(const sChannelStripKey& key, const QString& name) override;
+    void ResetName(const sChannelStripKey& key) override;
     void PerformNameTask(const sUINCMNameTask& task);
     void PerformNameTasks(const QList<sUINCMNameTask>& tasks);
-    void SetColour(const sChannelStripKey& key, eLCDBacklightColours colour);
+    void SetColour(const sChannelStripKey& key, eLCDBacklightColours colour) override;
     void PerformColourTask(const sUINCMColourTask& task);
     void PerformColourTasks(const QList<sUINCMColourTask>& tasks);
 
@@ -113,6 +124,9 @@ public:
     void StopListeningToNameChanges(cNameChangeListener* listener, const sChannelStripKey& key);
     void ListenToColourChanged(cColourChangeListener* listener, const sChannelStripKey& key);
     void StopListeningToColourChanged(cColourChangeListener* listener, const sChannelStripKey& key);
+    // A channel hears its key's name and colour.
+    void ListenToChanges(const sChannelStripKey& key, cChannel* channel) override;
+    void StopListeningToChanges(const sChannelStripKey& key, cChannel* channel) override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
     void ActionTick() override;
@@ -170,4 +184,7 @@ private:
     std::vector<std::vector<cColourChangeListener*>> mColourListeners;
     sSide mNames;
     sSide mColours;
+    // The listeners that bring a channel its key's changes, one per channel; main thread.
+    class cChannelBridge;
+    std::map<cChannel*, std::unique_ptr<cChannelBridge>> mChannelBridges;
 };

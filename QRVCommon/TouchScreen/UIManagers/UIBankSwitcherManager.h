@@ -143,7 +143,7 @@ Q_SIGNALS:
 private:
     enum class eKind { ASSIGNED, VISIBLE, SPILL };
 
-    static UWORD PerBank(UWORD base, eBank bank) { return UWORD(base + (ULONG(bank) < NUMBER_OF_BANKS ? bank : 0)); }
+    static UWORD PerBank(UWORD base, eBank bank) { return UWORD(base + (ULONG(bank) < NUMBER_OF_BANKS ? ULONG(bank) : 0UL)); }
     // The bank a per-bank parameter names, or false when the method is not of that block.
     static bool BankOf(UWORD method, UWORD base, eBank& bank);
     void CreateStaticAssignments(const cSurfaceHardwareDiscoveryBase& hardware);

@@ -22,16 +22,12 @@ cChannel* Lookup(const cUIManagerHolder& holder, const sChannelStripKey& key)
     return channels != nullptr ? channels->GetChannel(key) : nullptr;
 }
 
-// A stereo channel's left-hand partner: the channel one below it of the same strip type.
+// A stereo channel's left-hand partner, the channel itself when it is mono or the left hand.
 cChannel* LeftHandChannel(cChannel* channel)
 {
     if (channel == nullptr || !channel->IsStereo() || channel->IsLeftHand())
         return channel;
-    const sChannelStripKey& key = channel->GetChannelStripKey();
-    if (key.mChannelStripTypeNumber == 0)
-        return channel;
-    cChannel* left =
-        Lookup(*cUIManagerHolder::Instance(), {key.mChannelStripType, UBYTE(key.mChannelStripTypeNumber - 1)});
+    cChannel* left = channel->GetPairedChannel();
     return left != nullptr ? left : channel;
 }
 

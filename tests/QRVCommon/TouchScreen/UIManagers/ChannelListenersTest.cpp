@@ -40,6 +40,8 @@ protected:
                                                            QStringLiteral("Ip %1").arg(i + 1)));
             mManager.AddChannel(mChannels.back().get());
         }
+        Input(4)->SetPairedChannel(Input(5));
+        Input(5)->SetPairedChannel(Input(4));
         Holder().SetChannelManager(&mManager);
         cUIChannelSelectListener::InstallInUIManagerHolder();
         Holder().InitialEnquiryComplete();

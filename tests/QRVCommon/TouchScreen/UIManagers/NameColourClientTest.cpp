@@ -3,6 +3,7 @@
 #include "QRVCommon/NameColourManager.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
 #include "tests/QRVCommon/Surface/Discovery/RecordingApplication.h"
 #include "tests/StageBox/Root/RKBoxTestRack.h"
@@ -10,6 +11,7 @@
 #include "tests/support/RecordingNetObject.h"
 
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -213,6 +215,23 @@ TEST_F(NameColourClientTest, MuteGroupsHaveNoListeners)
     mClient->SetName(Key(CST_DCA, 2), "Drums");
     mClient->SetName(Key(CST_DCA, 2), "Band");
     EXPECT_EQ(stopping.mCalls, 1);
+}
+
+// The channels read their names from the client and hear their key's changes through it.
+TEST_F(NameColourClientTest, AChannelReadsItsNameFromTheClientAndHearsItsChanges)
+{
+    cChannel::SetNameSource(mClient.get());
+    cChannel channel(Key(CST_MONO_AUX, 1), cChannel::CT_MIX, false, true, QStringLiteral("own"));
+    mClient->ListenToChanges(Key(CST_MONO_AUX, 1), &channel);
+    QSignalSpy names(&channel, &cChannel::ChannelNameChanged);
+    mClient->SetName(Key(CST_MONO_AUX, 1), "Wedges");
+    EXPECT_EQ(channel.GetName(), "Wedges");
+    ASSERT_EQ(names.count(), 1);
+    EXPECT_EQ(names.at(0).at(0).toString(), "Wedges");
+    mClient->StopListeningToChanges(Key(CST_MONO_AUX, 1), &channel);
+    mClient->SetName(Key(CST_MONO_AUX, 1), "Sides");
+    EXPECT_EQ(names.count(), 1);
+    cChannel::SetNameSource(nullptr);
 }
 
 } // namespace
