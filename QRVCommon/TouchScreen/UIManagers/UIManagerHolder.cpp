@@ -1,6 +1,11 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
 #include "QRVCommon/Surface/DateTime/DateTimeNTPClient.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelProxyManager.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
 #include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
@@ -33,6 +38,20 @@ cUIManagerHolder::tFPSWidgetMaker sFPSWidgetMaker;
 cUIManagerHolder::tCustomMeteringClientMaker sCustomMeteringClientMaker;
 cUIManagerHolder::tIPCtlrUISetupMaker sIPCtlrUISetupMaker;
 constexpr const char* kFPSWidgetName = "Global FPS Widget";
+
+// The rack's current configurations, empty ones without a rack.
+sMixerConfigurationSettings RackMixerConfiguration()
+{
+    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    sMixerConfigurationSettings none{};
+    return rack != nullptr ? rack->GetMixerConfiguration() : none;
+}
+
+sInputConfigurationSettings RackInputConfiguration()
+{
+    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    return rack != nullptr ? rack->GetInputConfiguration() : sInputConfigurationSettings();
+}
 
 // Alt+F toggles the frame-rate overlay wherever the keyboard focus is.
 class cFPSKeyFilter : public QObject
@@ -139,16 +158,30 @@ void cUIManagerHolder::InitialEnquiryComplete()
         sConfigurationNames->InputConfigurationChanged();
         sConfigurationNames->MixerConfigurationChanged();
     }
-    // The UI channel model's clients, in the start-up order: the name and colour client, then
-    // the bank switcher client, ... the select and channel mapper listeners last.
+    // The UI channel model in the start-up order: the name and colour client and the bank
+    // switcher client, the point manager (these three under the messages-poll lock, as net
+    // objects), the channels and their proxies, the point manager's links to the rack, and the
+    // selection listeners last.
     if (sNameColourManagerMaker && mNameColourManager == nullptr)
         mNameColourManager = sNameColourManagerMaker();
     if (sBankSwitcherManagerMaker && mMadeBankSwitcherManager == nullptr) {
         mMadeBankSwitcherManager = sBankSwitcherManagerMaker();
         mBankSwitcherManager = mMadeBankSwitcherManager.get();
     }
-    // The point manager (its creation and its CreateAssignments), the channel manager and the
-    // channel proxy manager take their places here as their libraries install them.
+    if (mPointManager == nullptr) {
+        cMessagesPollLocker lock;
+        mPointManager = std::make_unique<cAudioSendReceivePointManager>();
+    }
+    if (mMadeChannelManager == nullptr) {
+        const sMixerConfigurationSettings mixer = RackMixerConfiguration();
+        mMadeChannelManager =
+            std::make_unique<cChannelManager>(mPointManager.get(), mixer, RackInputConfiguration());
+        // A channel model handed in (by a test) stays the one that answers.
+        if (mChannelManager == nullptr)
+            mChannelManager = mMadeChannelManager.get();
+        mChannelProxyManager = std::make_unique<cChannelProxyManager>(mMadeChannelManager.get(), mixer);
+        mPointManager->CreateAssignments();
+    }
     if (sChannelListenersMaker && mChannelListeners.mSelect == nullptr) {
         mChannelListeners = sChannelListenersMaker(this);
         mChannelSelectListener = mChannelListeners.mSelect.get();
@@ -165,6 +198,15 @@ void cUIManagerHolder::DeleteChannelModelClients()
         mChannelSelectListener = nullptr;
     mChannelListeners.mMapper.reset();
     mChannelListeners.mSelect.reset();
+    mChannelProxyManager.reset();
+    mSelectedChannel = mMixChannel = mSpillChannel = nullptr;
+    if (mChannelManager == mMadeChannelManager.get())
+        mChannelManager = nullptr;
+    mMadeChannelManager.reset();
+    {
+        cMessagesPollLocker lock;
+        mPointManager.reset();
+    }
     if (mBankSwitcherManager == mMadeBankSwitcherManager.get())
         mBankSwitcherManager = nullptr;
     mMadeBankSwitcherManager.reset();
@@ -175,6 +217,10 @@ void cUIManagerHolder::NewInputConfiguration()
 {
     if (sConfigurationNames != nullptr)
         sConfigurationNames->InputConfigurationChanged();
+    if (mPointManager != nullptr)
+        mPointManager->NewInputConfiguration();
+    if (mMadeChannelManager != nullptr)
+        mMadeChannelManager->NewInputConfiguration(RackInputConfiguration());
     Q_EMIT InputConfigurationChanged();
 }
 
@@ -187,6 +233,13 @@ void cUIManagerHolder::NewMixerConfiguration(bool showRestore)
     }
     if (sConfigurationNames != nullptr)
         sConfigurationNames->MixerConfigurationChanged();
+    if (mPointManager != nullptr)
+        mPointManager->NewMixerConfiguration();
+    const sMixerConfigurationSettings mixer = RackMixerConfiguration();
+    if (mMadeChannelManager != nullptr)
+        mMadeChannelManager->NewMixerConfiguration(mixer, RackInputConfiguration(), showRestore);
+    if (mChannelProxyManager != nullptr)
+        mChannelProxyManager->NewMixerConfiguration(mixer);
     Q_EMIT MixerConfigurationChanged(showRestore);
 }
 

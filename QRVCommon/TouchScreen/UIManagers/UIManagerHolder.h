@@ -31,6 +31,8 @@ class cUIOptionCardManager;
 class cSocketProxyManager;
 class cUINameColourManager;
 class cUIChannelMapperListener;
+class cAudioSendReceivePointManager;
+class cChannelProxyManager;
 
 // The process's holder of the touch screen's UI managers, created on first use (one per pass
 // of the program), and the meeting point of the selected channel, mix, spill channel and strip
@@ -77,6 +79,10 @@ public:
     // The channel model and the channel the user has selected (null when none). The owner of the
     // channel manager clears the selection before it drops the channels.
     cChannelManager* GetChannelManager() const { return mChannelManager; }
+    // The patching model's point manager "Audio Send Receive Point Manager" and the proxies the
+    // views keep per strip key; made when the initial enquiry completes, none before.
+    cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const { return mPointManager.get(); }
+    cChannelProxyManager* GetChannelProxyManager() const { return mChannelProxyManager.get(); }
     void SetChannelManager(cChannelManager* manager) { mChannelManager = manager; }
     cChannel* GetCurrentlySelectedChannel() const { return mSelectedChannel; }
     cChannel* GetCurrentMixChannel() const { return mMixChannel; }
@@ -216,6 +222,9 @@ private:
     // Shared so that the holder, which sees only their names, deletes them with their makers'
     // deleters.
     std::shared_ptr<cUINameColourManager> mNameColourManager;
+    std::unique_ptr<cAudioSendReceivePointManager> mPointManager;
+    std::unique_ptr<cChannelManager> mMadeChannelManager;
+    std::unique_ptr<cChannelProxyManager> mChannelProxyManager;
     std::shared_ptr<cUIBankSwitcherManager> mMadeBankSwitcherManager;
     sChannelListeners mChannelListeners;
     QPointer<QObject> mFPSWidget;
