@@ -19,6 +19,7 @@
 #include "KVNet/Core/Syscall.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QVariant>
@@ -91,6 +92,13 @@ cUIManagerHolder::cUIManagerHolder()
 cUIManagerHolder::~cUIManagerHolder()
 {
     DeleteChannelModelClients();
+    {
+        cMessagesPollLocker lock;
+        mKorvoCounter.reset();
+        mSurfaceCounter.reset();
+    }
+    mKorvoSettings.reset();
+    mSurfaceSettings.reset();
     delete mFPSWidget.data();
     if (sConfigurationNames != nullptr)
         sConfigurationNames->CleanUp();
@@ -280,6 +288,50 @@ void cUIManagerHolder::SetCurrentlySelectedStrip(UBYTE strip, eBank bank, UBYTE 
     mSelectedBank = bank;
     mSelectedLayer = layer;
     Q_EMIT StripSelected(strip, bank, layer);
+}
+
+void cUIManagerHolder::ReplaceNetObject(std::unique_ptr<QObject>& slot, QObject* object)
+{
+    cMessagesPollLocker lock;
+    slot.reset(object);
+}
+
+void cUIManagerHolder::SetKorvoNetworkConnectionCounter(QObject* counter)
+{
+    ReplaceNetObject(mKorvoCounter, counter);
+    Q_EMIT KorvoNetworkConnectionCounterChanged();
+}
+
+void cUIManagerHolder::SetSurfaceNetworkConnectionCounter(QObject* counter)
+{
+    ReplaceNetObject(mSurfaceCounter, counter);
+    Q_EMIT SurfaceNetworkConnectionCounterChanged();
+}
+
+void cUIManagerHolder::SetKorvoNetworkSettingsManager(QObject* manager)
+{
+    mKorvoSettings.reset(manager);
+    Q_EMIT KorvoNetworkSettingsManagerChanged();
+}
+
+void cUIManagerHolder::SetSurfaceNetworkSettingsManager(QObject* manager)
+{
+    mSurfaceSettings.reset(manager);
+    Q_EMIT SurfaceNetworkSettingsManagerChanged();
+}
+
+void cUIManagerHolder::EditorRemoteKorvoDisconnected()
+{
+    SetKorvoNetworkConnectionCounter(nullptr);
+    SetKorvoNetworkSettingsManager(nullptr);
+    if (!mDateTimeClient.isNull())
+        mDateTimeClient->SetHostAddress(QHostAddress());
+}
+
+void cUIManagerHolder::EditorRemoteSurfaceDisconnected()
+{
+    SetSurfaceNetworkConnectionCounter(nullptr);
+    SetSurfaceNetworkSettingsManager(nullptr);
 }
 
 void cUIManagerHolder::SetTalkbackState(bool on)

@@ -144,6 +144,26 @@ public:
     static void SetChannelListenersMaker(tChannelListenersMaker maker);
     cUIChannelMapperListener* GetChannelMapperListener() const { return mChannelListeners.mMapper.get(); }
 
+    // The editor's link to a live rack or surface: the network connection counters (net objects,
+    // deleted under the messages-poll lock) and the network settings managers, each owned and
+    // told by its signal when replaced; none while not connected.
+    void SetKorvoNetworkConnectionCounter(QObject* counter);
+    void SetSurfaceNetworkConnectionCounter(QObject* counter);
+    void SetKorvoNetworkSettingsManager(QObject* manager);
+    void SetSurfaceNetworkSettingsManager(QObject* manager);
+    QObject* GetKorvoNetworkConnectionCounter() const { return mKorvoCounter.get(); }
+    QObject* GetSurfaceNetworkConnectionCounter() const { return mSurfaceCounter.get(); }
+    QObject* GetKorvoNetworkSettingsManager() const { return mKorvoSettings.get(); }
+    QObject* GetSurfaceNetworkSettingsManager() const { return mSurfaceSettings.get(); }
+
+public Q_SLOTS:
+    // The live rack or surface went: its objects are deleted and told, also when there were none,
+    // and the time source forgets the rack's address.
+    void EditorRemoteKorvoDisconnected();
+    void EditorRemoteSurfaceDisconnected();
+
+public:
+
     // The UI channel model's parts, none until they are made; their maker hands them in and takes
     // them back before it deletes them.
     cUIBankSwitcherManager* GetBankSwitcherManager() const { return mBankSwitcherManager; }
@@ -190,6 +210,10 @@ Q_SIGNALS:
     void InputConfigurationChanged();
     void TalkbackStateChanged(bool On);
     void RecallingShow();
+    void KorvoNetworkConnectionCounterChanged();
+    void SurfaceNetworkConnectionCounterChanged();
+    void KorvoNetworkSettingsManagerChanged();
+    void SurfaceNetworkSettingsManagerChanged();
 
 private:
     cUIManagerHolder();
@@ -201,6 +225,8 @@ private:
     void Select(cChannel*& slot, cChannel* channel, void (cUIManagerHolder::*changed)(cChannel*));
     // Deleted in the reverse of the start-up order: the listeners first.
     void DeleteChannelModelClients();
+    // Replaces an owned net object under the messages-poll lock.
+    static void ReplaceNetObject(std::unique_ptr<QObject>& slot, QObject* object);
 
     QPointer<cUIUserProfileManager> mUserProfileManager;
     cUIBankSwitcherManager* mBankSwitcherManager = nullptr;
@@ -227,6 +253,10 @@ private:
     std::unique_ptr<cChannelProxyManager> mChannelProxyManager;
     std::shared_ptr<cUIBankSwitcherManager> mMadeBankSwitcherManager;
     sChannelListeners mChannelListeners;
+    std::unique_ptr<QObject> mKorvoCounter;
+    std::unique_ptr<QObject> mSurfaceCounter;
+    std::unique_ptr<QObject> mKorvoSettings;
+    std::unique_ptr<QObject> mSurfaceSettings;
     QPointer<QObject> mFPSWidget;
     // Watches the application's key presses for Alt+F.
     std::unique_ptr<QObject> mKeyFilter;

@@ -1,3 +1,4 @@
+#include "QRVCommon/Surface/DateTime/DateTimeNTPClient.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
@@ -6,6 +7,8 @@
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
 
+#include <QHostAddress>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -155,6 +158,29 @@ TEST_F(ChannelListenersTest, ATalkbackMessageSetsTheHoldersTalkbackState)
     ASSERT_EQ(talkback.count(), 2);
     EXPECT_TRUE(talkback.at(0).at(0).toBool());
     EXPECT_FALSE(talkback.at(1).at(0).toBool());
+}
+
+TEST_F(ChannelListenersTest, DisconnectingTheRackTwiceDeletesOnceAndTellsBothTimes)
+{
+    cDateTimeNTPClient clock("Test Date Time NTP Client", "", false);
+    Holder().SetDateTimeClient(&clock);
+    Holder().SetKorvoNetworkConnectionCounter(new QObject);
+    Holder().SetKorvoNetworkSettingsManager(new QObject);
+    const QPointer<QObject> counter = Holder().GetKorvoNetworkConnectionCounter();
+    const QPointer<QObject> settings = Holder().GetKorvoNetworkSettingsManager();
+    QSignalSpy counters(&Holder(), &cUIManagerHolder::KorvoNetworkConnectionCounterChanged);
+    QSignalSpy managers(&Holder(), &cUIManagerHolder::KorvoNetworkSettingsManagerChanged);
+
+    for (int pass = 1; pass <= 2; ++pass) {
+        clock.SetHostAddress(QHostAddress(QStringLiteral("192.168.1.20")));
+        Holder().EditorRemoteKorvoDisconnected();
+        EXPECT_TRUE(counter.isNull()) << pass;
+        EXPECT_TRUE(settings.isNull()) << pass;
+        EXPECT_EQ(counters.count(), pass);
+        EXPECT_EQ(managers.count(), pass);
+        EXPECT_TRUE(clock.GetHostAddress().isNull()) << "the rack's address is cleared again";
+    }
+    Holder().SetDateTimeClient(nullptr);
 }
 
 } // namespace
