@@ -83,9 +83,18 @@ cUIManagerHolder* cUIChannelSelectListener::Holder() const
     return mHolder != nullptr ? mHolder : cUIManagerHolder::Instance();
 }
 
+sChannelStripKey cUIChannelSelectListener::GetSelectedKey() const
+{
+    std::lock_guard<std::mutex> lock(mSelectedKeyMutex);
+    return mSelectedKey;
+}
+
 void cUIChannelSelectListener::SelectChannel(const sChannelStripKey& key)
 {
-    mSelectedKey = key;
+    {
+        std::lock_guard<std::mutex> lock(mSelectedKeyMutex);
+        mSelectedKey = key;
+    }
     {
         // Recursive: a caller on the syscall thread may hold it already.
         cMessagesPollLocker lock;

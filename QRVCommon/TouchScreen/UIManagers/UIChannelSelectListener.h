@@ -3,7 +3,7 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/ChannelStripKey.h"
 
-#include <atomic>
+#include <mutex>
 
 class cUIManagerHolder;
 
@@ -33,7 +33,7 @@ public:
     // whether or not the surface answers.
     void SelectChannel(const sChannelStripKey& key);
     // The last channel selected through SelectChannel.
-    sChannelStripKey GetSelectedKey() const { return mSelectedKey.load(); }
+    sChannelStripKey GetSelectedKey() const;
 
     void EntrypointMessage(cKVNetMessage& message) override;
 
@@ -42,7 +42,8 @@ private:
     cUIManagerHolder* Holder() const;
 
     cUIManagerHolder* mHolder;
-    std::atomic<sChannelStripKey> mSelectedKey{sChannelStripKey()};
+    mutable std::mutex mSelectedKeyMutex;
+    sChannelStripKey mSelectedKey;
 };
 
 // Turns the talkback state linked to it into the holder's talkback state.
