@@ -14,6 +14,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/HistogramManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUISetup.h"
 #include "QRVCommon/TouchScreen/UIManagers/Metering/CustomMeteringManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/RotaryImages.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
@@ -216,6 +217,9 @@ void cApplication::InitialEnquiryComplete()
     cUINameColourManager::InstallInUIManagerHolder();
     cUIBankSwitcherManager::InstallInUIManagerHolder();
     cUIChannelSelectListener::InstallInUIManagerHolder();
+    cRotaryImages::InstallInUIManagerHolder();
+    if (cUIManagerHolder::Instance()->GetRotaryImages() == nullptr)
+        cUIManagerHolder::Instance()->RecreateImageCaches();
     cUIManagerHolder::Instance()->InitialEnquiryComplete();
     {
         cMessagesPollLocker locker;

@@ -34,6 +34,7 @@ cUIManagerHolder::tLeftHandChannelLookup sLeftHandChannelLookup;
 cUIManagerHolder::tNameColourManagerMaker sNameColourManagerMaker;
 cUIManagerHolder::tBankSwitcherManagerMaker sBankSwitcherManagerMaker;
 cUIManagerHolder::tChannelListenersMaker sChannelListenersMaker;
+cUIManagerHolder::tRotaryImagesMaker sRotaryImagesMaker;
 cUIConfigurationNames* sConfigurationNames = nullptr;
 cUIManagerHolder::tFPSWidgetMaker sFPSWidgetMaker;
 cUIManagerHolder::tCustomMeteringClientMaker sCustomMeteringClientMaker;
@@ -78,6 +79,7 @@ cUIManagerHolder::cUIManagerHolder()
     , mNotificationWidgetState(std::make_unique<cNotificationWidgetState>())
 {
     setObjectName(QLatin1String(kObjectName));
+    RecreateImageCaches();
     if (sConfigurationNames != nullptr)
         sConfigurationNames->Init();
     if (QCoreApplication::instance() != nullptr) {
@@ -135,6 +137,18 @@ void cUIManagerHolder::SetCustomMeteringClientMaker(tCustomMeteringClientMaker m
 void cUIManagerHolder::SetIPCtlrUISetupMaker(tIPCtlrUISetupMaker maker)
 {
     sIPCtlrUISetupMaker = std::move(maker);
+}
+
+void cUIManagerHolder::SetRotaryImagesMaker(tRotaryImagesMaker maker)
+{
+    sRotaryImagesMaker = std::move(maker);
+}
+
+void cUIManagerHolder::RecreateImageCaches()
+{
+    mRotaryImages.reset();
+    if (sRotaryImagesMaker)
+        mRotaryImages = sRotaryImagesMaker();
 }
 
 void cUIManagerHolder::SetLeftHandChannelLookup(tLeftHandChannelLookup lookup)

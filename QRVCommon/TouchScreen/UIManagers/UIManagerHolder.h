@@ -33,6 +33,7 @@ class cUINameColourManager;
 class cUIChannelMapperListener;
 class cAudioSendReceivePointManager;
 class cChannelProxyManager;
+class cRotaryImages;
 
 // The process's holder of the touch screen's UI managers, created on first use (one per pass
 // of the program), and the meeting point of the selected channel, mix, spill channel and strip
@@ -55,8 +56,14 @@ public:
     // How often both sides' initial enquiry completed, so the program's start is seen to reach the
     // holder once per pass.
     int GetInitialEnquiryCount() const { return mInitialEnquiries; }
-    // The touch screen was rebuilt at a new size: the managers' cached images are drawn again.
-    void RecreateImageCaches() {}
+    // The touch screen was rebuilt at a new size: the image caches are made again, empty, and
+    // draw at the new scaling on first use.
+    void RecreateImageCaches();
+    // The coloured rotaries' image sets, made by the installed maker (the cache draws with the
+    // widget library, above this one); none without a maker.
+    using tRotaryImagesMaker = std::function<std::shared_ptr<cRotaryImages>()>;
+    static void SetRotaryImagesMaker(tRotaryImagesMaker maker);
+    cRotaryImages* GetRotaryImages() const { return mRotaryImages.get(); }
 
     // Out of line: the guarded pointers need the managers' whole types, which callers need not see.
     cUIUserProfileManager* GetUserProfileManager() const;
@@ -253,6 +260,7 @@ private:
     std::unique_ptr<cChannelProxyManager> mChannelProxyManager;
     std::shared_ptr<cUIBankSwitcherManager> mMadeBankSwitcherManager;
     sChannelListeners mChannelListeners;
+    std::shared_ptr<cRotaryImages> mRotaryImages;
     std::unique_ptr<QObject> mKorvoCounter;
     std::unique_ptr<QObject> mSurfaceCounter;
     std::unique_ptr<QObject> mKorvoSettings;
