@@ -254,7 +254,11 @@ void cAudioSendReceivePointManager::ActionTask(const sASRPMTask& task)
 {
     switch (task.mTaskKind) {
     case sASRPMTask::SET_TARGET_TO_HAVE_SOURCE:
-        if (task.mReceivePoint != nullptr)
+        // A target out of range became the null target: patching it would put the null target
+        // on a source's list beside real ones.
+        if (task.mReceivePoint == nullptr || task.mReceivePoint->GetTargetType() == INVALID_TARGET)
+            DebugErrTrace(TRACE_HERE, "Attempt to patch INVALID_TARGET");
+        else
             task.mReceivePoint->SetSendPoint(task.mSendPoint);
         break;
     case sASRPMTask::UNASSIGN_RECEIVE_POINT:

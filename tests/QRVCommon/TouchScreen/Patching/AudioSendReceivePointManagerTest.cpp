@@ -107,15 +107,21 @@ TEST_F(AudioSendReceivePointManagerTest, LookupsOutOfRangeTraceAndFallBack)
     EXPECT_EQ(mSystem.Log().CountErrors("TargetType out of range: 38"), 1);
 }
 
-TEST_F(AudioSendReceivePointManagerTest, UnassigningTheNullTargetOrTheMutedSourceTracesAndSkips)
+TEST_F(AudioSendReceivePointManagerTest, TasksOnTheNullTargetOrTheMutedSourceTraceAndSkip)
 {
     mManager->PerformTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 0, SOURCE_LOCAL_INPUT, 7);
     mManager->PerformTasks({mManager->CreateTaskUnassignReceivePoint(INVALID_TARGET, 0),
                             mManager->CreateTaskUnassignSendPoint(SOURCE_MUTED_CHANNEL, 0),
+                            // Out of range: the null target, which no source may feed.
+                            Patch(LOCAL_OUTPUT_TARGET, 53, SOURCE_LOCAL_INPUT, 7),
                             Patch(INPUT_CHANNEL_TARGET, 1, SOURCE_LOCAL_INPUT, 7)});
     EXPECT_EQ(mSystem.Log().CountErrors("Attempt to unassign INVALID_TARGET"), 1);
     EXPECT_EQ(mSystem.Log().CountErrors("Attempt to unassign SOURCE_MUTED_CHANNEL"), 1);
-    EXPECT_EQ(Source(SOURCE_LOCAL_INPUT, 7)->GetReceivePoints().size(), 2) << "the cycle went on";
+    EXPECT_EQ(mSystem.Log().CountErrors("Attempt to patch INVALID_TARGET"), 1);
+    EXPECT_EQ(Source(SOURCE_LOCAL_INPUT, 7)->GetReceivePoints(),
+              (QList<cAudioReceivePoint*>{Target(INPUT_CHANNEL_TARGET, 0), Target(INPUT_CHANNEL_TARGET, 1)}))
+        << "the cycle went on";
+    EXPECT_EQ(mManager->GetNullReceivePoint()->GetSendPoint(), mManager->GetDefaultSendPoint());
 
     mManager->PerformTaskUnassignSendPoint(SOURCE_LOCAL_INPUT, 7);
     EXPECT_EQ(Target(INPUT_CHANNEL_TARGET, 0)->GetSendPoint(), mManager->GetDefaultSendPoint());
