@@ -10,12 +10,17 @@
 #include "QRVCommon/KorvoSceneHeaderGetter.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
+#include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/HistogramManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUISetup.h"
 #include "QRVCommon/TouchScreen/UIManagers/Metering/CustomMeteringManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/RotaryImages.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVEditor/EditorMeteringRepeater.h"
 #include "QRVEditor/OnScreenSurface/QmlAssignmentsUtility.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBackEnd.h"
@@ -207,6 +212,14 @@ void cApplication::InitialEnquiryComplete()
     mHistogramManager = std::make_unique<cHistogramManager>();
     cIPCtlrUISetup::InstallInUIManagerHolder();
     cCustomMeteringManagerClient::InstallInUIManagerHolder();
+    cUINameColourManager::SetDisplayColourLookup(
+        [](eLCDBacklightColours colour) { return cProjectUIUtility::GetQColour(int(colour)); });
+    cUINameColourManager::InstallInUIManagerHolder();
+    cUIBankSwitcherManager::InstallInUIManagerHolder();
+    cUIChannelSelectListener::InstallInUIManagerHolder();
+    cRotaryImages::InstallInUIManagerHolder();
+    if (cUIManagerHolder::Instance()->GetRotaryImages() == nullptr)
+        cUIManagerHolder::Instance()->RecreateImageCaches();
     cUIManagerHolder::Instance()->InitialEnquiryComplete();
     {
         cMessagesPollLocker locker;

@@ -59,6 +59,7 @@ AREAS = (
     ('touch-screen managers',              (),                                   ('TouchScreenManagers',
                                                                                   'TouchScreenMetaTypes',
                                                                                   'UIMetering',
+                                                                                  'UIRotaryImages',
                                                                                   'TouchScreenNotifications')),
     # The flickable area that asks the user's permissions uses the form framework's popup.
     ('QtGUIComponents/PermissionBlocking', ('QtGUIComponents/PermissionBlocking',), ()),

@@ -88,6 +88,36 @@ def construction_lines(x, y):
     return (35, 35, 35, 255)
 
 
+def grain(x, y, spread):
+    # A cheap, repeatable noise in -spread..spread.
+    h = (x * 73856093) ^ (y * 19349663) ^ (x * y * 83492791)
+    return (h % (2 * spread + 1)) - spread
+
+
+def brushed(base):
+    # Horizontal streaks: the noise follows the row more than the column.
+    def pixel(x, y):
+        v = grain(x // 23, y, 12) + grain(x, y, 3)
+        return (max(0, min(255, base[0] + v)), max(0, min(255, base[1] + v)), max(0, min(255, base[2] + v)), 255)
+    return pixel
+
+
+def vinyl(base, specular=False):
+    def pixel(x, y):
+        v = grain(x // 2, y // 2, 6)
+        if specular:
+            v += int(40 * math.exp(-((x - 400) ** 2 + (y - 200) ** 2) / 60000.0))
+        return (max(0, min(255, base[0] + v)), max(0, min(255, base[1] + v)), max(0, min(255, base[2] + v)), 255)
+    return pixel
+
+
+def glass(height):
+    def pixel(x, y):
+        v = 18 + int(30 * (1 - y / float(height))) + (12 if y < height // 3 else 0)
+        return (v, v, v + 4, 255)
+    return pixel
+
+
 FADERS = [
     ("Overview", 9, 4, (200, 200, 200), (40, 40, 40)),
     ("FCS960", 21, 33, (70, 70, 75), (255, 255, 255)),
@@ -117,6 +147,14 @@ IMAGES = {
     "Logos/GateDuckerLogo.png": (200, 40, logo(200, 40, (247, 173, 52))),
     "Textures/Black_Foam_30x260.png": (30, 260, foam(1)),
     "Textures/Red_Construction_Lines_Tilable_364x364.png": (364, 364, construction_lines),
+    "Textures/Brushed_Aluminium_800x410.png": (800, 410, brushed((168, 170, 172))),
+    "Textures/Dark_Grey_Vinyl_800x600.png": (800, 600, vinyl((52, 52, 54))),
+    "Textures/Dark_Grey_Vinyl_Specular_800x600.png": (800, 600, vinyl((52, 52, 54), True)),
+    "Textures/Green_Vinyl_800x400.png": (800, 400, vinyl((40, 92, 48))),
+    "Textures/Dark_Reflective_Glass_800x250.png": (800, 250, glass(250)),
+    "Textures/Dark_Reflective_Glass_130x60.png": (130, 60, glass(60)),
+    "Textures/Blue_Powder_Coat_760x235.png": (760, 235, vinyl((38, 70, 130))),
+    "Textures/Blue_Brushed_Aluminium_800x410.png": (800, 410, brushed((70, 110, 170))),
 }
 
 

@@ -48,6 +48,8 @@ cSurfaceQmlBank::cSurfaceQmlBank(eBank bank, int strips, int firstStrip, cSurfac
                 &cSurfaceQmlBank::BankSwitcherLayerChange);
         connect(client, &cUIBankSwitcherManager::BankSpillConfigurationChanged, this,
                 &cSurfaceQmlBank::BankSpillConfigurationChangedSlot);
+        connect(client, &cUIBankSwitcherManager::BankSpiltChanged, this,
+                &cSurfaceQmlBank::BankSpillConfigurationChangedSlot);
         connect(client, &cUIBankSwitcherManager::VisibleChannelStripsAssignmentsChanged, this,
                 &cSurfaceQmlBank::VisibleChannelStripsAssignmentsChanged);
     }

@@ -5,7 +5,9 @@
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/QT/StdStringMetaType.h"
 #include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/LCDBacklightColours.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelProxy.h"
 #include "QRVCommon/TouchScreen/CopyPasteReset/CopyPasteResetTypes.h"
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationStates.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
@@ -53,6 +55,8 @@ int RegisterValueTypes()
     qRegisterMetaType<sChannelStripKey>("sChannelStripKey");
     qRegisterMetaType<eChannelStripType>("eChannelStripType");
     qRegisterMetaType<cChannel*>("cChannel*");
+    qRegisterMetaType<cChannelProxy*>("cChannelProxy*");
+    qRegisterMetaType<eLCDBacklightColours>("eLCDBacklightColours");
     qRegisterMetaType<eCopyPasteResetTarget>("eCopyPasteResetTarget");
     qRegisterMetaType<eCopyPasteResetTask>("eCopyPasteResetTask");
     qRegisterMetaType<QList<QList<sChannelStripKey>>>("QList<QList<sChannelStripKey> >");
@@ -86,6 +90,9 @@ int RegisterQmlTypes()
     qmlRegisterUncreatableType<cPEQNetObject>("KVDrivers", 1, 0, "PEQNetObject",
                                               QStringLiteral("Cannot instantiate this driver - use the wrapper"));
     qmlRegisterType<cMeterClipItem>("KVQml", 1, 0, "MeterClipItem");
+    qmlRegisterUncreatableType<cChannel>("KVQml", 1, 0, "Channel", QStringLiteral("Cannot instantiate channels"));
+    qmlRegisterUncreatableType<cChannelProxy>("KVQml", 1, 0, "ChannelProxy",
+                                              QStringLiteral("Cannot instantiate channel proxies"));
     qmlRegisterType<cTargetHighlightBackEnd>("KVQml", 1, 0, "TargetHighlightBackEnd");
     return qmlRegisterType<cListenHighlightBackEnd>("KVQml", 1, 0, "ListenHighlightBackEnd");
 }

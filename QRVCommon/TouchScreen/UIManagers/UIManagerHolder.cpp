@@ -1,6 +1,11 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
 #include "QRVCommon/Surface/DateTime/DateTimeNTPClient.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelProxyManager.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
 #include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
@@ -11,19 +16,44 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QVariant>
 
+#include <mutex>
+
 namespace {
-cUIManagerHolder* sHolder = nullptr;
+std::atomic<cUIManagerHolder*> sHolder{nullptr};
+// Guards the holder's creation and deletion.
+std::mutex sHolderMutex;
+cUIManagerHolder::tLeftHandChannelLookup sLeftHandChannelLookup;
+cUIManagerHolder::tNameColourManagerMaker sNameColourManagerMaker;
+cUIManagerHolder::tBankSwitcherManagerMaker sBankSwitcherManagerMaker;
+cUIManagerHolder::tChannelListenersMaker sChannelListenersMaker;
+cUIManagerHolder::tRotaryImagesMaker sRotaryImagesMaker;
 cUIConfigurationNames* sConfigurationNames = nullptr;
 cUIManagerHolder::tFPSWidgetMaker sFPSWidgetMaker;
 cUIManagerHolder::tCustomMeteringClientMaker sCustomMeteringClientMaker;
 cUIManagerHolder::tIPCtlrUISetupMaker sIPCtlrUISetupMaker;
 constexpr const char* kFPSWidgetName = "Global FPS Widget";
+
+// The rack's current configurations, empty ones without a rack.
+sMixerConfigurationSettings RackMixerConfiguration()
+{
+    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    sMixerConfigurationSettings none{};
+    return rack != nullptr ? rack->GetMixerConfiguration() : none;
+}
+
+sInputConfigurationSettings RackInputConfiguration()
+{
+    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    return rack != nullptr ? rack->GetInputConfiguration() : sInputConfigurationSettings();
+}
 
 // Alt+F toggles the frame-rate overlay wherever the keyboard focus is.
 class cFPSKeyFilter : public QObject
@@ -45,18 +75,32 @@ public:
 } // namespace
 
 cUIManagerHolder::cUIManagerHolder()
-    : mNotificationWidgetState(std::make_unique<cNotificationWidgetState>())
+    : QObject(nullptr)
+    , mNotificationWidgetState(std::make_unique<cNotificationWidgetState>())
 {
+    setObjectName(QLatin1String(kObjectName));
+    RecreateImageCaches();
     if (sConfigurationNames != nullptr)
         sConfigurationNames->Init();
     if (QCoreApplication::instance() != nullptr) {
+        // The holder lives on the GUI thread whichever thread asked for it first.
+        moveToThread(QCoreApplication::instance()->thread());
         mKeyFilter = std::make_unique<cFPSKeyFilter>();
+        mKeyFilter->moveToThread(QCoreApplication::instance()->thread());
         QCoreApplication::instance()->installEventFilter(mKeyFilter.get());
     }
 }
 
 cUIManagerHolder::~cUIManagerHolder()
 {
+    DeleteChannelModelClients();
+    {
+        cMessagesPollLocker lock;
+        mKorvoCounter.reset();
+        mSurfaceCounter.reset();
+    }
+    mKorvoSettings.reset();
+    mSurfaceSettings.reset();
     delete mFPSWidget.data();
     if (sConfigurationNames != nullptr)
         sConfigurationNames->CleanUp();
@@ -95,6 +139,38 @@ void cUIManagerHolder::SetIPCtlrUISetupMaker(tIPCtlrUISetupMaker maker)
     sIPCtlrUISetupMaker = std::move(maker);
 }
 
+void cUIManagerHolder::SetRotaryImagesMaker(tRotaryImagesMaker maker)
+{
+    sRotaryImagesMaker = std::move(maker);
+}
+
+void cUIManagerHolder::RecreateImageCaches()
+{
+    mRotaryImages.reset();
+    if (sRotaryImagesMaker)
+        mRotaryImages = sRotaryImagesMaker();
+}
+
+void cUIManagerHolder::SetLeftHandChannelLookup(tLeftHandChannelLookup lookup)
+{
+    sLeftHandChannelLookup = std::move(lookup);
+}
+
+void cUIManagerHolder::SetNameColourManagerMaker(tNameColourManagerMaker maker)
+{
+    sNameColourManagerMaker = std::move(maker);
+}
+
+void cUIManagerHolder::SetBankSwitcherManagerMaker(tBankSwitcherManagerMaker maker)
+{
+    sBankSwitcherManagerMaker = std::move(maker);
+}
+
+void cUIManagerHolder::SetChannelListenersMaker(tChannelListenersMaker maker)
+{
+    sChannelListenersMaker = std::move(maker);
+}
+
 void cUIManagerHolder::InitialEnquiryComplete()
 {
     ++mInitialEnquiries;
@@ -104,35 +180,209 @@ void cUIManagerHolder::InitialEnquiryComplete()
         sConfigurationNames->InputConfigurationChanged();
         sConfigurationNames->MixerConfigurationChanged();
     }
+    // The UI channel model in the start-up order: the name and colour client and the bank
+    // switcher client, the point manager (these three under the messages-poll lock, as net
+    // objects), the channels and their proxies, the point manager's links to the rack, and the
+    // selection listeners last.
+    if (sNameColourManagerMaker && mNameColourManager == nullptr)
+        mNameColourManager = sNameColourManagerMaker();
+    if (sBankSwitcherManagerMaker && mMadeBankSwitcherManager == nullptr) {
+        mMadeBankSwitcherManager = sBankSwitcherManagerMaker();
+        mBankSwitcherManager = mMadeBankSwitcherManager.get();
+    }
+    if (mPointManager == nullptr) {
+        cMessagesPollLocker lock;
+        mPointManager = std::make_unique<cAudioSendReceivePointManager>();
+    }
+    if (mMadeChannelManager == nullptr) {
+        const sMixerConfigurationSettings mixer = RackMixerConfiguration();
+        mMadeChannelManager =
+            std::make_unique<cChannelManager>(mPointManager.get(), mixer, RackInputConfiguration());
+        // A channel model handed in (by a test) stays the one that answers.
+        if (mChannelManager == nullptr)
+            mChannelManager = mMadeChannelManager.get();
+        mChannelProxyManager = std::make_unique<cChannelProxyManager>(mMadeChannelManager.get(), mixer);
+        mPointManager->CreateAssignments();
+    }
+    if (sChannelListenersMaker && mChannelListeners.mSelect == nullptr) {
+        mChannelListeners = sChannelListenersMaker(this);
+        mChannelSelectListener = mChannelListeners.mSelect.get();
+    }
     if (sIPCtlrUISetupMaker && mIPCtlrUISetup == nullptr)
         mIPCtlrUISetup = sIPCtlrUISetupMaker();
     if (sCustomMeteringClientMaker && mCustomMeteringClient == nullptr)
         mCustomMeteringClient = sCustomMeteringClientMaker();
 }
 
+void cUIManagerHolder::DeleteChannelModelClients()
+{
+    if (mChannelSelectListener == mChannelListeners.mSelect.get())
+        mChannelSelectListener = nullptr;
+    mChannelListeners.mMapper.reset();
+    mChannelListeners.mSelect.reset();
+    mChannelProxyManager.reset();
+    mSelectedChannel = mMixChannel = mSpillChannel = nullptr;
+    if (mChannelManager == mMadeChannelManager.get())
+        mChannelManager = nullptr;
+    mMadeChannelManager.reset();
+    {
+        cMessagesPollLocker lock;
+        mPointManager.reset();
+    }
+    if (mBankSwitcherManager == mMadeBankSwitcherManager.get())
+        mBankSwitcherManager = nullptr;
+    mMadeBankSwitcherManager.reset();
+    mNameColourManager.reset();
+}
+
 void cUIManagerHolder::NewInputConfiguration()
 {
     if (sConfigurationNames != nullptr)
         sConfigurationNames->InputConfigurationChanged();
+    if (mPointManager != nullptr)
+        mPointManager->NewInputConfiguration();
+    if (mMadeChannelManager != nullptr)
+        mMadeChannelManager->NewInputConfiguration(RackInputConfiguration());
+    Q_EMIT InputConfigurationChanged();
 }
 
-void cUIManagerHolder::NewMixerConfiguration(bool)
+void cUIManagerHolder::NewMixerConfiguration(bool showRestore)
 {
+    Q_EMIT ChannelManagerAboutToChange();
+    if (mSelectedChannel != nullptr) {
+        mSelectedChannel = nullptr;
+        Q_EMIT ChannelChanged(nullptr);
+    }
     if (sConfigurationNames != nullptr)
         sConfigurationNames->MixerConfigurationChanged();
+    if (mPointManager != nullptr)
+        mPointManager->NewMixerConfiguration();
+    const sMixerConfigurationSettings mixer = RackMixerConfiguration();
+    if (mMadeChannelManager != nullptr)
+        mMadeChannelManager->NewMixerConfiguration(mixer, RackInputConfiguration(), showRestore);
+    if (mChannelProxyManager != nullptr)
+        mChannelProxyManager->NewMixerConfiguration(mixer);
+    Q_EMIT MixerConfigurationChanged(showRestore);
+}
+
+cChannel* cUIManagerHolder::LeftHand(cChannel* channel)
+{
+    if (channel == nullptr || !sLeftHandChannelLookup)
+        return channel;
+    return sLeftHandChannelLookup(channel);
+}
+
+void cUIManagerHolder::Select(cChannel*& slot, cChannel* channel, void (cUIManagerHolder::*changed)(cChannel*))
+{
+    channel = LeftHand(channel);
+    if (channel == slot)
+        return;
+    slot = channel;
+    Q_EMIT(this->*changed)(channel);
+}
+
+void cUIManagerHolder::SetCurrentlySelectedChannel(cChannel* channel)
+{
+    Select(mSelectedChannel, channel, &cUIManagerHolder::ChannelChanged);
+}
+
+void cUIManagerHolder::SetCurrentMixChannel(cChannel* channel)
+{
+    Select(mMixChannel, channel, &cUIManagerHolder::MixChannelChanged);
+}
+
+void cUIManagerHolder::SetCurrentSpillChannel(cChannel* channel)
+{
+    Select(mSpillChannel, channel, &cUIManagerHolder::SpillChannelChanged);
+}
+
+void cUIManagerHolder::SetCurrentlySelectedStrip(UBYTE strip, eBank bank, UBYTE layer)
+{
+    mSelectedStrip = strip;
+    mSelectedBank = bank;
+    mSelectedLayer = layer;
+    Q_EMIT StripSelected(strip, bank, layer);
+}
+
+void cUIManagerHolder::ReplaceNetObject(std::unique_ptr<QObject>& slot, QObject* object)
+{
+    cMessagesPollLocker lock;
+    slot.reset(object);
+}
+
+void cUIManagerHolder::SetKorvoNetworkConnectionCounter(QObject* counter)
+{
+    ReplaceNetObject(mKorvoCounter, counter);
+    Q_EMIT KorvoNetworkConnectionCounterChanged();
+}
+
+void cUIManagerHolder::SetSurfaceNetworkConnectionCounter(QObject* counter)
+{
+    ReplaceNetObject(mSurfaceCounter, counter);
+    Q_EMIT SurfaceNetworkConnectionCounterChanged();
+}
+
+void cUIManagerHolder::SetKorvoNetworkSettingsManager(QObject* manager)
+{
+    mKorvoSettings.reset(manager);
+    Q_EMIT KorvoNetworkSettingsManagerChanged();
+}
+
+void cUIManagerHolder::SetSurfaceNetworkSettingsManager(QObject* manager)
+{
+    mSurfaceSettings.reset(manager);
+    Q_EMIT SurfaceNetworkSettingsManagerChanged();
+}
+
+void cUIManagerHolder::EditorRemoteKorvoDisconnected()
+{
+    SetKorvoNetworkConnectionCounter(nullptr);
+    SetKorvoNetworkSettingsManager(nullptr);
+    if (!mDateTimeClient.isNull())
+        mDateTimeClient->SetHostAddress(QHostAddress());
+}
+
+void cUIManagerHolder::EditorRemoteSurfaceDisconnected()
+{
+    SetSurfaceNetworkConnectionCounter(nullptr);
+    SetSurfaceNetworkSettingsManager(nullptr);
+}
+
+void cUIManagerHolder::SetTalkbackState(bool on)
+{
+    Q_EMIT TalkbackStateChanged(on);
+}
+
+void cUIManagerHolder::NotifyRecallingShow()
+{
+    Q_EMIT RecallingShow();
 }
 
 cUIManagerHolder* cUIManagerHolder::Instance()
 {
-    if (sHolder == nullptr)
-        sHolder = new cUIManagerHolder;
-    return sHolder;
+    cUIManagerHolder* holder = sHolder.load(std::memory_order_acquire);
+    if (holder != nullptr)
+        return holder;
+    std::unique_lock<std::mutex> lock(sHolderMutex);
+    holder = sHolder.load(std::memory_order_relaxed);
+    if (holder != nullptr) {
+        lock.unlock();
+        DebugErrTrace(TRACE_HERE, "UIManagerHolder creation contested. access may NULL");
+        return holder;
+    }
+    holder = new cUIManagerHolder;
+    sHolder.store(holder, std::memory_order_release);
+    return holder;
 }
 
 void cUIManagerHolder::DeleteInstance()
 {
-    delete sHolder;
-    sHolder = nullptr;
+    cUIManagerHolder* holder = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(sHolderMutex);
+        holder = sHolder.exchange(nullptr, std::memory_order_acq_rel);
+    }
+    delete holder;
 }
 
 cUIUserProfileManager* cUIManagerHolder::GetUserProfileManager() const

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
+
+#include <QObject>
 #include <QPointer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -24,21 +29,41 @@ class cNotificationPopupProxy;
 class cNotificationWidgetState;
 class cUIOptionCardManager;
 class cSocketProxyManager;
+class cUINameColourManager;
+class cUIChannelMapperListener;
+class cAudioSendReceivePointManager;
+class cChannelProxyManager;
+class cRotaryImages;
 
 // The process's holder of the touch screen's UI managers, created on first use (one per pass
-// of the program). The user profile manager is null until the UI managers are created; it is
-// held by a guarded pointer, so a manager deleted by its owner reads as none.
-class cUIManagerHolder
+// of the program), and the meeting point of the selected channel, mix, spill channel and strip
+// and of configuration changes. The user profile manager is null until the UI managers are
+// created; it is held by a guarded pointer, so a manager deleted by its owner reads as none.
+//
+// The managers of the UI channel model live in libraries above this one: each installs a maker
+// here, and InitialEnquiryComplete makes them in the start-up order.
+class cUIManagerHolder : public QObject
 {
+    Q_OBJECT
+
 public:
+    static constexpr const char* kObjectName = "UIManagerHolder";
+
+    // Any thread may ask; a second thread racing the creation gets the same holder.
     static cUIManagerHolder* Instance();
     static void DeleteInstance();
 
     // How often both sides' initial enquiry completed, so the program's start is seen to reach the
     // holder once per pass.
     int GetInitialEnquiryCount() const { return mInitialEnquiries; }
-    // The touch screen was rebuilt at a new size: the managers' cached images are drawn again.
-    void RecreateImageCaches() {}
+    // The touch screen was rebuilt at a new size: the image caches are made again, empty, and
+    // draw at the new scaling on first use.
+    void RecreateImageCaches();
+    // The coloured rotaries' image sets, made by the installed maker (the cache draws with the
+    // widget library, above this one); none without a maker.
+    using tRotaryImagesMaker = std::function<std::shared_ptr<cRotaryImages>()>;
+    static void SetRotaryImagesMaker(tRotaryImagesMaker maker);
+    cRotaryImages* GetRotaryImages() const { return mRotaryImages.get(); }
 
     // Out of line: the guarded pointers need the managers' whole types, which callers need not see.
     cUIUserProfileManager* GetUserProfileManager() const;
@@ -61,9 +86,31 @@ public:
     // The channel model and the channel the user has selected (null when none). The owner of the
     // channel manager clears the selection before it drops the channels.
     cChannelManager* GetChannelManager() const { return mChannelManager; }
+    // The patching model's point manager "Audio Send Receive Point Manager" and the proxies the
+    // views keep per strip key; made when the initial enquiry completes, none before.
+    cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const { return mPointManager.get(); }
+    cChannelProxyManager* GetChannelProxyManager() const { return mChannelProxyManager.get(); }
     void SetChannelManager(cChannelManager* manager) { mChannelManager = manager; }
     cChannel* GetCurrentlySelectedChannel() const { return mSelectedChannel; }
-    void SetCurrentlySelectedChannel(cChannel* channel) { mSelectedChannel = channel; }
+    cChannel* GetCurrentMixChannel() const { return mMixChannel; }
+    cChannel* GetCurrentSpillChannel() const { return mSpillChannel; }
+    // The right-hand channel of a stereo pair stands for its left-hand partner; a channel equal
+    // to the one held changes nothing and emits nothing.
+    void SetCurrentlySelectedChannel(cChannel* channel);
+    void SetCurrentMixChannel(cChannel* channel);
+    void SetCurrentSpillChannel(cChannel* channel);
+    // Always stored and told.
+    void SetCurrentlySelectedStrip(UBYTE strip, eBank bank, UBYTE layer);
+    UBYTE GetSelectedStripNumber() const { return mSelectedStrip; }
+    eBank GetSelectedStripBank() const { return mSelectedBank; }
+    UBYTE GetSelectedStripLayer() const { return mSelectedLayer; }
+    // The channel model answers a stereo channel's left-hand partner (the channel itself when it
+    // is mono or the left hand); installed by the channel model's library, above this one.
+    using tLeftHandChannelLookup = std::function<cChannel*(cChannel*)>;
+    static void SetLeftHandChannelLookup(tLeftHandChannelLookup lookup);
+    // From the channel mapper listener.
+    void SetTalkbackState(bool on);
+    void NotifyRecallingShow();
 
     // The frame-rate overlay "Global FPS Widget": made on the touch-screen window's global layer
     // when off, deleted when on. Alt+F anywhere in the program does the same. The shell, which
@@ -81,9 +128,48 @@ public:
     // metering client are made.
     void InitialEnquiryComplete();
     // The rack has a new input or mixer configuration: the names follow it before the managers
-    // are told.
+    // are told. A new mixer configuration first announces that the channels change and drops the
+    // selected channel, and tells its own signal last.
     void NewInputConfiguration();
     void NewMixerConfiguration(bool showRestore);
+
+    // The UI channel model's clients, made by their installed makers when both sides have
+    // answered the initial enquiry and kept until the holder goes (none without a maker). Their
+    // makers take the messages-poll lock where the clients need it.
+    using tNameColourManagerMaker = std::function<std::shared_ptr<cUINameColourManager>()>;
+    static void SetNameColourManagerMaker(tNameColourManagerMaker maker);
+    cUINameColourManager* GetNameColourManager() const { return mNameColourManager.get(); }
+    using tBankSwitcherManagerMaker = std::function<std::shared_ptr<cUIBankSwitcherManager>()>;
+    static void SetBankSwitcherManagerMaker(tBankSwitcherManagerMaker maker);
+    // Makes the channel select listener and the channel mapper listener, in that order.
+    struct sChannelListeners
+    {
+        std::shared_ptr<cUIChannelSelectListener> mSelect;
+        std::shared_ptr<cUIChannelMapperListener> mMapper;
+    };
+    using tChannelListenersMaker = std::function<sChannelListeners(cUIManagerHolder*)>;
+    static void SetChannelListenersMaker(tChannelListenersMaker maker);
+    cUIChannelMapperListener* GetChannelMapperListener() const { return mChannelListeners.mMapper.get(); }
+
+    // The editor's link to a live rack or surface: the network connection counters (net objects,
+    // deleted under the messages-poll lock) and the network settings managers, each owned and
+    // told by its signal when replaced; none while not connected.
+    void SetKorvoNetworkConnectionCounter(QObject* counter);
+    void SetSurfaceNetworkConnectionCounter(QObject* counter);
+    void SetKorvoNetworkSettingsManager(QObject* manager);
+    void SetSurfaceNetworkSettingsManager(QObject* manager);
+    QObject* GetKorvoNetworkConnectionCounter() const { return mKorvoCounter.get(); }
+    QObject* GetSurfaceNetworkConnectionCounter() const { return mSurfaceCounter.get(); }
+    QObject* GetKorvoNetworkSettingsManager() const { return mKorvoSettings.get(); }
+    QObject* GetSurfaceNetworkSettingsManager() const { return mSurfaceSettings.get(); }
+
+public Q_SLOTS:
+    // The live rack or surface went: its objects are deleted and told, also when there were none,
+    // and the time source forgets the rack's address.
+    void EditorRemoteKorvoDisconnected();
+    void EditorRemoteSurfaceDisconnected();
+
+public:
 
     // The UI channel model's parts, none until they are made; their maker hands them in and takes
     // them back before it deletes them.
@@ -121,9 +207,33 @@ public:
     cSocketProxyManager* GetSocketProxyManager() const { return mSocketProxyManager; }
     void SetSocketProxyManager(cSocketProxyManager* manager) { mSocketProxyManager = manager; }
 
+Q_SIGNALS:
+    void ChannelChanged(cChannel* Channel);
+    void StripSelected(UBYTE StripNumber, eBank Bank, UBYTE Layer);
+    void MixChannelChanged(cChannel* Channel);
+    void SpillChannelChanged(cChannel* Channel);
+    void ChannelManagerAboutToChange();
+    void MixerConfigurationChanged(bool ShowRestore);
+    void InputConfigurationChanged();
+    void TalkbackStateChanged(bool On);
+    void RecallingShow();
+    void KorvoNetworkConnectionCounterChanged();
+    void SurfaceNetworkConnectionCounterChanged();
+    void KorvoNetworkSettingsManagerChanged();
+    void SurfaceNetworkSettingsManagerChanged();
+
 private:
     cUIManagerHolder();
-    ~cUIManagerHolder();
+    ~cUIManagerHolder() override;
+
+    // A stereo channel's left-hand partner, the channel itself otherwise.
+    static cChannel* LeftHand(cChannel* channel);
+    // Stores the channel in the slot and emits the signal when it differs.
+    void Select(cChannel*& slot, cChannel* channel, void (cUIManagerHolder::*changed)(cChannel*));
+    // Deleted in the reverse of the start-up order: the listeners first.
+    void DeleteChannelModelClients();
+    // Replaces an owned net object under the messages-poll lock.
+    static void ReplaceNetObject(std::unique_ptr<QObject>& slot, QObject* object);
 
     QPointer<cUIUserProfileManager> mUserProfileManager;
     cUIBankSwitcherManager* mBankSwitcherManager = nullptr;
@@ -136,6 +246,25 @@ private:
     QPointer<cUIListenManager> mListenManager;
     cChannelManager* mChannelManager = nullptr;
     cChannel* mSelectedChannel = nullptr;
+    cChannel* mMixChannel = nullptr;
+    cChannel* mSpillChannel = nullptr;
+    UBYTE mSelectedStrip = 0;
+    // Outside the three fader banks until the surface tells a strip.
+    eBank mSelectedBank = eBank(3);
+    UBYTE mSelectedLayer = 0;
+    // Shared so that the holder, which sees only their names, deletes them with their makers'
+    // deleters.
+    std::shared_ptr<cUINameColourManager> mNameColourManager;
+    std::unique_ptr<cAudioSendReceivePointManager> mPointManager;
+    std::unique_ptr<cChannelManager> mMadeChannelManager;
+    std::unique_ptr<cChannelProxyManager> mChannelProxyManager;
+    std::shared_ptr<cUIBankSwitcherManager> mMadeBankSwitcherManager;
+    sChannelListeners mChannelListeners;
+    std::shared_ptr<cRotaryImages> mRotaryImages;
+    std::unique_ptr<QObject> mKorvoCounter;
+    std::unique_ptr<QObject> mSurfaceCounter;
+    std::unique_ptr<QObject> mKorvoSettings;
+    std::unique_ptr<QObject> mSurfaceSettings;
     QPointer<QObject> mFPSWidget;
     // Watches the application's key presses for Alt+F.
     std::unique_ptr<QObject> mKeyFilter;

@@ -17,9 +17,15 @@ constexpr ULONG kMessagesPerInput = 20000;
 using tFeed = bool (*)(cUIModelFuzzUnit&, cFuzzByteReader&);
 
 // New areas add their feed here, in their own file.
-const tFeed kFeeds[] = {FeedPatchTables};
+const tFeed kFeeds[] = {FeedPatchTables, FeedNameColour, FeedBankSwitcher, FeedSelectionListeners};
 
 } // namespace
+
+cUIModelFuzzUnit::sParts::sParts()
+{
+    mHardware.SetUnitType(UNIT_TYPE_VARO_A);
+    mBankSwitcherClient = std::make_unique<cUIBankSwitcherManager>(&mHardware);
+}
 
 cUIModelFuzzUnit::cUIModelFuzzUnit()
     : mParts(std::make_unique<sParts>())

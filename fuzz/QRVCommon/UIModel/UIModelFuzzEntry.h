@@ -30,6 +30,9 @@ private:
 // One feed per area, each in its own file; each takes the rest of the input and answers false
 // when its objects end in a state no message may give them.
 bool FeedPatchTables(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
+bool FeedNameColour(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
+bool FeedBankSwitcher(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
+bool FeedSelectionListeners(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
 
 // Every receive point is on the list of exactly the source it names, once; every list holds only
 // targets that name its source, or the null target alone.
@@ -39,6 +42,6 @@ bool PatchPointsAreConsistent(const cAudioSendReceivePointManager& manager);
 // delivers the queue.
 void DeliverUIModelMessage(cNetObject& target, UWORD method, const UBYTE* payload, size_t length);
 
-// Input: byte 0 picks the area (modulo the number of feeds: 0 the patch tables), the rest is that
-// feed's.
+// Input: byte 0 picks the area (modulo the number of feeds: 0 the patch tables, 1 the name and
+// colour client, 2 the bank switcher client, 3 the selection listeners), the rest is that feed's.
 bool RunUIModelFuzzInput(cUIModelFuzzUnit& unit, const UBYTE* data, size_t size);

@@ -1,9 +1,23 @@
 #pragma once
 
 #include "fuzz/QRVCommon/UIModel/UIModelFuzzEntry.h"
+#include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
+#include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+
+#include <memory>
 
 struct cUIModelFuzzUnit::sParts
 {
+    sParts();
+
     cAudioSendReceivePointManager mPointManager;
+    std::unique_ptr<cUINameColourManager> mNameColourClient = std::make_unique<cUINameColourManager>();
+    // A VaroA's banks: 12 strips on the left, 8 on the right.
+    cSurfaceHardwareDiscoveryBase mHardware;
+    std::unique_ptr<cUIBankSwitcherManager> mBankSwitcherClient;
+    std::unique_ptr<cUIChannelSelectListener> mSelectListener = std::make_unique<cUIChannelSelectListener>();
+    std::unique_ptr<cUIChannelMapperListener> mChannelMapperListener = std::make_unique<cUIChannelMapperListener>();
 };

@@ -27,6 +27,13 @@ sChannelStripKey Input(int number)
     return {CST_INPUT, UBYTE(number)};
 }
 
+const cSurfaceHardwareDiscoveryBase* VaroA()
+{
+    static cSurfaceHardwareDiscoveryBase hardware;
+    hardware.SetUnitType(UNIT_TYPE_VARO_A);
+    return &hardware;
+}
+
 // A VaroA's back end over a channel model the test fills: inputs 0 to 31 (28 and 29 a stereo
 // pair), stereo aux 0 and DCA 0.
 class SurfaceChannelModelTest : public EditorSettingsFixture
@@ -96,7 +103,7 @@ protected:
     cRecordingEventLogger mLog;
     std::vector<std::unique_ptr<cChannel>> mChannels;
     cChannelManager mManager;
-    cUIBankSwitcherManager mClient;
+    cUIBankSwitcherManager mClient{VaroA()};
     cUIChannelSelectListener mSelect;
     cSceneManagerIntermediateClient mScenes;
     std::unique_ptr<cSurfaceQmlBackEnd> mBackEnd;

@@ -37,13 +37,32 @@ TEST(ImageManager, LoadsEveryImageOnceAtTheSizeThePaintersLayOutBy)
         {"BadScience large", faders.mBadScienceLarge, {21, 40}},
         {"BadScience medium", faders.mBadScienceMedium, {14, 27}},
         {"BadScience small", faders.mBadScienceSmall, {9, 16}},
+        {"brushed aluminium", manager->TextureImages().mBrushedAluminium, {800, 410}},
+        {"dark grey vinyl", manager->TextureImages().mDarkGreyVinyl, {800, 600}},
+        {"specular vinyl", manager->TextureImages().mDarkGreyVinylSpecular, {800, 600}},
+        {"green vinyl", manager->TextureImages().mGreenVinyl, {800, 400}},
         {"black foam", manager->TextureImages().mBlackFoam, {30, 260}},
         {"construction lines", manager->TextureImages().mRedConstructionLines, {364, 364}},
+        {"reflective glass", manager->TextureImages().mDarkReflectiveGlass, {800, 250}},
+        {"small reflective glass", manager->TextureImages().mDarkReflectiveGlassSmall, {130, 60}},
+        {"blue powder coat", manager->TextureImages().mBluePowderCoat, {760, 235}},
+        {"blue brushed aluminium", manager->TextureImages().mBlueBrushedAluminium, {800, 410}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.mImage.size(), c.mSize) << c.mName;
     EXPECT_NE(manager->mRTALEDOn.pixel(2, 2), manager->mRTALEDOff.pixel(2, 2));
     cImageManager::DeleteInstance();
+}
+
+TEST(TextureImages, AMissingTextureIsNullAndTheOthersStillLoad)
+{
+    cTextureImages::tResourcePaths paths = cTextureImages::kResourcePaths;
+    paths[3] = ":/Textures/No_Such_Texture.png";
+    const cTextureImages textures(paths);
+    EXPECT_TRUE(textures.mGreenVinyl.isNull());
+    EXPECT_EQ(textures.mBrushedAluminium.size(), QSize(800, 410));
+    EXPECT_EQ(textures.mBlackFoam.size(), QSize(30, 260));
+    EXPECT_EQ(textures.mBlueBrushedAluminium.size(), QSize(800, 410));
 }
 
 TEST(ImageManager, IsOneSharedObjectUntilDeletedThenLoadsAgain)

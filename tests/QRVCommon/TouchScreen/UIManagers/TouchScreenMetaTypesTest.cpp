@@ -74,6 +74,9 @@ TEST_F(TouchScreenMetaTypesTest, UncreatableTypesSayWhy)
     EXPECT_TRUE(CreationError(engine, "import KVDrivers 1.0\nPEQDriverInterface {}\n")
                     .contains("Cannot instantiate this abstract interface"));
     EXPECT_TRUE(CreationError(engine, "import KVQml 1.0\nPEQQmlBandBase {}\n").contains("Cannot instantiate base class"));
+    EXPECT_TRUE(CreationError(engine, "import KVQml 1.0\nChannel {}\n").contains("Cannot instantiate channels"));
+    EXPECT_TRUE(CreationError(engine, "import KVQml 1.0\nChannelProxy {}\n")
+                    .contains("Cannot instantiate channel proxies"));
     EXPECT_TRUE(CreationError(engine, "import KVQml 1.0\nPEQScaleText {}\n")
                     .contains("This type should not be used directly in qml"));
     EXPECT_TRUE(CreationError(engine, "import KVQml 1.0\nimport KVDrivers 1.0\nimport QtQml 2.15\n"

@@ -1,0 +1,515 @@
+// A channel's side of the patching model: the points it owns for its strip, the patch operations
+// forms call, and the validation that keeps a stereo strip's legs patched alike.
+
+#include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+
+namespace {
+
+// The point roles by type number.
+bool IsChannelStart(ULONG target)
+{
+    return target == 8 || target == 12 || (target >= 23 && target <= 32);
+}
+
+constexpr ULONG kVirtualSoundCheckInput = 9;
+
+bool IsInsertReturn(ULONG target, cChannel::eInsertPoint insert)
+{
+    if (insert == cChannel::INSERT_A)
+        return target == 10 || (target >= 13 && target <= 22);
+    return insert == cChannel::INSERT_B && target == 11;
+}
+
+bool IsInsertSend(ULONG source, cChannel::eInsertPoint insert)
+{
+    if (insert == cChannel::INSERT_A)
+        return source == 8 || (source >= 21 && source <= 27);
+    return insert == cChannel::INSERT_B && source == 9;
+}
+
+constexpr ULONG kTessaInput = 37;
+constexpr ULONG kTessaOutput = 39;
+
+// Sources whose right leg is the same source: the mono bus outputs and the unassigned source.
+bool FeedsBothLegs(const sAudioSource& source)
+{
+    const ULONG type = source.mSourceType;
+    return type == 12 || type == 14 || type == 17 || type == SOURCE_MUTED_CHANNEL
+           || (type == SOURCE_MONITOR_DSP && source.mSourceNumber == 9);
+}
+
+struct sClaim
+{
+    ULONG mType;
+    int mNumber;
+};
+
+sASRPMTask SetTask(cAudioReceivePoint* target, cAudioSendPoint* source)
+{
+    sASRPMTask task;
+    task.mTaskKind = sASRPMTask::SET_TARGET_TO_HAVE_SOURCE;
+    task.mReceivePoint = target;
+    task.mSendPoint = source;
+    return task;
+}
+
+QByteArray Described(const cAudioSendPoint* point)
+{
+    return point != nullptr ? point->GetDescription().toUtf8() : QByteArray("(none)");
+}
+
+QByteArray Described(const cAudioReceivePoint* point)
+{
+    return point != nullptr ? point->GetDescription().toUtf8() : QByteArray("(none)");
+}
+
+} // namespace
+
+cAudioReceivePoint* cChannel::NullReceivePoint() const
+{
+    return mPoints != nullptr ? mPoints->GetNullReceivePoint() : nullptr;
+}
+
+cAudioSendPoint* cChannel::UnassignedSendPoint() const
+{
+    return mPoints != nullptr ? mPoints->GetDefaultSendPoint() : nullptr;
+}
+
+template <typename tTest> cAudioReceivePoint* cChannel::FirstReceivePoint(tTest test) const
+{
+    for (cAudioReceivePoint* point : GetReceivePoints()) {
+        if (test(point->GetTargetType()))
+            return point;
+    }
+    return nullptr;
+}
+
+template <typename tTest> cAudioSendPoint* cChannel::FirstSendPoint(tTest test) const
+{
+    for (cAudioSendPoint* point : GetSendPoints()) {
+        if (test(point->GetSourceType()))
+            return point;
+    }
+    return nullptr;
+}
+
+void cChannel::ClaimAudioParentage()
+{
+    if (mPoints == nullptr)
+        return;
+    const int s = mKey.mChannelStripTypeNumber;
+    const int leg = mLeftHand ? 0 : 1;
+    // At most three sources and four targets; held on the stack, as reconfiguration allocates
+    // nothing.
+    sClaim sources[3] = {};
+    sClaim targets[4] = {};
+    int sourceCount = 0;
+    int targetCount = 0;
+    bool validate = false;
+    auto source = [&](ULONG type, int number) { sources[sourceCount++] = {type, number}; };
+    auto target = [&](ULONG type, int number) { targets[targetCount++] = {type, number}; };
+    // A mono bus, or one leg of a stereo bus: its output, insert send, start and insert return.
+    auto bus = [&](ULONG output, ULONG insertSend, int sourceNumber, ULONG start, ULONG insertReturn, int number) {
+        source(output, sourceNumber);
+        source(insertSend, sourceNumber);
+        target(start, number);
+        target(insertReturn, number);
+    };
+    switch (mKey.mChannelStripType) {
+    case CST_NONE:
+    case CST_DCA:
+    case CST_MIDI_STRIP:
+        return;
+    case CST_INPUT:
+        source(7, s);
+        source(8, s);
+        source(9, s);
+        for (ULONG type : {8, 9, 10, 11})
+            target(type, s);
+        validate = true;
+        break;
+    case CST_MONO_GROUP:
+        bus(12, 21, s, 23, 13, s);
+        break;
+    case CST_STEREO_GROUP:
+        bus(13, 22, 2 * s + leg, ULONG(24 + leg), ULONG(14 + leg), s);
+        validate = true;
+        break;
+    case CST_MONO_AUX:
+        bus(14, 23, s, 26, 16, s);
+        break;
+    case CST_STEREO_AUX:
+        bus(15, 24, 2 * s + leg, ULONG(27 + leg), ULONG(17 + leg), s);
+        validate = true;
+        break;
+    case CST_MONO_FX_SEND:
+    case CST_STEREO_FX_SEND:
+        if (mLeftHand)
+            source(29, GetFXUnitNumber());
+        break;
+    case CST_MAIN:
+        bus(16, 25, s + leg, 29, 19, s + leg);
+        validate = mLeftHand ? mStereo : true;
+        break;
+    case CST_MONO_MATRIX:
+        bus(17, 26, s, 30, 20, s);
+        break;
+    case CST_STEREO_MATRIX:
+        bus(18, 27, 2 * s + leg, ULONG(31 + leg), ULONG(21 + leg), s);
+        validate = true;
+        break;
+    case CST_FX_RETURN:
+        target(12, 2 * s + leg);
+        break;
+    case CST_MONO_WEDGE:
+        source(30, s);
+        break;
+    case CST_STEREO_IEM:
+        source(33, 2 * s + leg);
+        break;
+    default:
+        DebugErrTrace(TRACE_HERE, "Unhandled Channel Type %d", int(mKey.mChannelStripType));
+        return;
+    }
+    for (int i = 0; i < sourceCount; ++i)
+        ClaimChildSource(eAudioSourceType(sources[i].mType), UWORD(sources[i].mNumber), mPoints, false);
+    for (int i = 0; i < targetCount; ++i)
+        ClaimChildTarget(eAudioTargetType(targets[i].mType), UWORD(targets[i].mNumber), mPoints, validate);
+}
+
+void cChannel::ReleaseAllParentage()
+{
+    ReleaseAllReceivePoints();
+    ReleaseAllSendPoints();
+}
+
+cAudioReceivePoint* cChannel::GetChannelStart() const
+{
+    if (cAudioReceivePoint* start = FirstReceivePoint(IsChannelStart))
+        return start;
+    DebugErrTrace(TRACE_HERE, "no channel start found");
+    return NullReceivePoint();
+}
+
+cAudioReceivePoint* cChannel::GetChannelVirtualStart() const
+{
+    if (mType == CT_INPUT) {
+        if (cAudioReceivePoint* start = FirstReceivePoint([](ULONG type) { return type == kVirtualSoundCheckInput; }))
+            return start;
+    }
+    return NullReceivePoint();
+}
+
+cAudioSendPoint* cChannel::GetInputSource() const
+{
+    cAudioReceivePoint* start = FirstReceivePoint(IsChannelStart);
+    return start != nullptr ? start->GetSendPoint() : UnassignedSendPoint();
+}
+
+cAudioSendPoint* cChannel::GetVirtualInputSource() const
+{
+    const cAudioReceivePoint* start = GetChannelVirtualStart();
+    return start != nullptr ? start->GetSendPoint() : UnassignedSendPoint();
+}
+
+cAudioSendPoint* cChannel::GetInsertSendPoint(eInsertPoint insert) const
+{
+    if (cAudioSendPoint* send = FirstSendPoint([insert](ULONG type) { return IsInsertSend(type, insert); }))
+        return send;
+    DebugErrTrace(TRACE_HERE,
+                  "no insert send point found, mChannelType: %d,  mChannelNumber: %d,  mCST: %d,  mCSTN: %d",
+                  int(mType), int(mNumber), int(mKey.mChannelStripType), int(mKey.mChannelStripTypeNumber));
+    return UnassignedSendPoint();
+}
+
+cAudioReceivePoint* cChannel::GetInsertReturnPoint(eInsertPoint insert) const
+{
+    if (cAudioReceivePoint* point = FirstReceivePoint([insert](ULONG type) { return IsInsertReturn(type, insert); }))
+        return point;
+    DebugErrTrace(TRACE_HERE,
+                  "no insert return point found, mChannelType: %d,  mChannelNumber: %d,  mCST: %d,  mCSTN: %d",
+                  int(mType), int(mNumber), int(mKey.mChannelStripType), int(mKey.mChannelStripTypeNumber));
+    return NullReceivePoint();
+}
+
+bool cChannel::HasInputAssigned() const
+{
+    const cAudioSendPoint* source = GetInputSource();
+    return source != nullptr && source != UnassignedSendPoint();
+}
+
+bool cChannel::HasVirtualInputAssigned() const
+{
+    if (mType != CT_INPUT)
+        return false;
+    const cAudioSendPoint* source = GetVirtualInputSource();
+    return source != nullptr && source != UnassignedSendPoint();
+}
+
+QList<sASRPMTask> cChannel::CreateSetInputTask(cAudioSendPoint* source) const
+{
+    cAudioReceivePoint* start = FirstReceivePoint(IsChannelStart);
+    if (start == nullptr) {
+        DebugErrTrace(TRACE_HERE, "Input source not set. %s", Described(source).constData());
+        return {};
+    }
+    return {SetTask(start, source)};
+}
+
+QList<sASRPMTask> cChannel::CreateSetVirtualInputTask(cAudioSendPoint* source) const
+{
+    cAudioReceivePoint* start = FirstReceivePoint([](ULONG type) { return type == kVirtualSoundCheckInput; });
+    if (start == nullptr) {
+        DebugErrTrace(TRACE_HERE, "Virtual input source not set. %s", Described(source).constData());
+        return {};
+    }
+    return {SetTask(start, source)};
+}
+
+QList<sASRPMTask> cChannel::CreateSetInsertSendTargetTask(cAudioReceivePoint* target, eInsertPoint insert,
+                                                          bool clearFirst) const
+{
+    cAudioSendPoint* send = FirstSendPoint([insert](ULONG type) { return IsInsertSend(type, insert); });
+    if (send == nullptr) {
+        DebugErrTrace(TRACE_HERE, "Insert Send target not set. %s", Described(target).constData());
+        return {};
+    }
+    QList<sASRPMTask> tasks;
+    if (clearFirst) {
+        sASRPMTask clear;
+        clear.mTaskKind = sASRPMTask::UNASSIGN_SEND_POINT;
+        clear.mSendPoint = send;
+        tasks.append(clear);
+    }
+    tasks.append(SetTask(target, send));
+    return tasks;
+}
+
+QList<sASRPMTask> cChannel::CreateSetInsertReturnSourceTask(cAudioSendPoint* source, eInsertPoint insert) const
+{
+    cAudioReceivePoint* point = FirstReceivePoint([insert](ULONG type) { return IsInsertReturn(type, insert); });
+    if (point == nullptr) {
+        DebugErrTrace(TRACE_HERE, "Insert Return source not set. %s", Described(source).constData());
+        return {};
+    }
+    return {SetTask(point, source)};
+}
+
+void cChannel::SetInputSource(cAudioSendPoint* left, cAudioSendPoint* right)
+{
+    if (mPoints == nullptr)
+        return;
+    QList<sASRPMTask> tasks = CreateSetInputTask(left);
+    if (cChannel* paired = GetPairedChannel())
+        tasks += paired->CreateSetInputTask(right);
+    mPoints->PerformTasks(tasks);
+}
+
+void cChannel::SetVirtualInputSource(cAudioSendPoint* left, cAudioSendPoint* right)
+{
+    if (mPoints == nullptr)
+        return;
+    QList<sASRPMTask> tasks = CreateSetVirtualInputTask(left);
+    if (cChannel* paired = GetPairedChannel())
+        tasks += paired->CreateSetVirtualInputTask(right);
+    mPoints->PerformTasks(tasks);
+}
+
+void cChannel::SetInserts(sChannelInsertTargetAndSourcePoints points, eInsertPoint insert)
+{
+    if (mPoints == nullptr)
+        return;
+    cChannel* paired = GetPairedChannel();
+    if (mStereo && points.mLeftTarget != nullptr && points.mLeftTarget->GetTargetType() != INVALID_TARGET
+        && points.mLeftTarget == points.mRightTarget)
+        DebugErrTrace(TRACE_HERE, "Attempt to setup insert for %s :  %d,  with LHS == RHS",
+                      GetChannelTypeName().toUtf8().constData(), int(mKey.mChannelStripTypeNumber) + 1);
+
+    QList<sASRPMTask> tasks;
+    cAudioReceivePointParent* leftUnit = points.mLeftTarget != nullptr ? points.mLeftTarget->GetParent() : nullptr;
+    bool intoFXUnit = false;
+    // The units are both kinds of parent: their outputs feed the returns they take back.
+    if (leftUnit != nullptr && (leftUnit->GetParentType() == AUDIO_POINT_PARENT_DYNAMICS_UNIT
+                                || leftUnit->GetParentType() == AUDIO_POINT_PARENT_FX_UNIT)) {
+        auto* unit = dynamic_cast<cAudioSendPointParent*>(leftUnit);
+        if (unit != nullptr) {
+            tasks += unit->CreateUnassignInsertReturnTasks();
+            intoFXUnit = leftUnit->GetParentType() == AUDIO_POINT_PARENT_FX_UNIT;
+        }
+    }
+    cAudioReceivePointParent* rightUnit = points.mRightTarget != nullptr ? points.mRightTarget->GetParent() : nullptr;
+    if (rightUnit != nullptr && rightUnit->GetParentType() == AUDIO_POINT_PARENT_DYNAMICS_UNIT) {
+        if (auto* unit = dynamic_cast<cAudioSendPointParent*>(rightUnit))
+            tasks += unit->CreateUnassignInsertReturnTasks();
+    }
+
+    tasks += CreateSetInsertSendTargetTask(points.mLeftTarget, insert, true);
+    if (mStereo && paired != nullptr)
+        tasks += paired->CreateSetInsertSendTargetTask(points.mRightTarget, insert, true);
+    else if (intoFXUnit)
+        tasks += CreateSetInsertSendTargetTask(points.mRightTarget, insert, false);
+    tasks += CreateSetInsertReturnSourceTask(points.mLeftSource, insert);
+    if (mStereo && paired != nullptr)
+        tasks += paired->CreateSetInsertReturnSourceTask(points.mRightSource, insert);
+    mPoints->PerformTasks(tasks);
+}
+
+bool cChannel::IsStereoPatchedStrip() const
+{
+    return mStereo && (mType == CT_INPUT || (mType == CT_MIX && !IsFXSend()));
+}
+
+QList<sASRPMTask> cChannel::MatchRightLeg(const cAudioReceivePoint* left, cAudioReceivePoint* right,
+                                          bool startRule) const
+{
+    if (left == nullptr || right == nullptr || mPoints == nullptr || right->GetTargetType() == INVALID_TARGET)
+        return {};
+    const cAudioSendPoint* leftSource = left->GetSendPoint();
+    const cAudioSendPoint* rightSource = right->GetSendPoint();
+    if (leftSource == nullptr)
+        return {};
+    sAudioSource expected = leftSource->GetAudioSource();
+    const bool same = startRule ? FeedsBothLegs(expected) : expected.mSourceType == SOURCE_MUTED_CHANNEL;
+    if (!same)
+        expected.mSourceNumber = UWORD(expected.mSourceNumber + 1);
+    if (rightSource != nullptr && rightSource->GetSourceType() == expected.mSourceType
+        && rightSource->GetSourceNumber() == expected.mSourceNumber)
+        return {};
+    return {SetTask(right, mPoints->GetSendPoint(expected))};
+}
+
+QList<sASRPMTask> cChannel::StereoInputAndMixValidation() const
+{
+    if (!IsStereoPatchedStrip())
+        return {};
+    const cChannel* paired = GetPairedChannel();
+    if (paired == nullptr)
+        return {};
+    if (!mLeftHand)
+        return paired->StereoInputAndMixValidation();
+    QList<sASRPMTask> tasks =
+        MatchRightLeg(FirstReceivePoint(IsChannelStart), paired->FirstReceivePoint(IsChannelStart), true);
+    tasks += InsertValidation(INSERT_A);
+    if (mType == CT_INPUT)
+        tasks += InsertValidation(INSERT_B);
+    return tasks;
+}
+
+QList<sASRPMTask> cChannel::InsertValidation(eInsertPoint insert) const
+{
+    const cChannel* paired = GetPairedChannel();
+    if (paired == nullptr)
+        return {};
+    auto isReturn = [insert](ULONG type) { return IsInsertReturn(type, insert); };
+    return MatchRightLeg(FirstReceivePoint(isReturn), paired->FirstReceivePoint(isReturn), false);
+}
+
+QList<sASRPMTask> cChannel::StereoVirtualInputValidation() const
+{
+    if (mType != CT_INPUT || !mStereo)
+        return {};
+    const cChannel* paired = GetPairedChannel();
+    if (paired == nullptr)
+        return {};
+    if (!mLeftHand)
+        return paired->StereoInputAndMixValidation();
+    auto isVirtual = [](ULONG type) { return type == kVirtualSoundCheckInput; };
+    cAudioReceivePoint* right = paired->mType == CT_INPUT ? paired->FirstReceivePoint(isVirtual) : NullReceivePoint();
+    return MatchRightLeg(FirstReceivePoint(isVirtual), right, true);
+}
+
+void cChannel::ValidateAllChanges()
+{
+    QList<sASRPMTask> tasks = StereoInputAndMixValidation();
+    if (tasks.isEmpty())
+        tasks = StereoVirtualInputValidation();
+    if (!tasks.isEmpty() && mPoints != nullptr)
+        mPoints->PerformTasks(tasks);
+}
+
+void cChannel::ReceivePointUpdated()
+{
+    bool start = false;
+    bool insertReturn = false;
+    bool virtualStart = false;
+    for (cAudioReceivePoint* point : GetReceivePoints()) {
+        const ULONG type = point->GetTargetType();
+        if (!point->IsUpdated(this))
+            continue;
+        start = start || IsChannelStart(type);
+        insertReturn = insertReturn || IsInsertReturn(type, INSERT_A) || IsInsertReturn(type, INSERT_B);
+        virtualStart = virtualStart || type == kVirtualSoundCheckInput;
+    }
+    Q_EMIT ReceivePointUpdated(this);
+    Q_EMIT HasInputAssignedChanged(HasInputAssigned());
+    Q_EMIT HasVirtualInputAssignedChanged(HasVirtualInputAssigned());
+    if (start)
+        Q_EMIT ChannelStartReceivePointUpdated(this);
+    if (insertReturn)
+        Q_EMIT InsertReturnReceivePointUpdated(this);
+    if (virtualStart)
+        Q_EMIT VirtualSourceReceivePointUpdated(this);
+}
+
+void cChannel::SendPointUpdated()
+{
+    bool insertSend = false;
+    for (cAudioSendPoint* point : GetSendPoints()) {
+        const ULONG type = point->GetSourceType();
+        if ((IsInsertSend(type, INSERT_A) || IsInsertSend(type, INSERT_B)) && point->IsUpdated(this))
+            insertSend = true;
+    }
+    Q_EMIT SendPointUpdated(this);
+    if (insertSend)
+        Q_EMIT InsertSendPointUpdated(this);
+}
+
+bool cChannel::IsDynamicsInsertValid(eInsertPoint insert) const
+{
+    if (insert == INSERT_A ? !HasInserts() : !(insert == INSERT_B && mType == CT_INPUT))
+        return false;
+    // A channel outside the pool owns no points: whether its strip takes the insert is all it knows.
+    if (mPoints == nullptr)
+        return true;
+    auto isSend = [insert](ULONG type) { return IsInsertSend(type, insert); };
+    auto isReturn = [insert](ULONG type) { return IsInsertReturn(type, insert); };
+    // The Tessa unit each leg's send feeds and whose output feeds its return; -1 for none.
+    auto unitsOf = [&](const cChannel* leg, int* sendUnit, int* returnUnit) {
+        *sendUnit = -1;
+        *returnUnit = -1;
+        const cAudioSendPoint* send = leg->FirstSendPoint(isSend);
+        const cAudioReceivePoint* fed = send != nullptr ? send->GetFirstReceivePoint() : nullptr;
+        if (fed != nullptr && fed->GetTargetType() == kTessaInput)
+            *sendUnit = fed->GetTargetNumber();
+        const cAudioReceivePoint* back = leg->FirstReceivePoint(isReturn);
+        const cAudioSendPoint* source = back != nullptr ? back->GetSendPoint() : nullptr;
+        if (source != nullptr && source->GetSourceType() == kTessaOutput)
+            *returnUnit = source->GetSourceNumber();
+    };
+    int send = -1;
+    int back = -1;
+    if (!mStereo || GetPairedChannel() == nullptr) {
+        unitsOf(this, &send, &back);
+        return send >= 0 && send == back;
+    }
+    const cChannel* left = mLeftHand ? this : GetPairedChannel();
+    const cChannel* right = mLeftHand ? GetPairedChannel() : this;
+    int rightSend = -1;
+    int rightBack = -1;
+    unitsOf(left, &send, &back);
+    unitsOf(right, &rightSend, &rightBack);
+    return send >= 0 && send % 2 == 0 && back == send && rightSend == send + 1 && rightBack == send + 1;
+}
+
+void cChannel::PrintSendReceivePoints() const
+{
+    DebugErrTrace(TRACE_HERE, "%s %d %s", GetChannelTypeShortName().toUtf8().constData(),
+                  int(mKey.mChannelStripType), GetName().toUtf8().constData());
+    PrintReceivePoints();
+    PrintSendPoints();
+    DebugErrTrace(TRACE_HERE, "----");
+}

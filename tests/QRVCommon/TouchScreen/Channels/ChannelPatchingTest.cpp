@@ -1,0 +1,198 @@
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+#include "tests/QRVCommon/TouchScreen/Channels/ChannelModelFixture.h"
+
+#include <QSignalSpy>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The channel pool over a point manager, as the holder makes them.
+class cChannelPatchingTest : public cChannelModelTest
+{
+protected:
+    void SetUp() override
+    {
+        cChannelModelTest::SetUp();
+        mPoints = std::make_unique<cAudioSendReceivePointManager>();
+    }
+    void TearDown() override
+    {
+        mUnits.clear();
+        mTessas.clear();
+        mManager.reset();
+        mPoints.reset();
+        cChannelModelTest::TearDown();
+    }
+    cChannelManager& Channels(const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& inputs)
+    {
+        StoreRackConfiguration(mixer, inputs);
+        mManager = std::make_unique<cChannelManager>(mPoints.get(), mixer, inputs);
+        return *mManager;
+    }
+    cAudioSendPoint* Source(ULONG type, int number)
+    {
+        return mPoints->GetSendPoint(eAudioSourceType(type), UWORD(number));
+    }
+    cAudioReceivePoint* Target(ULONG type, int number)
+    {
+        return mPoints->GetReceivePoint(eAudioTargetType(type), UWORD(number));
+    }
+    sAudioSource FeedOf(ULONG type, int number) { return Target(type, number)->GetSendPoint()->GetAudioSource(); }
+    void Patch(ULONG targetType, int target, ULONG sourceType, int source)
+    {
+        mPoints->PerformTaskSetTargetToHaveSource(eAudioTargetType(targetType), UWORD(target),
+                                                  eAudioSourceType(sourceType), UWORD(source));
+    }
+    cDynamicsUnitClient* Tessa(int unit)
+    {
+        mTessas.push_back(std::make_unique<cDynamicsUnitClient>(UBYTE(unit), mPoints.get()));
+        return mTessas.back().get();
+    }
+
+    std::unique_ptr<cAudioSendReceivePointManager> mPoints;
+    std::vector<std::unique_ptr<cFXUnit>> mUnits;
+    std::vector<std::unique_ptr<cDynamicsUnitClient>> mTessas;
+};
+
+bool operator==(const sAudioSource& a, const sAudioSource& b)
+{
+    return a.mSourceType == b.mSourceType && a.mSourceNumber == b.mSourceNumber;
+}
+
+std::ostream& operator<<(std::ostream& out, const sAudioSource& source)
+{
+    return out << "(" << source.mSourceType << ", " << source.mSourceNumber << ")";
+}
+
+TEST_F(cChannelPatchingTest, ChannelsOwnTheirStripsPoints)
+{
+    const sMixerConfigurationSettings mixer = TestMixer(4, 2, 4, 2);
+    cChannelManager& channels = Channels(mixer, {});
+    const cChannel* input = channels.GetAllInputChannels()[3];
+    EXPECT_EQ(input->GetChannelStart(), Target(8, 3));
+    EXPECT_EQ(input->GetChannelVirtualStart(), Target(9, 3));
+    EXPECT_EQ(input->GetInsertReturnPoint(cChannel::INSERT_B), Target(11, 3));
+    EXPECT_EQ(input->GetInsertSendPoint(cChannel::INSERT_A), Source(8, 3));
+    EXPECT_EQ(Target(8, 3)->GetParent(), static_cast<const cAudioReceivePointParent*>(input));
+
+    const cChannel* right = channels.GetChannel(CST_STEREO_GROUP, 1)->GetPairedChannel();
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->GetChannelStart(), Target(25, 1));
+    EXPECT_EQ(right->GetInsertSendPoint(cChannel::INSERT_A), Source(22, 3));
+
+    const cChannel* dca = channels.GetDCAChannels()[0];
+    EXPECT_TRUE(dca->GetReceivePoints().isEmpty());
+    EXPECT_EQ(dca->GetChannelStart(), mPoints->GetNullReceivePoint());
+    EXPECT_TRUE(mLog.HasError("no channel start found"));
+    EXPECT_FALSE(dca->HasInputAssigned());
+
+    // Stereo group 3's points, patched while no channel owns them.
+    Patch(24, 2, SOURCE_LOCAL_INPUT, 40);
+    ASSERT_EQ(FeedOf(25, 2), (sAudioSource{SOURCE_MUTED_CHANNEL, 0}));
+
+    // Two more mono groups and a stereo group move the buses: every point has one owner, the new
+    // strip's, and the new stereo group's legs are validated.
+    StoreRackConfiguration(TestMixer(6, 3, 4, 2), {});
+    channels.NewMixerConfiguration(TestMixer(6, 3, 4, 2), {}, false);
+    EXPECT_EQ(FeedOf(25, 2), (sAudioSource{SOURCE_LOCAL_INPUT, 41}));
+    EXPECT_EQ(Target(23, 5)->GetParent(),
+              static_cast<const cAudioReceivePointParent*>(channels.GetChannel(CST_MONO_GROUP, 5)));
+    EXPECT_EQ(Target(24, 1)->GetParent(),
+              static_cast<const cAudioReceivePointParent*>(channels.GetChannel(CST_STEREO_GROUP, 1)));
+}
+
+TEST_F(cChannelPatchingTest, StereoLegsFollowTheLeftLegsSource)
+{
+    cChannelManager& channels = Channels(TestMixer(4, 2, 4, 2), TestInputs({0}));
+    cChannel* left = channels.GetAllInputChannels()[0];
+    left->SetInputSource(Source(SOURCE_LOCAL_INPUT, 10), Source(SOURCE_LOCAL_INPUT, 11));
+    ASSERT_EQ(FeedOf(8, 1), (sAudioSource{SOURCE_LOCAL_INPUT, 11}));
+
+    QSignalSpy starts(left, &cChannel::ChannelStartReceivePointUpdated);
+    QSignalSpy assigned(left, &cChannel::HasInputAssignedChanged);
+    Patch(8, 0, SOURCE_LOCAL_INPUT, 20);
+    EXPECT_EQ(FeedOf(8, 1), (sAudioSource{SOURCE_LOCAL_INPUT, 21}));
+    EXPECT_EQ(starts.count(), 1);
+    ASSERT_GE(assigned.count(), 1);
+    EXPECT_TRUE(assigned.back()[0].toBool());
+
+    // A mono bus output feeds both legs.
+    Patch(8, 0, SOURCE_MONO_GROUP, 2);
+    EXPECT_EQ(FeedOf(8, 1), (sAudioSource{SOURCE_MONO_GROUP, 2}));
+    // The right leg asked answers its left leg's corrections.
+    EXPECT_TRUE(channels.GetAllInputChannels()[1]->StereoInputAndMixValidation().isEmpty());
+
+    // Insert returns follow the left leg too, and a stereo group's validation runs after a
+    // reconfiguration.
+    Patch(10, 0, SOURCE_FX_RETURN, 4);
+    EXPECT_EQ(FeedOf(10, 1), (sAudioSource{SOURCE_FX_RETURN, 5}));
+    cChannel* group = channels.GetChannel(CST_STEREO_GROUP, 0);
+    Patch(24, 0, SOURCE_LOCAL_INPUT, 30);
+    EXPECT_EQ(FeedOf(25, 0), (sAudioSource{SOURCE_LOCAL_INPUT, 31})) << group->GetName().toStdString();
+}
+
+TEST_F(cChannelPatchingTest, MonoInsertIntoAnFXUnitFeedsBothInputsAndFreesItsReturns)
+{
+    cChannelManager& channels = Channels(TestMixer(4, 2, 4, 2), {});
+    mUnits.push_back(std::make_unique<cFXUnit>(3, mPoints.get()));
+    Patch(10, 5, SOURCE_FX_RETURN, 6); // input 5's insert A return, from the unit before
+
+    cChannel* input = channels.GetAllInputChannels()[2];
+    input->SetInserts({Target(33, 6), Target(33, 7), Source(SOURCE_FX_RETURN, 6), Source(SOURCE_FX_RETURN, 7)},
+                      cChannel::INSERT_A);
+    EXPECT_EQ(FeedOf(10, 5), (sAudioSource{SOURCE_MUTED_CHANNEL, 0}));
+    EXPECT_EQ(FeedOf(33, 6), (sAudioSource{SOURCE_INSERT_A_SEND, 2}));
+    EXPECT_EQ(FeedOf(33, 7), (sAudioSource{SOURCE_INSERT_A_SEND, 2}));
+    EXPECT_EQ(FeedOf(10, 2), (sAudioSource{SOURCE_FX_RETURN, 6}));
+}
+
+TEST_F(cChannelPatchingTest, TessaInsertsNeedMatchingUnits)
+{
+    cChannelManager& channels = Channels(TestMixer(4, 2, 4, 2), TestInputs({0}));
+    for (int unit = 4; unit <= 7; ++unit)
+        Tessa(unit);
+    cChannel* stereo = channels.GetAllInputChannels()[0];
+    cChannel* mono = channels.GetAllInputChannels()[4];
+    struct sCase
+    {
+        cChannel* channel;
+        int left;
+        int right;
+        bool valid;
+    };
+    const sCase cases[] = {
+        {stereo, 4, 5, true},
+        {stereo, 5, 6, false}, // the pair starts on an even unit
+        {mono, 7, 7, true},
+    };
+    for (const sCase& c : cases) {
+        c.channel->SetInserts({Target(37, c.left), Target(37, c.right), Source(SOURCE_DYNAMICS_UNIT, c.left),
+                               Source(SOURCE_DYNAMICS_UNIT, c.right)},
+                              cChannel::INSERT_A);
+        EXPECT_EQ(c.channel->HasValidDynamicsInsertA(), c.valid) << c.left << "/" << c.right;
+        EXPECT_FALSE(c.channel->HasValidDynamicsInsertB());
+    }
+    EXPECT_EQ(channels.GetAllInputChannels()[1]->HasValidDynamicsInsertA(), false) << "units 5 and 6 now";
+}
+
+TEST_F(cChannelPatchingTest, InsertBOnAMixAddsNothing)
+{
+    cChannelManager& channels = Channels(TestMixer(4, 2, 4, 2), {});
+    Tessa(2);
+    Patch(13, 1, SOURCE_DYNAMICS_UNIT, 2); // mono group 2's insert return from the unit
+    cChannel* group = channels.GetChannel(CST_MONO_GROUP, 0);
+    group->SetInserts({Target(37, 2), nullptr, Source(SOURCE_DYNAMICS_UNIT, 2), nullptr}, cChannel::INSERT_B);
+    EXPECT_TRUE(mLog.HasError("Insert Send target not set."));
+    EXPECT_TRUE(mLog.HasError("Insert Return source not set."));
+    EXPECT_EQ(FeedOf(13, 1), (sAudioSource{SOURCE_MUTED_CHANNEL, 0})) << "only the unit's unassign tasks ran";
+    EXPECT_EQ(FeedOf(37, 2), (sAudioSource{SOURCE_MUTED_CHANNEL, 0}));
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+#include "QRVCommon/Surface/DateTime/DateTimeNTPClient.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/RecordingNetObject.h"
+
+#include <QHostAddress>
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+
+namespace {
+
+sChannelStripKey SelectKey(eChannelStripType type, int number)
+{
+    return {type, UBYTE(number)};
+}
+
+// The holder with a channel model of inputs 0 to 7 (4 and 5 a stereo pair) and a DCA, and the
+// selection listeners made by it, reporting to it.
+class ChannelListenersTest : public ::testing::Test
+{
+protected:
+    ChannelListenersTest()
+    {
+        qRegisterMetaType<cChannel*>();
+        qRegisterMetaType<UBYTE>("UBYTE");
+        qRegisterMetaType<eBank>("eBank");
+        for (int i = 0; i < 8; ++i) {
+            const bool stereo = i == 4 || i == 5;
+            mChannels.push_back(std::make_unique<cChannel>(SelectKey(CST_INPUT, i), cChannel::CT_INPUT, stereo, i != 5,
+                                                           QStringLiteral("Ip %1").arg(i + 1)));
+            mManager.AddChannel(mChannels.back().get());
+        }
+        Input(4)->SetPairedChannel(Input(5));
+        Input(5)->SetPairedChannel(Input(4));
+        Holder().SetChannelManager(&mManager);
+        cUIChannelSelectListener::InstallInUIManagerHolder();
+        Holder().InitialEnquiryComplete();
+        mSystem.DeliverAll();
+    }
+    ~ChannelListenersTest() override
+    {
+        cUIManagerHolder::SetChannelListenersMaker(nullptr);
+        cUIManagerHolder::SetLeftHandChannelLookup(nullptr);
+        cUIManagerHolder::DeleteInstance();
+    }
+
+    static cUIManagerHolder& Holder() { return *cUIManagerHolder::Instance(); }
+    cUIChannelSelectListener& Select() { return *Holder().GetChannelSelectListener(); }
+    cChannel* Input(int number) { return mChannels[size_t(number)].get(); }
+
+    cKVNetTestSystem mSystem;
+    std::vector<std::unique_ptr<cChannel>> mChannels;
+    cChannelManager mManager;
+};
+
+TEST_F(ChannelListenersTest, TheHolderIsOneNamedObjectStartingOutsideTheBanks)
+{
+    EXPECT_EQ(Holder().objectName(), "UIManagerHolder");
+    EXPECT_EQ(Holder().GetSelectedStripBank(), eBank(3));
+    EXPECT_EQ(Holder().GetSelectedStripLayer(), 0);
+    ASSERT_NE(Holder().GetChannelMapperListener(), nullptr);
+
+    // Threads racing the creation all get one holder.
+    cUIManagerHolder::DeleteInstance();
+    std::atomic<cUIManagerHolder*> seen[4] = {};
+    std::vector<std::thread> threads;
+    for (auto& slot : seen)
+        threads.emplace_back([&slot] { slot = cUIManagerHolder::Instance(); });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (auto& slot : seen)
+        EXPECT_EQ(slot.load(), seen[0].load());
+}
+
+TEST_F(ChannelListenersTest, ARightHandChannelSelectsItsLeftPartnerOnce)
+{
+    QSignalSpy changed(&Holder(), &cUIManagerHolder::ChannelChanged);
+    Holder().SetCurrentlySelectedChannel(Input(5));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).value<cChannel*>(), Input(4));
+    Holder().SetCurrentlySelectedChannel(Input(5));
+    Holder().SetCurrentlySelectedChannel(Input(4));
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(ChannelListenersTest, ANewMixerConfigurationDropsTheChannelBeforeItIsTold)
+{
+    Holder().SetCurrentlySelectedChannel(Input(2));
+    std::vector<std::string> order;
+    QObject::connect(&Holder(), &cUIManagerHolder::ChannelManagerAboutToChange, [&] { order.push_back("about"); });
+    QObject::connect(&Holder(), &cUIManagerHolder::ChannelChanged, [&](cChannel* channel) {
+        order.push_back(channel == nullptr ? "none" : "channel");
+    });
+    QObject::connect(&Holder(), &cUIManagerHolder::MixerConfigurationChanged,
+                     [&](bool restore) { order.push_back(restore ? "mixer restore" : "mixer"); });
+    Holder().NewMixerConfiguration(true);
+    EXPECT_EQ(order, (std::vector<std::string>{"about", "none", "mixer restore"}));
+    EXPECT_EQ(Holder().GetCurrentlySelectedChannel(), nullptr);
+}
+
+TEST_F(ChannelListenersTest, TheSurfacesSelectionReachesTheHolder)
+{
+    QSignalSpy strip(&Holder(), &cUIManagerHolder::StripSelected);
+    QSignalSpy spill(&Holder(), &cUIManagerHolder::SpillChannelChanged);
+    SendParameterBytes(mSystem, Select(), cUIChannelSelectListener::P_SELECTED_CHANNEL, {CST_INPUT, 4});
+    EXPECT_EQ(Holder().GetCurrentlySelectedChannel(), Input(4));
+    SendParameterBytes(mSystem, Select(), cUIChannelSelectListener::P_MIX_CHANNEL, {CST_INPUT, 7});
+    EXPECT_EQ(Holder().GetCurrentMixChannel(), Input(7));
+    SendParameterBytes(mSystem, Select(), cUIChannelSelectListener::P_SELECTED_STRIP, {3, BANK_RIGHT, 2});
+    ASSERT_EQ(strip.count(), 1);
+    EXPECT_EQ(Holder().GetSelectedStripNumber(), 3);
+    EXPECT_EQ(Holder().GetSelectedStripBank(), BANK_RIGHT);
+    EXPECT_EQ(Holder().GetSelectedStripLayer(), 2);
+
+    SendParameterBytes(mSystem, Select(), cUIChannelSelectListener::P_SPILL_CHANNEL, {CST_INPUT, 1});
+    EXPECT_EQ(Holder().GetCurrentSpillChannel(), Input(1));
+    SendParameterBytes(mSystem, Select(), cUIChannelSelectListener::P_SPILL_CHANNEL, {CST_UNUSED, 1});
+    EXPECT_EQ(Holder().GetCurrentSpillChannel(), nullptr) << "type 9: nothing spilt";
+    EXPECT_EQ(spill.count(), 2);
+
+    // A strip the model does not have selects nothing.
+    SendParameterBytes(mSystem, Select(), cUIChannelSelectListener::P_SELECTED_CHANNEL, {CST_MONO_AUX, 40});
+    EXPECT_EQ(Holder().GetCurrentlySelectedChannel(), nullptr);
+}
+
+TEST_F(ChannelListenersTest, ASelectionInTheUIGoesToTheSurfaceAndIsMadeAtOnce)
+{
+    cRecordingNetObject surface("Surface Selection", 1);
+    AddListener(mSystem, Select(), cUIChannelSelectListener::P_SELECTED_CHANNEL, surface, PARAMETER_BASE, false);
+    surface.ClearReceived();
+    Select().SelectChannel(SelectKey(CST_INPUT, 4));
+    mSystem.DeliverAll();
+    const std::vector<cKVNetMessage> sent = surface.ReceivedWithMethod(PARAMETER_BASE);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(PayloadOf(sent[0]), (std::vector<UBYTE>{CST_INPUT, 4, 0}));
+    EXPECT_EQ(Holder().GetCurrentlySelectedChannel(), Input(4));
+}
+
+TEST_F(ChannelListenersTest, ATalkbackMessageSetsTheHoldersTalkbackState)
+{
+    QSignalSpy talkback(&Holder(), &cUIManagerHolder::TalkbackStateChanged);
+    cUIChannelMapperListener& mapper = *Holder().GetChannelMapperListener();
+    SendParameterBytes(mSystem, mapper, cUIChannelMapperListener::P_TALKBACK, {2});
+    SendParameterBytes(mSystem, mapper, cUIChannelMapperListener::P_TALKBACK, {0});
+    ASSERT_EQ(talkback.count(), 2);
+    EXPECT_TRUE(talkback.at(0).at(0).toBool());
+    EXPECT_FALSE(talkback.at(1).at(0).toBool());
+}
+
+TEST_F(ChannelListenersTest, DisconnectingTheRackTwiceDeletesOnceAndTellsBothTimes)
+{
+    cDateTimeNTPClient clock("Test Date Time NTP Client", "", false);
+    Holder().SetDateTimeClient(&clock);
+    Holder().SetKorvoNetworkConnectionCounter(new QObject);
+    Holder().SetKorvoNetworkSettingsManager(new QObject);
+    const QPointer<QObject> counter = Holder().GetKorvoNetworkConnectionCounter();
+    const QPointer<QObject> settings = Holder().GetKorvoNetworkSettingsManager();
+    QSignalSpy counters(&Holder(), &cUIManagerHolder::KorvoNetworkConnectionCounterChanged);
+    QSignalSpy managers(&Holder(), &cUIManagerHolder::KorvoNetworkSettingsManagerChanged);
+
+    for (int pass = 1; pass <= 2; ++pass) {
+        clock.SetHostAddress(QHostAddress(QStringLiteral("192.168.1.20")));
+        Holder().EditorRemoteKorvoDisconnected();
+        EXPECT_TRUE(counter.isNull()) << pass;
+        EXPECT_TRUE(settings.isNull()) << pass;
+        EXPECT_EQ(counters.count(), pass);
+        EXPECT_EQ(managers.count(), pass);
+        EXPECT_TRUE(clock.GetHostAddress().isNull()) << "the rack's address is cleared again";
+    }
+    Holder().SetDateTimeClient(nullptr);
+}
+
+} // namespace
