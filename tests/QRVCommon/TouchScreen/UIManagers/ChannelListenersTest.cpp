@@ -1,6 +1,8 @@
 #include "QRVCommon/Surface/DateTime/DateTimeNTPClient.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
+#include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -158,6 +160,34 @@ TEST_F(ChannelListenersTest, ATalkbackMessageSetsTheHoldersTalkbackState)
     ASSERT_EQ(talkback.count(), 2);
     EXPECT_TRUE(talkback.at(0).at(0).toBool());
     EXPECT_FALSE(talkback.at(1).at(0).toBool());
+}
+
+TEST_F(ChannelListenersTest, ScenePreviewAndTrackingShowAsLastingPopups)
+{
+    qRegisterMetaType<cNotificationPopupProxy::ePopupPriority>("cNotificationPopupProxy::ePopupPriority");
+    qRegisterMetaType<sNotificationLookAndFeel>("sNotificationLookAndFeel");
+    cSceneManagerIntermediateClient scenes;
+    Holder().SetSceneManagerIntermediateClient(&scenes);
+    cNotificationPopupProxy& popups = *Holder().GetNotificationPopupProxy();
+    QSignalSpy shown(&popups, &cNotificationPopupProxy::ShowMessageSignal);
+    QSignalSpy hidden(&popups, &cNotificationPopupProxy::HideMessageSignal);
+    Holder().InitialEnquiryComplete();
+    EXPECT_EQ(hidden.count(), 2) << "both states told once as they are";
+
+    scenes.SetPreviewMode(true);
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(0).toString(), "Preview Mode");
+    EXPECT_EQ(shown.at(0).at(1).value<cNotificationPopupProxy::ePopupPriority>(),
+              cNotificationPopupProxy::POPUP_PRIORITY_HIGH);
+    const sNotificationLookAndFeel look = shown.at(0).at(2).value<sNotificationLookAndFeel>();
+    EXPECT_EQ(look.TaskType, NOTIFICATION_TASK_SCENE_PREVIEW);
+    EXPECT_EQ(look.BorderColour, QColor(250, 60, 60));
+    EXPECT_EQ(look.IconName, "PREVIEW");
+    scenes.SetPreviewMode(false);
+    ASSERT_EQ(hidden.count(), 3);
+    EXPECT_EQ(hidden.at(2).at(0).value<cNotificationPopupProxy::ePopupPriority>(),
+              cNotificationPopupProxy::POPUP_PRIORITY_HIGH);
+    Holder().SetSceneManagerIntermediateClient(nullptr);
 }
 
 TEST_F(ChannelListenersTest, DisconnectingTheRackTwiceDeletesOnceAndTellsBothTimes)
