@@ -61,6 +61,9 @@ class cFPSKeyFilter : public QObject
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // F12 releases never reach the program.
+        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F12)
+            return true;
         // Without the shell's maker the keys are left to the program.
         if (event->type() == QEvent::KeyPress && sFPSWidgetMaker) {
             const QKeyEvent* key = static_cast<QKeyEvent*>(event);

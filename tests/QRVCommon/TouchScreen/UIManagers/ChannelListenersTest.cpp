@@ -9,7 +9,9 @@
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -160,6 +162,29 @@ TEST_F(ChannelListenersTest, ATalkbackMessageSetsTheHoldersTalkbackState)
     ASSERT_EQ(talkback.count(), 2);
     EXPECT_TRUE(talkback.at(0).at(0).toBool());
     EXPECT_FALSE(talkback.at(1).at(0).toBool());
+}
+
+TEST_F(ChannelListenersTest, AnF12ReleaseNeverReachesTheProgram)
+{
+    // Counts the key events that reach it.
+    struct cKeyTarget : QObject
+    {
+        int mKeys = 0;
+        bool event(QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+                ++mKeys;
+            return QObject::event(event);
+        }
+    } target;
+    QKeyEvent f12Release(QEvent::KeyRelease, Qt::Key_F12, Qt::NoModifier);
+    QKeyEvent f12Press(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+    QKeyEvent f11Release(QEvent::KeyRelease, Qt::Key_F11, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &f12Release);
+    EXPECT_EQ(target.mKeys, 0);
+    QCoreApplication::sendEvent(&target, &f12Press);
+    QCoreApplication::sendEvent(&target, &f11Release);
+    EXPECT_EQ(target.mKeys, 2);
 }
 
 TEST_F(ChannelListenersTest, ScenePreviewAndTrackingShowAsLastingPopups)
