@@ -61,6 +61,9 @@ class cFPSKeyFilter : public QObject
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // F12 releases never reach the program.
+        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F12)
+            return true;
         // Without the shell's maker the keys are left to the program.
         if (event->type() == QEvent::KeyPress && sFPSWidgetMaker) {
             const QKeyEvent* key = static_cast<QKeyEvent*>(event);
@@ -208,6 +211,18 @@ void cUIManagerHolder::InitialEnquiryComplete()
         mChannelListeners = sChannelListenersMaker(this);
         mChannelSelectListener = mChannelListeners.mSelect.get();
     }
+    // The scene popups' looks; no safes model manager is made here, so they are not touched.
+    mPreviewLook = {NOTIFICATION_TASK_SCENE_PREVIEW, QColor(250, 60, 60, 255), QStringLiteral("PREVIEW"), true, false};
+    mUpdatingLook = {NOTIFICATION_TASK_SCENE_AUTO_UPDATE, QColor(255, 180, 50, 255), QStringLiteral("UPDATING"), true,
+                     false};
+    if (cSceneManagerIntermediateClient* scenes = mSceneClient.data()) {
+        connect(scenes, &cSceneManagerIntermediateClient::AutoUpdateStatusChangedSignal, this,
+                &cUIManagerHolder::SceneAutoUpdateStatusChangedSlot, Qt::UniqueConnection);
+        connect(scenes, &cSceneManagerIntermediateClient::PreviewModeStatusChangedSignal, this,
+                &cUIManagerHolder::ScenePreviewModeStatusChangedSlot, Qt::UniqueConnection);
+        SceneAutoUpdateStatusChangedSlot(scenes->IsAutoUpdateActive());
+        ScenePreviewModeStatusChangedSlot(scenes->GetPreviewMode());
+    }
     if (sIPCtlrUISetupMaker && mIPCtlrUISetup == nullptr)
         mIPCtlrUISetup = sIPCtlrUISetupMaker();
     if (sCustomMeteringClientMaker && mCustomMeteringClient == nullptr)
@@ -332,6 +347,28 @@ void cUIManagerHolder::SetSurfaceNetworkSettingsManager(QObject* manager)
 {
     mSurfaceSettings.reset(manager);
     Q_EMIT SurfaceNetworkSettingsManagerChanged();
+}
+
+void cUIManagerHolder::SceneAutoUpdateStatusChangedSlot(bool On)
+{
+    if (mNotificationPopupProxy == nullptr)
+        return;
+    if (On)
+        Q_EMIT mNotificationPopupProxy->ShowMessageSignal(QStringLiteral("Tracking Changes"),
+                                                          cNotificationPopupProxy::POPUP_PRIORITY_LOW, mUpdatingLook);
+    else
+        Q_EMIT mNotificationPopupProxy->HideMessageSignal(cNotificationPopupProxy::POPUP_PRIORITY_LOW, false);
+}
+
+void cUIManagerHolder::ScenePreviewModeStatusChangedSlot(bool On)
+{
+    if (mNotificationPopupProxy == nullptr)
+        return;
+    if (On)
+        Q_EMIT mNotificationPopupProxy->ShowMessageSignal(QStringLiteral("Preview Mode"),
+                                                          cNotificationPopupProxy::POPUP_PRIORITY_HIGH, mPreviewLook);
+    else
+        Q_EMIT mNotificationPopupProxy->HideMessageSignal(cNotificationPopupProxy::POPUP_PRIORITY_HIGH, false);
 }
 
 void cUIManagerHolder::EditorRemoteKorvoDisconnected()

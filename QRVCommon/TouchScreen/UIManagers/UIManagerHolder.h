@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/TouchScreen/UIManagers/NotificationLookAndFeel.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 
 #include <QObject>
@@ -164,6 +165,9 @@ public:
     QObject* GetSurfaceNetworkSettingsManager() const { return mSurfaceSettings.get(); }
 
 public Q_SLOTS:
+    // The scene client's auto update and preview states, shown as lasting popups on every screen.
+    void SceneAutoUpdateStatusChangedSlot(bool On);
+    void ScenePreviewModeStatusChangedSlot(bool On);
     // The live rack or surface went: its objects are deleted and told, also when there were none,
     // and the time source forgets the rack's address.
     void EditorRemoteKorvoDisconnected();
@@ -261,6 +265,10 @@ private:
     std::shared_ptr<cUIBankSwitcherManager> mMadeBankSwitcherManager;
     sChannelListeners mChannelListeners;
     std::shared_ptr<cRotaryImages> mRotaryImages;
+    // The looks of the preview and the scene updating popups, filled once the initial enquiry
+    // completes.
+    sNotificationLookAndFeel mPreviewLook;
+    sNotificationLookAndFeel mUpdatingLook;
     std::unique_ptr<QObject> mKorvoCounter;
     std::unique_ptr<QObject> mSurfaceCounter;
     std::unique_ptr<QObject> mKorvoSettings;

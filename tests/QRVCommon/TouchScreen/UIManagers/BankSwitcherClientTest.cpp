@@ -4,15 +4,11 @@
 #include "Surface/Core/BankSwitching/BankSwitcher.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Surface.h"
-#include "tests/QRVCommon/Surface/Discovery/RecordingApplication.h"
-#include "tests/StageBox/Root/RKBoxTestRack.h"
+#include "tests/Surface/Core/BankSwitching/OfflineRackAndSurface.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
-#include "tests/support/TemporaryStorageFile.h"
 
-#include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -31,25 +27,15 @@ public:
     std::vector<QList<tEvent>> mCalls;
 };
 
-// The offline rack and a VaroA surface root in this process, and the touch screen's client linked
-// to the surface's bank switchers; a recorder hears what the client sends.
-class BankSwitcherClientTest : public ::testing::Test
+// The offline rack and surface of the editor, and the touch screen's client linked to the
+// surface's bank switchers; a recorder hears what the client sends.
+class BankSwitcherClientTest : public ::testing::Test, protected cOfflineRackAndSurface
 {
 protected:
     BankSwitcherClientTest()
     {
         qRegisterMetaType<UBYTE>("UBYTE");
         qRegisterMetaType<eBank>("eBank");
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mSettings.path());
-        QSettings().setValue("Setup/ConsoleID", int(UNIT_TYPE_VARO_A));
-        mRack.Build();
-        cDiscovery::Instance()->Connect("", &mApplication, true);
-        mRack.DeliverAll();
-        sSurfaceSettings settings;
-        settings.mSRAMFilePath = mStorage.Path();
-        mSurface = std::make_unique<cSurface>(settings);
-        mSurface->InitialEnquiryComplete("");
-        mRack.DeliverAll();
         mHardware.SetUnitType(UNIT_TYPE_VARO_A);
         mClient = std::make_unique<cUIBankSwitcherManager>(&mHardware);
         mRack.DeliverAll();
@@ -57,13 +43,7 @@ protected:
         mClient->ListenToBankConfigurationChanges(&mOther);
         mClient->ListenToBankConfigurationChanges(&mOther);
     }
-    ~BankSwitcherClientTest() override
-    {
-        mClient.reset();
-        mSurface.reset();
-        cDiscovery::DeleteInstance();
-        mRack.TearDown();
-    }
+    ~BankSwitcherClientTest() override { mClient.reset(); }
     cBankSwitcher& Left() const { return *mSurface->GetBankSwitcherManager()->GetBankSwitcher(BANK_LEFT); }
     void Hear(UWORD method)
     {
@@ -80,13 +60,6 @@ protected:
         return {bank, layer, strip, {type, number}};
     }
 
-    QTemporaryDir mSettings;
-    cRKBoxTestRack mRack;
-    cRecordingApplication mApplication;
-    // The application's repeater of the rack's meters, which the banks link to.
-    cRecordingNetObject mMeteringRepeater{"Metering Repeater", 0xE00};
-    cTemporaryStorageFile mStorage;
-    std::unique_ptr<cSurface> mSurface;
     cSurfaceHardwareDiscoveryBase mHardware;
     std::unique_ptr<cUIBankSwitcherManager> mClient;
     cRecordingNetObject mSent{"Sent Banks", 0x20};

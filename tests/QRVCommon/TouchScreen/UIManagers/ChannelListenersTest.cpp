@@ -1,13 +1,17 @@
 #include "QRVCommon/Surface/DateTime/DateTimeNTPClient.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
+#include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -158,6 +162,57 @@ TEST_F(ChannelListenersTest, ATalkbackMessageSetsTheHoldersTalkbackState)
     ASSERT_EQ(talkback.count(), 2);
     EXPECT_TRUE(talkback.at(0).at(0).toBool());
     EXPECT_FALSE(talkback.at(1).at(0).toBool());
+}
+
+TEST_F(ChannelListenersTest, AnF12ReleaseNeverReachesTheProgram)
+{
+    // Counts the key events that reach it.
+    struct cKeyTarget : QObject
+    {
+        int mKeys = 0;
+        bool event(QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+                ++mKeys;
+            return QObject::event(event);
+        }
+    } target;
+    QKeyEvent f12Release(QEvent::KeyRelease, Qt::Key_F12, Qt::NoModifier);
+    QKeyEvent f12Press(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+    QKeyEvent f11Release(QEvent::KeyRelease, Qt::Key_F11, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &f12Release);
+    EXPECT_EQ(target.mKeys, 0);
+    QCoreApplication::sendEvent(&target, &f12Press);
+    QCoreApplication::sendEvent(&target, &f11Release);
+    EXPECT_EQ(target.mKeys, 2);
+}
+
+TEST_F(ChannelListenersTest, ScenePreviewAndTrackingShowAsLastingPopups)
+{
+    qRegisterMetaType<cNotificationPopupProxy::ePopupPriority>("cNotificationPopupProxy::ePopupPriority");
+    qRegisterMetaType<sNotificationLookAndFeel>("sNotificationLookAndFeel");
+    cSceneManagerIntermediateClient scenes;
+    Holder().SetSceneManagerIntermediateClient(&scenes);
+    cNotificationPopupProxy& popups = *Holder().GetNotificationPopupProxy();
+    QSignalSpy shown(&popups, &cNotificationPopupProxy::ShowMessageSignal);
+    QSignalSpy hidden(&popups, &cNotificationPopupProxy::HideMessageSignal);
+    Holder().InitialEnquiryComplete();
+    EXPECT_EQ(hidden.count(), 2) << "both states told once as they are";
+
+    scenes.SetPreviewMode(true);
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(0).toString(), "Preview Mode");
+    EXPECT_EQ(shown.at(0).at(1).value<cNotificationPopupProxy::ePopupPriority>(),
+              cNotificationPopupProxy::POPUP_PRIORITY_HIGH);
+    const sNotificationLookAndFeel look = shown.at(0).at(2).value<sNotificationLookAndFeel>();
+    EXPECT_EQ(look.TaskType, NOTIFICATION_TASK_SCENE_PREVIEW);
+    EXPECT_EQ(look.BorderColour, QColor(250, 60, 60));
+    EXPECT_EQ(look.IconName, "PREVIEW");
+    scenes.SetPreviewMode(false);
+    ASSERT_EQ(hidden.count(), 3);
+    EXPECT_EQ(hidden.at(2).at(0).value<cNotificationPopupProxy::ePopupPriority>(),
+              cNotificationPopupProxy::POPUP_PRIORITY_HIGH);
+    Holder().SetSceneManagerIntermediateClient(nullptr);
 }
 
 TEST_F(ChannelListenersTest, DisconnectingTheRackTwiceDeletesOnceAndTellsBothTimes)

@@ -5,8 +5,7 @@
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/Surface.h"
-#include "tests/QRVCommon/Surface/Discovery/RecordingApplication.h"
-#include "tests/StageBox/Root/RKBoxTestRack.h"
+#include "tests/Surface/Core/BankSwitching/OfflineRackAndSurface.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/TemporaryStorageFile.h"
 
@@ -20,31 +19,10 @@
 
 namespace {
 
-// The rack side built through its root, found by the surface's discovery in this process, and
-// the surface root on it, as the editor runs them offline.
-class OfflineRackTest : public ::testing::Test
+// The offline rack and surface of the editor.
+class OfflineRackTest : public ::testing::Test, protected cOfflineRackAndSurface
 {
 protected:
-    OfflineRackTest()
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mSettings.path());
-        QSettings().setValue("Setup/ConsoleID", int(UNIT_TYPE_VARO_A));
-        mRack.Build();
-        cDiscovery::Instance()->Connect("", &mApplication, true);
-        mRack.DeliverAll();
-        sSurfaceSettings settings;
-        settings.mSRAMFilePath = mStorage.Path();
-        mSurface = std::make_unique<cSurface>(settings);
-        mSurface->InitialEnquiryComplete("");
-        mRack.DeliverAll();
-    }
-    ~OfflineRackTest() override
-    {
-        mSurface.reset();
-        cDiscovery::DeleteInstance();
-        mRack.TearDown();
-    }
-
     cNetObject& Named(const char* name) const { return *gRegistryRouter->FindObjectByName(name); }
     UWORD MotorFader(const char* name) const { return dynamic_cast<cContinuousController&>(Named(name)).GetValue(); }
     void Post(const char* name, UWORD method, const std::vector<UBYTE>& payload)
@@ -52,14 +30,6 @@ protected:
         PostToObject(mRack.System(), Named(name), method, payload);
         mRack.DeliverAll();
     }
-
-    QTemporaryDir mSettings;
-    cRKBoxTestRack mRack;
-    cRecordingApplication mApplication;
-    // The application's repeater of the rack's meters, which the banks link to.
-    cRecordingNetObject mMeteringRepeater{"Metering Repeater", 0xE00};
-    cTemporaryStorageFile mStorage;
-    std::unique_ptr<cSurface> mSurface;
 };
 
 // Every link of the banks reaches the rack and the rack's profiles log the administrator in; a

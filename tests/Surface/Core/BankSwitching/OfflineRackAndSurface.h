@@ -1,0 +1,51 @@
+#pragma once
+
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "Surface/Core/Surface.h"
+#include "tests/QRVCommon/Surface/Discovery/RecordingApplication.h"
+#include "tests/StageBox/Root/RKBoxTestRack.h"
+#include "tests/support/RecordingNetObject.h"
+#include "tests/support/TemporaryStorageFile.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The rack side built through its root, found by the surface's discovery in this process, and a
+// VaroA surface root on it, as the editor runs them offline.
+class cOfflineRackAndSurface
+{
+public:
+    cOfflineRackAndSurface()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mSettings.path());
+        QSettings().setValue("Setup/ConsoleID", int(UNIT_TYPE_VARO_A));
+        mRack.Build();
+        cDiscovery::Instance()->Connect("", &mApplication, true);
+        mRack.DeliverAll();
+        sSurfaceSettings settings;
+        settings.mSRAMFilePath = mStorage.Path();
+        mSurface = std::make_unique<cSurface>(settings);
+        mSurface->InitialEnquiryComplete("");
+        mRack.DeliverAll();
+    }
+    ~cOfflineRackAndSurface()
+    {
+        mSurface.reset();
+        cDiscovery::DeleteInstance();
+        mRack.TearDown();
+    }
+
+    cOfflineRackAndSurface(const cOfflineRackAndSurface&) = delete;
+    cOfflineRackAndSurface& operator=(const cOfflineRackAndSurface&) = delete;
+
+protected:
+    QTemporaryDir mSettings;
+    cRKBoxTestRack mRack;
+    cRecordingApplication mApplication;
+    // The application's repeater of the rack's meters, which the banks link to.
+    cRecordingNetObject mMeteringRepeater{"Metering Repeater", 0xE00};
+    cTemporaryStorageFile mStorage;
+    std::unique_ptr<cSurface> mSurface;
+};
