@@ -1,5 +1,5 @@
 #include "QRVCommon/TouchScreen/SceneClients/ShowRecallActivationClient.h"
-#include "tests/QRVCommon/TouchScreen/SceneClients/RackManagerStandIn.h"
+#include "tests/QRVCommon/TouchScreen/SceneClients/ManagerStandIn.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <QSignalSpy>
@@ -27,7 +27,7 @@ protected:
     }
 
     cKVNetTestSystem mSystem;
-    cRackManagerStandIn mManager{cShowRecallActivationClient::kManagerName, 5};
+    cManagerStandIn mManager{cShowRecallActivationClient::kManagerName, 5};
     cShowRecallActivationClient mClient;
     QSignalSpy mPending{&mClient, &cShowRecallActivationClient::ShowRecallPending};
     QSignalSpy mComplete{&mClient, &cShowRecallActivationClient::ShowRecallComplete};

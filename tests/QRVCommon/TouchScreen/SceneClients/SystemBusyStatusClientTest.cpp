@@ -1,5 +1,5 @@
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
-#include "tests/QRVCommon/TouchScreen/SceneClients/RackManagerStandIn.h"
+#include "tests/QRVCommon/TouchScreen/SceneClients/ManagerStandIn.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <QElapsedTimer>
@@ -38,7 +38,7 @@ protected:
     }
 
     cKVNetTestSystem mSystem;
-    cRackManagerStandIn mManager{cSystemBusyStatusClient::kManagerName, 3};
+    cManagerStandIn mManager{cSystemBusyStatusClient::kManagerName, 3};
     cSystemBusyStatusClient mClient;
     QSignalSpy mChanged{&mClient, &cSystemBusyStatusClient::SystemBusyChanged};
     QSignalSpy mUpdated{&mClient, &cSystemBusyStatusClient::SystemBusyStatesUpdated};
