@@ -19,6 +19,8 @@ cSystemBusyStatusClient::cSystemBusyStatusClient(QObject* parent)
     , mExitBusyTimer(this)
 {
     mExitBusyTimer.setSingleShot(true);
+    // A coarse timer may end the shown busy state up to 5% early.
+    mExitBusyTimer.setTimerType(Qt::PreciseTimer);
     connect(&mExitBusyTimer, &QTimer::timeout, this, &cSystemBusyStatusClient::ExitBusyTimeout);
     connect(this, &cSystemBusyStatusClient::StopTimer, this, &cSystemBusyStatusClient::StopExitBusyTimer);
     connect(this, &cSystemBusyStatusClient::StartTimer, this, &cSystemBusyStatusClient::StartExitBusyTimer);

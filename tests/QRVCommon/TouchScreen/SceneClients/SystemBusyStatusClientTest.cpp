@@ -27,14 +27,12 @@ protected:
         mManager.Publish(kManagerReport, bytes);
         mSystem.DeliverAll();
     }
-    // Waits for the shown state to turn idle; the milliseconds it took, or -1.
-    int MillisecondsUntilIdle(int timeoutMs)
+    // Waits for the shown state to turn idle; the milliseconds since the clock started, or -1.
+    int MillisecondsUntilIdle(const QElapsedTimer& clock, int timeoutMs)
     {
-        QElapsedTimer timer;
-        timer.start();
         if (!mSystem.RunUntil([&] { return !mClient.GetSystemBusy(); }, timeoutMs))
             return -1;
-        return int(timer.elapsed());
+        return int(clock.elapsed());
     }
 
     cKVNetTestSystem mSystem;
@@ -54,10 +52,12 @@ TEST_F(cSystemBusyStatusClientTest, ReportedBusyShowsAtOnceAndEndsASecondAfterTh
     EXPECT_TRUE(mClient.GetBusyStates()[0].mBusy);
     EXPECT_EQ(mClient.GetBusyStates()[0].mDeviceCode, 3U);
 
+    QElapsedTimer clock;
+    clock.start();
     Report({0, 0});
     EXPECT_TRUE(mClient.GetSystemBusy());
-    const int idleAfter = MillisecondsUntilIdle(5000);
-    EXPECT_GE(idleAfter, 900);
+    const int idleAfter = MillisecondsUntilIdle(clock, 5000);
+    EXPECT_GE(idleAfter, 995);
     EXPECT_LT(idleAfter, 3000);
     ASSERT_EQ(mChanged.count(), 2);
     EXPECT_FALSE(mChanged.at(1).at(0).toBool());
@@ -77,6 +77,8 @@ TEST_F(cSystemBusyStatusClientTest, BusyAgainWithinTheSecondCancelsTheExit)
 
 TEST_F(cSystemBusyStatusClientTest, UserInterfaceBusyLastsFiveSecondsAndAsksTheManagerOnce)
 {
+    QElapsedTimer clock;
+    clock.start();
     mClient.SetSystemBusy(true);
     mSystem.DeliverAll();
     EXPECT_TRUE(mClient.GetSystemBusy());
@@ -84,8 +86,8 @@ TEST_F(cSystemBusyStatusClientTest, UserInterfaceBusyLastsFiveSecondsAndAsksTheM
     ASSERT_EQ(asked.size(), 1U);
     EXPECT_EQ(asked[0].GetDataBufferUWORD(0), cSystemBusyStatusClient::kManualBusyTicks);
 
-    const int idleAfter = MillisecondsUntilIdle(8000);
-    EXPECT_GE(idleAfter, 4800);
+    const int idleAfter = MillisecondsUntilIdle(clock, 8000);
+    EXPECT_GE(idleAfter, 4995);
     EXPECT_EQ(mChanged.count(), 2);
 }
 
