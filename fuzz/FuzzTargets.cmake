@@ -84,3 +84,5 @@ vantor_fuzz_target(RemoteConnectionFuzzer
   SEEDS fuzz/QRVEditor/RemoteConnection/corpus REGRESSIONS fuzz/QRVEditor/RemoteConnection/regressions SHARE 10)
 vantor_fuzz_target(UIModelFuzzer
   SEEDS fuzz/QRVCommon/UIModel/corpus REGRESSIONS fuzz/QRVCommon/UIModel/regressions SHARE 10)
+vantor_fuzz_target(SceneClientsFuzzer
+  SEEDS fuzz/QRVCommon/SceneClients/corpus REGRESSIONS fuzz/QRVCommon/SceneClients/regressions SHARE 10)

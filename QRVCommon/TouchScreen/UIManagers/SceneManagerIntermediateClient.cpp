@@ -124,3 +124,41 @@ void cSceneManagerIntermediateClient::SetRemoteSceneUpdateMode(eSceneUpdateMode 
     Q_EMIT RemoteSceneUpdateStatusChangedSignal();
     ReportAutoUpdateChange(wasActive);
 }
+
+void cSceneManagerIntermediateClient::SetCueListSelected(bool selected)
+{
+    if (selected == mCueListSelected)
+        return;
+    mCueListSelected = selected;
+    Q_EMIT SelectedSceneListChanged(selected);
+}
+
+void cSceneManagerIntermediateClient::SetCueList(const std::array<UWORD, kNumberOfUserScenes>& cueList)
+{
+    mCueList = cueList;
+}
+
+UWORD cSceneManagerIntermediateClient::SceneIndexToNumber(UWORD index) const
+{
+    if (!IsUserScene(index))
+        return kNoScene;
+    return mCueListSelected ? mCueList[index] : index;
+}
+
+void cSceneManagerIntermediateClient::ClearingCueFileList()
+{
+    mCueFileNames.clear();
+    Q_EMIT CueFileListChanged();
+}
+
+void cSceneManagerIntermediateClient::AddingCueFileName(const QString& FileName)
+{
+    mCueFileNames.append(FileName);
+    Q_EMIT CueFileListChanged();
+}
+
+void cSceneManagerIntermediateClient::DeleteingCueFileName(const QString& FileName)
+{
+    mCueFileNames.removeAll(FileName);
+    Q_EMIT CueFileListChanged();
+}

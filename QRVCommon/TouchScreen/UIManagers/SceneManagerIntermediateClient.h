@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -69,6 +70,22 @@ public:
     void SetCurrentRole(UBYTE role, UWORD allowedStart, UWORD allowedEnd);
     bool GetSceneIsAllowed(UWORD scene) const;
 
+    // The list in use: the cue list, or the plain scene list where an index is the scene number.
+    bool GetCueListSelected() const { return mCueListSelected; }
+    // Reports a change only.
+    void SetCueListSelected(bool selected);
+    // Entry i is the scene at cue position i, kNoScene for an empty position.
+    void SetCueList(const std::array<UWORD, kNumberOfUserScenes>& cueList);
+    const std::array<UWORD, kNumberOfUserScenes>& GetCueList() const { return mCueList; }
+    // The scene at a list position: kNoScene past the list's end, the cue list's entry while the
+    // cue list is selected, else the index itself.
+    UWORD SceneIndexToNumber(UWORD index) const;
+
+    // The names of the stored cue list files, as the scene manager reports them.
+    const QStringList& GetCueFileNames() const { return mCueFileNames; }
+    // An exact, case-sensitive match.
+    bool CuelistExists(const QString& name) const { return mCueFileNames.contains(name); }
+
     // The scenes the next scene update applies to.
     void SetScenesToUpdate(const QList<UWORD>& scenes) { mScenesToUpdate = scenes; }
     const QList<UWORD>& GetScenesToUpdate() const { return mScenesToUpdate; }
@@ -93,6 +110,12 @@ public:
     void SetLocalSceneUpdateMode(eSceneUpdateMode mode);
     void SetRemoteSceneUpdateMode(eSceneUpdateMode mode);
 
+public Q_SLOTS:
+    void ClearingCueFileList();
+    void AddingCueFileName(const QString& FileName);
+    // Removes every entry of that name.
+    void DeleteingCueFileName(const QString& FileName);
+
 Q_SIGNALS:
     // previous current, current, previous go, go.
     void SceneIndexesChanged(UWORD PreviousCurrent, UWORD Current, UWORD PreviousGo, UWORD Go);
@@ -102,6 +125,8 @@ Q_SIGNALS:
     void LocalSceneUpdateStatusChangedSignal();
     void RemoteSceneUpdateStatusChangedSignal();
     void AutoUpdateStatusChangedSignal(bool AutoUpdateActive);
+    void SelectedSceneListChanged(bool UseCueList);
+    void CueFileListChanged();
 
 private:
     struct sCrossFadeCounter
@@ -112,6 +137,12 @@ private:
     };
 
     void ReportAutoUpdateChange(bool wasActive);
+    static std::array<UWORD, kNumberOfUserScenes> FilledCueList()
+    {
+        std::array<UWORD, kNumberOfUserScenes> empty;
+        empty.fill(kNoScene);
+        return empty;
+    }
 
     UWORD mCurrent = 0;
     UWORD mGo = 0;
@@ -123,6 +154,9 @@ private:
     UWORD mAllowedStart = 0;
     UWORD mAllowedEnd = kNumberOfUserScenes - 1;
     QList<UWORD> mScenesToUpdate;
+    bool mCueListSelected = false;
+    std::array<UWORD, kNumberOfUserScenes> mCueList = FilledCueList();
+    QStringList mCueFileNames;
     std::array<sCrossFadeCounter, kNumberOfUserScenes> mCrossFades{};
     bool mPreviewMode = false;
     eSceneUpdateMode mLocalMode = SCENE_UPDATE_MODE_NONE;

@@ -24,6 +24,39 @@ TEST(SceneManagerIntermediateClientTest, RoleRangeIncludesBothEndsAndNoRoleAllow
     EXPECT_TRUE(client.GetSceneIsAllowed(9));
 }
 
+TEST(SceneManagerIntermediateClientTest, IndexesAreSceneNumbersOrCueListEntries)
+{
+    cSceneManagerIntermediateClient client;
+    QSignalSpy selections(&client, &cSceneManagerIntermediateClient::SelectedSceneListChanged);
+    std::array<UWORD, kNumberOfUserScenes> cueList = client.GetCueList();
+    cueList[0] = 42;
+    client.SetCueList(cueList);
+    EXPECT_EQ(client.SceneIndexToNumber(3), 3);
+    EXPECT_EQ(client.SceneIndexToNumber(500), cSceneManagerIntermediateClient::kNoScene);
+
+    client.SetCueListSelected(true);
+    client.SetCueListSelected(true);
+    EXPECT_EQ(selections.count(), 1);
+    EXPECT_EQ(client.SceneIndexToNumber(0), 42);
+    // An empty cue position is no scene.
+    EXPECT_EQ(client.SceneIndexToNumber(3), cSceneManagerIntermediateClient::kNoScene);
+    EXPECT_EQ(client.SceneIndexToNumber(500), cSceneManagerIntermediateClient::kNoScene);
+}
+
+TEST(SceneManagerIntermediateClientTest, CueFileNamesFollowTheManagersReports)
+{
+    cSceneManagerIntermediateClient client;
+    client.AddingCueFileName("Act 1");
+    client.AddingCueFileName("Act 1");
+    client.AddingCueFileName("Act 2");
+    EXPECT_TRUE(client.CuelistExists("Act 1"));
+    EXPECT_FALSE(client.CuelistExists("act 1"));
+    client.DeleteingCueFileName("Act 1");
+    EXPECT_EQ(client.GetCueFileNames(), QStringList{"Act 2"});
+    client.ClearingCueFileList();
+    EXPECT_TRUE(client.GetCueFileNames().isEmpty());
+}
+
 TEST(SceneManagerIntermediateClientTest, AutoUpdateIsReportedWhenEitherSideChangesIt)
 {
     cSceneManagerIntermediateClient client;

@@ -1,0 +1,61 @@
+#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "tests/Surface/ShowManagement/ShowFixture.h"
+#include "tests/support/ParameterMessaging.h"
+
+#include <QFile>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+// The show manager client against the surface's own "Show File Manager" over show folders in a
+// scratch folder: a show is stored, recalled and deleted through the client's requests alone.
+
+namespace {
+
+using cManager = cShowFileManager;
+
+TEST(ShowFileManagerClientTest, StoresRecallsAndDeletesAShowThroughTheSurfacesManager)
+{
+    cShowFixture shows;
+    shows.Build();
+    cShowManagerClient client(QString(), nullptr, shows.Folder("PartialRecallEnabled.dat"));
+    // The fixture runs without a system builder: the client's links are made here.
+    for (UWORD parameter : {0x1000, 0x1001, 0x1002, 0x1003, 0x1004, 0x1007, 0x1008})
+        AddListener(shows.mSystem, *shows.mManager, parameter, client, parameter, false);
+    shows.Settle();
+    ASSERT_TRUE(client.IsFileManagerFound());
+
+    QSignalSpy archiveAnswer(&client, &cShowManagerClient::ShowArchiveResultRecieved);
+    QSignalSpy archived(&client, &cShowManagerClient::ShowArchived);
+    client.CreateShow(UserKey("Gig"));
+    ASSERT_TRUE(shows.RunUntil([&] { return archived.count() > 0; }));
+    ASSERT_EQ(archiveAnswer.count(), 1);
+    EXPECT_EQ(archiveAnswer.at(0).at(0).value<UBYTE>(), cManager::ARCHIVE_STARTED);
+    EXPECT_EQ(archived.at(0).at(0).value<UBYTE>(), cManager::ARCHIVE_STORED);
+    EXPECT_TRUE(QFile::exists(shows.UserShows() + "Gig.tar.gz"));
+    ASSERT_TRUE(shows.RunUntil([&] { return !client.GetShowsList(SHOW_LOCATION_USER)->isEmpty(); }));
+    EXPECT_EQ(client.GetShowsList(SHOW_LOCATION_USER)->at(0).mName, "Gig");
+
+    QSignalSpy recallAnswer(&client, &cShowManagerClient::ShowRecallResultRecieved);
+    QSignalSpy recalled(&client, &cShowManagerClient::ShowRecalled);
+    QSignalSpy recallComplete(&client, &cShowManagerClient::ShowRecallComplete);
+    client.RecallShow(UserKey("Gig"), false, false);
+    ASSERT_TRUE(shows.RunUntil([&] { return recallAnswer.count() > 0; }));
+    EXPECT_EQ(recallAnswer.at(0).at(0).value<UBYTE>(), cManager::RECALL_STARTED);
+    shows.GrantAndReport();
+    ASSERT_TRUE(shows.RunUntil([&] { return recallComplete.count() > 0; }));
+    EXPECT_EQ(recallComplete.at(0).at(0).value<UBYTE>(), cManager::RECALL_COMPLETE);
+    ASSERT_EQ(recalled.count(), 1);
+    EXPECT_EQ(recalled.at(0).at(0).toString(), "Gig");
+    EXPECT_EQ(client.GetLastShowRecalled(), "Gig");
+
+    QSignalSpy deleteAnswer(&client, &cShowManagerClient::ShowDeleteResultRecieved);
+    client.DeleteShow(UserKey("Gig"));
+    ASSERT_TRUE(shows.RunUntil([&] { return deleteAnswer.count() > 0; }));
+    EXPECT_EQ(deleteAnswer.at(0).at(0).value<UBYTE>(), cManager::DELETE_DONE);
+    shows.Settle();
+    EXPECT_TRUE(client.GetShowsList(SHOW_LOCATION_USER)->isEmpty());
+    EXPECT_FALSE(QFile::exists(shows.UserShows() + "Gig.tar.gz"));
+}
+
+} // namespace
