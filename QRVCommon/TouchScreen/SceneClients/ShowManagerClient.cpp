@@ -1,0 +1,398 @@
+#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/ParameterPayloadCheck.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/TouchScreen/SceneClients/PartialRecallFlagFile.h"
+#include "QRVEditor/FileLocations.h"
+
+#include <algorithm>
+
+namespace {
+
+// Requests to the manager.
+constexpr UWORD kRequestShowLists = 0x100;
+constexpr UWORD kRequestAdd = 0x101;
+constexpr UWORD kRequestRecall = 0x102;
+constexpr UWORD kRequestDelete = 0x103;
+constexpr UWORD kRequestRename = 0x104;
+constexpr UWORD kRequestCopy = 0x105;
+constexpr UWORD kRequestDiskSpace = 0x106;
+
+// The manager's answers.
+constexpr UWORD kArchiveResult = 0x107;
+constexpr UWORD kRecallResult = 0x109;
+constexpr UWORD kDeleteResult = 0x10A;
+constexpr UWORD kRenameResult = 0x10B;
+constexpr UWORD kCopyResult = 0x10C;
+constexpr UWORD kDiskSpaceResult = 0x10D;
+
+// The manager's parameters, linked to the same ones here.
+constexpr UWORD kShowsCleared = 0x1000;
+constexpr UWORD kShowAdded = 0x1001;
+constexpr UWORD kShowRemoved = 0x1002;
+constexpr UWORD kShowArchived = 0x1003;
+constexpr UWORD kShowRecalled = 0x1004;
+constexpr UWORD kArchiveProgress = 0x1007;
+constexpr UWORD kRestoreProgress = 0x1008;
+constexpr UWORD kLinkedParameters[] = {kShowsCleared, kShowAdded,       kShowRemoved,    kShowArchived,
+                                       kShowRecalled, kArchiveProgress, kRestoreProgress};
+
+bool SortsBefore(const sShowKey& first, const sShowKey& second)
+{
+    return sShowKey::CaseInsensitiveShowCompare(first, second);
+}
+
+} // namespace
+
+cShowManagerClient::cShowManagerClient(const QString& surfaceHostName, QObject* parent,
+                                       const QString& partialRecallFilePath)
+    : QObject(parent)
+    , cSeekObject(kObjectName, kNumberOfParameters, true, 0)
+    , mFileManagerPath((surfaceHostName + QLatin1String(kFileManagerName)).toLocal8Bit())
+    , mPartialRecallFilePath(partialRecallFilePath.isEmpty() ? cFileLocations::PartialRecallFilePath()
+                                                             : partialRecallFilePath)
+{
+    CreateAssignments();
+    SeekObject(mFileManagerPath.constData());
+    mPartialRecallOn = PartialRecallFlagFile::ReadOrCreate(mPartialRecallFilePath);
+}
+
+void cShowManagerClient::CreateAssignments()
+{
+    for (UWORD parameter : kLinkedParameters)
+        CreateAssignmentsUtility(mFileManagerPath.constData(), parameter, GetName(), parameter, false, 0, 0);
+}
+
+cShowManagerClient::~cShowManagerClient()
+{
+    Unregister();
+}
+
+void cShowManagerClient::CreateShow(sShowKey key)
+{
+    Queue(sTransmitTask(SMC_TASK_ADD, key, false, false));
+}
+
+void cShowManagerClient::RecallShow(sShowKey key, bool legacy, bool partial)
+{
+    Queue(sTransmitTask(SMC_TASK_RECALL, key, legacy, partial));
+}
+
+void cShowManagerClient::DeleteShow(sShowKey key)
+{
+    Queue(sTransmitTask(SMC_TASK_DELETE, key, false, false));
+}
+
+void cShowManagerClient::RenameShow(sShowKey key, QString newName)
+{
+    Queue(sTransmitTask(key, newName));
+}
+
+void cShowManagerClient::CopyShow(sShowKey key)
+{
+    Queue(sTransmitTask(SMC_TASK_COPY, key, false, false));
+}
+
+void cShowManagerClient::Queue(const sTransmitTask& task)
+{
+    std::lock_guard<std::recursive_mutex> lock(mTaskMutex);
+    mTransmitTasks.append(task);
+    mTasksPending = true;
+}
+
+void cShowManagerClient::ActionTick()
+{
+    if (mSeekAgain) {
+        mSeekAgain = false;
+        SeekObject(mFileManagerPath.constData());
+    }
+    // Queued requests wait for the manager.
+    if (!mTasksPending || !IsFileManagerFound())
+        return;
+    std::lock_guard<std::recursive_mutex> lock(mTaskMutex);
+    mTasksPending = false;
+    while (!mTransmitTasks.isEmpty()) {
+        const sTransmitTask task = mTransmitTasks.takeFirst();
+        if (BuildRequest(task, mMessage))
+            SendToFileManager(mMessage);
+    }
+}
+
+bool cShowManagerClient::BuildRequest(const sTransmitTask& task, cKVNetMessage& message)
+{
+    switch (task.mTask) {
+    case SMC_TASK_ADD:
+        task.mKey.PutShowKeyInMessage(message, kRequestAdd);
+        return true;
+    case SMC_TASK_RECALL:
+        task.mKey.PutShowKeyInMessage(message, kRequestRecall, task.mLegacy, task.mPartial);
+        return true;
+    case SMC_TASK_DELETE:
+        task.mKey.PutShowKeyInMessage(message, kRequestDelete);
+        return true;
+    case SMC_TASK_RENAME:
+        task.mKey.PutShowKeyInMessage(message, kRequestRename, task.mNewName);
+        return true;
+    case SMC_TASK_COPY:
+        task.mKey.PutShowKeyInMessage(message, kRequestCopy);
+        return true;
+    case SMC_TASK_NONE:
+        break;
+    }
+    return false;
+}
+
+bool cShowManagerClient::SendToFileManager(cKVNetMessage& message)
+{
+    const UWORD handle = mFileManagerHandle.load();
+    const UWORD connectionId = mFileManagerConnectionId.load();
+    if (handle == INVALID_HANDLE || connectionId == INVALID_CONNECTION_ID) {
+        DebugErrTrace(TRACE_HERE, "Show request 0x%X dropped: \"%s\" not found", unsigned(message.mMethod),
+                      mFileManagerPath.constData());
+        return false;
+    }
+    message.mConnectionId = connectionId;
+    message.mDestination = handle;
+    message.mSource = GetHandle();
+    SyscallSendMessage(message);
+    return true;
+}
+
+void cShowManagerClient::SendNow(const sTransmitTask& task)
+{
+    // The object's own message belongs to the tick.
+    cKVNetMessage message(sShowKey::kRenameMessageLength);
+    if (BuildRequest(task, message))
+        SendToFileManager(message);
+}
+
+void cShowManagerClient::SendDiskSpaceQuery()
+{
+    cKVNetMessage message(0);
+    message.mMethod = kRequestDiskSpace;
+    SendToFileManager(message);
+}
+
+void cShowManagerClient::SendDeleteTask(const sShowKey& key)
+{
+    SendNow(sTransmitTask(SMC_TASK_DELETE, key, false, false));
+}
+
+void cShowManagerClient::SendAddTask(const sShowKey& key)
+{
+    SendNow(sTransmitTask(SMC_TASK_ADD, key, false, false));
+}
+
+void cShowManagerClient::SendRenameTask(const sShowKey& key, const QString& newName)
+{
+    SendNow(sTransmitTask(key, newName));
+}
+
+void cShowManagerClient::SendCopyTask(const sShowKey& key)
+{
+    SendNow(sTransmitTask(SMC_TASK_COPY, key, false, false));
+}
+
+void cShowManagerClient::SendRecallTask(const sShowKey& key, bool legacy, bool partial)
+{
+    SendNow(sTransmitTask(SMC_TASK_RECALL, key, legacy, partial));
+}
+
+void cShowManagerClient::FoundObject(const char*, UWORD connectionId, UWORD handle)
+{
+    if (handle == INVALID_HANDLE || connectionId == INVALID_CONNECTION_ID) {
+        mFileManagerHandle = INVALID_HANDLE;
+        mFileManagerConnectionId = INVALID_CONNECTION_ID;
+        mSeekAgain = true;
+        if (!mLookupFailed)
+            DebugErrTrace(TRACE_HERE, "\"%s\" not found: looking again", mFileManagerPath.constData());
+        mLookupFailed = true;
+        return;
+    }
+    // The links were given up with the missing manager.
+    if (mLookupFailed)
+        CreateAssignments();
+    mLookupFailed = false;
+    mFileManagerConnectionId = connectionId;
+    mFileManagerHandle = handle;
+    // Asks for every show list, one report per show.
+    mMessage.SetLength(0);
+    mMessage.mMethod = kRequestShowLists;
+    SendToFileManager(mMessage);
+}
+
+void cShowManagerClient::EntrypointMessage(cKVNetMessage& message)
+{
+    switch (message.mMethod) {
+    case kArchiveResult:
+    case kRecallResult:
+    case kDeleteResult:
+    case kRenameResult:
+    case kCopyResult:
+    case kDiskSpaceResult:
+        EmitResult(message);
+        return;
+    case kShowsCleared:
+        ClearLocation(message);
+        return;
+    case kShowAdded:
+        AddShow(message);
+        return;
+    case kShowRemoved:
+        RemoveShow(message);
+        return;
+    case kShowArchived:
+        if (CheckParameterPayloadLength(*this, message, 1))
+            Q_EMIT ShowArchived(message.GetDataBufferUBYTE(0));
+        return;
+    case kShowRecalled:
+        ReceiveRecallComplete(message);
+        return;
+    case kArchiveProgress:
+        if (CheckParameterPayloadLength(*this, message, 1))
+            Q_EMIT ArchiveProgressUpdated(message.GetDataBufferUBYTE(0));
+        return;
+    case kRestoreProgress:
+        if (CheckParameterPayloadLength(*this, message, 1))
+            Q_EMIT RestoreProgressUpdated(message.GetDataBufferUBYTE(0));
+        return;
+    default:
+        cSeekObject::EntrypointMessage(message);
+    }
+}
+
+void cShowManagerClient::EmitResult(const cKVNetMessage& message)
+{
+    if (!message.IsInPayload(0, 1)) {
+        DebugErrTrace(TRACE_HERE, "Show result 0x%X without a result byte", unsigned(message.mMethod));
+        return;
+    }
+    const UBYTE result = message.GetDataBufferUBYTE(0);
+    switch (message.mMethod) {
+    case kArchiveResult:
+        Q_EMIT ShowArchiveResultRecieved(result);
+        break;
+    case kRecallResult:
+        Q_EMIT ShowRecallResultRecieved(result);
+        break;
+    case kDeleteResult:
+        Q_EMIT ShowDeleteResultRecieved(result);
+        break;
+    case kRenameResult:
+        Q_EMIT ShowRenameResultRecieved(result);
+        break;
+    case kCopyResult:
+        Q_EMIT ShowCopyResultRecieved(result);
+        break;
+    default:
+        Q_EMIT QueryShowSpaceResponseReceived(result == 1);
+        break;
+    }
+}
+
+QList<sShowKey>* cShowManagerClient::ListOf(eShowLocation location)
+{
+    switch (location) {
+    case SHOW_LOCATION_FACTORY:
+        return &mFactoryShows;
+    case SHOW_LOCATION_USER:
+        return &mUserShows;
+    case SHOW_LOCATION_USB:
+        return &mUSBShows;
+    case SHOW_LOCATION_INTERNAL:
+        return &mInternalShows;
+    case SHOW_LOCATION_INVALID:
+        break;
+    }
+    return nullptr;
+}
+
+const QList<sShowKey>* cShowManagerClient::GetShowsList(eShowLocation location) const
+{
+    return const_cast<cShowManagerClient*>(this)->ListOf(location);
+}
+
+void cShowManagerClient::GetShows(QList<sShowKey>& shows, eShowLocation location) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mShowListMutex);
+    if (const QList<sShowKey>* list = GetShowsList(location))
+        shows.append(*list);
+}
+
+QString cShowManagerClient::GetLastShowRecalled() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mShowListMutex);
+    return mLastShowRecalled;
+}
+
+void cShowManagerClient::ClearLocation(const cKVNetMessage& message)
+{
+    if (!CheckParameterPayloadLength(*this, message, 1))
+        return;
+    const eShowLocation location = eShowLocation(message.GetDataBufferUBYTE(0));
+    std::lock_guard<std::recursive_mutex> lock(mShowListMutex);
+    QList<sShowKey>* list = ListOf(location);
+    if (list == nullptr)
+        return;
+    list->clear();
+    Q_EMIT ShowsChanged(location);
+}
+
+void cShowManagerClient::AddShow(const cKVNetMessage& message)
+{
+    sShowKey key;
+    if (!key.GetShowKeyFromMessage(message))
+        return;
+    std::lock_guard<std::recursive_mutex> lock(mShowListMutex);
+    QList<sShowKey>* list = ListOf(key.mLocation);
+    if (list == nullptr || list->contains(key))
+        return;
+    list->append(key);
+    std::stable_sort(list->begin(), list->end(), SortsBefore);
+    Q_EMIT ShowsChanged(key.mLocation);
+}
+
+void cShowManagerClient::RemoveShow(const cKVNetMessage& message)
+{
+    sShowKey key;
+    if (!key.GetShowKeyFromMessage(message))
+        return;
+    std::lock_guard<std::recursive_mutex> lock(mShowListMutex);
+    QList<sShowKey>* list = ListOf(key.mLocation);
+    if (list == nullptr)
+        return;
+    list->removeAll(key);
+    Q_EMIT ShowsChanged(key.mLocation);
+}
+
+void cShowManagerClient::ReceiveRecallComplete(const cKVNetMessage& message)
+{
+    if (!CheckParameterPayloadLength(*this, message, 2))
+        return;
+    QByteArray name;
+    int offset = 1;
+    for (; offset < message.GetLength(); ++offset) {
+        const UBYTE byte = message.GetDataBufferUBYTE(offset);
+        if (byte == 0)
+            break;
+        name.append(char(byte));
+    }
+    if (offset == message.GetLength()) {
+        DebugErrTrace(TRACE_HERE, "Show recall report refused: the show name is not terminated");
+        return;
+    }
+    {
+        std::lock_guard<std::recursive_mutex> lock(mShowListMutex);
+        mLastShowRecalled = QString::fromLatin1(name);
+    }
+    Q_EMIT ShowRecalled(QString::fromLatin1(name));
+    Q_EMIT ShowRecallComplete(message.GetDataBufferUBYTE(0));
+}
+
+void cShowManagerClient::UpdatePartialRecallEnabled(bool enabled)
+{
+    mPartialRecallOn = enabled;
+    PartialRecallFlagFile::Write(mPartialRecallFilePath, enabled);
+}
