@@ -7,6 +7,13 @@ cSceneSafeHeader::cSceneSafeHeader(QString&& name, eOrientation orientation, QOb
 
 QString cSceneSafeHeader::key() const
 {
+    if (mKey.isEmpty())
+        mKey = MakeKey();
+    return mKey;
+}
+
+QString cSceneSafeHeader::MakeKey() const
+{
     QString key;
     for (const cSceneSafeHeader* child : mChildHeaders)
         key += child->key();
@@ -17,6 +24,7 @@ void cSceneSafeHeader::SetChildHeaders(const QVector<cSceneSafeHeader*>& childre
 {
     mChildHeaders = children;
     mHasChildren = !children.isEmpty();
+    mKey.clear();
     for (cSceneSafeHeader* child : children) {
         if (mOrientation == Column)
             child->setColumnParentNode(this);

@@ -19,7 +19,9 @@ public:
     cSceneSafeHeader(QString&& name, eOrientation orientation, QObject* parent);
 
     eOrientation Orientation() const { return mOrientation; }
-    virtual QString key() const;
+    // Made once: a leaf's type and index never change, and a group's key changes only with its
+    // children, when SetChildHeaders forgets it.
+    QString key() const;
 
     // Makes the headers this one's children, in order; each child's parent header becomes this.
     void SetChildHeaders(const QVector<cSceneSafeHeader*>& children);
@@ -46,6 +48,9 @@ Q_SIGNALS:
     void unfoldedChanged();
     void allUnfoldedOrRootChanged();
 
+protected:
+    virtual QString MakeKey() const;
+
 private:
     int ApplyOffset(int offset);
     void SetOffset(int offset);
@@ -57,6 +62,7 @@ private:
     bool mUnfolded = true;
     bool mAllUnfoldedOrRoot = true;
     int mOffset = 0;
+    mutable QString mKey;
 };
 
 class cSceneSafeColumnHeader : public cSceneSafeHeader
@@ -94,12 +100,14 @@ public:
     tType Type() const { return mType; }
     UBYTE Index() const { return mIndex; }
 
-    QString key() const override
+protected:
+    QString MakeKey() const override
     {
-        return this->hasChildHeaders() ? cSceneSafeHeader::key() : HashHeaderData(mType, mIndex);
+        return this->hasChildHeaders() ? cSceneSafeHeader::MakeKey() : HashHeaderData(mType, mIndex);
     }
 
 private:
+
     const tType mType;
     const UBYTE mIndex;
 };
