@@ -80,3 +80,5 @@ vantor_fuzz_target(IPControllerUIFuzzer
   SHARE 10)
 vantor_fuzz_target(SurfaceUIFuzzer
   SEEDS fuzz/QRVCommon/SurfaceUI/corpus REGRESSIONS fuzz/QRVCommon/SurfaceUI/regressions SHARE 15)
+vantor_fuzz_target(SceneClientMessagesFuzzer
+  SEEDS fuzz/QRVCommon/SceneClients/corpus REGRESSIONS fuzz/QRVCommon/SceneClients/regressions SHARE 10)
