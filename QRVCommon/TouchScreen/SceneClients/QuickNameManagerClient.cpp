@@ -10,13 +10,13 @@
 cQuickNameManagerClient::cQuickNameManagerClient(const QString& surfaceHostName, QObject* parent)
     : QObject(parent)
     , cSeekObject(kObjectName, kNumberOfParameters, true, 0)
-    , mManagerPath((surfaceHostName + QLatin1String(kManagerName)).toLocal8Bit())
+    , mManager(surfaceHostName, kManagerName)
 {
     qRegisterMetaType<eQuickNameType>("eQuickNameType");
     qRegisterMetaType<UBYTE>("UBYTE");
     connect(this, &cQuickNameManagerClient::PrivateQuickNameSet, this, &cQuickNameManagerClient::NewQuickNameSet,
             Qt::QueuedConnection);
-    SeekObject(mManagerPath.constData());
+    SeekObject(mManager.Path());
     CreateAssignments();
 }
 
@@ -29,7 +29,7 @@ void cQuickNameManagerClient::CreateAssignments()
 {
     // Synchronised, so the manager sends every current name once its link is made.
     for (UWORD parameter = PARAMETER_BASE; parameter < PARAMETER_BASE + kNumberOfParameters; ++parameter)
-        CreateAssignmentsUtility(mManagerPath.constData(), parameter, GetName(), parameter, false, 0, 1);
+        CreateAssignmentsUtility(mManager.Path(), parameter, GetName(), parameter, false, 0, 1);
 }
 
 bool cQuickNameManagerClient::IsValid(eQuickNameType type, UBYTE index)
@@ -68,16 +68,11 @@ void cQuickNameManagerClient::SetQuickNameAtIndex(eQuickNameType type, QString n
 
 void cQuickNameManagerClient::SendName(eQuickNameType type, UBYTE index, const QString& name)
 {
-    const UWORD handle = mManagerHandle.load();
-    const UWORD connectionId = mManagerConnectionId.load();
-    if (handle == INVALID_HANDLE || connectionId == INVALID_CONNECTION_ID)
-        return;
     // A message of its own: the object's message belongs to the syscall thread.
     cKVNetMessage message(kRequestLength);
     message.mMethod = kRequestSetName;
-    message.mConnectionId = connectionId;
-    message.mDestination = handle;
-    message.mSource = GetHandle();
+    if (!mManager.Address(message, GetHandle()))
+        return;
     message.SetDataBufferUBYTE(type, 0);
     message.SetDataBufferUBYTE(index, 1);
     const QByteArray bytes = name.toLocal8Bit().left(kMaximumNameBytes);
@@ -117,24 +112,12 @@ void cQuickNameManagerClient::EntrypointMessage(cKVNetMessage& message)
 
 void cQuickNameManagerClient::FoundObject(const char*, UWORD connectionId, UWORD handle)
 {
-    if (handle == INVALID_HANDLE || connectionId == INVALID_CONNECTION_ID) {
-        mManagerHandle = INVALID_HANDLE;
-        mManagerConnectionId = INVALID_CONNECTION_ID;
-        mSeekAgain = true;
-        if (!mLookupFailed)
-            DebugErrTrace(TRACE_HERE, "\"%s\" not found: looking again", mManagerPath.constData());
-        mLookupFailed = true;
-        return;
-    }
-    if (mLookupFailed)
+    if (mManager.Found(connectionId, handle))
         CreateAssignments();
-    mLookupFailed = false;
-    mManagerConnectionId = connectionId;
-    mManagerHandle = handle;
 }
 
 void cQuickNameManagerClient::ActionTick()
 {
-    if (mSeekAgain.exchange(false))
-        SeekObject(mManagerPath.constData());
+    if (mManager.TakeSeekAgain())
+        SeekObject(mManager.Path());
 }

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "KVNet/Core/SeekObject.h"
+#include "QRVCommon/TouchScreen/SceneClients/ServiceAddress.h"
 
-#include <QByteArray>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <array>
-#include <atomic>
 
 // The kinds of quick-name list; the system has one, the channel names.
 enum eQuickNameType : UBYTE {
@@ -44,7 +43,7 @@ public:
     // GUI thread.
     QStringList GetQuickNames(eQuickNameType type) const;
     void SetQuickNameAtIndex(eQuickNameType type, QString name, UBYTE index);
-    bool IsManagerFound() const { return mManagerHandle.load() != INVALID_HANDLE; }
+    bool IsManagerFound() const { return mManager.IsFound(); }
 
     void EntrypointMessage(cKVNetMessage& message) override;
     void FoundObject(const char* path, UWORD connectionId, UWORD handle) override;
@@ -64,9 +63,5 @@ private:
     void SendName(eQuickNameType type, UBYTE index, const QString& name);
 
     std::array<QString, kNamesPerType> mQuickNames;
-    std::atomic<UWORD> mManagerHandle{INVALID_HANDLE};
-    std::atomic<UWORD> mManagerConnectionId{INVALID_CONNECTION_ID};
-    std::atomic<bool> mSeekAgain{false};
-    bool mLookupFailed = false;
-    QByteArray mManagerPath;
+    cServiceAddress mManager;
 };

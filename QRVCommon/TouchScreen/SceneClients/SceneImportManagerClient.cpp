@@ -7,11 +7,11 @@
 cSceneImportManagerClient::cSceneImportManagerClient(const QString& surfaceHostName, QObject* parent)
     : QObject(parent)
     , cSeekObject(kObjectName, kNumberOfParameters, true, 0)
-    , mImportManagerPath((surfaceHostName + QLatin1String(kManagerName)).toLocal8Bit())
+    , mImportManager(surfaceHostName, kManagerName)
 {
     for (int scene = 0; scene < kNumberOfScenes; ++scene)
         mSceneHeaders.append(new cSceneHeader);
-    SeekObject(mImportManagerPath.constData());
+    SeekObject(mImportManager.Path());
     CreateAssignments();
 }
 
@@ -25,7 +25,7 @@ cSceneImportManagerClient::~cSceneImportManagerClient()
 void cSceneImportManagerClient::CreateAssignments()
 {
     for (UWORD parameter = PARAMETER_BASE; parameter < PARAMETER_BASE + kNumberOfParameters; ++parameter)
-        CreateAssignmentsUtility(mImportManagerPath.constData(), parameter, GetName(), parameter, false, 0, 0);
+        CreateAssignmentsUtility(mImportManager.Path(), parameter, GetName(), parameter, false, 0, 0);
 }
 
 void cSceneImportManagerClient::LoadShow(const sShowKey& key)
@@ -46,16 +46,11 @@ void cSceneImportManagerClient::ImportScene(UWORD sourceScene, UWORD targetScene
 
 void cSceneImportManagerClient::SendToImportManager(cKVNetMessage& message)
 {
-    const UWORD handle = mImportManagerHandle.load();
-    const UWORD connectionId = mImportManagerConnectionId.load();
-    if (handle == INVALID_HANDLE || connectionId == INVALID_CONNECTION_ID) {
+    if (!mImportManager.Address(message, GetHandle())) {
         DebugErrTrace(TRACE_HERE, "Scene import request 0x%X dropped: \"%s\" not found", unsigned(message.mMethod),
-                      mImportManagerPath.constData());
+                      mImportManager.Path());
         return;
     }
-    message.mConnectionId = connectionId;
-    message.mDestination = handle;
-    message.mSource = GetHandle();
     SyscallSendMessage(message);
 }
 
@@ -97,25 +92,12 @@ void cSceneImportManagerClient::EntrypointMessage(cKVNetMessage& message)
 
 void cSceneImportManagerClient::FoundObject(const char*, UWORD connectionId, UWORD handle)
 {
-    if (handle == INVALID_HANDLE || connectionId == INVALID_CONNECTION_ID) {
-        mImportManagerHandle = INVALID_HANDLE;
-        mImportManagerConnectionId = INVALID_CONNECTION_ID;
-        mSeekAgain = true;
-        if (!mLookupFailed)
-            DebugErrTrace(TRACE_HERE, "\"%s\" not found: looking again", mImportManagerPath.constData());
-        mLookupFailed = true;
-        return;
-    }
-    // The links were given up with the missing manager.
-    if (mLookupFailed)
+    if (mImportManager.Found(connectionId, handle))
         CreateAssignments();
-    mLookupFailed = false;
-    mImportManagerConnectionId = connectionId;
-    mImportManagerHandle = handle;
 }
 
 void cSceneImportManagerClient::ActionTick()
 {
-    if (mSeekAgain.exchange(false))
-        SeekObject(mImportManagerPath.constData());
+    if (mImportManager.TakeSeekAgain())
+        SeekObject(mImportManager.Path());
 }

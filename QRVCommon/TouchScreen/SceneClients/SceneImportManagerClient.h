@@ -3,13 +3,11 @@
 #include "KVNet/Core/SeekObject.h"
 #include "QRVCommon/SceneHeader.h"
 #include "QRVCommon/Shows/ShowKey.h"
+#include "QRVCommon/TouchScreen/SceneClients/ServiceAddress.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
-
-#include <atomic>
 
 // The touch screen's end of the surface's "Scene Import Manager": asks for a stored show to be
 // opened for import, keeps the headers of its 500 scenes for the scene import page, asks for
@@ -46,7 +44,7 @@ public:
     // Scene i of the show loaded for import; null for a number above 499.
     const cSceneHeader* GetSceneHeader(UWORD scene) const;
     const QList<cSceneHeader*>& SceneHeaders() const { return mSceneHeaders; }
-    bool IsImportManagerFound() const { return mImportManagerHandle.load() != INVALID_HANDLE; }
+    bool IsImportManagerFound() const { return mImportManager.IsFound(); }
 
     // Unpacks a header message into the header its method names.
     void NewHeaderMessage(const cKVNetMessage& message);
@@ -68,11 +66,5 @@ private:
     }
 
     QList<cSceneHeader*> mSceneHeaders;
-    // Found on the syscall thread, read by the requests on the GUI thread.
-    std::atomic<UWORD> mImportManagerHandle{INVALID_HANDLE};
-    std::atomic<UWORD> mImportManagerConnectionId{INVALID_CONNECTION_ID};
-    // The lookup failed: the next tick starts it again.
-    std::atomic<bool> mSeekAgain{false};
-    bool mLookupFailed = false;
-    QByteArray mImportManagerPath;
+    cServiceAddress mImportManager;
 };
