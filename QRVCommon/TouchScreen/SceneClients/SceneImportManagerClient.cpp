@@ -1,0 +1,103 @@
+#include "QRVCommon/TouchScreen/SceneClients/SceneImportManagerClient.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/UnitConversions.h"
+
+cSceneImportManagerClient::cSceneImportManagerClient(const QString& surfaceHostName, QObject* parent)
+    : QObject(parent)
+    , cSeekObject(kObjectName, kNumberOfParameters, true, 0)
+    , mImportManager(surfaceHostName, kManagerName)
+{
+    for (int scene = 0; scene < kNumberOfScenes; ++scene)
+        mSceneHeaders.append(new cSceneHeader);
+    SeekObject(mImportManager.Path());
+    CreateAssignments();
+}
+
+cSceneImportManagerClient::~cSceneImportManagerClient()
+{
+    Unregister();
+    qDeleteAll(mSceneHeaders);
+    mSceneHeaders.clear();
+}
+
+void cSceneImportManagerClient::CreateAssignments()
+{
+    for (UWORD parameter = PARAMETER_BASE; parameter < PARAMETER_BASE + kNumberOfParameters; ++parameter)
+        CreateAssignmentsUtility(mImportManager.Path(), parameter, GetName(), parameter, false, 0, 0);
+}
+
+void cSceneImportManagerClient::LoadShow(const sShowKey& key)
+{
+    cKVNetMessage message(sShowKey::kMessageLength);
+    key.PutShowKeyInMessage(message, kRequestLoadShow);
+    SendToImportManager(message);
+}
+
+void cSceneImportManagerClient::ImportScene(UWORD sourceScene, UWORD targetScene)
+{
+    cKVNetMessage message(4);
+    message.mMethod = kRequestImportScene;
+    message.SetDataBufferUWORD(sourceScene, 0);
+    message.SetDataBufferUWORD(targetScene, 2);
+    SendToImportManager(message);
+}
+
+void cSceneImportManagerClient::SendToImportManager(cKVNetMessage& message)
+{
+    if (!mImportManager.Address(message, GetHandle())) {
+        DebugErrTrace(TRACE_HERE, "Scene import request 0x%X dropped: \"%s\" not found", unsigned(message.mMethod),
+                      mImportManager.Path());
+        return;
+    }
+    SyscallSendMessage(message);
+}
+
+const cSceneHeader* cSceneImportManagerClient::GetSceneHeader(UWORD scene) const
+{
+    return scene < kNumberOfScenes ? mSceneHeaders[scene] : nullptr;
+}
+
+void cSceneImportManagerClient::NewHeaderMessage(const cKVNetMessage& message)
+{
+    if (!IsHeaderMethod(message.mMethod)) {
+        DebugErrTrace(TRACE_HERE, "Method 0x%X is no scene header", unsigned(message.mMethod));
+        return;
+    }
+    // A short payload is refused by the header, which keeps its values.
+    mSceneHeaders[message.mMethod - kFirstSceneHeader]->UnpackKVNetMessage(message);
+}
+
+void cSceneImportManagerClient::EntrypointMessage(cKVNetMessage& message)
+{
+    if (message.mMethod == kLoadShowResult || message.mMethod == kImportSceneResult) {
+        if (message.GetLength() < 1) {
+            DebugErrTrace(TRACE_HERE, "Empty scene import result 0x%X refused", unsigned(message.mMethod));
+            return;
+        }
+        const UBYTE result = message.GetDataBufferUBYTE(0);
+        if (message.mMethod == kLoadShowResult)
+            Q_EMIT LoadShowResultReceived(result);
+        else
+            Q_EMIT ImportSceneResultReceived(result);
+        return;
+    }
+    if (IsHeaderMethod(message.mMethod)) {
+        NewHeaderMessage(message);
+        return;
+    }
+    cSeekObject::EntrypointMessage(message);
+}
+
+void cSceneImportManagerClient::FoundObject(const char*, UWORD connectionId, UWORD handle)
+{
+    if (mImportManager.Found(connectionId, handle))
+        CreateAssignments();
+}
+
+void cSceneImportManagerClient::ActionTick()
+{
+    if (mImportManager.TakeSeekAgain())
+        SeekObject(mImportManager.Path());
+}

@@ -1,0 +1,352 @@
+#pragma once
+
+#include "KVNet/Core/DebugTrace.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/UISceneSafeManager.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+// A cell of one grid. A leaf cell pairs two leaf headers; an aggregate cell pairs headers of
+// which at least one is a group and has the cells under it as children.
+template <typename tColumnType, typename tRowType>
+class cSceneSafeCellImpl : public cSceneSafeCell
+{
+public:
+    using tColumnHeader = cSceneSafeColumnHeaderImpl<tColumnType>;
+    using tRowHeader = cSceneSafeRowHeaderImpl<tRowType>;
+
+    cSceneSafeCellImpl(tColumnHeader* column, tRowHeader* row, bool exists, QObject* parent)
+        : cSceneSafeCell(QString(), exists, parent), mColumnHeader(column), mRowHeader(row)
+    {
+    }
+    cSceneSafeCellImpl(tColumnHeader* column, tRowHeader* row, const QVector<cSceneSafeNode*>& children,
+                       eOrientation orientation, QObject* parent)
+        : cSceneSafeCell(QString(), children, orientation, true, parent), mColumnHeader(column), mRowHeader(row)
+    {
+    }
+    ~cSceneSafeCellImpl() override
+    {
+        if (mColumnHeader)
+            mColumnHeader->removeChild(this);
+        if (mRowHeader)
+            mRowHeader->removeChild(this);
+    }
+
+    cSceneSafeColumnHeader* columnHeader() const override { return mColumnHeader.data(); }
+    cSceneSafeRowHeader* rowHeader() const override { return mRowHeader.data(); }
+    tColumnHeader* ColumnHeaderImpl() const { return mColumnHeader.data(); }
+    tRowHeader* RowHeaderImpl() const { return mRowHeader.data(); }
+    bool rowVisible() const override { return exists() && mRowHeader && mRowHeader->cellsVisible(); }
+    bool columnVisible() const override { return exists() && mColumnHeader && mColumnHeader->cellsVisible(); }
+
+private:
+    QPointer<tColumnHeader> mColumnHeader;
+    QPointer<tRowHeader> mRowHeader;
+};
+
+// The headers of one grid by key, through which the grid's builders get each header: a header
+// whose key recurs is the same object as before, a new key makes a new header.
+template <typename tColumnType, typename tRowType>
+class cNodeManager
+{
+public:
+    using tColumnHeader = cSceneSafeColumnHeaderImpl<tColumnType>;
+    using tRowHeader = cSceneSafeRowHeaderImpl<tRowType>;
+
+    explicit cNodeManager(cSafesModel* model) : mModel(model) {}
+
+    tColumnHeader* ColumnLeaf(const QString& name, tColumnType type, UBYTE index)
+    {
+        return Get<tColumnHeader>(mColumnHeaders, HashHeaderData(type, index), name, type, index, {});
+    }
+    tRowHeader* RowLeaf(const QString& name, tRowType type, UBYTE index)
+    {
+        return Get<tRowHeader>(mRowHeaders, HashHeaderData(type, index), name, type, index, {});
+    }
+    // A group of one header would share its key: the header stands alone instead. A group of
+    // none is no header.
+    tColumnHeader* ColumnGroup(const QString& name, const QVector<cSceneSafeHeader*>& children)
+    {
+        if (children.isEmpty())
+            return nullptr;
+        if (children.size() == 1)
+            return static_cast<tColumnHeader*>(children.first());
+        return Get<tColumnHeader>(mColumnHeaders, GroupKey(children), name, tColumnType{}, 0, children);
+    }
+    tRowHeader* RowGroup(const QString& name, const QVector<cSceneSafeHeader*>& children)
+    {
+        if (children.isEmpty())
+            return nullptr;
+        if (children.size() == 1)
+            return static_cast<tRowHeader*>(children.first());
+        return Get<tRowHeader>(mRowHeaders, GroupKey(children), name, tRowType{}, 0, children);
+    }
+
+    QHash<QString, cSceneSafeColumnHeader*> mColumnHeaders;
+    QHash<QString, cSceneSafeRowHeader*> mRowHeaders;
+    cSafesModel* const mModel;
+
+private:
+    static QString GroupKey(const QVector<cSceneSafeHeader*>& children)
+    {
+        QString key;
+        for (const cSceneSafeHeader* child : children)
+            key += child->key();
+        return key;
+    }
+
+    template <typename tHeader, typename tStore, typename tType>
+    tHeader* Get(tStore& store, const QString& key, const QString& name, tType type, UBYTE index,
+                 const QVector<cSceneSafeHeader*>& children)
+    {
+        tHeader* header = static_cast<tHeader*>(store.value(key));
+        if (header != nullptr) {
+            if (header->IsMarkedForRemoval())
+                header->adopt();
+            header->SetName(name);
+        } else {
+            header = new tHeader(QString(name), type, index, mModel);
+            store.insert(key, header);
+        }
+        if (!children.isEmpty())
+            header->SetChildHeaders(children);
+        return header;
+    }
+};
+
+// The model of one grid. The category class derived from it builds the two header trees; the
+// model keeps the cell table in step with them, reusing every header and cell whose key recurs
+// so that unchanged parts keep their objects, their QML items and their safe states.
+//
+// Each instance supplies, by explicit specialisation, the static ModelName() (the tab title) and
+// StaticExists(column type, row type) (whether a leaf cell of those types exists at all).
+template <typename tColumnType, typename tRowType>
+class cSafesModelImpl : public cSafesModel
+{
+public:
+    using tColumnHeader = cSceneSafeColumnHeaderImpl<tColumnType>;
+    using tRowHeader = cSceneSafeRowHeaderImpl<tRowType>;
+    using tCell = cSceneSafeCellImpl<tColumnType, tRowType>;
+    using tNodeManager = cNodeManager<tColumnType, tRowType>;
+
+    static QString ModelName();
+    static bool StaticExists(tColumnType column, tRowType row);
+
+    cSafesModelImpl(cUISceneSafeManager* uiSceneSafeManager, QObject* parent)
+        : cSafesModel(parent), mNodeManager(std::make_unique<tNodeManager>(this)),
+          mUISceneSafeManager(uiSceneSafeManager)
+    {
+        setObjectName(QStringLiteral("cSafesModel %1").arg(ModelName()));
+    }
+    ~cSafesModelImpl() override
+    {
+        delete mColumnRoot.data();
+        delete mRowRoot.data();
+        mNodeManager.reset();
+        mCellModel.clear();
+    }
+
+    QString name() const override { return ModelName(); }
+    CellModel cells() const override { return mCellModel; }
+    cSceneSafeNode* columns() const override { return mColumnRoot.data(); }
+    cSceneSafeNode* rows() const override { return mRowRoot.data(); }
+    cSceneSafeCell* allNode() const override { return mAllNode.data(); }
+
+    void Rebuild(const cChannelProxyManager* channelProxies, const cSurfaceHardwareDiscoveryBase& hardware) override
+    {
+        if (mColumnRoot)
+            MarkTree(mColumnRoot);
+        if (mRowRoot)
+            MarkTree(mRowRoot);
+        mColumnRoot = CreateColumns(channelProxies, hardware);
+        mRowRoot = CreateRows(channelProxies, hardware);
+        SweepHeaders(mNodeManager->mColumnHeaders);
+        SweepHeaders(mNodeManager->mRowHeaders);
+        CreateModel();
+        Q_EMIT columnsChanged();
+        Q_EMIT rowsChanged();
+        Q_EMIT cellsChanged();
+    }
+
+    QString GetCellNameForHash(const QString& key) const override
+    {
+        const cSceneSafeCell* cell = mCellModel.value(key);
+        return cell != nullptr ? cell->name() : QStringLiteral("Unknown");
+    }
+
+protected:
+    virtual cSceneSafeColumnHeader* CreateColumns(const cChannelProxyManager* channelProxies,
+                                                  const cSurfaceHardwareDiscoveryBase& hardware) = 0;
+    virtual cSceneSafeRowHeader* CreateRows(const cChannelProxyManager* channelProxies,
+                                            const cSurfaceHardwareDiscoveryBase& hardware) = 0;
+
+    tNodeManager& NodeManager() { return *mNodeManager; }
+
+private:
+    static void MarkTree(cSceneSafeHeader* header)
+    {
+        header->MarkForRemoval();
+        for (cSceneSafeHeader* child : header->childHeaders())
+            MarkTree(child);
+    }
+
+    template <typename tStore>
+    static void SweepHeaders(tStore& store)
+    {
+        for (auto it = store.begin(); it != store.end();) {
+            if (it.value()->IsMarkedForRemoval()) {
+                it.value()->deleteLater();
+                it = store.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    static QVector<cSceneSafeHeader*> PrepareTree(cSceneSafeHeader* root)
+    {
+        if (root == nullptr)
+            return {};
+        root->SetupSiblings();
+        root->UpdateAllUnfoldedOrRoot();
+        root->RecalculateOffsets();
+        return root->Leaves();
+    }
+
+    void CreateModel()
+    {
+        const QVector<cSceneSafeHeader*> columnLeaves = PrepareTree(mColumnRoot);
+        const QVector<cSceneSafeHeader*> rowLeaves = PrepareTree(mRowRoot);
+
+        for (cSceneSafeCell* cell : qAsConst(mCellModel))
+            cell->MarkForRemoval();
+        for (cSceneSafeHeader* column : columnLeaves) {
+            for (cSceneSafeHeader* row : rowLeaves)
+                CreateCell(static_cast<tColumnHeader*>(column), static_cast<tRowHeader*>(row));
+        }
+        SweepCells();
+        FindAllCell();
+
+        for (cSceneSafeCell* cell : qAsConst(mCellModel))
+            cell->setParent(this);
+        tSafeCellIndex& index = mUISceneSafeManager->GetCells<tColumnType, tRowType>();
+        for (cSceneSafeCell* cell : qAsConst(mCellModel)) {
+            tCell* typed = static_cast<tCell*>(cell);
+            typed->RowHeaderImpl()->addChild(cell);
+            typed->ColumnHeaderImpl()->addChild(cell);
+            if (!cell->hasChildren()) {
+                const tColumnHeader* column = typed->ColumnHeaderImpl();
+                const tRowHeader* row = typed->RowHeaderImpl();
+                index[column->Type()][column->Index()][row->Type()][row->Index()] = cell;
+            }
+        }
+    }
+
+    void CreateCell(tColumnHeader* column, tRowHeader* row)
+    {
+        if (column->hasChildHeaders() || row->hasChildHeaders()) {
+            DebugErrTrace(TRACE_HERE, "CreateCell on non-leaf headers: %s, %s", column->name().toLocal8Bit().constData(),
+                          row->name().toLocal8Bit().constData());
+            return;
+        }
+        tCell* cell = GetOrCreateCell(column, row, cSceneSafeNode::Column, {});
+        row->addChild(cell);
+        column->addChild(cell);
+    }
+
+    tCell* GetOrCreateCell(tColumnHeader* column, tRowHeader* row, cSceneSafeNode::eOrientation orientation,
+                           const QVector<cSceneSafeNode*>& children)
+    {
+        const QString key = HashHeaderPair(column, row);
+        tCell* cell = static_cast<tCell*>(mCellModel.value(key));
+        if (cell == nullptr) {
+            if (children.isEmpty())
+                cell = new tCell(column, row, StaticExists(column->Type(), row->Type()), nullptr);
+            else
+                cell = new tCell(column, row, children, orientation, nullptr);
+            mCellModel.insert(key, cell);
+            CreateParentCells(cell);
+            return cell;
+        }
+        for (cSceneSafeNode* child : children) {
+            if (orientation == cSceneSafeNode::Column)
+                child->setColumnParentNode(cell);
+            else
+                child->setRowParentNode(cell);
+            cell->addChild(child);
+        }
+        if (cell->IsMarkedForRemoval()) {
+            cell->adopt();
+            CreateParentCells(cell);
+        }
+        return cell;
+    }
+
+    void CreateParentCells(tCell* cell)
+    {
+        tColumnHeader* column = cell->ColumnHeaderImpl();
+        tRowHeader* row = cell->RowHeaderImpl();
+        // A header that has lost its parent header leaves its cell without that parent cell, so
+        // a stale link to a swept cell cannot hide the all cell.
+        if (auto* parent = static_cast<tColumnHeader*>(column->parentHeader()))
+            cell->setColumnParentNode(GetOrCreateCell(parent, row, cSceneSafeNode::Column, {cell}));
+        else
+            cell->setColumnParentNode(nullptr);
+        if (auto* parent = static_cast<tRowHeader*>(row->parentHeader()))
+            cell->setRowParentNode(GetOrCreateCell(column, parent, cSceneSafeNode::Row, {cell}));
+        else
+            cell->setRowParentNode(nullptr);
+    }
+
+    void SweepCells()
+    {
+        tSafeCellIndex& index = mUISceneSafeManager->GetCells<tColumnType, tRowType>();
+        for (auto it = mCellModel.begin(); it != mCellModel.end();) {
+            tCell* cell = static_cast<tCell*>(it.value());
+            if (!cell->IsMarkedForRemoval()) {
+                ++it;
+                continue;
+            }
+            tColumnHeader* column = cell->ColumnHeaderImpl();
+            tRowHeader* row = cell->RowHeaderImpl();
+            if (!cell->hasChildren()) {
+                auto& cells = index[column->Type()][column->Index()][row->Type()];
+                if (cells.value(row->Index()) == cell)
+                    cells.remove(row->Index());
+            }
+            // Out of the surviving headers' aggregates now, not when the event loop deletes it.
+            column->removeChild(cell);
+            row->removeChild(cell);
+            cell->deleteLater();
+            it = mCellModel.erase(it);
+        }
+    }
+
+    void FindAllCell()
+    {
+        for (cSceneSafeCell* cell : qAsConst(mCellModel)) {
+            if (cell->IsAll() || (cell->columnParentNode() == nullptr && cell->rowParentNode() == nullptr)) {
+                mAllNode = cell;
+                cell->SetAll();
+                Q_EMIT allNodeChanged();
+                return;
+            }
+        }
+        mAllNode = nullptr;
+        DebugErrTrace(TRACE_HERE, "All cell not found");
+    }
+
+    std::unique_ptr<tNodeManager> mNodeManager;
+    QPointer<cSceneSafeColumnHeader> mColumnRoot;
+    QPointer<cSceneSafeRowHeader> mRowRoot;
+    QPointer<cSceneSafeCell> mAllNode;
+    cUISceneSafeManager* const mUISceneSafeManager;
+    CellModel mCellModel;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Common/Qt/QmlModels/QQmlObjectListModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/UISceneSafeManager.h"
+
+#include <QObject>
+
+#include <functional>
+
+class cChannelProxyManager;
+class cSocketProxyManager;
+class cSurfaceHardwareDiscoveryBase;
+struct sMixerConfigurationSettings;
+
+// Where the safes models read the system's configuration, afresh at every rebuild: the rack's
+// mixer configuration as last received, the UI manager holder's channel proxies (null until it
+// has made them) and socket proxies, and the surface's hardware discovery.
+struct sSafesModelSources
+{
+    std::function<const sMixerConfigurationSettings&()> mMixerConfiguration;
+    std::function<const cChannelProxyManager*()> mChannelProxies;
+    std::function<const cSurfaceHardwareDiscoveryBase&()> mHardwareDiscovery;
+    std::function<const cSocketProxyManager&()> mSocketProxies;
+};
+
+// The thirteen safes grids every safes editor shares, and the index of their cells. The list
+// and its models are made once, so views stay bound to them; every configuration change
+// rebuilds the headers and cells inside them.
+class cSafesModelManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit cSafesModelManager(sSafesModelSources sources, QObject* parent = nullptr);
+
+    QQmlObjectListModel<cSafesModel>* SafesModels() const { return mSafesModels; }
+    cUISceneSafeManager* UISceneSafeManager() const { return mUISceneSafeManager; }
+
+    void Reconfigure(const sMixerConfigurationSettings& settings, const cChannelProxyManager* channelProxies,
+                     const cSurfaceHardwareDiscoveryBase& hardware, const cSocketProxyManager& socketProxies);
+
+public Q_SLOTS:
+    // A show recall's restore brings its own safes with it; any other change rebuilds.
+    void MixerConfigChanged(bool ShowRestore);
+    void InputConfigChanged();
+
+private:
+    void CreateModels();
+    void ReconfigureFromSources();
+
+    QQmlObjectListModel<cSafesModel>* const mSafesModels;
+    cUISceneSafeManager* const mUISceneSafeManager;
+    const sSafesModelSources mSources;
+};

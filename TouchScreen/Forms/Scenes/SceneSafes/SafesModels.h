@@ -1,0 +1,37 @@
+#pragma once
+
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelImpl.h"
+
+// The thirteen grids of the safes editors, one class per category. Each builds its header trees
+// through its node manager; the model template does the rest.
+#define VANTOR_DECLARE_SAFES_MODEL(tClass, tColumn, tRow)                                                   \
+    template <> QString cSafesModelImpl<tColumn, tRow>::ModelName();                                      \
+    template <> bool cSafesModelImpl<tColumn, tRow>::StaticExists(tColumn column, tRow row);              \
+    class tClass : public cSafesModelImpl<tColumn, tRow>                                                  \
+    {                                                                                                     \
+    public:                                                                                               \
+        tClass(cUISceneSafeManager* uiSceneSafeManager, QObject* parent);                                 \
+        bool shouldShow() const override;                                                                 \
+                                                                                                          \
+    protected:                                                                                            \
+        cSceneSafeColumnHeader* CreateColumns(const cChannelProxyManager* channelProxies,                 \
+                                              const cSurfaceHardwareDiscoveryBase& hardware) override;    \
+        cSceneSafeRowHeader* CreateRows(const cChannelProxyManager* channelProxies,                       \
+                                        const cSurfaceHardwareDiscoveryBase& hardware) override;          \
+    };
+
+VANTOR_DECLARE_SAFES_MODEL(cInputSafesModel, eInputSafeColumnType, eInputSafeRowType)
+VANTOR_DECLARE_SAFES_MODEL(cMixSafesModel, eMixSafeColumnType, eMixSafeRowType)
+VANTOR_DECLARE_SAFES_MODEL(cFXUnitSafesModel, eFXUnitSafeColumnType, eFXUnitSafeRowType)
+VANTOR_DECLARE_SAFES_MODEL(cFXSendSafesModel, eFXSendSafeColumnType, eFXSendSafeRowType)
+VANTOR_DECLARE_SAFES_MODEL(cFXReturnSafesModel, eFXReturnSafeColumnType, eFXReturnSafeRowType)
+VANTOR_DECLARE_SAFES_MODEL(cDCASafesModel, eDCASafeColumnType, eDCASafeRowType)
+VANTOR_DECLARE_SAFES_MODEL(cMuteGroupSafesModel, eMuteGroupSafeColumnType, eMuteGroupSafeRowType)
+VANTOR_DECLARE_SAFES_MODEL(cSoftKeySafesModel, eSoftKeySafeColumnType, eSoftKeySafeRowType)
+VANTOR_DECLARE_SAFES_MODEL(cMIDISafesModel, eMIDISafeColumnType, eMIDISafeRowType)
+VANTOR_DECLARE_SAFES_MODEL(cIPControllerSafesModel, eIPControllerSafeColumnType, eIPControllerSafeRowType)
+VANTOR_DECLARE_SAFES_MODEL(cDynamicsSafesModel, eDynamicsSafeColumnType, eDynamicsSafeRowType)
+VANTOR_DECLARE_SAFES_MODEL(cSocketSafesModel, eSocketSafeColumnType, eSocketSafeRowType)
+VANTOR_DECLARE_SAFES_MODEL(cOtherSafesModel, eOtherSafeColumnType, eOtherSafeRowType)
+
+#undef VANTOR_DECLARE_SAFES_MODEL

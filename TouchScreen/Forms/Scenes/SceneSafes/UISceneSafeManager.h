@@ -1,0 +1,80 @@
+#pragma once
+
+#include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafeTypes.h"
+
+#include <QHash>
+#include <QObject>
+
+#include <array>
+
+class cChannelProxyManager;
+class cSceneSafeCell;
+class cSocketProxyManager;
+
+// The leaf cells of one grid by column type, column index, row type and row index.
+using tSafeCellIndex = QHash<int, QHash<UBYTE, QHash<int, QHash<UBYTE, cSceneSafeCell*>>>>;
+
+// The place of each grid's index, by either of its two enums.
+template <typename tType>
+struct sSafeCategory;
+
+#define VANTOR_SAFE_CATEGORY(tColumn, tRow, position)                                  \
+    template <> struct sSafeCategory<tColumn> { static constexpr int kPosition = position; }; \
+    template <> struct sSafeCategory<tRow> { static constexpr int kPosition = position; };
+
+VANTOR_SAFE_CATEGORY(eInputSafeColumnType, eInputSafeRowType, 0)
+VANTOR_SAFE_CATEGORY(eMixSafeColumnType, eMixSafeRowType, 1)
+VANTOR_SAFE_CATEGORY(eFXUnitSafeColumnType, eFXUnitSafeRowType, 2)
+VANTOR_SAFE_CATEGORY(eFXSendSafeColumnType, eFXSendSafeRowType, 3)
+VANTOR_SAFE_CATEGORY(eFXReturnSafeColumnType, eFXReturnSafeRowType, 4)
+VANTOR_SAFE_CATEGORY(eDCASafeColumnType, eDCASafeRowType, 5)
+VANTOR_SAFE_CATEGORY(eMuteGroupSafeColumnType, eMuteGroupSafeRowType, 6)
+VANTOR_SAFE_CATEGORY(eSoftKeySafeColumnType, eSoftKeySafeRowType, 7)
+VANTOR_SAFE_CATEGORY(eMIDISafeColumnType, eMIDISafeRowType, 8)
+VANTOR_SAFE_CATEGORY(eIPControllerSafeColumnType, eIPControllerSafeRowType, 9)
+VANTOR_SAFE_CATEGORY(eDynamicsSafeColumnType, eDynamicsSafeRowType, 10)
+VANTOR_SAFE_CATEGORY(eSocketSafeColumnType, eSocketSafeRowType, 11)
+VANTOR_SAFE_CATEGORY(eOtherSafeColumnType, eOtherSafeRowType, 12)
+
+#undef VANTOR_SAFE_CATEGORY
+
+// The one index of every grid's leaf cells, through which the safes editors reach a cell by its
+// types and indexes, and the links between cells of different grids.
+class cUISceneSafeManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kCategories = 13;
+
+    explicit cUISceneSafeManager(QObject* parent = nullptr);
+
+    template <typename tColumnType, typename tRowType>
+    tSafeCellIndex& GetCells()
+    {
+        static_assert(sSafeCategory<tColumnType>::kPosition == sSafeCategory<tRowType>::kPosition,
+                      "the column and row types of one grid");
+        return mCells[sSafeCategory<tColumnType>::kPosition];
+    }
+    // The indexed cell, null when there is none.
+    template <typename tColumnType, typename tRowType>
+    cSceneSafeCell* FindCell(tColumnType column, UBYTE columnIndex, tRowType row, UBYTE rowIndex)
+    {
+        return GetCells<tColumnType, tRowType>().value(column).value(columnIndex).value(row).value(rowIndex);
+    }
+
+    void MixerConfigChanged(const sMixerConfigurationSettings& settings);
+    const sMixerConfigurationSettings& MixerConfiguration() const { return mMixerConfiguration; }
+
+    void SetStaticTwins();
+    void SetDynamicTwins(const cChannelProxyManager* channelProxies, const cSocketProxyManager& socketProxies);
+    void UpdateMainPans(const cChannelProxyManager* channelProxies, const sMixerConfigurationSettings& settings);
+    // The Controllers grid has GPIO columns for sixteen rows, of which eight are wired.
+    void HideExtraGPIOs();
+
+private:
+    std::array<tSafeCellIndex, kCategories> mCells;
+    sMixerConfigurationSettings mMixerConfiguration{};
+};

@@ -1,0 +1,89 @@
+// The thirteen safes grids of the safes editors: a rebuild with an unchanged configuration,
+// which keeps every header and cell object, against the first build of the same grids, which
+// makes them all. Both count the deferred deletions and the aggregates' recalculations the
+// rebuild queues. Prints the ratio at the end.
+
+#include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
+#include "bench/QtGUIComponents/RatioReporter.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+struct sSources
+{
+    sMixerConfigurationSettings mMixer{};
+    cSurfaceHardwareDiscoveryBase mHardware;
+    cSocketProxyManager mSockets;
+
+    sSafesModelSources Sources()
+    {
+        return {[this]() -> const sMixerConfigurationSettings& { return mMixer; }, [] { return nullptr; },
+                [this]() -> const cSurfaceHardwareDiscoveryBase& { return mHardware; },
+                [this]() -> const cSocketProxyManager& { return mSockets; }};
+    }
+};
+
+void RunQueuedWork()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents();
+}
+
+size_t CountCells(const cSafesModelManager& manager)
+{
+    size_t cells = 0;
+    for (int i = 0; i < manager.SafesModels()->size(); ++i)
+        cells += size_t(manager.SafesModels()->at(i)->cells().size());
+    return cells;
+}
+
+void FirstBuild(benchmark::State& state)
+{
+    sSources sources;
+    size_t cells = 0;
+    for (auto _ : state) {
+        auto manager = std::make_unique<cSafesModelManager>(sources.Sources());
+        RunQueuedWork();
+        state.PauseTiming();
+        cells = CountCells(*manager);
+        manager.reset();
+        RunQueuedWork();
+        state.ResumeTiming();
+    }
+    state.counters["cells"] = double(cells);
+}
+BENCHMARK(FirstBuild)->Unit(benchmark::kMillisecond);
+
+void UnchangedRebuild(benchmark::State& state)
+{
+    sSources sources;
+    cSafesModelManager manager(sources.Sources());
+    RunQueuedWork();
+    for (auto _ : state) {
+        manager.InputConfigChanged();
+        RunQueuedWork();
+    }
+    state.counters["cells"] = double(CountCells(manager));
+}
+BENCHMARK(UnchangedRebuild)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    cRatioReporter reporter(2);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("thirteen safes grids: first build / unchanged rebuild", "FirstBuild", "UnchangedRebuild");
+    return 0;
+}

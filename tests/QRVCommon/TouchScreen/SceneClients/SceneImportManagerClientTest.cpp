@@ -1,0 +1,124 @@
+#include "QRVCommon/TouchScreen/SceneClients/SceneImportManagerClient.h"
+#include "tests/QRVCommon/TouchScreen/SceneClients/ManagerStandIn.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/RecordingEventLogger.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using tImportClient = cSceneImportManagerClient;
+
+class cSceneImportManagerClientTest : public ::testing::Test
+{
+protected:
+    void MakeManager() { mManager = std::make_unique<cManagerStandIn>(tImportClient::kManagerName, tImportClient::kNumberOfParameters); }
+    void MakeClient()
+    {
+        mClient = std::make_unique<tImportClient>(QString());
+        mSystem.DeliverAll();
+    }
+    cKVNetMessage HeaderMessage(const char* name, UWORD crossFade)
+    {
+        cSceneHeader header;
+        header.SetName(name);
+        header.mCrossFadeTime = crossFade;
+        cKVNetMessage message;
+        header.CreateKVNetMessage(message);
+        return message;
+    }
+    std::vector<UBYTE> Payload(const cKVNetMessage& message) const
+    {
+        std::vector<UBYTE> bytes;
+        for (int offset = 0; offset < message.GetLength(); ++offset)
+            bytes.push_back(message.GetDataBufferUBYTE(offset));
+        return bytes;
+    }
+
+    cKVNetTestSystem mSystem;
+    std::unique_ptr<cManagerStandIn> mManager;
+    std::unique_ptr<tImportClient> mClient;
+};
+
+TEST_F(cSceneImportManagerClientTest, SendsNothingUntilTheManagerIsFoundThenLooksAgain)
+{
+    cRecordingEventLogger traces;
+    MakeClient();
+    ASSERT_FALSE(mClient->IsImportManagerFound());
+    mClient->ImportScene(3, 10);
+    mClient->LoadShow(sShowKey(QStringLiteral("Matinee"), SHOW_LOCATION_USER, 1, QString()));
+    EXPECT_EQ(traces.CountErrors("dropped"), 2);
+
+    MakeManager();
+    mSystem.Tick();
+    mSystem.DeliverAll();
+    ASSERT_TRUE(mClient->IsImportManagerFound());
+    EXPECT_TRUE(mManager->mReceived.empty());
+
+    mClient->ImportScene(3, 10);
+    mClient->LoadShow(sShowKey(QStringLiteral("Matinee"), SHOW_LOCATION_USER, 1, QString()));
+    mSystem.DeliverAll();
+    const auto import = mManager->ReceivedWithMethod(tImportClient::kRequestImportScene);
+    ASSERT_EQ(import.size(), 1U);
+    EXPECT_EQ(Payload(import[0]), (std::vector<UBYTE>{0x00, 0x03, 0x00, 0x0A}));
+    const auto load = mManager->ReceivedWithMethod(tImportClient::kRequestLoadShow);
+    ASSERT_EQ(load.size(), 1U);
+    sShowKey key;
+    ASSERT_TRUE(key.GetShowKeyFromMessage(load[0]));
+    EXPECT_EQ(key.mName, "Matinee");
+}
+
+TEST_F(cSceneImportManagerClientTest, HeadersAndResultsArriveOnTheirParameters)
+{
+    MakeManager();
+    MakeClient();
+    QSignalSpy loaded(mClient.get(), &tImportClient::LoadShowResultReceived);
+    QSignalSpy imported(mClient.get(), &tImportClient::ImportSceneResultReceived);
+
+    mManager->Publish(tImportClient::kFirstSceneHeader, HeaderMessage("Opening", 256));
+    mManager->Publish(tImportClient::kFirstSceneHeader + 499, HeaderMessage("Encore", 7));
+    mManager->Publish(tImportClient::kLoadShowResult, {2});
+    mManager->Publish(tImportClient::kImportSceneResult, {1});
+    mSystem.DeliverAll();
+
+    EXPECT_STREQ(mClient->GetSceneHeader(0)->GetName(), "Opening");
+    EXPECT_EQ(mClient->GetSceneHeader(0)->mCrossFadeTime, 256);
+    EXPECT_STREQ(mClient->GetSceneHeader(499)->GetName(), "Encore");
+    EXPECT_EQ(mClient->GetSceneHeader(500), nullptr);
+    ASSERT_EQ(loaded.count(), 1);
+    EXPECT_EQ(loaded[0][0].value<UBYTE>(), 2);
+    ASSERT_EQ(imported.count(), 1);
+    EXPECT_EQ(imported[0][0].value<UBYTE>(), 1);
+}
+
+TEST_F(cSceneImportManagerClientTest, RefusesWhatIsNoHeaderOrTooShort)
+{
+    MakeClient();
+    cRecordingEventLogger traces;
+    cKVNetMessage beyond = HeaderMessage("Beyond", 1);
+    beyond.mMethod = tImportClient::kFirstSceneHeader + 500;
+    mClient->NewHeaderMessage(beyond);
+    EXPECT_TRUE(traces.HasError("no scene header"));
+
+    cKVNetMessage header = HeaderMessage("Kept", 1);
+    header.mMethod = tImportClient::kFirstSceneHeader + 5;
+    mClient->NewHeaderMessage(header);
+    cKVNetMessage shortHeader(10);
+    shortHeader.mMethod = tImportClient::kFirstSceneHeader + 5;
+    mClient->NewHeaderMessage(shortHeader);
+    EXPECT_STREQ(mClient->GetSceneHeader(5)->GetName(), "Kept");
+
+    QSignalSpy loaded(mClient.get(), &tImportClient::LoadShowResultReceived);
+    cKVNetMessage empty(0);
+    empty.mMethod = tImportClient::kLoadShowResult;
+    mClient->EntrypointMessage(empty);
+    EXPECT_EQ(loaded.count(), 0);
+    EXPECT_TRUE(traces.HasError("Empty scene import result"));
+}
+
+} // namespace
