@@ -12,10 +12,7 @@
 
 cRackEventLogDownload::cRackEventLogDownload(QObject* parent)
     : QObject(parent)
-    , mManager(new QNetworkAccessManager(this))
 {
-    // The rack is a unit on the console's own network, never behind a proxy.
-    mManager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
 }
 
 cRackEventLogDownload::~cRackEventLogDownload()
@@ -58,6 +55,12 @@ void cRackEventLogDownload::Start(const QString& host, const QString& downloadFo
     url.setHost(host, QUrl::DecodedMode);
     url.setPort(mPort);
     url.setPath(kPath, QUrl::DecodedMode);
+    // Made with the first fetch: a network access manager starts threads of its own.
+    if (mManager == nullptr) {
+        mManager = new QNetworkAccessManager(this);
+        // The rack is a unit on the console's own network, never behind a proxy.
+        mManager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    }
     QNetworkRequest request(url);
     request.setTransferTimeout(mTimeoutMs);
     // The rack's logs come from the rack itself, never from wherever it might redirect.

@@ -1,6 +1,6 @@
 // libFuzzer target for the touch screen's event log client: the events, lists and archive parts
 // another unit's log server sends it. Built only in the fuzzing configuration (VANTOR_FUZZ,
-// clang).
+// clang); run with -close_fd_mask=1, since refused messages print error traces.
 
 #include "fuzz/QRVCommon/TouchScreen/EventLogs/EventLogClientFuzzEntry.h"
 #include "fuzz/support/FuzzProcess.h"
@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     InstallQuietEventLogger();
-    StartFuzzApplication("EventLogClientFuzzer");
+    StartFuzzNetObjectSystem("EventLogClientFuzzer");
     return 0;
 }
 
