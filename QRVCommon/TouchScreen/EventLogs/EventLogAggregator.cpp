@@ -21,10 +21,16 @@ cEventLogAggregator::tLiveUnitsProvider& Provider()
     return provider;
 }
 
+// The provider is called outside the mutex: it reads the remote connection, which has locks of
+// its own.
 sLiveEventLogUnits LiveUnits()
 {
-    std::lock_guard<std::mutex> lock(gProviderMutex);
-    return Provider() ? Provider()() : sLiveEventLogUnits();
+    cEventLogAggregator::tLiveUnitsProvider provider;
+    {
+        std::lock_guard<std::mutex> lock(gProviderMutex);
+        provider = Provider();
+    }
+    return provider ? provider() : sLiveEventLogUnits();
 }
 
 } // namespace
