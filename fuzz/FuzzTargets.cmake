@@ -58,6 +58,9 @@ vantor_fuzz_target(EventLogLineFuzzer
 vantor_fuzz_target(SystemServicesMessageFuzzer
   SEEDS fuzz/QRVCommon/SystemServices/corpus REGRESSIONS fuzz/QRVCommon/SystemServices/regressions
   SHARE 15)
+vantor_fuzz_target(EventLogClientFuzzer
+  SEEDS fuzz/QRVCommon/TouchScreen/EventLogs/corpus REGRESSIONS fuzz/QRVCommon/TouchScreen/EventLogs/regressions
+  SHARE 10)
 vantor_fuzz_target(AcnLayerFuzzer
   SEEDS fuzz/StageBox/ExternalDevices/corpus REGRESSIONS fuzz/StageBox/ExternalDevices/regressions SHARE 15)
 vantor_fuzz_target(ConfigurationNamesFuzzer

@@ -15,7 +15,7 @@ packages=(
   clang libclang-rt-14-dev lld
   libzmq3-dev
   iproute2 util-linux
-  libarchive-dev zlib1g-dev tar chrony tzdata
+  libarchive-dev libarchive-tools zlib1g-dev tar chrony tzdata
 )
 
 missing=()

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "QRVCommon/EventLog/TraceEvent.h"
+#include "QRVCommon/TouchScreen/EventLogs/EventLogSources.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class cRackEventLogDownload;
+class cTaggedEventLogClient;
+
+// What the remote connection knows of the live system at the moment a copy starts.
+struct sLiveEventLogUnits
+{
+    // The live rack's address ("10.0.0.20"); empty while no live rack is connected.
+    QString mRackAddress;
+    bool mSurfaceConnected = false;
+};
+
+// Gathers the event logs of every unit a screen shows: the editor's own and, while connected,
+// the live rack's, the live surface's and its settings touch screen's, each through a tagged
+// client. Re-emits their events and lists as one stream, clears them all, and copies them all
+// into the export folder: every unit copies its logs, the rack's arrive as a tar over HTTP, the
+// surface's as an archive over the event log protocol, and AllEventLogsCopied ends the copy,
+// false when the rack's or the surface's logs could not be brought in.
+class cEventLogAggregator : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kSettingsScreenTimeoutMs = 10000;
+
+    // How every aggregator learns of the live system; installed by the remote connection's
+    // owner. Without one the editor counts as not connected.
+    using tLiveUnitsProvider = std::function<sLiveEventLogUnits()>;
+    static void SetLiveUnitsProvider(tLiveUnitsProvider provider);
+
+    explicit cEventLogAggregator(const QString& name, QObject* parent = nullptr);
+    ~cEventLogAggregator() override;
+
+    // Links the editor's own client to the local "Event Log Server".
+    void Link(bool historic, bool copyControls);
+    bool AreAllEventLogsCopied() const;
+    bool IsCopyUnderWay() const { return mCopyUnderWay; }
+    cTaggedEventLogClient* GetClient(eEventLogSources source) const;
+    // The rack's logs are fetched with it; for tests that point it elsewhere.
+    cRackEventLogDownload* GetRackDownload() const { return mRackDownload; }
+
+public Q_SLOTS:
+    void RemoveAllEvents();
+    void SafeCopyLogFiles();
+
+Q_SIGNALS:
+    void EventOccurred(sTraceEvent Event, eEventLogSources Source, QString Tag);
+    void RecentEventsOccurred(QList<sTraceEvent> EventList, bool EndOfRecentHistory, eEventLogSources Source,
+                              QString Tag);
+    void HistoricEventsOccurred(QList<sTraceEvent> EventList, bool EndOfHistory, eEventLogSources Source,
+                                QString Tag);
+    void EventLogsCleared(eEventLogSources Source);
+    void AllEventLogsCopied(bool ReceivedRemoteLogs);
+
+private Q_SLOTS:
+    void EventLogsCopiedSlot(eEventLogSources Source);
+    void EventLogsReceivedSlot(eEventLogSources Source, bool Success);
+    void RemoteSettingsEventLogCopyTimeout();
+    void RackLogsRetrieved(bool Success);
+
+private:
+    void ConnectClientSignals(cTaggedEventLogClient* client);
+    void RequestSurfaceArchive();
+    void EmitIfAllEventLogsCopied();
+    void CleanUpGetEventLogsTempFile();
+
+    QTimer mSettingsScreenTimer;
+    // In source order 3, 4, 5, 2.
+    std::unique_ptr<cTaggedEventLogClient> mRackClient;
+    std::unique_ptr<cTaggedEventLogClient> mSurfaceClient;
+    std::unique_ptr<cTaggedEventLogClient> mSettingsScreenClient;
+    std::unique_ptr<cTaggedEventLogClient> mLocalClient;
+    cRackEventLogDownload* mRackDownload;
+
+    bool mCopyUnderWay = false;
+    bool mRackDone = true;
+    bool mSurfaceDone = true;
+    bool mSettingsScreenDone = true;
+    bool mSurfaceArchiveReceived = true;
+    bool mLocalDone = true;
+    bool mReceivedRemoteLogs = true;
+};
