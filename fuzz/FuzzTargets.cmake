@@ -88,5 +88,7 @@ vantor_fuzz_target(RemoteConnectionFuzzer
 vantor_fuzz_target(UIModelFuzzer
   SEEDS fuzz/QRVCommon/UIModel/corpus REGRESSIONS fuzz/QRVCommon/UIModel/regressions SHARE 10)
 vantor_fuzz_target(SceneClientsFuzzer
-vantor_fuzz_target(SceneClientMessagesFuzzer
   SEEDS fuzz/QRVCommon/SceneClients/corpus REGRESSIONS fuzz/QRVCommon/SceneClients/regressions SHARE 10)
+vantor_fuzz_target(SceneClientMessagesFuzzer
+  SEEDS fuzz/QRVCommon/SceneClients/messages-corpus REGRESSIONS fuzz/QRVCommon/SceneClients/messages-regressions
+  SHARE 10)
