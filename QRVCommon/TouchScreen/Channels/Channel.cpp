@@ -4,12 +4,14 @@
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelNameSource.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelSwitch.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelTypeNames.h"
 
 #include <QCoreApplication>
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -271,8 +273,10 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
 
     CreatePart(mixer);
     Q_EMIT partChanged(mPart);
+    if (IsValid())
+        SyncMuteLinks(initial);
     if (!initial)
-        Q_EMIT IsMutedChanged(false);
+        Q_EMIT IsMutedChanged(IsMuted());
 }
 
 void cChannel::SetPairedChannel(cChannel* channel)
@@ -581,6 +585,76 @@ UWORD cChannel::GetDCAMuteParam() const
     default:
         return 0;
     }
+}
+
+void cChannel::SyncMuteLinks(bool initial)
+{
+    const bool bothMutes = mType == CT_INPUT || mType == CT_MIX || mType == CT_FX_RETURN;
+    const bool muteOnly = mType == CT_DCA || mType == CT_MUTE_GROUP || (mType == CT_PAFL && mNumber <= 1);
+    if (!bothMutes && !muteOnly)
+        return;
+    // A link is removed only while it exists: a strip that went unused kept its links, and they
+    // must not stay beside the new ones when it comes back on another mixer object.
+    const bool linked = !initial && mLinkedMixerName[0] != '\0';
+    if (initial || std::strcmp(mMixerName, mLinkedMixerName) != 0) {
+        if (linked) {
+            LinkMute(kRemoveLink);
+            if (bothMutes)
+                LinkDCAMute(kRemoveLink);
+        }
+        std::memcpy(mLinkedMixerName, mMixerName, sizeof(mLinkedMixerName));
+        mLinkedMuteParam = GetMuteParam();
+        LinkMute(0);
+        if (bothMutes) {
+            mLinkedDCAMuteParam = GetDCAMuteParam();
+            LinkDCAMute(0);
+        }
+        return;
+    }
+    if (GetMuteParam() != mLinkedMuteParam) {
+        LinkMute(kRemoveLink);
+        mLinkedMuteParam = GetMuteParam();
+        LinkMute(0);
+    }
+    if (bothMutes && GetDCAMuteParam() != mLinkedDCAMuteParam) {
+        LinkDCAMute(kRemoveLink);
+        mLinkedDCAMuteParam = GetDCAMuteParam();
+        LinkDCAMute(0);
+    }
+}
+
+void cChannel::LinkSwitch(std::unique_ptr<cChannelSwitch>& channelSwitch, const char* format, UWORD parameter,
+                          UBYTE remove)
+{
+    if (!channelSwitch) {
+        char name[cChannelIntermediateNames::kLength];
+        std::snprintf(name, sizeof(name), format, int(mType), int(mNumber) + 1);
+        // Only the rack drives a mute switch: nothing to poll.
+        channelSwitch = std::make_unique<cChannelSwitch>(name, false);
+        connect(channelSwitch.get(), &cChannelSwitch::StateChanged, this, &cChannel::IsMutedUpdated);
+    }
+    // The rack drives the switch, never the reverse.
+    channelSwitch->Link(mLinkedMixerName, parameter, remove, 1, false);
+}
+
+void cChannel::LinkMute(UBYTE remove)
+{
+    LinkSwitch(mMuteSwitch, "Channel %d %d Mute Control", mLinkedMuteParam, remove);
+}
+
+void cChannel::LinkDCAMute(UBYTE remove)
+{
+    LinkSwitch(mDCAMuteSwitch, "Channel %d %d DCA Mute Control", mLinkedDCAMuteParam, remove);
+}
+
+bool cChannel::IsMuted() const
+{
+    return (mMuteSwitch && mMuteSwitch->IsOn()) || (mDCAMuteSwitch && mDCAMuteSwitch->IsOn());
+}
+
+void cChannel::IsMutedUpdated()
+{
+    Q_EMIT IsMutedChanged(IsMuted());
 }
 
 bool cChannel::isHiddenFX() const

@@ -16,9 +16,11 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <string>
 
 class cAudioReceivePoint;
+class cChannelSwitch;
 class cAudioSendPoint;
 class cAudioSendReceivePointManager;
 class cChannelNameSource;
@@ -72,6 +74,7 @@ class cChannel : public QObject, public cAudioReceivePointParent, public cAudioS
     Q_PROPERTY(QString part READ GetPart NOTIFY partChanged)
     Q_PROPERTY(bool hasInputAssigned READ HasInputAssigned NOTIFY HasInputAssignedChanged)
     Q_PROPERTY(bool hasVirtualInputAssigned READ HasVirtualInputAssigned NOTIFY HasVirtualInputAssignedChanged)
+    Q_PROPERTY(bool isMuted READ IsMuted NOTIFY IsMutedChanged)
 
 public:
     // The channel slot's own kind, fixed at construction.
@@ -185,6 +188,13 @@ public:
     // The parameters of the linked mixer object that carry the mute and the DCA mute.
     UWORD GetMuteParam() const;
     UWORD GetDCAMuteParam() const;
+    // Link the mute (or DCA-mute) switch to the linked mixer object's parameter, so the rack
+    // drives it; kRemoveLink takes the link away again. The switch is made on first use.
+    static constexpr UBYTE kRemoveLink = 255;
+    void LinkMute(UBYTE remove);
+    void LinkDCAMute(UBYTE remove);
+    // Muted on the rack, or by a DCA.
+    bool IsMuted() const;
 
     bool IsShortFXSend() const { return mShortFXSend; }
     bool IsShortFXReturn() const { return mShortFXReturn; }
@@ -303,6 +313,7 @@ public:
     void SetStereo(bool stereo, bool leftHand);
 
 public Q_SLOTS:
+    void IsMutedUpdated();
     void IsShortFXSendChangedSlot(bool isFXSendShort);
     void IsShortFXReturnChangedSlot(bool isFXReturnShort);
 
@@ -355,6 +366,9 @@ private:
     void StopListeningToKey();
     void CreateMixerName();
     void CreatePart(const sMixerConfigurationSettings& mixer);
+    // Keeps the mute links on the mixer object and parameters of the current strip.
+    void SyncMuteLinks(bool initial);
+    void LinkSwitch(std::unique_ptr<cChannelSwitch>& channelSwitch, const char* format, UWORD parameter, UBYTE remove);
     const char* RackPrefix() const;
     bool IsMixStrip() const;
     // The rack's prefix and the text; a mix strip's form takes its type name, number and side.
@@ -395,6 +409,12 @@ private:
     QString mOwnName;
     // Formatted in the constructor: the fixed name of a mute group.
     QString mMuteGroupName;
+    std::unique_ptr<cChannelSwitch> mMuteSwitch;
+    std::unique_ptr<cChannelSwitch> mDCAMuteSwitch;
+    // What the mute switches are linked to now; empty while they are not.
+    char mLinkedMixerName[cChannelIntermediateNames::kLength] = {};
+    UWORD mLinkedMuteParam = 0;
+    UWORD mLinkedDCAMuteParam = 0;
 };
 
 // QML frames and the on-screen surface take their channel as a property.

@@ -1,0 +1,107 @@
+#include "KVNet/Core/RegistryRouter.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "tests/StageBox/Root/RKBoxTestRack.h"
+#include "tests/support/ParameterMessaging.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The channels against a whole rack of this process: their mute switches follow the rack's
+// mixer objects.
+class cChannelMuteRackTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mRack.Build();
+        cDiscovery::Instance()->Connect("", nullptr, true);
+        mRack.DeliverAll();
+        const cStageBoxDiscoveryObject& rack = *cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+        mManager = std::make_unique<cChannelManager>(nullptr, rack.GetMixerConfiguration(),
+                                                     rack.GetInputConfiguration());
+        Deliver();
+    }
+    void TearDown() override
+    {
+        mManager.reset();
+        cDiscovery::DeleteInstance();
+        mRack.TearDown();
+    }
+    void Deliver()
+    {
+        mRack.DeliverAll();
+        QCoreApplication::processEvents();
+    }
+    void SetOnRack(const char* object, UWORD parameter, UBYTE value)
+    {
+        const cNetObject* mixer = gRegistryRouter->FindObjectByName(object);
+        ASSERT_NE(mixer, nullptr) << object;
+        SendParameterBytes(mRack.System(), *mixer, parameter, {value});
+        Deliver();
+    }
+
+    cRKBoxTestRack mRack;
+    std::unique_ptr<cChannelManager> mManager;
+};
+
+TEST_F(cChannelMuteRackTest, MuteOnTheRackMutesTheChannelOnce)
+{
+    cChannel* input = mManager->GetAllInputChannels()[5];
+    ASSERT_STREQ(input->GetMixerName(), "Input Mixer");
+    ASSERT_FALSE(input->IsMuted());
+    QSignalSpy muted(input, &cChannel::IsMutedChanged);
+
+    SetOnRack("Input Mixer", UWORD(0x3180 + 5), 1);
+    EXPECT_TRUE(input->IsMuted());
+    ASSERT_EQ(muted.count(), 1);
+    EXPECT_TRUE(muted[0][0].toBool());
+    EXPECT_FALSE(mManager->GetAllInputChannels()[4]->IsMuted());
+
+    SetOnRack("Input Mixer", UWORD(0x3180 + 5), 0);
+    EXPECT_FALSE(input->IsMuted());
+    EXPECT_EQ(muted.count(), 2);
+}
+
+TEST_F(cChannelMuteRackTest, DCAFollowsItsOwnMute)
+{
+    cChannel* dca = mManager->GetChannel({CST_DCA, 3});
+    ASSERT_NE(dca, nullptr);
+    ASSERT_STREQ(dca->GetMixerName(), "DCA Levels and Mutes");
+    SetOnRack("DCA Levels and Mutes", UWORD(0x1020 + 3), 1);
+    EXPECT_TRUE(dca->IsMuted());
+}
+
+// A right leg follows its partner's mute; a reconfiguration that splits the pair moves its link
+// back to its own parameter, and the old one no longer drives it.
+TEST_F(cChannelMuteRackTest, RightLegFollowsTheLeftLegUntilThePairSplits)
+{
+    sInputConfigurationSettings pairs;
+    pairs.mIsStereo[3] = 1;
+    mManager->NewInputConfiguration(pairs);
+    Deliver();
+    cChannel* right = mManager->GetAllInputChannels()[7];
+    ASSERT_FALSE(right->IsLeftHand());
+
+    SetOnRack("Input Mixer", UWORD(0x3180 + 6), 1);
+    EXPECT_TRUE(right->IsMuted());
+
+    mManager->NewInputConfiguration(sInputConfigurationSettings{});
+    Deliver();
+    EXPECT_FALSE(right->IsMuted());
+    SetOnRack("Input Mixer", UWORD(0x3180 + 6), 0);
+    SetOnRack("Input Mixer", UWORD(0x3180 + 6), 1);
+    EXPECT_FALSE(right->IsMuted());
+    SetOnRack("Input Mixer", UWORD(0x3180 + 7), 1);
+    EXPECT_TRUE(right->IsMuted());
+}
+
+} // namespace
