@@ -1,6 +1,7 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/Colours/ColourContrast.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelNameSource.h"
@@ -546,6 +547,11 @@ QColor cChannel::getQColorWithAlpha(int alpha) const
     QColor colour = GetQColour();
     colour.setAlpha(alpha);
     return colour;
+}
+
+double cChannel::getContrastRatio(const QColor& lighterColour, const QColor& darkerColour) const
+{
+    return ColourContrastRatio(lighterColour, darkerColour);
 }
 
 UWORD cChannel::GetMuteParam() const

@@ -184,6 +184,8 @@ public:
     eLCDBacklightColours GetColour() const;
     QColor GetQColour() const;
     Q_INVOKABLE QColor getQColorWithAlpha(int alpha) const;
+    // For QML choosing a legible text colour on the channel's colour.
+    Q_INVOKABLE double getContrastRatio(const QColor& lighterColour, const QColor& darkerColour) const;
 
     // The parameters of the linked mixer object that carry the mute and the DCA mute.
     UWORD GetMuteParam() const;
