@@ -206,9 +206,18 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
     mMonoFXSends = mixer.mNumberOfMonoFXSends;
     UBYTE busNumber = 0;
     const sChannelStripKey key = StripKeyFor(mixer, &busNumber);
-    if (mType == CT_INPUT)
+    if (mType == CT_INPUT) {
         mCarriesProcessing = true;
-    else if (mType == CT_MIX)
+        if (initial && !mVirtualInputSwitch) {
+            char name[cChannelIntermediateNames::kLength];
+            std::snprintf(name, sizeof(name), "Channel %d Virtual Input", int(mNumber) + 1);
+            // Scanned: a state set here goes to the rack.
+            mVirtualInputSwitch = std::make_unique<cChannelSwitch>(name, true);
+            connect(mVirtualInputSwitch.get(), &cChannelSwitch::StateChanged, this,
+                    &cChannel::virtualInputActiveChanged);
+            connect(this, &cChannel::HasVirtualInputAssignedChanged, this, &cChannel::virtualInputActiveChanged);
+        }
+    } else if (mType == CT_MIX)
         mCarriesProcessing = !IsFXSendType(key.mChannelStripType);
 
     bool numberChanged = false;
@@ -248,6 +257,8 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
     }
 
     ClaimAudioParentage();
+    if (mType == CT_INPUT)
+        LinkVirtualInput();
 
     if (stereoChanged) {
         Q_EMIT StereoChanged(mStereo);
@@ -274,6 +285,7 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
 
     CreatePart(mixer);
     Q_EMIT partChanged(mPart);
+    SetCurrentPreampProperties();
     if (IsValid())
         SyncMuteLinks(initial);
     if (!initial)

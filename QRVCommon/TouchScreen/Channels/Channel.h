@@ -75,6 +75,9 @@ class cChannel : public QObject, public cAudioReceivePointParent, public cAudioS
     Q_PROPERTY(bool hasInputAssigned READ HasInputAssigned NOTIFY HasInputAssignedChanged)
     Q_PROPERTY(bool hasVirtualInputAssigned READ HasVirtualInputAssigned NOTIFY HasVirtualInputAssignedChanged)
     Q_PROPERTY(bool isMuted READ IsMuted NOTIFY IsMutedChanged)
+    Q_PROPERTY(bool hasPreamp READ HasPreamp NOTIFY HasPreampChanged)
+    Q_PROPERTY(bool virtualInputActive READ virtualInputActive WRITE setVirtualInputActive NOTIFY
+                   virtualInputActiveChanged)
 
 public:
     // The channel slot's own kind, fixed at construction.
@@ -220,9 +223,8 @@ public:
     bool HasInserts(eInsertPoint insert) const;
     bool HasDelays() const;
     bool HasChannelTypeGotPreamp() const;
-    // Whether the strip's input comes from a socket fitted with a preamp; the channels do not
-    // follow the rack's sockets yet, so no source is known: false.
-    bool HasPreampSocketSource() const { return false; }
+    // Whether the strip's input comes from a socket that may carry a preamp.
+    bool HasPreampSocketSource() const { return HasPreamp(); }
     int GetNumberOfParamEQBands() const;
 
     // The rack's processing objects of the channel, with the rack's prefix; empty with a trace
@@ -282,6 +284,11 @@ public:
     cAudioReceivePoint* GetInsertReturnPoint(eInsertPoint insert) const;
     bool HasInputAssigned() const;
     bool HasVirtualInputAssigned() const;
+    // A valid input, or a mix that carries processing, fed by a socket. Which sockets are fitted
+    // with a preamp the socket proxies will tell; until then every socket counts.
+    bool HasPreamp() const { return mHasPreamp; }
+    // An input whose virtual soundcheck switch is on and whose virtual input comes from a socket.
+    bool virtualInputActive() const;
     QList<sASRPMTask> CreateSetInputTask(cAudioSendPoint* source) const;
     QList<sASRPMTask> CreateSetVirtualInputTask(cAudioSendPoint* source) const;
     // clearFirst: the send stops feeding anything before it feeds the target.
@@ -316,6 +323,8 @@ public:
 
 public Q_SLOTS:
     void IsMutedUpdated();
+    // Turns the rack's virtual soundcheck of the input on or off; other channels ignore it.
+    void setVirtualInputActive(bool active);
     void IsShortFXSendChangedSlot(bool isFXSendShort);
     void IsShortFXReturnChangedSlot(bool isFXReturnShort);
 
@@ -338,6 +347,8 @@ Q_SIGNALS:
     void IsValidChanged(bool);
     void HasInputAssignedChanged(bool);
     void HasVirtualInputAssignedChanged(bool HasVirtualInputAssigned);
+    void HasPreampChanged();
+    void virtualInputActiveChanged();
     void IsShortFXReturnChanged(bool);
     void IsShortFXSendChanged(bool);
     void IsVisibleChanged(bool);
@@ -387,6 +398,9 @@ private:
     // The right leg's correction: fed as the left leg's source says.
     QList<sASRPMTask> MatchRightLeg(const cAudioReceivePoint* left, cAudioReceivePoint* right, bool startRule) const;
     bool IsStereoPatchedStrip() const;
+    void SetCurrentPreampProperties();
+    // Links the virtual-input switch to the rack's virtual soundcheck of the strip's left leg.
+    void LinkVirtualInput();
 
     const eChannelType mType;
     const UBYTE mNumber;
@@ -417,6 +431,10 @@ private:
     char mLinkedMixerName[cChannelIntermediateNames::kLength] = {};
     UWORD mLinkedMuteParam = 0;
     UWORD mLinkedDCAMuteParam = 0;
+    bool mHasPreamp = false;
+    // Inputs only: the rack's virtual soundcheck switch of the input, and what it is linked to.
+    std::unique_ptr<cChannelSwitch> mVirtualInputSwitch;
+    char mVirtualInputLinkName[cChannelIntermediateNames::kLength] = {};
 };
 
 // QML frames and the on-screen surface take their channel as a property.

@@ -3,6 +3,7 @@
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "StageBox/Core/Processing/VirtualSoundCheckIntermediate.h"
 #include "tests/StageBox/Root/RKBoxTestRack.h"
 #include "tests/support/ParameterMessaging.h"
 
@@ -15,8 +16,8 @@
 
 namespace {
 
-// The channels against a whole rack of this process: their mute switches follow the rack's
-// mixer objects.
+// The channels against a whole rack of this process: their mute and virtual-input switches follow
+// the rack's objects.
 class cChannelMuteRackTest : public testing::Test
 {
 protected:
@@ -29,6 +30,8 @@ protected:
         mManager = std::make_unique<cChannelManager>(nullptr, rack.GetMixerConfiguration(),
                                                      rack.GetInputConfiguration());
         Deliver();
+        // The program's ticks run from the start: the switches have had their first poll.
+        mRack.System().Tick(1);
     }
     void TearDown() override
     {
@@ -102,6 +105,34 @@ TEST_F(cChannelMuteRackTest, RightLegFollowsTheLeftLegUntilThePairSplits)
     EXPECT_FALSE(right->IsMuted());
     SetOnRack("Input Mixer", UWORD(0x3180 + 7), 1);
     EXPECT_TRUE(right->IsMuted());
+}
+
+// The virtual-input switch goes both ways: the channel's change reaches the rack's virtual
+// soundcheck, and the rack's change reaches the channel.
+TEST_F(cChannelMuteRackTest, VirtualInputSwitchFollowsTheRacksVirtualSoundcheck)
+{
+    cChannel* input = mManager->GetAllInputChannels()[5];
+    auto* soundcheck = dynamic_cast<cVirtualSoundCheckIntermediate*>(
+        gRegistryRouter->FindObjectByName("Virtual Sound Check Input Channel 06 - Intermediate"));
+    ASSERT_NE(soundcheck, nullptr);
+    QSignalSpy active(input, &cChannel::virtualInputActiveChanged);
+    // The link took the rack's state first.
+    const bool racks = soundcheck->GetState();
+    input->setVirtualInputActive(racks);
+    EXPECT_EQ(active.count(), 0);
+
+    input->setVirtualInputActive(!racks);
+    EXPECT_EQ(active.count(), 1);
+    mRack.System().Tick(2);
+    Deliver();
+    EXPECT_EQ(soundcheck->GetState(), !racks);
+
+    SendParameterBytes(mRack.System(), *soundcheck, cVirtualSoundCheckIntermediate::kStateMethod, {UBYTE(racks)});
+    Deliver();
+    EXPECT_EQ(soundcheck->GetState(), racks);
+    EXPECT_EQ(active.count(), 2);
+    input->setVirtualInputActive(racks);
+    EXPECT_EQ(active.count(), 2) << "the switch has the rack's state again";
 }
 
 } // namespace
