@@ -7,6 +7,9 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelNameSource.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelSwitch.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelTypeNames.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 
 #include <QCoreApplication>
 
@@ -69,6 +72,12 @@ cChannel::cChannel(eChannelType type, UBYTE number, cAudioSendReceivePointManage
     ConnectOwnSignals();
     if (mType == CT_MUTE_GROUP)
         mMuteGroupName = tr("Mute Group %1", "%1:Mute group number").arg(int(mNumber) - 23);
+    if (mType == CT_FX_RETURN) {
+        if (cFXUnit* unit = FindFXUnit(UBYTE(mNumber / 2))) {
+            connect(unit, &cFXUnit::FXReturnIsShort, this, &cChannel::IsShortFXReturnChangedSlot);
+            mShortFXReturn = unit->IsFXReturnShort();
+        }
+    }
     if (!deferSync)
         SyncState(mixer, inputs, true);
 }
@@ -280,8 +289,7 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
     if (numberChanged || (mKey.mChannelStripType == CST_INPUT && stereoChanged))
         Q_EMIT ChannelNumberStringChanged(GetChannelNumberString());
 
-    // The FX units' short flags are not followed yet: an FX send starts as a full one.
-    mShortFXSend = false;
+    FollowFXSendUnit();
 
     CreatePart(mixer);
     Q_EMIT partChanged(mPart);
@@ -290,6 +298,28 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
         SyncMuteLinks(initial);
     if (!initial)
         Q_EMIT IsMutedChanged(IsMuted());
+}
+
+cFXUnit* cChannel::FindFXUnit(UBYTE unit) const
+{
+    if (mPoints == nullptr || unit >= cFXUnit::kNumberOfFXUnits)
+        return nullptr;
+    const cAudioSendPoint* firstReturn = mPoints->GetSendPoint(SOURCE_FX_RETURN, (unsigned short)(2 * unit));
+    if (firstReturn == nullptr || firstReturn->GetParentType() != AUDIO_POINT_PARENT_FX_UNIT)
+        return nullptr;
+    return dynamic_cast<cFXUnit*>(firstReturn->GetParent());
+}
+
+void cChannel::FollowFXSendUnit()
+{
+    disconnect(mFXSendShortConnection);
+    mShortFXSend = false;
+    if (!IsFXSend())
+        return;
+    if (cFXUnit* unit = FindFXUnit(GetFXUnitNumber())) {
+        mFXSendShortConnection = connect(unit, &cFXUnit::FXSendIsShort, this, &cChannel::IsShortFXSendChangedSlot);
+        mShortFXSend = unit->IsFXSendShort();
+    }
 }
 
 void cChannel::SetPairedChannel(cChannel* channel)

@@ -21,6 +21,7 @@
 
 class cAudioReceivePoint;
 class cChannelSwitch;
+class cFXUnit;
 class cAudioSendPoint;
 class cAudioSendReceivePointManager;
 class cChannelNameSource;
@@ -399,6 +400,10 @@ private:
     QList<sASRPMTask> MatchRightLeg(const cAudioReceivePoint* left, cAudioReceivePoint* right, bool startRule) const;
     bool IsStereoPatchedStrip() const;
     void SetCurrentPreampProperties();
+    // The FX unit of that number, found as the owner of its returns; null while there is none.
+    cFXUnit* FindFXUnit(UBYTE unit) const;
+    // An FX send follows the short flag of the unit it stands for now, and of no other.
+    void FollowFXSendUnit();
     // Links the virtual-input switch to the rack's virtual soundcheck of the strip's left leg.
     void LinkVirtualInput();
 
@@ -432,6 +437,7 @@ private:
     UWORD mLinkedMuteParam = 0;
     UWORD mLinkedDCAMuteParam = 0;
     bool mHasPreamp = false;
+    QMetaObject::Connection mFXSendShortConnection;
     // Inputs only: the rack's virtual soundcheck switch of the input, and what it is linked to.
     std::unique_ptr<cChannelSwitch> mVirtualInputSwitch;
     char mVirtualInputLinkName[cChannelIntermediateNames::kLength] = {};

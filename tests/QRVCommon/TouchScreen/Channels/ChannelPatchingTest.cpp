@@ -266,4 +266,47 @@ TEST_F(cChannelPatchingTest, InsertBOnAMixAddsNothing)
     EXPECT_EQ(FeedOf(37, 2), (sAudioSource{SOURCE_MUTED_CHANNEL, 0}));
 }
 
+// The FX sends and returns show whether their unit's send or return is shorted, found through
+// the unit's patch points; a send strip that moves to another unit follows only the new one.
+TEST_F(cChannelPatchingTest, FXStripsFollowTheirUnitsShortFlags)
+{
+    for (UBYTE unit = 0; unit < cFXUnit::kNumberOfFXUnits; ++unit)
+        mUnits.push_back(std::make_unique<cFXUnit>(unit, mPoints.get()));
+    const sMixerConfigurationSettings mixer = TestMixer(4, 2, 4, 2);
+    cChannelManager& channels = Channels(mixer, {});
+    cChannel* returnLeg = channels.GetAllFXReturnChannels()[7];
+    cChannel* send = channels.GetChannel(CST_MONO_FX_SEND, 1);
+    ASSERT_NE(send, nullptr);
+    EXPECT_TRUE(returnLeg->isHiddenFX());
+    EXPECT_TRUE(send->isHiddenFX());
+
+    QSignalSpy hidden(returnLeg, &cChannel::isHiddenFXChanged);
+    Q_EMIT mUnits[3]->FXReturnIsShort(true);
+    EXPECT_TRUE(returnLeg->IsShortFXReturn());
+    EXPECT_EQ(hidden.count(), 1);
+    Q_EMIT mUnits[2]->FXReturnIsShort(false);
+    Q_EMIT mUnits[3]->FXSendIsShort(true);
+    EXPECT_TRUE(returnLeg->IsShortFXReturn()) << "only its own unit's return flag";
+
+    Q_EMIT mUnits[1]->FXSendIsShort(true);
+    EXPECT_TRUE(send->IsShortFXSend());
+
+    // Two more mono FX sends move the stereo sends to other units: the channel now standing for
+    // one follows its new unit and none it followed before.
+    const sMixerConfigurationSettings moved = TestMixer(4, 2, 6, 2);
+    StoreRackConfiguration(moved, {});
+    channels.NewMixerConfiguration(moved, {}, false);
+    cChannel* stereoSend = channels.GetChannel(CST_STEREO_FX_SEND, 0);
+    ASSERT_NE(stereoSend, nullptr);
+    const UBYTE unit = stereoSend->GetFXUnitNumber();
+    EXPECT_EQ(unit, 6);
+    for (const std::unique_ptr<cFXUnit>& other : mUnits) {
+        if (other->GetFXUnitNumber() != unit)
+            Q_EMIT other->FXSendIsShort(true);
+    }
+    EXPECT_FALSE(stereoSend->IsShortFXSend());
+    Q_EMIT mUnits[unit]->FXSendIsShort(true);
+    EXPECT_TRUE(stereoSend->IsShortFXSend());
+}
+
 } // namespace
