@@ -4,6 +4,7 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "StageBox/Core/Processing/VirtualSoundCheckIntermediate.h"
+#include "tests/QRVCommon/TouchScreen/Channels/ChannelTestConfigurations.h"
 #include "tests/StageBox/Root/RKBoxTestRack.h"
 #include "tests/support/ParameterMessaging.h"
 
@@ -105,6 +106,39 @@ TEST_F(cChannelMuteRackTest, RightLegFollowsTheLeftLegUntilThePairSplits)
     EXPECT_FALSE(right->IsMuted());
     SetOnRack("Input Mixer", UWORD(0x3180 + 7), 1);
     EXPECT_TRUE(right->IsMuted());
+}
+
+// A mix that goes unused keeps its links; when it comes back on another mixer object, the old
+// links go, or the old bus's mute would still mute it.
+TEST_F(cChannelMuteRackTest, MixBackOnAnotherMixerObjectDropsItsOldLinks)
+{
+    const sMixerConfigurationSettings groups = TestMixer(4, 2, 4, 2);
+    const sMixerConfigurationSettings fxSends = TestMixer(0, 0, 8, 2);
+    const sMixerConfigurationSettings none = [] {
+        sMixerConfigurationSettings mixer = TestMixer(0, 0, 0, 0);
+        mixer.mNumberOfMonoAuxes = mixer.mNumberOfStereoAuxes = 0;
+        mixer.mNumberOfMonoMatrices = mixer.mNumberOfStereoMatrices = 0;
+        return mixer;
+    }();
+    int mix = 0;
+    while (mix < 64
+           && !(groups.GetChannelStripTypeFromMixNumber(UBYTE(mix)) == CST_MONO_GROUP
+                && fxSends.GetChannelStripTypeFromMixNumber(UBYTE(mix)) == CST_MONO_FX_SEND
+                && !none.DoesMixChannelExist(none.GetChannelStripTypeFromMixNumber(UBYTE(mix)),
+                                             none.GetChannelStripTypeNumberFromMixNumber(UBYTE(mix)))))
+        ++mix;
+    ASSERT_LT(mix, 64) << "no bus that is a group, then unused, then an FX send";
+    cChannel* channel = mManager->GetAllMixOutputChannels()[mix];
+
+    for (const sMixerConfigurationSettings* mixer : {&groups, &none, &fxSends}) {
+        mManager->NewMixerConfiguration(*mixer, {}, false);
+        Deliver();
+    }
+    ASSERT_STREQ(channel->GetMixerName(), "FX Send Mixer");
+    SetOnRack("Mix Mixer", UWORD(0x2040 + mix), 1);
+    EXPECT_FALSE(channel->IsMuted());
+    SetOnRack("FX Send Mixer", channel->GetMuteParam(), 1);
+    EXPECT_TRUE(channel->IsMuted());
 }
 
 // The virtual-input switch goes both ways: the channel's change reaches the rack's virtual
