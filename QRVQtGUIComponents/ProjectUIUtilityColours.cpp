@@ -1,6 +1,7 @@
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/Colours/ColourContrast.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
 
@@ -225,19 +226,15 @@ void cProjectUIUtility::SetDropShadow(QWidget* widget)
 
 double cProjectUIUtility::GetLuminancePartial(double channel)
 {
-    const double s = channel / 255.0;
-    if (s <= 0.03928)
-        return s / 12.92;
-    return std::pow((s + 0.055) / 1.055, 2.4);
+    return ColourLuminancePartial(channel);
 }
 
 double cProjectUIUtility::GetLuminance(const QColor& colour)
 {
-    return 0.2126 * GetLuminancePartial(colour.red()) + 0.7152 * GetLuminancePartial(colour.green()) +
-           0.0722 * GetLuminancePartial(colour.blue());
+    return ColourLuminance(colour);
 }
 
 double cProjectUIUtility::GetContrastRatio(const QColor& first, const QColor& second)
 {
-    return (GetLuminance(first) + 0.05) / (GetLuminance(second) + 0.05);
+    return ColourContrastRatio(first, second);
 }

@@ -1,15 +1,21 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/Colours/ColourContrast.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelNameSource.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelSwitch.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelTypeNames.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 
 #include <QCoreApplication>
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -66,6 +72,12 @@ cChannel::cChannel(eChannelType type, UBYTE number, cAudioSendReceivePointManage
     ConnectOwnSignals();
     if (mType == CT_MUTE_GROUP)
         mMuteGroupName = tr("Mute Group %1", "%1:Mute group number").arg(int(mNumber) - 23);
+    if (mType == CT_FX_RETURN) {
+        if (cFXUnit* unit = FindFXUnit(UBYTE(mNumber / 2))) {
+            connect(unit, &cFXUnit::FXReturnIsShort, this, &cChannel::IsShortFXReturnChangedSlot);
+            mShortFXReturn = unit->IsFXReturnShort();
+        }
+    }
     if (!deferSync)
         SyncState(mixer, inputs, true);
 }
@@ -203,9 +215,18 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
     mMonoFXSends = mixer.mNumberOfMonoFXSends;
     UBYTE busNumber = 0;
     const sChannelStripKey key = StripKeyFor(mixer, &busNumber);
-    if (mType == CT_INPUT)
+    if (mType == CT_INPUT) {
         mCarriesProcessing = true;
-    else if (mType == CT_MIX)
+        if (initial && !mVirtualInputSwitch) {
+            char name[cChannelIntermediateNames::kLength];
+            std::snprintf(name, sizeof(name), "Channel %d Virtual Input", int(mNumber) + 1);
+            // Scanned: a state set here goes to the rack.
+            mVirtualInputSwitch = std::make_unique<cChannelSwitch>(name, true);
+            connect(mVirtualInputSwitch.get(), &cChannelSwitch::StateChanged, this,
+                    &cChannel::virtualInputActiveChanged);
+            connect(this, &cChannel::HasVirtualInputAssignedChanged, this, &cChannel::virtualInputActiveChanged);
+        }
+    } else if (mType == CT_MIX)
         mCarriesProcessing = !IsFXSendType(key.mChannelStripType);
 
     bool numberChanged = false;
@@ -245,6 +266,8 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
     }
 
     ClaimAudioParentage();
+    if (mType == CT_INPUT)
+        LinkVirtualInput();
 
     if (stereoChanged) {
         Q_EMIT StereoChanged(mStereo);
@@ -266,13 +289,37 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
     if (numberChanged || (mKey.mChannelStripType == CST_INPUT && stereoChanged))
         Q_EMIT ChannelNumberStringChanged(GetChannelNumberString());
 
-    // The FX units' short flags are not followed yet: an FX send starts as a full one.
-    mShortFXSend = false;
+    FollowFXSendUnit();
 
     CreatePart(mixer);
     Q_EMIT partChanged(mPart);
+    SetCurrentPreampProperties();
+    if (IsValid())
+        SyncMuteLinks(initial);
     if (!initial)
-        Q_EMIT IsMutedChanged(false);
+        Q_EMIT IsMutedChanged(IsMuted());
+}
+
+cFXUnit* cChannel::FindFXUnit(UBYTE unit) const
+{
+    if (mPoints == nullptr || unit >= cFXUnit::kNumberOfFXUnits)
+        return nullptr;
+    const cAudioSendPoint* firstReturn = mPoints->GetSendPoint(SOURCE_FX_RETURN, (unsigned short)(2 * unit));
+    if (firstReturn == nullptr || firstReturn->GetParentType() != AUDIO_POINT_PARENT_FX_UNIT)
+        return nullptr;
+    return dynamic_cast<cFXUnit*>(firstReturn->GetParent());
+}
+
+void cChannel::FollowFXSendUnit()
+{
+    disconnect(mFXSendShortConnection);
+    mShortFXSend = false;
+    if (!IsFXSend())
+        return;
+    if (cFXUnit* unit = FindFXUnit(GetFXUnitNumber())) {
+        mFXSendShortConnection = connect(unit, &cFXUnit::FXSendIsShort, this, &cChannel::IsShortFXSendChangedSlot);
+        mShortFXSend = unit->IsFXSendShort();
+    }
 }
 
 void cChannel::SetPairedChannel(cChannel* channel)
@@ -544,6 +591,11 @@ QColor cChannel::getQColorWithAlpha(int alpha) const
     return colour;
 }
 
+double cChannel::getContrastRatio(const QColor& lighterColour, const QColor& darkerColour) const
+{
+    return ColourContrastRatio(lighterColour, darkerColour);
+}
+
 UWORD cChannel::GetMuteParam() const
 {
     const bool pairedLeg = (mType == CT_INPUT || mType == CT_MIX) && !mLeftHand && mPairedChannel != nullptr;
@@ -581,6 +633,76 @@ UWORD cChannel::GetDCAMuteParam() const
     default:
         return 0;
     }
+}
+
+void cChannel::SyncMuteLinks(bool initial)
+{
+    const bool bothMutes = mType == CT_INPUT || mType == CT_MIX || mType == CT_FX_RETURN;
+    const bool muteOnly = mType == CT_DCA || mType == CT_MUTE_GROUP || (mType == CT_PAFL && mNumber <= 1);
+    if (!bothMutes && !muteOnly)
+        return;
+    // A link is removed only while it exists: a strip that went unused kept its links, and they
+    // must not stay beside the new ones when it comes back on another mixer object.
+    const bool linked = !initial && mLinkedMixerName[0] != '\0';
+    if (initial || std::strcmp(mMixerName, mLinkedMixerName) != 0) {
+        if (linked) {
+            LinkMute(kRemoveLink);
+            if (bothMutes)
+                LinkDCAMute(kRemoveLink);
+        }
+        std::memcpy(mLinkedMixerName, mMixerName, sizeof(mLinkedMixerName));
+        mLinkedMuteParam = GetMuteParam();
+        LinkMute(0);
+        if (bothMutes) {
+            mLinkedDCAMuteParam = GetDCAMuteParam();
+            LinkDCAMute(0);
+        }
+        return;
+    }
+    if (GetMuteParam() != mLinkedMuteParam) {
+        LinkMute(kRemoveLink);
+        mLinkedMuteParam = GetMuteParam();
+        LinkMute(0);
+    }
+    if (bothMutes && GetDCAMuteParam() != mLinkedDCAMuteParam) {
+        LinkDCAMute(kRemoveLink);
+        mLinkedDCAMuteParam = GetDCAMuteParam();
+        LinkDCAMute(0);
+    }
+}
+
+void cChannel::LinkSwitch(std::unique_ptr<cChannelSwitch>& channelSwitch, const char* format, UWORD parameter,
+                          UBYTE remove)
+{
+    if (!channelSwitch) {
+        char name[cChannelIntermediateNames::kLength];
+        std::snprintf(name, sizeof(name), format, int(mType), int(mNumber) + 1);
+        // Only the rack drives a mute switch: nothing to poll.
+        channelSwitch = std::make_unique<cChannelSwitch>(name, false);
+        connect(channelSwitch.get(), &cChannelSwitch::StateChanged, this, &cChannel::IsMutedUpdated);
+    }
+    // The rack drives the switch, never the reverse.
+    channelSwitch->Link(mLinkedMixerName, parameter, remove, 1, false);
+}
+
+void cChannel::LinkMute(UBYTE remove)
+{
+    LinkSwitch(mMuteSwitch, "Channel %d %d Mute Control", mLinkedMuteParam, remove);
+}
+
+void cChannel::LinkDCAMute(UBYTE remove)
+{
+    LinkSwitch(mDCAMuteSwitch, "Channel %d %d DCA Mute Control", mLinkedDCAMuteParam, remove);
+}
+
+bool cChannel::IsMuted() const
+{
+    return (mMuteSwitch && mMuteSwitch->IsOn()) || (mDCAMuteSwitch && mDCAMuteSwitch->IsOn());
+}
+
+void cChannel::IsMutedUpdated()
+{
+    Q_EMIT IsMutedChanged(IsMuted());
 }
 
 bool cChannel::isHiddenFX() const

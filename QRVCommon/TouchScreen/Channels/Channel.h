@@ -16,9 +16,12 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <string>
 
 class cAudioReceivePoint;
+class cChannelSwitch;
+class cFXUnit;
 class cAudioSendPoint;
 class cAudioSendReceivePointManager;
 class cChannelNameSource;
@@ -72,6 +75,10 @@ class cChannel : public QObject, public cAudioReceivePointParent, public cAudioS
     Q_PROPERTY(QString part READ GetPart NOTIFY partChanged)
     Q_PROPERTY(bool hasInputAssigned READ HasInputAssigned NOTIFY HasInputAssignedChanged)
     Q_PROPERTY(bool hasVirtualInputAssigned READ HasVirtualInputAssigned NOTIFY HasVirtualInputAssignedChanged)
+    Q_PROPERTY(bool isMuted READ IsMuted NOTIFY IsMutedChanged)
+    Q_PROPERTY(bool hasPreamp READ HasPreamp NOTIFY HasPreampChanged)
+    Q_PROPERTY(bool virtualInputActive READ virtualInputActive WRITE setVirtualInputActive NOTIFY
+                   virtualInputActiveChanged)
 
 public:
     // The channel slot's own kind, fixed at construction.
@@ -181,10 +188,19 @@ public:
     eLCDBacklightColours GetColour() const;
     QColor GetQColour() const;
     Q_INVOKABLE QColor getQColorWithAlpha(int alpha) const;
+    // For QML choosing a legible text colour on the channel's colour.
+    Q_INVOKABLE double getContrastRatio(const QColor& lighterColour, const QColor& darkerColour) const;
 
     // The parameters of the linked mixer object that carry the mute and the DCA mute.
     UWORD GetMuteParam() const;
     UWORD GetDCAMuteParam() const;
+    // Link the mute (or DCA-mute) switch to the linked mixer object's parameter, so the rack
+    // drives it; kRemoveLink takes the link away again. The switch is made on first use.
+    static constexpr UBYTE kRemoveLink = 255;
+    void LinkMute(UBYTE remove);
+    void LinkDCAMute(UBYTE remove);
+    // Muted on the rack, or by a DCA.
+    bool IsMuted() const;
 
     bool IsShortFXSend() const { return mShortFXSend; }
     bool IsShortFXReturn() const { return mShortFXReturn; }
@@ -208,9 +224,8 @@ public:
     bool HasInserts(eInsertPoint insert) const;
     bool HasDelays() const;
     bool HasChannelTypeGotPreamp() const;
-    // Whether the strip's input comes from a socket fitted with a preamp; the channels do not
-    // follow the rack's sockets yet, so no source is known: false.
-    bool HasPreampSocketSource() const { return false; }
+    // Whether the strip's input comes from a socket that may carry a preamp.
+    bool HasPreampSocketSource() const { return HasPreamp(); }
     int GetNumberOfParamEQBands() const;
 
     // The rack's processing objects of the channel, with the rack's prefix; empty with a trace
@@ -270,6 +285,11 @@ public:
     cAudioReceivePoint* GetInsertReturnPoint(eInsertPoint insert) const;
     bool HasInputAssigned() const;
     bool HasVirtualInputAssigned() const;
+    // A valid input, or a mix that carries processing, fed by a socket. Which sockets are fitted
+    // with a preamp the socket proxies will tell; until then every socket counts.
+    bool HasPreamp() const { return mHasPreamp; }
+    // An input whose virtual soundcheck switch is on and whose virtual input comes from a socket.
+    bool virtualInputActive() const;
     QList<sASRPMTask> CreateSetInputTask(cAudioSendPoint* source) const;
     QList<sASRPMTask> CreateSetVirtualInputTask(cAudioSendPoint* source) const;
     // clearFirst: the send stops feeding anything before it feeds the target.
@@ -303,6 +323,9 @@ public:
     void SetStereo(bool stereo, bool leftHand);
 
 public Q_SLOTS:
+    void IsMutedUpdated();
+    // Turns the rack's virtual soundcheck of the input on or off; other channels ignore it.
+    void setVirtualInputActive(bool active);
     void IsShortFXSendChangedSlot(bool isFXSendShort);
     void IsShortFXReturnChangedSlot(bool isFXReturnShort);
 
@@ -325,6 +348,8 @@ Q_SIGNALS:
     void IsValidChanged(bool);
     void HasInputAssignedChanged(bool);
     void HasVirtualInputAssignedChanged(bool HasVirtualInputAssigned);
+    void HasPreampChanged();
+    void virtualInputActiveChanged();
     void IsShortFXReturnChanged(bool);
     void IsShortFXSendChanged(bool);
     void IsVisibleChanged(bool);
@@ -355,6 +380,9 @@ private:
     void StopListeningToKey();
     void CreateMixerName();
     void CreatePart(const sMixerConfigurationSettings& mixer);
+    // Keeps the mute links on the mixer object and parameters of the current strip.
+    void SyncMuteLinks(bool initial);
+    void LinkSwitch(std::unique_ptr<cChannelSwitch>& channelSwitch, const char* format, UWORD parameter, UBYTE remove);
     const char* RackPrefix() const;
     bool IsMixStrip() const;
     // The rack's prefix and the text; a mix strip's form takes its type name, number and side.
@@ -371,6 +399,13 @@ private:
     // The right leg's correction: fed as the left leg's source says.
     QList<sASRPMTask> MatchRightLeg(const cAudioReceivePoint* left, cAudioReceivePoint* right, bool startRule) const;
     bool IsStereoPatchedStrip() const;
+    void SetCurrentPreampProperties();
+    // The FX unit of that number, found as the owner of its returns; null while there is none.
+    cFXUnit* FindFXUnit(UBYTE unit) const;
+    // An FX send follows the short flag of the unit it stands for now, and of no other.
+    void FollowFXSendUnit();
+    // Links the virtual-input switch to the rack's virtual soundcheck of the strip's left leg.
+    void LinkVirtualInput();
 
     const eChannelType mType;
     const UBYTE mNumber;
@@ -395,6 +430,17 @@ private:
     QString mOwnName;
     // Formatted in the constructor: the fixed name of a mute group.
     QString mMuteGroupName;
+    std::unique_ptr<cChannelSwitch> mMuteSwitch;
+    std::unique_ptr<cChannelSwitch> mDCAMuteSwitch;
+    // What the mute switches are linked to now; empty while they are not.
+    char mLinkedMixerName[cChannelIntermediateNames::kLength] = {};
+    UWORD mLinkedMuteParam = 0;
+    UWORD mLinkedDCAMuteParam = 0;
+    bool mHasPreamp = false;
+    QMetaObject::Connection mFXSendShortConnection;
+    // Inputs only: the rack's virtual soundcheck switch of the input, and what it is linked to.
+    std::unique_ptr<cChannelSwitch> mVirtualInputSwitch;
+    char mVirtualInputLinkName[cChannelIntermediateNames::kLength] = {};
 };
 
 // QML frames and the on-screen surface take their channel as a property.

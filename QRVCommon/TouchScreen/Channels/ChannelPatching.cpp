@@ -3,9 +3,14 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelSwitch.h"
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -332,6 +337,7 @@ void cChannel::SetInserts(sChannelInsertTargetAndSourcePoints points, eInsertPoi
     QList<sASRPMTask> tasks;
     cAudioReceivePointParent* leftUnit = points.mLeftTarget != nullptr ? points.mLeftTarget->GetParent() : nullptr;
     bool intoFXUnit = false;
+    cDynamicsUnitClient* tessa = nullptr;
     // The units are both kinds of parent: their outputs feed the returns they take back.
     if (leftUnit != nullptr && (leftUnit->GetParentType() == AUDIO_POINT_PARENT_DYNAMICS_UNIT
                                 || leftUnit->GetParentType() == AUDIO_POINT_PARENT_FX_UNIT)) {
@@ -339,6 +345,7 @@ void cChannel::SetInserts(sChannelInsertTargetAndSourcePoints points, eInsertPoi
         if (unit != nullptr) {
             tasks += unit->CreateUnassignInsertReturnTasks();
             intoFXUnit = leftUnit->GetParentType() == AUDIO_POINT_PARENT_FX_UNIT;
+            tessa = dynamic_cast<cDynamicsUnitClient*>(leftUnit);
         }
     }
     cAudioReceivePointParent* rightUnit = points.mRightTarget != nullptr ? points.mRightTarget->GetParent() : nullptr;
@@ -356,6 +363,9 @@ void cChannel::SetInserts(sChannelInsertTargetAndSourcePoints points, eInsertPoi
     if (mStereo && paired != nullptr)
         tasks += paired->CreateSetInsertReturnSourceTask(points.mRightSource, insert);
     mPoints->PerformTasks(tasks);
+    // A unit newly in the insert starts from clean processing; the right leg's unit follows it.
+    if (tessa != nullptr)
+        tessa->ResetUnit();
 }
 
 bool cChannel::IsStereoPatchedStrip() const
@@ -431,6 +441,50 @@ void cChannel::ValidateAllChanges()
         mPoints->PerformTasks(tasks);
 }
 
+void cChannel::SetCurrentPreampProperties()
+{
+    const bool before = mHasPreamp;
+    mHasPreamp = false;
+    if (IsValid() && mCarriesProcessing && (mType == CT_INPUT || mType == CT_MIX)) {
+        const cAudioSendPoint* source = GetInputSource();
+        mHasPreamp = source != nullptr && source->GetParentType() == AUDIO_POINT_PARENT_SOCKET;
+    }
+    if (mHasPreamp != before)
+        Q_EMIT HasPreampChanged();
+}
+
+void cChannel::LinkVirtualInput()
+{
+    if (!mVirtualInputSwitch)
+        return;
+    // Both legs of a stereo pair follow the left leg's virtual soundcheck.
+    const int number = mStereo && !mLeftHand ? int(mNumber) : int(mNumber) + 1;
+    char name[cChannelIntermediateNames::kLength];
+    std::snprintf(name, sizeof(name), "%sVirtual Sound Check Input Channel %02d - Intermediate", RackPrefix(), number);
+    constexpr UWORD kActive = 0x1000;
+    // A link to another leg's object is taken away first, or both would drive the switch.
+    if (mVirtualInputLinkName[0] != '\0' && std::strcmp(name, mVirtualInputLinkName) != 0)
+        mVirtualInputSwitch->Link(mVirtualInputLinkName, kActive, kRemoveLink, 0, true);
+    std::memcpy(mVirtualInputLinkName, name, sizeof(mVirtualInputLinkName));
+    mVirtualInputSwitch->Link(mVirtualInputLinkName, kActive, 0, 1, true);
+}
+
+bool cChannel::virtualInputActive() const
+{
+    if (!mVirtualInputSwitch || !mVirtualInputSwitch->IsOn() || GetChannelVirtualStart() == NullReceivePoint())
+        return false;
+    const cAudioSendPoint* source = GetVirtualInputSource();
+    return source != nullptr && source->GetParentType() == AUDIO_POINT_PARENT_SOCKET;
+}
+
+void cChannel::setVirtualInputActive(bool active)
+{
+    if (!mVirtualInputSwitch || active == mVirtualInputSwitch->IsOn())
+        return;
+    mVirtualInputSwitch->SetOn(active);
+    Q_EMIT virtualInputActiveChanged();
+}
+
 void cChannel::ReceivePointUpdated()
 {
     bool start = false;
@@ -444,6 +498,7 @@ void cChannel::ReceivePointUpdated()
         insertReturn = insertReturn || IsInsertReturn(type, INSERT_A) || IsInsertReturn(type, INSERT_B);
         virtualStart = virtualStart || type == kVirtualSoundCheckInput;
     }
+    SetCurrentPreampProperties();
     Q_EMIT ReceivePointUpdated(this);
     Q_EMIT HasInputAssignedChanged(HasInputAssigned());
     Q_EMIT HasVirtualInputAssignedChanged(HasVirtualInputAssigned());

@@ -21,6 +21,9 @@ public:
     cDynamicsUnitClient(UBYTE unitNumber, cAudioSendReceivePointManager* manager, QObject* parent = nullptr);
 
     UBYTE GetUnitNumber() const { return mUnitNumber; }
+    // Clears the unit's processing when it is put into a channel's insert. The unit's rack
+    // object comes with the dynamics rack views; until then there is nothing to clear.
+    virtual void ResetUnit() {}
 
     void ReceivePointUpdated() override {}
     void ValidateReceivePointChanges() override {}

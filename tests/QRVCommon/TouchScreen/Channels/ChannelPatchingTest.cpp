@@ -13,6 +13,28 @@
 
 namespace {
 
+// A Tessa unit that counts the resets an insert asks of it.
+class cRecordingTessa : public cDynamicsUnitClient
+{
+public:
+    using cDynamicsUnitClient::cDynamicsUnitClient;
+    void ResetUnit() override { ++mResets; }
+    int mResets = 0;
+};
+
+// The owner of input sockets' sources, as the socket model will be.
+class cTestSocket : public cAudioSendPointParent
+{
+public:
+    cTestSocket(ULONG type, int number, cAudioSendReceivePointManager* points)
+        : cAudioSendPointParent(AUDIO_POINT_PARENT_SOCKET)
+    {
+        ClaimChildSource(eAudioSourceType(type), UWORD(number), points, false);
+    }
+    void SendPointUpdated() override {}
+    void ValidateSendPointChanges() override {}
+};
+
 // The channel pool over a point manager, as the holder makes them.
 class cChannelPatchingTest : public cChannelModelTest
 {
@@ -24,6 +46,7 @@ protected:
     }
     void TearDown() override
     {
+        mSockets.clear();
         mUnits.clear();
         mTessas.clear();
         mManager.reset();
@@ -50,15 +73,20 @@ protected:
         mPoints->PerformTaskSetTargetToHaveSource(eAudioTargetType(targetType), UWORD(target),
                                                   eAudioSourceType(sourceType), UWORD(source));
     }
-    cDynamicsUnitClient* Tessa(int unit)
+    cRecordingTessa* Tessa(int unit)
     {
-        mTessas.push_back(std::make_unique<cDynamicsUnitClient>(UBYTE(unit), mPoints.get()));
+        mTessas.push_back(std::make_unique<cRecordingTessa>(UBYTE(unit), mPoints.get()));
         return mTessas.back().get();
+    }
+    void Socket(ULONG type, int number)
+    {
+        mSockets.push_back(std::make_unique<cTestSocket>(type, number, mPoints.get()));
     }
 
     std::unique_ptr<cAudioSendReceivePointManager> mPoints;
     std::vector<std::unique_ptr<cFXUnit>> mUnits;
-    std::vector<std::unique_ptr<cDynamicsUnitClient>> mTessas;
+    std::vector<std::unique_ptr<cRecordingTessa>> mTessas;
+    std::vector<std::unique_ptr<cTestSocket>> mSockets;
 };
 
 bool operator==(const sAudioSource& a, const sAudioSource& b)
@@ -156,8 +184,9 @@ TEST_F(cChannelPatchingTest, MonoInsertIntoAnFXUnitFeedsBothInputsAndFreesItsRet
 TEST_F(cChannelPatchingTest, TessaInsertsNeedMatchingUnits)
 {
     cChannelManager& channels = Channels(TestMixer(4, 2, 4, 2), TestInputs({0}));
+    std::vector<cRecordingTessa*> units;
     for (int unit = 4; unit <= 7; ++unit)
-        Tessa(unit);
+        units.push_back(Tessa(unit));
     cChannel* stereo = channels.GetAllInputChannels()[0];
     cChannel* mono = channels.GetAllInputChannels()[4];
     struct sCase
@@ -180,6 +209,48 @@ TEST_F(cChannelPatchingTest, TessaInsertsNeedMatchingUnits)
         EXPECT_FALSE(c.channel->HasValidDynamicsInsertB());
     }
     EXPECT_EQ(channels.GetAllInputChannels()[1]->HasValidDynamicsInsertA(), false) << "units 5 and 6 now";
+    // Only the unit on the left leg is reset, once for each insert made on it.
+    EXPECT_EQ(units[0]->mResets, 1);
+    EXPECT_EQ(units[1]->mResets, 1);
+    EXPECT_EQ(units[2]->mResets, 0);
+    EXPECT_EQ(units[3]->mResets, 1);
+}
+
+TEST_F(cChannelPatchingTest, PreampFollowsTheSocketFeedingTheChannel)
+{
+    cChannelManager& channels = Channels(TestMixer(4, 2, 4, 2), {});
+    Socket(SOURCE_LOCAL_INPUT, 3);
+    cChannel* input = channels.GetAllInputChannels()[2];
+    ASSERT_FALSE(input->HasPreamp());
+    QSignalSpy preamp(input, &cChannel::HasPreampChanged);
+
+    Patch(8, 2, SOURCE_LOCAL_INPUT, 3);
+    EXPECT_TRUE(input->HasPreamp());
+    Patch(8, 2, SOURCE_LOCAL_INPUT, 3);
+    EXPECT_EQ(preamp.count(), 1);
+
+    Patch(8, 2, SOURCE_LOCAL_INPUT, 4); // no socket owns it
+    EXPECT_FALSE(input->HasPreamp());
+    EXPECT_EQ(preamp.count(), 2);
+}
+
+TEST_F(cChannelPatchingTest, VirtualInputIsActiveOnlyWhenOnAndFedByASocket)
+{
+    cChannelManager& channels = Channels(TestMixer(4, 2, 4, 2), {});
+    Socket(SOURCE_VIRTUAL_SOUNDCHECK_INPUT, 6);
+    cChannel* input = channels.GetAllInputChannels()[6];
+    QSignalSpy active(input, &cChannel::virtualInputActiveChanged);
+
+    input->setVirtualInputActive(true);
+    EXPECT_EQ(active.count(), 1);
+    EXPECT_FALSE(input->virtualInputActive()) << "fed by no socket";
+
+    input->SetVirtualInputSource(Source(SOURCE_VIRTUAL_SOUNDCHECK_INPUT, 6), nullptr);
+    EXPECT_TRUE(input->virtualInputActive());
+    EXPECT_GE(active.count(), 2);
+
+    channels.GetAllMixOutputChannels()[0]->setVirtualInputActive(true);
+    EXPECT_FALSE(channels.GetAllMixOutputChannels()[0]->virtualInputActive());
 }
 
 TEST_F(cChannelPatchingTest, InsertBOnAMixAddsNothing)
@@ -193,6 +264,49 @@ TEST_F(cChannelPatchingTest, InsertBOnAMixAddsNothing)
     EXPECT_TRUE(mLog.HasError("Insert Return source not set."));
     EXPECT_EQ(FeedOf(13, 1), (sAudioSource{SOURCE_MUTED_CHANNEL, 0})) << "only the unit's unassign tasks ran";
     EXPECT_EQ(FeedOf(37, 2), (sAudioSource{SOURCE_MUTED_CHANNEL, 0}));
+}
+
+// The FX sends and returns show whether their unit's send or return is shorted, found through
+// the unit's patch points; a send strip that moves to another unit follows only the new one.
+TEST_F(cChannelPatchingTest, FXStripsFollowTheirUnitsShortFlags)
+{
+    for (UBYTE unit = 0; unit < cFXUnit::kNumberOfFXUnits; ++unit)
+        mUnits.push_back(std::make_unique<cFXUnit>(unit, mPoints.get()));
+    const sMixerConfigurationSettings mixer = TestMixer(4, 2, 4, 2);
+    cChannelManager& channels = Channels(mixer, {});
+    cChannel* returnLeg = channels.GetAllFXReturnChannels()[7];
+    cChannel* send = channels.GetChannel(CST_MONO_FX_SEND, 1);
+    ASSERT_NE(send, nullptr);
+    EXPECT_TRUE(returnLeg->isHiddenFX());
+    EXPECT_TRUE(send->isHiddenFX());
+
+    QSignalSpy hidden(returnLeg, &cChannel::isHiddenFXChanged);
+    Q_EMIT mUnits[3]->FXReturnIsShort(true);
+    EXPECT_TRUE(returnLeg->IsShortFXReturn());
+    EXPECT_EQ(hidden.count(), 1);
+    Q_EMIT mUnits[2]->FXReturnIsShort(false);
+    Q_EMIT mUnits[3]->FXSendIsShort(true);
+    EXPECT_TRUE(returnLeg->IsShortFXReturn()) << "only its own unit's return flag";
+
+    Q_EMIT mUnits[1]->FXSendIsShort(true);
+    EXPECT_TRUE(send->IsShortFXSend());
+
+    // Two more mono FX sends move the stereo sends to other units: the channel now standing for
+    // one follows its new unit and none it followed before.
+    const sMixerConfigurationSettings moved = TestMixer(4, 2, 6, 2);
+    StoreRackConfiguration(moved, {});
+    channels.NewMixerConfiguration(moved, {}, false);
+    cChannel* stereoSend = channels.GetChannel(CST_STEREO_FX_SEND, 0);
+    ASSERT_NE(stereoSend, nullptr);
+    const UBYTE unit = stereoSend->GetFXUnitNumber();
+    EXPECT_EQ(unit, 6);
+    for (const std::unique_ptr<cFXUnit>& other : mUnits) {
+        if (other->GetFXUnitNumber() != unit)
+            Q_EMIT other->FXSendIsShort(true);
+    }
+    EXPECT_FALSE(stereoSend->IsShortFXSend());
+    Q_EMIT mUnits[unit]->FXSendIsShort(true);
+    EXPECT_TRUE(stereoSend->IsShortFXSend());
 }
 
 } // namespace

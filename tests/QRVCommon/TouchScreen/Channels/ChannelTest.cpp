@@ -130,6 +130,12 @@ TEST_F(cChannelTest, NamesAndColoursComeFromTheSourceForTheCurrentKey)
     ASSERT_EQ(colours.count(), 1);
     EXPECT_EQ(colours[0][1].value<QColor>(), QColor(40, 0, 0));
     EXPECT_EQ(input->getQColorWithAlpha(7).alpha(), 7);
+
+    // QML asks for the contrast of a text colour on the channel's.
+    double ratio = 0;
+    ASSERT_TRUE(QMetaObject::invokeMethod(input, "getContrastRatio", Q_RETURN_ARG(double, ratio),
+                                          Q_ARG(QColor, QColor(Qt::white)), Q_ARG(QColor, QColor(Qt::black))));
+    EXPECT_NEAR(ratio, 21.0, 1e-9);
 }
 
 TEST_F(cChannelTest, TypeNamesAndMainLabels)
