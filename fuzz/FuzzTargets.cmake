@@ -82,3 +82,5 @@ vantor_fuzz_target(SurfaceUIFuzzer
   SEEDS fuzz/QRVCommon/SurfaceUI/corpus REGRESSIONS fuzz/QRVCommon/SurfaceUI/regressions SHARE 15)
 vantor_fuzz_target(RemoteConnectionFuzzer
   SEEDS fuzz/QRVEditor/RemoteConnection/corpus REGRESSIONS fuzz/QRVEditor/RemoteConnection/regressions SHARE 10)
+vantor_fuzz_target(LibraryListFuzzer
+  SEEDS fuzz/QRVCommon/LibraryLists/corpus REGRESSIONS fuzz/QRVCommon/LibraryLists/regressions SHARE 10)
