@@ -23,6 +23,12 @@ void Deliver()
     gRegistryRouter->DeliverQueuedMessages(kLibraryFuzzDeliveries);
 }
 
+void AbortLinks()
+{
+    if (cSystemBuilder* builder = gSystemBuilder.Load())
+        builder->AbortAllLinksAndExitbusy();
+}
+
 void Tick()
 {
     cKVNetMessage tick;
@@ -85,6 +91,8 @@ sLibraryListFuzzOutcome RunLibraryListFuzzInput(const UBYTE* data, size_t size)
         cMessagesPollLocker locker;
         client = std::make_unique<cLibraryManagerClient>(QString());
     }
+    // No file manager in this run: its links would be retried without end.
+    AbortLinks();
     Deliver();
     const cNetObject& object = *gRegistryRouter->FindObjectByName(cLibraryManagerClient::kObjectName);
 
@@ -108,9 +116,7 @@ sLibraryListFuzzOutcome RunLibraryListFuzzInput(const UBYTE* data, size_t size)
         cMessagesPollLocker locker;
         client.reset();
     }
-    // The links to a file manager this run does not have would be retried without end.
-    if (cSystemBuilder* builder = gSystemBuilder.Load())
-        builder->AbortAllLinksAndExitbusy();
+    AbortLinks();
     Deliver();
     return outcome;
 }
