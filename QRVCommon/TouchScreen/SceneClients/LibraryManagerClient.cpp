@@ -372,19 +372,21 @@ void cLibraryManagerClient::UpdateLibrary(const cKVNetMessage& message)
 
 void cLibraryManagerClient::ActionTick()
 {
+    if (mTransmitPending.load())
+        SendTasks();
+    // A waiting command's lookup first: the file manager may be looked for without end.
+    if (mCommandsPending.load())
+        TickCommand();
     if (mInitialRequestsPending && !mFileManagerSeekStarted && !IsSeekPending()) {
         mFileManagerSeekStarted = true;
         SeekObject(mFileManagerPath.toLocal8Bit().constData());
     }
-    if (mTransmitPending.load())
-        SendTasks();
-    if (mCommandsPending.load())
-        TickCommand();
 }
 
 void cLibraryManagerClient::FoundObject(const char* path, UWORD connectionId, UWORD handle)
 {
-    if (mInitialRequestsPending) {
+    // One lookup is out at a time: this answers the file manager's while that one is out.
+    if (mFileManagerSeekStarted) {
         mFileManagerSeekStarted = false;
         if (connectionId == INVALID_CONNECTION_ID) {
             // Asked again on the next tick: the surface may not have made its manager yet.

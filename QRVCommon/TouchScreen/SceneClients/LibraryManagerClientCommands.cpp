@@ -133,16 +133,16 @@ void cLibraryManagerClient::TickCommand()
         mCommandsPending = false;
         return;
     }
-    if (mLookupToStart) {
+    // Counted from the command's start, so that one whose lookup never gets its turn ends too.
+    ++mCommandTicks;
+    if (mLookupToStart)
         StartLookup();
-        return;
-    }
-    if (++mCommandTicks < kCommandTimeoutTicks)
+    if (mCommandTicks < kCommandTimeoutTicks)
         return;
     const sLibraryCommand& head = *mCommandQueue.front();
     DebugErrTrace(TRACE_HERE, "Library Manager gave up on %s after %d ticks in state %d",
                   qPrintable(head.mObjectName), mCommandTicks, int(mState));
-    if (mState != LMC_GET_STORE)
+    if (mState != LMC_GET_STORE && !mLookupToStart)
         ClearSeekPending(); // the lookup's answer is lost: a late one finds nothing pending
     // A store that got no record leaves its slot empty, as one whose object was not found.
     mWaitingForStoreReply = false;

@@ -236,6 +236,23 @@ TEST_F(cLibraryManagerClientTest, LooksForTheFileManagerUntilItExistsThenCachesE
     EXPECT_EQ(ChangedLocations(), (std::vector<eLibraryLocation>{LIBRARY_LOCATION_USER, LIBRARY_LOCATION_USB}));
 }
 
+TEST_F(cLibraryManagerClientTest, StoresRunWhileTheFileManagerIsStillLookedFor)
+{
+    MakeClient();
+    std::unique_ptr<cProcessingObjectStandIn> peq;
+    {
+        cMessagesPollLocker locker;
+        peq = std::make_unique<cProcessingObjectStandIn>("PEQ 1", std::vector<UBYTE>{2, 5});
+    }
+    const sLibraryKey key(QStringLiteral("Early"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_PEQ);
+    mClient->CreateLibrary(key, {QStringLiteral("PEQ 1")});
+    Tick(4);
+    EXPECT_EQ(mClient->GetCopyOfLibraryDataList(key), QList<QList<UBYTE>>{Bytes({2, 5})});
+    EXPECT_EQ(mClient->GetState(), tClient::LMC_IDLE);
+    cMessagesPollLocker locker;
+    peq.reset();
+}
+
 TEST_F(cLibraryManagerClientTest, KeysAreNameTypeAndLocationWithLetterCase)
 {
     Build();
