@@ -531,4 +531,36 @@ TEST_F(cLibraryStoreRecallTest, ASilentObjectTimesOutAndTheNextCommandRuns)
     EXPECT_EQ(mClient->GetCopyOfLibraryDataList(first), QList<QList<UBYTE>>{QList<UBYTE>()});
 }
 
+TEST_F(cLibraryStoreRecallTest, FormsChangeTheCacheWhileTheSyscallThreadRunsTheTransfers)
+{
+    Object("PEQ 1", {2, 4, 6});
+    mSystem.StartSyscallThread();
+    mSystem.StartActionTicks();
+    mSystem.RunTime().SetTicks(true);
+    constexpr int kLibraries = 20;
+    for (int i = 0; i < kLibraries; ++i) {
+        const sLibraryKey key(QStringLiteral("Threaded %1").arg(i), LIBRARY_LOCATION_USER, LIBRARY_TYPE_PEQ);
+        mClient->CreateLibrary(key, {QStringLiteral("PEQ 1")});
+        if (i % 4 == 0)
+            mClient->CopyLibrary(kUserKick, LIBRARY_LOCATION_USB);
+        QList<sLibraryKey> keys;
+        mClient->GetLibraries(keys, LIBRARY_LOCATION_USER);
+    }
+    const sLibraryKey last(QStringLiteral("Threaded %1").arg(kLibraries - 1), LIBRARY_LOCATION_USER, LIBRARY_TYPE_PEQ);
+    EXPECT_TRUE(cKVNetTestSystem::WaitFor([&] {
+        const QList<QList<UBYTE>> slots = mClient->GetCopyOfLibraryDataList(last);
+        return mClient->GetState() == tClient::LMC_IDLE && !slots.isEmpty() && !slots[0].isEmpty();
+    }));
+    // The file manager's list changes on the syscall thread, under the messages-poll lock.
+    const auto stored = [&] {
+        cMessagesPollLocker locker;
+        int count = 0;
+        for (const auto& library : *mManager->GetLibrariesList(LIBRARY_LOCATION_USER))
+            count += library->GetKey().mName.startsWith("Threaded") && library->IsDataSet() ? 1 : 0;
+        return count;
+    };
+    EXPECT_TRUE(cKVNetTestSystem::WaitFor([&] { return stored() == kLibraries; })) << stored();
+    mSystem.StopThreads();
+}
+
 } // namespace
