@@ -26,7 +26,7 @@ constexpr UWORD kUSBUpdated = 0x1008;
 constexpr int kDeleteLength = 21;
 constexpr int kNewNameOffset = 21;
 constexpr int kNewLocationOffset = 40;
-constexpr int kUpdateLength = 41;
+constexpr int kUpdateLength = cLibraryData::kUpdateMessageLength;
 
 bool IsKnownLocation(int location)
 {
@@ -334,24 +334,13 @@ void cLibraryManagerClient::DeleteLibrary(const cKVNetMessage& message)
 void cLibraryManagerClient::UpdateLibrary(const cKVNetMessage& message)
 {
     sLibraryKey oldKey;
-    if (!cLibraryData::GetKeyFromMessage(message, oldKey))
+    sLibraryKey newKey;
+    if (!cLibraryData::GetUpdateKeysFromMessage(message, oldKey, newKey))
         return;
-    if (!message.IsInPayload(0, kUpdateLength)) {
-        DebugErrTrace(TRACE_HERE, "Library update too short: %d bytes", int(message.GetLength()));
-        return;
-    }
-    const char* newName = reinterpret_cast<const char*>(message.GetDataBufferPointer() + kNewNameOffset);
-    const int newNameLength = int(qstrnlen(newName, kNewLocationOffset - kNewNameOffset));
-    if (newNameLength >= kNewLocationOffset - kNewNameOffset) {
-        DebugErrTrace(TRACE_HERE, "Library name without its terminator");
+    if (!IsKnownLocation(newKey.mLocation)) {
+        DebugErrTrace(TRACE_HERE, "Library update to location %d refused", int(newKey.mLocation));
         return;
     }
-    const int newLocation = message.GetDataBufferUBYTE(kNewLocationOffset);
-    if (!IsKnownLocation(newLocation)) {
-        DebugErrTrace(TRACE_HERE, "Library update to location %d refused", newLocation);
-        return;
-    }
-    const sLibraryKey newKey(QString::fromUtf8(newName, newNameLength), eLibraryLocation(newLocation), oldKey.mType);
 
     tLock lock(mMutex);
     if (Find(oldKey) == nullptr) {
