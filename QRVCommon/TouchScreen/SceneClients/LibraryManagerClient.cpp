@@ -42,6 +42,16 @@ void PutName(cKVNetMessage& message, const QString& name, int offset)
         message.SetDataBufferUBYTE(0, offset + i);
 }
 
+// A delete or rename request of that length, the key in its first 21 bytes.
+void PutKey(cKVNetMessage& message, UWORD method, UWORD length, const sLibraryKey& key)
+{
+    message.mMethod = method;
+    message.SetLength(length);
+    PutName(message, key.mName, 0);
+    message.SetDataBufferUBYTE(UBYTE(key.mLocation), cLibraryData::kLocationOffset);
+    message.SetDataBufferUBYTE(UBYTE(key.mType), cLibraryData::kTypeOffset);
+}
+
 } // namespace
 
 cLibraryManagerClient::cLibraryManagerClient(const QString& surfaceHostName, QObject* parent)
@@ -425,11 +435,7 @@ void cLibraryManagerClient::SendDeleteTask(const sTransmitTask& task)
         DebugErrTrace(TRACE_HERE, "Invalid lovation for delete: %d", location);
         return;
     }
-    mMessage.mMethod = location == LIBRARY_LOCATION_USER ? kUserDeleted : kUSBDeleted;
-    mMessage.SetLength(kDeleteLength);
-    PutName(mMessage, task.mKey.mName, 0);
-    mMessage.SetDataBufferUBYTE(UBYTE(location), cLibraryData::kLocationOffset);
-    mMessage.SetDataBufferUBYTE(UBYTE(task.mKey.mType), cLibraryData::kTypeOffset);
+    PutKey(mMessage, location == LIBRARY_LOCATION_USER ? kUserDeleted : kUSBDeleted, kDeleteLength, task.mKey);
     InformFileManager();
 }
 
@@ -459,11 +465,7 @@ void cLibraryManagerClient::SendUpdateTask(const sTransmitTask& task)
         DebugErrTrace(TRACE_HERE, "Unhandled Location: %d", location);
         return;
     }
-    mMessage.mMethod = location == LIBRARY_LOCATION_USER ? kUserUpdated : kUSBUpdated;
-    mMessage.SetLength(kUpdateLength);
-    PutName(mMessage, task.mKey.mName, 0);
-    mMessage.SetDataBufferUBYTE(UBYTE(location), cLibraryData::kLocationOffset);
-    mMessage.SetDataBufferUBYTE(UBYTE(task.mKey.mType), cLibraryData::kTypeOffset);
+    PutKey(mMessage, location == LIBRARY_LOCATION_USER ? kUserUpdated : kUSBUpdated, kUpdateLength, task.mKey);
     PutName(mMessage, task.mNewKey.mName, kNewNameOffset);
     mMessage.SetDataBufferUBYTE(UBYTE(task.mNewKey.mLocation), kNewLocationOffset);
     InformFileManager();
