@@ -115,7 +115,7 @@ public:
     QList<QList<UBYTE>> GetCopyOfLibraryDataList(const sLibraryKey& key) const;
     // Stays owned by the client; null when not cached.
     cLibraryData* GetLibraryData(const sLibraryKey& key) const;
-    // Null for any other location. Read it only under the client's own changes' thread.
+    // Null for any other location. Not locked: read it where nothing changes the cache meanwhile.
     const tLibraries* GetLibrariesList(eLibraryLocation location) const;
     // Whether the user location has room for another library.
     bool GetLocalLibraryMemoryFree() const;
