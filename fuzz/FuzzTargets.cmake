@@ -92,3 +92,5 @@ vantor_fuzz_target(SceneClientsFuzzer
 vantor_fuzz_target(SceneClientMessagesFuzzer
   SEEDS fuzz/QRVCommon/SceneClients/messages-corpus REGRESSIONS fuzz/QRVCommon/SceneClients/messages-regressions
   SHARE 10)
+vantor_fuzz_target(LibraryListFuzzer
+  SEEDS fuzz/QRVCommon/LibraryLists/corpus REGRESSIONS fuzz/QRVCommon/LibraryLists/regressions SHARE 10)

@@ -357,6 +357,27 @@ bool cLibraryData::GetKeyFromMessage(const cKVNetMessage& message, sLibraryKey& 
     return true;
 }
 
+bool cLibraryData::GetUpdateKeysFromMessage(const cKVNetMessage& message, sLibraryKey& oldKey, sLibraryKey& newKey)
+{
+    constexpr int kNewNameOffset = 21;
+    constexpr int kNewLocationOffset = 40;
+    if (!GetKeyFromMessage(message, oldKey))
+        return false;
+    if (!message.IsInPayload(0, kUpdateMessageLength)) {
+        DebugErrTrace(TRACE_HERE, "Library update request too short: %d bytes", int(message.GetLength()));
+        return false;
+    }
+    const char* newName = reinterpret_cast<const char*>(message.GetDataBufferPointer() + kNewNameOffset);
+    const int newNameLength = int(qstrnlen(newName, kNewLocationOffset - kNewNameOffset));
+    if (newNameLength >= kNewLocationOffset - kNewNameOffset) {
+        DebugErrTrace(TRACE_HERE, "Library name without its terminator");
+        return false;
+    }
+    newKey = sLibraryKey(QString::fromUtf8(newName, newNameLength),
+                         static_cast<eLibraryLocation>(message.GetDataBufferUBYTE(kNewLocationOffset)), oldKey.mType);
+    return true;
+}
+
 bool cLibraryData::GetDataFromMessage(const cKVNetMessage& message, QList<QList<UBYTE>>& data)
 {
     data.clear();

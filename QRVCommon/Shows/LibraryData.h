@@ -74,6 +74,11 @@ public:
     // The key of a delete request or library message (21 bytes at least). False, traced, when
     // the payload is shorter or the name has no terminator within its 19 bytes.
     static bool GetKeyFromMessage(const cKVNetMessage& message, sLibraryKey& key);
+    // The two keys of a rename or move request (41 bytes: old name at 0, old location at 19,
+    // type at 20, new name at 21, new location at 40); the new key keeps the type. False, traced,
+    // when the payload is shorter or a name has no terminator within its 19 bytes.
+    static constexpr int kUpdateMessageLength = 41;
+    static bool GetUpdateKeysFromMessage(const cKVNetMessage& message, sLibraryKey& oldKey, sLibraryKey& newKey);
     // The slots of a library message. False, traced, when a block runs past the payload.
     static bool GetDataFromMessage(const cKVNetMessage& message, QList<QList<UBYTE>>& data);
     // The name field as peers read it: the UTF-8 text up to its NUL, at most 18 bytes, cut

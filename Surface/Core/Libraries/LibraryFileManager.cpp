@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr int kNewNameOffset = 21;
-constexpr int kNewLocationOffset = 40;
-
 // The local drive watch, found by name each time: it may go before this manager does.
 QString HotPlugDrive()
 {
@@ -375,22 +372,11 @@ void cLibraryFileManager::AddLibrary(const cKVNetMessage& message)
 void cLibraryFileManager::UpdateLibrary(const cKVNetMessage& message)
 {
     sLibraryKey oldKey;
-    if (!cLibraryData::GetKeyFromMessage(message, oldKey))
+    sLibraryKey newKey;
+    if (!cLibraryData::GetUpdateKeysFromMessage(message, oldKey, newKey))
         return;
-    if (!message.IsInPayload(0, kUpdateRequestLength)) {
-        DebugErrTrace(TRACE_HERE, "Library update request too short: %d bytes", int(message.GetLength()));
+    if (!IsChangeableLocation(oldKey.mLocation) || !IsChangeableLocation(newKey.mLocation))
         return;
-    }
-    const char* newName = reinterpret_cast<const char*>(message.GetDataBufferPointer() + kNewNameOffset);
-    const int newNameLength = int(qstrnlen(newName, kNewLocationOffset - kNewNameOffset));
-    if (newNameLength >= kNewLocationOffset - kNewNameOffset) {
-        DebugErrTrace(TRACE_HERE, "Library name without its terminator");
-        return;
-    }
-    const int newLocation = message.GetDataBufferUBYTE(kNewLocationOffset);
-    if (!IsChangeableLocation(oldKey.mLocation) || !IsChangeableLocation(newLocation))
-        return;
-    const sLibraryKey newKey(QString::fromUtf8(newName, newNameLength), eLibraryLocation(newLocation), oldKey.mType);
     if (!IsStorableName(newKey.mName)) {
         DebugErrTrace(TRACE_HERE, "Library name with a line break refused");
         return;
