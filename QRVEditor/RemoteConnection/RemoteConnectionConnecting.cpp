@@ -52,6 +52,8 @@ bool cRemoteConnectionManager::GetLiveRackIdentity(QString& unitName, QString& i
 {
     if (mStageBoxDiscoveryObject == nullptr)
         return false;
+    // The syscall thread stores what the rack reports under this lock.
+    cMessagesPollLocker lock;
     unitName = QString::fromLatin1(mStageBoxDiscoveryObject->GetUnitName());
     ipAddress = QString::fromLatin1(mStageBoxDiscoveryObject->GetNetworkSettings().mIPAddress);
     return true;
