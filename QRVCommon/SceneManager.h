@@ -146,6 +146,8 @@ public:
     // remote is released. Only while idle (releasing also while syncing).
     void SetRemoteSceneManager(const char* path, bool localIsMaster);
     bool IsBoundToRemote() const { return mBound; }
+    // The scenes still to copy to or from the bound remote (under the messages-poll lock).
+    UWORD GetNumberOfScenesToSync() const { return mScenesToSync; }
     bool IsPreviewOn() const { return mPreview; }
     // Frames of 20 ms over which the recall under way fades: the scene's cross-fade time / 256
     // * 50, truncated; 0 until the first recall.

@@ -11,8 +11,10 @@
 #include "QRVEditor/Application.h"
 #include "QRVEditor/FileLocations.h"
 #include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "QRVEditor/RemoteConnection/RemoteConnectionServicesAdapter.h"
 #include "QRVEditor/RemoteConnectionManagerControl.h"
 #include "QRVEditor/RemoteConnectionManagerInterface.h"
+#include "QRVEditor/RemoteConnectionProgramSides.h"
 #include "QRVEditor/Settings/EditorSettings.h"
 #include "QRVEditor/Settings/SettingsKeys.h"
 #include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
@@ -80,6 +82,9 @@ void cApplicationLauncher::RequestApplicationRestart()
 int cApplicationLauncher::exec(QCoreApplication*)
 {
     mRemoteConnectionManager = new cRemoteConnectionManager(this);
+    // The connection's steps, over whatever pass is running when each is taken.
+    cRemoteConnectionServicesAdapter connectionServices(EditorRemoteConnectionSides());
+    mRemoteConnectionManager->SetServices(&connectionServices);
     // Every pass's connection page reaches the manager through it.
     cRemoteConnectionManagerControl connectionControl(mRemoteConnectionManager);
     cRemoteConnectionManagerInterface::SetControlProvider([&connectionControl] { return &connectionControl; });
@@ -97,6 +102,7 @@ int cApplicationLauncher::exec(QCoreApplication*)
         first = false;
     } while (mRestartApplication);
     cRemoteConnectionManagerInterface::SetControlProvider({});
+    mRemoteConnectionManager->SetServices(nullptr);
     delete mRemoteConnectionManager;
     mRemoteConnectionManager = nullptr;
     delete gMultiUnitFinder;

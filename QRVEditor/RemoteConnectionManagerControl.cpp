@@ -56,7 +56,7 @@ void cRemoteConnectionManagerControl::PermissionRefused()
 
 QList<cUserProfileLoginInfo> cRemoteConnectionManagerControl::GetActiveUsers() const
 {
-    return {};
+    return mManager ? mManager->GetActiveUsers() : QList<cUserProfileLoginInfo>();
 }
 
 void cRemoteConnectionManagerControl::SetSelectedUser(UWORD user)
@@ -82,7 +82,7 @@ void cRemoteConnectionManagerControl::ReEnableSurpressedSurfaceLinks()
         mManager->ReEnableSurpressedSurfaceLinks();
 }
 
-bool cRemoteConnectionManagerControl::GetLiveRackIdentity(QString&, QString&) const
+bool cRemoteConnectionManagerControl::GetLiveRackIdentity(QString& unitName, QString& ipAddress) const
 {
-    return false;
+    return mManager && mManager->GetLiveRackIdentity(unitName, ipAddress);
 }

@@ -22,13 +22,11 @@ public:
     void UserDisconnected() override;
     void PermissionGranted() override;
     void PermissionRefused() override;
-    // The manager does not hand its live users out yet: the page lists none.
     QList<cUserProfileLoginInfo> GetActiveUsers() const override;
     void SetSelectedUser(UWORD user) override;
     bool CheckPassword(const QString& password) const override;
     void UserLoginResult(bool ok) override;
     void ReEnableSurpressedSurfaceLinks() override;
-    // The manager does not hand its rack discovery object out yet: false.
     bool GetLiveRackIdentity(QString& unitName, QString& ipAddress) const override;
 
 private:

@@ -13,6 +13,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 struct sCardRow
@@ -168,6 +170,16 @@ QList<UBYTE> cOfflineSystemManager::GetIOPortCardIdents() const
         idents << IdentOf(card);
     }
     return idents;
+}
+
+bool cOfflineSystemManager::IsOfferedSetup(eUnitType KorvoUnitType, eUnitType SurfaceUnitType,
+                                           const QList<UBYTE>& Idents) const
+{
+    if (FindTypeRow(*mKorvoTypes, int(KorvoUnitType)) < 0 || FindTypeRow(*mSurfaceTypes, int(SurfaceUnitType)) < 0
+        || Idents.size() != kNumberOfIOPorts)
+        return false;
+    return std::all_of(Idents.begin(), Idents.end(),
+                       [this](UBYTE ident) { return FindIdentRow(*mIOPortCardTypes, ident) >= 0; });
 }
 
 void cOfflineSystemManager::setBasicOfflineSetup(eUnitType KorvoUnitType, eUnitType SurfaceUnitType,

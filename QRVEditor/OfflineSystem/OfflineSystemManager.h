@@ -58,6 +58,9 @@ public:
     void setOfflineSetup(eUnitType KorvoUnitType, eUnitType SurfaceUnitType, QList<UBYTE> Idents);
     // Five idents, I/O ports 1 to 5; 0 for a port without a valid row.
     QList<UBYTE> GetIOPortCardIdents() const;
+    // Whether the page offers these models and five cards, as a set-up from outside must be
+    // before it is written.
+    bool IsOfferedSetup(eUnitType KorvoUnitType, eUnitType SurfaceUnitType, const QList<UBYTE>& Idents) const;
 
     int mKorvoUnitType = 0;
     int mSurfaceUnitType = 0;

@@ -48,6 +48,17 @@ void cRemoteConnectionManager::ConnectToUnit(const std::string& unitName, const 
     });
 }
 
+bool cRemoteConnectionManager::GetLiveRackIdentity(QString& unitName, QString& ipAddress) const
+{
+    if (mStageBoxDiscoveryObject == nullptr)
+        return false;
+    // The syscall thread stores what the rack reports under this lock.
+    cMessagesPollLocker lock;
+    unitName = QString::fromLatin1(mStageBoxDiscoveryObject->GetUnitName());
+    ipAddress = QString::fromLatin1(mStageBoxDiscoveryObject->GetNetworkSettings().mIPAddress);
+    return true;
+}
+
 bool cRemoteConnectionManager::IsAddressOfThisComputer(const std::string& host) const
 {
     const QString text = QString::fromStdString(host);

@@ -95,6 +95,13 @@ bool cRemoteConnectionManager::CheckPassword(const QString& password) const
     return mServices->CheckPassword(password, mSelectedUser);
 }
 
+QList<cUserProfileLoginInfo> cRemoteConnectionManager::GetActiveUsers() const
+{
+    if (mServices == nullptr || !mUserProfilesRead)
+        return {};
+    return mServices->ActiveUsers();
+}
+
 void cRemoteConnectionManager::UserLoginResult(bool ok)
 {
     if (GetCurrentStateName() != QLatin1String("CheckingPassword"))

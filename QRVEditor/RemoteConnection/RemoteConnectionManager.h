@@ -5,6 +5,7 @@
 #include "QRVCommon/Surface/Discovery/ApplicationStageboxInterface.h"
 #include "QRVCommon/Surface/Discovery/UnitType.h"
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationSurfaceInterface.h"
+#include "QRVEditor/RemoteConnection/RemoteUserLoginManager.h"
 
 #include <QList>
 #include <QObject>
@@ -106,6 +107,10 @@ public:
     // Whether the text is the selected user's password; true without a live user list.
     bool CheckPassword(const QString& password) const;
     UWORD GetSelectedUser() const { return mSelectedUser; }
+    // The live users to choose from; none before the profiles are read.
+    QList<cUserProfileLoginInfo> GetActiveUsers() const;
+    // The unit name and address text the live rack reported; false without its discovery object.
+    bool GetLiveRackIdentity(QString& unitName, QString& ipAddress) const;
 
     // The live set-up as far as the connection knows it: the editor's own, replaced by the live
     // values where they differ.

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/Surface/Discovery/UnitType.h"
+#include "QRVEditor/RemoteConnection/RemoteUserLoginManager.h"
 
 #include <QList>
 #include <QString>
@@ -40,6 +41,9 @@ public:
     virtual bool OnlyAdminActive() const = 0;
     virtual bool UserHasPassword(UWORD user) const = 0;
     virtual bool CheckPassword(const QString& password, UWORD user) const = 0;
+    // The live users to choose from; the services emit the manager's ActiveUsersUpdated() when
+    // the list changes.
+    virtual QList<cUserProfileLoginInfo> ActiveUsers() const = 0;
     virtual void EndUserProfiles() = 0;
 
     // Links the busy state with the live rack (cRemoteConnectionManager::QueueSystemBusyLinks).

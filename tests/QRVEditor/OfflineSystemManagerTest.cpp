@@ -116,6 +116,29 @@ TEST_F(OfflineSystemManagerTest, ANewSetupIsStoredAndRestartsOnlyWhenItChanged)
     EXPECT_EQ(cApplicationLauncher::GetRestartRequestCount(), restarts + 2);
 }
 
+// A live set-up is written only when the page would offer it: known models, five known cards.
+TEST_F(OfflineSystemManagerTest, OnlyASetupThePageOffersIsAccepted)
+{
+    const cOfflineSystemManager manager;
+    struct sCase
+    {
+        eUnitType mRack;
+        eUnitType mSurface;
+        QList<UBYTE> mCards;
+        bool mOffered;
+    };
+    const sCase cases[] = {
+        {UNIT_TYPE_RAKO_C, UNIT_TYPE_VARO_A, {0x3F, 0x04, 0x0B, 0x3F, 0x11}, true},
+        {UNIT_TYPE_VARO_A, UNIT_TYPE_VARO_A, {0x3F, 0x3F, 0x3F, 0x3F, 0x3F}, false},
+        {UNIT_TYPE_RAKO_C, UNIT_TYPE_RAKO_C, {0x3F, 0x3F, 0x3F, 0x3F, 0x3F}, false},
+        {UNIT_TYPE_RAKO_C, UNIT_TYPE_VARO_A, {0x3F, 0x3F, 0x3F, 0x3F, 0x00}, false},
+        {UNIT_TYPE_RAKO_C, UNIT_TYPE_VARO_A, {0x3F, 0x3F, 0x3F, 0x3F}, false},
+    };
+    for (const sCase& c : cases)
+        EXPECT_EQ(manager.IsOfferedSetup(c.mRack, c.mSurface, c.mCards), c.mOffered)
+            << int(c.mRack) << " " << int(c.mSurface) << " with " << c.mCards.size() << " cards";
+}
+
 TEST_F(OfflineSystemManagerTest, TheInitialChoiceIsStoredWithoutARestart)
 {
     cOfflineSystemManager manager;

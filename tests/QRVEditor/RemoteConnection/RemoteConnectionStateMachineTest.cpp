@@ -4,6 +4,7 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/NetworkSettings.h"
 #include "QRVCommon/Surface/Discovery/DiscoveryObjectBase.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
@@ -78,6 +79,7 @@ public:
     {
         return user == mUserWithPassword && password == QLatin1String("desk");
     }
+    QList<cUserProfileLoginInfo> ActiveUsers() const override { return mActiveUsers; }
     void EndUserProfiles() override { ++mProfilesEnded; }
     void LinkSystemBusy(const std::string& rackPrefix) override { mBusyPrefix = rackPrefix; }
     bool IsSystemBusy() const override { return mBusyPolls-- > 0; }
@@ -139,6 +141,7 @@ public:
     bool mOnlyAdmin = true;
     UWORD mUserWithPassword = 0xFFFF;
     int mProfilesEnded = 0;
+    QList<cUserProfileLoginInfo> mActiveUsers;
     std::string mBusyPrefix;
     mutable int mBusyPolls = 0;
     bool mEnteredBusy = false;
@@ -163,6 +166,9 @@ void AnswerAsLiveUnit(const char* discoveryObjectName, const char* unitName, UBY
     std::strncpy(reinterpret_cast<char*>(bytes), unitName, sizeof(bytes));
     name.SetDataBufferBytes(bytes, 16, 0);
     unit->StoreUnitName(name);
+    cKVNetMessage network(sNetworkSettings::kMessageLength);
+    sNetworkSettings(false, "10.0.0.7", "255.255.255.0", "10.0.0.1").Pack(network, 0);
+    unit->StoreNetworkSettings(network);
     cKVNetMessage boot(1);
     boot.SetDataBufferUBYTE(bootStatus, 0);
     unit->StoreBootStatus(boot);
@@ -231,6 +237,11 @@ TEST_F(RemoteConnectionStateMachine, ARackAloneGoesThroughEveryStepToConnected)
     EXPECT_EQ(mServices.mMeteringLinks, 1);
     EXPECT_EQ(mServices.mShowCompletes, 1);
     EXPECT_EQ(mManager.GetSelectedUser(), 0) << "only the administrator is active";
+    QString liveName;
+    QString liveAddress;
+    ASSERT_TRUE(mManager.GetLiveRackIdentity(liveName, liveAddress));
+    EXPECT_EQ(liveName, QStringLiteral("Stage Rack"));
+    EXPECT_EQ(liveAddress, QStringLiteral("10.0.0.7"));
 
     // A lost surface keeps the rack's connection; losing the rack ends it.
     Q_EMIT mManager.SurfaceLostCommsSignal();
@@ -242,6 +253,7 @@ TEST_F(RemoteConnectionStateMachine, ARackAloneGoesThroughEveryStepToConnected)
     EXPECT_TRUE(Entered("Cleanup"));
     EXPECT_EQ(mServices.mLocalLinksReEnabled, 1);
     EXPECT_EQ(mManager.GetConnectionState(), M::CONNECTION_STATE_UNCONNECTED);
+    EXPECT_FALSE(mManager.GetLiveRackIdentity(liveName, liveAddress)) << "the rack's discovery object is gone";
 }
 
 // Each failure report of the discovery objects, in the state it is made in: the reason it leaves
@@ -455,7 +467,12 @@ TEST_F(RemoteConnectionStateMachine, AUserWithAPasswordIsAskedForIt)
 {
     mServices.mOnlyAdmin = false;
     mServices.mUserWithPassword = 9;
+    cUserProfile desk;
+    mServices.mActiveUsers = {cUserProfileLoginInfo(0, desk), cUserProfileLoginInfo(9, desk)};
+    EXPECT_TRUE(mManager.GetActiveUsers().isEmpty()) << "no users before the profiles are read";
     ConnectRackAlone("SelectingUser");
+    ASSERT_EQ(mManager.GetActiveUsers().size(), 2);
+    EXPECT_EQ(mManager.GetActiveUsers().at(1).mUserID, 9);
     mManager.SetSelectedUser(10);
     mSystem.RunUntil([] { return false; }, 20);
     EXPECT_EQ(mManager.GetCurrentStateName(), QLatin1String("SelectingUser")) << "user 10 is out of range";
@@ -467,6 +484,7 @@ TEST_F(RemoteConnectionStateMachine, AUserWithAPasswordIsAskedForIt)
     ASSERT_TRUE(RunUntilState("Connected"));
     EXPECT_EQ(mManager.GetSelectedUser(), 9);
     EXPECT_EQ(mServices.mProfilesEnded, 1);
+    EXPECT_TRUE(mManager.GetActiveUsers().isEmpty()) << "the list ends with the login";
 }
 
 TEST_F(RemoteConnectionStateMachine, AStepThatIsNeverAnsweredEndsAfterItsLimit)

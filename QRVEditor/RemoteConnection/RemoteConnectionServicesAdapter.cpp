@@ -1,0 +1,328 @@
+#include "QRVEditor/RemoteConnection/RemoteConnectionServicesAdapter.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/SceneManager.h"
+#include "QRVEditor/RemoteConnection/ConfigurationDependentLinks.h"
+#include "QRVEditor/RemoteConnection/ConfigurationRemoteConnection.h"
+#include "QRVEditor/RemoteConnection/ParameterLink/OptionCardRemoteParameterLink.h"
+#include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "QRVEditor/RemoteConnection/RemoteOptionCardManager.h"
+#include "QRVEditor/RemoteConnection/RemoteUserLoginManager.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+constexpr const char* kRackSceneManagerName = "StageBox Scene Manager";
+constexpr const char* kSurfaceSceneManagerName = "Surface Scene Manager";
+
+// The configuration-dependent links of one connection, as the configuration synchronisation
+// makes them again after a live change.
+class cDependentLinksOf : public cConfigurationDependentLinks
+{
+public:
+    explicit cDependentLinksOf(cRemoteParameterLinkManager& links) : mLinks(links) {}
+
+    void RemoveMixerConfigDependentAssignments() override { mLinks.RemoveMixerConfigDependentAssignments(); }
+    void CreateMixerConfigDependentAssignments() override { mLinks.CreateMixerConfigDependentAssignments(); }
+    void RemoveInputConfigDependentAssignments() override { mLinks.RemoveInputConfigDependentAssignments(); }
+    void CreateInputConfigDependentAssignments() override { mLinks.CreateInputConfigDependentAssignments(); }
+
+private:
+    cRemoteParameterLinkManager& mLinks;
+};
+
+// The option card links read the ids of the connection's own manager.
+void InstallOptionCardIdReader()
+{
+    SetOptionCardIdReader([](const cRemoteOptionCardManager& manager) {
+        tOptionCardIds ids{};
+        for (UBYTE slot = 0; slot < ids.size(); ++slot)
+            ids[slot] = manager.OptionCardId(slot);
+        return ids;
+    });
+}
+
+// The show operations cannot be carried out: the step fails from the event loop, as an answer
+// would come.
+void ReportFailure(cRemoteConnectionManager& manager, void (cRemoteConnectionManager::*slot)(bool))
+{
+    DebugErrTrace(TRACE_HERE, "The editor has no client of the show store");
+    QTimer::singleShot(0, &manager, [&manager, slot] { (manager.*slot)(false); });
+}
+
+} // namespace
+
+cRemoteConnectionServicesAdapter::cRemoteConnectionServicesAdapter(sProgramSides sides)
+    : mSides(std::move(sides))
+{
+    InstallOptionCardIdReader();
+}
+
+cRemoteConnectionServicesAdapter::~cRemoteConnectionServicesAdapter()
+{
+    EndConnection();
+    mDependentLinks.reset();
+    mLinks.reset();
+    SetOptionCardIdReader({});
+}
+
+void cRemoteConnectionServicesAdapter::ReadOptionCards(cRemoteConnectionManager& manager,
+                                                       const QList<std::string>& prefixes, bool acceptFirstReport)
+{
+    // The links of an earlier connection were made for its cards; they end with it.
+    cMessagesPollLocker lock;
+    mDependentLinks.reset();
+    mLinks.reset();
+    // Gone before its successor registers the same name.
+    mOptionCards.reset();
+    mOptionCards = std::make_unique<cRemoteOptionCardManager>(acceptFirstReport);
+    QObject::connect(mOptionCards.get(), &cRemoteOptionCardManager::OptionCardsReceived, &manager,
+                     &cRemoteConnectionManager::OptionCardsReceivedSignal, Qt::QueuedConnection);
+    // A surface and its rack: the surface's prefix first, the rack's last.
+    for (int index = 0; index < prefixes.size(); ++index) {
+        const bool rack = index == prefixes.size() - 1;
+        mOptionCards->CreateConnection(prefixes.at(index),
+                                       rack ? cRemoteOptionCardManager::kRackDiscoveryName
+                                            : cRemoteOptionCardManager::kSurfaceDiscoveryName,
+                                       0);
+    }
+}
+
+UBYTE cRemoteConnectionServicesAdapter::OptionCardId(int slot) const
+{
+    if (mOptionCards == nullptr || slot < 0 || slot >= cRemoteOptionCardManager::kNumberOfSlots)
+        return 0;
+    return mOptionCards->OptionCardId(UBYTE(slot));
+}
+
+void cRemoteConnectionServicesAdapter::ReadOfflineSetup(eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds)
+{
+    if (mSides.mReadOfflineSetup)
+        mSides.mReadOfflineSetup(rack, surface, cardIds);
+}
+
+bool cRemoteConnectionServicesAdapter::WriteOfflineSetupAndRestart(eUnitType rack, eUnitType surface,
+                                                                   const QList<UBYTE>& cardIds)
+{
+    if (!mSides.mWriteOfflineSetupAndRestart) {
+        DebugErrTrace(TRACE_HERE, "The live set-up cannot be written in this program");
+        return false;
+    }
+    return mSides.mWriteOfflineSetupAndRestart(rack, surface, cardIds);
+}
+
+void cRemoteConnectionServicesAdapter::StoreReconfigurationShow(cRemoteConnectionManager& manager)
+{
+    ReportFailure(manager, &cRemoteConnectionManager::ShowStoredSlot);
+}
+
+void cRemoteConnectionServicesAdapter::RecallReconfigurationShow(cRemoteConnectionManager& manager)
+{
+    ReportFailure(manager, &cRemoteConnectionManager::ShowRecalledSlot);
+}
+
+void cRemoteConnectionServicesAdapter::DeleteReconfigurationShow(cRemoteConnectionManager& manager)
+{
+    ReportFailure(manager, &cRemoteConnectionManager::ShowDeletedSlot);
+}
+
+void cRemoteConnectionServicesAdapter::ReadUserProfiles(cRemoteConnectionManager& manager,
+                                                        const std::string& rackPrefix)
+{
+    cMessagesPollLocker lock;
+    mUsers.reset();
+    mUsers = std::make_unique<cRemoteUserLoginManager>();
+    QObject::connect(mUsers.get(), &cRemoteUserLoginManager::AllUserProfilesReceived, &manager,
+                     &cRemoteConnectionManager::AllUserProfilesReceivedSignal, Qt::QueuedConnection);
+    QObject::connect(mUsers.get(), &cRemoteUserLoginManager::ActiveUsersUpdated, &manager,
+                     &cRemoteConnectionManager::ActiveUsersUpdated, Qt::QueuedConnection);
+    mUsers->CreateConnection(rackPrefix, 0);
+}
+
+bool cRemoteConnectionServicesAdapter::OnlyAdminActive() const
+{
+    return mUsers == nullptr || mUsers->OnlyAdminActive();
+}
+
+bool cRemoteConnectionServicesAdapter::UserHasPassword(UWORD user) const
+{
+    return mUsers != nullptr && mUsers->UserHasPassword(user);
+}
+
+bool cRemoteConnectionServicesAdapter::CheckPassword(const QString& password, UWORD user) const
+{
+    return mUsers == nullptr || mUsers->CheckPassword(password, user);
+}
+
+QList<cUserProfileLoginInfo> cRemoteConnectionServicesAdapter::ActiveUsers() const
+{
+    return mUsers != nullptr ? mUsers->GetActiveUsers() : QList<cUserProfileLoginInfo>();
+}
+
+void cRemoteConnectionServicesAdapter::EndUserProfiles()
+{
+    cMessagesPollLocker lock;
+    mUsers.reset();
+}
+
+void cRemoteConnectionServicesAdapter::LinkSystemBusy(const std::string& rackPrefix)
+{
+    cRemoteConnectionManager::QueueSystemBusyLinks(rackPrefix);
+}
+
+bool cRemoteConnectionServicesAdapter::IsSystemBusy() const
+{
+    return mSides.mIsSystemBusy && mSides.mIsSystemBusy();
+}
+
+void cRemoteConnectionServicesAdapter::EnterSystemBusy()
+{
+    if (mSides.mEnterSystemBusy)
+        mSides.mEnterSystemBusy();
+}
+
+cRemoteConnectionServicesAdapter::sSceneManagers cRemoteConnectionServicesAdapter::BoundSceneManagers() const
+{
+    return mSides.mSceneManagers ? mSides.mSceneManagers() : sSceneManagers();
+}
+
+void cRemoteConnectionServicesAdapter::BindSceneManagers(const std::string& surfacePrefix,
+                                                         const std::string& rackPrefix, bool localIsMaster)
+{
+    const sSceneManagers managers = BoundSceneManagers();
+    cMessagesPollLocker lock;
+    mSurfaceScenesBound = !surfacePrefix.empty() && managers.mSurface != nullptr;
+    if (mSurfaceScenesBound)
+        managers.mSurface->SetRemoteSceneManager((surfacePrefix + kSurfaceSceneManagerName).c_str(), localIsMaster);
+    mScenesBound = managers.mRack != nullptr;
+    if (mScenesBound)
+        managers.mRack->SetRemoteSceneManager((rackPrefix + kRackSceneManagerName).c_str(), localIsMaster);
+    if (!mScenesBound)
+        DebugErrTrace(TRACE_HERE, "No local rack scene manager: no scenes to synchronise");
+}
+
+int cRemoteConnectionServicesAdapter::ScenesRemainingToSync() const
+{
+    const sSceneManagers managers = BoundSceneManagers();
+    cMessagesPollLocker lock;
+    int remaining = 0;
+    if (mScenesBound && managers.mRack != nullptr)
+        remaining += managers.mRack->GetNumberOfScenesToSync();
+    if (mSurfaceScenesBound && managers.mSurface != nullptr)
+        remaining += managers.mSurface->GetNumberOfScenesToSync();
+    return remaining;
+}
+
+void cRemoteConnectionServicesAdapter::UnbindSceneManagers()
+{
+    if (!mScenesBound && !mSurfaceScenesBound)
+        return;
+    const sSceneManagers managers = BoundSceneManagers();
+    cMessagesPollLocker lock;
+    if (mScenesBound && managers.mRack != nullptr)
+        managers.mRack->SetRemoteSceneManager(nullptr, false);
+    if (mSurfaceScenesBound && managers.mSurface != nullptr)
+        managers.mSurface->SetRemoteSceneManager(nullptr, false);
+    mScenesBound = false;
+    mSurfaceScenesBound = false;
+}
+
+void cRemoteConnectionServicesAdapter::SyncMixerConfiguration(cRemoteConnectionManager& manager,
+                                                              const std::string& rackHost, bool localIsMaster)
+{
+    cMessagesPollLocker lock;
+    mMixerConfiguration.reset();
+    mMixerConfiguration = std::make_unique<cMixerConfigurationRemoteConnection>();
+    QObject::connect(mMixerConfiguration.get(),
+                     &cMixerConfigurationRemoteConnection::InitialMixerConfigurationSynchronised, &manager,
+                     &cRemoteConnectionManager::InitialMixerConfigsSynchronised, Qt::QueuedConnection);
+    mMixerConfiguration->SetDependentLinks(mDependentLinks.get());
+    mMixerConfiguration->SetRemoteHost(rackHost, localIsMaster);
+}
+
+void cRemoteConnectionServicesAdapter::SyncInputConfiguration(cRemoteConnectionManager& manager,
+                                                              const std::string& rackHost, bool localIsMaster)
+{
+    cMessagesPollLocker lock;
+    mInputConfiguration.reset();
+    mInputConfiguration = std::make_unique<cInputConfigurationRemoteConnection>();
+    QObject::connect(mInputConfiguration.get(),
+                     &cInputConfigurationRemoteConnection::InitialInputConfigurationSynchronised, &manager,
+                     &cRemoteConnectionManager::InitialInputConfigsSynchronised, Qt::QueuedConnection);
+    mInputConfiguration->SetDependentLinks(mDependentLinks.get());
+    mInputConfiguration->SetRemoteHost(rackHost, localIsMaster);
+}
+
+void cRemoteConnectionServicesAdapter::CreateParameterLinks(const std::string& rackPrefix,
+                                                            const std::string& surfacePrefix, bool localIsMaster,
+                                                            bool suppressLocalSurface)
+{
+    cMessagesPollLocker lock;
+    mDependentLinks.reset();
+    mLinks.reset();
+    mLinks = std::make_unique<cRemoteParameterLinkManager>(mOptionCards.get(), mSides.mLocalSides);
+    mDependentLinks = std::make_unique<cDependentLinksOf>(*mLinks);
+    // From now on a live configuration change makes the dependent links again.
+    if (mMixerConfiguration != nullptr)
+        mMixerConfiguration->SetDependentLinks(mDependentLinks.get());
+    if (mInputConfiguration != nullptr)
+        mInputConfiguration->SetDependentLinks(mDependentLinks.get());
+    mLinks->CreateAssignments(rackPrefix, surfacePrefix, localIsMaster, suppressLocalSurface);
+}
+
+void cRemoteConnectionServicesAdapter::CreateMeteringLinks(const std::string& rackPrefix,
+                                                           const std::string& surfacePrefix, bool localIsMaster)
+{
+    if (mLinks != nullptr)
+        mLinks->CreateMeteringAssignments(rackPrefix, surfacePrefix, localIsMaster);
+}
+
+void cRemoteConnectionServicesAdapter::SendShowComplete(bool localIsMaster)
+{
+    if (mSides.mSendShowComplete)
+        mSides.mSendShowComplete(localIsMaster);
+}
+
+void cRemoteConnectionServicesAdapter::ReEnableSurpressedLocalLinks()
+{
+    if (mLinks != nullptr)
+        mLinks->ReEnableSurpressedLocalLinks();
+}
+
+void cRemoteConnectionServicesAdapter::ReEnableSurpressedSurfaceLinks()
+{
+    if (mLinks != nullptr)
+        mLinks->ReEnableSurpressedSurfaceLinks();
+}
+
+void cRemoteConnectionServicesAdapter::RemakeMixerConfigDependentLinks()
+{
+    if (mDependentLinks == nullptr)
+        return;
+    mDependentLinks->RemoveMixerConfigDependentAssignments();
+    mDependentLinks->CreateMixerConfigDependentAssignments();
+}
+
+void cRemoteConnectionServicesAdapter::RemakeInputConfigDependentLinks()
+{
+    if (mDependentLinks == nullptr)
+        return;
+    mDependentLinks->RemoveInputConfigDependentAssignments();
+    mDependentLinks->CreateInputConfigDependentAssignments();
+}
+
+void cRemoteConnectionServicesAdapter::EndConnection()
+{
+    UnbindSceneManagers();
+    cMessagesPollLocker lock;
+    mUsers.reset();
+    mMixerConfiguration.reset();
+    mInputConfiguration.reset();
+    // A net object of this pass; the links keep the ids they were made with.
+    mOptionCards.reset();
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "QRVEditor/RemoteConnection/ParameterLink/RemoteParameterLinkManager.h"
+#include "QRVEditor/RemoteConnection/RemoteConnectionServices.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class cConfigurationDependentLinks;
+class cInputConfigurationRemoteConnection;
+class cMixerConfigurationRemoteConnection;
+class cRemoteOptionCardManager;
+class cRemoteUserLoginManager;
+class cSceneManager;
+
+// The connection's steps as the running program carries them out: the option card and user
+// login managers, the two configuration synchronisations and the parameter links of one
+// connection, over what the program's pass of the moment supplies (its rack and surface, its
+// offline set-up and its restart). Main thread only; each connection's net objects live from the
+// step that makes them to the end of the connection (or of the pass, at a restart), the links
+// until the next connection makes its own.
+class cRemoteConnectionServicesAdapter : public cRemoteConnectionServices
+{
+public:
+    // The local scene managers bound to the live ones: the rack's, and the surface's for a
+    // connection to a surface and its rack.
+    struct sSceneManagers
+    {
+        cSceneManager* mRack = nullptr;
+        cSceneManager* mSurface = nullptr;
+    };
+
+    // What the program's current pass supplies; each is asked at the step that needs it, so no
+    // pass's objects are kept beyond its life. An empty member leaves its step to its limit, or
+    // refuses it where it would change something (a set-up that cannot be written is refused).
+    struct sProgramSides
+    {
+        cRemoteParameterLinkManager::tEditorLocalSidesProvider mLocalSides;
+        std::function<sSceneManagers()> mSceneManagers;
+        std::function<void(eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds)> mReadOfflineSetup;
+        // Checks the set-up like the offline set-up page, then writes it and asks for the restart.
+        std::function<bool(eUnitType rack, eUnitType surface, const QList<UBYTE>& cardIds)> mWriteOfflineSetupAndRestart;
+        // The show-complete message of the local surface's show file manager.
+        std::function<void(bool localIsMaster)> mSendShowComplete;
+        // The live and local busy state once linked, and entering it.
+        std::function<bool()> mIsSystemBusy;
+        std::function<void()> mEnterSystemBusy;
+    };
+
+    explicit cRemoteConnectionServicesAdapter(sProgramSides sides);
+    ~cRemoteConnectionServicesAdapter() override;
+
+    cRemoteConnectionServicesAdapter(const cRemoteConnectionServicesAdapter&) = delete;
+    cRemoteConnectionServicesAdapter& operator=(const cRemoteConnectionServicesAdapter&) = delete;
+
+    void ReadOptionCards(cRemoteConnectionManager& manager, const QList<std::string>& prefixes,
+                         bool acceptFirstReport) override;
+    UBYTE OptionCardId(int slot) const override;
+
+    void ReadOfflineSetup(eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds) override;
+    bool WriteOfflineSetupAndRestart(eUnitType rack, eUnitType surface, const QList<UBYTE>& cardIds) override;
+    // The editor has no client of the surface's show store yet: each reports failure, so a
+    // reconfiguration stops, with its reason, before any setting is rewritten.
+    void StoreReconfigurationShow(cRemoteConnectionManager& manager) override;
+    void RecallReconfigurationShow(cRemoteConnectionManager& manager) override;
+    void DeleteReconfigurationShow(cRemoteConnectionManager& manager) override;
+
+    void ReadUserProfiles(cRemoteConnectionManager& manager, const std::string& rackPrefix) override;
+    bool OnlyAdminActive() const override;
+    bool UserHasPassword(UWORD user) const override;
+    bool CheckPassword(const QString& password, UWORD user) const override;
+    QList<cUserProfileLoginInfo> ActiveUsers() const override;
+    void EndUserProfiles() override;
+
+    void LinkSystemBusy(const std::string& rackPrefix) override;
+    bool IsSystemBusy() const override;
+    void EnterSystemBusy() override;
+
+    void BindSceneManagers(const std::string& surfacePrefix, const std::string& rackPrefix,
+                           bool localIsMaster) override;
+    int ScenesRemainingToSync() const override;
+    void UnbindSceneManagers() override;
+
+    void SyncMixerConfiguration(cRemoteConnectionManager& manager, const std::string& rackHost,
+                                bool localIsMaster) override;
+    void SyncInputConfiguration(cRemoteConnectionManager& manager, const std::string& rackHost,
+                                bool localIsMaster) override;
+
+    void CreateParameterLinks(const std::string& rackPrefix, const std::string& surfacePrefix, bool localIsMaster,
+                              bool suppressLocalSurface) override;
+    void CreateMeteringLinks(const std::string& rackPrefix, const std::string& surfacePrefix,
+                             bool localIsMaster) override;
+    void SendShowComplete(bool localIsMaster) override;
+    void ReEnableSurpressedLocalLinks() override;
+    void ReEnableSurpressedSurfaceLinks() override;
+    void RemakeMixerConfigDependentLinks() override;
+    void RemakeInputConfigDependentLinks() override;
+
+    void EndConnection() override;
+
+    // The connection's objects, for the program's tests and its QML page; null outside their steps.
+    cRemoteOptionCardManager* GetOptionCardManager() const { return mOptionCards.get(); }
+    cRemoteParameterLinkManager* GetParameterLinkManager() const { return mLinks.get(); }
+
+private:
+    sSceneManagers BoundSceneManagers() const;
+
+    sProgramSides mSides;
+    std::unique_ptr<cRemoteOptionCardManager> mOptionCards;
+    std::unique_ptr<cRemoteUserLoginManager> mUsers;
+    std::unique_ptr<cMixerConfigurationRemoteConnection> mMixerConfiguration;
+    std::unique_ptr<cInputConfigurationRemoteConnection> mInputConfiguration;
+    std::unique_ptr<cRemoteParameterLinkManager> mLinks;
+    std::unique_ptr<cConfigurationDependentLinks> mDependentLinks;
+    bool mScenesBound = false;
+    bool mSurfaceScenesBound = false;
+};

@@ -1,0 +1,100 @@
+#include "QRVEditor/RemoteConnection/RemoteConnectionServicesAdapter.h"
+
+#include "KVNet/Core/SystemBuilder.h"
+#include "QRVEditor/RemoteConnection/ParameterLink/RemoteParameterLinkAreas.h"
+#include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "QRVEditor/RemoteConnection/RemoteOptionCardManager.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/ParameterMessaging.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+using tAdapter = cRemoteConnectionServicesAdapter;
+
+class RemoteConnectionServicesAdapter : public ::testing::Test
+{
+protected:
+    RemoteConnectionServicesAdapter()
+    {
+        QObject::connect(&mManager, &cRemoteConnectionManager::OptionCardsReceivedSignal, &mManager,
+                         [this] { ++mOptionCardReports; });
+    }
+
+    // Runs the event loop until nothing more is queued for a while.
+    void Settle() { mSystem.RunUntil([] { return false; }, 30); }
+
+    cKVNetTestSystem mSystem;
+    cRemoteConnectionManager mManager;
+    int mOptionCardReports = 0;
+};
+
+// A surface and its rack (this unit's own prefixes here, so that the links fail at once): the
+// connection hears of the cards only once all five slots are known, and the option card links
+// read the same table.
+TEST_F(RemoteConnectionServicesAdapter, ReadsTheLiveCardsForTheOptionCardLinks)
+{
+    std::optional<tAdapter> adapter(std::in_place, tAdapter::sProgramSides());
+    adapter->ReadOptionCards(mManager, {"", ""}, false);
+    cRemoteOptionCardManager* cards = adapter->GetOptionCardManager();
+    ASSERT_NE(cards, nullptr);
+
+    PostToObject(mSystem, *cards, cRemoteOptionCardManager::kOptionCardsParameter, {2, 3, 17, 4, 24});
+    Settle();
+    EXPECT_EQ(mOptionCardReports, 0) << "the rack's slots are still missing";
+    PostToObject(mSystem, *cards, cRemoteOptionCardManager::kOptionCardsParameter, {3, 0, 28, 1, 4, 2, 63});
+    Settle();
+    EXPECT_EQ(mOptionCardReports, 1);
+    const std::vector<UBYTE> expected{28, 4, 63, 17, 24};
+    for (int slot = 0; slot < 5; ++slot)
+        EXPECT_EQ(adapter->OptionCardId(slot), expected[size_t(slot)]) << "slot " << slot;
+    EXPECT_EQ(adapter->OptionCardId(5), 0) << "outside the system's slots";
+
+    sRemoteParameterLinkContext context;
+    context.mOptionCardManager = cards;
+    MakeOptionCardRemoteParameterLink(context);
+    EXPECT_EQ(mSystem.Log().CountErrors("No reader of the option card ids"), 0);
+    mSystem.Log().Clear();
+
+    // A new connection reads its own cards; the end of one takes its cards; without the adapter
+    // nothing reads them.
+    adapter->ReadOptionCards(mManager, {""}, true);
+    EXPECT_EQ(adapter->OptionCardId(0), 0);
+    EXPECT_EQ(mSystem.Log().CountErrors("Net object name is not unique"), 0) << "the earlier manager is gone first";
+    adapter->EndConnection();
+    EXPECT_EQ(adapter->GetOptionCardManager(), nullptr);
+    adapter.reset();
+    MakeOptionCardRemoteParameterLink(context);
+    EXPECT_EQ(mSystem.Log().CountErrors("No reader of the option card ids"), 1);
+}
+
+// What the program's pass does not supply is refused, not pretended: no set-up is written
+// without a way to write it, and the show steps report failure so that the reconfiguration
+// stops before the restart.
+TEST_F(RemoteConnectionServicesAdapter, StepsThePassCannotCarryOutFail)
+{
+    tAdapter adapter{tAdapter::sProgramSides()};
+    EXPECT_FALSE(adapter.WriteOfflineSetupAndRestart(UNIT_TYPE_RAKO_C, UNIT_TYPE_VARO_A, {0, 0, 0, 0, 0}));
+    EXPECT_FALSE(adapter.IsSystemBusy());
+    EXPECT_EQ(adapter.ScenesRemainingToSync(), 0);
+    EXPECT_TRUE(adapter.OnlyAdminActive()) << "no live users read";
+    EXPECT_TRUE(adapter.ActiveUsers().isEmpty());
+
+    tAdapter::sProgramSides sides;
+    std::vector<QList<UBYTE>> written;
+    sides.mWriteOfflineSetupAndRestart = [&written](eUnitType, eUnitType, const QList<UBYTE>& cards) {
+        written.push_back(cards);
+        return true;
+    };
+    tAdapter writing{sides};
+    EXPECT_TRUE(writing.WriteOfflineSetupAndRestart(UNIT_TYPE_RAKO_C, UNIT_TYPE_VARO_A, {1, 2, 3, 4, 5}));
+    EXPECT_EQ(written, (std::vector<QList<UBYTE>>{{1, 2, 3, 4, 5}}));
+}
+
+} // namespace
