@@ -1,6 +1,8 @@
 #pragma once
 
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
@@ -69,7 +71,16 @@ protected:
         cKVNetMessage inputMessage(sInputConfigurationSettings::GetKVNetMessageLength());
         inputs.PackKVNetMessage(inputMessage, 0);
         rack.StoreInputStereoConfiguration(inputMessage);
+        // What the test queued so far is made first; the channels' own links (their mutes and
+        // virtual inputs) name rack objects this fixture has none of and would hold up every
+        // link queued behind them, so they are dropped.
+        mSystem.DeliverAll();
         mChannels.SetConfiguration(mixer, inputs);
+        mSystem.DeliverAll();
+        if (cSystemBuilder* builder = gSystemBuilder.Load())
+            builder->AbortAllLinksAndExitbusy();
+        // The answer to the seek that was under way arrives now, with nothing left to act on.
+        mSystem.DeliverAll();
     }
 
     static sChannelStripKey Key(eChannelStripType type, UBYTE number)
