@@ -45,6 +45,7 @@ cUIManagerHolder::tFPSWidgetMaker sFPSWidgetMaker;
 cUIManagerHolder::tCustomMeteringClientMaker sCustomMeteringClientMaker;
 cUIManagerHolder::tIPCtlrUISetupMaker sIPCtlrUISetupMaker;
 cUIManagerHolder::tSurfaceHostNameLookup sSurfaceHostNameLookup;
+cUIManagerHolder::tSafesModelManagerMaker sSafesModelManagerMaker;
 constexpr const char* kFPSWidgetName = "Global FPS Widget";
 
 // The rack's current configurations, empty ones without a rack.
@@ -120,6 +121,7 @@ cUIManagerHolder::~cUIManagerHolder()
         mKorvoCounter.reset();
         mSurfaceCounter.reset();
     }
+    mSafesModelManager.reset();
     mKorvoSettings.reset();
     mSurfaceSettings.reset();
     mNotificationPopupProxy.reset();
@@ -190,6 +192,11 @@ void cUIManagerHolder::SetBankSwitcherManagerMaker(tBankSwitcherManagerMaker mak
     sBankSwitcherManagerMaker = std::move(maker);
 }
 
+void cUIManagerHolder::SetSafesModelManagerMaker(tSafesModelManagerMaker maker)
+{
+    sSafesModelManagerMaker = std::move(maker);
+}
+
 void cUIManagerHolder::SetSurfaceHostNameLookup(tSurfaceHostNameLookup lookup)
 {
     sSurfaceHostNameLookup = std::move(lookup);
@@ -253,6 +260,8 @@ void cUIManagerHolder::InitialEnquiryComplete()
         mChannelProxyManager = std::make_unique<cChannelProxyManager>(mMadeChannelManager.get(), mixer);
         mPointManager->CreateAssignments();
     }
+    if (sSafesModelManagerMaker && mSafesModelManager == nullptr)
+        mSafesModelManager = sSafesModelManagerMaker(this);
     if (sChannelListenersMaker && mChannelListeners.mSelect == nullptr) {
         mChannelListeners = sChannelListenersMaker(this);
         mChannelSelectListener = mChannelListeners.mSelect.get();

@@ -205,6 +205,13 @@ public:
     cShowManagerClient* GetShowManagerClient() const { return mShowManagerClient.get(); }
     cSceneImportManagerClient* GetSceneImportManagerClient() const { return mSceneImportClient.get(); }
     cQuickNameManagerClient* GetQuickNameManagerClient() const { return mQuickNameClient.get(); }
+    // The scene-safes models' manager, made by the installed maker (the safes grids live in the
+    // touch screen's forms, above this layer) after the channel proxies and the point manager's
+    // links, and deleted after the net objects. The program installs it only for the application
+    // types that show scene safes; the maker connects the holder's configuration signals.
+    using tSafesModelManagerMaker = std::function<std::shared_ptr<QObject>(cUIManagerHolder*)>;
+    static void SetSafesModelManagerMaker(tSafesModelManagerMaker maker);
+    QObject* GetSafesModelManager() const { return mSafesModelManager.get(); }
     // The surface's host name the surface clients address; the surface discovery, above this
     // layer, installs it. Without one the surface is the one in this process.
     using tSurfaceHostNameLookup = std::function<QString()>;
@@ -309,6 +316,7 @@ private:
     std::unique_ptr<cShowManagerClient> mShowManagerClient;
     std::unique_ptr<cSceneImportManagerClient> mSceneImportClient;
     std::unique_ptr<cQuickNameManagerClient> mQuickNameClient;
+    std::shared_ptr<QObject> mSafesModelManager;
     // The scene client the holder made when none was handed in.
     std::unique_ptr<cSceneManagerIntermediateClient> mMadeSceneClient;
 

@@ -112,6 +112,25 @@ TEST_F(HolderClientsTest, MakesTheSceneAndShowClientsInTheStartUpOrderAndFindsTh
     EXPECT_EQ(Holder().GetShowManagerClient(), shows);
 }
 
+TEST_F(HolderClientsTest, MakesTheSafesModelManagerAfterTheChannelModelAndDeletesItWithItself)
+{
+    bool proxiesMade = false;
+    QPointer<QObject> made;
+    cUIManagerHolder::SetSafesModelManagerMaker([&](cUIManagerHolder* holder) {
+        proxiesMade = holder->GetChannelProxyManager() != nullptr;
+        auto manager = std::make_shared<QObject>();
+        made = manager.get();
+        return manager;
+    });
+    Holder().InitialEnquiryComplete();
+    cUIManagerHolder::SetSafesModelManagerMaker(nullptr);
+    EXPECT_TRUE(proxiesMade);
+    ASSERT_FALSE(made.isNull());
+    EXPECT_EQ(Holder().GetSafesModelManager(), made.data());
+    cUIManagerHolder::DeleteInstance();
+    EXPECT_TRUE(made.isNull());
+}
+
 TEST_F(HolderClientsTest, KeepsAHandedInSceneClientAndDeletesWhatItMadeWithItself)
 {
     cSceneManagerIntermediateClient handedIn;
