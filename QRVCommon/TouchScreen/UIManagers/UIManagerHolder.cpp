@@ -6,6 +6,11 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelProxyManager.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+#include "QRVCommon/TouchScreen/SceneClients/QuickNameManagerClient.h"
+#include "QRVCommon/TouchScreen/SceneClients/SceneImportManagerClient.h"
+#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/SceneClients/ShowRecallActivationClient.h"
+#include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
 #include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
 #include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
@@ -39,6 +44,8 @@ cUIConfigurationNames* sConfigurationNames = nullptr;
 cUIManagerHolder::tFPSWidgetMaker sFPSWidgetMaker;
 cUIManagerHolder::tCustomMeteringClientMaker sCustomMeteringClientMaker;
 cUIManagerHolder::tIPCtlrUISetupMaker sIPCtlrUISetupMaker;
+cUIManagerHolder::tSurfaceHostNameLookup sSurfaceHostNameLookup;
+cUIManagerHolder::tSafesModelManagerMaker sSafesModelManagerMaker;
 constexpr const char* kFPSWidgetName = "Global FPS Widget";
 
 // The rack's current configurations, empty ones without a rack.
@@ -47,6 +54,18 @@ sMixerConfigurationSettings RackMixerConfiguration()
     const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     sMixerConfigurationSettings none{};
     return rack != nullptr ? rack->GetMixerConfiguration() : none;
+}
+
+// The prefix that addresses the rack's objects; empty (this process) without a rack.
+const char* RackHostName()
+{
+    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    return rack != nullptr ? rack->GetUnitPrefix() : "";
+}
+
+QString SurfaceHostName()
+{
+    return sSurfaceHostNameLookup ? sSurfaceHostNameLookup() : QString();
 }
 
 sInputConfigurationSettings RackInputConfiguration()
@@ -102,8 +121,12 @@ cUIManagerHolder::~cUIManagerHolder()
         mKorvoCounter.reset();
         mSurfaceCounter.reset();
     }
+    mSafesModelManager.reset();
     mKorvoSettings.reset();
     mSurfaceSettings.reset();
+    mNotificationPopupProxy.reset();
+    mShowRecallClient.reset();
+    mBusyStatusClient.reset();
     delete mFPSWidget.data();
     if (sConfigurationNames != nullptr)
         sConfigurationNames->CleanUp();
@@ -169,6 +192,16 @@ void cUIManagerHolder::SetBankSwitcherManagerMaker(tBankSwitcherManagerMaker mak
     sBankSwitcherManagerMaker = std::move(maker);
 }
 
+void cUIManagerHolder::SetSafesModelManagerMaker(tSafesModelManagerMaker maker)
+{
+    sSafesModelManagerMaker = std::move(maker);
+}
+
+void cUIManagerHolder::SetSurfaceHostNameLookup(tSurfaceHostNameLookup lookup)
+{
+    sSurfaceHostNameLookup = std::move(lookup);
+}
+
 void cUIManagerHolder::SetChannelListenersMaker(tChannelListenersMaker maker)
 {
     sChannelListenersMaker = std::move(maker);
@@ -187,6 +220,14 @@ void cUIManagerHolder::InitialEnquiryComplete()
     // switcher client, the point manager (these three under the messages-poll lock, as net
     // objects), the channels and their proxies, the point manager's links to the rack, and the
     // selection listeners last.
+    // The rack's busy report and show-recall handshake come before every other client.
+    if (mBusyStatusClient == nullptr) {
+        cMessagesPollLocker lock;
+        mBusyStatusClient = std::make_unique<cSystemBusyStatusClient>(this);
+        mBusyStatusClient->CreateAssignments(RackHostName());
+        mShowRecallClient = std::make_unique<cShowRecallActivationClient>(this);
+        mShowRecallClient->CreateAssignments(RackHostName());
+    }
     if (sNameColourManagerMaker && mNameColourManager == nullptr)
         mNameColourManager = sNameColourManagerMaker();
     if (sBankSwitcherManagerMaker && mMadeBankSwitcherManager == nullptr) {
@@ -196,6 +237,18 @@ void cUIManagerHolder::InitialEnquiryComplete()
     if (mPointManager == nullptr) {
         cMessagesPollLocker lock;
         mPointManager = std::make_unique<cAudioSendReceivePointManager>();
+    }
+    if (mShowManagerClient == nullptr) {
+        const QString surfaceHostName = SurfaceHostName();
+        cMessagesPollLocker lock;
+        mShowManagerClient = std::make_unique<cShowManagerClient>(surfaceHostName, this);
+        // A scene client handed in (by a test) stays the one that answers.
+        if (mSceneClient.isNull()) {
+            mMadeSceneClient = std::make_unique<cSceneManagerIntermediateClient>(this);
+            mSceneClient = mMadeSceneClient.get();
+        }
+        mSceneImportClient = std::make_unique<cSceneImportManagerClient>(surfaceHostName, this);
+        mQuickNameClient = std::make_unique<cQuickNameManagerClient>(surfaceHostName, this);
     }
     if (mMadeChannelManager == nullptr) {
         const sMixerConfigurationSettings mixer = RackMixerConfiguration();
@@ -207,6 +260,8 @@ void cUIManagerHolder::InitialEnquiryComplete()
         mChannelProxyManager = std::make_unique<cChannelProxyManager>(mMadeChannelManager.get(), mixer);
         mPointManager->CreateAssignments();
     }
+    if (sSafesModelManagerMaker && mSafesModelManager == nullptr)
+        mSafesModelManager = sSafesModelManagerMaker(this);
     if (sChannelListenersMaker && mChannelListeners.mSelect == nullptr) {
         mChannelListeners = sChannelListenersMaker(this);
         mChannelSelectListener = mChannelListeners.mSelect.get();
@@ -242,12 +297,21 @@ void cUIManagerHolder::DeleteChannelModelClients()
     mMadeChannelManager.reset();
     {
         cMessagesPollLocker lock;
+        DeleteSurfaceClients();
         mPointManager.reset();
     }
     if (mBankSwitcherManager == mMadeBankSwitcherManager.get())
         mBankSwitcherManager = nullptr;
     mMadeBankSwitcherManager.reset();
     mNameColourManager.reset();
+}
+
+void cUIManagerHolder::DeleteSurfaceClients()
+{
+    mQuickNameClient.reset();
+    mMadeSceneClient.reset();
+    mSceneImportClient.reset();
+    mShowManagerClient.reset();
 }
 
 void cUIManagerHolder::NewInputConfiguration()

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <atomic>
 #include <functional>
@@ -35,6 +36,11 @@ class cUIChannelMapperListener;
 class cAudioSendReceivePointManager;
 class cChannelProxyManager;
 class cRotaryImages;
+class cSystemBusyStatusClient;
+class cShowRecallActivationClient;
+class cShowManagerClient;
+class cSceneImportManagerClient;
+class cQuickNameManagerClient;
 
 // The process's holder of the touch screen's UI managers, created on first use (one per pass
 // of the program), and the meeting point of the selected channel, mix, spill channel and strip
@@ -190,6 +196,26 @@ public:
     using tCustomMeteringClientMaker = std::function<std::shared_ptr<cCustomMeteringManagerClient>()>;
     static void SetCustomMeteringClientMaker(tCustomMeteringClientMaker maker);
     cCustomMeteringManagerClient* GetCustomMeteringManagerClient() const { return mCustomMeteringClient.get(); }
+
+    // The clients of the rack's busy report and show-recall handshake and of the surface's show,
+    // scene import and quick name managers, made when both sides have answered the initial
+    // enquiry and deleted with the holder; none before.
+    cSystemBusyStatusClient* GetSystemBusyStatusClient() const { return mBusyStatusClient.get(); }
+    cShowRecallActivationClient* GetShowRecallActivationClient() const { return mShowRecallClient.get(); }
+    cShowManagerClient* GetShowManagerClient() const { return mShowManagerClient.get(); }
+    cSceneImportManagerClient* GetSceneImportManagerClient() const { return mSceneImportClient.get(); }
+    cQuickNameManagerClient* GetQuickNameManagerClient() const { return mQuickNameClient.get(); }
+    // The scene-safes models' manager, made by the installed maker (the safes grids live in the
+    // touch screen's forms, above this layer) after the channel proxies and the point manager's
+    // links, and deleted after the net objects. The program installs it only for the application
+    // types that show scene safes; the maker connects the holder's configuration signals.
+    using tSafesModelManagerMaker = std::function<std::shared_ptr<QObject>(cUIManagerHolder*)>;
+    static void SetSafesModelManagerMaker(tSafesModelManagerMaker maker);
+    QObject* GetSafesModelManager() const { return mSafesModelManager.get(); }
+    // The surface's host name the surface clients address; the surface discovery, above this
+    // layer, installs it. Without one the surface is the one in this process.
+    using tSurfaceHostNameLookup = std::function<QString()>;
+    static void SetSurfaceHostNameLookup(tSurfaceHostNameLookup lookup);
     // The IP controller set-up (the two sides' mirrors and status managers), made and kept the
     // same way.
     using tIPCtlrUISetupMaker = std::function<std::shared_ptr<cIPCtlrUISetup>()>;
@@ -236,6 +262,9 @@ private:
     void Select(cChannel*& slot, cChannel* channel, void (cUIManagerHolder::*changed)(cChannel*));
     // Deleted in the reverse of the start-up order: the listeners first.
     void DeleteChannelModelClients();
+    // The surface's show, scene and quick name clients, in the reverse of their making; the
+    // caller holds the messages-poll lock.
+    void DeleteSurfaceClients();
     // Replaces an owned net object under the messages-poll lock.
     static void ReplaceNetObject(std::unique_ptr<QObject>& slot, QObject* object);
 
@@ -280,6 +309,16 @@ private:
     // Shared so that the holder, which sees only its name, deletes it with its maker's deleter.
     std::shared_ptr<cCustomMeteringManagerClient> mCustomMeteringClient;
     std::shared_ptr<cIPCtlrUISetup> mIPCtlrUISetup;
+    // Net objects with the holder as their Qt parent, deleted by the destructor in its order
+    // (under the messages-poll lock where they talk to the surface) before the QObject base runs.
+    std::unique_ptr<cSystemBusyStatusClient> mBusyStatusClient;
+    std::unique_ptr<cShowRecallActivationClient> mShowRecallClient;
+    std::unique_ptr<cShowManagerClient> mShowManagerClient;
+    std::unique_ptr<cSceneImportManagerClient> mSceneImportClient;
+    std::unique_ptr<cQuickNameManagerClient> mQuickNameClient;
+    std::shared_ptr<QObject> mSafesModelManager;
+    // The scene client the holder made when none was handed in.
+    std::unique_ptr<cSceneManagerIntermediateClient> mMadeSceneClient;
 
     std::unique_ptr<cNotificationPopupProxy> mNotificationPopupProxy;
     std::unique_ptr<cNotificationWidgetState> mNotificationWidgetState;

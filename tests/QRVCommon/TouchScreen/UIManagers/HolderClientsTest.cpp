@@ -1,0 +1,151 @@
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/SceneClients/QuickNameManagerClient.h"
+#include "QRVCommon/TouchScreen/SceneClients/SceneImportManagerClient.h"
+#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/SceneClients/ShowRecallActivationClient.h"
+#include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVEditor/FileLocations.h"
+#include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
+#include "Surface/Core/ShowManagement/ShowFileManager.h"
+#include "StageBox/Core/ShowRecall/SystemBusyStatusManager.h"
+#include "tests/Surface/Core/BankSwitching/OfflineRackAndSurface.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The holder's start on the editor's offline rack and surface, with the rack's busy and
+// show-recall managers beside them and the program's files in a folder of the test's own.
+class HolderClientsTest : public ::testing::Test, protected cOfflineRackAndSurface
+{
+protected:
+    HolderClientsTest()
+    {
+        cFileLocations::SetRootDirectory(mFiles.path());
+        QDir().mkpath(QFileInfo(cFileLocations::PartialRecallFilePath()).path());
+        const QString root = mFiles.path();
+        sShowFileLocations shows;
+        shows.mUserShowDirectory = root + "/Shows/User/";
+        shows.mInternalShowDirectory = root + "/Shows/Internal/";
+        shows.mFactoryShowDirectory = root + "/Factory Shows/";
+        shows.mTempShowDirectory = root + "/Tmp/TempShow/";
+        shows.mDataDirectory = root + "/data/";
+        mSurface->CreateShowFileManager(shows, nullptr, root + "/import/");
+        cMessagesPollLocker lock;
+        mBusy = std::make_unique<cSystemBusyStatusManager>();
+        mActivation = std::make_unique<cShowRecallActivationManager>(*mBusy);
+    }
+    ~HolderClientsTest() override
+    {
+        cUIManagerHolder::DeleteInstance();
+        {
+            cMessagesPollLocker lock;
+            mActivation.reset();
+            mBusy.reset();
+        }
+        cFileLocations::SetRootDirectory(QString());
+    }
+    static cUIManagerHolder& Holder() { return *cUIManagerHolder::Instance(); }
+    void Settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            mRack.System().Tick();
+            mRack.DeliverAll();
+        }
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir mFiles;
+    // What the show file manager links to and this test does not exercise.
+    cRecordingNetObject mUSBHotPlug{"USB Hotplug File Manager", 8};
+    std::unique_ptr<cSystemBusyStatusManager> mBusy;
+    std::unique_ptr<cShowRecallActivationManager> mActivation;
+};
+
+TEST_F(HolderClientsTest, MakesTheSceneAndShowClientsInTheStartUpOrderAndFindsTheSurfacesManagers)
+{
+    EXPECT_EQ(Holder().GetSystemBusyStatusClient(), nullptr);
+    EXPECT_EQ(Holder().GetShowManagerClient(), nullptr);
+    Holder().InitialEnquiryComplete();
+    Settle();
+
+    // The holder is their Qt parent, so its children list them in the order they were made.
+    const std::vector<QObject*> expected{Holder().GetSystemBusyStatusClient(),
+                                         Holder().GetShowRecallActivationClient(),
+                                         Holder().GetShowManagerClient(),
+                                         Holder().GetSceneManagerIntermediateClient(),
+                                         Holder().GetSceneImportManagerClient(),
+                                         Holder().GetQuickNameManagerClient()};
+    std::vector<QObject*> made;
+    for (QObject* child : Holder().children())
+        if (std::find(expected.begin(), expected.end(), child) != expected.end())
+            made.push_back(child);
+    EXPECT_EQ(made, expected);
+    for (QObject* client : expected)
+        EXPECT_NE(client, nullptr);
+
+    // Each found the manager it talks to on either side.
+    EXPECT_TRUE(Holder().GetShowManagerClient()->IsFileManagerFound());
+    EXPECT_TRUE(Holder().GetSceneImportManagerClient()->IsImportManagerFound());
+    EXPECT_TRUE(Holder().GetQuickNameManagerClient()->IsManagerFound());
+    Holder().GetSystemBusyStatusClient()->SetSystemBusy(true);
+    Settle();
+    EXPECT_GT(mBusy->GetHoldCount(), 0);
+    EXPECT_TRUE(QFile::exists(cFileLocations::PartialRecallFilePath()));
+
+    // A second pass makes nothing again.
+    QObject* shows = Holder().GetShowManagerClient();
+    Holder().InitialEnquiryComplete();
+    EXPECT_EQ(Holder().GetShowManagerClient(), shows);
+}
+
+TEST_F(HolderClientsTest, MakesTheSafesModelManagerAfterTheChannelModelAndDeletesItWithItself)
+{
+    bool proxiesMade = false;
+    QPointer<QObject> made;
+    cUIManagerHolder::SetSafesModelManagerMaker([&](cUIManagerHolder* holder) {
+        proxiesMade = holder->GetChannelProxyManager() != nullptr;
+        auto manager = std::make_shared<QObject>();
+        made = manager.get();
+        return manager;
+    });
+    Holder().InitialEnquiryComplete();
+    cUIManagerHolder::SetSafesModelManagerMaker(nullptr);
+    EXPECT_TRUE(proxiesMade);
+    ASSERT_FALSE(made.isNull());
+    EXPECT_EQ(Holder().GetSafesModelManager(), made.data());
+    cUIManagerHolder::DeleteInstance();
+    EXPECT_TRUE(made.isNull());
+}
+
+TEST_F(HolderClientsTest, KeepsAHandedInSceneClientAndDeletesWhatItMadeWithItself)
+{
+    cSceneManagerIntermediateClient handedIn;
+    Holder().SetSceneManagerIntermediateClient(&handedIn);
+    Holder().InitialEnquiryComplete();
+    Settle();
+    EXPECT_EQ(Holder().GetSceneManagerIntermediateClient(), &handedIn);
+
+    std::vector<QPointer<QObject>> clients{Holder().GetSystemBusyStatusClient(),
+                                           Holder().GetShowRecallActivationClient(),
+                                           Holder().GetShowManagerClient(), Holder().GetSceneImportManagerClient(),
+                                           Holder().GetQuickNameManagerClient()};
+    cUIManagerHolder::DeleteInstance();
+    for (const QPointer<QObject>& client : clients)
+        EXPECT_TRUE(client.isNull());
+}
+
+} // namespace
