@@ -6,7 +6,6 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelProxyManager.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
-#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/QuickNameManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/SceneImportManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
@@ -242,7 +241,6 @@ void cUIManagerHolder::InitialEnquiryComplete()
     if (mShowManagerClient == nullptr) {
         const QString surfaceHostName = SurfaceHostName();
         cMessagesPollLocker lock;
-        mLibraryClient = std::make_unique<cLibraryManagerClient>(surfaceHostName);
         mShowManagerClient = std::make_unique<cShowManagerClient>(surfaceHostName, this);
         // A scene client handed in (by a test) stays the one that answers.
         if (mSceneClient.isNull()) {
@@ -314,7 +312,6 @@ void cUIManagerHolder::DeleteSurfaceClients()
     mMadeSceneClient.reset();
     mSceneImportClient.reset();
     mShowManagerClient.reset();
-    mLibraryClient.reset();
 }
 
 void cUIManagerHolder::NewInputConfiguration()

@@ -40,7 +40,6 @@ class cSystemBusyStatusClient;
 class cShowRecallActivationClient;
 class cShowManagerClient;
 class cSceneImportManagerClient;
-class cLibraryManagerClient;
 class cQuickNameManagerClient;
 
 // The process's holder of the touch screen's UI managers, created on first use (one per pass
@@ -205,7 +204,6 @@ public:
     cShowRecallActivationClient* GetShowRecallActivationClient() const { return mShowRecallClient.get(); }
     cShowManagerClient* GetShowManagerClient() const { return mShowManagerClient.get(); }
     cSceneImportManagerClient* GetSceneImportManagerClient() const { return mSceneImportClient.get(); }
-    cLibraryManagerClient* GetLibraryManagerClient() const { return mLibraryClient.get(); }
     cQuickNameManagerClient* GetQuickNameManagerClient() const { return mQuickNameClient.get(); }
     // The scene-safes models' manager, made by the installed maker (the safes grids live in the
     // touch screen's forms, above this layer) after the channel proxies and the point manager's
@@ -317,7 +315,6 @@ private:
     std::unique_ptr<cShowRecallActivationClient> mShowRecallClient;
     std::unique_ptr<cShowManagerClient> mShowManagerClient;
     std::unique_ptr<cSceneImportManagerClient> mSceneImportClient;
-    std::unique_ptr<cLibraryManagerClient> mLibraryClient;
     std::unique_ptr<cQuickNameManagerClient> mQuickNameClient;
     std::shared_ptr<QObject> mSafesModelManager;
     // The scene client the holder made when none was handed in.

@@ -96,7 +96,6 @@ TEST_F(HolderClientsTest, MakesTheSceneAndShowClientsInTheStartUpOrderAndFindsTh
     EXPECT_EQ(made, expected);
     for (QObject* client : expected)
         EXPECT_NE(client, nullptr);
-    EXPECT_NE(Holder().GetLibraryManagerClient(), nullptr) << "made just before the show client, without a parent";
 
     // Each found the manager it talks to on either side.
     EXPECT_TRUE(Holder().GetShowManagerClient()->IsFileManagerFound());
