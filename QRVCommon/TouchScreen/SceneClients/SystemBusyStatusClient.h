@@ -76,6 +76,7 @@ private:
     QList<sSystemBusyState> mBusyStates;
     // Written on the syscall thread, read on the GUI thread.
     std::atomic<bool> mReportedBusy{false};
-    bool mSystemBusy = false;
+    // Written on the GUI thread, read on the syscall thread when a report arrives.
+    std::atomic<bool> mSystemBusy{false};
     QTimer mExitBusyTimer;
 };
