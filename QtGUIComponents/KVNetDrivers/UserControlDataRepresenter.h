@@ -1,19 +1,11 @@
 #pragma once
 
+#include "QRVCommon/RepresentedData.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 
 #include <QString>
 
 class cTextDisplay;
-
-// A table of entries a control chooses from: the data value the form works with and the text
-// shown for it, entry by entry. Owned by whoever built it; at least one entry.
-struct sRepresentedData
-{
-    const UWORD* mValues;
-    const QString* mTexts;
-    UWORD mCount;
-};
 
 // Drives a control that chooses one entry of a table (a channel, a scene, a socket) rather than a
 // number. The driver's value stands for an entry index by the controller type: the index itself

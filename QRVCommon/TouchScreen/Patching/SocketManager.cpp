@@ -12,6 +12,13 @@ constexpr eLocation kIOPortLocations[] = {cSocket::LOC_KORVO_IO_PORT_A, cSocket:
                                           cSocket::LOC_KORVO_IO_PORT_C, cSocket::LOC_SURFACE_IO_PORT_A,
                                           cSocket::LOC_SURFACE_IO_PORT_B};
 
+// The input groups that source list boxes offer, in the order their entry lists are built.
+constexpr eLocation kEntryGroups[] = {
+    cSocket::LOC_KORVO_LOCAL,       cSocket::LOC_SURFACE_LOCAL,    cSocket::LOC_SURFACE_Q_SNAKE,
+    cSocket::LOC_SURFACE_IO_PORT_A, cSocket::LOC_SURFACE_IO_PORT_B, cSocket::LOC_KORVO_Q_SNAKE_12,
+    cSocket::LOC_KORVO_Q_SNAKE_34,  cSocket::LOC_KORVO_IO_PORT_A,  cSocket::LOC_KORVO_IO_PORT_B,
+    cSocket::LOC_KORVO_IO_PORT_C,   cSocket::LOC_SURFACE_USB,      cSocket::LOC_KORVO_VLX_MAIN};
+
 } // namespace
 
 cSocketManager::cSocketManager()
@@ -60,6 +67,107 @@ cSocketManager::cSocketManager()
     AddBlock(mOutputs[S::LOC_KORVO_IO_PORT_B], IO_PORT_2_OUTPUT_TARGET, S::LOC_KORVO_IO_PORT_B, 128, 0, 0, S::SOCKET_XLR);
     AddBlock(mOutputs[S::LOC_KORVO_IO_PORT_C], IO_PORT_3_OUTPUT_TARGET, S::LOC_KORVO_IO_PORT_C, 128, 0, 0, S::SOCKET_XLR);
     AddBlock(mOutputs[S::LOC_KORVO_VLX_MAIN], VLX_OUTPUT_TARGET, S::LOC_KORVO_VLX_MAIN, 306, 0, 0, S::SOCKET_XLR);
+
+    mDefaultEntries.mValues = {0};
+    mDefaultEntries.mTexts = {QStringLiteral("Invalid")};
+    mDefaultEntries.Seal();
+    BuildEntryLists();
+}
+
+void cSocketManager::sEntryList::Seal()
+{
+    mRecord = {mValues.data(), mTexts.data(), UWORD(mValues.size())};
+}
+
+void cSocketManager::BuildEntryLists()
+{
+    for (eLocation location : kEntryGroups) {
+        const tSocketList& sockets = mInputs[size_t(location)];
+        sEntryGroup& group = mEntryGroups[size_t(location)];
+        for (int j = 0; j < sockets.size(); ++j) {
+            group.mMono.mValues.push_back(UWORD(j));
+            group.mMono.mTexts.push_back(QString::number(sockets[j]->GetSocketIndex() + 1));
+        }
+        for (int j = 0; j + 1 < sockets.size(); j += 2) {
+            group.mStereo.mValues.push_back(UWORD(j));
+            group.mStereo.mTexts.push_back(QStringLiteral("%1/%2")
+                                               .arg(sockets[j]->GetSocketIndex() + 1)
+                                               .arg(sockets[j + 1]->GetSocketIndex() + 1));
+        }
+        group.mMono.Seal();
+        group.mStereo.Seal();
+    }
+}
+
+const sRepresentedData& cSocketManager::Entries(cSocket::eSocketLocation location, bool stereo) const
+{
+    const sEntryGroup& group = mEntryGroups[size_t(location)];
+    return stereo ? group.mStereo.mRecord : group.mMono.mRecord;
+}
+
+const sRepresentedData& cSocketManager::GetDefaultRepresentedData(bool) const
+{
+    return mDefaultEntries.mRecord;
+}
+
+const sRepresentedData& cSocketManager::GetKorvoInputSocketsRepresentedData(bool stereo) const
+{
+    return Entries(cSocket::LOC_KORVO_LOCAL, stereo);
+}
+
+const sRepresentedData& cSocketManager::GetSurfaceInputSocketsRepresentedData(bool stereo) const
+{
+    return Entries(cSocket::LOC_SURFACE_LOCAL, stereo);
+}
+
+const sRepresentedData& cSocketManager::GetSurfaceQSnakeInputSocketsRepresentedData(bool stereo) const
+{
+    return Entries(cSocket::LOC_SURFACE_Q_SNAKE, stereo);
+}
+
+const sRepresentedData& cSocketManager::GetSurfaceIOPortAInputSocketsRepresentedData(bool stereo) const
+{
+    return Entries(cSocket::LOC_SURFACE_IO_PORT_A, stereo);
+}
+
+const sRepresentedData& cSocketManager::GetSurfaceIOPortBInputSocketsRepresentedData(bool stereo) const
+{
+    return Entries(cSocket::LOC_SURFACE_IO_PORT_B, stereo);
+}
+
+const sRepresentedData& cSocketManager::GetKorvoQSnake12InputSocketsRepresentedData(bool stereo) const
+{
+    return Entries(cSocket::LOC_KORVO_Q_SNAKE_12, stereo);
+}
+
+const sRepresentedData& cSocketManager::GetKorvoQSnake34InputSocketsRepresentedData(bool stereo) const
+{
+    return Entries(cSocket::LOC_KORVO_Q_SNAKE_34, stereo);
+}
+
+const sRepresentedData& cSocketManager::GetKorvoIOPortAInputSocketsRepresentedData(bool stereo) const
+{
+    return Entries(cSocket::LOC_KORVO_IO_PORT_A, stereo);
+}
+
+const sRepresentedData& cSocketManager::GetKorvoIOPortBInputSocketsRepresentedData(bool stereo) const
+{
+    return Entries(cSocket::LOC_KORVO_IO_PORT_B, stereo);
+}
+
+const sRepresentedData& cSocketManager::GetKorvoIOPortCInputSocketsRepresentedData(bool stereo) const
+{
+    return Entries(cSocket::LOC_KORVO_IO_PORT_C, stereo);
+}
+
+const sRepresentedData& cSocketManager::GetSurfaceUSBInputSocketsRepresentedData(bool stereo) const
+{
+    return Entries(cSocket::LOC_SURFACE_USB, stereo);
+}
+
+const sRepresentedData& cSocketManager::GetKorvoMainVLXInputSocketsRepresentedData(bool stereo) const
+{
+    return Entries(cSocket::LOC_KORVO_VLX_MAIN, stereo);
 }
 
 cSocketManager::~cSocketManager()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QRVCommon/RepresentedData.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
 
 #include <QList>
@@ -46,7 +47,41 @@ public:
     // and clears every other mark.
     void SetVirtualRecordSends(UBYTE port, UBYTE first, UBYTE end, bool on);
 
+    // The entries a source list box offers for a group of input sockets: one per socket ("1",
+    // "2" ...) or one per stereo pair ("1/2", "3/4" ...), the value being the position of the
+    // (left) socket in the group. Built once; valid and unchanged for the manager's life.
+    const sRepresentedData& GetDefaultRepresentedData(bool stereo) const;
+    const sRepresentedData& GetKorvoInputSocketsRepresentedData(bool stereo) const;
+    const sRepresentedData& GetSurfaceInputSocketsRepresentedData(bool stereo) const;
+    const sRepresentedData& GetSurfaceQSnakeInputSocketsRepresentedData(bool stereo) const;
+    const sRepresentedData& GetSurfaceIOPortAInputSocketsRepresentedData(bool stereo) const;
+    const sRepresentedData& GetSurfaceIOPortBInputSocketsRepresentedData(bool stereo) const;
+    const sRepresentedData& GetKorvoQSnake12InputSocketsRepresentedData(bool stereo) const;
+    const sRepresentedData& GetKorvoQSnake34InputSocketsRepresentedData(bool stereo) const;
+    const sRepresentedData& GetKorvoIOPortAInputSocketsRepresentedData(bool stereo) const;
+    const sRepresentedData& GetKorvoIOPortBInputSocketsRepresentedData(bool stereo) const;
+    const sRepresentedData& GetKorvoIOPortCInputSocketsRepresentedData(bool stereo) const;
+    const sRepresentedData& GetSurfaceUSBInputSocketsRepresentedData(bool stereo) const;
+    const sRepresentedData& GetKorvoMainVLXInputSocketsRepresentedData(bool stereo) const;
+
 private:
+    struct sEntryList
+    {
+        std::vector<UWORD> mValues;
+        std::vector<QString> mTexts;
+        sRepresentedData mRecord{};
+        void Seal();
+    };
+    struct sEntryGroup
+    {
+        sEntryList mMono;
+        sEntryList mStereo;
+    };
+    static constexpr int kNumberOfEntryGroups = 12;
+
+    void BuildEntryLists();
+    const sRepresentedData& Entries(cSocket::eSocketLocation location, bool stereo) const;
+
     using tSocketList = QList<cSocket*>;
 
     template <typename tType>
@@ -57,4 +92,7 @@ private:
     std::vector<cSocket*> mAllSockets;
     std::array<tSocketList, cSocket::NUMBER_OF_SOCKET_LOCATIONS> mInputs;
     std::array<tSocketList, cSocket::NUMBER_OF_SOCKET_LOCATIONS> mOutputs;
+    sEntryList mDefaultEntries;
+    // By location; the locations outside the source list boxes' groups stay empty.
+    std::array<sEntryGroup, cSocket::NUMBER_OF_SOCKET_LOCATIONS> mEntryGroups;
 };

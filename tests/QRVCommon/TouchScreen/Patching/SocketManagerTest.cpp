@@ -170,6 +170,29 @@ TEST_F(SocketManagerTest, RecordSendsAreMarkedOnOnePortAtATime)
     EXPECT_EQ(cleared.count(), 1);
 }
 
+TEST_F(SocketManagerTest, SourceListsOfferEverySocketAndEveryPair)
+{
+    const sRepresentedData& velox = sManager->GetKorvoMainVLXInputSocketsRepresentedData(true);
+    ASSERT_EQ(velox.mCount, 153);
+    EXPECT_EQ(velox.mValues[152], 304);
+    EXPECT_EQ(velox.mTexts[152], "305/306");
+    const sRepresentedData& usb = sManager->GetSurfaceUSBInputSocketsRepresentedData(true);
+    ASSERT_EQ(usb.mCount, 1);
+    EXPECT_EQ(usb.mValues[0], 0);
+    EXPECT_EQ(usb.mTexts[0], "1/2");
+    const sRepresentedData& local = sManager->GetSurfaceInputSocketsRepresentedData(false);
+    ASSERT_EQ(local.mCount, 12);
+    EXPECT_EQ(local.mValues[11], 11);
+    EXPECT_EQ(local.mTexts[11], "12");
+    EXPECT_EQ(sManager->GetKorvoQSnake34InputSocketsRepresentedData(true).mCount, 16);
+    EXPECT_EQ(sManager->GetKorvoIOPortCInputSocketsRepresentedData(false).mCount, 128);
+
+    const sRepresentedData& fallback = sManager->GetDefaultRepresentedData(false);
+    EXPECT_EQ(&fallback, &sManager->GetDefaultRepresentedData(true));
+    ASSERT_EQ(fallback.mCount, 1);
+    EXPECT_EQ(fallback.mTexts[0], "Invalid");
+}
+
 TEST_F(SocketManagerTest, LookupsOutsideTheListsAnswerNothing)
 {
     cRecordingEventLogger logger;
