@@ -693,9 +693,18 @@ void cSocket::UpdateAssignmentsDescription()
         if (source->GetParent() == nullptr && source != mPointManager->GetDefaultSendPoint())
             text += QStringLiteral(" (Unavailable)");
     }
-    mAssignmentsDescription = text;
+    {
+        std::lock_guard<std::mutex> lock(mAssignmentsMutex);
+        mAssignmentsDescription = text;
+    }
     UpdateAssignedInvalid();
-    Q_EMIT AssignmentsDescriptionChanged(mAssignmentsDescription);
+    Q_EMIT AssignmentsDescriptionChanged(text);
+}
+
+QString cSocket::GetAssignmentsDescription() const
+{
+    std::lock_guard<std::mutex> lock(mAssignmentsMutex);
+    return mAssignmentsDescription;
 }
 
 void cSocket::UpdateAssignedInvalid()

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include <mutex>
+
 class cAudioSendReceivePointManager;
 class cChannel;
 class cFXUnit;
@@ -137,7 +139,7 @@ public:
     bool IsInput() const { return mIsInput; }
     QString GetName() const { return mName; }
     QString GetDescription() const { return mDescription; }
-    QString GetAssignmentsDescription() const { return mAssignmentsDescription; }
+    QString GetAssignmentsDescription() const;
     eSocketType GetSocketType() const { return mSocketType; }
     eQSnakeSlotType GetSlotType() const { return mSlotType; }
     bool Exists() const { return mExists; }
@@ -291,6 +293,8 @@ private:
     bool mExists = true;
     bool mOtherTypeFitted = false;
     eQSnakeSlotType mSlotType = QSnakeEmptySlot;
+    // Made on the thread that flushed a patch change, read by the GUI thread.
+    mutable std::mutex mAssignmentsMutex;
     QString mAssignmentsDescription;
     bool mSocketOutOfRange = false;
     bool mAssignedInvalid = false;

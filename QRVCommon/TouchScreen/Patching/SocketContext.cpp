@@ -57,9 +57,15 @@ UBYTE cSocketContext::GetRackOutputSocketCount() const
     return rack != nullptr ? rack->GetNumberOfOutputSockets() : 32;
 }
 
-bool cSocketContext::IsIOPortCardQSnake(UBYTE) const
+bool cSocketContext::IsIOPortCardQSnake(UBYTE port) const
 {
-    return true;
+    return port >= mIOPortCardQSnake.size() || mIOPortCardQSnake[port].load();
+}
+
+void cSocketContext::SetIOPortCardQSnake(UBYTE port, bool qsnake)
+{
+    if (port < mIOPortCardQSnake.size())
+        mIOPortCardQSnake[port].store(qsnake);
 }
 
 bool cSocketContext::IsVirtualSoundCheckInRange(int) const

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <array>
+#include <atomic>
 #include <string>
 
 class cAudioReceivePointParent;
@@ -18,7 +20,8 @@ class cPAFLObject;
 // the owners of patch points that live in higher layers. The UI manager holder installs one
 // before it makes the socket manager and forwards its configuration signals; without one the
 // sockets use a default that knows only the rack's discovery object, sees no cards (every I/O
-// port counts as an expander link) and a full-sized surface.
+// port counts as an expander link) and a full-sized surface. The option card client tells the
+// context which ports hold a card that is not an expander link.
 class cSocketContext : public QObject
 {
     Q_OBJECT
@@ -53,8 +56,9 @@ public:
     virtual UBYTE GetRackInputSocketCount() const;
     virtual UBYTE GetRackOutputSocketCount() const;
     // Whether the card in an option-card port carries the expander link; a port without a card
-    // object counts as one.
+    // object, or past the last, counts as one.
     virtual bool IsIOPortCardQSnake(UBYTE port) const;
+    void SetIOPortCardQSnake(UBYTE port, bool qsnake);
     virtual bool IsVirtualSoundCheckInRange(int socketIndex) const;
 
     // The owners of the higher layers, null when the parent is not one.
@@ -79,4 +83,6 @@ private:
     cAudioSendReceivePointManager* mPointManager = nullptr;
     std::string mSurfacePrefix;
     sSurfaceConnectors mSurfaceConnectors;
+    // By option-card port; set on the GUI thread, read wherever a socket asks.
+    std::array<std::atomic<bool>, 6> mIOPortCardQSnake{{true, true, true, true, true, true}};
 };

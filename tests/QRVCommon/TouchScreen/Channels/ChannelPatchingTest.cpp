@@ -1,8 +1,10 @@
+#include "QRVCommon/TouchScreen/Channels/ChannelSocketContext.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+#include "QRVCommon/TouchScreen/Patching/Socket.h"
 #include "tests/QRVCommon/TouchScreen/Channels/ChannelModelFixture.h"
 
 #include <QSignalSpy>
@@ -310,3 +312,28 @@ TEST_F(cChannelPatchingTest, FXStripsFollowTheirUnitsShortFlags)
 }
 
 } // namespace
+
+TEST_F(cChannelPatchingTest, SocketsFindTheChannelTheyFeed)
+{
+    cChannelManager& channels = Channels(TestMixer(4, 2, 4, 2), {});
+    cChannelSocketContext context;
+    context.SetPointManager(mPoints.get());
+    cSocketContext::Install(&context);
+    cSocket local(SOURCE_LOCAL_INPUT, 3, cSocket::LOC_KORVO_LOCAL, 3, cSocket::SOCKET_XLR);
+    cSocket virtualInput(SOURCE_VIRTUAL_SOUNDCHECK_INPUT, 6, cSocket::LOC_VIRTUAL_SOUND_CHECK, 6, cSocket::SOCKET_XLR);
+    cChannel* input = channels.GetAllInputChannels()[2];
+
+    Patch(8, 2, SOURCE_LOCAL_INPUT, 3);
+    EXPECT_EQ(local.GetChannel(), input);
+    EXPECT_EQ(local.GetFXUnit(), nullptr);
+    Patch(10, 2, SOURCE_LOCAL_INPUT, 3);
+    Patch(8, 2, SOURCE_LOCAL_INPUT, 0);
+    EXPECT_EQ(local.GetChannel(), nullptr) << "an insert return is not the channel's source";
+
+    cChannel* soundchecked = channels.GetAllInputChannels()[6];
+    soundchecked->SetVirtualInputSource(Source(SOURCE_VIRTUAL_SOUNDCHECK_INPUT, 6), nullptr);
+    EXPECT_EQ(virtualInput.VirtualAssignmentDescription(),
+              soundchecked->GetChannelTypeName() + " " + soundchecked->GetChannelNumberString());
+    EXPECT_EQ(virtualInput.VirtualOutputSource(), soundchecked->GetInputSource()->GetDescription());
+    cSocketContext::Install(nullptr);
+}

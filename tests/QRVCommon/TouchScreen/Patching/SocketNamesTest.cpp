@@ -70,7 +70,7 @@ TEST_F(SocketNamesTest, RemotePathsNameTheUnitsObjects)
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.mExpected);
-        mContext.SetCard(S::LocationToIOPort(c.mLocation), c.mExpanderCard);
+        mContext.SetIOPortCardQSnake(S::LocationToIOPort(c.mLocation), c.mExpanderCard);
         const auto socket =
             c.mInput ? std::make_unique<cSocket>(eAudioSourceType(c.mType), c.mNumber, c.mLocation, c.mIndex, S::SOCKET_XLR)
                      : std::make_unique<cSocket>(eAudioTargetType(c.mType), c.mNumber, c.mLocation, c.mIndex, S::SOCKET_XLR);

@@ -1,0 +1,56 @@
+#include "QRVCommon/TouchScreen/Channels/ChannelSocketContext.h"
+
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+
+namespace {
+
+template <typename tOwner, typename tParent>
+tOwner* OwnerOf(tParent* parent, eAudioPointParent kind)
+{
+    return parent != nullptr && parent->GetParentType() == kind ? dynamic_cast<tOwner*>(parent) : nullptr;
+}
+
+} // namespace
+
+cChannel* cChannelSocketContext::ChannelOf(cAudioReceivePointParent* parent) const
+{
+    return OwnerOf<cChannel>(parent, AUDIO_POINT_PARENT_CHANNEL);
+}
+
+cChannel* cChannelSocketContext::ChannelOf(cAudioSendPointParent* parent) const
+{
+    return OwnerOf<cChannel>(parent, AUDIO_POINT_PARENT_CHANNEL);
+}
+
+cFXUnit* cChannelSocketContext::FXUnitOf(cAudioReceivePointParent* parent) const
+{
+    return OwnerOf<cFXUnit>(parent, AUDIO_POINT_PARENT_FX_UNIT);
+}
+
+cFXUnit* cChannelSocketContext::FXUnitOf(cAudioSendPointParent* parent) const
+{
+    return OwnerOf<cFXUnit>(parent, AUDIO_POINT_PARENT_FX_UNIT);
+}
+
+QString cChannelSocketContext::ChannelTypeName(cChannel* channel) const
+{
+    return channel != nullptr ? channel->GetChannelTypeName() : QString();
+}
+
+QString cChannelSocketContext::ChannelNumberString(cChannel* channel) const
+{
+    return channel != nullptr ? channel->GetChannelNumberString() : QString();
+}
+
+bool cChannelSocketContext::IsChannelStereo(cChannel* channel) const
+{
+    return channel != nullptr && channel->IsStereo();
+}
+
+QString cChannelSocketContext::ChannelInputSourceDescription(cChannel* channel) const
+{
+    const cAudioSendPoint* source = channel != nullptr ? channel->GetInputSource() : nullptr;
+    return source != nullptr ? source->GetDescription() : QString();
+}
