@@ -614,46 +614,37 @@ cChannel* cSocket::GetChannel() const
     return Context()->ChannelOf(source->GetParent());
 }
 
+cAudioReceivePointParent* cSocket::FarTargetOwner(eAudioPointParent kind) const
+{
+    cAudioReceivePoint* target = FirstTarget();
+    return target != nullptr && target->GetParentType() == kind ? target->GetParent() : nullptr;
+}
+
+cAudioSendPointParent* cSocket::FarSourceOwner(eAudioPointParent kind) const
+{
+    cAudioSendPoint* source = Source();
+    return source != nullptr && source->GetParentType() == kind ? source->GetParent() : nullptr;
+}
+
 cPAFLObject* cSocket::GetPAFLObject() const
 {
-    if (mIsInput) {
-        cAudioReceivePoint* target = FirstTarget();
-        return target != nullptr && target->GetParentType() == AUDIO_POINT_PARENT_PAFL_OBJECT
-                   ? Context()->PAFLObjectOf(target->GetParent())
-                   : nullptr;
-    }
-    cAudioSendPoint* source = Source();
-    return source != nullptr && source->GetParentType() == AUDIO_POINT_PARENT_PAFL_OBJECT
-               ? Context()->PAFLObjectOf(source->GetParent())
-               : nullptr;
+    if (mIsInput)
+        return Context()->PAFLObjectOf(FarTargetOwner(AUDIO_POINT_PARENT_PAFL_OBJECT));
+    return Context()->PAFLObjectOf(FarSourceOwner(AUDIO_POINT_PARENT_PAFL_OBJECT));
 }
 
 cFXUnit* cSocket::GetFXUnit() const
 {
-    if (mIsInput) {
-        cAudioReceivePoint* target = FirstTarget();
-        return target != nullptr && target->GetParentType() == AUDIO_POINT_PARENT_FX_UNIT
-                   ? Context()->FXUnitOf(target->GetParent())
-                   : nullptr;
-    }
-    cAudioSendPoint* source = Source();
-    return source != nullptr && source->GetParentType() == AUDIO_POINT_PARENT_FX_UNIT
-               ? Context()->FXUnitOf(source->GetParent())
-               : nullptr;
+    if (mIsInput)
+        return Context()->FXUnitOf(FarTargetOwner(AUDIO_POINT_PARENT_FX_UNIT));
+    return Context()->FXUnitOf(FarSourceOwner(AUDIO_POINT_PARENT_FX_UNIT));
 }
 
 cSocket* cSocket::GetTieLineSocket() const
 {
-    if (mIsInput) {
-        cAudioReceivePoint* target = FirstTarget();
-        return target != nullptr && target->GetParentType() == AUDIO_POINT_PARENT_SOCKET
-                   ? dynamic_cast<cSocket*>(target->GetParent())
-                   : nullptr;
-    }
-    cAudioSendPoint* source = Source();
-    return source != nullptr && source->GetParentType() == AUDIO_POINT_PARENT_SOCKET
-               ? dynamic_cast<cSocket*>(source->GetParent())
-               : nullptr;
+    if (mIsInput)
+        return dynamic_cast<cSocket*>(FarTargetOwner(AUDIO_POINT_PARENT_SOCKET));
+    return dynamic_cast<cSocket*>(FarSourceOwner(AUDIO_POINT_PARENT_SOCKET));
 }
 
 sASRPMTask cSocket::CreateSetOutputSourceTask(cAudioSendPoint* source) const

@@ -255,6 +255,10 @@ public Q_SLOTS:
     void UpdateAssignedInvalid();
     void setAssignedInvalid(bool invalid);
 
+public:
+    // The object form of one location's digital connectors (SocketNames.cpp).
+    struct sDigitalForm;
+
 private:
     cSocket(bool isInput, int number, eSocketLocation location, int socketIndex);
     void Construct(eSocketType type);
@@ -270,8 +274,13 @@ private:
     // The first receive point an input feeds, or the source an output is fed by.
     cAudioReceivePoint* FirstTarget() const;
     cAudioSendPoint* Source() const;
+    // The owner of that target or source when it is of that kind.
+    cAudioReceivePointParent* FarTargetOwner(eAudioPointParent kind) const;
+    cAudioSendPointParent* FarSourceOwner(eAudioPointParent kind) const;
     cSocketContext* Context() const;
     const char* PrefixFor(bool surface) const;
+    // Fills a digital path from an entry of the forms table in SocketNames.cpp; false without one.
+    bool WriteDigitalPath(char* path, const sDigitalForm* form, bool expander) const;
 
     cAudioSendReceivePointManager* mPointManager = nullptr;
     cSocketSwitch* mPolarity = nullptr;

@@ -19,54 +19,106 @@ constexpr eLocation kEntryGroups[] = {
     cSocket::LOC_KORVO_Q_SNAKE_34,  cSocket::LOC_KORVO_IO_PORT_A,  cSocket::LOC_KORVO_IO_PORT_B,
     cSocket::LOC_KORVO_IO_PORT_C,   cSocket::LOC_SURFACE_USB,      cSocket::LOC_KORVO_VLX_MAIN};
 
+// Which connector count of the connected units a block's existence follows.
+enum eConnectorCount {
+    EVERY_SOCKET,
+    SURFACE_ANALOGUE_INPUTS,
+    SURFACE_DIGITAL_INPUTS,
+    SURFACE_ANALOGUE_OUTPUTS,
+    SURFACE_DIGITAL_OUTPUTS,
+    RACK_INPUTS,
+    RACK_OUTPUTS,
+};
+
+// One block of sockets: count sockets from the first point number and socket index on.
+struct sSocketBlock
+{
+    eLocation mLocation;
+    bool mInput;
+    ULONG mPointType;
+    int mCount;
+    int mFirstNumber;
+    int mFirstIndex;
+    cSocket::eSocketType mConnector;
+    eConnectorCount mExisting;
+};
+
+using Loc = cSocket;
+constexpr bool kIn = true;
+constexpr bool kOut = false;
+
+// In creation order. The surface's sockets are numbered by their Velox channel; the headphone
+// outputs (channels 14 and 15) are made too, so that every lookup agrees with the location's two
+// outputs.
+constexpr sSocketBlock kSocketBlocks[] = {
+    {Loc::LOC_SURFACE_LOCAL, kIn, SOURCE_VLX_INPUT, 8, 0, 0, Loc::SOCKET_XLR, SURFACE_ANALOGUE_INPUTS},
+    {Loc::LOC_SURFACE_LOCAL, kIn, SOURCE_VLX_INPUT, 4, 8, 8, Loc::SOCKET_AES, SURFACE_DIGITAL_INPUTS},
+    {Loc::LOC_SURFACE_Q_SNAKE, kIn, SOURCE_VLX_INPUT, 32, 12, 0, Loc::SOCKET_XLR, EVERY_SOCKET},
+    {Loc::LOC_SURFACE_IO_PORT_A, kIn, SOURCE_VLX_INPUT, 128, 44, 0, Loc::SOCKET_XLR, EVERY_SOCKET},
+    {Loc::LOC_SURFACE_IO_PORT_B, kIn, SOURCE_VLX_INPUT, 128, 172, 0, Loc::SOCKET_XLR, EVERY_SOCKET},
+    {Loc::LOC_SURFACE_USB, kIn, SOURCE_VLX_INPUT, 2, 300, 0, Loc::SOCKET_USB, EVERY_SOCKET},
+    {Loc::LOC_KORVO_LOCAL, kIn, SOURCE_LOCAL_INPUT, 64, 0, 0, Loc::SOCKET_XLR, RACK_INPUTS},
+    {Loc::LOC_KORVO_Q_SNAKE_12, kIn, SOURCE_QSNAKE_1_INPUT, 32, 0, 0, Loc::SOCKET_XLR, EVERY_SOCKET},
+    {Loc::LOC_KORVO_Q_SNAKE_34, kIn, SOURCE_QSNAKE_2_INPUT, 32, 0, 0, Loc::SOCKET_XLR, EVERY_SOCKET},
+    {Loc::LOC_KORVO_IO_PORT_A, kIn, SOURCE_IO_PORT_1_INPUT, 128, 0, 0, Loc::SOCKET_XLR, EVERY_SOCKET},
+    {Loc::LOC_KORVO_IO_PORT_B, kIn, SOURCE_IO_PORT_2_INPUT, 128, 0, 0, Loc::SOCKET_XLR, EVERY_SOCKET},
+    {Loc::LOC_KORVO_IO_PORT_C, kIn, SOURCE_IO_PORT_3_INPUT, 128, 0, 0, Loc::SOCKET_XLR, EVERY_SOCKET},
+    {Loc::LOC_KORVO_VLX_MAIN, kIn, SOURCE_VLX_INPUT, 306, 0, 0, Loc::SOCKET_XLR, EVERY_SOCKET},
+    {Loc::LOC_VIRTUAL_SOUND_CHECK, kIn, SOURCE_VIRTUAL_SOUNDCHECK_INPUT, 128, 0, 0, Loc::SOCKET_XLR, EVERY_SOCKET},
+    {Loc::LOC_SURFACE_LOCAL, kOut, VLX_OUTPUT_TARGET, 8, 0, 0, Loc::SOCKET_XLR, SURFACE_ANALOGUE_OUTPUTS},
+    {Loc::LOC_SURFACE_LOCAL, kOut, VLX_OUTPUT_TARGET, 6, 8, 8, Loc::SOCKET_AES, SURFACE_DIGITAL_OUTPUTS},
+    {Loc::LOC_SURFACE_Q_SNAKE, kOut, VLX_OUTPUT_TARGET, 32, 16, 0, Loc::SOCKET_AES, EVERY_SOCKET},
+    {Loc::LOC_SURFACE_IO_PORT_A, kOut, VLX_OUTPUT_TARGET, 128, 48, 0, Loc::SOCKET_XLR, EVERY_SOCKET},
+    {Loc::LOC_SURFACE_IO_PORT_B, kOut, VLX_OUTPUT_TARGET, 128, 176, 0, Loc::SOCKET_XLR, EVERY_SOCKET},
+    {Loc::LOC_SURFACE_USB, kOut, VLX_OUTPUT_TARGET, 2, 304, 0, Loc::SOCKET_USB, EVERY_SOCKET},
+    {Loc::LOC_SURFACE_HEADPHONES, kOut, VLX_OUTPUT_TARGET, 2, 14, 0, Loc::SOCKET_XLR, EVERY_SOCKET},
+    {Loc::LOC_KORVO_LOCAL, kOut, LOCAL_OUTPUT_TARGET, 32, 0, 0, Loc::SOCKET_XLR, RACK_OUTPUTS},
+    {Loc::LOC_KORVO_Q_SNAKE_12, kOut, QSNAKE_1_OUTPUT_TARGET, 32, 0, 0, Loc::SOCKET_XLR, EVERY_SOCKET},
+    {Loc::LOC_KORVO_Q_SNAKE_34, kOut, QSNAKE_2_OUTPUT_TARGET, 32, 0, 0, Loc::SOCKET_XLR, EVERY_SOCKET},
+    {Loc::LOC_KORVO_AUVO, kOut, AUVO_OUTPUT_TARGET, 40, 0, 0, Loc::SOCKET_XLR, EVERY_SOCKET},
+    {Loc::LOC_KORVO_IO_PORT_A, kOut, IO_PORT_1_OUTPUT_TARGET, 128, 0, 0, Loc::SOCKET_XLR, EVERY_SOCKET},
+    {Loc::LOC_KORVO_IO_PORT_B, kOut, IO_PORT_2_OUTPUT_TARGET, 128, 0, 0, Loc::SOCKET_XLR, EVERY_SOCKET},
+    {Loc::LOC_KORVO_IO_PORT_C, kOut, IO_PORT_3_OUTPUT_TARGET, 128, 0, 0, Loc::SOCKET_XLR, EVERY_SOCKET},
+    {Loc::LOC_KORVO_VLX_MAIN, kOut, VLX_OUTPUT_TARGET, 306, 0, 0, Loc::SOCKET_XLR, EVERY_SOCKET},
+};
+
+// The connector count a block follows, or -1 when every socket of it exists.
+int ExistingCount(eConnectorCount count, const cSocketContext& context)
+{
+    const cSocketContext::sSurfaceConnectors surface = context.GetSurfaceConnectors();
+    switch (count) {
+    case SURFACE_ANALOGUE_INPUTS: return surface.mAnalogueInputs;
+    case SURFACE_DIGITAL_INPUTS: return surface.mDigitalInputs;
+    case SURFACE_ANALOGUE_OUTPUTS: return surface.mAnalogueOutputs;
+    case SURFACE_DIGITAL_OUTPUTS: return surface.mDigitalOutputs;
+    case RACK_INPUTS: return context.GetRackInputSocketCount();
+    case RACK_OUTPUTS: return context.GetRackOutputSocketCount();
+    default: return -1;
+    }
+}
+
 } // namespace
 
 cSocketManager::cSocketManager()
 {
-    const cSocketContext* context = cSocketContext::Installed();
-    const cSocketContext::sSurfaceConnectors surface = context->GetSurfaceConnectors();
-    const UBYTE rackInputs = context->GetRackInputSocketCount();
-    const UBYTE rackOutputs = context->GetRackOutputSocketCount();
+    const cSocketContext& context = *cSocketContext::Installed();
     mAllSockets.reserve(2400);
-
-    using S = cSocket;
-    AddBlock(mInputs[S::LOC_SURFACE_LOCAL], SOURCE_VLX_INPUT, S::LOC_SURFACE_LOCAL, 8, 0, 0, S::SOCKET_XLR,
-             surface.mAnalogueInputs);
-    AddBlock(mInputs[S::LOC_SURFACE_LOCAL], SOURCE_VLX_INPUT, S::LOC_SURFACE_LOCAL, 4, 8, 8, S::SOCKET_AES,
-             surface.mDigitalInputs);
-    AddBlock(mInputs[S::LOC_SURFACE_Q_SNAKE], SOURCE_VLX_INPUT, S::LOC_SURFACE_Q_SNAKE, 32, 12, 0, S::SOCKET_XLR);
-    AddBlock(mInputs[S::LOC_SURFACE_IO_PORT_A], SOURCE_VLX_INPUT, S::LOC_SURFACE_IO_PORT_A, 128, 44, 0, S::SOCKET_XLR);
-    AddBlock(mInputs[S::LOC_SURFACE_IO_PORT_B], SOURCE_VLX_INPUT, S::LOC_SURFACE_IO_PORT_B, 128, 172, 0, S::SOCKET_XLR);
-    AddBlock(mInputs[S::LOC_SURFACE_USB], SOURCE_VLX_INPUT, S::LOC_SURFACE_USB, 2, 300, 0, S::SOCKET_USB);
-    AddBlock(mInputs[S::LOC_KORVO_LOCAL], SOURCE_LOCAL_INPUT, S::LOC_KORVO_LOCAL, 64, 0, 0, S::SOCKET_XLR, rackInputs);
-    AddBlock(mInputs[S::LOC_KORVO_Q_SNAKE_12], SOURCE_QSNAKE_1_INPUT, S::LOC_KORVO_Q_SNAKE_12, 32, 0, 0, S::SOCKET_XLR);
-    AddBlock(mInputs[S::LOC_KORVO_Q_SNAKE_34], SOURCE_QSNAKE_2_INPUT, S::LOC_KORVO_Q_SNAKE_34, 32, 0, 0, S::SOCKET_XLR);
-    AddBlock(mInputs[S::LOC_KORVO_IO_PORT_A], SOURCE_IO_PORT_1_INPUT, S::LOC_KORVO_IO_PORT_A, 128, 0, 0, S::SOCKET_XLR);
-    AddBlock(mInputs[S::LOC_KORVO_IO_PORT_B], SOURCE_IO_PORT_2_INPUT, S::LOC_KORVO_IO_PORT_B, 128, 0, 0, S::SOCKET_XLR);
-    AddBlock(mInputs[S::LOC_KORVO_IO_PORT_C], SOURCE_IO_PORT_3_INPUT, S::LOC_KORVO_IO_PORT_C, 128, 0, 0, S::SOCKET_XLR);
-    AddBlock(mInputs[S::LOC_KORVO_VLX_MAIN], SOURCE_VLX_INPUT, S::LOC_KORVO_VLX_MAIN, 306, 0, 0, S::SOCKET_XLR);
-    AddBlock(mInputs[S::LOC_VIRTUAL_SOUND_CHECK], SOURCE_VIRTUAL_SOUNDCHECK_INPUT, S::LOC_VIRTUAL_SOUND_CHECK, 128, 0, 0,
-             S::SOCKET_XLR);
-
-    AddBlock(mOutputs[S::LOC_SURFACE_LOCAL], VLX_OUTPUT_TARGET, S::LOC_SURFACE_LOCAL, 8, 0, 0, S::SOCKET_XLR,
-             surface.mAnalogueOutputs);
-    AddBlock(mOutputs[S::LOC_SURFACE_LOCAL], VLX_OUTPUT_TARGET, S::LOC_SURFACE_LOCAL, 6, 8, 8, S::SOCKET_AES,
-             surface.mDigitalOutputs);
-    AddBlock(mOutputs[S::LOC_SURFACE_Q_SNAKE], VLX_OUTPUT_TARGET, S::LOC_SURFACE_Q_SNAKE, 32, 16, 0, S::SOCKET_AES);
-    AddBlock(mOutputs[S::LOC_SURFACE_IO_PORT_A], VLX_OUTPUT_TARGET, S::LOC_SURFACE_IO_PORT_A, 128, 48, 0, S::SOCKET_XLR);
-    AddBlock(mOutputs[S::LOC_SURFACE_IO_PORT_B], VLX_OUTPUT_TARGET, S::LOC_SURFACE_IO_PORT_B, 128, 176, 0, S::SOCKET_XLR);
-    AddBlock(mOutputs[S::LOC_SURFACE_USB], VLX_OUTPUT_TARGET, S::LOC_SURFACE_USB, 2, 304, 0, S::SOCKET_USB);
-    // The headphone outputs, channels 14 and 15 of the Velox link, so that every lookup agrees
-    // with the location's two outputs.
-    AddBlock(mOutputs[S::LOC_SURFACE_HEADPHONES], VLX_OUTPUT_TARGET, S::LOC_SURFACE_HEADPHONES, 2, 14, 0, S::SOCKET_XLR);
-    AddBlock(mOutputs[S::LOC_KORVO_LOCAL], LOCAL_OUTPUT_TARGET, S::LOC_KORVO_LOCAL, 32, 0, 0, S::SOCKET_XLR, rackOutputs);
-    AddBlock(mOutputs[S::LOC_KORVO_Q_SNAKE_12], QSNAKE_1_OUTPUT_TARGET, S::LOC_KORVO_Q_SNAKE_12, 32, 0, 0, S::SOCKET_XLR);
-    AddBlock(mOutputs[S::LOC_KORVO_Q_SNAKE_34], QSNAKE_2_OUTPUT_TARGET, S::LOC_KORVO_Q_SNAKE_34, 32, 0, 0, S::SOCKET_XLR);
-    AddBlock(mOutputs[S::LOC_KORVO_AUVO], AUVO_OUTPUT_TARGET, S::LOC_KORVO_AUVO, 40, 0, 0, S::SOCKET_XLR);
-    AddBlock(mOutputs[S::LOC_KORVO_IO_PORT_A], IO_PORT_1_OUTPUT_TARGET, S::LOC_KORVO_IO_PORT_A, 128, 0, 0, S::SOCKET_XLR);
-    AddBlock(mOutputs[S::LOC_KORVO_IO_PORT_B], IO_PORT_2_OUTPUT_TARGET, S::LOC_KORVO_IO_PORT_B, 128, 0, 0, S::SOCKET_XLR);
-    AddBlock(mOutputs[S::LOC_KORVO_IO_PORT_C], IO_PORT_3_OUTPUT_TARGET, S::LOC_KORVO_IO_PORT_C, 128, 0, 0, S::SOCKET_XLR);
-    AddBlock(mOutputs[S::LOC_KORVO_VLX_MAIN], VLX_OUTPUT_TARGET, S::LOC_KORVO_VLX_MAIN, 306, 0, 0, S::SOCKET_XLR);
+    for (const sSocketBlock& block : kSocketBlocks) {
+        tSocketList& list = (block.mInput ? mInputs : mOutputs)[size_t(block.mLocation)];
+        const int existing = ExistingCount(block.mExisting, context);
+        for (int i = 0; i < block.mCount; ++i) {
+            const int number = block.mFirstNumber + i;
+            const int index = block.mFirstIndex + i;
+            auto* socket = block.mInput
+                               ? new cSocket(eAudioSourceType(block.mPointType), number, block.mLocation, index, block.mConnector)
+                               : new cSocket(eAudioTargetType(block.mPointType), number, block.mLocation, index, block.mConnector);
+            list.append(socket);
+            mAllSockets.push_back(socket);
+            // Compared as the unsigned bytes the discovery objects hold.
+            if (existing >= 0)
+                socket->setExists(UBYTE(i) < UBYTE(existing));
+        }
+    }
 
     mDefaultEntries.mValues = {0};
     mDefaultEntries.mTexts = {QStringLiteral("Invalid")};
@@ -174,19 +226,6 @@ cSocketManager::~cSocketManager()
 {
     for (cSocket* socket : mAllSockets)
         delete socket;
-}
-
-template <typename tType>
-void cSocketManager::AddBlock(tSocketList& list, tType type, cSocket::eSocketLocation location, int count,
-                              int firstNumber, int firstIndex, cSocket::eSocketType connector, int existing)
-{
-    for (int i = 0; i < count; ++i) {
-        auto* socket = new cSocket(type, firstNumber + i, location, firstIndex + i, connector);
-        list.append(socket);
-        mAllSockets.push_back(socket);
-        if (existing >= 0)
-            socket->setExists(UBYTE(i) < UBYTE(existing));
-    }
 }
 
 QList<cSocket*> cSocketManager::GetInputSockets(cSocket::eSocketLocation location) const

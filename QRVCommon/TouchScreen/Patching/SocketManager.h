@@ -84,9 +84,6 @@ private:
 
     using tSocketList = QList<cSocket*>;
 
-    template <typename tType>
-    void AddBlock(tSocketList& list, tType type, cSocket::eSocketLocation location, int count, int firstNumber,
-                  int firstIndex, cSocket::eSocketType connector, int existing = -1);
     static void SizeSockets(const tSocketList& sockets, int count, int first, bool aes, bool input);
 
     std::vector<cSocket*> mAllSockets;

@@ -14,9 +14,9 @@ namespace {
 constexpr const char* kOptionCardForm = "%sPort B Plus AES Option Card, %02d";
 
 // Writes prefix + form(number) into a path buffer.
-void WritePath(char (&path)[cSocket::kRemotePathLength], const char* form, const char* prefix, int number)
+void WritePath(char* path, const char* form, const char* prefix, int number)
 {
-    std::snprintf(path, sizeof(path), form, prefix, number);
+    std::snprintf(path, cSocket::kRemotePathLength, form, prefix, number);
 }
 
 } // namespace
@@ -131,116 +131,79 @@ void cSocket::CreatePreampName()
     }
 }
 
+// A digital connector's object: at an expander-link socket the expander's form, numbered by AES
+// pair from the pair offset; at an I/O port holding another card the card's own object.
+struct cSocket::sDigitalForm
+{
+    cSocket::eSocketLocation mLocation;
+    bool mSurface;
+    const char* mExpanderForm;
+    int mIndexOffset;
+};
+
+namespace {
+
+using sDigitalForm = cSocket::sDigitalForm;
+
+constexpr sDigitalForm kDigitalInputForms[] = {
+    {cSocket::LOC_SURFACE_LOCAL, true, "%sSurface Digital Input, Number %02d", -8},
+    {cSocket::LOC_SURFACE_Q_SNAKE, true, "%sSurface QSnake Digital Input, Number %02d", 0},
+    {cSocket::LOC_SURFACE_IO_PORT_A, true, "%sSurface Port B QSnake Digital Input, Slot 4, Number %02d", 0},
+    {cSocket::LOC_SURFACE_IO_PORT_B, true, "%sSurface Port B QSnake Digital Input, Slot 5, Number %02d", 0},
+    {cSocket::LOC_KORVO_Q_SNAKE_12, false, "%sStageBox QSnake Digital Input, Number %02d", 0},
+    {cSocket::LOC_KORVO_Q_SNAKE_34, false, "%sStageBox QSnake Digital Input, Number %02d", 32},
+    {cSocket::LOC_KORVO_IO_PORT_A, false, "%sStageBox Port B QSnake Digital Input, Slot 1, Number %02d", 0},
+    {cSocket::LOC_KORVO_IO_PORT_B, false, "%sStageBox Port B QSnake Digital Input, Slot 2, Number %02d", 0},
+    {cSocket::LOC_KORVO_IO_PORT_C, false, "%sStageBox Port B QSnake Digital Input, Slot 3, Number %02d", 0},
+};
+
+// The surface's local outputs share its one AES sample-rate object, which takes no number.
+constexpr sDigitalForm kDigitalOutputForms[] = {
+    {cSocket::LOC_SURFACE_LOCAL, true, "%sSurface AES Sample Rate", 0},
+    {cSocket::LOC_SURFACE_Q_SNAKE, true, "%sSurface QSnake Digital Output, Number %02d", 0},
+    {cSocket::LOC_SURFACE_IO_PORT_A, true, "%sSurface Port B QSnake Digital Output, Slot 4, Number %02d", 0},
+    {cSocket::LOC_SURFACE_IO_PORT_B, true, "%sSurface Port B QSnake Digital Output, Slot 5, Number %02d", 0},
+    {cSocket::LOC_KORVO_Q_SNAKE_12, false, "%sStageBox QSnake Digital Output, Number %02d", 0},
+    {cSocket::LOC_KORVO_Q_SNAKE_34, false, "%sStageBox QSnake Digital Output, Number %02d", 32},
+    {cSocket::LOC_KORVO_IO_PORT_A, false, "%sStageBox port B QSnake Digital Output, Slot 1, Number %02d", 0},
+    {cSocket::LOC_KORVO_IO_PORT_B, false, "%sStageBox port B QSnake Digital Output, Slot 2, Number %02d", 0},
+    {cSocket::LOC_KORVO_IO_PORT_C, false, "%sStageBox port B QSnake Digital Output, Slot 3, Number %02d", 0},
+};
+
+template <size_t tCount>
+const sDigitalForm* FindForm(const sDigitalForm (&forms)[tCount], cSocket::eSocketLocation location)
+{
+    for (const sDigitalForm& form : forms)
+        if (form.mLocation == location)
+            return &form;
+    return nullptr;
+}
+
+} // namespace
+
+bool cSocket::WriteDigitalPath(char* path, const sDigitalForm* form, bool expander) const
+{
+    if (form == nullptr)
+        return false;
+    const char* prefix = PrefixFor(form->mSurface);
+    if (expander || !IsIOPortLocation(mLocation))
+        WritePath(path, form->mExpanderForm, prefix, (mSocketIndex + form->mIndexOffset) / 2 + 1);
+    else
+        WritePath(path, kOptionCardForm, prefix, LocationToIOPort(mLocation) + 1);
+    return true;
+}
+
 void cSocket::CreateDigitalInputName()
 {
-    const char* surface = Context()->GetSurfacePrefix();
-    const char* rack = Context()->GetRackPrefix();
-    const int pair = mSocketIndex / 2 + 1;
-    const bool expander = IsQSnakeSocket();
-    const int card = LocationToIOPort(mLocation) + 1;
-    switch (mLocation) {
-    case LOC_SURFACE_LOCAL:
-        WritePath(mDigitalInputName, "%sSurface Digital Input, Number %02d", surface, (mSocketIndex - 8) / 2 + 1);
-        break;
-    case LOC_SURFACE_Q_SNAKE:
-        WritePath(mDigitalInputName, "%sSurface QSnake Digital Input, Number %02d", surface, pair);
-        break;
-    case LOC_SURFACE_IO_PORT_A:
-        if (expander)
-            WritePath(mDigitalInputName, "%sSurface Port B QSnake Digital Input, Slot 4, Number %02d", surface, pair);
-        else
-            WritePath(mDigitalInputName, kOptionCardForm, surface, card);
-        break;
-    case LOC_SURFACE_IO_PORT_B:
-        if (expander)
-            WritePath(mDigitalInputName, "%sSurface Port B QSnake Digital Input, Slot 5, Number %02d", surface, pair);
-        else
-            WritePath(mDigitalInputName, kOptionCardForm, surface, card);
-        break;
-    case LOC_KORVO_Q_SNAKE_12:
-        WritePath(mDigitalInputName, "%sStageBox QSnake Digital Input, Number %02d", rack, pair);
-        break;
-    case LOC_KORVO_Q_SNAKE_34:
-        WritePath(mDigitalInputName, "%sStageBox QSnake Digital Input, Number %02d", rack, (mSocketIndex + 32) / 2 + 1);
-        break;
-    case LOC_KORVO_IO_PORT_A:
-        if (expander)
-            WritePath(mDigitalInputName, "%sStageBox Port B QSnake Digital Input, Slot 1, Number %02d", rack, pair);
-        else
-            WritePath(mDigitalInputName, kOptionCardForm, rack, card);
-        break;
-    case LOC_KORVO_IO_PORT_B:
-        if (expander)
-            WritePath(mDigitalInputName, "%sStageBox Port B QSnake Digital Input, Slot 2, Number %02d", rack, pair);
-        else
-            WritePath(mDigitalInputName, kOptionCardForm, rack, card);
-        break;
-    case LOC_KORVO_IO_PORT_C:
-        if (expander)
-            WritePath(mDigitalInputName, "%sStageBox Port B QSnake Digital Input, Slot 3, Number %02d", rack, pair);
-        else
-            WritePath(mDigitalInputName, kOptionCardForm, rack, card);
-        break;
-    default:
+    if (!WriteDigitalPath(mDigitalInputName, FindForm(kDigitalInputForms, mLocation), IsQSnakeSocket()))
         DebugErrTrace(TRACE_HERE, "Didn't set mDigitalInputName");
-        break;
-    }
 }
 
 void cSocket::CreateDigitalOutputName()
 {
-    const char* surface = Context()->GetSurfacePrefix();
-    const char* rack = Context()->GetRackPrefix();
-    const int pair = mSocketIndex / 2 + 1;
-    const bool expander = mSlotType == QSnakeOutputSlot;
-    const int card = LocationToIOPort(mLocation) + 1;
-    switch (mLocation) {
-    case LOC_SURFACE_LOCAL:
-        std::snprintf(mDigitalOutputName, sizeof(mDigitalOutputName), "%s%s", surface, "Surface AES Sample Rate");
-        break;
-    case LOC_SURFACE_Q_SNAKE:
-        WritePath(mDigitalOutputName, "%sSurface QSnake Digital Output, Number %02d", surface, pair);
-        break;
-    case LOC_SURFACE_IO_PORT_A:
-        if (expander)
-            WritePath(mDigitalOutputName, "%sSurface Port B QSnake Digital Output, Slot 4, Number %02d", surface, pair);
-        else
-            WritePath(mDigitalOutputName, kOptionCardForm, surface, card);
-        break;
-    case LOC_SURFACE_IO_PORT_B:
-        if (expander)
-            WritePath(mDigitalOutputName, "%sSurface Port B QSnake Digital Output, Slot 5, Number %02d", surface, pair);
-        else
-            WritePath(mDigitalOutputName, kOptionCardForm, surface, card);
-        break;
-    case LOC_KORVO_Q_SNAKE_12:
-        WritePath(mDigitalOutputName, "%sStageBox QSnake Digital Output, Number %02d", rack, pair);
-        break;
-    case LOC_KORVO_Q_SNAKE_34:
-        WritePath(mDigitalOutputName, "%sStageBox QSnake Digital Output, Number %02d", rack, (mSocketIndex + 32) / 2 + 1);
-        break;
-    case LOC_KORVO_IO_PORT_A:
-        if (expander)
-            WritePath(mDigitalOutputName, "%sStageBox port B QSnake Digital Output, Slot 1, Number %02d", rack, pair);
-        else
-            WritePath(mDigitalOutputName, kOptionCardForm, rack, card);
-        break;
-    case LOC_KORVO_IO_PORT_B:
-        if (expander)
-            WritePath(mDigitalOutputName, "%sStageBox port B QSnake Digital Output, Slot 2, Number %02d", rack, pair);
-        else
-            WritePath(mDigitalOutputName, kOptionCardForm, rack, card);
-        break;
-    case LOC_KORVO_IO_PORT_C:
-        if (expander)
-            WritePath(mDigitalOutputName, "%sStageBox port B QSnake Digital Output, Slot 3, Number %02d", rack, pair);
-        else
-            WritePath(mDigitalOutputName, kOptionCardForm, rack, card);
-        break;
-    default:
+    // For outputs the expander's form follows the slot type, not the card of the port.
+    if (!WriteDigitalPath(mDigitalOutputName, FindForm(kDigitalOutputForms, mLocation), mSlotType == QSnakeOutputSlot))
         DebugErrTrace(TRACE_HERE, "Didn't set mDigitalOutputName");
-        break;
-    }
 }
 
 void cSocket::CreateSceneSafeManagerName()

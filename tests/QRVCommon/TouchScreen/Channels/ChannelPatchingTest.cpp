@@ -311,8 +311,6 @@ TEST_F(cChannelPatchingTest, FXStripsFollowTheirUnitsShortFlags)
     EXPECT_TRUE(stereoSend->IsShortFXSend());
 }
 
-} // namespace
-
 TEST_F(cChannelPatchingTest, SocketsFindTheChannelTheyFeed)
 {
     cChannelManager& channels = Channels(TestMixer(4, 2, 4, 2), {});
@@ -337,3 +335,5 @@ TEST_F(cChannelPatchingTest, SocketsFindTheChannelTheyFeed)
     EXPECT_EQ(virtualInput.VirtualOutputSource(), soundchecked->GetInputSource()->GetDescription());
     cSocketContext::Install(nullptr);
 }
+
+} // namespace

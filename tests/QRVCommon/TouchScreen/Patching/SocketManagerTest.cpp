@@ -128,8 +128,9 @@ TEST_F(SocketManagerTest, AnIOPortIsSizedToItsCard)
         const bool used = socket->GetSocketIndex() < 64;
         ASSERT_EQ(socket->Exists(), used) << socket->GetSocketIndex();
         ASSERT_EQ(socket->IsSocketOutOfRange(), !used) << socket->GetSocketIndex();
-        if (used)
+        if (used) {
             ASSERT_EQ(socket->GetSocketType(), S::SOCKET_AES);
+        }
     }
     for (const cSocket* socket : outputs)
         ASSERT_EQ(socket->Exists(), socket->GetSocketIndex() < 32) << socket->GetSocketIndex();
