@@ -1,3 +1,5 @@
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
@@ -19,6 +21,46 @@
 namespace {
 
 using S = cSocket;
+
+// A preamp as the rack holds it: its phantom power flag (0x1003) is one byte, sent to its links
+// and, when a link asks, to the new object.
+class cPreampStandIn : public cRecordingNetObject
+{
+public:
+    static constexpr UWORD kPhantomPower = 0x1003;
+
+    explicit cPreampStandIn(const char* name)
+        : cRecordingNetObject(name, 4)
+    {
+    }
+    ~cPreampStandIn() override { Unregister(); }
+
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override
+    {
+        if (sourceMethod != kPhantomPower) {
+            cRecordingNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+            return;
+        }
+        cKVNetMessage message(1);
+        message.mConnectionId = connectionId;
+        message.mDestination = handle;
+        message.mMethod = destinationMethod;
+        message.SetDataBufferUBYTE(UBYTE(Value(3)), 0);
+        SyscallSendMessage(message);
+    }
+    // The engineer switches it on the unit.
+    void SetPhantomPower(bool on)
+    {
+        cMessagesPollLocker pollLock;
+        cKVNetMessage message(1);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mSource = GetHandle();
+        message.mDestination = GetHandle();
+        message.mMethod = kPhantomPower;
+        message.SetDataBufferUBYTE(on ? 1 : 0, 0);
+        SyscallSendMessage(message);
+    }
+};
 
 class SocketTest : public ::testing::Test
 {
@@ -114,7 +156,7 @@ TEST_F(SocketTest, OnlySocketsWithTheSettingGetASwitch)
 TEST_F(SocketTest, PhantomPowerReachesThePreampAndFollowsItBack)
 {
     mContext.mRackPrefix = "";
-    cRecordingNetObject preamp("StageBox Analogue Input, Number 01", 4);
+    cPreampStandIn preamp("StageBox Analogue Input, Number 01");
     auto socket = Input(SOURCE_LOCAL_INPUT, 0, S::LOC_KORVO_LOCAL, 0);
     ASSERT_STREQ(socket->GetPreampName(), "StageBox Analogue Input, Number 01");
     mSystem.Tick(2);
@@ -124,11 +166,21 @@ TEST_F(SocketTest, PhantomPowerReachesThePreampAndFollowsItBack)
     mSystem.Tick(2);
     EXPECT_EQ(preamp.Value(3), 1);
 
-    preamp.SetParameter(3, 0);
+    preamp.SetPhantomPower(false);
     mSystem.DeliverAll();
     EXPECT_FALSE(socket->PhantomPower());
     ASSERT_EQ(changed.count(), 2);
     EXPECT_FALSE(changed.at(1).at(0).toBool());
+
+    // Linked only while the connector exists; the preamp's value comes first when it returns.
+    socket->setExists(false);
+    mSystem.Tick(2);
+    preamp.SetPhantomPower(true);
+    mSystem.DeliverAll();
+    EXPECT_FALSE(socket->PhantomPower());
+    socket->setExists(true);
+    mSystem.Tick(2);
+    EXPECT_TRUE(socket->PhantomPower());
 }
 
 TEST_F(SocketTest, ExpanderCardsDecideWhichSocketsExist)
