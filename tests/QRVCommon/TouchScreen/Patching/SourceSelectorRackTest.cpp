@@ -264,6 +264,43 @@ TEST_F(SourceSelectorRackTest, OutputDescriptionNamesTheBus)
     EXPECT_EQ(Client(selector).GetOutputDescription(), "Unknown");
 }
 
+TEST_F(SourceSelectorRackTest, StereoOutputIsNamedAfterItsLeftLegAndFollowsItsRenames)
+{
+    const UBYTE selector = 6;
+    // The touch screen alone takes a configuration with stereo groups, and gives it back after.
+    cStageBoxDiscoveryObject& rack = *cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    const sMixerConfigurationSettings original = rack.GetMixerConfiguration();
+    const sInputConfigurationSettings inputs = rack.GetInputConfiguration();
+    const auto configure = [&](const sMixerConfigurationSettings& mixer) {
+        cKVNetMessage message(sMixerConfigurationSettings::GetKVNetMessageLength() + 1);
+        mixer.PackKVNetMessage(message, 0);
+        message.SetDataBufferUBYTE(0, sMixerConfigurationSettings::GetKVNetMessageLength());
+        rack.StoreMixerConfiguration(message);
+        sChannels->NewMixerConfiguration(mixer, inputs, false);
+        Deliver();
+    };
+    configure(TestMixer(2, 2, 0, 0));
+    cChannel* right = nullptr;
+    for (cChannel* channel : sChannels->GetAllMixOutputChannels())
+        if (channel->IsValid() && channel->IsStereo() && !channel->IsLeftHand() && !channel->IsMain())
+            right = channel;
+    ASSERT_NE(right, nullptr) << "the rack's configuration has a stereo bus";
+    cChannel* left = right->GetPairedChannel();
+    ASSERT_NE(left, nullptr);
+
+    SetOutput(selector, right->GetChannelStripKey());
+    EXPECT_EQ(Client(selector).GetOutputDescription(), left->GetName());
+
+    QSignalSpy described(sSelectors, &cSourceSelectorManager::OutputDescriptionChanged);
+    sNames->mNames[cFakeNameSource::Id(left->GetChannelStripKey())] = "Band";
+    left->NameChanged(left->GetChannelStripKey(), "Band");
+    Deliver();
+    EXPECT_EQ(Client(selector).GetOutputDescription(), "Band");
+    ASSERT_FALSE(described.isEmpty());
+    EXPECT_EQ(described.last()[1].toString(), "Band");
+    configure(original);
+}
+
 TEST_F(SourceSelectorRackTest, BadIndexesAndMessagesAreRefusedAndChangeNothing)
 {
     const UBYTE selector = 5;
