@@ -12,28 +12,22 @@
 #include "QRVCommon/TouchScreen/Patching/RoutingManager.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchMessaging.h"
+#include "bench/support/BenchMixerConfiguration.h"
 #include "tests/support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 namespace {
 
+// Every bus in use, two mono matrices making room for the mains of main mix mode 3.
 sMixerConfigurationSettings BenchMixer()
 {
-    sMixerConfigurationSettings mixer{};
-    mixer.mNumberOfMonoGroups = 8;
-    mixer.mNumberOfStereoGroups = 4;
-    mixer.mNumberOfMonoFXSends = 4;
-    mixer.mNumberOfStereoFXSends = 4;
-    mixer.mNumberOfMonoAuxes = 8;
-    mixer.mNumberOfStereoAuxes = 4;
+    sMixerConfigurationSettings mixer = BenchFullConfiguration();
+    mixer.mNumberOfMonoMatrices = UBYTE(mixer.mNumberOfMonoMatrices - 2);
     mixer.mMainMixMode = MAIN_MIX_MODE_LR_M;
-    mixer.mMainLRStereo = true;
-    mixer.mNumberOfMonoMatrices = 2;
-    mixer.mNumberOfStereoMatrices = 2;
-    mixer.mNumberOfPAFLs = 2;
     return mixer;
 }
 
@@ -67,6 +61,12 @@ void BM_GetRoutingInfoForAllClassPairs(benchmark::State& state)
     sBenchRack rack;
     cChannelManager manager(nullptr, BenchMixer(), {});
     const std::vector<cChannel*> channels = OnePerClass(manager);
+    for (size_t i = 0; i < channels.size(); ++i) {
+        if (channels[i] == nullptr || !channels[i]->IsValid()) {
+            state.SkipWithError(("routing class " + std::to_string(i) + " has no channel here").c_str());
+            return;
+        }
+    }
     cRoutingManager routing;
     routing.RefreshMixConfig();
     long allocations = 0;
