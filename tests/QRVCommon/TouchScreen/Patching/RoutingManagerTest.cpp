@@ -92,13 +92,13 @@ TEST_F(RoutingManagerTest, MonoMainOfModeThreeHasItsOwnParameters)
     EXPECT_EQ(group.mOnParam, 0x20C0);
     EXPECT_EQ(group.mLevelParam, 0) << "a group has no level to the mono main";
 
-    // Without it, the main of strip number 2.
+    // Without it, the main of strip number 2 (the channels are made again for each configuration).
     UseMixer(false);
-    EXPECT_EQ(mRouting.GetRoutingInfo(input, Channel(CST_MAIN, 2)).mOnParam, 0x3100);
+    EXPECT_EQ(mRouting.GetRoutingInfo(Channel(CST_INPUT, 3), Channel(CST_MAIN, 2)).mOnParam, 0x3100);
 
     // Any other mode keeps the record.
     UseMixer(true, MAIN_MIX_MODE_LCR);
-    EXPECT_EQ(mRouting.GetRoutingInfo(input, Channel(CST_MAIN, 2)).mOnParam, 0x3080);
+    EXPECT_EQ(mRouting.GetRoutingInfo(Channel(CST_INPUT, 3), Channel(CST_MAIN, 2)).mOnParam, 0x3080);
 }
 
 TEST_F(RoutingManagerTest, OffsetsAndObjectsOfThePair)
