@@ -64,8 +64,10 @@ bool FeedSourceSelectors(cUIModelFuzzUnit& unit, cFuzzByteReader& input)
             DeliverUIModelMessage(client, method, payload.first, payload.second);
         }
     }
+    // At most 8 bytes are kept, so never more than 8 characters (bytes that are no text in the
+    // local encoding read as one replacement character each).
     for (UBYTE slot = 0; slot < tClient::kNumberOfSlots; ++slot)
-        if (client.GetSourceChannelName(slot).toLocal8Bit().size() > tClient::kNameLength)
+        if (client.GetSourceChannelName(slot).size() > tClient::kNameLength)
             return false;
     return listFromRack || !HasGap(client);
 }
