@@ -1,4 +1,7 @@
+#include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
@@ -151,6 +154,35 @@ TEST_F(MultiChannelDCADriverHolderTest, ReconfigurationDropsTheDriversUnlessASho
     Deliver();
     EXPECT_EQ(resync.size(), 2);
     EXPECT_FALSE(DriverExists(5, 0));
+}
+
+// The drivers wait for the links being made before they go, but a builder that never settles does
+// not hold the screen: the rebuild goes on after a bounded wait, under the messages-poll lock.
+TEST_F(MultiChannelDCADriverHolderTest, RebuildGoesOnWhenTheSystemBuilderNeverSettles)
+{
+    QList<int> indexes;
+    mHolder->GetOnChannelList(6, indexes);
+    Deliver();
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    sParameterLinkingCommand command;
+    command.SetSourcePath("No Such Rack Object");
+    command.SetDestinationPath("MultiChannel DCA Member 6 0");
+    command.mSourceParam = 0x1000;
+    command.mDestParam = 0x1000;
+    builder->AddLinkCommandToList(command, false);
+    ASSERT_TRUE(builder->IsBusy());
+    QSignalSpy resync(mHolder.get(), &cMultiChannelDCADriverHolder::ResyncRequired);
+    Log().Clear();
+
+    QElapsedTimer clock;
+    clock.start();
+    mHolder->Reconstruct();
+    EXPECT_LT(clock.elapsed(), 3 * cMultiChannelDCADriverHolder::kBuilderIdleWaitMs);
+    EXPECT_EQ(resync.size(), 1);
+    EXPECT_FALSE(DriverExists(6, 0));
+    EXPECT_EQ(Log().CountErrors("System builder still busy"), 1);
+    builder->AbortAllLinksAndExitbusy();
+    Deliver();
 }
 
 TEST_F(MultiChannelDCADriverHolderTest, EveryDCAsDriversAreMadeTwoSecondsAfterStart)
