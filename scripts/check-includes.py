@@ -60,6 +60,7 @@ AREAS = (
                                                                                   'TouchScreenMetaTypes',
                                                                                   'UIMetering',
                                                                                   'UIRotaryImages',
+                                                                                  'UIMultiChannelDCA',
                                                                                   'TouchScreenNotifications')),
     # The flickable area that asks the user's permissions uses the form framework's popup.
     ('QtGUIComponents/PermissionBlocking', ('QtGUIComponents/PermissionBlocking',), ()),

@@ -17,7 +17,8 @@ constexpr ULONG kMessagesPerInput = 20000;
 using tFeed = bool (*)(cUIModelFuzzUnit&, cFuzzByteReader&);
 
 // New areas add their feed here, in their own file.
-const tFeed kFeeds[] = {FeedPatchTables, FeedNameColour, FeedBankSwitcher, FeedSelectionListeners};
+const tFeed kFeeds[] = {FeedPatchTables, FeedNameColour, FeedBankSwitcher, FeedSelectionListeners,
+                         FeedSourceSelectors};
 
 } // namespace
 
