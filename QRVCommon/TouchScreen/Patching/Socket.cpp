@@ -4,6 +4,7 @@
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+#include "QRVCommon/TouchScreen/Patching/PAFLObject.h"
 #include "QRVCommon/TouchScreen/Patching/SocketContext.h"
 #include "QRVCommon/TouchScreen/Patching/SocketSwitch.h"
 
@@ -629,8 +630,8 @@ cAudioSendPointParent* cSocket::FarSourceOwner(eAudioPointParent kind) const
 cPAFLObject* cSocket::GetPAFLObject() const
 {
     if (mIsInput)
-        return Context()->PAFLObjectOf(FarTargetOwner(AUDIO_POINT_PARENT_PAFL_OBJECT));
-    return Context()->PAFLObjectOf(FarSourceOwner(AUDIO_POINT_PARENT_PAFL_OBJECT));
+        return dynamic_cast<cPAFLObject*>(FarTargetOwner(AUDIO_POINT_PARENT_PAFL_OBJECT));
+    return dynamic_cast<cPAFLObject*>(FarSourceOwner(AUDIO_POINT_PARENT_PAFL_OBJECT));
 }
 
 cFXUnit* cSocket::GetFXUnit() const

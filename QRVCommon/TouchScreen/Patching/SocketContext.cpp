@@ -75,8 +75,6 @@ bool cSocketContext::IsVirtualSoundCheckInRange(int) const
 
 cChannel* cSocketContext::ChannelOf(cAudioReceivePointParent*) const { return nullptr; }
 cChannel* cSocketContext::ChannelOf(cAudioSendPointParent*) const { return nullptr; }
-cPAFLObject* cSocketContext::PAFLObjectOf(cAudioReceivePointParent*) const { return nullptr; }
-cPAFLObject* cSocketContext::PAFLObjectOf(cAudioSendPointParent*) const { return nullptr; }
 cFXUnit* cSocketContext::FXUnitOf(cAudioReceivePointParent*) const { return nullptr; }
 cFXUnit* cSocketContext::FXUnitOf(cAudioSendPointParent*) const { return nullptr; }
 QString cSocketContext::ChannelTypeName(cChannel*) const { return QString(); }

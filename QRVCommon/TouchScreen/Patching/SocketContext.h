@@ -13,7 +13,6 @@ class cAudioSendPointParent;
 class cAudioSendReceivePointManager;
 class cChannel;
 class cFXUnit;
-class cPAFLObject;
 
 // What the sockets need of the UI managers above the patching model: the point manager, the
 // surface's prefix and connectors, the cards of the I/O ports, the virtual soundcheck range and
@@ -64,8 +63,6 @@ public:
     // The owners of the higher layers, null when the parent is not one.
     virtual cChannel* ChannelOf(cAudioReceivePointParent* parent) const;
     virtual cChannel* ChannelOf(cAudioSendPointParent* parent) const;
-    virtual cPAFLObject* PAFLObjectOf(cAudioReceivePointParent* parent) const;
-    virtual cPAFLObject* PAFLObjectOf(cAudioSendPointParent* parent) const;
     virtual cFXUnit* FXUnitOf(cAudioReceivePointParent* parent) const;
     virtual cFXUnit* FXUnitOf(cAudioSendPointParent* parent) const;
     // A channel's type name and number text ("Ip", "5"), its stereo pairing and its input

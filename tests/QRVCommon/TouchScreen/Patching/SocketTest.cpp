@@ -3,6 +3,7 @@
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+#include "QRVCommon/TouchScreen/Patching/PAFLObject.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
 #include "tests/QRVCommon/TouchScreen/Patching/AudioPointTestParent.h"
 #include "tests/QRVCommon/TouchScreen/Patching/SocketTestContext.h"
@@ -264,6 +265,11 @@ TEST_F(SocketTest, AnOutputShowsItsSourceAndASurfaceSocketShowsNothing)
     EXPECT_EQ(output->GetTieLineSocket(), tieLine.get());
     EXPECT_EQ(tieLine->GetTieLineSocket(), output.get());
     EXPECT_EQ(output->GetAssignmentsDescription(), tieLine->GetSendPoint()->GetDescription());
+
+    cPAFLObject pafl(nullptr, 3, &mManager);
+    mManager.PerformTaskSetTargetToHaveSource(LOCAL_OUTPUT_TARGET, 2, SOURCE_PAFL, 3);
+    EXPECT_EQ(output->GetPAFLObject(), &pafl);
+    EXPECT_EQ(output->GetTieLineSocket(), nullptr);
 
     mManager.PerformTaskSetTargetToHaveSource(LOCAL_OUTPUT_TARGET, 2, SOURCE_LOCAL_INPUT, 10);
     EXPECT_EQ(output->GetAssignmentsDescription(),
