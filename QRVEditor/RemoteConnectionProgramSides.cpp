@@ -4,6 +4,8 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/SystemBuilderOrvex.h"
+#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/Application.h"
 #include "QRVEditor/OfflineSystem/OfflineSystemManager.h"
 #include "StageBox/Core/Scenes/QRVStageBoxSceneManager.h"
@@ -58,6 +60,12 @@ bool WriteOfflineSetupAndRestart(eUnitType rack, eUnitType surface, const QList<
     return true;
 }
 
+// The pass's client, made when both sides have answered their initial enquiry.
+cShowManagerClient* ShowManagerClient()
+{
+    return cUIManagerHolder::Instance()->GetShowManagerClient();
+}
+
 cSystemBusyStatusManager* BusyStatusManager()
 {
     cRegistryRouter* registry = gRegistryRouter.Load();
@@ -83,6 +91,7 @@ cRemoteConnectionServicesAdapter::sProgramSides EditorRemoteConnectionSides()
     sides.mSceneManagers = SceneManagers;
     sides.mReadOfflineSetup = ReadOfflineSetup;
     sides.mWriteOfflineSetupAndRestart = WriteOfflineSetupAndRestart;
+    sides.mShowManagerClient = ShowManagerClient;
     sides.mIsSystemBusy = IsSystemBusy;
     return sides;
 }

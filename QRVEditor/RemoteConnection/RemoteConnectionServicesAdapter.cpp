@@ -6,12 +6,13 @@
 #include "QRVEditor/RemoteConnection/ConfigurationDependentLinks.h"
 #include "QRVEditor/RemoteConnection/ConfigurationRemoteConnection.h"
 #include "QRVEditor/RemoteConnection/ParameterLink/OptionCardRemoteParameterLink.h"
+#include "QRVEditor/RemoteConnection/ReconfigurationShow.h"
 #include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QRVEditor/RemoteConnection/RemoteOptionCardManager.h"
 #include "QRVEditor/RemoteConnection/RemoteUserLoginManager.h"
 
 #include <QObject>
-#include <QTimer>
+#include <QPointer>
 
 #include <utility>
 
@@ -47,18 +48,20 @@ void InstallOptionCardIdReader()
     });
 }
 
-// The show operations cannot be carried out: the step fails from the event loop, as an answer
-// would come.
-void ReportFailure(cRemoteConnectionManager& manager, void (cRemoteConnectionManager::*slot)(bool))
+// A show operation's outcome, for the manager's slot of its step.
+cReconfigurationShow::tDone ReportTo(cRemoteConnectionManager& manager, void (cRemoteConnectionManager::*slot)(bool))
 {
-    DebugErrTrace(TRACE_HERE, "The editor has no client of the show store");
-    QTimer::singleShot(0, &manager, [&manager, slot] { (manager.*slot)(false); });
+    return [manager = QPointer<cRemoteConnectionManager>(&manager), slot](bool ok) {
+        if (manager != nullptr)
+            (manager.data()->*slot)(ok);
+    };
 }
 
 } // namespace
 
 cRemoteConnectionServicesAdapter::cRemoteConnectionServicesAdapter(sProgramSides sides)
     : mSides(std::move(sides))
+    , mReconfigurationShow(std::make_unique<cReconfigurationShow>())
 {
     InstallOptionCardIdReader();
 }
@@ -116,19 +119,24 @@ bool cRemoteConnectionServicesAdapter::WriteOfflineSetupAndRestart(eUnitType rac
     return mSides.mWriteOfflineSetupAndRestart(rack, surface, cardIds);
 }
 
+cShowManagerClient* cRemoteConnectionServicesAdapter::ShowManagerClient() const
+{
+    return mSides.mShowManagerClient ? mSides.mShowManagerClient() : nullptr;
+}
+
 void cRemoteConnectionServicesAdapter::StoreReconfigurationShow(cRemoteConnectionManager& manager)
 {
-    ReportFailure(manager, &cRemoteConnectionManager::ShowStoredSlot);
+    mReconfigurationShow->Store(ShowManagerClient(), ReportTo(manager, &cRemoteConnectionManager::ShowStoredSlot));
 }
 
 void cRemoteConnectionServicesAdapter::RecallReconfigurationShow(cRemoteConnectionManager& manager)
 {
-    ReportFailure(manager, &cRemoteConnectionManager::ShowRecalledSlot);
+    mReconfigurationShow->Recall(ShowManagerClient(), ReportTo(manager, &cRemoteConnectionManager::ShowRecalledSlot));
 }
 
 void cRemoteConnectionServicesAdapter::DeleteReconfigurationShow(cRemoteConnectionManager& manager)
 {
-    ReportFailure(manager, &cRemoteConnectionManager::ShowDeletedSlot);
+    mReconfigurationShow->Delete(ShowManagerClient(), ReportTo(manager, &cRemoteConnectionManager::ShowDeletedSlot));
 }
 
 void cRemoteConnectionServicesAdapter::ReadUserProfiles(cRemoteConnectionManager& manager,
@@ -318,6 +326,8 @@ void cRemoteConnectionServicesAdapter::RemakeInputConfigDependentLinks()
 
 void cRemoteConnectionServicesAdapter::EndConnection()
 {
+    // A show answer that comes after the connection has ended belongs to no step.
+    mReconfigurationShow->Cancel();
     UnbindSceneManagers();
     cMessagesPollLocker lock;
     mUsers.reset();
