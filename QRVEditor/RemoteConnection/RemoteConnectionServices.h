@@ -48,8 +48,10 @@ public:
 
     // Links the busy state with the live rack (cRemoteConnectionManager::QueueSystemBusyLinks).
     virtual void LinkSystemBusy(const std::string& rackPrefix) = 0;
-    // The busy state the live system and the editor report once linked, and entering it.
-    virtual bool IsSystemBusy() const = 0;
+    // Whether the live system or the editor is still busy once linked: reported busy, or, when
+    // pushing, the show recall handshake with the live system not yet done, or, when pulling, a
+    // show recall under way there. And entering the busy state.
+    virtual bool IsSystemBusy(bool localIsMaster) const = 0;
     virtual void EnterSystemBusy() = 0;
 
     // Binds the local scene managers to the live ones (an empty surface prefix for a rack alone),

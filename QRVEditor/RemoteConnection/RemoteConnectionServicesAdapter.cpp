@@ -183,9 +183,9 @@ void cRemoteConnectionServicesAdapter::LinkSystemBusy(const std::string& rackPre
     cRemoteConnectionManager::QueueSystemBusyLinks(rackPrefix);
 }
 
-bool cRemoteConnectionServicesAdapter::IsSystemBusy() const
+bool cRemoteConnectionServicesAdapter::IsSystemBusy(bool localIsMaster) const
 {
-    return mSides.mIsSystemBusy && mSides.mIsSystemBusy();
+    return mSides.mIsSystemBusy && mSides.mIsSystemBusy(localIsMaster);
 }
 
 void cRemoteConnectionServicesAdapter::EnterSystemBusy()

@@ -49,7 +49,7 @@ public:
         // The show-complete message of the local surface's show file manager.
         std::function<void(bool localIsMaster)> mSendShowComplete;
         // The live and local busy state once linked, and entering it.
-        std::function<bool()> mIsSystemBusy;
+        std::function<bool(bool localIsMaster)> mIsSystemBusy;
         std::function<void()> mEnterSystemBusy;
     };
 
@@ -81,7 +81,7 @@ public:
     void EndUserProfiles() override;
 
     void LinkSystemBusy(const std::string& rackPrefix) override;
-    bool IsSystemBusy() const override;
+    bool IsSystemBusy(bool localIsMaster) const override;
     void EnterSystemBusy() override;
 
     void BindSceneManagers(const std::string& surfacePrefix, const std::string& rackPrefix,

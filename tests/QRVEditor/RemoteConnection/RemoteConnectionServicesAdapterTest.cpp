@@ -81,7 +81,7 @@ TEST_F(RemoteConnectionServicesAdapter, StepsThePassCannotCarryOutFail)
 {
     tAdapter adapter{tAdapter::sProgramSides()};
     EXPECT_FALSE(adapter.WriteOfflineSetupAndRestart(UNIT_TYPE_RAKO_C, UNIT_TYPE_VARO_A, {0, 0, 0, 0, 0}));
-    EXPECT_FALSE(adapter.IsSystemBusy());
+    EXPECT_FALSE(adapter.IsSystemBusy(false));
     EXPECT_EQ(adapter.ScenesRemainingToSync(), 0);
     EXPECT_TRUE(adapter.OnlyAdminActive()) << "no live users read";
     EXPECT_TRUE(adapter.ActiveUsers().isEmpty());
