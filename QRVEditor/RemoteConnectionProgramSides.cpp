@@ -80,6 +80,12 @@ T* FindObject(const char* name)
     return registry != nullptr ? dynamic_cast<T*>(registry->FindObjectByName(name)) : nullptr;
 }
 
+// Null while the touch screen has none.
+cUIUserProfileManager* UserProfileManager()
+{
+    return cUIManagerHolder::Instance()->GetUserProfileManager();
+}
+
 cSystemBusyStatusClient* BusyStatusClient()
 {
     return cUIManagerHolder::Instance()->GetSystemBusyStatusClient();
@@ -147,5 +153,6 @@ cRemoteConnectionServicesAdapter::sProgramSides EditorRemoteConnectionSides()
     sides.mIsSystemBusy = IsSystemBusy;
     sides.mEnterSystemBusy = EnterSystemBusy;
     sides.mSendShowComplete = SendShowComplete;
+    sides.mUserProfileManager = UserProfileManager;
     return sides;
 }

@@ -81,6 +81,13 @@ public:
     virtual void RemakeMixerConfigDependentLinks() = 0;
     virtual void RemakeInputConfigDependentLinks() = 0;
 
+    // The editor's own administrator (user 0) password: kept as an attempt starts, before the
+    // live profiles can replace it, and given back once unconnected again, so that the editor
+    // neither keeps the live system's password nor is left without one it had. Without a kept
+    // value (the program's start) nothing changes; services without profiles keep nothing.
+    virtual void KeepLocalAdministratorPassword() {}
+    virtual void RestoreLocalAdministratorPassword() {}
+
     // Ends every object the services made for the connection.
     virtual void EndConnection() = 0;
 };

@@ -3,6 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/SceneManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVEditor/RemoteConnection/ConfigurationDependentLinks.h"
 #include "QRVEditor/RemoteConnection/ConfigurationRemoteConnection.h"
 #include "QRVEditor/RemoteConnection/ParameterLink/OptionCardRemoteParameterLink.h"
@@ -322,6 +323,40 @@ void cRemoteConnectionServicesAdapter::RemakeInputConfigDependentLinks()
         return;
     mDependentLinks->RemoveInputConfigDependentAssignments();
     mDependentLinks->CreateInputConfigDependentAssignments();
+}
+
+namespace {
+
+constexpr UWORD kAdministrator = 0;
+
+} // namespace
+
+void cRemoteConnectionServicesAdapter::KeepLocalAdministratorPassword()
+{
+    cUIUserProfileManager* profiles = mSides.mUserProfileManager ? mSides.mUserProfileManager() : nullptr;
+    if (profiles == nullptr) {
+        DebugErrTrace(TRACE_HERE, "UIUserProfileManager null");
+        return;
+    }
+    mKeptAdministratorPassword = profiles->GetUserProfile(kAdministrator).GetPasswordValue();
+}
+
+void cRemoteConnectionServicesAdapter::RestoreLocalAdministratorPassword()
+{
+    if (!mKeptAdministratorPassword)
+        return;
+    const ULONG kept = *mKeptAdministratorPassword;
+    mKeptAdministratorPassword.reset();
+    cUIUserProfileManager* profiles = mSides.mUserProfileManager ? mSides.mUserProfileManager() : nullptr;
+    if (profiles == nullptr) {
+        DebugErrTrace(TRACE_HERE, "UIUserProfileManager null");
+        return;
+    }
+    cUserProfile administrator = profiles->GetUserProfile(kAdministrator);
+    if (administrator.GetPasswordValue() == kept)
+        return;
+    administrator.SetPasswordValue(kept);
+    profiles->SetUserProfile(kAdministrator, administrator);
 }
 
 void cRemoteConnectionServicesAdapter::EndConnection()

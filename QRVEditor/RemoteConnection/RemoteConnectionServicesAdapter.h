@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class cConfigurationDependentLinks;
@@ -15,6 +16,7 @@ class cReconfigurationShow;
 class cRemoteUserLoginManager;
 class cSceneManager;
 class cShowManagerClient;
+class cUIUserProfileManager;
 
 // The connection's steps as the running program carries them out: the option card and user
 // login managers, the two configuration synchronisations and the parameter links of one
@@ -51,6 +53,8 @@ public:
         // The live and local busy state once linked, and entering it.
         std::function<bool(bool localIsMaster)> mIsSystemBusy;
         std::function<void()> mEnterSystemBusy;
+        // The touch screen's user profiles, whose administrator password the connection keeps.
+        std::function<cUIUserProfileManager*()> mUserProfileManager;
     };
 
     explicit cRemoteConnectionServicesAdapter(sProgramSides sides);
@@ -104,6 +108,9 @@ public:
     void RemakeMixerConfigDependentLinks() override;
     void RemakeInputConfigDependentLinks() override;
 
+    void KeepLocalAdministratorPassword() override;
+    void RestoreLocalAdministratorPassword() override;
+
     void EndConnection() override;
 
     // The connection's objects, for the program's tests and its QML page; null outside their steps.
@@ -122,6 +129,7 @@ private:
     std::unique_ptr<cRemoteParameterLinkManager> mLinks;
     std::unique_ptr<cConfigurationDependentLinks> mDependentLinks;
     std::unique_ptr<cReconfigurationShow> mReconfigurationShow;
+    std::optional<ULONG> mKeptAdministratorPassword;
     bool mScenesBound = false;
     bool mSurfaceScenesBound = false;
 };
