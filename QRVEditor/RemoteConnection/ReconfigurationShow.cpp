@@ -73,25 +73,9 @@ void cReconfigurationShow::Store(cShowManagerClient* client, tDone done)
     const sOperation operation = Begin(client, "store", std::move(done));
     if (operation.mReceiver == nullptr)
         return;
-    auto taken = std::make_shared<bool>(false);
-    QObject::connect(
-        client, &cShowManagerClient::ShowArchiveResultRecieved, operation.mReceiver,
-        [finish = operation.mFinish, taken](UBYTE result) {
-            if (result == cShowFileManager::ARCHIVE_STARTED) {
-                *taken = true;
-                return;
-            }
-            DebugErrTrace(TRACE_HERE, "The show file manager refused to store \"%s\": %d", kShowName, int(result));
-            finish(false);
-        },
-        kFromEventLoop);
-    QObject::connect(
-        client, &cShowManagerClient::ShowArchived, operation.mReceiver,
-        [finish = operation.mFinish, taken](UBYTE result) {
-            if (*taken)
-                finish(result == cShowFileManager::ARCHIVE_STORED);
-        },
-        kFromEventLoop);
+    AwaitTakenThenEnd(*client, operation, "store", &cShowManagerClient::ShowArchiveResultRecieved,
+                      cShowFileManager::ARCHIVE_STARTED, &cShowManagerClient::ShowArchived,
+                      cShowFileManager::ARCHIVE_STORED);
     client->CreateShow(Key());
 }
 
@@ -100,27 +84,36 @@ void cReconfigurationShow::Recall(cShowManagerClient* client, tDone done)
     const sOperation operation = Begin(client, "recall", std::move(done));
     if (operation.mReceiver == nullptr)
         return;
-    auto taken = std::make_shared<bool>(false);
+    // The last recalled show a newly found client is sent comes before this request is taken.
+    AwaitTakenThenEnd(*client, operation, "recall", &cShowManagerClient::ShowRecallResultRecieved,
+                      cShowFileManager::RECALL_STARTED, &cShowManagerClient::ShowRecallComplete,
+                      cShowFileManager::RECALL_COMPLETE);
+    client->RecallShow(Key(), false, false);
+}
+
+void cReconfigurationShow::AwaitTakenThenEnd(cShowManagerClient& client, const sOperation& operation,
+                                             const char* what, tResultSignal taken, UBYTE started,
+                                             tResultSignal ended, UBYTE succeeded)
+{
+    auto wasTaken = std::make_shared<bool>(false);
     QObject::connect(
-        client, &cShowManagerClient::ShowRecallResultRecieved, operation.mReceiver,
-        [finish = operation.mFinish, taken](UBYTE result) {
-            if (result == cShowFileManager::RECALL_STARTED) {
-                *taken = true;
+        &client, taken, operation.mReceiver,
+        [finish = operation.mFinish, wasTaken, what, started](UBYTE result) {
+            if (result == started) {
+                *wasTaken = true;
                 return;
             }
-            DebugErrTrace(TRACE_HERE, "The show file manager refused to recall \"%s\": %d", kShowName, int(result));
+            DebugErrTrace(TRACE_HERE, "The show file manager refused to %s \"%s\": %d", what, kShowName, int(result));
             finish(false);
         },
         kFromEventLoop);
-    // The last recalled show a newly found client is sent comes before this request is taken.
     QObject::connect(
-        client, &cShowManagerClient::ShowRecallComplete, operation.mReceiver,
-        [finish = operation.mFinish, taken](UBYTE result) {
-            if (*taken)
-                finish(result == cShowFileManager::RECALL_COMPLETE);
+        &client, ended, operation.mReceiver,
+        [finish = operation.mFinish, wasTaken, succeeded](UBYTE result) {
+            if (*wasTaken)
+                finish(result == succeeded);
         },
         kFromEventLoop);
-    client->RecallShow(Key(), false, false);
 }
 
 void cReconfigurationShow::Delete(cShowManagerClient* client, tDone done)

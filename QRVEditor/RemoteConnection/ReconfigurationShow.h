@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/Shows/ShowKey.h"
 
 #include <QObject>
@@ -49,6 +50,11 @@ private:
         std::function<void(bool ok)> mFinish;
     };
     sOperation Begin(cShowManagerClient* client, const char* operation, tDone done);
+    // The operation ends with the second signal's result once the first has said the manager
+    // took the request, or fails at once when the first says it did not.
+    using tResultSignal = void (cShowManagerClient::*)(UBYTE);
+    static void AwaitTakenThenEnd(cShowManagerClient& client, const sOperation& operation, const char* what,
+                                  tResultSignal taken, UBYTE started, tResultSignal ended, UBYTE succeeded);
     void Finish(unsigned operation, bool ok);
 
     std::shared_ptr<int> mAlive;

@@ -1,24 +1,17 @@
 #include "QRVEditor/RemoteConnectionProgramSides.h"
 
 #include "KVNet/Core/SystemBuilder.h"
-#include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "QRVEditor/FileLocations.h"
 #include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
-#include "StageBox/Core/ShowRecall/SystemBusyStatusManager.h"
 #include "StageBox/Core/Users/LastShowRecalledManager.h"
 #include "StageBox/Root/RKBox.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
-#include "tests/Surface/Core/BankSwitching/OfflineRackAndSurface.h"
+#include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
 #include "tests/support/ParameterMessaging.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,59 +23,21 @@ namespace {
 // What the editor's pass gives a connection's busy and show steps, on the editor's offline rack
 // and surface with the pass's busy and show-recall managers beside them, as the launcher makes
 // them, and the touch screen's clients of the UI manager holder.
-class RemoteConnectionProgramSidesTest : public ::testing::Test, protected cOfflineRackAndSurface
+class RemoteConnectionProgramSidesTest : public ::testing::Test, protected cHolderOnOfflineSystem
 {
 protected:
     RemoteConnectionProgramSidesTest()
     {
-        cFileLocations::SetRootDirectory(mFiles.path());
-        QDir().mkpath(QFileInfo(cFileLocations::PartialRecallFilePath()).path());
-        const QString root = mFiles.path();
-        sShowFileLocations shows;
-        shows.mUserShowDirectory = root + "/Shows/User/";
-        shows.mInternalShowDirectory = root + "/Shows/Internal/";
-        shows.mFactoryShowDirectory = root + "/Factory Shows/";
-        shows.mTempShowDirectory = root + "/Tmp/TempShow/";
-        shows.mDataDirectory = root + "/data/";
-        mSurface->CreateShowFileManager(shows, nullptr, root + "/import/");
-        {
-            cMessagesPollLocker lock;
-            mBusy = std::make_unique<cSystemBusyStatusManager>();
-            mActivation = std::make_unique<cShowRecallActivationManager>(*mBusy);
-        }
-        cUIManagerHolder::Instance()->InitialEnquiryComplete();
+        Holder().InitialEnquiryComplete();
         Settle();
     }
-    ~RemoteConnectionProgramSidesTest() override
-    {
-        cUIManagerHolder::DeleteInstance();
-        {
-            cMessagesPollLocker lock;
-            mActivation.reset();
-            mBusy.reset();
-        }
-        cFileLocations::SetRootDirectory(QString());
-    }
-    void Settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            mRack.System().Tick();
-            mRack.DeliverAll();
-        }
-        QCoreApplication::processEvents();
-    }
 
-    QTemporaryDir mFiles;
-    // What the show file manager links to and this test does not exercise.
-    cRecordingNetObject mUSBHotPlug{"USB Hotplug File Manager", 8};
-    std::unique_ptr<cSystemBusyStatusManager> mBusy;
-    std::unique_ptr<cShowRecallActivationManager> mActivation;
     const cRemoteConnectionServicesAdapter::sProgramSides mSides = EditorRemoteConnectionSides();
 };
 
 TEST_F(RemoteConnectionProgramSidesTest, EnteringTheBusyStateHoldsTheRacksBusyManager)
 {
-    ASSERT_NE(cUIManagerHolder::Instance()->GetSystemBusyStatusClient(), nullptr);
+    ASSERT_NE(Holder().GetSystemBusyStatusClient(), nullptr);
     EXPECT_FALSE(mSides.mIsSystemBusy(false));
     EXPECT_FALSE(mSides.mIsSystemBusy(true));
     EXPECT_EQ(mBusy->GetHoldCount(), 0);
@@ -127,7 +82,7 @@ TEST_F(RemoteConnectionProgramSidesTest, TheShowRecallHandshakeKeepsTheBusyStepW
 // last recalled on the rack when pulling.
 TEST_F(RemoteConnectionProgramSidesTest, TheShowCompleteMessageNamesTheConnectionsShow)
 {
-    cShowManagerClient* client = cUIManagerHolder::Instance()->GetShowManagerClient();
+    cShowManagerClient* client = Holder().GetShowManagerClient();
     ASSERT_NE(client, nullptr);
     ASSERT_TRUE(client->IsFileManagerFound());
     QSignalSpy recalled(client, &cShowManagerClient::ShowRecalled);
