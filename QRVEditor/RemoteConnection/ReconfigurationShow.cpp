@@ -19,8 +19,9 @@ cReconfigurationShow::cReconfigurationShow() : mAlive(std::make_shared<int>(0)) 
 
 cReconfigurationShow::~cReconfigurationShow()
 {
-    Cancel();
     mAlive.reset();
+    // Not from one of its slots: the event loop may not run again to delete it later.
+    mWaiting.reset();
 }
 
 sShowKey cReconfigurationShow::Key()

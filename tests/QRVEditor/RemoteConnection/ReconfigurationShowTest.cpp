@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The show that carries the editor's settings across a reconfiguration, against the surface's
@@ -122,6 +123,13 @@ TEST_F(ReconfigurationShowTest, AnswersThatAreNotThisOperationsEndAreIgnored)
     mShows.RunUntil([] { return false; }, 200);
     EXPECT_TRUE(first.empty());
     EXPECT_EQ(mResults, std::vector<bool>{false});
+
+    // The answers of an operation whose owner has gone find nothing to report to.
+    std::optional<cReconfigurationShow> gone(std::in_place);
+    gone->Delete(mClient.get(), Record());
+    gone.reset();
+    mShows.RunUntil([] { return false; }, 200);
+    EXPECT_TRUE(mResults.empty());
 }
 
 } // namespace
