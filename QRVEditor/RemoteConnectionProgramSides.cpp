@@ -4,15 +4,23 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/SystemBuilderOrvex.h"
+#include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/Application.h"
 #include "QRVEditor/OfflineSystem/OfflineSystemManager.h"
 #include "StageBox/Core/Scenes/QRVStageBoxSceneManager.h"
+#include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
 #include "StageBox/Core/ShowRecall/SystemBusyStatusManager.h"
+#include "StageBox/Core/Users/LastShowRecalledManager.h"
 #include "StageBox/Root/RKBox.h"
 #include "Surface/Core/QRVSurfaceSceneManager.h"
+#include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/Surface.h"
 
 namespace {
+
+constexpr const char* kEditorShowName = "Orvex Vantor";
+constexpr const char* kLastShowRecalledManagerName = "Last Show Recalled Manager";
 
 cRemoteParameterLinkManager::sEditorLocalSides LocalSides()
 {
@@ -58,20 +66,78 @@ bool WriteOfflineSetupAndRestart(eUnitType rack, eUnitType surface, const QList<
     return true;
 }
 
-cSystemBusyStatusManager* BusyStatusManager()
+// The pass's client, made when both sides have answered their initial enquiry.
+cShowManagerClient* ShowManagerClient()
 {
-    cRegistryRouter* registry = gRegistryRouter.Load();
-    if (registry == nullptr)
-        return nullptr;
-    return dynamic_cast<cSystemBusyStatusManager*>(
-        registry->FindObjectByName(cSystemBuilderOrvex::kBusyStatusManagerName));
+    return cUIManagerHolder::Instance()->GetShowManagerClient();
 }
 
-bool IsSystemBusy()
+// The pass's objects of those names, looked up under the caller's messages-poll lock.
+template <typename T>
+T* FindObject(const char* name)
+{
+    cRegistryRouter* registry = gRegistryRouter.Load();
+    return registry != nullptr ? dynamic_cast<T*>(registry->FindObjectByName(name)) : nullptr;
+}
+
+// Null while the touch screen has none.
+cUIUserProfileManager* UserProfileManager()
+{
+    return cUIManagerHolder::Instance()->GetUserProfileManager();
+}
+
+cSystemBusyStatusClient* BusyStatusClient()
+{
+    return cUIManagerHolder::Instance()->GetSystemBusyStatusClient();
+}
+
+// The busy state the touch screen shows (the pass's busy manager before the client is made),
+// and the show recall handshake with the live system.
+bool IsSystemBusy(bool localIsMaster)
+{
+    const cSystemBusyStatusClient* client = BusyStatusClient();
+    cMessagesPollLocker lock;
+    if (client != nullptr) {
+        if (client->GetSystemBusy())
+            return true;
+    } else if (const auto* busy = FindObject<cSystemBusyStatusManager>(cSystemBuilderOrvex::kBusyStatusManagerName)) {
+        if (busy->IsSystemBusy())
+            return true;
+    }
+    const auto* activation = FindObject<cShowRecallActivationManager>(cShowRecallActivationManager::kObjectName);
+    if (activation == nullptr)
+        return false;
+    if (localIsMaster)
+        return activation->IsMasterHandshakePending();
+    return activation->IsShowRecallPending() || activation->IsShowRecallActive();
+}
+
+// The touch screen's busy client shows the system busy and holds the linked busy managers, the
+// live rack's among them, busy for a while.
+void EnterSystemBusy()
+{
+    if (cSystemBusyStatusClient* client = BusyStatusClient())
+        client->SetSystemBusy(true);
+    else
+        DebugErrTrace(TRACE_HERE, "No system busy status client to enter the busy state");
+}
+
+// The show the connection brought: the editor's own when pushing, the one last recalled on the
+// rack, which now mirrors the live system's, when pulling.
+void SendShowComplete(bool localIsMaster)
 {
     cMessagesPollLocker lock;
-    const cSystemBusyStatusManager* busy = BusyStatusManager();
-    return busy != nullptr && busy->IsSystemBusy();
+    auto* shows = FindObject<cShowFileManager>(cShowFileManager::kObjectName);
+    if (shows == nullptr) {
+        DebugErrTrace(TRACE_HERE, "No show file manager to announce the connection's show");
+        return;
+    }
+    QString name = QString::fromLatin1(kEditorShowName);
+    if (!localIsMaster) {
+        const auto* lastShow = FindObject<cLastShowRecalledManager>(kLastShowRecalledManagerName);
+        name = lastShow != nullptr ? lastShow->GetLastShowRecalled() : QString();
+    }
+    shows->SendShowCompleteMessage(name);
 }
 
 } // namespace
@@ -83,6 +149,10 @@ cRemoteConnectionServicesAdapter::sProgramSides EditorRemoteConnectionSides()
     sides.mSceneManagers = SceneManagers;
     sides.mReadOfflineSetup = ReadOfflineSetup;
     sides.mWriteOfflineSetupAndRestart = WriteOfflineSetupAndRestart;
+    sides.mShowManagerClient = ShowManagerClient;
     sides.mIsSystemBusy = IsSystemBusy;
+    sides.mEnterSystemBusy = EnterSystemBusy;
+    sides.mSendShowComplete = SendShowComplete;
+    sides.mUserProfileManager = UserProfileManager;
     return sides;
 }

@@ -10,6 +10,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVEditor/RemoteConnection/RemoteConnectionServices.h"
 
 #include <QHostAddress>
 #include <QNetworkInterface>
@@ -26,6 +27,8 @@ void cRemoteConnectionManager::ConnectToUnit(const std::string& unitName, const 
         return;
     }
     ++mAttempt;
+    if (mServices != nullptr)
+        mServices->KeepLocalAdministratorPassword();
     CreateLocalBusyAssignments(255);
     SetConnectionFailureReason(QString());
     mUnitName = unitName;

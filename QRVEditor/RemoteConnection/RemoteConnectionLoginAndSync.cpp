@@ -150,7 +150,7 @@ void cRemoteConnectionManager::QueueSystemBusyLinks(const std::string& rackPrefi
 void cRemoteConnectionManager::SyncSystemBusyWhenIdle()
 {
     // Looked at again every 100 ms from the event loop, rather than by sleeping.
-    if (mServices == nullptr || mServices->IsSystemBusy()) {
+    if (mServices == nullptr || mServices->IsSystemBusy(mLocalIsMaster)) {
         AfterDelay(kBusyPollMs, [this] {
             if (GetCurrentStateName() == QLatin1String("SyncingSystemBusy"))
                 SyncSystemBusyWhenIdle();

@@ -8,6 +8,7 @@
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/SystemBuilderOrvex.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
+#include "QRVEditor/RemoteConnection/RemoteConnectionServices.h"
 #include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
 
 #include <QAbstractState>
@@ -160,6 +161,8 @@ void cRemoteConnectionManager::UnconnectedStateEntered()
     mRackConnectionId = INVALID_CONNECTION_ID;
     mSurfaceConnectionId = INVALID_CONNECTION_ID;
     SetConnectionState(CONNECTION_STATE_UNCONNECTED);
+    if (mServices != nullptr)
+        mServices->RestoreLocalAdministratorPassword();
     Q_EMIT UnconnectedStateEnteredSignal();
 }
 

@@ -48,8 +48,10 @@ public:
 
     // Links the busy state with the live rack (cRemoteConnectionManager::QueueSystemBusyLinks).
     virtual void LinkSystemBusy(const std::string& rackPrefix) = 0;
-    // The busy state the live system and the editor report once linked, and entering it.
-    virtual bool IsSystemBusy() const = 0;
+    // Whether the live system or the editor is still busy once linked: reported busy, or, when
+    // pushing, the show recall handshake with the live system not yet done, or, when pulling, a
+    // show recall under way there. And entering the busy state.
+    virtual bool IsSystemBusy(bool localIsMaster) const = 0;
     virtual void EnterSystemBusy() = 0;
 
     // Binds the local scene managers to the live ones (an empty surface prefix for a rack alone),
@@ -78,6 +80,13 @@ public:
     virtual void ReEnableSurpressedSurfaceLinks() = 0;
     virtual void RemakeMixerConfigDependentLinks() = 0;
     virtual void RemakeInputConfigDependentLinks() = 0;
+
+    // The editor's own administrator (user 0) password: kept as an attempt starts, before the
+    // live profiles can replace it, and given back once unconnected again, so that the editor
+    // neither keeps the live system's password nor is left without one it had. Without a kept
+    // value (the program's start) nothing changes; services without profiles keep nothing.
+    virtual void KeepLocalAdministratorPassword() {}
+    virtual void RestoreLocalAdministratorPassword() {}
 
     // Ends every object the services made for the connection.
     virtual void EndConnection() = 0;

@@ -3,15 +3,17 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/SceneManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVEditor/RemoteConnection/ConfigurationDependentLinks.h"
 #include "QRVEditor/RemoteConnection/ConfigurationRemoteConnection.h"
 #include "QRVEditor/RemoteConnection/ParameterLink/OptionCardRemoteParameterLink.h"
+#include "QRVEditor/RemoteConnection/ReconfigurationShow.h"
 #include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QRVEditor/RemoteConnection/RemoteOptionCardManager.h"
 #include "QRVEditor/RemoteConnection/RemoteUserLoginManager.h"
 
 #include <QObject>
-#include <QTimer>
+#include <QPointer>
 
 #include <utility>
 
@@ -47,18 +49,20 @@ void InstallOptionCardIdReader()
     });
 }
 
-// The show operations cannot be carried out: the step fails from the event loop, as an answer
-// would come.
-void ReportFailure(cRemoteConnectionManager& manager, void (cRemoteConnectionManager::*slot)(bool))
+// A show operation's outcome, for the manager's slot of its step.
+cReconfigurationShow::tDone ReportTo(cRemoteConnectionManager& manager, void (cRemoteConnectionManager::*slot)(bool))
 {
-    DebugErrTrace(TRACE_HERE, "The editor has no client of the show store");
-    QTimer::singleShot(0, &manager, [&manager, slot] { (manager.*slot)(false); });
+    return [manager = QPointer<cRemoteConnectionManager>(&manager), slot](bool ok) {
+        if (manager != nullptr)
+            (manager.data()->*slot)(ok);
+    };
 }
 
 } // namespace
 
 cRemoteConnectionServicesAdapter::cRemoteConnectionServicesAdapter(sProgramSides sides)
     : mSides(std::move(sides))
+    , mReconfigurationShow(std::make_unique<cReconfigurationShow>())
 {
     InstallOptionCardIdReader();
 }
@@ -116,19 +120,24 @@ bool cRemoteConnectionServicesAdapter::WriteOfflineSetupAndRestart(eUnitType rac
     return mSides.mWriteOfflineSetupAndRestart(rack, surface, cardIds);
 }
 
+cShowManagerClient* cRemoteConnectionServicesAdapter::ShowManagerClient() const
+{
+    return mSides.mShowManagerClient ? mSides.mShowManagerClient() : nullptr;
+}
+
 void cRemoteConnectionServicesAdapter::StoreReconfigurationShow(cRemoteConnectionManager& manager)
 {
-    ReportFailure(manager, &cRemoteConnectionManager::ShowStoredSlot);
+    mReconfigurationShow->Store(ShowManagerClient(), ReportTo(manager, &cRemoteConnectionManager::ShowStoredSlot));
 }
 
 void cRemoteConnectionServicesAdapter::RecallReconfigurationShow(cRemoteConnectionManager& manager)
 {
-    ReportFailure(manager, &cRemoteConnectionManager::ShowRecalledSlot);
+    mReconfigurationShow->Recall(ShowManagerClient(), ReportTo(manager, &cRemoteConnectionManager::ShowRecalledSlot));
 }
 
 void cRemoteConnectionServicesAdapter::DeleteReconfigurationShow(cRemoteConnectionManager& manager)
 {
-    ReportFailure(manager, &cRemoteConnectionManager::ShowDeletedSlot);
+    mReconfigurationShow->Delete(ShowManagerClient(), ReportTo(manager, &cRemoteConnectionManager::ShowDeletedSlot));
 }
 
 void cRemoteConnectionServicesAdapter::ReadUserProfiles(cRemoteConnectionManager& manager,
@@ -175,9 +184,9 @@ void cRemoteConnectionServicesAdapter::LinkSystemBusy(const std::string& rackPre
     cRemoteConnectionManager::QueueSystemBusyLinks(rackPrefix);
 }
 
-bool cRemoteConnectionServicesAdapter::IsSystemBusy() const
+bool cRemoteConnectionServicesAdapter::IsSystemBusy(bool localIsMaster) const
 {
-    return mSides.mIsSystemBusy && mSides.mIsSystemBusy();
+    return mSides.mIsSystemBusy && mSides.mIsSystemBusy(localIsMaster);
 }
 
 void cRemoteConnectionServicesAdapter::EnterSystemBusy()
@@ -316,8 +325,44 @@ void cRemoteConnectionServicesAdapter::RemakeInputConfigDependentLinks()
     mDependentLinks->CreateInputConfigDependentAssignments();
 }
 
+namespace {
+
+constexpr UWORD kAdministrator = 0;
+
+} // namespace
+
+void cRemoteConnectionServicesAdapter::KeepLocalAdministratorPassword()
+{
+    cUIUserProfileManager* profiles = mSides.mUserProfileManager ? mSides.mUserProfileManager() : nullptr;
+    if (profiles == nullptr) {
+        DebugErrTrace(TRACE_HERE, "UIUserProfileManager null");
+        return;
+    }
+    mKeptAdministratorPassword = profiles->GetUserProfile(kAdministrator).GetPasswordValue();
+}
+
+void cRemoteConnectionServicesAdapter::RestoreLocalAdministratorPassword()
+{
+    if (!mKeptAdministratorPassword)
+        return;
+    const ULONG kept = *mKeptAdministratorPassword;
+    mKeptAdministratorPassword.reset();
+    cUIUserProfileManager* profiles = mSides.mUserProfileManager ? mSides.mUserProfileManager() : nullptr;
+    if (profiles == nullptr) {
+        DebugErrTrace(TRACE_HERE, "UIUserProfileManager null");
+        return;
+    }
+    cUserProfile administrator = profiles->GetUserProfile(kAdministrator);
+    if (administrator.GetPasswordValue() == kept)
+        return;
+    administrator.SetPasswordValue(kept);
+    profiles->SetUserProfile(kAdministrator, administrator);
+}
+
 void cRemoteConnectionServicesAdapter::EndConnection()
 {
+    // A show answer that comes after the connection has ended belongs to no step.
+    mReconfigurationShow->Cancel();
     UnbindSceneManagers();
     cMessagesPollLocker lock;
     mUsers.reset();

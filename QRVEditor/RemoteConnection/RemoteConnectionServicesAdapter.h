@@ -5,14 +5,18 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class cConfigurationDependentLinks;
 class cInputConfigurationRemoteConnection;
 class cMixerConfigurationRemoteConnection;
 class cRemoteOptionCardManager;
+class cReconfigurationShow;
 class cRemoteUserLoginManager;
 class cSceneManager;
+class cShowManagerClient;
+class cUIUserProfileManager;
 
 // The connection's steps as the running program carries them out: the option card and user
 // login managers, the two configuration synchronisations and the parameter links of one
@@ -41,11 +45,16 @@ public:
         std::function<void(eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds)> mReadOfflineSetup;
         // Checks the set-up like the offline set-up page, then writes it and asks for the restart.
         std::function<bool(eUnitType rack, eUnitType surface, const QList<UBYTE>& cardIds)> mWriteOfflineSetupAndRestart;
+        // The touch screen's client of the surface's "Show File Manager", which stores, recalls
+        // and deletes the show that carries the settings across a reconfiguration's restart.
+        std::function<cShowManagerClient*()> mShowManagerClient;
         // The show-complete message of the local surface's show file manager.
         std::function<void(bool localIsMaster)> mSendShowComplete;
         // The live and local busy state once linked, and entering it.
-        std::function<bool()> mIsSystemBusy;
+        std::function<bool(bool localIsMaster)> mIsSystemBusy;
         std::function<void()> mEnterSystemBusy;
+        // The touch screen's user profiles, whose administrator password the connection keeps.
+        std::function<cUIUserProfileManager*()> mUserProfileManager;
     };
 
     explicit cRemoteConnectionServicesAdapter(sProgramSides sides);
@@ -60,8 +69,10 @@ public:
 
     void ReadOfflineSetup(eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds) override;
     bool WriteOfflineSetupAndRestart(eUnitType rack, eUnitType surface, const QList<UBYTE>& cardIds) override;
-    // The editor has no client of the surface's show store yet: each reports failure, so a
-    // reconfiguration stops, with its reason, before any setting is rewritten.
+    // Through the pass's show client; each reports failure when there is none or the show file
+    // manager refuses or fails, so that a reconfiguration stops, with its reason, before any
+    // setting is rewritten (or, after the restart, before it goes on). The manager's step limit
+    // bounds the wait for an answer.
     void StoreReconfigurationShow(cRemoteConnectionManager& manager) override;
     void RecallReconfigurationShow(cRemoteConnectionManager& manager) override;
     void DeleteReconfigurationShow(cRemoteConnectionManager& manager) override;
@@ -74,7 +85,7 @@ public:
     void EndUserProfiles() override;
 
     void LinkSystemBusy(const std::string& rackPrefix) override;
-    bool IsSystemBusy() const override;
+    bool IsSystemBusy(bool localIsMaster) const override;
     void EnterSystemBusy() override;
 
     void BindSceneManagers(const std::string& surfacePrefix, const std::string& rackPrefix,
@@ -97,6 +108,9 @@ public:
     void RemakeMixerConfigDependentLinks() override;
     void RemakeInputConfigDependentLinks() override;
 
+    void KeepLocalAdministratorPassword() override;
+    void RestoreLocalAdministratorPassword() override;
+
     void EndConnection() override;
 
     // The connection's objects, for the program's tests and its QML page; null outside their steps.
@@ -105,6 +119,7 @@ public:
 
 private:
     sSceneManagers BoundSceneManagers() const;
+    cShowManagerClient* ShowManagerClient() const;
 
     sProgramSides mSides;
     std::unique_ptr<cRemoteOptionCardManager> mOptionCards;
@@ -113,6 +128,8 @@ private:
     std::unique_ptr<cInputConfigurationRemoteConnection> mInputConfiguration;
     std::unique_ptr<cRemoteParameterLinkManager> mLinks;
     std::unique_ptr<cConfigurationDependentLinks> mDependentLinks;
+    std::unique_ptr<cReconfigurationShow> mReconfigurationShow;
+    std::optional<ULONG> mKeptAdministratorPassword;
     bool mScenesBound = false;
     bool mSurfaceScenesBound = false;
 };

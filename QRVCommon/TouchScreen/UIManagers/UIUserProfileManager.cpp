@@ -39,3 +39,22 @@ void cUIUserProfileManager::SetCurrentUserPermission(eUserPermissions permission
     permissions[size_t(permission)] = granted;
     SetCurrentUserPermissions(permissions);
 }
+
+cUserProfile cUIUserProfileManager::GetUserProfile(UWORD user) const
+{
+    if (user >= kNumberOfProfiles) {
+        DebugErrTrace(TRACE_HERE, "User %d out of range", int(user));
+        return cUserProfile();
+    }
+    return mProfiles[user];
+}
+
+void cUIUserProfileManager::SetUserProfile(UWORD user, const cUserProfile& profile)
+{
+    if (user >= kNumberOfProfiles) {
+        DebugErrTrace(TRACE_HERE, "User %d out of range", int(user));
+        return;
+    }
+    mProfiles[user] = profile;
+    Q_EMIT UserProfileChanged(user);
+}

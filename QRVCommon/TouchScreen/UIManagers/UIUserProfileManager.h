@@ -1,13 +1,16 @@
 #pragma once
 
+#include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/TouchScreen/UIManagers/UserPermissions.h"
+#include "QRVCommon/UserProfile.h"
 
 #include <QObject>
 
 #include <array>
 
-// The current user's permissions as the touch screen sees them. A new profile for the current
-// user reports every permission whose grant changed (all of them for the first profile).
+// The current user's permissions as the touch screen sees them, and the users' profiles. A new
+// profile for the current user reports every permission whose grant changed (all of them for
+// the first profile). GUI thread only.
 class cUIUserProfileManager : public QObject
 {
     Q_OBJECT
@@ -16,6 +19,8 @@ public:
     explicit cUIUserProfileManager(QObject* parent = nullptr);
 
     using tPermissions = std::array<bool, USER_PERMISSION_COUNT>;
+    // Users 0 (the administrator) to 10.
+    static constexpr UWORD kNumberOfProfiles = 11;
 
     // False, with a trace, for a number outside 0 to 49.
     bool GetCurrentUserPermission(eUserPermissions permission) const;
@@ -23,10 +28,18 @@ public:
     // Grants or withdraws one permission of the current profile.
     void SetCurrentUserPermission(eUserPermissions permission, bool granted);
 
+    // A new record, with a trace, for a user outside 0 to 10.
+    cUserProfile GetUserProfile(UWORD user) const;
+    // Replaces the user's profile and tells UserProfileChanged; refused, with a trace, for a user
+    // outside 0 to 10.
+    void SetUserProfile(UWORD user, const cUserProfile& profile);
+
 Q_SIGNALS:
     void PermissionChanged(bool Granted, eUserPermissions Permission);
+    void UserProfileChanged(UWORD User);
 
 private:
+    std::array<cUserProfile, kNumberOfProfiles> mProfiles;
     tPermissions mPermissions{};
     bool mHasProfile = false;
 };

@@ -37,6 +37,8 @@ public:
     void RequestPendingShowRecall();
 
     bool IsEditorMode() const { return mEditorMode; }
+    // As master, until the live system has granted this editor's request and is ready.
+    bool IsMasterHandshakePending() const { return mMasterLinksMade; }
     bool IsShowRecallPending() const { return mPending; }
     bool IsShowRecallActive() const { return mActive; }
     UWORD GetRequesterConnectionId() const { return mRequester; }

@@ -286,9 +286,21 @@ void cShowFileManager::InformByte(UWORD method, UBYTE value)
 
 void cShowFileManager::InformLastShowRecalled(UBYTE result)
 {
+    InformShowRecalled(result, mLastShowRecalled);
+}
+
+void cShowFileManager::SendShowCompleteMessage(const QString& showName)
+{
+    InformShowRecalled(RECALL_COMPLETE, showName);
+    PrepareOwnParameterMessage(P_RECALL_COMPLETED, 0);
+    InformOtherObjects(mMessage);
+}
+
+void cShowFileManager::InformShowRecalled(UBYTE result, const QString& showName)
+{
     PrepareOwnParameterMessage(P_LAST_SHOW_RECALLED, kLastShowMessageLength);
     mMessage.SetDataBufferUBYTE(result, 0);
-    const QByteArray name = mLastShowRecalled.toLocal8Bit().left(sShowKey::kMaximumNameBytes);
+    const QByteArray name = showName.toLocal8Bit().left(sShowKey::kMaximumNameBytes);
     mMessage.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(name.constData()), name.size(), 1);
     mMessage.SetDataBufferUBYTE(0, 1 + name.size());
     InformOtherObjects(mMessage);

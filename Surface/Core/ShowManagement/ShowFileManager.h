@@ -174,6 +174,10 @@ public:
     // The rack reported its mixer or input configuration (the surface root's fan-out ends here).
     void NewMixerConfiguration(bool showRecall);
     void NewInputConfiguration();
+    // Tells the linked objects that a show operation outside this manager has completed (the
+    // editor's connection to a live system): the show's name as the last one recalled, then the
+    // recall's end. The manager's own last recalled show stays.
+    void SendShowCompleteMessage(const QString& showName);
 
     void ProgressUpdate(qint64 bytesDone, qint64 bytesTotal) override;
     void Finished() override;
@@ -216,6 +220,7 @@ private:
     void InformKey(UWORD method, const sShowKey& key);
     void InformByte(UWORD method, UBYTE value);
     void InformLastShowRecalled(UBYTE result);
+    void InformShowRecalled(UBYTE result, const QString& showName);
     void TakeLastShowRecalled(const cKVNetMessage& message, int offset, bool inform);
     bool IsBusy() const { return mArchiving || mCompressing || mRestoreProgressReporting; }
 

@@ -1,12 +1,15 @@
 #include "QRVEditor/RemoteConnection/RemoteConnectionServicesAdapter.h"
 
 #include "KVNet/Core/SystemBuilder.h"
+#include "QRVCommon/Encryption.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVEditor/RemoteConnection/ParameterLink/RemoteParameterLinkAreas.h"
 #include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QRVEditor/RemoteConnection/RemoteOptionCardManager.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -81,7 +84,7 @@ TEST_F(RemoteConnectionServicesAdapter, StepsThePassCannotCarryOutFail)
 {
     tAdapter adapter{tAdapter::sProgramSides()};
     EXPECT_FALSE(adapter.WriteOfflineSetupAndRestart(UNIT_TYPE_RAKO_C, UNIT_TYPE_VARO_A, {0, 0, 0, 0, 0}));
-    EXPECT_FALSE(adapter.IsSystemBusy());
+    EXPECT_FALSE(adapter.IsSystemBusy(false));
     EXPECT_EQ(adapter.ScenesRemainingToSync(), 0);
     EXPECT_TRUE(adapter.OnlyAdminActive()) << "no live users read";
     EXPECT_TRUE(adapter.ActiveUsers().isEmpty());
@@ -95,6 +98,52 @@ TEST_F(RemoteConnectionServicesAdapter, StepsThePassCannotCarryOutFail)
     tAdapter writing{sides};
     EXPECT_TRUE(writing.WriteOfflineSetupAndRestart(UNIT_TYPE_RAKO_C, UNIT_TYPE_VARO_A, {1, 2, 3, 4, 5}));
     EXPECT_EQ(written, (std::vector<QList<UBYTE>>{{1, 2, 3, 4, 5}}));
+}
+
+// While unconnected the editor's administrator keeps the password it had before the connection,
+// not the live system's and not a blank one it never had; the program's start changes nothing.
+TEST_F(RemoteConnectionServicesAdapter, GivesTheAdministratorItsOwnPasswordBackWhenUnconnected)
+{
+    const ULONG blank = cEncryption::EncryptPassword("                ");
+    const ULONG own = cEncryption::EncryptPassword("front of house  ");
+    const ULONG live = cEncryption::EncryptPassword("monitor world   ");
+    cUIUserProfileManager profiles;
+    tAdapter::sProgramSides sides;
+    sides.mUserProfileManager = [&profiles] { return &profiles; };
+    tAdapter adapter{sides};
+    mManager.SetServices(&adapter);
+    const auto administratorPassword = [&profiles] { return profiles.GetUserProfile(0).GetPasswordValue(); };
+    const auto setAdministratorPassword = [&profiles](ULONG value) {
+        cUserProfile administrator = profiles.GetUserProfile(0);
+        administrator.SetPasswordValue(value);
+        profiles.SetUserProfile(0, administrator);
+    };
+    ASSERT_TRUE(mSystem.RunUntil([this] { return mManager.GetCurrentStateName() == QLatin1String("Unconnected"); }));
+
+    setAdministratorPassword(own);
+    QSignalSpy changed(&profiles, &cUIUserProfileManager::UserProfileChanged);
+    adapter.RestoreLocalAdministratorPassword();
+    EXPECT_EQ(administratorPassword(), own) << "nothing was kept: the start leaves the password alone";
+    EXPECT_EQ(changed.count(), 0);
+
+    for (const ULONG before : {own, blank}) {
+        SCOPED_TRACE(before == own ? "with a password" : "without a password");
+        setAdministratorPassword(before);
+        mManager.ConnectToUnit("Stage Rack", "10.0.0.7", false, cRemoteConnectionManager::CT_STAGEBOX_ONLY);
+        ASSERT_TRUE(mSystem.RunUntil([this] { return mManager.GetCurrentStateName() != QLatin1String("Unconnected"); }));
+        // The profiles' links bring the live system's.
+        setAdministratorPassword(live);
+        Q_EMIT mManager.UserCancelledConnectionAttemptSignal();
+        ASSERT_TRUE(mSystem.RunUntil([this] { return mManager.GetCurrentStateName() == QLatin1String("Unconnected"); }));
+        EXPECT_EQ(administratorPassword(), before);
+    }
+    mManager.SetServices(nullptr);
+
+    // Without the touch screen's profiles there is nothing to keep or give back.
+    tAdapter withoutProfiles{tAdapter::sProgramSides()};
+    withoutProfiles.KeepLocalAdministratorPassword();
+    withoutProfiles.RestoreLocalAdministratorPassword();
+    EXPECT_EQ(mSystem.Log().CountErrors("UIUserProfileManager null"), 1);
 }
 
 } // namespace

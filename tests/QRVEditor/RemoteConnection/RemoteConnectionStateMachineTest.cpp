@@ -82,7 +82,7 @@ public:
     QList<cUserProfileLoginInfo> ActiveUsers() const override { return mActiveUsers; }
     void EndUserProfiles() override { ++mProfilesEnded; }
     void LinkSystemBusy(const std::string& rackPrefix) override { mBusyPrefix = rackPrefix; }
-    bool IsSystemBusy() const override { return mBusyPolls-- > 0; }
+    bool IsSystemBusy(bool) const override { return mBusyPolls-- > 0; }
     void EnterSystemBusy() override { mEnteredBusy = true; }
     void BindSceneManagers(const std::string& surfacePrefix, const std::string& rackPrefix, bool) override
     {

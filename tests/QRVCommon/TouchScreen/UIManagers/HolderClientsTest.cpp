@@ -10,14 +10,10 @@
 #include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "StageBox/Core/ShowRecall/SystemBusyStatusManager.h"
-#include "tests/Surface/Core/BankSwitching/OfflineRackAndSurface.h"
+#include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QFile>
 #include <QPointer>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -27,52 +23,8 @@
 
 namespace {
 
-// The holder's start on the editor's offline rack and surface, with the rack's busy and
-// show-recall managers beside them and the program's files in a folder of the test's own.
-class HolderClientsTest : public ::testing::Test, protected cOfflineRackAndSurface
+class HolderClientsTest : public ::testing::Test, protected cHolderOnOfflineSystem
 {
-protected:
-    HolderClientsTest()
-    {
-        cFileLocations::SetRootDirectory(mFiles.path());
-        QDir().mkpath(QFileInfo(cFileLocations::PartialRecallFilePath()).path());
-        const QString root = mFiles.path();
-        sShowFileLocations shows;
-        shows.mUserShowDirectory = root + "/Shows/User/";
-        shows.mInternalShowDirectory = root + "/Shows/Internal/";
-        shows.mFactoryShowDirectory = root + "/Factory Shows/";
-        shows.mTempShowDirectory = root + "/Tmp/TempShow/";
-        shows.mDataDirectory = root + "/data/";
-        mSurface->CreateShowFileManager(shows, nullptr, root + "/import/");
-        cMessagesPollLocker lock;
-        mBusy = std::make_unique<cSystemBusyStatusManager>();
-        mActivation = std::make_unique<cShowRecallActivationManager>(*mBusy);
-    }
-    ~HolderClientsTest() override
-    {
-        cUIManagerHolder::DeleteInstance();
-        {
-            cMessagesPollLocker lock;
-            mActivation.reset();
-            mBusy.reset();
-        }
-        cFileLocations::SetRootDirectory(QString());
-    }
-    static cUIManagerHolder& Holder() { return *cUIManagerHolder::Instance(); }
-    void Settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            mRack.System().Tick();
-            mRack.DeliverAll();
-        }
-        QCoreApplication::processEvents();
-    }
-
-    QTemporaryDir mFiles;
-    // What the show file manager links to and this test does not exercise.
-    cRecordingNetObject mUSBHotPlug{"USB Hotplug File Manager", 8};
-    std::unique_ptr<cSystemBusyStatusManager> mBusy;
-    std::unique_ptr<cShowRecallActivationManager> mActivation;
 };
 
 TEST_F(HolderClientsTest, MakesTheSceneAndShowClientsInTheStartUpOrderAndFindsTheSurfacesManagers)
