@@ -1,13 +1,11 @@
 #include "QRVEditor/RemoteConnectionProgramSides.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "KVNet/Core/RegistryRouter.h"
-#include "KVNet/Core/Syscall.h"
-#include "QRVCommon/SystemBuilderOrvex.h"
+#include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/Application.h"
 #include "QRVEditor/OfflineSystem/OfflineSystemManager.h"
 #include "StageBox/Core/Scenes/QRVStageBoxSceneManager.h"
-#include "StageBox/Core/ShowRecall/SystemBusyStatusManager.h"
 #include "StageBox/Root/RKBox.h"
 #include "Surface/Core/QRVSurfaceSceneManager.h"
 #include "Surface/Core/Surface.h"
@@ -58,20 +56,13 @@ bool WriteOfflineSetupAndRestart(eUnitType rack, eUnitType surface, const QList<
     return true;
 }
 
-cSystemBusyStatusManager* BusyStatusManager()
-{
-    cRegistryRouter* registry = gRegistryRouter.Load();
-    if (registry == nullptr)
-        return nullptr;
-    return dynamic_cast<cSystemBusyStatusManager*>(
-        registry->FindObjectByName(cSystemBuilderOrvex::kBusyStatusManagerName));
-}
-
+// What the user interface's busy client was last told: once linked, the live rack's report, which
+// the local manager passes on. The local manager's own state is not it: it keeps the builder's
+// last report from before the builder's link to it was taken down for the connection.
 bool IsSystemBusy()
 {
-    cMessagesPollLocker lock;
-    const cSystemBusyStatusManager* busy = BusyStatusManager();
-    return busy != nullptr && busy->IsSystemBusy();
+    const cSystemBusyStatusClient* busy = cUIManagerHolder::Instance()->GetSystemBusyStatusClient();
+    return busy != nullptr && busy->GetReportedBusy();
 }
 
 } // namespace
