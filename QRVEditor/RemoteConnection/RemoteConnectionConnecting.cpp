@@ -166,10 +166,11 @@ void cRemoteConnectionManager::ConnectToStageBoxAfterSurface()
         cMessagesPollLocker lock;
         if (mSurfaceDiscoveryObject == nullptr)
             return; // the attempt was abandoned
-        named = mSurfaceDiscoveryObject->IsStageBoxHostNameReceived();
-        if (named)
+        if (mSurfaceDiscoveryObject->IsStageBoxHostNameReceived())
             stageBoxHost = mSurfaceDiscoveryObject->GetStageBoxHostName();
     }
+    // A surface set up with no rack answers with an empty name, which names nothing to connect to.
+    named = !stageBoxHost.empty();
     if (named) {
         mStageBoxHostRetries = kRackHostRetries;
         // A surface whose rack is inside it names the loopback address.

@@ -3,6 +3,9 @@
 //
 //   --rack <unit name>             a whole rack side built through its root, offline, answering
 //                                  finders under that name
+//   --surface-and-rack <unit name> a surface beside such a rack, as a console holds both: the
+//                                  surface names its rack "127.0.0.1"
+//   --surface <unit name>          a surface alone, which names no rack
 //   --editor <address> <type>      the editor's connection manager, connecting to that address
 //                                  with that connection type (0 rack alone, 1 surface and rack,
 //                                  2 a typed address)
@@ -21,7 +24,10 @@
 #include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
 #include "StageBox/Core/ShowRecall/SystemBusyStatusManager.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
+#include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
+#include "QRVCommon/Surface/Discovery/SurfaceIdentityFiles.h"
 #include "StageBox/Root/RKBox.h"
+#include "Surface/Core/Surface.h"
 #include "tests/KVNet/peer/TestPeerOutput.h"
 #include "tests/QRVEditor/RemoteConnection/peer/ConnectionStatePrinter.h"
 #include "tests/QRVEditor/RemoteConnection/peer/InputMixerProbe.h"
@@ -46,7 +52,7 @@ sMessagingRunTimeSettings Settings(const QString& unitName)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: RemoteConnectionPeer --rack <unit name> | --editor <address> <type>\n");
+    std::fprintf(stderr, "usage: RemoteConnectionPeer --rack <unit name> | --surface-and-rack <unit name>\n       | --surface <unit name> | --editor <address> <type>\n");
     return 2;
 }
 
@@ -56,7 +62,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    const bool rackRole = arguments.size() == 3 && arguments[1] == "--rack";
+    const bool surfaceAlone = arguments.size() == 3 && arguments[1] == "--surface";
+    const bool withSurface = surfaceAlone || (arguments.size() == 3 && arguments[1] == "--surface-and-rack");
+    const bool rackRole = arguments.size() == 3 && (arguments[1] == "--rack" || withSurface);
     const bool editorRole = arguments.size() == 4 && arguments[1] == "--editor";
     if (!rackRole && !editorRole)
         return Usage();
@@ -80,7 +88,7 @@ int main(int argc, char** argv)
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path() + "/settings");
     std::unique_ptr<cRKBox> rack;
-    if (rackRole) {
+    if (rackRole && !surfaceAlone) {
         sRKBoxSettings rackSettings;
         rackSettings.mDataDirectory = folder.path() + "/Data/";
         rackSettings.mAudioCoreSRAMFilePath = folder.path() + "/Data/AudioCoreSRAM.dat";
@@ -91,6 +99,21 @@ int main(int argc, char** argv)
         // An editor's rack calls itself "QRV Editor"; a live one answers with its own name.
         cMessagesPollLocker locker;
         rack->GetIdentification()->SetUnitName(arguments[2].toLatin1().constData());
+    }
+    std::unique_ptr<cSurface> surface;
+    if (withSurface) {
+        sSurfaceSettings surfaceSettings;
+        surfaceSettings.mSRAMFilePath = folder.path() + "/Data/SurfaceSRAM.dat";
+        surfaceSettings.mDataDirectory = folder.path() + "/Data/";
+        surfaceSettings.mIdentityFiles.mUnitNameFilePath = folder.path() + "/SurfaceUnitName";
+        surfaceSettings.mIdentityFiles.mStageBoxHostNameFilePath = folder.path() + "/StageBoxHostName";
+        surfaceSettings.mIdentityFiles.mStageBoxOfflineModeFilePath = folder.path() + "/StageBoxOfflineMode";
+        WriteOneLine(surfaceSettings.mIdentityFiles.mStageBoxHostNameFilePath,
+                     surfaceAlone ? QByteArray() : QByteArray(cSurfaceIdentification::kOfflineAddress));
+        cMessagesPollLocker locker;
+        surface = std::make_unique<cSurface>(surfaceSettings);
+        surface->GetIdentification()->SetUnitName(arguments[2].toLatin1().constData());
+        surface->GetIdentification()->SetBootStatus(HARDWARE_OKAY);
     }
     // The busy state of the unit, as a rack program and the editor's passes keep it beside their
     // root: the editor's builder links it when the editor is unconnected, a connecting editor
@@ -137,6 +160,10 @@ int main(int argc, char** argv)
         eventLog.reset();
         showRecall.reset();
         busyStatus.reset();
+    }
+    if (surface) {
+        cMessagesPollLocker locker;
+        surface.reset();
     }
     if (rack) {
         rack->DestroyTCPMIDIServerThread();
