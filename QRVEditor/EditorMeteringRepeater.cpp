@@ -25,6 +25,10 @@ cEditorMeteringRepeater::cEditorMeteringRepeater(const char* name, cNonVolatileS
     , mPeakHoldCount(AllocateWord(storage))
     , mTrailingSentinelBlock(AllocateWord(storage))
 {
+    // The ballistics the blocks are ramped with are these stored cells.
+    mAttack = reinterpret_cast<SWORD*>(mAttackStep);
+    mDecay = reinterpret_cast<SWORD*>(mDecayStep);
+    mHold = mPeakHoldCount;
     if (!storage.AreSentinelsCorrect(mLeadingSentinelBlock, kLeadingSentinel, mTrailingSentinelBlock,
                                      kTrailingSentinel, name)) {
         LoadDefaults();

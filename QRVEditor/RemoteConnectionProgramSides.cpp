@@ -3,14 +3,12 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
-#include "QRVCommon/SystemBuilderOrvex.h"
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/Application.h"
 #include "QRVEditor/OfflineSystem/OfflineSystemManager.h"
 #include "StageBox/Core/Scenes/QRVStageBoxSceneManager.h"
 #include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
-#include "StageBox/Core/ShowRecall/SystemBusyStatusManager.h"
 #include "StageBox/Core/Users/LastShowRecalledManager.h"
 #include "StageBox/Root/RKBox.h"
 #include "Surface/Core/QRVSurfaceSceneManager.h"
@@ -91,19 +89,17 @@ cSystemBusyStatusClient* BusyStatusClient()
     return cUIManagerHolder::Instance()->GetSystemBusyStatusClient();
 }
 
-// The busy state the touch screen shows (the pass's busy manager before the client is made),
-// and the show recall handshake with the live system.
+// What the user interface's busy client was last told (once linked, the live rack's report,
+// which the local manager passes on), and the show recall handshake with the live system. The
+// local manager's own state is not it: it keeps the builder's last report from before the
+// builder's link to it was taken down for the connection. Nor is the client's shown state, which
+// holds a busy state it entered itself for seconds.
 bool IsSystemBusy(bool localIsMaster)
 {
     const cSystemBusyStatusClient* client = BusyStatusClient();
+    if (client != nullptr && client->GetReportedBusy())
+        return true;
     cMessagesPollLocker lock;
-    if (client != nullptr) {
-        if (client->GetSystemBusy())
-            return true;
-    } else if (const auto* busy = FindObject<cSystemBusyStatusManager>(cSystemBuilderOrvex::kBusyStatusManagerName)) {
-        if (busy->IsSystemBusy())
-            return true;
-    }
     const auto* activation = FindObject<cShowRecallActivationManager>(cShowRecallActivationManager::kObjectName);
     if (activation == nullptr)
         return false;

@@ -387,7 +387,10 @@ void cIPCtlrManagerBase::EntrypointMessage(cKVNetMessage& message)
         char name[kUnitNameLength + 1];
         CopyIPCtlrPayloadText(message, name, kUnitNameLength);
         if (mLocalDeviceLinking) {
-            SetUnitName(name);
+            // A name it has already changes nothing. Applied again, it would be informed back to
+            // the linked manager of a live unit that sent it, and so on between the two for ever.
+            if (std::strncmp(name, mUnitName, kUnitNameLength) != 0)
+                SetUnitName(name);
             return;
         }
         CopyText(mUnitName, name, kUnitNameLength);
@@ -404,7 +407,9 @@ void cIPCtlrManagerBase::EntrypointMessage(cKVNetMessage& message)
             return;
         }
         if (mLocalDeviceLinking) {
-            SetNetworkSettings(settings.mDHCP, settings.mAddress, settings.mSubnetMask, settings.mGateway);
+            // As for the name: unchanged settings are not sent round again.
+            if (!(settings == mNetworkSettings))
+                SetNetworkSettings(settings.mDHCP, settings.mAddress, settings.mSubnetMask, settings.mGateway);
             return;
         }
         mNetworkSettings = settings;

@@ -169,10 +169,11 @@ void cRemoteConnectionManager::ConnectToStageBoxAfterSurface()
         cMessagesPollLocker lock;
         if (mSurfaceDiscoveryObject == nullptr)
             return; // the attempt was abandoned
-        named = mSurfaceDiscoveryObject->IsStageBoxHostNameReceived();
-        if (named)
+        if (mSurfaceDiscoveryObject->IsStageBoxHostNameReceived())
             stageBoxHost = mSurfaceDiscoveryObject->GetStageBoxHostName();
     }
+    // A surface set up with no rack answers with an empty name, which names nothing to connect to.
+    named = !stageBoxHost.empty();
     if (named) {
         mStageBoxHostRetries = kRackHostRetries;
         // A surface whose rack is inside it names the loopback address.
@@ -243,14 +244,25 @@ void cRemoteConnectionManager::StageBoxInitialEnquiryComplete()
 // attempt it was made in.
 void cRemoteConnectionManager::ReportOnMainThread(std::function<void()> report)
 {
-    const unsigned attempt = mAttempt.load();
-    QMetaObject::invokeMethod(
-        this,
-        [this, attempt, report = std::move(report)] {
-            if (attempt == mAttempt.load())
-                report();
-        },
-        Qt::QueuedConnection);
+    {
+        std::lock_guard<std::mutex> lock(mReportsMutex);
+        mReports.emplace_back(mAttempt.load(), std::move(report));
+    }
+    Q_EMIT ReportsWaiting();
+}
+
+void cRemoteConnectionManager::DeliverReports()
+{
+    std::deque<std::pair<unsigned, std::function<void()>>> reports;
+    {
+        std::lock_guard<std::mutex> lock(mReportsMutex);
+        reports.swap(mReports);
+    }
+    // A report may start a new attempt: the ones after it belong to the old one.
+    for (const auto& report : reports) {
+        if (report.first == mAttempt.load())
+            report.second();
+    }
 }
 
 void cRemoteConnectionManager::SurfaceConnectionTimeout()

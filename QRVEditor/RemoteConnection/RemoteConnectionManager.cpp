@@ -27,6 +27,8 @@ cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent)
     mStepTimer->setSingleShot(true);
     connect(this, &cRemoteConnectionManager::DisconnectedConnectionIdSignal, this,
             &cRemoteConnectionManager::HostDisconnected, Qt::QueuedConnection);
+    connect(this, &cRemoteConnectionManager::ReportsWaiting, this, &cRemoteConnectionManager::DeliverReports,
+            Qt::QueuedConnection);
     SetupStateMachine();
 }
 

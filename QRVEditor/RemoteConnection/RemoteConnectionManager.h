@@ -12,8 +12,11 @@
 #include <QString>
 
 #include <atomic>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <utility>
 
 class QState;
 class QStateMachine;
@@ -240,8 +243,12 @@ Q_SIGNALS:
     void ConnectionFailureReasonChanged(QString Reason);
     void ConnectionStateChanged();
     void ActiveUsersUpdated();
+    // Internal: reports of the discovery objects wait for the main thread.
+    void ReportsWaiting();
 
 private Q_SLOTS:
+    // Main thread: carries out the waiting reports of the current attempt, in their order.
+    void DeliverReports();
     void UnconnectedStateEntered();
     void ConnectedStateEntered();
     void CleanupStateEntered();
@@ -346,6 +353,10 @@ private:
     // Counts the attempts: a deferred action of an earlier one finds a newer number and does
     // nothing.
     std::atomic<unsigned> mAttempt{0};
+    // Reports queued on the syscall thread with the attempt they were made in; the standard
+    // mutex, unlike Qt's event queue, orders them for the thread sanitizer too.
+    std::mutex mReportsMutex;
+    std::deque<std::pair<unsigned, std::function<void()>>> mReports;
     // The live units' identity connections, also as the launcher's tests hand them over.
     bool mRemoteConnectionActive = false;
     UWORD mRackConnectionId = INVALID_CONNECTION_ID;

@@ -311,6 +311,27 @@ TEST_F(IPCtlrManagerBaseTest, ARenamedUnitIsFoundAgainUnderItsNewName)
     EXPECT_EQ(mSlot->GetIPConnectionState(), IP_NOT_CONNECTED);
 }
 
+// The name and network settings are linked both ways with the manager of the same slot on a
+// live rack: what one sends, the other informs back. Values it already has must end there, or
+// the two pass them between them for ever.
+TEST_F(IPCtlrManagerBaseTest, ANameOrNetworkSettingsItHasAlreadyAreNotSentRoundAgain)
+{
+    mUnit.mUnitType = IP_CONTROLLER_TYPE_SIMULATED_REMTA;
+    Connect();
+    ASSERT_EQ(mSlot->GetIPConnectionState(), IP_CONNECTED);
+    mUnit.mRequests.clear();
+    mWatcher.ClearReceived();
+
+    PostToObject(mSystem, *mSlot, cBase::UNIT_NAME, Bytes(QByteArray(mSlot->GetUnitName()) + '\0'));
+    cKVNetMessage settings(13);
+    mSlot->GetNetworkSettings().Pack(settings, 0);
+    PostToObject(mSystem, *mSlot, cBase::NETWORK_SETTINGS, PayloadOf(settings));
+    EXPECT_TRUE(mUnit.mRequests.empty());
+    EXPECT_TRUE(mWatcher.ReceivedWithMethod(cBase::UNIT_NAME).empty());
+    EXPECT_TRUE(mWatcher.ReceivedWithMethod(cBase::NETWORK_SETTINGS).empty());
+    EXPECT_EQ(mSlot->GetIPConnectionState(), IP_CONNECTED);
+}
+
 // Unit answers are outside input: a short one is refused and the slot waits where it was.
 TEST_F(IPCtlrManagerBaseTest, ShortOrOverlongAnswersHarmNothing)
 {

@@ -5,6 +5,8 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "tests/support/KVNetTestSystem.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/RecordingNetObject.h"
 #include "tests/support/TemporaryStorageFile.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <cstring>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -53,6 +56,31 @@ TEST(EditorMeteringRepeaterTest, TheBallisticsLoadTheirDefaultsOnceAndKeepWhatIs
     auto storage = Storage(file);
     cEditorMeteringRepeater repeater(cEditorMeteringRepeater::kObjectName, *storage);
     EXPECT_EQ(repeater.GetPeakHoldCount(), 40);
+}
+
+// A live rack's metering blocks are ramped with the stored ballistics: the first channel's
+// post-preamp meter rises from the floor by one attack step a block and its peak holds.
+TEST(EditorMeteringRepeaterTest, ALiveInputBlockIsRampedWithTheStoredBallistics)
+{
+    cKVNetTestSystem system;
+    cTemporaryStorageFile file;
+    auto storage = Storage(file);
+    cEditorMeteringRepeater repeater(cEditorMeteringRepeater::kObjectName, *storage);
+    cRecordingNetObject meter("Input Meter Watcher", 1);
+    constexpr UWORD kFirstInputPostPreamp = 0x1006;
+    AddListener(system, repeater, kFirstInputPostPreamp, meter, PARAMETER_BASE, false);
+    for (const SWORD level : {SWORD(0x3000), SWORD(0x3000)}) {
+        std::vector<UBYTE> block(cEditorMeteringRepeater::kBlockLengths[0], 0);
+        block[0] = UBYTE(UWORD(level) >> 8);
+        block[1] = UBYTE(level);
+        PostToObject(system, repeater, cEditorMeteringRepeater::kInputBlock1, block);
+    }
+    const auto published = meter.ReceivedWithMethod(PARAMETER_BASE);
+    ASSERT_EQ(published.size(), 2u);
+    constexpr int kFloor = -32767;
+    EXPECT_EQ(published[0].GetDataBufferSWORD(0), kFloor + 0x2800);
+    EXPECT_EQ(published[1].GetDataBufferSWORD(0), kFloor + 2 * 0x2800);
+    EXPECT_EQ(published[1].GetDataBufferSWORD(2), 0x3000) << "the peak";
 }
 
 TEST(EditorMeteringRepeaterTest, ThePAFLNumberPicksItsRecords)

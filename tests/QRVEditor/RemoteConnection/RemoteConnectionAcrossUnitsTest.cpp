@@ -24,9 +24,10 @@ std::string Transcript(cNamespaceProcess& peer)
 class RemoteConnectionAcrossUnits : public ::testing::Test
 {
 protected:
-    // A rack of that name in one namespace, and the editor connecting to its address in the
-    // other; null when either could not start.
-    cNamespaceProcess* StartRackAndEditor(const QString& rackName, const QString& connectionType)
+    // A rack of that name (or the unit of that role) in one namespace, and the editor connecting
+    // to its address in the other; null when either could not start.
+    cNamespaceProcess* StartRackAndEditor(const QString& rackName, const QString& connectionType,
+                                          const QString& rackRole = QStringLiteral("--rack"))
     {
         const QString rackNamespace = mNamespaces.AddNamespace();
         const QString editorNamespace = mNamespaces.AddNamespace();
@@ -35,7 +36,7 @@ protected:
             ADD_FAILURE() << mNamespaces.LastError().toStdString();
             return nullptr;
         }
-        mRack = mNamespaces.Start(rackNamespace, REMOTE_CONNECTION_PEER, {"--rack", rackName});
+        mRack = mNamespaces.Start(rackNamespace, REMOTE_CONNECTION_PEER, {rackRole, rackName});
         if (mRack == nullptr || mRack->WaitForLine("READY", kStartTimeoutMs) < 0) {
             ADD_FAILURE() << "the rack did not start" << (mRack ? Transcript(*mRack) : std::string());
             return nullptr;
@@ -78,6 +79,38 @@ TEST_F(RemoteConnectionAcrossUnits, ATypedRackAddressIsProbedThenLostWhenTheRack
     EXPECT_GE(sinceStop.elapsed(), 25000) << "lost only after the heartbeat's limit";
     EXPECT_GE(editor->WaitForLine("STATE Unconnected", 20000, cleanup), 0) << Transcript(*editor);
     ::kill(pid_t(mRack->Process().processId()), SIGCONT);
+}
+
+// A console's surface beside its rack: the typed address answers as a surface, whose rack is
+// inside it ("127.0.0.1"), so the rack is reached at the surface's own address.
+TEST_F(RemoteConnectionAcrossUnits, ATypedSurfaceAddressFindsTheSurfaceAndThroughItItsRack)
+{
+    SKIP_OR_FAIL_WITHOUT_NETWORK_NAMESPACES();
+    cNamespaceProcess* editor = StartRackAndEditor("Stage Desk", "2", "--surface-and-rack");
+    ASSERT_NE(editor, nullptr);
+    int line = 0;
+    for (const char* state : {"STATE ConnectToHost", "STATE ConnnectToUnknown", "STATE ConnectToStageBox",
+                              "STATE SurfaceAndStageBoxOk", "STATE GettingOptionCards"}) {
+        line = editor->WaitForLine(state, 20000, line);
+        ASSERT_GE(line, 0) << state << Transcript(*editor);
+    }
+    EXPECT_LT(editor->WaitForLine("STATE UnknownSurfConnectionTimeout", 0), 0) << Transcript(*editor);
+    EXPECT_LT(editor->WaitForLine("REASON ", 0), 0) << Transcript(*editor);
+}
+
+// A surface alone, which names no rack: the editor asks it again every 200 ms, fifty times.
+TEST_F(RemoteConnectionAcrossUnits, ASurfaceThatNamesNoRackFailsAfterItsRetries)
+{
+    SKIP_OR_FAIL_WITHOUT_NETWORK_NAMESPACES();
+    cNamespaceProcess* editor = StartRackAndEditor("Side Desk", "1", "--surface");
+    ASSERT_NE(editor, nullptr);
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    const int reason = editor->WaitForLine("REASON ", 30000);
+    ASSERT_GE(reason, 0) << Transcript(*editor);
+    EXPECT_EQ(editor->Lines()[reason].toStdString(), "REASON Failed to obtain Korvo hostname from Surface");
+    EXPECT_GE(sinceStart.elapsed(), 50 * 200);
+    EXPECT_GE(editor->WaitForLine("STATE Unconnected", 20000, reason), 0) << Transcript(*editor);
 }
 
 TEST_F(RemoteConnectionAcrossUnits, ARackThatIsAnotherEditorIsRefused)

@@ -3,27 +3,37 @@
 //
 //   --rack <unit name>             a whole rack side built through its root, offline, answering
 //                                  finders under that name
+//   --surface-and-rack <unit name> a surface beside such a rack, as a console holds both: the
+//                                  surface names its rack "127.0.0.1"
+//   --surface <unit name>          a surface alone, which names no rack
 //   --editor <address> <type>      the editor's connection manager, connecting to that address
 //                                  with that connection type (0 rack alone, 1 surface and rack,
 //                                  2 a typed address)
 //
-// It prints "READY" once it runs; the editor then prints "STATE <name>" for every state its
-// machine enters, "REASON <text>" for every failure reason (a line break as "\n") and
-// "LOWTTL <surface|stagebox> <0|1>" for the late-heartbeat warnings.
+// It prints "READY" once it runs; the editor then prints what its connection manager goes
+// through (see ConnectionStatePrinter.h), the rack the levels of its input mixer probe (see
+// InputMixerProbe.h), whose commands it reads from standard input. Settings and files are kept
+// in a folder of the run's own.
 
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/QT/MessagingRunTime.h"
 #include "KVNet/QT/UnitFindStrings.h"
+#include "QRVCommon/EventLog/EventLogServer.h"
 #include "QRVCommon/SystemBuilderOrvex.h"
 #include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
 #include "StageBox/Core/ShowRecall/SystemBusyStatusManager.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
+#include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
+#include "QRVCommon/Surface/Discovery/SurfaceIdentityFiles.h"
 #include "StageBox/Root/RKBox.h"
+#include "Surface/Core/Surface.h"
 #include "tests/KVNet/peer/TestPeerOutput.h"
+#include "tests/QRVEditor/RemoteConnection/peer/ConnectionStatePrinter.h"
+#include "tests/QRVEditor/RemoteConnection/peer/InputMixerProbe.h"
 
-#include <QAbstractState>
 #include <QCoreApplication>
-#include <QStateMachine>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -40,26 +50,9 @@ sMessagingRunTimeSettings Settings(const QString& unitName)
     return settings;
 }
 
-void PrintStates(cRemoteConnectionManager& manager)
-{
-    for (QAbstractState* state : manager.GetStateMachine()->findChildren<QAbstractState*>()) {
-        QObject::connect(state, &QAbstractState::entered, &manager,
-                         [state] { PrintTestPeerLine(QStringLiteral("STATE ") + state->objectName()); });
-    }
-    QObject::connect(&manager, &cRemoteConnectionManager::ConnectionFailureReasonChanged, &manager,
-                     [](const QString& reason) {
-                         if (!reason.isEmpty())
-                             PrintTestPeerLine(QStringLiteral("REASON ") + QString(reason).replace('\n', "\\n"));
-                     });
-    QObject::connect(&manager, &cRemoteConnectionManager::StageBoxLowTTLWarning, &manager,
-                     [](bool low) { PrintTestPeerLine(QStringLiteral("LOWTTL stagebox %1").arg(low ? 1 : 0)); });
-    QObject::connect(&manager, &cRemoteConnectionManager::SurfaceLowTTLWarning, &manager,
-                     [](bool low) { PrintTestPeerLine(QStringLiteral("LOWTTL surface %1").arg(low ? 1 : 0)); });
-}
-
 int Usage()
 {
-    std::fprintf(stderr, "usage: RemoteConnectionPeer --rack <unit name> | --editor <address> <type>\n");
+    std::fprintf(stderr, "usage: RemoteConnectionPeer --rack <unit name> | --surface-and-rack <unit name>\n       | --surface <unit name> | --editor <address> <type>\n");
     return 2;
 }
 
@@ -69,7 +62,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    const bool rackRole = arguments.size() == 3 && arguments[1] == "--rack";
+    const bool surfaceAlone = arguments.size() == 3 && arguments[1] == "--surface";
+    const bool withSurface = surfaceAlone || (arguments.size() == 3 && arguments[1] == "--surface-and-rack");
+    const bool rackRole = arguments.size() == 3 && (arguments[1] == "--rack" || withSurface);
     const bool editorRole = arguments.size() == 4 && arguments[1] == "--editor";
     if (!rackRole && !editorRole)
         return Usage();
@@ -82,7 +77,7 @@ int main(int argc, char** argv)
     sMessagingRunTimeSettings settings = Settings(rackRole ? arguments[2] : QString::fromLatin1(cRemoteConnectionManager::kEditorUnitName));
     if (editorRole) {
         manager = std::make_unique<cRemoteConnectionManager>();
-        PrintStates(*manager);
+        PrintConnectionStates(*manager);
         cRemoteConnectionManager* delegate = manager.get();
         settings.mMakeSystemBuilder = [delegate] { return new cSystemBuilderOrvex(SYSTEM_BUSY_DEVICE_EDITOR, delegate); };
     }
@@ -90,8 +85,10 @@ int main(int argc, char** argv)
     if (!runTime.Initialise())
         return 1;
     QTemporaryDir folder;
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path() + "/settings");
     std::unique_ptr<cRKBox> rack;
-    if (rackRole) {
+    if (rackRole && !surfaceAlone) {
         sRKBoxSettings rackSettings;
         rackSettings.mDataDirectory = folder.path() + "/Data/";
         rackSettings.mAudioCoreSRAMFilePath = folder.path() + "/Data/AudioCoreSRAM.dat";
@@ -103,13 +100,42 @@ int main(int argc, char** argv)
         cMessagesPollLocker locker;
         rack->GetIdentification()->SetUnitName(arguments[2].toLatin1().constData());
     }
-    // The editor's own busy manager, which the builder links when the editor is unconnected.
+    std::unique_ptr<cSurface> surface;
+    if (withSurface) {
+        sSurfaceSettings surfaceSettings;
+        surfaceSettings.mSRAMFilePath = folder.path() + "/Data/SurfaceSRAM.dat";
+        surfaceSettings.mDataDirectory = folder.path() + "/Data/";
+        surfaceSettings.mIdentityFiles.mUnitNameFilePath = folder.path() + "/SurfaceUnitName";
+        surfaceSettings.mIdentityFiles.mStageBoxHostNameFilePath = folder.path() + "/StageBoxHostName";
+        surfaceSettings.mIdentityFiles.mStageBoxOfflineModeFilePath = folder.path() + "/StageBoxOfflineMode";
+        WriteOneLine(surfaceSettings.mIdentityFiles.mStageBoxHostNameFilePath,
+                     surfaceAlone ? QByteArray() : QByteArray(cSurfaceIdentification::kOfflineAddress));
+        cMessagesPollLocker locker;
+        surface = std::make_unique<cSurface>(surfaceSettings);
+        surface->GetIdentification()->SetUnitName(arguments[2].toLatin1().constData());
+        surface->GetIdentification()->SetBootStatus(HARDWARE_OKAY);
+    }
+    // The busy state of the unit, as a rack program and the editor's passes keep it beside their
+    // root: the editor's builder links it when the editor is unconnected, a connecting editor
+    // links the rack's and its show recall activation.
+    // A rack program also serves its event log to the touch screens.
     std::unique_ptr<cSystemBusyStatusManager> busyStatus;
-    if (editorRole)
+    std::unique_ptr<cShowRecallActivationManager> showRecall;
+    std::unique_ptr<cEventLogServer> eventLog;
+    {
+        cMessagesPollLocker locker;
         busyStatus = std::make_unique<cSystemBusyStatusManager>();
+        if (rack) {
+            showRecall = std::make_unique<cShowRecallActivationManager>(*busyStatus);
+            eventLog = std::make_unique<cEventLogServer>();
+        }
+    }
     if (!runTime.StartThreads())
         return 1;
     runTime.SetTicks(true);
+    std::unique_ptr<cInputMixerProbe> probe;
+    if (rack)
+        probe = std::make_unique<cInputMixerProbe>();
     if (manager) {
         manager->ConnectNetworkConnectionSignals();
         // Once the machine has settled in "Unconnected".
@@ -125,12 +151,19 @@ int main(int argc, char** argv)
     }
     PrintTestPeerLine("READY");
     const int result = application.exec();
+    probe.reset();
     runTime.StopThreads();
     if (manager)
         manager->ClearupConnectionObjects();
     {
         cMessagesPollLocker locker;
+        eventLog.reset();
+        showRecall.reset();
         busyStatus.reset();
+    }
+    if (surface) {
+        cMessagesPollLocker locker;
+        surface.reset();
     }
     if (rack) {
         rack->DestroyTCPMIDIServerThread();

@@ -1,0 +1,133 @@
+// The editor program as a unit of its own for the tests that connect it to a live unit in
+// another network namespace: the launcher's passes with the application object, both sides of
+// the console and the connection services over them, as the program runs them offline, on a
+// virtual display of its own and with its settings and files in a folder of its own.
+//
+//   EditorProgramPeer <address> <type>   connects to that address once the first pass is up,
+//                                        with that connection type (0 rack alone, 1 surface and
+//                                        rack, 2 a typed address)
+//
+// It prints "READY" once the pass is up and the connection is asked for, then what the
+// connection manager goes through (see ConnectionStatePrinter.h) and the levels its input mixer
+// probe receives (see InputMixerProbe.h), whose commands it reads from standard input.
+
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
+#include "QRVCommon/TouchScreen/UIManagers/ApplicationStates.h"
+#include "QRVEditor/Application.h"
+#include "QRVEditor/ApplicationLauncher.h"
+#include "QRVEditor/FileLocations.h"
+#include "QRVEditor/Graphics/GraphicsGlobals.h"
+#include "QRVEditor/ProgramEntry.h"
+#include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "QRVEditor/Settings/SettingsKeys.h"
+#include "QRVQtGUIComponents/ProjectUIConfigurationNames.h"
+#include "tests/KVNet/peer/TestPeerOutput.h"
+#include "tests/QRVEditor/Program/VirtualDisplay.h"
+#include "tests/QRVEditor/RemoteConnection/peer/ConnectionStatePrinter.h"
+#include "tests/QRVEditor/RemoteConnection/peer/InputMixerProbe.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kPassStartLimitMs = 30000;
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: EditorProgramPeer <address> <type: 0 rack alone, 1 surface and rack, 2 typed>\n");
+    return 2;
+}
+
+// The program's settings store and file locations, in the folder.
+void UseOwnSettings(const QTemporaryDir& folder)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Kelvane"));
+    QCoreApplication::setApplicationName(ProgramApplicationName());
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path() + "/settings");
+    cFileLocations::SetRootDirectory(folder.path() + "/home");
+    QSettings().setValue(QString::fromLatin1(kShowInitialSetupKey), false);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+        return Usage();
+    bool isNumber = false;
+    const QString address = QString::fromLocal8Bit(argv[1]);
+    const int type = QString::fromLocal8Bit(argv[2]).toInt(&isNumber);
+    if (!isNumber || type < 0 || type > 2)
+        return Usage();
+    if (!StartVirtualDisplay()) {
+        std::fprintf(stderr, "Xvfb could not start: the editor's window needs it (package xvfb)\n");
+        return 1;
+    }
+    int result = 0;
+    {
+        QApplication application(argc, argv);
+        QTemporaryDir folder;
+        qputenv("HOME", folder.path().toLocal8Bit());
+        UseOwnSettings(folder);
+        RegisterMetaTypes();
+        gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
+        InitGraphicsGlobals();
+        cProjectUIConfigurationNames::Install();
+
+        cApplicationLauncher launcher(nullptr);
+        std::unique_ptr<cInputMixerProbe> probe;
+        // The event log clients of the home screen and of the event log form, which the
+        // connection links to the live event log server; the program does not make those screens
+        // yet, and a link waits for its local end to appear.
+        std::vector<std::unique_ptr<cEventLogAggregator>> eventLogScreens;
+        // They live in the first pass; they go while that pass's objects still run.
+        QObject::connect(&application, &QCoreApplication::aboutToQuit, [&probe, &eventLogScreens] {
+            probe.reset();
+            cMessagesPollLocker lock;
+            eventLogScreens.clear();
+        });
+        QTimer passStarted;
+        QElapsedTimer waited;
+        waited.start();
+        QObject::connect(&passStarted, &QTimer::timeout, [&] {
+            cApplication* pass = cApplication::Get();
+            cRemoteConnectionManager* manager = launcher.GetRemoteConnectionManager();
+            if (pass == nullptr || pass->GetTouchscreenApplicationState() != TSAS_CONNECTED_OK
+                || manager->GetCurrentStateName() != QLatin1String("Unconnected")) {
+                if (waited.elapsed() > kPassStartLimitMs) {
+                    PrintTestPeerLine(QStringLiteral("NO PASS"));
+                    QCoreApplication::quit();
+                }
+                return;
+            }
+            passStarted.stop();
+            PrintConnectionStates(*manager);
+            probe = std::make_unique<cInputMixerProbe>();
+            {
+                cMessagesPollLocker lock;
+                for (const char* screen : {"Home Screen", "Un Event Log Form"})
+                    eventLogScreens.push_back(std::make_unique<cEventLogAggregator>(QString::fromLatin1(screen)));
+            }
+            PrintTestPeerLine(QStringLiteral("READY"));
+            manager->ConnectToUnit("Custom", address.toStdString(), false,
+                                   cRemoteConnectionManager::eConnectionType(type));
+        });
+        passStarted.start(20);
+        result = launcher.exec(&application);
+        UnInitGraphicsGlobals();
+        Clearup();
+    }
+    StopVirtualDisplay();
+    return result;
+}
