@@ -9,6 +9,7 @@
 #include "KVNet/QT/StdStringMetaType.h"
 #include "QRVCommon/KorvoSceneHeaderGetter.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
 #include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/HistogramManager.h"
@@ -18,6 +19,8 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
@@ -35,7 +38,9 @@
 #include "Surface/Core/IPControllers/IPCtlrSurfaceManagerHolder.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
+#include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/BasicMeterWidget.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
@@ -62,6 +67,49 @@ const char* const kLiveListenAddress = "0.0.0.0";
 bool IsHostNameCharacter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+// The surface clients address the surface the touch screen's discovery follows: the live one
+// while connected, the one in this process offline.
+QString SurfaceClientsPrefix()
+{
+    cMessagesPollLocker locker;
+    const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    return surface != nullptr ? QString::fromLatin1(surface->GetUnitPrefix()) : QString();
+}
+
+// The safes grids read the rack's configuration as its discovery last received it, the holder's
+// channel and socket proxies and the surface's hardware, afresh at every rebuild; what is not
+// there yet reads as empty.
+std::shared_ptr<QObject> MakeSafesModelManager(cUIManagerHolder* holder)
+{
+    auto noSockets = std::make_shared<cSocketProxyManager>();
+    auto noHardware = std::make_shared<cSurfaceHardwareDiscoveryBase>();
+    auto noMixer = std::make_shared<sMixerConfigurationSettings>();
+    sSafesModelSources sources;
+    sources.mMixerConfiguration = [noMixer]() -> const sMixerConfigurationSettings& {
+        const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+        if (rack != nullptr)
+            return rack->GetMixerConfiguration();
+        return *noMixer;
+    };
+    sources.mChannelProxies = [holder]() -> const cChannelProxyManager* { return holder->GetChannelProxyManager(); };
+    sources.mHardwareDiscovery = [noHardware]() -> const cSurfaceHardwareDiscoveryBase& {
+        const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+        if (surface != nullptr)
+            return surface->GetSurfaceHardware();
+        return *noHardware;
+    };
+    sources.mSocketProxies = [holder, noSockets]() -> const cSocketProxyManager& {
+        const cSocketProxyManager* sockets = holder->GetSocketProxyManager();
+        return sockets != nullptr ? *sockets : *noSockets;
+    };
+    auto manager = std::make_shared<cSafesModelManager>(std::move(sources));
+    QObject::connect(holder, &cUIManagerHolder::MixerConfigurationChanged, manager.get(),
+                     &cSafesModelManager::MixerConfigChanged);
+    QObject::connect(holder, &cUIManagerHolder::InputConfigurationChanged, manager.get(),
+                     &cSafesModelManager::InputConfigChanged);
+    return manager;
 }
 
 } // namespace
@@ -218,6 +266,11 @@ void cApplication::InitialEnquiryComplete()
     cUIBankSwitcherManager::InstallInUIManagerHolder();
     cUIChannelSelectListener::InstallInUIManagerHolder();
     cRotaryImages::InstallInUIManagerHolder();
+    cUIManagerHolder::SetSurfaceHostNameLookup(&SurfaceClientsPrefix);
+    // Only the programs whose touch screens edit scene safes have the grids.
+    cUIManagerHolder::SetSafesModelManagerMaker(mAppType <= APP_TYPE_EDITOR ? &MakeSafesModelManager
+                                                                             : cUIManagerHolder::tSafesModelManagerMaker());
+    cLibraryFormIntermediate::InstallInUIManagerHolder();
     if (cUIManagerHolder::Instance()->GetRotaryImages() == nullptr)
         cUIManagerHolder::Instance()->RecreateImageCaches();
     cUIManagerHolder::Instance()->InitialEnquiryComplete();

@@ -8,6 +8,7 @@
 #include "KVNet/QT/NetworkConnection.h"
 #include "QRVCommon/EventLog/EventLoggerController.h"
 #include "QRVCommon/SystemBuilderOrvex.h"
+#include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
 #include "QRVEditor/Application.h"
 #include "QRVEditor/FileLocations.h"
 #include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
@@ -35,6 +36,25 @@
 #include <QWidget>
 
 extern qint64 gApplicationStartTime;
+
+namespace {
+
+// The live units whose event logs a copy fetches: none offline; while the editor mirrors a live
+// system, the rack at the address its discovery reported and the surface when one is connected.
+sLiveEventLogUnits LiveEventLogUnits(const cRemoteConnectionManager& connection)
+{
+    sLiveEventLogUnits live;
+    if (!connection.IsRemoteConnectionActive())
+        return live;
+    QString unitName;
+    QString address;
+    if (connection.GetLiveRackIdentity(unitName, address))
+        live.mRackAddress = address;
+    live.mSurfaceConnected = connection.GetConnectionType() == cRemoteConnectionManager::CT_SURFACE_AND_STAGEBOX;
+    return live;
+}
+
+} // namespace
 
 bool cApplicationLauncher::mRestartApplication = false;
 int cApplicationLauncher::mRestartRequests = 0;
@@ -88,6 +108,8 @@ int cApplicationLauncher::exec(QCoreApplication*)
     // Every pass's connection page reaches the manager through it.
     cRemoteConnectionManagerControl connectionControl(mRemoteConnectionManager);
     cRemoteConnectionManagerInterface::SetControlProvider([&connectionControl] { return &connectionControl; });
+    cEventLogAggregator::SetLiveUnitsProvider(
+        [connection = mRemoteConnectionManager] { return LiveEventLogUnits(*connection); });
     gMultiUnitFinder = new cMultiUnitFinder(this);
     for (const char* findString : kFindStrings)
         gMultiUnitFinder->StartFindingUnits(QString::fromLatin1(findString));
@@ -102,6 +124,7 @@ int cApplicationLauncher::exec(QCoreApplication*)
         first = false;
     } while (mRestartApplication);
     cRemoteConnectionManagerInterface::SetControlProvider({});
+    cEventLogAggregator::SetLiveUnitsProvider({});
     mRemoteConnectionManager->SetServices(nullptr);
     delete mRemoteConnectionManager;
     mRemoteConnectionManager = nullptr;

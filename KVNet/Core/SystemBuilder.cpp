@@ -299,6 +299,8 @@ void cSystemBuilder::ExitBusy()
 void cSystemBuilder::AbortAllLinksAndExitbusy()
 {
     std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
+    if (IsSeekPending() && HeadLookupWillBeAnswered())
+        ++mStaleLookupAnswers;
     while (mLinkListHead != nullptr) {
         sLinkNode* next = mLinkListHead->mNext;
         delete mLinkListHead;
@@ -348,9 +350,30 @@ void cSystemBuilder::ConnectionTerminated(UWORD connectionId, bool lostComms)
     mTerminatedConnections.clear();
 }
 
+bool cSystemBuilder::HeadLookupWillBeAnswered() const
+{
+    if (mLinkListHead == nullptr)
+        return true;
+    const sParameterLinkingCommand& head = mLinkListHead->mCommand;
+    const char* path = mState == SBS_FINDING_DESTINATION ? head.mDestinationPath : head.mSourcePath;
+    // A path without a host is looked up by this unit's registry, which always answers.
+    if (std::strchr(path, '/') == nullptr)
+        return true;
+    const std::string host = HostPartOfLinkPath(path);
+    for (const std::string& terminated : mTerminatedConnections) {
+        if (!terminated.empty() && terminated == host)
+            return false;
+    }
+    return true;
+}
+
 void cSystemBuilder::EntrypointMessage(cKVNetMessage& message)
 {
     std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
+    if (mStaleLookupAnswers > 0 && (message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL)) {
+        --mStaleLookupAnswers;
+        return;
+    }
     cSeekObject::EntrypointMessage(message);
 }
 

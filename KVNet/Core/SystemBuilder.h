@@ -46,7 +46,9 @@ public:
     void RemoveLink();
     virtual void EnterBusy();
     virtual void ExitBusy();
-    // Discards every queued command without calling callbacks and ends busy.
+    // Discards every queued command without calling callbacks and ends busy. The answer to a
+    // lookup still under way is discarded when it arrives, so that no later command takes it
+    // for its own.
     void AbortAllLinksAndExitbusy();
     void ConnectionTerminated(UWORD connectionId, bool lostComms) override;
     void EntrypointMessage(cKVNetMessage& message) override;
@@ -86,6 +88,9 @@ private:
     // (toConnectionId, toHandle) is asked to inform (informConnectionId, informHandle).
     void SendLinkRequest(UWORD method, UWORD toConnectionId, UWORD toHandle, UWORD informConnectionId,
                          UWORD informHandle, UWORD destinationMethod, UWORD sourceMethod, UBYTE sync);
+    // Whether the lookup under way for the head will still be answered: not when it asks a unit
+    // whose connection has just ended.
+    bool HeadLookupWillBeAnswered() const;
 
     mutable std::recursive_mutex mLinkMutex;
     eSystemBuilderState mState;
@@ -99,6 +104,8 @@ private:
     cConnectionTerminatedBehaviourDelegate* mBehaviourDelegate;
     bool mLinkErrorReported;
     std::vector<std::string> mTerminatedConnections;
+    // Answers of aborted lookups still to arrive; each is dropped unread.
+    int mStaleLookupAnswers = 0;
     ULONG mLinksQueued;
     std::atomic<bool> mBusy;
     ULONG mLinksRequested;

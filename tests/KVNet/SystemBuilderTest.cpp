@@ -169,6 +169,31 @@ TEST_F(SystemBuilderTest, ACommandWithACallbackIsGivenUpWhenItsObjectIsMissing)
     EXPECT_EQ(mBuilder->GetLinksMade(), 2u);
 }
 
+// The first link's lookup is sent and its answer still queued when every link is dropped:
+// found (a link then joined the wrong objects) or not found (the next link's object was then
+// reported missing).
+class SystemBuilderAbortedLookupTest : public SystemBuilderTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(SystemBuilderAbortedLookupTest, TheLookupUnderWayWhenLinksAreAbortedAnswersNoLaterLink)
+{
+    cRecordingNetObject fader("Fader", 1);
+    cRecordingNetObject mixer("Mixer", 1);
+    mBuilder->AddLinkCommandToList(LinkCommand(GetParam(), 0, "Mixer", 0), false);
+    mBuilder->AbortAllLinksAndExitbusy();
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 0, "Mixer", 0), false);
+    mSystem.DeliverAll();
+
+    EXPECT_FALSE(mSystem.Log().HasError("Can't find")) << "the old answer is not taken for the new lookup";
+    EXPECT_FALSE(mBuilder->IsBusy());
+    fader.SetParameter(0, 7);
+    mSystem.DeliverAll();
+    EXPECT_EQ(mixer.Value(0), 7) << "linked to the object it names";
+}
+
+INSTANTIATE_TEST_SUITE_P(FoundOrNot, SystemBuilderAbortedLookupTest, ::testing::Values("Fader", "Nowhere"));
+
 class SystemBuilderAbortTest : public SystemBuilderTest
 {
 protected:

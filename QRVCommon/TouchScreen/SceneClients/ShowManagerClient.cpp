@@ -50,19 +50,19 @@ cShowManagerClient::cShowManagerClient(const QString& surfaceHostName, QObject* 
                                        const QString& partialRecallFilePath)
     : QObject(parent)
     , cSeekObject(kObjectName, kNumberOfParameters, true, 0)
-    , mFileManagerPath((surfaceHostName + QLatin1String(kFileManagerName)).toLocal8Bit())
+    , mFileManager(surfaceHostName, kFileManagerName)
     , mPartialRecallFilePath(partialRecallFilePath.isEmpty() ? cFileLocations::PartialRecallFilePath()
                                                              : partialRecallFilePath)
 {
     CreateAssignments();
-    SeekObject(mFileManagerPath.constData());
+    SeekObject(mFileManager.Path());
     mPartialRecallOn = PartialRecallFlagFile::ReadOrCreate(mPartialRecallFilePath);
 }
 
 void cShowManagerClient::CreateAssignments()
 {
     for (UWORD parameter : kLinkedParameters)
-        CreateAssignmentsUtility(mFileManagerPath.constData(), parameter, GetName(), parameter, false, 0, 0);
+        CreateAssignmentsUtility(mFileManager.Path(), parameter, GetName(), parameter, false, 0, 0);
 }
 
 cShowManagerClient::~cShowManagerClient()
@@ -104,10 +104,8 @@ void cShowManagerClient::Queue(const sTransmitTask& task)
 
 void cShowManagerClient::ActionTick()
 {
-    if (mSeekAgain) {
-        mSeekAgain = false;
-        SeekObject(mFileManagerPath.constData());
-    }
+    if (mFileManager.TakeSeekAgain())
+        SeekObject(mFileManager.Path());
     // Queued requests wait for the manager.
     if (!mTasksPending || !IsFileManagerFound())
         return;
@@ -146,16 +144,11 @@ bool cShowManagerClient::BuildRequest(const sTransmitTask& task, cKVNetMessage& 
 
 bool cShowManagerClient::SendToFileManager(cKVNetMessage& message)
 {
-    const UWORD handle = mFileManagerHandle.load();
-    const UWORD connectionId = mFileManagerConnectionId.load();
-    if (handle == INVALID_HANDLE || connectionId == INVALID_CONNECTION_ID) {
+    if (!mFileManager.Address(message, GetHandle())) {
         DebugErrTrace(TRACE_HERE, "Show request 0x%X dropped: \"%s\" not found", unsigned(message.mMethod),
-                      mFileManagerPath.constData());
+                      mFileManager.Path());
         return false;
     }
-    message.mConnectionId = connectionId;
-    message.mDestination = handle;
-    message.mSource = GetHandle();
     SyscallSendMessage(message);
     return true;
 }
@@ -202,21 +195,11 @@ void cShowManagerClient::SendRecallTask(const sShowKey& key, bool legacy, bool p
 
 void cShowManagerClient::FoundObject(const char*, UWORD connectionId, UWORD handle)
 {
-    if (handle == INVALID_HANDLE || connectionId == INVALID_CONNECTION_ID) {
-        mFileManagerHandle = INVALID_HANDLE;
-        mFileManagerConnectionId = INVALID_CONNECTION_ID;
-        mSeekAgain = true;
-        if (!mLookupFailed)
-            DebugErrTrace(TRACE_HERE, "\"%s\" not found: looking again", mFileManagerPath.constData());
-        mLookupFailed = true;
-        return;
-    }
-    // The links were given up with the missing manager.
-    if (mLookupFailed)
+    // Found after a failed lookup: the links were given up with the missing manager.
+    if (mFileManager.Found(connectionId, handle))
         CreateAssignments();
-    mLookupFailed = false;
-    mFileManagerConnectionId = connectionId;
-    mFileManagerHandle = handle;
+    if (!mFileManager.IsFound())
+        return;
     // Asks for every show list, one report per show.
     mMessage.SetLength(0);
     mMessage.mMethod = kRequestShowLists;

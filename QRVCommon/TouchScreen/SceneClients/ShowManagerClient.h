@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/SeekObject.h"
 #include "QRVCommon/Shows/ShowKey.h"
+#include "QRVCommon/TouchScreen/SceneClients/ServiceAddress.h"
 
 #include <QList>
 #include <QObject>
@@ -95,7 +96,7 @@ public:
     // Stores the flag and rewrites its file at once.
     void UpdatePartialRecallEnabled(bool enabled);
 
-    bool IsFileManagerFound() const { return mFileManagerHandle.load() != INVALID_HANDLE; }
+    bool IsFileManagerFound() const { return mFileManager.IsFound(); }
 
     void EntrypointMessage(cKVNetMessage& message) override;
     void FoundObject(const char* path, UWORD connectionId, UWORD handle) override;
@@ -136,13 +137,7 @@ private:
     QList<sShowKey> mInternalShows;
     mutable std::recursive_mutex mShowListMutex;
     // Found on the syscall thread, read by the immediate requests on the GUI thread.
-    std::atomic<UWORD> mFileManagerHandle{INVALID_HANDLE};
-    std::atomic<UWORD> mFileManagerConnectionId{INVALID_CONNECTION_ID};
-    // The lookup failed: the next tick starts it again.
-    bool mSeekAgain = false;
-    // A lookup failed since the manager was last found (traced once).
-    bool mLookupFailed = false;
-    QByteArray mFileManagerPath;
+    cServiceAddress mFileManager;
     QString mLastShowRecalled;
     mutable std::recursive_mutex mTaskMutex;
     std::atomic<bool> mTasksPending{false};

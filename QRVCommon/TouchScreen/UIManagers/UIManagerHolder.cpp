@@ -6,6 +6,7 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelProxyManager.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/QuickNameManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/SceneImportManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
@@ -46,6 +47,7 @@ cUIManagerHolder::tCustomMeteringClientMaker sCustomMeteringClientMaker;
 cUIManagerHolder::tIPCtlrUISetupMaker sIPCtlrUISetupMaker;
 cUIManagerHolder::tSurfaceHostNameLookup sSurfaceHostNameLookup;
 cUIManagerHolder::tSafesModelManagerMaker sSafesModelManagerMaker;
+cUIManagerHolder::tLibraryFormIntermediateMaker sLibraryFormIntermediateMaker;
 constexpr const char* kFPSWidgetName = "Global FPS Widget";
 
 // The rack's current configurations, empty ones without a rack.
@@ -197,6 +199,11 @@ void cUIManagerHolder::SetSafesModelManagerMaker(tSafesModelManagerMaker maker)
     sSafesModelManagerMaker = std::move(maker);
 }
 
+void cUIManagerHolder::SetLibraryFormIntermediateMaker(tLibraryFormIntermediateMaker maker)
+{
+    sLibraryFormIntermediateMaker = std::move(maker);
+}
+
 void cUIManagerHolder::SetSurfaceHostNameLookup(tSurfaceHostNameLookup lookup)
 {
     sSurfaceHostNameLookup = std::move(lookup);
@@ -241,6 +248,7 @@ void cUIManagerHolder::InitialEnquiryComplete()
     if (mShowManagerClient == nullptr) {
         const QString surfaceHostName = SurfaceHostName();
         cMessagesPollLocker lock;
+        mLibraryClient = std::make_unique<cLibraryManagerClient>(surfaceHostName);
         mShowManagerClient = std::make_unique<cShowManagerClient>(surfaceHostName, this);
         // A scene client handed in (by a test) stays the one that answers.
         if (mSceneClient.isNull()) {
@@ -262,6 +270,8 @@ void cUIManagerHolder::InitialEnquiryComplete()
     }
     if (sSafesModelManagerMaker && mSafesModelManager == nullptr)
         mSafesModelManager = sSafesModelManagerMaker(this);
+    if (sLibraryFormIntermediateMaker && mLibraryFormIntermediate == nullptr)
+        mLibraryFormIntermediate.reset(sLibraryFormIntermediateMaker(this, SurfaceHostName()));
     if (sChannelListenersMaker && mChannelListeners.mSelect == nullptr) {
         mChannelListeners = sChannelListenersMaker(this);
         mChannelSelectListener = mChannelListeners.mSelect.get();
@@ -290,6 +300,10 @@ void cUIManagerHolder::DeleteChannelModelClients()
         mChannelSelectListener = nullptr;
     mChannelListeners.mMapper.reset();
     mChannelListeners.mSelect.reset();
+    {
+        cMessagesPollLocker lock;
+        mLibraryFormIntermediate.reset();
+    }
     mChannelProxyManager.reset();
     mSelectedChannel = mMixChannel = mSpillChannel = nullptr;
     if (mChannelManager == mMadeChannelManager.get())
@@ -312,6 +326,7 @@ void cUIManagerHolder::DeleteSurfaceClients()
     mMadeSceneClient.reset();
     mSceneImportClient.reset();
     mShowManagerClient.reset();
+    mLibraryClient.reset();
 }
 
 void cUIManagerHolder::NewInputConfiguration()

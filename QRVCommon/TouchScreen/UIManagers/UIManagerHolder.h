@@ -40,6 +40,7 @@ class cSystemBusyStatusClient;
 class cShowRecallActivationClient;
 class cShowManagerClient;
 class cSceneImportManagerClient;
+class cLibraryManagerClient;
 class cQuickNameManagerClient;
 
 // The process's holder of the touch screen's UI managers, created on first use (one per pass
@@ -197,11 +198,12 @@ public:
     static void SetCustomMeteringClientMaker(tCustomMeteringClientMaker maker);
     cCustomMeteringManagerClient* GetCustomMeteringManagerClient() const { return mCustomMeteringClient.get(); }
 
-    // The clients of the rack's busy report and show-recall handshake and of the surface's show,
-    // scene import and quick name managers, made when both sides have answered the initial
-    // enquiry and deleted with the holder; none before.
+    // The clients of the rack's busy report and show-recall handshake and of the surface's
+    // library, show, scene import and quick name managers, made when both sides have answered
+    // the initial enquiry and deleted with the holder; none before.
     cSystemBusyStatusClient* GetSystemBusyStatusClient() const { return mBusyStatusClient.get(); }
     cShowRecallActivationClient* GetShowRecallActivationClient() const { return mShowRecallClient.get(); }
+    cLibraryManagerClient* GetLibraryManagerClient() const { return mLibraryClient.get(); }
     cShowManagerClient* GetShowManagerClient() const { return mShowManagerClient.get(); }
     cSceneImportManagerClient* GetSceneImportManagerClient() const { return mSceneImportClient.get(); }
     cQuickNameManagerClient* GetQuickNameManagerClient() const { return mQuickNameClient.get(); }
@@ -212,8 +214,16 @@ public:
     using tSafesModelManagerMaker = std::function<std::shared_ptr<QObject>(cUIManagerHolder*)>;
     static void SetSafesModelManagerMaker(tSafesModelManagerMaker maker);
     QObject* GetSafesModelManager() const { return mSafesModelManager.get(); }
-    // The surface's host name the surface clients address; the surface discovery, above this
-    // layer, installs it. Without one the surface is the one in this process.
+    // The net object of the surface's Library key that the library popups connect to by name,
+    // made by the installed maker (it belongs to the touch-screen shell, above this layer) after
+    // the safes models, with the surface's host name and the holder as its Qt parent; deleted
+    // with the holder, none before.
+    using tLibraryFormIntermediateMaker = std::function<QObject*(cUIManagerHolder*, const QString& surfaceHostName)>;
+    static void SetLibraryFormIntermediateMaker(tLibraryFormIntermediateMaker maker);
+    QObject* GetLibraryFormIntermediate() const { return mLibraryFormIntermediate.get(); }
+    // The prefix of the surface the surface clients address (its host name and "/"); the
+    // surface discovery, above this layer, installs it. Without one, or while it answers
+    // nothing, the surface is the one in this process.
     using tSurfaceHostNameLookup = std::function<QString()>;
     static void SetSurfaceHostNameLookup(tSurfaceHostNameLookup lookup);
     // The IP controller set-up (the two sides' mirrors and status managers), made and kept the
@@ -262,8 +272,8 @@ private:
     void Select(cChannel*& slot, cChannel* channel, void (cUIManagerHolder::*changed)(cChannel*));
     // Deleted in the reverse of the start-up order: the listeners first.
     void DeleteChannelModelClients();
-    // The surface's show, scene and quick name clients, in the reverse of their making; the
-    // caller holds the messages-poll lock.
+    // The surface's library, show, scene and quick name clients, in the reverse of their making;
+    // the caller holds the messages-poll lock.
     void DeleteSurfaceClients();
     // Replaces an owned net object under the messages-poll lock.
     static void ReplaceNetObject(std::unique_ptr<QObject>& slot, QObject* object);
@@ -313,10 +323,13 @@ private:
     // (under the messages-poll lock where they talk to the surface) before the QObject base runs.
     std::unique_ptr<cSystemBusyStatusClient> mBusyStatusClient;
     std::unique_ptr<cShowRecallActivationClient> mShowRecallClient;
+    // Without a Qt parent, as its callers expect.
+    std::unique_ptr<cLibraryManagerClient> mLibraryClient;
     std::unique_ptr<cShowManagerClient> mShowManagerClient;
     std::unique_ptr<cSceneImportManagerClient> mSceneImportClient;
     std::unique_ptr<cQuickNameManagerClient> mQuickNameClient;
     std::shared_ptr<QObject> mSafesModelManager;
+    std::unique_ptr<QObject> mLibraryFormIntermediate;
     // The scene client the holder made when none was handed in.
     std::unique_ptr<cSceneManagerIntermediateClient> mMadeSceneClient;
 

@@ -2,6 +2,10 @@
 
 #include "KVNet/QT/MultiUnitFinder.h"
 #include "KVNet/QT/NetworkConnection.h"
+#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/SceneClients/QuickNameManagerClient.h"
+#include "QRVCommon/TouchScreen/SceneClients/SceneImportManagerClient.h"
+#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVEditor/Application.h"
@@ -19,6 +23,7 @@
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "Surface/Core/Surface.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Core/ApplicationUtility.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "tests/QRVEditor/EditorSettingsFixture.h"
@@ -35,6 +40,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QWidget>
 
@@ -105,6 +111,45 @@ TEST_F(LauncherPassTest, ANewOfflineSystemMakesOneNewPassKeepingWhatLivesAcrossP
     EXPECT_EQ(cApplicationUtility::GetRegistrationCount(), fontRegistrations + 1) << "fonts registered once";
     EXPECT_EQ(mLog.CountEntries(cRecordingEventLogger::eLevel::Event, "System Started"), 4) << "twice per pass";
     EXPECT_EQ(mLog.CountEntries(cRecordingEventLogger::eLevel::Event, "Application Started - V1.71 - Rev. 41944"), 2);
+}
+
+TEST_F(LauncherPassTest, OfflineThePassMakesTheTouchScreensModelsAndItsClientsFindTheLocalUnits)
+{
+    const int result = Run({
+        [&] {
+            // Whatever fails, the pass ends.
+            const std::shared_ptr<void> closeAtTheEnd(nullptr, [this](void*) { CloseMainWindow(); });
+            cUIManagerHolder* holder = cUIManagerHolder::Instance();
+            ASSERT_NE(holder->GetLibraryManagerClient(), nullptr);
+            auto* safes = qobject_cast<cSafesModelManager*>(holder->GetSafesModelManager());
+            ASSERT_NE(safes, nullptr) << "the editor's touch screen edits scene safes";
+            QObject* libraryKey = holder->GetLibraryFormIntermediate();
+            ASSERT_NE(libraryKey, nullptr);
+            EXPECT_TRUE(libraryKey->inherits("cLibraryFormIntermediate"));
+            EXPECT_EQ(libraryKey->parent(), holder);
+            // Offline the surface clients address the surface in this process.
+            QElapsedTimer wait;
+            wait.start();
+            const auto allFound = [holder] {
+                return holder->GetShowManagerClient()->IsFileManagerFound()
+                       && holder->GetSceneImportManagerClient()->IsImportManagerFound()
+                       && holder->GetQuickNameManagerClient()->IsManagerFound();
+            };
+            while (!allFound() && wait.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            EXPECT_TRUE(allFound());
+
+            // The safes grids follow the holder's configuration changes, but for a show's restore.
+            ASSERT_EQ(safes->SafesModels()->size(), 13);
+            QSignalSpy rebuilt(safes->SafesModels()->at(0), &cSafesModel::cellsChanged);
+            holder->NewMixerConfiguration(true);
+            EXPECT_EQ(rebuilt.count(), 0);
+            holder->NewMixerConfiguration(false);
+            holder->NewInputConfiguration();
+            EXPECT_EQ(rebuilt.count(), 2);
+        },
+    });
+    EXPECT_EQ(result, 0);
 }
 
 TEST_F(LauncherPassTest, OfflineTheServersListenOnLoopbackOnlyAndWhileLiveOnEveryAddress)

@@ -1,4 +1,5 @@
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/QuickNameManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/SceneImportManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
@@ -8,6 +9,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/FileLocations.h"
 #include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
+#include "Surface/Core/Libraries/LibraryFileManager.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "StageBox/Core/ShowRecall/SystemBusyStatusManager.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
@@ -48,8 +50,13 @@ TEST_F(HolderClientsTest, MakesTheSceneAndShowClientsInTheStartUpOrderAndFindsTh
     EXPECT_EQ(made, expected);
     for (QObject* client : expected)
         EXPECT_NE(client, nullptr);
+    cLibraryManagerClient* libraries = Holder().GetLibraryManagerClient();
+    ASSERT_NE(libraries, nullptr);
+    EXPECT_EQ(libraries->parent(), nullptr) << "made just before the show client, without a parent";
 
-    // Each found the manager it talks to on either side.
+    // Each found the manager it talks to on either side, the library client with its links.
+    ASSERT_NE(mSurface->GetLibraryFileManager(), nullptr);
+    EXPECT_GT(mSurface->GetLibraryFileManager()->GetNumberOfInformListItems(cLibraryFileManager::P_USER_ADDED), 0);
     EXPECT_TRUE(Holder().GetShowManagerClient()->IsFileManagerFound());
     EXPECT_TRUE(Holder().GetSceneImportManagerClient()->IsImportManagerFound());
     EXPECT_TRUE(Holder().GetQuickNameManagerClient()->IsManagerFound());
@@ -64,23 +71,37 @@ TEST_F(HolderClientsTest, MakesTheSceneAndShowClientsInTheStartUpOrderAndFindsTh
     EXPECT_EQ(Holder().GetShowManagerClient(), shows);
 }
 
-TEST_F(HolderClientsTest, MakesTheSafesModelManagerAfterTheChannelModelAndDeletesItWithItself)
+TEST_F(HolderClientsTest, MakesTheSafesModelsAndTheLibraryKeysObjectAfterTheChannelModelAndDeletesThem)
 {
-    bool proxiesMade = false;
-    QPointer<QObject> made;
+    std::vector<QString> order;
+    QPointer<QObject> safes;
+    QPointer<QObject> intermediate;
     cUIManagerHolder::SetSafesModelManagerMaker([&](cUIManagerHolder* holder) {
-        proxiesMade = holder->GetChannelProxyManager() != nullptr;
+        order.push_back(holder->GetChannelProxyManager() != nullptr ? "safes after the proxies" : "safes");
         auto manager = std::make_shared<QObject>();
-        made = manager.get();
+        safes = manager.get();
         return manager;
     });
+    cUIManagerHolder::SetLibraryFormIntermediateMaker([&](cUIManagerHolder* holder, const QString& surfaceHostName) {
+        order.push_back("library key of " + surfaceHostName);
+        intermediate = new QObject(holder);
+        return intermediate.data();
+    });
+    // The surface clients address the surface the lookup names; here one that is not connected,
+    // so nothing is delivered before the holder goes.
+    cUIManagerHolder::SetSurfaceHostNameLookup([] { return QStringLiteral("Far-Surface/"); });
     Holder().InitialEnquiryComplete();
     cUIManagerHolder::SetSafesModelManagerMaker(nullptr);
-    EXPECT_TRUE(proxiesMade);
-    ASSERT_FALSE(made.isNull());
-    EXPECT_EQ(Holder().GetSafesModelManager(), made.data());
+    cUIManagerHolder::SetLibraryFormIntermediateMaker(nullptr);
+    cUIManagerHolder::SetSurfaceHostNameLookup(nullptr);
+    EXPECT_EQ(order, (std::vector<QString>{"safes after the proxies", "library key of Far-Surface/"}));
+    ASSERT_FALSE(safes.isNull());
+    ASSERT_FALSE(intermediate.isNull());
+    EXPECT_EQ(Holder().GetSafesModelManager(), safes.data());
+    EXPECT_EQ(Holder().GetLibraryFormIntermediate(), intermediate.data());
     cUIManagerHolder::DeleteInstance();
-    EXPECT_TRUE(made.isNull());
+    EXPECT_TRUE(safes.isNull());
+    EXPECT_TRUE(intermediate.isNull());
 }
 
 TEST_F(HolderClientsTest, KeepsAHandedInSceneClientAndDeletesWhatItMadeWithItself)
@@ -93,6 +114,7 @@ TEST_F(HolderClientsTest, KeepsAHandedInSceneClientAndDeletesWhatItMadeWithItsel
 
     std::vector<QPointer<QObject>> clients{Holder().GetSystemBusyStatusClient(),
                                            Holder().GetShowRecallActivationClient(),
+                                           Holder().GetLibraryManagerClient(),
                                            Holder().GetShowManagerClient(), Holder().GetSceneImportManagerClient(),
                                            Holder().GetQuickNameManagerClient()};
     cUIManagerHolder::DeleteInstance();

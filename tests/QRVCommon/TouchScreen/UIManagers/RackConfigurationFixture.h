@@ -79,8 +79,6 @@ protected:
         mSystem.DeliverAll();
         if (cSystemBuilder* builder = gSystemBuilder.Load())
             builder->AbortAllLinksAndExitbusy();
-        // The answer to the seek that was under way arrives now, with nothing left to act on.
-        mSystem.DeliverAll();
     }
 
     static sChannelStripKey Key(eChannelStripType type, UBYTE number)

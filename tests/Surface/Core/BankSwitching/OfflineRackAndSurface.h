@@ -13,7 +13,7 @@
 #include <memory>
 
 // The rack side built through its root, found by the surface's discovery in this process, and a
-// VaroA surface root on it, as the editor runs them offline.
+// VaroA surface root on it with its library manager, as the editor runs them offline.
 class cOfflineRackAndSurface
 {
 public:
@@ -26,6 +26,10 @@ public:
         mRack.DeliverAll();
         sSurfaceSettings settings;
         settings.mSRAMFilePath = mStorage.Path();
+        // As the editor's surface, it keeps its processing libraries: the touch screen's library
+        // client links to their manager.
+        settings.mLibraryFiles = {mSettings.filePath("Libraries/Factory/Library.dat"),
+                                  mSettings.filePath("Libraries/User/Library.dat"), QStringLiteral("Libraries/Library.dat")};
         mSurface = std::make_unique<cSurface>(settings);
         mSurface->InitialEnquiryComplete("");
         mRack.DeliverAll();
