@@ -12,6 +12,7 @@
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
 #include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
+#include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
 #include "QRVCommon/TouchScreen/UIManagers/HistogramManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUISetup.h"
 #include "QRVCommon/TouchScreen/UIManagers/Metering/CustomMeteringManagerClient.h"
@@ -60,6 +61,9 @@ QMutex cApplication::SingletonMutex;
 QObject* cApplication::Application = nullptr;
 
 namespace {
+
+// The screens whose event log clients the pass makes: the home screen and the event log form.
+const char* const kEventLogScreens[] = {"Home Screen", "Un Event Log Form"};
 
 const char* const kOfflineListenAddress = "127.0.0.1";
 const char* const kLiveListenAddress = "0.0.0.0";
@@ -276,6 +280,8 @@ void cApplication::InitialEnquiryComplete()
     cUIManagerHolder::Instance()->InitialEnquiryComplete();
     {
         cMessagesPollLocker locker;
+        for (const char* screen : kEventLogScreens)
+            mEventLogScreenClients.push_back(std::make_unique<cEventLogAggregator>(QString::fromLatin1(screen)));
         mSurfaceQmlBackEnd = new cSurfaceQmlBackEnd(cSurfaceQmlBackEnd::CurrentSurfaceType(), this);
         Q_EMIT surfaceQmlBackEndChanged();
         mMainQmlView->Context()->setContextProperty(QStringLiteral("surfaceQmlBackEnd"), mSurfaceQmlBackEnd);
@@ -341,6 +347,7 @@ void cApplication::StopApplication()
     cMessagesPollLocker locker;
     delete mSurfaceQmlBackEnd;
     mSurfaceQmlBackEnd = nullptr;
+    mEventLogScreenClients.clear();
 }
 
 void cApplication::DeleteQmlOwner(QObject* owner)

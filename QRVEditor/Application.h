@@ -16,10 +16,12 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 #include <string>
 
 class cEditorMeteringRepeater;
 class cHistogramManager;
+class cEventLogAggregator;
 class cKVNetTCPServer;
 class cKorvoSceneHeaderGetter;
 class cQQuickWidgetWithOwnContext;
@@ -233,6 +235,10 @@ private:
     std::unique_ptr<cKorvoSceneHeaderGetter> mSceneHeaderGetter;
     cKVNetTCPServer* mTCPServer = nullptr;
     std::unique_ptr<cHistogramManager> mHistogramManager;
+    // The event log clients of the home screen and of the event log form, which a live
+    // connection links to the live units' log servers; the pass makes them until those screens
+    // exist, so that the connection's links find their local ends.
+    std::vector<std::unique_ptr<cEventLogAggregator>> mEventLogScreenClients;
     eSurfaceApplicationState mSurfaceApplicationState = SAS_INITIALISING;
     eTouchScreenApplicationState mTouchscreenApplicationState = TSAS_INITIALISING;
     bool mQuitOnShutdown = false;

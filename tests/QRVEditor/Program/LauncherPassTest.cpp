@@ -1,5 +1,7 @@
 #include "QRVEditor/ApplicationLauncher.h"
 
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
 #include "KVNet/QT/MultiUnitFinder.h"
 #include "KVNet/QT/NetworkConnection.h"
 #include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
@@ -127,6 +129,11 @@ TEST_F(LauncherPassTest, OfflineThePassMakesTheTouchScreensModelsAndItsClientsFi
             ASSERT_NE(libraryKey, nullptr);
             EXPECT_TRUE(libraryKey->inherits("cLibraryFormIntermediate"));
             EXPECT_EQ(libraryKey->parent(), holder);
+            // A live connection links the home screen's and the event log form's log clients.
+            for (const char* client : {"Home Screen Korvo Event Log Client", "Un Event Log Form Korvo Event Log Client"}) {
+                cMessagesPollLocker lock;
+                EXPECT_NE(gRegistryRouter.Load()->FindObjectByName(client), nullptr) << client;
+            }
             // Offline the surface clients address the surface in this process.
             QElapsedTimer wait;
             wait.start();

@@ -12,7 +12,6 @@
 // probe receives (see InputMixerProbe.h), whose commands it reads from standard input.
 
 #include "KVNet/Core/Syscall.h"
-#include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationStates.h"
 #include "QRVEditor/Application.h"
 #include "QRVEditor/ApplicationLauncher.h"
@@ -87,16 +86,8 @@ int main(int argc, char** argv)
 
         cApplicationLauncher launcher(nullptr);
         std::unique_ptr<cInputMixerProbe> probe;
-        // The event log clients of the home screen and of the event log form, which the
-        // connection links to the live event log server; the program does not make those screens
-        // yet, and a link waits for its local end to appear.
-        std::vector<std::unique_ptr<cEventLogAggregator>> eventLogScreens;
-        // They live in the first pass; they go while that pass's objects still run.
-        QObject::connect(&application, &QCoreApplication::aboutToQuit, [&probe, &eventLogScreens] {
-            probe.reset();
-            cMessagesPollLocker lock;
-            eventLogScreens.clear();
-        });
+        // It lives in the first pass; it goes while that pass's objects still run.
+        QObject::connect(&application, &QCoreApplication::aboutToQuit, [&probe] { probe.reset(); });
         QTimer passStarted;
         QElapsedTimer waited;
         waited.start();
@@ -114,11 +105,6 @@ int main(int argc, char** argv)
             passStarted.stop();
             PrintConnectionStates(*manager);
             probe = std::make_unique<cInputMixerProbe>();
-            {
-                cMessagesPollLocker lock;
-                for (const char* screen : {"Home Screen", "Un Event Log Form"})
-                    eventLogScreens.push_back(std::make_unique<cEventLogAggregator>(QString::fromLatin1(screen)));
-            }
             PrintTestPeerLine(QStringLiteral("READY"));
             manager->ConnectToUnit("Custom", address.toStdString(), false,
                                    cRemoteConnectionManager::eConnectionType(type));
