@@ -21,3 +21,7 @@ QList<cSocket*> cSocketManager::GetSockets(cSocket::eSocketLocation location, cS
     }
     return list;
 }
+
+void cSocketManager::SetIOPortSizeAndAES(UBYTE, UWORD, UWORD, UWORD, bool)
+{
+}
