@@ -199,7 +199,7 @@ void cTouchScreenQSnakeStatusManager::InformSockets(UBYTE DeviceID)
         cMessagesPollLocker locker;
         status = GetDeviceStatus(DeviceID);
     }
-    for (cSocket::eDirection direction : {cSocket::DIRECTION_INPUT, cSocket::DIRECTION_OUTPUT}) {
+    for (cSocket::eDirection direction : {cSocket::Input, cSocket::Output}) {
         const QList<cSocket*> sockets = GetSocketsForDevice(DeviceID, direction);
         for (int index = 0; index < sockets.size(); ++index) {
             const int slot = index / kSocketsPerSlot;
