@@ -4,6 +4,9 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UnitPrefixes.h"
 #include "QRVCommon/TouchScreen/UIManagers/VelaOptionCard.h"
@@ -164,8 +167,21 @@ void cUIOptionCardManager::VeloxOptionCardTxFormatChanged(UBYTE Port)
     ShowPortProxiesAgain(Port);
 }
 
-void cUIOptionCardManager::ShowPortProxiesAgain(UBYTE) const
+void cUIOptionCardManager::ShowPortProxiesAgain(UBYTE port) const
 {
+    const cSocketProxyManager* proxies = cUIManagerHolder::Instance()->GetSocketProxyManager();
+    if (proxies == nullptr)
+        return;
+    const cSocket::eSocketLocation location = cSocket::IOPortToLocation(port);
+    for (cSocket::eDirection direction : {cSocket::Input, cSocket::Output}) {
+        const cSocketProxyList* list = proxies->GetSockets(direction, location);
+        if (list == nullptr)
+            continue;
+        for (const auto& proxy : *list) {
+            proxy->setExists(true);
+            Q_EMIT proxy->IsQSnakeSocketChanged(proxy->IsQSnakeSocket());
+        }
+    }
 }
 
 void cUIOptionCardManager::SetPortExpanderStatus(UBYTE port, cPortExpanderStatus* status)
