@@ -1,6 +1,8 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/NetworkConnectionCounter.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/OptionCard.h"
 #include "QRVCommon/TouchScreen/UIManagers/SideChainSelectQObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
@@ -201,6 +203,32 @@ TEST_F(OptionCardManagerTest, BadReportsAreTracedAndChangeNothing)
     logger.Clear();
     EXPECT_EQ(mManager.GetVelaOptionCard(1), nullptr);
     EXPECT_TRUE(logger.HasError("Option card is not Vela"));
+}
+
+// The socket manager the holder knows sizes the port's sockets to each reported card, except to
+// the expander link card, whose sockets follow the expanders behind it.
+TEST_F(OptionCardManagerTest, AReportedCardSizesItsPortsSockets)
+{
+    cSocketManager sockets;
+    cUIManagerHolder::Instance()->SetSocketManager(&sockets);
+    const auto inRange = [&](UBYTE port, bool input) {
+        int count = 0;
+        for (const cSocket* socket : input ? sockets.GetIOPortInputSockets(port) : sockets.GetIOPortOutputSockets(port))
+            count += socket->Exists() && !socket->IsSocketOutOfRange() ? 1 : 0;
+        return count;
+    };
+    Report({1, 1, 25});
+    EXPECT_EQ(inRange(1, true), 128);
+    EXPECT_EQ(inRange(1, false), 128);
+    Report({1, 1, 31});
+    EXPECT_EQ(inRange(1, true), 6);
+    EXPECT_EQ(inRange(1, false), 4);
+    EXPECT_EQ(sockets.GetIOPortInputSockets(1)[0]->GetSocketType(), cSocket::SOCKET_AES);
+    Report({1, 1, 27});
+    EXPECT_EQ(inRange(1, true), 6) << "the expander link card leaves the port's size alone";
+    EXPECT_EQ(mDiscovered.count(), 3);
+    cUIManagerHolder::Instance()->SetSocketManager(nullptr);
+    cUIManagerHolder::DeleteInstance();
 }
 
 // The first card of a port leaves the registry before the second takes its name, so the name
