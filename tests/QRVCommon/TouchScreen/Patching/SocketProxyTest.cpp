@@ -1,11 +1,15 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/SwitchObject.h"
+#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/Patching/LinkTopologySwitch.h"
+#include "tests/QRVCommon/TouchScreen/Patching/AudioPointTestParent.h"
+#include "tests/QRVCommon/TouchScreen/Patching/SocketTestContext.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingEventLogger.h"
@@ -134,6 +138,10 @@ protected:
     }
 
     cKVNetTestSystem mSystem;
+    cAudioSendReceivePointManager mPoints;
+    // The rack's sockets claim their points from the context's point manager as they are made.
+    cSocketTestContext mContext;
+    bool mContextReady = (mContext.SetPointManager(&mPoints), true);
     std::unique_ptr<cSocketManager> mSockets = std::make_unique<cSocketManager>();
     std::unique_ptr<cSocketProxyManager> mProxies =
         std::make_unique<cSocketProxyManager>(mSockets.get(), VELOX_CONNECTION_NONE, nullptr);
@@ -210,6 +218,41 @@ TEST_F(SocketProxyManagerTest, TheSameTopologyRefreshesTextsAndADetachedProxyIsS
     EXPECT_FALSE(proxy->Assigned());
     proxy->setSlotType(cSocket::QSnakeInputSlot);
     EXPECT_EQ(slot.count(), 0) << "a setter of the mapped socket does nothing while detached";
+}
+
+// A surface input carried by the main link lists every target its link channel feeds, the
+// unowned one marked, and a surface output is patched through the link socket carrying it.
+TEST_F(SocketProxyManagerTest, AProxyShowsAndPatchesTheSocketCarryingIt)
+{
+    PublishTopology(VELOX_CONNECTION_KORVO_MAIN);
+    cSocketProxy* input = At(L::Input, L::LOC_SURFACE_LOCAL, 2);
+    const cAudioSendPoint* source = input->GetMappedSocket()->GetSendPoint();
+    std::vector<std::string> log;
+    cTestAudioPointParent channel(AUDIO_POINT_PARENT_CHANNEL, log);
+    channel.ClaimChildTarget(INPUT_CHANNEL_TARGET, 0, &mPoints, false);
+    const auto feed = [&](eAudioTargetType type, UWORD number) {
+        return mPoints.CreateTaskSetTargetToHaveSource(type, number, source->GetSourceType(), source->GetSourceNumber());
+    };
+    mPoints.PerformTasks({feed(INPUT_CHANNEL_TARGET, 0), feed(INPUT_CHANNEL_TARGET, 1),
+                          feed(VIRTUAL_SOUNDCHECK_INPUT_TARGET, 0)});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(input->AssignmentsDescription(), mPoints.GetReceivePoint(INPUT_CHANNEL_TARGET, 0)->GetDescription() + "\n"
+                                                   + mPoints.GetReceivePoint(INPUT_CHANNEL_TARGET, 1)->GetDescription()
+                                                   + " (Unavailable)\n");
+
+    cSocketProxy* output = At(L::Output, L::LOC_SURFACE_LOCAL, 1);
+    QList<sASRPMTask> tasks;
+    output->AddSetOutputSourceTask(mPoints.GetSendPoint(source->GetSourceType(), source->GetSourceNumber()), tasks);
+    ASSERT_EQ(tasks.size(), 1);
+    mPoints.PerformTasks(tasks);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(output->Assigned());
+    EXPECT_TRUE(Socket(L::Output, L::LOC_KORVO_VLX_MAIN, 1)->Assigned());
+
+    PublishTopology(VELOX_CONNECTION_NONE);
+    tasks.clear();
+    output->AddSetOutputSourceTask(mPoints.GetDefaultSendPoint(), tasks);
+    EXPECT_TRUE(tasks.isEmpty()) << "nothing to patch while detached";
 }
 
 } // namespace
