@@ -38,7 +38,7 @@ class cSocketProxy : public QObject
     Q_PROPERTY(bool HasSRC READ HasSRC NOTIFY HasSRCChanged)
     Q_PROPERTY(bool HasSRCBypass READ HasSRCBypass NOTIFY HasSRCBypassChanged)
     Q_PROPERTY(bool IsSurfaceDigitalOut READ IsSurfaceDigitalOut CONSTANT)
-    Q_PROPERTY(bool HasSafe READ HasSafe CONSTANT)
+    Q_PROPERTY(bool HasSafe READ HasSafe)
     Q_PROPERTY(bool Exists READ Exists WRITE setExists NOTIFY ExistsChanged)
     Q_PROPERTY(bool OtherTypeFitted READ OtherTypeFitted WRITE setOtherTypeFitted NOTIFY OtherTypeFittedChanged)
     Q_PROPERTY(cSocket::eQSnakeSlotType SlotType READ SlotType WRITE setSlotType NOTIFY SlotTypeChanged)
