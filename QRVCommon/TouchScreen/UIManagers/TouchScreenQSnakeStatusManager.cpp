@@ -50,15 +50,16 @@ cTouchScreenQSnakeStatusManager::cTouchScreenQSnakeStatusManager(cQSnakeStatusMa
     if (cUIOptionCardManager* cards = holder->GetUIOptionCardManager()) {
         connect(cards, &cUIOptionCardManager::PortBCardIDDiscovered, this,
                 &cTouchScreenQSnakeStatusManager::PortBCardIDDiscovered);
-        connect(cards, &cUIOptionCardManager::InformAllDevicesOfPort, this, [this](UBYTE port) {
-            if (!mSocketLocations.isEmpty() && cSocket::LocationToIOPort(mSocketLocations.front()) == port)
-                InformAllDevices();
-        });
+        if (IsIOPortLocation())
+            cards->SetPortExpanderStatus(QSnakeUtils::GetIOPortNumberForQSnakeLocation(GetLocation()), this);
     }
 }
 
 cTouchScreenQSnakeStatusManager::~cTouchScreenQSnakeStatusManager()
 {
+    cUIOptionCardManager* cards = cUIManagerHolder::Instance()->GetUIOptionCardManager();
+    if (cards != nullptr && IsIOPortLocation())
+        cards->SetPortExpanderStatus(QSnakeUtils::GetIOPortNumberForQSnakeLocation(GetLocation()), nullptr);
     Unregister();
 }
 

@@ -5,14 +5,18 @@
 #include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/SourceSelectorClient.h"
+#include "QRVCommon/TouchScreen/Patching/SocketManager.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 
 #include <memory>
 
 struct cUIModelFuzzUnit::sParts
 {
     sParts();
+    ~sParts();
 
     cAudioSendReceivePointManager mPointManager;
     std::unique_ptr<cUINameColourManager> mNameColourClient = std::make_unique<cUINameColourManager>();
@@ -24,4 +28,9 @@ struct cUIModelFuzzUnit::sParts
     // Without a channel manager: the output reads by its type alone.
     std::unique_ptr<cSourceSelectorClient> mSourceSelector =
         std::make_unique<cSourceSelectorClient>(0, "Source Selector Client 1");
+    // Every socket, the cards of the I/O ports sizing them and the proxies over them, found
+    // through the holder as the program finds them.
+    std::unique_ptr<cSocketManager> mSockets = std::make_unique<cSocketManager>();
+    std::unique_ptr<cUIOptionCardManager> mOptionCards = std::make_unique<cUIOptionCardManager>();
+    std::unique_ptr<cSocketProxyManager> mSocketProxies;
 };
