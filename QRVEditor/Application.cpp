@@ -11,6 +11,7 @@
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
 #include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
+#include "QRVCommon/TouchScreen/Patching/UIPointTextSource.h"
 #include "QRVCommon/TouchScreen/UIManagers/HistogramManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUISetup.h"
 #include "QRVCommon/TouchScreen/UIManagers/Metering/CustomMeteringManagerClient.h"
@@ -215,6 +216,7 @@ void cApplication::InitialEnquiryComplete()
     cUINameColourManager::SetDisplayColourLookup(
         [](eLCDBacklightColours colour) { return cProjectUIUtility::GetQColour(int(colour)); });
     cUINameColourManager::InstallInUIManagerHolder();
+    cUIPointTextSource::Install();
     cUIBankSwitcherManager::InstallInUIManagerHolder();
     cUIChannelSelectListener::InstallInUIManagerHolder();
     cRotaryImages::InstallInUIManagerHolder();
