@@ -115,6 +115,7 @@ TEST_F(PointDescriptionsTest, TargetsAreNamedByTheirChannelOwnerOrNumber)
     const sCase cases[] = {
         // A mono input's side word is empty; the blank before it stays.
         {INPUT_CHANNEL_TARGET, 4, {"Input Channel Source, Kick ", "Ip 5", "Kick - Ip"}},
+        {VIRTUAL_SOUNDCHECK_INPUT_TARGET, 4, {"Input Channel Virtual Source, Kick ", "Ip 5 Virtual", nullptr}},
         {INSERT_A_RETURN_TARGET, 4, {"Input Insert Return A, Kick ", "Ip InsA 5", "Kick - Ip"}},
         {PAFL_EXTERNAL_INPUT_TARGET, 3, {"PAFL, 3", "PAFL", "PAFL, 3"}},
         {PAFL_EXTERNAL_INPUT_TARGET, 1, {"PAFL, Right", "PAFL R", "PAFL, Right"}},
@@ -173,6 +174,8 @@ TEST_F(PointDescriptionsTest, AnInputConfigurationChangeRemakesBothInputTexts)
     ExpectTexts(input5, {"Input Channel Source, Kick Left", "St Ip 5 L", "Kick - Ip"});
     ExpectTexts(Target(INPUT_CHANNEL_TARGET, 5), {"Input Channel Source, Kick Right", "St Ip 6 R", nullptr});
     ExpectTexts(Source(SOURCE_DIRECT_OUT, 4), {"Ip Direct Output, Kick Left", "Dir Out 5", "Direct Out - Kick"});
+    ExpectTexts(Target(VIRTUAL_SOUNDCHECK_INPUT_TARGET, 5),
+                {"Input Channel Virtual Source, Kick Right", "St Ip Virtual 6 R", nullptr});
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(0).toString(), QStringLiteral("Input Channel Source, Kick Left"));
 }
