@@ -4,7 +4,7 @@
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
-#include "QRVCommon/TouchScreen/Patching/UIPointTextSource.h"
+#include "QRVQtGUIComponents/UIPointTextSource.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "tests/support/KVNetTestSystem.h"

@@ -1,4 +1,4 @@
-#include "QRVCommon/TouchScreen/Patching/UIPointTextSource.h"
+#include "QRVQtGUIComponents/UIPointTextSource.h"
 
 #include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
