@@ -60,12 +60,8 @@ cAudioReceivePoint::~cAudioReceivePoint()
 
 void cAudioReceivePoint::SetChannelStripKey()
 {
-    const sChannelStripKey key = cAudioSendReceivePointManager::StripKeyFor(mTarget);
-    // A main strip keeps its key across configurations but not its words, so it is made again.
-    if (key == mChannelStripKey && key.mChannelStripType != CST_MAIN)
+    if (!cPointTextSource::FollowStripKey(this, mChannelStripKey, cAudioSendReceivePointManager::StripKeyFor(mTarget)))
         return;
-    cPointTextSource::MoveNameListener(this, mChannelStripKey, key);
-    mChannelStripKey = key;
     UpdateDescription();
     UpdateParentBasedName();
 }

@@ -40,12 +40,8 @@ cAudioSendPoint::~cAudioSendPoint()
 
 void cAudioSendPoint::SetChannelStripKey()
 {
-    const sChannelStripKey key = cAudioSendReceivePointManager::StripKeyFor(mSource);
-    // A main strip keeps its key across configurations but not its words, so it is made again.
-    if (key == mChannelStripKey && key.mChannelStripType != CST_MAIN)
+    if (!cPointTextSource::FollowStripKey(this, mChannelStripKey, cAudioSendReceivePointManager::StripKeyFor(mSource)))
         return;
-    cPointTextSource::MoveNameListener(this, mChannelStripKey, key);
-    mChannelStripKey = key;
     UpdateDescription();
     UpdateParentBasedName();
 }

@@ -63,3 +63,13 @@ void cPointTextSource::MoveNameListener(cNameChangeListener* listener, const sCh
     if (to.mChannelStripType != CST_NONE)
         source.ListenToNameChanges(listener, to);
 }
+
+bool cPointTextSource::FollowStripKey(cNameChangeListener* listener, sChannelStripKey& stored,
+                                      const sChannelStripKey& key)
+{
+    if (key == stored && key.mChannelStripType != CST_MAIN)
+        return false;
+    MoveNameListener(listener, stored, key);
+    stored = key;
+    return true;
+}

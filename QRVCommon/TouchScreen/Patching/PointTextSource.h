@@ -45,6 +45,10 @@ public:
     // is never listened to.
     static void MoveNameListener(cNameChangeListener* listener, const sChannelStripKey& from,
                                  const sChannelStripKey& to);
+    // A point's strip after a configuration change: false when it stays and is not a main (a
+    // main keeps its key but not its words); otherwise the listening follows it, the key is
+    // stored and the point makes its texts again.
+    static bool FollowStripKey(cNameChangeListener* listener, sChannelStripKey& stored, const sChannelStripKey& key);
     // Whether input n's pair is stereo in the rack's input configuration now.
     static bool IsInputPairStereo(UWORD input);
 };

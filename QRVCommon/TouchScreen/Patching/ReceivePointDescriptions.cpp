@@ -330,27 +330,17 @@ void cAudioReceivePoint::UpdateDescription()
     // The short text follows the same topology and pairing, so it is made again with the long
     // one; screens learn of both through the one signal.
     const QString description = CreateDescription();
-    const QString shortDescription = CreateShortDescription();
-    {
-        std::lock_guard<std::mutex> lock(mTextMutex);
-        if (description == mDescription && shortDescription == mShortDescription)
-            return;
-        mDescription = description;
-        mShortDescription = shortDescription;
-    }
-    Q_EMIT DescriptionChanged(description, this);
+    const bool longChanged = StoreChangedText(mTextMutex, mDescription, description);
+    const bool shortChanged = StoreChangedText(mTextMutex, mShortDescription, CreateShortDescription());
+    if (longChanged || shortChanged)
+        Q_EMIT DescriptionChanged(description, this);
 }
 
 void cAudioReceivePoint::UpdateParentBasedName()
 {
     const QString name = CreateParentBasedName();
-    {
-        std::lock_guard<std::mutex> lock(mTextMutex);
-        if (name == mParentBasedName)
-            return;
-        mParentBasedName = name;
-    }
-    Q_EMIT ParentBasedNameChanged(name, this);
+    if (StoreChangedText(mTextMutex, mParentBasedName, name))
+        Q_EMIT ParentBasedNameChanged(name, this);
 }
 
 void cAudioReceivePoint::UpdateAllDescriptions()
@@ -373,18 +363,15 @@ QString cAudioReceivePoint::GetSendPointsParentBasedName() const
 
 QString cAudioReceivePoint::GetDescription() const
 {
-    std::lock_guard<std::mutex> lock(mTextMutex);
-    return mDescription;
+    return ReadText(mTextMutex, mDescription);
 }
 
 QString cAudioReceivePoint::GetShortDescription() const
 {
-    std::lock_guard<std::mutex> lock(mTextMutex);
-    return mShortDescription;
+    return ReadText(mTextMutex, mShortDescription);
 }
 
 QString cAudioReceivePoint::GetParentBasedName() const
 {
-    std::lock_guard<std::mutex> lock(mTextMutex);
-    return mParentBasedName;
+    return ReadText(mTextMutex, mParentBasedName);
 }

@@ -140,6 +140,25 @@ QString VeloxDescription(unsigned short Number, const QString& Description, bool
     return Tr("%1 %2", kDescriptionNumber).arg(Description, PointTextPieces::Number(Number + 1));
 }
 
+// The link inputs, whose texts follow the topology; false for any other source.
+bool LinkInputText(eAudioSourceType type, UWORD n, bool shortForm, QString& text)
+{
+    if (type == SOURCE_VLX_INPUT) {
+        text = cPointTextSource::IsLinkTopology(kMainVeloxLinkTopology)
+                   ? VeloxDescription(n, Tr("Main Velox"), false, shortForm)
+                   : Tr("Main Velox, %1", kInputNumber).arg(n + 1);
+        return true;
+    }
+    if (type >= SOURCE_IO_PORT_1_INPUT && type <= SOURCE_IO_PORT_3_INPUT) {
+        const int port = int(type - SOURCE_IO_PORT_1_INPUT) + 1;
+        text = cPointTextSource::IsLinkTopology(IOPortLinkTopology(port))
+                   ? VeloxDescription(n, IOPortInputLinkName(port, shortForm), true, shortForm)
+                   : IOPortInputDescription(port, n, shortForm);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString cAudioSendPoint::CreateVeloxDescription(unsigned short Number, QString Description, bool IOPortLink)
@@ -160,22 +179,13 @@ QString cAudioSendPoint::CreateDescription() const
     sBusSource bus;
     if (BusSourceOf(type, bus))
         return BusDescription(bus, n, ChannelName());
+    QString link;
+    if (LinkInputText(type, n, false, link))
+        return link;
 
     switch (type) {
     case SOURCE_LOCAL_INPUT:
         return Tr("Korvo Input, %1", kInputNumber).arg(n + 1);
-    case SOURCE_VLX_INPUT:
-        if (cPointTextSource::IsLinkTopology(kMainVeloxLinkTopology))
-            return CreateVeloxDescription(n, Tr("Main Velox"), false);
-        return Tr("Main Velox, %1", kInputNumber).arg(n + 1);
-    case SOURCE_IO_PORT_1_INPUT:
-    case SOURCE_IO_PORT_2_INPUT:
-    case SOURCE_IO_PORT_3_INPUT: {
-        const int port = int(type - SOURCE_IO_PORT_1_INPUT) + 1;
-        if (cPointTextSource::IsLinkTopology(IOPortLinkTopology(port)))
-            return CreateVeloxDescription(n, IOPortInputLinkName(port, false), true);
-        return IOPortInputDescription(port, n, false);
-    }
     case SOURCE_QSNAKE_1_INPUT:
         return Tr("Korvo Linx 1/2 Input, %1", kInputNumber).arg(n + 1);
     case SOURCE_QSNAKE_2_INPUT:
@@ -226,22 +236,13 @@ QString cAudioSendPoint::CreateShortDescription() const
     sBusSource bus;
     if (BusSourceOf(type, bus))
         return BusShortDescription(bus, n);
+    QString link;
+    if (LinkInputText(type, n, true, link))
+        return link;
 
     switch (type) {
     case SOURCE_LOCAL_INPUT:
         return Tr("Korvo %1", kInputNumber).arg(n + 1);
-    case SOURCE_VLX_INPUT:
-        if (cPointTextSource::IsLinkTopology(kMainVeloxLinkTopology))
-            return CreateShortVeloxDescription(n, Tr("Main Velox"), false);
-        return Tr("Main Velox, %1", kInputNumber).arg(n + 1);
-    case SOURCE_IO_PORT_1_INPUT:
-    case SOURCE_IO_PORT_2_INPUT:
-    case SOURCE_IO_PORT_3_INPUT: {
-        const int port = int(type - SOURCE_IO_PORT_1_INPUT) + 1;
-        if (cPointTextSource::IsLinkTopology(IOPortLinkTopology(port)))
-            return CreateShortVeloxDescription(n, IOPortInputLinkName(port, true), true);
-        return IOPortInputDescription(port, n, true);
-    }
     case SOURCE_QSNAKE_1_INPUT:
         return Tr("Linx 1/2 %1", kInputNumber).arg(n + 1);
     case SOURCE_QSNAKE_2_INPUT:
@@ -343,36 +344,18 @@ QString cAudioSendPoint::ChannelName() const
 void cAudioSendPoint::UpdateDescription()
 {
     const QString description = CreateDescription();
-    bool changed = false;
-    {
-        std::lock_guard<std::mutex> lock(mTextMutex);
-        if (description != mDescription) {
-            mDescription = description;
-            changed = true;
-        }
-    }
-    if (changed)
+    if (StoreChangedText(mTextMutex, mDescription, description))
         Q_EMIT DescriptionChanged(description, this);
     const QString shortDescription = CreateShortDescription();
-    {
-        std::lock_guard<std::mutex> lock(mTextMutex);
-        if (shortDescription == mShortDescription)
-            return;
-        mShortDescription = shortDescription;
-    }
-    Q_EMIT ShortDescriptionChanged(shortDescription);
+    if (StoreChangedText(mTextMutex, mShortDescription, shortDescription))
+        Q_EMIT ShortDescriptionChanged(shortDescription);
 }
 
 void cAudioSendPoint::UpdateParentBasedName()
 {
     const QString name = CreateParentBasedName();
-    {
-        std::lock_guard<std::mutex> lock(mTextMutex);
-        if (name == mParentBasedName)
-            return;
-        mParentBasedName = name;
-    }
-    Q_EMIT ParentBasedNameChanged(name, this);
+    if (StoreChangedText(mTextMutex, mParentBasedName, name))
+        Q_EMIT ParentBasedNameChanged(name, this);
 }
 
 void cAudioSendPoint::UpdateAllDescriptions()
@@ -418,18 +401,15 @@ QString cAudioSendPoint::GetConcatenatedReceivePointDescriptions() const
 
 QString cAudioSendPoint::GetDescription() const
 {
-    std::lock_guard<std::mutex> lock(mTextMutex);
-    return mDescription;
+    return ReadText(mTextMutex, mDescription);
 }
 
 QString cAudioSendPoint::GetShortDescription() const
 {
-    std::lock_guard<std::mutex> lock(mTextMutex);
-    return mShortDescription;
+    return ReadText(mTextMutex, mShortDescription);
 }
 
 QString cAudioSendPoint::GetParentBasedName() const
 {
-    std::lock_guard<std::mutex> lock(mTextMutex);
-    return mParentBasedName;
+    return ReadText(mTextMutex, mParentBasedName);
 }

@@ -81,10 +81,12 @@ protected:
     static void ExpectTexts(const tPoint* point, const sTexts& texts)
     {
         EXPECT_EQ(point->GetDescription(), QString::fromUtf8(texts.mLong));
-        if (texts.mShort != nullptr)
+        if (texts.mShort != nullptr) {
             EXPECT_EQ(point->GetShortDescription(), QString::fromUtf8(texts.mShort)) << texts.mLong;
-        if (texts.mParentBased != nullptr)
+        }
+        if (texts.mParentBased != nullptr) {
             EXPECT_EQ(point->GetParentBasedName(), QString::fromUtf8(texts.mParentBased)) << texts.mLong;
+        }
     }
     // Has every point of a type make its long and short texts again, as the socket proxies do
     // after a topology change.
