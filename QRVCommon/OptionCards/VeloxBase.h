@@ -7,11 +7,20 @@
 
 class cVeloxStatus;
 
-// The far-end id of a Velox link as its status object carries it.
+// The far-end id of a Velox link as its status object carries it: on the surface, where its
+// high-capacity link reaches the rack.
 enum eVeloxConnection : ULONG
 {
     VELOX_CONNECTION_NONE = 0,
     VELOX_CONNECTION_UNKNOWN = 1,
+    VELOX_CONNECTION_KORVO_MAIN = 1,
+    VELOX_CONNECTION_KORVO_IO_PORT_A = 2,
+    VELOX_CONNECTION_KORVO_IO_PORT_B = 3,
+    VELOX_CONNECTION_KORVO_IO_PORT_C = 4,
+    // Surfaces chained behind another surface.
+    VELOX_CONNECTION_SURFACE_CHAIN_1 = 5,
+    VELOX_CONNECTION_SURFACE_CHAIN_2 = 6,
+    NUMBER_OF_VELOX_CONNECTIONS = 7,
 };
 
 // What every Velox endpoint shares: the link's register shadows, the far-end id, the transmit

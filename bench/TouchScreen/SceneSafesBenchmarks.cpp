@@ -5,9 +5,11 @@
 
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
+#include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMessaging.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -22,7 +24,11 @@ struct sSources
 {
     sMixerConfigurationSettings mMixer{};
     cSurfaceHardwareDiscoveryBase mHardware;
-    cSocketProxyManager mSockets;
+    // The sockets and their proxies are net objects.
+    cMessagingRunTime mMessaging{BenchMessaging()};
+    bool mMessagingUp = mMessaging.Initialise();
+    cSocketManager mSocketManager;
+    cSocketProxyManager mSockets{&mSocketManager, VELOX_CONNECTION_NONE, nullptr};
 
     sSafesModelSources Sources()
     {

@@ -1,15 +1,135 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 
-cSocketProxyManager::cSocketProxyManager(QObject* parent)
-    : QObject(parent)
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/ParameterLinkingCommand.h"
+#include "QRVCommon/TouchScreen/Patching/AudioPointParent.h"
+#include "QRVCommon/TouchScreen/Patching/LinkTopologySwitch.h"
+#include "QRVCommon/TouchScreen/Patching/SocketContext.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kTopologyDriverName = "SocketProxyManager Velox driver";
+constexpr const char* kChannelMapperDiscovery = "Channel Mapper Discovery";
+
+// Every location but the headphones, which have no sockets of their own, surface first.
+constexpr cSocket::eSocketLocation kProxyLocations[] = {
+    cSocket::LOC_SURFACE_LOCAL,     cSocket::LOC_SURFACE_Q_SNAKE, cSocket::LOC_SURFACE_IO_PORT_A,
+    cSocket::LOC_SURFACE_IO_PORT_B, cSocket::LOC_KORVO_LOCAL,     cSocket::LOC_KORVO_Q_SNAKE_12,
+    cSocket::LOC_KORVO_Q_SNAKE_34,  cSocket::LOC_KORVO_AUVO,      cSocket::LOC_KORVO_IO_PORT_A,
+    cSocket::LOC_KORVO_IO_PORT_B,   cSocket::LOC_KORVO_IO_PORT_C, cSocket::LOC_SURFACE_USB,
+    cSocket::LOC_KORVO_VLX_MAIN,    cSocket::LOC_VIRTUAL_SOUND_CHECK,
+};
+
+cSocketProxyList* Find(const std::map<cSocket::eSocketLocation, std::unique_ptr<cSocketProxyList>>& lists,
+                       cSocket::eSocketLocation location)
 {
-    qRegisterMetaType<eVeloxConnection>("eVeloxConnection");
+    const auto found = lists.find(location);
+    return found != lists.end() ? found->second.get() : nullptr;
 }
 
-void cSocketProxyManager::SetVeloxConnection(eVeloxConnection connection)
+} // namespace
+
+cSocketProxyManager::cSocketProxyManager(cSocketManager* sockets, eVeloxConnection initial, cChannelManager*,
+                                         QObject* parent)
+    : QObject(parent)
+    , mTopology(initial < NUMBER_OF_VELOX_CONNECTIONS ? initial : VELOX_CONNECTION_NONE)
 {
-    if (connection == mVeloxConnection)
+    qRegisterMetaType<eVeloxConnection>("eVeloxConnection");
+    // The switch starts at the topology the proxies apply, so that a different live value is a
+    // change and reaches them.
+    mTopologyDriver = std::make_unique<cLinkTopologySwitch>(kTopologyDriverName, UBYTE(mTopology));
+    for (cSocket::eSocketLocation location : kProxyLocations) {
+        mInputs[location] = std::make_unique<cSocketProxyList>(cSocket::Input, location, sockets, mTopology);
+        mOutputs[location] = std::make_unique<cSocketProxyList>(cSocket::Output, location, sockets, mTopology);
+    }
+    // The value is written on the syscall thread and applied here, queued.
+    connect(mTopologyDriver.get(), &cLinkTopologySwitch::ValueChanged, this, &cSocketProxyManager::NewTopology);
+    Q_EMIT TopologyChanged(GetVeloxConnection());
+    char path[sParameterLinkingCommand::kPathSize];
+    std::snprintf(path, sizeof(path), "%s%s", cSocketContext::Installed()->GetSurfacePrefix(), kChannelMapperDiscovery);
+    mTopologyDriver->Link(path, kFarEndVeloxConnection, 0, 1, true);
+}
+
+cSocketProxyManager::~cSocketProxyManager()
+{
+    mTopologyDriver.reset();
+    for (cSocket::eSocketLocation location : kProxyLocations) {
+        mInputs.erase(location);
+        mOutputs.erase(location);
+    }
+}
+
+eVeloxConnection cSocketProxyManager::GetVeloxConnection() const
+{
+    return mTopology;
+}
+
+void cSocketProxyManager::NewTopology()
+{
+    const int value = mTopologyDriver->GetValue();
+    if (value >= int(NUMBER_OF_VELOX_CONNECTIONS)) {
+        DebugErrTrace(TRACE_HERE, "Invalid Velox Connection or Socket Location: %d", value);
         return;
-    mVeloxConnection = connection;
-    Q_EMIT TopologyChanged(connection);
+    }
+    const eVeloxConnection topology = eVeloxConnection(value);
+    mTopology = topology;
+    for (const auto& list : mInputs)
+        list.second->TopologyChanged(topology);
+    for (const auto& list : mOutputs)
+        list.second->TopologyChanged(topology);
+    Q_EMIT TopologyChanged(topology);
+}
+
+cSocketProxyList* cSocketProxyManager::GetInputSockets(cSocket::eSocketLocation location) const
+{
+    return Find(mInputs, location);
+}
+
+cSocketProxyList* cSocketProxyManager::GetOutputSockets(cSocket::eSocketLocation location) const
+{
+    return Find(mOutputs, location);
+}
+
+cSocketProxyList* cSocketProxyManager::GetSockets(cSocket::eDirection direction, cSocket::eSocketLocation location) const
+{
+    return direction != cSocket::Input ? GetOutputSockets(location) : GetInputSockets(location);
+}
+
+cSocketProxyList* cSocketProxyManager::GetProxies(const ProxySocketKey& key) const
+{
+    return GetSockets(key.mDirection, key.mLocation);
+}
+
+cSocketProxy* cSocketProxyManager::GetProxy(cAudioSendPointParent* parent) const
+{
+    return GetProxyForSocket(dynamic_cast<const cSocket*>(parent));
+}
+
+cSocketProxy* cSocketProxyManager::GetProxy(cAudioReceivePointParent* parent) const
+{
+    return GetProxyForSocket(dynamic_cast<const cSocket*>(parent));
+}
+
+cSocketProxy* cSocketProxyManager::GetProxyForSocket(const cSocket* socket) const
+{
+    if (socket == nullptr)
+        return nullptr;
+    const RealSocketKey real{socket->IsInput() ? cSocket::Input : cSocket::Output, socket->GetLocation(),
+                             socket->GetSocketIndex()};
+    const ProxySocketKey proxy = cSocketProxy::MapRealToProxy(real, GetVeloxConnection());
+    const cSocketProxyList* list = GetProxies(proxy);
+    return list != nullptr ? list->At(proxy.mNumber) : nullptr;
+}
+
+bool cSocketProxyManager::IsInvalidIOPort(cSocket::eSocketLocation location) const
+{
+    const eVeloxConnection topology = GetVeloxConnection();
+    if (cSocketProxy::IsOnLink(topology) && topology != VELOX_CONNECTION_KORVO_MAIN
+        && location == cSocketProxy::LinkLocation(topology))
+        return true;
+    return !cSocketProxy::IsSocketLocationValidOnVeloxConnection(location, topology);
 }

@@ -1,28 +1,74 @@
 #pragma once
 
+#include "KVNet/Core/KVNetMethods.h"
 #include "QRVCommon/OptionCards/VeloxBase.h"
+#include "QRVCommon/TouchScreen/Patching/Socket.h"
+#include "QRVCommon/TouchScreen/Patching/SocketKey.h"
 
 #include <QMetaType>
 #include <QObject>
 
-// The touch screen's view of the high-capacity link's topology: through which port the surface's
-// link reaches the rack.
+#include <map>
+#include <memory>
+
+class cAudioReceivePointParent;
+class cAudioSendPointParent;
+class cChannelManager;
+class cLinkTopologySwitch;
+class cSocketManager;
+class cSocketProxy;
+class cSocketProxyList;
+
+// Every socket proxy, by direction and location, following the high-capacity link topology that
+// the surface's "Channel Mapper Discovery" publishes: a new topology retargets every proxy, then
+// is signalled. Created and used on the GUI thread; the topology arrives on the syscall thread
+// and is applied here, queued.
 class cSocketProxyManager : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit cSocketProxyManager(QObject* parent = nullptr);
+    static constexpr UWORD kFarEndVeloxConnection = PARAMETER_BASE + 0x9D;
 
-    eVeloxConnection GetVeloxConnection() const { return mVeloxConnection; }
-    // Signals the new topology when it differs.
-    void SetVeloxConnection(eVeloxConnection connection);
+    // Makes every list under the initial topology, then follows the surface's value, linked
+    // synchronised so the live value comes at once.
+    cSocketProxyManager(cSocketManager* sockets, eVeloxConnection initial, cChannelManager* channels,
+                        QObject* parent = nullptr);
+    ~cSocketProxyManager() override;
+
+    // The topology the proxies follow now.
+    eVeloxConnection GetVeloxConnection() const;
+
+    // Null for a location without proxies (the headphones) or outside the locations.
+    cSocketProxyList* GetInputSockets(cSocket::eSocketLocation location) const;
+    cSocketProxyList* GetOutputSockets(cSocket::eSocketLocation location) const;
+    cSocketProxyList* GetSockets(cSocket::eDirection direction, cSocket::eSocketLocation location) const;
+    cSocketProxyList* GetProxies(const ProxySocketKey& key) const;
+
+    // The proxy showing the socket a patch point's owner is; null for another kind of owner.
+    cSocketProxy* GetProxy(cAudioSendPointParent* parent) const;
+    cSocketProxy* GetProxy(cAudioReceivePointParent* parent) const;
+    // The proxy showing a real socket under the current topology; null for none.
+    cSocketProxy* GetProxyForSocket(const cSocket* socket) const;
+
+    // The location is an I/O port carrying the surface's link, or not shown under the topology.
+    bool IsInvalidIOPort(cSocket::eSocketLocation location) const;
+
+    // The topology's net object, linked to the surface's.
+    cLinkTopologySwitch& GetTopologyDriver() const { return *mTopologyDriver; }
 
 Q_SIGNALS:
     void TopologyChanged(eVeloxConnection NewVeloxConnection);
 
+public Q_SLOTS:
+    void NewTopology();
+
 private:
-    eVeloxConnection mVeloxConnection = VELOX_CONNECTION_NONE;
+    std::unique_ptr<cLinkTopologySwitch> mTopologyDriver;
+    // The topology last applied; a value past the last from the surface is refused.
+    eVeloxConnection mTopology = VELOX_CONNECTION_NONE;
+    std::map<cSocket::eSocketLocation, std::unique_ptr<cSocketProxyList>> mInputs;
+    std::map<cSocket::eSocketLocation, std::unique_ptr<cSocketProxyList>> mOutputs;
 };
 
 Q_DECLARE_METATYPE(eVeloxConnection)

@@ -14,8 +14,8 @@ UBYTE cQSnakeDeviceStatus::GetNumberOfChannels(cSocket::eDirection direction) co
     const UBYTE id = UBYTE(mDevice);
     if (!mManager->GetDeviceStatus(id).mPresent)
         return 0;
-    const bool input = direction == cSocket::DIRECTION_INPUT;
-    const bool output = direction == cSocket::DIRECTION_OUTPUT;
+    const bool input = direction == cSocket::Input;
+    const bool output = direction == cSocket::Output;
     switch (mManager->GetQSnakeUnitType(id)) {
     case QSNAKE_UNIT_FOUR_SLOTS:
         return 32;

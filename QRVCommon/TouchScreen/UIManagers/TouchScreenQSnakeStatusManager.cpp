@@ -50,15 +50,16 @@ cTouchScreenQSnakeStatusManager::cTouchScreenQSnakeStatusManager(cQSnakeStatusMa
     if (cUIOptionCardManager* cards = holder->GetUIOptionCardManager()) {
         connect(cards, &cUIOptionCardManager::PortBCardIDDiscovered, this,
                 &cTouchScreenQSnakeStatusManager::PortBCardIDDiscovered);
-        connect(cards, &cUIOptionCardManager::InformAllDevicesOfPort, this, [this](UBYTE port) {
-            if (!mSocketLocations.isEmpty() && cSocket::LocationToIOPort(mSocketLocations.front()) == port)
-                InformAllDevices();
-        });
+        if (IsIOPortLocation())
+            cards->SetPortExpanderStatus(QSnakeUtils::GetIOPortNumberForQSnakeLocation(GetLocation()), this);
     }
 }
 
 cTouchScreenQSnakeStatusManager::~cTouchScreenQSnakeStatusManager()
 {
+    cUIOptionCardManager* cards = cUIManagerHolder::Instance()->GetUIOptionCardManager();
+    if (cards != nullptr && IsIOPortLocation())
+        cards->SetPortExpanderStatus(QSnakeUtils::GetIOPortNumberForQSnakeLocation(GetLocation()), nullptr);
     Unregister();
 }
 
@@ -198,7 +199,7 @@ void cTouchScreenQSnakeStatusManager::InformSockets(UBYTE DeviceID)
         cMessagesPollLocker locker;
         status = GetDeviceStatus(DeviceID);
     }
-    for (cSocket::eDirection direction : {cSocket::DIRECTION_INPUT, cSocket::DIRECTION_OUTPUT}) {
+    for (cSocket::eDirection direction : {cSocket::Input, cSocket::Output}) {
         const QList<cSocket*> sockets = GetSocketsForDevice(DeviceID, direction);
         for (int index = 0; index < sockets.size(); ++index) {
             const int slot = index / kSocketsPerSlot;

@@ -3,6 +3,7 @@
 #include "QRVCommon/OptionCards/VeloxBase.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 
 #include <QList>
 #include <QObject>
@@ -16,7 +17,7 @@ class cSocketManager;
 // unit's status records (parsed by its base), turns each change into a signal of that device's
 // status object, and tells the location's sockets which of them exist and what card sits behind
 // them. Records arrive on the syscall thread; sockets are told on the manager's own thread.
-class cTouchScreenQSnakeStatusManager : public QObject, public cQSnakeStatusManager
+class cTouchScreenQSnakeStatusManager : public QObject, public cQSnakeStatusManager, public cPortExpanderStatus
 {
     Q_OBJECT
     Q_PROPERTY(bool HasLinxHubsConnected READ HasLinxHubsConnected NOTIFY HasLinxHubsConnectedChanged)
@@ -37,7 +38,7 @@ public:
     bool IsRedundantMode() const { return mRedundantMode; }
 
     // Every link device (0 to 7) tells its sockets again, at once.
-    void InformAllDevices();
+    void InformAllDevices() override;
     QList<cSocket*> GetSocketsForDevice(UBYTE deviceId, cSocket::eDirection direction) const;
     // The part of a link's socket list that belongs to the device; a hub or an unknown device is
     // traced and keeps the whole list.
@@ -45,7 +46,7 @@ public:
     // The primary of the device's link is present and of a fixed model.
     bool CouldCascade(eQSnakeDevice device) const;
     static eQSnakeDevice GetPrimary(eQSnakeDevice device);
-    bool HasLinxHubsConnected() const;
+    bool HasLinxHubsConnected() const override;
     // The location is an I/O port holding the expander link card.
     bool IsLinxLinkCard() const;
     void CreateRedundancyAssignments();

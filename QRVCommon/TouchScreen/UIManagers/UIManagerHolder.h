@@ -31,6 +31,7 @@ class cNotificationPopupProxy;
 class cNotificationWidgetState;
 class cUIOptionCardManager;
 class cSocketProxyManager;
+class cSocketManager;
 class cUINameColourManager;
 class cUIChannelMapperListener;
 class cAudioSendReceivePointManager;
@@ -234,6 +235,8 @@ public:
     cUIOptionCardManager* GetUIOptionCardManager() const { return mOptionCardManager; }
     void SetUIOptionCardManager(cUIOptionCardManager* manager) { mOptionCardManager = manager; }
     // The patching model's topology of the high-capacity link, none until made; handed in alike.
+    cSocketManager* GetSocketManager() const { return mSocketManager; }
+    void SetSocketManager(cSocketManager* manager) { mSocketManager = manager; }
     cSocketProxyManager* GetSocketProxyManager() const { return mSocketProxyManager; }
     void SetSocketProxyManager(cSocketProxyManager* manager) { mSocketProxyManager = manager; }
 
@@ -324,5 +327,6 @@ private:
     std::unique_ptr<cNotificationWidgetState> mNotificationWidgetState;
     QPointer<QObject> mHomeScreenForm;
     cUIOptionCardManager* mOptionCardManager = nullptr;
+    cSocketManager* mSocketManager = nullptr;
     cSocketProxyManager* mSocketProxyManager = nullptr;
 };

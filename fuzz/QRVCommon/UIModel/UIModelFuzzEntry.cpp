@@ -5,6 +5,7 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
 #include <QCoreApplication>
 
@@ -17,7 +18,7 @@ constexpr ULONG kMessagesPerInput = 20000;
 using tFeed = bool (*)(cUIModelFuzzUnit&, cFuzzByteReader&);
 
 // New areas add their feed here, in their own file.
-const tFeed kFeeds[] = {FeedPatchTables, FeedNameColour, FeedBankSwitcher, FeedSelectionListeners};
+const tFeed kFeeds[] = {FeedPatchTables, FeedNameColour, FeedBankSwitcher, FeedSelectionListeners, FeedSocketProxies};
 
 } // namespace
 
@@ -25,6 +26,22 @@ cUIModelFuzzUnit::sParts::sParts()
 {
     mHardware.SetUnitType(UNIT_TYPE_VARO_A);
     mBankSwitcherClient = std::make_unique<cUIBankSwitcherManager>(&mHardware);
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    holder->SetSocketManager(mSockets.get());
+    holder->SetUIOptionCardManager(mOptionCards.get());
+    mSocketProxies = std::make_unique<cSocketProxyManager>(mSockets.get(), VELOX_CONNECTION_NONE, nullptr);
+    holder->SetSocketProxyManager(mSocketProxies.get());
+}
+
+cUIModelFuzzUnit::sParts::~sParts()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    holder->SetSocketProxyManager(nullptr);
+    holder->SetUIOptionCardManager(nullptr);
+    holder->SetSocketManager(nullptr);
+    mSocketProxies.reset();
+    mOptionCards.reset();
+    mSockets.reset();
 }
 
 cUIModelFuzzUnit::cUIModelFuzzUnit()

@@ -33,6 +33,7 @@ bool FeedPatchTables(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
 bool FeedNameColour(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
 bool FeedBankSwitcher(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
 bool FeedSelectionListeners(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
+bool FeedSocketProxies(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
 
 // Every receive point is on the list of exactly the source it names, once; every list holds only
 // targets that name its source, or the null target alone.
@@ -43,5 +44,6 @@ bool PatchPointsAreConsistent(const cAudioSendReceivePointManager& manager);
 void DeliverUIModelMessage(cNetObject& target, UWORD method, const UBYTE* payload, size_t length);
 
 // Input: byte 0 picks the area (modulo the number of feeds: 0 the patch tables, 1 the name and
-// colour client, 2 the bank switcher client, 3 the selection listeners), the rest is that feed's.
+// colour client, 2 the bank switcher client, 3 the selection listeners, 4 the
+// option cards and the socket proxies), the rest is that feed's.
 bool RunUIModelFuzzInput(cUIModelFuzzUnit& unit, const UBYTE* data, size_t size);

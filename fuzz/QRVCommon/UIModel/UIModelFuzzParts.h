@@ -4,14 +4,18 @@
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+#include "QRVCommon/TouchScreen/Patching/SocketManager.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 
 #include <memory>
 
 struct cUIModelFuzzUnit::sParts
 {
     sParts();
+    ~sParts();
 
     cAudioSendReceivePointManager mPointManager;
     std::unique_ptr<cUINameColourManager> mNameColourClient = std::make_unique<cUINameColourManager>();
@@ -20,4 +24,9 @@ struct cUIModelFuzzUnit::sParts
     std::unique_ptr<cUIBankSwitcherManager> mBankSwitcherClient;
     std::unique_ptr<cUIChannelSelectListener> mSelectListener = std::make_unique<cUIChannelSelectListener>();
     std::unique_ptr<cUIChannelMapperListener> mChannelMapperListener = std::make_unique<cUIChannelMapperListener>();
+    // Every socket, the cards of the I/O ports sizing them and the proxies over them, found
+    // through the holder as the program finds them.
+    std::unique_ptr<cSocketManager> mSockets = std::make_unique<cSocketManager>();
+    std::unique_ptr<cUIOptionCardManager> mOptionCards = std::make_unique<cUIOptionCardManager>();
+    std::unique_ptr<cSocketProxyManager> mSocketProxies;
 };

@@ -1,4 +1,8 @@
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/NetworkConnectionCounter.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/OptionCard.h"
 #include "QRVCommon/TouchScreen/UIManagers/SideChainSelectQObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
@@ -10,10 +14,12 @@
 #include "tests/support/RecordingEventLogger.h"
 #include "tests/support/RecordingNetObject.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -117,27 +123,132 @@ TEST(OptionCardTest, VeloxFormatIsPassedOnOnlyWhenItChanges)
     EXPECT_TRUE(card.IsQSnake());
 }
 
-TEST(OptionCardTest, ManagerMakesEachPortsModelFromItsCardId)
+// A manager on a messaging system of its own; reports reach it as the card discovery objects send
+// them, and are handled once the test's thread runs its queued calls.
+class OptionCardManagerTest : public ::testing::Test
 {
-    cKVNetTestSystem system;
-    cUIOptionCardManager manager;
-    QSignalSpy discovered(&manager, &cUIOptionCardManager::PortBCardIDDiscovered);
-    manager.CardIDDiscovered(0, OPTION_CARD_VELA);
-    manager.CardIDDiscovered(3, OPTION_CARD_VELOX);
-    manager.CardIDDiscovered(4, OPTION_CARD_DANTE);
-    EXPECT_STREQ(manager.GetOptionCard(0)->GetName(), "Vela Option Card, Port 1");
-    EXPECT_STREQ(manager.GetOptionCard(3)->GetName(), "Velox Option Card, Port 4");
-    EXPECT_STREQ(manager.GetOptionCard(4)->GetName(), "No Option Card, Port 5");
-    EXPECT_EQ(manager.GetOptionCardType(4), OPTION_CARD_DANTE);
-    manager.CardIDDiscovered(0, OPTION_CARD_NONE);
-    EXPECT_EQ(manager.GetOptionCardType(0), OPTION_CARD_NONE);
-    EXPECT_EQ(discovered.count(), 4);
+protected:
+    void Report(const std::vector<UBYTE>& report)
+    {
+        PostToObject(mSystem, mManager, cUIOptionCardManager::kCardReport, report);
+        QCoreApplication::processEvents();
+    }
 
+    cKVNetTestSystem mSystem;
+    cUIOptionCardManager mManager;
+    QSignalSpy mDiscovered{&mManager, &cUIOptionCardManager::PortBCardIDDiscovered};
+};
+
+TEST_F(OptionCardManagerTest, EachReportedCardIdMakesThePortsCardOfItsClass)
+{
+    const struct
+    {
+        UBYTE mPort;
+        UBYTE mCardID;
+        const char* mName;
+        eOptionCardType mType;
+    } cases[] = {
+        {0, 3, "Vela Option Card, Port 1", OPTION_CARD_VELA},
+        {1, 25, "Velox Option Card, Port 2", OPTION_CARD_LUMVEL},
+        {2, 17, "Velox Option Card, Port 3", OPTION_CARD_VELOX},
+        {3, 27, "No Option Card, Port 4", OPTION_CARD_LINX_LINK},
+        {4, 11, "No Option Card, Port 5", OPTION_CARD_DANTE},
+        {4, 8, "No Option Card, Port 5", OPTION_CARD_ETHERSOUND},
+        {4, 31, "No Option Card, Port 5", OPTION_CARD_AES_3_IN_2_OUT},
+        {4, 19, "No Option Card, Port 5", OPTION_CARD_NONE},
+        {4, 32, "No Option Card, Port 5", OPTION_CARD_NONE},
+    };
+    for (const auto& c : cases) {
+        Report({1, c.mPort, c.mCardID});
+        const cOptionCard* card = mManager.GetOptionCard(c.mPort);
+        ASSERT_NE(card, nullptr) << int(c.mCardID);
+        EXPECT_STREQ(card->GetName(), c.mName);
+        EXPECT_EQ(card->GetType(), c.mType) << int(c.mCardID);
+        EXPECT_EQ(mManager.GetOptionCardType(c.mPort), c.mType);
+        EXPECT_EQ(mManager.GetOptionCardID(c.mPort), c.mCardID);
+    }
+    EXPECT_NE(dynamic_cast<const cVeloxOptionCard*>(mManager.GetOptionCard(1)), nullptr);
+    EXPECT_NE(mManager.GetVelaOptionCard(0), nullptr);
+    EXPECT_EQ(mDiscovered.count(), int(std::size(cases))) << "card id 27 is announced too";
+}
+
+TEST_F(OptionCardManagerTest, OneReportCarriesManyPortsInOrderAndAnEmptyOneNothing)
+{
+    std::vector<int> order;
+    QObject::connect(&mManager, &cUIOptionCardManager::PortBCardIDDiscovered, [&](UBYTE port) { order.push_back(port); });
+    Report({0});
+    EXPECT_EQ(mDiscovered.count(), 0);
+    Report({3, 2, 17, 0, 3, 4, 26});
+    EXPECT_EQ(order, std::vector<int>({2, 0, 4}));
+    EXPECT_EQ(mManager.GetOptionCardType(4), OPTION_CARD_MADI_HX);
+    EXPECT_EQ(mManager.GetOptionCard(1), nullptr);
+}
+
+TEST_F(OptionCardManagerTest, BadReportsAreTracedAndChangeNothing)
+{
+    Report({1, 0, 3});
+    const cOptionCard* card = mManager.GetOptionCard(0);
     cRecordingEventLogger logger;
-    manager.CardIDDiscovered(5, OPTION_CARD_VELA);
-    EXPECT_EQ(manager.GetOptionCardType(5), OPTION_CARD_NONE);
-    EXPECT_EQ(discovered.count(), 4);
-    EXPECT_EQ(logger.ErrorCount(), 2);
+    Report({1, 5, 3});
+    EXPECT_TRUE(logger.HasError("Port out of range"));
+    Report({2, 1, 3});
+    EXPECT_EQ(logger.ErrorCount(), 2) << "a report shorter than its count";
+    EXPECT_EQ(mManager.GetOptionCard(1), nullptr);
+    EXPECT_EQ(mManager.GetOptionCard(0), card);
+    EXPECT_EQ(mDiscovered.count(), 1);
+    EXPECT_EQ(mManager.GetOptionCardType(5), OPTION_CARD_NONE);
+    EXPECT_EQ(mManager.GetOptionCard(5), nullptr);
+
+    Report({1, 1, 17});
+    logger.Clear();
+    EXPECT_EQ(mManager.GetVelaOptionCard(1), nullptr);
+    EXPECT_TRUE(logger.HasError("Option card is not Vela"));
+}
+
+// The socket manager the holder knows sizes the port's sockets to each reported card, except to
+// the expander link card, whose sockets follow the expanders behind it.
+TEST_F(OptionCardManagerTest, AReportedCardSizesItsPortsSockets)
+{
+    cSocketManager sockets;
+    cUIManagerHolder::Instance()->SetSocketManager(&sockets);
+    const auto inRange = [&](UBYTE port, bool input) {
+        int count = 0;
+        for (const cSocket* socket : input ? sockets.GetIOPortInputSockets(port) : sockets.GetIOPortOutputSockets(port))
+            count += socket->Exists() && !socket->IsSocketOutOfRange() ? 1 : 0;
+        return count;
+    };
+    Report({1, 1, 25});
+    EXPECT_EQ(inRange(1, true), 128);
+    EXPECT_EQ(inRange(1, false), 128);
+    Report({1, 1, 31});
+    EXPECT_EQ(inRange(1, true), 6);
+    EXPECT_EQ(inRange(1, false), 4);
+    EXPECT_EQ(sockets.GetIOPortInputSockets(1)[0]->GetSocketType(), cSocket::SOCKET_AES);
+    Report({1, 1, 27});
+    EXPECT_EQ(inRange(1, true), 6) << "the expander link card leaves the port's size alone";
+    EXPECT_EQ(mDiscovered.count(), 3);
+    cUIManagerHolder::Instance()->SetSocketManager(nullptr);
+    cUIManagerHolder::DeleteInstance();
+}
+
+// The first card of a port leaves the registry before the second takes its name, so the name
+// finds one object, the new one, and the earlier one is gone once the port was announced.
+TEST_F(OptionCardManagerTest, ASecondReportRetiresThePortsEarlierCard)
+{
+    Report({1, 1, 17});
+    const auto* first = dynamic_cast<cVeloxOptionCard*>(mManager.GetOptionCard(1));
+    ASSERT_NE(first, nullptr);
+    QSignalSpy gone(first, &QObject::destroyed);
+    bool earlierStillThere = false;
+    QObject::connect(&mManager, &cUIOptionCardManager::PortBCardIDDiscovered, [&](UBYTE) {
+        earlierStillThere = gone.isEmpty();
+    });
+    Report({1, 1, 17});
+    EXPECT_TRUE(earlierStillThere) << "its users are told before it goes";
+    EXPECT_EQ(gone.count(), 1);
+    cMessagesPollLocker locker;
+    const cNetObject* registered = gRegistryRouter->FindObjectByName("Velox Option Card, Port 2");
+    EXPECT_EQ(registered, static_cast<const cNetObject*>(mManager.GetOptionCard(1)));
 }
 
 TEST(SideChainSelectTest, AChoiceMadeHereReachesTheSelectorAndTheForm)

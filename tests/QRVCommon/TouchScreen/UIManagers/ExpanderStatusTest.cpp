@@ -52,11 +52,9 @@ protected:
     void SetUp() override
     {
         cUIManagerHolder::Instance()->SetUIOptionCardManager(&mCards);
-        mSockets.AddSockets(cSocket::SOCKET_LOCATION_IO_PORT_1, cSocket::DIRECTION_INPUT, 48);
-        mSockets.AddSockets(cSocket::SOCKET_LOCATION_IO_PORT_1, cSocket::DIRECTION_OUTPUT, 32);
         mManager = std::make_unique<cTouchScreenQSnakeStatusManager>(
             nullptr, QSNAKE_LOCATION_IO_PORT_1, "Korvo I/O Port 1 QSnake Status",
-            QList<cSocket::eSocketLocation>{cSocket::SOCKET_LOCATION_IO_PORT_1}, &mSockets);
+            QList<cSocket::eSocketLocation>{cSocket::LOC_KORVO_IO_PORT_A}, &mSockets);
     }
     void TearDown() override
     {
@@ -69,7 +67,7 @@ protected:
     }
     std::vector<int> Inputs(UBYTE device) const
     {
-        return Numbers(mManager->GetSocketsForDevice(device, cSocket::DIRECTION_INPUT));
+        return Numbers(mManager->GetSocketsForDevice(device, cSocket::Input));
     }
 
     cKVNetTestSystem mSystem;
@@ -88,34 +86,34 @@ TEST_F(ExpanderStatusTest, EachLinkDeviceOwnsItsPartOfTheSockets)
     Report(0, Record(true, 4));
     EXPECT_EQ(Inputs(0), Range(0, 15)) << "a fixed model";
     EXPECT_EQ(Inputs(1), Range(16, 31));
-    EXPECT_EQ(Inputs(2), Range(32, 47)) << "the list ends at 48";
-    EXPECT_TRUE(Inputs(6).empty());
+    EXPECT_EQ(Inputs(2), Range(32, 63)) << "an absent primary keeps its whole link";
+    EXPECT_EQ(Inputs(6), Range(96, 127)) << "the last link of the port";
 
     cRecordingEventLogger logger;
-    EXPECT_EQ(Inputs(8).size(), 48u) << "a hub keeps the whole list";
+    EXPECT_EQ(Inputs(8).size(), 128u) << "a hub keeps the whole list";
     EXPECT_TRUE(logger.HasError("Unknown or invalid QSnake port"));
 }
 
 TEST_F(ExpanderStatusTest, APresentDeviceMakesItsSocketsExistBehindKnownCards)
 {
     Report(0, Record(true, 0, {1, 0, 5, 77}));
-    const QList<cSocket*> sockets = mSockets.GetSockets(cSocket::SOCKET_LOCATION_IO_PORT_1, cSocket::DIRECTION_INPUT);
-    EXPECT_EQ(sockets[7]->GetCardType(), 0) << "sockets are told on the manager's thread, queued";
+    const QList<cSocket*> sockets = mSockets.GetSockets(cSocket::LOC_KORVO_IO_PORT_A, cSocket::Input);
+    EXPECT_EQ(sockets[7]->GetSlotType(), cSocket::QSnakeEmptySlot) << "sockets are told on the manager's thread, queued";
     cRecordingEventLogger logger;
     QCoreApplication::processEvents();
     EXPECT_TRUE(sockets[7]->Exists());
-    EXPECT_EQ(sockets[7]->GetCardType(), 1);
+    EXPECT_EQ(sockets[7]->GetSlotType(), cSocket::QSnakeInputSlot);
     EXPECT_FALSE(sockets[8]->Exists()) << "slot 1 holds no card";
-    EXPECT_EQ(sockets[16]->GetCardType(), 5);
+    EXPECT_TRUE(sockets[16]->Exists()) << "an analogue input card of the other kind";
     EXPECT_FALSE(sockets[24]->Exists());
     // Presence, board and cards changed: three updates of slot 3's 8 inputs and 8 outputs.
     EXPECT_EQ(logger.CountErrors("Unrecognised QSnake card ID: 0x4D"), 48);
-    EXPECT_EQ(mManager->GetDeviceStatusObject(QSNAKE_DEVICE_0)->GetNumberOfChannels(cSocket::DIRECTION_OUTPUT), 32);
+    EXPECT_EQ(mManager->GetDeviceStatusObject(QSNAKE_DEVICE_0)->GetNumberOfChannels(cSocket::Output), 32);
 
     Report(0, Record(false, 0, {1, 0, 5, 77}));
     QCoreApplication::processEvents();
     EXPECT_FALSE(sockets[7]->Exists());
-    EXPECT_EQ(mManager->GetDeviceStatusObject(QSNAKE_DEVICE_0)->GetNumberOfChannels(cSocket::DIRECTION_INPUT), 0);
+    EXPECT_EQ(mManager->GetDeviceStatusObject(QSNAKE_DEVICE_0)->GetNumberOfChannels(cSocket::Input), 0);
 }
 
 TEST_F(ExpanderStatusTest, AHubAppearingTellsThePortNotTheSockets)

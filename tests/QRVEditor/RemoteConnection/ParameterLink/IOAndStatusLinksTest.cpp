@@ -192,8 +192,8 @@ TEST_F(IOAndStatusLinksTest, LinkCardStatusFollowsTheTouchScreensCards)
     cUIOptionCardManager cards;
     {
         cMessagesPollLocker locker;
-        cards.CardIDDiscovered(0, OPTION_CARD_LUMVEL);
-        cards.CardIDDiscovered(3, OPTION_CARD_MADI);
+        cards.OptionCardIDReceived(0, 25);
+        cards.OptionCardIDReceived(3, 4);
     }
     cUIManagerHolder::Instance()->SetUIOptionCardManager(&cards);
     const cRecordedLinkRequests requests = cOfflineRackAndSurface::Link(MakeVeloxStatusRemoteParameterLink, true);

@@ -1,8 +1,10 @@
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
+#include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
+#include "tests/support/KVNetTestSystem.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
@@ -48,7 +50,9 @@ protected:
 
     sMixerConfigurationSettings mMixer{};
     cSurfaceHardwareDiscoveryBase mHardware;
-    cSocketProxyManager mSockets;
+    cKVNetTestSystem mSystem;
+    cSocketManager mSocketManager;
+    cSocketProxyManager mSockets{&mSocketManager, VELOX_CONNECTION_NONE, nullptr};
     std::unique_ptr<cSafesModelManager> mManager;
     std::unique_ptr<QAbstractItemModelTester> mTester;
 };

@@ -1,0 +1,215 @@
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/SwitchObject.h"
+#include "QRVCommon/TouchScreen/Patching/SocketManager.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/Patching/LinkTopologySwitch.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/RecordingEventLogger.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using L = cSocket;
+
+ProxySocketKey Proxy(cSocket::eDirection direction, cSocket::eSocketLocation location, int number)
+{
+    return {direction, location, number};
+}
+
+RealSocketKey Real(cSocket::eDirection direction, cSocket::eSocketLocation location, int number)
+{
+    return {direction, location, number};
+}
+
+TEST(SocketProxyMappingTest, KeysMapBetweenTheSurfaceAndTheLinkThatCarriesIt)
+{
+    const struct
+    {
+        RealSocketKey mReal;
+        eVeloxConnection mTopology;
+        ProxySocketKey mProxy;
+    } realToProxy[] = {
+        {Real(L::Output, L::LOC_KORVO_VLX_MAIN, 14), VELOX_CONNECTION_KORVO_MAIN, Proxy(L::Output, L::LOC_SURFACE_HEADPHONES, 0)},
+        {Real(L::Input, L::LOC_KORVO_VLX_MAIN, 300), VELOX_CONNECTION_KORVO_MAIN, Proxy(L::Input, L::LOC_SURFACE_USB, 0)},
+        {Real(L::Input, L::LOC_KORVO_VLX_MAIN, 302), VELOX_CONNECTION_KORVO_MAIN, Proxy(L::Input, L::LOC_KORVO_VLX_MAIN, 302)},
+        {Real(L::Input, L::LOC_KORVO_VLX_MAIN, 13), VELOX_CONNECTION_KORVO_MAIN, Proxy(L::Input, L::LOC_SURFACE_Q_SNAKE, 1)},
+        // A card in an I/O port carries the first three blocks only.
+        {Real(L::Input, L::LOC_KORVO_IO_PORT_B, 44), VELOX_CONNECTION_KORVO_IO_PORT_B, Proxy(L::Input, L::LOC_KORVO_IO_PORT_B, 44)},
+        {Real(L::Output, L::LOC_KORVO_IO_PORT_A, 47), VELOX_CONNECTION_KORVO_IO_PORT_A, Proxy(L::Output, L::LOC_SURFACE_Q_SNAKE, 31)},
+        {Real(L::Output, L::LOC_SURFACE_Q_SNAKE, 2), VELOX_CONNECTION_KORVO_IO_PORT_C, Proxy(L::Output, L::LOC_KORVO_IO_PORT_C, 16)},
+        {Real(L::Input, L::LOC_KORVO_LOCAL, 7), VELOX_CONNECTION_KORVO_MAIN, Proxy(L::Input, L::LOC_KORVO_LOCAL, 7)},
+        {Real(L::Input, L::LOC_KORVO_VLX_MAIN, 14), VELOX_CONNECTION_NONE, Proxy(L::Input, L::LOC_KORVO_VLX_MAIN, 14)},
+    };
+    for (const auto& c : realToProxy)
+        EXPECT_EQ(cSocketProxy::MapRealToProxy(c.mReal, c.mTopology), c.mProxy) << c.mReal.mNumber;
+
+    EXPECT_EQ(cSocketProxy::MapProxyToReal(Proxy(L::Input, L::LOC_SURFACE_Q_SNAKE, 5), VELOX_CONNECTION_KORVO_IO_PORT_B),
+              Real(L::Input, L::LOC_KORVO_IO_PORT_B, 17));
+    EXPECT_EQ(cSocketProxy::MapProxyToReal(Proxy(L::Output, L::LOC_SURFACE_USB, 1), VELOX_CONNECTION_KORVO_MAIN),
+              Real(L::Output, L::LOC_KORVO_VLX_MAIN, 305));
+    EXPECT_EQ(cSocketProxy::MapProxyToReal(Proxy(L::Output, L::LOC_KORVO_AUVO, 3), VELOX_CONNECTION_KORVO_MAIN),
+              Real(L::Output, L::LOC_KORVO_AUVO, 3));
+}
+
+TEST(SocketProxyMappingTest, LocationsShownFollowTheTopology)
+{
+    const eVeloxConnection topologies[] = {VELOX_CONNECTION_NONE, VELOX_CONNECTION_KORVO_MAIN,
+                                           VELOX_CONNECTION_KORVO_IO_PORT_C};
+    const struct
+    {
+        cSocket::eSocketLocation mLocation;
+        bool mValid[3];
+    } cases[] = {
+        {L::LOC_SURFACE_LOCAL, {false, true, true}},     {L::LOC_SURFACE_HEADPHONES, {false, false, false}},
+        {L::LOC_SURFACE_IO_PORT_A, {false, true, false}}, {L::LOC_KORVO_LOCAL, {true, true, true}},
+        {L::LOC_SURFACE_USB, {false, true, false}},      {L::LOC_VIRTUAL_SOUND_CHECK, {true, true, true}},
+        {L::NUMBER_OF_SOCKET_LOCATIONS, {false, false, false}},
+    };
+    for (const auto& c : cases) {
+        for (int t = 0; t < 3; ++t)
+            EXPECT_EQ(cSocketProxy::IsSocketLocationValidOnVeloxConnection(c.mLocation, topologies[t]), c.mValid[t])
+                << int(c.mLocation) << " at " << int(topologies[t]);
+    }
+    EXPECT_FALSE(cSocketProxy::IsSocketLocationValidOnVeloxConnection(L::LOC_KORVO_LOCAL, VELOX_CONNECTION_SURFACE_CHAIN_1));
+}
+
+TEST(SocketProxyMappingTest, WhatCannotBeMappedIsTracedAndLeftAsItWas)
+{
+    cRecordingEventLogger logger;
+    EXPECT_EQ(cSocketProxy::GetVeloxInputStartOffset(L::LOC_SURFACE_HEADPHONES), 0);
+    EXPECT_EQ(cSocketProxy::GetVeloxOutputEndOffset(L::LOC_KORVO_LOCAL), 0);
+    EXPECT_EQ(logger.CountErrors("Not a Velox channel"), 2);
+    EXPECT_EQ(cSocketProxy::GetVeloxStartOffset(cSocket::eDirection(2), L::LOC_SURFACE_USB), 0);
+    EXPECT_TRUE(logger.HasError("Invalid Direction"));
+
+    const ProxySocketKey local = Proxy(L::Input, L::LOC_SURFACE_LOCAL, 3);
+    EXPECT_EQ(cSocketProxy::MapProxyToReal(local, VELOX_CONNECTION_SURFACE_CHAIN_2), Real(L::Input, L::LOC_SURFACE_LOCAL, 3));
+    EXPECT_EQ(cSocketProxy::MapRealToProxy(Real(L::Input, L::LOC_SURFACE_LOCAL, 3), VELOX_CONNECTION_SURFACE_CHAIN_1), local);
+    EXPECT_EQ(logger.CountErrors("Daisy chaining Surfaces not supported"), 2);
+    EXPECT_EQ(cSocketProxy::MapProxyToReal(local, eVeloxConnection(9)), Real(L::Input, L::LOC_SURFACE_LOCAL, 3));
+    EXPECT_FALSE(cSocketProxy::IsSocketLocationValidOnVeloxConnection(L::LOC_KORVO_LOCAL, eVeloxConnection(7)));
+    EXPECT_TRUE(logger.HasError("Invalid Velox Connection or Socket Location"));
+
+    const ProxySocketKey beyond = Proxy(L::Output, L::LOC_KORVO_VLX_MAIN, 306);
+    EXPECT_EQ(cSocketProxy::MapVeloxSocketsToSurface(beyond), Real(L::Output, L::LOC_KORVO_VLX_MAIN, 306));
+    EXPECT_TRUE(logger.HasError("Failed to map Velox socket to surface"));
+}
+
+// Every socket of the system and the proxies over them, on a messaging system of their own; the
+// surface's topology arrives at the manager's driver as the surface sends it.
+class SocketProxyManagerTest : public ::testing::Test
+{
+protected:
+    SocketProxyManagerTest() { cUIManagerHolder::Instance()->SetSocketManager(mSockets.get()); }
+    ~SocketProxyManagerTest() override
+    {
+        mProxies.reset();
+        cUIManagerHolder::Instance()->SetSocketManager(nullptr);
+        mSockets.reset();
+        cUIManagerHolder::DeleteInstance();
+    }
+
+    void PublishTopology(UBYTE topology)
+    {
+        PostToObject(mSystem, *mProxies->GetTopologyDriver().GetAudioObject(), PARAMETER_BASE, {topology});
+        QCoreApplication::processEvents();
+    }
+    cSocketProxy* At(cSocket::eDirection direction, cSocket::eSocketLocation location, int number) const
+    {
+        return mProxies->GetSockets(direction, location)->At(number);
+    }
+    cSocket* Socket(cSocket::eDirection direction, cSocket::eSocketLocation location, int number) const
+    {
+        return mSockets->GetSocket({direction, location, number});
+    }
+
+    cKVNetTestSystem mSystem;
+    std::unique_ptr<cSocketManager> mSockets = std::make_unique<cSocketManager>();
+    std::unique_ptr<cSocketProxyManager> mProxies =
+        std::make_unique<cSocketProxyManager>(mSockets.get(), VELOX_CONNECTION_NONE, nullptr);
+};
+
+TEST_F(SocketProxyManagerTest, WithoutALinkTheSurfacesProxiesAreDetachedAndTheRacksShowTheirOwn)
+{
+    for (cSocket::eSocketLocation location : {L::LOC_SURFACE_LOCAL, L::LOC_SURFACE_Q_SNAKE, L::LOC_SURFACE_USB}) {
+        for (const auto& proxy : *mProxies->GetInputSockets(location)) {
+            EXPECT_EQ(proxy->GetMappedSocket(), nullptr);
+            EXPECT_EQ(proxy->GetSendPointDescription(), proxy->GetOwnSocket()->GetName());
+        }
+    }
+    const cSocketProxy* korvo = At(L::Output, L::LOC_KORVO_LOCAL, 5);
+    EXPECT_EQ(korvo->GetMappedSocket(), Socket(L::Output, L::LOC_KORVO_LOCAL, 5));
+    EXPECT_EQ(mProxies->GetSockets(L::Output, L::LOC_SURFACE_HEADPHONES), nullptr);
+    EXPECT_EQ(mProxies->GetInputSockets(L::LOC_KORVO_VLX_MAIN)->size(), 306);
+}
+
+TEST_F(SocketProxyManagerTest, ATopologyFromTheSurfaceRetargetsEveryProxy)
+{
+    QSignalSpy topologies(mProxies.get(), &cSocketProxyManager::TopologyChanged);
+    PublishTopology(VELOX_CONNECTION_KORVO_IO_PORT_A);
+    EXPECT_EQ(topologies.count(), 1);
+    EXPECT_EQ(mProxies->GetVeloxConnection(), VELOX_CONNECTION_KORVO_IO_PORT_A);
+    EXPECT_EQ(At(L::Input, L::LOC_SURFACE_LOCAL, 3)->GetMappedSocket(), Socket(L::Input, L::LOC_KORVO_IO_PORT_A, 3));
+    EXPECT_EQ(At(L::Input, L::LOC_SURFACE_IO_PORT_A, 0)->GetMappedSocket(), nullptr);
+    EXPECT_TRUE(mProxies->IsInvalidIOPort(L::LOC_KORVO_IO_PORT_A));
+    EXPECT_FALSE(mProxies->IsInvalidIOPort(L::LOC_KORVO_IO_PORT_B));
+    EXPECT_TRUE(mProxies->IsInvalidIOPort(L::LOC_SURFACE_USB));
+    EXPECT_EQ(mProxies->GetProxyForSocket(Socket(L::Input, L::LOC_KORVO_IO_PORT_A, 3)), At(L::Input, L::LOC_SURFACE_LOCAL, 3));
+
+    PublishTopology(VELOX_CONNECTION_KORVO_MAIN);
+    EXPECT_EQ(At(L::Output, L::LOC_SURFACE_USB, 1)->GetMappedSocket(), Socket(L::Output, L::LOC_KORVO_VLX_MAIN, 305));
+    EXPECT_EQ(At(L::Input, L::LOC_SURFACE_LOCAL, 3)->GetMappedSocket(), Socket(L::Input, L::LOC_KORVO_VLX_MAIN, 3));
+    for (cSocket::eSocketLocation location : {L::LOC_SURFACE_LOCAL, L::LOC_SURFACE_IO_PORT_B, L::LOC_KORVO_AUVO}) {
+        for (const auto& proxy : *mProxies->GetOutputSockets(location))
+            EXPECT_TRUE(proxy->GetMappedSocket() != nullptr && proxy->IsConsistent()) << int(location);
+    }
+    EXPECT_EQ(topologies.count(), 2);
+}
+
+TEST_F(SocketProxyManagerTest, ChainedSurfacesAndUnknownTopologiesAreTraced)
+{
+    PublishTopology(VELOX_CONNECTION_KORVO_MAIN);
+    cRecordingEventLogger logger;
+    PublishTopology(9);
+    EXPECT_TRUE(logger.HasError("Invalid Velox Connection or Socket Location"));
+    EXPECT_EQ(mProxies->GetVeloxConnection(), VELOX_CONNECTION_KORVO_MAIN) << "refused";
+    EXPECT_NE(At(L::Input, L::LOC_SURFACE_LOCAL, 0)->GetMappedSocket(), nullptr);
+
+    PublishTopology(VELOX_CONNECTION_SURFACE_CHAIN_1);
+    EXPECT_TRUE(logger.HasError("Daisy chaining Surfaces not supported"));
+    EXPECT_EQ(At(L::Input, L::LOC_SURFACE_LOCAL, 0)->GetMappedSocket(), nullptr);
+}
+
+// A proxy moving to the socket it has re-emits nothing but makes its texts again; one losing its
+// socket goes quiet and reads neutral values.
+TEST_F(SocketProxyManagerTest, TheSameTopologyRefreshesTextsAndADetachedProxyIsSilent)
+{
+    PublishTopology(VELOX_CONNECTION_KORVO_MAIN);
+    cSocketProxy* proxy = At(L::Output, L::LOC_SURFACE_Q_SNAKE, 4);
+    QSignalSpy exists(proxy, &cSocketProxy::ExistsChanged);
+    QSignalSpy texts(proxy, &cSocketProxy::AssignmentsDescriptionChanged);
+    proxy->TopologyChanged(VELOX_CONNECTION_KORVO_MAIN);
+    EXPECT_EQ(exists.count(), 0);
+    EXPECT_EQ(texts.count(), 1);
+
+    QSignalSpy slot(proxy, &cSocketProxy::SlotTypeChanged);
+    PublishTopology(VELOX_CONNECTION_NONE);
+    EXPECT_EQ(proxy->GetMappedSocket(), nullptr);
+    EXPECT_EQ(exists.count() + slot.count(), 0);
+    EXPECT_EQ(proxy->SlotType(), cSocket::QSnakeEmptySlot);
+    EXPECT_FALSE(proxy->Assigned());
+    proxy->setSlotType(cSocket::QSnakeInputSlot);
+    EXPECT_EQ(slot.count(), 0) << "a setter of the mapped socket does nothing while detached";
+}
+
+} // namespace

@@ -1,0 +1,229 @@
+#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+#include "QRVCommon/TouchScreen/Patching/Socket.h"
+#include "tests/QRVCommon/TouchScreen/Patching/AudioPointTestParent.h"
+#include "tests/QRVCommon/TouchScreen/Patching/SocketTestContext.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/RecordingEventLogger.h"
+#include "tests/support/RecordingNetObject.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using S = cSocket;
+
+class SocketTest : public ::testing::Test
+{
+protected:
+    SocketTest() { mContext.SetPointManager(&mManager); }
+
+    std::unique_ptr<cSocket> Input(eAudioSourceType type, int number, S::eSocketLocation location, int index,
+                                   S::eSocketType connector = S::SOCKET_XLR)
+    {
+        return std::make_unique<cSocket>(type, number, location, index, connector);
+    }
+    std::unique_ptr<cSocket> Output(eAudioTargetType type, int number, S::eSocketLocation location, int index,
+                                    S::eSocketType connector = S::SOCKET_XLR)
+    {
+        return std::make_unique<cSocket>(type, number, location, index, connector);
+    }
+
+    cKVNetTestSystem mSystem;
+    cAudioSendReceivePointManager mManager;
+    cSocketTestContext mContext;
+    std::vector<std::string> mLog;
+};
+
+TEST(SocketLocationTest, TheLocationTableGivesCountsPortsAndOwnership)
+{
+    struct sRow
+    {
+        S::eSocketLocation mLocation;
+        int mInputs, mOutputs;
+        bool mReal;
+        int mPort;
+    };
+    const sRow rows[] = {
+        {S::LOC_SURFACE_LOCAL, 12, 14, false, 0},   {S::LOC_SURFACE_HEADPHONES, 0, 2, false, 0},
+        {S::LOC_SURFACE_IO_PORT_B, 128, 128, false, 4}, {S::LOC_KORVO_LOCAL, 64, 32, true, 0},
+        {S::LOC_KORVO_AUVO, 0, 40, true, 0},        {S::LOC_KORVO_IO_PORT_A, 128, 128, true, 0},
+        {S::LOC_KORVO_IO_PORT_C, 128, 128, true, 2}, {S::LOC_SURFACE_USB, 2, 2, false, 0},
+        {S::LOC_KORVO_VLX_MAIN, 306, 306, true, 0}, {S::LOC_VIRTUAL_SOUND_CHECK, 128, 0, true, 5},
+    };
+    for (const sRow& row : rows) {
+        SCOPED_TRACE(int(row.mLocation));
+        EXPECT_EQ(S::GetNumberOfSockets(S::Input, row.mLocation), row.mInputs);
+        EXPECT_EQ(S::GetNumberOfSockets(S::Output, row.mLocation), row.mOutputs);
+        EXPECT_EQ(S::IsLocationReal(row.mLocation), row.mReal);
+        EXPECT_EQ(S::LocationToIOPort(row.mLocation), row.mPort);
+    }
+    const std::vector<std::pair<int, S::eSocketLocation>> ports = {
+        {0, S::LOC_KORVO_IO_PORT_A}, {2, S::LOC_KORVO_IO_PORT_C}, {3, S::LOC_SURFACE_IO_PORT_A},
+        {5, S::LOC_VIRTUAL_SOUND_CHECK}, {-1, S::NUMBER_OF_SOCKET_LOCATIONS}, {6, S::NUMBER_OF_SOCKET_LOCATIONS}};
+    for (const auto& [port, location] : ports)
+        EXPECT_EQ(S::IOPortToLocation(port), location) << port;
+}
+
+TEST(SocketLocationTest, ABadDirectionOrLocationGivesNoSocketsWithATrace)
+{
+    cRecordingEventLogger logger;
+    EXPECT_EQ(S::GetNumberOfSockets(S::eDirection(2), S::LOC_SURFACE_LOCAL), 0);
+    EXPECT_EQ(S::GetNumberOfSockets(S::eDirection(2), S::LOC_KORVO_VLX_MAIN), 0) << "the same at every location";
+    EXPECT_EQ(logger.CountErrors("Invalid direction"), 2);
+    EXPECT_EQ(S::GetNumberOfSockets(S::Input, S::NUMBER_OF_SOCKET_LOCATIONS), 0);
+    EXPECT_TRUE(logger.HasError("Unhandled socket location (15) in GetNumberOfSockets"));
+}
+
+TEST_F(SocketTest, OnlySocketsWithTheSettingGetASwitch)
+{
+    auto analogueOut = Output(VLX_OUTPUT_TARGET, 7, S::LOC_SURFACE_LOCAL, 7);
+    auto digitalOut = Output(VLX_OUTPUT_TARGET, 8, S::LOC_SURFACE_LOCAL, 8, S::SOCKET_AES);
+    EXPECT_TRUE(analogueOut->HasPolaritySwitch());
+    EXPECT_TRUE(analogueOut->HasPolarity()) << "while it exists";
+    EXPECT_EQ(analogueOut->GetPolarityParam(), 0x1007);
+    EXPECT_FALSE(digitalOut->HasPolaritySwitch());
+    EXPECT_FALSE(digitalOut->HasPolarity());
+    digitalOut->setPolarity(true);
+    EXPECT_FALSE(digitalOut->Polarity()) << "nothing to set";
+
+    QSignalSpy hasPolarity(analogueOut.get(), &cSocket::HasPolarityChanged);
+    analogueOut->setExists(false);
+    EXPECT_FALSE(analogueOut->HasPolarity());
+    analogueOut->SetSocketType(S::SOCKET_XLR);
+    EXPECT_EQ(hasPolarity.count(), 1) << "the same type again only reapplies the rule";
+
+    auto velox = Input(SOURCE_VLX_INPUT, 3, S::LOC_KORVO_VLX_MAIN, 3);
+    EXPECT_FALSE(velox->HasPhantomPowerSwitch());
+    auto auvo = Output(AUVO_OUTPUT_TARGET, 5, S::LOC_KORVO_AUVO, 5);
+    EXPECT_TRUE(auvo->HasStereoLinkSwitch());
+    EXPECT_FALSE(auvo->HasPolaritySwitch());
+    auto local = Input(SOURCE_LOCAL_INPUT, 0, S::LOC_KORVO_LOCAL, 0);
+    EXPECT_TRUE(local->HasPhantomPowerSwitch());
+    EXPECT_TRUE(local->HasPreamp());
+    EXPECT_FALSE(local->HasPolaritySwitch());
+}
+
+TEST_F(SocketTest, PhantomPowerReachesThePreampAndFollowsItBack)
+{
+    mContext.mRackPrefix = "";
+    cRecordingNetObject preamp("StageBox Analogue Input, Number 01", 4);
+    auto socket = Input(SOURCE_LOCAL_INPUT, 0, S::LOC_KORVO_LOCAL, 0);
+    ASSERT_STREQ(socket->GetPreampName(), "StageBox Analogue Input, Number 01");
+    mSystem.Tick(2);
+
+    QSignalSpy changed(socket.get(), &cSocket::PhantomPowerChanged);
+    socket->setPhantomPower(true);
+    mSystem.Tick(2);
+    EXPECT_EQ(preamp.Value(3), 1);
+
+    preamp.SetParameter(3, 0);
+    mSystem.DeliverAll();
+    EXPECT_FALSE(socket->PhantomPower());
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_FALSE(changed.at(1).at(0).toBool());
+}
+
+TEST_F(SocketTest, ExpanderCardsDecideWhichSocketsExist)
+{
+    std::vector<std::unique_ptr<cSocket>> outputs;
+    std::vector<std::unique_ptr<cSocket>> inputs;
+    for (int i = 0; i < 32; ++i) {
+        outputs.push_back(Output(QSNAKE_1_OUTPUT_TARGET, i, S::LOC_KORVO_Q_SNAKE_12, i));
+        inputs.push_back(Input(SOURCE_QSNAKE_1_INPUT, i, S::LOC_KORVO_Q_SNAKE_12, i));
+    }
+    EXPECT_FALSE(outputs[3]->Exists()) << "until the expander reports";
+
+    // A fixed unit with 16 inputs and 8 outputs per group of 16.
+    for (int i = 0; i < 32; ++i) {
+        outputs[i]->QSnakeDeviceChanged(true, 9);
+        inputs[i]->QSnakeDeviceChanged(true, 9);
+    }
+    for (int index : {3, 19})
+        EXPECT_TRUE(outputs[index]->Exists()) << index;
+    for (int index : {10, 26}) {
+        EXPECT_FALSE(outputs[index]->Exists()) << index;
+        EXPECT_TRUE(outputs[index]->OtherTypeFitted()) << index;
+    }
+    for (const auto& input : inputs)
+        EXPECT_TRUE(input->Exists());
+    EXPECT_EQ(outputs[3]->GetSlotType(), S::QSnake1608Slot);
+
+    inputs[0]->QSnakeDeviceChanged(false, 1);
+    EXPECT_FALSE(inputs[0]->Exists());
+    EXPECT_FALSE(inputs[0]->OtherTypeFitted()) << "an absent device fits nothing and shows nothing";
+    EXPECT_EQ(inputs[0]->GetSlotType(), S::QSnakeInputSlot);
+
+    inputs[1]->QSnakeDeviceChanged(true, 3);
+    ASSERT_EQ(inputs[1]->GetSocketType(), S::SOCKET_AES);
+    cRecordingEventLogger logger;
+    inputs[1]->QSnakeDeviceChanged(true, 7);
+    EXPECT_TRUE(logger.HasError("Unrecognised QSnake card ID: 0x07"));
+    EXPECT_FALSE(inputs[1]->Exists());
+    EXPECT_TRUE(inputs[1]->OtherTypeFitted());
+    EXPECT_EQ(inputs[1]->GetSlotType(), S::QSnakeInputSlot) << "kept";
+    EXPECT_EQ(inputs[1]->GetSocketType(), S::SOCKET_AES) << "kept";
+}
+
+TEST_F(SocketTest, TheAssignmentsTextListsEveryTargetAndMarksTheUnowned)
+{
+    auto socket = Input(SOURCE_LOCAL_INPUT, 4, S::LOC_KORVO_LOCAL, 4);
+    cTestAudioPointParent channel(AUDIO_POINT_PARENT_CHANNEL, mLog);
+    channel.ClaimChildTarget(INPUT_CHANNEL_TARGET, 0, &mManager, false);
+    QSignalSpy text(socket.get(), &cSocket::AssignmentsDescriptionChanged);
+
+    mManager.PerformTasks({mManager.CreateTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 0, SOURCE_LOCAL_INPUT, 4),
+                           mManager.CreateTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 1, SOURCE_LOCAL_INPUT, 4)});
+    const QString owned = mManager.GetReceivePoint(INPUT_CHANNEL_TARGET, 0)->GetDescription();
+    const QString unowned = mManager.GetReceivePoint(INPUT_CHANNEL_TARGET, 1)->GetDescription();
+    EXPECT_EQ(socket->GetAssignmentsDescription(), owned + "\n" + unowned + " (Unavailable)\n");
+    EXPECT_GE(text.count(), 1);
+    EXPECT_TRUE(socket->Assigned());
+    EXPECT_FALSE(socket->IsAssignedInvalid()) << "one target is owned";
+    EXPECT_EQ(socket->GetAudioPointParentType(), AUDIO_POINT_PARENT_CHANNEL);
+
+    channel.ReleaseAllReceivePoints();
+    mManager.PerformTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 2, SOURCE_LOCAL_INPUT, 4);
+    EXPECT_TRUE(socket->IsAssignedInvalid()) << "no target is owned";
+
+    // Only a virtual soundcheck source: nothing to show.
+    mManager.PerformTaskUnassignSendPoint(SOURCE_LOCAL_INPUT, 4);
+    mManager.PerformTaskSetTargetToHaveSource(VIRTUAL_SOUNDCHECK_INPUT_TARGET, 0, SOURCE_LOCAL_INPUT, 4);
+    EXPECT_TRUE(socket->GetAssignmentsDescription().isEmpty());
+}
+
+TEST_F(SocketTest, AnOutputShowsItsSourceAndASurfaceSocketShowsNothing)
+{
+    auto output = Output(LOCAL_OUTPUT_TARGET, 2, S::LOC_KORVO_LOCAL, 2);
+    auto tieLine = Input(SOURCE_LOCAL_INPUT, 9, S::LOC_KORVO_LOCAL, 9);
+    EXPECT_FALSE(output->Assigned());
+    EXPECT_EQ(output->GetAssignmentsDescription(), mManager.GetDefaultSendPoint()->GetDescription());
+
+    mManager.PerformTask(output->CreateSetOutputSourceTask(tieLine->GetSendPoint()));
+    EXPECT_TRUE(output->Assigned());
+    EXPECT_TRUE(output->TieLineAssigned());
+    EXPECT_EQ(output->GetTieLineSocket(), tieLine.get());
+    EXPECT_EQ(tieLine->GetTieLineSocket(), output.get());
+    EXPECT_EQ(output->GetAssignmentsDescription(), tieLine->GetSendPoint()->GetDescription());
+
+    mManager.PerformTaskSetTargetToHaveSource(LOCAL_OUTPUT_TARGET, 2, SOURCE_LOCAL_INPUT, 10);
+    EXPECT_EQ(output->GetAssignmentsDescription(),
+              mManager.GetSendPoint(SOURCE_LOCAL_INPUT, 10)->GetDescription() + " (Unavailable)");
+    EXPECT_TRUE(output->IsAssignedInvalid());
+
+    auto surface = Input(SOURCE_VLX_INPUT, 0, S::LOC_SURFACE_LOCAL, 0);
+    QSignalSpy text(surface.get(), &cSocket::AssignmentsDescriptionChanged);
+    mManager.PerformTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 0, SOURCE_VLX_INPUT, 0);
+    surface->UpdateAssignmentsDescription();
+    EXPECT_EQ(text.count(), 0);
+    EXPECT_EQ(surface->GetSendPoint(), mManager.GetDefaultSendPoint()) << "the surface's sockets own no point";
+}
+
+} // namespace
