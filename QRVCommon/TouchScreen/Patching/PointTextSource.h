@@ -55,8 +55,8 @@ public:
 
 // The link topologies the texts tell apart: the rack's main Velox port, and a Velox card in the
 // rack's I/O port 1, 2 or 3.
-constexpr eVeloxConnection kMainVeloxLinkTopology = eVeloxConnection(1);
+constexpr eVeloxConnection kMainVeloxLinkTopology = VELOX_CONNECTION_KORVO_MAIN;
 constexpr eVeloxConnection IOPortLinkTopology(int port)
 {
-    return eVeloxConnection(1 + port);
+    return eVeloxConnection(VELOX_CONNECTION_KORVO_IO_PORT_A + (port - 1));
 }
