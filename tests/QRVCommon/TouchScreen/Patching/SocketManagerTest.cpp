@@ -1,3 +1,5 @@
+#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "tests/QRVCommon/TouchScreen/Patching/SocketTestContext.h"
