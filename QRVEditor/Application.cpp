@@ -25,6 +25,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QRVQtGUIComponents/UIPointTextSource.h"
 #include "QRVEditor/EditorMeteringRepeater.h"
 #include "QRVEditor/OnScreenSurface/QmlAssignmentsUtility.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBackEnd.h"
@@ -267,6 +268,7 @@ void cApplication::InitialEnquiryComplete()
     cUINameColourManager::SetDisplayColourLookup(
         [](eLCDBacklightColours colour) { return cProjectUIUtility::GetQColour(int(colour)); });
     cUINameColourManager::InstallInUIManagerHolder();
+    cUIPointTextSource::Install();
     cUIBankSwitcherManager::InstallInUIManagerHolder();
     cUIChannelSelectListener::InstallInUIManagerHolder();
     cRotaryImages::InstallInUIManagerHolder();

@@ -3,6 +3,7 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/LCDBacklightColours.h"
+#include "QRVCommon/NameChangeListener.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelNameSource.h"
 
 #include <QList>
@@ -14,14 +15,6 @@
 #include <memory>
 #include <mutex>
 #include <vector>
-
-// Told when the name of a strip it listens to changes.
-class cNameChangeListener
-{
-public:
-    virtual ~cNameChangeListener() = default;
-    virtual void NameChanged(sChannelStripKey key, QString name) = 0;
-};
 
 // Told when the LCD colour of a strip it listens to changes.
 class cColourChangeListener

@@ -3,6 +3,7 @@
 #include "QRVCommon/AudioSource.h"
 
 #include <QList>
+#include <QString>
 
 class cAudioReceivePoint;
 class cAudioSendPoint;
@@ -43,6 +44,9 @@ public:
     virtual void ReleaseAllReceivePoints();
     // Queued by a change of an owned point claimed with validation.
     virtual void ValidateReceivePointChanges() = 0;
+    // The owner's name as the patch lists show it in place of the point's own text (a socket's
+    // Name); empty where an owner has none.
+    virtual QString GetFullName() const { return QString(); }
 
     eAudioPointParent GetParentType() const { return mParentType; }
     const QList<cAudioReceivePoint*>& GetReceivePoints() const { return mReceivePoints; }
@@ -70,6 +74,8 @@ public:
                                   bool validate);
     virtual void ReleaseAllSendPoints();
     virtual void ValidateSendPointChanges() = 0;
+    // As cAudioReceivePointParent::GetFullName.
+    virtual QString GetFullName() const { return QString(); }
 
     eAudioPointParent GetParentType() const { return mParentType; }
     const QList<cAudioSendPoint*>& GetSendPoints() const { return mSendPoints; }

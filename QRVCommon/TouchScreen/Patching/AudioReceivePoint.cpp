@@ -3,6 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+#include "QRVCommon/TouchScreen/Patching/PointTextSource.h"
 
 namespace {
 
@@ -45,14 +46,24 @@ cAudioReceivePoint::cAudioReceivePoint(unsigned char type, unsigned short number
 {
     mTarget.mTargetType = eAudioTargetType(type);
     mTarget.mTargetNumber = number;
-    SetChannelStripKey();
+    mChannelStripKey = cAudioSendReceivePointManager::StripKeyFor(mTarget);
+    cPointTextSource::MoveNameListener(this, sChannelStripKey{}, mChannelStripKey);
+    mDescription = CreateDescription();
+    mShortDescription = CreateShortDescription();
+    mParentBasedName = CreateParentBasedName();
 }
 
-cAudioReceivePoint::~cAudioReceivePoint() = default;
+cAudioReceivePoint::~cAudioReceivePoint()
+{
+    cPointTextSource::MoveNameListener(this, mChannelStripKey, sChannelStripKey{});
+}
 
 void cAudioReceivePoint::SetChannelStripKey()
 {
-    mChannelStripKey = cAudioSendReceivePointManager::StripKeyFor(mTarget);
+    if (!cPointTextSource::FollowStripKey(this, mChannelStripKey, cAudioSendReceivePointManager::StripKeyFor(mTarget)))
+        return;
+    UpdateDescription();
+    UpdateParentBasedName();
 }
 
 void cAudioReceivePoint::SetSendPoint(cAudioSendPoint* sendPoint)
@@ -106,6 +117,8 @@ void cAudioReceivePoint::SetParent(cAudioReceivePointParent* parent, bool valida
         DebugErrTrace(TRACE_HERE, "Parent already set");
     mParent = parent;
     mValidate = validate;
+    if (parent != nullptr && parent->GetParentType() == AUDIO_POINT_PARENT_SOCKET)
+        UpdateParentBasedName();
 }
 
 eAudioPointParent cAudioReceivePoint::GetParentType() const
@@ -138,10 +151,4 @@ void cAudioReceivePoint::UpdateSendPointsParentBasedName(QString Text, cAudioSen
 {
     if (AudioSendPoint == GetSendPoint())
         Q_EMIT SendPointsParentBasedNameChanged(Text, this);
-}
-
-void cAudioReceivePoint::UpdateAllDescriptions()
-{
-    Q_EMIT DescriptionChanged(mDescription, this);
-    Q_EMIT ParentBasedNameChanged(mParentBasedName, this);
 }

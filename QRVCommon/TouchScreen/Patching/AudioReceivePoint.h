@@ -2,19 +2,23 @@
 
 #include "QRVCommon/AudioSource.h"
 #include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/NameChangeListener.h"
 #include "QRVCommon/TouchScreen/Patching/AudioPointParent.h"
 
 #include <QObject>
 #include <QString>
 
 #include <atomic>
+#include <mutex>
 
 class cAudioSendPoint;
 class cAudioSendReceivePointManager;
 
 // One patch target of the system and the one source feeding it. Made and owned by the point
-// manager; its feed changes only inside the manager's task cycle.
-class cAudioReceivePoint : public QObject
+// manager; its feed changes only inside the manager's task cycle. Its texts (long, short and
+// named by its owner) follow the name of its strip, the rack's input pairing and the link
+// topology; each is told only when it changed.
+class cAudioReceivePoint : public QObject, public cNameChangeListener
 {
     Q_OBJECT
 
@@ -22,10 +26,23 @@ public:
     cAudioReceivePoint(unsigned char type, unsigned short number, cAudioSendReceivePointManager* manager);
     ~cAudioReceivePoint() override;
 
-    // Follows the strip the target belongs to (after a new mixer configuration).
+    // Follows the strip the target belongs to (after a new mixer configuration), listening to
+    // its name, and makes the texts again.
     void SetChannelStripKey();
-    // The input pairing changed: the texts are told again, so that screens showing them redraw.
+
+    // The texts, made afresh from the strip's name, the input pairing and the link topology.
+    QString CreateDescription() const;
+    QString CreateShortDescription() const;
+    QString CreateParentBasedName() const;
+    // A link channel named by the surface socket it reaches.
+    static QString CreateVeloxDescription(unsigned short Number, QString Description, bool IOPortLink);
+    // Make a text again and signal it when it changed. The short text is made with the long one.
+    void UpdateDescription();
+    void UpdateParentBasedName();
     void UpdateAllDescriptions();
+    void NameChanged(sChannelStripKey key, QString name) override;
+    // The owner-based name of the source feeding this target.
+    QString GetSendPointsParentBasedName() const;
     // Makes the given source feed this target; nothing when it already does.
     void SetSendPoint(cAudioSendPoint* sendPoint);
     // Fed by the manager's muted source.
@@ -49,9 +66,10 @@ public:
     cAudioSendPoint* GetSendPoint() const { return mSendPoint.load(std::memory_order_acquire); }
     cAudioReceivePointParent* GetParent() const { return mParent; }
     const sChannelStripKey& GetChannelStripKey() const { return mChannelStripKey; }
-    const QString& GetDescription() const { return mDescription; }
-    const QString& GetShortDescription() const { return mShortDescription; }
-    const QString& GetParentBasedName() const { return mParentBasedName; }
+    // Copies: the texts may be made again on another thread.
+    QString GetDescription() const;
+    QString GetShortDescription() const;
+    QString GetParentBasedName() const;
 
 Q_SIGNALS:
     void DescriptionChanged(QString Description, cAudioReceivePoint* AudioReceivePoint);
@@ -63,6 +81,8 @@ public Q_SLOTS:
     void UpdateSendPointsParentBasedName(QString Text, cAudioSendPoint* AudioSendPoint);
 
 private:
+    QString ChannelName() const;
+
     bool mValidate = false;
     // Both are read by the flush and the owners outside the manager's task mutex, on the thread
     // that completed the batch, while another thread's cycle may change them.
@@ -71,6 +91,8 @@ private:
     cAudioReceivePointParent* mParent = nullptr;
     sAudioTarget mTarget;
     sChannelStripKey mChannelStripKey;
+    // Guards the three texts; never held while calling out or emitting.
+    mutable std::mutex mTextMutex;
     QString mDescription;
     QString mShortDescription;
     QString mParentBasedName;

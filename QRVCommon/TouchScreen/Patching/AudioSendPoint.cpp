@@ -7,6 +7,7 @@
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+#include "QRVCommon/TouchScreen/Patching/PointTextSource.h"
 
 #include <algorithm>
 
@@ -25,14 +26,24 @@ cAudioSendPoint::cAudioSendPoint(unsigned char type, unsigned short number, cAud
 {
     mSource.mSourceType = eAudioSourceType(type);
     mSource.mSourceNumber = number;
-    SetChannelStripKey();
+    mChannelStripKey = cAudioSendReceivePointManager::StripKeyFor(mSource);
+    cPointTextSource::MoveNameListener(this, sChannelStripKey{}, mChannelStripKey);
+    mDescription = CreateDescription();
+    mShortDescription = CreateShortDescription();
+    mParentBasedName = CreateParentBasedName();
 }
 
-cAudioSendPoint::~cAudioSendPoint() = default;
+cAudioSendPoint::~cAudioSendPoint()
+{
+    cPointTextSource::MoveNameListener(this, mChannelStripKey, sChannelStripKey{});
+}
 
 void cAudioSendPoint::SetChannelStripKey()
 {
-    mChannelStripKey = cAudioSendReceivePointManager::StripKeyFor(mSource);
+    if (!cPointTextSource::FollowStripKey(this, mChannelStripKey, cAudioSendReceivePointManager::StripKeyFor(mSource)))
+        return;
+    UpdateDescription();
+    UpdateParentBasedName();
 }
 
 void cAudioSendPoint::AddReceivePoint(cAudioReceivePoint* receivePoint)
@@ -102,6 +113,7 @@ void cAudioSendPoint::ReceivePointChangesComplete()
     mUpdated = true;
     if (sorted)
         Q_EMIT FirstReceivePointsParentBasedNameChanged(firstName, this);
+    Q_EMIT ConcatenatedReceivePointDescriptionsChanged(GetConcatenatedReceivePointDescriptions(), this);
     Q_EMIT ReceivePointHasChanged(this);
 }
 
@@ -139,6 +151,8 @@ void cAudioSendPoint::SetParent(cAudioSendPointParent* parent, bool validate)
         DebugErrTrace(TRACE_HERE, "Parent already set");
     mParent = parent;
     mValidate = validate;
+    if (parent != nullptr && parent->GetParentType() == AUDIO_POINT_PARENT_SOCKET)
+        UpdateParentBasedName();
 }
 
 eAudioPointParent cAudioSendPoint::GetParentType() const
@@ -207,11 +221,5 @@ void cAudioSendPoint::UpdateFirstReceivePointsParentBasedName(QString Text, cAud
 
 void cAudioSendPoint::ReceivePointDescriptionChanged(QString, cAudioReceivePoint*)
 {
-    Q_EMIT ReceivePointHasChanged(this);
-}
-
-void cAudioSendPoint::UpdateAllDescriptions()
-{
-    Q_EMIT DescriptionChanged(mDescription, this);
-    Q_EMIT ParentBasedNameChanged(mParentBasedName, this);
+    Q_EMIT ConcatenatedReceivePointDescriptionsChanged(GetConcatenatedReceivePointDescriptions(), this);
 }

@@ -2,6 +2,7 @@
 
 #include "QRVCommon/AudioSource.h"
 #include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/NameChangeListener.h"
 #include "QRVCommon/TouchScreen/Patching/AudioPointParent.h"
 
 #include <QList>
@@ -15,8 +16,10 @@ class cAudioReceivePoint;
 class cAudioSendReceivePointManager;
 
 // One patch source of the system and every target it feeds. A source feeding nothing holds the
-// manager's null target alone. Made and owned by the point manager.
-class cAudioSendPoint : public QObject
+// manager's null target alone. Made and owned by the point manager. Its texts follow its strip's
+// name, the rack's input pairing and the link topology, each told only when it changed; it also
+// describes the targets it feeds.
+class cAudioSendPoint : public QObject, public cNameChangeListener
 {
     Q_OBJECT
 
@@ -24,9 +27,25 @@ public:
     cAudioSendPoint(unsigned char type, unsigned short number, cAudioSendReceivePointManager* manager);
     ~cAudioSendPoint() override;
 
+    // Follows the strip the source belongs to, listening to its name, and makes the texts again.
     void SetChannelStripKey();
-    // The input pairing changed: the texts are told again, so that screens showing them redraw.
+
+    // The texts, made afresh.
+    QString CreateDescription() const;
+    QString CreateShortDescription() const;
+    QString CreateParentBasedName() const;
+    // A link channel named by the surface socket it comes from.
+    static QString CreateVeloxDescription(unsigned short Number, QString Description, bool IOPortLink);
+    static QString CreateShortVeloxDescription(unsigned short Number, QString Description, bool IOPortLink);
+    // Make a text again and signal it when it changed; the long and the short text together.
+    void UpdateDescription();
+    void UpdateParentBasedName();
     void UpdateAllDescriptions();
+    void NameChanged(sChannelStripKey key, QString name) override;
+    // The owner-based name of the first target fed, and the long texts of all of them on one
+    // line ("Muted" for the muted source).
+    QString GetReceivePointsParentBasedName() const;
+    QString GetConcatenatedReceivePointDescriptions() const;
     // Only cAudioReceivePoint::SetSendPoint keeps the list.
     void AddReceivePoint(cAudioReceivePoint* receivePoint);
     void RemoveReceivePoint(cAudioReceivePoint* receivePoint);
@@ -53,9 +72,10 @@ public:
     UWORD GetSourceNumber() const { return mSource.mSourceNumber; }
     cAudioSendPointParent* GetParent() const { return mParent; }
     const sChannelStripKey& GetChannelStripKey() const { return mChannelStripKey; }
-    const QString& GetDescription() const { return mDescription; }
-    const QString& GetShortDescription() const { return mShortDescription; }
-    const QString& GetParentBasedName() const { return mParentBasedName; }
+    // Copies: the texts may be made again on another thread.
+    QString GetDescription() const;
+    QString GetShortDescription() const;
+    QString GetParentBasedName() const;
 
 Q_SIGNALS:
     void DescriptionChanged(QString Description, cAudioSendPoint* AudioSendPoint);
@@ -71,6 +91,7 @@ public Q_SLOTS:
 
 private:
     void TellManagerOfListChange();
+    QString ChannelName() const;
 
     bool mValidate = false;
     // Set by the flush outside the manager's task mutex, read by the owner.
@@ -81,6 +102,8 @@ private:
     cAudioSendPointParent* mParent = nullptr;
     sAudioSource mSource;
     sChannelStripKey mChannelStripKey;
+    // Guards the three texts; taken after mListMutex when both are held, never while emitting.
+    mutable std::mutex mTextMutex;
     QString mDescription;
     QString mShortDescription;
     QString mParentBasedName;

@@ -397,7 +397,9 @@ void cAudioSendReceivePointManager::NewInputConfiguration()
     for (eAudioSourceType type : {SOURCE_DIRECT_OUT, SOURCE_INSERT_A_SEND, SOURCE_INSERT_B_SEND})
         for (cAudioSendPoint* point : mSendPoints[type])
             point->UpdateAllDescriptions();
-    for (eAudioTargetType type : {INPUT_CHANNEL_TARGET, INSERT_A_RETURN_TARGET, INSERT_B_RETURN_TARGET})
+    // The virtual soundcheck sources name the input's side too, so they follow the pairing.
+    for (eAudioTargetType type : {INPUT_CHANNEL_TARGET, VIRTUAL_SOUNDCHECK_INPUT_TARGET, INSERT_A_RETURN_TARGET,
+                                  INSERT_B_RETURN_TARGET})
         for (cAudioReceivePoint* point : mReceivePoints[type])
             point->UpdateAllDescriptions();
 }

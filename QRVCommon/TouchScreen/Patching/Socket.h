@@ -138,6 +138,8 @@ public:
     eAudioTargetType GetTargetType() const { return mTargetType; }
     bool IsInput() const { return mIsInput; }
     QString GetName() const { return mName; }
+    // The name the socket's points are listed under by their owner.
+    QString GetFullName() const override { return mName; }
     QString GetDescription() const { return mDescription; }
     QString GetAssignmentsDescription() const;
     eSocketType GetSocketType() const { return mSocketType; }

@@ -140,6 +140,13 @@ void cSocketProxy::TellChannelOfInput(const cSocket* socket) const
 
 void cSocketProxy::RefreshTexts()
 {
+    // The socket's point names its channel by the surface socket the link reaches now.
+    if (mMappedSocket->IsInput()) {
+        if (cAudioSendPoint* point = mMappedSocket->GetSendPoint())
+            point->UpdateDescription();
+    } else if (cAudioReceivePoint* point = mMappedSocket->GetReceivePoint()) {
+        point->UpdateDescription();
+    }
     UpdateAssignmentsDescription();
 }
 
