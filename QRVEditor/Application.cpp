@@ -85,10 +85,9 @@ QString SurfaceClientsPrefix()
 
 // The safes grids read the rack's configuration as its discovery last received it, the holder's
 // channel and socket proxies and the surface's hardware, afresh at every rebuild; what is not
-// there yet reads as empty.
+// there yet reads as empty (the proxies as null).
 std::shared_ptr<QObject> MakeSafesModelManager(cUIManagerHolder* holder)
 {
-    auto noSockets = std::make_shared<cSocketProxyManager>();
     auto noHardware = std::make_shared<cSurfaceHardwareDiscoveryBase>();
     auto noMixer = std::make_shared<sMixerConfigurationSettings>();
     sSafesModelSources sources;
@@ -105,10 +104,7 @@ std::shared_ptr<QObject> MakeSafesModelManager(cUIManagerHolder* holder)
             return surface->GetSurfaceHardware();
         return *noHardware;
     };
-    sources.mSocketProxies = [holder, noSockets]() -> const cSocketProxyManager& {
-        const cSocketProxyManager* sockets = holder->GetSocketProxyManager();
-        return sockets != nullptr ? *sockets : *noSockets;
-    };
+    sources.mSocketProxies = [holder]() -> const cSocketProxyManager* { return holder->GetSocketProxyManager(); };
     auto manager = std::make_shared<cSafesModelManager>(std::move(sources));
     QObject::connect(holder, &cUIManagerHolder::MixerConfigurationChanged, manager.get(),
                      &cSafesModelManager::MixerConfigChanged);

@@ -34,7 +34,7 @@ struct sSources
     {
         return {[this]() -> const sMixerConfigurationSettings& { return mMixer; }, [] { return nullptr; },
                 [this]() -> const cSurfaceHardwareDiscoveryBase& { return mHardware; },
-                [this]() -> const cSocketProxyManager& { return mSockets; }};
+                [this]() -> const cSocketProxyManager* { return &mSockets; }};
     }
 };
 

@@ -33,7 +33,7 @@ void cSafesModelManager::CreateModels()
 void cSafesModelManager::Reconfigure(const sMixerConfigurationSettings& settings,
                                      const cChannelProxyManager* channelProxies,
                                      const cSurfaceHardwareDiscoveryBase& hardware,
-                                     const cSocketProxyManager& socketProxies)
+                                     const cSocketProxyManager* socketProxies)
 {
     mUISceneSafeManager->MixerConfigChanged(settings);
     for (int i = 0; i < mSafesModels->size(); ++i)

@@ -18,7 +18,7 @@ void cUISceneSafeManager::SetStaticTwins() {}
 
 // Pairs follow the channel proxies' patch; without proxies there is nothing to pair.
 void cUISceneSafeManager::SetDynamicTwins(const cChannelProxyManager* /*channelProxies*/,
-                                          const cSocketProxyManager& /*socketProxies*/)
+                                          const cSocketProxyManager* /*socketProxies*/)
 {
 }
 

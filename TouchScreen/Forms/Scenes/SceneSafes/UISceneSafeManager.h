@@ -69,7 +69,7 @@ public:
     const sMixerConfigurationSettings& MixerConfiguration() const { return mMixerConfiguration; }
 
     void SetStaticTwins();
-    void SetDynamicTwins(const cChannelProxyManager* channelProxies, const cSocketProxyManager& socketProxies);
+    void SetDynamicTwins(const cChannelProxyManager* channelProxies, const cSocketProxyManager* socketProxies);
     void UpdateMainPans(const cChannelProxyManager* channelProxies, const sMixerConfigurationSettings& settings);
     // The Controllers grid has GPIO columns for sixteen rows, of which eight are wired.
     void HideExtraGPIOs();

@@ -34,7 +34,7 @@ protected:
         mManager = std::make_unique<cSafesModelManager>(sSafesModelSources{
             [this]() -> const sMixerConfigurationSettings& { return mMixer; }, [] { return nullptr; },
             [this]() -> const cSurfaceHardwareDiscoveryBase& { return mHardware; },
-            [this]() -> const cSocketProxyManager& { return mSockets; }});
+            [this]() -> const cSocketProxyManager* { return &mSockets; }});
         mTester = std::make_unique<QAbstractItemModelTester>(
             mManager->SafesModels(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         RunDeferred();
