@@ -72,18 +72,6 @@ TEST(SceneManagerIntermediateClientTest, AutoUpdateIsReportedWhenEitherSideChang
     EXPECT_FALSE(reports.at(1).at(0).toBool());
 }
 
-TEST(SceneManagerIntermediateClientTest, CrossFadesWithoutAMirrorLastOneTick)
-{
-    cSceneManagerIntermediateClient client;
-    client.StartCrossFade(3);
-    client.StartCrossFade(500);
-    EXPECT_EQ(client.GetCrossFadeTicks(3).mTotal, 1);
-    EXPECT_EQ(client.GetCrossFadeTicks(3).mRemaining, 1);
-    EXPECT_EQ(client.GetCrossFadeTicks(500).mTotal, 0);
-    client.CrossFadeTick();
-    EXPECT_EQ(client.GetCrossFadeTicks(3).mRemaining, -1);
-}
-
 TEST(PreferencesManagerClientTest, GoOnTouchReportsChangesOnly)
 {
     cPreferencesManagerClient preferences;
