@@ -337,7 +337,10 @@ private:
     void CreateAssignments();
     // Addresses and sends the command, or keeps it until the intermediate is found.
     void SendCommand(cKVNetMessage& message);
+    void SendEmptyCommand(UWORD method);
     void SendSceneCommand(UWORD method, UWORD scene);
+    // A yes or no answer to one of the intermediate's questions.
+    void SendAnswer(UWORD method, bool yes);
     void SendCueListNameCommand(UWORD method, const QString& name);
     void SendWaitingCommands();
     // Informs the client's linked objects of one of its own parameters, under the poll lock.
@@ -356,6 +359,8 @@ private:
     void ShowTimedNotice(const QString& text) const;
 
     void RecomputeCrossFadeTicks();
+    // The operation on the rack's mirror, then on the surface's, under the poll lock.
+    void OnBothSides(void (cSceneManagerIntermediateData::*operation)(UBYTE), UBYTE value);
 
     std::unique_ptr<cServiceAddress> mIntermediate;
     std::unique_ptr<cSceneClientDataReports> mDataReports;

@@ -65,11 +65,24 @@ void cSceneManagerIntermediateClient::SendCueListNameCommand(UWORD method, const
     SendCommand(message);
 }
 
-void cSceneManagerIntermediateClient::UndoRecall()
+void cSceneManagerIntermediateClient::SendEmptyCommand(UWORD method)
 {
     cKVNetMessage message(0);
-    message.mMethod = CMD_UNDO_RECALL;
+    message.mMethod = method;
     SendCommand(message);
+}
+
+void cSceneManagerIntermediateClient::SendAnswer(UWORD method, bool yes)
+{
+    cKVNetMessage message(1);
+    message.mMethod = method;
+    message.SetDataBufferUBYTE(yes ? 1 : 0, 0);
+    SendCommand(message);
+}
+
+void cSceneManagerIntermediateClient::UndoRecall()
+{
+    SendEmptyCommand(CMD_UNDO_RECALL);
 }
 
 void cSceneManagerIntermediateClient::Copy(UWORD scene)
@@ -89,9 +102,7 @@ void cSceneManagerIntermediateClient::DeleteScene(UWORD scene)
 
 void cSceneManagerIntermediateClient::PerformGo()
 {
-    cKVNetMessage message(0);
-    message.mMethod = CMD_GO;
-    SendCommand(message);
+    SendEmptyCommand(CMD_GO);
 }
 
 void cSceneManagerIntermediateClient::SceneStoreAll(UWORD scene)
@@ -106,9 +117,7 @@ void cSceneManagerIntermediateClient::StoreCurrentSettings()
 
 void cSceneManagerIntermediateClient::RecallCurrentSettings()
 {
-    cKVNetMessage message(0);
-    message.mMethod = CMD_RECALL_CURRENT_SETTINGS;
-    SendCommand(message);
+    SendEmptyCommand(CMD_RECALL_CURRENT_SETTINGS);
 }
 
 void cSceneManagerIntermediateClient::SetCurrentSceneIndex(UWORD index)
@@ -156,18 +165,12 @@ void cSceneManagerIntermediateClient::DeleteCuelist(const QString& name)
 
 void cSceneManagerIntermediateClient::SurfaceSceneRecallConfirmationReply(bool yes)
 {
-    cKVNetMessage message(1);
-    message.mMethod = P_RECALL_CONFIRMATION_ANSWER;
-    message.SetDataBufferUBYTE(yes ? 1 : 0, 0);
-    SendCommand(message);
+    SendAnswer(P_RECALL_CONFIRMATION_ANSWER, yes);
 }
 
 void cSceneManagerIntermediateClient::SurfaceUndoSceneRecallConfirmationReply(bool yes)
 {
-    cKVNetMessage message(1);
-    message.mMethod = P_UNDO_CONFIRMATION_ANSWER;
-    message.SetDataBufferUBYTE(yes ? 1 : 0, 0);
-    SendCommand(message);
+    SendAnswer(P_UNDO_CONFIRMATION_ANSWER, yes);
 }
 
 void cSceneManagerIntermediateClient::SurfaceSceneStoreConfirmationReply(bool yes, UWORD scene)

@@ -143,32 +143,31 @@ void cSceneManagerIntermediateClient::SetRemoteSceneUpdateMode(eSceneUpdateMode 
         Q_EMIT AutoUpdateStatusChangedSignal(!wasActive);
 }
 
-void cSceneManagerIntermediateClient::SetSceneUpdateRelativeMode(UBYTE on)
+void cSceneManagerIntermediateClient::OnBothSides(void (cSceneManagerIntermediateData::*operation)(UBYTE), UBYTE value)
 {
     cMessagesPollLocker locker;
-    mStageBoxData->SetSceneUpdateRelativeMode(on);
-    mSurfaceData->SetSceneUpdateRelativeMode(on);
+    (mStageBoxData.get()->*operation)(value);
+    (mSurfaceData.get()->*operation)(value);
+}
+
+void cSceneManagerIntermediateClient::SetSceneUpdateRelativeMode(UBYTE on)
+{
+    OnBothSides(&cSceneManagerIntermediateData::SetSceneUpdateRelativeMode, on);
 }
 
 void cSceneManagerIntermediateClient::SetSceneUpdateAbsoluteMode(UBYTE on)
 {
-    cMessagesPollLocker locker;
-    mStageBoxData->SetSceneUpdateAbsoluteMode(on);
-    mSurfaceData->SetSceneUpdateAbsoluteMode(on);
+    OnBothSides(&cSceneManagerIntermediateData::SetSceneUpdateAbsoluteMode, on);
 }
 
 void cSceneManagerIntermediateClient::SetSceneUpdateManualScope(UBYTE scope)
 {
-    cMessagesPollLocker locker;
-    mStageBoxData->SetSceneUpdateManualScope(scope);
-    mSurfaceData->SetSceneUpdateManualScope(scope);
+    OnBothSides(&cSceneManagerIntermediateData::SetSceneUpdateManualScope, scope);
 }
 
 void cSceneManagerIntermediateClient::SetSceneUpdateAutoScope(UBYTE scope)
 {
-    cMessagesPollLocker locker;
-    mStageBoxData->SetSceneUpdateAutoScope(scope);
-    mSurfaceData->SetSceneUpdateAutoScope(scope);
+    OnBothSides(&cSceneManagerIntermediateData::SetSceneUpdateAutoScope, scope);
 }
 
 void cSceneManagerIntermediateClient::PostGetSceneRecallFilters(UWORD scene)

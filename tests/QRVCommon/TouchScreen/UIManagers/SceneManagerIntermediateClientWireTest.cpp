@@ -30,6 +30,13 @@ protected:
         mClient = std::make_unique<tClient>();
         mSystem.DeliverAll();
     }
+    // The client with its intermediate found and its links made.
+    void StartFound()
+    {
+        MakeIntermediate();
+        MakeClient();
+        Settle();
+    }
     void Settle()
     {
         mSystem.Tick();
@@ -89,9 +96,7 @@ TEST_F(cSceneClientWireTest, CommandsWaitForTheIntermediateAndThenGoInOrder)
 
 TEST_F(cSceneClientWireTest, CommandsCarryTheirPayloadsBigEndian)
 {
-    MakeIntermediate();
-    MakeClient();
-    Settle();
+    StartFound();
     mIntermediate->mReceived.clear();
 
     std::array<UWORD, kNumberOfUserScenes> cueList;
@@ -127,9 +132,7 @@ TEST_F(cSceneClientWireTest, CommandsCarryTheirPayloadsBigEndian)
 
 TEST_F(cSceneClientWireTest, CueListSelectionIsToldToTheIntermediateOnChangeOnly)
 {
-    MakeIntermediate();
-    MakeClient();
-    Settle();
+    StartFound();
     QSignalSpy selections(mClient.get(), &tClient::SelectedSceneListChanged);
     mSystem.Tick(3);
     mIntermediate->mReceived.clear();
@@ -148,9 +151,7 @@ TEST_F(cSceneClientWireTest, CueListSelectionIsToldToTheIntermediateOnChangeOnly
 
 TEST_F(cSceneClientWireTest, TheIntermediatesParametersBecomeSignals)
 {
-    MakeIntermediate();
-    MakeClient();
-    Settle();
+    StartFound();
     QSignalSpy indexes(mClient.get(), &tClient::SceneIndexesChanged);
     QSignalSpy recalled(mClient.get(), &tClient::SceneRecalledSignal);
     QSignalSpy cueList(mClient.get(), &tClient::CuelistChanged);
@@ -190,9 +191,7 @@ TEST_F(cSceneClientWireTest, TheIntermediatesParametersBecomeSignals)
 
 TEST_F(cSceneClientWireTest, StoresCopiesAndPastesAreNoticedWithTheUsersSceneNumbers)
 {
-    MakeIntermediate();
-    MakeClient();
-    Settle();
+    StartFound();
     cNotificationPopupProxy notices;
     mClient->SetNotificationPopupProxy(&notices);
     QSignalSpy shown(&notices, &cNotificationPopupProxy::NewTimedPopup);
@@ -217,9 +216,7 @@ TEST_F(cSceneClientWireTest, StoresCopiesAndPastesAreNoticedWithTheUsersSceneNum
 
 TEST_F(cSceneClientWireTest, ShortOrUnterminatedParametersAreRefusedWhole)
 {
-    MakeIntermediate();
-    MakeClient();
-    Settle();
+    StartFound();
     QSignalSpy indexes(mClient.get(), &tClient::SceneIndexesChanged);
     QSignalSpy recalled(mClient.get(), &tClient::SceneRecalledSignal);
     QSignalSpy cueList(mClient.get(), &tClient::CuelistChanged);
