@@ -193,8 +193,8 @@ public:
     // The header mirrors of the rack's and of the surface's scenes: the client's own unless others
     // are set here (not owned; null puts the client's own back). The fade lengths follow the rack's.
     void SetSceneData(const cSceneManagerIntermediateData* stageBox, const cSceneManagerIntermediateData* surface);
-    const cSceneManagerIntermediateData* GetStageBoxSceneData() const { return mStageBoxView; }
-    const cSceneManagerIntermediateData* GetSurfaceSceneData() const { return mSurfaceView; }
+    const cSceneManagerIntermediateData* GetStageBoxSceneData() const { return mStageBoxView.load(); }
+    const cSceneManagerIntermediateData* GetSurfaceSceneData() const { return mSurfaceView.load(); }
     cStageBoxSceneManagerIntermediateData* GetOwnStageBoxSceneData() const { return mStageBoxData.get(); }
     cSurfaceSceneManagerIntermediateData* GetOwnSurfaceSceneData() const { return mSurfaceData.get(); }
 
@@ -369,8 +369,9 @@ private:
     QByteArray mRackPrefix;
     std::unique_ptr<cStageBoxSceneManagerIntermediateData> mStageBoxData;
     std::unique_ptr<cSurfaceSceneManagerIntermediateData> mSurfaceData;
-    const cSceneManagerIntermediateData* mStageBoxView = nullptr;
-    const cSceneManagerIntermediateData* mSurfaceView = nullptr;
+    // Set on the GUI thread, read on both.
+    std::atomic<const cSceneManagerIntermediateData*> mStageBoxView{nullptr};
+    std::atomic<const cSceneManagerIntermediateData*> mSurfaceView{nullptr};
 
     // Commands made before the intermediate was found, oldest first.
     mutable std::mutex mSendMutex;

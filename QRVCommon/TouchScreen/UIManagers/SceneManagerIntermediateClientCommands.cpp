@@ -246,7 +246,8 @@ QString cSceneManagerIntermediateClient::GetSceneNameAsQString(UWORD scene) cons
     const auto given = mNames.constFind(scene);
     if (given != mNames.constEnd())
         return given.value();
-    return mStageBoxView != nullptr ? mStageBoxView->GetSceneName(scene) : QString();
+    const cSceneManagerIntermediateData* rack = mStageBoxView.load();
+    return rack != nullptr ? rack->GetSceneName(scene) : QString();
 }
 
 void cSceneManagerIntermediateClient::SetSceneName(UWORD scene, const QString& name)

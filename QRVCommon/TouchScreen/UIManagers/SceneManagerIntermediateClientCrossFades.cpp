@@ -23,7 +23,8 @@ void cSceneManagerIntermediateClient::SetSceneCrossFadeMax(UWORD scene)
 {
     if (!IsUserScene(scene))
         return;
-    const UWORD time = mStageBoxView != nullptr ? mStageBoxView->GetCrossFadeTime(scene) : UWORD(0);
+    const cSceneManagerIntermediateData* rack = mStageBoxView.load();
+    const UWORD time = rack != nullptr ? rack->GetCrossFadeTime(scene) : UWORD(0);
     mCrossFadeTicks[scene].store(CrossFadeTimeToTicks(time), std::memory_order_relaxed);
 }
 

@@ -12,12 +12,12 @@ TEST(SceneManagerIntermediateClientTest, RoleRangeIncludesBothEndsAndNoRoleAllow
     cSceneManagerIntermediateClient client;
     EXPECT_TRUE(client.GetSceneIsAllowed(0));
     EXPECT_TRUE(client.GetSceneIsAllowed(499));
-    client.SetCurrentRole(2, 10, 19);
+    client.SetCurrentRole(2, 10, 20);
     const struct
     {
         UWORD mScene;
         bool mAllowed;
-    } cases[] = {{9, false}, {10, true}, {19, true}, {20, false}};
+    } cases[] = {{9, false}, {10, true}, {20, true}, {21, false}};
     for (const auto& c : cases)
         EXPECT_EQ(client.GetSceneIsAllowed(c.mScene), c.mAllowed) << c.mScene;
     client.SetCurrentRole(0, 10, 19);
