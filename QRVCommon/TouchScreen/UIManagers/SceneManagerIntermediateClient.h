@@ -2,9 +2,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/Core/SeekObject.h"
-#include "QRVCommon/SceneManager.h"
 #include "QRVCommon/SceneNumbers.h"
-#include "QRVCommon/Surface/SceneManagement/SceneManagerIntermediateDataParent.h"
 
 #include <QList>
 #include <QMap>
@@ -22,6 +20,7 @@
 class cNotificationPopupProxy;
 class cSceneClientDataReports;
 class cSceneManagerIntermediateData;
+class cSceneManagerIntermediateDataParent;
 class cServiceAddress;
 class cStageBoxSceneManagerIntermediateData;
 class cStageBoxSceneSafesOrRecallFilter;

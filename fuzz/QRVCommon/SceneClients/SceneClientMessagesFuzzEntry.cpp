@@ -5,6 +5,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/SceneClients/QuickNameManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/SceneImportManagerClient.h"
+#include "QRVCommon/Surface/SceneManagement/SceneManagerIntermediateDataParent.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "fuzz/FuzzByteReader.h"
 

@@ -1,4 +1,5 @@
 #include "QRVCommon/SceneHeader.h"
+#include "QRVCommon/Surface/SceneManagement/SceneManagerIntermediateDataParent.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "tests/QRVQtGUIComponents/SceneRowsFixture.h"
 #include "tests/support/KVNetTestSystem.h"

@@ -1,3 +1,4 @@
+#include "QRVCommon/SceneManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "tests/QRVCommon/TouchScreen/SceneClients/ManagerStandIn.h"
