@@ -4,6 +4,8 @@
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/SceneManager.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
 #include "QRVCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
 #include "QRVCommon/TouchScreen/SceneClients/ServiceAddress.h"
@@ -49,10 +51,20 @@ bool ReadTerminatedName(const cKVNetMessage& message, int offset, QString& name)
     return false;
 }
 
+// The prefix of the rack the holder's clients address: the discovered rack's, empty (this process)
+// without one. Only the holder's own client asks the discovery, which the holder has started.
+QString RackPrefixFor(const QObject* parent)
+{
+    if (qobject_cast<const cUIManagerHolder*>(parent) == nullptr)
+        return QString();
+    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    return rack != nullptr ? QString::fromLocal8Bit(rack->GetUnitPrefix()) : QString();
+}
+
 } // namespace
 
 cSceneManagerIntermediateClient::cSceneManagerIntermediateClient(QObject* parent)
-    : cSceneManagerIntermediateClient(QString(), QString(), parent)
+    : cSceneManagerIntermediateClient(QString(), RackPrefixFor(parent), parent)
 {
 }
 

@@ -125,7 +125,8 @@ public:
         P_RACK_SCENE_UPDATE_STATUS = 0x1026,
     };
 
-    // The rack's and the surface's services in this process.
+    // The surface's services in this process; the rack's too, unless the UI manager holder is the
+    // parent, when they are those of the rack it has discovered.
     explicit cSceneManagerIntermediateClient(QObject* parent = nullptr);
     // Host names are those of the units, empty for this process.
     cSceneManagerIntermediateClient(const QString& surfaceHostName, const QString& rackHostName,
