@@ -82,11 +82,10 @@ TEST_F(SceneRowPaintersTest, DescriptionsNumberFromOneAndFollowHeaderChanges)
     EXPECT_EQ(row.GetDescription(), "1)  Opening");
     EXPECT_EQ(narrow.GetDescription(), "1) Opening");
 
-    // The client's report arrives queued; other scenes' reports leave the row alone.
+    // The client reports its rack mirror's change; other scenes' reports leave the row alone.
     QSignalSpy changed(&row, &cAbstractListItem::DescriptionChanged);
-    mScenes.SetHeader(mScenes.mRackManager, 0, cSceneRowsFixture::Header("Finale"));
     Q_EMIT mScenes.mClient.SceneHeaderChanged(7);
-    Q_EMIT mScenes.mClient.SceneHeaderChanged(0);
+    mScenes.SetHeader(mScenes.mRackManager, 0, cSceneRowsFixture::Header("Finale"));
     QCoreApplication::processEvents();
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(row.GetDescription(), "1)  Finale");

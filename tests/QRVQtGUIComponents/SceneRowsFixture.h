@@ -3,13 +3,12 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/SceneHeader.h"
 #include "QRVCommon/SceneManager.h"
-#include "QRVCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
-#include "QRVCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "tests/QRVCommon/SceneManagement/ScriptedSceneManager.h"
 #include "tests/support/KVNetTestSystem.h"
+#include "tests/support/RecordingNetObject.h"
 
 #include <map>
 #include <memory>
@@ -58,14 +57,10 @@ public:
         return header;
     }
 
+    // The client's own mirrors fetch the headers from the two managers.
     void Start()
     {
-        mRack = std::make_unique<cStageBoxSceneManagerIntermediateData>(
-            &mParent, "StageBox Scene Manager Intermediate Data", "", "StageBox Scene Manager");
-        mSurface = std::make_unique<cSurfaceSceneManagerIntermediateData>(
-            &mParent, "Surface Scene Manager Intermediate Data", "", "Surface Scene Manager");
         mSystem.DeliverAll();
-        mClient.SetSceneData(mRack.get(), mSurface.get());
         cUIManagerHolder* holder = cUIManagerHolder::Instance();
         holder->SetSceneManagerIntermediateClient(&mClient);
         holder->SetPreferencesManagerClient(&mPreferences);
@@ -87,9 +82,10 @@ public:
     cKVNetTestSystem mSystem;
     cHeaderServingSceneManager mRackManager{"StageBox Scene Manager"};
     cHeaderServingSceneManager mSurfaceManager{"Surface Scene Manager"};
-    cRecordingSceneDataParent mParent;
-    std::unique_ptr<cStageBoxSceneManagerIntermediateData> mRack;
-    std::unique_ptr<cSurfaceSceneManagerIntermediateData> mSurface;
+    // The other objects the client links to: a link waits for its object.
+    cRecordingNetObject mIntermediate{cSceneManagerIntermediateClient::kIntermediateName,
+                                      cSceneManagerIntermediateClient::kNumberOfParameters};
+    cRecordingNetObject mEmbeddedRecall{cSceneManagerIntermediateClient::kEmbeddedRecallName, 1};
     cSceneManagerIntermediateClient mClient;
     cPreferencesManagerClient mPreferences;
 };

@@ -1,164 +1,332 @@
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 
-#include "QRVCommon/Surface/SceneManagement/SceneManagerIntermediateData.h"
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/ParameterPayloadCheck.h"
+#include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/SceneManager.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
+#include "QRVCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
+#include "QRVCommon/TouchScreen/SceneClients/ServiceAddress.h"
+#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/internal/SceneClientDataReports.h"
 
-#include <algorithm>
+#include <QByteArray>
+
+namespace {
+
+struct sLink
+{
+    bool mFromIntermediate;
+    UWORD mParameter;
+    bool mSync;
+    bool mBidirect;
+};
+
+// The intermediate's parameters this client follows, in the order they are asked for.
+constexpr sLink kIntermediateLinks[] = {
+    {true, 0x1000, false, false}, {true, 0x1004, false, false}, {true, 0x1005, false, false},
+    {true, 0x1006, false, false}, {true, 0x1007, false, false}, {true, 0x1008, false, false},
+    {true, 0x1009, false, false}, {true, 0x100A, false, false}, {true, 0x100B, false, false},
+    {true, 0x100C, false, false}, {true, 0x100D, true, false},  {true, 0x100E, true, false},
+    {true, 0x1001, true, false},  {true, 0x1002, true, true},   {true, 0x1003, true, false},
+    {true, 0x1019, false, false}, {true, 0x101B, false, false}, {true, 0x101D, false, false},
+    {true, 0x1010, false, false}, {false, 0x101F, false, false},
+};
+
+// The text of a NUL-terminated name at offset, read as Latin-1; false when no NUL ends it.
+bool ReadTerminatedName(const cKVNetMessage& message, int offset, QString& name)
+{
+    QByteArray bytes;
+    for (int at = offset; at < message.GetLength(); ++at) {
+        const char byte = char(message.GetDataBufferUBYTE(at));
+        if (byte == '\0') {
+            name = QString::fromLatin1(bytes);
+            return true;
+        }
+        bytes.append(byte);
+    }
+    return false;
+}
+
+// The prefix of the rack the holder's clients address: the discovered rack's, empty (this process)
+// without one. Only the holder's own client asks the discovery, which the holder has started.
+QString RackPrefixFor(const QObject* parent)
+{
+    if (qobject_cast<const cUIManagerHolder*>(parent) == nullptr)
+        return QString();
+    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    return rack != nullptr ? QString::fromLocal8Bit(rack->GetUnitPrefix()) : QString();
+}
+
+} // namespace
 
 cSceneManagerIntermediateClient::cSceneManagerIntermediateClient(QObject* parent)
+    : cSceneManagerIntermediateClient(QString(), RackPrefixFor(parent), parent)
+{
+}
+
+cSceneManagerIntermediateClient::cSceneManagerIntermediateClient(const QString& surfaceHostName,
+                                                                 const QString& rackHostName, QObject* parent)
     : QObject(parent)
+    , cSeekObject(kObjectName, kNumberOfParameters, true, 0)
+    , mIntermediate(std::make_unique<cServiceAddress>(surfaceHostName, kIntermediateName))
+    , mDataReports(std::make_unique<cSceneClientDataReports>(*this))
+    , mSurfacePrefix(surfaceHostName.toLocal8Bit())
+    , mRackPrefix(rackHostName.toLocal8Bit())
 {
+    mCueList.fill(kNoScene);
+    mStageBoxData = std::make_unique<cStageBoxSceneManagerIntermediateData>(
+        mDataReports.get(), "Client StageBox Scene Manager Intermediate Data", mRackPrefix.constData(),
+        kRackSceneManagerName);
+    mSurfaceData = std::make_unique<cSurfaceSceneManagerIntermediateData>(
+        mDataReports.get(), "Client Surface Scene Manager Intermediate Data", mSurfacePrefix.constData(),
+        kSurfaceSceneManagerName);
+    mStageBoxView = mStageBoxData.get();
+    mSurfaceView = mSurfaceData.get();
+    ConnectOwnSignals();
+    // Made by the holder after its show client: a new show empties the scenes chosen to update.
+    if (const cUIManagerHolder* holder = qobject_cast<const cUIManagerHolder*>(parent)) {
+        if (cShowManagerClient* shows = holder->GetShowManagerClient())
+            connect(shows, &cShowManagerClient::ShowRecalled, this, &cSceneManagerIntermediateClient::ShowRecalled);
+    }
+    SeekObject(mIntermediate->Path());
+    CreateAssignments();
 }
 
-QString cSceneManagerIntermediateClient::GetSceneNameAsQString(UWORD scene) const
+cSceneManagerIntermediateClient::~cSceneManagerIntermediateClient()
 {
-    if (mStageBoxData != nullptr)
-        return mStageBoxData->GetSceneName(scene);
-    return mNames.value(scene);
+    Unregister();
+    mStageBoxData.reset();
+    mSurfaceData.reset();
 }
 
-void cSceneManagerIntermediateClient::SetSceneIndexes(UWORD current, UWORD go)
+cSceneManagerIntermediateDataParent& cSceneManagerIntermediateClient::DataReports() const
 {
-    const UWORD previousCurrent = mCurrent;
-    const UWORD previousGo = mGo;
-    mCurrent = current;
-    mGo = go;
-    Q_EMIT SceneIndexesChanged(previousCurrent, current, previousGo, go);
+    return *mDataReports;
 }
 
-void cSceneManagerIntermediateClient::SetSceneName(UWORD scene, const QString& name)
+void cSceneManagerIntermediateClient::ConnectOwnSignals()
 {
-    mNames.insert(scene, name);
-    Q_EMIT SceneHeaderChanged(scene);
+    // Reported on the syscall thread; notices and the cue file names change on the GUI thread.
+    using tClient = cSceneManagerIntermediateClient;
+    connect(this, &tClient::SceneCopying, this, &tClient::SceneCopied, Qt::QueuedConnection);
+    connect(this, &tClient::ScenePasteing, this, &tClient::ScenePasted, Qt::QueuedConnection);
+    connect(this, &tClient::SceneStoring, this, &tClient::SceneWasStored, Qt::QueuedConnection);
+    connect(this, &tClient::SceneListFull, this, &tClient::SceneListWasFull, Qt::QueuedConnection);
+    connect(this, &tClient::SceneUndo, this, &tClient::SceneUndoActioned, Qt::QueuedConnection);
+    connect(this, &tClient::SurfaceUpdateSwitchIsPressed, this, &tClient::SurfaceUpdateSwitch, Qt::QueuedConnection);
+    connect(this, &tClient::ClearCueFileList, this, &tClient::ClearingCueFileList, Qt::QueuedConnection);
+    connect(this, &tClient::AddCueFileName, this, &tClient::AddingCueFileName, Qt::QueuedConnection);
+    connect(this, &tClient::DeleteCueFileName, this, &tClient::DeleteingCueFileName, Qt::QueuedConnection);
+    connect(this, &tClient::CueFileNameLoading, this, &tClient::CueFileNameLoaded, Qt::QueuedConnection);
+    connect(this, &tClient::CueFileNowDirty, this, &tClient::CueFileNowDirtyChanged, Qt::QueuedConnection);
 }
 
-void cSceneManagerIntermediateClient::SetLastSceneRecalled(UWORD scene)
+void cSceneManagerIntermediateClient::CreateAssignments()
 {
-    mLastRecalled = scene;
-    Q_EMIT LastRecalledSceneNumberChanged(scene);
+    for (const sLink& link : kIntermediateLinks) {
+        const char* source = link.mFromIntermediate ? mIntermediate->Path() : GetName();
+        const char* destination = link.mFromIntermediate ? GetName() : mIntermediate->Path();
+        CreateAssignmentsUtility(source, link.mParameter, destination, link.mParameter, link.mBidirect, 0,
+                                 link.mSync ? 1 : 0);
+    }
+    const QByteArray embedded = mRackPrefix + kEmbeddedRecallName;
+    const QByteArray rackScenes = mRackPrefix + kRackSceneManagerName;
+    CreateAssignmentsUtility(embedded.constData(), 0x1000, GetName(), P_EMBEDDED_RECALL_ACTIVE, false, 0, 1);
+    CreateAssignmentsUtility(rackScenes.constData(), cSceneManager::kSceneRecallStartedParameter, GetName(),
+                             P_RACK_RECALL_BEGUN, false, 0, 0);
+    CreateAssignmentsUtility(rackScenes.constData(), cSceneManager::kAnyUnitSceneUpdateBusyParameter, GetName(),
+                             P_RACK_SCENE_UPDATE_STATUS, false, 0, 1);
 }
 
-void cSceneManagerIntermediateClient::SetSceneData(const cSceneManagerIntermediateData* stageBox,
-                                                   const cSceneManagerIntermediateData* surface)
+bool cSceneManagerIntermediateClient::IsIntermediateFound() const
 {
-    mStageBoxData = stageBox;
-    mSurfaceData = surface;
+    return mIntermediate->IsFound();
 }
 
-void cSceneManagerIntermediateClient::SetCurrentRole(UBYTE role, UWORD allowedStart, UWORD allowedEnd)
+void cSceneManagerIntermediateClient::FoundObject(const char*, UWORD connectionId, UWORD handle)
 {
-    mRole = role;
-    mAllowedStart = allowedStart;
-    mAllowedEnd = allowedEnd;
-}
-
-bool cSceneManagerIntermediateClient::GetSceneIsAllowed(UWORD scene) const
-{
-    return mRole == 0 || (scene >= mAllowedStart && scene <= mAllowedEnd);
-}
-
-void cSceneManagerIntermediateClient::StartCrossFade(UWORD scene)
-{
-    if (!IsUserScene(scene))
+    if (mIntermediate->Found(connectionId, handle))
+        CreateAssignments();
+    if (!mIntermediate->IsFound())
         return;
-    const UWORD time = mStageBoxData != nullptr ? mStageBoxData->GetCrossFadeTime(scene) : UWORD(0);
-    sCrossFadeCounter& counter = mCrossFades[scene];
-    counter.mTicks.mTotal = std::max(1, int(time) * 50 / 256);
-    counter.mTicks.mRemaining = counter.mTicks.mTotal;
-    counter.mFinishedHold = 0;
+    cKVNetMessage listFiles(0);
+    listFiles.mMethod = CMD_LIST_CUE_FILES;
+    SendCommand(listFiles);
+    SendWaitingCommands();
 }
 
-void cSceneManagerIntermediateClient::CrossFadeTick()
+void cSceneManagerIntermediateClient::ActionTick()
 {
-    for (sCrossFadeCounter& counter : mCrossFades) {
-        sCrossFadeTicks& ticks = counter.mTicks;
-        if (ticks.mRemaining > 0 && --ticks.mRemaining == 0) {
-            ticks.mRemaining = -1;
-            counter.mFinishedHold = kCrossFadeFinishedTicks;
-        } else if (ticks.mRemaining < 0 && --counter.mFinishedHold <= 0) {
-            ticks.mRemaining = 0;
-        }
+    if (mIntermediate->TakeSeekAgain())
+        SeekObject(mIntermediate->Path());
+    CrossFadeTick();
+}
+
+void cSceneManagerIntermediateClient::EntrypointMessage(cKVNetMessage& message)
+{
+    switch (message.mMethod) {
+    case P_SCENE_RECALLED:
+        HandleSceneRecalled(message);
+        return;
+    case P_POSITIONS:
+        HandlePositions(message);
+        return;
+    case P_CUE_LIST:
+        HandleCueList(message);
+        return;
+    case P_CUE_FILE_STATUS:
+        Q_EMIT CuelistChanged();
+        return;
+    case P_GO_PERFORMED:
+        Q_EMIT GoPerformedSignal();
+        return;
+    case P_SCENE_LIST_FULL:
+        Q_EMIT SceneListFull();
+        return;
+    case P_SCENE_UNDO:
+        Q_EMIT SceneUndo();
+        return;
+    case P_CLEAR_CUE_FILE_NAMES:
+        Q_EMIT ClearCueFileList();
+        return;
+    case P_UNDO_CONFIRMATION:
+        Q_EMIT SurfaceUndoSceneRecallConfirmationRequest();
+        return;
+    case P_SCENE_STORED:
+    case P_SCENE_COPIED:
+    case P_SCENE_PASTED:
+    case P_RECALL_CONFIRMATION:
+    case P_STORE_CONFIRMATION:
+    case P_RACK_RECALL_BEGUN:
+        HandleSceneNumber(message);
+        return;
+    case P_CUE_FILE_NAME:
+    case P_CUE_FILE_DELETED:
+    case P_CUE_FILE_LOADED:
+        HandleFileName(message);
+        return;
+    case P_CUE_LIST_SELECTED:
+    case P_CUE_FILE_DIRTY:
+    case P_UPDATE_SWITCH:
+    case P_EMBEDDED_RECALL_ACTIVE:
+    case P_RACK_SCENE_UPDATE_STATUS:
+        HandleByte(message);
+        return;
+    default:
+        cSeekObject::EntrypointMessage(message);
+        return;
     }
 }
 
-sCrossFadeTicks cSceneManagerIntermediateClient::GetCrossFadeTicks(UWORD scene) const
+void cSceneManagerIntermediateClient::HandleSceneRecalled(const cKVNetMessage& message)
 {
-    return IsUserScene(scene) ? mCrossFades[scene].mTicks : sCrossFadeTicks();
-}
-
-bool cSceneManagerIntermediateClient::IsAutoUpdateActive() const
-{
-    return mLocalMode == SCENE_UPDATE_MODE_AUTOMATIC || mRemoteMode == SCENE_UPDATE_MODE_AUTOMATIC;
-}
-
-void cSceneManagerIntermediateClient::ReportAutoUpdateChange(bool wasActive)
-{
-    const bool active = IsAutoUpdateActive();
-    if (active != wasActive)
-        Q_EMIT AutoUpdateStatusChangedSignal(active);
-}
-
-void cSceneManagerIntermediateClient::SetPreviewMode(bool on)
-{
-    if (on == mPreviewMode)
+    QString name;
+    if (!CheckParameterPayloadLength(*this, message, 3))
         return;
-    mPreviewMode = on;
-    Q_EMIT PreviewModeStatusChangedSignal(on);
+    if (!ReadTerminatedName(message, 2, name)) {
+        DebugErrTrace(TRACE_HERE, "Unterminated recalled scene name refused");
+        return;
+    }
+    Q_EMIT SceneRecalledSignal(name, message.GetDataBufferUWORD(0));
 }
 
-void cSceneManagerIntermediateClient::SetLocalSceneUpdateMode(eSceneUpdateMode mode)
+void cSceneManagerIntermediateClient::HandlePositions(const cKVNetMessage& message)
 {
-    if (mode == mLocalMode)
+    if (!CheckParameterPayloadLength(*this, message, 8))
         return;
-    const bool wasActive = IsAutoUpdateActive();
-    mLocalMode = mode;
-    Q_EMIT LocalSceneUpdateStatusChangedSignal();
-    ReportAutoUpdateChange(wasActive);
+    const UWORD current = message.GetDataBufferUWORD(0);
+    const UWORD go = message.GetDataBufferUWORD(4);
+    mCurrentSceneIndex = current;
+    mGoSceneIndex = go;
+    Q_EMIT SceneIndexesChanged(current, message.GetDataBufferUWORD(2), go, message.GetDataBufferUWORD(6));
 }
 
-void cSceneManagerIntermediateClient::SetRemoteSceneUpdateMode(eSceneUpdateMode mode)
+void cSceneManagerIntermediateClient::HandleCueList(const cKVNetMessage& message)
 {
-    if (mode == mRemoteMode)
+    if (!CheckParameterPayloadLength(*this, message, 2 * kNumberOfUserScenes))
         return;
-    const bool wasActive = IsAutoUpdateActive();
-    mRemoteMode = mode;
+    std::array<UWORD, kNumberOfUserScenes> cueList;
+    for (int entry = 0; entry < kNumberOfUserScenes; ++entry)
+        cueList[entry] = message.GetDataBufferUWORD(2 * entry);
+    SetCueList(cueList);
+    Q_EMIT CuelistChanged();
+}
+
+void cSceneManagerIntermediateClient::HandleSceneNumber(const cKVNetMessage& message)
+{
+    if (!CheckParameterPayloadLength(*this, message, 2))
+        return;
+    const UWORD scene = message.GetDataBufferUWORD(0);
+    switch (message.mMethod) {
+    case P_SCENE_STORED:
+        Q_EMIT SceneStoring(scene);
+        break;
+    case P_SCENE_COPIED:
+        Q_EMIT SceneCopying(scene);
+        break;
+    case P_SCENE_PASTED:
+        Q_EMIT ScenePasteing(scene);
+        break;
+    case P_RECALL_CONFIRMATION:
+        Q_EMIT SurfaceSceneRecallConfirmationRequest(scene);
+        break;
+    case P_STORE_CONFIRMATION:
+        Q_EMIT SurfaceSceneStoreAllConfirmationRequest(scene);
+        break;
+    default:
+        StartSceneCrossFade(scene);
+        break;
+    }
+}
+
+void cSceneManagerIntermediateClient::HandleFileName(const cKVNetMessage& message)
+{
+    QString name;
+    if (!ReadTerminatedName(message, 0, name)) {
+        DebugErrTrace(TRACE_HERE, "Unterminated cue file name 0x%X refused", unsigned(message.mMethod));
+        return;
+    }
+    if (message.mMethod == P_CUE_FILE_NAME)
+        Q_EMIT AddCueFileName(name);
+    else if (message.mMethod == P_CUE_FILE_DELETED)
+        Q_EMIT DeleteCueFileName(name);
+    else
+        Q_EMIT CueFileNameLoading(name);
+}
+
+void cSceneManagerIntermediateClient::HandleByte(const cKVNetMessage& message)
+{
+    if (!CheckParameterPayloadLength(*this, message, 1))
+        return;
+    const UBYTE value = message.GetDataBufferUBYTE(0);
+    switch (message.mMethod) {
+    case P_CUE_LIST_SELECTED:
+        mCueListSelected = value != 0;
+        Q_EMIT SelectedSceneListChanged(value != 0);
+        break;
+    case P_CUE_FILE_DIRTY:
+        Q_EMIT CueFileNowDirty(value != 0);
+        break;
+    case P_UPDATE_SWITCH:
+        if (value != 0)
+            Q_EMIT SurfaceUpdateSwitchIsPressed();
+        break;
+    case P_EMBEDDED_RECALL_ACTIVE:
+        EmbeddedRecallActivity(value != 0);
+        break;
+    default:
+        RemoteSceneUpdateStatus(value);
+        break;
+    }
+}
+
+void cSceneManagerIntermediateClient::RemoteSceneUpdateStatus(UBYTE status)
+{
+    mRemoteSceneUpdateStatus = eSceneUpdateMode(status);
+    Q_EMIT AutoUpdateStatusChangedSignal(IsAutoUpdateActive());
     Q_EMIT RemoteSceneUpdateStatusChangedSignal();
-    ReportAutoUpdateChange(wasActive);
-}
-
-void cSceneManagerIntermediateClient::SetCueListSelected(bool selected)
-{
-    if (selected == mCueListSelected)
-        return;
-    mCueListSelected = selected;
-    Q_EMIT SelectedSceneListChanged(selected);
-}
-
-void cSceneManagerIntermediateClient::SetCueList(const std::array<UWORD, kNumberOfUserScenes>& cueList)
-{
-    mCueList = cueList;
-}
-
-UWORD cSceneManagerIntermediateClient::SceneIndexToNumber(UWORD index) const
-{
-    if (!IsUserScene(index))
-        return kNoScene;
-    return mCueListSelected ? mCueList[index] : index;
-}
-
-void cSceneManagerIntermediateClient::ClearingCueFileList()
-{
-    mCueFileNames.clear();
-    Q_EMIT CueFileListChanged();
-}
-
-void cSceneManagerIntermediateClient::AddingCueFileName(const QString& FileName)
-{
-    mCueFileNames.append(FileName);
-    Q_EMIT CueFileListChanged();
-}
-
-void cSceneManagerIntermediateClient::DeleteingCueFileName(const QString& FileName)
-{
-    mCueFileNames.removeAll(FileName);
-    Q_EMIT CueFileListChanged();
 }

@@ -1,17 +1,31 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Core/SeekObject.h"
 #include "QRVCommon/SceneNumbers.h"
 
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <mutex>
 
+class cNotificationPopupProxy;
+class cSceneClientDataReports;
 class cSceneManagerIntermediateData;
+class cSceneManagerIntermediateDataParent;
+class cServiceAddress;
+class cStageBoxSceneManagerIntermediateData;
+class cStageBoxSceneSafesOrRecallFilter;
+class cSurfaceSceneManagerIntermediateData;
+class cSurfaceSceneSafesOrRecallFilter;
 
 // How a scene update applies: to the manual scope, to the automatic scope, or not at all.
 enum eSceneUpdateMode : int
@@ -21,144 +35,379 @@ enum eSceneUpdateMode : int
     SCENE_UPDATE_MODE_NONE = 2,
 };
 
-// The action ticks of the cross-fade last started for a scene: remaining counts down to 0, then
-// reads -1 for a while after the end, then 0 again.
+// The cross-fade last started for a scene: the ticks it started with, and its countdown, which
+// runs down to 1, then reads -1 to -99 while the finished bar is held, then 0 again.
 struct sCrossFadeTicks
 {
     int mTotal = 0;
     int mRemaining = 0;
 };
 
-// The UI's client of the scene manager: the current, next ("go") and last recalled scene numbers
-// and the scenes' names; the rack's and the surface's scene header mirrors; the current role's
-// range of scenes; the cross-fades it started; the scenes a scene update applies to; whether
-// scene preview mode is on, and the scene-update modes of this surface (local) and of the rack
-// (remote), each change reported by its signal.
+// The touch screen's one door into the scene system. It finds the surface's "Scene Manager
+// Intermediate" and sends it the forms' scene commands (recall, store, copy, paste, delete, the
+// current and go positions, cue lists, confirmation answers), follows its state over linked
+// parameters, and mirrors the 500 scene headers of the rack and of the surface through two scene
+// data objects of its own, whose reports it joins into one answer per event. It counts down the
+// cross-fade of every scene whose recall the rack reports as begun.
 //
-// The mirrors, the counters, the last recalled scene and the update list change on the syscall
-// thread, under the messages-poll lock: readers on another thread read them under that lock.
-class cSceneManagerIntermediateClient : public QObject
+// Commands asked for before the intermediate is found wait, in order, and go out when it is found;
+// nothing is ever sent to 0xFFFF, and a lookup that fails is started again on the next tick.
+// Messages from the intermediate that are short or unterminated are refused whole with a trace.
+//
+// Threads: messages, the lookup's answer, the data objects' reports and the tick run on the
+// syscall thread; commands, queries and the slots on the GUI thread. Values the syscall thread
+// writes and the forms read are atomic or, for the cue list, under the client's mutex; what shows
+// a notice or changes the cue file names runs in a slot reached through a queued connection.
+class cSceneManagerIntermediateClient : public QObject, public cSeekObject
 {
     Q_OBJECT
 
 public:
+    static constexpr const char* kObjectName = "Scene Manager Intermediate Client";
+    static constexpr const char* kIntermediateName = "Scene Manager Intermediate";
+    static constexpr const char* kEmbeddedRecallName = "Embedded Scene Recall";
+    static constexpr const char* kRackSceneManagerName = "StageBox Scene Manager";
+    static constexpr const char* kSurfaceSceneManagerName = "Surface Scene Manager";
+    static constexpr int kNumberOfParameters = 39;
     static constexpr UWORD kNoScene = 0xFFFF;
-    // How long a finished cross-fade keeps reading as finished: about 2 seconds of 20 ms ticks.
-    static constexpr int kCrossFadeFinishedTicks = 100;
+    static constexpr UWORD kCurrentSettings = 0xFFFE;
+    // How many ticks a finished cross-fade keeps its bar full: about 2 seconds of 20 ms ticks.
+    static constexpr int kCrossFadeFinishedTicks = 99;
+    // Commands waiting for the intermediate to be found; older ones are dropped past this.
+    static constexpr size_t kMostWaitingCommands = 64;
+    // The permission that lets the surface's update key open the scene update page.
+    static constexpr int kSceneStorePermission = 34;
 
+    enum eCommand : UWORD {
+        CMD_UNDO_RECALL = 0x100,
+        CMD_COPY = 0x101,
+        CMD_PASTE = 0x102,
+        CMD_DELETE = 0x103,
+        CMD_GO = 0x104,
+        CMD_STORE = 0x105,
+        CMD_RECALL_CURRENT_SETTINGS = 0x106,
+        CMD_SET_CURRENT_INDEX = 0x107,
+        CMD_SET_GO_INDEX = 0x108,
+        CMD_SET_INDEXES = 0x109,
+        CMD_SET_CUE_LIST = 0x10A,
+        CMD_LIST_CUE_FILES = 0x10B,
+        CMD_OPEN_CUE_LIST = 0x10C,
+        CMD_SAVE_CUE_LIST = 0x10D,
+        CMD_DELETE_CUE_LIST = 0x10E,
+    };
+    enum eParameter : UWORD {
+        P_SCENE_RECALLED = 0x1000,
+        P_POSITIONS = 0x1001,
+        P_CUE_LIST_SELECTED = 0x1002,
+        P_CUE_LIST = 0x1003,
+        P_GO_PERFORMED = 0x1004,
+        P_SCENE_STORED = 0x1005,
+        P_SCENE_COPIED = 0x1006,
+        P_SCENE_PASTED = 0x1007,
+        P_SCENE_LIST_FULL = 0x1008,
+        P_SCENE_UNDO = 0x1009,
+        P_CLEAR_CUE_FILE_NAMES = 0x100A,
+        P_CUE_FILE_NAME = 0x100B,
+        P_CUE_FILE_DELETED = 0x100C,
+        P_CUE_FILE_LOADED = 0x100D,
+        P_CUE_FILE_DIRTY = 0x100E,
+        P_CUE_FILE_STATUS = 0x100F,
+        P_UPDATE_SWITCH = 0x1010,
+        P_RECALL_CONFIRMATION = 0x1019,
+        P_RECALL_CONFIRMATION_ANSWER = 0x101A,
+        P_UNDO_CONFIRMATION = 0x101B,
+        P_UNDO_CONFIRMATION_ANSWER = 0x101C,
+        P_STORE_CONFIRMATION = 0x101D,
+        P_STORE_CONFIRMATION_ANSWER = 0x101E,
+        P_WAITING_FOR_CONFIRMATION = 0x101F,
+        P_EMBEDDED_RECALL_ACTIVE = 0x1024,
+        P_RACK_RECALL_BEGUN = 0x1025,
+        P_RACK_SCENE_UPDATE_STATUS = 0x1026,
+    };
+
+    // The surface's services in this process; the rack's too, unless the UI manager holder is the
+    // parent, when they are those of the rack it has discovered.
     explicit cSceneManagerIntermediateClient(QObject* parent = nullptr);
+    // Host names are those of the units, empty for this process.
+    cSceneManagerIntermediateClient(const QString& surfaceHostName, const QString& rackHostName,
+                                    QObject* parent = nullptr);
+    ~cSceneManagerIntermediateClient() override;
 
-    UWORD GetCurrentSceneNumber() const { return mCurrent; }
-    UWORD GetGoSceneNumber() const { return mGo; }
-    UWORD GetLastSceneRecalled() const { return mLastRecalled; }
-    // The rack's name of the scene when the rack's mirror is set, else the name given here;
-    // empty for a scene without a name.
+    // ---- Commands to the intermediate (GUI thread).
+    void UndoRecall();
+    void Copy(UWORD scene);
+    void Paste(UWORD scene);
+    void DeleteScene(UWORD scene);
+    void PerformGo();
+    void SceneStoreAll(UWORD scene);
+    void StoreCurrentSettings();
+    void RecallCurrentSettings();
+    void SetCurrentSceneIndex(UWORD index);
+    void SetGoSceneIndex(UWORD index);
+    void SetCurrentAndGoSceneIndex(UWORD currentIndex, UWORD goIndex);
+    // Sends the whole cue list, entry i the scene at cue position i, in one message.
+    void SetCuelist(const std::array<UWORD, kNumberOfUserScenes>& cueList);
+    // Names are cut to 20 characters.
+    void OpenCuelist(const QString& name);
+    void SaveCuelist(const QString& name);
+    void DeleteCuelist(const QString& name);
+    void SurfaceSceneRecallConfirmationReply(bool yes);
+    void SurfaceUndoSceneRecallConfirmationReply(bool yes);
+    void SurfaceSceneStoreConfirmationReply(bool yes, UWORD scene);
+    // While set, the intermediate ignores the surface's update key and its go stepping keys.
+    void InformWaitingForSceneEditConfirmation(bool waiting);
+    bool IsIntermediateFound() const;
+    size_t GetNumberOfWaitingCommands() const;
+
+    // ---- Operations on both scene data objects, rack first (GUI thread).
+    void SetSceneUpdateRelativeMode(UBYTE on);
+    void SetSceneUpdateAbsoluteMode(UBYTE on);
+    void SetSceneUpdateManualScope(UBYTE scope);
+    void SetSceneUpdateAutoScope(UBYTE scope);
+    void PostGetSceneRecallFilters(UWORD scene);
+    void CopySceneRecallFilters(UWORD sourceScene, const QList<UWORD>& targetScenes);
+    // Preview on or off; keep says, when it ends, whether the previewed state stays.
+    void SetPreviewMode(bool on, bool keep);
+    // Updates the scenes chosen in GetScenesToUpdate with each side's filter (null: none).
+    void ApplySceneUpdate(const cStageBoxSceneSafesOrRecallFilter* rackFilter,
+                          const cSurfaceSceneSafesOrRecallFilter* surfaceFilter);
+
+    // ---- Positions, names and the last recalled scene.
+    UWORD GetCurrentSceneIndex() const { return mCurrentSceneIndex.load(); }
+    UWORD GetGoSceneIndex() const { return mGoSceneIndex.load(); }
+    // The scene numbers at the two positions.
+    UWORD GetCurrentSceneNumber() const { return SceneIndexToNumber(GetCurrentSceneIndex()); }
+    UWORD GetGoSceneNumber() const { return SceneIndexToNumber(GetGoSceneIndex()); }
+    UWORD GetLastSceneRecalled() const { return mSurfaceLastSceneRecalled.load(); }
+    // A name given with SetSceneName, else the rack mirror's; empty for a scene without a name.
     QString GetSceneNameAsQString(UWORD scene) const;
     QString GetSceneName(UWORD scene) const { return GetSceneNameAsQString(scene); }
 
+    // Stores both positions as the intermediate reports them and reports them.
     void SetSceneIndexes(UWORD current, UWORD go);
+    // A scene's name for a client without a rack mirror (the offline surface's panels).
     void SetSceneName(UWORD scene, const QString& name);
+    // Both sides now agree on the scene last recalled.
     void SetLastSceneRecalled(UWORD scene);
 
-    // The header mirrors of the rack's and of the surface's scenes, not owned; null until set.
+    // The header mirrors of the rack's and of the surface's scenes: the client's own unless others
+    // are set here (not owned; null puts the client's own back). The fade lengths follow the rack's.
     void SetSceneData(const cSceneManagerIntermediateData* stageBox, const cSceneManagerIntermediateData* surface);
-    const cSceneManagerIntermediateData* GetStageBoxSceneData() const { return mStageBoxData; }
-    const cSceneManagerIntermediateData* GetSurfaceSceneData() const { return mSurfaceData; }
+    const cSceneManagerIntermediateData* GetStageBoxSceneData() const { return mStageBoxView.load(); }
+    const cSceneManagerIntermediateData* GetSurfaceSceneData() const { return mSurfaceView.load(); }
+    cStageBoxSceneManagerIntermediateData* GetOwnStageBoxSceneData() const { return mStageBoxData.get(); }
+    cSurfaceSceneManagerIntermediateData* GetOwnSurfaceSceneData() const { return mSurfaceData.get(); }
 
     // Role 0 is no role: every scene is allowed. Otherwise a scene is allowed when it lies in
-    // the role's range, both ends included.
+    // the role's range, both ends included. The role also goes to both data objects.
     void SetCurrentRole(UBYTE role, UWORD allowedStart, UWORD allowedEnd);
     bool GetSceneIsAllowed(UWORD scene) const;
 
+    // ---- The cue list.
     // The list in use: the cue list, or the plain scene list where an index is the scene number.
-    bool GetCueListSelected() const { return mCueListSelected; }
-    // Reports a change only.
+    bool GetCueListSelected() const { return mCueListSelected.load(); }
+    // A change is stored, told to the intermediate and reported; an equal value does nothing.
     void SetCueListSelected(bool selected);
-    // Entry i is the scene at cue position i, kNoScene for an empty position.
+    // Stores the cue list as the intermediate reports it; entry i is the scene at cue position i,
+    // kNoScene for an empty position.
     void SetCueList(const std::array<UWORD, kNumberOfUserScenes>& cueList);
-    const std::array<UWORD, kNumberOfUserScenes>& GetCueList() const { return mCueList; }
+    std::array<UWORD, kNumberOfUserScenes> GetCueList() const;
     // The scene at a list position: kNoScene past the list's end, the cue list's entry while the
     // cue list is selected, else the index itself.
     UWORD SceneIndexToNumber(UWORD index) const;
 
-    // The names of the stored cue list files, as the scene manager reports them.
+    // The names of the stored cue list files, as the intermediate reports them (GUI thread).
     const QStringList& GetCueFileNames() const { return mCueFileNames; }
     // An exact, case-sensitive match.
     bool CuelistExists(const QString& name) const { return mCueFileNames.contains(name); }
+    QString GetLoadedCueFileName() const { return mLoadedCueFileName; }
+    bool GetLoadedCueFileDirty() const { return mLoadedCueFileDirty; }
 
+    // ---- Scene updates.
     // The scenes the next scene update applies to.
     void SetScenesToUpdate(const QList<UWORD>& scenes) { mScenesToUpdate = scenes; }
     const QList<UWORD>& GetScenesToUpdate() const { return mScenesToUpdate; }
     bool IsSceneToUpdate(UWORD scene) const { return mScenesToUpdate.contains(scene); }
 
-    // Starts counting the scene's cross-fade: its time in the rack's mirror, 1/256 s, as 20 ms
-    // action ticks, at least one. Scenes above 499 are ignored.
-    void StartCrossFade(UWORD scene);
-    // One action tick for every cross-fade counted.
+    // ---- Cross-fades.
+    // The rack reports that a scene's recall has begun: its countdown starts from its fade length.
+    // Scenes above 499 are ignored. StartCrossFade is the same.
+    void StartSceneCrossFade(UWORD scene);
+    void StartCrossFade(UWORD scene) { StartSceneCrossFade(scene); }
+    // Recomputes one scene's fade length from the rack mirror's header.
+    void SetSceneCrossFadeMax(UWORD scene);
+    // One tick of the countdown (ActionTick runs it).
     void CrossFadeTick();
-    // Zero counts for a scene above 499 or one never started.
+    // Zero counts for a scene above 499.
     sCrossFadeTicks GetCrossFadeTicks(UWORD scene) const;
+    // A cross-fade time in 1/256 s as ticks of 20 ms: at least 1 for a non-zero time.
+    static int CrossFadeTimeToTicks(UWORD time);
+    bool IsCrossFadeActive() const { return mCrossFadeActive.load(); }
+    bool IsSceneRecallActive() const { return mSceneRecallActive.load(); }
 
-    bool GetPreviewMode() const { return mPreviewMode; }
-    eSceneUpdateMode GetLocalSceneUpdateMode() const { return mLocalMode; }
-    eSceneUpdateMode GetRemoteSceneUpdateMode() const { return mRemoteMode; }
+    // ---- Preview and scene update statuses.
+    bool GetPreviewMode() const { return mPreviewMode.load(); }
+    eSceneUpdateMode GetLocalSceneUpdateMode() const { return mLocalSceneUpdateStatus.load(); }
+    eSceneUpdateMode GetRemoteSceneUpdateMode() const { return mRemoteSceneUpdateStatus.load(); }
     // Either side updates its scenes automatically.
     bool IsAutoUpdateActive() const;
-
-    // Each reports a change only.
+    // Each stores and reports a change only.
     void SetPreviewMode(bool on);
     void SetLocalSceneUpdateMode(eSceneUpdateMode mode);
     void SetRemoteSceneUpdateMode(eSceneUpdateMode mode);
 
+    // ---- Net object.
+    void EntrypointMessage(cKVNetMessage& message) override;
+    void FoundObject(const char* path, UWORD connectionId, UWORD handle) override;
+    void ActionTick() override;
+
+    // Where the timed notices go; the UI manager holder's hub unless one is set here.
+    void SetNotificationPopupProxy(cNotificationPopupProxy* proxy);
+
+    // Where the two scene data objects report (syscall thread): their reports are joined there.
+    cSceneManagerIntermediateDataParent& DataReports() const;
+
 public Q_SLOTS:
+    void SceneCopied(UWORD scene);
+    void ScenePasted(UWORD scene);
+    void SceneWasStored(UWORD scene);
+    void SceneListWasFull();
+    void SceneUndoActioned();
+    void SurfaceUpdateSwitch();
     void ClearingCueFileList();
     void AddingCueFileName(const QString& FileName);
     // Removes every entry of that name.
     void DeleteingCueFileName(const QString& FileName);
+    void CueFileNameLoaded(const QString& FileName);
+    void CueFileNowDirtyChanged(bool NowDirty);
+    // A new show empties the scenes chosen for the next update.
+    void ShowRecalled(const QString& ShowName);
 
 Q_SIGNALS:
-    // previous current, current, previous go, go.
-    void SceneIndexesChanged(UWORD PreviousCurrent, UWORD Current, UWORD PreviousGo, UWORD Go);
-    void SceneHeaderChanged(UWORD Scene);
-    void LastRecalledSceneNumberChanged(UWORD Scene);
-    void PreviewModeStatusChangedSignal(bool PreviewMode);
+    void SceneRecalledSignal(QString SceneName, UWORD SceneNumber);
+    void SceneIndexesChanged(UWORD CurrentSceneIndex, UWORD CurrentSceneNumber, UWORD GoSceneIndex,
+                             UWORD GoSceneNumber);
+    void SceneHeaderChanged(UWORD SceneNumber);
+    void LastRecalledSceneNumberChanged(UWORD CurrentSceneIndex);
+    void SelectedSceneListChanged(bool UseCueList);
+    void CuelistChanged();
+    void GoPerformedSignal();
+    void SceneStoring(UWORD SceneNumber);
+    void SceneCopying(UWORD SceneNumber);
+    void ScenePasteing(UWORD SceneNumber);
+    void SceneListFull();
+    void SceneUndo();
+    void ClearCueFileList();
+    void AddCueFileName(QString FileName);
+    void DeleteCueFileName(QString FileName);
+    void CueFileNameLoading(QString FileName);
+    void CueFileNowDirty(bool NowDirty);
+    void SurfaceUpdateSwitchIsPressed();
+    void SurfaceSceneRecallConfirmationRequest(UWORD SceneIndex);
+    void SurfaceUndoSceneRecallConfirmationRequest();
+    void SurfaceSceneStoreAllConfirmationRequest(UWORD SceneIndex);
+    void CurrentSettingsStored();
+    void LoadedCuelistDirtyChanged(bool NowDirty);
+    void CueFileListChanged();
+    // The surface's update key asks for the scenes screen's update page.
+    void SceneUpdatePageRequested();
+
+    void StageBoxSceneRecallCrossFadeUpdated();
+    void SceneRecallActiveUpdated();
+    void ScenesUpdateCompleteSignal();
+    void StageBoxSceneRecallFilterReceived(UWORD SceneNumber);
+    void SurfaceSceneRecallFilterReceived(UWORD SceneNumber);
+    void SceneCurrentSettingsRecalled();
+    void DisplaySceneAddingObjectsBusyStatus();
+    void RemoveSceneAddingObjectsBusyStatus();
+    void SceneAddingObjectsBusyStatusChanged(int NumberOfAddObjects);
+    void PreviewModeStatusChangedSignal(bool PreviewModeStatus);
     void LocalSceneUpdateStatusChangedSignal();
     void RemoteSceneUpdateStatusChangedSignal();
     void AutoUpdateStatusChangedSignal(bool AutoUpdateActive);
-    void SelectedSceneListChanged(bool UseCueList);
-    void CueFileListChanged();
+    void CopyFilterStarted();
+    void CopyFilterProgressUpdated(UBYTE Progress);
+    void CopyFilterComplete();
 
 private:
-    struct sCrossFadeCounter
-    {
-        sCrossFadeTicks mTicks;
-        // Ticks left of the finished state (remaining -1).
-        int mFinishedHold = 0;
-    };
+    friend class cSceneClientDataReports;
+    enum eSide : int { SIDE_RACK = 0, SIDE_SURFACE = 1 };
 
-    void ReportAutoUpdateChange(bool wasActive);
-    static std::array<UWORD, kNumberOfUserScenes> FilledCueList()
-    {
-        std::array<UWORD, kNumberOfUserScenes> empty;
-        empty.fill(kNoScene);
-        return empty;
-    }
+    void ConnectOwnSignals();
+    void CreateAssignments();
+    // Addresses and sends the command, or keeps it until the intermediate is found.
+    void SendCommand(cKVNetMessage& message);
+    void SendEmptyCommand(UWORD method);
+    void SendSceneCommand(UWORD method, UWORD scene);
+    // A yes or no answer to one of the intermediate's questions.
+    void SendAnswer(UWORD method, bool yes);
+    void SendCueListNameCommand(UWORD method, const QString& name);
+    void SendWaitingCommands();
+    // Informs the client's linked objects of one of its own parameters, under the poll lock.
+    void InformOwnParameter(UWORD method, UBYTE value);
 
-    UWORD mCurrent = 0;
-    UWORD mGo = 0;
-    UWORD mLastRecalled = kNoScene;
-    QMap<UWORD, QString> mNames;
-    const cSceneManagerIntermediateData* mStageBoxData = nullptr;
-    const cSceneManagerIntermediateData* mSurfaceData = nullptr;
-    UBYTE mRole = 0;
-    UWORD mAllowedStart = 0;
-    UWORD mAllowedEnd = kNumberOfUserScenes - 1;
-    QList<UWORD> mScenesToUpdate;
-    bool mCueListSelected = false;
-    std::array<UWORD, kNumberOfUserScenes> mCueList = FilledCueList();
+    // Incoming parameters.
+    void HandleSceneRecalled(const cKVNetMessage& message);
+    void HandlePositions(const cKVNetMessage& message);
+    void HandleCueList(const cKVNetMessage& message);
+    void HandleSceneNumber(const cKVNetMessage& message);
+    void HandleFileName(const cKVNetMessage& message);
+    void HandleByte(const cKVNetMessage& message);
+    void EmbeddedRecallActivity(bool active);
+    void RemoteSceneUpdateStatus(UBYTE status);
+    void StoreIndexes(UWORD current, UWORD go);
+    void ShowTimedNotice(const QString& text) const;
+
+    void RecomputeCrossFadeTicks();
+    // The operation on the rack's mirror, then on the surface's, under the poll lock.
+    void OnBothSides(void (cSceneManagerIntermediateData::*operation)(UBYTE), UBYTE value);
+
+    std::unique_ptr<cServiceAddress> mIntermediate;
+    std::unique_ptr<cSceneClientDataReports> mDataReports;
+    QPointer<cNotificationPopupProxy> mNotices;
+    QByteArray mSurfacePrefix;
+    QByteArray mRackPrefix;
+    std::unique_ptr<cStageBoxSceneManagerIntermediateData> mStageBoxData;
+    std::unique_ptr<cSurfaceSceneManagerIntermediateData> mSurfaceData;
+    // Set on the GUI thread, read on both.
+    std::atomic<const cSceneManagerIntermediateData*> mStageBoxView{nullptr};
+    std::atomic<const cSceneManagerIntermediateData*> mSurfaceView{nullptr};
+
+    // Commands made before the intermediate was found, oldest first.
+    mutable std::mutex mSendMutex;
+    std::deque<cKVNetMessage> mWaitingCommands;
+
+    std::atomic<UWORD> mSurfaceLastSceneRecalled{kNoScene};
+    std::atomic<UWORD> mStageBoxLastSceneRecalled{kNoScene};
+    std::atomic<UWORD> mCurrentSceneIndex{0};
+    std::atomic<UWORD> mGoSceneIndex{0};
+    std::atomic<bool> mCueListSelected{false};
+    std::atomic<bool> mPreviewMode{false};
+    std::atomic<eSceneUpdateMode> mLocalSceneUpdateStatus{SCENE_UPDATE_MODE_NONE};
+    std::atomic<eSceneUpdateMode> mRemoteSceneUpdateStatus{SCENE_UPDATE_MODE_NONE};
+    mutable std::mutex mCueListMutex;
+    std::array<UWORD, kNumberOfUserScenes> mCueList;
+    QString mLoadedCueFileName;
+    bool mLoadedCueFileDirty = false;
     QStringList mCueFileNames;
-    std::array<sCrossFadeCounter, kNumberOfUserScenes> mCrossFades{};
-    bool mPreviewMode = false;
-    eSceneUpdateMode mLocalMode = SCENE_UPDATE_MODE_NONE;
-    eSceneUpdateMode mRemoteMode = SCENE_UPDATE_MODE_NONE;
+    QMap<UWORD, QString> mNames;
+    std::atomic<UBYTE> mRole{0};
+    std::atomic<UWORD> mAllowedStart{0};
+    std::atomic<UWORD> mAllowedEnd{kNumberOfUserScenes - 1};
+    QList<UWORD> mScenesToUpdate;
+
+    // The two sides' reports, joined on the syscall thread.
+    std::array<bool, 2> mCurrentSettingsRecalled{};
+    std::array<ULONG, 2> mAddingObjectCount{};
+    std::array<bool, 2> mScenesUpdating{};
+    std::array<UWORD, 2> mCopyFilterProgress{};
+    std::array<bool, 2> mCopyFilterActive{};
+
+    // Cross-fades: written on the syscall thread, read by the scene list painters.
+    std::atomic<bool> mCrossFadeActive{false};
+    std::atomic<bool> mSceneRecallActive{false};
+    std::atomic<bool> mEmbeddedRecallActive{false};
+    std::array<std::atomic<int>, kNumberOfUserScenes> mCrossFadeStartTicks{};
+    std::array<std::atomic<int>, kNumberOfUserScenes> mCrossFadeTicks{};
+    std::array<std::atomic<int>, kNumberOfUserScenes> mCrossFadeCountdown{};
 };

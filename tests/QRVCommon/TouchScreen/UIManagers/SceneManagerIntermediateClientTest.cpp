@@ -12,12 +12,12 @@ TEST(SceneManagerIntermediateClientTest, RoleRangeIncludesBothEndsAndNoRoleAllow
     cSceneManagerIntermediateClient client;
     EXPECT_TRUE(client.GetSceneIsAllowed(0));
     EXPECT_TRUE(client.GetSceneIsAllowed(499));
-    client.SetCurrentRole(2, 10, 19);
+    client.SetCurrentRole(2, 10, 20);
     const struct
     {
         UWORD mScene;
         bool mAllowed;
-    } cases[] = {{9, false}, {10, true}, {19, true}, {20, false}};
+    } cases[] = {{9, false}, {10, true}, {20, true}, {21, false}};
     for (const auto& c : cases)
         EXPECT_EQ(client.GetSceneIsAllowed(c.mScene), c.mAllowed) << c.mScene;
     client.SetCurrentRole(0, 10, 19);
@@ -70,18 +70,6 @@ TEST(SceneManagerIntermediateClientTest, AutoUpdateIsReportedWhenEitherSideChang
     ASSERT_EQ(reports.count(), 2);
     EXPECT_TRUE(reports.at(0).at(0).toBool());
     EXPECT_FALSE(reports.at(1).at(0).toBool());
-}
-
-TEST(SceneManagerIntermediateClientTest, CrossFadesWithoutAMirrorLastOneTick)
-{
-    cSceneManagerIntermediateClient client;
-    client.StartCrossFade(3);
-    client.StartCrossFade(500);
-    EXPECT_EQ(client.GetCrossFadeTicks(3).mTotal, 1);
-    EXPECT_EQ(client.GetCrossFadeTicks(3).mRemaining, 1);
-    EXPECT_EQ(client.GetCrossFadeTicks(500).mTotal, 0);
-    client.CrossFadeTick();
-    EXPECT_EQ(client.GetCrossFadeTicks(3).mRemaining, -1);
 }
 
 TEST(PreferencesManagerClientTest, GoOnTouchReportsChangesOnly)
