@@ -21,7 +21,9 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
-#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "QRVCommon/TouchScreen/Channels/MultiChannelDCADriverHolder.h"
+#include "QRVCommon/TouchScreen/Patching/PAFLObject.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
@@ -264,6 +266,14 @@ void cApplication::InitialEnquiryComplete()
     cUINameColourManager::SetDisplayColourLookup(
         [](eLCDBacklightColours colour) { return cProjectUIUtility::GetQColour(int(colour)); });
     cUINameColourManager::InstallInUIManagerHolder();
+    cPAFLObject::SetDisplayColourLookup([](int colour) { return cProjectUIUtility::GetQColour(colour); });
+    cUIManagerHolder::SetOptionCardManagerMaker([] { return std::make_shared<cUIOptionCardManager>(); });
+    cUIManagerHolder::SetDCADriverHolderMaker([] { return std::make_shared<cMultiChannelDCADriverHolder>(); });
+    cUIManagerHolder::SetCompactSurfaceLookup([] {
+        cMessagesPollLocker locker;
+        const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+        return surface != nullptr && surface->GetSurfaceHardware().IsNimoSurface();
+    });
     cUIPointTextSource::Install();
     cUIBankSwitcherManager::InstallInUIManagerHolder();
     cUIChannelSelectListener::InstallInUIManagerHolder();

@@ -5,7 +5,12 @@
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelProxyManager.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelSocketContext.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+#include "QRVCommon/TouchScreen/Patching/PAFLManager.h"
+#include "QRVCommon/TouchScreen/Patching/SocketManager.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "QRVCommon/TouchScreen/Patching/SourceSelectorManager.h"
 #include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/QuickNameManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/SceneImportManagerClient.h"
@@ -47,6 +52,9 @@ cUIManagerHolder::tCustomMeteringClientMaker sCustomMeteringClientMaker;
 cUIManagerHolder::tIPCtlrUISetupMaker sIPCtlrUISetupMaker;
 cUIManagerHolder::tSurfaceHostNameLookup sSurfaceHostNameLookup;
 cUIManagerHolder::tSafesModelManagerMaker sSafesModelManagerMaker;
+cUIManagerHolder::tOptionCardManagerMaker sOptionCardManagerMaker;
+cUIManagerHolder::tDCADriverHolderMaker sDCADriverHolderMaker;
+cUIManagerHolder::tCompactSurfaceLookup sCompactSurfaceLookup;
 cUIManagerHolder::tLibraryFormIntermediateMaker sLibraryFormIntermediateMaker;
 constexpr const char* kFPSWidgetName = "Global FPS Widget";
 
@@ -214,6 +222,21 @@ void cUIManagerHolder::SetChannelListenersMaker(tChannelListenersMaker maker)
     sChannelListenersMaker = std::move(maker);
 }
 
+void cUIManagerHolder::SetOptionCardManagerMaker(tOptionCardManagerMaker maker)
+{
+    sOptionCardManagerMaker = std::move(maker);
+}
+
+void cUIManagerHolder::SetDCADriverHolderMaker(tDCADriverHolderMaker maker)
+{
+    sDCADriverHolderMaker = std::move(maker);
+}
+
+void cUIManagerHolder::SetCompactSurfaceLookup(tCompactSurfaceLookup lookup)
+{
+    sCompactSurfaceLookup = std::move(lookup);
+}
+
 void cUIManagerHolder::InitialEnquiryComplete()
 {
     ++mInitialEnquiries;
@@ -266,6 +289,7 @@ void cUIManagerHolder::InitialEnquiryComplete()
         if (mChannelManager == nullptr)
             mChannelManager = mMadeChannelManager.get();
         mChannelProxyManager = std::make_unique<cChannelProxyManager>(mMadeChannelManager.get(), mixer);
+        MakeSocketModel();
         mPointManager->CreateAssignments();
     }
     if (sSafesModelManagerMaker && mSafesModelManager == nullptr)
@@ -276,6 +300,10 @@ void cUIManagerHolder::InitialEnquiryComplete()
         mChannelListeners = sChannelListenersMaker(this);
         mChannelSelectListener = mChannelListeners.mSelect.get();
     }
+    if (mSourceSelectorManager == nullptr)
+        mSourceSelectorManager = std::make_unique<cSourceSelectorManager>(mChannelManager);
+    if (sDCADriverHolderMaker && mDCADriverHolder == nullptr)
+        mDCADriverHolder = sDCADriverHolderMaker();
     // The scene popups' looks; no safes model manager is made here, so they are not touched.
     mPreviewLook = {NOTIFICATION_TASK_SCENE_PREVIEW, QColor(250, 60, 60, 255), QStringLiteral("PREVIEW"), true, false};
     mUpdatingLook = {NOTIFICATION_TASK_SCENE_AUTO_UPDATE, QColor(255, 180, 50, 255), QStringLiteral("UPDATING"), true,
@@ -294,8 +322,59 @@ void cUIManagerHolder::InitialEnquiryComplete()
         mCustomMeteringClient = sCustomMeteringClientMaker();
 }
 
+void cUIManagerHolder::MakeSocketModel()
+{
+    mPAFLManager = std::make_unique<cPAFLManager>(mPointManager.get());
+    if (sOptionCardManagerMaker && mOptionCardManager == nullptr) {
+        cMessagesPollLocker lock;
+        mMadeOptionCardManager = sOptionCardManagerMaker();
+        mOptionCardManager = mMadeOptionCardManager.get();
+    }
+    // The sockets reach the point manager, the surface and the channels through the context,
+    // which must be in place before the first socket is made.
+    mSocketContext = std::make_unique<cChannelSocketContext>();
+    mSocketContext->SetPointManager(mPointManager.get());
+    const QByteArray surfacePrefix = SurfaceHostName().toLatin1();
+    mSocketContext->SetSurfacePrefix(surfacePrefix.constData());
+    // A compact surface has six analogue and two digital connectors each way.
+    if (sCompactSurfaceLookup && sCompactSurfaceLookup())
+        mSocketContext->SetSurfaceConnectors({6, 6, 2, 2});
+    connect(this, &cUIManagerHolder::MixerConfigurationChanged, mSocketContext.get(),
+            &cSocketContext::MixerConfigurationChanged);
+    cSocketContext::Install(mSocketContext.get());
+    if (mSocketManager == nullptr) {
+        mMadeSocketManager = std::make_unique<cSocketManager>();
+        mSocketManager = mMadeSocketManager.get();
+    }
+    // The surface's value of the link topology arrives over the proxies' synchronised link.
+    if (mSocketProxyManager == nullptr) {
+        mMadeSocketProxyManager =
+            std::make_unique<cSocketProxyManager>(mSocketManager, VELOX_CONNECTION_NONE, mMadeChannelManager.get());
+        mSocketProxyManager = mMadeSocketProxyManager.get();
+    }
+}
+
+void cUIManagerHolder::DeleteSocketModel()
+{
+    mPAFLManager.reset();
+    if (mSocketProxyManager == mMadeSocketProxyManager.get())
+        mSocketProxyManager = nullptr;
+    mMadeSocketProxyManager.reset();
+    if (mSocketManager == mMadeSocketManager.get())
+        mSocketManager = nullptr;
+    mMadeSocketManager.reset();
+    mSourceSelectorManager.reset();
+    if (mSocketContext != nullptr && cSocketContext::Installed() == mSocketContext.get())
+        cSocketContext::Install(nullptr);
+}
+
 void cUIManagerHolder::DeleteChannelModelClients()
 {
+    // It reaches the channels through the holder: it goes before them.
+    {
+        cMessagesPollLocker lock;
+        mDCADriverHolder.reset();
+    }
     if (mChannelSelectListener == mChannelListeners.mSelect.get())
         mChannelSelectListener = nullptr;
     mChannelListeners.mMapper.reset();
@@ -309,11 +388,16 @@ void cUIManagerHolder::DeleteChannelModelClients()
     if (mChannelManager == mMadeChannelManager.get())
         mChannelManager = nullptr;
     mMadeChannelManager.reset();
+    DeleteSocketModel();
     {
         cMessagesPollLocker lock;
         DeleteSurfaceClients();
         mPointManager.reset();
+        if (mOptionCardManager == mMadeOptionCardManager.get())
+            mOptionCardManager = nullptr;
+        mMadeOptionCardManager.reset();
     }
+    mSocketContext.reset();
     if (mBankSwitcherManager == mMadeBankSwitcherManager.get())
         mBankSwitcherManager = nullptr;
     mMadeBankSwitcherManager.reset();

@@ -32,6 +32,9 @@ class cNotificationWidgetState;
 class cUIOptionCardManager;
 class cSocketProxyManager;
 class cSocketManager;
+class cSocketContext;
+class cPAFLManager;
+class cSourceSelectorManager;
 class cUINameColourManager;
 class cUIChannelMapperListener;
 class cAudioSendReceivePointManager;
@@ -159,6 +162,18 @@ public:
     using tChannelListenersMaker = std::function<sChannelListeners(cUIManagerHolder*)>;
     static void SetChannelListenersMaker(tChannelListenersMaker maker);
     cUIChannelMapperListener* GetChannelMapperListener() const { return mChannelListeners.mMapper.get(); }
+    // The models of the I/O port cards and the multi-channel DCA switches live above the holder:
+    // the program installs their makers.
+    using tOptionCardManagerMaker = std::function<std::shared_ptr<cUIOptionCardManager>()>;
+    static void SetOptionCardManagerMaker(tOptionCardManagerMaker maker);
+    using tDCADriverHolderMaker = std::function<std::shared_ptr<QObject>()>;
+    static void SetDCADriverHolderMaker(tDCADriverHolderMaker maker);
+    // Whether the surface is a compact one, with fewer connectors; full-sized without a lookup.
+    using tCompactSurfaceLookup = std::function<bool()>;
+    static void SetCompactSurfaceLookup(tCompactSurfaceLookup lookup);
+    QObject* GetMultiChannelDCADriverHolder() const { return mDCADriverHolder.get(); }
+    cPAFLManager* GetPAFLManager() const { return mPAFLManager.get(); }
+    cSourceSelectorManager* GetSourceSelectorManager() const { return mSourceSelectorManager.get(); }
 
     // The editor's link to a live rack or surface: the network connection counters (net objects,
     // deleted under the messages-poll lock) and the network settings managers, each owned and
@@ -278,6 +293,9 @@ private:
     // The surface's library, show, scene and quick name clients, in the reverse of their making;
     // the caller holds the messages-poll lock.
     void DeleteSurfaceClients();
+    // The PAFL objects, the card models, the sockets and their proxies, in their start-up order.
+    void MakeSocketModel();
+    void DeleteSocketModel();
     // Replaces an owned net object under the messages-poll lock.
     static void ReplaceNetObject(std::unique_ptr<QObject>& slot, QObject* object);
 
@@ -342,4 +360,12 @@ private:
     cUIOptionCardManager* mOptionCardManager = nullptr;
     cSocketManager* mSocketManager = nullptr;
     cSocketProxyManager* mSocketProxyManager = nullptr;
+    // The patching model's objects the holder made itself (those handed in above stay theirs).
+    std::unique_ptr<cPAFLManager> mPAFLManager;
+    std::shared_ptr<cUIOptionCardManager> mMadeOptionCardManager;
+    std::unique_ptr<cSocketContext> mSocketContext;
+    std::unique_ptr<cSocketManager> mMadeSocketManager;
+    std::unique_ptr<cSocketProxyManager> mMadeSocketProxyManager;
+    std::unique_ptr<cSourceSelectorManager> mSourceSelectorManager;
+    std::shared_ptr<QObject> mDCADriverHolder;
 };

@@ -3,6 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/TouchScreen/Patching/SocketContext.h"
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
@@ -143,10 +144,12 @@ void cUIOptionCardManager::OptionCardIDReceived(UBYTE Port, UBYTE OptionCardID)
 
 void cUIOptionCardManager::SizePortSockets(UBYTE port, UBYTE cardID) const
 {
+    const cOptionCard& card = *mCards[port];
+    // The port's sockets count as expander link sockets only behind such a card.
+    cSocketContext::Installed()->SetIOPortCardQSnake(port, cardID == kExpanderLinkCardID || card.IsQSnake());
     cSocketManager* sockets = cUIManagerHolder::Instance()->GetSocketManager();
     if (sockets == nullptr || cardID == kExpanderLinkCardID)
         return;
-    const cOptionCard& card = *mCards[port];
     sockets->SetIOPortSizeAndAES(port, card.GetMaximumSupportedInputChannels(),
                                  card.GetMaximumSupportedOutputChannels(), 0, card.IsAES());
 }

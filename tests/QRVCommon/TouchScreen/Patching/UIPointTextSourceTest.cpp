@@ -9,7 +9,6 @@
 #include "QRVQtGUIComponents/UIPointTextSource.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
-#include "tests/QRVCommon/TouchScreen/Patching/SocketTestContext.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
 
@@ -56,19 +55,18 @@ TEST_F(UIPointTextSourceTest, PointsFollowTheClientsNames)
     EXPECT_EQ(input1->GetDescription(), QStringLiteral("Input Channel Source, Kick "));
     EXPECT_EQ(Points().GetSendPoint(SOURCE_DIRECT_OUT, 0)->GetParentBasedName(), QStringLiteral("Direct Out - Kick"));
 
-    // Without a proxy manager every topology counts as met.
+    // Before the surface publishes a topology, every one counts as met.
     EXPECT_EQ(Points().GetReceivePoint(IO_PORT_1_OUTPUT_TARGET, 0)->GetDescription(),
               QStringLiteral("Surface Output, 1"));
 }
 
 TEST_F(UIPointTextSourceTest, TheSurfacesTopologyRenamesTheLinkPointsAndSocketsNameTheirPoints)
 {
-    cSocketTestContext context;
-    context.SetPointManager(&Points());
-    auto sockets = std::make_unique<cSocketManager>();
-    Holder().SetSocketManager(sockets.get());
-    auto proxies = std::make_unique<cSocketProxyManager>(sockets.get(), VELOX_CONNECTION_NONE, nullptr);
-    Holder().SetSocketProxyManager(proxies.get());
+    // The holder's own sockets and proxies, made at its start.
+    cSocketManager* sockets = Holder().GetSocketManager();
+    cSocketProxyManager* proxies = Holder().GetSocketProxyManager();
+    ASSERT_NE(sockets, nullptr);
+    ASSERT_NE(proxies, nullptr);
     const auto publish = [&](eVeloxConnection topology) {
         PostToObject(mSystem, *proxies->GetTopologyDriver().GetAudioObject(), PARAMETER_BASE, {UBYTE(topology)});
         QCoreApplication::processEvents();
@@ -94,10 +92,6 @@ TEST_F(UIPointTextSourceTest, TheSurfacesTopologyRenamesTheLinkPointsAndSocketsN
     ASSERT_NE(korvoOutput3, nullptr);
     EXPECT_EQ(Points().GetReceivePoint(LOCAL_OUTPUT_TARGET, 2)->GetParentBasedName(), korvoOutput3->GetName());
 
-    Holder().SetSocketProxyManager(nullptr);
-    proxies.reset();
-    Holder().SetSocketManager(nullptr);
-    sockets.reset();
 }
 
 } // namespace

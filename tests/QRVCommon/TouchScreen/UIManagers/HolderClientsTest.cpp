@@ -5,7 +5,12 @@
 #include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowRecallActivationClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
+#include "QRVCommon/TouchScreen/Patching/PAFLManager.h"
+#include "QRVCommon/TouchScreen/Patching/SocketContext.h"
+#include "QRVCommon/TouchScreen/Patching/SocketManager.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/FileLocations.h"
 #include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
@@ -21,6 +26,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -69,6 +75,53 @@ TEST_F(HolderClientsTest, MakesTheSceneAndShowClientsInTheStartUpOrderAndFindsTh
     QObject* shows = Holder().GetShowManagerClient();
     Holder().InitialEnquiryComplete();
     EXPECT_EQ(Holder().GetShowManagerClient(), shows);
+}
+
+TEST_F(HolderClientsTest, MakesThePatchingModelInTheStartUpOrderAndHandsTheSocketsTheirContext)
+{
+    std::vector<std::string> order;
+    cUIManagerHolder::SetOptionCardManagerMaker([&] {
+        const bool inPlace = Holder().GetPAFLManager() != nullptr && Holder().GetSocketManager() == nullptr;
+        order.push_back(inPlace ? "cards after the PAFL objects, before the sockets" : "cards");
+        return std::make_shared<cUIOptionCardManager>();
+    });
+    QPointer<QObject> dcas;
+    cUIManagerHolder::SetDCADriverHolderMaker([&] {
+        order.push_back(Holder().GetSourceSelectorManager() != nullptr ? "DCA switches after the selectors" : "DCA");
+        auto made = std::make_shared<QObject>();
+        dcas = made.get();
+        return made;
+    });
+    const std::shared_ptr<void> uninstall(nullptr, [](void*) {
+        cUIManagerHolder::SetOptionCardManagerMaker(nullptr);
+        cUIManagerHolder::SetDCADriverHolderMaker(nullptr);
+    });
+    Holder().InitialEnquiryComplete();
+    Settle();
+
+    EXPECT_EQ(order, (std::vector<std::string>{"cards after the PAFL objects, before the sockets",
+                                               "DCA switches after the selectors"}));
+    ASSERT_NE(Holder().GetUIOptionCardManager(), nullptr);
+    ASSERT_NE(Holder().GetSocketManager(), nullptr);
+    ASSERT_NE(Holder().GetSocketProxyManager(), nullptr);
+    ASSERT_NE(Holder().GetPAFLManager()->GetPAFLObject(63), nullptr);
+    EXPECT_EQ(cSocketContext::Installed()->GetPointManager(), Holder().GetAudioSendReceivePointManager());
+    // The offline surface is in this process: the sockets address it without a prefix.
+    EXPECT_STREQ(cSocketContext::Installed()->GetSurfacePrefix(), "");
+    // The proxies follow the topology the surface publishes: the offline one sits on the rack's main link.
+    EXPECT_EQ(Holder().GetSocketProxyManager()->GetVeloxConnection(), VELOX_CONNECTION_KORVO_MAIN);
+
+    // A second pass makes nothing again.
+    cSocketManager* sockets = Holder().GetSocketManager();
+    Holder().InitialEnquiryComplete();
+    EXPECT_EQ(Holder().GetSocketManager(), sockets);
+    EXPECT_EQ(order.size(), 2u);
+
+    // Deleting the holder takes its sockets' context back with them.
+    cSocketContext* context = cSocketContext::Installed();
+    cUIManagerHolder::DeleteInstance();
+    EXPECT_NE(cSocketContext::Installed(), context);
+    EXPECT_TRUE(dcas.isNull());
 }
 
 TEST_F(HolderClientsTest, MakesTheSafesModelsAndTheLibraryKeysObjectAfterTheChannelModelAndDeletesThem)
