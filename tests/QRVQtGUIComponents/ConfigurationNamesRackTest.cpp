@@ -1,35 +1,23 @@
 #include "KVNet/Core/KVNetMessage.h"
-#include "QRVCommon/Surface/Discovery/ApplicationStageboxInterface.h"
-#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/ProjectUIConfigurationNames.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
-#include "tests/StageBox/Root/RKBoxTestRack.h"
+#include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
 #include "tests/support/ParameterMessaging.h"
 
 #include <QStringList>
 
+#include <algorithm>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
-
-// The application's part: every report of the rack discovery goes on to the UI manager holder.
-class cHolderApplication : public cApplicationStageboxInterface
-{
-public:
-    void NewMixerConfiguration(bool showRecall, bool) override
-    {
-        cUIManagerHolder::Instance()->NewMixerConfiguration(showRecall);
-    }
-    void NewInputConfiguration() override { cUIManagerHolder::Instance()->NewInputConfiguration(); }
-    void StageBoxConnectionTimeout() override {}
-    void StageBoxInitialEnquiryComplete() override { cUIManagerHolder::Instance()->InitialEnquiryComplete(); }
-    void StageBoxVersionMissmatch() override {}
-    void StageBoxUnitTypeInvalid() override {}
-};
 
 QStringList Texts(const sRepresentedData* table)
 {
@@ -39,18 +27,18 @@ QStringList Texts(const sRepresentedData* table)
     return texts;
 }
 
-class cConfigurationNamesRackTest : public testing::Test
+// On the editor's offline rack and surface, with every manager the holder's clients link to, so
+// that no link waits for an object this process never makes.
+class cConfigurationNamesRackTest : public testing::Test, protected cHolderOnOfflineSystem
 {
 protected:
     void SetUp() override
     {
         cProjectUIConfigurationNames::Install();
-        cUIManagerHolder::Instance();
+        Holder();
     }
     void TearDown() override
     {
-        cDiscovery::DeleteInstance();
-        mRack.TearDown();
         cUIManagerHolder::DeleteInstance();
         cUIManagerHolder::SetConfigurationNames(nullptr);
     }
@@ -66,19 +54,39 @@ protected:
         PostToObject(mRack.System(), *mRack.Root().GetIdentification(), method,
                      std::vector<UBYTE>(message.GetDataBufferPointer(), message.GetDataBufferPointer() + length + 1));
         mRack.DeliverAll();
+        PassReportsToTheHolder();
     }
 
-    cRKBoxTestRack mRack;
-    cHolderApplication mApplication;
+    // The application's part: every report of the rack discovery since the last pass goes on to
+    // the UI manager holder. The fixture's discovery reported before the surface was made, so the
+    // holder hears of them once the whole system is up, as in the program.
+    void PassReportsToTheHolder()
+    {
+        for (; mReportsPassed < mApplication.mReports.size(); ++mReportsPassed) {
+            const std::string& report = mApplication.mReports[mReportsPassed];
+            if (report == "complete")
+                Holder().InitialEnquiryComplete();
+            else if (report == "input")
+                Holder().NewInputConfiguration();
+            else if (report.rfind("mixer", 0) == 0)
+                Holder().NewMixerConfiguration(report.find(" recall") != std::string::npos);
+        }
+        mRack.DeliverAll();
+    }
+
+    size_t mReportsPassed = 0;
 };
 
 // The names follow the rack of this process: from its answers to the initial enquiry, then on
 // every new input and mixer configuration.
 TEST_F(cConfigurationNamesRackTest, NamesFollowTheOfflineRacksConfiguration)
 {
-    cRKBox& rack = mRack.Build();
-    cDiscovery::Instance()->Connect("", &mApplication, true);
-    mRack.DeliverAll();
+    cRKBox& rack = mRack.Root();
+    ASSERT_NE(std::find(mApplication.mReports.begin(), mApplication.mReports.end(), "complete"),
+              mApplication.mReports.end());
+    PassReportsToTheHolder();
+    // Every link the holder's clients asked for found both its objects.
+    ASSERT_FALSE(gSystemBuilder.Load()->IsBusy()) << gSystemBuilder.Load()->GetHead().mSourcePath;
     const sMixerConfigurationSettings first = rack.GetIdentification()->GetMixerConfiguration();
     ASSERT_EQ(cProjectUIUtility::CurrentMixerConfiguration(), first);
     const sRepresentedData* mains = cProjectUIUtility::GetRepresentedData(CST_MAIN);
