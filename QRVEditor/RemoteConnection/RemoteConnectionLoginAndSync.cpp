@@ -61,7 +61,11 @@ void cRemoteConnectionManager::ConnectSteps(QState* gettingOptionCards, QState* 
             mServices->SyncInputConfiguration(*this, mStageBoxHost, mLocalIsMaster);
     });
     connect(linking, &QState::entered, this, &M::CreatingLinksEntered);
-    connect(logInUser, &QState::entered, this, &M::UserLoggedInSignal);
+    connect(logInUser, &QState::entered, this, [this] {
+        if (mServices != nullptr)
+            mServices->LogUserIn(mSelectedUser);
+        Q_EMIT UserLoggedInSignal();
+    });
     connect(mConnectionTimer, &QTimer::timeout, this, &M::ConnectionTimerFired);
     connect(mSceneSyncTimer, &QTimer::timeout, this, &M::SyncScenesTimerFiredSlot);
 }

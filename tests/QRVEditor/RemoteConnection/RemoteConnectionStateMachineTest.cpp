@@ -120,6 +120,7 @@ public:
     void CreateMeteringLinks(const std::string&, const std::string&, bool) override { ++mMeteringLinks; }
     void SendShowComplete(bool) override { ++mShowCompletes; }
     void ReEnableSurpressedLocalLinks() override { ++mLocalLinksReEnabled; }
+    void LogUserIn(UWORD user) override { mLoggedInUsers.push_back(user); }
     void ReEnableSurpressedSurfaceLinks() override {}
     void RemakeMixerConfigDependentLinks() override {}
     void RemakeInputConfigDependentLinks() override {}
@@ -153,6 +154,7 @@ public:
     int mMeteringLinks = 0;
     int mShowCompletes = 0;
     int mLocalLinksReEnabled = 0;
+    std::vector<UWORD> mLoggedInUsers;
 };
 
 // What a live unit tells its discovery object before the enquiry completes.
@@ -483,8 +485,13 @@ TEST_F(RemoteConnectionStateMachine, AUserWithAPasswordIsAskedForIt)
     mManager.UserLoginResult(true);
     ASSERT_TRUE(RunUntilState("Connected"));
     EXPECT_EQ(mManager.GetSelectedUser(), 9);
+    EXPECT_EQ(mServices.mLoggedInUsers, std::vector<UWORD>{9}) << "the chosen user, once linked";
     EXPECT_EQ(mServices.mProfilesEnded, 1);
     EXPECT_TRUE(mManager.GetActiveUsers().isEmpty()) << "the list ends with the login";
+
+    Q_EMIT mManager.StageBoxLostCommsSignal();
+    ASSERT_TRUE(RunUntilState("Unconnected"));
+    EXPECT_EQ(mServices.mLoggedInUsers, (std::vector<UWORD>{9, 0})) << "the administrator once disconnected";
 }
 
 TEST_F(RemoteConnectionStateMachine, AStepThatIsNeverAnsweredEndsAfterItsLimit)
