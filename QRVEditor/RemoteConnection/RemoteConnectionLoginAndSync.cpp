@@ -12,6 +12,21 @@
 #include <QState>
 #include <QTimer>
 
+namespace {
+
+// Pushing is a show recall on the live system: the busy step waits until the live system has
+// granted it and is ready. Nothing on the live system starts one, so the editor asks for it once
+// its links to the live manager are made.
+void AskLiveSystemForTheRecall(cShowRecallActivationManager* activation)
+{
+    if (activation == nullptr)
+        return;
+    cMessagesPollLocker lock;
+    activation->AskLiveSystemAsMaster();
+}
+
+} // namespace
+
 void cRemoteConnectionManager::ConnectSteps(QState* gettingOptionCards, QState* checkingSetup, QState* storingShow,
                                             QState* restarting, QState* restarted, QState* recallingShow,
                                             QState* deletingShow, QState* recreateSurface, QState* recreateStageBox,
@@ -46,7 +61,11 @@ void cRemoteConnectionManager::ConnectSteps(QState* gettingOptionCards, QState* 
             mServices->SyncInputConfiguration(*this, mStageBoxHost, mLocalIsMaster);
     });
     connect(linking, &QState::entered, this, &M::CreatingLinksEntered);
-    connect(logInUser, &QState::entered, this, &M::UserLoggedInSignal);
+    connect(logInUser, &QState::entered, this, [this] {
+        if (mServices != nullptr)
+            mServices->LogUserIn(mSelectedUser);
+        Q_EMIT UserLoggedInSignal();
+    });
     connect(mConnectionTimer, &QTimer::timeout, this, &M::ConnectionTimerFired);
     connect(mSceneSyncTimer, &QTimer::timeout, this, &M::SyncScenesTimerFiredSlot);
 }
@@ -124,8 +143,13 @@ void cRemoteConnectionManager::SyncingSystemBusyEntered()
         DebugErrTrace(TRACE_HERE, "mShowRecallActivationManager should not be NULL!");
     if (mServices != nullptr)
         mServices->LinkSystemBusy(prefix);
-    WhenBuilderIdle([this] { SyncSystemBusyWhenIdle(); });
+    WhenBuilderIdle([this] {
+        if (mLocalIsMaster)
+            AskLiveSystemForTheRecall(mShowRecallActivationManager);
+        SyncSystemBusyWhenIdle();
+    });
 }
+
 
 void cRemoteConnectionManager::QueueSystemBusyLinks(const std::string& rackPrefix)
 {

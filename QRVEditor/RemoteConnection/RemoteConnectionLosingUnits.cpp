@@ -153,8 +153,10 @@ void cRemoteConnectionManager::ReEnableSurpressedLocalLinks()
         QTimer::singleShot(kRetryIntervalMs, this, &cRemoteConnectionManager::ReEnableSurpressedLocalLinks);
         return;
     }
-    if (mServices != nullptr)
+    if (mServices != nullptr) {
         mServices->ReEnableSurpressedLocalLinks();
+        mServices->LogUserIn(0);
+    }
     Q_EMIT SurpressedLocalLinksReEnabled();
 }
 

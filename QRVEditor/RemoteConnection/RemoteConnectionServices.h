@@ -87,6 +87,9 @@ public:
     // value (the program's start) nothing changes; services without profiles keep nothing.
     virtual void KeepLocalAdministratorPassword() {}
     virtual void RestoreLocalAdministratorPassword() {}
+    // Logs the user in on the editor with the stored password value of its profile, which by the
+    // login step holds the live system's; user 0 after a disconnection.
+    virtual void LogUserIn(UWORD /*user*/) {}
 
     // Ends every object the services made for the connection.
     virtual void EndConnection() = 0;

@@ -359,6 +359,17 @@ void cRemoteConnectionServicesAdapter::RestoreLocalAdministratorPassword()
     profiles->SetUserProfile(kAdministrator, administrator);
 }
 
+void cRemoteConnectionServicesAdapter::LogUserIn(UWORD user)
+{
+    cUIUserProfileManager* profiles = mSides.mUserProfileManager ? mSides.mUserProfileManager() : nullptr;
+    if (profiles == nullptr) {
+        DebugErrTrace(TRACE_HERE, "UIUserProfileManager null");
+        return;
+    }
+    if (!profiles->LoginUser(user, profiles->GetUserProfile(user).GetPasswordValue(), nullptr))
+        DebugErrTrace(TRACE_HERE, "User %d could not be logged in", int(user));
+}
+
 void cRemoteConnectionServicesAdapter::EndConnection()
 {
     // A show answer that comes after the connection has ended belongs to no step.

@@ -110,6 +110,7 @@ public:
 
     void KeepLocalAdministratorPassword() override;
     void RestoreLocalAdministratorPassword() override;
+    void LogUserIn(UWORD user) override;
 
     void EndConnection() override;
 

@@ -58,3 +58,29 @@ void cUIUserProfileManager::SetUserProfile(UWORD user, const cUserProfile& profi
     mProfiles[user] = profile;
     Q_EMIT UserProfileChanged(user);
 }
+
+bool cUIUserProfileManager::LoginUser(UWORD user, ULONG passwordValue, cUserLoginListener* listener)
+{
+    bool success = false;
+    if (user < kNumberOfLoginUsers)
+        success = mProfiles[user].IsEnabled() && mProfiles[user].GetPasswordValue() == passwordValue;
+    else
+        DebugErrTrace(TRACE_HERE, "Unknown User ID %d", int(user));
+    if (listener != nullptr)
+        listener->LoginResult(user, success);
+    if (!success)
+        return false;
+    const UWORD previous = mCurrentUser;
+    mCurrentUser = user;
+    if (previous == kNoUser)
+        Q_EMIT InitialLogin();
+    Q_EMIT UserLogin(user);
+    if (previous != user) {
+        Q_EMIT CurrentUserChanged(user);
+        tPermissions permissions{};
+        for (int i = USER_PERMISSION_FIRST; i <= USER_PERMISSION_LAST; ++i)
+            permissions[size_t(i)] = mProfiles[user].HasPermission(static_cast<eUserPermissions>(i));
+        SetCurrentUserPermissions(permissions);
+    }
+    return true;
+}

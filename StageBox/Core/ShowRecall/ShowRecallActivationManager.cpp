@@ -425,10 +425,15 @@ void cShowRecallActivationManager::LivePending(const cKVNetMessage& message)
     if (!message.IsInPayload(0, 1) || message.GetDataBufferUBYTE(0) == 0)
         return;
     StartPending(LOCAL_CONNECTION_ID);
-    if (mMasterLinksMade && mFirstPendingToAnswer) {
-        mFirstPendingToAnswer = false;
-        RequestPendingShowRecall();
-    }
+    AskLiveSystemAsMaster();
+}
+
+void cShowRecallActivationManager::AskLiveSystemAsMaster()
+{
+    if (!mEditorMode || !mMasterLinksMade || !mFirstPendingToAnswer)
+        return;
+    mFirstPendingToAnswer = false;
+    RequestPendingShowRecall();
 }
 
 void cShowRecallActivationManager::MasterAnswer(const cKVNetMessage& message)

@@ -35,6 +35,10 @@ public:
     void SetEditorMode(bool on, const char* remotePrefix, bool master);
     // Asks the live system for the recall (informs 0x1008).
     void RequestPendingShowRecall();
+    // As master, asks the live system for the recall once its links are made, unless the live
+    // system's first pending recall has asked already; a second request would be refused while
+    // the first is active and be asked again without end.
+    void AskLiveSystemAsMaster();
 
     bool IsEditorMode() const { return mEditorMode; }
     // As master, until the live system has granted this editor's request and is ready.

@@ -10,6 +10,7 @@
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
 #include "tests/support/ParameterMessaging.h"
+#include "tests/support/RecordingNetObject.h"
 
 #include <QSignalSpy>
 
@@ -75,6 +76,46 @@ TEST_F(RemoteConnectionProgramSidesTest, TheShowRecallHandshakeKeepsTheBusyStepW
         mActivation->SetEditorMode(false, "", false);
     }
     EXPECT_FALSE(mSides.mIsSystemBusy(false));
+}
+
+// Pushing is a show recall on the live system that the editor asks for itself: nothing on the
+// live system starts one. The live rack's manager is stood in for by an object linked as the
+// builder links the live manager: it takes the requests, and the test answers as the live
+// manager does.
+TEST_F(RemoteConnectionProgramSidesTest, PushingAsksTheLiveSystemOnceForTheRecallItWaitsFor)
+{
+    cRecordingNetObject live("Live Show Recall Activation Manager", 10);
+    {
+        cMessagesPollLocker lock;
+        mActivation->SetEditorMode(true, "Live Rack/", true);
+    }
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    AddListener(mRack.System(), *mActivation, PARAMETER_BASE + 8, live, PARAMETER_BASE, false);
+    Settle();
+    EXPECT_TRUE(mSides.mIsSystemBusy(true)) << "nothing granted yet";
+
+    for (int ask = 0; ask < 2; ++ask) {
+        cMessagesPollLocker lock;
+        mActivation->AskLiveSystemAsMaster();
+    }
+    Settle();
+    const std::vector<cKVNetMessage> requests = live.ReceivedWithMethod(PARAMETER_BASE);
+    ASSERT_EQ(requests.size(), 1u) << "a second request would be refused while the first is active";
+    EXPECT_EQ(requests[0].GetDataBufferUWORD(0), PARAMETER_BASE + 8) << "answered on 0x1008";
+
+    // The live manager grants it, and, once its followers are ready, says so.
+    PostToObject(mRack.System(), *mActivation, PARAMETER_BASE + 8, {1});
+    EXPECT_TRUE(mSides.mIsSystemBusy(true)) << "granted, not ready";
+    PostToObject(mRack.System(), *mActivation, PARAMETER_BASE + 9, {});
+    EXPECT_FALSE(mSides.mIsSystemBusy(true));
+    // A live pending recall after that asks nothing more.
+    PostToObject(mRack.System(), *mActivation, PARAMETER_BASE + 5, {1});
+    Settle();
+    EXPECT_EQ(live.ReceivedWithMethod(PARAMETER_BASE).size(), 1u);
+    {
+        cMessagesPollLocker lock;
+        mActivation->SetEditorMode(false, "", false);
+    }
 }
 
 // The show-complete message goes to what is linked to the surface's show file manager, the

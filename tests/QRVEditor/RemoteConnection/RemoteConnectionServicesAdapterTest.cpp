@@ -146,4 +146,37 @@ TEST_F(RemoteConnectionServicesAdapter, GivesTheAdministratorItsOwnPasswordBackW
     EXPECT_EQ(mSystem.Log().CountErrors("UIUserProfileManager null"), 1);
 }
 
+// The login at the end of a connection needs no password entry: it gives the profile's own
+// stored value, which the live profile brought. A disabled user or one out of range stays out.
+TEST_F(RemoteConnectionServicesAdapter, LogsTheUserInWithItsProfilesOwnPasswordValue)
+{
+    cUIUserProfileManager profiles;
+    cUserProfile engineer;
+    engineer.SetEnabled(true);
+    engineer.SetPasswordValue(cEncryption::EncryptPassword("monitor world   "));
+    engineer.SetPermission(eUserPermissions(40), true);
+    profiles.SetUserProfile(3, engineer);
+    cUserProfile disabled = engineer;
+    disabled.SetEnabled(false);
+    profiles.SetUserProfile(4, disabled);
+    profiles.SetUserProfile(10, engineer);
+    tAdapter::sProgramSides sides;
+    sides.mUserProfileManager = [&profiles] { return &profiles; };
+    tAdapter adapter{sides};
+    QSignalSpy logins(&profiles, &cUIUserProfileManager::UserLogin);
+
+    adapter.LogUserIn(3);
+    EXPECT_EQ(profiles.GetCurrentUser(), 3);
+    EXPECT_TRUE(profiles.GetCurrentUserPermission(eUserPermissions(40))) << "with the user's permissions";
+    for (const UWORD refused : {UWORD(4), UWORD(10)}) {
+        adapter.LogUserIn(refused);
+        EXPECT_EQ(profiles.GetCurrentUser(), 3) << "user " << refused;
+    }
+    EXPECT_EQ(logins.count(), 1);
+    EXPECT_EQ(mSystem.Log().CountErrors("Unknown User ID 10"), 1);
+
+    tAdapter(tAdapter::sProgramSides()).LogUserIn(0);
+    EXPECT_EQ(mSystem.Log().CountErrors("UIUserProfileManager null"), 1);
+}
+
 } // namespace

@@ -8,7 +8,11 @@
 #include "QRVCommon/Surface/Discovery/DiscoveryObjectBase.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
+#include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
+#include "StageBox/Core/ShowRecall/SystemBusyStatusManager.h"
 #include "tests/support/KVNetTestSystem.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/RecordingNetObject.h"
 
 #include <QAbstractState>
 #include <QStateMachine>
@@ -120,6 +124,7 @@ public:
     void CreateMeteringLinks(const std::string&, const std::string&, bool) override { ++mMeteringLinks; }
     void SendShowComplete(bool) override { ++mShowCompletes; }
     void ReEnableSurpressedLocalLinks() override { ++mLocalLinksReEnabled; }
+    void LogUserIn(UWORD user) override { mLoggedInUsers.push_back(user); }
     void ReEnableSurpressedSurfaceLinks() override {}
     void RemakeMixerConfigDependentLinks() override {}
     void RemakeInputConfigDependentLinks() override {}
@@ -153,6 +158,7 @@ public:
     int mMeteringLinks = 0;
     int mShowCompletes = 0;
     int mLocalLinksReEnabled = 0;
+    std::vector<UWORD> mLoggedInUsers;
 };
 
 // What a live unit tells its discovery object before the enquiry completes.
@@ -483,8 +489,49 @@ TEST_F(RemoteConnectionStateMachine, AUserWithAPasswordIsAskedForIt)
     mManager.UserLoginResult(true);
     ASSERT_TRUE(RunUntilState("Connected"));
     EXPECT_EQ(mManager.GetSelectedUser(), 9);
+    EXPECT_EQ(mServices.mLoggedInUsers, std::vector<UWORD>{9}) << "the chosen user, once linked";
     EXPECT_EQ(mServices.mProfilesEnded, 1);
     EXPECT_TRUE(mManager.GetActiveUsers().isEmpty()) << "the list ends with the login";
+
+    Q_EMIT mManager.StageBoxLostCommsSignal();
+    ASSERT_TRUE(RunUntilState("Unconnected"));
+    EXPECT_EQ(mServices.mLoggedInUsers, (std::vector<UWORD>{9, 0})) << "the administrator once disconnected";
+}
+
+// A push waits in the busy step for a show recall on the live system that nothing there starts:
+// the editor asks for it once the builder has made the links with the live manager.
+TEST_F(RemoteConnectionStateMachine, APushAsksTheLiveSystemForTheRecallItWaitsFor)
+{
+    std::unique_ptr<cSystemBusyStatusManager> busy;
+    std::unique_ptr<cShowRecallActivationManager> activation;
+    {
+        cMessagesPollLocker lock;
+        busy = std::make_unique<cSystemBusyStatusManager>();
+        activation = std::make_unique<cShowRecallActivationManager>(*busy);
+    }
+    cRecordingNetObject live("Live Show Recall Activation Manager", 10);
+    AddListener(mSystem, *activation, PARAMETER_BASE + 8, live, PARAMETER_BASE, false);
+    mManager.SetShowRecallActivationManager(activation.get());
+    mServices.mBusyPolls = 1000000;
+
+    mManager.ConnectToUnit("Stage Rack", "10.0.0.7", true, M::CT_STAGEBOX_ONLY);
+    ASSERT_TRUE(RunUntilState("ConnectoToStageBoxOnly"));
+    AnswerAsLiveUnit(M::kRemoteStageBoxDiscoveryName, "Stage Rack");
+    mManager.StageBoxInitialEnquiryComplete();
+    ASSERT_TRUE(RunUntilState("SyncingSystemBusy"));
+    // No live rack answers here: its links would be looked for without end.
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    EXPECT_TRUE(mSystem.RunUntil([&] { return !live.ReceivedWithMethod(PARAMETER_BASE).empty(); }, 2000));
+    mSystem.RunUntil([] { return false; }, 300);
+    EXPECT_EQ(live.ReceivedWithMethod(PARAMETER_BASE).size(), 1u) << "asked once";
+
+    Q_EMIT mManager.UserCancelledConnectionAttemptSignal();
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    EXPECT_TRUE(RunUntilState("Unconnected"));
+    mManager.SetShowRecallActivationManager(nullptr);
+    cMessagesPollLocker lock;
+    activation.reset();
+    busy.reset();
 }
 
 TEST_F(RemoteConnectionStateMachine, AStepThatIsNeverAnsweredEndsAfterItsLimit)
