@@ -1,5 +1,6 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/SwitchObject.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
@@ -114,7 +115,13 @@ TEST(SocketProxyMappingTest, WhatCannotBeMappedIsTracedAndLeftAsItWas)
 class SocketProxyManagerTest : public ::testing::Test
 {
 protected:
-    SocketProxyManagerTest() { cUIManagerHolder::Instance()->SetSocketManager(mSockets.get()); }
+    SocketProxyManagerTest()
+    {
+        cUIManagerHolder::Instance()->SetSocketManager(mSockets.get());
+        // No unit "Desk" answers here: the sockets' and the topology's links to it would have
+        // every delivery try to reach it over the network. The test posts the topology itself.
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+    }
     ~SocketProxyManagerTest() override
     {
         mProxies.reset();
