@@ -60,8 +60,10 @@ protected:
     void Say(const QString& command) { ASSERT_TRUE(mReceivers.WriteLine(command)); }
 
     // The index of the first line from `from` on that starts with the prefix, delivering the
-    // registry's messages meanwhile; -1 after the time-out.
-    int WaitForLine(const QString& prefix, int from = 0, int timeoutMs = 8000)
+    // registry's messages meanwhile; -1 after the time-out. The time-out is long because
+    // discovery advertises every four seconds and sanitised builds on a busy machine can miss
+    // the first round; a passing wait returns as soon as the line comes.
+    int WaitForLine(const QString& prefix, int from = 0, int timeoutMs = 30000)
     {
         QElapsedTimer timer;
         timer.start();
@@ -96,7 +98,7 @@ protected:
                 mReceivers.WaitForLine("\x01", 10);
                 return Asked("subscribe").size() >= subscribes && Asked("get").size() >= gets;
             },
-            8000);
+            30000);
         QThread::msleep(300);
         mReceivers.Lines();
         mSystem.DeliverAll();
