@@ -20,7 +20,7 @@
 #include "QRVEditor/Settings/SettingsKeys.h"
 #include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
 #include "StageBox/Core/ShowRecall/SystemBusyStatusManager.h"
-#include "TouchScreen/Core/ApplicationUtility.h"
+#include "TouchScreen/Core/Common/ApplicationUtility.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

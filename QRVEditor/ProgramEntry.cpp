@@ -23,8 +23,8 @@
 #include "QRVEditor/USBDriveSelector.h"
 #include "QRVQtGUIComponents/ProjectUIConfigurationNames.h"
 #include "QRVEditor/UserInterfaceDialogWrapper.h"
-#include "TouchScreen/Core/ApplicationUtility.h"
-#include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Core/Common/ApplicationUtility.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -3,7 +3,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVEditor/Graphics/GraphicsGlobals.h"
-#include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "QRVEditor/ProgramEntry.h"
 #include "tests/QRVEditor/EditorSettingsFixture.h"
 

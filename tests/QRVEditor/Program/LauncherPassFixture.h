@@ -6,7 +6,7 @@
 #include "QRVEditor/ApplicationLauncher.h"
 #include "QRVEditor/Graphics/GraphicsGlobals.h"
 #include "QRVEditor/ProgramEntry.h"
-#include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "tests/QRVEditor/EditorSettingsFixture.h"
 #include "tests/support/RecordingEventLogger.h"
 

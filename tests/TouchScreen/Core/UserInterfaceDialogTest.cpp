@@ -5,8 +5,8 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
-#include "TouchScreen/Core/FormContextMenu.h"
-#include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Core/Common/FormContextMenu.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "TouchScreen/Core/ApplicationUtility.h"
+#include "TouchScreen/Core/Common/ApplicationUtility.h"
 
 #include "KVNet/Core/DebugTrace.h"
 

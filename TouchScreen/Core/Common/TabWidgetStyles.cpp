@@ -1,4 +1,4 @@
-#include "TouchScreen/Core/TabWidgetStyles.h"
+#include "TouchScreen/Core/Common/TabWidgetStyles.h"
 
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QtGUIComponents/Widgets/FontManager.h"

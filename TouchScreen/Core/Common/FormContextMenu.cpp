@@ -1,4 +1,4 @@
-#include "TouchScreen/Core/FormContextMenu.h"
+#include "TouchScreen/Core/Common/FormContextMenu.h"
 
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"

@@ -1,4 +1,4 @@
-#include "TouchScreen/Core/TitleToolbar.h"
+#include "TouchScreen/Core/Common/TitleToolbar.h"
 
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 

@@ -1,4 +1,4 @@
-#include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVQtGUIComponents/ProjectFontManager.h"
