@@ -3,6 +3,8 @@
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QtGUIComponents/Widgets/LayeredParent.h"
 
+#include <QString>
+
 class QWidget;
 
 // The screen keys' states of the touch-screen dialog (3 = the outputs menu).
@@ -36,6 +38,9 @@ public:
     virtual eTFTSwitchStates GetTFTState() const = 0;
     // Routes a screen state to the menu handler that shows it.
     virtual void SetScreenState(eScreenState state) = 0;
+    // The help tag an open popup shows in place of the forms' while it is open, kept as a stack.
+    virtual void PushOverrideHelpTag(const QString& tag) { Q_UNUSED(tag) }
+    virtual void PopOverrideHelpTag() {}
     // The same pair for the settings screen, asked from a processing screen; a dialog that shows
     // both screens takes them itself.
     virtual void SetSettingsScreenState(eTFTSwitchStates tftState, eScreenState screenState);

@@ -36,6 +36,7 @@ public:
     QString Title() const { return mTitle; }
     bool HasTitle() const { return mHasTitle; }
     bool HasSideTitle() const { return mSideTitle; }
+    int TitleHeight() const { return mTitleHeight; }
     bool IsPixmapDirty() const { return mPixmapDirty; }
     const QPixmap& PanelPixmap() const { return mPanelPixmap; }
 

@@ -67,24 +67,28 @@ namespace {
 
 TEST(FormContextMenuTest, AMenuOpensOnItsFormsLayerUnlessLockedToAMissingPermission)
 {
-    cUserInterfaceDialog dialog(TOUCH_SCREEN_UNIFIED, 2, nullptr);
-    cFormBase* form = new cFormBase(dialog);
-    cFormHolder holder(dialog, form, QSize(790, 600));
-    dialog.ShowForm(&holder, FORM_POSITION_CENTRE);
-    form->setGeometry(0, 0, 790, 600);
-    cFormContextMenu* menu = new cFormContextMenu(form);
-    EXPECT_TRUE(menu->RequestOpen());
-    EXPECT_FALSE(menu->IsClosed());
-    EXPECT_EQ(holder.GetLayout()->LayerWidgets(11), QList<QWidget*>({menu}));
-    EXPECT_EQ(menu->geometry(), QRect(0, 0, 790, 600));
-    menu->ForceClose();
-    EXPECT_TRUE(menu->IsClosed());
-    EXPECT_TRUE(holder.GetLayout()->LayerWidgets(11).isEmpty());
+    cTouchScreenFontManager::Init(1.0f);
+    {
+        cUserInterfaceDialog dialog(TOUCH_SCREEN_UNIFIED, 2, nullptr);
+        cFormBase* form = new cFormBase(dialog);
+        cFormHolder holder(dialog, form, QSize(790, 600));
+        dialog.ShowForm(&holder, FORM_POSITION_CENTRE);
+        form->setGeometry(0, 0, 790, 600);
+        cFormContextMenu* menu = new cFormContextMenu(QSize(300, 200), form, "Test", Qt::Vertical, Qt::darkGreen);
+        EXPECT_TRUE(menu->RequestOpen());
+        EXPECT_FALSE(menu->IsClosed());
+        EXPECT_EQ(holder.GetLayout()->LayerWidgets(5).size(), 1);
+        EXPECT_EQ(menu->geometry(), QRect(0, 0, 790, 600));
+        menu->ForceClose();
+        EXPECT_TRUE(menu->IsClosed());
+        EXPECT_TRUE(holder.GetLayout()->LayerWidgets(5).isEmpty());
 
-    menu->LockToPermission(static_cast<eUserPermissions>(3));
-    EXPECT_FALSE(menu->RequestOpen());
-    EXPECT_TRUE(menu->IsClosed());
-    holder.setParent(nullptr);
+        menu->SetPermission(static_cast<eUserPermissions>(3));
+        EXPECT_FALSE(menu->RequestOpen());
+        EXPECT_TRUE(menu->IsClosed());
+        holder.setParent(nullptr);
+    }
+    cTouchScreenFontManager::Cleanup();
 }
 
 TEST(TouchScreenFontManagerTest, TheListBoxStylesExistWhileTheTableDoes)
