@@ -27,7 +27,13 @@ cPopupMenuBase::cPopupMenuBase(cFormBase* form, PulloutSide side)
 {
 }
 
-cPopupMenuBase::~cPopupMenuBase() = default;
+cPopupMenuBase::~cPopupMenuBase()
+{
+    // The slides are children, deleted after this class is gone: none may call back into it.
+    const auto groups = findChildren<QParallelAnimationGroup*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QParallelAnimationGroup* group : groups)
+        disconnect(group, nullptr, this, nullptr);
+}
 
 void cPopupMenuBase::SetMenuContainer(QWidget* container)
 {
