@@ -94,3 +94,5 @@ vantor_fuzz_target(SceneClientMessagesFuzzer
   SHARE 10)
 vantor_fuzz_target(LibraryListFuzzer
   SEEDS fuzz/QRVCommon/LibraryLists/corpus REGRESSIONS fuzz/QRVCommon/LibraryLists/regressions SHARE 10)
+vantor_fuzz_target(SoftRotaryFuzzer
+  SEEDS fuzz/TouchScreen/SoftRotaries/corpus REGRESSIONS fuzz/TouchScreen/SoftRotaries/regressions SHARE 5)
