@@ -43,6 +43,13 @@ bool IsMixStereo(UBYTE mix)
     return rack != nullptr && rack->GetMixerConfiguration().IsMixChannelStereo(mix);
 }
 
+// Groups, auxes, mains and matrices: the mixes whose meters the mix block carries for a strip.
+constexpr bool IsBusChannelStripType(ULONG type)
+{
+    return type == CST_MONO_GROUP || type == CST_STEREO_GROUP || type == CST_MONO_AUX || type == CST_STEREO_AUX ||
+           type == CST_MAIN || type == CST_MONO_MATRIX || type == CST_STEREO_MATRIX;
+}
+
 } // namespace
 
 cTouchScreenMeteringRepeater::cTouchScreenMeteringRepeater(const char* name, bool ownBallistics)
@@ -79,20 +86,6 @@ void cTouchScreenMeteringRepeater::CreateMirrorAssignments(const char* sourcePat
     link(kPeakResetParam, 0);
 }
 
-bool cTouchScreenMeteringRepeater::IsMixType(ULONG stripType)
-{
-    switch (stripType) {
-    case CST_MONO_GROUP:
-    case CST_STEREO_GROUP:
-    case CST_MONO_AUX:
-    case CST_STEREO_AUX:
-    case CST_MAIN:
-    case CST_MONO_MATRIX:
-    case CST_STEREO_MATRIX: return true;
-    default: return false;
-    }
-}
-
 void cTouchScreenMeteringRepeater::ChannelSelectSwitchPressed(cKVNetMessage& message)
 {
     if (message.GetLength() < 3) {
@@ -108,7 +101,7 @@ void cTouchScreenMeteringRepeater::ChannelSelectSwitchPressed(cKVNetMessage& mes
     if (mSelectedStripType == CST_INPUT) {
         mInputSelected = true;
         mSelectedChannelIsStereo = IsInputPairStereo(mSelectedChannel);
-    } else if (IsMixType(mSelectedStripType)) {
+    } else if (IsBusChannelStripType(mSelectedStripType)) {
         mMixSelected = true;
         mSelectedChannelIsStereo = IsMixStereo(mSelectedChannel);
     } else if (mSelectedStripType == CST_FX_RETURN) {
@@ -167,7 +160,7 @@ void cTouchScreenMeteringRepeater::RepeatMeteringInputMetering2(cKVNetMessage& m
 void cTouchScreenMeteringRepeater::RepeatMeteringMixMetering(cKVNetMessage& message)
 {
     cMeteringRepeaterBase::RepeatMeteringMixMetering(message);
-    if (IsSheddingBlocks() || !IsMixType(mSelectedStripType))
+    if (IsSheddingBlocks() || !IsBusChannelStripType(mSelectedStripType))
         return;
     const int lastMix = mSelectedChannel + (mSelectedChannelIsStereo ? 1 : 0);
     if (lastMix > kHighestMix)

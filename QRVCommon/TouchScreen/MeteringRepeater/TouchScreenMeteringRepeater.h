@@ -32,7 +32,6 @@ public:
 private:
     enum eSelectedMeter { SELECTED_METER_1, SELECTED_METER_2, NUMBER_OF_SELECTED_METERS };
 
-    static bool IsMixType(ULONG stripType);
     void SendSelectedMeter(UWORD param, SWORD value, UBYTE firstByte);
     void SendSelectedChannelMeter(eSelectedMeter meter, SWORD value);
 

@@ -9,9 +9,20 @@
 
 namespace {
 
-cUserInterfaceDialogBase* SettingsDialog()
+// The settings window and its talkback form; false, traced, when either is missing.
+bool FindWindowAndForm(cUserInterfaceDialogBase*& dialog, cTalkbackAssignmentForm*& form)
 {
-    return cUserInterfaceDialogBase::ForScreen(TOUCH_SCREEN_SETTINGS);
+    dialog = cUserInterfaceDialogBase::ForScreen(TOUCH_SCREEN_SETTINGS);
+    if (dialog == nullptr) {
+        DebugErrTrace(TRACE_HERE, "UserInterfaceDialog is NULL");
+        return false;
+    }
+    form = dialog->GetTalkbackAssignmentForm();
+    if (form == nullptr) {
+        DebugErrTrace(TRACE_HERE, "TalkbackAssignmentForm is NULL");
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -62,16 +73,10 @@ void cUITalkbackNetObject::AssignSwitchStateChangedSlot(UBYTE state)
 
 void cUITalkbackNetObject::AddTalkbackAssignFormToGlobalLayer()
 {
-    cUserInterfaceDialogBase* dialog = SettingsDialog();
-    if (dialog == nullptr) {
-        DebugErrTrace(TRACE_HERE, "UserInterfaceDialog is NULL");
+    cUserInterfaceDialogBase* dialog = nullptr;
+    cTalkbackAssignmentForm* form = nullptr;
+    if (!FindWindowAndForm(dialog, form))
         return;
-    }
-    cTalkbackAssignmentForm* form = dialog->GetTalkbackAssignmentForm();
-    if (form == nullptr) {
-        DebugErrTrace(TRACE_HERE, "TalkbackAssignmentForm is NULL");
-        return;
-    }
     mFormOnGlobalLayer = true;
     sLayeredWidgetDetail detail;
     detail.Widget = form;
@@ -83,16 +88,10 @@ void cUITalkbackNetObject::AddTalkbackAssignFormToGlobalLayer()
 
 void cUITalkbackNetObject::RemoveTalkbackAssignFormFromGlobalLayer()
 {
-    cUserInterfaceDialogBase* dialog = SettingsDialog();
-    if (dialog == nullptr) {
-        DebugErrTrace(TRACE_HERE, "UserInterfaceDialog is NULL");
+    cUserInterfaceDialogBase* dialog = nullptr;
+    cTalkbackAssignmentForm* form = nullptr;
+    if (!FindWindowAndForm(dialog, form))
         return;
-    }
-    cTalkbackAssignmentForm* form = dialog->GetTalkbackAssignmentForm();
-    if (form == nullptr) {
-        DebugErrTrace(TRACE_HERE, "TalkbackAssignmentForm is NULL");
-        return;
-    }
     mFormOnGlobalLayer = false;
     form->AboutToBeRemovedFromGlobalLayer();
     dialog->PublicRemoveFromGlobalLayer(form);

@@ -48,6 +48,7 @@ protected:
     {
         mWindow.reset();
         Settle();
+        cControlData(mRecord).DestroyControlData();
     }
     void Settle()
     {
