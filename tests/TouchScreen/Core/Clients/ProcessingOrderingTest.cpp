@@ -1,12 +1,13 @@
 #include "TouchScreen/Core/Clients/ProcessingOrderingNetObject.h"
 
-#include "KVNet/Core/UnitConversions.h"
+#include "KVNet/Core/Syscall.h"
+#include "TouchScreen/Forms/Processing/ProcessingForm.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
 
 #include <QCoreApplication>
-#include <QString>
 #include <QSignalSpy>
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -16,20 +17,41 @@
 namespace {
 
 using cOrdering = cProcessingOrderingNetObject;
+constexpr int kInputs = cProcessingForm::kNumberOfInputs;
 
-// Three inputs' select objects, linked as the processing form links them: the global order to
-// all, the channel order both ways to the selected one.
+// An input's select object: its order is one byte, and a new link is told it as one byte.
+class cInputSelectStandIn : public cRecordingNetObject
+{
+public:
+    explicit cInputSelectStandIn(const char* name)
+        : cRecordingNetObject(name, 1)
+    {
+    }
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD) override
+    {
+        mMessage.mConnectionId = connectionId;
+        mMessage.mDestination = handle;
+        mMessage.mMethod = destinationMethod;
+        mMessage.SetLength(1);
+        mMessage.SetDataBufferUBYTE(UBYTE(Value(0)), 0);
+        SyscallSendMessage(mMessage);
+    }
+};
+
+// Every input's select object on the rack side, and the processing form that links its order
+// object to them as it builds its set-up menu and follows the selected channel.
 class ProcessingOrderingTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        for (int input = 0; input < 3; ++input) {
+        for (int input = 0; input < kInputs; ++input) {
             mNames[input] = QString::asprintf(cOrdering::kRackSelectNameFormat, input + 1).toStdString();
-            mInputs[input] = std::make_unique<cRecordingNetObject>(mNames[input].c_str(), 1);
-            CreateAssignmentsUtility(mOrdering.GetName(), cOrdering::kGlobalOrderParam, mNames[input].c_str(),
-                                     PARAMETER_BASE, false, 0, 0);
+            mInputs[input] = std::make_unique<cInputSelectStandIn>(mNames[input].c_str());
+            mInputs[input]->SetParameter(0, 1);
         }
+        mForm.BuildSetupMenu();
+        mChanged = std::make_unique<QSignalSpy>(mForm.GetOrderingObject(), &cOrdering::PEQCompOrderingChanged);
         Settle();
     }
     void Settle()
@@ -37,82 +59,88 @@ protected:
         mSystem.DeliverAll();
         QCoreApplication::processEvents();
     }
-    void LinkSelected(int input, UBYTE remove)
+    void Select(eChannelStripType type, UBYTE number)
     {
-        CreateAssignmentsUtility(mNames[input].c_str(), PARAMETER_BASE, mOrdering.GetName(),
-                                 cOrdering::kChannelOrderParam, true, remove, 1);
+        mForm.SelectedChannelChanged({type, number});
         Settle();
     }
-    std::array<size_t, 3> ReceivedCounts() const
+    // How many messages each input received since the last clear; the inputs that got any.
+    std::vector<int> InputsReached() const
     {
-        return {mInputs[0]->Received().size(), mInputs[1]->Received().size(), mInputs[2]->Received().size()};
+        std::vector<int> reached;
+        for (int input = 0; input < kInputs; ++input)
+            if (!mInputs[input]->Received().empty())
+                reached.push_back(input);
+        return reached;
     }
     void ClearReceived()
     {
         for (auto& input : mInputs)
             input->ClearReceived();
+        mChanged->clear();
     }
 
     cKVNetTestSystem mSystem;
-    cOrdering mOrdering{nullptr};
-    QSignalSpy mChanged{&mOrdering, &cOrdering::PEQCompOrderingChanged};
-    std::array<std::string, 3> mNames;
-    std::array<std::unique_ptr<cRecordingNetObject>, 3> mInputs;
+    std::array<std::string, kInputs> mNames;
+    std::array<std::unique_ptr<cInputSelectStandIn>, kInputs> mInputs;
+    cProcessingForm mForm;
+    std::unique_ptr<QSignalSpy> mChanged;
 };
 
 TEST_F(ProcessingOrderingTest, ChannelOrderGoesToTheSelectedInputOnlyAndIsNotEchoed)
 {
     mInputs[1]->SetParameter(0, 0);
-    Settle();
-    LinkSelected(1, 0);
+    Select(CST_INPUT, 1);
     // The synchronised link reports the input's order.
-    ASSERT_EQ(mChanged.count(), 1);
-    EXPECT_FALSE(mChanged.takeFirst().at(0).toBool());
+    ASSERT_EQ(mChanged->count(), 1);
+    EXPECT_FALSE(mForm.IsPEQCompShown());
     ClearReceived();
 
-    mOrdering.SetChannelPEQComp(true);
+    mForm.ChannelOrderButtonPressed(true);
     Settle();
-    EXPECT_EQ(ReceivedCounts(), (std::array<size_t, 3>{0, 1, 0}));
+    EXPECT_EQ(InputsReached(), std::vector<int>{1});
     EXPECT_EQ(mInputs[1]->Value(0), 1);
-    EXPECT_EQ(mChanged.count(), 0);
-    EXPECT_TRUE(mOrdering.GetPEQComp());
+    EXPECT_EQ(mChanged->count(), 0);
+    EXPECT_FALSE(mForm.IsPEQCompShown());
 
     // A change on the rack side reaches the form.
     mInputs[1]->SetParameter(0, 0);
     Settle();
-    ASSERT_EQ(mChanged.count(), 1);
-    EXPECT_FALSE(mOrdering.GetPEQComp());
+    EXPECT_EQ(mChanged->count(), 1);
+    EXPECT_FALSE(mForm.GetOrderingObject()->GetPEQComp());
 }
 
 TEST_F(ProcessingOrderingTest, GlobalOrderGoesToEveryInputAndIsAnnouncedOnce)
 {
-    LinkSelected(0, 0);
-    mChanged.clear();
+    Select(CST_INPUT, 0);
     ClearReceived();
-    mOrdering.SetGlobalPEQComp(false);
+    mForm.GlobalOrderConfirmed(false);
     Settle();
-    EXPECT_EQ(ReceivedCounts(), (std::array<size_t, 3>{1, 1, 1}));
+    EXPECT_EQ(InputsReached().size(), size_t(kInputs));
     for (auto& input : mInputs)
         EXPECT_EQ(input->Value(0), 0);
-    ASSERT_EQ(mChanged.count(), 1);
-    EXPECT_FALSE(mChanged.at(0).at(0).toBool());
+    ASSERT_EQ(mChanged->count(), 1);
+    EXPECT_FALSE(mForm.IsPEQCompShown());
 }
 
 TEST_F(ProcessingOrderingTest, SelectingANonInputDropsTheLinkAndKeepsTheLastOrder)
 {
     mInputs[2]->SetParameter(0, 0);
-    Settle();
-    LinkSelected(2, 0);
-    LinkSelected(2, 255);
-    mChanged.clear();
+    Select(CST_INPUT, 2);
+    Select(CST_MONO_AUX, 2);
     ClearReceived();
 
-    mOrdering.SetChannelPEQComp(true);
-    mInputs[2]->SetParameter(0, 0);
+    mForm.ChannelOrderButtonPressed(true);
+    mInputs[2]->SetParameter(0, 1);
     Settle();
-    EXPECT_EQ(ReceivedCounts(), (std::array<size_t, 3>{0, 0, 0}));
-    EXPECT_EQ(mChanged.count(), 0);
-    EXPECT_TRUE(mOrdering.GetPEQComp());
+    EXPECT_TRUE(InputsReached().empty());
+    EXPECT_EQ(mChanged->count(), 0);
+    EXPECT_FALSE(mForm.IsPEQCompShown());
+
+    // The next input's link reports its own order.
+    Select(CST_INPUT, 3);
+    EXPECT_EQ(mChanged->count(), 1);
+    EXPECT_TRUE(mForm.IsPEQCompShown());
 }
 
 } // namespace
