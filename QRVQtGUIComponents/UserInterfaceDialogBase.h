@@ -6,6 +6,7 @@
 #include <QString>
 
 class QWidget;
+class cTalkbackAssignmentForm;
 
 // The screen keys' states of the touch-screen dialog (3 = the outputs menu).
 enum eTFTSwitchStates : int
@@ -44,6 +45,8 @@ public:
     // The same pair for the settings screen, asked from a processing screen; a dialog that shows
     // both screens takes them itself.
     virtual void SetSettingsScreenState(eTFTSwitchStates tftState, eScreenState screenState);
+    // The talkback assignment form the dialog built for its global layer; none by default.
+    virtual cTalkbackAssignmentForm* GetTalkbackAssignmentForm() const { return nullptr; }
 
     // The dialog that serves a screen type: the touch-screen dialog for the processing and unified
     // screens, the settings dialog for the settings screen, none for the external screen or any

@@ -10,6 +10,9 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
+#include "KVNet/Core/NetObject.h"
+#include "TouchScreen/Core/Clients/UISceneCustomMIDI.h"
+#include "TouchScreen/Core/Clients/USBAudioTouchScreenNetObject.h"
 
 #include <memory>
 
@@ -33,4 +36,10 @@ struct cUIModelFuzzUnit::sParts
     std::unique_ptr<cSocketManager> mSockets = std::make_unique<cSocketManager>();
     std::unique_ptr<cUIOptionCardManager> mOptionCards = std::make_unique<cUIOptionCardManager>();
     std::unique_ptr<cSocketProxyManager> mSocketProxies;
+    // A scene manager to find, so that the scene MIDI client's reads wait for their replies; the
+    // USB audio transport without its form.
+    cNetObject mSceneManagerStandIn{cUISceneCustomMIDI::kSceneManagerName, 4, false, false};
+    std::unique_ptr<cUISceneCustomMIDI> mSceneMIDIClient = std::make_unique<cUISceneCustomMIDI>("UI Scene Custom MIDI");
+    std::unique_ptr<cUSBAudioTouchScreenNetObject> mUSBAudioTransport =
+        std::make_unique<cUSBAudioTouchScreenNetObject>(nullptr, "USBTouchScreenNetObject");
 };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "KVNet/Core/KVTypes.h"
+
+#include <QMetaType>
+
+// The state of the surface's USB audio engine, as it reports it.
+enum eUSBAudioState : UBYTE {
+    USB_AUDIO_NO_KEY = 0,
+    USB_AUDIO_KEY_INCOMPATIBLE = 1,
+    USB_AUDIO_CHECKING_FILE_SYSTEM = 2,
+    USB_AUDIO_INVALID_FILE_SYSTEM = 3,
+    USB_AUDIO_BUILDING_REC_FOLDER = 4,
+    USB_AUDIO_BUILDING_PLAY_FOLDER = 5,
+    USB_AUDIO_CHANGING_FOLDER = 6,
+    USB_AUDIO_NO_PLAYBACK_FILE_SET = 7,
+    USB_AUDIO_INVALID_FILE = 8,
+    USB_AUDIO_STOPPED = 9,
+    USB_AUDIO_PAUSED = 10,
+    USB_AUDIO_PLAYING = 11,
+    USB_AUDIO_ARMING_RECORD = 12,
+    USB_AUDIO_RECORD_ARMED = 13,
+    USB_AUDIO_RECORDING = 14,
+    USB_AUDIO_FORMATTING = 15,
+    USB_AUDIO_RESETTING = 16,
+};
+
+enum eUSBAudioPlaybackMode : UBYTE {
+    PLAY_SINGLE_MODE = 0,
+    PLAY_ALL_MODE = 1,
+    REPEAT_SINGLE_MODE = 2,
+    REPEAT_ALL_MODE = 3,
+};
+
+enum eUSBAudioPlaybackFolder : UBYTE {
+    USB_AUDIO_PLAY_FOLDER = 0,
+    USB_AUDIO_RECORD_FOLDER = 1,
+};
+
+Q_DECLARE_METATYPE(eUSBAudioState)
+Q_DECLARE_METATYPE(eUSBAudioPlaybackMode)
+Q_DECLARE_METATYPE(eUSBAudioPlaybackFolder)

@@ -1,0 +1,113 @@
+#include "TouchScreen/Core/Clients/UITalkbackNetObject.h"
+
+#include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
+#include "tests/QRVCommon/TouchScreen/SceneClients/ManagerStandIn.h"
+#include "tests/QRVQtGUIComponents/FormFrameworkTestDoubles.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/RecordingEventLogger.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A window that built its talkback assignment form, hidden, at its place on the screen.
+class cTalkbackWindow : public cTestDialog
+{
+public:
+    explicit cTalkbackWindow(cControlData::cControlDataInternal* record)
+        : cTestDialog(TOUCH_SCREEN_UNIFIED, record)
+        , mForm(new cTalkbackAssignmentForm(cControlData(record), false, this))
+    {
+        mForm->setGeometry(kFormGeometry);
+        mForm->hide();
+    }
+    cTalkbackAssignmentForm* GetTalkbackAssignmentForm() const override { return mForm; }
+
+    static constexpr QRect kFormGeometry{162, 134, cTalkbackAssignmentForm::kWidth, cTalkbackAssignmentForm::kHeight};
+
+private:
+    cTalkbackAssignmentForm* mForm;
+};
+
+class TalkbackAssignTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mRecord = new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
+                                                         TOUCH_SCREEN_UNIFIED, nullptr);
+        mWindow = std::make_unique<cTalkbackWindow>(mRecord);
+        mTalkback = new cUITalkbackNetObject(mWindow.get(), cUITalkbackNetObject::kDefaultName);
+        Settle();
+    }
+    void TearDown() override
+    {
+        mWindow.reset();
+        Settle();
+        cControlData(mRecord).DestroyControlData();
+    }
+    void Settle()
+    {
+        mSystem.DeliverAll();
+        QCoreApplication::processEvents();
+    }
+    void PressKey(UBYTE state)
+    {
+        mKey.Publish(cUITalkbackNetObject::kSwitchParam, {state});
+        Settle();
+    }
+    bool FormOnLayer() const
+    {
+        return mWindow->GlobalLayout()->LayerWidgets(UI_LAYER_13).contains(mWindow->GetTalkbackAssignmentForm());
+    }
+
+    cKVNetTestSystem mSystem;
+    cManagerStandIn mKey{cUITalkbackNetObject::kSurfaceSwitchName, 1};
+    cControlData::cControlDataInternal* mRecord = nullptr;
+    std::unique_ptr<cTalkbackWindow> mWindow;
+    cUITalkbackNetObject* mTalkback = nullptr;
+};
+
+TEST_F(TalkbackAssignTest, KeyOnShowsTheFormOverEverythingAtItsPlaceAndOffRemovesIt)
+{
+    PressKey(1);
+    EXPECT_TRUE(FormOnLayer());
+    EXPECT_TRUE(mTalkback->IsFormOnGlobalLayer());
+    EXPECT_EQ(mWindow->GetTalkbackAssignmentForm()->geometry(), cTalkbackWindow::kFormGeometry);
+    EXPECT_NE(mWindow->GlobalLayout()->OverlayOf(mWindow->GetTalkbackAssignmentForm()), nullptr);
+
+    PressKey(0);
+    EXPECT_FALSE(FormOnLayer());
+    EXPECT_FALSE(mTalkback->IsFormOnGlobalLayer());
+    // Off again, with the form not shown, is harmless.
+    PressKey(0);
+    EXPECT_FALSE(FormOnLayer());
+}
+
+TEST_F(TalkbackAssignTest, DeletingTheObjectWhileShownTakesTheFormOffFirst)
+{
+    PressKey(1);
+    ASSERT_TRUE(FormOnLayer());
+    delete mTalkback;
+    EXPECT_FALSE(FormOnLayer());
+    // Unregistered: the key reaches nothing.
+    PressKey(1);
+    EXPECT_FALSE(FormOnLayer());
+}
+
+TEST_F(TalkbackAssignTest, WithoutAWindowTheKeyIsTraced)
+{
+    cUITalkbackNetObject orphan(nullptr, "Orphan Talkback Assign");
+    mWindow.reset();
+    Settle();
+    cRecordingEventLogger traces;
+    PressKey(1);
+    EXPECT_TRUE(traces.HasError("UserInterfaceDialog is NULL"));
+    EXPECT_FALSE(orphan.IsFormOnGlobalLayer());
+}
+
+} // namespace
