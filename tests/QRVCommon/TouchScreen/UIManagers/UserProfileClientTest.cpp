@@ -14,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -248,6 +250,32 @@ TEST_F(UserProfileClientTest, AProfileSetHereGoesOnTheNextTickFromACopy)
     EXPECT_TRUE(read == second);
     Tick();
     EXPECT_EQ(mSent.Received().size(), 1u);
+}
+
+// A form storing profiles while the ticks pack them: every profile sent is one that was stored,
+// whole, never a mix of two or one being replaced.
+TEST_F(UserProfileClientTest, TicksPackWholeProfilesWhileAFormStoresNewOnes)
+{
+    const cUserProfile shortName = EnabledProfile("A", 1);
+    cUserProfile longName = EnabledProfile("ABCDEFGHIJKLMNOP", 2);
+    longName.SetText(std::string(154, 'x').c_str());
+    std::atomic<bool> done{false};
+    std::thread form([&] {
+        for (int i = 0; i < 2000; ++i)
+            mClient.SetUserProfile(8, i % 2 == 0 ? longName : shortName);
+        done = true;
+    });
+    while (!done)
+        Tick();
+    form.join();
+    Tick();
+    const std::vector<cKVNetMessage> sent = mSent.ReceivedWithMethod(0x100A);
+    ASSERT_FALSE(sent.empty());
+    for (const cKVNetMessage& message : sent) {
+        cUserProfile read;
+        ASSERT_TRUE(read.UnpackKVNetMessage(message, 0));
+        EXPECT_TRUE(read == shortName || read == longName);
+    }
 }
 
 TEST_F(UserProfileClientTest, ASceneRecallFollowsOnlyALoginThatChangesTheUser)
