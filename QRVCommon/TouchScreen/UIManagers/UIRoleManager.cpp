@@ -148,9 +148,10 @@ bool cUIRoleManager::NewCurrentRole(const cKVNetMessage& message)
         return false;
     }
     const UBYTE role = message.GetDataBufferUBYTE(0);
+    // A role the system does not have is refused whole: passed on, it would reach the drivers.
     if (!IsValidRole(role)) {
         TraceUnknownRole(role);
-        return true;
+        return false;
     }
     if (role == mCurrentRole)
         return true;

@@ -103,6 +103,7 @@ TEST_F(RoleClientTest, ANewCurrentRoleSendsItsRangeOneBased)
     SendParameterBytes(mSystem, mClient, cUIRoleManager::P_CURRENT_ROLE, {9});
     EXPECT_EQ(Errors("Unknown Role ID 9"), 1);
     EXPECT_EQ(mClient.GetCurrentRoleID(), 3);
+    EXPECT_EQ(mSent.ReceivedWithMethod(0x1000).size(), 1u) << "an unknown role is not passed on";
 }
 
 TEST_F(RoleClientTest, AStartSceneBeyondTheEndMovesTheEndWithIt)
