@@ -9,10 +9,13 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "KVNet/Core/NetObject.h"
 #include "TouchScreen/Core/Clients/UISceneCustomMIDI.h"
 #include "TouchScreen/Core/Clients/USBAudioTouchScreenNetObject.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 
 #include <memory>
 
@@ -42,4 +45,7 @@ struct cUIModelFuzzUnit::sParts
     std::unique_ptr<cUISceneCustomMIDI> mSceneMIDIClient = std::make_unique<cUISceneCustomMIDI>("UI Scene Custom MIDI");
     std::unique_ptr<cUSBAudioTouchScreenNetObject> mUSBAudioTransport =
         std::make_unique<cUSBAudioTouchScreenNetObject>(nullptr, "USBTouchScreenNetObject");
+    std::unique_ptr<cUIUserProfileManager> mUserProfiles = std::make_unique<cUIUserProfileManager>();
+    std::unique_ptr<cUIRoleManager> mRoles = std::make_unique<cUIRoleManager>();
+    std::unique_ptr<cPreferencesManagerClient> mPreferences = std::make_unique<cPreferencesManagerClient>();
 };
