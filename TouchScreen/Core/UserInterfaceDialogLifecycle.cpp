@@ -16,6 +16,7 @@
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
+#include "TouchScreen/Core/ExternalAppSetting.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 
 #include <QCoreApplication>
@@ -29,23 +30,7 @@ namespace {
 
 const int kAutoUpdateTestDelayMs = 20000;
 const int kBuilderWaitLimitMs = 2000;
-const quint32 kHighestExternalAppType = 8;
 const UWORD kSurfaceLockName = 0x1005;
-const UWORD kDriverState = 0x1000;
-
-// The decimal external application type of the settings file's text (up to a NUL), or -1.
-int ParseExternalAppType(QByteArray text)
-{
-    const int nul = text.indexOf('\0');
-    if (nul >= 0)
-        text.truncate(nul);
-    text = text.trimmed();
-    if (text.isEmpty())
-        return 0;
-    bool ok = false;
-    const uint value = text.toUInt(&ok, 10);
-    return ok && value <= kHighestExternalAppType ? int(value) : -1;
-}
 
 } // namespace
 
@@ -281,7 +266,7 @@ void cUserInterfaceDialog::ReadExternalAppSettingsFromFile()
         return;
     }
     const QByteArray text = file.read(64);
-    const int type = ParseExternalAppType(text);
+    const int type = ParseExternalAppSetting(text);
     if (type < 0) {
         DebugErrTrace(TRACE_HERE, "External App type \"%s\" is not a decimal 0 to 8: ignored",
                       text.left(16).toPercentEncoding().constData());
@@ -294,7 +279,7 @@ void cUserInterfaceDialog::ConfigureExternalAppTFTSwitchState()
 {
     if (mType != TOUCH_SCREEN_EXTERNAL)
         return;
-    if (mExternalAppType > kHighestExternalAppType) {
+    if (mExternalAppType > quint32(kHighestExternalAppType)) {
         DebugErrTrace(TRACE_HERE, "Unknown External App type %d", int(mExternalAppType));
         return;
     }
