@@ -3,10 +3,12 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/ExternalControllerManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/NotificationPopupManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QRVQtGUIComponents/Help/HelpViewer.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QRVQtGUIComponents/VirtualSoundCheckNotification.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
@@ -227,6 +229,8 @@ void cUserInterfaceDialog::ShowForm(cFormHolder* holder, eFormPosition position)
         holder->setParent(mMainWidget ? mMainWidget.data() : static_cast<QWidget*>(this));
     mSlots[position] = holder;
     SetFormPosition(holder, position);
+    if (mSoundCheckBanner)
+        mSoundCheckBanner->SetFullScreenPosition(position == FORM_POSITION_FULL_SCREEN);
     holder->AboutToShowForm();
     holder->show();
     holder->raise();
@@ -360,6 +364,12 @@ void cUserInterfaceDialog::CreateUserInterface()
     CreateHandler(MENU_SURFACE_LOCK);
     if (mType != TOUCH_SCREEN_EXTERNAL)
         CreateCommonAppUserInterface();
+    {
+        cMessagesPollLocker locker;
+        mNotificationPopups = std::make_unique<cNotificationPopupManager>(mType, mLayout);
+    }
+    mNotificationPopups->AddToGlobalLayer();
+    mSoundCheckBanner = std::make_unique<cVirtualSoundCheckNotification>(*this, mLayout, this);
     Q_EMIT UserInterfaceDialogCreated();
 }
 
@@ -489,6 +499,9 @@ void cUserInterfaceDialog::DeleteMenuHandlers(bool deleteOutputs)
                                   MENU_ROUTING, MENU_WEST, MENU_EAST, MENU_SOUTH, MENU_SURFACE_LOCK})
         DeleteHandler(kind);
     mSurfaceLocked = false;
+    cMessagesPollLocker locker;
+    mNotificationPopups.reset();
+    mSoundCheckBanner.reset();
 }
 
 bool cUserInterfaceDialog::focusNextPrevChild(bool next)

@@ -13,6 +13,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/Help/HelpViewer.h"
+#include "QRVQtGUIComponents/VirtualSoundCheckNotification.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
@@ -80,6 +81,8 @@ void cUserInterfaceDialog::UserProfileInquiryComplete()
 
 void cUserInterfaceDialog::CreateLoginUserInterface()
 {
+    if (mSoundCheckBanner)
+        mSoundCheckBanner->Suspend();
     CreateHandler(MENU_LOGIN);
     cMenuHandlerBase* login = mHandlers[MENU_LOGIN].get();
     if (login == nullptr)
@@ -109,6 +112,8 @@ void cUserInterfaceDialog::InitialLoginComplete()
     mSlots[FORM_POSITION_FULL_SCREEN] = nullptr;
     DeleteHandler(MENU_LOGIN);
     DisplayUserInterface();
+    if (mSoundCheckBanner)
+        mSoundCheckBanner->Resume();
 }
 
 void cUserInterfaceDialog::RecallShowStarted()
