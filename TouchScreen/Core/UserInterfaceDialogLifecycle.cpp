@@ -44,9 +44,6 @@ bool cUserInterfaceDialog::HasCommandLineOption(const char* option)
 void cUserInterfaceDialog::InitialEnquiryComplete()
 {
     mUserInterfaceBuilt = false;
-    if (cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager())
-        connect(profiles, &cUIUserProfileManager::InitialLogin, this, &cUserInterfaceDialog::VgaSplashScreenAtLogin,
-                Qt::UniqueConnection);
     const sEnvironment& environment = Environment();
     if (!environment.userProfilesKnown || environment.userProfilesKnown())
         UserProfileInquiryComplete();
@@ -91,9 +88,12 @@ void cUserInterfaceDialog::CreateLoginUserInterface()
     if (holder != nullptr && holder->GetForm() != nullptr)
         holder->GetForm()->setContentsMargins(5, 5, 5, 5);
     ShowForm(holder, FORM_POSITION_FULL_SCREEN);
-    if (cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager())
-        connect(profiles, &cUIUserProfileManager::InitialLogin, this, &cUserInterfaceDialog::InitialLoginComplete,
-                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    if (cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager()) {
+        const auto queued = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
+        connect(profiles, &cUIUserProfileManager::InitialLogin, this, &cUserInterfaceDialog::InitialLoginComplete, queued);
+        connect(profiles, &cUIUserProfileManager::InitialLogin, this, &cUserInterfaceDialog::VgaSplashScreenAtLogin,
+                queued);
+    }
 }
 
 void cUserInterfaceDialog::VgaSplashScreenAtLogin()
