@@ -46,7 +46,7 @@ int Rounded(int length)
     return static_cast<int>(std::lround(length * cScreenScaling::GetScalingFactor()));
 }
 
-cUserInterfaceDialog::sEnvironment& Environment()
+cUserInterfaceDialog::sEnvironment& MutableEnvironment()
 {
     static cUserInterfaceDialog::sEnvironment environment;
     return environment;
@@ -76,7 +76,12 @@ std::unique_ptr<QLabel> MakeVgaPicture(int baseX)
 
 void cUserInterfaceDialog::SetEnvironment(sEnvironment environment)
 {
-    Environment() = std::move(environment);
+    MutableEnvironment() = std::move(environment);
+}
+
+const cUserInterfaceDialog::sEnvironment& cUserInterfaceDialog::GetEnvironment()
+{
+    return MutableEnvironment();
 }
 
 cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, int controlFlags, QWidget* parent)
@@ -320,7 +325,7 @@ void cUserInterfaceDialog::CreateMainWidget()
     mScreenText.clear();
 
     CreateUserInterface();
-    const sEnvironment& environment = Environment();
+    const sEnvironment& environment = GetEnvironment();
     if (environment.currentUserNeedsLogin && environment.currentUserNeedsLogin()) {
         CreateLoginUserInterface();
         VgaSplashScreenAtLogin();
@@ -464,7 +469,8 @@ void cUserInterfaceDialog::ShowHandlerAt(eMenuHandlerKind kind, eFormPosition po
 }
 
 // The home handler (and, over a show recall, the outputs handler) outlives the main widget: its
-// holder is hidden and taken off it.
+// holder is hidden and taken off it. The handler's own HideCurrentFormAndNullParent knows only a
+// holder shown through SetCurrentForm; the window asks for the holder it shows.
 void cUserInterfaceDialog::KeepHandlerOverRebuild(eMenuHandlerKind kind)
 {
     cMenuHandlerBase* handler = mHandlers[kind].get();

@@ -53,6 +53,7 @@ public:
         QString firmwareUpdateRequestPath;
     };
     static void SetEnvironment(sEnvironment environment);
+    static const sEnvironment& GetEnvironment();
 
     // The editor passes the unified screen and control flags 2.
     cUserInterfaceDialog(eTouchScreenType type, int controlFlags, QWidget* parent);

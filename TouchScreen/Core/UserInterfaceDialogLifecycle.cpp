@@ -44,7 +44,7 @@ bool cUserInterfaceDialog::HasCommandLineOption(const char* option)
 void cUserInterfaceDialog::InitialEnquiryComplete()
 {
     mUserInterfaceBuilt = false;
-    const sEnvironment& environment = Environment();
+    const sEnvironment& environment = GetEnvironment();
     if (!environment.userProfilesKnown || environment.userProfilesKnown())
         UserProfileInquiryComplete();
 
@@ -100,7 +100,7 @@ void cUserInterfaceDialog::VgaSplashScreenAtLogin()
 {
     if (!mLoginPicture)
         return;
-    const sEnvironment& environment = Environment();
+    const sEnvironment& environment = GetEnvironment();
     mLoginPicture->setVisible(environment.currentUserNeedsLogin && environment.currentUserNeedsLogin());
 }
 
@@ -264,7 +264,7 @@ void cUserInterfaceDialog::ShowLostCommsScreen(bool surfaceReportsLostComms, boo
 
 void cUserInterfaceDialog::ReadExternalAppSettingsFromFile()
 {
-    const QString path = Environment().externalAppSettingPath;
+    const QString path = GetEnvironment().externalAppSettingPath;
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         DebugErrTrace(TRACE_HERE, "Could not open file %s", qUtf8Printable(path));
@@ -331,7 +331,7 @@ void cUserInterfaceDialog::PrivateRestartSBC()
 
 void cUserInterfaceDialog::AutoUpdateTest()
 {
-    const QString path = Environment().firmwareUpdateRequestPath;
+    const QString path = GetEnvironment().firmwareUpdateRequestPath;
     QFile request(path);
     if (path.isEmpty() || !request.open(QIODevice::WriteOnly))
         DebugErrTrace(TRACE_HERE, "Could not open file %s", qUtf8Printable(path));
