@@ -8,17 +8,29 @@
 class QWidget;
 class cTalkbackAssignmentForm;
 
-// The screen keys' states of the touch-screen dialog (3 = the outputs menu).
+// The screen keys' states of the touch-screen dialog: one menu each.
 enum eTFTSwitchStates : int
 {
+    TFT_STATE_PROCESSING = 0,
+    TFT_STATE_METERING = 1,
+    TFT_STATE_FX = 2,
     TFT_STATE_OUTPUTS = 3,
+    TFT_STATE_SCENES = 4,
+    TFT_STATE_GANGING = 5,
+    TFT_STATE_KORVO_SETUP = 6,
+    TFT_STATE_SURFACE_SETUP = 7,
+    TFT_STATE_UTILITY_SETUP = 8,
+    TFT_STATE_ROUTING = 9,
+    TFT_STATE_HOME = 10,
 };
 
-// The pages a menu handler can be asked to show (15 = the virtual soundcheck page of the I/O
-// screen, through the outputs menu).
+// The pages a menu handler can be asked to show, 0 to 16 (1 = the dimmer page of the surface
+// set-up, 15 = the virtual soundcheck page of the I/O screen, through the outputs menu).
 enum eScreenState : int
 {
+    SCREEN_STATE_DIMMER = 1,
     SCREEN_STATE_VIRTUAL_SOUNDCHECK = 15,
+    SCREEN_STATE_LAST = 16,
 };
 
 // What the forms and holders of a screen need of the screen's top-level dialog: its global layer,
