@@ -86,6 +86,8 @@ public:
     cRecordingNetObject mIntermediate{cSceneManagerIntermediateClient::kIntermediateName,
                                       cSceneManagerIntermediateClient::kNumberOfParameters};
     cRecordingNetObject mEmbeddedRecall{cSceneManagerIntermediateClient::kEmbeddedRecallName, 1};
+    cRecordingNetObject mSurfacePreferences{cPreferencesManagerClient::kSurfaceObjectName,
+                                            cPreferencesManagerClient::kNumberOfParameters};
     cSceneManagerIntermediateClient mClient;
     cPreferencesManagerClient mPreferences;
 };
