@@ -7,8 +7,10 @@
 #include "QRVCommon/TouchScreen/Patching/SourceSelectorClient.h"
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 
 #include <memory>
@@ -33,4 +35,7 @@ struct cUIModelFuzzUnit::sParts
     std::unique_ptr<cSocketManager> mSockets = std::make_unique<cSocketManager>();
     std::unique_ptr<cUIOptionCardManager> mOptionCards = std::make_unique<cUIOptionCardManager>();
     std::unique_ptr<cSocketProxyManager> mSocketProxies;
+    // The rack's automatic mic mixer and wireless receivers as the touch screen mirrors them.
+    std::unique_ptr<cUIAutoMicMixerManager> mAutoMicMixer = std::make_unique<cUIAutoMicMixerManager>();
+    std::unique_ptr<cUIExternalDeviceManager> mExternalDevices = std::make_unique<cUIExternalDeviceManager>();
 };
