@@ -185,4 +185,25 @@ TEST_F(UIExternalDeviceTest, TakesAReportBurstAndAnnouncesOnlyTheNewestChanges)
     EXPECT_EQ(mMirror->AudioSource(3).mSourceNumber, 12);
 }
 
+TEST_F(UIExternalDeviceTest, TakesReportsOnTheSyscallThreadWhileThePanelsReadAndRequest)
+{
+    mSystem.StartSyscallThread();
+    for (int round = 0; round < 300; ++round) {
+        cKVNetMessage report{4};
+        report.SetDataBufferSLONG(-round, 0);
+        report.mConnectionId = LOCAL_CONNECTION_ID;
+        report.mDestination = mMirror->GetHandle();
+        report.mSource = mRack.GetHandle();
+        report.mMethod = UWORD(cUIExternalDevice::kRMSAudioLevel + round % 4);
+        SyscallSendMessage(report);
+        mMirror->PostGainDelta(UBYTE(round % 4), cUIExternalDevice::GAIN_DELTA_UP);
+        QCoreApplication::processEvents();
+        EXPECT_LE(mMirror->RMSAudioLevel(UBYTE(round % 4)), 0);
+    }
+    ASSERT_TRUE(mSystem.WaitUntilIdle());
+    mSystem.StopThreads();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mMirror->RMSAudioLevel(3), -299);
+}
+
 } // namespace

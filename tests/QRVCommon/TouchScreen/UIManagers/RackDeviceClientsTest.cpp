@@ -2,6 +2,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 #include "TouchScreen/Core/UIExternalDevice.h"
 
+#include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/Syscall.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
@@ -69,7 +70,8 @@ protected:
         mSystem.DeliverAll();
     }
 
-    cKVNetTestSystem mSystem;
+    // No system builder: the client's links to a rack wait for nobody, and drivers link directly.
+    cKVNetTestSystem mSystem{false};
     cRecordingNetObject mDriver{"AMM Form Driver", 0x316};
     std::unique_ptr<cUIAutoMicMixerManager> mClient;
 };
@@ -206,6 +208,46 @@ TEST_F(UIAutoMicMixerManagerTest, RefusesBadMessagesWhole)
     // A count the slots cannot be laid out by is refused from the forms as well.
     mClient->SetNumberOfAMMs(0);
     EXPECT_EQ(mClient->GetNumberOfAMMs(), 1);
+}
+
+TEST_F(UIAutoMicMixerManagerTest, FormsChangesAndTheRacksReportsMeetWithoutHarm)
+{
+    // The rack's assignments and the ticks arrive on the syscall thread while the forms change
+    // the count and the assignments on this one; what the driver last heard is what the client
+    // holds once the forms' last change has gone.
+    Listen(cUIAutoMicMixerManager::kAssignments);
+    mSystem.StartSyscallThread();
+    cKVNetMessage tick;
+    MakeTickMessage(tick);
+    for (int round = 0; round < 200; ++round) {
+        cKVNetMessage rack = MessageWithPayload(Words(Slots({{round % 64, UWORD(round % 128)}})));
+        rack.mConnectionId = LOCAL_CONNECTION_ID;
+        rack.mDestination = mClient->GetHandle();
+        rack.mSource = INVALID_HANDLE;
+        rack.mMethod = cUIAutoMicMixerManager::kAssignments;
+        SyscallSendMessage(rack);
+        mClient->SetNumberOfAMMs(round % 3 == 0 ? 4 : 2);
+        mClient->SetAMMInput(cUIAutoMicMixerManager::eAMMNumber(round % 2), UBYTE(round % 16), {CST_INPUT, UBYTE(round)});
+        mClient->NumberOfAMMsWillUnassignInputs(1);
+        SyscallSendMessage(tick);
+    }
+    ASSERT_TRUE(mSystem.WaitUntilIdle());
+    // The rack's reports are not echoed to the drivers: a last change of the forms sends the table.
+    mClient->SetAMMInput(cUIAutoMicMixerManager::AMM_1, 0, {CST_INPUT, 99});
+    SyscallSendMessage(tick);
+    ASSERT_TRUE(mSystem.WaitUntilIdle());
+    mSystem.StopThreads();
+
+    const auto sent = mDriver.ReceivedWithMethod(cUIAutoMicMixerManager::kAssignments);
+    ASSERT_FALSE(sent.empty());
+    cKVNetMessage held(cUIAutoMicMixerManager::kAssignmentsLength);
+    for (UBYTE slot = 0; slot < cUIAutoMicMixerManager::kNumberOfSlots; ++slot) {
+        const sChannelStripKey key = mClient->GetChannelStripKeyFromIndex(slot);
+        held.SetDataBufferUWORD(key.mChannelStripType == CST_INPUT ? key.mChannelStripTypeNumber
+                                                                   : cUIAutoMicMixerManager::kUnassignedSlot,
+                                2 * slot);
+    }
+    EXPECT_EQ(PayloadOf(sent.back()), PayloadOf(held));
 }
 
 // The external device client with a recording stand-in of the rack's manager.
