@@ -163,6 +163,9 @@ protected:
 
 TEST_F(UIFirmwareVersionsTest, ReportsSixteenLabelledLinesWithoutTheMissingFiles)
 {
+    // The factory files sit beside the program, outside the test's folder: the test leaves none.
+    const QString path = cFileLocations::FactoryShowsVersionFile();
+    QFile::remove(path);
     const QString report = cUIFirmwareVersions().GetAllVersionInfo();
     const QStringList lines = report.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 17);
@@ -172,13 +175,14 @@ TEST_F(UIFirmwareVersionsTest, ReportsSixteenLabelledLinesWithoutTheMissingFiles
     EXPECT_EQ(lines[12], QStringLiteral("Bootloader: Bootloader version unavailable"));
     EXPECT_TRUE(lines[15].startsWith(QStringLiteral("Korvo DSP Board: ")));
 
-    const QString path = cFileLocations::FactoryShowsVersionFile();
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("  Shows   1.71\t build 7 \nsecond line\n");
     file.close();
-    EXPECT_EQ(cUIFirmwareVersions().GetText(cUIFirmwareVersions::FACTORY_SHOWS), QStringLiteral("Shows 1.71 build 7"));
+    const QString shows = cUIFirmwareVersions().GetText(cUIFirmwareVersions::FACTORY_SHOWS);
+    QFile::remove(path);
+    EXPECT_EQ(shows, QStringLiteral("Shows 1.71 build 7"));
 }
 
 TEST_F(UIFirmwareVersionsTest, NamesTheModelsOfTheTableAndTracesTheRest)
