@@ -420,52 +420,52 @@ void cUIExternalDevice::UpdateDeviceName()
 
 QString cUIExternalDevice::ChannelName(UBYTE channel) const
 {
-    return channel < kNumberOfChannels ? mChannels[channel].mName : QString();
+    return ChannelValue(channel, &sChannel::mName, QString());
 }
 
 bool cUIExternalDevice::IsChannelValid(UBYTE channel) const
 {
-    return channel < kNumberOfChannels && mChannels[channel].mValid;
+    return ChannelValue(channel, &sChannel::mValid, false);
 }
 
 UBYTE cUIExternalDevice::BatteryBars(UBYTE channel) const
 {
-    return channel < kNumberOfChannels ? mChannels[channel].mBatteryBars : kNoByteValue;
+    return ChannelValue(channel, &sChannel::mBatteryBars, kNoByteValue);
 }
 
 UBYTE cUIExternalDevice::BatteryType(UBYTE channel) const
 {
-    return channel < kNumberOfChannels ? mChannels[channel].mBatteryType : kNoByteValue;
+    return ChannelValue(channel, &sChannel::mBatteryType, kNoByteValue);
 }
 
 UWORD cUIExternalDevice::BatteryMins(UBYTE channel) const
 {
-    return channel < kNumberOfChannels ? mChannels[channel].mBatteryMins : kNoBatteryMins;
+    return ChannelValue(channel, &sChannel::mBatteryMins, kNoBatteryMins);
 }
 
 UBYTE cUIExternalDevice::PowerSource(UBYTE channel) const
 {
-    return channel < kNumberOfChannels ? mChannels[channel].mPowerSource : kNoByteValue;
+    return ChannelValue(channel, &sChannel::mPowerSource, kNoByteValue);
 }
 
 SWORD cUIExternalDevice::RFLevel(UBYTE channel) const
 {
-    return channel < kNumberOfChannels ? mChannels[channel].mRFLevel : kNoRFLevel;
+    return ChannelValue(channel, &sChannel::mRFLevel, kNoRFLevel);
 }
 
 SLONG cUIExternalDevice::RMSAudioLevel(UBYTE channel) const
 {
-    return channel < kNumberOfChannels ? mChannels[channel].mRMSAudioLevel : kNoAudioLevel;
+    return ChannelValue(channel, &sChannel::mRMSAudioLevel, kNoAudioLevel);
 }
 
 SLONG cUIExternalDevice::PeakAudioLevel(UBYTE channel) const
 {
-    return channel < kNumberOfChannels ? mChannels[channel].mPeakAudioLevel : kNoAudioLevel;
+    return ChannelValue(channel, &sChannel::mPeakAudioLevel, kNoAudioLevel);
 }
 
 SBYTE cUIExternalDevice::Gain(UBYTE channel) const
 {
-    return channel < kNumberOfChannels ? mChannels[channel].mGain : kNoGain;
+    return ChannelValue(channel, &sChannel::mGain, kNoGain);
 }
 
 UBYTE cUIExternalDevice::Mute(UBYTE channel) const
@@ -479,12 +479,12 @@ UBYTE cUIExternalDevice::Mute(UBYTE channel) const
 
 UBYTE cUIExternalDevice::Clip(UBYTE channel) const
 {
-    return channel < kNumberOfChannels ? mChannels[channel].mClip : 0;
+    return ChannelValue(channel, &sChannel::mClip, UBYTE(0));
 }
 
 ULONG cUIExternalDevice::Freq(UBYTE channel) const
 {
-    return channel < kNumberOfChannels ? mChannels[channel].mFreq : kNoFrequency;
+    return ChannelValue(channel, &sChannel::mFreq, kNoFrequency);
 }
 
 sAudioSource cUIExternalDevice::AudioSource(UBYTE channel) const

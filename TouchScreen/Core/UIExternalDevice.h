@@ -223,4 +223,11 @@ private:
         ULONG mFreq = kNoFrequency;
     };
     std::array<sChannel, kNumberOfChannels> mChannels;
+
+    // A channel's value, or what a slot without a receiver reads for a channel above 3.
+    template <typename T>
+    T ChannelValue(UBYTE channel, T sChannel::*member, T absent) const
+    {
+        return channel < kNumberOfChannels ? mChannels[channel].*member : absent;
+    }
 };
