@@ -311,10 +311,8 @@ bool cUIExternalDevice::MuteSupported() const
 #define MIRROR_CHANNEL_SETTER(Setter, Member, Signal, Type)                                                            \
     void cUIExternalDevice::Setter(UBYTE Channel, Type Value)                                                          \
     {                                                                                                                  \
-        if (Channel >= kNumberOfChannels || mChannels[Channel].Member == Value)                                        \
-            return;                                                                                                    \
-        mChannels[Channel].Member = Value;                                                                             \
-        Q_EMIT Signal(Channel, Value);                                                                                 \
+        if (Channel < kNumberOfChannels && Store(mChannels[Channel].Member, Value))                                    \
+            Q_EMIT Signal(Channel, Value);                                                                             \
     }
 
 MIRROR_CHANNEL_SETTER(SetChannelName, mName, ChannelNameChanged, QString)
@@ -338,84 +336,64 @@ void cUIExternalDevice::SetMute(UBYTE Channel, UBYTE Mute)
         DebugErrTrace(TRACE_HERE, "Invalid External Device Channel index: %d", int(Channel));
         return;
     }
-    if (mChannels[Channel].mMute == Mute)
-        return;
-    mChannels[Channel].mMute = Mute;
-    Q_EMIT MuteChanged(Channel, Mute);
+    if (Store(mChannels[Channel].mMute, Mute))
+        Q_EMIT MuteChanged(Channel, Mute);
 }
 
 void cUIExternalDevice::SetAudioSource(UBYTE Channel, sAudioSource Source)
 {
-    if (Channel >= kNumberOfChannels || mChannels[Channel].mAudioSource == Source)
-        return;
-    mChannels[Channel].mAudioSource = Source;
-    Q_EMIT AudioSourceChanged(mDeviceIndex, Channel, Source);
+    if (Channel < kNumberOfChannels && Store(mChannels[Channel].mAudioSource, Source))
+        Q_EMIT AudioSourceChanged(mDeviceIndex, Channel, Source);
 }
 
 void cUIExternalDevice::SetNodeName(QString NodeName)
 {
-    if (NodeName == mNodeName)
-        return;
-    mNodeName = NodeName;
-    Q_EMIT NodeNameChanged(mNodeName);
+    if (Store(mNodeName, NodeName))
+        Q_EMIT NodeNameChanged(mNodeName);
 }
 
 void cUIExternalDevice::SetDeviceCategory(UBYTE Category)
 {
-    if (Category == mDeviceCategory)
+    if (!Store(mDeviceCategory, Category))
         return;
-    mDeviceCategory = Category;
     Q_EMIT DeviceCategoryChanged(Category);
     UpdateDeviceName();
 }
 
 void cUIExternalDevice::SetModelName(QString ModelName)
 {
-    if (ModelName == mModelName)
-        return;
-    mModelName = ModelName;
-    Q_EMIT ModelNameChanged(mModelName);
+    if (Store(mModelName, ModelName))
+        Q_EMIT ModelNameChanged(mModelName);
 }
 
 void cUIExternalDevice::SetDeviceName(QString DeviceName)
 {
-    if (DeviceName == mReceivedDeviceName)
-        return;
-    mReceivedDeviceName = DeviceName;
-    UpdateDeviceName();
+    if (Store(mReceivedDeviceName, DeviceName))
+        UpdateDeviceName();
 }
 
 void cUIExternalDevice::SetConnected(bool Connected)
 {
-    if (Connected == mConnected)
-        return;
-    mConnected = Connected;
-    Q_EMIT ConnectedChanged(mDeviceIndex, Connected);
+    if (Store(mConnected, Connected))
+        Q_EMIT ConnectedChanged(mDeviceIndex, Connected);
 }
 
 void cUIExternalDevice::SetQuadversityMode(UBYTE Mode)
 {
-    if (Mode == mQuadversityMode)
-        return;
-    mQuadversityMode = Mode;
-    Q_EMIT QuadversityModeChanged(UWORD(mDeviceIndex), Mode);
+    if (Store(mQuadversityMode, Mode))
+        Q_EMIT QuadversityModeChanged(UWORD(mDeviceIndex), Mode);
 }
 
 void cUIExternalDevice::SetLocateOn(bool On)
 {
-    if (On == mLocate)
-        return;
-    mLocate = On;
-    Q_EMIT LocateChanged(On);
+    if (Store(mLocate, On))
+        Q_EMIT LocateChanged(On);
 }
 
 void cUIExternalDevice::UpdateDeviceName()
 {
-    const QString shown = mReceivedDeviceName.isEmpty() ? CategoryText(mDeviceCategory) : mReceivedDeviceName;
-    if (shown == mShownDeviceName)
-        return;
-    mShownDeviceName = shown;
-    Q_EMIT DeviceNameChanged(mShownDeviceName);
+    if (Store(mShownDeviceName, mReceivedDeviceName.isEmpty() ? CategoryText(mDeviceCategory) : mReceivedDeviceName))
+        Q_EMIT DeviceNameChanged(mShownDeviceName);
 }
 
 QString cUIExternalDevice::ChannelName(UBYTE channel) const

@@ -224,6 +224,15 @@ private:
     };
     std::array<sChannel, kNumberOfChannels> mChannels;
 
+    // Stores a value; true when it differs from the one held.
+    template <typename T>
+    static bool Store(T& held, const T& value)
+    {
+        if (held == value)
+            return false;
+        held = value;
+        return true;
+    }
     // A channel's value, or what a slot without a receiver reads for a channel above 3.
     template <typename T>
     T ChannelValue(UBYTE channel, T sChannel::*member, T absent) const
