@@ -7,9 +7,11 @@
 #include "QRVCommon/TouchScreen/Patching/SourceSelectorClient.h"
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "KVNet/Core/NetObject.h"
 #include "TouchScreen/Core/Clients/UISceneCustomMIDI.h"
@@ -48,4 +50,7 @@ struct cUIModelFuzzUnit::sParts
     std::unique_ptr<cUIUserProfileManager> mUserProfiles = std::make_unique<cUIUserProfileManager>();
     std::unique_ptr<cUIRoleManager> mRoles = std::make_unique<cUIRoleManager>();
     std::unique_ptr<cPreferencesManagerClient> mPreferences = std::make_unique<cPreferencesManagerClient>();
+    // The rack's automatic mic mixer and wireless receivers as the touch screen mirrors them.
+    std::unique_ptr<cUIAutoMicMixerManager> mAutoMicMixer = std::make_unique<cUIAutoMicMixerManager>();
+    std::unique_ptr<cUIExternalDeviceManager> mExternalDevices = std::make_unique<cUIExternalDeviceManager>();
 };
