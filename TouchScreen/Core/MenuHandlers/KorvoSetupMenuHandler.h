@@ -1,0 +1,29 @@
+#pragma once
+
+#include "QRVQtGUIComponents/MenuHandler.h"
+#include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+
+class cKorvoSetupForm;
+
+// The rack set-up menu, built with the handler.
+class cKorvoSetupMenuHandler : public cMenuHandlerBase
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char* kHolderName = "KorvoSetupFormHolder";
+
+    explicit cKorvoSetupMenuHandler(cMenuHandlerParent* parent);
+    ~cKorvoSetupMenuHandler() override;
+
+    cFormHolder* GetCurrentForm() override;
+    void ResetStateToDefault() override {}
+    void SetScreenState(eScreenState state);
+    cKorvoSetupForm* GetKorvoSetupForm() const { return mForm; }
+
+private:
+    void CreateForm();
+
+    // Owned by the holder.
+    cKorvoSetupForm* mForm = nullptr;
+};
