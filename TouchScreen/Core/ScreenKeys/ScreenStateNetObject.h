@@ -4,6 +4,8 @@
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 
+#include <QByteArray>
+
 // Carries requests to show a menu and one of its pages between the touch screens of one surface,
 // through the surface's screen state echo: a form on one screen can send another to a page.
 // Requests from the echo go to the application's touch-screen window on the main thread, in the
@@ -18,7 +20,9 @@ public:
 
     static const char* ObjectName(eTouchScreenType type);
 
-    explicit cScreenStateNetObject(eTouchScreenType type);
+    // The host prefix is the surface's host name and a slash, or "" for the surface in this
+    // process.
+    explicit cScreenStateNetObject(eTouchScreenType type, const char* surfaceHostPrefix = "");
     ~cScreenStateNetObject() override;
 
     // Queues the link with the echo again; the constructor queues it already.
@@ -29,4 +33,5 @@ public:
 
 private:
     eTouchScreenType mType;
+    QByteArray mEchoPath;
 };

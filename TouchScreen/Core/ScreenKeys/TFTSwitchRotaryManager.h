@@ -4,6 +4,7 @@
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 
+#include <QByteArray>
 #include <QObject>
 
 #include <atomic>
@@ -36,8 +37,11 @@ public:
     static const char* KeyObjectName(eTFTSwitchStates state);
     static const char* LEDObjectName(eTFTSwitchStates state);
 
-    // The window shows the menus; it outlives the manager.
-    cTFTSwitchRotaryManager(const cControlData& screen, cUserInterfaceDialogBase* window);
+    // The window shows the menus and has the slot TFTSwitchStateChanged(eTFTSwitchStates); it
+    // outlives the manager. The host prefix is the surface's host name and a slash, or "" for the
+    // surface in this process.
+    cTFTSwitchRotaryManager(const cControlData& screen, cUserInterfaceDialogBase* window,
+                            const char* surfaceHostPrefix = "");
     ~cTFTSwitchRotaryManager() override;
 
     // Queues the links of the keys, the LEDs and the channel deselect on the system builder.
@@ -69,6 +73,7 @@ private:
     void ClearLongPress();
 
     cUserInterfaceDialogBase* mWindow;
+    QByteArray mSurfaceHostPrefix;
     // Written on the main thread, read by sync-ups on the syscall thread.
     std::atomic<eTFTSwitchStates> mState{TFT_STATE_HOME};
     // Set by presses on either thread, counted by the tick.
