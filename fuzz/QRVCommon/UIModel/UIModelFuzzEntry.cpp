@@ -19,7 +19,8 @@ using tFeed = bool (*)(cUIModelFuzzUnit&, cFuzzByteReader&);
 
 // New areas add their feed here, in their own file.
 const tFeed kFeeds[] = {FeedPatchTables,        FeedNameColour,      FeedBankSwitcher,
-                         FeedSelectionListeners, FeedSourceSelectors, FeedSocketProxies};
+                         FeedSelectionListeners, FeedSourceSelectors, FeedSocketProxies,
+                         FeedScreenKeys};
 
 } // namespace
 
@@ -36,6 +37,9 @@ cUIModelFuzzUnit::sParts::sParts()
 
 cUIModelFuzzUnit::sParts::~sParts()
 {
+    mScreenState.reset();
+    mScreenKeys.reset();
+    mScreenKeysContext.DestroyControlData();
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     holder->SetSocketProxyManager(nullptr);
     holder->SetUIOptionCardManager(nullptr);

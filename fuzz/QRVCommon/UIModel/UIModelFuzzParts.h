@@ -10,6 +10,8 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
+#include "TouchScreen/Core/ScreenKeys/ScreenStateNetObject.h"
+#include "TouchScreen/Core/ScreenKeys/TFTSwitchRotaryManager.h"
 
 #include <memory>
 
@@ -33,4 +35,9 @@ struct cUIModelFuzzUnit::sParts
     std::unique_ptr<cSocketManager> mSockets = std::make_unique<cSocketManager>();
     std::unique_ptr<cUIOptionCardManager> mOptionCards = std::make_unique<cUIOptionCardManager>();
     std::unique_ptr<cSocketProxyManager> mSocketProxies;
+    // A unified screen's keys without a window: what they would show goes nowhere.
+    cControlData mScreenKeysContext{new cControlData::cControlDataInternal(nullptr, {}, TOUCH_SCREEN_UNIFIED, nullptr)};
+    std::unique_ptr<cTFTSwitchRotaryManager> mScreenKeys =
+        std::make_unique<cTFTSwitchRotaryManager>(mScreenKeysContext, nullptr);
+    std::unique_ptr<cScreenStateNetObject> mScreenState = std::make_unique<cScreenStateNetObject>(TOUCH_SCREEN_UNIFIED);
 };
