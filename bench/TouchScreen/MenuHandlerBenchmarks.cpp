@@ -169,18 +169,22 @@ void DeleteRecalledMenus(cBenchWindow& window, sMenus& menus)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void BuildAllMenus(cBenchWindow& window, sMenus& menus)
+{
+    menus.mHome = std::make_unique<cHomeMenuHandler>(&window);
+    menus.mOutputs = std::make_unique<cOutputsMenuHandler>(&window);
+    window.mMenus[TFT_STATE_HOME] = menus.mHome.get();
+    window.mMenus[TFT_STATE_OUTPUTS] = menus.mOutputs.get();
+    BuildRecalledMenus(window, menus);
+}
+
 void FirstBuild(benchmark::State& state)
 {
     cBenchWindow window;
     for (auto _ : state) {
         sMenus menus;
-        menus.mHome = std::make_unique<cHomeMenuHandler>(&window);
-        menus.mOutputs = std::make_unique<cOutputsMenuHandler>(&window);
-        window.mMenus[TFT_STATE_HOME] = menus.mHome.get();
-        window.mMenus[TFT_STATE_OUTPUTS] = menus.mOutputs.get();
-        BuildRecalledMenus(window, menus);
+        BuildAllMenus(window, menus);
         state.PauseTiming();
-        BenchDeliver();
         DeleteRecalledMenus(window, menus);
         window.Forget(menus.mHome->GetCurrentHolder());
         window.Forget(menus.mOutputs->GetCurrentHolder());
@@ -197,11 +201,7 @@ void ShowRecallRebuild(benchmark::State& state)
 {
     cBenchWindow window;
     sMenus menus;
-    menus.mHome = std::make_unique<cHomeMenuHandler>(&window);
-    menus.mOutputs = std::make_unique<cOutputsMenuHandler>(&window);
-    window.mMenus[TFT_STATE_HOME] = menus.mHome.get();
-    window.mMenus[TFT_STATE_OUTPUTS] = menus.mOutputs.get();
-    BuildRecalledMenus(window, menus);
+    BuildAllMenus(window, menus);
     for (auto _ : state) {
         menus.mHome->HideCurrentFormAndNullParent();
         menus.mOutputs->HideCurrentFormAndNullParent();

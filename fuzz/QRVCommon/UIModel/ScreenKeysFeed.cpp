@@ -9,15 +9,15 @@
 
 namespace {
 
-constexpr UBYTE kTickByte = 0xE0;
-constexpr UBYTE kUIKeyByte = 0xE1;
-constexpr UBYTE kRequestStateByte = 0xE2;
+constexpr UBYTE kScreenKeysTickByte = 0xE0;
+constexpr UBYTE kScreenKeysUIKeyByte = 0xE1;
+constexpr UBYTE kScreenKeysRequestByte = 0xE2;
 // From this kind on, a message to the screen state object rather than the key manager.
-constexpr UBYTE kScreenStateKinds = 0x80;
+constexpr UBYTE kScreenStateRequestKinds = 0x80;
 // Past the manager's last parameter and the object's one, to reach the base's handling too.
-constexpr UWORD kManagerMethods = 0x17;
+constexpr UWORD kScreenKeysMethods = 0x17;
 constexpr UWORD kScreenStateMethods = 0x2;
-constexpr size_t kLongestPayload = 4;
+constexpr size_t kLongestScreenKeysPayload = 4;
 
 } // namespace
 
@@ -27,21 +27,21 @@ bool FeedScreenKeys(cUIModelFuzzUnit& unit, cFuzzByteReader& input)
     cScreenStateNetObject& screenState = *unit.Parts().mScreenState;
     while (!input.AtEnd()) {
         const UBYTE kind = input.Byte();
-        if (kind == kTickByte) {
+        if (kind == kScreenKeysTickByte) {
             for (int tick = input.Byte() % 64; tick >= 0; --tick)
                 keys.ActionTick();
-        } else if (kind == kUIKeyByte) {
+        } else if (kind == kScreenKeysUIKeyByte) {
             const UBYTE state = input.Byte();
             keys.TFTSwitchChangedFromUI(eTFTSwitchStates(state % 12), (state & 0x80) != 0);
-        } else if (kind == kRequestStateByte) {
+        } else if (kind == kScreenKeysRequestByte) {
             keys.SetTFTState(eTFTSwitchStates(input.Byte()));
-        } else if (kind >= kScreenStateKinds) {
+        } else if (kind >= kScreenStateRequestKinds) {
             const UWORD method = UWORD(0x1000 + kind % kScreenStateMethods);
-            const auto payload = input.Bytes(input.Byte() % kLongestPayload);
+            const auto payload = input.Bytes(input.Byte() % kLongestScreenKeysPayload);
             DeliverUIModelMessage(screenState, method, payload.first, payload.second);
         } else {
-            const UWORD method = UWORD(0x1000 + kind % kManagerMethods);
-            const auto payload = input.Bytes(input.Byte() % kLongestPayload);
+            const UWORD method = UWORD(0x1000 + kind % kScreenKeysMethods);
+            const auto payload = input.Bytes(input.Byte() % kLongestScreenKeysPayload);
             DeliverUIModelMessage(keys, method, payload.first, payload.second);
         }
         QCoreApplication::processEvents();

@@ -47,6 +47,17 @@ public:
     std::vector<int> mShownMenus;
 };
 
+// A screen's context, freed with it.
+class cScreenContext : public cControlData
+{
+public:
+    explicit cScreenContext(eTouchScreenType type)
+        : cControlData(new cControlDataInternal(nullptr, {}, type, nullptr))
+    {
+    }
+    ~cScreenContext() override { DestroyControlData(); }
+};
+
 // A surface key: a press changes what the next poll reads.
 class cScreenKey : public cSwitchBaseDriver
 {
@@ -79,7 +90,8 @@ protected:
 
     void Build(eTouchScreenType type)
     {
-        mScreen = std::make_unique<cControlData>(new cControlData::cControlDataInternal(nullptr, {}, type, nullptr));
+        mManager.reset();
+        mScreen = std::make_unique<cScreenContext>(type);
         mWindow = std::make_unique<cRecordingWindow>(type);
         mManager = std::make_unique<cTFTSwitchRotaryManager>(*mScreen, mWindow.get());
         mSystem.DeliverAll();
@@ -120,7 +132,7 @@ protected:
     std::vector<std::unique_ptr<cScreenKey>> mKeys;
     std::vector<std::unique_ptr<cRecordingNetObject>> mLEDs;
     cRecordingNetObject mBankSwitcher{"Bank Switcher Manager", 8};
-    std::unique_ptr<cControlData> mScreen;
+    std::unique_ptr<cScreenContext> mScreen;
     std::unique_ptr<cRecordingWindow> mWindow;
     std::unique_ptr<cTFTSwitchRotaryManager> mManager;
 };
