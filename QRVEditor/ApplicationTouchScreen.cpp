@@ -61,6 +61,15 @@ void ApplyScreenScaling(float factor)
     cFXGUIFontManager::Init(fontScale);
 }
 
+// The editor's files the touch-screen window reads and writes.
+void SetTouchScreenWindowEnvironment()
+{
+    cUserInterfaceDialog::sEnvironment environment;
+    environment.externalAppSettingPath = cFileLocations::ExternalAppTypePath();
+    environment.firmwareUpdateRequestPath = cFileLocations::FirmwareUpdateRequestFilePath();
+    cUserInterfaceDialog::SetEnvironment(environment);
+}
+
 } // namespace
 
 int cApplication::GetPrimaryScreenAvailableHeight()
@@ -103,6 +112,7 @@ void cApplication::SetScreenScalingFactor()
 
 void cApplication::CreateTouchScreen()
 {
+    SetTouchScreenWindowEnvironment();
     const float factor = float(cScreenScaling::GetScalingFactor());
     const int width = TouchScreenScaling::TouchScreenWidth(factor);
     const int height = TouchScreenScaling::TouchScreenHeight(factor);

@@ -7,7 +7,8 @@
 
 class QWidget;
 
-// The menu the screen-select keys choose; the values travel in net messages and never change.
+// The menu the screen-select keys choose, one menu each; the values travel in net messages and
+// never change.
 enum eTFTSwitchStates : int
 {
     TFT_STATE_PROCESSING = 0,
@@ -25,10 +26,12 @@ enum eTFTSwitchStates : int
     TFT_STATE_LAST = TFT_STATE_HOME,
 };
 
-// A page of one menu that a form, a popup or another screen can ask for, 0 to 16 (15 = the
-// virtual soundcheck page of the I/O screen, through the outputs menu).
+// A page of one menu that a form, a popup or another screen can ask for, 0 to 16 (1 = the dimmer
+// page of the surface set-up, 15 = the virtual soundcheck page of the I/O screen, through the
+// outputs menu).
 enum eScreenState : int
 {
+    SCREEN_STATE_DIMMER = 1,
     SCREEN_STATE_VIRTUAL_SOUNDCHECK = 15,
     SCREEN_STATE_LAST = 16,
 };

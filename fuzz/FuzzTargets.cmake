@@ -94,3 +94,6 @@ vantor_fuzz_target(SceneClientMessagesFuzzer
   SHARE 10)
 vantor_fuzz_target(LibraryListFuzzer
   SEEDS fuzz/QRVCommon/LibraryLists/corpus REGRESSIONS fuzz/QRVCommon/LibraryLists/regressions SHARE 10)
+vantor_fuzz_target(ExternalAppSettingFuzzer
+  SEEDS fuzz/TouchScreen/ExternalAppSetting/corpus REGRESSIONS fuzz/TouchScreen/ExternalAppSetting/regressions
+  SHARE 5)

@@ -1,30 +1,54 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/ExternalControllerManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
+#include "QRVQtGUIComponents/Help/HelpViewer.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
+#include "QtGUIComponents/Widgets/MouseRedirectingManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "TouchScreen/Core/PlaceholderMenuHandler.h"
 
-#include <QPaintEvent>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
+
+#include <cmath>
 
 namespace {
 
-const QColor kBackground(24, 26, 30);
-const QColor kTitleBar(52, 56, 64);
+const QColor kWindowColour(14, 12, 13);
 const QColor kText(232, 232, 232);
+const QColor kTitleBar(52, 56, 64);
 const QColor kAccent(247, 173, 52);
 const int kDesignWidth = 1024;
 const int kDesignHeight = 768;
+const QSize kCornerSize(112, 55);
+const int kEastCornerX = 912;
+const char* const kSplashPicture = "://Backgrounds/Splash screen.png";
+const char* const kBackgroundPicture = ":/Backgrounds/Background01.png";
 
-int Scaled(int length)
+int Truncated(int length)
 {
     return static_cast<int>(length * cScreenScaling::GetScalingFactor());
 }
 
-} // namespace
+int Rounded(int length)
+{
+    return static_cast<int>(std::lround(length * cScreenScaling::GetScalingFactor()));
+}
 
-namespace {
+cUserInterfaceDialog::sEnvironment& Environment()
+{
+    static cUserInterfaceDialog::sEnvironment environment;
+    return environment;
+}
 
 // The screen's shared control data: its rotary's manager and its setup switch manager first.
 cControlData::cControlDataInternal* MakeControlData(eTouchScreenType type, int controlFlags)
@@ -34,121 +58,437 @@ cControlData::cControlDataInternal* MakeControlData(eTouchScreenType type, int c
         new cUISetupSwitchManager(cControlData::ApplyPrefix(type, "TouchScreen Setup Switch Manager").mName));
 }
 
+// A parentless picture for the console's VGA output, hidden until asked for.
+std::unique_ptr<QLabel> MakeVgaPicture(int baseX)
+{
+    auto picture = std::make_unique<QLabel>();
+    picture->setPixmap(QPixmap(QString::fromLatin1(kSplashPicture)));
+    picture->setScaledContents(true);
+    picture->setGeometry(cQRVScreenScaling::GetScaledGeometry(baseX, 0, kDesignWidth, kDesignHeight));
+    picture->setAttribute(Qt::WA_AcceptTouchEvents);
+    picture->hide();
+    return picture;
+}
+
 } // namespace
 
+void cUserInterfaceDialog::SetEnvironment(sEnvironment environment)
+{
+    Environment() = std::move(environment);
+}
+
 cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, int controlFlags, QWidget* parent)
-    : QWidget(parent)
+    : cSquishableWidget(false, false, false, parent)
     , cMenuHandlerParent(MakeControlData(type, controlFlags))
     , mType(type)
     , mControlFlags(controlFlags)
-    , mScreenText(QStringLiteral("Connecting"))
 {
+    qRegisterMetaType<eTFTSwitchStates>("eTFTSwitchStates");
+    qRegisterMetaType<sLayeredWidgetDetail>("sLayeredWidgetDetail");
     setObjectName(QStringLiteral("UserInterfaceDialog"));
     setFocusPolicy(Qt::StrongFocus);
-    mFormArea = new QWidget;
-    mFormArea->setObjectName(QStringLiteral("FormArea"));
-    mFormArea->setAttribute(Qt::WA_TranslucentBackground);
-    mGlobalLayout = new cLayeredWidgetLayout(QRect(0, 0, Scaled(kDesignWidth), Scaled(kDesignHeight)), this);
-    mGlobalLayout->SetBaseWidget(mFormArea);
+    switch (type) {
+    case TOUCH_SCREEN_PROCESSING:
+        setWindowTitle(QStringLiteral("Orvex Firmware UI - Processing"));
+        mCurrentState = TFT_STATE_PROCESSING;
+        break;
+    case TOUCH_SCREEN_SETTINGS:
+        setWindowTitle(QStringLiteral("Orvex Firmware UI - Settings"));
+        mCurrentState = TFT_STATE_HOME;
+        break;
+    case TOUCH_SCREEN_UNIFIED:
+        setWindowTitle(QStringLiteral("Orvex Firmware UI - Unified"));
+        mCurrentState = TFT_STATE_PROCESSING;
+        break;
+    case TOUCH_SCREEN_EXTERNAL:
+        setWindowTitle(QStringLiteral("Orvex Firmware UI - External"));
+        mExternalAppType = 0;
+        ReadExternalAppSettingsFromFile();
+        ConfigureExternalAppTFTSwitchState();
+        break;
+    default:
+        setWindowTitle(QStringLiteral("Orvex Firmware UI"));
+        mCurrentState = TFT_STATE_PROCESSING;
+        DebugErrTrace(TRACE_HERE, "Unhandled TouchScreenType: %d", int(type));
+        break;
+    }
+    setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 0, kDesignWidth, kDesignHeight));
+    mMouseRedirectingManager = std::make_unique<cMouseRedirectingManager>(this);
+    for (int state = TFT_STATE_PROCESSING; state <= TFT_STATE_ROUTING; ++state)
+        mFullScreen.insert(state, false);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    CreateLayout();
+    connect(this, &cUserInterfaceDialog::AddToGlobalLayer, this, &cUserInterfaceDialog::AddingToGlobalLayer);
+    connect(this, &cUserInterfaceDialog::RemoveFromGlobalLayer, this, &cUserInterfaceDialog::RemovingFromGlobalLayer);
+    CreateHelpViewer();
+
+    mHelpSwitchDriver = std::make_unique<cQtSignalSlotSwitchDriver>(nullptr, 50, true);
+    connect(mHelpSwitchDriver.get(), QOverload<bool>::of(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+            &cUserInterfaceDialog::HardwareHelpSwitchPressed);
+    mHelpSwitchToLink = true;
+    if (HasHomeKey()) {
+        cMessagesPollLocker locker;
+        mHomeSwitchDriver = std::make_unique<cQtSignalSlotSwitchDriver>("TouchScreen Home Switch", 50, true);
+        connect(mHomeSwitchDriver.get(), QOverload<bool>::of(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+                &cUserInterfaceDialog::HardwareHomeSwitchPressed);
+        mHomeSwitchToLink = true;
+    }
+
+    auto* splash = new QLabel(this);
+    splash->setObjectName(QStringLiteral("ShowRecallSplash"));
+    splash->setAlignment(Qt::AlignCenter);
+    splash->setText(QStringLiteral("Show Recall in Progress"));
+    splash->setStyleSheet(QStringLiteral("background-color: rgb(14, 12, 13); color: rgb(232, 232, 232);"));
+    splash->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 0, kDesignWidth, kDesignHeight));
+    splash->hide();
+    mShowRecallSplash = splash;
+    mTrackedChildren.insert(splash);
+
+    ShowUnconnectedScreen(QStringLiteral("Connecting to Surface"));
+
+    const int hotPlugX = type == TOUCH_SCREEN_SETTINGS ? 1024 : type == TOUCH_SCREEN_EXTERNAL ? 2048 : 0;
+    mHotPlugPicture = MakeVgaPicture(hotPlugX);
+    mLoginPicture = MakeVgaPicture(2048);
+    mHotPlugTimer = new QTimer(this);
+    mHotPlugTimer->setInterval(6000);
+    mHotPlugTimer->setSingleShot(true);
+    connect(mHotPlugTimer, &QTimer::timeout, this, &cUserInterfaceDialog::VgaHotPlugComplete);
+    mTrackedChildren.insert(mHotPlugTimer);
+
     RegisterForScreen(type);
 }
 
 cUserInterfaceDialog::~cUserInterfaceDialog()
 {
     mShuttingDown = true;
-    // Holders shown here belong to their menu handlers, which take them out first; any still
-    // here leave before the screen's control data goes.
-    for (QPointer<cFormHolder>& holder : mShownHolders)
+    mHotPlugPicture.reset();
+    mLoginPicture.reset();
+    DeleteMenuHandlers(true);
+    DeleteHandler(MENU_HOME);
+    {
+        cMessagesPollLocker locker;
+        mCommonNetObjects.clear();
+        mScreenKeyManager.reset();
+        mHelpSwitchDriver.reset();
+        mHomeSwitchDriver.reset();
+        mSurfaceLockNameDriver.reset();
+    }
+    delete mMainWidget.data();
+    // Holders shown here whose owners live elsewhere leave before the screen's control data goes.
+    for (QPointer<cFormHolder>& holder : mSlots)
         if (!holder.isNull())
             holder->setParent(nullptr);
-    delete mGlobalLayout;
-    mGlobalLayout = nullptr;
-    delete mFormArea;
+    delete mLayout;
+    mLayout = nullptr;
+    mMouseRedirectingManager.reset();
     DestroyControlData();
+}
+
+bool cUserInterfaceDialog::HasHomeKey() const
+{
+    return mType == TOUCH_SCREEN_SETTINGS || mType == TOUCH_SCREEN_UNIFIED;
+}
+
+bool cUserInterfaceDialog::HasScreenKeys() const
+{
+    return HasHomeKey();
+}
+
+void cUserInterfaceDialog::CreateLayout()
+{
+    delete mLayout;
+    mLayout = new cLayeredWidgetLayout(cQRVScreenScaling::GetScaledGeometry(0, 0, kDesignWidth, kDesignHeight), this);
+    if (mMainWidget)
+        mLayout->SetBaseWidget(mMainWidget);
+}
+
+void cUserInterfaceDialog::CreateHelpViewer()
+{
+    mHelpViewer = new cHelpViewer(mLayout, this);
+    connect(mHelpViewer, &cHelpViewer::AllHelpTurnedOff, this, &cUserInterfaceDialog::TurnHelpSwitchOff);
+}
+
+QWidget* cUserInterfaceDialog::GetMainWidget() const
+{
+    return mMainWidget;
 }
 
 void cUserInterfaceDialog::ShowForm(cFormHolder* holder, eFormPosition position)
 {
-    if (mShuttingDown || holder == nullptr || position < 0 || position >= FORM_POSITION_COUNT)
+    if (mCommunicationsLost || mShuttingDown || holder == nullptr || position < 0 || position >= FORM_POSITION_COUNT)
         return;
-    HideForm(position);
+    if (cFormHolder* shown = mSlots[position]) {
+        shown->AboutToHideForm();
+        shown->hide();
+    }
+    HideHelp();
     if (holder->parentWidget() == nullptr)
-        holder->setParent(mFormArea);
-    mShownHolders[position] = holder;
-    const QPoint corner = FormPositionCorner(position);
-    holder->move(Scaled(corner.x()), Scaled(corner.y()));
+        holder->setParent(mMainWidget ? mMainWidget.data() : static_cast<QWidget*>(this));
+    mSlots[position] = holder;
+    SetFormPosition(holder, position);
     holder->AboutToShowForm();
     holder->show();
+    holder->raise();
 }
 
 void cUserInterfaceDialog::HideForm(eFormPosition position)
 {
-    if (mShuttingDown || position < 0 || position >= FORM_POSITION_COUNT)
+    if (mCommunicationsLost || mShuttingDown || position < 0 || position >= FORM_POSITION_COUNT)
         return;
-    if (cFormHolder* shown = mShownHolders[position]) {
+    if (cFormHolder* shown = mSlots[position]) {
         shown->AboutToHideForm();
         shown->hide();
     }
     HideHelp();
 }
 
+void cUserInterfaceDialog::SetFormPosition(QWidget* widget, eFormPosition position)
+{
+    if (widget == nullptr)
+        return;
+    if (position < 0 || position >= FORM_POSITION_COUNT) {
+        DebugErrTrace(TRACE_HERE, "Unhandled SetFormPosition");
+        return;
+    }
+    if (position == FORM_POSITION_FULL_SCREEN) {
+        widget->move(0, 0);
+        return;
+    }
+    const QPoint corner = FormPositionCorner(position);
+    widget->move(Truncated(corner.x()), Truncated(corner.y()));
+}
+
 cFormHolder* cUserInterfaceDialog::GetShownHolder(eFormPosition position) const
 {
-    return position >= 0 && position < FORM_POSITION_COUNT ? mShownHolders[position].data() : nullptr;
+    return position >= 0 && position < FORM_POSITION_COUNT ? mSlots[position].data() : nullptr;
+}
+
+cFormHolder* cUserInterfaceDialog::GetCurrentSouthForm() const
+{
+    cMenuHandlerBase* south = mHandlers[MENU_SOUTH].get();
+    return south != nullptr ? south->GetCurrentForm() : nullptr;
 }
 
 void cUserInterfaceDialog::PublicAddToGlobalLayer(sLayeredWidgetDetail detail)
 {
-    mGlobalLayout->AddToLayer(detail);
+    Q_EMIT AddToGlobalLayer(detail);
 }
 
 void cUserInterfaceDialog::PublicRemoveFromGlobalLayer(QWidget* widget)
 {
-    mGlobalLayout->RemoveFromLayer(widget);
+    Q_EMIT RemoveFromGlobalLayer(widget);
 }
 
-void cUserInterfaceDialog::InitialEnquiryComplete()
+void cUserInterfaceDialog::AddingToGlobalLayer(sLayeredWidgetDetail detail)
 {
-    ShowScreen(QStringLiteral("Home"));
+    if (mLayout == nullptr) {
+        DebugErrTrace(TRACE_HERE, "AddingToGlobalLayer called before LayeredWidgetLayout set");
+        return;
+    }
+    mLayout->AddToLayer(detail);
 }
 
-void cUserInterfaceDialog::ShowCancelConnectionScreen()
+void cUserInterfaceDialog::RemovingFromGlobalLayer(QWidget* widget)
 {
-    ShowScreen(QStringLiteral("Surface Connected - Cancel Connection"));
+    if (mLayout == nullptr) {
+        DebugErrTrace(TRACE_HERE, "RemovingFromGlobalLayer called before LayeredWidgetLayout set");
+        return;
+    }
+    mLayout->RemoveFromLayer(widget);
 }
 
-void cUserInterfaceDialog::ShowConnectingToKorvoScreen()
+void cUserInterfaceDialog::CreateMainWidget()
 {
-    ShowScreen(QStringLiteral("Connecting to Korvo"));
-}
+    auto* main = new cImageWidget(this);
+    main->setObjectName(QStringLiteral("Main Widget"));
+    main->setProperty("Squishable", true);
+    const QPixmap background(QString::fromLatin1(kBackgroundPicture));
+    if (!background.isNull())
+        main->SetPixmap(background.scaled(Rounded(kDesignWidth), Rounded(kDesignHeight), Qt::IgnoreAspectRatio,
+                                          Qt::SmoothTransformation));
+    main->setAttribute(Qt::WA_OpaquePaintEvent, !background.isNull());
+    main->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 0, kDesignWidth, kDesignHeight));
+    mMainWidget = main;
+    if (mLayout != nullptr)
+        mLayout->SetBaseWidget(main);
+    mUnconnectedShown = false;
+    mScreenText.clear();
 
-void cUserInterfaceDialog::ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes subType)
-{
-    ShowScreen(QStringLiteral("Connection Failed (%1)").arg(int(subType)));
-}
-
-void cUserInterfaceDialog::ShowLostCommsScreen(bool surfaceReportsLostComms, bool lostCommsToSurface,
-                                               bool lostCommsToKorvo)
-{
-    QStringList lines;
-    if (surfaceReportsLostComms)
-        lines << QStringLiteral("Surface reports lost communications");
-    if (lostCommsToSurface)
-        lines << QStringLiteral("Lost communications to Surface");
-    if (lostCommsToKorvo)
-        lines << QStringLiteral("Lost communications to Korvo");
-    ShowScreen(lines.isEmpty() ? QStringLiteral("Lost communications") : lines.join(QLatin1Char('\n')));
-}
-
-void cUserInterfaceDialog::DisableScreenTransition(bool disable, bool)
-{
-    mScreenTransitionDisabled = disable;
-}
-
-void cUserInterfaceDialog::ShowScreen(const QString& text)
-{
-    mScreenText = text;
+    CreateUserInterface();
+    const sEnvironment& environment = Environment();
+    if (environment.currentUserNeedsLogin && environment.currentUserNeedsLogin()) {
+        CreateLoginUserInterface();
+        VgaSplashScreenAtLogin();
+    } else {
+        DisplayUserInterface();
+    }
+    main->show();
     update();
+}
+
+void cUserInterfaceDialog::CreateUserInterface()
+{
+    switch (mType) {
+    case TOUCH_SCREEN_PROCESSING:
+        CreateProcessingAppUserInterface();
+        break;
+    case TOUCH_SCREEN_SETTINGS:
+        CreateSettingsAppUserInterface();
+        break;
+    case TOUCH_SCREEN_UNIFIED:
+        CreateProcessingAppUserInterface();
+        CreateSettingsAppUserInterface();
+        break;
+    case TOUCH_SCREEN_EXTERNAL:
+        CreateExternalAppUserInterface();
+        break;
+    default:
+        DebugErrTrace(TRACE_HERE, "Unhandled Screen Mode: %d", int(mType));
+        return;
+    }
+    ConnectHelpHideSignals();
+    if (HasScreenKeys() && !mScreenKeyManager) {
+        cMessagesPollLocker locker;
+        mScreenKeyManager.reset(TouchScreenMenus::MakeScreenKeyManager(this, mCurrentState));
+        if (mScreenKeyManager)
+            connect(mScreenKeyManager.get(), &cScreenKeyManagerBase::TFTSwitchStateChanged, this,
+                    &cUserInterfaceDialog::TFTSwitchStateChanged, Qt::QueuedConnection);
+    }
+    if (mType != TOUCH_SCREEN_EXTERNAL)
+        CreateCommonNetObjects();
+    CreateHandler(MENU_SURFACE_LOCK);
+    if (mType != TOUCH_SCREEN_EXTERNAL)
+        CreateCommonAppUserInterface();
+    Q_EMIT UserInterfaceDialogCreated();
+}
+
+void cUserInterfaceDialog::CreateProcessingAppUserInterface()
+{
+    CreateHandler(MENU_PROCESSING);
+    if (mType == TOUCH_SCREEN_PROCESSING)
+        CreateHandler(MENU_HOME);
+}
+
+void cUserInterfaceDialog::CreateSettingsAppUserInterface()
+{
+    CreateHandler(MENU_HOME);
+    CreateHandler(MENU_METERING);
+    CreateHandler(MENU_FX);
+    CreateHandler(MENU_OUTPUTS);
+    CreateHandler(MENU_SCENES);
+    CreateHandler(MENU_GANGING);
+    CreateHandler(MENU_KORVO_SETUP);
+    CreateHandler(MENU_SURFACE_SETUP);
+    CreateHandler(MENU_UTILITY_SETUP);
+    CreateHandler(MENU_ROUTING);
+}
+
+void cUserInterfaceDialog::CreateExternalAppUserInterface()
+{
+    for (eMenuHandlerKind kind : {MENU_METERING, MENU_FX, MENU_OUTPUTS, MENU_SCENES, MENU_GANGING, MENU_KORVO_SETUP,
+                                  MENU_SURFACE_SETUP, MENU_UTILITY_SETUP, MENU_ROUTING})
+        CreateHandler(kind);
+}
+
+void cUserInterfaceDialog::CreateCommonAppUserInterface()
+{
+    if (mHelpSwitchToLink)
+        LinkHelpSwitchDriver();
+    if (mHomeSwitchToLink)
+        LinkHomeSwitchDriver();
+    CreateHandler(MENU_WEST);
+    CreateHandler(MENU_SOUTH);
+    CreateHandler(MENU_EAST);
+}
+
+void cUserInterfaceDialog::CreateCommonNetObjects()
+{
+    if (mCommonNetObjectsMade)
+        return;
+    mCommonNetObjectsMade = true;
+    cMessagesPollLocker locker;
+    mCommonNetObjects = TouchScreenMenus::MakeCommonNetObjects(this);
+}
+
+// A handler kept over a show recall (home, outputs) is reused, not built a second time.
+void cUserInterfaceDialog::CreateHandler(eMenuHandlerKind kind)
+{
+    if (!mHandlers[kind])
+        mHandlers[kind].reset(TouchScreenMenus::MakeMenuHandler(kind, this));
+}
+
+void cUserInterfaceDialog::DisplayUserInterface()
+{
+    for (const bool west : {true, false}) {
+        const QString name = west ? QStringLiteral("North West Corner") : QStringLiteral("North East Corner");
+        auto* form = new cPlaceholderMenuForm(*this, name);
+        auto* holder = new cFormHolder(*this, form, QSize(Truncated(kCornerSize.width()), Truncated(kCornerSize.height())));
+        holder->setObjectName(west ? QStringLiteral("NorthWestCornerFormHolder")
+                                   : QStringLiteral("NorthEastCornerFormHolder"));
+        holder->setParent(mMainWidget);
+        holder->setFixedSize(Truncated(kCornerSize.width()), Truncated(kCornerSize.height()));
+        holder->move(west ? 0 : Truncated(kEastCornerX), 0);
+        holder->AboutToShowForm();
+        holder->show();
+    }
+    if (mType != TOUCH_SCREEN_EXTERNAL) {
+        ShowHandlerAt(MENU_EAST, FORM_POSITION_EAST);
+        ShowHandlerAt(MENU_SOUTH, FORM_POSITION_SOUTH);
+        ShowHandlerAt(MENU_WEST, FORM_POSITION_WEST);
+    }
+    if (HasScreenKeys() && mScreenKeyManager)
+        mScreenKeyManager->SetTFTState(mCurrentState);
+    else
+        TFTSwitchStateChanged(mCurrentState);
+    cUIManagerHolder* managers = cUIManagerHolder::Instance();
+    connect(managers, &cUIManagerHolder::ChannelChanged, this, &cUserInterfaceDialog::ChangeChannel,
+            Qt::UniqueConnection);
+    ChangeChannel(managers->GetCurrentlySelectedChannel());
+}
+
+void cUserInterfaceDialog::ShowHandlerAt(eMenuHandlerKind kind, eFormPosition position)
+{
+    if (cMenuHandlerBase* handler = mHandlers[kind].get())
+        ShowForm(handler->GetCurrentForm(), position);
+}
+
+// The home handler (and, over a show recall, the outputs handler) outlives the main widget: its
+// holder is hidden and taken off it.
+void cUserInterfaceDialog::KeepHandlerOverRebuild(eMenuHandlerKind kind)
+{
+    cMenuHandlerBase* handler = mHandlers[kind].get();
+    if (handler == nullptr)
+        return;
+    cFormHolder* holder = handler->GetCurrentForm();
+    if (holder == nullptr)
+        return;
+    if (holder->isVisible()) {
+        holder->AboutToHideForm();
+        holder->hide();
+    }
+    holder->setParent(nullptr);
+}
+
+void cUserInterfaceDialog::DeleteHandler(eMenuHandlerKind kind)
+{
+    mHandlers[kind].reset();
+}
+
+void cUserInterfaceDialog::DeleteMenuHandlers(bool deleteOutputs)
+{
+    DeleteHandler(MENU_LOGIN);
+    KeepHandlerOverRebuild(MENU_HOME);
+    for (eMenuHandlerKind kind : {MENU_PROCESSING, MENU_METERING, MENU_FX})
+        DeleteHandler(kind);
+    if (deleteOutputs)
+        DeleteHandler(MENU_OUTPUTS);
+    else
+        KeepHandlerOverRebuild(MENU_OUTPUTS);
+    for (eMenuHandlerKind kind : {MENU_SCENES, MENU_GANGING, MENU_KORVO_SETUP, MENU_SURFACE_SETUP, MENU_UTILITY_SETUP,
+                                  MENU_ROUTING, MENU_WEST, MENU_EAST, MENU_SOUTH, MENU_SURFACE_LOCK})
+        DeleteHandler(kind);
+    mSurfaceLocked = false;
 }
 
 bool cUserInterfaceDialog::focusNextPrevChild(bool next)
@@ -161,11 +501,24 @@ bool cUserInterfaceDialog::focusNextPrevChild(bool next)
     return true;
 }
 
+void cUserInterfaceDialog::mousePressEvent(QMouseEvent* event)
+{
+    mMouseRedirectingManager->RedirectMousePressEvent(event);
+}
+
+void cUserInterfaceDialog::mouseReleaseEvent(QMouseEvent* event)
+{
+    mMouseRedirectingManager->RedirectMouseReleaseEvent(event);
+}
+
 void cUserInterfaceDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.fillRect(rect(), kWindowColour);
+    if (!mUnconnectedShown)
+        return;
+    // An unconnected screen: the product's title bar and what the screen waits for.
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), kBackground);
     const double sx = width() / double(kDesignWidth);
     const double sy = height() / double(kDesignHeight);
     const QRectF titleBar(0, 0, width(), 48 * sy);

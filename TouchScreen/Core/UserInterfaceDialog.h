@@ -1,84 +1,237 @@
 #pragma once
 
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationStates.h"
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/MenuHandler.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+#include "QtGUIComponents/Widgets/SquishableWidget.h"
+#include "TouchScreen/Core/TouchScreenMenus.h"
 
+#include <QMap>
 #include <QPointer>
-
+#include <QSet>
 #include <QString>
-#include <QWidget>
+#include <QStringList>
 
-// The touch-screen dialog, designed for 1024 x 768 and scaled by the screen scaling factor. Its
-// forms are not built yet: it shows which of its screens it is on (the unconnected, connecting,
-// connection-failed and lost-communications screens, then the user interface) so that the shell
-// around it can be seen to drive it.
+#include <functional>
+#include <memory>
+#include <vector>
+
+class cHelpLinkedObject;
+class cHelpViewer;
+class cImageWidget;
 class cLayeredWidgetLayout;
+class cMouseRedirectingManager;
+class cQtSignalSlotSwitchDriver;
+class QLabel;
+class QTimer;
 
-class cUserInterfaceDialog : public QWidget, public cMenuHandlerParent, public cUserInterfaceDialogBase
+// The top-level window of one touch screen, designed for 1024 x 768 and scaled by the screen
+// scaling factor. It builds the screen's context, owns the menu handlers of its screen type and
+// shows their form holders at seven fixed positions; it routes screen keys, screen states and
+// channel selection to the menus, builds the help path for the help key, and shows the screens
+// of a screen without a connection. Its work is split by seam: building and showing here,
+// routing, help and the connection lifecycle in their own files. GUI thread only.
+class cUserInterfaceDialog : public cSquishableWidget, public cMenuHandlerParent, public cUserInterfaceDialogBase
 {
     Q_OBJECT
 
 public:
+    // What the window needs of the program around it that it cannot reach from its layer.
+    struct sEnvironment
+    {
+        // The user profiles: whether their inquiry has completed, and whether the current user
+        // must still log in. Without them the profiles count as known and no login is needed.
+        std::function<bool()> userProfilesKnown;
+        std::function<bool()> currentUserNeedsLogin;
+        // "ExternalAppSetting.dat" and the firmware update request file of the editor's folders.
+        QString externalAppSettingPath;
+        QString firmwareUpdateRequestPath;
+    };
+    static void SetEnvironment(sEnvironment environment);
+
     // The editor passes the unified screen and control flags 2.
     cUserInterfaceDialog(eTouchScreenType type, int controlFlags, QWidget* parent);
     ~cUserInterfaceDialog() override;
 
     eTouchScreenType GetTouchScreenType() const { return mType; }
     int GetControlFlags() const { return mControlFlags; }
-    // What the dialog shows now, as its screen's title.
+    // What an unconnected screen shows, as its title; empty once the user interface is built.
     const QString& GetScreenText() const { return mScreenText; }
-    bool IsScreenTransitionDisabled() const { return mScreenTransitionDisabled; }
+    bool IsScreenTransitionDisabled() const { return mTransitionsDisabled; }
+    bool IsShuttingDown() const { return mShuttingDown; }
+    bool IsShowRecallInProgress() const { return mShowRecallInProgress; }
+    bool IsUserInterfaceBuilt() const { return mUserInterfaceBuilt; }
+    bool IsCommunicationsLost() const { return mCommunicationsLost; }
+    quint32 GetExternalAppType() const { return mExternalAppType; }
 
-    // Both sides answered: the full user interface.
-    void InitialEnquiryComplete();
+    // Forms and positions.
+    void ShowForm(cFormHolder* holder, eFormPosition position) override;
+    void HideForm(eFormPosition position);
+    void SetFormPosition(QWidget* widget, eFormPosition position);
+    cFormHolder* GetShownHolder(eFormPosition position) const;
+    cFormHolder* GetCurrentSouthForm() const;
+    // The handler of a menu, or null when the screen has none (or it is deleted meanwhile).
+    cMenuHandlerBase* GetMenuHandler(eMenuHandlerKind kind) const { return mHandlers[kind].get(); }
+    QWidget* GetMainWidget() const;
+    QWidget* GetShowRecallSplash() const { return mShowRecallSplash; }
+    cHelpViewer* GetHelpViewer() const { return mHelpViewer; }
+    cQtSignalSlotSwitchDriver* GetHelpSwitchDriver() const { return mHelpSwitchDriver.get(); }
+    cScreenKeyManagerBase* GetScreenKeyManager() const { return mScreenKeyManager.get(); }
+
+    // The window's global layer, above every form.
+    void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) override;
+    void PublicRemoveFromGlobalLayer(QWidget* widget) override;
+    cLayeredWidgetLayout* GetGlobalLayout() const { return mLayout; }
+
+    // Routing.
+    cMenuHandlerBase* GetMenuHandlerForState(eTFTSwitchStates state) const;
+    void SetTFTState(eTFTSwitchStates state) override;
+    eTFTSwitchStates GetTFTState() const override;
+    // The state last shown (or stored, for a state without a menu).
+    eTFTSwitchStates GetCurrentTFTState() const { return mCurrentState; }
+    void ShowHomeScreen();
+    void SetScreenState(eScreenState state) override;
+    void DisableScreenTransition(bool disable, bool disconnectController);
+    bool IsFullScreen(eTFTSwitchStates state) const { return mFullScreen.value(state, false); }
+
+    // Help.
+    void PushOverrideHelpTag(const QString& tag);
+    void PopOverrideHelpTag();
+    static QStringList BuildHelpPath(const cHelpLinkedObject* object);
+    QStringList CurrentHelpPath() const;
+
+    // Connection lifecycle.
     void ShowCancelConnectionScreen();
     void ShowConnectingToKorvoScreen();
     void ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes subType);
     void ShowLostCommsScreen(bool surfaceReportsLostComms, bool lostCommsToSurface, bool lostCommsToKorvo);
-    void DisableScreenTransition(bool disable, bool immediately);
+    void TransitionToUnconnected();
+    void ClearUI();
+    void ReadExternalAppSettingsFromFile();
+    void ConfigureExternalAppTFTSwitchState();
+    void UpdateExternalAppType();
+    void ShutDown();
+    void RestartApplication();
+    void RestartSBC();
 
-    // Form positions: the holder shown at the position hears AboutToHideForm and is hidden, then
-    // the new one is placed at the position's corner, hears AboutToShowForm and is shown.
-    void ShowForm(cFormHolder* holder, eFormPosition position) override;
-    void HideForm(eFormPosition position);
-    cFormHolder* GetShownHolder(eFormPosition position) const;
-    // The window's global layer, above every form.
-    void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) override;
-    void PublicRemoveFromGlobalLayer(QWidget* widget) override;
-    cLayeredWidgetLayout* GetGlobalLayout() const { return mGlobalLayout; }
-    // The dialog has no help viewer yet.
-    void HideHelp() override {}
-    void SetTFTState(eTFTSwitchStates state) override { mTFTState = state; }
-    eTFTSwitchStates GetTFTState() const override { return mTFTState; }
-    void SetScreenState(eScreenState state) override { mScreenState = state; }
-    eScreenState GetScreenState() const { return mScreenState; }
-    bool IsShuttingDown() const { return mShuttingDown; }
+    // Building and tearing down the user interface.
+    void CreateMainWidget();
+    void DeleteMenuHandlers(bool deleteOutputs);
 
 Q_SIGNALS:
+    void AddToGlobalLayer(sLayeredWidgetDetail Detail);
+    void RemoveFromGlobalLayer(QWidget* Widget);
+    void RemoteConnectionStateChanging();
     void TabPressed();
     void BacktabPressed();
     void TopLevelFocusRequested();
-    void RemoteConnectionStateChanging();
+    // The user interface has been built (after the profiles, and after every show recall).
+    void UserInterfaceDialogCreated();
+
+public Q_SLOTS:
+    void InitialEnquiryComplete();
+    void UserProfileInquiryComplete();
+    void InitialLoginComplete();
+    void VgaSplashScreenAtLogin();
+    void TFTSwitchStateChanged(eTFTSwitchStates state);
+    void ShowFullscreen(eTFTSwitchStates state, bool fullScreen);
+    void SetFullscreen(eTFTSwitchStates state, bool fullScreen);
+    void ShowFullUI();
+    void ChangeChannel(cChannel* channel);
+    void SurfaceLockChanged(bool locked);
+    void UpdateHelpPath();
+    void HideHelp() override;
+    void TurnHelpSwitchOff();
+    void HardwareHelpSwitchPressed(bool on);
+    void HardwareHomeSwitchPressed(bool pressed);
+    void RecallShowStarted();
+    void RecallShowComplete();
+    void AutoUpdateTest();
+    void AutoUpdateTestSurfaceFailure();
+    void VgaHotPlugStart();
+    void VgaHotPlugComplete();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
+private Q_SLOTS:
+    void AddingToGlobalLayer(sLayeredWidgetDetail detail);
+    void RemovingFromGlobalLayer(QWidget* widget);
+    void PrivateShutDown();
+    void PrivateRestart();
+    void PrivateRestartSBC();
+
 private:
-    void ShowScreen(const QString& text);
+    // Building (UserInterfaceDialog.cpp).
+    void CreateLayout();
+    void CreateHelpViewer();
+    void CreateUserInterface();
+    void CreateProcessingAppUserInterface();
+    void CreateSettingsAppUserInterface();
+    void CreateExternalAppUserInterface();
+    void CreateCommonAppUserInterface();
+    void CreateCommonNetObjects();
+    void DisplayUserInterface();
+    void CreateHandler(eMenuHandlerKind kind);
+    void KeepHandlerOverRebuild(eMenuHandlerKind kind);
+    void DeleteHandler(eMenuHandlerKind kind);
+    void ShowHandlerAt(eMenuHandlerKind kind, eFormPosition position);
+    bool HasHomeKey() const;
+    bool HasScreenKeys() const;
+    // Routing (UserInterfaceDialogRouting.cpp).
+    void ReshowCentre(cMenuHandlerBase* handler, eTFTSwitchStates state);
+    // Help (UserInterfaceDialogHelp.cpp).
+    void LinkHelpSwitchDriver();
+    void LinkHomeSwitchDriver();
+    void ConnectHelpHideSignals();
+    // Lifecycle (UserInterfaceDialogLifecycle.cpp).
+    void CreateLoginUserInterface();
+    void ShowUnconnectedScreen(const QString& text);
+    void SweepUntrackedChildren();
+    static bool HasCommandLineOption(const char* option);
 
     eTouchScreenType mType;
     int mControlFlags;
     QString mScreenText;
-    bool mScreenTransitionDisabled = false;
-    // The forms' area, the base of the global layered layout.
-    QWidget* mFormArea = nullptr;
-    cLayeredWidgetLayout* mGlobalLayout = nullptr;
-    QPointer<cFormHolder> mShownHolders[FORM_POSITION_COUNT];
-    eTFTSwitchStates mTFTState = TFT_STATE_OUTPUTS;
-    eScreenState mScreenState = eScreenState(0);
+    cLayeredWidgetLayout* mLayout = nullptr;
+    QPointer<QWidget> mMainWidget;
+    QPointer<cFormHolder> mSlots[FORM_POSITION_COUNT];
+    QMap<int, bool> mFullScreen;
+    std::unique_ptr<cMenuHandlerBase> mHandlers[MENU_HANDLER_COUNT];
+    cHelpViewer* mHelpViewer = nullptr;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mHelpSwitchDriver;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mHomeSwitchDriver;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mSurfaceLockNameDriver;
+    bool mHelpSwitchToLink = true;
+    bool mHomeSwitchToLink = false;
+    std::unique_ptr<cScreenKeyManagerBase> mScreenKeyManager;
+    std::vector<std::unique_ptr<QObject>> mCommonNetObjects;
+    bool mCommonNetObjectsMade = false;
+    std::unique_ptr<cMouseRedirectingManager> mMouseRedirectingManager;
+    QWidget* mShowRecallSplash = nullptr;
+    QTimer* mHotPlugTimer = nullptr;
+    std::unique_ptr<QLabel> mHotPlugPicture;
+    std::unique_ptr<QLabel> mLoginPicture;
+    // The children ClearUI's sweep must leave: the window keeps and uses them later.
+    QSet<QObject*> mTrackedChildren;
+
+    eTFTSwitchStates mCurrentState = TFT_STATE_PROCESSING;
+    cChannel* mCurrentChannel = nullptr;
+    cChannel* mLastRequestedChannel = nullptr;
+    bool mTransitionsDisabled = false;
+    bool mStateChangePending = false;
+    eTFTSwitchStates mPendingState = TFT_STATE_PROCESSING;
+    bool mShowRecallInProgress = false;
+    bool mSurfaceLocked = false;
+    bool mCommunicationsLost = false;
+    bool mUserInterfaceBuilt = false;
+    bool mUnconnectedShown = true;
     bool mShuttingDown = false;
+    quint32 mExternalAppType = 0;
 };

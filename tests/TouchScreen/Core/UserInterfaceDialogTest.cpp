@@ -28,7 +28,7 @@ TEST(UserInterfaceDialogTest, HoldersGoToTheSevenPositionsScaledAndTheOldOneHide
             cFormBase* form = new cFormBase(dialog);
             cFormHolder* holder = new cFormHolder(dialog, form, QSize(10, 10));
             dialog.ShowForm(holder, eFormPosition(position));
-            EXPECT_EQ(holder->parentWidget(), dialog.findChild<QWidget*>("FormArea"));
+            EXPECT_EQ(holder->parentWidget(), &dialog) << "no main widget before the initial enquiry";
             EXPECT_EQ(holder->pos(), corners[position]) << position;
             EXPECT_TRUE(form->IsShowing());
         }
@@ -48,10 +48,6 @@ TEST(UserInterfaceDialogTest, HoldersGoToTheSevenPositionsScaledAndTheOldOneHide
         form->RemoveFromGlobalLayer(banner);
         EXPECT_TRUE(dialog.GetGlobalLayout()->LayerWidgets(4).isEmpty());
 
-        dialog.SetTFTState(TFT_STATE_OUTPUTS);
-        dialog.SetScreenState(SCREEN_STATE_VIRTUAL_SOUNDCHECK);
-        EXPECT_EQ(dialog.GetTFTState(), TFT_STATE_OUTPUTS);
-        EXPECT_EQ(dialog.GetScreenState(), SCREEN_STATE_VIRTUAL_SOUNDCHECK);
         // The holders are the dialog's children here; a menu handler would own them.
         for (int position = 0; position < FORM_POSITION_COUNT; ++position)
             delete dialog.GetShownHolder(eFormPosition(position));

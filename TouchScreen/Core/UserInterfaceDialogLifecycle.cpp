@@ -1,0 +1,360 @@
+// The touch-screen window through the life of a connection: connecting, the first build once the
+// user profiles are known, the first login, the teardown and rebuild around a show recall, the
+// failed and lost connection screens, the external screen's application type and the automatic
+// update test.
+
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/SystemBuilder.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/SceneClients/ShowRecallActivationClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/Help/HelpViewer.h"
+#include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
+#include "TouchScreen/Core/ExternalAppSetting.h"
+#include "TouchScreen/Core/LibraryFormIntermediate.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+const int kAutoUpdateTestDelayMs = 20000;
+const int kBuilderWaitLimitMs = 2000;
+const UWORD kSurfaceLockName = 0x1005;
+
+} // namespace
+
+bool cUserInterfaceDialog::HasCommandLineOption(const char* option)
+{
+    return QCoreApplication::instance() != nullptr
+           && QCoreApplication::arguments().contains(QString::fromLatin1(option));
+}
+
+void cUserInterfaceDialog::InitialEnquiryComplete()
+{
+    mUserInterfaceBuilt = false;
+    if (cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager())
+        connect(profiles, &cUIUserProfileManager::InitialLogin, this, &cUserInterfaceDialog::VgaSplashScreenAtLogin,
+                Qt::UniqueConnection);
+    const sEnvironment& environment = Environment();
+    if (!environment.userProfilesKnown || environment.userProfilesKnown())
+        UserProfileInquiryComplete();
+
+    if (!mSurfaceLockNameDriver) {
+        cMessagesPollLocker locker;
+        mSurfaceLockNameDriver = std::make_unique<cQtSignalSlotSwitchDriver>(
+            ApplyPrefix(mType, "System Info Surface Lock Name").mName, 50, true);
+        mSurfaceLockNameDriver->Link("Surface Identification", kSurfaceLockName, 0, 1, false);
+        connect(mSurfaceLockNameDriver.get(), QOverload<bool>::of(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+                &cUserInterfaceDialog::SurfaceLockChanged);
+    }
+    if (HasCommandLineOption("--AutoUpdateTest"))
+        QTimer::singleShot(kAutoUpdateTestDelayMs, this, &cUserInterfaceDialog::AutoUpdateTest);
+}
+
+void cUserInterfaceDialog::UserProfileInquiryComplete()
+{
+    if (mUserInterfaceBuilt || mCommunicationsLost)
+        return;
+    mUserInterfaceBuilt = true;
+    SyscallSetStartTicks(true);
+    if (cShowRecallActivationClient* recall = cUIManagerHolder::Instance()->GetShowRecallActivationClient()) {
+        connect(recall, &cShowRecallActivationClient::ShowRecallPending, this, &cUserInterfaceDialog::RecallShowStarted,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        connect(recall, &cShowRecallActivationClient::ShowRecallComplete, this,
+                &cUserInterfaceDialog::RecallShowComplete,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    }
+    CreateMainWidget();
+}
+
+void cUserInterfaceDialog::CreateLoginUserInterface()
+{
+    CreateHandler(MENU_LOGIN);
+    cMenuHandlerBase* login = mHandlers[MENU_LOGIN].get();
+    if (login == nullptr)
+        return;
+    cFormHolder* holder = login->GetCurrentForm();
+    if (holder != nullptr && holder->GetForm() != nullptr)
+        holder->GetForm()->setContentsMargins(5, 5, 5, 5);
+    ShowForm(holder, FORM_POSITION_FULL_SCREEN);
+    if (cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager())
+        connect(profiles, &cUIUserProfileManager::InitialLogin, this, &cUserInterfaceDialog::InitialLoginComplete,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+}
+
+void cUserInterfaceDialog::VgaSplashScreenAtLogin()
+{
+    if (!mLoginPicture)
+        return;
+    const sEnvironment& environment = Environment();
+    mLoginPicture->setVisible(environment.currentUserNeedsLogin && environment.currentUserNeedsLogin());
+}
+
+void cUserInterfaceDialog::InitialLoginComplete()
+{
+    if (!mHandlers[MENU_LOGIN])
+        return;
+    HideForm(FORM_POSITION_FULL_SCREEN);
+    mSlots[FORM_POSITION_FULL_SCREEN] = nullptr;
+    DeleteHandler(MENU_LOGIN);
+    DisplayUserInterface();
+}
+
+void cUserInterfaceDialog::RecallShowStarted()
+{
+    if (mShowRecallInProgress || !mMainWidget)
+        return;
+    if (cExternalControllerManagerBase* controller = GetExternalControllerManager())
+        controller->DisconnectCurrentWidget();
+    // No link may be in the making to an object the teardown deletes. A link that waits for an
+    // object that never comes keeps the builder busy, so the wait is bounded.
+    if (cSystemBuilder* builder = gSystemBuilder) {
+        QElapsedTimer waited;
+        waited.start();
+        while (builder->IsBusy() && waited.elapsed() < kBuilderWaitLimitMs)
+            QThread::msleep(1);
+        if (builder->IsBusy())
+            DebugErrTrace(TRACE_HERE, "System builder still busy after %d ms: the show recall goes ahead",
+                          kBuilderWaitLimitMs);
+    }
+    ChangeChannel(nullptr);
+    mShowRecallSplash->setGeometry(rect());
+    mShowRecallSplash->raise();
+    mShowRecallSplash->show();
+    mShowRecallInProgress = true;
+    mTransitionsDisabled = true;
+    mMainWidget->hide();
+    HideHelp();
+    cUIManagerHolder* managers = cUIManagerHolder::Instance();
+    if (auto* library = qobject_cast<cLibraryFormIntermediate*>(managers->GetLibraryFormIntermediate()))
+        library->SetLibrarySwitchDisabled(mType, true, false);
+    DeleteMenuHandlers(false);
+    delete mMainWidget.data();
+    mCurrentChannel = nullptr;
+    mLastRequestedChannel = nullptr;
+    for (QPointer<cFormHolder>& slot : mSlots)
+        slot = nullptr;
+    if (cShowRecallActivationClient* recall = managers->GetShowRecallActivationClient())
+        recall->ShowRecallActivationReady();
+}
+
+void cUserInterfaceDialog::RecallShowComplete()
+{
+    if (!mShowRecallInProgress)
+        return;
+    mShowRecallInProgress = false;
+    mShowRecallSplash->hide();
+    // The last selection made during the recall, which the rebuild's own look at the selection
+    // must not replace.
+    cChannel* lastRequested = mLastRequestedChannel;
+    CreateMainWidget();
+    if (mTransitionsDisabled) {
+        mTransitionsDisabled = false;
+        if (cExternalControllerManagerBase* controller = GetExternalControllerManager())
+            controller->DisconnectCurrentWidget();
+        if (mStateChangePending) {
+            mStateChangePending = false;
+            TFTSwitchStateChanged(mPendingState);
+        }
+    }
+    ChangeChannel(lastRequested);
+}
+
+void cUserInterfaceDialog::TransitionToUnconnected()
+{
+    if (mMainWidget)
+        ClearUI();
+    if (mUnconnectedShown && mLayout != nullptr)
+        return;
+    CreateLayout();
+    mUnconnectedShown = true;
+    if (mHelpViewer == nullptr)
+        CreateHelpViewer();
+}
+
+void cUserInterfaceDialog::ClearUI()
+{
+    if (cExternalControllerManagerBase* controller = GetExternalControllerManager())
+        controller->DisconnectCurrentWidget();
+    if (cSystemBuilder* builder = gSystemBuilder)
+        builder->AbortAllLinksAndExitbusy();
+    cMessagesPollLocker locker;
+    DeleteMenuHandlers(true);
+    delete mMainWidget.data();
+    for (QPointer<cFormHolder>& slot : mSlots)
+        slot = nullptr;
+    mScreenKeyManager.reset();
+    delete mLayout;
+    mLayout = nullptr;
+    delete mHelpViewer;
+    mHelpViewer = nullptr;
+    SweepUntrackedChildren();
+}
+
+// The last of the connected screen: every child the window does not keep for later. The kept
+// ones (the show-recall splash, the hot-plug timer) are tracked by name of pointer, not guessed.
+void cUserInterfaceDialog::SweepUntrackedChildren()
+{
+    const QObjectList children = this->children();
+    for (QObject* child : children)
+        if (!mTrackedChildren.contains(child))
+            delete child;
+}
+
+void cUserInterfaceDialog::ShowUnconnectedScreen(const QString& text)
+{
+    mScreenText = text;
+    mUnconnectedShown = true;
+    update();
+}
+
+void cUserInterfaceDialog::ShowCancelConnectionScreen()
+{
+    TransitionToUnconnected();
+    ShowUnconnectedScreen(QStringLiteral("Surface Connected - Cancel Connection"));
+}
+
+void cUserInterfaceDialog::ShowConnectingToKorvoScreen()
+{
+    TransitionToUnconnected();
+    ShowUnconnectedScreen(QStringLiteral("Connecting to Korvo"));
+}
+
+void cUserInterfaceDialog::ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes subType)
+{
+    TransitionToUnconnected();
+    ShowUnconnectedScreen(QStringLiteral("Connection Failed (%1)").arg(int(subType)));
+    // From sub-type 5 on the surface is known, so its help key works on the failure screens.
+    if (int(subType) >= 5 && int(subType) <= 13 && mHelpSwitchToLink)
+        LinkHelpSwitchDriver();
+    if (HasCommandLineOption("--AutoUpdateTest"))
+        QTimer::singleShot(kAutoUpdateTestDelayMs, this, &cUserInterfaceDialog::AutoUpdateTestSurfaceFailure);
+}
+
+void cUserInterfaceDialog::ShowLostCommsScreen(bool surfaceReportsLostComms, bool lostCommsToSurface,
+                                               bool lostCommsToKorvo)
+{
+    TransitionToUnconnected();
+    mCommunicationsLost = true;
+    QStringList lines;
+    if (surfaceReportsLostComms)
+        lines << QStringLiteral("Surface reports lost communications");
+    if (lostCommsToSurface)
+        lines << QStringLiteral("Lost communications to Surface");
+    if (lostCommsToKorvo)
+        lines << QStringLiteral("Lost communications to Korvo");
+    ShowUnconnectedScreen(lines.isEmpty() ? QStringLiteral("Lost communications") : lines.join(QLatin1Char('\n')));
+}
+
+void cUserInterfaceDialog::ReadExternalAppSettingsFromFile()
+{
+    const QString path = Environment().externalAppSettingPath;
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        DebugErrTrace(TRACE_HERE, "Could not open file %s", qUtf8Printable(path));
+        return;
+    }
+    const QByteArray text = file.read(64);
+    const int type = ParseExternalAppSetting(text);
+    if (type < 0) {
+        DebugErrTrace(TRACE_HERE, "External App type \"%s\" is not a decimal 0 to 8: ignored",
+                      text.left(16).toPercentEncoding().constData());
+        return;
+    }
+    mExternalAppType = quint32(type);
+}
+
+void cUserInterfaceDialog::ConfigureExternalAppTFTSwitchState()
+{
+    if (mType != TOUCH_SCREEN_EXTERNAL)
+        return;
+    if (mExternalAppType > quint32(kHighestExternalAppType)) {
+        DebugErrTrace(TRACE_HERE, "Unknown External App type %d", int(mExternalAppType));
+        return;
+    }
+    mCurrentState = eTFTSwitchStates(mExternalAppType + 1);
+}
+
+void cUserInterfaceDialog::UpdateExternalAppType()
+{
+    ReadExternalAppSettingsFromFile();
+    ConfigureExternalAppTFTSwitchState();
+    TFTSwitchStateChanged(mCurrentState);
+}
+
+void cUserInterfaceDialog::ShutDown()
+{
+    QMetaObject::invokeMethod(this, "PrivateShutDown", Qt::QueuedConnection);
+}
+
+void cUserInterfaceDialog::RestartApplication()
+{
+    QMetaObject::invokeMethod(this, "PrivateRestart", Qt::QueuedConnection);
+}
+
+void cUserInterfaceDialog::RestartSBC()
+{
+    QMetaObject::invokeMethod(this, "PrivateRestartSBC", Qt::QueuedConnection);
+}
+
+// The console's power and restart requests have nothing to act on in the editor.
+void cUserInterfaceDialog::PrivateShutDown()
+{
+    DebugTrace(TRACE_HERE, "Shut down asked: nothing to power down in the editor");
+}
+
+void cUserInterfaceDialog::PrivateRestart()
+{
+    DebugTrace(TRACE_HERE, "Restart asked: the editor restarts through its own menu");
+}
+
+void cUserInterfaceDialog::PrivateRestartSBC()
+{
+    DebugTrace(TRACE_HERE, "Console restart asked: nothing to restart in the editor");
+}
+
+void cUserInterfaceDialog::AutoUpdateTest()
+{
+    const QString path = Environment().firmwareUpdateRequestPath;
+    QFile request(path);
+    if (path.isEmpty() || !request.open(QIODevice::WriteOnly))
+        DebugErrTrace(TRACE_HERE, "Could not open file %s", qUtf8Printable(path));
+    else
+        request.close();
+    QMetaObject::invokeMethod(this, "PrivateRestart", Qt::QueuedConnection);
+}
+
+// The console copies its kernel log next to the event logs before restarting. The editor has no
+// kernel log of its own to copy and runs no shell for it: the restart is all that is asked.
+void cUserInterfaceDialog::AutoUpdateTestSurfaceFailure()
+{
+    DebugTrace(TRACE_HERE, "Update test after a surface failure: no kernel log to copy on this platform");
+    QTimer::singleShot(2000, this, [this] { QMetaObject::invokeMethod(this, "PrivateRestartSBC", Qt::QueuedConnection); });
+}
+
+void cUserInterfaceDialog::VgaHotPlugStart()
+{
+    mHotPlugTimer->start();
+    if (mHotPlugPicture) {
+        mHotPlugPicture->raise();
+        mHotPlugPicture->show();
+    }
+}
+
+void cUserInterfaceDialog::VgaHotPlugComplete()
+{
+    mHotPlugTimer->stop();
+    if (mHotPlugPicture)
+        mHotPlugPicture->hide();
+}

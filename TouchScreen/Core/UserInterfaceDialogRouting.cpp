@@ -1,0 +1,210 @@
+// Which menu the touch-screen window shows: screen-key states, screen states, the selected channel,
+// the surface lock and the suspension of screen changes while a recall runs.
+
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
+
+namespace {
+
+// The menu a screen state's page belongs to; MENU_HANDLER_COUNT for none.
+eMenuHandlerKind MenuOfScreenState(int state)
+{
+    switch (state) {
+    case 0:
+    case 1:
+    case 9:
+    case 13:
+    case 14:
+        return MENU_SURFACE_SETUP;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        return MENU_UTILITY_SETUP;
+    case 7:
+    case 8:
+    case 15:
+        return MENU_OUTPUTS;
+    case 10:
+    case 11:
+    case 16:
+        return MENU_SCENES;
+    case 12:
+        return MENU_KORVO_SETUP;
+    default:
+        return MENU_HANDLER_COUNT;
+    }
+}
+
+} // namespace
+
+cMenuHandlerBase* cUserInterfaceDialog::GetMenuHandlerForState(eTFTSwitchStates state) const
+{
+    switch (state) {
+    case TFT_STATE_PROCESSING:
+        if (mCurrentChannel != nullptr || mType == TOUCH_SCREEN_PROCESSING)
+            return mHandlers[MENU_PROCESSING].get();
+        return mHandlers[MENU_HOME].get();
+    case TFT_STATE_METERING:
+        return mHandlers[MENU_METERING].get();
+    case TFT_STATE_FX:
+        return mHandlers[MENU_FX].get();
+    case TFT_STATE_OUTPUTS:
+        return mHandlers[MENU_OUTPUTS].get();
+    case TFT_STATE_SCENES:
+        return mHandlers[MENU_SCENES].get();
+    case TFT_STATE_GANGING:
+        return mHandlers[MENU_GANGING].get();
+    case TFT_STATE_KORVO_SETUP:
+        return mHandlers[MENU_KORVO_SETUP].get();
+    case TFT_STATE_SURFACE_SETUP:
+        return mHandlers[MENU_SURFACE_SETUP].get();
+    case TFT_STATE_UTILITY_SETUP:
+        return mHandlers[MENU_UTILITY_SETUP].get();
+    case TFT_STATE_ROUTING:
+        return mHandlers[MENU_ROUTING].get();
+    case TFT_STATE_HOME:
+        return mType == TOUCH_SCREEN_PROCESSING ? nullptr : mHandlers[MENU_HOME].get();
+    default:
+        return nullptr;
+    }
+}
+
+void cUserInterfaceDialog::TFTSwitchStateChanged(eTFTSwitchStates state)
+{
+    if (state < TFT_STATE_PROCESSING || state > TFT_STATE_HOME) {
+        DebugErrTrace(TRACE_HERE, "Unknown TFT switch state %d", int(state));
+        return;
+    }
+    if (mTransitionsDisabled) {
+        mPendingState = state;
+        mStateChangePending = true;
+        return;
+    }
+    if (cMenuHandlerBase* handler = GetMenuHandlerForState(state))
+        ReshowCentre(handler, state);
+    mCurrentState = state;
+}
+
+// The menu's holder replaces whatever the centre and full-screen places show.
+void cUserInterfaceDialog::ReshowCentre(cMenuHandlerBase* handler, eTFTSwitchStates state)
+{
+    HideForm(FORM_POSITION_FULL_SCREEN);
+    HideForm(FORM_POSITION_CENTRE);
+    ShowForm(handler->GetCurrentForm(), IsFullScreen(state) ? FORM_POSITION_FULL_SCREEN : FORM_POSITION_CENTRE);
+}
+
+void cUserInterfaceDialog::SetTFTState(eTFTSwitchStates state)
+{
+    if (HasScreenKeys() && mScreenKeyManager)
+        mScreenKeyManager->SetTFTState(state);
+}
+
+eTFTSwitchStates cUserInterfaceDialog::GetTFTState() const
+{
+    return mScreenKeyManager ? mScreenKeyManager->GetTFTState() : TFT_STATE_HOME;
+}
+
+void cUserInterfaceDialog::ShowHomeScreen()
+{
+    if (!mScreenKeyManager)
+        return;
+    if (mType == TOUCH_SCREEN_SETTINGS) {
+        mScreenKeyManager->SetTFTState(TFT_STATE_HOME);
+    } else if (mType == TOUCH_SCREEN_UNIFIED) {
+        mScreenKeyManager->SetTFTState(TFT_STATE_PROCESSING);
+        mScreenKeyManager->DeselectChannel();
+    }
+}
+
+void cUserInterfaceDialog::SetScreenState(eScreenState state)
+{
+    if (state < 0 || state > SCREEN_STATE_LAST) {
+        DebugErrTrace(TRACE_HERE, "Unknown screen state %d", int(state));
+        return;
+    }
+    if (!mTransitionsDisabled) {
+        const eMenuHandlerKind kind = MenuOfScreenState(state);
+        if (kind != MENU_HANDLER_COUNT)
+            if (auto* handler = dynamic_cast<cScreenStateMenuHandler*>(mHandlers[kind].get()))
+                handler->SetScreenState(state);
+    }
+    if (state == SCREEN_STATE_DIMMER)
+        if (auto* surfaceSetup = dynamic_cast<cScreenStateMenuHandler*>(mHandlers[MENU_SURFACE_SETUP].get()))
+            surfaceSetup->ConnectTFTBrightnessControl();
+}
+
+void cUserInterfaceDialog::ShowFullscreen(eTFTSwitchStates state, bool fullScreen)
+{
+    HideForm(FORM_POSITION_FULL_SCREEN);
+    HideForm(FORM_POSITION_CENTRE);
+    cMenuHandlerBase* handler = state == TFT_STATE_HOME ? mHandlers[MENU_HOME].get() : GetMenuHandlerForState(state);
+    if (handler != nullptr)
+        ShowForm(handler->GetCurrentForm(), fullScreen ? FORM_POSITION_FULL_SCREEN : FORM_POSITION_CENTRE);
+    mFullScreen.insert(state, fullScreen);
+}
+
+void cUserInterfaceDialog::SetFullscreen(eTFTSwitchStates state, bool fullScreen)
+{
+    mFullScreen.insert(state, fullScreen);
+}
+
+void cUserInterfaceDialog::ShowFullUI()
+{
+    for (eMenuHandlerKind kind : {MENU_PROCESSING, MENU_KORVO_SETUP, MENU_SURFACE_SETUP, MENU_UTILITY_SETUP, MENU_OUTPUTS,
+                                  MENU_HOME, MENU_METERING, MENU_SCENES, MENU_GANGING, MENU_ROUTING, MENU_SURFACE_LOCK})
+        ShowHandlerAt(kind, FORM_POSITION_CENTRE);
+    CreateLoginUserInterface();
+}
+
+void cUserInterfaceDialog::ChangeChannel(cChannel* channel)
+{
+    if (mCommunicationsLost)
+        return;
+    mLastRequestedChannel = channel;
+    if (mShowRecallInProgress || mSurfaceLocked)
+        return;
+    cChannel* previous = mCurrentChannel;
+    mCurrentChannel = channel;
+    if (channel != nullptr && previous != nullptr)
+        return;
+    // A selection where there was none, or none where there was one: state 0 swaps the processing
+    // and home forms. The settings screen's centre never follows the selection.
+    cMenuHandlerBase* handler = GetMenuHandlerForState(mCurrentState);
+    if (handler == nullptr || mType == TOUCH_SCREEN_SETTINGS)
+        return;
+    if (handler == mHandlers[MENU_PROCESSING].get() || handler == mHandlers[MENU_HOME].get())
+        ReshowCentre(handler, mCurrentState);
+}
+
+void cUserInterfaceDialog::SurfaceLockChanged(bool locked)
+{
+    if (locked == mSurfaceLocked)
+        return;
+    mSurfaceLocked = locked;
+    if (locked) {
+        cChannel* remembered = mCurrentChannel;
+        ChangeChannel(nullptr);
+        mLastRequestedChannel = remembered;
+        ShowHandlerAt(MENU_SURFACE_LOCK, FORM_POSITION_FULL_SCREEN);
+    } else {
+        HideForm(FORM_POSITION_FULL_SCREEN);
+        ChangeChannel(mLastRequestedChannel);
+    }
+}
+
+void cUserInterfaceDialog::DisableScreenTransition(bool disable, bool disconnectController)
+{
+    if (disable == mTransitionsDisabled)
+        return;
+    mTransitionsDisabled = disable;
+    if (disconnectController)
+        if (cExternalControllerManagerBase* controller = GetExternalControllerManager())
+            controller->DisconnectCurrentWidget();
+    if (!disable && mStateChangePending) {
+        mStateChangePending = false;
+        TFTSwitchStateChanged(mPendingState);
+    }
+}

@@ -1,0 +1,126 @@
+#include "QRVQtGUIComponents/FormBase.h"
+#include "tests/TouchScreen/Core/TouchScreenWindowFixture.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+using BuildTest = TouchScreenWindowTest;
+
+TEST_F(BuildTest, AUnifiedWindowBuildsProcessingFirstThenHomeAndTheSettingsMenus)
+{
+    cUserInterfaceDialog& window = Built(TOUCH_SCREEN_UNIFIED);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Orvex Firmware UI - Unified"));
+    const std::vector<eMenuHandlerKind> expected = {
+        MENU_PROCESSING, MENU_HOME,    MENU_METERING, MENU_FX,   MENU_OUTPUTS,      MENU_SCENES,
+        MENU_GANGING,    MENU_KORVO_SETUP, MENU_SURFACE_SETUP, MENU_UTILITY_SETUP, MENU_ROUTING,
+        MENU_SURFACE_LOCK, MENU_WEST, MENU_SOUTH, MENU_EAST};
+    EXPECT_EQ(mMade, expected);
+    EXPECT_EQ(Shown(FORM_POSITION_WEST), QStringLiteral("West"));
+    EXPECT_EQ(Shown(FORM_POSITION_SOUTH), QStringLiteral("South"));
+    EXPECT_EQ(Shown(FORM_POSITION_EAST), QStringLiteral("East"));
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home")) << "state 0 without a channel";
+    ASSERT_NE(window.GetMainWidget(), nullptr);
+    EXPECT_EQ(window.GetMainWidget()->objectName(), QStringLiteral("Main Widget"));
+    EXPECT_NE(window.findChild<QWidget*>(QStringLiteral("NorthWestCornerFormHolder")), nullptr);
+    EXPECT_NE(window.findChild<QWidget*>(QStringLiteral("NorthEastCornerFormHolder")), nullptr);
+}
+
+TEST_F(BuildTest, AnExternalScreenHasNoWestSouthEastOrHomeAndStartsOnItsAppsMenu)
+{
+    cUserInterfaceDialog& window = Built(TOUCH_SCREEN_EXTERNAL);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Orvex Firmware UI - External"));
+    for (eMenuHandlerKind kind : {MENU_PROCESSING, MENU_HOME, MENU_WEST, MENU_SOUTH, MENU_EAST})
+        EXPECT_EQ(window.GetMenuHandler(kind), nullptr) << MenuHandlerName(kind);
+    EXPECT_NE(window.GetMenuHandler(MENU_ROUTING), nullptr);
+    EXPECT_EQ(window.GetScreenKeyManager(), nullptr);
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Metering")) << "no settings file: type 0, state 1";
+    window.TFTSwitchStateChanged(TFT_STATE_HOME);
+    EXPECT_EQ(window.GetCurrentTFTState(), TFT_STATE_HOME);
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Metering")) << "state 10 has no menu here";
+}
+
+TEST_F(BuildTest, AnUnknownScreenTypeIsTitledPlainlyAndBuildsNothing)
+{
+    cUserInterfaceDialog& window = Built(eTouchScreenType(7));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Orvex Firmware UI"));
+    EXPECT_EQ(window.GetCurrentTFTState(), TFT_STATE_PROCESSING);
+    EXPECT_TRUE(mMade.empty());
+}
+
+// Holders at s = 1.5: each corner truncated, full screen never scaled.
+TEST_F(BuildTest, HoldersSitAtTheirScaledPlaces)
+{
+    cScreenScaling::SetScalingFactor(1.5);
+    cUserInterfaceDialog& window = Built(TOUCH_SCREEN_UNIFIED);
+    EXPECT_EQ(window.size(), QSize(1536, 1152));
+    EXPECT_EQ(window.GetShownHolder(FORM_POSITION_EAST)->pos(), QPoint(1368, 88));
+    EXPECT_EQ(window.GetShownHolder(FORM_POSITION_CENTRE)->pos(), QPoint(175, 0));
+    EXPECT_EQ(window.GetShownHolder(FORM_POSITION_SOUTH)->pos(), QPoint(0, 907));
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("NorthEastCornerFormHolder"))->geometry(),
+              QRect(1368, 0, 168, 82));
+    window.ShowFullscreen(TFT_STATE_HOME, true);
+    EXPECT_EQ(window.GetShownHolder(FORM_POSITION_FULL_SCREEN)->pos(), QPoint(0, 0));
+    QWidget probe;
+    window.SetFormPosition(&probe, eFormPosition(9));
+    EXPECT_EQ(probe.pos(), QPoint(0, 0)) << "an unknown position does not move the widget";
+}
+
+TEST_F(BuildTest, ShowingTheHolderShownAgainHidesItFirstAndHidingKeepsItInItsSlot)
+{
+    cUserInterfaceDialog& window = Built();
+    cFormHolder* home = window.GetShownHolder(FORM_POSITION_CENTRE);
+    ASSERT_NE(home, nullptr);
+    QStringList calls;
+    QObject::connect(home->GetForm(), &cFormBase::AboutToHideFormSignal, [&] { calls << "hide"; });
+    QObject::connect(home->GetForm(), &cFormBase::AboutToShowFormSignal, [&] { calls << "show"; });
+    window.ShowForm(home, FORM_POSITION_CENTRE);
+    EXPECT_EQ(calls, QStringList({"hide", "show"}));
+    window.HideForm(FORM_POSITION_CENTRE);
+    EXPECT_TRUE(home->isHidden());
+    EXPECT_EQ(window.GetShownHolder(FORM_POSITION_CENTRE), home);
+}
+
+TEST_F(BuildTest, DeletingAllButTheOutputsKeepsItsFormAndTheRebuildMakesNoSecond)
+{
+    cUserInterfaceDialog& window = Built();
+    cMenuHandlerBase* outputs = window.GetMenuHandler(MENU_OUTPUTS);
+    cMenuHandlerBase* home = window.GetMenuHandler(MENU_HOME);
+    QPointer<cFormHolder> outputsHolder = outputs->GetCurrentForm();
+    window.DeleteMenuHandlers(false);
+    EXPECT_EQ(window.GetMenuHandler(MENU_OUTPUTS), outputs);
+    EXPECT_EQ(window.GetMenuHandler(MENU_HOME), home);
+    EXPECT_EQ(window.GetMenuHandler(MENU_SCENES), nullptr);
+    ASSERT_FALSE(outputsHolder.isNull());
+    EXPECT_EQ(outputsHolder->parentWidget(), nullptr) << "detached so the main widget does not take it along";
+
+    delete window.GetMainWidget();
+    window.CreateMainWidget();
+    EXPECT_EQ(MadeCount(MENU_OUTPUTS), 1);
+    EXPECT_EQ(MadeCount(MENU_HOME), 1);
+    EXPECT_EQ(MadeCount(MENU_SCENES), 2);
+}
+
+TEST_F(BuildTest, LazyMenusBuildTheirFormsOnFirstUse)
+{
+    cUserInterfaceDialog& window = Built(TOUCH_SCREEN_SETTINGS);
+    for (eMenuHandlerKind kind : {MENU_METERING, MENU_FX, MENU_SCENES, MENU_GANGING})
+        EXPECT_EQ(Handler(kind)->GetForm(), nullptr) << MenuHandlerName(kind);
+    EXPECT_NE(Handler(MENU_ROUTING)->GetForm(), nullptr);
+    window.SetScreenState(eScreenState(11));
+    ASSERT_NE(Handler(MENU_SCENES)->GetForm(), nullptr);
+    EXPECT_EQ(Handler(MENU_SCENES)->GetForm()->GetScreenState(), 11);
+}
+
+TEST_F(BuildTest, TheGlobalLayerIsRefusedWhileTheWindowHasNoLayout)
+{
+    cUserInterfaceDialog& window = Built();
+    window.ClearUI();
+    QWidget banner;
+    window.PublicAddToGlobalLayer({&banner, QRect(0, 0, 10, 10), UI_LAYER_4, false});
+    window.PublicRemoveFromGlobalLayer(&banner);
+    EXPECT_EQ(window.GetGlobalLayout(), nullptr);
+    EXPECT_EQ(banner.parentWidget(), nullptr);
+}
+
+} // namespace

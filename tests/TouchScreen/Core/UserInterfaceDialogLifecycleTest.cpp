@@ -1,0 +1,194 @@
+#include "KVNet/Core/SystemBuilder.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/Help/HelpViewer.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "tests/TouchScreen/Core/TouchScreenWindowFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+using LifecycleTest = TouchScreenWindowTest;
+
+TEST_F(LifecycleTest, KnownProfilesBuildAtOnceAndALaterInquiryDoesNothingUntilTheNextEnquiry)
+{
+    cUserInterfaceDialog& window = Built();
+    EXPECT_TRUE(window.IsUserInterfaceBuilt());
+    const size_t made = mMade.size();
+    window.UserProfileInquiryComplete();
+    EXPECT_EQ(mMade.size(), made);
+
+    mProfilesKnown = false;
+    Make().InitialEnquiryComplete();
+    EXPECT_EQ(mWindow->GetMainWidget(), nullptr) << "waits for the profiles";
+    EXPECT_EQ(mWindow->GetScreenText(), QStringLiteral("Connecting to Surface"));
+    mWindow->UserProfileInquiryComplete();
+    EXPECT_NE(mWindow->GetMainWidget(), nullptr);
+}
+
+TEST_F(LifecycleTest, APendingLoginCoversTheScreenUntilTheFirstLogin)
+{
+    mNeedsLogin = true;
+    cUserInterfaceDialog& window = Built();
+    EXPECT_EQ(Shown(FORM_POSITION_FULL_SCREEN), QStringLiteral("Login"));
+    EXPECT_EQ(window.GetShownHolder(FORM_POSITION_WEST), nullptr) << "the menus are built, not displayed";
+    mNeedsLogin = false;
+    window.InitialLoginComplete();
+    Settle();
+    EXPECT_EQ(window.GetShownHolder(FORM_POSITION_FULL_SCREEN), nullptr);
+    EXPECT_EQ(window.GetMenuHandler(MENU_LOGIN), nullptr);
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home"));
+    EXPECT_EQ(Shown(FORM_POSITION_WEST), QStringLiteral("West"));
+}
+
+// Two recalls and then the lost connection: the teardowns run under the sanitiser too.
+TEST_F(LifecycleTest, AShowRecallRebuildsTheMenusAndReplaysTheLastKeyThenALostConnectionFreezesTheScreen)
+{
+    cUserInterfaceDialog& window = Built();
+    cChannel input{sChannelStripKey{CST_INPUT, 0}, false};
+    for (int recall = 0; recall < 2; ++recall) {
+        mKeys->SetTFTState(TFT_STATE_SCENES);
+        Settle();
+        ASSERT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Scenes"));
+        cMenuHandlerBase* home = window.GetMenuHandler(MENU_HOME);
+        cMenuHandlerBase* outputs = window.GetMenuHandler(MENU_OUTPUTS);
+
+        // The surface keys' links have no surface to reach here: the builder would stay busy.
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        window.RecallShowStarted();
+        EXPECT_TRUE(window.IsShowRecallInProgress());
+        EXPECT_TRUE(window.GetShowRecallSplash()->isVisibleTo(&window));
+        EXPECT_EQ(window.GetMainWidget(), nullptr);
+        EXPECT_EQ(window.GetMenuHandler(MENU_SCENES), nullptr);
+        EXPECT_EQ(window.GetMenuHandler(MENU_HOME), home);
+        EXPECT_EQ(window.GetMenuHandler(MENU_OUTPUTS), outputs);
+        // Calls that arrive meanwhile find no menus and are skipped.
+        window.ShowFullscreen(TFT_STATE_SCENES, false);
+        window.SetScreenState(eScreenState(16));
+        window.ShowFullUI();
+        window.ChangeChannel(&input);
+        window.HardwareHelpSwitchPressed(true);
+        EXPECT_FALSE(window.GetHelpSwitchDriver()->GetValue()) << "the help key goes straight off";
+
+        window.RecallShowComplete();
+        Settle();
+        EXPECT_FALSE(window.IsShowRecallInProgress());
+        EXPECT_TRUE(window.GetShowRecallSplash()->isHidden());
+        EXPECT_EQ(window.GetMenuHandler(MENU_HOME), home);
+        EXPECT_EQ(window.GetMenuHandler(MENU_OUTPUTS), outputs);
+        EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Processing"))
+            << "the repeated Scenes key came back as state 0, on the channel selected during the recall";
+        window.ChangeChannel(nullptr);
+    }
+    window.RecallShowComplete();
+    EXPECT_NE(window.GetMainWidget(), nullptr) << "a completion without a start changes nothing";
+
+    QPointer<QWidget> splash = window.GetShowRecallSplash();
+    window.ShowLostCommsScreen(false, true, false);
+    EXPECT_TRUE(window.IsCommunicationsLost());
+    EXPECT_EQ(window.GetScreenText(), QStringLiteral("Lost communications to Surface"));
+    EXPECT_FALSE(splash.isNull()) << "the sweep spares the splash";
+    EXPECT_NE(window.GetMenuHandler(MENU_HOME), nullptr) << "and the home handler";
+    cFormHolder* home = window.GetMenuHandler(MENU_HOME)->GetCurrentForm();
+    window.ShowForm(home, FORM_POSITION_CENTRE);
+    window.ChangeChannel(&input);
+    EXPECT_EQ(window.GetShownHolder(FORM_POSITION_CENTRE), nullptr);
+    EXPECT_TRUE(home->isHidden());
+    window.RecallShowStarted();
+    window.VgaHotPlugStart();
+    window.VgaHotPlugComplete();
+}
+
+TEST_F(LifecycleTest, TheExternalAppSettingPicksTheStartingMenuAndAnythingElseIsIgnored)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ExternalAppSetting.dat"));
+    SetEnvironment(path);
+    const struct
+    {
+        QByteArray text;
+        int state;
+    } cases[] = {{"3", 4}, {"", 1}, {"8\n", 9}, {"0", 1}, {QByteArray("5\0" "99", 4), 6},
+                 {"9", 1}, {"-1", 1}, {"abc", 1}, {"3; rm -rf /", 1}, {"4294967297", 1}};
+    for (const auto& row : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(row.text);
+        file.close();
+        cUserInterfaceDialog& window = Make(TOUCH_SCREEN_EXTERNAL);
+        EXPECT_EQ(int(window.GetCurrentTFTState()), row.state) << row.text.constData();
+    }
+    QFile::remove(path);
+    EXPECT_EQ(int(Make(TOUCH_SCREEN_EXTERNAL).GetCurrentTFTState()), 1) << "no file: type 0";
+}
+
+// The update test's request file is created by name, in-process; no shell ever sees the path.
+TEST_F(LifecycleTest, TheUpdateTestWritesItsRequestFileWithoutAShell)
+{
+    QTemporaryDir folder;
+    const QString request = folder.filePath(QStringLiteral("update;touch injected"));
+    SetEnvironment(QString(), request);
+    cUserInterfaceDialog& window = Built();
+    window.AutoUpdateTest();
+    Settle();
+    EXPECT_TRUE(QFile::exists(request));
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath(QStringLiteral("injected"))));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({QStringLiteral("update;touch injected")}));
+}
+
+class HelpTest : public TouchScreenWindowTest
+{
+protected:
+    // A centre form with an active child that has a second tag.
+    void GiveTheCentreAChild(cUserInterfaceDialog& window, const QString& tag)
+    {
+        cFormBase* centre = window.GetShownHolder(FORM_POSITION_CENTRE)->GetForm();
+        auto* child = new cFormBase(centre);
+        child->mHelpTag = QStringLiteral("Child");
+        child->mHelpSubTag = QStringLiteral("ChildPage");
+        centre->AddChildForm(child);
+        centre->UpdateActiveChildAndInform(child);
+        centre->mHelpTag = tag;
+    }
+};
+
+TEST_F(HelpTest, ThePathNamesTheScreenTheCentreChainAndTheSouthForm)
+{
+    cUserInterfaceDialog& window = Built(TOUCH_SCREEN_UNIFIED);
+    GiveTheCentreAChild(window, QStringLiteral("Home"));
+    EXPECT_EQ(window.CurrentHelpPath(),
+              QStringList({"UnifiedScreen", "Home", "Child", "ChildPage", "South"}));
+    window.HardwareHelpSwitchPressed(true);
+    EXPECT_EQ(window.GetHelpViewer()->GetHelpPath(), window.CurrentHelpPath());
+    window.HardwareHelpSwitchPressed(false);
+    GiveTheCentreAChild(window, QString());
+    EXPECT_EQ(window.CurrentHelpPath().mid(0, 3), QStringList({"UnifiedScreen", "", "Child"}))
+        << "an empty tag still takes its place";
+
+    window.HideForm(FORM_POSITION_CENTRE);
+    EXPECT_EQ(window.CurrentHelpPath().size(), 5) << "a hidden holder in its slot still counts";
+}
+
+TEST_F(HelpTest, AnExternalScreenHasNoScreenTagAndAnUnconnectedScreenHasItsOwn)
+{
+    cUserInterfaceDialog& window = Make(TOUCH_SCREEN_SETTINGS);
+    EXPECT_EQ(window.CurrentHelpPath(), QStringList({"UnconnectedScreen"}));
+    window.InitialEnquiryComplete();
+    Settle();
+    EXPECT_EQ(window.CurrentHelpPath().value(0), QStringLiteral("SettingsScreen"));
+
+    // The external screen has no south form, so no path: the key goes off.
+    cUserInterfaceDialog& external = Built(TOUCH_SCREEN_EXTERNAL);
+    EXPECT_TRUE(external.CurrentHelpPath().isEmpty());
+    external.GetHelpSwitchDriver()->setValue(true);
+    external.UpdateHelpPath();
+    EXPECT_FALSE(external.GetHelpSwitchDriver()->GetValue());
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "tests/TouchScreen/Core/TouchScreenWindowFixture.h"
+
+namespace {
+
+class RoutingTest : public TouchScreenWindowTest
+{
+protected:
+    cChannel mInput1{sChannelStripKey{CST_INPUT, 0}, false};
+    cChannel mInput2{sChannelStripKey{CST_INPUT, 1}, false};
+};
+
+TEST_F(RoutingTest, SelectingAChannelSwapsHomeForProcessingOnlyWhenTheSelectionAppearsOrGoes)
+{
+    cUserInterfaceDialog& window = Built(TOUCH_SCREEN_UNIFIED);
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home"));
+    window.ChangeChannel(&mInput1);
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Processing"));
+    window.HideForm(FORM_POSITION_CENTRE);
+    window.ChangeChannel(&mInput2);
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QString()) << "another channel does not re-show it";
+    window.ChangeChannel(nullptr);
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home"));
+}
+
+TEST_F(RoutingTest, TheSettingsScreensCentreNeverFollowsTheSelection)
+{
+    cUserInterfaceDialog& window = Built(TOUCH_SCREEN_SETTINGS);
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home")) << "a settings screen starts on state 10";
+    window.ChangeChannel(&mInput1);
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home"));
+}
+
+TEST_F(RoutingTest, EachStateShowsItsMenuAndAFullScreenStateComesUpAtFullScreen)
+{
+    cUserInterfaceDialog& window = Built(TOUCH_SCREEN_UNIFIED);
+    const struct
+    {
+        eTFTSwitchStates state;
+        const char* menu;
+    } cases[] = {{TFT_STATE_METERING, "Metering"},         {TFT_STATE_FX, "FX"},
+                 {TFT_STATE_OUTPUTS, "Outputs"},           {TFT_STATE_SCENES, "Scenes"},
+                 {TFT_STATE_GANGING, "Ganging"},           {TFT_STATE_KORVO_SETUP, "Korvo Setup"},
+                 {TFT_STATE_SURFACE_SETUP, "Surface Setup"}, {TFT_STATE_UTILITY_SETUP, "Utility Setup"},
+                 {TFT_STATE_ROUTING, "Routing"},           {TFT_STATE_HOME, "Home"}};
+    for (const auto& row : cases) {
+        window.TFTSwitchStateChanged(row.state);
+        EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QString::fromLatin1(row.menu)) << row.state;
+        EXPECT_EQ(window.GetCurrentTFTState(), row.state);
+    }
+
+    window.ShowFullscreen(TFT_STATE_OUTPUTS, true);
+    EXPECT_EQ(Shown(FORM_POSITION_FULL_SCREEN), QStringLiteral("Outputs"));
+    window.TFTSwitchStateChanged(TFT_STATE_ROUTING);
+    window.TFTSwitchStateChanged(TFT_STATE_OUTPUTS);
+    EXPECT_EQ(Shown(FORM_POSITION_FULL_SCREEN), QStringLiteral("Outputs"));
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QString());
+    window.ShowFullscreen(TFT_STATE_OUTPUTS, false);
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Outputs"));
+    EXPECT_EQ(window.GetShownHolder(FORM_POSITION_CENTRE)->pos(), QPoint(117, 0));
+
+    window.TFTSwitchStateChanged(eTFTSwitchStates(11));
+    window.TFTSwitchStateChanged(eTFTSwitchStates(-1));
+    EXPECT_EQ(window.GetCurrentTFTState(), TFT_STATE_OUTPUTS) << "states outside 0 to 10 are dropped";
+}
+
+TEST_F(RoutingTest, WhileTransitionsAreDisabledOnlyTheLastStateIsShownAfterwards)
+{
+    cUserInterfaceDialog& window = Built();
+    window.DisableScreenTransition(true, false);
+    window.TFTSwitchStateChanged(TFT_STATE_METERING);
+    window.TFTSwitchStateChanged(TFT_STATE_SCENES);
+    window.TFTSwitchStateChanged(TFT_STATE_ROUTING);
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home"));
+    window.DisableScreenTransition(false, false);
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Routing"));
+    EXPECT_EQ(Handler(MENU_METERING)->GetForm(), nullptr) << "the held states were never shown";
+}
+
+TEST_F(RoutingTest, ScreenStatesReachTheMenuOfTheirPage)
+{
+    cUserInterfaceDialog& window = Built();
+    const struct
+    {
+        int state;
+        eMenuHandlerKind menu;
+    } cases[] = {{0, MENU_SURFACE_SETUP}, {2, MENU_UTILITY_SETUP}, {5, MENU_UTILITY_SETUP}, {7, MENU_OUTPUTS},
+                 {9, MENU_SURFACE_SETUP}, {10, MENU_SCENES},       {12, MENU_KORVO_SETUP},  {14, MENU_SURFACE_SETUP},
+                 {15, MENU_OUTPUTS},      {16, MENU_SCENES}};
+    for (const auto& row : cases) {
+        window.SetScreenState(eScreenState(row.state));
+        ASSERT_NE(Handler(row.menu)->GetForm(), nullptr);
+        EXPECT_EQ(Handler(row.menu)->GetForm()->GetScreenState(), row.state) << row.state;
+    }
+    window.SetScreenState(eScreenState(17));
+    window.SetScreenState(eScreenState(-3));
+    EXPECT_EQ(Handler(MENU_SCENES)->GetForm()->GetScreenState(), 16) << "out-of-range states are dropped";
+
+    window.DisableScreenTransition(true, false);
+    window.SetScreenState(eScreenState(11));
+    EXPECT_EQ(Handler(MENU_SCENES)->GetForm()->GetScreenState(), 16) << "ignored while transitions are disabled";
+}
+
+TEST_F(RoutingTest, SelectionsMadeWhileTheSurfaceIsLockedApplyTheLastAtUnlock)
+{
+    cUserInterfaceDialog& window = Built();
+    window.SurfaceLockChanged(true);
+    EXPECT_EQ(Shown(FORM_POSITION_FULL_SCREEN), QStringLiteral("Surface Lock"));
+    window.ChangeChannel(&mInput1);
+    window.ChangeChannel(&mInput2);
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home"));
+    window.SurfaceLockChanged(false);
+    EXPECT_EQ(Shown(FORM_POSITION_FULL_SCREEN), QString());
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Processing"));
+    window.ChangeChannel(nullptr);
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home")) << "input 2 was the current channel";
+}
+
+TEST_F(RoutingTest, HomeOnAUnifiedScreenAsksForStateZeroAndDeselects)
+{
+    cUserInterfaceDialog& window = Built(TOUCH_SCREEN_UNIFIED);
+    window.TFTSwitchStateChanged(TFT_STATE_ROUTING);
+    mKeys->mAsked.clear();
+    window.HardwareHomeSwitchPressed(false);
+    EXPECT_TRUE(mKeys->mAsked.empty()) << "a release does nothing";
+    window.HardwareHomeSwitchPressed(true);
+    Settle();
+    EXPECT_EQ(mKeys->mAsked, std::vector<eTFTSwitchStates>({TFT_STATE_PROCESSING}));
+    EXPECT_EQ(mKeys->mDeselections, 1);
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home"));
+}
+
+} // namespace
