@@ -223,6 +223,8 @@ struct sKeyedWindow
 
     sKeyedWindow()
     {
+        QObject::connect(&mKeys, &cScreenKeyManagerBase::TFTSwitchStateChanged, &mWindow,
+                         &cBenchWindow::TFTSwitchStateChanged, Qt::QueuedConnection);
         mWindow.mMenus[TFT_STATE_OUTPUTS] = &mOutputs;
         mWindow.mMenus[TFT_STATE_SCENES] = &mScenes;
         mWindow.show();

@@ -2,11 +2,12 @@
 
 #include "QRVQtGUIComponents/MenuHandler.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+#include "TouchScreen/Core/TouchScreenMenus.h"
 
 class cKorvoSetupForm;
 
 // The rack set-up menu, built with the handler.
-class cKorvoSetupMenuHandler : public cMenuHandlerBase
+class cKorvoSetupMenuHandler : public cMenuHandlerBase, public cScreenStateMenuHandler
 {
     Q_OBJECT
 
@@ -18,7 +19,7 @@ public:
 
     cFormHolder* GetCurrentForm() override;
     void ResetStateToDefault() override {}
-    void SetScreenState(eScreenState state);
+    void SetScreenState(eScreenState state) override;
     cKorvoSetupForm* GetKorvoSetupForm() const { return mForm; }
 
 private:

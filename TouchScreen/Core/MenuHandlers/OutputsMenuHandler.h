@@ -2,12 +2,13 @@
 
 #include "QRVQtGUIComponents/MenuHandler.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+#include "TouchScreen/Core/TouchScreenMenus.h"
 
 class cIOForm;
 
 // The I/O menu: the patching matrix, shown at the centre or over the whole screen by its own
 // option. The window keeps it over a show recall.
-class cOutputsMenuHandler : public cMenuHandlerBase
+class cOutputsMenuHandler : public cMenuHandlerBase, public cScreenStateMenuHandler
 {
     Q_OBJECT
 
@@ -19,7 +20,7 @@ public:
 
     cFormHolder* GetCurrentForm() override;
     void ResetStateToDefault() override {}
-    void SetScreenState(eScreenState state);
+    void SetScreenState(eScreenState state) override;
 
     cIOForm* GetIOForm() const { return mForm; }
 

@@ -2,12 +2,13 @@
 
 #include "QRVQtGUIComponents/MenuHandler.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+#include "TouchScreen/Core/TouchScreenMenus.h"
 
 class cProcessingForm;
 
 // The processing menu: the channel processing form, built with the handler. Asked again for
 // its holder, it first has the form show its active tab, which that form builds on first use.
-class cProcessingMenuHandler : public cMenuHandlerBase
+class cProcessingMenuHandler : public cMenuHandlerBase, public cScreenStateMenuHandler
 {
     Q_OBJECT
 
@@ -19,7 +20,7 @@ public:
 
     cFormHolder* GetCurrentForm() override;
     void ResetStateToDefault() override {}
-    void SetScreenState(eScreenState state);
+    void SetScreenState(eScreenState state) override;
     cProcessingForm* GetProcessingForm() const { return mForm; }
 
 private:

@@ -2,12 +2,13 @@
 
 #include "QRVQtGUIComponents/MenuHandler.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+#include "TouchScreen/Core/TouchScreenMenus.h"
 
 class cScenesTabForm;
 
 // The scenes menu; its form is built when the window first asks for it or sends it a screen
 // state.
-class cScenesMenuHandler : public cMenuHandlerBase
+class cScenesMenuHandler : public cMenuHandlerBase, public cScreenStateMenuHandler
 {
     Q_OBJECT
 
@@ -19,7 +20,7 @@ public:
 
     cFormHolder* GetCurrentForm() override;
     void ResetStateToDefault() override {}
-    void SetScreenState(eScreenState state);
+    void SetScreenState(eScreenState state) override;
     cScenesTabForm* GetScenesForm() const { return mForm; }
 
 private:

@@ -2,12 +2,13 @@
 
 #include "QRVQtGUIComponents/MenuHandler.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+#include "TouchScreen/Core/TouchScreenMenus.h"
 
 class cSurfaceSetupForm;
 
 // The surface set-up menu, built with the handler; it holds the touch screen's brightness
 // control.
-class cSurfaceSetupMenuHandler : public cMenuHandlerBase
+class cSurfaceSetupMenuHandler : public cMenuHandlerBase, public cScreenStateMenuHandler
 {
     Q_OBJECT
 
@@ -19,8 +20,8 @@ public:
 
     cFormHolder* GetCurrentForm() override;
     void ResetStateToDefault() override {}
-    void SetScreenState(eScreenState state);
-    void ConnectTFTBrightnessControl();
+    void SetScreenState(eScreenState state) override;
+    void ConnectTFTBrightnessControl() override;
 
     cSurfaceSetupForm* GetSurfaceSetupForm() const { return mForm; }
 

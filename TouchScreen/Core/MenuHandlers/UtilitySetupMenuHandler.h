@@ -2,6 +2,7 @@
 
 #include "QRVQtGUIComponents/MenuHandler.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+#include "TouchScreen/Core/TouchScreenMenus.h"
 
 #include <QPointer>
 
@@ -10,7 +11,7 @@ class cUtilitySetupForm;
 
 // The utility set-up menu, built with the handler. It shows the window's event log form as one
 // of its pages; the window owns that form and keeps it across rebuilds.
-class cUtilitySetupMenuHandler : public cMenuHandlerBase
+class cUtilitySetupMenuHandler : public cMenuHandlerBase, public cScreenStateMenuHandler
 {
     Q_OBJECT
 
@@ -23,7 +24,7 @@ public:
 
     cFormHolder* GetCurrentForm() override;
     void ResetStateToDefault() override {}
-    void SetScreenState(eScreenState state);
+    void SetScreenState(eScreenState state) override;
 
     cUtilitySetupForm* GetUtilitySetupForm() const { return mForm; }
 

@@ -55,8 +55,7 @@ const char* cTFTSwitchRotaryManager::LEDObjectName(eTFTSwitchStates state)
 
 cTFTSwitchRotaryManager::cTFTSwitchRotaryManager(const cControlData& screen, cUserInterfaceDialogBase* window,
                                                  const char* surfaceHostPrefix)
-    : QObject(nullptr)
-    , cNetObject(kObjectName, kNumberOfParameters, true, false)
+    : cNetObject(kObjectName, kNumberOfParameters, true, false)
     , cControlData(screen)
     , mWindow(window)
     , mSurfaceHostPrefix(surfaceHostPrefix != nullptr ? surfaceHostPrefix : "")
@@ -66,10 +65,6 @@ cTFTSwitchRotaryManager::cTFTSwitchRotaryManager(const cControlData& screen, cUs
 
     connect(this, &cTFTSwitchRotaryManager::RequestTFTStateChange, this, &cTFTSwitchRotaryManager::SetTFTState,
             Qt::QueuedConnection);
-    if (auto* windowObject = dynamic_cast<QObject*>(window)) {
-        connect(this, SIGNAL(TFTSwitchStateChanged(eTFTSwitchStates)), windowObject,
-                SLOT(TFTSwitchStateChanged(eTFTSwitchStates)), Qt::QueuedConnection);
-    }
     CreateAssignments();
     // The on-screen keys, where the UI manager holder reports them.
     cUIManagerHolder* holder = cUIManagerHolder::Instance();

@@ -3,9 +3,9 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+#include "TouchScreen/Core/TouchScreenMenus.h"
 
 #include <QByteArray>
-#include <QObject>
 
 #include <atomic>
 
@@ -15,8 +15,9 @@
 // page. It can also tell the surface to deselect the selected channel.
 //
 // Threads: messages and ticks come on the syscall thread and only set the long-press flag and
-// count and emit queued signals; the state changes on the main thread.
-class cTFTSwitchRotaryManager : public QObject, public cNetObject, public cControlData
+// count and emit queued signals; the state changes on the main thread. The window follows
+// TFTSwitchStateChanged through a queued connection of its own.
+class cTFTSwitchRotaryManager : public cScreenKeyManagerBase, public cNetObject, public cControlData
 {
     Q_OBJECT
 
@@ -37,8 +38,7 @@ public:
     static const char* KeyObjectName(eTFTSwitchStates state);
     static const char* LEDObjectName(eTFTSwitchStates state);
 
-    // The window shows the menus and has the slot TFTSwitchStateChanged(eTFTSwitchStates); it
-    // outlives the manager. The host prefix is the surface's host name and a slash, or "" for the
+    // The window shows the menus; it outlives the manager. The host prefix is the surface's host name and a slash, or "" for the
     // surface in this process.
     cTFTSwitchRotaryManager(const cControlData& screen, cUserInterfaceDialogBase* window,
                             const char* surfaceHostPrefix = "");
@@ -47,7 +47,7 @@ public:
     // Queues the links of the keys, the LEDs and the channel deselect on the system builder.
     void CreateAssignments();
 
-    eTFTSwitchStates GetTFTState() const { return mState; }
+    eTFTSwitchStates GetTFTState() const override { return mState; }
     UWORD GetLEDMethod(eTFTSwitchStates state) const;
     void SendLEDMessage(UBYTE on);
     // A key of the group pressed or released on the screen.
@@ -58,14 +58,13 @@ public:
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
 public Q_SLOTS:
-    void SetTFTState(eTFTSwitchStates state);
-    void DeselectChannel();
+    void SetTFTState(eTFTSwitchStates state) override;
+    void DeselectChannel() override;
     void TFTSwitchChangedFromUI(eTFTSwitchStates State, bool Pressed);
     void SetupTimer();
 
 Q_SIGNALS:
     void RequestTFTStateChange(eTFTSwitchStates State);
-    void TFTSwitchStateChanged(eTFTSwitchStates State);
     void SetupTimerOnEventThread();
 
 private:

@@ -94,6 +94,9 @@ protected:
         mScreen = std::make_unique<cScreenContext>(type);
         mWindow = std::make_unique<cRecordingWindow>(type);
         mManager = std::make_unique<cTFTSwitchRotaryManager>(*mScreen, mWindow.get());
+        // As the window follows its keys.
+        QObject::connect(mManager.get(), &cScreenKeyManagerBase::TFTSwitchStateChanged, mWindow.get(),
+                         &cRecordingWindow::TFTSwitchStateChanged, Qt::QueuedConnection);
         mSystem.DeliverAll();
     }
     void Settle()
