@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -290,6 +293,43 @@ TEST_F(ScreenKeysTest, ANewLinkLearnsTheStateAndItsLED)
     EXPECT_EQ(follower.Value(0), 4);
     EXPECT_EQ(follower.Value(1), 1);
     EXPECT_EQ(follower.Value(2), 0);
+}
+
+// Under ThreadSanitizer this is the race check of the keys' shared state: the syscall thread takes
+// the surface's presses and counts the long press on real ticks while the main thread changes the
+// state, lights the LEDs and takes the on-screen keys.
+TEST_F(ScreenKeysTest, TheSurfaceAndTheScreenPressKeysAtOnce)
+{
+    Build(TOUCH_SCREEN_UNIFIED);
+    const UWORD handle = mManager->GetHandle();
+    mSystem.StartSyscallThread();
+    mSystem.StartActionTicks();
+
+    std::atomic<bool> done{false};
+    std::thread surface([&] {
+        for (int i = 0; i < 400; ++i) {
+            cKVNetMessage press(1);
+            press.mConnectionId = LOCAL_CONNECTION_ID;
+            press.mDestination = handle;
+            press.mSource = INVALID_HANDLE;
+            press.mMethod = UWORD(cTFTSwitchRotaryManager::kFirstKeyParameter + i % 10);
+            press.SetDataBufferUBYTE(UBYTE(i % 3 != 0), 0);
+            SyscallSendMessage(press);
+            if (i % 16 == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        done = true;
+    });
+    for (int round = 0; !done; ++round) {
+        mManager->TFTSwitchChangedFromUI(eTFTSwitchStates(round % 10), round % 2 == 0);
+        QCoreApplication::processEvents();
+    }
+    surface.join();
+    ASSERT_TRUE(mSystem.WaitUntilIdle());
+    mSystem.StopThreads();
+    QCoreApplication::processEvents();
+    EXPECT_LE(int(mManager->GetTFTState()), int(TFT_STATE_LAST));
+    EXPECT_FALSE(mWindow->mShownMenus.empty());
 }
 
 class ScreenStateObjectTest : public ::testing::Test
