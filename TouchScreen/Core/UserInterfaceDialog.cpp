@@ -3,10 +3,12 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/ExternalControllerManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/NotificationPopupManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QRVQtGUIComponents/Help/HelpViewer.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QRVQtGUIComponents/VirtualSoundCheckNotification.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
@@ -44,7 +46,7 @@ int Rounded(int length)
     return static_cast<int>(std::lround(length * cScreenScaling::GetScalingFactor()));
 }
 
-cUserInterfaceDialog::sEnvironment& Environment()
+cUserInterfaceDialog::sEnvironment& MutableEnvironment()
 {
     static cUserInterfaceDialog::sEnvironment environment;
     return environment;
@@ -74,7 +76,12 @@ std::unique_ptr<QLabel> MakeVgaPicture(int baseX)
 
 void cUserInterfaceDialog::SetEnvironment(sEnvironment environment)
 {
-    Environment() = std::move(environment);
+    MutableEnvironment() = std::move(environment);
+}
+
+const cUserInterfaceDialog::sEnvironment& cUserInterfaceDialog::GetEnvironment()
+{
+    return MutableEnvironment();
 }
 
 cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, int controlFlags, QWidget* parent)
@@ -227,6 +234,8 @@ void cUserInterfaceDialog::ShowForm(cFormHolder* holder, eFormPosition position)
         holder->setParent(mMainWidget ? mMainWidget.data() : static_cast<QWidget*>(this));
     mSlots[position] = holder;
     SetFormPosition(holder, position);
+    if (mSoundCheckBanner)
+        mSoundCheckBanner->SetFullScreenPosition(position == FORM_POSITION_FULL_SCREEN);
     holder->AboutToShowForm();
     holder->show();
     holder->raise();
@@ -316,7 +325,7 @@ void cUserInterfaceDialog::CreateMainWidget()
     mScreenText.clear();
 
     CreateUserInterface();
-    const sEnvironment& environment = Environment();
+    const sEnvironment& environment = GetEnvironment();
     if (environment.currentUserNeedsLogin && environment.currentUserNeedsLogin()) {
         CreateLoginUserInterface();
         VgaSplashScreenAtLogin();
@@ -360,6 +369,12 @@ void cUserInterfaceDialog::CreateUserInterface()
     CreateHandler(MENU_SURFACE_LOCK);
     if (mType != TOUCH_SCREEN_EXTERNAL)
         CreateCommonAppUserInterface();
+    {
+        cMessagesPollLocker locker;
+        mNotificationPopups = std::make_unique<cNotificationPopupManager>(mType, mLayout);
+    }
+    mNotificationPopups->AddToGlobalLayer();
+    mSoundCheckBanner = std::make_unique<cVirtualSoundCheckNotification>(*this, mLayout, this);
     Q_EMIT UserInterfaceDialogCreated();
 }
 
@@ -454,7 +469,8 @@ void cUserInterfaceDialog::ShowHandlerAt(eMenuHandlerKind kind, eFormPosition po
 }
 
 // The home handler (and, over a show recall, the outputs handler) outlives the main widget: its
-// holder is hidden and taken off it.
+// holder is hidden and taken off it. The handler's own HideCurrentFormAndNullParent knows only a
+// holder shown through SetCurrentForm; the window asks for the holder it shows.
 void cUserInterfaceDialog::KeepHandlerOverRebuild(eMenuHandlerKind kind)
 {
     cMenuHandlerBase* handler = mHandlers[kind].get();
@@ -489,6 +505,9 @@ void cUserInterfaceDialog::DeleteMenuHandlers(bool deleteOutputs)
                                   MENU_ROUTING, MENU_WEST, MENU_EAST, MENU_SOUTH, MENU_SURFACE_LOCK})
         DeleteHandler(kind);
     mSurfaceLocked = false;
+    cMessagesPollLocker locker;
+    mNotificationPopups.reset();
+    mSoundCheckBanner.reset();
 }
 
 bool cUserInterfaceDialog::focusNextPrevChild(bool next)

@@ -24,7 +24,9 @@ class cHelpViewer;
 class cImageWidget;
 class cLayeredWidgetLayout;
 class cMouseRedirectingManager;
+class cNotificationPopupManager;
 class cQtSignalSlotSwitchDriver;
+class cVirtualSoundCheckNotification;
 class QLabel;
 class QTimer;
 
@@ -51,6 +53,7 @@ public:
         QString firmwareUpdateRequestPath;
     };
     static void SetEnvironment(sEnvironment environment);
+    static const sEnvironment& GetEnvironment();
 
     // The editor passes the unified screen and control flags 2.
     cUserInterfaceDialog(eTouchScreenType type, int controlFlags, QWidget* parent);
@@ -80,6 +83,7 @@ public:
     cHelpViewer* GetHelpViewer() const { return mHelpViewer; }
     cQtSignalSlotSwitchDriver* GetHelpSwitchDriver() const { return mHelpSwitchDriver.get(); }
     cScreenKeyManagerBase* GetScreenKeyManager() const { return mScreenKeyManager.get(); }
+    cVirtualSoundCheckNotification* GetSoundCheckBanner() const { return mSoundCheckBanner.get(); }
 
     // The window's global layer, above every form.
     void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) override;
@@ -96,6 +100,8 @@ public:
     void SetScreenState(eScreenState state) override;
     void DisableScreenTransition(bool disable, bool disconnectController);
     bool IsFullScreen(eTFTSwitchStates state) const { return mFullScreen.value(state, false); }
+    // A popup that covers the whole screen moves the virtual soundcheck banner out of its way.
+    void FullScreenPopupDisplayed(bool displayed);
 
     // Help.
     void PushOverrideHelpTag(const QString& tag);
@@ -214,6 +220,8 @@ private:
     std::vector<std::unique_ptr<QObject>> mCommonNetObjects;
     bool mCommonNetObjectsMade = false;
     std::unique_ptr<cMouseRedirectingManager> mMouseRedirectingManager;
+    std::unique_ptr<cNotificationPopupManager> mNotificationPopups;
+    std::unique_ptr<cVirtualSoundCheckNotification> mSoundCheckBanner;
     QWidget* mShowRecallSplash = nullptr;
     QTimer* mHotPlugTimer = nullptr;
     std::unique_ptr<QLabel> mHotPlugPicture;

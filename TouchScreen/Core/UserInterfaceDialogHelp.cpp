@@ -3,6 +3,7 @@
 
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
+#include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"

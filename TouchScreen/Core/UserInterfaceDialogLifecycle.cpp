@@ -13,6 +13,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/Help/HelpViewer.h"
+#include "QRVQtGUIComponents/VirtualSoundCheckNotification.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
@@ -43,10 +44,7 @@ bool cUserInterfaceDialog::HasCommandLineOption(const char* option)
 void cUserInterfaceDialog::InitialEnquiryComplete()
 {
     mUserInterfaceBuilt = false;
-    if (cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager())
-        connect(profiles, &cUIUserProfileManager::InitialLogin, this, &cUserInterfaceDialog::VgaSplashScreenAtLogin,
-                Qt::UniqueConnection);
-    const sEnvironment& environment = Environment();
+    const sEnvironment& environment = GetEnvironment();
     if (!environment.userProfilesKnown || environment.userProfilesKnown())
         UserProfileInquiryComplete();
 
@@ -80,6 +78,8 @@ void cUserInterfaceDialog::UserProfileInquiryComplete()
 
 void cUserInterfaceDialog::CreateLoginUserInterface()
 {
+    if (mSoundCheckBanner)
+        mSoundCheckBanner->Suspend();
     CreateHandler(MENU_LOGIN);
     cMenuHandlerBase* login = mHandlers[MENU_LOGIN].get();
     if (login == nullptr)
@@ -88,16 +88,19 @@ void cUserInterfaceDialog::CreateLoginUserInterface()
     if (holder != nullptr && holder->GetForm() != nullptr)
         holder->GetForm()->setContentsMargins(5, 5, 5, 5);
     ShowForm(holder, FORM_POSITION_FULL_SCREEN);
-    if (cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager())
-        connect(profiles, &cUIUserProfileManager::InitialLogin, this, &cUserInterfaceDialog::InitialLoginComplete,
-                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    if (cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager()) {
+        const auto queued = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
+        connect(profiles, &cUIUserProfileManager::InitialLogin, this, &cUserInterfaceDialog::InitialLoginComplete, queued);
+        connect(profiles, &cUIUserProfileManager::InitialLogin, this, &cUserInterfaceDialog::VgaSplashScreenAtLogin,
+                queued);
+    }
 }
 
 void cUserInterfaceDialog::VgaSplashScreenAtLogin()
 {
     if (!mLoginPicture)
         return;
-    const sEnvironment& environment = Environment();
+    const sEnvironment& environment = GetEnvironment();
     mLoginPicture->setVisible(environment.currentUserNeedsLogin && environment.currentUserNeedsLogin());
 }
 
@@ -109,6 +112,8 @@ void cUserInterfaceDialog::InitialLoginComplete()
     mSlots[FORM_POSITION_FULL_SCREEN] = nullptr;
     DeleteHandler(MENU_LOGIN);
     DisplayUserInterface();
+    if (mSoundCheckBanner)
+        mSoundCheckBanner->Resume();
 }
 
 void cUserInterfaceDialog::RecallShowStarted()
@@ -259,7 +264,7 @@ void cUserInterfaceDialog::ShowLostCommsScreen(bool surfaceReportsLostComms, boo
 
 void cUserInterfaceDialog::ReadExternalAppSettingsFromFile()
 {
-    const QString path = Environment().externalAppSettingPath;
+    const QString path = GetEnvironment().externalAppSettingPath;
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         DebugErrTrace(TRACE_HERE, "Could not open file %s", qUtf8Printable(path));
@@ -326,7 +331,7 @@ void cUserInterfaceDialog::PrivateRestartSBC()
 
 void cUserInterfaceDialog::AutoUpdateTest()
 {
-    const QString path = Environment().firmwareUpdateRequestPath;
+    const QString path = GetEnvironment().firmwareUpdateRequestPath;
     QFile request(path);
     if (path.isEmpty() || !request.open(QIODevice::WriteOnly))
         DebugErrTrace(TRACE_HERE, "Could not open file %s", qUtf8Printable(path));

@@ -4,6 +4,7 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVQtGUIComponents/VirtualSoundCheckNotification.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 
 namespace {
@@ -189,8 +190,14 @@ void cUserInterfaceDialog::SurfaceLockChanged(bool locked)
         ChangeChannel(nullptr);
         mLastRequestedChannel = remembered;
         ShowHandlerAt(MENU_SURFACE_LOCK, FORM_POSITION_FULL_SCREEN);
+        if (mSoundCheckBanner)
+            mSoundCheckBanner->Suspend();
     } else {
         HideForm(FORM_POSITION_FULL_SCREEN);
+        if (mSoundCheckBanner) {
+            mSoundCheckBanner->SetFullScreenPosition(false);
+            mSoundCheckBanner->Resume();
+        }
         ChangeChannel(mLastRequestedChannel);
     }
 }
@@ -207,4 +214,10 @@ void cUserInterfaceDialog::DisableScreenTransition(bool disable, bool disconnect
         mStateChangePending = false;
         TFTSwitchStateChanged(mPendingState);
     }
+}
+
+void cUserInterfaceDialog::FullScreenPopupDisplayed(bool displayed)
+{
+    if (mSoundCheckBanner)
+        mSoundCheckBanner->SetFullScreenPosition(displayed);
 }

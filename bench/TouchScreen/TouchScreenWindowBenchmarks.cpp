@@ -4,11 +4,13 @@
 
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/Syscall.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 
 #include <QApplication>
+#include <QEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -22,11 +24,19 @@ struct sMessaging
     bool mUp = mRunTime.Initialise();
 };
 
+// What the program's event loop does between two events: queued calls and deferred deletions
+// (the notification popups of a torn-down screen go that way).
+void RunQueuedWork()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents();
+}
+
 std::unique_ptr<cUserInterfaceDialog> BuiltWindow()
 {
     auto window = std::make_unique<cUserInterfaceDialog>(TOUCH_SCREEN_UNIFIED, 2, nullptr);
     window->InitialEnquiryComplete();
-    QApplication::processEvents();
+    RunQueuedWork();
     // The surface's key links have no surface to reach here; they would keep the builder busy.
     if (cSystemBuilder* builder = gSystemBuilder)
         builder->AbortAllLinksAndExitbusy();
@@ -79,7 +89,7 @@ void FirstBuild(benchmark::State& state)
         auto window = BuiltWindow();
         state.PauseTiming();
         window.reset();
-        QApplication::processEvents();
+        RunQueuedWork();
         state.ResumeTiming();
     }
 }
@@ -92,7 +102,7 @@ void ShowRecallRebuild(benchmark::State& state)
     for (auto _ : state) {
         window->RecallShowStarted();
         window->RecallShowComplete();
-        QApplication::processEvents();
+        RunQueuedWork();
         state.PauseTiming();
         if (cSystemBuilder* builder = gSystemBuilder)
             builder->AbortAllLinksAndExitbusy();
@@ -108,10 +118,13 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The notification popups draw with the program's fonts.
+    cFontManager::Init(1.0f);
     benchmark::Initialize(&argc, argv);
     cRatioReporter reporter(2);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("screen-key change / plain hide and show of the same forms", "ScreenKeyChange", "PlainShow");
     reporter.PrintRatio("show-recall teardown and rebuild / first build", "ShowRecallRebuild", "FirstBuild");
+    cFontManager::Cleanup();
     return 0;
 }

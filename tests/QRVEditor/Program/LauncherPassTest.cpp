@@ -214,7 +214,8 @@ TEST_F(LauncherPassTest, TheTouchScreenTakesItsScaledSizeEmbeddedAndWindowed)
             EXPECT_EQ(dialog->size(), QSize(width, height));
             EXPECT_EQ(dialog->parentWidget(), mLauncher->GetMainWindow());
             EXPECT_EQ(dialog->GetTouchScreenType(), TOUCH_SCREEN_UNIFIED);
-            EXPECT_EQ(dialog->GetScreenText(), "Home");
+            EXPECT_TRUE(dialog->IsUserInterfaceBuilt()) << "the home screen, not a connection screen";
+            EXPECT_EQ(dialog->GetScreenText(), QString());
             // Embedded, the dialog lies exactly over the main QML's place for it, above the view.
             QQuickItem* wrapper =
                 application->GetMainQmlView()->rootObject()->findChild<QQuickItem*>("touchScreenWrapper");

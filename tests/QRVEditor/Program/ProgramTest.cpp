@@ -113,14 +113,17 @@ protected:
     QTemporaryDir mFolder;
 };
 
-// The width of the run of touch-screen title-bar accent pixels on the row; 0 for none.
-int AccentRun(const QImage& screen, int y, int* left)
+// The touch-screen window's own colour, seen between its forms.
+const QRgb kTouchScreenColour = qRgb(14, 12, 13);
+
+// The width of the first run of touch-screen colour pixels on the row; 0 for none.
+int TouchScreenRun(const QImage& screen, int y, int* left)
 {
-    const QRgb accent = qRgb(247, 173, 52);
+    const QRgb colour = kTouchScreenColour;
     int first = -1;
     int count = 0;
     for (int x = 0; x < screen.width(); ++x) {
-        if (screen.pixel(x, y) == accent) {
+        if (screen.pixel(x, y) == colour) {
             if (first < 0)
                 first = x;
             ++count;
@@ -153,16 +156,16 @@ TEST_F(ProgramTest, APassStartsOfflineOnLoopbackAndShowsTheTouchScreen)
     EXPECT_EQ(history.readAll(), QByteArray("V1.71 - Rev. 41944"));
 
     // The window fills the 1920 x 1080 screen; the touch screen (0.94 of 1024 x 768) shows over
-    // it, its title bar's accent line as wide as the touch screen.
+    // it, the gap between its centre and south forms as wide as the touch screen.
     // Painted once the pass is up; on a busy machine that may take a while.
     QImage screen;
-    int accentRow = -1;
-    for (int attempt = 0; attempt < 40 && accentRow < 0; ++attempt) {
+    int gapRow = -1;
+    for (int attempt = 0; attempt < 40 && gapRow < 0; ++attempt) {
         QThread::msleep(250);
         screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-        for (int y = 0; y < 200 && accentRow < 0; ++y) {
-            if (AccentRun(screen, y, nullptr) > 100)
-                accentRow = y;
+        for (int y = 0; y < 800 && gapRow < 0; ++y) {
+            if (TouchScreenRun(screen, y, nullptr) > 900)
+                gapRow = y;
         }
     }
     ASSERT_EQ(screen.size(), QSize(1920, 1080));
@@ -174,9 +177,9 @@ TEST_F(ProgramTest, APassStartsOfflineOnLoopbackAndShowsTheTouchScreen)
             lit += screen.pixel(x, y) != screen.pixel(0, screen.height() - 1) ? 1 : 0;
     }
     EXPECT_GT(lit, 500) << "the window is not blank";
-    ASSERT_GE(accentRow, 0) << "no touch screen on the screen";
+    ASSERT_GE(gapRow, 0) << "no touch screen on the screen";
     int left = 0;
-    EXPECT_EQ(AccentRun(screen, accentRow, &left), 962);
+    EXPECT_EQ(TouchScreenRun(screen, gapRow, &left), 962);
 
     EXPECT_EQ(Terminate(*program), 0);
     // The log rotates past 25000 bytes, so the start-up events may have moved to a numbered file.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/PlaceholderMenuHandler.h"
 #include "TouchScreen/Core/TouchScreenMenus.h"
@@ -47,6 +48,8 @@ class TouchScreenWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The notification popups draw with the program's fonts, made once for the process.
+        cFontManager::Init(1.0f);
         TouchScreenMenus::SetMenuHandlerMaker([this](eMenuHandlerKind kind, cMenuHandlerParent* parent) {
             mMade.push_back(kind);
             return new cPlaceholderMenuHandler(kind, parent);

@@ -105,6 +105,35 @@ TEST_F(LifecycleTest, AShowRecallRebuildsTheMenusAndReplaysTheLastKeyThenALostCo
     window.VgaHotPlugComplete();
 }
 
+// A failed connection clears the screen; the next enquiry builds it again from nothing. The
+// surface is known from sub-type 5 on, so only then does the help key get its link.
+TEST_F(LifecycleTest, AFailedConnectionClearsTheScreenAndTheNextEnquiryRebuildsIt)
+{
+    cUserInterfaceDialog& window = Make();
+    window.ShowConnectionFailedScreen(TSCFST_SURFACE_UNIT_TYPE_INVALID);
+    EXPECT_EQ(window.GetHelpSwitchDriver()->netObjectName(), QString()) << "no surface to link to yet";
+    window.ShowConnectionFailedScreen(TSCFST_STAGEBOX_CONNECTION_TIMEOUT_OR_CANCELLED);
+    EXPECT_EQ(window.GetHelpSwitchDriver()->netObjectName(), QStringLiteral("Touchscreen Help Switch"));
+
+    window.InitialEnquiryComplete();
+    Settle();
+    ASSERT_NE(window.GetMainWidget(), nullptr);
+    window.ShowConnectionFailedScreen(TSCFST_STAGEBOX_HARDWARE_FAILURE);
+    EXPECT_EQ(window.GetMainWidget(), nullptr);
+    EXPECT_EQ(window.GetMenuHandler(MENU_SCENES), nullptr);
+    EXPECT_EQ(window.GetScreenText(), QStringLiteral("Connection Failed (6)"));
+    EXPECT_EQ(window.CurrentHelpPath(), QStringList({"UnconnectedScreen"}));
+
+    window.InitialEnquiryComplete();
+    Settle();
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home"));
+    EXPECT_EQ(Shown(FORM_POSITION_SOUTH), QStringLiteral("South"));
+    ASSERT_NE(window.GetGlobalLayout(), nullptr);
+    EXPECT_NE(window.GetHelpViewer(), nullptr);
+    window.TFTSwitchStateChanged(TFT_STATE_ROUTING);
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Routing"));
+}
+
 TEST_F(LifecycleTest, TheExternalAppSettingPicksTheStartingMenuAndAnythingElseIsIgnored)
 {
     QTemporaryDir folder;

@@ -1,4 +1,5 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVQtGUIComponents/VirtualSoundCheckNotification.h"
 #include "tests/TouchScreen/Core/TouchScreenWindowFixture.h"
 
 namespace {
@@ -106,11 +107,13 @@ TEST_F(RoutingTest, SelectionsMadeWhileTheSurfaceIsLockedApplyTheLastAtUnlock)
     cUserInterfaceDialog& window = Built();
     window.SurfaceLockChanged(true);
     EXPECT_EQ(Shown(FORM_POSITION_FULL_SCREEN), QStringLiteral("Surface Lock"));
+    EXPECT_TRUE(window.GetSoundCheckBanner()->IsSuspended());
     window.ChangeChannel(&mInput1);
     window.ChangeChannel(&mInput2);
     EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home"));
     window.SurfaceLockChanged(false);
     EXPECT_EQ(Shown(FORM_POSITION_FULL_SCREEN), QString());
+    EXPECT_FALSE(window.GetSoundCheckBanner()->IsSuspended());
     EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Processing"));
     window.ChangeChannel(nullptr);
     EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home")) << "input 2 was the current channel";
