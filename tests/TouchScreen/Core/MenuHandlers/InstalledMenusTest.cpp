@@ -1,3 +1,4 @@
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/MenuHandlers/OutputsMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/ProcessingMenuHandler.h"
@@ -23,6 +24,8 @@ class InstalledMenusTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The window's popups take the program's fonts.
+        cFontManager::Init(1.0f);
         InstallTouchScreenMenus();
         cUserInterfaceDialog::sEnvironment environment;
         environment.userProfilesKnown = [] { return true; };
