@@ -66,8 +66,9 @@ QObject* cApplication::Application = nullptr;
 
 namespace {
 
-// The screens whose event log clients the pass makes: the home screen and the event log form.
-const char* const kEventLogScreens[] = {"Home Screen", "Un Event Log Form"};
+// The screens whose event log clients the pass makes until they make their own: the event log
+// form. The home menu makes the home screen's.
+const char* const kEventLogScreens[] = {"Un Event Log Form"};
 
 const char* const kOfflineListenAddress = "127.0.0.1";
 const char* const kLiveListenAddress = "0.0.0.0";

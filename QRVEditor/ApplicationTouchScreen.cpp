@@ -23,6 +23,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
+#include "TouchScreen/Core/MenuHandlers/TouchScreenMenuInstaller.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 
@@ -113,6 +114,7 @@ void cApplication::SetScreenScalingFactor()
 void cApplication::CreateTouchScreen()
 {
     SetTouchScreenWindowEnvironment();
+    InstallTouchScreenMenus();
     const float factor = float(cScreenScaling::GetScalingFactor());
     const int width = TouchScreenScaling::TouchScreenWidth(factor);
     const int height = TouchScreenScaling::TouchScreenHeight(factor);

@@ -52,6 +52,12 @@ protected:
     // The handler deletes the holder (and its form) with itself. Holders shown through
     // SetCurrentForm are adopted there.
     void AdoptHolder(cFormHolder* holder);
+    // Makes a holder the current one and adopts it: a handler that builds its form calls it once.
+    void SetCurrentHolder(cFormHolder* holder)
+    {
+        mCurrentHolder = holder;
+        AdoptHolder(holder);
+    }
 
 private:
     UBYTE mCurrentForm = 0;

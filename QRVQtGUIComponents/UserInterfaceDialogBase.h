@@ -3,12 +3,14 @@
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QtGUIComponents/Widgets/LayeredParent.h"
 
+#include <QMetaType>
 #include <QString>
 
 class QWidget;
 class cTalkbackAssignmentForm;
 
-// The screen keys' states of the touch-screen dialog: one menu each.
+// The menu the screen-select keys choose, one menu each; the values travel in net messages and
+// never change.
 enum eTFTSwitchStates : int
 {
     TFT_STATE_PROCESSING = 0,
@@ -21,17 +23,23 @@ enum eTFTSwitchStates : int
     TFT_STATE_SURFACE_SETUP = 7,
     TFT_STATE_UTILITY_SETUP = 8,
     TFT_STATE_ROUTING = 9,
+    // No key: the home form.
     TFT_STATE_HOME = 10,
+    TFT_STATE_LAST = TFT_STATE_HOME,
 };
 
-// The pages a menu handler can be asked to show, 0 to 16 (1 = the dimmer page of the surface
-// set-up, 15 = the virtual soundcheck page of the I/O screen, through the outputs menu).
+// A page of one menu that a form, a popup or another screen can ask for, 0 to 16 (1 = the dimmer
+// page of the surface set-up, 15 = the virtual soundcheck page of the I/O screen, through the
+// outputs menu).
 enum eScreenState : int
 {
     SCREEN_STATE_DIMMER = 1,
     SCREEN_STATE_VIRTUAL_SOUNDCHECK = 15,
     SCREEN_STATE_LAST = 16,
 };
+
+Q_DECLARE_METATYPE(eTFTSwitchStates)
+Q_DECLARE_METATYPE(eScreenState)
 
 // What the forms and holders of a screen need of the screen's top-level dialog: its global layer,
 // which covers the whole screen above every form, and its help viewer. The touch-screen shell's

@@ -17,7 +17,7 @@ const char* RotaryName(eTouchScreenType screenType)
     case TOUCH_SCREEN_NONE:
         break;
     }
-    DebugErrTrace(TRACE_HERE, "No external controller for touch screen type %d", int(screenType));
+    DebugErrTrace(TRACE_HERE, "Unknown touch screen app type");
     return nullptr;
 }
 

@@ -19,6 +19,7 @@ public:
                                         QObject* parent = nullptr);
 
     const char* GetExternalControlNetObjectName() override { return mRotaryPath.constData(); }
+    eTouchScreenType GetScreenType() const { return mScreenType; }
 
 public Q_SLOTS:
     void ConnectWidget(QObject* Object, const char* ObjectName, UWORD ValueParameter, UWORD RangeParameter,
@@ -26,7 +27,9 @@ public Q_SLOTS:
     void DisconnectWidget(QObject* Object) override;
 
 private:
-    bool HasRotary() const { return mScreenType != TOUCH_SCREEN_EXTERNAL; }
+    // A screen of no known type has no rotary either: a link to a nameless object would hold up
+    // every link queued after it.
+    bool HasRotary() const { return !mRotaryPath.isEmpty(); }
 
     eTouchScreenType mScreenType;
     QByteArray mRotaryPath;

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 
+#include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "TouchScreen/Core/Clients/ProcessingOrderingNetObject.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
@@ -18,11 +19,22 @@ std::string InputSelectPath(int input)
 } // namespace
 
 cProcessingForm::cProcessingForm(const cControlData& controlData, QWidget* parent)
-    : cFormBase(controlData, parent)
+    : cPlaceholderForm(QStringLiteral("Processing"), controlData, parent)
 {
 }
 
 cProcessingForm::~cProcessingForm() = default;
+
+void cProcessingForm::ShowActiveTab()
+{
+    ++mShowActiveTabCount;
+}
+
+void cProcessingForm::SetScreenState(eScreenState state)
+{
+    DebugErrTrace(TRACE_HERE, "Unknown screen state %d", int(state));
+    cPlaceholderForm::SetScreenState(state);
+}
 
 void cProcessingForm::BuildSetupMenu()
 {

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "QRVCommon/ChannelStripKey.h"
-#include "QRVQtGUIComponents/FormBase.h"
+#include "TouchScreen/Forms/Placeholder/PlaceholderForm.h"
 
 class cProcessingOrderingNetObject;
 
-// The processing form, so far its set-up menu's processing order: it makes the order object,
-// links its global order to every input's select object once, follows the selected channel with
-// a link to that input's select object, and shows the order its two buttons would show.
-class cProcessingForm : public cFormBase
+// The processing form as the menus show it until the form itself is built, with its set-up
+// menu's processing order: it makes the order object, links its global order to every input's
+// select object once, follows the selected channel with a link to that input's select object,
+// and shows the order its two buttons would show.
+class cProcessingForm : public cPlaceholderForm
 {
     Q_OBJECT
 
@@ -17,6 +18,12 @@ public:
 
     explicit cProcessingForm(const cControlData& controlData = cControlData(), QWidget* parent = nullptr);
     ~cProcessingForm() override;
+
+    // Builds the active tab's form on first use and shows it.
+    void ShowActiveTab();
+    int ShowActiveTabCount() const { return mShowActiveTabCount; }
+    // The processing form has no pages to go to: every state is traced.
+    void SetScreenState(eScreenState state);
 
     // Builds the set-up menu's order object and its links to every input; once.
     void BuildSetupMenu();
@@ -36,6 +43,7 @@ public Q_SLOTS:
 private:
     void LinkSelectedInput(UBYTE input, UBYTE remove);
 
+    int mShowActiveTabCount = 0;
     cProcessingOrderingNetObject* mOrdering = nullptr;
     bool mPEQCompShown = true;
     bool mInputLinked = false;

@@ -20,7 +20,8 @@ using tFeed = bool (*)(cUIModelFuzzUnit&, cFuzzByteReader&);
 // New areas add their feed here, in their own file.
 const tFeed kFeeds[] = {FeedPatchTables,        FeedNameColour,      FeedBankSwitcher,
                          FeedSelectionListeners, FeedSourceSelectors, FeedSocketProxies,
-                         FeedShellClients,       FeedUserProfiles,    FeedExternalDevices};
+                         FeedShellClients,       FeedUserProfiles,    FeedExternalDevices,
+                         FeedScreenKeys};
 
 } // namespace
 
@@ -37,6 +38,9 @@ cUIModelFuzzUnit::sParts::sParts()
 
 cUIModelFuzzUnit::sParts::~sParts()
 {
+    mScreenState.reset();
+    mScreenKeys.reset();
+    mScreenKeysContext.DestroyControlData();
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     holder->SetSocketProxyManager(nullptr);
     holder->SetUIOptionCardManager(nullptr);

@@ -18,6 +18,8 @@
 #include "TouchScreen/Core/Clients/USBAudioTouchScreenNetObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "TouchScreen/Core/ScreenKeys/ScreenStateNetObject.h"
+#include "TouchScreen/Core/ScreenKeys/TFTSwitchRotaryManager.h"
 
 #include <memory>
 
@@ -53,4 +55,9 @@ struct cUIModelFuzzUnit::sParts
     // The rack's automatic mic mixer and wireless receivers as the touch screen mirrors them.
     std::unique_ptr<cUIAutoMicMixerManager> mAutoMicMixer = std::make_unique<cUIAutoMicMixerManager>();
     std::unique_ptr<cUIExternalDeviceManager> mExternalDevices = std::make_unique<cUIExternalDeviceManager>();
+    // A unified screen's keys without a window: what they would show goes nowhere.
+    cControlData mScreenKeysContext{new cControlData::cControlDataInternal(nullptr, {}, TOUCH_SCREEN_UNIFIED, nullptr)};
+    std::unique_ptr<cTFTSwitchRotaryManager> mScreenKeys =
+        std::make_unique<cTFTSwitchRotaryManager>(mScreenKeysContext, nullptr);
+    std::unique_ptr<cScreenStateNetObject> mScreenState = std::make_unique<cScreenStateNetObject>(TOUCH_SCREEN_UNIFIED);
 };

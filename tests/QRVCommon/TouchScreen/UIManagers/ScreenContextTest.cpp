@@ -97,6 +97,21 @@ TEST(ExternalControllerManagerTest, EachScreenNamesItsRotaryBehindTheSurfacesHos
                  "Control Surface Settings TFT Rotary");
 }
 
+TEST(ExternalControllerManagerTest, AScreenOfNoKnownTypeIsTracedAndNamesNoRotary)
+{
+    cRecordingEventLogger log;
+    for (eTouchScreenType type : {TOUCH_SCREEN_NONE, eTouchScreenType(-1), eTouchScreenType(7)}) {
+        cExternalControllerManager manager(type, "Surface/");
+        EXPECT_STREQ(manager.GetExternalControlNetObjectName(), "") << type;
+        cBindableWidget widget;
+        manager.ConnectWidget(&widget, "Un Gain", 0x1000, 0x1002, cExternalControllerManagerBase::CONTROL_TYPE_VALUE);
+        EXPECT_EQ(widget.mConnects, 0) << type;
+        EXPECT_EQ(manager.ConnectedWidget(), nullptr) << type;
+    }
+    EXPECT_EQ(log.CountErrors("Unknown touch screen app type"), 3);
+    EXPECT_EQ(log.ErrorCount(), 3);
+}
+
 TEST(ExternalControllerManagerTest, TheExternalScreenHasNoRotaryAndBindsNothing)
 {
     cRecordingEventLogger log;

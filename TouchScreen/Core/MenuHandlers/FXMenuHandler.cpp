@@ -1,0 +1,52 @@
+#include "TouchScreen/Core/MenuHandlers/FXMenuHandler.h"
+
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "TouchScreen/Core/MenuHandlers/internal/MenuFormHolder.h"
+#include "TouchScreen/Forms/Processing/FXForm.h"
+#include "TouchScreen/Forms/Processing/FXGUIIdentity.h"
+
+namespace {
+
+// The unit list and buttons under an effect's panel.
+constexpr int kUnitListDesignHeight = 326;
+
+} // namespace
+
+cFXMenuHandler::cFXMenuHandler(cMenuHandlerParent* parent)
+    : cMenuHandlerBase(parent)
+{
+}
+
+cFXMenuHandler::~cFXMenuHandler() = default;
+
+QSize cFXMenuHandler::CalculateFormSize()
+{
+    const QSize panel = cFXGUIIdentity::GetFXSize();
+    return QSize(panel.width(), panel.height() + int(kUnitListDesignHeight * cScreenScaling::GetScalingFactor()));
+}
+
+void cFXMenuHandler::CreateForm()
+{
+    mForm = new cFXForm(*this, nullptr);
+    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, CalculateFormSize(), kHolderName));
+}
+
+cFormHolder* cFXMenuHandler::GetCurrentForm()
+{
+    if (GetCurrentHolder() == nullptr)
+        CreateForm();
+    return GetCurrentHolder();
+}
+
+cFXForm* cFXMenuHandler::GetFXForm()
+{
+    if (GetCurrentHolder() == nullptr)
+        CreateForm();
+    return mForm;
+}
+
+void cFXMenuHandler::Resize()
+{
+    if (GetCurrentHolder() != nullptr)
+        GetCurrentHolder()->Resize(CalculateFormSize());
+}

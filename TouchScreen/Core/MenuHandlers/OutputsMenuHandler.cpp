@@ -1,0 +1,40 @@
+#include "TouchScreen/Core/MenuHandlers/OutputsMenuHandler.h"
+
+#include "TouchScreen/Core/MenuHandlers/internal/MenuFormHolder.h"
+#include "TouchScreen/Forms/IO/IOForm.h"
+
+#include <QMetaObject>
+
+cOutputsMenuHandler::cOutputsMenuHandler(cMenuHandlerParent* parent)
+    : cMenuHandlerBase(parent)
+{
+    CreateOutputsForm(true);
+}
+
+cOutputsMenuHandler::~cOutputsMenuHandler() = default;
+
+void cOutputsMenuHandler::CreateOutputsForm(bool deferred)
+{
+    mForm = new cIOForm(*this, nullptr);
+    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(1024, 768), kHolderName));
+    // The set-up tells the window whether the matrix covers the screen, so at construction it
+    // waits until the window has finished building.
+    if (deferred)
+        QMetaObject::invokeMethod(mForm, "InitFullScreen", Qt::QueuedConnection);
+    else
+        mForm->InitFullScreen();
+}
+
+cFormHolder* cOutputsMenuHandler::GetCurrentForm()
+{
+    if (GetCurrentHolder() == nullptr)
+        CreateOutputsForm(false);
+    return GetCurrentHolder();
+}
+
+void cOutputsMenuHandler::SetScreenState(eScreenState state)
+{
+    if (GetCurrentHolder() == nullptr)
+        CreateOutputsForm(false);
+    mForm->SetScreenState(state);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "QRVQtGUIComponents/MenuHandler.h"
+#include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+#include "TouchScreen/Core/TouchScreenMenus.h"
+
+class cIOForm;
+
+// The I/O menu: the patching matrix, shown at the centre or over the whole screen by its own
+// option. The window keeps it over a show recall.
+class cOutputsMenuHandler : public cMenuHandlerBase, public cScreenStateMenuHandler
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char* kHolderName = "OutputsFormHolder";
+
+    explicit cOutputsMenuHandler(cMenuHandlerParent* parent);
+    ~cOutputsMenuHandler() override;
+
+    cFormHolder* GetCurrentForm() override;
+    void ResetStateToDefault() override {}
+    void SetScreenState(eScreenState state) override;
+
+    cIOForm* GetIOForm() const { return mForm; }
+
+private:
+    // Deferred: the form's full-screen set-up is queued to run once the window is complete,
+    // otherwise it runs at once.
+    void CreateOutputsForm(bool deferred);
+
+    // Owned by the holder.
+    cIOForm* mForm = nullptr;
+};

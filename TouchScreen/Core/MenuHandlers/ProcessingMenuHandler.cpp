@@ -1,0 +1,34 @@
+#include "TouchScreen/Core/MenuHandlers/ProcessingMenuHandler.h"
+
+#include "TouchScreen/Core/MenuHandlers/internal/MenuFormHolder.h"
+#include "TouchScreen/Forms/Processing/ProcessingForm.h"
+
+cProcessingMenuHandler::cProcessingMenuHandler(cMenuHandlerParent* parent)
+    : cMenuHandlerBase(parent)
+{
+    CreateForm();
+}
+
+cProcessingMenuHandler::~cProcessingMenuHandler() = default;
+
+void cProcessingMenuHandler::CreateForm()
+{
+    mForm = new cProcessingForm(*this, nullptr);
+    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(790, 600), kHolderName));
+}
+
+cFormHolder* cProcessingMenuHandler::GetCurrentForm()
+{
+    if (GetCurrentHolder() == nullptr)
+        CreateForm();
+    else
+        mForm->ShowActiveTab();
+    return GetCurrentHolder();
+}
+
+void cProcessingMenuHandler::SetScreenState(eScreenState state)
+{
+    if (GetCurrentHolder() == nullptr)
+        CreateForm();
+    mForm->SetScreenState(state);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "QRVQtGUIComponents/MenuHandler.h"
+#include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+
+class cRoutingForm;
+
+// The routing menu, built with the handler.
+class cRoutingMenuHandler : public cMenuHandlerBase
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char* kHolderName = "RoutingFormHolder";
+
+    explicit cRoutingMenuHandler(cMenuHandlerParent* parent);
+    ~cRoutingMenuHandler() override;
+
+    cFormHolder* GetCurrentForm() override;
+    void ResetStateToDefault() override {}
+
+private:
+    void CreateForm();
+
+    // Owned by the holder.
+    cRoutingForm* mForm = nullptr;
+};

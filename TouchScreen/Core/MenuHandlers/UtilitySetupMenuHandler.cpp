@@ -1,0 +1,34 @@
+#include "TouchScreen/Core/MenuHandlers/UtilitySetupMenuHandler.h"
+
+#include "TouchScreen/Core/MenuHandlers/internal/MenuFormHolder.h"
+#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
+
+cUtilitySetupMenuHandler::cUtilitySetupMenuHandler(cMenuHandlerParent* parent, cEventLogForm* eventLogForm)
+    : cMenuHandlerBase(parent)
+    , mEventLogForm(eventLogForm)
+{
+    CreateForm();
+}
+
+cUtilitySetupMenuHandler::~cUtilitySetupMenuHandler() = default;
+
+void cUtilitySetupMenuHandler::CreateForm()
+{
+    mForm = new cUtilitySetupForm(*this, mEventLogForm.data(), nullptr);
+    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(790, 600), kHolderName));
+}
+
+cFormHolder* cUtilitySetupMenuHandler::GetCurrentForm()
+{
+    if (GetCurrentHolder() == nullptr)
+        CreateForm();
+    return GetCurrentHolder();
+}
+
+void cUtilitySetupMenuHandler::SetScreenState(eScreenState state)
+{
+    if (GetCurrentHolder() == nullptr)
+        CreateForm();
+    mForm->SetScreenState(state);
+}

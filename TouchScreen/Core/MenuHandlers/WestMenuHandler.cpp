@@ -1,0 +1,45 @@
+#include "TouchScreen/Core/MenuHandlers/WestMenuHandler.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "TouchScreen/Core/MenuHandlers/internal/MenuFormHolder.h"
+#include "TouchScreen/Forms/East/EastWestSettingsSceneList.h"
+#include "TouchScreen/Forms/Processing/WestProcessingForm.h"
+
+cWestMenuHandler::cWestMenuHandler(cMenuHandlerParent* parent)
+    : cMenuHandlerBase(parent)
+{
+}
+
+cWestMenuHandler::~cWestMenuHandler() = default;
+
+void cWestMenuHandler::CreateForm()
+{
+    switch (GetTouchScreenType()) {
+    case TOUCH_SCREEN_PROCESSING:
+    case TOUCH_SCREEN_UNIFIED: {
+        auto* strip = new cWestProcessingForm(*this, nullptr);
+        strip->Init();
+        mForm = strip;
+        break;
+    }
+    case TOUCH_SCREEN_SETTINGS:
+    case TOUCH_SCREEN_EXTERNAL:
+        mForm = new cEastWestSettingsSceneList(false, false,
+                                               cQRVScreenScaling::GetScaledGeometry(QRect(QPoint(0, 0), QPoint(111, 540))),
+                                               QStringLiteral("WEST_MAIN"), "West Settings Form Scenes List", *this,
+                                               nullptr);
+        break;
+    default:
+        DebugErrTrace(TRACE_HERE, "Unhandled Screen Mode");
+        return;
+    }
+    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(112, 541), kHolderName));
+}
+
+cFormHolder* cWestMenuHandler::GetCurrentForm()
+{
+    if (GetCurrentHolder() == nullptr)
+        CreateForm();
+    return GetCurrentHolder();
+}

@@ -1,0 +1,8 @@
+#include "TouchScreen/Forms/East/EastComponentForm.h"
+
+cEastComponentForm::cEastComponentForm(const cControlData& controlData, QWidget* parent)
+    : cPlaceholderForm(QStringLiteral("East"), controlData, parent)
+{
+}
+
+cEastComponentForm::~cEastComponentForm() = default;

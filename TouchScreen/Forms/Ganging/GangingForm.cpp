@@ -1,0 +1,8 @@
+#include "TouchScreen/Forms/Ganging/GangingForm.h"
+
+cGangingForm::cGangingForm(const cControlData& controlData, QWidget* parent)
+    : cPlaceholderForm(QStringLiteral("Ganging"), controlData, parent)
+{
+}
+
+cGangingForm::~cGangingForm() = default;

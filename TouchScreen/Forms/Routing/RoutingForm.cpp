@@ -1,0 +1,8 @@
+#include "TouchScreen/Forms/Routing/RoutingForm.h"
+
+cRoutingForm::cRoutingForm(const cControlData& controlData, QWidget* parent)
+    : cPlaceholderForm(QStringLiteral("Routing"), controlData, parent)
+{
+}
+
+cRoutingForm::~cRoutingForm() = default;

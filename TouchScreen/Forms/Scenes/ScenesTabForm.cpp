@@ -1,0 +1,8 @@
+#include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
+
+cScenesTabForm::cScenesTabForm(const cControlData& controlData, QWidget* parent)
+    : cPlaceholderForm(QStringLiteral("Scenes"), controlData, parent)
+{
+}
+
+cScenesTabForm::~cScenesTabForm() = default;

@@ -1,0 +1,8 @@
+#include "TouchScreen/Forms/Setup/EventLogForm.h"
+
+cEventLogForm::cEventLogForm(const cControlData& controlData, QWidget* parent)
+    : cPlaceholderForm(QStringLiteral("Event Log"), controlData, parent)
+{
+}
+
+cEventLogForm::~cEventLogForm() = default;

@@ -1,0 +1,8 @@
+#include "TouchScreen/Forms/South/SouthForm.h"
+
+cSouthForm::cSouthForm(const cControlData& controlData, QWidget* parent)
+    : cPlaceholderForm(QStringLiteral("South"), controlData, parent)
+{
+}
+
+cSouthForm::~cSouthForm() = default;

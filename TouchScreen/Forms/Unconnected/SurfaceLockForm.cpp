@@ -1,0 +1,8 @@
+#include "TouchScreen/Forms/Unconnected/SurfaceLockForm.h"
+
+cSurfaceLockForm::cSurfaceLockForm(const cControlData& controlData, QWidget* parent)
+    : cPlaceholderForm(QStringLiteral("Surface Locked"), controlData, parent)
+{
+}
+
+cSurfaceLockForm::~cSurfaceLockForm() = default;

@@ -1,0 +1,93 @@
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "TouchScreen/Core/MenuHandlers/OutputsMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/ProcessingMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/TouchScreenMenuInstaller.h"
+#include "TouchScreen/Core/ScreenKeys/TFTSwitchRotaryManager.h"
+#include "TouchScreen/Core/TouchScreenMenus.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Processing/WestProcessingForm.h"
+#include "tests/support/KVNetTestSystem.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The window as the program builds it, with this layer's menus and keys installed.
+class InstalledMenusTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The window's popups take the program's fonts.
+        cFontManager::Init(1.0f);
+        InstallTouchScreenMenus();
+        cUserInterfaceDialog::sEnvironment environment;
+        environment.userProfilesKnown = [] { return true; };
+        environment.currentUserNeedsLogin = [] { return false; };
+        cUserInterfaceDialog::SetEnvironment(environment);
+    }
+    void TearDown() override
+    {
+        mWindow.reset();
+        TouchScreenMenus::SetMenuHandlerMaker(nullptr);
+        TouchScreenMenus::SetScreenKeyManagerMaker(nullptr);
+        TouchScreenMenus::SetCommonNetObjectsMaker(nullptr);
+        cUserInterfaceDialog::SetEnvironment({});
+    }
+    void Settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            mSystem.DeliverAll();
+        }
+    }
+    QString Shown(eFormPosition position) const
+    {
+        cFormHolder* holder = mWindow->GetShownHolder(position);
+        return holder != nullptr && !holder->isHidden() ? holder->objectName() : QString();
+    }
+
+    cKVNetTestSystem mSystem;
+    std::unique_ptr<cUserInterfaceDialog> mWindow;
+};
+
+TEST_F(InstalledMenusTest, AUnifiedWindowShowsTheseMenusAndFollowsTheseKeys)
+{
+    mWindow = std::make_unique<cUserInterfaceDialog>(TOUCH_SCREEN_UNIFIED, 2, nullptr);
+    mWindow->InitialEnquiryComplete();
+    Settle();
+
+    EXPECT_NE(dynamic_cast<cProcessingMenuHandler*>(mWindow->GetMenuHandler(MENU_PROCESSING)), nullptr);
+    EXPECT_NE(dynamic_cast<cTFTSwitchRotaryManager*>(mWindow->GetScreenKeyManager()), nullptr);
+    EXPECT_EQ(Shown(FORM_POSITION_EAST), QLatin1String("EastFormHolder"));
+    EXPECT_EQ(Shown(FORM_POSITION_SOUTH), QLatin1String("SouthFormHolder"));
+    EXPECT_EQ(Shown(FORM_POSITION_WEST), QLatin1String("WestFormHolder"));
+    cFormHolder* west = mWindow->GetShownHolder(FORM_POSITION_WEST);
+    EXPECT_NE(qobject_cast<cWestProcessingForm*>(west->GetForm()), nullptr) << "a unified west is the strip";
+
+    // The I/O key, then the same key again: a unified screen falls back on processing.
+    auto* keys = static_cast<cTFTSwitchRotaryManager*>(mWindow->GetScreenKeyManager());
+    keys->TFTSwitchPressed(TFT_STATE_OUTPUTS, 1);
+    Settle();
+    EXPECT_EQ(mWindow->GetTFTState(), TFT_STATE_OUTPUTS);
+    cMenuHandlerBase* outputs = mWindow->GetMenuHandler(MENU_OUTPUTS);
+    ASSERT_NE(outputs, nullptr);
+    EXPECT_FALSE(outputs->GetCurrentHolder()->isHidden());
+
+    mWindow->show();
+    QDir().mkpath(QStringLiteral(PICTURES_DIR));
+    EXPECT_TRUE(mWindow->grab().save(QStringLiteral(PICTURES_DIR "/installed-menus-outputs.png")));
+
+    keys->TFTSwitchPressed(TFT_STATE_OUTPUTS, 1);
+    Settle();
+    EXPECT_EQ(mWindow->GetTFTState(), TFT_STATE_PROCESSING);
+    EXPECT_TRUE(outputs->GetCurrentHolder()->isHidden());
+}
+
+} // namespace

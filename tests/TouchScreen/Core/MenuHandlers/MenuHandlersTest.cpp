@@ -1,0 +1,368 @@
+#include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "TouchScreen/Core/MenuHandlers/EastMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/FXMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/GangingMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/HomeMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/KorvoSetupMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/LoginMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/MeteringMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/OutputsMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/ProcessingMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/RoutingMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/ScenesMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/SouthMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/SurfaceLockMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/SurfaceSetupMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/UtilitySetupMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/WestMenuHandler.h"
+#include "TouchScreen/Forms/East/EastWestSettingsSceneList.h"
+#include "TouchScreen/Forms/IO/IOForm.h"
+#include "TouchScreen/Forms/Processing/ProcessingForm.h"
+#include "TouchScreen/Forms/Processing/WestProcessingForm.h"
+#include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
+#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"
+#include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
+#include "TouchScreen/Forms/Unconnected/HomeScreen.h"
+#include "TouchScreen/Forms/Unconnected/ImageForm.h"
+#include "TouchScreen/Forms/Unconnected/LoginForm.h"
+#include "TouchScreen/Forms/Unconnected/NoSelectionSplash.h"
+#include "TouchScreen/Forms/Unconnected/SystemInfoPanel.h"
+#include "tests/support/KVNetTestSystem.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The window as the handlers see it: the screen's context and a record of what it was asked to
+// show.
+class cRecordingParent : public cMenuHandlerParent
+{
+public:
+    explicit cRecordingParent(eTouchScreenType type)
+        : cMenuHandlerParent(new cControlData::cControlDataInternal(nullptr, {}, type, nullptr))
+    {
+    }
+    ~cRecordingParent() override { DestroyControlData(); }
+
+    void ShowForm(cFormHolder* holder, eFormPosition position) override { mShown.push_back({holder, position}); }
+
+    std::vector<std::pair<cFormHolder*, eFormPosition>> mShown;
+};
+
+class cScalingFactor
+{
+public:
+    explicit cScalingFactor(double factor) { cScreenScaling::SetScalingFactor(factor); }
+    ~cScalingFactor() { cScreenScaling::SetScalingFactor(1.0); }
+};
+
+class MenuHandlersTest : public ::testing::Test
+{
+protected:
+    cKVNetTestSystem mSystem;
+    cRecordingParent mUnified{TOUCH_SCREEN_UNIFIED};
+};
+
+template <typename tForm>
+tForm* FormOf(cFormHolder* holder)
+{
+    return holder != nullptr ? qobject_cast<tForm*>(holder->GetForm()) : nullptr;
+}
+
+struct sHandlerCase
+{
+    const char* mHolderName;
+    std::function<cMenuHandlerBase*(cMenuHandlerParent*)> mMake;
+    bool mBuiltAtConstruction;
+    // Design pixels.
+    QSize mSize;
+    const char* mFormName;
+};
+
+const std::vector<sHandlerCase>& HandlerCases()
+{
+    static const std::vector<sHandlerCase> cases = {
+        {"ProcessingFormHolder", [](cMenuHandlerParent* p) { return new cProcessingMenuHandler(p); }, true,
+         {790, 600}, "Processing"},
+        {"MeteringFormHolder", [](cMenuHandlerParent* p) { return new cMeteringMenuHandler(p); }, false, {790, 600},
+         "Metering"},
+        {"OutputsFormHolder", [](cMenuHandlerParent* p) { return new cOutputsMenuHandler(p); }, true, {1024, 768},
+         "Outputs"},
+        {"ScenesFormHolder", [](cMenuHandlerParent* p) { return new cScenesMenuHandler(p); }, false, {790, 600},
+         "Scenes"},
+        {"GangingFormHolder", [](cMenuHandlerParent* p) { return new cGangingMenuHandler(p); }, false, {790, 600},
+         "Ganging"},
+        {"KorvoSetupFormHolder", [](cMenuHandlerParent* p) { return new cKorvoSetupMenuHandler(p); }, true,
+         {790, 600}, "Korvo Setup"},
+        {"SurfaceSetupFormHolder", [](cMenuHandlerParent* p) { return new cSurfaceSetupMenuHandler(p); }, true,
+         {790, 600}, "Surface Setup"},
+        {"UtilitySetupFormHolder", [](cMenuHandlerParent* p) { return new cUtilitySetupMenuHandler(p); }, true,
+         {790, 600}, "Utility Setup"},
+        {"RoutingFormHolder", [](cMenuHandlerParent* p) { return new cRoutingMenuHandler(p); }, true, {790, 600},
+         "Routing"},
+        {"EastFormHolder", [](cMenuHandlerParent* p) { return new cEastMenuHandler(p); }, false, {112, 541}, "East"},
+        {"SouthFormHolder", [](cMenuHandlerParent* p) { return new cSouthMenuHandler(p); }, false, {1024, 163},
+         "South"},
+        {"WestFormHolder", [](cMenuHandlerParent* p) { return new cWestMenuHandler(p); }, false, {112, 541},
+         "West Processing"},
+        {"SurfaceLockFormHolder", [](cMenuHandlerParent* p) { return new cSurfaceLockMenuHandler(p); }, true,
+         {1024, 768}, "Surface Locked"},
+        {"HomeFormHolder", [](cMenuHandlerParent* p) { return new cHomeMenuHandler(p); }, true, {790, 600}, "Home"},
+        {"LoginFormHolder", [](cMenuHandlerParent* p) { return new cLoginMenuHandler(p); }, true, {1024, 768},
+         "Main Login Form"},
+    };
+    return cases;
+}
+
+TEST_F(MenuHandlersTest, EveryHandlerBuildsItsNamedHolderOfTheScaledSizeOnceWhenItsMenuNeedsIt)
+{
+    // Halves round up: 112 x 1.5 = 168, 541 x 1.5 = 811.5 -> 812, 163 x 1.5 = 244.5 -> 245.
+    cScalingFactor scaling(1.5);
+    for (const sHandlerCase& c : HandlerCases()) {
+        SCOPED_TRACE(c.mHolderName);
+        std::unique_ptr<cMenuHandlerBase> handler(c.mMake(&mUnified));
+        EXPECT_EQ(handler->GetCurrentHolder() != nullptr, c.mBuiltAtConstruction);
+
+        cFormHolder* holder = handler->GetCurrentForm();
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->objectName(), QLatin1String(c.mHolderName));
+        const QSize scaled(int(c.mSize.width() * 1.5 + 0.5), int(c.mSize.height() * 1.5 + 0.5));
+        EXPECT_EQ(holder->size(), scaled);
+        ASSERT_NE(holder->GetForm(), nullptr);
+        EXPECT_EQ(holder->GetForm()->objectName(), QLatin1String(c.mFormName));
+        EXPECT_EQ(holder->GetForm()->parent(), holder) << "the holder owns its form";
+        EXPECT_EQ(handler->GetCurrentForm(), holder) << "the holder is never replaced";
+
+        // The handler takes its holder and form with it.
+        QPointer<cFormHolder> holderAlive(holder);
+        QPointer<cFormBase> formAlive(holder->GetForm());
+        handler.reset();
+        EXPECT_TRUE(holderAlive.isNull());
+        EXPECT_TRUE(formAlive.isNull());
+    }
+    EXPECT_TRUE(mUnified.mShown.empty()) << "handlers show nothing by themselves";
+}
+
+TEST_F(MenuHandlersTest, TheEffectsHolderIsThePanelAndTheUnitListUnderIt)
+{
+    EXPECT_EQ(cFXMenuHandler::CalculateFormSize(), QSize(790, 598));
+    cFXMenuHandler handler(&mUnified);
+    ASSERT_NE(handler.GetFXForm(), nullptr);
+    EXPECT_EQ(handler.GetCurrentForm()->size(), QSize(790, 598));
+
+    // 790 x 1.25 = 987.5 -> 988 and 272 x 1.25 = 340; the list's 326 x 1.25 = 407.5 is truncated.
+    cScalingFactor scaling(1.25);
+    handler.Resize();
+    EXPECT_EQ(handler.GetCurrentForm()->size(), QSize(988, 340 + 407));
+}
+
+TEST_F(MenuHandlersTest, TheProcessingMenuShowsItsActiveTabWheneverItIsAskedAgain)
+{
+    cProcessingMenuHandler handler(&mUnified);
+    auto* form = FormOf<cProcessingForm>(handler.GetCurrentHolder());
+    ASSERT_NE(form, nullptr);
+    cFormHolder* first = handler.GetCurrentForm();
+    cFormHolder* second = handler.GetCurrentForm();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(form->ShowActiveTabCount(), 2);
+}
+
+TEST_F(MenuHandlersTest, AScreenStateBuildsALazyFormFirstThenReachesIt)
+{
+    cScenesMenuHandler scenes(&mUnified);
+    ASSERT_EQ(scenes.GetCurrentHolder(), nullptr);
+    scenes.SetScreenState(eScreenState(16));
+    auto* form = FormOf<cScenesTabForm>(scenes.GetCurrentHolder());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->LastScreenState(), 16);
+    EXPECT_EQ(form->ScreenStateCount(), 1);
+
+    cSurfaceSetupMenuHandler surface(&mUnified);
+    surface.SetScreenState(eScreenState(1));
+    surface.ConnectTFTBrightnessControl();
+    auto* setup = FormOf<cSurfaceSetupForm>(surface.GetCurrentHolder());
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(setup->LastScreenState(), 1);
+    EXPECT_EQ(setup->BrightnessConnectCount(), 1);
+}
+
+TEST_F(MenuHandlersTest, TheMatrixSetsItselfUpOnlyOnceTheWindowHasFinishedBuilding)
+{
+    cOutputsMenuHandler handler(&mUnified);
+    auto* form = FormOf<cIOForm>(handler.GetCurrentHolder());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->InitFullScreenCount(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->InitFullScreenCount(), 1);
+    handler.SetScreenState(SCREEN_STATE_VIRTUAL_SOUNDCHECK);
+    EXPECT_EQ(form->LastScreenState(), int(SCREEN_STATE_VIRTUAL_SOUNDCHECK));
+}
+
+TEST_F(MenuHandlersTest, TheUtilitySetupShowsTheWindowsEventLogWithoutOwningIt)
+{
+    auto* eventLog = new cEventLogForm(mUnified, nullptr);
+    QPointer<cEventLogForm> eventLogAlive(eventLog);
+    {
+        cUtilitySetupMenuHandler handler(&mUnified, eventLog);
+        auto* form = FormOf<cUtilitySetupForm>(handler.GetCurrentHolder());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->GetEventLogForm(), eventLog);
+    }
+    EXPECT_FALSE(eventLogAlive.isNull());
+    delete eventLog;
+}
+
+TEST_F(MenuHandlersTest, TheWestPanelFollowsTheScreenType)
+{
+    cWestMenuHandler unified(&mUnified);
+    auto* strip = FormOf<cWestProcessingForm>(unified.GetCurrentForm());
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->IsInitialised());
+
+    cRecordingParent settingsScreen(TOUCH_SCREEN_SETTINGS);
+    cWestMenuHandler settings(&settingsScreen);
+    auto* list = FormOf<cEastWestSettingsSceneList>(settings.GetCurrentForm());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->objectName(), QLatin1String("West Settings Form Scenes List"));
+    EXPECT_EQ(list->GetText(), QLatin1String("WEST_MAIN"));
+
+    cRecordingParent noScreen(TOUCH_SCREEN_NONE);
+    cWestMenuHandler none(&noScreen);
+    const int errors = mSystem.Log().ErrorCount();
+    EXPECT_EQ(none.GetCurrentForm(), nullptr);
+    EXPECT_EQ(mSystem.Log().ErrorCount(), errors + 1);
+    EXPECT_TRUE(mSystem.Log().HasError("Unhandled Screen Mode"));
+}
+
+TEST_F(MenuHandlersTest, TheProcessingScreenLogsInBehindTheSplashTheOthersWithTheLoginForm)
+{
+    cRecordingParent processingScreen(TOUCH_SCREEN_PROCESSING);
+    cLoginMenuHandler blank(&processingScreen);
+    EXPECT_EQ(blank.GetCurrentForm()->objectName(), QLatin1String(cLoginMenuHandler::kBlankHolderName));
+    EXPECT_NE(FormOf<cImageForm>(blank.GetCurrentForm()), nullptr);
+
+    cLoginMenuHandler login(&mUnified);
+    EXPECT_EQ(login.GetCurrentForm()->objectName(), QLatin1String(cLoginMenuHandler::kLoginHolderName));
+    EXPECT_NE(FormOf<cLoginForm>(login.GetCurrentForm()), nullptr);
+}
+
+TEST_F(MenuHandlersTest, TheLoginFormLogsInTheAdministratorOnceShown)
+{
+    cUIUserProfileManager profiles;
+    cUserProfile administrator;
+    administrator.SetEnabled(true);
+    administrator.SetPasswordValue(0x1234);
+    profiles.SetUserProfile(cLoginForm::kAdministrator, administrator);
+    cUIManagerHolder::Instance()->SetUserProfileManager(&profiles);
+
+    cLoginMenuHandler login(&mUnified);
+    EXPECT_EQ(profiles.GetCurrentUser(), cUIUserProfileManager::kNoUser);
+    login.GetCurrentForm()->AboutToShowForm();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(profiles.GetCurrentUser(), cLoginForm::kAdministrator);
+
+    cUIManagerHolder::Instance()->SetUserProfileManager(nullptr);
+    cUIManagerHolder::DeleteInstance();
+}
+
+sTraceEvent Event(int level, int value, const char* text)
+{
+    sTraceEvent event;
+    event.mLevel = level;
+    event.mValue = value;
+    event.SetText(text);
+    return event;
+}
+
+TEST_F(MenuHandlersTest, TheHomeScreenHearsNotificationsWithTheirPageAndErrors)
+{
+    cHomeMenuHandler home(&mUnified);
+    ASSERT_NE(home.GetEventLogAggregator(), nullptr);
+    EXPECT_EQ(home.GetEventLogAggregator()->parent(), &home);
+    ASSERT_NE(home.GetHomeScreen(), nullptr);
+    cSystemInfoPanel* panel = home.GetHomeScreen()->GetSystemInfoPanel();
+
+    struct sCase
+    {
+        int mValue;
+        int mScreenState;
+    };
+    // Values past the last page go to the system info page.
+    for (sCase c : {sCase{16, 16}, sCase{17, 2}, sCase{0, 0}, sCase{255, 2}}) {
+        home.EventOccurred(Event(EventLogger::EVENT_LOG_NOTIFICATION, c.mValue, "Clock lost"),
+                           EVENT_LOG_SOURCE_REMOTE_KORVO);
+        EXPECT_EQ(panel->LastNotificationScreenState(), c.mScreenState) << c.mValue;
+    }
+    EXPECT_EQ(panel->LastNotificationText(), QLatin1String("Clock lost"));
+    EXPECT_EQ(panel->LastSource(), int(EVENT_LOG_SOURCE_REMOTE_KORVO));
+    EXPECT_EQ(panel->ErrorCount(), 0);
+
+    home.EventOccurred(Event(EventLogger::EVENT_LOG_ERROR, 0, "Fan"), EVENT_LOG_SOURCE_LOCAL);
+    home.EventOccurred(Event(EventLogger::EVENT_LOG_EXPLICIT_ERROR, 0, "PSU"), EVENT_LOG_SOURCE_LOCAL);
+    home.EventOccurred(Event(EventLogger::EVENT_LOG_EVENT, 0, "Scene 3"), EVENT_LOG_SOURCE_LOCAL);
+    home.EventOccurred(Event(EventLogger::EVENT_LOG_HISTORY, 0, "Boot"), EVENT_LOG_SOURCE_LOCAL);
+    EXPECT_EQ(panel->ErrorCount(), 2);
+    EXPECT_EQ(panel->NotificationCount(), 4);
+
+    // A list is told event by event, in order.
+    home.RecentEventsOccurred({Event(1, 3, "first"), Event(2, 0, "error"), Event(1, 5, "last")}, true,
+                              EVENT_LOG_SOURCE_REMOTE_SURFACE);
+    EXPECT_EQ(panel->NotificationCount(), 6);
+    EXPECT_EQ(panel->ErrorCount(), 3);
+    EXPECT_EQ(panel->LastNotificationText(), QLatin1String("last"));
+    EXPECT_EQ(panel->LastNotificationScreenState(), 5);
+}
+
+TEST_F(MenuHandlersTest, TheHomeScreenTextStopsAtItsFirstNulOrItsEnd)
+{
+    cHomeMenuHandler home(&mUnified);
+    cSystemInfoPanel* panel = home.GetHomeScreen()->GetSystemInfoPanel();
+    sTraceEvent full;
+    full.mLevel = EventLogger::EVENT_LOG_NOTIFICATION;
+    full.mValue = 1;
+    std::fill(std::begin(full.mText), std::end(full.mText), 'x');
+    home.EventOccurred(full, EVENT_LOG_SOURCE_LOCAL);
+    EXPECT_EQ(panel->LastNotificationText(), QString(sTraceEvent::kTextSize, QLatin1Char('x')));
+}
+
+TEST_F(MenuHandlersTest, AProcessingScreensHomeIsTheSplashWithoutAnEventLog)
+{
+    cRecordingParent processingScreen(TOUCH_SCREEN_PROCESSING);
+    cHomeMenuHandler home(&processingScreen);
+    EXPECT_EQ(home.GetEventLogAggregator(), nullptr);
+    EXPECT_EQ(home.GetHomeScreen(), nullptr);
+    EXPECT_NE(FormOf<cNoSelectionSplash>(home.GetCurrentForm()), nullptr);
+    // Nothing to tell: no panel, no harm.
+    home.EventOccurred(Event(EventLogger::EVENT_LOG_ERROR, 0, "Fan"), EVENT_LOG_SOURCE_LOCAL);
+}
+
+TEST_F(MenuHandlersTest, APlaceholderFormShowsItsName)
+{
+    cProcessingMenuHandler handler(&mUnified);
+    cFormHolder* holder = handler.GetCurrentForm();
+    holder->show();
+    const QImage picture = holder->grab().toImage();
+    EXPECT_EQ(picture.size(), QSize(790, 600));
+    QDir().mkpath(QStringLiteral(PICTURES_DIR));
+    EXPECT_TRUE(picture.save(QStringLiteral(PICTURES_DIR "/placeholder-processing-form.png")));
+    // The name is drawn in the middle, in a light colour on the dark ground.
+    bool lightPixel = false;
+    for (int x = 300; x < 490 && !lightPixel; ++x)
+        lightPixel = qGray(picture.pixel(x, 300)) > 128 || qGray(picture.pixel(x, 295)) > 128;
+    EXPECT_TRUE(lightPixel);
+    EXPECT_LT(qGray(picture.pixel(20, 20)), 64);
+}
+
+} // namespace
