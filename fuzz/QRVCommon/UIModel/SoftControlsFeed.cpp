@@ -16,12 +16,12 @@
 
 namespace {
 
-constexpr UBYTE kTouchByte = 0xF0;
-constexpr UBYTE kSetByte = 0xF1;
-constexpr UBYTE kTickByte = 0xF2;
-constexpr size_t kLongestPayload = 48;
+constexpr UBYTE kSoftControlsTouchByte = 0xF0;
+constexpr UBYTE kSoftControlsSetByte = 0xF1;
+constexpr UBYTE kSoftControlsTickByte = 0xF2;
+constexpr size_t kLongestSoftControlsPayload = 48;
 
-struct sClients
+struct sSoftControlsClients
 {
     cUISoftControlManager mSoftKeys{"Fuzzed Soft Control Manager"};
     cUICustomRotaryManager mRotaries{"Fuzzed Custom Rotary Manager"};
@@ -34,16 +34,16 @@ struct sClients
 
 bool FeedSoftControls(cUIModelFuzzUnit&, cFuzzByteReader& input)
 {
-    std::unique_ptr<sClients> clients;
+    std::unique_ptr<sSoftControlsClients> clients;
     {
         cMessagesPollLocker lock;
-        clients = std::make_unique<sClients>();
+        clients = std::make_unique<sSoftControlsClients>();
     }
     cNetObject* const targets[] = {&clients->mSoftKeys, &clients->mRotaries, &clients->mSetup,
                                    &clients->mCopyPasteReset, &clients->mListen};
     while (!input.AtEnd()) {
         const UBYTE kind = input.Byte();
-        if (kind == kTouchByte) {
+        if (kind == kSoftControlsTouchByte) {
             const UBYTE point = input.Byte();
             const sChannelStripKey key{eChannelStripType(input.Byte() % NUMBER_OF_CHANNEL_STRIP_TYPES), input.Byte()};
             clients->mCopyPasteReset.TargetClicked(eCopyPasteResetTarget(point), key);
@@ -51,21 +51,21 @@ bool FeedSoftControls(cUIModelFuzzUnit&, cFuzzByteReader& input)
             clients->mListen.DynamicsMonitorSourcePressed(cUIListenManager::eMonitorSourcePoint(point), key.mChannelStripTypeNumber,
                                                           point & 1);
             clients->mSetup.RequestSetupAccess(cUISetupSwitchManager::eSetupMode(point % 5));
-        } else if (kind == kSetByte) {
+        } else if (kind == kSoftControlsSetByte) {
             const UWORD index = input.Byte();
             const cUnusedSoftSetting setting(SF_UNUSED, eRGBLEDColours(input.Byte() % 8));
             clients->mSoftKeys.SetSoftSwitchSetting(index, &setting);
             clients->mSoftKeys.SetSoftLEDSetting(UWORD(index + 1), &setting);
             clients->mRotaries.SetCustomRotarySetting(
                 eCustomRotaryId(index % 5), {eCustomRotaryMode(input.Byte() % 8), {}, setting.GetColour()});
-        } else if (kind == kTickByte) {
+        } else if (kind == kSoftControlsTickByte) {
             cMessagesPollLocker lock;
             for (cNetObject* target : targets)
                 target->ActionTick();
         } else {
             cNetObject& target = *targets[kind % 5];
             const UWORD method = UWORD(0x1000 + input.Byte() % 0x40);
-            const auto payload = input.Bytes(input.Byte() % kLongestPayload);
+            const auto payload = input.Bytes(input.Byte() % kLongestSoftControlsPayload);
             DeliverUIModelMessage(target, method, payload.first, payload.second);
         }
     }
