@@ -317,24 +317,24 @@ void cUIListenManager::StorePAFLNumber(const cKVNetMessage& message)
     HighlightSourcePoint();
 }
 
-void cUIListenManager::MonitorSourceInfoFromMessage(const cKVNetMessage& message, UBYTE bus)
+bool cUIListenManager::MonitorSourceInfoFromMessage(const cKVNetMessage& message, UBYTE bus)
 {
     if (bus >= kNumberOfPAFLBuses || message.GetLength() < 1) {
         DebugErrTrace(TRACE_HERE, "Active monitor source refused: bus %d, length %d", int(bus), int(message.GetLength()));
-        return;
+        return false;
     }
     sBusSource source;
     const UBYTE point = message.GetDataBufferUBYTE(0);
     const int needed = IsChannelPoint(point) ? 4 : IsDynamicsPoint(point) ? 3 : IsFXPoint(point) ? 2 : 1;
     if (message.GetLength() < needed) {
         DebugErrTrace(TRACE_HERE, "Active monitor source %d refused: length %d", int(point), int(message.GetLength()));
-        return;
+        return false;
     }
     if (IsChannelPoint(point)) {
         const UBYTE type = message.GetDataBufferUBYTE(1);
         if (type > AUDIO_CHANNEL_NONE) {
             DebugErrTrace(TRACE_HERE, "Active monitor source refused: audio channel type %d", int(type));
-            return;
+            return false;
         }
         source.mPoint = eMonitorSourcePoint(point);
         source.mType = eAudioChannelType(type);
@@ -359,6 +359,7 @@ void cUIListenManager::MonitorSourceInfoFromMessage(const cKVNetMessage& message
     }
     if (inUse)
         HighlightSourcePoint();
+    return true;
 }
 
 void cUIListenManager::SetCurrentSource(eMonitorSourcePoint point, sChannelStripKey channel, UBYTE dynamicsUnit)
@@ -478,8 +479,9 @@ void cUIListenManager::EntrypointMessage(cKVNetMessage& message)
     switch (message.mMethod) {
     case P_MONITOR_SOURCE_BUS_0:
     case P_MONITOR_SOURCE_BUS_1:
-        MonitorSourceInfoFromMessage(message, UBYTE(message.mMethod - P_MONITOR_SOURCE_BUS_0));
-        InformOtherObjects(message);
+        // A refused source goes no further: the rack is not asked to listen to it.
+        if (MonitorSourceInfoFromMessage(message, UBYTE(message.mMethod - P_MONITOR_SOURCE_BUS_0)))
+            InformOtherObjects(message);
         return;
     case P_LISTEN_SWITCH:
         if (message.GetLength() < 1) {

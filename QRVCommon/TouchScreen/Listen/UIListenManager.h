@@ -112,9 +112,10 @@ public:
     // Queues the source as this object's own message; nothing without a PAFL bus, and an FX
     // point is refused with a trace.
     void SendActiveMonitorSource(eMonitorSourcePoint point, eAudioChannelType type, UBYTE number, bool stereo);
-    // The message steps, also callable alone.
+    // The message steps, also callable alone. A source short for its point or of an unknown
+    // channel type is refused (false) with a trace.
     void StorePAFLNumber(const cKVNetMessage& message);
-    void MonitorSourceInfoFromMessage(const cKVNetMessage& message, UBYTE bus);
+    bool MonitorSourceInfoFromMessage(const cKVNetMessage& message, UBYTE bus);
 
     void EntrypointMessage(cKVNetMessage& message) override;
 

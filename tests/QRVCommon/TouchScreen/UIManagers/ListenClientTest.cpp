@@ -94,7 +94,7 @@ TEST_F(ListenClientTest, ATouchOnAStereoInputListensToBothLegsAndShowsTheSource)
     EXPECT_TRUE(mHidden.back().mClearCache);
 }
 
-TEST_F(ListenClientTest, FXPointsAndDynamicsBandsAndTheOtherBus)
+TEST_F(ListenClientTest, FXPointsDynamicsBandsTheCancelAndTheOtherBus)
 {
     Switch(true);
     mListen->ChannelMonitorSourcePointClicked(tListen::MONITOR_FX_POINT_1, {CST_INPUT, 0});
@@ -108,11 +108,29 @@ TEST_F(ListenClientTest, FXPointsAndDynamicsBandsAndTheOtherBus)
     EXPECT_EQ(mListen->CurrentDynamicsUnit(), 3);
     EXPECT_EQ(mShown.back().mText, QString("Tessa 4/5: MBC Band 2\n(Touch here to cancel)"));
 
+    // The rack listens inside an effect: the popup names the unit's type, and a new type redraws it.
+    QString type = "Reverb";
+    tListen::SetFXUnitTypeNameLookup([&type](UBYTE unit) { return unit == 2 ? type : QString(); });
+    Post(tListen::P_MONITOR_SOURCE_BUS_0, {tListen::MONITOR_FX_POINT_1, 2});
+    EXPECT_EQ(mShown.back().mText, QString("FX 3: Reverb - Pt 1\n(Touch here to cancel)"));
+    type = "Delay";
+    mListen->HighlightSourcePoint();
+    EXPECT_EQ(mShown.back().mText, QString("FX 3: Delay - Pt 1\n(Touch here to cancel)"));
+    tListen::SetFXUnitTypeNameLookup(nullptr);
+
+    // The surface's channel selector cancels the listen: the rack's bus goes back to its feed.
+    Post(tListen::P_MONITOR_SOURCE_BUS_0, {tListen::MONITOR_MBC_BAND_2, 3, 4});
+    Post(tListen::P_LISTEN_CANCEL, {0});
+    EXPECT_EQ(mListen->CurrentPoint(), tListen::MONITOR_MBC_BAND_2);
+    Post(tListen::P_LISTEN_CANCEL, {1});
+    EXPECT_EQ(mListen->CurrentPoint(), tListen::MONITOR_OFF);
+    EXPECT_EQ(Listened().mPoint, eMonitorSourcePoint(0));
+
     // A source on the bus not in use changes nothing visible.
     QSignalSpy source(mListen.get(), &tListen::CurrentPAFLSourceAndChannel);
     Post(tListen::P_MONITOR_SOURCE_BUS_1, {tListen::MONITOR_PEQ, 0, 7, 7});
     EXPECT_EQ(source.count(), 0);
-    EXPECT_EQ(mListen->CurrentPoint(), tListen::MONITOR_MBC_BAND_2);
+    EXPECT_EQ(mListen->CurrentPoint(), tListen::MONITOR_OFF);
 }
 
 TEST_F(ListenClientTest, WithoutAPAFLBusASwitchOnIsIgnoredAndTheSourceHidden)
@@ -162,6 +180,7 @@ TEST_F(ListenClientTest, ShortOrUnknownMonitorSourcesAreRefused)
     Post(tListen::P_MONITOR_SOURCE_BUS_0, {});
     EXPECT_EQ(source.count(), 0);
     EXPECT_GE(mRack.System().Log().CountErrors("Active monitor source"), 4);
+    EXPECT_EQ(mRack.System().Log().CountErrors("Listen point"), 0) << "refused here, not passed on to the rack";
 
     // A mix source is keyed through the rack's mixer configuration; a wedge keys no strip.
     Post(tListen::P_MONITOR_SOURCE_BUS_0, {tListen::MONITOR_COMP, tListen::AUDIO_CHANNEL_WEDGE_OR_IEM, 1, 1});
