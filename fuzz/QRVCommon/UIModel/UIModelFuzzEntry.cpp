@@ -21,7 +21,7 @@ using tFeed = bool (*)(cUIModelFuzzUnit&, cFuzzByteReader&);
 const tFeed kFeeds[] = {FeedPatchTables,        FeedNameColour,      FeedBankSwitcher,
                          FeedSelectionListeners, FeedSourceSelectors, FeedSocketProxies,
                          FeedShellClients,       FeedUserProfiles,    FeedExternalDevices,
-                         FeedScreenKeys};
+                         FeedScreenKeys,         FeedSoftControls};
 
 } // namespace
 
