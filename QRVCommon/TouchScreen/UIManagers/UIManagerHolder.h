@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QObject;
@@ -135,10 +136,44 @@ public:
     // The configuration names the holder makes when it is first created and frees when it is
     // deleted; installed at start-up before the first Instance, kept by the caller.
     static void SetConfigurationNames(cUIConfigurationNames* names);
-    // The rack and surface have answered the initial enquiry: the names follow both configurations
-    // before any UI manager is made; then the IP controller set-up and the custom
-    // metering client are made.
+    // The rack and surface have answered the initial enquiry: the names follow both configurations,
+    // then every UI manager is made in the 48 rows of the start-up order, rows 4 to 31 in one
+    // messages-poll-lock span and row 37 in a second. A second pass makes nothing again.
     void InitialEnquiryComplete();
+
+    // The rows of the start-up whose objects live in libraries above the holder (or are not
+    // built yet): each is made by the maker its library installs, in its row, and deleted in its
+    // tear-down group; none without a maker.
+    enum eStartUpRow : int {
+        START_UP_ROW_CUSTOM_ROTARY = 9,
+        START_UP_ROW_SOFT_CONTROL = 10,
+        START_UP_ROW_COPY_PASTE_RESET = 15,
+        START_UP_ROW_USER_PROFILE = 16,
+        START_UP_ROW_ROLE = 17,
+        START_UP_ROW_EXTERNAL_DEVICE = 18,
+        START_UP_ROW_PREFERENCES = 21,
+        START_UP_ROW_LISTEN = 27,
+        START_UP_ROW_VIRTUAL_SOUND_CHECK_RANGE = 30,
+        START_UP_ROW_AUTO_MIC_MIXER = 31,
+        START_UP_ROW_FX_RACK = 32,
+        START_UP_ROW_DYNAMICS_RACK = 33,
+        // One object holding every expander status manager as its children, in their order.
+        START_UP_ROW_EXPANDER_STATUS = 40,
+    };
+    static constexpr int kStartUpRows = 48;
+    using tRowMaker = std::function<std::shared_ptr<QObject>(cUIManagerHolder*)>;
+    static void SetRowMaker(eStartUpRow row, tRowMaker maker);
+    QObject* GetRowObject(eStartUpRow row) const;
+    // Row 19: the program's remote connection manager tells the holder of a rack or surface it is
+    // already connected to and connects its connection signals; installed by the program.
+    using tRemoteConnectionHookUp = std::function<void(cUIManagerHolder*)>;
+    static void SetRemoteConnectionHookUp(tRemoteConnectionHookUp hookUp);
+    // Told as each row of the start-up begins (inside its lock where it has one) and as each of
+    // the four groups of the tear-down begins, so the order can be watched.
+    using tStartUpObserver = std::function<void(int row)>;
+    static void SetStartUpObserver(tStartUpObserver observer);
+    using tTearDownObserver = std::function<void(int group)>;
+    static void SetTearDownObserver(tTearDownObserver observer);
     // The rack has a new input or mixer configuration: the names follow it before the managers
     // are told. A new mixer configuration first announces that the channels change and drops the
     // selected channel, and tells its own signal last.
@@ -288,14 +323,24 @@ private:
     static cChannel* LeftHand(cChannel* channel);
     // Stores the channel in the slot and emits the signal when it differs.
     void Select(cChannel*& slot, cChannel* channel, void (cUIManagerHolder::*changed)(cChannel*));
-    // Deleted in the reverse of the start-up order: the listeners first.
-    void DeleteChannelModelClients();
-    // The surface's library, show, scene and quick name clients, in the reverse of their making;
-    // the caller holds the messages-poll lock.
-    void DeleteSurfaceClients();
+    // The rows of the start-up: 1 to 3 unlocked, 4 to 31 under the messages-poll lock, 32 to 48
+    // unlocked but for 37.
+    void MakeClockAndNames();
+    void MakeLockedClients();
+    void MakeChannelAndSocketModel();
+    void MakeLastClients();
+    // Tells the observer the row begins.
+    static void Row(int row);
+    void MakeRow(eStartUpRow row);
+    void DeleteRow(eStartUpRow row);
+    // The four groups of the tear-down: the channel and socket model, the net objects (under the
+    // messages-poll lock), the rest, the shared utilities and the clock.
+    void DeleteChannelAndSocketModel();
+    void DeleteNetObjects();
+    void DeleteRemainingObjects();
+    void DeleteClock();
     // The PAFL objects, the card models, the sockets and their proxies, in their start-up order.
     void MakeSocketModel();
-    void DeleteSocketModel();
     // Replaces an owned net object under the messages-poll lock.
     static void ReplaceNetObject(std::unique_ptr<QObject>& slot, QObject* object);
 
@@ -353,6 +398,11 @@ private:
     std::unique_ptr<QObject> mLibraryFormIntermediate;
     // The scene client the holder made when none was handed in.
     std::unique_ptr<cSceneManagerIntermediateClient> mMadeSceneClient;
+    // The clock the holder made when none was handed in, and whether it is the event log's.
+    std::unique_ptr<cDateTimeNTPClient> mMadeDateTimeClient;
+    bool mDateTimeSourceSet = false;
+    // The objects of the rows made by installed makers, by row.
+    std::map<int, std::shared_ptr<QObject>> mRowObjects;
 
     std::unique_ptr<cNotificationPopupProxy> mNotificationPopupProxy;
     std::unique_ptr<cNotificationWidgetState> mNotificationWidgetState;

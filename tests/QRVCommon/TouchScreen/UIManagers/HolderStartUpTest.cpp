@@ -1,0 +1,135 @@
+#include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Surface/DateTime/DateTimeNTPClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
+
+#include <QHostAddress>
+#include <QObject>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Whether some thread holds the messages-poll lock, asked from a thread of its own (the lock is
+// recursive, so the holder's own thread would always get it).
+bool PollLockHeld()
+{
+    bool held = false;
+    std::thread probe([&held] {
+        held = !SyscallMessagesPollTryLock();
+        if (!held)
+            SyscallMessagesPollUnLock();
+    });
+    probe.join();
+    return held;
+}
+
+int RegisteredObjectCount()
+{
+    cMessagesPollLocker lock;
+    int count = 0;
+    for (UWORD handle = 0; handle <= cRegistryRouter::kMaximumHandle; ++handle)
+        count += gRegistryRouter->GetObject(handle) != nullptr ? 1 : 0;
+    return count;
+}
+
+// What an installed maker makes for its row: a registered net object named after it.
+class cRowStandIn : public QObject, public cNetObject
+{
+public:
+    explicit cRowStandIn(const std::string& name)
+        : cNetObject(name.c_str(), 1, false, false)
+    {
+    }
+    ~cRowStandIn() override { Unregister(); }
+};
+
+constexpr cUIManagerHolder::eStartUpRow kMadeRows[] = {
+    cUIManagerHolder::START_UP_ROW_CUSTOM_ROTARY,       cUIManagerHolder::START_UP_ROW_SOFT_CONTROL,
+    cUIManagerHolder::START_UP_ROW_COPY_PASTE_RESET,    cUIManagerHolder::START_UP_ROW_USER_PROFILE,
+    cUIManagerHolder::START_UP_ROW_ROLE,                cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE,
+    cUIManagerHolder::START_UP_ROW_PREFERENCES,         cUIManagerHolder::START_UP_ROW_LISTEN,
+    cUIManagerHolder::START_UP_ROW_VIRTUAL_SOUND_CHECK_RANGE, cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER,
+    cUIManagerHolder::START_UP_ROW_FX_RACK,             cUIManagerHolder::START_UP_ROW_DYNAMICS_RACK,
+    cUIManagerHolder::START_UP_ROW_EXPANDER_STATUS,
+};
+
+class HolderStartUpTest : public ::testing::Test, protected cHolderOnOfflineSystem
+{
+protected:
+    ~HolderStartUpTest() override
+    {
+        cUIManagerHolder::SetStartUpObserver(nullptr);
+        cUIManagerHolder::SetTearDownObserver(nullptr);
+        cUIManagerHolder::SetRemoteConnectionHookUp(nullptr);
+        for (cUIManagerHolder::eStartUpRow row : kMadeRows)
+            cUIManagerHolder::SetRowMaker(row, nullptr);
+    }
+};
+
+TEST_F(HolderStartUpTest, MakesTheRowsInOrderWithTwoLockedSpansAndTearsDownInFourGroups)
+{
+    // Rows begin in order; the made rows are built inside their own row, under its lock.
+    std::vector<std::pair<int, bool>> rows;
+    std::vector<std::pair<int, bool>> made;
+    cUIManagerHolder::SetStartUpObserver([&](int row) { rows.emplace_back(row, PollLockHeld()); });
+    for (cUIManagerHolder::eStartUpRow row : kMadeRows) {
+        cUIManagerHolder::SetRowMaker(row, [&made, row](cUIManagerHolder*) {
+            made.emplace_back(int(row), PollLockHeld());
+            cMessagesPollLocker lock;
+            return std::make_shared<cRowStandIn>("Start-up row " + std::to_string(int(row)));
+        });
+    }
+    // Already connected to a live rack: row 19 hands in its counter, settings manager and clock
+    // address before the point manager of row 20 is made.
+    bool connectedBeforePoints = false;
+    cUIManagerHolder::SetRemoteConnectionHookUp([&](cUIManagerHolder* holder) {
+        holder->SetKorvoNetworkConnectionCounter(new cRowStandIn("Start-up live rack counter"));
+        holder->SetKorvoNetworkSettingsManager(new QObject);
+        holder->GetDateTimeClient()->SetHostAddress(QHostAddress(QStringLiteral("10.0.0.7")));
+        connectedBeforePoints = holder->GetAudioSendReceivePointManager() == nullptr;
+    });
+    const int registeredBefore = RegisteredObjectCount();
+
+    Holder().InitialEnquiryComplete();
+    ASSERT_EQ(rows.size(), size_t(cUIManagerHolder::kStartUpRows));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int row = int(i) + 1;
+        SCOPED_TRACE(row);
+        EXPECT_EQ(rows[i].first, row);
+        EXPECT_EQ(rows[i].second, (row >= 4 && row <= 31) || row == 37);
+    }
+    ASSERT_EQ(made.size(), sizeof(kMadeRows) / sizeof(kMadeRows[0]));
+    for (const auto& row : made) {
+        SCOPED_TRACE(row.first);
+        EXPECT_EQ(row.second, row.first <= 31) << "rows 9 to 31 inside the span, 32 on outside it";
+        EXPECT_NE(Holder().GetRowObject(cUIManagerHolder::eStartUpRow(row.first)), nullptr);
+    }
+    EXPECT_TRUE(connectedBeforePoints);
+    ASSERT_NE(Holder().GetDateTimeClient(), nullptr);
+    EXPECT_EQ(Holder().GetDateTimeClient()->GetHostAddress(), QHostAddress(QStringLiteral("10.0.0.7")));
+    EXPECT_NE(Holder().GetKorvoNetworkConnectionCounter(), nullptr);
+    EXPECT_GT(RegisteredObjectCount(), registeredBefore);
+
+    // A second pass makes nothing again.
+    rows.clear();
+    made.clear();
+    Holder().InitialEnquiryComplete();
+    EXPECT_TRUE(made.empty());
+
+    std::vector<std::pair<int, bool>> groups;
+    cUIManagerHolder::SetTearDownObserver([&](int group) { groups.emplace_back(group, PollLockHeld()); });
+    cUIManagerHolder::DeleteInstance();
+    EXPECT_EQ(groups, (std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {3, false}, {4, false}}));
+    EXPECT_EQ(RegisteredObjectCount(), registeredBefore) << "everything the start-up registered is gone";
+}
+
+} // namespace
