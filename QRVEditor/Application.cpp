@@ -23,6 +23,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/Channels/MultiChannelDCADriverHolder.h"
 #include "QRVCommon/TouchScreen/Patching/PAFLObject.h"
+#include "QRVCommon/TouchScreen/UIManagers/TouchScreenExpanderStatusManagers.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -269,6 +270,7 @@ void cApplication::InitialEnquiryComplete()
     cPAFLObject::SetDisplayColourLookup([](int colour) { return cProjectUIUtility::GetQColour(colour); });
     cUIManagerHolder::SetOptionCardManagerMaker([] { return std::make_shared<cUIOptionCardManager>(); });
     cUIManagerHolder::SetDCADriverHolderMaker([] { return std::make_shared<cMultiChannelDCADriverHolder>(); });
+    cTouchScreenExpanderStatusManagers::InstallInUIManagerHolder(this);
     cUIManagerHolder::SetCompactSurfaceLookup([] {
         cMessagesPollLocker locker;
         const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();

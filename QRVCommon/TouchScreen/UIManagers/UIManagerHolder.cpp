@@ -6,6 +6,8 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelProxyManager.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelSocketContext.h"
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsRack.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/PAFLManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
@@ -417,8 +419,16 @@ void cUIManagerHolder::MakeLockedClients()
 
 void cUIManagerHolder::MakeChannelAndSocketModel()
 {
-    MakeRow(START_UP_ROW_FX_RACK);
-    MakeRow(START_UP_ROW_DYNAMICS_RACK);
+    Row(32);
+    if (mFXRack == nullptr) {
+        mFXRack = std::make_unique<cFXRack>(mPointManager.get());
+        mFXRack->CreateAssignments(RackHostName());
+    }
+    Row(33);
+    if (mDynamicsRack == nullptr) {
+        mDynamicsRack = std::make_unique<cDynamicsRack>(mPointManager.get());
+        mDynamicsRack->SetTargetHostName(RackHostName());
+    }
     Row(34);
     if (mMadeChannelManager != nullptr)
         return;
@@ -525,8 +535,8 @@ void cUIManagerHolder::DeleteChannelAndSocketModel()
     if (mChannelManager == mMadeChannelManager.get())
         mChannelManager = nullptr;
     mMadeChannelManager.reset();
-    DeleteRow(START_UP_ROW_FX_RACK);
-    DeleteRow(START_UP_ROW_DYNAMICS_RACK);
+    mFXRack.reset();
+    mDynamicsRack.reset();
     mPAFLManager.reset();
     if (mSocketProxyManager == mMadeSocketProxyManager.get())
         mSocketProxyManager = nullptr;

@@ -47,6 +47,8 @@ class cShowManagerClient;
 class cSceneImportManagerClient;
 class cLibraryManagerClient;
 class cQuickNameManagerClient;
+class cFXRack;
+class cDynamicsRack;
 
 // The process's holder of the touch screen's UI managers, created on first use (one per pass
 // of the program), and the meeting point of the selected channel, mix, spill channel and strip
@@ -155,8 +157,6 @@ public:
         START_UP_ROW_LISTEN = 27,
         START_UP_ROW_VIRTUAL_SOUND_CHECK_RANGE = 30,
         START_UP_ROW_AUTO_MIC_MIXER = 31,
-        START_UP_ROW_FX_RACK = 32,
-        START_UP_ROW_DYNAMICS_RACK = 33,
         // One object holding every expander status manager as its children, in their order.
         START_UP_ROW_EXPANDER_STATUS = 40,
     };
@@ -208,6 +208,9 @@ public:
     static void SetCompactSurfaceLookup(tCompactSurfaceLookup lookup);
     QObject* GetMultiChannelDCADriverHolder() const { return mDCADriverHolder.get(); }
     cPAFLManager* GetPAFLManager() const { return mPAFLManager.get(); }
+    // The UI's effects rack and dynamics rack, made after the net object clients; none before.
+    cFXRack* GetFXRack() const { return mFXRack.get(); }
+    cDynamicsRack* GetDynamicsRack() const { return mDynamicsRack.get(); }
     cSourceSelectorManager* GetSourceSelectorManager() const { return mSourceSelectorManager.get(); }
 
     // The editor's link to a live rack or surface: the network connection counters (net objects,
@@ -412,6 +415,8 @@ private:
     cSocketProxyManager* mSocketProxyManager = nullptr;
     // The patching model's objects the holder made itself (those handed in above stay theirs).
     std::unique_ptr<cPAFLManager> mPAFLManager;
+    std::unique_ptr<cFXRack> mFXRack;
+    std::unique_ptr<cDynamicsRack> mDynamicsRack;
     std::shared_ptr<cUIOptionCardManager> mMadeOptionCardManager;
     std::unique_ptr<cSocketContext> mSocketContext;
     std::unique_ptr<cSocketManager> mMadeSocketManager;

@@ -2,6 +2,9 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Surface/DateTime/DateTimeNTPClient.h"
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsRack.h"
+#include "QRVCommon/TouchScreen/UIManagers/TouchScreenExpanderStatusManagers.h"
+#include "QRVCommon/TouchScreen/UIManagers/TouchScreenQSnakeStatusManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
 
@@ -58,7 +61,6 @@ constexpr cUIManagerHolder::eStartUpRow kMadeRows[] = {
     cUIManagerHolder::START_UP_ROW_ROLE,                cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE,
     cUIManagerHolder::START_UP_ROW_PREFERENCES,         cUIManagerHolder::START_UP_ROW_LISTEN,
     cUIManagerHolder::START_UP_ROW_VIRTUAL_SOUND_CHECK_RANGE, cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER,
-    cUIManagerHolder::START_UP_ROW_FX_RACK,             cUIManagerHolder::START_UP_ROW_DYNAMICS_RACK,
     cUIManagerHolder::START_UP_ROW_EXPANDER_STATUS,
 };
 
@@ -110,10 +112,13 @@ TEST_F(HolderStartUpTest, MakesTheRowsInOrderWithTwoLockedSpansAndTearsDownInFou
     ASSERT_EQ(made.size(), sizeof(kMadeRows) / sizeof(kMadeRows[0]));
     for (const auto& row : made) {
         SCOPED_TRACE(row.first);
-        EXPECT_EQ(row.second, row.first <= 31) << "rows 9 to 31 inside the span, 32 on outside it";
+        EXPECT_EQ(row.second, row.first <= 31) << "rows 9 to 31 inside the span, 40 outside it";
         EXPECT_NE(Holder().GetRowObject(cUIManagerHolder::eStartUpRow(row.first)), nullptr);
     }
     EXPECT_TRUE(connectedBeforePoints);
+    EXPECT_NE(Holder().GetFXRack(), nullptr);
+    ASSERT_NE(Holder().GetDynamicsRack(), nullptr);
+    EXPECT_EQ(Holder().GetDynamicsRack()->GetTargetHostName(), "") << "the offline rack is in this process";
     ASSERT_NE(Holder().GetDateTimeClient(), nullptr);
     EXPECT_EQ(Holder().GetDateTimeClient()->GetHostAddress(), QHostAddress(QStringLiteral("10.0.0.7")));
     EXPECT_NE(Holder().GetKorvoNetworkConnectionCounter(), nullptr);
@@ -130,6 +135,30 @@ TEST_F(HolderStartUpTest, MakesTheRowsInOrderWithTwoLockedSpansAndTearsDownInFou
     cUIManagerHolder::DeleteInstance();
     EXPECT_EQ(groups, (std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {3, false}, {4, false}}));
     EXPECT_EQ(RegisteredObjectCount(), registeredBefore) << "everything the start-up registered is gone";
+}
+
+TEST_F(HolderStartUpTest, MakesEveryExpanderLocationsStatusManagerOnTheSocketsItMade)
+{
+    cTouchScreenExpanderStatusManagers::InstallInUIManagerHolder(nullptr);
+    Holder().InitialEnquiryComplete();
+    auto* managers = dynamic_cast<cTouchScreenExpanderStatusManagers*>(
+        Holder().GetRowObject(cUIManagerHolder::START_UP_ROW_EXPANDER_STATUS));
+    ASSERT_NE(managers, nullptr);
+
+    using tLocations = QList<cSocket::eSocketLocation>;
+    EXPECT_STREQ(managers->GetSurfaceManager()->GetName(), "TouchScreen Surface QSnake Status Manager");
+    EXPECT_EQ(managers->GetSurfaceManager()->GetSocketLocations(), tLocations{cSocket::LOC_SURFACE_Q_SNAKE});
+    EXPECT_STREQ(managers->GetRackManager()->GetName(), "TouchScreen StageBox QSnake Status Manager");
+    EXPECT_EQ(managers->GetRackManager()->GetSocketLocations(),
+              (tLocations{cSocket::LOC_KORVO_Q_SNAKE_12, cSocket::LOC_KORVO_Q_SNAKE_34, cSocket::LOC_KORVO_Q_SNAKE_34}))
+        << "three entries, the second location twice";
+    ASSERT_EQ(managers->GetSurfacePortBManagers().size(), 2u);
+    EXPECT_STREQ(managers->GetSurfacePortBManagers()[1]->GetName(),
+                 "TouchScreen Surface Port B QSnake Status Manager, 2");
+    EXPECT_EQ(managers->GetSurfacePortBManagers()[1]->GetSocketLocations(), tLocations{cSocket::LOC_SURFACE_IO_PORT_B});
+    ASSERT_EQ(managers->GetRackPortBManagers().size(), 3u);
+    EXPECT_STREQ(managers->GetRackPortBManagers()[0]->GetName(), "TouchScreen StageBox Port B QSnake Status Manager, 1");
+    EXPECT_EQ(managers->GetRackPortBManagers()[2]->GetSocketLocations(), tLocations{cSocket::LOC_KORVO_IO_PORT_C});
 }
 
 } // namespace
