@@ -43,6 +43,7 @@
 #include "Surface/Core/IPControllers/IPCtlrSurfaceManagerHolder.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
+#include "TouchScreen/Forms/IO/VirtualSoundCheckRangeNetObject.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
@@ -271,6 +272,7 @@ void cApplication::InitialEnquiryComplete()
     cUIManagerHolder::SetOptionCardManagerMaker([] { return std::make_shared<cUIOptionCardManager>(); });
     cUIManagerHolder::SetDCADriverHolderMaker([] { return std::make_shared<cMultiChannelDCADriverHolder>(); });
     cTouchScreenExpanderStatusManagers::InstallInUIManagerHolder(this);
+    cVirtualSoundCheckRangeNetObject::InstallInUIManagerHolder();
     cUIManagerHolder::SetCompactSurfaceLookup([] {
         cMessagesPollLocker locker;
         const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();

@@ -6,6 +6,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/TouchScreenExpanderStatusManagers.h"
 #include "QRVCommon/TouchScreen/UIManagers/TouchScreenQSnakeStatusManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "TouchScreen/Forms/IO/VirtualSoundCheckRangeNetObject.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
 
 #include <QHostAddress>
@@ -137,10 +138,24 @@ TEST_F(HolderStartUpTest, MakesTheRowsInOrderWithTwoLockedSpansAndTearsDownInFou
     EXPECT_EQ(RegisteredObjectCount(), registeredBefore) << "everything the start-up registered is gone";
 }
 
-TEST_F(HolderStartUpTest, MakesEveryExpanderLocationsStatusManagerOnTheSocketsItMade)
+TEST_F(HolderStartUpTest, MakesEveryExpanderLocationsStatusManagerAndTheSoundCheckRange)
 {
     cTouchScreenExpanderStatusManagers::InstallInUIManagerHolder(nullptr);
+    cVirtualSoundCheckRangeNetObject::InstallInUIManagerHolder();
     Holder().InitialEnquiryComplete();
+    auto* range = dynamic_cast<cVirtualSoundCheckRangeNetObject*>(
+        Holder().GetRowObject(cUIManagerHolder::START_UP_ROW_VIRTUAL_SOUND_CHECK_RANGE));
+    ASSERT_NE(range, nullptr);
+    EXPECT_STREQ(range->GetName(), "Revavir AzaviVezuz Range");
+    int changes = 0;
+    QObject::connect(range, &cVirtualSoundCheckRangeNetObject::rangeChanged, [&changes] { ++changes; });
+    range->SetRange(10, 20);
+    range->SetRange(10, 20);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(range->inRange(9));
+    EXPECT_TRUE(range->inRange(10));
+    EXPECT_FALSE(range->inRange(20));
+
     auto* managers = dynamic_cast<cTouchScreenExpanderStatusManagers*>(
         Holder().GetRowObject(cUIManagerHolder::START_UP_ROW_EXPANDER_STATUS));
     ASSERT_NE(managers, nullptr);
