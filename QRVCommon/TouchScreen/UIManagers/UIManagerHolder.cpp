@@ -10,6 +10,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/PAFLManager.h"
+#include "QRVCommon/TouchScreen/Patching/RoutingManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/Patching/SourceSelectorManager.h"
@@ -116,6 +117,7 @@ public:
 cUIManagerHolder::cUIManagerHolder()
     : QObject(nullptr)
     , mNotificationWidgetState(std::make_unique<cNotificationWidgetState>())
+    , mRoutingManager(std::make_unique<cRoutingManager>())
 {
     setObjectName(QLatin1String(kObjectName));
     RecreateImageCaches();
@@ -347,8 +349,8 @@ void cUIManagerHolder::MakeClockAndNames()
 
 void cUIManagerHolder::MakeLockedClients()
 {
-    // The routing manager of the rack's mix configuration is not held by this holder yet.
     Row(4);
+    mRoutingManager->RefreshMixConfig();
     Row(5);
     if (mBusyStatusClient == nullptr) {
         mBusyStatusClient = std::make_unique<cSystemBusyStatusClient>(this);
@@ -595,6 +597,7 @@ void cUIManagerHolder::DeleteRemainingObjects()
     mKorvoSettings.reset();
     mSurfaceSettings.reset();
     mRotaryImages.reset();
+    mRoutingManager.reset();
     mPreviewLook = {};
     mUpdatingLook = {};
     mSocketContext.reset();

@@ -48,6 +48,7 @@ class cSceneImportManagerClient;
 class cLibraryManagerClient;
 class cQuickNameManagerClient;
 class cFXRack;
+class cRoutingManager;
 class cDynamicsRack;
 
 // The process's holder of the touch screen's UI managers, created on first use (one per pass
@@ -208,6 +209,8 @@ public:
     static void SetCompactSurfaceLookup(tCompactSurfaceLookup lookup);
     QObject* GetMultiChannelDCADriverHolder() const { return mDCADriverHolder.get(); }
     cPAFLManager* GetPAFLManager() const { return mPAFLManager.get(); }
+    // The routing tables, made with the holder; the start-up reads the rack's main mix mode.
+    cRoutingManager* GetRoutingManager() const { return mRoutingManager.get(); }
     // The UI's effects rack and dynamics rack, made after the net object clients; none before.
     cFXRack* GetFXRack() const { return mFXRack.get(); }
     cDynamicsRack* GetDynamicsRack() const { return mDynamicsRack.get(); }
@@ -416,6 +419,7 @@ private:
     // The patching model's objects the holder made itself (those handed in above stay theirs).
     std::unique_ptr<cPAFLManager> mPAFLManager;
     std::unique_ptr<cFXRack> mFXRack;
+    std::unique_ptr<cRoutingManager> mRoutingManager;
     std::unique_ptr<cDynamicsRack> mDynamicsRack;
     std::shared_ptr<cUIOptionCardManager> mMadeOptionCardManager;
     std::unique_ptr<cSocketContext> mSocketContext;

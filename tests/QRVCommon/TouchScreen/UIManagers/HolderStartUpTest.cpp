@@ -101,6 +101,7 @@ TEST_F(HolderStartUpTest, MakesTheRowsInOrderWithTwoLockedSpansAndTearsDownInFou
         connectedBeforePoints = holder->GetAudioSendReceivePointManager() == nullptr;
     });
     const int registeredBefore = RegisteredObjectCount();
+    EXPECT_NE(Holder().GetRoutingManager(), nullptr) << "made with the holder";
 
     Holder().InitialEnquiryComplete();
     ASSERT_EQ(rows.size(), size_t(cUIManagerHolder::kStartUpRows));
