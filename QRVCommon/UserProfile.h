@@ -28,6 +28,8 @@ public:
     // False, with "Unknown permission %d", for a number outside 0 to 49.
     bool HasPermission(eUserPermissions permission) const;
     void SetPermission(eUserPermissions permission, bool granted);
+    // Takes all 50 grants of the other profile.
+    void CopyPermissions(const cUserProfile& other) { mPermissions = other.mPermissions; }
     // The grant a new record gives the permission.
     static bool IsDefaultPermission(eUserPermissions permission);
 

@@ -61,6 +61,8 @@ protected:
 TEST_F(BlockingWidgetTest, ABlockingOverlaySwallowsPressesShowsItsPopupOnceMadeAndFollowsItsWidget)
 {
     cUIUserProfileManager profiles;
+    // Nobody logged in would grant everything: a user without permissions.
+    profiles.SetCurrentUserPermissions({});
     cUIManagerHolder::Instance()->SetUserProfileManager(&profiles);
     cPermissionBlockingWidget* overlay = new cPermissionBlockingWidget(mButton, mForm, kPermission, true);
     QSignalSpy blocked(overlay, &cBlockingWidget::PermissionBlocked);

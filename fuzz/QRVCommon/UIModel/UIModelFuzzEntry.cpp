@@ -19,7 +19,8 @@ using tFeed = bool (*)(cUIModelFuzzUnit&, cFuzzByteReader&);
 
 // New areas add their feed here, in their own file.
 const tFeed kFeeds[] = {FeedPatchTables,        FeedNameColour,      FeedBankSwitcher,
-                         FeedSelectionListeners, FeedSourceSelectors, FeedSocketProxies};
+                         FeedSelectionListeners, FeedSourceSelectors, FeedSocketProxies,
+                         FeedUserProfiles};
 
 } // namespace
 

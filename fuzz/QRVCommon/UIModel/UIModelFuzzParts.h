@@ -9,7 +9,10 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 
 #include <memory>
 
@@ -33,4 +36,7 @@ struct cUIModelFuzzUnit::sParts
     std::unique_ptr<cSocketManager> mSockets = std::make_unique<cSocketManager>();
     std::unique_ptr<cUIOptionCardManager> mOptionCards = std::make_unique<cUIOptionCardManager>();
     std::unique_ptr<cSocketProxyManager> mSocketProxies;
+    std::unique_ptr<cUIUserProfileManager> mUserProfiles = std::make_unique<cUIUserProfileManager>();
+    std::unique_ptr<cUIRoleManager> mRoles = std::make_unique<cUIRoleManager>();
+    std::unique_ptr<cPreferencesManagerClient> mPreferences = std::make_unique<cPreferencesManagerClient>();
 };

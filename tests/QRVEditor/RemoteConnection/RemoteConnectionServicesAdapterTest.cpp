@@ -108,6 +108,8 @@ TEST_F(RemoteConnectionServicesAdapter, GivesTheAdministratorItsOwnPasswordBackW
     const ULONG own = cEncryption::EncryptPassword("front of house  ");
     const ULONG live = cEncryption::EncryptPassword("monitor world   ");
     cUIUserProfileManager profiles;
+    // No surface or rack here answers the profiles' links: the builder stops waiting for them.
+    gSystemBuilder.Load()->AbortAllLinksAndExitbusy();
     tAdapter::sProgramSides sides;
     sides.mUserProfileManager = [&profiles] { return &profiles; };
     tAdapter adapter{sides};
@@ -173,7 +175,8 @@ TEST_F(RemoteConnectionServicesAdapter, LogsTheUserInWithItsProfilesOwnPasswordV
         EXPECT_EQ(profiles.GetCurrentUser(), 3) << "user " << refused;
     }
     EXPECT_EQ(logins.count(), 1);
-    EXPECT_EQ(mSystem.Log().CountErrors("Unknown User ID 10"), 1);
+    // Refused when stored, when its profile is read and when logged in.
+    EXPECT_EQ(mSystem.Log().CountErrors("Unknown User ID 10"), 3);
 
     tAdapter(tAdapter::sProgramSides()).LogUserIn(0);
     EXPECT_EQ(mSystem.Log().CountErrors("UIUserProfileManager null"), 1);
