@@ -14,6 +14,7 @@
 #include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
 #include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
 #include "QRVCommon/TouchScreen/UIManagers/HistogramManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/LiveUnitLookup.h"
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUISetup.h"
 #include "QRVCommon/TouchScreen/UIManagers/Metering/CustomMeteringManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/RotaryImages.h"
@@ -287,6 +288,14 @@ void cApplication::InitialEnquiryComplete()
     cUIManagerHolder::SetSafesModelManagerMaker(mAppType <= APP_TYPE_EDITOR ? &MakeSafesModelManager
                                                                              : cUIManagerHolder::tSafesModelManagerMaker());
     cLibraryFormIntermediate::InstallInUIManagerHolder();
+    // The network settings and version texts ask for the live units the connection holds.
+    cLiveUnitLookup::Install([this](sLiveUnits& units) {
+        if (!mRemoteConnectionManager)
+            return false;
+        units.mRack = mRemoteConnectionManager->GetStageBoxDiscoveryObject();
+        units.mSurface = mRemoteConnectionManager->GetSurfaceDiscoveryObject();
+        return true;
+    });
     if (cUIManagerHolder::Instance()->GetRotaryImages() == nullptr)
         cUIManagerHolder::Instance()->RecreateImageCaches();
     cUIManagerHolder::Instance()->InitialEnquiryComplete();
@@ -379,6 +388,7 @@ cApplication::~cApplication()
     mTCPServer = nullptr;
     mHistogramManager.reset();
     cUIManagerHolder::DeleteInstance();
+    cLiveUnitLookup::Install(nullptr);
     {
         cMessagesPollLocker locker;
         mMeteringRepeater.reset();

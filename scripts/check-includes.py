@@ -45,7 +45,8 @@ AREAS = (
     ('IPController',                       ('IPController',),                    ()),
     ('StageBox',                           ('StageBox',),                        ()),
     ('Surface',                            ('Surface',),                         ()),
-    ('QRVCommon/TouchScreen',              ('QRVCommon/TouchScreen',),           ()),
+    # The wireless receiver mirror sits with the shell's objects; the UI manager layer makes it.
+    ('QRVCommon/TouchScreen',              ('QRVCommon/TouchScreen',),           ('UIExternalDevice',)),
     # The per-screen control data needs nothing above Qt; the widgets take it in their signatures.
     # The FX panels' switch styling needs the widget library only.
     ('QtGUIComponents',                    ('QtGUIComponents',),                 ('ControlData',

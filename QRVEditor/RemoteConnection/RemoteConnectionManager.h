@@ -114,6 +114,9 @@ public:
     QList<cUserProfileLoginInfo> GetActiveUsers() const;
     // The unit name and address text the live rack reported; false without its discovery object.
     bool GetLiveRackIdentity(QString& unitName, QString& ipAddress) const;
+    // The live units' discovery objects, null while that unit is not connected.
+    cStageBoxDiscoveryObject* GetStageBoxDiscoveryObject() const { return mStageBoxDiscoveryObject; }
+    cSurfaceDiscoveryObject* GetSurfaceDiscoveryObject() const { return mSurfaceDiscoveryObject; }
 
     // The live set-up as far as the connection knows it: the editor's own, replaced by the live
     // values where they differ.
