@@ -25,6 +25,8 @@
 #include "QRVCommon/TouchScreen/Channels/MultiChannelDCADriverHolder.h"
 #include "QRVCommon/TouchScreen/Patching/PAFLObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/TouchScreenExpanderStatusManagers.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -274,6 +276,10 @@ void cApplication::InitialEnquiryComplete()
     cUIManagerHolder::SetDCADriverHolderMaker([] { return std::make_shared<cMultiChannelDCADriverHolder>(); });
     cTouchScreenExpanderStatusManagers::InstallInUIManagerHolder(this);
     cVirtualSoundCheckRangeNetObject::InstallInUIManagerHolder();
+    cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE,
+                                  [](cUIManagerHolder*) { return std::make_shared<cUIExternalDeviceManager>(); });
+    cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER,
+                                  [](cUIManagerHolder*) { return std::make_shared<cUIAutoMicMixerManager>(); });
     cUIManagerHolder::SetCompactSurfaceLookup([] {
         cMessagesPollLocker locker;
         const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();

@@ -27,6 +27,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIConfigurationNames.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 
 #include "KVNet/Core/DebugTrace.h"
@@ -294,14 +295,6 @@ void cUIManagerHolder::MakeRow(eStartUpRow row)
         if (mCopyPasteResetManager.isNull())
             mCopyPasteResetManager = qobject_cast<cUICopyPasteResetManager*>(object.get());
         break;
-    case START_UP_ROW_USER_PROFILE:
-        if (mUserProfileManager.isNull())
-            mUserProfileManager = qobject_cast<cUIUserProfileManager*>(object.get());
-        break;
-    case START_UP_ROW_PREFERENCES:
-        if (mPreferencesClient.isNull())
-            mPreferencesClient = qobject_cast<cPreferencesManagerClient*>(object.get());
-        break;
     case START_UP_ROW_LISTEN:
         if (mListenManager.isNull())
             mListenManager = qobject_cast<cUIListenManager*>(object.get());
@@ -379,8 +372,17 @@ void cUIManagerHolder::MakeLockedClients()
     Row(13);
     Row(14);
     MakeRow(START_UP_ROW_COPY_PASTE_RESET);
-    MakeRow(START_UP_ROW_USER_PROFILE);
-    MakeRow(START_UP_ROW_ROLE);
+    const QString rackHostName = QString::fromLatin1(RackHostName());
+    const QString surfaceHostName = SurfaceHostName();
+    Row(16);
+    // A profile or preferences client handed in (by a test) stays the one that answers.
+    if (mUserProfileManager.isNull()) {
+        mMadeUserProfileManager = std::make_unique<cUIUserProfileManager>(rackHostName, surfaceHostName);
+        mUserProfileManager = mMadeUserProfileManager.get();
+    }
+    Row(17);
+    if (mRoleManager == nullptr)
+        mRoleManager = std::make_unique<cUIRoleManager>(rackHostName, surfaceHostName);
     MakeRow(START_UP_ROW_EXTERNAL_DEVICE);
     Row(19);
     if (sRemoteConnectionHookUp)
@@ -388,8 +390,11 @@ void cUIManagerHolder::MakeLockedClients()
     Row(20);
     if (mPointManager == nullptr)
         mPointManager = std::make_unique<cAudioSendReceivePointManager>();
-    MakeRow(START_UP_ROW_PREFERENCES);
-    const QString surfaceHostName = SurfaceHostName();
+    Row(21);
+    if (mPreferencesClient.isNull()) {
+        mMadePreferencesClient = std::make_unique<cPreferencesManagerClient>(surfaceHostName);
+        mPreferencesClient = mMadePreferencesClient.get();
+    }
     Row(22);
     if (mLibraryClient == nullptr)
         mLibraryClient = std::make_unique<cLibraryManagerClient>(surfaceHostName);
@@ -563,7 +568,7 @@ void cUIManagerHolder::DeleteNetObjects()
     mMadeSceneClient.reset();
     mSceneImportClient.reset();
     mShowManagerClient.reset();
-    DeleteRow(START_UP_ROW_PREFERENCES);
+    mMadePreferencesClient.reset();
     mLibraryClient.reset();
     mPointManager.reset();
     mNameColourManager.reset();
@@ -574,8 +579,8 @@ void cUIManagerHolder::DeleteNetObjects()
     DeleteRow(START_UP_ROW_SOFT_CONTROL);
     DeleteRow(START_UP_ROW_COPY_PASTE_RESET);
     DeleteRow(START_UP_ROW_LISTEN);
-    DeleteRow(START_UP_ROW_USER_PROFILE);
-    DeleteRow(START_UP_ROW_ROLE);
+    mMadeUserProfileManager.reset();
+    mRoleManager.reset();
     if (mOptionCardManager == mMadeOptionCardManager.get())
         mOptionCardManager = nullptr;
     mMadeOptionCardManager.reset();

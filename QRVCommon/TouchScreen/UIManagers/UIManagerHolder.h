@@ -28,6 +28,7 @@ class cUIConfigurationNames;
 class cUICustomRotaryManager;
 class cUIListenManager;
 class cUIUserProfileManager;
+class cUIRoleManager;
 class cNotificationPopupProxy;
 class cNotificationWidgetState;
 class cUIOptionCardManager;
@@ -84,6 +85,8 @@ public:
     // Out of line: the guarded pointers need the managers' whole types, which callers need not see.
     cUIUserProfileManager* GetUserProfileManager() const;
     void SetUserProfileManager(cUIUserProfileManager* manager);
+    // The role's scene range, made at the start-up; none before.
+    cUIRoleManager* GetRoleManager() const { return mRoleManager.get(); }
     // The scene client, null until made; guarded like the profile manager.
     cSceneManagerIntermediateClient* GetSceneManagerIntermediateClient() const;
     void SetSceneManagerIntermediateClient(cSceneManagerIntermediateClient* client);
@@ -151,10 +154,7 @@ public:
         START_UP_ROW_CUSTOM_ROTARY = 9,
         START_UP_ROW_SOFT_CONTROL = 10,
         START_UP_ROW_COPY_PASTE_RESET = 15,
-        START_UP_ROW_USER_PROFILE = 16,
-        START_UP_ROW_ROLE = 17,
         START_UP_ROW_EXTERNAL_DEVICE = 18,
-        START_UP_ROW_PREFERENCES = 21,
         START_UP_ROW_LISTEN = 27,
         START_UP_ROW_VIRTUAL_SOUND_CHECK_RANGE = 30,
         START_UP_ROW_AUTO_MIC_MIXER = 31,
@@ -404,6 +404,11 @@ private:
     std::unique_ptr<QObject> mLibraryFormIntermediate;
     // The scene client the holder made when none was handed in.
     std::unique_ptr<cSceneManagerIntermediateClient> mMadeSceneClient;
+    // The profile and preferences clients the holder made when none was handed in, and the role
+    // client.
+    std::unique_ptr<cUIUserProfileManager> mMadeUserProfileManager;
+    std::unique_ptr<cUIRoleManager> mRoleManager;
+    std::unique_ptr<cPreferencesManagerClient> mMadePreferencesClient;
     // The clock the holder made when none was handed in, and whether it is the event log's.
     std::unique_ptr<cDateTimeNTPClient> mMadeDateTimeClient;
     bool mDateTimeSourceSet = false;

@@ -58,9 +58,8 @@ public:
 
 constexpr cUIManagerHolder::eStartUpRow kMadeRows[] = {
     cUIManagerHolder::START_UP_ROW_CUSTOM_ROTARY,       cUIManagerHolder::START_UP_ROW_SOFT_CONTROL,
-    cUIManagerHolder::START_UP_ROW_COPY_PASTE_RESET,    cUIManagerHolder::START_UP_ROW_USER_PROFILE,
-    cUIManagerHolder::START_UP_ROW_ROLE,                cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE,
-    cUIManagerHolder::START_UP_ROW_PREFERENCES,         cUIManagerHolder::START_UP_ROW_LISTEN,
+    cUIManagerHolder::START_UP_ROW_COPY_PASTE_RESET,    cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE,
+    cUIManagerHolder::START_UP_ROW_LISTEN,
     cUIManagerHolder::START_UP_ROW_VIRTUAL_SOUND_CHECK_RANGE, cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER,
     cUIManagerHolder::START_UP_ROW_EXPANDER_STATUS,
 };
@@ -119,6 +118,9 @@ TEST_F(HolderStartUpTest, MakesTheRowsInOrderWithTwoLockedSpansAndTearsDownInFou
     }
     EXPECT_TRUE(connectedBeforePoints);
     EXPECT_NE(Holder().GetFXRack(), nullptr);
+    EXPECT_NE(Holder().GetUserProfileManager(), nullptr);
+    EXPECT_NE(Holder().GetRoleManager(), nullptr);
+    EXPECT_NE(Holder().GetPreferencesManagerClient(), nullptr);
     ASSERT_NE(Holder().GetDynamicsRack(), nullptr);
     EXPECT_EQ(Holder().GetDynamicsRack()->GetTargetHostName(), "") << "the offline rack is in this process";
     ASSERT_NE(Holder().GetDateTimeClient(), nullptr);
