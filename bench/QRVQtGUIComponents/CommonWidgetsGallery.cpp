@@ -175,12 +175,16 @@ bool CopyPasteResetFrames(const QDir& folder)
             frames.back()->setGeometry(20 + column * 310, 20 + row * 190, 300, 180);
             client.ConnectCPRHighlightWidget(frames.back());
         }
+        // The client's tick sends the touch and lights its frame; the surface answers a copy.
         if (tasks[row] == PASTE_TASK) {
             client.SetPendingTask(COPY_TASK);
             client.TargetClicked(GATE_TARGET, key);
+            client.ActionTick();
+            client.TaskCompleted(COPY_TASK, GATE_TARGET, key);
         }
         client.SetPendingTask(tasks[row]);
         client.TargetClicked(GATE_TARGET, key);
+        client.ActionTick();
         // Each row keeps the look its task gave it: the next task is not sent to it.
         for (cCPRHighlightWidget* frame : frames)
             QObject::disconnect(&client, nullptr, frame, nullptr);
@@ -215,7 +219,8 @@ bool ListenFrames(const QDir& folder)
         listen.ConnectListenHighlightWidget(frame);
     }
     listen.SetListenSwitch(true);
-    listen.ChannelMonitorSourcePointClicked(cUIListenManager::MONITOR_GATE, key);
+    // As the rack reports the source the touch asked for.
+    listen.SetCurrentSource(cUIListenManager::MONITOR_GATE, key, 0);
     window.show();
     QApplication::processEvents();
     const bool ok = SaveGalleryPicture(window, folder, "listen-frames");

@@ -1,4 +1,5 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
 #include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
@@ -7,6 +8,7 @@
 #include "QRVQtGUIComponents/Highlight/ListenHighlightBackEnd.h"
 #include "QRVQtGUIComponents/Highlight/TargetHighlightBackEnd.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "tests/support/KVNetTestSystem.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -41,11 +43,13 @@ protected:
         holder->SetUserProfileManager(&mProfiles);
         holder->SetCopyPasteResetManager(&mClient);
         holder->SetListenManager(&mListen);
+        holder->SetChannelManager(&mChannels);
     }
 
     void TearDown() override
     {
         cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        holder->SetChannelManager(nullptr);
         holder->SetListenManager(nullptr);
         holder->SetCopyPasteResetManager(nullptr);
         holder->SetUserProfileManager(nullptr);
@@ -62,9 +66,13 @@ protected:
         return item;
     }
 
+    // The clients are net objects: their touches go out through the registry's queue. No system
+    // builder, so that their links to a surface wait for none.
+    cKVNetTestSystem mSystem{false};
     cUIUserProfileManager mProfiles;
     cUICopyPasteResetManager mClient;
     cUIListenManager mListen;
+    cChannelManager mChannels;
     cChannel mInput{Key(CST_INPUT, 4), false};
     QQmlEngine mEngine;
 };
@@ -87,15 +95,20 @@ TEST_F(cHighlightBackEndsTest, TargetHighlightFollowsTheTaskAndKeepsAPressedFram
     EXPECT_EQ(backEnd->text(), QString("Copy"));
     EXPECT_EQ(backEnd->pendingTask(), cTargetHighlightBackEnd::COPY_TASK);
     backEnd->mousePressed();
+    // The tick sends the touch; the surface answers that it copied.
+    mClient.ActionTick();
+    mClient.TaskCompleted(COPY_TASK, GATE_TARGET, mInput.Key());
     EXPECT_EQ(mClient.LastCopiedTarget(), GATE_TARGET);
     EXPECT_EQ(mClient.LastCopiedChannel(), mInput.Key());
 
     mClient.SetPendingTask(PASTE_TASK);
     EXPECT_TRUE(backEnd->visible());
     backEnd->mousePressed();
+    mClient.ActionTick();
     const QColor pasted = backEnd->colour();
     // Another strip is pasted next: the pressed frame keeps its highlight fill.
     mClient.TargetClicked(GATE_TARGET, Key(CST_INPUT, 9));
+    mClient.ActionTick();
     EXPECT_EQ(backEnd->colour().rgb(), pasted.rgb());
     EXPECT_EQ(backEnd->colour().alpha(), 240);
 
@@ -141,6 +154,7 @@ TEST_F(cHighlightBackEndsTest, ListenHighlightTurnsFaintWhileListenedAndIgnoresP
     QObject::connect(backEnd, &cListenHighlightBackEnd::colourChanged,
                      [&alphas, backEnd] { alphas.push_back(backEnd->colour().alpha()); });
     backEnd->mousePressed();
+    mSystem.DeliverAll();
     // The press look, then the listened look once the client takes the touch.
     EXPECT_EQ(alphas, std::vector<int>({255, 40}));
     EXPECT_EQ(mListen.CurrentPoint(), cUIListenManager::MONITOR_PEQ);

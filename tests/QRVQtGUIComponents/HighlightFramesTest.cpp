@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "tests/support/KVNetTestSystem.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -91,7 +92,16 @@ protected:
     }
 
     static bool Shown(const QWidget& frame) { return !frame.isHidden(); }
+    // The client's tick sends the touches; the surface answers that it did the task.
+    void SurfaceCompletes(eCopyPasteResetTask task, eCopyPasteResetTarget target, const sChannelStripKey& key)
+    {
+        mClient.ActionTick();
+        mClient.TaskCompleted(task, target, key);
+    }
 
+    // The clients are net objects: their touches go out through the registry's queue. No system
+    // builder, so that their links to a surface wait for none.
+    cKVNetTestSystem mSystem{false};
     cProjectGraphicsFactory mFactory;
     cUIUserProfileManager mProfiles;
     cUICopyPasteResetManager mClient;
@@ -146,6 +156,7 @@ TEST_F(cHighlightFramesTest, PasteShowsOnlyTheLastCopiedTargetAndEitherDynamicsI
     QCoreApplication::sendEvent(&insertB, &press);
     ASSERT_EQ(clicks.count(), 1);
     EXPECT_EQ(clicks.mClicks.at(0).second, mInput.Key());
+    SurfaceCompletes(COPY_TASK, DYNAMICS_INSERT_B_TARGET, mInput.Key());
     EXPECT_TRUE(insertB.IsHighlighted());
 
     mClient.SetPendingTask(PASTE_TASK);
@@ -307,8 +318,10 @@ TEST_F(cHighlightFramesTest, ClientTraceUnknownTasksAndTargetsAndEndsTheTask)
     mClient.TargetClicked(static_cast<eCopyPasteResetTarget>(40), mInput.Key());
     EXPECT_EQ(active, 0);
     EXPECT_EQ(mClient.LastCopiedTarget(), NO_TARGET);
+    mClient.ActionTick();
+    EXPECT_EQ(active, 0);
     mClient.SetPendingTask(static_cast<eCopyPasteResetTask>(9));
-    EXPECT_EQ(mClient.PendingTask(), NO_TASK);
+    EXPECT_EQ(mClient.PendingTask(), COPY_TASK) << "refused whole";
 }
 
 using tListen = cUIListenManager;
@@ -351,8 +364,6 @@ TEST_F(cListenFramesTest, TouchingAFrameListensToItAndTheFrameTurnsFaintAndLetsT
     EXPECT_EQ(gate.Colour(), QColor(255, 180, 50, 200));
     EXPECT_EQ(gate.Caption()->GetText(), QString("Listen"));
 
-    QStringList hints;
-    QObject::connect(&mListen, &cUIListenManager::ShowNotification, [&hints](QString text) { hints << text; });
     mForm.show(); // frames tell the manager when they are really shown
     mListen.SetListenSwitch(true);
     EXPECT_TRUE(Shown(gate));
@@ -362,10 +373,9 @@ TEST_F(cListenFramesTest, TouchingAFrameListensToItAndTheFrameTurnsFaintAndLetsT
     mListen.SetListenSwitch(false);
     mListen.SetListenSwitch(true);
     EXPECT_TRUE(Shown(hpf));
-    // Once for each press of the switch, though several frames show.
-    EXPECT_EQ(hints, QStringList({"Touch highlighted area to listen...", "Touch highlighted area to listen..."}));
 
     gate.BeginGesture(QPoint(4, 4));
+    mSystem.DeliverAll();
     EXPECT_EQ(mListen.CurrentPoint(), tListen::MONITOR_GATE);
     EXPECT_EQ(mListen.CurrentChannel(), mInput.Key());
     EXPECT_TRUE(gate.IsHighlighted());
@@ -436,6 +446,7 @@ TEST_F(cListenFramesTest, DynamicsBandsFollowTheirUnitAndNothingListenedHidesEve
                          pressed.emplace_back(point, unit, stereo);
                      });
     band.BeginGesture(QPoint(1, 1));
+    mSystem.DeliverAll();
     ASSERT_EQ(pressed.size(), 1u);
     EXPECT_EQ(pressed[0], std::make_tuple(int(tListen::MONITOR_MBC_BAND_1), 2, true));
     EXPECT_TRUE(band.IsHighlighted());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KVNet/Core/NetObject.h"
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/TouchScreen/CopyPasteReset/CopyPasteResetTypes.h"
 
@@ -7,24 +8,77 @@
 #include <QObject>
 #include <QString>
 
-// The touch screen's copy/paste/reset client: it tells every registered frame which task is
-// pending, in which colour, icon and caption, and takes the frame the user touches. This client
-// keeps the task and the last copied target; the rack's copy, paste and reset of the settings
-// are done by the rack's own manager behind it. GUI thread.
-class cUICopyPasteResetManager : public QObject
+#include <atomic>
+#include <deque>
+#include <mutex>
+
+// "UI Copy Paste Reset Status": the touch screen's client of the surface's copy, paste and reset.
+// The surface arms the task and does the work; this client mirrors the armed task into the frames
+// laid over every control that can be a target, turns a touch on one into a command for the
+// surface (sent on the next tick, in touch order) and turns the surface's replies into a status
+// text and popups.
+//
+// Threads: touches and the connect operations on the GUI thread; messages and ticks on the
+// syscall thread, whose emissions reach the frames queued. The command queue is the only data
+// the two share, under one mutex that the tick only tries.
+class cUICopyPasteResetManager : public QObject, public cNetObject
 {
     Q_OBJECT
 
 public:
-    explicit cUICopyPasteResetManager(QObject* parent = nullptr);
+    static constexpr const char* kObjectName = "UI Copy Paste Reset Status";
+    static constexpr const char* kSwitchInterpreterName = "Copy Paste Reset Switch Interpreter";
+    static constexpr const char* kSurfaceManagerName = "Copy Paste Reset Manager";
+    static constexpr UWORD P_STATUS = 0x1000;
+    static constexpr UWORD P_PENDING_TASK = 0x1001;
+    static constexpr UWORD P_TASK_COMPLETED = 0x1002;
+    static constexpr UWORD P_COPY = 0x1003;
+    static constexpr UWORD P_PASTE = 0x1004;
+    static constexpr UWORD P_RESET = 0x1005;
+
+    // The status byte of the surface's refusals; every other value carries no text.
+    enum eCopyPasteResetStatus : UBYTE
+    {
+        COPY_REFUSED = 1,
+        PASTE_REFUSED = 3,
+        RESET_REFUSED = 5,
+    };
+
+    // One touch, queued until the next tick.
+    struct sUICopyPasteResetCommand
+    {
+        eCopyPasteResetTask mTask = NO_TASK;
+        eCopyPasteResetTarget mTarget = NO_TARGET;
+        sChannelStripKey mKey;
+    };
+
+    // Links to the surface the surface discovery found (the one in this process before that).
+    explicit cUICopyPasteResetManager(const char* name = kObjectName);
+    ~cUICopyPasteResetManager() override;
 
     eCopyPasteResetTask PendingTask() const { return mPendingTask; }
     eCopyPasteResetTarget LastCopiedTarget() const { return mLastCopiedTarget; }
-    sChannelStripKey LastCopiedChannel() const { return mLastCopiedChannel; }
+    sChannelStripKey LastCopiedChannel() const;
 
-    // Arms a task (or ends it with NO_TASK) and tells every frame; a task outside the enumeration
-    // is traced and ends the pending one.
+    // The task the surface has armed (its pending-task message): the status text, the popup and
+    // the frames follow it, also when it repeats. A task outside the enumeration is traced and
+    // changes nothing.
     void SetPendingTask(eCopyPasteResetTask task);
+    // The surface's reply to a command: the status text and popup, and the touched target lit.
+    void TaskCompleted(eCopyPasteResetTask task, eCopyPasteResetTarget target, sChannelStripKey key);
+    // The surface refused a command.
+    void StatusReceived(UBYTE status);
+    // Queues a command for the next tick; a task outside 1 to 3 is traced and refused.
+    void PerformCommand(const sUICopyPasteResetCommand& command);
+
+    static UWORD GetMethodFromTask(eCopyPasteResetTask task);
+    static QString GetTaskNamePresent(eCopyPasteResetTask task);
+    static QString GetTaskNamePast(eCopyPasteResetTask task);
+    // An empty text, traced, for a value outside 1 to 29.
+    static QString GetTargetName(eCopyPasteResetTarget target);
+
+    void EntrypointMessage(cKVNetMessage& message) override;
+    void ActionTick() override;
 
     // Wires a widget frame to the client (a template, so that this layer needs no widget type):
     // the frame hides while no task is pending and otherwise is sent the current task's look.
@@ -42,11 +96,11 @@ public:
         if (mPendingTask == NO_TASK)
             frame->SetVisible(false, NO_TASK);
         else
-            SendTask();
+            UpdateHighlightWidgetsForPendingTask();
     }
 
     // Wires a QML frame's back end the same way (and to the task itself); it hides while no task
-    // is pending and otherwise waits for the next task.
+    // is pending and otherwise waits for the next pending-task message.
     template <class tBackEnd>
     void ConnectTargetHighlightBackEnd(tBackEnd* backEnd)
     {
@@ -64,6 +118,7 @@ public:
     }
 
 Q_SIGNALS:
+    void StatusStringChanged(QString Status);
     void UpdateWidgetColour(QColor Colour);
     void UpdateWidgetIcon(QString GraphicsFactoryIconString);
     void UpdateWidgetText(QString Text);
@@ -73,14 +128,25 @@ Q_SIGNALS:
     void TaskPendingChanged(eCopyPasteResetTask Task);
 
 public Q_SLOTS:
-    // The user touched the frame of that target on that strip: a copy remembers it as the
-    // source, and every task marks it as the active one.
+    // The user touched the frame of that target on that strip: while a task is pending, the
+    // command goes to the surface on the next tick. A target outside 1 to 29 is traced and refused.
     void TargetClicked(eCopyPasteResetTarget Target, sChannelStripKey Channel);
 
 private:
-    void SendTask();
+    void CreateStaticAssignments();
+    void UpdateHighlightWidgetsForPendingTask();
+    // The look of the popup: that of a completed task (1 to 3), or the plain one.
+    void ShowPopup(const QString& text, eCopyPasteResetTask completedTask = NO_TASK);
+    void HidePopup();
+    void Send(const sUICopyPasteResetCommand& command);
 
-    eCopyPasteResetTask mPendingTask = NO_TASK;
-    eCopyPasteResetTarget mLastCopiedTarget = NO_TARGET;
+    std::atomic<eCopyPasteResetTask> mPendingTask{NO_TASK};
+    std::atomic<eCopyPasteResetTarget> mLastCopiedTarget{NO_TARGET};
     sChannelStripKey mLastCopiedChannel;
+    bool mIdle = false;
+
+    // Also guards the last copied channel, which the syscall thread writes.
+    mutable std::mutex mQueueMutex;
+    std::deque<sUICopyPasteResetCommand> mQueue;
+    std::atomic<bool> mToSend{false};
 };

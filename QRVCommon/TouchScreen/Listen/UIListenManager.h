@@ -1,18 +1,30 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Core/NetObject.h"
 #include "QRVCommon/ChannelStripKey.h"
 
 #include <QObject>
 #include <QString>
 
+#include <array>
+#include <atomic>
+#include <functional>
+#include <mutex>
+
 class cChannel;
 
-// The touch screen's model of listening on the monitor bus: whether the listen switch is on,
-// which point is listened to, and the frames that let the user pick one. This client keeps the
-// switch and the listened source; the rack's monitor manager behind it does the listening.
-// GUI thread.
-class cUIListenManager : public QObject
+// "TouchScreen Listen Manager": listening on the PAFL bus to a point of a channel's processing
+// or a band of a dynamics unit by touching it. While the surface's listen switch is on, every
+// control that stands for such a point carries a listen frame; a touch sets the rack's active
+// monitor source of the PAFL bus the surface uses, and the listened source is shown in a popup
+// and marked on the frames. The rack's source reaches this object through its own queue, as a
+// touch here does, so both take the same road.
+//
+// Threads: messages (also this object's own) on the syscall thread, which emits the signals;
+// touches on the GUI thread only build and queue messages. The state is guarded by one mutex,
+// released before any signal.
+class cUIListenManager : public QObject, public cNetObject
 {
     Q_OBJECT
 
@@ -51,24 +63,60 @@ public:
     static bool IsChannelPoint(int point) { return point >= MONITOR_HPF && point <= MONITOR_COMP; }
     static bool IsDynamicsPoint(int point) { return point >= MONITOR_MBC_BAND_1 && point <= MONITOR_DYNEQ_BAND_4; }
 
-    explicit cUIListenManager(QObject* parent = nullptr);
+    // The rack's kinds of channel in an active monitor source.
+    enum eAudioChannelType : UBYTE
+    {
+        AUDIO_CHANNEL_INPUT = 0,
+        AUDIO_CHANNEL_FX_RETURN = 1,
+        AUDIO_CHANNEL_MIX = 2,
+        AUDIO_CHANNEL_WEDGE_OR_IEM = 3,
+        AUDIO_CHANNEL_NONE = 4,
+    };
 
-    bool IsListenSwitchOn() const { return mSwitchOn; }
-    eMonitorSourcePoint CurrentPoint() const { return mPoint; }
-    sChannelStripKey CurrentChannel() const { return mChannel; }
-    UBYTE CurrentDynamicsUnit() const { return mDynamicsUnit; }
+    static constexpr const char* kObjectName = "TouchScreen Listen Manager";
+    static constexpr UWORD P_MONITOR_SOURCE_BUS_0 = 0x1000;
+    static constexpr UWORD P_MONITOR_SOURCE_BUS_1 = 0x1001;
+    static constexpr UWORD P_LISTEN_SWITCH = 0x1002;
+    static constexpr UWORD P_LISTEN_CANCEL = 0x1003;
+    static constexpr UWORD P_PAFL_NUMBER = 0x1004;
+    static constexpr UBYTE kNumberOfPAFLBuses = 2;
 
-    // The listen switch was pressed or released; off ends the hint so it shows again next time.
-    void SetListenSwitch(bool on);
-    // The listened source changed (MONITOR_OFF: nothing is listened to).
+    // The name of an FX unit's current type, which the FX rack installs (none: an empty name).
+    using tFXUnitTypeNameLookup = std::function<QString(UBYTE fxUnit)>;
+    static void SetFXUnitTypeNameLookup(tFXUnitTypeNameLookup lookup);
+
+    // Links to the surface the surface discovery found and the rack the rack discovery found
+    // (those in this process before that).
+    explicit cUIListenManager(const char* name = kObjectName);
+    ~cUIListenManager() override;
+
+    static QString GetMonitorSourcePointName(eMonitorSourcePoint point);
+    static eAudioChannelType GetAudioChannelType(sChannelStripKey key);
+
+    bool IsListenSwitchOn() const;
+    UBYTE GetPAFLNumber() const;
+    eMonitorSourcePoint CurrentPoint() const;
+    sChannelStripKey CurrentChannel() const;
+    UBYTE CurrentDynamicsUnit() const;
+
+    // The surface's listen switch changed; an on is ignored while the surface has no PAFL bus.
+    void ListenSwitchStateChanged(bool on);
+    void SetListenSwitch(bool on) { ListenSwitchStateChanged(on); }
+    // The source of the bus in use, as the rack reports it (MONITOR_OFF: nothing is listened to).
     void SetCurrentSource(eMonitorSourcePoint point, sChannelStripKey channel, UBYTE dynamicsUnit);
     // The user selected another channel (null: none).
-    void SelectChannel(cChannel* channel);
-    // Nothing is listened to any more (a touch on the listen popup).
+    void SelectChannel(cChannel* channel) { ChannelChanged(channel); }
+    // Turns the surface's listen switch off and listens to nothing (a touch on the listen popup).
     void Reset();
-    // A screen's notification popups are ready: the listened source is told again, so that its
-    // popup shows on the new screen too. Nothing while nothing is listened to.
-    void NotificationPopupManagerReady();
+    void SendToListenSwitch(bool on);
+    // Queues the source as this object's own message; nothing without a PAFL bus, and an FX
+    // point is refused with a trace.
+    void SendActiveMonitorSource(eMonitorSourcePoint point, eAudioChannelType type, UBYTE number, bool stereo);
+    // The message steps, also callable alone.
+    void StorePAFLNumber(const cKVNetMessage& message);
+    void MonitorSourceInfoFromMessage(const cKVNetMessage& message, UBYTE bus);
+
+    void EntrypointMessage(cKVNetMessage& message) override;
 
     // Wires a widget frame to the manager (a template, so that this layer needs no widget type)
     // and gives it the current listened source and switch state.
@@ -82,8 +130,8 @@ public:
         connect(frame, &tFrame::ChannelMonitorSourcePressed, this, &cUIListenManager::ChannelMonitorSourcePointClicked);
         connect(frame, &tFrame::DynamicsMonitorSourcePressed, this, &cUIListenManager::DynamicsMonitorSourcePressed);
         connect(frame, &tFrame::Visible, this, &cUIListenManager::HighlightWidgetIsVisible);
-        frame->HighlightIfMatchingSourceAndChannel(mPoint, mChannel, mDynamicsUnit);
-        frame->ListenSwitchStatusChanged(mSwitchOn);
+        frame->HighlightIfMatchingSourceAndChannel(CurrentPoint(), CurrentChannel(), CurrentDynamicsUnit());
+        frame->ListenSwitchStatusChanged(IsListenSwitchOn());
     }
 
     // Wires a QML frame's back end (which takes no dynamics unit) and gives it the current
@@ -95,26 +143,49 @@ public:
         connect(this, &cUIListenManager::CurrentPAFLSourceAndChannel, backEnd,
                 &tBackEnd::HighlightIfMatchingSourceAndChannel);
         connect(backEnd, &tBackEnd::MousePressed, this, &cUIListenManager::ChannelMonitorSourcePointClicked);
-        backEnd->HighlightIfMatchingSourceAndChannel(mPoint, mChannel);
-        backEnd->ListenSwitchStatusChanged(mSwitchOn);
+        backEnd->HighlightIfMatchingSourceAndChannel(CurrentPoint(), CurrentChannel());
+        backEnd->ListenSwitchStatusChanged(IsListenSwitchOn());
     }
 
 Q_SIGNALS:
     void ListenSwitchStatusChanged(bool SwitchStatus);
     void CurrentPAFLSourceAndChannel(eMonitorSourcePoint SourcePoint, sChannelStripKey Channel, UBYTE DynamicsUnit);
     void ChangeChannel(cChannel* Channel);
-    // A hint for the touch screen's notification popup.
-    void ShowNotification(QString Text);
 
 public Q_SLOTS:
+    // Redraws the popup and the frames from the bus in use (the FX rack runs it when the
+    // listened FX unit changes its type).
+    void HighlightSourcePoint();
     void ChannelMonitorSourcePointClicked(eMonitorSourcePoint SourcePoint, sChannelStripKey Channel);
     void DynamicsMonitorSourcePressed(eMonitorSourcePoint SourcePoint, UBYTE DynamicsUnitNumber, bool DynamicsStereo);
+    void ChannelChanged(cChannel* Channel);
+    // A screen's notification popups are ready: the listened source's popup is shown again.
+    void NotificationPopupManagerReady();
     void HighlightWidgetIsVisible();
 
 private:
+    // The rack's active monitor source of one PAFL bus.
+    struct sBusSource
+    {
+        eMonitorSourcePoint mPoint = MONITOR_OFF;
+        eAudioChannelType mType = AUDIO_CHANNEL_NONE;
+        UBYTE mFirst = 0;
+        UBYTE mSecond = 0;
+        UBYTE mFXUnit = 0;
+        sChannelStripKey mKey;
+    };
+
+    void CreateStaticAssignments();
+    // The bus in use, or none (false) with a PAFL number above 1.
+    bool BusInUse(sBusSource& source) const;
+    static sChannelStripKey KeyOf(eAudioChannelType type, UBYTE number);
+    QString SourceText(const sBusSource& source) const;
+    void ShowSourcePopup(const QString& text);
+
+    mutable std::mutex mStateMutex;
+    std::array<sBusSource, kNumberOfPAFLBuses> mBuses;
+    UBYTE mPAFLNumber = 0;
     bool mSwitchOn = false;
-    bool mHintShown = false;
-    eMonitorSourcePoint mPoint = MONITOR_OFF;
-    sChannelStripKey mChannel;
-    UBYTE mDynamicsUnit = 0;
+    bool mPromptShown = false;
+    QString mSourceText;
 };

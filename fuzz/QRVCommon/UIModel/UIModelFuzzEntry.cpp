@@ -20,7 +20,7 @@ using tFeed = bool (*)(cUIModelFuzzUnit&, cFuzzByteReader&);
 // New areas add their feed here, in their own file.
 const tFeed kFeeds[] = {FeedPatchTables,        FeedNameColour,      FeedBankSwitcher,
                          FeedSelectionListeners, FeedSourceSelectors, FeedSocketProxies,
-                         FeedUserProfiles,       FeedExternalDevices};
+                         FeedUserProfiles,       FeedExternalDevices, FeedSoftControls};
 
 } // namespace
 

@@ -37,6 +37,7 @@ bool FeedSourceSelectors(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
 bool FeedSocketProxies(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
 bool FeedUserProfiles(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
 bool FeedExternalDevices(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
+bool FeedSoftControls(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
 
 // Every receive point is on the list of exactly the source it names, once; every list holds only
 // targets that name its source, or the null target alone.
@@ -49,6 +50,6 @@ void DeliverUIModelMessage(cNetObject& target, UWORD method, const UBYTE* payloa
 // Input: byte 0 picks the area (modulo the number of feeds: 0 the patch tables, 1 the name and
 // colour client, 2 the bank switcher client, 3 the selection listeners, 4 the source selector
 // client, 5 the option cards and the socket proxies, 6 the user profile, role and preferences
-// clients, 7 the automatic mic mixer and external device clients with the receiver mirrors), the
-// rest is that feed's.
+// clients, 7 the automatic mic mixer and external device clients with the receiver mirrors, 8 the
+// soft key, rotary, setup switch, copy/paste/reset and listen clients), the rest is that feed's.
 bool RunUIModelFuzzInput(cUIModelFuzzUnit& unit, const UBYTE* data, size_t size);

@@ -266,7 +266,7 @@ TEST_F(SurfaceQmlStripTest, CustomRotariesAreNamedByTheirModesAndASendByItsBus)
 
     cRecordingEventLogger log;
     rotaries.SetCustomRotarySetting(CUSTOM_ROTARY_NONE, {CUSTOM_ROTARY_MODE_DIRECT_OUT, {}});
-    EXPECT_EQ(log.CountErrors("Unknown custom rotary"), 1);
+    EXPECT_EQ(log.CountErrors("Unknown Custom Rotary ID 4"), 1);
     EXPECT_EQ(changed.count(), 1);
     Delete(mBackEnd);
     cUIManagerHolder::Instance()->SetCustomRotaryManager(nullptr);

@@ -172,6 +172,7 @@ TEST_F(NotificationPopupManagerTest, ATouchOnTheListenPopupStopsListening)
     look.Clickable = true;
     Q_EMIT Proxy()->ShowMessageSignal("PEQ", cNotificationPopupProxy::POPUP_PRIORITY_CACHED, look);
     release();
+    mSystem.DeliverAll(); // the listen client's own message ends the source
     EXPECT_EQ(listen.CurrentPoint(), cUIListenManager::MONITOR_OFF);
     cUIManagerHolder::Instance()->SetListenManager(nullptr);
 }

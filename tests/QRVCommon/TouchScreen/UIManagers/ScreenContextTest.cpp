@@ -2,6 +2,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/ExternalControllerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QRVQtGUIComponents/ControlData.h"
+#include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <QPointer>
@@ -44,6 +45,8 @@ TEST(ControlDataTest, ApplyPrefixNamesObjectsPerScreen)
 
 TEST(ControlDataTest, CopiesShareOneRecordWhichOwnsTheScreensManagers)
 {
+    // The setup switch manager is a net object: it is named by the registry.
+    cKVNetTestSystem system;
     auto* manager = new cExternalControllerManager(TOUCH_SCREEN_UNIFIED);
     auto* setup = new cUISetupSwitchManager(
         cControlData::ApplyPrefix(TOUCH_SCREEN_UNIFIED, "TouchScreen Setup Switch Manager").mName);

@@ -1,0 +1,175 @@
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
+#include "tests/QRVCommon/TouchScreen/UIManagers/SurfaceClientsFixture.h"
+#include "tests/support/RecordingNetObject.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using tCPRClient = cUICopyPasteResetManager;
+
+// The client linked to the offline surface's copy/paste/reset switch interpreter and manager; a
+// recorder hears the commands the client sends.
+class CopyPasteResetClientTest : public ::testing::Test, protected cSurfaceClientsFixture
+{
+protected:
+    CopyPasteResetClientTest()
+    {
+        {
+            cMessagesPollLocker lock;
+            mClient = std::make_unique<tCPRClient>("Test Copy Paste Reset Status");
+        }
+        Settle();
+        // The surface's types of the same names come with its header: the interpreter is reached as
+        // a plain net object.
+        mInterpreter = Find<cNetObject>("Copy Paste Reset Switch Interpreter");
+        for (UWORD method : {tCPRClient::P_COPY, tCPRClient::P_PASTE, tCPRClient::P_RESET})
+            AddListener(mRack.System(), *mClient, method, mCommands, method, false);
+        mCommands.ClearReceived();
+    }
+    ~CopyPasteResetClientTest() override
+    {
+        cMessagesPollLocker lock;
+        mClient.reset();
+    }
+    // The operator holds or releases a task key on the surface.
+    void Key(UWORD keyParameter, bool down)
+    {
+        SendParameterBytes(mRack.System(), *mInterpreter, keyParameter, {UBYTE(down ? 1 : 0)});
+        Deliver();
+    }
+
+    std::unique_ptr<tCPRClient> mClient;
+    static constexpr UWORD kCopyKey = 0x1003;
+    static constexpr UWORD kPasteKey = 0x1004;
+    cNetObject* mInterpreter = nullptr;
+    cRecordingNetObject mCommands{"Recorded CPR Commands", 8};
+};
+
+TEST_F(CopyPasteResetClientTest, ACopyArmedOnTheSurfaceShowsTheFramesAndATouchIsCopiedOnTheNextTick)
+{
+    ASSERT_NE(mInterpreter, nullptr);
+    QSignalSpy visible(mClient.get(), &tCPRClient::CPRHighlightWidgetsVisible);
+    QSignalSpy status(mClient.get(), &tCPRClient::StatusStringChanged);
+    QSignalSpy active(mClient.get(), &tCPRClient::CurrentActiveTarget);
+
+    Key(kCopyKey, true);
+    EXPECT_EQ(mClient->PendingTask(), COPY_TASK);
+    ASSERT_EQ(visible.count(), 1);
+    EXPECT_TRUE(visible.at(0).at(0).toBool());
+    ASSERT_FALSE(mShown.empty());
+    EXPECT_EQ(mShown.back().mText, QString("Copy..."));
+    EXPECT_EQ(mShown.back().mPriority, cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY);
+
+    const sChannelStripKey input{CST_INPUT, 2};
+    mClient->TargetClicked(GATE_TARGET, input);
+    mClient->TargetClicked(CHANNEL_PEQ_TARGET, input);
+    EXPECT_TRUE(mCommands.Received().empty()) << "nothing before the tick";
+    EXPECT_EQ(active.count(), 0);
+
+    mRack.System().Tick();
+    const std::vector<cKVNetMessage> sent = mCommands.ReceivedWithMethod(tCPRClient::P_COPY);
+    ASSERT_EQ(sent.size(), 2u) << "both touches in one tick";
+    EXPECT_EQ(PayloadOf(sent[0]), (std::vector<UBYTE>{GATE_TARGET, CST_INPUT, 2}));
+    EXPECT_EQ(PayloadOf(sent[1]), (std::vector<UBYTE>{CHANNEL_PEQ_TARGET, CST_INPUT, 2}));
+    EXPECT_GE(active.count(), 2) << "the touched frames light before the surface answers";
+
+    // The surface copies and answers with the completed task.
+    for (int tick = 0; tick < 100 && mClient->LastCopiedTarget() == NO_TARGET; ++tick)
+        Tick();
+    EXPECT_NE(mClient->LastCopiedTarget(), NO_TARGET);
+    EXPECT_TRUE(status.count() > 0 && status.last().at(0).toString().startsWith("Copied "))
+        << status.last().at(0).toString().toStdString();
+    EXPECT_EQ(mShown.back().mLook.BorderColour, QColor(46, 204, 113));
+
+    Key(kCopyKey, false);
+    EXPECT_EQ(mClient->PendingTask(), NO_TASK);
+    EXPECT_FALSE(visible.last().at(0).toBool());
+    EXPECT_EQ(mHidden.back().mPriority, cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY);
+}
+
+TEST_F(CopyPasteResetClientTest, ATouchWithNoTaskPendingSendsNothing)
+{
+    mClient->TargetClicked(GATE_TARGET, {CST_INPUT, 0});
+    Tick(2);
+    EXPECT_TRUE(mCommands.Received().empty());
+}
+
+TEST_F(CopyPasteResetClientTest, ARepeatedTaskRepeatsTheTextPopupAndFramesWithoutAChange)
+{
+    QSignalSpy changed(mClient.get(), &tCPRClient::TaskPendingChanged);
+    QSignalSpy status(mClient.get(), &tCPRClient::StatusStringChanged);
+    QSignalSpy colour(mClient.get(), &tCPRClient::UpdateWidgetColour);
+    const auto pending = [this](UBYTE task) {
+        SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_PENDING_TASK, {task});
+        Deliver();
+    };
+    pending(RESET_TASK);
+    ClearPopups();
+    pending(RESET_TASK);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(status.count(), 2);
+    EXPECT_EQ(colour.count(), 2);
+    ASSERT_EQ(mShown.size(), 1u);
+    EXPECT_EQ(mShown[0].mText, QString("Reset..."));
+}
+
+TEST_F(CopyPasteResetClientTest, APasteBeforeAnyCopyShowsNoFrame)
+{
+    QSignalSpy copied(mClient.get(), &tCPRClient::MostRecentCopiedTarget);
+    Key(kPasteKey, true);
+    ASSERT_EQ(copied.count(), 1);
+    EXPECT_EQ(copied.at(0).at(0).value<eCopyPasteResetTarget>(), NO_TARGET);
+}
+
+TEST_F(CopyPasteResetClientTest, NamesMethodsAndTheSurfacesBadMessages)
+{
+    EXPECT_EQ(tCPRClient::GetTargetName(DYNAMICS_INSERT_A_TARGET), QString("Dynamics"));
+    EXPECT_EQ(tCPRClient::GetTargetName(DYNAMICS_INSERT_B_TARGET), QString("Dynamics"));
+    EXPECT_EQ(tCPRClient::GetTargetName(GATE_SC_TARGET), QString("Gate SCF"));
+    EXPECT_TRUE(tCPRClient::GetTargetName(NO_TARGET).isEmpty());
+    EXPECT_TRUE(tCPRClient::GetTargetName(LOCAL_NUMBER_OF_COPY_PASTE_RESET_TARGETS).isEmpty());
+    EXPECT_EQ(mRack.System().Log().CountErrors("Unknown target"), 2);
+    EXPECT_EQ(tCPRClient::GetMethodFromTask(PASTE_TASK), tCPRClient::P_PASTE);
+    EXPECT_EQ(tCPRClient::GetMethodFromTask(NO_TASK), 0);
+    EXPECT_EQ(tCPRClient::GetTaskNamePast(RESET_TASK), QString("Reset"));
+
+    // Commands with a task outside 1 to 3 are refused before they are queued.
+    mClient->PerformCommand({eCopyPasteResetTask(4), GATE_TARGET, {CST_INPUT, 0}});
+    Tick();
+    EXPECT_TRUE(mCommands.Received().empty());
+    EXPECT_EQ(mRack.System().Log().CountErrors("4 is not a valid task"), 1);
+
+    // From a peer: wrong lengths and values out of range change nothing.
+    QSignalSpy active(mClient.get(), &tCPRClient::CurrentActiveTarget);
+    QSignalSpy status(mClient.get(), &tCPRClient::StatusStringChanged);
+    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_PENDING_TASK, {});
+    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_PENDING_TASK, {9});
+    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_TASK_COMPLETED, {COPY_TASK, GATE_TARGET, CST_INPUT});
+    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_TASK_COMPLETED, {COPY_TASK, 40, CST_INPUT, 0});
+    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_TASK_COMPLETED, {COPY_TASK, GATE_TARGET, 30, 0});
+    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_STATUS, {1, 0});
+    Deliver();
+    EXPECT_EQ(mClient->PendingTask(), NO_TASK);
+    EXPECT_EQ(mClient->LastCopiedTarget(), NO_TARGET);
+    EXPECT_EQ(active.count(), 0);
+    EXPECT_EQ(status.count(), 0);
+    EXPECT_EQ(mRack.System().Log().CountErrors("Unknown eCopyPasteResetTask!"), 1);
+
+    // A completed copy while idle (after the surface said no task) records the target without a
+    // text.
+    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_PENDING_TASK, {NO_TASK});
+    status.clear();
+    SendParameterBytes(mRack.System(), *mClient, tCPRClient::P_TASK_COMPLETED, {COPY_TASK, GATE_TARGET, CST_INPUT, 4});
+    Deliver();
+    EXPECT_EQ(mClient->LastCopiedTarget(), GATE_TARGET);
+    EXPECT_EQ(mClient->LastCopiedChannel(), (sChannelStripKey{CST_INPUT, 4}));
+    EXPECT_EQ(active.count(), 1);
+    EXPECT_EQ(status.count(), 0);
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
+#include "StageBox/Core/MixEngine/MonitorManager.h"
+#include "tests/QRVCommon/TouchScreen/UIManagers/SurfaceClientsFixture.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using tListen = cUIListenManager;
+
+sInputConfigurationSettings StereoPairTwo()
+{
+    sInputConfigurationSettings inputs;
+    inputs.mIsStereo[2] = 1;
+    return inputs;
+}
+
+// The listen client linked to the offline rack's monitor manager; the holder's channel model has
+// inputs 5 and 6 as a stereo pair.
+class ListenClientTest : public ::testing::Test, protected cSurfaceClientsFixture
+{
+protected:
+    ListenClientTest()
+    {
+        Holder().GetChannelManager()->NewInputConfiguration(StereoPairTwo());
+        {
+            cMessagesPollLocker lock;
+            mListen = std::make_unique<tListen>("Test Listen Manager");
+        }
+        Settle();
+        mMonitor = Find<cMonitorManager>("Monitor Manager");
+    }
+    ~ListenClientTest() override
+    {
+        cMessagesPollLocker lock;
+        mListen.reset();
+    }
+    void Post(UWORD method, std::initializer_list<UBYTE> bytes)
+    {
+        SendParameterBytes(mRack.System(), *mListen, method, bytes);
+        Deliver();
+    }
+    void Switch(bool on) { Post(tListen::P_LISTEN_SWITCH, {UBYTE(on ? 1 : 0)}); }
+    cMonitorManager::sListenPoint Listened() const { return mMonitor->GetListenPoint(0); }
+
+    std::unique_ptr<tListen> mListen;
+    cMonitorManager* mMonitor = nullptr;
+};
+
+TEST_F(ListenClientTest, ATouchOnAStereoInputListensToBothLegsAndShowsTheSource)
+{
+    ASSERT_NE(mMonitor, nullptr);
+    QSignalSpy source(mListen.get(), &tListen::CurrentPAFLSourceAndChannel);
+    const sChannelStripKey stereo{CST_INPUT, 4};
+    const cChannel* channel = Holder().GetChannelManager()->GetChannel(stereo);
+    ASSERT_NE(channel, nullptr);
+    ASSERT_TRUE(channel->IsStereo());
+
+    // Switch off: a touch sends nothing.
+    mListen->ChannelMonitorSourcePointClicked(tListen::MONITOR_GATE, stereo);
+    Deliver();
+    EXPECT_EQ(Listened().mPoint, eMonitorSourcePoint(0));
+
+    Switch(true);
+    EXPECT_TRUE(mListen->IsListenSwitchOn());
+    mListen->ChannelMonitorSourcePointClicked(tListen::MONITOR_GATE, stereo);
+    Deliver();
+    EXPECT_EQ(int(Listened().mPoint), int(tListen::MONITOR_GATE)) << "the rack listens";
+    EXPECT_EQ(Listened().mChannelA, 4);
+    EXPECT_EQ(Listened().mChannelB, 5);
+    EXPECT_EQ(mListen->CurrentPoint(), tListen::MONITOR_GATE);
+    EXPECT_EQ(mListen->CurrentChannel(), stereo);
+    ASSERT_FALSE(source.isEmpty());
+    ASSERT_FALSE(mShown.empty());
+    EXPECT_TRUE(mShown.back().mText.contains("5/6 - Gate\n(Touch here to cancel)"))
+        << mShown.back().mText.toStdString();
+    EXPECT_EQ(mShown.back().mPriority, cNotificationPopupProxy::POPUP_PRIORITY_CACHED);
+    EXPECT_EQ(mShown.back().mLook.TaskType, NOTIFICATION_TASK_LISTEN);
+
+    // A touch on the popup ends it: the source goes and its popup is hidden with its cache.
+    ClearPopups();
+    mListen->Reset();
+    Deliver();
+    EXPECT_EQ(Listened().mPoint, eMonitorSourcePoint(0));
+    EXPECT_EQ(mListen->CurrentPoint(), tListen::MONITOR_OFF);
+    ASSERT_FALSE(mHidden.empty());
+    EXPECT_EQ(mHidden.back().mPriority, cNotificationPopupProxy::POPUP_PRIORITY_CACHED);
+    EXPECT_TRUE(mHidden.back().mClearCache);
+}
+
+TEST_F(ListenClientTest, FXPointsAndDynamicsBandsAndTheOtherBus)
+{
+    Switch(true);
+    mListen->ChannelMonitorSourcePointClicked(tListen::MONITOR_FX_POINT_1, {CST_INPUT, 0});
+    Deliver();
+    EXPECT_EQ(mRack.System().Log().CountErrors("Currently unable to handle MONITOR_FX_POINT"), 1);
+    EXPECT_EQ(Listened().mPoint, eMonitorSourcePoint(0));
+
+    mListen->DynamicsMonitorSourcePressed(tListen::MONITOR_MBC_BAND_2, 3, true);
+    Deliver();
+    EXPECT_EQ(mListen->CurrentPoint(), tListen::MONITOR_MBC_BAND_2);
+    EXPECT_EQ(mListen->CurrentDynamicsUnit(), 3);
+    EXPECT_EQ(mShown.back().mText, QString("Tessa 4/5: MBC Band 2\n(Touch here to cancel)"));
+
+    // A source on the bus not in use changes nothing visible.
+    QSignalSpy source(mListen.get(), &tListen::CurrentPAFLSourceAndChannel);
+    Post(tListen::P_MONITOR_SOURCE_BUS_1, {tListen::MONITOR_PEQ, 0, 7, 7});
+    EXPECT_EQ(source.count(), 0);
+    EXPECT_EQ(mListen->CurrentPoint(), tListen::MONITOR_MBC_BAND_2);
+}
+
+TEST_F(ListenClientTest, WithoutAPAFLBusASwitchOnIsIgnoredAndTheSourceHidden)
+{
+    QSignalSpy source(mListen.get(), &tListen::CurrentPAFLSourceAndChannel);
+    QSignalSpy switched(mListen.get(), &tListen::ListenSwitchStatusChanged);
+    Post(tListen::P_PAFL_NUMBER, {2});
+    ASSERT_EQ(source.count(), 1);
+    EXPECT_EQ(source.at(0).at(0).value<tListen::eMonitorSourcePoint>(), tListen::MONITOR_OFF);
+    EXPECT_TRUE(mHidden.back().mClearCache);
+    Switch(true);
+    EXPECT_FALSE(mListen->IsListenSwitchOn());
+    EXPECT_EQ(switched.count(), 0);
+    mListen->DynamicsMonitorSourcePressed(tListen::MONITOR_MBC_BAND_1, 0, false);
+    Deliver();
+    EXPECT_EQ(Listened().mPoint, eMonitorSourcePoint(0));
+}
+
+TEST_F(ListenClientTest, ThePromptShowsOnceEachTimeTheSwitchIsOn)
+{
+    const auto prompts = [this] {
+        int count = 0;
+        for (const sPopup& popup : mShown)
+            count += popup.mText == "Touch highlighted area to listen..." ? 1 : 0;
+        return count;
+    };
+    mListen->HighlightWidgetIsVisible();
+    EXPECT_EQ(prompts(), 0) << "not while the switch is off";
+    Switch(true);
+    mListen->HighlightWidgetIsVisible();
+    mListen->HighlightWidgetIsVisible();
+    EXPECT_EQ(prompts(), 1);
+    Switch(false);
+    EXPECT_EQ(mHidden.back().mPriority, cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY);
+    Switch(true);
+    mListen->HighlightWidgetIsVisible();
+    EXPECT_EQ(prompts(), 2);
+}
+
+TEST_F(ListenClientTest, ShortOrUnknownMonitorSourcesAreRefused)
+{
+    Switch(true);
+    QSignalSpy source(mListen.get(), &tListen::CurrentPAFLSourceAndChannel);
+    Post(tListen::P_MONITOR_SOURCE_BUS_0, {tListen::MONITOR_PEQ, 0, 7});
+    Post(tListen::P_MONITOR_SOURCE_BUS_0, {tListen::MONITOR_MBC_BAND_1, 2});
+    Post(tListen::P_MONITOR_SOURCE_BUS_0, {tListen::MONITOR_PEQ, 9, 7, 7});
+    Post(tListen::P_MONITOR_SOURCE_BUS_0, {});
+    EXPECT_EQ(source.count(), 0);
+    EXPECT_GE(mRack.System().Log().CountErrors("Active monitor source"), 4);
+
+    // A mix source is keyed through the rack's mixer configuration; a wedge keys no strip.
+    Post(tListen::P_MONITOR_SOURCE_BUS_0, {tListen::MONITOR_COMP, tListen::AUDIO_CHANNEL_WEDGE_OR_IEM, 1, 1});
+    ASSERT_EQ(source.count(), 1);
+    EXPECT_EQ(mListen->CurrentChannel(), sChannelStripKey());
+}
+
+TEST(ListenClientNamesTest, PointNamesAndChannelTypes)
+{
+    EXPECT_EQ(tListen::GetMonitorSourcePointName(tListen::MONITOR_INSERT_RETURN), QString("Insert Ret"));
+    EXPECT_EQ(tListen::GetMonitorSourcePointName(tListen::MONITOR_FX_POINT_3), QString("Pt 3"));
+    EXPECT_EQ(tListen::GetMonitorSourcePointName(tListen::MONITOR_DYNEQ_BAND_4), QString("DynEQ Band 4"));
+    EXPECT_TRUE(tListen::GetMonitorSourcePointName(tListen::eMonitorSourcePoint(24)).isEmpty());
+    const struct
+    {
+        eChannelStripType mType;
+        tListen::eAudioChannelType mExpected;
+    } cases[] = {{CST_INPUT, tListen::AUDIO_CHANNEL_INPUT},        {CST_STEREO_AUX, tListen::AUDIO_CHANNEL_MIX},
+                 {CST_MAIN, tListen::AUDIO_CHANNEL_MIX},           {CST_STEREO_MATRIX, tListen::AUDIO_CHANNEL_MIX},
+                 {CST_FX_RETURN, tListen::AUDIO_CHANNEL_FX_RETURN}, {CST_STEREO_IEM, tListen::AUDIO_CHANNEL_WEDGE_OR_IEM},
+                 {CST_MONO_FX_SEND, tListen::AUDIO_CHANNEL_NONE},  {CST_DCA, tListen::AUDIO_CHANNEL_NONE},
+                 {CST_MIDI_STRIP, tListen::AUDIO_CHANNEL_NONE}};
+    for (const auto& c : cases)
+        EXPECT_EQ(tListen::GetAudioChannelType({c.mType, 0}), c.mExpected) << int(c.mType);
+}
+
+} // namespace
