@@ -26,6 +26,8 @@
 #include "QRVCommon/TouchScreen/Patching/PAFLObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/TouchScreenExpanderStatusManagers.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -276,6 +278,14 @@ void cApplication::InitialEnquiryComplete()
     cUIManagerHolder::SetDCADriverHolderMaker([] { return std::make_shared<cMultiChannelDCADriverHolder>(); });
     cTouchScreenExpanderStatusManagers::InstallInUIManagerHolder(this);
     cVirtualSoundCheckRangeNetObject::InstallInUIManagerHolder();
+    cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_CUSTOM_ROTARY, [](cUIManagerHolder* holder) {
+        auto rotaries = std::make_shared<cUICustomRotaryManager>("UI Custom Rotary Manager");
+        holder->SetCustomRotaryManager(rotaries.get());
+        return rotaries;
+    });
+    cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_SOFT_CONTROL, [](cUIManagerHolder*) {
+        return std::make_shared<cUISoftControlManager>("UI Surface Soft Control Manager");
+    });
     cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE,
                                   [](cUIManagerHolder*) { return std::make_shared<cUIExternalDeviceManager>(); });
     cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER,

@@ -289,19 +289,6 @@ void cUIManagerHolder::MakeRow(eStartUpRow row)
     std::shared_ptr<QObject> object = maker->second(this);
     if (object == nullptr)
         return;
-    // The clients the other layers reach through the holder's typed accessors.
-    switch (row) {
-    case START_UP_ROW_COPY_PASTE_RESET:
-        if (mCopyPasteResetManager.isNull())
-            mCopyPasteResetManager = qobject_cast<cUICopyPasteResetManager*>(object.get());
-        break;
-    case START_UP_ROW_LISTEN:
-        if (mListenManager.isNull())
-            mListenManager = qobject_cast<cUIListenManager*>(object.get());
-        break;
-    default:
-        break;
-    }
     mRowObjects.emplace(row, std::move(object));
 }
 
@@ -371,7 +358,12 @@ void cUIManagerHolder::MakeLockedClients()
     Row(12);
     Row(13);
     Row(14);
-    MakeRow(START_UP_ROW_COPY_PASTE_RESET);
+    Row(15);
+    // A copy/paste/reset or listen client handed in (by a test) stays the one that answers.
+    if (mCopyPasteResetManager.isNull()) {
+        mMadeCopyPasteResetManager = std::make_unique<cUICopyPasteResetManager>("UI Copy Paste Reset Status");
+        mCopyPasteResetManager = mMadeCopyPasteResetManager.get();
+    }
     const QString rackHostName = QString::fromLatin1(RackHostName());
     const QString surfaceHostName = SurfaceHostName();
     Row(16);
@@ -413,7 +405,11 @@ void cUIManagerHolder::MakeLockedClients()
     Row(26);
     if (mNotificationPopupProxy == nullptr)
         mNotificationPopupProxy = std::make_unique<cNotificationPopupProxy>();
-    MakeRow(START_UP_ROW_LISTEN);
+    Row(27);
+    if (mListenManager.isNull()) {
+        mMadeListenManager = std::make_unique<cUIListenManager>("TouchScreen Listen Manager");
+        mListenManager = mMadeListenManager.get();
+    }
     Row(28);
     if (mQuickNameClient == nullptr)
         mQuickNameClient = std::make_unique<cQuickNameManagerClient>(surfaceHostName, this);
@@ -575,10 +571,13 @@ void cUIManagerHolder::DeleteNetObjects()
     if (mBankSwitcherManager == mMadeBankSwitcherManager.get())
         mBankSwitcherManager = nullptr;
     mMadeBankSwitcherManager.reset();
+    // The custom rotary client its maker handed in goes with its row.
+    if (GetRowObject(START_UP_ROW_CUSTOM_ROTARY) != nullptr)
+        mCustomRotaryManager = nullptr;
     DeleteRow(START_UP_ROW_CUSTOM_ROTARY);
     DeleteRow(START_UP_ROW_SOFT_CONTROL);
-    DeleteRow(START_UP_ROW_COPY_PASTE_RESET);
-    DeleteRow(START_UP_ROW_LISTEN);
+    mMadeCopyPasteResetManager.reset();
+    mMadeListenManager.reset();
     mMadeUserProfileManager.reset();
     mRoleManager.reset();
     if (mOptionCardManager == mMadeOptionCardManager.get())

@@ -153,9 +153,7 @@ public:
     enum eStartUpRow : int {
         START_UP_ROW_CUSTOM_ROTARY = 9,
         START_UP_ROW_SOFT_CONTROL = 10,
-        START_UP_ROW_COPY_PASTE_RESET = 15,
         START_UP_ROW_EXTERNAL_DEVICE = 18,
-        START_UP_ROW_LISTEN = 27,
         START_UP_ROW_VIRTUAL_SOUND_CHECK_RANGE = 30,
         START_UP_ROW_AUTO_MIC_MIXER = 31,
         // One object holding every expander status manager as its children, in their order.
@@ -408,6 +406,8 @@ private:
     // client.
     std::unique_ptr<cUIUserProfileManager> mMadeUserProfileManager;
     std::unique_ptr<cUIRoleManager> mRoleManager;
+    std::unique_ptr<cUICopyPasteResetManager> mMadeCopyPasteResetManager;
+    std::unique_ptr<cUIListenManager> mMadeListenManager;
     std::unique_ptr<cPreferencesManagerClient> mMadePreferencesClient;
     // The clock the holder made when none was handed in, and whether it is the event log's.
     std::unique_ptr<cDateTimeNTPClient> mMadeDateTimeClient;

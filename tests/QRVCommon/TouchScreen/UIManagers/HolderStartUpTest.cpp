@@ -2,7 +2,9 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Surface/DateTime/DateTimeNTPClient.h"
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsRack.h"
+#include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/TouchScreenExpanderStatusManagers.h"
 #include "QRVCommon/TouchScreen/UIManagers/TouchScreenQSnakeStatusManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -58,8 +60,7 @@ public:
 
 constexpr cUIManagerHolder::eStartUpRow kMadeRows[] = {
     cUIManagerHolder::START_UP_ROW_CUSTOM_ROTARY,       cUIManagerHolder::START_UP_ROW_SOFT_CONTROL,
-    cUIManagerHolder::START_UP_ROW_COPY_PASTE_RESET,    cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE,
-    cUIManagerHolder::START_UP_ROW_LISTEN,
+    cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE,
     cUIManagerHolder::START_UP_ROW_VIRTUAL_SOUND_CHECK_RANGE, cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER,
     cUIManagerHolder::START_UP_ROW_EXPANDER_STATUS,
 };
@@ -121,6 +122,10 @@ TEST_F(HolderStartUpTest, MakesTheRowsInOrderWithTwoLockedSpansAndTearsDownInFou
     EXPECT_NE(Holder().GetUserProfileManager(), nullptr);
     EXPECT_NE(Holder().GetRoleManager(), nullptr);
     EXPECT_NE(Holder().GetPreferencesManagerClient(), nullptr);
+    ASSERT_NE(Holder().GetCopyPasteResetManager(), nullptr);
+    EXPECT_STREQ(Holder().GetCopyPasteResetManager()->GetName(), "UI Copy Paste Reset Status");
+    ASSERT_NE(Holder().GetListenManager(), nullptr);
+    EXPECT_STREQ(Holder().GetListenManager()->GetName(), "TouchScreen Listen Manager");
     ASSERT_NE(Holder().GetDynamicsRack(), nullptr);
     EXPECT_EQ(Holder().GetDynamicsRack()->GetTargetHostName(), "") << "the offline rack is in this process";
     ASSERT_NE(Holder().GetDateTimeClient(), nullptr);
