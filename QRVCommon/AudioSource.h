@@ -2,6 +2,8 @@
 
 #include "KVNet/Core/KVTypes.h"
 
+#include <QMetaType>
+
 class cKVNetMessage;
 
 // The kinds of signal a patch can take. Numbers of the stereo bus kinds count sides: stereo
@@ -120,6 +122,9 @@ struct sAudioSource
 };
 
 static_assert(sizeof(sAudioSource) == 8, "a source is stored as an 8-byte image");
+
+// Carried by queued signals on both sides.
+Q_DECLARE_METATYPE(sAudioSource)
 
 // One patch target: its kind and its 0-based number within the kind.
 struct sAudioTarget

@@ -1,13 +1,13 @@
 #include "QRVCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "IPController/Common/IPCtlrManagerBase.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Surface/Discovery/DiscoveryObjectBase.h"
 #include "QRVCommon/TouchScreen/UIManagers/LiveUnitLookup.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 
 #include <QByteArray>
-#include <QStringList>
 
 namespace {
 
@@ -90,19 +90,7 @@ void cUINetworkSettingsManager::SetUnitName(const QString& name)
 
 bool cUINetworkSettingsManager::IsDottedIPv4Address(const QString& text)
 {
-    const QStringList parts = text.split(QLatin1Char('.'));
-    if (parts.size() != 4)
-        return false;
-    for (const QString& part : parts) {
-        if (part.isEmpty() || part.size() > 3)
-            return false;
-        for (QChar c : part)
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return false;
-        if (part.toInt() > 255)
-            return false;
-    }
-    return true;
+    return cIPCtlrManagerBase::IsStringADottedIPAddress(text.toLatin1().constData());
 }
 
 bool cUINetworkSettingsManager::SetNetworkSettings(bool dhcp, const QString& ipAddress, const QString& subnetMask,

@@ -18,8 +18,6 @@ class cExternalDevice;
 class cNonVolatileStorageManager;
 struct sExternalDeviceStatus;
 
-Q_DECLARE_METATYPE(sAudioSource)
-
 // "External Device Manager": the rack's registry of up to fifty external wireless receivers.
 //
 // Two sides meet here and never touch each other's data. The worker side (the receiver manager

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "fuzz/QRVCommon/UIModel/UIModelFuzzEntry.h"
-#include "KVNet/Core/NetObject.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
@@ -17,38 +16,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 
-#include <cstdio>
 #include <memory>
-#include <vector>
-
-// A rack object the touch screen's clients link to, so that their links are made and do not keep
-// the system builder looking; it answers no sync-up.
-class cFuzzRackObject : public cNetObject
-{
-public:
-    cFuzzRackObject(const char* name, UWORD numberOfParameters)
-        : cNetObject(name, numberOfParameters, false, false)
-    {
-    }
-    ~cFuzzRackObject() override { Unregister(); }
-    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
-};
-
-// The rack's automatic mic mixer, its meter sources, its external device manager and the fifty
-// receiver slots.
-inline std::vector<std::unique_ptr<cFuzzRackObject>> MakeFuzzRackDeviceObjects()
-{
-    std::vector<std::unique_ptr<cFuzzRackObject>> objects;
-    objects.push_back(std::make_unique<cFuzzRackObject>("AutoMicMixer", 0x496));
-    objects.push_back(std::make_unique<cFuzzRackObject>("Global Metering Sources", 4));
-    objects.push_back(std::make_unique<cFuzzRackObject>("External Device Manager", 9));
-    for (int slot = 1; slot <= 50; ++slot) {
-        char name[32];
-        std::snprintf(name, sizeof(name), "External Device %03d", slot);
-        objects.push_back(std::make_unique<cFuzzRackObject>(name, 72));
-    }
-    return objects;
-}
 
 struct cUIModelFuzzUnit::sParts
 {
@@ -74,7 +42,6 @@ struct cUIModelFuzzUnit::sParts
     std::unique_ptr<cUIRoleManager> mRoles = std::make_unique<cUIRoleManager>();
     std::unique_ptr<cPreferencesManagerClient> mPreferences = std::make_unique<cPreferencesManagerClient>();
     // The rack's automatic mic mixer and wireless receivers as the touch screen mirrors them.
-    std::vector<std::unique_ptr<cFuzzRackObject>> mRackDeviceObjects = MakeFuzzRackDeviceObjects();
     std::unique_ptr<cUIAutoMicMixerManager> mAutoMicMixer = std::make_unique<cUIAutoMicMixerManager>();
     std::unique_ptr<cUIExternalDeviceManager> mExternalDevices = std::make_unique<cUIExternalDeviceManager>();
 };
