@@ -24,6 +24,11 @@
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/Channels/MultiChannelDCADriverHolder.h"
 #include "QRVCommon/TouchScreen/Patching/PAFLObject.h"
+#include "QRVCommon/TouchScreen/UIManagers/TouchScreenExpanderStatusManagers.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UISoftControlManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -43,6 +48,7 @@
 #include "Surface/Core/IPControllers/IPCtlrSurfaceManagerHolder.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
+#include "TouchScreen/Forms/IO/VirtualSoundCheckRangeNetObject.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
@@ -271,6 +277,20 @@ void cApplication::InitialEnquiryComplete()
     cPAFLObject::SetDisplayColourLookup([](int colour) { return cProjectUIUtility::GetQColour(colour); });
     cUIManagerHolder::SetOptionCardManagerMaker([] { return std::make_shared<cUIOptionCardManager>(); });
     cUIManagerHolder::SetDCADriverHolderMaker([] { return std::make_shared<cMultiChannelDCADriverHolder>(); });
+    cTouchScreenExpanderStatusManagers::InstallInUIManagerHolder(this);
+    cVirtualSoundCheckRangeNetObject::InstallInUIManagerHolder();
+    cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_CUSTOM_ROTARY, [](cUIManagerHolder* holder) {
+        auto rotaries = std::make_shared<cUICustomRotaryManager>("UI Custom Rotary Manager");
+        holder->SetCustomRotaryManager(rotaries.get());
+        return rotaries;
+    });
+    cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_SOFT_CONTROL, [](cUIManagerHolder*) {
+        return std::make_shared<cUISoftControlManager>("UI Surface Soft Control Manager");
+    });
+    cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE,
+                                  [](cUIManagerHolder*) { return std::make_shared<cUIExternalDeviceManager>(); });
+    cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER,
+                                  [](cUIManagerHolder*) { return std::make_shared<cUIAutoMicMixerManager>(); });
     cUIManagerHolder::SetCompactSurfaceLookup([] {
         cMessagesPollLocker locker;
         const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();

@@ -108,7 +108,9 @@ float cApplication::GetScreenScalingFactor()
 void cApplication::SetScreenScalingFactor()
 {
     ApplyScreenScaling(GetScreenScalingFactor());
-    cQMLEngineManager::Instance()->SetScreenScalingFactor(cScreenScaling::GetScalingFactor());
+    cQMLEngineManager* engineManager = cQMLEngineManager::Instance();
+    engineManager->SetScalingLookups(&cScreenScaling::GetScalingFactor, &cScreenScaling::GetQMLFontScalingFactor);
+    engineManager->ReloadScreenScaling();
 }
 
 void cApplication::CreateTouchScreen()

@@ -55,6 +55,13 @@ const sTranslatable kSourceSelectionTexts[] = {
     QT_TRANSLATE_NOOP3("cUICommonTr", "Main Velox", "Audio source/destination"),
 };
 
+const sTranslatable kWordClockOutTexts[] = {
+    QT_TRANSLATE_NOOP3("cUICommonTr", "Off", "Audio source/destination"),
+    QT_TRANSLATE_NOOP3("cUICommonTr", "44.1kHz", "Audio source/destination"),
+    QT_TRANSLATE_NOOP3("cUICommonTr", "48kHz", "Audio source/destination"),
+    QT_TRANSLATE_NOOP3("cUICommonTr", "96kHz", "Audio source/destination"),
+};
+
 template <size_t N>
 QString TextOf(const sTranslatable (&texts)[N], long long value, const char* enumeration)
 {
@@ -98,4 +105,19 @@ cSourcesListItem::cSourcesListItem(eSourceSelection selection, QObject* parent)
 QString cSourcesListItem::CreateDescription(eSourceSelection selection)
 {
     return TextOf(kSourceSelectionTexts, static_cast<long long>(selection), "source selection");
+}
+
+cWordClockOutListItem::cWordClockOutListItem(eWordClockOut rate, QObject* parent)
+    : cTextListItem(CreateDescription(rate), parent)
+    , mValue(rate)
+{
+}
+
+QString cWordClockOutListItem::CreateDescription(eWordClockOut rate)
+{
+    // Other values are no choice of the list: they name nothing, untraced.
+    const ULONG value = rate;
+    if (value >= sizeof(kWordClockOutTexts) / sizeof(kWordClockOutTexts[0]))
+        return QString();
+    return QCoreApplication::translate(kContext, kWordClockOutTexts[value].mSource, kWordClockOutTexts[value].mComment);
 }

@@ -2,6 +2,7 @@
 
 #include "QtGUIComponents/Widgets/ListItems.h"
 #include "StageBox/Core/Hardware/ClockSourceSelector.h"
+#include "StageBox/Core/Hardware/WordClockOutSelector.h"
 #include "Surface/Core/Audio/SurfaceClockDrivers.h"
 
 #include <QString>
@@ -54,4 +55,18 @@ public:
 
 private:
     eSourceSelection mValue;
+};
+
+// A word clock output rate ("Off", "44.1kHz", "48kHz", "96kHz"); any other value names nothing.
+class cWordClockOutListItem : public cTextListItem
+{
+    Q_OBJECT
+
+public:
+    cWordClockOutListItem(eWordClockOut rate, QObject* parent = nullptr);
+    static QString CreateDescription(eWordClockOut rate);
+    eWordClockOut GetValue() const { return mValue; }
+
+private:
+    eWordClockOut mValue;
 };

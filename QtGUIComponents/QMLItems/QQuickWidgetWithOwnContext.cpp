@@ -26,7 +26,12 @@ QQmlEngine* cQQuickWidgetWithOwnContext::GetQmlEngine()
 {
     cQMLEngineManager* manager = cQMLEngineManager::Instance();
     manager->Init();
-    return manager->Engine();
+    return manager->GetEngine();
+}
+
+void cQQuickWidgetWithOwnContext::ReloadScreenScaling()
+{
+    cQMLEngineManager::Instance()->ReloadScreenScaling();
 }
 
 void cQQuickWidgetWithOwnContext::setSource(QUrl Url)

@@ -25,6 +25,8 @@ public:
 
     // The engine every QML widget of the touch screen shares; never null.
     static QQmlEngine* GetQmlEngine();
+    // The screen scaling factor was set or the touch screen made again: every view follows.
+    static void ReloadScreenScaling();
 
 public Q_SLOTS:
     // A source with errors logs them as a critical message and leaves the widget empty.

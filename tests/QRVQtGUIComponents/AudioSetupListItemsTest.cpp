@@ -30,6 +30,18 @@ TEST(AudioSetupListItemsTest, ValuesOutsideTheTablesAreTracedAndNameNothing)
     EXPECT_EQ(logger.CountErrors("No "), 4);
 }
 
+TEST(AudioSetupListItemsTest, WordClockOutItemsNameTheFourRates)
+{
+    cRecordingEventLogger logger;
+    const char* const texts[] = {"Off", "44.1kHz", "48kHz", "96kHz"};
+    for (ULONG rate = 0; rate < 4; ++rate)
+        EXPECT_EQ(cWordClockOutListItem(eWordClockOut(rate)).GetDescription(), texts[rate]);
+    cWordClockOutListItem none(eWordClockOut(7));
+    EXPECT_EQ(none.GetDescription(), "");
+    EXPECT_EQ(none.GetValue(), 7u);
+    EXPECT_EQ(logger.ErrorCount(), 0);
+}
+
 // The default row painting: the text centred in the rectangle, in the painter's pen.
 TEST(AudioSetupListItemsTest, RowPaintsItsTextCentred)
 {

@@ -36,6 +36,8 @@ public:
 
     cQSnakeDeviceStatus* GetDeviceStatusObject(eQSnakeDevice device) const;
     bool IsRedundantMode() const { return mRedundantMode; }
+    // The socket locations of the location's links, in link order.
+    const QList<cSocket::eSocketLocation>& GetSocketLocations() const { return mSocketLocations; }
 
     // Every link device (0 to 7) tells its sockets again, at once.
     void InformAllDevices() override;

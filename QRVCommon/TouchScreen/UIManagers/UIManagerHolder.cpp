@@ -6,8 +6,11 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelProxyManager.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelSocketContext.h"
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsRack.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/PAFLManager.h"
+#include "QRVCommon/TouchScreen/Patching/RoutingManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/Patching/SourceSelectorManager.h"
@@ -24,9 +27,11 @@
 #include "QRVCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIConfigurationNames.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/EventLog/BaseEventLogger.h"
 #include "KVNet/Core/Syscall.h"
 
 #include <QCoreApplication>
@@ -56,6 +61,10 @@ cUIManagerHolder::tOptionCardManagerMaker sOptionCardManagerMaker;
 cUIManagerHolder::tDCADriverHolderMaker sDCADriverHolderMaker;
 cUIManagerHolder::tCompactSurfaceLookup sCompactSurfaceLookup;
 cUIManagerHolder::tLibraryFormIntermediateMaker sLibraryFormIntermediateMaker;
+cUIManagerHolder::tRemoteConnectionHookUp sRemoteConnectionHookUp;
+cUIManagerHolder::tStartUpObserver sStartUpObserver;
+cUIManagerHolder::tTearDownObserver sTearDownObserver;
+std::map<int, cUIManagerHolder::tRowMaker> sRowMakers;
 constexpr const char* kFPSWidgetName = "Global FPS Widget";
 
 // The rack's current configurations, empty ones without a rack.
@@ -109,6 +118,7 @@ public:
 cUIManagerHolder::cUIManagerHolder()
     : QObject(nullptr)
     , mNotificationWidgetState(std::make_unique<cNotificationWidgetState>())
+    , mRoutingManager(std::make_unique<cRoutingManager>())
 {
     setObjectName(QLatin1String(kObjectName));
     RecreateImageCaches();
@@ -125,21 +135,36 @@ cUIManagerHolder::cUIManagerHolder()
 
 cUIManagerHolder::~cUIManagerHolder()
 {
-    DeleteChannelModelClients();
-    {
-        cMessagesPollLocker lock;
-        mKorvoCounter.reset();
-        mSurfaceCounter.reset();
-    }
-    mSafesModelManager.reset();
-    mKorvoSettings.reset();
-    mSurfaceSettings.reset();
-    mNotificationPopupProxy.reset();
-    mShowRecallClient.reset();
-    mBusyStatusClient.reset();
+    DeleteChannelAndSocketModel();
+    DeleteNetObjects();
+    DeleteRemainingObjects();
+    DeleteClock();
     delete mFPSWidget.data();
-    if (sConfigurationNames != nullptr)
-        sConfigurationNames->CleanUp();
+    {
+        // A net object with the holder as its Qt parent: it goes before the QObject base.
+        cMessagesPollLocker lock;
+        mLibraryFormIntermediate.reset();
+    }
+}
+
+void cUIManagerHolder::SetRowMaker(eStartUpRow row, tRowMaker maker)
+{
+    sRowMakers[row] = std::move(maker);
+}
+
+void cUIManagerHolder::SetRemoteConnectionHookUp(tRemoteConnectionHookUp hookUp)
+{
+    sRemoteConnectionHookUp = std::move(hookUp);
+}
+
+void cUIManagerHolder::SetStartUpObserver(tStartUpObserver observer)
+{
+    sStartUpObserver = std::move(observer);
+}
+
+void cUIManagerHolder::SetTearDownObserver(tTearDownObserver observer)
+{
+    sTearDownObserver = std::move(observer);
 }
 
 void cUIManagerHolder::SetFPSWidgetMaker(tFPSWidgetMaker maker)
@@ -240,74 +265,213 @@ void cUIManagerHolder::SetCompactSurfaceLookup(tCompactSurfaceLookup lookup)
 void cUIManagerHolder::InitialEnquiryComplete()
 {
     ++mInitialEnquiries;
-    if (mNotificationPopupProxy == nullptr)
-        mNotificationPopupProxy = std::make_unique<cNotificationPopupProxy>();
+    MakeClockAndNames();
+    {
+        cMessagesPollLocker lock;
+        MakeLockedClients();
+    }
+    MakeChannelAndSocketModel();
+    MakeLastClients();
+}
+
+void cUIManagerHolder::Row(int row)
+{
+    if (sStartUpObserver)
+        sStartUpObserver(row);
+}
+
+void cUIManagerHolder::MakeRow(eStartUpRow row)
+{
+    Row(row);
+    const auto maker = sRowMakers.find(row);
+    if (maker == sRowMakers.end() || !maker->second || mRowObjects.count(row) != 0)
+        return;
+    std::shared_ptr<QObject> object = maker->second(this);
+    if (object == nullptr)
+        return;
+    mRowObjects.emplace(row, std::move(object));
+}
+
+void cUIManagerHolder::DeleteRow(eStartUpRow row)
+{
+    mRowObjects.erase(row);
+}
+
+QObject* cUIManagerHolder::GetRowObject(eStartUpRow row) const
+{
+    const auto found = mRowObjects.find(row);
+    return found != mRowObjects.end() ? found->second.get() : nullptr;
+}
+
+void cUIManagerHolder::MakeClockAndNames()
+{
+    Row(1);
     if (sConfigurationNames != nullptr) {
         sConfigurationNames->InputConfigurationChanged();
         sConfigurationNames->MixerConfigurationChanged();
     }
-    // The UI channel model in the start-up order: the name and colour client and the bank
-    // switcher client, the point manager (these three under the messages-poll lock, as net
-    // objects), the channels and their proxies, the point manager's links to the rack, and the
-    // selection listeners last.
-    // The rack's busy report and show-recall handshake come before every other client.
-    if (mBusyStatusClient == nullptr) {
+    Row(2);
+    // A clock handed in (by a test) stays the one that answers.
+    if (mDateTimeClient.isNull()) {
         cMessagesPollLocker lock;
+        mMadeDateTimeClient = std::make_unique<cDateTimeNTPClient>("Touch ScreenDate Time NTP Client", RackHostName(), false);
+        mDateTimeClient = mMadeDateTimeClient.get();
+    }
+    Row(3);
+    if (mMadeDateTimeClient != nullptr && !mDateTimeSourceSet) {
+        DebugDiagnosticTrace(TRACE_HERE, "Switching to Stagebox Clock");
+        if (cBaseEventLogger* logger = cBaseEventLogger::BaseEventLoggerInstance()) {
+            logger->SetDateTimeSource(mMadeDateTimeClient.get());
+            mDateTimeSourceSet = true;
+        }
+    }
+}
+
+void cUIManagerHolder::MakeLockedClients()
+{
+    Row(4);
+    mRoutingManager->RefreshMixConfig();
+    Row(5);
+    if (mBusyStatusClient == nullptr) {
         mBusyStatusClient = std::make_unique<cSystemBusyStatusClient>(this);
         mBusyStatusClient->CreateAssignments(RackHostName());
+    }
+    Row(6);
+    if (mShowRecallClient == nullptr) {
         mShowRecallClient = std::make_unique<cShowRecallActivationClient>(this);
         mShowRecallClient->CreateAssignments(RackHostName());
     }
+    Row(7);
     if (sNameColourManagerMaker && mNameColourManager == nullptr)
         mNameColourManager = sNameColourManagerMaker();
+    Row(8);
     if (sBankSwitcherManagerMaker && mMadeBankSwitcherManager == nullptr) {
         mMadeBankSwitcherManager = sBankSwitcherManagerMaker();
         mBankSwitcherManager = mMadeBankSwitcherManager.get();
     }
-    if (mPointManager == nullptr) {
-        cMessagesPollLocker lock;
+    MakeRow(START_UP_ROW_CUSTOM_ROTARY);
+    MakeRow(START_UP_ROW_SOFT_CONTROL);
+    // Rows 11 to 14: the IP controller mirrors of both sides, then their status managers.
+    Row(11);
+    if (sIPCtlrUISetupMaker && mIPCtlrUISetup == nullptr)
+        mIPCtlrUISetup = sIPCtlrUISetupMaker();
+    Row(12);
+    Row(13);
+    Row(14);
+    Row(15);
+    // A copy/paste/reset or listen client handed in (by a test) stays the one that answers.
+    if (mCopyPasteResetManager.isNull()) {
+        mMadeCopyPasteResetManager = std::make_unique<cUICopyPasteResetManager>("UI Copy Paste Reset Status");
+        mCopyPasteResetManager = mMadeCopyPasteResetManager.get();
+    }
+    const QString rackHostName = QString::fromLatin1(RackHostName());
+    const QString surfaceHostName = SurfaceHostName();
+    Row(16);
+    // A profile or preferences client handed in (by a test) stays the one that answers.
+    if (mUserProfileManager.isNull()) {
+        mMadeUserProfileManager = std::make_unique<cUIUserProfileManager>(rackHostName, surfaceHostName);
+        mUserProfileManager = mMadeUserProfileManager.get();
+    }
+    Row(17);
+    if (mRoleManager == nullptr)
+        mRoleManager = std::make_unique<cUIRoleManager>(rackHostName, surfaceHostName);
+    MakeRow(START_UP_ROW_EXTERNAL_DEVICE);
+    Row(19);
+    if (sRemoteConnectionHookUp)
+        sRemoteConnectionHookUp(this);
+    Row(20);
+    if (mPointManager == nullptr)
         mPointManager = std::make_unique<cAudioSendReceivePointManager>();
+    Row(21);
+    if (mPreferencesClient.isNull()) {
+        mMadePreferencesClient = std::make_unique<cPreferencesManagerClient>(surfaceHostName);
+        mPreferencesClient = mMadePreferencesClient.get();
     }
-    if (mShowManagerClient == nullptr) {
-        const QString surfaceHostName = SurfaceHostName();
-        cMessagesPollLocker lock;
+    Row(22);
+    if (mLibraryClient == nullptr)
         mLibraryClient = std::make_unique<cLibraryManagerClient>(surfaceHostName);
+    Row(23);
+    if (mShowManagerClient == nullptr)
         mShowManagerClient = std::make_unique<cShowManagerClient>(surfaceHostName, this);
-        // A scene client handed in (by a test) stays the one that answers.
-        if (mSceneClient.isNull()) {
-            mMadeSceneClient = std::make_unique<cSceneManagerIntermediateClient>(this);
-            mSceneClient = mMadeSceneClient.get();
-        }
+    Row(24);
+    // A scene client handed in (by a test) stays the one that answers.
+    if (mSceneClient.isNull()) {
+        mMadeSceneClient = std::make_unique<cSceneManagerIntermediateClient>(this);
+        mSceneClient = mMadeSceneClient.get();
+    }
+    Row(25);
+    if (mSceneImportClient == nullptr)
         mSceneImportClient = std::make_unique<cSceneImportManagerClient>(surfaceHostName, this);
+    Row(26);
+    if (mNotificationPopupProxy == nullptr)
+        mNotificationPopupProxy = std::make_unique<cNotificationPopupProxy>();
+    Row(27);
+    if (mListenManager.isNull()) {
+        mMadeListenManager = std::make_unique<cUIListenManager>("TouchScreen Listen Manager");
+        mListenManager = mMadeListenManager.get();
+    }
+    Row(28);
+    if (mQuickNameClient == nullptr)
         mQuickNameClient = std::make_unique<cQuickNameManagerClient>(surfaceHostName, this);
+    Row(29);
+    if (sCustomMeteringClientMaker && mCustomMeteringClient == nullptr)
+        mCustomMeteringClient = sCustomMeteringClientMaker();
+    MakeRow(START_UP_ROW_VIRTUAL_SOUND_CHECK_RANGE);
+    MakeRow(START_UP_ROW_AUTO_MIC_MIXER);
+}
+
+void cUIManagerHolder::MakeChannelAndSocketModel()
+{
+    Row(32);
+    if (mFXRack == nullptr) {
+        mFXRack = std::make_unique<cFXRack>(mPointManager.get());
+        mFXRack->CreateAssignments(RackHostName());
     }
-    if (mMadeChannelManager == nullptr) {
-        const sMixerConfigurationSettings mixer = RackMixerConfiguration();
-        mMadeChannelManager =
-            std::make_unique<cChannelManager>(mPointManager.get(), mixer, RackInputConfiguration());
-        // A channel model handed in (by a test) stays the one that answers.
-        if (mChannelManager == nullptr)
-            mChannelManager = mMadeChannelManager.get();
-        mChannelProxyManager = std::make_unique<cChannelProxyManager>(mMadeChannelManager.get(), mixer);
-        MakeSocketModel();
-        mPointManager->CreateAssignments();
+    Row(33);
+    if (mDynamicsRack == nullptr) {
+        mDynamicsRack = std::make_unique<cDynamicsRack>(mPointManager.get());
+        mDynamicsRack->SetTargetHostName(RackHostName());
     }
+    Row(34);
+    if (mMadeChannelManager != nullptr)
+        return;
+    const sMixerConfigurationSettings mixer = RackMixerConfiguration();
+    mMadeChannelManager = std::make_unique<cChannelManager>(mPointManager.get(), mixer, RackInputConfiguration());
+    // A channel model handed in (by a test) stays the one that answers.
+    if (mChannelManager == nullptr)
+        mChannelManager = mMadeChannelManager.get();
+    Row(35);
+    mChannelProxyManager = std::make_unique<cChannelProxyManager>(mMadeChannelManager.get(), mixer);
+    MakeSocketModel();
+    MakeRow(START_UP_ROW_EXPANDER_STATUS);
+    Row(41);
+    mPointManager->CreateAssignments();
+}
+
+void cUIManagerHolder::MakeLastClients()
+{
+    Row(42);
     if (sSafesModelManagerMaker && mSafesModelManager == nullptr)
         mSafesModelManager = sSafesModelManagerMaker(this);
+    Row(43);
     if (sLibraryFormIntermediateMaker && mLibraryFormIntermediate == nullptr)
         mLibraryFormIntermediate.reset(sLibraryFormIntermediateMaker(this, SurfaceHostName()));
+    Row(44);
     if (sChannelListenersMaker && mChannelListeners.mSelect == nullptr) {
         mChannelListeners = sChannelListenersMaker(this);
         mChannelSelectListener = mChannelListeners.mSelect.get();
     }
+    Row(45);
     if (mSourceSelectorManager == nullptr)
         mSourceSelectorManager = std::make_unique<cSourceSelectorManager>(mChannelManager);
+    Row(46);
     if (sDCADriverHolderMaker && mDCADriverHolder == nullptr)
         mDCADriverHolder = sDCADriverHolderMaker();
-    // The scene popups' looks; no safes model manager is made here, so they are not touched.
+    Row(47);
     mPreviewLook = {NOTIFICATION_TASK_SCENE_PREVIEW, QColor(250, 60, 60, 255), QStringLiteral("PREVIEW"), true, false};
     mUpdatingLook = {NOTIFICATION_TASK_SCENE_AUTO_UPDATE, QColor(255, 180, 50, 255), QStringLiteral("UPDATING"), true,
                      false};
+    Row(48);
     if (cSceneManagerIntermediateClient* scenes = mSceneClient.data()) {
         connect(scenes, &cSceneManagerIntermediateClient::AutoUpdateStatusChangedSignal, this,
                 &cUIManagerHolder::SceneAutoUpdateStatusChangedSlot, Qt::UniqueConnection);
@@ -316,20 +480,21 @@ void cUIManagerHolder::InitialEnquiryComplete()
         SceneAutoUpdateStatusChangedSlot(scenes->IsAutoUpdateActive());
         ScenePreviewModeStatusChangedSlot(scenes->GetPreviewMode());
     }
-    if (sIPCtlrUISetupMaker && mIPCtlrUISetup == nullptr)
-        mIPCtlrUISetup = sIPCtlrUISetupMaker();
-    if (sCustomMeteringClientMaker && mCustomMeteringClient == nullptr)
-        mCustomMeteringClient = sCustomMeteringClientMaker();
 }
 
 void cUIManagerHolder::MakeSocketModel()
 {
+    Row(36);
     mPAFLManager = std::make_unique<cPAFLManager>(mPointManager.get());
-    if (sOptionCardManagerMaker && mOptionCardManager == nullptr) {
+    {
         cMessagesPollLocker lock;
-        mMadeOptionCardManager = sOptionCardManagerMaker();
-        mOptionCardManager = mMadeOptionCardManager.get();
+        Row(37);
+        if (sOptionCardManagerMaker && mOptionCardManager == nullptr) {
+            mMadeOptionCardManager = sOptionCardManagerMaker();
+            mOptionCardManager = mMadeOptionCardManager.get();
+        }
     }
+    Row(38);
     // The sockets reach the point manager, the surface and the channels through the context,
     // which must be in place before the first socket is made.
     mSocketContext = std::make_unique<cChannelSocketContext>();
@@ -346,6 +511,7 @@ void cUIManagerHolder::MakeSocketModel()
         mMadeSocketManager = std::make_unique<cSocketManager>();
         mSocketManager = mMadeSocketManager.get();
     }
+    Row(39);
     // The surface's value of the link topology arrives over the proxies' synchronised link.
     if (mSocketProxyManager == nullptr) {
         mMadeSocketProxyManager =
@@ -354,22 +520,10 @@ void cUIManagerHolder::MakeSocketModel()
     }
 }
 
-void cUIManagerHolder::DeleteSocketModel()
+void cUIManagerHolder::DeleteChannelAndSocketModel()
 {
-    mPAFLManager.reset();
-    if (mSocketProxyManager == mMadeSocketProxyManager.get())
-        mSocketProxyManager = nullptr;
-    mMadeSocketProxyManager.reset();
-    if (mSocketManager == mMadeSocketManager.get())
-        mSocketManager = nullptr;
-    mMadeSocketManager.reset();
-    mSourceSelectorManager.reset();
-    if (mSocketContext != nullptr && cSocketContext::Installed() == mSocketContext.get())
-        cSocketContext::Install(nullptr);
-}
-
-void cUIManagerHolder::DeleteChannelModelClients()
-{
+    if (sTearDownObserver)
+        sTearDownObserver(1);
     // It reaches the channels through the holder: it goes before them.
     {
         cMessagesPollLocker lock;
@@ -379,38 +533,101 @@ void cUIManagerHolder::DeleteChannelModelClients()
         mChannelSelectListener = nullptr;
     mChannelListeners.mMapper.reset();
     mChannelListeners.mSelect.reset();
-    {
-        cMessagesPollLocker lock;
-        mLibraryFormIntermediate.reset();
-    }
     mChannelProxyManager.reset();
     mSelectedChannel = mMixChannel = mSpillChannel = nullptr;
     if (mChannelManager == mMadeChannelManager.get())
         mChannelManager = nullptr;
     mMadeChannelManager.reset();
-    DeleteSocketModel();
-    {
-        cMessagesPollLocker lock;
-        DeleteSurfaceClients();
-        mPointManager.reset();
-        if (mOptionCardManager == mMadeOptionCardManager.get())
-            mOptionCardManager = nullptr;
-        mMadeOptionCardManager.reset();
-    }
-    mSocketContext.reset();
-    if (mBankSwitcherManager == mMadeBankSwitcherManager.get())
-        mBankSwitcherManager = nullptr;
-    mMadeBankSwitcherManager.reset();
-    mNameColourManager.reset();
+    mFXRack.reset();
+    mDynamicsRack.reset();
+    mPAFLManager.reset();
+    if (mSocketProxyManager == mMadeSocketProxyManager.get())
+        mSocketProxyManager = nullptr;
+    mMadeSocketProxyManager.reset();
+    // The expander status managers tell the sockets: they go with them.
+    DeleteRow(START_UP_ROW_EXPANDER_STATUS);
+    if (mSocketManager == mMadeSocketManager.get())
+        mSocketManager = nullptr;
+    mMadeSocketManager.reset();
+    mSourceSelectorManager.reset();
+    if (mSocketContext != nullptr && cSocketContext::Installed() == mSocketContext.get())
+        cSocketContext::Install(nullptr);
 }
 
-void cUIManagerHolder::DeleteSurfaceClients()
+void cUIManagerHolder::DeleteNetObjects()
 {
+    cMessagesPollLocker lock;
+    if (sTearDownObserver)
+        sTearDownObserver(2);
+    mCustomMeteringClient.reset();
     mQuickNameClient.reset();
     mMadeSceneClient.reset();
     mSceneImportClient.reset();
     mShowManagerClient.reset();
+    mMadePreferencesClient.reset();
     mLibraryClient.reset();
+    mPointManager.reset();
+    mNameColourManager.reset();
+    if (mBankSwitcherManager == mMadeBankSwitcherManager.get())
+        mBankSwitcherManager = nullptr;
+    mMadeBankSwitcherManager.reset();
+    // The custom rotary client its maker handed in goes with its row.
+    if (GetRowObject(START_UP_ROW_CUSTOM_ROTARY) != nullptr)
+        mCustomRotaryManager = nullptr;
+    DeleteRow(START_UP_ROW_CUSTOM_ROTARY);
+    DeleteRow(START_UP_ROW_SOFT_CONTROL);
+    mMadeCopyPasteResetManager.reset();
+    mMadeListenManager.reset();
+    mMadeUserProfileManager.reset();
+    mRoleManager.reset();
+    if (mOptionCardManager == mMadeOptionCardManager.get())
+        mOptionCardManager = nullptr;
+    mMadeOptionCardManager.reset();
+    mKorvoCounter.reset();
+    mSurfaceCounter.reset();
+    // The IP controller mirrors and their status managers, in that order.
+    mIPCtlrUISetup.reset();
+    DeleteRow(START_UP_ROW_VIRTUAL_SOUND_CHECK_RANGE);
+    DeleteRow(START_UP_ROW_AUTO_MIC_MIXER);
+    DeleteRow(START_UP_ROW_EXTERNAL_DEVICE);
+    mRowObjects.clear();
+}
+
+void cUIManagerHolder::DeleteRemainingObjects()
+{
+    if (sTearDownObserver)
+        sTearDownObserver(3);
+    mSafesModelManager.reset();
+    mKorvoSettings.reset();
+    mSurfaceSettings.reset();
+    mRotaryImages.reset();
+    mRoutingManager.reset();
+    mPreviewLook = {};
+    mUpdatingLook = {};
+    mSocketContext.reset();
+    mNotificationWidgetState.reset();
+    mNotificationPopupProxy.reset();
+    {
+        // Net objects: their handles go back under the lock.
+        cMessagesPollLocker lock;
+        mShowRecallClient.reset();
+        mBusyStatusClient.reset();
+    }
+}
+
+void cUIManagerHolder::DeleteClock()
+{
+    if (sTearDownObserver)
+        sTearDownObserver(4);
+    if (sConfigurationNames != nullptr)
+        sConfigurationNames->CleanUp();
+    if (mDateTimeSourceSet) {
+        if (cBaseEventLogger* logger = cBaseEventLogger::BaseEventLoggerInstance())
+            logger->SetDateTimeSource(nullptr);
+        mDateTimeSourceSet = false;
+    }
+    cMessagesPollLocker lock;
+    mMadeDateTimeClient.reset();
 }
 
 void cUIManagerHolder::NewInputConfiguration()

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QObject;
@@ -27,6 +28,7 @@ class cUIConfigurationNames;
 class cUICustomRotaryManager;
 class cUIListenManager;
 class cUIUserProfileManager;
+class cUIRoleManager;
 class cNotificationPopupProxy;
 class cNotificationWidgetState;
 class cUIOptionCardManager;
@@ -46,6 +48,9 @@ class cShowManagerClient;
 class cSceneImportManagerClient;
 class cLibraryManagerClient;
 class cQuickNameManagerClient;
+class cFXRack;
+class cRoutingManager;
+class cDynamicsRack;
 
 // The process's holder of the touch screen's UI managers, created on first use (one per pass
 // of the program), and the meeting point of the selected channel, mix, spill channel and strip
@@ -80,6 +85,8 @@ public:
     // Out of line: the guarded pointers need the managers' whole types, which callers need not see.
     cUIUserProfileManager* GetUserProfileManager() const;
     void SetUserProfileManager(cUIUserProfileManager* manager);
+    // The role's scene range, made at the start-up; none before.
+    cUIRoleManager* GetRoleManager() const { return mRoleManager.get(); }
     // The scene client, null until made; guarded like the profile manager.
     cSceneManagerIntermediateClient* GetSceneManagerIntermediateClient() const;
     void SetSceneManagerIntermediateClient(cSceneManagerIntermediateClient* client);
@@ -135,10 +142,37 @@ public:
     // The configuration names the holder makes when it is first created and frees when it is
     // deleted; installed at start-up before the first Instance, kept by the caller.
     static void SetConfigurationNames(cUIConfigurationNames* names);
-    // The rack and surface have answered the initial enquiry: the names follow both configurations
-    // before any UI manager is made; then the IP controller set-up and the custom
-    // metering client are made.
+    // The rack and surface have answered the initial enquiry: the names follow both configurations,
+    // then every UI manager is made in the 48 rows of the start-up order, rows 4 to 31 in one
+    // messages-poll-lock span and row 37 in a second. A second pass makes nothing again.
     void InitialEnquiryComplete();
+
+    // The rows of the start-up whose objects live in libraries above the holder (or are not
+    // built yet): each is made by the maker its library installs, in its row, and deleted in its
+    // tear-down group; none without a maker.
+    enum eStartUpRow : int {
+        START_UP_ROW_CUSTOM_ROTARY = 9,
+        START_UP_ROW_SOFT_CONTROL = 10,
+        START_UP_ROW_EXTERNAL_DEVICE = 18,
+        START_UP_ROW_VIRTUAL_SOUND_CHECK_RANGE = 30,
+        START_UP_ROW_AUTO_MIC_MIXER = 31,
+        // One object holding every expander status manager as its children, in their order.
+        START_UP_ROW_EXPANDER_STATUS = 40,
+    };
+    static constexpr int kStartUpRows = 48;
+    using tRowMaker = std::function<std::shared_ptr<QObject>(cUIManagerHolder*)>;
+    static void SetRowMaker(eStartUpRow row, tRowMaker maker);
+    QObject* GetRowObject(eStartUpRow row) const;
+    // Row 19: the program's remote connection manager tells the holder of a rack or surface it is
+    // already connected to and connects its connection signals; installed by the program.
+    using tRemoteConnectionHookUp = std::function<void(cUIManagerHolder*)>;
+    static void SetRemoteConnectionHookUp(tRemoteConnectionHookUp hookUp);
+    // Told as each row of the start-up begins (inside its lock where it has one) and as each of
+    // the four groups of the tear-down begins, so the order can be watched.
+    using tStartUpObserver = std::function<void(int row)>;
+    static void SetStartUpObserver(tStartUpObserver observer);
+    using tTearDownObserver = std::function<void(int group)>;
+    static void SetTearDownObserver(tTearDownObserver observer);
     // The rack has a new input or mixer configuration: the names follow it before the managers
     // are told. A new mixer configuration first announces that the channels change and drops the
     // selected channel, and tells its own signal last.
@@ -173,6 +207,11 @@ public:
     static void SetCompactSurfaceLookup(tCompactSurfaceLookup lookup);
     QObject* GetMultiChannelDCADriverHolder() const { return mDCADriverHolder.get(); }
     cPAFLManager* GetPAFLManager() const { return mPAFLManager.get(); }
+    // The routing tables, made with the holder; the start-up reads the rack's main mix mode.
+    cRoutingManager* GetRoutingManager() const { return mRoutingManager.get(); }
+    // The UI's effects rack and dynamics rack, made after the net object clients; none before.
+    cFXRack* GetFXRack() const { return mFXRack.get(); }
+    cDynamicsRack* GetDynamicsRack() const { return mDynamicsRack.get(); }
     cSourceSelectorManager* GetSourceSelectorManager() const { return mSourceSelectorManager.get(); }
 
     // The editor's link to a live rack or surface: the network connection counters (net objects,
@@ -288,14 +327,24 @@ private:
     static cChannel* LeftHand(cChannel* channel);
     // Stores the channel in the slot and emits the signal when it differs.
     void Select(cChannel*& slot, cChannel* channel, void (cUIManagerHolder::*changed)(cChannel*));
-    // Deleted in the reverse of the start-up order: the listeners first.
-    void DeleteChannelModelClients();
-    // The surface's library, show, scene and quick name clients, in the reverse of their making;
-    // the caller holds the messages-poll lock.
-    void DeleteSurfaceClients();
+    // The rows of the start-up: 1 to 3 unlocked, 4 to 31 under the messages-poll lock, 32 to 48
+    // unlocked but for 37.
+    void MakeClockAndNames();
+    void MakeLockedClients();
+    void MakeChannelAndSocketModel();
+    void MakeLastClients();
+    // Tells the observer the row begins.
+    static void Row(int row);
+    void MakeRow(eStartUpRow row);
+    void DeleteRow(eStartUpRow row);
+    // The four groups of the tear-down: the channel and socket model, the net objects (under the
+    // messages-poll lock), the rest, the shared utilities and the clock.
+    void DeleteChannelAndSocketModel();
+    void DeleteNetObjects();
+    void DeleteRemainingObjects();
+    void DeleteClock();
     // The PAFL objects, the card models, the sockets and their proxies, in their start-up order.
     void MakeSocketModel();
-    void DeleteSocketModel();
     // Replaces an owned net object under the messages-poll lock.
     static void ReplaceNetObject(std::unique_ptr<QObject>& slot, QObject* object);
 
@@ -353,6 +402,18 @@ private:
     std::unique_ptr<QObject> mLibraryFormIntermediate;
     // The scene client the holder made when none was handed in.
     std::unique_ptr<cSceneManagerIntermediateClient> mMadeSceneClient;
+    // The profile and preferences clients the holder made when none was handed in, and the role
+    // client.
+    std::unique_ptr<cUIUserProfileManager> mMadeUserProfileManager;
+    std::unique_ptr<cUIRoleManager> mRoleManager;
+    std::unique_ptr<cUICopyPasteResetManager> mMadeCopyPasteResetManager;
+    std::unique_ptr<cUIListenManager> mMadeListenManager;
+    std::unique_ptr<cPreferencesManagerClient> mMadePreferencesClient;
+    // The clock the holder made when none was handed in, and whether it is the event log's.
+    std::unique_ptr<cDateTimeNTPClient> mMadeDateTimeClient;
+    bool mDateTimeSourceSet = false;
+    // The objects of the rows made by installed makers, by row.
+    std::map<int, std::shared_ptr<QObject>> mRowObjects;
 
     std::unique_ptr<cNotificationPopupProxy> mNotificationPopupProxy;
     std::unique_ptr<cNotificationWidgetState> mNotificationWidgetState;
@@ -362,6 +423,9 @@ private:
     cSocketProxyManager* mSocketProxyManager = nullptr;
     // The patching model's objects the holder made itself (those handed in above stay theirs).
     std::unique_ptr<cPAFLManager> mPAFLManager;
+    std::unique_ptr<cFXRack> mFXRack;
+    std::unique_ptr<cRoutingManager> mRoutingManager;
+    std::unique_ptr<cDynamicsRack> mDynamicsRack;
     std::shared_ptr<cUIOptionCardManager> mMadeOptionCardManager;
     std::unique_ptr<cSocketContext> mSocketContext;
     std::unique_ptr<cSocketManager> mMadeSocketManager;

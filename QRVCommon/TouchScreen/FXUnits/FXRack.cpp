@@ -1,0 +1,17 @@
+#include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
+
+cFXRack::cFXRack(cAudioSendReceivePointManager* pointManager)
+    : mPointManager(pointManager)
+{
+}
+
+cFXRack::~cFXRack() = default;
+
+void cFXRack::CreateAssignments(const char*) {}
+
+void cFXRack::ReCheckIfDualMonoInsert() {}
+
+cFXUnit* cFXRack::GetFXUnit(UBYTE) const
+{
+    return nullptr;
+}
