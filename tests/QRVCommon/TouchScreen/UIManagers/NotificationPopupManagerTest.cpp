@@ -150,8 +150,9 @@ TEST_F(NotificationPopupManagerTest, SurfaceHintsComeByTextCode)
 
 TEST_F(NotificationPopupManagerTest, ATouchOnTheListenPopupStopsListening)
 {
-    cUIListenManager listen;
-    cUIManagerHolder::Instance()->SetListenManager(&listen);
+    // The holder's own listen client, made at the initial enquiry.
+    ASSERT_NE(cUIManagerHolder::Instance()->GetListenManager(), nullptr);
+    cUIListenManager& listen = *cUIManagerHolder::Instance()->GetListenManager();
     listen.SetCurrentSource(cUIListenManager::MONITOR_PEQ, sChannelStripKey(), 0);
     cNotificationPopupWidget* cached = mManager->GetPopup(cNotificationPopupProxy::POPUP_PRIORITY_CACHED);
 
@@ -174,7 +175,6 @@ TEST_F(NotificationPopupManagerTest, ATouchOnTheListenPopupStopsListening)
     release();
     mSystem.DeliverAll(); // the listen client's own message ends the source
     EXPECT_EQ(listen.CurrentPoint(), cUIListenManager::MONITOR_OFF);
-    cUIManagerHolder::Instance()->SetListenManager(nullptr);
 }
 
 TEST_F(NotificationPopupManagerTest, EveryScreenShowsTheSamePopups)

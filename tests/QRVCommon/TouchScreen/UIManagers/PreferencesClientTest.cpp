@@ -100,8 +100,10 @@ TEST_F(PreferencesClientTest, EachBlockedControlNoticeShowsItsPopup)
     EXPECT_EQ(popups.at(1).at(1).toInt(), 2000);
     EXPECT_EQ(popups.at(1).at(2).toInt(), 0);
 
-    // The user profile client's notice goes through the GUI thread's queue, as one popup id.
-    cUIUserProfileManager profiles;
+    // The user profile client's notice goes through the GUI thread's queue, as one popup id. The
+    // holder made the client at the initial enquiry.
+    ASSERT_NE(cUIManagerHolder::Instance()->GetUserProfileManager(), nullptr);
+    cUIUserProfileManager& profiles = *cUIManagerHolder::Instance()->GetUserProfileManager();
     SendParameterBytes(mSystem, profiles, cUIUserProfileManager::P_PERMISSION_BLOCKED, {});
     EXPECT_EQ(popups.count(), 2);
     QCoreApplication::processEvents();
