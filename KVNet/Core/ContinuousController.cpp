@@ -140,10 +140,12 @@ void cContinuousControllerDriver::PostContinuousControllerRangeAndValue(UWORD mi
 
 UWORD cContinuousControllerDriver::ClampValue(int value) const
 {
-    if (value > mMaximum)
-        return mMaximum;
-    if (value < mMinimum)
-        return mMinimum;
+    const UWORD maximum = mMaximum;
+    const UWORD minimum = mMinimum;
+    if (value > maximum)
+        return maximum;
+    if (value < minimum)
+        return minimum;
     return UWORD(value);
 }
 
@@ -154,15 +156,16 @@ UWORD cContinuousControllerDriver::EncodeLevelTypeValue(const UWORD& value) cons
 
 UWORD cContinuousControllerDriver::DecodeLevelTypeValue(const UWORD& value) const
 {
-    return mLevelType && value == 0 ? mMinimum : value;
+    return mLevelType && value == 0 ? mMinimum.load() : value;
 }
 
 float cContinuousControllerDriver::GetFloatForUWORD(UWORD value) const
 {
     const UWORD clamped = ClampValue(value);
-    if (mSpan == 0)
+    const UWORD span = mSpan;
+    if (span == 0)
         return 0.0f;
-    return float(clamped - mMinimum) / float(mSpan);
+    return float(clamped - mMinimum) / float(span);
 }
 
 UWORD cContinuousControllerDriver::GetUWORDForFloat(float position) const

@@ -3,6 +3,8 @@
 #include "KVNet/Core/AudioDriver.h"
 #include "KVNet/Core/NetObject.h"
 
+#include <atomic>
+
 class cContinuousController;
 
 // The driver half of a continuous controller (a fader, a rotary, a touch-screen slider): the
@@ -59,11 +61,12 @@ private:
     void QueueLink(const char* sourcePath, UWORD sourceParam, const char* destinationPath, UWORD destinationParam,
                    bool bidirect, UBYTE remove);
 
-    UWORD mMinimum;
-    UWORD mMaximum;
-    UWORD mSpan;
-    bool mLevelType;
-    bool mFaderNull;
+    // Written on the syscall thread when a range arrives, read by the widgets on the GUI thread.
+    std::atomic<UWORD> mMinimum;
+    std::atomic<UWORD> mMaximum;
+    std::atomic<UWORD> mSpan;
+    std::atomic<bool> mLevelType;
+    std::atomic<bool> mFaderNull;
 };
 
 // The net object of a continuous controller. It polls its driver every tick and reports a

@@ -1,5 +1,7 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 
+#include "KVNet/Core/Syscall.h"
+
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
@@ -20,6 +22,33 @@ bool IsAvailableWithoutOwner(const cAudioReceivePoint& point)
 bool IsAvailableWithoutOwner(const cAudioSendPoint& point)
 {
     return point.GetSourceType() == SOURCE_MUTED_CHANNEL && point.GetSourceNumber() == 0;
+}
+
+// What the socket's point is patched to, one line per target of an input, or the source of an
+// output; an ownerless far end is marked unavailable.
+QString AssignmentsText(const cSocket& socket)
+{
+    QString text;
+    if (socket.IsInput()) {
+        const cAudioSendPoint* own = socket.GetSendPoint();
+        if (own == nullptr)
+            return text;
+        for (const cAudioReceivePoint* target : own->GetReceivePoints()) {
+            if (target->GetTargetType() == VIRTUAL_SOUNDCHECK_INPUT_TARGET)
+                continue;
+            text += target->GetDescription();
+            if (target->GetParent() == nullptr && !IsAvailableWithoutOwner(*target))
+                text += cSocketProxy::tr(" (Unavailable)");
+            text += QLatin1Char('\n');
+        }
+    } else if (const cAudioReceivePoint* fed = socket.GetReceivePoint()) {
+        if (const cAudioSendPoint* source = fed->GetSendPoint()) {
+            text = source->GetDescription();
+            if (source->GetParent() == nullptr && !IsAvailableWithoutOwner(*source))
+                text += cSocketProxy::tr(" (Unavailable)");
+        }
+    }
+    return text;
 }
 
 } // namespace
@@ -154,22 +183,10 @@ void cSocketProxy::UpdateAssignmentsDescription()
 {
     if (mMappedSocket == nullptr)
         return;
-    mAssignmentsDescription.clear();
-    const cAudioSendPoint* own = mMappedSocket->IsInput() ? mMappedSocket->GetSendPoint() : nullptr;
-    const cAudioReceivePoint* fed = mMappedSocket->IsInput() ? nullptr : mMappedSocket->GetReceivePoint();
-    if (own != nullptr) {
-        for (const cAudioReceivePoint* target : own->GetReceivePoints()) {
-            if (target->GetTargetType() == VIRTUAL_SOUNDCHECK_INPUT_TARGET)
-                continue;
-            mAssignmentsDescription += target->GetDescription();
-            if (target->GetParent() == nullptr && !IsAvailableWithoutOwner(*target))
-                mAssignmentsDescription += tr(" (Unavailable)");
-            mAssignmentsDescription += QLatin1Char('\n');
-        }
-    } else if (const cAudioSendPoint* source = fed != nullptr ? fed->GetSendPoint() : nullptr) {
-        mAssignmentsDescription = source->GetDescription();
-        if (source->GetParent() == nullptr && !IsAvailableWithoutOwner(*source))
-            mAssignmentsDescription += tr(" (Unavailable)");
+    {
+        // The points' patch lists change on the syscall thread as the rack's patch tables arrive.
+        cMessagesPollLocker lock;
+        mAssignmentsDescription = AssignmentsText(*mMappedSocket);
     }
     Q_EMIT AssignmentsDescriptionChanged(mAssignmentsDescription);
 }

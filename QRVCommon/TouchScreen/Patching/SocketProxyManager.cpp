@@ -1,5 +1,7 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 
+#include "KVNet/Core/Syscall.h"
+
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "QRVCommon/TouchScreen/Patching/AudioPointParent.h"
@@ -77,10 +79,15 @@ void cSocketProxyManager::NewTopology()
     }
     const eVeloxConnection topology = eVeloxConnection(value);
     mTopology = topology;
-    for (const auto& list : mInputs)
-        list.second->TopologyChanged(topology);
-    for (const auto& list : mOutputs)
-        list.second->TopologyChanged(topology);
+    {
+        // The proxies read their points' patch lists, which the syscall thread rewrites as the
+        // rack's patch tables arrive.
+        cMessagesPollLocker lock;
+        for (const auto& list : mInputs)
+            list.second->TopologyChanged(topology);
+        for (const auto& list : mOutputs)
+            list.second->TopologyChanged(topology);
+    }
     Q_EMIT TopologyChanged(topology);
 }
 
