@@ -32,6 +32,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVQtGUIComponents/Help/HelpViewer.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVQtGUIComponents/UIPointTextSource.h"
 #include "QRVEditor/EditorMeteringRepeater.h"
@@ -306,12 +307,22 @@ void cApplication::InitialEnquiryComplete()
                                                                              : cUIManagerHolder::tSafesModelManagerMaker());
     cLibraryFormIntermediate::InstallInUIManagerHolder();
     // The network settings and version texts ask for the live units the connection holds.
+    cLiveUnitLookup::InstallHelpVersion(&cHelpViewer::GetHelpVersion);
     cLiveUnitLookup::Install([this](sLiveUnits& units) {
         if (!mRemoteConnectionManager)
             return false;
         units.mRack = mRemoteConnectionManager->GetStageBoxDiscoveryObject();
         units.mSurface = mRemoteConnectionManager->GetSurfaceDiscoveryObject();
         return true;
+    });
+    // Row 19: the holder follows the live rack and surface the connection holds.
+    cUIManagerHolder::SetRemoteUnitObjectsMaker([this](bool rack, const char* counterName) {
+        return mRemoteConnectionManager ? mRemoteConnectionManager->MakeRemoteUnitObjects(rack, counterName)
+                                        : cUIManagerHolder::sRemoteUnitObjects();
+    });
+    cUIManagerHolder::SetRemoteConnectionHookUp([this](cUIManagerHolder* holder) {
+        if (mRemoteConnectionManager)
+            mRemoteConnectionManager->HookUpUIManagerHolder(holder);
     });
     if (cUIManagerHolder::Instance()->GetRotaryImages() == nullptr)
         cUIManagerHolder::Instance()->RecreateImageCaches();

@@ -5,6 +5,7 @@
 #include "QRVCommon/Surface/Discovery/ApplicationStageboxInterface.h"
 #include "QRVCommon/Surface/Discovery/UnitType.h"
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationSurfaceInterface.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/RemoteConnection/RemoteUserLoginManager.h"
 
 #include <QList>
@@ -150,6 +151,12 @@ public:
     void SetShowRecallActivationManager(cShowRecallActivationManager* manager) { mShowRecallActivationManager = manager; }
     cShowRecallActivationManager* GetShowRecallActivationManager() const { return mShowRecallActivationManager; }
     void ConnectNetworkConnectionSignals();
+    // The UI managers follow the live units: the holder is told of a rack or surface already
+    // connected, then of every one that completes or goes.
+    void HookUpUIManagerHolder(cUIManagerHolder* holder);
+    // A connected unit's network connection counter and settings manager, made for the holder;
+    // none while that unit is not connected.
+    cUIManagerHolder::sRemoteUnitObjects MakeRemoteUnitObjects(bool rack, const char* counterName) const;
 
     // cApplicationSurfaceInterface, called on the syscall thread.
     void SurfaceConnectionTimeout() override;

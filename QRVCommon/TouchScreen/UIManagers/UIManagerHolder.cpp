@@ -62,6 +62,7 @@ cUIManagerHolder::tDCADriverHolderMaker sDCADriverHolderMaker;
 cUIManagerHolder::tCompactSurfaceLookup sCompactSurfaceLookup;
 cUIManagerHolder::tLibraryFormIntermediateMaker sLibraryFormIntermediateMaker;
 cUIManagerHolder::tRemoteConnectionHookUp sRemoteConnectionHookUp;
+cUIManagerHolder::tRemoteUnitObjectsMaker sRemoteUnitObjectsMaker;
 cUIManagerHolder::tStartUpObserver sStartUpObserver;
 cUIManagerHolder::tTearDownObserver sTearDownObserver;
 std::map<int, cUIManagerHolder::tRowMaker> sRowMakers;
@@ -749,6 +750,42 @@ void cUIManagerHolder::ScenePreviewModeStatusChangedSlot(bool On)
                                                           cNotificationPopupProxy::POPUP_PRIORITY_HIGH, mPreviewLook);
     else
         Q_EMIT mNotificationPopupProxy->HideMessageSignal(cNotificationPopupProxy::POPUP_PRIORITY_HIGH, false);
+}
+
+void cUIManagerHolder::SetRemoteUnitObjectsMaker(tRemoteUnitObjectsMaker maker)
+{
+    sRemoteUnitObjectsMaker = std::move(maker);
+}
+
+void cUIManagerHolder::EditorRemoteKorvoConnected()
+{
+    RemoteUnitConnected(true);
+}
+
+void cUIManagerHolder::EditorRemoteSurfaceConnected()
+{
+    RemoteUnitConnected(false);
+}
+
+void cUIManagerHolder::RemoteUnitConnected(bool rack)
+{
+    if (!sRemoteUnitObjectsMaker)
+        return;
+    void (cUIManagerHolder::*setCounter)(QObject*) =
+        rack ? &cUIManagerHolder::SetKorvoNetworkConnectionCounter : &cUIManagerHolder::SetSurfaceNetworkConnectionCounter;
+    void (cUIManagerHolder::*setSettings)(QObject*) =
+        rack ? &cUIManagerHolder::SetKorvoNetworkSettingsManager : &cUIManagerHolder::SetSurfaceNetworkSettingsManager;
+    sRemoteUnitObjects unit;
+    {
+        // The old counter goes before its successor registers the same name.
+        cMessagesPollLocker lock;
+        (this->*setCounter)(nullptr);
+        unit = sRemoteUnitObjectsMaker(rack, rack ? kKorvoCounterName : kSurfaceCounterName);
+        (this->*setCounter)(unit.mCounter);
+    }
+    (this->*setSettings)(unit.mSettingsManager);
+    if (rack && !mDateTimeClient.isNull())
+        mDateTimeClient->SetHostAddress(QHostAddress(unit.mAddress));
 }
 
 void cUIManagerHolder::EditorRemoteKorvoDisconnected()

@@ -14,6 +14,8 @@
 #include <memory>
 
 class QObject;
+// The screen-select keys' menus, defined with the touch-screen dialog above this layer.
+enum eTFTSwitchStates : int;
 class cChannel;
 class cChannelManager;
 class cCustomMeteringManagerClient;
@@ -167,6 +169,20 @@ public:
     // already connected to and connects its connection signals; installed by the program.
     using tRemoteConnectionHookUp = std::function<void(cUIManagerHolder*)>;
     static void SetRemoteConnectionHookUp(tRemoteConnectionHookUp hookUp);
+    // What the editor makes for a live rack or surface it has connected to: the unit's network
+    // connection counter (a net object of the name given) and network settings manager, both
+    // handed over, and its address text (the rack's sets the clock's time source). None (null
+    // objects) when the unit is not connected.
+    struct sRemoteUnitObjects
+    {
+        QObject* mCounter = nullptr;
+        QObject* mSettingsManager = nullptr;
+        QString mAddress;
+    };
+    static constexpr const char* kKorvoCounterName = "Korvo UI Unit Name Manager";
+    static constexpr const char* kSurfaceCounterName = "Surface UI Unit Name Manager";
+    using tRemoteUnitObjectsMaker = std::function<sRemoteUnitObjects(bool rack, const char* counterName)>;
+    static void SetRemoteUnitObjectsMaker(tRemoteUnitObjectsMaker maker);
     // Told as each row of the start-up begins (inside its lock where it has one) and as each of
     // the four groups of the tear-down begins, so the order can be watched.
     using tStartUpObserver = std::function<void(int row)>;
@@ -230,6 +246,11 @@ public Q_SLOTS:
     // The scene client's auto update and preview states, shown as lasting popups on every screen.
     void SceneAutoUpdateStatusChangedSlot(bool On);
     void ScenePreviewModeStatusChangedSlot(bool On);
+    // A live rack or surface has connected: its counter is replaced (told with none, then with the
+    // new one) under the messages-poll lock, then its settings manager; the rack's address becomes
+    // the time source's. Nothing without an installed maker.
+    void EditorRemoteKorvoConnected();
+    void EditorRemoteSurfaceConnected();
     // The live rack or surface went: its objects are deleted and told, also when there were none,
     // and the time source forgets the rack's address.
     void EditorRemoteKorvoDisconnected();
@@ -314,6 +335,9 @@ Q_SIGNALS:
     void InputConfigurationChanged();
     void TalkbackStateChanged(bool On);
     void RecallingShow();
+    // A screen-select key was pressed or released: a meeting point the key managers connect to;
+    // the holder itself never emits it.
+    void TFTSwitchChanged(eTFTSwitchStates State, bool Pressed);
     void KorvoNetworkConnectionCounterChanged();
     void SurfaceNetworkConnectionCounterChanged();
     void KorvoNetworkSettingsManagerChanged();
@@ -336,6 +360,7 @@ private:
     // Tells the observer the row begins.
     static void Row(int row);
     void MakeRow(eStartUpRow row);
+    void RemoteUnitConnected(bool rack);
     void DeleteRow(eStartUpRow row);
     // The four groups of the tear-down: the channel and socket model, the net objects (under the
     // messages-poll lock), the rest, the shared utilities and the clock.

@@ -73,6 +73,7 @@ protected:
         cUIManagerHolder::SetStartUpObserver(nullptr);
         cUIManagerHolder::SetTearDownObserver(nullptr);
         cUIManagerHolder::SetRemoteConnectionHookUp(nullptr);
+        cUIManagerHolder::SetRemoteUnitObjectsMaker(nullptr);
         for (cUIManagerHolder::eStartUpRow row : kMadeRows)
             cUIManagerHolder::SetRowMaker(row, nullptr);
     }
@@ -94,10 +95,17 @@ TEST_F(HolderStartUpTest, MakesTheRowsInOrderWithTwoLockedSpansAndTearsDownInFou
     // Already connected to a live rack: row 19 hands in its counter, settings manager and clock
     // address before the point manager of row 20 is made.
     bool connectedBeforePoints = false;
+    cUIManagerHolder::SetRemoteUnitObjectsMaker([](bool rack, const char* counterName) {
+        cUIManagerHolder::sRemoteUnitObjects unit;
+        if (rack) {
+            unit.mCounter = new cRowStandIn(counterName);
+            unit.mSettingsManager = new QObject;
+            unit.mAddress = QStringLiteral("10.0.0.7");
+        }
+        return unit;
+    });
     cUIManagerHolder::SetRemoteConnectionHookUp([&](cUIManagerHolder* holder) {
-        holder->SetKorvoNetworkConnectionCounter(new cRowStandIn("Start-up live rack counter"));
-        holder->SetKorvoNetworkSettingsManager(new QObject);
-        holder->GetDateTimeClient()->SetHostAddress(QHostAddress(QStringLiteral("10.0.0.7")));
+        holder->EditorRemoteKorvoConnected();
         connectedBeforePoints = holder->GetAudioSendReceivePointManager() == nullptr;
     });
     const int registeredBefore = RegisteredObjectCount();
@@ -130,7 +138,10 @@ TEST_F(HolderStartUpTest, MakesTheRowsInOrderWithTwoLockedSpansAndTearsDownInFou
     EXPECT_EQ(Holder().GetDynamicsRack()->GetTargetHostName(), "") << "the offline rack is in this process";
     ASSERT_NE(Holder().GetDateTimeClient(), nullptr);
     EXPECT_EQ(Holder().GetDateTimeClient()->GetHostAddress(), QHostAddress(QStringLiteral("10.0.0.7")));
-    EXPECT_NE(Holder().GetKorvoNetworkConnectionCounter(), nullptr);
+    ASSERT_NE(Holder().GetKorvoNetworkConnectionCounter(), nullptr);
+    EXPECT_STREQ(dynamic_cast<cNetObject*>(Holder().GetKorvoNetworkConnectionCounter())->GetName(),
+                 "Korvo UI Unit Name Manager");
+    EXPECT_NE(Holder().GetKorvoNetworkSettingsManager(), nullptr);
     EXPECT_GT(RegisteredObjectCount(), registeredBefore);
 
     // A second pass makes nothing again.
@@ -144,6 +155,53 @@ TEST_F(HolderStartUpTest, MakesTheRowsInOrderWithTwoLockedSpansAndTearsDownInFou
     cUIManagerHolder::DeleteInstance();
     EXPECT_EQ(groups, (std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {3, false}, {4, false}}));
     EXPECT_EQ(RegisteredObjectCount(), registeredBefore) << "everything the start-up registered is gone";
+}
+
+TEST_F(HolderStartUpTest, ReplacesALiveUnitsObjectsOnEachConnectionAndDropsThemWhenItGoes)
+{
+    Holder().InitialEnquiryComplete();
+    // Each connection makes fresh objects, under the lock, after the old counter has gone.
+    std::vector<std::string> made;
+    bool madeUnderLock = true;
+    cUIManagerHolder::SetRemoteUnitObjectsMaker([&](bool rack, const char* counterName) {
+        madeUnderLock = madeUnderLock && PollLockHeld();
+        made.emplace_back(counterName);
+        cUIManagerHolder::sRemoteUnitObjects unit;
+        unit.mCounter = new cRowStandIn(counterName);
+        unit.mSettingsManager = new QObject;
+        unit.mAddress = rack ? QStringLiteral("192.168.1.20") : QStringLiteral("192.168.1.30");
+        return unit;
+    });
+    std::vector<bool> rackCounters;
+    QObject::connect(&Holder(), &cUIManagerHolder::KorvoNetworkConnectionCounterChanged, [&] {
+        rackCounters.push_back(Holder().GetKorvoNetworkConnectionCounter() != nullptr);
+    });
+    int surfaceSettingsChanges = 0;
+    QObject::connect(&Holder(), &cUIManagerHolder::SurfaceNetworkSettingsManagerChanged,
+                     [&] { ++surfaceSettingsChanges; });
+    const int registeredBefore = RegisteredObjectCount();
+
+    Holder().EditorRemoteKorvoConnected();
+    Holder().EditorRemoteKorvoConnected();
+    EXPECT_EQ(rackCounters, (std::vector<bool>{false, true, false, true})) << "told with none, then the new one";
+    EXPECT_EQ(RegisteredObjectCount(), registeredBefore + 1) << "the first counter went before the second";
+    EXPECT_EQ(Holder().GetDateTimeClient()->GetHostAddress(), QHostAddress(QStringLiteral("192.168.1.20")));
+
+    Holder().EditorRemoteSurfaceConnected();
+    EXPECT_EQ(made, (std::vector<std::string>{"Korvo UI Unit Name Manager", "Korvo UI Unit Name Manager",
+                                              "Surface UI Unit Name Manager"}));
+    EXPECT_TRUE(madeUnderLock);
+    EXPECT_NE(Holder().GetSurfaceNetworkConnectionCounter(), nullptr);
+    EXPECT_EQ(surfaceSettingsChanges, 1);
+    EXPECT_EQ(Holder().GetDateTimeClient()->GetHostAddress(), QHostAddress(QStringLiteral("192.168.1.20")))
+        << "the surface leaves the clock alone";
+
+    Holder().EditorRemoteSurfaceDisconnected();
+    Holder().EditorRemoteKorvoDisconnected();
+    EXPECT_EQ(Holder().GetSurfaceNetworkConnectionCounter(), nullptr);
+    EXPECT_EQ(Holder().GetKorvoNetworkSettingsManager(), nullptr);
+    EXPECT_TRUE(Holder().GetDateTimeClient()->GetHostAddress().isNull());
+    EXPECT_EQ(RegisteredObjectCount(), registeredBefore) << "both counters unregistered";
 }
 
 TEST_F(HolderStartUpTest, MakesEveryExpanderLocationsStatusManagerAndTheSoundCheckRange)

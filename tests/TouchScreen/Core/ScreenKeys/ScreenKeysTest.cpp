@@ -245,8 +245,8 @@ TEST_F(ScreenKeysTest, ReleasesOtherThanSetupSurfaceAndOtherPressesEndALongPress
     Press(TFT_STATE_SURFACE_SETUP);
     Press(TFT_STATE_OUTPUTS, 0);
     mSystem.Tick(30);
-    // The on-screen keys behave as the surface's.
-    mManager->TFTSwitchChangedFromUI(TFT_STATE_METERING, true);
+    // The on-screen keys, reported through the UI manager holder, behave as the surface's.
+    Q_EMIT cUIManagerHolder::Instance()->TFTSwitchChanged(TFT_STATE_METERING, true);
     mManager->TFTSwitchPressed(TFT_STATE_METERING, 0);
     Settle();
     mSystem.Tick(30);
