@@ -104,8 +104,8 @@ public:
     void FullScreenPopupDisplayed(bool displayed);
 
     // Help.
-    void PushOverrideHelpTag(const QString& tag);
-    void PopOverrideHelpTag();
+    void PushOverrideHelpTag(const QString& tag) override;
+    void PopOverrideHelpTag() override;
     static QStringList BuildHelpPath(const cHelpLinkedObject* object);
     QStringList CurrentHelpPath() const;
 

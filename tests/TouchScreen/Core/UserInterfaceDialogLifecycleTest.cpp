@@ -204,6 +204,23 @@ TEST_F(HelpTest, ThePathNamesTheScreenTheCentreChainAndTheSouthForm)
     EXPECT_EQ(window.CurrentHelpPath().size(), 5) << "a hidden holder in its slot still counts";
 }
 
+TEST_F(HelpTest, AMenuReachesTheWindowThroughItsBaseToOverrideThePathUntilItPopsIt)
+{
+    cUserInterfaceDialog& window = Built(TOUCH_SCREEN_UNIFIED);
+    GiveTheCentreAChild(window, QStringLiteral("Home"));
+    cUserInterfaceDialogBase* base = cUserInterfaceDialogBase::ForScreen(TOUCH_SCREEN_UNIFIED);
+    ASSERT_EQ(base, static_cast<cUserInterfaceDialogBase*>(&window));
+
+    base->PushOverrideHelpTag(QStringLiteral("Context Menu"));
+    window.HardwareHelpSwitchPressed(true);
+    EXPECT_EQ(window.GetHelpViewer()->GetHelpPath(), QStringList({"Context Menu"}));
+    window.HardwareHelpSwitchPressed(false);
+
+    base->PopOverrideHelpTag();
+    window.HardwareHelpSwitchPressed(true);
+    EXPECT_EQ(window.GetHelpViewer()->GetHelpPath(), QStringList({"UnifiedScreen", "Home", "Child", "ChildPage", "South"}));
+}
+
 TEST_F(HelpTest, AnExternalScreenHasNoScreenTagAndAnUnconnectedScreenHasItsOwn)
 {
     cUserInterfaceDialog& window = Make(TOUCH_SCREEN_SETTINGS);
