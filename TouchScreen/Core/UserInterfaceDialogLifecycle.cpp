@@ -42,11 +42,33 @@ bool cUserInterfaceDialog::HasCommandLineOption(const char* option)
            && QCoreApplication::arguments().contains(QString::fromLatin1(option));
 }
 
+bool cUserInterfaceDialog::UserProfilesKnown()
+{
+    const sEnvironment& environment = GetEnvironment();
+    if (environment.userProfilesKnown)
+        return environment.userProfilesKnown();
+    const cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager();
+    return profiles == nullptr || profiles->IsInquiryComplete();
+}
+
+bool cUserInterfaceDialog::CurrentUserNeedsLogin()
+{
+    const sEnvironment& environment = GetEnvironment();
+    if (environment.currentUserNeedsLogin)
+        return environment.currentUserNeedsLogin();
+    const cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager();
+    return profiles != nullptr && profiles->CurrentUserNeedsLogin();
+}
+
 void cUserInterfaceDialog::InitialEnquiryComplete()
 {
     mUserInterfaceBuilt = false;
-    const sEnvironment& environment = GetEnvironment();
-    if (!environment.userProfilesKnown || environment.userProfilesKnown())
+    // Profiles that arrive later build the screen then; the slot ignores a second inquiry.
+    if (cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager())
+        connect(profiles, &cUIUserProfileManager::UserProfileInquiryComplete, this,
+                &cUserInterfaceDialog::UserProfileInquiryComplete,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    if (UserProfilesKnown())
         UserProfileInquiryComplete();
 
     if (!mSurfaceLockNameDriver) {
@@ -104,8 +126,7 @@ void cUserInterfaceDialog::VgaSplashScreenAtLogin()
 {
     if (!mLoginPicture)
         return;
-    const sEnvironment& environment = GetEnvironment();
-    mLoginPicture->setVisible(environment.currentUserNeedsLogin && environment.currentUserNeedsLogin());
+    mLoginPicture->setVisible(CurrentUserNeedsLogin());
 }
 
 void cUserInterfaceDialog::InitialLoginComplete()
