@@ -18,6 +18,7 @@
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
+#include "TouchScreen/Core/Clients/UITalkbackNetObject.h"
 #include "TouchScreen/Core/ExternalAppSetting.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 
@@ -221,6 +222,8 @@ void cUserInterfaceDialog::ClearUI()
         builder->AbortAllLinksAndExitbusy();
     cMessagesPollLocker locker;
     DeleteMenuHandlers(true);
+    // Before the layout it may still have the form on.
+    mTalkbackNetObject.reset();
     delete mMainWidget.data();
     for (QPointer<cFormHolder>& slot : mSlots)
         slot = nullptr;
