@@ -328,7 +328,8 @@ void cUserInterfaceDialog::CreateMainWidget()
     mScreenText.clear();
 
     CreateUserInterface();
-    if (CurrentUserNeedsLogin()) {
+    const sEnvironment& environment = GetEnvironment();
+    if (environment.currentUserNeedsLogin && environment.currentUserNeedsLogin()) {
         CreateLoginUserInterface();
         VgaSplashScreenAtLogin();
     } else {

@@ -46,8 +46,7 @@ public:
     struct sEnvironment
     {
         // The user profiles: whether their inquiry has completed, and whether the current user
-        // must still log in. Unset, the holder's user profile client answers; without one the
-        // profiles count as known and no login is needed.
+        // must still log in. Without them the profiles count as known and no login is needed.
         std::function<bool()> userProfilesKnown;
         std::function<bool()> currentUserNeedsLogin;
         // "ExternalAppSetting.dat" and the firmware update request file of the editor's folders.
@@ -205,8 +204,6 @@ private:
     void ConnectHelpHideSignals();
     // Lifecycle (UserInterfaceDialogLifecycle.cpp).
     void CreateLoginUserInterface();
-    static bool UserProfilesKnown();
-    static bool CurrentUserNeedsLogin();
     void ShowUnconnectedScreen(const QString& text);
     void SweepUntrackedChildren();
     static bool HasCommandLineOption(const char* option);

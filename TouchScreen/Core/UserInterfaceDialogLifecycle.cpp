@@ -43,33 +43,11 @@ bool cUserInterfaceDialog::HasCommandLineOption(const char* option)
            && QCoreApplication::arguments().contains(QString::fromLatin1(option));
 }
 
-bool cUserInterfaceDialog::UserProfilesKnown()
-{
-    const sEnvironment& environment = GetEnvironment();
-    if (environment.userProfilesKnown)
-        return environment.userProfilesKnown();
-    const cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager();
-    return profiles == nullptr || profiles->IsInquiryComplete();
-}
-
-bool cUserInterfaceDialog::CurrentUserNeedsLogin()
-{
-    const sEnvironment& environment = GetEnvironment();
-    if (environment.currentUserNeedsLogin)
-        return environment.currentUserNeedsLogin();
-    const cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager();
-    return profiles != nullptr && profiles->CurrentUserNeedsLogin();
-}
-
 void cUserInterfaceDialog::InitialEnquiryComplete()
 {
     mUserInterfaceBuilt = false;
-    // Profiles that arrive later build the screen then; the slot ignores a second inquiry.
-    if (cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager())
-        connect(profiles, &cUIUserProfileManager::UserProfileInquiryComplete, this,
-                &cUserInterfaceDialog::UserProfileInquiryComplete,
-                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
-    if (UserProfilesKnown())
+    const sEnvironment& environment = GetEnvironment();
+    if (!environment.userProfilesKnown || environment.userProfilesKnown())
         UserProfileInquiryComplete();
 
     if (!mSurfaceLockNameDriver) {
@@ -127,7 +105,8 @@ void cUserInterfaceDialog::VgaSplashScreenAtLogin()
 {
     if (!mLoginPicture)
         return;
-    mLoginPicture->setVisible(CurrentUserNeedsLogin());
+    const sEnvironment& environment = GetEnvironment();
+    mLoginPicture->setVisible(environment.currentUserNeedsLogin && environment.currentUserNeedsLogin());
 }
 
 void cUserInterfaceDialog::InitialLoginComplete()

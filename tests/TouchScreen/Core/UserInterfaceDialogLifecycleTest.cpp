@@ -1,9 +1,7 @@
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
-#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
-#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/Help/HelpViewer.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
@@ -79,39 +77,6 @@ TEST_F(LifecycleTest, APendingLoginCoversTheScreenUntilTheFirstLogin)
     EXPECT_EQ(window.GetMenuHandler(MENU_LOGIN), nullptr);
     EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home"));
     EXPECT_EQ(Shown(FORM_POSITION_WEST), QStringLiteral("West"));
-}
-
-TEST_F(LifecycleTest, TheHoldersProfileClientDecidesWhenToBuildAndWhetherToLogInFirst)
-{
-    cUIUserProfileManager profiles;
-    cUIManagerHolder::Instance()->SetUserProfileManager(&profiles);
-    // The window goes before the client it follows, whatever the test's outcome.
-    struct sGiveBack
-    {
-        std::unique_ptr<cUserInterfaceDialog>& window;
-        ~sGiveBack()
-        {
-            window.reset();
-            cUIManagerHolder::Instance()->SetUserProfileManager(nullptr);
-        }
-    } giveBack{mWindow};
-    cUserInterfaceDialog::SetEnvironment({});
-    ASSERT_FALSE(profiles.IsInquiryComplete());
-    ASSERT_TRUE(profiles.CurrentUserNeedsLogin());
-
-    cUserInterfaceDialog& window = Make();
-    window.InitialEnquiryComplete();
-    Settle();
-    EXPECT_EQ(window.GetMainWidget(), nullptr) << "waits for the profiles";
-    Q_EMIT profiles.UserProfileInquiryComplete();
-    Settle();
-    EXPECT_NE(window.GetMainWidget(), nullptr);
-    EXPECT_EQ(Shown(FORM_POSITION_FULL_SCREEN), QStringLiteral("Login")) << "nobody is logged in yet";
-
-    Q_EMIT profiles.InitialLogin();
-    Settle();
-    EXPECT_EQ(window.GetMenuHandler(MENU_LOGIN), nullptr);
-    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home"));
 }
 
 // Two recalls and then the lost connection: the teardowns run under the sanitiser too.
