@@ -14,7 +14,9 @@
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/MouseRedirectingManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "TouchScreen/Core/Clients/UITalkbackNetObject.h"
 #include "TouchScreen/Core/PlaceholderMenuHandler.h"
+#include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -175,6 +177,7 @@ cUserInterfaceDialog::~cUserInterfaceDialog()
     DeleteHandler(MENU_HOME);
     {
         cMessagesPollLocker locker;
+        mTalkbackNetObject.reset();
         mCommonNetObjects.clear();
         mScreenKeyManager.reset();
         mHelpSwitchDriver.reset();
@@ -397,6 +400,26 @@ void cUserInterfaceDialog::CreateSettingsAppUserInterface()
     CreateHandler(MENU_SURFACE_SETUP);
     CreateHandler(MENU_UTILITY_SETUP);
     CreateHandler(MENU_ROUTING);
+    CreateTalkbackAssignment();
+}
+
+// Kept over a show recall; made again after ClearUI has swept the form.
+void cUserInterfaceDialog::CreateTalkbackAssignment()
+{
+    if (mTalkbackForm.isNull()) {
+        mTalkbackForm = new cTalkbackAssignmentForm(*this, false, this);
+        mTalkbackForm->setGeometry(cQRVScreenScaling::GetScaledGeometry(127, 88, 890, 583));
+        mTalkbackForm->hide();
+    }
+    if (!mTalkbackNetObject) {
+        cMessagesPollLocker locker;
+        mTalkbackNetObject = std::make_unique<cUITalkbackNetObject>(nullptr, cUITalkbackNetObject::kDefaultName);
+    }
+}
+
+cTalkbackAssignmentForm* cUserInterfaceDialog::GetTalkbackAssignmentForm() const
+{
+    return mTalkbackForm.data();
 }
 
 void cUserInterfaceDialog::CreateExternalAppUserInterface()

@@ -26,6 +26,7 @@ class cLayeredWidgetLayout;
 class cMouseRedirectingManager;
 class cNotificationPopupManager;
 class cQtSignalSlotSwitchDriver;
+class cUITalkbackNetObject;
 class cVirtualSoundCheckNotification;
 class QLabel;
 class QTimer;
@@ -84,6 +85,10 @@ public:
     cQtSignalSlotSwitchDriver* GetHelpSwitchDriver() const { return mHelpSwitchDriver.get(); }
     cScreenKeyManagerBase* GetScreenKeyManager() const { return mScreenKeyManager.get(); }
     cVirtualSoundCheckNotification* GetSoundCheckBanner() const { return mSoundCheckBanner.get(); }
+    // The popup talkback assignment form the settings side shows while the surface's talk
+    // assign key is on; null before the settings menus are built.
+    cTalkbackAssignmentForm* GetTalkbackAssignmentForm() const override;
+    cUITalkbackNetObject* GetTalkbackNetObject() const { return mTalkbackNetObject.get(); }
 
     // The window's global layer, above every form.
     void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) override;
@@ -104,8 +109,8 @@ public:
     void FullScreenPopupDisplayed(bool displayed);
 
     // Help.
-    void PushOverrideHelpTag(const QString& tag);
-    void PopOverrideHelpTag();
+    void PushOverrideHelpTag(const QString& tag) override;
+    void PopOverrideHelpTag() override;
     static QStringList BuildHelpPath(const cHelpLinkedObject* object);
     QStringList CurrentHelpPath() const;
 
@@ -183,6 +188,7 @@ private:
     void CreateExternalAppUserInterface();
     void CreateCommonAppUserInterface();
     void CreateCommonNetObjects();
+    void CreateTalkbackAssignment();
     void DisplayUserInterface();
     void CreateHandler(eMenuHandlerKind kind);
     void KeepHandlerOverRebuild(eMenuHandlerKind kind);
@@ -222,6 +228,9 @@ private:
     std::unique_ptr<cMouseRedirectingManager> mMouseRedirectingManager;
     std::unique_ptr<cNotificationPopupManager> mNotificationPopups;
     std::unique_ptr<cVirtualSoundCheckNotification> mSoundCheckBanner;
+    // A child of the window, so ClearUI's sweep takes it; the net object goes first, under the lock.
+    QPointer<cTalkbackAssignmentForm> mTalkbackForm;
+    std::unique_ptr<cUITalkbackNetObject> mTalkbackNetObject;
     QWidget* mShowRecallSplash = nullptr;
     QTimer* mHotPlugTimer = nullptr;
     std::unique_ptr<QLabel> mHotPlugPicture;

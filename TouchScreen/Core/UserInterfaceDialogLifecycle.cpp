@@ -10,6 +10,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowRecallActivationClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/Help/HelpViewer.h"
@@ -17,6 +18,7 @@
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
+#include "TouchScreen/Core/Clients/UITalkbackNetObject.h"
 #include "TouchScreen/Core/ExternalAppSetting.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 
@@ -55,6 +57,9 @@ void cUserInterfaceDialog::InitialEnquiryComplete()
         mSurfaceLockNameDriver->Link("Surface Identification", kSurfaceLockName, 0, 1, false);
         connect(mSurfaceLockNameDriver.get(), QOverload<bool>::of(&cQtSignalSlotSwitchDriver::ValueChanged), this,
                 &cUserInterfaceDialog::SurfaceLockChanged);
+        // The surface has answered: the screen's setup key can now follow the surface's switch.
+        if (cUISetupSwitchManager* setup = GetSetupSwitchManager())
+            setup->InitialEnquiryComplete();
     }
     if (HasCommandLineOption("--AutoUpdateTest"))
         QTimer::singleShot(kAutoUpdateTestDelayMs, this, &cUserInterfaceDialog::AutoUpdateTest);
@@ -196,6 +201,8 @@ void cUserInterfaceDialog::ClearUI()
         builder->AbortAllLinksAndExitbusy();
     cMessagesPollLocker locker;
     DeleteMenuHandlers(true);
+    // Before the layout it may still have the form on.
+    mTalkbackNetObject.reset();
     delete mMainWidget.data();
     for (QPointer<cFormHolder>& slot : mSlots)
         slot = nullptr;

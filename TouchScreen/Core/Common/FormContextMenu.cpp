@@ -190,18 +190,18 @@ bool cFormContextMenu::Open()
             dialog->PushOverrideHelpTag(mHelpTag);
     }
     Q_EMIT Opened();
-    // The manager asks whoever holds setup access to give it up; until it announces that, there
-    // is nothing to follow.
-    if (setup != nullptr && setup->metaObject()->indexOfSignal("ExitSetupState()") >= 0)
-        connect(setup, SIGNAL(ExitSetupState()), this, SLOT(ForceClose()), Qt::UniqueConnection);
+    // The manager asks whoever holds setup access to give it up.
+    if (setup != nullptr)
+        connect(setup, &cUISetupSwitchManager::ExitSetupState, this, &cFormContextMenu::ForceClose,
+                Qt::UniqueConnection);
     return true;
 }
 
 void cFormContextMenu::ForceClose()
 {
     cUISetupSwitchManager* setup = GetSetupSwitchManager();
-    if (setup != nullptr && setup->metaObject()->indexOfSignal("ExitSetupState()") >= 0)
-        disconnect(setup, SIGNAL(ExitSetupState()), this, SLOT(ForceClose()));
+    if (setup != nullptr)
+        disconnect(setup, &cUISetupSwitchManager::ExitSetupState, this, &cFormContextMenu::ForceClose);
     RemoveFromLayer();
     SetupAccess::Cancel(setup, SetupAccess::kContextMenuSetupMode);
     mOpen = false;

@@ -4,12 +4,11 @@ class cUISetupSwitchManager;
 
 // A screen's setup access as its context menus ask for it: one setup mode at a time holds it;
 // granting it turns the setup key off (the manager's SetupSwitchState(false)). The screen's setup
-// switch manager will keep the held mode itself; until it does, the mode is kept here, on the
-// manager object, so every menu of one screen sees the same holder.
+// switch manager keeps the held mode, so every menu of one screen sees the same holder.
 namespace SetupAccess {
 
 // The setup mode of the forms' context menus.
-constexpr int kContextMenuSetupMode = 4;
+constexpr int kContextMenuSetupMode = 4; // cUISetupSwitchManager::CONTEXT_MENU_SETUP
 
 // False while another mode holds access; true without a manager (a screen without a setup key
 // has nobody to share it with).

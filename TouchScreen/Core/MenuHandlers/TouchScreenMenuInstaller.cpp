@@ -1,5 +1,7 @@
 #include "TouchScreen/Core/MenuHandlers/TouchScreenMenuInstaller.h"
 
+#include "QRVCommon/TouchScreen/UIManagers/UnitPrefixes.h"
+#include "TouchScreen/Core/Common/TFTSoftRotaryManager.h"
 #include "TouchScreen/Core/MenuHandlers/EastMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/FXMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/GangingMenuHandler.h"
@@ -87,7 +89,11 @@ void InstallTouchScreenMenus()
         [](cUserInterfaceDialog* window) -> cScreenKeyManagerBase* { return new cTFTSwitchRotaryManager(*window, window); });
     TouchScreenMenus::SetCommonNetObjectsMaker([](cUserInterfaceDialog* window) {
         std::vector<std::unique_ptr<QObject>> objects;
-        objects.push_back(std::make_unique<cScreenStateObjectOwner>(window->GetTouchScreenType()));
+        const eTouchScreenType type = window->GetTouchScreenType();
+        objects.push_back(std::make_unique<cScreenStateObjectOwner>(type));
+        // The soft rotaries beside the screen; the window asks for none on an external screen.
+        objects.push_back(
+            std::make_unique<cTFTSoftRotaryManager>(type, QString::fromLocal8Bit(SurfaceUnitPrefix())));
         return objects;
     });
 }

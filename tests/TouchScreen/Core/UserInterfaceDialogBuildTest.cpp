@@ -1,4 +1,9 @@
+#include "KVNet/Core/SystemBuilder.h"
+#include "KVNet/Core/Syscall.h"
 #include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "TouchScreen/Core/Clients/UITalkbackNetObject.h"
+#include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
 #include "tests/TouchScreen/Core/TouchScreenWindowFixture.h"
 
 #include <QSignalSpy>
@@ -110,6 +115,38 @@ TEST_F(BuildTest, LazyMenusBuildTheirFormsOnFirstUse)
     window.SetScreenState(eScreenState(11));
     ASSERT_NE(Handler(MENU_SCENES)->GetForm(), nullptr);
     EXPECT_EQ(Handler(MENU_SCENES)->GetForm()->GetScreenState(), 11);
+}
+
+TEST_F(BuildTest, TheSettingsSideHasAHiddenTalkbackFormThatTheTalkAssignKeyShowsOverEverything)
+{
+    cScreenScaling::SetScalingFactor(1.5);
+    cUserInterfaceDialog& window = Built(TOUCH_SCREEN_UNIFIED);
+    cTalkbackAssignmentForm* form = window.GetTalkbackAssignmentForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(cUserInterfaceDialogBase::ForScreen(TOUCH_SCREEN_SETTINGS)->GetTalkbackAssignmentForm(), form);
+    EXPECT_FALSE(form->IsSetupTab());
+    EXPECT_EQ(form->geometry(), cQRVScreenScaling::GetScaledGeometry(127, 88, 890, 583));
+    EXPECT_TRUE(form->isHidden());
+    cUITalkbackNetObject* talkback = window.GetTalkbackNetObject();
+    ASSERT_NE(talkback, nullptr);
+    EXPECT_STREQ(talkback->GetName(), cUITalkbackNetObject::kDefaultName);
+
+    talkback->AssignSwitchStateChangedSlot(1);
+    Settle();
+    EXPECT_TRUE(talkback->IsFormOnGlobalLayer());
+    EXPECT_TRUE(form->isVisibleTo(&window));
+
+    // A show recall keeps both; the lost connection's sweep takes them, the form off the layer first.
+    gSystemBuilder->AbortAllLinksAndExitbusy(); // the links have no surface here
+    window.RecallShowStarted();
+    window.RecallShowComplete();
+    Settle();
+    EXPECT_EQ(window.GetTalkbackAssignmentForm(), form);
+    window.ClearUI();
+    EXPECT_EQ(window.GetTalkbackNetObject(), nullptr);
+    EXPECT_EQ(window.GetTalkbackAssignmentForm(), nullptr);
+
+    EXPECT_EQ(Built(TOUCH_SCREEN_EXTERNAL).GetTalkbackAssignmentForm(), nullptr);
 }
 
 TEST_F(BuildTest, TheGlobalLayerIsRefusedWhileTheWindowHasNoLayout)

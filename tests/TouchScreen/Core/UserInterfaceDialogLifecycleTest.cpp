@@ -1,14 +1,18 @@
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/Help/HelpViewer.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "tests/TouchScreen/Core/TouchScreenWindowFixture.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/RecordingNetObject.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -30,6 +34,34 @@ TEST_F(LifecycleTest, KnownProfilesBuildAtOnceAndALaterInquiryDoesNothingUntilTh
     EXPECT_EQ(mWindow->GetScreenText(), QStringLiteral("Connecting to Surface"));
     mWindow->UserProfileInquiryComplete();
     EXPECT_NE(mWindow->GetMainWidget(), nullptr);
+}
+
+TEST_F(LifecycleTest, TheSetupKeyIsLinkedToTheSurfacesSwitchOnceTheSurfaceHasAnswered)
+{
+    cRecordingNetObject identification{"Surface Identification", 64};
+    cRecordingNetObject surfaceSwitch{cUISetupSwitchManager::kSurfaceSwitchManagerName, 2};
+    // Profiles still unknown: the enquiry builds no menus, so its own links come next in the queue
+    // once the window's earlier links (to surface objects this test has none of) are dropped.
+    mProfilesKnown = false;
+    cUserInterfaceDialog& window = Make();
+    mSystem.DeliverAll();
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    cUISetupSwitchManager* setup = window.GetSetupSwitchManager();
+    ASSERT_NE(setup, nullptr);
+    setup->SendToSetupSwitch(true);
+    mSystem.DeliverAll();
+    EXPECT_TRUE(surfaceSwitch.ReceivedWithMethod(cUISetupSwitchManager::P_SETUP_SWITCH).empty())
+        << "not linked before the enquiry";
+
+    window.InitialEnquiryComplete();
+    mSystem.DeliverAll();
+    // Holding setup access keeps the surface's switch off.
+    ASSERT_TRUE(setup->RequestSetupAccess(cUISetupSwitchManager::CONTEXT_MENU_SETUP));
+    mSystem.DeliverAll();
+    const std::vector<cKVNetMessage> sent = surfaceSwitch.ReceivedWithMethod(cUISetupSwitchManager::P_SETUP_SWITCH);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(PayloadOf(sent.back()), (std::vector<UBYTE>{0}));
+    setup->CancelSetupAccess(cUISetupSwitchManager::CONTEXT_MENU_SETUP);
 }
 
 TEST_F(LifecycleTest, APendingLoginCoversTheScreenUntilTheFirstLogin)
@@ -202,6 +234,23 @@ TEST_F(HelpTest, ThePathNamesTheScreenTheCentreChainAndTheSouthForm)
 
     window.HideForm(FORM_POSITION_CENTRE);
     EXPECT_EQ(window.CurrentHelpPath().size(), 5) << "a hidden holder in its slot still counts";
+}
+
+TEST_F(HelpTest, AMenuReachesTheWindowThroughItsBaseToOverrideThePathUntilItPopsIt)
+{
+    cUserInterfaceDialog& window = Built(TOUCH_SCREEN_UNIFIED);
+    GiveTheCentreAChild(window, QStringLiteral("Home"));
+    cUserInterfaceDialogBase* base = cUserInterfaceDialogBase::ForScreen(TOUCH_SCREEN_UNIFIED);
+    ASSERT_EQ(base, static_cast<cUserInterfaceDialogBase*>(&window));
+
+    base->PushOverrideHelpTag(QStringLiteral("Context Menu"));
+    window.HardwareHelpSwitchPressed(true);
+    EXPECT_EQ(window.GetHelpViewer()->GetHelpPath(), QStringList({"Context Menu"}));
+    window.HardwareHelpSwitchPressed(false);
+
+    base->PopOverrideHelpTag();
+    window.HardwareHelpSwitchPressed(true);
+    EXPECT_EQ(window.GetHelpViewer()->GetHelpPath(), QStringList({"UnifiedScreen", "Home", "Child", "ChildPage", "South"}));
 }
 
 TEST_F(HelpTest, AnExternalScreenHasNoScreenTagAndAnUnconnectedScreenHasItsOwn)

@@ -181,6 +181,25 @@ TEST_F(FormContextMenuTest, AMenuDeletedWhileOpenGivesItsSetupAccessBack)
     EXPECT_TRUE(MakeMenu(mOtherForm)->Open());
 }
 
+TEST_F(FormContextMenuTest, TheSetupSwitchManagersExitClosesTheOpenMenuAndFreesTheAccess)
+{
+    cFormContextMenu* menu = MakeMenu(mForm);
+    ASSERT_TRUE(menu->Open());
+    EXPECT_EQ(mSetup->GetSetupMode(), cUISetupSwitchManager::CONTEXT_MENU_SETUP);
+    EXPECT_FALSE(mSetup->RequestSetupAccess(cUISetupSwitchManager::EAST_PANEL_SETUP_FORM));
+
+    mSetup->ExitAnySetupState();
+    EXPECT_TRUE(menu->IsClosed());
+    EXPECT_EQ(mSetup->GetSetupMode(), cUISetupSwitchManager::NO_SETUP_ACCESS);
+
+    // Closed, the menu no longer follows the manager: another area's exit leaves it be.
+    ASSERT_TRUE(mSetup->RequestSetupAccess(cUISetupSwitchManager::EAST_PANEL_SETUP_FORM));
+    QSignalSpy closed(menu, &cFormContextMenu::Closed);
+    mSetup->ExitAnySetupState();
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_EQ(mSetup->GetSetupMode(), cUISetupSwitchManager::EAST_PANEL_SETUP_FORM);
+}
+
 TEST_F(FormContextMenuTest, AMissingPermissionShowsTheMessageAndLockTheMenuUntilGranted)
 {
     const eUserPermissions permission = static_cast<eUserPermissions>(7);

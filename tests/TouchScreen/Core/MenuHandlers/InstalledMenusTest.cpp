@@ -1,5 +1,8 @@
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "TouchScreen/Core/Common/TFTSoftRotaryManager.h"
 #include "TouchScreen/Core/MenuHandlers/OutputsMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/ProcessingMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/TouchScreenMenuInstaller.h"
@@ -88,6 +91,42 @@ TEST_F(InstalledMenusTest, AUnifiedWindowShowsTheseMenusAndFollowsTheseKeys)
     Settle();
     EXPECT_EQ(mWindow->GetTFTState(), TFT_STATE_PROCESSING);
     EXPECT_TRUE(outputs->GetCurrentHolder()->isHidden());
+}
+
+TEST_F(InstalledMenusTest, EveryScreenButTheExternalOneHasItsSoftRotaryManagerWhileItIsBuilt)
+{
+    struct sCase
+    {
+        eTouchScreenType type;
+        const char* manager; // null: none at all
+    };
+    const sCase cases[] = {
+        {TOUCH_SCREEN_PROCESSING, cTFTSoftRotaryManager::kProcessingName},
+        {TOUCH_SCREEN_SETTINGS, cTFTSoftRotaryManager::kSettingsName},
+        {TOUCH_SCREEN_UNIFIED, cTFTSoftRotaryManager::kSettingsName},
+        {TOUCH_SCREEN_EXTERNAL, nullptr},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(int(c.type));
+        mWindow = std::make_unique<cUserInterfaceDialog>(c.type, 2, nullptr);
+        mWindow->InitialEnquiryComplete();
+        Settle();
+        const cNetObject* processing = gRegistryRouter->FindObjectByName(cTFTSoftRotaryManager::kProcessingName);
+        const cNetObject* settings = gRegistryRouter->FindObjectByName(cTFTSoftRotaryManager::kSettingsName);
+        if (c.manager == nullptr) {
+            EXPECT_EQ(processing, nullptr);
+            EXPECT_EQ(settings, nullptr);
+        } else {
+            const cNetObject* made = c.manager == cTFTSoftRotaryManager::kProcessingName ? processing : settings;
+            const cNetObject* other = made == processing ? settings : processing;
+            EXPECT_NE(dynamic_cast<const cTFTSoftRotaryManager*>(made), nullptr);
+            EXPECT_EQ(other, nullptr);
+        }
+        mWindow.reset();
+        Settle();
+        EXPECT_EQ(gRegistryRouter->FindObjectByName(cTFTSoftRotaryManager::kSettingsName), nullptr);
+        EXPECT_EQ(gRegistryRouter->FindObjectByName(cTFTSoftRotaryManager::kProcessingName), nullptr);
+    }
 }
 
 } // namespace
