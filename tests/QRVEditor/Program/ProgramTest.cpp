@@ -157,10 +157,12 @@ TEST_F(ProgramTest, APassStartsOfflineOnLoopbackAndShowsTheTouchScreen)
 
     // The window fills the 1920 x 1080 screen; the touch screen (0.94 of 1024 x 768) shows over
     // it, the gap between its centre and south forms as wide as the touch screen.
-    // Painted once the pass is up; on a busy machine that may take a while.
+    // Painted once the pass is up; on a busy machine that may take a while (a CI run with every
+    // core compiling beside it once needed more than ten seconds), so it is looked for for up to
+    // half a minute.
     QImage screen;
     int gapRow = -1;
-    for (int attempt = 0; attempt < 40 && gapRow < 0; ++attempt) {
+    for (int attempt = 0; attempt < 120 && gapRow < 0; ++attempt) {
         QThread::msleep(250);
         screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < 800 && gapRow < 0; ++y) {
