@@ -11,6 +11,8 @@
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
+#include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 #include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
 #include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
 #include "QRVCommon/TouchScreen/UIManagers/HistogramManager.h"
@@ -280,6 +282,8 @@ void cApplication::InitialEnquiryComplete()
     cUIManagerHolder::SetDCADriverHolderMaker([] { return std::make_shared<cMultiChannelDCADriverHolder>(); });
     cTouchScreenExpanderStatusManagers::InstallInUIManagerHolder(this);
     cVirtualSoundCheckRangeNetObject::InstallInUIManagerHolder();
+    cUICopyPasteResetManager::InstallInUIManagerHolder();
+    cUIListenManager::InstallInUIManagerHolder();
     cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_CUSTOM_ROTARY, [](cUIManagerHolder* holder) {
         auto rotaries = std::make_shared<cUICustomRotaryManager>("UI Custom Rotary Manager");
         holder->SetCustomRotaryManager(rotaries.get());

@@ -7,6 +7,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UnitPrefixes.h"
 
+#include <memory>
 #include <QByteArray>
 #include <QCoreApplication>
 
@@ -58,6 +59,15 @@ cUICopyPasteResetManager::cUICopyPasteResetManager(const char* name)
     qRegisterMetaType<eCopyPasteResetTask>("eCopyPasteResetTask");
     qRegisterMetaType<sChannelStripKey>("sChannelStripKey");
     CreateStaticAssignments();
+}
+
+void cUICopyPasteResetManager::InstallInUIManagerHolder()
+{
+    cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_COPY_PASTE_RESET, [](cUIManagerHolder* holder) {
+        auto client = std::make_shared<cUICopyPasteResetManager>();
+        holder->SetCopyPasteResetManager(client.get());
+        return client;
+    });
 }
 
 cUICopyPasteResetManager::~cUICopyPasteResetManager()

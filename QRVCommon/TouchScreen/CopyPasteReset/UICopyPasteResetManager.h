@@ -54,6 +54,8 @@ public:
 
     // Links to the surface the surface discovery found (the one in this process before that).
     explicit cUICopyPasteResetManager(const char* name = kObjectName);
+    // Has the UI manager holder make this client in its start-up row and hand it in.
+    static void InstallInUIManagerHolder();
     ~cUICopyPasteResetManager() override;
 
     eCopyPasteResetTask PendingTask() const { return mPendingTask; }

@@ -15,6 +15,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UnitPrefixes.h"
 
+#include <memory>
 #include <QByteArray>
 
 namespace {
@@ -76,6 +77,15 @@ cUIListenManager::cUIListenManager(const char* name)
     qRegisterMetaType<UBYTE>("UBYTE");
     connect(cUIManagerHolder::Instance(), &cUIManagerHolder::ChannelChanged, this, &cUIListenManager::ChannelChanged);
     CreateStaticAssignments();
+}
+
+void cUIListenManager::InstallInUIManagerHolder()
+{
+    cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_LISTEN, [](cUIManagerHolder* holder) {
+        auto client = std::make_shared<cUIListenManager>();
+        holder->SetListenManager(client.get());
+        return client;
+    });
 }
 
 cUIListenManager::~cUIListenManager()

@@ -88,6 +88,8 @@ public:
     // Links to the surface the surface discovery found and the rack the rack discovery found
     // (those in this process before that).
     explicit cUIListenManager(const char* name = kObjectName);
+    // Has the UI manager holder make this client in its start-up row and hand it in.
+    static void InstallInUIManagerHolder();
     ~cUIListenManager() override;
 
     static QString GetMonitorSourcePointName(eMonitorSourcePoint point);

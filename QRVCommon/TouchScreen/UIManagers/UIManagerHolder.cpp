@@ -20,8 +20,6 @@
 #include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowRecallActivationClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
-#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
-#include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QRVCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
@@ -359,12 +357,11 @@ void cUIManagerHolder::MakeLockedClients()
     Row(12);
     Row(13);
     Row(14);
-    Row(15);
     // A copy/paste/reset or listen client handed in (by a test) stays the one that answers.
-    if (mCopyPasteResetManager.isNull()) {
-        mMadeCopyPasteResetManager = std::make_unique<cUICopyPasteResetManager>("UI Copy Paste Reset Status");
-        mCopyPasteResetManager = mMadeCopyPasteResetManager.get();
-    }
+    if (mCopyPasteResetManager == nullptr)
+        MakeRow(START_UP_ROW_COPY_PASTE_RESET);
+    else
+        Row(15);
     const QString rackHostName = QString::fromLatin1(RackHostName());
     const QString surfaceHostName = SurfaceHostName();
     Row(16);
@@ -406,11 +403,10 @@ void cUIManagerHolder::MakeLockedClients()
     Row(26);
     if (mNotificationPopupProxy == nullptr)
         mNotificationPopupProxy = std::make_unique<cNotificationPopupProxy>();
-    Row(27);
-    if (mListenManager.isNull()) {
-        mMadeListenManager = std::make_unique<cUIListenManager>("TouchScreen Listen Manager");
-        mListenManager = mMadeListenManager.get();
-    }
+    if (mListenManager == nullptr)
+        MakeRow(START_UP_ROW_LISTEN);
+    else
+        Row(27);
     Row(28);
     if (mQuickNameClient == nullptr)
         mQuickNameClient = std::make_unique<cQuickNameManagerClient>(surfaceHostName, this);
@@ -577,8 +573,13 @@ void cUIManagerHolder::DeleteNetObjects()
         mCustomRotaryManager = nullptr;
     DeleteRow(START_UP_ROW_CUSTOM_ROTARY);
     DeleteRow(START_UP_ROW_SOFT_CONTROL);
-    mMadeCopyPasteResetManager.reset();
-    mMadeListenManager.reset();
+    // The copy/paste/reset and listen clients their makers handed in go with their rows.
+    if (GetRowObject(START_UP_ROW_COPY_PASTE_RESET) != nullptr)
+        mCopyPasteResetManager = nullptr;
+    DeleteRow(START_UP_ROW_COPY_PASTE_RESET);
+    if (GetRowObject(START_UP_ROW_LISTEN) != nullptr)
+        mListenManager = nullptr;
+    DeleteRow(START_UP_ROW_LISTEN);
     mMadeUserProfileManager.reset();
     mRoleManager.reset();
     if (mOptionCardManager == mMadeOptionCardManager.get())

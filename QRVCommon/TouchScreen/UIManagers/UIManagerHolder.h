@@ -155,7 +155,9 @@ public:
     enum eStartUpRow : int {
         START_UP_ROW_CUSTOM_ROTARY = 9,
         START_UP_ROW_SOFT_CONTROL = 10,
+        START_UP_ROW_COPY_PASTE_RESET = 15,
         START_UP_ROW_EXTERNAL_DEVICE = 18,
+        START_UP_ROW_LISTEN = 27,
         START_UP_ROW_VIRTUAL_SOUND_CHECK_RANGE = 30,
         START_UP_ROW_AUTO_MIC_MIXER = 31,
         // One object holding every expander status manager as its children, in their order.
@@ -380,8 +382,9 @@ private:
     QPointer<cSceneManagerIntermediateClient> mSceneClient;
     QPointer<cPreferencesManagerClient> mPreferencesClient;
     QPointer<cDateTimeNTPClient> mDateTimeClient;
-    QPointer<cUICopyPasteResetManager> mCopyPasteResetManager;
-    QPointer<cUIListenManager> mListenManager;
+    // Made by their rows' makers, which hand them in, or handed in by a test.
+    cUICopyPasteResetManager* mCopyPasteResetManager = nullptr;
+    cUIListenManager* mListenManager = nullptr;
     cChannelManager* mChannelManager = nullptr;
     cChannel* mSelectedChannel = nullptr;
     cChannel* mMixChannel = nullptr;
@@ -431,8 +434,6 @@ private:
     // client.
     std::unique_ptr<cUIUserProfileManager> mMadeUserProfileManager;
     std::unique_ptr<cUIRoleManager> mRoleManager;
-    std::unique_ptr<cUICopyPasteResetManager> mMadeCopyPasteResetManager;
-    std::unique_ptr<cUIListenManager> mMadeListenManager;
     std::unique_ptr<cPreferencesManagerClient> mMadePreferencesClient;
     // The clock the holder made when none was handed in, and whether it is the event log's.
     std::unique_ptr<cDateTimeNTPClient> mMadeDateTimeClient;

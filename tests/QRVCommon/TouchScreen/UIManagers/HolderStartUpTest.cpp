@@ -76,6 +76,8 @@ protected:
         cUIManagerHolder::SetRemoteUnitObjectsMaker(nullptr);
         for (cUIManagerHolder::eStartUpRow row : kMadeRows)
             cUIManagerHolder::SetRowMaker(row, nullptr);
+        cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_COPY_PASTE_RESET, nullptr);
+        cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_LISTEN, nullptr);
     }
 };
 
@@ -108,6 +110,9 @@ TEST_F(HolderStartUpTest, MakesTheRowsInOrderWithTwoLockedSpansAndTearsDownInFou
         holder->EditorRemoteKorvoConnected();
         connectedBeforePoints = holder->GetAudioSendReceivePointManager() == nullptr;
     });
+    // The copy/paste/reset and listen clients as the program makes them.
+    cUICopyPasteResetManager::InstallInUIManagerHolder();
+    cUIListenManager::InstallInUIManagerHolder();
     const int registeredBefore = RegisteredObjectCount();
     EXPECT_NE(Holder().GetRoutingManager(), nullptr) << "made with the holder";
 

@@ -28,6 +28,7 @@ protected:
     void SetUp() override
     {
         cWidgetTest::SetUp();
+        cUIListenManager::InstallInUIManagerHolder();
         cUIManagerHolder::Instance()->InitialEnquiryComplete();
         mManager = std::make_unique<cNotificationPopupManager>(TOUCH_SCREEN_UNIFIED, nullptr);
         // The persistent popups' machines start in the event loop.
@@ -38,6 +39,7 @@ protected:
         mManager.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         cUIManagerHolder::DeleteInstance();
+        cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_LISTEN, nullptr);
         cWidgetTest::TearDown();
     }
     cNotificationPopupProxy* Proxy() const { return cUIManagerHolder::Instance()->GetNotificationPopupProxy(); }
