@@ -12,7 +12,6 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "TouchScreen/Core/Common/SetupAccess.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 
 #include <QBoxLayout>
@@ -67,7 +66,8 @@ cFormContextMenu::~cFormContextMenu()
     // A menu that goes while open gives the screen's setup access back, or no other menu of the
     // screen could open again.
     if (mOpen) {
-        SetupAccess::Cancel(GetSetupSwitchManager(), SetupAccess::kContextMenuSetupMode);
+        if (cUISetupSwitchManager* setup = GetSetupSwitchManager())
+            setup->CancelSetupAccess(cUISetupSwitchManager::CONTEXT_MENU_SETUP);
         if (cUserInterfaceDialogBase* dialog = ScreenHasHelp() ? cUserInterfaceDialogBase::ForScreen(GetTouchScreenType()) : nullptr)
             dialog->PopOverrideHelpTag();
     }
@@ -180,8 +180,9 @@ bool cFormContextMenu::ScreenHasHelp() const
 
 bool cFormContextMenu::Open()
 {
+    // A screen without a setup switch has nobody to share setup access with.
     cUISetupSwitchManager* setup = GetSetupSwitchManager();
-    if (!SetupAccess::Request(setup, SetupAccess::kContextMenuSetupMode))
+    if (setup != nullptr && !setup->RequestSetupAccess(cUISetupSwitchManager::CONTEXT_MENU_SETUP))
         return false;
     AddToLayer();
     mOpen = true;
@@ -203,7 +204,8 @@ void cFormContextMenu::ForceClose()
     if (setup != nullptr)
         disconnect(setup, &cUISetupSwitchManager::ExitSetupState, this, &cFormContextMenu::ForceClose);
     RemoveFromLayer();
-    SetupAccess::Cancel(setup, SetupAccess::kContextMenuSetupMode);
+    if (setup != nullptr)
+        setup->CancelSetupAccess(cUISetupSwitchManager::CONTEXT_MENU_SETUP);
     mOpen = false;
     if (ScreenHasHelp()) {
         if (cUserInterfaceDialogBase* dialog = cUserInterfaceDialogBase::ForScreen(GetTouchScreenType()))

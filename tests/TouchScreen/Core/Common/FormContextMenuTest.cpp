@@ -8,7 +8,6 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "TouchScreen/Core/Common/SetupAccess.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "tests/QRVQtGUIComponents/FormFrameworkTestDoubles.h"
 
@@ -175,9 +174,9 @@ TEST_F(FormContextMenuTest, AMenuDeletedWhileOpenGivesItsSetupAccessBack)
 {
     cFormContextMenu* menu = MakeMenu(mForm);
     ASSERT_TRUE(menu->Open());
-    EXPECT_EQ(SetupAccess::HeldMode(mSetup), SetupAccess::kContextMenuSetupMode);
+    EXPECT_EQ(mSetup->GetSetupMode(), cUISetupSwitchManager::CONTEXT_MENU_SETUP);
     delete menu;
-    EXPECT_EQ(SetupAccess::HeldMode(mSetup), 0);
+    EXPECT_EQ(mSetup->GetSetupMode(), cUISetupSwitchManager::NO_SETUP_ACCESS);
     EXPECT_TRUE(MakeMenu(mOtherForm)->Open());
 }
 
@@ -210,7 +209,7 @@ TEST_F(FormContextMenuTest, AMissingPermissionShowsTheMessageAndLockTheMenuUntil
     EXPECT_EQ(menu->GetPermissionMessage()->GetText(), QString::fromLatin1(cFormContextMenu::kPermissionMessage));
     Q_EMIT menu->GetSetupStrip()->Pressed(QPoint(10, 10));
     EXPECT_TRUE(menu->IsClosed());
-    EXPECT_EQ(SetupAccess::HeldMode(mSetup), 0);
+    EXPECT_EQ(mSetup->GetSetupMode(), cUISetupSwitchManager::NO_SETUP_ACCESS);
 
     mProfiles.SetCurrentUserPermission(permission, true);
     EXPECT_FALSE(menu->GetPermissionMessage()->isVisibleTo(menu->GetSetupStrip()));
@@ -219,7 +218,7 @@ TEST_F(FormContextMenuTest, AMissingPermissionShowsTheMessageAndLockTheMenuUntil
     EXPECT_TRUE(menu->IsOpen()) << "another permission is not this menu's";
     mProfiles.SetCurrentUserPermission(permission, false);
     EXPECT_TRUE(menu->IsClosed());
-    EXPECT_EQ(SetupAccess::HeldMode(mSetup), 0);
+    EXPECT_EQ(mSetup->GetSetupMode(), cUISetupSwitchManager::NO_SETUP_ACCESS);
 }
 
 TEST_F(FormContextMenuTest, APressOutsideThePanelClosesUnlessTheContentRefusesAndOneOnItNever)
