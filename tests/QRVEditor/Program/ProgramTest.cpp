@@ -136,6 +136,15 @@ int TouchScreenRun(const QImage& screen, int y, int* left)
     return count;
 }
 
+// The program's last lines but its error reports (an offline system writes many), for a failure
+// message.
+QString ProgramTail(cNamespaceProcess& program)
+{
+    QStringList lines = program.Lines().filter(QRegularExpression("^(?!ERROR: )"));
+    lines = lines.mid(qMax(0, lines.size() - 40));
+    return lines.join('\n') + '\n' + QString::fromLocal8Bit(program.StandardError());
+}
+
 TEST_F(ProgramTest, APassStartsOfflineOnLoopbackAndShowsTheTouchScreen)
 {
     SeedSettings("[Setup]\nShowInitialSetup=false\n");
@@ -157,12 +166,13 @@ TEST_F(ProgramTest, APassStartsOfflineOnLoopbackAndShowsTheTouchScreen)
 
     // The window fills the 1920 x 1080 screen; the touch screen (0.94 of 1024 x 768) shows over
     // it, the gap between its centre and south forms as wide as the touch screen.
-    // Painted once the pass is up; on a busy machine that may take a while (a CI run with every
-    // core compiling beside it once needed more than ten seconds), so it is looked for for up to
-    // half a minute.
+    // Painted once the pass is up; on a busy machine that may take a while, so it is looked for
+    // for up to half a minute.
     QImage screen;
     int gapRow = -1;
     for (int attempt = 0; attempt < 120 && gapRow < 0; ++attempt) {
+        // The program goes on writing; a full pipe would stop its GUI thread before it paints.
+        program->Lines();
         QThread::msleep(250);
         screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < 800 && gapRow < 0; ++y) {
@@ -179,7 +189,8 @@ TEST_F(ProgramTest, APassStartsOfflineOnLoopbackAndShowsTheTouchScreen)
             lit += screen.pixel(x, y) != screen.pixel(0, screen.height() - 1) ? 1 : 0;
     }
     EXPECT_GT(lit, 500) << "the window is not blank";
-    ASSERT_GE(gapRow, 0) << "no touch screen on the screen";
+    ASSERT_GE(gapRow, 0) << "no touch screen on the screen; the program wrote:\n"
+                         << ProgramTail(*program).toStdString();
     int left = 0;
     EXPECT_EQ(TouchScreenRun(screen, gapRow, &left), 962);
 
