@@ -409,6 +409,12 @@ ULONG cSystemBuilder::GetLinksMade() const
     return mLinksMade;
 }
 
+bool cSystemBuilder::IsWaitingForMissingObject() const
+{
+    std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
+    return mLinkListHead != nullptr && mLinkErrorReported;
+}
+
 void cSystemBuilder::ReportLinkPerformance()
 {
     std::lock_guard<std::recursive_mutex> locker(mLinkMutex);

@@ -68,6 +68,10 @@ public:
     ULONG GetLinksQueued() const;
     ULONG GetLinksRequested() const;
     ULONG GetLinksMade() const;
+    // Whether the command at the head waits for an object its last lookup did not find: the
+    // builder then looks it up again at once, over and over, until it is registered. Under the
+    // link mutex, so any thread may ask.
+    bool IsWaitingForMissingObject() const;
 
 private:
     struct sLinkNode

@@ -5,6 +5,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "StageBox/Core/Scenes/QRVStageBoxSceneManager.h"
+#include "tests/support/KVNetTestSystem.h"
 
 #include <QFileInfo>
 
@@ -77,7 +78,7 @@ cStageBoxSceneSafesOrRecallFilter& cCoreTestRack::UpdateFilter()
 
 unsigned long cCoreTestRack::DeliverAll(unsigned long maximumMessages)
 {
-    return gRegistryRouter->DeliverQueuedMessages(ULONG(maximumMessages));
+    return cKVNetTestSystem::DeliverQueued(ULONG(maximumMessages));
 }
 
 bool cCoreTestRack::IsBuilderIdle()

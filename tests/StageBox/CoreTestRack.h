@@ -25,8 +25,8 @@ class cCoreTestRack
 {
 public:
     static constexpr qint64 kStorageSize = cRKBox::kStorageSize;
-    // Enough to make every link the core asks for, some ten times over; a link that waits for
-    // ever costs a second or two, not the test's whole time.
+    // Enough to make every link the core asks for, some ten times over; delivery stops early
+    // once only a link waiting for a missing object is left.
     static constexpr unsigned long kBuildMessages = 5000000;
     enum eWhen { CTR_BUILD_NOW, CTR_BUILD_LATER };
 
@@ -42,8 +42,8 @@ public:
     void TearDown();
     bool IsBuilt() const { return mRoot != nullptr && mRoot->GetAudioCore() != nullptr; }
 
-    // Delivers what is queued on the calling thread, at most that many messages (a link waiting
-    // for an object that is not there keeps posting); the count delivered.
+    // Delivers what is queued on the calling thread, at most that many messages, stopping once
+    // only a link waiting for an object that is not there keeps posting; the count delivered.
     static unsigned long DeliverAll(unsigned long maximumMessages = 100000);
     // Whether the system builder has made every link it was asked for.
     static bool IsBuilderIdle();

@@ -41,6 +41,9 @@ public:
     // reached (handlers that keep posting, such as a link waiting for its object, never empty
     // it); returns how many were delivered. Only while the syscall thread is not running.
     ULONG DeliverAll(ULONG maximumMessages = 100000);
+    // The same for any test's registry: stops early once only a link waiting for a missing
+    // object is left looking it up.
+    static ULONG DeliverQueued(ULONG maximumMessages);
     // Posts the registry's tick count times, delivering everything after each.
     void Tick(int count = 1);
 
