@@ -121,6 +121,23 @@ TEST_F(NameEditWidgetTest, QuickNamesFillTheEditAndStoreTheTypedText)
     EXPECT_EQ(mApplied->count(), 0) << "storing a quick name names nothing";
 }
 
+TEST_F(NameEditWidgetTest, ALongerTextIsCutBeforeItIsAppliedOrStored)
+{
+    Make(true, false);
+    // Only a caller that widened the edit could put more than eight characters in it.
+    Edit()->setMaxLength(20);
+    Edit()->setText(QStringLiteral("Lead Vocals"));
+    mEntry->Apply();
+    ASSERT_EQ(mApplied->count(), 1);
+    EXPECT_EQ(mApplied->at(0).at(0).toString(), "Lead Voc");
+    Touch(mEntry->QuickNames()->Cell(4));
+    Edit()->setText(QStringLiteral("Backing Vox"));
+    mEntry->SetQuickName();
+    EXPECT_EQ(mEntry->QuickNames()->Cell(4)->GetLabelText(), "Backing ");
+    Settle();
+    EXPECT_EQ(Stored(4), "Backing ");
+}
+
 TEST_F(NameEditWidgetTest, HidingHandsTheFocusBack)
 {
     Make(false, false);
