@@ -230,6 +230,11 @@ TEST_F(CustomRotaryPopupTest, AKeyOfATypeNotOfferedIsRefusedWithATrace)
     EXPECT_TRUE(logger.HasError("Channel type 2 not available in current selection"));
     EXPECT_EQ(mPopup->GetSelectedChannelStripKey(), Key(CST_MONO_FX_SEND, 1));
 
+    // A new list starts at its first type even while index 0 was already selected.
+    mPopup->SetChannelTypes({CST_MONO_MATRIX, CST_STEREO_MATRIX});
+    mPopup->SetChannelTypes({CST_STEREO_MATRIX});
+    EXPECT_EQ(mPopup->GetSelectedChannelStripKey().mChannelStripType, CST_STEREO_MATRIX);
+
     // Offered once the list holds it; a number past the type's table is ignored.
     mPopup->SetChannelTypes({CST_MONO_GROUP, CST_STEREO_GROUP});
     ASSERT_TRUE(Select(Key(CST_STEREO_GROUP, 3)));
@@ -289,10 +294,13 @@ TEST_F(CustomRotaryPopupTest, ClosesOnOutsidePressesCancelAndApplyWhichAloneIsAn
     mPopup->Display();
     EXPECT_EQ(mForm->LocalLayerWidgets().count(mPopup), 1) << "a second Display does nothing";
 
-    // A press inside leaves it; outside closes it without applying.
-    mPopup->ExternalCloseRequest(mPopup->GetPopupRect().center());
+    // A press inside leaves it; one on the form beside it closes it without applying.
+    const QRect shown = mPopup->GetPopupRect();
+    EXPECT_EQ(mPopup->geometry(), shown);
+    ClickAt(mDialog.get(), mForm->mapTo(mDialog.get(), shown.topLeft() + QPoint(60, 60)));
+    mPopup->ExternalCloseRequest(shown.center());
     EXPECT_TRUE(mPopup->IsShown());
-    mPopup->ExternalCloseRequest(QPoint(5, 5));
+    ClickAt(mDialog.get(), mForm->mapTo(mDialog.get(), QPoint(20, 20)));
     EXPECT_FALSE(mPopup->IsShown());
     EXPECT_FALSE(mForm->LocalLayerWidgets().contains(mPopup));
     EXPECT_EQ(applied.count(), 0);
