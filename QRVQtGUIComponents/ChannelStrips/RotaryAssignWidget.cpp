@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -109,29 +110,30 @@ void cRotaryAssignWidget::SettingChanged(sChannelStripKey key)
     ListenToNameandColourChanges();
 }
 
+template <typename tChange>
+void cRotaryAssignWidget::OnOwnThread(tChange change)
+{
+    if (QThread::currentThread() == thread())
+        change();
+    else
+        QMetaObject::invokeMethod(this, std::move(change), Qt::QueuedConnection);
+}
+
 void cRotaryAssignWidget::NameChanged(sChannelStripKey key, QString name)
 {
-    // The key is compared on the GUI thread, where it changes.
-    auto apply = [this, key, name] {
+    // The key is compared on the widget's thread, where it changes.
+    OnOwnThread([this, key, name] {
         if (key == mKey)
             UpdateChannelText(name);
-    };
-    if (QThread::currentThread() == thread())
-        apply();
-    else
-        QMetaObject::invokeMethod(this, apply, Qt::QueuedConnection);
+    });
 }
 
 void cRotaryAssignWidget::ColourChanged(sChannelStripKey key, eLCDBacklightColours colour)
 {
-    auto apply = [this, key, colour] {
+    OnOwnThread([this, key, colour] {
         if (key == mKey)
             UpdateChannelColour(colour);
-    };
-    if (QThread::currentThread() == thread())
-        apply();
-    else
-        QMetaObject::invokeMethod(this, apply, Qt::QueuedConnection);
+    });
 }
 
 void cRotaryAssignWidget::UpdateChannelColour(eLCDBacklightColours colour)

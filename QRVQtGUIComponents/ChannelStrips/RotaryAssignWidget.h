@@ -47,6 +47,9 @@ private:
     void CreateUI();
     void UpdateChannelText(const QString& name);
     QString CurrentName() const;
+    // Runs a change at once on the widget's thread, or queues it there from another one.
+    template <typename tChange>
+    void OnOwnThread(tChange change);
 
     sChannelStripKey mKey{CST_MONO_AUX, 0};
     cHighlightWidget* mHighlight = nullptr;
