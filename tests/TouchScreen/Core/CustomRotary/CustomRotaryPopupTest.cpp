@@ -73,6 +73,7 @@ protected:
             return rotaries;
         });
         PassReportsToTheHolder();
+        Settle();
         ASSERT_NE(Holder().GetCustomRotaryManager(), nullptr);
         ASSERT_NE(Holder().GetNameColourManager(), nullptr);
 
@@ -107,20 +108,6 @@ protected:
         gUISettings = nullptr;
     }
 
-    // The rack's discovery reports go on to the holder, as the application passes them.
-    void PassReportsToTheHolder()
-    {
-        for (; mReportsPassed < mApplication.mReports.size(); ++mReportsPassed) {
-            const std::string& report = mApplication.mReports[mReportsPassed];
-            if (report == "complete")
-                Holder().InitialEnquiryComplete();
-            else if (report == "input")
-                Holder().NewInputConfiguration();
-            else if (report.rfind("mixer", 0) == 0)
-                Holder().NewMixerConfiguration(false);
-        }
-        Settle();
-    }
     // A mixer configuration sent to the rack's identity as a form sends it.
     void SendMixerConfiguration(const sMixerConfigurationSettings& settings)
     {
@@ -132,6 +119,7 @@ protected:
                      std::vector<UBYTE>(message.GetDataBufferPointer(), message.GetDataBufferPointer() + length + 1));
         mRack.DeliverAll();
         PassReportsToTheHolder();
+        Settle();
     }
     // The drivers answer through the syscall side: the look follows once their values are back.
     bool SettleUntil(const std::function<bool()>& done)
@@ -165,7 +153,6 @@ protected:
     cProjectGraphicsFactory mGraphics;
     cProjectSwitchImageFactory mSwitches;
     cUISettings mUISettings;
-    size_t mReportsPassed = 0;
     cControlData::cControlDataInternal* mRecord = nullptr;
     std::unique_ptr<cTestDialog> mDialog;
     cFormBase* mForm = nullptr;
