@@ -1,4 +1,6 @@
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
@@ -10,6 +12,7 @@
 #include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -174,6 +177,10 @@ TEST_F(CustomRotaryPopupTest, IsBuiltAsTheFirstRotarysSetupCentredOnItsForm)
     EXPECT_EQ(layout.mValidImage->objectName(), "ValidImage") << "squishable names drop the m";
     EXPECT_TRUE(layout.mValidImage->isHidden());
     EXPECT_FALSE(mPopup->IsShown());
+    // A hardware controller reaches both controls through the screen's drivers.
+    for (const char* driver : {"Un CustomRotaryForm Custom 1 Channel Select Driver",
+                               "Un CustomRotaryForm Custom 1 Channel Number Driver"})
+        EXPECT_NE(gRegistryRouter->FindObjectByName(driver), nullptr) << driver;
 
     // The send destinations, in the selector's order, with the first chosen.
     const QList<eChannelStripType> sends = {CST_MONO_AUX,       CST_STEREO_AUX,  CST_MONO_FX_SEND,
@@ -184,6 +191,15 @@ TEST_F(CustomRotaryPopupTest, IsBuiltAsTheFirstRotarysSetupCentredOnItsForm)
     EXPECT_EQ(selector->CurrentIndex(), 0);
     EXPECT_EQ(selector->GetSelectedItemText(), cProjectUIUtility::GetChannelTypeFullName(CST_MONO_AUX, true));
     EXPECT_EQ(mPopup->GetSelectedChannelStripKey(), Key(CST_MONO_AUX, 0));
+
+    // On a larger screen only the place on the form and the title bar grow, each truncated.
+    cScreenScaling::SetScalingFactor(1.5);
+    cCustomRotaryPopup fourth(CUSTOM_ROTARY_4, mForm, QStringLiteral("CustomRotaryForm Custom 4"), nullptr);
+    cScreenScaling::SetScalingFactor(1.0);
+    EXPECT_EQ(fourth.GetPopupRect(), QRect(194, 262, 796, 316));
+    EXPECT_EQ(fourth.size(), QSize(531, 211));
+    EXPECT_EQ(fourth.Layout().mChannelPanel->Title(), "Custom 4 Channel Setup");
+    EXPECT_EQ(fourth.Layout().mChannelPanel->TitleHeight(), 48);
 }
 
 TEST_F(CustomRotaryPopupTest, ApplyAndCancelAreEnabledOnlyWhileTheChoiceDiffersFromTheStoredOne)
