@@ -5,6 +5,7 @@
 #include "QRVCommon/NameChangeListener.h"
 #include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
 
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -55,6 +56,7 @@ private:
     cHighlightWidget* mHighlight = nullptr;
     cTextDisplay* mTypeLabel = nullptr;
     cTextDisplay* mNameLabel = nullptr;
-    cUINameColourManager* mNameColourManager = nullptr;
+    // Guarded: at shutdown the client may go before the forms that show the label.
+    QPointer<cUINameColourManager> mNameColourManager;
     bool mListening = false;
 };

@@ -120,13 +120,20 @@ TEST_F(RotaryAssignWidgetTest, AChangeFromAnotherThreadIsShownOnTheWidgetsThread
     EXPECT_NE(Name(), "Late");
 }
 
-TEST_F(RotaryAssignWidgetTest, ADeletedLabelIsNoLongerTold)
+TEST_F(RotaryAssignWidgetTest, ALabelAndItsClientMayGoInEitherOrder)
 {
     mWidget->SettingChanged(Key(CST_MONO_AUX, 1));
     mWidget.reset();
     mNames->SetName(Key(CST_MONO_AUX, 1), QStringLiteral("After"));
     mNames->SetColour(Key(CST_MONO_AUX, 1), LCD_BACKLIGHT_RED);
     EXPECT_EQ(mNames->GetName(Key(CST_MONO_AUX, 1)), "After");
+
+    // At shutdown the client may go first; the label then has nothing to leave.
+    mWidget = std::make_unique<cRotaryAssignWidget>(QSize(100, 60));
+    cUIManagerHolder::DeleteInstance();
+    mWidget->SettingChanged(Key(CST_MONO_AUX, 2));
+    EXPECT_EQ(Name(), QString());
+    mWidget.reset();
 }
 
 } // namespace

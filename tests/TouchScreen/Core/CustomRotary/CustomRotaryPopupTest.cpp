@@ -244,6 +244,12 @@ TEST_F(CustomRotaryPopupTest, AKeyOfATypeNotOfferedIsRefusedWithATrace)
     mPopup->SetSelectedChannelStripKey(Key(CST_STEREO_GROUP, 200));
     Settle();
     EXPECT_EQ(mPopup->GetSelectedChannelStripKey(), Key(CST_STEREO_GROUP, 3));
+
+    // An index the list does not hold, as a controller could send past its end, changes nothing.
+    for (int index : {-1, 2}) {
+        mPopup->ChannelTypeChanged(index);
+        EXPECT_EQ(mPopup->GetSelectedChannelStripKey(), Key(CST_STEREO_GROUP, 3)) << index;
+    }
 }
 
 TEST_F(CustomRotaryPopupTest, ShowsTheChosenStripsNameAndColourAndMarksAStripTheConfigurationLacks)
