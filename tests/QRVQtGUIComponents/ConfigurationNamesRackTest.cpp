@@ -56,25 +56,6 @@ protected:
         mRack.DeliverAll();
         PassReportsToTheHolder();
     }
-
-    // The application's part: every report of the rack discovery since the last pass goes on to
-    // the UI manager holder. The fixture's discovery reported before the surface was made, so the
-    // holder hears of them once the whole system is up, as in the program.
-    void PassReportsToTheHolder()
-    {
-        for (; mReportsPassed < mApplication.mReports.size(); ++mReportsPassed) {
-            const std::string& report = mApplication.mReports[mReportsPassed];
-            if (report == "complete")
-                Holder().InitialEnquiryComplete();
-            else if (report == "input")
-                Holder().NewInputConfiguration();
-            else if (report.rfind("mixer", 0) == 0)
-                Holder().NewMixerConfiguration(report.find(" recall") != std::string::npos);
-        }
-        mRack.DeliverAll();
-    }
-
-    size_t mReportsPassed = 0;
 };
 
 // The names follow the rack of this process: from its answers to the initial enquiry, then on

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <string>
 
 // The UI manager holder's start on the editor's offline rack and surface, with the surface's show
 // file manager, the rack's busy and show-recall managers beside them as a pass of the program
@@ -51,6 +52,22 @@ protected:
         cFileLocations::SetRootDirectory(QString());
     }
     static cUIManagerHolder& Holder() { return *cUIManagerHolder::Instance(); }
+    // The application's part: every report of the rack discovery since the last pass goes on to
+    // the UI manager holder. The fixture's discovery reported before the surface was made, so the
+    // holder hears of them once the whole system is up, as in the program.
+    void PassReportsToTheHolder()
+    {
+        for (; mReportsPassed < mApplication.mReports.size(); ++mReportsPassed) {
+            const std::string& report = mApplication.mReports[mReportsPassed];
+            if (report == "complete")
+                Holder().InitialEnquiryComplete();
+            else if (report == "input")
+                Holder().NewInputConfiguration();
+            else if (report.rfind("mixer", 0) == 0)
+                Holder().NewMixerConfiguration(report.find(" recall") != std::string::npos);
+        }
+        mRack.DeliverAll();
+    }
     void Settle()
     {
         for (int i = 0; i < 3; ++i) {
@@ -61,6 +78,7 @@ protected:
     }
 
     QTemporaryDir mFiles;
+    size_t mReportsPassed = 0;
     // What the show file manager links to and the tests do not exercise.
     cRecordingNetObject mUSBHotPlug{"USB Hotplug File Manager", 8};
     std::unique_ptr<cSystemBusyStatusManager> mBusy;
