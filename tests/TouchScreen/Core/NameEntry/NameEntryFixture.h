@@ -7,14 +7,14 @@
 #include "tests/QRVQtGUIComponents/FormFrameworkTestDoubles.h"
 
 // The name entry widgets on the editor's offline rack and surface: the UI manager holder has
-// made its clients, so the quick name client has found the surface's "Quick Name Manager", and
-// the painters and the touch screen's fonts are set up.
-class cNameEntryFixture : public cWidgetTest, protected cHolderOnOfflineSystem
+// made its clients, so the quick name client has found the surface's "Quick Name Manager"; the
+// painters and the touch screen's fonts are set up, and a form is shown for popups to sit on.
+class cNameEntryFixture : public cShownFormTest, protected cHolderOnOfflineSystem
 {
 protected:
     void SetUp() override
     {
-        cWidgetTest::SetUp();
+        cShownFormTest::SetUp();
         cTouchScreenFontManager::Init(1.0f);
         Holder().InitialEnquiryComplete();
         Settle();
@@ -24,7 +24,7 @@ protected:
     void TearDown() override
     {
         cTouchScreenFontManager::Cleanup();
-        cWidgetTest::TearDown();
+        cShownFormTest::TearDown();
     }
 
     // The client's echo of the surface reaches the widgets through two queued hops.
