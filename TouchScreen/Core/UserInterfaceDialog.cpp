@@ -17,7 +17,7 @@
 #include "TouchScreen/Core/Clients/UITalkbackNetObject.h"
 #include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
 #include "TouchScreen/Forms/Corners/NorthEastCornerForm.h"
-#include "TouchScreen/Core/PlaceholderMenuHandler.h"
+#include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -460,7 +460,7 @@ void cUserInterfaceDialog::CreateHandler(eMenuHandlerKind kind)
 void cUserInterfaceDialog::DisplayUserInterface()
 {
     for (const bool west : {true, false}) {
-        cFormBase* form = west ? static_cast<cFormBase*>(new cPlaceholderMenuForm(*this, QStringLiteral("North West Corner")))
+        cFormBase* form = west ? static_cast<cFormBase*>(new cNorthWestCornerForm(*this, nullptr))
                                : static_cast<cFormBase*>(new cNorthEastCornerForm(*this, nullptr));
         auto* holder = new cFormHolder(*this, form, QSize(Truncated(kCornerSize.width()), Truncated(kCornerSize.height())));
         holder->setObjectName(west ? QStringLiteral("NorthWestCornerFormHolder")

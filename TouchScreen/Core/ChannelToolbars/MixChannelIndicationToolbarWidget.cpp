@@ -19,7 +19,6 @@ namespace {
 constexpr int kWidth = kToolbarWidth;
 constexpr int kHeight = kToolbarHeight;
 constexpr int kLabelColumn = 2;
-constexpr int kUnderlayRadius = 6;
 
 // Where the boxes behind "Main" and the name stand before anything is laid out.
 int MainUnderlayWidth()

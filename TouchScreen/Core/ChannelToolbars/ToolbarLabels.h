@@ -17,6 +17,8 @@ namespace ChannelToolbarLabels {
 // Base size of both toolbars on the 1024 x 768 screen.
 constexpr int kToolbarWidth = 112;
 constexpr int kToolbarHeight = 55;
+// Corner radius of the boxes behind the labels.
+constexpr int kUnderlayRadius = 6;
 
 // The dark grey of a toolbar without a channel.
 QColor EmptyColour();

@@ -3,8 +3,10 @@
 #include "QRVCommon/NameColourManager.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
@@ -33,6 +35,9 @@ protected:
         gProjectGraphicsFactory = &mGraphics;
         gProjectSwitchImageFactory = &mSwitches;
         cTouchScreenFontManager::Init(1.0f);
+        cUINameColourManager::InstallInUIManagerHolder();
+        cUINameColourManager::SetDisplayColourLookup(
+            [](eLCDBacklightColours colour) { return cProjectUIUtility::GetQColour(colour); });
         Holder().InitialEnquiryComplete();
         Settle();
         Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
@@ -45,6 +50,8 @@ protected:
     ~ChannelToolbarTest() override
     {
         delete mHolder;
+        cUIManagerHolder::SetNameColourManagerMaker(nullptr);
+        cUINameColourManager::SetDisplayColourLookup(nullptr);
         cControlData(mRecord).DestroyControlData();
         cTouchScreenFontManager::Cleanup();
         cSwitchImageFactory::DeleteInstance();
