@@ -12,3 +12,10 @@ cNorthWestCornerForm::cNorthWestCornerForm(const cControlData& controlData, QWid
     mToolbar->move(0, 0);
     mToolbar->show();
 }
+
+// The toolbar takes an open popup off this form's global layer as it goes: while the form is
+// still whole, not from QWidget's deletion of its children.
+cNorthWestCornerForm::~cNorthWestCornerForm()
+{
+    delete mToolbar;
+}

@@ -12,6 +12,7 @@ class cNorthWestCornerForm : public cFormBase
 
 public:
     cNorthWestCornerForm(const cControlData& controlData, QWidget* parent);
+    ~cNorthWestCornerForm() override;
 
     cChannelIndicationToolbarWidget* GetToolbar() const { return mToolbar; }
 

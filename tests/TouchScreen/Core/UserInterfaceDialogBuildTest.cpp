@@ -1,5 +1,6 @@
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "TouchScreen/Core/Clients/UITalkbackNetObject.h"
@@ -11,6 +12,7 @@
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
 #include "tests/TouchScreen/Core/TouchScreenWindowFixture.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 
 namespace {
@@ -83,6 +85,15 @@ TEST_F(BuildTest, TheCornersHoldTheChannelToolbarsAndThePopupPassesTabToTheWindo
     popup->BacktabPressed();
     EXPECT_EQ(tab.count(), 1);
     EXPECT_EQ(backtab.count(), 1);
+
+    // The window may go while the popup is open on its global layer.
+    cChannel channel({CST_INPUT, 0}, cChannel::CT_INPUT, false, true, QStringLiteral("Kick"));
+    westForm->GetToolbar()->ChangeChannel(&channel);
+    westForm->GetToolbar()->ShowNameAndColourPopup();
+    ASSERT_TRUE(popup->IsShown());
+    QPointer<cNameAndColourPopup> guard(popup);
+    mWindow.reset();
+    EXPECT_TRUE(guard.isNull());
 }
 
 // Holders at s = 1.5: each corner truncated, full screen never scaled.
