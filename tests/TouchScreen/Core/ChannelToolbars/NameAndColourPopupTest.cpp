@@ -79,6 +79,24 @@ TEST_F(NameAndColourPopupTest, TheToolbarOpensItCentredForTheSelectedChannelAtIt
     EXPECT_FALSE(mDialog.GlobalLayout()->LayerWidgets(12).contains(popup));
 }
 
+// At s = 1.5 every length is scaled and truncated, and the popup stays centred on the screen.
+TEST_F(NameAndColourPopupTest, AScaledPopupKeepsItsProportionsAndItsPlace)
+{
+    cScreenScaling::SetScalingFactor(1.5);
+    auto* popup = new cNameAndColourPopup(mForm, false);
+    popup->SetFormBase(mForm);
+    popup->ChangeChannel(Channel(CST_INPUT, 0));
+    EXPECT_EQ(popup->size(), QSize(15 + popup->GetNameEdit()->minimumWidth(), 768));
+    EXPECT_EQ(popup->GetNameEdit()->minimumWidth(), 1083);
+    const QRect area = popup->GetPopupRect();
+    EXPECT_EQ(area.size(), popup->size());
+    EXPECT_EQ(area.center().x(), 1536 / 2 - 1);
+    EXPECT_EQ(area.top(), 1152 / 2 - 768 / 2);
+    popup->EnablePrevNext(true);
+    EXPECT_EQ(popup->height(), 828);
+    delete popup;
+}
+
 TEST_F(NameAndColourPopupTest, AColourIsWrittenAtOnceAndThePopupStaysOpen)
 {
     cChannel* input = Channel(CST_INPUT, 1);
