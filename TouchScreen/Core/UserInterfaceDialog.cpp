@@ -15,8 +15,9 @@
 #include "QtGUIComponents/Widgets/MouseRedirectingManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/Clients/UITalkbackNetObject.h"
-#include "TouchScreen/Core/PlaceholderMenuHandler.h"
 #include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
+#include "TouchScreen/Forms/Corners/NorthEastCornerForm.h"
+#include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -459,8 +460,8 @@ void cUserInterfaceDialog::CreateHandler(eMenuHandlerKind kind)
 void cUserInterfaceDialog::DisplayUserInterface()
 {
     for (const bool west : {true, false}) {
-        const QString name = west ? QStringLiteral("North West Corner") : QStringLiteral("North East Corner");
-        auto* form = new cPlaceholderMenuForm(*this, name);
+        cFormBase* form = west ? static_cast<cFormBase*>(new cNorthWestCornerForm(*this, nullptr))
+                               : static_cast<cFormBase*>(new cNorthEastCornerForm(*this, nullptr));
         auto* holder = new cFormHolder(*this, form, QSize(Truncated(kCornerSize.width()), Truncated(kCornerSize.height())));
         holder->setObjectName(west ? QStringLiteral("NorthWestCornerFormHolder")
                                    : QStringLiteral("NorthEastCornerFormHolder"));

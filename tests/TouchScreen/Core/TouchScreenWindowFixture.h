@@ -1,6 +1,11 @@
 #pragma once
 
+#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QtGUIComponents/Widgets/SwitchImageFactory.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/PlaceholderMenuHandler.h"
 #include "TouchScreen/Core/TouchScreenMenus.h"
@@ -48,8 +53,12 @@ class TouchScreenWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // The notification popups draw with the program's fonts, made once for the process.
+        // The notification popups and the corner toolbars' popup draw with the program's fonts,
+        // made once for the process, and with its panel and switch pictures.
         cFontManager::Init(1.0f);
+        cTouchScreenFontManager::Init(1.0f);
+        gProjectGraphicsFactory = &mGraphics;
+        gProjectSwitchImageFactory = &mSwitches;
         TouchScreenMenus::SetMenuHandlerMaker([this](eMenuHandlerKind kind, cMenuHandlerParent* parent) {
             mMade.push_back(kind);
             return new cPlaceholderMenuHandler(kind, parent);
@@ -68,6 +77,10 @@ protected:
         TouchScreenMenus::SetScreenKeyManagerMaker(nullptr);
         cUserInterfaceDialog::SetEnvironment({});
         cScreenScaling::SetScalingFactor(1.0);
+        cSwitchImageFactory::DeleteInstance();
+        cGraphicsFactory::DeleteInstance();
+        gProjectSwitchImageFactory = nullptr;
+        gProjectGraphicsFactory = nullptr;
     }
 
     void SetEnvironment(QString externalAppSetting = QString(), QString updateRequest = QString())
@@ -116,6 +129,8 @@ protected:
 
     // The window's key drivers are net objects, and its links go to the system builder.
     cKVNetTestSystem mSystem;
+    cProjectGraphicsFactory mGraphics;
+    cProjectSwitchImageFactory mSwitches;
     bool mProfilesKnown = true;
     bool mNeedsLogin = false;
     std::vector<eMenuHandlerKind> mMade;

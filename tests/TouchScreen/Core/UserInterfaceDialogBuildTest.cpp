@@ -1,11 +1,18 @@
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "TouchScreen/Core/Clients/UITalkbackNetObject.h"
+#include "TouchScreen/Core/ChannelToolbars/ChannelIndicationToolbarWidget.h"
+#include "TouchScreen/Core/ChannelToolbars/MixChannelIndicationToolbarWidget.h"
+#include "TouchScreen/Core/ChannelToolbars/NameAndColourPopup.h"
 #include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
+#include "TouchScreen/Forms/Corners/NorthEastCornerForm.h"
+#include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
 #include "tests/TouchScreen/Core/TouchScreenWindowFixture.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 
 namespace {
@@ -51,6 +58,42 @@ TEST_F(BuildTest, AnUnknownScreenTypeIsTitledPlainlyAndBuildsNothing)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Orvex Firmware UI"));
     EXPECT_EQ(window.GetCurrentTFTState(), TFT_STATE_PROCESSING);
     EXPECT_TRUE(mMade.empty());
+}
+
+// The corners hold the channel toolbars; the north-west one's popup hands Tab, without stepping
+// buttons, to the window.
+TEST_F(BuildTest, TheCornersHoldTheChannelToolbarsAndThePopupPassesTabToTheWindow)
+{
+    cUserInterfaceDialog& window = Built(TOUCH_SCREEN_UNIFIED);
+    auto* west = window.findChild<cFormHolder*>(QStringLiteral("NorthWestCornerFormHolder"));
+    auto* east = window.findChild<cFormHolder*>(QStringLiteral("NorthEastCornerFormHolder"));
+    ASSERT_NE(west, nullptr);
+    ASSERT_NE(east, nullptr);
+    auto* westForm = qobject_cast<cNorthWestCornerForm*>(west->GetForm());
+    auto* eastForm = qobject_cast<cNorthEastCornerForm*>(east->GetForm());
+    ASSERT_NE(westForm, nullptr);
+    ASSERT_NE(eastForm, nullptr);
+    EXPECT_EQ(westForm->GetToolbar()->geometry(), QRect(0, 0, 112, 55));
+    EXPECT_FALSE(westForm->GetToolbar()->isHidden());
+    EXPECT_EQ(eastForm->GetToolbar()->geometry(), QRect(0, 0, 112, 55));
+    EXPECT_FALSE(eastForm->GetToolbar()->isHidden());
+
+    cNameAndColourPopup* popup = westForm->GetToolbar()->GetNameAndColourPopup();
+    QSignalSpy tab(&window, &cUserInterfaceDialog::TabPressed);
+    QSignalSpy backtab(&window, &cUserInterfaceDialog::BacktabPressed);
+    popup->TabPressed();
+    popup->BacktabPressed();
+    EXPECT_EQ(tab.count(), 1);
+    EXPECT_EQ(backtab.count(), 1);
+
+    // The window may go while the popup is open on its global layer.
+    cChannel channel({CST_INPUT, 0}, cChannel::CT_INPUT, false, true, QStringLiteral("Kick"));
+    westForm->GetToolbar()->ChangeChannel(&channel);
+    westForm->GetToolbar()->ShowNameAndColourPopup();
+    ASSERT_TRUE(popup->IsShown());
+    QPointer<cNameAndColourPopup> guard(popup);
+    mWindow.reset();
+    EXPECT_TRUE(guard.isNull());
 }
 
 // Holders at s = 1.5: each corner truncated, full screen never scaled.
