@@ -1,6 +1,11 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QtGUIComponents/Widgets/SwitchImageFactory.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/Common/TFTSoftRotaryManager.h"
 #include "TouchScreen/Core/MenuHandlers/OutputsMenuHandler.h"
@@ -27,8 +32,12 @@ class InstalledMenusTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // The window's popups take the program's fonts.
+        // The window's popups and its corners' name and colour popup take the program's fonts
+        // and its panel and switch pictures.
         cFontManager::Init(1.0f);
+        cTouchScreenFontManager::Init(1.0f);
+        gProjectGraphicsFactory = &mGraphics;
+        gProjectSwitchImageFactory = &mSwitches;
         InstallTouchScreenMenus();
         cUserInterfaceDialog::sEnvironment environment;
         environment.userProfilesKnown = [] { return true; };
@@ -42,6 +51,10 @@ protected:
         TouchScreenMenus::SetScreenKeyManagerMaker(nullptr);
         TouchScreenMenus::SetCommonNetObjectsMaker(nullptr);
         cUserInterfaceDialog::SetEnvironment({});
+        cSwitchImageFactory::DeleteInstance();
+        cGraphicsFactory::DeleteInstance();
+        gProjectSwitchImageFactory = nullptr;
+        gProjectGraphicsFactory = nullptr;
     }
     void Settle()
     {
@@ -57,6 +70,8 @@ protected:
     }
 
     cKVNetTestSystem mSystem;
+    cProjectGraphicsFactory mGraphics;
+    cProjectSwitchImageFactory mSwitches;
     std::unique_ptr<cUserInterfaceDialog> mWindow;
 };
 
