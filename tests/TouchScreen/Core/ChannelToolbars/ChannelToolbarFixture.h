@@ -11,6 +11,7 @@
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
 #include "tests/QRVQtGUIComponents/FormFrameworkTestDoubles.h"
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
 
 #include <QApplication>
 #include <QDir>
@@ -78,19 +79,6 @@ protected:
     }
     static const cNameColourManager& RackInputs() { return RackNames("Input Channel Name Colour Manager"); }
 
-    static void Touch(QWidget* widget)
-    {
-        QPointer<QWidget> target = widget;
-        const QPoint centre = widget->rect().center();
-        QMouseEvent press(QEvent::MouseButtonPress, centre, widget->mapToGlobal(centre), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &press);
-        if (target.isNull())
-            return;
-        QMouseEvent release(QEvent::MouseButtonRelease, centre, widget->mapToGlobal(centre), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &release);
-    }
     // A press where the screen's user would touch: on the topmost widget at that point of the dialog.
     void TouchDialogAt(QPoint point)
     {
