@@ -1,15 +1,22 @@
+#include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVEditor/OnScreenSurface/QmlAssignmentsUtility.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBackEnd.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBank.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlStrip.h"
+#include "QRVCommon/NameColourManager.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/ChannelToolbars/ChannelIndicationToolbarWidget.h"
+#include "TouchScreen/Core/ChannelToolbars/NameAndColourPopup.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "tests/QRVEditor/Program/LauncherPassFixture.h"
 #include "tests/support/RecordingNetObject.h"
 
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QQuickItem>
 #include <QTest>
 
@@ -148,6 +155,62 @@ TEST_F(OnScreenSurfacePassTest, AnOnScreenFaderMovesTheRacksInputLevelAndFollows
             mLauncher->GetMainWindow()->grab().save(QStringLiteral(PICTURES_DIR "/editor-window-large-bank.png"));
             Drop(level);
             Drop(onKey);
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// A strip selected on the on-screen surface is named in the touch screen's north-west corner; a
+// touch there opens its name and colour popup, and a name typed and entered renames the channel
+// on the rack, which the strip then shows.
+TEST_F(OnScreenSurfacePassTest, AStripSelectedOnScreenIsRenamedFromTheTouchScreensCorner)
+{
+    const int result = Run({
+        [&] {
+            cApplication* application = cApplication::Get();
+            QQuickItem* root = application->GetMainQmlView()->rootObject();
+            ASSERT_NE(root, nullptr);
+            QQuickItem* stripItem = FindItem(root, "strip2");
+            ASSERT_NE(stripItem, nullptr);
+            auto* strip = qobject_cast<cSurfaceQmlStrip*>(stripItem->property("strip").value<QObject*>());
+            ASSERT_NE(strip, nullptr);
+            QQuickItem* select = FindItem(stripItem, "selKey");
+            ASSERT_NE(select, nullptr);
+            QWidget* view = application->GetMainQmlView();
+            const QPoint centre = select->mapToScene(QPointF(select->width() / 2, select->height() / 2)).toPoint();
+            QTest::mouseClick(view, Qt::LeftButton, {}, centre);
+
+            cUserInterfaceDialog* window = application->GetUserInterfaceDialog();
+            ASSERT_NE(window, nullptr);
+            auto* toolbar = window->findChild<cChannelIndicationToolbarWidget*>();
+            ASSERT_NE(toolbar, nullptr);
+            auto* typeLabel = toolbar->findChild<cTextDisplay*>(QStringLiteral("North West Channel Type Label"));
+            ASSERT_NE(typeLabel, nullptr);
+            EXPECT_TRUE(TurnUntil([&] { return typeLabel->GetText() == QLatin1String("Ip 2"); }))
+                << typeLabel->GetText().toStdString();
+
+            QTest::mouseClick(toolbar, Qt::LeftButton, {}, toolbar->rect().center());
+            auto* popup = window->findChild<cNameAndColourPopup*>();
+            ASSERT_NE(popup, nullptr);
+            EXPECT_TRUE(TurnUntil([&] { return popup->IsShown() && popup->isVisible(); }));
+            auto* edit = popup->findChild<QLineEdit*>();
+            ASSERT_NE(edit, nullptr);
+            QTest::keyClicks(edit, QStringLiteral("Vox"));
+            QTest::keyClick(edit, Qt::Key_Return);
+
+            const auto rackName = [] {
+                cMessagesPollLocker lock;
+                const auto* names = dynamic_cast<const cNameColourManager*>(
+                    gRegistryRouter->FindObjectByName("Input Channel Name Colour Manager"));
+                return names != nullptr ? QString::fromLatin1(names->GetChannelName(1)) : QString();
+            };
+            EXPECT_TRUE(TurnUntil([&] { return rackName() == QLatin1String("Vox"); })) << rackName().toStdString();
+            EXPECT_TRUE(TurnUntil([&] { return strip->channelNameDriver()->GetValue().contains("Vox"); }))
+                << strip->channelNameDriver()->GetValue().toStdString();
+            EXPECT_TRUE(popup->IsShown()) << "entering a name keeps the popup open";
+            QDir().mkpath(QStringLiteral(PICTURES_DIR));
+            mLauncher->GetMainWindow()->grab().save(QStringLiteral(PICTURES_DIR "/editor-window-renamed-strip.png"));
             CloseMainWindow();
         },
     });
