@@ -49,6 +49,7 @@ cSurfaceQmlBackEnd::cSurfaceQmlBackEnd(eUnitType surfaceType, QObject* parent)
     LoadSelectedBank();
     BuildSoftKeys();
     NameAndLinkSurfaceDrivers();
+    FollowTheSelection();
     ConnectSceneClient();
 }
 
@@ -108,6 +109,17 @@ void cSurfaceQmlBackEnd::NameAndLinkSurfaceDrivers()
     connect(mSpillActive.get(), qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
             &cSurfaceQmlBackEnd::SpillActiveChanged);
     utility.createControlSurfaceSpillActiveSwitchLink();
+}
+
+void cSurfaceQmlBackEnd::FollowTheSelection()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    connect(holder, &cUIManagerHolder::ChannelChanged, this, &cSurfaceQmlBackEnd::ChangeChannel);
+    connect(holder, &cUIManagerHolder::MixChannelChanged, this, &cSurfaceQmlBackEnd::ChangeMixChannel);
+    connect(holder, &cUIManagerHolder::SpillChannelChanged, this, &cSurfaceQmlBackEnd::ChangeSpillChannel);
+    // A back end made after a restart shows what is already selected, not "-" until the next change.
+    ChangeChannel(holder->GetCurrentlySelectedChannel());
+    ChangeMixChannel(holder->GetCurrentMixChannel());
 }
 
 void cSurfaceQmlBackEnd::LoadSelectedBank()

@@ -113,6 +113,8 @@ private:
     void LoadSelectedBank();
     void SaveSelectedBank() const;
     void MoveSelection(bool forward);
+    // The window's "Sel:" and "Mix:" follow the UI's selected channel, mix and spill.
+    void FollowTheSelection();
     void ConnectSceneClient();
     // The mode's name; a send level adds its bus.
     QString CustomRotaryFunctionText(int customRotary) const;

@@ -6,6 +6,7 @@
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBank.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlStrip.h"
 #include "QRVCommon/NameColourManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/ChannelToolbars/ChannelIndicationToolbarWidget.h"
@@ -189,6 +190,11 @@ TEST_F(OnScreenSurfacePassTest, AStripSelectedOnScreenIsRenamedFromTheTouchScree
             ASSERT_NE(typeLabel, nullptr);
             EXPECT_TRUE(TurnUntil([&] { return typeLabel->GetText() == QLatin1String("Ip 2"); }))
                 << typeLabel->GetText().toStdString();
+            cSurfaceQmlBackEnd* backEnd = application->surfaceQmlBackEnd();
+            ASSERT_NE(backEnd, nullptr);
+            EXPECT_EQ(backEnd->selectedChannel(), cUIManagerHolder::Instance()->GetCurrentlySelectedChannel())
+                << "the window's \"Sel:\" shows it too";
+            EXPECT_NE(backEnd->selectedChannel(), nullptr);
 
             QTest::mouseClick(toolbar, Qt::LeftButton, {}, toolbar->rect().center());
             auto* popup = window->findChild<cNameAndColourPopup*>();
