@@ -37,28 +37,28 @@ Rectangle {
             anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter }
             spacing: 16 * root.scaling
             visible: root.backEnd !== null
-            Text {
-                color: "#d6d8dc"
-                font.pixelSize: 15 * root.scaling
-                textFormat: Text.StyledText
-                text: "Sel: <b>" + (root.backEnd !== null && root.backEnd.selectedChannel !== null
-                                    ? root.backEnd.selectedChannel.name : "-") + "</b>"
+            SelectionChip {
+                objectName: "selectedChannelChip"
+                anchors.verticalCenter: parent.verticalCenter
+                caption: "Sel:"
+                scaling: root.scaling
+                channel: root.backEnd !== null ? root.backEnd.selectedChannel : null
             }
             Rectangle {
-                width: mixText.width + 12 * root.scaling
-                height: mixText.height + 4 * root.scaling
+                anchors.verticalCenter: parent.verticalCenter
+                width: mixChip.width + 12 * root.scaling
+                height: mixChip.height + 4 * root.scaling
                 color: "transparent"
                 radius: 3 * root.scaling
                 border.width: root.backEnd !== null && root.backEnd.currentlySpilling ? 2 : 0
                 border.color: "#ff3b30"
-                Text {
-                    id: mixText
+                SelectionChip {
+                    id: mixChip
+                    objectName: "mixChannelChip"
                     anchors.centerIn: parent
-                    color: "#d6d8dc"
-                    font.pixelSize: 15 * root.scaling
-                    textFormat: Text.StyledText
-                    text: "Mix: <b>" + (root.backEnd !== null && root.backEnd.selectedMixChannel !== null
-                                        ? root.backEnd.selectedMixChannel.name : "-") + "</b>"
+                    caption: "Mix:"
+                    scaling: root.scaling
+                    channel: root.backEnd !== null ? root.backEnd.selectedMixChannel : null
                 }
             }
         }
