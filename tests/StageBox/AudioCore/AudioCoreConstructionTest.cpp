@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -149,12 +150,31 @@ TEST(AudioCoreConstructionTest, AnEmptyConfigurationGivesSixtyFourUnusedBusesAnd
     }
 }
 
+// The standard configuration built once for the cases that only look at it or put back what
+// they change; a build under the thread sanitiser takes seconds.
+class AudioCoreStandardBuildTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        sBench = std::make_unique<cAudioCoreTestBench>();
+        sBench->Build(StandardTestConfiguration());
+    }
+    static void TearDownTestSuite() { sBench.reset(); }
+
+    static cAudioCoreTestBench& Bench() { return *sBench; }
+    static cAudioCoreDM& Core() { return sBench->Core(); }
+
+private:
+    static std::unique_ptr<cAudioCoreTestBench> sBench;
+};
+
+std::unique_ptr<cAudioCoreTestBench> AudioCoreStandardBuildTest::sBench;
+
 // Handles are handed out in creation order in a fresh system, so they show the order the
 // storage blocks and the tick list follow.
-TEST(AudioCoreConstructionTest, ObjectsAreCreatedInTheOrderTheStoredDataIsLaidOut)
+TEST_F(AudioCoreStandardBuildTest, ObjectsAreCreatedInTheOrderTheStoredDataIsLaidOut)
 {
-    cAudioCoreTestBench bench;
-    bench.Build(StandardTestConfiguration());
     const char* const order[] = {
         "Stagebox Option Card Discovery",
         "Input Channel Name Colour Manager",
@@ -195,16 +215,18 @@ TEST(AudioCoreConstructionTest, ObjectsAreCreatedInTheOrderTheStoredDataIsLaidOu
     }
 }
 
-TEST(AudioCoreConstructionTest, TheExpanderLinksHaveTheirDeviceManagersAndAreInitialised)
+TEST_F(AudioCoreStandardBuildTest, TheExpanderLinksHaveTheirDeviceManagersAndAreInitialised)
 {
-    cAudioCoreTestBench bench;
-    cAudioCoreDM& core = bench.Build(StandardTestConfiguration());
+    cAudioCoreDM& core = Core();
     ASSERT_NE(core.mQSnakeDriver, nullptr);
     EXPECT_TRUE(core.mQSnakeDriver->IsInitialised());
     EXPECT_EQ(core.mQSnakeDriver->GetDeviceManager(), core.mQSnakeDeviceManager.get());
     // The link's devices are told the core's own strip names.
+    const std::string name = core.GetChannelName(CST_INPUT, 3);
     core.SetChannelName(CST_INPUT, 3, "Kick");
     EXPECT_EQ(core.mQSnakeDeviceManager->GetChannelNameForAudioSource({SOURCE_DIRECT_OUT, 3}), "Kick");
+    core.SetChannelName(CST_INPUT, 3, name.c_str());
+    EXPECT_EQ(core.mQSnakeDeviceManager->GetChannelNameForAudioSource({SOURCE_DIRECT_OUT, 3}), name);
     for (UBYTE slot = 0; slot < cAudioCoreDM::kNumberOfOptionSlots; ++slot) {
         SCOPED_TRACE(int(slot));
         ASSERT_NE(core.mPortBQSnakeDrivers[slot], nullptr);
@@ -215,12 +237,11 @@ TEST(AudioCoreConstructionTest, TheExpanderLinksHaveTheirDeviceManagersAndAreIni
 }
 
 // The channel mapper's FX reports reach the FX send and FX return mixer drivers.
-TEST(AudioCoreConstructionTest, ShortFXSendsAndReturnsReachTheFXMixerDrivers)
+TEST_F(AudioCoreStandardBuildTest, ShortFXSendsAndReturnsReachTheFXMixerDrivers)
 {
-    cAudioCoreTestBench bench;
-    cAudioCoreDM& core = bench.Build(StandardTestConfiguration());
+    cAudioCoreDM& core = Core();
     cChannelMapperListener& listener = core;
-    for (bool on : {true, false, true}) {
+    for (bool on : {true, false, true, false}) {
         listener.FXHasShortSend(3, on);
         listener.FXHasShortReturn(5, on);
         EXPECT_EQ(core.mFXSendMixerDriver->IsShortSendOn(3), on);
@@ -261,10 +282,8 @@ TEST(AudioCoreConstructionTest, DelaysWriteTheirOwnLinesOfTheDelayUnit)
 // The channel mapper and the channel selectors link to the preamps of every analogue source and
 // to the digital inputs and option cards by name; each must be there with the parameters they
 // link, or the system builder would wait for ever on the first link that names it.
-TEST(AudioCoreConstructionTest, EveryPreampAndInputTheSelectorsLinkToIsRegistered)
+TEST_F(AudioCoreStandardBuildTest, EveryPreampAndInputTheSelectorsLinkToIsRegistered)
 {
-    cAudioCoreTestBench bench;
-    bench.Build(StandardTestConfiguration());
     // Gain, phantom power, pad and the trim compensation, up to parameter 5.
     constexpr UWORD kPreampParameters = 6;
     for (int type = int(SOURCE_LOCAL_INPUT); type <= int(SOURCE_QSNAKE_2_INPUT); ++type) {

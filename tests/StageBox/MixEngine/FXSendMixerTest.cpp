@@ -76,14 +76,17 @@ TEST(FXSendMixerParameters, EveryParameterFamilyReachesItsSendGroupAndBus)
         {"IEM middle", 0x12E7, {0xFF}, iem(7)},
         {"IEM last", 0x12EF, {1}, iem(15)},
     };
+    // Every case sets a field of its own, and the expectation is the state just before it, so
+    // one rack serves them all: what a case changes beyond its field still shows.
+    cFXSendMixerTestSystem system;
     for (const sFXSendParameterCase& parameterCase : cases) {
         SCOPED_TRACE(parameterCase.mName);
-        cFXSendMixerTestSystem system;
         std::vector<sFXSendAttributes> expected;
         for (UBYTE send = 0; send < cFXSendMixer::kNumberOfFXSends; ++send)
             expected.push_back(system.Mixer().GetFXSendAttributes(send));
         parameterCase.mApply(expected);
         system.Listen(parameterCase.mMethod);
+        system.ClearSent();
 
         system.Send(parameterCase.mMethod, parameterCase.mPayload);
 
