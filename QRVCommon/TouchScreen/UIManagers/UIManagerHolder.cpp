@@ -531,7 +531,9 @@ void cUIManagerHolder::DeleteChannelAndSocketModel()
     mChannelListeners.mMapper.reset();
     mChannelListeners.mSelect.reset();
     mChannelProxyManager.reset();
-    mSelectedChannel = mMixChannel = mSpillChannel = nullptr;
+    mSelectedChannel = nullptr;
+    mMixChannel = nullptr;
+    mSpillChannel = nullptr;
     if (mChannelManager == mMadeChannelManager.get())
         mChannelManager = nullptr;
     mMadeChannelManager.reset();
@@ -646,10 +648,8 @@ void cUIManagerHolder::NewInputConfiguration()
 void cUIManagerHolder::NewMixerConfiguration(bool showRestore)
 {
     Q_EMIT ChannelManagerAboutToChange();
-    if (mSelectedChannel != nullptr) {
-        mSelectedChannel = nullptr;
+    if (mSelectedChannel.exchange(nullptr) != nullptr)
         Q_EMIT ChannelChanged(nullptr);
-    }
     if (sConfigurationNames != nullptr)
         sConfigurationNames->MixerConfigurationChanged();
     if (mPointManager != nullptr)
@@ -669,12 +669,12 @@ cChannel* cUIManagerHolder::LeftHand(cChannel* channel)
     return sLeftHandChannelLookup(channel);
 }
 
-void cUIManagerHolder::Select(cChannel*& slot, cChannel* channel, void (cUIManagerHolder::*changed)(cChannel*))
+void cUIManagerHolder::Select(std::atomic<cChannel*>& slot, cChannel* channel,
+                              void (cUIManagerHolder::*changed)(cChannel*))
 {
     channel = LeftHand(channel);
-    if (channel == slot)
+    if (slot.exchange(channel) == channel)
         return;
-    slot = channel;
     Q_EMIT(this->*changed)(channel);
 }
 

@@ -112,9 +112,9 @@ public:
     cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const { return mPointManager.get(); }
     cChannelProxyManager* GetChannelProxyManager() const { return mChannelProxyManager.get(); }
     void SetChannelManager(cChannelManager* manager) { mChannelManager = manager; }
-    cChannel* GetCurrentlySelectedChannel() const { return mSelectedChannel; }
-    cChannel* GetCurrentMixChannel() const { return mMixChannel; }
-    cChannel* GetCurrentSpillChannel() const { return mSpillChannel; }
+    cChannel* GetCurrentlySelectedChannel() const { return mSelectedChannel.load(); }
+    cChannel* GetCurrentMixChannel() const { return mMixChannel.load(); }
+    cChannel* GetCurrentSpillChannel() const { return mSpillChannel.load(); }
     // The right-hand channel of a stereo pair stands for its left-hand partner; a channel equal
     // to the one held changes nothing and emits nothing.
     void SetCurrentlySelectedChannel(cChannel* channel);
@@ -352,7 +352,7 @@ private:
     // A stereo channel's left-hand partner, the channel itself otherwise.
     static cChannel* LeftHand(cChannel* channel);
     // Stores the channel in the slot and emits the signal when it differs.
-    void Select(cChannel*& slot, cChannel* channel, void (cUIManagerHolder::*changed)(cChannel*));
+    void Select(std::atomic<cChannel*>& slot, cChannel* channel, void (cUIManagerHolder::*changed)(cChannel*));
     // The rows of the start-up: 1 to 3 unlocked, 4 to 31 under the messages-poll lock, 32 to 48
     // unlocked but for 37.
     void MakeClockAndNames();
@@ -386,9 +386,10 @@ private:
     cUICopyPasteResetManager* mCopyPasteResetManager = nullptr;
     cUIListenManager* mListenManager = nullptr;
     cChannelManager* mChannelManager = nullptr;
-    cChannel* mSelectedChannel = nullptr;
-    cChannel* mMixChannel = nullptr;
-    cChannel* mSpillChannel = nullptr;
+    // Set on the syscall thread by the channel select listener, read by the GUI thread's forms.
+    std::atomic<cChannel*> mSelectedChannel{nullptr};
+    std::atomic<cChannel*> mMixChannel{nullptr};
+    std::atomic<cChannel*> mSpillChannel{nullptr};
     UBYTE mSelectedStrip = 0;
     // Outside the three fader banks until the surface tells a strip.
     eBank mSelectedBank = eBank(3);
