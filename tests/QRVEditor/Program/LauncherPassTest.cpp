@@ -148,11 +148,19 @@ TEST_F(LauncherPassTest, OfflineThePassMakesTheTouchScreensModelsAndItsClientsFi
 
             // The safes grids follow the holder's configuration changes, but for a show's restore.
             ASSERT_EQ(safes->SafesModels()->size(), 13);
+            // The program calls these from the discovery objects' message handling, with the
+            // messages-poll lock held, while the syscall thread reads the patch points.
             QSignalSpy rebuilt(safes->SafesModels()->at(0), &cSafesModel::cellsChanged);
-            holder->NewMixerConfiguration(true);
+            {
+                cMessagesPollLocker lock;
+                holder->NewMixerConfiguration(true);
+            }
             EXPECT_EQ(rebuilt.count(), 0);
-            holder->NewMixerConfiguration(false);
-            holder->NewInputConfiguration();
+            {
+                cMessagesPollLocker lock;
+                holder->NewMixerConfiguration(false);
+                holder->NewInputConfiguration();
+            }
             EXPECT_EQ(rebuilt.count(), 2);
         },
     });
