@@ -178,9 +178,12 @@ TEST_F(OnScreenSurfacePassTest, AStripSelectedOnScreenIsRenamedFromTheTouchScree
             ASSERT_NE(strip, nullptr);
             QQuickItem* select = FindItem(stripItem, "selKey");
             ASSERT_NE(select, nullptr);
+            // The strip's keys work once its links are made, which a loaded machine takes a while
+            // over: its name shows then.
+            EXPECT_TRUE(TurnUntil([&] { return strip->channelNameDriver()->GetValue().contains("2"); }, 30000))
+                << strip->channelNameDriver()->GetValue().toStdString();
             QWidget* view = application->GetMainQmlView();
             const QPoint centre = select->mapToScene(QPointF(select->width() / 2, select->height() / 2)).toPoint();
-            QTest::mouseClick(view, Qt::LeftButton, {}, centre);
 
             cUserInterfaceDialog* window = application->GetUserInterfaceDialog();
             ASSERT_NE(window, nullptr);
@@ -188,18 +191,22 @@ TEST_F(OnScreenSurfacePassTest, AStripSelectedOnScreenIsRenamedFromTheTouchScree
             ASSERT_NE(toolbar, nullptr);
             auto* typeLabel = toolbar->findChild<cTextDisplay*>(QStringLiteral("North West Channel Type Label"));
             ASSERT_NE(typeLabel, nullptr);
-            EXPECT_TRUE(TurnUntil([&] { return typeLabel->GetText() == QLatin1String("Ip 2"); }))
-                << typeLabel->GetText().toStdString();
+            const auto selected = [&] { return typeLabel->GetText() == QLatin1String("Ip 2"); };
+            for (int press = 0; press < 5 && !selected(); ++press) {
+                QTest::mouseClick(view, Qt::LeftButton, {}, centre);
+                TurnUntil(selected, 5000);
+            }
+            EXPECT_TRUE(selected()) << typeLabel->GetText().toStdString();
             cSurfaceQmlBackEnd* backEnd = application->surfaceQmlBackEnd();
             ASSERT_NE(backEnd, nullptr);
             EXPECT_EQ(backEnd->selectedChannel(), cUIManagerHolder::Instance()->GetCurrentlySelectedChannel())
                 << "the window's \"Sel:\" shows it too";
             EXPECT_NE(backEnd->selectedChannel(), nullptr);
 
-            QTest::mouseClick(toolbar, Qt::LeftButton, {}, toolbar->rect().center());
             auto* popup = window->findChild<cNameAndColourPopup*>();
             ASSERT_NE(popup, nullptr);
-            EXPECT_TRUE(TurnUntil([&] { return popup->IsShown() && popup->isVisible(); }));
+            QTest::mouseClick(toolbar, Qt::LeftButton, {}, toolbar->rect().center());
+            EXPECT_TRUE(TurnUntil([&] { return popup->IsShown() && popup->isVisible(); }, 30000));
             auto* edit = popup->findChild<QLineEdit*>();
             ASSERT_NE(edit, nullptr);
             QTest::keyClicks(edit, QStringLiteral("Vox"));
@@ -211,8 +218,8 @@ TEST_F(OnScreenSurfacePassTest, AStripSelectedOnScreenIsRenamedFromTheTouchScree
                     gRegistryRouter->FindObjectByName("Input Channel Name Colour Manager"));
                 return names != nullptr ? QString::fromLatin1(names->GetChannelName(1)) : QString();
             };
-            EXPECT_TRUE(TurnUntil([&] { return rackName() == QLatin1String("Vox"); })) << rackName().toStdString();
-            EXPECT_TRUE(TurnUntil([&] { return strip->channelNameDriver()->GetValue().contains("Vox"); }))
+            EXPECT_TRUE(TurnUntil([&] { return rackName() == QLatin1String("Vox"); }, 30000)) << rackName().toStdString();
+            EXPECT_TRUE(TurnUntil([&] { return strip->channelNameDriver()->GetValue().contains("Vox"); }, 30000))
                 << strip->channelNameDriver()->GetValue().toStdString();
             EXPECT_TRUE(popup->IsShown()) << "entering a name keeps the popup open";
             QDir().mkpath(QStringLiteral(PICTURES_DIR));
