@@ -6,12 +6,51 @@
 
 #include <atomic>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kNamespaceCommandTimeoutMs = 10000;
 constexpr int kNamespaceKillTimeoutMs = 5000;
+
+// Test processes running side by side add and delete named namespaces at the same time; ip
+// mounts each name under /run/netns, and concurrent mounts there can leave a name that does not
+// lead to the namespace just made. One process at a time changes them.
+class cNamespaceNamesLock
+{
+public:
+    cNamespaceNamesLock()
+        : mFile(::open("/tmp/.kvnet-test-netns.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+    {
+        if (mFile >= 0)
+            ::flock(mFile, LOCK_EX);
+    }
+    ~cNamespaceNamesLock()
+    {
+        if (mFile >= 0)
+            ::close(mFile);
+    }
+    cNamespaceNamesLock(const cNamespaceNamesLock&) = delete;
+    cNamespaceNamesLock& operator=(const cNamespaceNamesLock&) = delete;
+
+private:
+    int mFile;
+};
+
+// Whether the name leads to a namespace of its own: not to this process's, as a name whose mount
+// went wrong would.
+bool NameLeadsToANewNamespace(const QString& name)
+{
+    struct stat named{};
+    struct stat own{};
+    const QByteArray path = QByteArrayLiteral("/run/netns/") + name.toLocal8Bit();
+    if (::stat(path.constData(), &named) != 0 || ::stat("/proc/self/ns/net", &own) != 0)
+        return false;
+    return named.st_ino != own.st_ino && named.st_ino != 0 && named.st_size == 0 && !S_ISDIR(named.st_mode);
+}
 
 QString NamespaceCommandFailure(QProcess& process)
 {
@@ -99,6 +138,7 @@ cNetworkNamespaces::~cNetworkNamespaces()
     mProcesses.clear();
     for (const sVethLink& link : mLinks)
         RunIp({"-n", link.mFirstNamespace, "link", "delete", link.mFirstInterface});
+    cNamespaceNamesLock lock;
     for (const QString& name : mNamespaces)
         RunIp({"netns", "delete", name});
 }
@@ -167,6 +207,7 @@ QString cNetworkNamespaces::ProbeAvailability()
 
     const QString probe = NextNamespaceName();
     QString error;
+    cNamespaceNamesLock lock;
     if (!RunIp({"netns", "add", probe}, &error))
         return QStringLiteral("cannot create a network namespace: %1").arg(error);
     QString reason;
@@ -179,11 +220,19 @@ QString cNetworkNamespaces::ProbeAvailability()
 QString cNetworkNamespaces::AddNamespace()
 {
     const QString name = NextNamespaceName();
-    if (!RunIpOrRecord({"netns", "add", name})) {
-        // Left behind by an ended process that had our id: nothing can still be using it.
-        if (!mLastError.contains(QStringLiteral("File exists")) || !RunIp({"netns", "delete", name})
-            || !RunIpOrRecord({"netns", "add", name}))
+    {
+        cNamespaceNamesLock lock;
+        if (!RunIpOrRecord({"netns", "add", name})) {
+            // Left behind by an ended process that had our id: nothing can still be using it.
+            if (!mLastError.contains(QStringLiteral("File exists")) || !RunIp({"netns", "delete", name})
+                || !RunIpOrRecord({"netns", "add", name}))
+                return QString();
+        }
+        if (!NameLeadsToANewNamespace(name)) {
+            mLastError = QStringLiteral("the namespace %1 does not lead to a namespace of its own").arg(name);
+            RunIp({"netns", "delete", name});
             return QString();
+        }
     }
     mNamespaces.append(name);
     if (!RunIpOrRecord({"-n", name, "link", "set", "lo", "up"}))
