@@ -274,11 +274,21 @@ bool cNetworkNamespaces::SetLinkUp(const sVethLink& link, bool up)
            && RunIpOrRecord({"-n", link.mSecondNamespace, "link", "set", link.mSecondInterface, state});
 }
 
+void cNetworkNamespaces::UseOwnTemporaryFolder(QProcess& process) const
+{
+    if (!mProgramsTemporaryFolder.isValid())
+        return;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), mProgramsTemporaryFolder.path());
+    process.setProcessEnvironment(environment);
+}
+
 int cNetworkNamespaces::Run(const QString& namespaceName, const QString& program, const QStringList& arguments,
                             QByteArray* output, int timeoutMs)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    UseOwnTemporaryFolder(process);
     process.start(IpCommand(), QStringList{"netns", "exec", namespaceName, program} + arguments);
     if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit) {
         mLastError = NamespaceCommandFailure(process);
@@ -297,6 +307,7 @@ cNamespaceProcess* cNetworkNamespaces::Start(const QString& namespaceName, const
                                              const QStringList& arguments)
 {
     auto process = std::make_unique<cNamespaceProcess>();
+    UseOwnTemporaryFolder(process->Process());
     // ip netns exec replaces itself with the program, so killing the process kills the program.
     process->Process().start(IpCommand(), QStringList{"netns", "exec", namespaceName, program} + arguments);
     if (!process->Process().waitForStarted(kNamespaceCommandTimeoutMs)) {

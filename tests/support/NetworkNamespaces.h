@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <vector>
@@ -109,12 +110,16 @@ private:
     // Runs ip with the arguments; false with the reason in `error` when it fails.
     static bool RunIp(const QStringList& arguments, QString* error = nullptr);
     bool RunIpOrRecord(const QStringList& arguments);
+    // Points the program's temporary files into this object's own folder: a program killed at
+    // the end of a test removes none of its own, and the folder goes with this object.
+    void UseOwnTemporaryFolder(QProcess& process) const;
 
     QStringList mNamespaces;
     std::vector<sVethLink> mLinks;
     std::vector<std::unique_ptr<cNamespaceProcess>> mProcesses;
     int mLinkCount = 0;
     QString mLastError;
+    QTemporaryDir mProgramsTemporaryFolder;
 };
 
 // For a test body or a fixture's SetUp: skips the test where namespaces cannot be made, and

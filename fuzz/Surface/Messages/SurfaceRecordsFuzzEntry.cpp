@@ -23,6 +23,13 @@ namespace {
 
 constexpr ULONG kRecordDeliveries = 100000;
 
+// The objects below live for the process; their folder is removed at its exit.
+const QTemporaryDir& RecordFolder()
+{
+    static const QTemporaryDir folder;
+    return folder;
+}
+
 struct sRecordObjects
 {
     sRecordObjects()
@@ -35,7 +42,7 @@ struct sRecordObjects
     {
     }
 
-    QTemporaryDir mFolder;
+    const QTemporaryDir& mFolder = RecordFolder();
     cUSBManager mUSB{"/dev/kv_dig_audio"};
     cNonVolatileStorageManager mStorage;
     cSurfaceChannelMapperUSBDriver mRouter;

@@ -23,8 +23,9 @@ constexpr ULONG kSettingsDeliveries = 10000;
 
 const QTemporaryDir& Folder()
 {
-    static const QTemporaryDir* folder = new QTemporaryDir;
-    return *folder;
+    // Removed at exit, so neither a fuzzing run nor a replay leaves it behind.
+    static const QTemporaryDir folder;
+    return folder;
 }
 
 void WriteFile(const QString& path, const UBYTE* data, size_t size)

@@ -17,8 +17,9 @@ namespace {
 
 TEST(IPControllerUIFuzzReplayTest, EveryKeptInputIsRefusedOrTakenWithoutHarm)
 {
-    static QTemporaryDir* folder = new QTemporaryDir;
-    cFileLocations::SetRootDirectory(folder->path());
+    // Removed at exit; the objects the feeds keep are never destroyed, so none writes there later.
+    static QTemporaryDir folder;
+    cFileLocations::SetRootDirectory(folder.path());
     static cKVNetTestSystem* system = new cKVNetTestSystem;
     std::vector<std::string> inputs = FuzzInputPathsIn(IPCONTROLLER_UI_FUZZ_CORPUS_DIR);
     ASSERT_GE(inputs.size(), 6u);
