@@ -62,3 +62,5 @@ void cTestDottedIPAddress::AbortTcpPing()
     socket->deleteLater();
     mFinished = true;
 }
+
+#include "moc_TestDottedIPAddress.cpp"

@@ -609,3 +609,5 @@ void cApplication::CheckFirmwareVersionCompatibility()
     if (!file.seek(0) || file.write(text) != text.size() || !file.resize(text.size()))
         DebugErrTrace(TRACE_HERE, "Couldn't write firmware history: %s", file.errorString().toLocal8Bit().constData());
 }
+
+#include "moc_Application.cpp"

@@ -241,3 +241,5 @@ void cApplicationLauncher::SaveMainWindowGeometry()
 {
     EditorSettings::Write(kMainWindowGeometryKey, mMainWindow->saveGeometry());
 }
+
+#include "moc_ApplicationLauncher.cpp"

@@ -10,3 +10,5 @@ cInitialSystemSetupDialog::cInitialSystemSetupDialog(QDialog* parent)
     setResizeMode(QQuickWidget::SizeViewToRootObject);
     setSource(QUrl(QStringLiteral("qrc:/qml/InitialSystemSetupDialog.qml")));
 }
+
+#include "moc_InitialSystemSetupDialog.cpp"

@@ -402,3 +402,5 @@ void cRemoteConnectionManagerInterface::UpdateConnectionFailureReason(QString re
     mConnectionFailureReason = reason;
     Q_EMIT connectionFailureReasonChanged();
 }
+
+#include "moc_RemoteConnectionManagerInterface.cpp"

@@ -71,3 +71,5 @@ void cTouchScreenImageCopy::paint(QPainter* painter)
     const QSizeF copy = CopySize();
     painter->drawPixmap(QRect(0, 0, int(copy.width()), int(copy.height())), mPixmap);
 }
+
+#include "moc_TouchScreenImageCopy.cpp"

@@ -61,3 +61,5 @@ void cUSBDriveSelector::setUSBLocation(QUrl URI)
         manager->SetUSBFileLocations(URI.toLocalFile(), URI.toLocalFile());
     Q_EMIT currentDriveChanged();
 }
+
+#include "moc_USBDriveSelector.cpp"

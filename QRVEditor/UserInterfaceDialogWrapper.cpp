@@ -68,3 +68,5 @@ void cUserInterfaceDialogWrapper::showWindowedTouchScreen()
         window->showNormal();
     window->raise();
 }
+
+#include "moc_UserInterfaceDialogWrapper.cpp"

@@ -169,3 +169,5 @@ bool cBlockingWidget::eventFilter(QObject* watched, QEvent* event)
 }
 
 void cBlockingWidget::paintEvent(QPaintEvent*) {}
+
+#include "moc_BlockingWidget.cpp"

@@ -67,3 +67,5 @@ void cCompactValueWidget::paintEvent(QPaintEvent*)
     painter.setBrush(kPlate);
     painter.drawRoundedRect(rect(), 2 * mPadding, 2 * mPadding);
 }
+
+#include "moc_CompactValueWidget.cpp"

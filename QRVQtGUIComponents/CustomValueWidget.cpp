@@ -139,3 +139,5 @@ void cCustomValueWidget::paintEvent(QPaintEvent*)
         painter.strokePath(*mSliderPath, pen);
     }
 }
+
+#include "moc_CustomValueWidget.cpp"

@@ -359,3 +359,5 @@ void cFormBase::PopupResult(cPopupMessage* Source, eMessageResult Result)
 }
 
 void cFormBase::ActionPopupResult(cPopupMessage*, eMessageResult) {}
+
+#include "moc_FormBase.cpp"

@@ -127,3 +127,5 @@ void cFormHolder::Resize(QSize size)
 {
     setFixedSize(size);
 }
+
+#include "moc_FormHolder.cpp"

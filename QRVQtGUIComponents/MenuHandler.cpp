@@ -103,3 +103,5 @@ void cChangeMenuLayerWrapper::ChangeLayerNow()
     if (!mHandler.isNull())
         mHandler->RequestFormChange(mForm);
 }
+
+#include "moc_MenuHandler.cpp"

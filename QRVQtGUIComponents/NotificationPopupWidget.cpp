@@ -201,3 +201,5 @@ void cNotificationPopupWidget::mouseReleaseEvent(QMouseEvent* event)
     mFaceColour = kFace;
     MarkDirty();
 }
+
+#include "moc_NotificationPopupWidget.cpp"

@@ -79,3 +79,5 @@ void cPermissionBlockingWidget::UpdateBlockingEnabled()
 {
     SetBlockingEnabled(mEnabled && !mUserHasPermission);
 }
+
+#include "moc_PermissionBlockingWidget.cpp"

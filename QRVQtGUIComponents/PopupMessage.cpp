@@ -314,3 +314,5 @@ void cPopupMessage::paintEvent(QPaintEvent*)
     cDrawingUtility::SetHighQuality(painter);
     painter.drawPixmap(rect(), mBackground);
 }
+
+#include "moc_PopupMessage.cpp"

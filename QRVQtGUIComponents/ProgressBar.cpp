@@ -76,3 +76,5 @@ void cProgressBar::paintEvent(QPaintEvent*)
     painter.setClipRect(rect());
     painter.drawPixmap(filled - mBarEnd.width() + 1, 0, mBarEnd);
 }
+
+#include "moc_ProgressBar.cpp"

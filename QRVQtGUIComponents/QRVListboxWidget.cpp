@@ -37,3 +37,5 @@ void cQRVListboxWidget::mousePressEvent(QMouseEvent* event)
     Q_EMIT MousePressed();
     cListboxWidget::mousePressEvent(event);
 }
+
+#include "moc_QRVListboxWidget.cpp"

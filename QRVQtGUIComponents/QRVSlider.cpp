@@ -33,3 +33,5 @@ void cQRVSlider::mousePressEvent(QMouseEvent* event)
     event->accept();
     QSlider::mousePressEvent(event);
 }
+
+#include "moc_QRVSlider.cpp"

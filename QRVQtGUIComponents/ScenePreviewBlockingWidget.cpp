@@ -55,3 +55,5 @@ void cScenePreviewBlockingWidget::UpdateBlockingEnabled()
 {
     SetBlockingEnabled(mEnabled && mPreviewMode);
 }
+
+#include "moc_ScenePreviewBlockingWidget.cpp"

@@ -69,3 +69,5 @@ void cSceneUpdateBlockingWidget::UpdateBlockingIsActive()
     mBlocking = mEnabled && (mRemoteUpdateRunning || (mLocalUpdateRunning && formHasNoUpdate));
     SetBlockingEnabled(mBlocking);
 }
+
+#include "moc_SceneUpdateBlockingWidget.cpp"

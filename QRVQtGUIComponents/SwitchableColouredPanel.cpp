@@ -31,3 +31,5 @@ void cSwitchableColouredPanel::paintEvent(QPaintEvent*)
     painter.setClipPath(panel);
     painter.fillPath(panel, QBrush(mCurrentColour, Qt::SolidPattern));
 }
+
+#include "moc_SwitchableColouredPanel.cpp"

@@ -449,3 +449,5 @@ void cTabBar::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.drawPixmap(rect(), *mBackground);
 }
+
+#include "moc_TabBar.cpp"

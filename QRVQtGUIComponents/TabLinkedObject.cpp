@@ -6,3 +6,5 @@ bool cTabLinkedObject::TabCanClose()
 {
     return true;
 }
+
+#include "moc_TabLinkedObject.cpp"

@@ -377,3 +377,5 @@ void cTabControllerAbstractQWidget::ResumeTabChangeSlot()
 {
     ResumeTabChange();
 }
+
+#include "moc_TabModel.cpp"

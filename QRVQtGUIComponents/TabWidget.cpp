@@ -230,3 +230,5 @@ void cMetaTabWidget::ResumeTabChange()
     else if (!mTarget.isNull())
         mTarget->ResumeTabChange();
 }
+
+#include "moc_TabWidget.cpp"

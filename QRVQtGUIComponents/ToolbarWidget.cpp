@@ -78,3 +78,5 @@ void cToolbarWidget::paintEvent(QPaintEvent*)
     painter.setFont(fonts->mArial12.mFont);
     painter.drawText(QPoint(x, y), SubTitleText());
 }
+
+#include "moc_ToolbarWidget.cpp"

@@ -149,3 +149,5 @@ void cVirtualSoundCheckNotification::PressedSlot(QPoint)
         break;
     }
 }
+
+#include "moc_VirtualSoundCheckNotification.cpp"

@@ -96,3 +96,5 @@ void cUnixSignalManager::HandleSigInt()
         DebugErrTrace(TRACE_HERE, "Signal socket gave %d bytes", static_cast<int>(received));
     mNotifier->setEnabled(true);
 }
+
+#include "moc_UnixSignalManager.cpp"

@@ -32,3 +32,5 @@ bool cClientConnectionThreadController::DidHostNameResolve()
 {
     return mClientWorker->DidHostNameResolve();
 }
+
+#include "moc_ClientConnectionThreadController.cpp"

@@ -144,3 +144,5 @@ void cClientConnectionThreadWorker::RemoteUDPPortReceived(ushort udpPort)
     }
     udpConnection->SetRemotePortNumber(udpPort, GetRegisterForLostComms());
 }
+
+#include "moc_ClientConnectionThreadWorker.cpp"

@@ -191,3 +191,5 @@ void cConnectionBaseQt::PostGatheredMessages()
         gRegistryRouter->PostLocalMessages(mGatheredMessages.data(), mGatheredCount);
     mGatheredCount = 0;
 }
+
+#include "moc_ConnectionBaseQt.cpp"

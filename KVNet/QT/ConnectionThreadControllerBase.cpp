@@ -115,3 +115,5 @@ QAbstractSocket::SocketError cConnectionThreadControllerBase::GetSocketError()
 {
     return mWorker->GetSocketError();
 }
+
+#include "moc_ConnectionThreadControllerBase.cpp"

@@ -166,3 +166,5 @@ void cConnectionThreadWorkerBase::TearDownConnection(bool traceDisconnection)
     if (traceDisconnection)
         DebugDiagnosticTrace(TRACE_HERE, "%s Disconnected (KVNet)", GetHostDescription().c_str());
 }
+
+#include "moc_ConnectionThreadWorkerBase.cpp"

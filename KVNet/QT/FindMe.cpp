@@ -55,3 +55,5 @@ void cFindMe::UDPRead()
             mSocket->writeDatagram(mReply, request.senderAddress(), static_cast<quint16>(senderPort));
     }
 }
+
+#include "moc_FindMe.cpp"

@@ -25,3 +25,5 @@ void cKVNetTCPServer::incomingConnection(qintptr socketDescriptor)
         socket.abort();
     DebugErrTrace(TRACE_HERE, "Incoming Remote Connection closed: there is no connection table");
 }
+
+#include "moc_KVNetTCPServer.cpp"

@@ -141,3 +141,5 @@ bool cLostCommsReceiverController::GetReportLostComms(UWORD connectionId)
 {
     return mWorker->GetReportLostComms(connectionId);
 }
+
+#include "moc_LostCommsReceiver.cpp"

@@ -89,3 +89,5 @@ cLostCommsSenderController::cLostCommsSenderController()
 }
 
 cLostCommsSenderController::~cLostCommsSenderController() = default;
+
+#include "moc_LostCommsSender.cpp"

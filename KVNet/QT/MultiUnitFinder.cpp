@@ -119,3 +119,5 @@ void cMultiUnitFinder::SingleUnitLost(const sUnit& unit)
     }
     Q_EMIT UnitLost(unit);
 }
+
+#include "moc_MultiUnitFinder.cpp"

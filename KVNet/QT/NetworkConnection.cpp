@@ -578,3 +578,5 @@ cConnectionThreadControllerBase* cNetworkConnection::CloseSlot(UWORD index, bool
     Q_EMIT NumberOfConnectionsChanged(count);
     return thread;
 }
+
+#include "moc_NetworkConnection.cpp"

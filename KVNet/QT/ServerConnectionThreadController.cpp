@@ -9,3 +9,5 @@ cServerConnectionThreadController::cServerConnectionThreadController(UWORD conne
 }
 
 cServerConnectionThreadController::~cServerConnectionThreadController() = default;
+
+#include "moc_ServerConnectionThreadController.cpp"

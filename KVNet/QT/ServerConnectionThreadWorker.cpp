@@ -73,3 +73,5 @@ void cServerConnectionThreadWorker::TCPSocketError(QAbstractSocket::SocketError 
     SetSocketError(socketError);
     Q_EMIT CallDisconnectedSignal();
 }
+
+#include "moc_ServerConnectionThreadWorker.cpp"

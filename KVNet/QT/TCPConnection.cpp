@@ -243,3 +243,5 @@ void cTCPConnection::TCPDisconnect(bool lostComms)
     }
     Q_EMIT TCPConnectionDisconnected();
 }
+
+#include "moc_TCPConnection.cpp"

@@ -52,3 +52,5 @@ void cThreadController::WaitForThread()
     mThread.wait();
     ThreadJoined(&mThread);
 }
+
+#include "moc_ThreadController.cpp"

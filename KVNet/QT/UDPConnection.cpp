@@ -117,3 +117,5 @@ void cUDPConnection::SetRemotePortNumber(UWORD port, bool registerForLostComms)
     if (cNetworkConnection* table = cNetworkConnection::Instance())
         table->RegisterConnectionWithLostComms(mConnectionId);
 }
+
+#include "moc_UDPConnection.cpp"

@@ -159,3 +159,5 @@ void cUnitFinder::TimerFired()
     for (const sUnit& unit : lostUnits)
         Q_EMIT UnitLost(unit);
 }
+
+#include "moc_UnitFinder.cpp"

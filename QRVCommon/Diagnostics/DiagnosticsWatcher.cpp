@@ -176,3 +176,5 @@ void cDiagnosticsWatcher::ResetBuffer(char* buffer)
     if (buffer != nullptr)
         buffer[0] = 0;
 }
+
+#include "moc_DiagnosticsWatcher.cpp"

@@ -91,3 +91,5 @@ void cApplicationBase::DeleteLoggerController()
 {
     mLoggerController.reset();
 }
+
+#include "moc_ApplicationBase.cpp"

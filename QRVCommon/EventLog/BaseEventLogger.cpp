@@ -228,3 +228,5 @@ void cBaseEventLogger::WaitForInitComplete()
     std::unique_lock<std::mutex> lock(mInitMutex);
     mInitCondition.wait(lock, [this] { return mInitComplete; });
 }
+
+#include "moc_BaseEventLogger.cpp"

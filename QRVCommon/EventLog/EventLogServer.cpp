@@ -282,3 +282,5 @@ void cEventLogServer::SendArchive(UWORD connectionId, UWORD handle, bool archive
         }
     }
 }
+
+#include "moc_EventLogServer.cpp"

@@ -34,3 +34,5 @@ cEventLoggerController* cEventLoggerController::InitEventLogger(cBaseEventLogger
         logger->WaitForInitComplete();
     return controller;
 }
+
+#include "moc_EventLoggerController.cpp"

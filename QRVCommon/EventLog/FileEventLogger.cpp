@@ -267,3 +267,5 @@ void cFileEventLogger::PublicReleaseFiles()
     while (!mReleased.load())
         QThread::msleep(1);
 }
+
+#include "moc_FileEventLogger.cpp"

@@ -81,3 +81,5 @@ void cUSBHotPlugFileManager::UpdateNewObject(UWORD connectionId, UWORD handle, U
     mMessage.SetDataBufferUBYTE(mPresent.load() ? 1 : 0, 0);
     SyscallSendMessage(mMessage);
 }
+
+#include "moc_USBHotPlugFileManager.cpp"

@@ -17,3 +17,5 @@ cOfflineCard::cOfflineCard(UBYTE ident, const QString& name, QObject* parent)
     , mName(name)
 {
 }
+
+#include "moc_OfflineSystemListItems.cpp"

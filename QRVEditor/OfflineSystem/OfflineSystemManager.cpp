@@ -291,3 +291,5 @@ void cOfflineSystemManager::LoadLinxaDetails()
         }
     }
 }
+
+#include "moc_OfflineSystemManager.cpp"

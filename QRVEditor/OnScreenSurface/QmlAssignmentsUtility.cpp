@@ -370,3 +370,5 @@ void cQmlAssignmentsUtility::relinkSurfaceTalkbackSwitch(bool Latching) const
     command.mRemove = 0;
     HandToSystemBuilder(command, true);
 }
+
+#include "moc_QmlAssignmentsUtility.cpp"

@@ -39,3 +39,5 @@ QColor cQmlGeneralUtility::getTextColorForLCDColor(int BacklightColor) const
         return QColor(0, 0, 0);
     }
 }
+
+#include "moc_QmlGeneralUtility.cpp"

@@ -32,3 +32,5 @@ void cQmlUnit::SetSelected(bool selected)
     mSelected = selected;
     Q_EMIT selectedChanged();
 }
+
+#include "moc_QmlUnit.cpp"

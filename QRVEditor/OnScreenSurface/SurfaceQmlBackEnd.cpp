@@ -354,3 +354,5 @@ void cSurfaceQmlBackEnd::SceneHeaderChanged(UWORD scene)
     if (scene == mLastRecalledSceneNumber)
         SetLastRecalledSceneNumber(scene, true);
 }
+
+#include "moc_SurfaceQmlBackEnd.cpp"

@@ -120,3 +120,5 @@ void cSurfaceQmlBank::UpdateChannelStripListContents()
     for (int i = 0; i < keys.size(); ++i)
         mStrips->at(i)->SetChannel(channels->GetChannel(keys[i]));
 }
+
+#include "moc_SurfaceQmlBank.cpp"

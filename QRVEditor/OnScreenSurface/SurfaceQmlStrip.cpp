@@ -328,3 +328,5 @@ void cSurfaceQmlStrip::PermissionChanged(bool granted, eUserPermissions permissi
     mHaveRotaryFunctionPermission = granted;
     Q_EMIT haveRotaryFunctionPermissionChanged();
 }
+
+#include "moc_SurfaceQmlStrip.cpp"

@@ -128,3 +128,5 @@ void cInputConfigurationRemoteConnection::InputConfigurationChangedSlot()
         links->CreateInputConfigDependentAssignments();
     }
 }
+
+#include "moc_ConfigurationRemoteConnection.cpp"

@@ -175,3 +175,4 @@ void cRemoteConnectionManager::ConnectedStateEntered()
     Q_EMIT ConnectedStateEnteredSignal();
 }
 
+#include "moc_RemoteConnectionManager.cpp"

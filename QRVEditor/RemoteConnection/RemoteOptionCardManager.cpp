@@ -73,3 +73,5 @@ bool cRemoteOptionCardManager::StoreReport(const cKVNetMessage& message)
         mOptionCards[entry.first] = entry.second;
     return mAcceptFirstReport || mOptionCards.size() == size_t(kNumberOfSlots);
 }
+
+#include "moc_RemoteOptionCardManager.cpp"

@@ -134,3 +134,5 @@ bool cRemoteUserLoginManager::StoreProfile(UWORD user, const cKVNetMessage& mess
     mUserProfileReceived[user] = true;
     return std::all_of(mUserProfileReceived.begin(), mUserProfileReceived.end(), [](bool received) { return received; });
 }
+
+#include "moc_RemoteUserLoginManager.cpp"

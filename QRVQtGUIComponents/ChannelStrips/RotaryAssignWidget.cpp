@@ -166,3 +166,5 @@ void cRotaryAssignWidget::resizeEvent(QResizeEvent* event)
         mHighlight->setGeometry(rect());
     UpdateChannelText(CurrentName());
 }
+
+#include "moc_RotaryAssignWidget.cpp"

@@ -109,3 +109,5 @@ void cClockWidget::UpdateTime()
     ShowField(now.minute(), mShownMinute, mMinutesField);
     ShowField(now.second(), mShownSecond, mSecondsField);
 }
+
+#include "moc_ClockWidget.cpp"

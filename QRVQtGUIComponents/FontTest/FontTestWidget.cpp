@@ -239,3 +239,5 @@ void cFontTestWidget::paintEvent(QPaintEvent*)
     painter.setPen(QPen(kOutline, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.drawRect(QRect(1, 1, width() - 2, height() - 2));
 }
+
+#include "moc_FontTestWidget.cpp"

@@ -180,3 +180,5 @@ void cFPSWidget::hideEvent(QHideEvent* event)
     mVisible = false;
     QWidget::hideEvent(event);
 }
+
+#include "moc_FPSWidget.cpp"

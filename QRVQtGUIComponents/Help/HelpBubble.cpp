@@ -430,3 +430,5 @@ bool cHelpBubble::eventFilter(QObject* watched, QEvent* event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+#include "moc_HelpBubble.cpp"

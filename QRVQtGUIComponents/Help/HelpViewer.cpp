@@ -351,3 +351,5 @@ void cHelpViewer::HelpBubbleDirty()
 {
     SetEditButtonsEnabled(true);
 }
+
+#include "moc_HelpViewer.cpp"

@@ -210,3 +210,5 @@ void cCPRHighlightWidget::mouseReleaseEvent(QMouseEvent* event)
         return;
     cHighlightWidget::mouseReleaseEvent(event);
 }
+
+#include "moc_CPRHighlightWidget.cpp"

@@ -241,3 +241,5 @@ cChannel* cHighlightWidget::FrameChannel() const
     cChannelManager* channels = holder->GetChannelManager();
     return channels != nullptr ? channels->GetChannel(mLockedChannel) : nullptr;
 }
+
+#include "moc_HighlightWidget.cpp"

@@ -177,3 +177,5 @@ void cListenHighlightBackEnd::connectToUIListenManager()
     }
     listen->ConnectListenHighlightBackEnd(this);
 }
+
+#include "moc_ListenHighlightBackEnd.cpp"

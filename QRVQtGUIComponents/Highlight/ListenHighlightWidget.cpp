@@ -233,3 +233,5 @@ void cListenHighlightWidget::mouseReleaseEvent(QMouseEvent* event)
     if (!StateChangesOnRelease() || ReportTouch())
         cHighlightWidget::mouseReleaseEvent(event);
 }
+
+#include "moc_ListenHighlightWidget.cpp"

@@ -151,3 +151,5 @@ void cTargetHighlightBackEnd::connectToUICopyPasteResetManager()
     }
     client->ConnectTargetHighlightBackEnd(this);
 }
+
+#include "moc_TargetHighlightBackEnd.cpp"

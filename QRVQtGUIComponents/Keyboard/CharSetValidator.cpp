@@ -32,3 +32,5 @@ QValidator::State cCharSetValidator::validate(QString& text, int&) const
             return Invalid;
     return Acceptable;
 }
+
+#include "moc_CharSetValidator.cpp"

@@ -121,3 +121,5 @@ QString cWordClockOutListItem::CreateDescription(eWordClockOut rate)
         return QString();
     return QCoreApplication::translate(kContext, kWordClockOutTexts[value].mSource, kWordClockOutTexts[value].mComment);
 }
+
+#include "moc_AudioSetupListItems.cpp"

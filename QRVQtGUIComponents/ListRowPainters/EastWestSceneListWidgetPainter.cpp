@@ -48,3 +48,5 @@ void cEastWestSceneListWidgetPainter::CustomPaint(QPainter& painter, QRect& rect
     const int width = rect.right() - rect.left() - 10;
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, ElidedText(GetDescription(), painter.fontMetrics(), width));
 }
+
+#include "moc_EastWestSceneListWidgetPainter.cpp"

@@ -42,3 +42,5 @@ bool cLibraryListWidgetPainter::CaseInsensitiveLibraryCompare(const cLibraryList
 {
     return sLibraryKey::CaseInsensitiveLibraryCompare(first->mKey, second->mKey);
 }
+
+#include "moc_LibraryListWidgetPainter.cpp"

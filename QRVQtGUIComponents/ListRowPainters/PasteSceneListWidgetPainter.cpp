@@ -72,3 +72,5 @@ void cPasteSceneListWidgetPainter::CustomPaint(QPainter& painter, QRect& rect)
     SetMarkRect(square);
     DrawSceneRowIcon(painter, square, icon);
 }
+
+#include "moc_PasteSceneListWidgetPainter.cpp"

@@ -37,3 +37,5 @@ void cSceneHeaderListWidgetPainter::CustomPaint(QPainter& painter, QRect& rect)
         DrawSceneRowIcon(painter, mMarkRect, mark.mStyle);
     }
 }
+
+#include "moc_SceneHeaderListWidgetPainter.cpp"

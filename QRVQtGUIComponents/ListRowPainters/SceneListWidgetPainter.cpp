@@ -119,3 +119,5 @@ void cSceneListWidgetPainter::CustomPaint(QPainter& painter, QRect& rect)
     if (mAttributes.mDimDisallowed)
         painter.setOpacity(1.0);
 }
+
+#include "moc_SceneListWidgetPainter.cpp"

@@ -29,3 +29,5 @@ bool cSceneListWidgetPainterWithDelete::MousePressed(int x)
     Q_EMIT RequestDeletion(this);
     return true;
 }
+
+#include "moc_SceneListWidgetPainterWithDelete.cpp"

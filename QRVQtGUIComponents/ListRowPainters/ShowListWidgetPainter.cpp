@@ -30,3 +30,5 @@ bool cShowListWidgetPainter::CaseInsensitiveShowCompare(const cShowListWidgetPai
 {
     return sShowKey::CaseInsensitiveShowCompare(first->mKey, second->mKey);
 }
+
+#include "moc_ShowListWidgetPainter.cpp"

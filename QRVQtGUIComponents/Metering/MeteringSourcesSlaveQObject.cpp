@@ -84,3 +84,5 @@ void cMeteringSourcesSlaveQObject::EntrypointMessage(cKVNetMessage& message)
         return;
     SetMeteringSourceType(message.GetDataBufferUBYTE(0), eMeterLocation(message.mMethod - PARAMETER_BASE));
 }
+
+#include "moc_MeteringSourcesSlaveQObject.cpp"

@@ -43,3 +43,5 @@ const QPixmap& cDragAndDropScenesListboxBoxWidget::GetPixmapForItem(unsigned sho
     }
     return mDefaultItemPixmap;
 }
+
+#include "moc_DragAndDropScenesListboxBoxWidget.cpp"

@@ -144,3 +144,5 @@ void cDragAndDropScenesListboxWidget::dropEvent(QDropEvent* event)
     mItemDropListener->ItemDropped(this, event);
     SetDropIndex(InvalidListBoxIndex);
 }
+
+#include "moc_DragAndDropScenesListboxWidget.cpp"

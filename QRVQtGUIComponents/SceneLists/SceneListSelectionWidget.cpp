@@ -64,3 +64,5 @@ void cSceneListSelectionWidget::SetLastSelectionIndex(UWORD index)
     list->SetCurrentAndGoIndex(index, index);
     Update();
 }
+
+#include "moc_SceneListSelectionWidget.cpp"

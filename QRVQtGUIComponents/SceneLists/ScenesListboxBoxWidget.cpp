@@ -101,3 +101,5 @@ const QPixmap& cScenesListboxBoxWidget::GetPixmapForItem(unsigned short index, c
     }
     return mDefaultItemPixmap;
 }
+
+#include "moc_ScenesListboxBoxWidget.cpp"

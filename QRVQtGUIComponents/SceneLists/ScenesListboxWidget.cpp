@@ -102,3 +102,5 @@ void cScenesListboxWidget::SetDisplaySpecial(bool on)
     if (cScenesListboxBoxWidget* body = SceneBody())
         body->SetDisplaySpecial(on);
 }
+
+#include "moc_ScenesListboxWidget.cpp"

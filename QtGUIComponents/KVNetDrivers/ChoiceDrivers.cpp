@@ -349,3 +349,5 @@ void cListboxControlDriverWrapper::UserControlAboutToBeDeleted()
     delete mDeltaDriver;
     mDeltaDriver = nullptr;
 }
+
+#include "moc_ChoiceDrivers.cpp"

@@ -165,3 +165,5 @@ void cExternalControllerManagerBase::QueueLinkCommand(const sParameterLinkingCom
     }
     builder->AddLinkCommandToList(command, bidirectional);
 }
+
+#include "moc_ExternalControllerManagerBase.cpp"

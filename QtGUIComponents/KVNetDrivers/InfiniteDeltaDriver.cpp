@@ -103,3 +103,5 @@ void cInfiniteDeltaDriverQObject::DisconnectionRequested()
 {
     Bind(false);
 }
+
+#include "moc_InfiniteDeltaDriver.cpp"

@@ -52,3 +52,5 @@ void cKVCCExponentSwitcher::EntrypointMessage(cKVNetMessage& message)
     if (mInterpreter != nullptr)
         mInterpreter->SetExponent(state != 0 ? mOnExponent : mOffExponent);
 }
+
+#include "moc_KVCCExponentSwitcher.cpp"

@@ -248,3 +248,5 @@ QString cKVCCFormat::interpretUnits(UWORD Value, double Exponent) const
 {
     return InterpretValue(Value, Exponent).mUnits;
 }
+
+#include "moc_KVCCFormat.cpp"

@@ -137,3 +137,5 @@ void cKVCCValueInterpreterQObject::Broadcast()
     }
     Q_EMIT ValueChanged();
 }
+
+#include "moc_KVCCValueInterpreterQObject.cpp"

@@ -553,3 +553,5 @@ QString cStereoReadyMeterDriverWrapper::GetLeftAudioObjectName() const
 {
     return NameOf(mLeft);
 }
+
+#include "moc_MeterDrivers.cpp"

@@ -6,3 +6,5 @@ cPEQDriverInterface::cPEQDriverInterface(QObject* parent)
 }
 
 cPEQDriverInterface::~cPEQDriverInterface() = default;
+
+#include "moc_PEQDriverInterface.cpp"

@@ -380,3 +380,5 @@ void cPEQNetObject::QueueLinkCommand(const sParameterLinkingCommand& command, bo
     }
     builder->AddLinkCommandToList(command, bidirectional);
 }
+
+#include "moc_PEQNetObject.cpp"

@@ -60,3 +60,5 @@ void cPEQQmlDriverWrapper::CreateNetObject()
     }
     Q_EMIT driverChanged();
 }
+
+#include "moc_PEQQmlDriverWrapper.cpp"

@@ -170,3 +170,5 @@ void cUserControlVisibilityDriver::WriteSwitch(UBYTE state)
     if (mManager != nullptr)
         mManager->SetState(state);
 }
+
+#include "moc_SwitchWidgetDrivers.cpp"

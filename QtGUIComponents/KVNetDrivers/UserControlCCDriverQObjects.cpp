@@ -51,3 +51,5 @@ cUserControlDelayedCCDeltaDriverQObject::cUserControlDelayedCCDeltaDriverQObject
         SetAudioObject(new cDelayedContinuousControllerWithDelta(name, this));
     OfferToRotary(*this, *this, control, manager, kDeltaParameter, 0, cExternalControllerManagerBase::CONTROL_TYPE_DELTA);
 }
+
+#include "moc_UserControlCCDriverQObjects.cpp"

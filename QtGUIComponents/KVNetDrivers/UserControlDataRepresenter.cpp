@@ -277,3 +277,5 @@ void cUserControlDataRepresenter::SetRangeAndValue(UWORD lower, UWORD upper, UWO
 {
     Post(lower, upper, value);
 }
+
+#include "moc_UserControlDataRepresenter.cpp"

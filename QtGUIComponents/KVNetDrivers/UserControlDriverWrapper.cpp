@@ -182,3 +182,5 @@ cNetObject* cUserControlDriverWrapper::GetAudioObject() const
         return mLinearDriver->GetAudioObject();
     return mNonLinearDriver != nullptr ? mNonLinearDriver->GetAudioObject() : nullptr;
 }
+
+#include "moc_UserControlDriverWrapper.cpp"

@@ -69,3 +69,5 @@ void cUserControlNonLinearCCDriverQObject::SyncControl()
     const float steps = float(GetLinearUpper() - GetLinearLower());
     SyncLinearValue(UWORD(GetLinearLower() + int(steps * mControl->CurrentPosition() + 0.5f)));
 }
+
+#include "moc_UserControlNonLinearCCDriverQObject.cpp"

@@ -104,3 +104,5 @@ bool cFlickableScrollAreaPermissionBlocking::CheckClickPassThroughPermission(QMo
     CancelPress(child);
     return false;
 }
+
+#include "moc_FlickableScrollAreaPermissionBlocking.cpp"

@@ -45,3 +45,5 @@ void cHPFQmlBand::UpdateSPlaneCalculation()
         return;
     }
 }
+
+#include "moc_HPFQmlBand.cpp"

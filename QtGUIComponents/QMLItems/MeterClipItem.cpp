@@ -188,3 +188,5 @@ void cMeterClipItem::RecalculateGeometry(QSGGeometry* geometry)
     v[out++] = v[4 * n + 9];
     mGeometryDirty = false;
 }
+
+#include "moc_MeterClipItem.cpp"

@@ -504,3 +504,5 @@ void cPEQQmlBackEnd::UpdateScale()
     }
     mScaleDirty = true;
 }
+
+#include "moc_PEQQmlBackEnd.cpp"

@@ -80,3 +80,5 @@ void cPEQQmlBand::setPinchDelta(double delta)
     Q_EMIT WidthChanged();
     mDirty = true;
 }
+
+#include "moc_PEQQmlBand.cpp"

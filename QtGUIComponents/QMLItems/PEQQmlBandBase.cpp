@@ -301,3 +301,5 @@ void cPEQQmlBandBase::setBandSelected(bool selected)
     bandSelected = selected;
     Q_EMIT bandSelectedChanged();
 }
+
+#include "moc_PEQQmlBandBase.cpp"

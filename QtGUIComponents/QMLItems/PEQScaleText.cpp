@@ -13,3 +13,5 @@ cPEQScaleText::cPEQScaleText(const QString& text, const QPointF& position)
 }
 
 cPEQScaleText::~cPEQScaleText() = default;
+
+#include "moc_PEQScaleText.cpp"

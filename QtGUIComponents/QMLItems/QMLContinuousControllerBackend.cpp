@@ -120,3 +120,5 @@ void cQMLContinuousControllerBackend::requstDisplayAsDisconnectedFromExternalCon
     if (!HasExternalControlFlag())
         DisplayAsDisconnectedFromExternalControl();
 }
+
+#include "moc_QMLContinuousControllerBackend.cpp"

@@ -94,3 +94,5 @@ void cQMLListBoxBackend::driverValueChanged()
     Q_EMIT currentDescriptionChanged(currentDescription());
     Q_EMIT valueChanged(UBYTE(mDriver->GetIntValue()));
 }
+
+#include "moc_QMLListBoxBackend.cpp"

@@ -86,3 +86,5 @@ void cQMLUserControl::RequestToggleExternalControl(const char* ObjectName, UWORD
     else
         manager->ConnectWidget(this, ObjectName, ValueParameter, RangeParameter, ControlType);
 }
+
+#include "moc_QMLUserControl.cpp"

@@ -157,3 +157,5 @@ QVariantList QQmlVariantListModel::list() const
 {
     return mItems;
 }
+
+#include "moc_QQmlVariantListModel.cpp"

@@ -51,3 +51,5 @@ void cQQuickWidgetWithOwnContext::setSource(QUrl Url)
     root->setParent(this);
     setContent(Url, component, root);
 }
+
+#include "moc_QQuickWidgetWithOwnContext.cpp"

@@ -170,3 +170,5 @@ void cBasicMeterWidget::paintEvent(QPaintEvent*)
             blit(mActivePixmap, QRect(w - p, 0, 1, h));
     }
 }
+
+#include "moc_BasicMeterWidget.cpp"

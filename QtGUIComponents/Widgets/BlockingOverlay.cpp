@@ -49,3 +49,5 @@ void cBlockingOverlay::wheelEvent(QWheelEvent* event)
 {
     event->accept();
 }
+
+#include "moc_BlockingOverlay.cpp"

@@ -373,3 +373,5 @@ void cCalendarWidget::SetSelectedCell(int CellNumber)
     }
     SetSelectedDate(date);
 }
+
+#include "moc_CalendarWidget.cpp"

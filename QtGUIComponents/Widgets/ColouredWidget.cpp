@@ -110,3 +110,5 @@ void cColouredWidget::EndGesture(QPoint point)
     if (mMouseReporting && cUIUtility::IsNearBounds(QRect(0, 0, width(), height()), point, kReleaseMargin))
         Q_EMIT Released(point);
 }
+
+#include "moc_ColouredWidget.cpp"

@@ -30,3 +30,5 @@ void cComboBoxWidget::DisconnectedFromExternalControl()
     mConnectedToExternalControl = false;
     cDrawingUtility::Update(this);
 }
+
+#include "moc_ComboBoxWidget.cpp"

@@ -88,3 +88,5 @@ void cCustomHeader::mousePressEvent(QMouseEvent* event)
     if (index >= 0)
         Q_EMIT HeaderClicked(index);
 }
+
+#include "moc_CustomHeader.cpp"

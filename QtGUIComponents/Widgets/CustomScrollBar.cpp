@@ -72,3 +72,5 @@ void cCustomScrollBar::paintEvent(QPaintEvent*)
     if (!scroller.isEmpty())
         painter.drawPixmap(scroller, mScrollerPixmap);
 }
+
+#include "moc_CustomScrollBar.cpp"

@@ -390,3 +390,5 @@ void cDragAndDropFramework::EndDrag()
     mDraggableWidget = nullptr;
     mInsideReceiverBounds = false;
 }
+
+#include "moc_DragAndDropFramework.cpp"

@@ -21,3 +21,5 @@ QRect cDropReceiver::ReceiverRect()
     QWidget* widget = ReceiverWidget();
     return widget != nullptr ? QRect(QPoint(0, 0), widget->size()) : QRect();
 }
+
+#include "moc_DragAndDropInterfaces.cpp"

@@ -200,3 +200,5 @@ void cDragAndDropListboxWidget::ListboxBoxPaintEvent(QPaintEvent* event)
     painter.fillRect(QRect(0, top, body->width() - cListboxBoxWidget::GetScrollerWidth(), kInsertionLineHeight),
                      QColor(255, 0, 0, 200));
 }
+
+#include "moc_DragAndDropListboxWidget.cpp"

@@ -42,3 +42,5 @@ void cDynamicFontSizeAdjuster::DecreaseFontSizeAdjuster()
     --mFontSizeAdjuster;
     Q_EMIT FontSizeAdjusterChanged(mFontSizeAdjuster);
 }
+
+#include "moc_DynamicFontSizeAdjuster.cpp"

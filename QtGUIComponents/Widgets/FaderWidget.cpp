@@ -273,3 +273,5 @@ void cFaderWidget::changeEvent(QEvent*)
 {
     cDrawingUtility::Update(this);
 }
+
+#include "moc_FaderWidget.cpp"

@@ -254,3 +254,5 @@ void cFlickablePager::PartialTransitionMouseMove()
     }
     mTransition->SetValue(mTransitionValue);
 }
+
+#include "moc_FlickablePager.cpp"

@@ -141,3 +141,5 @@ QPointF cFlickablePagerTransition::RotateClockwise(QPointF point, float angle)
     const double s = std::sin(angle);
     return QPointF(point.x() * c - point.y() * s, point.x() * s + point.y() * c);
 }
+
+#include "moc_FlickablePagerTransition.cpp"

@@ -235,3 +235,5 @@ bool cFlickableScrollArea::OverlayMouseEvent(QMouseEvent* event)
         mPressedChild = nullptr;
     return true;
 }
+
+#include "moc_FlickableScrollArea.cpp"

@@ -195,3 +195,5 @@ void cHistogramWidget::resizeEvent(QResizeEvent* event)
     if (mSetUp)
         SetScale();
 }
+
+#include "moc_HistogramWidget.cpp"

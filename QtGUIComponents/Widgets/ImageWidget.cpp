@@ -53,3 +53,5 @@ void cImageWidget::resizeEvent(QResizeEvent*)
         SetPixmap(cGraphicsFactory::Instance()->GetIcon(size(), mIconName), SCALE_MODE_FIXED);
     cDrawingUtility::Update(this);
 }
+
+#include "moc_ImageWidget.cpp"

@@ -267,3 +267,5 @@ void cInfiniteRotaryWidget::resizeEvent(QResizeEvent*)
     else
         UpdateRadius();
 }
+
+#include "moc_InfiniteRotaryWidget.cpp"

@@ -138,3 +138,5 @@ void cLEDWidget::paintEvent(QPaintEvent*)
     const QPixmap& pixmap = mState ? mPixmaps->second : mPixmaps->first;
     painter.drawPixmap(rect(), pixmap, pixmap.rect());
 }
+
+#include "moc_LEDWidget.cpp"

@@ -47,3 +47,5 @@ QWidget* cLabeledComponent::Init(QWidget* label, QWidget* component, int spacing
     setLayout(componentLayout);
     return label;
 }
+
+#include "moc_LabeledComponent.cpp"

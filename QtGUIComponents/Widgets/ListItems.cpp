@@ -11,3 +11,5 @@ bool cAbstractListItem::MousePressed(int)
 {
     return false;
 }
+
+#include "moc_ListItems.cpp"

@@ -189,3 +189,5 @@ void cListSelectionPopup::ExternalCloseRequest(QPoint Point)
         return;
     CloseFromLayer();
 }
+
+#include "moc_ListSelectionPopup.cpp"

@@ -331,3 +331,5 @@ void cListSelectionWidget::changeEvent(QEvent* event)
     }
     cSingleTouchWidget::changeEvent(event);
 }
+
+#include "moc_ListSelectionWidget.cpp"

@@ -996,3 +996,5 @@ void cListboxWidget::hideEvent(QHideEvent*)
     mJumpToSelection = true;
     mLocationUpdatePending = true;
 }
+
+#include "moc_ListboxWidget.cpp"

@@ -220,3 +220,5 @@ void cPulsingLEDWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.drawPixmap(rect(), pixmap, pixmap.rect());
 }
+
+#include "moc_MeterLEDWidgets.cpp"

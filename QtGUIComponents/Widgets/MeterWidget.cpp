@@ -376,3 +376,5 @@ void cMeterWidget::resizeEvent(QResizeEvent* event)
     SetScale();
     UpdateMeter();
 }
+
+#include "moc_MeterWidget.cpp"

@@ -16,3 +16,5 @@ void cMeterWidgetBase::SignalDeletion()
 {
     Q_EMIT AboutToBeDeleted();
 }
+
+#include "moc_MeterWidgetBase.cpp"

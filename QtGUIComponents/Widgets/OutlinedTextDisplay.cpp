@@ -62,3 +62,5 @@ QPixmap cOutlinedTextDisplay::CreatePixmap()
     painter.fillPath(path, QBrush(mFontStyle.mColour != nullptr ? *mFontStyle.mColour : QColor(Qt::white)));
     return pixmap;
 }
+
+#include "moc_OutlinedTextDisplay.cpp"

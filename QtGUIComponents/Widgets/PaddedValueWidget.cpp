@@ -47,3 +47,5 @@ void cPaddedValueWidget::TextChanged(QString Text)
         return;
     mValueTextDisplay->TextChanged(cUIUtility::PadNumberString(std::move(Text), mPadding, mTruncate));
 }
+
+#include "moc_PaddedValueWidget.cpp"

@@ -118,3 +118,5 @@ void cPageControl::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         Q_EMIT Pressed(event->localPos().toPoint());
 }
+
+#include "moc_PageControl.cpp"

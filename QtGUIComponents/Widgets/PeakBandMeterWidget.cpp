@@ -46,3 +46,5 @@ void cPeakBandMeterWidget::SetIsPeakBand(bool isPeakBand)
         mBasicMeter->SetPixmaps(mNormalActivePixmap, mNormalInactivePixmap);
     cDrawingUtility::Update(mBasicMeter);
 }
+
+#include "moc_PeakBandMeterWidget.cpp"

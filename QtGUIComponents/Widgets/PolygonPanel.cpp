@@ -57,3 +57,5 @@ void cPolygonPanel::resizeEvent(QResizeEvent*)
     mPixmapDirty = true;
     cDrawingUtility::Update(this);
 }
+
+#include "moc_PolygonPanel.cpp"

@@ -158,3 +158,5 @@ void cRadioButtonContainer::PerformBlockedButtonChange()
     SetSelectedButtonIndex(static_cast<UBYTE>(index));
     mBlockedIndex = -1;
 }
+
+#include "moc_RadioButtonContainer.cpp"

@@ -115,3 +115,5 @@ void cRotaryValueWidget::resizeEvent(QResizeEvent* event)
     LayoutTextDisplays();
     cRotaryWidget::resizeEvent(event);
 }
+
+#include "moc_RotaryValueWidget.cpp"

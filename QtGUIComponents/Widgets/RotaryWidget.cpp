@@ -462,3 +462,5 @@ void cRotaryWidgetWithMask::CalculateRotatedRotary()
         mBasePixmaps[i] = masked;
     }
 }
+
+#include "moc_RotaryWidget.cpp"

@@ -127,3 +127,5 @@ void cScrollArea::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
 }
+
+#include "moc_ScrollArea.cpp"

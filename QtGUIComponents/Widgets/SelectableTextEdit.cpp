@@ -80,3 +80,5 @@ void cSelectableTextEdit::CancelGesture()
 {
     SendMouse(QEvent::MouseButtonRelease, mLastPosition);
 }
+
+#include "moc_SelectableTextEdit.cpp"

@@ -44,3 +44,5 @@ void cSingleTouchWidget::Perform(cSingleTouchTracker::eGesture gesture, QPoint p
     case cSingleTouchTracker::GESTURE_NONE: break;
     }
 }
+
+#include "moc_SingleTouchWidget.cpp"

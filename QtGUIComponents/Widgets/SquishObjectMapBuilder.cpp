@@ -312,3 +312,5 @@ void cSquishObjectMapBuilder::MergeExistingObjectListFiles()
 {
     MergeParts(cFileLocations::SquishObjectListFilePath(), ".objects.js");
 }
+
+#include "moc_SquishObjectMapBuilder.cpp"

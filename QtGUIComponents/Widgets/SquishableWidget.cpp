@@ -31,3 +31,5 @@ void cSquishableWidget::ClearObjectNameIllegalChars(QString& name)
     for (QChar illegal : gObjectNameIllegalChars)
         name.remove(illegal, Qt::CaseSensitive);
 }
+
+#include "moc_SquishableWidget.cpp"

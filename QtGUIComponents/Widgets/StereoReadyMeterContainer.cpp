@@ -103,3 +103,5 @@ void cStereoReadyMeterContainer::SetLayout()
     mLeftMeter->setGeometry(0, 0, meterWidth, h);
     mRightMeter->setGeometry(half, 0, meterWidth, h);
 }
+
+#include "moc_StereoReadyMeterContainer.cpp"

@@ -162,3 +162,5 @@ void cStyledPanel::resizeEvent(QResizeEvent*)
 {
     Changed(true);
 }
+
+#include "moc_StyledPanel.cpp"

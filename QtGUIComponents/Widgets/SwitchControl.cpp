@@ -29,3 +29,5 @@ void cSwitchControlWidget::SignalDeletion()
 {
     Q_EMIT AboutToBeDeleted();
 }
+
+#include "moc_SwitchControl.cpp"

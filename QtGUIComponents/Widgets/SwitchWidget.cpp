@@ -484,3 +484,5 @@ void cSwitchWidget::changeEvent(QEvent* event)
     UpdateLabel();
     cDrawingUtility::Update(this);
 }
+
+#include "moc_SwitchWidget.cpp"

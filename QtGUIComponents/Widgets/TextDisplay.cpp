@@ -389,3 +389,5 @@ int cTextDisplay::heightForWidth(int width) const
 {
     return SizeForWidth(width).height();
 }
+
+#include "moc_TextDisplay.cpp"

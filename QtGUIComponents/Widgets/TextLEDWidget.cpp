@@ -76,3 +76,5 @@ void cTextLEDWidget::Show(bool on)
     mOn = on;
     display->ThreadSafeSetVisible(on);
 }
+
+#include "moc_TextLEDWidget.cpp"

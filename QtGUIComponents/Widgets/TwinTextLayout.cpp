@@ -89,3 +89,5 @@ void cTwinTextLayout::FontSizeAdjusterChanged()
 {
     cUIUtility::LayoutTwinTextDisplays(geometry(), mValueDisplay, mUnitsDisplay, mAlignment);
 }
+
+#include "moc_TwinTextLayout.cpp"

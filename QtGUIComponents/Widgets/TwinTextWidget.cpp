@@ -70,3 +70,5 @@ void cTwinTextWidget::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         Q_EMIT MousePressed();
 }
+
+#include "moc_TwinTextWidget.cpp"

@@ -33,3 +33,5 @@ void cUISettings::RegisterQmlSingleton()
     qmlRegisterSingletonType<cUISettings>("UISettingsSingleton", 1, 0, "UISettings",
                                           &cUISettings::UISettingsSingletonProvider);
 }
+
+#include "moc_UISettings.cpp"

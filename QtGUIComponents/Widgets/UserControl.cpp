@@ -318,3 +318,5 @@ void cRelativeDrag::RestorePointer(QWidget& widget)
     QCursor::setPos(mPointerAtStart);
     widget.unsetCursor();
 }
+
+#include "moc_UserControl.cpp"

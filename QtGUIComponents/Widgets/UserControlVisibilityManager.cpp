@@ -10,3 +10,5 @@ void cUserControlVisibilityManager::SetState(unsigned char state)
     if (mUserControl != nullptr)
         SetControlVisibilty(mUserControl, state != 0);
 }
+
+#include "moc_UserControlVisibilityManager.cpp"

@@ -27,3 +27,5 @@ void cUserControlVisibilityManagerInterface::SetControlVisibilty(cUserControl* c
                                   Q_ARG(QObject*, control));
     }
 }
+
+#include "moc_UserControlVisibilityManagerInterface.cpp"

@@ -239,3 +239,5 @@ void cVUMeterWidget::paintEvent(QPaintEvent*)
     cDrawingUtility::SetHighQuality(painter);
     painter.drawPixmap(rect(), frame, frame.rect());
 }
+
+#include "moc_VUMeterWidget.cpp"

@@ -137,3 +137,5 @@ void cKVCCTextHover::EnableVisuals(bool enable)
     if (!enable)
         StopAnimation(false);
 }
+
+#include "moc_ValueTextHover.cpp"

@@ -44,3 +44,5 @@ void cValueWidget::Init(const sFontStyle& valueFontStyle, const sFontStyle& unit
     InitBase(valueFontStyle, unitsFontStyle, displayStyle, images);
     UpdateSizes();
 }
+
+#include "moc_ValueWidget.cpp"

@@ -337,3 +337,5 @@ void cValueWidgetBase::EndGesture(QPoint)
     }
     Q_EMIT Released();
 }
+
+#include "moc_ValueWidgetBase.cpp"

@@ -52,3 +52,5 @@ void cWidgetWithValue::SetTwinTextBackground(QColor colour)
     }
     mTwinText->SetBackground(colour);
 }
+
+#include "moc_WidgetWithValue.cpp"

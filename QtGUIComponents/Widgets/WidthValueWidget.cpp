@@ -26,3 +26,5 @@ void cWidthValueWidget::UpdateSliderPixmap()
     utility->PaintValueWidgetSlider(mSliderPixmap, size(), mCurrentPos, mDisplayAsConnected, true);
     cDrawingUtility::Update(this);
 }
+
+#include "moc_WidthValueWidget.cpp"

@@ -72,3 +72,5 @@ void cLibraryFormIntermediate::SetLibrarySwitchDisabled(eTouchScreenType TouchSc
     mDisabled = Disabled;
     SetLibrarySwitchOff(Disabled || !Shown);
 }
+
+#include "moc_LibraryFormIntermediate.cpp"

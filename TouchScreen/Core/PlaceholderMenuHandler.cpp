@@ -122,3 +122,5 @@ void cPlaceholderMenuHandler::BuildForm()
     mHolder->setObjectName(holderName + QStringLiteral("FormHolder"));
     AdoptHolder(mHolder);
 }
+
+#include "moc_PlaceholderMenuHandler.cpp"

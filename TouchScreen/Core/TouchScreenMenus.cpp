@@ -70,3 +70,5 @@ std::vector<std::unique_ptr<QObject>> MakeCommonNetObjects(cUserInterfaceDialog*
 }
 
 } // namespace TouchScreenMenus
+
+#include "moc_TouchScreenMenus.cpp"

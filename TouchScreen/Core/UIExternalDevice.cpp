@@ -511,3 +511,5 @@ void cUIExternalDevice::PostLocateOn(bool on)
 {
     PostByte(kLocate, BoolToUBYTE(on));
 }
+
+#include "moc_UIExternalDevice.cpp"

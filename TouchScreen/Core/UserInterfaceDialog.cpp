@@ -578,3 +578,5 @@ void cUserInterfaceDialog::paintEvent(QPaintEvent*)
     painter.drawText(QRectF(0, titleBar.bottom(), width(), height() - titleBar.bottom()), Qt::AlignCenter,
                      mScreenText);
 }
+
+#include "moc_UserInterfaceDialog.cpp"

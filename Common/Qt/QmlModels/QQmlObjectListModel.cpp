@@ -183,3 +183,5 @@ void QQmlObjectListModelBase::Unwatch(QObject* item)
 {
     disconnect(item, nullptr, this, nullptr);
 }
+
+#include "moc_QQmlObjectListModel.cpp"

@@ -145,3 +145,5 @@ void cIPCtlrSimChannelStripBackend::RotaryShiftLatchingSwitchChanged()
     if (Connected(mShiftController.get()))
         ToggleExternalControl(*mShiftController);
 }
+
+#include "moc_IPCtlrSimChannelStripBackend.cpp"

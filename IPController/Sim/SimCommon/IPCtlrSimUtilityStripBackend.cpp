@@ -49,3 +49,5 @@ cIPCtlrSimUtilityStripBackend::~cIPCtlrSimUtilityStripBackend() = default;
 QObject* cIPCtlrSimUtilityStripBackend::dimmerSwitchDriver() const { return mDimmerSwitch.get(); }
 QObject* cIPCtlrSimUtilityStripBackend::viewSwitchDriver() const { return mViewSwitch.get(); }
 QObject* cIPCtlrSimUtilityStripBackend::viewLEDDriver() const { return mViewLED.get(); }
+
+#include "moc_IPCtlrSimUtilityStripBackend.cpp"

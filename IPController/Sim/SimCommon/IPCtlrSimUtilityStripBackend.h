@@ -5,6 +5,8 @@
 
 #include <QList>
 #include <QObject>
+// Declares the metatype of QList<QObject*> that the list properties use, before any use of it.
+#include <QQmlContext>
 
 #include <memory>
 #include <vector>

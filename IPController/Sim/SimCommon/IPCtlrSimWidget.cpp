@@ -73,3 +73,5 @@ cIPCtlrSimChannelStripBackend* cIPCtlrSimWidget::GetStrip(int strip) const
 {
     return strip >= 0 && strip < mChannelStrips->count() ? mChannelStrips->at(strip) : nullptr;
 }
+
+#include "moc_IPCtlrSimWidget.cpp"

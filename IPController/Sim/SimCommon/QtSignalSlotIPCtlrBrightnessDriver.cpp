@@ -9,3 +9,5 @@ cQtSignalSlotIPCtlrBrightnessDriver::cQtSignalSlotIPCtlrBrightnessDriver(const c
 cQtSignalSlotIPCtlrBrightnessDriver::~cQtSignalSlotIPCtlrBrightnessDriver() = default;
 
 void cQtSignalSlotIPCtlrBrightnessDriver::SetBrightnessValue(UWORD, UWORD, UWORD) {}
+
+#include "moc_QtSignalSlotIPCtlrBrightnessDriver.cpp"

@@ -208,3 +208,5 @@ void cQtSignalSlotLCDScreenDriver::SetSouthTextWidgetText(const char* text)
 {
     SetSouthButtonText(text);
 }
+
+#include "moc_QtSignalSlotLCDScreenDriver.cpp"

@@ -176,3 +176,5 @@ void cDateTimeNTPClient::EntrypointMessage(cKVNetMessage& message)
     }
     cSeekObject::EntrypointMessage(message);
 }
+
+#include "moc_DateTimeNTPClient.cpp"

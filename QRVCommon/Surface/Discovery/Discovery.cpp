@@ -52,3 +52,5 @@ void cDiscovery::Connect(const char* hostName, cApplicationStageboxInterface* ap
         hostName, application, wantChannelSelector,
         cStageBoxDiscoveryObjectBase::DEFAULT_MAX_NUMBER_OF_DISCOVERY_RETRIES);
 }
+
+#include "moc_Discovery.cpp"

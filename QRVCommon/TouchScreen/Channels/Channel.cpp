@@ -767,3 +767,5 @@ void cChannel::SetStereo(bool stereo, bool leftHand)
     mStereo = stereo;
     Q_EMIT StereoChanged(stereo);
 }
+
+#include "moc_Channel.cpp"

@@ -102,3 +102,5 @@ bool cChannelProxy::IsConsistent() const
 {
     return mChannel == nullptr || mChannel->GetChannelStripKey() == mKey;
 }
+
+#include "moc_ChannelProxy.cpp"

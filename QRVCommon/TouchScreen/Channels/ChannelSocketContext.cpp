@@ -54,3 +54,5 @@ QString cChannelSocketContext::ChannelInputSourceDescription(cChannel* channel) 
     const cAudioSendPoint* source = channel != nullptr ? channel->GetInputSource() : nullptr;
     return source != nullptr ? source->GetDescription() : QString();
 }
+
+#include "moc_ChannelSocketContext.cpp"

@@ -26,3 +26,5 @@ void cChannelSwitch::WriteSwitch(UBYTE state)
         return;
     Q_EMIT StateChanged();
 }
+
+#include "moc_ChannelSwitch.cpp"

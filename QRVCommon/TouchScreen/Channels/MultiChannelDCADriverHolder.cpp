@@ -166,3 +166,5 @@ void cMultiChannelDCADriverHolder::DriverValueChanged(bool Value)
         return;
     Q_EMIT DriverValueChanged(place->mDCA, mRelevantChannels.value(place->mRelevantIndex), place->mRelevantIndex, Value);
 }
+
+#include "moc_MultiChannelDCADriverHolder.cpp"

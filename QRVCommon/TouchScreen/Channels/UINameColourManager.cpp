@@ -626,3 +626,5 @@ void cUINameColourManager::CreateColourMessage(const sChannelStripKey& key)
     mMessage.SetDataBufferUBYTE(UBYTE(GetLCDBacklightColour(key)), 0);
     InformOtherObjects(mMessage);
 }
+
+#include "moc_UINameColourManager.cpp"

@@ -371,3 +371,5 @@ void cUICopyPasteResetManager::EntrypointMessage(cKVNetMessage& message)
         cNetObject::EntrypointMessage(message);
     }
 }
+
+#include "moc_UICopyPasteResetManager.cpp"

@@ -15,3 +15,5 @@ void cDynamicsRack::SetTargetHostName(const char* rackHostName)
 void cDynamicsRack::MixerConfigurationChanged(bool) {}
 
 void cDynamicsRack::InputConfigurationChanged() {}
+
+#include "moc_DynamicsRack.cpp"

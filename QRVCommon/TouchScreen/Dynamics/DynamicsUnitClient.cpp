@@ -11,3 +11,5 @@ cDynamicsUnitClient::cDynamicsUnitClient(UBYTE unitNumber, cAudioSendReceivePoin
     ClaimChildTarget(DYNAMICS_UNIT_INPUT_TARGET, unitNumber, manager, true);
     ClaimChildSource(SOURCE_DYNAMICS_UNIT, unitNumber, manager, true);
 }
+
+#include "moc_DynamicsUnitClient.cpp"

@@ -241,3 +241,5 @@ void cEventLogAggregator::CleanUpGetEventLogsTempFile()
     if (QFile::exists(path) && !QFile::remove(path))
         DebugErrTrace(TRACE_HERE, "Unable to remove event logs temp file");
 }
+
+#include "moc_EventLogAggregator.cpp"

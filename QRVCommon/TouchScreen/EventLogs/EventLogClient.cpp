@@ -216,3 +216,5 @@ void cEventLogClient::EventLogPartReceivedSlot(quint32 BytesToCome, QByteArray B
         Q_EMIT EventLogsReceived(!mArchiveError);
     }
 }
+
+#include "moc_EventLogClient.cpp"

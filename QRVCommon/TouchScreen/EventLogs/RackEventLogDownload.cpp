@@ -134,3 +134,5 @@ void cRackEventLogDownload::End(bool success)
     mFile.setFileName(QString());
     Q_EMIT Finished(success);
 }
+
+#include "moc_RackEventLogDownload.cpp"

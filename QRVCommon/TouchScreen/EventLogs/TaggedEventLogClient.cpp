@@ -78,3 +78,5 @@ void cTaggedEventLogClient::TagEventLogsReceived(bool Success)
 {
     Q_EMIT EventLogsReceived(mSource, Success);
 }
+
+#include "moc_TaggedEventLogClient.cpp"

@@ -15,3 +15,5 @@ cFXUnit* cFXRack::GetFXUnit(UBYTE) const
 {
     return nullptr;
 }
+
+#include "moc_FXRack.cpp"

@@ -14,3 +14,5 @@ cFXUnit::cFXUnit(UBYTE unitNumber, cAudioSendReceivePointManager* manager, QObje
         ClaimChildSource(SOURCE_FX_RETURN, point, manager, false);
     }
 }
+
+#include "moc_FXUnit.cpp"

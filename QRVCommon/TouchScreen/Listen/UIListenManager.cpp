@@ -515,3 +515,5 @@ void cUIListenManager::EntrypointMessage(cKVNetMessage& message)
         cNetObject::EntrypointMessage(message);
     }
 }
+
+#include "moc_UIListenManager.cpp"

@@ -152,3 +152,5 @@ void cAudioReceivePoint::UpdateSendPointsParentBasedName(QString Text, cAudioSen
     if (AudioSendPoint == GetSendPoint())
         Q_EMIT SendPointsParentBasedNameChanged(Text, this);
 }
+
+#include "moc_AudioReceivePoint.cpp"

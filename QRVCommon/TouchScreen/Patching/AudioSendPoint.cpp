@@ -223,3 +223,5 @@ void cAudioSendPoint::ReceivePointDescriptionChanged(QString, cAudioReceivePoint
 {
     Q_EMIT ConcatenatedReceivePointDescriptionsChanged(GetConcatenatedReceivePointDescriptions(), this);
 }
+
+#include "moc_AudioSendPoint.cpp"

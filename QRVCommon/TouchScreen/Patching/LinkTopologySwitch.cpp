@@ -22,3 +22,5 @@ void cLinkTopologySwitch::WriteSwitch(UBYTE state)
         return;
     Q_EMIT ValueChanged(int(state));
 }
+
+#include "moc_LinkTopologySwitch.cpp"

@@ -26,3 +26,5 @@ void cPAFLManager::NewMixerConfiguration()
     for (cPAFLObject* object : mObjects)
         object->AssignIsValid();
 }
+
+#include "moc_PAFLManager.cpp"

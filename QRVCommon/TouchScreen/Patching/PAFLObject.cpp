@@ -135,3 +135,5 @@ void cPAFLObject::ValidateSendPointChanges()
     if (!tasks.isEmpty())
         mManager->PerformTasks(tasks);
 }
+
+#include "moc_PAFLObject.cpp"

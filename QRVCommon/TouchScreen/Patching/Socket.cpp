@@ -715,3 +715,5 @@ void cSocket::UpdateAssignedInvalid()
     }
     setAssignedInvalid(invalid);
 }
+
+#include "moc_Socket.cpp"

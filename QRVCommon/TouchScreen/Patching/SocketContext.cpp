@@ -81,3 +81,5 @@ QString cSocketContext::ChannelTypeName(cChannel*) const { return QString(); }
 QString cSocketContext::ChannelNumberString(cChannel*) const { return QString(); }
 bool cSocketContext::IsChannelStereo(cChannel*) const { return false; }
 QString cSocketContext::ChannelInputSourceDescription(cChannel*) const { return QString(); }
+
+#include "moc_SocketContext.cpp"

@@ -433,3 +433,5 @@ void cSocketProxy::setVirtualRecordSendActive(bool active)
     if (mMappedSocket != nullptr)
         mMappedSocket->setVirtualRecordSendActive(active);
 }
+
+#include "moc_SocketProxy.cpp"

@@ -140,3 +140,5 @@ bool cSocketProxyManager::IsInvalidIOPort(cSocket::eSocketLocation location) con
         return true;
     return !cSocketProxy::IsSocketLocationValidOnVeloxConnection(location, topology);
 }
+
+#include "moc_SocketProxyManager.cpp"

@@ -22,3 +22,5 @@ void cSocketSwitch::WriteSwitch(UBYTE state)
         return;
     Q_EMIT ValueChanged(value != 0);
 }
+
+#include "moc_SocketSwitch.cpp"

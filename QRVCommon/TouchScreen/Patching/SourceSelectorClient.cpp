@@ -606,3 +606,5 @@ void cSourceSelectorClient::UpdateNewObject(UWORD connectionId, UWORD handle, UW
     mMessage.SetDataBufferUWORD(value, 0);
     SyscallSendMessage(mMessage);
 }
+
+#include "moc_SourceSelectorClient.cpp"

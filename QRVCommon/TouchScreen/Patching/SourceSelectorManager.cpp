@@ -126,3 +126,5 @@ void cSourceSelectorManager::NewMixerConfiguration()
     for (const auto& client : mClients)
         client->NewMixerConfiguration();
 }
+
+#include "moc_SourceSelectorManager.cpp"

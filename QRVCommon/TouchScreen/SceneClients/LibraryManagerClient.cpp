@@ -479,3 +479,5 @@ void cLibraryManagerClient::InformFileManager()
     mMessage.mSource = GetHandle();
     InformOtherObjects(mMessage);
 }
+
+#include "moc_LibraryManagerClient.cpp"

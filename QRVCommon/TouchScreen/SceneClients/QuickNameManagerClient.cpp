@@ -121,3 +121,5 @@ void cQuickNameManagerClient::ActionTick()
     if (mManager.TakeSeekAgain())
         SeekObject(mManager.Path());
 }
+
+#include "moc_QuickNameManagerClient.cpp"

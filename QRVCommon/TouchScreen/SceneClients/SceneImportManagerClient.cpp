@@ -101,3 +101,5 @@ void cSceneImportManagerClient::ActionTick()
     if (mImportManager.TakeSeekAgain())
         SeekObject(mImportManager.Path());
 }
+
+#include "moc_SceneImportManagerClient.cpp"

@@ -379,3 +379,5 @@ void cShowManagerClient::UpdatePartialRecallEnabled(bool enabled)
     mPartialRecallOn = enabled;
     PartialRecallFlagFile::Write(mPartialRecallFilePath, enabled);
 }
+
+#include "moc_ShowManagerClient.cpp"

@@ -64,3 +64,5 @@ void cShowRecallActivationClient::ShowRecallActivationReady()
     PrepareOwnParameterMessage(kRecallPending, 0);
     InformOtherObjects(mMessage);
 }
+
+#include "moc_ShowRecallActivationClient.cpp"

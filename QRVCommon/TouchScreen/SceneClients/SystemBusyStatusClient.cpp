@@ -140,3 +140,5 @@ void cSystemBusyStatusClient::SetSystemBusy(bool SystemBusy)
     mMessage.SetDataBufferUWORD(kManualBusyTicks, 0);
     InformOtherObjects(mMessage);
 }
+
+#include "moc_SystemBusyStatusClient.cpp"

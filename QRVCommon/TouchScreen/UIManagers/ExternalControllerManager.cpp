@@ -45,3 +45,5 @@ void cExternalControllerManager::DisconnectWidget(QObject* Object)
     if (HasRotary())
         cExternalControllerManagerBase::DisconnectWidget(Object);
 }
+
+#include "moc_ExternalControllerManager.cpp"

@@ -218,3 +218,5 @@ cHistogramDriverQObject* cHistogramManager::GetMixCompDriver(int mix) const
 {
     return mix >= 0 && mix < kNumberOfMixes ? mMixComp[mix] : nullptr;
 }
+
+#include "moc_HistogramManager.cpp"

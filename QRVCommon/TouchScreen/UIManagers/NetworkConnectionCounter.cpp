@@ -36,3 +36,5 @@ void cNetworkConnectionCounter::EntrypointMessage(cKVNetMessage& message)
     mNumberOfConnections = message.GetDataBufferUBYTE(0);
     Q_EMIT NumberOfConnectionsChanged(mNumberOfConnections);
 }
+
+#include "moc_NetworkConnectionCounter.cpp"

@@ -352,3 +352,5 @@ void cNotificationPopupManager::EntrypointMessage(cKVNetMessage& message)
         return;
     }
 }
+
+#include "moc_NotificationPopupManager.cpp"

@@ -7,3 +7,5 @@ cNotificationPopupProxy::cNotificationPopupProxy(QObject* parent)
     qRegisterMetaType<sNotificationLookAndFeel>("sNotificationLookAndFeel");
     qRegisterMetaType<eNotificationTaskType>("eNotificationTaskType");
 }
+
+#include "moc_NotificationPopupProxy.cpp"

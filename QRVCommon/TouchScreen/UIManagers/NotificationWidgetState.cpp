@@ -31,3 +31,5 @@ void cNotificationWidgetState::NotificationsChecked()
     mErrorReported = false;
     Q_EMIT NotificationsUpdated();
 }
+
+#include "moc_NotificationWidgetState.cpp"

@@ -133,3 +133,5 @@ void cPreferencesManagerClient::EntrypointMessage(cKVNetMessage& message)
     if (SetPreference(mValues[preference], message))
         Announce(preference);
 }
+
+#include "moc_PreferencesManagerClient.cpp"

@@ -28,3 +28,5 @@ void cQMLIncubationController::timerEvent(QTimerEvent* event)
     }
     incubateFor(kSliceMilliseconds);
 }
+
+#include "moc_QMLIncubationController.cpp"

@@ -41,3 +41,5 @@ QList<UBYTE> cQSnakeDeviceStatus::GetIOCardTypes() const
         cards.append(card);
     return cards;
 }
+
+#include "moc_QSnakeDeviceStatus.cpp"

@@ -330,3 +330,5 @@ void cSceneManagerIntermediateClient::RemoteSceneUpdateStatus(UBYTE status)
     Q_EMIT AutoUpdateStatusChangedSignal(IsAutoUpdateActive());
     Q_EMIT RemoteSceneUpdateStatusChangedSignal();
 }
+
+#include "moc_SceneManagerIntermediateClient.cpp"

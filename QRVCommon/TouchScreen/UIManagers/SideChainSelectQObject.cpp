@@ -58,3 +58,5 @@ void cSideChainSelectQObject::EntrypointMessage(cKVNetMessage& message)
     Q_EMIT NetworkSelectedSource(key);
     InformOtherObjects(message);
 }
+
+#include "moc_SideChainSelectQObject.cpp"

@@ -47,3 +47,5 @@ void cSurfaceDiscovery::Connect(const char* hostName, cApplicationSurfaceInterfa
     mDiscoveryObject = new cSurfaceDiscoveryObject(kObjectName, hostName, application,
                                                    cSurfaceDiscoveryObject::DEFAULT_MAX_NUMBER_OF_DISCOVERY_RETRIES);
 }
+
+#include "moc_SurfaceDiscovery.cpp"

@@ -279,3 +279,5 @@ void cTouchScreenQSnakeStatusManager::InformThruModeChanged(UBYTE deviceId)
 {
     Q_EMIT mDevices[deviceId]->ThruModeChanged(GetDeviceStatus(deviceId).mThruMode);
 }
+
+#include "moc_TouchScreenQSnakeStatusManager.cpp"

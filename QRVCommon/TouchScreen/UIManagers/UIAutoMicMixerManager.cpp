@@ -508,3 +508,5 @@ sChannelStripKey cUIAutoMicMixerManager::GetChannelStripKeyFromAMMChannel(eAMMNu
     std::lock_guard<std::mutex> lock(mDataMutex);
     return mAssignments[amm][input];
 }
+
+#include "moc_UIAutoMicMixerManager.cpp"

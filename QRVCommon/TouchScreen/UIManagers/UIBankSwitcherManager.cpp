@@ -603,3 +603,5 @@ void cUIBankSwitcherManager::SendLayerLinks()
         mMessage.SetDataBufferUBYTE(mLayerLinks[bank] ? 1 : 0, bank);
     InformOtherObjects(mMessage);
 }
+
+#include "moc_UIBankSwitcherManager.cpp"

@@ -159,3 +159,5 @@ void cUICustomRotaryManager::ActionTick()
             Send(eCustomRotaryId(rotary), definitions[rotary]);
     }
 }
+
+#include "moc_UICustomRotaryManager.cpp"

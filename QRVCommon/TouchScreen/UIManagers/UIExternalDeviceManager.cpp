@@ -201,3 +201,5 @@ void cUIExternalDeviceManager::SetShureSystemActive(bool ShureSystemActive)
     Q_EMIT DevicesRegisteredUpdated(mSystemActive && mDevicesRegistered);
     Q_EMIT DeviceCapacityUpdated(mSystemActive && mCapacityExceeded);
 }
+
+#include "moc_UIExternalDeviceManager.cpp"

@@ -910,3 +910,5 @@ bool cUIManagerHolder::IsHomeScreenVisible() const
     // A widget's "visible" property: this layer sees the form only as an object.
     return !mHomeScreenForm.isNull() && mHomeScreenForm->property("visible").toBool();
 }
+
+#include "moc_UIManagerHolder.cpp"

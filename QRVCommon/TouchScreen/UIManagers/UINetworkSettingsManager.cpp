@@ -133,3 +133,5 @@ void cUINetworkSettingsManager::RetargetLiveSurface(const QString& target)
     cMessagesPollLocker lock;
     live.mSurface->SetTargetStageBoxHostName(host.constData(), false, false);
 }
+
+#include "moc_UINetworkSettingsManager.cpp"

@@ -224,3 +224,5 @@ UBYTE cUIOptionCardManager::GetOptionCardID(UBYTE port) const
 {
     return port < NUMBER_OF_IO_PORTS ? mCardIDs[port] : UBYTE(0);
 }
+
+#include "moc_UIOptionCardManager.cpp"

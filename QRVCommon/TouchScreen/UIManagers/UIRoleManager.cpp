@@ -265,3 +265,5 @@ void cUIRoleManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD des
     AddressMessageTo(connectionId, handle, destinationMethod);
     SyscallSendMessage(mMessage);
 }
+
+#include "moc_UIRoleManager.cpp"

@@ -89,3 +89,5 @@ void cUISetupSwitchManager::EntrypointMessage(cKVNetMessage& message)
     }
     SwitchState(message.GetDataBufferUBYTE(0) != 0);
 }
+
+#include "moc_UISetupSwitchManager.cpp"

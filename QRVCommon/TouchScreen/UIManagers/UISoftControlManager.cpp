@@ -210,3 +210,5 @@ void cUISoftControlManager::ActionTick()
     for (const sQueued& entry : queued)
         Send(entry.mMethod, *entry.mSetting);
 }
+
+#include "moc_UISoftControlManager.cpp"

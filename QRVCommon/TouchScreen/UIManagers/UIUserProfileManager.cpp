@@ -424,3 +424,5 @@ void cUIUserProfileManager::SurfacePermissionBlocked()
                                                       "Current user does not have permission to use these controls"),
                           kBlockedPopupMs, kBlockedPopupID);
 }
+
+#include "moc_UIUserProfileManager.cpp"

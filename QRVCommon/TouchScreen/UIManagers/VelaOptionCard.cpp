@@ -145,3 +145,5 @@ void cVelaOptionCard::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD de
         return;
     }
 }
+
+#include "moc_VelaOptionCard.cpp"

@@ -58,3 +58,5 @@ void cVeloxOptionCard::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD d
     mMessage.SetDataBufferUBYTE(UBYTE(mTxFormat), 0);
     SyscallSendMessage(mMessage);
 }
+
+#include "moc_VeloxOptionCard.cpp"

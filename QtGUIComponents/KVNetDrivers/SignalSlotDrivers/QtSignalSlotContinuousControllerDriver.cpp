@@ -99,3 +99,5 @@ void cQtSignalSlotContinuousControllerDriver::AnnounceStoredValue()
     Q_EMIT ValueChanged(GetFloatForUWORD(mValue.load(std::memory_order_relaxed)));
     Q_EMIT ValuePropertyChanged();
 }
+
+#include "moc_QtSignalSlotContinuousControllerDriver.cpp"

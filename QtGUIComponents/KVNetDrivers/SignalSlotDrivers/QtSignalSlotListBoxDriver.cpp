@@ -138,3 +138,5 @@ void cQtSignalSlotListBoxDriver::WriteSwitchDelta(SWORD delta)
     mPosition = UWORD(position);
     SetCurrentIndex((position + kStepsPerEntry / 2) / kStepsPerEntry);
 }
+
+#include "moc_QtSignalSlotListBoxDriver.cpp"

@@ -142,3 +142,5 @@ void cQtSignalSlotMeterDriver::DecayStepSet(SWORD step)
     cMeterDisplayDriverBase::DecayStepSet(step);
     Q_EMIT decayStepChanged();
 }
+
+#include "moc_QtSignalSlotMeterDriver.cpp"

@@ -46,3 +46,5 @@ void cQtSignalSlotStringDriver::SetValue(QString Value)
         mObject->SendStringMessage(mValue);
     }
 }
+
+#include "moc_QtSignalSlotStringDriver.cpp"

@@ -89,3 +89,5 @@ void cQtSignalSlotSwitchDriver::Store(UBYTE value)
     mValue.store(value, std::memory_order_relaxed);
     Q_EMIT ValuePropertyChanged();
 }
+
+#include "moc_QtSignalSlotSwitchDriver.cpp"

@@ -146,3 +146,5 @@ void cQtSignalSlotSwitchNonPollingDriver::setIntegerValue(int value)
     }
     SetValue(UBYTE(value));
 }
+
+#include "moc_QtSignalSlotSwitchNonPollingDriver.cpp"

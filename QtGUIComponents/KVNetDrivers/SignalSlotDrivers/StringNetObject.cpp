@@ -73,3 +73,5 @@ void cStringNetObject::FillTextPayload()
     mMessage.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(mTextBytes.constData()), size, 0);
     mMessage.SetDataBufferUBYTE(0, size);
 }
+
+#include "moc_StringNetObject.cpp"

@@ -20,3 +20,5 @@ cExternalDeviceController::~cExternalDeviceController()
     mWorker->WakeLibStartedWait();
     QuitAndWait();
 }
+
+#include "moc_ExternalDeviceController.cpp"

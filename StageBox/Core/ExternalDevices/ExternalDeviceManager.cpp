@@ -582,3 +582,5 @@ void cExternalDeviceManager::UpdateNewObject(UWORD connectionId, UWORD handle, U
     AddressMessageTo(connectionId, handle, destinationMethod);
     SyscallSendMessage(mMessage);
 }
+
+#include "moc_ExternalDeviceManager.cpp"

@@ -191,3 +191,5 @@ void cExternalDeviceWorker::SetShureSystemActive(bool Active)
     if (Active)
         StartShure();
 }
+
+#include "moc_ExternalDeviceWorker.cpp"

@@ -177,3 +177,5 @@ void cSocketMIDISendReceiver::SocketStateChanged(QAbstractSocket::SocketState st
     if (state == QAbstractSocket::UnconnectedState)
         Disconnect();
 }
+
+#include "moc_SocketMIDISendReceiver.cpp"

@@ -141,3 +141,5 @@ void cTCPMidiServer::Refuse(qintptr socketDescriptor)
     if (refused.setSocketDescriptor(socketDescriptor))
         refused.abort();
 }
+
+#include "moc_TCPMidiServer.cpp"

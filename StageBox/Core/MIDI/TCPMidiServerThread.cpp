@@ -67,3 +67,5 @@ void cTCPMidiServerThread::run()
     }
     ThreadFinishing(this);
 }
+
+#include "moc_TCPMidiServerThread.cpp"

@@ -28,3 +28,5 @@ void cSceneCompressionHelper::SceneCompressionAborted()
 {
     mCompressedCount = kNumberOfSceneFiles;
 }
+
+#include "moc_SceneCompressionHelper.cpp"

@@ -269,3 +269,5 @@ void cSceneImportManager::SendImportSceneResponse(eImportSceneResult result)
     mMessage.SetDataBufferUBYTE(result, 0);
     InformOtherObjects(mMessage);
 }
+
+#include "moc_SceneImportManager.cpp"

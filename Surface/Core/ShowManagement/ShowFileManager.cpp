@@ -444,3 +444,5 @@ QString cShowFileManager::TempShowTree() const
 {
     return mLocations.mTempShowDirectory + QLatin1String(kShowDirectory);
 }
+
+#include "moc_ShowFileManager.cpp"

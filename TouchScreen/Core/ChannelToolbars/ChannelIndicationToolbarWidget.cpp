@@ -218,3 +218,5 @@ cChannel* cChannelIndicationToolbarWidget::GetChannel() const
 {
     return mChannel;
 }
+
+#include "moc_ChannelIndicationToolbarWidget.cpp"

@@ -210,3 +210,5 @@ cChannel* cMixChannelIndicationToolbarWidget::GetChannel() const
 {
     return mChannel;
 }
+
+#include "moc_MixChannelIndicationToolbarWidget.cpp"

@@ -423,3 +423,5 @@ cChannel* cNameAndColourPopup::GetChannel() const
 {
     return mChannel;
 }
+
+#include "moc_NameAndColourPopup.cpp"

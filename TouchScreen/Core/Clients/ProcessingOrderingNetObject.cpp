@@ -54,3 +54,5 @@ void cProcessingOrderingNetObject::EntrypointMessage(cKVNetMessage& message)
     }
     cNetObject::EntrypointMessage(message);
 }
+
+#include "moc_ProcessingOrderingNetObject.cpp"

@@ -149,3 +149,5 @@ void cUIExternalScreenNetObject::ReceiveSettings(const cKVNetMessage& message)
     if (offsetChanged || appTypeChanged)
         Q_EMIT ExternalScreenSettingsChanged();
 }
+
+#include "moc_UIExternalScreenNetObject.cpp"

@@ -197,3 +197,5 @@ void cUISceneCustomMIDI::RequestReplySyscall(const cKVNetMessage& message)
     mState = STATE_DEFAULT;
     Q_EMIT MIDIStringSetFromScene(mMIDIString);
 }
+
+#include "moc_UISceneCustomMIDI.cpp"

@@ -96,3 +96,5 @@ void cUITalkbackNetObject::RemoveTalkbackAssignFormFromGlobalLayer()
     form->AboutToBeRemovedFromGlobalLayer();
     dialog->PublicRemoveFromGlobalLayer(form);
 }
+
+#include "moc_UITalkbackNetObject.cpp"

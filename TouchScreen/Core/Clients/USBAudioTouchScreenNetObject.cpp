@@ -456,3 +456,5 @@ void cUSBAudioTouchScreenNetObject::ReceiveKeyFull(const cKVNetMessage& message)
     mDiskFull = full;
     Q_EMIT DiskFullSignal(full);
 }
+
+#include "moc_USBAudioTouchScreenNetObject.cpp"

@@ -327,3 +327,5 @@ void cFormContextMenu::mousePressEvent(QMouseEvent* event)
     if (!mMenuPanel->geometry().contains(event->pos()))
         ExternalCloseRequest(event->pos());
 }
+
+#include "moc_FormContextMenu.cpp"

@@ -278,3 +278,5 @@ bool cPopupMenuBase::event(QEvent* event)
     }
     return QWidget::event(event);
 }
+
+#include "moc_PopupMenuBase.cpp"

@@ -201,3 +201,5 @@ void cTFTSoftRotaryManager::UpdateNewObject(UWORD connectionId, UWORD handle, UW
     mMessage.SetDataBufferUBYTE(colour, 0);
     SyscallSendMessage(mMessage);
 }
+
+#include "moc_TFTSoftRotaryManager.cpp"

@@ -6,3 +6,5 @@ void cTitleToolbar::CreatePixmaps()
 {
     mBackground = cGraphicsFactory::Instance()->GetTabBackground(size(), QStringLiteral("INACTIVE_TITLE"));
 }
+
+#include "moc_TitleToolbar.cpp"

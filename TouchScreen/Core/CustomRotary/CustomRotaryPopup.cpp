@@ -263,3 +263,5 @@ void cCustomRotaryPopup::ExternalCloseRequest(QPoint Point)
     if (!mPopupRect.contains(Point))
         Close();
 }
+
+#include "moc_CustomRotaryPopup.cpp"

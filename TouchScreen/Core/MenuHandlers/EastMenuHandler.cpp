@@ -22,3 +22,5 @@ cFormHolder* cEastMenuHandler::GetCurrentForm()
         CreateForm();
     return GetCurrentHolder();
 }
+
+#include "moc_EastMenuHandler.cpp"

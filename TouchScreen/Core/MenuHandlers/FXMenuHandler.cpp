@@ -50,3 +50,5 @@ void cFXMenuHandler::Resize()
     if (GetCurrentHolder() != nullptr)
         GetCurrentHolder()->Resize(CalculateFormSize());
 }
+
+#include "moc_FXMenuHandler.cpp"

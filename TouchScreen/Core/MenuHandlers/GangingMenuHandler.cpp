@@ -22,3 +22,5 @@ cFormHolder* cGangingMenuHandler::GetCurrentForm()
         CreateForm();
     return GetCurrentHolder();
 }
+
+#include "moc_GangingMenuHandler.cpp"

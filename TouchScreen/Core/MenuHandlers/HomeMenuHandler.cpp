@@ -92,3 +92,5 @@ void cHomeMenuHandler::RecentEventsOccurred(QList<sTraceEvent> EventList, bool E
     for (const sTraceEvent& event : EventList)
         EventOccurred(event, Source);
 }
+
+#include "moc_HomeMenuHandler.cpp"

@@ -30,3 +30,5 @@ void cKorvoSetupMenuHandler::SetScreenState(eScreenState state)
         CreateForm();
     mForm->SetScreenState(state);
 }
+
+#include "moc_KorvoSetupMenuHandler.cpp"

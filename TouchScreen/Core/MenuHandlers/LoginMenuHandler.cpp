@@ -46,3 +46,5 @@ cFormHolder* cLoginMenuHandler::GetCurrentForm()
         CreateForm();
     return GetCurrentHolder();
 }
+
+#include "moc_LoginMenuHandler.cpp"

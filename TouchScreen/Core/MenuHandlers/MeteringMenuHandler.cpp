@@ -22,3 +22,5 @@ cFormHolder* cMeteringMenuHandler::GetCurrentForm()
         CreateForm();
     return GetCurrentHolder();
 }
+
+#include "moc_MeteringMenuHandler.cpp"

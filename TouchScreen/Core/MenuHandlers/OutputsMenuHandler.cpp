@@ -38,3 +38,5 @@ void cOutputsMenuHandler::SetScreenState(eScreenState state)
         CreateOutputsForm(false);
     mForm->SetScreenState(state);
 }
+
+#include "moc_OutputsMenuHandler.cpp"

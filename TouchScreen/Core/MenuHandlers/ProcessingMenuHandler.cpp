@@ -32,3 +32,5 @@ void cProcessingMenuHandler::SetScreenState(eScreenState state)
         CreateForm();
     mForm->SetScreenState(state);
 }
+
+#include "moc_ProcessingMenuHandler.cpp"

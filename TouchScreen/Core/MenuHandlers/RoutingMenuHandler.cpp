@@ -23,3 +23,5 @@ cFormHolder* cRoutingMenuHandler::GetCurrentForm()
         CreateForm();
     return GetCurrentHolder();
 }
+
+#include "moc_RoutingMenuHandler.cpp"

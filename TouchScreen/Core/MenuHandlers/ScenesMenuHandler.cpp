@@ -29,3 +29,5 @@ void cScenesMenuHandler::SetScreenState(eScreenState state)
         CreateForm();
     mForm->SetScreenState(state);
 }
+
+#include "moc_ScenesMenuHandler.cpp"

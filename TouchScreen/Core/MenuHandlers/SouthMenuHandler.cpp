@@ -22,3 +22,5 @@ cFormHolder* cSouthMenuHandler::GetCurrentForm()
         CreateForm();
     return GetCurrentHolder();
 }
+
+#include "moc_SouthMenuHandler.cpp"

@@ -21,3 +21,5 @@ cFormHolder* cSurfaceLockMenuHandler::GetCurrentForm()
 {
     return GetCurrentHolder();
 }
+
+#include "moc_SurfaceLockMenuHandler.cpp"

@@ -37,3 +37,5 @@ void cSurfaceSetupMenuHandler::ConnectTFTBrightnessControl()
         CreateForm();
     mForm->ConnectTFTBrightnessControl();
 }
+
+#include "moc_SurfaceSetupMenuHandler.cpp"

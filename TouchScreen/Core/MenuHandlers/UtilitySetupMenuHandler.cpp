@@ -32,3 +32,5 @@ void cUtilitySetupMenuHandler::SetScreenState(eScreenState state)
         CreateForm();
     mForm->SetScreenState(state);
 }
+
+#include "moc_UtilitySetupMenuHandler.cpp"

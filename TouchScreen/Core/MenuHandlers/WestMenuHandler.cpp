@@ -43,3 +43,5 @@ cFormHolder* cWestMenuHandler::GetCurrentForm()
         CreateForm();
     return GetCurrentHolder();
 }
+
+#include "moc_WestMenuHandler.cpp"

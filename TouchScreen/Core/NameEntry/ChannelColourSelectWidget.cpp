@@ -185,3 +185,5 @@ QPixmap cChannelColourSelectWidget::CreateColourButtonPixmap(eLCDBacklightColour
     painter.drawEllipse(QRectF(ring, ring, mButtonSize.width() - 2 * ring, mButtonSize.height() - 2 * ring));
     return pixmap;
 }
+
+#include "moc_ChannelColourSelectWidget.cpp"

@@ -117,3 +117,5 @@ void cNameEditWidget::hideEvent(QHideEvent* event)
     cSquishableWidget::hideEvent(event);
     Q_EMIT FocusNotRequired();
 }
+
+#include "moc_NameEditWidget.cpp"

@@ -82,3 +82,5 @@ void cNamePopup::ApplyButtonPressed(QString Name)
         Close();
     Q_EMIT NameApplied(Name);
 }
+
+#include "moc_NamePopup.cpp"

@@ -153,3 +153,5 @@ void cQuickNameWidget::StoreButtonPressed()
 {
     Q_EMIT RequestNewQuickName();
 }
+
+#include "moc_QuickNameWidget.cpp"

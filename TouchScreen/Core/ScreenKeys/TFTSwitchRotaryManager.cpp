@@ -238,3 +238,5 @@ void cTFTSwitchRotaryManager::UpdateNewObject(UWORD connectionId, UWORD handle, 
     mMessage.SetDataBufferUBYTE(value, 0);
     SyscallSendMessage(mMessage);
 }
+
+#include "moc_TFTSwitchRotaryManager.cpp"

@@ -84,3 +84,5 @@ void cSocketStatusWidget::UpdateAvailability()
     const bool takenByRecordSend = mapped != nullptr && mapped->IsVirtualRecordSendActive();
     mUnavailableMark->setVisible(!ownExists || takenByRecordSend);
 }
+
+#include "moc_SocketStatusWidget.cpp"

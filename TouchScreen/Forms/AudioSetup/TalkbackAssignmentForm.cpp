@@ -11,3 +11,5 @@ void cTalkbackAssignmentForm::AboutToBeRemovedFromGlobalLayer()
 {
     // No popups of its own yet: nothing to take off first.
 }
+
+#include "moc_TalkbackAssignmentForm.cpp"

@@ -51,3 +51,5 @@ void cUSBAudioManagerForm::UpdateCurrentFileListSlot(eUSBAudioPlaybackFolder fol
     if (folder != USB_AUDIO_PLAY_FOLDER && folder != USB_AUDIO_RECORD_FOLDER)
         DebugErrTrace(TRACE_HERE, "Invalid Playback Folder");
 }
+
+#include "moc_USBAudioManagerForm.cpp"

@@ -14,3 +14,5 @@ cNorthEastCornerForm::cNorthEastCornerForm(const cControlData& controlData, QWid
     mToolbar->show();
     mToolbar->ChangeMixChannel(cUIManagerHolder::Instance()->GetCurrentMixChannel());
 }
+
+#include "moc_NorthEastCornerForm.cpp"

@@ -19,3 +19,5 @@ cNorthWestCornerForm::~cNorthWestCornerForm()
 {
     delete mToolbar;
 }
+
+#include "moc_NorthWestCornerForm.cpp"

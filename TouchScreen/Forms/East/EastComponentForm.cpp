@@ -6,3 +6,5 @@ cEastComponentForm::cEastComponentForm(const cControlData& controlData, QWidget*
 }
 
 cEastComponentForm::~cEastComponentForm() = default;
+
+#include "moc_EastComponentForm.cpp"

@@ -12,3 +12,5 @@ cEastWestSettingsSceneList::cEastWestSettingsSceneList(bool east, bool compact, 
 }
 
 cEastWestSettingsSceneList::~cEastWestSettingsSceneList() = default;
+
+#include "moc_EastWestSettingsSceneList.cpp"

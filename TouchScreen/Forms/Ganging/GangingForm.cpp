@@ -6,3 +6,5 @@ cGangingForm::cGangingForm(const cControlData& controlData, QWidget* parent)
 }
 
 cGangingForm::~cGangingForm() = default;
+
+#include "moc_GangingForm.cpp"

@@ -17,3 +17,5 @@ void cIOForm::InitFullScreen()
     const double factor = cScreenScaling::GetScalingFactor();
     setFixedSize(int(std::lround(790 * factor)), int(std::lround(600 * factor)));
 }
+
+#include "moc_IOForm.cpp"

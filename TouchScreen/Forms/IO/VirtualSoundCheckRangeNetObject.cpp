@@ -31,3 +31,5 @@ void cVirtualSoundCheckRangeNetObject::InstallInUIManagerHolder()
     cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_VIRTUAL_SOUND_CHECK_RANGE,
                                   [](cUIManagerHolder*) { return std::make_shared<cVirtualSoundCheckRangeNetObject>(); });
 }
+
+#include "moc_VirtualSoundCheckRangeNetObject.cpp"

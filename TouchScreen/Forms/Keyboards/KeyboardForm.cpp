@@ -269,3 +269,5 @@ void cKeyboardForm::keyPressEvent(QKeyEvent* event)
     }
     cSquishableWidget::keyPressEvent(event);
 }
+
+#include "moc_KeyboardForm.cpp"

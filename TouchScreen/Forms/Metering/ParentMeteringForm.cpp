@@ -6,3 +6,5 @@ cParentMeteringForm::cParentMeteringForm(const cControlData& controlData, QWidge
 }
 
 cParentMeteringForm::~cParentMeteringForm() = default;
+
+#include "moc_ParentMeteringForm.cpp"

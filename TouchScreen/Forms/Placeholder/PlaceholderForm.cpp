@@ -58,3 +58,5 @@ void cPlaceholderForm::paintEvent(QPaintEvent* event)
     painter.setPen(kText);
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, mName);
 }
+
+#include "moc_PlaceholderForm.cpp"

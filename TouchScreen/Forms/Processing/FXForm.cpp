@@ -12,3 +12,5 @@ void cFXForm::FXUnitSelected(UBYTE unit, bool shownAtCentre)
     Q_UNUSED(shownAtCentre);
     mSelectedUnit = unit;
 }
+
+#include "moc_FXForm.cpp"

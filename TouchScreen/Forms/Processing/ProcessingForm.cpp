@@ -83,3 +83,5 @@ void cProcessingForm::PEQCompOrderingChangedBackend(bool peqComp)
 {
     mPEQCompShown = peqComp;
 }
+
+#include "moc_ProcessingForm.cpp"

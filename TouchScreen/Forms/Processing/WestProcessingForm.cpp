@@ -11,3 +11,5 @@ void cWestProcessingForm::Init()
 {
     mInitialised = true;
 }
+
+#include "moc_WestProcessingForm.cpp"

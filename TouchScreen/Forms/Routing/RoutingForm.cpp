@@ -6,3 +6,5 @@ cRoutingForm::cRoutingForm(const cControlData& controlData, QWidget* parent)
 }
 
 cRoutingForm::~cRoutingForm() = default;
+
+#include "moc_RoutingForm.cpp"

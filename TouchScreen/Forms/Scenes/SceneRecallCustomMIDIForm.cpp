@@ -11,3 +11,5 @@ void cSceneRecallCustomMIDIForm::SetCustomMIDIString(std::vector<UBYTE> midi)
         midi.resize(kMaximumMIDIStringLength);
     mMIDIString = std::move(midi);
 }
+
+#include "moc_SceneRecallCustomMIDIForm.cpp"

@@ -6,3 +6,5 @@ cScenesTabForm::cScenesTabForm(const cControlData& controlData, QWidget* parent)
 }
 
 cScenesTabForm::~cScenesTabForm() = default;
+
+#include "moc_ScenesTabForm.cpp"

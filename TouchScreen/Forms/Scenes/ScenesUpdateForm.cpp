@@ -1,1 +1,3 @@
 #include "TouchScreen/Forms/Scenes/ScenesUpdateForm.h"
+
+#include "moc_ScenesUpdateForm.cpp"

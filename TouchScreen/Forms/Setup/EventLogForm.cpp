@@ -6,3 +6,5 @@ cEventLogForm::cEventLogForm(const cControlData& controlData, QWidget* parent)
 }
 
 cEventLogForm::~cEventLogForm() = default;
+
+#include "moc_EventLogForm.cpp"

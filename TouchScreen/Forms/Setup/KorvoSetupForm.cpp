@@ -6,3 +6,5 @@ cKorvoSetupForm::cKorvoSetupForm(const cControlData& controlData, QWidget* paren
 }
 
 cKorvoSetupForm::~cKorvoSetupForm() = default;
+
+#include "moc_KorvoSetupForm.cpp"

@@ -11,3 +11,5 @@ void cSurfaceSetupForm::ConnectTFTBrightnessControl()
 {
     ++mBrightnessConnectCount;
 }
+
+#include "moc_SurfaceSetupForm.cpp"

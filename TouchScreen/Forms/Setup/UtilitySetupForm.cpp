@@ -9,3 +9,5 @@ cUtilitySetupForm::cUtilitySetupForm(const cControlData& controlData, cEventLogF
 }
 
 cUtilitySetupForm::~cUtilitySetupForm() = default;
+
+#include "moc_UtilitySetupForm.cpp"

@@ -6,3 +6,5 @@ cSouthForm::cSouthForm(const cControlData& controlData, QWidget* parent)
 }
 
 cSouthForm::~cSouthForm() = default;
+
+#include "moc_SouthForm.cpp"

@@ -10,3 +10,5 @@ cHomeScreen::cHomeScreen(const cControlData& controlData, QWidget* parent)
 }
 
 cHomeScreen::~cHomeScreen() = default;
+
+#include "moc_HomeScreen.cpp"

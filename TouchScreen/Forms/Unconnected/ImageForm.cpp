@@ -23,3 +23,5 @@ void cImageForm::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.drawPixmap(rect(), mPixmap);
 }
+
+#include "moc_ImageForm.cpp"

@@ -35,3 +35,5 @@ void cLoginForm::LogInAdministrator()
     if (!profiles->LoginUser(kAdministrator, administrator.GetPasswordValue(), nullptr))
         DebugErrTrace(TRACE_HERE, "The administrator's profile could not log in");
 }
+
+#include "moc_LoginForm.cpp"

@@ -6,3 +6,5 @@ cNoSelectionSplash::cNoSelectionSplash(const cControlData& controlData, QWidget*
 }
 
 cNoSelectionSplash::~cNoSelectionSplash() = default;
+
+#include "moc_NoSelectionSplash.cpp"

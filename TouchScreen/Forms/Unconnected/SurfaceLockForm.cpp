@@ -6,3 +6,5 @@ cSurfaceLockForm::cSurfaceLockForm(const cControlData& controlData, QWidget* par
 }
 
 cSurfaceLockForm::~cSurfaceLockForm() = default;
+
+#include "moc_SurfaceLockForm.cpp"

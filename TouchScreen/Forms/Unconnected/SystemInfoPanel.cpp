@@ -21,3 +21,5 @@ void cSystemInfoPanel::ErrorReported(eEventLogSources source)
     ++mErrorCount;
     mLastSource = int(source);
 }
+
+#include "moc_SystemInfoPanel.cpp"

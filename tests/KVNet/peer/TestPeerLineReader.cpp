@@ -37,3 +37,5 @@ void cTestPeerLineReader::ReadAvailable()
             mLineHandler(line);
     }
 }
+
+#include "moc_TestPeerLineReader.cpp"

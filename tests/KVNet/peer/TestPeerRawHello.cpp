@@ -56,3 +56,5 @@ void cTestPeerRawHello::Failed(QAbstractSocket::SocketError error)
         return;
     PrintTestPeerLine(QStringLiteral("RAW ERROR %1").arg(mSocket.errorString()));
 }
+
+#include "moc_TestPeerRawHello.cpp"

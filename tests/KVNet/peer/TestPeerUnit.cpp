@@ -290,3 +290,5 @@ void cTestPeerUnit::Poll()
         PrintTestPeerLine(QStringLiteral("LINKS MADE %1 QUEUED %2").arg(made).arg(queued));
     }
 }
+
+#include "moc_TestPeerUnit.cpp"

@@ -25,3 +25,5 @@ void cTestUserControl::UpdateToPos(float position)
     mCurrentPos = position;
     cDrawingUtility::Update(this);
 }
+
+#include "moc_TestUserControl.cpp"

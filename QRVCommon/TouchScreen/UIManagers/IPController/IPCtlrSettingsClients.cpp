@@ -219,3 +219,5 @@ void cIPCtlrUnitNameNetObject::StoreUnitName(const cKVNetMessage& answer)
     }
     Q_EMIT UnitNameChanged(name);
 }
+
+#include "moc_IPCtlrSettingsClients.cpp"

@@ -187,3 +187,5 @@ bool cIPCtlrStatusManager::AssignUnitToSlot(eIPControllerManagerType type, UBYTE
     SyscallSendMessage(message);
     return true;
 }
+
+#include "moc_IPCtlrStatusManager.cpp"

@@ -557,3 +557,5 @@ void cIPCtlrUIManager::SwapCCSettings(UBYTE layer, UWORD a, UWORD b)
     SetContinuousControllerSetting(layer, a, second.get());
     SetContinuousControllerSetting(layer, b, first.get());
 }
+
+#include "moc_IPCtlrUIManager.cpp"

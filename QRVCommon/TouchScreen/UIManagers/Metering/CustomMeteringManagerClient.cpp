@@ -196,3 +196,5 @@ void cCustomMeteringManagerClient::NewCustomMeteringSet(QList<QList<sChannelStri
     mSets[CustomViewIndex] = Strips;
     Q_EMIT CustomMeteringChanged(Strips, CustomViewIndex);
 }
+
+#include "moc_CustomMeteringManagerClient.cpp"

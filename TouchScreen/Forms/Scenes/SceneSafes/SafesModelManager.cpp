@@ -65,3 +65,5 @@ void cSafesModelManager::ReconfigureFromSources()
     Reconfigure(mSources.mMixerConfiguration(), mSources.mChannelProxies ? mSources.mChannelProxies() : nullptr,
                 mSources.mHardwareDiscovery(), mSources.mSocketProxies());
 }
+
+#include "moc_SafesModelManager.cpp"

@@ -123,3 +123,5 @@ QString HashHeaderPair(const cSceneSafeColumnHeader* column, const cSceneSafeRow
 {
     return QStringLiteral("%1|%2").arg(column->key(), row->key());
 }
+
+#include "moc_SceneSafeHeader.cpp"

@@ -181,3 +181,5 @@ void cSceneSafeNode::Recalculate()
         Q_EMIT existsChanged();
     ParentsRecalculate();
 }
+
+#include "moc_SceneSafeNode.cpp"

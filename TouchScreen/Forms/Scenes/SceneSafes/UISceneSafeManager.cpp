@@ -44,3 +44,5 @@ void cUISceneSafeManager::HideExtraGPIOs()
         }
     }
 }
+
+#include "moc_UISceneSafeManager.cpp"
