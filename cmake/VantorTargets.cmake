@@ -6,10 +6,13 @@ set(CMAKE_UNITY_BUILD ${VANTOR_UNITY_BUILD})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 
 find_program(VANTOR_CCACHE ccache)
-if(VANTOR_CCACHE)
-  # ccache reuses a compile that uses a precompiled header only with this sloppiness.
+find_program(VANTOR_ENV env)
+if(VANTOR_CCACHE AND VANTOR_ENV)
+  # ccache reuses a compile that uses a precompiled header only with this sloppiness. The
+  # environment is set by env, not cmake -E env: a compile launched through cmake costs a
+  # start of cmake, some 35 ms of CPU, and a tree compiles a thousand sources.
   set(CMAKE_CXX_COMPILER_LAUNCHER
-    ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    ${VANTOR_ENV} CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     ${VANTOR_CCACHE})
 endif()
 # __FILE__ (in every trace) names a source relative to the tree, not the clone: a unity source

@@ -94,6 +94,8 @@ phase "configure alone" cmake -S . -B build-alone -G Ninja -DVANTOR_UNITY_BUILD=
   -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DCMAKE_BUILD_TYPE=Debug -DVANTOR_DEBUG_INFO=-g0
 # Every target of every tree includes only what it declares, before anything is compiled.
 phase "check includes" python3 scripts/check-includes.py build build-asan build-tsan build-alone
+# Every class moc reads is compiled with its own source, not in a translation unit of its own.
+phase "check moc includes" python3 scripts/check-moc-includes.py
 phase "compile alone" python3 scripts/compile-alone.py build-alone -j "$jobs"
 
 # The program's libraries, the benchmarks and the tests only this tree runs. Every other test is
