@@ -3,6 +3,7 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/InputConfigurationSettings.h"
@@ -221,7 +222,7 @@ std::vector<UBYTE> ConfigurationFuzzNameColourRecord(cNameColourManager& manager
     request.mSource = remote.GetHandle();
     request.mMethod = M_ALL_GET_CURRENT_STORE;
     SyscallSendMessage(request);
-    gRegistryRouter->DeliverQueuedMessages(kConfigurationFuzzDeliveries);
+    DeliverQueuedUntilSettled(kConfigurationFuzzDeliveries);
     const std::vector<cKVNetMessage> replies = remote.ReceivedWithMethod(M_REPLY_OK);
     remote.ClearReceived();
     if (replies.empty())
@@ -299,7 +300,7 @@ void FuzzNameColourMessages(const UBYTE* data, size_t size, sConfigurationFuzzOu
             message.SetDataBufferBytes(data + offset, int(length), 0);
         offset += length;
         SyscallSendMessage(message);
-        gRegistryRouter->DeliverQueuedMessages(kConfigurationFuzzDeliveries);
+        DeliverQueuedUntilSettled(kConfigurationFuzzDeliveries);
 
         const bool refusedSet = (method == M_ALL_SET_CURRENT_STORE || method == M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED)
                                 && traces.Errors() != errorsBefore;

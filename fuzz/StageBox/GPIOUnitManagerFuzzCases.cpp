@@ -7,6 +7,7 @@
 #include "IPController/Common/SoftControlAssignmentHelpers.h"
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "fuzz/FuzzByteReader.h"
@@ -51,7 +52,7 @@ void PostToGPIOUnit(UWORD method, std::pair<const UBYTE*, size_t> bytes, const c
     message.mDestination = manager.GetHandle();
     message.mSource = sender.GetHandle();
     SyscallSendMessage(message);
-    gRegistryRouter->DeliverQueuedMessages(kGPIOFuzzDeliveries);
+    DeliverQueuedUntilSettled(kGPIOFuzzDeliveries);
 }
 
 bool StatusRecordIsWhole(const cGPIOUnitManager& manager, const cSoftSettingFactoryBase& factory,
@@ -103,7 +104,7 @@ sGPIOUnitFuzzOutcome RunGPIOUnitFuzzInput(cStageBoxFuzzRack& rack, const UBYTE* 
                                  kGPIOFuzzParameters, helpers, controlFactory, settingFactory, recallFilter,
                                  updateFilter);
         manager.CreateAssignments(0);
-        gRegistryRouter->DeliverQueuedMessages(kGPIOFuzzDeliveries);
+        DeliverQueuedUntilSettled(kGPIOFuzzDeliveries);
 
         cFuzzByteReader reader(data, size);
         while (!reader.AtEnd()) {
@@ -121,7 +122,7 @@ sGPIOUnitFuzzOutcome RunGPIOUnitFuzzInput(cStageBoxFuzzRack& rack, const UBYTE* 
             }
             case 2:
                 rack.System().Tick(1 + (reader.Byte() & kGPIOFuzzTickMask));
-                gRegistryRouter->DeliverQueuedMessages(kGPIOFuzzDeliveries);
+                DeliverQueuedUntilSettled(kGPIOFuzzDeliveries);
                 break;
             default: {
                 sMixerConfigurationSettings changed = mixer;

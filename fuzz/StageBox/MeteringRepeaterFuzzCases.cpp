@@ -3,6 +3,7 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/LinkRequest.h"
+#include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/MeteringRepeaterBase.h"
@@ -29,7 +30,7 @@ void Post(cKVNetMessage& message, const cMeteringRepeaterBase& repeater, const c
     message.mDestination = repeater.GetHandle();
     message.mSource = sender.GetHandle();
     SyscallSendMessage(message);
-    gRegistryRouter->DeliverQueuedMessages(kMeteringFuzzDeliveries);
+    DeliverQueuedUntilSettled(kMeteringFuzzDeliveries);
 }
 
 bool StoreRecordIsWhole(const cMeteringRepeaterBase& repeater, cRecordingNetObject& remote)
@@ -48,7 +49,7 @@ void Link(cKVNetMessage& request, const cMeteringRepeaterBase& repeater, const c
 {
     MakeLocalLinkRequest(request, repeater.GetHandle(), param, listener.GetHandle(), param, sync);
     SyscallSendMessage(request);
-    gRegistryRouter->DeliverQueuedMessages(kMeteringFuzzDeliveries);
+    DeliverQueuedUntilSettled(kMeteringFuzzDeliveries);
 }
 
 } // namespace
@@ -59,7 +60,7 @@ sMeteringRepeaterFuzzOutcome RunMeteringRepeaterFuzzInput(cStageBoxFuzzRack& rac
     cMeteringRepeaterBase repeater("Fuzz Metering Repeater", true, cMeteringRepeaterBase::kNumberOfParameters);
     cRecordingNetObject listener("Fuzz Meter Listener", 0xE00);
     listener.SetKeepingReceived(false);
-    gRegistryRouter->DeliverQueuedMessages(kMeteringFuzzDeliveries);
+    DeliverQueuedUntilSettled(kMeteringFuzzDeliveries);
     cKVNetMessage request;
     for (UWORD param : kMeteringFuzzWatched)
         Link(request, repeater, listener, param, false);

@@ -1,11 +1,8 @@
 #include "tests/support/KVNetTestSystem.h"
 
 #include "KVNet/Core/LinkRequest.h"
-#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/Syscall.h"
-#include "KVNet/Core/SystemBuilder.h"
-
-#include <algorithm>
 
 sMessagingRunTimeSettings cKVNetTestSystem::Settings(bool createSystemBuilder, eConnectionTerminatedBehaviour behaviour)
 {
@@ -39,27 +36,7 @@ ULONG cKVNetTestSystem::DeliverAll(ULONG maximumMessages)
 
 ULONG cKVNetTestSystem::DeliverQueued(ULONG maximumMessages)
 {
-    // A link whose object is missing keeps the builder looking it up again at once, so the queue
-    // never empties. The builder has one message of its own in the queue at a time (the lookup
-    // or its answer): when, twice running, that is all that is left, nothing delivered here could
-    // register the object, and going on to the limit would only burn time.
-    constexpr ULONG kStep = 500;
-    ULONG delivered = 0;
-    int onlyTheBuilderLeft = 0;
-    while (delivered < maximumMessages) {
-        const ULONG step = std::min(kStep, maximumMessages - delivered);
-        const ULONG done = gRegistryRouter->DeliverQueuedMessages(step);
-        delivered += done;
-        if (done < step)
-            break;
-        const cSystemBuilder* builder = gSystemBuilder.Load();
-        const bool builderAlone = builder != nullptr && builder->IsWaitingForMissingObject()
-                                  && gRegistryRouter->QueuedMessageCount() <= 1;
-        onlyTheBuilderLeft = builderAlone ? onlyTheBuilderLeft + 1 : 0;
-        if (onlyTheBuilderLeft == 2)
-            break;
-    }
-    return delivered;
+    return DeliverQueuedUntilSettled(maximumMessages);
 }
 
 void cKVNetTestSystem::Tick(int count)

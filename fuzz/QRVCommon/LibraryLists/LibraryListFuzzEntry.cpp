@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/LinkRequest.h"
+#include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
@@ -20,7 +21,7 @@ constexpr UWORD kPeerHandle = 0x7FFE;
 
 void Deliver()
 {
-    gRegistryRouter->DeliverQueuedMessages(kLibraryFuzzDeliveries);
+    DeliverQueuedUntilSettled(kLibraryFuzzDeliveries);
 }
 
 void AbortLinks()

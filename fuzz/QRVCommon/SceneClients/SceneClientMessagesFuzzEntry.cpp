@@ -1,6 +1,7 @@
 #include "fuzz/QRVCommon/SceneClients/SceneClientMessagesFuzzEntry.h"
 
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/SceneClients/QuickNameManagerClient.h"
@@ -25,7 +26,7 @@ constexpr int kMostTicksPerRecord = 200;
 
 void Deliver()
 {
-    gRegistryRouter->DeliverQueuedMessages(kMessagesPerInput);
+    DeliverQueuedUntilSettled(kMessagesPerInput);
     QCoreApplication::processEvents();
 }
 
@@ -101,7 +102,7 @@ cSceneClientMessagesFuzzUnit::cSceneClientMessagesFuzzUnit()
     , mQuickNameClient(std::make_unique<cQuickNameManagerClient>(QString()))
     , mSceneClient(std::make_unique<cSceneManagerIntermediateClient>())
 {
-    gRegistryRouter->DeliverQueuedMessages(kMessagesPerInput);
+    DeliverQueuedUntilSettled(kMessagesPerInput);
 }
 
 cSceneClientMessagesFuzzUnit::~cSceneClientMessagesFuzzUnit() = default;

@@ -3,6 +3,7 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
@@ -20,7 +21,7 @@ constexpr UWORD kShowMethods[] = {0x107, 0x109, 0x10A, 0x10B, 0x10C, 0x10D, 0x10
 
 void Deliver()
 {
-    gRegistryRouter->DeliverQueuedMessages(kSceneClientsFuzzDeliveries);
+    DeliverQueuedUntilSettled(kSceneClientsFuzzDeliveries);
 }
 
 // The managers' end: the source of every message the clients receive.

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/LinkRequest.h"
+#include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
@@ -24,7 +25,7 @@ constexpr int kMaxFailingAnswers = kNumberOfUserScenes + 2;
 
 void FrontEndFuzzDeliver()
 {
-    gRegistryRouter->DeliverQueuedMessages(kFrontEndFuzzDeliveries);
+    DeliverQueuedUntilSettled(kFrontEndFuzzDeliveries);
 }
 
 void Tick(int count)

@@ -2,6 +2,7 @@
 
 #include "Common/Qt/SceneFolders.h"
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
@@ -18,7 +19,7 @@ constexpr ULONG kSceneManagerFuzzDeliveries = 100000;
 
 void SceneManagerFuzzDeliver()
 {
-    gRegistryRouter->DeliverQueuedMessages(kSceneManagerFuzzDeliveries);
+    DeliverQueuedUntilSettled(kSceneManagerFuzzDeliveries);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
@@ -45,7 +46,7 @@ void Deliver()
     // No controller, holder or rack block exists here: links to them would wait without end.
     if (cSystemBuilder* builder = gSystemBuilder.Load())
         builder->AbortAllLinksAndExitbusy();
-    gRegistryRouter->DeliverQueuedMessages(kMessagesPerInput);
+    DeliverQueuedUntilSettled(kMessagesPerInput);
     QCoreApplication::processEvents();
 }
 

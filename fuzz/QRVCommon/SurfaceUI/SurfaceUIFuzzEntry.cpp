@@ -1,5 +1,6 @@
 #include "fuzz/QRVCommon/SurfaceUI/SurfaceUIFuzzEntry.h"
 
+#include "KVNet/Core/QueuedDelivery.h"
 #include "fuzz/FuzzByteReader.h"
 #include "fuzz/QRVCommon/SurfaceUI/SurfaceUIFuzzParts.h"
 #include "KVNet/Core/RegistryRouter.h"
@@ -44,7 +45,7 @@ bool DeliverNextMessage(cFuzzByteReader& input, cNetObject& target, UBYTE method
     message.mSource = kSenderHandle;
     message.mMethod = methodByte < 0xF0 ? UWORD(PARAMETER_BASE + methodByte) : UWORD(methodByte - 0xF0);
     SyscallSendMessage(message);
-    gRegistryRouter->DeliverQueuedMessages(kMessagesPerInput);
+    DeliverQueuedUntilSettled(kMessagesPerInput);
     QCoreApplication::processEvents();
     return true;
 }

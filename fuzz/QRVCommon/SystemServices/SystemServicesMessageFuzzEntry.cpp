@@ -1,6 +1,7 @@
 #include "fuzz/QRVCommon/SystemServices/SystemServicesMessageFuzzEntry.h"
 
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/EventLog/EventLogServer.h"
@@ -52,7 +53,7 @@ bool RunSystemServicesFuzzInput(cSystemServicesFuzzUnit& unit, const UBYTE* data
         message.mSource = kSenderHandle;
         message.mMethod = methodByte < 0xF0 ? UWORD(PARAMETER_BASE + methodByte) : UWORD(methodByte - 0xF0);
         SyscallSendMessage(message);
-        gRegistryRouter->DeliverQueuedMessages(kMessagesPerInput);
+        DeliverQueuedUntilSettled(kMessagesPerInput);
         QCoreApplication::processEvents();
         at += 3 + length;
     }

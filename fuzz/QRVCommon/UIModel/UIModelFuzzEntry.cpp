@@ -1,5 +1,6 @@
 #include "fuzz/QRVCommon/UIModel/UIModelFuzzEntry.h"
 
+#include "KVNet/Core/QueuedDelivery.h"
 #include "fuzz/FuzzByteReader.h"
 #include "fuzz/QRVCommon/UIModel/UIModelFuzzParts.h"
 #include "KVNet/Core/KVNetMessage.h"
@@ -67,7 +68,7 @@ void DeliverUIModelMessage(cNetObject& target, UWORD method, const UBYTE* payloa
     message.mSource = kSenderHandle;
     message.mMethod = method;
     SyscallSendMessage(message);
-    gRegistryRouter->DeliverQueuedMessages(kMessagesPerInput);
+    DeliverQueuedUntilSettled(kMessagesPerInput);
     QCoreApplication::processEvents();
 }
 

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/FaderLookup.h"
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
@@ -84,7 +85,7 @@ namespace {
 
 void Deliver()
 {
-    gRegistryRouter->DeliverQueuedMessages(kMostMessagesPerStep);
+    DeliverQueuedUntilSettled(kMostMessagesPerStep);
 }
 
 void Tick()

@@ -1,5 +1,6 @@
 #include "fuzz/StageBox/AudioCore/AudioCoreFuzzEntry.h"
 
+#include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
@@ -42,7 +43,7 @@ private:
 
 void DeliverAudioCoreFuzzRecord()
 {
-    gRegistryRouter->DeliverQueuedMessages(kAudioCoreFuzzDeliveriesPerRecord);
+    DeliverQueuedUntilSettled(kAudioCoreFuzzDeliveriesPerRecord);
     if (SyscallGetNumberOfMessagesInBuffer() != 0)
         gRegistryRouter->DiscardQueuedMessages();
     // A link to an object that is never built holds up every link behind it, and they pile up
@@ -144,7 +145,7 @@ cAudioCoreFuzzRack::cAudioCoreFuzzRack(const QString& storagePath)
         std::array<cQSnakeStatusManager*, 3>{&mPortBStatus[0], &mPortBStatus[1], &mPortBStatus[2]}, false);
     mCore->CreateNetObjects(mStorage);
     // Every link of the build is made before the first input.
-    gRegistryRouter->DeliverQueuedMessages(kAudioCoreFuzzBuildDeliveries);
+    DeliverQueuedUntilSettled(kAudioCoreFuzzBuildDeliveries);
 }
 
 cAudioCoreFuzzRack::~cAudioCoreFuzzRack()

@@ -3,6 +3,7 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/USBManager.h"
@@ -80,7 +81,7 @@ bool IsConsistent(const sCrossThreadMembers& m)
 
 void DeliverEverything()
 {
-    gRegistryRouter->DeliverQueuedMessages(kAMMFuzzDeliveryLimit);
+    DeliverQueuedUntilSettled(kAMMFuzzDeliveryLimit);
 }
 
 } // namespace

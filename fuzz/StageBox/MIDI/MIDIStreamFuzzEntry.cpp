@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/LinkRequest.h"
+#include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/AbstractMIDISendReceiver.h"
@@ -128,8 +129,7 @@ namespace {
 
 void Deliver()
 {
-    if (cRegistryRouter* registry = gRegistryRouter.Load())
-        registry->DeliverQueuedMessages(100000);
+    DeliverQueuedUntilSettled(100000);
 }
 
 void Tick()

@@ -3,6 +3,7 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
@@ -54,7 +55,7 @@ public:
 
 void DeliverGraphicEQFuzzMessages()
 {
-    gRegistryRouter->DeliverQueuedMessages(kGraphicEQFuzzDeliveryLimit);
+    DeliverQueuedUntilSettled(kGraphicEQFuzzDeliveryLimit);
 }
 
 } // namespace GraphicEQFuzz

@@ -4,6 +4,7 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/AudioSource.h"
@@ -86,7 +87,7 @@ public:
 
 void DeliverEverything()
 {
-    gRegistryRouter->DeliverQueuedMessages(kProcessingFuzzDeliveryLimit);
+    DeliverQueuedUntilSettled(kProcessingFuzzDeliveryLimit);
 }
 
 } // namespace ProcessingFuzz

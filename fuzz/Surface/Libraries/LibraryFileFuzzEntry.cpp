@@ -1,6 +1,7 @@
 #include "fuzz/Surface/Libraries/LibraryFileFuzzEntry.h"
 
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Shows/LibraryFile.h"
@@ -90,7 +91,7 @@ bool ListIsSound(const cLibraryFileManager& manager, eLibraryLocation location)
 
 void Deliver()
 {
-    for (int round = 0; round < 100 && gRegistryRouter->DeliverQueuedMessages(100000) != 0; ++round) {
+    for (int round = 0; round < 100 && DeliverQueuedUntilSettled(100000) != 0 && !IsMessageQueueSettled(); ++round) {
     }
 }
 

@@ -8,6 +8,7 @@
 #include "IPController/Common/LCDScreenDriverBase.h"
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/LinkRequest.h"
+#include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
@@ -120,7 +121,7 @@ sControllerObjects& Objects()
 {
     static sControllerObjects* objects = [] {
         auto* made = new sControllerObjects;
-        gRegistryRouter->DeliverQueuedMessages(kDeliveries);
+        DeliverQueuedUntilSettled(kDeliveries);
         return made;
     }();
     return *objects;
@@ -131,7 +132,7 @@ void Tick()
     cKVNetMessage tick;
     MakeTickMessage(tick);
     SyscallSendMessage(tick);
-    gRegistryRouter->DeliverQueuedMessages(kDeliveries);
+    DeliverQueuedUntilSettled(kDeliveries);
 }
 
 // A setting read from the payload must pack back into a record that reads the same.
@@ -192,7 +193,7 @@ int RunIPControllersFuzzInput(const UBYTE* data, size_t size)
                           : method >= 0xF0 ? UWORD(0x100 + method - 0xF0)
                                            : UWORD(PARAMETER_BASE + method - 0x20);
         SyscallSendMessage(message);
-        gRegistryRouter->DeliverQueuedMessages(IPControllersFuzz::kDeliveries);
+        DeliverQueuedUntilSettled(IPControllersFuzz::kDeliveries);
         IPControllersFuzz::Tick();
     }
     return pieces;

@@ -1,5 +1,6 @@
 #include "fuzz/Surface/Messages/SurfaceMessageFuzzEntry.h"
 
+#include "KVNet/Core/QueuedDelivery.h"
 #include "fuzz/Surface/Messages/IPControllersFuzzEntry.h"
 #include "fuzz/Surface/Messages/SurfaceRecordsFuzzEntry.h"
 #include "fuzz/Surface/Messages/SurfaceSettingsFuzzEntry.h"
@@ -283,7 +284,7 @@ sStripModel& StripModel(sSurfaceObjects& objects)
 {
     static sStripModel* model = [&objects] {
         auto* made = new sStripModel(objects);
-        gRegistryRouter->DeliverQueuedMessages(kDeliveries);
+        DeliverQueuedUntilSettled(kDeliveries);
         return made;
     }();
     return *model;
@@ -293,7 +294,7 @@ sSurfaceObjects& Objects()
 {
     static sSurfaceObjects* objects = [] {
         auto* made = new sSurfaceObjects;
-        gRegistryRouter->DeliverQueuedMessages(kDeliveries);
+        DeliverQueuedUntilSettled(kDeliveries);
         return made;
     }();
     return *objects;
@@ -385,7 +386,7 @@ sSurfaceMessageFuzzOutcome RunSurfaceMessageFuzzInput(const UBYTE* data, size_t 
             const UBYTE kind = UBYTE(element % kElementKinds);
             if (kind == kNewMixerConfiguration || kind == kNewInputConfiguration) {
                 StripModel(objects).Reconfigure(objects, message, kind == kNewInputConfiguration);
-                gRegistryRouter->DeliverQueuedMessages(kDeliveries);
+                DeliverQueuedUntilSettled(kDeliveries);
                 ++outcome.mMessages;
                 continue;
             }
@@ -398,7 +399,7 @@ sSurfaceMessageFuzzOutcome RunSurfaceMessageFuzzInput(const UBYTE* data, size_t 
                 StripModel(objects).mMatcher.ProcessByte(data[offset - length + index]);
         }
         SyscallSendMessage(message);
-        gRegistryRouter->DeliverQueuedMessages(kDeliveries);
+        DeliverQueuedUntilSettled(kDeliveries);
         ++outcome.mMessages;
     }
     return outcome;

@@ -2,6 +2,7 @@
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/USBManager.h"
@@ -56,7 +57,7 @@ sRecordObjects& RecordObjects()
 {
     static sRecordObjects* objects = [] {
         auto* made = new sRecordObjects;
-        gRegistryRouter->DeliverQueuedMessages(kRecordDeliveries);
+        DeliverQueuedUntilSettled(kRecordDeliveries);
         return made;
     }();
     return *objects;
@@ -113,7 +114,7 @@ int RunSurfaceRecordsFuzzInput(const UBYTE* data, size_t size)
         const UBYTE kind = UBYTE(target % 6);
         if (kind == 5) {
             HandDeviceReply(objects.mUSBAudio, method, payload, int(length));
-            gRegistryRouter->DeliverQueuedMessages(kRecordDeliveries);
+            DeliverQueuedUntilSettled(kRecordDeliveries);
             continue;
         }
         cKVNetMessage message{UWORD(length)};
@@ -124,7 +125,7 @@ int RunSurfaceRecordsFuzzInput(const UBYTE* data, size_t size)
         message.mSource = INVALID_HANDLE;
         message.mMethod = method < 0x20 ? UWORD(method) : UWORD(0x1000 + method - 0x20);
         SyscallSendMessage(message);
-        gRegistryRouter->DeliverQueuedMessages(kRecordDeliveries);
+        DeliverQueuedUntilSettled(kRecordDeliveries);
     }
     return pieces;
 }

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "Surface/Core/CustomMeteringManager.h"
@@ -45,7 +46,7 @@ int Send(const cNetObject& object, UWORD method, const UBYTE* data, size_t size)
     message.mSource = INVALID_HANDLE;
     message.mMethod = method;
     SyscallSendMessage(message);
-    gRegistryRouter->DeliverQueuedMessages(kSettingsDeliveries);
+    DeliverQueuedUntilSettled(kSettingsDeliveries);
     return 1;
 }
 
@@ -60,7 +61,7 @@ int RunSurfaceSettingsFuzzInput(const UBYTE* data, size_t size)
     // A message holds at most this much.
     const size_t length = std::min(size - 1, size_t(0xFFFF));
     const QString folder = Folder().path();
-    gRegistryRouter->DeliverQueuedMessages(kSettingsDeliveries);
+    DeliverQueuedUntilSettled(kSettingsDeliveries);
     switch (kind % 4) {
     case 0: {
         QDir().mkpath(folder + "/Preferences");

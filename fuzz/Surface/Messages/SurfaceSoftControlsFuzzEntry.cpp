@@ -5,6 +5,7 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/LinkRequest.h"
+#include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
@@ -104,7 +105,7 @@ sSoftControlObjects& Objects()
 {
     static sSoftControlObjects* objects = [] {
         auto* made = new sSoftControlObjects;
-        gRegistryRouter->DeliverQueuedMessages(kDeliveries);
+        DeliverQueuedUntilSettled(kDeliveries);
         return made;
     }();
     return *objects;
@@ -126,7 +127,7 @@ void Tick()
     cKVNetMessage tick;
     MakeTickMessage(tick);
     SyscallSendMessage(tick);
-    gRegistryRouter->DeliverQueuedMessages(kDeliveries);
+    DeliverQueuedUntilSettled(kDeliveries);
 }
 
 } // namespace
@@ -154,7 +155,7 @@ int RunSurfaceSoftControlsFuzzInput(const UBYTE* data, size_t size)
         if (message.mDestination == INVALID_HANDLE)
             continue;
         SyscallSendMessage(message);
-        gRegistryRouter->DeliverQueuedMessages(SurfaceSoftControlsFuzz::kDeliveries);
+        DeliverQueuedUntilSettled(SurfaceSoftControlsFuzz::kDeliveries);
         SurfaceSoftControlsFuzz::Tick();
         ++pieces;
     }

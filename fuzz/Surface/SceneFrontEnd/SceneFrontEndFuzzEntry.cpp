@@ -3,6 +3,7 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "Common/Qt/SceneFolders.h"
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/SceneNumbers.h"
@@ -26,7 +27,7 @@ constexpr UWORD kNumberOfCommands = 0x11;
 
 void FrontEndFuzzDeliver()
 {
-    gRegistryRouter->DeliverQueuedMessages(kFrontEndFuzzDeliveries);
+    DeliverQueuedUntilSettled(kFrontEndFuzzDeliveries);
 }
 
 bool HoldsOnlySceneNumbers(const tCueList& cueList)

@@ -2,6 +2,7 @@
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "Common/Qt/SceneFolders.h"
+#include "KVNet/Core/QueuedDelivery.h"
 #include "QRVCommon/SceneNumbers.h"
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/RegistryRouter.h"
@@ -134,13 +135,13 @@ public:
     void Deliver()
     {
         for (int round = 0; round < 1000; ++round) {
-            const ULONG delivered = gRegistryRouter->DeliverQueuedMessages(kShowFuzzDeliveries);
+            const ULONG delivered = DeliverQueuedUntilSettled(kShowFuzzDeliveries);
             QCoreApplication::processEvents();
             // Both sides answer each round.
             const bool rackAnswered = mRack != nullptr && mRack->AnswerOne();
             const bool surfaceAnswered = mSurface != nullptr && mSurface->AnswerOne();
             const bool answered = rackAnswered || surfaceAnswered;
-            if (delivered == 0 && !answered)
+            if ((delivered == 0 || IsMessageQueueSettled()) && !answered)
                 return;
         }
     }

@@ -1,5 +1,6 @@
 #include "fuzz/TouchScreen/SoftRotaries/SoftRotaryFuzzEntry.h"
 
+#include "KVNet/Core/QueuedDelivery.h"
 #include "fuzz/FuzzByteReader.h"
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/RegistryRouter.h"
@@ -19,7 +20,7 @@ constexpr size_t kLongestPayload = 8;
 
 void Deliver()
 {
-    gRegistryRouter->DeliverQueuedMessages(kMessagesPerRecord);
+    DeliverQueuedUntilSettled(kMessagesPerRecord);
 }
 
 void Send(cTFTSoftRotaryManager& manager, UWORD method, const UBYTE* payload, size_t length)

@@ -1,6 +1,7 @@
 #include "fuzz/QRVCommon/TouchScreen/EventLogs/EventLogClientFuzzEntry.h"
 
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/EventLogs/EventLogClient.h"
@@ -41,7 +42,7 @@ bool RunEventLogClientFuzzInput(const UBYTE* data, size_t size)
         message.mMethod = method;
         const int before = taken;
         SyscallSendMessage(message);
-        gRegistryRouter->DeliverQueuedMessages(kMessagesPerInput);
+        DeliverQueuedUntilSettled(kMessagesPerInput);
         QCoreApplication::processEvents();
         if (taken != before) {
             const size_t textAt = method == cEventLogClient::kNewEventParameter ? 0 : 3;
