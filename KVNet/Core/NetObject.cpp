@@ -44,6 +44,8 @@ cNetObject::cNetObject(const char* name, UWORD numberOfParameters, bool tickScan
 
     if (gRegistryRouter != nullptr) {
         gRegistryRouter->RegisterNetworkObject(this, name != nullptr ? name : "");
+        mTickScanned = tickScan;
+        mTockScanned = tockScan;
         if (tickScan)
             gRegistryRouter->AddObjectToScan(this);
         if (tockScan)

@@ -64,6 +64,9 @@ public:
     bool HasValidHandle() const { return mHandle != INVALID_HANDLE; }
     UWORD GetNumberOfParameters() const { return mNumberOfParameters; }
     bool IsRegistered() const { return mRegistered; }
+    // Whether the registry's tick (or tock) walk calls this object, as asked at construction.
+    bool IsTickScanned() const { return mTickScanned; }
+    bool IsTockScanned() const { return mTockScanned; }
     // The reference count of the delete entry for (connection id, handle), 0 when none.
     UWORD GetDeleteListCount(UWORD connectionId, UWORD handle) const;
     // Whether a change of the parameter carries its whole value (a level, a switch state), so
@@ -127,6 +130,8 @@ private:
     const char* mName;
     sDeleteEntry* mDeleteList;
     bool mRegistered;
+    bool mTickScanned = false;
+    bool mTockScanned = false;
     UWORD mNumberOfParameters;
     sInformEntry** mInformLists;
     cKVNetMessage mInformMessage;

@@ -13,6 +13,7 @@
 #include "KVNet/Core/SystemBuilder.h"
 
 #include <algorithm>
+#include <iterator>
 #include <chrono>
 #include <thread>
 #include <cstdio>
@@ -131,8 +132,12 @@ void cRegistryRouter::RegisterNetworkObject(cNetObject* object, const char* name
 void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
 {
     std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
-    RemoveFromScanList(mScanList, object);
-    RemoveFromScanList(mTockScanList, object);
+    // Only the objects that asked to be walked are looked for: a rack has thousands of objects
+    // and its teardown would search both lists for each.
+    if (object->IsTickScanned())
+        RemoveFromScanList(mScanList, object);
+    if (object->IsTockScanned())
+        RemoveFromScanList(mTockScanList, object);
     const UWORD handle = object->GetHandle();
     if (handle >= 1 && handle <= kMaximumHandle && mObjects[handle - 1] == object) {
         mNameMap->Remove(mObjectNames[handle - 1]);
@@ -157,9 +162,11 @@ void cRegistryRouter::AddObjectToTockScan(cNetObject* object)
 // the list is closed up when the outermost walk ends.
 void cRegistryRouter::RemoveFromScanList(sScanList& list, cNetObject* object)
 {
-    auto found = std::find(list.mObjects.begin(), list.mObjects.end(), object);
-    if (found == list.mObjects.end())
+    // From the back: objects mostly go in the reverse order of their making.
+    auto reverseFound = std::find(list.mObjects.rbegin(), list.mObjects.rend(), object);
+    if (reverseFound == list.mObjects.rend())
         return;
+    auto found = std::next(reverseFound).base();
     if (list.mWalkDepth > 0) {
         *found = nullptr;
         list.mHasGaps = true;
