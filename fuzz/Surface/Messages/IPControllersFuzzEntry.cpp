@@ -76,6 +76,13 @@ public:
     void CreateAssignments(UBYTE) override {}
 };
 
+// The storage file of the objects below, which are kept for the process: removed at its exit.
+const cTemporaryStorageFile& KeptStorageFile()
+{
+    static const cTemporaryStorageFile file;
+    return file;
+}
+
 struct sControllerObjects
 {
     sControllerObjects()
@@ -103,7 +110,7 @@ struct sControllerObjects
         }
     }
 
-    cTemporaryStorageFile mFile;
+    const cTemporaryStorageFile& mFile = KeptStorageFile();
     cNonVolatileStorageManager mStorage{mFile.Path(), 0x100000, false, true};
     std::vector<std::unique_ptr<cIPCtlrManager>> mSlots;
     std::vector<cIPCtlrLCDScreenManager*> mScreens;

@@ -117,6 +117,13 @@ constexpr UBYTE kElementKinds = 16;
 constexpr UBYTE kNewMixerConfiguration = 14;
 constexpr UBYTE kNewInputConfiguration = 15;
 
+// The storage file of the objects below, which are kept for the process: removed at its exit.
+const cTemporaryStorageFile& KeptStorageFile()
+{
+    static const cTemporaryStorageFile file;
+    return file;
+}
+
 struct sStripModel
 {
     explicit sStripModel(sSurfaceObjects& objects)
@@ -254,7 +261,7 @@ struct sStripModel
     cRecordingNetObject mNamesColours{"MIDI Strip Name Colour Manager", 0x40};
     cRecordingNetObject mMIDIOut{"Surface MIDI Manager", 4};
     cMasterMIDIStripMatcher mMatcher;
-    cTemporaryStorageFile mFile;
+    const cTemporaryStorageFile& mFile = KeptStorageFile();
     cNonVolatileStorageManager mStorage{mFile.Path(), 0x100000, false, true};
     // The board's faders and rotaries, which the banks' positions link to.
     cUSBManager mLeftMotorUSB{"/dev/kv_motor_left"};

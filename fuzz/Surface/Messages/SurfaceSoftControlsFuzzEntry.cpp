@@ -68,6 +68,13 @@ std::vector<std::pair<std::string, UWORD>> StandIns()
     return objects;
 }
 
+// The storage file of the objects below, which are kept for the process: removed at its exit.
+const cTemporaryStorageFile& KeptStorageFile()
+{
+    static const cTemporaryStorageFile file;
+    return file;
+}
+
 struct sSoftControlObjects
 {
     sSoftControlObjects()
@@ -94,7 +101,7 @@ struct sSoftControlObjects
     }
 
     std::vector<std::unique_ptr<cRecordingNetObject>> mStandIns;
-    cTemporaryStorageFile mFile;
+    const cTemporaryStorageFile& mFile = KeptStorageFile();
     cNonVolatileStorageManager mStorage{mFile.Path(), 0x2000, false, true};
     cSurfaceSceneSafesOrRecallFilter mFilter{};
     std::unique_ptr<cSurfaceSoftControlManager> mKeys;
