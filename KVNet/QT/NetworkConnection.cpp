@@ -367,9 +367,11 @@ void cNetworkConnection::IncomingRemoteConnection(qintptr socketDescriptor)
     auto* controller = new cServerConnectionThreadController(connectionId, socketDescriptor);
     connect(controller, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
             &cNetworkConnection::ConnectionThreadHasDisconnected);
+    // In its slot before its thread starts: the first message it reads may be answered at once
+    // from the syscall thread, and an answer sent to an empty slot is lost without a trace.
+    SetConnectionThreadAtIndex(controller, connectionId - 1);
     controller->Start();
     controller->MoveControllerToThread(thread());
-    SetConnectionThreadAtIndex(controller, connectionId - 1);
 }
 
 cConnectionThreadControllerBase* cNetworkConnection::ThreadForId(UWORD connectionId) const

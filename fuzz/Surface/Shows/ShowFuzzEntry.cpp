@@ -135,13 +135,13 @@ public:
     void Deliver()
     {
         for (int round = 0; round < 1000; ++round) {
-            const ULONG delivered = DeliverQueuedUntilSettled(kShowFuzzDeliveries);
+            DeliverQueuedUntilSettled(kShowFuzzDeliveries);
             QCoreApplication::processEvents();
             // Both sides answer each round.
             const bool rackAnswered = mRack != nullptr && mRack->AnswerOne();
             const bool surfaceAnswered = mSurface != nullptr && mSurface->AnswerOne();
             const bool answered = rackAnswered || surfaceAnswered;
-            if ((delivered == 0 || IsMessageQueueSettled()) && !answered)
+            if (IsMessageQueueSettled() && !answered)
                 return;
         }
     }
