@@ -361,3 +361,4 @@ void cFormBase::PopupResult(cPopupMessage* Source, eMessageResult Result)
 void cFormBase::ActionPopupResult(cPopupMessage*, eMessageResult) {}
 
 #include "moc_FormBase.cpp"
+#include "moc_FormContextMenuBase.cpp"

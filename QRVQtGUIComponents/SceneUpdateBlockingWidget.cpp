@@ -71,3 +71,4 @@ void cSceneUpdateBlockingWidget::UpdateBlockingIsActive()
 }
 
 #include "moc_SceneUpdateBlockingWidget.cpp"
+#include "moc_ScenesUpdateFormBase.cpp"

@@ -339,3 +339,4 @@ void cValueWidgetBase::EndGesture(QPoint)
 }
 
 #include "moc_ValueWidgetBase.cpp"
+#include "moc_ValueInterpreterQObject.cpp"

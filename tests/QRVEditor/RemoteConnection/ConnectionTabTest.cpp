@@ -193,3 +193,5 @@ TEST_F(ConnectionTabTest, TheConnectionsQuestionsAreAskedAndAnswered)
 }
 
 } // namespace
+
+#include "moc_FakeRemoteConnectionControl.cpp"

@@ -220,3 +220,5 @@ TEST_F(RemoteConnectionManagerInterfaceTest, TheManagersStateAndAnswersReachTheP
 }
 
 } // namespace
+
+#include "moc_FakeRemoteConnectionControl.cpp"

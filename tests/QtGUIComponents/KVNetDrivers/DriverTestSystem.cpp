@@ -119,3 +119,5 @@ void cRecordingControllerDriver::ClearWritten()
     mWritten.clear();
     mDeltas.clear();
 }
+
+#include "moc_BindableTestWidget.cpp"

@@ -170,3 +170,5 @@ TEST_F(LayeredWidgetLayoutTest, AWidgetDeletedOnALayerLeavesNoOverlayBehind)
 }
 
 } // namespace
+
+#include "moc_LayerTestDoubles.cpp"

@@ -67,3 +67,4 @@ void cSafesModelManager::ReconfigureFromSources()
 }
 
 #include "moc_SafesModelManager.cpp"
+#include "moc_SafesModel.cpp"

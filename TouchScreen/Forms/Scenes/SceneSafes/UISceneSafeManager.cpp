@@ -46,3 +46,4 @@ void cUISceneSafeManager::HideExtraGPIOs()
 }
 
 #include "moc_UISceneSafeManager.cpp"
+#include "moc_SceneSafeCell.cpp"

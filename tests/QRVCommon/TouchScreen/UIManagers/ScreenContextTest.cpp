@@ -129,3 +129,5 @@ TEST(ExternalControllerManagerTest, TheExternalScreenHasNoRotaryAndBindsNothing)
 }
 
 } // namespace
+
+#include "moc_BindableWidget.cpp"
