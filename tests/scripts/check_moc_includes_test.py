@@ -21,14 +21,15 @@ def write(root, path, text):
 
 
 class MissingIncludesTest(unittest.TestCase):
-    def test_only_a_moc_class_with_a_source_of_its_name_needs_the_include(self):
+    def test_a_moc_class_with_a_source_of_its_name_needs_the_include_there(self):
         with tempfile.TemporaryDirectory() as root:
             write(root, 'Lib/Fader.h', 'class cFader : public QObject\n{\n    Q_OBJECT\n};\n')
             write(root, 'Lib/Fader.cpp', '#include "Lib/Fader.h"\n')
             write(root, 'Lib/Value.h', 'struct sValue\n{\n    Q_GADGET\n};\n')
             write(root, 'Lib/Value.cpp', '#include "Lib/Value.h"\n\n#include "moc_Value.cpp"\n')
-            # No source of its name: left to the target's mocs_compilation.cpp.
+            # No source of its name, but one beside it compiles its moc output.
             write(root, 'Lib/Doubles.h', 'class cDouble : public QObject\n{\n    Q_OBJECT\n};\n')
+            write(root, 'Lib/DoublesUser.cpp', '#include "Lib/Doubles.h"\n\n#include "moc_Doubles.cpp"\n')
             # The macro named in a comment only.
             write(root, 'Lib/Plain.h', '// Not a QObject, so no Q_OBJECT here\nclass cPlain {};\n')
             write(root, 'Lib/Plain.cpp', '#include "Lib/Plain.h"\n')
@@ -42,6 +43,18 @@ class MissingIncludesTest(unittest.TestCase):
                              [('Lib/Fader.cpp', '#include "moc_Fader.cpp"')])
             self.assertEqual(check_moc_includes.main(['check', root]), 1)
             write(root, 'Lib/Fader.cpp', '#include "Lib/Fader.h"\n\n#include "moc_Fader.cpp"\n')
+            self.assertEqual(check_moc_includes.main(['check', root]), 0)
+
+    def test_a_header_only_moc_class_needs_a_source_beside_it_that_includes_its_moc_output(self):
+        with tempfile.TemporaryDirectory() as root:
+            write(root, 'Lib/Cell.h', 'class cCell : public QObject\n{\n    Q_OBJECT\n};\n')
+            write(root, 'Lib/Model.cpp', '#include "Lib/Cell.h"\n')
+            # Included from another folder, where automoc would not find the header.
+            write(root, 'Other/Use.cpp', '#include "Lib/Cell.h"\n\n#include "moc_Cell.cpp"\n')
+            subprocess.run(['git', 'init', '-q', root], check=True)
+            subprocess.run(['git', '-C', root, 'add', '.'], check=True)
+            self.assertEqual(check_moc_includes.missing_includes(root), [('Lib/Cell.h', '#include "moc_Cell.cpp"')])
+            write(root, 'Lib/Model.cpp', '#include "Lib/Cell.h"\n\n#include "moc_Cell.cpp"\n')
             self.assertEqual(check_moc_includes.main(['check', root]), 0)
 
 
