@@ -778,22 +778,42 @@ void cIPCtlrManager::ActionTick()
     UpdateDirtyControls();
 }
 
-// A setting message on a range by layer: the layer is the offset over the count, the index the
-// rest. False when the method is on no such range.
+// A parameter of a range by layer: the layer is the offset over the count, the index the rest.
+// False when the method is on no such range.
+bool cIPCtlrManager::FindSettingSlot(UWORD method, sSettingSlot& slot) const
+{
+    const sIPCtlrManagerModel& m = mModel;
+    const struct
+    {
+        sSettingSlot::eKind mKind;
+        UWORD mBase;
+        UWORD mCount;
+    } ranges[] = {
+        {sSettingSlot::KEY, m.mKeySettingsBase, m.mKeys},
+        {sSettingSlot::LED, m.mLEDSettingsBase, m.mLEDs},
+        {sSettingSlot::CONTROLLER, m.mControllerSettingsBase, m.mControllers},
+    };
+    for (const auto& range : ranges) {
+        if (range.mCount == 0 || !sIPCtlrManagerModel::InRange(method, range.mBase, UWORD(m.mMaximumLayers * range.mCount)))
+            continue;
+        slot.mKind = range.mKind;
+        slot.mLayer = UWORD((method - range.mBase) / range.mCount);
+        slot.mIndex = UWORD((method - range.mBase) % range.mCount);
+        return true;
+    }
+    return false;
+}
+
+// A setting message on a range by layer. False when the method is on no such range.
 bool cIPCtlrManager::SettingFromMessage(const cKVNetMessage& message)
 {
-    const UWORD method = message.mMethod;
-    const sIPCtlrManagerModel& m = mModel;
-    const bool key = sIPCtlrManagerModel::InRange(method, m.mKeySettingsBase, UWORD(m.mMaximumLayers * m.mKeys));
-    const bool led = sIPCtlrManagerModel::InRange(method, m.mLEDSettingsBase, UWORD(m.mMaximumLayers * m.mLEDs));
-    const bool controller =
-        sIPCtlrManagerModel::InRange(method, m.mControllerSettingsBase, UWORD(m.mMaximumLayers * m.mControllers));
-    if (!key && !led && !controller)
+    sSettingSlot slot;
+    if (!FindSettingSlot(message.mMethod, slot))
         return false;
-    const UWORD base = key ? m.mKeySettingsBase : led ? m.mLEDSettingsBase : m.mControllerSettingsBase;
-    const UWORD count = key ? m.mKeys : led ? m.mLEDs : m.mControllers;
-    const UWORD layer = UWORD((method - base) / count);
-    const UWORD index = UWORD((method - base) % count);
+    const UWORD layer = slot.mLayer;
+    const UWORD index = slot.mIndex;
+    const bool controller = slot.mKind == sSettingSlot::CONTROLLER;
+    const bool key = slot.mKind == sSettingSlot::KEY;
     if (layer >= mLayers.size())
         return true;
     cIPCtlrLayerData& data = *mLayers[layer];
@@ -820,6 +840,23 @@ bool cIPCtlrManager::SettingFromMessage(const cKVNetMessage& message)
     }
     mSettingsChanged = true;
     InformOtherObjects(message);
+    return true;
+}
+
+bool cIPCtlrManager::PackStoredSetting(const sSettingSlot& slot, cKVNetMessage& message) const
+{
+    if (slot.mLayer >= mLayers.size())
+        return false;
+    const cIPCtlrLayerData& data = *mLayers[slot.mLayer];
+    if (slot.mKind == sSettingSlot::CONTROLLER) {
+        data.GetContinuousControllerSetting(UBYTE(slot.mIndex)).SetLengthAndPackMessage(message);
+        return true;
+    }
+    const cSoftSetting* setting =
+        slot.mKind == sSettingSlot::KEY ? data.GetSoftSwitchSetting(slot.mIndex) : data.GetSoftLEDSetting(slot.mIndex);
+    if (setting == nullptr)
+        return false;
+    setting->SetLengthAndPackMessage(message);
     return true;
 }
 
@@ -936,6 +973,20 @@ void cIPCtlrManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD des
             mMessage.SetDataBufferUWORD(GetControllerPosition(UWORD(sourceMethod - mModel.mControllerValueBase)), 0);
         } else if (sIPCtlrManagerModel::InRange(sourceMethod, mModel.mControllerRangeBase, mModel.mControllers)) {
             WriteControllerRange(UWORD(sourceMethod - mModel.mControllerRangeBase), mMessage);
+        } else if (sIPCtlrManagerModel::InRange(sourceMethod, mModel.mKeyStateBase, mModel.mKeys)) {
+            const size_t key = sourceMethod - mModel.mKeyStateBase;
+            const cSoftControl* control = key < mSoftSwitches.size() ? mSoftSwitches[key].get() : nullptr;
+            mMessage.SetLength(1);
+            mMessage.SetDataBufferUBYTE(control != nullptr && control->GetSwitchState() ? 1 : 0, 0);
+        } else if (sIPCtlrManagerModel::InRange(sourceMethod, mModel.mLEDColourBase, mModel.mLEDs)) {
+            const size_t led = sourceMethod - mModel.mLEDColourBase;
+            const cSoftControl* control = led < mSoftLEDs.size() ? mSoftLEDs[led].get() : nullptr;
+            mMessage.SetLength(1);
+            mMessage.SetDataBufferUBYTE(control != nullptr && control->GetLEDState() ? UBYTE(control->GetColour()) : 0, 0);
+        } else if (sSettingSlot slot; FindSettingSlot(sourceMethod, slot)) {
+            // A layer the manager has not set up has no setting to send.
+            if (!PackStoredSetting(slot, mMessage))
+                return;
         } else {
             cIPCtlrManagerBase::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
             return;

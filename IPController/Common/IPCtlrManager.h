@@ -163,7 +163,17 @@ private:
     UWORD StatusLength() const;
     void LayerChanged(const cKVNetMessage& message);
     void LCDViewSwitchPressed(const cKVNetMessage& message);
+    // Where a parameter of a range by layer (key, LED or controller settings) points.
+    struct sSettingSlot
+    {
+        enum eKind { KEY, LED, CONTROLLER } mKind = KEY;
+        UWORD mLayer = 0;
+        UWORD mIndex = 0;
+    };
+    bool FindSettingSlot(UWORD method, sSettingSlot& slot) const;
     bool SettingFromMessage(const cKVNetMessage& message);
+    // The stored setting of the slot, packed; false when its layer holds none.
+    bool PackStoredSetting(const sSettingSlot& slot, cKVNetMessage& message) const;
     void InformLayer(UBYTE layer);
     void UpdateSoftSwitchToSetting(UWORD key);
     void UpdateSoftLEDToSetting(UWORD led);

@@ -170,6 +170,51 @@ TEST_F(IPCtlrManagerTest, OnlyControlsWhoseSettingOrValidityChangedAreRebuilt)
     EXPECT_TRUE(remta->IsSoftSwitchDirty(0) && remta->IsSoftLEDDirty(18));
 }
 
+// A synchronised listener of a setting by layer hears the stored setting, on any layer, as the
+// touch screen's remote controller pages link them; so does one of a key's state or an LED.
+TEST_F(IPCtlrManagerTest, ANewListenerHearsTheStoredSettingOfItsLayerAndIndex)
+{
+    auto remta = Make(IP_CONTROLLER_REMTA, "Surface Remta Manager 01", mStorage);
+    const sIPCtlrManagerModel& model = remta->GetModel();
+    cKVNetMessage key;
+    cChannelBasedSoftSetting(SF_SEL, RGB_LED_GREEN, {CST_MONO_AUX, 5}).SetLengthAndPackMessage(key);
+    cKVNetMessage led;
+    cChannelBasedSoftSetting(SF_MUTE, RGB_LED_RED, {CST_INPUT, 7}).SetLengthAndPackMessage(led);
+    cKVNetMessage controller;
+    cIPCtlrContinuousControllerSetting(CCF_MIX_LEVEL, {CST_MONO_AUX, 5}, {}, 0, 0x8A00, true, 0, false)
+        .SetLengthAndPackMessage(controller);
+    const struct
+    {
+        UWORD mParameter;
+        std::vector<UBYTE> mSetting;
+    } cases[] = {
+        {UWORD(model.mKeySettingsBase + 2), PayloadOf(key)},
+        {UWORD(model.mKeySettingsBase + 3 * model.mKeys + 4), PayloadOf(key)},
+        {UWORD(model.mLEDSettingsBase + 5 * model.mLEDs + model.mLEDs - 1), PayloadOf(led)},
+        {UWORD(model.mControllerSettingsBase + 2 * model.mControllers + 1), PayloadOf(controller)},
+    };
+    for (const auto& test : cases) {
+        cRecordingNetObject before("Setting Listener Before", 1);
+        AddListener(mFixture.mSystem, *remta, test.mParameter, before, PARAMETER_BASE, true);
+        ASSERT_EQ(before.ReceivedWithMethod(PARAMETER_BASE).size(), 1u) << test.mParameter;
+        EXPECT_NE(PayloadOf(before.ReceivedWithMethod(PARAMETER_BASE)[0]), test.mSetting) << test.mParameter;
+
+        PostToObject(mFixture.mSystem, *remta, test.mParameter, test.mSetting);
+        cRecordingNetObject after("Setting Listener After", 1);
+        AddListener(mFixture.mSystem, *remta, test.mParameter, after, PARAMETER_BASE, true);
+        ASSERT_EQ(after.ReceivedWithMethod(PARAMETER_BASE).size(), 1u) << test.mParameter;
+        EXPECT_EQ(PayloadOf(after.ReceivedWithMethod(PARAMETER_BASE)[0]), test.mSetting) << test.mParameter;
+    }
+
+    // A key not pressed and an LED not lit.
+    for (const UWORD parameter : {model.mKeyStateBase, UWORD(model.mLEDColourBase + 3)}) {
+        cRecordingNetObject listener("State Listener", 1);
+        AddListener(mFixture.mSystem, *remta, parameter, listener, PARAMETER_BASE, true);
+        ASSERT_EQ(listener.ReceivedWithMethod(PARAMETER_BASE).size(), 1u) << parameter;
+        EXPECT_EQ(PayloadOf(listener.ReceivedWithMethod(PARAMETER_BASE)[0]), std::vector<UBYTE>{0}) << parameter;
+    }
+}
+
 // The strips' push switches: a press on the unit reaches the strip's screen and is kept for new
 // listeners; a browsing shift function latches the switch on the unit.
 TEST_F(IPCtlrManagerTest, AShiftControllerThatBrowsesLatchesItsStripsSwitch)
