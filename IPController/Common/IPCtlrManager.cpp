@@ -794,7 +794,8 @@ bool cIPCtlrManager::FindSettingSlot(UWORD method, sSettingSlot& slot) const
         {sSettingSlot::CONTROLLER, m.mControllerSettingsBase, m.mControllers},
     };
     for (const auto& range : ranges) {
-        if (range.mCount == 0 || !sIPCtlrManagerModel::InRange(method, range.mBase, UWORD(m.mMaximumLayers * range.mCount)))
+        const UWORD parameters = UWORD(m.mMaximumLayers * range.mCount);
+        if (range.mCount == 0 || !sIPCtlrManagerModel::InRange(method, range.mBase, parameters))
             continue;
         slot.mKind = range.mKind;
         slot.mLayer = UWORD((method - range.mBase) / range.mCount);
@@ -981,8 +982,9 @@ void cIPCtlrManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD des
         } else if (sIPCtlrManagerModel::InRange(sourceMethod, mModel.mLEDColourBase, mModel.mLEDs)) {
             const size_t led = sourceMethod - mModel.mLEDColourBase;
             const cSoftControl* control = led < mSoftLEDs.size() ? mSoftLEDs[led].get() : nullptr;
+            const bool lit = control != nullptr && control->GetLEDState();
             mMessage.SetLength(1);
-            mMessage.SetDataBufferUBYTE(control != nullptr && control->GetLEDState() ? UBYTE(control->GetColour()) : 0, 0);
+            mMessage.SetDataBufferUBYTE(lit ? UBYTE(control->GetColour()) : 0, 0);
         } else if (sSettingSlot slot; FindSettingSlot(sourceMethod, slot)) {
             // A layer the manager has not set up has no setting to send.
             if (!PackStoredSetting(slot, mMessage))
