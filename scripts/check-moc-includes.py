@@ -44,19 +44,20 @@ def missing_includes(root):
     (header, include) pairs of headers with no source of their name that no source beside them
     includes the moc output of."""
     missing = []
-    sources = None
+    sources_by_folder = None
     for header in tracked_headers(root):
-        with open(os.path.join(root, header), errors='replace') as text:
-            if not MOC_MACRO.search(text.read()):
-                continue
+        if not MOC_MACRO.search(read(root, header)):
+            continue
         stem = os.path.splitext(header)[0]
         source = stem + '.cpp'
         include = '#include "moc_%s.cpp"' % os.path.basename(stem)
         if not os.path.exists(os.path.join(root, source)):
-            if sources is None:
-                sources = tracked_sources(root)
-            folder = os.path.dirname(header)
-            if not any(os.path.dirname(s) == folder and include in read(root, s) for s in sources):
+            if sources_by_folder is None:
+                sources_by_folder = {}
+                for path in tracked_sources(root):
+                    sources_by_folder.setdefault(os.path.dirname(path), []).append(path)
+            beside = sources_by_folder.get(os.path.dirname(header), [])
+            if not any(include in read(root, s) for s in beside):
                 missing.append((header, include))
             continue
         if include not in read(root, source):

@@ -44,8 +44,6 @@ cNetObject::cNetObject(const char* name, UWORD numberOfParameters, bool tickScan
 
     if (gRegistryRouter != nullptr) {
         gRegistryRouter->RegisterNetworkObject(this, name != nullptr ? name : "");
-        mTickScanned = tickScan;
-        mTockScanned = tockScan;
         if (tickScan)
             gRegistryRouter->AddObjectToScan(this);
         if (tockScan)

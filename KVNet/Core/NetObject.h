@@ -64,7 +64,8 @@ public:
     bool HasValidHandle() const { return mHandle != INVALID_HANDLE; }
     UWORD GetNumberOfParameters() const { return mNumberOfParameters; }
     bool IsRegistered() const { return mRegistered; }
-    // Whether the registry's tick (or tock) walk calls this object, as asked at construction.
+    // Whether the registry's tick (or tock) walk calls this object: recorded by the registry
+    // when it adds the object to the walk, so it leaves only the lists it joined.
     bool IsTickScanned() const { return mTickScanned; }
     bool IsTockScanned() const { return mTockScanned; }
     // The reference count of the delete entry for (connection id, handle), 0 when none.
@@ -130,8 +131,10 @@ private:
     const char* mName;
     sDeleteEntry* mDeleteList;
     bool mRegistered;
+    // Set by cRegistryRouter::AddObjectToScan and AddObjectToTockScan.
     bool mTickScanned = false;
     bool mTockScanned = false;
+    friend class cRegistryRouter;
     UWORD mNumberOfParameters;
     sInformEntry** mInformLists;
     cKVNetMessage mInformMessage;

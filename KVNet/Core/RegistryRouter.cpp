@@ -150,12 +150,14 @@ void cRegistryRouter::AddObjectToScan(cNetObject* object)
 {
     std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     mScanList.mObjects.push_back(object);
+    object->mTickScanned = true;
 }
 
 void cRegistryRouter::AddObjectToTockScan(cNetObject* object)
 {
     std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     mTockScanList.mObjects.push_back(object);
+    object->mTockScanned = true;
 }
 
 // An object leaving a list while the list is being walked leaves a gap that the walk skips;
