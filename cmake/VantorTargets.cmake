@@ -19,14 +19,11 @@ endif()
 # includes its sources by absolute path, and the same compile in another clone would differ.
 add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
-# A target precompiles the headers most of its sources include (the standard library, Qt and
-# GoogleTest) once it compiles into this many translation units or
-# more; below that, building the precompiled header costs about what it saves. In a unity build a
-# translation unit is a batch of CMAKE_UNITY_BUILD_BATCH_SIZE sources, so only the large
-# libraries qualify today, and a test executable once it passes 32 sources: a library's sources
-# spend most of their time in headers, a test's in compiling its own templates, so two batches of
-# tests save less than the precompiled header costs. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON turns it
-# off.
+# A target whose common headers (the standard library, Qt and GoogleTest) are not those of a shared
+# precompiled header (vantor_add_shared_precompiled_header) precompiles its own once it compiles
+# into this many translation units or more; below that, building the precompiled header costs
+# about what it saves. In a unity build a translation unit is a batch of
+# CMAKE_UNITY_BUILD_BATCH_SIZE sources. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON turns both off.
 set(VANTOR_PCH_MIN_UNITS 3 CACHE STRING
   "Precompile common headers for targets of at least this many translation units")
 
@@ -126,24 +123,12 @@ function(_vantor_reaches target out)
   set(${out} ${reached} PARENT_SCOPE)
 endfunction()
 
-# _vantor_precompile(<target>): the precompiled header of a large target, holding only headers of
-# what the target itself compiles against.
-function(_vantor_precompile target)
-  if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
-    return()
-  endif()
-  get_target_property(sources ${target} SOURCES)
-  list(FILTER sources INCLUDE REGEX "\\.cpp$")
-  list(LENGTH sources units)
-  if(CMAKE_UNITY_BUILD)
-    math(EXPR units "(${units} + ${CMAKE_UNITY_BUILD_BATCH_SIZE} - 1) / ${CMAKE_UNITY_BUILD_BATCH_SIZE}")
-  endif()
-  if(units LESS VANTOR_PCH_MIN_UNITS)
-    return()
-  endif()
+# _vantor_common_headers(<target> <out>): the headers most sources include, among those of what
+# <target> compiles against. Only headers with include guards: a header guarded by #pragma once
+# (all of ours) is read a second time when ccache compiles from preprocessed output next to a
+# precompiled header.
+function(_vantor_common_headers target out)
   _vantor_reaches(${target} reached)
-  # Only headers with include guards: a header guarded by #pragma once (all of ours) is read a
-  # second time when ccache compiles from preprocessed output next to a precompiled header.
   set(headers
     <algorithm> <array> <atomic> <cstdint> <cstring> <functional> <map> <memory> <mutex>
     <string> <utility> <vector>)
@@ -156,11 +141,89 @@ function(_vantor_precompile target)
   if(GTest::gtest IN_LIST reached)
     list(APPEND headers <gtest/gtest.h>)
   endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
+  set(${out} ${headers} PARENT_SCOPE)
+endfunction()
+
+# _vantor_precompile_settings(<target>): what every target using a precompiled header needs.
+function(_vantor_precompile_settings target)
   if(VANTOR_CCACHE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # Lets ccache see which precompiled header a compile used.
     target_compile_options(${target} PRIVATE -fpch-preprocess)
   endif()
+  # Automoc's own translation unit holds no moc code here (each source includes its own), and
+  # loading a precompiled header into it would cost gcc most of a second for nothing.
+  set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# _vantor_test_compile_options(<target>): what a test executable's own sources compile with beyond
+# the project's defaults; the test executables' shared precompiled header is built with the same.
+function(_vantor_test_compile_options target)
+  if(VANTOR_TEST_OPTIMIZATION)
+    target_compile_options(${target} PRIVATE ${VANTOR_TEST_OPTIMIZATION})
+  endif()
+  if(VANTOR_FUZZ)
+    # Coverage feedback is for what the fuzz targets link; nothing fuzzes a test executable's
+    # own sources, whose instrumented comparisons cost a quarter of their compile.
+    target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
+  endif()
+endfunction()
+
+# vantor_add_shared_precompiled_header(<name> KIND <libraries|tests> SOURCES <file>
+#                                      DEPENDS <targets...>)
+# A target with no code of its own that precompiles the common headers of what it DEPENDS on,
+# once per tree, for every later target of its kind (libraries and benchmarks, or test
+# executables, compiled with the tests' own flags) whose common headers are the same. Most
+# targets are one or two batches, too few to pay for a header of their own, while parsing those
+# headers is a third of a batch's compile under clang and a fifth under gcc. DEPENDS should add
+# no definition that some such target lacks: gcc refuses a header made with one.
+function(vantor_add_shared_precompiled_header name)
+  cmake_parse_arguments(ARG "" "KIND" "SOURCES;DEPENDS" ${ARGN})
+  if(NOT ARG_KIND MATCHES "^(libraries|tests)$")
+    message(FATAL_ERROR "vantor_add_shared_precompiled_header(${name}): KIND is libraries or tests")
+  endif()
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
+  vantor_target_defaults(${name})
+  if(ARG_KIND STREQUAL "tests")
+    _vantor_test_compile_options(${name})
+  endif()
+  if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    return()
+  endif()
+  _vantor_common_headers(${name} headers)
+  target_precompile_headers(${name} PRIVATE ${headers})
+  _vantor_precompile_settings(${name})
+  set_property(GLOBAL PROPERTY VANTOR_SHARED_PCH_${ARG_KIND} ${name})
+  set_property(GLOBAL PROPERTY VANTOR_SHARED_PCH_${ARG_KIND}_HEADERS "${headers}")
+endfunction()
+
+# _vantor_precompile(<target> <libraries|tests>): the shared precompiled header of the target's
+# kind where the target compiles against the same common headers, else one of its own for a
+# large target, holding only headers of what the target itself compiles against.
+function(_vantor_precompile target kind)
+  if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    return()
+  endif()
+  _vantor_common_headers(${target} headers)
+  get_property(shared GLOBAL PROPERTY VANTOR_SHARED_PCH_${kind})
+  get_property(sharedHeaders GLOBAL PROPERTY VANTOR_SHARED_PCH_${kind}_HEADERS)
+  if(shared AND headers STREQUAL sharedHeaders)
+    target_precompile_headers(${target} REUSE_FROM ${shared})
+    _vantor_precompile_settings(${target})
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources units)
+  if(CMAKE_UNITY_BUILD)
+    math(EXPR units "(${units} + ${CMAKE_UNITY_BUILD_BATCH_SIZE} - 1) / ${CMAKE_UNITY_BUILD_BATCH_SIZE}")
+  endif()
+  if(units LESS VANTOR_PCH_MIN_UNITS)
+    return()
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+  _vantor_precompile_settings(${target})
 endfunction()
 
 # vantor_add_library(<name> SOURCES <files...> [PUBLIC_DEPENDS <targets...>] [DEPENDS <targets...>])
@@ -175,7 +238,7 @@ function(vantor_add_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPENDS} PRIVATE ${ARG_DEPENDS})
   vantor_target_defaults(${name})
-  _vantor_precompile(${name})
+  _vantor_precompile(${name} libraries)
 endfunction()
 
 # How many test cases one CTest test runs, each in a process of its own: "test" (one case per
@@ -205,17 +268,10 @@ set_property(CACHE VANTOR_TEST_PROCESSES PROPERTY STRINGS test suite executable)
 function(vantor_add_test name)
   cmake_parse_arguments(ARG "" "LABEL;PORT_TESTS;SLOW_TESTS" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} Vantor::TestMain GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} Vantor::TestMain Qt5::Core GTest::gtest GTest::gmock)
   vantor_target_defaults(${name})
-  if(VANTOR_TEST_OPTIMIZATION)
-    target_compile_options(${name} PRIVATE ${VANTOR_TEST_OPTIMIZATION})
-  endif()
-  if(VANTOR_FUZZ)
-    # Coverage feedback is for what the fuzz targets link; nothing fuzzes a test executable's
-    # own sources, whose instrumented comparisons cost a quarter of their compile.
-    target_compile_options(${name} PRIVATE -fno-sanitize=fuzzer-no-link)
-  endif()
-  _vantor_precompile(${name})
+  _vantor_test_compile_options(${name})
+  _vantor_precompile(${name} tests)
   set(extraLabels "")
   if(Vantor::AllocationCounter IN_LIST ARG_DEPENDS OR AllocationCounter IN_LIST ARG_DEPENDS)
     list(APPEND extraLabels Allocation)
@@ -292,7 +348,7 @@ function(vantor_add_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark)
   vantor_target_defaults(${name})
-  _vantor_precompile(${name})
+  _vantor_precompile(${name} libraries)
 endfunction()
 
 # vantor_fuzz_target(<name> SEEDS <folder> REGRESSIONS <folder> SHARE <n>)
