@@ -7,6 +7,8 @@
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
+#include <QMetaType>
+
 #include <algorithm>
 
 namespace {
@@ -72,6 +74,10 @@ cUIBankSwitcherManager::cUIBankSwitcherManager(const cSurfaceHardwareDiscoveryBa
     : QObject(nullptr)
     , cNetObject(name, kNumberOfParameters, true, false)
 {
+    // Its signals are emitted on the thread that delivers its messages and reach the window's
+    // objects queued, which Qt drops unless it knows the arguments' types.
+    qRegisterMetaType<eBank>("eBank");
+    qRegisterMetaType<UBYTE>("UBYTE");
     const cSurfaceHardwareDiscoveryBase& surface = SurfaceHardware(hardware);
     for (eBank bank : surface.GetBankList()) {
         const UBYTE strips = surface.GetNumberOfStripsForBank(bank);

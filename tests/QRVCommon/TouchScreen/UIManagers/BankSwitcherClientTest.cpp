@@ -8,6 +8,7 @@
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
 
+#include <QMetaType>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -34,8 +35,6 @@ class BankSwitcherClientTest : public ::testing::Test, protected cOfflineRackAnd
 protected:
     BankSwitcherClientTest()
     {
-        qRegisterMetaType<UBYTE>("UBYTE");
-        qRegisterMetaType<eBank>("eBank");
         mHardware.SetUnitType(UNIT_TYPE_VARO_A);
         mClient = std::make_unique<cUIBankSwitcherManager>(&mHardware);
         mRack.DeliverAll();
@@ -96,6 +95,14 @@ TEST_F(BankSwitcherClientTest, AnAssignmentIsToldToOthersAndReachesTheSurfacesBa
     EXPECT_EQ(mSent.ReceivedWithMethod(0x1000).size(), 1u);
     EXPECT_EQ(mRack.System().Log().CountErrors("Invalid Layer and Strip parameters passed into PerformStripAssignTasks"),
               2);
+}
+
+// Its signals are emitted on the delivering thread and reach the window queued, which Qt
+// refuses for an argument type it does not know.
+TEST_F(BankSwitcherClientTest, TheManagerMakesItsSignalsArgumentTypesKnownForQueuedDelivery)
+{
+    EXPECT_NE(QMetaType::type("eBank"), int(QMetaType::UnknownType));
+    EXPECT_NE(QMetaType::type("UBYTE"), int(QMetaType::UnknownType));
 }
 
 TEST_F(BankSwitcherClientTest, LayerLinksAreToldAtOnceAndSentOnTheTick)
