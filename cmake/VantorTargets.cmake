@@ -241,6 +241,20 @@ function(vantor_add_library name)
   _vantor_precompile(${name} libraries)
 endfunction()
 
+# vantor_add_preload_library(<name> SOURCES <files...>)
+# A shared library that a script preloads (LD_PRELOAD) into processes it runs, the test
+# executables of a sanitised tree among them: built without sanitizers or coverage, whose runtime
+# lives in those executables, and without the precompiled header, which carries their flags.
+function(vantor_add_preload_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE -fno-sanitize=all)
+  target_link_options(${name} PRIVATE -fno-sanitize=all)
+  target_link_libraries(${name} PRIVATE ${CMAKE_DL_LIBS})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF CXX_VISIBILITY_PRESET hidden)
+  vantor_target_defaults(${name})
+endfunction()
+
 # How many test cases one CTest test runs, each in a process of its own: "test" (one case per
 # process, the most isolated), "suite" (one GoogleTest suite per process) or "executable". A
 # sanitised process spends a good part of a second starting and ending what it tests, so the
@@ -286,8 +300,10 @@ function(vantor_add_test name)
   endif()
   if(VANTOR_TSAN)
     set(leftOut "$<JOIN:$<TARGET_PROPERTY:${name},VANTOR_TSAN_LEFT_OUT>,:>")
+    set(skipThreadFree ON)
   else()
     set(leftOut "")
+    set(skipThreadFree OFF)
   endif()
   list(JOIN extraLabels ":" extraLabels)
   set(ctestFile "${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.cmake")
@@ -305,13 +321,20 @@ function(vantor_add_test name)
       "-DPORT_TESTS=${ARG_PORT_TESTS}"
       "-DSLOW_TESTS=${ARG_SLOW_TESTS}"
       "-DLEFT_OUT=${leftOut}"
+      "-DSKIP_THREAD_FREE=${skipThreadFree}"
       -P "${PROJECT_SOURCE_DIR}/cmake/VantorTestGroups.cmake"
     VERBATIM)
   # CTest reads the cases once they are listed; an executable not built yet shows as one failing
   # test that says so.
   set(includeFile "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
+  # The thread sanitiser's tree reads which suites ran on one thread (VantorThreadFreeSuites.cmake).
+  set(threadFreeHelper "")
+  if(skipThreadFree)
+    set(threadFreeHelper "  include(\"${PROJECT_SOURCE_DIR}/cmake/VantorThreadFreeSuites.cmake\")\n")
+  endif()
   file(WRITE "${includeFile}"
     "if(EXISTS \"${ctestFile}\")\n"
+    "${threadFreeHelper}"
     "  include(\"${ctestFile}\")\n"
     "else()\n"
     "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"

@@ -7,7 +7,8 @@
 # Expects: EXECUTABLE, WORKING_DIR, CTEST_FILE, TARGET, LABEL (the area, which prefixes every
 # name), EXTRA_LABELS (":"-separated), GROUP (test, suite or executable), KEEP_SLOW (ON: register
 # the Slow cases too), and the gtest filters PORT_TESTS, SLOW_TESTS and LEFT_OUT (cases this tree
-# does not run), each possibly empty.
+# does not run), each possibly empty, and SKIP_THREAD_FREE (ON: an entry whose suites all started
+# no thread in the clang tree's run is not added, cmake/VantorThreadFreeSuites.cmake).
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -92,11 +93,17 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 
-set(script "")
-set(slowEntries "")
-set(entries "")
-# _entry(<name> <filter> <kind>): one CTest test running the cases <filter> names.
+# The names, for scripts that set properties on them after this file is read.
+set(script "set(${TARGET}_TESTS \"\")\nset(${TARGET}_SLOW_TESTS \"\")\n")
+# _entry(<name> <filter> <kind> <suites...>): one CTest test running the cases <filter> names, of
+# the GoogleTest suites given.
 macro(_entry name filter kind)
+  set(records "")
+  foreach(entrySuite IN ITEMS ${ARGN})
+    string(REGEX REPLACE "[^A-Za-z0-9_.-]" "_" record "${TARGET}.${entrySuite}")
+    list(APPEND records "[==[${record}]==]")
+  endforeach()
+  list(JOIN records " " records)
   _quoted(quotedName "${name}")
   _quoted(quotedFilter "--gtest_filter=${filter}")
   set(labels "${LABEL}")
@@ -104,18 +111,24 @@ macro(_entry name filter kind)
     string(APPEND labels ";${EXTRA_LABELS}")
   endif()
   set(extra "")
+  set(names "list(APPEND ${TARGET}_TESTS ${quotedName})\n")
   if("${kind}" MATCHES "^slow")
     string(APPEND labels ";Slow")
-    list(APPEND slowEntries "${name}")
+    string(APPEND names "list(APPEND ${TARGET}_SLOW_TESTS ${quotedName})\n")
   endif()
   if("${kind}" MATCHES "ports$")
     set(extra " RESOURCE_LOCK KVNetPorts")
   endif()
-  list(APPEND entries "${name}")
-  string(APPEND script
+  string(CONCAT test
     "add_test(${quotedName} [==[${EXECUTABLE}]==] ${quotedFilter})\n"
     "set_tests_properties(${quotedName} PROPERTIES LABELS \"${labels}\" "
-    "ENVIRONMENT QT_QPA_PLATFORM=offscreen WORKING_DIRECTORY [==[${WORKING_DIR}]==]${extra})\n")
+    "ENVIRONMENT QT_QPA_PLATFORM=offscreen WORKING_DIRECTORY [==[${WORKING_DIR}]==]${extra})\n"
+    "${names}")
+  if(SKIP_THREAD_FREE)
+    string(APPEND script "_vantor_starts_threads(startsThreads ${records})\nif(startsThreads)\n${test}endif()\n")
+  else()
+    string(APPEND script "${test}")
+  endif()
 endmacro()
 
 if(GROUP STREQUAL "executable")
@@ -123,8 +136,12 @@ if(GROUP STREQUAL "executable")
   # slow ones a label.
   foreach(kind IN ITEMS plain ports slow slowports)
     set(cases "")
+    set(kindSuites "")
     foreach(suite IN LISTS suites)
-      list(APPEND cases ${${kind}_${suite}})
+      if(${kind}_${suite})
+        list(APPEND cases ${${kind}_${suite}})
+        list(APPEND kindSuites "${suite}")
+      endif()
     endforeach()
     if(cases)
       list(JOIN cases ":" filter)
@@ -132,7 +149,7 @@ if(GROUP STREQUAL "executable")
       if(NOT kind STREQUAL "plain")
         string(APPEND name ".${kind}")
       endif()
-      _entry("${name}" "${filter}" "${kind}")
+      _entry("${name}" "${filter}" "${kind}" ${kindSuites})
     endif()
   endforeach()
 else()
@@ -147,7 +164,7 @@ else()
     foreach(kind IN LISTS kinds)
       if(GROUP STREQUAL "test")
         foreach(test IN LISTS ${kind}_${suite})
-          _entry("${LABEL}.${test}" "${test}" "${kind}")
+          _entry("${LABEL}.${test}" "${test}" "${kind}" "${suite}")
         endforeach()
         continue()
       endif()
@@ -162,16 +179,9 @@ else()
       if(kindCount GREATER 1 AND NOT kind STREQUAL "plain")
         string(APPEND name ".${kind}")
       endif()
-      _entry("${name}" "${filter}" "${kind}")
+      _entry("${name}" "${filter}" "${kind}" "${suite}")
     endforeach()
   endforeach()
 endif()
 
-# The names, for scripts that set properties on them after this file is read.
-list(JOIN entries "]==] [==[" entryList)
-list(JOIN slowEntries "]==] [==[" slowList)
-string(APPEND script "set(${TARGET}_TESTS [==[${entryList}]==])\n")
-if(slowEntries)
-  string(APPEND script "set(${TARGET}_SLOW_TESTS [==[${slowList}]==])\n")
-endif()
 file(WRITE "${CTEST_FILE}" "${script}")

@@ -12,7 +12,8 @@
 #               coverage too, and the fuzz targets on the same libraries: runs every test but the Slow ones, one process per test suite,
 #               then fuzzes every target within one budget of time (scripts/run-fuzzers.sh);
 #   build-tsan  gcc with ThreadSanitizer: every library and test (so gcc compiles every source
-#               here), run again, one process per suite;
+#               here), run again, one process per suite, but for the suites that started no
+#               thread in the clang tree's run;
 #   build-alone no unity batches, configured only to compile the changed sources alone.
 #
 # A failed test, a sanitizer report, a data race, a crash, a leak or a failed check of the
@@ -108,14 +109,36 @@ phase "tests" isolated ctest --test-dir build -L 'Slow|Allocation|Scripts' --out
 # keeps the cores busy.
 test_jobs=$((jobs + (jobs + 1) / 2))
 
+# The clang tree's tests record which suites start a thread (tests/support/ThreadStartRecord.h);
+# the thread sanitiser's run leaves out those that start none, whose one thread has no race to show.
+thread_starts="$PWD/build-asan/thread-starts"
+rm -rf "$thread_starts"
+mkdir -p "$thread_starts"
+
 phase "build asan" cmake --build build-asan -j "$jobs"
 phase "tests asan" isolated env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LD_PRELOAD="$PWD/build-asan/tests/support/libThreadStartCounter.so" \
+  VANTOR_RECORD_THREAD_STARTS="$thread_starts" \
   ctest --test-dir build-asan --output-on-failure -j "$test_jobs"
 phase "fuzz" isolated bash scripts/run-fuzzers.sh --tree build-asan
 
 phase "build tsan" cmake --build build-tsan -j "$jobs"
+report_thread_starts() {
+  local all free
+  all=$(find "$thread_starts" -type f | wc -l)
+  free=$(find "$thread_starts" -type f -exec grep -L -v '^0$' {} + | wc -l)
+  # Every suite without threads would mean a counter that counted nothing, not a tree without any.
+  if [ "$all" -eq 0 ] || [ "$free" -eq "$all" ]; then
+    echo "The clang tree's run recorded no suite starting a thread: the thread start counter failed" >&2
+    return 1
+  fi
+  echo "${free} of ${all} suites started no thread in the clang tree's run: the thread sanitiser's" \
+    "run leaves them out"
+}
+report_thread_starts
 phase "tests tsan" isolated env \
   TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/KVNet/ThreadSanitizer.supp" \
+  VANTOR_SKIP_THREAD_FREE_SUITES="$thread_starts" \
   ctest --test-dir build-tsan --output-on-failure -j "$test_jobs"
 
 # The base of the next run's compile-alone check: only a clean checkout is a commit that passed.

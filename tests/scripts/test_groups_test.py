@@ -12,6 +12,7 @@ import tempfile
 import unittest
 
 SCRIPT = os.path.join(os.path.dirname(__file__), '..', '..', 'cmake', 'VantorTestGroups.cmake')
+THREAD_FREE = os.path.join(os.path.dirname(__file__), '..', '..', 'cmake', 'VantorThreadFreeSuites.cmake')
 
 # What an executable prints for --gtest_list_tests, parameters and types included.
 LISTING = '''Alpha.
@@ -42,9 +43,20 @@ def matches(gtest_filter, case):
     return hit and not any(fnmatch.fnmatchcase(case, p) for p in negative.split(':') if p)
 
 
-def register(group, keep_slow, left_out=''):
-    """The CTest tests the script writes: name -> (gtest filter, labels, resource locks)."""
+def register(group, keep_slow, left_out='', thread_records=None):
+    """The CTest tests the script writes: name -> (gtest filter, labels, resource locks). With
+    thread_records (record name -> its lines), as the thread sanitiser's tree reads them."""
     with tempfile.TemporaryDirectory() as folder:
+        skip = 'OFF' if thread_records is None else 'ON'
+        environment = dict(os.environ)
+        environment.pop('VANTOR_SKIP_THREAD_FREE_SUITES', None)
+        if thread_records is not None:
+            records = os.path.join(folder, 'thread-starts')
+            os.mkdir(records)
+            for name, lines in thread_records.items():
+                with open(os.path.join(records, name), 'w', encoding='utf-8') as f:
+                    f.write(''.join(f'{line}\n' for line in lines))
+            environment['VANTOR_SKIP_THREAD_FREE_SUITES'] = records
         executable = os.path.join(folder, 'FakeTests')
         with open(executable, 'w', encoding='utf-8') as f:
             f.write('#!/bin/sh\ncat <<\'EOF\'\n' + LISTING + 'EOF\n')
@@ -54,11 +66,13 @@ def register(group, keep_slow, left_out=''):
                         f'-DCTEST_FILE={ctest_file}', '-DTARGET=FakeTests', '-DLABEL=Area',
                         '-DEXTRA_LABELS=Extra', f'-DGROUP={group}', f'-DKEEP_SLOW={keep_slow}',
                         f'-DPORT_TESTS={PORT}', f'-DSLOW_TESTS={SLOW}', f'-DLEFT_OUT={left_out}',
-                        '-P', SCRIPT], check=True, capture_output=True)
+                        f'-DSKIP_THREAD_FREE={skip}', '-P', SCRIPT], check=True, capture_output=True)
         with open(os.path.join(folder, 'CTestTestfile.cmake'), 'w', encoding='utf-8') as f:
+            if thread_records is not None:
+                f.write(f'include("{THREAD_FREE}")\n')
             f.write(f'include("{ctest_file}")\n')
         shown = subprocess.run(['ctest', '--test-dir', folder, '--show-only=json-v1'], check=True,
-                               capture_output=True, text=True)
+                               capture_output=True, text=True, env=environment)
     tests = {}
     for test in json.loads(shown.stdout)['tests']:
         properties = {p['name']: p['value'] for p in test.get('properties', [])}
@@ -94,6 +108,25 @@ class TestGroupsTest(unittest.TestCase):
         self.assertEqual(sorted(register('suite', 'ON')),
                          ['Area.Across', 'Area.Alpha', 'Area.Inst/Param', 'Area.Loopback',
                           'Area.Mixed', 'Area.Mixed.slow', 'Area.Typed/0'])
+
+    def test_the_thread_sanitisers_tree_leaves_out_only_suites_recorded_without_threads(self):
+        # Records as the clang tree's run writes them: a line per run of the suite, the threads
+        # started by its end. Mixed has none (a new suite, say), Loopback one run with threads.
+        records = {'FakeTests.Alpha': ['0'], 'FakeTests.Inst_Param': ['0', '0'],
+                   'FakeTests.Typed_0': ['0'], 'FakeTests.Loopback': ['0', '3'],
+                   'FakeTests.Across': ['1']}
+        kept = {'Area.Loopback', 'Area.Mixed', 'Area.Across', 'Area.Mixed.slow'}
+        self.assertEqual(set(register('suite', 'ON', thread_records=records)), kept)
+        self.assertEqual(set(register('suite', 'ON', thread_records={})),
+                         set(register('suite', 'ON')))
+        by_case = register('test', 'OFF', thread_records=records)
+        self.assertEqual(sorted(by_case), ['Area.Loopback.Port', 'Area.Mixed.Fast'])
+        # One entry for several suites stays while any of them may start a thread.
+        self.assertIn('Area.FakeTests', register('executable', 'OFF', thread_records=records))
+        every_suite = {name: ['0'] for name in ('FakeTests.Alpha', 'FakeTests.Inst_Param',
+                                                 'FakeTests.Typed_0', 'FakeTests.Mixed')}
+        self.assertEqual(sorted(register('executable', 'OFF', thread_records=every_suite)),
+                         ['Area.FakeTests.ports'])
 
 
 if __name__ == '__main__':

@@ -1,3 +1,5 @@
+#include "tests/support/ThreadStartRecord.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -16,5 +18,6 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    RecordThreadStartsOfEverySuite(argv[0]);
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,5 @@
 #include "tests/QRVEditor/Program/VirtualDisplay.h"
+#include "tests/support/ThreadStartRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
     {
         QApplication application(argc, argv);
         ::testing::InitGoogleTest(&argc, argv);
+        RecordThreadStartsOfEverySuite(argv[0]);
         result = RUN_ALL_TESTS();
     }
     StopVirtualDisplay();

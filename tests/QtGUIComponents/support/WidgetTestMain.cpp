@@ -1,3 +1,5 @@
+#include "tests/support/ThreadStartRecord.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -23,5 +25,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    RecordThreadStartsOfEverySuite(argv[0]);
     return RUN_ALL_TESTS();
 }

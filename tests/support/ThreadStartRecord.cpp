@@ -1,0 +1,71 @@
+#include "tests/support/ThreadStartRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <utility>
+
+#include <dlfcn.h>
+
+namespace {
+
+using tThreadsStarted = unsigned long (*)();
+
+class cThreadStartRecorder : public ::testing::EmptyTestEventListener
+{
+public:
+    cThreadStartRecorder(std::string folder, std::string executable, tThreadsStarted threadsStarted)
+        : mFolder(std::move(folder)), mExecutable(std::move(executable)), mThreadsStarted(threadsStarted)
+    {
+    }
+
+    void OnTestSuiteEnd(const ::testing::TestSuite& suite) override
+    {
+        const std::string path = mFolder + "/" + ThreadStartRecordName(mExecutable, suite.name());
+        std::ofstream record(path, std::ios::app);
+        record << mThreadsStarted() << '\n';
+        if (!record)
+            std::fprintf(stderr, "Could not record the thread starts of %s in %s\n", suite.name(), path.c_str());
+    }
+
+private:
+    const std::string mFolder;
+    const std::string mExecutable;
+    const tThreadsStarted mThreadsStarted;
+};
+
+} // namespace
+
+std::string ThreadStartRecordName(const std::string& executable, const std::string& suite)
+{
+    std::string name = executable + "." + suite;
+    for (char& c : name) {
+        const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                          c == '.' || c == '-';
+        if (!kept)
+            c = '_';
+    }
+    return name;
+}
+
+void RecordThreadStartsOfEverySuite(const char* executablePath)
+{
+    const char* folder = std::getenv("VANTOR_RECORD_THREAD_STARTS");
+    if (folder == nullptr || *folder == '\0')
+        return;
+    const auto threadsStarted = reinterpret_cast<tThreadsStarted>(dlsym(RTLD_DEFAULT, "VantorThreadsStarted"));
+    if (threadsStarted == nullptr) {
+        // Without a record every suite stays in the thread sanitiser's run.
+        std::fprintf(stderr, "VANTOR_RECORD_THREAD_STARTS is set, but libThreadStartCounter.so is not preloaded: "
+                             "no thread starts are recorded\n");
+        return;
+    }
+    std::string executable = executablePath;
+    const std::string::size_type slash = executable.rfind('/');
+    if (slash != std::string::npos)
+        executable.erase(0, slash + 1);
+    ::testing::UnitTest::GetInstance()->listeners().Append(
+        new cThreadStartRecorder(folder, executable, threadsStarted));
+}

@@ -1,0 +1,54 @@
+#include "tests/support/ThreadStartRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <QThread>
+
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+#include <dlfcn.h>
+
+namespace {
+
+TEST(ThreadStartRecordTest, RecordNamesMatchTheTestGroupsOfCMake)
+{
+    // cmake/VantorTestGroups.cmake names the same files: letters, digits, '_', '.' and '-' kept.
+    struct sCase
+    {
+        const char* executable;
+        const char* suite;
+        const char* record;
+    };
+    const sCase cases[] = {
+        {"StageBoxRootTests", "RKBoxTest", "StageBoxRootTests.RKBoxTest"},
+        {"KVNetTests", "LoopbackPeers/LoopbackNoLoss", "KVNetTests.LoopbackPeers_LoopbackNoLoss"},
+        {"FakeTests", "Typed/0", "FakeTests.Typed_0"},
+        {"a-b", "c d", "a-b.c_d"},
+    };
+    for (const sCase& c : cases)
+        EXPECT_EQ(ThreadStartRecordName(c.executable, c.suite), c.record) << c.suite;
+}
+
+// Where the clang tree's run records thread starts, the counter must see every kind of start: a
+// counter that saw none would let the thread sanitiser's run leave out every suite.
+TEST(ThreadStartRecordTest, ThePreloadedCounterSeesEveryThreadStarted)
+{
+    if (std::getenv("VANTOR_RECORD_THREAD_STARTS") == nullptr)
+        GTEST_SKIP() << "thread starts are recorded only where scripts/run-tests.sh preloads the counter";
+    const auto threadsStarted = reinterpret_cast<unsigned long (*)()>(dlsym(RTLD_DEFAULT, "VantorThreadsStarted"));
+    ASSERT_NE(threadsStarted, nullptr) << "libThreadStartCounter.so is not preloaded";
+
+    const unsigned long before = threadsStarted();
+    std::thread standard([] {});
+    standard.join();
+    EXPECT_EQ(threadsStarted(), before + 1);
+
+    std::unique_ptr<QThread> qt(QThread::create([] {}));
+    qt->start();
+    qt->wait();
+    EXPECT_EQ(threadsStarted(), before + 2);
+}
+
+} // namespace
