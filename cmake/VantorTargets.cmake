@@ -68,7 +68,12 @@ if(VANTOR_FUZZ)
 endif()
 
 if(VANTOR_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Without UndefinedBehaviorSanitizer's object-size check: AddressSanitizer checks every access
+  # against the bounds of its object already, and the check cost an eighth of a library's
+  # compile. The dynamic type check (vptr), which costs more, stays: nothing else catches a
+  # downcast to the wrong class over memory that is still valid.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize=object-size -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
   # Every test is a process of its own, and a position-independent executable this size spends a
   # third of its start-up relocating itself; the sanitised run starts hundreds of them.
