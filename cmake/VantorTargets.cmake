@@ -69,9 +69,9 @@ endif()
 
 if(VANTOR_SANITIZE)
   # Without UndefinedBehaviorSanitizer's object-size check: AddressSanitizer checks every access
-  # against the bounds of its object already, and the check cost an eighth of a library's
-  # compile. The dynamic type check (vptr), which costs more, stays: nothing else catches a
-  # downcast to the wrong class over memory that is still valid.
+  # against the bounds of its object already, and the check cost the tests 6% of their CPU. The
+  # dynamic type check (vptr), which costs far more, stays: nothing else catches a downcast to
+  # the wrong class over memory that is still valid.
   add_compile_options(-fsanitize=address,undefined -fno-sanitize=object-size -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
