@@ -114,15 +114,6 @@ test_jobs=$((jobs + (jobs + 1) / 2))
 thread_starts="$PWD/build-asan/thread-starts"
 rm -rf "$thread_starts"
 mkdir -p "$thread_starts"
-
-phase "build asan" cmake --build build-asan -j "$jobs"
-phase "tests asan" isolated env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  LD_PRELOAD="$PWD/build-asan/tests/support/libThreadStartCounter.so" \
-  VANTOR_RECORD_THREAD_STARTS="$thread_starts" \
-  ctest --test-dir build-asan --output-on-failure -j "$test_jobs"
-phase "fuzz" isolated bash scripts/run-fuzzers.sh --tree build-asan
-
-phase "build tsan" cmake --build build-tsan -j "$jobs"
 report_thread_starts() {
   local all free
   all=$(find "$thread_starts" -type f | wc -l)
@@ -135,6 +126,15 @@ report_thread_starts() {
   echo "${free} of ${all} suites started no thread in the clang tree's run: the thread sanitiser's" \
     "run leaves them out"
 }
+
+phase "build asan" cmake --build build-asan -j "$jobs"
+phase "tests asan" isolated env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LD_PRELOAD="$PWD/build-asan/tests/support/libThreadStartCounter.so" \
+  VANTOR_RECORD_THREAD_STARTS="$thread_starts" \
+  ctest --test-dir build-asan --output-on-failure -j "$test_jobs"
+phase "fuzz" isolated bash scripts/run-fuzzers.sh --tree build-asan
+
+phase "build tsan" cmake --build build-tsan -j "$jobs"
 report_thread_starts
 phase "tests tsan" isolated env \
   TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/KVNet/ThreadSanitizer.supp" \

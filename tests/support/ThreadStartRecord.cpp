@@ -11,8 +11,6 @@
 
 namespace {
 
-using tThreadsStarted = unsigned long (*)();
-
 class cThreadStartRecorder : public ::testing::EmptyTestEventListener
 {
 public:
@@ -38,6 +36,11 @@ private:
 
 } // namespace
 
+tThreadsStarted PreloadedThreadStartCounter()
+{
+    return reinterpret_cast<tThreadsStarted>(dlsym(RTLD_DEFAULT, "VantorThreadsStarted"));
+}
+
 std::string ThreadStartRecordName(const std::string& executable, const std::string& suite)
 {
     std::string name = executable + "." + suite;
@@ -55,7 +58,7 @@ void RecordThreadStartsOfEverySuite(const char* executablePath)
     const char* folder = std::getenv("VANTOR_RECORD_THREAD_STARTS");
     if (folder == nullptr || *folder == '\0')
         return;
-    const auto threadsStarted = reinterpret_cast<tThreadsStarted>(dlsym(RTLD_DEFAULT, "VantorThreadsStarted"));
+    const tThreadsStarted threadsStarted = PreloadedThreadStartCounter();
     if (threadsStarted == nullptr) {
         // Without a record every suite stays in the thread sanitiser's run.
         std::fprintf(stderr, "VANTOR_RECORD_THREAD_STARTS is set, but libThreadStartCounter.so is not preloaded: "

@@ -11,5 +11,10 @@
 // testing::InitGoogleTest.
 void RecordThreadStartsOfEverySuite(const char* executablePath);
 
+// The preloaded counter's count of the threads this process has started, or nullptr where
+// libThreadStartCounter.so is not preloaded.
+using tThreadsStarted = unsigned long (*)();
+tThreadsStarted PreloadedThreadStartCounter();
+
 // The name a suite's record file has under the folder: what CMake computes for the same suite.
 std::string ThreadStartRecordName(const std::string& executable, const std::string& suite);

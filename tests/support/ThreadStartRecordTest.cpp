@@ -8,8 +8,6 @@
 #include <memory>
 #include <thread>
 
-#include <dlfcn.h>
-
 namespace {
 
 TEST(ThreadStartRecordTest, RecordNamesMatchTheTestGroupsOfCMake)
@@ -37,7 +35,7 @@ TEST(ThreadStartRecordTest, ThePreloadedCounterSeesEveryThreadStarted)
 {
     if (std::getenv("VANTOR_RECORD_THREAD_STARTS") == nullptr)
         GTEST_SKIP() << "thread starts are recorded only where scripts/run-tests.sh preloads the counter";
-    const auto threadsStarted = reinterpret_cast<unsigned long (*)()>(dlsym(RTLD_DEFAULT, "VantorThreadsStarted"));
+    const tThreadsStarted threadsStarted = PreloadedThreadStartCounter();
     ASSERT_NE(threadsStarted, nullptr) << "libThreadStartCounter.so is not preloaded";
 
     const unsigned long before = threadsStarted();
