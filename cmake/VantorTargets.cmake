@@ -284,8 +284,11 @@ set_property(CACHE VANTOR_TEST_PROCESSES PROPERTY STRINGS test suite executable)
 # do not see) and carry the label "Slow" as well, so `ctest -LE Slow` leaves them out; the
 # sanitised trees do not run them. An executable that links the allocation counter is labelled
 # "Allocation" as well. Cases a tree must leave out are named with vantor_leave_out_of_tsan().
+# DRIVES_RACK_THREADS: the cases drive the threads every rack starts and leaves waiting (MIDI over
+# TCP, the wireless receivers' registry), so the thread sanitiser's tree keeps a suite of it that
+# started only those; elsewhere such a suite has them idle, and the rack's own suites run them.
 function(vantor_add_test name)
-  cmake_parse_arguments(ARG "" "LABEL;PORT_TESTS;SLOW_TESTS" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "DRIVES_RACK_THREADS" "LABEL;PORT_TESTS;SLOW_TESTS" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} Vantor::TestMain Qt5::Core GTest::gtest GTest::gmock)
   vantor_target_defaults(${name})
@@ -310,6 +313,11 @@ function(vantor_add_test name)
     set(leftOut "")
     set(skipThreadFree OFF)
   endif()
+  if(ARG_DRIVES_RACK_THREADS)
+    set(drivesRackThreads ON)
+  else()
+    set(drivesRackThreads OFF)
+  endif()
   list(JOIN extraLabels ":" extraLabels)
   set(ctestFile "${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.cmake")
   add_custom_command(TARGET ${name} POST_BUILD
@@ -327,23 +335,33 @@ function(vantor_add_test name)
       "-DSLOW_TESTS=${ARG_SLOW_TESTS}"
       "-DLEFT_OUT=${leftOut}"
       "-DSKIP_THREAD_FREE=${skipThreadFree}"
+      "-DDRIVES_RACK_THREADS=${drivesRackThreads}"
       -P "${PROJECT_SOURCE_DIR}/cmake/VantorTestGroups.cmake"
     VERBATIM)
   # CTest reads the cases once they are listed; an executable not built yet shows as one failing
-  # test that says so.
+  # test that says so (scripts/run-tests.sh builds the thread sanitiser's tree by those names).
   set(includeFile "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
-  # The thread sanitiser's tree reads which suites ran on one thread (VantorThreadFreeSuites.cmake).
-  set(threadFreeHelper "")
   if(skipThreadFree)
-    set(threadFreeHelper "  include(\"${PROJECT_SOURCE_DIR}/cmake/VantorThreadFreeSuites.cmake\")\n")
+    # The thread sanitiser's tree reads which suites ran on one thread (VantorThreadFreeSuites.cmake);
+    # an executable none of whose suites started a thread need not be built there at all.
+    file(WRITE "${includeFile}"
+      "include(\"${PROJECT_SOURCE_DIR}/cmake/VantorThreadFreeSuites.cmake\")\n"
+      "if(EXISTS \"${ctestFile}\")\n"
+      "  include(\"${ctestFile}\")\n"
+      "else()\n"
+      "  _vantor_executable_starts_threads(startsThreads ${name} ${drivesRackThreads})\n"
+      "  if(startsThreads)\n"
+      "    add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
+      "  endif()\n"
+      "endif()\n")
+  else()
+    file(WRITE "${includeFile}"
+      "if(EXISTS \"${ctestFile}\")\n"
+      "  include(\"${ctestFile}\")\n"
+      "else()\n"
+      "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
+      "endif()\n")
   endif()
-  file(WRITE "${includeFile}"
-    "if(EXISTS \"${ctestFile}\")\n"
-    "${threadFreeHelper}"
-    "  include(\"${ctestFile}\")\n"
-    "else()\n"
-    "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
-    "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${includeFile}")
 endfunction()
 

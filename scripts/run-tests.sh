@@ -11,9 +11,10 @@
 #               UndefinedBehaviorSanitizer, all but the tests' own sources for libFuzzer's
 #               coverage too, and the fuzz targets on the same libraries: runs every test but the Slow ones, one process per test suite,
 #               then fuzzes every target within one budget of time (scripts/run-fuzzers.sh);
-#   build-tsan  gcc with ThreadSanitizer: every library and test (so gcc compiles every source
-#               here), run again, one process per suite, but for the suites that started no
-#               thread in the clang tree's run;
+#   build-tsan  gcc with ThreadSanitizer: the test executables with a suite that started a
+#               thread in the clang tree's run (other than the rack's own that wait, unless the
+#               executable drives those), and the libraries they link, run again, one process per
+#               suite, but for the suites that started none;
 #   build-alone no unity batches, configured only to compile the changed sources alone.
 #
 # A failed test, a sanitizer report, a data race, a crash, a leak or a failed check of the
@@ -99,8 +100,9 @@ phase "check includes" python3 scripts/check-includes.py build build-asan build-
 phase "check moc includes" python3 scripts/check-moc-includes.py
 phase "compile alone" python3 scripts/compile-alone.py build-alone -j "$jobs"
 
-# The program's libraries, the benchmarks and the tests only this tree runs. Every other test is
-# built by the thread sanitizer's tree, with gcc too, so gcc still compiles every source once.
+# The program's libraries, the benchmarks and the tests only this tree runs. The thread
+# sanitizer's tree builds the tests with threads with gcc too; every source a change touches
+# compiles alone with gcc above.
 phase "build" cmake --build build -j "$jobs" --target vantor-plain-ci
 phase "tests" isolated ctest --test-dir build -L 'Slow|Allocation|Scripts' --output-on-failure -j "$jobs"
 
@@ -110,21 +112,29 @@ phase "tests" isolated ctest --test-dir build -L 'Slow|Allocation|Scripts' --out
 test_jobs=$((jobs + (jobs + 1) / 2))
 
 # The clang tree's tests record which suites start a thread (tests/support/ThreadStartRecord.h);
-# the thread sanitiser's run leaves out those that start none, whose one thread has no race to show.
+# the thread sanitiser's run leaves out those that start none, whose one thread has no race to
+# show, and those whose only threads are the rack's own that wait unless driven: the suites of the
+# executables that drive them (DRIVES_RACK_THREADS) run those threads for races.
 thread_starts="$PWD/build-asan/thread-starts"
 rm -rf "$thread_starts"
 mkdir -p "$thread_starts"
 report_thread_starts() {
-  local all free
+  local all free rack_only
   all=$(find "$thread_starts" -type f | wc -l)
-  free=$(find "$thread_starts" -type f -exec grep -L -v '^0$' {} + | wc -l)
+  free=$(find "$thread_starts" -type f -exec grep -L -v -E '^0( 0)?$' {} + | wc -l)
   # Every suite without threads would mean a counter that counted nothing, not a tree without any.
   if [ "$all" -eq 0 ] || [ "$free" -eq "$all" ]; then
     echo "The clang tree's run recorded no suite starting a thread: the thread start counter failed" >&2
     return 1
   fi
-  echo "${free} of ${all} suites started no thread in the clang tree's run: the thread sanitiser's" \
-    "run leaves them out"
+  # Lines read "<threads started> <of them the rack's own>".
+  rack_only=$(find "$thread_starts" -type f -exec awk '
+    FNR == 1 { if (NR > 1 && only && some) n++; only = 1; some = 0 }
+    { if ($1 != $2 + 0) only = 0; if ($1 > 0) some = 1 }
+    END { if (only && some) n++; print n + 0 }' {} + | awk '{ n += $1 } END { print n + 0 }')
+  echo "${free} of ${all} suites started no thread in the clang tree's run, and ${rack_only} none but" \
+    "the rack's own: the thread sanitiser's run leaves them out (the latter where the executable" \
+    "does not drive those threads)"
 }
 
 phase "build asan" cmake --build build-asan -j "$jobs"
@@ -134,8 +144,14 @@ phase "tests asan" isolated env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_
   ctest --test-dir build-asan --output-on-failure -j "$test_jobs"
 phase "fuzz" isolated bash scripts/run-fuzzers.sh --tree build-asan
 
-phase "build tsan" cmake --build build-tsan -j "$jobs"
 report_thread_starts
+# Only the test executables with a suite to run: one none of whose suites started a thread (but
+# the rack's own, left waiting) is not built there at all. gcc still compiles every source a
+# change touches alone (build-alone), and the program's libraries in the plain tree.
+tsan_list=$(VANTOR_SKIP_THREAD_FREE_SUITES="$thread_starts" python3 scripts/thread-sanitiser-targets.py build-tsan)
+mapfile -t tsan_targets <<< "$tsan_list"
+echo "The thread sanitiser's tree builds ${#tsan_targets[@]} test executables"
+phase "build tsan" cmake --build build-tsan -j "$jobs" --target "${tsan_targets[@]}"
 phase "tests tsan" isolated env \
   TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/KVNet/ThreadSanitizer.supp" \
   VANTOR_SKIP_THREAD_FREE_SUITES="$thread_starts" \

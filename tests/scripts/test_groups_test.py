@@ -43,20 +43,27 @@ def matches(gtest_filter, case):
     return hit and not any(fnmatch.fnmatchcase(case, p) for p in negative.split(':') if p)
 
 
-def register(group, keep_slow, left_out='', thread_records=None):
+def record_environment(folder, thread_records):
+    """The environment CTest reads thread_records in (record name -> its lines), as the thread
+    sanitiser's tree reads them; without them, none."""
+    environment = dict(os.environ)
+    environment.pop('VANTOR_SKIP_THREAD_FREE_SUITES', None)
+    if thread_records is not None:
+        records = os.path.join(folder, 'thread-starts')
+        os.mkdir(records)
+        for name, lines in thread_records.items():
+            with open(os.path.join(records, name), 'w', encoding='utf-8') as f:
+                f.write(''.join(f'{line}\n' for line in lines))
+        environment['VANTOR_SKIP_THREAD_FREE_SUITES'] = records
+    return environment
+
+
+def register(group, keep_slow, left_out='', thread_records=None, drives_rack_threads='OFF'):
     """The CTest tests the script writes: name -> (gtest filter, labels, resource locks). With
-    thread_records (record name -> its lines), as the thread sanitiser's tree reads them."""
+    thread_records, as the thread sanitiser's tree reads them."""
     with tempfile.TemporaryDirectory() as folder:
         skip = 'OFF' if thread_records is None else 'ON'
-        environment = dict(os.environ)
-        environment.pop('VANTOR_SKIP_THREAD_FREE_SUITES', None)
-        if thread_records is not None:
-            records = os.path.join(folder, 'thread-starts')
-            os.mkdir(records)
-            for name, lines in thread_records.items():
-                with open(os.path.join(records, name), 'w', encoding='utf-8') as f:
-                    f.write(''.join(f'{line}\n' for line in lines))
-            environment['VANTOR_SKIP_THREAD_FREE_SUITES'] = records
+        environment = record_environment(folder, thread_records)
         executable = os.path.join(folder, 'FakeTests')
         with open(executable, 'w', encoding='utf-8') as f:
             f.write('#!/bin/sh\ncat <<\'EOF\'\n' + LISTING + 'EOF\n')
@@ -66,7 +73,8 @@ def register(group, keep_slow, left_out='', thread_records=None):
                         f'-DCTEST_FILE={ctest_file}', '-DTARGET=FakeTests', '-DLABEL=Area',
                         '-DEXTRA_LABELS=Extra', f'-DGROUP={group}', f'-DKEEP_SLOW={keep_slow}',
                         f'-DPORT_TESTS={PORT}', f'-DSLOW_TESTS={SLOW}', f'-DLEFT_OUT={left_out}',
-                        f'-DSKIP_THREAD_FREE={skip}', '-P', SCRIPT], check=True, capture_output=True)
+                        f'-DSKIP_THREAD_FREE={skip}', f'-DDRIVES_RACK_THREADS={drives_rack_threads}',
+                        '-P', SCRIPT], check=True, capture_output=True)
         with open(os.path.join(folder, 'CTestTestfile.cmake'), 'w', encoding='utf-8') as f:
             if thread_records is not None:
                 f.write(f'include("{THREAD_FREE}")\n')
@@ -127,6 +135,39 @@ class TestGroupsTest(unittest.TestCase):
                                                  'FakeTests.Typed_0', 'FakeTests.Mixed')}
         self.assertEqual(sorted(register('executable', 'OFF', thread_records=every_suite)),
                          ['Area.FakeTests.ports'])
+
+    def test_threads_of_the_racks_own_count_only_where_the_executable_drives_them(self):
+        # "<started> <of them the rack's own>": Alpha started the rack's two threads only, Loopback
+        # one more, Typed none, Inst/Param an older record's count alone.
+        records = {'FakeTests.Alpha': ['2 2', '2 2'], 'FakeTests.Inst_Param': ['0'],
+                   'FakeTests.Typed_0': ['0 0'], 'FakeTests.Loopback': ['3 2'],
+                   'FakeTests.Mixed': ['0 0'], 'FakeTests.Across': ['0 0']}
+        self.assertEqual(set(register('suite', 'ON', thread_records=records)), {'Area.Loopback'})
+        self.assertEqual(set(register('suite', 'ON', thread_records=records, drives_rack_threads='ON')),
+                         {'Area.Loopback', 'Area.Alpha'})
+        # A line the format does not know is no record of a suite without threads.
+        self.assertIn('Area.Alpha', register('suite', 'ON', thread_records={**records, 'FakeTests.Alpha': ['x']}))
+
+    def test_an_executable_is_built_for_the_thread_sanitiser_unless_no_suite_of_it_started_a_thread(self):
+        def starts_threads(executable, thread_records, drives='OFF'):
+            with tempfile.TemporaryDirectory() as folder:
+                environment = record_environment(folder, thread_records)
+                script = os.path.join(folder, 'starts.cmake')
+                with open(script, 'w', encoding='utf-8') as f:
+                    f.write(f'include("{THREAD_FREE}")\n'
+                            f'_vantor_executable_starts_threads(starts {executable} {drives})\n'
+                            'message("${starts}")\n')
+                shown = subprocess.run(['cmake', '-P', script], check=True, capture_output=True,
+                                       text=True, env=environment)
+            return shown.stderr.strip() == 'TRUE'
+
+        quiet = {'FakeTests.Alpha': ['0 0'], 'FakeTests.Loopback': ['2 2'], 'OtherTests.Alpha': ['5 0']}
+        self.assertFalse(starts_threads('FakeTests', quiet))
+        self.assertTrue(starts_threads('FakeTests', quiet, drives='ON'))
+        self.assertTrue(starts_threads('OtherTests', quiet))
+        # No record of it (a new executable), or no records at all: built.
+        self.assertTrue(starts_threads('NewTests', quiet))
+        self.assertTrue(starts_threads('FakeTests', None))
 
 
 if __name__ == '__main__':

@@ -14,8 +14,12 @@ namespace {
 class cThreadStartRecorder : public ::testing::EmptyTestEventListener
 {
 public:
-    cThreadStartRecorder(std::string folder, std::string executable, tThreadsStarted threadsStarted)
-        : mFolder(std::move(folder)), mExecutable(std::move(executable)), mThreadsStarted(threadsStarted)
+    cThreadStartRecorder(std::string folder, std::string executable, tThreadsStarted threadsStarted,
+                         tThreadsEndedAs threadsEndedAs)
+        : mFolder(std::move(folder))
+        , mExecutable(std::move(executable))
+        , mThreadsStarted(threadsStarted)
+        , mThreadsEndedAs(threadsEndedAs)
     {
     }
 
@@ -23,7 +27,12 @@ public:
     {
         const std::string path = mFolder + "/" + ThreadStartRecordName(mExecutable, suite.name());
         std::ofstream record(path, std::ios::app);
-        record << mThreadsStarted() << '\n';
+        unsigned long rackOwn = 0;
+        for (const char* name : kRackOwnThreadNames)
+            rackOwn += mThreadsEndedAs(name);
+        // Read after the rack's own: a thread of theirs that ends in between is counted as
+        // started only, as one that may race.
+        record << mThreadsStarted() << ' ' << rackOwn << '\n';
         if (!record)
             std::fprintf(stderr, "Could not record the thread starts of %s in %s\n", suite.name(), path.c_str());
     }
@@ -32,13 +41,23 @@ private:
     const std::string mFolder;
     const std::string mExecutable;
     const tThreadsStarted mThreadsStarted;
+    const tThreadsEndedAs mThreadsEndedAs;
 };
 
 } // namespace
 
+// As cTCPMidiServerThread::kThreadName and cExternalDeviceController::kThreadName name them; a
+// name that no longer matches only puts those suites back into the thread sanitiser's run.
+const char* const kRackOwnThreadNames[2] = {"MIDI over TCP", "Device registry"};
+
 tThreadsStarted PreloadedThreadStartCounter()
 {
     return reinterpret_cast<tThreadsStarted>(dlsym(RTLD_DEFAULT, "VantorThreadsStarted"));
+}
+
+tThreadsEndedAs PreloadedThreadEndCounter()
+{
+    return reinterpret_cast<tThreadsEndedAs>(dlsym(RTLD_DEFAULT, "VantorThreadsEndedAs"));
 }
 
 std::string ThreadStartRecordName(const std::string& executable, const std::string& suite)
@@ -59,7 +78,8 @@ void RecordThreadStartsOfEverySuite(const char* executablePath)
     if (folder == nullptr || *folder == '\0')
         return;
     const tThreadsStarted threadsStarted = PreloadedThreadStartCounter();
-    if (threadsStarted == nullptr) {
+    const tThreadsEndedAs threadsEndedAs = PreloadedThreadEndCounter();
+    if (threadsStarted == nullptr || threadsEndedAs == nullptr) {
         // Without a record every suite stays in the thread sanitiser's run.
         std::fprintf(stderr, "VANTOR_RECORD_THREAD_STARTS is set, but libThreadStartCounter.so is not preloaded: "
                              "no thread starts are recorded\n");
@@ -70,5 +90,5 @@ void RecordThreadStartsOfEverySuite(const char* executablePath)
     if (slash != std::string::npos)
         executable.erase(0, slash + 1);
     ::testing::UnitTest::GetInstance()->listeners().Append(
-        new cThreadStartRecorder(folder, executable, threadsStarted));
+        new cThreadStartRecorder(folder, executable, threadsStarted, threadsEndedAs));
 }

@@ -4,17 +4,30 @@
 
 // Where the folder VANTOR_RECORD_THREAD_STARTS is named and the thread start counter is preloaded
 // (libThreadStartCounter.so, as scripts/run-tests.sh runs the clang tree's tests), writes after
-// every test suite how many threads the process had started by its end, one line appended to
-// "<folder>/<executable>.<suite>" (characters other than letters, digits, '_', '.' and '-' made
-// '_'). A suite whose every run recorded 0 ran on one thread only: the thread sanitiser's run
-// leaves it out, having no race to look for. Does nothing otherwise. Call after
+// every test suite one line appended to "<folder>/<executable>.<suite>" (characters other than
+// letters, digits, '_', '.' and '-' made '_'): how many threads the process had started by the
+// suite's end, and how many of them were the rack's own that had ended by then (the
+// kRackOwnThreadNames, which wait unless a suite drives them), "<started> <rack's own>". A suite
+// whose every run recorded 0 started no thread, and one whose runs started only the rack's own
+// started none that its cases drive: the thread sanitiser's run leaves both out, having no race
+// to look for, but for executables that drive the rack's threads (vantor_add_test's
+// DRIVES_RACK_THREADS), where it leaves out only the first. Does nothing otherwise. Call after
 // testing::InitGoogleTest.
 void RecordThreadStartsOfEverySuite(const char* executablePath);
+
+// The names of the rack's threads that every rack starts and that wait unless a suite drives
+// them: the MIDI-over-TCP server and the wireless receivers' registry worker.
+extern const char* const kRackOwnThreadNames[2];
 
 // The preloaded counter's count of the threads this process has started, or nullptr where
 // libThreadStartCounter.so is not preloaded.
 using tThreadsStarted = unsigned long (*)();
 tThreadsStarted PreloadedThreadStartCounter();
+
+// The preloaded counter's count of the threads that have ended under a name (at most 15
+// characters, as Linux keeps it), or nullptr where libThreadStartCounter.so is not preloaded.
+using tThreadsEndedAs = unsigned long (*)(const char* name);
+tThreadsEndedAs PreloadedThreadEndCounter();
 
 // The name a suite's record file has under the folder: what CMake computes for the same suite.
 std::string ThreadStartRecordName(const std::string& executable, const std::string& suite);

@@ -4,6 +4,9 @@
 
 #include <QThread>
 
+#include <pthread.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <thread>
@@ -47,6 +50,30 @@ TEST(ThreadStartRecordTest, ThePreloadedCounterSeesEveryThreadStarted)
     qt->start();
     qt->wait();
     EXPECT_EQ(threadsStarted(), before + 2);
+}
+
+// The rack's own threads are told apart by the names they end with: a QThread's object name, or
+// the name a thread gives itself.
+TEST(ThreadStartRecordTest, ThePreloadedCounterNamesTheThreadsThatEnded)
+{
+    if (std::getenv("VANTOR_RECORD_THREAD_STARTS") == nullptr)
+        GTEST_SKIP() << "thread starts are recorded only where scripts/run-tests.sh preloads the counter";
+    const tThreadsEndedAs endedAs = PreloadedThreadEndCounter();
+    ASSERT_NE(endedAs, nullptr) << "libThreadStartCounter.so is not preloaded";
+
+    std::unique_ptr<QThread> named(QThread::create([] {}));
+    named->setObjectName(QStringLiteral("Record test Qt"));
+    named->start();
+    named->wait();
+    // wait() returns as Qt's part of the thread ends, a moment before the counter's.
+    for (int tries = 0; tries < 500 && endedAs("Record test Qt") == 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(endedAs("Record test Qt"), 1u);
+
+    std::thread own([] { pthread_setname_np(pthread_self(), "Record test own"); });
+    own.join();
+    EXPECT_EQ(endedAs("Record test own"), 1u);
+    EXPECT_EQ(endedAs("Never started"), 0u);
 }
 
 } // namespace

@@ -10,6 +10,7 @@ cExternalDeviceController::cExternalDeviceController(cExternalDeviceManager& man
     // Connected before the thread starts, so that a request emitted while the worker is still
     // starting waits in its queue instead of reaching nobody.
     mWorker->ConnectRequests();
+    mThread.setObjectName(QString::fromLatin1(kThreadName));
     SetThreadWorkerAndStartThread(mWorker);
 }
 

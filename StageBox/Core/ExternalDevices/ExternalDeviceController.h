@@ -12,6 +12,9 @@ class cExternalDeviceController : public cThreadController
     Q_OBJECT
 
 public:
+    // The worker thread's name, as the system shows it (debuggers, `top -H`, sanitizer reports).
+    static constexpr const char* kThreadName = "Device registry";
+
     explicit cExternalDeviceController(cExternalDeviceManager& manager);
     ~cExternalDeviceController() override;
 

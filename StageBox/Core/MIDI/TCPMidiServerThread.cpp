@@ -15,6 +15,9 @@ cTCPMidiServerThread::cTCPMidiServerThread(QObject* parent, quint16 port, const 
     , mAddress(address)
     , mIdleLimitMs(idleLimitMs)
 {
+    // The system's name for the thread (at most 15 characters), shown by debuggers, `top -H` and
+    // the sanitizers' reports.
+    setObjectName(QString::fromLatin1(kThreadName));
 }
 
 cTCPMidiServerThread::~cTCPMidiServerThread()

@@ -24,6 +24,8 @@ public:
     static constexpr unsigned long kStopTimeoutMs = 5000;
     // A client that sent nothing for this long gives its slot to a newcomer when all are taken.
     static constexpr qint64 kDefaultIdleLimitMs = 60000;
+    // The thread's name, as the system shows it.
+    static constexpr const char* kThreadName = "MIDI over TCP";
 
     // Listens on the address its owner gives, on every IPv4 address unless told otherwise.
     explicit cTCPMidiServerThread(QObject* parent = nullptr, quint16 port = 51325,
