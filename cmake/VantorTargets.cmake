@@ -284,11 +284,12 @@ set_property(CACHE VANTOR_TEST_PROCESSES PROPERTY STRINGS test suite executable)
 # do not see) and carry the label "Slow" as well, so `ctest -LE Slow` leaves them out; the
 # sanitised trees do not run them. An executable that links the allocation counter is labelled
 # "Allocation" as well. Cases a tree must leave out are named with vantor_leave_out_of_tsan().
-# DRIVES_RACK_THREADS: the cases drive the threads every rack starts and leaves waiting (MIDI over
-# TCP, the wireless receivers' registry), so the thread sanitiser's tree keeps a suite of it that
-# started only those; elsewhere such a suite has them idle, and the rack's own suites run them.
+# DRIVES_WAITING_THREADS: the cases drive the threads that every rack or surface starts and that
+# wait until something uses them (MIDI over TCP, the wireless receivers' registry, the show
+# store's scene compression), so the thread sanitiser's tree keeps a suite of it that started only
+# those; elsewhere such a suite leaves them waiting, and the suites that drive them run them.
 function(vantor_add_test name)
-  cmake_parse_arguments(ARG "DRIVES_RACK_THREADS" "LABEL;PORT_TESTS;SLOW_TESTS" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "DRIVES_WAITING_THREADS" "LABEL;PORT_TESTS;SLOW_TESTS" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} Vantor::TestMain Qt5::Core GTest::gtest GTest::gmock)
   vantor_target_defaults(${name})
@@ -313,10 +314,10 @@ function(vantor_add_test name)
     set(leftOut "")
     set(skipThreadFree OFF)
   endif()
-  if(ARG_DRIVES_RACK_THREADS)
-    set(drivesRackThreads ON)
+  if(ARG_DRIVES_WAITING_THREADS)
+    set(drivesWaitingThreads ON)
   else()
-    set(drivesRackThreads OFF)
+    set(drivesWaitingThreads OFF)
   endif()
   list(JOIN extraLabels ":" extraLabels)
   set(ctestFile "${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.cmake")
@@ -335,7 +336,7 @@ function(vantor_add_test name)
       "-DSLOW_TESTS=${ARG_SLOW_TESTS}"
       "-DLEFT_OUT=${leftOut}"
       "-DSKIP_THREAD_FREE=${skipThreadFree}"
-      "-DDRIVES_RACK_THREADS=${drivesRackThreads}"
+      "-DDRIVES_WAITING_THREADS=${drivesWaitingThreads}"
       -P "${PROJECT_SOURCE_DIR}/cmake/VantorTestGroups.cmake"
     VERBATIM)
   # CTest reads the cases once they are listed; an executable not built yet shows as one failing
@@ -349,7 +350,7 @@ function(vantor_add_test name)
       "if(EXISTS \"${ctestFile}\")\n"
       "  include(\"${ctestFile}\")\n"
       "else()\n"
-      "  _vantor_executable_starts_threads(startsThreads ${name} ${drivesRackThreads})\n"
+      "  _vantor_executable_starts_threads(startsThreads ${name} ${drivesWaitingThreads})\n"
       "  if(startsThreads)\n"
       "    add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
       "  endif()\n"

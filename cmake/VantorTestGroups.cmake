@@ -9,8 +9,8 @@
 # the Slow cases too), and the gtest filters PORT_TESTS, SLOW_TESTS and LEFT_OUT (cases this tree
 # does not run), each possibly empty, and SKIP_THREAD_FREE (ON: an entry whose suites all started
 # no thread in the clang tree's run is not added, cmake/VantorThreadFreeSuites.cmake), with
-# DRIVES_RACK_THREADS (ON: the executable's cases drive the rack's own threads, so a suite that
-# started only those is added too).
+# DRIVES_WAITING_THREADS (ON: the executable's cases drive the waiting threads every rack and
+# surface starts, so a suite that started only those is added too).
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -58,8 +58,8 @@ string(REGEX REPLACE "[ \t]*#[^\n]*" "" listing "${listing}")
 string(REPLACE ";" "" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
 
-if(NOT DRIVES_RACK_THREADS)
-  set(DRIVES_RACK_THREADS OFF)
+if(NOT DRIVES_WAITING_THREADS)
+  set(DRIVES_WAITING_THREADS OFF)
 endif()
 string(REPLACE ":" ";" EXTRA_LABELS "${EXTRA_LABELS}")
 _filter_regex(portRegex "${PORT_TESTS}")
@@ -130,7 +130,7 @@ macro(_entry name filter kind)
     "ENVIRONMENT QT_QPA_PLATFORM=offscreen WORKING_DIRECTORY [==[${WORKING_DIR}]==]${extra})\n"
     "${names}")
   if(SKIP_THREAD_FREE)
-    string(APPEND script "_vantor_starts_threads(startsThreads ${DRIVES_RACK_THREADS} ${records})\nif(startsThreads)\n${test}endif()\n")
+    string(APPEND script "_vantor_starts_threads(startsThreads ${DRIVES_WAITING_THREADS} ${records})\nif(startsThreads)\n${test}endif()\n")
   else()
     string(APPEND script "${test}")
   endif()

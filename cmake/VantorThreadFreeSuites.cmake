@@ -1,16 +1,16 @@
 # Read by CTest in the thread sanitiser's tree, before a test executable's CTest file: which of its
-# suites started no thread in the clang tree's run of the same tests, or none but the rack's own
-# that wait unless a suite drives them. scripts/run-tests.sh names that run's records
+# suites started no thread in the clang tree's run of the same tests, or none but the waiting
+# threads every rack and surface starts (tests/support/ThreadStartRecord.h). scripts/run-tests.sh names that run's records
 # (tests/support/ThreadStartRecord.h) in VANTOR_SKIP_THREAD_FREE_SUITES; the sanitizer finds
 # races between threads, so a process that never starts one has none to show, and the clang
 # tree has already run it under AddressSanitizer and UndefinedBehaviorSanitizer. Without the
 # variable, or without a suite's record (a new suite, a run that did not get there), the suite
 # runs.
 
-# _vantor_starts_threads(<out> <drives rack threads> <record names...>): FALSE when every named
+# _vantor_starts_threads(<out> <drives waiting threads> <record names...>): FALSE when every named
 # suite has a record and every line of each reads no thread started, or, where the executable
-# does not drive the rack's own threads (ON/OFF), none but those; else TRUE.
-function(_vantor_starts_threads out drivesRackThreads)
+# does not drive the waiting threads (ON/OFF), none but those; else TRUE.
+function(_vantor_starts_threads out drivesWaitingThreads)
   set(${out} TRUE PARENT_SCOPE)
   if(NOT DEFINED ENV{VANTOR_SKIP_THREAD_FREE_SUITES} OR "$ENV{VANTOR_SKIP_THREAD_FREE_SUITES}" STREQUAL "")
     return()
@@ -28,17 +28,17 @@ function(_vantor_starts_threads out drivesRackThreads)
     if(lines STREQUAL "")
       return()
     endif()
-    # "<threads started> <of them the rack's own, ended>", or an older record's first alone.
+    # "<threads started> <of them waiting threads, ended>", or an older record's first alone.
     foreach(line IN LISTS lines)
       if(NOT line MATCHES "^([0-9]+)( ([0-9]+))?$")
         return()
       endif()
       set(started "${CMAKE_MATCH_1}")
-      set(rackOwn "${CMAKE_MATCH_3}")
-      if(rackOwn STREQUAL "" OR drivesRackThreads)
-        set(rackOwn 0)
+      set(waiting "${CMAKE_MATCH_3}")
+      if(waiting STREQUAL "" OR drivesWaitingThreads)
+        set(waiting 0)
       endif()
-      if(started GREATER rackOwn)
+      if(started GREATER waiting)
         return()
       endif()
     endforeach()
@@ -46,10 +46,10 @@ function(_vantor_starts_threads out drivesRackThreads)
   set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
-# _vantor_executable_starts_threads(<out> <executable> <drives rack threads>): FALSE when the
+# _vantor_executable_starts_threads(<out> <executable> <drives waiting threads>): FALSE when the
 # clang tree's run recorded suites of the executable and none of them started a thread (as
 # above), so the thread sanitiser's tree need not build it; else TRUE.
-function(_vantor_executable_starts_threads out executable drivesRackThreads)
+function(_vantor_executable_starts_threads out executable drivesWaitingThreads)
   set(${out} TRUE PARENT_SCOPE)
   if(NOT DEFINED ENV{VANTOR_SKIP_THREAD_FREE_SUITES} OR "$ENV{VANTOR_SKIP_THREAD_FREE_SUITES}" STREQUAL "")
     return()
@@ -59,6 +59,6 @@ function(_vantor_executable_starts_threads out executable drivesRackThreads)
   if(NOT records)
     return()
   endif()
-  _vantor_starts_threads(startsThreads ${drivesRackThreads} ${records})
+  _vantor_starts_threads(startsThreads ${drivesWaitingThreads} ${records})
   set(${out} ${startsThreads} PARENT_SCOPE)
 endfunction()

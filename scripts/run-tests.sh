@@ -12,8 +12,8 @@
 #               coverage too, and the fuzz targets on the same libraries: runs every test but the Slow ones, one process per test suite,
 #               then fuzzes every target within one budget of time (scripts/run-fuzzers.sh);
 #   build-tsan  gcc with ThreadSanitizer: the test executables with a suite that started a
-#               thread in the clang tree's run (other than the rack's own that wait, unless the
-#               executable drives those), and the libraries they link, run again, one process per
+#               thread in the clang tree's run (other than the waiting threads every rack and
+#               surface starts, unless the executable drives those), and the libraries they link, run again, one process per
 #               suite, but for the suites that started none;
 #   build-alone no unity batches, configured only to compile the changed sources alone.
 #
@@ -113,13 +113,13 @@ test_jobs=$((jobs + (jobs + 1) / 2))
 
 # The clang tree's tests record which suites start a thread (tests/support/ThreadStartRecord.h);
 # the thread sanitiser's run leaves out those that start none, whose one thread has no race to
-# show, and those whose only threads are the rack's own that wait unless driven: the suites of the
-# executables that drive them (DRIVES_RACK_THREADS) run those threads for races.
+# show, and those whose only threads are the waiting ones every rack and surface starts: the
+# suites of the executables that drive those (DRIVES_WAITING_THREADS) run them for races.
 thread_starts="$PWD/build-asan/thread-starts"
 rm -rf "$thread_starts"
 mkdir -p "$thread_starts"
 report_thread_starts() {
-  local all free rack_only
+  local all free waiting_only
   all=$(find "$thread_starts" -type f | wc -l)
   free=$(find "$thread_starts" -type f -exec grep -L -v -E '^0( 0)?$' {} + | wc -l)
   # Every suite without threads would mean a counter that counted nothing, not a tree without any.
@@ -127,13 +127,13 @@ report_thread_starts() {
     echo "The clang tree's run recorded no suite starting a thread: the thread start counter failed" >&2
     return 1
   fi
-  # Lines read "<threads started> <of them the rack's own>".
-  rack_only=$(find "$thread_starts" -type f -exec awk '
+  # Lines read "<threads started> <of them waiting threads>".
+  waiting_only=$(find "$thread_starts" -type f -exec awk '
     FNR == 1 { if (NR > 1 && only && some) n++; only = 1; some = 0 }
     { if ($1 != $2 + 0) only = 0; if ($1 > 0) some = 1 }
     END { if (only && some) n++; print n + 0 }' {} + | awk '{ n += $1 } END { print n + 0 }')
-  echo "${free} of ${all} suites started no thread in the clang tree's run, and ${rack_only} none but" \
-    "the rack's own: the thread sanitiser's run leaves them out (the latter where the executable" \
+  echo "${free} of ${all} suites started no thread in the clang tree's run, and ${waiting_only} none but" \
+    "waiting threads: the thread sanitiser's run leaves them out (the latter where the executable" \
     "does not drive those threads)"
 }
 
@@ -146,7 +146,7 @@ phase "fuzz" isolated bash scripts/run-fuzzers.sh --tree build-asan
 
 report_thread_starts
 # Only the test executables with a suite to run: one none of whose suites started a thread (but
-# the rack's own, left waiting) is not built there at all. gcc still compiles every source a
+# the waiting ones) is not built there at all. gcc still compiles every source a
 # change touches alone (build-alone), and the program's libraries in the plain tree.
 tsan_list=$(VANTOR_SKIP_THREAD_FREE_SUITES="$thread_starts" python3 scripts/thread-sanitiser-targets.py build-tsan)
 mapfile -t tsan_targets <<< "$tsan_list"

@@ -58,7 +58,7 @@ def record_environment(folder, thread_records):
     return environment
 
 
-def register(group, keep_slow, left_out='', thread_records=None, drives_rack_threads='OFF'):
+def register(group, keep_slow, left_out='', thread_records=None, drives_waiting_threads='OFF'):
     """The CTest tests the script writes: name -> (gtest filter, labels, resource locks). With
     thread_records, as the thread sanitiser's tree reads them."""
     with tempfile.TemporaryDirectory() as folder:
@@ -73,7 +73,7 @@ def register(group, keep_slow, left_out='', thread_records=None, drives_rack_thr
                         f'-DCTEST_FILE={ctest_file}', '-DTARGET=FakeTests', '-DLABEL=Area',
                         '-DEXTRA_LABELS=Extra', f'-DGROUP={group}', f'-DKEEP_SLOW={keep_slow}',
                         f'-DPORT_TESTS={PORT}', f'-DSLOW_TESTS={SLOW}', f'-DLEFT_OUT={left_out}',
-                        f'-DSKIP_THREAD_FREE={skip}', f'-DDRIVES_RACK_THREADS={drives_rack_threads}',
+                        f'-DSKIP_THREAD_FREE={skip}', f'-DDRIVES_WAITING_THREADS={drives_waiting_threads}',
                         '-P', SCRIPT], check=True, capture_output=True)
         with open(os.path.join(folder, 'CTestTestfile.cmake'), 'w', encoding='utf-8') as f:
             if thread_records is not None:
@@ -136,14 +136,14 @@ class TestGroupsTest(unittest.TestCase):
         self.assertEqual(sorted(register('executable', 'OFF', thread_records=every_suite)),
                          ['Area.FakeTests.ports'])
 
-    def test_threads_of_the_racks_own_count_only_where_the_executable_drives_them(self):
-        # "<started> <of them the rack's own>": Alpha started the rack's two threads only, Loopback
+    def test_waiting_threads_count_only_where_the_executable_drives_them(self):
+        # "<started> <of them waiting threads>": Alpha started two waiting threads only, Loopback
         # one more, Typed none, Inst/Param an older record's count alone.
         records = {'FakeTests.Alpha': ['2 2', '2 2'], 'FakeTests.Inst_Param': ['0'],
                    'FakeTests.Typed_0': ['0 0'], 'FakeTests.Loopback': ['3 2'],
                    'FakeTests.Mixed': ['0 0'], 'FakeTests.Across': ['0 0']}
         self.assertEqual(set(register('suite', 'ON', thread_records=records)), {'Area.Loopback'})
-        self.assertEqual(set(register('suite', 'ON', thread_records=records, drives_rack_threads='ON')),
+        self.assertEqual(set(register('suite', 'ON', thread_records=records, drives_waiting_threads='ON')),
                          {'Area.Loopback', 'Area.Alpha'})
         # A line the format does not know is no record of a suite without threads.
         self.assertIn('Area.Alpha', register('suite', 'ON', thread_records={**records, 'FakeTests.Alpha': ['x']}))

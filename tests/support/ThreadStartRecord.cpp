@@ -27,12 +27,12 @@ public:
     {
         const std::string path = mFolder + "/" + ThreadStartRecordName(mExecutable, suite.name());
         std::ofstream record(path, std::ios::app);
-        unsigned long rackOwn = 0;
-        for (const char* name : kRackOwnThreadNames)
-            rackOwn += mThreadsEndedAs(name);
-        // Read after the rack's own: a thread of theirs that ends in between is counted as
-        // started only, as one that may race.
-        record << mThreadsStarted() << ' ' << rackOwn << '\n';
+        unsigned long waiting = 0;
+        for (const char* name : kWaitingThreadNames)
+            waiting += mThreadsEndedAs(name);
+        // Read after the waiting ones: one that ends in between is counted as started only, as
+        // a thread that may race.
+        record << mThreadsStarted() << ' ' << waiting << '\n';
         if (!record)
             std::fprintf(stderr, "Could not record the thread starts of %s in %s\n", suite.name(), path.c_str());
     }
@@ -46,9 +46,10 @@ private:
 
 } // namespace
 
-// As cTCPMidiServerThread::kThreadName and cExternalDeviceController::kThreadName name them; a
-// name that no longer matches only puts those suites back into the thread sanitiser's run.
-const char* const kRackOwnThreadNames[2] = {"MIDI over TCP", "Device registry"};
+// As cTCPMidiServerThread, cExternalDeviceController and cSceneSideArchiverRestorer name them
+// (kThreadName); a name that no longer matches only puts those suites back into the thread
+// sanitiser's run.
+const char* const kWaitingThreadNames[3] = {"MIDI over TCP", "Device registry", "Scene compress"};
 
 tThreadsStarted PreloadedThreadStartCounter()
 {

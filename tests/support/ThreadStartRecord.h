@@ -6,18 +6,18 @@
 // (libThreadStartCounter.so, as scripts/run-tests.sh runs the clang tree's tests), writes after
 // every test suite one line appended to "<folder>/<executable>.<suite>" (characters other than
 // letters, digits, '_', '.' and '-' made '_'): how many threads the process had started by the
-// suite's end, and how many of them were the rack's own that had ended by then (the
-// kRackOwnThreadNames, which wait unless a suite drives them), "<started> <rack's own>". A suite
-// whose every run recorded 0 started no thread, and one whose runs started only the rack's own
-// started none that its cases drive: the thread sanitiser's run leaves both out, having no race
-// to look for, but for executables that drive the rack's threads (vantor_add_test's
-// DRIVES_RACK_THREADS), where it leaves out only the first. Does nothing otherwise. Call after
+// suite's end, and how many of them were waiting threads that had ended by then, "<started>
+// <waiting>". A suite whose every run recorded 0 started no thread, and one whose runs started
+// only waiting threads drove none: the thread sanitiser's run leaves both out, having no race to
+// look for, but for executables that drive the waiting threads (vantor_add_test's
+// DRIVES_WAITING_THREADS), where it leaves out only the first. Does nothing otherwise. Call after
 // testing::InitGoogleTest.
 void RecordThreadStartsOfEverySuite(const char* executablePath);
 
-// The names of the rack's threads that every rack starts and that wait unless a suite drives
-// them: the MIDI-over-TCP server and the wireless receivers' registry worker.
-extern const char* const kRackOwnThreadNames[2];
+// The names of the waiting threads: those every rack or surface starts and that wait until
+// something uses them, the rack's MIDI-over-TCP server and wireless receivers' registry worker
+// and the surface's two scene compression threads of the show store.
+extern const char* const kWaitingThreadNames[3];
 
 // The preloaded counter's count of the threads this process has started, or nullptr where
 // libThreadStartCounter.so is not preloaded.

@@ -52,7 +52,7 @@ TEST(ThreadStartRecordTest, ThePreloadedCounterSeesEveryThreadStarted)
     EXPECT_EQ(threadsStarted(), before + 2);
 }
 
-// The rack's own threads are told apart by the names they end with: a QThread's object name, or
+// The waiting threads are told apart by the names they end with: a QThread's object name, or
 // the name a thread gives itself.
 TEST(ThreadStartRecordTest, ThePreloadedCounterNamesTheThreadsThatEnded)
 {

@@ -24,6 +24,8 @@ cSceneSideArchiverRestorer::cSceneSideArchiverRestorer(cSceneManagerIntermediate
     , mTarget(target)
     , mCompressor(std::make_unique<cSceneCompressionHelper>())
 {
+    // The system's name for the thread, shown by debuggers, `top -H` and the sanitizers' reports.
+    mCompressionThread.setObjectName(QString::fromLatin1(kThreadName));
     mCompressor->moveToThread(&mCompressionThread);
     // Emitted on the compression thread as it ends: what the compressor wrote there is ordered
     // before the join in the destructor, which Qt makes through a mutex of its own.

@@ -25,6 +25,8 @@ class cSceneSideArchiverRestorer final : public cArchiverRestorerBase, public cS
 public:
     static constexpr const char* kDirectory = "Scenes";
     static constexpr UWORD kNumberOfProgressSteps = 501;
+    // The compression thread's name, as the system shows it.
+    static constexpr const char* kThreadName = "Scene compress";
 
     // The front end may be null: the member then archives and restores nothing and fails.
     cSceneSideArchiverRestorer(cSceneManagerIntermediate* intermediate, eSceneDataTarget target);

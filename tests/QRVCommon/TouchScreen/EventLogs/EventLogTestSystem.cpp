@@ -52,8 +52,10 @@ cEventLogTestSystem::cEventLogTestSystem()
 
 cEventLogTestSystem::~cEventLogTestSystem()
 {
-    mServer.reset();
+    // The logger's thread ends first: a server destroyed while that thread emits to it can leave
+    // Qt a queued connection it frees only at a later emission, which never comes.
     mController.reset();
+    mServer.reset();
     cFileLocations::SetRootDirectory(QString());
 }
 
