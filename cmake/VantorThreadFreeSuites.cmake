@@ -1,6 +1,6 @@
 # Read by CTest in the thread sanitiser's tree, before a test executable's CTest file: which of its
 # suites started no thread in the clang tree's run of the same tests, or none but the waiting
-# threads every rack and surface starts (tests/support/ThreadStartRecord.h). scripts/run-tests.sh names that run's records
+# threads every rack and surface starts. scripts/run-tests.sh names that run's records
 # (tests/support/ThreadStartRecord.h) in VANTOR_SKIP_THREAD_FREE_SUITES; the sanitizer finds
 # races between threads, so a process that never starts one has none to show, and the clang
 # tree has already run it under AddressSanitizer and UndefinedBehaviorSanitizer. Without the

@@ -7,16 +7,16 @@
 // every test suite one line appended to "<folder>/<executable>.<suite>" (characters other than
 // letters, digits, '_', '.' and '-' made '_'): how many threads the process had started by the
 // suite's end, and how many of them were waiting threads that had ended by then, "<started>
-// <waiting>". A suite whose every run recorded 0 started no thread, and one whose runs started
+// <waiting>". A suite whose every run recorded no thread started none, and one whose runs started
 // only waiting threads drove none: the thread sanitiser's run leaves both out, having no race to
 // look for, but for executables that drive the waiting threads (vantor_add_test's
 // DRIVES_WAITING_THREADS), where it leaves out only the first. Does nothing otherwise. Call after
 // testing::InitGoogleTest.
 void RecordThreadStartsOfEverySuite(const char* executablePath);
 
-// The names of the waiting threads: those every rack or surface starts and that wait until
-// something uses them, the rack's MIDI-over-TCP server and wireless receivers' registry worker
-// and the surface's two scene compression threads of the show store.
+// The names of the waiting threads, those every rack or surface starts and that wait until
+// something uses them: the rack's MIDI-over-TCP server and wireless receivers' registry worker,
+// and the two scene compression threads of the surface's show store.
 extern const char* const kWaitingThreadNames[3];
 
 // The preloaded counter's count of the threads this process has started, or nullptr where
