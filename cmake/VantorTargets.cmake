@@ -342,27 +342,23 @@ function(vantor_add_test name)
   # CTest reads the cases once they are listed; an executable not built yet shows as one failing
   # test that says so (scripts/run-tests.sh builds the thread sanitiser's tree by those names).
   set(includeFile "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
+  set(helpers "")
+  set(placeholder "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n")
   if(skipThreadFree)
     # The thread sanitiser's tree reads which suites ran on one thread (VantorThreadFreeSuites.cmake);
     # an executable none of whose suites started a thread need not be built there at all.
-    file(WRITE "${includeFile}"
-      "include(\"${PROJECT_SOURCE_DIR}/cmake/VantorThreadFreeSuites.cmake\")\n"
-      "if(EXISTS \"${ctestFile}\")\n"
-      "  include(\"${ctestFile}\")\n"
-      "else()\n"
+    set(helpers "include(\"${PROJECT_SOURCE_DIR}/cmake/VantorThreadFreeSuites.cmake\")\n")
+    string(CONCAT placeholder
       "  _vantor_executable_starts_threads(startsThreads ${name} ${drivesWaitingThreads})\n"
-      "  if(startsThreads)\n"
-      "    add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
-      "  endif()\n"
-      "endif()\n")
-  else()
-    file(WRITE "${includeFile}"
-      "if(EXISTS \"${ctestFile}\")\n"
-      "  include(\"${ctestFile}\")\n"
-      "else()\n"
-      "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
-      "endif()\n")
+      "  if(startsThreads)\n  ${placeholder}  endif()\n")
   endif()
+  file(WRITE "${includeFile}"
+    "${helpers}"
+    "if(EXISTS \"${ctestFile}\")\n"
+    "  include(\"${ctestFile}\")\n"
+    "else()\n"
+    "${placeholder}"
+    "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${includeFile}")
 endfunction()
 
