@@ -27,11 +27,16 @@ TEST_F(ExternalDeviceWorkerTest, RequestsEmittedWhileTheThreadStartsAreCarriedOu
     auto controller = std::make_unique<cExternalDeviceController>(Manager());
     Q_EMIT Manager().DeviceSetAllAudioSourceRequested("C0FFEE00", DevCategoryQLXD, 2, 0, {SOURCE_LOCAL_INPUT, 3}, {},
                                                       {}, {});
-    ASSERT_TRUE(cKVNetTestSystem::WaitFor([this] {
+    // The name and the source reach the device in messages of their own; a slow worker
+    // (under ThreadSanitizer) can be caught between the two.
+    const sAudioSource expected{SOURCE_LOCAL_INPUT, 3};
+    const bool carriedOut = cKVNetTestSystem::WaitFor([&] {
         mSystem.DeliverAll();
-        return std::string(Device(49).GetNodeName()) == "C0FFEE00";
-    }));
-    EXPECT_EQ(Device(49).GetAudioSource(0), (sAudioSource{SOURCE_LOCAL_INPUT, 3}));
+        return std::string(Device(49).GetNodeName()) == "C0FFEE00" && Device(49).GetAudioSource(0) == expected;
+    });
+    EXPECT_TRUE(carriedOut);
+    EXPECT_EQ(std::string(Device(49).GetNodeName()), "C0FFEE00");
+    EXPECT_EQ(Device(49).GetAudioSource(0), expected);
     controller.reset();
     mSystem.DeliverAll();
 }
