@@ -2,11 +2,24 @@
 
 #include "KVNet/Core/StringUtilities.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+
+namespace {
+size_t BucketCountFor(UWORD size)
+{
+    size_t count = 1;
+    while (count < size_t(size) * 2)
+        count *= 2;
+    return count;
+}
+}
 
 cObjectHandleCache::cObjectHandleCache(UWORD size)
     : mSize(size)
     , mEntries(size != 0 ? new sObjectHandleCacheItem[size] : nullptr)
+    , mBuckets(size != 0 ? BucketCountFor(size) : 0, kNoEntry)
 {
     ClearObjectCache();
 }
@@ -16,31 +29,78 @@ cObjectHandleCache::~cObjectHandleCache()
     delete[] mEntries;
 }
 
+size_t cObjectHandleCache::HomeBucket(const char* name) const
+{
+    // FNV-1a over the part of the name an entry can hold.
+    uint32_t hash = 2166136261u;
+    for (size_t i = 0; i + 1 < sizeof(sObjectHandleCacheItem::mName) && name[i] != '\0'; ++i)
+        hash = (hash ^ static_cast<unsigned char>(name[i])) * 16777619u;
+    return hash & (mBuckets.size() - 1);
+}
+
+size_t cObjectHandleCache::FindBucket(const char* name) const
+{
+    const size_t mask = mBuckets.size() - 1;
+    size_t bucket = HomeBucket(name);
+    while (mBuckets[bucket] != kNoEntry && std::strcmp(mEntries[mBuckets[bucket]].mName, name) != 0)
+        bucket = (bucket + 1) & mask;
+    return bucket;
+}
+
+void cObjectHandleCache::RemoveFromIndex(UWORD entry)
+{
+    const size_t mask = mBuckets.size() - 1;
+    size_t hole = FindBucket(mEntries[entry].mName);
+    if (mBuckets[hole] != entry)
+        return;
+    mBuckets[hole] = kNoEntry;
+    // Backward-shift deletion: move up every later entry of the run whose probe would now stop at
+    // the hole before reaching it.
+    for (size_t bucket = (hole + 1) & mask; mBuckets[bucket] != kNoEntry; bucket = (bucket + 1) & mask) {
+        const size_t home = HomeBucket(mEntries[mBuckets[bucket]].mName);
+        const bool homeAfterHole = ((bucket - home) & mask) < ((bucket - hole) & mask);
+        if (homeAfterHole)
+            continue;
+        mBuckets[hole] = mBuckets[bucket];
+        mBuckets[bucket] = kNoEntry;
+        hole = bucket;
+    }
+}
+
 void cObjectHandleCache::AddObjectToCache(const char* name, UWORD connectionId, UWORD handle)
 {
     if (mSize == 0)
         return;
+    char stored[sizeof(sObjectHandleCacheItem::mName)];
+    strlcpy(stored, name, sizeof(stored));
+    const size_t existing = FindBucket(stored);
+    if (mBuckets[existing] != kNoEntry) {
+        const UWORD entry = mBuckets[existing];
+        RemoveFromIndex(entry);
+        mEntries[entry].mValid = 0;
+    }
+
     sObjectHandleCacheItem& item = mEntries[mNextWriteIndex];
-    strlcpy(item.mName, name, sizeof(item.mName));
+    if (item.mValid != 0)
+        RemoveFromIndex(mNextWriteIndex);
+    std::memcpy(item.mName, stored, sizeof(stored));
     item.mConnectionId = connectionId;
     item.mHandle = handle;
     item.mValid = 1;
+    mBuckets[FindBucket(item.mName)] = mNextWriteIndex;
     mNextWriteIndex = UWORD((mNextWriteIndex + 1) % mSize);
 }
 
-bool cObjectHandleCache::TryCacheFind(const char* name, UWORD& connectionId, UWORD& handle)
+bool cObjectHandleCache::TryCacheFind(const char* name, UWORD& connectionId, UWORD& handle) const
 {
-    for (UWORD n = 0; n < mSize; ++n) {
-        const UWORD index = UWORD((mLastHitIndex + n) % mSize);
-        const sObjectHandleCacheItem& item = mEntries[index];
-        if (item.mValid != 0 && std::strcmp(item.mName, name) == 0) {
-            connectionId = item.mConnectionId;
-            handle = item.mHandle;
-            mLastHitIndex = index;
-            return true;
-        }
-    }
-    return false;
+    if (mSize == 0)
+        return false;
+    const UWORD entry = mBuckets[FindBucket(name)];
+    if (entry == kNoEntry)
+        return false;
+    connectionId = mEntries[entry].mConnectionId;
+    handle = mEntries[entry].mHandle;
+    return true;
 }
 
 void cObjectHandleCache::ClearObjectCache()
@@ -51,4 +111,5 @@ void cObjectHandleCache::ClearObjectCache()
         mEntries[i].mHandle = INVALID_HANDLE;
         mEntries[i].mValid = 0;
     }
+    std::fill(mBuckets.begin(), mBuckets.end(), kNoEntry);
 }

@@ -2,7 +2,11 @@
 
 #include "KVNet/Core/KVTypes.h"
 
+#include <vector>
+
 // Remembers recent path lookups: (path → connection id, handle), oldest entry overwritten first.
+// A scene manager's cache holds thousands of paths and looks every one of its objects up, so a
+// name is found through a hash index over the entries, not by comparing it with each of them.
 class cObjectHandleCache
 {
 public:
@@ -12,9 +16,9 @@ public:
     cObjectHandleCache(const cObjectHandleCache&) = delete;
     cObjectHandleCache& operator=(const cObjectHandleCache&) = delete;
 
+    // A path already cached is moved to the newest entry, with the new answer.
     void AddObjectToCache(const char* name, UWORD connectionId, UWORD handle);
-    // Searches from the last hit onwards, so runs of the same lookup are cheap.
-    bool TryCacheFind(const char* name, UWORD& connectionId, UWORD& handle);
+    bool TryCacheFind(const char* name, UWORD& connectionId, UWORD& handle) const;
     void ClearObjectCache();
 
 private:
@@ -25,9 +29,17 @@ private:
         UWORD mHandle;
         UWORD mValid;
     };
+    static constexpr UWORD kNoEntry = 0xFFFF;
+
+    // The index is open addressing with linear probing: each bucket holds an entry's number or
+    // kNoEntry, and there are at least twice as many buckets as entries.
+    size_t HomeBucket(const char* name) const;
+    // The bucket holding the valid entry of that name, or the empty bucket where its probe ends.
+    size_t FindBucket(const char* name) const;
+    void RemoveFromIndex(UWORD entry);
 
     UWORD mSize;
     sObjectHandleCacheItem* mEntries;
+    std::vector<UWORD> mBuckets;
     UWORD mNextWriteIndex = 0;
-    UWORD mLastHitIndex = 0;
 };
