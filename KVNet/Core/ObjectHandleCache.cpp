@@ -29,20 +29,26 @@ cObjectHandleCache::~cObjectHandleCache()
     delete[] mEntries;
 }
 
-size_t cObjectHandleCache::HomeBucket(const char* name) const
+uint32_t cObjectHandleCache::Hash(const char* name)
 {
     // FNV-1a over the part of the name an entry can hold.
     uint32_t hash = 2166136261u;
     for (size_t i = 0; i + 1 < sizeof(sObjectHandleCacheItem::mName) && name[i] != '\0'; ++i)
         hash = (hash ^ static_cast<unsigned char>(name[i])) * 16777619u;
-    return hash & (mBuckets.size() - 1);
+    return hash;
 }
 
-size_t cObjectHandleCache::FindBucket(const char* name) const
+bool cObjectHandleCache::IsEntryFor(UWORD entry, const char* name) const
+{
+    return mEntries[entry].mValid != 0 && std::strcmp(mEntries[entry].mName, name) == 0;
+}
+
+size_t cObjectHandleCache::FindBucket(const char* name, uint32_t hash) const
 {
     const size_t mask = mBuckets.size() - 1;
-    size_t bucket = HomeBucket(name);
-    while (mBuckets[bucket] != kNoEntry && std::strcmp(mEntries[mBuckets[bucket]].mName, name) != 0)
+    size_t bucket = HomeBucket(hash);
+    while (mBuckets[bucket] != kNoEntry
+           && (mEntries[mBuckets[bucket]].mHash != hash || std::strcmp(mEntries[mBuckets[bucket]].mName, name) != 0))
         bucket = (bucket + 1) & mask;
     return bucket;
 }
@@ -50,14 +56,14 @@ size_t cObjectHandleCache::FindBucket(const char* name) const
 void cObjectHandleCache::RemoveFromIndex(UWORD entry)
 {
     const size_t mask = mBuckets.size() - 1;
-    size_t hole = FindBucket(mEntries[entry].mName);
+    size_t hole = FindBucket(mEntries[entry].mName, mEntries[entry].mHash);
     if (mBuckets[hole] != entry)
         return;
     mBuckets[hole] = kNoEntry;
     // Backward-shift deletion: move up every later entry of the run whose probe would now stop at
     // the hole before reaching it.
     for (size_t bucket = (hole + 1) & mask; mBuckets[bucket] != kNoEntry; bucket = (bucket + 1) & mask) {
-        const size_t home = HomeBucket(mEntries[mBuckets[bucket]].mName);
+        const size_t home = HomeBucket(mEntries[mBuckets[bucket]].mHash);
         const bool homeAfterHole = ((bucket - home) & mask) < ((bucket - hole) & mask);
         if (homeAfterHole)
             continue;
@@ -73,7 +79,8 @@ void cObjectHandleCache::AddObjectToCache(const char* name, UWORD connectionId, 
         return;
     char stored[sizeof(sObjectHandleCacheItem::mName)];
     strlcpy(stored, name, sizeof(stored));
-    const size_t existing = FindBucket(stored);
+    const uint32_t hash = Hash(stored);
+    const size_t existing = FindBucket(stored, hash);
     if (mBuckets[existing] != kNoEntry) {
         const UWORD entry = mBuckets[existing];
         RemoveFromIndex(entry);
@@ -87,19 +94,24 @@ void cObjectHandleCache::AddObjectToCache(const char* name, UWORD connectionId, 
     item.mConnectionId = connectionId;
     item.mHandle = handle;
     item.mValid = 1;
-    mBuckets[FindBucket(item.mName)] = mNextWriteIndex;
+    item.mHash = hash;
+    mBuckets[FindBucket(item.mName, hash)] = mNextWriteIndex;
     mNextWriteIndex = UWORD((mNextWriteIndex + 1) % mSize);
 }
 
-bool cObjectHandleCache::TryCacheFind(const char* name, UWORD& connectionId, UWORD& handle) const
+bool cObjectHandleCache::TryCacheFind(const char* name, UWORD& connectionId, UWORD& handle)
 {
     if (mSize == 0)
         return false;
-    const UWORD entry = mBuckets[FindBucket(name)];
-    if (entry == kNoEntry)
-        return false;
+    UWORD entry = UWORD((mLastHitIndex + 1) % mSize);
+    if (!IsEntryFor(entry, name) && !IsEntryFor(entry = mLastHitIndex, name)) {
+        entry = mBuckets[FindBucket(name, Hash(name))];
+        if (entry == kNoEntry)
+            return false;
+    }
     connectionId = mEntries[entry].mConnectionId;
     handle = mEntries[entry].mHandle;
+    mLastHitIndex = entry;
     return true;
 }
 
@@ -110,6 +122,7 @@ void cObjectHandleCache::ClearObjectCache()
         mEntries[i].mConnectionId = INVALID_CONNECTION_ID;
         mEntries[i].mHandle = INVALID_HANDLE;
         mEntries[i].mValid = 0;
+        mEntries[i].mHash = 0;
     }
     std::fill(mBuckets.begin(), mBuckets.end(), kNoEntry);
 }

@@ -2,11 +2,14 @@
 
 #include "KVNet/Core/KVTypes.h"
 
+#include <cstdint>
 #include <vector>
 
 // Remembers recent path lookups: (path → connection id, handle), oldest entry overwritten first.
 // A scene manager's cache holds thousands of paths and looks every one of its objects up, so a
-// name is found through a hash index over the entries, not by comparing it with each of them.
+// name is found through a hash index over the entries, not by comparing it with each of them;
+// the entry after the last hit is tried first, since a scene looks its objects up in the order
+// they were cached.
 class cObjectHandleCache
 {
 public:
@@ -18,7 +21,7 @@ public:
 
     // A path already cached is moved to the newest entry, with the new answer.
     void AddObjectToCache(const char* name, UWORD connectionId, UWORD handle);
-    bool TryCacheFind(const char* name, UWORD& connectionId, UWORD& handle) const;
+    bool TryCacheFind(const char* name, UWORD& connectionId, UWORD& handle);
     void ClearObjectCache();
 
 private:
@@ -28,18 +31,22 @@ private:
         UWORD mConnectionId;
         UWORD mHandle;
         UWORD mValid;
+        uint32_t mHash;
     };
     static constexpr UWORD kNoEntry = 0xFFFF;
 
     // The index is open addressing with linear probing: each bucket holds an entry's number or
     // kNoEntry, and there are at least twice as many buckets as entries.
-    size_t HomeBucket(const char* name) const;
+    static uint32_t Hash(const char* name);
+    size_t HomeBucket(uint32_t hash) const { return hash & (mBuckets.size() - 1); }
     // The bucket holding the valid entry of that name, or the empty bucket where its probe ends.
-    size_t FindBucket(const char* name) const;
+    size_t FindBucket(const char* name, uint32_t hash) const;
+    bool IsEntryFor(UWORD entry, const char* name) const;
     void RemoveFromIndex(UWORD entry);
 
     UWORD mSize;
     sObjectHandleCacheItem* mEntries;
     std::vector<UWORD> mBuckets;
     UWORD mNextWriteIndex = 0;
+    UWORD mLastHitIndex = 0;
 };
