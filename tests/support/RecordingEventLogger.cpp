@@ -32,13 +32,24 @@ std::vector<cRecordingEventLogger::sEntry> cRecordingEventLogger::Entries() cons
 
 int cRecordingEventLogger::CountErrors(const std::string& text) const
 {
+    return CountErrorsSince(0, text);
+}
+
+int cRecordingEventLogger::CountErrorsSince(size_t firstEntry, const std::string& text) const
+{
     std::lock_guard<std::mutex> locker(mMutex);
     int count = 0;
-    for (const sEntry& entry : mEntries) {
-        if (entry.mLevel == eLevel::Error && entry.mText.find(text) != std::string::npos)
+    for (size_t i = firstEntry; i < mEntries.size(); ++i) {
+        if (mEntries[i].mLevel == eLevel::Error && mEntries[i].mText.find(text) != std::string::npos)
             ++count;
     }
     return count;
+}
+
+size_t cRecordingEventLogger::EntryCount() const
+{
+    std::lock_guard<std::mutex> locker(mMutex);
+    return mEntries.size();
 }
 
 int cRecordingEventLogger::CountEntries(eLevel level, const std::string& text) const

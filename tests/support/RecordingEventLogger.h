@@ -35,6 +35,10 @@ public:
     std::vector<sEntry> Entries() const;
     // Number of error entries whose text contains the given text.
     int CountErrors(const std::string& text) const;
+    // The same among the entries recorded from the given number of entries on, so a test that
+    // checks after every step of a long run reads only what the step added.
+    int CountErrorsSince(size_t firstEntry, const std::string& text) const;
+    size_t EntryCount() const;
     // Number of entries of that level whose text contains the given text.
     int CountEntries(eLevel level, const std::string& text) const;
     bool HasError(const std::string& text) const { return CountErrors(text) > 0; }

@@ -217,9 +217,9 @@ protected:
             for (UWORD parameter = 0; parameter < object->GetNumberOfParameters(); ++parameter) {
                 PostLink(request, handle, UWORD(PARAMETER_BASE + parameter), sync);
                 if (sync) {
-                    const int refusals = mSystem.Log().CountErrors("UpdateNewObject needs overloading");
+                    const size_t logged = mSystem.Log().EntryCount();
                     cCoreTestRack::DeliverAll(kRackMessages);
-                    sync = mSystem.Log().CountErrors("UpdateNewObject needs overloading") == refusals;
+                    sync = mSystem.Log().CountErrorsSince(logged, "UpdateNewObject needs overloading") == 0;
                 }
             }
             ++mLinkedObjects;
