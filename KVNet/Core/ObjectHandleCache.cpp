@@ -3,6 +3,7 @@
 #include "KVNet/Core/StringUtilities.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 

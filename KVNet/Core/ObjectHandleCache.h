@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
