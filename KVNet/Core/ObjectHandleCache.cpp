@@ -1,10 +1,10 @@
 #include "KVNet/Core/ObjectHandleCache.h"
 
+#include "KVNet/Core/NetObjectHashMap.h"
 #include "KVNet/Core/StringUtilities.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -30,21 +30,12 @@ cObjectHandleCache::~cObjectHandleCache()
     delete[] mEntries;
 }
 
-uint32_t cObjectHandleCache::Hash(const char* name)
-{
-    // FNV-1a over the part of the name an entry can hold.
-    uint32_t hash = 2166136261u;
-    for (size_t i = 0; i + 1 < sizeof(sObjectHandleCacheItem::mName) && name[i] != '\0'; ++i)
-        hash = (hash ^ static_cast<unsigned char>(name[i])) * 16777619u;
-    return hash;
-}
-
 bool cObjectHandleCache::IsEntryFor(UWORD entry, const char* name) const
 {
     return mEntries[entry].mValid != 0 && std::strcmp(mEntries[entry].mName, name) == 0;
 }
 
-size_t cObjectHandleCache::FindBucket(const char* name, uint32_t hash) const
+size_t cObjectHandleCache::FindBucket(const char* name, ULONG hash) const
 {
     const size_t mask = mBuckets.size() - 1;
     size_t bucket = HomeBucket(hash);
@@ -54,12 +45,9 @@ size_t cObjectHandleCache::FindBucket(const char* name, uint32_t hash) const
     return bucket;
 }
 
-void cObjectHandleCache::RemoveFromIndex(UWORD entry)
+void cObjectHandleCache::EmptyBucket(size_t hole)
 {
     const size_t mask = mBuckets.size() - 1;
-    size_t hole = FindBucket(mEntries[entry].mName, mEntries[entry].mHash);
-    if (mBuckets[hole] != entry)
-        return;
     mBuckets[hole] = kNoEntry;
     // Backward-shift deletion: move up every later entry of the run whose probe would now stop at
     // the hole before reaching it.
@@ -80,17 +68,17 @@ void cObjectHandleCache::AddObjectToCache(const char* name, UWORD connectionId, 
         return;
     char stored[sizeof(sObjectHandleCacheItem::mName)];
     strlcpy(stored, name, sizeof(stored));
-    const uint32_t hash = Hash(stored);
+    const ULONG hash = cNetObjectHashMap::Hash(stored);
     const size_t existing = FindBucket(stored, hash);
     if (mBuckets[existing] != kNoEntry) {
-        const UWORD entry = mBuckets[existing];
-        RemoveFromIndex(entry);
-        mEntries[entry].mValid = 0;
+        mEntries[mBuckets[existing]].mValid = 0;
+        EmptyBucket(existing);
     }
 
+    // Every valid entry is in the index.
     sObjectHandleCacheItem& item = mEntries[mNextWriteIndex];
     if (item.mValid != 0)
-        RemoveFromIndex(mNextWriteIndex);
+        EmptyBucket(FindBucket(item.mName, item.mHash));
     std::memcpy(item.mName, stored, sizeof(stored));
     item.mConnectionId = connectionId;
     item.mHandle = handle;
@@ -106,7 +94,7 @@ bool cObjectHandleCache::TryCacheFind(const char* name, UWORD& connectionId, UWO
         return false;
     UWORD entry = UWORD((mLastHitIndex + 1) % mSize);
     if (!IsEntryFor(entry, name) && !IsEntryFor(entry = mLastHitIndex, name)) {
-        entry = mBuckets[FindBucket(name, Hash(name))];
+        entry = mBuckets[FindBucket(name, cNetObjectHashMap::Hash(name))];
         if (entry == kNoEntry)
             return false;
     }

@@ -3,7 +3,6 @@
 #include "KVNet/Core/KVTypes.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 // Remembers recent path lookups: (path → connection id, handle), oldest entry overwritten first.
@@ -32,18 +31,18 @@ private:
         UWORD mConnectionId;
         UWORD mHandle;
         UWORD mValid;
-        uint32_t mHash;
+        ULONG mHash; // the registry's name hash (cNetObjectHashMap::Hash) of mName
     };
     static constexpr UWORD kNoEntry = 0xFFFF;
 
     // The index is open addressing with linear probing: each bucket holds an entry's number or
     // kNoEntry, and there are at least twice as many buckets as entries.
-    static uint32_t Hash(const char* name);
-    size_t HomeBucket(uint32_t hash) const { return hash & (mBuckets.size() - 1); }
+    size_t HomeBucket(ULONG hash) const { return hash & (mBuckets.size() - 1); }
     // The bucket holding the valid entry of that name, or the empty bucket where its probe ends.
-    size_t FindBucket(const char* name, uint32_t hash) const;
+    size_t FindBucket(const char* name, ULONG hash) const;
     bool IsEntryFor(UWORD entry, const char* name) const;
-    void RemoveFromIndex(UWORD entry);
+    // Empties an occupied bucket and closes the gap it leaves in its probe run.
+    void EmptyBucket(size_t hole);
 
     UWORD mSize;
     sObjectHandleCacheItem* mEntries;
