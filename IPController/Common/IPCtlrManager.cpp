@@ -570,7 +570,8 @@ bool cIPCtlrManager::ControlsTheSameThing(UWORD moved, UWORD other) const
 void cIPCtlrManager::ControllerValueChanged(const cKVNetMessage& message)
 {
     const UWORD controller = UWORD(message.mMethod - mModel.mControllerValueBase);
-    if (message.GetLength() < 2) {
+    // Before the soft controllers are made there is no position to keep.
+    if (message.GetLength() < 2 || controller >= mControllerPositions.size()) {
         DebugErrTrace(TRACE_HERE, "%s - controller %d value refused: %d bytes", GetName(), int(controller),
                       int(message.GetLength()));
         return;
@@ -621,7 +622,7 @@ void cIPCtlrManager::ControllerEchoValueChanged(const cKVNetMessage& message)
 {
     const UWORD controller = UWORD(message.mMethod - mModel.mControllerEchoBase);
     const cIPCtlrContinuousControllerSetting* setting = CurrentControllerSetting(controller);
-    if (message.GetLength() < 2 || setting == nullptr) {
+    if (message.GetLength() < 2 || setting == nullptr || controller >= mControllerPositions.size()) {
         DebugErrTrace(TRACE_HERE, "%s - controller %d echo refused: %d bytes", GetName(), int(controller),
                       int(message.GetLength()));
         return;

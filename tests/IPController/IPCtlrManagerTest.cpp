@@ -307,3 +307,24 @@ TEST_F(IPCtlrManagerTest, ANewListenerHearsTheControllersRange)
         ++controller;
     }
 }
+
+// Values and echoes can arrive from the net before the soft controllers are made: they are
+// refused, and nothing is kept or passed on for a controller that is not there yet.
+TEST_F(IPCtlrManagerTest, ControllerValuesBeforeTheSoftControllersAreRefused)
+{
+    auto remta = std::make_unique<cManager>("Surface Remta Manager 01", "Surface", "", IP_CONTROLLER_REMTA, 0, mStorage,
+                                            sIPCtlrManagerModel::Of(IP_CONTROLLER_REMTA).mParameters);
+    remta->SetAssignmentHelpers(mFixture.mHelpers.get());
+    remta->SetSoftSettingFactory(&mFactory);
+    remta->SetupLayers(mStorage);
+    mFixture.Deliver();
+    const sIPCtlrManagerModel& model = remta->GetModel();
+    Watch(*remta, {model.mControllerValueBase, model.mControllerEchoBase});
+
+    for (const UWORD method : {model.mControllerValueBase, model.mControllerEchoBase}) {
+        PostToObject(mFixture.mSystem, *remta, method, {0x40, 0x00});
+        EXPECT_TRUE(Informed(model.mControllerValueBase).empty()) << method;
+        EXPECT_TRUE(Informed(model.mControllerEchoBase).empty()) << method;
+        EXPECT_EQ(remta->GetControllerPosition(0), 0) << method;
+    }
+}
