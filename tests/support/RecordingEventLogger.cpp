@@ -37,13 +37,7 @@ int cRecordingEventLogger::CountErrors(const std::string& text) const
 
 int cRecordingEventLogger::CountErrorsSince(size_t firstEntry, const std::string& text) const
 {
-    std::lock_guard<std::mutex> locker(mMutex);
-    int count = 0;
-    for (size_t i = firstEntry; i < mEntries.size(); ++i) {
-        if (mEntries[i].mLevel == eLevel::Error && mEntries[i].mText.find(text) != std::string::npos)
-            ++count;
-    }
-    return count;
+    return CountFrom(firstEntry, eLevel::Error, text);
 }
 
 size_t cRecordingEventLogger::EntryCount() const
@@ -54,10 +48,15 @@ size_t cRecordingEventLogger::EntryCount() const
 
 int cRecordingEventLogger::CountEntries(eLevel level, const std::string& text) const
 {
+    return CountFrom(0, level, text);
+}
+
+int cRecordingEventLogger::CountFrom(size_t firstEntry, eLevel level, const std::string& text) const
+{
     std::lock_guard<std::mutex> locker(mMutex);
     int count = 0;
-    for (const sEntry& entry : mEntries) {
-        if (entry.mLevel == level && entry.mText.find(text) != std::string::npos)
+    for (size_t i = firstEntry; i < mEntries.size(); ++i) {
+        if (mEntries[i].mLevel == level && mEntries[i].mText.find(text) != std::string::npos)
             ++count;
     }
     return count;

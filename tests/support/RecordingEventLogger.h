@@ -47,6 +47,8 @@ public:
 
 private:
     void Record(eLevel level, const char* text);
+    // Entries of that level containing the text, from the given entry on.
+    int CountFrom(size_t firstEntry, eLevel level, const std::string& text) const;
 
     mutable std::mutex mMutex;
     std::vector<sEntry> mEntries;
