@@ -83,6 +83,12 @@ endif()
 if(VANTOR_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # clang's line tables name an inlined function without its class or template arguments
+    # (operator->, not QScopedPointer<QObjectData>::operator->); the suppressions name Qt's
+    # functions in full, as a report should.
+    add_compile_options(-fdebug-info-for-profiling)
+  endif()
 endif()
 
 # What the editor program needs, built by scripts/run-editor.sh and checked by CI: the executable

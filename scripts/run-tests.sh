@@ -11,7 +11,7 @@
 #               UndefinedBehaviorSanitizer, all but the tests' own sources for libFuzzer's
 #               coverage too, and the fuzz targets on the same libraries: runs every test but the Slow ones, one process per test suite,
 #               then fuzzes every target within one budget of time (scripts/run-fuzzers.sh);
-#   build-tsan  gcc with ThreadSanitizer: the test executables with a suite that started a
+#   build-tsan  clang with ThreadSanitizer: the test executables with a suite that started a
 #               thread in the clang tree's run (other than the waiting threads every rack and
 #               surface starts, unless the executable drives those), and the libraries they link, run again, one process per
 #               suite, but for the suites that started none;
@@ -85,10 +85,13 @@ phase "configure" cmake -S . -B build -G Ninja -DVANTOR_UNITY_BUILD=ON -DVANTOR_
 phase "configure asan" cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DVANTOR_FUZZ=ON -DVANTOR_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 \
   -DVANTOR_TEST_OPTIMIZATION=-O0 -DVANTOR_DEBUG_INFO=-g1 -DVANTOR_LINKER=lld
-# The thread sanitiser's tree likewise, where gcc's instrumented compile of the tests' own sources
+# The thread sanitiser's tree likewise, where the instrumented compile of the tests' own sources
 # was the larger half of the tree and takes 30% less at -O0 (the sanitizer instruments every
 # access at either level), while the libraries, where the tests spend their time, stay at -O1.
-phase "configure tsan" cmake -S . -B build-tsan -G Ninja -DVANTOR_TSAN=ON -DVANTOR_UNITY_BUILD=ON \
+# With clang: side by side with gcc, it compiled the 57 test executables and their libraries with
+# a fifth less CPU, and its runtime ran their tests with a third less.
+phase "configure tsan" cmake -S . -B build-tsan -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+  -DVANTOR_TSAN=ON -DVANTOR_UNITY_BUILD=ON \
   -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_TEST_OPTIMIZATION=-O0 \
   -DVANTOR_DEBUG_INFO=-g1 -DVANTOR_LINKER=lld
 # Without unity batches or precompiled headers, so a source compiles with its own includes only.
@@ -100,9 +103,9 @@ phase "check includes" python3 scripts/check-includes.py build build-asan build-
 phase "check moc includes" python3 scripts/check-moc-includes.py
 phase "compile alone" python3 scripts/compile-alone.py build-alone -j "$jobs"
 
-# The program's libraries, the benchmarks and the tests only this tree runs. The thread
-# sanitizer's tree builds the tests with threads with gcc too; every source a change touches
-# compiles alone with gcc above.
+# The program's libraries, the benchmarks and the tests only this tree runs, with gcc, as
+# scripts/run-editor.sh builds the program; every source a change touches compiles alone with gcc
+# above, tests included.
 phase "build" cmake --build build -j "$jobs" --target vantor-plain-ci
 phase "tests" isolated ctest --test-dir build -L 'Slow|Allocation|Scripts' --output-on-failure -j "$jobs"
 
