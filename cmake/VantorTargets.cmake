@@ -400,6 +400,18 @@ function(vantor_add_benchmark name)
   _vantor_precompile(${name} libraries)
 endfunction()
 
+# vantor_add_fuzzer(<name> SOURCES <files...> DEPENDS <targets...>)
+# A libFuzzer target, with libFuzzer's own main. Its sources compile with the libraries' flags,
+# coverage included, so they reuse the libraries' precompiled header.
+function(vantor_add_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  vantor_target_defaults(${name})
+  _vantor_precompile(${name} libraries)
+endfunction()
+
 # vantor_fuzz_target(<name> SEEDS <folder> REGRESSIONS <folder> SHARE <n>)
 # A row of fuzz/FuzzTargets.cmake: where the fuzz target <name> finds its seeds and keeps each
 # input that once failed it (folders relative to the source root), and its share of the fuzzing
