@@ -32,6 +32,7 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 jobs=$(nproc)
 
 timings=()
+declare -A beside_pids=() beside_dirs=()
 # cpu_total: the CPU seconds (user and system) of every process this shell has waited for so far.
 # times must run in this shell, not in a command substitution's.
 cpu_now() {
@@ -61,7 +62,22 @@ summary() {
   echo "=== Time per phase (${jobs} cores)"
   printf '%s\n' "${timings[@]}"
 }
-trap summary EXIT
+# A phase still running beside the others when the run stops (a failed build) stops with it.
+stop_tree() {
+  local child
+  for child in $(pgrep -P "$1" || true); do
+    stop_tree "$child"
+  done
+  kill "$1" 2> /dev/null || true
+}
+on_exit() {
+  local pid
+  for pid in "${beside_pids[@]}"; do
+    stop_tree "$pid"
+  done
+  summary
+}
+trap on_exit EXIT
 
 # isolated <command...>: runs the command in a network namespace that has only loopback, so
 # nothing a test sends reaches the machine's real interfaces.
@@ -69,34 +85,84 @@ isolated() {
   unshare --net bash -c 'set -euo pipefail; ip link set lo up; "$@"' _ "$@"
 }
 
+# beside <name> <command...>: starts a phase in the background, to run beside the phases that
+# follow; its output goes to a log. A phase that mostly waits (on sockets, timers, a fixed time
+# budget) leaves cores idle that the next phase's compile can take. That compile runs niced
+# (niced), so the phase beside it keeps the CPU whenever it wants it.
+# joined <name>: waits for it, prints its log, its wall and its CPU time, and fails if it failed.
+# The phase during which it ends counts its CPU time in its own too, as the shell collects it then.
+beside() {
+  local name=$1 dir
+  shift
+  dir=$(mktemp -d)
+  beside_dirs[$name]=$dir
+  echo "=== ${name} (in the background; its output follows when it ends)"
+  (
+    start=$(date +%s%N)
+    rc=0
+    "$@" > "$dir/log" 2>&1 || rc=$?
+    printf '%.1f' "$((($(date +%s%N) - start) / 1000000))e-3" > "$dir/wall"
+    cpu_now
+    echo "$cpu_total" > "$dir/cpu"
+    exit "$rc"
+  ) &
+  beside_pids[$name]=$!
+}
+joined() {
+  local name=$1 dir rc=0 wall cpu
+  dir=${beside_dirs[$name]}
+  wait "${beside_pids[$name]}" || rc=$?
+  unset "beside_pids[$name]"
+  echo "=== ${name}: its output"
+  cat "$dir/log"
+  wall=$(cat "$dir/wall")
+  cpu=$(cat "$dir/cpu")
+  rm -rf "$dir"
+  echo "=== ${name} took ${wall} s of wall time and ${cpu} s of CPU"
+  return "$rc"
+}
+niced() {
+  nice -n 15 "$@"
+}
+
 phase install bash scripts/install-deps.sh
 
-# No debug information in the plain tree and line tables only in the sanitised ones: a failing
-# test names its file and line itself, a sanitizer's report needs no more, and full -g costs a
-# quarter of the compile. Every tree builds at -O1, which compiles faster than -O2 (CI times
-# nothing: the benchmarks are built, not run); the sanitised trees keep assertions (Debug). Every
-# tree links with lld, which links the large test executables several times faster than the
-# default linker.
-phase "configure" cmake -S . -B build -G Ninja -DVANTOR_UNITY_BUILD=ON -DVANTOR_DEBUG_INFO=-g0 \
-  -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_LINKER=lld
-# The clang tree compiles the tests' own sources at -O0: instrumented for both sanitizers and
-# coverage, they were two thirds of its compile at -O1 and take less than half of that at -O0,
-# while the libraries the tests exercise stay at -O1.
-phase "configure asan" cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-  -DVANTOR_FUZZ=ON -DVANTOR_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 \
-  -DVANTOR_TEST_OPTIMIZATION=-O0 -DVANTOR_DEBUG_INFO=-g1 -DVANTOR_LINKER=lld
-# The thread sanitiser's tree likewise, where the instrumented compile of the tests' own sources
-# was the larger half of the tree and takes 30% less at -O0 (the sanitizer instruments every
-# access at either level), while the libraries, where the tests spend their time, stay at -O1.
-# With clang: side by side with gcc, it compiled the 57 test executables and their libraries with
-# a fifth less CPU, and its runtime ran their tests with a third less.
-phase "configure tsan" cmake -S . -B build-tsan -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-  -DVANTOR_TSAN=ON -DVANTOR_UNITY_BUILD=ON \
-  -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_TEST_OPTIMIZATION=-O0 \
-  -DVANTOR_DEBUG_INFO=-g1 -DVANTOR_LINKER=lld
-# Without unity batches or precompiled headers, so a source compiles with its own includes only.
-phase "configure alone" cmake -S . -B build-alone -G Ninja -DVANTOR_UNITY_BUILD=OFF \
-  -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DCMAKE_BUILD_TYPE=Debug -DVANTOR_DEBUG_INFO=-g0
+# The four trees configure at once: each configure is one process, mostly waiting on the
+# compilers' checks, and four of them on two cores take about half the time of one after another.
+configure_trees() {
+  # No debug information in the plain tree and line tables only in the sanitised ones: a failing
+  # test names its file and line itself, a sanitizer's report needs no more, and full -g costs a
+  # quarter of the compile. Every tree builds at -O1, which compiles faster than -O2 (CI times
+  # nothing: the benchmarks are built, not run); the sanitised trees keep assertions (Debug).
+  # Every tree links with lld, which links the large test executables several times faster than
+  # the default linker.
+  beside "configure plain" cmake -S . -B build -G Ninja -DVANTOR_UNITY_BUILD=ON \
+    -DVANTOR_DEBUG_INFO=-g0 -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_LINKER=lld
+  # The clang tree compiles the tests' own sources at -O0: instrumented for both sanitizers and
+  # coverage, they were two thirds of its compile at -O1 and take less than half of that at -O0,
+  # while the libraries the tests exercise stay at -O1.
+  beside "configure asan" cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+    -DVANTOR_FUZZ=ON -DVANTOR_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 \
+    -DVANTOR_TEST_OPTIMIZATION=-O0 -DVANTOR_DEBUG_INFO=-g1 -DVANTOR_LINKER=lld
+  # The thread sanitiser's tree likewise, where the instrumented compile of the tests' own
+  # sources was the larger half of the tree and takes 30% less at -O0 (the sanitizer instruments
+  # every access at either level), while the libraries, where the tests spend their time, stay
+  # at -O1. With clang: side by side with gcc, it compiled the 57 test executables and their
+  # libraries with a fifth less CPU, and its runtime ran their tests with a third less.
+  beside "configure tsan" cmake -S . -B build-tsan -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+    -DVANTOR_TSAN=ON -DVANTOR_UNITY_BUILD=ON \
+    -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_TEST_OPTIMIZATION=-O0 \
+    -DVANTOR_DEBUG_INFO=-g1 -DVANTOR_LINKER=lld
+  # Without unity batches or precompiled headers, so a source compiles with its own includes only.
+  beside "configure alone" cmake -S . -B build-alone -G Ninja -DVANTOR_UNITY_BUILD=OFF \
+    -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DCMAKE_BUILD_TYPE=Debug -DVANTOR_DEBUG_INFO=-g0
+  local failed=0 tree
+  for tree in plain asan tsan alone; do
+    joined "configure ${tree}" || failed=1
+  done
+  return "$failed"
+}
+phase "configure" configure_trees
 # Every target of every tree includes only what it declares, before anything is compiled.
 phase "check includes" python3 scripts/check-includes.py build build-asan build-tsan build-alone
 # Every class moc reads is compiled with its own source, not in a translation unit of its own.
@@ -107,7 +173,9 @@ phase "compile alone" python3 scripts/compile-alone.py build-alone -j "$jobs"
 # scripts/run-editor.sh builds the program; every source a change touches compiles alone with gcc
 # above, tests included.
 phase "build" cmake --build build -j "$jobs" --target vantor-plain-ci
-phase "tests" isolated ctest --test-dir build -L 'Slow|Allocation|Scripts' --output-on-failure -j "$jobs"
+# Its tests wait on sockets and timers (26 CPU seconds in 63 s on two cores): they run beside the
+# clang tree's build, which takes the cores they leave idle.
+beside "tests" isolated ctest --test-dir build -L 'Slow|Allocation|Scripts' --output-on-failure -j "$jobs"
 
 # The sanitised tests wait on sockets and timers for part of their time (the clang tree's took
 # 903 s of CPU in 547 s on two cores, a sixth of it idle): one test more for every two cores
@@ -140,12 +208,12 @@ report_thread_starts() {
     "does not drive those threads)"
 }
 
-phase "build asan" cmake --build build-asan -j "$jobs"
+phase "build asan" niced cmake --build build-asan -j "$jobs"
+phase "tests (end)" joined "tests"
 phase "tests asan" isolated env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LD_PRELOAD="$PWD/build-asan/tests/support/libThreadStartCounter.so" \
   VANTOR_RECORD_THREAD_STARTS="$thread_starts" \
   ctest --test-dir build-asan --output-on-failure -j "$test_jobs"
-phase "fuzz" isolated bash scripts/run-fuzzers.sh --tree build-asan
 
 report_thread_starts
 # Only the test executables with a suite to run: one none of whose suites started a thread (but
@@ -154,7 +222,12 @@ report_thread_starts
 tsan_list=$(VANTOR_SKIP_THREAD_FREE_SUITES="$thread_starts" python3 scripts/thread-sanitiser-targets.py build-tsan)
 mapfile -t tsan_targets <<< "$tsan_list"
 echo "The thread sanitiser's tree builds ${#tsan_targets[@]} test executables"
-phase "build tsan" cmake --build build-tsan -j "$jobs" --target "${tsan_targets[@]}"
+# Fuzzing has a fixed budget of wall time, and its targets start, end and check for leaks in part
+# of it (169 CPU seconds in 100 s on two cores): the thread sanitiser's build, niced, takes what
+# they leave, and fuzzing keeps its cores whenever it wants them.
+beside "fuzz" isolated bash scripts/run-fuzzers.sh --tree build-asan
+phase "build tsan" niced cmake --build build-tsan -j "$jobs" --target "${tsan_targets[@]}"
+phase "fuzz (end)" joined "fuzz"
 phase "tests tsan" isolated env \
   TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/KVNet/ThreadSanitizer.supp" \
   VANTOR_SKIP_THREAD_FREE_SUITES="$thread_starts" \
