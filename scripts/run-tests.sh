@@ -42,6 +42,10 @@ cpu_now() {
   cpu_total=$(awk 'END { split($1, u, "m"); split($2, s, "m"); printf "%.1f", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$record")
   rm -f "$record"
 }
+# seconds_since <start>: the wall seconds, to a tenth, since <start> (from date +%s%N).
+seconds_since() {
+  printf '%.1f' "$((($(date +%s%N) - $1) / 1000000))e-3"
+}
 # phase <name> <command...>: runs one phase of the run and prints its wall and CPU time; on a busy
 # machine the CPU time, divided by the cores, is the better measure of what the phase costs.
 phase() {
@@ -52,7 +56,7 @@ phase() {
   cpu_now
   cpu_start=$cpu_total
   "$@"
-  seconds=$(printf '%.1f' "$((($(date +%s%N) - start) / 1000000))e-3")
+  seconds=$(seconds_since "$start")
   cpu_now
   cpu=$(awk -v a="$cpu_start" -v b="$cpu_total" 'BEGIN { printf "%.1f", b - a }')
   timings+=("$(printf '%-16s %7s s wall %8s s CPU' "${name}" "${seconds}" "${cpu}")")
@@ -101,7 +105,7 @@ beside() {
     start=$(date +%s%N)
     rc=0
     "$@" > "$dir/log" 2>&1 || rc=$?
-    printf '%.1f' "$((($(date +%s%N) - start) / 1000000))e-3" > "$dir/wall"
+    seconds_since "$start" > "$dir/wall"
     cpu_now
     echo "$cpu_total" > "$dir/cpu"
     exit "$rc"
