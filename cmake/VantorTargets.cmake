@@ -11,9 +11,21 @@ if(VANTOR_CCACHE AND VANTOR_ENV)
   # ccache reuses a compile that uses a precompiled header only with this sloppiness. The
   # environment is set by env, not cmake -E env: a compile launched through cmake costs a
   # start of cmake, some 35 ms of CPU, and a tree compiles a thousand sources.
-  set(CMAKE_CXX_COMPILER_LAUNCHER
-    ${VANTOR_ENV} CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-    ${VANTOR_CCACHE})
+  # A precompiled header's checksum file stands for the header, where there is one (below).
+  set(_vantorCcacheSettings
+    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_PCH_EXTSUM=true)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${VANTOR_ENV} ${_vantorCcacheSettings} ${VANTOR_CCACHE})
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # clang's precompiled header holds the absolute paths it was made from, so ccache, which hashes
+    # it into every compile that uses it, missed all of those in another clone of the tree; the
+    # targets that make one write a checksum of it without the clone's path beside it
+    # (scripts/ccache-pch.sh). And a header used through -include, as with gcc, is named relative
+    # to the clone in ccache's key, where clang's own -Xclang options kept its absolute path;
+    # clang's driver uses the precompiled header beside it just the same.
+    set(VANTOR_PCH_LAUNCHER
+      ${VANTOR_ENV} ${_vantorCcacheSettings} ${PROJECT_SOURCE_DIR}/scripts/ccache-pch.sh ${VANTOR_CCACHE})
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
+  endif()
 endif()
 # __FILE__ (in every trace) names a source relative to the tree, not the clone: a unity source
 # includes its sources by absolute path, and the same compile in another clone would differ.
@@ -167,6 +179,16 @@ function(_vantor_precompile_settings target)
     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
+# _vantor_make_precompiled_header(<target> <headers...>): the target precompiles the headers for
+# its own sources, and for those of the targets that reuse its header.
+function(_vantor_make_precompiled_header target)
+  target_precompile_headers(${target} PRIVATE ${ARGN})
+  if(VANTOR_PCH_LAUNCHER)
+    set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER ${VANTOR_PCH_LAUNCHER})
+  endif()
+  _vantor_precompile_settings(${target})
+endfunction()
+
 # _vantor_test_compile_options(<target>): what a test executable's own sources compile with beyond
 # the project's defaults; the test executables' shared precompiled header is built with the same.
 function(_vantor_test_compile_options target)
@@ -203,8 +225,7 @@ function(vantor_add_shared_precompiled_header name)
     return()
   endif()
   _vantor_common_headers(${name} headers)
-  target_precompile_headers(${name} PRIVATE ${headers})
-  _vantor_precompile_settings(${name})
+  _vantor_make_precompiled_header(${name} ${headers})
   set_property(GLOBAL PROPERTY VANTOR_SHARED_PCH_${ARG_KIND} ${name})
   set_property(GLOBAL PROPERTY VANTOR_SHARED_PCH_${ARG_KIND}_HEADERS "${headers}")
 endfunction()
@@ -233,8 +254,7 @@ function(_vantor_precompile target kind)
   if(units LESS VANTOR_PCH_MIN_UNITS)
     return()
   endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
-  _vantor_precompile_settings(${target})
+  _vantor_make_precompiled_header(${target} ${headers})
 endfunction()
 
 # vantor_add_library(<name> SOURCES <files...> [PUBLIC_DEPENDS <targets...>] [DEPENDS <targets...>])
