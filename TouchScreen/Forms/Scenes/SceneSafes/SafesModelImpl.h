@@ -2,7 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeGridCell.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/UISceneSafeManager.h"
 
@@ -13,42 +13,26 @@
 
 #include <memory>
 
-// A cell of one grid. A leaf cell pairs two leaf headers; an aggregate cell pairs headers of
-// which at least one is a group and has the cells under it as children.
+// A cell of one grid as its model sees it: with the grid's typed headers.
 template <typename tColumnType, typename tRowType>
-class cSceneSafeCellImpl : public cSceneSafeCell
+class cSceneSafeCellImpl : public cSceneSafeGridCell
 {
 public:
     using tColumnHeader = cSceneSafeColumnHeaderImpl<tColumnType>;
     using tRowHeader = cSceneSafeRowHeaderImpl<tRowType>;
 
     cSceneSafeCellImpl(tColumnHeader* column, tRowHeader* row, bool exists, QObject* parent)
-        : cSceneSafeCell(QString(), exists, parent), mColumnHeader(column), mRowHeader(row)
+        : cSceneSafeGridCell(column, row, exists, parent)
     {
     }
     cSceneSafeCellImpl(tColumnHeader* column, tRowHeader* row, const QVector<cSceneSafeNode*>& children,
                        eOrientation orientation, QObject* parent)
-        : cSceneSafeCell(QString(), children, orientation, true, parent), mColumnHeader(column), mRowHeader(row)
+        : cSceneSafeGridCell(column, row, children, orientation, parent)
     {
     }
-    ~cSceneSafeCellImpl() override
-    {
-        if (mColumnHeader)
-            mColumnHeader->removeChild(this);
-        if (mRowHeader)
-            mRowHeader->removeChild(this);
-    }
 
-    cSceneSafeColumnHeader* columnHeader() const override { return mColumnHeader.data(); }
-    cSceneSafeRowHeader* rowHeader() const override { return mRowHeader.data(); }
-    tColumnHeader* ColumnHeaderImpl() const { return mColumnHeader.data(); }
-    tRowHeader* RowHeaderImpl() const { return mRowHeader.data(); }
-    bool rowVisible() const override { return exists() && mRowHeader && mRowHeader->cellsVisible(); }
-    bool columnVisible() const override { return exists() && mColumnHeader && mColumnHeader->cellsVisible(); }
-
-private:
-    QPointer<tColumnHeader> mColumnHeader;
-    QPointer<tRowHeader> mRowHeader;
+    tColumnHeader* ColumnHeaderImpl() const { return static_cast<tColumnHeader*>(columnHeader()); }
+    tRowHeader* RowHeaderImpl() const { return static_cast<tRowHeader*>(rowHeader()); }
 };
 
 // The headers of one grid by key, through which the grid's builders get each header: a header
