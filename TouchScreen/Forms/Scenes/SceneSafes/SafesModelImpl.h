@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/DebugTrace.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesHeaderStore.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeGridCell.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
@@ -35,8 +36,7 @@ public:
     tRowHeader* RowHeaderImpl() const { return static_cast<tRowHeader*>(rowHeader()); }
 };
 
-// The headers of one grid by key, through which the grid's builders get each header: a header
-// whose key recurs is the same object as before, a new key makes a new header.
+// The typed face of a grid's header store, through which the grid's builders get each header.
 template <typename tColumnType, typename tRowType>
 class cNodeManager
 {
@@ -44,65 +44,33 @@ public:
     using tColumnHeader = cSceneSafeColumnHeaderImpl<tColumnType>;
     using tRowHeader = cSceneSafeRowHeaderImpl<tRowType>;
 
-    explicit cNodeManager(cSafesModel* model) : mModel(model) {}
+    explicit cNodeManager(cSafesHeaderStore& headers) : mHeaders(headers) {}
 
     tColumnHeader* ColumnLeaf(const QString& name, tColumnType type, UBYTE index)
     {
-        return Get<tColumnHeader>(mColumnHeaders, HashHeaderData(type, index), name, type, index, {});
+        return static_cast<tColumnHeader*>(mHeaders.ColumnLeaf(name, type, index, &Make<tColumnHeader, tColumnType>));
     }
     tRowHeader* RowLeaf(const QString& name, tRowType type, UBYTE index)
     {
-        return Get<tRowHeader>(mRowHeaders, HashHeaderData(type, index), name, type, index, {});
+        return static_cast<tRowHeader*>(mHeaders.RowLeaf(name, type, index, &Make<tRowHeader, tRowType>));
     }
-    // A group of one header would share its key: the header stands alone instead. A group of
-    // none is no header.
     tColumnHeader* ColumnGroup(const QString& name, const QVector<cSceneSafeHeader*>& children)
     {
-        if (children.isEmpty())
-            return nullptr;
-        if (children.size() == 1)
-            return static_cast<tColumnHeader*>(children.first());
-        return Get<tColumnHeader>(mColumnHeaders, GroupKey(children), name, tColumnType{}, 0, children);
+        return static_cast<tColumnHeader*>(mHeaders.ColumnGroup(name, children, &Make<tColumnHeader, tColumnType>));
     }
     tRowHeader* RowGroup(const QString& name, const QVector<cSceneSafeHeader*>& children)
     {
-        if (children.isEmpty())
-            return nullptr;
-        if (children.size() == 1)
-            return static_cast<tRowHeader*>(children.first());
-        return Get<tRowHeader>(mRowHeaders, GroupKey(children), name, tRowType{}, 0, children);
+        return static_cast<tRowHeader*>(mHeaders.RowGroup(name, children, &Make<tRowHeader, tRowType>));
     }
-
-    QHash<QString, cSceneSafeColumnHeader*> mColumnHeaders;
-    QHash<QString, cSceneSafeRowHeader*> mRowHeaders;
-    cSafesModel* const mModel;
 
 private:
-    static QString GroupKey(const QVector<cSceneSafeHeader*>& children)
+    template <typename tHeader, typename tType>
+    static cSceneSafeHeader* Make(QString&& name, UBYTE type, UBYTE index, QObject* parent)
     {
-        QString key;
-        for (const cSceneSafeHeader* child : children)
-            key += child->key();
-        return key;
+        return new tHeader(std::move(name), static_cast<tType>(type), index, parent);
     }
 
-    template <typename tHeader, typename tStore, typename tType>
-    tHeader* Get(tStore& store, const QString& key, const QString& name, tType type, UBYTE index,
-                 const QVector<cSceneSafeHeader*>& children)
-    {
-        tHeader* header = static_cast<tHeader*>(store.value(key));
-        if (header != nullptr) {
-            if (header->IsMarkedForRemoval())
-                header->adopt();
-            header->SetName(name);
-        } else {
-            header = new tHeader(QString(name), type, index, mModel);
-            store.insert(key, header);
-        }
-        if (!children.isEmpty())
-            header->SetChildHeaders(children);
-        return header;
-    }
+    cSafesHeaderStore& mHeaders;
 };
 
 // The model of one grid. The category class derived from it builds the two header trees; the
@@ -124,7 +92,7 @@ public:
     static bool StaticExists(tColumnType column, tRowType row);
 
     cSafesModelImpl(cUISceneSafeManager* uiSceneSafeManager, QObject* parent)
-        : cSafesModel(parent), mNodeManager(std::make_unique<tNodeManager>(this)),
+        : cSafesModel(parent), mHeaders(std::make_unique<cSafesHeaderStore>(this)), mNodeManager(*mHeaders),
           mUISceneSafeManager(uiSceneSafeManager)
     {
         setObjectName(QStringLiteral("cSafesModel %1").arg(ModelName()));
@@ -133,7 +101,7 @@ public:
     {
         delete mColumnRoot.data();
         delete mRowRoot.data();
-        mNodeManager.reset();
+        mHeaders.reset();
         mCellModel.clear();
     }
 
@@ -151,8 +119,7 @@ public:
             MarkTree(mRowRoot);
         mColumnRoot = CreateColumns(channelProxies, hardware);
         mRowRoot = CreateRows(channelProxies, hardware);
-        SweepHeaders(mNodeManager->mColumnHeaders);
-        SweepHeaders(mNodeManager->mRowHeaders);
+        mHeaders->SweepMarked();
         CreateModel();
         Q_EMIT columnsChanged();
         Q_EMIT rowsChanged();
@@ -171,7 +138,7 @@ protected:
     virtual cSceneSafeRowHeader* CreateRows(const cChannelProxyManager* channelProxies,
                                             const cSurfaceHardwareDiscoveryBase& hardware) = 0;
 
-    tNodeManager& NodeManager() { return *mNodeManager; }
+    tNodeManager& NodeManager() { return mNodeManager; }
 
 private:
     static void MarkTree(cSceneSafeHeader* header)
@@ -179,19 +146,6 @@ private:
         header->MarkForRemoval();
         for (cSceneSafeHeader* child : header->childHeaders())
             MarkTree(child);
-    }
-
-    template <typename tStore>
-    static void SweepHeaders(tStore& store)
-    {
-        for (auto it = store.begin(); it != store.end();) {
-            if (it.value()->IsMarkedForRemoval()) {
-                it.value()->deleteLater();
-                it = store.erase(it);
-            } else {
-                ++it;
-            }
-        }
     }
 
     static QVector<cSceneSafeHeader*> PrepareTree(cSceneSafeHeader* root)
@@ -327,7 +281,8 @@ private:
         DebugErrTrace(TRACE_HERE, "All cell not found");
     }
 
-    std::unique_ptr<tNodeManager> mNodeManager;
+    std::unique_ptr<cSafesHeaderStore> mHeaders;
+    tNodeManager mNodeManager;
     QPointer<cSceneSafeColumnHeader> mColumnRoot;
     QPointer<cSceneSafeRowHeader> mRowRoot;
     QPointer<cSceneSafeCell> mAllNode;

@@ -1,0 +1,80 @@
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesHeaderStore.h"
+
+namespace {
+
+QString GroupKey(const QVector<cSceneSafeHeader*>& children)
+{
+    QString key;
+    for (const cSceneSafeHeader* child : children)
+        key += child->key();
+    return key;
+}
+
+template <typename tHeader>
+void SweepMarkedIn(QHash<QString, tHeader*>& store)
+{
+    for (auto it = store.begin(); it != store.end();) {
+        if (it.value()->IsMarkedForRemoval()) {
+            it.value()->deleteLater();
+            it = store.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace
+
+template <typename tHeader>
+tHeader* cSafesHeaderStore::Get(QHash<QString, tHeader*>& store, const QString& key, const QString& name, UBYTE type,
+                                UBYTE index, const QVector<cSceneSafeHeader*>& children, tMakeHeader make)
+{
+    tHeader* header = store.value(key);
+    if (header != nullptr) {
+        if (header->IsMarkedForRemoval())
+            header->adopt();
+        header->SetName(name);
+    } else {
+        header = static_cast<tHeader*>(make(QString(name), type, index, mModel));
+        store.insert(key, header);
+    }
+    if (!children.isEmpty())
+        header->SetChildHeaders(children);
+    return header;
+}
+
+cSceneSafeColumnHeader* cSafesHeaderStore::ColumnLeaf(const QString& name, UBYTE type, UBYTE index, tMakeHeader make)
+{
+    return Get(mColumnHeaders, HashHeaderData(type, index), name, type, index, {}, make);
+}
+
+cSceneSafeRowHeader* cSafesHeaderStore::RowLeaf(const QString& name, UBYTE type, UBYTE index, tMakeHeader make)
+{
+    return Get(mRowHeaders, HashHeaderData(type, index), name, type, index, {}, make);
+}
+
+cSceneSafeColumnHeader* cSafesHeaderStore::ColumnGroup(const QString& name, const QVector<cSceneSafeHeader*>& children,
+                                                       tMakeHeader make)
+{
+    if (children.isEmpty())
+        return nullptr;
+    if (children.size() == 1)
+        return static_cast<cSceneSafeColumnHeader*>(children.first());
+    return Get(mColumnHeaders, GroupKey(children), name, 0, 0, children, make);
+}
+
+cSceneSafeRowHeader* cSafesHeaderStore::RowGroup(const QString& name, const QVector<cSceneSafeHeader*>& children,
+                                                 tMakeHeader make)
+{
+    if (children.isEmpty())
+        return nullptr;
+    if (children.size() == 1)
+        return static_cast<cSceneSafeRowHeader*>(children.first());
+    return Get(mRowHeaders, GroupKey(children), name, 0, 0, children, make);
+}
+
+void cSafesHeaderStore::SweepMarked()
+{
+    SweepMarkedIn(mColumnHeaders);
+    SweepMarkedIn(mRowHeaders);
+}
