@@ -53,24 +53,27 @@ cSceneSafeRowHeader* cSafesHeaderStore::RowLeaf(const QString& name, UBYTE type,
     return Get(mRowHeaders, HashHeaderData(type, index), name, type, index, {}, make);
 }
 
-cSceneSafeColumnHeader* cSafesHeaderStore::ColumnGroup(const QString& name, const QVector<cSceneSafeHeader*>& children,
-                                                       tMakeHeader make)
+template <typename tHeader>
+tHeader* cSafesHeaderStore::Group(QHash<QString, tHeader*>& store, const QString& name,
+                                  const QVector<cSceneSafeHeader*>& children, tMakeHeader make)
 {
     if (children.isEmpty())
         return nullptr;
     if (children.size() == 1)
-        return static_cast<cSceneSafeColumnHeader*>(children.first());
-    return Get(mColumnHeaders, GroupKey(children), name, 0, 0, children, make);
+        return static_cast<tHeader*>(children.first());
+    return Get(store, GroupKey(children), name, 0, 0, children, make);
+}
+
+cSceneSafeColumnHeader* cSafesHeaderStore::ColumnGroup(const QString& name, const QVector<cSceneSafeHeader*>& children,
+                                                       tMakeHeader make)
+{
+    return Group(mColumnHeaders, name, children, make);
 }
 
 cSceneSafeRowHeader* cSafesHeaderStore::RowGroup(const QString& name, const QVector<cSceneSafeHeader*>& children,
                                                  tMakeHeader make)
 {
-    if (children.isEmpty())
-        return nullptr;
-    if (children.size() == 1)
-        return static_cast<cSceneSafeRowHeader*>(children.first());
-    return Get(mRowHeaders, GroupKey(children), name, 0, 0, children, make);
+    return Group(mRowHeaders, name, children, make);
 }
 
 void cSafesHeaderStore::SweepMarked()

@@ -37,6 +37,9 @@ private:
     template <typename tHeader>
     tHeader* Get(QHash<QString, tHeader*>& store, const QString& key, const QString& name, UBYTE type, UBYTE index,
                  const QVector<cSceneSafeHeader*>& children, tMakeHeader make);
+    template <typename tHeader>
+    tHeader* Group(QHash<QString, tHeader*>& store, const QString& name, const QVector<cSceneSafeHeader*>& children,
+                   tMakeHeader make);
 
     QHash<QString, cSceneSafeColumnHeader*> mColumnHeaders;
     QHash<QString, cSceneSafeRowHeader*> mRowHeaders;
