@@ -1,5 +1,7 @@
 #include "QRVCommon/USBBusFrame.h"
 
+#include <cstddef>
+
 namespace {
 
 std::vector<UBYTE> Frame(UBYTE address, UWORD mode, UBYTE dataCount, const UBYTE* bytes, int count)

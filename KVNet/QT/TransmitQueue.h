@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVNetMessage.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "StageBox/Core/Hardware/MeterLevelTodBConvertLookup.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 cMeterLevelTodBConvertLookup* gMeterTodBLookup = nullptr;

@@ -1,7 +1,9 @@
 #include "StageBox/Core/Processing/AutoMicMixerMembers.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 
 using namespace AutoMicMixer;
 
