@@ -17,8 +17,10 @@
 #include <chrono>
 #include <thread>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <new>
 
 namespace {
 // How long a pool-full report waits for the messages-poll lock before it leaves the objects'
@@ -35,20 +37,30 @@ bool TryLockForAWhile(std::recursive_mutex& mutex, int milliseconds)
     }
     return true;
 }
+
+// A zeroed table from calloc: memory fresh from the system is zero already, so the router's
+// tables (4.4 MB for 60000 handles) cost a page only once a handle uses its slot. Test
+// processes build a router for every case.
+template <typename Element>
+Element* ZeroedTable(size_t count)
+{
+    void* table = std::calloc(count, sizeof(Element));
+    if (table == nullptr)
+        throw std::bad_alloc();
+    return static_cast<Element*>(table);
+}
 } // namespace
 
 // The queue has room for every message of the static pool's first stock, so it never grows in
 // normal use.
 cRegistryRouter::cRegistryRouter(ULONG initialPoolMessages, ULONG maximumPoolMessages)
     : mNameMap(new cNetObjectHashMap)
-    , mObjectNames(new char[kMaximumHandle][kMaximumNameLength + 1]{})
-    , mObjects(new cNetObject* [kMaximumHandle] {})
-    , mFreeHandles(new UWORD[kMaximumHandle])
+    , mObjectNames(ZeroedTable<char[kMaximumNameLength + 1]>(kMaximumHandle))
+    , mObjects(ZeroedTable<cNetObject*>(kMaximumHandle))
+    , mFreeHandles(ZeroedTable<UWORD>(kMaximumHandle))
     , mMessageQueue(initialPoolMessages + 1)
     , mMessagePool(new cKVNetMessagePool(initialPoolMessages, maximumPoolMessages))
 {
-    for (ULONG i = 0; i < kMaximumHandle; ++i)
-        mFreeHandles[i] = UWORD(i + 1);
 }
 
 cRegistryRouter::~cRegistryRouter()
@@ -56,9 +68,9 @@ cRegistryRouter::~cRegistryRouter()
     DiscardQueuedMessages();
     delete mMessagePool;
     delete mNameMap;
-    delete[] mFreeHandles;
-    delete[] mObjects;
-    delete[] mObjectNames;
+    std::free(mFreeHandles);
+    std::free(mObjects);
+    std::free(mObjectNames);
 }
 
 UWORD cRegistryRouter::TakeHandle()
@@ -68,7 +80,9 @@ UWORD cRegistryRouter::TakeHandle()
         DebugErrTrace(TRACE_HERE, "Not enough handles available!");
         return INVALID_HANDLE;
     }
-    const UWORD handle = mFreeHandles[mTakePosition];
+    // A slot no handle was released into yet holds 0 and stands for its own handle, position + 1.
+    const UWORD released = mFreeHandles[mTakePosition];
+    const UWORD handle = released != 0 ? released : UWORD(mTakePosition + 1);
     mTakePosition = next;
     return handle;
 }

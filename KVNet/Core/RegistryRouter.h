@@ -122,6 +122,8 @@ private:
     alignas(64) cNetObjectHashMap* mNameMap;
     char (*mObjectNames)[kMaximumNameLength + 1];
     cNetObject** mObjects;
+    // The ring of free handles, taken at mTakePosition and given back at mReleasePosition; a
+    // slot still 0 holds its own handle, position + 1.
     UWORD* mFreeHandles;
     ULONG mTakePosition = 0;
     ULONG mReleasePosition = 0;
