@@ -102,6 +102,51 @@ TEST_F(NetObjectTest, DeleteListCountsLinksAndForgetsADeletedSource)
     EXPECT_EQ(source.GetDeleteListCount(0, destinationHandle), 0);
 }
 
+TEST_F(NetObjectTest, ADeletedObjectTakesOnlyItsOwnLinksWithIt)
+{
+    cRecordingNetObject hub("Hub", 3);
+    cRecordingNetObject going("Going", 3);
+    cRecordingNetObject staying("Staying", 3);
+    for (UWORD parameter = 0; parameter < 3; ++parameter)
+        Link(hub, parameter, going, parameter);
+    Link(hub, 0, going, 2);
+    Link(hub, 0, staying, 0);
+    Link(hub, 2, staying, 2);
+    // The same handle behind connection 5 is another object, which stays linked.
+    SendInformListRequest(M_OBJECT_ADD_TO_INFORM_LIST, hub, 2, 5, going.GetHandle(), PARAMETER_BASE);
+    // A link the going object holds is dropped first, from the middle of what it holds.
+    Unlink(hub, 1, going, 1);
+    Link(going, 0, hub, 0);
+    mSystem.DeliverAll();
+    ASSERT_EQ(hub.GetNumberOfInformListItems(PARAMETER_BASE), 3);
+    ASSERT_EQ(hub.GetNumberOfInformListItems(PARAMETER_BASE + 1), 0);
+    ASSERT_EQ(hub.GetNumberOfInformListItems(PARAMETER_BASE + 2), 3);
+    ASSERT_EQ(hub.GetDeleteListCount(0, going.GetHandle()), 1);
+
+    const UWORD goingHandle = going.GetHandle();
+    going.Unregister();
+    mSystem.DeliverAll();
+    EXPECT_EQ(hub.GetNumberOfInformListItems(PARAMETER_BASE), 1);
+    EXPECT_EQ(hub.GetNumberOfInformListItems(PARAMETER_BASE + 2), 2);
+    EXPECT_EQ(hub.GetDeleteListCount(0, goingHandle), 0);
+
+    // What stays is still informed, and a new link of the same pair starts afresh.
+    hub.SetParameter(0, 11);
+    hub.SetParameter(2, 22);
+    mSystem.DeliverAll();
+    EXPECT_EQ(staying.Value(0), 11);
+    EXPECT_EQ(staying.Value(2), 22);
+    Link(hub, 1, staying, 1);
+    mSystem.DeliverAll();
+    EXPECT_EQ(hub.GetNumberOfInformListItems(PARAMETER_BASE + 1), 1);
+    EXPECT_EQ(staying.GetDeleteListCount(0, hub.GetHandle()), 3);
+    staying.Unregister();
+    mSystem.DeliverAll();
+    EXPECT_EQ(hub.GetNumberOfInformListItems(PARAMETER_BASE), 0);
+    EXPECT_EQ(hub.GetNumberOfInformListItems(PARAMETER_BASE + 1), 0);
+    EXPECT_EQ(hub.GetNumberOfInformListItems(PARAMETER_BASE + 2), 1);
+}
+
 TEST_F(NetObjectTest, ChangesReachEveryLinkButTheSenderMostRecentFirst)
 {
     cRecordingNetObject hub("Hub", 1);
