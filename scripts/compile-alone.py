@@ -8,9 +8,11 @@ includes, directly or through other headers, a header that changed: a source who
 headers are as they were in a green run compiled alone then and still does.
 
 The last green run is the commit scripts/run-tests.sh recorded when it last passed on a clean
-checkout (<state>/last-green, the state folder being $VANTOR_CI_STATE or ~/.cache/orvex-vantor);
-without one that this clone knows, the point where the branch left main, or on main the commit
-before the last. --all compiles every source; --base REV names the green commit.
+checkout (<state>/last-green, the state folder being $VANTOR_CI_STATE or ~/.cache/orvex-vantor),
+or the commit named in .ci/compiled-alone, whose every source compiled alone, whichever of the
+two is the later; a fresh clone has only the latter, so a change that lands with others is still
+checked whatever commit it came in. Without either, the point where the branch left main, or on
+main the commit before the last. --all compiles every source; --base REV names the green commit.
 
 Usage: scripts/compile-alone.py <build dir> [--all | --base REV] [-j N] [--list]
 """
@@ -42,15 +44,30 @@ def known_commit(root, revision):
     return revision and git(root, 'rev-parse', '--verify', '--quiet', revision + '^{commit}')
 
 
+def recorded_commit(root, path):
+    """The commit named in a file, when this clone has it; None otherwise."""
+    try:
+        with open(path, encoding='utf-8') as f:
+            return known_commit(root, f.read().strip())
+    except OSError:
+        return None
+
+
+def is_ancestor(root, older, newer):
+    return subprocess.run(['git', '-C', root, 'merge-base', '--is-ancestor', older, newer],
+                          capture_output=True).returncode == 0
+
+
 def green_base(root):
     """The last green commit this clone knows, and where it came from; None when there is none."""
-    try:
-        with open(os.path.join(state_folder(), 'last-green'), encoding='utf-8') as f:
-            recorded = known_commit(root, f.read().strip())
-        if recorded:
-            return recorded, 'the last green run'
-    except OSError:
-        pass
+    last_green = recorded_commit(root, os.path.join(state_folder(), 'last-green'))
+    checked = recorded_commit(root, os.path.join(root, '.ci', 'compiled-alone'))
+    if last_green and checked and is_ancestor(root, last_green, checked):
+        return checked, 'the commit .ci/compiled-alone names'
+    if last_green:
+        return last_green, 'the last green run'
+    if checked:
+        return checked, 'the commit .ci/compiled-alone names'
     head = known_commit(root, 'HEAD')
     for main in ('main', 'origin/main'):
         if known_commit(root, main):

@@ -109,6 +109,43 @@ class GreenBaseTest(unittest.TestCase):
                     f.write('0123456789abcdef0123456789abcdef01234567\n')
                 self.assertEqual(compile_alone.green_base(root)[0], second, 'unknown here: ignored')
 
+    def test_the_commit_compiled_alone_is_taken_when_no_later_green_run_is_known(self):
+        with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as state:
+            root = os.path.realpath(folder)
+
+            def git(*arguments):
+                return subprocess.run(['git', '-C', root, *arguments], check=True,
+                                      capture_output=True, text=True).stdout.strip()
+
+            def commit(message, marker=None):
+                write(root, 'file.txt', message)
+                git('add', 'file.txt')
+                if marker:
+                    write(root, '.ci/compiled-alone', marker + '\n')
+                    git('add', '.ci/compiled-alone')
+                git('-c', 'user.name=t', '-c', 'user.email=t@t', 'commit', '-qm', message)
+                return git('rev-parse', 'HEAD')
+
+            git('init', '-q', '-b', 'main')
+            first = commit('first')
+            second = commit('second')
+            commit('third', marker=second)
+            commit('fourth')
+            commit('fifth')
+            last_green = os.path.join(state, 'last-green')
+            with mock.patch.dict(os.environ, {'VANTOR_CI_STATE': state}):
+                # A fresh clone, several commits landed at once: all of them are checked.
+                self.assertEqual(compile_alone.green_base(root)[0], second)
+                # A green run before the marked commit, or one this clone lacks, is older news.
+                for recorded in (first, '0123456789abcdef0123456789abcdef01234567'):
+                    with open(last_green, 'w', encoding='utf-8') as f:
+                        f.write(recorded + '\n')
+                    self.assertEqual(compile_alone.green_base(root)[0], second)
+                fourth = git('rev-parse', 'HEAD^')
+                with open(last_green, 'w', encoding='utf-8') as f:
+                    f.write(fourth + '\n')
+                self.assertEqual(compile_alone.green_base(root)[0], fourth, 'a later green run')
+
 
 if __name__ == '__main__':
     unittest.main()
