@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Which sources scripts/compile-alone.py compiles alone, and which commit it compares with."""
 
+import contextlib
 import importlib.util
 import io
 import os
@@ -79,72 +80,63 @@ class CompileTest(unittest.TestCase):
 
 
 class GreenBaseTest(unittest.TestCase):
-    def test_the_recorded_green_run_then_the_fork_from_main_then_the_commit_before(self):
+    def git(self, *arguments):
+        return subprocess.run(['git', '-C', self.root, *arguments], check=True,
+                              capture_output=True, text=True).stdout.strip()
+
+    def commit(self, message, marker=None):
+        """Commits a change, and .ci/compiled-alone naming marker when one is given."""
+        write(self.root, 'file.txt', message)
+        self.git('add', 'file.txt')
+        if marker:
+            write(self.root, '.ci/compiled-alone', marker + '\n')
+            self.git('add', '.ci/compiled-alone')
+        self.git('-c', 'user.name=t', '-c', 'user.email=t@t', 'commit', '-qm', message)
+        return self.git('rev-parse', 'HEAD')
+
+    @contextlib.contextmanager
+    def two_commits_on_main(self):
+        """A repository on main with two commits, and an empty state folder in use."""
         with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as state:
-            root = os.path.realpath(folder)
-
-            def git(*arguments):
-                return subprocess.run(['git', '-C', root, *arguments], check=True,
-                                      capture_output=True, text=True).stdout.strip()
-
-            def commit(message):
-                write(root, 'file.txt', message)
-                git('add', 'file.txt')
-                git('-c', 'user.name=t', '-c', 'user.email=t@t', 'commit', '-qm', message)
-                return git('rev-parse', 'HEAD')
-
-            git('init', '-q', '-b', 'main')
-            first = commit('first')
-            second = commit('second')
+            self.root = os.path.realpath(folder)
+            self.git('init', '-q', '-b', 'main')
+            first = self.commit('first')
+            second = self.commit('second')
             with mock.patch.dict(os.environ, {'VANTOR_CI_STATE': state}):
-                self.assertEqual(compile_alone.green_base(root)[0], first)
-                git('checkout', '-qb', 'topic')
-                commit('topic one')
-                commit('topic two')
-                self.assertEqual(compile_alone.green_base(root)[0], second)
-                with open(os.path.join(state, 'last-green'), 'w', encoding='utf-8') as f:
-                    f.write(first + '\n')
-                self.assertEqual(compile_alone.green_base(root)[0], first)
-                with open(os.path.join(state, 'last-green'), 'w', encoding='utf-8') as f:
-                    f.write('0123456789abcdef0123456789abcdef01234567\n')
-                self.assertEqual(compile_alone.green_base(root)[0], second, 'unknown here: ignored')
+                yield state, first, second
+
+    def test_the_recorded_green_run_then_the_fork_from_main_then_the_commit_before(self):
+        with self.two_commits_on_main() as (state, first, second):
+            root = self.root
+            self.assertEqual(compile_alone.green_base(root)[0], first)
+            self.git('checkout', '-qb', 'topic')
+            self.commit('topic one')
+            self.commit('topic two')
+            self.assertEqual(compile_alone.green_base(root)[0], second)
+            with open(os.path.join(state, 'last-green'), 'w', encoding='utf-8') as f:
+                f.write(first + '\n')
+            self.assertEqual(compile_alone.green_base(root)[0], first)
+            with open(os.path.join(state, 'last-green'), 'w', encoding='utf-8') as f:
+                f.write('0123456789abcdef0123456789abcdef01234567\n')
+            self.assertEqual(compile_alone.green_base(root)[0], second, 'unknown here: ignored')
 
     def test_the_commit_compiled_alone_is_taken_when_no_later_green_run_is_known(self):
-        with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as state:
-            root = os.path.realpath(folder)
-
-            def git(*arguments):
-                return subprocess.run(['git', '-C', root, *arguments], check=True,
-                                      capture_output=True, text=True).stdout.strip()
-
-            def commit(message, marker=None):
-                write(root, 'file.txt', message)
-                git('add', 'file.txt')
-                if marker:
-                    write(root, '.ci/compiled-alone', marker + '\n')
-                    git('add', '.ci/compiled-alone')
-                git('-c', 'user.name=t', '-c', 'user.email=t@t', 'commit', '-qm', message)
-                return git('rev-parse', 'HEAD')
-
-            git('init', '-q', '-b', 'main')
-            first = commit('first')
-            second = commit('second')
-            commit('third', marker=second)
-            commit('fourth')
-            commit('fifth')
+        with self.two_commits_on_main() as (state, first, second):
+            root = self.root
+            self.commit('third', marker=second)
+            fourth = self.commit('fourth')
+            self.commit('fifth')
             last_green = os.path.join(state, 'last-green')
-            with mock.patch.dict(os.environ, {'VANTOR_CI_STATE': state}):
-                # A fresh clone, several commits landed at once: all of them are checked.
-                self.assertEqual(compile_alone.green_base(root)[0], second)
-                # A green run before the marked commit, or one this clone lacks, is older news.
-                for recorded in (first, '0123456789abcdef0123456789abcdef01234567'):
-                    with open(last_green, 'w', encoding='utf-8') as f:
-                        f.write(recorded + '\n')
-                    self.assertEqual(compile_alone.green_base(root)[0], second)
-                fourth = git('rev-parse', 'HEAD^')
+            # A fresh clone, several commits landed at once: all of them are checked.
+            self.assertEqual(compile_alone.green_base(root)[0], second)
+            # A green run before the marked commit, or one this clone lacks, is older news.
+            for recorded in (first, '0123456789abcdef0123456789abcdef01234567'):
                 with open(last_green, 'w', encoding='utf-8') as f:
-                    f.write(fourth + '\n')
-                self.assertEqual(compile_alone.green_base(root)[0], fourth, 'a later green run')
+                    f.write(recorded + '\n')
+                self.assertEqual(compile_alone.green_base(root)[0], second)
+            with open(last_green, 'w', encoding='utf-8') as f:
+                f.write(fourth + '\n')
+            self.assertEqual(compile_alone.green_base(root)[0], fourth, 'a later green run')
 
 
 if __name__ == '__main__':
