@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -136,6 +137,9 @@ TEST_F(RadioButtonContainerTest, ADriverThreadSelectsWhileButtonsComeAndGo)
         while (!stop.load()) {
             mGroup.SetState(index);
             index = static_cast<UBYTE>((index + 1) % 4);
+            // Paced, so what the selections leave behind grows with the rounds, not with how
+            // slowly the machine runs them (unpaced, a slow sanitised run took minutes).
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
         }
     });
     for (int round = 0; round < 200; ++round) {
