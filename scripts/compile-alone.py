@@ -53,21 +53,15 @@ def recorded_commit(root, path):
         return None
 
 
-def is_ancestor(root, older, newer):
-    return subprocess.run(['git', '-C', root, 'merge-base', '--is-ancestor', older, newer],
-                          capture_output=True).returncode == 0
-
-
 def green_base(root):
     """The last green commit this clone knows, and where it came from; None when there is none."""
     last_green = recorded_commit(root, os.path.join(state_folder(), 'last-green'))
     checked = recorded_commit(root, os.path.join(root, '.ci', 'compiled-alone'))
-    if last_green and checked and is_ancestor(root, last_green, checked):
+    if checked and (not last_green
+                    or git(root, 'merge-base', '--is-ancestor', last_green, checked) is not None):
         return checked, 'the commit .ci/compiled-alone names'
     if last_green:
         return last_green, 'the last green run'
-    if checked:
-        return checked, 'the commit .ci/compiled-alone names'
     head = known_commit(root, 'HEAD')
     for main in ('main', 'origin/main'):
         if known_commit(root, main):

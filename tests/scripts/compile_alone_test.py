@@ -94,6 +94,10 @@ class GreenBaseTest(unittest.TestCase):
         self.git('-c', 'user.name=t', '-c', 'user.email=t@t', 'commit', '-qm', message)
         return self.git('rev-parse', 'HEAD')
 
+    def record_green_run(self, state, commit):
+        with open(os.path.join(state, 'last-green'), 'w', encoding='utf-8') as f:
+            f.write(commit + '\n')
+
     @contextlib.contextmanager
     def two_commits_on_main(self):
         """A repository on main with two commits, and an empty state folder in use."""
@@ -113,11 +117,9 @@ class GreenBaseTest(unittest.TestCase):
             self.commit('topic one')
             self.commit('topic two')
             self.assertEqual(compile_alone.green_base(root)[0], second)
-            with open(os.path.join(state, 'last-green'), 'w', encoding='utf-8') as f:
-                f.write(first + '\n')
+            self.record_green_run(state, first)
             self.assertEqual(compile_alone.green_base(root)[0], first)
-            with open(os.path.join(state, 'last-green'), 'w', encoding='utf-8') as f:
-                f.write('0123456789abcdef0123456789abcdef01234567\n')
+            self.record_green_run(state, '0123456789abcdef0123456789abcdef01234567')
             self.assertEqual(compile_alone.green_base(root)[0], second, 'unknown here: ignored')
 
     def test_the_commit_compiled_alone_is_taken_when_no_later_green_run_is_known(self):
@@ -126,16 +128,13 @@ class GreenBaseTest(unittest.TestCase):
             self.commit('third', marker=second)
             fourth = self.commit('fourth')
             self.commit('fifth')
-            last_green = os.path.join(state, 'last-green')
             # A fresh clone, several commits landed at once: all of them are checked.
             self.assertEqual(compile_alone.green_base(root)[0], second)
             # A green run before the marked commit, or one this clone lacks, is older news.
             for recorded in (first, '0123456789abcdef0123456789abcdef01234567'):
-                with open(last_green, 'w', encoding='utf-8') as f:
-                    f.write(recorded + '\n')
+                self.record_green_run(state, recorded)
                 self.assertEqual(compile_alone.green_base(root)[0], second)
-            with open(last_green, 'w', encoding='utf-8') as f:
-                f.write(fourth + '\n')
+            self.record_green_run(state, fourth)
             self.assertEqual(compile_alone.green_base(root)[0], fourth, 'a later green run')
 
 
