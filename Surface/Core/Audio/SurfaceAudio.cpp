@@ -8,11 +8,20 @@
 #include "Surface/Core/Audio/SurfaceOutputPolarity.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "QRVCommon/USBManager.h"
+#include "QRVCommon/WordClockBNCController.h"
+
+namespace {
+
+constexpr const char* kWordClockBNCControllerName = "Surface Word Clock BNC controller";
+constexpr UBYTE kWordClockBNCControllerPin = 3;
+
+} // namespace
 
 cSurfaceAudio::cSurfaceAudio(cUSBManager& digitalAudioUSB, cNonVolatileStorageManager& storage,
                              cQSnakeStatusManager* expanderStatus,
                              const std::array<cQSnakeStatusManager*, 2>& portStatus)
     : mUSB(digitalAudioUSB)
+    , mStorage(storage)
 {
     mChannelMapper =
         std::make_unique<cSurfaceChannelMapperUSBDriver>(digitalAudioUSB, storage, expanderStatus, portStatus);
@@ -23,6 +32,7 @@ cSurfaceAudio::cSurfaceAudio(cUSBManager& digitalAudioUSB, cNonVolatileStorageMa
 
 cSurfaceAudio::~cSurfaceAudio()
 {
+    mWordClockBNC.reset();
     mWordClockOut.reset();
     mClockSource.reset();
     mDigitalInputs.reset();
@@ -38,6 +48,8 @@ void cSurfaceAudio::CreateClockFollowers(const char* rackPrefix, UBYTE farEnd)
     mClockSource = std::make_unique<cSurfaceClockSourceSelectorDriver>(mUSB, rackPrefix);
     mClockSource->NewVeloxId(farEnd);
     mWordClockOut = std::make_unique<cSurfaceWordClockOutSelectorDriver>(mUSB, rackPrefix);
+    mWordClockBNC = std::make_unique<cWordClockBNCController>(mUSB, kWordClockBNCControllerName,
+                                                              kWordClockBNCControllerPin, mStorage);
 }
 
 void cSurfaceAudio::SetRecallFilters(const cSurfaceSceneSafesOrRecallFilter& filter)

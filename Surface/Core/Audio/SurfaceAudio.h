@@ -15,6 +15,7 @@ class cSurfaceMicPreDriver;
 class cSurfaceSceneSafesOrRecallFilter;
 class cSurfaceWordClockOutSelectorDriver;
 class cUSBManager;
+class cWordClockBNCController;
 
 // The surface's own audio on its digital audio board, built in the order the storage blocks are
 // laid out: the router with its output polarity, the AES rate, the local preamps and the AES
@@ -32,7 +33,8 @@ public:
     cSurfaceAudio& operator=(const cSurfaceAudio&) = delete;
 
     // Follows the rack's clock source and word clock, the clock source from the current far end
-    // of the high-capacity link; only the first call builds them.
+    // of the high-capacity link, and makes the surface's own word clock BNC controller; only the
+    // first call builds them.
     void CreateClockFollowers(const char* rackPrefix, UBYTE farEnd);
     // A recall's filter: the output polarity entry and the entries of the eight local inputs.
     void SetRecallFilters(const cSurfaceSceneSafesOrRecallFilter& filter);
@@ -45,13 +47,16 @@ public:
     cSurfaceDigitalInputDriver& GetDigitalInputDriver() const { return *mDigitalInputs; }
     cSurfaceClockSourceSelectorDriver* GetClockSourceDriver() const { return mClockSource.get(); }
     cSurfaceWordClockOutSelectorDriver* GetWordClockOutDriver() const { return mWordClockOut.get(); }
+    cWordClockBNCController* GetWordClockBNCController() const { return mWordClockBNC.get(); }
 
 private:
     cUSBManager& mUSB;
+    cNonVolatileStorageManager& mStorage;
     std::unique_ptr<cSurfaceChannelMapperUSBDriver> mChannelMapper;
     std::unique_ptr<cSurfaceAESSampleRateSelectorDriver> mAESSampleRate;
     std::unique_ptr<cSurfaceMicPreDriver> mMicPre;
     std::unique_ptr<cSurfaceDigitalInputDriver> mDigitalInputs;
     std::unique_ptr<cSurfaceClockSourceSelectorDriver> mClockSource;
     std::unique_ptr<cSurfaceWordClockOutSelectorDriver> mWordClockOut;
+    std::unique_ptr<cWordClockBNCController> mWordClockBNC;
 };

@@ -17,6 +17,7 @@
 #include "Surface/Core/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceSceneSafeManager.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
+#include "QRVCommon/WordClockBNCController.h"
 #include "tests/Surface/Core/RoleProfileRecord.h"
 #include "tests/Surface/Core/SurfaceControlsStandIn.h"
 #include "tests/Surface/Core/SurfaceSceneFixture.h"
@@ -160,6 +161,18 @@ TEST_F(SurfaceTest, TheLinksFarEndMovesTheClockSourceAndServicesKeepTheirFilesBe
     const QDir storageFolder = QFileInfo(mFile.Path()).dir();
     for (const char* file : {"USBAudioPlaybackMode.dat", "VGAPosition", "ExternalAppSetting.dat"})
         EXPECT_TRUE(QFileInfo::exists(storageFolder.filePath(file))) << file;
+}
+
+// The surface drives its own word clock connector once the rack has answered, on port pin 3.
+TEST_F(SurfaceTest, TheEnquiryMakesTheSurfacesWordClockBNCController)
+{
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Surface Word Clock BNC controller"), nullptr);
+    mSurface->InitialEnquiryComplete("");
+    mSystem.DeliverAll();
+    const cWordClockBNCController* controller = mSurface->GetAudio()->GetWordClockBNCController();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Surface Word Clock BNC controller"), controller);
+    EXPECT_EQ(controller->GetPortPin(), 3);
 }
 
 // Once the rack has answered, the root's scene front end asks the root for the user's permission
