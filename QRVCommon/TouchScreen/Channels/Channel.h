@@ -6,6 +6,7 @@
 #include "QRVCommon/LCDBacklightColours.h"
 #include "QRVCommon/MeterPoint.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/OptionCards/VeloxBase.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelIntermediateNames.h"
 #include "QRVCommon/TouchScreen/Patching/AudioPatchTask.h"
 #include "QRVCommon/TouchScreen/Patching/AudioPointParent.h"
@@ -14,6 +15,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -285,9 +287,12 @@ public:
     cAudioReceivePoint* GetInsertReturnPoint(eInsertPoint insert) const;
     bool HasInputAssigned() const;
     bool HasVirtualInputAssigned() const;
-    // A valid input, or a mix that carries processing, fed by a socket. Which sockets are fitted
-    // with a preamp the socket proxies will tell; until then every socket counts.
-    bool HasPreamp() const { return mHasPreamp; }
+    // A valid input, or a mix that carries processing, fed by a socket whose proxy has a preamp.
+    bool HasPreamp() const;
+    // The proxy of the socket feeding the channel start, while it is one; null otherwise.
+    QObject* GetPreampSocket() const { return mPreampSocket.data(); }
+    // The rack's preamp object of that socket when it has a preamp; null otherwise.
+    const char* GetPreampName() const;
     // An input whose virtual soundcheck switch is on and whose virtual input comes from a socket.
     bool virtualInputActive() const;
     QList<sASRPMTask> CreateSetInputTask(cAudioSendPoint* source) const;
@@ -328,6 +333,9 @@ public Q_SLOTS:
     void setVirtualInputActive(bool active);
     void IsShortFXSendChangedSlot(bool isFXSendShort);
     void IsShortFXReturnChangedSlot(bool isFXReturnShort);
+    // The socket proxies moved with the link topology: the socket feeding the channel may show
+    // through another proxy.
+    void TopologyChanged(eVeloxConnection topology);
 
 Q_SIGNALS:
     void ChannelNameChanged(QString NewName, cChannel* Channel);
@@ -436,7 +444,9 @@ private:
     char mLinkedMixerName[cChannelIntermediateNames::kLength] = {};
     UWORD mLinkedMuteParam = 0;
     UWORD mLinkedDCAMuteParam = 0;
-    bool mHasPreamp = false;
+    // The proxy of the socket feeding the channel start, and the forwarding of its preamp flag.
+    QPointer<QObject> mPreampSocket;
+    QMetaObject::Connection mPreampConnection;
     QMetaObject::Connection mFXSendShortConnection;
     // Inputs only: the rack's virtual soundcheck switch of the input, and what it is linked to.
     std::unique_ptr<cChannelSwitch> mVirtualInputSwitch;

@@ -8,6 +8,9 @@
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+#include "QRVCommon/TouchScreen/Patching/Socket.h"
+#include "QRVCommon/TouchScreen/Patching/SocketContext.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyLookup.h"
 
 #include <cstdio>
 #include <cstring>
@@ -443,14 +446,42 @@ void cChannel::ValidateAllChanges()
 
 void cChannel::SetCurrentPreampProperties()
 {
-    const bool before = mHasPreamp;
-    mHasPreamp = false;
-    if (IsValid() && mCarriesProcessing && (mType == CT_INPUT || mType == CT_MIX)) {
-        const cAudioSendPoint* source = GetInputSource();
-        mHasPreamp = source != nullptr && source->GetParentType() == AUDIO_POINT_PARENT_SOCKET;
+    bool before = false;
+    if (mPreampSocket != nullptr) {
+        QObject::disconnect(mPreampConnection);
+        before = HasPreamp();
     }
-    if (mHasPreamp != before)
+    mPreampSocket = nullptr;
+    const cSocketContext* context = cSocketContext::Installed();
+    cSocketProxyLookup* lookup = context->GetProxyLookup();
+    if (lookup != nullptr && IsValid() && mCarriesProcessing && (mType == CT_INPUT || mType == CT_MIX)) {
+        const cAudioSendPoint* source = GetInputSource();
+        if (source != nullptr && source->GetParentType() == AUDIO_POINT_PARENT_SOCKET) {
+            mPreampSocket = lookup->ProxyForSocket(dynamic_cast<const cSocket*>(source->GetParent()));
+            if (mPreampSocket != nullptr)
+                mPreampConnection = lookup->ForwardHasPreampChanged(mPreampSocket, this);
+        }
+    }
+    if (HasPreamp() != before)
         Q_EMIT HasPreampChanged();
+}
+
+bool cChannel::HasPreamp() const
+{
+    const cSocketProxyLookup* lookup = cSocketContext::Installed()->GetProxyLookup();
+    return lookup != nullptr && mPreampSocket != nullptr && lookup->ProxyHasPreamp(mPreampSocket);
+}
+
+const char* cChannel::GetPreampName() const
+{
+    const cSocketProxyLookup* lookup = cSocketContext::Installed()->GetProxyLookup();
+    return HasPreamp() ? lookup->ProxyPreampName(mPreampSocket) : nullptr;
+}
+
+void cChannel::TopologyChanged(eVeloxConnection)
+{
+    SetCurrentPreampProperties();
+    Q_EMIT ReceivePointUpdated(this);
 }
 
 void cChannel::LinkVirtualInput()

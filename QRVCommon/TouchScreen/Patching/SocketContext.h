@@ -13,6 +13,7 @@ class cAudioSendPointParent;
 class cAudioSendReceivePointManager;
 class cChannel;
 class cFXUnit;
+class cSocketProxyLookup;
 
 // What the sockets need of the UI managers above the patching model: the point manager, the
 // surface's prefix and connectors, the cards of the I/O ports, the virtual soundcheck range and
@@ -72,12 +73,17 @@ public:
     virtual bool IsChannelStereo(cChannel* channel) const;
     virtual QString ChannelInputSourceDescription(cChannel* channel) const;
 
+    // The socket proxy manager while one lives, which channels ask for the proxy feeding them.
+    cSocketProxyLookup* GetProxyLookup() const { return mProxyLookup; }
+    void SetProxyLookup(cSocketProxyLookup* lookup) { mProxyLookup = lookup; }
+
 Q_SIGNALS:
     void MixerConfigurationChanged(bool ShowRestore);
     void VirtualSoundCheckRangeChanged();
 
 private:
     cAudioSendReceivePointManager* mPointManager = nullptr;
+    cSocketProxyLookup* mProxyLookup = nullptr;
     std::string mSurfacePrefix;
     sSurfaceConnectors mSurfaceConnectors;
     // By option-card port; set on the GUI thread, read wherever a socket asks.

@@ -4,6 +4,8 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterLinkingCommand.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/Patching/AudioPointParent.h"
 #include "QRVCommon/TouchScreen/Patching/LinkTopologySwitch.h"
 #include "QRVCommon/TouchScreen/Patching/SocketContext.h"
@@ -35,7 +37,7 @@ cSocketProxyList* Find(const std::map<cSocket::eSocketLocation, std::unique_ptr<
 
 } // namespace
 
-cSocketProxyManager::cSocketProxyManager(cSocketManager* sockets, eVeloxConnection initial, cChannelManager*,
+cSocketProxyManager::cSocketProxyManager(cSocketManager* sockets, eVeloxConnection initial, cChannelManager* channels,
                                          QObject* parent)
     : QObject(parent)
     , mTopology(initial < NUMBER_OF_VELOX_CONNECTIONS ? initial : VELOX_CONNECTION_NONE)
@@ -50,6 +52,12 @@ cSocketProxyManager::cSocketProxyManager(cSocketManager* sockets, eVeloxConnecti
     }
     // The value is written on the syscall thread and applied here, queued.
     connect(mTopologyDriver.get(), &cLinkTopologySwitch::ValueChanged, this, &cSocketProxyManager::NewTopology);
+    mContext = cSocketContext::Installed();
+    mContext->SetProxyLookup(this);
+    if (channels != nullptr) {
+        for (cChannel* channel : channels->GetAllInputChannels())
+            connect(this, &cSocketProxyManager::TopologyChanged, channel, &cChannel::TopologyChanged);
+    }
     Q_EMIT TopologyChanged(GetVeloxConnection());
     char path[sParameterLinkingCommand::kPathSize];
     std::snprintf(path, sizeof(path), "%s%s", cSocketContext::Installed()->GetSurfacePrefix(), kChannelMapperDiscovery);
@@ -58,6 +66,8 @@ cSocketProxyManager::cSocketProxyManager(cSocketManager* sockets, eVeloxConnecti
 
 cSocketProxyManager::~cSocketProxyManager()
 {
+    if (mContext != nullptr && mContext->GetProxyLookup() == this)
+        mContext->SetProxyLookup(nullptr);
     mTopologyDriver.reset();
     for (cSocket::eSocketLocation location : kProxyLocations) {
         mInputs.erase(location);
@@ -139,6 +149,33 @@ bool cSocketProxyManager::IsInvalidIOPort(cSocket::eSocketLocation location) con
         && location == cSocketProxy::LinkLocation(topology))
         return true;
     return !cSocketProxy::IsSocketLocationValidOnVeloxConnection(location, topology);
+}
+
+QObject* cSocketProxyManager::ProxyForSocket(const cSocket* socket) const
+{
+    return GetProxyForSocket(socket);
+}
+
+bool cSocketProxyManager::ProxyHasPreamp(const QObject* proxy) const
+{
+    const auto* socketProxy = qobject_cast<const cSocketProxy*>(proxy);
+    return socketProxy != nullptr && socketProxy->HasPreamp();
+}
+
+const char* cSocketProxyManager::ProxyPreampName(const QObject* proxy) const
+{
+    const auto* socketProxy = qobject_cast<const cSocketProxy*>(proxy);
+    if (socketProxy == nullptr || !socketProxy->HasPreamp() || socketProxy->GetOwnSocket() == nullptr)
+        return nullptr;
+    return socketProxy->GetOwnSocket()->GetPreampName();
+}
+
+QMetaObject::Connection cSocketProxyManager::ForwardHasPreampChanged(QObject* proxy, cChannel* channel) const
+{
+    auto* socketProxy = qobject_cast<cSocketProxy*>(proxy);
+    if (socketProxy == nullptr || channel == nullptr)
+        return {};
+    return connect(socketProxy, &cSocketProxy::HasPreampChanged, channel, &cChannel::HasPreampChanged);
 }
 
 #include "moc_SocketProxyManager.cpp"

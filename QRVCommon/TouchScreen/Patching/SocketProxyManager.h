@@ -4,9 +4,11 @@
 #include "QRVCommon/OptionCards/VeloxBase.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
 #include "QRVCommon/TouchScreen/Patching/SocketKey.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyLookup.h"
 
 #include <QMetaType>
 #include <QObject>
+#include <QPointer>
 
 #include <map>
 #include <memory>
@@ -18,20 +20,21 @@ class cLinkTopologySwitch;
 class cSocketManager;
 class cSocketProxy;
 class cSocketProxyList;
+class cSocketContext;
 
 // Every socket proxy, by direction and location, following the high-capacity link topology that
 // the surface's "Channel Mapper Discovery" publishes: a new topology retargets every proxy, then
 // is signalled. Created and used on the GUI thread; the topology arrives on the syscall thread
-// and is applied here, queued.
-class cSocketProxyManager : public QObject
+// and is applied here, queued. While it lives the channels find their sockets' proxies through it.
+class cSocketProxyManager : public QObject, public cSocketProxyLookup
 {
     Q_OBJECT
 
 public:
     static constexpr UWORD kFarEndVeloxConnection = PARAMETER_BASE + 0x9D;
 
-    // Makes every list under the initial topology, then follows the surface's value, linked
-    // synchronised so the live value comes at once.
+    // Makes every list under the initial topology, tells every input channel of each topology,
+    // then follows the surface's value, linked synchronised so the live value comes at once.
     cSocketProxyManager(cSocketManager* sockets, eVeloxConnection initial, cChannelManager* channels,
                         QObject* parent = nullptr);
     ~cSocketProxyManager() override;
@@ -54,6 +57,11 @@ public:
     // The location is an I/O port carrying the surface's link, or not shown under the topology.
     bool IsInvalidIOPort(cSocket::eSocketLocation location) const;
 
+    QObject* ProxyForSocket(const cSocket* socket) const override;
+    bool ProxyHasPreamp(const QObject* proxy) const override;
+    const char* ProxyPreampName(const QObject* proxy) const override;
+    QMetaObject::Connection ForwardHasPreampChanged(QObject* proxy, cChannel* channel) const override;
+
     // The topology's net object, linked to the surface's.
     cLinkTopologySwitch& GetTopologyDriver() const { return *mTopologyDriver; }
 
@@ -65,6 +73,8 @@ public Q_SLOTS:
 
 private:
     std::unique_ptr<cLinkTopologySwitch> mTopologyDriver;
+    // The context the channels ask, which this manager answers for until it goes.
+    QPointer<cSocketContext> mContext;
     // The topology last applied; a value past the last from the surface is refused.
     eVeloxConnection mTopology = VELOX_CONNECTION_NONE;
     std::map<cSocket::eSocketLocation, std::unique_ptr<cSocketProxyList>> mInputs;

@@ -5,6 +5,8 @@
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
+#include "QRVCommon/TouchScreen/Patching/SocketContext.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyLookup.h"
 #include "tests/QRVCommon/TouchScreen/Channels/ChannelModelFixture.h"
 
 #include <QSignalSpy>
@@ -218,22 +220,91 @@ TEST_F(cChannelPatchingTest, TessaInsertsNeedMatchingUnits)
     EXPECT_EQ(units[3]->mResets, 1);
 }
 
-TEST_F(cChannelPatchingTest, PreampFollowsTheSocketFeedingTheChannel)
+// The socket proxies as a channel asks them: the proxy the test names answers for any socket,
+// with a preamp as the test sets it.
+class cStandInProxy : public QObject
+{
+    Q_OBJECT
+
+public:
+    void SetHasPreamp(bool hasPreamp)
+    {
+        mHasPreamp = hasPreamp;
+        Q_EMIT HasPreampChanged();
+    }
+    bool mHasPreamp = true;
+
+Q_SIGNALS:
+    void HasPreampChanged();
+};
+
+class cStandInProxyLookup : public cSocketProxyLookup
+{
+public:
+    QObject* ProxyForSocket(const cSocket*) const override
+    {
+        ++mAsked;
+        return mProxy;
+    }
+    bool ProxyHasPreamp(const QObject* proxy) const override
+    {
+        return static_cast<const cStandInProxy*>(proxy)->mHasPreamp;
+    }
+    const char* ProxyPreampName(const QObject*) const override { return "Mic Pre 4"; }
+    QMetaObject::Connection ForwardHasPreampChanged(QObject* proxy, cChannel* channel) const override
+    {
+        return QObject::connect(static_cast<cStandInProxy*>(proxy), &cStandInProxy::HasPreampChanged, channel,
+                                &cChannel::HasPreampChanged);
+    }
+    cStandInProxy* mProxy = nullptr;
+    mutable int mAsked = 0;
+};
+
+// Without socket proxies no channel has a preamp; with them, a channel fed by a socket has the
+// preamp that socket's proxy has, follows its flag while fed by it and asks again on a new
+// topology.
+TEST_F(cChannelPatchingTest, PreampFollowsTheProxyOfTheSocketFeedingTheChannel)
 {
     cChannelManager& channels = Channels(TestMixer(4, 2, 4, 2), {});
     Socket(SOURCE_LOCAL_INPUT, 3);
     cChannel* input = channels.GetAllInputChannels()[2];
-    ASSERT_FALSE(input->HasPreamp());
+    Patch(8, 2, SOURCE_LOCAL_INPUT, 3);
+    EXPECT_FALSE(input->HasPreamp()) << "no proxies yet";
+
+    cStandInProxy first;
+    cStandInProxy second;
+    cStandInProxyLookup lookup;
+    lookup.mProxy = &first;
+    cSocketContext::Installed()->SetProxyLookup(&lookup);
     QSignalSpy preamp(input, &cChannel::HasPreampChanged);
-
-    Patch(8, 2, SOURCE_LOCAL_INPUT, 3);
+    QSignalSpy points(input, qOverload<cChannel*>(&cChannel::ReceivePointUpdated));
+    input->TopologyChanged(VELOX_CONNECTION_NONE);
     EXPECT_TRUE(input->HasPreamp());
-    Patch(8, 2, SOURCE_LOCAL_INPUT, 3);
+    EXPECT_EQ(input->GetPreampSocket(), &first);
+    EXPECT_STREQ(input->GetPreampName(), "Mic Pre 4");
     EXPECT_EQ(preamp.count(), 1);
+    EXPECT_EQ(points.count(), 1);
 
+    first.SetHasPreamp(false);
+    EXPECT_FALSE(input->HasPreamp());
+    EXPECT_EQ(input->GetPreampName(), nullptr);
+    EXPECT_EQ(preamp.count(), 2);
+
+    // A new topology shows the socket through another proxy; the first is no longer followed.
+    lookup.mProxy = &second;
+    input->TopologyChanged(VELOX_CONNECTION_KORVO_MAIN);
+    EXPECT_EQ(input->GetPreampSocket(), &second);
+    EXPECT_EQ(preamp.count(), 3);
+    first.SetHasPreamp(true);
+    EXPECT_EQ(preamp.count(), 3) << "the old proxy is not followed";
+
+    const int asked = lookup.mAsked;
     Patch(8, 2, SOURCE_LOCAL_INPUT, 4); // no socket owns it
     EXPECT_FALSE(input->HasPreamp());
-    EXPECT_EQ(preamp.count(), 2);
+    EXPECT_EQ(input->GetPreampSocket(), nullptr);
+    EXPECT_EQ(lookup.mAsked, asked) << "only a socket's proxy is asked for";
+    EXPECT_EQ(preamp.count(), 4);
+    cSocketContext::Installed()->SetProxyLookup(nullptr);
 }
 
 TEST_F(cChannelPatchingTest, VirtualInputIsActiveOnlyWhenOnAndFedByASocket)
@@ -337,3 +408,5 @@ TEST_F(cChannelPatchingTest, SocketsFindTheChannelTheyFeed)
 }
 
 } // namespace
+
+#include "ChannelPatchingTest.moc"

@@ -205,6 +205,25 @@ TEST_F(SocketProxyManagerTest, ChainedSurfacesAndUnknownTopologiesAreTraced)
     EXPECT_EQ(At(L::Input, L::LOC_SURFACE_LOCAL, 0)->GetMappedSocket(), nullptr);
 }
 
+// Channels find their sockets' proxies through the context for as long as the manager lives:
+// a rack's local input shows its own preamp, an output none.
+TEST_F(SocketProxyManagerTest, TheContextAnswersChannelsWithTheProxiesWhileTheManagerLives)
+{
+    cSocketProxyLookup* lookup = mContext.GetProxyLookup();
+    ASSERT_EQ(lookup, mProxies.get());
+    QObject* input = lookup->ProxyForSocket(Socket(L::Input, L::LOC_KORVO_LOCAL, 3));
+    ASSERT_EQ(input, At(L::Input, L::LOC_KORVO_LOCAL, 3));
+    EXPECT_TRUE(lookup->ProxyHasPreamp(input));
+    EXPECT_STREQ(lookup->ProxyPreampName(input), "Rack/StageBox Analogue Input, Number 04");
+    QObject* output = lookup->ProxyForSocket(Socket(L::Output, L::LOC_KORVO_LOCAL, 3));
+    EXPECT_FALSE(lookup->ProxyHasPreamp(output));
+    EXPECT_EQ(lookup->ProxyPreampName(output), nullptr);
+    EXPECT_EQ(lookup->ProxyForSocket(nullptr), nullptr);
+
+    mProxies.reset();
+    EXPECT_EQ(mContext.GetProxyLookup(), nullptr);
+}
+
 // A proxy moving to the socket it has re-emits nothing but makes its texts again; one losing its
 // socket goes quiet and reads neutral values.
 TEST_F(SocketProxyManagerTest, TheSameTopologyRefreshesTextsAndADetachedProxyIsSilent)
