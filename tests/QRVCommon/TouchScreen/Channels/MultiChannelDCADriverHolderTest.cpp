@@ -66,6 +66,15 @@ protected:
         return gRegistryRouter->FindObjectByName(name) != nullptr;
     }
     cRecordingEventLogger& Log() { return sRack->System().Log(); }
+    // The holder makes every DCA's drivers a while after it starts; a test that must not see them
+    // come in its middle waits for them first (a slow host takes longer than that delay to get there).
+    static void WaitForEveryDCAsDrivers(const QElapsedTimer& clock)
+    {
+        while (!DriverExists(cMultiChannelDCADriverHolder::kNumberOfDCAs - 1, 0) && clock.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            sRack->DeliverAll();
+        }
+    }
 
     static cRKBoxTestRack* sRack;
     static cChannelManager* sChannels;
@@ -134,6 +143,9 @@ TEST_F(MultiChannelDCADriverHolderTest, MembershipFollowsTheRack)
 
 TEST_F(MultiChannelDCADriverHolderTest, ReconfigurationDropsTheDriversUnlessAShowIsRecalled)
 {
+    QElapsedTimer clock;
+    clock.start();
+    WaitForEveryDCAsDrivers(clock);
     QList<int> indexes;
     mHolder->GetOnChannelList(5, indexes);
     QSignalSpy resync(mHolder.get(), &cMultiChannelDCADriverHolder::ResyncRequired);
@@ -192,10 +204,7 @@ TEST_F(MultiChannelDCADriverHolderTest, EveryDCAsDriversAreMadeTwoSecondsAfterSt
     Deliver();
     EXPECT_FALSE(DriverExists(0, 0));
     EXPECT_FALSE(DriverExists(23, 0));
-    while (!DriverExists(23, 0) && clock.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        sRack->DeliverAll();
-    }
+    WaitForEveryDCAsDrivers(clock);
     EXPECT_GE(clock.elapsed(), cMultiChannelDCADriverHolder::kCreateAllDriversDelayMs - 100);
     for (int dca = 0; dca < cMultiChannelDCADriverHolder::kNumberOfDCAs; ++dca)
         EXPECT_TRUE(DriverExists(dca, 0)) << dca;
