@@ -361,6 +361,7 @@ void cUserInterfaceDialog::CreateUserInterface()
         return;
     }
     ConnectHelpHideSignals();
+    ConnectSceneUpdateKey();
     if (HasScreenKeys() && !mScreenKeyManager) {
         cMessagesPollLocker locker;
         mScreenKeyManager.reset(TouchScreenMenus::MakeScreenKeyManager(this, mCurrentState));

@@ -202,6 +202,9 @@ private:
     void LinkHelpSwitchDriver();
     void LinkHomeSwitchDriver();
     void ConnectHelpHideSignals();
+    // Routing: the surface's update key opens the scenes screen's update page.
+    void ConnectSceneUpdateKey();
+    void ShowSceneUpdatePage();
     // Lifecycle (UserInterfaceDialogLifecycle.cpp).
     void CreateLoginUserInterface();
     void ShowUnconnectedScreen(const QString& text);

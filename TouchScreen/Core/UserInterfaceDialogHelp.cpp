@@ -133,8 +133,9 @@ void cUserInterfaceDialog::LinkHelpSwitchDriver()
     cMessagesPollLocker locker;
     mHelpSwitchDriver->setNetObjectName(
         processing ? QStringLiteral("Processing Touchscreen Help Switch") : QStringLiteral("Touchscreen Help Switch"), true);
-    mHelpSwitchDriver->Link(processing ? "Control Surface Processing Help Switch" : "Control Surface Settings Help Switch",
-                            kSwitchState, 0, 1, true);
+    const QByteArray key = cUIManagerHolder::GetSurfaceHostName().toLatin1()
+                           + (processing ? "Control Surface Processing Help Switch" : "Control Surface Settings Help Switch");
+    mHelpSwitchDriver->Link(key.constData(), kSwitchState, 0, 1, true);
 }
 
 void cUserInterfaceDialog::LinkHomeSwitchDriver()
@@ -143,7 +144,8 @@ void cUserInterfaceDialog::LinkHomeSwitchDriver()
     if (!HasHomeKey() || !mHomeSwitchDriver)
         return;
     cMessagesPollLocker locker;
-    mHomeSwitchDriver->Link("Control Surface Home Switch", kSwitchState, 0, 1, true);
+    const QByteArray key = cUIManagerHolder::GetSurfaceHostName().toLatin1() + "Control Surface Home Switch";
+    mHomeSwitchDriver->Link(key.constData(), kSwitchState, 0, 1, true);
 }
 
 void cUserInterfaceDialog::ConnectHelpHideSignals()

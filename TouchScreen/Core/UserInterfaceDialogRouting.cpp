@@ -4,6 +4,8 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/VirtualSoundCheckNotification.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 
@@ -38,6 +40,9 @@ eMenuHandlerKind MenuOfScreenState(int state)
         return MENU_HANDLER_COUNT;
     }
 }
+
+// The scenes screen's update page.
+constexpr eScreenState kSceneUpdateScreenState = eScreenState(11);
 
 } // namespace
 
@@ -118,6 +123,22 @@ void cUserInterfaceDialog::ShowHomeScreen()
         mScreenKeyManager->SetTFTState(TFT_STATE_PROCESSING);
         mScreenKeyManager->DeselectChannel();
     }
+}
+
+void cUserInterfaceDialog::ConnectSceneUpdateKey()
+{
+    if (mType != TOUCH_SCREEN_SETTINGS && mType != TOUCH_SCREEN_UNIFIED)
+        return;
+    if (cSceneManagerIntermediateClient* scenes = cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient())
+        connect(scenes, &cSceneManagerIntermediateClient::SceneUpdatePageRequested, this,
+                &cUserInterfaceDialog::ShowSceneUpdatePage, Qt::UniqueConnection);
+}
+
+void cUserInterfaceDialog::ShowSceneUpdatePage()
+{
+    if (GetTFTState() != TFT_STATE_SCENES)
+        SetTFTState(TFT_STATE_SCENES);
+    SetScreenState(kSceneUpdateScreenState);
 }
 
 void cUserInterfaceDialog::SetScreenState(eScreenState state)

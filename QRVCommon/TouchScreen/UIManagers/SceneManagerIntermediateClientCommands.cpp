@@ -10,6 +10,7 @@
 #include "QRVCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
 #include "QRVCommon/TouchScreen/SceneClients/ServiceAddress.h"
 #include "QRVCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
+#include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 
@@ -322,12 +323,19 @@ void cSceneManagerIntermediateClient::SceneUndoActioned()
 
 void cSceneManagerIntermediateClient::SurfaceUpdateSwitch()
 {
-    const cUIUserProfileManager* profile = cUIManagerHolder::Instance()->GetUserProfileManager();
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    if (cPreferencesManagerClient* preferences = holder->GetPreferencesManagerClient()) {
+        if (preferences->GetSceneDisableSurfaceControls()) {
+            preferences->ControlBlocked();
+            return;
+        }
+    }
+    cUIUserProfileManager* profile = holder->GetUserProfileManager();
     if (profile == nullptr || profile->GetCurrentUserPermission(eUserPermissions(kSceneStorePermission))) {
         Q_EMIT SceneUpdatePageRequested();
         return;
     }
-    ShowTimedNotice(tr("Current user does not have permission to use these controls"));
+    profile->SurfacePermissionBlocked();
 }
 
 void cSceneManagerIntermediateClient::ClearingCueFileList()

@@ -236,6 +236,11 @@ void cUIManagerHolder::SetLibraryFormIntermediateMaker(tLibraryFormIntermediateM
     sLibraryFormIntermediateMaker = std::move(maker);
 }
 
+QString cUIManagerHolder::GetSurfaceHostName()
+{
+    return SurfaceHostName();
+}
+
 void cUIManagerHolder::SetSurfaceHostNameLookup(tSurfaceHostNameLookup lookup)
 {
     sSurfaceHostNameLookup = std::move(lookup);

@@ -304,6 +304,7 @@ public:
     // nothing, the surface is the one in this process.
     using tSurfaceHostNameLookup = std::function<QString()>;
     static void SetSurfaceHostNameLookup(tSurfaceHostNameLookup lookup);
+    static QString GetSurfaceHostName();
     // The IP controller set-up (the two sides' mirrors and status managers), made and kept the
     // same way.
     using tIPCtlrUISetupMaker = std::function<std::shared_ptr<cIPCtlrUISetup>()>;

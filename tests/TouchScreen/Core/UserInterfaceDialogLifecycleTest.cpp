@@ -1,6 +1,8 @@
+#include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/Help/HelpViewer.h"
@@ -164,6 +166,22 @@ TEST_F(LifecycleTest, AFailedConnectionClearsTheScreenAndTheNextEnquiryRebuildsI
     EXPECT_NE(window.GetHelpViewer(), nullptr);
     window.TFTSwitchStateChanged(TFT_STATE_ROUTING);
     EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Routing"));
+}
+
+// The help key's link goes to the surface the window's clients address, by its host name.
+TEST_F(LifecycleTest, TheHelpKeyLinksToTheSurfaceByItsHostName)
+{
+    cUIManagerHolder::SetSurfaceHostNameLookup([] { return QStringLiteral("Desk/"); });
+    cUserInterfaceDialog& window = Make();
+    mSystem.DeliverAll();
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    window.ShowConnectionFailedScreen(TSCFST_STAGEBOX_CONNECTION_TIMEOUT_OR_CANCELLED);
+    const sParameterLinkingCommand head = gSystemBuilder->GetHead();
+    // No unit "Desk" answers here: the link is not left seeking it.
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    cUIManagerHolder::SetSurfaceHostNameLookup(nullptr);
+    EXPECT_STREQ(head.mSourcePath, "Desk/Control Surface Settings Help Switch");
+    EXPECT_STREQ(head.mDestinationPath, "Touchscreen Help Switch");
 }
 
 TEST_F(LifecycleTest, TheExternalAppSettingPicksTheStartingMenuAndAnythingElseIsIgnored)

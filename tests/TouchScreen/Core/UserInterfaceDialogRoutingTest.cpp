@@ -1,4 +1,6 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/VirtualSoundCheckNotification.h"
 #include "tests/TouchScreen/Core/TouchScreenWindowFixture.h"
 
@@ -131,6 +133,23 @@ TEST_F(RoutingTest, HomeOnAUnifiedScreenAsksForStateZeroAndDeselects)
     EXPECT_EQ(mKeys->mAsked, std::vector<eTFTSwitchStates>({TFT_STATE_PROCESSING}));
     EXPECT_EQ(mKeys->mDeselections, 1);
     EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home"));
+}
+
+// The surface's update key takes a settings or unified screen to the scenes screen, asking for the
+// scenes key only when it is not already there.
+TEST_F(RoutingTest, TheUpdateKeyTakesTheScreenToTheScenes)
+{
+    cSceneManagerIntermediateClient scenes;
+    cUIManagerHolder::Instance()->SetSceneManagerIntermediateClient(&scenes);
+    Built(TOUCH_SCREEN_SETTINGS);
+    mKeys->mAsked.clear();
+    scenes.SurfaceUpdateSwitch();
+    Settle();
+    EXPECT_EQ(mKeys->mAsked, std::vector<eTFTSwitchStates>({TFT_STATE_SCENES}));
+    scenes.SurfaceUpdateSwitch();
+    Settle();
+    EXPECT_EQ(mKeys->mAsked.size(), 1u) << "already on the scenes screen";
+    cUIManagerHolder::Instance()->SetSceneManagerIntermediateClient(nullptr);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
 #include <QSignalSpy>
 
@@ -70,6 +71,24 @@ TEST(SceneManagerIntermediateClientTest, AutoUpdateIsReportedWhenEitherSideChang
     ASSERT_EQ(reports.count(), 2);
     EXPECT_TRUE(reports.at(0).at(0).toBool());
     EXPECT_FALSE(reports.at(1).at(0).toBool());
+}
+
+// The surface's update key opens the update page, unless the surface's scene controls are
+// disabled, which leaves the page closed.
+TEST(SceneManagerIntermediateClientTest, TheUpdateKeyAsksForTheUpdatePageUnlessSurfaceControlsAreDisabled)
+{
+    cPreferencesManagerClient preferences;
+    cUIManagerHolder::Instance()->SetPreferencesManagerClient(&preferences);
+    cSceneManagerIntermediateClient client;
+    QSignalSpy pages(&client, &cSceneManagerIntermediateClient::SceneUpdatePageRequested);
+    client.SurfaceUpdateSwitch();
+    EXPECT_EQ(pages.count(), 1);
+
+    preferences.SetSceneDisableSurfaceControls(1);
+    client.SurfaceUpdateSwitch();
+    EXPECT_EQ(pages.count(), 1) << "blocked";
+    cUIManagerHolder::Instance()->SetPreferencesManagerClient(nullptr);
+    cUIManagerHolder::DeleteInstance();
 }
 
 TEST(PreferencesManagerClientTest, GoOnTouchReportsChangesOnly)
