@@ -37,9 +37,6 @@ cGPIOUnitManager::cGPIOUnitManager(const char* name, const char* unitName, eIPCo
     , mUpdateFilter(updateFilter)
 {
     mHelper.AddShortFXListener(this);
-    char prefix[64];
-    std::snprintf(prefix, sizeof(prefix), "%s %s %d", unitName, "GPIO -", int(index) + 1);
-    mControlNamePrefix = prefix;
     for (auto& setting : mSettings)
         setting = std::make_unique<cUnusedSoftSetting>();
     LoadFromNonVolatileStorage(storage);
@@ -136,7 +133,7 @@ void cGPIOUnitManager::BuildControl(UBYTE slot)
     const bool isLED = IsLEDSlot(slot);
     const cSoftSetting* setting = mValid[slot] ? mSettings[slot].get() : &mSpareSetting;
     mControls[slot] = mControlFactory.FromSoftSetting(setting, PortOf(slot), isLED, isLED ? this : nullptr,
-                                                      mControlNamePrefix.c_str(), &mHelper, GetName());
+                                                      GetControlNamePrefix(), &mHelper, GetName());
     mRebuild[slot] = false;
 }
 

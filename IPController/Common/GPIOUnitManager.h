@@ -102,7 +102,6 @@ public:
     const cSoftControl* GetLEDControl(UBYTE output) const { return mControls[kNumberOfPorts + output].get(); }
     bool IsPending() const { return mPending; }
     bool IsTrackingChanges() const { return mTrackingChanges; }
-    const std::string& GetControlNamePrefix() const { return mControlNamePrefix; }
     const sGPIOControllerSceneSafeRecallFilter& GetRecallFilter() const { return mRecallFilter; }
     const sGPIOControllerSceneSafeRecallFilter& GetUpdateFilter() const { return mUpdateFilter; }
 
@@ -139,7 +138,6 @@ private:
     const cSoftSettingFactoryBase* mSettingFactory;
     const sGPIOControllerSceneSafeRecallFilter& mRecallFilter;
     const sGPIOControllerSceneSafeRecallFilter& mUpdateFilter;
-    std::string mControlNamePrefix;
     std::string mTargetHostName;
     tSettings mSettings;
     const cUnusedSoftSetting mSpareSetting;

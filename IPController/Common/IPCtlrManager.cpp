@@ -20,6 +20,31 @@ namespace {
 
 constexpr UBYTE kDefaultNumberOfLayers = 1;
 
+std::string ControlNamePrefix(const char* unitName, eIPControllerManagerType type, UWORD index)
+{
+    const char* model = nullptr;
+    switch (type) {
+    case IP_CONTROLLER_REMTA:
+        model = "Remta -";
+        break;
+    case IP_CONTROLLER_REMVO:
+        model = "Remvo -";
+        break;
+    case IP_CONTROLLER_REMKO:
+        model = "Remko -";
+        break;
+    case IP_CONTROLLER_GPIO_UNIT:
+        model = "GPIO -";
+        break;
+    default:
+        DebugErrTrace(TRACE_HERE, "Unknown IP Type");
+        return std::string();
+    }
+    char prefix[64];
+    std::snprintf(prefix, sizeof(prefix), "%s %s %d", unitName, model, int(index) + 1);
+    return prefix;
+}
+
 // Reads stored key and LED settings when the side gave no factory of its own.
 const cSoftSettingFactoryBase& FallbackSoftSettingFactory()
 {
@@ -43,6 +68,7 @@ cIPCtlrManager::cIPCtlrManager(const char* name, const char* unitName, const cha
     : cIPCtlrManagerBase(name, type, UBYTE(index), storage, numberOfParameters)
     , mOwnerUnitName(unitName)
     , mPrefix(prefix)
+    , mControlNamePrefix(ControlNamePrefix(unitName, type, index))
     , mModel(sIPCtlrManagerModel::Of(type))
     , mStartSentinel(reinterpret_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD))))
     , mNumberOfLayers(storage.AllocateBBSRAM(1))

@@ -68,6 +68,9 @@ public:
     virtual const char* GetMeteringRepeaterName() const;
     // What the rack's objects are named under (the rack's host name on the surface side).
     const std::string& GetHostPrefix() const { return mPrefix; }
+    // What the slot's soft controls are named under: the side, the model and the slot's number
+    // ("Surface Remta - 1", "Surface GPIO - 1"); empty for a kind the manager does not know.
+    const char* GetControlNamePrefix() const { return mControlNamePrefix.c_str(); }
 
     // What a controller's setting manager asks: the range the unit's controller moves over, a
     // position to move it to, and a screen shown afresh.
@@ -204,6 +207,7 @@ private:
 
     std::string mOwnerUnitName;
     std::string mPrefix;
+    std::string mControlNamePrefix;
     sIPCtlrManagerModel mModel;
     const cSoftControlAssignmentHelpers* mHelpers = nullptr;
     const cSoftSettingFactoryBase* mSoftSettingFactory = nullptr;

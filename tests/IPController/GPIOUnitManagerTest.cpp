@@ -120,7 +120,7 @@ protected:
 // after a restart, and its control is built at the next tick.
 TEST_F(GPIOUnitManagerTest, FreshStorageGivesUnusedSettingsAndSettingsSurviveARestart)
 {
-    EXPECT_EQ(Manager().GetControlNamePrefix(), "Stagebox GPIO - 3");
+    EXPECT_STREQ(Manager().GetControlNamePrefix(), "Stagebox GPIO - 3");
     EXPECT_EQ(CurrentRecord(), Record(tSettingList(16, &kUnused)));
     EXPECT_EQ(Manager().GetSwitchControl(7)->GetSetting().GetFunction(), SF_UNUSED);
 
@@ -152,7 +152,7 @@ TEST_F(GPIOUnitManagerTest, ASurfaceUnitNamesItsControlsAfterTheSurface)
                                  *mStorage, UWORD(37), *mRack.mHelpers, mControlFactory, surfaceSettings,
                                  mRecallFilter, mUpdateFilter);
     mRack.Deliver();
-    EXPECT_EQ(surfaceUnit.GetControlNamePrefix(), "Surface GPIO - 8");
+    EXPECT_STREQ(surfaceUnit.GetControlNamePrefix(), "Surface GPIO - 8");
     PostToObject(mRack.mSystem, surfaceUnit, M::P_SWITCH_SETTING + 6, Packed(kMuteGroup3));
     mRack.Tick();
     EXPECT_STREQ(surfaceUnit.GetSwitchControl(6)->GetName(), "Surface GPIO - 8 Soft Switch Control 6 : Function ID 2");

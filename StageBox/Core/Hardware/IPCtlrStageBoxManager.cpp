@@ -32,6 +32,6 @@ cIPCtlrStageBoxManager::~cIPCtlrStageBoxManager()
 std::unique_ptr<cSoftControl> cIPCtlrStageBoxManager::MakeSoftControl(const cSoftSetting& setting, UWORD index,
                                                                       bool isLED)
 {
-    return mSoftControlFactory.FromSoftSetting(&setting, index, isLED, isLED ? this : nullptr, GetName(), &mHelper,
+    return mSoftControlFactory.FromSoftSetting(&setting, index, isLED, isLED ? this : nullptr, GetControlNamePrefix(), &mHelper,
                                                GetName());
 }

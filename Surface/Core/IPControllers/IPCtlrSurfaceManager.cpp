@@ -31,6 +31,6 @@ cIPCtlrSurfaceManager::~cIPCtlrSurfaceManager()
 std::unique_ptr<cSoftControl> cIPCtlrSurfaceManager::MakeSoftControl(const cSoftSetting& setting, UWORD index,
                                                                      bool isLED)
 {
-    return mSoftControlFactory.FromSoftSetting(&setting, index, isLED, isLED ? this : nullptr, GetName(), &mHelpers,
+    return mSoftControlFactory.FromSoftSetting(&setting, index, isLED, isLED ? this : nullptr, GetControlNamePrefix(), &mHelpers,
                                                GetName());
 }
