@@ -45,6 +45,7 @@
 #include "QRVEditor/Settings/EditorSettings.h"
 #include "QRVEditor/Settings/SettingsKeys.h"
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
+#include "StageBox/Core/Hardware/IPCtlrStageBoxManagerHolder.h"
 #include "StageBox/Root/RKBox.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "Surface/Core/Libraries/LibraryFileManager.h"
@@ -190,6 +191,11 @@ cApplication::cApplication(eAppType type)
 bool cApplication::IsLive() const
 {
     return mRemoteConnectionManager && mRemoteConnectionManager->IsRemoteConnectionActive();
+}
+
+cIPCtlrStageBoxManagerHolder* cApplication::RackIPControllers() const
+{
+    return mRKBox && mRKBox->GetAudioCore() != nullptr ? mRKBox->GetAudioCore()->GetIPCtlrManagerHolder() : nullptr;
 }
 
 void cApplication::CreateSides()
@@ -433,6 +439,8 @@ cApplication::~cApplication()
         cMessagesPollLocker locker;
         if (mSurface && mSurface->GetIPCtlrSurfaceManagerHolder() != nullptr)
             mSurface->GetIPCtlrSurfaceManagerHolder()->SetSceneHeaderGetter(nullptr);
+        if (cIPCtlrStageBoxManagerHolder* rackControllers = RackIPControllers())
+            rackControllers->SetSceneHeaderGetter(nullptr);
         mSceneHeaderGetter.reset();
         mSurface.reset();
     }

@@ -21,6 +21,7 @@
 
 class cEditorMeteringRepeater;
 class cHistogramManager;
+class cIPCtlrStageBoxManagerHolder;
 class cEventLogAggregator;
 class cKVNetTCPServer;
 class cKorvoSceneHeaderGetter;
@@ -228,6 +229,8 @@ private:
     void ConnectTouchScreenDialog();
     void SetPanelSources();
     bool IsLive() const;
+    // The rack's IP remote controllers; null without a rack in this process.
+    cIPCtlrStageBoxManagerHolder* RackIPControllers() const;
 
     static QMutex SingletonMutex;
     static QObject* Application;

@@ -15,6 +15,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVEditor/EditorMeteringRepeater.h"
 #include "QRVEditor/FileLocations.h"
+#include "StageBox/Core/Hardware/IPCtlrStageBoxManagerHolder.h"
 #include "Surface/Core/IPControllers/IPCtlrSurfaceManagerHolder.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
@@ -292,9 +293,12 @@ void cApplication::StageBoxInitialEnquiryComplete()
         }
         mSceneHeaderGetter =
             std::make_unique<cKorvoSceneHeaderGetter>("Scene Header Getter", rack != nullptr ? rack->GetUnitPrefix() : "");
-        // The surface's remote controllers browse scenes by the names this getter reads.
+        // The rack's and the surface's remote controllers browse scenes by the names this getter
+        // reads.
         if (mSurface && mSurface->GetIPCtlrSurfaceManagerHolder() != nullptr)
             mSurface->GetIPCtlrSurfaceManagerHolder()->SetSceneHeaderGetter(mSceneHeaderGetter.get());
+        if (cIPCtlrStageBoxManagerHolder* rackControllers = RackIPControllers())
+            rackControllers->SetSceneHeaderGetter(mSceneHeaderGetter.get());
     }
     Q_EMIT SetSurfaceApplicationState(SAS_CONNECTED_OK);
     Q_EMIT SetTouchscreenApplicationState(TSAS_CONNECTED_OK);

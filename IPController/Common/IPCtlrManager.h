@@ -80,6 +80,7 @@ public:
     const cIPCtlrSoftCCSettingManager* GetSoftCCSettingManager(UWORD controller) const;
     // Where the scene-browsing controllers find the scenes' names; none shows empty names.
     void SetSceneHeaderGetter(const cKorvoSceneHeaderGetter* getter);
+    const cKorvoSceneHeaderGetter* GetSceneHeaderGetter() const { return mSceneHeaders; }
 
     // The LED callback of the soft LEDs: the colour goes to the unit's LED and the strip's screen.
     void SetLEDState(UWORD ledIndex, eRGBLEDColours colour) override;

@@ -19,7 +19,7 @@ class cExternalDeviceManager;
 class cGateIntermediate;
 class cGraphicEqIntermediate;
 class cHighPassFilterIntermediate;
-class cIPCtlrManagerHolderBase;
+class cIPCtlrStageBoxManagerHolder;
 class cInsertIntermediate;
 class cMeteringDriver;
 class cMeteringRepeaterBase;
@@ -132,6 +132,8 @@ public:
     void CreateNetObjects(cNonVolatileStorageManager& storage);
 
     cChannelMapper* GetChannelMapper() const;
+    // The rack's IP remote controllers.
+    cIPCtlrStageBoxManagerHolder* GetIPCtlrManagerHolder() const { return mIPCtlrManagerHolder.get(); }
 
     // Names and colours by strip; numbers outside a store are refused with a trace.
     const char* GetChannelName(eChannelStripType type, UBYTE number) const;
@@ -278,7 +280,7 @@ public:
     std::unique_ptr<cMixFPGAHSLinkStatusDriver> mLinkStatusDriver;
     std::unique_ptr<cPortBPlusManager> mPortBManager;
     std::unique_ptr<cMeteringRepeaterBase> mMeteringRepeater;
-    std::unique_ptr<cIPCtlrManagerHolderBase> mIPCtlrManagerHolder;
+    std::unique_ptr<cIPCtlrStageBoxManagerHolder> mIPCtlrManagerHolder;
     std::array<std::unique_ptr<cSourceSelectorController>, kNumberOfSourceSelectors> mSourceSelectorControllers;
     std::unique_ptr<cRoleManager> mRoleManager;
     std::unique_ptr<cExternalDeviceManager> mExternalDeviceManager;

@@ -24,6 +24,10 @@
 #include "QtGUIComponents/Widgets/BasicMeterWidget.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "IPController/Common/IPCtlrManager.h"
+#include "StageBox/Core/AudioCore/AudioCoreDM.h"
+#include "StageBox/Core/Hardware/IPCtlrStageBoxManagerHolder.h"
+#include "StageBox/Root/RKBox.h"
 #include "Surface/Core/Surface.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Core/Common/ApplicationUtility.h"
@@ -133,6 +137,16 @@ TEST_F(LauncherPassTest, OfflineThePassMakesTheTouchScreensModelsAndItsClientsFi
             for (const char* client : {"Home Screen Korvo Event Log Client", "Un Event Log Form Korvo Event Log Client"}) {
                 cMessagesPollLocker lock;
                 EXPECT_NE(gRegistryRouter.Load()->FindObjectByName(client), nullptr) << client;
+            }
+            // The rack's remote controllers browse scenes by their names, as the surface's do.
+            {
+                cMessagesPollLocker lock;
+                cApplication* application = cApplication::Get();
+                ASSERT_NE(application->GetRKBox(), nullptr);
+                const cIPCtlrStageBoxManagerHolder* rackControllers =
+                    application->GetRKBox()->GetAudioCore()->GetIPCtlrManagerHolder();
+                ASSERT_NE(rackControllers, nullptr);
+                EXPECT_NE(rackControllers->GetManager(0)->GetSceneHeaderGetter(), nullptr);
             }
             // Offline the surface clients address the surface in this process.
             QElapsedTimer wait;
