@@ -329,8 +329,7 @@ void cUserInterfaceDialog::CreateMainWidget()
     mScreenText.clear();
 
     CreateUserInterface();
-    const sEnvironment& environment = GetEnvironment();
-    if (environment.currentUserNeedsLogin && environment.currentUserNeedsLogin()) {
+    if (CurrentUserNeedsLogin()) {
         CreateLoginUserInterface();
         VgaSplashScreenAtLogin();
     } else {

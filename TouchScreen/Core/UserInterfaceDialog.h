@@ -46,7 +46,8 @@ public:
     struct sEnvironment
     {
         // The user profiles: whether their inquiry has completed, and whether the current user
-        // must still log in. Without them the profiles count as known and no login is needed.
+        // must still log in. Without them the window asks the user profile client, and without
+        // that the profiles count as known and no login is needed.
         std::function<bool()> userProfilesKnown;
         std::function<bool()> currentUserNeedsLogin;
         // "ExternalAppSetting.dat" and the firmware update request file of the editor's folders.
@@ -210,6 +211,9 @@ private:
     void ShowUnconnectedScreen(const QString& text);
     void SweepUntrackedChildren();
     static bool HasCommandLineOption(const char* option);
+    // As the environment says where it says, else as the user profile client says; without either
+    // nobody needs to log in.
+    static bool CurrentUserNeedsLogin();
 
     eTouchScreenType mType;
     int mControlFlags;

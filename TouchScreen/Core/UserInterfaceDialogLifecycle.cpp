@@ -37,6 +37,15 @@ const UWORD kSurfaceLockName = 0x1005;
 
 } // namespace
 
+bool cUserInterfaceDialog::CurrentUserNeedsLogin()
+{
+    const sEnvironment& environment = GetEnvironment();
+    if (environment.currentUserNeedsLogin)
+        return environment.currentUserNeedsLogin();
+    const cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager();
+    return profiles != nullptr && profiles->CurrentUserNeedsLogin();
+}
+
 bool cUserInterfaceDialog::HasCommandLineOption(const char* option)
 {
     return QCoreApplication::instance() != nullptr
@@ -47,8 +56,20 @@ void cUserInterfaceDialog::InitialEnquiryComplete()
 {
     mUserInterfaceBuilt = false;
     const sEnvironment& environment = GetEnvironment();
-    if (!environment.userProfilesKnown || environment.userProfilesKnown())
+    if (environment.userProfilesKnown) {
+        if (environment.userProfilesKnown())
+            UserProfileInquiryComplete();
+    } else if (cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager()) {
+        // Connected before the client is asked, so an inquiry that completes in between on the
+        // syscall thread still arrives; the second arrival finds the interface built.
+        connect(profiles, &cUIUserProfileManager::UserProfileInquiryComplete, this,
+                &cUserInterfaceDialog::UserProfileInquiryComplete,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        if (profiles->IsInquiryComplete())
+            UserProfileInquiryComplete();
+    } else {
         UserProfileInquiryComplete();
+    }
 
     if (!mSurfaceLockNameDriver) {
         cMessagesPollLocker locker;
@@ -105,8 +126,7 @@ void cUserInterfaceDialog::VgaSplashScreenAtLogin()
 {
     if (!mLoginPicture)
         return;
-    const sEnvironment& environment = GetEnvironment();
-    mLoginPicture->setVisible(environment.currentUserNeedsLogin && environment.currentUserNeedsLogin());
+    mLoginPicture->setVisible(CurrentUserNeedsLogin());
 }
 
 void cUserInterfaceDialog::InitialLoginComplete()

@@ -4,6 +4,7 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/Help/HelpViewer.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
@@ -166,6 +167,25 @@ TEST_F(LifecycleTest, AFailedConnectionClearsTheScreenAndTheNextEnquiryRebuildsI
     EXPECT_NE(window.GetHelpViewer(), nullptr);
     window.TFTSwitchStateChanged(TFT_STATE_ROUTING);
     EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Routing"));
+}
+
+// Without a word from the program the window follows the user profile client: it builds once
+// the client's inquiry completes, however late that comes.
+TEST_F(LifecycleTest, WithoutAnEnvironmentTheWindowWaitsForTheUserProfileClient)
+{
+    cUserInterfaceDialog::sEnvironment environment;
+    cUserInterfaceDialog::SetEnvironment(environment);
+    cUIUserProfileManager profiles;
+    cUIManagerHolder::Instance()->SetUserProfileManager(&profiles);
+    cUserInterfaceDialog& window = Make();
+    window.InitialEnquiryComplete();
+    Settle();
+    EXPECT_EQ(window.GetMainWidget(), nullptr) << "the profiles are not known yet";
+    Q_EMIT profiles.UserProfileInquiryComplete();
+    Settle();
+    EXPECT_NE(window.GetMainWidget(), nullptr);
+    mWindow.reset();
+    cUIManagerHolder::Instance()->SetUserProfileManager(nullptr);
 }
 
 // The help key's link goes to the surface the window's clients address, by its host name.
