@@ -92,4 +92,44 @@ TEST(EditorProgramAcrossUnits, ConnectsToALiveRackLinksItsInputMixerBothWaysAndL
     EXPECT_TRUE(editor->WriteLine("QUIT"));
 }
 
+// A console's surface beside its rack, reached at the surface's address: the editor finds the
+// surface, through it its rack, logs in, synchronises and links both, and a level travels both
+// ways between the editor and the console's rack.
+TEST(EditorProgramAcrossUnits, ConnectsToALiveSurfaceAndItsRackThroughToTheirLinks)
+{
+    SKIP_OR_FAIL_WITHOUT_NETWORK_NAMESPACES();
+    cNetworkNamespaces namespaces;
+    const QString consoleNamespace = namespaces.AddNamespace();
+    const QString editorNamespace = namespaces.AddNamespace();
+    ASSERT_FALSE(consoleNamespace.isEmpty() || editorNamespace.isEmpty()) << namespaces.LastError().toStdString();
+    ASSERT_TRUE(namespaces.Join(consoleNamespace, "10.79.2.1", editorNamespace, "10.79.2.2").IsValid())
+        << namespaces.LastError().toStdString();
+    cNamespaceProcess* console =
+        namespaces.Start(consoleNamespace, REMOTE_CONNECTION_PEER, {"--surface-and-rack", "Stage Desk"});
+    ASSERT_NE(console, nullptr);
+    ASSERT_GE(console->WaitForLine("READY", kStartTimeoutMs), 0) << Transcript(*console);
+    cNamespaceProcess* editor = namespaces.Start(editorNamespace, EDITOR_PROGRAM_PEER, {"10.79.2.1", "2"});
+    ASSERT_NE(editor, nullptr);
+    ASSERT_GE(editor->WaitForLine("READY", kStartTimeoutMs), 0) << Transcript(*editor);
+
+    int line = 0;
+    for (const char* state : {"STATE ConnnectToUnknown", "STATE SurfaceAndStageBoxOk", "STATE GettingOptionCards",
+                              "STATE CheckingSystemSetup", "STATE GettingUserProfiles", "STATE SelectingUser",
+                              "STATE CheckingPassword", "STATE SyncingSystemBusy", "STATE SyncingScenes",
+                              "STATE SyncingMixerConfig", "STATE SyncingInputConfig",
+                              "STATE CreatingVirtualToRemoteParameterLinks", "STATE LogInUser", "STATE Connected"}) {
+        const int next = WaitForExactLine(*editor, state, kStepTimeoutMs, line, *console);
+        ASSERT_GE(next, 0) << state << Transcript(*editor) << "\n--- console ---" << Transcript(*console);
+        line = next;
+    }
+
+    ASSERT_TRUE(console->WriteLine("SET 0x1234"));
+    EXPECT_GE(WaitForExactLine(*editor, "VALUE Input Mixer Probe 0x1000 4660", kStepTimeoutMs, line, *console), 0)
+        << Transcript(*editor) << Transcript(*console);
+    ASSERT_TRUE(editor->WriteLine("SET 0x2345"));
+    EXPECT_GE(WaitForExactLine(*console, "VALUE Input Mixer Probe 0x1000 9029", kStepTimeoutMs, 0, *editor), 0)
+        << Transcript(*console) << Transcript(*editor);
+    EXPECT_TRUE(editor->WriteLine("QUIT"));
+}
+
 } // namespace editor_program_across_units

@@ -18,7 +18,11 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/QT/MessagingRunTime.h"
 #include "KVNet/QT/UnitFindStrings.h"
+#include "Common/Qt/SceneFolders.h"
 #include "QRVCommon/EventLog/EventLogServer.h"
+#include "QRVCommon/MeteringRepeaterBase.h"
+#include "QRVCommon/Surface/Discovery/ApplicationStageboxInterface.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/SystemBuilderOrvex.h"
 #include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
@@ -27,12 +31,14 @@
 #include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
 #include "QRVCommon/Surface/Discovery/SurfaceIdentityFiles.h"
 #include "StageBox/Root/RKBox.h"
+#include "Surface/Core/EventLogEcho.h"
 #include "Surface/Core/Surface.h"
 #include "tests/KVNet/peer/TestPeerOutput.h"
 #include "tests/QRVEditor/RemoteConnection/peer/ConnectionStatePrinter.h"
 #include "tests/QRVEditor/RemoteConnection/peer/InputMixerProbe.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -49,6 +55,43 @@ sMessagingRunTimeSettings Settings(const QString& unitName)
     settings.mUnitName = unitName;
     return settings;
 }
+
+// A console's surface program beside its rack: once the rack in the same unit has answered the
+// surface's enquiry, it makes the surface's "Metering Repeater" and completes the surface's own
+// enquiry, so the surface makes everything it links to the rack.
+class cConsoleSurfaceProgram : public cApplicationStageboxInterface
+{
+public:
+    explicit cConsoleSurfaceProgram(cSurface& surface)
+        : mSurface(surface)
+    {
+    }
+    ~cConsoleSurfaceProgram() override
+    {
+        cMessagesPollLocker locker;
+        mRepeater.reset();
+    }
+
+    void NewMixerConfiguration(bool, bool) override {}
+    void NewInputConfiguration() override {}
+    void StageBoxConnectionTimeout() override {}
+    void StageBoxVersionMissmatch() override {}
+    void StageBoxUnitTypeInvalid() override {}
+    // Called on the syscall thread; the surface completes its enquiry on the main thread.
+    void StageBoxInitialEnquiryComplete() override
+    {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [this] {
+            cMessagesPollLocker locker;
+            mRepeater = std::make_unique<cMeteringRepeaterBase>("Metering Repeater", true,
+                                                                cMeteringRepeaterBase::kNumberOfParameters);
+            mSurface.InitialEnquiryComplete("");
+        });
+    }
+
+private:
+    cSurface& mSurface;
+    std::unique_ptr<cMeteringRepeaterBase> mRepeater;
+};
 
 int Usage()
 {
@@ -105,12 +148,16 @@ int main(int argc, char** argv)
         sSurfaceSettings surfaceSettings;
         surfaceSettings.mSRAMFilePath = folder.path() + "/Data/SurfaceSRAM.dat";
         surfaceSettings.mDataDirectory = folder.path() + "/Data/";
+        surfaceSettings.mLibraryFiles = {folder.path() + "/Libraries/Factory/Library.dat",
+                                         folder.path() + "/Libraries/User/Library.dat",
+                                         QStringLiteral("Libraries/Library.dat")};
         surfaceSettings.mIdentityFiles.mUnitNameFilePath = folder.path() + "/SurfaceUnitName";
         surfaceSettings.mIdentityFiles.mStageBoxHostNameFilePath = folder.path() + "/StageBoxHostName";
         surfaceSettings.mIdentityFiles.mStageBoxOfflineModeFilePath = folder.path() + "/StageBoxOfflineMode";
         WriteOneLine(surfaceSettings.mIdentityFiles.mStageBoxHostNameFilePath,
                      surfaceAlone ? QByteArray() : QByteArray(cSurfaceIdentification::kOfflineAddress));
         cMessagesPollLocker locker;
+        cSceneFolders::SetRoots(folder.path() + "/Data", folder.path() + "/Import");
         surface = std::make_unique<cSurface>(surfaceSettings);
         surface->GetIdentification()->SetUnitName(arguments[2].toLatin1().constData());
         surface->GetIdentification()->SetBootStatus(HARDWARE_OKAY);
@@ -122,6 +169,8 @@ int main(int argc, char** argv)
     std::unique_ptr<cSystemBusyStatusManager> busyStatus;
     std::unique_ptr<cShowRecallActivationManager> showRecall;
     std::unique_ptr<cEventLogServer> eventLog;
+    // A console's surface relays its touch screen's log to the editors.
+    std::unique_ptr<cEventLogEcho> touchScreenLog;
     {
         cMessagesPollLocker locker;
         busyStatus = std::make_unique<cSystemBusyStatusManager>();
@@ -129,10 +178,17 @@ int main(int argc, char** argv)
             showRecall = std::make_unique<cShowRecallActivationManager>(*busyStatus);
             eventLog = std::make_unique<cEventLogServer>();
         }
+        if (rack && surface)
+            touchScreenLog = std::make_unique<cEventLogEcho>("Surface TouchScreen Event Log Echo");
     }
     if (!runTime.StartThreads())
         return 1;
     runTime.SetTicks(true);
+    std::unique_ptr<cConsoleSurfaceProgram> consoleSurface;
+    if (surface && rack) {
+        consoleSurface = std::make_unique<cConsoleSurfaceProgram>(*surface);
+        cDiscovery::Instance()->Connect("", consoleSurface.get(), true);
+    }
     std::unique_ptr<cInputMixerProbe> probe;
     if (rack)
         probe = std::make_unique<cInputMixerProbe>();
@@ -153,10 +209,13 @@ int main(int argc, char** argv)
     const int result = application.exec();
     probe.reset();
     runTime.StopThreads();
+    cDiscovery::DeleteInstance();
+    consoleSurface.reset();
     if (manager)
         manager->ClearupConnectionObjects();
     {
         cMessagesPollLocker locker;
+        touchScreenLog.reset();
         eventLog.reset();
         showRecall.reset();
         busyStatus.reset();
