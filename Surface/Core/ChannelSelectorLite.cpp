@@ -18,7 +18,7 @@ eAudioChannelType AudioChannelTypeOf(UBYTE stripType)
 {
     switch (stripType) {
     case CST_INPUT:
-        return AUDIO_CHANNEL_INPUT;
+        return ACT_INPUT_CHANNEL;
     case CST_MONO_GROUP:
     case CST_STEREO_GROUP:
     case CST_MONO_AUX:
@@ -26,14 +26,14 @@ eAudioChannelType AudioChannelTypeOf(UBYTE stripType)
     case CST_MAIN:
     case CST_MONO_MATRIX:
     case CST_STEREO_MATRIX:
-        return AUDIO_CHANNEL_MIX;
+        return ACT_MIX_CHANNEL;
     case CST_FX_RETURN:
-        return AUDIO_CHANNEL_FX_RETURN;
+        return ACT_FX_RETURN;
     case CST_MONO_WEDGE:
     case CST_STEREO_IEM:
-        return AUDIO_CHANNEL_MONITOR;
+        return ACT_MONITOR;
     default:
-        return AUDIO_CHANNEL_NONE;
+        return ACT_NO_CHANNEL;
     }
 }
 
@@ -137,7 +137,7 @@ void cChannelSelectorLite::VexaChannelSelectSwitchPressed(const cKVNetMessage& m
     mSelectedAudioChannelType = AudioChannelTypeOf(stripType);
     mSelectedChannel = message.GetDataBufferUBYTE(2);
     if (mSelectedChannel == 255)
-        mSelectedAudioChannelType = AUDIO_CHANNEL_NONE;
+        mSelectedAudioChannelType = ACT_NO_CHANNEL;
     UpdateVexaControlSurfaceControls();
 }
 
@@ -151,17 +151,17 @@ void cChannelSelectorLite::UpdateVexaControlSurfaceControls()
 
 bool cChannelSelectorLite::IsSelectedInput(UBYTE input) const
 {
-    return mSelectedAudioChannelType == AUDIO_CHANNEL_INPUT && mSelectedChannel == input;
+    return mSelectedAudioChannelType == ACT_INPUT_CHANNEL && mSelectedChannel == input;
 }
 
 void cChannelSelectorLite::UpdateInputPreAmp(UBYTE input)
 {
     if (IsSelectedInput(input))
-        mVisibilityManager->UpdateSurfaceControls(AUDIO_CHANNEL_INPUT, mSelectedStripType, input, mLFEQType, mHFEQType);
+        mVisibilityManager->UpdateSurfaceControls(ACT_INPUT_CHANNEL, mSelectedStripType, input, mLFEQType, mHFEQType);
 }
 
 void cChannelSelectorLite::UpdateMixPreAmp(UBYTE)
 {
-    if (mSelectedAudioChannelType == AUDIO_CHANNEL_MIX)
+    if (mSelectedAudioChannelType == ACT_MIX_CHANNEL)
         UpdateVexaControlSurfaceControls();
 }

@@ -112,7 +112,7 @@ private:
     sMixerConfigurationSettings mMixerConfiguration = {};
     char mChannelSelectorPath[128] = {};
     eChannelStripType mSelectedStripType = CST_NONE;
-    eAudioChannelType mSelectedAudioChannelType = AUDIO_CHANNEL_NONE;
+    eAudioChannelType mSelectedAudioChannelType = ACT_NO_CHANNEL;
     UBYTE mSelectedChannel = 0;
     UBYTE mLFEQType = 0;
     UBYTE mHFEQType = 0;

@@ -43,7 +43,7 @@ void cChannelSelectorLite::LinkInputPreAmp(UBYTE input, eVeloxConnection connect
         return;
     if (remove == 0 && IsSelectedInput(input))
         UpdateInputPreAmp(input);
-    CreateStageBoxPreAmpAssignments(AUDIO_CHANNEL_INPUT, input, mInputStereoConfiguration.mIsStereo[input / 2] != 0,
+    CreateStageBoxPreAmpAssignments(ACT_INPUT_CHANNEL, input, mInputStereoConfiguration.mIsStereo[input / 2] != 0,
                                     (input & 1) != 0, remove, connection);
 }
 
@@ -51,9 +51,9 @@ void cChannelSelectorLite::LinkMixPreAmp(UBYTE mix, eVeloxConnection connection,
 {
     if (mix >= kNumberOfMixes)
         return;
-    if (remove == 0 && mSelectedAudioChannelType == AUDIO_CHANNEL_MIX)
+    if (remove == 0 && mSelectedAudioChannelType == ACT_MIX_CHANNEL)
         UpdateVexaControlSurfaceControls();
-    CreateStageBoxPreAmpAssignments(AUDIO_CHANNEL_MIX, mix, mMixerConfiguration.IsMixChannelStereo(mix), (mix & 1) != 0,
+    CreateStageBoxPreAmpAssignments(ACT_MIX_CHANNEL, mix, mMixerConfiguration.IsMixChannelStereo(mix), (mix & 1) != 0,
                                     remove, connection);
 }
 
@@ -65,7 +65,7 @@ void cChannelSelectorLite::LinkSurfacePreAmps(eVeloxConnection connection, UBYTE
         const ULONG type = mChannelMapperDiscovery->GetInputChannelSource(input).mSourceType;
         if (type < SOURCE_VLX_INPUT || type > SOURCE_IO_PORT_3_INPUT)
             continue;
-        CreateStageBoxPreAmpAssignments(AUDIO_CHANNEL_INPUT, input,
+        CreateStageBoxPreAmpAssignments(ACT_INPUT_CHANNEL, input,
                                         mInputStereoConfiguration.mIsStereo[input / 2] != 0, (input & 1) != 0, remove,
                                         connection);
         if (remove == 0 && IsSelectedInput(input))
@@ -76,19 +76,19 @@ void cChannelSelectorLite::LinkSurfacePreAmps(eVeloxConnection connection, UBYTE
 void cChannelSelectorLite::CreateStageBoxPreAmpAssignments(eAudioChannelType type, UBYTE channel, bool stereo,
                                                            bool rightSide, UBYTE remove, eVeloxConnection connection)
 {
-    if (type != AUDIO_CHANNEL_INPUT && type != AUDIO_CHANNEL_MIX) {
+    if (type != ACT_INPUT_CHANNEL && type != ACT_MIX_CHANNEL) {
         DebugErrTrace(TRACE_HERE, "Bad channel type in CreateStageBoxPreAmpAssignments");
         return;
     }
     sAudioSource source = Unpatched();
     if (mChannelMapperDiscovery != nullptr)
-        source = type == AUDIO_CHANNEL_INPUT ? mChannelMapperDiscovery->GetInputChannelSource(channel)
+        source = type == ACT_INPUT_CHANNEL ? mChannelMapperDiscovery->GetInputChannelSource(channel)
                                              : mChannelMapperDiscovery->GetExternalAudioSourceFromMixNumber(channel);
     if (stereo)
         channel = UBYTE(channel & ~1);
     // A stereo mix reports its left socket for both sides; a stereo input's sides have their own.
     const UWORD surfaceSource =
-        UWORD(source.mSourceNumber + (type == AUDIO_CHANNEL_MIX && stereo && rightSide ? 1 : 0));
+        UWORD(source.mSourceNumber + (type == ACT_MIX_CHANNEL && stereo && rightSide ? 1 : 0));
     const ULONG link = ULONG(connection);
     const bool onSurface = (source.mSourceType == SOURCE_VLX_INPUT && link <= 1) ||
                            (source.mSourceType >= SOURCE_IO_PORT_1_INPUT &&
@@ -100,11 +100,11 @@ void cChannelSelectorLite::CreateStageBoxPreAmpAssignments(eAudioChannelType typ
 void cChannelSelectorLite::LinkSurfacePreAmp(eAudioChannelType type, UBYTE channel, UWORD n,
                                              const sAudioSource& source, bool stereo, bool rightSide, UBYTE remove)
 {
-    if (type != AUDIO_CHANNEL_INPUT && type != AUDIO_CHANNEL_MIX) {
+    if (type != ACT_INPUT_CHANNEL && type != ACT_MIX_CHANNEL) {
         DebugErrTrace(TRACE_HERE, "Bad channel type in CreateStageBoxPreAmpAssignments");
         return;
     }
-    const UWORD* bases = type == AUDIO_CHANNEL_INPUT ? kInputBases : kMixBases;
+    const UWORD* bases = type == ACT_INPUT_CHANNEL ? kInputBases : kMixBases;
     const sPreAmpParameters parameters = {UWORD(bases[0] + channel), UWORD(bases[1] + channel),
                                           UWORD(bases[2] + channel), UWORD(bases[3] + channel)};
     char name[sParameterLinkingCommand::kPathSize];
@@ -171,14 +171,14 @@ void cChannelSelectorLite::LinkDigitalAttenuator(UBYTE remove, const char* name,
 {
     const char* prefix = mStageBoxDiscovery != nullptr ? mStageBoxDiscovery->GetUnitPrefix() : "";
     char attenuator[sParameterLinkingCommand::kPathSize];
-    if (type == AUDIO_CHANNEL_INPUT) {
+    if (type == ACT_INPUT_CHANNEL) {
         std::snprintf(attenuator, sizeof(attenuator), "%sDigital Attenuator Input Channel %02d", prefix, channel + 1);
     } else {
         const eChannelStripType strip = mMixerConfiguration.GetChannelStripTypeFromMixNumber(channel);
         const bool trimmed = strip == CST_MONO_GROUP || strip == CST_STEREO_GROUP || strip == CST_MONO_AUX ||
                              strip == CST_STEREO_AUX || strip == CST_MAIN || strip == CST_MONO_MATRIX ||
                              strip == CST_STEREO_MATRIX;
-        if (type != AUDIO_CHANNEL_MIX || !trimmed) {
+        if (type != ACT_MIX_CHANNEL || !trimmed) {
             DebugErrTrace(TRACE_HERE, "Invalid Channel type");
             return;
         }
@@ -218,7 +218,7 @@ void cChannelSelectorLite::LinkInputs(UBYTE remove)
     const eVeloxConnection connection =
         mChannelMapperDiscovery != nullptr ? mChannelMapperDiscovery->GetFarEnd() : VELOX_CONNECTION_NONE;
     for (UBYTE input = 0; input < kNumberOfInputs; ++input)
-        CreateStageBoxPreAmpAssignments(AUDIO_CHANNEL_INPUT, input,
+        CreateStageBoxPreAmpAssignments(ACT_INPUT_CHANNEL, input,
                                         mInputStereoConfiguration.mIsStereo[input / 2] != 0, (input & 1) != 0, remove,
                                         connection);
 }
@@ -229,7 +229,7 @@ void cChannelSelectorLite::LinkMixes(UBYTE remove)
         mChannelMapperDiscovery != nullptr ? mChannelMapperDiscovery->GetFarEnd() : VELOX_CONNECTION_NONE;
     const UWORD mixes = mMixerConfiguration.GetNumberOfMixes();
     for (UBYTE mix = 0; mix < mixes && mix < kNumberOfMixes; ++mix)
-        CreateStageBoxPreAmpAssignments(AUDIO_CHANNEL_MIX, mix, mMixerConfiguration.IsMixChannelStereo(mix),
+        CreateStageBoxPreAmpAssignments(ACT_MIX_CHANNEL, mix, mMixerConfiguration.IsMixChannelStereo(mix),
                                         (mix & 1) != 0, remove, connection);
 }
 
@@ -287,7 +287,7 @@ void cChannelSelectorLite::CreateQSnakeAssignments(eQSnakeLocation location, UBY
             continue;
         if (remove == 0 && IsSelectedInput(input))
             UpdateInputPreAmp(input);
-        CreateStageBoxPreAmpAssignments(AUDIO_CHANNEL_INPUT, input,
+        CreateStageBoxPreAmpAssignments(ACT_INPUT_CHANNEL, input,
                                         mInputStereoConfiguration.mIsStereo[input / 2] != 0, (input & 1) != 0, remove,
                                         connection);
     }
@@ -295,9 +295,9 @@ void cChannelSelectorLite::CreateQSnakeAssignments(eQSnakeLocation location, UBY
         if (!status->IsAudioSourcedFromQSnakeLocation(location,
                                                       mChannelMapperDiscovery->GetExternalAudioSourceFromMixNumber(mix)))
             continue;
-        if (remove == 0 && mSelectedAudioChannelType == AUDIO_CHANNEL_MIX)
+        if (remove == 0 && mSelectedAudioChannelType == ACT_MIX_CHANNEL)
             UpdateVexaControlSurfaceControls();
-        CreateStageBoxPreAmpAssignments(AUDIO_CHANNEL_MIX, mix, mMixerConfiguration.IsMixChannelStereo(mix),
+        CreateStageBoxPreAmpAssignments(ACT_MIX_CHANNEL, mix, mMixerConfiguration.IsMixChannelStereo(mix),
                                         (mix & 1) != 0, remove, connection);
     }
 }

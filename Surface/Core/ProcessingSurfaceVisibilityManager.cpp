@@ -67,16 +67,16 @@ void cProcessingSurfaceVisibilityManager::UpdateEQ(eChannelStripType stripType, 
     mActuator->EnableSwitchLEDPEQControls(true);
     mActuator->EnableRotaryPEQControls(true);
     switch (lowBand) {
-    case PEQ_TYPE_BELL:
+    case PEQ_BELL:
         mActuator->EnablePEQLFWidthControl(true);
         mActuator->EnablePEQLFGainControl(true);
         break;
-    case PEQ_TYPE_LOW_SHELF:
+    case PEQ_LOW_SHELF:
         mActuator->EnablePEQLFWidthControl(false);
         mActuator->EnablePEQLFGainControl(true);
         break;
-    case PEQ_TYPE_HIGH_PASS:
-    case PEQ_TYPE_LOW_CUT:
+    case PEQ_HIGH_PASS:
+    case PEQ_LOW_SHELF_MINUS_9:
         mActuator->EnablePEQLFWidthControl(false);
         mActuator->EnablePEQLFGainControl(false);
         break;
@@ -85,16 +85,16 @@ void cProcessingSurfaceVisibilityManager::UpdateEQ(eChannelStripType stripType, 
         break;
     }
     switch (highBand) {
-    case PEQ_TYPE_BELL:
+    case PEQ_BELL:
         mActuator->EnablePEQHFWidthControl(true);
         mActuator->EnablePEQHFGainControl(true);
         break;
-    case PEQ_TYPE_HIGH_SHELF:
+    case PEQ_HIGH_SHELF:
         mActuator->EnablePEQHFWidthControl(false);
         mActuator->EnablePEQHFGainControl(true);
         break;
-    case PEQ_TYPE_LOW_PASS:
-    case PEQ_TYPE_HIGH_CUT:
+    case PEQ_LOW_PASS:
+    case PEQ_HIGH_SHELF_MINUS_9:
         mActuator->EnablePEQHFWidthControl(false);
         mActuator->EnablePEQHFGainControl(false);
         break;

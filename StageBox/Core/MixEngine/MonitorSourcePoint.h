@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/AudioChannelType.h"
 
 // Where a listen point taps the signal of a PAFL bus: inside a channel's processing (HPF to
 // Comp, needing a channel type and channels), inside an effect (Pt 1 to 4) or inside a band of a
@@ -24,13 +25,6 @@ enum eMonitorSourcePoint : ULONG {
     MSP_DYN_EQ_BAND_4 = 23,
 };
 
-// The kind of channel a channel listen point belongs to. The monitor manager keeps
-// ACT_NO_CHANNEL for points that need no channel type.
-enum eAudioChannelType : ULONG {
-    ACT_INPUT_CHANNEL = 0,
-    ACT_MIX_CHANNEL = 2,
-    ACT_NO_CHANNEL = 4,
-};
 
 inline bool IsChannelMonitorSourcePoint(ULONG point)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QRVCommon/ParametricEqType.h"
 #include "StageBox/Core/AudioObjects/SingleRecordObject.h"
 #include "StageBox/Core/Processing/FilterBand.h"
 
@@ -8,16 +9,6 @@
 class cParametricEQDriver;
 struct sBiquadCoefficients;
 
-enum eParametricEqType : UBYTE {
-    PEQ_BELL = 0,
-    PEQ_LOW_SHELF = 1,
-    PEQ_HIGH_SHELF = 2,
-    PEQ_LOW_PASS = 3,
-    PEQ_HIGH_PASS = 4,
-    PEQ_NOTCH = 5,
-    PEQ_LOW_SHELF_MINUS_9 = 6,
-    PEQ_HIGH_SHELF_MINUS_9 = 7,
-};
 
 // A cascade of biquad sections in an audio processor: the EQ of an input, mix or FX return, an
 // input's low-pass filter, a gate's side-chain filter or the talkback high-pass. The unit keeps

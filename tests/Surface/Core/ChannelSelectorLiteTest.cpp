@@ -36,12 +36,12 @@ TEST(ChannelSelectorLiteTest, ALateLinkGetsTheLastValueOnlyOnceOneArrived)
 
     // The selection: strip type, number, channel; channel 255 is none whatever the type.
     PostToObject(system, lite, cChannelSelectorLite::P_CHANNEL_SELECT, {CST_INPUT, 4, 4});
-    EXPECT_EQ(lite.GetSelectedAudioChannelType(), AUDIO_CHANNEL_INPUT);
+    EXPECT_EQ(lite.GetSelectedAudioChannelType(), ACT_INPUT_CHANNEL);
     EXPECT_EQ(lite.GetSelectedChannel(), 4);
     PostToObject(system, lite, cChannelSelectorLite::P_CHANNEL_SELECT, {CST_MONO_GROUP, 0, 255});
-    EXPECT_EQ(lite.GetSelectedAudioChannelType(), AUDIO_CHANNEL_NONE);
+    EXPECT_EQ(lite.GetSelectedAudioChannelType(), ACT_NO_CHANNEL);
     PostToObject(system, lite, cChannelSelectorLite::P_CHANNEL_SELECT, {CST_DCA, 0, 3});
-    EXPECT_EQ(lite.GetSelectedAudioChannelType(), AUDIO_CHANNEL_NONE);
+    EXPECT_EQ(lite.GetSelectedAudioChannelType(), ACT_NO_CHANNEL);
     PostToObject(system, lite, cChannelSelectorLite::P_CHANNEL_SELECT, {CST_INPUT});
     EXPECT_EQ(system.Log().CountErrors("channel select of 1 bytes refused"), 1);
 }
@@ -147,7 +147,7 @@ protected:
 
 TEST_F(ProcessingVisibilityTest, OnlyTheSelectedChannelsControlsWork)
 {
-    mManager.UpdateSurfaceControls(AUDIO_CHANNEL_INPUT, CST_INPUT, 2, PEQ_TYPE_BELL, PEQ_TYPE_HIGH_SHELF);
+    mManager.UpdateSurfaceControls(ACT_INPUT_CHANNEL, CST_INPUT, 2, PEQ_BELL, PEQ_HIGH_SHELF);
     EXPECT_TRUE(mActuator.mState["gain rotary"]);
     EXPECT_TRUE(mActuator.mState["trim rotary"]);
     EXPECT_TRUE(mActuator.mState["hpf rotary"]);
@@ -157,27 +157,27 @@ TEST_F(ProcessingVisibilityTest, OnlyTheSelectedChannelsControlsWork)
 
     // The preamp option puts the trim on the surface: the gain controls go, the trim stays.
     PostToObject(mSystem, mOptions, 0x1002, {1});
-    mManager.UpdateSurfaceControls(AUDIO_CHANNEL_INPUT, CST_INPUT, 2, PEQ_TYPE_BELL, PEQ_TYPE_BELL);
+    mManager.UpdateSurfaceControls(ACT_INPUT_CHANNEL, CST_INPUT, 2, PEQ_BELL, PEQ_BELL);
     EXPECT_FALSE(mActuator.mState["gain rotary"]);
     EXPECT_FALSE(mActuator.mState["preamp keys"]);
     EXPECT_TRUE(mActuator.mState["trim rotary"]);
 
     // A group never has filters; without the EQ permission an input has none either.
-    mManager.UpdateSurfaceControls(AUDIO_CHANNEL_MIX, CST_MONO_GROUP, 0, PEQ_TYPE_BELL, PEQ_TYPE_BELL);
+    mManager.UpdateSurfaceControls(ACT_MIX_CHANNEL, CST_MONO_GROUP, 0, PEQ_BELL, PEQ_BELL);
     EXPECT_FALSE(mActuator.mState["hpf keys"]);
     EXPECT_FALSE(mActuator.mState["lpf rotary"]);
     mAccess.mGranted.erase(12);
-    mManager.UpdateSurfaceControls(AUDIO_CHANNEL_INPUT, CST_INPUT, 2, PEQ_TYPE_BELL, PEQ_TYPE_BELL);
+    mManager.UpdateSurfaceControls(ACT_INPUT_CHANNEL, CST_INPUT, 2, PEQ_BELL, PEQ_BELL);
     EXPECT_FALSE(mActuator.mState["hpf rotary"]);
     EXPECT_FALSE(mActuator.mState["peq rotaries"]);
     mAccess.GrantAll();
 
     for (eChannelStripType type : {CST_DCA, CST_MONO_FX_SEND}) {
-        mManager.UpdateSurfaceControls(AUDIO_CHANNEL_NONE, type, 0, PEQ_TYPE_BELL, PEQ_TYPE_BELL);
+        mManager.UpdateSurfaceControls(ACT_NO_CHANNEL, type, 0, PEQ_BELL, PEQ_BELL);
         EXPECT_FALSE(mActuator.AnySectionOn()) << int(type);
     }
 
-    mManager.UpdateSurfaceControls(AUDIO_CHANNEL_INPUT, CST_INPUT, 2, 9, PEQ_TYPE_BELL);
+    mManager.UpdateSurfaceControls(ACT_INPUT_CHANNEL, CST_INPUT, 2, 9, PEQ_BELL);
     EXPECT_EQ(mSystem.Log().CountErrors("Unsupported EQ type"), 1);
 }
 
