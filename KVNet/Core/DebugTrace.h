@@ -12,9 +12,19 @@
 void DebugTrace(const char* file, int line, const char* function, const char* format, ...) KV_PRINTF_FORMAT;
 // Event log only (level "event").
 void DebugDiagnosticTrace(const char* file, int line, const char* function, const char* format, ...) KV_PRINTF_FORMAT;
-// "ERROR: " line on standard output; the whole line is logged as an error event.
+// "ERROR: " line on standard output; the whole line is logged as an error event, a few lines a
+// second from each call site (see cTraceRateLimiter).
 void DebugErrTrace(const char* file, int line, const char* function, const char* format, ...) KV_PRINTF_FORMAT;
 // "Notification: " line on standard output; the bare text is logged as a notification.
 void DebugNotifTrace(const char* file, int line, const char* function, const char* format, ...) KV_PRINTF_FORMAT;
 // "Notification: " line on standard output; the bare text is logged as a history entry.
 void DebugHistoryTrace(const char* file, int line, const char* function, const char* format, ...) KV_PRINTF_FORMAT;
+
+class cEventLogger;
+
+// Logs into the logger, one error line per call site, how many error traces were kept out of the
+// log in windows that have ended, so a burst's last second is said even when the site falls
+// silent. The event logger calls it once a second.
+void ReportSuppressedErrorTraces(cEventLogger& logger);
+// The same for every window, ended or not: for the logger's last flush.
+void ReportAllSuppressedErrorTraces(cEventLogger& logger);

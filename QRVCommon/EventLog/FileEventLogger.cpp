@@ -172,6 +172,7 @@ void cFileEventLogger::timerEvent(QTimerEvent* event)
         cBaseEventLogger::timerEvent(event);
         return;
     }
+    ReportSuppressedErrorTraces(*this);
     TakePendingEvents();
     if (!IsDirty())
         return;
@@ -250,6 +251,7 @@ void cFileEventLogger::ReleaseFile()
         return;
     if (QThread::currentThread() == thread()) {
         StopFlushTimer();
+        ReportAllSuppressedErrorTraces(*this);
         TakePendingEvents();
         if (IsDirty()) {
             Flush();

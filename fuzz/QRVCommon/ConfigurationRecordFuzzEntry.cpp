@@ -6,6 +6,7 @@
 #include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/TraceRateLimiter.h"
 #include "QRVCommon/InputConfigurationSettings.h"
 #include "KVNet/Core/EventLogger.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
@@ -247,21 +248,29 @@ public:
     unsigned long mErrors = 0;
 };
 
-// Counts the error traces while it lives, then gives the logger back.
+// Counts the error traces while it lives, then gives the logger back. Every refusal must count,
+// so the traces are not rate-limited meanwhile.
 class cConfigurationFuzzTraceCount
 {
 public:
     cConfigurationFuzzTraceCount()
         : mPrevious(cEventLogger::Instance())
+        , mPreviousLinesPerSecond(ErrorTraceRateLimiter().LinesPerSecond())
     {
+        ErrorTraceRateLimiter().SetLinesPerSecond(0);
         cEventLogger::SetInstance(&mCounter);
     }
-    ~cConfigurationFuzzTraceCount() { cEventLogger::SetInstance(mPrevious); }
+    ~cConfigurationFuzzTraceCount()
+    {
+        cEventLogger::SetInstance(mPrevious);
+        ErrorTraceRateLimiter().SetLinesPerSecond(mPreviousLinesPerSecond);
+    }
 
     unsigned long Errors() const { return mCounter.mErrors; }
 
 private:
     cEventLogger* mPrevious;
+    int mPreviousLinesPerSecond;
     cConfigurationFuzzTraceCounter mCounter;
 };
 

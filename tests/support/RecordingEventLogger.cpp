@@ -1,13 +1,19 @@
 #include "tests/support/RecordingEventLogger.h"
 
+#include "KVNet/Core/TraceRateLimiter.h"
+
 cRecordingEventLogger::cRecordingEventLogger()
+    : mSavedLinesPerSecond(ErrorTraceRateLimiter().LinesPerSecond())
 {
+    ErrorTraceRateLimiter().SetLinesPerSecond(0);
+    ErrorTraceRateLimiter().Reset();
     cEventLogger::SetInstance(this);
 }
 
 cRecordingEventLogger::~cRecordingEventLogger()
 {
     cEventLogger::SetInstance(nullptr);
+    ErrorTraceRateLimiter().SetLinesPerSecond(mSavedLinesPerSecond);
     // Other threads recorded under the mutex, so the entries go under it too.
     std::lock_guard<std::mutex> locker(mMutex);
     std::vector<sEntry>().swap(mEntries);

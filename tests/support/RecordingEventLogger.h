@@ -8,7 +8,9 @@
 #include <vector>
 
 // An event logger that keeps every trace it is given, published for its lifetime, so a test can
-// assert on the error texts the code reports.
+// assert on the error texts the code reports. For its lifetime error traces are not rate-limited
+// either (a test may make one call site report many times in a second); a test of the limiting
+// turns it back on with ErrorTraceRateLimiter().SetLinesPerSecond.
 class cRecordingEventLogger : public cEventLogger
 {
 public:
@@ -50,6 +52,7 @@ private:
     // Entries of that level containing the text, from the given entry on.
     int CountFrom(size_t firstEntry, eLevel level, const std::string& text) const;
 
+    const int mSavedLinesPerSecond;
     mutable std::mutex mMutex;
     std::vector<sEntry> mEntries;
 };
