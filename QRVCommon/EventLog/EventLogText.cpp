@@ -17,6 +17,32 @@ const QString kEscapedAmpersand = QStringLiteral("&amp;");
 const QString kDelimiterStart = QStringLiteral(" ::");
 const QString kColon = QStringLiteral(":");
 const QString kEscapedColon = QStringLiteral("&colon;");
+// Characters that would break a line, or that a reader of the file would take for more than a
+// letter, are written as "&#" decimal code ";": the controls (the tab excepted: every error line
+// has always carried one before its source location, and it breaks nothing), delete, the C1
+// controls and the Unicode line and paragraph separators.
+bool IsEscapedControl(ushort code)
+{
+    return (code < 0x20 && code != '\t') || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029;
+}
+
+// The length of the escaped control at the start of text ("&#10;" is 5), or 0 when it starts
+// with none.
+int EscapedControlLength(const QStringRef& text)
+{
+    if (!text.startsWith(QLatin1String("&#")))
+        return 0;
+    int end = 2;
+    while (end < text.size() && end < 7 && text.at(end).isDigit() && text.at(end).unicode() < 0x80)
+        ++end;
+    if (end == 2 || end >= text.size() || text.at(end) != QLatin1Char(';'))
+        return 0;
+    bool number = false;
+    const uint code = text.mid(2, end - 2).toUInt(&number);
+    // A NUL would end the text where it stands: never written, never read.
+    return number && code != 0 && code <= 0xFFFF && IsEscapedControl(ushort(code)) ? end + 1 : 0;
+}
+
 const char* const kDateTimeFormat = "ddd MMM d yyyy hh:mm:ss.zzz";
 
 // The C locale's names, so a line reads the same in every language.
@@ -48,6 +74,15 @@ QString EscapeEventlogCharacters(const QString& text)
     QString escaped = text;
     escaped.replace(kAmpersand, kEscapedAmpersand);
     escaped.replace(kDelimiter, kEscapedDelimiter);
+    // After the ampersands: the "&" of these escapes is not the text's own.
+    for (int index = 0; index < escaped.size(); ++index) {
+        const ushort code = escaped.at(index).unicode();
+        if (!IsEscapedControl(code))
+            continue;
+        const QString number = QStringLiteral("&#") + QString::number(code) + QLatin1Char(';');
+        escaped.replace(index, 1, number);
+        index += number.size() - 1;
+    }
     if (escaped.endsWith(kDelimiterStart)) {
         escaped.chop(1);
         escaped.append(kEscapedColon);
@@ -57,10 +92,39 @@ QString EscapeEventlogCharacters(const QString& text)
 
 QString UnescapeEventlogCharacters(const QString& text)
 {
-    QString unescaped = text;
-    unescaped.replace(kEscapedDelimiter, kDelimiter);
-    unescaped.replace(kEscapedColon, kColon);
-    unescaped.replace(kEscapedAmpersand, kAmpersand);
+    if (!text.contains(QLatin1Char('&')))
+        return text;
+    // One pass, each "&" read once: a text's own "&", written "&amp;", never starts another
+    // escape. The files of earlier versions hold only "&amp;", "&delim;" and "&colon;", which
+    // read as they always have.
+    QString unescaped;
+    unescaped.reserve(text.size());
+    int index = 0;
+    while (index < text.size()) {
+        const QChar character = text.at(index);
+        if (character != QLatin1Char('&')) {
+            unescaped.append(character);
+            ++index;
+            continue;
+        }
+        const QStringRef rest = text.midRef(index);
+        if (rest.startsWith(kEscapedAmpersand)) {
+            unescaped.append(kAmpersand);
+            index += kEscapedAmpersand.size();
+        } else if (rest.startsWith(kEscapedDelimiter)) {
+            unescaped.append(kDelimiter);
+            index += kEscapedDelimiter.size();
+        } else if (rest.startsWith(kEscapedColon)) {
+            unescaped.append(kColon);
+            index += kEscapedColon.size();
+        } else if (const int length = EscapedControlLength(rest)) {
+            unescaped.append(QChar(ushort(rest.mid(2, length - 3).toUInt())));
+            index += length;
+        } else {
+            unescaped.append(character);
+            ++index;
+        }
+    }
     return unescaped;
 }
 
@@ -91,12 +155,27 @@ void AppendEventDateTime(QByteArray& text, const QDateTime& dateTime)
     AppendNumber(text, time.msec(), 3);
 }
 
-// Whether the text needs escaping: it holds "&" or " :: ", or ends in " ::".
+// Whether the text, UTF-8, needs escaping: it holds "&", " :: " or a character that
+// IsEscapedControl names, or ends in " ::".
 bool NeedsEscaping(const char* text)
 {
     const size_t length = std::strlen(text);
-    return std::strchr(text, '&') != nullptr || std::strstr(text, " :: ") != nullptr ||
-           (length >= 3 && std::strcmp(text + length - 3, " ::") == 0);
+    if (std::strchr(text, '&') != nullptr || std::strstr(text, " :: ") != nullptr ||
+        (length >= 3 && std::strcmp(text + length - 3, " ::") == 0))
+        return true;
+    for (size_t index = 0; index < length; ++index) {
+        const auto byte = static_cast<unsigned char>(text[index]);
+        if ((byte < 0x20 && byte != '\t') || byte == 0x7F)
+            return true;
+        const auto next = static_cast<unsigned char>(text[index + 1]);
+        // U+0080 … U+009F, and U+2028 and U+2029.
+        if (byte == 0xC2 && next >= 0x80 && next <= 0x9F)
+            return true;
+        if (byte == 0xE2 && next == 0x80 && index + 2 < length &&
+            (static_cast<unsigned char>(text[index + 2]) == 0xA8 || static_cast<unsigned char>(text[index + 2]) == 0xA9))
+            return true;
+    }
+    return false;
 }
 
 } // namespace

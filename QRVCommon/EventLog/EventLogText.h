@@ -10,7 +10,8 @@ class QTextStream;
 // The text form of an event, one line of the log file and of the log server's messages:
 //   Tue Dec 15 2026 21:54:46.123 :: text :: level :: value
 // Day and month names are the C locale's. In the text "&" is written "&amp;" and " :: "
-// "&delim;", so a line always splits into its four fields.
+// "&delim;", so a line always splits into its four fields, and a line break or other control
+// character "&#" code ";" ("&#10;"), so a text, whatever it holds, stays one line.
 
 QString EscapeEventlogCharacters(const QString& text);
 QString UnescapeEventlogCharacters(const QString& text);

@@ -41,12 +41,40 @@ TEST(EventLogText, LinesCarryTheCLocaleDateAndEscapedText)
     EXPECT_EQ(LineOf(Event("a :: b & c", 2, 7)), "Tue Dec 15 2026 21:54:46.123 :: a&delim;b &amp; c :: 2 :: 7\n");
     EXPECT_EQ(LineOf(Event("&delim;")), "Tue Dec 15 2026 21:54:46.123 :: &amp;delim; :: 3 :: -1\n");
 
-    for (const char* text :
-         {"a :: b & c", "&delim;", "&amp;", " :: :: ", "plain", "ends in ::", " ::", "&colon;", "a : ::"}) {
+    // Line breaks and other controls are written as their codes, so no text makes a line of its
+    // own; the tab before an error's source location stays as every error line has it.
+    EXPECT_EQ(LineOf(Event("name\nTue Dec 15 2026 21:54:46.123 :: forged :: 2 :: -1")),
+              "Tue Dec 15 2026 21:54:46.123 :: name&#10;Tue Dec 15 2026 21:54:46.123&delim;forged&delim;2&delim;-1 :: 3 :: -1\n");
+    EXPECT_EQ(LineOf(Event("ERROR: a\r\x1b[2J\x7f\t(x.cpp:3)")),
+              "Tue Dec 15 2026 21:54:46.123 :: ERROR: a&#13;&#27;[2J&#127;\t(x.cpp:3) :: 3 :: -1\n");
+    EXPECT_EQ(LineOf(Event(QString::fromUtf8("C1\xc2\x85 LS\xe2\x80\xa8 \xc3\xa9"))),
+              QString::fromUtf8("Tue Dec 15 2026 21:54:46.123 :: C1&#133; LS&#8232; \xc3\xa9 :: 3 :: -1\n"));
+
+    for (const char* text : {"a :: b & c", "&delim;", "&amp;", " :: :: ", "plain", "ends in ::", " ::", "&colon;",
+                             "a : ::", "two\nlines", "\r\n", "&#10;", "&#10", "& #10;", "ends in ::\n",
+                             "\xc2\x9b\xe2\x80\xa9", "tab\tkept"}) {
         sTraceEvent read;
-        ParseEventLine(LineOf(Event(text)).trimmed(), read);
+        ParseEventLine(LineOf(Event(QString::fromUtf8(text))).trimmed(), read);
         EXPECT_STREQ(read.mText, text);
         EXPECT_EQ(read.mDateTime, Event(text).mDateTime);
+    }
+
+    // Lines of earlier versions read as they always have: "&" was always escaped, so none of
+    // them holds a code escape of its own.
+    const struct
+    {
+        const char* mText;
+        const char* mRead;
+    } oldLines[] = {
+        {"&amp;#10;", "&#10;"},
+        {"a&delim;b &amp;amp; &colon;", "a :: b &amp; :"},
+        {"&amp;delim;", "&delim;"},
+        {"stray & and &#65; and &#0;", "stray & and &#65; and &#0;"},
+    };
+    for (const auto& line : oldLines) {
+        sTraceEvent read;
+        ParseEventLine(QString("Tue Dec 15 2026 21:54:46.123 :: ") + line.mText + " :: 2 :: -1", read);
+        EXPECT_STREQ(read.mText, line.mRead) << line.mText;
     }
 }
 

@@ -1,5 +1,5 @@
 // A unit with its file event logger and a raw peer on loopback: what a peer sends must not cost
-// the log its history. These tests listen on the fixed KVNet
+// the log its history, nor write lines of its own into it. These tests listen on the fixed KVNet
 // ports, so CTest runs them one at a time.
 
 #include "KVNet/Core/KVNetMethods.h"
@@ -81,6 +81,22 @@ protected:
             ++count;
         return count;
     }
+    // Whether an event logged since the start holds the text, as the log server would list it.
+    bool RecentEventsContain(const char* text)
+    {
+        bool answered = false;
+        bool found = false;
+        QObject receiver;
+        QObject::connect(mLogger, &cBaseEventLogger::RecentEventList, &receiver,
+                         [&](QList<sTraceEvent> events, UWORD, UWORD, UWORD) {
+                             for (const sTraceEvent& event : events)
+                                 found = found || QByteArray(event.mText).contains(text);
+                             answered = true;
+                         }, Qt::QueuedConnection);
+        mLogger->RequestRecentEventList(0, 1, 0x1001);
+        WaitWithEvents([&] { return answered; });
+        return found;
+    }
     void WriteAll(QTcpSocket& socket, const tBytes& bytes)
     {
         socket.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
@@ -147,6 +163,34 @@ TEST_F(LoopbackEventLogTest, APeersFloodOfRefusedFramesLeavesTheHistoryOnDisk)
         suppressed += QByteArray(event.mText).mid(7).split(' ').front().toInt();
     }
     EXPECT_EQ(floodLines + suppressed, 20000);
+}
+
+TEST_F(LoopbackEventLogTest, ANameWithALineBreakFromAPeerStaysOneLine)
+{
+    StartLogger(0);
+    StartServer();
+    QTcpSocket peer;
+    ConnectClient(peer, 1);
+    // A find for an object of a unit the table does not know makes it try that unit, saying so
+    // with the host name the peer gave.
+    const char* const path = "forger\nMon Dec 28 2026 01:00:00.000 :: forged :: 2 :: -1/Fader";
+    WriteAll(peer, MessageFrame(9, 0, 0x0044, M_REG_FIND_OBJECT, Text(path)));
+    ASSERT_TRUE(WaitWithEvents([&] { return RecentEventsContain("forger"); }, 30000));
+
+    peer.disconnectFromHost();
+    ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetNumberOfConnections() == 0; }, 30000));
+    StopLogger();
+    const QStringList lines = LogLines();
+    EXPECT_EQ(LinesContaining(lines, "forged"), LinesContaining(lines, "forger&#10;Mon Dec 28 2026")) << lines.join('\n').toStdString();
+    EXPECT_GE(LinesContaining(lines, "forger&#10;Mon Dec 28 2026"), 1);
+    for (const QString& line : lines) {
+        EXPECT_FALSE(line.startsWith("Mon Dec 28 2026 01:00:00.000")) << line.toStdString();
+        sTraceEvent event;
+        ParseEventLine(line, event);
+        if (line.contains("forger")) {
+            EXPECT_TRUE(QByteArray(event.mText).contains("forger\nMon Dec 28 2026")) << line.toStdString();
+        }
+    }
 }
 
 } // namespace
