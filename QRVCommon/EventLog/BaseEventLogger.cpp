@@ -214,6 +214,32 @@ void cBaseEventLogger::StopFlushTimer()
     mFlushTimerId = 0;
 }
 
+QString cBaseEventLogger::WriteFailure() const
+{
+    std::lock_guard<std::mutex> lock(mWriteFailureMutex);
+    return mWriteFailure;
+}
+
+bool cBaseEventLogger::SetWriteFailure(const QString& failure)
+{
+    {
+        std::lock_guard<std::mutex> lock(mWriteFailureMutex);
+        if (!mWriteFailure.isEmpty())
+            return false;
+        mWriteFailure = failure;
+    }
+    Q_EMIT EventLogWriteFailed(failure);
+    return true;
+}
+
+bool cBaseEventLogger::ClearWriteFailure()
+{
+    std::lock_guard<std::mutex> lock(mWriteFailureMutex);
+    const bool failing = !mWriteFailure.isEmpty();
+    mWriteFailure.clear();
+    return failing;
+}
+
 void cBaseEventLogger::SetInitComplete()
 {
     {

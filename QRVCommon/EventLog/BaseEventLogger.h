@@ -70,6 +70,10 @@ public:
     // Blocks until the logger thread has read the old files.
     void WaitForInitComplete();
 
+    // Why the log cannot be written now, as EventLogWriteFailed said it; empty while it can.
+    // Any thread: a window made after the failure was said reads it here.
+    QString WriteFailure() const;
+
 Q_SIGNALS:
     void EventOccurred(sTraceEvent Event);
     void ErrorEventOccurred(sTraceEvent Event);
@@ -78,6 +82,10 @@ Q_SIGNALS:
     void EventLogsCopied(bool Success);
     void EventLogsArchived(bool Success);
     void LogFileRotated();
+    // The log cannot be written (its folder cannot be made or is read-only, the disk is full):
+    // said once for as long as it lasts, on the logger thread, with a sentence naming the file
+    // and the reason, for the person at the screen.
+    void EventLogWriteFailed(QString Failure);
     void RecentEventList(QList<sTraceEvent> EventList, UWORD ConnectionId, UWORD DestinationHandle,
                          UWORD DestinationMethod);
     void HistoricEventList(QList<sTraceEvent> EventList, UWORD ConnectionId, UWORD DestinationHandle,
@@ -120,6 +128,10 @@ protected:
     void SetDirty(bool dirty) { mDirty = dirty; }
     int FlushTimerId() const { return mFlushTimerId; }
     void StopFlushTimer();
+    // Logger thread: a failure to write, said (EventLogWriteFailed) unless one is said already;
+    // true when it is said now. Ended by ClearWriteFailure, which answers whether one was.
+    bool SetWriteFailure(const QString& failure);
+    bool ClearWriteFailure();
 
 private:
     void Report(const char* text, EventLogger::eEventLogLevel level);
@@ -142,6 +154,9 @@ private:
     std::vector<sTraceEvent> mTaking;
     bool mTakePosted = false;
     int mDroppedEvents = 0;
+
+    mutable std::mutex mWriteFailureMutex;
+    QString mWriteFailure;
 
     std::mutex mInitMutex;
     std::condition_variable mInitCondition;

@@ -120,24 +120,50 @@ bool cFileEventLogger::OpenCurrentFileForWriting()
 {
     if (!mFile)
         return false;
+    // The rotation check may have left it open for reading only.
+    if (mFile->isOpen())
+        mFile->close();
+    if (!mLogDirectory.exists() && !mLogDirectory.mkpath(".")) {
+        if (WriteFailed(QString("its folder %1 cannot be made").arg(mLogDirectory.absolutePath())))
+            DebugErrTrace(TRACE_HERE, "Failed to make the event log folder %s", qPrintable(mLogDirectory.absolutePath()));
+        return false;
+    }
     // Unbuffered: a flush writes its lines in a few large writes of its own buffer.
     if (!mFile->open(QIODevice::ReadWrite | QIODevice::Text | QIODevice::Unbuffered)) {
-        DebugErrTrace(TRACE_HERE, "Failed to open log file: %s\n%s", qPrintable(mFile->errorString()),
-                      qPrintable(mFile->fileName()));
+        if (WriteFailed(mFile->errorString()))
+            DebugErrTrace(TRACE_HERE, "Failed to open log file: %s\n%s", qPrintable(mFile->errorString()),
+                          qPrintable(mFile->fileName()));
         return false;
     }
     mFile->seek(mFile->size());
     return true;
 }
 
-void cFileEventLogger::Flush()
+bool cFileEventLogger::WriteFailed(const QString& why)
+{
+    return SetWriteFailure(QString("The event log file %1 cannot be written: %2").arg(mLogFileInfo.absoluteFilePath(), why));
+}
+
+void cFileEventLogger::WriteSucceeded()
+{
+    if (ClearWriteFailure())
+        DebugNotifTrace(TRACE_HERE, "The event log file %s is written again", qPrintable(mFile->fileName()));
+}
+
+bool cFileEventLogger::Flush()
 {
     TakePendingEvents();
-    if (!mFile || !mFile->isOpen())
-        return;
+    if (!mFile)
+        return false;
+    // A file that could not be opened, or whose last write failed, is tried again; the events it
+    // missed are still to be written.
+    if ((!mFile->isOpen() || !mFile->isWritable()) && !OpenCurrentFileForWriting())
+        return false;
     bool rotated = false;
+    bool written = true;
     const tEventList& events = Events();
     const int count = int(events.size());
+    int batchStart = mWrittenCount;
     while (mWrittenCount < count) {
         AppendEventLine(mLines, events[size_t(mWrittenCount)]);
         // The lines go out up to each event whose index is a multiple of ten, which is followed by
@@ -146,24 +172,37 @@ void cFileEventLogger::Flush()
         ++mWrittenCount;
         if (!check && mWrittenCount < count)
             continue;
-        WriteLines();
+        if (!WriteLines()) {
+            mWrittenCount = batchStart;
+            mFile->close();
+            written = false;
+            break;
+        }
+        batchStart = mWrittenCount;
         if (check && Rotate()) {
-            if (!OpenCurrentFileForWriting())
-                DebugErrTrace(TRACE_HERE, "Failed to open log file");
             rotated = true;
+            if (!OpenCurrentFileForWriting()) {
+                written = false;
+                break;
+            }
         }
     }
-    SetDirty(false);
+    SetDirty(!written);
     if (rotated)
         ReadLogFiles();
+    return written;
 }
 
-void cFileEventLogger::WriteLines()
+bool cFileEventLogger::WriteLines()
 {
-    if (mFile->isOpen() && mFile->write(mLines) != mLines.size())
+    const bool written = mFile->write(mLines) == mLines.size();
+    if (written)
+        WriteSucceeded();
+    else if (WriteFailed(mFile->errorString()))
         DebugErrTrace(TRACE_HERE, "Failed to write log file %s", qPrintable(mFile->fileName()));
     // Emptied, not freed: the next lines reuse the buffer.
     mLines.resize(0);
+    return written;
 }
 
 void cFileEventLogger::timerEvent(QTimerEvent* event)
@@ -176,8 +215,7 @@ void cFileEventLogger::timerEvent(QTimerEvent* event)
     TakePendingEvents();
     if (!IsDirty())
         return;
-    Flush();
-    if (Rotate())
+    if (Flush() && Rotate())
         ReadLogFiles();
 }
 

@@ -59,9 +59,16 @@ private:
     QString LevelPath(short depth) const;
     void ReadLogFiles();
     bool OpenCurrentFileForWriting();
-    void Flush();
-    // Writes the lines gathered so far and empties the buffer.
-    void WriteLines();
+    // False when the file could not be written; the events not written stay to be.
+    bool Flush();
+    // Writes the lines gathered so far and empties the buffer; false when the write failed.
+    bool WriteLines();
+    // Says that the file cannot be written, and why, unless it is said already; true when it was
+    // not (the caller traces it). The events stay in memory, and the file is tried again at every
+    // flush, which writes what it missed once it can.
+    bool WriteFailed(const QString& why);
+    // Ends a failure, saying so.
+    void WriteSucceeded();
     void DeleteDumpFiles();
 
     QDir mLogDirectory;
@@ -73,4 +80,5 @@ private:
     // Logger thread: the lines of a flush on their way to the file.
     QByteArray mLines;
     std::atomic<bool> mReleased{false};
+
 };

@@ -2,6 +2,7 @@
 #include "QRVCommon/EventLog/EventLogText.h"
 #include "QRVCommon/EventLog/EventLoggerController.h"
 #include "QRVCommon/EventLog/FileEventLogger.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -122,8 +124,8 @@ TEST(EventLogText, LongTextsAreCutTo511BytesBetweenCharacters)
 class cArrivals : public QObject
 {
 public:
-    template <typename tSignalClass, typename... tArguments>
-    cArrivals(cBaseEventLogger* logger, void (tSignalClass::*signal)(tArguments...))
+    template <typename tLogger, typename tSignalClass, typename... tArguments>
+    cArrivals(tLogger* logger, void (tSignalClass::*signal)(tArguments...))
     {
         connect(logger, signal, this, [this](tArguments... arguments) {
             mCalls.append(QVariantList{QVariant::fromValue(arguments)...});
@@ -339,6 +341,67 @@ TEST_F(FileEventLoggerTest, TimeStampsFollowTheDateTimeSource)
     ASSERT_EQ(recent.size(), 1);
     EXPECT_EQ(recent.front().mDateTime, clock.GetDateTime());
     EXPECT_EQ(recent.front().mValue, 5);
+}
+
+TEST_F(FileEventLoggerTest, AFileThatCannotBeWrittenIsSaidOnceAndWrittenOnceItCanBe)
+{
+    struct sCase
+    {
+        const char* mName;
+        const char* mTrace;
+        const char* mWhy;
+        // Said before the test listened: read from WriteFailure, as a screen made later would.
+        bool mSaidAtStart;
+    };
+    const sCase cases[] = {
+        // The folder cannot be made: a file stands where it should be.
+        {"folder", "Failed to make the event log folder", "its folder", true},
+        // The disk is full.
+        {"disk", "Failed to write log file", "File too large", false},
+    };
+    for (const sCase& test : cases) {
+        SCOPED_TRACE(test.mName);
+        QDir(mFolder.path() + "/logs").removeRecursively();
+        QFile::remove(mFolder.path() + "/logs");
+        std::unique_ptr<cFileSizeLimit> full;
+        if (std::string(test.mName) == "folder") {
+            ASSERT_TRUE(QFile(mFolder.path() + "/logs").open(QIODevice::WriteOnly));
+            Start();
+        } else {
+            Start();
+            full = std::make_unique<cFileSizeLimit>(0);
+            ASSERT_TRUE(full->IsSet());
+        }
+        cArrivals failed(mLogger, &cBaseEventLogger::EventLogWriteFailed);
+        mLogger->EventLoggerReportEvent("kept while the file cannot be written");
+        // Two flushes more: the failure is said once, not at every retry.
+        QTest::qWait(2 * cBaseEventLogger::kFlushPeriodMs + 300);
+        const QString failure = mLogger->WriteFailure();
+        if (!test.mSaidAtStart) {
+            ASSERT_FALSE(failed.isEmpty());
+            EXPECT_EQ(failed.takeFirst().front().toString(), failure);
+        }
+        EXPECT_TRUE(failed.isEmpty());
+        EXPECT_TRUE(failure.startsWith("The event log file " + LogPath() + " cannot be written: ")) << failure.toStdString();
+        EXPECT_TRUE(failure.contains(test.mWhy)) << failure.toStdString();
+        const QStringList recent = Texts(List(false));
+        EXPECT_EQ(recent.filter(test.mTrace).size(), 1) << recent.join('\n').toStdString();
+        EXPECT_EQ(recent.filter("ERROR").size(), 1) << recent.join('\n').toStdString();
+
+        // Once it can be written, what was missed is written, once, and the end of the failure is said.
+        full.reset();
+        QFile::remove(mFolder.path() + "/logs");
+        QByteArray written;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            QFile file(LogPath());
+            written = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            return written.contains("is written again");
+        }, 10000));
+        EXPECT_EQ(written.count("kept while the file cannot be written"), 1) << written.toStdString();
+        EXPECT_EQ(written.count(test.mTrace), 1) << written.toStdString();
+        EXPECT_TRUE(mLogger->WriteFailure().isEmpty());
+        Stop();
+    }
 }
 
 } // namespace
