@@ -36,7 +36,8 @@ bool cTraceRateLimiter::Admit(const char* file, int line, int64_t nowMs, ULONG& 
 {
     suppressedBefore = 0;
     const int allowance = LinesPerSecond();
-    if (allowance == 0)
+    // A trace without a file has no site to keep apart from the free places of the table.
+    if (allowance == 0 || file == nullptr)
         return true;
     cShortSectionLocker<std::mutex> locker(mMutex);
     sSite* site = FindSite(file, line, nowMs);

@@ -64,6 +64,12 @@ TEST(TraceRateLimiter, SitesAreKeptApartByFileAndLine)
         EXPECT_FALSE(limiter.Admit(kFile, line, 20, before)) << line;
     }
 
+    // A trace without a file is never limited, nor taken for a free place of the table.
+    int withoutFile = 0;
+    for (int trace = 0; trace < 50; ++trace)
+        withoutFile += limiter.Admit(nullptr, 0, 20, before) ? 1 : 0;
+    EXPECT_EQ(withoutFile, 50);
+
     limiter.SetLinesPerSecond(0);
     EXPECT_TRUE(limiter.Admit(kFile, 12, 30, before)) << "limiting off";
 }
