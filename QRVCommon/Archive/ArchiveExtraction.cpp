@@ -1,10 +1,13 @@
 // Reading archives. Archives come from outside (USB drives, other units, downloads), so an
 // extraction first reads every header and refuses the archive whole when one entry could write
-// outside the output directory, is anything but a plain file or directory, or the archive is
-// larger than any show; only then does a second pass write the files, each path joined to the
-// output directory, never through a symbolic link, with plain modes and no owners.
+// outside the output directory, is anything but a plain file or directory, bears a name the
+// caller does not expect, or the archive is beyond the caller's limits; only then does a second
+// pass write the files, each path joined to the output directory, never through a symbolic link,
+// with plain modes and no owners.
 
 #include "QRVCommon/Archive/ArchiveManager.h"
+
+#include "QRVCommon/Archive/ArchiveExtractLimits.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/Archive/internal/ArchiveEntryLimits.h"
@@ -71,7 +74,7 @@ QString SafeRelativePath(archive_entry* entry)
 }
 
 // Why the entry may not be extracted, or null when it may.
-const char* RefusalOf(archive_entry* entry, const QString& relativePath)
+const char* RefusalOf(archive_entry* entry, const QString& relativePath, const sArchiveExtractLimits& limits)
 {
     if (relativePath.isEmpty())
         return "its path is absolute, empty, too long or leaves the output directory";
@@ -80,8 +83,10 @@ const char* RefusalOf(archive_entry* entry, const QString& relativePath)
     const unsigned type = archive_entry_filetype(entry);
     if (type != AE_IFREG && type != AE_IFDIR)
         return "it is neither a file nor a directory";
-    if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > ArchiveEntryLimits::kMaximumEntryBytes)
-        return "it is larger than any file of a show";
+    if (!limits.IsExpected(relativePath, type == AE_IFDIR))
+        return "it is not a file this archive may hold";
+    if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > limits.mMaximumEntryBytes)
+        return "it is larger than any file this archive may hold";
     return nullptr;
 }
 
@@ -99,7 +104,7 @@ bool HeaderStatusAllowsReading(archive* reader, int status)
 }
 
 // The first pass: every header checked, no data written.
-bool ArchiveMayBeExtracted(const QString& archiveFile)
+bool ArchiveMayBeExtracted(const QString& archiveFile, const sArchiveExtractLimits& limits)
 {
     tArchiveReader reader = OpenReader(archiveFile);
     if (!reader)
@@ -114,13 +119,13 @@ bool ArchiveMayBeExtracted(const QString& archiveFile)
         if (!HeaderStatusAllowsReading(reader.get(), status))
             return false;
         const QString relativePath = SafeRelativePath(entry);
-        const char* refusal = RefusalOf(entry, relativePath);
-        if (refusal == nullptr && ++entries > ArchiveEntryLimits::kMaximumEntries)
-            refusal = "the archive holds more entries than any show";
+        const char* refusal = RefusalOf(entry, relativePath, limits);
+        if (refusal == nullptr && ++entries > limits.mMaximumEntries)
+            refusal = "the archive holds more entries than it may";
         if (refusal == nullptr && archive_entry_size_is_set(entry)) {
             totalBytes += archive_entry_size(entry);
-            if (totalBytes > ArchiveEntryLimits::kMaximumTotalBytes)
-                refusal = "the archive holds more bytes than any show";
+            if (totalBytes > limits.mMaximumTotalBytes)
+                refusal = "the archive holds more bytes than it may";
         }
         if (refusal != nullptr) {
             const char* name = archive_entry_pathname(entry);
@@ -151,7 +156,8 @@ bool LeadsThroughNoLink(const QString& root, const QString& relativePath)
     return true;
 }
 
-bool ExtractFile(archive* reader, archive_entry* entry, const QString& target, qint64& totalBytes)
+bool ExtractFile(archive* reader, archive_entry* entry, const QString& target, const sArchiveExtractLimits& limits,
+                 qint64& totalBytes)
 {
     if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
         DebugErrTrace(TRACE_HERE, "Could not make directory for %s", qPrintable(target));
@@ -175,15 +181,14 @@ bool ExtractFile(archive* reader, archive_entry* entry, const QString& target, q
             return false;
         }
         // Sparse entries give offsets; everything must still lie within the limits.
-        if (offset < 0 || offset > ArchiveEntryLimits::kMaximumEntryBytes ||
-            qint64(length) > ArchiveEntryLimits::kMaximumEntryBytes - offset) {
-            DebugErrTrace(TRACE_HERE, "Entry %s is larger than any file of a show", qPrintable(target));
+        if (offset < 0 || offset > limits.mMaximumEntryBytes || qint64(length) > limits.mMaximumEntryBytes - offset) {
+            DebugErrTrace(TRACE_HERE, "Entry %s is larger than any file this archive may hold", qPrintable(target));
             return false;
         }
         totalBytes += qint64(length);
         entryBytes = qMax(entryBytes, qint64(offset) + qint64(length));
-        if (totalBytes > ArchiveEntryLimits::kMaximumTotalBytes) {
-            DebugErrTrace(TRACE_HERE, "Archive holds more bytes than any show");
+        if (totalBytes > limits.mMaximumTotalBytes) {
+            DebugErrTrace(TRACE_HERE, "Archive holds more bytes than it may");
             return false;
         }
         if (file.pos() != offset && !file.seek(offset)) {
@@ -213,14 +218,15 @@ bool ExtractFile(archive* reader, archive_entry* entry, const QString& target, q
 
 } // namespace
 
-bool cArchiveManager::Extract(const QString& archiveFile, const QString& outputDirectory)
+bool cArchiveManager::Extract(const QString& archiveFile, const QString& outputDirectory,
+                              const sArchiveExtractLimits& limits)
 {
     const QString root = QDir(outputDirectory).absolutePath();
     if (!QDir().mkpath(root)) {
         DebugErrTrace(TRACE_HERE, "Could not make output directory %s", qPrintable(root));
         return false;
     }
-    if (!ArchiveMayBeExtracted(archiveFile))
+    if (!ArchiveMayBeExtracted(archiveFile, limits))
         return false;
     tArchiveReader reader = OpenReader(archiveFile);
     if (!reader)
@@ -236,7 +242,7 @@ bool cArchiveManager::Extract(const QString& archiveFile, const QString& outputD
         const QString relativePath = SafeRelativePath(entry);
         // The archive was checked, but it is read again: what the second reading gives is checked
         // once more before it is written.
-        if (RefusalOf(entry, relativePath) != nullptr || !LeadsThroughNoLink(root, relativePath)) {
+        if (RefusalOf(entry, relativePath, limits) != nullptr || !LeadsThroughNoLink(root, relativePath)) {
             DebugErrTrace(TRACE_HERE, "Archive %s: entry %s refused", qPrintable(archiveFile), qPrintable(relativePath));
             DebugErrTrace(TRACE_HERE, "Fatal error");
             return false;
@@ -250,7 +256,7 @@ bool cArchiveManager::Extract(const QString& archiveFile, const QString& outputD
             else
                 DebugErrTrace(TRACE_HERE, "Could not make directory %s", qPrintable(target));
         } else {
-            extracted = ExtractFile(reader.get(), entry, target, totalBytes);
+            extracted = ExtractFile(reader.get(), entry, target, limits, totalBytes);
         }
         if (!extracted) {
             DebugErrTrace(TRACE_HERE, "Fatal error");

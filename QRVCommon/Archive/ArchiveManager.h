@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 class cArchiveProgressListener;
+struct sArchiveExtractLimits;
 
 enum eCompressionType : int { COMPRESSION_NONE = 0, COMPRESSION_BZIP2 = 1, COMPRESSION_GZIP = 2 };
 
@@ -15,7 +16,8 @@ enum eCompressionType : int { COMPRESSION_NONE = 0, COMPRESSION_BZIP2 = 1, COMPR
 // An archive is written beside its target and renamed over it only when complete, so a failed
 // write leaves the old file (or none) and never a partial one. Extraction never changes the
 // process's current directory and refuses an archive whole, before writing anything, when an
-// entry could land outside the output directory or is not a plain file or directory.
+// entry could land outside the output directory, is not a plain file or directory, or lies
+// beyond the limits the caller gives.
 class cArchiveManager
 {
 public:
@@ -36,8 +38,10 @@ public:
     // result false and leaves no output.
     static bool Archive(const QStringList& inputFilePaths, qint64 totalBytes, const QStringList& archiveFilePaths,
                         const QString& outputFile, eCompressionType type, cArchiveProgressListener* listener);
-    // Unpacks into the directory (created when missing).
-    static bool Extract(const QString& archiveFile, const QString& outputDirectory);
+    // Unpacks into the directory (created when missing), within the caller's limits: an archive
+    // beyond them, or holding a name they do not expect, is refused before anything is written.
+    static bool Extract(const QString& archiveFile, const QString& outputDirectory,
+                        const sArchiveExtractLimits& limits);
     // The entry names in archive order; empty when the archive cannot be opened.
     static QStringList GetFileList(const QString& archiveFile);
 

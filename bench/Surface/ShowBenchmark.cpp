@@ -6,6 +6,7 @@
 // "sceneCompressionMs" (the longest one scene file's compression) give the GUI thread's worst
 // wait against one scene's compression.
 
+#include "QRVCommon/Archive/ArchiveExtractLimits.h"
 #include "QRVCommon/Archive/ArchiveManager.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
 #include "bench/support/BenchMain.h"
@@ -76,12 +77,12 @@ QString FinishedTree(cShowFixture& shows)
         return tree;
     if (!StoreShow(shows, "Finished"))
         return QString();
-    cArchiveManager::Extract(shows.UserShows() + "Finished.tar.gz", tree);
+    cArchiveManager::Extract(shows.UserShows() + "Finished.tar.gz", tree, sArchiveExtractLimits::ForShow());
     RemoveShow(shows, "Finished");
     QDirIterator scenes(tree + "/Show/Scenes", {"*Scene*.tar.gz"}, QDir::Files);
     while (scenes.hasNext()) {
         const QString scene = scenes.next();
-        cArchiveManager::Extract(scene, QFileInfo(scene).absolutePath());
+        cArchiveManager::Extract(scene, QFileInfo(scene).absolutePath(), sArchiveExtractLimits::ForShow());
         QFile::remove(scene);
     }
     return tree;
@@ -152,7 +153,7 @@ void SetScene(cShowFixture& shows, const QString& scenes, eSceneDataTarget targe
     const QString file = QString("%1%2Scene%3.dat").arg(scenes, prefix).arg(ULONG(scene) + 1, 3, 10, QChar('0'));
     QString compressed = file;
     compressed.chop(4);
-    cArchiveManager::Extract(compressed + ".tar.gz", scenes);
+    cArchiveManager::Extract(compressed + ".tar.gz", scenes, sArchiveExtractLimits::ForShow());
     QFile input(file);
     input.open(QIODevice::ReadOnly);
     cQRVSceneStorageManager::LoadScene(input, buffer);
@@ -177,7 +178,7 @@ void BM_RecallScenesAlone(benchmark::State& state)
     cSurfaceScene surface;
     for (auto _ : state) {
         QDir(unpacked).removeRecursively();
-        cArchiveManager::Extract(shows.UserShows() + "Recalled.tar.gz", unpacked);
+        cArchiveManager::Extract(shows.UserShows() + "Recalled.tar.gz", unpacked, sArchiveExtractLimits::ForShow());
         const QString scenes = unpacked + "/Show/Scenes/";
         for (UWORD scene = 0; scene < 500; ++scene) {
             SetScene(shows, scenes, SCENE_DATA_TARGET_STAGEBOX, scene, rack);

@@ -1,6 +1,7 @@
 #include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/Archive/ArchiveExtractLimits.h"
 #include "QRVCommon/Archive/ArchiveManager.h"
 #include "QRVCommon/TouchScreen/EventLogs/RackEventLogDownload.h"
 #include "QRVCommon/TouchScreen/EventLogs/TaggedEventLogClient.h"
@@ -205,7 +206,7 @@ void cEventLogAggregator::EventLogsReceivedSlot(eEventLogSources Source, bool Su
         DebugErrTrace(TRACE_HERE, "Failed to obtain remote surface event logs");
         mReceivedRemoteLogs = false;
     } else if (!cArchiveManager::Extract(cFileLocations::EventLogsTarTempFilePath(),
-                                         cFileLocations::EventExportBaseDirectory())) {
+                                         cFileLocations::EventExportBaseDirectory(), sArchiveExtractLimits::ForShow())) {
         DebugErrTrace(TRACE_HERE, "Failed to obtain remote surface event logs");
         mReceivedRemoteLogs = false;
     }

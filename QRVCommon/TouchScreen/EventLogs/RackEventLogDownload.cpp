@@ -1,6 +1,7 @@
 #include "QRVCommon/TouchScreen/EventLogs/RackEventLogDownload.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/Archive/ArchiveExtractLimits.h"
 #include "QRVCommon/Archive/ArchiveManager.h"
 
 #include <QDir>
@@ -125,7 +126,7 @@ void cRackEventLogDownload::End(bool success)
         success = false;
     }
     mFile.close();
-    if (success && !cArchiveManager::Extract(path, mExtractionFolder)) {
+    if (success && !cArchiveManager::Extract(path, mExtractionFolder, sArchiveExtractLimits::ForShow())) {
         DebugErrTrace(TRACE_HERE, "Failed to retrieve remote logs: the archive could not be extracted");
         success = false;
     }

@@ -147,7 +147,7 @@ cSceneImportManager::eLoadShowResult cSceneImportManager::ExtractShow(const sSho
         DebugErrTrace(TRACE_HERE, "Unable to create directory \"%s\"", qPrintable(mTempSceneImportDirectory));
         return LOAD_DISK_ERROR;
     }
-    if (!cArchiveManager::Extract(path, mTempSceneImportDirectory))
+    if (!cArchiveManager::Extract(path, mTempSceneImportDirectory, sArchiveExtractLimits::ForShow()))
         return LOAD_DISK_ERROR;
     return CheckShowVersion();
 }
@@ -171,7 +171,7 @@ bool cSceneImportManager::ExtractScene(const QString& sceneFile)
         DebugErrTrace(TRACE_HERE, "File Doesn't exist \"%s\"", qPrintable(compressed));
         return false;
     }
-    if (!cArchiveManager::Extract(compressed, SceneImportScenesDirectory()))
+    if (!cArchiveManager::Extract(compressed, SceneImportScenesDirectory(), SceneArchiveLimits(sceneFile)))
         return false;
     return SetExtractedScenePermissions(sceneFile);
 }

@@ -182,11 +182,17 @@ bool cSceneSideArchiverRestorer::LoadScene(const QString& fileName)
     const QString compressed = CompressedSceneFileName(path);
     if (QFile::exists(compressed)) {
         const bool extracted = IsRegularFileInTree(compressed, mShowDirectory) &&
-                               cArchiveManager::Extract(compressed, ScenesPath());
+                               cArchiveManager::Extract(compressed, ScenesPath(), SceneArchiveLimits(path));
         QFile::remove(compressed);
+        if (!extracted) {
+            // A refused archive is a scene that cannot be read, whatever lies beside it.
+            DebugErrTrace(TRACE_HERE, "Could not extract scene file %s", qPrintable(compressed));
+            DebugErrTrace(TRACE_HERE, "Set Scenes Failed");
+            EndRestore(true);
+            return false;
+        }
         // Reading is tried all the same.
-        if (extracted)
-            SetExtractedScenePermissions(path);
+        SetExtractedScenePermissions(path);
     }
     QFile file(path);
     bool read = false;

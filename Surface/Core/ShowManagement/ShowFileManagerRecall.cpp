@@ -50,7 +50,8 @@ UBYTE cShowFileManager::RecallShow(const cShow& show, bool legacy, bool partial)
     mForceNoRole = false;
 
     RemoveTempDirectory();
-    if (!cArchiveManager::Extract(show.GetFileInfo().absoluteFilePath(), mLocations.mTempShowDirectory))
+    if (!cArchiveManager::Extract(show.GetFileInfo().absoluteFilePath(), mLocations.mTempShowDirectory,
+                                  sArchiveExtractLimits::ForShow()))
         return StopRecallRequest(RECALL_EXTRACTION_FAILED, true);
     UBYTE version = 0;
     const QString versionFile = TempShowTree() + QLatin1Char('/') + kVersionFile;

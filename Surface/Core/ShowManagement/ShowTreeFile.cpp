@@ -53,6 +53,16 @@ QString CompressedSceneFileName(const QString& sceneFile)
     return compressed + QStringLiteral(".tar.gz");
 }
 
+sArchiveExtractLimits SceneArchiveLimits(const QString& sceneFile)
+{
+    sArchiveExtractLimits limits;
+    limits.mMaximumEntryBytes = kLargestSceneFileBytes;
+    limits.mMaximumTotalBytes = kLargestSceneFileBytes;
+    limits.mMaximumEntries = 1;
+    limits.mExpectedNames = QStringList{QFileInfo(sceneFile).fileName()};
+    return limits;
+}
+
 bool SetExtractedScenePermissions(const QString& sceneFile)
 {
     const QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |

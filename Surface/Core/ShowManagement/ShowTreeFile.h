@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/Archive/ArchiveExtractLimits.h"
 
 #include <QDir>
 #include <QString>
@@ -12,6 +13,11 @@ bool IsRegularFileInTree(const QString& path, const QDir& tree);
 QString ShowTreeFilePath(const QDir& tree, const QString& folder, const QString& file);
 // A scene file's compressed form: "StageBoxScene001.dat" is packed as "StageBoxScene001.tar.gz".
 QString CompressedSceneFileName(const QString& sceneFile);
+// No scene file is larger: a full surface scene is a fraction of it.
+constexpr qint64 kLargestSceneFileBytes = qint64(1024) * 1024;
+// What a scene's compressed form may hold: that one scene file, under its own bare name, and no
+// larger than any scene. A show's own bounds are far wider, and a scene archive is inside a show.
+sArchiveExtractLimits SceneArchiveLimits(const QString& sceneFile);
 // Gives a scene file taken out of its archive rwx for its owner and r-x for the others; false,
 // traced, when that fails.
 bool SetExtractedScenePermissions(const QString& sceneFile);

@@ -1,5 +1,6 @@
 #include "fuzz/QRVCommon/Archive/ArchiveFuzzEntry.h"
 
+#include "QRVCommon/Archive/ArchiveExtractLimits.h"
 #include "QRVCommon/Archive/ArchiveManager.h"
 
 #include <QDir>
@@ -21,7 +22,7 @@ sArchiveFuzzOutcome RunArchiveFuzzInput(const UBYTE* data, size_t size)
         return outcome;
     archive.close();
     const QString output = scratch.filePath("a/b/out");
-    outcome.mExtracted = cArchiveManager::Extract(archivePath, output);
+    outcome.mExtracted = cArchiveManager::Extract(archivePath, output, sArchiveExtractLimits::ForShow());
 
     const QString outputPrefix = QDir(output).absolutePath() + '/';
     const QStringList expectedBeside = {scratch.filePath("archive.bin"), scratch.filePath("a"),

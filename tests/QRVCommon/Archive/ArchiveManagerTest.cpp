@@ -1,3 +1,4 @@
+#include "QRVCommon/Archive/ArchiveExtractLimits.h"
 #include "QRVCommon/Archive/ArchiveManager.h"
 #include "QRVCommon/Archive/ArchiveProgressListener.h"
 #include "tests/support/FileSizeLimit.h"
@@ -160,7 +161,7 @@ TEST_F(ArchiveManagerTest, ADirectoryIsPackedUnderItsOwnNameWithoutHiddenEntries
     EXPECT_EQ(listener.mFinished, 1);
 
     // And back: the same bytes, under the directory's name.
-    ASSERT_TRUE(cArchiveManager::Extract(archive, Path("back/deeper")));
+    ASSERT_TRUE(cArchiveManager::Extract(archive, Path("back/deeper"), sArchiveExtractLimits::ForShow()));
     EXPECT_EQ(ReadFile(Path("back/deeper/d/a.dat")), "alpha");
     EXPECT_EQ(ReadFile(Path("back/deeper/d/sub/b.dat")), QByteArray(20000, 'b'));
     EXPECT_FALSE(QFileInfo::exists(Path("back/deeper/d/.hidden")));
@@ -240,7 +241,7 @@ TEST_F(ArchiveManagerTest, ArchivesOfOtherToolsAndFormatsAreExtracted)
             members.append("f:" + longName + ":long");
         RunPython(kWriteScript, QStringList{archive, format} + members);
         const QString output = Path(QString("out-%1").arg(format));
-        ASSERT_TRUE(cArchiveManager::Extract(archive, output)) << format;
+        ASSERT_TRUE(cArchiveManager::Extract(archive, output, sArchiveExtractLimits::ForShow())) << format;
         EXPECT_EQ(ReadFile(output + "/dir/a.txt"), "hello") << format;
         EXPECT_EQ(QFileInfo(output + "/dir/a.txt").permissions() & 0x0FFF, QFileDevice::Permissions(0x0755))
             << "no set-id bits are restored";
@@ -273,11 +274,57 @@ TEST_F(ArchiveManagerTest, HostileArchivesAreRefusedWholeAndWriteNothing)
         RunPython(kWriteScript, QStringList{archive, "pax"} + test.mMembers);
         const QString output = Path("hostile-out/inner");
         mLog.Clear();
-        EXPECT_FALSE(cArchiveManager::Extract(archive, output));
+        EXPECT_FALSE(cArchiveManager::Extract(archive, output, sArchiveExtractLimits::ForShow()));
         EXPECT_TRUE(mLog.HasError("Fatal error"));
         EXPECT_TRUE(QDir(output).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty());
         EXPECT_FALSE(QFileInfo::exists(Path("hostile-out/escaped.txt")));
         EXPECT_FALSE(QFileInfo::exists("/tmp/escaped.txt"));
+    }
+}
+
+TEST_F(ArchiveManagerTest, TheCallersLimitsAndNamesBoundWhatIsWritten)
+{
+    sArchiveExtractLimits scene;
+    scene.mMaximumEntryBytes = 1000;
+    scene.mMaximumTotalBytes = 1000;
+    scene.mMaximumEntries = 1;
+    scene.mExpectedNames = QStringList{"Scene001.dat"};
+    sArchiveExtractLimits logs;
+    logs.mMaximumEntryBytes = 1000;
+    logs.mMaximumTotalBytes = 1500;
+    logs.mMaximumEntries = 5;
+    logs.mExpectedNames = QStringList{"Logs/Rack/"};
+    struct sCase
+    {
+        const char* mWhat;
+        const sArchiveExtractLimits& mLimits;
+        QStringList mMembers;
+        bool mExtracted;
+    };
+    const std::vector<sCase> cases = {
+        {"the one expected file", scene, {"f:Scene001.dat:x"}, true},
+        {"another name", scene, {"f:Scene002.dat:x"}, false},
+        {"the name in a folder", scene, {"f:Scenes/Scene001.dat:x"}, false},
+        {"a second entry", scene, {"f:Scene001.dat:x", "f:Scene001.dat:y"}, false},
+        {"a file beyond the entry bound", scene, {"big:Scene001.dat:1001"}, false},
+        {"a unit's folder and its parents", logs, {"d:Logs:", "d:Logs/Rack:", "f:Logs/Rack/a.log:x"}, true},
+        {"a file beside the folder", logs, {"f:Logs/Rack/a.log:x", "f:Logs/Scenes.dat:x"}, false},
+        {"a file named like the folder", logs, {"f:Logs/Rack:x"}, false},
+        {"another unit's folder", logs, {"f:Logs/Racks/a.log:x"}, false},
+        {"files beyond the total", logs, {"big:Logs/Rack/a:800", "big:Logs/Rack/b:800"}, false},
+        {"more entries than allowed", logs, {"many:Logs/Rack:6"}, false},
+    };
+    for (const sCase& test : cases) {
+        SCOPED_TRACE(test.mWhat);
+        const QString archive = Path("limited.tar.gz");
+        RunPython(kWriteScript, QStringList{archive, "pax"} + test.mMembers);
+        const QString output = Path("limited-out");
+        QDir(output).removeRecursively();
+        mLog.Clear();
+        EXPECT_EQ(cArchiveManager::Extract(archive, output, test.mLimits), test.mExtracted);
+        const bool empty = QDir(output).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty();
+        EXPECT_EQ(empty, !test.mExtracted) << "a refused archive writes nothing";
+        EXPECT_EQ(mLog.HasError("Fatal error"), !test.mExtracted);
     }
 }
 
@@ -287,7 +334,7 @@ TEST_F(ArchiveManagerTest, ExtractionNeverGoesThroughALinkAlreadyInTheOutputDire
     ASSERT_TRUE(QDir().mkpath(Path("out")));
     ASSERT_TRUE(QFile::link(Path("outside"), Path("out/dir")));
     RunPython(kWriteScript, {Path("a.tar.gz"), "ustar", "f:dir/a.txt:x"});
-    EXPECT_FALSE(cArchiveManager::Extract(Path("a.tar.gz"), Path("out")));
+    EXPECT_FALSE(cArchiveManager::Extract(Path("a.tar.gz"), Path("out"), sArchiveExtractLimits::ForShow()));
     EXPECT_FALSE(QFileInfo::exists(Path("outside/a.txt")));
 }
 
@@ -295,9 +342,9 @@ TEST_F(ArchiveManagerTest, UnreadableArchivesFailAndTheCurrentDirectoryStays)
 {
     const QString before = QDir::currentPath();
     ASSERT_TRUE(WriteFile(Path("garbage.tar.gz"), QByteArray(3000, '\x1f')));
-    EXPECT_FALSE(cArchiveManager::Extract(Path("missing.tar.gz"), Path("o1")));
-    EXPECT_FALSE(cArchiveManager::Extract(Path("garbage.tar.gz"), Path("o2")));
-    EXPECT_FALSE(cArchiveManager::Extract(Path(QString(1100, 'p')), Path("o3")));
+    EXPECT_FALSE(cArchiveManager::Extract(Path("missing.tar.gz"), Path("o1"), sArchiveExtractLimits::ForShow()));
+    EXPECT_FALSE(cArchiveManager::Extract(Path("garbage.tar.gz"), Path("o2"), sArchiveExtractLimits::ForShow()));
+    EXPECT_FALSE(cArchiveManager::Extract(Path(QString(1100, 'p')), Path("o3"), sArchiveExtractLimits::ForShow()));
     EXPECT_TRUE(cArchiveManager::GetFileList(Path("missing.tar.gz")).isEmpty());
     EXPECT_TRUE(mLog.HasError("Could not open tar file"));
     EXPECT_EQ(QDir::currentPath(), before);

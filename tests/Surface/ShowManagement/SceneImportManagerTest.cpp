@@ -1,3 +1,4 @@
+#include "QRVCommon/Archive/ArchiveExtractLimits.h"
 #include "QRVCommon/Archive/ArchiveManager.h"
 #include "Surface/Core/ShowManagement/SceneImportManager.h"
 #include "tests/Surface/ShowManagement/ShowFixture.h"
@@ -74,7 +75,7 @@ TEST_F(SceneImportManagerTest, LoadingAShowInformsItsFiveHundredHeadersThenTheRe
 TEST_F(SceneImportManagerTest, ShowsThatCannotBeLoadedInformOnlyTheirResult)
 {
     const QString tree = mShows.Folder("Repack");
-    ASSERT_TRUE(cArchiveManager::Extract(mShows.UserShows() + "Gig.tar.gz", tree));
+    ASSERT_TRUE(cArchiveManager::Extract(mShows.UserShows() + "Gig.tar.gz", tree, sArchiveExtractLimits::ForShow()));
     QFile version(tree + "/Show/Version.dat");
     ASSERT_TRUE(version.open(QIODevice::WriteOnly | QIODevice::Truncate));
     version.write("11\n");

@@ -1,4 +1,5 @@
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Archive/ArchiveExtractLimits.h"
 #include "QRVCommon/Archive/ArchiveManager.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
@@ -220,7 +221,7 @@ TEST_F(SceneSafesMembersTest, AShowHoldsTwelveSafesFilesAndAPartialRecallRestore
         EXPECT_EQ(manager->mRequests, 1) << manager->GetName();
 
     const QString tree = mShows.Folder("Unpacked");
-    ASSERT_TRUE(cArchiveManager::Extract(mShows.UserShows() + "Safes.tar.gz", tree));
+    ASSERT_TRUE(cArchiveManager::Extract(mShows.UserShows() + "Safes.tar.gz", tree, sArchiveExtractLimits::ForShow()));
     QStringList files = QDir(tree + "/Show/SceneSafes").entryList(QDir::Files);
     files.sort();
     QStringList expected = {"StageBoxSceneSafes.dat", "SurfaceSceneSafes.dat"};

@@ -1,3 +1,4 @@
+#include "QRVCommon/Archive/ArchiveExtractLimits.h"
 #include "QRVCommon/Archive/ArchiveManager.h"
 #include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
 #include "StageBox/Core/ShowRecall/SystemBusyStatusManager.h"
@@ -8,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTextStream>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -57,7 +61,7 @@ protected:
     void Repack(const QString& from, const QString& name, const QByteArray& version)
     {
         const QString tree = mShows.Folder("Repack/" + name);
-        ASSERT_TRUE(cArchiveManager::Extract(mShows.UserShows() + from + ".tar.gz", tree));
+        ASSERT_TRUE(cArchiveManager::Extract(mShows.UserShows() + from + ".tar.gz", tree, sArchiveExtractLimits::ForShow()));
         QFile file(tree + "/Show/Version.dat");
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(version);
@@ -310,7 +314,7 @@ TEST_F(ShowArchiveTest, AShowWithoutInputConfigurationGoesOnAfterTheMixerConfigu
     cShowFixture::CopyStoredShow(mShows.UserShows(), "Base");
     mShows.Build();
     const QString tree = mShows.Folder("Repack/NoInputs");
-    ASSERT_TRUE(cArchiveManager::Extract(mShows.UserShows() + "Base.tar.gz", tree));
+    ASSERT_TRUE(cArchiveManager::Extract(mShows.UserShows() + "Base.tar.gz", tree, sArchiveExtractLimits::ForShow()));
     ASSERT_TRUE(QFile::remove(tree + "/Show/InputConfig/InputConfig.dat"));
     ASSERT_TRUE(cArchiveManager::ArchiveDirectory(tree + "/Show", mShows.UserShows() + "NoInputs", COMPRESSION_GZIP,
                                                   nullptr));
@@ -472,7 +476,7 @@ TEST_F(ShowArchiveTest, AShowMissingAScenesFileIsAFailedRecall)
     cShowFixture::CopyStoredShow(mShows.UserShows(), "Base");
     mShows.Build();
     const QString tree = mShows.Folder("Repack/Cut");
-    ASSERT_TRUE(cArchiveManager::Extract(mShows.UserShows() + "Base.tar.gz", tree));
+    ASSERT_TRUE(cArchiveManager::Extract(mShows.UserShows() + "Base.tar.gz", tree, sArchiveExtractLimits::ForShow()));
     ASSERT_TRUE(QFile::remove(tree + "/Show/Scenes/StageBoxScene201.tar.gz"));
     ASSERT_TRUE(cArchiveManager::ArchiveDirectory(tree + "/Show", mShows.UserShows() + "Cut", COMPRESSION_GZIP,
                                                   nullptr));
@@ -485,6 +489,79 @@ TEST_F(ShowArchiveTest, AShowMissingAScenesFileIsAFailedRecall)
     EXPECT_EQ(mShows.LastByte(cManager::P_LAST_SHOW_RECALLED), cManager::RECALL_FAILED);
     EXPECT_EQ(mShows.mRackSide->mStoreOrder.size(), 200u);
     EXPECT_EQ(mShows.mSurfaceSide->mStoreOrder.size(), 501u);
+}
+
+// The bytes this process has written so far, as the kernel counts them.
+qint64 BytesWrittenByProcess()
+{
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("wchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+TEST_F(ShowArchiveTest, ASceneArchiveHoldingMoreThanOneSceneFailsTheRecallWithoutUnpackingIt)
+{
+    cShowFixture::CopyStoredShow(mShows.UserShows(), "Base");
+    mShows.Build();
+    const QString tree = mShows.Folder("Repack/Bomb");
+    ASSERT_TRUE(cArchiveManager::Extract(mShows.UserShows() + "Base.tar.gz", tree, sArchiveExtractLimits::ForShow()));
+    // Each scene archive holds fifteen 64 MiB files of zeros under the scene's own name: within a
+    // show's bounds, far beyond a scene's. The first scenes of each side, and the rack's second,
+    // which is read ahead.
+    const QString scenes = tree + "/Show/Scenes/";
+    ASSERT_EQ(Python(R"(
+import gzip, shutil, sys, tarfile
+class Zeros:
+    def __init__(self, size): self.left = size
+    def read(self, n=-1):
+        n = self.left if n < 0 else min(n, self.left)
+        self.left -= n
+        return bytes(n)
+folder = sys.argv[1]
+first = folder + 'StageBoxScene001.tar.gz'
+with tarfile.open(first, 'w:gz', compresslevel=6) as t:
+    for n in range(15):
+        info = tarfile.TarInfo('StageBoxScene001.dat'); info.size = 64 << 20
+        t.addfile(info, Zeros(info.size))
+shutil.copy(first, folder + 'StageBoxScene002.tar.gz')
+shutil.copy(first, folder + 'SurfaceScene001.tar.gz')
+print('ok')
+)",
+                     {scenes}),
+              "ok");
+    ASSERT_TRUE(cArchiveManager::ArchiveDirectory(tree + "/Show", mShows.UserShows() + "Bomb", COMPRESSION_GZIP,
+                                                  nullptr));
+    const qint64 showBytes = QFileInfo(mShows.UserShows() + "Bomb.tar.gz").size();
+    // What unpacking the show itself writes: its files, the scene archives among them.
+    qint64 unpackedBytes = 0;
+    cArchiveManager::GetRecursiveFilePathList(tree + "/Show", unpackedBytes);
+    mShows.Destroy();
+    mShows.Build();
+    Forget();
+
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 writtenBefore = BytesWrittenByProcess();
+    mShows.Recall(UserKey("Bomb"));
+    mShows.GrantAndReport();
+    ASSERT_TRUE(RecallEnded());
+    const qint64 written = BytesWrittenByProcess() - writtenBefore;
+    // Unpacked whole, one such scene writes 960 MiB and takes seconds.
+    EXPECT_LT(clock.elapsed(), 5000);
+    std::cout << "Recall of a " << showBytes << " byte show unpacking to " << unpackedBytes << " bytes: "
+              << clock.elapsed() << " ms, " << written << " bytes written" << std::endl;
+    ASSERT_GE(writtenBefore, 0);
+    EXPECT_LT(written, unpackedBytes + showBytes) << "the show itself is unpacked, and hardly more";
+    EXPECT_EQ(mShows.LastByte(cManager::P_LAST_SHOW_RECALLED), cManager::RECALL_FAILED);
+    EXPECT_TRUE(mShows.mRackSide->mStoreOrder.empty());
+    EXPECT_TRUE(mShows.mSurfaceSide->mStoreOrder.empty());
+    EXPECT_TRUE(mShows.mSystem.Log().HasError("Could not extract scene file"));
+    EXPECT_FALSE(QDir(mShows.TempShows() + "Show").exists());
 }
 
 TEST_F(ShowArchiveTest, TheRacksHandshakeAndLastShowManagersTakePart)
