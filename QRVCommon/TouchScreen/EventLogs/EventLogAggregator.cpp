@@ -1,8 +1,7 @@
 #include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "QRVCommon/Archive/ArchiveExtractLimits.h"
-#include "QRVCommon/Archive/ArchiveManager.h"
+#include "QRVCommon/TouchScreen/EventLogs/EventLogArchiveExtraction.h"
 #include "QRVCommon/TouchScreen/EventLogs/RackEventLogDownload.h"
 #include "QRVCommon/TouchScreen/EventLogs/TaggedEventLogClient.h"
 #include "QRVEditor/FileLocations.h"
@@ -14,6 +13,12 @@
 #include <mutex>
 
 namespace {
+
+// The surface's archive holds its own logs and those of its settings touch screen.
+QStringList SurfaceArchiveUnits()
+{
+    return {QStringLiteral("Surface"), QStringLiteral("TouchScreen")};
+}
 
 std::mutex gProviderMutex;
 cEventLogAggregator::tLiveUnitsProvider& Provider()
@@ -50,7 +55,10 @@ cEventLogAggregator::cEventLogAggregator(const QString& name, QObject* parent)
           std::make_unique<cTaggedEventLogClient>(name, EVENT_LOG_SOURCE_REMOTE_TOUCH_SCREEN, "TouchScreen"))
     , mLocalClient(std::make_unique<cTaggedEventLogClient>(name, EVENT_LOG_SOURCE_LOCAL, "Vantor"))
     , mRackDownload(new cRackEventLogDownload(this))
+    , mSurfaceExtraction(new cEventLogArchiveExtraction(this))
 {
+    connect(mSurfaceExtraction, &cEventLogArchiveExtraction::Finished, this,
+            &cEventLogAggregator::SurfaceArchiveExtracted);
     mSettingsScreenTimer.setSingleShot(true);
     mSettingsScreenTimer.setInterval(kSettingsScreenTimeoutMs);
     connect(&mSettingsScreenTimer, &QTimer::timeout, this, &cEventLogAggregator::RemoteSettingsEventLogCopyTimeout);
@@ -60,9 +68,11 @@ cEventLogAggregator::cEventLogAggregator(const QString& name, QObject* parent)
         ConnectClientSignals(client);
 }
 
-// The clients go in source order; the timer and the download go with the aggregator.
+// The clients go in source order; the timer, the download and the extraction go with the
+// aggregator, the extraction first: it may still read the temporary archive.
 cEventLogAggregator::~cEventLogAggregator()
 {
+    delete mSurfaceExtraction;
     mRackClient.reset();
     mSurfaceClient.reset();
     mSettingsScreenClient.reset();
@@ -155,7 +165,8 @@ void cEventLogAggregator::EventLogsCopiedSlot(eEventLogSources Source)
             RackLogsRetrieved(false);
             return;
         }
-        mRackDownload->Start(address, cFileLocations::StageBoxEventExportDirectory(),
+        // The tar waits beside the rack's folder, which its extraction empties.
+        mRackDownload->Start(address, cFileLocations::EventExportParentDirectory(),
                              cFileLocations::EventExportBaseDirectory());
         return;
     }
@@ -198,15 +209,21 @@ void cEventLogAggregator::RemoteSettingsEventLogCopyTimeout()
 
 void cEventLogAggregator::EventLogsReceivedSlot(eEventLogSources Source, bool Success)
 {
-    if (Source != EVENT_LOG_SOURCE_REMOTE_SURFACE || mSurfaceArchiveReceived) {
+    if (Source != EVENT_LOG_SOURCE_REMOTE_SURFACE || mSurfaceArchiveReceived || mSurfaceExtraction->IsRunning()) {
         DebugErrTrace(TRACE_HERE, "Not expecting event logs");
         return;
     }
+    if (Success) {
+        mSurfaceExtraction->Start(cFileLocations::EventLogsTarTempFilePath(),
+                                  cFileLocations::EventExportBaseDirectory(), SurfaceArchiveUnits());
+        return;
+    }
+    SurfaceArchiveExtracted(false);
+}
+
+void cEventLogAggregator::SurfaceArchiveExtracted(bool Success)
+{
     if (!Success) {
-        DebugErrTrace(TRACE_HERE, "Failed to obtain remote surface event logs");
-        mReceivedRemoteLogs = false;
-    } else if (!cArchiveManager::Extract(cFileLocations::EventLogsTarTempFilePath(),
-                                         cFileLocations::EventExportBaseDirectory(), sArchiveExtractLimits::ForShow())) {
         DebugErrTrace(TRACE_HERE, "Failed to obtain remote surface event logs");
         mReceivedRemoteLogs = false;
     }

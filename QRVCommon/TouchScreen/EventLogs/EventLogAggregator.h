@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class cEventLogArchiveExtraction;
 class cRackEventLogDownload;
 class cTaggedEventLogClient;
 
@@ -26,8 +27,9 @@ struct sLiveEventLogUnits
 // the live rack's, the live surface's and its settings touch screen's, each through a tagged
 // client. Re-emits their events and lists as one stream, clears them all, and copies them all
 // into the export folder: every unit copies its logs, the rack's arrive as a tar over HTTP, the
-// surface's as an archive over the event log protocol, and AllEventLogsCopied ends the copy,
-// false when the rack's or the surface's logs could not be brought in.
+// surface's as an archive over the event log protocol, each unpacked off the GUI thread into the
+// folders of the units it speaks for, and AllEventLogsCopied ends the copy, false when the
+// rack's or the surface's logs could not be brought in.
 class cEventLogAggregator : public QObject
 {
     Q_OBJECT
@@ -69,6 +71,7 @@ private Q_SLOTS:
     void EventLogsReceivedSlot(eEventLogSources Source, bool Success);
     void RemoteSettingsEventLogCopyTimeout();
     void RackLogsRetrieved(bool Success);
+    void SurfaceArchiveExtracted(bool Success);
 
 private:
     void ConnectClientSignals(cTaggedEventLogClient* client);
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<cTaggedEventLogClient> mSettingsScreenClient;
     std::unique_ptr<cTaggedEventLogClient> mLocalClient;
     cRackEventLogDownload* mRackDownload;
+    cEventLogArchiveExtraction* mSurfaceExtraction;
 
     bool mCopyUnderWay = false;
     bool mRackDone = true;

@@ -37,6 +37,10 @@ cEventLogClient::cEventLogClient(const char* name, QObject* parent)
 {
     RegisterEventLogMetaTypes();
     connect(this, &cEventLogClient::EventLogPartReceived, this, &cEventLogClient::EventLogPartReceivedSlot);
+    mArchiveTimer.setSingleShot(true);
+    mArchiveTimer.setInterval(kDefaultArchiveTimeoutMs);
+    connect(&mArchiveTimer, &QTimer::timeout, this, &cEventLogClient::ArchiveTimedOut);
+    connect(this, &cEventLogClient::NoArchiveReceived, this, &cEventLogClient::NoArchiveReceivedSlot);
 }
 
 cEventLogClient::~cEventLogClient()
@@ -110,6 +114,8 @@ void cEventLogClient::EntrypointMessage(cKVNetMessage& message)
             DebugErrTrace(TRACE_HERE, "Event log archive part of %d bytes is short", message.GetLength());
             return;
         }
+        if (!MayHandOnPart(message.GetLength() - kArchiveHeaderBytes))
+            return;
         const UBYTE* bytes = message.GetDataBufferPointer();
         Q_EMIT EventLogPartReceived(message.GetDataBufferULONG(0),
                                     QByteArray(reinterpret_cast<const char*>(bytes + kArchiveHeaderBytes),
@@ -117,7 +123,7 @@ void cEventLogClient::EntrypointMessage(cKVNetMessage& message)
         return;
     }
     case kNoArchiveParameter:
-        Q_EMIT EventLogsReceived(false);
+        Q_EMIT NoArchiveReceived();
         return;
     default:
         // What the client sends comes back over the two-way links; it asks nothing.
@@ -189,15 +195,86 @@ void cEventLogClient::GetEventLogs(const QString& filePath)
     mArchiveExpected = true;
     mFirstArchivePart = true;
     mArchiveError = false;
+    mUnexpectedTraced = false;
+    mArchiveBytes = 0;
+    mArchiveParts = 0;
+    mLastBytesToCome = 0;
+    mHandedOnBytes = 0;
+    mHandedOnParts = 0;
+    mUnexpectedHandedOn = false;
+    mArchiveOpen = true;
+    mArchiveTimer.start();
     SendRequest(kGetArchiveParameter);
+}
+
+bool cEventLogClient::MayHandOnPart(int bytes)
+{
+    // The part that passes a bound is still handed on: the main thread refuses the archive. Of
+    // parts nobody asked for, one is handed on, to be traced.
+    if (!mArchiveOpen.load())
+        return !mUnexpectedHandedOn.exchange(true);
+    const qint64 before = mHandedOnBytes.fetch_add(bytes);
+    const int parts = mHandedOnParts.fetch_add(1);
+    return before <= kMaximumArchiveBytes && parts <= kMaximumArchiveParts;
+}
+
+void cEventLogClient::RefuseArchive(const char* reason)
+{
+    DebugErrTrace(TRACE_HERE, "Event log archive %s refused: %s", qPrintable(mArchiveFilePath), reason);
+    CloseArchive(true);
+    // The rest of a refused archive is dropped without a word.
+    mUnexpectedTraced = true;
+    mUnexpectedHandedOn = true;
+    Q_EMIT EventLogsReceived(false);
+}
+
+void cEventLogClient::CloseArchive(bool removeFile)
+{
+    mArchiveTimer.stop();
+    mArchiveExpected = false;
+    mArchiveOpen = false;
+    mUnexpectedTraced = false;
+    mUnexpectedHandedOn = false;
+    if (removeFile && QFile::exists(mArchiveFilePath) && !QFile::remove(mArchiveFilePath))
+        DebugErrTrace(TRACE_HERE, "Unable to remove event log temp file");
+}
+
+void cEventLogClient::NoArchiveReceivedSlot()
+{
+    if (mArchiveExpected)
+        CloseArchive(true);
+    Q_EMIT EventLogsReceived(false);
+}
+
+void cEventLogClient::ArchiveTimedOut()
+{
+    if (mArchiveExpected)
+        RefuseArchive("it did not arrive in time");
 }
 
 void cEventLogClient::EventLogPartReceivedSlot(quint32 BytesToCome, QByteArray Bytes)
 {
     if (!mArchiveExpected) {
-        DebugErrTrace(TRACE_HERE, "Received unexpected event log data");
+        if (!mUnexpectedTraced)
+            DebugErrTrace(TRACE_HERE, "Received unexpected event log data");
+        mUnexpectedTraced = true;
         return;
     }
+    mArchiveBytes += Bytes.size();
+    ++mArchiveParts;
+    if (mArchiveParts > kMaximumArchiveParts) {
+        RefuseArchive("it comes in more parts than any log");
+        return;
+    }
+    if (mArchiveBytes > kMaximumArchiveBytes || qint64(BytesToCome) > kMaximumArchiveBytes - mArchiveBytes) {
+        RefuseArchive("it is larger than any log");
+        return;
+    }
+    if (!mFirstArchivePart && BytesToCome >= mLastBytesToCome) {
+        RefuseArchive("its bytes still to come do not shrink");
+        return;
+    }
+    mLastBytesToCome = BytesToCome;
     QFile file(mArchiveFilePath);
     if (mFirstArchivePart) {
         mFirstArchivePart = false;
@@ -212,7 +289,7 @@ void cEventLogClient::EventLogPartReceivedSlot(quint32 BytesToCome, QByteArray B
         mArchiveError = true;
     file.close();
     if (BytesToCome == 0) {
-        mArchiveExpected = false;
+        CloseArchive(mArchiveError);
         Q_EMIT EventLogsReceived(!mArchiveError);
     }
 }

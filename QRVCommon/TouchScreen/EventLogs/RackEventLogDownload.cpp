@@ -1,8 +1,7 @@
 #include "QRVCommon/TouchScreen/EventLogs/RackEventLogDownload.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "QRVCommon/Archive/ArchiveExtractLimits.h"
-#include "QRVCommon/Archive/ArchiveManager.h"
+#include "QRVCommon/TouchScreen/EventLogs/EventLogArchiveExtraction.h"
 
 #include <QDir>
 #include <QNetworkAccessManager>
@@ -13,11 +12,20 @@
 
 cRackEventLogDownload::cRackEventLogDownload(QObject* parent)
     : QObject(parent)
+    , mExtraction(new cEventLogArchiveExtraction(this))
 {
+    connect(mExtraction, &cEventLogArchiveExtraction::Finished, this, &cRackEventLogDownload::Extracted);
+}
+
+bool cRackEventLogDownload::IsRunning() const
+{
+    return !mReply.isNull() || mExtraction->IsRunning();
 }
 
 cRackEventLogDownload::~cRackEventLogDownload()
 {
+    // First, so that no extraction still reads the file removed below.
+    delete mExtraction;
     if (mReply) {
         mReply->disconnect(this);
         mReply->abort();
@@ -31,7 +39,7 @@ cRackEventLogDownload::~cRackEventLogDownload()
 
 void cRackEventLogDownload::Start(const QString& host, const QString& downloadFolder, const QString& extractionFolder)
 {
-    if (mReply) {
+    if (IsRunning()) {
         DebugErrTrace(TRACE_HERE, "Failed to retrieve remote logs: a retrieval is already running");
         Q_EMIT Finished(false);
         return;
@@ -120,20 +128,33 @@ void cRackEventLogDownload::ReplyFinished()
 
 void cRackEventLogDownload::End(bool success)
 {
-    const QString path = mFile.fileName();
     if (success && !mFile.flush()) {
         DebugErrTrace(TRACE_HERE, "Failed to open file to write retrieved logs");
         success = false;
     }
     mFile.close();
-    if (success && !cArchiveManager::Extract(path, mExtractionFolder, sArchiveExtractLimits::ForShow())) {
-        DebugErrTrace(TRACE_HERE, "Failed to retrieve remote logs: the archive could not be extracted");
-        success = false;
+    if (!success) {
+        RemoveDownload();
+        Q_EMIT Finished(false);
+        return;
     }
-    if (QFile::exists(path) && !QFile::remove(path))
+    mExtraction->Start(mFile.fileName(), mExtractionFolder, QStringList{kUnitFolder});
+}
+
+void cRackEventLogDownload::Extracted(bool Success)
+{
+    if (!Success)
+        DebugErrTrace(TRACE_HERE, "Failed to retrieve remote logs: the archive could not be extracted");
+    RemoveDownload();
+    Q_EMIT Finished(Success);
+}
+
+void cRackEventLogDownload::RemoveDownload()
+{
+    const QString path = mFile.fileName();
+    if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path))
         DebugErrTrace(TRACE_HERE, "Unable to remove %s", qPrintable(path));
     mFile.setFileName(QString());
-    Q_EMIT Finished(success);
 }
 
 #include "moc_RackEventLogDownload.cpp"

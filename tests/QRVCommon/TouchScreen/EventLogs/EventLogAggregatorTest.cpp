@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTimer>
 
 namespace {
 
@@ -29,6 +31,48 @@ QByteArray TarWithFile(const QString& folder, const QString& name, const QByteAr
     bsdtar.waitForFinished(30000);
     QDir(source).removeRecursively();
     return bsdtar.readAllStandardOutput();
+}
+
+// A gzip-compressed tar made by Python: each member "name=text", or "name@n" for n MiB of zeros.
+QByteArray TarOf(const QStringList& members)
+{
+    QProcess python;
+    python.start("python3", QStringList{"-c", R"(
+import io, sys, tarfile
+class Zeros:
+    def __init__(self, size): self.left = size
+    def read(self, n=-1):
+        n = self.left if n < 0 else min(n, self.left)
+        self.left -= n
+        return bytes(n)
+out = io.BytesIO()
+with tarfile.open(fileobj=out, mode='w:gz', compresslevel=6) as t:
+    for member in sys.argv[1:]:
+        if '@' in member:
+            name, mib = member.split('@')
+            info = tarfile.TarInfo(name); info.size = int(mib) << 20
+            t.addfile(info, Zeros(info.size))
+        else:
+            name, text = member.split('=', 1)
+            info = tarfile.TarInfo(name); info.size = len(text)
+            t.addfile(info, io.BytesIO(text.encode()))
+sys.stdout.buffer.write(out.getvalue())
+)"} + members);
+    python.waitForFinished(120000);
+    return python.exitCode() == 0 ? python.readAllStandardOutput() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class EventLogAggregatorTest : public ::testing::Test
@@ -49,6 +93,39 @@ protected:
     {
         PostToObject(mUnits.mSystem, ClientOf(source), cEventLogClient::kLogsCopiedParameter, {});
         mUnits.Settle(2);
+    }
+
+    // A copy with a live surface, up to the request of its archive.
+    void StartSurfaceCopy()
+    {
+        cEventLogAggregator::SetLiveUnitsProvider([] {
+            sLiveEventLogUnits live;
+            live.mSurfaceConnected = true;
+            return live;
+        });
+        mAggregator.SafeCopyLogFiles();
+        mUnits.Settle();
+        Copied(EVENT_LOG_SOURCE_REMOTE_TOUCH_SCREEN);
+        Copied(EVENT_LOG_SOURCE_REMOTE_SURFACE);
+    }
+    // The surface's archive in parts of 65000 bytes, as its server sends them; the longest any
+    // one part held the caller.
+    qint64 SendSurfaceArchive(const QByteArray& archive)
+    {
+        constexpr int kPartBytes = 65000;
+        qint64 longest = 0;
+        for (int at = 0; at < archive.size(); at += kPartBytes) {
+            const int bytes = qMin(kPartBytes, archive.size() - at);
+            const ULONG toCome = ULONG(archive.size() - at - bytes);
+            std::vector<UBYTE> part = {UBYTE(toCome >> 24), UBYTE(toCome >> 16), UBYTE(toCome >> 8), UBYTE(toCome)};
+            part.insert(part.end(), archive.begin() + at, archive.begin() + at + bytes);
+            QElapsedTimer clock;
+            clock.start();
+            PostToObject(mUnits.mSystem, ClientOf(EVENT_LOG_SOURCE_REMOTE_SURFACE),
+                         cEventLogClient::kArchivePartParameter, part);
+            longest = qMax(longest, clock.elapsed());
+        }
+        return longest;
     }
 
     cEventLogTestSystem mUnits;
@@ -143,6 +220,70 @@ TEST_F(EventLogAggregatorTest, TheSurfaceArchiveIsAskedForOnceAndItsFailureIsRep
     mUnits.Settle(2);
     EXPECT_TRUE(mUnits.mSystem.Log().HasError("Not expecting event logs"));
     EXPECT_EQ(mAllCopied.size(), 2);
+}
+
+// Sixteen 64 MiB files of zeros in 1 MB: unpacked on the GUI thread within a show's bounds it
+// held the event loop for seconds and wrote a gigabyte.
+TEST_F(EventLogAggregatorTest, AnArchiveThatInflatesIsRefusedWithoutHoldingTheEventLoop)
+{
+    QStringList members;
+    for (int file = 0; file < 16; ++file)
+        members.append(QString("ExportedEventLogs/Surface/Zeros%1.log@64").arg(file));
+    const QByteArray archive = TarOf(members);
+    ASSERT_FALSE(archive.isEmpty());
+    ASSERT_LT(archive.size(), 2 * 1024 * 1024);
+    StartSurfaceCopy();
+
+    QElapsedTimer sinceTick;
+    qint64 longestGap = 0;
+    QTimer ticker;
+    ticker.setInterval(2);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longestGap = qMax(longestGap, sinceTick.restart());
+    });
+    const qint64 longestPart = SendSurfaceArchive(archive);
+    sinceTick.start();
+    ticker.start();
+    ASSERT_TRUE(mUnits.Until([&] { return !mAllCopied.isEmpty(); }));
+    ticker.stop();
+    EXPECT_LT(longestPart, 50);
+    EXPECT_LT(longestGap, 50);
+    EXPECT_FALSE(mAllCopied.last().at(0).toBool());
+    EXPECT_EQ(mUnits.mSystem.Log().CountErrors("Failed to obtain remote surface event logs"), 1);
+    EXPECT_FALSE(QFileInfo::exists(cFileLocations::EventExportParentDirectory() + "/Surface/Zeros0.log"));
+    EXPECT_FALSE(QFile::exists(cFileLocations::EventLogsTarTempFilePath()));
+}
+
+// An archive may write only below the folders of the units it speaks for: an entry anywhere else
+// in the data folder, where the rack's storage image and the scenes lie, refuses it whole.
+TEST_F(EventLogAggregatorTest, PlantedEntriesChangeNoFileOutsideTheUnitsFolders)
+{
+    const QString data = cFileLocations::EventExportBaseDirectory();
+    const QStringList planted = {"SRAM/Audio Core SRAM", "Scenes/Scene001.dat", "Shows/User/Gig.tar.gz",
+                                 "ExportedEventLogs/Vantor/VantorEventLog.log"};
+    const QString good = "ExportedEventLogs/Surface/SurfaceEventLog.log=surface log";
+    int copies = 0;
+    for (const QString& target : planted) {
+        SCOPED_TRACE(target.toStdString());
+        StartSurfaceCopy();
+        ++copies;
+        // Written after the copy began, which empties the export folder.
+        for (const QString& file : planted)
+            ASSERT_TRUE(WriteFile(data + file, "the editor's own"));
+        SendSurfaceArchive(TarOf({good, target + "=planted"}));
+        ASSERT_TRUE(mUnits.Until([&] { return mAllCopied.size() == copies; }));
+        EXPECT_FALSE(mAllCopied.last().at(0).toBool());
+        for (const QString& file : planted)
+            EXPECT_EQ(ReadFile(data + file), "the editor's own") << file.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(data + "ExportedEventLogs/Surface/SurfaceEventLog.log"));
+    }
+
+    // The settings screen's folder travels with the surface's.
+    StartSurfaceCopy();
+    SendSurfaceArchive(TarOf({good, "ExportedEventLogs/TouchScreen/TouchScreenEventLog.log=screen log"}));
+    ASSERT_TRUE(mUnits.Until([&] { return mAllCopied.size() == copies + 1; }));
+    EXPECT_TRUE(mAllCopied.last().at(0).toBool());
+    EXPECT_EQ(ReadFile(data + "ExportedEventLogs/TouchScreen/TouchScreenEventLog.log"), "screen log");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 #include <string>
@@ -160,6 +161,86 @@ TEST_F(EventLogClientTest, WritesTheRequestedArchivePartByPart)
     mClient.GetEventLogs(path);
     ASSERT_TRUE(mUnits.Until([&] { return !mReceived.isEmpty(); }));
     EXPECT_FALSE(mReceived.last().at(0).toBool());
+}
+
+// One archive part: the bytes still to come after it, then its own.
+std::vector<UBYTE> ArchivePart(ULONG bytesToCome, int bytes, char fill = 'z')
+{
+    std::vector<UBYTE> part = {UBYTE(bytesToCome >> 24), UBYTE(bytesToCome >> 16), UBYTE(bytesToCome >> 8),
+                               UBYTE(bytesToCome)};
+    part.resize(part.size() + size_t(bytes), UBYTE(fill));
+    return part;
+}
+
+// An archive beyond its bounds is refused at its first part past them, once: its file goes, one
+// failure is told, one trace is written and the rest of its parts are dropped unread.
+TEST_F(EventLogClientTest, RefusesAnArchiveBeyondItsBoundsOnceAndRemovesItsFile)
+{
+    struct sPart
+    {
+        ULONG mBytesToCome;
+        int mBytes;
+    };
+    struct sCase
+    {
+        const char* mWhat;
+        std::vector<sPart> mParts;
+        const char* mRefusal;
+    };
+    // Its bytes to come shrink, but by one a part: only the sum of what came stops it.
+    std::vector<sPart> flood;
+    for (int part = 0; part < 16500; ++part)
+        flood.push_back({ULONG(16499 - part), 65000});
+    std::vector<sPart> crumbs;
+    for (int part = 0; part <= cEventLogClient::kMaximumArchiveParts + 5; ++part)
+        crumbs.push_back({ULONG(cEventLogClient::kMaximumArchiveParts + 5 - part), 1});
+    const std::vector<sCase> cases = {
+        {"an archive within its bounds", {{5, 3}, {0, 5}}, nullptr},
+        {"16,500 parts of 65,000 bytes", flood, "larger than any log"},
+        {"more parts than any log", crumbs, "more parts than any log"},
+        {"a first part that claims more than any log", {{ULONG(5) << 20, 10}, {0, 10}}, "larger than any log"},
+        {"bytes to come that stay", {{10, 5}, {10, 5}, {0, 10}}, "do not shrink"},
+        {"bytes to come that grow", {{5, 5}, {9, 5}, {0, 9}}, "do not shrink"},
+    };
+    const QString path = mUnits.mFolder.path() + "/Archive.tar.gz";
+    for (const sCase& test : cases) {
+        SCOPED_TRACE(test.mWhat);
+        mReceived.clear();
+        mUnits.mSystem.Log().Clear();
+        mClient.GetEventLogs(path);
+        qint64 largest = 0;
+        for (const sPart& part : test.mParts) {
+            PostToObject(mUnits.mSystem, mClient, cEventLogClient::kArchivePartParameter,
+                         ArchivePart(part.mBytesToCome, part.mBytes));
+            largest = qMax(largest, QFileInfo(path).size());
+        }
+        mUnits.Settle(2);
+        ASSERT_EQ(mReceived.size(), 1);
+        EXPECT_EQ(mReceived.last().at(0).toBool(), test.mRefusal == nullptr);
+        EXPECT_LE(largest, cEventLogClient::kMaximumArchiveBytes);
+        if (test.mRefusal == nullptr) {
+            EXPECT_EQ(QFileInfo(path).size(), 8);
+            continue;
+        }
+        EXPECT_FALSE(QFile::exists(path)) << "a refused archive leaves no file";
+        EXPECT_EQ(mUnits.mSystem.Log().CountErrors(test.mRefusal), 1);
+        EXPECT_EQ(mUnits.mSystem.Log().ErrorCount(), 1) << "the rest of the parts are dropped unread";
+    }
+
+    // An archive that does not end in time is refused all the same.
+    mReceived.clear();
+    mClient.SetArchiveTimeoutMs(50);
+    mClient.GetEventLogs(path);
+    PostToObject(mUnits.mSystem, mClient, cEventLogClient::kArchivePartParameter, ArchivePart(100, 10));
+    EXPECT_TRUE(QFile::exists(path));
+    ASSERT_TRUE(mUnits.Until([&] { return !mReceived.isEmpty(); }));
+    EXPECT_FALSE(mReceived.last().at(0).toBool());
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(mUnits.mSystem.Log().HasError("did not arrive in time"));
+    PostToObject(mUnits.mSystem, mClient, cEventLogClient::kArchivePartParameter, ArchivePart(0, 10));
+    mUnits.Settle(2);
+    EXPECT_EQ(mReceived.size(), 1);
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 } // namespace

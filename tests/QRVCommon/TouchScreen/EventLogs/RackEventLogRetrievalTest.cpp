@@ -62,6 +62,10 @@ with tarfile.open(path, 'w') as t:
         t.addfile(info)
         through = tarfile.TarInfo('ExportedEventLogs/StageBox/Link/x'); through.size = 4
         t.addfile(through, io.BytesIO(b'evil'))
+    elif kind == 'planted':
+        for name in ('SRAM/Audio Core SRAM', 'Scenes/Scene001.dat', 'ExportedEventLogs/Surface/SurfaceEventLog.log'):
+            info = tarfile.TarInfo(name); info.size = 4
+            t.addfile(info, io.BytesIO(b'evil'))
     elif kind == 'device':
         info = tarfile.TarInfo('ExportedEventLogs/StageBox/Device'); info.type = tarfile.CHRTYPE
         info.devmajor, info.devminor = 1, 3
@@ -129,7 +133,7 @@ protected:
     }
     QString DownloadedTar() const
     {
-        return cFileLocations::StageBoxEventExportDirectory() + cRackEventLogDownload::kFileName;
+        return cFileLocations::EventExportParentDirectory() + "/" + cRackEventLogDownload::kFileName;
     }
 
     std::unique_ptr<cEventLogTestSystem> mUnits;
@@ -159,10 +163,24 @@ TEST_F(RackEventLogRetrievalTest, AHostileArchiveWritesNothingAndFailsTheCopy)
 {
     const QString outside = mUnits->mFolder.path() + "/outside";
     QDir().mkpath(outside);
-    for (const char* kind : {"absolute", "parent", "link", "device"}) {
+    // The editor's own files beside the export folder: the rack's storage image and a scene.
+    const QString data = cFileLocations::EventExportBaseDirectory();
+    const QStringList own = {"SRAM/Audio Core SRAM", "Scenes/Scene001.dat"};
+    for (const QString& file : own) {
+        QDir().mkpath(QFileInfo(data + file).absolutePath());
+        QFile written(data + file);
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+        written.write("own!");
+    }
+    for (const char* kind : {"absolute", "parent", "link", "device", "planted"}) {
         SCOPED_TRACE(kind);
         ASSERT_TRUE(WriteHostileArchive(ServedArchive(), kind, outside + "/evil"));
         EXPECT_FALSE(CopyAll());
+        for (const QString& file : own) {
+            QFile kept(data + file);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), "own!") << file.toStdString();
+        }
         EXPECT_FALSE(QFile::exists(outside + "/evil"));
         EXPECT_TRUE(QDir(outside).isEmpty());
         EXPECT_FALSE(QFile::exists(cFileLocations::StageBoxEventExportDirectory() + "Good.log"))

@@ -1,0 +1,72 @@
+#include "QRVCommon/TouchScreen/EventLogs/EventLogArchiveExtraction.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/Archive/ArchiveExtractLimits.h"
+#include "QRVCommon/Archive/ArchiveManager.h"
+
+#include <QDir>
+#include <QMetaObject>
+
+cEventLogArchiveExtraction::cEventLogArchiveExtraction(QObject* parent)
+    : QObject(parent)
+{
+}
+
+cEventLogArchiveExtraction::~cEventLogArchiveExtraction()
+{
+    Join();
+}
+
+sArchiveExtractLimits cEventLogArchiveExtraction::LimitsFor(const QStringList& units)
+{
+    sArchiveExtractLimits limits;
+    limits.mMaximumEntryBytes = kMaximumEntryBytes;
+    limits.mMaximumTotalBytes = kMaximumTotalBytes;
+    limits.mMaximumEntries = kMaximumEntries;
+    for (const QString& unit : units)
+        limits.mExpectedNames.append(QLatin1String(kExportFolder) + QLatin1Char('/') + unit + QLatin1Char('/'));
+    return limits;
+}
+
+void cEventLogArchiveExtraction::Join()
+{
+    if (mWorker.joinable())
+        mWorker.join();
+}
+
+void cEventLogArchiveExtraction::Start(const QString& archiveFile, const QString& exportBaseFolder,
+                                       const QStringList& units)
+{
+    if (mRunning) {
+        DebugErrTrace(TRACE_HERE, "Event log archive %s not extracted: another is being extracted",
+                      qPrintable(archiveFile));
+        Q_EMIT Finished(false);
+        return;
+    }
+    Join();
+    mRunning = true;
+    mWorker = std::thread([this, archiveFile, exportBaseFolder, units] {
+        const QDir base(exportBaseFolder);
+        bool emptied = true;
+        for (const QString& unit : units) {
+            QDir folder(base.filePath(QLatin1String(kExportFolder) + QLatin1Char('/') + unit));
+            if (folder.exists() && !folder.removeRecursively()) {
+                DebugErrTrace(TRACE_HERE, "Unable to empty event log folder %s", qPrintable(folder.path()));
+                emptied = false;
+            }
+        }
+        const bool extracted = emptied && cArchiveManager::Extract(archiveFile, exportBaseFolder, LimitsFor(units));
+        // The destructor joins this thread; a call still queued when the object goes is dropped
+        // with it.
+        QMetaObject::invokeMethod(this, [this, extracted] { Done(extracted); }, Qt::QueuedConnection);
+    });
+}
+
+void cEventLogArchiveExtraction::Done(bool success)
+{
+    Join();
+    mRunning = false;
+    Q_EMIT Finished(success);
+}
+
+#include "moc_EventLogArchiveExtraction.cpp"
