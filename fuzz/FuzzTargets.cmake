@@ -61,6 +61,9 @@ vantor_fuzz_target(SystemServicesMessageFuzzer
 vantor_fuzz_target(EventLogClientFuzzer
   SEEDS fuzz/QRVCommon/TouchScreen/EventLogs/corpus REGRESSIONS fuzz/QRVCommon/TouchScreen/EventLogs/regressions
   SHARE 10)
+vantor_fuzz_target(EventLogArchiveFuzzer
+  SEEDS fuzz/QRVCommon/TouchScreen/EventLogs/archive-corpus
+  REGRESSIONS fuzz/QRVCommon/TouchScreen/EventLogs/archive-regressions SHARE 10)
 vantor_fuzz_target(AcnLayerFuzzer
   SEEDS fuzz/StageBox/ExternalDevices/corpus REGRESSIONS fuzz/StageBox/ExternalDevices/regressions SHARE 15)
 vantor_fuzz_target(ConfigurationNamesFuzzer
@@ -74,6 +77,9 @@ vantor_fuzz_target(SoftSettingFuzzer
   SEEDS fuzz/IPController/SoftSettings/corpus REGRESSIONS fuzz/IPController/SoftSettings/regressions SHARE 10)
 vantor_fuzz_target(ShowArchiveFuzzer
   SEEDS fuzz/Surface/Shows/corpus REGRESSIONS fuzz/Surface/Shows/regressions SHARE 15)
+vantor_fuzz_target(SceneArchiveFuzzer
+  SEEDS fuzz/Surface/Shows/scene-archive-corpus REGRESSIONS fuzz/Surface/Shows/scene-archive-regressions
+  SHARE 10)
 vantor_fuzz_target(ShowCommandFuzzer
   SEEDS fuzz/Surface/Shows/command-corpus REGRESSIONS fuzz/Surface/Shows/command-regressions SHARE 15)
 vantor_fuzz_target(LibraryFileFuzzer

@@ -13,8 +13,10 @@
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
 #include "Surface/Core/ShowManagement/SceneImportManager.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
+#include "Surface/Core/ShowManagement/ShowTreeFile.h"
 #include "tests/Surface/SceneFrontEnd/RecordingSceneSides.h"
 #include "tests/Surface/ShowManagement/ShowSceneSide.h"
+#include "tests/support/ProcessWrites.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -240,6 +242,42 @@ sShowFuzzOutcome RunShowArchiveFuzzInput(const UBYTE* data, size_t size)
     ++outcome.mMessages;
     outcome.mRecallsEnded = world.RunRecall();
     outcome.mContained = world.Contained();
+    return outcome;
+}
+
+sShowFuzzOutcome RunSceneArchiveFuzzInput(const UBYTE* data, size_t size)
+{
+    sShowFuzzOutcome outcome;
+    cShowFuzzWorld world;
+    const QString tree = world.mRoot.filePath("Inner/Tree/Show/");
+    QDir().mkpath(tree + "Scenes");
+    QFile version(tree + "Version.dat");
+    if (version.open(QIODevice::WriteOnly))
+        version.write("10\n");
+    version.close();
+    for (const char* scene : {"Scenes/StageBoxScene001.tar.gz", "Scenes/SurfaceScene001.tar.gz"}) {
+        QFile file(tree + scene);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(reinterpret_cast<const char*>(data), qint64(size));
+        ++outcome.mFiles;
+    }
+    qint64 treeBytes = 0;
+    cArchiveManager::GetRecursiveFilePathList(tree, treeBytes);
+    cArchiveManager::ArchiveDirectory(tree, world.Inner("Shows/User") + "Fuzzed", COMPRESSION_GZIP, nullptr);
+    QDir(world.mRoot.filePath("Inner/Tree")).removeRecursively();
+    world.BuildManagers();
+
+    const qint64 writtenBefore = BytesWrittenByProcess();
+    sShowKey key(QStringLiteral("Fuzzed"), SHOW_LOCATION_USER, 0, QString());
+    cKVNetMessage request;
+    key.PutShowKeyInMessage(request, cShowFileManager::CMD_RECALL, false, false);
+    world.Send(*world.mManager, cShowFileManager::CMD_RECALL, request.GetDataBufferPointer(), request.GetLength());
+    ++outcome.mMessages;
+    outcome.mRecallsEnded = world.RunRecall();
+    outcome.mContained = world.Contained();
+    // The show's files once, one scene a side, and room for what the members write of their own.
+    const qint64 budget = treeBytes + 2 * kLargestSceneFileBytes + qint64(1024) * 1024;
+    outcome.mWithinBudget = writtenBefore < 0 || BytesWrittenByProcess() - writtenBefore <= budget;
     return outcome;
 }
 

@@ -13,6 +13,8 @@ struct sShowFuzzOutcome
     bool mRecallsEnded = true;
     // No file was written outside the folders the show code owns.
     bool mContained = true;
+    // The recall wrote no more than its show's own files and one scene a side.
+    bool mWithinBudget = true;
 };
 
 // A show tree built from the input, packed and recalled on a fresh surface show file manager,
@@ -25,6 +27,11 @@ struct sShowFuzzOutcome
 // roles and the user libraries), a big-endian 16-bit length and the bytes, cut
 // short where the input ends. Needs the registry (InitialiseSyscall) on the calling thread.
 sShowFuzzOutcome RunShowArchiveFuzzInput(const UBYTE* data, size_t size);
+
+// A scene archive from the input, as the first scene of both sides of a show of version 10
+// (with no other scenes), packed and recalled in full with the rack played by the entry. Needs
+// the registry on the calling thread.
+sShowFuzzOutcome RunSceneArchiveFuzzInput(const UBYTE* data, size_t size);
 
 // Commands and parameters to the "Show File Manager" and the "Scene Import Manager" over a few
 // shows in their folders: records of a target byte (even the show file manager, odd the import

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the seed inputs of the show archive and show command fuzzers (run from anywhere)."""
+"""Writes the seed inputs of the show archive, scene archive and show command fuzzers (run from
+anywhere)."""
+import io
 import os
 import struct
+import tarfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -84,7 +87,38 @@ COMMAND_SEEDS = {
                     command(1, 0, key('../Shows/User/Gig', 1)) + command(1, 2, bytes([0xFF, 0xFF])),
 }
 
-for folder, seeds in (('corpus', ARCHIVE_SEEDS), ('command-corpus', COMMAND_SEEDS)):
+
+
+def scene_archive(members, mode='w:gz'):
+    """A scene's compressed form: members of (name, bytes), or (name, None) for a link."""
+    out = io.BytesIO()
+    with tarfile.open(fileobj=out, mode=mode) as t:
+        for name, data in members:
+            info = tarfile.TarInfo(name)
+            if data is None:
+                info.type = tarfile.SYMTYPE
+                info.linkname = '/etc/passwd'
+                t.addfile(info)
+            else:
+                info.size = len(data)
+                t.addfile(info, io.BytesIO(data))
+    return out.getvalue()
+
+
+RACK_SCENE_FILE = 'StageBoxScene001.dat'
+SCENE_ARCHIVE_SEEDS = {
+    'one-scene': scene_archive([(RACK_SCENE_FILE, bytes([1, 0, 0, 0, 4]) + b'Name')]),
+    'two-entries': scene_archive([(RACK_SCENE_FILE, b'first'), (RACK_SCENE_FILE, b'second')]),
+    'beyond-a-scene': scene_archive([(RACK_SCENE_FILE, bytes(2 << 20))]),
+    'in-a-folder': scene_archive([('Scenes/' + RACK_SCENE_FILE, b'scene')]),
+    'another-name': scene_archive([('SurfaceScene002.dat', b'scene')]),
+    'leaves-the-folder': scene_archive([('../../' + RACK_SCENE_FILE, b'scene')]),
+    'a-link': scene_archive([(RACK_SCENE_FILE, None)]),
+    'uncompressed': scene_archive([(RACK_SCENE_FILE, b'scene')], 'w'),
+}
+
+for folder, seeds in (('corpus', ARCHIVE_SEEDS), ('scene-archive-corpus', SCENE_ARCHIVE_SEEDS),
+                      ('command-corpus', COMMAND_SEEDS)):
     os.makedirs(os.path.join(HERE, folder), exist_ok=True)
     for name, data in seeds.items():
         with open(os.path.join(HERE, folder, name), 'wb') as out:

@@ -6,6 +6,7 @@
 #include "Surface/Core/ShowManagement/DefaultArchiverRestorer.h"
 #include "tests/Surface/ShowManagement/ShowFixture.h"
 #include "tests/support/ParameterMessaging.h"
+#include "tests/support/ProcessWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -489,19 +490,6 @@ TEST_F(ShowArchiveTest, AShowMissingAScenesFileIsAFailedRecall)
     EXPECT_EQ(mShows.LastByte(cManager::P_LAST_SHOW_RECALLED), cManager::RECALL_FAILED);
     EXPECT_EQ(mShows.mRackSide->mStoreOrder.size(), 200u);
     EXPECT_EQ(mShows.mSurfaceSide->mStoreOrder.size(), 501u);
-}
-
-// The bytes this process has written so far, as the kernel counts them.
-qint64 BytesWrittenByProcess()
-{
-    QFile io("/proc/self/io");
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : io.readAll().split('\n')) {
-        if (line.startsWith("wchar:"))
-            return line.mid(6).trimmed().toLongLong();
-    }
-    return -1;
 }
 
 TEST_F(ShowArchiveTest, ASceneArchiveHoldingMoreThanOneSceneFailsTheRecallWithoutUnpackingIt)

@@ -30,6 +30,7 @@ protected:
             const sShowFuzzOutcome outcome = run(input.data(), input.size());
             EXPECT_TRUE(outcome.mRecallsEnded);
             EXPECT_TRUE(outcome.mContained);
+            EXPECT_TRUE(outcome.mWithinBudget);
             if (expectInputs) {
                 EXPECT_GT(outcome.mMessages, 0);
             }
@@ -48,6 +49,13 @@ TEST_F(ShowFuzzReplayTest, EverySeedShowEndsItsRecallInsideTheShowFolders)
 TEST_F(ShowFuzzReplayTest, EveryShowThatOnceFailedEndsItsRecall)
 {
     Replay(SHOW_ARCHIVE_FUZZ_REGRESSIONS_DIR, RunShowArchiveFuzzInput, false);
+}
+
+TEST_F(ShowFuzzReplayTest, EverySeedSceneArchiveEndsItsRecallWithinOneScenesBudget)
+{
+    Replay(SCENE_ARCHIVE_FUZZ_CORPUS_DIR, RunSceneArchiveFuzzInput, true);
+    Replay(SCENE_ARCHIVE_FUZZ_REGRESSIONS_DIR, RunSceneArchiveFuzzInput, false);
+    EXPECT_GE(mSystem.Log().CountErrors("Could not extract scene file"), 1) << "the seeds hold refused archives";
 }
 
 TEST_F(ShowFuzzReplayTest, EverySeedCommandStaysInsideTheShowFolders)
