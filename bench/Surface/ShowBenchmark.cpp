@@ -4,11 +4,13 @@
 // the same 1002 scenes read from the same show through the scene front end alone. The counters
 // "longestGuiEventMs" (the longest the event loop was held by one event during a store) and
 // "sceneCompressionMs" (the longest one scene file's compression) give the GUI thread's worst
-// wait against one scene's compression.
+// wait against one scene's compression. Last, a show's scene archives unpacked with one scene's
+// limits beside a whole show's.
 
 #include "QRVCommon/Archive/ArchiveExtractLimits.h"
 #include "QRVCommon/Archive/ArchiveManager.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
+#include "Surface/Core/ShowManagement/ShowTreeFile.h"
 #include "bench/support/BenchMain.h"
 #include "tests/Surface/ShowManagement/ShowFixture.h"
 
@@ -20,6 +22,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -189,10 +192,48 @@ void BM_RecallScenesAlone(benchmark::State& state)
     }
 }
 
+// Every scene archive of a stored show unpacked one at a time, as a recall reads them: with one
+// scene's limits (the argument 1, what a recall uses) against a whole show's (0).
+void BM_ExtractSceneArchives(benchmark::State& state)
+{
+    cShowFixture& shows = Shows();
+    if (!QFile::exists(shows.UserShows() + "Recalled.tar.gz") && !StoreShow(shows, "Recalled")) {
+        state.SkipWithError("the show was not stored");
+        return;
+    }
+    const QString unpacked = shows.Folder("SceneArchives");
+    if (!QDir(unpacked).exists())
+        cArchiveManager::Extract(shows.UserShows() + "Recalled.tar.gz", unpacked, sArchiveExtractLimits::ForShow());
+    QStringList archives;
+    QDirIterator scenes(unpacked + "/Show/Scenes", {"*Scene*.tar.gz"}, QDir::Files);
+    while (scenes.hasNext())
+        archives.append(scenes.next());
+    const bool perScene = state.range(0) == 1;
+    const QString output = shows.Folder("SceneArchivesOut");
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        for (const QString& archive : archives) {
+            QString scene = QFileInfo(archive).fileName();
+            scene.chop(int(strlen(".tar.gz")));
+            scene += QLatin1String(".dat");
+            const sArchiveExtractLimits limits = perScene ? SceneArchiveLimits(scene) : sArchiveExtractLimits::ForShow();
+            if (!cArchiveManager::Extract(archive, output, limits)) {
+                state.SkipWithError("a scene archive was refused");
+                return;
+            }
+            bytes += QFileInfo(output + "/" + scene).size();
+            QFile::remove(output + "/" + scene);
+        }
+    }
+    state.SetBytesProcessed(bytes);
+    state.counters["sceneArchives"] = double(archives.size());
+}
+
 BENCHMARK(BM_StoreShow)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_PackFinishedTree)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_RecallShow)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_RecallScenesAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ExtractSceneArchives)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->UseRealTime();
 
 } // namespace
 
