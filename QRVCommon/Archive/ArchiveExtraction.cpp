@@ -7,9 +7,8 @@
 
 #include "QRVCommon/Archive/ArchiveManager.h"
 
-#include "QRVCommon/Archive/ArchiveExtractLimits.h"
-
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/Archive/ArchiveExtractLimits.h"
 #include "QRVCommon/Archive/internal/ArchiveEntryLimits.h"
 
 #include <QDateTime>

@@ -1,6 +1,7 @@
 #include "QRVCommon/TouchScreen/EventLogs/EventLogArchiveExtraction.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/ThreadSanitizer.h"
 #include "QRVCommon/Archive/ArchiveExtractLimits.h"
 #include "QRVCommon/Archive/ArchiveManager.h"
 
@@ -55,18 +56,20 @@ void cEventLogArchiveExtraction::Start(const QString& archiveFile, const QString
                 emptied = false;
             }
         }
-        const bool extracted = emptied && cArchiveManager::Extract(archiveFile, exportBaseFolder, LimitsFor(units));
+        mExtracted = emptied && cArchiveManager::Extract(archiveFile, exportBaseFolder, LimitsFor(units));
         // The destructor joins this thread; a call still queued when the object goes is dropped
-        // with it.
-        QMetaObject::invokeMethod(this, [this, extracted] { Done(extracted); }, Qt::QueuedConnection);
+        // with it. Qt's event queue orders the hand-over, which the thread sanitizer cannot see.
+        HandingOver(this);
+        QMetaObject::invokeMethod(this, "ExtractionDone", Qt::QueuedConnection);
     });
 }
 
-void cEventLogArchiveExtraction::Done(bool success)
+void cEventLogArchiveExtraction::ExtractionDone()
 {
+    HandedOver(this);
     Join();
     mRunning = false;
-    Q_EMIT Finished(success);
+    Q_EMIT Finished(mExtracted.load());
 }
 
 #include "moc_EventLogArchiveExtraction.cpp"

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <thread>
 
 struct sArchiveExtractLimits;
@@ -42,10 +43,13 @@ public:
 Q_SIGNALS:
     void Finished(bool Success);
 
+private Q_SLOTS:
+    void ExtractionDone();
+
 private:
     void Join();
-    void Done(bool success);
 
     std::thread mWorker;
+    std::atomic<bool> mExtracted{false};
     bool mRunning = false;
 };
