@@ -82,12 +82,25 @@ TEST_F(SceneImportManagerTest, ShowsThatCannotBeLoadedInformOnlyTheirResult)
     version.close();
     ASSERT_TRUE(cArchiveManager::ArchiveDirectory(tree + "/Show", mShows.UserShows() + "Eleven", COMPRESSION_GZIP,
                                                   nullptr));
+    // A scene archive holding its scene twice is no scene's archive.
+    ASSERT_TRUE(version.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    version.write("10\n");
+    version.close();
+    const QString scene = tree + "/Show/Scenes/StageBoxScene003.dat";
+    ASSERT_TRUE(cArchiveManager::Extract(tree + "/Show/Scenes/StageBoxScene003.tar.gz", tree + "/Show/Scenes",
+                                         sArchiveExtractLimits::ForShow()));
+    ASSERT_TRUE(cArchiveManager::Archive({scene, scene}, 0, {"StageBoxScene003.dat", "StageBoxScene003.dat"},
+                                         tree + "/Show/Scenes/StageBoxScene003.tar.gz", COMPRESSION_GZIP, nullptr));
+    ASSERT_TRUE(QFile::remove(scene));
+    ASSERT_TRUE(cArchiveManager::ArchiveDirectory(tree + "/Show", mShows.UserShows() + "Doubled", COMPRESSION_GZIP,
+                                                  nullptr));
     const struct
     {
         sShowKey mKey;
         int mResult;
     } cases[] = {
         {UserKey("Eleven"), cImport::LOAD_VERSION_REFUSED},
+        {UserKey("Doubled"), cImport::LOAD_DISK_ERROR},
         {UserKey("Gig", SHOW_LOCATION_INVALID), cImport::LOAD_DISK_ERROR},
         {UserKey("Missing"), cImport::LOAD_DISK_ERROR},
         {UserKey("../User/Gig"), cImport::LOAD_DISK_ERROR},
