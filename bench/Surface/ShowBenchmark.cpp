@@ -216,7 +216,8 @@ void BM_ExtractSceneArchives(benchmark::State& state)
             QString scene = QFileInfo(archive).fileName();
             scene.chop(int(strlen(".tar.gz")));
             scene += QLatin1String(".dat");
-            const sArchiveExtractLimits limits = perScene ? SceneArchiveLimits(scene) : sArchiveExtractLimits::ForShow();
+            const sArchiveExtractLimits limits =
+                perScene ? SceneArchiveLimits(scene) : sArchiveExtractLimits::ForShow();
             if (!cArchiveManager::Extract(archive, output, limits)) {
                 state.SkipWithError("a scene archive was refused");
                 return;

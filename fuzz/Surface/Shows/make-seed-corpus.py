@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the seed inputs of the show archive, scene archive and show command fuzzers (run from
 anywhere)."""
+import gzip
 import io
 import os
 import struct
@@ -89,10 +90,12 @@ COMMAND_SEEDS = {
 
 
 
-def scene_archive(members, mode='w:gz'):
+def scene_archive(members, compressed=True):
     """A scene's compressed form: members of (name, bytes), or (name, None) for a link."""
     out = io.BytesIO()
-    with tarfile.open(fileobj=out, mode=mode) as t:
+    # No time in the gzip header, so that the seeds are the same from run to run.
+    packed = gzip.GzipFile(fileobj=out, mode='wb', mtime=0) if compressed else out
+    with tarfile.open(fileobj=packed, mode='w') as t:
         for name, data in members:
             info = tarfile.TarInfo(name)
             if data is None:
@@ -102,6 +105,8 @@ def scene_archive(members, mode='w:gz'):
             else:
                 info.size = len(data)
                 t.addfile(info, io.BytesIO(data))
+    if compressed:
+        packed.close()
     return out.getvalue()
 
 
@@ -114,7 +119,7 @@ SCENE_ARCHIVE_SEEDS = {
     'another-name': scene_archive([('SurfaceScene002.dat', b'scene')]),
     'leaves-the-folder': scene_archive([('../../' + RACK_SCENE_FILE, b'scene')]),
     'a-link': scene_archive([(RACK_SCENE_FILE, None)]),
-    'uncompressed': scene_archive([(RACK_SCENE_FILE, b'scene')], 'w'),
+    'uncompressed': scene_archive([(RACK_SCENE_FILE, b'scene')], compressed=False),
 }
 
 for folder, seeds in (('corpus', ARCHIVE_SEEDS), ('scene-archive-corpus', SCENE_ARCHIVE_SEEDS),

@@ -62,7 +62,8 @@ protected:
     void Repack(const QString& from, const QString& name, const QByteArray& version)
     {
         const QString tree = mShows.Folder("Repack/" + name);
-        ASSERT_TRUE(cArchiveManager::Extract(mShows.UserShows() + from + ".tar.gz", tree, sArchiveExtractLimits::ForShow()));
+        ASSERT_TRUE(
+            cArchiveManager::Extract(mShows.UserShows() + from + ".tar.gz", tree, sArchiveExtractLimits::ForShow()));
         QFile file(tree + "/Show/Version.dat");
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(version);

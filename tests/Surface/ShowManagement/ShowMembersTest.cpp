@@ -157,7 +157,8 @@ TEST_F(SceneRestoreTest, RestoreStoresEveryScenePlainOrCompressedAndTheCurrentSe
     // Some files as plain scene files, as older shows hold them.
     for (int scene : {1, 2, 250}) {
         const QString name = QString("StageBoxScene%1").arg(scene, 3, 10, QChar('0'));
-        ASSERT_TRUE(cArchiveManager::Extract(TreeFile("Scenes/" + name + ".tar.gz"), TreeFile("Scenes"), sArchiveExtractLimits::ForShow()));
+        ASSERT_TRUE(cArchiveManager::Extract(TreeFile("Scenes/" + name + ".tar.gz"), TreeFile("Scenes"),
+                                             sArchiveExtractLimits::ForShow()));
         ASSERT_TRUE(QFile::remove(TreeFile("Scenes/" + name + ".tar.gz")));
     }
     cSceneSideArchiverRestorer rack(mShows.mFrontEnd.get(), SCENE_DATA_TARGET_STAGEBOX);

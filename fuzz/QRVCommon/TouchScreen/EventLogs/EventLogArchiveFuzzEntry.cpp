@@ -39,7 +39,8 @@ bool ExportContained(const QString& scratch, const QString& archive)
             return false;
         if (path == archive || folders.contains(path))
             continue;
-        if (!std::any_of(allowed.begin(), allowed.end(), [&](const QString& folder) { return path.startsWith(folder); }))
+        const auto inside = [&](const QString& folder) { return path.startsWith(folder); };
+        if (!std::any_of(allowed.begin(), allowed.end(), inside))
             return false;
         if (info.isFile())
             bytes += info.size();

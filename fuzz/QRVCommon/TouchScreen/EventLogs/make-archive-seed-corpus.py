@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the seed inputs of the event log archive fuzzer (run from anywhere): a surface's
 event log archives cut into the parts its log server sends."""
+import gzip
 import io
 import os
 import struct
@@ -12,7 +13,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 def archive(members):
     """A gzip-compressed tar of (name, bytes) members; bytes None makes a link out."""
     out = io.BytesIO()
-    with tarfile.open(fileobj=out, mode='w:gz') as t:
+    # No time in the gzip header, so that the seeds are the same from run to run.
+    with gzip.GzipFile(fileobj=out, mode='wb', mtime=0) as packed, tarfile.open(fileobj=packed, mode='w') as t:
         for name, data in members:
             info = tarfile.TarInfo(name)
             if data is None:
@@ -38,7 +40,8 @@ def parts(data, size):
     return out
 
 
-LOGS = archive([('ExportedEventLogs/Surface/SurfaceEventLog.log', b'Mon Jan 5 2026 10:00:00.000 :: started :: 1 :: 0\n'),
+LOGS = archive([('ExportedEventLogs/Surface/SurfaceEventLog.log',
+                 b'Mon Jan 5 2026 10:00:00.000 :: started :: 1 :: 0\n'),
                 ('ExportedEventLogs/TouchScreen/TouchScreenEventLog.log', b'touch screen log\n')])
 SEEDS = {
     'surface-and-screen-logs': parts(LOGS, 100),
