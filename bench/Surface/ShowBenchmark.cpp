@@ -192,8 +192,22 @@ void BM_RecallScenesAlone(benchmark::State& state)
     }
 }
 
-// Every scene archive of a stored show unpacked one at a time, as a recall reads them: with one
-// scene's limits (the argument 1, what a recall uses) against a whole show's (0).
+// Every scene archive of a stored show unpacked one at a time, as a recall reads them, with one
+// scene's limits (what a recall uses) and with a whole show's, each archive both ways in turn, the
+// order changing from archive to archive, so that the load of a shared machine falls on both
+// alike. The time is the per-scene limits'; "showLimitsMs" the same work with a show's, and
+// "ratio" the one over the other.
+bool ExtractScene(const QString& archive, const QString& output, const QString& scene,
+                  const sArchiveExtractLimits& limits, qint64& nanoseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const bool extracted = cArchiveManager::Extract(archive, output, limits);
+    QFile::remove(output + "/" + scene);
+    nanoseconds += timer.nsecsElapsed();
+    return extracted;
+}
+
 void BM_ExtractSceneArchives(benchmark::State& state)
 {
     cShowFixture& shows = Shows();
@@ -208,33 +222,40 @@ void BM_ExtractSceneArchives(benchmark::State& state)
     QDirIterator scenes(unpacked + "/Show/Scenes", {"*Scene*.tar.gz"}, QDir::Files);
     while (scenes.hasNext())
         archives.append(scenes.next());
-    const bool perScene = state.range(0) == 1;
     const QString output = shows.Folder("SceneArchivesOut");
-    qint64 bytes = 0;
+    qint64 sceneNs = 0;
+    qint64 showNs = 0;
     for (auto _ : state) {
-        for (const QString& archive : archives) {
-            QString scene = QFileInfo(archive).fileName();
+        qint64 iterationNs = 0;
+        for (int index = 0; index < archives.size(); ++index) {
+            QString scene = QFileInfo(archives[index]).fileName();
             scene.chop(int(strlen(".tar.gz")));
             scene += QLatin1String(".dat");
-            const sArchiveExtractLimits limits =
-                perScene ? SceneArchiveLimits(scene) : sArchiveExtractLimits::ForShow();
-            if (!cArchiveManager::Extract(archive, output, limits)) {
+            const auto perScene = [&] {
+                return ExtractScene(archives[index], output, scene, SceneArchiveLimits(scene), iterationNs);
+            };
+            const auto perShow = [&] {
+                return ExtractScene(archives[index], output, scene, sArchiveExtractLimits::ForShow(), showNs);
+            };
+            const bool extracted = index % 2 == 0 ? perScene() && perShow() : perShow() && perScene();
+            if (!extracted) {
                 state.SkipWithError("a scene archive was refused");
                 return;
             }
-            bytes += QFileInfo(output + "/" + scene).size();
-            QFile::remove(output + "/" + scene);
         }
+        sceneNs += iterationNs;
+        state.SetIterationTime(double(iterationNs) / 1e9);
     }
-    state.SetBytesProcessed(bytes);
     state.counters["sceneArchives"] = double(archives.size());
+    state.counters["showLimitsMs"] = double(showNs) / 1e6 / double(state.iterations());
+    state.counters["ratio"] = showNs > 0 ? double(sceneNs) / double(showNs) : 0.0;
 }
 
 BENCHMARK(BM_StoreShow)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_PackFinishedTree)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_RecallShow)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_RecallScenesAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_ExtractSceneArchives)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->UseRealTime();
+BENCHMARK(BM_ExtractSceneArchives)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 } // namespace
 
