@@ -114,6 +114,7 @@ void cClientConnectionThreadWorker::TCPSocketConnected()
     InitUDPConnection(std::make_unique<cUDPConnection>(GetConnectionID(), mClientSocket->peerAddress(), 0));
     // HELLO is queued before the waiting caller is let go, so it is the first frame on the wire.
     TCPConnection()->SendHello(UDPConnection()->GetLocalPortNumber());
+    StartHelloDeadline();
 
     SetFinishedAttemptingConnection();
 }
@@ -142,6 +143,7 @@ void cClientConnectionThreadWorker::RemoteUDPPortReceived(ushort udpPort)
         DebugErrTrace(TRACE_HERE, "Repeated HELLO ACK ignored, ConnectionId %d", int(GetConnectionID()));
         return;
     }
+    HelloCompleted();
     udpConnection->SetRemotePortNumber(udpPort, GetRegisterForLostComms());
 }
 

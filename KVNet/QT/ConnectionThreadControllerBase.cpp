@@ -56,6 +56,11 @@ UWORD cConnectionThreadControllerBase::GetConnectionID() const
     return mWorker->GetConnectionID();
 }
 
+void cConnectionThreadControllerBase::SetHelloDeadline(int milliseconds)
+{
+    mWorker->SetHelloDeadline(milliseconds);
+}
+
 void cConnectionThreadControllerBase::DontRegisterForLostComms()
 {
     mWorker->DontRegisterForLostComms();

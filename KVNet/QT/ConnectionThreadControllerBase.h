@@ -29,6 +29,8 @@ public:
     void Wait();
 
     UWORD GetConnectionID() const;
+    // Before Start.
+    void SetHelloDeadline(int milliseconds);
     void DontRegisterForLostComms();
     void SendNetworkMessage(const cKVNetMessage& message, eTransmitKind kind = TRANSMIT_IN_ORDER);
     void SendNetworkDatagramMessage(const cKVNetMessage& message);

@@ -4,6 +4,8 @@
 #include "KVNet/QT/TCPConnection.h"
 #include "KVNet/QT/UDPConnection.h"
 
+#include <QTimer>
+
 cConnectionThreadWorkerBase::cConnectionThreadWorkerBase(UWORD connectionId, const std::string& hostName)
     : mWorkerConnectionId(connectionId)
     , mHostName(hostName)
@@ -29,6 +31,49 @@ void cConnectionThreadWorkerBase::SetHostName(const std::string& hostName)
 {
     std::lock_guard<std::mutex> locker(mHostNameMutex);
     mHostName = hostName;
+}
+
+void cConnectionThreadWorkerBase::SetHelloDeadline(int milliseconds)
+{
+    if (milliseconds <= 0) {
+        DebugErrTrace(TRACE_HERE, "HELLO deadline of %d ms refused, ConnectionId %d", milliseconds,
+                      int(mWorkerConnectionId));
+        return;
+    }
+    mHelloDeadlineMs = milliseconds;
+}
+
+void cConnectionThreadWorkerBase::StartHelloDeadline()
+{
+    if (mHelloDeadline != nullptr)
+        return;
+    mHelloDeadline = new QTimer(this);
+    mHelloDeadline->setSingleShot(true);
+    // A coarse timer may fire a little early; a peer is given the whole of its time.
+    mHelloDeadline->setTimerType(Qt::PreciseTimer);
+    connect(mHelloDeadline, &QTimer::timeout, this, &cConnectionThreadWorkerBase::HelloDeadlinePassed);
+    mHelloDeadline->start(mHelloDeadlineMs);
+}
+
+void cConnectionThreadWorkerBase::HelloCompleted()
+{
+    delete mHelloDeadline;
+    mHelloDeadline = nullptr;
+}
+
+void cConnectionThreadWorkerBase::HelloDeadlinePassed()
+{
+    HelloCompleted();
+    // A connection already ending (a socket error, BYE, a refused HELLO) has been reported.
+    const cTCPConnection* tcpConnection = TCPConnection();
+    if (mDisconnectReported || WasSocketErrorReported()
+        || (tcpConnection != nullptr && tcpConnection->HasStartedClosing()))
+        return;
+    DebugErrTrace(TRACE_HERE, "%s did not complete HELLO within %d ms, connection closed, ConnectionId %d",
+                  GetHostDescription().c_str(), mHelloDeadlineMs, int(mWorkerConnectionId));
+    SetSocketErrorReported();
+    SetSocketError(QAbstractSocket::SocketTimeoutError);
+    Q_EMIT CallDisconnectedSignal();
 }
 
 void cConnectionThreadWorkerBase::DontRegisterForLostComms()

@@ -4,6 +4,7 @@
 #include "KVNet/Core/NetworkInterface.h"
 #include "KVNet/QT/ThreadController.h"
 #include "KVNet/QT/TransmitQueue.h"
+#include "KVNet/QT/UtilityPayload.h"
 
 #include <QAbstractSocket>
 #include <QHostAddress>
@@ -12,6 +13,7 @@
 #include <mutex>
 #include <string>
 
+class QTimer;
 class cTCPConnection;
 class cUDPConnection;
 
@@ -19,6 +21,9 @@ class cUDPConnection;
 // lost-comms and socket-error state, one lock per piece of that state, and the report that the
 // connection has ended. Everything of the worker happens on the connection thread except the
 // forwarding operations, which other threads call and which take the lock of what they touch.
+//
+// A connection must complete HELLO and HELLO ACK within its HELLO deadline of being accepted or
+// opened; one that does not is closed with one error trace naming the peer, so its id comes back.
 class cConnectionThreadWorkerBase : public cThreadWorker
 {
     Q_OBJECT
@@ -30,6 +35,10 @@ public:
     UWORD GetConnectionID() const { return mWorkerConnectionId; }
     virtual std::string GetHostDescription();
     std::string GetHostName();
+
+    // Before the thread starts; the deadline must be positive.
+    void SetHelloDeadline(int milliseconds);
+    int GetHelloDeadline() const { return mHelloDeadlineMs; }
 
     void DontRegisterForLostComms();
     bool GetRegisterForLostComms();
@@ -57,6 +66,9 @@ public Q_SLOTS:
     // Reports the end of the connection, once however many causes arrive.
     void CallDisconnectedSlot();
 
+private Q_SLOTS:
+    void HelloDeadlinePassed();
+
 protected:
     void SetHostName(const std::string& hostName);
     void SetSocketErrorReported();
@@ -69,6 +81,11 @@ protected:
     // Connection thread only: the connection objects are made and destroyed there.
     cTCPConnection* TCPConnection() const { return mTCPConnection.get(); }
     cUDPConnection* UDPConnection() const { return mUDPConnection.get(); }
+
+    // Connection thread: the HELLO deadline starts as the stream is up (accepted or connected)
+    // and is met by the peer's HELLO, or HELLO ACK for the opener.
+    void StartHelloDeadline();
+    void HelloCompleted();
 
     // The derived destructors' teardown: both connections closed (with BYE unless the heartbeat
     // ran out), then, when asked, the "Disconnected" diagnostic with the host description.
@@ -91,4 +108,8 @@ private:
     std::mutex mSocketErrorReportedMutex;
     QAbstractSocket::SocketError mSocketErrorCode = QAbstractSocket::UnknownSocketError;
     std::mutex mSocketErrorCodeMutex;
+    // Set before the thread starts; the timer lives on the connection thread, a Qt child of the
+    // worker, and is gone once HELLO is complete.
+    int mHelloDeadlineMs = KVNET_HELLO_DEADLINE_MS;
+    QTimer* mHelloDeadline = nullptr;
 };

@@ -65,6 +65,7 @@ bool cMessagingRunTime::Initialise()
         Uninitialise();
         return false;
     }
+    mConnectionTable->SetHelloDeadline(mSettings.mHelloDeadlineMs);
     if (mSettings.mHeartbeat)
         mConnectionTable->InitialiseLostComms();
     return true;

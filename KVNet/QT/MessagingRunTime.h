@@ -3,6 +3,7 @@
 #include "KVNet/Core/ConnectionTerminatedBehaviour.h"
 #include "KVNet/Core/KVNetMessagePool.h"
 #include "KVNet/QT/UnitFindStrings.h"
+#include "KVNet/QT/UtilityPayload.h"
 
 #include <QHostAddress>
 #include <QString>
@@ -38,6 +39,8 @@ struct sMessagingRunTimeSettings
     // editor offline).
     bool mListen = true;
     QHostAddress mListenAddress = QHostAddress(QHostAddress::AnyIPv4);
+    // How long a connection may take to complete HELLO and HELLO ACK before it is closed.
+    int mHelloDeadlineMs = KVNET_HELLO_DEADLINE_MS;
     // The 20 ms action-tick thread and the object that wants its TickEvent (may be null).
     bool mActionTicks = true;
     cActionTickParent* mTickParent = nullptr;

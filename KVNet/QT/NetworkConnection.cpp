@@ -227,6 +227,15 @@ cLostCommsReceiverController* cNetworkConnection::GetLostCommsReceiver()
     return mLostCommsReceiver;
 }
 
+void cNetworkConnection::SetHelloDeadline(int milliseconds)
+{
+    if (milliseconds <= 0) {
+        DebugErrTrace(TRACE_HERE, "HELLO deadline of %d ms refused", milliseconds);
+        return;
+    }
+    mHelloDeadlineMs.store(milliseconds);
+}
+
 UWORD cNetworkConnection::AcquireNextAvaiableConnectionID()
 {
     UWORD connectionId = INVALID_CONNECTION_ID;
@@ -292,6 +301,7 @@ UWORD cNetworkConnection::OutgoingRemoteConnection(const std::string& hostName)
     }
     DebugDiagnosticTrace(TRACE_HERE, "Outgoing Remote Connection: %d - \"%s\"", int(connectionId), hostName.c_str());
     auto* controller = new cClientConnectionThreadController(connectionId, hostName);
+    controller->SetHelloDeadline(GetHelloDeadline());
     connect(controller, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
             &cNetworkConnection::ConnectionThreadHasDisconnected);
     controller->Start();
@@ -323,6 +333,7 @@ cClientConnectionThreadController* cNetworkConnection::NonBlockingOutgoingRemote
     if (connectionId == INVALID_CONNECTION_ID)
         return nullptr;
     auto* controller = new cClientConnectionThreadController(connectionId, hostName);
+    controller->SetHelloDeadline(GetHelloDeadline());
     // The outcome arrives through the controller's signals, which need the main thread's event loop.
     controller->MoveControllerToThread(thread());
     connect(controller, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
@@ -365,6 +376,7 @@ void cNetworkConnection::IncomingRemoteConnection(qintptr socketDescriptor)
         return;
     }
     auto* controller = new cServerConnectionThreadController(connectionId, socketDescriptor);
+    controller->SetHelloDeadline(GetHelloDeadline());
     connect(controller, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
             &cNetworkConnection::ConnectionThreadHasDisconnected);
     // In its slot before its thread starts: the first message it reads may be answered at once

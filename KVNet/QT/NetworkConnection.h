@@ -4,11 +4,13 @@
 #include "KVNet/Core/NetworkInterface.h"
 #include "KVNet/QT/StdStringMetaType.h"
 #include "KVNet/QT/TransmitQueue.h"
+#include "KVNet/QT/UtilityPayload.h"
 
 #include <QAbstractSocket>
 #include <QHostAddress>
 #include <QObject>
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -52,6 +54,11 @@ public:
     void Uninitialise();
     void InitialiseLostComms();
     void UninitialiseLostComms();
+
+    // How long every connection opened or accepted from now on may take to complete HELLO and
+    // HELLO ACK (KVNET_HELLO_DEADLINE_MS unless set); it must be positive.
+    void SetHelloDeadline(int milliseconds);
+    int GetHelloDeadline() const { return mHelloDeadlineMs.load(); }
 
     UWORD AcquireNextAvaiableConnectionID();
     void ReleaseConnectionID(UWORD connectionId);
@@ -132,6 +139,7 @@ private:
     std::mutex mLostCommsMutex;
     mutable std::recursive_mutex mConnectionMutex;
     UBYTE mNumberOfConnections = 0;
+    std::atomic<int> mHelloDeadlineMs{KVNET_HELLO_DEADLINE_MS};
     std::vector<cConnectionThreadControllerBase*> mRetiredControllers;
     std::mutex mRetiredMutex;
 

@@ -43,6 +43,7 @@ void cServerConnectionThreadWorker::InitOnThread()
     connect(tcpConnection.get(), &cTCPConnection::HelloReceived, this,
             &cServerConnectionThreadWorker::RemoteUDPPortReceived, Qt::DirectConnection);
     InitTCPConnection(std::move(tcpConnection));
+    StartHelloDeadline();
     // The table finds a connection by its host name, so the name goes up last: whoever finds
     // the connection by it can already send over it and read its description.
     SetHostName(peerAddress);
@@ -55,6 +56,7 @@ void cServerConnectionThreadWorker::RemoteUDPPortReceived(ushort udpPort)
         DebugErrTrace(TRACE_HERE, "Repeated HELLO ignored, ConnectionId %d", int(GetConnectionID()));
         return;
     }
+    HelloCompleted();
     const quint16 localPort = quint16(cUDPConnection::kAcceptorUDPPortBase + GetConnectionID());
     InitUDPConnection(std::make_unique<cUDPConnection>(GetConnectionID(), mServerSocket->peerAddress(), localPort));
     UDPConnection()->SetRemotePortNumber(udpPort, GetRegisterForLostComms());

@@ -79,6 +79,8 @@ public:
     QTcpSocket& GetSocket() { return mSocket; }
     bool WasByeSent() const { return mByeSent; }
     bool WasByeReceived() const { return mByeReceived; }
+    // This side has started closing the connection.
+    bool HasStartedClosing() const { return mDisconnected; }
     bool IsReceivePaused() const { return mReceivePaused; }
 
 Q_SIGNALS:

@@ -11,6 +11,12 @@ constexpr UBYTE UTILITY_HEARTBEAT = 0x03;
 constexpr UBYTE KVNET_PROTOCOL_VERSION = 3;
 constexpr UWORD HELLO_PAYLOAD_LENGTH = 4;
 constexpr UWORD BYE_PAYLOAD_LENGTH = 3;
+// How long a new connection may take, from being accepted or opened, to complete HELLO and HELLO
+// ACK before it is closed. A unit says HELLO as soon as its stream is up and answers one at once,
+// so only something that is not a unit (a port scanner, a stray client, a peer that sends bytes
+// that never make a HELLO) takes longer, and without this it would hold its connection id for
+// good: it has no UDP channel, so no heartbeat would ever time it out.
+constexpr int KVNET_HELLO_DEADLINE_MS = 5000;
 
 struct sHelloPayload
 {

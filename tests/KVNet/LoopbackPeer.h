@@ -161,8 +161,8 @@ inline void SetReadTimeout(int descriptor, int milliseconds)
 class LoopbackUnitTest : public ::testing::Test
 {
 protected:
-    LoopbackUnitTest()
-        : mSystem(UnitSettings())
+    explicit LoopbackUnitTest(const sMessagingRunTimeSettings& settings = UnitSettings())
+        : mSystem(settings)
     {
         mSystem.StartSyscallThread();
         mTable = mSystem.RunTime().ConnectionTable();
