@@ -25,10 +25,12 @@ void cRemoteConnectionManager::HostLostComms(UWORD, std::string hostName)
     if (hostName.empty())
         return;
     if (hostName == mSurfaceHost) {
+        NameUnansweredDiscoveryStep();
         mSurfaceHost.clear();
         mUnitName.clear();
         Q_EMIT SurfaceLostCommsSignal();
     } else if (hostName == mStageBoxHost) {
+        NameUnansweredDiscoveryStep();
         mStageBoxHost.clear();
         mUnitName.clear();
         Q_EMIT StageBoxLostCommsSignal();
@@ -40,13 +42,17 @@ void cRemoteConnectionManager::HostDisconnected(UWORD, std::string hostName)
     if (hostName.empty())
         return;
     cNetworkConnection* network = cNetworkConnection::Instance();
+    // A unit found at the address whose connection ends before it has answered (the network
+    // closes a connection that never completes HELLO) did not answer the step.
     if (hostName == mSurfaceHost) {
+        NameUnansweredDiscoveryStep();
         mSurfaceHost.clear();
         mUnitName.clear();
         Q_EMIT SurfaceDisconnected();
         if (!IsConnectedTo(network, mStageBoxHost))
             Q_EMIT AllDisconnected();
     } else if (hostName == mStageBoxHost) {
+        NameUnansweredDiscoveryStep();
         mStageBoxHost.clear();
         mUnitName.clear();
         Q_EMIT StageBoxDisconnected();

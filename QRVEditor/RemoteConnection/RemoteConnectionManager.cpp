@@ -12,6 +12,7 @@
 #include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
 
 #include <QAbstractState>
+#include <QState>
 #include <QStateMachine>
 #include <QTcpSocket>
 #include <QTimer>
@@ -134,7 +135,7 @@ void cRemoteConnectionManager::WhenBuilderIdle(std::function<void()> action)
 void cRemoteConnectionManager::StartStepTimeout(const QString& step)
 {
     const unsigned attempt = mAttempt.load();
-    const QString reason = QStringLiteral("The live system did not answer in %1").arg(step);
+    const QString reason = NoAnswerReason(step);
     mStepTimer->disconnect();
     connect(mStepTimer, &QTimer::timeout, this, [this, attempt, reason] {
         if (attempt != mAttempt.load() || mConnectionState != CONNECTION_STATE_CONNECTING)
@@ -148,6 +149,18 @@ void cRemoteConnectionManager::StartStepTimeout(const QString& step)
 void cRemoteConnectionManager::StopStepTimeout()
 {
     mStepTimer->stop();
+}
+
+QString cRemoteConnectionManager::NoAnswerReason(const QString& step)
+{
+    return QStringLiteral("The live system did not answer in %1").arg(step);
+}
+
+void cRemoteConnectionManager::NameUnansweredDiscoveryStep()
+{
+    if (mConnectingToUnit == nullptr || !mConnectingToUnit->active() || !mConnectionFailureReason.isEmpty())
+        return;
+    SetConnectionFailureReason(NoAnswerReason(GetCurrentStateName()));
 }
 
 void cRemoteConnectionManager::UnconnectedStateEntered()

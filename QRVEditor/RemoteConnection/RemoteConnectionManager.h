@@ -326,11 +326,18 @@ private:
     bool IsAddressOfThisComputer(const std::string& host) const;
     void StartStepTimeout(const QString& step);
     void StopStepTimeout();
+    // What the user is told when the live system did not answer that step.
+    static QString NoAnswerReason(const QString& step);
+    // A live unit went away while the units were still being found: the attempt fails naming the
+    // step it did not answer, unless a reason is known already.
+    void NameUnansweredDiscoveryStep();
 
     // Losing the units and cleaning up.
     void CleanupWhenBuilderIdle(int retriesLeft);
 
     QStateMachine* mStateMachine = nullptr;
+    // The parent of the steps that find the units, active until both have answered.
+    QState* mConnectingToUnit = nullptr;
     cSurfaceDiscoveryObject* mSurfaceDiscoveryObject = nullptr;
     cStageBoxDiscoveryObject* mStageBoxDiscoveryObject = nullptr;
     std::string mUnitName;

@@ -38,6 +38,7 @@ void cRemoteConnectionManager::SetupStateMachine()
     QState* cleanup = AddState("Cleanup", root);
 
     QState* connectingToUnit = AddState("ConnectingToUnit", connecting);
+    mConnectingToUnit = connectingToUnit;
     QState* connectToHost = AddState("ConnectToHost", connectingToUnit);
     QState* stageBoxOnly = AddState("ConnectoToStageBoxOnly", connectingToUnit);
     QState* surfaceAndStageBox = AddState("ConnectToSurfaceAndStageBox", connectingToUnit);
@@ -155,9 +156,13 @@ void cRemoteConnectionManager::SetupStateMachine()
     for (QState* ok : {stageBoxOnlyOk, surfaceAndStageBoxOk})
         connect(ok, &QState::entered, this, &M::UnitConnectedSignal);
 
-    // Every step after the units answered waits on the live system or the user; none waits for
-    // ever. The linking step has a progress check of its own instead.
-    for (QState* step : {gettingOptionCards, checkingSetup, requestingPermission, storingShow, restarting, restarted,
+    // Every step waits on the live system or the user; none waits for ever. The steps that find
+    // the units have limits of their own (the ping's, the discovery objects' attempts, the rack
+    // host's retries), but an address that accepts a connection and then never answers, or
+    // answers with bytes that are no answer, meets none of them. The linking step has a progress
+    // check of its own instead.
+    for (QState* step : {connectToHost, stageBoxOnly, surfaceAndStageBox, unknown, unknownTimeout, stageBoxAfterSurface,
+                         gettingOptionCards, checkingSetup, requestingPermission, storingShow, restarting, restarted,
                          recallingShow, deletingShow, recreateSurface, recreateStageBox, gettingProfiles,
                          selectingUser, checkingPassword, syncingBusy, syncingScenes, syncingMixer, syncingInput,
                          logInUser})
