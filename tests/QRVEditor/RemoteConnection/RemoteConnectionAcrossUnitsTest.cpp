@@ -1,3 +1,5 @@
+#include "KVNet/QT/UtilityPayload.h"
+#include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "tests/support/NetworkNamespaces.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +29,8 @@ protected:
     // A rack of that name (or the unit of that role) in one namespace, and the editor connecting
     // to its address in the other; null when either could not start.
     cNamespaceProcess* StartRackAndEditor(const QString& rackName, const QString& connectionType,
-                                          const QString& rackRole = QStringLiteral("--rack"))
+                                          const QString& rackRole = QStringLiteral("--rack"),
+                                          const QStringList& editorOptions = QStringList())
     {
         const QString rackNamespace = mNamespaces.AddNamespace();
         const QString editorNamespace = mNamespaces.AddNamespace();
@@ -42,7 +45,8 @@ protected:
             return nullptr;
         }
         cNamespaceProcess* editor
-            = mNamespaces.Start(editorNamespace, REMOTE_CONNECTION_PEER, {"--editor", "10.79.0.1", connectionType});
+            = mNamespaces.Start(editorNamespace, REMOTE_CONNECTION_PEER,
+                                QStringList{"--editor", "10.79.0.1", connectionType} + editorOptions);
         if (editor == nullptr || editor->WaitForLine("READY", kStartTimeoutMs) < 0) {
             ADD_FAILURE() << "the editor did not start" << (editor ? Transcript(*editor) : std::string());
             return nullptr;
@@ -111,6 +115,47 @@ TEST_F(RemoteConnectionAcrossUnits, ASurfaceThatNamesNoRackFailsAfterItsRetries)
     EXPECT_EQ(editor->Lines()[reason].toStdString(), "REASON Failed to obtain Korvo hostname from Surface");
     EXPECT_GE(sinceStart.elapsed(), 50 * 200);
     EXPECT_GE(editor->WaitForLine("STATE Unconnected", 20000, reason), 0) << Transcript(*editor);
+}
+
+// Something at the typed address that accepts connections and never answers as a unit: the
+// editor gives up within its limit and says which step went unanswered. With the program's step
+// limit, the network closes the connection that never completes HELLO first; with a shorter one,
+// the step limit itself ends the wait.
+TEST_F(RemoteConnectionAcrossUnits, AnAddressThatAcceptsButNeverAnswersIsGivenUpNamingTheStep)
+{
+    SKIP_OR_FAIL_WITHOUT_NETWORK_NAMESPACES();
+    struct sCase
+    {
+        const char* listener;
+        const char* stepLimitMs;
+        int givenUpWithinMs;
+    };
+    for (const sCase& test : {sCase{"silent", nullptr, 4000 + KVNET_HELLO_DEADLINE_MS + 4000},
+                              sCase{"babbling", nullptr, 4000 + KVNET_HELLO_DEADLINE_MS + 4000},
+                              sCase{"babbling", "1500", 4000 + 1500 + 4000}}) {
+        SCOPED_TRACE(std::string(test.listener) + (test.stepLimitMs != nullptr ? " with a short step limit" : ""));
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        cNamespaceProcess* editor
+            = StartRackAndEditor(test.listener, "2", "--listener",
+                                 test.stepLimitMs != nullptr ? QStringList{test.stepLimitMs} : QStringList());
+        ASSERT_NE(editor, nullptr);
+        int line = 0;
+        for (const char* state : {"STATE ConnectToHost", "STATE ConnnectToUnknown"}) {
+            line = editor->WaitForLine(state, 10000, line);
+            ASSERT_GE(line, 0) << state << Transcript(*editor);
+        }
+        const int reason = editor->WaitForLine("REASON ", test.givenUpWithinMs, line);
+        ASSERT_GE(reason, 0) << Transcript(*editor);
+        EXPECT_EQ(editor->Lines()[reason].toStdString(), "REASON The live system did not answer in ConnnectToUnknown");
+        EXPECT_GE(editor->WaitForLine("STATE Unconnected", 10000, reason), 0) << Transcript(*editor);
+        EXPECT_LT(sinceStart.elapsed(), cRemoteConnectionManager::kStepTimeoutMs) << "within the program's step limit";
+        // Only the one reason, and no step past the search for the unit.
+        EXPECT_EQ(editor->Lines().filter(QStringLiteral("REASON ")).size(), 1) << Transcript(*editor);
+        EXPECT_LT(editor->WaitForLine("STATE ConnectToStageBox", 0), 0) << Transcript(*editor);
+        editor->Kill();
+        mRack->Kill();
+    }
 }
 
 TEST_F(RemoteConnectionAcrossUnits, ARackThatIsAnotherEditorIsRefused)

@@ -6,9 +6,12 @@
 //   --surface-and-rack <unit name> a surface beside such a rack, as a console holds both: the
 //                                  surface names its rack "127.0.0.1"
 //   --surface <unit name>          a surface alone, which names no rack
-//   --editor <address> <type>      the editor's connection manager, connecting to that address
+//   --editor <address> <type> [<step limit ms>]
+//                                  the editor's connection manager, connecting to that address
 //                                  with that connection type (0 rack alone, 1 surface and rack,
-//                                  2 a typed address)
+//                                  2 a typed address), with the program's step limit or that one
+//   --listener silent|babbling     no unit at all: it accepts connections on the KVNet port and
+//                                  says nothing, or babbles text that is no KVNet
 //
 // It prints "READY" once it runs; the editor then prints what its connection manager goes
 // through (see ConnectionStatePrinter.h), the rack the levels of its input mixer probe (see
@@ -36,6 +39,7 @@
 #include "tests/KVNet/peer/TestPeerOutput.h"
 #include "tests/QRVEditor/RemoteConnection/peer/ConnectionStatePrinter.h"
 #include "tests/QRVEditor/RemoteConnection/peer/InputMixerProbe.h"
+#include "tests/QRVEditor/RemoteConnection/peer/SpeechlessListener.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -95,7 +99,7 @@ private:
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: RemoteConnectionPeer --rack <unit name> | --surface-and-rack <unit name>\n       | --surface <unit name> | --editor <address> <type>\n");
+    std::fprintf(stderr, "usage: RemoteConnectionPeer --rack <unit name> | --surface-and-rack <unit name>\n       | --surface <unit name> | --editor <address> <type> [<step limit ms>]\n       | --listener silent|babbling\n");
     return 2;
 }
 
@@ -108,18 +112,30 @@ int main(int argc, char** argv)
     const bool surfaceAlone = arguments.size() == 3 && arguments[1] == "--surface";
     const bool withSurface = surfaceAlone || (arguments.size() == 3 && arguments[1] == "--surface-and-rack");
     const bool rackRole = arguments.size() == 3 && (arguments[1] == "--rack" || withSurface);
-    const bool editorRole = arguments.size() == 4 && arguments[1] == "--editor";
+    const bool editorRole = (arguments.size() == 4 || arguments.size() == 5) && arguments[1] == "--editor";
+    if (arguments.size() == 3 && arguments[1] == "--listener" && (arguments[2] == "silent" || arguments[2] == "babbling")) {
+        cSpeechlessListener listener(arguments[2] == "babbling");
+        if (!listener.IsListening())
+            return 1;
+        PrintTestPeerLine("READY");
+        return application.exec();
+    }
     if (!rackRole && !editorRole)
         return Usage();
     bool isNumber = false;
     const int type = editorRole ? arguments[3].toInt(&isNumber) : 0;
     if (editorRole && (!isNumber || type < 0 || type > 2))
         return Usage();
+    const int stepLimitMs = editorRole && arguments.size() == 5 ? arguments[4].toInt(&isNumber) : 0;
+    if (editorRole && arguments.size() == 5 && (!isNumber || stepLimitMs <= 0))
+        return Usage();
 
     std::unique_ptr<cRemoteConnectionManager> manager;
     sMessagingRunTimeSettings settings = Settings(rackRole ? arguments[2] : QString::fromLatin1(cRemoteConnectionManager::kEditorUnitName));
     if (editorRole) {
         manager = std::make_unique<cRemoteConnectionManager>();
+        if (stepLimitMs > 0)
+            manager->SetStepTimeout(stepLimitMs);
         PrintConnectionStates(*manager);
         cRemoteConnectionManager* delegate = manager.get();
         settings.mMakeSystemBuilder = [delegate] { return new cSystemBuilderOrvex(SYSTEM_BUSY_DEVICE_EDITOR, delegate); };
