@@ -31,10 +31,12 @@ void cClientConnectionThreadWorker::InitOnThread()
         std::lock_guard<std::mutex> locker(mAttemptMutex);
         mHostNameResolved = resolved;
     }
-    if (resolved)
+    if (resolved) {
+        StartHelloDeadline();
         mClientSocket->connectToHost(address, cTCPConnection::kKVNetTCPPort, QIODevice::ReadWrite);
-    else
+    } else {
         SetFinishedAttemptingConnection();
+    }
 }
 
 bool cClientConnectionThreadWorker::ResolveHostName(QHostAddress& address)
@@ -114,7 +116,6 @@ void cClientConnectionThreadWorker::TCPSocketConnected()
     InitUDPConnection(std::make_unique<cUDPConnection>(GetConnectionID(), mClientSocket->peerAddress(), 0));
     // HELLO is queued before the waiting caller is let go, so it is the first frame on the wire.
     TCPConnection()->SendHello(UDPConnection()->GetLocalPortNumber());
-    StartHelloDeadline();
 
     SetFinishedAttemptingConnection();
 }
@@ -132,6 +133,22 @@ void cClientConnectionThreadWorker::TCPSocketError(QAbstractSocket::SocketError 
         SetSocketError(socketError);
         Q_EMIT CallDisconnectedSignal();
     }
+}
+
+void cClientConnectionThreadWorker::EndAtHelloDeadline()
+{
+    if (IsSocketConnected()) {
+        cConnectionThreadWorkerBase::EndAtHelloDeadline();
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> locker(mAttemptMutex);
+        mSocketErrorValue = int(QAbstractSocket::SocketTimeoutError);
+    }
+    SetSocketErrorReported();
+    // Its connected signal can no longer come, and abort reports no error of its own.
+    mClientSocket->abort();
+    SetFinishedAttemptingConnection();
 }
 
 void cClientConnectionThreadWorker::RemoteUDPPortReceived(ushort udpPort)

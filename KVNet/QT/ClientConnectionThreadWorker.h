@@ -9,7 +9,9 @@
 
 // The opening side of a connection: resolves the host name, connects to the unit's KVNet port,
 // then makes the TCP connection and the UDP channel and sends HELLO with the channel's port.
-// The thread that asked for the connection waits until the attempt is over.
+// The thread that asked for the connection waits until the attempt is over, which the HELLO
+// deadline bounds: an address that never completes the connect (its SYNs dropped) would
+// otherwise hold the caller, the syscall thread, for as long as the system retries.
 class cClientConnectionThreadWorker : public cConnectionThreadWorkerBase
 {
     Q_OBJECT
@@ -34,6 +36,11 @@ public Q_SLOTS:
     void TCPSocketConnected();
     void TCPSocketError(QAbstractSocket::SocketError socketError);
     void RemoteUDPPortReceived(ushort udpPort);
+
+protected:
+    // Before the socket has connected, the attempt ends as a failed one: the caller waiting for
+    // it is let go, and the table gives the id back.
+    void EndAtHelloDeadline() override;
 
 private:
     void SetFinishedAttemptingConnection();

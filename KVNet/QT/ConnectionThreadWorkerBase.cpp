@@ -71,6 +71,11 @@ void cConnectionThreadWorkerBase::HelloDeadlinePassed()
         return;
     DebugErrTrace(TRACE_HERE, "%s did not complete HELLO within %d ms, connection closed, ConnectionId %d",
                   GetHostDescription().c_str(), mHelloDeadlineMs, int(mWorkerConnectionId));
+    EndAtHelloDeadline();
+}
+
+void cConnectionThreadWorkerBase::EndAtHelloDeadline()
+{
     SetSocketErrorReported();
     SetSocketError(QAbstractSocket::SocketTimeoutError);
     Q_EMIT CallDisconnectedSignal();

@@ -82,10 +82,12 @@ protected:
     cTCPConnection* TCPConnection() const { return mTCPConnection.get(); }
     cUDPConnection* UDPConnection() const { return mUDPConnection.get(); }
 
-    // Connection thread: the HELLO deadline starts as the stream is up (accepted or connected)
-    // and is met by the peer's HELLO, or HELLO ACK for the opener.
+    // Connection thread: the HELLO deadline starts as the connection is accepted or as its
+    // connect begins, and is met by the peer's HELLO, or HELLO ACK for the opener.
     void StartHelloDeadline();
     void HelloCompleted();
+    // The deadline has passed (traced already): ends the connection as a socket time-out.
+    virtual void EndAtHelloDeadline();
 
     // The derived destructors' teardown: both connections closed (with BYE unless the heartbeat
     // ran out), then, when asked, the "Disconnected" diagnostic with the host description.

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -29,7 +30,7 @@ using namespace LoopbackPeer;
 
 // Short enough that a test waits for it many times; the production deadline is waited for once,
 // by the seventy silent peers.
-constexpr int kShortDeadlineMs = 250;
+constexpr int kShortDeadlineMs = 400;
 
 // Text a port scanner or a stray client might send: no byte of it starts a frame.
 const char kGarbage[] = "GET / HTTP/1.1\r\nHost: desk\r\n\r\n";
@@ -199,7 +200,7 @@ TEST_P(LoopbackAcceptedPeersWithoutHello, AreClosedAtTheDeadlineWhileAUnitBeside
     EXPECT_EQ(mSystem.Log().CountErrors(DeadlineTrace("127.0.0.1 - Server Side", kShortDeadlineMs, 1)), 1);
 
     // Long after its own deadline, the unit that said HELLO is still served.
-    RunEventsFor(3 * kShortDeadlineMs);
+    RunEventsFor(2 * kShortDeadlineMs);
     EXPECT_EQ(mTable->GetNumberOfConnections(), 1);
     EXPECT_EQ(unit.state(), QAbstractSocket::ConnectedState);
     EXPECT_EQ(mSystem.Log().CountErrors("did not complete HELLO"), 1);
@@ -260,7 +261,7 @@ TEST_P(LoopbackOpenedPeers, AreClosedAtTheDeadlineUnlessTheyAnswerHello)
     ASSERT_TRUE(peerUdp.bind(QHostAddress(QHostAddress::LocalHost), 0));
     if (behaviour == eOpenedPeer::AnswersHelloAck) {
         Write(*link, HelloFrame(UTILITY_HELLO_ACK, peerUdp.localPort()));
-        RunEventsFor(4 * kShortDeadlineMs);
+        RunEventsFor(2 * kShortDeadlineMs);
         EXPECT_EQ(mTable->GetConnectionIDFromHostName("127.0.0.1"), 1);
         EXPECT_TRUE(disconnections.mTexts.empty());
         EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
@@ -293,6 +294,49 @@ INSTANTIATE_TEST_SUITE_P(Loopback, LoopbackOpenedPeers,
                                            sOpenedPeer{"Babbling", eOpenedPeer::Babbling},
                                            sOpenedPeer{"AnsweringHelloAck", eOpenedPeer::AnswersHelloAck}),
                          [](const ::testing::TestParamInfo<sOpenedPeer>& info) { return std::string(info.param.name); });
+
+// A unit whose SYNs are dropped (here: a listener whose backlog is full) never completes the
+// connect; the registry's find waits for the attempt on the syscall thread, so the deadline
+// bounds that wait too.
+TEST_F(LoopbackShortHelloDeadline, AConnectThatNeverCompletesEndsAtTheDeadline)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    const int reuse = 1;
+    ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof(reuse));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(kKVNetPort);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    // The one connection its backlog holds, never accepted: the system drops the next SYN.
+    const int filler = ConnectPlainPeer();
+    ASSERT_GE(filler, 0);
+
+    cRecordingNetObject requester("Requester", 1);
+    QElapsedTimer sinceFind;
+    sinceFind.start();
+    cKVNetMessage find(UWORD(std::strlen("127.0.0.1/Remote Fader") + 1));
+    find.mConnectionId = LOCAL_CONNECTION_ID;
+    find.mDestination = 0;
+    find.mSource = requester.GetHandle();
+    find.mMethod = M_REG_FIND_OBJECT;
+    find.SetDataBufferString("127.0.0.1/Remote Fader", 0);
+    SyscallSendMessage(find);
+    ASSERT_TRUE(WaitWithEvents([&] { return requester.ReceivedWithMethod(M_REPLY_FAIL).size() == 1; }));
+    EXPECT_GE(sinceFind.elapsed(), kShortDeadlineMs);
+    EXPECT_EQ(mTable->GetNumberOfConnections(), 0);
+    EXPECT_EQ(mSystem.Log().CountErrors(DeadlineTrace("127.0.0.1", kShortDeadlineMs, 1)), 1);
+    EXPECT_EQ(mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Event,
+                                         "Unsuccessful Connection: 1, Code: "
+                                             + std::to_string(int(QAbstractSocket::SocketTimeoutError))
+                                             + ", Resolved: True - \"127.0.0.1\""),
+              1);
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 1);
+    ::close(filler);
+    ::close(listener);
+}
 
 TEST_F(LoopbackShortHelloDeadline, ADeadlineThatIsNotPositiveIsRefused)
 {
