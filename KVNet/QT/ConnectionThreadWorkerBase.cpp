@@ -57,7 +57,11 @@ void cConnectionThreadWorkerBase::StartHelloDeadline()
 
 void cConnectionThreadWorkerBase::HelloCompleted()
 {
-    delete mHelloDeadline;
+    if (mHelloDeadline == nullptr)
+        return;
+    // Later: this may run inside the timer's own signal.
+    mHelloDeadline->stop();
+    mHelloDeadline->deleteLater();
     mHelloDeadline = nullptr;
 }
 
