@@ -78,8 +78,21 @@ public:
 
 const std::string kTimedOut = std::to_string(int(QAbstractSocket::SocketTimeoutError));
 
+// A unit with the program's deadline.
 class LoopbackHelloDeadline : public LoopbackUnitTest
 {
+protected:
+    explicit LoopbackHelloDeadline(int deadlineMs = KVNET_HELLO_DEADLINE_MS)
+        : LoopbackUnitTest(DeadlineSettings(deadlineMs))
+    {
+    }
+
+    static sMessagingRunTimeSettings DeadlineSettings(int deadlineMs)
+    {
+        sMessagingRunTimeSettings settings = UnitSettings();
+        settings.mHelloDeadlineMs = deadlineMs;
+        return settings;
+    }
 };
 
 TEST_F(LoopbackHelloDeadline, SeventySilentPeersGiveTheirIdsBackAndARealPeerIsServedAfterIt)
@@ -131,20 +144,13 @@ TEST_F(LoopbackHelloDeadline, SeventySilentPeersGiveTheirIdsBackAndARealPeerIsSe
     EXPECT_EQ(mSystem.Log().ErrorCount(), cNetworkConnection::kMaximumConnections + 1);
 }
 
-// The same unit with a deadline a test can wait for many times, set as the program would set it.
-class LoopbackShortHelloDeadline : public LoopbackUnitTest
+// The same unit with a deadline a test can wait for many times.
+class LoopbackShortHelloDeadline : public LoopbackHelloDeadline
 {
 protected:
     LoopbackShortHelloDeadline()
-        : LoopbackUnitTest(ShortDeadlineSettings())
+        : LoopbackHelloDeadline(kShortDeadlineMs)
     {
-    }
-
-    static sMessagingRunTimeSettings ShortDeadlineSettings()
-    {
-        sMessagingRunTimeSettings settings = UnitSettings();
-        settings.mHelloDeadlineMs = kShortDeadlineMs;
-        return settings;
     }
 
     // Holds the main thread's event loop (where closes run) for that long.

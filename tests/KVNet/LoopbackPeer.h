@@ -34,6 +34,9 @@ using tBytes = std::vector<UBYTE>;
 
 constexpr quint16 kKVNetPort = 51321;
 constexpr quint16 kFirstAcceptorUDPPort = 51325;
+// The plain peers of these tests play another unit's byte stream and mostly never say HELLO, so
+// the unit gives them a HELLO deadline no test reaches; the deadline's own tests set theirs.
+constexpr int kPlainPeerHelloDeadlineMs = 10 * 60 * 1000;
 
 // Runs the main thread's event loop (the TCP server and the table's queued closes live there)
 // until the predicate holds.
@@ -172,6 +175,7 @@ protected:
     {
         sMessagingRunTimeSettings settings = cKVNetTestSystem::Settings();
         settings.mHeartbeat = true;
+        settings.mHelloDeadlineMs = kPlainPeerHelloDeadlineMs;
         return settings;
     }
 

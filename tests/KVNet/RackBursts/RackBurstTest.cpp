@@ -135,6 +135,7 @@ protected:
     {
         sMessagingRunTimeSettings settings = cKVNetTestSystem::Settings();
         settings.mListenAddress = QHostAddress(QHostAddress::LocalHost);
+        settings.mHelloDeadlineMs = LoopbackPeer::kPlainPeerHelloDeadlineMs;
         return settings;
     }
 
