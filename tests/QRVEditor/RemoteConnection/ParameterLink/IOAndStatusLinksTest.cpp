@@ -45,8 +45,7 @@ TEST_F(IOAndStatusLinksTest, EachAreaLinksObjectsOfTheOfflineSystem)
         tRemoteParameterLinkFactory mFactory;
         size_t mRackAlone;
         size_t mWithSurface;
-        // Local objects the offline system lacks: the surface root builds no word clock
-        // connector of its own yet.
+        // Local objects the offline system lacks.
         std::vector<std::string> mUnresolved = {};
     };
     const sCase cases[] = {
@@ -57,7 +56,7 @@ TEST_F(IOAndStatusLinksTest, EachAreaLinksObjectsOfTheOfflineSystem)
         {"channel mapper", MakeChannelMapperRemoteParameterLink, 295, 295},
         {"expander links", MakeQSnakeNetObjectRemoteParameterLink, 20 + 4 * 10, 20 + 7 * 10},
         {"clock source", MakeAudioClockSourceRemoteParameterLink, 2, 3},
-        {"word clock", MakeWordClockRemoteParameterLink, 2, 3, {"Surface Word Clock BNC controller 0x1000"}},
+        {"word clock", MakeWordClockRemoteParameterLink, 2, 3},
         {"AES sample rate", MakeSurfaceAESSampleRateRemoteParameterLink, 0, 1},
         {"high-capacity links", MakeVeloxStatusRemoteParameterLink, 2, 6},
         {"power supplies", MakePSUStatusMonitorRemoteParameterLink, 2, 4},
