@@ -198,7 +198,9 @@ RealSocketKey cSocketProxy::MapVeloxSocketsToSurface(const ProxySocketKey& key)
 {
     bool found = false;
     const RealSocketKey split = SplitLinkChannel<RealSocketKey>(key, int(std::size(kVeloxBlocks)), found);
-    if (!found)
+    // The main link has spare input channels past the surface's blocks (302 to 305): they stay
+    // link channels. Only a number the link itself does not have is a fault.
+    if (!found && (key.mNumber < 0 || key.mNumber >= cSocket::GetNumberOfSockets(key.mDirection, key.mLocation)))
         DebugErrTrace(TRACE_HERE, "Failed to map Velox socket to surface");
     return split;
 }

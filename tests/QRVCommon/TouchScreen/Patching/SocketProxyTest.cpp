@@ -105,6 +105,11 @@ TEST(SocketProxyMappingTest, WhatCannotBeMappedIsTracedAndLeftAsItWas)
     EXPECT_FALSE(cSocketProxy::IsSocketLocationValidOnVeloxConnection(L::LOC_KORVO_LOCAL, eVeloxConnection(7)));
     EXPECT_TRUE(logger.HasError("Invalid Velox Connection or Socket Location"));
 
+    // The main link's spare inputs past the surface's blocks stay link channels, untraced.
+    for (int spare = 302; spare < 306; ++spare)
+        EXPECT_EQ(cSocketProxy::MapVeloxSocketsToSurface(Proxy(L::Input, L::LOC_KORVO_VLX_MAIN, spare)),
+                  Real(L::Input, L::LOC_KORVO_VLX_MAIN, spare));
+    EXPECT_FALSE(logger.HasError("Failed to map Velox socket to surface"));
     const ProxySocketKey beyond = Proxy(L::Output, L::LOC_KORVO_VLX_MAIN, 306);
     EXPECT_EQ(cSocketProxy::MapVeloxSocketsToSurface(beyond), Real(L::Output, L::LOC_KORVO_VLX_MAIN, 306));
     EXPECT_TRUE(logger.HasError("Failed to map Velox socket to surface"));
