@@ -28,6 +28,7 @@
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -292,10 +293,17 @@ void cApplication::openHelpManual()
 {
     const QString manual = cFileLocations::EditorHelpManual();
     const QUrl url = QUrl::fromLocalFile(manual);
-    if (QFileInfo::exists(url.toLocalFile())) {
-        QDesktopServices::openUrl(url);
+    const bool exists = QFileInfo::exists(url.toLocalFile());
+    if (exists && QDesktopServices::openUrl(url))
         return;
-    }
-    QMessageBox::critical(nullptr, QStringLiteral("Error"), QStringLiteral("Help file does not exist") + manual,
-                          QMessageBox::Ok);
+    // The path goes on a line of its own, so a person can read where the program looked.
+    const QString path = QDir::toNativeSeparators(manual);
+    const QString reason = exists ? QStringLiteral("No application could open the help file")
+                                  : QStringLiteral("Help file does not exist");
+    DebugErrTrace(TRACE_HERE, "%s: %s", qUtf8Printable(reason), qUtf8Printable(path));
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), reason, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("HelpManualError"));
+    box.setInformativeText(path);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
 }
