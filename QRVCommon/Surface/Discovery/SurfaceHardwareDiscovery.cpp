@@ -1,6 +1,6 @@
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscovery.h"
 
-#include <QSettings>
+#include "QRVCommon/Surface/Discovery/UnitTypeSettings.h"
 
 cSurfaceHardwareDiscovery::cSurfaceHardwareDiscovery(cUSBManager& manager)
     : cUSBDriverBase(manager)
@@ -8,8 +8,7 @@ cSurfaceHardwareDiscovery::cSurfaceHardwareDiscovery(cUSBManager& manager)
     AddDriver(kUSBAddress, 0);
     USBStart();
     RemoveDriver();
-    const int type = QSettings().value("Setup/ConsoleID", int(UNIT_TYPE_VARO_A)).toInt();
-    SetUnitType(type >= int(UNIT_TYPE_VARO_B) && type <= int(UNIT_TYPE_NIMO_C) ? eUnitType(type) : UNIT_TYPE_VARO_A);
+    SetUnitType(UnitTypeSettings::ReadSurfaceUnitType());
 }
 
 cSurfaceHardwareDiscovery::~cSurfaceHardwareDiscovery() = default;

@@ -4,7 +4,7 @@
 #include "QRVCommon/USBDriverBase.h"
 
 // The local surface's layout. A surface asks its processing board what it is; the editor has no
-// board, so the type comes from the setting "Setup/ConsoleID" (10 to 14, anything else 9).
+// board, so the type comes from the setting "Setup/ConsoleID" (9 to 14; anything else, traced, 9).
 class cSurfaceHardwareDiscovery : public cSurfaceHardwareDiscoveryBase, public cUSBDriverBase
 {
 public:

@@ -5,9 +5,9 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/NetworkSettings.h"
+#include "QRVCommon/Surface/Discovery/UnitTypeSettings.h"
 #include "StageBox/Core/Hardware/QSnakeDeviceManager.h"
 
-#include <QSettings>
 
 #include <cstdio>
 #include <cstring>
@@ -67,7 +67,7 @@ cRKIdentification::cRKIdentification()
     : cRKBoxIdentificationBase(IdentityName().c_str(), kNumberOfParameters)
     , mMixerConfiguration{10, 0, 0, 0, 10, 0, MAIN_MIX_MODE_LR, true, 0, 0, 1}
 {
-    mUnitType = SLONG(QSettings().value("Setup/KorvoID", 3).toInt());
+    mUnitType = SLONG(UnitTypeSettings::ReadRackUnitType());
 }
 
 cRKIdentification::~cRKIdentification()

@@ -6,6 +6,7 @@
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
+#include "tests/support/RecordingEventLogger.h"
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/TemporaryStorageFile.h"
 
@@ -115,15 +116,34 @@ TEST_F(RKIdentificationTest, StartsWithTheRackDefaultsAndAnswersWhoItIs)
     EXPECT_EQ(reply.second, (std::vector<UBYTE>{1, 0, 1, 0}));
 }
 
-TEST_F(RKIdentificationTest, UnknownUnitTypeAnswersTheUnknownModel)
+TEST_F(RKIdentificationTest, TheStoredUnitTypeNamesTheModelAndOneThatIsNoRackFallsBackToRakoC)
 {
     mIdentity.reset();
-    QSettings().setValue("Setup/KorvoID", 9);
-    cRKIdentification identity;
-    QSettings().remove("Setup/KorvoID");
-    mSystem.DeliverAll();
-    const auto reply = LastReplyOf(RequestFromObject(mSystem, identity, cRKIdentification::kGetBoxType, {}, *mSurface));
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(reply.second.data())), "QRVUnknownStagebox V1.71 - Rev. 41944");
+    const struct
+    {
+        const char* mStored;
+        const char* mAnswer;
+        bool mTraced;
+    } cases[] = {
+        {"8", "QRVUnknownStagebox V1.71 - Rev. 41944", false},
+        {"5", "QRVTeloBStagebox V1.71 - Rev. 41944", false},
+        {"zz", "QRVRakoCStagebox V1.71 - Rev. 41944", true},
+        {"9", "QRVRakoCStagebox V1.71 - Rev. 41944", true},
+        {"-1", "QRVRakoCStagebox V1.71 - Rev. 41944", true},
+    };
+    for (const auto& c : cases) {
+        cRecordingEventLogger logger;
+        QSettings().setValue("Setup/KorvoID", c.mStored);
+        cRKIdentification identity;
+        QSettings().remove("Setup/KorvoID");
+        mSystem.DeliverAll();
+        const auto reply =
+            LastReplyOf(RequestFromObject(mSystem, identity, cRKIdentification::kGetBoxType, {}, *mSurface));
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(reply.second.data())), c.mAnswer) << c.mStored;
+        const std::string message = std::string("Setting Setup/KorvoID holds '") + c.mStored
+                                    + "', not a rack model: RakoC (3) is used";
+        EXPECT_EQ(logger.CountErrors(message.c_str()), c.mTraced ? 1 : 0) << c.mStored;
+    }
 }
 
 TEST_F(RKIdentificationTest, NewMixerConfigurationIsPassedOnAndRebuildsOnlyWhenItChanges)

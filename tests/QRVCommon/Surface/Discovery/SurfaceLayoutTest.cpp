@@ -65,6 +65,7 @@ TEST_F(SurfaceLayoutTest, TheConsoleSettingChoosesTheSurfaceAndItsBanks)
         {"", UNIT_TYPE_VARO_A, 2, 20, {BANK_LEFT, BANK_RIGHT}, 12, 0, 8, 12, 26, 8},
         {"0", UNIT_TYPE_VARO_A, 2, 20, {BANK_LEFT, BANK_RIGHT}, 12, 0, 8, 12, 26, 8},
         {"15", UNIT_TYPE_VARO_A, 2, 20, {BANK_LEFT, BANK_RIGHT}, 12, 0, 8, 12, 26, 8},
+        {"zz", UNIT_TYPE_VARO_A, 2, 20, {BANK_LEFT, BANK_RIGHT}, 12, 0, 8, 12, 26, 8},
         {"9", UNIT_TYPE_VARO_A, 2, 20, {BANK_LEFT, BANK_RIGHT}, 12, 0, 8, 12, 26, 8},
         {"10", UNIT_TYPE_VARO_B, 3, 28, {BANK_LEFT, BANK_MIDDLE, BANK_RIGHT}, 12, 8, 8, 20, 26, 8},
         {"11", UNIT_TYPE_VARO_C, 3, 36, {BANK_LEFT, BANK_MIDDLE, BANK_RIGHT}, 12, 12, 12, 24, 26, 8},
@@ -80,8 +81,14 @@ TEST_F(SurfaceLayoutTest, TheConsoleSettingChoosesTheSurfaceAndItsBanks)
         const sCase& test = cases[n];
         SCOPED_TRACE(test.mSetting.toStdString());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folders[int(n)]);
+        const size_t logged = mSystem.Log().EntryCount();
         cSurfaceHardwareDiscovery surface(mUSB);
         EXPECT_EQ(surface.GetUnitType(), test.mType);
+        // A value that names no surface is said once, with what is used instead.
+        const std::string refused = "Setting Setup/ConsoleID holds '" + test.mSetting.toStdString()
+                                    + "', not a surface model: VaroA (9) is used";
+        const bool named = QStringList{"", "9", "10", "11", "12", "13", "14"}.contains(test.mSetting);
+        EXPECT_EQ(mSystem.Log().CountErrorsSince(logged, refused), named ? 0 : 1);
         EXPECT_EQ(surface.GetNumberOfBanks(), test.mBanks);
         EXPECT_EQ(surface.GetTotalNumberOfStrips(), test.mStrips);
         EXPECT_EQ(surface.GetBankList(), test.mBankList);

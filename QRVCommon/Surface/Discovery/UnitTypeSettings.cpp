@@ -1,0 +1,38 @@
+#include "QRVCommon/Surface/Discovery/UnitTypeSettings.h"
+
+#include "KVNet/Core/DebugTrace.h"
+
+#include <QSettings>
+#include <QVariant>
+
+namespace {
+
+eUnitType Read(const char* key, eUnitType first, eUnitType last, eUnitType fallback, const char* kind)
+{
+    const QVariant value = QSettings().value(key);
+    if (!value.isValid())
+        return fallback;
+    bool whole = false;
+    const int number = value.toInt(&whole);
+    if (whole && number >= int(first) && number <= int(last))
+        return eUnitType(number);
+    DebugErrTrace(TRACE_HERE, "Setting %s holds '%s', not a %s model: %s (%d) is used", key,
+                  qUtf8Printable(value.toString()), kind, UnitTypeStrings::GetUnitTypeString(fallback), int(fallback));
+    return fallback;
+}
+
+} // namespace
+
+namespace UnitTypeSettings {
+
+eUnitType ReadRackUnitType()
+{
+    return Read(kRackKey, UNIT_TYPE_RAKO_A, UNIT_TYPE_UNKNOWN_RACK, kDefaultRack, "rack");
+}
+
+eUnitType ReadSurfaceUnitType()
+{
+    return Read(kSurfaceKey, UNIT_TYPE_VARO_A, UNIT_TYPE_NIMO_C, kDefaultSurface, "surface");
+}
+
+} // namespace UnitTypeSettings

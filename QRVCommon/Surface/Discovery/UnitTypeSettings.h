@@ -1,0 +1,21 @@
+#pragma once
+
+#include "QRVCommon/Surface/Discovery/UnitType.h"
+
+// The models of the offline system as the editor's settings hold them: the rack's under
+// "Setup/KorvoID", the surface's under "Setup/ConsoleID". The file may be edited by hand, so a
+// value that is no whole number, or names no model the side can be, is traced once, with the
+// key, the text found and the model used instead, and read as the default.
+namespace UnitTypeSettings {
+
+constexpr const char* kRackKey = "Setup/KorvoID";
+constexpr const char* kSurfaceKey = "Setup/ConsoleID";
+constexpr eUnitType kDefaultRack = UNIT_TYPE_RAKO_C;
+constexpr eUnitType kDefaultSurface = UNIT_TYPE_VARO_A;
+
+// The rack types, RakoA to the unknown rack (1 to 8); anything else gives RakoC.
+eUnitType ReadRackUnitType();
+// VaroA to NimoC (9 to 14); anything else gives VaroA.
+eUnitType ReadSurfaceUnitType();
+
+} // namespace UnitTypeSettings
