@@ -70,8 +70,14 @@ Item {
                     height: (bankView.large ? 30 : 24) * bankView.scaling
                     text: "ABCDEF".charAt(index)
                     ledColor: "#3fe0e8"
-                    latching: false
-                    driver: model.qtObject
+                    // Lit by the bank's radio group, which answers each press through the key.
+                    ledDriver: model.qtObject
+                    // The console's layer key only ever reports a press: a release would hand the
+                    // group back to the layer selected before, so the key sends nothing on it.
+                    MouseArea {
+                        anchors.fill: parent
+                        onPressed: if (model.qtObject !== null) model.qtObject.setValue(true)
+                    }
                 }
             }
         }

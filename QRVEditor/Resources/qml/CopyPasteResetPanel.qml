@@ -22,7 +22,7 @@ PanelFrame {
                 text: modelData.text
                 latching: false
                 driver: switchDriver
-                QtSignalSlotSwitchDriver {
+                QtSignalSlotSwitchNonPollingDriver {
                     id: switchDriver
                     netObjectName: QmlAssignmentsUtility["qmlControlSurface" + modelData.stem + "SwitchName"]()
                 }

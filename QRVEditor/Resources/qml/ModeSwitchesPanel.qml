@@ -3,8 +3,9 @@ import KVDrivers 1.0
 import KVQml 1.0
 import "controls"
 
-// The surface's mode keys, each lit by its LED and pressing its switch. The postfix names this
-// copy's drivers apart from the other copies of the same keys.
+// The surface's mode keys, each lit by its LED and pressing its switch; the switch drivers queue
+// every change, so a press let go before the next tick still reaches the surface. The postfix
+// names this copy's drivers apart from the other copies of the same keys.
 PanelFrame {
     id: panel
     title: "Mode"
@@ -36,7 +37,7 @@ PanelFrame {
                 latching: false
                 driver: switchDriver
                 ledDriver: ledDriver
-                QtSignalSlotSwitchDriver {
+                QtSignalSlotSwitchNonPollingDriver {
                     id: switchDriver
                     netObjectName: QmlAssignmentsUtility["qmlControlSurface" + modelData.sw + "SwitchName"](panel.postFix)
                 }

@@ -69,7 +69,7 @@ PanelFrame {
                     latching: false
                     ledColor: modelData.stem === "Go" ? "#2fd35a" : "#ffb21e"
                     driver: switchDriver
-                    QtSignalSlotSwitchDriver {
+                    QtSignalSlotSwitchNonPollingDriver {
                         id: switchDriver
                         netObjectName: QmlAssignmentsUtility["qmlControlSurface" + modelData.stem + "SwitchName"]()
                     }

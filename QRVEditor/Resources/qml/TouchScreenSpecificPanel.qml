@@ -30,7 +30,7 @@ PanelFrame {
                 text: modelData.text
                 latching: false
                 driver: switchDriver
-                QtSignalSlotSwitchDriver {
+                QtSignalSlotSwitchNonPollingDriver {
                     id: switchDriver
                     netObjectName: QmlAssignmentsUtility["qmlControlSurface" + modelData.sw + "SwitchName"](panel.postFix)
                 }

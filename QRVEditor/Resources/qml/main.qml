@@ -141,7 +141,7 @@ Rectangle {
                             text: "Home"
                             latching: false
                             driver: homeDriver
-                            QtSignalSlotSwitchDriver {
+                            QtSignalSlotSwitchNonPollingDriver {
                                 id: homeDriver
                                 netObjectName: QmlAssignmentsUtility.qmlControlSurfaceHomeSwitchName()
                             }

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QQuickItem>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -258,6 +259,96 @@ TEST_F(OnScreenSurfacePassTest, EveryControlOfAStripTakesBothEnds)
                 }
                 EXPECT_FALSE(strip->rotaryValue().isNull() && strip->currentRotaryTypeDriver()->GetIntegerValue() != 0);
             }
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// The layer keys of each bank latch as the console's do: a key pressed and let go keeps its
+// layer (the console's key never reports a release), each bank keeps its own, and a wheel over a
+// small bank still steps it.
+TEST_F(OnScreenSurfacePassTest, LayerKeysLatchOnEachBankAndTheWheelStillSteps)
+{
+    const int result = Run({
+        [&] {
+            cApplication* application = cApplication::Get();
+            cSurfaceQmlBackEnd* backEnd = application->surfaceQmlBackEnd();
+            ASSERT_NE(backEnd, nullptr);
+            ASSERT_EQ(backEnd->bankList()->count(), 2);
+            cSurfaceQmlBank* left = backEnd->bankList()->at(0);
+            cSurfaceQmlBank* right = backEnd->bankList()->at(1);
+            QQuickItem* root = application->GetMainQmlView()->rootObject();
+            QWidget* view = application->GetMainQmlView();
+            QQuickItem* leftView = FindItem(root, "smallBank0");
+            QQuickItem* rightView = FindItem(root, "smallBank1");
+            ASSERT_NE(leftView, nullptr);
+            ASSERT_NE(rightView, nullptr);
+            ASSERT_TRUE(TurnUntil([&] { return left->GetCurrentLayerIndex() == 0 && right->GetCurrentLayerIndex() == 0; }))
+                << "layer A is lit on both banks once the surface answers";
+
+            // Press and release inside one tick, as a quick click does.
+            const auto click = [&](QQuickItem* bankView, const char* key) {
+                QQuickItem* item = FindItem(bankView, QString::fromLatin1(key));
+                ASSERT_NE(item, nullptr) << key;
+                const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+                cMessagesPollLocker lock;
+                QTest::mousePress(view, Qt::LeftButton, {}, centre);
+                QTest::mouseRelease(view, Qt::LeftButton, {}, centre);
+            };
+            click(leftView, "layerKey1");
+            EXPECT_TRUE(TurnUntil([&] { return left->GetCurrentLayerIndex() == 1; })) << left->GetCurrentLayerIndex();
+            QTest::qWait(300);
+            EXPECT_EQ(left->GetCurrentLayerIndex(), 1) << "B stays after the release";
+            EXPECT_EQ(right->GetCurrentLayerIndex(), 0);
+
+            click(rightView, "layerKey3");
+            EXPECT_TRUE(TurnUntil([&] { return right->GetCurrentLayerIndex() == 3; })) << right->GetCurrentLayerIndex();
+            click(rightView, "layerKey3");
+            QTest::qWait(300);
+            EXPECT_EQ(right->GetCurrentLayerIndex(), 3) << "a second press of the lit key keeps it";
+            EXPECT_EQ(left->GetCurrentLayerIndex(), 1);
+            QDir().mkpath(QStringLiteral(PICTURES_DIR));
+            mLauncher->GetMainWindow()->grab().save(QStringLiteral(PICTURES_DIR "/editor-layer-keys.png"));
+
+            const QPointF over = leftView->mapToScene(QPointF(leftView->width() / 2, leftView->height() / 2));
+            QWheelEvent wheel(over, view->mapToGlobal(over.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(view, &wheel);
+            EXPECT_TRUE(TurnUntil([&] { return left->GetCurrentLayerIndex() == 0; })) << "a wheel turned up steps B to A";
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// A mode key pressed and let go between two ticks still reaches the surface as a press and a
+// release.
+TEST_F(OnScreenSurfacePassTest, AModeKeyClickedWithinOneTickIsNotLost)
+{
+    const int result = Run({
+        [&] {
+            cApplication* application = cApplication::Get();
+            QQuickItem* root = application->GetMainQmlView()->rootObject();
+            QWidget* view = application->GetMainQmlView();
+            QQuickItem* key = FindItem(root, "modeKeyMeters");
+            ASSERT_NE(key, nullptr);
+            const QByteArray name = cQmlAssignmentsUtility::GetInstance()->qmlControlSurfaceMetersSwitchName().toLatin1();
+            auto meters = Listen("On Screen Test Meters Key", name.constData(), 0x1000, false);
+            QTest::qWait(200);
+            {
+                cMessagesPollLocker lock;
+                meters->ClearReceived();
+            }
+            const QPoint centre = key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint();
+            {
+                cMessagesPollLocker lock;
+                QTest::mousePress(view, Qt::LeftButton, {}, centre);
+                QTest::mouseRelease(view, Qt::LeftButton, {}, centre);
+            }
+            EXPECT_TRUE(TurnUntil([&] { return States(*meters).size() >= 2; }));
+            EXPECT_EQ(States(*meters), (std::vector<UBYTE>{1, 0}));
+            Drop(meters);
             CloseMainWindow();
         },
     });
