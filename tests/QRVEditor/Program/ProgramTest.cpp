@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -195,6 +196,22 @@ TEST_F(ProgramTest, APassStartsOfflineOnLoopbackAndShowsTheTouchScreen)
     EXPECT_EQ(TouchScreenRun(screen, gapRow, &left), 962);
 
     EXPECT_EQ(Terminate(*program), 0);
+    // A normal start finds everything it reads: the help folder ships beside the program, and
+    // the main link's spare channels are no fault.
+    const QStringList errors = program->Lines().filter(QRegularExpression("^ERROR: "));
+    for (const char* fault : {"Could not open help file", "Failed to map Velox socket to surface"})
+        EXPECT_TRUE(errors.filter(QString::fromLatin1(fault)).isEmpty()) << errors.join('\n').toStdString();
+    QFile manual(QFileInfo(kProgram).absolutePath() + "/../Resources/Help/OrvexVantorHelp.pdf");
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly)) << manual.fileName().toStdString();
+    const QByteArray pdf = manual.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF-1.4\n"));
+    EXPECT_TRUE(pdf.endsWith("%%EOF\n"));
+    // The cross-reference table is where the trailer says, so a reader need not rebuild it.
+    const int startxref = pdf.lastIndexOf("startxref\n");
+    ASSERT_GT(startxref, 0);
+    const int table = pdf.mid(startxref + 10).split('\n').value(0).toInt();
+    EXPECT_EQ(pdf.mid(table, 5), QByteArray("xref\n"));
+
     // The log rotates past 25000 bytes, so the start-up events may have moved to a numbered file.
     const QString logs = Home() + kPersistent + "EventLogs/";
     QFile log(logs + "VantorEventLog.log");
