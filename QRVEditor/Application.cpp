@@ -44,6 +44,7 @@
 #include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QRVEditor/Settings/EditorSettings.h"
 #include "QRVEditor/Settings/SettingsKeys.h"
+#include "QRVEditor/UserInterfaceDialogWrapper.h"
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 #include "StageBox/Core/Hardware/IPCtlrStageBoxManagerHolder.h"
 #include "StageBox/Root/RKBox.h"
@@ -267,8 +268,7 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     }
     mMainQmlView->setResizeMode(QQuickWidget::SizeRootObjectToView);
     mMainQmlView->show();
-    if (mUserInterfaceDialog != nullptr && !mWindowedTouchScreen)
-        mUserInterfaceDialog->raise();
+    cUserInterfaceDialogWrapper::RaiseDialogWhereShown();
 }
 
 void cApplication::InitialEnquiryComplete()
@@ -361,8 +361,7 @@ void cApplication::InitialEnquiryComplete()
     UpdateWindowedTouchScreenVisibility();
     if (mMainWindow)
         mMainWindow->show();
-    if (mUserInterfaceDialog != nullptr && !mWindowedTouchScreen)
-        mUserInterfaceDialog->raise();
+    cUserInterfaceDialogWrapper::RaiseDialogWhereShown();
 }
 
 void cApplication::ConnectTouchScreenDialog()

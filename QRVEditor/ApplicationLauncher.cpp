@@ -220,9 +220,13 @@ bool cApplicationLauncher::eventFilter(QObject* watched, QEvent* event)
 void cApplicationLauncher::SetMainWindowGeometry()
 {
     const QByteArray geometry = QSettings().value(kMainWindowGeometryKey).toByteArray();
-    if (!geometry.isEmpty()) {
-        mMainWindow->restoreGeometry(geometry);
-    } else {
+    // A stored geometry Qt cannot read (a hand-edited or truncated settings file) is as good as
+    // none: the window opens as on a first start rather than at its minimum size.
+    const bool restored = !geometry.isEmpty() && mMainWindow->restoreGeometry(geometry);
+    if (!geometry.isEmpty() && !restored)
+        DebugErrTrace(TRACE_HERE, "Setting %s holds no window geometry Qt can read: the window opens full screen",
+                      kMainWindowGeometryKey);
+    if (!restored) {
         QScreen* screen = QGuiApplication::primaryScreen();
         const QRect screenGeometry = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
         const QRect frame = mMainWindow->frameGeometry();

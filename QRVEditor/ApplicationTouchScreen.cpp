@@ -127,9 +127,12 @@ void cApplication::CreateTouchScreen()
         mTouchScreenWindow->setObjectName(QStringLiteral("TouchScreenWindow"));
         mTouchScreenWindow->setWindowTitle(QString::fromLatin1(kProductName));
         const QByteArray geometry = QSettings().value(kWindowedTouchscreenGeometryKey).toByteArray();
-        if (!geometry.isEmpty())
-            mTouchScreenWindow->restoreGeometry(geometry);
-        else if (mMainWindow)
+        const bool restored = !geometry.isEmpty() && mTouchScreenWindow->restoreGeometry(geometry);
+        if (!geometry.isEmpty() && !restored)
+            DebugErrTrace(TRACE_HERE,
+                          "Setting %s holds no window geometry Qt can read: the window opens at the main window",
+                          kWindowedTouchscreenGeometryKey);
+        if (!restored && mMainWindow)
             mTouchScreenWindow->move(mMainWindow->pos());
         const int panel = TouchScreenScaling::SidePanelWidth(width);
         mTouchScreenWindow->resize(width + 2 * panel, height);

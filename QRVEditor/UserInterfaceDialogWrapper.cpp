@@ -5,9 +5,12 @@
 
 #include <QWidget>
 
+QPointer<cUserInterfaceDialogWrapper> cUserInterfaceDialogWrapper::sShown;
+
 cUserInterfaceDialogWrapper::cUserInterfaceDialogWrapper(QQuickItem* parent)
     : QQuickItem(parent)
 {
+    sShown = this;
     connect(this, &QQuickItem::visibleChanged, this, &cUserInterfaceDialogWrapper::VisibilityChanged);
     connect(this, &QQuickItem::xChanged, this, &cUserInterfaceDialogWrapper::windowGeometryChanged);
     connect(this, &QQuickItem::yChanged, this, &cUserInterfaceDialogWrapper::windowGeometryChanged);
@@ -23,6 +26,16 @@ cUserInterfaceDialog* cUserInterfaceDialogWrapper::GetUserInterfaceDialogIfNotWi
     if (application == nullptr || application->windowedTouchScreen())
         return nullptr;
     return application->GetUserInterfaceDialog();
+}
+
+void cUserInterfaceDialogWrapper::RaiseDialogWhereShown()
+{
+    if (sShown != nullptr) {
+        sShown->VisibilityChanged();
+        return;
+    }
+    if (cUserInterfaceDialog* dialog = GetUserInterfaceDialogIfNotWindowed())
+        dialog->raise();
 }
 
 void cUserInterfaceDialogWrapper::VisibilityChanged()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QQuickItem>
 
 class cUserInterfaceDialog;
@@ -17,6 +18,9 @@ public:
 
     // The application's touch-screen dialog in the embedded mode; null otherwise.
     static cUserInterfaceDialog* GetUserInterfaceDialogIfNotWindowed();
+    // Brings the embedded dialog over the QML, or leaves it below while the main QML's wrapper
+    // is hidden (a window too small for the dialog shows its picture there instead).
+    static void RaiseDialogWhereShown();
 
     Q_INVOKABLE void showWindowedTouchScreen();
 
@@ -26,4 +30,8 @@ public Q_SLOTS:
 
 protected:
     void geometryChanged(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    // The main QML's wrapper; there is one main QML view at a time.
+    static QPointer<cUserInterfaceDialogWrapper> sShown;
 };

@@ -34,6 +34,8 @@ PanelFrame {
                 width: (grid.width - grid.spacing * (grid.columns - 1)) / grid.columns
                 height: (grid.height - grid.spacing * (grid.rowCount - 1)) / grid.rowCount
                 text: modelData.text
+                // Follows the layout, so the longest name ("Processing") fits a small window too.
+                maximumFontSize: 15 * panel.scaling
                 latching: false
                 driver: switchDriver
                 ledDriver: ledDriver

@@ -11,7 +11,16 @@ Rectangle {
     objectName: "mainView"
     readonly property real designWidth: 2732
     readonly property real designHeight: 2048
-    readonly property real scaling: typeof _screenScalingFactor === "number" ? _screenScalingFactor : 1.0
+    readonly property real screenScaling: typeof _screenScalingFactor === "number" ? _screenScalingFactor : 1.0
+    // The layout is drawn for a window as large as a wide screen of the touch screen's scaling;
+    // a smaller window draws all of it smaller, so no panel, label or strip falls off its edge.
+    readonly property real fit: Math.min(1.0, width / (2040 * screenScaling), height / (1148 * screenScaling))
+    readonly property real scaling: screenScaling * fit
+    readonly property bool windowed: _application !== null && _application.windowedTouchScreen
+    // The touch screen is a widget of fixed size: where its place in the layout is smaller, the
+    // place shows its live picture, and a touch on the picture opens it at full size.
+    readonly property bool touchScreenCompact: !windowed && fit < 1.0
+    readonly property bool touchScreenOpen: touchScreenCompact && thumbnail.state === "large"
     readonly property QtObject backEnd: typeof surfaceQmlBackEnd !== "undefined" ? surfaceQmlBackEnd : null
     color: "#15171a"
 
@@ -90,23 +99,60 @@ Rectangle {
                 text: "Offline"
             }
         }
+        Rectangle {
+            objectName: "closeTouchScreen"
+            visible: root.touchScreenOpen
+            anchors { left: parent.left; leftMargin: 180 * root.scaling; verticalCenter: parent.verticalCenter }
+            width: closeText.implicitWidth + 24 * root.scaling
+            height: 26 * root.scaling
+            radius: 4 * root.scaling
+            color: "#f7ad34"
+            Text {
+                id: closeText
+                anchors.centerIn: parent
+                text: "Close touch screen"
+                color: "#15171a"
+                font.pixelSize: 13 * root.scaling
+                font.bold: true
+            }
+            MouseArea { anchors.fill: parent; onClicked: thumbnail.state = "small" }
+        }
+    }
+
+    // The touch screen's place in the layout; none while the touch screen has a window of its own.
+    Item {
+        id: touchArea
+        objectName: "touchScreenArea"
+        anchors { left: parent.left; top: titleBar.bottom; leftMargin: 16 * root.scaling; topMargin: 16 * root.scaling }
+        width: root.windowed ? -16 * root.scaling : Math.floor(root.scaling * 1024)
+        height: Math.floor(root.scaling * 768)
+
+        TouchScreenImageCopy {
+            id: thumbnail
+            objectName: "touchScreenPicture"
+            anchors.fill: parent
+            visible: root.touchScreenCompact && !root.touchScreenOpen
+            states: [ State { name: "small" }, State { name: "large" } ]
+            MouseArea { anchors.fill: parent; onClicked: thumbnail.state = "large" }
+        }
     }
 
     UserInterfaceDialogWrapper {
         id: touchScreen
         objectName: "touchScreenWrapper"
-        visible: _application !== null && !_application.windowedTouchScreen
-        anchors { left: parent.left; top: titleBar.bottom; leftMargin: 16 * root.scaling; topMargin: 16 * root.scaling }
-        width: Math.floor(root.scaling * 1024)
-        height: Math.floor(root.scaling * 768)
+        visible: !root.windowed && (!root.touchScreenCompact || root.touchScreenOpen)
+        anchors { left: parent.left; top: titleBar.bottom; leftMargin: touchArea.anchors.leftMargin
+                  topMargin: root.touchScreenOpen ? 2 : touchArea.anchors.topMargin }
+        width: Math.floor(root.screenScaling * 1024)
+        height: Math.floor(root.screenScaling * 768)
     }
 
     Item {
         id: pages
         property int current: 0
-        anchors { left: touchScreen.right; leftMargin: 16 * root.scaling; top: titleBar.bottom; topMargin: 16 * root.scaling
+        anchors { left: touchArea.right; leftMargin: 16 * root.scaling; top: titleBar.bottom; topMargin: 16 * root.scaling
                   right: parent.right; rightMargin: 16 * root.scaling }
-        height: touchScreen.height
+        height: touchArea.height
 
         Column {
             id: surfacePanels
@@ -218,7 +264,7 @@ Rectangle {
 
     OverviewPage {
         id: overview
-        anchors { left: parent.left; right: parent.right; top: touchScreen.bottom; bottom: parent.bottom
+        anchors { left: parent.left; right: parent.right; top: touchArea.bottom; bottom: parent.bottom
                   leftMargin: 12 * root.scaling; rightMargin: 12 * root.scaling; topMargin: 10 * root.scaling
                   bottomMargin: 8 * root.scaling }
         scaling: root.scaling

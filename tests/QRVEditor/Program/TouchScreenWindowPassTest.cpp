@@ -1,9 +1,16 @@
+#include "QRVEditor/FileLocations.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "tests/QRVEditor/Program/LauncherPassFixture.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QQuickItem>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -51,6 +58,159 @@ TEST_F(TouchScreenWindowPassTest, TheUnifiedTouchScreenShowsItsFormsAtTheirPlace
             QDir().mkpath(QStringLiteral(PICTURES_DIR));
             window->grab().save(QStringLiteral(PICTURES_DIR "/touch-screen-window.png"));
             mLauncher->GetMainWindow()->grab().save(QStringLiteral(PICTURES_DIR "/editor-window-touch-screen.png"));
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// Every visible item under the root, Repeater rows included.
+void ForEachVisibleItem(QQuickItem* item, const std::function<void(QQuickItem*)>& visit)
+{
+    if (item == nullptr || !item->isVisible())
+        return;
+    visit(item);
+    for (QQuickItem* child : item->childItems())
+        ForEachVisibleItem(child, visit);
+}
+
+// The item's class and the names of its named ancestors, nearest first.
+QString Describe(QQuickItem* item)
+{
+    QString text = QString::fromLatin1(item->metaObject()->className());
+    for (QQuickItem* up = item; up != nullptr; up = up->parentItem()) {
+        if (!up->objectName().isEmpty())
+            text += " in " + up->objectName();
+    }
+    return text;
+}
+
+QRectF SceneRect(QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// A main window of any size shows the whole console: every strip, panel and key inside it, no
+// label elided; where the touch screen's own size does not fit, its picture stands in its place
+// and a touch on the picture opens it at full size. Windowed, the console takes the whole window.
+TEST_F(TouchScreenWindowPassTest, AMainWindowOfAnySizeKeepsTheWholeConsole)
+{
+    const int result = Run({
+        [&] {
+            cApplication* application = cApplication::Get();
+            QWidget* main = mLauncher->GetMainWindow();
+            QQuickItem* root = application->GetMainQmlView()->rootObject();
+            ASSERT_NE(root, nullptr);
+            const struct
+            {
+                QSize mSize;
+                bool mWindowed;
+                bool mPicture;
+                const char* mPng;
+            } cases[] = {
+                {{1280, 800}, false, true, "editor-window-1280x800.png"},
+                {{1920, 1080}, false, false, "editor-window-1920x1080.png"},
+                {{1280, 800}, true, false, "editor-window-1280x800-windowed.png"},
+            };
+            QDir().mkpath(QStringLiteral(PICTURES_DIR));
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.mPng);
+                application->setTouchscreenSettings(c.mWindowed, application->windowedTouchScreenSize());
+                main->setWindowState(Qt::WindowNoState);
+                main->resize(c.mSize);
+                QTest::qWait(300);
+                ASSERT_EQ(QSizeF(root->width(), root->height()), QSizeF(c.mSize));
+                const QRectF window(0, 0, c.mSize.width(), c.mSize.height());
+                int strips = 0;
+                QStringList outside;
+                QStringList elided;
+                ForEachVisibleItem(root, [&](QQuickItem* item) {
+                    if (item->objectName().startsWith(QLatin1String("strip")) && item->property("strip").isValid())
+                        ++strips;
+                    const QRectF rect = SceneRect(item);
+                    const bool inside = rect.left() > -0.5 && rect.top() > -0.5 && rect.right() < window.right() + 0.5
+                                        && rect.bottom() < window.bottom() + 0.5;
+                    if (item->width() > 0 && item->height() > 0 && !inside)
+                        outside << Describe(item) + QStringLiteral(" at %1,%2 %3x%4")
+                                                        .arg(rect.x())
+                                                        .arg(rect.y())
+                                                        .arg(rect.width())
+                                                        .arg(rect.height());
+                    if (item->property("truncated").toBool())
+                        elided << item->property("text").toString();
+                });
+                EXPECT_EQ(strips, 20) << "both banks whole";
+                EXPECT_TRUE(outside.isEmpty()) << outside.join(", ").toStdString();
+                EXPECT_TRUE(elided.isEmpty()) << elided.join(", ").toStdString();
+                QQuickItem* picture = FindItem(root, "touchScreenPicture");
+                ASSERT_NE(picture, nullptr);
+                EXPECT_EQ(picture->isVisible(), c.mPicture);
+                // The dialog lies over the view exactly where it shows in place.
+                const QObjectList& stack = main->children();
+                const bool over =
+                    stack.indexOf(application->GetUserInterfaceDialog()) > stack.indexOf(application->GetMainQmlView());
+                EXPECT_EQ(over, !c.mPicture && !c.mWindowed);
+                main->grab().save(QStringLiteral(PICTURES_DIR "/") + QLatin1String(c.mPng));
+
+                if (c.mPicture) {
+                    QTest::mouseClick(application->GetMainQmlView(), Qt::LeftButton, {},
+                                      SceneRect(picture).center().toPoint());
+                    QTest::qWait(200);
+                    cUserInterfaceDialog* dialog = application->GetUserInterfaceDialog();
+                    EXPECT_TRUE(FindItem(root, "touchScreenWrapper")->isVisible());
+                    EXPECT_TRUE(QRect(QPoint(), c.mSize).contains(dialog->geometry())) << "opened inside the window";
+                    const QObjectList& stack = main->children();
+                    EXPECT_GT(stack.indexOf(dialog), stack.indexOf(application->GetMainQmlView())) << "over the view";
+                    main->grab().save(QStringLiteral(PICTURES_DIR "/editor-window-1280x800-touch-screen-open.png"));
+                    QQuickItem* close = FindItem(root, "closeTouchScreen");
+                    ASSERT_NE(close, nullptr);
+                    QTest::mouseClick(application->GetMainQmlView(), Qt::LeftButton, {},
+                                      SceneRect(close).center().toPoint());
+                    QTest::qWait(200);
+                    EXPECT_TRUE(picture->isVisible());
+                    EXPECT_FALSE(FindItem(root, "touchScreenWrapper")->isVisible());
+                }
+            }
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// A stored window geometry Qt cannot read opens the window as on a first start, full screen,
+// and says so once.
+TEST_F(TouchScreenWindowPassTest, ADamagedStoredGeometryOpensTheWindowFullScreen)
+{
+    QSettings().setValue("MainWindowGeometry", QByteArray("\x01\xd9\xd0\xcb damaged"));
+    cApplicationLauncher launcher;
+    EXPECT_TRUE(launcher.GetMainWindow()->windowState() & Qt::WindowFullScreen);
+    EXPECT_EQ(mLog.CountErrors("Setting MainWindowGeometry holds no window geometry Qt can read: the window opens "
+                               "full screen"),
+              1);
+}
+
+// The help manual this test's program folder lacks is named in the error, on a line of its own,
+// and traced.
+TEST_F(TouchScreenWindowPassTest, AMissingHelpManualIsShownWithItsPath)
+{
+    const int result = Run({
+        [&] {
+            QString text;
+            QString path;
+            QTimer answer;
+            QObject::connect(&answer, &QTimer::timeout, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    text = box->text();
+                    path = box->informativeText();
+                    box->done(QMessageBox::Ok);
+                }
+            });
+            answer.start(20);
+            cApplication::Get()->openHelpManual();
+            EXPECT_EQ(text, QStringLiteral("Help file does not exist"));
+            EXPECT_EQ(path, QDir::toNativeSeparators(cFileLocations::EditorHelpManual()));
+            EXPECT_TRUE(path.endsWith(QStringLiteral("OrvexVantorHelp.pdf"))) << path.toStdString();
+            EXPECT_EQ(mLog.CountErrors(("Help file does not exist: " + path).toStdString()), 1);
             CloseMainWindow();
         },
     });
