@@ -1,5 +1,5 @@
 import QtQuick 2.9
-import QtQuick.Controls 2.2
+import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.3
 import KVQml 1.0
 
@@ -101,6 +101,9 @@ GroupBox {
                         model: manager.ioPortCardTypes
                         textRole: "name"
                         currentIndex: page.portRows[index]
+                        // A port whose stored card the list does not name (a first start stores
+                        // ident 0) has no card: it says so rather than showing a blank box.
+                        displayText: currentIndex >= 0 ? currentText : "None"
                     }
                 }
             }

@@ -1,15 +1,45 @@
 import QtQuick 2.9
-import QtQuick.Controls 2.2
+import QtQuick.Controls 2.15
 import QtQuick.Dialogs 1.2
 import QtQuick.Layouts 1.3
 import KVQml 1.0
 
 // The "System" page: the offline system, the touch screen's window and size, the folder that
-// plays the USB drive, and the about box and help manual.
+// plays the USB drive, and the about box and help manual. It wears the console's looks, as the
+// surface's panels beside it do: their dark panel, light text, amber selection and the touch
+// screen's font, which every control of the page inherits.
 Pane {
     id: page
     objectName: "systemPage"
     property real scaling: 1.0
+
+    font.family: "Arial"
+    font.pixelSize: Math.max(9, 13 * page.scaling)
+    palette.window: "#26282c"
+    palette.windowText: "#d6d8dc"
+    palette.base: "#15171a"
+    palette.alternateBase: "#202328"
+    palette.text: "#e8e8e8"
+    palette.button: "#3a3e45"
+    palette.buttonText: "#e8e8e8"
+    palette.brightText: "#ffffff"
+    palette.light: "#595d64"
+    palette.midlight: "#44474d"
+    palette.mid: "#35383d"
+    palette.dark: "#141517"
+    palette.shadow: "#050506"
+    palette.highlight: "#f7ad34"
+    palette.highlightedText: "#15171a"
+    palette.toolTipBase: "#30343b"
+    palette.toolTipText: "#e8e8e8"
+    background: Rectangle {
+        radius: 6 * page.scaling
+        border.color: "#0e0f11"
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#34373c" }
+            GradientStop { position: 1.0; color: "#26282c" }
+        }
+    }
 
     // The connection page's back end, for the window to follow the connection.
     readonly property alias connection: online.connection
@@ -22,8 +52,28 @@ Pane {
         TabBar {
             id: systemTabs
             objectName: "systemTabs"
-            TabButton { text: "Offline"; width: implicitWidth }
-            TabButton { text: "Online"; width: implicitWidth }
+            spacing: 4 * page.scaling
+            background: Item {}
+            Repeater {
+                model: ["Offline", "Online"]
+                // Lit amber while chosen, as the window's own page keys are.
+                TabButton {
+                    id: tab
+                    text: modelData
+                    width: implicitWidth
+                    contentItem: Text {
+                        text: tab.text
+                        font: tab.font
+                        color: tab.checked ? "#15171a" : "#d6d8dc"
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    background: Rectangle {
+                        radius: 4 * page.scaling
+                        color: tab.checked ? "#f7ad34" : "#3a3e45"
+                    }
+                }
+            }
         }
 
         StackLayout {

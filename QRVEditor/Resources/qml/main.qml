@@ -1,4 +1,5 @@
 import QtQuick 2.9
+import QtQuick.Controls 2.15
 import KVDrivers 1.0
 import KVQml 1.0
 import "controls"
@@ -238,11 +239,25 @@ Rectangle {
         }
 
         Flickable {
+            objectName: "systemPageView"
             visible: pages.current === 1
             anchors.fill: parent
             contentWidth: system.implicitWidth
             contentHeight: system.implicitHeight
             clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            // Always shown while the page is taller than its place, so a person sees there is more.
+            ScrollBar.vertical: ScrollBar {
+                objectName: "systemPageScrollBar"
+                policy: ScrollBar.AlwaysOn
+                visible: size < 1.0
+                contentItem: Rectangle {
+                    implicitWidth: 8 * root.scaling
+                    radius: width / 2
+                    color: "#f7ad34"
+                }
+                background: Rectangle { color: "#202328"; radius: 4 * root.scaling }
+            }
             SystemPage {
                 id: system
                 scaling: root.scaling

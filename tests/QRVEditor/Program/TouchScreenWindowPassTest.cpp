@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
+#include <QImage>
 #include <QMessageBox>
 #include <QQuickItem>
 #include <QTest>
@@ -211,6 +213,53 @@ TEST_F(TouchScreenWindowPassTest, AMissingHelpManualIsShownWithItsPath)
             EXPECT_EQ(path, QDir::toNativeSeparators(cFileLocations::EditorHelpManual()));
             EXPECT_TRUE(path.endsWith(QStringLiteral("OrvexVantorHelp.pdf"))) << path.toStdString();
             EXPECT_EQ(mLog.CountErrors(("Help file does not exist: " + path).toStdString()), 1);
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// The "System" page in the console's looks: dark, the graphics factory's colours and font, a
+// scroll bar one can see, and I/O port selectors that offer the cards.
+TEST_F(TouchScreenWindowPassTest, TheSystemPageWearsTheConsolesLooks)
+{
+    const int result = Run({
+        [&] {
+            cApplication* application = cApplication::Get();
+            QQuickItem* root = application->GetMainQmlView()->rootObject();
+            ASSERT_NE(root, nullptr);
+            QQuickItem* tab = FindItem(root, "pageTabSystem");
+            ASSERT_NE(tab, nullptr);
+            QTest::mouseClick(application->GetMainQmlView(), Qt::LeftButton, {},
+                              SceneRect(tab).center().toPoint());
+            QTest::qWait(300);
+            QQuickItem* page = FindItem(root, "systemPage");
+            ASSERT_NE(page, nullptr);
+            EXPECT_TRUE(page->isVisible());
+            QDir().mkpath(QStringLiteral(PICTURES_DIR));
+            const QImage picture = mLauncher->GetMainWindow()->grab().toImage();
+            picture.save(QStringLiteral(PICTURES_DIR "/editor-system-page.png"));
+            const QPointF corner = SceneRect(page).topLeft() + QPointF(12, 12);
+            EXPECT_LT(qGray(picture.pixel(corner.toPoint())), 80) << "the console's dark panel, not a white pane";
+            EXPECT_EQ(page->property("font").value<QFont>().family(), QStringLiteral("Arial"));
+
+            // A first start stores no card: each selector offers the cards and says "None".
+            QQuickItem* port = FindItem(root, "ioPort1");
+            ASSERT_NE(port, nullptr);
+            EXPECT_EQ(port->property("count").toInt(), 17);
+            EXPECT_EQ(port->property("displayText").toString(), QStringLiteral("None"));
+
+            // The page is taller than its place at this size: a scroll bar shows, and moves it.
+            QQuickItem* bar = FindItem(root, "systemPageScrollBar");
+            ASSERT_NE(bar, nullptr);
+            EXPECT_TRUE(bar->isVisible());
+            EXPECT_GT(bar->width(), 4);
+            QQuickItem* view = FindItem(root, "systemPageView");
+            ASSERT_NE(view, nullptr);
+            bar->setProperty("position", 1.0 - bar->property("size").toReal());
+            QTest::qWait(100);
+            EXPECT_GT(view->property("contentY").toReal(), 0);
+            mLauncher->GetMainWindow()->grab().save(QStringLiteral(PICTURES_DIR "/editor-system-page-scrolled.png"));
             CloseMainWindow();
         },
     });
