@@ -4,6 +4,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVCommon/Surface/Discovery/UnitTypeSettings.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVEditor/ApplicationLauncher.h"
@@ -218,13 +219,15 @@ void cOfflineSystemManager::setOfflineSetup(eUnitType KorvoUnitType, eUnitType S
     // A choice that is already the stored one needs no new pass: restarting would only tear the
     // running system down and build the same one again.
     const bool changed = DiffersFromStored(int(KorvoUnitType), int(SurfaceUnitType), Idents);
-    EditorSettings::Write(
+    const bool written = EditorSettings::Write(
         {{kKorvoIDKey, int(KorvoUnitType)},
          {kConsoleIDKey, int(SurfaceUnitType)},
          {kKorvoOptionCardsKey, EditorSettings::OptionCardIdentTexts(Idents.mid(0, kNumberOfRackIOPorts))},
          {kSurfaceOptionCardsKey, EditorSettings::OptionCardIdentTexts(Idents.mid(kNumberOfRackIOPorts))}});
     LoadUnitTypes();
-    if (changed)
+    // A restart on a set-up the file did not take would bring the old system back as if the new
+    // one had been applied; the failed write is traced instead.
+    if (changed && written)
         cApplicationLauncher::RequestApplicationRestart();
 }
 
@@ -236,8 +239,9 @@ bool cOfflineSystemManager::DiffersFromStored(int korvoType, int surfaceType, co
         return true;
     const QList<UBYTE> stored = EditorSettings::ReadOptionCardIdents(kKorvoOptionCardsKey, kNumberOfRackIOPorts)
                                 + EditorSettings::ReadOptionCardIdents(kSurfaceOptionCardsKey, kNumberOfSurfaceIOPorts);
-    return EditorSettings::ReadInt(kKorvoIDKey, kDefaultKorvoID) != korvoType
-           || EditorSettings::ReadInt(kConsoleIDKey, kDefaultConsoleID) != surfaceType || stored != idents;
+    // Against the models the system runs, which a refused stored value does not name.
+    return int(UnitTypeSettings::ReadRackUnitType()) != korvoType
+           || int(UnitTypeSettings::ReadSurfaceUnitType()) != surfaceType || stored != idents;
 }
 
 void cOfflineSystemManager::setLinxaSetup(UBYTE Port, bool Connected, cLinxaCard* Card1, cLinxaCard* Card2,
@@ -264,10 +268,10 @@ void cOfflineSystemManager::setLinxaSetup(UBYTE Port, bool Connected, cLinxaCard
 
 void cOfflineSystemManager::LoadUnitTypes()
 {
-    mKorvoUnitType = EditorSettings::ReadInt(kKorvoIDKey, kDefaultKorvoID);
+    mKorvoUnitType = int(UnitTypeSettings::ReadRackUnitType());
     mCurrentKorvoType = FindTypeRow(*mKorvoTypes, mKorvoUnitType);
     Q_EMIT currentKorvoTypeChanged(mCurrentKorvoType);
-    mSurfaceUnitType = EditorSettings::ReadInt(kConsoleIDKey, kDefaultConsoleID);
+    mSurfaceUnitType = int(UnitTypeSettings::ReadSurfaceUnitType());
     mCurrentSurfaceType = FindTypeRow(*mSurfaceTypes, mSurfaceUnitType);
     Q_EMIT currentSurfaceTypeChanged(mCurrentSurfaceType);
 }

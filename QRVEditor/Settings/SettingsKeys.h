@@ -26,9 +26,7 @@ constexpr const char* kLastConnectedUnitKey = "Last Connected Unit";
 constexpr const char* kSelectedBankIndexKey = "SelectedBankIndex";
 constexpr const char* kSelectedBankVisibleKey = "SelectedBankVisible";
 
-// The defaults the readers apply.
-constexpr int kDefaultKorvoID = 3;
-constexpr int kDefaultConsoleID = 9;
+// The I/O ports of the offline system.
 constexpr int kNumberOfRackIOPorts = 3;
 constexpr int kNumberOfSurfaceIOPorts = 2;
 constexpr int kNumberOfIOPorts = kNumberOfRackIOPorts + kNumberOfSurfaceIOPorts;

@@ -84,6 +84,10 @@ TEST_F(OfflineSystemManagerTest, MalformedSettingsReadAsTheirDefaultsWithATrace)
     EXPECT_TRUE(logger.HasError("option card '123' of port 3"));
     EXPECT_TRUE(logger.HasError("Setup/SurfaceOptionCards holds 1 option cards, not 2"));
     EXPECT_TRUE(logger.HasError("Setup/ShowInitialSetup holds 'perhaps'"));
+    // Every page, the rack and the surface read the models: a refused one is said once a run.
+    cOfflineSystemManager again;
+    EXPECT_EQ(again.mKorvoUnitType, 3);
+    EXPECT_EQ(logger.CountErrors("Setup/KorvoID holds 'abc'"), 1);
 }
 
 TEST_F(OfflineSystemManagerTest, ANewSetupIsStoredAndRestartsOnlyWhenItChanged)

@@ -5,7 +5,21 @@
 #include <QSettings>
 #include <QVariant>
 
+#include <mutex>
+#include <set>
+#include <string>
+
 namespace {
+
+// The rack, the surface and every offline set-up page read the same keys, again at each pass of
+// the launcher: a value is refused in words once per run, not once per reader.
+bool FirstRefusal(const char* key, const QString& text)
+{
+    static std::mutex mutex;
+    static std::set<std::string> refused;
+    std::lock_guard<std::mutex> lock(mutex);
+    return refused.insert(std::string(key) + '\n' + text.toStdString()).second;
+}
 
 eUnitType Read(const char* key, eUnitType first, eUnitType last, eUnitType fallback, const char* kind)
 {
@@ -16,8 +30,10 @@ eUnitType Read(const char* key, eUnitType first, eUnitType last, eUnitType fallb
     const int number = value.toInt(&whole);
     if (whole && number >= int(first) && number <= int(last))
         return eUnitType(number);
-    DebugErrTrace(TRACE_HERE, "Setting %s holds '%s', not a %s model: %s (%d) is used", key,
-                  qUtf8Printable(value.toString()), kind, UnitTypeStrings::GetUnitTypeString(fallback), int(fallback));
+    if (FirstRefusal(key, value.toString()))
+        DebugErrTrace(TRACE_HERE, "Setting %s holds '%s', not a %s model: %s (%d) is used", key,
+                      qUtf8Printable(value.toString()), kind, UnitTypeStrings::GetUnitTypeString(fallback),
+                      int(fallback));
     return fallback;
 }
 

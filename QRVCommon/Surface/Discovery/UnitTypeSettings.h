@@ -3,9 +3,11 @@
 #include "QRVCommon/Surface/Discovery/UnitType.h"
 
 // The models of the offline system as the editor's settings hold them: the rack's under
-// "Setup/KorvoID", the surface's under "Setup/ConsoleID". The file may be edited by hand, so a
-// value that is no whole number, or names no model the side can be, is traced once, with the
-// key, the text found and the model used instead, and read as the default.
+// "Setup/KorvoID", the surface's under "Setup/ConsoleID", read by the rack, the surface and the
+// offline set-up page alike, so all three show the same system. The file may be edited by hand: a
+// value that is no whole number, or names no model the side can be, reads as the default and is
+// traced, with the key, the text found and the model used instead, the first time in the run
+// that any reader meets it.
 namespace UnitTypeSettings {
 
 constexpr const char* kRackKey = "Setup/KorvoID";
