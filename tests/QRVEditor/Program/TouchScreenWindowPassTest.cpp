@@ -248,6 +248,9 @@ TEST_F(TouchScreenWindowPassTest, TheSystemPageWearsTheConsolesLooks)
             ASSERT_NE(port, nullptr);
             EXPECT_EQ(port->property("count").toInt(), 17);
             EXPECT_EQ(port->property("displayText").toString(), QStringLiteral("None"));
+            port->setProperty("currentIndex", 1);
+            EXPECT_EQ(port->property("displayText").toString(), QStringLiteral("Vela"));
+            port->setProperty("currentIndex", -1);
 
             // The page is taller than its place at this size: a scroll bar shows, and moves it.
             QQuickItem* bar = FindItem(root, "systemPageScrollBar");
