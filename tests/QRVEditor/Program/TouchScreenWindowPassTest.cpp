@@ -1,4 +1,5 @@
 #include "QRVEditor/FileLocations.h"
+#include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "tests/QRVEditor/Program/LauncherPassFixture.h"
