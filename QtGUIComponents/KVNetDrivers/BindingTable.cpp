@@ -1,0 +1,500 @@
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/UnitConversions.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/ListboxWidget.h"
+#include "QtGUIComponents/Widgets/MeterWidgetBase.h"
+#include "QtGUIComponents/Widgets/SwitchControl.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr UBYTE kRemove = 255;
+constexpr UWORD kRangeParameter = 0x1002;
+
+bool IsUserControlKind(eBindingKind kind)
+{
+    switch (kind) {
+    case eBindingKind::VALUE:
+    case eBindingKind::DELTA:
+    case eBindingKind::DELAYED_DELTA:
+    case eBindingKind::LAW:
+    case eBindingKind::REPRESENTED_DATA:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A path format may hold at most one conversion, and only an integer one: the number is the one
+// argument it is given, so anything else would read what is not there.
+bool IsSafePathFormat(const char* format)
+{
+    int conversions = 0;
+    for (const char* c = format; *c != '\0'; ++c) {
+        if (*c != '%')
+            continue;
+        ++c;
+        if (*c == '%')
+            continue;
+        while (*c == '0' || *c == '-' || *c == '+' || *c == ' ' || *c == '#')
+            ++c;
+        while (std::isdigit(static_cast<unsigned char>(*c)))
+            ++c;
+        if (*c != 'd' && *c != 'i' && *c != 'u' && *c != 'x' && *c != 'X')
+            return false;
+        ++conversions;
+    }
+    return conversions <= 1;
+}
+
+// A path with a host part names an object of another unit, which this process cannot look up.
+bool IsLocalPath(const char* path)
+{
+    return std::strchr(path, '/') == nullptr;
+}
+
+} // namespace
+
+cBindingTable::cBindingTable(const char* formName, eTouchScreenType screen, cExternalControllerManagerBase* manager)
+    : mFormName(formName != nullptr ? formName : "")
+    , mScreen(screen)
+    , mManager(manager)
+    , mLinkFunction(&CreateAssignmentsUtility)
+{
+}
+
+cBindingTable::~cBindingTable()
+{
+    Release();
+}
+
+void cBindingTable::SetLinkFunction(tLinkFunction function)
+{
+    mLinkFunction = function != nullptr ? function : &CreateAssignmentsUtility;
+}
+
+void cBindingTable::AddRows(const sBindingRow* rows, int count)
+{
+    if (mBound) {
+        DebugErrTrace(TRACE_HERE, "Form %s: rows added after binding are refused", mFormName);
+        return;
+    }
+    if (rows == nullptr || count < 0) {
+        DebugErrTrace(TRACE_HERE, "Form %s: no rows to add", mFormName);
+        return;
+    }
+    mRows.reserve(mRows.size() + size_t(count));
+    for (int i = 0; i < count; ++i) {
+        mRows.emplace_back();
+        sEntry& entry = mRows.back();
+        entry.mRow = rows[i];
+        const char* format = rows[i].mRemotePathFormat;
+        if (format != nullptr) {
+            const size_t length = std::strlen(format);
+            if (length < sizeof(entry.mPathFormat))
+                std::memcpy(entry.mPathFormat, format, length + 1);
+            else
+                entry.mFormatTooLong = true;
+        }
+        entry.mRow.mRemotePathFormat = nullptr;
+    }
+}
+
+const char* cBindingTable::RowName(const sEntry& entry) const
+{
+    if (entry.mRow.mControlName != nullptr)
+        return entry.mRow.mControlName;
+    if (entry.mRow.mObjectName != nullptr)
+        return entry.mRow.mObjectName;
+    return "";
+}
+
+bool cBindingTable::IsRowBound(int row) const
+{
+    return row >= 0 && row < int(mRows.size()) && mRows[size_t(row)].mBound;
+}
+
+QObject* cBindingTable::GetWrapper(int row) const
+{
+    if (row < 0 || row >= int(mRows.size()))
+        return nullptr;
+    return mRows[size_t(row)].mWrapper.data();
+}
+
+int cBindingTable::Bind(QObject* form, int channel)
+{
+    if (mBound) {
+        DebugErrTrace(TRACE_HERE, "Form %s is bound already", mFormName);
+        return 0;
+    }
+    mBound = true;
+    mChannel = channel;
+    int bound = 0;
+    {
+        // Drivers are made, and local objects looked up, under the messages-poll lock.
+        cMessagesPollLocker lock;
+        // Every control is found before any driver renames its own after its object.
+        for (sEntry& entry : mRows)
+            FindControl(entry, form);
+        for (size_t i = 0; i < mRows.size(); ++i) {
+            sEntry& entry = mRows[i];
+            if (!Accept(entry, int(i)) || !MakeWrapper(entry, int(i)))
+                continue;
+            entry.mBound = true;
+            ++bound;
+        }
+    }
+    for (size_t i = 0; i < mRows.size(); ++i)
+        if (mRows[i].mBound)
+            Link(mRows[i], int(i), mChannel);
+    return bound;
+}
+
+void cBindingTable::FindControl(sEntry& entry, QObject* form) const
+{
+    const sBindingRow& row = entry.mRow;
+    if (entry.mControl == nullptr)
+        entry.mControl = row.mControl;
+    if (entry.mControl == nullptr && row.mControlName != nullptr && form != nullptr)
+        entry.mControl = form->findChild<QObject*>(QString::fromLatin1(row.mControlName));
+}
+
+bool cBindingTable::Accept(sEntry& entry, int index)
+{
+    sBindingRow& row = entry.mRow;
+    const char* name = RowName(entry);
+    if (row.mKind != eBindingKind::OBJECT && entry.mControl == nullptr) {
+        DebugErrTrace(TRACE_HERE, "Form %s row %d (%s): no control", mFormName, index, name);
+        return false;
+    }
+    if (row.mObjectName == nullptr || *row.mObjectName == '\0') {
+        DebugErrTrace(TRACE_HERE, "Form %s row %d (%s): no net object name", mFormName, index, name);
+        return false;
+    }
+    if (row.mKind == eBindingKind::OBJECT) {
+        const size_t length = std::strlen(row.mObjectName);
+        if (length >= sizeof(entry.mObjectName)) {
+            DebugErrTrace(TRACE_HERE, "Form %s row %d (%s): object name too long (%d)", mFormName, index, name,
+                          int(length));
+            return false;
+        }
+        std::memcpy(entry.mObjectName, row.mObjectName, length + 1);
+    } else {
+        const sScreenObjectName prefixed = cControlData::ApplyPrefix(mScreen, row.mObjectName);
+        std::memcpy(entry.mObjectName, prefixed.mName, sizeof(entry.mObjectName));
+    }
+    if (entry.mFormatTooLong) {
+        DebugErrTrace(TRACE_HERE, "Form %s row %d (%s): remote path too long for the link", mFormName, index, name);
+        return false;
+    }
+    if (!IsSafePathFormat(entry.mPathFormat)) {
+        DebugErrTrace(TRACE_HERE, "Form %s row %d (%s): remote path format \"%s\" takes more than one number",
+                      mFormName, index, name, entry.mPathFormat);
+        return false;
+    }
+    const bool directionFits = row.mKind == eBindingKind::OBJECT || IsUserControlKind(row.mKind) ||
+                               (row.mKind == eBindingKind::METER ? row.mDirection == eLinkDirection::FROM
+                                                                 : row.mDirection == eLinkDirection::BOTH);
+    if (!directionFits || (row.mKind == eBindingKind::LAW && row.mDirection == eLinkDirection::RANGE)) {
+        DebugErrTrace(TRACE_HERE, "Form %s row %d (%s): its driver cannot link that way (%d)", mFormName, index, name,
+                      int(row.mDirection));
+        return false;
+    }
+    if (IsDuplicate(entry, index)) {
+        DebugErrTrace(TRACE_HERE, "Form %s row %d (%s): duplicate row", mFormName, index, name);
+        return false;
+    }
+    if (entry.mPathFormat[0] == '\0')
+        return true;
+    char path[sParameterLinkingCommand::kPathSize];
+    UWORD parameter = 0;
+    // A row that follows the channel is checked at its first channel, which may come later.
+    const int channel = row.mPerChannel ? mChannel : 0;
+    if (row.mPerChannel && channel < 0)
+        return true;
+    if (!Format(entry, index, channel, path, parameter))
+        return false;
+    return CheckRemoteObject(entry, index, path, parameter, true);
+}
+
+bool cBindingTable::IsDuplicate(const sEntry& entry, int index) const
+{
+    const sBindingRow& row = entry.mRow;
+    for (int i = 0; i < index; ++i) {
+        const sEntry& earlier = mRows[size_t(i)];
+        if (!earlier.mBound)
+            continue;
+        if (row.mKind == eBindingKind::OBJECT || earlier.mRow.mKind == eBindingKind::OBJECT) {
+            // One object may have several links; the same link twice is the fault.
+            if (row.mKind == earlier.mRow.mKind && std::strcmp(entry.mObjectName, earlier.mObjectName) == 0 &&
+                row.mObjectParameter == earlier.mRow.mObjectParameter && row.mDirection == earlier.mRow.mDirection &&
+                std::strcmp(entry.mPathFormat, earlier.mPathFormat) == 0 && row.mParameter == earlier.mRow.mParameter)
+                return true;
+            continue;
+        }
+        // A range row may share the control, and the wrapper, of the value row before it.
+        const bool rangeOfEarlier = row.mDirection == eLinkDirection::RANGE && entry.mControl == earlier.mControl &&
+                                    std::strcmp(entry.mObjectName, earlier.mObjectName) == 0 &&
+                                    earlier.mRow.mDirection != eLinkDirection::RANGE;
+        if (rangeOfEarlier)
+            continue;
+        if (entry.mControl == earlier.mControl || std::strcmp(entry.mObjectName, earlier.mObjectName) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool cBindingTable::MakeWrapper(sEntry& entry, int index)
+{
+    const sBindingRow& row = entry.mRow;
+    const char* name = entry.mObjectName;
+    QObject* wrapper = nullptr;
+    if (row.mDirection == eLinkDirection::RANGE) {
+        for (int i = 0; i < index; ++i) {
+            const sEntry& earlier = mRows[size_t(i)];
+            if (earlier.mBound && earlier.mControl == entry.mControl && earlier.mWrapper != nullptr &&
+                std::strcmp(earlier.mObjectName, name) == 0) {
+                entry.mWrapper = earlier.mWrapper;
+                return true;
+            }
+        }
+    }
+    switch (row.mKind) {
+    case eBindingKind::OBJECT:
+        return true;
+    case eBindingKind::VALUE:
+    case eBindingKind::DELTA:
+    case eBindingKind::DELAYED_DELTA:
+    case eBindingKind::LAW:
+    case eBindingKind::REPRESENTED_DATA: {
+        auto* control = qobject_cast<cUserControl*>(entry.mControl.data());
+        if (control == nullptr)
+            break;
+        const cKVCCFormat* format = row.mFormat != nullptr ? row.mFormat : &FORMAT_NO_UNITS;
+        if (row.mKind == eBindingKind::LAW) {
+            if (row.mLaw == nullptr) {
+                DebugErrTrace(TRACE_HERE, "Form %s row %d (%s): no law", mFormName, index, RowName(entry));
+                return false;
+            }
+            wrapper = new cUserControlDriverWrapper(format, control, name, row.mLaw, mManager);
+        } else if (row.mKind == eBindingKind::REPRESENTED_DATA) {
+            wrapper = new cUserControlDataRepresenter(control, name, row.mData, mManager, row.mDataControllerType,
+                                                      row.mOffsetScale);
+        } else {
+            const cUserControl::eContinuousControllerType type = row.mKind == eBindingKind::VALUE ? cUserControl::LINEAR
+                                                                 : row.mKind == eBindingKind::DELTA
+                                                                     ? cUserControl::DELTA
+                                                                     : cUserControl::DELAYED_DELTA;
+            wrapper = new cUserControlDriverWrapper(format, control, name, row.mLower, row.mUpper,
+                                                    row.mLevelType, mManager, type);
+        }
+        break;
+    }
+    case eBindingKind::SWITCH:
+        if (auto* widget = qobject_cast<cSwitchControlWidget*>(entry.mControl.data()))
+            wrapper = new cSwitchControlDriverWrapper(widget, name);
+        else if (auto* object = qobject_cast<cSwitchControlObject*>(entry.mControl.data()))
+            wrapper = new cSwitchControlDriverWrapper(object, name);
+        break;
+    case eBindingKind::LIST:
+        if (auto* list = qobject_cast<cListboxWidget*>(entry.mControl.data()))
+            wrapper = new cListboxControlDriverWrapper(list, name, mManager, row.mListType);
+        break;
+    case eBindingKind::METER:
+        if (auto* meter = qobject_cast<cMeterWidgetBase*>(entry.mControl.data()))
+            wrapper = new cMeterWidgetDriverWrapper(meter, name);
+        break;
+    }
+    if (wrapper == nullptr) {
+        DebugErrTrace(TRACE_HERE, "Form %s row %d (%s): the control is not of the row's kind (%d)", mFormName, index,
+                      RowName(entry), int(row.mKind));
+        return false;
+    }
+    entry.mWrapper = wrapper;
+    return true;
+}
+
+bool cBindingTable::Format(const sEntry& entry, int index, int channel, char* path, UWORD& parameter) const
+{
+    const sBindingRow& row = entry.mRow;
+    const int written = std::snprintf(path, sParameterLinkingCommand::kPathSize, entry.mPathFormat, channel + 1);
+    if (written < 0 || written >= sParameterLinkingCommand::kPathSize) {
+        DebugErrTrace(TRACE_HERE, "Form %s row %d (%s): remote path too long for the link (%d)", mFormName, index,
+                      RowName(entry), written);
+        return false;
+    }
+    parameter = UWORD(row.mParameter + row.mStride * channel);
+    return true;
+}
+
+bool cBindingTable::CheckRemoteObject(const sEntry& entry, int index, const char* path, UWORD parameter,
+                                      bool wait) const
+{
+    if (!mCheckRemoteObjects || !IsLocalPath(path))
+        return true;
+    cRegistryRouter* registry = gRegistryRouter.Load();
+    if (registry == nullptr)
+        return true;
+    // A relink never waits for the syscall thread: when the lock is taken, the system builder,
+    // which reports a missing object itself, is left to find it.
+    if (!wait && !SyscallMessagesPollTryLock())
+        return true;
+    const cNetObject* object = registry->FindObjectByName(path);
+    const bool found = object != nullptr;
+    const bool hasParameter = found && parameter >= PARAMETER_BASE &&
+                              UWORD(parameter - PARAMETER_BASE) < object->GetNumberOfParameters();
+    if (!wait)
+        SyscallMessagesPollUnLock();
+    if (!found) {
+        DebugErrTrace(TRACE_HERE, "Form %s row %d (%s): no net object \"%s\"", mFormName, index, RowName(entry), path);
+        return false;
+    }
+    if (!hasParameter) {
+        DebugErrTrace(TRACE_HERE, "Form %s row %d (%s): \"%s\" has no parameter 0x%X", mFormName, index,
+                      RowName(entry), path, unsigned(parameter));
+        return false;
+    }
+    return true;
+}
+
+void cBindingTable::Link(sEntry& entry, int index, int channel)
+{
+    if (entry.mPathFormat[0] == '\0')
+        return;
+    if (entry.mRow.mPerChannel) {
+        if (channel < 0)
+            return;
+    } else {
+        channel = 0;
+    }
+    char path[sParameterLinkingCommand::kPathSize];
+    UWORD parameter = 0;
+    if (!Format(entry, index, channel, path, parameter))
+        return;
+    if (entry.mRow.mPerChannel && !CheckRemoteObject(entry, index, path, parameter, false))
+        return;
+    Command(entry, path, parameter, 0);
+    std::memcpy(entry.mLinkedPath, path, sizeof(entry.mLinkedPath));
+    entry.mLinkedParameter = parameter;
+    entry.mLinked = true;
+}
+
+void cBindingTable::Unlink(sEntry& entry)
+{
+    if (!entry.mLinked)
+        return;
+    Command(entry, entry.mLinkedPath, entry.mLinkedParameter, kRemove);
+    entry.mLinked = false;
+}
+
+void cBindingTable::Command(sEntry& entry, const char* path, UWORD parameter, UBYTE remove)
+{
+    const sBindingRow& row = entry.mRow;
+    if (row.mKind == eBindingKind::OBJECT) {
+        const char* object = entry.mObjectName;
+        switch (row.mDirection) {
+        case eLinkDirection::TO:
+            mLinkFunction(object, row.mObjectParameter, path, parameter, false, remove, row.mSync);
+            break;
+        case eLinkDirection::BOTH:
+            mLinkFunction(path, parameter, object, row.mObjectParameter, true, remove, row.mSync);
+            break;
+        case eLinkDirection::FROM:
+        case eLinkDirection::RANGE:
+            mLinkFunction(path, parameter, object, row.mObjectParameter, false, remove, row.mSync);
+            break;
+        }
+        return;
+    }
+    QObject* wrapper = entry.mWrapper.data();
+    if (wrapper == nullptr)
+        return;
+    if (IsUserControlKind(row.mKind)) {
+        auto* control = static_cast<cUserControlDriverWrapper*>(wrapper);
+        switch (row.mDirection) {
+        case eLinkDirection::TO:
+            control->ReverseLink(path, parameter, remove, false);
+            break;
+        case eLinkDirection::FROM:
+            control->Link(path, parameter, remove, false);
+            break;
+        case eLinkDirection::BOTH:
+            control->Link(path, parameter, remove, true);
+            break;
+        case eLinkDirection::RANGE:
+            control->LinkRange(path, parameter, remove);
+            break;
+        }
+        return;
+    }
+    switch (row.mKind) {
+    case eBindingKind::SWITCH:
+        static_cast<cSwitchControlDriverWrapper*>(wrapper)->Link(path, parameter, remove, row.mSync);
+        break;
+    case eBindingKind::LIST:
+        static_cast<cListboxControlDriverWrapper*>(wrapper)->Link(path, parameter, remove);
+        break;
+    case eBindingKind::METER:
+        static_cast<cMeterWidgetDriverWrapper*>(wrapper)->Link(path, parameter, remove);
+        break;
+    default:
+        break;
+    }
+}
+
+void cBindingTable::Relink(int channel)
+{
+    if (!mBound) {
+        DebugErrTrace(TRACE_HERE, "Form %s: relink before binding", mFormName);
+        return;
+    }
+    if (channel == mChannel)
+        return;
+    // Every old link goes before any new one is asked for, so the system builder, which works
+    // its queue in order, never has both.
+    for (sEntry& entry : mRows)
+        if (entry.mBound && entry.mRow.mPerChannel)
+            Unlink(entry);
+    mChannel = channel;
+    for (size_t i = 0; i < mRows.size(); ++i)
+        if (mRows[i].mBound && mRows[i].mRow.mPerChannel)
+            Link(mRows[i], int(i), mChannel);
+}
+
+void cBindingTable::Release()
+{
+    if (!mBound)
+        return;
+    // A driver's links go with its object, which tells every linked object as it is deleted; a
+    // removal queued for it would leave the system builder looking for an object that is gone.
+    // The form's own objects stay, so their links are removed.
+    for (sEntry& entry : mRows)
+        if (entry.mBound && entry.mRow.mKind == eBindingKind::OBJECT)
+            Unlink(entry);
+    {
+        // The syscall thread reads the controls through the drivers: none may go while it does.
+        cMessagesPollLocker lock;
+        for (sEntry& entry : mRows) {
+            QObject* wrapper = entry.mWrapper.data();
+            // A range row shares its wrapper with the row before it; the first deletion clears both.
+            delete wrapper;
+            entry.mWrapper = nullptr;
+            entry.mBound = false;
+            entry.mLinked = false;
+        }
+    }
+    mBound = false;
+    mChannel = -1;
+}

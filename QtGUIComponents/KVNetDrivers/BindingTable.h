@@ -1,0 +1,174 @@
+#pragma once
+
+#include "KVNet/Core/KVTypes.h"
+#include "KVNet/Core/ParameterLinkingCommand.h"
+#include "QRVQtGUIComponents/ControlData.h"
+#include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
+#include "QtGUIComponents/Widgets/UserControl.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <vector>
+
+class cExternalControllerManagerBase;
+class cKVCCFormat;
+class cNonLinearLookup;
+struct sRepresentedData;
+
+// What a row makes for its control.
+enum class eBindingKind : UBYTE
+{
+    VALUE,            // cUserControlDriverWrapper, absolute (LINEAR)
+    DELTA,            // cUserControlDriverWrapper, by deltas
+    DELAYED_DELTA,    // cUserControlDriverWrapper, delayed deltas
+    LAW,              // cUserControlDriverWrapper over a law (NON_LINEAR)
+    SWITCH,           // cSwitchControlDriverWrapper
+    LIST,             // cListboxControlDriverWrapper
+    REPRESENTED_DATA, // cUserControlDataRepresenter
+    METER,            // cMeterWidgetDriverWrapper
+    OBJECT,           // no driver: a net object the form already has, named in full by the row
+};
+
+// Which way a row's link runs, seen from the form.
+enum class eLinkDirection : UBYTE
+{
+    TO,    // the form's value goes to the remote parameter
+    FROM,  // the remote parameter's value comes to the form
+    BOTH,  // from the remote parameter, and back
+    RANGE, // the remote parameter sets the controller's range (0x1002)
+};
+
+// One control of a form and its link. Rows are plain data, written as a table in the form.
+struct sBindingRow
+{
+    // The control, or its object name under the form given to Bind; the name also names the row
+    // in traces.
+    QObject* mControl = nullptr;
+    const char* mControlName = nullptr;
+    eBindingKind mKind = eBindingKind::VALUE;
+    // The driver's net object, before the screen's prefix; an OBJECT row's object in full.
+    const char* mObjectName = nullptr;
+    // The remote object's path; may hold one integer conversion, which takes the channel (or
+    // band) number: the channel index plus one. Null: the row makes its driver and no link.
+    const char* mRemotePathFormat = nullptr;
+    // The remote parameter at channel index 0, and how far it moves per channel.
+    UWORD mParameter = PARAMETER_BASE;
+    UWORD mStride = 0;
+    eLinkDirection mDirection = eLinkDirection::BOTH;
+    UBYTE mSync = 1;
+    // Continuous kinds: the value format, range and level type; LAW takes mLaw.
+    const cKVCCFormat* mFormat = nullptr;
+    UWORD mLower = 0;
+    UWORD mUpper = 0xFFFF;
+    bool mLevelType = false;
+    const cNonLinearLookup* mLaw = nullptr;
+    // REPRESENTED_DATA: the table of entries, the controller type and scale.
+    const sRepresentedData* mData = nullptr;
+    cUserControl::eContinuousControllerType mDataControllerType = cUserControl::DELTA;
+    bool mOffsetScale = false;
+    // LIST: switch or delta backed.
+    cListboxControlDriverWrapper::eListboxType mListType = cListboxControlDriverWrapper::SWITCH_BACKED;
+    // OBJECT: the parameter of the form's own object at the near end.
+    UWORD mObjectParameter = PARAMETER_BASE;
+    // The link follows the channel: Relink moves it. Otherwise it is made once at Bind.
+    bool mPerChannel = true;
+};
+
+// The bindings of one form: from a table of rows, one call builds every row's driver wrapper
+// and links it; a channel (or band) change moves the links that follow the channel, the old ones
+// removed before the new ones are asked for; one call, or the table's destruction, deletes the
+// drivers under the messages-poll lock. A row that cannot bind (no control, a duplicate, a remote
+// object missing or without the parameter, a path too long for the link command) is refused
+// with a trace naming the form and the row, and the rest bind. GUI thread only; a relink only
+// queues link commands, so it never waits for the system builder.
+class cBindingTable
+{
+public:
+    // Where OBJECT rows' link commands go: CreateAssignmentsUtility, or a queue of the caller's
+    // with the same arguments.
+    using tLinkFunction = void (*)(const char* sourcePath, UWORD sourceParam, const char* destinationPath,
+                                   UWORD destinationParam, bool bidirectional, UBYTE remove, UBYTE sync);
+
+    // formName names the form in traces; screen gives the drivers' prefix.
+    cBindingTable(const char* formName, eTouchScreenType screen, cExternalControllerManagerBase* manager = nullptr);
+    ~cBindingTable();
+
+    cBindingTable(const cBindingTable&) = delete;
+    cBindingTable& operator=(const cBindingTable&) = delete;
+
+    // Before Bind; rows added later are refused.
+    void AddRows(const sBindingRow* rows, int count);
+    template <size_t N>
+    void AddRows(const sBindingRow (&rows)[N])
+    {
+        AddRows(rows, int(N));
+    }
+    void AddRow(const sBindingRow& row) { AddRows(&row, 1); }
+
+    // Remote objects are looked up before a row binds, when they live in this process; a table
+    // whose remote side may come later (another unit, a delayed start-up) turns it off.
+    void SetCheckRemoteObjects(bool check) { mCheckRemoteObjects = check; }
+    void SetLinkFunction(tLinkFunction function);
+
+    // Builds and links every row at the channel index (negative: no channel yet, so only the
+    // links that do not follow it); returns how many rows bound. Once: a second call is traced
+    // and binds nothing.
+    int Bind(QObject* form, int channel = -1);
+    // Removes the links of the old channel, then makes those of the new one (negative: none).
+    void Relink(int channel);
+    // Removes the links of the form's own objects, then deletes the drivers, whose links go with
+    // them, under the messages-poll lock. Bind may be called again afterwards.
+    void Release();
+
+    bool IsBound() const { return mBound; }
+    int GetChannel() const { return mChannel; }
+    int GetRowCount() const { return int(mRows.size()); }
+    // Whether the row of that index bound; its wrapper (null for OBJECT rows and refused ones).
+    bool IsRowBound(int row) const;
+    QObject* GetWrapper(int row) const;
+    template <typename tWrapper>
+    tWrapper* Wrapper(int row) const
+    {
+        return qobject_cast<tWrapper*>(GetWrapper(row));
+    }
+
+private:
+    struct sEntry
+    {
+        sBindingRow mRow;
+        char mObjectName[sScreenObjectName::kSize] = {};
+        // The table keeps its own copy, so a form may build the format at run time.
+        char mPathFormat[sParameterLinkingCommand::kPathSize] = {};
+        // The control found for the row; kept, as its driver renames it after its object.
+        QPointer<QObject> mControl;
+        QPointer<QObject> mWrapper;
+        bool mFormatTooLong = false;
+        bool mBound = false;
+        bool mLinked = false;
+        // The remote path of the link now made.
+        char mLinkedPath[sParameterLinkingCommand::kPathSize] = {};
+        UWORD mLinkedParameter = 0;
+    };
+
+    void FindControl(sEntry& entry, QObject* form) const;
+    bool Accept(sEntry& entry, int index);
+    bool IsDuplicate(const sEntry& entry, int index) const;
+    bool MakeWrapper(sEntry& entry, int index);
+    // The remote path and parameter at a channel; false (traced) when the path does not fit.
+    bool Format(const sEntry& entry, int index, int channel, char* path, UWORD& parameter) const;
+    bool CheckRemoteObject(const sEntry& entry, int index, const char* path, UWORD parameter, bool wait) const;
+    void Link(sEntry& entry, int index, int channel);
+    void Unlink(sEntry& entry);
+    void Command(sEntry& entry, const char* path, UWORD parameter, UBYTE remove);
+    const char* RowName(const sEntry& entry) const;
+
+    const char* mFormName;
+    eTouchScreenType mScreen;
+    cExternalControllerManagerBase* mManager;
+    tLinkFunction mLinkFunction;
+    bool mCheckRemoteObjects = true;
+    bool mBound = false;
+    int mChannel = -1;
+    std::vector<sEntry> mRows;
+};
