@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "TouchScreen/Core/Clients/ProcessingOrderingNetObject.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 
@@ -23,6 +24,7 @@ cProcessingForm::cProcessingForm(const cControlData& controlData, QWidget* paren
 {
 }
 
+// Its links go before the order object, a Qt child of the form, is deleted.
 cProcessingForm::~cProcessingForm() = default;
 
 void cProcessingForm::ShowActiveTab()
@@ -46,25 +48,27 @@ void cProcessingForm::BuildSetupMenu()
                                  InputSelectPath(input).c_str(), PARAMETER_BASE, false, 0, 0);
     connect(mOrdering, &cProcessingOrderingNetObject::PEQCompOrderingChanged, this,
             &cProcessingForm::PEQCompOrderingChangedBackend);
-}
 
-void cProcessingForm::LinkSelectedInput(UBYTE input, UBYTE remove)
-{
-    CreateAssignmentsUtility(InputSelectPath(input).c_str(), PARAMETER_BASE, mOrdering->GetName(),
-                             cProcessingOrderingNetObject::kChannelOrderParam, true, remove, 1);
+    // Both ways and synchronised: the input's order is shown as soon as it is selected.
+    const std::string selectPath = RackObjectPath(cProcessingOrderingNetObject::kRackSelectNameFormat);
+    sBindingRow row;
+    row.mControlName = "Selected Input Order";
+    row.mKind = eBindingKind::OBJECT;
+    row.mObjectName = mOrdering->GetName();
+    row.mObjectParameter = cProcessingOrderingNetObject::kChannelOrderParam;
+    row.mRemotePathFormat = selectPath.c_str();
+    row.mDirection = eLinkDirection::BOTH;
+    mSelectedInputLink = std::make_unique<cBindingTable>("Processing", TOUCH_SCREEN_NONE);
+    mSelectedInputLink->AddRow(row);
+    mSelectedInputLink->Bind(this);
 }
 
 void cProcessingForm::SelectedChannelChanged(const sChannelStripKey& key)
 {
-    if (mOrdering == nullptr)
+    if (mSelectedInputLink == nullptr)
         return;
-    if (mInputLinked)
-        LinkSelectedInput(mLinkedInput, 255);
-    mInputLinked = key.mChannelStripType == CST_INPUT && key.mChannelStripTypeNumber < kNumberOfInputs;
-    if (!mInputLinked)
-        return;
-    mLinkedInput = key.mChannelStripTypeNumber;
-    LinkSelectedInput(mLinkedInput, 0);
+    const bool input = key.mChannelStripType == CST_INPUT && key.mChannelStripTypeNumber < kNumberOfInputs;
+    mSelectedInputLink->Relink(input ? int(key.mChannelStripTypeNumber) : -1);
 }
 
 void cProcessingForm::ChannelOrderButtonPressed(bool peqComp)

@@ -3,6 +3,9 @@
 #include "QRVCommon/ChannelStripKey.h"
 #include "TouchScreen/Forms/Placeholder/PlaceholderForm.h"
 
+#include <memory>
+
+class cBindingTable;
 class cProcessingOrderingNetObject;
 
 // The processing form as the menus show it until the form itself is built, with its set-up
@@ -41,11 +44,9 @@ public Q_SLOTS:
     void PEQCompOrderingChangedBackend(bool peqComp);
 
 private:
-    void LinkSelectedInput(UBYTE input, UBYTE remove);
-
     int mShowActiveTabCount = 0;
     cProcessingOrderingNetObject* mOrdering = nullptr;
+    // The order object's link to the selected input's select object, moved with the selection.
+    std::unique_ptr<cBindingTable> mSelectedInputLink;
     bool mPEQCompShown = true;
-    bool mInputLinked = false;
-    UBYTE mLinkedInput = 0;
 };
