@@ -442,46 +442,6 @@ void cQmlAssignmentsUtility::createControlSurfaceViewSwitchLink(int SwitchNumber
     LinkSwitch(SurfaceName("Control Surface View %02d Switch", SwitchNumber), qmlControlSurfaceViewSwitchName(SwitchNumber));
 }
 
-QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMuteSwitchName(int ChannelNumber) const
-{
-    return QmlName("Editor Qml Control Surface Channel %1 Mute Switch", ChannelNumber);
-}
-
-void cQmlAssignmentsUtility::createControlSurfaceChannelMuteSwitchLink(int ChannelNumber) const
-{
-    LinkSwitch(SurfaceName("Control Surface Channel %02d Mute Switch", ChannelNumber), qmlControlSurfaceChannelMuteSwitchName(ChannelNumber));
-}
-
-QString cQmlAssignmentsUtility::qmlControlSurfaceChannelSelectSwitchName(int ChannelNumber) const
-{
-    return QmlName("Editor Qml Control Surface Channel %1 Select Switch", ChannelNumber);
-}
-
-void cQmlAssignmentsUtility::createControlSurfaceChannelSelectSwitchLink(int ChannelNumber) const
-{
-    LinkSwitch(SurfaceName("Control Surface Channel %02d Select Switch", ChannelNumber), qmlControlSurfaceChannelSelectSwitchName(ChannelNumber));
-}
-
-QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMixSwitchName(int ChannelNumber) const
-{
-    return QmlName("Editor Qml Control Surface Channel %1 Mix Switch", ChannelNumber);
-}
-
-void cQmlAssignmentsUtility::createControlSurfaceChannelMixSwitchLink(int ChannelNumber) const
-{
-    LinkSwitch(SurfaceName("Control Surface Channel %02d Mix Switch", ChannelNumber), qmlControlSurfaceChannelMixSwitchName(ChannelNumber));
-}
-
-QString cQmlAssignmentsUtility::qmlControlSurfaceChannelPAFLSwitchName(int ChannelNumber) const
-{
-    return QmlName("Editor Qml Control Surface Channel %1 PAFL Switch", ChannelNumber);
-}
-
-void cQmlAssignmentsUtility::createControlSurfaceChannelPAFLSwitchLink(int ChannelNumber) const
-{
-    LinkSwitch(SurfaceName("Control Surface Channel %02d PAFL Switch", ChannelNumber), qmlControlSurfaceChannelPAFLSwitchName(ChannelNumber));
-}
-
 QString cQmlAssignmentsUtility::qmlControlSurfaceFaderBankLayerSwitchName(int BankNumber, int LayerNumber) const
 {
     return QmlName("Editor Qml Control Surface Fader Bank %1 Layer %2 Switch", BankNumber, LayerNumber);
@@ -722,16 +682,6 @@ void cQmlAssignmentsUtility::createControlSurfaceRoutingLEDLink(const QString& P
     LinkLED("Control Surface Routing LED", qmlControlSurfaceRoutingLEDName(PostFix));
 }
 
-QString cQmlAssignmentsUtility::qmlControlSurfaceChannelDCAMuteLEDName(int ChannelNumber) const
-{
-    return QmlName("Editor Qml Control Surface Channel %1 DCA Mute LED", ChannelNumber);
-}
-
-void cQmlAssignmentsUtility::createControlSurfaceChannelDCAMuteLEDLink(int ChannelNumber) const
-{
-    LinkLED(SurfaceName("Control Surface Channel %02d DCA Mute LED", ChannelNumber), qmlControlSurfaceChannelDCAMuteLEDName(ChannelNumber));
-}
-
 QString cQmlAssignmentsUtility::qmlControlSurfaceFaderBankLayerPeakLEDName(int BankNumber, int LayerNumber) const
 {
     return QmlName("Editor Qml Control Surface Fader Bank %1 Layer %2 Peak LED", BankNumber, LayerNumber);
@@ -820,26 +770,6 @@ QString cQmlAssignmentsUtility::qmlControlSurfacePEQHFGainRotaryName() const
 void cQmlAssignmentsUtility::createControlSurfacePEQHFGainRotaryLink() const
 {
     LinkController("Control Surface PEQ HF Gain Rotary", qmlControlSurfacePEQHFGainRotaryName());
-}
-
-QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMotorFaderName(int ChannelNumber) const
-{
-    return QmlName("Editor Qml Control Surface Motor Fader %1", ChannelNumber);
-}
-
-void cQmlAssignmentsUtility::createControlSurfaceChannelMotorFaderLink(int ChannelNumber) const
-{
-    LinkController(SurfaceName("Control Surface Motor Fader %02d", ChannelNumber), qmlControlSurfaceChannelMotorFaderName(ChannelNumber));
-}
-
-QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMeterName(int ChannelNumber) const
-{
-    return QmlName("Editor Qml Control Surface Channel Meter %1", ChannelNumber);
-}
-
-void cQmlAssignmentsUtility::createControlSurfaceChannelMeterLink(int ChannelNumber) const
-{
-    LinkMeter(SurfaceName("Control Surface Channel Meter %02d", ChannelNumber), qmlControlSurfaceChannelMeterName(ChannelNumber), 0x1001);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSpillActiveSwitchName() const
@@ -1012,46 +942,6 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelDisplaySelectSwitchLink(
     LinkSwitch(SurfaceName("Control Surface Channel %02d Select Switch", ChannelNumber), qmlControlSurfaceChannelDisplaySelectSwitchName(ChannelNumber));
 }
 
-QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMixLEDName(int ChannelNumber) const
-{
-    return QmlName("Editor Qml Control Surface Channel %1 Mix LED", ChannelNumber);
-}
-
-void cQmlAssignmentsUtility::createControlSurfaceChannelMixLEDLink(int ChannelNumber) const
-{
-    LinkLED(SurfaceName("Control Surface Channel %02d Mix Switch LED", ChannelNumber), qmlControlSurfaceChannelMixLEDName(ChannelNumber));
-}
-
-QString cQmlAssignmentsUtility::qmlControlSurfaceChannelRotaryLEDName(int ChannelNumber) const
-{
-    return QmlName("Editor Qml Control Surface %1 Rotary LED", ChannelNumber);
-}
-
-void cQmlAssignmentsUtility::createControlSurfaceChannelRotaryLEDLink(int ChannelNumber) const
-{
-    LinkLED(SurfaceName("Control Surface Channel %02d Rotary LED", ChannelNumber), qmlControlSurfaceChannelRotaryLEDName(ChannelNumber));
-}
-
-QString cQmlAssignmentsUtility::qmlControlSurfaceChannelGateActiveLEDName(int ChannelNumber) const
-{
-    return QmlName("Editor Qml Control Surface Channel Gate Active LED %1", ChannelNumber);
-}
-
-void cQmlAssignmentsUtility::createControlSurfaceChannelGateActiveLEDLink(int ChannelNumber) const
-{
-    LinkLED(SurfaceName("Control Surface Channel %02d Gate Active", ChannelNumber), qmlControlSurfaceChannelGateActiveLEDName(ChannelNumber));
-}
-
-QString cQmlAssignmentsUtility::qmlControlSurfaceChannelGRMeterName(int ChannelNumber) const
-{
-    return QmlName("Editor Qml Control Surface Channel GR Meter %1", ChannelNumber);
-}
-
-void cQmlAssignmentsUtility::createControlSurfaceChannelGRMeterLink(int ChannelNumber) const
-{
-    LinkMeter(SurfaceName("Control Surface GR Meter %02d", ChannelNumber), qmlControlSurfaceChannelGRMeterName(ChannelNumber), 0x1000);
-}
-
 QString cQmlAssignmentsUtility::qmlControlSurfaceEncoderFunctionSwitchName(int SwitchNumber) const
 {
     return QmlName("Editor Qml Control Surface Endcoder Function %1 Switch", SwitchNumber);
@@ -1110,11 +1000,6 @@ QString cQmlAssignmentsUtility::qmlProcessingFaderBankLayerSwitchName(int BankNu
 void cQmlAssignmentsUtility::createProcessingFaderBankLayerSwitchLink(int BankNumber, int LayerNumber) const
 {
     LinkSwitch(SurfaceName("Control Surface Fader Bank %02d Layer %02d Switch", BankNumber, LayerNumber), qmlProcessingFaderBankLayerSwitchName(BankNumber, LayerNumber));
-}
-
-QString cQmlAssignmentsUtility::qmlControlSurfaceChannelPadSwitchName(int StripNumber) const
-{
-    return QmlName("Editor Qml Channel %1 Pad Switch", StripNumber);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQLFFreqRotaryName() const
@@ -1315,116 +1200,6 @@ QString cQmlAssignmentsUtility::qmlControlSurfacePEQHFGainRotaryLEDName() const
 void cQmlAssignmentsUtility::createControlSurfacePEQHFGainRotaryLEDLink() const
 {
     LinkLED("Control Surface HF Gain Rotary LED", qmlControlSurfacePEQHFGainRotaryLEDName());
-}
-
-QString cQmlAssignmentsUtility::qmlControlSurfaceChannelPrePostSwitchName(int BankNumber, int StripIndexInBank) const
-{
-    return QmlName("Editor Qml Control Surface Bank %1 Channel %2 PrePost Switch", BankNumber, StripIndexInBank);
-}
-
-void cQmlAssignmentsUtility::createControlSurfaceChannelPrePostSwitchLink(int BankNumber, int StripIndexInBank) const
-{
-    LinkBankPress(BankNumber, 0x1329 + StripIndexInBank, qmlControlSurfaceChannelPrePostSwitchName(BankNumber, StripIndexInBank));
-}
-
-QString cQmlAssignmentsUtility::qmlControlSurfaceChannelPrePostLEDName(int BankNumber, int StripIndexInBank) const
-{
-    return QmlName("Editor Qml Control Surface Bank %1 Channel %2 PrePost LED", BankNumber, StripIndexInBank);
-}
-
-void cQmlAssignmentsUtility::createControlSurfaceChannelPrePostLEDLink(int BankNumber, int StripIndexInBank) const
-{
-    LinkBankIndicator(BankNumber, 0x134D + StripIndexInBank, qmlControlSurfaceChannelPrePostLEDName(BankNumber, StripIndexInBank));
-}
-
-QString cQmlAssignmentsUtility::qmlControlSurfaceChannelPrePostModeName(int BankNumber, int StripIndexInBank) const
-{
-    return QmlName("Editor Qml Control Surface Bank %1 Channel %2 PrePost Mode", BankNumber, StripIndexInBank);
-}
-
-void cQmlAssignmentsUtility::createControlSurfaceChannelPrePostModeLink(int BankNumber, int StripIndexInBank) const
-{
-    LinkBankIndicator(BankNumber, 0x1371 + StripIndexInBank, qmlControlSurfaceChannelPrePostModeName(BankNumber, StripIndexInBank));
-}
-
-QString cQmlAssignmentsUtility::qmlControlSurfaceChannelOnSwitchName(int BankNumber, int StripIndexInBank) const
-{
-    return QmlName("Editor Qml Control Surface Bank %1 Channel %2 On Switch", BankNumber, StripIndexInBank);
-}
-
-void cQmlAssignmentsUtility::createControlSurfaceChannelOnSwitchLink(int BankNumber, int StripIndexInBank) const
-{
-    LinkBankPress(BankNumber, 0x1395 + StripIndexInBank, qmlControlSurfaceChannelOnSwitchName(BankNumber, StripIndexInBank));
-}
-
-QString cQmlAssignmentsUtility::qmlControlSurfaceChannelOnLEDName(int BankNumber, int StripIndexInBank) const
-{
-    return QmlName("Editor Qml Control Surface Bank %1 Channel %2 On LED", BankNumber, StripIndexInBank);
-}
-
-void cQmlAssignmentsUtility::createControlSurfaceChannelOnLEDLink(int BankNumber, int StripIndexInBank) const
-{
-    LinkBankIndicator(BankNumber, 0x13B9 + StripIndexInBank, qmlControlSurfaceChannelOnLEDName(BankNumber, StripIndexInBank));
-}
-
-QString cQmlAssignmentsUtility::qmlControlSurfaceChannelOnModeName(int BankNumber, int StripIndexInBank) const
-{
-    return QmlName("Editor Qml Control Surface Bank %1 Channel %2 On Mode", BankNumber, StripIndexInBank);
-}
-
-void cQmlAssignmentsUtility::createControlSurfaceChannelOnModeLink(int BankNumber, int StripIndexInBank) const
-{
-    LinkBankIndicator(BankNumber, 0x13DD + StripIndexInBank, qmlControlSurfaceChannelOnModeName(BankNumber, StripIndexInBank));
-}
-
-QString cQmlAssignmentsUtility::qmlControlSurfaceChannelNameName(int BankNumber, int StripIndexInBank) const
-{
-    return QmlName("Editor Qml Control Surface Bank %1 Channel %2 Channel Name", BankNumber, StripIndexInBank);
-}
-
-void cQmlAssignmentsUtility::createControlSurfaceChannelNameLink(int BankNumber, int StripIndexInBank) const
-{
-    LinkBankDisplay(BankNumber, 0x14D2 + StripIndexInBank, qmlControlSurfaceChannelNameName(BankNumber, StripIndexInBank));
-}
-
-QString cQmlAssignmentsUtility::qmlControlSurfaceChannelTop1TextName(int BankNumber, int StripIndexInBank) const
-{
-    return QmlName("Editor Qml Control Surface Bank %1 Channel %2 Top1 Text", BankNumber, StripIndexInBank);
-}
-
-void cQmlAssignmentsUtility::createControlSurfaceChannelTop1TextLink(int BankNumber, int StripIndexInBank) const
-{
-    LinkBankDisplay(BankNumber, 0x14F6 + StripIndexInBank, qmlControlSurfaceChannelTop1TextName(BankNumber, StripIndexInBank));
-}
-
-QString cQmlAssignmentsUtility::qmlControlSurfaceChannelColorName(int BankNumber, int StripIndexInBank) const
-{
-    return QmlName("Editor Qml Control Surface Bank %1 Channel %2 Channel Color", BankNumber, StripIndexInBank);
-}
-
-void cQmlAssignmentsUtility::createControlSurfaceChannelColorLink(int BankNumber, int StripIndexInBank) const
-{
-    LinkBankDisplay(BankNumber, 0x151A + StripIndexInBank, qmlControlSurfaceChannelColorName(BankNumber, StripIndexInBank));
-}
-
-QString cQmlAssignmentsUtility::qmlControlSurfaceChannePeakLEDName(int BankNumber, int StripIndexInBank) const
-{
-    return QmlName("Editor Qml Control Surface Bank %1 Channel %2 Channel Peak", BankNumber, StripIndexInBank);
-}
-
-void cQmlAssignmentsUtility::createControlSurfaceChannelPeakLEDLink(int BankNumber, int StripIndexInBank) const
-{
-    LinkBankDisplay(BankNumber, 0x1568 + StripIndexInBank, qmlControlSurfaceChannePeakLEDName(BankNumber, StripIndexInBank));
-}
-
-QString cQmlAssignmentsUtility::qmlControlSurfaceChannelRotaryTypeName(int BankNumber, int StripIndexInBank) const
-{
-    return QmlName("Editor Qml Control Surface Channel Rotary Type Bank %1 Strip %2", BankNumber, StripIndexInBank);
-}
-
-void cQmlAssignmentsUtility::createControlSurfaceChannelRotaryTypeLink(int BankNumber, int StripIndexInBank) const
-{
-    LinkBankIndicator(BankNumber, 0x15B1 + StripIndexInBank, qmlControlSurfaceChannelRotaryTypeName(BankNumber, StripIndexInBank));
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceProcessingSoftUpperRotaryName(int RotaryNumber) const

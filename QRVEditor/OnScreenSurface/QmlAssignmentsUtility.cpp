@@ -66,7 +66,9 @@ bool FitsPathField(const char* path)
     return false;
 }
 
-const char* BankSwitcherName(int bankNumber)
+} // namespace
+
+const char* cQmlAssignmentsUtility::BankSwitcherName(int bankNumber)
 {
     switch (bankNumber) {
     case 2:
@@ -77,8 +79,6 @@ const char* BankSwitcherName(int bankNumber)
         return "Channel Left Bank Switcher";
     }
 }
-
-} // namespace
 
 cQmlAssignmentsUtility::cQmlAssignmentsUtility(QObject* parent)
     : QObject(parent)

@@ -10,6 +10,7 @@
 
 class QJSEngine;
 class QQmlEngine;
+struct sBindingRow;
 struct sParameterLinkingCommand;
 
 // Names the net objects of the on-screen surface's QML drivers and asks for their links to the
@@ -70,6 +71,47 @@ public:
                                              bool qmlIsSource) const;
     void CreateSurfaceBankSwitcherLEDLink(int bankNumber, UWORD bankSwitcherParam, const char* qmlName) const;
     void CreateSurfaceBankSwitcherModeLink(int bankNumber, UWORD bankSwitcherParam, const char* qmlName) const;
+
+    // The controls of a channel strip, in the order the strip makes them; each is one row of the
+    // strip's table, giving its QML name and how it meets the surface's object. The pad switch
+    // has a name only: the strip links it to its channel's preamp.
+    enum eStripControl : int
+    {
+        STRIP_PRE_POST_SWITCH,
+        STRIP_PRE_POST_LED,
+        STRIP_PRE_POST_MODE,
+        STRIP_ON_SWITCH,
+        STRIP_ON_LED,
+        STRIP_ON_MODE,
+        STRIP_ROTARY_LED,
+        STRIP_MUTE_SWITCH,
+        STRIP_DCA_MUTE_LED,
+        STRIP_SELECT_SWITCH,
+        STRIP_MIX_SWITCH,
+        STRIP_MIX_LED,
+        STRIP_PAFL_SWITCH,
+        STRIP_NAME,
+        STRIP_COLOUR,
+        STRIP_TOP1_TEXT,
+        STRIP_MOTOR_FADER,
+        STRIP_METER,
+        STRIP_GR_METER,
+        STRIP_GATE_ACTIVE_LED,
+        STRIP_PEAK_LED,
+        STRIP_ROTARY_TYPE,
+        STRIP_PAD_SWITCH,
+        STRIP_CONTROL_COUNT,
+    };
+    // A fader's range and value are the most links one control has.
+    static constexpr int kMaximumStripLinkRows = 2;
+    // A bank's controls are numbered by the bank number and the index in the bank, the others
+    // by the surface strip number.
+    static QString StripControlName(eStripControl control, int bankNumber, int indexInBank, int stripNumber);
+    // The binding rows joining the control's QML object (named qmlName, which must outlive the
+    // rows) to the surface's; paths keeps the remote paths the rows point at. Returns how many.
+    static int StripControlLinkRows(eStripControl control, const char* qmlName, int bankNumber, int indexInBank,
+                                    int stripNumber, sBindingRow (&rows)[kMaximumStripLinkRows],
+                                    QByteArray (&paths)[kMaximumStripLinkRows]);
 
     // Empty, or the surface's host name and "/".
     static QByteArray SurfacePrefix();
@@ -409,6 +451,10 @@ private:
     static QString QmlName(const char* text, int first, int second);
     static QByteArray SurfaceName(const char* format, int first);
     static QByteArray SurfaceName(const char* format, int first, int second);
+    // Names the strip control and hands its links to the queue at once.
+    static void LinkStripControl(eStripControl control, int bankNumber, int indexInBank, int stripNumber);
+    static const char* BankSwitcherName(int bankNumber);
+
     // The child part of a two-function or multi-function rotary: "%s - Child %02d".
     static QByteArray ChildName(const QByteArray& rotaryName, int child);
 

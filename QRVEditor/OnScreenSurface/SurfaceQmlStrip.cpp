@@ -7,6 +7,11 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVEditor/OnScreenSurface/QmlAssignmentsUtility.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBackEnd.h"
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+
+#include <QByteArray>
+
+#include <iterator>
 
 namespace {
 
@@ -38,17 +43,6 @@ std::unique_ptr<cQtSignalSlotSwitchDriver> MakeSwitch()
 std::unique_ptr<cQtSignalSlotContinuousControllerDriver> MakeController()
 {
     return std::make_unique<cQtSignalSlotContinuousControllerDriver>(nullptr, 0, 0xFFFF, false, kReadDivider);
-}
-
-void Name(cQtSignalSlotSwitchDriver& driver, const QString& name)
-{
-    driver.setNetObjectName(name, true);
-}
-
-template <typename tDriver>
-void Name(tDriver& driver, const QString& name)
-{
-    driver.setNetObjectName(name);
 }
 
 } // namespace
@@ -96,6 +90,7 @@ cSurfaceQmlStrip::cSurfaceQmlStrip(int stripNumber, int bankNumber, int indexInB
 cSurfaceQmlStrip::~cSurfaceQmlStrip()
 {
     cMessagesPollLocker lock;
+    mLinks.reset();
     mRotaryList->clear();
     mPrePostSwitch.reset();
     mPrePostLED.reset();
@@ -126,65 +121,67 @@ cSurfaceQmlStrip::~cSurfaceQmlStrip()
 
 void cSurfaceQmlStrip::NameAndLinkDrivers()
 {
-    const cQmlAssignmentsUtility& u = *cQmlAssignmentsUtility::GetInstance();
-    const int bank = mBankNumber;
-    const int index = mIndexInBank;
-    const int strip = mStripNumber;
+    using cUtility = cQmlAssignmentsUtility;
+    const struct
+    {
+        QObject* mDriver;
+        cUtility::eStripControl mControl;
+    } drivers[] = {
+        {mPrePostSwitch.get(), cUtility::STRIP_PRE_POST_SWITCH},
+        {mPrePostLED.get(), cUtility::STRIP_PRE_POST_LED},
+        {mPrePostMode.get(), cUtility::STRIP_PRE_POST_MODE},
+        {mOnSwitch.get(), cUtility::STRIP_ON_SWITCH},
+        {mOnLED.get(), cUtility::STRIP_ON_LED},
+        {mOnMode.get(), cUtility::STRIP_ON_MODE},
+        {mRotaryLED.get(), cUtility::STRIP_ROTARY_LED},
+        {mMute.get(), cUtility::STRIP_MUTE_SWITCH},
+        {mDCAMuteLED.get(), cUtility::STRIP_DCA_MUTE_LED},
+        {mSelect.get(), cUtility::STRIP_SELECT_SWITCH},
+        {mMix.get(), cUtility::STRIP_MIX_SWITCH},
+        {mMixLED.get(), cUtility::STRIP_MIX_LED},
+        {mPAFL.get(), cUtility::STRIP_PAFL_SWITCH},
+        {mName.get(), cUtility::STRIP_NAME},
+        {mColour.get(), cUtility::STRIP_COLOUR},
+        {mTopText.get(), cUtility::STRIP_TOP1_TEXT},
+        {mFader.get(), cUtility::STRIP_MOTOR_FADER},
+        {mMeter.get(), cUtility::STRIP_METER},
+        {mGRMeter.get(), cUtility::STRIP_GR_METER},
+        {mGateActiveLED.get(), cUtility::STRIP_GATE_ACTIVE_LED},
+        {mPeakLED.get(), cUtility::STRIP_PEAK_LED},
+        {mRotaryType.get(), cUtility::STRIP_ROTARY_TYPE},
+        // Linked to the preamp of the channel the strip shows, once the strip knows its channel.
+        {mPad.get(), cUtility::STRIP_PAD_SWITCH},
+    };
+    // The links go through the assignments utility's queue, which holds them until the whole
+    // surface exists; the surface's objects may be on another unit, so none is looked up here.
+    mLinks = std::make_unique<cBindingTable>("Surface QML Strip", TOUCH_SCREEN_NONE);
+    mLinks->SetLinkFunction(&cUtility::CreateDelayedAssignment);
+    mLinks->SetCheckRemoteObjects(false);
+    // The drivers go with the strip, and their links with them.
+    mLinks->SetUnlinkObjectsOnRelease(false);
+    // Kept until the table has bound, as its rows point at them.
+    QByteArray names[std::size(drivers)];
+    QByteArray paths[std::size(drivers)][cUtility::kMaximumStripLinkRows];
+    for (size_t i = 0; i < std::size(drivers); ++i) {
+        const QString name = cUtility::StripControlName(drivers[i].mControl, mBankNumber, mIndexInBank, mStripNumber);
+        drivers[i].mDriver->setProperty("netObjectName", name);
+        names[i] = name.toLocal8Bit();
+        sBindingRow rows[cUtility::kMaximumStripLinkRows];
+        const int count = cUtility::StripControlLinkRows(drivers[i].mControl, names[i].constData(), mBankNumber,
+                                                         mIndexInBank, mStripNumber, rows, paths[i]);
+        mLinks->AddRows(rows, count);
+    }
+    mLinks->Bind(this);
 
-    Name(*mPrePostSwitch, u.qmlControlSurfaceChannelPrePostSwitchName(bank, index));
-    u.createControlSurfaceChannelPrePostSwitchLink(bank, index);
-    Name(*mPrePostLED, u.qmlControlSurfaceChannelPrePostLEDName(bank, index));
-    u.createControlSurfaceChannelPrePostLEDLink(bank, index);
-    Name(*mPrePostMode, u.qmlControlSurfaceChannelPrePostModeName(bank, index));
-    u.createControlSurfaceChannelPrePostModeLink(bank, index);
-    Name(*mOnSwitch, u.qmlControlSurfaceChannelOnSwitchName(bank, index));
-    u.createControlSurfaceChannelOnSwitchLink(bank, index);
-    Name(*mOnLED, u.qmlControlSurfaceChannelOnLEDName(bank, index));
-    u.createControlSurfaceChannelOnLEDLink(bank, index);
-    Name(*mOnMode, u.qmlControlSurfaceChannelOnModeName(bank, index));
-    u.createControlSurfaceChannelOnModeLink(bank, index);
+    const cUtility& u = *cUtility::GetInstance();
     for (int i = 0; i < kNumberOfRotaryFunctions; ++i) {
         cQtSignalSlotContinuousControllerDriver& rotary = *mRotaries[size_t(i)];
-        Name(rotary, u.qmlControlSurfaceChannelRotaryName(i + 1, strip));
-        u.createControlSurfaceChannelRotaryLink(i + 1, strip);
+        rotary.setNetObjectName(u.qmlControlSurfaceChannelRotaryName(i + 1, mStripNumber));
+        u.createControlSurfaceChannelRotaryLink(i + 1, mStripNumber);
         connect(&rotary, qOverload<float>(&cQtSignalSlotContinuousControllerDriver::ValueChanged), this,
                 [this, i] { RotaryDriverValueChanged(i); });
         mRotaryList->append(&rotary);
     }
-    Name(*mRotaryLED, u.qmlControlSurfaceChannelRotaryLEDName(strip));
-    u.createControlSurfaceChannelRotaryLEDLink(strip);
-    Name(*mMute, u.qmlControlSurfaceChannelMuteSwitchName(strip));
-    u.createControlSurfaceChannelMuteSwitchLink(strip);
-    Name(*mDCAMuteLED, u.qmlControlSurfaceChannelDCAMuteLEDName(strip));
-    u.createControlSurfaceChannelDCAMuteLEDLink(strip);
-    Name(*mSelect, u.qmlControlSurfaceChannelSelectSwitchName(strip));
-    u.createControlSurfaceChannelSelectSwitchLink(strip);
-    Name(*mMix, u.qmlControlSurfaceChannelMixSwitchName(strip));
-    u.createControlSurfaceChannelMixSwitchLink(strip);
-    Name(*mMixLED, u.qmlControlSurfaceChannelMixLEDName(strip));
-    u.createControlSurfaceChannelMixLEDLink(strip);
-    Name(*mPAFL, u.qmlControlSurfaceChannelPAFLSwitchName(strip));
-    u.createControlSurfaceChannelPAFLSwitchLink(strip);
-    Name(*mName, u.qmlControlSurfaceChannelNameName(bank, index));
-    u.createControlSurfaceChannelNameLink(bank, index);
-    Name(*mColour, u.qmlControlSurfaceChannelColorName(bank, index));
-    u.createControlSurfaceChannelColorLink(bank, index);
-    Name(*mTopText, u.qmlControlSurfaceChannelTop1TextName(bank, index));
-    u.createControlSurfaceChannelTop1TextLink(bank, index);
-    Name(*mFader, u.qmlControlSurfaceChannelMotorFaderName(strip));
-    u.createControlSurfaceChannelMotorFaderLink(strip);
-    Name(*mMeter, u.qmlControlSurfaceChannelMeterName(strip));
-    u.createControlSurfaceChannelMeterLink(strip);
-    Name(*mGRMeter, u.qmlControlSurfaceChannelGRMeterName(strip));
-    u.createControlSurfaceChannelGRMeterLink(strip);
-    Name(*mGateActiveLED, u.qmlControlSurfaceChannelGateActiveLEDName(strip));
-    u.createControlSurfaceChannelGateActiveLEDLink(strip);
-    Name(*mPeakLED, u.qmlControlSurfaceChannePeakLEDName(bank, index));
-    u.createControlSurfaceChannelPeakLEDLink(bank, index);
-    Name(*mRotaryType, u.qmlControlSurfaceChannelRotaryTypeName(bank, index));
-    u.createControlSurfaceChannelRotaryTypeLink(bank, index);
-    // Linked to the preamp of the channel the strip shows, once the strip knows its channel.
-    Name(*mPad, u.qmlControlSurfaceChannelPadSwitchName(strip));
 }
 
 void cSurfaceQmlStrip::ConnectRelays()

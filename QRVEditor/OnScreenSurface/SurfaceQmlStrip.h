@@ -17,6 +17,7 @@
 #include <array>
 #include <memory>
 
+class cBindingTable;
 class cChannel;
 class cSurfaceQmlBackEnd;
 
@@ -171,6 +172,8 @@ private:
     std::unique_ptr<cQtSignalSlotSwitchDriver> mPeakLED;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mRotaryType;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mPad;
+    // The drivers' links to the surface's objects, made from the strip controls' rows.
+    std::unique_ptr<cBindingTable> mLinks;
 
     cChannel* mChannel = nullptr;
     bool mHighlightLevel = false;

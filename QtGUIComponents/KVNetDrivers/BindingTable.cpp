@@ -21,7 +21,6 @@
 namespace {
 
 constexpr UBYTE kRemove = 255;
-constexpr UWORD kRangeParameter = 0x1002;
 
 bool IsUserControlKind(eBindingKind kind)
 {
@@ -68,11 +67,11 @@ bool IsLocalPath(const char* path)
 } // namespace
 
 cBindingTable::cBindingTable(const char* formName, eTouchScreenType screen, cExternalControllerManagerBase* manager)
-    : mFormName(formName != nullptr ? formName : "")
-    , mScreen(screen)
+    : mScreen(screen)
     , mManager(manager)
     , mLinkFunction(&CreateAssignmentsUtility)
 {
+    std::snprintf(mFormName, sizeof(mFormName), "%s", formName != nullptr ? formName : "");
 }
 
 cBindingTable::~cBindingTable()
@@ -403,19 +402,7 @@ void cBindingTable::Command(sEntry& entry, const char* path, UWORD parameter, UB
 {
     const sBindingRow& row = entry.mRow;
     if (row.mKind == eBindingKind::OBJECT) {
-        const char* object = entry.mObjectName;
-        switch (row.mDirection) {
-        case eLinkDirection::TO:
-            mLinkFunction(object, row.mObjectParameter, path, parameter, false, remove, row.mSync);
-            break;
-        case eLinkDirection::BOTH:
-            mLinkFunction(path, parameter, object, row.mObjectParameter, true, remove, row.mSync);
-            break;
-        case eLinkDirection::FROM:
-        case eLinkDirection::RANGE:
-            mLinkFunction(path, parameter, object, row.mObjectParameter, false, remove, row.mSync);
-            break;
-        }
+        ObjectCommand(mLinkFunction, row, entry.mObjectName, path, parameter, remove);
         return;
     }
     QObject* wrapper = entry.mWrapper.data();
@@ -432,6 +419,9 @@ void cBindingTable::Command(sEntry& entry, const char* path, UWORD parameter, UB
             break;
         case eLinkDirection::BOTH:
             control->Link(path, parameter, remove, true);
+            break;
+        case eLinkDirection::TO_AND_BACK:
+            control->ReverseLink(path, parameter, remove, true);
             break;
         case eLinkDirection::RANGE:
             control->LinkRange(path, parameter, remove);
@@ -452,6 +442,43 @@ void cBindingTable::Command(sEntry& entry, const char* path, UWORD parameter, UB
     default:
         break;
     }
+}
+
+void cBindingTable::ObjectCommand(tLinkFunction function, const sBindingRow& row, const char* object,
+                                  const char* path, UWORD parameter, UBYTE remove)
+{
+    switch (row.mDirection) {
+    case eLinkDirection::TO:
+        function(object, row.mObjectParameter, path, parameter, false, remove, row.mSync);
+        break;
+    case eLinkDirection::TO_AND_BACK:
+        function(object, row.mObjectParameter, path, parameter, true, remove, row.mSync);
+        break;
+    case eLinkDirection::BOTH:
+        function(path, parameter, object, row.mObjectParameter, true, remove, row.mSync);
+        break;
+    case eLinkDirection::FROM:
+    case eLinkDirection::RANGE:
+        function(path, parameter, object, row.mObjectParameter, false, remove, row.mSync);
+        break;
+    }
+}
+
+bool cBindingTable::LinkObjectRow(const sBindingRow& row, tLinkFunction function)
+{
+    if (row.mKind != eBindingKind::OBJECT || row.mObjectName == nullptr || row.mRemotePathFormat == nullptr ||
+        function == nullptr || !IsSafePathFormat(row.mRemotePathFormat)) {
+        DebugErrTrace(TRACE_HERE, "Row %s is no object's link", row.mObjectName != nullptr ? row.mObjectName : "");
+        return false;
+    }
+    char path[sParameterLinkingCommand::kPathSize];
+    const int written = std::snprintf(path, sizeof(path), row.mRemotePathFormat, 1);
+    if (written < 0 || written >= int(sizeof(path))) {
+        DebugErrTrace(TRACE_HERE, "Row %s: remote path too long for the link (%d)", row.mObjectName, written);
+        return false;
+    }
+    ObjectCommand(function, row, row.mObjectName, path, row.mParameter, 0);
+    return true;
 }
 
 void cBindingTable::Relink(int channel)
@@ -480,9 +507,10 @@ void cBindingTable::Release()
     // A driver's links go with its object, which tells every linked object as it is deleted; a
     // removal queued for it would leave the system builder looking for an object that is gone.
     // The form's own objects stay, so their links are removed.
-    for (sEntry& entry : mRows)
-        if (entry.mBound && entry.mRow.mKind == eBindingKind::OBJECT)
-            Unlink(entry);
+    if (mUnlinkObjectsOnRelease)
+        for (sEntry& entry : mRows)
+            if (entry.mBound && entry.mRow.mKind == eBindingKind::OBJECT)
+                Unlink(entry);
     {
         // The syscall thread reads the controls through the drivers: none may go while it does.
         cMessagesPollLocker lock;

@@ -36,6 +36,7 @@ enum class eLinkDirection : UBYTE
     TO,    // the form's value goes to the remote parameter
     FROM,  // the remote parameter's value comes to the form
     BOTH,  // from the remote parameter, and back
+    TO_AND_BACK, // to the remote parameter, and back: the form's side is the link's source
     RANGE, // the remote parameter sets the controller's range (0x1002)
 };
 
@@ -90,7 +91,7 @@ public:
     using tLinkFunction = void (*)(const char* sourcePath, UWORD sourceParam, const char* destinationPath,
                                    UWORD destinationParam, bool bidirectional, UBYTE remove, UBYTE sync);
 
-    // formName names the form in traces; screen gives the drivers' prefix.
+    // formName names the form in traces (kept in 63 characters); screen gives the drivers' prefix.
     cBindingTable(const char* formName, eTouchScreenType screen, cExternalControllerManagerBase* manager = nullptr);
     ~cBindingTable();
 
@@ -110,6 +111,13 @@ public:
     // whose remote side may come later (another unit, a delayed start-up) turns it off.
     void SetCheckRemoteObjects(bool check) { mCheckRemoteObjects = check; }
     void SetLinkFunction(tLinkFunction function);
+    // OBJECT rows whose objects are deleted with the table's owner keep their links at Release:
+    // the links go with the objects.
+    void SetUnlinkObjectsOnRelease(bool unlink) { mUnlinkObjectsOnRelease = unlink; }
+
+    // An OBJECT row's link made once, at channel index 0, outside any table; false (traced)
+    // when the path does not fit the link command.
+    static bool LinkObjectRow(const sBindingRow& row, tLinkFunction function);
 
     // Builds and links every row at the channel index (negative: no channel yet, so only the
     // links that do not follow it); returns how many rows bound. Once: a second call is traced
@@ -162,12 +170,15 @@ private:
     void Unlink(sEntry& entry);
     void Command(sEntry& entry, const char* path, UWORD parameter, UBYTE remove);
     const char* RowName(const sEntry& entry) const;
+    static void ObjectCommand(tLinkFunction function, const sBindingRow& row, const char* object, const char* path,
+                              UWORD parameter, UBYTE remove);
 
-    const char* mFormName;
+    char mFormName[sScreenObjectName::kSize] = {};
     eTouchScreenType mScreen;
     cExternalControllerManagerBase* mManager;
     tLinkFunction mLinkFunction;
     bool mCheckRemoteObjects = true;
+    bool mUnlinkObjectsOnRelease = true;
     bool mBound = false;
     int mChannel = -1;
     std::vector<sEntry> mRows;
