@@ -15,6 +15,7 @@
 #include "QtGUIComponents/Widgets/SwitchControl.h"
 
 #include <cctype>
+#include <string_view>
 #include <cstdio>
 #include <cstring>
 
@@ -95,6 +96,7 @@ void cBindingTable::AddRows(const sBindingRow* rows, int count)
         return;
     }
     mRows.reserve(mRows.size() + size_t(count));
+    // Entries are not moved once bound: the duplicate check keeps views of their names.
     for (int i = 0; i < count; ++i) {
         mRows.emplace_back();
         sEntry& entry = mRows.back();
@@ -102,13 +104,24 @@ void cBindingTable::AddRows(const sBindingRow* rows, int count)
         const char* format = rows[i].mRemotePathFormat;
         if (format != nullptr) {
             const size_t length = std::strlen(format);
-            if (length < sizeof(entry.mPathFormat))
-                std::memcpy(entry.mPathFormat, format, length + 1);
-            else
+            if (length < size_t(sParameterLinkingCommand::kPathSize)) {
+                // Rows of one form mostly share their format: it is kept once.
+                if (mLastFormatOffset < 0 || std::strcmp(format, mFormats.data() + mLastFormatOffset) != 0) {
+                    mLastFormatOffset = int(mFormats.size());
+                    mFormats.append(format, length + 1);
+                }
+                entry.mFormatOffset = mLastFormatOffset;
+            } else {
                 entry.mFormatTooLong = true;
+            }
         }
         entry.mRow.mRemotePathFormat = nullptr;
     }
+}
+
+const char* cBindingTable::PathFormat(const sEntry& entry) const
+{
+    return entry.mFormatOffset >= 0 ? mFormats.data() + entry.mFormatOffset : "";
 }
 
 const char* cBindingTable::RowName(const sEntry& entry) const
@@ -144,28 +157,40 @@ int cBindingTable::Bind(QObject* form, int channel)
     {
         // Drivers are made, and local objects looked up, under the messages-poll lock.
         cMessagesPollLocker lock;
+        size_t slots = 2;
+        while (slots < 2 * mRows.size())
+            slots *= 2;
+        mNameSlots.assign(slots, kFreeSlot);
+        mControlSlots.assign(slots, kFreeSlot);
         // Every control is found before any driver renames its own after its object.
         for (sEntry& entry : mRows)
             FindControl(entry, form);
+        // Every row is checked before any driver is made, so the drivers are made in one run.
+        for (size_t i = 0; i < mRows.size(); ++i)
+            mRows[i].mBound = Accept(mRows[i], int(i));
         for (size_t i = 0; i < mRows.size(); ++i) {
             sEntry& entry = mRows[i];
-            if (!Accept(entry, int(i)) || !MakeWrapper(entry, int(i)))
+            if (!entry.mBound)
                 continue;
-            entry.mBound = true;
+            if (!MakeWrapper(entry, int(i))) {
+                entry.mBound = false;
+                Forget(entry, int(i));
+                continue;
+            }
             ++bound;
         }
     }
+    // Rows that follow the channel were looked up as they were accepted.
     for (size_t i = 0; i < mRows.size(); ++i)
         if (mRows[i].mBound)
-            Link(mRows[i], int(i), mChannel);
+            Link(mRows[i], int(i), mChannel, false);
     return bound;
 }
 
 void cBindingTable::FindControl(sEntry& entry, QObject* form) const
 {
     const sBindingRow& row = entry.mRow;
-    if (entry.mControl == nullptr)
-        entry.mControl = row.mControl;
+    entry.mControl = row.mControl;
     if (entry.mControl == nullptr && row.mControlName != nullptr && form != nullptr)
         entry.mControl = form->findChild<QObject*>(QString::fromLatin1(row.mControlName));
 }
@@ -198,11 +223,13 @@ bool cBindingTable::Accept(sEntry& entry, int index)
         DebugErrTrace(TRACE_HERE, "Form %s row %d (%s): remote path too long for the link", mFormName, index, name);
         return false;
     }
-    if (!IsSafePathFormat(entry.mPathFormat)) {
+    const char* format = PathFormat(entry);
+    if (entry.mFormatOffset != mCheckedFormatOffset && !IsSafePathFormat(format)) {
         DebugErrTrace(TRACE_HERE, "Form %s row %d (%s): remote path format \"%s\" takes more than one number",
-                      mFormName, index, name, entry.mPathFormat);
+                      mFormName, index, name, format);
         return false;
     }
+    mCheckedFormatOffset = entry.mFormatOffset;
     const bool directionFits = row.mKind == eBindingKind::OBJECT || IsUserControlKind(row.mKind) ||
                                (row.mKind == eBindingKind::METER ? row.mDirection == eLinkDirection::FROM
                                                                  : row.mDirection == eLinkDirection::BOTH);
@@ -211,48 +238,97 @@ bool cBindingTable::Accept(sEntry& entry, int index)
                       int(row.mDirection));
         return false;
     }
+    // A row that follows the channel is looked up at its first channel, which may come later.
+    const int channel = row.mPerChannel ? mChannel : 0;
+    if (*format != '\0' && channel >= 0) {
+        if (!Format(entry, index, channel, entry.mLinkedPath, entry.mLinkedParameter) ||
+            !CheckRemoteObject(entry, index, entry.mLinkedPath, entry.mLinkedParameter, true))
+            return false;
+        entry.mPathReady = true;
+    }
+    // Last, as it records the row as taken.
     if (IsDuplicate(entry, index)) {
         DebugErrTrace(TRACE_HERE, "Form %s row %d (%s): duplicate row", mFormName, index, name);
         return false;
     }
-    if (entry.mPathFormat[0] == '\0')
-        return true;
-    char path[sParameterLinkingCommand::kPathSize];
-    UWORD parameter = 0;
-    // A row that follows the channel is checked at its first channel, which may come later.
-    const int channel = row.mPerChannel ? mChannel : 0;
-    if (row.mPerChannel && channel < 0)
-        return true;
-    if (!Format(entry, index, channel, path, parameter))
-        return false;
-    return CheckRemoteObject(entry, index, path, parameter, true);
+    return true;
 }
 
-bool cBindingTable::IsDuplicate(const sEntry& entry, int index) const
+bool cBindingTable::IsDuplicate(const sEntry& entry, int index)
 {
     const sBindingRow& row = entry.mRow;
-    for (int i = 0; i < index; ++i) {
-        const sEntry& earlier = mRows[size_t(i)];
-        if (!earlier.mBound)
-            continue;
-        if (row.mKind == eBindingKind::OBJECT || earlier.mRow.mKind == eBindingKind::OBJECT) {
-            // One object may have several links; the same link twice is the fault.
-            if (row.mKind == earlier.mRow.mKind && std::strcmp(entry.mObjectName, earlier.mObjectName) == 0 &&
+    if (row.mKind == eBindingKind::OBJECT) {
+        // One object may have several links; the same link twice is the fault.
+        for (int i : mObjectRows) {
+            const sEntry& earlier = mRows[size_t(i)];
+            if (std::strcmp(entry.mObjectName, earlier.mObjectName) == 0 &&
                 row.mObjectParameter == earlier.mRow.mObjectParameter && row.mDirection == earlier.mRow.mDirection &&
-                std::strcmp(entry.mPathFormat, earlier.mPathFormat) == 0 && row.mParameter == earlier.mRow.mParameter)
+                std::strcmp(PathFormat(entry), PathFormat(earlier)) == 0 && row.mParameter == earlier.mRow.mParameter)
                 return true;
-            continue;
         }
-        // A range row may share the control, and the wrapper, of the value row before it.
-        const bool rangeOfEarlier = row.mDirection == eLinkDirection::RANGE && entry.mControl == earlier.mControl &&
-                                    std::strcmp(entry.mObjectName, earlier.mObjectName) == 0 &&
-                                    earlier.mRow.mDirection != eLinkDirection::RANGE;
-        if (rangeOfEarlier)
-            continue;
-        if (entry.mControl == earlier.mControl || std::strcmp(entry.mObjectName, earlier.mObjectName) == 0)
-            return true;
+        mObjectRows.push_back(index);
+        return false;
     }
+    const size_t nameSlot = NameSlot(entry.mObjectName);
+    const size_t controlSlot = ControlSlot(entry.mControl);
+    const int byName = mNameSlots[nameSlot];
+    const int byControl = mControlSlots[controlSlot];
+    if (row.mDirection == eLinkDirection::RANGE) {
+        // A range row shares the control, and the wrapper, of the value row before it; once.
+        if (byControl < 0 || mRows[size_t(byControl)].mHasRange ||
+            std::strcmp(mRows[size_t(byControl)].mObjectName, entry.mObjectName) != 0)
+            return byControl >= 0 || byName >= 0;
+        mRows[size_t(byControl)].mHasRange = true;
+        return false;
+    }
+    if (byControl >= 0 || byName >= 0)
+        return true;
+    mNameSlots[nameSlot] = index;
+    mControlSlots[controlSlot] = index;
     return false;
+}
+
+// Open addressing, twice as many slots as rows: a free slot ends every probe.
+size_t cBindingTable::NameSlot(const char* name) const
+{
+    const size_t mask = mNameSlots.size() - 1;
+    for (size_t i = std::hash<std::string_view>()(name) & mask;; i = (i + 1) & mask) {
+        const int row = mNameSlots[i];
+        if (row == kFreeSlot || (row >= 0 && std::strcmp(mRows[size_t(row)].mObjectName, name) == 0))
+            return i;
+    }
+}
+
+size_t cBindingTable::ControlSlot(const QObject* control) const
+{
+    const size_t mask = mControlSlots.size() - 1;
+    for (size_t i = std::hash<const QObject*>()(control) & mask;; i = (i + 1) & mask) {
+        const int row = mControlSlots[i];
+        if (row == kFreeSlot || (row >= 0 && mRows[size_t(row)].mControl == control))
+            return i;
+    }
+}
+
+void cBindingTable::Forget(const sEntry& entry, int index)
+{
+    if (entry.mRow.mKind == eBindingKind::OBJECT) {
+        if (!mObjectRows.empty() && mObjectRows.back() == index)
+            mObjectRows.pop_back();
+        return;
+    }
+    if (entry.mRow.mDirection == eLinkDirection::RANGE) {
+        const int byControl = mControlSlots[ControlSlot(entry.mControl)];
+        if (byControl >= 0)
+            mRows[size_t(byControl)].mHasRange = false;
+        return;
+    }
+    // A forgotten slot still continues the probes that passed it.
+    const size_t nameSlot = NameSlot(entry.mObjectName);
+    if (mNameSlots[nameSlot] == index)
+        mNameSlots[nameSlot] = kForgottenSlot;
+    const size_t controlSlot = ControlSlot(entry.mControl);
+    if (mControlSlots[controlSlot] == index)
+        mControlSlots[controlSlot] = kForgottenSlot;
 }
 
 bool cBindingTable::MakeWrapper(sEntry& entry, int index)
@@ -261,13 +337,10 @@ bool cBindingTable::MakeWrapper(sEntry& entry, int index)
     const char* name = entry.mObjectName;
     QObject* wrapper = nullptr;
     if (row.mDirection == eLinkDirection::RANGE) {
-        for (int i = 0; i < index; ++i) {
-            const sEntry& earlier = mRows[size_t(i)];
-            if (earlier.mBound && earlier.mControl == entry.mControl && earlier.mWrapper != nullptr &&
-                std::strcmp(earlier.mObjectName, name) == 0) {
-                entry.mWrapper = earlier.mWrapper;
-                return true;
-            }
+        const int byControl = mControlSlots[ControlSlot(entry.mControl)];
+        if (byControl >= 0 && byControl != index) {
+            entry.mWrapper = mRows[size_t(byControl)].mWrapper;
+            return entry.mWrapper != nullptr;
         }
     }
     switch (row.mKind) {
@@ -278,7 +351,7 @@ bool cBindingTable::MakeWrapper(sEntry& entry, int index)
     case eBindingKind::DELAYED_DELTA:
     case eBindingKind::LAW:
     case eBindingKind::REPRESENTED_DATA: {
-        auto* control = qobject_cast<cUserControl*>(entry.mControl.data());
+        auto* control = qobject_cast<cUserControl*>(entry.mControl);
         if (control == nullptr)
             break;
         const cKVCCFormat* format = row.mFormat != nullptr ? row.mFormat : &FORMAT_NO_UNITS;
@@ -302,17 +375,17 @@ bool cBindingTable::MakeWrapper(sEntry& entry, int index)
         break;
     }
     case eBindingKind::SWITCH:
-        if (auto* widget = qobject_cast<cSwitchControlWidget*>(entry.mControl.data()))
+        if (auto* widget = qobject_cast<cSwitchControlWidget*>(entry.mControl))
             wrapper = new cSwitchControlDriverWrapper(widget, name);
-        else if (auto* object = qobject_cast<cSwitchControlObject*>(entry.mControl.data()))
+        else if (auto* object = qobject_cast<cSwitchControlObject*>(entry.mControl))
             wrapper = new cSwitchControlDriverWrapper(object, name);
         break;
     case eBindingKind::LIST:
-        if (auto* list = qobject_cast<cListboxWidget*>(entry.mControl.data()))
+        if (auto* list = qobject_cast<cListboxWidget*>(entry.mControl))
             wrapper = new cListboxControlDriverWrapper(list, name, mManager, row.mListType);
         break;
     case eBindingKind::METER:
-        if (auto* meter = qobject_cast<cMeterWidgetBase*>(entry.mControl.data()))
+        if (auto* meter = qobject_cast<cMeterWidgetBase*>(entry.mControl))
             wrapper = new cMeterWidgetDriverWrapper(meter, name);
         break;
     }
@@ -328,7 +401,7 @@ bool cBindingTable::MakeWrapper(sEntry& entry, int index)
 bool cBindingTable::Format(const sEntry& entry, int index, int channel, char* path, UWORD& parameter) const
 {
     const sBindingRow& row = entry.mRow;
-    const int written = std::snprintf(path, sParameterLinkingCommand::kPathSize, entry.mPathFormat, channel + 1);
+    const int written = std::snprintf(path, sParameterLinkingCommand::kPathSize, PathFormat(entry), channel + 1);
     if (written < 0 || written >= sParameterLinkingCommand::kPathSize) {
         DebugErrTrace(TRACE_HERE, "Form %s row %d (%s): remote path too long for the link (%d)", mFormName, index,
                       RowName(entry), written);
@@ -368,9 +441,9 @@ bool cBindingTable::CheckRemoteObject(const sEntry& entry, int index, const char
     return true;
 }
 
-void cBindingTable::Link(sEntry& entry, int index, int channel)
+void cBindingTable::Link(sEntry& entry, int index, int channel, bool check)
 {
-    if (entry.mPathFormat[0] == '\0')
+    if (entry.mFormatOffset < 0)
         return;
     if (entry.mRow.mPerChannel) {
         if (channel < 0)
@@ -378,14 +451,21 @@ void cBindingTable::Link(sEntry& entry, int index, int channel)
     } else {
         channel = 0;
     }
+    // Bind formatted and looked the path up as it accepted the row.
+    if (entry.mPathReady) {
+        entry.mPathReady = false;
+        Command(entry, entry.mLinkedPath, entry.mLinkedParameter, 0);
+        entry.mLinked = true;
+        return;
+    }
     char path[sParameterLinkingCommand::kPathSize];
     UWORD parameter = 0;
     if (!Format(entry, index, channel, path, parameter))
         return;
-    if (entry.mRow.mPerChannel && !CheckRemoteObject(entry, index, path, parameter, false))
+    if (check && entry.mRow.mPerChannel && !CheckRemoteObject(entry, index, path, parameter, false))
         return;
     Command(entry, path, parameter, 0);
-    std::memcpy(entry.mLinkedPath, path, sizeof(entry.mLinkedPath));
+    std::memcpy(entry.mLinkedPath, path, std::strlen(path) + 1);
     entry.mLinkedParameter = parameter;
     entry.mLinked = true;
 }
@@ -497,7 +577,7 @@ void cBindingTable::Relink(int channel)
     mChannel = channel;
     for (size_t i = 0; i < mRows.size(); ++i)
         if (mRows[i].mBound && mRows[i].mRow.mPerChannel)
-            Link(mRows[i], int(i), mChannel);
+            Link(mRows[i], int(i), mChannel, true);
 }
 
 void cBindingTable::Release()
@@ -519,10 +599,16 @@ void cBindingTable::Release()
             // A range row shares its wrapper with the row before it; the first deletion clears both.
             delete wrapper;
             entry.mWrapper = nullptr;
+            entry.mControl = nullptr;
             entry.mBound = false;
             entry.mLinked = false;
         }
     }
+    mNameSlots.clear();
+    mControlSlots.clear();
+    mObjectRows.clear();
+    for (sEntry& entry : mRows)
+        entry.mHasRange = false;
     mBound = false;
     mChannel = -1;
 }

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 class cExternalControllerManagerBase;
@@ -44,7 +46,8 @@ enum class eLinkDirection : UBYTE
 struct sBindingRow
 {
     // The control, or its object name under the form given to Bind; the name also names the row
-    // in traces.
+    // in traces. A bound driver renames its control after its object, so a table bound again
+    // after Release finds by name only controls that had no driver.
     QObject* mControl = nullptr;
     const char* mControlName = nullptr;
     eBindingKind mKind = eBindingKind::VALUE;
@@ -146,14 +149,18 @@ private:
     {
         sBindingRow mRow;
         char mObjectName[sScreenObjectName::kSize] = {};
-        // The table keeps its own copy, so a form may build the format at run time.
-        char mPathFormat[sParameterLinkingCommand::kPathSize] = {};
-        // The control found for the row; kept, as its driver renames it after its object.
-        QPointer<QObject> mControl;
+        // Where the table's copy of the path format starts in mFormats; -1 for none.
+        int mFormatOffset = -1;
+        // The control found for the row, while the row is bound.
+        QObject* mControl = nullptr;
         QPointer<QObject> mWrapper;
         bool mFormatTooLong = false;
         bool mBound = false;
         bool mLinked = false;
+        // mLinkedPath holds the path Bind looked up, for the link Bind makes next.
+        bool mPathReady = false;
+        // A range row shares this row's wrapper.
+        bool mHasRange = false;
         // The remote path of the link now made.
         char mLinkedPath[sParameterLinkingCommand::kPathSize] = {};
         UWORD mLinkedParameter = 0;
@@ -161,15 +168,21 @@ private:
 
     void FindControl(sEntry& entry, QObject* form) const;
     bool Accept(sEntry& entry, int index);
-    bool IsDuplicate(const sEntry& entry, int index) const;
+    // Records an accepted row, or finds it a duplicate of one before; Forget takes it back.
+    bool IsDuplicate(const sEntry& entry, int index);
+    void Forget(const sEntry& entry, int index);
+    // The slot of the driver row taken with that name (or control), or the free slot for it.
+    size_t NameSlot(const char* name) const;
+    size_t ControlSlot(const QObject* control) const;
     bool MakeWrapper(sEntry& entry, int index);
     // The remote path and parameter at a channel; false (traced) when the path does not fit.
     bool Format(const sEntry& entry, int index, int channel, char* path, UWORD& parameter) const;
     bool CheckRemoteObject(const sEntry& entry, int index, const char* path, UWORD parameter, bool wait) const;
-    void Link(sEntry& entry, int index, int channel);
+    void Link(sEntry& entry, int index, int channel, bool check);
     void Unlink(sEntry& entry);
     void Command(sEntry& entry, const char* path, UWORD parameter, UBYTE remove);
     const char* RowName(const sEntry& entry) const;
+    const char* PathFormat(const sEntry& entry) const;
     static void ObjectCommand(tLinkFunction function, const sBindingRow& row, const char* object, const char* path,
                               UWORD parameter, UBYTE remove);
 
@@ -182,4 +195,15 @@ private:
     bool mBound = false;
     int mChannel = -1;
     std::vector<sEntry> mRows;
+    // Every row's path format, each with its terminator: a form may build them at run time.
+    std::string mFormats;
+    int mLastFormatOffset = -1;
+    int mCheckedFormatOffset = -1;
+    // For the duplicate check: the driver rows taken, by object name and by control (slots of
+    // row indices), and the OBJECT rows taken.
+    static constexpr int kFreeSlot = -1;
+    static constexpr int kForgottenSlot = -2;
+    std::vector<int> mNameSlots;
+    std::vector<int> mControlSlots;
+    std::vector<int> mObjectRows;
 };
