@@ -3,6 +3,12 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/Patching/RoutingManager.h"
+#include "QRVCommon/TouchScreen/Patching/Socket.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVEditor/OnScreenSurface/QmlAssignmentsUtility.h"
@@ -16,6 +22,8 @@
 namespace {
 
 constexpr UBYTE kReadDivider = cQtSignalSlotSwitchDriver::kQmlReadSignalDivider;
+// The preamp's pad.
+constexpr UWORD kPreampPadParameter = 0x1004;
 constexpr GAIN kPadOffset = -5120; // -20 dB
 constexpr int kPanCentre = 37;
 
@@ -85,11 +93,17 @@ cSurfaceQmlStrip::cSurfaceQmlStrip(int stripNumber, int bankNumber, int indexInB
         rotary = MakeController();
     NameAndLinkDrivers();
     ConnectRelays();
+    ChangeMixChannel(cUIManagerHolder::Instance()->GetCurrentMixChannel());
 }
 
 cSurfaceQmlStrip::~cSurfaceQmlStrip()
 {
+    ChangeMixChannel(nullptr);
     cMessagesPollLocker lock;
+    // The pad switch goes below, and its link with it.
+    if (mPadLink != nullptr)
+        mPadLink->SetUnlinkObjectsOnRelease(false);
+    mPadLink.reset();
     mLinks.reset();
     mRotaryList->clear();
     mPrePostSwitch.reset();
@@ -203,7 +217,12 @@ void cSurfaceQmlStrip::ConnectRelays()
             &cSurfaceQmlStrip::rotaryLEDStyleChanged);
     connect(mPad.get(), qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
             &cSurfaceQmlStrip::rotaryValueChanged);
-    if (cUIUserProfileManager* profiles = cUIManagerHolder::Instance()->GetUserProfileManager()) {
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    connect(holder, &cUIManagerHolder::MixChannelChanged, this, &cSurfaceQmlStrip::ChangeMixChannel);
+    if (cUIBankSwitcherManager* bankSwitcher = holder->GetBankSwitcherManager())
+        connect(bankSwitcher, &cUIBankSwitcherManager::NoSendsOnFadersChanged, this,
+                &cSurfaceQmlStrip::NoSendsOnFadersUpdated);
+    if (cUIUserProfileManager* profiles = holder->GetUserProfileManager()) {
         connect(profiles, &cUIUserProfileManager::PermissionChanged, this, &cSurfaceQmlStrip::PermissionChanged);
         mHaveRotaryFunctionPermission = profiles->GetCurrentUserPermission(kRotaryFunctionPermission);
     }
@@ -218,15 +237,150 @@ void cSurfaceQmlStrip::SetChannel(cChannel* channel)
 {
     if (channel == mChannel)
         return;
-    if (mChannel != nullptr)
-        disconnect(mChannel, nullptr, this, nullptr);
+    if (mChannel != nullptr) {
+        // Only the strip's own connections: the same channel may also be the selected mix.
+        for (const QMetaObject::Connection& connection : mChannelConnections)
+            disconnect(connection);
+        mChannelConnections.clear();
+        UpdatePreampLinks(true);
+        mProxy = nullptr;
+    }
     mChannel = channel;
     if (mChannel != nullptr) {
-        connect(mChannel, &cChannel::StereoChanged, this, &cSurfaceQmlStrip::showStereoChanged);
-        // A channel deleted while shown leaves the strip without one.
-        connect(mChannel, &QObject::destroyed, this, [this] { SetChannel(nullptr); });
+        mChannelConnections = {
+            connect(mChannel, &cChannel::StereoChanged, this, &cSurfaceQmlStrip::showStereoChanged),
+            connect(mChannel, &cChannel::ChannelStripKeyChanged, this, &cSurfaceQmlStrip::UpdateHighlights),
+            connect(mChannel, qOverload<cChannel*>(&cChannel::ReceivePointUpdated), this,
+                    &cSurfaceQmlStrip::PreampChanged),
+            // A channel deleted while shown leaves the strip without one.
+            connect(mChannel, &QObject::destroyed, this, [this] { SetChannel(nullptr); }),
+        };
+        if (mChannel->HasChannelTypeGotPreamp()) {
+            mProxy = ProxyOfChannel();
+            UpdatePreampLinks(false);
+        }
     }
     Q_EMIT showStereoChanged();
+    UpdateHighlights();
+}
+
+void cSurfaceQmlStrip::ChangeMixChannel(cChannel* channel)
+{
+    if (channel == mMixChannel)
+        return;
+    for (const QMetaObject::Connection& connection : mMixChannelConnections)
+        disconnect(connection);
+    mMixChannelConnections.clear();
+    mMixChannel = channel;
+    if (channel != nullptr)
+        mMixChannelConnections = {
+            connect(channel, &cChannel::ChannelStripKeyChanged, this, &cSurfaceQmlStrip::ChannelStripTypeChanged),
+            // A mix deleted while selected leaves no highlights behind.
+            connect(channel, &QObject::destroyed, this, [this] { ChangeMixChannel(nullptr); }),
+        };
+    Q_EMIT mixChannelChanged();
+    UpdateHighlights();
+}
+
+void cSurfaceQmlStrip::ChannelStripTypeChanged()
+{
+    Q_EMIT mixChannelChanged();
+    UpdateHighlights();
+}
+
+void cSurfaceQmlStrip::NoSendsOnFadersUpdated()
+{
+    const cUIBankSwitcherManager* bankSwitcher = cUIManagerHolder::Instance()->GetBankSwitcherManager();
+    const bool noSends = bankSwitcher != nullptr && bankSwitcher->GetNoSendsOnFaders();
+    if (noSends == mNoSendsOnFaders)
+        return;
+    mNoSendsOnFaders = noSends;
+    UpdateHighlights();
+}
+
+void cSurfaceQmlStrip::UpdateHighlights()
+{
+    using eClass = sRoutingParams::eChannelType;
+    bool level = false;
+    bool prePostOn = false;
+    const cRoutingManager* routing = cUIManagerHolder::Instance()->GetRoutingManager();
+    if (mChannel != nullptr && mMixChannel != nullptr && routing != nullptr) {
+        const eClass strip = sRoutingParams::Translate(mChannel->GetChannelStripKey().mChannelStripType);
+        const eClass mix = sRoutingParams::Translate(mMixChannel->GetChannelStripKey().mChannelStripType);
+        const bool mainIntoItsSource =
+            strip == sRoutingParams::MAIN &&
+            (mix == sRoutingParams::INPUT || mix == sRoutingParams::FX_RETURN || mix == sRoutingParams::GROUP);
+        const bool matrixIntoItsSource =
+            strip == sRoutingParams::MATRIX && (mix == sRoutingParams::GROUP || mix == sRoutingParams::AUX);
+        if (!mainIntoItsSource && !matrixIntoItsSource) {
+            const sRoutingParams route = routing->GetRoutingInfo(mChannel, mMixChannel);
+            const bool toMain = mix == sRoutingParams::MAIN;
+            level = route.mLevelParam != 0 && !toMain && !mNoSendsOnFaders;
+            prePostOn = strip != sRoutingParams::DCA && strip != sRoutingParams::PAFL && route.mOnParam != 0 &&
+                        !toMain;
+        }
+    }
+    if (level != mHighlightLevel) {
+        mHighlightLevel = level;
+        Q_EMIT highlightLevelChanged();
+    }
+    if (prePostOn != mHighlightPrePostOn) {
+        mHighlightPrePostOn = prePostOn;
+        Q_EMIT highlightPrePostOnChanged();
+    }
+}
+
+cSocketProxy* cSurfaceQmlStrip::ProxyOfChannel() const
+{
+    const cSocketProxyManager* proxies = cUIManagerHolder::Instance()->GetSocketProxyManager();
+    cAudioSendPoint* source = mChannel != nullptr ? mChannel->GetInputSource() : nullptr;
+    if (proxies == nullptr || source == nullptr || source->GetParent() == nullptr)
+        return nullptr;
+    return proxies->GetProxy(source->GetParent());
+}
+
+void cSurfaceQmlStrip::UpdatePreampLinks(bool remove)
+{
+    if (remove) {
+        // Whether or not the socket still reports a preamp: a link made before must go.
+        if (mProxy != nullptr)
+            disconnect(mProxy, &cSocketProxy::HasPreampChanged, this, &cSurfaceQmlStrip::PreampChanged);
+        mPadLink.reset();
+    } else if (mProxy != nullptr) {
+        // Heard with or without a preamp now, so a preamp fitted later is linked too.
+        connect(mProxy, &cSocketProxy::HasPreampChanged, this, &cSurfaceQmlStrip::PreampChanged,
+                Qt::UniqueConnection);
+        const cSocket* socket = mProxy->GetMappedSocket();
+        if (mProxy->HasPreamp() && socket != nullptr && *socket->GetPreampName() != '\0') {
+            // The row's path is a format of the table: a '%' of the name stays one.
+            QByteArray path = cQmlAssignmentsUtility::RackPrefix() + socket->GetPreampName();
+            path.replace("%", "%%");
+            const QByteArray name = mPad->netObjectName().toLocal8Bit();
+            sBindingRow row;
+            row.mControlName = "Pad Switch";
+            row.mKind = eBindingKind::OBJECT;
+            row.mObjectName = name.constData();
+            row.mRemotePathFormat = path.constData();
+            row.mParameter = kPreampPadParameter;
+            row.mDirection = eLinkDirection::BOTH;
+            row.mPerChannel = false;
+            mPadLink = std::make_unique<cBindingTable>("Surface QML Strip", TOUCH_SCREEN_NONE);
+            mPadLink->SetLinkFunction(&cQmlAssignmentsUtility::CreateDelayedAssignment);
+            mPadLink->SetCheckRemoteObjects(false);
+            mPadLink->AddRow(row);
+            mPadLink->Bind(nullptr);
+        }
+    }
+    if (currentRotaryFunctionIndex() == kGainFunction)
+        Q_EMIT rotaryValueChanged();
+}
+
+void cSurfaceQmlStrip::PreampChanged()
+{
+    UpdatePreampLinks(true);
+    // Looked up again whatever the channel's type: the source may have moved to another socket.
+    mProxy = ProxyOfChannel();
+    UpdatePreampLinks(false);
 }
 
 QStringList cSurfaceQmlStrip::rotaryFunctionTextList() const

@@ -2,6 +2,7 @@
 
 #include "Common/Qt/QmlModels/QQmlObjectListModel.h"
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/UIManagers/UserPermissions.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
@@ -10,21 +11,26 @@
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchNonPollingDriver.h"
 
+#include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class cBindingTable;
-class cChannel;
+class cSocketProxy;
 class cSurfaceQmlBackEnd;
 
 // One channel strip of the on-screen surface: a QML driver for every control of a console strip
 // (display texts and colour, pre/post and "On" keys, the seven-function rotary, mute, select,
 // mix and PAFL keys, motor fader, meters, gate and peak lamps), each named and linked to the
-// surface model's object of the same control, and the texts the strip's rotary shows.
+// surface model's object of the same control, and the texts the strip's rotary shows. From the
+// channel it shows and the selected mix it works out the send highlights, and it links its pad
+// switch to the preamp that feeds its channel.
 class cSurfaceQmlStrip : public QObject
 {
     Q_OBJECT
@@ -60,6 +66,7 @@ class cSurfaceQmlStrip : public QObject
     Q_PROPERTY(QString rotaryValue READ rotaryValue NOTIFY rotaryValueChanged)
     Q_PROPERTY(bool highlightPrePostOn READ highlightPrePostOn NOTIFY highlightPrePostOnChanged)
     Q_PROPERTY(bool highlightLevel READ highlightLevel NOTIFY highlightLevelChanged)
+    Q_PROPERTY(cChannel* mixChannel READ mixChannel NOTIFY mixChannelChanged)
     Q_PROPERTY(bool haveRotaryFunctionPermission READ haveRotaryFunctionPermission NOTIFY
                    haveRotaryFunctionPermissionChanged)
     Q_PROPERTY(bool showStereo READ showStereo NOTIFY showStereoChanged)
@@ -112,6 +119,7 @@ public:
     QString rotaryValue() const;
     bool highlightPrePostOn() const { return mHighlightPrePostOn; }
     bool highlightLevel() const { return mHighlightLevel; }
+    cChannel* mixChannel() const { return mMixChannel; }
     bool haveRotaryFunctionPermission() const { return mHaveRotaryFunctionPermission; }
     // Stereo and the left-hand channel of its pair; false while the strip shows no channel.
     bool showStereo() const;
@@ -120,7 +128,14 @@ public:
     void SetChannel(cChannel* channel);
 
 public Q_SLOTS:
+    // The selected mix, which the send highlights are worked out against.
+    void ChangeMixChannel(cChannel* channel);
+    void NoSendsOnFadersUpdated();
+    // The mix channel's strip key changed.
+    void ChannelStripTypeChanged();
     void RotaryDriverValueChanged(int index);
+    // The channel's input source, or its socket's preamp, changed: the pad follows the new one.
+    void PreampChanged();
     void PermissionChanged(bool granted, eUserPermissions permission);
 
 Q_SIGNALS:
@@ -133,10 +148,15 @@ Q_SIGNALS:
     void highlightLevelChanged();
     void haveRotaryFunctionPermissionChanged();
     void showStereoChanged();
+    void mixChannelChanged();
 
 private:
     void NameAndLinkDrivers();
     void ConnectRelays();
+    void UpdateHighlights();
+    // Links the pad switch to the preamp of the channel's socket, or removes that link.
+    void UpdatePreampLinks(bool remove);
+    cSocketProxy* ProxyOfChannel() const;
     QString CustomRotaryText(int customRotary, UWORD value) const;
 
     int mStripNumber;
@@ -175,7 +195,15 @@ private:
     // The drivers' links to the surface's objects, made from the strip controls' rows.
     std::unique_ptr<cBindingTable> mLinks;
 
+    // The preamp the pad switch is linked to, while there is one.
+    std::unique_ptr<cBindingTable> mPadLink;
+
     cChannel* mChannel = nullptr;
+    std::vector<QMetaObject::Connection> mChannelConnections;
+    cChannel* mMixChannel = nullptr;
+    std::vector<QMetaObject::Connection> mMixChannelConnections;
+    QPointer<cSocketProxy> mProxy;
+    bool mNoSendsOnFaders = false;
     bool mHighlightLevel = false;
     bool mHighlightPrePostOn = false;
     bool mHaveRotaryFunctionPermission = false;
