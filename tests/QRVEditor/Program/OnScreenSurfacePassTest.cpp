@@ -1,11 +1,16 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVEditor/OnScreenSurface/QmlAssignmentsUtility.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBackEnd.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBank.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlStrip.h"
 #include "QRVCommon/NameColourManager.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/Patching/Socket.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -349,6 +354,48 @@ TEST_F(OnScreenSurfacePassTest, AModeKeyClickedWithinOneTickIsNotLost)
             EXPECT_TRUE(TurnUntil([&] { return States(*meters).size() >= 2; }));
             EXPECT_EQ(States(*meters), (std::vector<UBYTE>{1, 0}));
             Drop(meters);
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// A strip showing an input fed by a socket with a preamp: the pad key follows the preamp's pad.
+TEST_F(OnScreenSurfacePassTest, AStripsPadFollowsThePreampOfItsChannel)
+{
+    const int result = Run({
+        [&] {
+            cSurfaceQmlBackEnd* backEnd = cApplication::Get()->surfaceQmlBackEnd();
+            ASSERT_NE(backEnd, nullptr);
+            cSurfaceQmlStrip* strip = backEnd->bankList()->at(0)->channelStripList()->at(0);
+            ASSERT_TRUE(TurnUntil([&] { return strip->GetChannel() != nullptr; }));
+            const cSocketProxyManager* proxies = cUIManagerHolder::Instance()->GetSocketProxyManager();
+            ASSERT_NE(proxies, nullptr);
+            const cSocketProxy* proxy = proxies->GetProxy(strip->GetChannel()->GetInputSource()->GetParent());
+            ASSERT_NE(proxy, nullptr);
+            ASSERT_TRUE(proxy->HasPreamp());
+            const QByteArray preamp =
+                cQmlAssignmentsUtility::RackPrefix() + proxy->GetMappedSocket()->GetPreampName();
+            ASSERT_TRUE(TurnUntil([&] { return !gSystemBuilder->IsBusy(); }));
+            UWORD handle = INVALID_HANDLE;
+            {
+                cMessagesPollLocker lock;
+                if (const cNetObject* object = gRegistryRouter.Load()->FindObjectByName(preamp.constData()))
+                    handle = object->GetHandle();
+            }
+            ASSERT_NE(handle, INVALID_HANDLE) << preamp.constData();
+            // The pad as the rack's preamp takes it from any of its links: one byte.
+            for (const UBYTE on : {1, 0, 1}) {
+                cKVNetMessage message(1);
+                message.mConnectionId = LOCAL_CONNECTION_ID;
+                message.mSource = INVALID_HANDLE;
+                message.mDestination = handle;
+                message.mMethod = 0x1004;
+                message.SetDataBufferUBYTE(on, 0);
+                gRegistryRouter.Load()->PostLocalMessage(message);
+                EXPECT_TRUE(TurnUntil([&] { return strip->padSwitchDriver()->GetValue() == (on != 0); }))
+                    << "pad " << int(on);
+            }
             CloseMainWindow();
         },
     });
