@@ -54,12 +54,15 @@ struct sBindingRow
     // The driver's net object, before the screen's prefix; an OBJECT row's object in full.
     const char* mObjectName = nullptr;
     // The remote object's path; may hold one integer conversion, which takes the channel (or
-    // band) number: the channel index plus one. Null: the row makes its driver and no link.
+    // band) number: the channel index plus one, and writes a '%' of the name as "%%". Null: the
+    // row makes its driver and no link.
     const char* mRemotePathFormat = nullptr;
     // The remote parameter at channel index 0, and how far it moves per channel.
     UWORD mParameter = PARAMETER_BASE;
     UWORD mStride = 0;
     eLinkDirection mDirection = eLinkDirection::BOTH;
+    // Whether a new link first takes the remote value: OBJECT and SWITCH rows; the other
+    // drivers' links carry their own.
     UBYTE mSync = 1;
     // Continuous kinds: the value format, range and level type; LAW takes mLaw.
     const cKVCCFormat* mFormat = nullptr;
