@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QStringList>
 
+#include <initializer_list>
 #include <string>
 
 // The editor program, its launcher's passes and the connection services over them, connecting
@@ -45,91 +46,93 @@ int WaitForExactLine(cNamespaceProcess& unit, const QString& text, int timeoutMs
     }
 }
 
-TEST(EditorProgramAcrossUnits, ConnectsToALiveRackLinksItsInputMixerBothWaysAndLosesItWhenItStops)
+// The steps of a connection whose set-ups agree, so no reconfiguration: from login through
+// synchronisation to the links.
+constexpr const char* kLoginToLinks[] = {"STATE GettingOptionCards",   "STATE CheckingSystemSetup",
+                                         "STATE GettingUserProfiles", "STATE SelectingUser",
+                                         "STATE CheckingPassword",    "STATE SyncingSystemBusy",
+                                         "STATE SyncingScenes",       "STATE SyncingMixerConfig",
+                                         "STATE SyncingInputConfig",  "STATE CreatingVirtualToRemoteParameterLinks",
+                                         "STATE LogInUser",           "STATE Connected"};
+
+// A live unit (a rack, or a console's surface with its rack) in one namespace and the editor
+// program in another, joined by a veth pair.
+class EditorProgramAcrossUnits : public ::testing::Test
+{
+protected:
+    // Starts the unit with its role's arguments, then the editor connecting to it as `type`.
+    void Start(const QStringList& unitArguments, const char* type)
+    {
+        const QString unitNamespace = mNamespaces.AddNamespace();
+        const QString editorNamespace = mNamespaces.AddNamespace();
+        ASSERT_FALSE(unitNamespace.isEmpty() || editorNamespace.isEmpty()) << mNamespaces.LastError().toStdString();
+        ASSERT_TRUE(mNamespaces.Join(unitNamespace, kUnitAddress, editorNamespace, "10.79.1.2").IsValid())
+            << mNamespaces.LastError().toStdString();
+        mUnit = mNamespaces.Start(unitNamespace, REMOTE_CONNECTION_PEER, unitArguments);
+        ASSERT_NE(mUnit, nullptr);
+        ASSERT_GE(mUnit->WaitForLine("READY", kStartTimeoutMs), 0) << Transcript(*mUnit);
+        mEditor = mNamespaces.Start(editorNamespace, EDITOR_PROGRAM_PEER, {kUnitAddress, type});
+        ASSERT_NE(mEditor, nullptr);
+        ASSERT_GE(mEditor->WaitForLine("READY", kStartTimeoutMs), 0) << Transcript(*mEditor);
+    }
+    // Waits for each state in turn from mLine on; mLine ends on the last.
+    template <typename tStates> void ExpectStates(const tStates& states)
+    {
+        for (const char* state : states) {
+            const int next = WaitForExactLine(*mEditor, state, kStepTimeoutMs, mLine, *mUnit);
+            ASSERT_GE(next, 0) << state << Transcript(*mEditor) << "\n--- unit ---" << Transcript(*mUnit);
+            mLine = next;
+        }
+    }
+    // A level moved on the unit's rack reaches the editor's own input mixer, and one moved on the
+    // editor reaches the rack's.
+    void ExpectTheInputLevelBothWays()
+    {
+        ASSERT_TRUE(mUnit->WriteLine("SET 0x1234"));
+        EXPECT_GE(WaitForExactLine(*mEditor, "VALUE Input Mixer Probe 0x1000 4660", kStepTimeoutMs, mLine, *mUnit), 0)
+            << Transcript(*mEditor) << Transcript(*mUnit);
+        ASSERT_TRUE(mEditor->WriteLine("SET 0x2345"));
+        EXPECT_GE(WaitForExactLine(*mUnit, "VALUE Input Mixer Probe 0x1000 9029", kStepTimeoutMs, 0, *mEditor), 0)
+            << Transcript(*mUnit) << Transcript(*mEditor);
+    }
+
+    static constexpr const char* kUnitAddress = "10.79.1.1";
+    cNetworkNamespaces mNamespaces;
+    cNamespaceProcess* mUnit = nullptr;
+    cNamespaceProcess* mEditor = nullptr;
+    int mLine = 0;
+};
+
+TEST_F(EditorProgramAcrossUnits, ConnectsToALiveRackLinksItsInputMixerBothWaysAndLosesItWhenItStops)
 {
     SKIP_OR_FAIL_WITHOUT_NETWORK_NAMESPACES();
-    cNetworkNamespaces namespaces;
-    const QString rackNamespace = namespaces.AddNamespace();
-    const QString editorNamespace = namespaces.AddNamespace();
-    ASSERT_FALSE(rackNamespace.isEmpty() || editorNamespace.isEmpty()) << namespaces.LastError().toStdString();
-    ASSERT_TRUE(namespaces.Join(rackNamespace, "10.79.1.1", editorNamespace, "10.79.1.2").IsValid())
-        << namespaces.LastError().toStdString();
-    cNamespaceProcess* rack = namespaces.Start(rackNamespace, REMOTE_CONNECTION_PEER, {"--rack", "Stage Rack"});
-    ASSERT_NE(rack, nullptr);
-    ASSERT_GE(rack->WaitForLine("READY", kStartTimeoutMs), 0) << Transcript(*rack);
-    cNamespaceProcess* editor = namespaces.Start(editorNamespace, EDITOR_PROGRAM_PEER, {"10.79.1.1", "0"});
-    ASSERT_NE(editor, nullptr);
-    ASSERT_GE(editor->WaitForLine("READY", kStartTimeoutMs), 0) << Transcript(*editor);
-
-    // The set-ups agree, so no reconfiguration: from the rack's answer through login and
-    // synchronisation to the links.
-    int line = 0;
-    for (const char* state : {"STATE ConnectoToStageBoxOnly", "STATE StageBoxOnlyOk", "STATE GettingOptionCards",
-                              "STATE CheckingSystemSetup", "STATE GettingUserProfiles", "STATE SelectingUser",
-                              "STATE CheckingPassword", "STATE SyncingSystemBusy", "STATE SyncingScenes",
-                              "STATE SyncingMixerConfig", "STATE SyncingInputConfig",
-                              "STATE CreatingVirtualToRemoteParameterLinks", "STATE LogInUser", "STATE Connected"}) {
-        const int next = WaitForExactLine(*editor, state, kStepTimeoutMs, line, *rack);
-        ASSERT_GE(next, 0) << state << Transcript(*editor) << "\n--- rack ---" << Transcript(*rack);
-        line = next;
-    }
-    EXPECT_LT(editor->WaitForLine("STATE RequestingPermissionToReconfigure", 0), 0) << Transcript(*editor);
-
-    // A level moved on the rack reaches the editor's own input mixer, and one moved on the
-    // editor reaches the rack's.
-    ASSERT_TRUE(rack->WriteLine("SET 0x1234"));
-    EXPECT_GE(WaitForExactLine(*editor, "VALUE Input Mixer Probe 0x1000 4660", kStepTimeoutMs, line, *rack), 0)
-        << Transcript(*editor) << Transcript(*rack);
-    ASSERT_TRUE(editor->WriteLine("SET 0x2345"));
-    EXPECT_GE(WaitForExactLine(*rack, "VALUE Input Mixer Probe 0x1000 9029", kStepTimeoutMs, 0, *editor), 0)
-        << Transcript(*rack) << Transcript(*editor);
+    ASSERT_NO_FATAL_FAILURE(Start({"--rack", "Stage Rack"}, "0"));
+    ASSERT_NO_FATAL_FAILURE(ExpectStates(std::initializer_list<const char*>{"STATE ConnectoToStageBoxOnly",
+                                                                            "STATE StageBoxOnlyOk"}));
+    ASSERT_NO_FATAL_FAILURE(ExpectStates(kLoginToLinks));
+    EXPECT_LT(mEditor->WaitForLine("STATE RequestingPermissionToReconfigure", 0), 0) << Transcript(*mEditor);
+    ExpectTheInputLevelBothWays();
 
     // The rack stops: the connection ends and the editor is offline again.
-    rack->Kill();
-    const int cleanup = WaitForExactLine(*editor, "STATE Cleanup", 45000, line, *rack);
-    ASSERT_GE(cleanup, 0) << Transcript(*editor);
-    EXPECT_GE(WaitForExactLine(*editor, "STATE Unconnected", kStepTimeoutMs, cleanup, *rack), 0) << Transcript(*editor);
-    EXPECT_TRUE(editor->WriteLine("QUIT"));
+    mUnit->Kill();
+    const int cleanup = WaitForExactLine(*mEditor, "STATE Cleanup", 45000, mLine, *mUnit);
+    ASSERT_GE(cleanup, 0) << Transcript(*mEditor);
+    EXPECT_GE(WaitForExactLine(*mEditor, "STATE Unconnected", kStepTimeoutMs, cleanup, *mUnit), 0)
+        << Transcript(*mEditor);
+    EXPECT_TRUE(mEditor->WriteLine("QUIT"));
 }
 
 // A console's surface beside its rack, reached at the surface's address: the editor finds the
-// surface, through it its rack, logs in, synchronises and links both, and a level travels both
-// ways between the editor and the console's rack.
-TEST(EditorProgramAcrossUnits, ConnectsToALiveSurfaceAndItsRackThroughToTheirLinks)
+// surface, through it its rack, logs in, synchronises and links both.
+TEST_F(EditorProgramAcrossUnits, ConnectsToALiveSurfaceAndItsRackThroughToTheirLinks)
 {
     SKIP_OR_FAIL_WITHOUT_NETWORK_NAMESPACES();
-    cNetworkNamespaces namespaces;
-    const QString consoleNamespace = namespaces.AddNamespace();
-    const QString editorNamespace = namespaces.AddNamespace();
-    ASSERT_FALSE(consoleNamespace.isEmpty() || editorNamespace.isEmpty()) << namespaces.LastError().toStdString();
-    ASSERT_TRUE(namespaces.Join(consoleNamespace, "10.79.2.1", editorNamespace, "10.79.2.2").IsValid())
-        << namespaces.LastError().toStdString();
-    cNamespaceProcess* console =
-        namespaces.Start(consoleNamespace, REMOTE_CONNECTION_PEER, {"--surface-and-rack", "Stage Desk"});
-    ASSERT_NE(console, nullptr);
-    ASSERT_GE(console->WaitForLine("READY", kStartTimeoutMs), 0) << Transcript(*console);
-    cNamespaceProcess* editor = namespaces.Start(editorNamespace, EDITOR_PROGRAM_PEER, {"10.79.2.1", "2"});
-    ASSERT_NE(editor, nullptr);
-    ASSERT_GE(editor->WaitForLine("READY", kStartTimeoutMs), 0) << Transcript(*editor);
-
-    int line = 0;
-    for (const char* state : {"STATE ConnnectToUnknown", "STATE SurfaceAndStageBoxOk", "STATE GettingOptionCards",
-                              "STATE CheckingSystemSetup", "STATE GettingUserProfiles", "STATE SelectingUser",
-                              "STATE CheckingPassword", "STATE SyncingSystemBusy", "STATE SyncingScenes",
-                              "STATE SyncingMixerConfig", "STATE SyncingInputConfig",
-                              "STATE CreatingVirtualToRemoteParameterLinks", "STATE LogInUser", "STATE Connected"}) {
-        const int next = WaitForExactLine(*editor, state, kStepTimeoutMs, line, *console);
-        ASSERT_GE(next, 0) << state << Transcript(*editor) << "\n--- console ---" << Transcript(*console);
-        line = next;
-    }
-
-    ASSERT_TRUE(console->WriteLine("SET 0x1234"));
-    EXPECT_GE(WaitForExactLine(*editor, "VALUE Input Mixer Probe 0x1000 4660", kStepTimeoutMs, line, *console), 0)
-        << Transcript(*editor) << Transcript(*console);
-    ASSERT_TRUE(editor->WriteLine("SET 0x2345"));
-    EXPECT_GE(WaitForExactLine(*console, "VALUE Input Mixer Probe 0x1000 9029", kStepTimeoutMs, 0, *editor), 0)
-        << Transcript(*console) << Transcript(*editor);
-    EXPECT_TRUE(editor->WriteLine("QUIT"));
+    ASSERT_NO_FATAL_FAILURE(Start({"--surface-and-rack", "Stage Desk"}, "2"));
+    ASSERT_NO_FATAL_FAILURE(ExpectStates(std::initializer_list<const char*>{"STATE ConnnectToUnknown",
+                                                                            "STATE SurfaceAndStageBoxOk"}));
+    ASSERT_NO_FATAL_FAILURE(ExpectStates(kLoginToLinks));
+    ExpectTheInputLevelBothWays();
+    EXPECT_TRUE(mEditor->WriteLine("QUIT"));
 }
 
 } // namespace editor_program_across_units
