@@ -62,13 +62,14 @@ const char* const kConnectionFailedTexts[] = {
 
 bool gSafelyShutDown = false;
 
-// Where this program version keeps its shows; the USB drive's shows folder is the manager's own.
+// Where this program version keeps its shows, and where on the USB drive.
 sShowFileLocations ShowFileLocations()
 {
     sShowFileLocations locations;
     locations.mFactoryShowDirectory = cFileLocations::FactoryShowDirectory();
     locations.mUserShowDirectory = cFileLocations::UserShowDirectory();
     locations.mInternalShowDirectory = cFileLocations::InternalShowDirectory();
+    locations.mUSBShowDirectory = cFileLocations::USBShowDirectory();
     locations.mTempShowDirectory = cFileLocations::TempShowDirectory();
     locations.mDataDirectory = cFileLocations::DataDirectory();
     return locations;

@@ -3,10 +3,34 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
 #include <QSettings>
 #include <QTimerEvent>
 #include <QUrl>
+
+#include <sys/stat.h>
+
+namespace {
+
+// The volume and file number of a path and, where the file system keeps one, its birth time:
+// a folder removed and made again, or another volume mounted in its place, differs in one of
+// them even when the file number is handed out again. "-" for a path that is not there.
+QString PathIdentity(const QString& path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return QStringLiteral("-");
+    const QDateTime born = QFileInfo(path).birthTime();
+    return QStringLiteral("%1:%2:%3")
+        .arg(qulonglong(status.st_dev))
+        .arg(qulonglong(status.st_ino))
+        .arg(born.isValid() ? born.toMSecsSinceEpoch() : -1);
+}
+
+} // namespace
 
 cUSBHotPlugFileManager::cUSBHotPlugFileManager(const QString& defaultMarkerPath, const QString& defaultDriveDirectory,
                                                QObject* parent)
@@ -30,21 +54,47 @@ cUSBHotPlugFileManager::~cUSBHotPlugFileManager()
 void cUSBHotPlugFileManager::SetUSBFileLocations(const QString& markerPath, const QString& driveDirectory)
 {
     if (!markerPath.isEmpty() && !driveDirectory.isEmpty()) {
-        mDriveDirectory = driveDirectory;
-        if (!mDriveDirectory.endsWith(QLatin1Char('/')) && !mDriveDirectory.endsWith(QDir::separator()))
-            mDriveDirectory += QLatin1Char('/');
+        QString directory = driveDirectory;
+        if (!directory.endsWith(QLatin1Char('/')) && !directory.endsWith(QDir::separator()))
+            directory += QLatin1Char('/');
+        {
+            QMutexLocker locker(&mDriveDirectoryMutex);
+            mDriveDirectory = directory;
+        }
         mMarkerFile.setFileName(markerPath);
         mPresent = false;
+        mIdentity.clear();
         if (mPollTimerId == 0)
             mPollTimerId = startTimer(kPollIntervalMs, Qt::CoarseTimer);
         return;
     }
-    mDriveDirectory.clear();
+    {
+        QMutexLocker locker(&mDriveDirectoryMutex);
+        mDriveDirectory.clear();
+    }
     if (mPollTimerId != 0)
         killTimer(mPollTimerId);
     mPollTimerId = 0;
     mPresent = false;
+    mIdentity.clear();
     NotifyUSBChangedMessage();
+}
+
+QString cUSBHotPlugFileManager::GetUSBDriveDirectory() const
+{
+    QMutexLocker locker(&mDriveDirectoryMutex);
+    return mDriveDirectory;
+}
+
+QString cUSBHotPlugFileManager::CurrentIdentity() const
+{
+    if (!mMarkerFile.exists())
+        return QString();
+    const QString marker = mMarkerFile.fileName();
+    const QString drive = GetUSBDriveDirectory();
+    if (QDir(marker).absolutePath() == QDir(drive).absolutePath())
+        return PathIdentity(marker);
+    return PathIdentity(marker) + QLatin1Char('|') + PathIdentity(drive);
 }
 
 void cUSBHotPlugFileManager::timerEvent(QTimerEvent* event)
@@ -53,9 +103,16 @@ void cUSBHotPlugFileManager::timerEvent(QTimerEvent* event)
         QObject::timerEvent(event);
         return;
     }
-    const bool present = mMarkerFile.exists();
+    const QString identity = CurrentIdentity();
+    const bool present = !identity.isEmpty();
+    if (present && mPresent.load() && identity != mIdentity) {
+        // Another drive in the old one's place: the old one went first.
+        mPresent = false;
+        NotifyUSBChangedMessage();
+    }
     if (present != mPresent.load()) {
         mPresent = present;
+        mIdentity = identity;
         NotifyUSBChangedMessage();
     }
 }

@@ -3,6 +3,7 @@
 #include "KVNet/Core/NetObject.h"
 
 #include <QFile>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 
@@ -13,11 +14,13 @@ class QTimerEvent;
 // "USB Hotplug File Manager": the editor has no drive of its own, so a folder stands in for the
 // USB drive and a marker's existence for its presence. The marker is polled once a second; a
 // change is told to Qt listeners (USBHotplugChanged) and informed on parameter 0x1000 (one byte,
-// 1 present), and a newly linked object learns the state at once.
+// 1 present), and a newly linked object learns the state at once. A drive taken out and another
+// put in between two polls is told as the one gone (absent) and the other come (present): the
+// poll compares the marker's and the drive folder's identity (volume, file number, birth time),
+// not only that they exist, so that every list of the old drive is replaced.
 //
 // Lives on the GUI thread: construction, SetUSBFileLocations and the poll run there. The syscall
-// thread reads the present flag (atomic) and the drive directory, which changes only when the
-// locations are set.
+// thread reads the present flag (atomic) and the drive directory (under a mutex of its own).
 class cUSBHotPlugFileManager : public QObject, public cNetObject
 {
     Q_OBJECT
@@ -40,7 +43,7 @@ public:
 
     bool IsUSBPresent() const { return mPresent.load(); }
     // Ends with a separator; empty while no drive location is set.
-    QString GetUSBDriveDirectory() const { return mDriveDirectory; }
+    QString GetUSBDriveDirectory() const;
     bool IsPolling() const { return mPollTimerId != 0; }
 
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
@@ -53,9 +56,14 @@ protected:
 
 private:
     void NotifyUSBChangedMessage();
+    // Empty while the marker is missing; else what tells this drive from another in its place.
+    QString CurrentIdentity() const;
 
+    mutable QMutex mDriveDirectoryMutex;
     QString mDriveDirectory;
     QFile mMarkerFile;
     std::atomic<bool> mPresent{false};
+    // The identity of the drive last told present.
+    QString mIdentity;
     int mPollTimerId = 0;
 };

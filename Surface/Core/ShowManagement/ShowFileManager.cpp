@@ -9,6 +9,7 @@
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
 #include "Surface/Core/ShowManagement/InputConfigurationArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/MixConfigurationArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/ShowFolders.h"
 
 #include <QFile>
 
@@ -67,6 +68,14 @@ cShowFileManager::~cShowFileManager()
 }
 
 // Lists
+
+QString cShowFileManager::PresentUSBDrive() const
+{
+    if (mServices.mUSBHotPlug == nullptr || !mServices.mUSBHotPlug->IsUSBPresent())
+        return QString();
+    const QString drive = mServices.mUSBHotPlug->GetUSBDriveDirectory();
+    return !drive.isEmpty() && QFileInfo(drive).isDir() ? drive : QString();
+}
 
 QString cShowFileManager::ShowDirectory(eShowLocation location) const
 {
@@ -411,9 +420,16 @@ UBYTE cShowFileManager::CopyShow(const cKVNetMessage& request)
         DebugErrTrace(TRACE_HERE, "Show details: %s", qPrintable(target.Description()));
         return COPY_NAME_EXISTS;
     }
+    const QString drive = targetLocation == SHOW_LOCATION_USB ? PresentUSBDrive() : QString();
+    if (targetLocation == SHOW_LOCATION_USB && drive.isEmpty()) {
+        DebugErrTrace(TRACE_HERE, "Cannot copy show %s: no USB drive is present", qPrintable(key.Description()));
+        return COPY_FAILED;
+    }
     const QString folder = ShowDirectory(targetLocation);
     const QString targetPath = folder + show->GetFileInfo().fileName();
-    if (folder.isEmpty() || !QDir().mkpath(folder) || !LiesInFolder(targetPath, folder) ||
+    if (!folder.isEmpty() && !MakeFolderBelow(drive, folder))
+        return COPY_FAILED;
+    if (folder.isEmpty() || !LiesInFolder(targetPath, folder) ||
         !QFile::copy(show->GetFileInfo().absoluteFilePath(), targetPath)) {
         DebugErrTrace(TRACE_HERE, "Could not copy show %s to %s", qPrintable(key.Description()),
                       qPrintable(targetPath));
@@ -428,7 +444,7 @@ UBYTE cShowFileManager::CopyShow(const cKVNetMessage& request)
 void cShowFileManager::USBHotplugChanged()
 {
     RemoveShowsByLocation(SHOW_LOCATION_USB);
-    if (mServices.mUSBHotPlug != nullptr && mServices.mUSBHotPlug->IsUSBPresent())
+    if (!PresentUSBDrive().isEmpty())
         BuildFileListForLocation(QDir(ShowDirectory(SHOW_LOCATION_USB)), SHOW_LOCATION_USB);
     ReSyncUSB();
 }

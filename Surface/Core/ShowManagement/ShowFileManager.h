@@ -31,7 +31,7 @@ struct sShowFileLocations
     QString mUserShowDirectory;
     QString mInternalShowDirectory;
     // Relative: appended to the USB drive's folder.
-    QString mUSBShowDirectory = QStringLiteral("Shows/");
+    QString mUSBShowDirectory = QStringLiteral("Kelvane-Orvex/Shows/");
     // A show is assembled in, and extracted into, this folder's "Show".
     QString mTempShowDirectory;
     // Whose volume must have room for a new show.
@@ -167,8 +167,11 @@ public:
     cShow* GetShow(const sShowKey& key) const;
     bool CheckShowIsUnique(const sShowKey& key) const;
     bool HasEnoughFreeDiskSpaceForShowArchive() const;
-    // The folder of a location's shows; empty for one without (or the USB drive absent).
+    // The folder of a location's shows; empty for one without (or no USB drive location set).
     QString ShowDirectory(eShowLocation location) const;
+    // The USB drive's own folder while the drive is there (its watch tells it present and the
+    // folder exists); empty otherwise. Nothing is stored or copied to a drive that is not there.
+    QString PresentUSBDrive() const;
     const QString& GetLastShowRecalled() const { return mLastShowRecalled; }
 
     // The rack reported its mixer or input configuration (the surface root's fan-out ends here).
@@ -232,7 +235,8 @@ private:
     void ActionArchiveComplete(UBYTE result);
     void JoinCompression();
     // On the compression worker: packs the temporary tree into the file and removes the tree.
-    void Compress(QString outputFile, bool sync);
+    // A drive folder given must still be there: only the folders below it are made.
+    void Compress(QString folder, QString outputFile, QString driveFolder);
 
     // Recalling (ShowFileManagerRecall.cpp).
     UBYTE RecallShow(const cKVNetMessage& request);

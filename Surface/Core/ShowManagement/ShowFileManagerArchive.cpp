@@ -7,6 +7,7 @@
 #include "QRVCommon/Archive/ArchiveManager.h"
 #include "Surface/Core/ShowManagement/InputConfigurationArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/MixConfigurationArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/ShowFolders.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -25,6 +26,10 @@ UBYTE cShowFileManager::ArchiveShow(const cKVNetMessage& request)
     }
     if (!key.HasFileSafeName()) {
         DebugErrTrace(TRACE_HERE, "Cannot store show, \"%s\" is not a show name", qPrintable(key.mName));
+        return ARCHIVE_LOCATION_REFUSED;
+    }
+    if (key.mLocation == SHOW_LOCATION_USB && PresentUSBDrive().isEmpty()) {
+        DebugErrTrace(TRACE_HERE, "Cannot store show \"%s\": no USB drive is present", qPrintable(key.mName));
         return ARCHIVE_LOCATION_REFUSED;
     }
     switch (key.mLocation) {
@@ -133,18 +138,22 @@ void cShowFileManager::CompressNewShow()
                                              : SHOW_LOCATION_USER);
     JoinCompression();
     const QString output = folder + mArchiveKey.mName + QLatin1String(cShow::kFileSuffix);
-    const bool sync = mArchiveKey.mLocation == SHOW_LOCATION_USB;
+    // The drive must still be there when the show is packed; its folder is never made.
+    const QString drive =
+        mArchiveKey.mLocation == SHOW_LOCATION_USB && mServices.mUSBHotPlug != nullptr
+            ? mServices.mUSBHotPlug->GetUSBDriveDirectory()
+            : QString();
     // Off the GUI thread: a full show is a thousand files, and the GUI must not wait for them.
-    mCompression = std::thread([this, output, sync] { Compress(output, sync); });
+    mCompression = std::thread([this, folder, output, drive] { Compress(folder, output, drive); });
 }
 
-void cShowFileManager::Compress(QString outputFile, bool sync)
+void cShowFileManager::Compress(QString folder, QString outputFile, QString driveFolder)
 {
     const QString inputDirectory = TempShowTree();
     bool stored = false;
-    if (!QDir().mkpath(QFileInfo(outputFile).absolutePath())) {
-        DebugErrTrace(TRACE_HERE, "Could not create directory %s", qPrintable(QFileInfo(outputFile).absolutePath()));
-    } else {
+    if (folder.isEmpty()) {
+        DebugErrTrace(TRACE_HERE, "Cannot store show %s: its location has no folder", qPrintable(outputFile));
+    } else if (MakeFolderBelow(driveFolder, folder)) {
         // The tree's entries are named from its own folder ("Show/..."); the file is the show's
         // name and ".tar.gz" exactly, whatever dots the name holds.
         qint64 totalBytes = 0;
@@ -153,7 +162,7 @@ void cShowFileManager::Compress(QString outputFile, bool sync)
             cArchiveManager::GetArchiveFilePathList(inputs, QFileInfo(QDir(inputDirectory).absolutePath()).absolutePath());
         stored = cArchiveManager::Archive(inputs, totalBytes, names, outputFile, COMPRESSION_GZIP, this);
     }
-    if (sync)
+    if (!driveFolder.isEmpty())
         SyncFS();
     RemoveTempDirectory();
     cMessagesPollLocker locker;
@@ -190,9 +199,12 @@ void cShowFileManager::ActionArchiveComplete(UBYTE result)
     JoinCompression();
     mCompressing = false;
     mArchiveProgressReporting = false;
-    if (result == ARCHIVE_STORED) {
-        const eShowLocation location = mArchiveKey.mLocation;
-        const QString path = ShowDirectory(location) + mArchiveKey.mName + QLatin1String(cShow::kFileSuffix);
+    const eShowLocation location = mArchiveKey.mLocation;
+    const QString path = ShowDirectory(location) + mArchiveKey.mName + QLatin1String(cShow::kFileSuffix);
+    if (result == ARCHIVE_STORED && location == SHOW_LOCATION_USB && PresentUSBDrive().isEmpty()) {
+        // Packed onto the drive, which has gone since: its list is empty until one is back.
+        DebugErrTrace(TRACE_HERE, "Show \"%s\" stored, but the USB drive has gone", qPrintable(mArchiveKey.mName));
+    } else if (result == ARCHIVE_STORED) {
         auto* list = ListOf(location);
         auto show = std::make_unique<cShow>(QFileInfo(path), location);
         bool replaced = false;

@@ -106,4 +106,33 @@ TEST_F(USBHotPlugFileManagerTest, TheChosenFolderIsMarkerAndDriveAndClearingStop
     EXPECT_TRUE(Within(1500, [&] { return watch.IsUSBPresent(); }));
 }
 
+TEST_F(USBHotPlugFileManagerTest, ADriveSwappedBetweenTwoPollsIsToldGoneAndAnotherCome)
+{
+    ASSERT_TRUE(QDir().mkpath(Drive()));
+    cUSBHotPlugFileManager watch(Drive(), Drive());
+    QSignalSpy changes(&watch, &cUSBHotPlugFileManager::USBHotplugChanged);
+    AddListener(mSystem, watch, cUSBHotPlugFileManager::kPresentParameter, mListener, 0x1000, false);
+    ASSERT_TRUE(Within(1500, [&] { return changes.count() == 1; }));
+
+    // Another drive in the same place before the next poll: the folder exists all along.
+    const QString other = mFolder.filePath("Other");
+    ASSERT_TRUE(QDir().mkpath(other + "/Kelvane-Orvex/Shows"));
+    ASSERT_TRUE(QDir(Drive()).removeRecursively());
+    ASSERT_TRUE(QDir().rename(other, Drive()));
+    ASSERT_TRUE(Within(1500, [&] { return changes.count() == 3; }));
+    EXPECT_FALSE(changes.at(1).at(0).toBool());
+    EXPECT_TRUE(changes.at(2).at(0).toBool());
+    EXPECT_TRUE(watch.IsUSBPresent());
+    mSystem.DeliverAll();
+    std::vector<int> told;
+    for (const cKVNetMessage& message : mListener.ReceivedWithMethod(0x1000))
+        told.push_back(message.GetDataBufferUBYTE(0));
+    EXPECT_EQ(told, (std::vector<int>{1, 0, 1}));
+
+    // The same drive, written to, is no other drive.
+    ASSERT_TRUE(QDir().mkpath(Drive() + "/Kelvane-Orvex/Libraries"));
+    Within(1200, [] { return false; });
+    EXPECT_EQ(changes.count(), 3);
+}
+
 } // namespace

@@ -7,8 +7,10 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 // The show lists and the simple commands of the "Show File Manager": sync, delete, rename, copy,
@@ -172,8 +174,8 @@ TEST_F(ShowFileManagerTest, CopyGoesBetweenTheUSBDriveAndTheUserShows)
     const QString drive = mShows.Folder("USB/");
     cUSBHotPlugFileManager usb(drive, drive);
     mShows.mUSBHotPlug = &usb;
-    mShows.MakeFile(drive + "Shows/Gig.tar.gz");
-    mShows.MakeFile(drive + "Shows/Festival.tar.gz");
+    mShows.MakeFile(drive + "Kelvane-Orvex/Shows/Gig.tar.gz");
+    mShows.MakeFile(drive + "Kelvane-Orvex/Shows/Festival.tar.gz");
     mShows.MakeFile(mShows.UserShows() + "Gig.tar.gz");
     mShows.MakeFile(mShows.FactoryShows() + "Factory.tar.gz");
     mShows.MakeFile(mShows.InternalShows() + "Vantor Reconf.tar.gz");
@@ -199,8 +201,8 @@ TEST_F(ShowFileManagerTest, CopyGoesBetweenTheUSBDriveAndTheUserShows)
     EXPECT_TRUE(QFile::exists(mShows.UserShows() + "Festival.tar.gz"));
     EXPECT_EQ(copy(UserKey("Factory", SHOW_LOCATION_FACTORY)), cManager::COPY_DONE);
     EXPECT_EQ(copy(UserKey("Vantor Reconf", SHOW_LOCATION_INTERNAL)), cManager::COPY_DONE);
-    EXPECT_TRUE(QFile::exists(drive + "Shows/Factory.tar.gz"));
-    EXPECT_TRUE(QFile::exists(drive + "Shows/Vantor Reconf.tar.gz"));
+    EXPECT_TRUE(QFile::exists(drive + "Kelvane-Orvex/Shows/Factory.tar.gz"));
+    EXPECT_TRUE(QFile::exists(drive + "Kelvane-Orvex/Shows/Vantor Reconf.tar.gz"));
     EXPECT_EQ(mShows.mManager->GetShowsList(SHOW_LOCATION_USB)->size(), 4u);
 
     // Unplugged: the list is replaced by nothing.
@@ -210,6 +212,71 @@ TEST_F(ShowFileManagerTest, CopyGoesBetweenTheUSBDriveAndTheUserShows)
     EXPECT_EQ(mShows.LastByte(cManager::P_LIST_REPLACED), SHOW_LOCATION_USB);
     EXPECT_TRUE(mShows.Received(cManager::P_SHOW_ADDED).empty());
     EXPECT_TRUE(mShows.mManager->GetShowsList(SHOW_LOCATION_USB)->empty());
+    mShows.Destroy();
+}
+
+TEST_F(ShowFileManagerTest, NothingIsStoredOrCopiedToAUSBDriveThatIsNotThere)
+{
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mShows.Folder("Settings"));
+    QSettings().remove(cUSBHotPlugFileManager::kDriveSetting);
+    // The chosen folder plays the drive: its existence is the drive's presence.
+    const QString drive = mShows.Folder("Stick");
+    ASSERT_TRUE(QDir().mkpath(drive));
+    cUSBHotPlugFileManager usb(drive, drive);
+    mShows.mUSBHotPlug = &usb;
+    mShows.MakeFile(mShows.UserShows() + "Gig.tar.gz");
+    mShows.Build();
+    auto waitFor = [&](bool present) {
+        QElapsedTimer timer;
+        timer.start();
+        while (usb.IsUSBPresent() != present && timer.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return usb.IsUSBPresent() == present;
+    };
+    ASSERT_TRUE(waitFor(true));
+    mShows.Command(cManager::P_USB_CHANGED, std::vector<UBYTE>{1});
+    auto store = [&](const char* name) {
+        mShows.mClient.ClearReceived();
+        mShows.Command(cManager::CMD_ARCHIVE, UserKey(name, SHOW_LOCATION_USB));
+        return mShows.LastByte(cManager::REPLY_ARCHIVE);
+    };
+    auto copyGig = [&] {
+        mShows.mClient.ClearReceived();
+        mShows.Command(cManager::CMD_COPY, UserKey("Gig", SHOW_LOCATION_USER));
+        return mShows.LastByte(cManager::REPLY_COPY);
+    };
+
+    // Taken out after the store was accepted, before the show was packed: nothing is packed onto
+    // a folder made again on the local disk.
+    ASSERT_EQ(store("Encore"), cManager::ARCHIVE_STARTED);
+    ASSERT_TRUE(QDir(drive).removeRecursively());
+    ASSERT_TRUE(mShows.RunUntil([&] { return !mShows.Received(cManager::P_ARCHIVE_COMPLETE).empty(); }));
+    EXPECT_EQ(mShows.LastByte(cManager::P_ARCHIVE_COMPLETE), cManager::ARCHIVE_STORE_FAILED);
+    EXPECT_TRUE(mShows.Received(cManager::P_SHOW_ADDED).empty());
+    EXPECT_FALSE(QFileInfo::exists(drive));
+    EXPECT_TRUE(mShows.mManager->GetShowsList(SHOW_LOCATION_USB)->empty());
+
+    // Gone before the watch polled, and once it has told: both refused with their answers.
+    for (bool polled : {false, true}) {
+        if (polled) {
+            ASSERT_TRUE(waitFor(false));
+        }
+        EXPECT_EQ(store("Festival"), cManager::ARCHIVE_LOCATION_REFUSED) << polled;
+        EXPECT_EQ(copyGig(), cManager::COPY_FAILED) << polled;
+        EXPECT_TRUE(mShows.Received(cManager::P_SHOW_ADDED).empty()) << polled;
+        EXPECT_FALSE(QFileInfo::exists(drive)) << polled << ": the drive's folder is never made";
+    }
+    mShows.Command(cManager::P_USB_CHANGED, std::vector<UBYTE>{0});
+    EXPECT_TRUE(mShows.mManager->GetShowsList(SHOW_LOCATION_USB)->empty());
+
+    // Back: a copy makes the folders below the drive's own.
+    ASSERT_TRUE(QDir().mkpath(drive));
+    ASSERT_TRUE(waitFor(true));
+    mShows.Command(cManager::P_USB_CHANGED, std::vector<UBYTE>{1});
+    EXPECT_EQ(copyGig(), cManager::COPY_DONE);
+    EXPECT_TRUE(QFile::exists(drive + "/Kelvane-Orvex/Shows/Gig.tar.gz"));
+    EXPECT_EQ(mShows.mManager->GetShowsList(SHOW_LOCATION_USB)->size(), 1u);
     mShows.Destroy();
 }
 
