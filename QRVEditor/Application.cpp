@@ -1,5 +1,6 @@
 #include "QRVEditor/Application.h"
 
+#include "Common/Qt/ReplaceFile.h"
 #include "Common/Qt/SceneFolders.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMessage.h"
@@ -579,13 +580,14 @@ void cApplication::ReadSurfaceNameFromFile()
 
 void cApplication::WriteSurfaceHostNameToFile()
 {
+    // Replaced whole: the next pass reads the name back, and a half-written one would aim it at
+    // another unit. The helper traces what fails.
     const QString path = cFileLocations::SurfaceHostNameFilePath(mAppType);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)
-        || file.write(mTargetSurfaceHostName) < 0 || !file.flush()) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         DebugErrTrace(TRACE_HERE, "Could not open file %s", path.toLocal8Bit().constData());
+        return;
     }
+    ReplaceFileContents(path, QByteArray(mTargetSurfaceHostName));
 }
 
 void cApplication::LoadSurfaceHostName()
@@ -602,19 +604,23 @@ void cApplication::CheckFirmwareVersionCompatibility()
     const QString path = cFileLocations::FirmwareHistoryFilePath(mAppType);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite)) {
-        DebugErrTrace(TRACE_HERE, "Couldn't open firmware history: %s", file.errorString().toLocal8Bit().constData());
-        return;
+    QByteArray contents;
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly)) {
+            DebugErrTrace(TRACE_HERE, "Couldn't open firmware history: %s", file.errorString().toLocal8Bit().constData());
+            return;
+        }
+        contents = file.readAll();
+        file.close();
     }
-    QByteArray contents = file.readAll();
     const int end = contents.indexOf('\0');
     if (end >= 0)
         contents.truncate(end);
     if (QString::fromLatin1(contents) == QLatin1String(kFirmwareHistoryText))
         return;
-    const QByteArray text(kFirmwareHistoryText);
-    if (!file.seek(0) || file.write(text) != text.size() || !file.resize(text.size()))
-        DebugErrTrace(TRACE_HERE, "Couldn't write firmware history: %s", file.errorString().toLocal8Bit().constData());
+    // Written beside and renamed over the old history, so that a kill mid-write leaves it whole;
+    // the helper traces what fails.
+    ReplaceFileContents(path, QByteArray(kFirmwareHistoryText));
 }
 
 #include "moc_Application.cpp"

@@ -12,12 +12,16 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QFile>
 #include <QThread>
 
+#include <functional>
 #include <memory>
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -228,6 +232,42 @@ TEST_F(ApplicationStateMachineTest, TheFirmwareHistoryHoldsExactlyThisVersion)
     QThread::msleep(20);
     mApplication->CheckFirmwareVersionCompatibility();
     EXPECT_EQ(QFileInfo(path).lastModified(), written) << "left untouched";
+}
+
+TEST_F(ApplicationStateMachineTest, BothIdentityFilesAreReplacedWholeNeverWrittenInPlace)
+{
+    // A second name for the old file still reads all of it after the write: the new content was
+    // written beside and renamed over, so a write killed half-way leaves the old file as it was.
+    const struct
+    {
+        QString mPath;
+        std::function<void()> mWrite;
+        QByteArray mWritten;
+    } writers[] = {
+        {cFileLocations::SurfaceHostNameFilePath(APP_TYPE_EDITOR),
+         [this] { mApplication->SetTargetSurfaceHostName("desk-2"); }, "desk-2"},
+        {cFileLocations::FirmwareHistoryFilePath(APP_TYPE_EDITOR),
+         [this] { mApplication->CheckFirmwareVersionCompatibility(); }, "V1.71 - Rev. 41944"},
+    };
+    for (const auto& writer : writers) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(writer.mPath).absolutePath()));
+        const QByteArray old = "the old file, longer than what replaces it";
+        QFile file(writer.mPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(old);
+        file.close();
+        const QString secondName = writer.mPath + ".held";
+        ASSERT_EQ(::link(QFile::encodeName(writer.mPath).constData(), QFile::encodeName(secondName).constData()), 0);
+
+        writer.mWrite();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), writer.mWritten) << qPrintable(writer.mPath);
+        file.close();
+        QFile held(secondName);
+        ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+        EXPECT_EQ(held.readAll(), old) << qPrintable(writer.mPath);
+        EXPECT_FALSE(QFile::exists(writer.mPath + ".new")) << "nothing left beside";
+    }
 }
 
 } // namespace
