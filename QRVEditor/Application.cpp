@@ -482,7 +482,10 @@ void cApplication::DisableScreenTransition(bool disable)
 
 void cApplication::NewMixerConfiguration(bool showRecall, bool changed)
 {
-    // The surface root follows the rack's configuration through its own links to the rack.
+    // The surface root first: its objects follow the new configuration, and last its show file
+    // manager learns of it, which a show recall waits for before it restores the show's members.
+    if (mSurface)
+        mSurface->NewMixerConfiguration(showRecall, changed);
     if (changed) {
         if (mMeteringRepeater)
             mMeteringRepeater->NewMixerConfiguration();
@@ -497,6 +500,8 @@ void cApplication::NewMixerConfiguration(bool showRecall, bool changed)
 
 void cApplication::NewInputConfiguration()
 {
+    if (mSurface)
+        mSurface->NewInputConfiguration();
     if (mHistogramManager)
         mHistogramManager->NewInputConfiguration();
     cUIManagerHolder::Instance()->NewInputConfiguration();
