@@ -426,9 +426,18 @@ void cSceneManager::CheckSceneActionQueue()
         }
         mStoreAll = false;
         mUpdate = false;
+        // The scene reaches its file before the store is answered: a scene the disk refused was
+        // not stored, whatever the objects sent.
+        if (!mStoreFailed && mDirty && !IsSceneKeptInMemoryOnly(mSceneSceneNumber) && mSceneSceneNumber != kSceneNone) {
+            // The storage traces why.
+            if (SavemScene())
+                mDirty = false;
+            else
+                mStoreFailed = true;
+        }
         if (mStoreFailed) {
-            // A record did not fit: the scene on file stays as it was, and the working scene,
-            // which lacks that record, is dropped.
+            // A record did not fit or the file was not written: the scene on file stays as it
+            // was, and the working scene, which differs from it, is dropped.
             mStoreFailed = false;
             SendReply(M_REPLY_FAIL, mRequesterConnectionId, mRequesterHandle);
             mDirty = false;

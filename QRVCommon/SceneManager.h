@@ -220,7 +220,8 @@ protected:
     // from storage by LoadmScene.
     void UpdatemScene(UWORD scene);
     // What the side does for it.
-    virtual void SavemScene() = 0;
+    // False when the scene's file could not be written (a scene kept in memory is always kept).
+    virtual bool SavemScene() = 0;
     virtual void ResetmScene() = 0;
     // Fills the working scene with scene: a stored scene (empty when there is no file) or one
     // of the copies the side keeps.
@@ -446,7 +447,8 @@ private:
     std::deque<ULONG> mRecallQueue;
     std::deque<sSyncEntry> mSyncQueue;
     bool mStoreAll = false;
-    // A record of the run under way did not fit: the run answers M_REPLY_FAIL and saves nothing.
+    // A record of the run under way did not fit, or its scene's file could not be written: the
+    // run answers M_REPLY_FAIL and keeps the scene as it was on file.
     bool mStoreFailed = false;
     bool mUpdate = false;
     UWORD mRequesterConnectionId = 0xFFFF;

@@ -94,24 +94,23 @@ void cSceneManagerOf<tScene>::LogSceneDelete(UWORD scene)
 
 // The scenes kept in memory go back to their copies; only user scenes reach the store.
 template <typename tScene>
-void cSceneManagerOf<tScene>::SavemScene()
+bool cSceneManagerOf<tScene>::SavemScene()
 {
     switch (mSceneSceneNumber) {
     case kScenePreview:
         mPreviewScene = mScene;
-        return;
+        return true;
     case kSceneUpdateBase:
         mUpdateBaseScene = mScene;
-        return;
+        return true;
     case kSceneUndo:
         UndoScene() = mScene;
-        return;
+        return true;
     case kSceneCurrentSettings:
     case kSceneNone:
-        return;
+        return true;
     default:
-        mStorage.SaveScene(mSceneSceneNumber, mScene);
-        return;
+        return mStorage.SaveScene(mSceneSceneNumber, mScene);
     }
 }
 

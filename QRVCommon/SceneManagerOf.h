@@ -71,7 +71,7 @@ protected:
     // The working scene after pasted was saved over it: by default read again from the store.
     virtual void TakePastedWorkingScene(const tScene& pasted);
 
-    void SavemScene() override;
+    bool SavemScene() override;
     void ResetmScene() override;
     void LoadmScene(UWORD scene) override;
     void CopymSceneToUndoScene() override;

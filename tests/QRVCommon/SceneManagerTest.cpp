@@ -405,6 +405,22 @@ TEST_F(SceneManagerTest, AStoreThatCannotFitARecordFailsAndLeavesTheSceneOnFile)
     EXPECT_TRUE(mManager->IsIdle());
 }
 
+TEST_F(SceneManagerTest, AStoreWhoseFileCannotBeWrittenFailsAndChangesNoHeader)
+{
+    // A folder where the scene's file goes: the file cannot be replaced, whoever runs the test.
+    const QString path = mStorage->GetSceneFilePath(0);
+    ASSERT_TRUE(QDir().mkpath(path));
+    EXPECT_EQ(ReplyTo(Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(0))), M_REPLY_FAIL);
+    EXPECT_TRUE(Informed(cSceneManager::kSceneHeaderChangedParameter).empty()) << "no \"Scene 1\" to show";
+    EXPECT_TRUE(mManager->IsIdle());
+
+    // Writable again: the next store is the first to reach the file.
+    ASSERT_TRUE(QDir().rmdir(path));
+    EXPECT_EQ(ReplyTo(Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(0))), M_REPLY_OK);
+    EXPECT_EQ(Informed(cSceneManager::kSceneHeaderChangedParameter), std::vector<UWORD>{0});
+    EXPECT_STREQ(Stored(0)->mHeader.GetName(), "Scene 1");
+}
+
 TEST_F(SceneManagerTest, RemovedRecordsReachTheFileAndTheLastOneDeletesTheScene)
 {
     Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(2));
