@@ -263,7 +263,11 @@ void cSceneManagerIntermediateClient::HandleSceneNumber(const cKVNetMessage& mes
     const UWORD scene = message.GetDataBufferUWORD(0);
     switch (message.mMethod) {
     case P_SCENE_STORED:
-        Q_EMIT SceneStoring(scene);
+        // A third byte tells a store that did not reach the scene's file; a console sends two.
+        if (message.IsInPayload(2, 1) && message.GetDataBufferUBYTE(2) == kSceneNotStored)
+            Q_EMIT SceneNotStored(scene);
+        else
+            Q_EMIT SceneStoring(scene);
         break;
     case P_SCENE_COPIED:
         Q_EMIT SceneCopying(scene);

@@ -341,6 +341,9 @@ void cSceneManagerIntermediate::ActionTick()
             mRackStorePending = false;
             mSurfaceStorePending = false;
             mGoPending = false;
+            // Not known to be stored: the person is told so.
+            mStoreFailed = false;
+            InformSceneNotStored(mStoringScene);
         }
     }
 }
@@ -675,6 +678,8 @@ bool cSceneManagerIntermediate::Store(UWORD scene)
     }
     mRackStorePending = true;
     mSurfaceStorePending = true;
+    mStoreFailed = false;
+    mStoringScene = scene;
     mStoreTicks = 0;
     mRackTarget->SceneStoreAll(scene);
     mSurfaceTarget->SceneStoreAll(scene);
@@ -696,10 +701,29 @@ void cSceneManagerIntermediate::SceneStored(eSceneDataTarget target, UWORD scene
         return;
     }
     *own = false;
-    if (mRackStorePending || mSurfaceStorePending)
+    if (!mRackStorePending && !mSurfaceStorePending)
+        EndStore(scene);
+}
+
+void cSceneManagerIntermediate::EndStore(UWORD scene)
+{
+    if (mStoreFailed) {
+        mStoreFailed = false;
+        InformSceneNotStored(scene);
         return;
+    }
     PerformGo();
     InformScene(P_SCENE_STORED, scene);
+}
+
+void cSceneManagerIntermediate::InformSceneNotStored(UWORD scene)
+{
+    // The stored scene's parameter with a third byte: a console's front end sends two, so a
+    // client reads a missing byte as stored.
+    PrepareOwnParameterMessage(P_SCENE_STORED, 3);
+    mMessage.SetDataBufferUWORD(scene, 0);
+    mMessage.SetDataBufferUBYTE(kSceneNotStored, 2);
+    InformOtherObjects(mMessage);
 }
 
 void cSceneManagerIntermediate::SceneStoreFailed(eSceneDataTarget target, UWORD scene)
@@ -715,6 +739,9 @@ void cSceneManagerIntermediate::SceneStoreFailed(eSceneDataTarget target, UWORD 
     DebugHistoryTrace(TRACE_HERE, "Store of scene %d refused by the %s: the waiting go is dropped", int(scene),
                       SideName(target));
     mGoPending = false;
+    mStoreFailed = true;
+    if (!mRackStorePending && !mSurfaceStorePending)
+        EndStore(scene);
 }
 
 void cSceneManagerIntermediate::StoreSwitch(const cKVNetMessage& message)

@@ -96,6 +96,8 @@ public:
         P_RECALL_CONFIRMATION_PREFERENCE = 0x1025,
         P_DISABLE_SURFACE_CONTROLS = 0x1026,
     };
+    // The third byte of P_SCENE_STORED when the scene was not stored.
+    static constexpr UBYTE kSceneNotStored = 1;
     enum eCueFileAction : UBYTE { CUE_FILE_ADDED = 0, CUE_FILE_CHANGED = 1, CUE_FILE_DELETED = 2, CUE_FILE_LOADED = 3 };
 
     // Makes its two scene-data objects, "StageBox Scene Manager Intermediate Data" for the rack's
@@ -184,6 +186,10 @@ private:
     void Next();
     void Previous();
     bool Store(UWORD scene);
+    // Both sides have answered: the go waits for a stored scene; a side's refusal or silence is
+    // told as the scene not stored.
+    void EndStore(UWORD scene);
+    void InformSceneNotStored(UWORD scene);
     void StoreSwitch(const cKVNetMessage& message);
     void InsertNew(const cKVNetMessage& message);
     void Undo();
@@ -258,6 +264,10 @@ private:
     bool mSurfaceRecallPending = false;
     bool mRackStorePending = false;
     bool mSurfaceStorePending = false;
+    // A side refused the store under way (its scene file could not be written, a record did
+    // not fit, the scene is locked).
+    bool mStoreFailed = false;
+    UWORD mStoringScene = 0;
     ULONG mRackBusyCount = 0;
     ULONG mSurfaceBusyCount = 0;
     bool mShift = false;

@@ -99,15 +99,38 @@ TEST_F(SceneManagerIntermediateTest, ARefusedStoreDropsTheGoWaitingOnIt)
     Send(cFrontEnd::CMD_SET_GO_INDEX, Scene(8));
     Send(cFrontEnd::CMD_GO);
 
+    mListener.ClearReceived();
     mRack->Parent().SceneStoreFailed(SCENE_DATA_TARGET_STAGEBOX, 3);
     mSurface->Parent().SceneStored(SCENE_DATA_TARGET_SURFACE, 3);
     mSystem.DeliverAll();
     EXPECT_FALSE(mFrontEnd->IsGoPending());
     EXPECT_TRUE(mSurface->Requests("Recall").empty());
+    // Told once, as not stored: the third byte, which a console's front end never sends.
+    const std::vector<cKVNetMessage> told = mListener.ReceivedWithMethod(cFrontEnd::P_SCENE_STORED);
+    ASSERT_EQ(told.size(), 1u);
+    ASSERT_EQ(told[0].GetLength(), 3);
+    EXPECT_EQ(told[0].GetDataBufferUWORD(0), 3);
+    EXPECT_EQ(told[0].GetDataBufferUBYTE(2), cFrontEnd::kSceneNotStored);
 
-    // Nothing is left waiting: the next store goes out at once.
+    // Nothing is left waiting: the next store goes out at once, and one both sides store is told
+    // as before.
+    mListener.ClearReceived();
     Send(cFrontEnd::CMD_STORE, Scene(9));
     EXPECT_EQ(mRack->Requests("Store").back(), 9);
+    mRack->Parent().SceneStored(SCENE_DATA_TARGET_STAGEBOX, 9);
+    mSurface->Parent().SceneStored(SCENE_DATA_TARGET_SURFACE, 9);
+    mSystem.DeliverAll();
+    ASSERT_EQ(mListener.ReceivedWithMethod(cFrontEnd::P_SCENE_STORED).size(), 1u);
+    EXPECT_EQ(mListener.ReceivedWithMethod(cFrontEnd::P_SCENE_STORED)[0].GetLength(), 2);
+
+    // A side that never answers: the scene is not known to be stored.
+    mListener.ClearReceived();
+    Send(cFrontEnd::CMD_STORE, Scene(10));
+    mSurface->Parent().SceneStored(SCENE_DATA_TARGET_SURFACE, 10);
+    mSystem.Tick(cFrontEnd::kSideReportTimeoutTicks);
+    mSystem.DeliverAll();
+    ASSERT_EQ(mListener.ReceivedWithMethod(cFrontEnd::P_SCENE_STORED).size(), 1u);
+    EXPECT_EQ(mListener.ReceivedWithMethod(cFrontEnd::P_SCENE_STORED)[0].GetLength(), 3);
 }
 
 TEST_F(SceneManagerIntermediateTest, ASideThatNeverReportsItsRecallBlocksStoresOnlyForAWhile)

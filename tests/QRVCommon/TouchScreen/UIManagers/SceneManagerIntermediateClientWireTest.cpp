@@ -213,6 +213,14 @@ TEST_F(cSceneClientWireTest, StoresCopiesAndPastesAreNoticedWithTheUsersSceneNum
     }
     EXPECT_EQ(texts, (QStringList{"Scene 1 stored", "Copied scene 500", "Pasted to scene 10", "Scene list full"}));
     EXPECT_EQ(currentStored.count(), 1);
+
+    // A store that did not reach the scene's file is no stored scene.
+    QSignalSpy notStored(mClient.get(), &tClient::SceneNotStored);
+    shown.clear();
+    Publish(tClient::P_SCENE_STORED, {0, 4, tClient::kSceneNotStored});
+    ASSERT_EQ(notStored.count(), 1);
+    EXPECT_EQ(notStored.at(0).at(0).value<UWORD>(), 4);
+    EXPECT_EQ(shown.count(), 0) << "no \"Scene 5 stored\"";
 }
 
 TEST_F(cSceneClientWireTest, ShortOrUnterminatedParametersAreRefusedWhole)
