@@ -25,6 +25,7 @@ class cImageWidget;
 class cLayeredWidgetLayout;
 class cMouseRedirectingManager;
 class cNotificationPopupManager;
+class cStoreFailureMessages;
 class cQtSignalSlotSwitchDriver;
 class cUITalkbackNetObject;
 class cVirtualSoundCheckNotification;
@@ -86,6 +87,9 @@ public:
     cQtSignalSlotSwitchDriver* GetHelpSwitchDriver() const { return mHelpSwitchDriver.get(); }
     cScreenKeyManagerBase* GetScreenKeyManager() const { return mScreenKeyManager.get(); }
     cVirtualSoundCheckNotification* GetSoundCheckBanner() const { return mSoundCheckBanner.get(); }
+    // What tells the person of a scene store or show save that did not happen; null before the
+    // user interface is first built.
+    cStoreFailureMessages* GetStoreFailureMessages() const { return mStoreFailureMessages.get(); }
     // The popup talkback assignment form the settings side shows while the surface's talk
     // assign key is on; null before the settings menus are built.
     cTalkbackAssignmentForm* GetTalkbackAssignmentForm() const override;
@@ -235,6 +239,7 @@ private:
     std::unique_ptr<cMouseRedirectingManager> mMouseRedirectingManager;
     std::unique_ptr<cNotificationPopupManager> mNotificationPopups;
     std::unique_ptr<cVirtualSoundCheckNotification> mSoundCheckBanner;
+    std::unique_ptr<cStoreFailureMessages> mStoreFailureMessages;
     // A child of the window, so ClearUI's sweep takes it; the net object goes first, under the lock.
     QPointer<cTalkbackAssignmentForm> mTalkbackForm;
     std::unique_ptr<cUITalkbackNetObject> mTalkbackNetObject;

@@ -21,6 +21,7 @@
 #include "TouchScreen/Core/Clients/UITalkbackNetObject.h"
 #include "TouchScreen/Core/ExternalAppSetting.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
+#include "TouchScreen/Core/StoreFailureMessages.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -99,6 +100,10 @@ void cUserInterfaceDialog::UserProfileInquiryComplete()
                 &cUserInterfaceDialog::RecallShowComplete,
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     }
+    if (!mStoreFailureMessages)
+        mStoreFailureMessages = std::make_unique<cStoreFailureMessages>(*this);
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    mStoreFailureMessages->Follow(holder->GetSceneManagerIntermediateClient(), holder->GetShowManagerClient());
     CreateMainWidget();
 }
 

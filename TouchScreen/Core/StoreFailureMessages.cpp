@@ -1,0 +1,131 @@
+#include "TouchScreen/Core/StoreFailureMessages.h"
+
+#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "QRVQtGUIComponents/PopupMessage.h"
+#include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+
+namespace {
+
+// The show file manager's answers, as its clients receive them.
+enum : UBYTE {
+    REQUEST_NAME_EXISTS = 1,
+    REQUEST_VERSION_FILE_FAILED = 2,
+    REQUEST_LOCATION_REFUSED = 3,
+    REQUEST_BUSY = 4,
+};
+
+} // namespace
+
+cStoreFailureMessages::cStoreFailureMessages(cUserInterfaceDialogBase& window, QObject* parent)
+    : QObject(parent)
+    , mWindow(window)
+{
+}
+
+// A message on screen belongs to the window's layer, which takes it down with the window.
+cStoreFailureMessages::~cStoreFailureMessages() = default;
+
+void cStoreFailureMessages::Follow(cSceneManagerIntermediateClient* scenes, cShowManagerClient* shows)
+{
+    if (mScenes)
+        disconnect(mScenes, nullptr, this, nullptr);
+    if (mShows)
+        disconnect(mShows, nullptr, this, nullptr);
+    mScenes = scenes;
+    mShows = shows;
+    // The clients report on the syscall thread.
+    if (mScenes)
+        connect(mScenes, &cSceneManagerIntermediateClient::SceneNotStored, this, &cStoreFailureMessages::SceneNotStored,
+                Qt::QueuedConnection);
+    if (mShows) {
+        connect(mShows, &cShowManagerClient::ShowArchiveResultRecieved, this,
+                &cStoreFailureMessages::ShowRequestAnswered, Qt::QueuedConnection);
+        connect(mShows, &cShowManagerClient::ShowArchived, this, &cStoreFailureMessages::ShowStoreEnded,
+                Qt::QueuedConnection);
+    }
+}
+
+QString cStoreFailureMessages::SceneNotStoredText(UWORD scene)
+{
+    return tr("Scene %1 was not stored: its scene file could not be written.\nThe scene keeps what it held before.")
+        .arg(unsigned(scene) + 1);
+}
+
+QString cStoreFailureMessages::ShowRequestRefusedText(UBYTE result)
+{
+    QString why;
+    switch (result) {
+    case REQUEST_NAME_EXISTS:
+        why = tr("a show of that name is already there.");
+        break;
+    case REQUEST_VERSION_FILE_FAILED:
+        why = tr("its files could not be written to the data folder.");
+        break;
+    case REQUEST_LOCATION_REFUSED:
+        why = tr("that place cannot take a show now (is the USB drive plugged in?).");
+        break;
+    case REQUEST_BUSY:
+        why = tr("another show is being stored or recalled.");
+        break;
+    default:
+        why = tr("the show file manager refused it (answer %1).").arg(unsigned(result));
+        break;
+    }
+    return tr("The show was not saved: %1").arg(why);
+}
+
+QString cStoreFailureMessages::ShowNotStoredText(UBYTE)
+{
+    return tr("The show was not saved: the show file could not be written.");
+}
+
+void cStoreFailureMessages::SceneNotStored(UWORD scene)
+{
+    Show(tr("Scene Not Stored"), SceneNotStoredText(scene));
+}
+
+void cStoreFailureMessages::ShowRequestAnswered(UBYTE result)
+{
+    if (result != 0)
+        Show(tr("Show Not Saved"), ShowRequestRefusedText(result));
+}
+
+void cStoreFailureMessages::ShowStoreEnded(UBYTE result)
+{
+    if (result != 0)
+        Show(tr("Show Not Saved"), ShowNotStoredText(result));
+}
+
+void cStoreFailureMessages::Show(const QString& title, const QString& text)
+{
+    auto* message = new cPopupMessage(this, title, text, POPUP_BUTTONS_OK, POPUP_ICON_ERROR, false, true);
+    // Answered, it has closed itself: it is not shown again.
+    connect(message, &cPopupMessage::PopupResult, message, [message](cPopupMessage*, eMessageResult) {
+        message->deleteLater();
+    });
+    mShown = message;
+    message->Display();
+}
+
+void cStoreFailureMessages::AddToLocalLayer(QWidget* widget, QRect geometry, eUILayer layer, bool blocking)
+{
+    AddToGlobalLayer(widget, geometry, layer, blocking);
+}
+
+void cStoreFailureMessages::RemoveFromLocalLayer(QWidget* widget)
+{
+    RemoveFromGlobalLayer(widget);
+}
+
+void cStoreFailureMessages::AddToGlobalLayer(QWidget* widget, QRect geometry, eUILayer layer, bool blocking)
+{
+    mWindow.PublicAddToGlobalLayer({widget, geometry, layer, blocking});
+}
+
+void cStoreFailureMessages::RemoveFromGlobalLayer(QWidget* widget)
+{
+    mWindow.PublicRemoveFromGlobalLayer(widget);
+}
+
+#include "moc_StoreFailureMessages.cpp"

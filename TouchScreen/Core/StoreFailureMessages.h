@@ -1,0 +1,56 @@
+#pragma once
+
+#include "KVNet/Core/KVTypes.h"
+#include "QtGUIComponents/Widgets/LayeredParent.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class cPopupMessage;
+class cSceneManagerIntermediateClient;
+class cShowManagerClient;
+class cUserInterfaceDialogBase;
+
+// Tells the person at the touch screen that a scene store or a show save did not happen, and
+// why, in a message on the window's global layer that stays until it is answered: a store the
+// program could not carry out must never look done. It follows the UI manager holder's scene and
+// show clients, whose reports arrive from the syscall thread and are shown on the GUI thread.
+class cStoreFailureMessages : public QObject, public cLayeredParent
+{
+    Q_OBJECT
+
+public:
+    explicit cStoreFailureMessages(cUserInterfaceDialogBase& window, QObject* parent = nullptr);
+    ~cStoreFailureMessages() override;
+
+    // Follows these clients (the holder's of this pass) instead of any before; either may be null.
+    void Follow(cSceneManagerIntermediateClient* scenes, cShowManagerClient* shows);
+    // The message last shown while it is on screen, else null.
+    cPopupMessage* GetShownMessage() const { return mShown.data(); }
+
+    static QString SceneNotStoredText(UWORD scene);
+    // The answer to the request (eShowArchiveRequestResult) or the store's end
+    // (eShowArchiveCompleteResult), both non-zero.
+    static QString ShowRequestRefusedText(UBYTE result);
+    static QString ShowNotStoredText(UBYTE result);
+
+    // The messages go on the window's global layer, wherever they were asked for.
+    void AddToLocalLayer(QWidget* widget, QRect geometry, eUILayer layer, bool blocking) override;
+    void RemoveFromLocalLayer(QWidget* widget) override;
+    void AddToGlobalLayer(QWidget* widget, QRect geometry, eUILayer layer, bool blocking) override;
+    void RemoveFromGlobalLayer(QWidget* widget) override;
+
+private Q_SLOTS:
+    void SceneNotStored(UWORD scene);
+    void ShowRequestAnswered(UBYTE result);
+    void ShowStoreEnded(UBYTE result);
+
+private:
+    void Show(const QString& title, const QString& text);
+
+    cUserInterfaceDialogBase& mWindow;
+    QPointer<cSceneManagerIntermediateClient> mScenes;
+    QPointer<cShowManagerClient> mShows;
+    QPointer<cPopupMessage> mShown;
+};

@@ -1,0 +1,100 @@
+#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVEditor/FileLocations.h"
+#include "QRVEditor/OnScreenSurface/SurfaceQmlBackEnd.h"
+#include "QRVQtGUIComponents/PopupMessage.h"
+#include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
+#include "TouchScreen/Core/StoreFailureMessages.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "tests/QRVEditor/Program/LauncherPassFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+#include <memory>
+
+// A data folder the program cannot write to: a scene store and a show save each tell the person
+// what failed and why, and nothing shows the scene as stored.
+
+namespace {
+
+class StoreFailurePassTest : public LauncherPassTest
+{
+protected:
+    static bool Within(int milliseconds, const std::function<bool()>& condition)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition() && timer.elapsed() < milliseconds)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return condition();
+    }
+    // A file where a folder of the data folder belongs: nothing can be written below it, whoever
+    // runs the program.
+    static bool MakeUnwritable(const QString& folder)
+    {
+        QDir(folder).removeRecursively();
+        QFile blocker(folder);
+        return blocker.open(QIODevice::WriteOnly);
+    }
+    static cPopupMessage* Shown()
+    {
+        cStoreFailureMessages* messages = cApplication::Get()->GetUserInterfaceDialog()->GetStoreFailureMessages();
+        return messages != nullptr ? messages->GetShownMessage() : nullptr;
+    }
+};
+
+TEST_F(StoreFailurePassTest, AStoreAndASaveThatCannotBeWrittenEachTellThePerson)
+{
+    const int result = Run({
+        [&] {
+            const std::shared_ptr<void> closeAtTheEnd(nullptr, [this](void*) { CloseMainWindow(); });
+            cUIManagerHolder* holder = cUIManagerHolder::Instance();
+            cSceneManagerIntermediateClient* scenes = holder->GetSceneManagerIntermediateClient();
+            cShowManagerClient* shows = holder->GetShowManagerClient();
+            ASSERT_NE(scenes, nullptr);
+            ASSERT_NE(shows, nullptr);
+            ASSERT_TRUE(Within(10000, [&] { return scenes->IsIntermediateFound() && shows->IsFileManagerFound(); }));
+            cUserInterfaceDialog* window = cApplication::Get()->GetUserInterfaceDialog();
+            ASSERT_NE(window->GetStoreFailureMessages(), nullptr);
+            const QString data = cFileLocations::DataDirectory();
+            ASSERT_TRUE(MakeUnwritable(data + "Scenes/StageBox"));
+            ASSERT_TRUE(MakeUnwritable(data + "Scenes/Surface"));
+            ASSERT_TRUE(MakeUnwritable(data + "Tmp"));
+
+            scenes->SceneStoreAll(0);
+            ASSERT_TRUE(Within(5000, [] { return Shown() != nullptr; })) << "the failed store told";
+            cPopupMessage* message = Shown();
+            EXPECT_EQ(message->Title(), "Scene Not Stored");
+            EXPECT_TRUE(message->Text().startsWith("Scene 1 was not stored: its scene file could not be written."))
+                << qPrintable(message->Text());
+            EXPECT_TRUE(message->isVisible());
+            EXPECT_TRUE(window->isAncestorOf(message)) << "on the touch screen's own layer";
+            QDir().mkpath(QStringLiteral(PICTURES_DIR));
+            window->grab().save(QStringLiteral(PICTURES_DIR "/scene-not-stored.png"));
+            // The scene display does not name a scene that was not stored.
+            Within(500, [] { return false; });
+            EXPECT_NE(scenes->GetSceneName(0), "Scene 1");
+            cSurfaceQmlBackEnd* backEnd = cApplication::Get()->surfaceQmlBackEnd();
+            ASSERT_NE(backEnd, nullptr);
+            EXPECT_NE(backEnd->currentSceneName(), "Scene 1");
+            if (QQuickItem* root = cApplication::Get()->GetMainQmlView()->rootObject()) {
+                if (QQuickItem* selected = FindItem(root, "selectedSceneText"))
+                    EXPECT_NE(selected->property("text").toString(), "Selected: Scene 1");
+            }
+            message->ReportPositiveAction();
+            EXPECT_FALSE(message->isVisible());
+
+            shows->CreateShow(sShowKey(QStringLiteral("Gig"), SHOW_LOCATION_USER, 0, QString()));
+            ASSERT_TRUE(Within(5000, [&] { return Shown() != nullptr && Shown()->Title() == "Show Not Saved"; }));
+            EXPECT_EQ(Shown()->Text(), "The show was not saved: its files could not be written to the data folder.");
+            window->grab().save(QStringLiteral(PICTURES_DIR "/show-not-saved.png"));
+            EXPECT_FALSE(QFile::exists(cFileLocations::UserShowDirectory() + "Gig.tar.gz"));
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+} // namespace
