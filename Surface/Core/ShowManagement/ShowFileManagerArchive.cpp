@@ -5,6 +5,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Archive/ArchiveManager.h"
+#include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "Surface/Core/ShowManagement/InputConfigurationArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/MixConfigurationArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/ShowFolders.h"
