@@ -46,10 +46,11 @@ void cStoreFailureMessages::Follow(cSceneManagerIntermediateClient* scenes, cSho
     }
 }
 
-QString cStoreFailureMessages::SceneNotStoredText(UWORD scene)
+QString cStoreFailureMessages::SceneNotStoredText(UWORD scene, bool unanswered)
 {
-    return tr("Scene %1 was not stored: its scene file could not be written.\nThe scene keeps what it held before.")
-        .arg(unsigned(scene) + 1);
+    const QString why = unanswered ? tr("the rack or the surface did not answer the store.")
+                                   : tr("its scene file could not be written, or the scene is locked or too large.");
+    return tr("Scene %1 was not stored: %2\nThe scene keeps what it held before.").arg(unsigned(scene) + 1).arg(why);
 }
 
 QString cStoreFailureMessages::ShowRequestRefusedText(UBYTE result)
@@ -80,9 +81,9 @@ QString cStoreFailureMessages::ShowNotStoredText(UBYTE)
     return tr("The show was not saved: the show file could not be written.");
 }
 
-void cStoreFailureMessages::SceneNotStored(UWORD scene)
+void cStoreFailureMessages::SceneNotStored(UWORD scene, bool unanswered)
 {
-    Show(tr("Scene Not Stored"), SceneNotStoredText(scene));
+    Show(tr("Scene Not Stored"), SceneNotStoredText(scene, unanswered));
 }
 
 void cStoreFailureMessages::ShowRequestAnswered(UBYTE result)

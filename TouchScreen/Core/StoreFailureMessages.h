@@ -29,7 +29,7 @@ public:
     // The message last shown while it is on screen, else null.
     cPopupMessage* GetShownMessage() const { return mShown.data(); }
 
-    static QString SceneNotStoredText(UWORD scene);
+    static QString SceneNotStoredText(UWORD scene, bool unanswered);
     // The answer to the request (eShowArchiveRequestResult) or the store's end
     // (eShowArchiveCompleteResult), both non-zero.
     static QString ShowRequestRefusedText(UBYTE result);
@@ -42,7 +42,7 @@ public:
     void RemoveFromGlobalLayer(QWidget* widget) override;
 
 private Q_SLOTS:
-    void SceneNotStored(UWORD scene);
+    void SceneNotStored(UWORD scene, bool unanswered);
     void ShowRequestAnswered(UBYTE result);
     void ShowStoreEnded(UBYTE result);
 

@@ -264,8 +264,8 @@ void cSceneManagerIntermediateClient::HandleSceneNumber(const cKVNetMessage& mes
     switch (message.mMethod) {
     case P_SCENE_STORED:
         // A third byte tells a store that did not reach the scene's file; a console sends two.
-        if (message.IsInPayload(2, 1) && message.GetDataBufferUBYTE(2) == kSceneNotStored)
-            Q_EMIT SceneNotStored(scene);
+        if (message.IsInPayload(2, 1) && message.GetDataBufferUBYTE(2) != 0)
+            Q_EMIT SceneNotStored(scene, message.GetDataBufferUBYTE(2) == kSceneStoreUnanswered);
         else
             Q_EMIT SceneStoring(scene);
         break;

@@ -124,8 +124,10 @@ public:
         P_RACK_RECALL_BEGUN = 0x1025,
         P_RACK_SCENE_UPDATE_STATUS = 0x1026,
     };
-    // The third byte of P_SCENE_STORED when the scene was not stored.
+    // The third byte of P_SCENE_STORED when the scene was not stored: a side refused it, or a
+    // side never answered.
     static constexpr UBYTE kSceneNotStored = 1;
+    static constexpr UBYTE kSceneStoreUnanswered = 2;
 
     // The surface's services in this process; the rack's too, unless the UI manager holder is the
     // parent, when they are those of the rack it has discovered.
@@ -295,8 +297,9 @@ Q_SIGNALS:
     void CuelistChanged();
     void GoPerformedSignal();
     void SceneStoring(UWORD SceneNumber);
-    // A store that a side refused or did not answer: the scene keeps what its file holds.
-    void SceneNotStored(UWORD SceneNumber);
+    // A store that a side refused (Unanswered false) or did not answer: the scene keeps what its
+    // file holds.
+    void SceneNotStored(UWORD SceneNumber, bool Unanswered);
     void SceneCopying(UWORD SceneNumber);
     void ScenePasteing(UWORD SceneNumber);
     void SceneListFull();

@@ -343,7 +343,7 @@ void cSceneManagerIntermediate::ActionTick()
             mGoPending = false;
             // Not known to be stored: the person is told so.
             mStoreFailed = false;
-            InformSceneNotStored(mStoringScene);
+            InformSceneNotStored(mStoringScene, kSceneStoreUnanswered);
         }
     }
 }
@@ -709,20 +709,20 @@ void cSceneManagerIntermediate::EndStore(UWORD scene)
 {
     if (mStoreFailed) {
         mStoreFailed = false;
-        InformSceneNotStored(scene);
+        InformSceneNotStored(scene, kSceneNotStored);
         return;
     }
     PerformGo();
     InformScene(P_SCENE_STORED, scene);
 }
 
-void cSceneManagerIntermediate::InformSceneNotStored(UWORD scene)
+void cSceneManagerIntermediate::InformSceneNotStored(UWORD scene, UBYTE why)
 {
     // The stored scene's parameter with a third byte: a console's front end sends two, so a
     // client reads a missing byte as stored.
     PrepareOwnParameterMessage(P_SCENE_STORED, 3);
     mMessage.SetDataBufferUWORD(scene, 0);
-    mMessage.SetDataBufferUBYTE(kSceneNotStored, 2);
+    mMessage.SetDataBufferUBYTE(why, 2);
     InformOtherObjects(mMessage);
 }
 

@@ -96,8 +96,11 @@ public:
         P_RECALL_CONFIRMATION_PREFERENCE = 0x1025,
         P_DISABLE_SURFACE_CONTROLS = 0x1026,
     };
-    // The third byte of P_SCENE_STORED when the scene was not stored.
+    // The third byte of P_SCENE_STORED when the scene was not stored: a side refused it (its
+    // file could not be written, a record did not fit, the scene is locked), or a side never
+    // answered.
     static constexpr UBYTE kSceneNotStored = 1;
+    static constexpr UBYTE kSceneStoreUnanswered = 2;
     enum eCueFileAction : UBYTE { CUE_FILE_ADDED = 0, CUE_FILE_CHANGED = 1, CUE_FILE_DELETED = 2, CUE_FILE_LOADED = 3 };
 
     // Makes its two scene-data objects, "StageBox Scene Manager Intermediate Data" for the rack's
@@ -189,7 +192,7 @@ private:
     // Both sides have answered: the go waits for a stored scene; a side's refusal or silence is
     // told as the scene not stored.
     void EndStore(UWORD scene);
-    void InformSceneNotStored(UWORD scene);
+    void InformSceneNotStored(UWORD scene, UBYTE why);
     void StoreSwitch(const cKVNetMessage& message);
     void InsertNew(const cKVNetMessage& message);
     void Undo();

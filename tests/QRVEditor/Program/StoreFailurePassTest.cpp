@@ -68,7 +68,7 @@ TEST_F(StoreFailurePassTest, AStoreAndASaveThatCannotBeWrittenEachTellThePerson)
             ASSERT_TRUE(Within(5000, [] { return Shown() != nullptr; })) << "the failed store told";
             cPopupMessage* message = Shown();
             EXPECT_EQ(message->Title(), "Scene Not Stored");
-            EXPECT_TRUE(message->Text().startsWith("Scene 1 was not stored: its scene file could not be written."))
+            EXPECT_TRUE(message->Text().startsWith("Scene 1 was not stored: its scene file could not be written"))
                 << qPrintable(message->Text());
             EXPECT_TRUE(message->isVisible());
             EXPECT_TRUE(window->isAncestorOf(message)) << "on the touch screen's own layer";

@@ -130,7 +130,8 @@ TEST_F(SceneManagerIntermediateTest, ARefusedStoreDropsTheGoWaitingOnIt)
     mSystem.Tick(cFrontEnd::kSideReportTimeoutTicks);
     mSystem.DeliverAll();
     ASSERT_EQ(mListener.ReceivedWithMethod(cFrontEnd::P_SCENE_STORED).size(), 1u);
-    EXPECT_EQ(mListener.ReceivedWithMethod(cFrontEnd::P_SCENE_STORED)[0].GetLength(), 3);
+    EXPECT_EQ(mListener.ReceivedWithMethod(cFrontEnd::P_SCENE_STORED)[0].GetDataBufferUBYTE(2),
+              cFrontEnd::kSceneStoreUnanswered);
 }
 
 TEST_F(SceneManagerIntermediateTest, ASideThatNeverReportsItsRecallBlocksStoresOnlyForAWhile)

@@ -220,6 +220,10 @@ TEST_F(cSceneClientWireTest, StoresCopiesAndPastesAreNoticedWithTheUsersSceneNum
     Publish(tClient::P_SCENE_STORED, {0, 4, tClient::kSceneNotStored});
     ASSERT_EQ(notStored.count(), 1);
     EXPECT_EQ(notStored.at(0).at(0).value<UWORD>(), 4);
+    EXPECT_FALSE(notStored.at(0).at(1).toBool());
+    Publish(tClient::P_SCENE_STORED, {0, 4, tClient::kSceneStoreUnanswered});
+    ASSERT_EQ(notStored.count(), 2);
+    EXPECT_TRUE(notStored.at(1).at(1).toBool());
     EXPECT_EQ(shown.count(), 0) << "no \"Scene 5 stored\"";
 }
 
