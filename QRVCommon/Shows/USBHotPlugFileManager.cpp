@@ -30,6 +30,37 @@ QString PathIdentity(const QString& path)
         .arg(born.isValid() ? born.toMSecsSinceEpoch() : -1);
 }
 
+// Whether the drive now there is another than the one told present. A part that was or is not
+// there ("-") tells nothing: the default drive folder is made below a marker that stays.
+bool IsAnotherDrive(const QString& told, const QString& now)
+{
+    const QStringList toldParts = told.split(QLatin1Char('|'));
+    const QStringList nowParts = now.split(QLatin1Char('|'));
+    if (toldParts.size() != nowParts.size())
+        return true;
+    for (int part = 0; part < toldParts.size(); ++part) {
+        const QString& was = toldParts.at(part);
+        const QString& is = nowParts.at(part);
+        if (was != is && was != QLatin1String("-") && is != QLatin1String("-"))
+            return true;
+    }
+    return false;
+}
+
+// The drive's identity as far as it is known: a part not there now keeps what it was.
+QString KnownIdentity(const QString& told, const QString& now)
+{
+    const QStringList toldParts = told.split(QLatin1Char('|'));
+    QStringList nowParts = now.split(QLatin1Char('|'));
+    if (toldParts.size() == nowParts.size()) {
+        for (int part = 0; part < nowParts.size(); ++part) {
+            if (nowParts.at(part) == QLatin1String("-"))
+                nowParts[part] = toldParts.at(part);
+        }
+    }
+    return nowParts.join(QLatin1Char('|'));
+}
+
 } // namespace
 
 cUSBHotPlugFileManager::cUSBHotPlugFileManager(const QString& defaultMarkerPath, const QString& defaultDriveDirectory,
@@ -105,14 +136,15 @@ void cUSBHotPlugFileManager::timerEvent(QTimerEvent* event)
     }
     const QString identity = CurrentIdentity();
     const bool present = !identity.isEmpty();
-    if (present && mPresent.load() && identity != mIdentity) {
+    if (present && mPresent.load() && IsAnotherDrive(mIdentity, identity)) {
         // Another drive in the old one's place: the old one went first.
         mPresent = false;
         NotifyUSBChangedMessage();
     }
+    if (present)
+        mIdentity = mPresent.load() ? KnownIdentity(mIdentity, identity) : identity;
     if (present != mPresent.load()) {
         mPresent = present;
-        mIdentity = identity;
         NotifyUSBChangedMessage();
     }
 }

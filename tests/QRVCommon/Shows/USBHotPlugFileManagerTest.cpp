@@ -60,6 +60,8 @@ TEST_F(USBHotPlugFileManagerTest, TheMarkerComingAndGoingIsToldOnceEach)
     marker.close();
     ASSERT_TRUE(Within(1500, [&] { return changes.count() > 0; }));
     EXPECT_TRUE(watch.IsUSBPresent());
+    // The drive's folder made below the marker that stays is the same drive.
+    ASSERT_TRUE(QDir().mkpath(Drive() + "/Kelvane-Orvex/Shows"));
     Within(1200, [] { return false; });
     ASSERT_EQ(changes.count(), 1);
     EXPECT_TRUE(changes.at(0).at(0).toBool());
