@@ -14,6 +14,7 @@ enum : UBYTE {
     REQUEST_LOCATION_REFUSED = 3,
     REQUEST_BUSY = 4,
 };
+enum : UBYTE { COPY_NAME_EXISTS = 1, COPY_FAILED = 2, COPY_NO_SUCH_SHOW = 3 };
 
 } // namespace
 
@@ -42,6 +43,8 @@ void cStoreFailureMessages::Follow(cSceneManagerIntermediateClient* scenes, cSho
         connect(mShows, &cShowManagerClient::ShowArchiveResultRecieved, this,
                 &cStoreFailureMessages::ShowRequestAnswered, Qt::QueuedConnection);
         connect(mShows, &cShowManagerClient::ShowArchived, this, &cStoreFailureMessages::ShowStoreEnded,
+                Qt::QueuedConnection);
+        connect(mShows, &cShowManagerClient::ShowCopyResultRecieved, this, &cStoreFailureMessages::ShowCopyAnswered,
                 Qt::QueuedConnection);
     }
 }
@@ -81,6 +84,26 @@ QString cStoreFailureMessages::ShowNotStoredText(UBYTE)
     return tr("The show was not saved: the show file could not be written.");
 }
 
+QString cStoreFailureMessages::ShowNotCopiedText(UBYTE result)
+{
+    QString why;
+    switch (result) {
+    case COPY_NAME_EXISTS:
+        why = tr("a show of that name is already where it was to go.");
+        break;
+    case COPY_FAILED:
+        why = tr("the file could not be copied (is the USB drive plugged in?).");
+        break;
+    case COPY_NO_SUCH_SHOW:
+        why = tr("the show is no longer there.");
+        break;
+    default:
+        why = tr("the show file manager refused it (answer %1).").arg(unsigned(result));
+        break;
+    }
+    return tr("The show was not copied: %1").arg(why);
+}
+
 void cStoreFailureMessages::SceneNotStored(UWORD scene, bool unanswered)
 {
     Show(tr("Scene Not Stored"), SceneNotStoredText(scene, unanswered));
@@ -96,6 +119,12 @@ void cStoreFailureMessages::ShowStoreEnded(UBYTE result)
 {
     if (result != 0)
         Show(tr("Show Not Saved"), ShowNotStoredText(result));
+}
+
+void cStoreFailureMessages::ShowCopyAnswered(UBYTE result)
+{
+    if (result != 0)
+        Show(tr("Show Not Copied"), ShowNotCopiedText(result));
 }
 
 void cStoreFailureMessages::Show(const QString& title, const QString& text)

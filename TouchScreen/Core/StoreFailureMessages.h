@@ -12,8 +12,8 @@ class cSceneManagerIntermediateClient;
 class cShowManagerClient;
 class cUserInterfaceDialogBase;
 
-// Tells the person at the touch screen that a scene store or a show save did not happen, and
-// why, in a message on the window's global layer that stays until it is answered: a store the
+// Tells the person at the touch screen that a scene store, a show save or a show copy did not
+// happen, and why, in a message on the window's global layer that stays until it is answered: a store the
 // program could not carry out must never look done. It follows the UI manager holder's scene and
 // show clients, whose reports arrive from the syscall thread and are shown on the GUI thread.
 class cStoreFailureMessages : public QObject, public cLayeredParent
@@ -34,6 +34,8 @@ public:
     // (eShowArchiveCompleteResult), both non-zero.
     static QString ShowRequestRefusedText(UBYTE result);
     static QString ShowNotStoredText(UBYTE result);
+    // The answer to a copy (eShowCopyResult), non-zero.
+    static QString ShowNotCopiedText(UBYTE result);
 
     // The messages go on the window's global layer, wherever they were asked for.
     void AddToLocalLayer(QWidget* widget, QRect geometry, eUILayer layer, bool blocking) override;
@@ -45,6 +47,7 @@ private Q_SLOTS:
     void SceneNotStored(UWORD scene, bool unanswered);
     void ShowRequestAnswered(UBYTE result);
     void ShowStoreEnded(UBYTE result);
+    void ShowCopyAnswered(UBYTE result);
 
 private:
     void Show(const QString& title, const QString& text);

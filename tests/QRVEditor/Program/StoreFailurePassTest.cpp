@@ -1,6 +1,7 @@
 #include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "QRVEditor/FileLocations.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBackEnd.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
@@ -11,12 +12,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 #include <memory>
 
-// A data folder the program cannot write to: a scene store and a show save each tell the person
-// what failed and why, and nothing shows the scene as stored.
+// A data folder the program cannot write to and no USB drive: a scene store, a show save and a
+// copy to the drive each tell the person what failed and why, and nothing shows the scene as
+// stored.
 
 namespace {
 
@@ -46,8 +49,14 @@ protected:
     }
 };
 
-TEST_F(StoreFailurePassTest, AStoreAndASaveThatCannotBeWrittenEachTellThePerson)
+TEST_F(StoreFailurePassTest, AStoreASaveAndACopyThatCannotBeDoneEachTellThePerson)
 {
+    // A user show to copy to a USB drive that is not plugged in.
+    ASSERT_TRUE(QDir().mkpath(cFileLocations::UserShowDirectory()));
+    QFile userShow(cFileLocations::UserShowDirectory() + "Festival.tar.gz");
+    ASSERT_TRUE(userShow.open(QIODevice::WriteOnly));
+    userShow.write(QByteArray(2048, 'x'));
+    userShow.close();
     const int result = Run({
         [&] {
             const std::shared_ptr<void> closeAtTheEnd(nullptr, [this](void*) { CloseMainWindow(); });
@@ -92,6 +101,17 @@ TEST_F(StoreFailurePassTest, AStoreAndASaveThatCannotBeWrittenEachTellThePerson)
             EXPECT_EQ(Shown()->Text(), "The show was not saved: its files could not be written to the data folder.");
             window->grab().save(QStringLiteral(PICTURES_DIR "/show-not-saved.png"));
             EXPECT_FALSE(QFile::exists(cFileLocations::UserShowDirectory() + "Gig.tar.gz"));
+            Shown()->ReportPositiveAction();
+
+            QList<sShowKey> userShows;
+            shows->GetShows(userShows, SHOW_LOCATION_USER);
+            ASSERT_EQ(userShows.size(), 1);
+            ASSERT_FALSE(cApplication::Get()->GetUSBHotPlugFileManager()->IsUSBPresent());
+            shows->CopyShow(userShows.at(0));
+            ASSERT_TRUE(Within(5000, [&] { return Shown() != nullptr && Shown()->Title() == "Show Not Copied"; }));
+            EXPECT_EQ(Shown()->Text(),
+                      "The show was not copied: the file could not be copied (is the USB drive plugged in?).");
+            EXPECT_FALSE(QFileInfo::exists(cFileLocations::USBDriveDirectory())) << "the drive's folder never made";
         },
     });
     EXPECT_EQ(result, 0);
