@@ -612,7 +612,8 @@ void cApplication::CheckFirmwareVersionCompatibility()
     QByteArray contents;
     if (file.exists()) {
         if (!file.open(QIODevice::ReadOnly)) {
-            DebugErrTrace(TRACE_HERE, "Couldn't open firmware history: %s", file.errorString().toLocal8Bit().constData());
+            DebugErrTrace(TRACE_HERE, "Couldn't open firmware history: %s",
+                          file.errorString().toLocal8Bit().constData());
             return;
         }
         contents = file.readAll();

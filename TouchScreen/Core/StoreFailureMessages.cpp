@@ -16,6 +16,14 @@ enum : UBYTE {
 };
 enum : UBYTE { COPY_NAME_EXISTS = 1, COPY_FAILED = 2, COPY_NO_SUCH_SHOW = 3 };
 
+// "The show" with its name where it is known.
+QString TheShow(const QString& show)
+{
+    if (show.isEmpty())
+        return cStoreFailureMessages::tr("The show");
+    return cStoreFailureMessages::tr("The show \"%1\"").arg(show);
+}
+
 } // namespace
 
 cStoreFailureMessages::cStoreFailureMessages(cUserInterfaceDialogBase& window, QObject* parent)
@@ -56,7 +64,7 @@ QString cStoreFailureMessages::SceneNotStoredText(UWORD scene, bool unanswered)
     return tr("Scene %1 was not stored: %2\nThe scene keeps what it held before.").arg(unsigned(scene) + 1).arg(why);
 }
 
-QString cStoreFailureMessages::ShowRequestRefusedText(UBYTE result)
+QString cStoreFailureMessages::ShowRequestRefusedText(const QString& show, UBYTE result)
 {
     QString why;
     switch (result) {
@@ -76,15 +84,15 @@ QString cStoreFailureMessages::ShowRequestRefusedText(UBYTE result)
         why = tr("the show file manager refused it (answer %1).").arg(unsigned(result));
         break;
     }
-    return tr("The show was not saved: %1").arg(why);
+    return tr("%1 was not saved: %2").arg(TheShow(show), why);
 }
 
-QString cStoreFailureMessages::ShowNotStoredText(UBYTE)
+QString cStoreFailureMessages::ShowNotStoredText(const QString& show, UBYTE)
 {
-    return tr("The show was not saved: the show file could not be written.");
+    return tr("%1 was not saved: the show file could not be written.").arg(TheShow(show));
 }
 
-QString cStoreFailureMessages::ShowNotCopiedText(UBYTE result)
+QString cStoreFailureMessages::ShowNotCopiedText(const QString& show, UBYTE result)
 {
     QString why;
     switch (result) {
@@ -101,7 +109,7 @@ QString cStoreFailureMessages::ShowNotCopiedText(UBYTE result)
         why = tr("the show file manager refused it (answer %1).").arg(unsigned(result));
         break;
     }
-    return tr("The show was not copied: %1").arg(why);
+    return tr("%1 was not copied: %2").arg(TheShow(show), why);
 }
 
 void cStoreFailureMessages::SceneNotStored(UWORD scene, bool unanswered)
@@ -111,20 +119,31 @@ void cStoreFailureMessages::SceneNotStored(UWORD scene, bool unanswered)
 
 void cStoreFailureMessages::ShowRequestAnswered(UBYTE result)
 {
-    if (result != 0)
-        Show(tr("Show Not Saved"), ShowRequestRefusedText(result));
+    if (result != 0) {
+        const QString show = ShownName(&cShowManagerClient::GetShowLastSentToStore);
+        Show(tr("Show Not Saved"), ShowRequestRefusedText(show, result));
+    }
 }
 
 void cStoreFailureMessages::ShowStoreEnded(UBYTE result)
 {
-    if (result != 0)
-        Show(tr("Show Not Saved"), ShowNotStoredText(result));
+    if (result != 0) {
+        const QString show = ShownName(&cShowManagerClient::GetShowLastSentToStore);
+        Show(tr("Show Not Saved"), ShowNotStoredText(show, result));
+    }
 }
 
 void cStoreFailureMessages::ShowCopyAnswered(UBYTE result)
 {
-    if (result != 0)
-        Show(tr("Show Not Copied"), ShowNotCopiedText(result));
+    if (result != 0) {
+        const QString show = ShownName(&cShowManagerClient::GetShowLastSentToCopy);
+        Show(tr("Show Not Copied"), ShowNotCopiedText(show, result));
+    }
+}
+
+QString cStoreFailureMessages::ShownName(QString (cShowManagerClient::*name)() const) const
+{
+    return mShows ? (mShows.data()->*name)() : QString();
 }
 
 void cStoreFailureMessages::Show(const QString& title, const QString& text)

@@ -31,11 +31,11 @@ public:
 
     static QString SceneNotStoredText(UWORD scene, bool unanswered);
     // The answer to the request (eShowArchiveRequestResult) or the store's end
-    // (eShowArchiveCompleteResult), both non-zero.
-    static QString ShowRequestRefusedText(UBYTE result);
-    static QString ShowNotStoredText(UBYTE result);
+    // (eShowArchiveCompleteResult), both non-zero, for the show of that name (empty: unknown).
+    static QString ShowRequestRefusedText(const QString& show, UBYTE result);
+    static QString ShowNotStoredText(const QString& show, UBYTE result);
     // The answer to a copy (eShowCopyResult), non-zero.
-    static QString ShowNotCopiedText(UBYTE result);
+    static QString ShowNotCopiedText(const QString& show, UBYTE result);
 
     // The messages go on the window's global layer, wherever they were asked for.
     void AddToLocalLayer(QWidget* widget, QRect geometry, eUILayer layer, bool blocking) override;
@@ -51,6 +51,8 @@ private Q_SLOTS:
 
 private:
     void Show(const QString& title, const QString& text);
+    // The show a result is about, as the client last sent it.
+    QString ShownName(QString (cShowManagerClient::*name)() const) const;
 
     cUserInterfaceDialogBase& mWindow;
     QPointer<cSceneManagerIntermediateClient> mScenes;

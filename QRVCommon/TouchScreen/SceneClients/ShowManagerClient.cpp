@@ -113,9 +113,29 @@ void cShowManagerClient::ActionTick()
     mTasksPending = false;
     while (!mTransmitTasks.isEmpty()) {
         const sTransmitTask task = mTransmitTasks.takeFirst();
-        if (BuildRequest(task, mMessage))
-            SendToFileManager(mMessage);
+        if (BuildRequest(task, mMessage) && SendToFileManager(mMessage))
+            NoteSent(task);
     }
+}
+
+void cShowManagerClient::NoteSent(const sTransmitTask& task)
+{
+    if (task.mTask == SMC_TASK_ADD)
+        mShowLastSentToStore = task.mKey.mName;
+    else if (task.mTask == SMC_TASK_COPY)
+        mShowLastSentToCopy = task.mKey.mName;
+}
+
+QString cShowManagerClient::GetShowLastSentToStore() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mTaskMutex);
+    return mShowLastSentToStore;
+}
+
+QString cShowManagerClient::GetShowLastSentToCopy() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mTaskMutex);
+    return mShowLastSentToCopy;
 }
 
 bool cShowManagerClient::BuildRequest(const sTransmitTask& task, cKVNetMessage& message)
@@ -157,8 +177,9 @@ void cShowManagerClient::SendNow(const sTransmitTask& task)
 {
     // The object's own message belongs to the tick.
     cKVNetMessage message(sShowKey::kRenameMessageLength);
-    if (BuildRequest(task, message))
-        SendToFileManager(message);
+    std::lock_guard<std::recursive_mutex> lock(mTaskMutex);
+    if (BuildRequest(task, message) && SendToFileManager(message))
+        NoteSent(task);
 }
 
 void cShowManagerClient::SendDiskSpaceQuery()

@@ -91,6 +91,10 @@ public:
     const QList<sShowKey>* GetShowsList(eShowLocation location) const;
     // The name of the show last recalled; read on the syscall thread or after ShowRecalled.
     QString GetLastShowRecalled() const;
+    // The name of the show last sent to be stored, and to be copied (empty before the first), so
+    // that what reports their results can name it.
+    QString GetShowLastSentToStore() const;
+    QString GetShowLastSentToCopy() const;
 
     bool IsPartialRecallOn() const { return mPartialRecallOn; }
     // Stores the flag and rewrites its file at once.
@@ -121,6 +125,8 @@ private:
     void Queue(const sTransmitTask& task);
     // Writes the task's request into the message; false for a task that sends nothing.
     static bool BuildRequest(const sTransmitTask& task, cKVNetMessage& message);
+    // Under the task mutex.
+    void NoteSent(const sTransmitTask& task);
     // Addresses and sends the request to the manager; false, traced, before it is found.
     bool SendToFileManager(cKVNetMessage& message);
     void SendNow(const sTransmitTask& task);
@@ -142,6 +148,8 @@ private:
     mutable std::recursive_mutex mTaskMutex;
     std::atomic<bool> mTasksPending{false};
     QList<sTransmitTask> mTransmitTasks;
+    QString mShowLastSentToStore;
+    QString mShowLastSentToCopy;
     QString mPartialRecallFilePath;
     bool mPartialRecallOn = false;
 };

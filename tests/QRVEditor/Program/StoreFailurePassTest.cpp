@@ -98,7 +98,8 @@ TEST_F(StoreFailurePassTest, AStoreASaveAndACopyThatCannotBeDoneEachTellThePerso
 
             shows->CreateShow(sShowKey(QStringLiteral("Gig"), SHOW_LOCATION_USER, 0, QString()));
             ASSERT_TRUE(Within(5000, [&] { return Shown() != nullptr && Shown()->Title() == "Show Not Saved"; }));
-            EXPECT_EQ(Shown()->Text(), "The show was not saved: its files could not be written to the data folder.");
+            EXPECT_EQ(Shown()->Text(),
+                      "The show \"Gig\" was not saved: its files could not be written to the data folder.");
             window->grab().save(QStringLiteral(PICTURES_DIR "/show-not-saved.png"));
             EXPECT_FALSE(QFile::exists(cFileLocations::UserShowDirectory() + "Gig.tar.gz"));
             Shown()->ReportPositiveAction();
@@ -110,7 +111,8 @@ TEST_F(StoreFailurePassTest, AStoreASaveAndACopyThatCannotBeDoneEachTellThePerso
             shows->CopyShow(userShows.at(0));
             ASSERT_TRUE(Within(5000, [&] { return Shown() != nullptr && Shown()->Title() == "Show Not Copied"; }));
             EXPECT_EQ(Shown()->Text(),
-                      "The show was not copied: the file could not be copied (is the USB drive plugged in?).");
+                      "The show \"Festival\" was not copied: "
+                      "the file could not be copied (is the USB drive plugged in?).");
             EXPECT_FALSE(QFileInfo::exists(cFileLocations::USBDriveDirectory())) << "the drive's folder never made";
         },
     });
