@@ -1,7 +1,7 @@
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "QRVCommon/IPCtlrManagerHolderBase.h"
+#include "StageBox/Core/Hardware/IPCtlrStageBoxManagerHolder.h"
 #include "QRVCommon/NameColourManager.h"
 #include "QRVCommon/StageBox/PortBPlusManager.h"
 #include "StageBox/Core/AudioCore/AudioCoreSupport.h"
