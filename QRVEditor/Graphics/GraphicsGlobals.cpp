@@ -2,31 +2,28 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
-#include "QRVQtGUIComponents/ProjectDrawingUtility.h"
-#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
-#include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QRVQtGUIComponents/UILooks.h"
 #include "QtGUIComponents/Widgets/QMLFactoryImageProvider.h"
-#include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 
-#include <QCoreApplication>
-#include <QEvent>
+#include <memory>
 
 namespace {
 bool sQmlInstalled = false;
-}
+// The program's looks: the fonts and the scaling factor follow the screen, set later by the
+// application as it learns the touch screen's size.
+std::unique_ptr<cUILooks> sLooks;
+} // namespace
 
 void InitGraphicsGlobals()
 {
-    if (gProjectGraphicsFactory != nullptr || gProjectSwitchImageFactory != nullptr || gUISettings != nullptr || gDrawingUtility != nullptr) {
-        DebugErrTrace(TRACE_HERE, "Graphics globals are already initialised");
+    cUILooks::sOptions options;
+    options.mScaling = 0.0;
+    options.mFonts = cUILooks::eFonts::None;
+    auto looks = std::make_unique<cUILooks>(options);
+    if (!looks->IsSetUp())
         return;
-    }
-    gProjectGraphicsFactory = new cProjectGraphicsFactory;
-    gProjectSwitchImageFactory = new cProjectSwitchImageFactory;
-    gUISettings = new cUISettings;
-    gDrawingUtility = new cProjectDrawingUtility;
+    sLooks = std::move(looks);
     if (!sQmlInstalled) {
         sQmlInstalled = true;
         cQMLEngineManager* engineManager = cQMLEngineManager::Instance();
@@ -37,20 +34,5 @@ void InitGraphicsGlobals()
 
 void UnInitGraphicsGlobals()
 {
-    // Switch image sets are drawn by the graphics factory: they go before it.
-    cSwitchImageFactory::DeleteInstance();
-    delete gProjectSwitchImageFactory;
-    gProjectSwitchImageFactory = nullptr;
-    cGraphicsFactory::DeleteInstance();
-    delete gProjectGraphicsFactory;
-    gProjectGraphicsFactory = nullptr;
-    if (gUISettings != nullptr) {
-        cUISettings* settings = gUISettings;
-        gUISettings = nullptr;
-        settings->deleteLater();
-        // The main loop has ended, so no loop would pick the deletion up: deliver it now.
-        QCoreApplication::sendPostedEvents(settings, QEvent::DeferredDelete);
-    }
-    delete gDrawingUtility;
-    gDrawingUtility = nullptr;
+    sLooks.reset();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QRVQtGUIComponents/UILooks.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+
+#include <memory>
 
 #include <QColor>
 #include <QImage>
@@ -33,17 +35,12 @@ class cProjectGraphicsTest : public testing::Test
 protected:
     void SetUp() override
     {
-        cScreenScaling::SetScalingFactor(1.0);
-        cProjectFontManager::Init(1.0f);
-        gProjectGraphicsFactory = &mFactory;
+        cUILooks::sOptions options;
+        options.mGraphicsFactory = &mFactory;
+        mLooks = std::make_unique<cUILooks>(options);
     }
 
-    void TearDown() override
-    {
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
-        cProjectFontManager::Cleanup();
-    }
+    void TearDown() override { mLooks.reset(); }
 
     static QColor At(const QPixmap& pixmap, int x, int y) { return pixmap.toImage().pixelColor(x, y); }
 
@@ -63,4 +60,5 @@ protected:
     }
 
     cProjectGraphicsFactory mFactory;
+    std::unique_ptr<cUILooks> mLooks;
 };
