@@ -53,7 +53,7 @@
 #include <functional>
 #include <memory>
 
-#include "tests/QRVEditor/Program/LauncherPassFixture.h"
+#include "tests/support/UI/LauncherPassTest.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "TouchScreen/Core/ChannelToolbars/ChannelIndicationToolbarWidget.h"
 #include "TouchScreen/Core/ChannelToolbars/NameAndColourPopup.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
-#include "tests/QRVEditor/Program/LauncherPassFixture.h"
+#include "tests/support/UI/LauncherPassTest.h"
 #include "tests/support/RecordingNetObject.h"
 
 #include <QDir>

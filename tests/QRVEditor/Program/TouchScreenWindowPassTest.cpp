@@ -2,7 +2,7 @@
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
-#include "tests/QRVEditor/Program/LauncherPassFixture.h"
+#include "tests/support/UI/LauncherPassTest.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,6 +3,7 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/Clients/UITalkbackNetObject.h"
 #include "TouchScreen/Core/ChannelToolbars/ChannelIndicationToolbarWidget.h"
 #include "TouchScreen/Core/ChannelToolbars/MixChannelIndicationToolbarWidget.h"
@@ -10,7 +11,7 @@
 #include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
 #include "TouchScreen/Forms/Corners/NorthEastCornerForm.h"
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
-#include "tests/TouchScreen/Core/TouchScreenWindowFixture.h"
+#include "tests/support/UI/TouchScreenWindowTest.h"
 
 #include <QPointer>
 #include <QSignalSpy>

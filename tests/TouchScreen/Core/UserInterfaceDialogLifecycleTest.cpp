@@ -8,7 +8,7 @@
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/Help/HelpViewer.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
-#include "tests/TouchScreen/Core/TouchScreenWindowFixture.h"
+#include "tests/support/UI/TouchScreenWindowTest.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
 

@@ -2,7 +2,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/VirtualSoundCheckNotification.h"
-#include "tests/TouchScreen/Core/TouchScreenWindowFixture.h"
+#include "tests/support/UI/TouchScreenWindowTest.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/ChannelToolbars/NameAndColourPopup.h"
 #include "tests/TouchScreen/Core/ChannelToolbars/ChannelToolbarFixture.h"
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
 
 #include <QSignalSpy>
 

@@ -1,6 +1,8 @@
 #include "TouchScreen/Core/ChannelToolbars/NameAndColourPopup.h"
 
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -9,6 +11,7 @@
 #include "TouchScreen/Core/NameEntry/NameEditWidget.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "tests/TouchScreen/Core/ChannelToolbars/ChannelToolbarFixture.h"
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
 
 namespace {
 

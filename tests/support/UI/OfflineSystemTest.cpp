@@ -1,0 +1,97 @@
+#include "tests/support/UI/OfflineSystemTest.h"
+
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/LinkRequest.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
+
+#include "tests/support/RecordingNetObject.h"
+
+#include <QDir>
+#include <QWidget>
+
+cOfflineSystemTest::cOfflineSystemTest()
+{
+    cUINameColourManager::InstallInUIManagerHolder();
+    cUINameColourManager::SetDisplayColourLookup(
+        [](eLCDBacklightColours colour) { return cProjectUIUtility::GetQColour(colour); });
+    Holder().InitialEnquiryComplete();
+    Settle();
+    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+}
+
+cOfflineSystemTest::~cOfflineSystemTest()
+{
+    // The holder goes with the offline system, after this; its name and colour manager's maker and
+    // lookup must not outlive the test.
+    cUIManagerHolder::SetNameColourManagerMaker(nullptr);
+    cUINameColourManager::SetDisplayColourLookup(nullptr);
+}
+
+cUIUserProfileManager::tPermissions cOfflineSystemTest::AllPermissions()
+{
+    cUIUserProfileManager::tPermissions permissions;
+    permissions.fill(true);
+    return permissions;
+}
+
+cChannel* cOfflineSystemTest::Channel(eChannelStripType type, int number)
+{
+    return Holder().GetChannelManager()->GetChannel(type, UBYTE(number));
+}
+
+void cOfflineSystemTest::Select(cChannel* channel)
+{
+    Holder().SetCurrentlySelectedChannel(channel);
+}
+
+const cNetObject* cOfflineSystemTest::RackObject(const char* name)
+{
+    const cNetObject* object = gRegistryRouter->FindObjectByName(name);
+    EXPECT_NE(object, nullptr) << "the rack has no \"" << name << '"';
+    return object;
+}
+
+std::vector<UBYTE> cOfflineSystemTest::RackParameter(const char* name, UWORD method)
+{
+    const cNetObject* object = RackObject(name);
+    if (object == nullptr)
+        return {};
+    cRecordingNetObject probe("Rack Parameter Probe", 1);
+    sInformListEntry entry;
+    entry.mHandle = probe.GetHandle();
+    entry.mDestinationMethod = PARAMETER_BASE;
+    entry.mSourceMethod = method;
+    entry.mSync = 1;
+    cKVNetMessage request;
+    MakeInformListRequest(request, M_OBJECT_ADD_TO_INFORM_LIST, LOCAL_CONNECTION_ID, object->GetHandle(),
+                          probe.GetHandle(), entry);
+    SyscallSendMessage(request);
+    mRack.DeliverAll();
+    const std::vector<cKVNetMessage> values = probe.ReceivedWithMethod(PARAMETER_BASE);
+    // The probe leaves no entry behind on the rack's inform list.
+    cKVNetMessage removal;
+    MakeInformListRequest(removal, M_OBJECT_REMOVE_FROM_INFORM_LIST, LOCAL_CONNECTION_ID, object->GetHandle(),
+                          probe.GetHandle(), entry);
+    SyscallSendMessage(removal);
+    mRack.DeliverAll();
+    if (values.empty())
+        return {};
+    const UBYTE* bytes = values.front().GetDataBufferPointer();
+    return bytes != nullptr ? std::vector<UBYTE>(bytes, bytes + values.front().GetLength()) : std::vector<UBYTE>();
+}
+
+const cNameColourManager& cOfflineSystemTest::RackNames(const char* name)
+{
+    return dynamic_cast<const cNameColourManager&>(*gRegistryRouter->FindObjectByName(name));
+}
+
+void SaveWidgetPicture(QWidget* widget, const QString& folder, const char* name)
+{
+    QDir().mkpath(folder);
+    EXPECT_TRUE(widget->grab().save(folder + QStringLiteral("/%1.png").arg(QLatin1String(name)))) << name;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "QRVCommon/NameColourManager.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
+#include "tests/support/UI/TouchScreenLooks.h"
+
+#include <QString>
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+class QWidget;
+
+// The editor's offline rack and surface under the UI manager holder, through its initial enquiry,
+// with the touch screen's looks: channels carry the rack's names and colours and write back to
+// it, and every permission is granted until a test takes one away.
+class cOfflineSystemTest : public ::testing::Test, protected cHolderOnOfflineSystem
+{
+protected:
+    cOfflineSystemTest();
+    ~cOfflineSystemTest() override;
+
+    static cUIUserProfileManager::tPermissions AllPermissions();
+    static cChannel* Channel(eChannelStripType type, int number);
+    static void Select(cChannel* channel);
+    // A net object of the rack by its name; a name the rack lacks fails the test and gives null.
+    static const cNetObject* RackObject(const char* name);
+    static const cNameColourManager& RackNames(const char* name);
+    static const cNameColourManager& RackInputs() { return RackNames("Input Channel Name Colour Manager"); }
+    // What a rack object's parameter reports to a new link, as a form's driver hears it: the
+    // payload bytes of the link's first value (empty when the rack lacks the object or sends
+    // nothing). The link is removed again.
+    std::vector<UBYTE> RackParameter(const char* name, UWORD method);
+
+    cUILooks mLooks{TouchScreenLooks()};
+};
+
+// The picture of a widget as the folder's PNG of that name; the folder is made when missing.
+void SaveWidgetPicture(QWidget* widget, const QString& folder, const char* name);
+
+#ifdef PICTURES_DIR
+// Into the test's own pictures folder.
+inline void SavePicture(QWidget* widget, const char* name)
+{
+    SaveWidgetPicture(widget, QStringLiteral(PICTURES_DIR), name);
+}
+#endif
