@@ -1,0 +1,49 @@
+#include "tests/support/UI/OfflineShellTest.h"
+
+#include "TouchScreen/Core/MenuHandlers/TouchScreenMenuInstaller.h"
+#include "TouchScreen/Core/ScreenKeys/TFTSwitchRotaryManager.h"
+#include "TouchScreen/Core/TouchScreenMenus.h"
+
+#include <QCoreApplication>
+
+cOfflineShellTest::cOfflineShellTest(eTouchScreenType type)
+{
+    InstallTouchScreenMenus();
+    cUserInterfaceDialog::sEnvironment environment;
+    environment.userProfilesKnown = [] { return true; };
+    environment.currentUserNeedsLogin = [] { return false; };
+    cUserInterfaceDialog::SetEnvironment(environment);
+    mWindow = std::make_unique<cUserInterfaceDialog>(type, 2, nullptr);
+    mWindow->InitialEnquiryComplete();
+    SettleShell();
+    mWindow->show();
+    SettleShell();
+}
+
+cOfflineShellTest::~cOfflineShellTest()
+{
+    mWindow.reset();
+    SettleShell();
+    TouchScreenMenus::SetMenuHandlerMaker(nullptr);
+    TouchScreenMenus::SetScreenKeyManagerMaker(nullptr);
+    TouchScreenMenus::SetCommonNetObjectsMaker(nullptr);
+    cUserInterfaceDialog::SetEnvironment({});
+}
+
+void cOfflineShellTest::PressScreenKey(eTFTSwitchStates state)
+{
+    auto* keys = dynamic_cast<cTFTSwitchRotaryManager*>(mWindow->GetScreenKeyManager());
+    ASSERT_NE(keys, nullptr) << "the window has no screen keys of the surface";
+    keys->TFTSwitchPressed(state, 1);
+    SettleShell();
+    keys->TFTSwitchPressed(state, 0);
+    SettleShell();
+}
+
+void cOfflineShellTest::SettleShell()
+{
+    for (int i = 0; i < 3; ++i) {
+        Settle();
+        QCoreApplication::processEvents();
+    }
+}
