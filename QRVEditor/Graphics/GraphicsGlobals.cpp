@@ -2,7 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
-#include "QRVQtGUIComponents/UILooks.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QtGUIComponents/Widgets/QMLFactoryImageProvider.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 
@@ -17,9 +17,9 @@ std::unique_ptr<cUILooks> sLooks;
 
 void InitGraphicsGlobals()
 {
-    cUILooks::sOptions options;
+    cUILooks::sOptions options = ProjectLooks();
     options.mScaling = 0.0;
-    options.mFonts = cUILooks::eFonts::None;
+    options.mFonts.clear();
     auto looks = std::make_unique<cUILooks>(options);
     if (!looks->IsSetUp())
         return;

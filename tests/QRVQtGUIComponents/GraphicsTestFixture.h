@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
-#include "QRVQtGUIComponents/UILooks.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
@@ -35,7 +35,7 @@ class cProjectGraphicsTest : public testing::Test
 protected:
     void SetUp() override
     {
-        cUILooks::sOptions options;
+        cUILooks::sOptions options = ProjectLooks();
         options.mGraphicsFactory = &mFactory;
         mLooks = std::make_unique<cUILooks>(options);
     }

@@ -1,4 +1,4 @@
-#include "QRVQtGUIComponents/UILooks.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 
 #include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
@@ -42,9 +42,10 @@ TEST_F(UILooksTest, SetsUpEveryLookAndTakesItAllDownAgain)
 {
     QPointer<cUISettings> settings;
     {
-        cUILooks::sOptions options;
+        cUILooks::sOptions options = ProjectLooks();
         options.mScaling = 1.5;
-        options.mMoreFonts = {{&UpperInit, &UpperCleanup}, {&TopInit, &TopCleanup}};
+        options.mFonts.push_back({&UpperInit, &UpperCleanup});
+        options.mFonts.push_back({&TopInit, &TopCleanup});
         cUILooks looks(options);
         ASSERT_TRUE(looks.IsSetUp());
         ASSERT_NE(gProjectGraphicsFactory, nullptr);
@@ -68,7 +69,7 @@ TEST_F(UILooksTest, SetsUpEveryLookAndTakesItAllDownAgain)
     EXPECT_EQ(cScreenScaling::GetScalingFactor(), 1.0);
 
     // Fonts made again at another scale: the old tables were freed.
-    cUILooks::sOptions options;
+    cUILooks::sOptions options = ProjectLooks();
     options.mFontScale = 0.5f;
     cUILooks again(options);
     EXPECT_EQ(cProjectFontManager::Instance()->Base()->GetScalingFactor(), 0.5f);
@@ -77,14 +78,14 @@ TEST_F(UILooksTest, SetsUpEveryLookAndTakesItAllDownAgain)
 TEST_F(UILooksTest, SecondLooksAreRefusedAndLeaveTheFirstIntact)
 {
     cRecordingGraphicsFactory painter;
+    // A widget test's looks: its own painter, the base fonts, no switch images.
     cUILooks::sOptions options;
     options.mGraphicsFactory = &painter;
-    options.mFonts = cUILooks::eFonts::Base;
     cUILooks first(options);
     cDrawingUtility* utility = gDrawingUtility;
     cRecordingEventLogger logger;
     {
-        cUILooks second;
+        cUILooks second(ProjectLooks());
         EXPECT_FALSE(second.IsSetUp());
         EXPECT_EQ(logger.CountErrors("already initialised"), 1);
         second.Rescale(2.0);
@@ -92,6 +93,7 @@ TEST_F(UILooksTest, SecondLooksAreRefusedAndLeaveTheFirstIntact)
     }
     EXPECT_EQ(gProjectGraphicsFactory, &painter) << "a test's own painter stands in for the project's";
     EXPECT_EQ(gDrawingUtility, utility);
+    EXPECT_EQ(gProjectSwitchImageFactory, nullptr);
     EXPECT_NE(gUISettings, nullptr);
     EXPECT_EQ(cFontManager::Instance()->GetScalingFactor(), 1.0f);
 }
@@ -99,9 +101,9 @@ TEST_F(UILooksTest, SecondLooksAreRefusedAndLeaveTheFirstIntact)
 TEST_F(UILooksTest, ARescaleDropsThePicturesAndRemakesTheFontsAtTheNewScale)
 {
     cRecordingGraphicsFactory painter;
-    cUILooks::sOptions options;
+    cUILooks::sOptions options = ProjectLooks();
     options.mGraphicsFactory = &painter;
-    options.mMoreFonts = {{&UpperInit, &UpperCleanup}};
+    options.mFonts.push_back({&UpperInit, &UpperCleanup});
     cUILooks looks(options);
     cGraphicsFactory::Instance()->GetButtonPixmap(QSize(60, 30), "RED_OVAL_BUTTON");
     cGraphicsFactory::Instance()->GetButtonPixmap(QSize(60, 30), "RED_OVAL_BUTTON");

@@ -1,10 +1,11 @@
 #include "tests/support/UI/TouchScreenLooks.h"
 
+#include "QRVQtGUIComponents/ProjectLooks.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 
 cUILooks::sOptions TouchScreenLooks()
 {
-    cUILooks::sOptions options;
-    options.mMoreFonts = {{&cTouchScreenFontManager::Init, &cTouchScreenFontManager::Cleanup}};
+    cUILooks::sOptions options = ProjectLooks();
+    options.mFonts.push_back({&cTouchScreenFontManager::Init, &cTouchScreenFontManager::Cleanup});
     return options;
 }

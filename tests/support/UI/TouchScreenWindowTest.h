@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QRVQtGUIComponents/UILooks.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "TouchScreen/Core/PlaceholderMenuHandler.h"
 #include "TouchScreen/Core/TouchScreenMenus.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -8,29 +9,20 @@ class cSwitchImageFactoryInterface;
 class cDrawingUtility;
 class cUISettings;
 
-// The process's looks, set up and torn down in one place: the project graphics factory and its
-// cache, the switch images, the UI settings, the project drawing utility, the fonts at one scale
-// and the screen scaling factor. The program keeps one for its run; a test, benchmark or gallery
-// makes one as a member and its looks are gone with it. One at a time: the looks are the
-// widget library's globals.
+// The process's looks, set up and torn down in one place: the graphics factory behind its cache,
+// the switch images, the UI settings, the drawing utility, the font tables at one scale and the
+// screen scaling factor. The program keeps one for its run; a test, benchmark or gallery makes one
+// as a member and its looks are gone with it. One at a time: the looks are the widget library's
+// globals. The project's painters and fonts are its options (ProjectLooks); a widget test gives
+// stand-ins of its own.
 class cUILooks
 {
 public:
-    // A font table of a layer above this one (the touch screen's, the FX panels'): made at the
-    // looks' font scale after the project's table and freed before it.
+    // A font table: made at the looks' font scale, the tables in order, and freed in reverse.
     struct sFontTable
     {
         void (*mInit)(float scale) = nullptr;
         void (*mCleanup)() = nullptr;
-    };
-
-    enum class eFonts
-    {
-        None,
-        // The widget library's table only.
-        Base,
-        // The project's table, with the base table under it and the missing families substituted.
-        Project,
     };
 
     struct sOptions
@@ -38,20 +30,26 @@ public:
         // 0 leaves the scaling factor as it is, and the tear-down leaves it too (the program
         // sets its own from the screen); any other factor is set, and 1 is put back after.
         double mScaling = 1.0;
-        eFonts mFonts = eFonts::Project;
         // The font scale of every table; 0 takes the scaling factor.
         float mFontScale = 0.0f;
-        std::vector<sFontTable> mMoreFonts;
-        // Stand-ins of a test's own in place of the project's factories (not owned); null
-        // makes the project's.
+        std::vector<sFontTable> mFonts = {BaseFonts()};
+        // Stand-ins of a test's own (not owned), or, where null, what the makers make (owned);
+        // with neither, that look stays unset.
         cGraphicsFactoryInterface* mGraphicsFactory = nullptr;
         cSwitchImageFactoryInterface* mSwitchImageFactory = nullptr;
+        cDrawingUtility* mDrawingUtility = nullptr;
+        std::function<std::unique_ptr<cGraphicsFactoryInterface>()> mMakeGraphicsFactory;
+        std::function<std::unique_ptr<cSwitchImageFactoryInterface>()> mMakeSwitchImageFactory;
+        std::function<std::unique_ptr<cDrawingUtility>()> mMakeDrawingUtility;
+        bool mUISettings = true;
     };
 
-    cUILooks();
+    // The widget library's own table.
+    static sFontTable BaseFonts();
+
     explicit cUILooks(sOptions options);
-    // The switch image sets before the graphics factory that draws them, then the settings, the
-    // drawing utility and the fonts, the layers above first.
+    // The fonts, the layers above first, then the switch image sets before the graphics factory
+    // that draws them, then the settings and the drawing utility.
     ~cUILooks();
 
     cUILooks(const cUILooks&) = delete;

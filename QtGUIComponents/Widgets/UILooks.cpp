@@ -1,10 +1,7 @@
-#include "QRVQtGUIComponents/UILooks.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "QRVQtGUIComponents/ProjectDrawingUtility.h"
-#include "QRVQtGUIComponents/ProjectFontManager.h"
-#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
-#include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -16,9 +13,9 @@
 
 #include <utility>
 
-cUILooks::cUILooks()
-    : cUILooks(sOptions())
+cUILooks::sFontTable cUILooks::BaseFonts()
 {
+    return {&cFontManager::Init, &cFontManager::Cleanup};
 }
 
 cUILooks::cUILooks(sOptions options)
@@ -32,20 +29,25 @@ cUILooks::cUILooks(sOptions options)
     mSetUp = true;
     if (mOptions.mScaling > 0.0)
         cScreenScaling::SetScalingFactor(mOptions.mScaling);
-    if (mOptions.mGraphicsFactory == nullptr) {
-        mGraphicsFactory = std::make_unique<cProjectGraphicsFactory>();
+    if (mOptions.mGraphicsFactory == nullptr && mOptions.mMakeGraphicsFactory) {
+        mGraphicsFactory = mOptions.mMakeGraphicsFactory();
         mOptions.mGraphicsFactory = mGraphicsFactory.get();
     }
-    if (mOptions.mSwitchImageFactory == nullptr) {
-        mSwitchImageFactory = std::make_unique<cProjectSwitchImageFactory>();
+    if (mOptions.mSwitchImageFactory == nullptr && mOptions.mMakeSwitchImageFactory) {
+        mSwitchImageFactory = mOptions.mMakeSwitchImageFactory();
         mOptions.mSwitchImageFactory = mSwitchImageFactory.get();
+    }
+    if (mOptions.mDrawingUtility == nullptr && mOptions.mMakeDrawingUtility) {
+        mDrawingUtility = mOptions.mMakeDrawingUtility();
+        mOptions.mDrawingUtility = mDrawingUtility.get();
     }
     gProjectGraphicsFactory = mOptions.mGraphicsFactory;
     gProjectSwitchImageFactory = mOptions.mSwitchImageFactory;
-    mUISettings = new cUISettings;
-    gUISettings = mUISettings;
-    mDrawingUtility = std::make_unique<cProjectDrawingUtility>();
-    gDrawingUtility = mDrawingUtility.get();
+    gDrawingUtility = mOptions.mDrawingUtility;
+    if (mOptions.mUISettings) {
+        mUISettings = new cUISettings;
+        gUISettings = mUISettings;
+    }
     InitFonts(mOptions.mFontScale > 0.0f ? mOptions.mFontScale : float(cScreenScaling::GetScalingFactor()));
 }
 
@@ -61,11 +63,13 @@ cUILooks::~cUILooks()
     gProjectGraphicsFactory = nullptr;
     mGraphicsFactory.reset();
     gUISettings = nullptr;
-    // The QML engine may hold the settings as its singleton: they go the way QObjects go, and
-    // with no loop left to pick the deletion up it is delivered now.
-    mUISettings->deleteLater();
-    QCoreApplication::sendPostedEvents(mUISettings, QEvent::DeferredDelete);
-    mUISettings = nullptr;
+    if (mUISettings != nullptr) {
+        // The QML engine may hold the settings as its singleton: they go the way QObjects go, and
+        // with no loop left to pick the deletion up it is delivered now.
+        mUISettings->deleteLater();
+        QCoreApplication::sendPostedEvents(mUISettings, QEvent::DeferredDelete);
+        mUISettings = nullptr;
+    }
     gDrawingUtility = nullptr;
     mDrawingUtility.reset();
     if (mOptions.mScaling > 0.0)
@@ -96,17 +100,7 @@ void cUILooks::SetFontScale(float scale)
 
 void cUILooks::InitFonts(float scale)
 {
-    switch (mOptions.mFonts) {
-    case eFonts::None:
-        break;
-    case eFonts::Base:
-        cFontManager::Init(scale);
-        break;
-    case eFonts::Project:
-        cProjectFontManager::Init(scale);
-        break;
-    }
-    for (const sFontTable& table : mOptions.mMoreFonts)
+    for (const sFontTable& table : mOptions.mFonts)
         if (table.mInit != nullptr)
             table.mInit(scale);
     mFontsUp = true;
@@ -117,12 +111,8 @@ void cUILooks::CleanupFonts()
     if (!mFontsUp)
         return;
     mFontsUp = false;
-    for (auto table = mOptions.mMoreFonts.rbegin(); table != mOptions.mMoreFonts.rend(); ++table)
+    // Each table's cleanup is harmless without its table: a layer above may free those under it.
+    for (auto table = mOptions.mFonts.rbegin(); table != mOptions.mFonts.rend(); ++table)
         if (table->mCleanup != nullptr)
             table->mCleanup();
-    // Each cleanup is harmless without its table, and a layer above may have freed these.
-    if (mOptions.mFonts == eFonts::Project)
-        cProjectFontManager::Cleanup();
-    if (mOptions.mFonts != eFonts::None)
-        cFontManager::Cleanup();
 }
