@@ -4,7 +4,7 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
-#include "tests/support/UI/TouchScreenLooks.h"
+#include "TouchScreen/Core/Common/TouchScreenLooks.h"
 
 #include <QString>
 

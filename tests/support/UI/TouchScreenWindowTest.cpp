@@ -1,7 +1,7 @@
 #include "tests/support/UI/TouchScreenWindowTest.h"
 
 #include "QRVQtGUIComponents/FormHolder.h"
-#include "tests/support/UI/TouchScreenLooks.h"
+#include "TouchScreen/Core/Common/TouchScreenLooks.h"
 
 #include <QCoreApplication>
 

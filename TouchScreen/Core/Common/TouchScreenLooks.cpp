@@ -1,4 +1,4 @@
-#include "tests/support/UI/TouchScreenLooks.h"
+#include "TouchScreen/Core/Common/TouchScreenLooks.h"
 
 #include "QRVQtGUIComponents/ProjectLooks.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
