@@ -1,10 +1,7 @@
 #include "QRVCommon/Surface/DateTime/DateTimeNTPClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/Clock/ClockWidget.h"
-#include "QRVQtGUIComponents/ProjectFontManager.h"
-#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -23,17 +20,13 @@ class cClockWidgetTest : public testing::Test
 protected:
     void SetUp() override
     {
-        cScreenScaling::SetScalingFactor(1.0);
-        cProjectFontManager::Init(1.0f);
-        gProjectGraphicsFactory = &mFactory;
+        mLooks = std::make_unique<cUILooks>(ProjectLooks());
     }
 
     void TearDown() override
     {
         mClock.reset();
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
-        cProjectFontManager::Cleanup();
+        mLooks.reset();
     }
 
     cClockWidget& MakeClock()
@@ -47,9 +40,9 @@ protected:
         return {mClock->HoursField()->GetText(), mClock->MinutesField()->GetText(), mClock->SecondsField()->GetText()};
     }
 
-    cProjectGraphicsFactory mFactory;
     QTime mNow{0, 0, 0};
     std::unique_ptr<cClockWidget> mClock;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 TEST_F(cClockWidgetTest, FirstUpdateWritesEveryFieldEvenAtMidnight)

@@ -1,11 +1,8 @@
 #include "QRVQtGUIComponents/FontTest/FontTestWidget.h"
 #include "QRVQtGUIComponents/FormBase.h"
-#include "QRVQtGUIComponents/ProjectFontManager.h"
-#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "tests/support/KVNetTestSystem.h"
 
@@ -20,9 +17,7 @@ class cFontTestWidgetTest : public testing::Test
 protected:
     void SetUp() override
     {
-        cScreenScaling::SetScalingFactor(1.0);
-        cProjectFontManager::Init(1.0f);
-        gProjectGraphicsFactory = &mFactory;
+        mLooks = std::make_unique<cUILooks>(ProjectLooks());
         mForm = std::make_unique<cFormBase>();
         mPage = std::make_unique<cFontTestWidget>(1, cControlData(), mForm.get(), mForm.get(),
                                                   cFontManager::Instance()->mWhite12);
@@ -33,17 +28,15 @@ protected:
     {
         mPage.reset();
         mForm.reset();
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
-        cProjectFontManager::Cleanup();
+        mLooks.reset();
     }
 
     const QFont& StyleFont() const { return mPage->GetFontStyle().mFont->mFont; }
 
     cKVNetTestSystem mSystem;
-    cProjectGraphicsFactory mFactory;
     std::unique_ptr<cFormBase> mForm;
     std::unique_ptr<cFontTestWidget> mPage;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 TEST_F(cFontTestWidgetTest, ChosenSizesTakeEffectAtTheScreensFontFactor)

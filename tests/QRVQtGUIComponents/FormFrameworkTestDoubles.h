@@ -4,8 +4,7 @@
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/MenuHandler.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
-#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
-#include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
@@ -203,27 +202,22 @@ inline void ClickAt(QWidget* window, QPoint point)
         QApplication::sendEvent(target, &release);
 }
 
-// The painters and font tables widgets draw with, made for one test and taken down after it.
+// The painters and font tables widgets draw with, made for one test and taken down after it: the
+// project's looks with the base fonts, unless a fixture asks for others.
 class cWidgetTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { mLooks = std::make_unique<cUILooks>(Looks()); }
+    void TearDown() override { mLooks.reset(); }
+
+    virtual cUILooks::sOptions Looks() const
     {
-        gProjectGraphicsFactory = &mGraphics;
-        gProjectSwitchImageFactory = &mSwitches;
-        cFontManager::Init(1.0f);
-    }
-    void TearDown() override
-    {
-        cFontManager::Cleanup();
-        cSwitchImageFactory::DeleteInstance();
-        cGraphicsFactory::DeleteInstance();
-        gProjectSwitchImageFactory = nullptr;
-        gProjectGraphicsFactory = nullptr;
+        cUILooks::sOptions looks = ProjectLooks();
+        looks.mFonts = {cUILooks::BaseFonts()};
+        return looks;
     }
 
-    cProjectGraphicsFactory mGraphics;
-    cProjectSwitchImageFactory mSwitches;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 // A unified screen's test dialog, shown, with a menu handler whose form 0 is shown at the centre.

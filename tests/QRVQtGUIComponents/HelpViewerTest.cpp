@@ -3,11 +3,9 @@
 #include "QRVQtGUIComponents/Help/HelpBubble.h"
 #include "QRVQtGUIComponents/Help/HelpFile.h"
 #include "QRVQtGUIComponents/Help/HelpViewer.h"
-#include "QRVQtGUIComponents/ProjectFontManager.h"
-#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -36,9 +34,7 @@ protected:
     {
         ASSERT_TRUE(mRoot.isValid());
         cFileLocations::SetRootDirectory(mRoot.path());
-        cScreenScaling::SetScalingFactor(1.0);
-        cProjectFontManager::Init(1.0f);
-        gProjectGraphicsFactory = &mFactory;
+        mLooks = std::make_unique<cUILooks>(ProjectLooks());
         mHelpFilePath = mRoot.filePath("HelpBubbles.txt");
         mWindow.resize(1024, 768);
         mLayout = new cLayeredWidgetLayout(QRect(0, 0, 1024, 768), &mWindow);
@@ -47,10 +43,7 @@ protected:
     void TearDown() override
     {
         mViewer.reset();
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
-        cProjectFontManager::Cleanup();
-        cScreenScaling::SetScalingFactor(1.0);
+        mLooks.reset();
         cFileLocations::SetRootDirectory(QString());
     }
 
@@ -101,12 +94,12 @@ protected:
 
     QTemporaryDir mRoot;
     QString mHelpFilePath;
-    cProjectGraphicsFactory mFactory;
     cKVNetTestSystem mSystem;
     QWidget mWindow;
     cLayeredWidgetLayout* mLayout = nullptr;
     std::unique_ptr<cUSBHotPlugFileManager> mUSB;
     std::unique_ptr<cHelpViewer> mViewer;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 const QByteArray kSample = "SCENES|10|10|100|5|scenes\n"

@@ -1,9 +1,6 @@
 #include "QRVQtGUIComponents/ListRowPainters/LibraryListWidgetPainter.h"
 #include "QRVQtGUIComponents/ListRowPainters/ShowListWidgetPainter.h"
-#include "QRVQtGUIComponents/ProjectFontManager.h"
-#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 
 #include <QImage>
 #include <QPainter>
@@ -21,14 +18,14 @@ class cListRowPaintersTest : public testing::Test
 protected:
     void SetUp() override
     {
-        cScreenScaling::SetScalingFactor(1.0);
-        gProjectGraphicsFactory = &mFactory;
+        cUILooks::sOptions looks = ProjectLooks();
+        looks.mFonts.clear();
+        mLooks = std::make_unique<cUILooks>(looks);
     }
 
     void TearDown() override
     {
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
+        mLooks.reset();
     }
 
     // The row painted on a transparent picture of 300 x 40 in white text.
@@ -53,7 +50,7 @@ protected:
         return false;
     }
 
-    cProjectGraphicsFactory mFactory;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 TEST_F(cListRowPaintersTest, LibrariesAndShowsSortByNameWhateverTheCase)

@@ -2,17 +2,15 @@
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ListRowPainters/SceneListWidgetPainter.h"
-#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QRVQtGUIComponents/SceneLists/DragAndDropScenesListboxBoxWidget.h"
 #include "QRVQtGUIComponents/SceneLists/DragAndDropScenesListboxWidget.h"
 #include "QRVQtGUIComponents/SceneLists/DragAndDropScenesListboxWidgetListener.h"
 #include "QRVQtGUIComponents/SceneLists/SceneListSelectionWidget.h"
 #include "QRVQtGUIComponents/SceneLists/ScenesListboxBoxWidget.h"
 #include "QRVQtGUIComponents/SceneLists/ScenesListboxWidget.h"
-#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ListItems.h"
-#include "QtGUIComponents/Widgets/UISettings.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -35,9 +33,9 @@ class SceneListBoxesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        gProjectGraphicsFactory = &mGraphics;
-        cFontManager::Init(1.0f);
-        gUISettings = &mSettings;
+        cUILooks::sOptions looks = ProjectLooks();
+        looks.mFonts = {cUILooks::BaseFonts()};
+        mLooks = std::make_unique<cUILooks>(looks);
         cUIManagerHolder* holder = cUIManagerHolder::Instance();
         holder->SetSceneManagerIntermediateClient(&mScenes);
         holder->SetPreferencesManagerClient(&mPreferences);
@@ -46,10 +44,7 @@ protected:
     {
         mList.reset();
         cUIManagerHolder::DeleteInstance();
-        gUISettings = nullptr;
-        cFontManager::Cleanup();
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
+        mLooks.reset();
     }
 
     // A shown scene list of the rows, its body exactly bodyRows rows high.
@@ -73,11 +68,10 @@ protected:
         QApplication::sendEvent(widget, &event);
     }
 
-    cProjectGraphicsFactory mGraphics;
-    cUISettings mSettings;
     cSceneManagerIntermediateClient mScenes;
     cPreferencesManagerClient mPreferences;
     std::unique_ptr<cListboxWidget> mList;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 TEST_F(SceneListBoxesTest, RoleRangeGreysRowsRefusesTouchesAndStopsTheEncoder)

@@ -3,9 +3,7 @@
 #include "QRVQtGUIComponents/ListRowPainters/SceneHeaderListWidgetPainter.h"
 #include "QRVQtGUIComponents/ListRowPainters/SceneListWidgetPainter.h"
 #include "QRVQtGUIComponents/ListRowPainters/SceneListWidgetPainterWithDelete.h"
-#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 #include "SceneRowsFixture.h"
 
 #include <QCoreApplication>
@@ -18,6 +16,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -30,14 +29,14 @@ class SceneRowPaintersTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        cScreenScaling::SetScalingFactor(1.0);
-        gProjectGraphicsFactory = &mFactory;
+        cUILooks::sOptions looks = ProjectLooks();
+        looks.mFonts.clear();
+        mLooks = std::make_unique<cUILooks>(looks);
     }
 
     void TearDown() override
     {
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
+        mLooks.reset();
     }
 
     static QImage Paint(cAbstractListItem& row, QRect rect = kRow)
@@ -67,8 +66,8 @@ protected:
         return QRect(text.right() - k * width, text.top(), width, text.height());
     }
 
-    cProjectGraphicsFactory mFactory;
     cSceneRowsFixture mScenes;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 TEST_F(SceneRowPaintersTest, DescriptionsNumberFromOneAndFollowHeaderChanges)

@@ -62,6 +62,7 @@ public:
 TEST_F(SmallWidgetsTest, AProgressBarWithoutPicturesPaintsItsOwnColours)
 {
     cGraphicsFactory::DeleteInstance();
+    cGraphicsFactoryInterface* looks = gProjectGraphicsFactory;
     cNoProgressPictures painter;
     gProjectGraphicsFactory = &painter;
     cProgressBar bar(nullptr, 1);
@@ -73,7 +74,7 @@ TEST_F(SmallWidgetsTest, AProgressBarWithoutPicturesPaintsItsOwnColours)
     EXPECT_EQ(QColor(image.pixel(10, 5)), QColor(0, 173, 238));
     EXPECT_EQ(QColor(image.pixel(90, 5)), QColor(35, 31, 32));
     cGraphicsFactory::DeleteInstance();
-    gProjectGraphicsFactory = &mGraphics;
+    gProjectGraphicsFactory = looks;
 }
 
 TEST_F(SmallWidgetsTest, ASliderJumpsToThePressAndAPanelRepaintsOnlyOnAChange)

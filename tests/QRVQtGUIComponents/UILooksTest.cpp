@@ -78,9 +78,10 @@ TEST_F(UILooksTest, SetsUpEveryLookAndTakesItAllDownAgain)
 TEST_F(UILooksTest, SecondLooksAreRefusedAndLeaveTheFirstIntact)
 {
     cRecordingGraphicsFactory painter;
-    // A widget test's looks: its own painter, the base fonts, no switch images.
+    // A widget test's looks: its own painter, the base fonts and settings, no switch images.
     cUILooks::sOptions options;
     options.mGraphicsFactory = &painter;
+    options.mUISettings = true;
     cUILooks first(options);
     cDrawingUtility* utility = gDrawingUtility;
     cRecordingEventLogger logger;

@@ -15,22 +15,8 @@
 
 namespace {
 
-class ValueWidgetsTest : public cWidgetTest
-{
-protected:
-    void SetUp() override
-    {
-        cWidgetTest::SetUp();
-        gUISettings = &mSettings;
-    }
-    void TearDown() override
-    {
-        gUISettings = nullptr;
-        cWidgetTest::TearDown();
-    }
-
-    cUISettings mSettings;
-};
+// The project's looks give the value widgets their UI settings.
+using ValueWidgetsTest = cWidgetTest;
 
 TEST_F(ValueWidgetsTest, ACompactReadOutFitsItsTextsAndTellsOnlyASizeChange)
 {

@@ -2,10 +2,8 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ChannelStrips/RotaryAssignWidget.h"
 #include "QRVQtGUIComponents/Highlight/HighlightWidget.h"
-#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
-#include "QtGUIComponents/Widgets/FontManager.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
 #include "tests/support/ParameterMessaging.h"
@@ -39,8 +37,9 @@ class RotaryAssignWidgetTest : public ::testing::Test, protected cHolderOnOfflin
 protected:
     void SetUp() override
     {
-        gProjectGraphicsFactory = &mGraphics;
-        cFontManager::Init(1.0f);
+        cUILooks::sOptions looks = ProjectLooks();
+        looks.mFonts = {cUILooks::BaseFonts()};
+        mLooks = std::make_unique<cUILooks>(looks);
         cProjectUIUtility::Init();
         cUINameColourManager::SetDisplayColourLookup(
             [](eLCDBacklightColours colour) { return cProjectUIUtility::GetQColour(colour); });
@@ -58,15 +57,13 @@ protected:
         cUIManagerHolder::SetNameColourManagerMaker(nullptr);
         cUINameColourManager::SetDisplayColourLookup(nullptr);
         cProjectUIUtility::CleanUp();
-        cFontManager::Cleanup();
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
+        mLooks.reset();
     }
     QString Name() const { return mWidget->NameLabel()->GetText(); }
 
-    cProjectGraphicsFactory mGraphics;
     cUINameColourManager* mNames = nullptr;
     std::unique_ptr<cRotaryAssignWidget> mWidget;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 TEST_F(RotaryAssignWidgetTest, ShowsItsStripAndFollowsOnlyTheStripItIsGiven)

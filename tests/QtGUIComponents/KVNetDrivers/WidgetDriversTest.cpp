@@ -6,14 +6,12 @@
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
 #include "QtGUIComponents/Widgets/ComboBoxWidget.h"
-#include "QtGUIComponents/Widgets/FontManager.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/InfiniteRotaryWidget.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/SwitchControl.h"
-#include "QtGUIComponents/Widgets/UISettings.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "tests/QtGUIComponents/Widgets/WidgetTestDoubles.h"
 
 #include <QSignalSpy>
@@ -21,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -82,19 +81,17 @@ class ListboxDriversTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        gProjectGraphicsFactory = &mFactory;
-        gUISettings = &mSettings;
-        cFontManager::Init(1.0f);
+        cUILooks::sOptions looks;
+        looks.mGraphicsFactory = &mFactory;
+        looks.mUISettings = true;
+        mLooks = std::make_unique<cUILooks>(looks);
         mList = new cListboxWidget({}, &mWindow);
         mList->setGeometry(0, 0, 300, 400);
     }
     void TearDown() override
     {
         delete mList;
-        cFontManager::Cleanup();
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
-        gUISettings = nullptr;
+        mLooks.reset();
     }
     void Fill(int rows)
     {
@@ -106,9 +103,9 @@ protected:
 
     cDriverTestSystem mSystem;
     cRecordingGraphicsFactory mFactory;
-    cUISettings mSettings;
     QWidget mWindow;
     cListboxWidget* mList = nullptr;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 TEST_F(ListboxDriversTest, AStateBeyondTheListSelectsTheLastItemAndIsReportedBack)

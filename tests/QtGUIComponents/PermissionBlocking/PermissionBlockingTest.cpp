@@ -3,13 +3,9 @@
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
-#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
-#include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QtGUIComponents/PermissionBlocking/FlickableScrollAreaPermissionBlocking.h"
-#include "QtGUIComponents/Widgets/FontManager.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
-#include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <QApplication>
@@ -19,6 +15,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -41,9 +39,9 @@ class PermissionBlockingTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        gProjectGraphicsFactory = &mGraphics;
-        gProjectSwitchImageFactory = &mSwitches;
-        cFontManager::Init(1.0f);
+        cUILooks::sOptions looks = ProjectLooks();
+        looks.mFonts = {cUILooks::BaseFonts()};
+        mLooks = std::make_unique<cUILooks>(looks);
         mForm = new cFormBase;
         mHolder = new cFormHolder(cControlData(), mForm, QSize(790, 600));
         mHolderLayout = mHolder->GetLayout();
@@ -55,11 +53,7 @@ protected:
     {
         delete mHolder;
         cUIManagerHolder::DeleteInstance();
-        cFontManager::Cleanup();
-        cSwitchImageFactory::DeleteInstance();
-        cGraphicsFactory::DeleteInstance();
-        gProjectSwitchImageFactory = nullptr;
-        gProjectGraphicsFactory = nullptr;
+        mLooks.reset();
     }
 
     void MakeArea(cFormBase* form)
@@ -89,14 +83,13 @@ protected:
                mHolderLayout->LayerWidgets(13).contains(mArea->GetPopup());
     }
 
-    cProjectGraphicsFactory mGraphics;
-    cProjectSwitchImageFactory mSwitches;
     cFormHolder* mHolder;
     cLayeredWidgetLayout* mHolderLayout;
     cFormBase* mForm;
     cFlickableScrollAreaPermissionBlocking* mArea = nullptr;
     QPushButton* mSwitch = nullptr;
     bool mSwitchWasDown = false;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 TEST_F(PermissionBlockingTest, BlockedReleaseShowsThePopupAndTheSwitchStaysUntilGranted)

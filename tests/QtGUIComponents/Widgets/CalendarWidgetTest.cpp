@@ -1,13 +1,15 @@
 #include "QtGUIComponents/Widgets/CalendarWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
-#include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "WidgetTestDoubles.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -18,8 +20,9 @@ class CalendarWidgetTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        gProjectSwitchImageFactory = &mFactory;
-        cFontManager::Init(1.0f);
+        cUILooks::sOptions looks;
+        looks.mSwitchImageFactory = &mFactory;
+        mLooks = std::make_unique<cUILooks>(looks);
         cFontManager* fonts = cFontManager::Instance();
         mCalendar = new cCalendarWidget;
         mCalendar->Init(fonts->mWhite14, fonts->mSilver10, fonts->mWhite12, "MOMENTARY_DEFAULT", fonts->mWhite10,
@@ -34,9 +37,7 @@ protected:
     void TearDown() override
     {
         delete mCalendar;
-        cSwitchImageFactory::DeleteInstance();
-        gProjectSwitchImageFactory = nullptr;
-        cFontManager::Cleanup();
+        mLooks.reset();
     }
 
     cCalendarCellWidget* CellOfDay(int day) const
@@ -53,6 +54,7 @@ protected:
     cCountingSwitchImageFactory mFactory;
     cCalendarWidget* mCalendar;
     QStringList mOrder;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 TEST_F(CalendarWidgetTest, TheFirstDayOfTheWeekSetsTheOffsetAndTheNames)

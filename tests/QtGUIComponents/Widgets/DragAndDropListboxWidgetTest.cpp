@@ -1,7 +1,5 @@
 #include "QtGUIComponents/Widgets/DragAndDropListboxWidget.h"
-#include "QtGUIComponents/Widgets/FontManager.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
-#include "QtGUIComponents/Widgets/UISettings.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "WidgetTestDoubles.h"
 
 #include <QDrag>
@@ -12,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -52,9 +51,10 @@ class DragAndDropListboxTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        gProjectGraphicsFactory = &mFactory;
-        gUISettings = &mSettings;
-        cFontManager::Init(1.0f);
+        cUILooks::sOptions looks;
+        looks.mGraphicsFactory = &mFactory;
+        looks.mUISettings = true;
+        mLooks = std::make_unique<cUILooks>(looks);
         mWindow.resize(700, 500);
         mSource = new cScriptedDragListbox({}, &mWindow);
         mSource->setGeometry(0, 0, 300, 400);
@@ -75,10 +75,7 @@ protected:
     {
         delete mSource;
         delete mTarget;
-        cFontManager::Cleanup();
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
-        gUISettings = nullptr;
+        mLooks.reset();
     }
 
     // The middle of a row, in list box coordinates, at the current offset.
@@ -115,12 +112,12 @@ protected:
     }
 
     cRecordingGraphicsFactory mFactory;
-    cUISettings mSettings;
     QWidget mWindow;
     cScriptedDragListbox* mSource;
     cScriptedDragListbox* mTarget;
     cRecordingDropListener mListener;
     int mPitch = 0;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 TEST_F(DragAndDropListboxTest, ASidewaysDragCarriesTheRowBigEndian)

@@ -1,6 +1,6 @@
-#include "QtGUIComponents/Widgets/FlickableScrollArea.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "MouseRecordingControl.h"
+#include "QtGUIComponents/Widgets/FlickableScrollArea.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "WidgetTestDoubles.h"
 
 #include <QCoreApplication>
@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +20,10 @@ class FlickableScrollAreaTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        gProjectGraphicsFactory = &mFactory;
+        cUILooks::sOptions looks;
+        looks.mGraphicsFactory = &mFactory;
+        looks.mFonts.clear();
+        mLooks = std::make_unique<cUILooks>(looks);
         mWindow.resize(300, 300);
         mArea = new cFlickableScrollArea(&mWindow);
         mArea->setGeometry(0, 0, 200, 200);
@@ -36,8 +41,7 @@ protected:
     }
     void TearDown() override
     {
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
+        mLooks.reset();
     }
 
     QWidget* Overlay() const { return mArea->GetInputOverlay(); }
@@ -63,6 +67,7 @@ protected:
     cFlickableScrollArea* mArea;
     QPushButton* mButton;
     cMouseRecordingControl* mControl;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 TEST_F(FlickableScrollAreaTest, TapReachesTheButtonBeneathAsPostedCopies)

@@ -1,5 +1,5 @@
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/HistogramWidget.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "QtGUIComponents/Widgets/VUMeterWidget.h"
 #include "WidgetTestDoubles.h"
 #include "tests/support/RecordingEventLogger.h"
@@ -37,7 +37,10 @@ class HistogramTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        gProjectGraphicsFactory = &mFactory;
+        cUILooks::sOptions looks;
+        looks.mGraphicsFactory = &mFactory;
+        looks.mFonts.clear();
+        mLooks = std::make_unique<cUILooks>(looks);
         mWindow.resize(300, 300);
         mHistogram = new cHistogramWidget(&mWindow);
         mHistogram->setGeometry(0, 0, 104, 104); // a curve area of 100 x 100 inside the border of 2
@@ -46,8 +49,7 @@ protected:
     }
     void TearDown() override
     {
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
+        mLooks.reset();
     }
     std::vector<double> Cache() const
     {
@@ -62,6 +64,7 @@ protected:
     cLitUnlitGraphicsFactory mFactory;
     QWidget mWindow;
     cHistogramWidget* mHistogram;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 TEST_F(HistogramTest, ValuesAreSpacedByCapacityAndTheOldestIsDropped)

@@ -1,12 +1,11 @@
+#include "LayerTestDoubles.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ListItems.h"
 #include "QtGUIComponents/Widgets/ListSelectionPopup.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "QtGUIComponents/Widgets/UISettings.h"
-#include "LayerTestDoubles.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "WidgetTestDoubles.h"
 
 #include <QPointer>
@@ -24,9 +23,10 @@ class ListSelectionWidgetTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        gProjectGraphicsFactory = &mFactory;
-        gUISettings = &mSettings;
-        cFontManager::Init(1.0f);
+        cUILooks::sOptions looks;
+        looks.mGraphicsFactory = &mFactory;
+        looks.mUISettings = true;
+        mLooks = std::make_unique<cUILooks>(looks);
         mForm = std::make_unique<cTestListSelectionParent>(QSize(790, 600));
         mSelector = MakeSelector("mLanguageSelect");
         mForm->show();
@@ -35,10 +35,7 @@ protected:
     void TearDown() override
     {
         mForm.reset();
-        cFontManager::Cleanup();
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
-        gUISettings = nullptr;
+        mLooks.reset();
     }
 
     cListSelectionWidget* MakeSelector(const QString& name)
@@ -73,9 +70,9 @@ protected:
     }
 
     cRecordingGraphicsFactory mFactory;
-    cUISettings mSettings;
     std::unique_ptr<cTestListSelectionParent> mForm;
     cListSelectionWidget* mSelector;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 TEST_F(ListSelectionWidgetTest, PressAnnouncesOnceReleaseOpensTheCentredPopup)

@@ -1,8 +1,7 @@
 #include "QtGUIComponents/Widgets/FontManager.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ListItems.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
-#include "QtGUIComponents/Widgets/UISettings.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "WidgetTestDoubles.h"
 #include "tests/support/RecordingEventLogger.h"
 
@@ -13,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -21,9 +21,10 @@ class ListboxWidgetTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        gProjectGraphicsFactory = &mFactory;
-        gUISettings = &mSettings;
-        cFontManager::Init(1.0f);
+        cUILooks::sOptions looks;
+        looks.mGraphicsFactory = &mFactory;
+        looks.mUISettings = true;
+        mLooks = std::make_unique<cUILooks>(looks);
         mWindow.resize(600, 600);
         mList = new cListboxWidget({}, &mWindow);
         mList->setGeometry(100, 100, 300, 400); // body 292 x 392
@@ -35,10 +36,7 @@ protected:
     void TearDown() override
     {
         delete mList;
-        cFontManager::Cleanup();
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
-        gUISettings = nullptr;
+        mLooks.reset();
     }
 
     void Fill(int rows)
@@ -53,11 +51,11 @@ protected:
     void Paint() { mList->GetListboxBoxWidget()->grab(); }
 
     cRecordingGraphicsFactory mFactory;
-    cUISettings mSettings;
     QWidget mWindow;
     cListboxWidget* mList;
     int mPitch = 0;
     qint64 mNow = 1000;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 TEST_F(ListboxWidgetTest, RowPitchIsTheSelectedFontsLineHeightPlusTwenty)

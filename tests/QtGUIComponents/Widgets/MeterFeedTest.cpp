@@ -4,8 +4,8 @@
 #include "KVNet/Core/MeterNet.h"
 #include "KVNet/Core/Syscall.h"
 #include "MeterTestDriver.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "WidgetTestDoubles.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -41,7 +42,10 @@ class MeterFeedTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        gProjectGraphicsFactory = &mFactory;
+        cUILooks::sOptions looks;
+        looks.mGraphicsFactory = &mFactory;
+        looks.mFonts.clear();
+        mLooks = std::make_unique<cUILooks>(looks);
         mWindow.resize(200, 300);
         mMeter = new cMeterWidget(&mWindow);
         mMeter->setGeometry(10, 10, 12, 102); // a bar of 10 x 100 inside the border of style 1
@@ -50,14 +54,14 @@ protected:
     }
     void TearDown() override
     {
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
+        mLooks.reset();
     }
 
     cRecordingGraphicsFactory mFactory;
     cKVNetTestSystem mSystem;
     QWidget mWindow;
     cMeterWidget* mMeter;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 TEST_F(MeterFeedTest, WrapperLinksOnlyASetUpMeterAndPicksTheParameterByBallistics)

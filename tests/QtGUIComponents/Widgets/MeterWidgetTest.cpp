@@ -2,6 +2,7 @@
 #include "MeterTestDriver.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "WidgetTestDoubles.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingEventLogger.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -28,7 +30,10 @@ class MeterWidgetTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        gProjectGraphicsFactory = &mFactory;
+        cUILooks::sOptions looks;
+        looks.mGraphicsFactory = &mFactory;
+        looks.mFonts.clear();
+        mLooks = std::make_unique<cUILooks>(looks);
         mWindow.resize(200, 300);
         mMeter = new cMeterWidget(&mWindow);
         mMeter->setGeometry(10, 10, 12, 102); // style 1 has a border of 1: a bar of 10 x 100
@@ -38,14 +43,14 @@ protected:
     void TearDown() override
     {
         cBasicMeterWidget::mAllowUpdates = true;
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
+        mLooks.reset();
     }
     QStringList Calls(const QString& look) const { return mFactory.Calls().filter(look + " "); }
 
     cRecordingGraphicsFactory mFactory;
     QWidget mWindow;
     cMeterWidget* mMeter;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 TEST_F(MeterWidgetTest, LevelsMapLinearlyOntoTheBarAndTruncate)

@@ -1,5 +1,5 @@
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/PageControl.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "WidgetTestDoubles.h"
 
 #include <QSignalSpy>
@@ -7,17 +7,21 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class PageControlTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { gProjectGraphicsFactory = &mFactory; }
-    void TearDown() override
+    void SetUp() override
     {
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
+        cUILooks::sOptions looks;
+        looks.mGraphicsFactory = &mFactory;
+        looks.mFonts.clear();
+        mLooks = std::make_unique<cUILooks>(looks);
     }
+    void TearDown() override { mLooks.reset(); }
     static QPixmap Filled(QColor colour)
     {
         QPixmap pixmap(11, 11);
@@ -26,6 +30,7 @@ protected:
     }
 
     cRecordingGraphicsFactory mFactory;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 TEST_F(PageControlTest, PipsAreCentredInTheControl)

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "QtGUIComponents/Widgets/FontManager.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
-#include "QtGUIComponents/Widgets/UISettings.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "WidgetTestDoubles.h"
 
 #include <QSize>
 #include <QTest>
 #include <QWidget>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -25,10 +25,11 @@ protected:
 
     void SetUp() override
     {
-        gProjectGraphicsFactory = &mFactory;
-        gDrawingUtility = &mUtility;
-        gUISettings = &mSettings;
-        cFontManager::Init(1.0f);
+        cUILooks::sOptions looks;
+        looks.mGraphicsFactory = &mFactory;
+        looks.mDrawingUtility = &mUtility;
+        looks.mUISettings = true;
+        mLooks = std::make_unique<cUILooks>(looks);
         mWindow.resize(mWindowSize);
         mWindow.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&mWindow));
@@ -36,18 +37,14 @@ protected:
     void TearDown() override
     {
         qDeleteAll(mWindow.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
-        cFontManager::Cleanup();
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
-        gDrawingUtility = nullptr;
-        gUISettings = nullptr;
+        mLooks.reset();
     }
 
     cRecordingGraphicsFactory mFactory;
     tDrawingUtility mUtility;
-    cUISettings mSettings;
     QWidget mWindow;
 
 private:
     QSize mWindowSize;
+    std::unique_ptr<cUILooks> mLooks;
 };

@@ -1,12 +1,14 @@
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/PolygonPanel.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "WidgetTestDoubles.h"
 
 #include <QSignalSpy>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -17,20 +19,19 @@ class PanelTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        gProjectGraphicsFactory = &mFactory;
-        gDrawingUtility = &mUtility;
-        cFontManager::Init(1.0f);
+        cUILooks::sOptions looks;
+        looks.mGraphicsFactory = &mFactory;
+        looks.mDrawingUtility = &mUtility;
+        mLooks = std::make_unique<cUILooks>(looks);
     }
     void TearDown() override
     {
-        cFontManager::Cleanup();
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
-        gDrawingUtility = nullptr;
+        mLooks.reset();
     }
 
     cRecordingGraphicsFactory mFactory;
     cRecordingDrawingUtility mUtility;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 TEST_F(PanelTest, ColouredWidgetIsOpaqueUntilItHasAlphaOrRoundedCorners)

@@ -2,11 +2,14 @@
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/PeakBandMeterWidget.h"
 #include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "WidgetTestDoubles.h"
 
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -17,20 +20,23 @@ class MeterVariantsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        gProjectGraphicsFactory = &mFactory;
+        cUILooks::sOptions looks;
+        looks.mGraphicsFactory = &mFactory;
+        looks.mFonts.clear();
+        mLooks = std::make_unique<cUILooks>(looks);
         mWindow.resize(200, 300);
         mWindow.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&mWindow));
     }
     void TearDown() override
     {
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
+        mLooks.reset();
     }
     bool Asked(const QString& call) const { return mFactory.Calls().contains(call); }
 
     cRecordingGraphicsFactory mFactory;
     QWidget mWindow;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 TEST_F(MeterVariantsTest, StereoSplitsTheWidthAndAnOddMiddleColumnBelongsToBoth)

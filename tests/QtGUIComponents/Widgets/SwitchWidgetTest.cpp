@@ -2,6 +2,7 @@
 #include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "WidgetTestDoubles.h"
 #include "tests/support/RecordingEventLogger.h"
 
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
 namespace {
@@ -21,8 +23,9 @@ class SwitchWidgetTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        gProjectSwitchImageFactory = &mFactory;
-        cFontManager::Init(1.0f);
+        cUILooks::sOptions looks;
+        looks.mSwitchImageFactory = &mFactory;
+        mLooks = std::make_unique<cUILooks>(looks);
         mWindow.resize(400, 300);
         mWindow.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&mWindow));
@@ -30,9 +33,7 @@ protected:
     void TearDown() override
     {
         qDeleteAll(mWindow.findChildren<cSwitchWidget*>(QString(), Qt::FindDirectChildrenOnly));
-        cSwitchImageFactory::DeleteInstance();
-        gProjectSwitchImageFactory = nullptr;
-        cFontManager::Cleanup();
+        mLooks.reset();
     }
 
     cSwitchWidget* MakeSwitch(QSize size = QSize(100, 50))
@@ -54,6 +55,7 @@ protected:
 
     cCountingSwitchImageFactory mFactory;
     QWidget mWindow;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 // What a switch told its listeners, in order.

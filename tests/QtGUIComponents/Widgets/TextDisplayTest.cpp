@@ -1,5 +1,6 @@
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <QApplication>
@@ -30,8 +31,7 @@ public:
 class TextDisplayTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { cFontManager::Init(1.0f); }
-    void TearDown() override { cFontManager::Cleanup(); }
+    cUILooks mLooks{cUILooks::sOptions()};
 
     static void Settle()
     {

@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/TextLEDWidget.h"
 #include "QtGUIComponents/Widgets/TwinTextLayout.h"
 #include "QtGUIComponents/Widgets/TwinTextWidget.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "QtGUIComponents/Widgets/ValueInterpreterQObject.h"
 #include "WidgetTestDoubles.h"
 #include "tests/support/RecordingEventLogger.h"
@@ -38,8 +39,7 @@ public:
 class TwinTextFamilyTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { cFontManager::Init(1.0f); }
-    void TearDown() override { cFontManager::Cleanup(); }
+    cUILooks mLooks{cUILooks::sOptions()};
 };
 
 TEST_F(TwinTextFamilyTest, LayoutMinimumSizeAddsTheWidthsAndTakesTheTallerHeight)

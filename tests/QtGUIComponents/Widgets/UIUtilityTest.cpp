@@ -1,6 +1,7 @@
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
 #include "tests/support/RecordingEventLogger.h"
 
@@ -77,8 +78,7 @@ TEST(UIUtilityTest, SynthesisedMouseEventsFollowTheTouchType)
 class TwinTextTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { cFontManager::Init(1.0f); }
-    void TearDown() override { cFontManager::Cleanup(); }
+    cUILooks mLooks{cUILooks::sOptions()};
 };
 
 TEST_F(TwinTextTest, ValueAndUnitsStandOnOneBaseline)

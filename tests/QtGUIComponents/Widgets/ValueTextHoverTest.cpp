@@ -1,6 +1,7 @@
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "QtGUIComponents/Widgets/ValueTextHover.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,7 @@ class ValueTextHoverTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        cFontManager::Init(1.0f);
+        mLooks = std::make_unique<cUILooks>(cUILooks::sOptions());
         mAnchor = std::make_unique<QWidget>();
         mAnchor->resize(200, 100);
         mHover = new cKVCCTextHover(cFontManager::Instance()->mWhite12, cFontManager::Instance()->mWhite10,
@@ -32,7 +33,7 @@ protected:
     void TearDown() override
     {
         mAnchor.reset();
-        cFontManager::Cleanup();
+        mLooks.reset();
     }
 
     // Sets a value and lets the queued resize, placement and fade run.
@@ -51,6 +52,7 @@ protected:
 
     std::unique_ptr<QWidget> mAnchor;
     cKVCCTextHover* mHover = nullptr;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 TEST_F(ValueTextHoverTest, ValueSetWithoutShowChangesTextSizeAndPlaceButStaysInvisible)

@@ -1,9 +1,12 @@
 #include "QRVCommon/TouchScreen/UIManagers/RotaryImages.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 
 #include <QPixmap>
 #include <QStringList>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -33,16 +36,19 @@ protected:
     void SetUp() override
     {
         mScaling = cScreenScaling::GetScalingFactor();
-        gProjectGraphicsFactory = &mFactory;
+        cUILooks::sOptions looks;
+        looks.mGraphicsFactory = &mFactory;
+        looks.mFonts.clear();
+        mLooks = std::make_unique<cUILooks>(looks);
     }
     void TearDown() override
     {
-        gProjectGraphicsFactory = nullptr;
-        cGraphicsFactory::DeleteInstance();
+        mLooks.reset();
         cScreenScaling::SetScalingFactor(mScaling);
     }
     double mScaling = 1.0;
     cSquareFactory mFactory;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 TEST_F(RotaryImagesTest, ASetIsDrawnOnceInItsColoursStylesAndKept)

@@ -5,10 +5,9 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QtGUIComponents/Widgets/BlockingOverlay.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
+#include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "tests/QRVQtGUIComponents/FormFrameworkTestDoubles.h"
 
 #include <QDir>
@@ -50,9 +49,6 @@ protected:
                                                          TOUCH_SCREEN_UNIFIED, mSetup))
         , mDialog(TOUCH_SCREEN_UNIFIED, mRecord)
     {
-        gProjectGraphicsFactory = &mGraphics;
-        gProjectSwitchImageFactory = &mSwitches;
-        cTouchScreenFontManager::Init(1.0f);
         cUIManagerHolder::Instance()->SetUserProfileManager(&mProfiles);
         mForm = AddForm(FORM_POSITION_CENTRE, QSize(790, 600));
         mOtherForm = AddForm(FORM_POSITION_EAST, QSize(234, 600));
@@ -62,12 +58,6 @@ protected:
         qDeleteAll(mHolders);
         cUIManagerHolder::Instance()->SetUserProfileManager(nullptr);
         cControlData(mRecord).DestroyControlData();
-        cTouchScreenFontManager::Cleanup();
-        cSwitchImageFactory::DeleteInstance();
-        cGraphicsFactory::DeleteInstance();
-        gProjectSwitchImageFactory = nullptr;
-        gProjectGraphicsFactory = nullptr;
-        cScreenScaling::SetScalingFactor(1.0);
     }
 
     cFormBase* AddForm(eFormPosition position, QSize size)
@@ -93,8 +83,8 @@ protected:
         QApplication::sendEvent(widget, &press);
     }
 
-    cProjectGraphicsFactory mGraphics;
-    cProjectSwitchImageFactory mSwitches;
+    // First, so that it outlives every widget of the test.
+    cUILooks mLooks{TouchScreenLooks()};
     cUIUserProfileManager mProfiles;
     cUISetupSwitchManager* mSetup;
     cControlData::cControlDataInternal* mRecord;
@@ -106,9 +96,7 @@ protected:
 
 TEST_F(FormContextMenuTest, TheTitleBarIsTallerForTwoLinesAndThePanelIsCentredWhereTheMenuGoes)
 {
-    cTouchScreenFontManager::Cleanup();
-    cScreenScaling::SetScalingFactor(1.5);
-    cTouchScreenFontManager::Init(1.5f);
+    mLooks.Rescale(1.5);
     cFormContextMenu* menu = MakeMenu(mForm);
     EXPECT_EQ(menu->objectName(), QStringLiteral("ProcessingOptionsSetup"));
     menu->SetMenuPanelTitle(QStringLiteral("Processing\nOptions"));

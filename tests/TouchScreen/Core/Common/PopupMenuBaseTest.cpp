@@ -77,7 +77,6 @@ protected:
                                                          TOUCH_SCREEN_UNIFIED, nullptr))
         , mDialog(TOUCH_SCREEN_UNIFIED, mRecord)
     {
-        cFontManager::Init(1.0f);
         mForm = new cFormBase(cControlData(mRecord));
         mHolder = new cFormHolder(cControlData(mRecord), mForm, QSize(790, 600));
         mDialog.ShowForm(mHolder, FORM_POSITION_CENTRE);
@@ -88,11 +87,12 @@ protected:
     {
         delete mHolder;
         cControlData(mRecord).DestroyControlData();
-        cFontManager::Cleanup();
     }
 
     cBlockingOverlay* Overlay() const { return qobject_cast<cBlockingOverlay*>(mMenu->parentWidget()); }
 
+    // First, so that it outlives every widget of the test.
+    cUILooks mLooks{cUILooks::sOptions()};
     cControlData::cControlDataInternal* mRecord;
     cTestDialog mDialog;
     cFormBase* mForm;

@@ -16,10 +16,9 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "QtGUIComponents/Widgets/UISettings.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
-#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
+#include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Core/CustomRotary/CustomRotaryPopup.h"
 #include "TouchScreen/Core/CustomRotary/CustomRotaryPopupLayout.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
@@ -61,10 +60,7 @@ class CustomRotaryPopupTest : public ::testing::Test, protected cHolderOnOffline
 protected:
     void SetUp() override
     {
-        gProjectGraphicsFactory = &mGraphics;
-        gProjectSwitchImageFactory = &mSwitches;
-        gUISettings = &mUISettings;
-        cTouchScreenFontManager::Init(1.0f);
+        mLooks = std::make_unique<cUILooks>(TouchScreenLooks());
         cProjectUIUtility::Init();
         cProjectUIConfigurationNames::Install();
         cUINameColourManager::SetDisplayColourLookup(
@@ -103,12 +99,7 @@ protected:
         cUIManagerHolder::SetConfigurationNames(nullptr);
         cUINameColourManager::SetDisplayColourLookup(nullptr);
         cProjectUIUtility::CleanUp();
-        cTouchScreenFontManager::Cleanup();
-        cSwitchImageFactory::DeleteInstance();
-        cGraphicsFactory::DeleteInstance();
-        gProjectSwitchImageFactory = nullptr;
-        gProjectGraphicsFactory = nullptr;
-        gUISettings = nullptr;
+        mLooks.reset();
     }
 
     // A mixer configuration sent to the rack's identity as a form sends it.
@@ -153,14 +144,12 @@ protected:
     }
     bool CrossShown() const { return !mPopup->Layout().mValidImage->isHidden(); }
 
-    cProjectGraphicsFactory mGraphics;
-    cProjectSwitchImageFactory mSwitches;
-    cUISettings mUISettings;
     cControlData::cControlDataInternal* mRecord = nullptr;
     std::unique_ptr<cTestDialog> mDialog;
     cFormBase* mForm = nullptr;
     cFormHolder* mHolder = nullptr;
     cCustomRotaryPopup* mPopup = nullptr;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 TEST_F(CustomRotaryPopupTest, IsBuiltAsTheFirstRotarysSetupCentredOnItsForm)

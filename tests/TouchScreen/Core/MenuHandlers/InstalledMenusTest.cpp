@@ -1,13 +1,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
-#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
-#include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
-#include "QtGUIComponents/Widgets/FontManager.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
-#include "QtGUIComponents/Widgets/SwitchImageFactory.h"
-#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/Common/TFTSoftRotaryManager.h"
+#include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Core/MenuHandlers/OutputsMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/ProcessingMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/TouchScreenMenuInstaller.h"
@@ -34,10 +28,7 @@ protected:
     {
         // The window's popups and its corners' name and colour popup take the program's fonts
         // and its panel and switch pictures.
-        cFontManager::Init(1.0f);
-        cTouchScreenFontManager::Init(1.0f);
-        gProjectGraphicsFactory = &mGraphics;
-        gProjectSwitchImageFactory = &mSwitches;
+        mLooks = std::make_unique<cUILooks>(TouchScreenLooks());
         InstallTouchScreenMenus();
         cUserInterfaceDialog::sEnvironment environment;
         environment.userProfilesKnown = [] { return true; };
@@ -51,10 +42,7 @@ protected:
         TouchScreenMenus::SetScreenKeyManagerMaker(nullptr);
         TouchScreenMenus::SetCommonNetObjectsMaker(nullptr);
         cUserInterfaceDialog::SetEnvironment({});
-        cSwitchImageFactory::DeleteInstance();
-        cGraphicsFactory::DeleteInstance();
-        gProjectSwitchImageFactory = nullptr;
-        gProjectGraphicsFactory = nullptr;
+        mLooks.reset();
     }
     void Settle()
     {
@@ -70,9 +58,8 @@ protected:
     }
 
     cKVNetTestSystem mSystem;
-    cProjectGraphicsFactory mGraphics;
-    cProjectSwitchImageFactory mSwitches;
     std::unique_ptr<cUserInterfaceDialog> mWindow;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 TEST_F(InstalledMenusTest, AUnifiedWindowShowsTheseMenusAndFollowsTheseKeys)

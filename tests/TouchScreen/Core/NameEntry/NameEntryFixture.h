@@ -2,7 +2,7 @@
 
 #include "QRVCommon/TouchScreen/SceneClients/QuickNameManagerClient.h"
 #include "Surface/Core/QuickNameManager.h"
-#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
+#include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
 #include "tests/QRVQtGUIComponents/FormFrameworkTestDoubles.h"
 
@@ -15,17 +15,12 @@ protected:
     void SetUp() override
     {
         cShownFormTest::SetUp();
-        cTouchScreenFontManager::Init(1.0f);
         Holder().InitialEnquiryComplete();
         Settle();
         ASSERT_NE(Client(), nullptr);
         ASSERT_TRUE(Client()->IsManagerFound());
     }
-    void TearDown() override
-    {
-        cTouchScreenFontManager::Cleanup();
-        cShownFormTest::TearDown();
-    }
+    cUILooks::sOptions Looks() const override { return TouchScreenLooks(); }
 
     // The client's echo of the surface reaches the widgets through two queued hops.
     void Settle()

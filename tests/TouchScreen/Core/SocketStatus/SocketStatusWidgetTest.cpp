@@ -4,11 +4,9 @@
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
+#include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Core/SocketStatus/SocketStatusWidget.h"
 #include "tests/QRVCommon/TouchScreen/Patching/SocketTestContext.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -41,8 +39,6 @@ class SocketStatusWidgetTest : public ::testing::Test
 protected:
     SocketStatusWidgetTest()
     {
-        gProjectGraphicsFactory = &mGraphics;
-        cTouchScreenFontManager::Init(1.0f);
         cUIManagerHolder::Instance()->SetSocketManager(mSockets.get());
         gSystemBuilder->AbortAllLinksAndExitbusy();
         mWidget = std::make_unique<cSocketStatusWidget>();
@@ -54,9 +50,6 @@ protected:
         cUIManagerHolder::Instance()->SetSocketManager(nullptr);
         mSockets.reset();
         cUIManagerHolder::DeleteInstance();
-        cTouchScreenFontManager::Cleanup();
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
     }
 
     cSocketProxy* Proxy(L::eDirection direction, L::eSocketLocation location, int number,
@@ -80,7 +73,7 @@ protected:
     }
 
     cKVNetTestSystem mSystem;
-    cProjectGraphicsFactory mGraphics;
+    cUILooks mLooks{TouchScreenLooks()};
     cAudioSendReceivePointManager mPoints;
     cSocketTestContext mContext;
     bool mContextReady = (mContext.SetPointManager(&mPoints), true);

@@ -1,6 +1,5 @@
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 
-#include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "tests/QRVQtGUIComponents/FormFrameworkTestDoubles.h"
 
@@ -24,15 +23,20 @@ protected:
     void SetUp() override
     {
         cWidgetTest::SetUp();
-        cProjectFontManager::Init(1.0f);
         const sButtonDetail applyCancel[3] = {BUTTON_APPLY, BUTTON_CANCEL_RED, BUTTON_END_MARKER};
         Make(applyCancel);
     }
     void TearDown() override
     {
         mKeyboard.reset();
-        cProjectFontManager::Cleanup();
         cWidgetTest::TearDown();
+    }
+    // The keys' captions are the project's fonts.
+    cUILooks::sOptions Looks() const override
+    {
+        cUILooks::sOptions looks = ProjectLooks();
+        looks.mFonts.insert(looks.mFonts.begin(), cUILooks::BaseFonts());
+        return looks;
     }
     void Make(const sButtonDetail* buttons)
     {
