@@ -17,5 +17,6 @@ cUILooks::sOptions ProjectLooks()
     options.mMakeGraphicsFactory = [] { return std::make_unique<cProjectGraphicsFactory>(); };
     options.mMakeSwitchImageFactory = [] { return std::make_unique<cProjectSwitchImageFactory>(); };
     options.mMakeDrawingUtility = [] { return std::make_unique<cProjectDrawingUtility>(); };
+    options.mUISettings = true;
     return options;
 }

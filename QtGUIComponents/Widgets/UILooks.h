@@ -41,7 +41,7 @@ public:
         std::function<std::unique_ptr<cGraphicsFactoryInterface>()> mMakeGraphicsFactory;
         std::function<std::unique_ptr<cSwitchImageFactoryInterface>()> mMakeSwitchImageFactory;
         std::function<std::unique_ptr<cDrawingUtility>()> mMakeDrawingUtility;
-        bool mUISettings = true;
+        bool mUISettings = false;
     };
 
     // The widget library's own table.

@@ -7,36 +7,32 @@
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
+#include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
-#include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
-#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
-#include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
-#include "QRVQtGUIComponents/ListRowPainters/LibraryListWidgetPainter.h"
-#include "QRVQtGUIComponents/ListRowPainters/ShowListWidgetPainter.h"
-#include "QRVQtGUIComponents/ListRowPainters/EastWestSceneListWidgetPainter.h"
-#include "QRVQtGUIComponents/ListRowPainters/PasteSceneListWidgetPainter.h"
-#include "QRVQtGUIComponents/ListRowPainters/SceneHeaderListWidgetPainter.h"
-#include "QRVQtGUIComponents/ListRowPainters/SceneListWidgetPainter.h"
-#include "QRVQtGUIComponents/ListRowPainters/SceneListWidgetPainterWithDelete.h"
-#include "QRVQtGUIComponents/SceneLists/DragAndDropScenesListboxWidget.h"
-#include "QRVQtGUIComponents/SceneLists/ScenesListboxWidget.h"
-#include "QtGUIComponents/Widgets/UISettings.h"
-#include "tests/QRVQtGUIComponents/SceneRowsFixture.h"
-#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QRVQtGUIComponents/Clock/ClockWidget.h"
 #include "QRVQtGUIComponents/FontTest/FontTestWidget.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/FrameRate/FPSWidget.h"
-#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QRVQtGUIComponents/Help/HelpFile.h"
 #include "QRVQtGUIComponents/Help/HelpViewer.h"
-#include "QRVQtGUIComponents/ProjectFontManager.h"
-#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
+#include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
+#include "QRVQtGUIComponents/ListRowPainters/EastWestSceneListWidgetPainter.h"
+#include "QRVQtGUIComponents/ListRowPainters/LibraryListWidgetPainter.h"
+#include "QRVQtGUIComponents/ListRowPainters/PasteSceneListWidgetPainter.h"
+#include "QRVQtGUIComponents/ListRowPainters/SceneHeaderListWidgetPainter.h"
+#include "QRVQtGUIComponents/ListRowPainters/SceneListWidgetPainter.h"
+#include "QRVQtGUIComponents/ListRowPainters/SceneListWidgetPainterWithDelete.h"
+#include "QRVQtGUIComponents/ListRowPainters/ShowListWidgetPainter.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
+#include "QRVQtGUIComponents/SceneLists/DragAndDropScenesListboxWidget.h"
+#include "QRVQtGUIComponents/SceneLists/ScenesListboxWidget.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "bench/QtGUIComponents/ReadoutGallery.h"
+#include "tests/QRVQtGUIComponents/SceneRowsFixture.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <QApplication>
@@ -321,8 +317,6 @@ bool SceneRows(const QDir& folder)
 
 bool SceneLists(const QDir& folder)
 {
-    cUISettings settings;
-    gUISettings = &settings;
     cSceneRowsFixture scenes;
     FillScenes(scenes);
     scenes.mPreferences.SetSceneGoOnTouch(1);
@@ -362,7 +356,6 @@ bool SceneLists(const QDir& folder)
     cues.mDropMode = cDragAndDropScenesListboxWidget::DROP_MODE_OVERWRITE;
     ok = SaveGalleryPicture(cues, folder, "cue-list-overwrite") && ok;
     cues.RemoveAllItems();
-    gUISettings = nullptr;
     return ok;
 }
 
@@ -375,11 +368,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const QDir folder(argc > 1 ? argv[1] : "gallery");
     QDir().mkpath(folder.path());
-    cScreenScaling::SetScalingFactor(1.0);
-    cProjectFontManager::InstallFontSubstitutes();
-    cProjectFontManager::Init(1.0f);
-    cProjectGraphicsFactory factory;
-    gProjectGraphicsFactory = &factory;
+    const cUILooks looks(ProjectLooks());
     bool ok;
     {
         cKVNetTestSystem system;
@@ -395,9 +384,6 @@ int main(int argc, char** argv)
     }
     ok = SceneRows(folder) && ok;
     ok = SceneLists(folder) && ok;
-    cGraphicsFactory::DeleteInstance();
-    gProjectGraphicsFactory = nullptr;
-    cProjectFontManager::Cleanup();
     std::printf("%s\n", ok ? "Pictures written" : "Some pictures could not be written");
     return ok ? 0 : 1;
 }

@@ -6,13 +6,12 @@
 
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/FormHolder.h"
-#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
 #include "tests/support/AllocationCounter.h"
@@ -194,9 +193,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    cProjectGraphicsFactory factory;
-    gProjectGraphicsFactory = &factory;
-    cFontManager::Init(1.0f);
+    cUILooks::sOptions options = ProjectLooks();
+    options.mFonts = {cUILooks::BaseFonts()};
+    const cUILooks looks(options);
 
     benchmark::Initialize(&argc, argv);
     cRatioReporter reporter(2);
@@ -206,8 +205,5 @@ int main(int argc, char** argv)
     reporter.PrintRatio("200 widgets: scaled to 1.25 and back / setGeometry there and back", "ScaleForm",
                         "MoveWithSetGeometry");
 
-    cFontManager::Cleanup();
-    cGraphicsFactory::DeleteInstance();
-    gProjectGraphicsFactory = nullptr;
     return 0;
 }

@@ -2,27 +2,21 @@
 // (default "gallery"): a "Yes"/"No" popup, tab bars in two styles, the virtual soundcheck banner,
 // a notification, a progress bar mid-way and both value widgets, to look at them without a screen.
 
+#include "QRVQtGUIComponents/CompactValueWidget.h"
+#include "QRVQtGUIComponents/CustomValueWidget.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/NotificationPopupWidget.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QRVQtGUIComponents/ProgressBar.h"
-#include "QRVQtGUIComponents/ProjectDrawingUtility.h"
-#include "QRVQtGUIComponents/ProjectFontManager.h"
-#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
-#include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
-#include "QRVQtGUIComponents/CompactValueWidget.h"
-#include "QRVQtGUIComponents/CustomValueWidget.h"
 #include "QRVQtGUIComponents/VirtualSoundCheckNotification.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
-#include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "QtGUIComponents/Widgets/UISettings.h"
 #include "bench/QtGUIComponents/ReadoutGallery.h"
 #include "tests/support/KVNetTestSystem.h"
 
@@ -169,25 +163,10 @@ int main(int argc, char** argv)
         std::printf("could not make %s\n", folder.path().toLocal8Bit().constData());
         return 1;
     }
-    cProjectGraphicsFactory factory;
-    gProjectGraphicsFactory = &factory;
-    gDrawingUtility = new cProjectDrawingUtility;
-    cProjectSwitchImageFactory switchFactory;
-    gProjectSwitchImageFactory = &switchFactory;
-    cUISettings settings;
-    gUISettings = &settings;
-    cProjectFontManager::Init(1.0f);
+    const cUILooks looks(ProjectLooks());
 
     const bool ok = Popup(folder) && TabBars(folder) && Banner(folder) && Notification(folder) &&
                     ProgressAndValues(folder);
 
-    cProjectFontManager::Cleanup();
-    gUISettings = nullptr;
-    cSwitchImageFactory::DeleteInstance();
-    gProjectSwitchImageFactory = nullptr;
-    cGraphicsFactory::DeleteInstance();
-    delete gDrawingUtility;
-    gDrawingUtility = nullptr;
-    gProjectGraphicsFactory = nullptr;
     return ok ? 0 : 1;
 }

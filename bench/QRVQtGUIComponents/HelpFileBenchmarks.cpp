@@ -4,9 +4,7 @@
 
 #include "QRVQtGUIComponents/Help/HelpFile.h"
 #include "QRVQtGUIComponents/Help/HelpViewer.h"
-#include "QRVQtGUIComponents/ProjectFontManager.h"
-#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
 
@@ -77,9 +75,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    cProjectGraphicsFactory factory;
-    gProjectGraphicsFactory = &factory;
-    cProjectFontManager::Init(1.0f);
+    const cUILooks looks(ProjectLooks());
     QTemporaryDir folder;
     gHelpFilePath = folder.filePath("HelpBubbles.txt");
     WriteHelpFile(gHelpFilePath);
@@ -92,8 +88,5 @@ int main(int argc, char** argv)
     reporter.PrintRatio("2,000-bubble help file: viewer load with bubble widgets / lines into a QStringList",
                         "LoadHelpViewer", "ReadLinesIntoStringList");
 
-    cProjectFontManager::Cleanup();
-    cGraphicsFactory::DeleteInstance();
-    gProjectGraphicsFactory = nullptr;
     return 0;
 }

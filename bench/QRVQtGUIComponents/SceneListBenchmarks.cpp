@@ -5,12 +5,8 @@
 // the list's own share, so the difference is what the rows allocate. Prints the ratio at the end.
 
 #include "QRVQtGUIComponents/ListRowPainters/SceneListWidgetPainter.h"
-#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QRVQtGUIComponents/SceneLists/ScenesListboxWidget.h"
-#include "QtGUIComponents/Widgets/FontManager.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
-#include "QtGUIComponents/Widgets/UISettings.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
 #include "tests/QRVQtGUIComponents/SceneRowsFixture.h"
 #include "tests/support/AllocationCounter.h"
@@ -144,12 +140,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    cScreenScaling::SetScalingFactor(1.0);
-    cProjectGraphicsFactory factory;
-    gProjectGraphicsFactory = &factory;
-    cFontManager::Init(1.0f);
-    cUISettings settings;
-    gUISettings = &settings;
+    cUILooks::sOptions options = ProjectLooks();
+    options.mFonts = {cUILooks::BaseFonts()};
+    const cUILooks looks(options);
 
     benchmark::Initialize(&argc, argv);
     cRatioReporter reporter(2);
@@ -157,9 +150,5 @@ int main(int argc, char** argv)
     reporter.PrintRatio("500 scene rows scrolled a row per frame: scene list / QListWidget", "ScrollSceneList",
                         "ScrollPlainListWidget");
 
-    gUISettings = nullptr;
-    cFontManager::Cleanup();
-    cGraphicsFactory::DeleteInstance();
-    gProjectGraphicsFactory = nullptr;
     return 0;
 }

@@ -5,8 +5,8 @@
 
 #include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
-#include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
@@ -78,9 +78,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    cProjectGraphicsFactory factory;
-    gProjectGraphicsFactory = &factory;
-    cProjectFontManager::Init(1.0f);
+    const cUILooks looks(ProjectLooks());
 
     benchmark::Initialize(&argc, argv);
     cRatioReporter reporter(2);
@@ -90,8 +88,5 @@ int main(int argc, char** argv)
     reporter.PrintRatio("configuration tables: rebuild after a change / build at Init",
                         "RebuildAfterConfigurationChange", "BuildAllTablesAtInit");
 
-    cProjectFontManager::Cleanup();
-    cGraphicsFactory::DeleteInstance();
-    gProjectGraphicsFactory = nullptr;
     return 0;
 }

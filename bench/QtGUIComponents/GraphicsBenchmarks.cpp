@@ -3,9 +3,8 @@
 // cold (six button requests through an empty cache) against the same set taken from the switch
 // image cache. Prints the ratios at the end.
 
-#include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
-#include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
@@ -105,11 +104,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    cProjectGraphicsFactory factory;
-    gProjectGraphicsFactory = &factory;
-    cProjectSwitchImageFactory switchFactory;
-    gProjectSwitchImageFactory = &switchFactory;
-    cProjectFontManager::Init(1.0f);
+    const cUILooks looks(ProjectLooks());
 
     for (const sFamily& family : kFamilies) {
         benchmark::RegisterBenchmark((std::string("Paint/") + family.mName).c_str(), PaintButton, family)
@@ -131,10 +126,5 @@ int main(int argc, char** argv)
     }
     reporter.PrintRatio("two-state switch set: cold / warm", "SwitchSetCold", "SwitchSetWarm");
 
-    cProjectFontManager::Cleanup();
-    cSwitchImageFactory::DeleteInstance();
-    gProjectSwitchImageFactory = nullptr;
-    cGraphicsFactory::DeleteInstance();
-    gProjectGraphicsFactory = nullptr;
     return 0;
 }

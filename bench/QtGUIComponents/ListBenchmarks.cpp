@@ -1,12 +1,9 @@
 // Painting a list box of 10,000 rows against one of 10 (only the visible rows may cost), and
 // adding 10,000 rows at once, which must announce the change once. Prints the paint ratio.
 
-#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
-#include "QtGUIComponents/Widgets/FontManager.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QtGUIComponents/Widgets/ListItems.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
-#include "QtGUIComponents/Widgets/UISettings.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
 
 #include <QApplication>
@@ -74,20 +71,14 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    cProjectGraphicsFactory factory;
-    gProjectGraphicsFactory = &factory;
-    cUISettings settings;
-    gUISettings = &settings;
-    cFontManager::Init(1.0f);
+    cUILooks::sOptions options = ProjectLooks();
+    options.mFonts = {cUILooks::BaseFonts()};
+    const cUILooks looks(options);
 
     benchmark::Initialize(&argc, argv);
     cRatioReporter reporter(2);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("paint: 10,000 rows / 10 rows", "PaintList/10000", "PaintList/10");
 
-    cFontManager::Cleanup();
-    cGraphicsFactory::DeleteInstance();
-    gProjectGraphicsFactory = nullptr;
-    gUISettings = nullptr;
     return 0;
 }

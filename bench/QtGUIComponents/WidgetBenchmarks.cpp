@@ -7,10 +7,9 @@
 // value; the GUI-test object map of a tree of 5,000 widgets, and its name look-ups in a hash set
 // against a list. Prints the ratios at the end.
 
-#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
-#include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
-#include "QtGUIComponents/Widgets/FaderWidget.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/MeterLEDWidgets.h"
@@ -18,11 +17,10 @@
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/SquishObjectMapBuilder.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
-#include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "QtGUIComponents/Widgets/VUMeterWidget.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
 
 #include <QApplication>
@@ -535,11 +533,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    cProjectGraphicsFactory factory;
-    gProjectGraphicsFactory = &factory;
-    cProjectSwitchImageFactory switchFactory;
-    gProjectSwitchImageFactory = &switchFactory;
-    cFontManager::Init(1.0f);
+    cUILooks::sOptions options = ProjectLooks();
+    options.mFonts = {cUILooks::BaseFonts()};
+    const cUILooks looks(options);
 
     benchmark::Initialize(&argc, argv);
     cRatioReporter reporter(1);
@@ -557,10 +553,5 @@ int main(int argc, char** argv)
                         "RepaintMetersBand/iterations:500");
     reporter.PrintRatio("5,000 names: list scan / hash set", "NamesInList", "NamesInHashSet");
 
-    cFontManager::Cleanup();
-    cSwitchImageFactory::DeleteInstance();
-    gProjectSwitchImageFactory = nullptr;
-    cGraphicsFactory::DeleteInstance();
-    gProjectGraphicsFactory = nullptr;
     return 0;
 }

@@ -3,16 +3,9 @@
 // analyser's band meters, a histogram and VU needle frames into the folder given as the first
 // argument (default "gallery"), to look at the widgets without a screen.
 
-#include "bench/QtGUIComponents/GraphicsGallery.h"
-#include "bench/QtGUIComponents/ListGallery.h"
-#include "bench/QtGUIComponents/QMLItemsGallery.h"
-#include "bench/QtGUIComponents/ReadoutGallery.h"
-#include "bench/QtGUIComponents/ScrollGallery.h"
-#include "QRVQtGUIComponents/ProjectDrawingUtility.h"
-#include "QRVQtGUIComponents/ProjectFontManager.h"
-#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
-#include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QtGUIComponents/Widgets/CalendarWidget.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
@@ -25,13 +18,16 @@
 #include "QtGUIComponents/Widgets/PeakBandMeterWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
-#include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "QtGUIComponents/Widgets/UISettings.h"
+#include "QtGUIComponents/Widgets/VUMeterWidget.h"
 #include "QtGUIComponents/Widgets/ValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
-#include "QtGUIComponents/Widgets/VUMeterWidget.h"
+#include "bench/QtGUIComponents/GraphicsGallery.h"
+#include "bench/QtGUIComponents/ListGallery.h"
+#include "bench/QtGUIComponents/QMLItemsGallery.h"
+#include "bench/QtGUIComponents/ReadoutGallery.h"
+#include "bench/QtGUIComponents/ScrollGallery.h"
 
 #include <QApplication>
 #include <QDir>
@@ -523,14 +519,7 @@ int main(int argc, char** argv)
         std::printf("could not make %s\n", folder.path().toLocal8Bit().constData());
         return 1;
     }
-    cProjectGraphicsFactory factory;
-    gProjectGraphicsFactory = &factory;
-    gDrawingUtility = new cProjectDrawingUtility;
-    cProjectSwitchImageFactory switchFactory;
-    gProjectSwitchImageFactory = &switchFactory;
-    cUISettings settings;
-    gUISettings = &settings;
-    cProjectFontManager::Init(1.0f);
+    const cUILooks looks(ProjectLooks());
 
     bool ok = TextDisplays(folder) && LabelledComponents(folder) && Looks(folder) && Switches(folder)
                  && ValueWidgets(folder) && Rotaries(folder) && FaderAndCalendar(folder)
@@ -543,13 +532,5 @@ int main(int argc, char** argv)
         ok = WriteGraphicsGallery(folder.path());
     }
 
-    cProjectFontManager::Cleanup();
-    gUISettings = nullptr;
-    cSwitchImageFactory::DeleteInstance();
-    gProjectSwitchImageFactory = nullptr;
-    cGraphicsFactory::DeleteInstance();
-    delete gDrawingUtility;
-    gDrawingUtility = nullptr;
-    gProjectGraphicsFactory = nullptr;
     return ok ? 0 : 1;
 }

@@ -9,15 +9,11 @@
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/MenuHandler.h"
-#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
-#include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
-#include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/ChannelToolbars/NameAndColourPopup.h"
-#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
+#include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Core/NameEntry/ChannelColourSelectWidget.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
@@ -82,22 +78,8 @@ private:
 
 struct sScreen
 {
-    cProjectGraphicsFactory mGraphics;
-    cProjectSwitchImageFactory mSwitches;
+    cUILooks mLooks{TouchScreenLooks()};
     cBenchDialog mDialog;
-
-    sScreen()
-    {
-        gProjectGraphicsFactory = &mGraphics;
-        gProjectSwitchImageFactory = &mSwitches;
-    }
-    ~sScreen()
-    {
-        cSwitchImageFactory::DeleteInstance();
-        cGraphicsFactory::DeleteInstance();
-        gProjectSwitchImageFactory = nullptr;
-        gProjectGraphicsFactory = nullptr;
-    }
 };
 
 void OpenNameAndColourPopup(benchmark::State& state)
@@ -153,12 +135,10 @@ int main(int argc, char** argv)
     cMessagingRunTime messaging(BenchMessaging());
     if (!messaging.Initialise())
         return 1;
-    cTouchScreenFontManager::Init(1.0f);
     benchmark::Initialize(&argc, argv);
     cRatioReporter reporter(2);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("name and colour popup: open on a channel / plain form of its size", "OpenNameAndColourPopup",
                         "ShowPlainForm");
-    cTouchScreenFontManager::Cleanup();
     return 0;
 }

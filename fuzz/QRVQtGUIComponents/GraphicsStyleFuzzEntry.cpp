@@ -1,7 +1,7 @@
 #include "fuzz/QRVQtGUIComponents/GraphicsStyleFuzzEntry.h"
 
-#include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -15,12 +15,22 @@ const int kLargestFuzzedSide = 4096;
 const double kScales[] = {0.75, 1.0, 1.5};
 
 using tLook = QPixmap (cProjectGraphicsFactory::*)(QSize, QString);
+
+cUILooks::sOptions Looks(cProjectGraphicsFactory& factory, cProjectSwitchImageFactory& switches)
+{
+    cUILooks::sOptions looks = ProjectLooks();
+    looks.mGraphicsFactory = &factory;
+    looks.mSwitchImageFactory = &switches;
+    return looks;
+}
 } // namespace
 
 struct cGraphicsStyleFuzzSet::sParts
 {
     cProjectGraphicsFactory mFactory;
     cProjectSwitchImageFactory mSwitches;
+    // The project's looks around the painters the inputs are run on.
+    cUILooks mProjectLooks{Looks(mFactory, mSwitches)};
     QList<tLook> mLooks = {
 #define VANTOR_FUZZ_LOOK(name) &cProjectGraphicsFactory::name,
         VANTOR_GRAPHICS_FACTORY_LOOKS(VANTOR_FUZZ_LOOK)
@@ -31,19 +41,9 @@ struct cGraphicsStyleFuzzSet::sParts
 cGraphicsStyleFuzzSet::cGraphicsStyleFuzzSet()
     : mParts(new sParts)
 {
-    cProjectFontManager::Init(1.0f);
-    gProjectGraphicsFactory = &mParts->mFactory;
-    gProjectSwitchImageFactory = &mParts->mSwitches;
 }
 
-cGraphicsStyleFuzzSet::~cGraphicsStyleFuzzSet()
-{
-    cGraphicsFactory::DeleteInstance();
-    gProjectGraphicsFactory = nullptr;
-    gProjectSwitchImageFactory = nullptr;
-    cProjectFontManager::Cleanup();
-    cScreenScaling::SetScalingFactor(1.0);
-}
+cGraphicsStyleFuzzSet::~cGraphicsStyleFuzzSet() = default;
 
 namespace {
 
