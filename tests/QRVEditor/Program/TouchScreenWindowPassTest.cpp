@@ -1,3 +1,4 @@
+#include "QRVEditor/Application.h"
 #include "QRVEditor/FileLocations.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
