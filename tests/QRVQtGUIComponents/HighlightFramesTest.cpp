@@ -1,16 +1,13 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
+#include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
-#include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 #include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
-#include "QRVQtGUIComponents/ProjectFontManager.h"
-#include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "tests/support/KVNetTestSystem.h"
 
@@ -58,9 +55,7 @@ class cHighlightFramesTest : public testing::Test
 protected:
     void SetUp() override
     {
-        cScreenScaling::SetScalingFactor(1.0);
-        cProjectFontManager::Init(1.0f);
-        gProjectGraphicsFactory = &mFactory;
+        mLooks = std::make_unique<cUILooks>(ProjectLooks());
         cUIManagerHolder* holder = cUIManagerHolder::Instance();
         holder->SetUserProfileManager(&mProfiles);
         holder->SetCopyPasteResetManager(&mClient);
@@ -77,9 +72,7 @@ protected:
         holder->SetCopyPasteResetManager(nullptr);
         holder->SetUserProfileManager(nullptr);
         mFrames.clear();
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
-        cProjectFontManager::Cleanup();
+        mLooks.reset();
     }
 
     cCPRHighlightWidget& Frame(eCopyPasteResetTarget target)
@@ -102,7 +95,6 @@ protected:
     // The clients are net objects: their touches go out through the registry's queue. No system
     // builder, so that their links to a surface wait for none.
     cKVNetTestSystem mSystem{false};
-    cProjectGraphicsFactory mFactory;
     cUIUserProfileManager mProfiles;
     cUICopyPasteResetManager mClient;
     cChannelManager mChannels;
@@ -111,6 +103,7 @@ protected:
     cChannel mFXReturn{Key(CST_FX_RETURN, 0), true};
     QWidget mForm;
     std::vector<std::unique_ptr<cCPRHighlightWidget>> mFrames;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 TEST_F(cHighlightFramesTest, EachTaskGivesItsColourCaptionAndIconAndNoTaskHidesAll)

@@ -1,4 +1,3 @@
-#include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/QMLFactoryImageProvider.h"
 #include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
@@ -10,23 +9,8 @@
 
 namespace {
 
-class cGraphicsThreadTest : public cProjectGraphicsTest
-{
-protected:
-    void SetUp() override
-    {
-        cProjectGraphicsTest::SetUp();
-        gProjectSwitchImageFactory = &mSwitches;
-    }
-    void TearDown() override
-    {
-        cSwitchImageFactory::DeleteInstance();
-        gProjectSwitchImageFactory = nullptr;
-        cProjectGraphicsTest::TearDown();
-    }
-
-    cProjectSwitchImageFactory mSwitches;
-};
+// The project's looks build the switch sets with the project's switch image factory.
+using cGraphicsThreadTest = cProjectGraphicsTest;
 
 // Qt's QML image loader asks for looks on its own thread while the GUI thread paints and builds
 // switch sets: every answer keeps its size, and nothing races (run under ThreadSanitizer).

@@ -1,5 +1,5 @@
 #include "QtGUIComponents/Widgets/FaderWidget.h"
-#include "QtGUIComponents/Widgets/UISettings.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "WidgetTestDoubles.h"
 #include "tests/support/RecordingEventLogger.h"
 
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -31,7 +32,10 @@ class FaderWidgetTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        gUISettings = &mSettings;
+        cUILooks::sOptions looks;
+        looks.mFonts.clear();
+        looks.mUISettings = true;
+        mLooks = std::make_unique<cUILooks>(looks);
         mWindow.resize(300, 400);
         mFader = new cFaderWidget(QFlags<cControlData::ControlFlags>(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL), &mWindow);
         mSkin = new cCountingSkin;
@@ -40,12 +44,12 @@ protected:
         mWindow.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&mWindow));
     }
-    void TearDown() override { gUISettings = nullptr; }
+    void TearDown() override { mLooks.reset(); }
 
     // The middle of the knob.
     QPoint Knob() const { return mFader->GetFaderBounds().center(); }
 
-    cUISettings mSettings;
+    std::unique_ptr<cUILooks> mLooks;
     QWidget mWindow;
     cFaderWidget* mFader;
     cCountingSkin* mSkin;

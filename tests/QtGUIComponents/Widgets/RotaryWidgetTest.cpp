@@ -1,5 +1,5 @@
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
-#include "QtGUIComponents/Widgets/UISettings.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "WidgetTestDoubles.h"
 #include "tests/support/RecordingEventLogger.h"
 
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -20,7 +21,10 @@ class RotaryWidgetTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        gUISettings = &mSettings;
+        cUILooks::sOptions looks;
+        looks.mFonts.clear();
+        looks.mUISettings = true;
+        mLooks = std::make_unique<cUILooks>(looks);
         mWindow.resize(400, 300);
         mWindow.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&mWindow));
@@ -28,7 +32,7 @@ protected:
     void TearDown() override
     {
         qDeleteAll(mWindow.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
-        gUISettings = nullptr;
+        mLooks.reset();
     }
 
     template <typename tRotary = cRotaryWidget>
@@ -51,8 +55,8 @@ protected:
         SendMouse(widget, QEvent::MouseButtonRelease, at);
     }
 
-    cUISettings mSettings;
     QWidget mWindow;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 TEST_F(RotaryWidgetTest, DragsTurnOneDegreePerPixelAndEightTimesFinerWithControl)

@@ -2,8 +2,8 @@
 #include "QtGUIComponents/Widgets/CustomHeader.h"
 #include "QtGUIComponents/Widgets/CustomScrollBar.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ScrollArea.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "WidgetTestDoubles.h"
 
 #include <QScrollBar>
@@ -13,19 +13,23 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class ScrollWidgetsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { gProjectGraphicsFactory = &mFactory; }
-    void TearDown() override
+    void SetUp() override
     {
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
+        cUILooks::sOptions looks;
+        looks.mGraphicsFactory = &mFactory;
+        mLooks = std::make_unique<cUILooks>(looks);
     }
+    void TearDown() override { mLooks.reset(); }
 
     cRecordingGraphicsFactory mFactory;
+    std::unique_ptr<cUILooks> mLooks;
 };
 
 struct sScrollerCase
@@ -175,7 +179,6 @@ TEST_F(ScrollAreaTest, DisabledAreaRefusesTouches)
 
 TEST_F(ScrollWidgetsTest, HeaderReportsTheSectionPressedAndNothingBeyondTheLast)
 {
-    cFontManager::Init(1.0f);
     QStandardItemModel model(2, 3);
     model.setHorizontalHeaderItem(1, new QStandardItem("Gain"));
     cCustomHeader header(QPixmap(), cFontManager::Instance()->mWhite10, Qt::Horizontal);
@@ -197,7 +200,6 @@ TEST_F(ScrollWidgetsTest, HeaderReportsTheSectionPressedAndNothingBeyondTheLast)
 
     header.grab();
     EXPECT_TRUE(mFactory.Calls().contains("GetButtonPixmap 46x28 TABLE_HEADER_BUTTON"));
-    cFontManager::Cleanup();
 }
 
 TEST_F(ScrollWidgetsTest, ComboBoxReportsItsListOpeningAndClosing)
