@@ -1,8 +1,8 @@
 #include "DriverTestSystem.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
-#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "tests/QtGUIComponents/support/TestUserControl.h"
 
 #include <memory>
@@ -22,13 +22,6 @@ const QString kGroupsTexts[] = {"Group 1", "Group 2", "Group 3", "Group 4"};
 const UWORD kGroups[] = {11, 12, 13, 14};
 const sRepresentedData kGroupsTable = {kGroups, kGroupsTexts, 4};
 
-// The text displays' fonts, for as long as the test's displays live.
-struct sTestFonts
-{
-    sTestFonts() { cFontManager::Init(1.0f); }
-    ~sTestFonts() { cFontManager::Cleanup(); }
-};
-
 class DataRepresenterTest : public ::testing::Test
 {
 protected:
@@ -45,7 +38,8 @@ protected:
     }
 
     cDriverTestSystem mSystem;
-    sTestFonts mFonts;
+    // The text displays' fonts, for as long as the test's displays live.
+    cUILooks mLooks{cUILooks::sOptions()};
     cTestUserControl mControl;
     cTextDisplay mDisplay;
 };

@@ -2,6 +2,7 @@
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/MouseRedirectingManager.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -70,7 +71,7 @@ TEST(LabeledComponentLayoutTest, EveryAddedItemBecomesTheComponent)
 
 TEST(LabeledComponentTest, NamesFollowTheLabelText)
 {
-    cFontManager::Init(1.0f);
+    const cUILooks looks{cUILooks::sOptions()};
     {
         QWidget* unnamed = new QWidget;
         cLabeledComponent labeled("Input\nGain", cFontManager::Instance()->mWhite10, unnamed);
@@ -87,7 +88,6 @@ TEST(LabeledComponentTest, NamesFollowTheLabelText)
         cLabeledComponent other("Trim Level", cFontManager::Instance()->mWhite10, named);
         EXPECT_EQ(named->objectName(), QString("Trim"));
     }
-    cFontManager::Cleanup();
 }
 
 class cRedirectTarget : public QWidget
