@@ -31,15 +31,9 @@ protected:
     void SetUp() override
     {
         cProjectGraphicsTest::SetUp();
-        gProjectGraphicsFactory = &mRecorder;
-        gUISettings = &mSettings;
         mFader.resize(40, 300);
     }
-    void TearDown() override
-    {
-        gUISettings = nullptr;
-        cProjectGraphicsTest::TearDown();
-    }
+    cGraphicsFactoryInterface& Painter() override { return mRecorder; }
 
     // The skin's knob and slot, rebuilt as the fader does on an update.
     void Rebuild()
@@ -50,7 +44,6 @@ protected:
     const QPixmap& Knob() const { return mFader.FaderImageData()->mFaderPixmap; }
 
     cRecordingFaderFactory mRecorder;
-    cUISettings mSettings;
     cFaderWidget mFader{{}};
 };
 
@@ -78,7 +71,7 @@ TEST_F(cFaderStylesTest, ImageSkinsTakeTheirKnobAtTheScreensScaleWithALitBarWhil
     mFader.CancelGesture();
 
     mFader.SetBypassed(false);
-    mSettings.enableDisplayAsConnected = false;
+    gUISettings->enableDisplayAsConnected = false;
     Rebuild();
     EXPECT_NE(Knob().toImage().pixelColor(20, 30), lit.pixelColor(20, 30));
 }

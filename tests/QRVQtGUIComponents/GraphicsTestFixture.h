@@ -36,11 +36,14 @@ protected:
     void SetUp() override
     {
         cUILooks::sOptions options = ProjectLooks();
-        options.mGraphicsFactory = &mFactory;
+        options.mGraphicsFactory = &Painter();
         mLooks = std::make_unique<cUILooks>(options);
     }
 
     void TearDown() override { mLooks.reset(); }
+
+    // The painter behind the cache: the project's, or a recording one of a fixture's own.
+    virtual cGraphicsFactoryInterface& Painter() { return mFactory; }
 
     static QColor At(const QPixmap& pixmap, int x, int y) { return pixmap.toImage().pixelColor(x, y); }
 

@@ -14,11 +14,7 @@ namespace {
 class cSwitchImagesTest : public cProjectGraphicsTest
 {
 protected:
-    void SetUp() override
-    {
-        cProjectGraphicsTest::SetUp();
-        gProjectGraphicsFactory = &mRecording;
-    }
+    cGraphicsFactoryInterface& Painter() override { return mRecording; }
 
     std::unique_ptr<cSwitchImages> Build(QSize size, const char* style)
     {

@@ -1,6 +1,7 @@
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 #include "QtGUIComponents/Widgets/UserControlVisibilityManager.h"
 #include "WidgetTestDoubles.h"
@@ -44,10 +45,15 @@ protected:
 class UserControlTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { gUISettings = &mSettings; }
-    void TearDown() override { gUISettings = nullptr; }
+    // The settings the controls read, and the base fonts for their labels.
+    static cUILooks::sOptions Looks()
+    {
+        cUILooks::sOptions looks;
+        looks.mUISettings = true;
+        return looks;
+    }
 
-    cUISettings mSettings;
+    cUILooks mLooks{Looks()};
 };
 
 TEST_F(UserControlTest, PositionsForTheGuiTestTool)
@@ -93,7 +99,7 @@ TEST_F(UserControlTest, ConnectingShowsTheConnectedLookFirstAndOnce)
 
 TEST_F(UserControlTest, WithoutDisplayAsConnectedOnlyTheConnectionChanges)
 {
-    mSettings.enableDisplayAsConnected = false;
+    gUISettings->enableDisplayAsConnected = false;
     cTestUserControl control(kConnectable);
     control.EnableExternalControlEffect(true);
     QSignalSpy look(&control, SIGNAL(DisplayAsConnected(bool)));
@@ -142,7 +148,6 @@ TEST_F(UserControlTest, RequestsFollowTheSwitches)
 
 TEST_F(UserControlTest, GlowIsSetOnALabelledParentOrTheControl)
 {
-    cFontManager::Init(1.0f);
     {
         cTestUserControl* labelledControl = new cTestUserControl(kConnectable);
         cLabeledComponent labeled("Gain", cFontManager::Instance()->mWhite10, labelledControl);
@@ -163,7 +168,6 @@ TEST_F(UserControlTest, GlowIsSetOnALabelledParentOrTheControl)
         EXPECT_EQ(labelledControl->graphicsEffect(), nullptr);
         EXPECT_EQ(bare.graphicsEffect(), bare.ConnectedEffect());
     }
-    cFontManager::Cleanup();
 }
 
 TEST_F(UserControlTest, ManagerConnectsOneControlAtATime)
