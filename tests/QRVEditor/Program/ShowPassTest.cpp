@@ -9,7 +9,7 @@
 #include "StageBox/Root/RKBox.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/Surface.h"
-#include "tests/QRVEditor/Program/LauncherPassFixture.h"
+#include "tests/support/UI/LauncherPassTest.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 #include "TouchScreen/Core/StoreFailureMessages.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
-#include "tests/QRVEditor/Program/LauncherPassFixture.h"
+#include "tests/support/UI/LauncherPassTest.h"
 
 #include <QDir>
 #include <QFile>
