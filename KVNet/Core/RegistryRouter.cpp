@@ -141,6 +141,9 @@ void cRegistryRouter::RegisterNetworkObject(cNetObject* object, const char* name
     }
     object->YourHandleIs(handle, slot);
     mObjects[handle - 1] = object;
+    // Links set aside for want of this name can be made now.
+    if (cSystemBuilder* builder = gSystemBuilder.Load())
+        builder->ObjectRegistered(slot);
 }
 
 void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)

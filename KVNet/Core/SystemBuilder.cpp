@@ -5,6 +5,7 @@
 #include "KVNet/Core/NetworkInterface.h"
 #include "KVNet/Core/Syscall.h"
 
+#include <algorithm>
 #include <cstring>
 
 const cSystemBuilder::sTransition cSystemBuilder::FSM[3][3] = {
@@ -28,6 +29,19 @@ std::string HostPartOfLinkPath(const char* path)
 {
     const char* slash = std::strchr(path, '/');
     return slash != nullptr ? std::string(path, size_t(slash - path)) : std::string(path);
+}
+
+bool IsPathOfThisUnit(const char* path)
+{
+    return std::strchr(path, '/') == nullptr;
+}
+
+// Whether the remove command takes away the link the command would make.
+bool RemoveUndoes(const sParameterLinkingCommand& remove, const sParameterLinkingCommand& link)
+{
+    return remove.mSourceParam == link.mSourceParam && remove.mDestParam == link.mDestParam
+        && std::strcmp(remove.mSourcePath, link.mSourcePath) == 0
+        && std::strcmp(remove.mDestinationPath, link.mDestinationPath) == 0;
 }
 
 const char* TrueFalseText(UBYTE flag)
@@ -72,9 +86,18 @@ void cSystemBuilder::AddLinkCommandToList(const sParameterLinkingCommand& comman
 {
     std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
     ++mLinksRequested;
+    sParameterLinkingCommand copy = command;
+    copy.mBidirect = bidirect ? 1 : 0;
+    // A link set aside would otherwise be made after the remove that came later.
+    if (copy.mRemove != 0)
+        DropSetAsideLinksRemovedBy(copy);
+    QueueCommand(copy);
+}
+
+void cSystemBuilder::QueueCommand(const sParameterLinkingCommand& command)
+{
     ++mLinksQueued;
     sLinkNode* node = new sLinkNode{command, nullptr};
-    node->mCommand.mBidirect = bidirect ? 1 : 0;
     const bool wasEmpty = mLinkListHead == nullptr;
     if (wasEmpty)
         mLinkListHead = node;
@@ -133,6 +156,7 @@ void cSystemBuilder::ProcessEvent(eSystemBuilderEvent event, UWORD connectionId,
                     mLinkListTail = nullptr;
                 delete finished;
                 mLinkErrorReported = false;
+                mHeadLookupsMissed = 0;
             }
             if (mLinkListHead == nullptr) {
                 ExitBusy();
@@ -167,10 +191,12 @@ void cSystemBuilder::ProcessEvent(eSystemBuilderEvent event, UWORD connectionId,
 void cSystemBuilder::FoundObject(const char*, UWORD connectionId, UWORD handle)
 {
     std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
-    if (handle == INVALID_HANDLE)
+    if (handle == INVALID_HANDLE) {
         ObjectNotFound(connectionId, handle);
-    else
-        ProcessEvent(SBE_OBJECT_FOUND, connectionId, handle);
+        return;
+    }
+    mHeadLookupsMissed = 0;
+    ProcessEvent(SBE_OBJECT_FOUND, connectionId, handle);
 }
 
 void cSystemBuilder::ObjectNotFound(UWORD connectionId, UWORD handle)
@@ -185,17 +211,79 @@ void cSystemBuilder::ObjectNotFound(UWORD connectionId, UWORD handle)
         GiveUpHead();
         return;
     }
+    const char* path = mState == SBS_FINDING_SOURCE ? head.mSourcePath : head.mDestinationPath;
+    // An object made a moment later (start-up builds objects while their links are queued) is
+    // simply looked up again; a remove has nothing to wait for.
+    if (head.mRemove == 0 && ++mHeadLookupsMissed < kLookupsBeforeSetAside) {
+        ProcessEvent(SBE_OBJECT_NOT_FOUND, connectionId, handle);
+        return;
+    }
     if (!mLinkErrorReported) {
-        DebugErrTrace(TRACE_HERE, "Can't find = %s", mState == SBS_FINDING_SOURCE ? head.mSourcePath : head.mDestinationPath);
+        DebugErrTrace(TRACE_HERE, "Can't find = %s", path);
         ReportCurrentLinkAsAnError();
         mLinkErrorReported = true;
     }
     if (head.mRemove != 0) {
-        // Nothing to remove.
+        // Nothing to remove, and no link set aside to make later.
+        DropSetAsideLinksRemovedBy(head);
         GiveUpHead();
         return;
     }
+    if (IsPathOfThisUnit(path)) {
+        SetHeadAside();
+        return;
+    }
     ProcessEvent(SBE_OBJECT_NOT_FOUND, connectionId, handle);
+}
+
+void cSystemBuilder::SetHeadAside()
+{
+    mSetAsideLinks.push_back(mLinkListHead->mCommand);
+    mSetAsideCount.store(mSetAsideLinks.size());
+    mState = SBS_IDLE;
+    if (mLinksQueued != 0)
+        --mLinksQueued;
+    sLinkNode* head = mLinkListHead;
+    mLinkListHead = head->mNext;
+    if (mLinkListHead == nullptr)
+        mLinkListTail = nullptr;
+    delete head;
+    mLinkErrorReported = false;
+    mHeadLookupsMissed = 0;
+    if (mLinkListHead != nullptr)
+        ProcessEvent(SBE_NEXT_LINK, INVALID_CONNECTION_ID, INVALID_HANDLE);
+    else
+        ExitBusy();
+}
+
+void cSystemBuilder::DropSetAsideLinksRemovedBy(const sParameterLinkingCommand& remove)
+{
+    const size_t before = mSetAsideLinks.size();
+    mSetAsideLinks.erase(std::remove_if(mSetAsideLinks.begin(), mSetAsideLinks.end(),
+                                        [&remove](const sParameterLinkingCommand& link) { return RemoveUndoes(remove, link); }),
+                         mSetAsideLinks.end());
+    mLinksMade += ULONG(before - mSetAsideLinks.size());
+    mSetAsideCount.store(mSetAsideLinks.size());
+}
+
+void cSystemBuilder::ObjectRegistered(const char* name)
+{
+    if (mSetAsideCount.load() == 0 || name == nullptr || name[0] == 0)
+        return;
+    std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
+    std::vector<sParameterLinkingCommand> ready;
+    auto waiting = mSetAsideLinks.begin();
+    for (auto link = mSetAsideLinks.begin(); link != mSetAsideLinks.end(); ++link) {
+        if (std::strcmp(link->mSourcePath, name) == 0 || std::strcmp(link->mDestinationPath, name) == 0)
+            ready.push_back(*link);
+        else
+            *waiting++ = *link;
+    }
+    mSetAsideLinks.erase(waiting, mSetAsideLinks.end());
+    mSetAsideCount.store(mSetAsideLinks.size());
+    // In the order they were set aside; the lookups are answered once the object is built.
+    for (const sParameterLinkingCommand& link : ready)
+        QueueCommand(link);
 }
 
 void cSystemBuilder::DropHead()
@@ -212,6 +300,7 @@ void cSystemBuilder::DropHead()
         delete head;
     }
     mLinkErrorReported = false;
+    mHeadLookupsMissed = 0;
 }
 
 void cSystemBuilder::GiveUpHead()
@@ -314,6 +403,9 @@ void cSystemBuilder::AbortAllLinksAndExitbusy()
     mDestinationHandle = INVALID_HANDLE;
     mLinksQueued = 0;
     mLinkErrorReported = false;
+    mHeadLookupsMissed = 0;
+    mSetAsideLinks.clear();
+    mSetAsideCount.store(0);
     ExitBusy();
     ClearSeekPending();
     mTerminatedConnections.clear();
@@ -407,6 +499,12 @@ ULONG cSystemBuilder::GetLinksMade() const
 {
     std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
     return mLinksMade;
+}
+
+ULONG cSystemBuilder::GetLinksSetAside() const
+{
+    std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
+    return ULONG(mSetAsideLinks.size());
 }
 
 bool cSystemBuilder::IsWaitingForMissingObject() const

@@ -14,6 +14,11 @@
 // destination to (or remove it from) the source parameter's inform list, and for a two-way link
 // the reverse as well. A link to an object that does not exist yet waits, looking it up again,
 // until the object is registered. The builder is busy while commands are queued.
+//
+// A link to an object of this unit that a few lookups in a row do not find is reported once and
+// set aside, so that the commands behind it go on; it is queued again as soon as an object of
+// that name is registered. A link to another unit's object waits at the head as before: its
+// connection's arrival or loss decides it.
 class cSystemBuilder : public cSeekObject
 {
 public:
@@ -60,6 +65,9 @@ public:
     // Under the link mutex: the current link when busy, then the three link counters, as error
     // traces. For the registry's report of full message pools, from any thread.
     void ReportLinkPerformance();
+    // Called by the registry, under the messages-poll lock, for every object it registers:
+    // queues again the links set aside for want of that name.
+    void ObjectRegistered(const char* name);
 
     // Any thread may ask.
     bool IsBusy() const { return mBusy.load(); }
@@ -68,10 +76,15 @@ public:
     ULONG GetLinksQueued() const;
     ULONG GetLinksRequested() const;
     ULONG GetLinksMade() const;
+    // Links set aside for an object of this unit that is not registered; not counted as queued.
+    ULONG GetLinksSetAside() const;
     // Whether the command at the head waits for an object its last lookup did not find: the
     // builder then looks it up again at once, over and over, until it is registered. Under the
     // link mutex, so any thread may ask.
     bool IsWaitingForMissingObject() const;
+
+    // Lookups in a row that may miss the object of a link of this unit before it is set aside.
+    static constexpr int kLookupsBeforeSetAside = 16;
 
 private:
     struct sLinkNode
@@ -88,6 +101,12 @@ private:
     // gave up at least one (the next command, if any, then has to be started).
     bool DropHeadsOfTerminatedUnits();
     void ObjectNotFound(UWORD connectionId, UWORD handle);
+    // Moves the head to the links set aside and starts the next command, or ends busy.
+    void SetHeadAside();
+    // Forgets the links set aside that the remove command takes away again, counted as made.
+    void DropSetAsideLinksRemovedBy(const sParameterLinkingCommand& remove);
+    // Appends a command to the list; starts the machine when the list was empty.
+    void QueueCommand(const sParameterLinkingCommand& command);
     // Sends an inform-list request for the head command in one direction: the object found at
     // (toConnectionId, toHandle) is asked to inform (informConnectionId, informHandle).
     void SendLinkRequest(UWORD method, UWORD toConnectionId, UWORD toHandle, UWORD informConnectionId,
@@ -107,6 +126,12 @@ private:
     eConnectionTerminatedBehaviour mConnectionTerminatedBehaviour;
     cConnectionTerminatedBehaviourDelegate* mBehaviourDelegate;
     bool mLinkErrorReported;
+    // Lookups in a row that have missed the head's current object.
+    int mHeadLookupsMissed = 0;
+    std::vector<sParameterLinkingCommand> mSetAsideLinks;
+    // The size of mSetAsideLinks, for the registry's check of every registration without the
+    // link mutex.
+    std::atomic<size_t> mSetAsideCount{0};
     std::vector<std::string> mTerminatedConnections;
     // Answers of aborted lookups still to arrive; each is dropped unread.
     int mStaleLookupAnswers = 0;

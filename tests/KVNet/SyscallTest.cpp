@@ -122,11 +122,12 @@ TEST(Syscall, AfterQuittingMessagesStayQueuedAndTheBuilderIsIdle)
     system.StartSyscallThread();
     sParameterLinkingCommand command;
     command.SetSourcePath("Target");
-    command.SetDestinationPath("Not There Yet");
+    // Another unit's object: the link waits at the head for it.
+    command.SetDestinationPath("Console/Not There Yet");
     command.mSourceParam = PARAMETER_BASE;
     command.mDestParam = PARAMETER_BASE;
     gSystemBuilder->AddLinkCommandToList(command, false);
-    ASSERT_TRUE(cKVNetTestSystem::WaitFor([&] { return system.Log().HasError("Can't find = Not There Yet"); }));
+    ASSERT_TRUE(cKVNetTestSystem::WaitFor([&] { return system.Log().HasError("Can't find = Console/Not There Yet"); }));
     EXPECT_TRUE(gSystemBuilder->IsBusy());
     system.StopThreads();
     EXPECT_FALSE(gSystemBuilder->IsBusy());

@@ -92,21 +92,63 @@ TEST_F(SystemBuilderTest, CommandsAreWorkedOffOneAtATimeInOneBusySpell)
     EXPECT_EQ(mixer.Value(1), 0x8000);
 }
 
-TEST_F(SystemBuilderTest, ALinkWaitsForAnObjectCreatedLaterAndReportsItOnce)
+TEST_F(SystemBuilderTest, ALinkToAnObjectCreatedLaterIsSetAsideReportedOnceAndMadeWhenItComes)
 {
     cRecordingNetObject fader("Fader", 1);
     mBuilder->AddLinkCommandToList(LinkCommand("Fader", 0, "Late Mixer", 0), false);
-    mSystem.DeliverAll(500);
+    // The builder stops looking once the link is set aside: the queue runs dry.
+    EXPECT_LT(mSystem.DeliverAll(500), 500u);
     EXPECT_EQ(mSystem.Log().CountErrors("Can't find = Late Mixer"), 1);
     EXPECT_EQ(mSystem.Log().CountErrors("mSourcePath = Fader, mDestinationPath = Late Mixer"), 1);
     EXPECT_EQ(mSystem.Log().CountErrors("SourceParam: 4096,  DestParam: 4096,  Remove: False,  Sync: False,  Bidirect: False,  DataGram: False,"), 1);
-    EXPECT_TRUE(mBuilder->IsBusy());
+    EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_EQ(mBuilder->GetLinksSetAside(), 1u);
+    EXPECT_EQ(mBuilder->GetLinksQueued(), 0u);
 
     cRecordingNetObject mixer("Late Mixer", 1);
     mSystem.DeliverAll(500);
     EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_EQ(mBuilder->GetLinksSetAside(), 0u);
+    EXPECT_EQ(mBuilder->GetLinksMade(), 1u);
     EXPECT_EQ(fader.GetNumberOfInformListItems(PARAMETER_BASE), 1);
     EXPECT_EQ(mSystem.Log().CountErrors("Can't find"), 1);
+}
+
+TEST_F(SystemBuilderTest, ALinkWhoseObjectNeverComesHoldsNoLinkBehindIt)
+{
+    cRecordingNetObject fader("Fader", 2);
+    cRecordingNetObject mixer("Mixer", 2);
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 0, "Metering Repeater", 0), false);
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 1, "Mixer", 1), false);
+    mBuilder->AddLinkCommandToList(LinkCommand("Metering Repeater", 1, "Mixer", 0), false);
+    mBuilder->AddLinkCommandToList(LinkCommand("Mixer", 1, "Fader", 1), false);
+    EXPECT_LT(mSystem.DeliverAll(1000), 1000u);
+    EXPECT_EQ(fader.GetNumberOfInformListItems(PARAMETER_BASE + 1), 1);
+    EXPECT_EQ(mixer.GetNumberOfInformListItems(PARAMETER_BASE + 1), 1);
+    EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_EQ(mBuilder->mExitBusyCount, 1);
+    EXPECT_EQ(mBuilder->GetLinksSetAside(), 2u);
+    EXPECT_EQ(mSystem.Log().CountErrors("Can't find = Metering Repeater"), 2) << "once for each link";
+    // Nothing is looked up again while the object stays away.
+    EXPECT_EQ(mSystem.DeliverAll(), 0u);
+}
+
+TEST_F(SystemBuilderTest, ARemoveQueuedLaterTakesBackALinkSetAside)
+{
+    cRecordingNetObject fader("Fader", 2);
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 0, "Late Mixer", 0), false);
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 1, "Late Mixer", 1), false);
+    mSystem.DeliverAll(1000);
+    ASSERT_EQ(mBuilder->GetLinksSetAside(), 2u);
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 0, "Late Mixer", 0, 0, 1), false);
+    mSystem.DeliverAll(1000);
+    EXPECT_EQ(mBuilder->GetLinksSetAside(), 1u);
+
+    cRecordingNetObject mixer("Late Mixer", 2);
+    mSystem.DeliverAll(1000);
+    EXPECT_EQ(fader.GetNumberOfInformListItems(PARAMETER_BASE), 0) << "removed after it was asked for";
+    EXPECT_EQ(fader.GetNumberOfInformListItems(PARAMETER_BASE + 1), 1);
+    EXPECT_EQ(mBuilder->GetLinksMade(), mBuilder->GetLinksRequested());
 }
 
 TEST_F(SystemBuilderTest, RemovingALinkToAMissingObjectIsDroppedAndCounted)
@@ -205,8 +247,9 @@ protected:
 
 TEST_F(SystemBuilderAbortTest, LosingAnyUnitDiscardsEveryQueuedLink)
 {
-    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 0, "Mixer", 0), false);
-    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 1, "Mixer", 1), false);
+    // Links to another unit's objects wait at the head for that unit.
+    mBuilder->AddLinkCommandToList(LinkCommand("Stage/Fader", 0, "Mixer", 0), false);
+    mBuilder->AddLinkCommandToList(LinkCommand("Stage/Fader", 1, "Mixer", 1), false);
     mSystem.DeliverAll(100);
     ASSERT_TRUE(mBuilder->IsBusy());
     gRegistryRouter->ConnectionTerminated(4, false);

@@ -131,7 +131,13 @@ TEST_F(IPCtlrSurfaceManagerHolderTest, ALayerSwitchRebuildsOnlyTheKeysThatDiffer
     PostToObject(mSystem, *remta, UWORD(model.mKeySettingsBase + model.mKeys + 2), PayloadOf(packed));
     EXPECT_TRUE(remta->IsSoftSwitchDirty(2));
     EXPECT_FALSE(remta->IsSoftSwitchDirty(3));
-    // No rack answers here: the mute's links would keep the builder busy, and the keys waiting.
+    // While the builder is busy (here with a link that waits for another unit), the keys wait.
+    sParameterLinkingCommand waiting;
+    waiting.SetSourcePath("Rack/Input Mixer");
+    waiting.SetDestinationPath(remta->GetName());
+    waiting.mSourceParam = PARAMETER_BASE;
+    waiting.mDestParam = PARAMETER_BASE;
+    gSystemBuilder->AddLinkCommandToList(waiting, false);
     mSystem.Tick();
     EXPECT_TRUE(remta->AreControlsDirty());
     gSystemBuilder->AbortAllLinksAndExitbusy();
