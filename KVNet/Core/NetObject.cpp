@@ -258,6 +258,23 @@ void cNetObject::EntrypointMessage(cKVNetMessage& message)
     }
 }
 
+bool cNetObject::IsRestingFromTicks() const
+{
+    return gRegistryRouter != nullptr && gRegistryRouter->IsRestingFromTicks(this);
+}
+
+void cNetObject::RestFromTicks()
+{
+    if (gRegistryRouter != nullptr)
+        gRegistryRouter->SetRestingFromTicks(this, true);
+}
+
+void cNetObject::WakeForTicks()
+{
+    if (gRegistryRouter != nullptr)
+        gRegistryRouter->SetRestingFromTicks(this, false);
+}
+
 void cNetObject::ActionTick()
 {
     DebugErrTrace(TRACE_HERE, "Object %s, scanned with no ActionTick?", GetName());

@@ -68,6 +68,8 @@ public:
     // when it adds the object to the walk, so it leaves only the lists it joined.
     bool IsTickScanned() const { return mTickScanned; }
     bool IsTockScanned() const { return mTockScanned; }
+    // Whether a tick-scanned object is left out of the tick walk until it wakes again.
+    bool IsRestingFromTicks() const;
     // The reference count of the delete entry for (connection id, handle), 0 when none.
     UWORD GetDeleteListCount(UWORD connectionId, UWORD handle) const;
     // Whether a change of the parameter carries its whole value (a level, a switch state), so
@@ -94,6 +96,12 @@ protected:
     // IsWholeValueParameter). Never for a parameter whose messages address part of it, count
     // steps or carry commands.
     void MarkWholeValueParameter(UWORD method);
+    // A tick-scanned object with nothing to do on its ticks rests, so that an idle system's tick
+    // walks past it, and wakes as soon as something gives it tick work again (a countdown
+    // started, a change to pass on). It keeps its place in the walk. Only for work that starts
+    // under the messages-poll lock (a message, a call from a thread that holds it): both take it.
+    void RestFromTicks();
+    void WakeForTicks();
 
     // Scratch message for protocol sends and replies; its source is this object's handle.
     cKVNetMessage mMessage;
@@ -134,6 +142,8 @@ private:
     // Set by cRegistryRouter::AddObjectToScan and AddObjectToTockScan.
     bool mTickScanned = false;
     bool mTockScanned = false;
+    // The object's place in the registry's tick walk, kept by the registry.
+    size_t mTickScanIndex = 0;
     friend class cRegistryRouter;
     UWORD mNumberOfParameters;
     sInformEntry** mInformLists;

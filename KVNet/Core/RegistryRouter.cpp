@@ -61,6 +61,7 @@ cRegistryRouter::cRegistryRouter(ULONG initialPoolMessages, ULONG maximumPoolMes
     , mMessageQueue(initialPoolMessages + 1)
     , mMessagePool(new cKVNetMessagePool(initialPoolMessages, maximumPoolMessages))
 {
+    mScanList.mKeepsPlaces = true;
 }
 
 cRegistryRouter::~cRegistryRouter()
@@ -166,31 +167,63 @@ void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
 void cRegistryRouter::AddObjectToScan(cNetObject* object)
 {
     std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
-    mScanList.mObjects.push_back(object);
+    object->mTickScanIndex = mScanList.mObjects.size();
+    mScanList.mObjects.push_back({object, false});
     object->mTickScanned = true;
 }
 
 void cRegistryRouter::AddObjectToTockScan(cNetObject* object)
 {
     std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
-    mTockScanList.mObjects.push_back(object);
+    mTockScanList.mObjects.push_back({object, false});
     object->mTockScanned = true;
+}
+
+void cRegistryRouter::SetRestingFromTicks(const cNetObject* object, bool resting)
+{
+    std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
+    if (object == nullptr || !object->IsTickScanned())
+        return;
+    const size_t index = object->mTickScanIndex;
+    if (index < mScanList.mObjects.size() && mScanList.mObjects[index].mObject == object)
+        mScanList.mObjects[index].mResting = resting;
+}
+
+bool cRegistryRouter::IsRestingFromTicks(const cNetObject* object)
+{
+    std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
+    if (object == nullptr || !object->IsTickScanned())
+        return false;
+    const size_t index = object->mTickScanIndex;
+    return index < mScanList.mObjects.size() && mScanList.mObjects[index].mObject == object
+        && mScanList.mObjects[index].mResting;
 }
 
 // An object leaving a list while the list is being walked leaves a gap that the walk skips;
 // the list is closed up when the outermost walk ends.
 void cRegistryRouter::RemoveFromScanList(sScanList& list, cNetObject* object)
 {
-    // From the back: objects mostly go in the reverse order of their making.
-    auto reverseFound = std::find(list.mObjects.rbegin(), list.mObjects.rend(), object);
-    if (reverseFound == list.mObjects.rend())
+    auto found = list.mObjects.end();
+    if (list.mKeepsPlaces) {
+        const size_t index = object->mTickScanIndex;
+        if (index < list.mObjects.size() && list.mObjects[index].mObject == object)
+            found = list.mObjects.begin() + std::ptrdiff_t(index);
+    } else {
+        // From the back: objects mostly go in the reverse order of their making.
+        auto reverseFound = std::find_if(list.mObjects.rbegin(), list.mObjects.rend(),
+                                         [object](const sScanEntry& entry) { return entry.mObject == object; });
+        if (reverseFound != list.mObjects.rend())
+            found = std::next(reverseFound).base();
+    }
+    if (found == list.mObjects.end())
         return;
-    auto found = std::next(reverseFound).base();
     if (list.mWalkDepth > 0) {
-        *found = nullptr;
+        found->mObject = nullptr;
         list.mHasGaps = true;
     } else {
+        const size_t index = size_t(found - list.mObjects.begin());
         list.mObjects.erase(found);
+        RenumberScanList(list, index);
     }
 }
 
@@ -198,17 +231,30 @@ void cRegistryRouter::CompactScanList(sScanList& list)
 {
     if (list.mWalkDepth > 0 || !list.mHasGaps)
         return;
-    list.mObjects.erase(std::remove(list.mObjects.begin(), list.mObjects.end(), nullptr), list.mObjects.end());
+    list.mObjects.erase(std::remove_if(list.mObjects.begin(), list.mObjects.end(),
+                                       [](const sScanEntry& entry) { return entry.mObject == nullptr; }),
+                        list.mObjects.end());
     list.mHasGaps = false;
+    RenumberScanList(list, 0);
+}
+
+void cRegistryRouter::RenumberScanList(sScanList& list, size_t first)
+{
+    if (!list.mKeepsPlaces)
+        return;
+    for (size_t i = first; i < list.mObjects.size(); ++i)
+        list.mObjects[i].mObject->mTickScanIndex = i;
 }
 
 template <typename Action>
 void cRegistryRouter::WalkScanList(sScanList& list, Action action)
 {
     ++list.mWalkDepth;
+    // By index and with the size read each time: an action may add objects, wake or rest them.
     for (size_t i = 0; i < list.mObjects.size(); ++i) {
-        if (cNetObject* object = list.mObjects[i])
-            action(object);
+        const sScanEntry& entry = list.mObjects[i];
+        if (entry.mObject != nullptr && !entry.mResting)
+            action(entry.mObject);
     }
     --list.mWalkDepth;
     CompactScanList(list);

@@ -48,6 +48,11 @@ public:
 
     void AddObjectToScan(cNetObject* object);
     void AddObjectToTockScan(cNetObject* object);
+    // Leaves a tick-scanned object out of the tick walk, or takes it back in at its place; an
+    // object woken during a walk is still called by that walk if its place lies ahead. Takes the
+    // messages-poll lock; nothing for an object that is not tick-scanned.
+    void SetRestingFromTicks(const cNetObject* object, bool resting);
+    bool IsRestingFromTicks(const cNetObject* object);
 
     // Copies the message into the queue and wakes the syscall thread. Any thread may post.
     void PostLocalMessage(const cKVNetMessage& message);
@@ -90,11 +95,19 @@ public:
     void PrintRegistry() {}
 
 private:
+    // The walk reads only this array, so that resting objects cost it no visit of their own.
+    struct sScanEntry
+    {
+        cNetObject* mObject;
+        bool mResting;
+    };
     struct sScanList
     {
-        std::vector<cNetObject*> mObjects;
+        std::vector<sScanEntry> mObjects;
         int mWalkDepth = 0;
         bool mHasGaps = false;
+        // Whether the list keeps each object's place in it (the tick list, whose objects rest).
+        bool mKeepsPlaces = false;
     };
 
     void Deliver(cKVNetMessage& message);
@@ -107,6 +120,8 @@ private:
     void ReportPoolsFull(const cKVNetMessage& message);
     static void RemoveFromScanList(sScanList& list, cNetObject* object);
     static void CompactScanList(sScanList& list);
+    // Tells every object from position first onwards its place again.
+    static void RenumberScanList(sScanList& list, size_t first);
     template <typename Action>
     void WalkScanList(sScanList& list, Action action);
     const char* DescribeHandleForDump(UWORD connectionId, UWORD handle, char* buffer, size_t size);

@@ -210,6 +210,66 @@ TEST_F(RegistryRouterTest, ObjectsLeavingTheScanListDuringATickAreSkippedSafely)
     EXPECT_EQ(after.TickCount(), 2);
 }
 
+// Notes each of its ticks in a shared list; on its tick it wakes the objects it is told to.
+class cRestingTicker : public cNetObject
+{
+public:
+    cRestingTicker(const char* name, std::vector<std::string>& ticks)
+        : cNetObject(name, 0, true, false)
+        , mTicks(ticks)
+    {
+    }
+    ~cRestingTicker() override { Unregister(); }
+    void ActionTick() override
+    {
+        mTicks.push_back(GetName());
+        for (cRestingTicker* other : mWakeOnTick)
+            other->Wake();
+    }
+    void Rest() { RestFromTicks(); }
+    void Wake() { WakeForTicks(); }
+    std::vector<cRestingTicker*> mWakeOnTick;
+
+private:
+    std::vector<std::string>& mTicks;
+};
+
+TEST_F(RegistryRouterTest, RestingObjectsAreLeftOutOfTheTickAndWakeInTheirPlace)
+{
+    std::vector<std::string> ticks;
+    auto first = std::make_unique<cRestingTicker>("First", ticks);
+    cRestingTicker second("Second", ticks);
+    cRestingTicker third("Third", ticks);
+    second.Rest();
+    EXPECT_TRUE(second.IsRestingFromTicks());
+    mSystem.Tick();
+    EXPECT_EQ(ticks, (std::vector<std::string>{"First", "Third"}));
+
+    // Objects before it leave the walk while it rests; it still wakes in its own place.
+    first.reset();
+    ticks.clear();
+    second.Wake();
+    EXPECT_FALSE(second.IsRestingFromTicks());
+    mSystem.Tick();
+    EXPECT_EQ(ticks, (std::vector<std::string>{"Second", "Third"}));
+}
+
+TEST_F(RegistryRouterTest, AnObjectWokenDuringATickIsCalledByItWhenItsPlaceLiesAhead)
+{
+    std::vector<std::string> ticks;
+    cRestingTicker behind("Behind", ticks);
+    cRestingTicker waker("Waker", ticks);
+    cRestingTicker ahead("Ahead", ticks);
+    behind.Rest();
+    ahead.Rest();
+    waker.mWakeOnTick = {&behind, &ahead};
+    mSystem.Tick();
+    EXPECT_EQ(ticks, (std::vector<std::string>{"Waker", "Ahead"}));
+    ticks.clear();
+    mSystem.Tick();
+    EXPECT_EQ(ticks, (std::vector<std::string>{"Behind", "Waker", "Ahead"}));
+}
+
 TEST_F(RegistryRouterTest, TheQueueDumpNamesEveryMessagesEnds)
 {
     QTemporaryDir directory;
