@@ -35,6 +35,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 extern qint64 gApplicationStartTime;
 
 namespace {
@@ -54,6 +58,26 @@ sLiveEventLogUnits LiveEventLogUnits(const cRemoteConnectionManager& connection)
     return live;
 }
 
+// A pass frees nearly all it made, but the C library kept it. The first pass's large blocks (the
+// message pools, the registry's tables, images) are mapped and unmapped on their own, and
+// freeing them raises the library's threshold for that, so from the second pass on blocks of
+// that size come from the heap; the heap freed at the end of a pass is handed back only from its
+// top. Each pass left a few megabytes more of it resident. A fixed threshold keeps large blocks
+// mapped, and the rest of the freed heap goes back to the system before the next pass.
+void KeepLargeBlocksMapped()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
+void ReturnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 bool cApplicationLauncher::mRestartApplication = false;
@@ -68,6 +92,7 @@ cApplicationLauncher::cApplicationLauncher(QObject* parent)
     : QObject(parent)
     , mMainWindow(new QWidget(nullptr))
 {
+    KeepLargeBlocksMapped();
     mMainWindow->setObjectName(QStringLiteral("MainWindow"));
     mMainWindow->setWindowTitle(QCoreApplication::applicationName());
     SetMainWindowGeometry();
@@ -186,6 +211,7 @@ int cApplicationLauncher::RunPass(bool first)
     showRecall.reset();
     busyStatus.reset();
     UninitialiseSyscall();
+    ReturnFreedMemory();
     return result;
 }
 
