@@ -392,6 +392,7 @@ void cIPCtlrLCDScreenManager::ContinuousControllerValueChanged(UWORD value, bool
             LevelText(value, text, sizeof(text));
             SetMidAreaText2(text);
             mNameRestoreCountdown = kRestoreTicks;
+            WakeForTicks();
         }
         mEastFaderValue = FaderByte(value);
         SetEastWidgetFaderValue(mEastFaderValue);
@@ -407,6 +408,7 @@ void cIPCtlrLCDScreenManager::ContinuousControllerValueChanged(UWORD value, bool
         PanText(value, text, sizeof(text));
         SetMidAreaText2(text);
         mNameRestoreCountdown = kRestoreTicks;
+        WakeForTicks();
         SetSouthPanWidgetValue(mPanValue);
         SouthStep();
         return;
@@ -416,6 +418,7 @@ void cIPCtlrLCDScreenManager::ContinuousControllerValueChanged(UWORD value, bool
         mGainValue = GainByte(value);
         SetSouthGainWidgetValue(mGainValue);
         mNameRestoreCountdown = kRestoreTicks;
+        WakeForTicks();
         SouthStep();
         return;
     }
@@ -434,6 +437,7 @@ void cIPCtlrLCDScreenManager::SouthStep()
         mShownSouthWidgetType = mWantedSouthWidgetType;
     }
     mSouthRestoreCountdown = kRestoreTicks;
+    WakeForTicks();
 }
 
 void cIPCtlrLCDScreenManager::RotarySwitchStateChanged(bool pressed)
@@ -523,6 +527,9 @@ void cIPCtlrLCDScreenManager::ActionTick()
         SetMidAreaText2(Current().GetMidAreaText2());
     if (mSouthRestoreCountdown != 0 && --mSouthRestoreCountdown == 0)
         SendSouthWidgetDataForCurrentView();
+    // Nothing to restore until the next value shown in place of the name.
+    if (mNameRestoreCountdown == 0 && mSouthRestoreCountdown == 0)
+        RestFromTicks();
 }
 
 void cIPCtlrLCDScreenManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,

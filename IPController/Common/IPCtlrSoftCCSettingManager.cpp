@@ -509,6 +509,9 @@ void cIPCtlrSoftCCSettingManager::RotarySwitchStateChanged(bool pressed, bool ti
     if (pressed == mSwitchHeld)
         return;
     mSwitchHeld = pressed;
+    // Only a held switch times out.
+    if (pressed)
+        WakeForTicks();
     cIPCtlrLCDScreenManager* screen = Screen();
     const eIPCtlrContinuousControllerFunction function = mSetting.GetFunction();
     if (function == CCF_SOURCE_SELECTOR_SOURCE) {
@@ -549,8 +552,12 @@ void cIPCtlrSoftCCSettingManager::RotarySwitchStateChanged(bool pressed, bool ti
 
 void cIPCtlrSoftCCSettingManager::ActionTick()
 {
+    if (!mSwitchHeld) {
+        RestFromTicks();
+        return;
+    }
     const eIPCtlrContinuousControllerFunction function = mSetting.GetFunction();
-    if (!mSwitchHeld || (function != CCF_SOURCE_SELECTOR_SOURCE && function != CCF_SCENE_SELECT))
+    if (function != CCF_SOURCE_SELECTOR_SOURCE && function != CCF_SCENE_SELECT)
         return;
     if (mCountdown > 0)
         --mCountdown;

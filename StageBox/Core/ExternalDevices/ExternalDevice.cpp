@@ -191,6 +191,7 @@ void cExternalDevice::SetLocateOn(bool on)
     if (!on || mLocateOn)
         return;
     mLocateOn = true;
+    WakeForTicks();
     if (mManager != nullptr)
         mManager->RequestDeviceLocate(mNodeName, true);
     mLocateCountdown = kLocateTicks;
@@ -199,8 +200,11 @@ void cExternalDevice::SetLocateOn(bool on)
 
 void cExternalDevice::ActionTick()
 {
-    if (!mLocateOn)
+    if (!mLocateOn) {
+        // Only a locate counts down.
+        RestFromTicks();
         return;
+    }
     if (mLocateCountdown > 0) {
         --mLocateCountdown;
         return;

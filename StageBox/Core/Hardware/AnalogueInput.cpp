@@ -118,6 +118,7 @@ void cAnalogueInput::StartMuteSequence()
 {
     mMuteState = MUTE_MUTING;
     mMuteCounter = kMuteTicks;
+    WakeForTicks();
 }
 
 void cAnalogueInput::ActionTick()
@@ -145,6 +146,8 @@ void cAnalogueInput::ActionTick()
         }
         break;
     default:
+        // Nothing to count down until the next switch of pad or phantom power.
+        RestFromTicks();
         break;
     }
 }

@@ -78,13 +78,26 @@ UWORD cMeteringSources::GetBlockLength(int block) const
 
 void cMeteringSources::BuildBlock(int block)
 {
-    const std::vector<sMeterValue>& layout = mLayouts[size_t(block)];
-    PrepareOwnParameterMessage(UWORD(kFirstBlockMethod + block), GetBlockLength(block));
+    if (block < 0 || block >= kNumberOfBlocks)
+        return;
+    const size_t index = size_t(block);
+    const std::vector<sMeterValue>& layout = mLayouts[index];
+    const UWORD length = GetBlockLength(block);
+    PrepareOwnParameterMessage(UWORD(kFirstBlockMethod + block), length);
+    std::vector<UBYTE>& payload = mBuiltPayloads[index];
+    const ULONG generation = mDriver.GetWordsGeneration();
+    if (mBuilt[index] && mBuiltGenerations[index] == generation) {
+        mMessage.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
+        return;
+    }
     int offset = 0;
     for (const sMeterValue& value : layout) {
         mMessage.SetDataBufferSWORD(cMeterLevelTodBConvertLookup::GetdBFromMeter(mDriver.GetMeterWord(value.mWord) >> value.mShift), offset);
         offset += 2;
     }
+    payload.assign(mMessage.GetDataBufferPointer(), mMessage.GetDataBufferPointer() + length);
+    mBuiltGenerations[index] = generation;
+    mBuilt[index] = true;
 }
 
 void cMeteringSources::ActionTick()

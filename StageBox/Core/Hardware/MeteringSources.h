@@ -45,4 +45,10 @@ private:
     const cMeteringDriver& mDriver;
     UBYTE mEnabled = 1;
     std::array<std::vector<sMeterValue>, kNumberOfBlocks> mLayouts;
+    // Each block's payload as last built and the driver's generation of words it was built from:
+    // an idle rack's meters stay the same, and converting them again every tick would cost more
+    // than the rest of its tick.
+    std::array<std::vector<UBYTE>, kNumberOfBlocks> mBuiltPayloads;
+    std::array<ULONG, kNumberOfBlocks> mBuiltGenerations{};
+    std::array<bool, kNumberOfBlocks> mBuilt{};
 };

@@ -41,6 +41,7 @@ void cDelay::StartSequence()
 {
     mState = DS_CHANGE_PENDING;
     mTickCounter = kDelayMuteTicks;
+    WakeForTicks();
 }
 
 void cDelay::SetDelay(UWORD samples)
@@ -83,8 +84,11 @@ void cDelay::LoadDefaults()
 
 void cDelay::ActionTick()
 {
-    if (!mDelayChanged && !mBypassChanged)
+    if (!mDelayChanged && !mBypassChanged) {
+        // Nothing to write until the delay or the bypass changes again.
+        RestFromTicks();
         return;
+    }
     switch (mState) {
     case DS_WRITE:
         mDelayChanged = false;
@@ -106,6 +110,7 @@ void cDelay::ActionTick()
             mState = DS_WRITE;
         return;
     case DS_IDLE:
+        RestFromTicks();
         return;
     }
 }

@@ -47,6 +47,7 @@ void cInsertNetObject::StartTransition()
 {
     mTransition = IT_MUTING;
     mCountdown = kInsertTransitionTicks;
+    WakeForTicks();
 }
 
 void cInsertNetObject::Reset()
@@ -122,6 +123,8 @@ void cInsertNetObject::ActionTick()
         mDriver.SetBypassAndLevel(mAssigned, GetBypass(), mInternalReturn ? UBYTE(ILM_DIGITAL) : GetLevelMode());
         break;
     case IT_IDLE:
+        // Nothing to do until the next change starts a transition.
+        RestFromTicks();
         break;
     }
 }

@@ -144,6 +144,31 @@ TEST_F(MeteringTest, AReadCyclePlacesEveryAreasWordsWhereTheyArePublished)
     EXPECT_EQ(sent[5].GetDataBufferSWORD(16 * 63 + 4), cMeterLevelTodBConvertLookup::GetdBFromMeter(0x1000));
 }
 
+// The blocks of a quiet rack are built once; a read that changes a meter reaches the next tick's
+// block, and unchanged blocks keep going out every tick.
+TEST_F(MeteringTest, ANewReadingReachesTheNextBlockAfterQuietTicks)
+{
+    mUSB.SetDevice(&mDevice);
+    mDevice.mDefaultAnswer.assign(cMeteringDriver::kBlockReplyLength, 0);
+    mUSB.KickerTick();
+    for (int tick = 0; tick < 2; ++tick) {
+        const auto sent = Tick();
+        ASSERT_EQ(sent.size(), 6u);
+        EXPECT_EQ(sent[0].GetDataBufferSWORD(10 * 67), -32767);
+    }
+    for (int block = 0; block < cMeteringDriver::kInputBlocks; ++block)
+        mDevice.mAnswers.push_back(block == 1 ? BlockReply({{3, 0x1FFFC0}}) : BlockReply({}));
+    mUSB.KickerTick();
+    ASSERT_EQ(mDriver.GetMeterWord(cMeteringDriver::kInputArea + 64 + 3), 0x1FFFC0u);
+    for (int tick = 0; tick < 2; ++tick) {
+        const auto sent = Tick();
+        ASSERT_EQ(sent.size(), 6u);
+        EXPECT_EQ(sent[0].GetDataBufferSWORD(10 * 67), 14) << "tick " << tick;
+        EXPECT_EQ(sent[0].GetDataBufferSWORD(10 * 3), -32767);
+        EXPECT_EQ(sent[0].GetLength(), 1280);
+    }
+}
+
 // Short replies from the device leave the words as they were.
 TEST_F(MeteringTest, ShortRepliesLeaveTheLastReadWords)
 {
