@@ -275,6 +275,13 @@ void cNetObject::WakeForTicks()
         gRegistryRouter->SetRestingFromTicks(this, false);
 }
 
+void cNetObject::WakeForTicksFromAnyThread()
+{
+    mTickWakeRequested.store(true, std::memory_order_release);
+    if (cRegistryRouter* router = gRegistryRouter)
+        router->NoteWakeForTicks();
+}
+
 void cNetObject::ActionTick()
 {
     DebugErrTrace(TRACE_HERE, "Object %s, scanned with no ActionTick?", GetName());

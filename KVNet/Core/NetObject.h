@@ -3,6 +3,7 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/KVNetMethods.h"
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -103,6 +104,13 @@ protected:
     void RestFromTicks();
     void WakeForTicks();
 
+public:
+    // The same wake for a driver that stores a new value on any thread without the
+    // messages-poll lock: it takes no lock, and the object is called again from the next tick on.
+    void WakeForTicksFromAnyThread();
+
+protected:
+
     // Scratch message for protocol sends and replies; its source is this object's handle.
     cKVNetMessage mMessage;
 
@@ -144,6 +152,8 @@ private:
     bool mTockScanned = false;
     // The object's place in the registry's tick walk, kept by the registry.
     size_t mTickScanIndex = 0;
+    // Set by WakeForTicksFromAnyThread; the registry's next tick wakes the object.
+    std::atomic<bool> mTickWakeRequested{false};
     friend class cRegistryRouter;
     UWORD mNumberOfParameters;
     sInformEntry** mInformLists;

@@ -441,9 +441,21 @@ void cRegistryRouter::EntrypointMessage(cKVNetMessage& message)
     }
 }
 
+void cRegistryRouter::TakeWakeRequests()
+{
+    if (mWakeRequests.exchange(0, std::memory_order_acquire) == 0)
+        return;
+    for (sScanEntry& entry : mScanList.mObjects) {
+        if (entry.mObject != nullptr && entry.mResting
+            && entry.mObject->mTickWakeRequested.exchange(false, std::memory_order_acq_rel))
+            entry.mResting = false;
+    }
+}
+
 void cRegistryRouter::RegistryTick()
 {
     std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
+    TakeWakeRequests();
     WalkScanList(mScanList, [](cNetObject* object) { object->ActionTick(); });
     mRegistryMessage.SetLength(0);
     mRegistryMessage.mConnectionId = 0;

@@ -53,6 +53,8 @@ public:
     // messages-poll lock; nothing for an object that is not tick-scanned.
     void SetRestingFromTicks(const cNetObject* object, bool resting);
     bool IsRestingFromTicks(const cNetObject* object);
+    // An object asked to be woken from any thread; the next tick looks for it. No lock.
+    void NoteWakeForTicks() { mWakeRequests.fetch_add(1, std::memory_order_release); }
 
     // Copies the message into the queue and wakes the syscall thread. Any thread may post.
     void PostLocalMessage(const cKVNetMessage& message);
@@ -122,6 +124,8 @@ private:
     static void CompactScanList(sScanList& list);
     // Tells every object from position first onwards its place again.
     static void RenumberScanList(sScanList& list, size_t first);
+    // Wakes the resting objects that asked from other threads. Under mRegistryMutex.
+    void TakeWakeRequests();
     template <typename Action>
     void WalkScanList(sScanList& list, Action action);
     const char* DescribeHandleForDump(UWORD connectionId, UWORD handle, char* buffer, size_t size);
@@ -153,6 +157,8 @@ private:
     alignas(64) std::atomic<ULONG> mMessagesInBuffer{0};
     // Written under mQueueMutex; read between two deliveries without it.
     alignas(64) std::atomic<bool> mSyscallPollCanRun{true};
+    // Wakes asked for since the last tick (WakeForTicksFromAnyThread).
+    alignas(64) std::atomic<ULONG> mWakeRequests{0};
     cKVNetMessagePool* mMessagePool;
     bool mPoolsFullReported = false;
 };

@@ -16,6 +16,12 @@ cSwitchBaseDriver::~cSwitchBaseDriver()
     DestroyAudioObject();
 }
 
+void cSwitchBaseDriver::NewStateToRead()
+{
+    if (cNetObject* object = GetAudioObject())
+        object->WakeForTicksFromAnyThread();
+}
+
 void cSwitchBaseDriver::WriteSwitchDelta(SWORD)
 {
 }
@@ -80,11 +86,16 @@ void cSwitchObject::ActionTick()
     if (mFirstReadPending) {
         mFirstReadPending = false;
         mState = mDriver->ReadSwitch();
+        if (mDriver->ReportsNewStates())
+            RestFromTicks();
         return;
     }
     const UBYTE state = mDriver->ReadSwitch();
-    if (state == mState)
+    if (state == mState) {
+        if (mDriver->ReportsNewStates())
+            RestFromTicks();
         return;
+    }
     mState = state;
     mMessage.mConnectionId = INVALID_CONNECTION_ID;
     mMessage.mDestination = INVALID_HANDLE;

@@ -20,14 +20,22 @@ public:
     virtual void WriteSwitch(UBYTE state) = 0;
     // Applies a relative move; a plain switch ignores it.
     virtual void WriteSwitchDelta(SWORD delta);
+    // Whether the driver calls NewStateToRead after every change of what ReadSwitch returns (and
+    // its reads do nothing else), so that an idle switch need not be polled.
+    virtual bool ReportsNewStates() const { return false; }
 
     // Queues a link from a parameter of another object to this switch's state.
     void Link(const char* sourcePath, UWORD sourceParam, UBYTE remove, UBYTE sync, bool bidirect);
+
+protected:
+    // Any thread, after storing a new state: the next tick reads it.
+    void NewStateToRead();
 };
 
 // The net object of a switch. When scanned it polls its driver every tick and reports a changed
 // state to its links, at most once per tick; the state found at the first poll is taken as the
-// starting point and not reported.
+// starting point and not reported. A switch whose driver reports its new states rests between
+// them.
 class cSwitchObject : public cNetObject
 {
 public:

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -41,6 +43,31 @@ public:
     int mReads = 0;
     std::vector<UBYTE> mWrites;
     std::vector<SWORD> mDeltas;
+};
+
+// A switch whose state is stored from another thread and reported, as a widget's model sets it.
+class cReportingSwitchDriver : public cSwitchBaseDriver
+{
+public:
+    explicit cReportingSwitchDriver(const char* name)
+        : cSwitchBaseDriver(name)
+    {
+    }
+    UBYTE ReadSwitch() override
+    {
+        ++mReads;
+        return mState.load();
+    }
+    void WriteSwitch(UBYTE state) override { mState.store(state); }
+    bool ReportsNewStates() const override { return true; }
+    void Store(UBYTE state)
+    {
+        mState.store(state);
+        NewStateToRead();
+    }
+
+    std::atomic<UBYTE> mState{0};
+    std::atomic<int> mReads{0};
 };
 
 class SwitchObjectTest : public ::testing::Test
@@ -180,3 +207,26 @@ TEST_F(SwitchObjectTest, DeletingTheDriverTakesTheObjectOutOfTheSystem)
 }
 
 } // namespace
+
+TEST(ReportingSwitchObjectTest, RestsWhileIdleAndReportsAStateStoredOnAnotherThreadOnTheNextTick)
+{
+    cKVNetTestSystem system;
+    cRecordingNetObject listener("Switch Listener");
+    cReportingSwitchDriver driver("Reporting Switch");
+    AddListener(system, *driver.GetAudioObject(), cSwitchObject::kStateParameter, listener, 0x1000, false);
+    system.Tick(3);
+    const int readsWhileIdle = driver.mReads.load();
+    system.Tick(10);
+    EXPECT_EQ(driver.mReads.load(), readsWhileIdle) << "an idle switch is not polled";
+    EXPECT_TRUE(driver.GetAudioObject()->IsRestingFromTicks());
+
+    std::thread gui([&driver] { driver.Store(1); });
+    gui.join();
+    system.Tick();
+    const auto reports = listener.ReceivedWithMethod(0x1000);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports.front().GetDataBufferUBYTE(0), 1);
+    system.Tick(5);
+    EXPECT_EQ(listener.ReceivedWithMethod(0x1000).size(), 1u);
+    EXPECT_TRUE(driver.GetAudioObject()->IsRestingFromTicks());
+}

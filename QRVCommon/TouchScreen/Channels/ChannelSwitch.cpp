@@ -18,6 +18,7 @@ cChannelSwitch::~cChannelSwitch()
 void cChannelSwitch::SetOn(bool on)
 {
     mState.store(on ? 1 : 0, std::memory_order_relaxed);
+    NewStateToRead();
 }
 
 void cChannelSwitch::WriteSwitch(UBYTE state)

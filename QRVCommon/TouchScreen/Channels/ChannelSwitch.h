@@ -25,6 +25,7 @@ public:
     void SetOn(bool on);
 
     UBYTE ReadSwitch() override { return mState.load(std::memory_order_relaxed); }
+    bool ReportsNewStates() const override { return true; }
     void WriteSwitch(UBYTE state) override;
 
 Q_SIGNALS:

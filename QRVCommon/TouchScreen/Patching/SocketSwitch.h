@@ -19,9 +19,14 @@ public:
     ~cSocketSwitch() override;
 
     bool GetValue() const { return mValue.load(std::memory_order_relaxed) != 0; }
-    void SetValue(bool value) { mValue.store(value ? 1 : 0, std::memory_order_relaxed); }
+    void SetValue(bool value)
+    {
+        mValue.store(value ? 1 : 0, std::memory_order_relaxed);
+        NewStateToRead();
+    }
 
     UBYTE ReadSwitch() override { return mValue.load(std::memory_order_relaxed); }
+    bool ReportsNewStates() const override { return true; }
     void WriteSwitch(UBYTE state) override;
 
 Q_SIGNALS:
