@@ -264,7 +264,8 @@ void cRemoteConnectionManager::ConnectionTimerFired()
         ParameterLinksFinished();
         return;
     }
-    if (builder != nullptr && builder->GetLinksQueued() > 0)
+    // A link set aside waits for a local object to be built; the stall watch above decides it.
+    if (builder != nullptr && (builder->GetLinksQueued() > 0 || builder->GetLinksSetAside() > 0))
         return;
     // The builder dropped the requests of a live unit whose connection ended. No show-complete
     // message goes out: the links it would announce were never made.

@@ -618,7 +618,8 @@ TEST_F(RemoteConnectionStateMachine, LinkingWithoutProgressFailsAfterItsTicks)
     EXPECT_EQ(progress.back(), std::make_pair(0, 3));
     QMetaObject::invokeMethod(&mManager, "ConnectionTimerFired");
     EXPECT_EQ(mManager.GetConnectionFailureReason(), QLatin1String("Remote parameter linking has failed"));
-    ASSERT_TRUE(RunUntilState("Cleanup"));
+    // The builder has set the link aside and is idle, so the clean-up need not wait for it.
+    ASSERT_TRUE(mSystem.RunUntil([&] { return Entered("Cleanup"); }, 5000));
     EXPECT_EQ(mServices.mShowCompletes, 0) << "a failed linking announces no show";
 }
 
