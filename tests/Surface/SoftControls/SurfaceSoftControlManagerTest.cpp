@@ -3,6 +3,7 @@
 #include "IPController/SoftSettings/ChannelSoftSettings.h"
 #include "IPController/SoftSettings/ControlSoftSettings.h"
 #include "IPController/SoftSettings/SceneSoftSettings.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "Surface/SoftControls/SurfaceSoftControlFactory.h"
 #include "tests/Surface/SoftControls/SoftKeySurface.h"
@@ -83,17 +84,17 @@ TEST(SurfaceSoftControlManagerTest, ScreenSettingsArePassedOnAtOnceAndAppliedOne
     EXPECT_FALSE(surface.Manager().IsDirty(3));
 }
 
-// While the system builder is still linking, queued settings wait: a control is built again only
-// once the links of the one before are in place.
+// While the system builder is still linking (here a link that waits for another unit's object),
+// queued settings wait: a control is built again only once the links of the one before are done.
 TEST(SurfaceSoftControlManagerTest, SettingsWaitWhileTheBuilderLinks)
 {
     cSoftKeySurface surface;
-    CreateAssignmentsUtility("Soft Key Test Late Object", 0x1000, M::kObjectName, 0x1000, false, 0, 0);
+    CreateAssignmentsUtility("Console/Soft Key Test Late Object", 0x1000, M::kObjectName, 0x1000, false, 0, 0);
     surface.mRack.Deliver();
     surface.SendSetting(0, kMuteInput3);
     surface.Tick(3);
     EXPECT_TRUE(IsUnused(surface.Manager().GetSetting(0)));
-    cRecordingNetObject late("Soft Key Test Late Object", 1);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
     surface.mRack.Deliver();
     surface.Tick();
     EXPECT_TRUE(surface.Manager().GetSetting(0) == kMuteInput3);

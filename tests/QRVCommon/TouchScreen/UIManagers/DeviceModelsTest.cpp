@@ -192,7 +192,10 @@ TEST_F(OptionCardManagerTest, BadReportsAreTracedAndChangeNothing)
     Report({1, 5, 3});
     EXPECT_TRUE(logger.HasError("Port out of range"));
     Report({2, 1, 3});
-    EXPECT_EQ(logger.ErrorCount(), 2) << "a report shorter than its count";
+    // The cards' links to status objects this test has none of are reported too, so only the
+    // manager's own traces are counted.
+    EXPECT_EQ(logger.CountErrors("card report of 2 entries is 3 bytes long"), 1) << "a report shorter than its count";
+    EXPECT_EQ(logger.CountErrors("Port out of range"), 1);
     EXPECT_EQ(mManager.GetOptionCard(1), nullptr);
     EXPECT_EQ(mManager.GetOptionCard(0), card);
     EXPECT_EQ(mDiscovered.count(), 1);
