@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QRVCommon/TouchScreen/CopyPasteReset/CopyPasteResetTypes.h"
+#include "QRVCommon/CopyPasteResetTypes.h"
 #include "QRVQtGUIComponents/Highlight/HighlightWidget.h"
 
 class cChannel;

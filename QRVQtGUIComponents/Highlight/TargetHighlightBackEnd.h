@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QRVCommon/ChannelStripKey.h"
-#include "QRVCommon/TouchScreen/CopyPasteReset/CopyPasteResetTypes.h"
+#include "QRVCommon/CopyPasteResetTypes.h"
 
 #include <QColor>
 #include <QObject>

@@ -2,7 +2,7 @@
 
 #include "QRVCommon/AudioSource.h"
 #include "QRVCommon/ChannelStripKey.h"
-#include "Surface/Core/CopyPasteResetTypes.h"
+#include "QRVCommon/CopyPasteResetTypes.h"
 
 class cChannelMapperBase;
 class cQSnakeStatusManager;

@@ -2,7 +2,7 @@
 
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/ChannelStripKey.h"
-#include "Surface/Core/CopyPasteResetTypes.h"
+#include "QRVCommon/CopyPasteResetTypes.h"
 
 class cSurfaceHardwareDiscoveryBase;
 

@@ -2,7 +2,7 @@
 
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/ChannelStripKey.h"
-#include "QRVCommon/TouchScreen/CopyPasteReset/CopyPasteResetTypes.h"
+#include "QRVCommon/CopyPasteResetTypes.h"
 
 #include <QColor>
 #include <QObject>

@@ -8,7 +8,7 @@
 #include "QRVCommon/LCDBacklightColours.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelProxy.h"
-#include "QRVCommon/TouchScreen/CopyPasteReset/CopyPasteResetTypes.h"
+#include "QRVCommon/CopyPasteResetTypes.h"
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationStates.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UserPermissions.h"

@@ -1,5 +1,5 @@
 #include "KVNet/Core/KVNetMethods.h"
-#include "Surface/Core/CopyPasteResetTypes.h"
+#include "QRVCommon/CopyPasteResetTypes.h"
 #include "Surface/Core/MixAssignmentsCopyPasteResetManager.h"
 #include "Surface/Core/Strips/StripAuxChannel.h"
 #include "Surface/Core/Strips/StripFXReturnChannel.h"

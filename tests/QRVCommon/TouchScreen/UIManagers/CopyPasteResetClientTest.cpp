@@ -1,4 +1,5 @@
 #include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
+#include "Surface/Core/CopyPasteResetSwitchInterpreter.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/SurfaceClientsFixture.h"
 #include "tests/support/RecordingNetObject.h"
 
@@ -24,9 +25,7 @@ protected:
             mClient = std::make_unique<tCPRClient>("Test Copy Paste Reset Status");
         }
         Settle();
-        // The surface's types of the same names come with its header: the interpreter is reached as
-        // a plain net object.
-        mInterpreter = Find<cNetObject>("Copy Paste Reset Switch Interpreter");
+        mInterpreter = Find<cCopyPasteResetSwitchInterpreter>(cCopyPasteResetSwitchInterpreter::kObjectName);
         for (UWORD method : {tCPRClient::P_COPY, tCPRClient::P_PASTE, tCPRClient::P_RESET})
             AddListener(mRack.System(), *mClient, method, mCommands, method, false);
         mCommands.ClearReceived();
@@ -46,7 +45,7 @@ protected:
     std::unique_ptr<tCPRClient> mClient;
     static constexpr UWORD kCopyKey = 0x1003;
     static constexpr UWORD kPasteKey = 0x1004;
-    cNetObject* mInterpreter = nullptr;
+    cCopyPasteResetSwitchInterpreter* mInterpreter = nullptr;
     cRecordingNetObject mCommands{"Recorded CPR Commands", 8};
 };
 

@@ -2,9 +2,14 @@
 
 #include "KVNet/Core/KVTypes.h"
 
-// The target of a copy, paste or reset request: a whole channel, its mix assignments or one of
-// its processing blocks.
-enum eCopyPasteResetTarget : UBYTE {
+#include <QMetaType>
+
+// A block of channel settings that can be copied, pasted or reset as one: a whole channel, its mix
+// assignments or one of its processing blocks. The values are those the QML screens see and the
+// surface's request bytes carry, so they never change. The type stays an int so that a value from
+// QML outside the range is refused as it is, not folded onto a valid target.
+enum eCopyPasteResetTarget : int
+{
     NO_TARGET = 0,
     CHANNEL_TARGET = 1,
     MIX_ASSIGNMENTS_TARGET = 2,
@@ -36,9 +41,18 @@ enum eCopyPasteResetTarget : UBYTE {
     DYNAMICS_INSERT_B_TARGET = 28,
     AMM_PRIORITY_TARGET = 29,
     NUMBER_OF_COPY_PASTE_RESET_TARGETS = 30,
+    LOCAL_NUMBER_OF_COPY_PASTE_RESET_TARGETS = NUMBER_OF_COPY_PASTE_RESET_TARGETS
 };
 
-enum eCopyPasteResetTask : UBYTE { NO_TASK = 0, COPY_TASK = 1, PASTE_TASK = 2, RESET_TASK = 3 };
+// The operation the user has armed; the frames over the controls show while one is pending.
+enum eCopyPasteResetTask : int
+{
+    NO_TASK = 0,
+    COPY_TASK = 1,
+    PASTE_TASK = 2,
+    RESET_TASK = 3,
+    LOCAL_NUMBER_OF_TASKS = 4
+};
 
 // A refusal, as the linked objects are told it.
 enum eCopyPasteResetStatus : UBYTE { COPY_FAILED_STATUS = 1, PASTE_FAILED_STATUS = 3, RESET_FAILED_STATUS = 5 };
@@ -78,3 +92,6 @@ enum eCopyPasteResetDataType : UBYTE {
     AMM_DATA = 30,
     NUMBER_OF_COPY_PASTE_RESET_DATA_TYPES = 31,
 };
+
+Q_DECLARE_METATYPE(eCopyPasteResetTarget)
+Q_DECLARE_METATYPE(eCopyPasteResetTask)
