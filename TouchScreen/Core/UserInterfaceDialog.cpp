@@ -417,6 +417,7 @@ void cUserInterfaceDialog::CreateTalkbackAssignment()
         cMessagesPollLocker locker;
         mTalkbackNetObject = std::make_unique<cUITalkbackNetObject>(nullptr, cUITalkbackNetObject::kDefaultName);
     }
+    mTalkbackForm->FollowTalkbackKey(*mTalkbackNetObject);
 }
 
 cTalkbackAssignmentForm* cUserInterfaceDialog::GetTalkbackAssignmentForm() const

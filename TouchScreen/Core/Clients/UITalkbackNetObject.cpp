@@ -5,24 +5,22 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
-#include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
 
 namespace {
 
-// The settings window and its talkback form; false, traced, when either is missing.
-bool FindWindowAndForm(cUserInterfaceDialogBase*& dialog, cTalkbackAssignmentForm*& form)
+// The settings window, when it has its talkback form; null, traced, when either is missing.
+cUserInterfaceDialogBase* FindWindowWithForm()
 {
-    dialog = cUserInterfaceDialogBase::ForScreen(TOUCH_SCREEN_SETTINGS);
+    cUserInterfaceDialogBase* dialog = cUserInterfaceDialogBase::ForScreen(TOUCH_SCREEN_SETTINGS);
     if (dialog == nullptr) {
         DebugErrTrace(TRACE_HERE, "UserInterfaceDialog is NULL");
-        return false;
+        return nullptr;
     }
-    form = dialog->GetTalkbackAssignmentForm();
-    if (form == nullptr) {
+    if (dialog->GetTalkbackAssignmentForm() == nullptr) {
         DebugErrTrace(TRACE_HERE, "TalkbackAssignmentForm is NULL");
-        return false;
+        return nullptr;
     }
-    return true;
+    return dialog;
 }
 
 } // namespace
@@ -73,28 +71,20 @@ void cUITalkbackNetObject::AssignSwitchStateChangedSlot(UBYTE state)
 
 void cUITalkbackNetObject::AddTalkbackAssignFormToGlobalLayer()
 {
-    cUserInterfaceDialogBase* dialog = nullptr;
-    cTalkbackAssignmentForm* form = nullptr;
-    if (!FindWindowAndForm(dialog, form))
+    cUserInterfaceDialogBase* dialog = FindWindowWithForm();
+    if (dialog == nullptr)
         return;
     mFormOnGlobalLayer = true;
-    sLayeredWidgetDetail detail;
-    detail.Widget = form;
-    detail.Geometry = form->geometry();
-    detail.Layer = UI_LAYER_13;
-    detail.Blocking = true;
-    dialog->PublicAddToGlobalLayer(detail);
+    Q_EMIT AddTalkbackAssignFormToGlobalLayerSignal(dialog);
 }
 
 void cUITalkbackNetObject::RemoveTalkbackAssignFormFromGlobalLayer()
 {
-    cUserInterfaceDialogBase* dialog = nullptr;
-    cTalkbackAssignmentForm* form = nullptr;
-    if (!FindWindowAndForm(dialog, form))
+    cUserInterfaceDialogBase* dialog = FindWindowWithForm();
+    if (dialog == nullptr)
         return;
     mFormOnGlobalLayer = false;
-    form->AboutToBeRemovedFromGlobalLayer();
-    dialog->PublicRemoveFromGlobalLayer(form);
+    Q_EMIT RemoveTalkbackAssignFormFromGlobalLayerSignal(dialog);
 }
 
 #include "moc_UITalkbackNetObject.cpp"

@@ -5,7 +5,6 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
-#include "TouchScreen/Forms/AudioSetup/USBAudioManagerForm.h"
 
 #include <algorithm>
 
@@ -25,10 +24,9 @@ bool CountDown(std::atomic<UWORD>& countdown)
 
 } // namespace
 
-cUSBAudioTouchScreenNetObject::cUSBAudioTouchScreenNetObject(cUSBAudioManagerForm* form, const char* name)
-    : QObject(form)
+cUSBAudioTouchScreenNetObject::cUSBAudioTouchScreenNetObject(QObject* parent, const char* name)
+    : QObject(parent)
     , cNetObject(name, kNumberOfParameters, true, false)
-    , mForm(form)
 {
     qRegisterMetaType<eUSBAudioState>("eUSBAudioState");
     qRegisterMetaType<eUSBAudioPlaybackMode>("eUSBAudioPlaybackMode");
@@ -65,28 +63,6 @@ void cUSBAudioTouchScreenNetObject::ConnectSignals()
             &cUSBAudioTouchScreenNetObject::ProcessSelectedTrackSlot);
     connect(this, &cUSBAudioTouchScreenNetObject::ForceUnlockControls, this,
             &cUSBAudioTouchScreenNetObject::ForceUnlockControlsForCurrentAudioState);
-    if (mForm == nullptr)
-        return;
-    connect(this, &cUSBAudioTouchScreenNetObject::PlaybackModeInitSignal, mForm,
-            &cUSBAudioManagerForm::PlaybackModeInitSlot);
-    connect(this, &cUSBAudioTouchScreenNetObject::PlayListItemSignal, mForm, &cUSBAudioManagerForm::AddFileToPlayList);
-    connect(this, &cUSBAudioTouchScreenNetObject::RecListItemSignal, mForm, &cUSBAudioManagerForm::AddFileToRecList);
-    connect(this, &cUSBAudioTouchScreenNetObject::TotalTrackTimeSignal, mForm,
-            &cUSBAudioManagerForm::TotalTrackTimeSlot);
-    connect(this, &cUSBAudioTouchScreenNetObject::TimeElapsedSignal, mForm, &cUSBAudioManagerForm::TimeElapsedSlot);
-    connect(this, &cUSBAudioTouchScreenNetObject::TimeRemainingSignal, mForm,
-            &cUSBAudioManagerForm::TimeRemainingSlot);
-    connect(this, &cUSBAudioTouchScreenNetObject::SampleRateAndBitDepthSignal, mForm,
-            &cUSBAudioManagerForm::SampleRateAndBitDepthSlot);
-    connect(this, &cUSBAudioTouchScreenNetObject::PlaybackPosSignal, mForm,
-            &cUSBAudioManagerForm::PlaybackSeekPosUpdate);
-    connect(this, &cUSBAudioTouchScreenNetObject::ArmedTrackTitleSignal, mForm,
-            &cUSBAudioManagerForm::SetTrackTitleText);
-    connect(this, &cUSBAudioTouchScreenNetObject::FormatPercentElapsedSignal, mForm,
-            &cUSBAudioManagerForm::SetFormatPercentElapsed);
-    connect(this, &cUSBAudioTouchScreenNetObject::DiskFullSignal, mForm, &cUSBAudioManagerForm::DiskFull);
-    connect(this, &cUSBAudioTouchScreenNetObject::UpdateCurrentFileList, mForm,
-            &cUSBAudioManagerForm::UpdateCurrentFileListSlot);
 }
 
 // Requests ---------------------------------------------------------------------------------------
@@ -193,8 +169,7 @@ void cUSBAudioTouchScreenNetObject::SelectedItemChanged(UWORD index, eUSBAudioPl
     mSelectedIndex = index;
     mSelectedFolder = folder;
     if (SelectedIsLoaded()) {
-        if (mForm != nullptr)
-            mForm->StoppedState(true);
+        Q_EMIT ShowStateSignal(USB_AUDIO_STOPPED, true);
         return;
     }
     mPlayAfterStop = mCurrentState == USB_AUDIO_PLAYING && skip;
@@ -207,10 +182,7 @@ void cUSBAudioTouchScreenNetObject::SelectedItemChanged(UWORD index, eUSBAudioPl
 void cUSBAudioTouchScreenNetObject::ProcessSelectedTrackSlot()
 {
     switch (mCurrentState) {
-    case USB_AUDIO_PAUSED:
-        if (mForm != nullptr)
-            mForm->PausedState(true);
-        return;
+    case USB_AUDIO_PAUSED: Q_EMIT ShowStateSignal(USB_AUDIO_PAUSED, true); return;
     case USB_AUDIO_PLAYING:
         if (mPlayAfterStop)
             SendStopMessage();
@@ -237,14 +209,7 @@ void cUSBAudioTouchScreenNetObject::ApplyStoppedRule()
 void cUSBAudioTouchScreenNetObject::ProcessAudioState(eUSBAudioState state)
 {
     mCurrentState = state;
-    if (mForm == nullptr) {
-        DebugErrTrace(TRACE_HERE, "USB Audio Form is NULL");
-        return;
-    }
-    mForm->SetTimeRemainingLabelVisible(false);
-    mForm->SetPausedLabelVisible(false);
-    mForm->SetArmedLabelVisible(false);
-    mForm->SetFormatLabelsVisible(false);
+    Q_EMIT HideStateLabelsSignal();
     const bool unlock = mCurrentState == mExpectedState;
     switch (state) {
     case USB_AUDIO_NO_KEY:
@@ -258,49 +223,23 @@ void cUSBAudioTouchScreenNetObject::ProcessAudioState(eUSBAudioState state)
     }
     if (state == USB_AUDIO_STOPPED) {
         ApplyStoppedRule();
-        ShowState(state, unlock);
+        Q_EMIT ShowStateSignal(state, unlock);
         mStopPressed = false;
     } else {
-        ShowState(state, unlock);
+        Q_EMIT ShowStateSignal(state, unlock);
     }
     mUnlockCountdown = kUnlockTicks;
 }
 
-void cUSBAudioTouchScreenNetObject::ShowState(eUSBAudioState state, bool unlock)
-{
-    switch (state) {
-    case USB_AUDIO_NO_KEY: mForm->NoKeyState(); return;
-    case USB_AUDIO_KEY_INCOMPATIBLE: mForm->KeyIncompatibleState(); return;
-    case USB_AUDIO_CHECKING_FILE_SYSTEM: mForm->CheckingFileSystemState(); return;
-    case USB_AUDIO_INVALID_FILE_SYSTEM: mForm->InvalidFileSystemState(); return;
-    case USB_AUDIO_BUILDING_REC_FOLDER: mForm->BuildingRecFolderState(); return;
-    case USB_AUDIO_BUILDING_PLAY_FOLDER: mForm->BuildingPlayFolderState(); return;
-    case USB_AUDIO_CHANGING_FOLDER: mForm->ChangingFolderState(); return;
-    case USB_AUDIO_NO_PLAYBACK_FILE_SET: mForm->NoPlaybackFileSetState(unlock); return;
-    case USB_AUDIO_INVALID_FILE: mForm->InvalidFileState(); return;
-    case USB_AUDIO_STOPPED: mForm->StoppedState(unlock); return;
-    case USB_AUDIO_PAUSED: mForm->PausedState(unlock); return;
-    case USB_AUDIO_PLAYING: mForm->PlayingState(unlock); return;
-    case USB_AUDIO_ARMING_RECORD: mForm->RecordArmingState(); return;
-    case USB_AUDIO_RECORD_ARMED: mForm->RecordingArmedState(unlock); return;
-    case USB_AUDIO_RECORDING: mForm->RecordingState(unlock); return;
-    case USB_AUDIO_FORMATTING: mForm->FormattingState(); return;
-    case USB_AUDIO_RESETTING: mForm->ResettingState(); return;
-    default: return;
-    }
-}
-
 void cUSBAudioTouchScreenNetObject::ForceUnlockControlsForCurrentAudioState()
 {
-    if (mForm == nullptr)
-        return;
     switch (mCurrentState) {
     case USB_AUDIO_NO_PLAYBACK_FILE_SET:
     case USB_AUDIO_STOPPED:
     case USB_AUDIO_PAUSED:
     case USB_AUDIO_PLAYING:
     case USB_AUDIO_RECORD_ARMED:
-    case USB_AUDIO_RECORDING: ShowState(mCurrentState, true); return;
+    case USB_AUDIO_RECORDING: Q_EMIT ShowStateSignal(mCurrentState, true); return;
     default: return;
     }
 }

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "KVNet/Core/NetObject.h"
-#include "TouchScreen/Forms/AudioSetup/USBAudioTypes.h"
+#include "TouchScreen/Core/Clients/USBAudioTypes.h"
 
 #include <QObject>
 #include <QString>
 
 #include <atomic>
 
-class cUSBAudioManagerForm;
-
 // Stands between the USB audio form and the surface's "Surface USB Audio Manager": passes the
-// form's transport, mode, load, seek and format requests on, turns the surface's reports into the
-// form's signals, and decides when the form's controls are usable again after a request: when the
+// form's transport, mode, load, seek and format requests on, turns the surface's reports into
+// signals the form follows (the form connects itself), and decides when the form's controls are usable again after a request: when the
 // surface reports the state the request should lead to, or at the latest 100 ticks after the last
 // report. It also decides which file the surface loads and when playback restarts after a skip.
 //
@@ -50,7 +48,7 @@ public:
     static constexpr ULONG kDefaultSampleRate = 96000;
     static constexpr UWORD kFileInformationLength = 19;
 
-    cUSBAudioTouchScreenNetObject(cUSBAudioManagerForm* form, const char* name);
+    cUSBAudioTouchScreenNetObject(QObject* parent, const char* name);
     ~cUSBAudioTouchScreenNetObject() override;
 
     void CreateStaticAssignments();
@@ -93,6 +91,10 @@ Q_SIGNALS:
     void NewAudioState(eUSBAudioState state);
     void ProcessSelectedTrack();
     void ForceUnlockControls();
+    // GUI thread: the form is to show a state, unlocking its controls or not, or to hide the
+    // labels a state may have shown.
+    void ShowStateSignal(eUSBAudioState state, bool unlock);
+    void HideStateLabelsSignal();
 
 private:
     void ConnectSignals();
@@ -102,8 +104,6 @@ private:
     void SendStopMessage();
     void SetTrackInBackend();
     void ApplyStoppedRule();
-    // The form operation that shows the state.
-    void ShowState(eUSBAudioState state, bool unlock);
     static bool IsTrack(ULONG packed, UWORD index, eUSBAudioPlaybackFolder folder)
     {
         return packed == Pack(index, folder);
@@ -119,8 +119,6 @@ private:
     void ReceiveRecordArmed(const cKVNetMessage& message);
     void ReceiveKeyFull(const cKVNetMessage& message);
     static QString TextAt(const cKVNetMessage& message, int offset);
-
-    cUSBAudioManagerForm* mForm;
 
     // GUI thread only.
     eUSBAudioState mCurrentState = USB_AUDIO_NO_KEY;

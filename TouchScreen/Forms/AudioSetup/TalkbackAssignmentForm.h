@@ -2,6 +2,9 @@
 
 #include "QRVQtGUIComponents/FormBase.h"
 
+class cUITalkbackNetObject;
+class cUserInterfaceDialogBase;
+
 // The talkback assignment form, shown over the whole screen while the surface's talkback assign
 // key is on. So far the frame the window builds and the talkback object shows: it has no
 // destinations to pick yet and hence no popups of its own.
@@ -18,6 +21,13 @@ public:
     bool IsSetupTab() const { return mSetupTab; }
     // Takes the form's own popups off the global layer before the form itself goes.
     void AboutToBeRemovedFromGlobalLayer();
+    // The popup form follows the window's talkback object: on the key, onto the global layer.
+    void FollowTalkbackKey(const cUITalkbackNetObject& talkback);
+
+public Q_SLOTS:
+    // At the form's own geometry, on layer 13, blocking presses outside it.
+    void AddToGlobalLayer(cUserInterfaceDialogBase* dialog);
+    void RemoveFromGlobalLayer(cUserInterfaceDialogBase* dialog);
 
 private:
     bool mSetupTab;

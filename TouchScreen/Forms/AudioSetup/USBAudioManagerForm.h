@@ -1,11 +1,13 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
-#include "TouchScreen/Forms/AudioSetup/USBAudioTypes.h"
+#include "TouchScreen/Core/Clients/USBAudioTypes.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+class cUSBAudioTouchScreenNetObject;
 
 // The USB audio form: the key's play and record folders, the transport, the playback mode, the
 // times and the state. So far its state: the status text, whether its transport controls are
@@ -17,6 +19,9 @@ class cUSBAudioManagerForm : public QWidget
 
 public:
     explicit cUSBAudioManagerForm(QWidget* parent = nullptr);
+
+    // The form follows its transport object's reports and states.
+    void ConnectToTransport(const cUSBAudioTouchScreenNetObject& transport);
 
     // What a press of a transport button or a change of selection does to the form itself.
     void DisableTransportControls() { mControlsEnabled = false; }
@@ -59,6 +64,9 @@ public:
     void ResettingState() { ShowLocked("Resetting..."); }
 
 public Q_SLOTS:
+    // The state operation that shows the state; unlock makes the transport controls usable.
+    void ShowState(eUSBAudioState state, bool unlock);
+    void HideStateLabels();
     void PlaybackModeInitSlot(eUSBAudioPlaybackMode mode);
     void AddFileToPlayList(QString name) { mPlayList.append(name); }
     void AddFileToRecList(QString name) { mRecordList.append(name); }

@@ -42,6 +42,7 @@ protected:
                                                          TOUCH_SCREEN_UNIFIED, nullptr);
         mWindow = std::make_unique<cTalkbackWindow>(mRecord);
         mTalkback = new cUITalkbackNetObject(mWindow.get(), cUITalkbackNetObject::kDefaultName);
+        mWindow->GetTalkbackAssignmentForm()->FollowTalkbackKey(*mTalkback);
         Settle();
     }
     void TearDown() override

@@ -45,6 +45,7 @@ protected:
     {
         mForm = std::make_unique<cUSBAudioManagerForm>();
         mTransport = new cTransport(mForm.get(), "Un USBTouchScreenNetObject");
+        mForm->ConnectToTransport(*mTransport);
         Settle();
     }
     void TearDown() override { mForm.reset(); }
@@ -244,6 +245,7 @@ TEST(USBAudioTransportThreadsTest, ReportsArriveWhileButtonsArePressed)
     cManagerStandIn surface(cTransport::kSurfaceObjectName, cTransport::kNumberOfParameters);
     auto form = std::make_unique<cUSBAudioManagerForm>();
     cTransport* transport = new cTransport(form.get(), "Un USBTouchScreenNetObject");
+    form->ConnectToTransport(*transport);
     system.DeliverAll();
     system.StartSyscallThread();
     system.StartActionTicks();
