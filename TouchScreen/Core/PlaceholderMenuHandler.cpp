@@ -2,16 +2,9 @@
 
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
-#include <QPainter>
-
 #include <cmath>
 
 namespace {
-
-const QColor kPanel(40, 44, 52, 235);
-const QColor kBorder(90, 96, 108);
-const QColor kName(232, 232, 232);
-const QColor kPage(247, 173, 52);
 
 int ScaledRounded(int length)
 {
@@ -19,41 +12,6 @@ int ScaledRounded(int length)
 }
 
 } // namespace
-
-cPlaceholderMenuForm::cPlaceholderMenuForm(const cControlData& controlData, const QString& name)
-    : cFormBase(controlData)
-    , mName(name)
-{
-    setObjectName(name + QStringLiteral(" Form"));
-    mHelpTag = name;
-}
-
-void cPlaceholderMenuForm::SetScreenState(eScreenState state)
-{
-    mScreenState = int(state);
-    update();
-}
-
-void cPlaceholderMenuForm::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    const QRectF area = QRectF(rect()).adjusted(1, 1, -1, -1);
-    painter.fillRect(area, kPanel);
-    painter.setPen(QPen(kBorder, 1));
-    painter.drawRect(area);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(qBound(8, height() / 12, 28));
-    painter.setFont(font);
-    painter.setPen(kName);
-    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, mName);
-    if (mScreenState >= 0) {
-        font.setPixelSize(qMax(8, font.pixelSize() / 2));
-        painter.setFont(font);
-        painter.setPen(kPage);
-        painter.drawText(area.adjusted(0, 0, 0, -8), Qt::AlignHCenter | Qt::AlignBottom,
-                         QStringLiteral("Page %1").arg(mScreenState));
-    }
-}
 
 cPlaceholderMenuHandler::cPlaceholderMenuHandler(eMenuHandlerKind kind, cMenuHandlerParent* parent)
     : cMenuHandlerBase(parent)
@@ -114,7 +72,8 @@ void cPlaceholderMenuHandler::SetScreenState(eScreenState state)
 void cPlaceholderMenuHandler::BuildForm()
 {
     const QString name = QString::fromLatin1(MenuHandlerName(mKind));
-    mForm = new cPlaceholderMenuForm(*this, name);
+    mForm = new cPlaceholderForm(name, *this, nullptr);
+    mForm->setObjectName(name + QStringLiteral(" Form"));
     const QSize size = BaseHolderSize(mKind);
     mHolder = new cFormHolder(*this, mForm, QSize(ScaledRounded(size.width()), ScaledRounded(size.height())));
     QString holderName = name;

@@ -11,8 +11,10 @@ namespace {
 const QColor kBackground(0x26, 0x2a, 0x30);
 const QColor kFrame(0x5a, 0x64, 0x70);
 const QColor kText(0xd8, 0xdc, 0xe0);
+const QColor kPage(247, 173, 52);
 constexpr int kFramePixels = 2;
 constexpr int kTextPoints = 16;
+constexpr int kPageMarginPixels = 8;
 
 } // namespace
 
@@ -42,6 +44,7 @@ void cPlaceholderForm::SetScreenState(eScreenState state)
 {
     mLastScreenState = int(state);
     ++mScreenStateCount;
+    update();
 }
 
 void cPlaceholderForm::paintEvent(QPaintEvent* event)
@@ -57,6 +60,14 @@ void cPlaceholderForm::paintEvent(QPaintEvent* event)
     painter.setFont(font);
     painter.setPen(kText);
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, mName);
+    if (mLastScreenState < 0)
+        return;
+    font.setPixelSize(std::max(1, font.pixelSize() / 2));
+    painter.setFont(font);
+    painter.setPen(kPage);
+    const int margin = int(std::lround(kPageMarginPixels * cScreenScaling::GetScalingFactor()));
+    painter.drawText(rect().adjusted(0, 0, 0, -margin), Qt::AlignHCenter | Qt::AlignBottom,
+                     QStringLiteral("Page %1").arg(mLastScreenState));
 }
 
 #include "moc_PlaceholderForm.cpp"

@@ -5,9 +5,10 @@
 
 #include <QString>
 
-// A menu's form until its own is built: it shows its name, takes the screen states its menu is
-// sent, follows the holder's show and hide notifications and carries its help tag, so the shell
-// around it can be driven and seen. Each menu's form derives from it under its own class name.
+// A menu's form until its own is built: it shows its name and the page last asked of it, takes
+// the screen states its menu is sent, follows the holder's show and hide notifications and
+// carries its help tag, so the shell around it can be driven and seen. Each menu's form derives
+// from it under its own class name; a window with no handler of a menu shows one directly.
 class cPlaceholderForm : public cFormBase
 {
     Q_OBJECT

@@ -158,7 +158,7 @@ TEST_F(BuildTest, LazyMenusBuildTheirFormsOnFirstUse)
     EXPECT_NE(Handler(MENU_ROUTING)->GetForm(), nullptr);
     window.SetScreenState(eScreenState(11));
     ASSERT_NE(Handler(MENU_SCENES)->GetForm(), nullptr);
-    EXPECT_EQ(Handler(MENU_SCENES)->GetForm()->GetScreenState(), 11);
+    EXPECT_EQ(Handler(MENU_SCENES)->GetForm()->LastScreenState(), 11);
 }
 
 TEST_F(BuildTest, TheSettingsSideHasAHiddenTalkbackFormThatTheTalkAssignKeyShowsOverEverything)

@@ -93,15 +93,15 @@ TEST_F(RoutingTest, ScreenStatesReachTheMenuOfTheirPage)
     for (const auto& row : cases) {
         window.SetScreenState(eScreenState(row.state));
         ASSERT_NE(Handler(row.menu)->GetForm(), nullptr);
-        EXPECT_EQ(Handler(row.menu)->GetForm()->GetScreenState(), row.state) << row.state;
+        EXPECT_EQ(Handler(row.menu)->GetForm()->LastScreenState(), row.state) << row.state;
     }
     window.SetScreenState(eScreenState(17));
     window.SetScreenState(eScreenState(-3));
-    EXPECT_EQ(Handler(MENU_SCENES)->GetForm()->GetScreenState(), 16) << "out-of-range states are dropped";
+    EXPECT_EQ(Handler(MENU_SCENES)->GetForm()->LastScreenState(), 16) << "out-of-range states are dropped";
 
     window.DisableScreenTransition(true, false);
     window.SetScreenState(eScreenState(11));
-    EXPECT_EQ(Handler(MENU_SCENES)->GetForm()->GetScreenState(), 16) << "ignored while transitions are disabled";
+    EXPECT_EQ(Handler(MENU_SCENES)->GetForm()->LastScreenState(), 16) << "ignored while transitions are disabled";
 }
 
 TEST_F(RoutingTest, SelectionsMadeWhileTheSurfaceIsLockedApplyTheLastAtUnlock)

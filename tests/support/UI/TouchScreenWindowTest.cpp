@@ -2,6 +2,7 @@
 
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
+#include "TouchScreen/Forms/Placeholder/PlaceholderForm.h"
 
 #include <QCoreApplication>
 
@@ -73,8 +74,8 @@ QString TouchScreenWindowTest::Shown(eFormPosition position) const
     cFormHolder* holder = mWindow->GetShownHolder(position);
     if (holder == nullptr || holder->isHidden())
         return QString();
-    auto* form = qobject_cast<cPlaceholderMenuForm*>(holder->GetForm());
-    return form != nullptr ? form->GetName() : QStringLiteral("?");
+    auto* form = qobject_cast<cPlaceholderForm*>(holder->GetForm());
+    return form != nullptr ? form->GetFormName() : QStringLiteral("?");
 }
 
 cPlaceholderMenuHandler* TouchScreenWindowTest::Handler(eMenuHandlerKind kind) const

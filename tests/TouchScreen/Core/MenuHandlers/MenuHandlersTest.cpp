@@ -18,6 +18,7 @@
 #include "TouchScreen/Core/MenuHandlers/SurfaceSetupMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/UtilitySetupMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/WestMenuHandler.h"
+#include "TouchScreen/Core/PlaceholderMenuHandler.h"
 #include "TouchScreen/Forms/East/EastWestSettingsSceneList.h"
 #include "TouchScreen/Forms/IO/IOForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
@@ -363,6 +364,33 @@ TEST_F(MenuHandlersTest, APlaceholderFormShowsItsName)
         lightPixel = qGray(picture.pixel(x, 300)) > 128 || qGray(picture.pixel(x, 295)) > 128;
     EXPECT_TRUE(lightPixel);
     EXPECT_LT(qGray(picture.pixel(20, 20)), 64);
+}
+
+TEST_F(MenuHandlersTest, AMenuWithoutItsHandlerShowsItsNameAndTheLastPageAskedOfIt)
+{
+    cPlaceholderMenuHandler handler(MENU_SURFACE_SETUP, &mUnified);
+    cFormHolder* holder = handler.GetCurrentForm();
+    cPlaceholderForm* form = handler.GetForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->objectName(), QStringLiteral("Surface Setup Form"));
+    // The tag the menu's own form carries, so help finds the same page before and after it is built.
+    EXPECT_EQ(form->mHelpTag, QStringLiteral("SurfaceSetup"));
+    EXPECT_EQ(holder->objectName(), QStringLiteral("SurfaceSetupFormHolder"));
+
+    handler.SetScreenState(SCREEN_STATE_DIMMER);
+    EXPECT_EQ(form->LastScreenState(), int(SCREEN_STATE_DIMMER));
+    holder->show();
+    const QImage picture = holder->grab().toImage();
+    QDir().mkpath(QStringLiteral(PICTURES_DIR));
+    EXPECT_TRUE(picture.save(QStringLiteral(PICTURES_DIR "/placeholder-menu-page.png")));
+    // "Page 1" in orange at the bottom centre.
+    bool pagePixel = false;
+    for (int y = picture.height() - 40; y < picture.height() && !pagePixel; ++y)
+        for (int x = picture.width() / 2 - 40; x < picture.width() / 2 + 40 && !pagePixel; ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            pagePixel = colour.red() > 180 && colour.blue() < 110;
+        }
+    EXPECT_TRUE(pagePixel);
 }
 
 } // namespace
