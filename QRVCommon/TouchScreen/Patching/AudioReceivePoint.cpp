@@ -48,9 +48,9 @@ cAudioReceivePoint::cAudioReceivePoint(unsigned char type, unsigned short number
     mTarget.mTargetNumber = number;
     mChannelStripKey = cAudioSendReceivePointManager::StripKeyFor(mTarget);
     cPointTextSource::MoveNameListener(this, sChannelStripKey{}, mChannelStripKey);
-    mDescription = CreateDescription();
-    mShortDescription = CreateShortDescription();
-    mParentBasedName = CreateParentBasedName();
+    mTexts.Store(cAudioPointTexts::DESCRIPTION, CreateDescription());
+    mTexts.Store(cAudioPointTexts::SHORT_DESCRIPTION, CreateShortDescription());
+    mTexts.Store(cAudioPointTexts::PARENT_BASED_NAME, CreateParentBasedName());
 }
 
 cAudioReceivePoint::~cAudioReceivePoint()
@@ -84,11 +84,7 @@ void cAudioReceivePoint::SetSendPoint(cAudioSendPoint* sendPoint)
     connect(sendPoint, &cAudioSendPoint::ParentBasedNameChanged, this,
             &cAudioReceivePoint::UpdateSendPointsParentBasedName);
     mManager->ChangedReceivePoint(this);
-    if (mParent != nullptr) {
-        mManager->ChangedParent(mParent);
-        if (mValidate)
-            mManager->ParentWantsToValidate(mParent);
-    }
+    mOwner.TellManager(*mManager);
 }
 
 void cAudioReceivePoint::Unassign()
@@ -98,32 +94,16 @@ void cAudioReceivePoint::Unassign()
 
 void cAudioReceivePoint::SendPointChangesComplete()
 {
-    mUpdated = true;
+    mOwner.MarkUpdated();
     if (const cAudioSendPoint* sendPoint = GetSendPoint())
         Q_EMIT SendPointsParentBasedNameChanged(sendPoint->GetParentBasedName(), this);
     Q_EMIT SendPointHasChanged(this);
 }
 
-bool cAudioReceivePoint::IsUpdated(cAudioReceivePointParent* parent)
-{
-    if (parent != nullptr && parent == mParent)
-        return mUpdated.exchange(false);
-    return mUpdated;
-}
-
 void cAudioReceivePoint::SetParent(cAudioReceivePointParent* parent, bool validate)
 {
-    if (parent != nullptr && mParent != nullptr)
-        DebugErrTrace(TRACE_HERE, "Parent already set");
-    mParent = parent;
-    mValidate = validate;
-    if (parent != nullptr && parent->GetParentType() == AUDIO_POINT_PARENT_SOCKET)
+    if (mOwner.Set(parent, validate))
         UpdateParentBasedName();
-}
-
-eAudioPointParent cAudioReceivePoint::GetParentType() const
-{
-    return mParent != nullptr ? mParent->GetParentType() : AUDIO_POINT_PARENT_NONE;
 }
 
 bool cAudioReceivePoint::Equals(const cAudioReceivePoint* other) const

@@ -3,7 +3,9 @@
 #include "QRVCommon/AudioSource.h"
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/NameChangeListener.h"
+#include "QRVCommon/TouchScreen/Patching/AudioPointOwner.h"
 #include "QRVCommon/TouchScreen/Patching/AudioPointParent.h"
+#include "QRVCommon/TouchScreen/Patching/AudioPointTexts.h"
 
 #include <QObject>
 #include <QString>
@@ -50,11 +52,11 @@ public:
     // The manager's flush: the UI is told that this target's source changed.
     void SendPointChangesComplete();
     // Whether the last batch changed this point. The owner reading it with itself clears it.
-    bool IsUpdated(cAudioReceivePointParent* parent);
+    bool IsUpdated(cAudioReceivePointParent* parent) { return mOwner.IsUpdated(parent); }
     void SetParent(cAudioReceivePointParent* parent, bool validate);
-    eAudioPointParent GetParentType() const;
+    eAudioPointParent GetParentType() const { return mOwner.ParentType(); }
     bool Equals(const cAudioReceivePoint* other) const;
-    bool IsValidating() const { return mValidate; }
+    bool IsValidating() const { return mOwner.IsValidating(); }
     void PrintSendPoint() const;
     // The order targets are listed in under their source: by kind as the console shows them,
     // then by number.
@@ -64,7 +66,7 @@ public:
     eAudioTargetType GetTargetType() const { return mTarget.mTargetType; }
     UWORD GetTargetNumber() const { return mTarget.mTargetNumber; }
     cAudioSendPoint* GetSendPoint() const { return mSendPoint.load(std::memory_order_acquire); }
-    cAudioReceivePointParent* GetParent() const { return mParent; }
+    cAudioReceivePointParent* GetParent() const { return mOwner.Parent(); }
     const sChannelStripKey& GetChannelStripKey() const { return mChannelStripKey; }
     // Copies: the texts may be made again on another thread.
     QString GetDescription() const;
@@ -83,18 +85,12 @@ public Q_SLOTS:
 private:
     QString ChannelName() const;
 
-    bool mValidate = false;
-    // Both are read by the flush and the owners outside the manager's task mutex, on the thread
-    // that completed the batch, while another thread's cycle may change them.
-    std::atomic<bool> mUpdated{false};
+    cAudioPointOwner<cAudioReceivePointParent> mOwner;
+    // Read by the flush and the owners outside the manager's task mutex, on the thread that
+    // completed the batch, while another thread's cycle may change it.
     std::atomic<cAudioSendPoint*> mSendPoint{nullptr};
-    cAudioReceivePointParent* mParent = nullptr;
     sAudioTarget mTarget;
     sChannelStripKey mChannelStripKey;
-    // Guards the three texts; never held while calling out or emitting.
-    mutable std::mutex mTextMutex;
-    QString mDescription;
-    QString mShortDescription;
-    QString mParentBasedName;
+    cAudioPointTexts mTexts;
     cAudioSendReceivePointManager* mManager;
 };

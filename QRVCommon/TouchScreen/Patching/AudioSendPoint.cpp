@@ -28,9 +28,9 @@ cAudioSendPoint::cAudioSendPoint(unsigned char type, unsigned short number, cAud
     mSource.mSourceNumber = number;
     mChannelStripKey = cAudioSendReceivePointManager::StripKeyFor(mSource);
     cPointTextSource::MoveNameListener(this, sChannelStripKey{}, mChannelStripKey);
-    mDescription = CreateDescription();
-    mShortDescription = CreateShortDescription();
-    mParentBasedName = CreateParentBasedName();
+    mTexts.Store(cAudioPointTexts::DESCRIPTION, CreateDescription());
+    mTexts.Store(cAudioPointTexts::SHORT_DESCRIPTION, CreateShortDescription());
+    mTexts.Store(cAudioPointTexts::PARENT_BASED_NAME, CreateParentBasedName());
 }
 
 cAudioSendPoint::~cAudioSendPoint()
@@ -79,11 +79,7 @@ void cAudioSendPoint::RemoveReceivePoint(cAudioReceivePoint* receivePoint)
 void cAudioSendPoint::TellManagerOfListChange()
 {
     mManager->ChangedSendPoint(this);
-    if (mParent != nullptr) {
-        mManager->ChangedParent(mParent);
-        if (mValidate)
-            mManager->ParentWantsToValidate(mParent);
-    }
+    mOwner.TellManager(*mManager);
 }
 
 void cAudioSendPoint::ValidateList()
@@ -110,7 +106,7 @@ void cAudioSendPoint::ReceivePointChangesComplete()
             sorted = true;
         }
     }
-    mUpdated = true;
+    mOwner.MarkUpdated();
     if (sorted)
         Q_EMIT FirstReceivePointsParentBasedNameChanged(firstName, this);
     Q_EMIT ConcatenatedReceivePointDescriptionsChanged(GetConcatenatedReceivePointDescriptions(), this);
@@ -138,26 +134,10 @@ QList<cAudioReceivePoint*> cAudioSendPoint::GetReceivePoints() const
     return mReceivePoints;
 }
 
-bool cAudioSendPoint::IsUpdated(cAudioSendPointParent* parent)
-{
-    if (parent != nullptr && parent == mParent)
-        return mUpdated.exchange(false);
-    return mUpdated;
-}
-
 void cAudioSendPoint::SetParent(cAudioSendPointParent* parent, bool validate)
 {
-    if (parent != nullptr && mParent != nullptr)
-        DebugErrTrace(TRACE_HERE, "Parent already set");
-    mParent = parent;
-    mValidate = validate;
-    if (parent != nullptr && parent->GetParentType() == AUDIO_POINT_PARENT_SOCKET)
+    if (mOwner.Set(parent, validate))
         UpdateParentBasedName();
-}
-
-eAudioPointParent cAudioSendPoint::GetParentType() const
-{
-    return mParent != nullptr ? mParent->GetParentType() : AUDIO_POINT_PARENT_NONE;
 }
 
 bool cAudioSendPoint::Equals(const cAudioSendPoint* other) const

@@ -3,7 +3,9 @@
 #include "QRVCommon/AudioSource.h"
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/NameChangeListener.h"
+#include "QRVCommon/TouchScreen/Patching/AudioPointOwner.h"
 #include "QRVCommon/TouchScreen/Patching/AudioPointParent.h"
+#include "QRVCommon/TouchScreen/Patching/AudioPointTexts.h"
 
 #include <QList>
 #include <QObject>
@@ -58,11 +60,11 @@ public:
     cAudioReceivePoint* GetFirstReceivePoint() const;
     // A copy, so the caller may walk it while the list changes.
     QList<cAudioReceivePoint*> GetReceivePoints() const;
-    bool IsUpdated(cAudioSendPointParent* parent);
+    bool IsUpdated(cAudioSendPointParent* parent) { return mOwner.IsUpdated(parent); }
     void SetParent(cAudioSendPointParent* parent, bool validate);
-    eAudioPointParent GetParentType() const;
+    eAudioPointParent GetParentType() const { return mOwner.ParentType(); }
     bool Equals(const cAudioSendPoint* other) const;
-    bool IsValidating() const { return mValidate; }
+    bool IsValidating() const { return mOwner.IsValidating(); }
     // The right leg of a stereo source, as the rack's configuration pairs it now.
     bool IsStereoRightHandSide() const;
     void PrintReceivePoints() const;
@@ -70,7 +72,7 @@ public:
     const sAudioSource& GetAudioSource() const { return mSource; }
     eAudioSourceType GetSourceType() const { return mSource.mSourceType; }
     UWORD GetSourceNumber() const { return mSource.mSourceNumber; }
-    cAudioSendPointParent* GetParent() const { return mParent; }
+    cAudioSendPointParent* GetParent() const { return mOwner.Parent(); }
     const sChannelStripKey& GetChannelStripKey() const { return mChannelStripKey; }
     // Copies: the texts may be made again on another thread.
     QString GetDescription() const;
@@ -93,19 +95,13 @@ private:
     void TellManagerOfListChange();
     QString ChannelName() const;
 
-    bool mValidate = false;
-    // Set by the flush outside the manager's task mutex, read by the owner.
-    std::atomic<bool> mUpdated{false};
+    cAudioPointOwner<cAudioSendPointParent> mOwner;
     QList<cAudioReceivePoint*> mReceivePoints;
     // Guards mReceivePoints only; never held while calling out or emitting.
     mutable std::mutex mListMutex;
-    cAudioSendPointParent* mParent = nullptr;
     sAudioSource mSource;
     sChannelStripKey mChannelStripKey;
-    // Guards the three texts; taken after mListMutex when both are held, never while emitting.
-    mutable std::mutex mTextMutex;
-    QString mDescription;
-    QString mShortDescription;
-    QString mParentBasedName;
+    // Their mutex is taken after mListMutex when both are held.
+    cAudioPointTexts mTexts;
     cAudioSendReceivePointManager* mManager;
 };

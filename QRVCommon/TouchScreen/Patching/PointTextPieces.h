@@ -5,8 +5,6 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include <mutex>
-
 // The words the patch points' texts are put together from, as the installed text source gives
 // them. Only the points' text files include this.
 namespace PointTextPieces {
@@ -56,22 +54,6 @@ inline QString Number(int number)
 inline QString Unassigned()
 {
     return QCoreApplication::translate("cUICommonTr", "Unassigned", "Audio source/destination");
-}
-
-// Stores a text made afresh under the point's text mutex; true when it differs from the one
-// stored, so that the caller signals it after the lock is released.
-inline bool StoreChangedText(std::mutex& mutex, QString& stored, const QString& text)
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    if (stored == text)
-        return false;
-    stored = text;
-    return true;
-}
-inline QString ReadText(std::mutex& mutex, const QString& stored)
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    return stored;
 }
 
 } // namespace PointTextPieces

@@ -289,8 +289,8 @@ QString cAudioReceivePoint::CreateParentBasedName() const
     const UWORD n = mTarget.mTargetNumber;
     const eChannelStripType keyType = mChannelStripKey.mChannelStripType;
     if (type >= LOCAL_OUTPUT_TARGET && type <= QSNAKE_2_OUTPUT_TARGET) {
-        if (mParent != nullptr && mParent->GetParentType() == AUDIO_POINT_PARENT_SOCKET)
-            return mParent->GetFullName();
+        if (mOwner.IsOwnedBySocket())
+            return mOwner.Parent()->GetFullName();
         return CreateDescription();
     }
     switch (type) {
@@ -330,8 +330,8 @@ void cAudioReceivePoint::UpdateDescription()
     // The short text follows the same topology and pairing, so it is made again with the long
     // one; screens learn of both through the one signal.
     const QString description = CreateDescription();
-    const bool longChanged = StoreChangedText(mTextMutex, mDescription, description);
-    const bool shortChanged = StoreChangedText(mTextMutex, mShortDescription, CreateShortDescription());
+    const bool longChanged = mTexts.Store(cAudioPointTexts::DESCRIPTION, description);
+    const bool shortChanged = mTexts.Store(cAudioPointTexts::SHORT_DESCRIPTION, CreateShortDescription());
     if (longChanged || shortChanged)
         Q_EMIT DescriptionChanged(description, this);
 }
@@ -339,7 +339,7 @@ void cAudioReceivePoint::UpdateDescription()
 void cAudioReceivePoint::UpdateParentBasedName()
 {
     const QString name = CreateParentBasedName();
-    if (StoreChangedText(mTextMutex, mParentBasedName, name))
+    if (mTexts.Store(cAudioPointTexts::PARENT_BASED_NAME, name))
         Q_EMIT ParentBasedNameChanged(name, this);
 }
 
@@ -363,15 +363,15 @@ QString cAudioReceivePoint::GetSendPointsParentBasedName() const
 
 QString cAudioReceivePoint::GetDescription() const
 {
-    return ReadText(mTextMutex, mDescription);
+    return mTexts.Read(cAudioPointTexts::DESCRIPTION);
 }
 
 QString cAudioReceivePoint::GetShortDescription() const
 {
-    return ReadText(mTextMutex, mShortDescription);
+    return mTexts.Read(cAudioPointTexts::SHORT_DESCRIPTION);
 }
 
 QString cAudioReceivePoint::GetParentBasedName() const
 {
-    return ReadText(mTextMutex, mParentBasedName);
+    return mTexts.Read(cAudioPointTexts::PARENT_BASED_NAME);
 }

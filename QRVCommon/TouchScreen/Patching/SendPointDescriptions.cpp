@@ -289,8 +289,8 @@ QString cAudioSendPoint::CreateParentBasedName() const
     case SOURCE_IO_PORT_2_INPUT:
     case SOURCE_IO_PORT_3_INPUT:
     case SOURCE_VIRTUAL_SOUNDCHECK_INPUT:
-        if (mParent != nullptr && mParent->GetParentType() == AUDIO_POINT_PARENT_SOCKET)
-            return mParent->GetFullName();
+        if (mOwner.IsOwnedBySocket())
+            return mOwner.Parent()->GetFullName();
         return CreateDescription();
     case SOURCE_DIRECT_OUT:
         return Tr("Direct Out - %1", kIpNumber).arg(ChannelName());
@@ -344,17 +344,17 @@ QString cAudioSendPoint::ChannelName() const
 void cAudioSendPoint::UpdateDescription()
 {
     const QString description = CreateDescription();
-    if (StoreChangedText(mTextMutex, mDescription, description))
+    if (mTexts.Store(cAudioPointTexts::DESCRIPTION, description))
         Q_EMIT DescriptionChanged(description, this);
     const QString shortDescription = CreateShortDescription();
-    if (StoreChangedText(mTextMutex, mShortDescription, shortDescription))
+    if (mTexts.Store(cAudioPointTexts::SHORT_DESCRIPTION, shortDescription))
         Q_EMIT ShortDescriptionChanged(shortDescription);
 }
 
 void cAudioSendPoint::UpdateParentBasedName()
 {
     const QString name = CreateParentBasedName();
-    if (StoreChangedText(mTextMutex, mParentBasedName, name))
+    if (mTexts.Store(cAudioPointTexts::PARENT_BASED_NAME, name))
         Q_EMIT ParentBasedNameChanged(name, this);
 }
 
@@ -401,15 +401,15 @@ QString cAudioSendPoint::GetConcatenatedReceivePointDescriptions() const
 
 QString cAudioSendPoint::GetDescription() const
 {
-    return ReadText(mTextMutex, mDescription);
+    return mTexts.Read(cAudioPointTexts::DESCRIPTION);
 }
 
 QString cAudioSendPoint::GetShortDescription() const
 {
-    return ReadText(mTextMutex, mShortDescription);
+    return mTexts.Read(cAudioPointTexts::SHORT_DESCRIPTION);
 }
 
 QString cAudioSendPoint::GetParentBasedName() const
 {
-    return ReadText(mTextMutex, mParentBasedName);
+    return mTexts.Read(cAudioPointTexts::PARENT_BASED_NAME);
 }
