@@ -1,31 +1,33 @@
 #include "Surface/Core/ShowManagement/MemberTextFile.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "Surface/Core/ShowManagement/ShowMemberFiles.h"
 #include "Surface/Core/ShowManagement/ShowTreeFile.h"
 
 #include <QStringList>
 
-bool OpenMemberFileForWriting(const QDir& tree, const QString& folder, const QString& fileName, QFile& file)
+bool OpenMemberFileForWriting(const QDir& tree, const QString& folder, const QString& fileName, QFile& file,
+                              const char* createFailure, const char* writeFailure)
 {
     const QString path = tree.absolutePath() + QLatin1Char('/') + folder;
     if (!QDir().mkpath(path)) {
-        DebugErrTrace(TRACE_HERE, "Could not create path %s", qPrintable(path));
+        DebugErrTrace(TRACE_HERE, createFailure, qPrintable(path));
         return false;
     }
     file.setFileName(path + QLatin1Char('/') + fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        DebugErrTrace(TRACE_HERE, "Could not write to file %s", qPrintable(fileName));
+        DebugErrTrace(TRACE_HERE, writeFailure, qPrintable(file.fileName()));
         return false;
     }
     return true;
 }
 
-bool FinishMemberFile(QFile& file)
+bool FinishMemberFile(QFile& file, const char* writeFailure)
 {
     const bool written = file.flush() && file.error() == QFileDevice::NoError;
     file.close();
     if (!written)
-        DebugErrTrace(TRACE_HERE, "Could not write to file %s", qPrintable(file.fileName()));
+        DebugErrTrace(TRACE_HERE, writeFailure, qPrintable(file.fileName()));
     return written;
 }
 
@@ -44,24 +46,18 @@ QString cMemberLineReader::ReadLine()
 {
     if (mSpoiled || mFile.atEnd())
         return QString();
-    // One more than the bound and the line end.
-    QByteArray line = mFile.readLine(mLongestLine + 2);
-    if (line.endsWith('\n'))
-        line.chop(1);
-    else if (!mFile.atEnd())
+    // Not at the end, so a line refused is one longer than the bound.
+    QByteArray line;
+    if (!ShowMemberFiles::ReadLine(mFile, mLongestLine, line)) {
         mSpoiled = true;
-    if (line.size() > mLongestLine)
-        mSpoiled = true;
-    if (mSpoiled)
         return QString();
+    }
     return QString::fromLatin1(line);
 }
 
 int cMemberLineReader::ReadVersion()
 {
-    bool isNumber = false;
-    const int version = ReadLine().trimmed().toInt(&isNumber, 10);
-    return isNumber ? version : 0;
+    return ShowMemberFiles::ToNumber(ReadLine().toLatin1());
 }
 
 bool cMemberLineReader::HasMoreLines()

@@ -13,12 +13,14 @@
 // the lines its form has, and a line longer than its form allows is refused.
 
 // Creates the member's folder below the show tree and opens its file there for writing as text,
-// replacing what was there. False, traced ("Could not create path %s", "Could not write to file
-// %s"), when either fails.
-bool OpenMemberFileForWriting(const QDir& tree, const QString& folder, const QString& fileName, QFile& file);
-// Flushes and closes a member file opened for writing; false, traced, when the bytes did not all
-// reach the file.
-bool FinishMemberFile(QFile& file);
+// replacing what was there. False, traced with the folder's or the file's path in the member's
+// words, when either fails.
+bool OpenMemberFileForWriting(const QDir& tree, const QString& folder, const QString& fileName, QFile& file,
+                              const char* createFailure = "Could not create path %s",
+                              const char* writeFailure = "Could not write to file %s");
+// Flushes and closes a member file opened for writing; false, traced with its path, when the
+// bytes did not all reach the file.
+bool FinishMemberFile(QFile& file, const char* writeFailure = "Could not write to file %s");
 
 enum eMemberFileOpen { MEMBER_FILE_MISSING, MEMBER_FILE_UNREADABLE, MEMBER_FILE_OPEN };
 // Opens the member's file below the extracted show tree for reading as text. A file that is no
@@ -34,8 +36,9 @@ public:
 
     explicit cMemberLineReader(QFile& file, int longestLine = kLongestLine) : mFile(file), mLongestLine(longestLine) {}
 
-    // The next line without its line end; empty at the end of the file. Once a line is longer
-    // than the bound the reader is spoiled and every later line reads empty.
+    // The next line without its line end (ShowMemberFiles::ReadLine); empty at the end of the
+    // file. Once a line is longer than the bound the reader is spoiled and every later line
+    // reads empty.
     QString ReadLine();
     // The version line: a decimal number, 0 when it is none.
     int ReadVersion();

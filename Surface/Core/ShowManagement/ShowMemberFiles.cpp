@@ -39,18 +39,16 @@ bool CopyFile(const QString& from, const QString& to)
 bool WriteMemberFile(const QDir& show, const char* folder, const char* fileName, const QByteArray& text,
                      const char* createFailure, const char* writeFailure)
 {
-    const QString directory = MemberDirectory(show, folder);
-    if (!MakeMemberDirectory(directory)) {
-        DebugErrTrace(TRACE_HERE, createFailure, qPrintable(directory));
+    QFile file;
+    if (!OpenMemberFileForWriting(show, QString::fromLatin1(folder), QString::fromLatin1(fileName), file, createFailure,
+                                  writeFailure))
+        return false;
+    if (file.write(text) != text.size()) {
+        file.close();
+        DebugErrTrace(TRACE_HERE, writeFailure, qPrintable(file.fileName()));
         return false;
     }
-    const QString path = directory + '/' + QLatin1String(fileName);
-    QFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) &&
-                         file.write(text) == text.size() && file.flush();
-    if (!written)
-        DebugErrTrace(TRACE_HERE, writeFailure, qPrintable(path));
-    return written;
+    return FinishMemberFile(file, writeFailure);
 }
 
 eOpened OpenMemberFile(const QDir& show, const char* folder, const char* fileName, QFile& file)
