@@ -3,7 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/Syscall.h"
-#include "KVNet/Core/SystemBuilder.h"
+#include "KVNet/Core/LinkCommandHandOff.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
@@ -47,13 +47,7 @@ void HandToSystemBuilder(const sParameterLinkingCommand& command, bool bidirecti
         Delayed().mSink(command, bidirectional);
         return;
     }
-    cSystemBuilder* builder = gSystemBuilder;
-    if (builder == nullptr) {
-        DebugErrTrace(TRACE_HERE, "No system builder for the link of \"%s\" to \"%s\"", command.mSourcePath,
-                      command.mDestinationPath);
-        return;
-    }
-    builder->AddLinkCommandToList(command, bidirectional);
+    HandLinkCommandToSystemBuilder(command, bidirectional);
 }
 
 // A path is copied whole or not at all: one cut short would name another object.

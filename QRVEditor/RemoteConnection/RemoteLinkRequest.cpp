@@ -1,9 +1,9 @@
 #include "QRVEditor/RemoteConnection/RemoteLinkRequest.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/LinkCommandHandOff.h"
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/Syscall.h"
-#include "KVNet/Core/SystemBuilder.h"
 
 bool SetRemoteLinkPaths(sParameterLinkingCommand& command, const std::string& sourcePath,
                         const std::string& destinationPath)
@@ -26,11 +26,5 @@ bool SetRemoteLinkPaths(sParameterLinkingCommand& command, const std::string& so
 void QueueRemoteLink(const sParameterLinkingCommand& command, bool bidirectional)
 {
     cMessagesPollLocker locker;
-    cSystemBuilder* builder = gSystemBuilder;
-    if (builder == nullptr) {
-        DebugErrTrace(TRACE_HERE, "No system builder for the link of \"%s\" to \"%s\"", command.mSourcePath,
-                      command.mDestinationPath);
-        return;
-    }
-    builder->AddLinkCommandToList(command, bidirectional);
+    HandLinkCommandToSystemBuilder(command, bidirectional);
 }
