@@ -1,8 +1,6 @@
 #pragma once
 
-#include "KVNet/Core/NetObject.h"
-
-#include <memory>
+#include "QRVCommon/OutputPolarityBase.h"
 
 class cChannelMapper;
 class cNonVolatileStorageManager;
@@ -11,7 +9,7 @@ class cNonVolatileStorageManager;
 // 32 on each expander link, 128 behind each I/O port), kept in storage and in scenes. A
 // changed flag has the channel mapper route the output again with the new invert. Each output
 // has a safe flag of its own for recalls.
-class cOutputPolarity : public cNetObject
+class cOutputPolarity : public cOutputPolarityBase
 {
 public:
     static constexpr const char* kObjectName = "Output Socket Polarity";
@@ -28,41 +26,15 @@ public:
     static constexpr UWORD kVersion1RecordLength = 1 + kNumberOfLocalAndQSnakeOutputs;
 
     cOutputPolarity(cNonVolatileStorageManager& storage, cChannelMapper& mapper);
+    // Unregisters before the router the flags apply to can no longer be reached.
     ~cOutputPolarity() override;
 
-    void EntrypointMessage(cKVNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
-
-    // Every output's safe flag.
-    void SetRecallFilter(bool safe);
-
-    // Output n of the flags in parameter order (0 to 479).
-    bool IsInverted(UWORD output) const;
     bool IsLocalOutputInverted(UWORD output) const { return output < 32 && IsInverted(output); }
     bool IsQSnakeOutputInverted(UBYTE link, UWORD output) const;
     bool IsIOPortOutputInverted(UBYTE port, UWORD output) const;
-    bool IsTracking() const { return mTracking; }
-    bool IsDirty(UWORD output) const { return output < kNumberOfOutputs && mDirty[output]; }
 
 private:
-    void SetStatus(const cKVNetMessage& message, bool respectSafes);
-    void GetStatus(const cKVNetMessage& request);
-    void Reset();
-    void UpdateCurrentStore(const cKVNetMessage& message);
-    // Stores one flag; true when it changed. Applying routes the output again and tells the
-    // links.
-    bool StoreFlag(UWORD output, bool inverted, bool apply);
-    void Reroute(UWORD output);
-    void InformFlag(UWORD output);
-    // The record's length for its version byte, 0 for an unknown version (traced).
-    UWORD RecordLength(const cKVNetMessage& message) const;
-    void WriteRecord(const bool* flags);
+    void Reapply(UWORD output) override;
 
     cChannelMapper& mMapper;
-    UWORD* mStartSentinel = nullptr;
-    UWORD* mEndSentinel = nullptr;
-    bool* mFlags[6] = {};
-    bool mDirty[kNumberOfOutputs] = {};
-    bool mSafe[kNumberOfOutputs] = {};
-    bool mTracking = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KVNet/Core/NetObject.h"
+#include "QRVCommon/OutputPolarityBase.h"
 
 class cNonVolatileStorageManager;
 class cSurfaceChannelMapper;
@@ -9,7 +9,7 @@ class cSurfaceChannelMapper;
 // (14 local, 32 on its expander link, 128 on each of the expanders behind port-B slots 4 and 5),
 // kept in storage and in scenes under one recall filter. Every change has the surface's router
 // re-apply the output's gain sign.
-class cSurfaceOutputPolarity : public cNetObject
+class cSurfaceOutputPolarity : public cOutputPolarityBase
 {
 public:
     static constexpr const char* kObjectName = "Surface Output Socket Polarity";
@@ -29,42 +29,21 @@ public:
 
     // The mapper may be null (nothing is re-applied), as for an object standing alone.
     cSurfaceOutputPolarity(cNonVolatileStorageManager& storage, cSurfaceChannelMapper* mapper);
+    // Unregisters before the router the flags apply to can no longer be reached.
     ~cSurfaceOutputPolarity() override;
 
-    void EntrypointMessage(cKVNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
-
-    void SetRecallFilter(bool safe);
     // Set one flag as a form does, telling the router but no link.
     void NewSurfaceOutputPolarity(UBYTE output, bool inverted);
     void NewSurfaceQSnakePolarity(UBYTE output, bool inverted);
     void NewQSnakePortBPolarity(UBYTE slot, UBYTE output, bool inverted);
 
-    // Flags in parameter order (0 to 301); out of range answers false.
-    bool IsInverted(UWORD output) const;
     bool IsLocalOutputInverted(UBYTE output) const { return output < kNumberOfLocalOutputs && IsInverted(output); }
     bool IsQSnakeOutputInverted(UBYTE output) const;
     bool IsPortBOutputInverted(UBYTE slot, UBYTE output) const;
-    bool GetDirty() const;
 
 private:
-    void SetStatus(const cKVNetMessage& message, bool respectFilter);
-    void Reset();
-    void UpdateCurrentStore(const cKVNetMessage& message);
-    // Stores one flag and marks it changed; true when its value moved.
-    bool StoreFlag(UWORD output, bool inverted);
-    void Reapply(UWORD output);
-    void InformFlag(UWORD output);
+    void Reapply(UWORD output) override;
     void SetDirect(UWORD output, bool inverted);
-    // The record's length for its version byte; 0 for a short or unknown record (traced).
-    UWORD RecordLength(const cKVNetMessage& message) const;
-    void WriteRecord(const bool* flags);
 
     cSurfaceChannelMapper* mMapper;
-    UWORD* mStartSentinel = nullptr;
-    UWORD* mEndSentinel = nullptr;
-    bool* mFlags[4] = {};
-    bool mDirty[kNumberOfOutputs] = {};
-    bool mSafe[kNumberOfOutputs] = {};
-    bool mTracking = false;
 };

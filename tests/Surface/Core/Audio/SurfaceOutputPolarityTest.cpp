@@ -77,6 +77,9 @@ TEST_F(SurfaceOutputPolarityTest, UpdatesKeepOnlyWhatChangedSinceTrackingBegan)
     Send(M_CURRENT_STORE_TRACKING_CHANGES, {1});
     EXPECT_EQ(Request(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, stored),
               std::make_pair(UWORD(M_REPLY_FAIL), std::vector<UBYTE>()));
+    // A reset that leaves every socket normal changes nothing, though it tells port B's links.
+    Send(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {});
+    EXPECT_FALSE(Polarity().GetDirty());
     Send(cSurfaceOutputPolarity::kLocalOutputsMethod + 3, {1});
     EXPECT_TRUE(Polarity().GetDirty());
     EXPECT_EQ(Request(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, stored).second, Record(3, {1, 2, 3, 300}));
