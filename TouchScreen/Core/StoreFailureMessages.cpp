@@ -1,5 +1,6 @@
 #include "TouchScreen/Core/StoreFailureMessages.h"
 
+#include "QRVCommon/EventLog/BaseEventLogger.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
@@ -55,6 +56,26 @@ void cStoreFailureMessages::Follow(cSceneManagerIntermediateClient* scenes, cSho
         connect(mShows, &cShowManagerClient::ShowCopyResultRecieved, this, &cStoreFailureMessages::ShowCopyAnswered,
                 Qt::QueuedConnection);
     }
+}
+
+void cStoreFailureMessages::FollowEventLog(cBaseEventLogger* logger)
+{
+    if (logger == nullptr || logger == mEventLog)
+        return;
+    if (mEventLog)
+        disconnect(mEventLog, nullptr, this, nullptr);
+    mEventLog = logger;
+    // Said on the logger thread; asked after connecting, so a failure said in between is not lost.
+    connect(logger, &cBaseEventLogger::EventLogWriteFailed, this, &cStoreFailureMessages::EventLogNotWritten,
+            Qt::QueuedConnection);
+    const QString failure = logger->WriteFailure();
+    if (!failure.isEmpty())
+        EventLogNotWritten(failure);
+}
+
+void cStoreFailureMessages::EventLogNotWritten(const QString& failure)
+{
+    Show(tr("Event Log Not Written"), failure);
 }
 
 QString cStoreFailureMessages::SceneNotStoredText(UWORD scene, bool unanswered)

@@ -7,15 +7,17 @@
 #include <QPointer>
 #include <QString>
 
+class cBaseEventLogger;
 class cPopupMessage;
 class cSceneManagerIntermediateClient;
 class cShowManagerClient;
 class cUserInterfaceDialogBase;
 
-// Tells the person at the touch screen that a scene store, a show save or a show copy did not
-// happen, and why, in a message on the window's global layer that stays until it is answered: a store the
-// program could not carry out must never look done. It follows the UI manager holder's scene and
-// show clients, whose reports arrive from the syscall thread and are shown on the GUI thread.
+// Tells the person at the touch screen that a scene store, a show save, a show copy or the event
+// log's writing did not happen, and why, in a message on the window's global layer that stays
+// until it is answered: a store the program could not carry out must never look done. It follows
+// the UI manager holder's scene and show clients and the event logger, whose reports arrive from
+// the syscall and logger threads and are shown on the GUI thread.
 class cStoreFailureMessages : public QObject, public cLayeredParent
 {
     Q_OBJECT
@@ -26,6 +28,8 @@ public:
 
     // Follows these clients (the holder's of this pass) instead of any before; either may be null.
     void Follow(cSceneManagerIntermediateClient* scenes, cShowManagerClient* shows);
+    // Follows the event logger, once; a failure said before this is shown at once.
+    void FollowEventLog(cBaseEventLogger* logger);
     // The message last shown while it is on screen, else null.
     cPopupMessage* GetShownMessage() const { return mShown.data(); }
 
@@ -48,6 +52,7 @@ private Q_SLOTS:
     void ShowRequestAnswered(UBYTE result);
     void ShowStoreEnded(UBYTE result);
     void ShowCopyAnswered(UBYTE result);
+    void EventLogNotWritten(const QString& failure);
 
 private:
     void Show(const QString& title, const QString& text);
@@ -57,5 +62,6 @@ private:
     cUserInterfaceDialogBase& mWindow;
     QPointer<cSceneManagerIntermediateClient> mScenes;
     QPointer<cShowManagerClient> mShows;
+    QPointer<cBaseEventLogger> mEventLog;
     QPointer<cPopupMessage> mShown;
 };

@@ -8,6 +8,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/EventLog/BaseEventLogger.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowRecallActivationClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
@@ -104,6 +105,7 @@ void cUserInterfaceDialog::UserProfileInquiryComplete()
         mStoreFailureMessages = std::make_unique<cStoreFailureMessages>(*this);
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     mStoreFailureMessages->Follow(holder->GetSceneManagerIntermediateClient(), holder->GetShowManagerClient());
+    mStoreFailureMessages->FollowEventLog(cBaseEventLogger::BaseEventLoggerInstance());
     CreateMainWidget();
 }
 

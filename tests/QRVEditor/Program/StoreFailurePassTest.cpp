@@ -1,3 +1,5 @@
+#include "QRVCommon/EventLog/EventLoggerController.h"
+#include "QRVCommon/EventLog/FileEventLogger.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -114,6 +117,29 @@ TEST_F(StoreFailurePassTest, AStoreASaveAndACopyThatCannotBeDoneEachTellThePerso
                       "The show \"Festival\" was not copied: "
                       "the file could not be copied (is the USB drive plugged in?).");
             EXPECT_FALSE(QFileInfo::exists(cFileLocations::USBDriveDirectory())) << "the drive's folder never made";
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// An event log whose folder cannot be made says so once, before the touch screen exists; the
+// touch screen shows it as soon as it is built.
+TEST_F(StoreFailurePassTest, AnEventLogThatCannotBeWrittenTellsThePerson)
+{
+    QTemporaryDir folder;
+    const QString logs = folder.filePath(QStringLiteral("EventLogs"));
+    ASSERT_TRUE(MakeUnwritable(logs));
+    auto* logger = new cFileEventLogger(QDir(logs), QStringLiteral("EventLog.txt"), QDir(folder.filePath("Exported")));
+    const std::unique_ptr<cEventLoggerController> controller(cEventLoggerController::InitEventLogger(logger));
+    logger->EventLoggerReportEvent("first event");
+    ASSERT_TRUE(Within(5000, [&] { return !logger->WriteFailure().isEmpty(); }));
+    const int result = Run({
+        [&] {
+            const std::shared_ptr<void> closeAtTheEnd(nullptr, [this](void*) { CloseMainWindow(); });
+            ASSERT_TRUE(Within(5000, [] { return Shown() != nullptr; }));
+            EXPECT_EQ(Shown()->Title(), "Event Log Not Written");
+            EXPECT_EQ(Shown()->Text(), logger->WriteFailure());
+            EXPECT_TRUE(Shown()->Text().contains(logs)) << qPrintable(Shown()->Text());
         },
     });
     EXPECT_EQ(result, 0);
