@@ -4,6 +4,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
+#include "QRVEditor/Application.h"
 #include "QRVEditor/FileLocations.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBackEnd.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
@@ -12,9 +13,13 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "tests/support/UI/LauncherPassTest.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QQuickItem>
 #include <QTemporaryDir>
 
 #include <functional>
