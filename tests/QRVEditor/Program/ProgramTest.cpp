@@ -196,10 +196,12 @@ TEST_F(ProgramTest, APassStartsOfflineOnLoopbackAndShowsTheTouchScreen)
     EXPECT_EQ(TouchScreenRun(screen, gapRow, &left), 962);
 
     EXPECT_EQ(Terminate(*program), 0);
-    // A normal start finds everything it reads: the help folder ships beside the program, and
-    // the main link's spare channels are no fault.
+    // A normal start finds everything it reads: the help folder ships beside the program, the
+    // main link's spare channels are no fault, every show member finds its object and every
+    // remote controller slot names its kind.
     const QStringList errors = program->Lines().filter(QRegularExpression("^ERROR: "));
-    for (const char* fault : {"Could not open help file", "Failed to map Velox socket to surface"})
+    for (const char* fault : {"Could not open help file", "Failed to map Velox socket to surface", "M_REPLY_FAIL",
+                              "Unknown IP Type"})
         EXPECT_TRUE(errors.filter(QString::fromLatin1(fault)).isEmpty()) << errors.join('\n').toStdString();
     QFile manual(QFileInfo(kProgram).absolutePath() + "/../Resources/Help/OrvexVantorHelp.pdf");
     ASSERT_TRUE(manual.open(QIODevice::ReadOnly)) << manual.fileName().toStdString();
