@@ -59,6 +59,12 @@ void cContinuousControllerDriver::WriteControllerFaderNULL(bool faderNull)
     mFaderNull = faderNull;
 }
 
+void cContinuousControllerDriver::NewValueToRead()
+{
+    if (cNetObject* object = GetAudioObject())
+        object->WakeForTicksFromAnyThread();
+}
+
 cContinuousController* cContinuousControllerDriver::GetController() const
 {
     return dynamic_cast<cContinuousController*>(GetAudioObject());
@@ -237,10 +243,17 @@ void cContinuousController::ActionTick()
         return;
     if (mFirstReadPending) {
         TakeFirstReading();
+        if (mDriver->ReportsNewValues())
+            RestFromTicks();
         return;
     }
     const UWORD value = mDriver->ReadControllerValue();
     const UBYTE touched = mDriver->ReadControllerTouched();
+    if (value == mValue && touched == mTouched) {
+        if (mDriver->ReportsNewValues())
+            RestFromTicks();
+        return;
+    }
     if (value != mValue) {
         mValue = value;
         InformObjectsOfNewControllerValue();

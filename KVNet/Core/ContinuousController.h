@@ -25,6 +25,10 @@ public:
     virtual void WriteControllerValue(UWORD value) = 0;
     virtual void WriteControllerRange(UWORD minimum, UWORD maximum, bool levelType);
     virtual void WriteControllerFaderNULL(bool faderNull);
+    // Whether the driver calls NewValueToRead after every change of what ReadControllerValue or
+    // ReadControllerTouched return (and its reads do nothing else), so that an idle controller
+    // need not be polled.
+    virtual bool ReportsNewValues() const { return false; }
 
     // Queues a synchronised link from a parameter of another object to this controller's value.
     void Link(const char* sourcePath, UWORD sourceParam, UBYTE remove, bool bidirect);
@@ -57,6 +61,10 @@ public:
     // The object this driver owns, or null when it has none (yet).
     cContinuousController* GetController() const;
 
+protected:
+    // Any thread, after storing a new value or range: the next tick reads it.
+    void NewValueToRead();
+
 private:
     void QueueLink(const char* sourcePath, UWORD sourceParam, const char* destinationPath, UWORD destinationParam,
                    bool bidirect, UBYTE remove);
@@ -72,7 +80,8 @@ private:
 // The net object of a continuous controller. It polls its driver every tick and reports a
 // changed value or touched state to its links, at most once per tick; what it finds at the
 // first poll is taken as the starting point and not reported. Values and ranges that arrive as
-// messages are written to the driver and passed on.
+// messages are written to the driver and passed on. A controller whose driver reports its new
+// values rests between them.
 class cContinuousController : public cNetObject
 {
 public:

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -353,6 +354,55 @@ TEST_F(ContinuousControllerTest, DriverWithoutObjectReportsWhatItCannotDo)
     nameless.PostContinuousControllerValue(5);
     EXPECT_EQ(mSystem.Log().CountErrors("Continuous controller driver has no object"), 1);
     EXPECT_EQ(mSystem.Log().CountErrors("Audio object not created! Value 5 not posted"), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A fader whose position and touch are stored by another thread, which says so, as an on-screen
+// fader's model does.
+class cReportingFaderDriver : public cFakeFaderDriver
+{
+public:
+    cReportingFaderDriver()
+        : cFakeFaderDriver("Reporting Fader", 0, 1000, false)
+    {
+    }
+    bool ReportsNewValues() const override { return true; }
+    void Store(UWORD position, UBYTE touched)
+    {
+        mPosition = position;
+        mTouched = touched;
+        NewValueToRead();
+    }
+};
+
+TEST(ReportingContinuousControllerTest, RestsWhileIdleAndReportsAValueAndTouchStoredOnAnotherThread)
+{
+    cKVNetTestSystem system;
+    cRecordingNetObject listener("Reporting Listener", 8);
+    cReportingFaderDriver driver;
+    for (UWORD method = 0x1000; method < 0x1002; ++method)
+        AddListener(system, driver.Object(), method, listener, method, false);
+    system.Tick(3);
+    const int readsWhileIdle = driver.mReads;
+    system.Tick(10);
+    EXPECT_EQ(driver.mReads, readsWhileIdle) << "an idle controller is not polled";
+    EXPECT_TRUE(driver.Object().IsRestingFromTicks());
+
+    std::thread gui([&driver] { driver.Store(700, 1); });
+    gui.join();
+    system.Tick();
+    const auto values = listener.ReceivedWithMethod(0x1000);
+    const auto touches = listener.ReceivedWithMethod(0x1001);
+    ASSERT_EQ(values.size(), 1u);
+    EXPECT_EQ(PayloadOf(values[0]), WordBytes(700));
+    ASSERT_EQ(touches.size(), 1u);
+    EXPECT_EQ(PayloadOf(touches[0]), std::vector<UBYTE>{1});
+    system.Tick(2);
+    EXPECT_TRUE(driver.Object().IsRestingFromTicks());
+    EXPECT_EQ(listener.ReceivedWithMethod(0x1000).size(), 1u);
 }
 
 } // namespace

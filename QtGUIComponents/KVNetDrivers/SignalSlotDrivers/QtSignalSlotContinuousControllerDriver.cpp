@@ -3,6 +3,8 @@
 #include "KVNet/Core/Syscall.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/internal/DriverNaming.h"
 
+#include <QMetaMethod>
+
 cQtSignalSlotContinuousControllerDriver::cQtSignalSlotContinuousControllerDriver(const char* name, UWORD minimum,
                                                                                  UWORD maximum, bool levelType,
                                                                                  UBYTE readSignalDivider)
@@ -60,6 +62,8 @@ void cQtSignalSlotContinuousControllerDriver::setRange(UWORD Min, UWORD Max, boo
         cMessagesPollLocker lock;
         WriteControllerRange(Min, Max, LevelType);
     }
+    // A level type's minimum reads as 0, so a new range can change the value read.
+    NewValueToRead();
     Q_EMIT rangeChanged();
 }
 
@@ -73,6 +77,18 @@ UWORD cQtSignalSlotContinuousControllerDriver::ReadControllerValue()
     return EncodeLevelTypeValue(value);
 }
 
+bool cQtSignalSlotContinuousControllerDriver::ReportsNewValues() const
+{
+    return !isSignalConnected(QMetaMethod::fromSignal(&cQtSignalSlotContinuousControllerDriver::ControllerValueRead));
+}
+
+void cQtSignalSlotContinuousControllerDriver::connectNotify(const QMetaMethod& signal)
+{
+    // A resting controller is read again, so the new listener hears its read signal.
+    if (signal == QMetaMethod::fromSignal(&cQtSignalSlotContinuousControllerDriver::ControllerValueRead))
+        NewValueToRead();
+}
+
 void cQtSignalSlotContinuousControllerDriver::WriteControllerValue(UWORD value)
 {
     mValue.store(value, std::memory_order_relaxed);
@@ -83,6 +99,7 @@ void cQtSignalSlotContinuousControllerDriver::WriteControllerValue(UWORD value)
 void cQtSignalSlotContinuousControllerDriver::SetNetworkValue(int Value)
 {
     mValue.store(UWORD(Value), std::memory_order_relaxed);
+    NewValueToRead();
     Q_EMIT ValueChanged(Value);
     AnnounceStoredValue();
 }
@@ -90,6 +107,7 @@ void cQtSignalSlotContinuousControllerDriver::SetNetworkValue(int Value)
 void cQtSignalSlotContinuousControllerDriver::SetValue(float Value)
 {
     mValue.store(GetUWORDForFloat(Value), std::memory_order_relaxed);
+    NewValueToRead();
     Q_EMIT ValueChanged(Value);
     AnnounceStoredValue();
 }

@@ -10,7 +10,9 @@
 // Binds a 16-bit continuous parameter with a range (a fader, a rotary, a pan) to QML and
 // widgets. A value set here is only stored: the controller object reads it on the next action
 // tick and sends it when it changed. A value from the network is stored and announced by
-// ValueChanged, on the syscall thread, so it reaches GUI receivers queued.
+// ValueChanged, on the syscall thread, so it reaches GUI receivers queued. While nothing listens
+// to ControllerValueRead the reads do nothing else, so the controller object rests until a value
+// or range is set here or a listener connects.
 //
 // Threads: the setters run on the GUI thread; the driver operations the controller object calls
 // (ReadControllerValue, WriteControllerValue, WriteControllerRange) on the syscall thread under
@@ -47,6 +49,7 @@ public:
 
     UBYTE ReadControllerTouched() override { return 0; }
     UWORD ReadControllerValue() override;
+    bool ReportsNewValues() const override;
     void WriteControllerValue(UWORD value) override;
 
 Q_SIGNALS:
@@ -60,6 +63,9 @@ Q_SIGNALS:
 public Q_SLOTS:
     void SetNetworkValue(int Value);
     void SetValue(float Value);
+
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     // The stored value as a fraction of the range, and the property's change.

@@ -4,6 +4,8 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/internal/DriverNaming.h"
 
+#include <QMetaMethod>
+
 cQtSignalSlotSwitchDriver::cQtSignalSlotSwitchDriver(const char* name, UBYTE readSignalDivider, bool polling)
     : cSwitchBaseDriver(nullptr)
     , mReadSignalDivider(readSignalDivider)
@@ -61,6 +63,18 @@ UBYTE cQtSignalSlotSwitchDriver::ReadSwitch()
     return value;
 }
 
+bool cQtSignalSlotSwitchDriver::ReportsNewStates() const
+{
+    return !isSignalConnected(QMetaMethod::fromSignal(&cQtSignalSlotSwitchDriver::SwitchRead));
+}
+
+void cQtSignalSlotSwitchDriver::connectNotify(const QMetaMethod& signal)
+{
+    // A resting switch is read again, so the new listener hears its read signal.
+    if (signal == QMetaMethod::fromSignal(&cQtSignalSlotSwitchDriver::SwitchRead))
+        NewStateToRead();
+}
+
 void cQtSignalSlotSwitchDriver::WriteSwitch(UBYTE state)
 {
     if (state == mValue.load(std::memory_order_relaxed))
@@ -87,6 +101,7 @@ void cQtSignalSlotSwitchDriver::setValue(bool Value)
 void cQtSignalSlotSwitchDriver::Store(UBYTE value)
 {
     mValue.store(value, std::memory_order_relaxed);
+    NewStateToRead();
     Q_EMIT ValuePropertyChanged();
 }
 

@@ -9,7 +9,9 @@
 
 // Binds an 8-bit switch state (on/off, or a small enumeration) to QML and widgets. A state set
 // here is only stored; a polling switch object reads it on the next action tick and sends it when
-// it changed. A state from the network is stored and announced, on the syscall thread.
+// it changed. A state from the network is stored and announced, on the syscall thread. While
+// nothing listens to SwitchRead the reads do nothing else, so the switch object rests until a
+// state is set here or a listener connects.
 class cQtSignalSlotSwitchDriver : public QObject, public cSwitchBaseDriver
 {
     Q_OBJECT
@@ -37,6 +39,7 @@ public:
     int GetIntegerValue() const { return mValue.load(std::memory_order_relaxed); }
 
     UBYTE ReadSwitch() override;
+    bool ReportsNewStates() const override;
     void WriteSwitch(UBYTE state) override;
 
 Q_SIGNALS:
@@ -50,6 +53,9 @@ Q_SIGNALS:
 public Q_SLOTS:
     void SetValue(int Value);
     void setValue(bool Value);
+
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     void Store(UBYTE value);

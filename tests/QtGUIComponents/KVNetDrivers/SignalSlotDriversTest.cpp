@@ -154,6 +154,48 @@ TEST_F(SignalSlotDriversTest, ReadSignalsComeEveryNthReadAndEvery256thWithDivide
     }
 }
 
+TEST_F(SignalSlotDriversTest, IdleDriversRestAndStillSendEveryChangeOnTheNextTick)
+{
+    cQtSignalSlotSwitchDriver mute("Un Resting Switch");
+    auto muteFar = MakeNetObject<cRecordingNetObject>("Resting Switch Far", 2);
+    CreateAssignmentsUtility("Un Resting Switch", 0x1000, "Resting Switch Far", 0x1000, false, 0, 0);
+    cQtSignalSlotContinuousControllerDriver fader("Un Resting Fader", 0x2000, 0xF000, true);
+    auto faderFar = MakeNetObject<cRecordingControllerDriver>("Resting Fader Far");
+    fader.ReverseLink("Resting Fader Far", 0x1000, 0, false);
+    mSystem.WaitForLinks();
+    mSystem.WaitTicks(3);
+    faderFar->ClearWritten();
+    const auto resting = [&] {
+        cMessagesPollLocker lock;
+        return std::make_pair(mute.GetAudioObject()->IsRestingFromTicks(),
+                              fader.GetAudioObject()->IsRestingFromTicks());
+    };
+    EXPECT_EQ(resting(), std::make_pair(true, true)) << "nothing listens to the read signals";
+
+    mute.setValue(true);
+    fader.SetNetworkValue(0x3000);
+    mSystem.WaitTicks(2);
+    ASSERT_EQ(muteFar->ReceivedWithMethod(0x1000).size(), 1u);
+    EXPECT_EQ(muteFar->Value(0), 1);
+    EXPECT_EQ(faderFar->Written(), std::vector<UWORD>{0x3000});
+    EXPECT_EQ(resting(), std::make_pair(true, true));
+
+    // A level type's minimum reads as 0: a new range moving the minimum to the value is sent.
+    faderFar->ClearWritten();
+    fader.setRange(0x3000, 0xF000, true);
+    mSystem.WaitTicks(2);
+    EXPECT_EQ(faderFar->Written(), std::vector<UWORD>{0});
+
+    // A listener to the read signals gets them as before, once every 50 reads.
+    QSignalSpy switchReads(&mute, &cQtSignalSlotSwitchDriver::SwitchRead);
+    QSignalSpy faderReads(&fader, &cQtSignalSlotContinuousControllerDriver::ControllerValueRead);
+    EXPECT_TRUE(cDriverTestSystem::WaitUntil([&] { return switchReads.count() >= 1 && faderReads.count() >= 1; }));
+    EXPECT_EQ(resting(), std::make_pair(false, false));
+    EXPECT_EQ(switchReads.value(0).value(0).toInt(), 1);
+    DeleteNetObject(muteFar);
+    DeleteNetObject(faderFar);
+}
+
 TEST_F(SignalSlotDriversTest, ListBoxDriverMapsValuesToIndexesAndWalksTheListByDeltas)
 {
     QList<UBYTE> hundred;
