@@ -17,11 +17,12 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QSignalSpy>
+#include <QObject>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // A show stored to the USB drive and recalled whole in the running editor, its own rack and
 // surface answering as they do for a user.
@@ -65,14 +66,20 @@ TEST_F(ShowPassTest, AShowStoredToTheUSBDriveRecallsWholeAndBringsTheRacksValues
             ASSERT_NE(client, nullptr);
             ASSERT_TRUE(Within(10000, [&] { return client->IsFileManagerFound(); }));
             ASSERT_TRUE(Within(3000, [&] { return cApplication::Get()->GetUSBHotPlugFileManager()->IsUSBPresent(); }));
-            QSignalSpy archived(client, &cShowManagerClient::ShowArchived);
-            QSignalSpy recalled(client, &cShowManagerClient::ShowRecallComplete);
+            // The client reports on the syscall thread; its results are taken here, queued.
+            std::vector<int> archived;
+            std::vector<int> recalled;
+            QObject receiver;
+            QObject::connect(client, &cShowManagerClient::ShowArchived, &receiver,
+                             [&](UBYTE result) { archived.push_back(result); }, Qt::QueuedConnection);
+            QObject::connect(client, &cShowManagerClient::ShowRecallComplete, &receiver,
+                             [&](UBYTE result) { recalled.push_back(result); }, Qt::QueuedConnection);
 
             SetMIDIChannelFromTheSurface(3);
             ASSERT_TRUE(Within(3000, [] { return RackMIDIChannel() == 3; }));
             client->CreateShow(sShowKey(QStringLiteral("Gig"), SHOW_LOCATION_USB, 0, QString()));
-            ASSERT_TRUE(Within(20000, [&] { return archived.count() > 0; }));
-            EXPECT_EQ(archived.at(0).at(0).toInt(), cShowFileManager::ARCHIVE_STORED);
+            ASSERT_TRUE(Within(20000, [&] { return !archived.empty(); }));
+            EXPECT_EQ(archived.front(), cShowFileManager::ARCHIVE_STORED);
             EXPECT_TRUE(QFile::exists(drive + "/Kelvane-Orvex/Shows/Gig.tar.gz"));
             QList<sShowKey> shows;
             ASSERT_TRUE(Within(3000, [&] {
@@ -86,8 +93,8 @@ TEST_F(ShowPassTest, AShowStoredToTheUSBDriveRecallsWholeAndBringsTheRacksValues
             ASSERT_TRUE(Within(3000, [] { return RackMIDIChannel() == 7; }));
             client->RecallShow(shows.at(0), false, false);
             // Well inside the manager's own 30 s bound on each wait.
-            ASSERT_TRUE(Within(20000, [&] { return recalled.count() > 0; }));
-            EXPECT_EQ(recalled.at(0).at(0).toInt(), cShowFileManager::RECALL_COMPLETE);
+            ASSERT_TRUE(Within(20000, [&] { return !recalled.empty(); }));
+            EXPECT_EQ(recalled.front(), cShowFileManager::RECALL_COMPLETE);
             EXPECT_EQ(RackMIDIChannel(), 3) << "the show's value, back on the rack";
             EXPECT_EQ(mLog.CountEntries(cRecordingEventLogger::eLevel::Error, "given up"), 0);
             EXPECT_EQ(cApplication::Get()->GetSurfaceModel()->GetShowFileManager()->GetLastShowRecalled(), "Gig");
