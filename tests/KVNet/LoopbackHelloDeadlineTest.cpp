@@ -252,10 +252,12 @@ TEST_P(LoopbackOpenedPeers, AreClosedAtTheDeadlineUnlessTheyAnswerHello)
     find.mSource = requester.GetHandle();
     find.mMethod = M_REG_FIND_OBJECT;
     find.SetDataBufferString("127.0.0.1/Remote Fader", 0);
+    // The opener's deadline runs from its connect, which starts once the find is delivered: a
+    // slow host may take most of the deadline to show the test the pending connection.
+    QElapsedTimer sinceFind;
+    sinceFind.start();
     SyscallSendMessage(find);
     ASSERT_TRUE(WaitWithEvents([&] { return listener.hasPendingConnections(); }));
-    QElapsedTimer sinceAccept;
-    sinceAccept.start();
     std::unique_ptr<QTcpSocket> link(listener.nextPendingConnection());
     const tBytes hello = ReadExactly(*link, 8);
     ASSERT_EQ(hello.size(), 8u);
@@ -285,7 +287,7 @@ TEST_P(LoopbackOpenedPeers, AreClosedAtTheDeadlineUnlessTheyAnswerHello)
         received.insert(received.end(), bytes.begin(), bytes.end());
         return mTable->GetNumberOfConnections() == 0;
     }));
-    EXPECT_GE(sinceAccept.elapsed(), kShortDeadlineMs / 2) << "not long before its deadline";
+    EXPECT_GE(sinceFind.elapsed(), kShortDeadlineMs) << "not before its deadline";
     EXPECT_EQ(disconnections.mTexts, std::vector<std::string>{"1 127.0.0.1 " + kTimedOut});
     EXPECT_EQ(requester.Terminations(), (std::vector<std::pair<UWORD, bool>>{{1, false}}));
     const tBytes rest = ReadRest(*link, 1000);
