@@ -92,8 +92,8 @@ TEST_F(ShowPassTest, AShowStoredToTheUSBDriveRecallsWholeAndBringsTheRacksValues
             SetMIDIChannelFromTheSurface(7);
             ASSERT_TRUE(Within(3000, [] { return RackMIDIChannel() == 7; }));
             client->RecallShow(shows.at(0), false, false);
-            // Well inside the manager's own 30 s bound on each wait.
-            ASSERT_TRUE(Within(20000, [&] { return !recalled.empty(); }));
+            // Past the manager's own 30 s bound on a wait, so that a recall given up is reported.
+            ASSERT_TRUE(Within(45000, [&] { return !recalled.empty(); }));
             EXPECT_EQ(recalled.front(), cShowFileManager::RECALL_COMPLETE);
             EXPECT_EQ(RackMIDIChannel(), 3) << "the show's value, back on the rack";
             EXPECT_EQ(mLog.CountEntries(cRecordingEventLogger::eLevel::Error, "given up"), 0);
