@@ -150,13 +150,7 @@ void cSystemBuilder::ProcessEvent(eSystemBuilderEvent event, UWORD connectionId,
                     RemoveLink();
                 else
                     MakeLink();
-                sLinkNode* finished = mLinkListHead;
-                mLinkListHead = finished->mNext;
-                if (mLinkListHead == nullptr)
-                    mLinkListTail = nullptr;
-                delete finished;
-                mLinkErrorReported = false;
-                mHeadLookupsMissed = 0;
+                PopHead();
             }
             if (mLinkListHead == nullptr) {
                 ExitBusy();
@@ -243,13 +237,7 @@ void cSystemBuilder::SetHeadAside()
     mState = SBS_IDLE;
     if (mLinksQueued != 0)
         --mLinksQueued;
-    sLinkNode* head = mLinkListHead;
-    mLinkListHead = head->mNext;
-    if (mLinkListHead == nullptr)
-        mLinkListTail = nullptr;
-    delete head;
-    mLinkErrorReported = false;
-    mHeadLookupsMissed = 0;
+    PopHead();
     if (mLinkListHead != nullptr)
         ProcessEvent(SBE_NEXT_LINK, INVALID_CONNECTION_ID, INVALID_HANDLE);
     else
@@ -292,6 +280,11 @@ void cSystemBuilder::DropHead()
     if (mLinksQueued != 0)
         --mLinksQueued;
     ++mLinksMade;
+    PopHead();
+}
+
+void cSystemBuilder::PopHead()
+{
     if (mLinkListHead != nullptr) {
         sLinkNode* head = mLinkListHead;
         mLinkListHead = head->mNext;

@@ -95,6 +95,8 @@ private:
 
     // Removes the head and counts it as finished; the machine goes idle.
     void DropHead();
+    // Unlinks and frees the head command, and starts the next one's lookups afresh.
+    void PopHead();
     // Gives the head up and starts the next command, or ends busy.
     void GiveUpHead();
     // Gives up every head command that names a unit whose connection just ended; true when it
