@@ -21,7 +21,7 @@
 
 namespace {
 
-const char* const kBandLabels[cRTAWidget::kMaximumBands] = {
+const char* const kRTABandLabels[cRTAWidget::kMaximumBands] = {
     "20",  "25",  "31.5", "40",   "50", "63",   "80", "100", "125", "160", "200",
     "250", "315", "400",  "500",  "630", "800", "1k", "1k25", "1k6", "2k", "2k5",
     "3k15", "4k", "5k",   "6k3",  "8k", "10k",  "12k5", "16k", "20k",
@@ -50,7 +50,7 @@ cRTAWidget::~cRTAWidget()
 
 const char* cRTAWidget::BandLabel(int band)
 {
-    return band >= 0 && band < kMaximumBands ? kBandLabels[band] : "";
+    return band >= 0 && band < kMaximumBands ? kRTABandLabels[band] : "";
 }
 
 void cRTAWidget::Init(QString name, UBYTE bands)
@@ -106,7 +106,7 @@ void cRTAWidget::Init(QString name, UBYTE bands)
             meter->setFixedSize(11, 80);
             meter->Init(kMeterFloor, 0, METER_STYLE_DEFAULT, nullptr, kMeterScaleOffset);
             column->addWidget(meter, 0, Qt::AlignBottom | Qt::AlignHCenter);
-            auto* label = new cTextDisplay(QString::fromLatin1(kBandLabels[band]), labelStyle, mPanel);
+            auto* label = new cTextDisplay(QString::fromLatin1(kRTABandLabels[band]), labelStyle, mPanel);
             label->setFixedWidth(20);
             label->SetAlignment(left ? Qt::AlignTop | Qt::AlignHCenter : Qt::AlignTop);
             column->addWidget(label, 0, Qt::AlignTop);
