@@ -16,6 +16,7 @@ packages=(
   libzmq3-dev
   iproute2 util-linux
   libarchive-dev libarchive-tools zlib1g-dev tar chrony tzdata
+  python3-numpy python3-scipy
 )
 
 missing=()
