@@ -1,6 +1,7 @@
 #include "fuzz/QtGUIComponents/KVNetDrivers/DriverObjectsFuzzEntry.h"
 
 #include "KVNet/Core/FaderLookup.h"
+#include "fuzz/QtGUIComponents/KVNetDrivers/GEQAndAnalyserFuzzParts.h"
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
@@ -130,6 +131,7 @@ struct cDriverObjectsFuzzSet::sParts
     cPEQNetObject mPeq{nullptr, "Fuzz PEQ", kPEQBands};
     cQtSignalSlotSwitchNonPollingDriver mMomentary{"Fuzz Momentary"};
     std::vector<UWORD> mHandles;
+    cGEQAndAnalyserFuzzParts mGEQAndAnalyser;
 
     sParts()
     {
@@ -152,6 +154,8 @@ struct cDriverObjectsFuzzSet::sParts
             const cNetObject* object = gRegistryRouter->FindObjectByName(name);
             mHandles.push_back(object != nullptr ? object->GetHandle() : INVALID_HANDLE);
         }
+        // After the others, so that the seeds keep their objects' numbers.
+        mGEQAndAnalyser.AppendHandles(mHandles);
     }
 
     ~sParts()
@@ -195,7 +199,7 @@ struct cDriverObjectsFuzzSet::sParts
                 return false;
             }
         }
-        return true;
+        return mGEQAndAnalyser.InRange();
     }
 };
 

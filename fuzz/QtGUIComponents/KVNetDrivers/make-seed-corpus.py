@@ -38,6 +38,25 @@ seeds = {
     + message(LAW, 1, b"\x01"),
     "pad": message(PAD, 0, b"\x01") + message(PAD, 0, b"") + message(PAD, 0, b"\x00"),
 }
+
+# The graphic EQ, analyser and sonogram drivers, after the others.
+GEQ, RTA, SONOGRAM = 18, 19, 20
+
+
+def long_word(value):
+    return struct.pack(">i", value)
+
+
+seeds.update({
+    "geq-bypass-band-and-redraw": message(GEQ, 0, b"\x01")
+    + message(GEQ, 1, bytes([27]) + b"".join(long_word(v) for v in (1 << 28, -5, 7, -1, 9)))
+    + message(GEQ, 1, bytes([28]) + bytes(20)) + message(GEQ, 2, b""),
+    "rta-peak-shown-bands": message(RTA, 2, b"\x01") + message(RTA, 1, b"\x05") + message(RTA, 1, b"\xff")
+    + message(RTA, 3, word(-300)) + message(RTA, 0, b"".join(word(-100 * i) for i in range(31)) + b"\x07")
+    + message(RTA, 2, b"\x00"),
+    "sonogram-frames": message(SONOGRAM, 0, bytes(64) + b"".join(word(-97 * i) for i in range(31))
+                               + b"".join(word(-1 - 3 * i) for i in range(31))),
+})
 for name, data in seeds.items():
     with open(os.path.join(here, name), "wb") as out:
         out.write(data)
