@@ -378,11 +378,6 @@ void cGraphicEQFreqResponseGraph::UpdateGraphPixmap()
 
 void cGraphicEQFreqResponseGraph::PaintGraph(QPainter& painter)
 {
-    const double scale = cScreenScaling::GetScalingFactor();
-    painter.setPen(QPen(QColor(167, 169, 172), scale, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(0.5 * scale, 0.5 * scale, mWidth - scale, mHeight - scale));
-    painter.setClipRect(QRectF(scale, scale, mWidth - 2 * scale, mHeight - 2 * scale));
     if (mScalePixmapDirty)
         UpdateScalePixmap();
     if (mRTAPixmapDirty.load())
@@ -392,6 +387,16 @@ void cGraphicEQFreqResponseGraph::PaintGraph(QPainter& painter)
     painter.drawPixmap(0, 0, mScalePixmap);
     painter.drawPixmap(0, 0, mRTAPixmap);
     painter.drawPixmap(0, 0, mGraphPixmap);
+    // The outline last, over the layers' edges: the same picture as clipping the layers to its
+    // inside, without the clip's allocation on every repaint. A square-capped stroke of width s
+    // around (0.5 s, 0.5 s, W - s, H - s) covers exactly these four bands, which fill far faster
+    // than a stroke.
+    const double scale = cScreenScaling::GetScalingFactor();
+    const QColor outline(167, 169, 172);
+    painter.fillRect(QRectF(0, 0, mWidth, scale), outline);
+    painter.fillRect(QRectF(0, mHeight - scale, mWidth, scale), outline);
+    painter.fillRect(QRectF(0, 0, scale, mHeight), outline);
+    painter.fillRect(QRectF(mWidth - scale, 0, scale, mHeight), outline);
 }
 
 void cGraphicEQFreqResponseGraph::paintEvent(QPaintEvent*)
