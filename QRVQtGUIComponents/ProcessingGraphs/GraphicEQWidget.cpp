@@ -1,6 +1,7 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/GraphicEQWidget.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/NetObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/ImageManager.h"
 #include "QRVQtGUIComponents/FaderStyles.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
