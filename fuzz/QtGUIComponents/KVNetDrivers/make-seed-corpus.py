@@ -39,8 +39,9 @@ seeds = {
     "pad": message(PAD, 0, b"\x01") + message(PAD, 0, b"") + message(PAD, 0, b"\x00"),
 }
 
-# The graphic EQ, analyser and sonogram drivers, after the others.
-GEQ, RTA, SONOGRAM = 18, 19, 20
+# The graphic EQ, analyser and sonogram drivers come last, after the compressor and gate graphs'
+# four objects (18 to 21).
+GEQ, RTA, SONOGRAM = 22, 23, 24
 
 
 def long_word(value):
