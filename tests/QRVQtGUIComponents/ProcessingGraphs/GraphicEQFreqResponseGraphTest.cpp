@@ -6,7 +6,15 @@
 #include <QImage>
 #include <QPainter>
 
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/Syscall.h"
+
+#include <QApplication>
+
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -190,6 +198,57 @@ TEST_F(GraphicEQFreqResponseGraphTest, BadRangesAndASecondInitAreRefused)
     EXPECT_EQ(empty.GetGraphicEQDriver(), nullptr);
     mGraph.SetGraphMinFreq(40.0f);
     EXPECT_NEAR(mGraph.GetGraphPosFromFreq(40.0f), 0.0f, 1e-3);
+}
+
+// Under ThreadSanitizer this is the race check of the graph's shared state: the syscall thread
+// delivers levels, peak bands, coefficients and bypasses while the GUI thread repaints.
+TEST_F(GraphicEQFreqResponseGraphTest, TheSyscallThreadFeedsWhileTheGuiThreadPaints)
+{
+    const UWORD rta = mGraph.GetDriver()->GetHandle();
+    const UWORD geq = mGraph.GetGraphicEQDriver()->GetHandle();
+    auto post = [](UWORD handle, UWORD method, const std::vector<UBYTE>& payload) {
+        cKVNetMessage message(UWORD(payload.size()));
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = handle;
+        message.mSource = INVALID_HANDLE;
+        message.mMethod = method;
+        if (!payload.empty())
+            message.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
+        SyscallSendMessage(message);
+    };
+    post(rta, cRTAWidgetDriver::P_PEAK_BAND_SHOWN, {1});
+    mSystem.StartSyscallThread();
+    std::atomic<bool> done{false};
+    std::thread feeder([&] {
+        for (int i = 0; i < 2000; ++i) {
+            std::vector<UBYTE> level;
+            AppendSWORD(level, SWORD(-12288 + (i * 97) % 12289));
+            post(rta, UWORD(cRTAWidgetDriver::P_BAND_LEVEL + 2 + i % 28), level);
+            post(rta, cRTAWidgetDriver::P_PEAK_BAND, {UBYTE(2 + i % 30)});
+            if (i % 50 == 0) {
+                std::vector<UBYTE> band{UBYTE(i % 28)};
+                for (SLONG value : Peaking(cGraphicEQFreqResponseGraph::BandCentreFrequency(i % 28), 3.0, 2.0))
+                    AppendSLONG(band, value);
+                post(geq, cGraphicEQWidgetDriver::P_BAND_COEFFICIENTS, band);
+                post(geq, cGraphicEQWidgetDriver::P_BYPASS, {UBYTE(i % 100 == 0)});
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        }
+        std::vector<UBYTE> last;
+        AppendSWORD(last, -6144);
+        post(rta, UWORD(cRTAWidgetDriver::P_BAND_LEVEL + 2), last);
+        done = true;
+    });
+    while (!done) {
+        mGraph.repaint();
+        QApplication::processEvents();
+    }
+    feeder.join();
+    ASSERT_TRUE(mSystem.WaitUntilIdle());
+    mSystem.StopThreads();
+    QApplication::processEvents();
+    mGraph.repaint();
+    EXPECT_EQ(mGraph.GetRTALevel(0), -6144);
 }
 
 } // namespace
