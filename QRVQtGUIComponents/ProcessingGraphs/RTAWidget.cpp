@@ -158,8 +158,13 @@ void cRTAWidget::CreateAssignments()
 
 void cRTAWidget::ShowPeakBand(UBYTE band)
 {
-    if (band >= mBands)
+    if (band >= mBands) {
+        // None is a peak band the analyser may name; any other band past the display has no meter.
+        if (band != kNoPeakBandByte)
+            DebugErrTrace(TRACE_HERE, "%s: no meter for peak band %u of %u", qPrintable(objectName()), unsigned(band),
+                          unsigned(mBands));
         return;
+    }
     // A silent analyser names band 0 as its peak: nothing to mark.
     if (band == 0 && mLeftMeters[0]->GetMeterLevelProperty() <= kMeterFloor)
         return;

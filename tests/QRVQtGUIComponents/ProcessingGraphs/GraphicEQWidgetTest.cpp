@@ -297,6 +297,15 @@ TEST_F(GraphicEQWidgetTest, TheFirstRedrawAfterASelectionSelectsTheChannelAgainO
     holder->SetChannelSelectListener(nullptr);
 }
 
+// A smile, so that the faders' travel shows against the scale.
+void Smile(cGraphicEQWidget& bank)
+{
+    for (int band = 0; band < bank.GetBandCount(); ++band) {
+        const int gain = 0x8000 + (band - 14) * (band - 14) * 0x0C00 / 196 - 0x0600;
+        bank.FaderDriver(band)->PostContinuousControllerValue(UWORD(gain));
+    }
+}
+
 TEST_F(GraphicEQWidgetTest, TheFourSkinsArePictured)
 {
     const char* const keys[] = {"BACK_IN_BLACK_FADER", "BRUSHED_ALU_FADER", "MINORITY_REPORT_FADER",
@@ -304,11 +313,7 @@ TEST_F(GraphicEQWidgetTest, TheFourSkinsArePictured)
     for (const char* key : keys) {
         SCOPED_TRACE(key);
         sShownBank shown("Processing GEQ Widget", 28, key, true, 780, 330);
-        // A smile, so that the faders' travel shows against the scale.
-        for (int band = 0; band < 28; ++band) {
-            const int gain = 0x8000 + (band - 14) * (band - 14) * 0x0C00 / 196 - 0x0600;
-            shown.bank.FaderDriver(band)->PostContinuousControllerValue(UWORD(gain));
-        }
+        Smile(shown.bank);
         Deliver();
         QImage picture(shown.bank.size(), QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
@@ -319,6 +324,16 @@ TEST_F(GraphicEQWidgetTest, TheFourSkinsArePictured)
         EXPECT_EQ(picture.pixelColor(0, 0).alpha(), 0);
         EXPECT_EQ(picture.pixelColor(picture.width() / 2, 2).alpha(), 255);
     }
+}
+
+TEST_F(GraphicEQWidgetTest, TheOverviewsDisabledCopyIsPictured)
+{
+    sShownBank shown("Mix Overview", 28, "BRUSHED_ALU_OVERVIEW_FADER", false, 420, 180);
+    shown.bank.setEnabled(false);
+    Smile(shown.bank);
+    Deliver();
+    EXPECT_EQ(shown.bank.Label(0), nullptr);
+    SaveGraphPicture(&shown.bank, "geq-overview");
 }
 
 } // namespace

@@ -142,6 +142,8 @@ TEST_F(RTAWidgetTest, TheDisplayBuildsTwoNamedRowsAndMarksThePeakBandOnBoth)
     Post(*driver, cRTAWidgetDriver::P_PEAK_BAND, {40});
     for (int band = 0; band < 31; ++band)
         EXPECT_FALSE(display.LeftMeter(band)->IsPeakBand()) << "a band past the display names no meter";
+    EXPECT_EQ(Errors("no meter for peak band 40 of 31"), 1);
+    EXPECT_EQ(Errors("no meter for peak band 255"), 0) << "none is no fault";
 
     // A silent analyser reports band 0: not marked while its left meter sits on the floor.
     Post(*driver, cRTAWidgetDriver::P_PEAK_BAND, {0});
