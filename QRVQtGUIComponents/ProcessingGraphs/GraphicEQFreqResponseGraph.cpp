@@ -50,7 +50,12 @@ cGraphicEQFreqResponseGraph::cGraphicEQFreqResponseGraph(const cControlData& con
 {
 }
 
-cGraphicEQFreqResponseGraph::~cGraphicEQFreqResponseGraph() = default;
+cGraphicEQFreqResponseGraph::~cGraphicEQFreqResponseGraph()
+{
+    // No driver calls into the graph once its arrays start to go.
+    cGraphicEQWidgetBase::DestroyDriver();
+    cRTAWidgetBase::DestroyDriver();
+}
 
 double cGraphicEQFreqResponseGraph::BandCentreFrequency(int band)
 {

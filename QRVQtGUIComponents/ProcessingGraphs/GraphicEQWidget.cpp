@@ -193,6 +193,7 @@ cGraphicEQWidget::cGraphicEQWidget(const cControlData& controlData, QWidget* par
 
 cGraphicEQWidget::~cGraphicEQWidget()
 {
+    DestroyDriver();
     // The wrappers delete their drivers under the messages-poll lock; the faders and labels are
     // the bank's Qt children.
     qDeleteAll(mDrivers);

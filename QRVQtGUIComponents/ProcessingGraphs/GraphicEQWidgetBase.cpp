@@ -15,11 +15,16 @@ const char* const kGEQBandLabels[cGraphicEQWidgetBase::kBands] = {
 
 cGraphicEQWidgetBase::~cGraphicEQWidgetBase()
 {
-    if (mDriver != nullptr) {
-        cMessagesPollLocker lock;
-        delete mDriver;
-        mDriver = nullptr;
-    }
+    DestroyDriver();
+}
+
+void cGraphicEQWidgetBase::DestroyDriver()
+{
+    if (mDriver == nullptr)
+        return;
+    cMessagesPollLocker lock;
+    delete mDriver;
+    mDriver = nullptr;
 }
 
 void cGraphicEQWidgetBase::SetBypassed(bool)

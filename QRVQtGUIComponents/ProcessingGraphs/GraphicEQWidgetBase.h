@@ -44,6 +44,11 @@ public:
     // The band's frequency as the faders and the response graph label it; "" outside 0 to 27.
     static const char* BandLabel(int band);
 
+protected:
+    // Deletes the driver under the messages-poll lock, so that no message reaches the widget any
+    // more: a widget's destructor calls it first, before its own state goes.
+    void DestroyDriver();
+
 private:
     cGraphicEQWidgetDriver* mDriver = nullptr;
 };

@@ -43,6 +43,7 @@ cRTAWidget::cRTAWidget(const cControlData& controlData, QWidget* parent)
 
 cRTAWidget::~cRTAWidget()
 {
+    DestroyDriver();
     // The wrappers delete their meter drivers, which take the messages-poll lock themselves.
     qDeleteAll(mLeftDrivers);
     qDeleteAll(mRightDrivers);

@@ -11,11 +11,16 @@ cRTAWidgetBase::cRTAWidgetBase(const cControlData& controlData)
 
 cRTAWidgetBase::~cRTAWidgetBase()
 {
-    if (mDriver != nullptr) {
-        cMessagesPollLocker lock;
-        delete mDriver;
-        mDriver = nullptr;
-    }
+    DestroyDriver();
+}
+
+void cRTAWidgetBase::DestroyDriver()
+{
+    if (mDriver == nullptr)
+        return;
+    cMessagesPollLocker lock;
+    delete mDriver;
+    mDriver = nullptr;
 }
 
 void cRTAWidgetBase::NewMeterValue(UBYTE, GAIN)

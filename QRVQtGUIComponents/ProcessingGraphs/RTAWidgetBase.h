@@ -48,6 +48,11 @@ public:
     // kNoPeakBand when none.
     int GetPeakBand() const { return mPeakBand.load(); }
 
+protected:
+    // Deletes the driver under the messages-poll lock, so that no message reaches the widget any
+    // more: a widget's destructor calls it first, before its own state goes.
+    void DestroyDriver();
+
 private:
     cRTAWidgetDriver* mDriver = nullptr;
     std::atomic<bool> mPeakBandShown{false};
