@@ -58,6 +58,7 @@ cDualSonogramWidget::cDualSonogramWidget(SWORD minimum, SWORD maximum, QWidget* 
     , mRightLong(new cImageWidget(this))
     , mMarker(new QWidget(this))
 {
+    setObjectName(QLatin1String(kNetObjectName));
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     mLeft->move(4, 32);

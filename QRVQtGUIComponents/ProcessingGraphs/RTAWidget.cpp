@@ -136,6 +136,9 @@ void cRTAWidget::Init(QString name, UBYTE bands)
     mLogo->move(0, 0);
 
     CreateDriver(name, bands);
+    // The display is known by its driver's name, as the object map of the GUI tests finds it.
+    if (GetDriver() != nullptr)
+        setObjectName(QString::fromLatin1(GetDriver()->GetName()));
     CreateAssignments();
 }
 

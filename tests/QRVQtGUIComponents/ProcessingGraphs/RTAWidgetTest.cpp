@@ -122,6 +122,7 @@ TEST_F(RTAWidgetTest, TheDisplayBuildsTwoNamedRowsAndMarksThePeakBandOnBoth)
     display.show();
     Deliver();
     ASSERT_EQ(display.GetBandCount(), 31);
+    EXPECT_EQ(display.objectName(), QStringLiteral("Un MeteringScreen RTA Widget Driver"));
     EXPECT_EQ(display.Panel()->size(), QSize(701, 235));
     EXPECT_EQ(display.LeftMeter(0)->size(), QSize(11, 80));
     EXPECT_EQ(display.LeftMeterDriver(4)->GetObjectName(), "Un MeteringScreen RTA Left Channel Meter 4");
