@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSpacerItem>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -279,6 +280,12 @@ void cGraphicEQWidget::SetStyle(QString faderKey)
 {
     if (!mInitialised.load()) {
         DebugErrTrace(TRACE_HERE, "Don't SetStyle() before Setup()");
+        return;
+    }
+    // The GEQ forms restyle from their type driver, on the syscall thread: the faders and the
+    // layout belong to the GUI thread, which takes the call over.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this, faderKey]() { SetStyle(faderKey); }, Qt::QueuedConnection);
         return;
     }
     if (faderKey == mFaderKey)

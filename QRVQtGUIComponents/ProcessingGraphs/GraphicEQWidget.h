@@ -38,6 +38,7 @@ public:
     // Builds the bank once: 1 to 28 bands with labels, at least one without.
     void Init(const char* name, UBYTE bands, QString faderKey, bool showLabels);
     // A new skin for every fader, the scale and the background; the current key changes nothing.
+    // Called from another thread (a type driver's), it is carried out on the GUI thread.
     void SetStyle(QString faderKey);
     // Null (traced) before Init or for a band outside the bank.
     const char* GetBandFaderNetObjectName(UBYTE band) const;

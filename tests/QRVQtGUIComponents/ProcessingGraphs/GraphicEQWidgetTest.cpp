@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -105,6 +106,13 @@ TEST_F(GraphicEQWidgetTest, ASkinIsAppliedOnceAndRestylesScaleAndBackground)
 
     bank.FontSizeAdjusterChanged();
     EXPECT_TRUE(bank.IsScalePixmapDirty());
+
+    // A type driver restyles from the syscall thread: the GUI thread does the work.
+    std::thread typeDriver([&bank] { bank.SetStyle(QStringLiteral("BAD_SCIENCE_FADER")); });
+    typeDriver.join();
+    EXPECT_EQ(bank.GetFaderKey(), QStringLiteral("MINORITY_REPORT_FADER"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bank.GetFaderKey(), QStringLiteral("BAD_SCIENCE_FADER"));
 }
 
 TEST_F(GraphicEQWidgetTest, TheFirstBypassIsAlwaysAppliedAndRepeatsAreNot)
