@@ -83,18 +83,43 @@ struct sIFXParameterSlot
     ULONG mFixedValue = 0;
 };
 
-// How a parameter type's value reads (the screens' formats).
-enum eIFXValueFormat : UWORD {
-    IFX_FORMAT_NONE = 0,
+// How a parameter type's value reads on the screens: the value format code, 0 to 30. Code 4
+// is the linear-offset format, (value - 32768) / 16; a code above 30 reads as the raw number.
+enum eIFXDSPParamFormat : ULONG {
+    IFX_FORMAT_NULL = 0,
     IFX_FORMAT_RAW = 1,
-    IFX_FORMAT_STEPS = 4,
-    IFX_FORMAT_SWITCH = 5,
-    IFX_FORMAT_SIGNED_STEPS = 6,
-    IFX_FORMAT_FREQUENCY = 10,
-    IFX_FORMAT_TIME = 12,
-    IFX_FORMAT_MILLISECONDS = 13,
-    IFX_FORMAT_GAIN = 21,
+    IFX_FORMAT_DELAY_MS = 2,
+    IFX_FORMAT_DELAY_FOUR_DIGITS = 3,
+    IFX_FORMAT_LINEAR_OFFSET = 4,
+    IFX_FORMAT_LINEAR_OFFSET_ONE_DECIMAL = 5,
+    IFX_FORMAT_LINEAR_OFFSET_MS = 6,
+    IFX_FORMAT_SIGNED_STEPS = 7,
+    IFX_FORMAT_SIGNED_RAW_OFFSET = 8,
+    IFX_FORMAT_HALF_DB = 9,
+    IFX_FORMAT_TENTH_DB = 10,
+    IFX_FORMAT_EVEN_COUNT = 11,
+    IFX_FORMAT_DECAY_TIME = 12,
+    IFX_FORMAT_DELAY_TIME = 13,
+    IFX_FORMAT_TIME = 14,
+    IFX_FORMAT_FREQUENCY = 15,
+    IFX_FORMAT_HPF_OFF_FREQUENCY = 16,
+    IFX_FORMAT_LOW_CUT_OFF_FREQUENCY = 17,
+    IFX_FORMAT_LPF_OFF_FREQUENCY = 18,
+    IFX_FORMAT_KHZ_FREQUENCY = 19,
+    IFX_FORMAT_GAIN = 20,
+    IFX_FORMAT_LEVEL_OFF_AT_MINUS_40 = 21,
+    IFX_FORMAT_MOD_PAN_DEPTH = 22,
+    IFX_FORMAT_GAIN_NO_UNITS = 23,
+    IFX_FORMAT_MANUAL_LFO = 24,
+    IFX_FORMAT_SAMPLES_AS_MS = 25,
+    IFX_FORMAT_SAMPLES_AS_MS_NO_UNITS = 26,
+    IFX_FORMAT_TAP_TEMPO = 27,
+    IFX_FORMAT_BPM_NO_UNITS = 28,
+    IFX_FORMAT_BPM = 29,
+    IFX_FORMAT_HUNDREDTHS_OF_SECOND = 30,
 };
+
+constexpr ULONG IFX_NUMBER_OF_PARAM_FORMATS = 31;
 
 struct sIFXParameterType
 {
@@ -102,7 +127,7 @@ struct sIFXParameterType
     const char* mName = "Null";
     UWORD mMinimum = 0;
     UWORD mMaximum = 0;
-    UWORD mFormat = IFX_FORMAT_NONE;
+    eIFXDSPParamFormat mFormat = IFX_FORMAT_NULL;
 };
 
 class cFXProgramDefine

@@ -159,7 +159,8 @@ cFXTapUtility::eTapDelayFormat cFXTapUtility::GetTapDelayParameterFormat(ULONG p
         return TAP_FORMAT_MILLISECONDS;
     // The program table shows step-coded milliseconds as milliseconds, plain ones as raw values.
     switch (type->mFormat) {
-    case IFX_FORMAT_MILLISECONDS: return TAP_FORMAT_OFFSET_STEPS;
+    case IFX_FORMAT_LINEAR_OFFSET_MS: return TAP_FORMAT_OFFSET_STEPS;
+    case IFX_FORMAT_DELAY_TIME:
     case IFX_FORMAT_TIME: return TAP_FORMAT_TIME;
     default: return TAP_FORMAT_MILLISECONDS;
     }
