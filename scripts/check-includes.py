@@ -48,9 +48,11 @@ AREAS = (
     # The wireless receiver mirror sits with the shell's objects; the UI manager layer makes it.
     ('QRVCommon/TouchScreen',              ('QRVCommon/TouchScreen',),           ('UIExternalDevice',)),
     # The per-screen control data needs nothing above Qt; the widgets take it in their signatures.
-    # The FX panels' switch styling needs the widget library only.
+    # The FX panels' switch styling, geometry and value formats need the widget library only.
     ('QtGUIComponents',                    ('QtGUIComponents',),                 ('ControlData',
-                                                                                  'FXUnitSwitchStyle')),
+                                                                                  'FXUnitSwitchStyle',
+                                                                                  'FXPanelGeometry',
+                                                                                  'FXValueFormats')),
     ('QRVQtGUIComponents',                 ('QRVQtGUIComponents',),              ()),
     # The remote controller simulator draws its units with the touch screen's QML widgets.
     ('IP controller simulator',            (),                                   ('IPControllerSimWidget',)),

@@ -7,11 +7,11 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelNameSource.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelSwitch.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelTypeNames.h"
-#include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 
 #include <QCoreApplication>
+#include <QVariant>
 
 #include <atomic>
 #include <cstdio>
@@ -73,9 +73,9 @@ cChannel::cChannel(eChannelType type, UBYTE number, cAudioSendReceivePointManage
     if (mType == CT_MUTE_GROUP)
         mMuteGroupName = tr("Mute Group %1", "%1:Mute group number").arg(int(mNumber) - 23);
     if (mType == CT_FX_RETURN) {
-        if (cFXUnit* unit = FindFXUnit(UBYTE(mNumber / 2))) {
-            connect(unit, &cFXUnit::FXReturnIsShort, this, &cChannel::IsShortFXReturnChangedSlot);
-            mShortFXReturn = unit->IsFXReturnShort();
+        if (QObject* unit = FindFXUnit(UBYTE(mNumber / 2))) {
+            connect(unit, SIGNAL(FXReturnIsShort(bool)), this, SLOT(IsShortFXReturnChangedSlot(bool)));
+            mShortFXReturn = unit->property("IsFXReturnShort").toBool();
         }
     }
     if (!deferSync)
@@ -300,14 +300,14 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
         Q_EMIT IsMutedChanged(IsMuted());
 }
 
-cFXUnit* cChannel::FindFXUnit(UBYTE unit) const
+QObject* cChannel::FindFXUnit(UBYTE unit) const
 {
-    if (mPoints == nullptr || unit >= cFXUnit::kNumberOfFXUnits)
+    if (mPoints == nullptr || unit >= kNumberOfFXUnits)
         return nullptr;
     const cAudioSendPoint* firstReturn = mPoints->GetSendPoint(SOURCE_FX_RETURN, (unsigned short)(2 * unit));
     if (firstReturn == nullptr || firstReturn->GetParentType() != AUDIO_POINT_PARENT_FX_UNIT)
         return nullptr;
-    return dynamic_cast<cFXUnit*>(firstReturn->GetParent());
+    return dynamic_cast<QObject*>(firstReturn->GetParent());
 }
 
 void cChannel::FollowFXSendUnit()
@@ -316,9 +316,9 @@ void cChannel::FollowFXSendUnit()
     mShortFXSend = false;
     if (!IsFXSend())
         return;
-    if (cFXUnit* unit = FindFXUnit(GetFXUnitNumber())) {
-        mFXSendShortConnection = connect(unit, &cFXUnit::FXSendIsShort, this, &cChannel::IsShortFXSendChangedSlot);
-        mShortFXSend = unit->IsFXSendShort();
+    if (QObject* unit = FindFXUnit(GetFXUnitNumber())) {
+        mFXSendShortConnection = connect(unit, SIGNAL(FXSendIsShort(bool)), this, SLOT(IsShortFXSendChangedSlot(bool)));
+        mShortFXSend = unit->property("IsFXSendShort").toBool();
     }
 }
 

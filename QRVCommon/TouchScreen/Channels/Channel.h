@@ -23,7 +23,6 @@
 
 class cAudioReceivePoint;
 class cChannelSwitch;
-class cFXUnit;
 class cAudioSendPoint;
 class cAudioSendReceivePointManager;
 class cChannelNameSource;
@@ -408,8 +407,11 @@ private:
     QList<sASRPMTask> MatchRightLeg(const cAudioReceivePoint* left, cAudioReceivePoint* right, bool startRule) const;
     bool IsStereoPatchedStrip() const;
     void SetCurrentPreampProperties();
-    // The FX unit of that number, found as the owner of its returns; null while there is none.
-    cFXUnit* FindFXUnit(UBYTE unit) const;
+    // The FX unit of that number, found as the owner of its outputs; null while there is none.
+    // The FX units are made above the channels, so they are reached as QObjects: their
+    // "FXReturnIsShort(bool)" and "FXSendIsShort(bool)" signals and the properties of the flags.
+    QObject* FindFXUnit(UBYTE unit) const;
+    static constexpr UBYTE kNumberOfFXUnits = 16;
     // An FX send follows the short flag of the unit it stands for now, and of no other.
     void FollowFXSendUnit();
     // Links the virtual-input switch to the rack's virtual soundcheck of the strip's left leg.

@@ -1,7 +1,6 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelSocketContext.h"
 
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
-#include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 
 namespace {
@@ -22,16 +21,6 @@ cChannel* cChannelSocketContext::ChannelOf(cAudioReceivePointParent* parent) con
 cChannel* cChannelSocketContext::ChannelOf(cAudioSendPointParent* parent) const
 {
     return OwnerOf<cChannel>(parent, AUDIO_POINT_PARENT_CHANNEL);
-}
-
-cFXUnit* cChannelSocketContext::FXUnitOf(cAudioReceivePointParent* parent) const
-{
-    return OwnerOf<cFXUnit>(parent, AUDIO_POINT_PARENT_FX_UNIT);
-}
-
-cFXUnit* cChannelSocketContext::FXUnitOf(cAudioSendPointParent* parent) const
-{
-    return OwnerOf<cFXUnit>(parent, AUDIO_POINT_PARENT_FX_UNIT);
 }
 
 QString cChannelSocketContext::ChannelTypeName(cChannel* channel) const

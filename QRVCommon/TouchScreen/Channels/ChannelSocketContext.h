@@ -2,8 +2,9 @@
 
 #include "QRVCommon/TouchScreen/Patching/SocketContext.h"
 
-// The sockets' context as the UI manager holder installs it: the owners of patch points that
-// are channels or FX units are found as such, and the virtual soundcheck texts name the channel.
+// The sockets' context of the channel model: the owners of patch points that are channels are
+// found as such, and the virtual soundcheck texts name the channel. The FX units, made above the
+// channels, add themselves in cFXUnitSocketContext, the context the UI manager holder installs.
 class cChannelSocketContext : public cSocketContext
 {
     Q_OBJECT
@@ -11,8 +12,6 @@ class cChannelSocketContext : public cSocketContext
 public:
     cChannel* ChannelOf(cAudioReceivePointParent* parent) const override;
     cChannel* ChannelOf(cAudioSendPointParent* parent) const override;
-    cFXUnit* FXUnitOf(cAudioReceivePointParent* parent) const override;
-    cFXUnit* FXUnitOf(cAudioSendPointParent* parent) const override;
     QString ChannelTypeName(cChannel* channel) const override;
     QString ChannelNumberString(cChannel* channel) const override;
     bool IsChannelStereo(cChannel* channel) const override;

@@ -1,31 +1,34 @@
 #pragma once
 
-#include <QObject>
-
 #include "KVNet/Core/KVTypes.h"
+
+#include <array>
 
 class cAudioSendReceivePointManager;
 class cFXUnit;
 
-// The UI's effects rack, made by the UI manager holder after its net object clients. Its FX
-// units and their links to the rack are not part of this system yet: it holds none, and the
-// links it is asked for make nothing.
-class cFXRack : public QObject
+// The touch screen's sixteen FX units, "FX Unit 01" to "FX Unit 16", made by the UI manager
+// holder once both sides answered their first enquiry and linked to the rack's FX managers.
+class cFXRack
 {
-    Q_OBJECT
-
 public:
     static constexpr int kNumberOfFXUnits = 16;
 
     explicit cFXRack(cAudioSendReceivePointManager* pointManager);
-    ~cFXRack() override;
+    virtual ~cFXRack();
 
-    void CreateAssignments(const char* rackHostName);
+    cFXRack(const cFXRack&) = delete;
+    cFXRack& operator=(const cFXRack&) = delete;
+
+    // hostName is the rack's object-path prefix ("" for this process's own rack).
+    void CreateAssignments(const char* hostName);
+    // After a new mixer or input configuration.
     void ReCheckIfDualMonoInsert();
-    // FX unit n (0 to 15); none yet.
-    cFXUnit* GetFXUnit(UBYTE unit) const;
+    // Unit n, 0 to 15; another number traces and gives null.
+    cFXUnit* GetFXUnit(UBYTE n) const;
     cAudioSendReceivePointManager* GetPointManager() const { return mPointManager; }
 
 private:
     cAudioSendReceivePointManager* mPointManager;
+    std::array<cFXUnit*, kNumberOfFXUnits> mFXUnits{};
 };

@@ -5,8 +5,9 @@
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelProxyManager.h"
-#include "QRVCommon/TouchScreen/Channels/ChannelSocketContext.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnitSocketContext.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsRack.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/PAFLManager.h"
@@ -120,6 +121,7 @@ cUIManagerHolder::cUIManagerHolder()
     , mRoutingManager(std::make_unique<cRoutingManager>())
 {
     setObjectName(QLatin1String(kObjectName));
+    cFXGUIIdentity::Init();
     RecreateImageCaches();
     if (sConfigurationNames != nullptr)
         sConfigurationNames->Init();
@@ -144,6 +146,7 @@ cUIManagerHolder::~cUIManagerHolder()
         cMessagesPollLocker lock;
         mLibraryFormIntermediate.reset();
     }
+    cFXGUIIdentity::CleanUp();
 }
 
 void cUIManagerHolder::SetRowMaker(eStartUpRow row, tRowMaker maker)
@@ -499,7 +502,7 @@ void cUIManagerHolder::MakeSocketModel()
     Row(38);
     // The sockets reach the point manager, the surface and the channels through the context,
     // which must be in place before the first socket is made.
-    mSocketContext = std::make_unique<cChannelSocketContext>();
+    mSocketContext = std::make_unique<cFXUnitSocketContext>();
     mSocketContext->SetPointManager(mPointManager.get());
     const QByteArray surfacePrefix = SurfaceHostName().toLatin1();
     mSocketContext->SetSurfacePrefix(surfacePrefix.constData());
@@ -647,6 +650,8 @@ void cUIManagerHolder::NewInputConfiguration()
         mPointManager->NewInputConfiguration();
     if (mMadeChannelManager != nullptr)
         mMadeChannelManager->NewInputConfiguration(RackInputConfiguration());
+    if (mFXRack != nullptr)
+        mFXRack->ReCheckIfDualMonoInsert();
     Q_EMIT InputConfigurationChanged();
 }
 
@@ -664,6 +669,8 @@ void cUIManagerHolder::NewMixerConfiguration(bool showRestore)
         mMadeChannelManager->NewMixerConfiguration(mixer, RackInputConfiguration(), showRestore);
     if (mChannelProxyManager != nullptr)
         mChannelProxyManager->NewMixerConfiguration(mixer);
+    if (mFXRack != nullptr)
+        mFXRack->ReCheckIfDualMonoInsert();
     Q_EMIT MixerConfigurationChanged(showRestore);
 }
 

@@ -3,7 +3,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/MenuHandlers/internal/MenuFormHolder.h"
 #include "TouchScreen/Forms/Processing/FXForm.h"
-#include "TouchScreen/Forms/Processing/FXGUIIdentity.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
 
 namespace {
 

@@ -350,16 +350,18 @@ TEST_F(cChannelPatchingTest, FXStripsFollowTheirUnitsShortFlags)
     cChannel* returnLeg = channels.GetAllFXReturnChannels()[7];
     cChannel* send = channels.GetChannel(CST_MONO_FX_SEND, 1);
     ASSERT_NE(send, nullptr);
-    EXPECT_TRUE(returnLeg->isHiddenFX());
+    // A unit whose outputs feed nothing else feeds its own FX return: its return is short.
+    EXPECT_TRUE(returnLeg->IsShortFXReturn());
+    EXPECT_FALSE(returnLeg->isHiddenFX());
     EXPECT_TRUE(send->isHiddenFX());
 
     QSignalSpy hidden(returnLeg, &cChannel::isHiddenFXChanged);
-    Q_EMIT mUnits[3]->FXReturnIsShort(true);
-    EXPECT_TRUE(returnLeg->IsShortFXReturn());
+    Q_EMIT mUnits[3]->FXReturnIsShort(false);
+    EXPECT_FALSE(returnLeg->IsShortFXReturn());
     EXPECT_EQ(hidden.count(), 1);
-    Q_EMIT mUnits[2]->FXReturnIsShort(false);
+    Q_EMIT mUnits[2]->FXReturnIsShort(true);
     Q_EMIT mUnits[3]->FXSendIsShort(true);
-    EXPECT_TRUE(returnLeg->IsShortFXReturn()) << "only its own unit's return flag";
+    EXPECT_FALSE(returnLeg->IsShortFXReturn()) << "only its own unit's return flag";
 
     Q_EMIT mUnits[1]->FXSendIsShort(true);
     EXPECT_TRUE(send->IsShortFXSend());
