@@ -22,7 +22,7 @@ using tFeed = bool (*)(cUIModelFuzzUnit&, cFuzzByteReader&);
 const tFeed kFeeds[] = {FeedPatchTables,        FeedNameColour,      FeedBankSwitcher,
                          FeedSelectionListeners, FeedSourceSelectors, FeedSocketProxies,
                          FeedShellClients,       FeedUserProfiles,    FeedExternalDevices,
-                         FeedScreenKeys,         FeedSoftControls};
+                         FeedScreenKeys,         FeedSoftControls,    FeedFXUnits};
 
 } // namespace
 
@@ -35,10 +35,12 @@ cUIModelFuzzUnit::sParts::sParts()
     holder->SetUIOptionCardManager(mOptionCards.get());
     mSocketProxies = std::make_unique<cSocketProxyManager>(mSockets.get(), VELOX_CONNECTION_NONE, nullptr);
     holder->SetSocketProxyManager(mSocketProxies.get());
+    mFXRack = std::make_unique<cFXRack>(&mPointManager);
 }
 
 cUIModelFuzzUnit::sParts::~sParts()
 {
+    mFXRack.reset();
     mScreenState.reset();
     mScreenKeys.reset();
     mScreenKeysContext.DestroyControlData();

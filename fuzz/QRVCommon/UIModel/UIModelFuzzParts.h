@@ -3,6 +3,7 @@
 #include "fuzz/QRVCommon/UIModel/UIModelFuzzEntry.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/SourceSelectorClient.h"
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
@@ -60,4 +61,6 @@ struct cUIModelFuzzUnit::sParts
     std::unique_ptr<cTFTSwitchRotaryManager> mScreenKeys =
         std::make_unique<cTFTSwitchRotaryManager>(mScreenKeysContext, nullptr);
     std::unique_ptr<cScreenStateNetObject> mScreenState = std::make_unique<cScreenStateNetObject>(TOUCH_SCREEN_UNIFIED);
+    // The sixteen FX units over the point manager, unlinked: the rack's messages are the feed's.
+    std::unique_ptr<cFXRack> mFXRack;
 };

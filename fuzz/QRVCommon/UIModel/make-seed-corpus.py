@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Writes the UI model fuzzer's seed corpus: the rack's patch tables as the Channel Mapper sends
-them (whole, repeated from a few entries, short and out of range), task lists and ticks."""
+them (whole, repeated from a few entries, short and out of range), task lists and ticks, and the
+FX managers' program types and names as the FX units receive them."""
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CORPUS = os.path.join(HERE, "corpus")
 PATCH_TABLES = 0
+FX_UNITS = 11
+SEND_NAME, RECHECK = 0xF0, 0xF1
 TASKS, TICK = 0xE0, 0xE1
 INPUTS, SOUNDCHECK, KORVO_OUTPUTS, VELOX_OUTPUTS, TALKBACK = 0, 1, 2, 8, 26
 
@@ -51,6 +54,22 @@ def main():
     for name, body in seeds.items():
         with open(os.path.join(CORPUS, name), "wb") as seed:
             seed.write(bytes([PATCH_TABLES]) + body)
+    fx_seeds = {
+        "fx-program-types": fx(0, 0, b"\x00\x1b") + fx(0, 0, b"\x00\x02") + fx(0, 0, b"\x00\x03") +
+                            fx(3, 0, b"\x00\x11") + fx(3, 0, b"\x00\x28") + fx(3, 0, b"\x01"),
+        "fx-names": fx(1, 1, b"  Vox Room  \x00") + fx(1, 1, b"A" * 25) + fx(1, 1, b"") +
+                    bytes([1, SEND_NAME, 30]) + b"B" * 30,
+        "fx-flags-and-unknown": fx(5, 2, b"\x01") + fx(5, 4, b"\x01\x02") + fx(5, 0xE7, b"\x00\x01") +
+                                bytes([5, RECHECK]),
+    }
+    for name, body in fx_seeds.items():
+        with open(os.path.join(CORPUS, name), "wb") as seed:
+            seed.write(bytes([FX_UNITS]) + body)
+
+
+def fx(unit, kind, payload):
+    """One message to FX unit 'unit': kind picks the method, then the payload's length and bytes."""
+    return bytes([unit, kind, len(payload)]) + payload
 
 
 if __name__ == "__main__":
