@@ -2,6 +2,8 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "tests/support/RecordingEventLogger.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +57,27 @@ TEST(FXGUIIdentityTest, ProgramsMapToTheirUnitTypes)
     EXPECT_EQ(cFXGUIIdentity::GetNameAsQString(IFX_PROG_BEAT_DELAY), QLatin1String("Delay"));
     EXPECT_EQ(gFXClassTypeList[1].mName, QLatin1String("Stereo Tap Delay"));
     EXPECT_EQ(gFXClassTypeList[FX_EMPTY_RACK_CLASS_INDEX].mName, QLatin1String("Empty Rack"));
+}
+
+// The screens read a parameter type's format code from the program table: every type carries
+// one of the codes its value formats know, and a name.
+TEST(FXGUIIdentityTest, EveryParameterTypeCarriesAScreenFormat)
+{
+    const std::pair<ULONG, eIFXDSPParamFormat> codes[] = {
+        {0, IFX_FORMAT_NULL},           {1, IFX_FORMAT_LINEAR_OFFSET_MS}, {11, IFX_FORMAT_LEVEL_OFF_AT_MINUS_40},
+        {28, IFX_FORMAT_FREQUENCY},     {37, IFX_FORMAT_MOD_PAN_DEPTH},   {45, IFX_FORMAT_DELAY_TIME},
+        {47, IFX_FORMAT_MANUAL_LFO},    {62, IFX_FORMAT_EVEN_COUNT},      {67, IFX_FORMAT_GAIN},
+        {74, IFX_FORMAT_SAMPLES_AS_MS}, {90, IFX_FORMAT_RAW},             {121, IFX_FORMAT_LINEAR_OFFSET},
+        {124, IFX_FORMAT_HALF_DB},      {202, IFX_FORMAT_DELAY_FOUR_DIGITS}, {215, IFX_FORMAT_DELAY_MS},
+        {236, IFX_FORMAT_LINEAR_OFFSET},
+    };
+    for (const auto& code : codes)
+        EXPECT_EQ(cFXProgramDefine::GetParameterType(code.first).mFormat, code.second) << code.first;
+    for (ULONG type = 1; type < IFX_NUMBER_OF_PARAM_TYPES; ++type) {
+        EXPECT_LT(ULONG(cFXProgramDefine::GetParameterType(type).mFormat), IFX_NUMBER_OF_PARAM_FORMATS) << type;
+        EXPECT_FALSE(cFXGUIIdentity::GetParameterTypeNameAsQString(type).isEmpty()) << type;
+    }
+    EXPECT_EQ(cFXGUIIdentity::GetParameterTypeNameAsQString(156), QLatin1String("Bypass"));
 }
 
 struct sGeometryCase
