@@ -20,8 +20,7 @@ bool IsSettled(const cFXUnit& unit)
 {
     return unit.GetProgramName().size() <= cFXUnit::kProgramNameLength &&
            unit.GetSFXUnitType().mType == cFXGUIIdentity::GetSFXUnitType(unit.GetIFXDSPProgType()).mType &&
-           unit.IsExpandedIO() == (unit.GetSFXUnitType().mIOType.mIsExpanded != 0) &&
-           (!unit.IsExpandedIO() || !unit.IsFXReturnShort());
+           unit.IsExpandedIO() == (unit.GetSFXUnitType().mIOType.mIsExpanded != 0);
 }
 
 } // namespace
