@@ -203,19 +203,15 @@ inline void ClickAt(QWidget* window, QPoint point)
 }
 
 // The painters and font tables widgets draw with, made for one test and taken down after it: the
-// project's looks with the base fonts, unless a fixture asks for others.
+// project's looks (the message popup's buttons take the project's label fonts), unless a fixture
+// asks for others.
 class cWidgetTest : public ::testing::Test
 {
 protected:
     void SetUp() override { mLooks = std::make_unique<cUILooks>(Looks()); }
     void TearDown() override { mLooks.reset(); }
 
-    virtual cUILooks::sOptions Looks() const
-    {
-        cUILooks::sOptions looks = ProjectLooks();
-        looks.mFonts = {cUILooks::BaseFonts()};
-        return looks;
-    }
+    virtual cUILooks::sOptions Looks() const { return ProjectLooks(); }
 
     std::unique_ptr<cUILooks> mLooks;
 };

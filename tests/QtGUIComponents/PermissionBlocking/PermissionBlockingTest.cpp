@@ -39,9 +39,8 @@ class PermissionBlockingTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        cUILooks::sOptions looks = ProjectLooks();
-        looks.mFonts = {cUILooks::BaseFonts()};
-        mLooks = std::make_unique<cUILooks>(looks);
+        // The project's fonts too: the blocked area's question styles its buttons with them.
+        mLooks = std::make_unique<cUILooks>(ProjectLooks());
         mForm = new cFormBase;
         mHolder = new cFormHolder(cControlData(), mForm, QSize(790, 600));
         mHolderLayout = mHolder->GetLayout();
