@@ -70,7 +70,8 @@ AREAS = (
                                                                                   'TouchScreenNotifications')),
     # The flickable area that asks the user's permissions uses the form framework's popup.
     ('QtGUIComponents/PermissionBlocking', ('QtGUIComponents/PermissionBlocking',), ()),
-    ('TouchScreen',                        ('TouchScreen',),                     ()),
+    # The FX back panel takes the touch screen's font table, which the shell's common library holds.
+    ('TouchScreen',                        ('TouchScreen',),                     ('FXBackPanel',)),
     ('QRVEditor',                          ('QRVEditor',),                       ()),
     ('tests, benchmarks and fuzz targets', ('tests', 'bench', 'fuzz'),           ()),
 )

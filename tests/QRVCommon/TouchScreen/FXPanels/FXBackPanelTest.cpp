@@ -1,0 +1,326 @@
+#include "QRVCommon/TouchScreen/FXUnits/FXControlUnitBackPanelBase.h"
+#include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/PopupMessage.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "tests/QRVCommon/TouchScreen/FXPanels/FXBackPanelFixture.h"
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/RecordingEventLogger.h"
+#include "tests/support/UI/OfflineFormTest.h"
+
+#include "KVNet/Core/NetObject.h"
+#include "QtGUIComponents/Widgets/ListboxWidget.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A unit's back panel on a form of its own, on the offline rack and surface.
+class FXBackPanelTest : public cOfflineFormTest
+{
+protected:
+    FXBackPanelTest()
+        : cOfflineFormTest(QSize(790, 598))
+    {
+        // The channel number tables, as the program's start makes them.
+        cProjectUIUtility::Init();
+    }
+    ~FXBackPanelTest() override
+    {
+        delete mPanel.data();
+        Settle();
+        cProjectUIUtility::CleanUp();
+    }
+
+    static cFXUnit& Unit(UBYTE number) { return *Holder().GetFXRack()->GetFXUnit(number); }
+
+    cTestBackPanel& Panel(UBYTE unit)
+    {
+        mPanel = new cTestBackPanel(mForm, &Unit(unit));
+        mPanel->move(0, 0);
+        // Shown as the FX form shows its active panel, so its popups have a layer to appear on.
+        mForm->AddChildForm(mPanel);
+        mForm->UpdateActiveChildAndInform(mPanel);
+        mPanel->show();
+        Settle();
+        return *mPanel;
+    }
+
+    // Both sides' messages, the controls' ticks and the GUI's queued calls, a few rounds over.
+    void Settle()
+    {
+        for (int round = 0; round < 4; ++round) {
+            cOfflineFormTest::Settle();
+            QApplication::sendPostedEvents();
+        }
+    }
+
+    // What the rack's channel mapper holds for an entry of a patch table: its source.
+    sAudioSource RackPatch(UWORD method, int entry)
+    {
+        const std::vector<UBYTE> table = RackParameter("Channel Mapper", method);
+        const size_t at = size_t(entry) * 3;
+        if (table.size() < at + 3)
+            return MakeSource(SOURCE_RESERVED_10, 0xFFFF);
+        return MakeSource(eAudioSourceType(table[at]), UWORD((table[at + 1] << 8) | table[at + 2]));
+    }
+
+    QPointer<cTestBackPanel> mPanel;
+};
+
+constexpr UWORD kFXUnitInputPatch = 0x10A0;
+constexpr UWORD kInsertAReturnPatch = 0x1089;
+
+TEST_F(FXBackPanelTest, AnInsertOnInputFiveFeedsTheUnitAndReturnsToTheInput)
+{
+    cTestBackPanel& panel = Panel(0);
+    // The rack's start: every unit a system FX on its own FX send bus.
+    ASSERT_EQ(panel.PatchingType()->CurrentIndex(), int(cFXControlUnitBackPanelBase::PATCHING_SYSTEM_FX));
+    EXPECT_EQ(panel.GetSelectedSystemFXAudioSource(), MakeSource(SOURCE_FX_SEND, 0));
+    EXPECT_FALSE(panel.Apply()->isEnabled());
+    EXPECT_FALSE(panel.Cancel()->isEnabled());
+
+    panel.PatchingType()->SetCurrentIndex(cFXControlUnitBackPanelBase::PATCHING_INSERT);
+    EXPECT_EQ(panel.InsertType()->CurrentIndex(), 0) << "an input's insert A first";
+    panel.InsertNumber()->SetSelectedData(4);
+    Settle();
+    EXPECT_EQ(panel.GetSelectedInsertFXAudioSource(false, true), MakeSource(SOURCE_INSERT_A_SEND, 4));
+    EXPECT_TRUE(panel.Apply()->isEnabled());
+    EXPECT_TRUE(panel.DualMono()->isVisible()) << "a mono input may be half of a dual mono insert";
+
+    Touch(panel.Apply());
+    Settle();
+    EXPECT_EQ(FeedOf(Unit(0), 0), MakeSource(SOURCE_INSERT_A_SEND, 4));
+    EXPECT_EQ(FeedOf(Unit(0), 1), MakeSource(SOURCE_INSERT_A_SEND, 4));
+    EXPECT_EQ(RackPatch(kFXUnitInputPatch, 0), MakeSource(SOURCE_INSERT_A_SEND, 4));
+    EXPECT_EQ(RackPatch(kFXUnitInputPatch, 1), MakeSource(SOURCE_INSERT_A_SEND, 4));
+    EXPECT_EQ(RackPatch(kInsertAReturnPatch, 4), MakeSource(SOURCE_FX_RETURN, 0));
+    EXPECT_EQ(panel.PatchingType()->CurrentIndex(), int(cFXControlUnitBackPanelBase::PATCHING_INSERT));
+    EXPECT_EQ(panel.InsertNumber()->GetSelectedData(), 4);
+    EXPECT_FALSE(panel.Apply()->isEnabled()) << "the choice is what the unit now has";
+    EXPECT_FALSE(panel.Cancel()->isEnabled());
+    EXPECT_FALSE(panel.ApplyCross()->isVisible());
+    EXPECT_NE(panel.OutputDescription(0)->GetText(), Unit(0).GetAudioSendPoint(1)->GetConcatenatedReceivePointDescriptions())
+        << "output 1 feeds the input's insert return";
+    SavePicture(&panel, "fx-back-panel-insert");
+}
+
+TEST_F(FXBackPanelTest, ADualMonoInsertFeedsEachInputFromItsOwnChannel)
+{
+    cTestBackPanel& panel = Panel(1);
+    panel.PatchingType()->SetCurrentIndex(cFXControlUnitBackPanelBase::PATCHING_INSERT);
+    panel.InsertNumber()->SetSelectedData(2);
+    Settle();
+    panel.DualMono()->SetState(1);
+    Settle();
+    EXPECT_EQ(panel.LeftNumber()->GetSelectedData(), 2) << "both sides start from the single number";
+    EXPECT_EQ(panel.RightNumber()->GetSelectedData(), 2);
+    panel.RightNumber()->SetSelectedData(7);
+    Settle();
+    ASSERT_TRUE(panel.Apply()->isEnabled());
+    Touch(panel.Apply());
+    Settle();
+    EXPECT_EQ(FeedOf(Unit(1), 0), MakeSource(SOURCE_INSERT_A_SEND, 2));
+    EXPECT_EQ(FeedOf(Unit(1), 1), MakeSource(SOURCE_INSERT_A_SEND, 7));
+    EXPECT_TRUE(panel.DualMono()->GetIsOn()) << "read back as a dual mono insert";
+    EXPECT_FALSE(panel.Apply()->isEnabled());
+
+    panel.DualMono()->SetState(0);
+    Settle();
+    EXPECT_EQ(panel.InsertNumber()->GetSelectedData(), 2) << "the left number goes back to the single one";
+}
+
+TEST_F(FXBackPanelTest, TheUnitsOwnBusIsOfferedOnlyWithinTheFXSendCount)
+{
+    const sMixerConfigurationSettings configuration = cProjectUIUtility::CurrentMixerConfiguration();
+    const int sends = configuration.mNumberOfMonoFXSends + configuration.mNumberOfStereoFXSends;
+    ASSERT_LT(sends, int(cFXUnit::kNumberOfFXUnits)) << "the rack leaves a unit without a bus";
+    const UBYTE unit = UBYTE(cFXUnit::kNumberOfFXUnits - 1);
+    Feed(Unit(unit), 0, MakeSource(SOURCE_MONO_GROUP, 0));
+    Feed(Unit(unit), 1, MakeSource(SOURCE_MONO_GROUP, 0));
+    cTestBackPanel& panel = Panel(unit);
+    EXPECT_EQ(panel.SystemFXType()->CurrentIndex(), 1) << "a mono group";
+    EXPECT_FALSE(panel.Apply()->isEnabled());
+    panel.SystemFXType()->SetCurrentIndex(0);
+    Settle();
+    EXPECT_EQ(panel.SystemFXType()->GetSelectedItemText(), QStringLiteral("Bus Unavailable"));
+    EXPECT_EQ(panel.GetSelectedSystemFXAudioSource(), MakeSource(SOURCE_FX_SEND, unit));
+    SavePicture(&panel, "fx-back-panel-mix-return");
+
+    ASSERT_TRUE(panel.Apply()->isEnabled());
+    Touch(panel.Apply());
+    Settle();
+    EXPECT_EQ(FeedOf(Unit(unit), 0), MakeSource(SOURCE_FX_SEND, unit));
+    EXPECT_EQ(FeedOf(Unit(unit), 1), MakeSource(SOURCE_FX_SEND, unit));
+    EXPECT_EQ(panel.PatchingType()->CurrentIndex(), int(cFXControlUnitBackPanelBase::PATCHING_SYSTEM_FX));
+}
+
+TEST_F(FXBackPanelTest, AHalfPatchedSystemFXAsksForApply)
+{
+    Feed(Unit(2), 0, MakeSource(SOURCE_MONO_AUX, 1));
+    Feed(Unit(2), 1, MakeSource(SOURCE_MONO_AUX, 3));
+    cTestBackPanel& panel = Panel(2);
+    EXPECT_EQ(panel.PatchingType()->CurrentIndex(), int(cFXControlUnitBackPanelBase::PATCHING_SYSTEM_FX));
+    EXPECT_EQ(panel.GetSelectedSystemFXAudioSource(), MakeSource(SOURCE_MONO_AUX, 1));
+    EXPECT_TRUE(panel.ConfigurationChanged()->isVisible());
+    EXPECT_EQ(panel.ConfigurationChanged()->GetText(), QStringLiteral("Configuration changed, please press Apply"));
+    EXPECT_TRUE(panel.Apply()->isEnabled()) << "although input 0 is already right";
+    EXPECT_FALSE(panel.Cancel()->isEnabled());
+
+    Touch(panel.Apply());
+    Settle();
+    EXPECT_EQ(FeedOf(Unit(2), 1), MakeSource(SOURCE_MONO_AUX, 1));
+    EXPECT_FALSE(panel.ConfigurationChanged()->isVisible());
+    EXPECT_FALSE(panel.Apply()->isEnabled());
+}
+
+TEST_F(FXBackPanelTest, UnassignedWhileOnlyTheSecondInputIsFedUnassignsTheUnit)
+{
+    Unfeed(Unit(3), 0);
+    Feed(Unit(3), 1, MakeSource(SOURCE_MONO_GROUP, 0));
+    ASSERT_EQ(FeedOf(Unit(3), 0).mSourceType, SOURCE_MUTED_CHANNEL);
+    cTestBackPanel& panel = Panel(3);
+    EXPECT_EQ(panel.PatchingType()->CurrentIndex(), int(cFXControlUnitBackPanelBase::PATCHING_UNASSIGNED));
+    EXPECT_TRUE(panel.ApplyCross()->isVisible());
+    EXPECT_TRUE(panel.Apply()->isEnabled());
+    SavePicture(&panel, "fx-back-panel-unassigned");
+
+    Touch(panel.Apply());
+    Settle();
+    EXPECT_EQ(FeedOf(Unit(3), 0).mSourceType, SOURCE_MUTED_CHANNEL);
+    EXPECT_EQ(FeedOf(Unit(3), 1).mSourceType, SOURCE_MUTED_CHANNEL);
+    EXPECT_FALSE(panel.ApplyCross()->isVisible());
+    EXPECT_FALSE(panel.Apply()->isEnabled());
+}
+
+TEST_F(FXBackPanelTest, UnassignOutputsAsksFirstAndYesRemovesEveryTarget)
+{
+    cTestBackPanel& panel = Panel(0);
+    panel.PatchingType()->SetCurrentIndex(cFXControlUnitBackPanelBase::PATCHING_INSERT);
+    panel.InsertNumber()->SetSelectedData(4);
+    Settle();
+    Touch(panel.Apply());
+    Settle();
+    cAudioSendPoint* output = Unit(0).GetAudioSendPoint(0);
+    ASSERT_FALSE(output->GetReceivePoints().isEmpty());
+    const QString fed = panel.OutputDescription(0)->GetText();
+
+    panel.PatchingType()->SetCurrentIndex(cFXControlUnitBackPanelBase::PATCHING_SYSTEM_FX);
+    Settle();
+    Touch(panel.ViewOutputs());
+    Settle();
+    EXPECT_TRUE(panel.OutputsView()->isVisible());
+    SavePicture(&panel, "fx-back-panel-outputs");
+    Touch(panel.ViewOutputs());
+    Settle();
+    EXPECT_FALSE(panel.OutputsView()->isVisible());
+    Touch(panel.UnassignOutputs());
+    Settle();
+    ASSERT_NE(panel.Question(), nullptr);
+    EXPECT_TRUE(panel.Question()->IsDisplaying());
+    EXPECT_EQ(panel.Question()->Title(), QStringLiteral("Unassign Outputs?"));
+    EXPECT_EQ(panel.Question()->Text(), QStringLiteral("Unassign all outputs from FX Unit 1.\nContinue?"));
+    SavePicture(&mDialog, "fx-back-panel-unassign-question");
+
+    panel.Question()->ReportNegativeAction();
+    Settle();
+    EXPECT_FALSE(output->GetReceivePoints().isEmpty()) << "No changes nothing";
+    EXPECT_EQ(panel.OutputDescription(0)->GetText(), fed);
+
+    // Another popup's answer, or the question's other answers, are not the question's Yes.
+    panel.Answer(nullptr, POPUP_RESULT_POSITIVE);
+    panel.Answer(panel.Question(), POPUP_RESULT_NO_ACTION);
+    EXPECT_FALSE(output->GetReceivePoints().isEmpty());
+
+    Touch(panel.UnassignOutputs());
+    Settle();
+    panel.Question()->ReportPositiveAction();
+    Settle();
+    // Every target goes; a unit that then feeds nothing takes its own FX return back.
+    for (int i = 0; i < 2; ++i) {
+        for (cAudioReceivePoint* target : Unit(0).GetAudioSendPoint(UBYTE(i))->GetReceivePoints())
+            EXPECT_EQ(target->GetTargetType(), FX_RETURN_CHANNEL_TARGET) << "output " << i;
+    }
+    EXPECT_NE(RackPatch(kInsertAReturnPatch, 4), MakeSource(SOURCE_FX_RETURN, 0));
+    EXPECT_NE(panel.OutputDescription(0)->GetText(), fed) << "the description follows";
+}
+
+TEST_F(FXBackPanelTest, APanelDeletedWithItsQuestionOpenLeavesNothingBehind)
+{
+    const struct
+    {
+        cFXControlUnitBackPanelBase::ePatchingType mChoice;
+        UBYTE mUnit;
+    } choices[] = {
+        {cFXControlUnitBackPanelBase::PATCHING_INSERT, 4},
+        {cFXControlUnitBackPanelBase::PATCHING_SYSTEM_FX, 5},
+        {cFXControlUnitBackPanelBase::PATCHING_UNASSIGNED, 4},
+    };
+    for (const auto& entry : choices) {
+        SCOPED_TRACE(int(entry.mChoice));
+        cTestBackPanel& panel = Panel(entry.mUnit);
+        panel.PatchingType()->SetCurrentIndex(entry.mChoice);
+        if (entry.mChoice == cFXControlUnitBackPanelBase::PATCHING_INSERT)
+            panel.InsertNumber()->SetSelectedData(entry.mUnit);
+        Settle();
+        if (panel.Apply()->isEnabled())
+            Touch(panel.Apply());
+        Settle();
+        Touch(panel.UnassignOutputs());
+        QPointer<cPopupMessage> question = panel.Question();
+        if (question != nullptr)
+            question->Display(UI_LAYER_13);
+        Settle();
+
+        delete mPanel.data();
+        EXPECT_TRUE(question.isNull()) << "the question goes with its panel";
+        EXPECT_TRUE(mForm->LocalLayerWidgets().isEmpty() || !mForm->LocalLayerWidgets().contains(question.data()));
+        // The unit's points change after the panel is gone, as a patch from another screen or the
+        // syscall thread would change them.
+        Feed(Unit(entry.mUnit), 0, MakeSource(SOURCE_MONO_GROUP, 1));
+        cAudioSendReceivePointManager* manager = Holder().GetAudioSendReceivePointManager();
+        manager->PerformTasks(Unit(entry.mUnit).CreateFullyUnassignTasks());
+        Settle();
+    }
+}
+
+TEST_F(FXBackPanelTest, TheBackgroundFollowsThePatchingTypeAndTheStyleTheUnitType)
+{
+    cTestBackPanel& panel = Panel(6);
+    const int styled = panel.mStyleCount;
+    const auto band = [&panel] { return panel.grab().toImage().pixelColor(395, 268).rgb(); };
+    EXPECT_EQ(band(), cTestBackPanel::BandOf(0).rgb());
+    panel.PatchingType()->SetCurrentIndex(cFXControlUnitBackPanelBase::PATCHING_INSERT);
+    Settle();
+    EXPECT_EQ(band(), cTestBackPanel::BandOf(1).rgb());
+    Q_EMIT Unit(6).EFXUnitTypeChanged(&Unit(6));
+    Settle();
+    EXPECT_EQ(panel.mStyleCount, styled + 1);
+}
+
+TEST_F(FXBackPanelTest, ControlsAndDriversAreNamedOnce)
+{
+    cTestBackPanel& panel = Panel(0);
+    EXPECT_EQ(panel.objectName(), QStringLiteral("FXControlUnitBackPanelBase: 1"));
+    EXPECT_EQ(panel.mHelpTag, QStringLiteral("FXBackPanel"));
+    QStringList names;
+    for (QWidget* child : panel.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow())
+            names << child->objectName();
+    }
+    for (const QString& name : names) {
+        EXPECT_FALSE(name.isEmpty());
+        EXPECT_EQ(names.count(name), 1) << name.toStdString();
+    }
+    EXPECT_EQ(panel.PatchingType()->GetListbox()->objectName(), QStringLiteral("Un FX Unit 1 Patching Type List"));
+    EXPECT_EQ(panel.InsertType()->GetListbox()->objectName(), QStringLiteral("Un FX Unit 1 Insert FX Channel Type List"));
+    ASSERT_NE(panel.InsertNumber()->GetAudioObject(), nullptr);
+    EXPECT_STREQ(panel.InsertNumber()->GetAudioObject()->GetName(), "Un FXUnit 1 Insert FX Channel Number");
+}
+
+} // namespace
