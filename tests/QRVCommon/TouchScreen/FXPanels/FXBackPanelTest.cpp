@@ -1,4 +1,5 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitBackPanelBase.h"
+#include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
@@ -133,6 +134,31 @@ TEST_F(FXBackPanelTest, ADualMonoInsertFeedsEachInputFromItsOwnChannel)
     panel.DualMono()->SetState(0);
     Settle();
     EXPECT_EQ(panel.InsertNumber()->GetSelectedData(), 2) << "the left number goes back to the single one";
+}
+
+TEST_F(FXBackPanelTest, RenamingAWatchedStripRenewsItsDescriptionOnly)
+{
+    cTestBackPanel& panel = Panel(7);
+    panel.PatchingType()->SetCurrentIndex(cFXControlUnitBackPanelBase::PATCHING_INSERT);
+    panel.InsertNumber()->SetSelectedData(4);
+    Settle();
+    cUINameColourManager* names = Holder().GetNameColourManager();
+    const QString before = panel.LeftDescription()->GetText();
+    EXPECT_EQ(before, names->GetName(sChannelStripKey{CST_INPUT, 4}));
+
+    names->SetName(sChannelStripKey{CST_INPUT, 5}, QStringLiteral("Keys"));
+    Settle();
+    EXPECT_EQ(panel.LeftDescription()->GetText(), before) << "another strip";
+    names->SetName(sChannelStripKey{CST_INPUT, 4}, QStringLiteral("Vox"));
+    Settle();
+    EXPECT_EQ(panel.LeftDescription()->GetText(), QStringLiteral("Vox"));
+
+    // Another choice stops listening to the strip it leaves.
+    panel.InsertNumber()->SetSelectedData(6);
+    Settle();
+    names->SetName(sChannelStripKey{CST_INPUT, 4}, QStringLiteral("Lead"));
+    Settle();
+    EXPECT_EQ(panel.LeftDescription()->GetText(), names->GetName(sChannelStripKey{CST_INPUT, 6}));
 }
 
 TEST_F(FXBackPanelTest, TheUnitsOwnBusIsOfferedOnlyWithinTheFXSendCount)
