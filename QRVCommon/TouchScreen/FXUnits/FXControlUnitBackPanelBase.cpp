@@ -341,7 +341,7 @@ void cFXControlUnitBackPanelBase::CreateControls()
     mInsertFXInputRightDescription = makeText("mInsertFXInputRightDescription", QString(), valueStyle, centred, nullptr);
 
     cPermissionBlockingWidget* blocking = new cPermissionBlockingWidget(this, eUserPermissions(kPatchbayPermission), true);
-    blocking->setObjectName(QStringLiteral("mPatchbayPermissionBlock"));
+    blocking->setObjectName(QStringLiteral("PatchbayPermissionBlock"));
 
     mViewOutputsButton = makeButton("mViewOutputsButton", "LATCHING_GREY_GREEN");
     mViewOutputsButton->SetLabelText(tr("View Outputs"), tr("Hide Outputs"));

@@ -1,10 +1,15 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitBackPanelBase.h"
+#include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "tests/QRVCommon/TouchScreen/FXPanels/FXBackPanelFixture.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "StageBox/Core/Hardware/RKIdentification.h"
+#include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingEventLogger.h"
 #include "tests/support/UI/OfflineFormTest.h"
 
@@ -159,6 +164,50 @@ TEST_F(FXBackPanelTest, RenamingAWatchedStripRenewsItsDescriptionOnly)
     names->SetName(sChannelStripKey{CST_INPUT, 4}, QStringLiteral("Lead"));
     Settle();
     EXPECT_EQ(panel.LeftDescription()->GetText(), names->GetName(sChannelStripKey{CST_INPUT, 6}));
+}
+
+TEST_F(FXBackPanelTest, AStereoPairChosenByItsSecondInputIsInsertedAsThePair)
+{
+    // Inputs 5 and 6 (0-based 4 and 5) become a stereo pair on the rack.
+    std::vector<UBYTE> pairs(NUMBER_OF_INPUT_PAIRS + 1, 0);
+    pairs[2] = 1;
+    PostToObject(mRack.System(), *mRack.Root().GetIdentification(), cRKIdentification::kSetInputStereoConfiguration,
+                 pairs);
+    mRack.DeliverAll();
+    PassReportsToTheHolder();
+    Settle();
+    ASSERT_TRUE(cProjectUIUtility::CurrentInputConfiguration().mIsStereo[2]);
+
+    cTestBackPanel& panel = Panel(8);
+    panel.PatchingType()->SetCurrentIndex(cFXControlUnitBackPanelBase::PATCHING_INSERT);
+    panel.InsertNumber()->SetSelectedData(5);
+    Settle();
+    panel.DualMono()->SetState(1);
+    panel.RightNumber()->SetSelectedData(9);
+    Settle();
+    ASSERT_TRUE(panel.Apply()->isEnabled());
+    Touch(panel.Apply());
+    Settle();
+    EXPECT_EQ(FeedOf(Unit(8), 0), MakeSource(SOURCE_INSERT_A_SEND, 4)) << "whatever the Dual Mono switch showed";
+    EXPECT_EQ(FeedOf(Unit(8), 1), MakeSource(SOURCE_INSERT_A_SEND, 5));
+    EXPECT_FALSE(panel.DualMono()->GetIsOn());
+    EXPECT_FALSE(panel.Apply()->isEnabled()) << "the pair (4, 5) is what input 5 stands for";
+}
+
+TEST_F(FXBackPanelTest, AUserWithoutThePatchbayPermissionIsBlocked)
+{
+    cTestBackPanel& panel = Panel(9);
+    auto* block = panel.findChild<cPermissionBlockingWidget*>(QStringLiteral("PatchbayPermissionBlock"));
+    ASSERT_NE(block, nullptr);
+    EXPECT_FALSE(block->IsBlocking());
+    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    permissions[31] = false;
+    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    Settle();
+    EXPECT_TRUE(block->IsBlocking()) << "Output and FX Patchbay";
+    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    Settle();
+    EXPECT_FALSE(block->IsBlocking());
 }
 
 TEST_F(FXBackPanelTest, TheUnitsOwnBusIsOfferedOnlyWithinTheFXSendCount)
