@@ -3,6 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/GuiThread.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
@@ -126,8 +127,13 @@ void cUserControlSwitch::UpdateToPos(float position)
         return;
     const UBYTE oldState = GetCurrentState();
     mCurrentPos = position;
-    if (GetCurrentState() != oldState)
+    if (GetCurrentState() == oldState)
+        return;
+    // A driver may write from the syscall thread; the label and the signal belong to the GUI.
+    if (IsGuiThread())
         StateChanged();
+    else
+        QueueToGuiThread(this, [this] { StateChanged(); });
 }
 
 void cUserControlSwitch::SetCurrentPos(float) {}

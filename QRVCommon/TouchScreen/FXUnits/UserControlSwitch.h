@@ -14,7 +14,8 @@ class cSwitchImages;
 // The multi-state switch of the FX panels and the dynamics forms: a user control whose position
 // picks one of its states through its state table, drawn from a switch image set (or, without
 // one, as its label alone), changing state on press or release as a toggle, a cycle, a momentary
-// button or a radio button. GUI thread only.
+// button or a radio button. GUI thread only, but for UpdateToPos, which a driver may call from the
+// syscall thread: the state change it makes is then shown and signalled on the GUI thread.
 class cUserControlSwitch : public cUserControl, public cStateMapable
 {
     Q_OBJECT

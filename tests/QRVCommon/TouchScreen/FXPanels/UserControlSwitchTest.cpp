@@ -11,9 +11,11 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 namespace {
@@ -256,6 +258,24 @@ TEST_F(cUserControlSwitchTest, ADriverPositionChangesTheStateOnlyAcrossAnEntry)
     EXPECT_EQ(changes, std::vector<int>{10});
     button.SetState(20);
     EXPECT_FLOAT_EQ(button.CurrentPosition(), 1.0f);
+}
+
+TEST_F(cUserControlSwitchTest, ADriverOnAnotherThreadIsShownOnTheGuiThread)
+{
+    const cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
+    cUserControlSwitch button(UBYTE(2), {});
+    button.SetFonts(fonts->mReverbSwitchOffStyle, fonts->mReverbSwitchOnStyle);
+    button.SetLabelText(QStringLiteral("Off"), QStringLiteral("On"));
+    std::vector<bool> onGuiThread;
+    QObject::connect(&button, &cUserControlSwitch::StateChangedSignal,
+                     [&onGuiThread](UBYTE) { onGuiThread.push_back(QThread::currentThread() == qApp->thread()); });
+    std::thread driver([&button] { button.UpdateToPos(1.0f); });
+    driver.join();
+    EXPECT_EQ(button.GetCurrentState(), 1);
+    EXPECT_TRUE(onGuiThread.empty()) << "queued to the GUI thread";
+    QApplication::processEvents();
+    EXPECT_EQ(onGuiThread, std::vector<bool>{true});
+    EXPECT_EQ(button.Label()->GetText(), QStringLiteral("On"));
 }
 
 TEST_F(cUserControlSwitchTest, AnInvertedSwitchDrawsTheNextStatesImage)
