@@ -1,5 +1,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitBackPanelBase.h"
+#include "KVNet/Core/KVNetMessage.h"
 #include "QRVCommon/InputConfigurationSettings.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
@@ -233,6 +235,35 @@ TEST_F(FXBackPanelTest, TheUnitsOwnBusIsOfferedOnlyWithinTheFXSendCount)
     EXPECT_EQ(FeedOf(Unit(unit), 0), MakeSource(SOURCE_FX_SEND, unit));
     EXPECT_EQ(FeedOf(Unit(unit), 1), MakeSource(SOURCE_FX_SEND, unit));
     EXPECT_EQ(panel.PatchingType()->CurrentIndex(), int(cFXControlUnitBackPanelBase::PATCHING_SYSTEM_FX));
+}
+
+TEST_F(FXBackPanelTest, ANewMixerConfigurationRebuildsTheBusChoice)
+{
+    sMixerConfigurationSettings configuration = cProjectUIUtility::CurrentMixerConfiguration();
+    ASSERT_EQ(configuration.mNumberOfMonoFXSends + configuration.mNumberOfStereoFXSends, 0)
+        << "the offline rack starts without FX sends";
+    cTestBackPanel& panel = Panel(1);
+    ASSERT_EQ(panel.SystemFXType()->CurrentIndex(), 0);
+    EXPECT_EQ(panel.SystemFXType()->GetSelectedItemText(), QStringLiteral("Bus Unavailable"));
+
+    // A mono and a stereo FX send: the second unit's bus is the stereo one.
+    configuration.mNumberOfMonoFXSends = 1;
+    configuration.mNumberOfStereoFXSends = 1;
+    const UWORD length = sMixerConfigurationSettings::GetKVNetMessageLength();
+    cKVNetMessage message(UWORD(length + 1));
+    configuration.PackKVNetMessage(message, 0);
+    message.SetDataBufferUBYTE(0, length);
+    PostToObject(mRack.System(), *mRack.Root().GetIdentification(), cRKIdentification::kSetMixerConfiguration,
+                 std::vector<UBYTE>(message.GetDataBufferPointer(), message.GetDataBufferPointer() + length + 1));
+    mRack.DeliverAll();
+    PassReportsToTheHolder();
+    Settle();
+    ASSERT_EQ(cProjectUIUtility::CurrentMixerConfiguration().mNumberOfStereoFXSends, 1);
+    EXPECT_EQ(panel.SystemFXType()->Count(), 9);
+    EXPECT_EQ(panel.PatchingType()->CurrentIndex(), int(cFXControlUnitBackPanelBase::PATCHING_SYSTEM_FX))
+        << "the patching is read again";
+    EXPECT_EQ(panel.SystemFXType()->GetSelectedItemText(),
+              QStringLiteral("%1 FX2 Bus").arg(cProjectUIUtility::GetChannelTypeFullStereoPrefix()));
 }
 
 TEST_F(FXBackPanelTest, AHalfPatchedSystemFXAsksForApply)
