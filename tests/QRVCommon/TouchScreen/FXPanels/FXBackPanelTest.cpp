@@ -118,6 +118,24 @@ TEST_F(FXBackPanelTest, AnInsertOnInputFiveFeedsTheUnitAndReturnsToTheInput)
     SavePicture(&panel, "fx-back-panel-insert");
 }
 
+TEST_F(FXBackPanelTest, CancelShowsThePatchingTheUnitStillHas)
+{
+    cTestBackPanel& panel = Panel(10);
+    const sAudioSource before = FeedOf(Unit(10), 0);
+    panel.PatchingType()->SetCurrentIndex(cFXControlUnitBackPanelBase::PATCHING_INSERT);
+    panel.InsertNumber()->SetSelectedData(3);
+    Settle();
+    EXPECT_TRUE(panel.Apply()->isEnabled());
+    EXPECT_TRUE(panel.Cancel()->isEnabled()) << "the unit's patching is consistent";
+
+    Touch(panel.Cancel());
+    Settle();
+    EXPECT_EQ(FeedOf(Unit(10), 0), before);
+    EXPECT_EQ(panel.PatchingType()->CurrentIndex(), int(cFXControlUnitBackPanelBase::PATCHING_SYSTEM_FX));
+    EXPECT_FALSE(panel.Apply()->isEnabled());
+    EXPECT_FALSE(panel.Cancel()->isEnabled());
+}
+
 TEST_F(FXBackPanelTest, ADualMonoInsertFeedsEachInputFromItsOwnChannel)
 {
     cTestBackPanel& panel = Panel(1);
