@@ -16,6 +16,7 @@
 #include "tests/support/UI/OfflineFormTest.h"
 
 #include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/Syscall.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 
 #include <QApplication>
@@ -425,6 +426,26 @@ TEST_F(FXBackPanelTest, TheBackgroundFollowsThePatchingTypeAndTheStyleTheUnitTyp
     Q_EMIT Unit(6).EFXUnitTypeChanged(&Unit(6));
     Settle();
     EXPECT_EQ(panel.mStyleCount, styled + 1);
+}
+
+TEST_F(FXBackPanelTest, AnExpandedUnitShowsItsOwnBackgroundAndKeepsItsButtons)
+{
+    cTestBackPanel& panel = Panel(11);
+    {
+        cMessagesPollLocker lock;
+        Unit(11).UpdateProgramType(eIFXDSPProgType(17));
+    }
+    Settle();
+    ASSERT_TRUE(Unit(11).IsExpandedIO()) << "the speaker matrix";
+    EXPECT_EQ(panel.grab().toImage().pixelColor(395, 268).rgb(), cTestBackPanel::BandOf(2).rgb());
+    const bool applyEnabled = panel.Apply()->isEnabled();
+    const bool cancelEnabled = panel.Cancel()->isEnabled();
+    panel.PatchingType()->SetCurrentIndex(cFXControlUnitBackPanelBase::PATCHING_INSERT);
+    panel.InsertNumber()->SetSelectedData(3);
+    Settle();
+    EXPECT_EQ(panel.Apply()->isEnabled(), applyEnabled);
+    EXPECT_EQ(panel.Cancel()->isEnabled(), cancelEnabled);
+    EXPECT_FALSE(panel.ApplyCross()->isVisible());
 }
 
 TEST_F(FXBackPanelTest, ControlsAndDriversAreNamedOnce)
