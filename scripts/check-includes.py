@@ -48,15 +48,16 @@ AREAS = (
     # The wireless receiver mirror sits with the shell's objects; the UI manager layer makes it.
     ('QRVCommon/TouchScreen',              ('QRVCommon/TouchScreen',),           ('UIExternalDevice',)),
     # The per-screen control data needs nothing above Qt; the widgets take it in their signatures.
-    # The FX panels' switch, geometry and value formats need the widget library only.
+    # The FX panels' geometry, value formats and multi-state switch need the widget library only.
     ('QtGUIComponents',                    ('QtGUIComponents',),                 ('ControlData',
                                                                                   'FXPanelGeometry',
                                                                                   'FXValueFormats',
                                                                                   'FXUserControlSwitch')),
-    # The FX panels' fonts and switch styling read the project's font table; the message popup
-    # styles its buttons with the latter.
+    # The FX panels' fonts, switch styling and front panel base read the project's font table or
+    # stand on the form framework; the message popup styles its buttons with the switch styling.
     ('QRVQtGUIComponents',                 ('QRVQtGUIComponents',),              ('FXGUIFontManager',
-                                                                                  'FXUnitSwitchStyle')),
+                                                                                  'FXUnitSwitchStyle',
+                                                                                  'FXControlUnitBase')),
     # The remote controller simulator draws its units with the touch screen's QML widgets.
     ('IP controller simulator',            (),                                   ('IPControllerSimWidget',)),
     # The touch screen's managers that hand out the widgets' control data and drivers, the

@@ -2,7 +2,6 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/DynamicsProgramDefines.h"
-#include "QRVCommon/FXProgramDefine.h"
 
 namespace {
 
@@ -74,15 +73,16 @@ void cStateMapable::SetStateMapForLinearOffsetParam(const sIFXParameterType& par
 void cStateMapable::SetStateMapForLinearOffsetParam(const sPelmoParamTypeDescriptor& parameter)
 {
     // The dynamics table numbers its formats its own way; its selector is the linear offset.
-    const UWORD format = parameter.mFormat == PPF_SELECTOR ? kLinearOffsetFormat : static_cast<UWORD>(parameter.mFormat);
+    const eIFXDSPParamFormat format =
+        parameter.mFormat == PPF_SELECTOR ? IFX_FORMAT_LINEAR_OFFSET : static_cast<eIFXDSPParamFormat>(parameter.mFormat);
     SetStateMapForLinearOffsetParam(format, parameter.mMinimum, parameter.mMaximum, static_cast<UWORD>(parameter.mType));
 }
 
-void cStateMapable::SetStateMapForLinearOffsetParam(UWORD format, UWORD minimum, UWORD maximum, UWORD parameterType)
+void cStateMapable::SetStateMapForLinearOffsetParam(eIFXDSPParamFormat format, UWORD minimum, UWORD maximum, UWORD parameterType)
 {
-    if (format != kLinearOffsetFormat)
+    if (format != IFX_FORMAT_LINEAR_OFFSET)
         DebugErrTrace(TRACE_HERE, "SetStateMapForParam cannot handle eIFXDSPParamFormat: %d  for eIFXDSPParamType: %d",
-                      format, parameterType);
+                      int(format), parameterType);
     const UWORD steps = static_cast<UWORD>(LinearOffsetSteps(maximum) - LinearOffsetSteps(minimum));
     // A range without a whole step leaves every state on the minimum rather than dividing by 0.
     const double step = steps == 0 ? 0.0 : 1.0 / steps;

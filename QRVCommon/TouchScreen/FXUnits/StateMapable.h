@@ -1,10 +1,10 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/FXProgramDefine.h"
 
 #include <memory>
 
-struct sIFXParameterType;
 struct sPelmoParamTypeDescriptor;
 
 // The control positions of a control with discrete states: one position per state, and the
@@ -12,9 +12,6 @@ struct sPelmoParamTypeDescriptor;
 class cStateMapable
 {
 public:
-    // The linear-offset value format, whose whole steps are (value - 32768) / 16.
-    static constexpr UWORD kLinearOffsetFormat = 4;
-
     // States spread evenly over 0 .. 1; a count outside 1 .. 255 is traced and held to it.
     explicit cStateMapable(UWORD numberOfStates);
     virtual ~cStateMapable();
@@ -35,7 +32,8 @@ public:
     // another format is traced and the table built all the same.
     void SetStateMapForLinearOffsetParam(const sIFXParameterType& parameter);
     void SetStateMapForLinearOffsetParam(const sPelmoParamTypeDescriptor& parameter);
-    void SetStateMapForLinearOffsetParam(UWORD format, UWORD minimum, UWORD maximum, UWORD parameterType);
+    // The linear-offset format's whole steps are (value - 32768) / 16.
+    void SetStateMapForLinearOffsetParam(eIFXDSPParamFormat format, UWORD minimum, UWORD maximum, UWORD parameterType);
 
 protected:
     UWORD mNumberOfStates;

@@ -212,22 +212,22 @@ TEST_F(cUserControlSwitchTest, LinearOffsetTablesPutStateKOnStepK)
 {
     cRecordingEventLogger log;
     cStateMapable table(21);
-    table.SetStateMapForLinearOffsetParam(cStateMapable::kLinearOffsetFormat, 32768, 33088, 26);
+    table.SetStateMapForLinearOffsetParam(IFX_FORMAT_LINEAR_OFFSET, 32768, 33088, 26);
     for (UBYTE k = 0; k <= 20; ++k)
         EXPECT_FLOAT_EQ(table.GetStatePosition(k), k / 20.0f) << int(k);
     EXPECT_EQ(log.ErrorCount(), 0);
 
     // Fewer states than steps cover only the lowest values; more run past the top.
     cStateMapable few(3);
-    few.SetStateMapForLinearOffsetParam(cStateMapable::kLinearOffsetFormat, 32768 - 32, 32768 + 32, 7);
+    few.SetStateMapForLinearOffsetParam(IFX_FORMAT_LINEAR_OFFSET, 32768 - 32, 32768 + 32, 7);
     EXPECT_FLOAT_EQ(few.GetStatePosition(2), 0.5f);
     cStateMapable many(4);
-    many.SetStateMapForLinearOffsetParam(cStateMapable::kLinearOffsetFormat, 32768, 32800, 7);
+    many.SetStateMapForLinearOffsetParam(IFX_FORMAT_LINEAR_OFFSET, 32768, 32800, 7);
     EXPECT_FLOAT_EQ(many.GetStatePosition(3), 1.5f);
 
     sIFXParameterType gain;
     gain.mId = 124;
-    gain.mFormat = 9;
+    gain.mFormat = eIFXDSPParamFormat(9);
     gain.mMinimum = 32768;
     gain.mMaximum = 32800;
     table.SetStateMapForLinearOffsetParam(gain);
@@ -241,14 +241,14 @@ TEST_F(cUserControlSwitchTest, LinearOffsetTablesPutStateKOnStepK)
     EXPECT_FLOAT_EQ(table.GetStatePosition(3), 1.0f);
 
     // No whole step in the range leaves every state on the minimum.
-    table.SetStateMapForLinearOffsetParam(cStateMapable::kLinearOffsetFormat, 32768, 32770, 7);
+    table.SetStateMapForLinearOffsetParam(IFX_FORMAT_LINEAR_OFFSET, 32768, 32770, 7);
     EXPECT_EQ(table.GetStatePosition(20), 0.0f);
 }
 
 TEST_F(cUserControlSwitchTest, ADriverPositionChangesTheStateOnlyAcrossAnEntry)
 {
     cUserControlSwitch button(UBYTE(21), {});
-    button.SetStateMapForLinearOffsetParam(cStateMapable::kLinearOffsetFormat, 32768, 33088, 26);
+    button.SetStateMapForLinearOffsetParam(IFX_FORMAT_LINEAR_OFFSET, 32768, 33088, 26);
     std::vector<int> changes;
     QObject::connect(&button, &cUserControlSwitch::StateChangedSignal, [&changes](UBYTE state) { changes.push_back(state); });
     button.UpdateToPos(0.5f);
