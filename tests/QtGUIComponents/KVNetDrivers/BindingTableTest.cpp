@@ -314,9 +314,6 @@ TEST_F(BindingTableTest, ARelinkWhileTheSystemBuilderIsBusyDoesNotWait)
     table.AddRow(row);
     ASSERT_EQ(table.Bind(mForm.get(), 0), 1);
     mSystem.WaitForLinks();
-    // A link to an object that is not there keeps the builder looking.
-    CreateAssignmentsUtility("Test Object Not Yet Made", 0x1000, "Test Rack Settings", 0x1000, false, 0, 0);
-    ASSERT_TRUE(gSystemBuilder->IsBusy());
 
     std::atomic<bool> locked{false};
     std::atomic<bool> relinked{false};
@@ -330,6 +327,10 @@ TEST_F(BindingTableTest, ARelinkWhileTheSystemBuilderIsBusyDoesNotWait)
     });
     while (!locked.load())
         std::this_thread::yield();
+    // A link to an object that is not there keeps the builder looking; with the lock held here,
+    // the syscall thread cannot look it up and set it aside before the relink, however slow it is.
+    CreateAssignmentsUtility("Test Object Not Yet Made", 0x1000, "Test Rack Settings", 0x1000, false, 0, 0);
+    EXPECT_TRUE(gSystemBuilder->IsBusy());
     const ULONG queued = gSystemBuilder->GetLinksRequested();
     table.Relink(1);
     relinked.store(true);
