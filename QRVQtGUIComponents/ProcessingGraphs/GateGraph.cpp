@@ -1,0 +1,426 @@
+#include "QRVQtGUIComponents/ProcessingGraphs/GateGraph.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/GateGraphDriver.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/internal/GraphLook.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/UIUtility.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace GraphLook;
+
+namespace {
+
+const QColor kThresholdYellow(255, 242, 0);
+
+// A value that is not a number is the range's lower end: a clamp would let it through.
+float Clamped(float value, float low, float high)
+{
+    return std::isnan(value) ? low : std::clamp(value, low, high);
+}
+
+} // namespace
+
+cGateGraph::cGateGraph(QWidget* parent)
+    : cSingleTouchWidget(parent)
+    , mDragPointColours{QColor(237, 28, 36), kThresholdYellow}
+    , mScaleFont(cFontManager::Instance()->mSilver8DemiBold)
+    , mCornerColour(167, 169, 172)
+{
+    InitBasedOnSize();
+    UpdatePens();
+}
+
+cGateGraph::~cGateGraph()
+{
+    cMessagesPollLocker lock;
+    delete mDriver;
+    mDriver = nullptr;
+}
+
+void cGateGraph::Init(const char* name)
+{
+    if (mDriver != nullptr) {
+        DebugErrTrace(TRACE_HERE, "Trying to setup %s on a previously set up cGateGraph!",
+                      name != nullptr ? name : "(null)");
+        return;
+    }
+    {
+        cMessagesPollLocker lock;
+        mDriver = new cGateGraphDriver(name, this);
+    }
+    UpdatePens();
+    Repaint();
+}
+
+void cGateGraph::Repaint()
+{
+    cDrawingUtility::Update(this);
+}
+
+void cGateGraph::ChangeValue(float depth, float threshold)
+{
+    mDepth.store(Clamped(depth, 0.0f, kMaximumDepth));
+    mThreshold.store(Clamped(threshold, kMinimumThreshold, kMaximumThreshold));
+    Repaint();
+}
+
+void cGateGraph::SetBypass(bool bypassed)
+{
+    mBypassed.store(bypassed);
+    Repaint();
+}
+
+void cGateGraph::SetType(int type)
+{
+    mType.store(type);
+    Repaint();
+}
+
+void cGateGraph::SetThreshold(float threshold)
+{
+    mThreshold.store(Clamped(threshold, kMinimumThreshold, kMaximumThreshold));
+}
+
+void cGateGraph::SetDepth(float depth)
+{
+    mDepth.store(Clamped(depth, 0.0f, kMaximumDepth));
+}
+
+float cGateGraph::MouseDeltaToThreshold(SWORD delta) const
+{
+    return mThreshold.load() - float(delta) / mXDBScale;
+}
+
+float cGateGraph::MouseDeltaToDepth(SWORD delta) const
+{
+    return mDepth.load() - float(delta) / mYDBScale;
+}
+
+void cGateGraph::SetDrawScale(bool drawScale)
+{
+    if (drawScale == mDrawScale)
+        return;
+    mDrawScale = drawScale;
+    UpdateGraphicsProperties();
+}
+
+void cGateGraph::SetStyle(const QString& style)
+{
+    mStyle = style;
+    UpdatePens();
+    UpdateGraphicsProperties();
+}
+
+void cGateGraph::SetFontStyle(const sFontStyle& style)
+{
+    mScaleFont = style;
+    UpdateScale();
+}
+
+void cGateGraph::SetOpaqueCornerColour(const QColor& colour)
+{
+    mCornerColour = colour;
+    mCornerColour.setAlpha(255);
+    mGraphicsUpdateRequired = true;
+    Repaint();
+}
+
+void cGateGraph::UpdateScale()
+{
+    if (mDrawScale && isEnabled()) {
+        mGraphicsUpdateRequired = true;
+        Repaint();
+    }
+}
+
+void cGateGraph::ExternalSetCurrentDragpoint(eGateDragPoint point)
+{
+    mCurrentDragPoint = point;
+    Repaint();
+}
+
+QPoint cGateGraph::DragPointPosition(eGateDragPoint point) const
+{
+    return point >= 0 && point < int(mDragPoints.size()) ? mDragPoints[size_t(point)] : QPoint();
+}
+
+void cGateGraph::InitBasedOnSize()
+{
+    mYDBScale = -float(height()) / kSpanDB;
+    mXDBScale = -float(width()) / kSpanDB;
+    mHeightToWidth = width() > 0 ? float(height()) / float(width()) : 1.0f;
+}
+
+void cGateGraph::UpdatePens()
+{
+    StylePens(mStyle, mActivePen, mBypassedPen);
+}
+
+void cGateGraph::UpdateGraphicsProperties()
+{
+    mBackgroundPath = QPainterPath();
+    mBackgroundPath.addRect(0, 0, width(), height());
+    mGraphicsUpdateRequired = false;
+    CreateScalePixmap();
+    setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+    Repaint();
+}
+
+void cGateGraph::CreateScalePixmap()
+{
+    const int w = width();
+    const int h = height();
+    if (w <= 0 || h <= 0) {
+        mScalePixmap = QPixmap();
+        return;
+    }
+    mScalePixmap = QPixmap(w, h);
+    mScalePixmap.fill(mCornerColour);
+    QPainter painter(&mScalePixmap);
+    cDrawingUtility::SetHighQuality(painter);
+    painter.fillPath(mBackgroundPath, kNearBlack);
+    if (!mDrawScale)
+        return;
+    const double s = Scaling();
+    painter.setPen(GraphPen(kScaleLine, s));
+    for (int value : kScaleValues) {
+        const int ox = int((kTopDB - float(value)) * float(w) / kSpanDB);
+        const int oy = int((kTopDB - float(value)) * float(h) / kSpanDB);
+        painter.drawLine(QPointF((w - ox) + s / 2, 0), QPointF((w - ox) + s / 2, h));
+        painter.drawLine(QPointF(0, oy + s / 2), QPointF(w, oy + s / 2));
+    }
+    if (!isEnabled())
+        return;
+    painter.setFont(mScaleFont.mFont != nullptr ? mScaleFont.mFont->mFont : font());
+    painter.setPen(mScaleFont.mColour != nullptr ? *mScaleFont.mColour : QColor(Qt::lightGray));
+    for (int value : kScaleValues) {
+        const int ox = int((kTopDB - float(value)) * float(w) / kSpanDB);
+        const int oy = int((kTopDB - float(value)) * float(h) / kSpanDB);
+        const QString text = QString::number(value);
+        painter.drawText(QRect(1, int(oy - 7.5), 18, 15), Qt::AlignRight | Qt::AlignVCenter, text);
+        painter.drawText(QRect(int(w - ox - 9.5), h - 15, 19, 15), Qt::AlignCenter, text);
+    }
+}
+
+int cGateGraph::DepthStep() const
+{
+    return int(mDepth.load() * float(height()) / kSpanDB);
+}
+
+int cGateGraph::ThresholdColumn() const
+{
+    return width() - int((kTopDB - mThreshold.load()) * float(width()) / kSpanDB);
+}
+
+int cGateGraph::ThresholdRow() const
+{
+    return int((kTopDB - mThreshold.load()) * float(height()) / kSpanDB);
+}
+
+void cGateGraph::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    Paint(painter);
+}
+
+void cGateGraph::Paint(QPainter& painter)
+{
+    if (mGraphicsUpdateRequired)
+        UpdateGraphicsProperties();
+    cDrawingUtility::SetHighQuality(painter);
+    if (!mScalePixmap.isNull())
+        painter.drawPixmap(0, 0, mScalePixmap);
+    if (!IsInitialised())
+        return;
+    painter.setClipPath(mBackgroundPath);
+    DrawLines(painter);
+    if (isEnabled())
+        DrawControlPoints(painter);
+}
+
+void cGateGraph::DrawLines(QPainter& painter)
+{
+    const int w = width();
+    const int h = height();
+    const int step = DepthStep();
+    const int tx = ThresholdColumn();
+    const int type = mType.load();
+    if (type != GATE_TYPE_GATE && type != GATE_TYPE_DUCKER)
+        DebugErrTrace(TRACE_HERE, "Unhandled Type: %d", type);
+    QPainterPath path;
+    for (int i = 0; i <= w; ++i) {
+        int offset = 0;
+        if (type == GATE_TYPE_GATE && i < tx)
+            offset = step;
+        else if (type == GATE_TYPE_DUCKER && i >= tx)
+            offset = step;
+        const QPointF point(i, h - i * double(mHeightToWidth) + offset);
+        if (i == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    path.lineTo(w + mActivePen.widthF(), 0);
+    path.lineTo(w + mActivePen.widthF(), h);
+    const bool bypassed = mBypassed.load();
+    painter.fillPath(path, bypassed ? QColor(82, 87, 92, 150) : QColor(0, 174, 239, 102));
+    painter.strokePath(path, bypassed ? mBypassedPen : mActivePen);
+}
+
+void cGateGraph::DrawControlPoints(QPainter& painter)
+{
+    const double s = Scaling();
+    const int tx = ThresholdColumn();
+    const int ty = ThresholdRow();
+    mDragPoints[DRAG_POINT_THRESHOLD] = QPoint(tx, ty);
+    mDragPoints[DRAG_POINT_DEPTH] = QPoint(tx, std::min(ty + DepthStep(), height()));
+    painter.setPen(GraphPen(kThresholdYellow, 2 * s));
+    painter.setBrush(Qt::NoBrush);
+    const QPointF tip(int(s), ty);
+    const QPointF top(int(6 * s), int(ty - 5 * s));
+    const QPointF bottom(int(6 * s), int(ty + 5 * s));
+    painter.drawLine(top, tip);
+    painter.drawLine(top, bottom);
+    painter.drawLine(bottom, tip);
+    const int r = int(8 * s);
+    for (int i = 0; i < 2; ++i) {
+        const QColor& colour = mDragPointColours[size_t(i)];
+        painter.setPen(GraphPen(colour, 2 * s));
+        if (mCurrentDragPoint == i || mCurrentDragPoint == DRAG_POINT_THRESHOLD_AND_DEPTH) {
+            QColor fill = colour.lighter(150);
+            fill.setAlpha(150);
+            painter.setBrush(fill);
+        } else {
+            painter.setBrush(Qt::NoBrush);
+        }
+        const QPoint centre = mDragPoints[size_t(i)];
+        painter.drawEllipse(QRect(centre.x() - r, centre.y() - r, 2 * r, 2 * r));
+    }
+}
+
+cGateGraph::eGateDragPoint cGateGraph::FindNearestDragPoint(QPoint point) const
+{
+    const double s = Scaling();
+    const QPoint d = mDragPoints[DRAG_POINT_DEPTH] - mDragPoints[DRAG_POINT_THRESHOLD];
+    const int d01 = int(std::sqrt(double(d.x()) * d.x() + double(d.y()) * d.y()));
+    unsigned int best = unsigned(int(32 * s));
+    eGateDragPoint result = DRAG_POINT_NONE;
+    const int r = int(8 * s);
+    const auto delta = [&](QPoint centre) {
+        return cUIUtility::GetLocationDelta(point, QRect(centre.x() - r, centre.y() - r, 2 * r, 2 * r)).Delta;
+    };
+    const QPoint depth = mDragPoints[DRAG_POINT_DEPTH];
+    if (!depth.isNull() && delta(depth) < best) {
+        if (16 * s > d01)
+            return DRAG_POINT_THRESHOLD_AND_DEPTH;
+        result = DRAG_POINT_DEPTH;
+        best = delta(depth);
+    }
+    const QPoint threshold = mDragPoints[DRAG_POINT_THRESHOLD];
+    if (!threshold.isNull() && delta(threshold) < best)
+        result = 16 * s > d01 ? DRAG_POINT_THRESHOLD_AND_DEPTH : DRAG_POINT_THRESHOLD;
+    return result;
+}
+
+void cGateGraph::BeginGesture(QPoint position)
+{
+    mDepthAtGestureStart = mDepth.load();
+    const eGateDragPoint previous = mCurrentDragPoint;
+    mCurrentDragPoint = FindNearestDragPoint(position);
+    if (mCurrentDragPoint != DRAG_POINT_NONE) {
+        const QPoint at = mCurrentDragPoint == DRAG_POINT_DEPTH ? mDragPoints[DRAG_POINT_DEPTH]
+                                                                : mDragPoints[DRAG_POINT_THRESHOLD];
+        mGestureOffset = at - position;
+        mLastGesturePosition = at;
+    }
+    if (mCurrentDragPoint != previous)
+        Q_EMIT DragPointSelected(mCurrentDragPoint);
+    Repaint();
+}
+
+void cGateGraph::UpdateGesture(QPoint position)
+{
+    if (mXDBScale == 0.0f || mYDBScale == 0.0f)
+        return;
+    const QPoint q = position + mGestureOffset;
+    switch (mCurrentDragPoint) {
+    case DRAG_POINT_DEPTH:
+        mDepth.store(Clamped(MouseDeltaToDepth(SWORD(q.y() - mLastGesturePosition.y())), 0.0f, kMaximumDepth));
+        mDepthUntouched.store(false);
+        break;
+    case DRAG_POINT_THRESHOLD:
+        mThreshold.store(Clamped(MouseDeltaToThreshold(SWORD(q.x() - mLastGesturePosition.x())), kMinimumThreshold,
+                                 kMaximumThreshold));
+        mThresholdUntouched.store(false);
+        break;
+    case DRAG_POINT_THRESHOLD_AND_DEPTH: {
+        mThreshold.store(Clamped(MouseDeltaToThreshold(SWORD(q.x() - mLastGesturePosition.x())), kMinimumThreshold,
+                                 kMaximumThreshold));
+        mThresholdUntouched.store(false);
+        const SWORD below = SWORD(std::trunc(q.y() - (height() - q.x() * mHeightToWidth)));
+        mDepth.store(Clamped(mDepthAtGestureStart - float(below) / mYDBScale, 0.0f, kMaximumDepth));
+        mDepthUntouched.store(false);
+        break;
+    }
+    default:
+        return;
+    }
+    mLastGesturePosition = q;
+    Repaint();
+}
+
+void cGateGraph::EndGesture(QPoint)
+{
+}
+
+void cGateGraph::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && IsInitialised() && isEnabled())
+        BeginGesture(event->localPos().toPoint());
+}
+
+void cGateGraph::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (mCurrentDragPoint == DRAG_POINT_THRESHOLD_AND_DEPTH)
+        mCurrentDragPoint = FindNearestDragPoint(event->localPos().toPoint());
+    Repaint();
+}
+
+void cGateGraph::mouseMoveEvent(QMouseEvent* event)
+{
+    if ((event->buttons() & Qt::LeftButton) && IsInitialised() && mCurrentDragPoint != DRAG_POINT_NONE)
+        UpdateGesture(event->localPos().toPoint());
+}
+
+void cGateGraph::resizeEvent(QResizeEvent*)
+{
+    InitBasedOnSize();
+    mGraphicsUpdateRequired = true;
+    if (mDriver != nullptr) {
+        cMessagesPollLocker lock;
+        mDriver->FlushGraphDataToDisplayWin();
+    }
+}
+
+void cGateGraph::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange) {
+        mGraphicsUpdateRequired = true;
+        Repaint();
+    }
+    cSingleTouchWidget::changeEvent(event);
+}
+
+#include "moc_GateGraph.cpp"
