@@ -40,6 +40,8 @@ cCompressorGraphWidget::cCompressorGraphWidget(QWidget* parent)
     , mBorderWidth(std::max(1.0, Scaling()))
     , mScaleFont(cFontManager::Instance()->mSilver8DemiBold)
 {
+    // Forms connect to the selection across threads and queues need the type.
+    qRegisterMetaType<cCompressorGraphWidget::eCompDragPoint>("cCompressorGraphWidget::eCompDragPoint");
     mSide = std::min(width(), height());
     InitBasedOnSize();
     UpdatePens();
@@ -639,6 +641,8 @@ void cCompressorGraphWidget::mouseMoveEvent(QMouseEvent* event)
 
 void cCompressorGraphWidget::resizeEvent(QResizeEvent*)
 {
+    // Forms connect to the selection across threads and queues need the type.
+    qRegisterMetaType<cCompressorGraphWidget::eCompDragPoint>("cCompressorGraphWidget::eCompDragPoint");
     mSide = std::min(width(), height());
     InitBasedOnSize();
     mGraphicsUpdateRequired = true;

@@ -35,6 +35,7 @@ cGateGraph::cGateGraph(QWidget* parent)
     , mScaleFont(cFontManager::Instance()->mSilver8DemiBold)
     , mCornerColour(167, 169, 172)
 {
+    qRegisterMetaType<cGateGraph::eGateDragPoint>("cGateGraph::eGateDragPoint");
     InitBasedOnSize();
     UpdatePens();
 }
