@@ -64,6 +64,8 @@ cQuickPinchZoom::cQuickPinchZoom(QQuickItem* parent)
     : QQuickItem(parent)
 {
     setAcceptedMouseButtons(Qt::AllButtons);
+    // Without it the window hands the filter synthesised mouse events instead of the touches.
+    setAcceptTouchEvents(true);
     setFiltersChildMouseEvents(true);
     mMousePoint.setId(-1);
 }
