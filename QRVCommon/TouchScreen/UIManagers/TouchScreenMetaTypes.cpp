@@ -15,6 +15,7 @@
 #include "QRVQtGUIComponents/Highlight/HighlightQmlResources.h"
 #include "QRVQtGUIComponents/Highlight/ListenHighlightBackEnd.h"
 #include "QRVQtGUIComponents/Highlight/TargetHighlightBackEnd.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/ProcessingGraphsQmlTypes.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/PEQDriverInterface.h"
@@ -77,6 +78,7 @@ int RegisterValueTypes()
 int RegisterQmlTypes()
 {
     RegisterKVDriversQmlTypes();
+    RegisterProcessingGraphsQmlTypes();
     qmlRegisterUncreatableType<cPEQScaleText>("KVQml", 1, 0, "PEQScaleText",
                                               QStringLiteral("This type should not be used directly in qml"));
     qmlRegisterUncreatableType<cPEQQmlBandBase>("KVQml", 1, 0, "PEQQmlBandBase",
