@@ -8,6 +8,7 @@ packages=(
   qtbase5-dev qtdeclarative5-dev qml-module-qtquick2 qml-module-qtquick-window2
   qtquickcontrols2-5-dev qml-module-qtquick-controls2 qml-module-qtquick-layouts
   qml-module-qtquick-dialogs libgl1-mesa-dri
+  qml-module-qttest
   xvfb xauth x11-apps xdotool
   fonts-liberation2 fonts-liberation fonts-dseg fonts-dkg-handwriting
   libqt5svg5-dev

@@ -342,3 +342,36 @@ TEST_F(CompressorGraphTest, TypeWatchersStartAtTheirDefaultsAndSignalOnlyChanges
     compressor.reset();
     gate.reset();
 }
+
+// One picture per model, at the compressor tab's graph size, with the curve under the threshold
+// handle and the make-up line above it.
+TEST_F(CompressorGraphTest, EveryModelDrawsItsCurve)
+{
+    struct sModel
+    {
+        int mType;
+        const char* mName;
+    };
+    const sModel models[] = {{COMPRESS_MANUAL_PEAK, "ManualPeak"}, {COMPRESS_MANUAL_RMS, "ManualRMS"},
+                             {COMPRESS_GLINT, "Glint"},           {COMPRESS_FERRIN, "Ferrin"},
+                             {COMPRESS_FERRIN_VU, "FerrinVU"},    {COMPRESS_DUCKER, "Ducker"},
+                             {COMPRESS_BRISK_LIMITER, "BriskLimiter"}, {COMPRESS_VIGROM, "Vigrom"},
+                             {COMPRESS_EVENOR, "Evenor"}};
+    mWidget.SetThreshold(-20.0f);
+    mWidget.SetRatio(24);
+    mWidget.SetGain(6.0f);
+    mWidget.SetDepth(20.0f);
+    mWidget.SetSoftKnee(true);
+    mWidget.SetBriskAmpRatio(2);
+    mWidget.SetBriskAmpOutGain(4.0f);
+    for (const sModel& model : models) {
+        mWidget.SetCompressType(model.mType);
+        const QImage image = Painted(mWidget);
+        SaveGallery(image, QStringLiteral("Compressor%1").arg(QLatin1String(model.mName)));
+        // The handle sits on the scale's diagonal at the threshold, over the drawn curve.
+        const QPoint threshold = mWidget.DragPointPosition(cCompressorGraphWidget::DRAG_POINT_THRESHOLD);
+        EXPECT_NEAR(threshold.x() + threshold.y(), kSide - 1, 1) << model.mName;
+        const QColor below = image.pixelColor(threshold.x(), std::min(kSide - 2, threshold.y() + 40));
+        EXPECT_GT(below.blue(), below.red()) << model.mName << ": filled under the curve";
+    }
+}
