@@ -38,7 +38,6 @@ cCompressorGraphWidget::cCompressorGraphWidget(QWidget* parent)
     : cSingleTouchWidget(parent)
     , mDragPointColours{QColor(237, 28, 36), kThresholdMarker, QColor(0, 255, 255), QColor(237, 28, 36)}
     , mBorderWidth(std::max(1.0, Scaling()))
-    , mScaleFont(cFontManager::Instance()->mSilver8DemiBold)
 {
     // Forms connect to the selection across threads and queues need the type.
     qRegisterMetaType<cCompressorGraphWidget::eCompDragPoint>("cCompressorGraphWidget::eCompDragPoint");
@@ -264,6 +263,9 @@ void cCompressorGraphWidget::CreateScalePixmap()
     }
     if (!isEnabled())
         return;
+    // Taken when first drawn: a graph that is never drawn needs no font table.
+    if (mScaleFont.mFont == nullptr)
+        mScaleFont = cFontManager::Instance()->mSilver8DemiBold;
     painter.setFont(mScaleFont.mFont != nullptr ? mScaleFont.mFont->mFont : font());
     painter.setPen(mScaleFont.mColour != nullptr ? *mScaleFont.mColour : QColor(Qt::lightGray));
     for (int value : kScaleValues) {

@@ -32,7 +32,6 @@ float Clamped(float value, float low, float high)
 cGateGraph::cGateGraph(QWidget* parent)
     : cSingleTouchWidget(parent)
     , mDragPointColours{QColor(237, 28, 36), kThresholdYellow}
-    , mScaleFont(cFontManager::Instance()->mSilver8DemiBold)
     , mCornerColour(167, 169, 172)
 {
     qRegisterMetaType<cGateGraph::eGateDragPoint>("cGateGraph::eGateDragPoint");
@@ -202,6 +201,9 @@ void cGateGraph::CreateScalePixmap()
     }
     if (!isEnabled())
         return;
+    // Taken when first drawn: a graph that is never drawn needs no font table.
+    if (mScaleFont.mFont == nullptr)
+        mScaleFont = cFontManager::Instance()->mSilver8DemiBold;
     painter.setFont(mScaleFont.mFont != nullptr ? mScaleFont.mFont->mFont : font());
     painter.setPen(mScaleFont.mColour != nullptr ? *mScaleFont.mColour : QColor(Qt::lightGray));
     for (int value : kScaleValues) {

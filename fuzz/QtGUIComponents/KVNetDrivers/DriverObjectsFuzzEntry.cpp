@@ -6,6 +6,12 @@
 #include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/CompressorGraphDriver.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/CompressorGraphWidget.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/CompressorTypeWatcher.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/GateGraph.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/GateGraphDriver.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/GateTypeWatcher.h"
 #include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/InfiniteDeltaDriver.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCExponentSwitcher.h"
@@ -40,6 +46,7 @@ constexpr ULONG kMostMessagesPerStep = 10000;
 // The EQ object's parameters, one past its last included.
 constexpr int kPEQBands = 4;
 constexpr int kPEQMethods = 8 * kPEQBands + 2;
+constexpr int kCompressorMethods = cCompressorGraphDriver::kNumberOfParameters + 1;
 
 } // namespace
 
@@ -130,6 +137,11 @@ struct cDriverObjectsFuzzSet::sParts
     cFuzzEndlessRotary mEndless{"Fuzz Endless"};
     cPEQNetObject mPeq{nullptr, "Fuzz PEQ", kPEQBands};
     cQtSignalSlotSwitchNonPollingDriver mMomentary{"Fuzz Momentary"};
+    // The processing graphs: made and named by Init, which takes the messages-poll lock itself.
+    cCompressorGraphWidget mCompressor;
+    cGateGraph mGate;
+    cCompressorTypeWatcher mCompressorType{"Fuzz Compressor Type"};
+    cGateTypeWatcher mGateType{"Fuzz Gate Type"};
     std::vector<UWORD> mHandles;
     cGEQAndAnalyserFuzzParts mGEQAndAnalyser;
 
@@ -147,10 +159,13 @@ struct cDriverObjectsFuzzSet::sParts
         mCombo.addItems({"A", "B", "C", "D", "E"});
         mComboDriver = new cComboBoxSwitchDriverQObject(&mCombo, "Fuzz Combo", nullptr);
         mPeakLamp = new cPeakLEDWrapper(&mLamp, "Fuzz Peak L", "Fuzz Peak R");
+        mCompressor.Init("Fuzz Compressor Graph");
+        mGate.Init("Fuzz Gate Graph");
         for (const char* name : {"Fuzz Fader", "Fuzz Switch", "Fuzz List", "Fuzz Meter", "Fuzz Text", "Fuzz Linear",
                                  "Fuzz Delta", "Fuzz Delayed", "Fuzz Law", "Fuzz Pad", "Fuzz Combo", "Fuzz Button",
                                  "Fuzz Peak L", "Fuzz Peak R", "Fuzz Widget Meter", "Fuzz Endless", "Fuzz PEQ",
-                                 "Fuzz Momentary"}) {
+                                 "Fuzz Momentary", "Fuzz Compressor Graph", "Fuzz Gate Graph",
+                                 "Fuzz Compressor Type", "Fuzz Gate Type"}) {
             const cNetObject* object = gRegistryRouter->FindObjectByName(name);
             mHandles.push_back(object != nullptr ? object->GetHandle() : INVALID_HANDLE);
         }
@@ -175,6 +190,11 @@ struct cDriverObjectsFuzzSet::sParts
         if (mLamp.mState > 1)
             return false;
         if (mPeq.NumberOfBands() != kPEQBands)
+            return false;
+        if (mCompressor.Ratio() > kLastRatioIndex || !(mCompressor.Depth() >= 0.0f && mCompressor.Depth() <= 60.0f))
+            return false;
+        if (!(mGate.Depth() >= 0.0f && mGate.Depth() <= 60.0f) ||
+            !(mGate.Threshold() >= -72.0f && mGate.Threshold() <= 12.0f))
             return false;
         const int count = mList.GetCount();
         const UWORD position = mList.GetPosition();
@@ -225,9 +245,12 @@ bool RunDriverObjectsFuzzInput(cDriverObjectsFuzzSet& set, const UBYTE* data, si
         const UBYTE selector = data[at];
         const size_t length = std::min<size_t>(data[at + 2], size - at - 3);
         const size_t target = selector % parts.mHandles.size();
-        // The EQ object has many more parameters than the others' eight.
-        const bool toPeq = parts.mHandles[target] == parts.mPeq.GetHandle();
-        const UWORD method = UWORD(PARAMETER_BASE + data[at + 1] % (toPeq ? kPEQMethods : 8));
+        // The EQ object and the compressor graph have more parameters than the others' eight.
+        const UWORD handle = parts.mHandles[target];
+        const int methods = handle == parts.mPeq.GetHandle() ? kPEQMethods
+                            : handle == parts.mCompressor.Driver()->GetHandle() ? kCompressorMethods
+                                                                               : 8;
+        const UWORD method = UWORD(PARAMETER_BASE + data[at + 1] % methods);
         at += 3;
         if (selector == kTickSelector) {
             Tick();

@@ -8,6 +8,7 @@ here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
 os.makedirs(here, exist_ok=True)
 
 FADER, SWITCH, LIST, METER, TEXT, LINEAR, DELTA, DELAYED, LAW, PAD = range(10)
+COMPRESSOR, GATE, COMPRESSOR_TYPE, GATE_TYPE = range(18, 22)
 TICK = bytes([0xFF, 0, 0])
 
 
@@ -37,6 +38,14 @@ seeds = {
     "law-gain-and-step": message(LAW, 0, word(0x8000)) + TICK + message(LAW, 4, word(200)) + TICK
     + message(LAW, 1, b"\x01"),
     "pad": message(PAD, 0, b"\x01") + message(PAD, 0, b"") + message(PAD, 0, b"\x00"),
+    "compressor-model-and-values": message(COMPRESSOR, 1, b"\x06") + message(COMPRESSOR, 3, word(0x8000 - 2560))
+    + message(COMPRESSOR, 4, word(41)) + message(COMPRESSOR, 6, word(0xC000)) + message(COMPRESSOR, 7, b"\x09")
+    + message(COMPRESSOR, 10, word(0x8400)) + TICK,
+    "compressor-short-payloads": message(COMPRESSOR, 2, b"\x80") + message(COMPRESSOR, 0, b"") + TICK,
+    "gate-clamped": message(GATE, 1, word(0xD000)) + message(GATE, 2, word(0x9400)) + message(GATE, 3, b"\x07")
+    + message(GATE, 2, word(0x0000)) + TICK,
+    "type-watchers": message(COMPRESSOR_TYPE, 0, b"\x03") + message(COMPRESSOR_TYPE, 0, b"\x03")
+    + message(GATE_TYPE, 0, b"\x01") + message(GATE_TYPE, 0, b""),
 }
 
 # The graphic EQ, analyser and sonogram drivers come last, after the compressor and gate graphs'
