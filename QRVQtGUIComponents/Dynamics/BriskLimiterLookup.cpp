@@ -3,6 +3,7 @@
 #include "KVNet/Core/UnitConversions.h"
 
 #include <array>
+#include <cstddef>
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KVNet/Core/KVTypes.h"
 #include "QtGUIComponents/Widgets/Font.h"
 #include "QtGUIComponents/Widgets/SingleTouchWidget.h"
 

@@ -3,6 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/ParameterPayloadCheck.h"
+#include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 
 namespace {

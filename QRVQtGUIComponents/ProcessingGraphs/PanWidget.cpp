@@ -6,6 +6,7 @@
 
 #include <QBitmap>
 #include <QDateTime>
+#include <QEvent>
 #include <QPainter>
 
 #include <cmath>

@@ -375,3 +375,35 @@ TEST_F(CompressorGraphTest, EveryModelDrawsItsCurve)
         EXPECT_GT(below.blue(), below.red()) << model.mName << ": filled under the curve";
     }
 }
+
+// Values arrive on the syscall thread and dragged values leave on the tick thread while the GUI
+// thread paints and drags: the graph's values are atomic (run under ThreadSanitizer).
+TEST_F(CompressorGraphTest, ValuesCrossThreadsWhilePaintingAndDragging)
+{
+    Painted(mWidget);
+    mSystem.StartSyscallThread();
+    SyscallSetStartTicks(true);
+    mSystem.StartActionTicks();
+    const QPoint gain = mWidget.DragPointPosition(cCompressorGraphWidget::DRAG_POINT_MAKE_UP_GAIN);
+    Mouse(mWidget, QEvent::MouseButtonPress, gain);
+    for (int step = 0; step < 200; ++step) {
+        cKVNetMessage message(2);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = mDriver->GetHandle();
+        message.mSource = INVALID_HANDLE;
+        message.mMethod = UWORD(0x1003 + step % 2 * 3);
+        message.SetDataBufferUWORD(GainWord(float(-(step % 40))), 0);
+        SyscallSendMessage(message);
+        Mouse(mWidget, QEvent::MouseMove, gain - QPoint(0, step % 30));
+        Painted(mWidget);
+    }
+    Mouse(mWidget, QEvent::MouseButtonRelease, gain);
+    // A tick or two to send the last drag step.
+    QThread::msleep(60);
+    EXPECT_TRUE(mSystem.WaitUntilIdle());
+    mSystem.StopThreads();
+    SyscallSetStartTicks(false);
+    EXPECT_GE(mWidget.MakeUpGain(), 0.0f);
+    EXPECT_LE(mWidget.MakeUpGain(), 18.0f);
+    EXPECT_FALSE(mListener->ReceivedWithMethod(0x1002).empty());
+}
