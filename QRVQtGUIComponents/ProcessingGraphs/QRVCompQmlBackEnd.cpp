@@ -9,6 +9,8 @@
 cQRVCompQmlBackEnd::cQRVCompQmlBackEnd(QQuickItem* parent)
     : QQuickItem(parent)
 {
+    // The range properties are UWORDs: unregistered, QML and property reads would get nothing.
+    qRegisterMetaType<UWORD>("UWORD");
 }
 
 int cQRVCompQmlBackEnd::numberOfRatios() const

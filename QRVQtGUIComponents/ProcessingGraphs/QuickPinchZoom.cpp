@@ -371,7 +371,7 @@ void cQuickPinchZoom::wheelEvent(QWheelEvent* event)
         event->ignore();
         return;
     }
-    zoomToAt(mZoom + double(event->angleDelta().y()) / kWheelDeltaPerZoom, event->posF(), QEasingCurve::Linear);
+    zoomToAt(mZoom + double(event->angleDelta().y()) / kWheelDeltaPerZoom, event->position(), QEasingCurve::Linear);
     event->accept();
 }
 

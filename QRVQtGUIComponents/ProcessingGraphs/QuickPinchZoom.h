@@ -147,5 +147,4 @@ private:
     ulong mEventTime = 0;
     double mInterval = 0.0;
     QTouchEvent::TouchPoint mMousePoint;
-    QTouchDevice* mMouseDevice = nullptr;
 };

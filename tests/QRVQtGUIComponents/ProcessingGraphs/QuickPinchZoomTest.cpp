@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace {
+namespace PinchZoomTestParts {
 
 // A matrix of fixed size in content pixels.
 class cFixedContent : public cZoomedContentObject
@@ -50,7 +50,9 @@ protected:
     }
 };
 
-} // namespace
+} // namespace PinchZoomTestParts
+
+using namespace PinchZoomTestParts;
 
 // The scene graph draws in software: the item needs a window, not a GPU.
 struct sSoftwareScene
@@ -70,7 +72,7 @@ protected:
         mCell = new cCell(mZoom);
         mCell->setSize(QSizeF(400, 300));
         mWindow.show();
-        QTest::qWaitForWindowExposed(&mWindow);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&mWindow));
         mDevice = QTest::createTouchDevice();
     }
 
