@@ -506,6 +506,10 @@ void cQuickPinchZoom::UpdateGesture(const QList<QTouchEvent::TouchPoint>& points
             factor = (ratio - 1.0) * 2.0 * (mMaxZoomOvershoot - mZoom) + 1.0;
         if (ratio * mZoom < mMinZoom)
             factor = (ratio - 1.0) * 2.0 * (mZoom - mMinZoomOvershoot) + 1.0;
+        // The slowing only damps small steps: one wide spread would still jump past the
+        // overshoot limit, and beyond it the damping turns the zoom round. The limits hold.
+        if (mZoom > 0.0 && std::isfinite(factor))
+            factor = std::clamp(mZoom * factor, mMinZoomOvershoot, mMaxZoomOvershoot) / mZoom;
     } else if (newPoints.size() == 1 && Deviation(oldPoints) != 0.0) {
         DebugErrTrace(TRACE_HERE, "Point appears to have deviated from itself!");
     }

@@ -186,3 +186,26 @@ TEST_F(QuickPinchZoomTest, NoNumberReachesTheViewAndNoContentLeavesItAsItIs)
     WaitUntilStill();
     EXPECT_TRUE(std::isfinite(mZoom->offset().x()) && std::isfinite(mZoom->offset().y()));
 }
+
+TEST_F(QuickPinchZoomTest, APinchPastTheMaximumSlowsStopsAtTheOvershootAndSettlesBack)
+{
+    mZoom->setZoom(0.9);
+    QTest::touchEvent(&mWindow, mDevice).press(0, QPoint(190, 150), &mWindow).press(1, QPoint(210, 150), &mWindow);
+    QTest::qWait(20);
+    double highest = 0.0;
+    for (int spread = 20; spread <= 180; spread += 20) {
+        QTest::touchEvent(&mWindow, mDevice)
+            .move(0, QPoint(190 - spread, 150), &mWindow)
+            .move(1, QPoint(210 + spread, 150), &mWindow);
+        QTest::qWait(30);
+        highest = std::max(highest, mZoom->zoom());
+        EXPECT_TRUE(mZoom->moving());
+    }
+    EXPECT_GT(highest, 1.0);
+    EXPECT_LE(highest, 1.2);
+    QTest::touchEvent(&mWindow, mDevice).release(0, QPoint(10, 150), &mWindow).release(1, QPoint(390, 150), &mWindow);
+    QTest::qWait(500);
+    WaitUntilStill();
+    EXPECT_DOUBLE_EQ(mZoom->zoom(), 1.0);
+    EXPECT_EQ(mCell->mCancels, 1);
+}
