@@ -7,13 +7,15 @@
 // The leak checker of the sanitizer build reads these: Qt's offscreen platform keeps its screen
 // and integration objects until the process ends, which is not a leak of ours. QThread::wait()
 // returns before Qt frees a joined thread's data in that thread's exit handlers, so a test that
-// ends right after a join can be checked before they ran.
+// ends right after a join can be checked before they ran. Qt Quick keeps the pointer device it
+// makes for every touch device, and touch devices live as long as the process.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libqoffscreen.so\n"
            "leak:QThread::QThread\n"
            "leak:QScreen::QScreen\n"
-           "leak:QGuiApplicationPrivate::createPlatformIntegration\n";
+           "leak:QGuiApplicationPrivate::createPlatformIntegration\n"
+           "leak:QQuickPointerDevice::touchDevice\n";
 }
 
 int main(int argc, char** argv)
