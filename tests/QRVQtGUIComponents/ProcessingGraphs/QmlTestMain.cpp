@@ -6,6 +6,17 @@
 #include <QQmlEngine>
 #include <QtQuickTest>
 
+// The leak checker of the sanitizer build reads these: under X the platform plugin and its D-Bus
+// connection keep what they made until the process ends, which is not a leak of ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n"
+           "leak:libxcb\n"
+           "leak:libQt5XcbQpa.so\n"
+           "leak:libfontconfig.so\n"
+           "leak:QGuiApplicationPrivate::createPlatformIntegration\n";
+}
+
 // Gives the QML tests the graphs' types and resources, and the folder their pictures go to.
 class cProcessingGraphsQmlSetup : public QObject
 {
