@@ -3,6 +3,7 @@
 #include "tests/support/RecordingEventLogger.h"
 
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -36,8 +37,15 @@ public:
     int mBegins = 0;
     int mCancels = 0;
     int mEnds = 0;
+    int mMousePresses = 0;
 
 protected:
+    // A cell takes the press, as a mouse area does, so the moves of a drag come to it.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        ++mMousePresses;
+        event->accept();
+    }
     void touchEvent(QTouchEvent* event) override
     {
         if (event->type() == QEvent::TouchBegin)
@@ -208,4 +216,27 @@ TEST_F(QuickPinchZoomTest, APinchPastTheMaximumSlowsStopsAtTheOvershootAndSettle
     WaitUntilStill();
     EXPECT_DOUBLE_EQ(mZoom->zoom(), 1.0);
     EXPECT_EQ(mCell->mCancels, 1);
+}
+
+TEST_F(QuickPinchZoomTest, AMouseDragOnTheContentPansLikeAFinger)
+{
+    mZoom->setZoom(0.5);
+    QTest::mousePress(&mWindow, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    for (int x = 190; x >= 100; x -= 10)
+        QTest::mouseMove(&mWindow, QPoint(x, 152));
+    QTest::mouseRelease(&mWindow, Qt::LeftButton, Qt::NoModifier, QPoint(100, 152));
+    EXPECT_EQ(mCell->mMousePresses, 1);
+    EXPECT_NEAR(mZoom->offset().x() + mZoom->origin().x() * 0.5, -100.0, 12.0);
+    WaitUntilStill();
+    // Settled on the cell grid (25 px at 0.5).
+    const double left = mZoom->offset().x() + mZoom->origin().x() * 0.5;
+    EXPECT_NEAR(std::remainder(left, 25.0), 0.0, 1.0);
+
+    // Without navigation the content has the mouse to itself.
+    mZoom->setNavigationEnabled(false);
+    const QPointF before = mZoom->offset();
+    QTest::mousePress(&mWindow, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    QTest::mouseMove(&mWindow, QPoint(120, 150));
+    QTest::mouseRelease(&mWindow, Qt::LeftButton, Qt::NoModifier, QPoint(120, 150));
+    EXPECT_EQ(mZoom->offset(), before);
 }
