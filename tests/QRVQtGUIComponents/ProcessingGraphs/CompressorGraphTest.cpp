@@ -374,6 +374,14 @@ TEST_F(CompressorGraphTest, EveryModelDrawsItsCurve)
         const QColor below = image.pixelColor(threshold.x(), std::min(kSide - 2, threshold.y() + 40));
         EXPECT_GT(below.blue(), below.red()) << model.mName << ": filled under the curve";
     }
+    // As the east panel shows it: disabled, thin light blue, no labels and no handles.
+    mWidget.SetCompressType(COMPRESS_MANUAL_PEAK);
+    mWidget.SetStyle(QStringLiteral("East"));
+    mWidget.setEnabled(false);
+    const QImage east = Painted(mWidget);
+    SaveGallery(east, QStringLiteral("CompressorEast"));
+    const QPoint threshold = mWidget.DragPointPosition(cCompressorGraphWidget::DRAG_POINT_THRESHOLD);
+    EXPECT_LT(east.pixelColor(threshold + QPoint(0, -8)).green(), 100) << "no handle ring";
 }
 
 // Values arrive on the syscall thread and dragged values leave on the tick thread while the GUI

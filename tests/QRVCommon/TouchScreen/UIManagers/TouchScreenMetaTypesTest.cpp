@@ -152,4 +152,27 @@ TEST_F(TouchScreenMetaTypesTest, EqControlAndClipMeterLoadFromTheResources)
     EXPECT_EQ(clip->color().alpha(), 179);
 }
 
+TEST_F(TouchScreenMetaTypesTest, CompressorGraphAndPinchZoomLoadFromTheResources)
+{
+    cKVNetTestSystem system;
+    QQmlEngine& engine = *cQMLEngineManager::Instance()->Engine();
+    QQmlComponent graph(&engine, QUrl("qrc:/ProcessingGraphs/KVNetQRVCompGraph.qml"));
+    ASSERT_TRUE(graph.isReady()) << graph.errorString().toStdString();
+    std::unique_ptr<QObject> root(graph.create());
+    ASSERT_NE(root, nullptr) << graph.errorString().toStdString();
+    for (const char* driver : {"thresholdDriver", "makeupGainDriver", "ratioDriver", "depthDriver",
+                               "briskAmpInputDriver", "briskAmpOutputDriver", "bypassDriver", "kneeDriver",
+                               "typeDriver", "briskAmpRatioDriver", "briskAmpABDriver"})
+        EXPECT_NE(root->findChild<QObject*>(QString::fromLatin1(driver)), nullptr) << driver;
+    root->setProperty("width", 94);
+    root->setProperty("height", 94);
+    QObject* backEnd = root->property("backEnd").value<QObject*>();
+    ASSERT_NE(backEnd, nullptr);
+    EXPECT_EQ(backEnd->property("yPixelCoords").value<QList<qreal>>().size(), 92);
+    root.reset();
+
+    EXPECT_TRUE(CreationError(engine, "import KVItems 1.0\nPinchZoom { ZoomedContentObject {} }\n").isEmpty());
+    EXPECT_TRUE(CreationError(engine, "import KVQml 1.0\nQRVCompQmlBackEnd { ratio: 20 }\n").isEmpty());
+}
+
 #include "TouchScreenMetaTypesTest.moc"
