@@ -3,8 +3,7 @@ import QtQuick.Window 2.12
 import KVQml 1.0
 
 // A compressor's static transfer curve drawn from its parameters, with an optional scale and a
-// threshold drag handle. The scale spans minDB (left, bottom) to maxDB (right, top), the span the
-// back end draws its curve over.
+// threshold drag handle. The scale spans minDB (left, bottom) to maxDB (right, top).
 Rectangle {
     id: graph
 
@@ -34,9 +33,11 @@ Rectangle {
     property real briskAmpInGain: 0
     property real briskAmpOutGain: 0
 
-    // The back end's curve spans 92 dB: -72 dB at the left and bottom, +20 dB at the right and top.
-    readonly property real minDB: -72
-    readonly property real maxDB: 20
+    // The back end's columns and rows span 92 dB of the gain computer's levels, up to its 0 dB at
+    // the right and top; the threshold enters that computer 18 dB lower than its value. Labelled
+    // 18 dB up, the knee and its handle lie on the diagonal at the threshold's own value.
+    readonly property real minDB: -74
+    readonly property real maxDB: 18
     property string scaleFontFamily: "Liberation Sans"
     property int scaleFontPixelSize: 10
     readonly property real scaleMargin: scaleFontPixelSize * 1.5
@@ -176,10 +177,6 @@ Rectangle {
         visible: graph.drawDragHandle
         dragPoint: compBackEnd.thresholdDragPoint
         onSelectedSignal: selected = isSelected
-        onDraggedSignal: {
-            // The knee lies 18 dB below the threshold it belongs to.
-            var dB = graph.minDB + x / curveCanvas.width * (graph.maxDB - graph.minDB) + 18;
-            graph.thresholdUpdated(dB);
-        }
+        onDraggedSignal: graph.thresholdUpdated(graph.minDB + x / curveCanvas.width * (graph.maxDB - graph.minDB))
     }
 }
