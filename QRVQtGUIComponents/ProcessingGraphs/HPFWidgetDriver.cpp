@@ -1,0 +1,70 @@
+#include "QRVQtGUIComponents/ProcessingGraphs/HPFWidgetDriver.h"
+
+#include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
+
+cHPFWidgetDriver::cHPFWidgetDriver(const char* name, cParametricWidget* widget)
+    : cGraphNetObject(name, 4)
+    , mWidget(widget)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+}
+
+cHPFWidgetDriver::~cHPFWidgetDriver()
+{
+    Unregister();
+}
+
+void cHPFWidgetDriver::EntrypointMessage(cKVNetMessage& message)
+{
+    switch (message.mMethod) {
+    case kBypassParameter:
+        if (HasPayload(message, 1))
+            mWidget->SetHPFBypass(message.GetDataBufferUBYTE(0));
+        break;
+    case kFreqParameter:
+        if (HasPayload(message, 2)) {
+            mFreq = message.GetDataBufferUWORD(0);
+            mWidget->SetHPFFreq(mFreq);
+        }
+        break;
+    case kTypeParameter:
+        if (HasPayload(message, 1)) {
+            mType = message.GetDataBufferUBYTE(0);
+            mWidget->SetHPFType(eHighPassType(mType));
+        }
+        break;
+    default:
+        cNetObject::EntrypointMessage(message);
+        break;
+    }
+}
+
+void cHPFWidgetDriver::ActionTick()
+{
+    const UWORD freq = mWidget->GetHPFGraphFreq();
+    if (freq != mFreq) {
+        mFreq = freq;
+        SendFreqMessage();
+    }
+    const int type = mWidget->GetHPFType();
+    if (type != mType) {
+        mType = type;
+        SendHPFTypeMessage();
+    }
+}
+
+void cHPFWidgetDriver::ReSend()
+{
+    SendHPFTypeMessage();
+    SendFreqMessage();
+}
+
+void cHPFWidgetDriver::SendFreqMessage()
+{
+    SendWord(kFreqParameter, mFreq);
+}
+
+void cHPFWidgetDriver::SendHPFTypeMessage()
+{
+    SendByte(kTypeParameter, UBYTE(mType));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/NetObject.h"
+
+// What every EQ graph driver does with its messages: check a payload before reading it, and tell
+// its linked objects of one value. Runs on the syscall thread under the messages-poll lock.
+class cGraphNetObject : public cNetObject
+{
+public:
+    cGraphNetObject(const char* name, UWORD numberOfParameters)
+        : cNetObject(name, numberOfParameters, true, false)
+    {
+    }
+
+protected:
+    bool HasPayload(const cKVNetMessage& message, UWORD length) const
+    {
+        if (message.GetLength() >= length)
+            return true;
+        DebugErrTrace(TRACE_HERE, "Graph driver \"%s\" refused parameter 0x%X: %u bytes, %u needed", GetName(),
+                      unsigned(message.mMethod), unsigned(message.GetLength()), unsigned(length));
+        return false;
+    }
+    void SendWord(UWORD parameter, UWORD value)
+    {
+        PrepareOwnParameterMessage(parameter, 2);
+        mMessage.SetDataBufferUWORD(value, 0);
+        InformOtherObjects(mMessage);
+    }
+    void SendByte(UWORD parameter, UBYTE value)
+    {
+        PrepareOwnParameterMessage(parameter, 1);
+        mMessage.SetDataBufferUBYTE(value, 0);
+        InformOtherObjects(mMessage);
+    }
+    void SendRange(UWORD parameter, UWORD lowest, UWORD highest)
+    {
+        PrepareOwnParameterMessage(parameter, 4);
+        mMessage.SetDataBufferUWORD(lowest, 0);
+        mMessage.SetDataBufferUWORD(highest, 2);
+        InformOtherObjects(mMessage);
+    }
+};
