@@ -10,6 +10,7 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/LPFWidgetDriver.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/PEQBand.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidgetDriver.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/internal/EQGraphLooks.h"
 #include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
@@ -34,8 +35,8 @@ const QColor kGridColour(90, 90, 90);
 const QColor kDimmedGridColour = QColor(29, 29, 29).darker(200);
 const QColor kActiveOutline(255, 255, 120, 180);
 const QColor kActiveFill(255, 255, 120, 100);
-const QColor kBypassedOutline(82, 87, 92);
-const QColor kBypassedFill(82, 87, 92, 150);
+using EQGraphLooks::kBypassedFill;
+using EQGraphLooks::kBypassedOutline;
 const QColor kBypassedSummedFill(200, 200, 200, 80);
 const QColor kUnselectedHandleFill(0, 0, 0, 0);
 
@@ -51,7 +52,7 @@ struct sBandSetup
     QRgb mColour;
 };
 
-constexpr SWORD k15dB = 15 * 256;
+constexpr SWORD k15dB = EQGraphLooks::kBandGainLimit;
 
 const sBandSetup kFourBands[] = {
     {3, {PEQ_TYPE_LOW_SHELF, PEQ_TYPE_BELL, PEQ_TYPE_HIGH_PASS}, 10699, 26007, -k15dB, k15dB, qRgb(192, 70, 255)},

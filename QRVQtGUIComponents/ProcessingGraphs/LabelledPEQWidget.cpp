@@ -1,0 +1,134 @@
+#include "QRVQtGUIComponents/ProcessingGraphs/LabelledPEQWidget.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/GainFreqValueWidgetPair.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/PEQBand.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/internal/EQGraphLooks.h"
+#include "QRVQtGUIComponents/ProjectFontManager.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+const cControlData gDefaultControlData;
+
+// The south view's axis labels: Arial 8, light grey.
+constexpr int kLabelledAxisStyle = 42;
+
+} // namespace
+
+cLabelledPEQWidget::cLabelledPEQWidget(QWidget* parent)
+    : cParametricWidget(gDefaultControlData, parent)
+{
+    SetFontStyle(cProjectFontManager::Instance()->Style(kLabelledAxisStyle));
+    SetFillSeparateCurves(true);
+    DimMinorGridLines(true);
+    SetUseAltFreqValues(true);
+    SetAlwaysLabelAxes(true);
+    HideBorder(true);
+}
+
+cLabelledPEQWidget::~cLabelledPEQWidget()
+{
+    for (cGainFreqValueWidgetPair* pair : mValuePairs)
+        delete pair;
+    mValuePairs.clear();
+}
+
+void cLabelledPEQWidget::InitLabelled(const char* name, UBYTE, ePEQModes mode)
+{
+    if (IsInitialised()) {
+        DebugErrTrace(TRACE_HERE, "Trying to setup %s on a previously set up %s!", name != nullptr ? name : "",
+                      metaObject()->className());
+        return;
+    }
+    Init(name, mode);
+    if (NumberOfBands() > kMostBands) {
+        DebugErrTrace(TRACE_HERE, "Labelled EQ graph %s has %d bands; read-outs for %d only", name != nullptr ? name : "",
+                      NumberOfBands(), kMostBands);
+    }
+    setEnabled(false);
+    connect(this, &cParametricWidget::BypassSignal, this, &cParametricWidget::BypassEvent, Qt::QueuedConnection);
+    const int pairs = std::min(NumberOfBands(), kMostBands);
+    for (int band = 0; band < pairs; ++band) {
+        auto* pair = new cGainFreqValueWidgetPair(band, *this, this);
+        pair->CreateLabels(name);
+        mValuePairs.push_back(pair);
+    }
+    mQuietTimer = new QTimer(this);
+    mQuietTimer->setSingleShot(true);
+    mQuietTimer->setInterval(EQGraphLooks::kChannelChangeQuietMs);
+    connect(mQuietTimer, &QTimer::timeout, this, &cLabelledPEQWidget::InhibitTimeout);
+    mShowValuesOnChannelChange = false;
+    connect(cUIManagerHolder::Instance(), &cUIManagerHolder::ChannelChanged, this,
+            &cLabelledPEQWidget::ChangeChannel);
+    ChangeChannel(nullptr);
+}
+
+void cLabelledPEQWidget::Link(const char* object, UBYTE remove)
+{
+    for (cGainFreqValueWidgetPair* pair : mValuePairs) {
+        pair->Link(object, remove);
+        pair->UpdateFrequencyPosition();
+        pair->UpdateGainPosition();
+    }
+}
+
+void cLabelledPEQWidget::ChangeChannel(cChannel*)
+{
+    if (mShowValuesOnChannelChange) {
+        for (cGainFreqValueWidgetPair* pair : mValuePairs) {
+            pair->ShowFrequencyValue();
+            pair->ShowGainValue();
+        }
+        return;
+    }
+    for (cGainFreqValueWidgetPair* pair : mValuePairs)
+        pair->SetInhibited(true);
+    if (mQuietTimer != nullptr)
+        mQuietTimer->start();
+}
+
+void cLabelledPEQWidget::InhibitTimeout()
+{
+    for (cGainFreqValueWidgetPair* pair : mValuePairs)
+        pair->SetInhibited(false);
+}
+
+void cLabelledPEQWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    DrawScale(painter);
+    if (!IsInitialised())
+        return;
+    cDrawingUtility::SetHighQuality(painter);
+    RecalculateCurves(false);
+    for (int band = 0; band < NumberOfBands(); ++band)
+        PaintPEQBandCurve(painter, Band(band));
+    if (NumberOfBands() >= 2)
+        PaintOverview(painter, false);
+}
+
+void cLabelledPEQWidget::resizeEvent(QResizeEvent* event)
+{
+    cParametricWidget::resizeEvent(event);
+    for (cGainFreqValueWidgetPair* pair : mValuePairs) {
+        pair->UpdateFrequencyPosition();
+        pair->UpdateGainPosition();
+    }
+}
+
+// Disabled for good by InitLabelled; the scale it draws does not depend on the enabled state.
+void cLabelledPEQWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        update();
+    cParametricWidgetBase::changeEvent(event);
+}
+
+#include "moc_LabelledPEQWidget.cpp"

@@ -1,0 +1,84 @@
+#include "QRVQtGUIComponents/ProcessingGraphs/internal/FadingReadout.h"
+
+#include "QRVQtGUIComponents/CompactValueWidget.h"
+#include "QRVQtGUIComponents/ControlData.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
+#include <QTimer>
+
+namespace {
+
+constexpr int kFadeInMs = 500;
+constexpr int kHoldMs = 2000;
+constexpr int kFadeOutMs = 1000;
+
+} // namespace
+
+cFadingReadout::cFadingReadout(const cControlData& controlData, QWidget* graph, const sSetup& setup, QObject* parent)
+    : QObject(parent)
+    , mReadout(new cCompactValueWidget(controlData.GetControlFlags(), graph, setup.mPadding))
+{
+    mReadout->Init(*setup.mValueFont, *setup.mUnitsFont, cValueWidgetBase::DISPLAY_STYLE_TEXT_ONLY, nullptr);
+    mReadout->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mWrapper = new cUserControlDriverWrapper(setup.mFormat, mReadout, setup.mName, setup.mLowest, setup.mHighest,
+                                             false, setup.mManager,
+                                             cUserControl::LINEAR);
+    if (mWrapper->GetValueInterpreter() != nullptr)
+        mReadout->ConnectToValueInterpreter(mWrapper->GetValueInterpreter());
+    mEffect = new QGraphicsOpacityEffect(mReadout);
+    mEffect->setOpacity(0.0);
+    mEffect->setEnabled(true);
+    mReadout->setGraphicsEffect(mEffect);
+    mAnimation = new QPropertyAnimation(mEffect, "opacity", this);
+    mHoldTimer = new QTimer(this);
+    mHoldTimer->setSingleShot(true);
+    mHoldTimer->setInterval(kHoldMs);
+    connect(mHoldTimer, &QTimer::timeout, this, &cFadingReadout::Hide, Qt::QueuedConnection);
+    mReadout->show();
+}
+
+void cFadingReadout::Fade(int milliseconds, double from, double to)
+{
+    mAnimation->stop();
+    mAnimation->setDuration(milliseconds);
+    mAnimation->setStartValue(from);
+    mAnimation->setEndValue(to);
+    mAnimation->start();
+}
+
+void cFadingReadout::Show()
+{
+    Fade(kFadeInMs, mEffect->opacity(), 1.0);
+    mHoldTimer->start();
+}
+
+void cFadingReadout::Hide()
+{
+    Fade(kFadeOutMs, 1.0, 0.0);
+}
+
+void cFadingReadout::HideAtOnce()
+{
+    mHoldTimer->stop();
+    Fade(1, mEffect->opacity(), 0.0);
+}
+
+void cFadingReadout::Link(const char* object, UWORD parameter, UBYTE remove)
+{
+    mWrapper->Link(object, parameter, remove, false);
+}
+
+double cFadingReadout::Opacity() const
+{
+    return mEffect->opacity();
+}
+
+bool cFadingReadout::IsHeld() const
+{
+    return mHoldTimer->isActive();
+}
+
+#include "moc_FadingReadout.cpp"
