@@ -24,9 +24,9 @@ void cEQUserControlVisibilityManager::Init(cValueWidget* frequencyBox, cValueWid
 
 void cEQUserControlVisibilityManager::SetState(unsigned char type)
 {
-    if (!mInitialised || type > PEQ_TYPE_LAST)
+    if (!mInitialised || type > kLastParametricEqType)
         return;
-    const bool width = type == PEQ_TYPE_BELL || type == PEQ_TYPE_NOTCH;
+    const bool width = type == PEQ_BELL || type == PEQ_NOTCH;
     const bool gain = DoesEQTypeUseGain(type);
     SetControlVisibilty(mFrequencyBox, true);
     SetControlVisibilty(mWidthBox, width);

@@ -176,7 +176,7 @@ void cGainFreqValueWidgetPair::PlaceFrequency(UWORD freq)
     if (DoesEQTypeUseGain(type) && mLastGainSign >= 0) {
         top = int(y0 + 1);
         bottom = top + h + 3;
-    } else if (type <= PEQ_TYPE_LAST) {
+    } else if (type <= kLastParametricEqType) {
         bottom = int(y0 - 1);
         top = bottom - (h + 3);
     }

@@ -12,7 +12,7 @@
 
 namespace {
 
-const UBYTE kBellOnly[] = {PEQ_TYPE_BELL};
+const UBYTE kBellOnly[] = {PEQ_BELL};
 
 // The audition band-pass: Q 2.9, 0 dB at its centre.
 constexpr double kBandPassQ = 2.9;
@@ -22,24 +22,24 @@ sSPlaneSection BandSection(UBYTE type, double w0, GAIN gain, UWORD width)
     const double a = std::pow(10.0, (gain / 256.0) / 20.0);
     sSPlaneSection section;
     switch (type) {
-    case PEQ_TYPE_LOW_SHELF:
-    case PEQ_TYPE_FIXED_LOW_SHELF:
+    case PEQ_LOW_SHELF:
+    case PEQ_LOW_SHELF_MINUS_9:
         section.mN1 = 1.0;
         section.mN0 = kCurveTwoPi * w0 * a / (1.0 + a);
         section.mD1 = 1.0;
         section.mD0 = kCurveTwoPi * w0 / (1.0 + a);
         break;
-    case PEQ_TYPE_HIGH_SHELF:
-    case PEQ_TYPE_FIXED_HIGH_SHELF:
+    case PEQ_HIGH_SHELF:
+    case PEQ_HIGH_SHELF_MINUS_9:
         section.mN1 = kCurveTwoPi * a / (1.0 + a);
         section.mN0 = w0;
         section.mD1 = kCurveTwoPi / (1.0 + a);
         section.mD0 = w0;
         break;
-    case PEQ_TYPE_LOW_PASS:
+    case PEQ_LOW_PASS:
         section = LowPassSection(w0, kButterworthQ);
         break;
-    case PEQ_TYPE_HIGH_PASS:
+    case PEQ_HIGH_PASS:
         section = HighPassSection(w0, kButterworthQ);
         break;
     default: {
@@ -115,7 +115,7 @@ void cPEQBand::StoreTypeLocked(UBYTE type)
             break;
         }
     }
-    if (type <= PEQ_TYPE_LAST)
+    if (type <= kLastParametricEqType)
         mUsesGain = ::DoesEQTypeUseGain(type);
 }
 
@@ -146,7 +146,7 @@ void cPEQBand::SetEQType(UBYTE type)
 void cPEQBand::UpdateDoesEQTypeUseGain()
 {
     QMutexLocker lock(&mTypeLock);
-    if (mType <= PEQ_TYPE_LAST)
+    if (mType <= kLastParametricEqType)
         mUsesGain = ::DoesEQTypeUseGain(mType);
 }
 

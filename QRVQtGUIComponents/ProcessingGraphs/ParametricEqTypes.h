@@ -1,21 +1,10 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/ParametricEqType.h"
 
-// The band types of a parametric EQ band as the rack and the surface carry them.
-enum eParametricEqType : UBYTE
-{
-    PEQ_TYPE_BELL = 0,
-    PEQ_TYPE_LOW_SHELF = 1,
-    PEQ_TYPE_HIGH_SHELF = 2,
-    PEQ_TYPE_LOW_PASS = 3,
-    PEQ_TYPE_HIGH_PASS = 4,
-    PEQ_TYPE_NOTCH = 5,
-    // The shelves of the side-chain filters, always at -9 dB.
-    PEQ_TYPE_FIXED_LOW_SHELF = 6,
-    PEQ_TYPE_FIXED_HIGH_SHELF = 7,
-    PEQ_TYPE_LAST = PEQ_TYPE_FIXED_HIGH_SHELF,
-};
+// The last band type the tables know; a type above it is drawn as a bell.
+constexpr UBYTE kLastParametricEqType = PEQ_HIGH_SHELF_MINUS_9;
 
 // The slopes of the channel's high-pass filter.
 enum eHighPassType : int
@@ -29,6 +18,6 @@ enum eHighPassType : int
 // Types 0, 1, 2 and 5 follow their gain; the filters and the fixed shelves do not.
 inline bool DoesEQTypeUseGain(UBYTE type)
 {
-    return type == PEQ_TYPE_BELL || type == PEQ_TYPE_LOW_SHELF || type == PEQ_TYPE_HIGH_SHELF ||
-           type == PEQ_TYPE_NOTCH;
+    return type == PEQ_BELL || type == PEQ_LOW_SHELF || type == PEQ_HIGH_SHELF ||
+           type == PEQ_NOTCH;
 }

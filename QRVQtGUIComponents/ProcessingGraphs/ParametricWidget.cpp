@@ -55,17 +55,17 @@ struct sBandSetup
 constexpr SWORD k15dB = EQGraphLooks::kBandGainLimit;
 
 const sBandSetup kFourBands[] = {
-    {3, {PEQ_TYPE_LOW_SHELF, PEQ_TYPE_BELL, PEQ_TYPE_HIGH_PASS}, 10699, 26007, -k15dB, k15dB, qRgb(192, 70, 255)},
-    {1, {PEQ_TYPE_BELL}, 14420, 36707, -k15dB, k15dB, qRgb(50, 190, 190)},
-    {1, {PEQ_TYPE_BELL}, 32098, 54709, -k15dB, k15dB, qRgb(50, 100, 190)},
-    {3, {PEQ_TYPE_HIGH_SHELF, PEQ_TYPE_BELL, PEQ_TYPE_LOW_PASS}, 41314, 56622, -k15dB, k15dB, qRgb(250, 60, 60)},
+    {3, {PEQ_LOW_SHELF, PEQ_BELL, PEQ_HIGH_PASS}, 10699, 26007, -k15dB, k15dB, qRgb(192, 70, 255)},
+    {1, {PEQ_BELL}, 14420, 36707, -k15dB, k15dB, qRgb(50, 190, 190)},
+    {1, {PEQ_BELL}, 32098, 54709, -k15dB, k15dB, qRgb(50, 100, 190)},
+    {3, {PEQ_HIGH_SHELF, PEQ_BELL, PEQ_LOW_PASS}, 41314, 56622, -k15dB, k15dB, qRgb(250, 60, 60)},
 };
 const sBandSetup kSideChainBands[] = {
-    {2, {PEQ_TYPE_HIGH_PASS, PEQ_TYPE_FIXED_LOW_SHELF}, 10699, 47406, -k15dB, k15dB, qRgb(60, 230, 60)},
-    {2, {PEQ_TYPE_LOW_PASS, PEQ_TYPE_FIXED_HIGH_SHELF}, 22611, 56622, -k15dB, k15dB, qRgb(250, 60, 60)},
+    {2, {PEQ_HIGH_PASS, PEQ_LOW_SHELF_MINUS_9}, 10699, 47406, -k15dB, k15dB, qRgb(60, 230, 60)},
+    {2, {PEQ_LOW_PASS, PEQ_HIGH_SHELF_MINUS_9}, 22611, 56622, -k15dB, k15dB, qRgb(250, 60, 60)},
 };
 const sBandSetup kOneBand[] = {
-    {1, {PEQ_TYPE_HIGH_PASS}, 10699, 41314, -20 * 256, 5 * 256, qRgb(192, 70, 255)},
+    {1, {PEQ_HIGH_PASS}, 10699, 41314, -20 * 256, 5 * 256, qRgb(192, 70, 255)},
 };
 
 // What a mode builds.
@@ -304,9 +304,9 @@ void cParametricWidget::SetEQType(UBYTE band, UBYTE type)
         return;
     curve->SetEQType(type);
     Q_EMIT EQTypeChanged(band);
-    if (type == PEQ_TYPE_FIXED_LOW_SHELF || type == PEQ_TYPE_FIXED_HIGH_SHELF)
+    if (type == PEQ_LOW_SHELF_MINUS_9 || type == PEQ_HIGH_SHELF_MINUS_9)
         SetGain(band, GAIN(-2304));
-    else if (type == PEQ_TYPE_LOW_PASS || type == PEQ_TYPE_HIGH_PASS)
+    else if (type == PEQ_LOW_PASS || type == PEQ_HIGH_PASS)
         SetGain(band, 0);
 }
 

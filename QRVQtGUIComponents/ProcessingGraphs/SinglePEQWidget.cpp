@@ -21,8 +21,8 @@
 
 namespace {
 
-const UBYTE kLowBandTypes[] = {PEQ_TYPE_LOW_SHELF, PEQ_TYPE_BELL, PEQ_TYPE_HIGH_PASS};
-const UBYTE kHighBandTypes[] = {PEQ_TYPE_HIGH_SHELF, PEQ_TYPE_BELL, PEQ_TYPE_LOW_PASS};
+const UBYTE kLowBandTypes[] = {PEQ_LOW_SHELF, PEQ_BELL, PEQ_HIGH_PASS};
+const UBYTE kHighBandTypes[] = {PEQ_HIGH_SHELF, PEQ_BELL, PEQ_LOW_PASS};
 
 struct sBandLook
 {
@@ -342,7 +342,7 @@ void cSinglePEQWidget::UpdateFrequencyPosition(UWORD Freq)
     if (DoesEQTypeUseGain(type) && mLastGainSign >= 0) {
         top = y0;
         bottom = y0 + h - 1;
-    } else if (type <= PEQ_TYPE_LAST) {
+    } else if (type <= kLastParametricEqType) {
         bottom = y0;
         top = y0 - (h - 1);
     }

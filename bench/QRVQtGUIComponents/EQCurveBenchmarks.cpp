@@ -30,8 +30,8 @@ struct sBandSetting
     UWORD mWidth;
 };
 const sBandSetting kBands[] = {
-    {PEQ_TYPE_LOW_SHELF, 4 * 256, 16000, 0}, {PEQ_TYPE_BELL, -6 * 256, 27000, 0x0400},
-    {PEQ_TYPE_BELL, 3 * 256, 40000, 0x1000}, {PEQ_TYPE_HIGH_SHELF, -3 * 256, 50000, 0},
+    {PEQ_LOW_SHELF, 4 * 256, 16000, 0}, {PEQ_BELL, -6 * 256, 27000, 0x0400},
+    {PEQ_BELL, 3 * 256, 40000, 0x1000}, {PEQ_HIGH_SHELF, -3 * 256, 50000, 0},
 };
 constexpr UWORD kHighPassFreq = 18000;
 constexpr UWORD kLowPassFreq = 52000;
@@ -88,9 +88,9 @@ sSection BandSection(const sBandSetting& setting)
 {
     const double w0 = kTwoPi * UWORDToFreq(setting.mFreq);
     const double a = std::pow(10.0, setting.mGain / 256.0 / 20.0);
-    if (setting.mType == PEQ_TYPE_LOW_SHELF)
+    if (setting.mType == PEQ_LOW_SHELF)
         return {0, 1, kTwoPi * w0 * a / (1 + a), 0, 1, kTwoPi * w0 / (1 + a)};
-    if (setting.mType == PEQ_TYPE_HIGH_SHELF)
+    if (setting.mType == PEQ_HIGH_SHELF)
         return {0, kTwoPi * a / (1 + a), w0, 0, kTwoPi / (1 + a), w0};
     const double m = 3.141592654 / cPEQBand::WidthFromValue(setting.mWidth);
     const double h = m * (a - 1) / (a + 1);

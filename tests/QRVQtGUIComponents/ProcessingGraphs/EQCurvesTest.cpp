@@ -86,12 +86,12 @@ TEST_F(EQCurvesTest, ReversedFrequencyRangeIsRefused)
 
 TEST_F(EQCurvesTest, BellIsFlatAtNoGainAndMeetsItsGainAtTheCentre)
 {
-    for (double dB : BandCurve(PEQ_TYPE_BELL, 0))
+    for (double dB : BandCurve(PEQ_BELL, 0))
         ASSERT_NEAR(dB, 0.0, 1e-12);
     for (GAIN gain : {GAIN(12 * 256), GAIN(-7 * 256 - 128)}) {
-        const std::vector<double> bell = BandCurve(PEQ_TYPE_BELL, gain);
+        const std::vector<double> bell = BandCurve(PEQ_BELL, gain);
         EXPECT_NEAR(bell[kMiddleColumn], gain / 256.0, 1e-9);
-        EXPECT_NEAR(BandCurve(PEQ_TYPE_NOTCH, gain)[kMiddleColumn], gain / 256.0, 1e-9);
+        EXPECT_NEAR(BandCurve(PEQ_NOTCH, gain)[kMiddleColumn], gain / 256.0, 1e-9);
         // The curve is largest at the centre and falls away from it.
         EXPECT_LT(std::abs(bell[kMiddleColumn - 60]), std::abs(gain / 256.0));
     }
@@ -99,29 +99,29 @@ TEST_F(EQCurvesTest, BellIsFlatAtNoGainAndMeetsItsGainAtTheCentre)
 
 TEST_F(EQCurvesTest, WidthsPastTheTableTakeItsLastEntry)
 {
-    EXPECT_EQ(BandCurve(PEQ_TYPE_BELL, 2048, 0xFF00), BandCurve(PEQ_TYPE_BELL, 2048, 24 << 8));
-    EXPECT_NE(BandCurve(PEQ_TYPE_BELL, 2048, 0x0000), BandCurve(PEQ_TYPE_BELL, 2048, 24 << 8));
+    EXPECT_EQ(BandCurve(PEQ_BELL, 2048, 0xFF00), BandCurve(PEQ_BELL, 2048, 24 << 8));
+    EXPECT_NE(BandCurve(PEQ_BELL, 2048, 0x0000), BandCurve(PEQ_BELL, 2048, 24 << 8));
     // A type from outside the list is drawn as a bell.
-    EXPECT_EQ(BandCurve(200, 2048), BandCurve(PEQ_TYPE_BELL, 2048));
+    EXPECT_EQ(BandCurve(200, 2048), BandCurve(PEQ_BELL, 2048));
 }
 
 TEST_F(EQCurvesTest, ShelvesReachTheirGainAtTheirEnd)
 {
-    const std::vector<double> low = BandCurve(PEQ_TYPE_LOW_SHELF, 9 * 256);
-    const std::vector<double> high = BandCurve(PEQ_TYPE_HIGH_SHELF, 9 * 256);
+    const std::vector<double> low = BandCurve(PEQ_LOW_SHELF, 9 * 256);
+    const std::vector<double> high = BandCurve(PEQ_HIGH_SHELF, 9 * 256);
     // The rack's shelves turn near 2 pi w0 / (1 + A): by 20 kHz both have reached their end.
     EXPECT_NEAR(low.back(), 0.0, 0.1);
     EXPECT_NEAR(high.back(), 9.0, 0.1);
     EXPECT_GT(low.front(), 4.5);
     EXPECT_LT(high.front(), 1.0);
     // The fixed shelves draw as the shelves do at the gain they are given.
-    EXPECT_EQ(BandCurve(PEQ_TYPE_FIXED_LOW_SHELF, -2304), BandCurve(PEQ_TYPE_LOW_SHELF, -2304));
-    EXPECT_EQ(BandCurve(PEQ_TYPE_FIXED_HIGH_SHELF, -2304), BandCurve(PEQ_TYPE_HIGH_SHELF, -2304));
+    EXPECT_EQ(BandCurve(PEQ_LOW_SHELF_MINUS_9, -2304), BandCurve(PEQ_LOW_SHELF, -2304));
+    EXPECT_EQ(BandCurve(PEQ_HIGH_SHELF_MINUS_9, -2304), BandCurve(PEQ_HIGH_SHELF, -2304));
 }
 
 TEST_F(EQCurvesTest, PassBandsIgnoreGainAndMeetHalfPowerAtTheCorner)
 {
-    for (UBYTE type : {UBYTE(PEQ_TYPE_LOW_PASS), UBYTE(PEQ_TYPE_HIGH_PASS)}) {
+    for (UBYTE type : {UBYTE(PEQ_LOW_PASS), UBYTE(PEQ_HIGH_PASS)}) {
         SCOPED_TRACE(int(type));
         const std::vector<double> curve = BandCurve(type, 0);
         EXPECT_EQ(BandCurve(type, 12 * 256), curve);
@@ -132,7 +132,7 @@ TEST_F(EQCurvesTest, PassBandsIgnoreGainAndMeetHalfPowerAtTheCorner)
 TEST_F(EQCurvesTest, BandPassAuditionPeaksAtZeroWhateverTheBand)
 {
     cPEQBand band(nullptr);
-    const UBYTE types[] = {PEQ_TYPE_HIGH_SHELF};
+    const UBYTE types[] = {PEQ_HIGH_SHELF};
     band.SetAvailableEQTypes(1, types);
     band.SetGainValue(12 * 256);
     band.SetFrequencyValue(50000);
@@ -210,9 +210,9 @@ TEST_F(EQCurvesTest, PreparedCurveLiesOnZeroWithItsHandleInsideItsRange)
 TEST_F(EQCurvesTest, TypesKnowWhetherTheyFollowGain)
 {
     cPEQBand band(nullptr);
-    const UBYTE types[] = {PEQ_TYPE_LOW_SHELF, PEQ_TYPE_BELL, PEQ_TYPE_HIGH_PASS};
+    const UBYTE types[] = {PEQ_LOW_SHELF, PEQ_BELL, PEQ_HIGH_PASS};
     band.SetAvailableEQTypes(3, types);
-    EXPECT_EQ(band.GetEQType(), PEQ_TYPE_LOW_SHELF);
+    EXPECT_EQ(band.GetEQType(), PEQ_LOW_SHELF);
     const struct
     {
         UBYTE mType;

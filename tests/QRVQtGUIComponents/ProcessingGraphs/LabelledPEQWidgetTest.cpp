@@ -103,7 +103,7 @@ TEST_F(LabelledPEQWidgetTest, GainSignMovesTheFrequencyReadoutAcrossTheLine)
     EXPECT_EQ(frequency(1).bottom(), int(y0 - 1));
 
     // Band 0 as a high-pass: over the line whatever its gain.
-    mGraph->SetEQType(0, PEQ_TYPE_HIGH_PASS);
+    mGraph->SetEQType(0, PEQ_HIGH_PASS);
     mGraph->SetFreq(0, 15000);
     mGraph->SetGain(0, 3 * 256);
     Settle();

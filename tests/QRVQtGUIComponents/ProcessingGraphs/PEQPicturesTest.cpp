@@ -42,7 +42,7 @@ TEST_F(PEQPicturesTest, WritesTheModesTheFormsShow)
         cParametricWidget& graph = MakeGraph(mode);
         SetChannelValues(graph);
         if (mode == PEQ_MODE_SIDE_CHAIN)
-            graph.SetEQType(1, PEQ_TYPE_FIXED_HIGH_SHELF);
+            graph.SetEQType(1, PEQ_HIGH_SHELF_MINUS_9);
         if (mode == PEQ_MODE_FOUR_BANDS) {
             graph.SetFillSeparateCurves(true);
             graph.ExternalSelectPEQBand(1);

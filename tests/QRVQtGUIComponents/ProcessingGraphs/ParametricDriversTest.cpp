@@ -129,10 +129,10 @@ TEST_F(ParametricDriversTest, AFilterTypeSendsTheForcedGainOnTheNextTick)
     RackSets(0x30, GainToUWORD(4 * 256), [&] { return graph.GetGraphGain(3) == 4 * 256; });
     mRack->ClearReceived();
     // Types travel as one byte, as the channel selector sends them.
-    PostToNamedObject("Un PEQ Graph Widget", 0x1016 + 3, {PEQ_TYPE_LOW_PASS});
+    PostToNamedObject("Un PEQ Graph Widget", 0x1016 + 3, {PEQ_LOW_PASS});
     ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return Received(0x30) == 1; }));
     EXPECT_EQ(mRack->Value(0x30), 0x8000);
-    EXPECT_EQ(graph.GetEQType(3), PEQ_TYPE_LOW_PASS);
+    EXPECT_EQ(graph.GetEQType(3), PEQ_LOW_PASS);
 }
 
 TEST_F(ParametricDriversTest, RangesReachTheBandButReSendKeepsTheFirstRange)

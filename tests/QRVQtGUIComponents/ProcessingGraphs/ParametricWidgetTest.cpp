@@ -62,12 +62,12 @@ TEST_F(ParametricWidgetTest, ModesBuildTheirCurvesRangesAndAxes)
     }
     // The four-band modes' last band and the side chain's second.
     MakeGraph(PEQ_MODE_INPUT_CHANNEL);
-    EXPECT_EQ(mGraph->Band(3)->GetEQType(), PEQ_TYPE_HIGH_SHELF);
+    EXPECT_EQ(mGraph->Band(3)->GetEQType(), PEQ_HIGH_SHELF);
     EXPECT_EQ(mGraph->Band(3)->HighestFreq(), 56622);
     EXPECT_EQ(mGraph->Band(2)->Colour(), QColor(50, 100, 190));
     EXPECT_TRUE(mGraph->HPFBand()->IsFillOnly());
     MakeGraph(PEQ_MODE_SIDE_CHAIN);
-    EXPECT_EQ(mGraph->Band(1)->GetEQType(), PEQ_TYPE_LOW_PASS);
+    EXPECT_EQ(mGraph->Band(1)->GetEQType(), PEQ_LOW_PASS);
     EXPECT_EQ(mGraph->Band(1)->LowestFreq(), 22611);
     MakeGraph(PEQ_MODE_FILTERS);
     EXPECT_FALSE(mGraph->HPFBand()->IsFillOnly());
@@ -80,16 +80,16 @@ TEST_F(ParametricWidgetTest, FixedGainTypesForceTheirGain)
     QSignalSpy gains(&graph, &cParametricWidget::GainChanged);
     QSignalSpy types(&graph, &cParametricWidget::EQTypeChanged);
     graph.SetGain(0, 5 * 256);
-    graph.SetEQType(0, PEQ_TYPE_FIXED_LOW_SHELF);
+    graph.SetEQType(0, PEQ_LOW_SHELF_MINUS_9);
     EXPECT_EQ(graph.GetGraphGain(0), -2304);
     ASSERT_EQ(gains.count(), 2);
     EXPECT_EQ(gains.last().at(1).value<GAIN>(), GAIN(-2304));
-    graph.SetEQType(1, PEQ_TYPE_LOW_PASS);
+    graph.SetEQType(1, PEQ_LOW_PASS);
     EXPECT_EQ(graph.GetGraphGain(1), 0);
     EXPECT_EQ(types.count(), 2);
     // A gain type leaves the gain where it was.
     graph.SetGain(1, 3 * 256);
-    graph.SetEQType(1, PEQ_TYPE_BELL);
+    graph.SetEQType(1, PEQ_BELL);
     EXPECT_EQ(graph.GetGraphGain(1), 3 * 256);
 }
 
@@ -121,7 +121,7 @@ TEST_F(ParametricWidgetTest, BandsWithoutGainMoveOnlySideways)
 {
     cParametricWidget& graph = MakeGraph(PEQ_MODE_SIDE_CHAIN);
     graph.SetFreq(0, 20000);
-    graph.SetEQType(0, PEQ_TYPE_FIXED_LOW_SHELF);
+    graph.SetEQType(0, PEQ_LOW_SHELF_MINUS_9);
     const QPoint handle = graph.Band(0)->HandlePosition();
     graph.BeginGesture(handle);
     ASSERT_EQ(graph.Selection(), 0);

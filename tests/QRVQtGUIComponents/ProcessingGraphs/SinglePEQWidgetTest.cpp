@@ -116,7 +116,7 @@ TEST_F(SinglePEQWidgetTest, DriverHandsValuesOnAndSendsNoneBack)
     Receive(0x100A, Word(GainToUWORD(-5 * 256)));
     Receive(0x100B, Word(20000));
     Receive(0x100C, Word(0x0900));
-    Receive(0x100D, {PEQ_TYPE_HIGH_PASS});
+    Receive(0x100D, {PEQ_HIGH_PASS});
     Receive(0x100F, {1});
     Receive(0x1005, {1});
     Receive(0x100E, {1});
@@ -125,7 +125,7 @@ TEST_F(SinglePEQWidgetTest, DriverHandsValuesOnAndSendsNoneBack)
     EXPECT_EQ(widget.GetGraphGain(), -5 * 256);
     EXPECT_EQ(widget.GetGraphFreq(), 20000);
     EXPECT_EQ(widget.GetGraphQ(), 0x0900);
-    EXPECT_EQ(widget.GetEQType(), PEQ_TYPE_HIGH_PASS);
+    EXPECT_EQ(widget.GetEQType(), PEQ_HIGH_PASS);
     EXPECT_EQ(widget.GetBandBypass(), 1);
     EXPECT_TRUE(widget.IsBypassed());
     EXPECT_TRUE(mSystem.Log().HasError("PEQ Graph Driver ConstQ. Handling NYI"));
@@ -185,7 +185,7 @@ TEST_F(SinglePEQWidgetTest, FrequencyReadoutSidesWithTheGainAndKeepsOffTheEdges)
 {
     cSinglePEQWidget& widget = Make(cSinglePEQWidget::FIRST_BAND);
     Quieten();
-    widget.SetEQType(PEQ_TYPE_BELL);
+    widget.SetEQType(PEQ_BELL);
     widget.SetFreq(18000);
     Settle();
     const int y0 = int(widget.Graph()->YOrigin());
@@ -212,7 +212,7 @@ TEST_F(SinglePEQWidgetTest, FrequencyReadoutSidesWithTheGainAndKeepsOffTheEdges)
     EXPECT_EQ(gain().right(), kWidth - 5);
 
     // A type without gain keeps the frequency over the line whatever the gain.
-    widget.SetEQType(PEQ_TYPE_HIGH_PASS);
+    widget.SetEQType(PEQ_HIGH_PASS);
     widget.SetGain(5 * 256);
     Settle();
     EXPECT_EQ(frequency().bottom(), y0);
