@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/FaderLookup.h"
 #include "fuzz/QtGUIComponents/KVNetDrivers/GEQAndAnalyserFuzzParts.h"
+#include "fuzz/QtGUIComponents/KVNetDrivers/PEQGraphFuzzParts.h"
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/RegistryRouter.h"
@@ -144,6 +145,7 @@ struct cDriverObjectsFuzzSet::sParts
     cGateTypeWatcher mGateType{"Fuzz Gate Type"};
     std::vector<UWORD> mHandles;
     cGEQAndAnalyserFuzzParts mGEQAndAnalyser;
+    cPEQGraphFuzzParts mPEQGraphs;
 
     sParts()
     {
@@ -171,6 +173,7 @@ struct cDriverObjectsFuzzSet::sParts
         }
         // After the others, so that the seeds keep their objects' numbers.
         mGEQAndAnalyser.AppendHandles(mHandles);
+        mPEQGraphs.AppendHandles(mHandles);
     }
 
     ~sParts()
@@ -219,7 +222,7 @@ struct cDriverObjectsFuzzSet::sParts
                 return false;
             }
         }
-        return mGEQAndAnalyser.InRange();
+        return mGEQAndAnalyser.InRange() && mPEQGraphs.InRange();
     }
 };
 
@@ -245,11 +248,14 @@ bool RunDriverObjectsFuzzInput(cDriverObjectsFuzzSet& set, const UBYTE* data, si
         const UBYTE selector = data[at];
         const size_t length = std::min<size_t>(data[at + 2], size - at - 3);
         const size_t target = selector % parts.mHandles.size();
-        // The EQ object and the compressor graph have more parameters than the others' eight.
+        // The EQ object, the compressor graph and the parametric graphs have more parameters
+        // than the others' eight.
         const UWORD handle = parts.mHandles[target];
-        const int methods = handle == parts.mPeq.GetHandle() ? kPEQMethods
+        const int graphParameters = parts.mPEQGraphs.ParameterCount(handle);
+        const int methods = handle == parts.mPeq.GetHandle()                     ? kPEQMethods
                             : handle == parts.mCompressor.Driver()->GetHandle() ? kCompressorMethods
-                                                                               : 8;
+                            : graphParameters > 0                                ? graphParameters
+                                                                                 : 8;
         const UWORD method = UWORD(PARAMETER_BASE + data[at + 1] % methods);
         at += 3;
         if (selector == kTickSelector) {

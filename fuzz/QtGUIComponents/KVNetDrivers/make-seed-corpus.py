@@ -67,6 +67,24 @@ seeds.update({
     "sonogram-frames": message(SONOGRAM, 0, bytes(64) + b"".join(word(-97 * i) for i in range(31))
                                + b"".join(word(-1 - 3 * i) for i in range(31))),
 })
+# The parametric EQ graphs' drivers, after those: an input channel's graph (bands, high-pass,
+# low-pass) and a single band's graph.
+PEQ_GRAPH, HPF_GRAPH, LPF_GRAPH, SINGLE_BAND = 21, 22, 23, 24
+
+seeds.update({
+    "peq-graph-bands": message(PEQ_GRAPH, 0x0A, word(0x8400)) + message(PEQ_GRAPH, 0x0F, word(30000))
+    + message(PEQ_GRAPH, 0x14, word(0xFF00)) + message(PEQ_GRAPH, 0x19, b"\x03") + TICK
+    + message(PEQ_GRAPH, 0x16, b"\xc8") + message(PEQ_GRAPH, 0x22, word(0x3000) + word(0x2000))
+    + message(PEQ_GRAPH, 0x1A, b"\x01") + message(PEQ_GRAPH, 0x0E, b"\x12") + TICK,
+    "peq-graph-band-pass": message(PEQ_GRAPH, 0x05, b"\x01") + message(PEQ_GRAPH, 0x08, b"\x01")
+    + message(PEQ_GRAPH, 0x09, word(53226)) + message(PEQ_GRAPH, 0x1E, b"\x01") + TICK,
+    "peq-graph-filters": message(HPF_GRAPH, 0x02, word(18000)) + message(HPF_GRAPH, 0x03, b"\x07")
+    + message(HPF_GRAPH, 0x01, b"\x01") + message(LPF_GRAPH, 0x01, word(0xFFFF)) + message(LPF_GRAPH, 0x00, b"\x01")
+    + TICK,
+    "single-band": message(SINGLE_BAND, 0x0A, word(0)) + message(SINGLE_BAND, 0x0B, word(1))
+    + message(SINGLE_BAND, 0x0D, b"\x09") + message(SINGLE_BAND, 0x10, word(50000) + word(40000))
+    + message(SINGLE_BAND, 0x0E, b"") + message(SINGLE_BAND, 0x11, b"") + TICK,
+})
 for name, data in seeds.items():
     with open(os.path.join(here, name), "wb") as out:
         out.write(data)
