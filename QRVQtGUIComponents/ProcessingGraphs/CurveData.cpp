@@ -2,8 +2,8 @@
 
 #include "QRVQtGUIComponents/ProcessingGraphs/PEQGraph.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidgetBase.h"
+#include <mutex>
 
-#include <QMutexLocker>
 
 cCurveData::cCurveData(cParametricWidgetBase* owner)
     : mOwner(owner)
@@ -35,7 +35,7 @@ void cCurveData::SetPixelWidth(const cPEQGraph* graph)
     mCurvePixels.assign(width, float(zeroY));
     SetRangeCoords();
     {
-        QMutexLocker lock(&mHandleLock);
+        std::lock_guard<std::mutex> lock(mHandleLock);
         mHandleX = int(graph->GetGraphPosFromFreq(GetFrequency()));
         mHandleY = int(graph->GetGraphPosFromGain(GetGain() / 256.0));
         SanitiseCoordsLocked();
@@ -52,7 +52,7 @@ void cCurveData::SetRange(UWORD lowestFreq, UWORD highestFreq, SWORD lowestGain,
 
 void cCurveData::SetFreqRange(UWORD lowest, UWORD highest)
 {
-    QMutexLocker lock(&mRangeLock);
+    std::lock_guard<std::mutex> lock(mRangeLock);
     mLowestFreq = lowest;
     mHighestFreq = highest;
 }
@@ -60,7 +60,7 @@ void cCurveData::SetFreqRange(UWORD lowest, UWORD highest)
 void cCurveData::SetGainRange(SWORD lowest, SWORD highest)
 {
     {
-        QMutexLocker lock(&mRangeLock);
+        std::lock_guard<std::mutex> lock(mRangeLock);
         mLowestGain = lowest / 256.0;
         mHighestGain = highest / 256.0;
     }
@@ -71,7 +71,7 @@ void cCurveData::SetFreqRangeCoords()
 {
     if (mMapping == nullptr)
         return;
-    QMutexLocker lock(&mRangeLock);
+    std::lock_guard<std::mutex> lock(mRangeLock);
     mPixelRange.mLowestFreqX = SWORD(int(mMapping->GetGraphPosFromFreq(mLowestFreq)));
     mPixelRange.mHighestFreqX = SWORD(int(mMapping->GetGraphPosFromFreq(mHighestFreq)));
 }
@@ -80,7 +80,7 @@ void cCurveData::SetGainRangeCoords()
 {
     if (mMapping == nullptr)
         return;
-    QMutexLocker lock(&mRangeLock);
+    std::lock_guard<std::mutex> lock(mRangeLock);
     mPixelRange.mHighestGainY = SWORD(int(mMapping->GetGraphPosFromGain(mHighestGain)));
     mPixelRange.mLowestGainY = SWORD(int(mMapping->GetGraphPosFromGain(mLowestGain)));
 }
@@ -93,7 +93,7 @@ void cCurveData::SetRangeCoords()
 
 void cCurveData::SanitiseCoords()
 {
-    QMutexLocker lock(&mHandleLock);
+    std::lock_guard<std::mutex> lock(mHandleLock);
     SanitiseCoordsLocked();
 }
 
@@ -114,7 +114,7 @@ void cCurveData::SanitiseCoordsLocked()
 
 void cCurveData::MoveHandleTo(int x, int y, bool moveY)
 {
-    QMutexLocker lock(&mHandleLock);
+    std::lock_guard<std::mutex> lock(mHandleLock);
     mHandleX = x;
     if (moveY)
         mHandleY = y;
@@ -124,7 +124,7 @@ void cCurveData::MoveHandleTo(int x, int y, bool moveY)
 void cCurveData::SetColour(QColor colour)
 {
     {
-        QMutexLocker lock(&mFlagsLock);
+        std::lock_guard<std::mutex> lock(mFlagsLock);
         mColour = colour;
     }
     if (mOwner != nullptr)
@@ -141,98 +141,98 @@ void cCurveData::Cleanup()
 
 GAIN cCurveData::GetGain() const
 {
-    QMutexLocker lock(&mGainLock);
+    std::lock_guard<std::mutex> lock(mGainLock);
     return mGain;
 }
 
 void cCurveData::SetGainValue(GAIN gain)
 {
-    QMutexLocker lock(&mGainLock);
+    std::lock_guard<std::mutex> lock(mGainLock);
     mGain = gain;
 }
 
 UWORD cCurveData::GetFrequency() const
 {
-    QMutexLocker lock(&mFreqLock);
+    std::lock_guard<std::mutex> lock(mFreqLock);
     return mFreq;
 }
 
 void cCurveData::SetFrequencyValue(UWORD freq)
 {
-    QMutexLocker lock(&mFreqLock);
+    std::lock_guard<std::mutex> lock(mFreqLock);
     mFreq = freq;
 }
 
 UWORD cCurveData::GetWidth() const
 {
-    QMutexLocker lock(&mWidthLock);
+    std::lock_guard<std::mutex> lock(mWidthLock);
     return mWidth;
 }
 
 void cCurveData::SetWidthValue(UWORD width)
 {
-    QMutexLocker lock(&mWidthLock);
+    std::lock_guard<std::mutex> lock(mWidthLock);
     mWidth = width;
 }
 
 UWORD cCurveData::LowestFreq() const
 {
-    QMutexLocker lock(&mRangeLock);
+    std::lock_guard<std::mutex> lock(mRangeLock);
     return mLowestFreq;
 }
 
 UWORD cCurveData::HighestFreq() const
 {
-    QMutexLocker lock(&mRangeLock);
+    std::lock_guard<std::mutex> lock(mRangeLock);
     return mHighestFreq;
 }
 
 double cCurveData::LowestGain() const
 {
-    QMutexLocker lock(&mRangeLock);
+    std::lock_guard<std::mutex> lock(mRangeLock);
     return mLowestGain;
 }
 
 double cCurveData::HighestGain() const
 {
-    QMutexLocker lock(&mRangeLock);
+    std::lock_guard<std::mutex> lock(mRangeLock);
     return mHighestGain;
 }
 
 cCurveData::sPixelRange cCurveData::PixelRange() const
 {
-    QMutexLocker lock(&mRangeLock);
+    std::lock_guard<std::mutex> lock(mRangeLock);
     return mPixelRange;
 }
 
 QPoint cCurveData::HandlePosition() const
 {
-    QMutexLocker lock(&mHandleLock);
+    std::lock_guard<std::mutex> lock(mHandleLock);
     return QPoint(mHandleX, mHandleY);
 }
 
 void cCurveData::SetHandlePosition(int x, int y)
 {
-    QMutexLocker lock(&mHandleLock);
+    std::lock_guard<std::mutex> lock(mHandleLock);
     mHandleX = x;
     mHandleY = y;
 }
 
 void cCurveData::SetHandleX(int x)
 {
-    QMutexLocker lock(&mHandleLock);
+    std::lock_guard<std::mutex> lock(mHandleLock);
     mHandleX = x;
 }
 
 void cCurveData::SetHandleY(int y)
 {
-    QMutexLocker lock(&mHandleLock);
+    std::lock_guard<std::mutex> lock(mHandleLock);
     mHandleY = y;
 }
 
 QColor cCurveData::Colour() const
 {
-    QMutexLocker lock(&mFlagsLock);
+    std::lock_guard<std::mutex> lock(mFlagsLock);
     return mColour;
 }
 

@@ -3,7 +3,7 @@
 #include "KVNet/Core/KVTypes.h"
 
 #include <QColor>
-#include <QMutex>
+#include <mutex>
 #include <QPoint>
 
 #include <atomic>
@@ -89,13 +89,13 @@ protected:
     void StorePoint(const cPEQGraph* graph, int column, double dB);
     void SanitiseCoordsLocked();
 
-    mutable QMutex mGainLock;
-    mutable QMutex mFreqLock;
-    mutable QMutex mWidthLock;
-    mutable QMutex mTypeLock;
-    mutable QMutex mRangeLock;
-    mutable QMutex mHandleLock;
-    mutable QMutex mFlagsLock;
+    mutable std::mutex mGainLock;
+    mutable std::mutex mFreqLock;
+    mutable std::mutex mWidthLock;
+    mutable std::mutex mTypeLock;
+    mutable std::mutex mRangeLock;
+    mutable std::mutex mHandleLock;
+    mutable std::mutex mFlagsLock;
 
 private:
     std::atomic<bool> mNeedsRecalculation{true};

@@ -5,10 +5,10 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricEqTypes.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/internal/SPlaneResponse.h"
 
-#include <QMutexLocker>
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace {
 
@@ -84,7 +84,7 @@ void cPEQBand::UpdateSPlaneCalculation(const cPEQGraph* graph)
         bool bandPass;
         UWORD bandPassFreq;
         {
-            QMutexLocker lock(&mFlagsLock);
+            std::lock_guard<std::mutex> lock(mFlagsLock);
             bandPass = mBandPass;
             bandPassFreq = mBandPassFreq;
         }
@@ -124,7 +124,7 @@ void cPEQBand::SetAvailableEQTypes(UBYTE count, const UBYTE* types)
     if (count == 0 || types == nullptr)
         return;
     {
-        QMutexLocker lock(&mTypeLock);
+        std::lock_guard<std::mutex> lock(mTypeLock);
         mNumberOfAvailableTypes = count;
         mAvailableTypes = types;
         StoreTypeLocked(types[0]);
@@ -136,7 +136,7 @@ void cPEQBand::SetAvailableEQTypes(UBYTE count, const UBYTE* types)
 void cPEQBand::SetEQType(UBYTE type)
 {
     {
-        QMutexLocker lock(&mTypeLock);
+        std::lock_guard<std::mutex> lock(mTypeLock);
         StoreTypeLocked(type);
     }
     if (IsSized())
@@ -145,21 +145,21 @@ void cPEQBand::SetEQType(UBYTE type)
 
 void cPEQBand::UpdateDoesEQTypeUseGain()
 {
-    QMutexLocker lock(&mTypeLock);
+    std::lock_guard<std::mutex> lock(mTypeLock);
     if (mType <= kLastParametricEqType)
         mUsesGain = ::DoesEQTypeUseGain(mType);
 }
 
 void cPEQBand::SetBandBypass(UBYTE bypass)
 {
-    QMutexLocker lock(&mFlagsLock);
+    std::lock_guard<std::mutex> lock(mFlagsLock);
     mBandBypass = bypass;
 }
 
 void cPEQBand::SetBandPass(bool bandPass)
 {
     {
-        QMutexLocker lock(&mFlagsLock);
+        std::lock_guard<std::mutex> lock(mFlagsLock);
         mBandPass = bandPass;
     }
     MarkForRecalculation();
@@ -168,7 +168,7 @@ void cPEQBand::SetBandPass(bool bandPass)
 void cPEQBand::SetBandPassFreq(UWORD freq)
 {
     {
-        QMutexLocker lock(&mFlagsLock);
+        std::lock_guard<std::mutex> lock(mFlagsLock);
         mBandPassFreq = freq;
     }
     MarkForRecalculation();
@@ -176,48 +176,48 @@ void cPEQBand::SetBandPassFreq(UWORD freq)
 
 UBYTE cPEQBand::GetEQType() const
 {
-    QMutexLocker lock(&mTypeLock);
+    std::lock_guard<std::mutex> lock(mTypeLock);
     return mType;
 }
 
 bool cPEQBand::DoesEQTypeUseGain() const
 {
-    QMutexLocker lock(&mTypeLock);
+    std::lock_guard<std::mutex> lock(mTypeLock);
     return mUsesGain;
 }
 
 UBYTE cPEQBand::GetTypeIndex() const
 {
-    QMutexLocker lock(&mTypeLock);
+    std::lock_guard<std::mutex> lock(mTypeLock);
     return mTypeIndex;
 }
 
 UBYTE cPEQBand::GetNumberOfAvailableTypes() const
 {
-    QMutexLocker lock(&mTypeLock);
+    std::lock_guard<std::mutex> lock(mTypeLock);
     return mNumberOfAvailableTypes;
 }
 
 const UBYTE* cPEQBand::GetAvailableTypes() const
 {
-    QMutexLocker lock(&mTypeLock);
+    std::lock_guard<std::mutex> lock(mTypeLock);
     return mAvailableTypes;
 }
 
 UBYTE cPEQBand::GetBandBypass() const
 {
-    QMutexLocker lock(&mFlagsLock);
+    std::lock_guard<std::mutex> lock(mFlagsLock);
     return mBandBypass;
 }
 
 bool cPEQBand::IsBandPass() const
 {
-    QMutexLocker lock(&mFlagsLock);
+    std::lock_guard<std::mutex> lock(mFlagsLock);
     return mBandPass;
 }
 
 UWORD cPEQBand::GetBandPassFreq() const
 {
-    QMutexLocker lock(&mFlagsLock);
+    std::lock_guard<std::mutex> lock(mFlagsLock);
     return mBandPassFreq;
 }

@@ -19,7 +19,6 @@
 
 #include <QEvent>
 #include <QMouseEvent>
-#include <QMutexLocker>
 #include <QPainter>
 
 #include <algorithm>
@@ -237,7 +236,7 @@ void cParametricWidget::InitBasedOnSize()
     for (cPEQBand* band : mBands)
         band->SetPixelWidth(Graph());
     {
-        QMutexLocker lock(&mBandPassMutex);
+        std::lock_guard<std::mutex> lock(mBandPassMutex);
         mBandPassX = int(Graph()->GetGraphPosFromFreq(mBandPassFreq));
         mBandPassY = int(Graph()->GetGraphPosFromGain(0.0));
     }
@@ -343,7 +342,7 @@ void cParametricWidget::SetBandPass(bool bandPass)
 void cParametricWidget::SetBandPassFreq(UWORD freq)
 {
     {
-        QMutexLocker lock(&mBandPassMutex);
+        std::lock_guard<std::mutex> lock(mBandPassMutex);
         mBandPassFreq = freq;
         mBandPassX = int(Graph()->GetGraphPosFromFreq(freq));
     }
@@ -427,13 +426,13 @@ UWORD cParametricWidget::GetFreqRangeMax(UBYTE band) const
 
 UWORD cParametricWidget::GetBandPassFreq() const
 {
-    QMutexLocker lock(&mBandPassMutex);
+    std::lock_guard<std::mutex> lock(mBandPassMutex);
     return mBandPassFreq;
 }
 
 QPoint cParametricWidget::BandPassHandle() const
 {
-    QMutexLocker lock(&mBandPassMutex);
+    std::lock_guard<std::mutex> lock(mBandPassMutex);
     return QPoint(mBandPassX, mBandPassY);
 }
 
@@ -1040,3 +1039,4 @@ void cParametricWidget::paintEvent(QPaintEvent*)
 }
 
 #include "moc_ParametricWidget.cpp"
+#include <mutex>

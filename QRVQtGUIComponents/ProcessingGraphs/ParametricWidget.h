@@ -6,7 +6,7 @@
 #include "QtGUIComponents/Widgets/Font.h"
 
 #include <QColor>
-#include <QMutex>
+#include <mutex>
 #include <QPainterPath>
 #include <QPixmap>
 
@@ -204,7 +204,7 @@ private:
     UWORD mBandPassFreq;
     int mBandPassX = 0;
     int mBandPassY = 0;
-    mutable QMutex mBandPassMutex;
+    mutable std::mutex mBandPassMutex;
     bool mFillSeparateCurves = false;
     bool mUseAltFreqValues = false;
     bool mSmallGainRange = false;

@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 // The graph with the analyser behind it, its analyser driver in the real messaging system.

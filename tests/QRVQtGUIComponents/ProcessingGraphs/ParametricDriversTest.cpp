@@ -3,6 +3,7 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/HPFBand.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/HPFWidgetDriver.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/LPFBand.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/LPFWidgetDriver.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/PEQBand.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidgetDriver.h"
