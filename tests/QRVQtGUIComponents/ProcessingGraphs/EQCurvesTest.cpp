@@ -3,6 +3,7 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/LPFBand.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/PEQBand.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/PEQGraph.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/internal/SPlaneResponse.h"
 #include "tests/QtGUIComponents/KVNetDrivers/DriverTestSystem.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,9 @@ TEST_F(EQCurvesTest, BellIsFlatAtNoGainAndMeetsItsGainAtTheCentre)
 
 TEST_F(EQCurvesTest, WidthsPastTheTableTakeItsLastEntry)
 {
+    // No column reaches a true zero, but a silent section must draw at the bottom, not at -inf.
+    EXPECT_EQ(MagnitudeToDB(0.0), -80.0);
+    EXPECT_EQ(MagnitudeToDB(1.0), 0.0);
     EXPECT_EQ(BandCurve(PEQ_BELL, 2048, 0xFF00), BandCurve(PEQ_BELL, 2048, 24 << 8));
     EXPECT_NE(BandCurve(PEQ_BELL, 2048, 0x0000), BandCurve(PEQ_BELL, 2048, 24 << 8));
     // A type from outside the list is drawn as a bell.
