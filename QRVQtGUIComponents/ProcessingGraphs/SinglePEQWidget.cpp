@@ -99,6 +99,8 @@ void cSinglePEQWidget::Init(const char* name, ePEQModes mode, bool fullRange)
     {
         cMessagesPollLocker lock;
         mDriver = std::make_unique<cSinglePEQWidgetDriver>(name, this);
+        // Named as its driver, as every graph is, for the GUI tests' object map.
+        setObjectName(QString::fromLatin1(name));
         mInitialised = true;
         mDriver->ReSend();
     }

@@ -100,6 +100,7 @@ TEST_F(SinglePEQWidgetTest, ModesPickTheBandsLookTypesAndRange)
         EXPECT_EQ(widget.Graph()->LowestFreqValue(), test.mLowest);
         EXPECT_FALSE(widget.isEnabled());
         EXPECT_EQ(widget.Driver()->GetNumberOfParameters(), 18);
+        EXPECT_EQ(widget.objectName(), "South View 1 LF PEQ Graph Widget");
     }
     mWidget->Init("Again", cSinglePEQWidget::FIRST_BAND, false);
     EXPECT_TRUE(mSystem.Log().HasError("Trying to setup Again on a previously set up cSinglePEQWidget!"));
