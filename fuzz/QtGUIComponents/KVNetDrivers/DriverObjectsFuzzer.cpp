@@ -21,13 +21,17 @@ char* gArgv[] = {gProgramName, nullptr};
 
 } // namespace
 
-// Qt's offscreen platform keeps its screen and integration objects until the process ends, which
-// is not a leak of ours.
+// Qt's offscreen platform keeps its screen and integration objects until the process ends, and so
+// does its cache of the font engines the EQ graphs load; neither is a leak of ours.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libqoffscreen.so\n"
            "leak:QScreen::QScreen\n"
-           "leak:QGuiApplicationPrivate::createPlatformIntegration\n";
+           "leak:QGuiApplicationPrivate::createPlatformIntegration\n"
+           "leak:libfontconfig.so\n"
+           "leak:QFontDatabase::load\n"
+           "leak:QFontPrivate::engineForScript\n"
+           "leak:QFontCache\n";
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
