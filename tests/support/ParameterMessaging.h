@@ -42,6 +42,12 @@ inline void AddListener(cKVNetTestSystem& system, const cNetObject& object, UWOR
     system.DeliverAll();
 }
 
+// The two bytes of a parameter word as they travel, high byte first.
+inline std::vector<UBYTE> WordBytes(UWORD value)
+{
+    return {UBYTE(value >> 8), UBYTE(value & 0xFF)};
+}
+
 inline std::vector<UBYTE> PayloadOf(const cKVNetMessage& message)
 {
     const UBYTE* bytes = message.GetDataBufferPointer();

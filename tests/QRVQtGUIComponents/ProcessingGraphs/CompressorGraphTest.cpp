@@ -6,6 +6,7 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/CompressorModels.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/CompressorTypeWatcher.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/GateTypeWatcher.h"
+#include "tests/support/ParameterMessaging.h"
 
 #include <QSignalSpy>
 
@@ -18,11 +19,6 @@ constexpr int kSide = 276;
 UWORD GainWord(float dB)
 {
     return GainToUWORD(GAIN(std::trunc(dB * 256.0f)));
-}
-
-std::vector<UBYTE> Word(UWORD value)
-{
-    return {UBYTE(value >> 8), UBYTE(value)};
 }
 
 // The output level of column j in dB, read back from the curve.
@@ -227,10 +223,10 @@ TEST_F(CompressorGraphTest, DuckerPointsThatOverlapAreDraggedTogether)
 TEST_F(CompressorGraphTest, ReceivedValuesReachTheGraphAndAreNeverEchoed)
 {
     Send(0x1001, {UBYTE(COMPRESS_GLINT)});
-    Send(0x1003, Word(GainWord(-20.0f)));
-    Send(0x1004, Word(27));
+    Send(0x1003, WordBytes(GainWord(-20.0f)));
+    Send(0x1004, WordBytes(27));
     Send(0x1000, {0});
-    Send(0x1006, Word(GainWord(80.0f)));
+    Send(0x1006, WordBytes(GainWord(80.0f)));
     EXPECT_EQ(mWidget.CompressType(), COMPRESS_GLINT);
     EXPECT_FLOAT_EQ(mWidget.Threshold(), -20.0f);
     EXPECT_EQ(mWidget.Ratio(), 27);
@@ -238,7 +234,7 @@ TEST_F(CompressorGraphTest, ReceivedValuesReachTheGraphAndAreNeverEchoed)
     EXPECT_FLOAT_EQ(mWidget.Depth(), 60.0f);
     // A ratio past the lists is ignored, a short payload refused.
     cRecordingEventLogger& log = mSystem.Log();
-    Send(0x1004, Word(41));
+    Send(0x1004, WordBytes(41));
     Send(0x1003, {0x80});
     EXPECT_EQ(mWidget.Ratio(), 27);
     EXPECT_FLOAT_EQ(mWidget.Threshold(), -20.0f);
@@ -251,8 +247,8 @@ TEST_F(CompressorGraphTest, ReceivedValuesReachTheGraphAndAreNeverEchoed)
 
 TEST_F(CompressorGraphTest, OnlyDraggedValuesAreSentOnTheNextTick)
 {
-    Send(0x1003, Word(GainWord(-10.0f)));
-    Send(0x1002, Word(GainWord(4.0f)));
+    Send(0x1003, WordBytes(GainWord(-10.0f)));
+    Send(0x1002, WordBytes(GainWord(4.0f)));
     Painted(mWidget);
     mListener->ClearReceived();
     const QPoint threshold = mWidget.DragPointPosition(cCompressorGraphWidget::DRAG_POINT_THRESHOLD);
@@ -267,13 +263,13 @@ TEST_F(CompressorGraphTest, OnlyDraggedValuesAreSentOnTheNextTick)
     EXPECT_TRUE(mListener->Received().empty());
 
     // Once dragged, a value from the network updates the copy and is still not sent back.
-    Send(0x1003, Word(GainWord(-30.0f)));
+    Send(0x1003, WordBytes(GainWord(-30.0f)));
     mListener->ClearReceived();
     mSystem.Tick(2);
     EXPECT_TRUE(mListener->Received().empty());
     EXPECT_FLOAT_EQ(mWidget.Threshold(), -30.0f);
 
-    Send(0x1004, Word(20));
+    Send(0x1004, WordBytes(20));
     Painted(mWidget);
     mListener->ClearReceived();
     const QPoint ratio = mWidget.DragPointPosition(cCompressorGraphWidget::DRAG_POINT_RATIO);
@@ -308,7 +304,7 @@ TEST_F(CompressorGraphTest, ASecondInitKeepsTheFirstDriverAndARepaintRecomputesN
 
 TEST_F(CompressorGraphTest, AResizeReappliesTheCachedValues)
 {
-    Send(0x1003, Word(GainWord(-24.0f)));
+    Send(0x1003, WordBytes(GainWord(-24.0f)));
     mWidget.SetThreshold(0.0f);
     mWidget.resize(184, 200);
     QResizeEvent resize(QSize(184, 200), QSize(kSide, kSide));

@@ -14,11 +14,6 @@ namespace {
 
 using eKind = cParametricWidgetDriver::eKind;
 
-std::vector<UBYTE> Word(UWORD value)
-{
-    return {UBYTE(value >> 8), UBYTE(value & 0xFF)};
-}
-
 } // namespace
 
 // The rack's side of the links: a plain object whose parameters the test sets as the rack would.
@@ -163,7 +158,7 @@ TEST_F(ParametricDriversTest, BadMessagesAreTracedAndChangeNothing)
     PostToNamedObject("Un PEQ Graph Widget", 0x101A + 1, {0x01});      // constant Q
     PostToNamedObject("Un PEQ Graph Widget", 0x1026 + 3, {0x01});      // width ranges
     PostToNamedObject("Un PEQ Graph Widget", 0x1016, {200});           // a type past the table
-    PostToNamedObject("Un PEQ Graph Widget", 0x1012, Word(0xFF00));    // a width past the table
+    PostToNamedObject("Un PEQ Graph Widget", 0x1012, WordBytes(0xFF00));    // a width past the table
     ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return graph.GetGraphQ(0) == 0xFF00; }));
     EXPECT_EQ(graph.GetEQType(0), 200);
     EXPECT_EQ(graph.GetGraphFreq(0), 0);
