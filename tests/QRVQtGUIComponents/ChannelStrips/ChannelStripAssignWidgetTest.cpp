@@ -1,0 +1,179 @@
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripAssignContainerWidget.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripAssignWidget.h"
+
+#include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVQtGUIComponents/Highlight/HighlightWidget.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "tests/support/UI/OfflineFormTest.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kChannelMapper = "Channel Mapper";
+constexpr UWORD kSignalGeneratorBase = 0x10E7;
+
+class ChannelStripAssignWidgetTest : public cOfflineFormTest
+{
+protected:
+    cChannelStripAssignContainerWidget* Container(QList<eChannelStripType> types, const char* base = "SigGen Assign Switch",
+                                                  const char* path = kChannelMapper)
+    {
+        auto* container = new cChannelStripAssignContainerWidget(QRect(0, 0, 780, 400), base, path,
+                                                                 kSignalGeneratorBase, cControlData(mRecord), mForm,
+                                                                 std::move(types), 8, 89, 56, Qt::Horizontal);
+        container->show();
+        Settle();
+        return container;
+    }
+    static cChannelStripAssignWidget* ButtonOf(cChannelStripAssignContainerWidget* container, eChannelStripType type)
+    {
+        for (cChannelStripAssignWidget* button : container->GetButtons())
+            if (button->GetChannel()->GetChannelStripKey().mChannelStripType == type)
+                return button;
+        return nullptr;
+    }
+    UWORD ParameterOf(const cChannelStripAssignWidget* button) const
+    {
+        return UWORD(kSignalGeneratorBase + cProjectUIUtility::CurrentMixerConfiguration().GetNumberOfMixChannel(
+                                                button->GetChannel()->GetChannelStripKey()));
+    }
+};
+
+TEST_F(ChannelStripAssignWidgetTest, AuxesStartANewRowOnlyWhenAsked)
+{
+    cChannelStripAssignContainerWidget* container = Container({CST_MONO_GROUP, CST_MONO_AUX});
+    int groups = 0;
+    for (cChannel* channel : container->GetChannels())
+        groups += channel->GetChannelStripKey().mChannelStripType == CST_MONO_GROUP;
+    ASSERT_GT(groups, 0);
+    ASSERT_GT(container->GetChannels().size(), groups) << "the rack has auxes";
+    ASSERT_NE(groups % 8, 0) << "a full last row of groups would start the auxes on a new row anyway";
+
+    // One run: the first aux follows the last group in its row.
+    EXPECT_EQ(container->GetCells().at(groups), QPoint(groups % 8, groups / 8));
+    EXPECT_EQ(container->GetCells().at(groups - 1), QPoint((groups - 1) % 8, (groups - 1) / 8));
+
+    container->UseNewRowForEachChannelType(true);
+    EXPECT_EQ(container->GetCells().at(groups), QPoint(0, (groups - 1) / 8 + 1));
+    EXPECT_EQ(container->GetButtons().at(groups)->size(), QSize(89, 56));
+    SavePicture(container, "assign-container");
+}
+
+TEST_F(ChannelStripAssignWidgetTest, AButtonSwitchesItsMixOnTheChannelMapper)
+{
+    cChannelStripAssignContainerWidget* container = Container({CST_MONO_AUX});
+    cChannelStripAssignWidget* aux = ButtonOf(container, CST_MONO_AUX);
+    ASSERT_NE(aux, nullptr);
+    ASSERT_NE(aux->GetSwitchDriver(), nullptr);
+    EXPECT_EQ(aux->GetTypeLabel()->GetText(),
+              aux->GetChannel()->GetChannelTypeShortName() + " " + aux->GetChannel()->GetChannelNumberString());
+    const UWORD parameter = ParameterOf(aux);
+
+    aux->Pressed();
+    Settle();
+    EXPECT_EQ(RackParameter(kChannelMapper, parameter), std::vector<UBYTE>{1});
+    EXPECT_TRUE(aux->IsOn());
+    EXPECT_EQ(aux->GetLed()->Colour(), QColor(0, 255, 0));
+    EXPECT_EQ(aux->GetNameLabel()->FontStyle().mColour->rgb(), QColor(Qt::white).rgb());
+    SavePicture(aux, "assign-button-on");
+
+    aux->Pressed();
+    Settle();
+    EXPECT_EQ(RackParameter(kChannelMapper, parameter), std::vector<UBYTE>{0});
+    EXPECT_FALSE(aux->IsOn());
+    EXPECT_EQ(aux->GetLed()->Colour(), QColor(50, 50, 50));
+    EXPECT_EQ(aux->GetNameLabel()->FontStyle().mColour->rgb(), QColor(209, 211, 212).rgb());
+    SavePicture(aux, "assign-button-off");
+
+    // A rebuild for a new mixer configuration relinks every button to its mix's parameter.
+    container->MixerConfigurationChanged();
+    Settle();
+    cChannelStripAssignWidget* again = ButtonOf(container, CST_MONO_AUX);
+    ASSERT_NE(again, aux);
+    again->Pressed();
+    Settle();
+    EXPECT_EQ(RackParameter(kChannelMapper, ParameterOf(again)), std::vector<UBYTE>{1});
+
+    testing::internal::CaptureStdout();
+    again->CreateSwitchDriver("Another");
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("SwitchWidgetDriver already exists!"), std::string::npos);
+}
+
+TEST_F(ChannelStripAssignWidgetTest, AMainAsksBeforeItSwitchesOn)
+{
+    cChannelStripAssignContainerWidget* container = Container({CST_MAIN});
+    cChannelStripAssignWidget* main = ButtonOf(container, CST_MAIN);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->GetHighlight()->BorderHighlightColour(), QColor(255, 0, 0));
+    QSignalSpy asked(container, &cChannelStripAssignContainerWidget::MainsChannelSelectedSignal);
+
+    main->Pressed();
+    Settle();
+    EXPECT_EQ(asked.count(), 1);
+    EXPECT_FALSE(main->IsOn()) << "nothing switches before the answer";
+    Q_EMIT container->MainsChannelSelectConfirmSignal(0);
+    Settle();
+    EXPECT_FALSE(main->IsOn());
+
+    main->Pressed();
+    Q_EMIT container->MainsChannelSelectConfirmSignal(1);
+    Settle();
+    EXPECT_TRUE(main->IsOn());
+    EXPECT_EQ(RackParameter(kChannelMapper, ParameterOf(main)), std::vector<UBYTE>{1});
+
+    // An answer with no question pending, and switching off, ask nothing.
+    Q_EMIT container->MainsChannelSelectConfirmSignal(1);
+    main->Pressed();
+    Settle();
+    EXPECT_EQ(asked.count(), 2);
+    EXPECT_FALSE(main->IsOn());
+}
+
+TEST_F(ChannelStripAssignWidgetTest, NamesTooLongForANetObjectAreRefusedNotCut)
+{
+    const std::string longBase(64, 'B');
+    const std::string longPath(128, 'P');
+    const std::string fitsAlone(58, 'b');
+    struct sCase
+    {
+        const char* mWhat;
+        const char* mBase;
+        const char* mPath;
+        const char* mTrace;
+    };
+    const sCase cases[] = {
+        {"a base of 64 characters", longBase.c_str(), kChannelMapper, "driver name base of 64 characters refused"},
+        {"a path of 128 characters", "SigGen Assign Switch", longPath.c_str(), "target object path of 128 characters"},
+        {"a base that fits alone but not with the strip", fitsAlone.c_str(), kChannelMapper,
+         "too long for a net object"},
+    };
+    for (const sCase& c : cases) {
+        const std::string base = c.mBase;
+        testing::internal::CaptureStdout();
+        cChannelStripAssignContainerWidget* container = Container({CST_MONO_AUX}, base.c_str(), c.mPath);
+        const std::string traces = testing::internal::GetCapturedStdout();
+        EXPECT_NE(traces.find(c.mTrace), std::string::npos) << c.mWhat << ": " << traces;
+        ASSERT_FALSE(container->GetButtons().isEmpty()) << c.mWhat;
+        EXPECT_EQ(container->GetButtons().first()->GetSwitchDriver(), nullptr) << c.mWhat;
+        delete container;
+    }
+
+    // Sizes kept in 8 bits hold at 255 instead of wrapping round.
+    cChannelStripAssignContainerWidget* container = Container({CST_MONO_AUX});
+    container->SetStripWidth(300);
+    EXPECT_EQ(container->GetStripWidth(), 255);
+    container->SetStripHeight(56);
+    EXPECT_EQ(container->GetStripHeight(), 56);
+}
+
+} // namespace
