@@ -124,6 +124,8 @@ protected:
 
     // Builds the whole strip for a key; once, from a constructor.
     void Init(sChannelStripKey key);
+    // The strip panel's vertical layout, for strips that add rows to it; null for type none.
+    QVBoxLayout* StripPanelLayout() const { return mStripPanelLayout; }
 
     sChannelStripWidgetStyle mStyle;
     bool mShowMuteIndicator = false;

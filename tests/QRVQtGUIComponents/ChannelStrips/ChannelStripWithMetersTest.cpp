@@ -1,0 +1,159 @@
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
+
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
+#include "QtGUIComponents/Widgets/MeterWidget.h"
+#include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
+#include "tests/support/UI/OfflineFormTest.h"
+
+#include <QCoreApplication>
+#include <QLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kMainMeterWidth = 12;
+
+class ChannelStripWithMetersTest : public cOfflineFormTest
+{
+protected:
+    ~ChannelStripWithMetersTest() override
+    {
+        mStrips.clear();
+        cMessagesPollLocker lock;
+        mSources.reset();
+    }
+    cChannelStripWithMeters* Strip(cChannel* channel, cMeteringSourcesSlaveQObject* sources = nullptr,
+                                   const QString& prefix = QStringLiteral("Meters"))
+    {
+        sChannelStripWidgetStyle style;
+        style.mFixedHeight = false;
+        mStrips.push_back(std::make_unique<cChannelStripWithMeters>(channel, prefix, cControlData(mRecord), sources,
+                                                                    style, kMainMeterWidth));
+        cChannelStripWithMeters* strip = mStrips.back().get();
+        strip->resize(strip->sizeHint().width(), 300);
+        strip->show();
+        Settle();
+        return strip;
+    }
+    cMeteringSourcesSlaveQObject* Sources()
+    {
+        cMessagesPollLocker lock;
+        mSources = std::make_unique<cMeteringSourcesSlaveQObject>("Test Metering Sources", nullptr);
+        return mSources.get();
+    }
+
+    std::vector<std::unique_ptr<cChannelStripWithMeters>> mStrips;
+    std::unique_ptr<cMeteringSourcesSlaveQObject> mSources;
+};
+
+TEST_F(ChannelStripWithMetersTest, DynamicsGiveTheirGainReductionMeters)
+{
+    struct sCase
+    {
+        const char* mWhat;
+        eChannelStripType mType;
+        bool mComp;
+        bool mGate;
+    };
+    const sCase cases[] = {
+        {"an input: compressor and gate", CST_INPUT, true, true},
+        {"an aux: a compressor", CST_MONO_AUX, true, false},
+        {"a DCA: neither", CST_DCA, false, false},
+    };
+    for (const sCase& c : cases) {
+        cChannel* channel = Channel(c.mType, 4);
+        ASSERT_NE(channel, nullptr) << c.mWhat;
+        ASSERT_EQ(channel->HasComp(), c.mComp) << c.mWhat;
+        ASSERT_EQ(channel->HasGate(), c.mGate) << c.mWhat;
+        testing::internal::CaptureStdout();
+        cChannelStripWithMeters* strip = Strip(channel);
+        const std::string traces = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(traces.find("Can't find"), std::string::npos) << c.mWhat << ": every link finds its objects";
+
+        ASSERT_NE(strip->GetMainMeter(), nullptr) << c.mWhat;
+        EXPECT_EQ(strip->GetMainMeter()->width(), kMainMeterWidth) << c.mWhat;
+        EXPECT_EQ(strip->GetCompGRMeter() != nullptr, c.mComp || c.mGate) << c.mWhat;
+        EXPECT_EQ(strip->GetGateGRMeter() != nullptr, c.mGate) << c.mWhat;
+        const QString identifier = QStringLiteral("%1 5").arg(int(c.mType));
+        EXPECT_EQ(strip->MeterObjectName("Main Meter", 63), "Un Meters " + identifier + " Main Meter ") << c.mWhat;
+        if (strip->GetCompGRMeterDriver() != nullptr)
+            EXPECT_EQ(strip->GetCompGRMeterDriver()->GetObjectName(), "Un Meters " + identifier + " Comp GR Meter ");
+        if (strip->GetGateGRMeterDriver() != nullptr)
+            EXPECT_EQ(strip->GetGateGRMeterDriver()->GetObjectName(), "Un Meters " + identifier + " Gate GR Meter ");
+        EXPECT_EQ(strip->GetMainMeterPoint(), channel->GetMainMeterPoint()) << c.mWhat;
+    }
+    cChannelStripWithMeters* input = mStrips.front().get();
+    input->SetDynamicName(input->DynamicBaseName, 5);
+    EXPECT_EQ(input->GetCompGRMeter()->objectName(), "CompGRMeter5");
+    EXPECT_EQ(input->GetGateGRMeter()->objectName(), "GateGRMeter5");
+    EXPECT_EQ(input->GetMainMeter()->LeftMeter()->objectName(), input->DynamicBaseName + "LeftMeter5");
+    EXPECT_EQ(input->objectName(), input->DynamicBaseName + "5");
+    SavePicture(input, "strip-with-meters");
+}
+
+TEST_F(ChannelStripWithMetersTest, ANewInputMeteringSourceRelinksOnlyInputStrips)
+{
+    cMeteringSourcesSlaveQObject* sources = Sources();
+    cChannelStripWithMeters* input = Strip(Channel(CST_INPUT, 2), sources);
+    cChannelStripWithMeters* aux = Strip(Channel(CST_MONO_AUX, 1), sources);
+    const UBYTE inputNumber = Channel(CST_INPUT, 2)->GetChannelNumber();
+    const UBYTE auxNumber = Channel(CST_MONO_AUX, 1)->GetChannelNumber();
+    EXPECT_EQ(input->GetMainMeterPoint(),
+              (sMeterPoint{cMeteringSourcesSlaveQObject::kDefaultInputMeterType, inputNumber}));
+    EXPECT_EQ(aux->GetMainMeterPoint(), (sMeterPoint{cMeteringSourcesSlaveQObject::kDefaultMixMeterType, auxNumber}));
+
+    sources->SetMeteringSourceType(MT_INPUT_POST_GATE_PEQ, cMeteringSourcesSlaveQObject::LOCATION_INPUT);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(input->GetMainMeterPoint(), (sMeterPoint{MT_INPUT_POST_GATE_PEQ, inputNumber}));
+    EXPECT_EQ(aux->GetMainMeterPoint(), (sMeterPoint{cMeteringSourcesSlaveQObject::kDefaultMixMeterType, auxNumber}));
+
+    sources->SetMeteringSourceType(MT_MIX_POST_PEQ, cMeteringSourcesSlaveQObject::LOCATION_MIX);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(input->GetMainMeterPoint(), (sMeterPoint{MT_INPUT_POST_GATE_PEQ, inputNumber}));
+    EXPECT_EQ(aux->GetMainMeterPoint(), (sMeterPoint{MT_MIX_POST_PEQ, auxNumber}));
+}
+
+TEST_F(ChannelStripWithMetersTest, TheCompressorMeterTopStaysOnTheZeroMarkAsTheStripGrows)
+{
+    cChannelStripWithMeters* strip = Strip(Channel(CST_INPUT, 0));
+    ASSERT_NE(strip->GetCompGRMeter(), nullptr);
+    // The meter area d over a scale from -30 to +18 dB: 0 dB at d - 7680 d / 12288 from its top,
+    // -20 dB 2560 d / 12288 further down.
+    for (int height : {300, 420}) {
+        strip->resize(strip->width(), height);
+        QCoreApplication::processEvents();
+        const int d = height - 98;
+        const int h0 = 7680 * d / 12288;
+        const int h20 = 2560 * d / 12288;
+        EXPECT_EQ(strip->GetCompGRMeter()->maximumHeight(), 2 + h0 - h20) << height;
+    }
+
+}
+
+TEST_F(ChannelStripWithMetersTest, ANameTooLongForItsNetObjectGivesNoDriver)
+{
+    testing::internal::CaptureStdout();
+    cChannelStripWithMeters* strip = Strip(Channel(CST_INPUT, 0), nullptr, QString(50, 'M'));
+    const std::string traces = testing::internal::GetCapturedStdout();
+    EXPECT_NE(traces.find("refused"), std::string::npos) << traces;
+    ASSERT_NE(strip->GetMainMeter(), nullptr);
+    EXPECT_EQ(strip->GetMainMeterDriver(), nullptr);
+    EXPECT_EQ(strip->GetCompGRMeterDriver(), nullptr);
+
+    // An empty place gets no meters at all, and a key without a channel no links.
+    cChannelStripWithMeters empty(sChannelStripKey{}, QStringLiteral("Meters"), cControlData(mRecord), nullptr,
+                                  sChannelStripWidgetStyle(), kMainMeterWidth);
+    EXPECT_EQ(empty.GetMainMeter(), nullptr);
+    cChannelStripWithMeters missing(sChannelStripKey{CST_MONO_MATRIX, 200}, QStringLiteral("Meters"),
+                                    cControlData(mRecord), nullptr, sChannelStripWidgetStyle(), kMainMeterWidth);
+    EXPECT_EQ(missing.GetMainMeter(), nullptr);
+    EXPECT_EQ(missing.GetMainMeterPoint(), sMeterPoint());
+}
+
+} // namespace
