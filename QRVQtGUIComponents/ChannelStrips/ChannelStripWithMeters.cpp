@@ -5,7 +5,6 @@
 #include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
-#include "QRVCommon/TouchScreen/UIManagers/Metering/GUIMeteringUtility.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
@@ -36,6 +35,7 @@ constexpr SWORD kGRAttackStep = 32767;
 constexpr SWORD kGRDecayStep = -32767;
 // A net object's name holds 63 characters.
 constexpr int kLongestObjectName = 63;
+constexpr const char* kMeteringRepeater = "Metering Repeater";
 
 cChannelManager* MeterChannels()
 {
@@ -183,7 +183,18 @@ void cChannelStripWithMeters::LinkMainMeter(sMeterPoint point)
 {
     if (mMainMeterDriver == nullptr)
         return;
-    cGUIMeteringUtility::LinkToMeteringRepeater(mMainMeterDriver, point);
+    // A stereo strip's right bar reads the meter of the same point on the pair's right leg.
+    UWORD right = 0;
+    const cChannel* pair = mMeterChannel != nullptr ? mMeterChannel->GetPairedChannel() : nullptr;
+    if (mMainMeterDriver->IsStereo() && pair != nullptr) {
+        const int number = int(point.mTypeNumber) + int(pair->GetChannelNumber()) - int(mMeterChannel->GetChannelNumber());
+        if (number >= 0 && number < int(cMeteringUtility::GetMaxNumberWithinType(point.mMeterType)))
+            right = cMeteringUtility::GetParamPoint(point.mMeterType, UBYTE(number));
+        else
+            DebugErrTrace(TRACE_HERE, "Meter %d of type %d has no right-hand meter", int(point.mTypeNumber),
+                          int(point.mMeterType));
+    }
+    mMainMeterDriver->Link(kMeteringRepeater, cMeteringUtility::GetParamPoint(point), right, 0, false);
     mMainMeterPoint = point;
 }
 
@@ -200,14 +211,14 @@ void cChannelStripWithMeters::LinkGRMeters()
     if (mMeterChannel == nullptr)
         return;
     if (mCompGRMeterDriver != nullptr) {
-        mCompGRMeterDriver->Link(cGUIMeteringUtility::kMeteringRepeater,
+        mCompGRMeterDriver->Link(kMeteringRepeater,
                                  cMeteringUtility::GetParamPoint(mMeterChannel->GetCompGRMeterPoint()), 0);
         const QByteArray meter = mCompGRMeterDriver->GetObjectName().toLocal8Bit();
         CreateAssignmentsUtility(mMeterChannel->GetCompIntermediateName(), kCompressorState, meter.constData(),
                                  kMeterDisplayState, false, 0, 1);
     }
     if (mGateGRMeterDriver != nullptr) {
-        mGateGRMeterDriver->Link(cGUIMeteringUtility::kMeteringRepeater,
+        mGateGRMeterDriver->Link(kMeteringRepeater,
                                  cMeteringUtility::GetParamPoint(mMeterChannel->GetGateGRMeterPoint()), 0);
         const QByteArray meter = mGateGRMeterDriver->GetObjectName().toLocal8Bit();
         CreateAssignmentsUtility(mMeterChannel->GetGateIntermediateName(), kGateState, meter.constData(),

@@ -1,7 +1,9 @@
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
@@ -117,6 +119,23 @@ TEST_F(ChannelStripWithMetersTest, ANewInputMeteringSourceRelinksOnlyInputStrips
     QCoreApplication::processEvents();
     EXPECT_EQ(input->GetMainMeterPoint(), (sMeterPoint{MT_INPUT_POST_GATE_PEQ, inputNumber}));
     EXPECT_EQ(aux->GetMainMeterPoint(), (sMeterPoint{MT_MIX_POST_PEQ, auxNumber}));
+}
+
+TEST_F(ChannelStripWithMetersTest, AStereoPairShowsBothLegsMeters)
+{
+    sInputConfigurationSettings inputs = Holder().GetChannelManager()->CurrentInputConfiguration();
+    inputs.mIsStereo[2] = 1;
+    Holder().GetChannelManager()->NewInputConfiguration(inputs);
+    cChannelStripWithMeters* pair = Strip(Channel(CST_INPUT, 4));
+    EXPECT_TRUE(pair->GetMainMeter()->IsStereo());
+    EXPECT_TRUE(pair->GetMainMeterDriver()->IsLeftLinked());
+    EXPECT_TRUE(pair->GetMainMeterDriver()->IsRightLinked());
+
+    cChannelStripWithMeters* mono = Strip(Channel(CST_INPUT, 0));
+    EXPECT_FALSE(mono->GetMainMeter()->IsStereo());
+    EXPECT_TRUE(mono->GetMainMeterDriver()->IsLeftLinked());
+    EXPECT_FALSE(mono->GetMainMeterDriver()->IsRightLinked());
+    SavePicture(pair, "strip-with-meters-stereo");
 }
 
 TEST_F(ChannelStripWithMetersTest, TheCompressorMeterTopStaysOnTheZeroMarkAsTheStripGrows)
