@@ -79,6 +79,11 @@ eUserPermissions cChannelDelayWidgetContainer::PermissionFor(const QList<eChanne
     }
 }
 
+cFlickableScrollArea* cChannelDelayWidgetContainer::GetScrollArea() const
+{
+    return mScrollArea;
+}
+
 eUserPermissions cChannelDelayWidgetContainer::GetUserPermission() const
 {
     return PermissionFor(mStripTypes);

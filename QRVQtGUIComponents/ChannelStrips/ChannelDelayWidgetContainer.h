@@ -49,7 +49,7 @@ public:
     const QList<cChannelDelayWidget*>& GetDelayWidgets() const { return mDelayWidgets; }
     const QList<cChannel*>& GetChannels() const { return mChannels; }
     cChannel* GetSelectedChannel() const { return mSelectedChannel; }
-    cFlickableScrollArea* GetScrollArea() const { return mScrollArea; }
+    cFlickableScrollArea* GetScrollArea() const;
     QGridLayout* GetGrid() const { return mGrid; }
     QWidget* GetContent() const { return mContent; }
     UBYTE GetDelayUnits() const { return mDelayUnits; }

@@ -1,0 +1,140 @@
+// Rebuilding the input delay grid of 128 panels, each with its value field, switch, labels and
+// their two drivers and links, as a mixer or input configuration change does, against rebuilding
+// a grid of 128 plain widgets with the same four children. Prints the ratio at the end.
+
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelDelayWidgetContainer.h"
+#include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
+#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMessaging.h"
+#include "bench/support/BenchMixerConfiguration.h"
+#include "tests/support/RecordingNetObject.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kPanels = 128;
+constexpr int kColumns = 8;
+const QSize kPanelSize(90, 120);
+
+// The rack's delay intermediates the panels link to, so every link finds its object.
+class cDelayIntermediates
+{
+public:
+    cDelayIntermediates()
+    {
+        cMessagesPollLocker lock;
+        for (int input = 1; input <= kPanels; ++input) {
+            const QByteArray name = QString::asprintf("Delay, Input Channel %02d - Intermediate", input).toLatin1();
+            mObjects.push_back(std::make_unique<cRecordingNetObject>(name.constData(), 2));
+        }
+    }
+    ~cDelayIntermediates()
+    {
+        cMessagesPollLocker lock;
+        mObjects.clear();
+    }
+
+private:
+    std::vector<std::unique_ptr<cRecordingNetObject>> mObjects;
+};
+
+void RebuildDelayGrid(benchmark::State& state)
+{
+    cMessagingRunTime messaging(BenchMessaging());
+    messaging.Initialise();
+    cDelayIntermediates intermediates;
+    cChannelManager channels(nullptr, BenchFullConfiguration(), {});
+    cUIManagerHolder::Instance()->SetChannelManager(&channels);
+    // The editor's unified screen, whose prefix the drivers take.
+    cControlData screen(new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
+                                                               TOUCH_SCREEN_UNIFIED, nullptr));
+    {
+        auto* form = new cFormBase;
+        form->resize(800, 600);
+        auto* grid = new cChannelDelayWidgetContainer(QRect(0, 0, 790, 590), {CST_INPUT}, kPanelSize, kColumns,
+                                                      screen, form);
+        form->show();
+        BenchDeliver();
+        for (auto _ : state) {
+            grid->ConfigurationChanged();
+            BenchDeliver();
+            // The old scroll area goes on the event loop's next pass.
+            QCoreApplication::processEvents();
+        }
+        state.counters["panels"] = double(grid->GetDelayWidgets().size());
+        delete form;
+        BenchDeliver();
+    }
+    cUIManagerHolder::Instance()->SetChannelManager(nullptr);
+    cUIManagerHolder::DeleteInstance();
+    screen.DestroyControlData();
+}
+BENCHMARK(RebuildDelayGrid)->Unit(benchmark::kMillisecond);
+
+QWidget* PlainGrid(QWidget* parent)
+{
+    auto* content = new QWidget(parent);
+    auto* layout = new QGridLayout(content);
+    for (int index = 0; index < kPanels; ++index) {
+        auto* panel = new QWidget(content);
+        panel->setFixedSize(kPanelSize);
+        new QLabel(QStringLiteral("Ip %1").arg(index + 1), panel);
+        new QLabel(QStringLiteral("Name"), panel);
+        new QLineEdit(QStringLiteral("0 S"), panel);
+        new QPushButton(QStringLiteral("In"), panel);
+        layout->addWidget(panel, index / kColumns, index % kColumns);
+    }
+    content->show();
+    return content;
+}
+
+void RebuildPlainGrid(benchmark::State& state)
+{
+    QWidget parent;
+    parent.resize(800, 600);
+    parent.show();
+    QWidget* content = PlainGrid(&parent);
+    for (auto _ : state) {
+        delete content;
+        content = PlainGrid(&parent);
+        QCoreApplication::processEvents();
+    }
+    state.counters["panels"] = double(kPanels);
+}
+BENCHMARK(RebuildPlainGrid)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    cUILooks::sOptions options = ProjectLooks();
+    options.mFonts = {cUILooks::BaseFonts()};
+    const cUILooks looks(options);
+
+    benchmark::Initialize(&argc, argv);
+    cRatioReporter reporter(2);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("128 delay panels with drivers and links / 128 plain widgets, rebuilt", "RebuildDelayGrid",
+                        "RebuildPlainGrid");
+    return 0;
+}
