@@ -9,12 +9,15 @@
 #include "QtGUIComponents/Widgets/UIUtility.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 
+#include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -219,6 +222,28 @@ TEST_F(ChannelStripWidgetTest, AKeyWithoutAChannelShowsTheInvalidLook)
     }
 }
 
+// Every type a byte can carry, at both ends of the numbers, builds and paints; types past the
+// last are traced and shown invalid, and no table of the types is read out of range.
+TEST_F(ChannelStripWidgetTest, AnyTypeAndNumberBuildsAndPaints)
+{
+    sChannelStripWidgetStyle style;
+    style.mOutlined = true;
+    testing::internal::CaptureStdout();
+    for (int type = 0; type <= 255; ++type) {
+        for (int number : {0, 255}) {
+            cChannelStripWidget strip(sChannelStripKey{eChannelStripType(type), UBYTE(number)}, style);
+            Painted(&strip);
+            if (type >= 17) {
+                EXPECT_FALSE(strip.DoesChannelExist()) << type;
+                ASSERT_NE(strip.NameDisplay(), nullptr) << type;
+                EXPECT_EQ(strip.NameDisplay()->GetText(), "INVALID") << type;
+            }
+        }
+    }
+    const std::string traces = testing::internal::GetCapturedStdout();
+    EXPECT_NE(traces.find("Creating channel strip with invalid type 255"), std::string::npos);
+}
+
 TEST_F(ChannelStripWidgetTest, AnEmptyPlaceOnlyPaints)
 {
     sChannelStripWidgetStyle outlined;
@@ -274,6 +299,57 @@ TEST_F(ChannelStripWidgetTest, DisablingLaysTheBandOverAWhiteWash)
     strip->setEnabled(true);
     EXPECT_FALSE(strip->DisabledOverlay()->isVisible());
     EXPECT_FALSE(strip->DisabledOverlay()->testAttribute(Qt::WA_NoMousePropagation));
+}
+
+} // namespace
+
+namespace {
+
+// Every look of the strip side by side, drawn by the project's graphics factory, for a person to
+// look at: each strip keeps the width its style asks.
+TEST_F(ChannelStripWidgetTest, EveryLookOfTheStripInOneRow)
+{
+    MakeInputPairStereo(1);
+    sChannelStripWidgetStyle plain;
+    sChannelStripWidgetStyle outlined;
+    outlined.mOutlined = true;
+    sChannelStripWidgetStyle vertical;
+    vertical.mNameOrientation = Qt::Vertical;
+    sChannelStripWidgetStyle twoLines;
+    twoLines.mTwoLineLabel = true;
+    sChannelStripWidgetStyle unassigned;
+    unassigned.mShowUnassigned = true;
+
+    QWidget row;
+    auto* layout = new QHBoxLayout(&row);
+    struct sLook
+    {
+        sChannelStripKey mKey;
+        const sChannelStripWidgetStyle* mStyle;
+        bool mSelected;
+        bool mDisabled;
+    };
+    const sLook looks[] = {
+        {{CST_INPUT, 0}, &plain, false, false},     {{CST_INPUT, 2}, &plain, false, false},
+        {{CST_INPUT, 0}, &outlined, true, false},   {{CST_INPUT, 0}, &outlined, false, false},
+        {{CST_INPUT, 0}, &plain, false, true},      {{CST_MONO_AUX, 1}, &vertical, false, false},
+        {{CST_MAIN, 0}, &twoLines, false, false},   {{CST_MONO_MATRIX, 200}, &plain, false, false},
+        {{CST_NONE, 0}, &outlined, false, false},   {{CST_NONE, 0}, &unassigned, false, false},
+    };
+    std::vector<cChannelStripWidget*> strips;
+    for (const sLook& look : looks) {
+        auto* strip = new cChannelStripWidget(look.mKey, *look.mStyle, &row, true);
+        strip->SetSelected(look.mSelected);
+        strip->setEnabled(!look.mDisabled);
+        layout->addWidget(strip);
+        strips.push_back(strip);
+    }
+    row.show();
+    QCoreApplication::processEvents();
+    for (size_t i = 0; i < strips.size(); ++i)
+        EXPECT_EQ(strips[i]->width(), strips[i]->minimumSizeHint().width()) << i;
+    EXPECT_NE(strips[0]->MuteOverlay(), nullptr) << "the strips were asked for the mute wash";
+    SavePicture(&row, "strip-looks");
 }
 
 } // namespace
