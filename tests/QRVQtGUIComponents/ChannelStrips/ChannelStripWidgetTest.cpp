@@ -3,10 +3,12 @@
 #include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
+#include "tests/support/ParameterMessaging.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 
 #include <QCoreApplication>
@@ -137,6 +139,31 @@ TEST_F(ChannelStripWidgetTest, AStripOfInputFiveShowsItsChannel)
     EXPECT_EQ(copy.parent(), nullptr);
     EXPECT_EQ(copy.GetRequestedKey(), strip.GetRequestedKey());
     EXPECT_FALSE(copy.Squishable);
+}
+
+TEST_F(ChannelStripWidgetTest, AMutedChannelShowsTheRedWashOverItsName)
+{
+    cChannel* input = Channel(CST_INPUT, 1);
+    input->LinkMute(0);
+    Settle();
+    cChannelStripWidget strip(input, sChannelStripWidgetStyle(), nullptr, true);
+    strip.show();
+    ASSERT_NE(strip.MuteOverlay(), nullptr);
+    EXPECT_FALSE(strip.MuteOverlay()->isVisible());
+    EXPECT_EQ(strip.MuteOverlay()->Colour(), QColor(250, 50, 50, 100));
+    EXPECT_TRUE(strip.MuteOverlay()->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    PostToObject(mRack.System(), *RackObject(input->GetMixerName()), input->GetMuteParam(), {1});
+    Settle();
+    ASSERT_TRUE(input->IsMuted());
+    EXPECT_TRUE(strip.MuteOverlay()->isVisible());
+    EXPECT_EQ(strip.MuteOverlay()->geometry(), strip.NamePanel()->rect());
+    SavePicture(&strip, "strip-muted");
+
+    PostToObject(mRack.System(), *RackObject(input->GetMixerName()), input->GetMuteParam(), {0});
+    Settle();
+    EXPECT_FALSE(strip.MuteOverlay()->isVisible());
+    EXPECT_EQ(cChannelStripWidget(input, sChannelStripWidgetStyle()).MuteOverlay(), nullptr) << "only when asked";
 }
 
 TEST_F(ChannelStripWidgetTest, AStereoPairShowsItsLeftLegWithTheStereoPrefix)
