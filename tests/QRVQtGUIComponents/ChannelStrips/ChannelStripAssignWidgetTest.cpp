@@ -2,6 +2,8 @@
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripAssignWidget.h"
 
 #include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVQtGUIComponents/Highlight/HighlightWidget.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
@@ -107,6 +109,43 @@ TEST_F(ChannelStripAssignWidgetTest, AButtonSwitchesItsMixOnTheChannelMapper)
     testing::internal::CaptureStdout();
     again->CreateSwitchDriver("Another");
     EXPECT_NE(testing::internal::GetCapturedStdout().find("SwitchWidgetDriver already exists!"), std::string::npos);
+}
+
+// The screen learns of a mixer with two groups and two auxes fewer: the aux buttons that are left
+// are linked again, each to the parameter of its new mix number.
+TEST_F(ChannelStripAssignWidgetTest, FewerAuxesAfterAMixerChangeRelinkTheRest)
+{
+    cStageBoxDiscoveryObject& rack = *cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    const sMixerConfigurationSettings original = rack.GetMixerConfiguration();
+    const auto configure = [&](const sMixerConfigurationSettings& mixer) {
+        cKVNetMessage message(UWORD(sMixerConfigurationSettings::GetKVNetMessageLength() + 1));
+        mixer.PackKVNetMessage(message, 0);
+        message.SetDataBufferUBYTE(0, sMixerConfigurationSettings::GetKVNetMessageLength());
+        rack.StoreMixerConfiguration(message);
+        Holder().NewMixerConfiguration(false);
+        Settle();
+    };
+    ASSERT_GE(original.mNumberOfMonoGroups, 2);
+    ASSERT_GE(original.mNumberOfMonoAuxes, 3);
+    cChannelStripAssignContainerWidget* container = Container({CST_MONO_AUX});
+    const int auxes = container->GetButtons().size();
+    const UWORD before = ParameterOf(container->GetButtons().first());
+
+    sMixerConfigurationSettings fewer = original;
+    fewer.mNumberOfMonoGroups = UBYTE(fewer.mNumberOfMonoGroups - 2);
+    fewer.mNumberOfMonoAuxes = UBYTE(fewer.mNumberOfMonoAuxes - 2);
+    configure(fewer);
+    ASSERT_EQ(container->GetButtons().size(), auxes - 2);
+    cChannelStripAssignWidget* first = container->GetButtons().first();
+    const UWORD after = ParameterOf(first);
+    EXPECT_LT(after, before) << "the auxes' mix numbers moved down with the groups";
+    first->Pressed();
+    Settle();
+    EXPECT_EQ(RackParameter(kChannelMapper, after), std::vector<UBYTE>{1});
+    first->Pressed();
+    Settle();
+    configure(original);
+    EXPECT_EQ(container->GetButtons().size(), auxes);
 }
 
 TEST_F(ChannelStripAssignWidgetTest, AMainAsksBeforeItSwitchesOn)
