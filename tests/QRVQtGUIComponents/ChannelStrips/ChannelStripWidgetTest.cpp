@@ -3,8 +3,10 @@
 #include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
@@ -164,6 +166,19 @@ TEST_F(ChannelStripWidgetTest, AMutedChannelShowsTheRedWashOverItsName)
     Settle();
     EXPECT_FALSE(strip.MuteOverlay()->isVisible());
     EXPECT_EQ(cChannelStripWidget(input, sChannelStripWidgetStyle()).MuteOverlay(), nullptr) << "only when asked";
+}
+
+// A form scaled for the screen leaves its strips as their styles sized them.
+TEST_F(ChannelStripWidgetTest, ScalingAFormLeavesItsStripsAtTheirSize)
+{
+    QWidget form;
+    auto* strip = new cChannelStripWidget(sChannelStripKey{CST_INPUT, 0}, sChannelStripWidgetStyle(), &form);
+    strip->move(10, 10);
+    const QRect before = strip->geometry();
+    cScreenScaling::SetScalingFactor(1.5);
+    cQRVScreenScaling::ScaleWidgetUIChildren(&form);
+    cScreenScaling::SetScalingFactor(1.0);
+    EXPECT_EQ(strip->size(), before.size());
 }
 
 TEST_F(ChannelStripWidgetTest, AStereoPairShowsItsLeftLegWithTheStereoPrefix)
