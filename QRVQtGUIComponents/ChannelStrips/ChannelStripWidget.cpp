@@ -129,6 +129,9 @@ cChannelStripWidget::cChannelStripWidget(cChannelStripWidget& other)
     , mShowMuteIndicator(other.mShowMuteIndicator)
 {
     Init(other.mRequestedKey);
+    // A copy (a drag's picture) is no strip of the form for the GUI-test object map.
+    Squishable = false;
+    DynamicWidget = false;
 }
 
 void cChannelStripWidget::Init(sChannelStripKey key)

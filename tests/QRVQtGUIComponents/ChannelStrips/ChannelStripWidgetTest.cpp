@@ -141,6 +141,8 @@ TEST_F(ChannelStripWidgetTest, AStripOfInputFiveShowsItsChannel)
     EXPECT_EQ(copy.parent(), nullptr);
     EXPECT_EQ(copy.GetRequestedKey(), strip.GetRequestedKey());
     EXPECT_FALSE(copy.Squishable);
+    EXPECT_FALSE(copy.DynamicWidget);
+    EXPECT_TRUE(strip.DynamicWidget);
 }
 
 TEST_F(ChannelStripWidgetTest, AMutedChannelShowsTheRedWashOverItsName)
