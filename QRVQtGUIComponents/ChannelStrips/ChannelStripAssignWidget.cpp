@@ -113,9 +113,9 @@ void cChannelStripAssignWidget::UpdateChannelText()
     if (mNameLabel != nullptr)
         mNameLabel->SetText(QString());
 
-    // Label boxes are kept in 8 bits, so the button serves sizes up to 255 pixels.
-    const int lw = UBYTE(std::min(double(width()), 60 * scale));
-    const int lh = UBYTE(std::min(double(height()), 25 * scale));
+    // Label boxes are kept in 8 bits: past 255 pixels they hold at 255 rather than wrap round.
+    const int lw = std::min(255, int(std::min(double(width()), 60 * scale)));
+    const int lh = std::min(255, int(std::min(double(height()), 25 * scale)));
     QString text;
     const QString number = mChannel != nullptr ? mChannel->GetChannelNumberString() : QString();
     if (mOrientation == Qt::Vertical)

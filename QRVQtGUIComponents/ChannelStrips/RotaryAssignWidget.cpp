@@ -72,9 +72,9 @@ void cRotaryAssignWidget::UpdateChannelText(const QString& name)
     if (mNameLabel != nullptr)
         mNameLabel->SetText(QString());
 
-    // The label box is kept in 8 bits, as the widget only serves small sizes.
-    const int labelWidth = UBYTE(std::min(double(width()), 90 * scale));
-    const int labelHeight = UBYTE(std::min(double(height()), 30 * scale));
+    // The label box is kept in 8 bits: past 255 pixels it holds at 255 rather than wrap round.
+    const int labelWidth = std::min(255, int(std::min(double(width()), 90 * scale)));
+    const int labelHeight = std::min(255, int(std::min(double(height()), 30 * scale)));
     const QString typeText =
         QStringLiteral("%1 %2")
             .arg(cProjectUIUtility::GetChannelTypeFullName(mKey.mChannelStripType, true))

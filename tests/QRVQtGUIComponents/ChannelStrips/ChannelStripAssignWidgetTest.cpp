@@ -1,5 +1,6 @@
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripAssignContainerWidget.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripAssignWidget.h"
+#include "QRVQtGUIComponents/ChannelStrips/RotaryAssignWidget.h"
 
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
@@ -8,6 +9,7 @@
 #include "QRVQtGUIComponents/Highlight/HighlightWidget.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "tests/support/UI/OfflineFormTest.h"
@@ -213,6 +215,19 @@ TEST_F(ChannelStripAssignWidgetTest, NamesTooLongForANetObjectAreRefusedNotCut)
     EXPECT_EQ(container->GetStripWidth(), 255);
     container->SetStripHeight(56);
     EXPECT_EQ(container->GetStripHeight(), 56);
+}
+
+// On a large scaling factor the labels' 8-bit boxes hold at 255 pixels instead of wrapping round
+// to a sliver.
+TEST_F(ChannelStripAssignWidgetTest, LabelBoxesHoldAt255PixelsOnALargeScale)
+{
+    cScreenScaling::SetScalingFactor(5.0);
+    cChannelStripAssignWidget button(QSize(300, 200), Channel(CST_MONO_AUX, 0), cControlData(mRecord), Qt::Horizontal);
+    cRotaryAssignWidget rotary(QSize(300, 200));
+    cScreenScaling::SetScalingFactor(1.0);
+    EXPECT_EQ(button.GetTypeLabel()->width(), 255);
+    EXPECT_EQ(rotary.TypeLabel()->width(), 255);
+    EXPECT_EQ(rotary.TypeLabel()->height(), 150);
 }
 
 } // namespace
