@@ -110,6 +110,11 @@ TEST_F(ChannelDelayWidgetTest, InputsStopAt32767SamplesAndMixesAt65535)
     Type(input, 40000);
     EXPECT_EQ(RackParameter(kFirstInputDelay, cChannelDelayWidget::kDelayParameter), WordBytes(32767));
     EXPECT_EQ(Text(input), "341.32 ms");
+    // A value past the range from the unit itself is shown at the range's end.
+    Type(input, 0);
+    PostToObject(mRack.System(), *RackObject(kFirstInputDelay), cChannelDelayWidget::kDelayParameter, WordBytes(40000));
+    Settle();
+    EXPECT_EQ(Text(input), "341.32 ms");
 
     cChannelDelayWidgetContainer* mixes = Container({CST_MONO_AUX, CST_MAIN});
     ASSERT_FALSE(mixes->GetDelayWidgets().isEmpty());
