@@ -99,6 +99,14 @@ TEST_F(ChannelDelayWidgetTest, TheFirstInputsPanelWorksTheRacksDelay)
     }
     EXPECT_FLOAT_EQ(float(panel->GetValueDriver()->GetValueInterpreter()->Exponent()), 0.606f * 20.0f + 331.3f);
 
+    // A rename on the rack shows, cut to the panel's label width.
+    Channel(CST_INPUT, 0)->SetName(QStringLiteral("Kick In"));
+    Settle();
+    EXPECT_EQ(panel->GetNameDisplay()->GetText(), "Kick In");
+    Channel(CST_INPUT, 0)->SetName(QStringLiteral("WWWWWWWWWWWWWWWWWWWW"));
+    Settle();
+    EXPECT_TRUE(panel->GetNameDisplay()->GetText().endsWith(QChar(0x2026))) << panel->GetNameDisplay()->GetText().toStdString();
+
     SavePicture(container, "delay-grid-inputs");
 }
 
