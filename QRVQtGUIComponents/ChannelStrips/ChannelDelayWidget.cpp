@@ -319,4 +319,9 @@ void cChannelDelayWidget::ChannelNameChanged(QString name)
     mNameDisplay->SetText(Elided(name, mLabelBlock->width()));
 }
 
+cChannel* cChannelDelayWidget::GetChannel() const
+{
+    return mChannel;
+}
+
 #include "moc_ChannelDelayWidget.cpp"

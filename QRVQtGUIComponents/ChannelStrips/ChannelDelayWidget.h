@@ -55,7 +55,7 @@ public:
     void SetTemperature(float temperature);
     void DelayUnitsChanged(UBYTE units);
 
-    cChannel* GetChannel() const { return mChannel; }
+    cChannel* GetChannel() const;
     cValueWidget* GetValueWidget() const { return mValueWidget; }
     cSwitchWidget* GetBypassSwitch() const { return mBypassSwitch; }
     cTextDisplay* GetNameDisplay() const { return mNameDisplay; }

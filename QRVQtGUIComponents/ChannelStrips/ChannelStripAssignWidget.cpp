@@ -212,4 +212,9 @@ void cChannelStripAssignWidget::ChannelColourChanged(eLCDBacklightColours, QColo
         ApplyColour(colour);
 }
 
+cChannel* cChannelStripAssignWidget::GetChannel() const
+{
+    return mChannel;
+}
+
 #include "moc_ChannelStripAssignWidget.cpp"

@@ -36,7 +36,7 @@ public:
     void SetWarningForMains(bool warning) { mWarningForMains = warning; }
     void UpdateChannelText();
 
-    cChannel* GetChannel() const { return mChannel; }
+    cChannel* GetChannel() const;
     cHighlightWidget* GetHighlight() const { return mHighlight; }
     cColouredWidget* GetLed() const { return mLed; }
     cTextDisplay* GetTypeLabel() const { return mTypeLabel; }

@@ -11,7 +11,6 @@
 #include <QSize>
 #include <QString>
 
-class QHBoxLayout;
 class QVBoxLayout;
 class cChannel;
 class cColouredWidget;
