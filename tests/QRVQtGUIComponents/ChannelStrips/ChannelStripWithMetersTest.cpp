@@ -1,5 +1,6 @@
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 
+#include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
@@ -97,6 +98,26 @@ TEST_F(ChannelStripWithMetersTest, DynamicsGiveTheirGainReductionMeters)
     EXPECT_EQ(input->GetMainMeter()->LeftMeter()->objectName(), input->DynamicBaseName + "LeftMeter5");
     EXPECT_EQ(input->objectName(), input->DynamicBaseName + "5");
     SavePicture(input, "strip-with-meters");
+}
+
+// The processing blocks' state switches the gain-reduction meters: each block's state parameter
+// gains the meter's driver as a listener.
+TEST_F(ChannelStripWithMetersTest, TheDynamicsStateIsLinkedToTheGainReductionMeters)
+{
+    cChannel* input = Channel(CST_INPUT, 6);
+    const cNetObject* compressor = RackObject(input->GetCompIntermediateName());
+    const cNetObject* gate = RackObject(input->GetGateIntermediateName());
+    ASSERT_NE(compressor, nullptr);
+    ASSERT_NE(gate, nullptr);
+    const auto listeners = [](const cNetObject* object, UWORD parameter) {
+        cMessagesPollLocker lock;
+        return object->GetNumberOfInformListItems(parameter);
+    };
+    const SLONG compressorBefore = listeners(compressor, cChannelStripWithMeters::kCompressorState);
+    const SLONG gateBefore = listeners(gate, cChannelStripWithMeters::kGateState);
+    Strip(input);
+    EXPECT_EQ(listeners(compressor, cChannelStripWithMeters::kCompressorState), compressorBefore + 1);
+    EXPECT_EQ(listeners(gate, cChannelStripWithMeters::kGateState), gateBefore + 1);
 }
 
 TEST_F(ChannelStripWithMetersTest, ANewInputMeteringSourceRelinksOnlyInputStrips)
