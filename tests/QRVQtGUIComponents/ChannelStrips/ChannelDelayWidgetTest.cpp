@@ -6,6 +6,7 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
@@ -228,6 +229,19 @@ TEST_F(ChannelDelayWidgetTest, TheSelectedChannelTakesTheRotaryOnlyWhileShownAnd
     Select(Channel(CST_INPUT, 1));
     QCoreApplication::processEvents();
     EXPECT_FALSE(connected(1)) << "the form is about to hide";
+
+    // A hidden form's grid takes no rotary either.
+    container->CurrentlyShowing(true);
+    mHolder->AboutToHideForm();
+    ASSERT_FALSE(mForm->IsShowing());
+    Select(Channel(CST_INPUT, 5));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(container->GetSelectedChannel(), Channel(CST_INPUT, 5));
+    EXPECT_FALSE(connected(5));
+    mHolder->AboutToShowForm();
+    Select(Channel(CST_INPUT, 6));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(connected(6));
 }
 
 TEST_F(ChannelDelayWidgetTest, EachListOfStripTypesHasItsDelayPermission)
