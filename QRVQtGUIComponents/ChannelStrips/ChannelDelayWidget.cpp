@@ -141,10 +141,11 @@ QString cChannelDelayWidget::Title(const cChannel* channel)
     const int n = key.mChannelStripTypeNumber;
     QString number = QString::number(n + 1);
     if (channel->IsInput() && channel->IsStereo())
-        number = QCoreApplication::translate("cUIArgumentOrderTr", "%1/%2",
-                                             "Stereo channel separator - %1:Left channel number, %2:Right channel number")
-                     .arg(n + 1)
-                     .arg(n + 2);
+        number =
+            QCoreApplication::translate("cUIArgumentOrderTr", "%1/%2",
+                                        "Stereo channel separator - %1:Left channel number, %2:Right channel number")
+                .arg(n + 1)
+                .arg(n + 2);
     return QCoreApplication::translate("cUIArgumentOrderTr", "%1 %2", "%1:Channel type, %2:Channel number")
         .arg(cProjectUIUtility::GetChannelTypeShortName(key.mChannelStripType, true), number);
 }
@@ -225,7 +226,8 @@ void cChannelDelayWidget::Bind(UBYTE delayUnits)
     const bool linked = !pathFormat.isEmpty() && index >= 0;
     if (linked)
         mTargetObject =
-            RackPrefix() + QString::asprintf(mChannel->IsInput() ? kInputDelayObject : kMixDelayObject, index + 1).toLatin1();
+            RackPrefix()
+            + QString::asprintf(mChannel->IsInput() ? kInputDelayObject : kMixDelayObject, index + 1).toLatin1();
 
     sBindingRow rows[2];
     rows[0].mControl = mValueWidget;

@@ -145,7 +145,8 @@ void cChannelDelayWidgetContainer::CreateUI()
     else {
         // The rows overflow: room is left for the vertical scroll bar. A grid wider than the
         // container gets no spacing rather than a negative one wrapped round to 8 bits.
-        const int spacing = int((width() - 20 * cScreenScaling::GetScalingFactor() - mColumns * mWidgetSize.width()) / mColumns);
+        const int spacing =
+            int((width() - 20 * cScreenScaling::GetScalingFactor() - mColumns * mWidgetSize.width()) / mColumns);
         mGrid->setHorizontalSpacing(UBYTE(qBound(0, spacing, 255)));
     }
     row->addStretch(1);

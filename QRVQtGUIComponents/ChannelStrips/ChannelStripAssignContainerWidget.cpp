@@ -197,7 +197,8 @@ void cChannelStripAssignContainerWidget::UpdateLayout()
     const sMixerConfigurationSettings mixer = cProjectUIUtility::CurrentMixerConfiguration();
     int row = 0;
     int column = -1;
-    eChannelStripType runType = mChannels.isEmpty() ? CST_NONE : mChannels.first()->GetChannelStripKey().mChannelStripType;
+    eChannelStripType runType =
+        mChannels.isEmpty() ? CST_NONE : mChannels.first()->GetChannelStripKey().mChannelStripType;
     const int count = std::min(int(mChannels.size()), kMostButtons);
     for (int index = 0; index < count; ++index) {
         cChannel* channel = mChannels.at(index);

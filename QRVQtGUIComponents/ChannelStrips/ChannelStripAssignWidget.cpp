@@ -123,7 +123,8 @@ void cChannelStripAssignWidget::UpdateChannelText()
     else if (IsMain())
         text = cProjectUIUtility::GetMainChannelTypeDescription(mChannel->GetChannelStripKey().mChannelStripTypeNumber);
     else
-        text = QStringLiteral("%1 %2").arg(mChannel != nullptr ? mChannel->GetChannelTypeShortName() : QString(), number);
+        text =
+            QStringLiteral("%1 %2").arg(mChannel != nullptr ? mChannel->GetChannelTypeShortName() : QString(), number);
 
     const bool on = IsOn();
     if (mTypeLabel == nullptr) {

@@ -190,9 +190,11 @@ void cChannelStripWidget::Init(sChannelStripKey key)
         return;
 
     const QString labelText = LabelText();
-    mIdentifier = QStringLiteral("%1 %2").arg(int(mShownKey.mChannelStripType)).arg(int(mShownKey.mChannelStripTypeNumber) + 1);
-    SetDynamicName(tr("%1 Channel Strip").arg(cProjectUIUtility::GetChannelTypeFullName(mShownKey.mChannelStripType, true)),
-                   UBYTE(mShownKey.mChannelStripTypeNumber + 1));
+    mIdentifier =
+        QStringLiteral("%1 %2").arg(int(mShownKey.mChannelStripType)).arg(int(mShownKey.mChannelStripTypeNumber) + 1);
+    SetDynamicName(
+        tr("%1 Channel Strip").arg(cProjectUIUtility::GetChannelTypeFullName(mShownKey.mChannelStripType, true)),
+        UBYTE(mShownKey.mChannelStripTypeNumber + 1));
     BuildLayout(labelText);
 
     if (mChannel != nullptr) {

@@ -187,7 +187,8 @@ void cChannelStripWithMeters::LinkMainMeter(sMeterPoint point)
     UWORD right = 0;
     const cChannel* pair = mMeterChannel != nullptr ? mMeterChannel->GetPairedChannel() : nullptr;
     if (mMainMeterDriver->IsStereo() && pair != nullptr) {
-        const int number = int(point.mTypeNumber) + int(pair->GetChannelNumber()) - int(mMeterChannel->GetChannelNumber());
+        const int number =
+            int(point.mTypeNumber) + int(pair->GetChannelNumber()) - int(mMeterChannel->GetChannelNumber());
         if (number >= 0 && number < int(cMeteringUtility::GetMaxNumberWithinType(point.mMeterType)))
             right = cMeteringUtility::GetParamPoint(point.mMeterType, UBYTE(number));
         else

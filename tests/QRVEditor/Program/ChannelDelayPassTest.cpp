@@ -53,9 +53,9 @@ TEST_F(ChannelDelayPassTest, TheFirstInputsPanelWorksTheRacksDelayInTheRunningEd
             const double scale = cScreenScaling::GetScalingFactor();
             auto* holder = new cFormHolder(*window, form, QSize(int(790 * scale), int(598 * scale)));
             holder->setObjectName(QStringLiteral("DelayTestFormHolder"));
-            auto* grid = new cChannelDelayWidgetContainer(QRect(int(5 * scale), int(5 * scale), int(780 * scale), int(588 * scale)),
-                                                          {CST_INPUT}, QSize(int(90 * scale), int(120 * scale)), 8,
-                                                          *window, form);
+            auto* grid = new cChannelDelayWidgetContainer(
+                QRect(int(5 * scale), int(5 * scale), int(780 * scale), int(588 * scale)), {CST_INPUT},
+                QSize(int(90 * scale), int(120 * scale)), 8, *window, form);
             cFormHolder* home = window->GetShownHolder(FORM_POSITION_CENTRE);
             window->ShowForm(holder, FORM_POSITION_CENTRE);
             ASSERT_EQ(window->GetShownHolder(FORM_POSITION_CENTRE), holder);
@@ -108,7 +108,8 @@ TEST_F(ChannelDelayPassTest, TheFirstInputsPanelWorksTheRacksDelayInTheRunningEd
             } units[] = {{1, "17.17 m"}, {2, "56.32 ft"}, {3, "4800 S"}};
             for (const auto& unit : units) {
                 grid->DelayUnitsChanged(unit.mUnits);
-                EXPECT_TRUE(TurnEventsUntil([&] { return panel->GetValueWidget()->GetText().simplified() == unit.mText; }))
+                const auto shows = [&] { return panel->GetValueWidget()->GetText().simplified() == unit.mText; };
+                EXPECT_TRUE(TurnEventsUntil(shows))
                     << unit.mText << ": " << panel->GetValueWidget()->GetText().toStdString();
             }
 

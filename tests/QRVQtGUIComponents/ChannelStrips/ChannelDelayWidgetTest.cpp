@@ -106,7 +106,8 @@ TEST_F(ChannelDelayWidgetTest, TheFirstInputsPanelWorksTheRacksDelay)
     EXPECT_EQ(panel->GetNameDisplay()->GetText(), "Kick In");
     Channel(CST_INPUT, 0)->SetName(QStringLiteral("WWWWWWWWWWWWWWWWWWWW"));
     Settle();
-    EXPECT_TRUE(panel->GetNameDisplay()->GetText().endsWith(QChar(0x2026))) << panel->GetNameDisplay()->GetText().toStdString();
+    EXPECT_TRUE(panel->GetNameDisplay()->GetText().endsWith(QChar(0x2026)))
+        << panel->GetNameDisplay()->GetText().toStdString();
 
     SavePicture(container, "delay-grid-inputs");
 }

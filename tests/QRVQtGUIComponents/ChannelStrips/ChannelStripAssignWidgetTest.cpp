@@ -29,7 +29,8 @@ constexpr UWORD kSignalGeneratorBase = 0x10E7;
 class ChannelStripAssignWidgetTest : public cOfflineFormTest
 {
 protected:
-    cChannelStripAssignContainerWidget* Container(QList<eChannelStripType> types, const char* base = "SigGen Assign Switch",
+    cChannelStripAssignContainerWidget* Container(QList<eChannelStripType> types,
+                                                  const char* base = "SigGen Assign Switch",
                                                   const char* path = kChannelMapper)
     {
         auto* container = new cChannelStripAssignContainerWidget(QRect(0, 0, 780, 400), base, path,

@@ -124,7 +124,8 @@ TEST_F(ChannelStripWidgetTest, AStripOfInputFiveShowsItsChannel)
     EXPECT_EQ(strip.GetColour(), colour);
     QColor background = colour.darker(200);
     background.setAlpha(100);
-    EXPECT_TRUE(strip.StripPanel()->Style().contains(background.name(QColor::HexArgb))) << strip.StripPanel()->Style().toStdString();
+    EXPECT_TRUE(strip.StripPanel()->Style().contains(background.name(QColor::HexArgb)))
+        << strip.StripPanel()->Style().toStdString();
     EXPECT_TRUE(strip.NamePanel()->Style().contains(colour.name(QColor::HexArgb)));
 
     // Only six characters of a name fit; the rack's rename arrives through the channel.
@@ -333,7 +334,8 @@ TEST_F(ChannelStripWidgetTest, DisablingLaysTheBandOverAWhiteWash)
     const int w = band.width();
     const int h = band.height();
     // The middle of the strip lies on the diagonal band; the lower right corner area off it.
-    EXPECT_TRUE(Near(band.pixelColor(w / 2, h / 2), QColor(255, 255, 0, 160))) << band.pixelColor(w / 2, h / 2).name(QColor::HexArgb).toStdString();
+    EXPECT_TRUE(Near(band.pixelColor(w / 2, h / 2), QColor(255, 255, 0, 160)))
+        << band.pixelColor(w / 2, h / 2).name(QColor::HexArgb).toStdString();
     EXPECT_TRUE(Near(band.pixelColor(w - 8, h - 8), QColor(255, 255, 255, 80)));
     SavePicture(strip.get(), "strip-disabled");
 
