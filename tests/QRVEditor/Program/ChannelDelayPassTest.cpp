@@ -49,6 +49,8 @@ TEST_F(ChannelDelayPassTest, TheFirstInputsPanelWorksTheRacksDelayInTheRunningEd
         [&] {
             cUserInterfaceDialog* window = cApplication::Get()->GetUserInterfaceDialog();
             ASSERT_NE(window, nullptr);
+            // The shell's own start-up forms are shown first, so none replaces the test's form.
+            TurnEventsUntil([] { return false; }, 300);
             auto* form = new cFormBase(*window);
             const double scale = cScreenScaling::GetScalingFactor();
             auto* holder = new cFormHolder(*window, form, QSize(int(790 * scale), int(598 * scale)));
