@@ -6,6 +6,7 @@
 
 #include <QMouseEvent>
 #include <QTouchEvent>
+#include <QVarLengthArray>
 
 #include <cmath>
 
@@ -297,21 +298,26 @@ void cDragAndDropFramework::CheckHover(QPoint screenPoint)
     QWidget* host = Host();
     const QPoint point = host != nullptr ? host->mapFromGlobal(screenPoint) : screenPoint;
 
-    QList<sReceiver> underPointer;
+    // Every move of a drag comes here: the receivers under the pointer are kept by index, in
+    // room on the stack, so a move allocates nothing of its own.
+    QVarLengthArray<int, 16> underPointer;
     if (mHoverUsesPointer) {
-        for (const sReceiver& entry : mReceivers) {
+        for (int i = 0; i < mReceivers.size(); ++i) {
+            const sReceiver& entry = mReceivers.at(i);
             if (entry.mWidget->isVisible() && MapRectToBase(entry.mWidget).contains(point) &&
                 entry.mReceiver->AcceptsDrop(mDragSource))
-                underPointer.append(entry);
+                underPointer.append(i);
         }
     }
     if (underPointer.size() == 1) {
-        mHoverReceiver = underPointer.first().mReceiver;
+        mHoverReceiver = mReceivers.at(underPointer.first()).mReceiver;
     } else {
-        const QList<sReceiver>& candidates = underPointer.size() >= 2 ? underPointer : mReceivers;
+        const bool fromPointer = underPointer.size() >= 2;
+        const int count = fromPointer ? underPointer.size() : mReceivers.size();
         qint64 bestOverlap = 0;
         int bestX = 1000000;
-        for (const sReceiver& entry : candidates) {
+        for (int c = 0; c < count; ++c) {
+            const sReceiver& entry = mReceivers.at(fromPointer ? underPointer.at(c) : c);
             if (!entry.mWidget->isVisible())
                 continue;
             const QRect rect = MapRectToBase(entry.mWidget);
