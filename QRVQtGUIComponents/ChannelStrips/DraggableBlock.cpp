@@ -60,6 +60,13 @@ cDraggableBlock::cDraggableBlock(int stripCount, int memberWidth, QWidget* paren
     mHoverIcon->hide();
 }
 
+cDraggableBlock::~cDraggableBlock()
+{
+    // The layout owns the spacer only once the message has needed it.
+    if (mLayout->indexOf(mExtraSpacer) < 0)
+        delete mExtraSpacer;
+}
+
 void cDraggableBlock::AddStrip(QWidget* strip)
 {
     strip->setParent(this);

@@ -18,6 +18,7 @@ class cDraggableBlock : public cDraggableWidget
 
 public:
     cDraggableBlock(int stripCount, int memberWidth, QWidget* parent = nullptr);
+    ~cDraggableBlock() override;
 
     // The strip pictures, left to right.
     void AddStrip(QWidget* strip);

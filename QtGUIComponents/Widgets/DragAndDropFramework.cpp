@@ -66,6 +66,9 @@ void cDragAndDropFramework::SourceDestroyed(QObject* source)
 {
     if (source == nullptr || source != mDragSourceObject)
         return;
+    // A source that is a receiver too is only a QWidget by now, its guarded pointer not yet
+    // null: forget it as a receiver before the drag's end tells every receiver to leave.
+    ReceiverWidgetDestroyed(source);
     // A drag whose source is gone can never be dropped: take its image away.
     mDragSource = nullptr;
     mDragSourceObject = nullptr;
