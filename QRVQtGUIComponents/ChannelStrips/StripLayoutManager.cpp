@@ -225,7 +225,9 @@ void cStripLayoutManager::resizeEvent(QResizeEvent* event)
 {
     cStripDragProducer::resizeEvent(event);
     const double scale = cScreenScaling::GetScalingFactor();
-    int spacing = UBYTE(int(height() * 0.02));
+    // Kept to a byte, as the spacing always was, but held there rather than wrapped: a tall
+    // layout keeps the widest spacing.
+    int spacing = std::min(int(height() * 0.02), 255);
     if (spacing < 2 * scale)
         spacing = int(2 * scale);
     else if (spacing > 10 * scale)

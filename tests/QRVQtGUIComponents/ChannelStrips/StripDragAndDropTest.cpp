@@ -241,6 +241,7 @@ TEST_F(IPCtlrPlaceTest, ADroppedStripTakesTheMixWhoseSendsItCanControl)
         {matrix1, Key(CST_MAIN, 0), matrix1},
         {aux1, Key(CST_DCA, 0), kNone},
         {matrix1, Key(CST_UNUSED, 0), kNone},
+        {aux1, Key(eChannelStripType(200), 0), kNone},
     };
     QWidget parent;
     cIPCtlrChannelStripDropReceiver place(0, 0, kNone, kNone, mManager.get(), 34, &parent);
@@ -251,7 +252,7 @@ TEST_F(IPCtlrPlaceTest, ADroppedStripTakesTheMixWhoseSendsItCanControl)
         EXPECT_EQ(place.GetStripKey(), c.mDropped) << int(c.mDropped.mChannelStripType);
         EXPECT_EQ(place.GetMixKey(), c.mExpectedMix) << int(c.mDropped.mChannelStripType);
     }
-    EXPECT_EQ(mRack.System().Log().CountErrors("Invalid channel type"), 1);
+    EXPECT_EQ(mRack.System().Log().CountErrors("Invalid channel type"), 2) << "type 9 and a type past the last";
 
     // The bar shows the mix in its colour, a little lighter.
     SetMix(aux1);

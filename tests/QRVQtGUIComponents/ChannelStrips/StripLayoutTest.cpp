@@ -1,4 +1,5 @@
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
+#include "QRVQtGUIComponents/ChannelStrips/StripDragProducer.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutManager.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutRow.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutRowLabels.h"
@@ -30,6 +31,21 @@ std::vector<sChannelStripKey> Keys(const cStripLayoutRow* row)
             keys.push_back(strip->GetRequestedKey());
     return keys;
 }
+
+// A layout that lets its strips be queued for a drag, as a subclass that offers dragging would.
+class cQueueingProducer : public cStripDragProducer
+{
+public:
+    cQueueingProducer()
+        : cStripDragProducer(false)
+    {
+    }
+    void Queue(cChannelStripWidget* strip)
+    {
+        strip->SetSelected(true);
+        mDragQueue.append(strip);
+    }
+};
 
 // Layouts as the metering screens build them: no blanks, meter labels, absent channels refused.
 class StripLayoutTest : public cOfflineSystemTest
@@ -281,6 +297,33 @@ TEST_F(StripLayoutTest, TheIndexUnderAPointIsKeptInsideTheRow)
         {50, 0}, {100, 0}, {148, 0}, {150, 1}, {260, 3}, {400, 3}};
     for (const auto& c : cases)
         EXPECT_EQ(row->GetIndexAtCoordinates(QPoint(c.mX, 10)), c.mIndex) << c.mX;
+}
+
+TEST_F(StripLayoutTest, BlockSelectOffDeselectsAndEmptiesTheDragQueueOnModeZeroOnly)
+{
+    cQueueingProducer producer;
+    std::unique_ptr<cChannelStripWidget> first(Strip(Input(3)));
+    std::unique_ptr<cChannelStripWidget> second(Strip(Input(7)));
+    producer.Queue(first.get());
+    producer.Queue(second.get());
+    QSignalSpy selection(&producer, &cStripDragProducer::DragSelectionChanged);
+
+    producer.BlockSelectModeChanged(1);
+    ASSERT_EQ(selection.count(), 1);
+    EXPECT_EQ(selection.takeFirst().at(0).value<UBYTE>(), 2) << "the queue is kept and reported";
+    EXPECT_TRUE(first->IsSelected());
+    EXPECT_EQ(producer.GetDraggedStrips(), (QList<sChannelStripKey>{Input(3), Input(7)}));
+
+    producer.BlockSelectModeChanged(0);
+    ASSERT_EQ(selection.count(), 1);
+    EXPECT_EQ(selection.takeFirst().at(0).value<UBYTE>(), 0);
+    EXPECT_FALSE(first->IsSelected());
+    EXPECT_FALSE(second->IsSelected());
+    EXPECT_TRUE(producer.GetDraggedStrips().isEmpty());
+
+    // Only a subclass can tell a block; the producer itself says so and gives the two back.
+    EXPECT_EQ(producer.GetBlock(first.get(), second.get()), (QList<cChannelStripWidget*>{first.get(), second.get()}));
+    EXPECT_EQ(Log().CountErrors("Must subclass cStripDragProducer to define block select functionality."), 1);
 }
 
 TEST_F(StripLayoutTest, TheMeterLabelsMarkTheirLevelsOnTheMeterScale)
