@@ -295,6 +295,40 @@ TEST_F(DragAndDropFrameworkTest, DeletedReceiversAndSourcesAreNeverCalledAgain)
     EXPECT_TRUE(image.isNull());
 }
 
+// A source that takes drops too, as the strip places do.
+class cLoggingPlace : public cLoggingSource, public cDropReceiver
+{
+public:
+    cLoggingPlace(QStringList* log, QWidget* parent) : cLoggingSource(log, parent), mLog(log) {}
+    ~cLoggingPlace() override { mLog->append("place gone"); }
+    void DropAction(cDragSource*) override { mLog->append("place drop"); }
+    void HoverEnter(cDragSource*) override { mLog->append("place enter"); }
+    void HoverLeave() override { mLog->append("place leave"); }
+
+private:
+    QStringList* mLog;
+};
+
+// Deleted while it is being dragged, the place is only a QWidget by the time it reports its end:
+// it must not be told to leave then.
+TEST_F(DragAndDropFrameworkTest, ADraggedSourceThatIsAReceiverTooIsNotCalledWhileItGoes)
+{
+    AddReceiver("other", QRect(300, 100, 50, 50));
+    auto* place = new cLoggingPlace(&mLog, &mHost);
+    place->setGeometry(100, 100, 40, 40);
+    place->show();
+    mFramework.RegisterSource(place);
+    mFramework.RegisterReceiver(place);
+    SendMouse(place, QEvent::MouseButtonPress, QPoint(5, 5));
+    SendDrag(place, QPoint(20, 5));
+    ASSERT_TRUE(mFramework.IsDragging());
+    mLog.clear();
+    delete place;
+    EXPECT_FALSE(mFramework.IsDragging());
+    EXPECT_EQ(mLog, QStringList({"place gone", "other leave"}));
+    EXPECT_EQ(mFramework.GetReceiverCount(), 1);
+}
+
 // One finger's touch event on the source, at a point of the source, with its screen position.
 bool SendSourceTouch(QWidget* source, QEvent::Type type, QPointF position, Qt::TouchPointState state)
 {
