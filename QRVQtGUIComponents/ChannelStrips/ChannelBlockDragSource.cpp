@@ -137,12 +137,12 @@ cDraggableWidget* cChannelBlockDragSource::CreateDraggableWidget(QPoint screenPo
         if (member == nullptr)
             continue;
         // Only the member's strip picture is wanted; the rest of its draggable goes at once.
-        auto* draggable = static_cast<cChannelStripDraggable*>(member->CreateDraggableWidget(QPoint(0, 0)));
-        if (draggable != nullptr) {
+        cDraggableWidget* made = member->CreateDraggableWidget(QPoint(0, 0));
+        if (auto* draggable = qobject_cast<cChannelStripDraggable*>(made)) {
             draggable->setMinimumSize(member->DraggableGeometry().size());
             block->AddStrip(draggable->GetStripWidget());
-            delete draggable;
         }
+        delete made;
         const QRect global(member->mapToGlobal(QPoint(0, 0)), member->size());
         if (global.contains(screenPoint))
             pressedIndex = it.key();
