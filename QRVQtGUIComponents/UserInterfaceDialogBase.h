@@ -59,6 +59,8 @@ public:
     virtual eTFTSwitchStates GetTFTState() const = 0;
     // Routes a screen state to the menu handler that shows it.
     virtual void SetScreenState(eScreenState state) = 0;
+    // Shuts the touch screen down; a dialog that cannot does nothing.
+    virtual void ShutDown() {}
     // The help tag an open popup shows in place of the forms' while it is open, kept as a stack.
     virtual void PushOverrideHelpTag(const QString& tag) { Q_UNUSED(tag) }
     virtual void PopOverrideHelpTag() {}

@@ -129,7 +129,7 @@ public:
     void ReadExternalAppSettingsFromFile();
     void ConfigureExternalAppTFTSwitchState();
     void UpdateExternalAppType();
-    void ShutDown();
+    void ShutDown() override;
     void RestartApplication();
     void RestartSBC();
 

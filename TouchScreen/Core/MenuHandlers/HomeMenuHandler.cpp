@@ -2,9 +2,9 @@
 
 #include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
 #include "TouchScreen/Core/MenuHandlers/internal/MenuFormHolder.h"
-#include "TouchScreen/Forms/Unconnected/HomeScreen.h"
+#include "TouchScreen/Forms/Home/HomeScreen.h"
+#include "TouchScreen/Forms/Home/SystemInfoPanel.h"
 #include "TouchScreen/Forms/Unconnected/NoSelectionSplash.h"
-#include "TouchScreen/Forms/Unconnected/SystemInfoPanel.h"
 
 #include <cstring>
 

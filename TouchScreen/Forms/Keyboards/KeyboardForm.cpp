@@ -52,6 +52,12 @@ cKeyboardForm::cKeyboardForm(const QString& title, const sButtonDetail* buttons,
     UpdateKeyLabels();
 }
 
+void cKeyboardForm::SetTitle(const QString& title)
+{
+    if (mTitle != nullptr)
+        mTitle->SetText(title);
+}
+
 void cKeyboardForm::CreateEdit(const QString& title, int& top)
 {
     const cProjectFontManager* fonts = cProjectFontManager::Instance();

@@ -31,6 +31,8 @@ public:
 
     // Cut to the maximum length.
     void SetText(const QString& text);
+    // A keyboard made with a title shows the new one; one made without keeps none.
+    void SetTitle(const QString& title);
     void SelectText();
     QString GetText() const;
     // Selects the whole text and gives the edit the keyboard focus.

@@ -1,7 +1,9 @@
 #include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "TouchScreen/Core/MenuHandlers/EastMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/FXMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/GangingMenuHandler.h"
@@ -27,11 +29,13 @@
 #include "TouchScreen/Forms/Setup/EventLogForm.h"
 #include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"
 #include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
-#include "TouchScreen/Forms/Unconnected/HomeScreen.h"
+#include "TouchScreen/Forms/Home/HomeScreen.h"
+#include "TouchScreen/Forms/Home/QuickSystemInfo.h"
+#include "TouchScreen/Forms/Home/SystemInfoPanel.h"
+#include "TouchScreen/Forms/Home/UnitSystemNodes.h"
 #include "TouchScreen/Forms/Unconnected/ImageForm.h"
 #include "TouchScreen/Forms/Unconnected/LoginForm.h"
 #include "TouchScreen/Forms/Unconnected/NoSelectionSplash.h"
-#include "TouchScreen/Forms/Unconnected/SystemInfoPanel.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <QCoreApplication>
@@ -73,6 +77,8 @@ class MenuHandlersTest : public ::testing::Test
 {
 protected:
     cKVNetTestSystem mSystem;
+    // The Home screen's popups and keyboard draw with the project's fonts, as in the program.
+    cUILooks mLooks{ProjectLooks()};
     cRecordingParent mUnified{TOUCH_SCREEN_UNIFIED};
 };
 
@@ -120,7 +126,7 @@ const std::vector<sHandlerCase>& HandlerCases()
          "West Processing"},
         {"SurfaceLockFormHolder", [](cMenuHandlerParent* p) { return new cSurfaceLockMenuHandler(p); }, true,
          {1024, 768}, "Surface Locked"},
-        {"HomeFormHolder", [](cMenuHandlerParent* p) { return new cHomeMenuHandler(p); }, true, {790, 600}, "Home"},
+        {"HomeFormHolder", [](cMenuHandlerParent* p) { return new cHomeMenuHandler(p); }, true, {790, 600}, "HomeScreen"},
         {"LoginFormHolder", [](cMenuHandlerParent* p) { return new cLoginMenuHandler(p); }, true, {1024, 768},
          "Main Login Form"},
     };
@@ -287,13 +293,22 @@ sTraceEvent Event(int level, int value, const char* text)
     return event;
 }
 
+// The last message of a unit's node on the Home screen.
+const cStatus* LastMessage(const cSystemNode* node)
+{
+    const int count = node->messages()->size();
+    return count > 0 ? node->messages()->at(count - 1) : nullptr;
+}
+
 TEST_F(MenuHandlersTest, TheHomeScreenHearsNotificationsWithTheirPageAndErrors)
 {
     cHomeMenuHandler home(&mUnified);
     ASSERT_NE(home.GetEventLogAggregator(), nullptr);
     EXPECT_EQ(home.GetEventLogAggregator()->parent(), &home);
     ASSERT_NE(home.GetHomeScreen(), nullptr);
-    cSystemInfoPanel* panel = home.GetHomeScreen()->GetSystemInfoPanel();
+    cQuickSystemInfo* info = home.GetHomeScreen()->GetSystemInfoPanel()->GetQuickSystemInfo();
+    const cSystemNode* rack = info->GetRackNode();
+    const cSystemNode* surface = info->GetSurfaceNode();
 
     struct sCase
     {
@@ -304,38 +319,43 @@ TEST_F(MenuHandlersTest, TheHomeScreenHearsNotificationsWithTheirPageAndErrors)
     for (sCase c : {sCase{16, 16}, sCase{17, 2}, sCase{0, 0}, sCase{255, 2}}) {
         home.EventOccurred(Event(EventLogger::EVENT_LOG_NOTIFICATION, c.mValue, "Clock lost"),
                            EVENT_LOG_SOURCE_REMOTE_KORVO);
-        EXPECT_EQ(panel->LastNotificationScreenState(), c.mScreenState) << c.mValue;
+        ASSERT_NE(LastMessage(rack), nullptr);
+        EXPECT_EQ(int(LastMessage(rack)->desiredScreenState()), c.mScreenState) << c.mValue;
     }
-    EXPECT_EQ(panel->LastNotificationText(), QLatin1String("Clock lost"));
-    EXPECT_EQ(panel->LastSource(), int(EVENT_LOG_SOURCE_REMOTE_KORVO));
-    EXPECT_EQ(panel->ErrorCount(), 0);
+    EXPECT_EQ(LastMessage(rack)->name(), QLatin1String("Clock lost"));
+    EXPECT_EQ(rack->messages()->size(), 4);
+    EXPECT_EQ(surface->messages()->size(), 0);
+    EXPECT_FALSE(rack->statuses()->contains(info->GetRackNode()->GetInternalErrorStatus()));
 
+    // Errors put the event log line on the node of their unit; other levels are not shown.
     home.EventOccurred(Event(EventLogger::EVENT_LOG_ERROR, 0, "Fan"), EVENT_LOG_SOURCE_LOCAL);
-    home.EventOccurred(Event(EventLogger::EVENT_LOG_EXPLICIT_ERROR, 0, "PSU"), EVENT_LOG_SOURCE_LOCAL);
+    home.EventOccurred(Event(EventLogger::EVENT_LOG_EXPLICIT_ERROR, 0, "PSU"), EVENT_LOG_SOURCE_REMOTE_KORVO);
     home.EventOccurred(Event(EventLogger::EVENT_LOG_EVENT, 0, "Scene 3"), EVENT_LOG_SOURCE_LOCAL);
     home.EventOccurred(Event(EventLogger::EVENT_LOG_HISTORY, 0, "Boot"), EVENT_LOG_SOURCE_LOCAL);
-    EXPECT_EQ(panel->ErrorCount(), 2);
-    EXPECT_EQ(panel->NotificationCount(), 4);
+    EXPECT_TRUE(surface->statuses()->contains(info->GetSurfaceNode()->GetInternalErrorStatus()));
+    EXPECT_TRUE(rack->statuses()->contains(info->GetRackNode()->GetInternalErrorStatus()));
+    EXPECT_EQ(rack->messages()->size(), 4);
+    EXPECT_EQ(surface->messages()->size(), 0);
 
     // A list is told event by event, in order.
     home.RecentEventsOccurred({Event(1, 3, "first"), Event(2, 0, "error"), Event(1, 5, "last")}, true,
                               EVENT_LOG_SOURCE_REMOTE_SURFACE);
-    EXPECT_EQ(panel->NotificationCount(), 6);
-    EXPECT_EQ(panel->ErrorCount(), 3);
-    EXPECT_EQ(panel->LastNotificationText(), QLatin1String("last"));
-    EXPECT_EQ(panel->LastNotificationScreenState(), 5);
+    EXPECT_EQ(surface->messages()->size(), 2);
+    EXPECT_EQ(LastMessage(surface)->name(), QLatin1String("last"));
+    EXPECT_EQ(int(LastMessage(surface)->desiredScreenState()), 5);
 }
 
 TEST_F(MenuHandlersTest, TheHomeScreenTextStopsAtItsFirstNulOrItsEnd)
 {
     cHomeMenuHandler home(&mUnified);
-    cSystemInfoPanel* panel = home.GetHomeScreen()->GetSystemInfoPanel();
+    cQuickSystemInfo* info = home.GetHomeScreen()->GetSystemInfoPanel()->GetQuickSystemInfo();
     sTraceEvent full;
     full.mLevel = EventLogger::EVENT_LOG_NOTIFICATION;
     full.mValue = 1;
     std::fill(std::begin(full.mText), std::end(full.mText), 'x');
     home.EventOccurred(full, EVENT_LOG_SOURCE_LOCAL);
-    EXPECT_EQ(panel->LastNotificationText(), QString(sTraceEvent::kTextSize, QLatin1Char('x')));
+    ASSERT_NE(LastMessage(info->GetSurfaceNode()), nullptr);
+    EXPECT_EQ(LastMessage(info->GetSurfaceNode())->name(), QString(sTraceEvent::kTextSize, QLatin1Char('x')));
 }
 
 TEST_F(MenuHandlersTest, AProcessingScreensHomeIsTheSplashWithoutAnEventLog)

@@ -1,0 +1,286 @@
+#include "TouchScreen/Forms/Home/SystemInfoPanel.h"
+
+#include "QRVCommon/Encryption.h"
+#include "QRVCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
+#include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "TouchScreen/Forms/Home/QuickSystemInfo.h"
+#include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
+#include "TouchScreen/Forms/Unconnected/LoginForm.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+namespace {
+
+// Made on first use: the buttons it copies are statics of another library.
+const sButtonDetail* KeyboardButtons()
+{
+    static const sButtonDetail buttons[4] = {BUTTON_APPLY, BUTTON_CANCEL_RED, BUTTON_END_MARKER, BUTTON_END_MARKER};
+    return buttons;
+}
+// Where the password keyboard lies on the screen, in design pixels.
+const QRect kKeyboardGeometry(145, 210, 734, 347);
+
+// The value a blank password (sixteen blanks) gives: the mark of a user without a password.
+ULONG BlankPasswordValue()
+{
+    static const ULONG value = cEncryption::EncryptPassword("                ");
+    return value;
+}
+
+cUIUserProfileManager* Profiles()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetUserProfileManager() : nullptr;
+}
+
+cNotificationWidgetState* Indicator()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetNotificationWidgetState() : nullptr;
+}
+
+// The menu a notification's screen state belongs to, selected before the state is routed; none
+// for the states the current menu takes itself.
+bool MenuOfScreenState(eScreenState state, eTFTSwitchStates& menu)
+{
+    const int value = int(state);
+    if (value >= 0 && value <= 5)
+        menu = TFT_STATE_UTILITY_SETUP;
+    else if (value == 7 || value == 8)
+        menu = TFT_STATE_OUTPUTS;
+    else if (value == 12)
+        menu = TFT_STATE_KORVO_SETUP;
+    else if (value == 13)
+        menu = TFT_STATE_SURFACE_SETUP;
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+cSystemInfoPanel::cSystemInfoPanel(const cControlData& controlData, QWidget* parent)
+    : cFormBase(controlData, parent)
+{
+    setObjectName(QStringLiteral("SystemInfoPanel"));
+    setFocusPolicy(Qt::ClickFocus);
+    setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 0, kWidth, kHeight));
+    mQuickSystemInfo = new cQuickSystemInfo(this);
+    CreateUI();
+}
+
+cSystemInfoPanel::~cSystemInfoPanel()
+{
+    ClosePasswordKeyboard();
+}
+
+cPopupMessage* cSystemInfoPanel::MakePopup(const QString& title, const QString& text, eMessageIcon icon,
+                                           const sButtonDetail* buttons)
+{
+    // On the global layer (centred on the screen), blocking; the answers come to this form.
+    return new cPopupMessage(this, title, text, buttons, icon, false, true);
+}
+
+void cSystemInfoPanel::CreateUI()
+{
+    connect(mQuickSystemInfo, &cQuickSystemInfo::powerDownButtonPressed, this,
+            &cSystemInfoPanel::PowerDownButtonPressed);
+    connect(mQuickSystemInfo, &cQuickSystemInfo::lockSurfaceButtonPressed, this,
+            &cSystemInfoPanel::LockSurfaceButtonPressed);
+    connect(mQuickSystemInfo, &cQuickSystemInfo::usersButtonPressed, this, &cSystemInfoPanel::UsersButtonPressed);
+    connect(mQuickSystemInfo, &cQuickSystemInfo::NotificationClicked, this, &cSystemInfoPanel::NotificationClicked);
+
+    mPowerDownPopup = MakePopup(tr("Power Down?"),
+                                QCoreApplication::translate("Common Popup Messages", "Shut down the desk.\nContinue?"),
+                                POPUP_ICON_POWER, POPUP_BUTTONS_YES_NO);
+    mScenePreviewPopup = MakePopup(tr("Scene Preview"), tr("Please exit Scene Preview Mode\nbefore shutting down."),
+                                   POPUP_ICON_INFORMATION, POPUP_BUTTONS_OK);
+    mLockSurfacePopup =
+        MakePopup(tr("Lock Surface?"), tr("Lock surface.\nContinue?"), POPUP_ICON_QUESTION, POPUP_BUTTONS_YES_NO);
+    mIncorrectPasswordPopup =
+        MakePopup(tr("Incorrect Password"), tr("Try Again?"), POPUP_ICON_WARNING, POPUP_BUTTONS_YES_NO);
+
+    mLoginForm = new cLoginForm(true, true, QStringLiteral("SysInfoLogin"), *this, this);
+    mLoginForm->setObjectName(QStringLiteral("SysInfoLogin"));
+    AddChildForm(mLoginForm);
+    const double scale = cScreenScaling::GetScalingFactor();
+    const int width = qRound(kLoginWidth * scale);
+    const int height = qRound(kLoginHeight * scale);
+    mLoginForm->setFixedSize(width, height);
+    mLoginForm->move(int((kWidth * scale - width) / 2), int((kHeight * scale - height) / 2));
+    mLoginForm->hide();
+}
+
+void cSystemInfoPanel::NotificationReported(eEventLogSources source, QString text, eScreenState screenState)
+{
+    if (cNotificationWidgetState* indicator = Indicator())
+        indicator->NotificationReported();
+    mQuickSystemInfo->NotificationReported(source, text, screenState);
+}
+
+void cSystemInfoPanel::ErrorReported(eEventLogSources source)
+{
+    if (cNotificationWidgetState* indicator = Indicator())
+        indicator->ErrorReported();
+    mQuickSystemInfo->ErrorReported(source);
+}
+
+void cSystemInfoPanel::ClearErrorNotifications()
+{
+    mQuickSystemInfo->ClearErrorNotifications();
+}
+
+void cSystemInfoPanel::ShowProblemDeviceStatusPanel()
+{
+    mQuickSystemInfo->ShowProblemDeviceStatusPanel();
+}
+
+void cSystemInfoPanel::AboutToShowForm()
+{
+    cFormBase::AboutToShowForm();
+    cNotificationWidgetState* indicator = Indicator();
+    if (indicator != nullptr && (indicator->IsNotificationReported() || indicator->IsErrorReported())) {
+        ShowProblemDeviceStatusPanel();
+        indicator->NotificationsChecked();
+    }
+}
+
+void cSystemInfoPanel::AboutToHideForm()
+{
+    cFormBase::AboutToHideForm();
+    CloseLoginForm();
+}
+
+void cSystemInfoPanel::UsersButtonPressed()
+{
+    // The login form lies on this form's own layer 2, blocking, where it was placed.
+    AddToLocalLayer(mLoginForm, mLoginForm->geometry(), UI_LAYER_2, true);
+    mLoginOpen = true;
+    mLoginForm->AboutToShowForm();
+}
+
+void cSystemInfoPanel::CloseLoginForm()
+{
+    if (!mLoginOpen)
+        return;
+    mLoginOpen = false;
+    mLoginForm->AboutToHideForm();
+    RemoveFromLocalLayer(mLoginForm);
+}
+
+void cSystemInfoPanel::NotificationClicked(eScreenState state)
+{
+    cUserInterfaceDialogBase* dialog = GetUserInterfaceDialog();
+    if (dialog == nullptr)
+        return;
+    eTFTSwitchStates menu = TFT_STATE_HOME;
+    if (MenuOfScreenState(state, menu))
+        dialog->SetTFTState(menu);
+    dialog->SetScreenState(state);
+}
+
+void cSystemInfoPanel::PowerDownButtonPressed()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cSceneManagerIntermediateClient* scenes = holder != nullptr ? holder->GetSceneManagerIntermediateClient() : nullptr;
+    if (scenes != nullptr && scenes->GetPreviewMode())
+        mScenePreviewPopup->Display(UI_LAYER_13);
+    else
+        mPowerDownPopup->Display(UI_LAYER_13);
+}
+
+void cSystemInfoPanel::LockSurfaceButtonPressed()
+{
+    mLockSurfacePopup->Display(UI_LAYER_13);
+}
+
+void cSystemInfoPanel::LockSurface()
+{
+    if (cSurfaceDiscoveryObject* discovery = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject())
+        discovery->SetSurfaceLock(true);
+}
+
+void cSystemInfoPanel::DisplayWrongPasswordPopup()
+{
+    if (mIncorrectPasswordPopup != nullptr)
+        mIncorrectPasswordPopup->Display(UI_LAYER_13);
+}
+
+void cSystemInfoPanel::DisplaySurfaceLockPasswordKeyboard()
+{
+    if (mPasswordKeyboard == nullptr) {
+        // Made with a title so that each request can name its user.
+        mPasswordKeyboard = new cKeyboardForm(tr("Enter Password for %1"), KeyboardButtons(), CHAR_SET_ALPHANUMERIC,
+                                              kPasswordLength, this);
+        mPasswordKeyboard->setObjectName(QStringLiteral("SurfaceLockPasswordKeyboard"));
+        mPasswordKeyboard->TextEdit()->setEchoMode(QLineEdit::Password);
+        connect(mPasswordKeyboard, &cKeyboardForm::KeyboardResult, this, &cSystemInfoPanel::KeyboardResult);
+    }
+    cUIUserProfileManager* profiles = Profiles();
+    const QString user = profiles != nullptr ? QString::fromUtf8(profiles->GetCurrentUserProfile().GetName()) : QString();
+    //: %1:User name
+    mPasswordKeyboard->SetTitle(tr("Enter Password for %1").arg(user));
+    mPasswordKeyboard->SetText(QString());
+    mKeyboardOpen = true;
+    AddToGlobalLayer(mPasswordKeyboard, cQRVScreenScaling::GetScaledGeometry(kKeyboardGeometry), UI_LAYER_12, true);
+    mPasswordKeyboard->SetTextEditFocus();
+}
+
+void cSystemInfoPanel::ClosePasswordKeyboard()
+{
+    if (mPasswordKeyboard == nullptr || !mKeyboardOpen)
+        return;
+    mKeyboardOpen = false;
+    // The typed text goes with the keyboard's closing.
+    mPasswordKeyboard->SetText(QString());
+    RemoveFromGlobalLayer(mPasswordKeyboard);
+}
+
+void cSystemInfoPanel::KeyboardResult(cKeyboardForm* source, eMessageResult result)
+{
+    if (source == nullptr || source != mPasswordKeyboard)
+        return;
+    if (result == POPUP_RESULT_POSITIVE) {
+        cUIUserProfileManager* profiles = Profiles();
+        const ULONG typed = cProjectUIUtility::EncryptPassword(mPasswordKeyboard->GetText());
+        if (profiles != nullptr && typed == profiles->GetCurrentUserProfile().GetPasswordValue())
+            LockSurface();
+        else
+            DisplayWrongPasswordPopup();
+    }
+    ClosePasswordKeyboard();
+}
+
+void cSystemInfoPanel::ActionPopupResult(cPopupMessage* source, eMessageResult result)
+{
+    const bool positive = result == POPUP_RESULT_POSITIVE;
+    if (source == mPowerDownPopup) {
+        if (!positive)
+            return;
+        if (cUserInterfaceDialogBase* dialog = GetUserInterfaceDialog())
+            dialog->ShutDown();
+    } else if (source == mLockSurfacePopup) {
+        if (!positive)
+            return;
+        cUIUserProfileManager* profiles = Profiles();
+        if (profiles == nullptr)
+            return;
+        if (profiles->GetCurrentUserProfile().GetPasswordValue() == BlankPasswordValue())
+            LockSurface();
+        else
+            DisplaySurfaceLockPasswordKeyboard();
+    } else if (source == mIncorrectPasswordPopup) {
+        if (positive)
+            DisplaySurfaceLockPasswordKeyboard();
+    }
+}
+
+#include "moc_SystemInfoPanel.cpp"
