@@ -1,7 +1,7 @@
 #include "TouchScreen/Core/MenuHandlers/SurfaceLockMenuHandler.h"
 
 #include "TouchScreen/Core/MenuHandlers/internal/MenuFormHolder.h"
-#include "TouchScreen/Forms/Unconnected/SurfaceLockForm.h"
+#include "TouchScreen/Forms/SurfaceLockForm.h"
 
 cSurfaceLockMenuHandler::cSurfaceLockMenuHandler(cMenuHandlerParent* parent)
     : cMenuHandlerBase(parent)

@@ -47,11 +47,17 @@ Image {
             color: "black"
             Text {
                 objectName: "Clock"
-                anchors.centerIn: parent
+                anchors.fill: parent
+                anchors.margins: 4 * root.s
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
                 text: root.backEnd ? root.backEnd.systemTime : ""
                 color: "#00ccff"
                 font.family: "Digital-7 Mono"
                 font.pointSize: 36 * root.f
+                // A wider stand-in for the seven-segment face shrinks to fit.
+                fontSizeMode: Text.Fit
+                minimumPointSize: 12
             }
         }
     }

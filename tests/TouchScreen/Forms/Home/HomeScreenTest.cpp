@@ -1,0 +1,390 @@
+#include "TouchScreen/Forms/Home/HomeScreen.h"
+
+#include "QRVCommon/Encryption.h"
+#include "QRVCommon/TouchScreen/UIManagers/ApplicationSurfaceInterface.h"
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
+#include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/Widgets/QMLFactoryImageProvider.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Forms/Home/QuickSystemInfo.h"
+#include "TouchScreen/Forms/Home/SystemInfoPanel.h"
+#include "TouchScreen/Forms/Home/UnitSystemNodes.h"
+#include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
+#include "TouchScreen/Forms/SurfaceLockForm.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Forms/Unconnected/LoginForm.h"
+#include "tests/support/UI/OfflineShellTest.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList LineNames(const cSystemNode* node)
+{
+    QStringList names;
+    for (cStatus* line : node->statuses()->toList())
+        names << line->name();
+    return names;
+}
+
+// The touch screen's side of the surface's discovery, answering nothing: it carries the lock.
+class cSilentSurfaceApplication : public cApplicationSurfaceInterface
+{
+public:
+    void SurfaceConnectionTimeout() override {}
+    void SurfaceUnitTypeInvalid() override {}
+    void SurfaceVersionMissmatch() override {}
+    void SurfaceInitialEnquiryComplete() override {}
+    void SurfacesConnectionState(eSurfaceApplicationState, eSurfaceConnectionFailedSubTypes) override {}
+    void SurfacePAFLNumberChanged(UBYTE) override {}
+};
+
+// The Home screen of the unified window the program builds, on the offline rack and surface.
+class HomeScreenTest : public cOfflineShellTest
+{
+protected:
+    // The view's panels and buttons are drawn by the graphics factory, as in the program.
+    static void SetUpTestSuite()
+    {
+        cQMLEngineManager::Instance()->AddImageProvider(QStringLiteral("graphicsfactory"),
+                                                        [] { return new cQMLFactoryImageProvider; });
+    }
+
+    HomeScreenTest()
+    {
+        // Until the surface reports itself connected, when the lock is linked to it.
+        cSurfaceDiscovery::Instance()->Connect("", &mSurfaceApplication);
+        const cSurfaceDiscoveryObject* discovery = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+        for (int i = 0; i < 200 && discovery->GetReportedApplicationState() != SAS_CONNECTED_OK; ++i)
+            SettleShell();
+        SettleShell();
+        mHome = ShownForm<cHomeScreen>();
+        if (mHome != nullptr) {
+            mPanel = mHome->GetSystemInfoPanel();
+            mInfo = mPanel->GetQuickSystemInfo();
+        }
+    }
+
+    cUIUserProfileManager& Profiles() { return *cUIManagerHolder::Instance()->GetUserProfileManager(); }
+
+    // Gives the logged-in user that password ("" for none).
+    void SetCurrentPassword(const char* password)
+    {
+        const UWORD user = Profiles().GetCurrentUser();
+        cUserProfile profile = Profiles().GetUserProfile(user);
+        profile.SetPasswordValue(cEncryption::EncryptPassword(password));
+        Profiles().SetUserProfile(user, profile);
+    }
+
+    static bool SurfaceLocked()
+    {
+        const cSurfaceDiscoveryObject* discovery = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+        return discovery != nullptr && discovery->GetSurfaceLock();
+    }
+
+    // The popup's button of that answer pressed: the popup closes and tells the panel.
+    static void Answer(cPopupMessage* popup, eMessageResult result)
+    {
+        if (result == POPUP_RESULT_POSITIVE)
+            popup->ReportPositiveAction();
+        else if (result == POPUP_RESULT_NEGATIVE)
+            popup->ReportNegativeAction();
+        else
+            popup->ReportNoAction();
+    }
+
+    void TypePassword(const char* password, eMessageResult result)
+    {
+        cKeyboardForm* keyboard = mPanel->GetPasswordKeyboard();
+        ASSERT_NE(keyboard, nullptr);
+        keyboard->SetText(QString::fromLatin1(password));
+        Q_EMIT keyboard->KeyboardResult(keyboard, result);
+    }
+
+    // A text of the QML view, found by its object name; waits for the view's first frame.
+    QString ViewText(const char* name, bool* visible = nullptr)
+    {
+        QQuickItem* rootItem = mInfo->rootObject();
+        QQuickItem* item = rootItem != nullptr ? rootItem->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+        if (item == nullptr)
+            return QStringLiteral("<none>");
+        if (visible != nullptr)
+            *visible = item->isVisible();
+        return item->property("text").toString();
+    }
+
+    ~HomeScreenTest() override
+    {
+        mWindow.reset();
+        SettleShell();
+        cSurfaceDiscovery::DeleteInstance();
+    }
+
+    cSilentSurfaceApplication mSurfaceApplication;
+    cHomeScreen* mHome = nullptr;
+    cSystemInfoPanel* mPanel = nullptr;
+    cQuickSystemInfo* mInfo = nullptr;
+};
+
+TEST_F(HomeScreenTest, OfflineTheUnitsListOnlyTheirClockLockAndTheViewNamesTheUser)
+{
+    ASSERT_NE(mHome, nullptr) << "a unified screen shows the Home screen at the centre";
+    EXPECT_EQ(mHome->objectName(), QLatin1String("HomeScreen"));
+    EXPECT_EQ(cUIManagerHolder::Instance()->IsHomeScreenVisible(), true);
+    EXPECT_EQ(LineNames(mInfo->GetRackNode()), QStringList{QStringLiteral("Audio Sync Lock")});
+    EXPECT_EQ(LineNames(mInfo->GetSurfaceNode()), QStringList{QStringLiteral("Audio Sync Lock")});
+    EXPECT_EQ(mInfo->GetRackNode()->name(), QLatin1String("Korvo"));
+    EXPECT_EQ(mInfo->GetSurfaceNode()->name(), QLatin1String("Surface"));
+
+    ASSERT_NE(mInfo->rootObject(), nullptr) << "the view loads";
+    const QString user = QString::fromUtf8(Profiles().GetCurrentUserProfile().GetName());
+    EXPECT_FALSE(user.isEmpty());
+    EXPECT_EQ(ViewText("CurrentUser"), user);
+    bool roleShown = true;
+    ViewText("CurrentRole", &roleShown);
+    EXPECT_FALSE(roleShown) << "no role: the role row is hidden";
+    bool lockShown = true;
+    QQuickItem* lock = mInfo->rootObject()->findChild<QQuickItem*>(QStringLiteral("LockSurfaceButton"));
+    ASSERT_NE(lock, nullptr);
+    EXPECT_FALSE(lock->isVisible()) << "the editor offers no Lock Surface";
+    Q_UNUSED(lockShown);
+
+    EXPECT_TRUE(mInfo->IsClockRunning());
+    QSignalSpy ticks(mInfo, &cQuickSystemInfo::systemTimeChanged);
+    mHome->GetFormHolder()->hide();
+    SettleShell();
+    EXPECT_FALSE(mInfo->IsClockRunning()) << "the clock stops while hidden";
+    mInfo->UpdateTime();
+    EXPECT_EQ(ticks.count(), 0);
+    mHome->GetFormHolder()->show();
+    SettleShell();
+    EXPECT_TRUE(mInfo->IsClockRunning());
+}
+
+TEST_F(HomeScreenTest, ARackErrorShowsInternalErrorAndRaisesTheIndicatorUntilItIsCleared)
+{
+    ASSERT_NE(mPanel, nullptr);
+    cNotificationWidgetState* indicator = cUIManagerHolder::Instance()->GetNotificationWidgetState();
+    ASSERT_NE(indicator, nullptr);
+    indicator->NotificationsChecked();
+
+    // While Home is in view its news are not marked unread; hidden, they are.
+    mPanel->ErrorReported(EVENT_LOG_SOURCE_REMOTE_KORVO);
+    EXPECT_FALSE(indicator->IsErrorReported());
+    mHome->GetFormHolder()->hide();
+    SettleShell();
+    mPanel->ErrorReported(EVENT_LOG_SOURCE_REMOTE_KORVO);
+    cStatus* error = mInfo->GetRackNode()->GetInternalErrorStatus();
+    EXPECT_TRUE(mInfo->GetRackNode()->statuses()->contains(error));
+    EXPECT_TRUE(indicator->IsErrorReported());
+    QSignalSpy clicks(mInfo, &cQuickSystemInfo::NotificationClicked);
+    mInfo->statusClicked(error);
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).value<eScreenState>(), eScreenState(3));
+    mPanel->ClearErrorNotifications();
+    EXPECT_FALSE(mInfo->GetRackNode()->statuses()->contains(error));
+
+    // A surface notification is a piece of news, gone when tapped; a source past the table is not shown.
+    mPanel->NotificationReported(EVENT_LOG_SOURCE_REMOTE_SURFACE, QStringLiteral("<b>Fan</b>"), eScreenState(13));
+    mPanel->NotificationReported(eEventLogSources(7), QStringLiteral("stray"), eScreenState(1));
+    cSystemNode* surface = mInfo->GetSurfaceNode();
+    ASSERT_EQ(surface->messages()->size(), 1);
+    cStatus* news = surface->messages()->at(0);
+    EXPECT_EQ(news->status(), cStatus::DEVICE_INFORMATION);
+    EXPECT_EQ(news->name(), QLatin1String("<b>Fan</b>"));
+    surface->acknowledgeMessage(news);
+    EXPECT_TRUE(surface->messages()->isEmpty());
+
+    // Showing Home with unread marks clears them.
+    indicator->ErrorReported();
+    mPanel->AboutToShowForm();
+    EXPECT_FALSE(indicator->IsErrorReported());
+    EXPECT_FALSE(indicator->IsNotificationReported());
+}
+
+TEST_F(HomeScreenTest, ANotificationSelectsItsMenuFirstWhereItHasOne)
+{
+    ASSERT_NE(mPanel, nullptr);
+    mPanel->NotificationClicked(eScreenState(12));
+    SettleShell();
+    EXPECT_EQ(Window().GetTFTState(), TFT_STATE_KORVO_SETUP);
+    mPanel->NotificationClicked(eScreenState(9));
+    SettleShell();
+    EXPECT_EQ(Window().GetTFTState(), TFT_STATE_KORVO_SETUP) << "state 9 is only routed";
+}
+
+TEST_F(HomeScreenTest, SwitchUserOpensTheLoginFormAndHidingHomeClosesIt)
+{
+    ASSERT_NE(mPanel, nullptr);
+    mPanel->UsersButtonPressed();
+    EXPECT_TRUE(mPanel->IsLoginFormOpen());
+    EXPECT_TRUE(mPanel->LocalLayerWidgets().contains(mPanel->GetLoginForm()));
+    mHome->AboutToHideForm();
+    EXPECT_FALSE(mPanel->IsLoginFormOpen());
+    EXPECT_FALSE(mPanel->LocalLayerWidgets().contains(mPanel->GetLoginForm()));
+}
+
+TEST_F(HomeScreenTest, AUserWithoutPasswordLocksAtOnceAndTheWindowShowsTheLockForm)
+{
+    ASSERT_NE(mPanel, nullptr);
+    SetCurrentPassword("");
+    mPanel->LockSurfaceButtonPressed();
+    EXPECT_TRUE(mPanel->GetLockSurfacePopup()->IsDisplaying());
+    EXPECT_EQ(mPanel->GetLockSurfacePopup()->Title(), QLatin1String("Lock Surface?"));
+    Answer(mPanel->GetLockSurfacePopup(), POPUP_RESULT_POSITIVE);
+    EXPECT_EQ(mPanel->GetPasswordKeyboard(), nullptr) << "no keyboard for a user without a password";
+    EXPECT_TRUE(SurfaceLocked());
+
+    // The surface reports its lock to the window, which shows the lock form full screen.
+    Window().SurfaceLockChanged(true);
+    SettleShell();
+    cFormHolder* full = Window().GetShownHolder(FORM_POSITION_FULL_SCREEN);
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->objectName(), QLatin1String("SurfaceLockFormHolder"));
+    auto* lockForm = qobject_cast<cSurfaceLockForm*>(full->GetForm());
+    ASSERT_NE(lockForm, nullptr);
+    EXPECT_TRUE(lockForm->IsBackgroundShown());
+    EXPECT_TRUE(lockForm->GetUnlockButton()->isVisibleTo(lockForm->GetBackgroundImage()));
+    EXPECT_EQ(lockForm->GetUnlockButton()->geometry(), QRect(422, 490, 180, 30));
+    SavePicture(&Window(), "surface-lock-form");
+
+    // Without a password one press unlocks, with no login form.
+    lockForm->UnlockSurfaceButtonPressed();
+    EXPECT_FALSE(SurfaceLocked());
+    EXPECT_EQ(lockForm->GetLoginForm(), nullptr);
+    Window().SurfaceLockChanged(false);
+    SettleShell();
+    EXPECT_FALSE(lockForm->IsBackgroundShown());
+}
+
+TEST_F(HomeScreenTest, WithAPasswordTheLockFormUnlocksOnAnyLogin)
+{
+    SetCurrentPassword("secret");
+    Window().SurfaceLockChanged(true);
+    SettleShell();
+    cFormHolder* full = Window().GetShownHolder(FORM_POSITION_FULL_SCREEN);
+    ASSERT_NE(full, nullptr);
+    auto* lockForm = qobject_cast<cSurfaceLockForm*>(full->GetForm());
+    ASSERT_NE(lockForm, nullptr);
+    cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->SetSurfaceLock(true);
+
+    lockForm->UnlockSurfaceButtonPressed();
+    cLoginForm* login = lockForm->GetLoginForm();
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->objectName(), QLatin1String("SurfaceLockLogin"));
+    EXPECT_EQ(login->geometry(), QRect(162, 134, 700, 500)) << "centred on the screen";
+    EXPECT_TRUE(lockForm->IsLoginShown());
+    EXPECT_TRUE(lockForm->IsLoginPending());
+    EXPECT_TRUE(SurfaceLocked());
+
+    // Unlocked from elsewhere while the login is open: both leave the screen; locked again, both
+    // return. (The login form here logs its user in once its showing is processed.)
+    lockForm->AboutToHideForm();
+    EXPECT_FALSE(lockForm->IsBackgroundShown());
+    EXPECT_FALSE(lockForm->IsLoginShown());
+    EXPECT_TRUE(lockForm->IsLoginPending());
+    lockForm->AboutToShowForm();
+    EXPECT_TRUE(lockForm->IsBackgroundShown());
+    EXPECT_TRUE(lockForm->IsLoginShown());
+
+    lockForm->UnlockSurfaceButtonPressed();
+    EXPECT_EQ(lockForm->GetLoginForm(), login) << "made once";
+
+    // A login unlocks and takes the login form away.
+    SettleShell();
+    EXPECT_FALSE(SurfaceLocked());
+    EXPECT_FALSE(lockForm->IsLoginShown());
+    EXPECT_FALSE(lockForm->IsLoginPending());
+
+    // Any user's login: a second login after the lock comes back unlocks too.
+    cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->SetSurfaceLock(true);
+    lockForm->UnlockSurfaceButtonPressed();
+    Q_EMIT Profiles().UserLogin(3);
+    EXPECT_FALSE(SurfaceLocked());
+    EXPECT_FALSE(lockForm->IsLoginPending());
+    SettleShell();
+}
+
+TEST_F(HomeScreenTest, TheLockAsksForThePasswordAndAWrongOneOffersAnotherTry)
+{
+    ASSERT_NE(mPanel, nullptr);
+    SetCurrentPassword("secret");
+    Answer(mPanel->GetLockSurfacePopup(), POPUP_RESULT_POSITIVE);
+    cKeyboardForm* keyboard = mPanel->GetPasswordKeyboard();
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_TRUE(mPanel->IsPasswordKeyboardOpen());
+    EXPECT_EQ(keyboard->TextEdit()->echoMode(), QLineEdit::Password);
+    const QString user = QString::fromUtf8(Profiles().GetCurrentUserProfile().GetName());
+    auto* title = keyboard->findChild<cTextDisplay*>(QStringLiteral("KeyboardTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetText(), QStringLiteral("Enter Password for %1").arg(user));
+
+    // Another keyboard's answer is not this flow's.
+    cKeyboardForm stranger(QStringLiteral("x"), POPUP_BUTTONS_OK, CHAR_SET_ALPHANUMERIC, 16);
+    mPanel->KeyboardResult(&stranger, POPUP_RESULT_POSITIVE);
+    EXPECT_TRUE(mPanel->IsPasswordKeyboardOpen());
+
+    // Cancel: closed, unlocked, no popup.
+    TypePassword("secret", POPUP_RESULT_NO_ACTION);
+    EXPECT_FALSE(mPanel->IsPasswordKeyboardOpen());
+    EXPECT_FALSE(mPanel->GetIncorrectPasswordPopup()->IsDisplaying());
+    EXPECT_FALSE(SurfaceLocked());
+
+    Answer(mPanel->GetLockSurfacePopup(), POPUP_RESULT_POSITIVE);
+    TypePassword("wrong", POPUP_RESULT_POSITIVE);
+    EXPECT_FALSE(SurfaceLocked());
+    EXPECT_FALSE(mPanel->IsPasswordKeyboardOpen());
+    EXPECT_TRUE(mPanel->GetIncorrectPasswordPopup()->IsDisplaying());
+    EXPECT_EQ(mPanel->GetIncorrectPasswordPopup()->Title(), QLatin1String("Incorrect Password"));
+    EXPECT_EQ(keyboard->GetText(), QString()) << "the typed text goes with the keyboard";
+
+    Answer(mPanel->GetIncorrectPasswordPopup(), POPUP_RESULT_POSITIVE);
+    EXPECT_TRUE(mPanel->IsPasswordKeyboardOpen()) << "Try Again? Yes opens the keyboard again";
+    EXPECT_EQ(mPanel->GetPasswordKeyboard(), keyboard) << "and reuses it";
+    TypePassword("secret", POPUP_RESULT_POSITIVE);
+    EXPECT_TRUE(SurfaceLocked());
+}
+
+TEST_F(HomeScreenTest, PowerDownInScenePreviewIsRefused)
+{
+    ASSERT_NE(mPanel, nullptr);
+    cSceneManagerIntermediateClient* scenes = cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient();
+    ASSERT_NE(scenes, nullptr);
+    scenes->SetPreviewMode(true);
+    mPanel->PowerDownButtonPressed();
+    EXPECT_TRUE(mPanel->GetScenePreviewPopup()->IsDisplaying());
+    EXPECT_FALSE(mPanel->GetPowerDownPopup()->IsDisplaying());
+    Answer(mPanel->GetScenePreviewPopup(), POPUP_RESULT_POSITIVE);
+    EXPECT_TRUE(Window().isVisible()) << "never shut down";
+    scenes->SetPreviewMode(false);
+}
+
+TEST_F(HomeScreenTest, PictureOfHome)
+{
+    ASSERT_NE(mHome, nullptr);
+    mPanel->ErrorReported(EVENT_LOG_SOURCE_REMOTE_KORVO);
+    mPanel->NotificationReported(EVENT_LOG_SOURCE_REMOTE_SURFACE, QStringLiteral("Clock source changed"),
+                                 eScreenState(13));
+    mPanel->ShowProblemDeviceStatusPanel();
+    // The view's pictures load on their own thread.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 1500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    SavePicture(&Window(), "home-screen");
+}
+
+} // namespace
