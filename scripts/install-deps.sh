@@ -12,6 +12,7 @@ packages=(
   xvfb xauth x11-apps xdotool
   fonts-liberation2 fonts-liberation fonts-dseg fonts-dkg-handwriting
   libqt5svg5-dev
+  libqt5svg5 qml-module-qttest
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev lld
   libzmq3-dev
