@@ -46,6 +46,7 @@
 #include "QRVEditor/Settings/EditorSettings.h"
 #include "QRVEditor/Settings/SettingsKeys.h"
 #include "QRVEditor/UserInterfaceDialogWrapper.h"
+#include "TouchScreen/Forms/Home/EditorConnectionState.h"
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 #include "StageBox/Core/Hardware/IPCtlrStageBoxManagerHolder.h"
 #include "StageBox/Root/RKBox.h"
@@ -251,9 +252,20 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     cUIManagerHolder::Instance();
     mMainWindow = mainWindow;
     CreateTouchScreen();
-    if (mRemoteConnectionManager)
+    if (mRemoteConnectionManager) {
         connect(mRemoteConnectionManager, &cRemoteConnectionManager::ConnectionStateChanged, this,
                 &cApplication::UpdateWindowedTouchScreenVisibility);
+        // The Home screen's status tree shows a live unit's link and power lines while connected.
+        cRemoteConnectionManager* remote = mRemoteConnectionManager;
+        connect(remote, &cRemoteConnectionManager::RemoteConnectionStateChanging, this,
+                [] { cEditorConnectionState::Instance()->AnnounceChanging(); });
+        const auto tell = [remote] {
+            cEditorConnectionState::Instance()->SetState(cEditorConnectionState::eState(remote->GetConnectionState()),
+                                                         cEditorConnectionState::eType(remote->GetConnectionType()));
+        };
+        connect(remote, &cRemoteConnectionManager::ConnectionStateChanged, this, tell);
+        tell();
+    }
     {
         cMessagesPollLocker locker;
         QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);

@@ -55,15 +55,6 @@ cUIManagerHolder* Holder()
     return cUIManagerHolder::Instance();
 }
 
-cTouchScreenExpanderStatusManagers* ExpanderManagers()
-{
-    cUIManagerHolder* holder = Holder();
-    return holder != nullptr
-               ? dynamic_cast<cTouchScreenExpanderStatusManagers*>(
-                     holder->GetRowObject(cUIManagerHolder::START_UP_ROW_EXPANDER_STATUS))
-               : nullptr;
-}
-
 QList<cTouchScreenQSnakeStatusManager*> Managers(
     const std::vector<std::unique_ptr<cTouchScreenQSnakeStatusManager>>& owned)
 {
@@ -75,7 +66,28 @@ QList<cTouchScreenQSnakeStatusManager*> Managers(
 
 } // namespace
 
+cQuickSystemInfo::sExpanderManagers cQuickSystemInfo::HolderExpanderManagers()
+{
+    sExpanderManagers managers;
+    cUIManagerHolder* holder = Holder();
+    const auto* all = holder != nullptr ? dynamic_cast<cTouchScreenExpanderStatusManagers*>(
+                                              holder->GetRowObject(cUIManagerHolder::START_UP_ROW_EXPANDER_STATUS))
+                                        : nullptr;
+    if (all == nullptr)
+        return managers;
+    managers.mRack = all->GetRackManager();
+    managers.mSurface = all->GetSurfaceManager();
+    managers.mRackPorts = Managers(all->GetRackPortBManagers());
+    managers.mSurfacePorts = Managers(all->GetSurfacePortBManagers());
+    return managers;
+}
+
 cQuickSystemInfo::cQuickSystemInfo(QWidget* parent)
+    : cQuickSystemInfo(parent, HolderExpanderManagers())
+{
+}
+
+cQuickSystemInfo::cQuickSystemInfo(QWidget* parent, const sExpanderManagers& managers)
     : cQQuickWidgetWithOwnContext(parent)
     , mClock(this)
     , mModel(new SystemNodeList)
@@ -87,7 +99,7 @@ cQuickSystemInfo::cQuickSystemInfo(QWidget* parent)
     RegisterQmlTypes();
     InitHomeResources();
 
-    BuildTree();
+    BuildTree(managers);
     ConnectManagers();
     HideIfOffline();
 
@@ -110,25 +122,17 @@ cQuickSystemInfo::~cQuickSystemInfo()
     delete mSurfaceNode;
 }
 
-void cQuickSystemInfo::BuildTree()
+void cQuickSystemInfo::BuildTree(const sExpanderManagers& managers)
 {
-    cTouchScreenExpanderStatusManagers* expanders = ExpanderManagers();
     cMessagesPollLocker lock;
     const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
     mRackNode = new cKorvoSystemNode(rack != nullptr ? rack->GetUnitType() : UNIT_TYPE_NONE, this);
-    mRackNode->AddChild(new cLinxSubsystemNode(expanders != nullptr ? expanders->GetRackManager() : nullptr,
-                                               {QSNAKE_DEVICE_0, QSNAKE_DEVICE_4}, mRackNode));
-    mRackNode->AddChild(new cIOPortSubsystemNode(
-        0, 3, expanders != nullptr ? Managers(expanders->GetRackPortBManagers()) : QList<cTouchScreenQSnakeStatusManager*>(),
-        mRackNode));
+    mRackNode->AddChild(new cLinxSubsystemNode(managers.mRack, {QSNAKE_DEVICE_0, QSNAKE_DEVICE_4}, mRackNode));
+    mRackNode->AddChild(new cIOPortSubsystemNode(0, 3, managers.mRackPorts, mRackNode));
     mSurfaceNode = new cSurfaceSystemNode(surface != nullptr ? surface->GetUnitType() : UNIT_TYPE_NONE, this);
-    mSurfaceNode->AddChild(new cLinxSubsystemNode(expanders != nullptr ? expanders->GetSurfaceManager() : nullptr,
-                                                  {QSNAKE_DEVICE_0}, mSurfaceNode));
-    mSurfaceNode->AddChild(new cIOPortSubsystemNode(
-        3, 5,
-        expanders != nullptr ? Managers(expanders->GetSurfacePortBManagers()) : QList<cTouchScreenQSnakeStatusManager*>(),
-        mSurfaceNode));
+    mSurfaceNode->AddChild(new cLinxSubsystemNode(managers.mSurface, {QSNAKE_DEVICE_0}, mSurfaceNode));
+    mSurfaceNode->AddChild(new cIOPortSubsystemNode(3, 5, managers.mSurfacePorts, mSurfaceNode));
     mModel->append(mRackNode);
     mModel->append(mSurfaceNode);
 }

@@ -4,11 +4,13 @@
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 #include "TouchScreen/Forms/Home/SystemNode.h"
 
+#include <QList>
 #include <QString>
 #include <QTimer>
 
 class cKorvoSystemNode;
 class cNonLinxSystemNode;
+class cTouchScreenQSnakeStatusManager;
 class cSurfaceSystemNode;
 class QHideEvent;
 class QShowEvent;
@@ -35,7 +37,20 @@ public:
     static constexpr int kClockIntervalMs = 500;
     static constexpr const char* kSource = "qrc:/Home/SystemInfoPanel.qml";
 
+    // The expander status models the tree follows: the rack's and the surface's links and their
+    // option card ports (rack ports 1 to 3, surface ports 4 and 5); any may be missing.
+    struct sExpanderManagers
+    {
+        cTouchScreenQSnakeStatusManager* mRack = nullptr;
+        cTouchScreenQSnakeStatusManager* mSurface = nullptr;
+        QList<cTouchScreenQSnakeStatusManager*> mRackPorts;
+        QList<cTouchScreenQSnakeStatusManager*> mSurfacePorts;
+    };
+    // The UI manager holder's.
+    static sExpanderManagers HolderExpanderManagers();
+
     explicit cQuickSystemInfo(QWidget* parent);
+    cQuickSystemInfo(QWidget* parent, const sExpanderManagers& managers);
     ~cQuickSystemInfo() override;
 
     SystemNodeList* model() const { return mModel; }
@@ -82,7 +97,7 @@ protected:
 
 private:
     QQmlObjectListModelBase* modelList() const { return mModel; }
-    void BuildTree();
+    void BuildTree(const sExpanderManagers& managers);
     void ConnectManagers();
     // The rack's logs go to the rack node, every other one to the surface node; null past the
     // last source, with a trace.

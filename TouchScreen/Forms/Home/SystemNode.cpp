@@ -145,6 +145,11 @@ void cSystemNode::RemoveMessage(cStatus* message)
         return;
     const cStatus::eDeviceStatus before = combinedStatus();
     mMessages->remove(message);
+    // A notification of the event log belongs to no line and is never shown again: it goes, so a
+    // long-running desk does not keep every notification it ever had.
+    auto* owned = qobject_cast<cStatusMessage*>(message);
+    if (owned != nullptr && owned->GetOwner() == nullptr)
+        owned->deleteLater();
     if (combinedStatus() != before)
         Q_EMIT combinedStatusChanged();
 }

@@ -125,7 +125,7 @@ const std::vector<sHandlerCase>& HandlerCases()
         {"WestFormHolder", [](cMenuHandlerParent* p) { return new cWestMenuHandler(p); }, false, {112, 541},
          "West Processing"},
         {"SurfaceLockFormHolder", [](cMenuHandlerParent* p) { return new cSurfaceLockMenuHandler(p); }, true,
-         {1024, 768}, "Surface Locked"},
+         {1024, 768}, "SurfaceLockForm"},
         {"HomeFormHolder", [](cMenuHandlerParent* p) { return new cHomeMenuHandler(p); }, true, {790, 600}, "HomeScreen"},
         {"LoginFormHolder", [](cMenuHandlerParent* p) { return new cLoginMenuHandler(p); }, true, {1024, 768},
          "Main Login Form"},
