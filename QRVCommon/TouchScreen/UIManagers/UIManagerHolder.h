@@ -316,6 +316,8 @@ public:
     cNotificationPopupProxy* GetNotificationPopupProxy() const { return mNotificationPopupProxy.get(); }
     cNotificationWidgetState* GetNotificationWidgetState() const { return mNotificationWidgetState.get(); }
     void SetHomeScreenForm(QObject* form);
+    // Null when none registered or it has gone.
+    QObject* GetHomeScreenForm() const { return mHomeScreenForm; }
     bool IsHomeScreenVisible() const;
 
     // The models of the I/O port cards, none until made; their maker hands them in and takes them

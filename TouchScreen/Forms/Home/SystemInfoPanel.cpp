@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Home/SystemInfoPanel.h"
 
+#include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/Encryption.h"
 #include "QRVCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
@@ -178,6 +179,10 @@ void cSystemInfoPanel::CloseLoginForm()
 
 void cSystemInfoPanel::NotificationClicked(eScreenState state)
 {
+    if (int(state) < 0 || int(state) > SCREEN_STATE_LAST) {
+        DebugErrTrace(TRACE_HERE, "Notification for unknown screen state %d", int(state));
+        return;
+    }
     cUserInterfaceDialogBase* dialog = GetUserInterfaceDialog();
     if (dialog == nullptr)
         return;

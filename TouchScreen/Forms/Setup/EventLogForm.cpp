@@ -1,10 +1,23 @@
 #include "TouchScreen/Forms/Setup/EventLogForm.h"
 
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "TouchScreen/Forms/Home/HomeScreen.h"
+#include "TouchScreen/Forms/Home/SystemInfoPanel.h"
+
 cEventLogForm::cEventLogForm(const cControlData& controlData, QWidget* parent)
     : cPlaceholderForm(QStringLiteral("Event Log"), controlData, parent)
 {
 }
 
 cEventLogForm::~cEventLogForm() = default;
+
+void cEventLogForm::AboutToShowForm()
+{
+    cPlaceholderForm::AboutToShowForm();
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    auto* home = holder != nullptr ? qobject_cast<cHomeScreen*>(holder->GetHomeScreenForm()) : nullptr;
+    if (home != nullptr)
+        home->GetSystemInfoPanel()->ClearErrorNotifications();
+}
 
 #include "moc_EventLogForm.cpp"

@@ -10,4 +10,7 @@ class cEventLogForm : public cPlaceholderForm
 public:
     cEventLogForm(const cControlData& controlData, QWidget* parent);
     ~cEventLogForm() override;
+
+    // The log in view: the Home screen's event log error lines have been read.
+    void AboutToShowForm() override;
 };

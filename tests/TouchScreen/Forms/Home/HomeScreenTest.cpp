@@ -17,6 +17,7 @@
 #include "TouchScreen/Forms/Home/UnitSystemNodes.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "TouchScreen/Forms/SurfaceLockForm.h"
+#include "TouchScreen/Forms/Setup/EventLogForm.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/Unconnected/LoginForm.h"
@@ -62,6 +63,8 @@ protected:
         cQMLEngineManager::Instance()->AddImageProvider(QStringLiteral("graphicsfactory"),
                                                         [] { return new cQMLFactoryImageProvider; });
     }
+    // The shared engine, with everything its views made, goes with the suite.
+    static void TearDownTestSuite() { cQMLEngineManager::DeleteInstance(); }
 
     HomeScreenTest()
     {
@@ -194,7 +197,9 @@ TEST_F(HomeScreenTest, ARackErrorShowsInternalErrorAndRaisesTheIndicatorUntilItI
     mInfo->statusClicked(error);
     ASSERT_EQ(clicks.count(), 1);
     EXPECT_EQ(clicks.at(0).at(0).value<eScreenState>(), eScreenState(3));
-    mPanel->ClearErrorNotifications();
+    // The event log's showing clears the line.
+    cEventLogForm log(*mPanel, nullptr);
+    log.AboutToShowForm();
     EXPECT_FALSE(mInfo->GetRackNode()->statuses()->contains(error));
 
     // A surface notification is a piece of news, gone when tapped; a source past the table is not shown.
@@ -224,6 +229,13 @@ TEST_F(HomeScreenTest, ANotificationSelectsItsMenuFirstWhereItHasOne)
     mPanel->NotificationClicked(eScreenState(9));
     SettleShell();
     EXPECT_EQ(Window().GetTFTState(), TFT_STATE_KORVO_SETUP) << "state 9 is only routed";
+    mPanel->NotificationClicked(eScreenState(3));
+    SettleShell();
+    EXPECT_EQ(Window().GetTFTState(), TFT_STATE_UTILITY_SETUP);
+    mPanel->NotificationClicked(eScreenState(-1));
+    mPanel->NotificationClicked(eScreenState(99));
+    SettleShell();
+    EXPECT_EQ(Window().GetTFTState(), TFT_STATE_UTILITY_SETUP) << "states past the table are ignored";
 }
 
 TEST_F(HomeScreenTest, SwitchUserOpensTheLoginFormAndHidingHomeClosesIt)
