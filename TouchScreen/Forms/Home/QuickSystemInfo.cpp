@@ -156,7 +156,11 @@ void cQuickSystemInfo::ConnectManagers()
         if (cSceneManagerIntermediateClient* scenes = holder->GetSceneManagerIntermediateClient())
             connect(
                 scenes, &cSceneManagerIntermediateClient::SceneRecalledSignal, this,
-                [this](QString name, UWORD) { Q_EMIT lastSceneChanged(name); }, Qt::QueuedConnection);
+                [this](QString name, UWORD) {
+                    mLastScene = name;
+                    Q_EMIT lastSceneChanged(name);
+                },
+                Qt::QueuedConnection);
     }
     connect(mRackNode, &cSystemNode::combinedStatusChanged, this, &cQuickSystemInfo::StatusChanged);
     connect(mSurfaceNode, &cSystemNode::combinedStatusChanged, this, &cQuickSystemInfo::StatusChanged);
@@ -202,9 +206,14 @@ QString cQuickSystemInfo::lastShow() const
 
 QString cQuickSystemInfo::lastScene() const
 {
+    // The name the recall reported, else the client's record of the last recalled scene.
+    if (!mLastScene.isNull())
+        return mLastScene;
     cUIManagerHolder* holder = Holder();
     cSceneManagerIntermediateClient* scenes = holder != nullptr ? holder->GetSceneManagerIntermediateClient() : nullptr;
-    return scenes != nullptr ? scenes->GetSceneName(scenes->GetLastSceneRecalled()) : QString();
+    if (scenes == nullptr || scenes->GetLastSceneRecalled() == cSceneManagerIntermediateClient::kNoScene)
+        return QString();
+    return scenes->GetSceneName(scenes->GetLastSceneRecalled());
 }
 
 QString cQuickSystemInfo::systemTime() const

@@ -108,4 +108,6 @@ private:
     cKorvoSystemNode* mRackNode = nullptr;
     cSurfaceSystemNode* mSurfaceNode = nullptr;
     bool mVisible = false;
+    // Null until a recall is reported.
+    QString mLastScene;
 };

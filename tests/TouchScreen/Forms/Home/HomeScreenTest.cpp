@@ -165,6 +165,13 @@ TEST_F(HomeScreenTest, OfflineTheUnitsListOnlyTheirClockLockAndTheViewNamesTheUs
     EXPECT_FALSE(lock->isVisible()) << "the editor offers no Lock Surface";
     Q_UNUSED(lockShown);
 
+    // A recall reported by the scene client shows after "Last Scene:".
+    cSceneManagerIntermediateClient* scenes = cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient();
+    ASSERT_NE(scenes, nullptr);
+    Q_EMIT scenes->SceneRecalledSignal(QStringLiteral("Scene 3"), 2);
+    SettleShell();
+    EXPECT_EQ(ViewText("LastScene"), QLatin1String("Scene 3"));
+
     EXPECT_TRUE(mInfo->IsClockRunning());
     QSignalSpy ticks(mInfo, &cQuickSystemInfo::systemTimeChanged);
     mHome->GetFormHolder()->hide();
@@ -391,6 +398,10 @@ TEST_F(HomeScreenTest, PictureOfHome)
     mPanel->NotificationReported(EVENT_LOG_SOURCE_REMOTE_SURFACE, QStringLiteral("Clock source changed"),
                                  eScreenState(13));
     mPanel->ShowProblemDeviceStatusPanel();
+    // The rack's expander group chosen among its child tabs slides out beside the tree.
+    ASSERT_NE(mInfo->rootObject(), nullptr);
+    mInfo->rootObject()->setProperty("firstSelection",
+                                     QVariant::fromValue<QObject*>(mInfo->GetRackNode()->children()->at(0)));
     // The view's pictures load on their own thread.
     QElapsedTimer waited;
     waited.start();
