@@ -90,7 +90,8 @@ cQuickSystemInfo::cQuickSystemInfo(QWidget* parent)
 cQuickSystemInfo::cQuickSystemInfo(QWidget* parent, const sExpanderManagers& managers)
     : cQQuickWidgetWithOwnContext(parent)
     , mClock(this)
-    , mModel(new SystemNodeList)
+    // A Qt child: it goes after the destructor has emptied the view, so no QML still reads it.
+    , mModel(new SystemNodeList(this))
 {
     if (parent != nullptr)
         setFixedSize(parent->size());
@@ -115,7 +116,6 @@ cQuickSystemInfo::~cQuickSystemInfo()
 {
     setSource(QUrl());
     Context()->setContextProperty(QStringLiteral("_parent"), QVariant::fromValue<QObject*>(nullptr));
-    mModel->deleteLater();
     // The unit nodes are net objects: they go under the messages-poll lock, before the widget.
     cMessagesPollLocker lock;
     delete mRackNode;

@@ -2,11 +2,14 @@ import QtQuick 2.12
 
 // The product logo and what the desk runs: firmware, user and role, last show and scene.
 Image {
+    cache: false
     id: panel
     source: "image://graphicsfactory/PANEL_GREY_BLUE_BACKGROUND_SILVER_BORDER"
     sourceSize: Qt.size(width, height)
 
     Image {
+
+        cache: false
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height / 2 - height
         width: 200 * root.s

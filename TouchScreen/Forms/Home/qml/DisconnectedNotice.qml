@@ -17,6 +17,7 @@ Column {
         font.pointSize: 14 * root.f
     }
     Image {
+        cache: false
         objectName: "DismissButton"
         anchors.horizontalCenter: parent.horizontalCenter
         width: 100 * root.s

@@ -3,6 +3,7 @@ import QtQuick 2.12
 // A node's messages, newest last (the latest few where the rows are limited); a tap
 // acknowledges one.
 Image {
+    cache: false
     id: list
     property var node: null
     // -1: every message.

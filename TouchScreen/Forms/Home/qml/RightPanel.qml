@@ -2,6 +2,7 @@ import QtQuick 2.12
 
 // Switch User, Lock Surface and Power Down (the last two not in the editor), and the clock.
 Image {
+    cache: false
     id: panel
     source: "image://graphicsfactory/PANEL_GREY_BLUE_BACKGROUND_SILVER_BORDER"
     sourceSize: Qt.size(width, height)
@@ -33,6 +34,8 @@ Image {
     }
 
     Image {
+
+        cache: false
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16 * root.s

@@ -9,6 +9,8 @@ Row {
     spacing: 12 * root.s
 
     Image {
+
+        cache: false
         width: 50 * root.s
         height: 50 * root.s
         source: "image://graphicsfactory/BUTTON_" + button.style + (area.pressed ? "_ON" : "_OFF")

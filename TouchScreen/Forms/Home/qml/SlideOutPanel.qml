@@ -2,6 +2,7 @@ import QtQuick 2.12
 
 // A node chosen in a tab bar, slid out beside the panel that chose it.
 Image {
+    cache: false
     id: panel
     property var node: null
     property real shownX: 0

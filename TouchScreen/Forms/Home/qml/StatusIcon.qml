@@ -2,6 +2,7 @@ import QtQuick 2.12
 
 // The picture of a state; an update in progress turns.
 Image {
+    cache: false
     id: icon
     property int deviceStatus: 1
     width: 30 * root.s

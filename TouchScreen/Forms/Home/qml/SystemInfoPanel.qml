@@ -16,6 +16,8 @@ Item {
     onFirstSelectionChanged: secondSelection = null
 
     Image {
+
+        cache: false
         // The window's background, lined up with the window: the panel sits at the centre position.
         x: -117 * root.s
         width: 1024 * root.s
@@ -31,6 +33,8 @@ Item {
         height: 540 * root.s
 
         Image {
+
+            cache: false
             id: leftPanel
             objectName: "LeftPanel"
             width: 252 * root.s

@@ -24,6 +24,8 @@ Item {
     readonly property real indent: tab.node ? tab.node.depth * 40 * root.s : 0
 
     Image {
+
+        cache: false
         visible: tab.node !== null && tab.node.depth > 0
         x: tab.indent - 40 * root.s
         width: 40 * root.s
@@ -33,6 +35,8 @@ Item {
     }
 
     Image {
+
+        cache: false
         x: tab.indent
         width: tab.width - tab.indent
         height: parent.height

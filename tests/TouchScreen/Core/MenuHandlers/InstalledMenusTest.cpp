@@ -1,3 +1,4 @@
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "TouchScreen/Core/Common/TFTSoftRotaryManager.h"
@@ -24,6 +25,9 @@ namespace {
 class InstalledMenusTest : public ::testing::Test
 {
 protected:
+    // The Home screen's view made the touch screen's shared QML engine: it goes with the suite.
+    static void TearDownTestSuite() { cQMLEngineManager::DeleteInstance(); }
+
     void SetUp() override
     {
         // The window's popups and its corners' name and colour popup take the program's fonts

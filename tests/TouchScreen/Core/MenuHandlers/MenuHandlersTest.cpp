@@ -1,4 +1,5 @@
 #include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/ProjectLooks.h"
@@ -76,6 +77,9 @@ public:
 class MenuHandlersTest : public ::testing::Test
 {
 protected:
+    // The Home screen's view made the touch screen's shared QML engine: it goes with the suite.
+    static void TearDownTestSuite() { cQMLEngineManager::DeleteInstance(); }
+
     cKVNetTestSystem mSystem;
     // The Home screen's popups and keyboard draw with the project's fonts, as in the program.
     cUILooks mLooks{ProjectLooks()};

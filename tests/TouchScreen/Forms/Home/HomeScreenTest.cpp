@@ -133,6 +133,8 @@ protected:
     {
         mWindow.reset();
         SettleShell();
+        // What the window's teardown left to the event loop goes now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         cSurfaceDiscovery::DeleteInstance();
     }
 
