@@ -25,10 +25,6 @@ int main(int argc, char** argv)
     // Test discovery runs the executable at build time, without CTest's environment.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform has no OpenGL: QML views (the Home screen's among them) draw with
-    // Qt Quick's software renderer there.
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     RecordThreadStartsOfEverySuite(argv[0]);
