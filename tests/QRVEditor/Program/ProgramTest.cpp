@@ -114,24 +114,24 @@ protected:
     QTemporaryDir mFolder;
 };
 
-// The touch-screen window's own colour, seen between its forms.
-const QRgb kTouchScreenColour = qRgb(14, 12, 13);
+// The editor window's own colour ("#15171a" in main.qml), around the panels it holds.
+const QRgb kEditorWindowColour = qRgb(0x15, 0x17, 0x1a);
 
-// The width of the first run of touch-screen colour pixels on the row; 0 for none.
+// The width of the first run of pixels on the row that are not the editor window's own colour,
+// starting within the touch screen's half of the window: the touch screen paints its background
+// picture and its forms over all of its place. 0 for none.
 int TouchScreenRun(const QImage& screen, int y, int* left)
 {
-    const QRgb colour = kTouchScreenColour;
     int first = -1;
     int count = 0;
-    for (int x = 0; x < screen.width(); ++x) {
-        if (screen.pixel(x, y) == colour) {
-            if (first < 0)
-                first = x;
-            ++count;
-        } else if (first >= 0) {
+    for (int x = 0; x < screen.width() / 2; ++x) {
+        if (screen.pixel(x, y) != kEditorWindowColour) {
+            first = x;
             break;
         }
     }
+    for (int x = first; first >= 0 && x < screen.width() && screen.pixel(x, y) != kEditorWindowColour; ++x)
+        ++count;
     if (left != nullptr)
         *left = first;
     return count;
@@ -166,19 +166,21 @@ TEST_F(ProgramTest, APassStartsOfflineOnLoopbackAndShowsTheTouchScreen)
     EXPECT_EQ(history.readAll(), QByteArray("V1.71 - Rev. 41944"));
 
     // The window fills the 1920 x 1080 screen; the touch screen (0.94 of 1024 x 768) shows over
-    // it, the gap between its centre and south forms as wide as the touch screen.
+    // it, a row through it as wide as the touch screen.
     // Painted once the pass is up; on a busy machine that may take a while, so it is looked for
     // for up to half a minute.
     QImage screen;
-    int gapRow = -1;
-    for (int attempt = 0; attempt < 120 && gapRow < 0; ++attempt) {
+    int touchScreenRow = -1;
+    for (int attempt = 0; attempt < 120 && touchScreenRow < 0; ++attempt) {
         // The program goes on writing; a full pipe would stop its GUI thread before it paints.
         program->Lines();
         QThread::msleep(250);
         screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-        for (int y = 0; y < 800 && gapRow < 0; ++y) {
-            if (TouchScreenRun(screen, y, nullptr) > 900)
-                gapRow = y;
+        for (int y = 0; y < 800 && touchScreenRow < 0; ++y) {
+            // The title bar runs across the whole window; a row of the touch screen stops at its edge.
+            const int run = TouchScreenRun(screen, y, nullptr);
+            if (run > 900 && run < 1000)
+                touchScreenRow = y;
         }
     }
     ASSERT_EQ(screen.size(), QSize(1920, 1080));
@@ -190,10 +192,10 @@ TEST_F(ProgramTest, APassStartsOfflineOnLoopbackAndShowsTheTouchScreen)
             lit += screen.pixel(x, y) != screen.pixel(0, screen.height() - 1) ? 1 : 0;
     }
     EXPECT_GT(lit, 500) << "the window is not blank";
-    ASSERT_GE(gapRow, 0) << "no touch screen on the screen; the program wrote:\n"
+    ASSERT_GE(touchScreenRow, 0) << "no touch screen on the screen; the program wrote:\n"
                          << ProgramTail(*program).toStdString();
     int left = 0;
-    EXPECT_EQ(TouchScreenRun(screen, gapRow, &left), 962);
+    EXPECT_EQ(TouchScreenRun(screen, touchScreenRow, &left), 962);
 
     EXPECT_EQ(Terminate(*program), 0);
     // A normal start finds everything it reads: the help folder ships beside the program, the
