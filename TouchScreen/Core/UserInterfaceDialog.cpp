@@ -19,6 +19,7 @@
 #include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
 #include "TouchScreen/Forms/Corners/NorthEastCornerForm.h"
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
+#include "TouchScreen/Forms/ShowRecallSplashScreen.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -146,11 +147,7 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, int controlFla
         mHomeSwitchToLink = true;
     }
 
-    auto* splash = new QLabel(this);
-    splash->setObjectName(QStringLiteral("ShowRecallSplash"));
-    splash->setAlignment(Qt::AlignCenter);
-    splash->setText(QStringLiteral("Show Recall in Progress"));
-    splash->setStyleSheet(QStringLiteral("background-color: rgb(14, 12, 13); color: rgb(232, 232, 232);"));
+    auto* splash = new cShowRecallSplashScreen(this);
     splash->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 0, kDesignWidth, kDesignHeight));
     splash->hide();
     mShowRecallSplash = splash;

@@ -1,8 +1,10 @@
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/FormHolder.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
@@ -17,7 +19,10 @@ namespace {
 
 TEST(UserInterfaceDialogTest, HoldersGoToTheSevenPositionsScaledAndTheOldOneHidesFirst)
 {
-    cScreenScaling::SetScalingFactor(1.25);
+    // The window's splash pages draw text: the looks (and fonts) come first.
+    cUILooks::sOptions options = ProjectLooks();
+    options.mScaling = 1.25;
+    cUILooks looks(options);
     {
         cUserInterfaceDialog dialog(TOUCH_SCREEN_UNIFIED, 2, nullptr);
         EXPECT_EQ(cUserInterfaceDialogBase::ForScreen(TOUCH_SCREEN_UNIFIED), &dialog);
@@ -54,7 +59,6 @@ TEST(UserInterfaceDialogTest, HoldersGoToTheSevenPositionsScaledAndTheOldOneHide
         delete centre;
     }
     EXPECT_EQ(cUserInterfaceDialogBase::ForScreen(TOUCH_SCREEN_UNIFIED), nullptr);
-    cScreenScaling::SetScalingFactor(1.0);
 }
 
 } // namespace

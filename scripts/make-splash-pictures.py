@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+"""Writes the touch screen's splash picture (1024 x 768) under TouchScreen/Forms/Resources: a
+dark field with the product's logo above the middle, leaving the two text lines (y 500 to 580)
+and the Cancel Connection button (y 590) on plain ground. Plain Python, no imaging library;
+run it again after changing the picture; the output is checked in."""
+import importlib.util
+import math
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "TouchScreen", "Forms", "Resources")
+WIDTH = 1024
+HEIGHT = 768
+LOGO_CX = WIDTH / 2
+LOGO_CY = 300
+
+
+def load_image_writer():
+    # The touch screen's picture script writes PNGs the same way; its writer is shared.
+    spec = importlib.util.spec_from_file_location(
+        "make_images", os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-images.py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module.write_png
+
+
+def logo(x, y):
+    """The logo: an amber ring with a fader slot through it and three level bars; None outside."""
+    d = math.hypot(x - LOGO_CX, y - LOGO_CY)
+    if 96 <= d <= 112:
+        return (247, 173, 52, 255)
+    if abs(x - LOGO_CX) <= 6 and abs(y - LOGO_CY) <= 70:
+        return (209, 211, 212, 255)
+    if abs(x - LOGO_CX) <= 26 and abs(y - (LOGO_CY + 18)) <= 9:
+        return (247, 173, 52, 255)
+    for offset, height in ((-50, 40), (50, 56)):
+        if abs(x - (LOGO_CX + offset)) <= 9 and LOGO_CY + 40 - height <= y <= LOGO_CY + 40:
+            return (120, 170, 220, 255)
+    return None
+
+
+def splash(x, y):
+    mark = logo(x, y)
+    if mark is not None:
+        return mark
+    # A dark blue-grey field, lighter towards the middle.
+    glow = max(0.0, 1.0 - math.hypot(x - LOGO_CX, (y - LOGO_CY) * 1.3) / 700)
+    shade = 18 + 26 * glow
+    return (int(shade), int(shade + 4), int(shade + 10), 255)
+
+
+if __name__ == "__main__":
+    load_image_writer()(os.path.join(ROOT, "Backgrounds", "Splash screen.png"), WIDTH, HEIGHT, splash)
