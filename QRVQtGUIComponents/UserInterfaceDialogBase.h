@@ -61,6 +61,9 @@ public:
     virtual void SetScreenState(eScreenState state) = 0;
     // Shuts the touch screen down; a dialog that cannot does nothing.
     virtual void ShutDown() {}
+    // Restarts the application, or the touch screen's computer; a dialog that cannot does nothing.
+    virtual void RestartApplication() {}
+    virtual void RestartSBC() {}
     // The help tag an open popup shows in place of the forms' while it is open, kept as a stack.
     virtual void PushOverrideHelpTag(const QString& tag) { Q_UNUSED(tag) }
     virtual void PopOverrideHelpTag() {}

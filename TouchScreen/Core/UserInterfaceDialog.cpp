@@ -20,6 +20,7 @@
 #include "TouchScreen/Forms/Corners/NorthEastCornerForm.h"
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
 #include "TouchScreen/Forms/ShowRecallSplashScreen.h"
+#include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -153,7 +154,7 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, int controlFla
     mShowRecallSplash = splash;
     mTrackedChildren.insert(splash);
 
-    ShowUnconnectedScreen(QStringLiteral("Connecting to Surface"));
+    UnconnectedDisplay()->ShowConnectingToSurfaceScreen();
 
     const int hotPlugX = type == TOUCH_SCREEN_SETTINGS ? 1024 : type == TOUCH_SCREEN_EXTERNAL ? 2048 : 0;
     mHotPlugPicture = MakeVgaPicture(hotPlugX);
@@ -184,6 +185,8 @@ cUserInterfaceDialog::~cUserInterfaceDialog()
         mSurfaceLockNameDriver.reset();
     }
     delete mMainWidget.data();
+    // It holds a copy of the screen's control data.
+    DeleteUnconnectedDisplay();
     // Holders shown here whose owners live elsewhere leave before the screen's control data goes.
     for (QPointer<cFormHolder>& holder : mSlots)
         if (!holder.isNull())
@@ -323,8 +326,8 @@ void cUserInterfaceDialog::CreateMainWidget()
     mMainWidget = main;
     if (mLayout != nullptr)
         mLayout->SetBaseWidget(main);
+    DeleteUnconnectedDisplay();
     mUnconnectedShown = false;
-    mScreenText.clear();
 
     CreateUserInterface();
     if (CurrentUserNeedsLogin()) {
@@ -557,25 +560,6 @@ void cUserInterfaceDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), kWindowColour);
-    if (!mUnconnectedShown)
-        return;
-    // An unconnected screen: the product's title bar and what the screen waits for.
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double sx = width() / double(kDesignWidth);
-    const double sy = height() / double(kDesignHeight);
-    const QRectF titleBar(0, 0, width(), 48 * sy);
-    painter.fillRect(titleBar, kTitleBar);
-    painter.fillRect(QRectF(0, titleBar.bottom() - 3 * sy, width(), 3 * sy), kAccent);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(qMax(8, int(24 * sy)));
-    painter.setFont(font);
-    painter.setPen(kText);
-    painter.drawText(titleBar.adjusted(16 * sx, 0, -16 * sx, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                     QStringLiteral("Orvex Vantor"));
-    font.setPixelSize(qMax(8, int(32 * sy)));
-    painter.setFont(font);
-    painter.drawText(QRectF(0, titleBar.bottom(), width(), height() - titleBar.bottom()), Qt::AlignCenter,
-                     mScreenText);
 }
 
 #include "moc_UserInterfaceDialog.cpp"

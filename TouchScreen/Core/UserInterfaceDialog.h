@@ -26,6 +26,7 @@ class cLayeredWidgetLayout;
 class cMouseRedirectingManager;
 class cNotificationPopupManager;
 class cStoreFailureMessages;
+class cUnconnectedDisplayDriver;
 class cQtSignalSlotSwitchDriver;
 class cUITalkbackNetObject;
 class cVirtualSoundCheckNotification;
@@ -64,8 +65,11 @@ public:
 
     eTouchScreenType GetTouchScreenType() const { return mType; }
     int GetControlFlags() const { return mControlFlags; }
-    // What an unconnected screen shows, as its title; empty once the user interface is built.
-    const QString& GetScreenText() const { return mScreenText; }
+    // What an unconnected screen shows, as its title (and, for lost communications, the links
+    // lost, a line each); empty once the user interface is built.
+    QString GetScreenText() const;
+    // The display of the unconnected screens; null once the user interface is built.
+    cUnconnectedDisplayDriver* GetUnconnectedDisplayDriver() const { return mUnconnectedDisplay; }
     bool IsScreenTransitionDisabled() const { return mTransitionsDisabled; }
     bool IsShuttingDown() const { return mShuttingDown; }
     bool IsShowRecallInProgress() const { return mShowRecallInProgress; }
@@ -130,8 +134,8 @@ public:
     void ConfigureExternalAppTFTSwitchState();
     void UpdateExternalAppType();
     void ShutDown() override;
-    void RestartApplication();
-    void RestartSBC();
+    void RestartApplication() override;
+    void RestartSBC() override;
 
     // Building and tearing down the user interface.
     void CreateMainWidget();
@@ -212,7 +216,9 @@ private:
     void ShowSceneUpdatePage();
     // Lifecycle (UserInterfaceDialogLifecycle.cpp).
     void CreateLoginUserInterface();
-    void ShowUnconnectedScreen(const QString& text);
+    // The unconnected display, made when missing, as the layout's base.
+    cUnconnectedDisplayDriver* UnconnectedDisplay();
+    void DeleteUnconnectedDisplay();
     void SweepUntrackedChildren();
     static bool HasCommandLineOption(const char* option);
     // As the environment says where it says, else as the user profile client says; without either
@@ -221,7 +227,8 @@ private:
 
     eTouchScreenType mType;
     int mControlFlags;
-    QString mScreenText;
+    // A child of the window, deleted only through DeleteUnconnectedDisplay.
+    cUnconnectedDisplayDriver* mUnconnectedDisplay = nullptr;
     cLayeredWidgetLayout* mLayout = nullptr;
     QPointer<QWidget> mMainWidget;
     QPointer<cFormHolder> mSlots[FORM_POSITION_COUNT];

@@ -11,6 +11,7 @@
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/Help/HelpViewer.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 #include "QtGUIComponents/Widgets/HelpLinkedObject.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 
@@ -53,8 +54,10 @@ QStringList cUserInterfaceDialog::BuildHelpPath(const cHelpLinkedObject* object)
 // A holder hidden but still in its slot counts: HideForm keeps it there for this.
 QStringList cUserInterfaceDialog::CurrentHelpPath() const
 {
-    if (mUnconnectedShown)
-        return {QStringLiteral("UnconnectedScreen")};
+    if (mUnconnectedShown) {
+        const cFormBase* form = mUnconnectedDisplay != nullptr ? mUnconnectedDisplay->GetFormBase() : nullptr;
+        return QStringList{QStringLiteral("UnconnectedScreen")} + BuildHelpPath(form);
+    }
     const cFormHolder* centre = mSlots[FORM_POSITION_CENTRE];
     const cFormHolder* south = mSlots[FORM_POSITION_SOUTH];
     if (centre == nullptr || south == nullptr)

@@ -23,6 +23,10 @@
 #include "TouchScreen/Core/ExternalAppSetting.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Core/StoreFailureMessages.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Forms/SplashScreenBase.h"
+#include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
+#include "TouchScreen/Forms/Unconnected/UnconnectedRootForm.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -212,10 +216,12 @@ void cUserInterfaceDialog::TransitionToUnconnected()
 {
     if (mMainWidget)
         ClearUI();
-    if (mUnconnectedShown && mLayout != nullptr)
+    if (mUnconnectedShown && mLayout != nullptr) {
+        UnconnectedDisplay();
         return;
+    }
     CreateLayout();
-    mUnconnectedShown = true;
+    UnconnectedDisplay();
     if (mHelpViewer == nullptr)
         CreateHelpViewer();
 }
@@ -236,6 +242,7 @@ void cUserInterfaceDialog::ClearUI()
     mScreenKeyManager.reset();
     delete mLayout;
     mLayout = nullptr;
+    DeleteUnconnectedDisplay();
     delete mHelpViewer;
     mHelpViewer = nullptr;
     SweepUntrackedChildren();
@@ -251,29 +258,60 @@ void cUserInterfaceDialog::SweepUntrackedChildren()
             delete child;
 }
 
-void cUserInterfaceDialog::ShowUnconnectedScreen(const QString& text)
+cUnconnectedDisplayDriver* cUserInterfaceDialog::UnconnectedDisplay()
 {
-    mScreenText = text;
+    if (mUnconnectedDisplay == nullptr) {
+        auto* display = new cUnconnectedDisplayDriver(*this, this);
+        display->move(0, 0);
+        mUnconnectedDisplay = display;
+        if (mLayout != nullptr)
+            mLayout->SetBaseWidget(display);
+        display->show();
+    }
     mUnconnectedShown = true;
-    update();
+    return mUnconnectedDisplay;
+}
+
+void cUserInterfaceDialog::DeleteUnconnectedDisplay()
+{
+    cUnconnectedDisplayDriver* display = mUnconnectedDisplay;
+    mUnconnectedDisplay = nullptr;
+    delete display;
+}
+
+QString cUserInterfaceDialog::GetScreenText() const
+{
+    if (mUnconnectedDisplay == nullptr || !mUnconnectedShown)
+        return QString();
+    cFormBase* form = mUnconnectedDisplay->GetFormBase();
+    if (form == nullptr)
+        return QString();
+    if (auto* splash = dynamic_cast<cSplashScreenBase*>(form))
+        return splash->GetLine1Display()->GetText();
+    if (auto* root = qobject_cast<cUnconnectedRootForm*>(form))
+        return root->GetTitleDisplay()->GetText();
+    QStringList lines;
+    for (const cTextDisplay* text : form->findChildren<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly))
+        lines << text->GetText();
+    return lines.join(QLatin1Char('\n'));
 }
 
 void cUserInterfaceDialog::ShowCancelConnectionScreen()
 {
     TransitionToUnconnected();
-    ShowUnconnectedScreen(QStringLiteral("Surface Connected - Cancel Connection"));
+    UnconnectedDisplay()->ShowCancelConnectionScreen();
 }
 
 void cUserInterfaceDialog::ShowConnectingToKorvoScreen()
 {
     TransitionToUnconnected();
-    ShowUnconnectedScreen(QStringLiteral("Connecting to Korvo"));
+    UnconnectedDisplay()->ShowConnectingToKorvoScreen();
 }
 
 void cUserInterfaceDialog::ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes subType)
 {
     TransitionToUnconnected();
-    ShowUnconnectedScreen(QStringLiteral("Connection Failed (%1)").arg(int(subType)));
+    UnconnectedDisplay()->ShowConnectionFailedScreen(subType);
     // From sub-type 5 on the surface is known, so its help key works on the failure screens.
     if (int(subType) >= 5 && int(subType) <= 13 && mHelpSwitchToLink)
         LinkHelpSwitchDriver();
@@ -286,14 +324,7 @@ void cUserInterfaceDialog::ShowLostCommsScreen(bool surfaceReportsLostComms, boo
 {
     TransitionToUnconnected();
     mCommunicationsLost = true;
-    QStringList lines;
-    if (surfaceReportsLostComms)
-        lines << QStringLiteral("Surface reports lost communications");
-    if (lostCommsToSurface)
-        lines << QStringLiteral("Lost communications to Surface");
-    if (lostCommsToKorvo)
-        lines << QStringLiteral("Lost communications to Korvo");
-    ShowUnconnectedScreen(lines.isEmpty() ? QStringLiteral("Lost communications") : lines.join(QLatin1Char('\n')));
+    UnconnectedDisplay()->ShowLostCommsScreen(surfaceReportsLostComms, lostCommsToSurface, lostCommsToKorvo);
 }
 
 void cUserInterfaceDialog::ReadExternalAppSettingsFromFile()

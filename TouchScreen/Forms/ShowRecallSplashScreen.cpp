@@ -4,6 +4,7 @@ cShowRecallSplashScreen::cShowRecallSplashScreen(QWidget* parent)
     : cSplashScreenBase(parent)
 {
     setObjectName(QStringLiteral("ShowRecallSplashScreen"));
+    mHelpTag = objectName();
     SetLine1Text(tr("Show Recalling"));
     SetLine2Text(tr("Please wait ..."));
 }

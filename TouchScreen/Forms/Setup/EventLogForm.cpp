@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/EventLogForm.h"
 
+#include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "TouchScreen/Forms/Home/HomeScreen.h"
 #include "TouchScreen/Forms/Home/SystemInfoPanel.h"
@@ -18,6 +19,16 @@ void cEventLogForm::AboutToShowForm()
     auto* home = holder != nullptr ? qobject_cast<cHomeScreen*>(holder->GetHomeScreenForm()) : nullptr;
     if (home != nullptr)
         home->GetSystemInfoPanel()->ClearErrorNotifications();
+}
+
+void cEventLogForm::ChangeFormType(eEventFormType type, const QString& title)
+{
+    if (type != EVENT_FORM_TYPE_HISTORY && type != EVENT_FORM_TYPE_EVENT_LOGS) {
+        DebugErrTrace(TRACE_HERE, "Unknown event log form type %d", int(type));
+        return;
+    }
+    mFormType = type;
+    mFormTitle = title;
 }
 
 #include "moc_EventLogForm.cpp"

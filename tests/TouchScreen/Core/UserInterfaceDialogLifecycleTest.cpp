@@ -34,7 +34,7 @@ TEST_F(LifecycleTest, KnownProfilesBuildAtOnceAndALaterInquiryDoesNothingUntilTh
     mProfilesKnown = false;
     Make().InitialEnquiryComplete();
     EXPECT_EQ(mWindow->GetMainWidget(), nullptr) << "waits for the profiles";
-    EXPECT_EQ(mWindow->GetScreenText(), QStringLiteral("Connecting to Surface"));
+    EXPECT_EQ(mWindow->GetScreenText(), QStringLiteral("Connected to Surface"));
     mWindow->UserProfileInquiryComplete();
     EXPECT_NE(mWindow->GetMainWidget(), nullptr);
 }
@@ -127,7 +127,7 @@ TEST_F(LifecycleTest, AShowRecallRebuildsTheMenusAndReplaysTheLastKeyThenALostCo
     QPointer<QWidget> splash = window.GetShowRecallSplash();
     window.ShowLostCommsScreen(false, true, false);
     EXPECT_TRUE(window.IsCommunicationsLost());
-    EXPECT_EQ(window.GetScreenText(), QStringLiteral("Lost communications to Surface"));
+    EXPECT_EQ(window.GetScreenText(), QStringLiteral("Lost Communications\nLost communications to Surface"));
     EXPECT_FALSE(splash.isNull()) << "the sweep spares the splash";
     EXPECT_NE(window.GetMenuHandler(MENU_HOME), nullptr) << "and the home handler";
     cFormHolder* home = window.GetMenuHandler(MENU_HOME)->GetCurrentForm();
@@ -156,8 +156,8 @@ TEST_F(LifecycleTest, AFailedConnectionClearsTheScreenAndTheNextEnquiryRebuildsI
     window.ShowConnectionFailedScreen(TSCFST_STAGEBOX_HARDWARE_FAILURE);
     EXPECT_EQ(window.GetMainWidget(), nullptr);
     EXPECT_EQ(window.GetMenuHandler(MENU_SCENES), nullptr);
-    EXPECT_EQ(window.GetScreenText(), QStringLiteral("Connection Failed (6)"));
-    EXPECT_EQ(window.CurrentHelpPath(), QStringList({"UnconnectedScreen"}));
+    EXPECT_EQ(window.GetScreenText(), QStringLiteral("Korvo hardware failure"));
+    EXPECT_EQ(window.CurrentHelpPath(), QStringList({"UnconnectedScreen", "UnconnectedRoot"}));
 
     window.InitialEnquiryComplete();
     Settle();
@@ -294,7 +294,7 @@ TEST_F(HelpTest, AMenuReachesTheWindowThroughItsBaseToOverrideThePathUntilItPops
 TEST_F(HelpTest, AnExternalScreenHasNoScreenTagAndAnUnconnectedScreenHasItsOwn)
 {
     cUserInterfaceDialog& window = Make(TOUCH_SCREEN_SETTINGS);
-    EXPECT_EQ(window.CurrentHelpPath(), QStringList({"UnconnectedScreen"}));
+    EXPECT_EQ(window.CurrentHelpPath(), QStringList({"UnconnectedScreen", "ConnectingToSurfaceForm"}));
     window.InitialEnquiryComplete();
     Settle();
     EXPECT_EQ(window.CurrentHelpPath().value(0), QStringLiteral("SettingsScreen"));

@@ -1,0 +1,80 @@
+#include "TouchScreen/Forms/Unconnected/TargetSelectionWidgets.h"
+
+#include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
+#include "TouchScreen/Forms/ScreenTextStyles.h"
+
+namespace TargetSelectionWidgets {
+
+// The button sets copy the shared details on first use, never before those are made.
+namespace {
+
+const sButtonDetail* OkButton()
+{
+    static const sButtonDetail buttons[2] = {BUTTON_OK, BUTTON_END_MARKER};
+    return buttons;
+}
+
+const sButtonDetail* ApplyCancelButtons()
+{
+    static const sButtonDetail buttons[3] = {BUTTON_APPLY, BUTTON_CANCEL_RED, BUTTON_END_MARKER};
+    return buttons;
+}
+
+} // namespace
+
+cSwitchWidget* MakeAddressButton(QWidget* parent, const QRect& geometry)
+{
+    auto* button = new cSwitchWidget(parent);
+    button->SetStyle(QStringLiteral("TEXT_EDIT_BUTTON"));
+    button->SetMomentary(false);
+    button->SetNumberOfStates(1);
+    const sFontStyle font = ScreenTextStyles::Value();
+    button->SetFonts(font, font, font);
+    button->setGeometry(geometry);
+    return button;
+}
+
+cIPKeyboardForm* MakeKeyboard(QWidget* parent)
+{
+    auto* keyboard = new cIPKeyboardForm(ApplyCancelButtons(), parent);
+    keyboard->hide();
+    return keyboard;
+}
+
+cQRVListboxWidget* MakeUnitList(const cControlData& controlData, QWidget* parent, const QRect& geometry)
+{
+    auto* list = new cQRVListboxWidget(controlData.GetControlFlags(), parent);
+    list->SetDisableOverlay(true);
+    list->setGeometry(geometry);
+    return list;
+}
+
+const sButtonDetail* OkCancelButtons()
+{
+    static const sButtonDetail buttons[3] = {BUTTON_OK, BUTTON_CANCEL_RED, BUTTON_END_MARKER};
+    return buttons;
+}
+
+cPopupMessage* MakeRefusedPopup(cFormBase* form)
+{
+    return new cPopupMessage(form, QObject::tr("Invalid Target"),
+                             QObject::tr("A target must be an IPv4 address or a host name\n"
+                                         "of letters, digits, '-' and '.'."),
+                             OkButton(), POPUP_ICON_WARNING, false, true, nullptr, false);
+}
+
+void OpenKeyboard(cIPKeyboardForm* keyboard, cFormBase* form)
+{
+    const double scale = cScreenScaling::GetScalingFactor();
+    const QSize size = keyboard->size();
+    const QRect geometry(int((1024 * scale - size.width()) / 2), int((768 * scale - size.height()) / 2),
+                         size.width(), size.height());
+    form->AddToLocalLayer(keyboard, geometry, UI_LAYER_12, true);
+    keyboard->PrepareForEditing();
+}
+
+} // namespace TargetSelectionWidgets
