@@ -26,17 +26,19 @@ cLostCommsForm::cLostCommsForm(bool surfaceReportsLostComms, bool lostCommsToSur
     cStyledPanel* panel = MakeFullScreenPanel(this);
     const QPoint centre(panel->width() / 2, panel->height() / 2);
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    // The lines are centred as designed, but wider than the designed 200 pixels: the longest
+    // would wrap onto the line below it in the fonts this program has.
     MakeText(this, tr("Lost Communications"), ScreenTextStyles::Value(), centred,
-             AroundCentre(centre, -100, -105, 99, -76));
+             AroundCentre(centre, -150, -105, 149, -76));
     if (surfaceReportsLostComms)
         MakeText(this, tr("Surface reports lost communications"), ScreenTextStyles::Value(), centred,
-                 AroundCentre(centre, -100, -75, 99, -46));
+                 AroundCentre(centre, -150, -75, 149, -46));
     if (lostCommsToSurface)
         MakeText(this, tr("Lost communications to Surface"), ScreenTextStyles::Value(), centred,
-                 AroundCentre(centre, -100, -45, 99, -16));
+                 AroundCentre(centre, -150, -45, 149, -16));
     if (lostCommsToKorvo)
         MakeText(this, tr("Lost communications to Korvo"), ScreenTextStyles::Value(), centred,
-                 AroundCentre(centre, -100, -15, 99, 14));
+                 AroundCentre(centre, -150, -15, 149, 14));
 
     mShutDownButton = MakeButton(panel, "MOMENTARY_RED", CommonText("Power Down", "Button label"),
                                  AroundCentre(centre, -275, 285, -96, 314));

@@ -171,8 +171,8 @@ TEST_F(ConnectionScreensTest, LostCommsKeepsItsOffsetsFromTheCentreAtAnyScale)
         const QRect panel = form->findChild<cStyledPanel*>()->geometry();
         EXPECT_EQ(panel.size(), QSize(int(std::lround(1024 * scale)), int(std::lround(768 * scale))));
         const QPoint c = panel.center() + QPoint(1, 1);
-        EXPECT_EQ(TextCalled(form, "Lost Communications")->geometry(), QRect(c.x() - 100, c.y() - 105, 200, 30));
-        EXPECT_EQ(TextCalled(form, "Lost communications to Korvo")->geometry(), QRect(c.x() - 100, c.y() - 15, 200, 30));
+        EXPECT_EQ(TextCalled(form, "Lost Communications")->geometry(), QRect(c.x() - 150, c.y() - 105, 300, 30));
+        EXPECT_EQ(TextCalled(form, "Lost communications to Korvo")->geometry(), QRect(c.x() - 150, c.y() - 15, 300, 30));
         EXPECT_EQ(form->GetShutDownButton()->geometry(), QRect(c.x() - 275, c.y() + 285, 180, 30)) << scale;
         EXPECT_EQ(form->GetRestartButton()->geometry(), QRect(c.x() + 95, c.y() + 285, 180, 30)) << scale;
     }
