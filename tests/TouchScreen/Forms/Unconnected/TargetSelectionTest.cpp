@@ -1,0 +1,223 @@
+#include "TouchScreen/Forms/Unconnected/SelectTargetKorvoForm.h"
+#include "TouchScreen/Forms/Unconnected/SelectTargetSurfaceForm.h"
+#include "TouchScreen/Forms/Unconnected/TargetHostName.h"
+
+#include "KVNet/Core/SystemBuilder.h"
+#include "KVNet/QT/MultiUnitFinder.h"
+#include "QRVCommon/TouchScreen/UIManagers/ApplicationSurfaceInterface.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
+#include "tests/support/UI/OfflineFormTest.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace {
+
+class cQuietSurfaceApplication : public cApplicationSurfaceInterface
+{
+public:
+    void SurfaceConnectionTimeout() override {}
+    void SurfaceUnitTypeInvalid() override {}
+    void SurfaceVersionMissmatch() override {}
+    void SurfaceInitialEnquiryComplete() override {}
+    void SurfacesConnectionState(eSurfaceApplicationState, eSurfaceConnectionFailedSubTypes) override {}
+    void SurfacePAFLNumberChanged(UBYTE) override {}
+};
+
+sUnit Unit(const char* address, const char* name, const char* findString)
+{
+    return sUnit{QHostAddress(QLatin1String(address)), QLatin1String(name), QLatin1String(findString)};
+}
+
+TEST(TargetHostNameTest, NamesAreCutTo16BytesOnACharacterBoundaryAndOnlyHostNamesPass)
+{
+    const struct
+    {
+        QString name;
+        QByteArray cut;
+        bool valid;
+    } cases[] = {
+        {"192.168.1.20", "192.168.1.20", true},
+        {"Korvo-2.local", "Korvo-2.local", true},
+        {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnop", true},
+        {QString::fromUtf8("abcdefghijklmno\xc3\xa9"), "abcdefghijklmno", true},
+        {QString::fromUtf8("\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"),
+         QByteArray("\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"), false},
+        {"", "", false},
+        {"rack 2", "rack 2", false},
+        {"a;rm -rf /", "a;rm -rf /", false},
+        {"<b>Korvo</b>", "<b>Korvo</b>", false},
+        {"Desk/", "Desk/", false},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(TargetHostName::Cut(row.name), row.cut) << qPrintable(row.name);
+        EXPECT_EQ(TargetHostName::IsValid(TargetHostName::Cut(row.name)), row.valid) << qPrintable(row.name);
+    }
+}
+
+// The choice of target on a surface discovery object that reaches no surface: what it is told to
+// store stays in its own copy, and no unit restarts.
+class TargetSelectionTest : public cOfflineFormTest
+{
+protected:
+    TargetSelectionTest()
+        : cOfflineFormTest(QSize(1024, 768))
+    {
+        gMultiUnitFinder = &mFinder;
+        cSurfaceDiscovery::Instance()->Connect("Nowhere", &mApplication);
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        Store("10.0.0.7");
+        mDialog.show();
+    }
+    ~TargetSelectionTest() override
+    {
+        mKorvo.reset();
+        mSurface.reset();
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        cSurfaceDiscovery::DeleteInstance();
+        gMultiUnitFinder = nullptr;
+        cSelectTargetSurfaceForm::SetTargetAccess({});
+    }
+    static cSurfaceDiscoveryObject* Surface() { return cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject(); }
+    static void Store(const char* name, bool offline = false) { Surface()->SetTargetStageBoxHostName(name, false, offline); }
+    cSelectTargetKorvoForm& Korvo()
+    {
+        mKorvo = std::make_unique<cSelectTargetKorvoFormParent>(false, *mForm, mForm);
+        mKorvo->show();
+        return *mKorvo->GetForm();
+    }
+    static QString Label(const cSwitchWidget* button) { return button->GetLabelText(); }
+
+    cQuietSurfaceApplication mApplication;
+    cMultiUnitFinder mFinder;
+    std::unique_ptr<cSelectTargetKorvoFormParent> mKorvo;
+    std::unique_ptr<cSelectTargetSurfaceFormParent> mSurface;
+};
+
+TEST_F(TargetSelectionTest, TheKorvoFormStartsFromTheStoredTargetAndCancelGoesBackToIt)
+{
+    cSelectTargetKorvoForm& form = Korvo();
+    EXPECT_EQ(Label(form.GetAddressButton()), QStringLiteral("10.0.0.7"));
+    EXPECT_FALSE(form.GetApplyButton()->isEnabled());
+    EXPECT_FALSE(form.GetCancelButton()->isEnabled());
+    EXPECT_EQ(mKorvo->size(), QSize(790, 520));
+    EXPECT_EQ(form.GetUnitList()->objectName(), QStringLiteral("StageboxList"));
+
+    form.SetHostAddress(QHostAddress(QStringLiteral("10.0.0.9")));
+    EXPECT_TRUE(form.GetApplyButton()->isEnabled());
+    EXPECT_TRUE(form.GetCancelButton()->isEnabled());
+    form.CancelPressed();
+    EXPECT_EQ(Label(form.GetAddressButton()), QStringLiteral("10.0.0.7"));
+    EXPECT_FALSE(form.GetApplyButton()->isEnabled());
+    EXPECT_FALSE(form.GetCancelButton()->isEnabled());
+
+    form.KorvoIPSettingsChanged(QStringLiteral("10.0.0.50"));
+    EXPECT_EQ(Label(form.GetAddressButton()), QStringLiteral("10.0.0.50"));
+    EXPECT_FALSE(form.GetApplyButton()->isEnabled()) << "an outside change enables nothing";
+
+    // A stored target that is a name: the same address typed is still a change.
+    Store("rack-2");
+    cSelectTargetKorvoForm& named = Korvo();
+    named.SetHostAddress(QHostAddress(QStringLiteral("10.0.0.7")));
+    EXPECT_TRUE(named.GetApplyButton()->isEnabled());
+    SavePicture(&mDialog, "Target Korvo");
+}
+
+TEST_F(TargetSelectionTest, TheOfflineTargetLeavesNothingToChoose)
+{
+    Store("127.0.0.1", true);
+    cSelectTargetKorvoForm& form = Korvo();
+    EXPECT_TRUE(form.IsOffline());
+    EXPECT_FALSE(form.GetUnitList()->isEnabled());
+    EXPECT_FALSE(form.GetAddressButton()->isEnabled());
+    EXPECT_FALSE(form.GetApplyButton()->isEnabled());
+    EXPECT_FALSE(form.GetCancelButton()->isEnabled());
+}
+
+TEST_F(TargetSelectionTest, TheListHoldsTheKorvosFoundAndAPickIsStoredWithTheRestartAfterOK)
+{
+    mFinder.SingleUnitFound(Unit("10.0.0.7", "Korvo-A", "QRV Find"));
+    cSelectTargetKorvoForm& form = Korvo();
+    mFinder.SingleUnitFound(Unit("10.0.0.8", "Korvo-B", "QRV Find"));
+    mFinder.SingleUnitFound(Unit("10.0.0.20", "Desk", "QRV Surface Find"));
+    ASSERT_EQ(form.GetUnitList()->Count(), 2) << "a second rack appears, a surface does not";
+    EXPECT_EQ(form.GetUnitList()->GetSelectedIndex(), 0) << "the stored target's address";
+
+    form.GetUnitList()->SetIndex(1, true);
+    form.StageboxListItemClicked();
+    EXPECT_EQ(Label(form.GetAddressButton()), QStringLiteral("Korvo-B"));
+    form.ApplyPressed();
+    EXPECT_TRUE(form.GetApplyPopup()->IsDisplaying());
+    form.GetApplyPopup()->ReportPositiveAction();
+    EXPECT_TRUE(form.isHidden());
+    EXPECT_STREQ(Surface()->GetTargetStageBoxHostName(), "10.0.0.7") << "stored once the popup has gone";
+    QCoreApplication::processEvents();
+    EXPECT_STREQ(Surface()->GetTargetStageBoxHostName(), "Korvo-B");
+    EXPECT_FALSE(form.GetAddressButton()->isEnabled());
+}
+
+// Unit names come from the network: one that cannot be a host name is refused with a message.
+TEST_F(TargetSelectionTest, ANameThatCannotBeAHostNameIsRefusedAndNothingIsStored)
+{
+    for (const char* name : {"rack 2", "a;reboot", "<i>Korvo</i>", ""}) {
+        cSelectTargetKorvoForm& form = Korvo();
+        form.KorvoIPSettingsChanged(QString::fromLatin1(name));
+        form.ApplyPressed();
+        EXPECT_FALSE(form.GetApplyPopup()->IsDisplaying()) << name;
+        EXPECT_TRUE(form.GetRefusedPopup()->IsDisplaying()) << name;
+        form.SetHostName();
+        QCoreApplication::processEvents();
+        EXPECT_STREQ(Surface()->GetTargetStageBoxHostName(), "10.0.0.7") << name;
+        form.GetRefusedPopup()->ReportPositiveAction();
+    }
+    cSelectTargetKorvoForm& form = Korvo();
+    form.KorvoIPSettingsChanged(QStringLiteral("korvo-front-of-house"));
+    form.SetHostName();
+    EXPECT_STREQ(Surface()->GetTargetStageBoxHostName(), "korvo-front-of-h");
+}
+
+TEST_F(TargetSelectionTest, TheSurfaceFormStoresThroughTheApplicationOnlyAValidName)
+{
+    QString stored = QStringLiteral("10.0.0.30");
+    QStringList set;
+    cSelectTargetSurfaceForm::SetTargetAccess({[&] { return stored; }, [&](const char* name) {
+                                                   set << QString::fromLatin1(name);
+                                                   return true;
+                                               }});
+    mFinder.SingleUnitFound(Unit("10.0.0.30", "Desk", "QRV Surface Find"));
+    mFinder.SingleUnitFound(Unit("10.0.0.8", "Korvo-B", "QRV Find"));
+    mSurface = std::make_unique<cSelectTargetSurfaceFormParent>(*mForm, mForm);
+    mSurface->show();
+    cSelectTargetSurfaceForm& form = *mSurface->GetForm();
+    EXPECT_EQ(mSurface->size(), QSize(350, 490));
+    EXPECT_EQ(form.GetUnitList()->Count(), 1);
+    EXPECT_EQ(Label(form.GetAddressButton()), stored);
+    EXPECT_FALSE(form.GetApplyButton()->isEnabled());
+    SavePicture(&mDialog, "Target surface");
+
+    form.ShowIPAddressKeyboard();
+    EXPECT_EQ(form.GetKeyboard()->GetAddress(), QHostAddress(stored));
+    form.GetKeyboard()->SetAddress(QHostAddress(QStringLiteral("10.0.0.31")));
+    Q_EMIT form.GetKeyboard()->KeyboardResult(form.GetKeyboard(), POPUP_RESULT_POSITIVE);
+    EXPECT_EQ(Label(form.GetAddressButton()), QStringLiteral("10.0.0.31"));
+    EXPECT_TRUE(form.GetApplyButton()->isEnabled());
+    form.ApplyPressed();
+    form.GetApplyPopup()->ReportPositiveAction();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(set, QStringList({"10.0.0.31"}));
+
+    cSelectTargetSurfaceForm::SetTargetAccess({[&] { return QStringLiteral("bad name"); }, [&](const char* name) {
+                                                   set << QString::fromLatin1(name);
+                                                   return true;
+                                               }});
+    mSurface = std::make_unique<cSelectTargetSurfaceFormParent>(*mForm, mForm);
+    mSurface->GetForm()->SetHostName();
+    EXPECT_EQ(set.size(), 1) << "refused: nothing stored, no restart";
+}
+
+} // namespace
