@@ -155,6 +155,7 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, int controlFla
     mTrackedChildren.insert(splash);
 
     UnconnectedDisplay()->ShowConnectingToSurfaceScreen();
+    TellScreenObserver();
 
     const int hotPlugX = type == TOUCH_SCREEN_SETTINGS ? 1024 : type == TOUCH_SCREEN_EXTERNAL ? 2048 : 0;
     mHotPlugPicture = MakeVgaPicture(hotPlugX);
@@ -338,6 +339,7 @@ void cUserInterfaceDialog::CreateMainWidget()
     }
     main->show();
     update();
+    TellScreenObserver();
 }
 
 void cUserInterfaceDialog::CreateUserInterface()

@@ -57,6 +57,10 @@ public:
         QString firmwareUpdateRequestPath;
     };
     static void SetEnvironment(sEnvironment environment);
+    // Told of every connection screen the window shows (its text) and of the built user
+    // interface (an empty text), for a record of a start-up; none by default.
+    using tScreenObserver = std::function<void(cUserInterfaceDialog& window, const QString& screenText)>;
+    static void SetScreenObserver(tScreenObserver observer);
     static const sEnvironment& GetEnvironment();
 
     // The editor passes the unified screen and control flags 2.
@@ -219,6 +223,7 @@ private:
     // The unconnected display, made when missing, as the layout's base.
     cUnconnectedDisplayDriver* UnconnectedDisplay();
     void DeleteUnconnectedDisplay();
+    void TellScreenObserver();
     void SweepUntrackedChildren();
     static bool HasCommandLineOption(const char* option);
     // As the environment says where it says, else as the user profile client says; without either

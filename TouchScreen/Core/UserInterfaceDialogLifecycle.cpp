@@ -41,7 +41,24 @@ const int kAutoUpdateTestDelayMs = 20000;
 const int kBuilderWaitLimitMs = 2000;
 const UWORD kSurfaceLockName = 0x1005;
 
+cUserInterfaceDialog::tScreenObserver& ScreenObserver()
+{
+    static cUserInterfaceDialog::tScreenObserver observer;
+    return observer;
+}
+
 } // namespace
+
+void cUserInterfaceDialog::SetScreenObserver(tScreenObserver observer)
+{
+    ScreenObserver() = std::move(observer);
+}
+
+void cUserInterfaceDialog::TellScreenObserver()
+{
+    if (ScreenObserver())
+        ScreenObserver()(*this, GetScreenText());
+}
 
 bool cUserInterfaceDialog::CurrentUserNeedsLogin()
 {
@@ -300,18 +317,21 @@ void cUserInterfaceDialog::ShowCancelConnectionScreen()
 {
     TransitionToUnconnected();
     UnconnectedDisplay()->ShowCancelConnectionScreen();
+    TellScreenObserver();
 }
 
 void cUserInterfaceDialog::ShowConnectingToKorvoScreen()
 {
     TransitionToUnconnected();
     UnconnectedDisplay()->ShowConnectingToKorvoScreen();
+    TellScreenObserver();
 }
 
 void cUserInterfaceDialog::ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes subType)
 {
     TransitionToUnconnected();
     UnconnectedDisplay()->ShowConnectionFailedScreen(subType);
+    TellScreenObserver();
     // From sub-type 5 on the surface is known, so its help key works on the failure screens.
     if (int(subType) >= 5 && int(subType) <= 13 && mHelpSwitchToLink)
         LinkHelpSwitchDriver();
@@ -325,6 +345,7 @@ void cUserInterfaceDialog::ShowLostCommsScreen(bool surfaceReportsLostComms, boo
     TransitionToUnconnected();
     mCommunicationsLost = true;
     UnconnectedDisplay()->ShowLostCommsScreen(surfaceReportsLostComms, lostCommsToSurface, lostCommsToKorvo);
+    TellScreenObserver();
 }
 
 void cUserInterfaceDialog::ReadExternalAppSettingsFromFile()

@@ -1,5 +1,5 @@
 #pragma once
 
-// Makes the splash and connection screens' pictures reachable under qrc:/Backgrounds/; once, on
-// first use.
+// Makes the splash picture reachable under qrc:/TouchScreen/Backgrounds/ and the connection
+// screens' background under qrc:/Backgrounds/; once, on first use.
 void InitFormResources();

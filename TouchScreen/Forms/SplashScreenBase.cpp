@@ -13,7 +13,9 @@
 
 namespace {
 
-const char* const kSplashPicture = "://Backgrounds/Splash screen.png";
+// The editor has a smaller picture of its own under ":/Backgrounds/Splash screen.png"; two
+// pictures under one resource name would leave it to chance which one a screen gets.
+const char* const kSplashPicture = ":/TouchScreen/Backgrounds/Splash screen.png";
 constexpr int kDesignWidth = 1024;
 constexpr int kDesignHeight = 768;
 constexpr int kLineWidth = 400;

@@ -2,7 +2,11 @@
 #include "QRVEditor/FileLocations.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Unconnected/ConnectionProgressForms.h"
+#include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 #include "tests/support/UI/LauncherPassTest.h"
 
 #include <QApplication>
@@ -15,6 +19,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -66,6 +71,46 @@ TEST_F(TouchScreenWindowPassTest, TheUnifiedTouchScreenShowsItsFormsAtTheirPlace
         },
     });
     EXPECT_EQ(result, 0);
+}
+
+// The start of the program, screen by screen: the touch screen connects to the surface, waits
+// for the Korvo with a way to cancel, connects to it and then shows Home in the centre. The
+// offline rack in this process can answer before the surface reports itself connected, and the
+// application then goes from the surface straight to the built screen: "Connected to Korvo" is
+// shown only when the surface's report comes first. Each screen is saved at the touch screen's
+// size.
+TEST_F(TouchScreenWindowPassTest, TheTouchScreenShowsEachConnectionScreenUntilHome)
+{
+    struct sSeen
+    {
+        QString text;
+        QString cancel;
+        QString centre;
+    };
+    std::vector<sSeen> seen;
+    QDir().mkpath(QStringLiteral(PICTURES_DIR));
+    cUserInterfaceDialog::SetScreenObserver([&](cUserInterfaceDialog& window, const QString& text) {
+        sSeen screen{text, QString(), QString()};
+        if (cUnconnectedDisplayDriver* display = window.GetUnconnectedDisplayDriver())
+            if (auto* cancel = qobject_cast<cCancelConnectionForm*>(display->GetFormBase()))
+                screen.cancel = cancel->GetCancelButton()->GetLabelText();
+        if (cFormHolder* centre = window.GetShownHolder(FORM_POSITION_CENTRE))
+            screen.centre = centre->objectName();
+        window.grab().save(QStringLiteral(PICTURES_DIR "/start-%1.png").arg(seen.size()));
+        seen.push_back(screen);
+    });
+    const int result = Run({[&] { CloseMainWindow(); }});
+    cUserInterfaceDialog::SetScreenObserver(nullptr);
+    EXPECT_EQ(result, 0);
+    QStringList texts;
+    for (const sSeen& screen : seen)
+        texts << screen.text;
+    QStringList expected = {"Connected to Surface", "Connecting to Korvo", ""};
+    if (texts.contains(QStringLiteral("Connected to Korvo")))
+        expected.insert(2, QStringLiteral("Connected to Korvo"));
+    ASSERT_EQ(texts, expected) << texts.join(" | ").toStdString();
+    EXPECT_EQ(seen[1].cancel, QStringLiteral("Cancel Connection"));
+    EXPECT_EQ(seen.back().centre, QStringLiteral("HomeFormHolder"));
 }
 
 // Every visible item under the root, Repeater rows included.
