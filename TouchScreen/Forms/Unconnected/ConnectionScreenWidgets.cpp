@@ -76,6 +76,14 @@ cPopupMessage* MakeRestartPopup(cFormBase* form)
     return MakePowerPopup(form, CommonText("Restart?"), "This will restart the desk.\nContinue?");
 }
 
+void DeletePopup(QPointer<cPopupMessage>& popup)
+{
+    if (popup.isNull())
+        return;
+    popup->Close();
+    delete popup.data();
+}
+
 QString CommonText(const char* text, const char* disambiguation)
 {
     return QCoreApplication::translate("cUICommonTr", text, disambiguation);

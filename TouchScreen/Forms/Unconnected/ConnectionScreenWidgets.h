@@ -2,6 +2,7 @@
 
 #include "QRVQtGUIComponents/PopupMessage.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -26,6 +27,9 @@ cStyledPanel* MakeFullScreenPanel(QWidget* parent);
 // "Power Down?" and "Restart?" with Yes and No, on the form's global layer.
 cPopupMessage* MakePowerDownPopup(cFormBase* form);
 cPopupMessage* MakeRestartPopup(cFormBase* form);
+// A popup may lie on the window's layers, away from its form: it is taken off them and deleted
+// with the form, unless something else deleted it first.
+void DeletePopup(QPointer<cPopupMessage>& popup);
 // Translated in the context shared by the many forms that show these texts.
 QString CommonText(const char* text, const char* disambiguation = nullptr);
 // The window of the form's screen asked to shut down, restart the application or the computer;

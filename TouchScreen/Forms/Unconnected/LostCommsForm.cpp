@@ -50,7 +50,11 @@ cLostCommsForm::cLostCommsForm(bool surfaceReportsLostComms, bool lostCommsToSur
     mRestartPopup = MakeRestartPopup(this);
 }
 
-cLostCommsForm::~cLostCommsForm() = default;
+cLostCommsForm::~cLostCommsForm()
+{
+    DeletePopup(mShutDownPopup);
+    DeletePopup(mRestartPopup);
+}
 
 void cLostCommsForm::ShutDownPressed()
 {

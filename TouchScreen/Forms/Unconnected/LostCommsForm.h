@@ -2,6 +2,8 @@
 
 #include "QRVQtGUIComponents/FormBase.h"
 
+#include <QPointer>
+
 class cSwitchWidget;
 class cTextDisplay;
 
@@ -34,6 +36,6 @@ private:
     bool mShutDownPopupShown = false;
     cSwitchWidget* mRestartButton;
     bool mRestartPopupShown = false;
-    cPopupMessage* mShutDownPopup;
-    cPopupMessage* mRestartPopup;
+    QPointer<cPopupMessage> mShutDownPopup;
+    QPointer<cPopupMessage> mRestartPopup;
 };

@@ -98,7 +98,14 @@ cSelectTargetKorvoForm::cSelectTargetKorvoForm(bool setupVariant, cFormBase* par
     CheckForDirtyState();
 }
 
-cSelectTargetKorvoForm::~cSelectTargetKorvoForm() = default;
+cSelectTargetKorvoForm::~cSelectTargetKorvoForm()
+{
+    DeletePopup(mApplyPopup);
+    DeletePopup(mRefusedPopup);
+    if (!mKeyboard.isNull() && mParentForm != nullptr)
+        mParentForm->RemoveFromLocalLayer(mKeyboard);
+    delete mKeyboard.data();
+}
 
 void cSelectTargetKorvoForm::PopulateUnitsList()
 {
@@ -245,7 +252,11 @@ cSelectTargetKorvoFormParent::cSelectTargetKorvoFormParent(bool setupVariant, co
         new cPermissionBlockingWidget(this, kConfigurationPermission, true);
 }
 
-cSelectTargetKorvoFormParent::~cSelectTargetKorvoFormParent() = default;
+// The form goes first, while this form can still take its popups and keypad off its layers.
+cSelectTargetKorvoFormParent::~cSelectTargetKorvoFormParent()
+{
+    delete mForm;
+}
 
 void cSelectTargetKorvoFormParent::ActionPopupResult(cPopupMessage* source, eMessageResult result)
 {

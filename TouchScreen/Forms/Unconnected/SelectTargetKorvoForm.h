@@ -7,6 +7,7 @@
 
 #include <QHostAddress>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 class cIPKeyboardForm;
@@ -34,9 +35,9 @@ public:
     cSwitchWidget* GetApplyButton() const { return mApplyButton; }
     cSwitchWidget* GetCancelButton() const { return mCancelButton; }
     cQRVListboxWidget* GetUnitList() const { return mUnitList; }
-    cIPKeyboardForm* GetKeyboard() const { return mKeyboard; }
-    cPopupMessage* GetApplyPopup() const { return mApplyPopup; }
-    cPopupMessage* GetRefusedPopup() const { return mRefusedPopup; }
+    cIPKeyboardForm* GetKeyboard() const { return mKeyboard.data(); }
+    cPopupMessage* GetApplyPopup() const { return mApplyPopup.data(); }
+    cPopupMessage* GetRefusedPopup() const { return mRefusedPopup.data(); }
     const QList<sUnit>& GetUnits() const { return mUnits; }
     QHostAddress GetSelectedAddress() const { return mSelectedAddress; }
     const QString& GetSelectedHostName() const { return mSelectedHostName; }
@@ -65,11 +66,11 @@ private:
     bool mOffline = false;
     cSwitchWidget* mAddressButton;
     cQRVListboxWidget* mUnitList;
-    cIPKeyboardForm* mKeyboard;
+    QPointer<cIPKeyboardForm> mKeyboard;
     cSwitchWidget* mApplyButton;
     cSwitchWidget* mCancelButton;
-    cPopupMessage* mApplyPopup;
-    cPopupMessage* mRefusedPopup;
+    QPointer<cPopupMessage> mApplyPopup;
+    QPointer<cPopupMessage> mRefusedPopup;
 };
 
 // The frame of the Korvo choice: its size and place, scaled, in the setup or the unconnected

@@ -78,7 +78,14 @@ cSelectTargetSurfaceForm::cSelectTargetSurfaceForm(cFormBase* parentForm)
     CancelPressed();
 }
 
-cSelectTargetSurfaceForm::~cSelectTargetSurfaceForm() = default;
+cSelectTargetSurfaceForm::~cSelectTargetSurfaceForm()
+{
+    DeletePopup(mApplyPopup);
+    DeletePopup(mRefusedPopup);
+    if (!mKeyboard.isNull() && mParentForm != nullptr)
+        mParentForm->RemoveFromLocalLayer(mKeyboard);
+    delete mKeyboard.data();
+}
 
 void cSelectTargetSurfaceForm::PopulateUnitsList()
 {
@@ -194,7 +201,11 @@ cSelectTargetSurfaceFormParent::cSelectTargetSurfaceFormParent(const cControlDat
     mForm->show();
 }
 
-cSelectTargetSurfaceFormParent::~cSelectTargetSurfaceFormParent() = default;
+// The form goes first, while this form can still take its popups and keypad off its layers.
+cSelectTargetSurfaceFormParent::~cSelectTargetSurfaceFormParent()
+{
+    delete mForm;
+}
 
 void cSelectTargetSurfaceFormParent::ActionPopupResult(cPopupMessage* source, eMessageResult result)
 {

@@ -6,6 +6,7 @@
 
 #include <QHostAddress>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -45,8 +46,8 @@ public:
     cSwitchWidget* GetApplyButton() const { return mApplyButton; }
     cSwitchWidget* GetCancelButton() const { return mCancelButton; }
     cQRVListboxWidget* GetUnitList() const { return mUnitList; }
-    cIPKeyboardForm* GetKeyboard() const { return mKeyboard; }
-    cPopupMessage* GetApplyPopup() const { return mApplyPopup; }
+    cIPKeyboardForm* GetKeyboard() const { return mKeyboard.data(); }
+    cPopupMessage* GetApplyPopup() const { return mApplyPopup.data(); }
     const QList<sUnit>& GetUnits() const { return mUnits; }
 
 Q_SIGNALS:
@@ -68,11 +69,11 @@ private:
     QHostAddress mSelectedAddress;
     cSwitchWidget* mAddressButton;
     cQRVListboxWidget* mUnitList;
-    cIPKeyboardForm* mKeyboard;
+    QPointer<cIPKeyboardForm> mKeyboard;
     cSwitchWidget* mApplyButton;
     cSwitchWidget* mCancelButton;
-    cPopupMessage* mApplyPopup;
-    cPopupMessage* mRefusedPopup;
+    QPointer<cPopupMessage> mApplyPopup;
+    QPointer<cPopupMessage> mRefusedPopup;
 };
 
 // The frame of the surface choice, 350 x 490, unscaled, and the answers of its popups.

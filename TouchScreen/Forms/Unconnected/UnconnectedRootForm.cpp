@@ -56,6 +56,8 @@ cUnconnectedRootForm::cUnconnectedRootForm(eTouchScreenConnectionFailedSubTypes 
 // The unit-name managers are net objects: they go under the lock, the settings managers after it.
 cUnconnectedRootForm::~cUnconnectedRootForm()
 {
+    DeletePopup(mShutDownPopup);
+    DeletePopup(mRestartPopup);
     {
         cMessagesPollLocker locker;
         delete mKorvoUnitNameManager;

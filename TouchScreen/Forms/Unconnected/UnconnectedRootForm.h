@@ -4,6 +4,8 @@
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationStates.h"
 #include "QRVQtGUIComponents/FormBase.h"
 
+#include <QPointer>
+
 #include <QString>
 
 #include <memory>
@@ -114,8 +116,8 @@ private:
     bool mRestartPopupShown = false;
     cUnconnectedSubForm* mChildScreens[CHILD_COUNT] = {};
     cEventLogForm* mEventLogForm = nullptr;
-    cPopupMessage* mShutDownPopup = nullptr;
-    cPopupMessage* mRestartPopup = nullptr;
+    QPointer<cPopupMessage> mShutDownPopup;
+    QPointer<cPopupMessage> mRestartPopup;
     cNetworkConnectionCounter* mKorvoUnitNameManager = nullptr;
     cNetworkConnectionCounter* mSurfaceUnitNameManager = nullptr;
     cUINetworkSettingsManager* mKorvoSettingsManager = nullptr;

@@ -8,6 +8,10 @@
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/Help/HelpViewer.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
+#include "TouchScreen/Forms/Unconnected/LostCommsForm.h"
+#include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
+#include "TouchScreen/Forms/Unconnected/UnconnectedRootForm.h"
 #include "tests/support/UI/TouchScreenWindowTest.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
@@ -167,6 +171,35 @@ TEST_F(LifecycleTest, AFailedConnectionClearsTheScreenAndTheNextEnquiryRebuildsI
     EXPECT_NE(window.GetHelpViewer(), nullptr);
     window.TFTSwitchStateChanged(TFT_STATE_ROUTING);
     EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Routing"));
+}
+
+// A question left open on one connection screen goes with it when the next replaces it: nothing
+// of the old form is left on the window's layers (the sanitiser runs this too).
+TEST_F(LifecycleTest, ALostConnectionWithAQuestionOpenLeavesNothingOfTheOldScreen)
+{
+    cUserInterfaceDialog& window = Make();
+    window.ShowConnectionFailedScreen(TSCFST_SURFACE_CONNECTION_TIMEOUT);
+    auto* root = qobject_cast<cUnconnectedRootForm*>(window.GetUnconnectedDisplayDriver()->GetFormBase());
+    ASSERT_NE(root, nullptr);
+    root->ShutDownPressed();
+    QPointer<cPopupMessage> question = root->GetShutDownPopup();
+    ASSERT_EQ(window.GetGlobalLayout()->LayerWidgets(UI_LAYER_16).size(), 1);
+
+    window.ShowLostCommsScreen(true, false, false);
+    Settle();
+    EXPECT_TRUE(question.isNull());
+    EXPECT_TRUE(window.GetGlobalLayout()->LayerWidgets(UI_LAYER_16).isEmpty());
+    auto* lost = qobject_cast<cLostCommsForm*>(window.GetUnconnectedDisplayDriver()->GetFormBase());
+    ASSERT_NE(lost, nullptr);
+    lost->RestartPressed();
+    QPointer<cPopupMessage> restart = lost->GetRestartPopup();
+    window.ShowLostCommsScreen(false, true, false);
+    Settle();
+    EXPECT_TRUE(restart.isNull());
+    window.RecallShowStarted();
+    window.RecallShowComplete();
+    EXPECT_EQ(window.GetScreenText(), QStringLiteral("Lost Communications\nLost communications to Surface"));
+    mWindow.reset();
 }
 
 // Without a word from the program the window follows the user profile client: it builds once
