@@ -3,6 +3,7 @@
 #include "KVNet/QT/UnitFinder.h"
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QRVQtGUIComponents/FormBase.h"
+#include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 
 #include <QHostAddress>
@@ -10,7 +11,6 @@
 #include <QPointer>
 #include <QString>
 
-class cIPKeyboardForm;
 class cQRVListboxWidget;
 class cStyledPanel;
 class cSwitchWidget;

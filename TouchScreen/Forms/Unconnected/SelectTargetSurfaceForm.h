@@ -3,6 +3,7 @@
 #include "KVNet/QT/UnitFinder.h"
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QRVQtGUIComponents/FormBase.h"
+#include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
 
 #include <QHostAddress>
 #include <QList>
@@ -12,7 +13,6 @@
 
 #include <functional>
 
-class cIPKeyboardForm;
 class cQRVListboxWidget;
 class cSwitchWidget;
 

@@ -21,6 +21,8 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
