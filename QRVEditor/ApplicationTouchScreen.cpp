@@ -26,6 +26,7 @@
 #include "TouchScreen/Core/MenuHandlers/TouchScreenMenuInstaller.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
+#include "TouchScreen/Forms/Unconnected/SelectTargetSurfaceForm.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -72,6 +73,22 @@ void SetTouchScreenWindowEnvironment()
     cUserInterfaceDialog::SetEnvironment(environment);
 }
 
+// The touch screen's choice of its surface reads and stores the target through the application,
+// which writes it to its file and restarts.
+void InstallTargetSurfaceAccess()
+{
+    cSelectTargetSurfaceForm::SetTargetAccess(
+        {[] {
+             cApplication* application = cApplication::Get();
+             return application != nullptr ? QString::fromLocal8Bit(application->GetTargetSurfaceHostName())
+                                           : QString();
+         },
+         [](const char* hostName) {
+             cApplication* application = cApplication::Get();
+             return application != nullptr && application->SetTargetSurfaceHostName(hostName);
+         }});
+}
+
 } // namespace
 
 int cApplication::GetPrimaryScreenAvailableHeight()
@@ -116,6 +133,7 @@ void cApplication::SetScreenScalingFactor()
 
 void cApplication::CreateTouchScreen()
 {
+    InstallTargetSurfaceAccess();
     SetTouchScreenWindowEnvironment();
     InstallTouchScreenMenus();
     const float factor = float(cScreenScaling::GetScalingFactor());
