@@ -1,10 +1,12 @@
 #include "tests/support/UI/OfflineShellTest.h"
 
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "TouchScreen/Core/MenuHandlers/TouchScreenMenuInstaller.h"
 #include "TouchScreen/Core/ScreenKeys/TFTSwitchRotaryManager.h"
 #include "TouchScreen/Core/TouchScreenMenus.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 
 cOfflineShellTest::cOfflineShellTest(eTouchScreenType type)
 {
@@ -24,6 +26,10 @@ cOfflineShellTest::~cOfflineShellTest()
 {
     mWindow.reset();
     SettleShell();
+    // The window's QML views (the Home screen's) made the touch screen's shared engine: it goes
+    // with the window, so that no test leaves it to the next or to the end of the process.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    cQMLEngineManager::DeleteInstance();
     TouchScreenMenus::SetMenuHandlerMaker(nullptr);
     TouchScreenMenus::SetScreenKeyManagerMaker(nullptr);
     TouchScreenMenus::SetCommonNetObjectsMaker(nullptr);
