@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/ImageManager.h"
 #include "QRVQtGUIComponents/FaderStyles.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
@@ -291,8 +292,13 @@ void cGraphicEQWidget::SetStyle(QString faderKey)
     if (faderKey == mFaderKey)
         return;
     mFaderKey = faderKey;
-    for (cFaderWidget* fader : qAsConst(mFaders))
-        cFaderStyles::SetFaderStyle(fader, mFaderKey);
+    {
+        // A new knob height moves each fader's position, which its driver reads on the syscall
+        // thread's tick: the faders restyle under the messages-poll lock.
+        cMessagesPollLocker lock;
+        for (cFaderWidget* fader : qAsConst(mFaders))
+            cFaderStyles::SetFaderStyle(fader, mFaderKey);
+    }
     ++mStyleApplications;
     mFaderKnobHeight = mFaders.isEmpty() ? 0 : mFaders.first()->FaderKnobHeight();
     UpdateSize();
