@@ -96,8 +96,12 @@ TEST_F(GraphicEQPassTest, AFaderOfTheBankSetsTheSelectedGroupsGEQBand)
             ASSERT_TRUE(QTest::qWaitFor([&] { return LastValue(*probe) != 0; }, 5000)) << "the probe hears the band";
             EXPECT_NE(LastValue(*probe), kPlusSixDb);
 
-            // The user moves the fifth fader to +6 dB.
-            bank->Fader(kBand)->SetCurrentPos(float(kPlusSixDb - 0x7400) / float(0x8C00 - 0x7400));
+            // The user moves the fifth fader to +6 dB. Its driver reads the position on the syscall
+            // thread's tick, under the messages-poll lock; the move takes it too.
+            {
+                cMessagesPollLocker lock;
+                bank->Fader(kBand)->SetCurrentPos(float(kPlusSixDb - 0x7400) / float(0x8C00 - 0x7400));
+            }
             EXPECT_TRUE(QTest::qWaitFor([&] { return LastValue(*probe) == kPlusSixDb; }, 5000))
                 << "the group's band 5 reads 0x" << std::hex << LastValue(*probe);
 
