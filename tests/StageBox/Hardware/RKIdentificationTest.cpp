@@ -119,6 +119,10 @@ TEST_F(RKIdentificationTest, StartsWithTheRackDefaultsAndAnswersWhoItIs)
 TEST_F(RKIdentificationTest, TheStoredUnitTypeNamesTheModelAndOneThatIsNoRackFallsBackToRakoC)
 {
     mIdentity.reset();
+    // The stored values go to a settings folder of this test's own: written where every test
+    // process reads its settings, they reached a rack another test built at the same moment.
+    QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     const struct
     {
         const char* mStored;
