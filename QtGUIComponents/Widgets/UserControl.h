@@ -146,7 +146,8 @@ protected:
     // A drag step, an eighth as large while Ctrl is held.
     static float FineAdjusted(float step);
 
-    float mCurrentPos = 0.0f;
+    // Atomic: drivers move the control from the syscall thread while the GUI paints and drags it.
+    std::atomic<float> mCurrentPos{0.0f};
     bool mMousePressRedirect = false;
     bool mMouseReleaseRedirect = false;
     std::atomic<bool> mDragging{false};
