@@ -19,7 +19,7 @@
 #include "QRVEditor/RKBoxFileSettings.h"
 #include "StageBox/Root/RKBox.h"
 #include "bench/support/BenchMessaging.h"
-#include "tests/QRVEditor/Program/VirtualDisplay.h"
+#include "tests/support/VirtualDisplay.h"
 
 #include <QApplication>
 #include <QDateTime>

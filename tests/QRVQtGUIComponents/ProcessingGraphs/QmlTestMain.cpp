@@ -1,10 +1,13 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/ProcessingGraphsQmlTypes.h"
+#include "tests/support/VirtualDisplay.h"
 
 #include <QDir>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
+
+#include <cstdio>
 
 // The leak checker of the sanitizer build reads these: under X the platform plugin and its D-Bus
 // connection keep what they made until the process ends, which is not a leak of ours. Qt Quick
@@ -35,6 +38,18 @@ public Q_SLOTS:
     }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(ProcessingGraphsQml, cProcessingGraphsQmlSetup)
+// On a virtual display of the process's own: Xvfb picks its display itself, where xvfb-run -a
+// beside the window tests' own displays could pick one another server was taking.
+int main(int argc, char** argv)
+{
+    if (!StartVirtualDisplay()) {
+        std::fprintf(stderr, "Could not start a virtual display (Xvfb)\n");
+        return 1;
+    }
+    cProcessingGraphsQmlSetup setup;
+    const int result = quick_test_main_with_setup(argc, argv, "ProcessingGraphsQml", QUICK_TEST_SOURCE_DIR, &setup);
+    StopVirtualDisplay();
+    return result;
+}
 
 #include "QmlTestMain.moc"

@@ -22,7 +22,7 @@
 #include "QRVEditor/Settings/SettingsKeys.h"
 #include "QRVQtGUIComponents/ProjectUIConfigurationNames.h"
 #include "tests/KVNet/peer/TestPeerOutput.h"
-#include "tests/QRVEditor/Program/VirtualDisplay.h"
+#include "tests/support/VirtualDisplay.h"
 #include "tests/QRVEditor/RemoteConnection/peer/ConnectionStatePrinter.h"
 #include "tests/QRVEditor/RemoteConnection/peer/InputMixerProbe.h"
 

@@ -1,4 +1,4 @@
-#include "tests/QRVEditor/Program/VirtualDisplay.h"
+#include "tests/support/VirtualDisplay.h"
 
 #include <QByteArray>
 #include <QtGlobal>
