@@ -81,11 +81,12 @@ endif()
 
 if(VANTOR_SANITIZE)
   # Without UndefinedBehaviorSanitizer's object-size check: AddressSanitizer checks every access
-  # against the bounds of its object already, and the check cost the tests 6% of their CPU. The
-  # dynamic type check (vptr), which costs far more, stays: nothing else catches a downcast to
-  # the wrong class over memory that is still valid.
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize=object-size -fno-omit-frame-pointer
-    -fno-sanitize-recover=undefined)
+  # against the bounds of its object already, and the check cost the tests 6% of their CPU. Nor
+  # its alignment check, a seventh of a library's compile: the program runs on x86-64, which
+  # loads and stores at any alignment. The dynamic type check (vptr), which costs more, stays on
+  # the libraries: nothing else catches a downcast to the wrong class over memory still valid.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize=object-size,alignment
+    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
   # Every test is a process of its own, and a position-independent executable this size spends a
   # third of its start-up relocating itself; the sanitised run starts hundreds of them.
@@ -199,6 +200,12 @@ function(_vantor_test_compile_options target)
     # Coverage feedback is for what the fuzz targets link; nothing fuzzes a test executable's
     # own sources, whose instrumented comparisons cost a quarter of their compile.
     target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
+  endif()
+  if(VANTOR_SANITIZE)
+    # The dynamic type check stays on every library, where the casts the tests exercise are; in
+    # a test's own sources (fixtures, GoogleTest's templates) it cost a sixth of their compile
+    # and checks casts the test wrote against classes it made itself.
+    target_compile_options(${target} PRIVATE -fno-sanitize=vptr)
   endif()
 endfunction()
 
