@@ -82,11 +82,14 @@ endif()
 if(VANTOR_SANITIZE)
   # Without UndefinedBehaviorSanitizer's object-size check: AddressSanitizer checks every access
   # against the bounds of its object already, and the check cost the tests 6% of their CPU. Nor
-  # its alignment check, a seventh of a library's compile: the program runs on x86-64, which
+  # its alignment check, a twelfth of a library's compile: the program runs on x86-64, which
   # loads and stores at any alignment. The dynamic type check (vptr), which costs more, stays on
   # the libraries: nothing else catches a downcast to the wrong class over memory still valid.
+  # Nor the instrumentation for stack use after return, which the tests' runtime leaves off
+  # (ASAN_OPTIONS without detect_stack_use_after_return) and which was a sixth of a large
+  # widget library's compile.
   add_compile_options(-fsanitize=address,undefined -fno-sanitize=object-size,alignment
-    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    -fsanitize-address-use-after-return=never -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
   # Every test is a process of its own, and a position-independent executable this size spends a
   # third of its start-up relocating itself; the sanitised run starts hundreds of them.
