@@ -69,7 +69,7 @@ seeds.update({
 })
 # The parametric EQ graphs' drivers, after those: an input channel's graph (bands, high-pass,
 # low-pass) and a single band's graph.
-PEQ_GRAPH, HPF_GRAPH, LPF_GRAPH, SINGLE_BAND = 21, 22, 23, 24
+PEQ_GRAPH, HPF_GRAPH, LPF_GRAPH, SINGLE_BAND = 25, 26, 27, 28
 
 seeds.update({
     "peq-graph-bands": message(PEQ_GRAPH, 0x0A, word(0x8400)) + message(PEQ_GRAPH, 0x0F, word(30000))
