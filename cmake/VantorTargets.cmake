@@ -4,6 +4,11 @@
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_UNITY_BUILD ${VANTOR_UNITY_BUILD})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+# A test executable's sources in larger batches: each of them instantiates and compiles the same
+# GoogleTest, Qt and fixture templates again, once a batch, and its compile is half front end.
+# Batches of 48 took a fifth to a third less CPU than batches of 16 for every test executable of
+# the clang tree. The libraries, whose compile is mostly their own optimised code, keep 16.
+set(VANTOR_TEST_UNITY_BATCH_SIZE 48)
 
 find_program(VANTOR_CCACHE ccache)
 find_program(VANTOR_ENV env)
@@ -34,8 +39,8 @@ add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 # A target whose common headers (the standard library, Qt and GoogleTest) are not those of a shared
 # precompiled header (vantor_add_shared_precompiled_header) precompiles its own once it compiles
 # into this many translation units or more; below that, building the precompiled header costs
-# about what it saves. In a unity build a translation unit is a batch of
-# CMAKE_UNITY_BUILD_BATCH_SIZE sources. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON turns both off.
+# about what it saves. In a unity build a translation unit is a batch of the target's
+# UNITY_BUILD_BATCH_SIZE sources. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON turns both off.
 set(VANTOR_PCH_MIN_UNITS 3 CACHE STRING
   "Precompile common headers for targets of at least this many translation units")
 
@@ -259,7 +264,8 @@ function(_vantor_precompile target kind)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   list(LENGTH sources units)
   if(CMAKE_UNITY_BUILD)
-    math(EXPR units "(${units} + ${CMAKE_UNITY_BUILD_BATCH_SIZE} - 1) / ${CMAKE_UNITY_BUILD_BATCH_SIZE}")
+    get_target_property(batch ${target} UNITY_BUILD_BATCH_SIZE)
+    math(EXPR units "(${units} + ${batch} - 1) / ${batch}")
   endif()
   if(units LESS VANTOR_PCH_MIN_UNITS)
     return()
@@ -330,6 +336,7 @@ function(vantor_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} Vantor::TestMain Qt5::Core GTest::gtest GTest::gmock)
   vantor_target_defaults(${name})
   _vantor_test_compile_options(${name})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${VANTOR_TEST_UNITY_BATCH_SIZE})
   _vantor_precompile(${name} tests)
   set(extraLabels "")
   if(Vantor::AllocationCounter IN_LIST ARG_DEPENDS OR AllocationCounter IN_LIST ARG_DEPENDS)
