@@ -6,10 +6,12 @@
 //   EditorProgramPeer <address> <type>   connects to that address once the first pass is up,
 //                                        with that connection type (0 rack alone, 1 surface and
 //                                        rack, 2 a typed address)
+//   EditorProgramPeer --offline          stays on its own offline system
 //
 // It prints "READY" once the pass is up and the connection is asked for, then what the
-// connection manager goes through (see ConnectionStatePrinter.h) and the levels its input mixer
-// probe receives (see InputMixerProbe.h), whose commands it reads from standard input.
+// connection manager goes through (see ConnectionStatePrinter.h), the levels its input mixer
+// probe receives (see InputMixerProbe.h), whose commands it reads from standard input, and what
+// its touch screen shows (see TouchScreenWatcher.h).
 
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationStates.h"
@@ -25,8 +27,10 @@
 #include "tests/support/VirtualDisplay.h"
 #include "tests/QRVEditor/RemoteConnection/peer/ConnectionStatePrinter.h"
 #include "tests/QRVEditor/RemoteConnection/peer/InputMixerProbe.h"
+#include "tests/QRVEditor/RemoteConnection/peer/TouchScreenWatcher.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QSettings>
@@ -43,7 +47,8 @@ constexpr int kPassStartLimitMs = 30000;
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: EditorProgramPeer <address> <type: 0 rack alone, 1 surface and rack, 2 typed>\n");
+    std::fprintf(stderr, "usage: EditorProgramPeer <address> <type: 0 rack alone, 1 surface and rack, 2 typed>\n"
+                         "       EditorProgramPeer --offline\n");
     return 2;
 }
 
@@ -62,11 +67,12 @@ void UseOwnSettings(const QTemporaryDir& folder)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
+    const bool offline = argc == 2 && QByteArray(argv[1]) == "--offline";
+    if (argc != 3 && !offline)
         return Usage();
-    bool isNumber = false;
-    const QString address = QString::fromLocal8Bit(argv[1]);
-    const int type = QString::fromLocal8Bit(argv[2]).toInt(&isNumber);
+    bool isNumber = offline;
+    const QString address = offline ? QString() : QString::fromLocal8Bit(argv[1]);
+    const int type = offline ? 0 : QString::fromLocal8Bit(argv[2]).toInt(&isNumber);
     if (!isNumber || type < 0 || type > 2)
         return Usage();
     if (!StartVirtualDisplay()) {
@@ -86,8 +92,12 @@ int main(int argc, char** argv)
 
         cApplicationLauncher launcher(nullptr);
         std::unique_ptr<cInputMixerProbe> probe;
-        // It lives in the first pass; it goes while that pass's objects still run.
-        QObject::connect(&application, &QCoreApplication::aboutToQuit, [&probe] { probe.reset(); });
+        std::unique_ptr<cTouchScreenWatcher> watcher;
+        // They live in the first pass; they go while that pass's objects still run.
+        QObject::connect(&application, &QCoreApplication::aboutToQuit, [&probe, &watcher] {
+            probe.reset();
+            watcher.reset();
+        });
         QTimer passStarted;
         QElapsedTimer waited;
         waited.start();
@@ -104,10 +114,13 @@ int main(int argc, char** argv)
             }
             passStarted.stop();
             PrintConnectionStates(*manager);
-            probe = std::make_unique<cInputMixerProbe>();
+            watcher = std::make_unique<cTouchScreenWatcher>();
+            cTouchScreenWatcher* screen = watcher.get();
+            probe = std::make_unique<cInputMixerProbe>([screen](const QString& line) { return screen->HandleCommand(line); });
             PrintTestPeerLine(QStringLiteral("READY"));
-            manager->ConnectToUnit("Custom", address.toStdString(), false,
-                                   cRemoteConnectionManager::eConnectionType(type));
+            if (!offline)
+                manager->ConnectToUnit("Custom", address.toStdString(), false,
+                                       cRemoteConnectionManager::eConnectionType(type));
         });
         passStarted.start(20);
         result = launcher.exec(&application);

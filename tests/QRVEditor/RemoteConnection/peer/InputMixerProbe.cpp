@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 
 // The first input's main level.
@@ -17,7 +19,8 @@ constexpr UWORD kInputMixerMainLevel = 0x3000;
 
 } // namespace
 
-cInputMixerProbe::cInputMixerProbe()
+cInputMixerProbe::cInputMixerProbe(tCommands unitCommands)
+    : mUnitCommands(std::move(unitCommands))
 {
     cMessagesPollLocker lock;
     mProbe = std::make_unique<cTestPeerParameterObject>(kName);
@@ -53,6 +56,8 @@ void cInputMixerProbe::HandleCommand(const QString& line)
         }
     } else if (words.size() == 1 && words.at(0) == QLatin1String("QUIT")) {
         QCoreApplication::quit();
+        return;
+    } else if (mUnitCommands && mUnitCommands(line)) {
         return;
     }
     PrintTestPeerLine(QStringLiteral("BAD COMMAND ") + line);

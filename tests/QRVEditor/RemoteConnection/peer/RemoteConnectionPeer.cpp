@@ -2,10 +2,11 @@
 // network namespace of its own. One role per run:
 //
 //   --rack <unit name>             a whole rack side built through its root, offline, answering
-//                                  finders under that name
+//                                  finders of racks ("QRV Find") under that name
 //   --surface-and-rack <unit name> a surface beside such a rack, as a console holds both: the
 //                                  surface names its rack "127.0.0.1"
-//   --surface <unit name>          a surface alone, which names no rack
+//   --surface <unit name>          a surface alone, which names no rack and answers finders of
+//                                  surfaces ("QRV Surface Find")
 //   --editor <address> <type> [<step limit ms>]
 //                                  the editor's connection manager, connecting to that address
 //                                  with that connection type (0 rack alone, 1 surface and rack,
@@ -15,8 +16,8 @@
 //
 // It prints "READY" once it runs; the editor then prints what its connection manager goes
 // through (see ConnectionStatePrinter.h), the rack the levels of its input mixer probe (see
-// InputMixerProbe.h), whose commands it reads from standard input. Settings and files are kept
-// in a folder of the run's own.
+// InputMixerProbe.h), whose commands it reads from standard input, and its hardware reports
+// (see UnitStatusReport.h). Settings and files are kept in a folder of the run's own.
 
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/QT/MessagingRunTime.h"
@@ -40,6 +41,7 @@
 #include "tests/QRVEditor/RemoteConnection/peer/ConnectionStatePrinter.h"
 #include "tests/QRVEditor/RemoteConnection/peer/InputMixerProbe.h"
 #include "tests/QRVEditor/RemoteConnection/peer/SpeechlessListener.h"
+#include "tests/QRVEditor/RemoteConnection/peer/UnitStatusReport.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -51,11 +53,13 @@
 
 namespace {
 
-sMessagingRunTimeSettings Settings(const QString& unitName)
+// Every role finds racks; a unit answers the finders of its kind: a surface alone those of
+// surfaces, anything holding a rack those of racks.
+sMessagingRunTimeSettings Settings(const QString& unitName, bool surfaceAlone)
 {
     sMessagingRunTimeSettings settings;
     settings.mFindStrings = QStringList{QString::fromLatin1(kQRVFindString)};
-    settings.mFindMeString = QString::fromLatin1(kQRVFindString);
+    settings.mFindMeString = QString::fromLatin1(surfaceAlone ? kQRVSurfaceFindString : kQRVFindString);
     settings.mUnitName = unitName;
     return settings;
 }
@@ -131,7 +135,8 @@ int main(int argc, char** argv)
         return Usage();
 
     std::unique_ptr<cRemoteConnectionManager> manager;
-    sMessagingRunTimeSettings settings = Settings(rackRole ? arguments[2] : QString::fromLatin1(cRemoteConnectionManager::kEditorUnitName));
+    sMessagingRunTimeSettings settings =
+        Settings(rackRole ? arguments[2] : QString::fromLatin1(cRemoteConnectionManager::kEditorUnitName), surfaceAlone);
     if (editorRole) {
         manager = std::make_unique<cRemoteConnectionManager>();
         if (stepLimitMs > 0)
@@ -207,7 +212,7 @@ int main(int argc, char** argv)
     }
     std::unique_ptr<cInputMixerProbe> probe;
     if (rack)
-        probe = std::make_unique<cInputMixerProbe>();
+        probe = std::make_unique<cInputMixerProbe>(HandleUnitStatusReport);
     if (manager) {
         manager->ConnectNetworkConnectionSignals();
         // Once the machine has settled in "Unconnected".

@@ -1,0 +1,149 @@
+#include "tests/QRVEditor/RemoteConnection/peer/TouchScreenWatcher.h"
+
+#include "KVNet/QT/MultiUnitFinder.h"
+#include "QRVEditor/Application.h"
+#include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Home/QuickSystemInfo.h"
+#include "TouchScreen/Forms/Home/Status.h"
+#include "TouchScreen/Forms/Home/SystemNode.h"
+#include "TouchScreen/Forms/Unconnected/SelectTargetKorvoForm.h"
+#include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
+#include "tests/KVNet/peer/TestPeerOutput.h"
+
+#include <QStringList>
+#include <QWidget>
+
+namespace {
+
+constexpr int kLookIntervalMs = 100;
+
+cUserInterfaceDialog* Window()
+{
+    cApplication* application = cApplication::Get();
+    return application != nullptr ? application->GetUserInterfaceDialog() : nullptr;
+}
+
+QString LineText(const cStatus& line)
+{
+    QString text = line.name() + QLatin1Char('=') + QString::number(int(line.statusA()));
+    if (line.hasRedundant())
+        text += QLatin1Char('/') + QString::number(int(line.statusB()));
+    return text;
+}
+
+// The visible texts and button labels of a form, in the order they were made.
+QString FormTexts(const cFormBase& form)
+{
+    QStringList texts;
+    for (const cTextDisplay* text : form.findChildren<cTextDisplay*>()) {
+        if (text->isVisibleTo(&form) && !text->GetText().isEmpty())
+            texts << text->GetText();
+    }
+    for (const cSwitchWidget* button : form.findChildren<cSwitchWidget*>()) {
+        if (button->isVisibleTo(&form))
+            texts << button->GetLabelText();
+    }
+    return texts.join(QStringLiteral(" | "));
+}
+
+} // namespace
+
+cTouchScreenWatcher::cTouchScreenWatcher()
+{
+    if (cMultiUnitFinder* finder = gMultiUnitFinder) {
+        connect(finder, &cMultiUnitFinder::UnitFound, this, [](const sUnit& unit) {
+            PrintTestPeerLine(QStringLiteral("FOUND %1 %2").arg(unit.mFindString, unit.mUnitName));
+        });
+    }
+    connect(&mTimer, &QTimer::timeout, this, &cTouchScreenWatcher::Look);
+    mTimer.start(kLookIntervalMs);
+    Look();
+}
+
+cTouchScreenWatcher::~cTouchScreenWatcher() = default;
+
+bool cTouchScreenWatcher::HandleCommand(const QString& line)
+{
+    if (line != QLatin1String("KORVO LIST"))
+        return false;
+    cUserInterfaceDialog* window = Window();
+    if (window == nullptr || mKorvoWindow) {
+        PrintTestPeerLine(QStringLiteral("NO KORVO LIST"));
+        return true;
+    }
+    mKorvoWindow = std::make_unique<QWidget>();
+    auto* form = new cSelectTargetKorvoFormParent(false, *window, mKorvoWindow.get());
+    mKorvoWindow->resize(form->size());
+    mKorvoWindow->show();
+    Look();
+    return true;
+}
+
+void cTouchScreenWatcher::Look()
+{
+    LookAtHome();
+    LookAtScreen();
+    LookAtKorvoList();
+}
+
+void cTouchScreenWatcher::LookAtHome()
+{
+    cUserInterfaceDialog* window = Window();
+    cQuickSystemInfo* home = window != nullptr ? window->findChild<cQuickSystemInfo*>() : nullptr;
+    if (home == nullptr)
+        return;
+    for (cSystemNode* node : home->model()->toList()) {
+        QStringList lines;
+        for (const cStatus* line : node->statuses()->toList())
+            lines << LineText(*line);
+        QStringList messages;
+        for (const cStatus* message : node->messages()->toList())
+            messages << message->name();
+        PrintIfChanged(QStringLiteral("HOME ") + node->name(), QStringLiteral("HOME %1: %2").arg(node->name(), lines.join(QStringLiteral(", "))));
+        PrintIfChanged(QStringLiteral("NEWS ") + node->name(),
+                       QStringLiteral("NEWS %1: %2").arg(node->name(), messages.join(QStringLiteral(", "))));
+    }
+}
+
+void cTouchScreenWatcher::LookAtScreen()
+{
+    cUserInterfaceDialog* window = Window();
+    if (window == nullptr)
+        return;
+    QString screen;
+    if (cUnconnectedDisplayDriver* display = window->GetUnconnectedDisplayDriver()) {
+        if (const cFormBase* form = display->GetFormBase())
+            screen = form->objectName() + QStringLiteral(": ") + FormTexts(*form);
+    } else if (const cFormHolder* centre = window->GetShownHolder(FORM_POSITION_CENTRE)) {
+        screen = centre->objectName();
+    }
+    if (!screen.isEmpty())
+        PrintIfChanged(QStringLiteral("SCREEN"), QStringLiteral("SCREEN ") + screen);
+}
+
+void cTouchScreenWatcher::LookAtKorvoList()
+{
+    const cSelectTargetKorvoForm* form =
+        mKorvoWindow ? mKorvoWindow->findChild<cSelectTargetKorvoForm*>() : nullptr;
+    if (form == nullptr)
+        return;
+    QStringList units;
+    const cQRVListboxWidget* list = form->GetUnitList();
+    for (int index = 0; index < list->Count(); ++index)
+        units << list->GetItemDescriptionAtIndex(index);
+    PrintIfChanged(QStringLiteral("KORVOS"), QStringLiteral("KORVOS ") + units.join(QStringLiteral(", ")));
+}
+
+void cTouchScreenWatcher::PrintIfChanged(const QString& key, const QString& line)
+{
+    QString& last = mLastLines[key];
+    if (last == line)
+        return;
+    last = line;
+    PrintTestPeerLine(line);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+class QWidget;
+
+// Watches what the editor's touch screen shows, for a test reading the peer's output. Every
+// 100 ms it looks again and prints a line only when it differs from the last one of its kind:
+//
+//   HOME <node>: <line>=<side A state>[/<side B state>], ...   the status lines of the Home
+//                                                              tree's rack and surface nodes
+//   NEWS <node>: <message>, ...                                their messages
+//   SCREEN <name>[: <text> | ...]                              the form the window shows: the
+//                                                              centre form's holder, or the
+//                                                              unconnected display's form with
+//                                                              its texts and button labels
+//   KORVOS <unit>, ...                                         the Korvo target list, once made
+//
+// and "FOUND <find string> <unit>" for every unit the program's unit finder finds. States are
+// the numbers of the status tree's device states. Lives on the GUI thread; the window and its
+// forms may come and go between looks.
+class cTouchScreenWatcher : public QObject
+{
+public:
+    cTouchScreenWatcher();
+    ~cTouchScreenWatcher() override;
+
+    // "KORVO LIST" makes the Korvo target form, in a window of its own; false for any other line.
+    bool HandleCommand(const QString& line);
+
+private:
+    void Look();
+    void LookAtHome();
+    void LookAtScreen();
+    void LookAtKorvoList();
+    void PrintIfChanged(const QString& key, const QString& line);
+
+    QTimer mTimer;
+    QHash<QString, QString> mLastLines;
+    std::unique_ptr<QWidget> mKorvoWindow;
+};
