@@ -1,5 +1,6 @@
 #include "tests/QRVEditor/RemoteConnection/EditorProgramAcrossUnits.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <initializer_list>
@@ -52,6 +53,10 @@ TEST_F(HomeScreenAcrossUnits, ALiveRacksLinkPowerAndClockShowOnItsNodeUntilItSto
     ASSERT_TRUE(mUnit->WriteLine("REPORT 0x1001 0 Korvo PSU Status"));
     ASSERT_NO_FATAL_FAILURE(ExpectEditorLines(
         {"HOME Korvo: Audio Sync Lock=5, Velox=1/1, Power=1/5", "NEWS Korvo: Audio Sync Lock lost, Power 2 offline"}));
+    const QString picture = QStringLiteral(PICTURES_DIR "/home-live-rack-problems.png");
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(PICTURES_DIR)));
+    ASSERT_TRUE(mEditor->WriteLine("PICTURE HOME " + picture));
+    EXPECT_GE(WaitForExactLine(*mEditor, "PICTURE " + picture, kStepTimeoutMs, mLine), 0) << Transcript(*mEditor);
     EXPECT_TRUE(NoLineMatches(*mEditor, "NEWS Korvo: .*(active|online).*")) << "first reports are no news"
                                                                               << Transcript(*mEditor);
     EXPECT_TRUE(NoLineMatches(*mEditor, "HOME Surface: .*(Velox|Power).*")) << "a rack alone says nothing of a surface"
@@ -89,6 +94,10 @@ TEST_F(TargetSelectionAcrossUnits, TheKorvoListHoldsTheRacksThatAnswerAndNoSurfa
         ASSERT_GE(WaitForExactLine(*mEditor, found, kStepTimeoutMs, 0), 0) << found << Transcript(*mEditor);
     EXPECT_GE(WaitForMatchingLine(*mEditor, "KORVOS (Stage Rack, Spare Rack|Spare Rack, Stage Rack)", kStepTimeoutMs, 0), 0)
         << Transcript(*mEditor);
+    const QString picture = QStringLiteral(PICTURES_DIR "/korvo-list-live-racks.png");
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(PICTURES_DIR)));
+    ASSERT_TRUE(mEditor->WriteLine("PICTURE KORVOS " + picture));
+    EXPECT_GE(WaitForExactLine(*mEditor, "PICTURE " + picture, kStepTimeoutMs, 0), 0) << Transcript(*mEditor);
     QTest::qWait(300);
     EXPECT_TRUE(NoLineMatches(*mEditor, "KORVOS .*Side Desk.*")) << Transcript(*mEditor);
     EXPECT_TRUE(NoLineMatches(*mEditor, "NO KORVO LIST|BAD COMMAND.*")) << Transcript(*mEditor);

@@ -15,12 +15,15 @@
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 #include "tests/KVNet/peer/TestPeerOutput.h"
 
+#include <QPixmap>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 namespace {
 
 constexpr int kLookIntervalMs = 100;
+constexpr int kPictureDelayMs = 800;
 
 cUserInterfaceDialog* Window()
 {
@@ -69,6 +72,11 @@ cTouchScreenWatcher::~cTouchScreenWatcher() = default;
 
 bool cTouchScreenWatcher::HandleCommand(const QString& line)
 {
+    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() == 3 && words.at(0) == QLatin1String("PICTURE")) {
+        SavePicture(words.at(1), words.at(2));
+        return true;
+    }
     if (line != QLatin1String("KORVO LIST"))
         return false;
     cUserInterfaceDialog* window = Window();
@@ -77,7 +85,8 @@ bool cTouchScreenWatcher::HandleCommand(const QString& line)
         return true;
     }
     mKorvoWindow = std::make_unique<QWidget>();
-    auto* form = new cSelectTargetKorvoFormParent(false, *window, mKorvoWindow.get());
+    // As the surface setup shows it.
+    auto* form = new cSelectTargetKorvoFormParent(true, *window, mKorvoWindow.get());
     mKorvoWindow->resize(form->size());
     mKorvoWindow->show();
     Look();
@@ -137,6 +146,29 @@ void cTouchScreenWatcher::LookAtKorvoList()
     for (int index = 0; index < list->Count(); ++index)
         units << list->GetItemDescriptionAtIndex(index);
     PrintIfChanged(QStringLiteral("KORVOS"), QStringLiteral("KORVOS ") + units.join(QStringLiteral(", ")));
+}
+
+void cTouchScreenWatcher::SavePicture(const QString& what, const QString& path)
+{
+    cUserInterfaceDialog* window = Window();
+    cQuickSystemInfo* home = window != nullptr ? window->findChild<cQuickSystemInfo*>() : nullptr;
+    QWidget* shown = nullptr;
+    if (what == QLatin1String("HOME") && home != nullptr) {
+        home->ShowProblemDeviceStatusPanel();
+        shown = window;
+    } else if (what == QLatin1String("KORVOS")) {
+        shown = mKorvoWindow.get();
+    }
+    if (shown == nullptr) {
+        PrintTestPeerLine(QStringLiteral("NO PICTURE ") + path);
+        return;
+    }
+    // Once the view has drawn what it was asked to open, its panels slid out.
+    QPointer<QWidget> target(shown);
+    QTimer::singleShot(kPictureDelayMs, this, [target, path] {
+        const bool saved = target != nullptr && target->grab().save(path);
+        PrintTestPeerLine((saved ? QStringLiteral("PICTURE ") : QStringLiteral("NO PICTURE ")) + path);
+    });
 }
 
 void cTouchScreenWatcher::PrintIfChanged(const QString& key, const QString& line)

@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -25,13 +24,18 @@ class QWidget;
 // and "FOUND <find string> <unit>" for every unit the program's unit finder finds. States are
 // the numbers of the status tree's device states. Lives on the GUI thread; the window and its
 // forms may come and go between looks.
+//
+// Commands: "KORVO LIST" makes the Korvo target form, in a window of its own. "PICTURE HOME
+// <path>" opens the Home tree on its worst node, as the notification indicator does, and saves
+// the window as a PNG; "PICTURE KORVOS <path>" saves the Korvo target form. Each prints "PICTURE
+// <path>" once saved, or "NO PICTURE <path>".
 class cTouchScreenWatcher : public QObject
 {
 public:
     cTouchScreenWatcher();
     ~cTouchScreenWatcher() override;
 
-    // "KORVO LIST" makes the Korvo target form, in a window of its own; false for any other line.
+    // False for a line that is none of its commands.
     bool HandleCommand(const QString& line);
 
 private:
@@ -40,6 +44,7 @@ private:
     void LookAtScreen();
     void LookAtKorvoList();
     void PrintIfChanged(const QString& key, const QString& line);
+    void SavePicture(const QString& what, const QString& path);
 
     QTimer mTimer;
     QHash<QString, QString> mLastLines;
