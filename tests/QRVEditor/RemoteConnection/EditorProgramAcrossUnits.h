@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QDeadlineTimer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -122,6 +124,25 @@ protected:
     void ExpectEditorLines(std::initializer_list<const char*> lines) { ExpectEditorLines<>(lines); }
     template <typename tStates> void ExpectStates(const tStates& states) { ExpectEditorLines<tStates>(states); }
     std::string UnitTranscript() { return mUnit != nullptr ? Transcript(*mUnit) : std::string(); }
+
+    // Asks the editor to end and waits for it: its passes torn down without a crash or a
+    // sanitiser's report. Leaks are left to the program's tests in one process: on the virtual
+    // display the X, D-Bus and GL client libraries leave allocations from modules they unload,
+    // which LeakSanitizer reports without a name to tell them from the program's own.
+    void QuitEditor()
+    {
+        ASSERT_TRUE(mEditor->WriteLine("QUIT"));
+        QProcess& editor = mEditor->Process();
+        ASSERT_TRUE(editor.waitForFinished(kStepTimeoutMs)) << Transcript(*mEditor);
+        const QByteArray errors = mEditor->StandardError();
+        const std::string transcript = "\n--- error output ---\n" + errors.toStdString();
+        EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit) << transcript;
+        EXPECT_FALSE(errors.contains("ERROR: AddressSanitizer")) << transcript;
+        EXPECT_FALSE(errors.contains("runtime error:")) << transcript;
+        if (!errors.contains("ERROR: LeakSanitizer")) {
+            EXPECT_EQ(editor.exitCode(), 0) << transcript;
+        }
+    }
 
     static constexpr const char* kUnitAddress = "10.79.1.1";
     cNetworkNamespaces mNamespaces;

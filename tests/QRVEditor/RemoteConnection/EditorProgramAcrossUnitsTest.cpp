@@ -38,7 +38,7 @@ TEST_F(EditorProgramAcrossUnits, ConnectsToALiveRackLinksItsInputMixerBothWaysAn
     ASSERT_GE(cleanup, 0) << Transcript(*mEditor);
     EXPECT_GE(WaitForExactLine(*mEditor, "STATE Unconnected", kStepTimeoutMs, cleanup), 0)
         << Transcript(*mEditor);
-    EXPECT_TRUE(mEditor->WriteLine("QUIT"));
+    QuitEditor();
 }
 
 // A console's surface beside its rack, reached at the surface's address: the editor finds the
@@ -59,7 +59,7 @@ TEST_F(EditorProgramAcrossUnits, ConnectsToALiveSurfaceAndItsRackThroughToTheirL
             << node << Transcript(*mEditor);
     }
     ExpectTheInputLevelBothWays();
-    EXPECT_TRUE(mEditor->WriteLine("QUIT"));
+    QuitEditor();
 }
 
 } // namespace editor_program_across_units

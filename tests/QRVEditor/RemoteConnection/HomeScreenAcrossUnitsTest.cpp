@@ -74,7 +74,7 @@ TEST_F(HomeScreenAcrossUnits, ALiveRacksLinkPowerAndClockShowOnItsNodeUntilItSto
     // A screen that would follow shows within a few looks.
     QTest::qWait(500);
     EXPECT_TRUE(NoLineMatches(*mEditor, "SCREEN (?!HomeFormHolder$).*")) << Transcript(*mEditor);
-    EXPECT_TRUE(mEditor->WriteLine("QUIT"));
+    QuitEditor();
 }
 
 using TargetSelectionAcrossUnits = EditorAcrossUnitsFixture;
@@ -101,7 +101,7 @@ TEST_F(TargetSelectionAcrossUnits, TheKorvoListHoldsTheRacksThatAnswerAndNoSurfa
     QTest::qWait(300);
     EXPECT_TRUE(NoLineMatches(*mEditor, "KORVOS .*Side Desk.*")) << Transcript(*mEditor);
     EXPECT_TRUE(NoLineMatches(*mEditor, "NO KORVO LIST|BAD COMMAND.*")) << Transcript(*mEditor);
-    EXPECT_TRUE(mEditor->WriteLine("QUIT"));
+    QuitEditor();
 }
 
 } // namespace editor_program_across_units

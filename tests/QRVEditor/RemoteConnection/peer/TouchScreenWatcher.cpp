@@ -59,9 +59,13 @@ QString FormTexts(const cFormBase& form)
 cTouchScreenWatcher::cTouchScreenWatcher()
 {
     if (cMultiUnitFinder* finder = gMultiUnitFinder) {
-        connect(finder, &cMultiUnitFinder::UnitFound, this, [](const sUnit& unit) {
+        // The finders run from the program's start: what they found before is told first.
+        const auto printFound = [](const sUnit& unit) {
             PrintTestPeerLine(QStringLiteral("FOUND %1 %2").arg(unit.mFindString, unit.mUnitName));
-        });
+        };
+        connect(finder, &cMultiUnitFinder::UnitFound, this, printFound);
+        for (const sUnit& unit : finder->GetFoundUnits())
+            printFound(unit);
     }
     connect(&mTimer, &QTimer::timeout, this, &cTouchScreenWatcher::Look);
     mTimer.start(kLookIntervalMs);

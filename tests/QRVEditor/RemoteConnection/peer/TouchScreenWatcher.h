@@ -21,9 +21,9 @@ class QWidget;
 //                                                              its texts and button labels
 //   KORVOS <unit>, ...                                         the Korvo target list, once made
 //
-// and "FOUND <find string> <unit>" for every unit the program's unit finder finds. States are
-// the numbers of the status tree's device states. Lives on the GUI thread; the window and its
-// forms may come and go between looks.
+// and "FOUND <find string> <unit>" for every unit the program's unit finder has found and finds.
+// States are the numbers of the status tree's device states. Lives on the GUI thread; the window
+// and its forms may come and go between looks.
 //
 // Commands: "KORVO LIST" makes the Korvo target form, in a window of its own. "PICTURE HOME
 // <path>" opens the Home tree on its worst node, as the notification indicator does, and saves
