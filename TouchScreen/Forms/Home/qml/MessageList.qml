@@ -34,6 +34,9 @@ Image {
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     horizontalAlignment: Text.AlignRight
+                    // A long message shrinks to the row before it loses its start.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPointSize: 9 * root.f
                     elide: Text.ElideLeft
                     text: model.name
                     textFormat: Text.PlainText
