@@ -3,9 +3,6 @@
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/CompressorGraphWidget.h"
-#include "QRVQtGUIComponents/ProcessingGraphs/GraphGains.h"
-
-#include <cmath>
 
 namespace {
 constexpr UWORD kCompBypass = 0x1000;
@@ -22,32 +19,14 @@ constexpr UWORD kCompBriskOutGain = 0x100A;
 } // namespace
 
 cCompressorGraphDriver::cCompressorGraphDriver(const char* name, cCompressorGraphWidget* widget)
-    : cNetObject(name, kNumberOfParameters, true, false)
+    : cDynamicsGraphDriverBase(name, kNumberOfParameters, widget)
     , mWidget(widget)
 {
-    if (mWidget != nullptr)
-        mWidget->setObjectName(QString::fromUtf8(name != nullptr ? name : ""));
 }
 
 cCompressorGraphDriver::~cCompressorGraphDriver()
 {
     Unregister();
-}
-
-bool cCompressorGraphDriver::ReadByte(const cKVNetMessage& message, UBYTE& value) const
-{
-    if (!CheckParameterPayloadLength(*this, message, 1))
-        return false;
-    value = message.GetDataBufferUBYTE(0);
-    return true;
-}
-
-bool cCompressorGraphDriver::ReadGain(const cKVNetMessage& message, float& dB) const
-{
-    if (!CheckParameterPayloadLength(*this, message, 2))
-        return false;
-    dB = GainWordToDB(message.GetDataBufferUWORD(0));
-    return true;
 }
 
 void cCompressorGraphDriver::EntrypointMessage(cKVNetMessage& message)
@@ -165,16 +144,6 @@ void cCompressorGraphDriver::FlushGraphDataToDisplayWin()
     mWidget->SetBriskAmpABState(mBriskAmpABState);
     mWidget->SetBriskAmpInGain(mBriskAmpInGain);
     mWidget->SetBriskAmpOutGain(mBriskAmpOutGain);
-}
-
-void cCompressorGraphDriver::SendGainIfChanged(bool untouched, float value, float& cache, UWORD method)
-{
-    if (untouched || (value == cache && !std::isnan(value) && !std::isnan(cache)))
-        return;
-    cache = value;
-    PrepareOwnParameterMessage(method, 2);
-    mMessage.SetDataBufferUWORD(DBToGainWord(value), 0);
-    InformOtherObjects(mMessage);
 }
 
 void cCompressorGraphDriver::ActionTick()

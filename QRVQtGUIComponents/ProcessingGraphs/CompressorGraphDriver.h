@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KVNet/Core/NetObject.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/DynamicsGraphDriverBase.h"
 
 class cCompressorGraphWidget;
 
@@ -12,8 +12,7 @@ class cCompressorGraphWidget;
 //   0x1003 threshold (gain)          0x1004 ratio index 0 .. 40     0x1005 soft knee (byte)
 //   0x1006 depth (gain)              0x1007 Brisk Limiter ratio button (byte)
 //   0x1008 Brisk Limiter AB (byte)   0x1009, 0x100A Brisk Limiter input and output gains (gain)
-// Created and deleted by its graph under the messages-poll lock; runs on the syscall thread.
-class cCompressorGraphDriver : public cNetObject
+class cCompressorGraphDriver : public cDynamicsGraphDriverBase
 {
 public:
     static constexpr UWORD kNumberOfParameters = 11;
@@ -24,8 +23,7 @@ public:
     void EntrypointMessage(cKVNetMessage& message) override;
     void ActionTick() override;
 
-    // Gives the graph every cached value again (after a resize).
-    void FlushGraphDataToDisplayWin();
+    void FlushGraphDataToDisplayWin() override;
 
     void CompGraphBypass(cKVNetMessage& message);
     void CompGraphType(cKVNetMessage& message);
@@ -40,10 +38,6 @@ public:
     void CompGraphOutGain(cKVNetMessage& message);
 
 private:
-    bool ReadByte(const cKVNetMessage& message, UBYTE& value) const;
-    bool ReadGain(const cKVNetMessage& message, float& dB) const;
-    void SendGainIfChanged(bool untouched, float value, float& cache, UWORD method);
-
     cCompressorGraphWidget* const mWidget;
     float mMakeUpGain = 0.0f;
     float mThreshold = 0.0f;

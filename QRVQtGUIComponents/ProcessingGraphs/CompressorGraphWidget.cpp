@@ -1,15 +1,12 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/CompressorGraphWidget.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "KVNet/Core/Syscall.h"
 #include "QRVQtGUIComponents/FillStyle.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/CompressorCurve.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/CompressorGraphDriver.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/internal/GraphLook.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
-#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
-#include "QtGUIComponents/Widgets/UIUtility.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,7 +32,7 @@ bool StoreIfChanged(std::atomic<T>& member, T value)
 } // namespace
 
 cCompressorGraphWidget::cCompressorGraphWidget(QWidget* parent)
-    : cSingleTouchWidget(parent)
+    : cDynamicsGraphBase(parent)
     , mDragPointColours{QColor(237, 28, 36), kThresholdMarker, QColor(0, 255, 255), QColor(237, 28, 36)}
     , mBorderWidth(std::max(1.0, Scaling()))
 {
@@ -48,24 +45,18 @@ cCompressorGraphWidget::cCompressorGraphWidget(QWidget* parent)
 
 cCompressorGraphWidget::~cCompressorGraphWidget()
 {
-    cMessagesPollLocker lock;
-    delete mDriver;
-    mDriver = nullptr;
+    DeleteDriver();
 }
 
 void cCompressorGraphWidget::Init(const char* name)
 {
-    if (mDriver != nullptr) {
-        DebugErrTrace(TRACE_HERE, "Trying to setup %s on a previously set up cCompressorGraphWidget!",
-                      name != nullptr ? name : "(null)");
-        return;
-    }
-    {
-        cMessagesPollLocker lock;
-        mDriver = new cCompressorGraphDriver(name, this);
-    }
-    UpdatePens();
-    MarkChanged(true);
+    if (CreateDriver(name, [&] { return new cCompressorGraphDriver(name, this); }))
+        MarkChanged(true);
+}
+
+cCompressorGraphDriver* cCompressorGraphWidget::Driver() const
+{
+    return static_cast<cCompressorGraphDriver*>(GraphDriver());
 }
 
 void cCompressorGraphWidget::MarkChanged(bool recalculate)
@@ -158,35 +149,6 @@ void cCompressorGraphWidget::SetPoint(UWORD index, float dB)
     MarkChanged(false);
 }
 
-void cCompressorGraphWidget::SetDrawScale(bool drawScale)
-{
-    if (drawScale == mDrawScale)
-        return;
-    mDrawScale = drawScale;
-    UpdateGraphicsProperties();
-}
-
-void cCompressorGraphWidget::SetStyle(const QString& style)
-{
-    mStyle = style;
-    UpdatePens();
-    UpdateGraphicsProperties();
-}
-
-void cCompressorGraphWidget::SetFontStyle(const sFontStyle& style)
-{
-    mScaleFont = style;
-    UpdateScale();
-}
-
-void cCompressorGraphWidget::UpdateScale()
-{
-    if (mDrawScale && isEnabled()) {
-        mGraphicsUpdateRequired = true;
-        MarkChanged(false);
-    }
-}
-
 void cCompressorGraphWidget::ForceSquare(QSize size)
 {
     mSide = std::min(size.width(), size.height());
@@ -216,11 +178,6 @@ void cCompressorGraphWidget::InitBasedOnSize()
     mTwoDBOffsetY = mTwoDBOffsetX;
     mCurve.assign(size_t(mSide), 0.0f);
     mLineCalculationRequired.store(true);
-}
-
-void cCompressorGraphWidget::UpdatePens()
-{
-    StylePens(mStyle, mActivePen, mBypassedPen);
 }
 
 void cCompressorGraphWidget::UpdateGraphicsProperties()
@@ -263,11 +220,7 @@ void cCompressorGraphWidget::CreateScalePixmap()
     }
     if (!isEnabled())
         return;
-    // Taken when first drawn: a graph that is never drawn needs no font table.
-    if (mScaleFont.mFont == nullptr)
-        mScaleFont = cFontManager::Instance()->mSilver8DemiBold;
-    painter.setFont(mScaleFont.mFont != nullptr ? mScaleFont.mFont->mFont : font());
-    painter.setPen(mScaleFont.mColour != nullptr ? *mScaleFont.mColour : QColor(Qt::lightGray));
+    SetScaleFont(painter);
     for (int value : kScaleValues) {
         const int offset = int((kTopDB - float(value)) * float(mSide) / kSpanDB);
         const QString text = QString::number(value);
@@ -307,12 +260,6 @@ float cCompressorGraphWidget::MakeUpLineGain() const
 int cCompressorGraphWidget::ThresholdOffset() const
 {
     return int((kTopDB - mThreshold.load()) * float(mSide) / kSpanDB);
-}
-
-void cCompressorGraphWidget::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    Paint(painter);
 }
 
 void cCompressorGraphWidget::Paint(QPainter& painter)
@@ -407,39 +354,8 @@ void cCompressorGraphWidget::DrawCompressorStyleLines(QPainter& painter)
 
 void cCompressorGraphWidget::DrawDuckerStyleLines(QPainter& painter)
 {
-    const int w = width();
-    const int h = height();
-    const int step = int(mDepth.load() * float(mSide) / kSpanDB);
-    const int tx = w - ThresholdOffset();
-    QPainterPath path;
-    for (int i = 0; i <= w; ++i) {
-        const QPointF point(i, h - i * double(mHeightToWidth) + (i >= tx ? step : 0));
-        if (i == 0)
-            path.moveTo(point);
-        else
-            path.lineTo(point);
-    }
-    path.lineTo(w + mActivePen.widthF(), 0);
-    path.lineTo(w + mActivePen.widthF(), h);
-    const bool bypassed = mBypassed.load();
-    painter.fillPath(path, bypassed ? QColor(82, 87, 92, 150) : QColor(0, 174, 239, 102));
-    painter.strokePath(path, bypassed ? mBypassedPen : mActivePen);
-}
-
-void cCompressorGraphWidget::DrawPointCircle(QPainter& painter, QPoint centre, const QColor& colour,
-                                             bool highlighted) const
-{
-    const double s = Scaling();
-    const int r = int(8 * s);
-    painter.setPen(GraphPen(colour, 2 * s));
-    if (highlighted) {
-        QColor fill = colour.lighter(150);
-        fill.setAlpha(150);
-        painter.setBrush(fill);
-    } else {
-        painter.setBrush(Qt::NoBrush);
-    }
-    painter.drawEllipse(QRect(centre.x() - r, centre.y() - r, 2 * r, 2 * r));
+    DrawSteppedLine(painter, mHeightToWidth, width() - ThresholdOffset(), int(mDepth.load() * float(mSide) / kSpanDB),
+                    LOWERED_ABOVE_THRESHOLD);
 }
 
 void cCompressorGraphWidget::DrawControlPoints(QPainter& painter)
@@ -470,49 +386,32 @@ void cCompressorGraphWidget::DrawCompressorStyleControlPoints(QPainter& painter)
     const int makeUp = int(MakeUpLineGain() * float(mSide) / kSpanDB);
     mDragPoints[DRAG_POINT_MAKE_UP_GAIN] = QPoint(int(9 * s + border), int(mLastIndex - (8 * s + makeUp + border)));
 
-    const int ty = threshold.y();
-    const QPointF tip(int(s + border), ty);
-    const QPointF top(int(6 * s + border), int(ty - 5 * s));
-    const QPointF bottom(int(6 * s + border), int(ty + 5 * s));
-    painter.setPen(GraphPen(kThresholdMarker, 2 * s));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawLine(top, tip);
-    painter.drawLine(top, bottom);
-    painter.drawLine(bottom, tip);
+    DrawThresholdMarker(painter, threshold.y(), border, kThresholdMarker);
     for (eCompDragPoint point : {DRAG_POINT_THRESHOLD, DRAG_POINT_RATIO, DRAG_POINT_MAKE_UP_GAIN})
-        DrawPointCircle(painter, mDragPoints[size_t(point)], mDragPointColours[size_t(point)],
-                        mCurrentDragPoint == point);
+        DrawDragPoint(painter, mDragPoints[size_t(point)], mDragPointColours[size_t(point)],
+                      mCurrentDragPoint == point);
 }
 
 void cCompressorGraphWidget::DrawDuckerStyleControlPoints(QPainter& painter)
 {
-    const double s = Scaling();
     const int offset = ThresholdOffset();
     const int tx = width() - offset;
     const int ty = offset;
     mDragPoints[DRAG_POINT_THRESHOLD] = QPoint(tx, ty);
     mDragPoints[DRAG_POINT_DEPTH] =
         QPoint(tx, std::min(ty + int(mDepth.load() * float(mSide) / kSpanDB), height()));
-    const QPointF tip(int(s), ty);
-    const QPointF top(int(6 * s), int(ty - 5 * s));
-    const QPointF bottom(int(6 * s), int(ty + 5 * s));
-    painter.setPen(GraphPen(kDuckerThreshold, 2 * s));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawLine(top, tip);
-    painter.drawLine(top, bottom);
-    painter.drawLine(bottom, tip);
+    DrawThresholdMarker(painter, ty, 0.0, kDuckerThreshold);
     const bool both = mCurrentDragPoint == DRAG_POINT_THRESHOLD_AND_DEPTH;
-    DrawPointCircle(painter, mDragPoints[DRAG_POINT_DEPTH], mDragPointColours[DRAG_POINT_DEPTH],
-                    both || mCurrentDragPoint == DRAG_POINT_DEPTH);
-    DrawPointCircle(painter, mDragPoints[DRAG_POINT_THRESHOLD], kDuckerThreshold,
-                    both || mCurrentDragPoint == DRAG_POINT_THRESHOLD);
+    DrawDragPoint(painter, mDragPoints[DRAG_POINT_DEPTH], mDragPointColours[DRAG_POINT_DEPTH],
+                  both || mCurrentDragPoint == DRAG_POINT_DEPTH);
+    DrawDragPoint(painter, mDragPoints[DRAG_POINT_THRESHOLD], kDuckerThreshold,
+                  both || mCurrentDragPoint == DRAG_POINT_THRESHOLD);
 }
 
 cCompressorGraphWidget::eCompDragPoint cCompressorGraphWidget::FindNearestDragPoint(QPoint point) const
 {
     const double s = Scaling();
-    const QPoint d = mDragPoints[DRAG_POINT_DEPTH] - mDragPoints[DRAG_POINT_THRESHOLD];
-    const int d01 = int(std::sqrt(double(d.x()) * d.x() + double(d.y()) * d.y()));
+    const int d01 = PointSpacing(mDragPoints[DRAG_POINT_DEPTH], mDragPoints[DRAG_POINT_THRESHOLD]);
     unsigned int best = unsigned(int(32 * s));
     eCompDragPoint result = DRAG_POINT_NONE;
     const int type = mCompressType.load();
@@ -520,7 +419,6 @@ cCompressorGraphWidget::eCompDragPoint cCompressorGraphWidget::FindNearestDragPo
     if (!known)
         DebugErrTrace(TRACE_HERE, "Unhandled mCompressType: %d", type);
     const bool ducker = type == COMPRESS_DUCKER;
-    const int r = int(8 * s);
     for (int i = 0; i <= 3; ++i) {
         if (known && ducker && i > 1)
             continue;
@@ -529,8 +427,7 @@ cCompressorGraphWidget::eCompDragPoint cCompressorGraphWidget::FindNearestDragPo
         const QPoint centre = mDragPoints[size_t(i)];
         if (centre.isNull())
             continue;
-        const unsigned int delta =
-            cUIUtility::GetLocationDelta(point, QRect(centre.x() - r, centre.y() - r, 2 * r, 2 * r)).Delta;
+        const unsigned int delta = DragPointDistance(point, centre);
         if (delta >= best)
             continue;
         if (ducker) {
@@ -612,16 +509,6 @@ void cCompressorGraphWidget::UpdateGesture(QPoint position)
     MarkChanged(true);
 }
 
-void cCompressorGraphWidget::EndGesture(QPoint)
-{
-}
-
-void cCompressorGraphWidget::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && IsInitialised() && isEnabled())
-        BeginGesture(event->localPos().toPoint());
-}
-
 void cCompressorGraphWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
@@ -648,20 +535,8 @@ void cCompressorGraphWidget::resizeEvent(QResizeEvent*)
     mSide = std::min(width(), height());
     InitBasedOnSize();
     mGraphicsUpdateRequired = true;
-    if (mDriver != nullptr) {
-        cMessagesPollLocker lock;
-        mDriver->FlushGraphDataToDisplayWin();
-    }
+    FlushDriver();
     MarkChanged(true);
-}
-
-void cCompressorGraphWidget::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::EnabledChange) {
-        mGraphicsUpdateRequired = true;
-        MarkChanged(false);
-    }
-    cSingleTouchWidget::changeEvent(event);
 }
 
 #include "moc_CompressorGraphWidget.cpp"

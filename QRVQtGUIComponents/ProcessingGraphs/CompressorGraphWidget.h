@@ -1,14 +1,11 @@
 #pragma once
 
 #include "QRVQtGUIComponents/ProcessingGraphs/CompressorModels.h"
-#include "QtGUIComponents/Widgets/Font.h"
-#include "QtGUIComponents/Widgets/SingleTouchWidget.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/DynamicsGraphBase.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QPainterPath>
-#include <QPen>
-#include <QPixmap>
 #include <QPoint>
 
 #include <array>
@@ -23,7 +20,7 @@ class cCompressorGraphDriver;
 // points. Its values arrive from its driver on the syscall thread (the setters only store them,
 // atomically, and ask for a repaint); the GUI thread recomputes the curve when painting and only
 // when a value changed. The scale and the drawn graph are cached pixmaps.
-class cCompressorGraphWidget : public cSingleTouchWidget
+class cCompressorGraphWidget : public cDynamicsGraphBase
 {
     Q_OBJECT
 
@@ -52,8 +49,7 @@ public:
 
     // Creates the driver of that name under the messages-poll lock; a second call is refused.
     void Init(const char* name);
-    bool IsInitialised() const { return mDriver != nullptr; }
-    cCompressorGraphDriver* Driver() const { return mDriver; }
+    cCompressorGraphDriver* Driver() const;
 
     // Any thread: store and ask for a repaint.
     void SetBypass(bool bypassed);
@@ -71,9 +67,6 @@ public:
 
     // GUI thread.
     void SetPoint(UWORD index, float dB);
-    void SetDrawScale(bool drawScale);
-    void SetStyle(const QString& style);
-    void SetFontStyle(const sFontStyle& style);
     void ForceSquare(QSize size);
     UBYTE GetRatioIndex(QPoint point) const;
     eCompDragPoint FindNearestDragPoint(QPoint point) const;
@@ -85,44 +78,33 @@ public:
     int Side() const { return mSide; }
     float DBScale() const { return mDBScale; }
     int CurveCalculations() const { return mCurveCalculations; }
-    // Draws the graph as paintEvent does, into any painter of the widget's size.
-    void Paint(QPainter& painter);
+    void Paint(QPainter& painter) override;
 
     // Read by the driver on its tick (syscall thread).
     float MakeUpGain() const { return mMakeUpGain.load(); }
-    float Threshold() const { return mThreshold.load(); }
     UWORD Ratio() const { return mRatio.load(); }
-    float Depth() const { return mDepth.load(); }
     int CompressType() const { return mCompressType.load(); }
-    bool IsGraphBypassed() const { return mBypassed.load(); }
     bool IsMakeUpGainUntouched() const { return mMakeUpGainUntouched.load(); }
-    bool IsThresholdUntouched() const { return mThresholdUntouched.load(); }
     bool IsRatioUntouched() const { return mRatioUntouched.load(); }
-    bool IsDepthUntouched() const { return mDepthUntouched.load(); }
 
     void BeginGesture(QPoint position) override;
     void UpdateGesture(QPoint position) override;
-    void EndGesture(QPoint position) override;
 
 Q_SIGNALS:
     void DragPointSelected(cCompressorGraphWidget::eCompDragPoint point);
 
 public Q_SLOTS:
     void ExternalSetCurrentDragpoint(cCompressorGraphWidget::eCompDragPoint point);
-    void UpdateScale();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void Repaint() override { MarkChanged(false); }
+    void UpdateGraphicsProperties() override;
 
 private:
     void InitBasedOnSize();
-    void UpdatePens();
-    void UpdateGraphicsProperties();
     void CreateScalePixmap();
     void UpdateLineCalculation();
     void RedrawGraph();
@@ -132,14 +114,12 @@ private:
     void DrawControlPoints(QPainter& painter);
     void DrawCompressorStyleControlPoints(QPainter& painter);
     void DrawDuckerStyleControlPoints(QPainter& painter);
-    void DrawPointCircle(QPainter& painter, QPoint centre, const QColor& colour, bool highlighted) const;
     void MarkChanged(bool recalculate);
     bool IsDuckerStyle() const { return mCompressType.load() == COMPRESS_DUCKER; }
     // The make-up line's gain: the Brisk Limiter's output gain for that model.
     float MakeUpLineGain() const;
     int ThresholdOffset() const;
 
-    cCompressorGraphDriver* mDriver = nullptr;
     int mSide = 0;
     int mLastIndex = -1;
     float mDBScale = 0.0f;
@@ -152,38 +132,22 @@ private:
     std::atomic<bool> mLineCalculationRequired{false};
     std::atomic<bool> mGraphDirty{true};
     std::atomic<float> mMakeUpGain{0.0f};
-    std::atomic<float> mThreshold{0.0f};
     std::atomic<UWORD> mRatio{0};
-    std::atomic<float> mDepth{0.0f};
     std::atomic<bool> mSoftKnee{false};
-    std::atomic<bool> mBypassed{false};
     std::atomic<int> mBriskAmpRatio{BRISK_RATIO_1};
     std::atomic<bool> mBriskAmpABState{false};
     std::atomic<float> mBriskAmpInGain{0.0f};
     std::atomic<float> mBriskAmpOutGain{0.0f};
     std::atomic<int> mCompressType{COMPRESS_MANUAL_PEAK};
-    float mDepthAtGestureStart = 0.0f;
     std::atomic<bool> mMakeUpGainUntouched{true};
-    std::atomic<bool> mThresholdUntouched{true};
     std::atomic<bool> mRatioUntouched{true};
-    std::atomic<bool> mDepthUntouched{true};
 
     eCompDragPoint mCurrentDragPoint = DRAG_POINT_NONE;
     std::array<QPoint, 4> mDragPoints{};
-    QPoint mGestureOffset;
-    QPoint mLastGesturePosition;
 
-    QPixmap mScalePixmap;
     QPixmap mGraphPixmap;
-    bool mGraphicsUpdateRequired = true;
-    bool mDrawScale = true;
     std::array<QColor, 4> mDragPointColours;
     double mBorderWidth = 1.0;
-    QPainterPath mBackgroundPath;
     QPainterPath mClipPath;
     QBrush mBackgroundBrush;
-    QPen mActivePen;
-    QPen mBypassedPen;
-    QString mStyle;
-    sFontStyle mScaleFont;
 };

@@ -1,13 +1,10 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/GateGraph.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "KVNet/Core/Syscall.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/GateGraphDriver.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/internal/GraphLook.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
-#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
-#include "QtGUIComponents/Widgets/UIUtility.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,7 +27,7 @@ float Clamped(float value, float low, float high)
 } // namespace
 
 cGateGraph::cGateGraph(QWidget* parent)
-    : cSingleTouchWidget(parent)
+    : cDynamicsGraphBase(parent)
     , mDragPointColours{QColor(237, 28, 36), kThresholdYellow}
     , mCornerColour(167, 169, 172)
 {
@@ -41,29 +38,18 @@ cGateGraph::cGateGraph(QWidget* parent)
 
 cGateGraph::~cGateGraph()
 {
-    cMessagesPollLocker lock;
-    delete mDriver;
-    mDriver = nullptr;
+    DeleteDriver();
 }
 
 void cGateGraph::Init(const char* name)
 {
-    if (mDriver != nullptr) {
-        DebugErrTrace(TRACE_HERE, "Trying to setup %s on a previously set up cGateGraph!",
-                      name != nullptr ? name : "(null)");
-        return;
-    }
-    {
-        cMessagesPollLocker lock;
-        mDriver = new cGateGraphDriver(name, this);
-    }
-    UpdatePens();
-    Repaint();
+    if (CreateDriver(name, [&] { return new cGateGraphDriver(name, this); }))
+        Repaint();
 }
 
-void cGateGraph::Repaint()
+cGateGraphDriver* cGateGraph::Driver() const
 {
-    cDrawingUtility::Update(this);
+    return static_cast<cGateGraphDriver*>(GraphDriver());
 }
 
 void cGateGraph::ChangeValue(float depth, float threshold)
@@ -105,41 +91,12 @@ float cGateGraph::MouseDeltaToDepth(SWORD delta) const
     return mDepth.load() - float(delta) / mYDBScale;
 }
 
-void cGateGraph::SetDrawScale(bool drawScale)
-{
-    if (drawScale == mDrawScale)
-        return;
-    mDrawScale = drawScale;
-    UpdateGraphicsProperties();
-}
-
-void cGateGraph::SetStyle(const QString& style)
-{
-    mStyle = style;
-    UpdatePens();
-    UpdateGraphicsProperties();
-}
-
-void cGateGraph::SetFontStyle(const sFontStyle& style)
-{
-    mScaleFont = style;
-    UpdateScale();
-}
-
 void cGateGraph::SetOpaqueCornerColour(const QColor& colour)
 {
     mCornerColour = colour;
     mCornerColour.setAlpha(255);
     mGraphicsUpdateRequired = true;
     Repaint();
-}
-
-void cGateGraph::UpdateScale()
-{
-    if (mDrawScale && isEnabled()) {
-        mGraphicsUpdateRequired = true;
-        Repaint();
-    }
 }
 
 void cGateGraph::ExternalSetCurrentDragpoint(eGateDragPoint point)
@@ -158,11 +115,6 @@ void cGateGraph::InitBasedOnSize()
     mYDBScale = -float(height()) / kSpanDB;
     mXDBScale = -float(width()) / kSpanDB;
     mHeightToWidth = width() > 0 ? float(height()) / float(width()) : 1.0f;
-}
-
-void cGateGraph::UpdatePens()
-{
-    StylePens(mStyle, mActivePen, mBypassedPen);
 }
 
 void cGateGraph::UpdateGraphicsProperties()
@@ -201,11 +153,7 @@ void cGateGraph::CreateScalePixmap()
     }
     if (!isEnabled())
         return;
-    // Taken when first drawn: a graph that is never drawn needs no font table.
-    if (mScaleFont.mFont == nullptr)
-        mScaleFont = cFontManager::Instance()->mSilver8DemiBold;
-    painter.setFont(mScaleFont.mFont != nullptr ? mScaleFont.mFont->mFont : font());
-    painter.setPen(mScaleFont.mColour != nullptr ? *mScaleFont.mColour : QColor(Qt::lightGray));
+    SetScaleFont(painter);
     for (int value : kScaleValues) {
         const int ox = int((kTopDB - float(value)) * float(w) / kSpanDB);
         const int oy = int((kTopDB - float(value)) * float(h) / kSpanDB);
@@ -230,12 +178,6 @@ int cGateGraph::ThresholdRow() const
     return int((kTopDB - mThreshold.load()) * float(height()) / kSpanDB);
 }
 
-void cGateGraph::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    Paint(painter);
-}
-
 void cGateGraph::Paint(QPainter& painter)
 {
     if (mGraphicsUpdateRequired)
@@ -253,75 +195,36 @@ void cGateGraph::Paint(QPainter& painter)
 
 void cGateGraph::DrawLines(QPainter& painter)
 {
-    const int w = width();
-    const int h = height();
-    const int step = DepthStep();
-    const int tx = ThresholdColumn();
     const int type = mType.load();
-    if (type != GATE_TYPE_GATE && type != GATE_TYPE_DUCKER)
+    eLoweredSide lowered = LOWERED_NONE;
+    if (type == GATE_TYPE_GATE)
+        lowered = LOWERED_BELOW_THRESHOLD;
+    else if (type == GATE_TYPE_DUCKER)
+        lowered = LOWERED_ABOVE_THRESHOLD;
+    else
         DebugErrTrace(TRACE_HERE, "Unhandled Type: %d", type);
-    QPainterPath path;
-    for (int i = 0; i <= w; ++i) {
-        int offset = 0;
-        if (type == GATE_TYPE_GATE && i < tx)
-            offset = step;
-        else if (type == GATE_TYPE_DUCKER && i >= tx)
-            offset = step;
-        const QPointF point(i, h - i * double(mHeightToWidth) + offset);
-        if (i == 0)
-            path.moveTo(point);
-        else
-            path.lineTo(point);
-    }
-    path.lineTo(w + mActivePen.widthF(), 0);
-    path.lineTo(w + mActivePen.widthF(), h);
-    const bool bypassed = mBypassed.load();
-    painter.fillPath(path, bypassed ? QColor(82, 87, 92, 150) : QColor(0, 174, 239, 102));
-    painter.strokePath(path, bypassed ? mBypassedPen : mActivePen);
+    DrawSteppedLine(painter, mHeightToWidth, ThresholdColumn(), DepthStep(), lowered);
 }
 
 void cGateGraph::DrawControlPoints(QPainter& painter)
 {
-    const double s = Scaling();
     const int tx = ThresholdColumn();
     const int ty = ThresholdRow();
     mDragPoints[DRAG_POINT_THRESHOLD] = QPoint(tx, ty);
     mDragPoints[DRAG_POINT_DEPTH] = QPoint(tx, std::min(ty + DepthStep(), height()));
-    painter.setPen(GraphPen(kThresholdYellow, 2 * s));
-    painter.setBrush(Qt::NoBrush);
-    const QPointF tip(int(s), ty);
-    const QPointF top(int(6 * s), int(ty - 5 * s));
-    const QPointF bottom(int(6 * s), int(ty + 5 * s));
-    painter.drawLine(top, tip);
-    painter.drawLine(top, bottom);
-    painter.drawLine(bottom, tip);
-    const int r = int(8 * s);
-    for (int i = 0; i < 2; ++i) {
-        const QColor& colour = mDragPointColours[size_t(i)];
-        painter.setPen(GraphPen(colour, 2 * s));
-        if (mCurrentDragPoint == i || mCurrentDragPoint == DRAG_POINT_THRESHOLD_AND_DEPTH) {
-            QColor fill = colour.lighter(150);
-            fill.setAlpha(150);
-            painter.setBrush(fill);
-        } else {
-            painter.setBrush(Qt::NoBrush);
-        }
-        const QPoint centre = mDragPoints[size_t(i)];
-        painter.drawEllipse(QRect(centre.x() - r, centre.y() - r, 2 * r, 2 * r));
-    }
+    DrawThresholdMarker(painter, ty, 0.0, kThresholdYellow);
+    for (int i = 0; i < 2; ++i)
+        DrawDragPoint(painter, mDragPoints[size_t(i)], mDragPointColours[size_t(i)],
+                      mCurrentDragPoint == i || mCurrentDragPoint == DRAG_POINT_THRESHOLD_AND_DEPTH);
 }
 
 cGateGraph::eGateDragPoint cGateGraph::FindNearestDragPoint(QPoint point) const
 {
     const double s = Scaling();
-    const QPoint d = mDragPoints[DRAG_POINT_DEPTH] - mDragPoints[DRAG_POINT_THRESHOLD];
-    const int d01 = int(std::sqrt(double(d.x()) * d.x() + double(d.y()) * d.y()));
+    const int d01 = PointSpacing(mDragPoints[DRAG_POINT_DEPTH], mDragPoints[DRAG_POINT_THRESHOLD]);
     unsigned int best = unsigned(int(32 * s));
     eGateDragPoint result = DRAG_POINT_NONE;
-    const int r = int(8 * s);
-    const auto delta = [&](QPoint centre) {
-        return cUIUtility::GetLocationDelta(point, QRect(centre.x() - r, centre.y() - r, 2 * r, 2 * r)).Delta;
-    };
+    const auto delta = [&](QPoint centre) { return DragPointDistance(point, centre); };
     const QPoint depth = mDragPoints[DRAG_POINT_DEPTH];
     if (!depth.isNull() && delta(depth) < best) {
         if (16 * s > d01)
@@ -382,16 +285,6 @@ void cGateGraph::UpdateGesture(QPoint position)
     Repaint();
 }
 
-void cGateGraph::EndGesture(QPoint)
-{
-}
-
-void cGateGraph::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && IsInitialised() && isEnabled())
-        BeginGesture(event->localPos().toPoint());
-}
-
 void cGateGraph::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
@@ -411,19 +304,7 @@ void cGateGraph::resizeEvent(QResizeEvent*)
 {
     InitBasedOnSize();
     mGraphicsUpdateRequired = true;
-    if (mDriver != nullptr) {
-        cMessagesPollLocker lock;
-        mDriver->FlushGraphDataToDisplayWin();
-    }
-}
-
-void cGateGraph::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::EnabledChange) {
-        mGraphicsUpdateRequired = true;
-        Repaint();
-    }
-    cSingleTouchWidget::changeEvent(event);
+    FlushDriver();
 }
 
 #include "moc_GateGraph.cpp"

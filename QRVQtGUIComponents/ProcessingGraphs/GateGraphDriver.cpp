@@ -1,11 +1,7 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/GateGraphDriver.h"
 
-#include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/GateGraph.h"
-#include "QRVQtGUIComponents/ProcessingGraphs/GraphGains.h"
-
-#include <cmath>
 
 namespace {
 constexpr UWORD kGateBypass = 0x1000;
@@ -15,11 +11,9 @@ constexpr UWORD kGateType = 0x1003;
 } // namespace
 
 cGateGraphDriver::cGateGraphDriver(const char* name, cGateGraph* graph)
-    : cNetObject(name, kNumberOfParameters, true, false)
+    : cDynamicsGraphDriverBase(name, kNumberOfParameters, graph)
     , mGraph(graph)
 {
-    if (mGraph != nullptr)
-        mGraph->setObjectName(QString::fromUtf8(name != nullptr ? name : ""));
 }
 
 cGateGraphDriver::~cGateGraphDriver()
@@ -40,31 +34,29 @@ void cGateGraphDriver::EntrypointMessage(cKVNetMessage& message)
 
 void cGateGraphDriver::GateGraphBypass(cKVNetMessage& message)
 {
-    if (CheckParameterPayloadLength(*this, message, 1))
-        mGraph->SetBypass(!UBYTEToBool(message.GetDataBufferUBYTE(0)));
+    UBYTE in = 0;
+    if (ReadByte(message, in))
+        mGraph->SetBypass(!UBYTEToBool(in));
 }
 
 void cGateGraphDriver::GateGraphDepth(cKVNetMessage& message)
 {
-    if (!CheckParameterPayloadLength(*this, message, 2))
-        return;
-    mDepth = GainWordToDB(message.GetDataBufferUWORD(0));
-    mGraph->ChangeValue(mDepth, mThreshold);
+    if (ReadGain(message, mDepth))
+        mGraph->ChangeValue(mDepth, mThreshold);
 }
 
 void cGateGraphDriver::GateGraphThreshold(cKVNetMessage& message)
 {
-    if (!CheckParameterPayloadLength(*this, message, 2))
-        return;
-    mThreshold = GainWordToDB(message.GetDataBufferUWORD(0));
-    mGraph->ChangeValue(mDepth, mThreshold);
+    if (ReadGain(message, mThreshold))
+        mGraph->ChangeValue(mDepth, mThreshold);
 }
 
 void cGateGraphDriver::GateGraphType(cKVNetMessage& message)
 {
-    if (!CheckParameterPayloadLength(*this, message, 1))
+    UBYTE type = 0;
+    if (!ReadByte(message, type))
         return;
-    mType = message.GetDataBufferUBYTE(0);
+    mType = type;
     mGraph->SetType(mType);
 }
 
@@ -73,18 +65,8 @@ void cGateGraphDriver::FlushGraphDataToDisplayWin()
     mGraph->ChangeValue(mDepth, mThreshold);
 }
 
-void cGateGraphDriver::SendIfChanged(bool untouched, float value, float& cache, UWORD method)
-{
-    if (untouched || (value == cache && !std::isnan(value) && !std::isnan(cache)))
-        return;
-    cache = value;
-    PrepareOwnParameterMessage(method, 2);
-    mMessage.SetDataBufferUWORD(DBToGainWord(value), 0);
-    InformOtherObjects(mMessage);
-}
-
 void cGateGraphDriver::ActionTick()
 {
-    SendIfChanged(mGraph->IsDepthUntouched(), mGraph->Depth(), mDepth, kGateDepth);
-    SendIfChanged(mGraph->IsThresholdUntouched(), mGraph->Threshold(), mThreshold, kGateThreshold);
+    SendGainIfChanged(mGraph->IsDepthUntouched(), mGraph->Depth(), mDepth, kGateDepth);
+    SendGainIfChanged(mGraph->IsThresholdUntouched(), mGraph->Threshold(), mThreshold, kGateThreshold);
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "KVNet/Core/NetObject.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/DynamicsGraphDriverBase.h"
 
 class cGateGraph;
 
 // The net object behind a gate graph: 0x1000 gate in (byte), 0x1001 depth (gain), 0x1002
 // threshold (gain), 0x1003 type (byte). Received values go to the graph (clamped there); on each
 // tick the depth and threshold the user dragged are sent when they differ from the cached copy.
-// Created and deleted by its graph under the messages-poll lock; runs on the syscall thread.
-class cGateGraphDriver : public cNetObject
+class cGateGraphDriver : public cDynamicsGraphDriverBase
 {
 public:
     static constexpr UWORD kNumberOfParameters = 4;
@@ -18,7 +17,7 @@ public:
 
     void EntrypointMessage(cKVNetMessage& message) override;
     void ActionTick() override;
-    void FlushGraphDataToDisplayWin();
+    void FlushGraphDataToDisplayWin() override;
 
     void GateGraphBypass(cKVNetMessage& message);
     void GateGraphDepth(cKVNetMessage& message);
@@ -26,8 +25,6 @@ public:
     void GateGraphType(cKVNetMessage& message);
 
 private:
-    void SendIfChanged(bool untouched, float value, float& cache, UWORD method);
-
     cGateGraph* const mGraph;
     int mType = 0;
     float mDepth = 0.0f;
