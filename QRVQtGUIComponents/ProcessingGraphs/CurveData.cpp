@@ -2,8 +2,27 @@
 
 #include "QRVQtGUIComponents/ProcessingGraphs/PEQGraph.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidgetBase.h"
+
 #include <mutex>
 
+namespace {
+
+// One value of a curve's group, read or written under that group's lock.
+template <typename T>
+T ReadLocked(std::mutex& lock, const T& value)
+{
+    std::lock_guard<std::mutex> hold(lock);
+    return value;
+}
+
+template <typename T>
+void WriteLocked(std::mutex& lock, T& member, T value)
+{
+    std::lock_guard<std::mutex> hold(lock);
+    member = value;
+}
+
+} // namespace
 
 cCurveData::cCurveData(cParametricWidgetBase* owner)
     : mOwner(owner)
@@ -123,10 +142,7 @@ void cCurveData::MoveHandleTo(int x, int y, bool moveY)
 
 void cCurveData::SetColour(QColor colour)
 {
-    {
-        std::lock_guard<std::mutex> lock(mFlagsLock);
-        mColour = colour;
-    }
+    WriteLocked(mFlagsLock, mColour, colour);
     if (mOwner != nullptr)
         mOwner->update();
 }
@@ -141,68 +157,57 @@ void cCurveData::Cleanup()
 
 GAIN cCurveData::GetGain() const
 {
-    std::lock_guard<std::mutex> lock(mGainLock);
-    return mGain;
+    return ReadLocked(mGainLock, mGain);
 }
 
 void cCurveData::SetGainValue(GAIN gain)
 {
-    std::lock_guard<std::mutex> lock(mGainLock);
-    mGain = gain;
+    WriteLocked(mGainLock, mGain, gain);
 }
 
 UWORD cCurveData::GetFrequency() const
 {
-    std::lock_guard<std::mutex> lock(mFreqLock);
-    return mFreq;
+    return ReadLocked(mFreqLock, mFreq);
 }
 
 void cCurveData::SetFrequencyValue(UWORD freq)
 {
-    std::lock_guard<std::mutex> lock(mFreqLock);
-    mFreq = freq;
+    WriteLocked(mFreqLock, mFreq, freq);
 }
 
 UWORD cCurveData::GetWidth() const
 {
-    std::lock_guard<std::mutex> lock(mWidthLock);
-    return mWidth;
+    return ReadLocked(mWidthLock, mWidth);
 }
 
 void cCurveData::SetWidthValue(UWORD width)
 {
-    std::lock_guard<std::mutex> lock(mWidthLock);
-    mWidth = width;
+    WriteLocked(mWidthLock, mWidth, width);
 }
 
 UWORD cCurveData::LowestFreq() const
 {
-    std::lock_guard<std::mutex> lock(mRangeLock);
-    return mLowestFreq;
+    return ReadLocked(mRangeLock, mLowestFreq);
 }
 
 UWORD cCurveData::HighestFreq() const
 {
-    std::lock_guard<std::mutex> lock(mRangeLock);
-    return mHighestFreq;
+    return ReadLocked(mRangeLock, mHighestFreq);
 }
 
 double cCurveData::LowestGain() const
 {
-    std::lock_guard<std::mutex> lock(mRangeLock);
-    return mLowestGain;
+    return ReadLocked(mRangeLock, mLowestGain);
 }
 
 double cCurveData::HighestGain() const
 {
-    std::lock_guard<std::mutex> lock(mRangeLock);
-    return mHighestGain;
+    return ReadLocked(mRangeLock, mHighestGain);
 }
 
 cCurveData::sPixelRange cCurveData::PixelRange() const
 {
-    std::lock_guard<std::mutex> lock(mRangeLock);
-    return mPixelRange;
+    return ReadLocked(mRangeLock, mPixelRange);
 }
 
 QPoint cCurveData::HandlePosition() const
@@ -220,20 +225,17 @@ void cCurveData::SetHandlePosition(int x, int y)
 
 void cCurveData::SetHandleX(int x)
 {
-    std::lock_guard<std::mutex> lock(mHandleLock);
-    mHandleX = x;
+    WriteLocked(mHandleLock, mHandleX, x);
 }
 
 void cCurveData::SetHandleY(int y)
 {
-    std::lock_guard<std::mutex> lock(mHandleLock);
-    mHandleY = y;
+    WriteLocked(mHandleLock, mHandleY, y);
 }
 
 QColor cCurveData::Colour() const
 {
-    std::lock_guard<std::mutex> lock(mFlagsLock);
-    return mColour;
+    return ReadLocked(mFlagsLock, mColour);
 }
 
 void cCurveData::StorePoint(const cPEQGraph* graph, int column, double dB)

@@ -6,6 +6,18 @@
 
 #include <cmath>
 
+namespace {
+
+// A property's write: the value stored, then QML told.
+template <typename T>
+void Store(cQRVCompQmlBackEnd* item, T& member, T value, void (cQRVCompQmlBackEnd::*changed)())
+{
+    member = value;
+    Q_EMIT (item->*changed)();
+}
+
+} // namespace
+
 cQRVCompQmlBackEnd::cQRVCompQmlBackEnd(QQuickItem* parent)
     : QQuickItem(parent)
 {
@@ -30,87 +42,74 @@ UWORD cQRVCompQmlBackEnd::maxBRKOffsetDB() const
 
 void cQRVCompQmlBackEnd::setWidthInPixels(double width)
 {
-    mWidthInPixels = width;
-    Q_EMIT widthInPixelsChanged();
+    Store(this, mWidthInPixels, width, &cQRVCompQmlBackEnd::widthInPixelsChanged);
     updateLineCalculation();
 }
 
 void cQRVCompQmlBackEnd::setHeightInPixels(double height)
 {
-    mHeightInPixels = height;
-    Q_EMIT heightInPixelsChanged();
+    Store(this, mHeightInPixels, height, &cQRVCompQmlBackEnd::heightInPixelsChanged);
     updateLineCalculation();
 }
 
 void cQRVCompQmlBackEnd::setMakeUpGain(float gain)
 {
-    mMakeUpGain = gain;
-    Q_EMIT makeUpGainChanged();
+    Store(this, mMakeUpGain, gain, &cQRVCompQmlBackEnd::makeUpGainChanged);
     if (mType != COMPRESS_BRISK_LIMITER)
         setYPixelMakeupGain();
 }
 
 void cQRVCompQmlBackEnd::setThreshold(float threshold)
 {
-    mThreshold = threshold;
-    Q_EMIT thresholdChanged();
+    Store(this, mThreshold, threshold, &cQRVCompQmlBackEnd::thresholdChanged);
 }
 
 void cQRVCompQmlBackEnd::setRatio(int ratio)
 {
-    mRatio = ratio;
-    Q_EMIT ratioChanged();
+    Store(this, mRatio, ratio, &cQRVCompQmlBackEnd::ratioChanged);
 }
 
 void cQRVCompQmlBackEnd::setSoftKnee(bool softKnee)
 {
-    mSoftKnee = softKnee;
-    Q_EMIT softKneeChanged();
+    Store(this, mSoftKnee, softKnee, &cQRVCompQmlBackEnd::softKneeChanged);
 }
 
 void cQRVCompQmlBackEnd::setBypassed(bool bypassed)
 {
-    mBypassed = bypassed;
-    Q_EMIT bypassedChanged();
+    Store(this, mBypassed, bypassed, &cQRVCompQmlBackEnd::bypassedChanged);
 }
 
 void cQRVCompQmlBackEnd::setType(int type)
 {
     const int previous = mType;
-    mType = type;
-    Q_EMIT typeChanged();
+    Store(this, mType, type, &cQRVCompQmlBackEnd::typeChanged);
     if (type == COMPRESS_BRISK_LIMITER || previous == COMPRESS_BRISK_LIMITER)
         setYPixelMakeupGain();
 }
 
 void cQRVCompQmlBackEnd::setDepth(float depth)
 {
-    mDepth = depth;
-    Q_EMIT depthChanged();
+    Store(this, mDepth, depth, &cQRVCompQmlBackEnd::depthChanged);
 }
 
 void cQRVCompQmlBackEnd::setBriskAmpRatio(int button)
 {
-    mBriskAmpRatio = button;
-    Q_EMIT briskAmpRatioChanged();
+    Store(this, mBriskAmpRatio, button, &cQRVCompQmlBackEnd::briskAmpRatioChanged);
 }
 
 void cQRVCompQmlBackEnd::setBriskAmpABState(bool abState)
 {
-    mBriskAmpABState = abState;
-    Q_EMIT briskAmpABStateChanged();
+    Store(this, mBriskAmpABState, abState, &cQRVCompQmlBackEnd::briskAmpABStateChanged);
 }
 
 void cQRVCompQmlBackEnd::setBriskAmpInGain(float gain)
 {
-    mBriskAmpInGain = gain;
-    Q_EMIT briskAmpInGainChanged();
+    Store(this, mBriskAmpInGain, gain, &cQRVCompQmlBackEnd::briskAmpInGainChanged);
 }
 
 void cQRVCompQmlBackEnd::setBriskAmpOutGain(float gain)
 {
-    mBriskAmpOutGain = gain;
-    Q_EMIT briskAmpOutGainChanged();
+    Store(this, mBriskAmpOutGain, gain, &cQRVCompQmlBackEnd::briskAmpOutGainChanged);
     if (mType == COMPRESS_BRISK_LIMITER)
         setYPixelMakeupGain();
 }
