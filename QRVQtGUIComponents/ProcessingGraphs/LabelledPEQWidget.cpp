@@ -42,12 +42,11 @@ cLabelledPEQWidget::~cLabelledPEQWidget()
 
 void cLabelledPEQWidget::InitLabelled(const char* name, UBYTE, ePEQModes mode)
 {
-    if (IsInitialised()) {
-        DebugErrTrace(TRACE_HERE, "Trying to setup %s on a previously set up %s!", name != nullptr ? name : "",
-                      metaObject()->className());
-        return;
-    }
+    // The graph's own Init refuses a second set-up, with the trace that names this view.
+    const bool again = IsInitialised();
     Init(name, mode);
+    if (again)
+        return;
     if (NumberOfBands() > kMostBands) {
         DebugErrTrace(TRACE_HERE, "Labelled EQ graph %s has %d bands; read-outs for %d only", name != nullptr ? name : "",
                       NumberOfBands(), kMostBands);

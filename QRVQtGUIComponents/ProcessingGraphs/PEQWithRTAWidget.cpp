@@ -45,12 +45,11 @@ cPEQWithRTAWidget::~cPEQWithRTAWidget()
 
 void cPEQWithRTAWidget::InitWithRTA(const char* name, UBYTE, ePEQModes mode)
 {
-    if (IsInitialised()) {
-        DebugErrTrace(TRACE_HERE, "Trying to setup %s on a previously set up %s!", name != nullptr ? name : "",
-                      metaObject()->className());
-        return;
-    }
+    // The graph's own Init refuses a second set-up, with the trace that names this view.
+    const bool again = IsInitialised();
     Init(name, mode);
+    if (again)
+        return;
     CreateDriver(QString::fromLatin1(name != nullptr ? name : ""), UBYTE(kBands));
     PlaceMeters();
 }
