@@ -144,6 +144,17 @@ cChannel* ChannelOf(cAudioSendPoint* point)
     return dynamic_cast<cChannel*>(point->GetParent());
 }
 
+// A strip's name on its read-out, or "Unavailable" (and false) for a strip the configuration lacks.
+bool ShowStripName(cTextDisplay* display, const sChannelStripKey& key, const cUINameColourManager* names)
+{
+    if (!cProjectUIUtility::IsChannelStripKeyInCurrentConfig(key)) {
+        display->SetText(QStringLiteral("Unavailable"));
+        return false;
+    }
+    display->SetText(names != nullptr ? names->GetName(key) : QString());
+    return true;
+}
+
 } // namespace
 
 cFXControlUnitBackPanelBase::cFXControlUnitBackPanelBase(cFormBase* parentForm, cFXUnit* fxUnit)
@@ -211,15 +222,24 @@ void cFXControlUnitBackPanelBase::CreateControls()
         display->SetAlignment(alignment);
         return display;
     };
-    const auto makeNumber = [&](const char* objectName) {
+    // A list's choice goes to its slot; its driver lets the external controllers step it.
+    const auto driveList = [&](cListSelectionWidget* list, void (cFXControlUnitBackPanelBase::*changed)(int),
+                               const char* format) {
+        connect(list, &cListSelectionWidget::CurrentIndexChanged, this, changed);
+        return new cListboxControlDriverWrapper(list->GetListbox(), driverName(format).mName,
+                                                GetExternalControllerManager(),
+                                                cListboxControlDriverWrapper::SWITCH_BACKED);
+    };
+    // A channel number: its representer offers the data's numbers and reports the one chosen.
+    const auto makeNumber = [&](const char* objectName, cUserControlDataRepresenter*& representer, const char* format,
+                                const sRepresentedData* data, void (cFXControlUnitBackPanelBase::*changed)(UWORD)) {
         cValueWidget* widget = new cValueWidget(flags, this);
         widget->setObjectName(QString::fromLatin1(objectName));
         widget->Init(valueStyle, cValueWidgetBase::DISPLAY_STYLE_PLAIN);
+        representer = new cUserControlDataRepresenter(widget, driverName(format).mName, data,
+                                                      GetExternalControllerManager(), cUserControl::DELTA, false);
+        connect(representer, &cUserControlDataRepresenter::SelectedDataChanged, this, changed);
         return widget;
-    };
-    const auto makeRepresenter = [&](cValueWidget* widget, const char* format, const sRepresentedData* data) {
-        return new cUserControlDataRepresenter(widget, driverName(format).mName, data, GetExternalControllerManager(),
-                                               cUserControl::DELTA, false);
     };
     const auto makeButton = [this](const char* objectName, const char* style) {
         cSwitchWidget* button = new cSwitchWidget(this);
@@ -234,11 +254,8 @@ void cFXControlUnitBackPanelBase::CreateControls()
     mPatchingTypeList->AddItem(CommonText("Unassigned", "Audio source/destination"));
     mPatchingTypeList->AddItem(CommonText("Insert", "Audio source/destination"));
     mPatchingTypeList->AddItem(CommonText("Mix->Return", "Audio source/destination"));
-    connect(mPatchingTypeList, &cListSelectionWidget::CurrentIndexChanged, this,
-            &cFXControlUnitBackPanelBase::PatchingTypeChanged);
-    mPatchingTypeListDriver =
-        new cListboxControlDriverWrapper(mPatchingTypeList->GetListbox(), driverName("FX Unit %d Patching Type List").mName,
-                                         GetExternalControllerManager(), cListboxControlDriverWrapper::SWITCH_BACKED);
+    mPatchingTypeListDriver = driveList(mPatchingTypeList, &cFXControlUnitBackPanelBase::PatchingTypeChanged,
+                                        "FX Unit %d Patching Type List");
 
     mReceivePointNameText = makeText("mReceivePointNameText",
                                      mFXUnit != nullptr ? mFXUnit->GetFirstReceivePointName() : QString(),
@@ -268,17 +285,14 @@ void cFXControlUnitBackPanelBase::CreateControls()
     mPatchFromText = makeText("mPatchFromText", tr("Patch From"), base->mWhite12, leftCentred, nullptr);
 
     mSystemFXChannelTypeList = makeList("mSystemFXChannelTypeList", project->Style(kProjectWhite11Style));
-    connect(mSystemFXChannelTypeList, &cListSelectionWidget::CurrentIndexChanged, this,
-            &cFXControlUnitBackPanelBase::SystemFXChannelTypeChanged);
-    mSystemFXChannelTypeListDriver = new cListboxControlDriverWrapper(
-        mSystemFXChannelTypeList->GetListbox(), driverName("FX Unit %d System FX Channel Type List").mName,
-        GetExternalControllerManager(), cListboxControlDriverWrapper::SWITCH_BACKED);
+    mSystemFXChannelTypeListDriver = driveList(mSystemFXChannelTypeList,
+                                               &cFXControlUnitBackPanelBase::SystemFXChannelTypeChanged,
+                                               "FX Unit %d System FX Channel Type List");
     mSystemFXChannelNumberLabel = makeText("mSystemFXChannelNumberLabel", QString(), valueStyle, centred, nullptr);
-    mSystemFXChannelNumber = makeNumber("mSystemFXChannelNumber");
-    mSystemFXChannelNumberRepresenter = makeRepresenter(mSystemFXChannelNumber, "FXUnit %d System FX Channel Number",
-                                                        cProjectUIUtility::GetRepresentedData(CST_MONO_GROUP));
-    connect(mSystemFXChannelNumberRepresenter, &cUserControlDataRepresenter::SelectedDataChanged, this,
-            &cFXControlUnitBackPanelBase::SystemFXChannelNumberChanged);
+    mSystemFXChannelNumber = makeNumber("mSystemFXChannelNumber", mSystemFXChannelNumberRepresenter,
+                                        "FXUnit %d System FX Channel Number",
+                                        cProjectUIUtility::GetRepresentedData(CST_MONO_GROUP),
+                                        &cFXControlUnitBackPanelBase::SystemFXChannelNumberChanged);
     mSystemFXInputDescription = makeText("mSystemFXInputDescription", QString(), valueStyle, centred, nullptr);
 
     mUnassignOutputsButton = makeButton("mUnassignOutputsButton", "MOMENTARY_DEFAULT");
@@ -308,36 +322,31 @@ void cFXControlUnitBackPanelBase::CreateControls()
     mInsertFXChannelTypeList->AddItem(inputName + QStringLiteral(" Ins B"));
     for (eChannelStripType type : kInsertListStripTypes)
         mInsertFXChannelTypeList->AddItem(cProjectUIUtility::GetChannelTypeFullName(type, true));
-    connect(mInsertFXChannelTypeList, &cListSelectionWidget::CurrentIndexChanged, this,
-            &cFXControlUnitBackPanelBase::InsertFXChannelTypeChanged);
-    mInsertFXChannelTypeListDriver = new cListboxControlDriverWrapper(
-        mInsertFXChannelTypeList->GetListbox(), driverName("FX Unit %d Insert FX Channel Type List").mName,
-        GetExternalControllerManager(), cListboxControlDriverWrapper::SWITCH_BACKED);
+    mInsertFXChannelTypeListDriver = driveList(mInsertFXChannelTypeList,
+                                               &cFXControlUnitBackPanelBase::InsertFXChannelTypeChanged,
+                                               "FX Unit %d Insert FX Channel Type List");
     mInsertFXChannelNumberLabel =
         makeText("mInsertFXChannelNumberLabel", CommonText("Channel Number"), valueStyle, centred, nullptr);
-    mInsertFXChannelNumber = makeNumber("mInsertFXChannelNumber");
-    mInsertFXChannelNumberRepresenter = makeRepresenter(mInsertFXChannelNumber, "FXUnit %d Insert FX Channel Number",
-                                                        cProjectUIUtility::GetRepresentedData(CST_INPUT));
-    connect(mInsertFXChannelNumberRepresenter, &cUserControlDataRepresenter::SelectedDataChanged, this,
-            &cFXControlUnitBackPanelBase::InsertFXChannelNumberChanged);
+    mInsertFXChannelNumber = makeNumber("mInsertFXChannelNumber", mInsertFXChannelNumberRepresenter,
+                                        "FXUnit %d Insert FX Channel Number",
+                                        cProjectUIUtility::GetRepresentedData(CST_INPUT),
+                                        &cFXControlUnitBackPanelBase::InsertFXChannelNumberChanged);
     mInsertFXInputLeftDescription = makeText("mInsertFXInputLeftDescription", QString(), valueStyle, centred, nullptr);
 
     mDualMonoButton = makeButton("mDualMonoButton", "LATCHING_GREY_GREEN");
     mDualMonoButton->SetLabelText(tr("Dual Mono"));
     connect(mDualMonoButton, &cSwitchWidget::StateChangedSignal, this,
             &cFXControlUnitBackPanelBase::DualMonoStateChangedSignal);
-    mInsertFXDualMonoLeftChannelNumber = makeNumber("mInsertFXDualMonoLeftChannelNumber");
-    mInsertFXDualMonoLeftChannelNumberRepresenter =
-        makeRepresenter(mInsertFXDualMonoLeftChannelNumber, "FXUnit %d Insert FX Dual Mono Left Channel Number",
-                        cProjectUIUtility::GetMonoInputRepresentedData());
-    connect(mInsertFXDualMonoLeftChannelNumberRepresenter, &cUserControlDataRepresenter::SelectedDataChanged, this,
-            &cFXControlUnitBackPanelBase::InsertFXDualMonoLeftChannelNumberChanged);
-    mInsertFXDualMonoRightChannelNumber = makeNumber("mInsertFXDualMonoRightChannelNumber");
-    mInsertFXDualMonoRightChannelNumberRepresenter =
-        makeRepresenter(mInsertFXDualMonoRightChannelNumber, "FXUnit %d Insert FX Dual Mono Right Channel Number",
-                        cProjectUIUtility::GetMonoInputRepresentedData());
-    connect(mInsertFXDualMonoRightChannelNumberRepresenter, &cUserControlDataRepresenter::SelectedDataChanged, this,
-            &cFXControlUnitBackPanelBase::InsertFXDualMonoRightChannelNumberChanged);
+    mInsertFXDualMonoLeftChannelNumber =
+        makeNumber("mInsertFXDualMonoLeftChannelNumber", mInsertFXDualMonoLeftChannelNumberRepresenter,
+                   "FXUnit %d Insert FX Dual Mono Left Channel Number",
+                   cProjectUIUtility::GetMonoInputRepresentedData(),
+                   &cFXControlUnitBackPanelBase::InsertFXDualMonoLeftChannelNumberChanged);
+    mInsertFXDualMonoRightChannelNumber =
+        makeNumber("mInsertFXDualMonoRightChannelNumber", mInsertFXDualMonoRightChannelNumberRepresenter,
+                   "FXUnit %d Insert FX Dual Mono Right Channel Number",
+                   cProjectUIUtility::GetMonoInputRepresentedData(),
+                   &cFXControlUnitBackPanelBase::InsertFXDualMonoRightChannelNumberChanged);
     mInsertFXInputRightDescription = makeText("mInsertFXInputRightDescription", QString(), valueStyle, centred, nullptr);
 
     cPermissionBlockingWidget* blocking = new cPermissionBlockingWidget(this, eUserPermissions(kPatchbayPermission), true);
@@ -907,17 +916,17 @@ void cFXControlUnitBackPanelBase::UpdateChannelStripKeys(sChannelStripKey system
     mInsertFXRightChannelStripKey = insertRight;
     if (mNameColourManager == nullptr)
         return;
-    for (int i = 0; i < 3; ++i) {
-        // Each distinct key once; the empty key names no strip.
-        if (oldKeys[i].mChannelStripType == CST_NONE || contains(oldKeys, i, oldKeys[i]) || contains(newKeys, 3, oldKeys[i]))
-            continue;
-        mNameColourManager->StopListeningToNameChanges(this, oldKeys[i]);
-    }
-    for (int i = 0; i < 3; ++i) {
-        if (newKeys[i].mChannelStripType == CST_NONE || contains(newKeys, i, newKeys[i]) || contains(oldKeys, 3, newKeys[i]))
-            continue;
-        mNameColourManager->ListenToNameChanges(this, newKeys[i]);
-    }
+    // The keys of one set the other lacks, each distinct key once; the empty key names no strip.
+    const auto forEachOnlyIn = [&](const sChannelStripKey* keys, const sChannelStripKey* others, auto&& action) {
+        for (int i = 0; i < 3; ++i) {
+            if (keys[i].mChannelStripType != CST_NONE && !contains(keys, i, keys[i]) && !contains(others, 3, keys[i]))
+                action(keys[i]);
+        }
+    };
+    forEachOnlyIn(oldKeys, newKeys,
+                   [this](const sChannelStripKey& key) { mNameColourManager->StopListeningToNameChanges(this, key); });
+    forEachOnlyIn(newKeys, oldKeys,
+                   [this](const sChannelStripKey& key) { mNameColourManager->ListenToNameChanges(this, key); });
 }
 
 void cFXControlUnitBackPanelBase::NameChanged(sChannelStripKey key, QString)
@@ -932,24 +941,12 @@ void cFXControlUnitBackPanelBase::NameChanged(sChannelStripKey key, QString)
 
 bool cFXControlUnitBackPanelBase::SetInsertFXInputLeftDescription()
 {
-    if (!cProjectUIUtility::IsChannelStripKeyInCurrentConfig(mInsertFXLeftChannelStripKey)) {
-        mInsertFXInputLeftDescription->SetText(QStringLiteral("Unavailable"));
-        return false;
-    }
-    mInsertFXInputLeftDescription->SetText(
-        mNameColourManager != nullptr ? mNameColourManager->GetName(mInsertFXLeftChannelStripKey) : QString());
-    return true;
+    return ShowStripName(mInsertFXInputLeftDescription, mInsertFXLeftChannelStripKey, mNameColourManager);
 }
 
 bool cFXControlUnitBackPanelBase::SetInsertFXInputRightDescription()
 {
-    if (!cProjectUIUtility::IsChannelStripKeyInCurrentConfig(mInsertFXRightChannelStripKey)) {
-        mInsertFXInputRightDescription->SetText(QStringLiteral("Unavailable"));
-        return false;
-    }
-    mInsertFXInputRightDescription->SetText(
-        mNameColourManager != nullptr ? mNameColourManager->GetName(mInsertFXRightChannelStripKey) : QString());
-    return true;
+    return ShowStripName(mInsertFXInputRightDescription, mInsertFXRightChannelStripKey, mNameColourManager);
 }
 
 bool cFXControlUnitBackPanelBase::SetSystemFXInputDescription(sAudioSource source)
