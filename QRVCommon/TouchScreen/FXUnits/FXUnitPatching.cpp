@@ -86,6 +86,47 @@ bool Feeds(const cAudioReceivePoint* target, const cAudioSendPoint* source)
     return target != nullptr && target->GetSendPoint() == source;
 }
 
+// Stores a patching flag's new value; true when it changed.
+bool Changed(bool& flag, bool value)
+{
+    if (flag == value)
+        return false;
+    flag = value;
+    return true;
+}
+
+// The unit's two inputs and two outputs, which every insert patches.
+struct sUnitPoints
+{
+    cAudioReceivePoint* mInputs[2] = {nullptr, nullptr};
+    cAudioSendPoint* mOutputs[2] = {nullptr, nullptr};
+};
+
+// False, leaving nothing to patch, for a unit that lacks one of them.
+bool PointsOf(const cFXUnit& unit, sUnitPoints& points)
+{
+    for (UBYTE i = 0; i < 2; ++i) {
+        points.mInputs[i] = unit.GetAudioReceivePoint(i);
+        points.mOutputs[i] = unit.GetAudioSendPoint(i);
+    }
+    return points.mInputs[0] != nullptr && points.mInputs[1] != nullptr && points.mOutputs[0] != nullptr
+           && points.mOutputs[1] != nullptr;
+}
+
+// The middle of an insert's tasks, after its sends were freed: the unit's inputs and insert
+// returns cleared, the sends patched into its inputs and its first output into the left return.
+// The right return is the caller's: a mono channel's insert has none.
+tTasks PatchInsert(const cFXUnit& unit, const sUnitPoints& points, cAudioSendPoint* sendLeft,
+                   cAudioSendPoint* sendRight, cAudioReceivePoint* returnLeft)
+{
+    tTasks tasks = unit.CreateUnassignReceivePointTasks();
+    tasks += unit.CreateUnassignInsertReturnTasks();
+    tasks.append(Set(points.mInputs[0], sendLeft));
+    tasks.append(Set(points.mInputs[1], sendRight));
+    tasks.append(Set(returnLeft, points.mOutputs[0]));
+    return tasks;
+}
+
 } // namespace
 
 cAudioReceivePoint* cFXUnit::GetAudioReceivePoint(UBYTE i) const
@@ -216,25 +257,20 @@ bool cFXUnit::CheckIfFXIsDualMonoInsert() const
 void cFXUnit::ReCheckIfDualMonoInsert()
 {
     const bool dualMono = CheckIfFXIsDualMonoInsert();
-    if (dualMono == mFXIsDualMonoInsert)
-        return;
-    mFXIsDualMonoInsert = dualMono;
-    Q_EMIT FXIsDualMonoInsert(dualMono);
+    if (Changed(mFXIsDualMonoInsert, dualMono))
+        Q_EMIT FXIsDualMonoInsert(dualMono);
 }
 
 void cFXUnit::ReceivePointUpdated()
 {
     const bool sendShort = CheckIfFXSendIsShort();
-    if (sendShort != mFXSendIsShort) {
-        mFXSendIsShort = sendShort;
+    if (Changed(mFXSendIsShort, sendShort)) {
         Q_EMIT FXSendIsShort(sendShort);
         PostMessage(kFXSendIsShortMethod, sendShort && !mIsExpandedIO);
     }
     const bool inserted = CheckIfFXIsInserted();
-    if (inserted != mFXIsInserted) {
-        mFXIsInserted = inserted;
+    if (Changed(mFXIsInserted, inserted))
         PostMessage(kFXIsInsertedMethod, inserted);
-    }
     ReCheckIfDualMonoInsert();
     Q_EMIT ReceivePointUpdated(this);
 }
@@ -242,8 +278,7 @@ void cFXUnit::ReceivePointUpdated()
 void cFXUnit::SendPointUpdated()
 {
     const bool returnShort = CheckIfFXReturnIsShort();
-    if (returnShort != mFXReturnIsShort) {
-        mFXReturnIsShort = returnShort;
+    if (Changed(mFXReturnIsShort, returnShort)) {
         Q_EMIT FXReturnIsShort(returnShort);
         PostMessage(kFXReturnIsShortMethod, returnShort && !mIsExpandedIO);
     }
@@ -384,24 +419,16 @@ tTasks cFXUnit::CreateStandardChannelInsertTasks(cChannel* channel, cChannel::eI
     cAudioReceivePoint* returnLeft = channel->GetInsertReturnPoint(point);
     cAudioSendPoint* sendRight = pair != nullptr ? pair->GetInsertSendPoint(point) : sendLeft;
     cAudioReceivePoint* returnRight = pair != nullptr ? pair->GetInsertReturnPoint(point) : nullptr;
-    cAudioReceivePoint* input0 = GetAudioReceivePoint(0);
-    cAudioReceivePoint* input1 = GetAudioReceivePoint(1);
-    cAudioSendPoint* output0 = GetAudioSendPoint(0);
-    cAudioSendPoint* output1 = GetAudioSendPoint(1);
-    if (input0 == nullptr || input1 == nullptr || output0 == nullptr || output1 == nullptr)
+    sUnitPoints points;
+    if (!PointsOf(*this, points))
         return {};
 
-    tTasks tasks;
-    tasks.append(UnassignSource(sendLeft));
+    tTasks tasks{UnassignSource(sendLeft)};
     if (sendRight != sendLeft)
         tasks.append(UnassignSource(sendRight));
-    tasks += CreateUnassignReceivePointTasks();
-    tasks += CreateUnassignInsertReturnTasks();
-    tasks.append(Set(input0, sendLeft));
-    tasks.append(Set(input1, sendRight));
-    tasks.append(Set(returnLeft, output0));
+    tasks += PatchInsert(*this, points, sendLeft, sendRight, returnLeft);
     if (returnRight != nullptr)
-        tasks.append(Set(returnRight, output1));
+        tasks.append(Set(returnRight, points.mOutputs[1]));
     return tasks;
 }
 
@@ -409,21 +436,14 @@ tTasks cFXUnit::CreateDualMonoChannelInsertTasks(cChannel* first, cChannel* seco
 {
     if (first == nullptr || second == nullptr || first->IsStereo() || first == second || second->IsStereo())
         return CreateStandardChannelInsertTasks(first, point);
-    cAudioReceivePoint* input0 = GetAudioReceivePoint(0);
-    cAudioReceivePoint* input1 = GetAudioReceivePoint(1);
-    cAudioSendPoint* output0 = GetAudioSendPoint(0);
-    cAudioSendPoint* output1 = GetAudioSendPoint(1);
-    if (input0 == nullptr || input1 == nullptr || output0 == nullptr || output1 == nullptr)
+    sUnitPoints points;
+    if (!PointsOf(*this, points))
         return {};
-    tTasks tasks;
-    tasks.append(UnassignSource(first->GetInsertSendPoint(point)));
-    tasks.append(UnassignSource(second->GetInsertSendPoint(point)));
-    tasks += CreateUnassignReceivePointTasks();
-    tasks += CreateUnassignInsertReturnTasks();
-    tasks.append(Set(input0, first->GetInsertSendPoint(point)));
-    tasks.append(Set(input1, second->GetInsertSendPoint(point)));
-    tasks.append(Set(first->GetInsertReturnPoint(point), output0));
-    tasks.append(Set(second->GetInsertReturnPoint(point), output1));
+    cAudioSendPoint* sendLeft = first->GetInsertSendPoint(point);
+    cAudioSendPoint* sendRight = second->GetInsertSendPoint(point);
+    tTasks tasks{UnassignSource(sendLeft), UnassignSource(sendRight)};
+    tasks += PatchInsert(*this, points, sendLeft, sendRight, first->GetInsertReturnPoint(point));
+    tasks.append(Set(second->GetInsertReturnPoint(point), points.mOutputs[1]));
     return tasks;
 }
 
