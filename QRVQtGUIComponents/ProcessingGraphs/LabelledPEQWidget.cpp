@@ -7,10 +7,8 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/PEQBand.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/internal/EQGraphLooks.h"
 #include "QRVQtGUIComponents/ProjectFontManager.h"
-#include "QtGUIComponents/Widgets/DrawingUtility.h"
 
 #include <QEvent>
-#include <QPainter>
 #include <QTimer>
 
 namespace {
@@ -23,11 +21,9 @@ constexpr int kLabelledAxisStyle = 42;
 } // namespace
 
 cLabelledPEQWidget::cLabelledPEQWidget(QWidget* parent)
-    : cParametricWidget(gDefaultControlData, parent)
+    : cPEQBandsView(gDefaultControlData, parent)
 {
     SetFontStyle(cProjectFontManager::Instance()->Style(kLabelledAxisStyle));
-    SetFillSeparateCurves(true);
-    DimMinorGridLines(true);
     SetUseAltFreqValues(true);
     SetAlwaysLabelAxes(true);
     HideBorder(true);
@@ -42,10 +38,7 @@ cLabelledPEQWidget::~cLabelledPEQWidget()
 
 void cLabelledPEQWidget::InitLabelled(const char* name, UBYTE, ePEQModes mode)
 {
-    // The graph's own Init refuses a second set-up, with the trace that names this view.
-    const bool again = IsInitialised();
-    Init(name, mode);
-    if (again)
+    if (!InitView(name, mode))
         return;
     if (NumberOfBands() > kMostBands) {
         DebugErrTrace(TRACE_HERE, "Labelled EQ graph %s has %d bands; read-outs for %d only", name != nullptr ? name : "",
@@ -97,20 +90,6 @@ void cLabelledPEQWidget::InhibitTimeout()
 {
     for (cGainFreqValueWidgetPair* pair : mValuePairs)
         pair->SetInhibited(false);
-}
-
-void cLabelledPEQWidget::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    DrawScale(painter);
-    if (!IsInitialised())
-        return;
-    cDrawingUtility::SetHighQuality(painter);
-    RecalculateCurves(false);
-    for (int band = 0; band < NumberOfBands(); ++band)
-        PaintPEQBandCurve(painter, Band(band));
-    if (NumberOfBands() >= 2)
-        PaintOverview(painter, false);
 }
 
 void cLabelledPEQWidget::resizeEvent(QResizeEvent* event)

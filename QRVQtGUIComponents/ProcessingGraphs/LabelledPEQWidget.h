@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/PEQBandsView.h"
 
 #include <vector>
 
@@ -11,7 +11,7 @@ class cGainFreqValueWidgetPair;
 // The south panel's four-band EQ view: every band's filled curve and their outlined sum, without
 // handles, and a floating frequency and gain read-out on each band. After a channel change the
 // read-outs stay hidden for 200 ms, so the new channel's values do not flash up one by one.
-class cLabelledPEQWidget : public cParametricWidget
+class cLabelledPEQWidget : public cPEQBandsView
 {
     Q_OBJECT
 
@@ -36,7 +36,6 @@ public Q_SLOTS:
     void InhibitTimeout();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -23,11 +23,9 @@ const double cPEQWithRTAWidget::kBandFrequencies[cPEQWithRTAWidget::kBands] = {
 };
 
 cPEQWithRTAWidget::cPEQWithRTAWidget(const cControlData& controlData, QWidget* parent)
-    : cParametricWidget(controlData, parent)
+    : cPEQBandsView(controlData, parent)
     , cRTAWidgetBase(controlData)
 {
-    SetFillSeparateCurves(true);
-    DimMinorGridLines(true);
     for (int band = 0; band < kBands; ++band)
         mMeters.push_back(std::make_unique<cRTAMeter>());
     // The meter list's owner connects its own redraw request: no other part of the system would.
@@ -45,10 +43,7 @@ cPEQWithRTAWidget::~cPEQWithRTAWidget()
 
 void cPEQWithRTAWidget::InitWithRTA(const char* name, UBYTE, ePEQModes mode)
 {
-    // The graph's own Init refuses a second set-up, with the trace that names this view.
-    const bool again = IsInitialised();
-    Init(name, mode);
-    if (again)
+    if (!InitView(name, mode))
         return;
     CreateDriver(QString::fromLatin1(name != nullptr ? name : ""), UBYTE(kBands));
     PlaceMeters();
@@ -96,7 +91,7 @@ void cPEQWithRTAWidget::resizeEvent(QResizeEvent* event)
     PlaceMeters();
 }
 
-void cPEQWithRTAWidget::PaintRTA(QPainter& painter)
+void cPEQWithRTAWidget::PaintBehindCurves(QPainter& painter)
 {
     if (mRTADirty.exchange(false)) {
         QPainter layer(&mRTAPixmap);
@@ -106,21 +101,6 @@ void cPEQWithRTAWidget::PaintRTA(QPainter& painter)
             meter->Paint(layer, mUnitsPerPixel, Graph()->Height());
     }
     painter.drawPixmap(QRect(0, 0, width(), height()), mRTAPixmap);
-}
-
-void cPEQWithRTAWidget::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    DrawScale(painter);
-    PaintRTA(painter);
-    if (!IsInitialised())
-        return;
-    cDrawingUtility::SetHighQuality(painter);
-    RecalculateCurves(false);
-    for (int band = 0; band < NumberOfBands(); ++band)
-        PaintPEQBandCurve(painter, Band(band));
-    if (NumberOfBands() >= 2)
-        PaintOverview(painter, false);
 }
 
 #include "moc_PEQWithRTAWidget.cpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/PEQBandsView.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/RTAWidgetBase.h"
 
 #include <QPixmap>
@@ -14,7 +14,7 @@ class cRTAMeter;
 // A parametric graph with the analyser behind its curves: one thin bar per third-octave band,
 // fed by the analyser logic's driver. The bars are drawn into a layer of their own, redrawn only
 // when a level changed.
-class cPEQWithRTAWidget : public cParametricWidget, public cRTAWidgetBase
+class cPEQWithRTAWidget : public cPEQBandsView, public cRTAWidgetBase
 {
     Q_OBJECT
 
@@ -44,12 +44,12 @@ public Q_SLOTS:
     void SetRTADirty();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The analyser's bars, behind the curves.
+    void PaintBehindCurves(QPainter& painter) override;
 
 private:
     void PlaceMeters();
-    void PaintRTA(QPainter& painter);
 
     std::vector<std::unique_ptr<cRTAMeter>> mMeters;
     QPixmap mRTAPixmap;
