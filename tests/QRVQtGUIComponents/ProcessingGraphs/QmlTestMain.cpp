@@ -12,8 +12,9 @@
 // The leak checker of the sanitizer build reads these: under X the platform plugin and its D-Bus
 // connection keep what they made until the process ends, which is not a leak of ours. Qt Quick
 // keeps the pointer device it makes for every touch device (the pinch tests touch) for as long
-// as the process runs; Qt is built without frame pointers, so the sanitizer's fast unwinder
-// names only its library.
+// as the process runs, and the X connection's event thread is never deleted; Qt is built without
+// frame pointers, so the sanitizer's fast unwinder names only its library or the thread's
+// constructor.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libdbus-1.so\n"
@@ -21,6 +22,7 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libQt5XcbQpa.so\n"
            "leak:libfontconfig.so\n"
            "leak:libQt5Quick.so\n"
+           "leak:QThread::QThread\n"
            "leak:QGuiApplicationPrivate::createPlatformIntegration\n";
 }
 
