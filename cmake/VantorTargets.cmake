@@ -215,6 +215,12 @@ function(_vantor_test_compile_options target)
     # and checks casts the test wrote against classes it made itself.
     target_compile_options(${target} PRIVATE -fno-sanitize=vptr)
   endif()
+  if(VANTOR_SANITIZE OR VANTOR_TSAN)
+    # No line tables for a test's own sources in the sanitised trees, where they cost a seventh
+    # of those sources' compile: a report still names the test's functions, and every library
+    # frame keeps its file and line, as a failed expectation its own.
+    target_compile_options(${target} PRIVATE -g0)
+  endif()
 endfunction()
 
 # vantor_add_shared_precompiled_header(<name> KIND <libraries|tests> SOURCES <file>
