@@ -88,12 +88,14 @@ if(VANTOR_SANITIZE)
   # Without UndefinedBehaviorSanitizer's object-size check: AddressSanitizer checks every access
   # against the bounds of its object already, and the check cost the tests 6% of their CPU. Nor
   # its alignment check, a twelfth of a library's compile: the program runs on x86-64, which
-  # loads and stores at any alignment. The dynamic type check (vptr), which costs more, stays on
-  # the libraries: nothing else catches a downcast to the wrong class over memory still valid.
-  # Nor the instrumentation for stack use after return, which the tests' runtime leaves off
-  # (ASAN_OPTIONS without detect_stack_use_after_return) and which was a sixth of a large
-  # widget library's compile.
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize=object-size,alignment
+  # loads and stores at any alignment. Nor its dynamic type check (vptr), the costliest of all:
+  # a fifth to a third of a Qt-heavy library's compile and as much of the tests' run time, the
+  # largest share of a cold CI run. What it alone finds is a call through an object of the wrong
+  # or a half-destroyed class over memory still allocated; AddressSanitizer still finds every
+  # access past an object or after it is freed. Nor the instrumentation for stack use after
+  # return, which the tests' runtime leaves off (ASAN_OPTIONS without
+  # detect_stack_use_after_return) and which was a sixth of a large widget library's compile.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize=object-size,alignment,vptr
     -fsanitize-address-use-after-return=never -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
   # Every test is a process of its own, and a position-independent executable this size spends a
@@ -208,12 +210,6 @@ function(_vantor_test_compile_options target)
     # Coverage feedback is for what the fuzz targets link; nothing fuzzes a test executable's
     # own sources, whose instrumented comparisons cost a quarter of their compile.
     target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
-  endif()
-  if(VANTOR_SANITIZE)
-    # The dynamic type check stays on every library, where the casts the tests exercise are; in
-    # a test's own sources (fixtures, GoogleTest's templates) it cost a sixth of their compile
-    # and checks casts the test wrote against classes it made itself.
-    target_compile_options(${target} PRIVATE -fno-sanitize=vptr)
   endif()
   if(VANTOR_SANITIZE OR VANTOR_TSAN)
     # No line tables for a test's own sources in the sanitised trees, where they cost a seventh
