@@ -9,14 +9,13 @@
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
-#include "QtGUIComponents/Widgets/ListItems.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
 #include "TouchScreen/Forms/ScreenTextStyles.h"
 #include "TouchScreen/Forms/Unconnected/ConnectionScreenWidgets.h"
-#include "TouchScreen/Forms/Unconnected/TargetHostName.h"
+#include "TouchScreen/Forms/Unconnected/TargetSelectionSteps.h"
 #include "TouchScreen/Forms/Unconnected/TargetSelectionWidgets.h"
 
 #include <cmath>
@@ -57,12 +56,8 @@ cSelectTargetKorvoForm::cSelectTargetKorvoForm(bool setupVariant, cFormBase* par
     MakeText(mPanel, tr("Korvo Connection"), ScreenTextStyles::Value(), Qt::AlignHCenter | Qt::AlignVCenter,
              QRect((kKorvoFormWidth - 1 - 249) / 2, 10, 250, 30));
     mAddressButton = TargetSelectionWidgets::MakeAddressButton(mPanel, QRect((kKorvoFormWidth - 1 - 169) / 2, 50, 170, 30));
-    mApplyButton = MakeButton(mPanel, "MOMENTARY_GREEN", CommonText("Apply", "Button label"),
-                              QRect(kKorvoFormWidth / 2 - 110, 370, 100, 30));
-    mApplyButton->setEnabled(false);
-    mCancelButton = MakeButton(mPanel, "MOMENTARY_RED", CommonText("Cancel", "Button label"),
-                               QRect(kKorvoFormWidth / 2 + 10, 370, 100, 30));
-    mCancelButton->setEnabled(false);
+    mApplyButton = TargetSelectionWidgets::MakeApplyButton(mPanel, QRect(kKorvoFormWidth / 2 - 110, 370, 100, 30));
+    mCancelButton = TargetSelectionWidgets::MakeCancelButton(mPanel, QRect(kKorvoFormWidth / 2 + 10, 370, 100, 30));
     mKeyboard = TargetSelectionWidgets::MakeKeyboard(this);
     mUnitList = TargetSelectionWidgets::MakeUnitList(*this, mPanel, QRect((kKorvoFormWidth - 1 - 199) / 2, 110, 200, 230));
     mUnitList->setObjectName(QStringLiteral("StageboxList"));
@@ -74,22 +69,11 @@ cSelectTargetKorvoForm::cSelectTargetKorvoForm(bool setupVariant, cFormBase* par
     mApplyPopup->setGeometry(145, 450, 500, 300);
     mRefusedPopup = TargetSelectionWidgets::MakeRefusedPopup(mParentForm);
 
-    if (cMultiUnitFinder* finder = gMultiUnitFinder) {
-        connect(finder, &cMultiUnitFinder::UnitFound, this,
-                QOverload<const sUnit&>::of(&cSelectTargetKorvoForm::PopulateUnitsList));
-        connect(finder, &cMultiUnitFinder::UnitLost, this,
-                QOverload<const sUnit&>::of(&cSelectTargetKorvoForm::PopulateUnitsList));
-    }
+    TargetSelectionSteps::FollowFinder(this);
     mSelectedHostName = QString::fromLocal8Bit(StoredKorvoTarget());
     mSelectedAddress = QHostAddress(mSelectedHostName);
     PopulateUnitsList();
-    connect(mKeyboard, &cIPKeyboardForm::KeyboardResult, this, &cSelectTargetKorvoForm::KeyboardResult);
-    connect(mAddressButton, &cSwitchWidget::Released, this, &cSelectTargetKorvoForm::ShowIPAddressKeyboard);
-    connect(mUnitList, &cListboxWidget::ItemClicked, this, &cSelectTargetKorvoForm::StageboxListItemClicked);
-    connect(mApplyButton, &cSwitchWidget::Released, this, &cSelectTargetKorvoForm::ApplyPressed);
-    connect(mCancelButton, &cSwitchWidget::Released, this, &cSelectTargetKorvoForm::CancelPressed);
-    connect(this, &cSelectTargetKorvoForm::CallSetHostName, this, &cSelectTargetKorvoForm::SetHostName,
-            Qt::QueuedConnection);
+    TargetSelectionSteps::ConnectControls(this, &cSelectTargetKorvoForm::StageboxListItemClicked);
     if (auto* settings = qobject_cast<cUINetworkSettingsManager*>(
             cUIManagerHolder::Instance()->GetKorvoNetworkSettingsManager()))
         connect(settings, &cUINetworkSettingsManager::IPAddressChanged, this,
@@ -100,33 +84,22 @@ cSelectTargetKorvoForm::cSelectTargetKorvoForm(bool setupVariant, cFormBase* par
 
 cSelectTargetKorvoForm::~cSelectTargetKorvoForm()
 {
-    DeletePopup(mApplyPopup);
-    DeletePopup(mRefusedPopup);
-    if (!mKeyboard.isNull() && mParentForm != nullptr)
-        mParentForm->RemoveFromLocalLayer(mKeyboard);
-    delete mKeyboard.data();
+    TargetSelectionSteps::ReleaseChoice(mApplyPopup, mRefusedPopup, mKeyboard, mParentForm);
 }
 
 void cSelectTargetKorvoForm::PopulateUnitsList()
 {
-    cMultiUnitFinder* finder = gMultiUnitFinder;
-    mUnits = finder != nullptr ? finder->GetFoundUnitsOfFindString(QLatin1String(kFindString)) : QList<sUnit>();
-    QList<cAbstractListItem*> items;
-    int selected = 0;
-    for (int i = 0; i < mUnits.size(); ++i) {
-        const sUnit& unit = mUnits.at(i);
-        items << new cUnitListItem(unit, this);
+    // A Korvo is known by its address or its name; the unit found takes over the selection, so a
+    // stored name gains its address and a typed address its name.
+    TargetSelectionSteps::FillUnitList(mUnitList, mUnits, kFindString, this, [this](const sUnit& unit) {
         const bool byAddress = !mSelectedAddress.isNull() && mSelectedAddress == unit.mHostAddress;
         const bool byName = !mSelectedHostName.isNull() && mSelectedHostName == unit.mUnitName;
-        if (byAddress || byName) {
-            selected = i;
-            mSelectedHostName = unit.mUnitName;
-            mSelectedAddress = unit.mHostAddress;
-        }
-    }
-    mUnitList->RemoveAndDeleteAllItems();
-    mUnitList->AddItems(items);
-    mUnitList->SetIndex(selected, true);
+        if (!byAddress && !byName)
+            return false;
+        mSelectedHostName = unit.mUnitName;
+        mSelectedAddress = unit.mHostAddress;
+        return true;
+    });
 }
 
 void cSelectTargetKorvoForm::PopulateUnitsList(const sUnit& unit)
@@ -137,14 +110,8 @@ void cSelectTargetKorvoForm::PopulateUnitsList(const sUnit& unit)
 
 void cSelectTargetKorvoForm::KeyboardResult(cIPKeyboardForm* source, eMessageResult result)
 {
-    if (source != mKeyboard)
-        return;
-    if (result == POPUP_RESULT_POSITIVE) {
-        SetHostAddress(mKeyboard->GetAddress());
-        mParentForm->RemoveFromLocalLayer(mKeyboard);
-    } else if (result == POPUP_RESULT_NEGATIVE || result == POPUP_RESULT_NO_ACTION) {
-        mParentForm->RemoveFromLocalLayer(mKeyboard);
-    }
+    TargetSelectionSteps::AnswerKeyboard(mKeyboard, mParentForm, source, result,
+                                         [this](const QHostAddress& address) { SetHostAddress(address); });
 }
 
 void cSelectTargetKorvoForm::ShowIPAddressKeyboard()
@@ -158,23 +125,18 @@ void cSelectTargetKorvoForm::ShowIPAddressKeyboard()
 
 void cSelectTargetKorvoForm::StageboxListItemClicked()
 {
-    auto* item = qobject_cast<cUnitListItem*>(mUnitList->GetSelectedItem());
-    if (item == nullptr)
+    const sUnit* unit = TargetSelectionSteps::ClickedUnit(mUnitList);
+    if (unit == nullptr)
         return;
-    mAddressButton->SetLabelText(item->Unit().mUnitName);
-    mSelectedHostName = item->Unit().mUnitName;
-    mSelectedAddress = item->Unit().mHostAddress;
+    mAddressButton->SetLabelText(unit->mUnitName);
+    mSelectedHostName = unit->mUnitName;
+    mSelectedAddress = unit->mHostAddress;
     CheckForDirtyState();
 }
 
 void cSelectTargetKorvoForm::ApplyPressed()
 {
-    if (!TargetHostName::IsValid(TargetHostName::Cut(mAddressButton->GetLabelText()))) {
-        DebugErrTrace(TRACE_HERE, "Target Korvo refused: not an address or a host name");
-        mRefusedPopup->Display(UI_LAYER_13);
-        return;
-    }
-    mApplyPopup->Display(UI_LAYER_13);
+    TargetSelectionSteps::OfferApply(mAddressButton, mApplyPopup, mRefusedPopup, "Korvo");
 }
 
 void cSelectTargetKorvoForm::CancelPressed()
@@ -208,13 +170,9 @@ void cSelectTargetKorvoForm::SetHostAddress(const QHostAddress& address)
 
 void cSelectTargetKorvoForm::SetHostName()
 {
-    const QByteArray name = TargetHostName::Cut(mAddressButton->GetLabelText());
-    if (!TargetHostName::IsValid(name)) {
-        DebugErrTrace(TRACE_HERE, "Target Korvo refused: not an address or a host name");
-        mRefusedPopup->Display(UI_LAYER_13);
-        show();
+    const QByteArray name = TargetSelectionSteps::NameToStore(mAddressButton, mRefusedPopup, this, "Korvo");
+    if (name.isEmpty())
         return;
-    }
     DebugDiagnosticTrace(TRACE_HERE, "Setting Target Korvo: %s", name.constData());
     cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
     if (surface == nullptr) {
@@ -223,9 +181,7 @@ void cSelectTargetKorvoForm::SetHostName()
         return;
     }
     surface->SetTargetStageBoxHostName(name.constData(), true, mOffline);
-    mAddressButton->setEnabled(false);
-    mApplyButton->setEnabled(false);
-    mCancelButton->setEnabled(false);
+    TargetSelectionSteps::LockChoice(mAddressButton, mApplyButton, mCancelButton);
 }
 
 void cSelectTargetKorvoForm::KorvoIPSettingsChanged(QString text)
@@ -260,10 +216,7 @@ cSelectTargetKorvoFormParent::~cSelectTargetKorvoFormParent()
 
 void cSelectTargetKorvoFormParent::ActionPopupResult(cPopupMessage* source, eMessageResult result)
 {
-    if (source != mForm->GetApplyPopup() || result != POPUP_RESULT_POSITIVE)
-        return;
-    mForm->hide();
-    Q_EMIT mForm->CallSetHostName();
+    TargetSelectionSteps::ConfirmApply(mForm, source, result);
 }
 
 #include "moc_SelectTargetKorvoForm.cpp"

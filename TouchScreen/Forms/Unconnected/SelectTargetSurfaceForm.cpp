@@ -1,15 +1,13 @@
 #include "TouchScreen/Forms/Unconnected/SelectTargetSurfaceForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "KVNet/QT/MultiUnitFinder.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
-#include "QtGUIComponents/Widgets/ListItems.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
 #include "TouchScreen/Forms/ScreenTextStyles.h"
 #include "TouchScreen/Forms/Unconnected/ConnectionScreenWidgets.h"
-#include "TouchScreen/Forms/Unconnected/TargetHostName.h"
+#include "TouchScreen/Forms/Unconnected/TargetSelectionSteps.h"
 #include "TouchScreen/Forms/Unconnected/TargetSelectionWidgets.h"
 
 #include <cmath>
@@ -46,10 +44,8 @@ cSelectTargetSurfaceForm::cSelectTargetSurfaceForm(cFormBase* parentForm)
     MakeText(this, tr("Surface Connection"), ScreenTextStyles::Value(), Qt::AlignHCenter | Qt::AlignVCenter,
              QRect(0, 0, 200, 30));
     mAddressButton = TargetSelectionWidgets::MakeAddressButton(this, QRect(0, 30, 200, 30));
-    mApplyButton = MakeButton(this, "MOMENTARY_GREEN", CommonText("Apply", "Button label"), QRect(250, 30, 100, 30));
-    mApplyButton->setEnabled(false);
-    mCancelButton = MakeButton(this, "MOMENTARY_RED", CommonText("Cancel", "Button label"), QRect(250, 90, 100, 30));
-    mCancelButton->setEnabled(false);
+    mApplyButton = TargetSelectionWidgets::MakeApplyButton(this, QRect(250, 30, 100, 30));
+    mCancelButton = TargetSelectionWidgets::MakeCancelButton(this, QRect(250, 90, 100, 30));
     mKeyboard = TargetSelectionWidgets::MakeKeyboard(this);
     mUnitList = TargetSelectionWidgets::MakeUnitList(*this, this, QRect(0, 90, 200, 300));
     mApplyPopup = new cPopupMessage(mParentForm, tr("Set target Surface"),
@@ -60,47 +56,23 @@ cSelectTargetSurfaceForm::cSelectTargetSurfaceForm(cFormBase* parentForm)
     mApplyPopup->SetScreenDimensions(int(1024 * scale), int(768 * scale));
     mRefusedPopup = TargetSelectionWidgets::MakeRefusedPopup(mParentForm);
 
-    if (cMultiUnitFinder* finder = gMultiUnitFinder) {
-        connect(finder, &cMultiUnitFinder::UnitFound, this,
-                QOverload<const sUnit&>::of(&cSelectTargetSurfaceForm::PopulateUnitsList));
-        connect(finder, &cMultiUnitFinder::UnitLost, this,
-                QOverload<const sUnit&>::of(&cSelectTargetSurfaceForm::PopulateUnitsList));
-    }
+    TargetSelectionSteps::FollowFinder(this);
     mSelectedAddress = QHostAddress(StoredSurfaceTarget());
     PopulateUnitsList();
-    connect(mKeyboard, &cIPKeyboardForm::KeyboardResult, this, &cSelectTargetSurfaceForm::KeyboardResult);
-    connect(mAddressButton, &cSwitchWidget::Released, this, &cSelectTargetSurfaceForm::ShowIPAddressKeyboard);
-    connect(mUnitList, &cListboxWidget::ItemClicked, this, &cSelectTargetSurfaceForm::SurfaceListItemClicked);
-    connect(mApplyButton, &cSwitchWidget::Released, this, &cSelectTargetSurfaceForm::ApplyPressed);
-    connect(mCancelButton, &cSwitchWidget::Released, this, &cSelectTargetSurfaceForm::CancelPressed);
-    connect(this, &cSelectTargetSurfaceForm::CallSetHostName, this, &cSelectTargetSurfaceForm::SetHostName,
-            Qt::QueuedConnection);
+    TargetSelectionSteps::ConnectControls(this, &cSelectTargetSurfaceForm::SurfaceListItemClicked);
     CancelPressed();
 }
 
 cSelectTargetSurfaceForm::~cSelectTargetSurfaceForm()
 {
-    DeletePopup(mApplyPopup);
-    DeletePopup(mRefusedPopup);
-    if (!mKeyboard.isNull() && mParentForm != nullptr)
-        mParentForm->RemoveFromLocalLayer(mKeyboard);
-    delete mKeyboard.data();
+    TargetSelectionSteps::ReleaseChoice(mApplyPopup, mRefusedPopup, mKeyboard, mParentForm);
 }
 
 void cSelectTargetSurfaceForm::PopulateUnitsList()
 {
-    cMultiUnitFinder* finder = gMultiUnitFinder;
-    mUnits = finder != nullptr ? finder->GetFoundUnitsOfFindString(QLatin1String(kFindString)) : QList<sUnit>();
-    QList<cAbstractListItem*> items;
-    int selected = 0;
-    for (int i = 0; i < mUnits.size(); ++i) {
-        items << new cUnitListItem(mUnits.at(i), this);
-        if (mUnits.at(i).mHostAddress == mSelectedAddress)
-            selected = i;
-    }
-    mUnitList->RemoveAndDeleteAllItems();
-    mUnitList->AddItems(items);
-    mUnitList->SetIndex(selected, true);
+    // A surface is known by its address only, and the list never changes the selection.
+    TargetSelectionSteps::FillUnitList(mUnitList, mUnits, kFindString, this,
+                                       [this](const sUnit& unit) { return unit.mHostAddress == mSelectedAddress; });
 }
 
 void cSelectTargetSurfaceForm::PopulateUnitsList(const sUnit& unit)
@@ -111,14 +83,8 @@ void cSelectTargetSurfaceForm::PopulateUnitsList(const sUnit& unit)
 
 void cSelectTargetSurfaceForm::KeyboardResult(cIPKeyboardForm* source, eMessageResult result)
 {
-    if (source != mKeyboard)
-        return;
-    if (result == POPUP_RESULT_POSITIVE) {
-        SetHostAddress(mKeyboard->GetAddress());
-        mParentForm->RemoveFromLocalLayer(mKeyboard);
-    } else if (result == POPUP_RESULT_NEGATIVE || result == POPUP_RESULT_NO_ACTION) {
-        mParentForm->RemoveFromLocalLayer(mKeyboard);
-    }
+    TargetSelectionSteps::AnswerKeyboard(mKeyboard, mParentForm, source, result,
+                                         [this](const QHostAddress& address) { SetHostAddress(address); });
 }
 
 void cSelectTargetSurfaceForm::ShowIPAddressKeyboard()
@@ -129,22 +95,17 @@ void cSelectTargetSurfaceForm::ShowIPAddressKeyboard()
 
 void cSelectTargetSurfaceForm::SurfaceListItemClicked()
 {
-    auto* item = qobject_cast<cUnitListItem*>(mUnitList->GetSelectedItem());
-    if (item == nullptr)
+    const sUnit* unit = TargetSelectionSteps::ClickedUnit(mUnitList);
+    if (unit == nullptr)
         return;
-    mAddressButton->SetLabelText(item->Unit().mUnitName);
-    mSelectedAddress = item->Unit().mHostAddress;
+    mAddressButton->SetLabelText(unit->mUnitName);
+    mSelectedAddress = unit->mHostAddress;
     CheckForDirtyState();
 }
 
 void cSelectTargetSurfaceForm::ApplyPressed()
 {
-    if (!TargetHostName::IsValid(TargetHostName::Cut(mAddressButton->GetLabelText()))) {
-        DebugErrTrace(TRACE_HERE, "Target surface refused: not an address or a host name");
-        mRefusedPopup->Display(UI_LAYER_13);
-        return;
-    }
-    mApplyPopup->Display(UI_LAYER_13);
+    TargetSelectionSteps::OfferApply(mAddressButton, mApplyPopup, mRefusedPopup, "surface");
 }
 
 void cSelectTargetSurfaceForm::CancelPressed()
@@ -173,22 +134,16 @@ void cSelectTargetSurfaceForm::SetHostAddress(const QHostAddress& address)
 
 void cSelectTargetSurfaceForm::SetHostName()
 {
-    const QByteArray name = TargetHostName::Cut(mAddressButton->GetLabelText());
-    if (!TargetHostName::IsValid(name)) {
-        DebugErrTrace(TRACE_HERE, "Target surface refused: not an address or a host name");
-        mRefusedPopup->Display(UI_LAYER_13);
-        show();
+    const QByteArray name = TargetSelectionSteps::NameToStore(mAddressButton, mRefusedPopup, this, "surface");
+    if (name.isEmpty())
         return;
-    }
     DebugDiagnosticTrace(TRACE_HERE, "Setting target Surface: %s", name.constData());
     if (!SurfaceTargetAccess().set || !SurfaceTargetAccess().set(name.constData())) {
         DebugErrTrace(TRACE_HERE, "The target surface could not be stored");
         show();
         return;
     }
-    mAddressButton->setEnabled(false);
-    mApplyButton->setEnabled(false);
-    mCancelButton->setEnabled(false);
+    TargetSelectionSteps::LockChoice(mAddressButton, mApplyButton, mCancelButton);
 }
 
 cSelectTargetSurfaceFormParent::cSelectTargetSurfaceFormParent(const cControlData& controlData, QWidget* parent)
@@ -209,10 +164,7 @@ cSelectTargetSurfaceFormParent::~cSelectTargetSurfaceFormParent()
 
 void cSelectTargetSurfaceFormParent::ActionPopupResult(cPopupMessage* source, eMessageResult result)
 {
-    if (source != mForm->GetApplyPopup() || result != POPUP_RESULT_POSITIVE)
-        return;
-    mForm->hide();
-    Q_EMIT mForm->CallSetHostName();
+    TargetSelectionSteps::ConfirmApply(mForm, source, result);
 }
 
 #include "moc_SelectTargetSurfaceForm.cpp"

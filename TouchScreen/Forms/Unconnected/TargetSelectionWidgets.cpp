@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
 #include "TouchScreen/Forms/ScreenTextStyles.h"
+#include "TouchScreen/Forms/Unconnected/ConnectionScreenWidgets.h"
 
 namespace TargetSelectionWidgets {
 
@@ -35,6 +36,22 @@ cSwitchWidget* MakeAddressButton(QWidget* parent, const QRect& geometry)
     const sFontStyle font = ScreenTextStyles::Value();
     button->SetFonts(font, font, font);
     button->setGeometry(geometry);
+    return button;
+}
+
+cSwitchWidget* MakeApplyButton(QWidget* parent, const QRect& geometry)
+{
+    cSwitchWidget* button = ConnectionScreenWidgets::MakeButton(
+        parent, "MOMENTARY_GREEN", ConnectionScreenWidgets::CommonText("Apply", "Button label"), geometry);
+    button->setEnabled(false);
+    return button;
+}
+
+cSwitchWidget* MakeCancelButton(QWidget* parent, const QRect& geometry)
+{
+    cSwitchWidget* button = ConnectionScreenWidgets::MakeButton(
+        parent, "MOMENTARY_RED", ConnectionScreenWidgets::CommonText("Cancel", "Button label"), geometry);
+    button->setEnabled(false);
     return button;
 }
 
