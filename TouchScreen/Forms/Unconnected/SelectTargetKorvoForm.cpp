@@ -15,7 +15,7 @@
 #include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
 #include "TouchScreen/Forms/ScreenTextStyles.h"
 #include "TouchScreen/Forms/Unconnected/ConnectionScreenWidgets.h"
-#include "TouchScreen/Forms/Unconnected/TargetSelectionSteps.h"
+#include "TouchScreen/Forms/Unconnected/TargetChoice.h"
 #include "TouchScreen/Forms/Unconnected/TargetSelectionWidgets.h"
 
 #include <cmath>
@@ -45,7 +45,7 @@ bool StoredKorvoOffline()
 cSelectTargetKorvoForm::cSelectTargetKorvoForm(bool setupVariant, cFormBase* parentForm)
     : cSquishableWidget(false, false, false, parentForm)
     , cControlData(parentForm != nullptr ? static_cast<const cControlData&>(*parentForm) : cControlData())
-    , mParentForm(parentForm)
+    , cTargetChoice(parentForm)
 {
     setObjectName(QStringLiteral("SelectTargetKorvoForm"));
     setFixedSize(kKorvoFormWidth, kKorvoFormHeight);
@@ -69,11 +69,11 @@ cSelectTargetKorvoForm::cSelectTargetKorvoForm(bool setupVariant, cFormBase* par
     mApplyPopup->setGeometry(145, 450, 500, 300);
     mRefusedPopup = TargetSelectionWidgets::MakeRefusedPopup(mParentForm);
 
-    TargetSelectionSteps::FollowFinder(this);
+    FollowFinder(this);
     mSelectedHostName = QString::fromLocal8Bit(StoredKorvoTarget());
     mSelectedAddress = QHostAddress(mSelectedHostName);
     PopulateUnitsList();
-    TargetSelectionSteps::ConnectControls(this, &cSelectTargetKorvoForm::StageboxListItemClicked);
+    ConnectControls(this, &cSelectTargetKorvoForm::StageboxListItemClicked);
     if (auto* settings = qobject_cast<cUINetworkSettingsManager*>(
             cUIManagerHolder::Instance()->GetKorvoNetworkSettingsManager()))
         connect(settings, &cUINetworkSettingsManager::IPAddressChanged, this,
@@ -82,16 +82,14 @@ cSelectTargetKorvoForm::cSelectTargetKorvoForm(bool setupVariant, cFormBase* par
     CheckForDirtyState();
 }
 
-cSelectTargetKorvoForm::~cSelectTargetKorvoForm()
-{
-    TargetSelectionSteps::ReleaseChoice(mApplyPopup, mRefusedPopup, mKeyboard, mParentForm);
-}
+// The shared part takes the popups and the keypad off the parent's layers.
+cSelectTargetKorvoForm::~cSelectTargetKorvoForm() = default;
 
 void cSelectTargetKorvoForm::PopulateUnitsList()
 {
     // A Korvo is known by its address or its name; the unit found takes over the selection, so a
     // stored name gains its address and a typed address its name.
-    TargetSelectionSteps::FillUnitList(mUnitList, mUnits, kFindString, this, [this](const sUnit& unit) {
+    FillUnitList(kFindString, this, [this](const sUnit& unit) {
         const bool byAddress = !mSelectedAddress.isNull() && mSelectedAddress == unit.mHostAddress;
         const bool byName = !mSelectedHostName.isNull() && mSelectedHostName == unit.mUnitName;
         if (!byAddress && !byName)
@@ -110,8 +108,7 @@ void cSelectTargetKorvoForm::PopulateUnitsList(const sUnit& unit)
 
 void cSelectTargetKorvoForm::KeyboardResult(cIPKeyboardForm* source, eMessageResult result)
 {
-    TargetSelectionSteps::AnswerKeyboard(mKeyboard, mParentForm, source, result,
-                                         [this](const QHostAddress& address) { SetHostAddress(address); });
+    AnswerKeyboard(source, result, [this](const QHostAddress& address) { SetHostAddress(address); });
 }
 
 void cSelectTargetKorvoForm::ShowIPAddressKeyboard()
@@ -125,7 +122,7 @@ void cSelectTargetKorvoForm::ShowIPAddressKeyboard()
 
 void cSelectTargetKorvoForm::StageboxListItemClicked()
 {
-    const sUnit* unit = TargetSelectionSteps::ClickedUnit(mUnitList);
+    const sUnit* unit = ClickedUnit();
     if (unit == nullptr)
         return;
     mAddressButton->SetLabelText(unit->mUnitName);
@@ -136,7 +133,7 @@ void cSelectTargetKorvoForm::StageboxListItemClicked()
 
 void cSelectTargetKorvoForm::ApplyPressed()
 {
-    TargetSelectionSteps::OfferApply(mAddressButton, mApplyPopup, mRefusedPopup, "Korvo");
+    OfferApply("Korvo");
 }
 
 void cSelectTargetKorvoForm::CancelPressed()
@@ -170,7 +167,7 @@ void cSelectTargetKorvoForm::SetHostAddress(const QHostAddress& address)
 
 void cSelectTargetKorvoForm::SetHostName()
 {
-    const QByteArray name = TargetSelectionSteps::NameToStore(mAddressButton, mRefusedPopup, this, "Korvo");
+    const QByteArray name = NameToStore(this, "Korvo");
     if (name.isEmpty())
         return;
     DebugDiagnosticTrace(TRACE_HERE, "Setting Target Korvo: %s", name.constData());
@@ -181,7 +178,7 @@ void cSelectTargetKorvoForm::SetHostName()
         return;
     }
     surface->SetTargetStageBoxHostName(name.constData(), true, mOffline);
-    TargetSelectionSteps::LockChoice(mAddressButton, mApplyButton, mCancelButton);
+    LockChoice();
 }
 
 void cSelectTargetKorvoForm::KorvoIPSettingsChanged(QString text)
@@ -216,7 +213,7 @@ cSelectTargetKorvoFormParent::~cSelectTargetKorvoFormParent()
 
 void cSelectTargetKorvoFormParent::ActionPopupResult(cPopupMessage* source, eMessageResult result)
 {
-    TargetSelectionSteps::ConfirmApply(mForm, source, result);
+    cTargetChoice::ConfirmApply(mForm, source, result);
 }
 
 #include "moc_SelectTargetKorvoForm.cpp"

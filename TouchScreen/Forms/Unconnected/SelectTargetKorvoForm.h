@@ -1,24 +1,20 @@
 #pragma once
 
-#include "KVNet/QT/UnitFinder.h"
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
+#include "TouchScreen/Forms/Unconnected/TargetChoice.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 
 #include <QHostAddress>
-#include <QList>
-#include <QPointer>
 #include <QString>
 
-class cQRVListboxWidget;
 class cStyledPanel;
-class cSwitchWidget;
 
 // The choice of the Korvo the surface connects to: the units answering "QRV Find", or a typed
 // address; Apply stores it through the surface and restarts. Laid out in unscaled pixels: its
 // parent scales it. A name that cannot be a host name is refused and nothing is stored.
-class cSelectTargetKorvoForm : public cSquishableWidget, public cControlData
+class cSelectTargetKorvoForm : public cSquishableWidget, public cControlData, public cTargetChoice
 {
     Q_OBJECT
 
@@ -31,14 +27,6 @@ public:
     void CheckForDirtyState();
     void SetHostAddress(const QHostAddress& address);
 
-    cSwitchWidget* GetAddressButton() const { return mAddressButton; }
-    cSwitchWidget* GetApplyButton() const { return mApplyButton; }
-    cSwitchWidget* GetCancelButton() const { return mCancelButton; }
-    cQRVListboxWidget* GetUnitList() const { return mUnitList; }
-    cIPKeyboardForm* GetKeyboard() const { return mKeyboard.data(); }
-    cPopupMessage* GetApplyPopup() const { return mApplyPopup.data(); }
-    cPopupMessage* GetRefusedPopup() const { return mRefusedPopup.data(); }
-    const QList<sUnit>& GetUnits() const { return mUnits; }
     QHostAddress GetSelectedAddress() const { return mSelectedAddress; }
     const QString& GetSelectedHostName() const { return mSelectedHostName; }
     bool IsOffline() const { return mOffline; }
@@ -59,18 +47,8 @@ public Q_SLOTS:
 
 private:
     cStyledPanel* mPanel;
-    cFormBase* mParentForm;
-    QList<sUnit> mUnits;
-    QHostAddress mSelectedAddress;
     QString mSelectedHostName;
     bool mOffline = false;
-    cSwitchWidget* mAddressButton;
-    cQRVListboxWidget* mUnitList;
-    QPointer<cIPKeyboardForm> mKeyboard;
-    cSwitchWidget* mApplyButton;
-    cSwitchWidget* mCancelButton;
-    QPointer<cPopupMessage> mApplyPopup;
-    QPointer<cPopupMessage> mRefusedPopup;
 };
 
 // The frame of the Korvo choice: its size and place, scaled, in the setup or the unconnected

@@ -7,7 +7,7 @@
 #include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
 #include "TouchScreen/Forms/ScreenTextStyles.h"
 #include "TouchScreen/Forms/Unconnected/ConnectionScreenWidgets.h"
-#include "TouchScreen/Forms/Unconnected/TargetSelectionSteps.h"
+#include "TouchScreen/Forms/Unconnected/TargetChoice.h"
 #include "TouchScreen/Forms/Unconnected/TargetSelectionWidgets.h"
 
 #include <cmath>
@@ -37,7 +37,7 @@ void cSelectTargetSurfaceForm::SetTargetAccess(sTargetAccess access)
 cSelectTargetSurfaceForm::cSelectTargetSurfaceForm(cFormBase* parentForm)
     : QWidget(parentForm)
     , cControlData(parentForm != nullptr ? static_cast<const cControlData&>(*parentForm) : cControlData())
-    , mParentForm(parentForm)
+    , cTargetChoice(parentForm)
 {
     setObjectName(QStringLiteral("SelectTargetSurfaceForm"));
     setFixedSize(350, 390);
@@ -56,23 +56,20 @@ cSelectTargetSurfaceForm::cSelectTargetSurfaceForm(cFormBase* parentForm)
     mApplyPopup->SetScreenDimensions(int(1024 * scale), int(768 * scale));
     mRefusedPopup = TargetSelectionWidgets::MakeRefusedPopup(mParentForm);
 
-    TargetSelectionSteps::FollowFinder(this);
+    FollowFinder(this);
     mSelectedAddress = QHostAddress(StoredSurfaceTarget());
     PopulateUnitsList();
-    TargetSelectionSteps::ConnectControls(this, &cSelectTargetSurfaceForm::SurfaceListItemClicked);
+    ConnectControls(this, &cSelectTargetSurfaceForm::SurfaceListItemClicked);
     CancelPressed();
 }
 
-cSelectTargetSurfaceForm::~cSelectTargetSurfaceForm()
-{
-    TargetSelectionSteps::ReleaseChoice(mApplyPopup, mRefusedPopup, mKeyboard, mParentForm);
-}
+// The shared part takes the popups and the keypad off the parent's layers.
+cSelectTargetSurfaceForm::~cSelectTargetSurfaceForm() = default;
 
 void cSelectTargetSurfaceForm::PopulateUnitsList()
 {
     // A surface is known by its address only, and the list never changes the selection.
-    TargetSelectionSteps::FillUnitList(mUnitList, mUnits, kFindString, this,
-                                       [this](const sUnit& unit) { return unit.mHostAddress == mSelectedAddress; });
+    FillUnitList(kFindString, this, [this](const sUnit& unit) { return unit.mHostAddress == mSelectedAddress; });
 }
 
 void cSelectTargetSurfaceForm::PopulateUnitsList(const sUnit& unit)
@@ -83,8 +80,7 @@ void cSelectTargetSurfaceForm::PopulateUnitsList(const sUnit& unit)
 
 void cSelectTargetSurfaceForm::KeyboardResult(cIPKeyboardForm* source, eMessageResult result)
 {
-    TargetSelectionSteps::AnswerKeyboard(mKeyboard, mParentForm, source, result,
-                                         [this](const QHostAddress& address) { SetHostAddress(address); });
+    AnswerKeyboard(source, result, [this](const QHostAddress& address) { SetHostAddress(address); });
 }
 
 void cSelectTargetSurfaceForm::ShowIPAddressKeyboard()
@@ -95,7 +91,7 @@ void cSelectTargetSurfaceForm::ShowIPAddressKeyboard()
 
 void cSelectTargetSurfaceForm::SurfaceListItemClicked()
 {
-    const sUnit* unit = TargetSelectionSteps::ClickedUnit(mUnitList);
+    const sUnit* unit = ClickedUnit();
     if (unit == nullptr)
         return;
     mAddressButton->SetLabelText(unit->mUnitName);
@@ -105,7 +101,7 @@ void cSelectTargetSurfaceForm::SurfaceListItemClicked()
 
 void cSelectTargetSurfaceForm::ApplyPressed()
 {
-    TargetSelectionSteps::OfferApply(mAddressButton, mApplyPopup, mRefusedPopup, "surface");
+    OfferApply("surface");
 }
 
 void cSelectTargetSurfaceForm::CancelPressed()
@@ -134,7 +130,7 @@ void cSelectTargetSurfaceForm::SetHostAddress(const QHostAddress& address)
 
 void cSelectTargetSurfaceForm::SetHostName()
 {
-    const QByteArray name = TargetSelectionSteps::NameToStore(mAddressButton, mRefusedPopup, this, "surface");
+    const QByteArray name = NameToStore(this, "surface");
     if (name.isEmpty())
         return;
     DebugDiagnosticTrace(TRACE_HERE, "Setting target Surface: %s", name.constData());
@@ -143,7 +139,7 @@ void cSelectTargetSurfaceForm::SetHostName()
         show();
         return;
     }
-    TargetSelectionSteps::LockChoice(mAddressButton, mApplyButton, mCancelButton);
+    LockChoice();
 }
 
 cSelectTargetSurfaceFormParent::cSelectTargetSurfaceFormParent(const cControlData& controlData, QWidget* parent)
@@ -164,7 +160,7 @@ cSelectTargetSurfaceFormParent::~cSelectTargetSurfaceFormParent()
 
 void cSelectTargetSurfaceFormParent::ActionPopupResult(cPopupMessage* source, eMessageResult result)
 {
-    TargetSelectionSteps::ConfirmApply(mForm, source, result);
+    cTargetChoice::ConfirmApply(mForm, source, result);
 }
 
 #include "moc_SelectTargetSurfaceForm.cpp"

@@ -1,25 +1,20 @@
 #pragma once
 
-#include "KVNet/QT/UnitFinder.h"
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
+#include "TouchScreen/Forms/Unconnected/TargetChoice.h"
 
 #include <QHostAddress>
-#include <QList>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 
-class cQRVListboxWidget;
-class cSwitchWidget;
-
 // The choice of the surface the touch screen connects to: the units answering "QRV Surface
 // Find", or a typed address; Apply stores it through the application, which restarts. A name that
 // cannot be a host name is refused and nothing is stored.
-class cSelectTargetSurfaceForm : public QWidget, public cControlData
+class cSelectTargetSurfaceForm : public QWidget, public cControlData, public cTargetChoice
 {
     Q_OBJECT
 
@@ -42,14 +37,6 @@ public:
     void CheckForDirtyState();
     void SetHostAddress(const QHostAddress& address);
 
-    cSwitchWidget* GetAddressButton() const { return mAddressButton; }
-    cSwitchWidget* GetApplyButton() const { return mApplyButton; }
-    cSwitchWidget* GetCancelButton() const { return mCancelButton; }
-    cQRVListboxWidget* GetUnitList() const { return mUnitList; }
-    cIPKeyboardForm* GetKeyboard() const { return mKeyboard.data(); }
-    cPopupMessage* GetApplyPopup() const { return mApplyPopup.data(); }
-    const QList<sUnit>& GetUnits() const { return mUnits; }
-
 Q_SIGNALS:
     void CallSetHostName();
 
@@ -62,18 +49,6 @@ public Q_SLOTS:
     void ApplyPressed();
     void CancelPressed();
     void SetHostName();
-
-private:
-    cFormBase* mParentForm;
-    QList<sUnit> mUnits;
-    QHostAddress mSelectedAddress;
-    cSwitchWidget* mAddressButton;
-    cQRVListboxWidget* mUnitList;
-    QPointer<cIPKeyboardForm> mKeyboard;
-    cSwitchWidget* mApplyButton;
-    cSwitchWidget* mCancelButton;
-    QPointer<cPopupMessage> mApplyPopup;
-    QPointer<cPopupMessage> mRefusedPopup;
 };
 
 // The frame of the surface choice, 350 x 490, unscaled, and the answers of its popups.
