@@ -7,6 +7,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/Application.h"
 #include "QRVEditor/OfflineSystem/OfflineSystemManager.h"
+#include "StageBox/Core/Hardware/ClockSourceSelector.h"
 #include "StageBox/Core/Scenes/QRVStageBoxSceneManager.h"
 #include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
 #include "StageBox/Core/Users/LastShowRecalledManager.h"
@@ -136,6 +137,21 @@ void SendShowComplete(bool localIsMaster)
     shows->SendShowCompleteMessage(name);
 }
 
+// The rack's clock lock state, which mirrored the live rack's, back to the editor's own: its
+// clock is its own, so a live rack's lost lock must not stay shown. The power supply and
+// high-capacity link statuses stay: the Home screen hides them offline, and would take their
+// return to the idle hardware's "not good" as fresh errors.
+void RestoreHardwareStatuses()
+{
+    cApplication* application = cApplication::Get();
+    cRKBox* rack = application != nullptr ? application->GetRKBox() : nullptr;
+    cClockSourceSelectorDriver* clock = rack != nullptr ? rack->GetClockSourceSelectorDriver() : nullptr;
+    if (clock == nullptr)
+        return;
+    cMessagesPollLocker lock;
+    clock->GetPLLStatusDriver().ReturnToStartUpState();
+}
+
 } // namespace
 
 cRemoteConnectionServicesAdapter::sProgramSides EditorRemoteConnectionSides()
@@ -150,5 +166,6 @@ cRemoteConnectionServicesAdapter::sProgramSides EditorRemoteConnectionSides()
     sides.mEnterSystemBusy = EnterSystemBusy;
     sides.mSendShowComplete = SendShowComplete;
     sides.mUserProfileManager = UserProfileManager;
+    sides.mRestoreHardwareStatuses = RestoreHardwareStatuses;
     return sides;
 }

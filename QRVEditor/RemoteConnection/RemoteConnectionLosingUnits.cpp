@@ -161,6 +161,8 @@ void cRemoteConnectionManager::ReEnableSurpressedLocalLinks()
     }
     if (mServices != nullptr) {
         mServices->ReEnableSurpressedLocalLinks();
+        // The live links are gone: nothing can bring the live rack's statuses back over these.
+        mServices->RestoreLocalHardwareStatuses();
         mServices->LogUserIn(0);
     }
     Q_EMIT SurpressedLocalLinksReEnabled();

@@ -91,6 +91,12 @@ public:
     // login step holds the live system's; user 0 after a disconnection.
     virtual void LogUserIn(UWORD /*user*/) {}
 
+    // At the end of the clean-up, once no live unit is connected: the local hardware statuses
+    // that mirrored the live rack's and that the editor's own rack owns go back to what it gives
+    // them, so that the offline editor shows no live rack's problem as its own. Only after a
+    // connection that linked them; settings the connection synchronised stay as they are.
+    virtual void RestoreLocalHardwareStatuses() {}
+
     // Ends every object the services made for the connection.
     virtual void EndConnection() = 0;
 };

@@ -282,6 +282,7 @@ void cRemoteConnectionServicesAdapter::CreateParameterLinks(const std::string& r
     if (mInputConfiguration != nullptr)
         mInputConfiguration->SetDependentLinks(mDependentLinks.get());
     mLinks->CreateAssignments(rackPrefix, surfacePrefix, localIsMaster, suppressLocalSurface);
+    mHardwareStatusesLinked = true;
 }
 
 void cRemoteConnectionServicesAdapter::CreateMeteringLinks(const std::string& rackPrefix,
@@ -301,6 +302,16 @@ void cRemoteConnectionServicesAdapter::ReEnableSurpressedLocalLinks()
 {
     if (mLinks != nullptr)
         mLinks->ReEnableSurpressedLocalLinks();
+}
+
+void cRemoteConnectionServicesAdapter::RestoreLocalHardwareStatuses()
+{
+    // A failed attempt that linked nothing leaves the statuses to the editor's own rack.
+    if (!mHardwareStatusesLinked)
+        return;
+    mHardwareStatusesLinked = false;
+    if (mSides.mRestoreHardwareStatuses)
+        mSides.mRestoreHardwareStatuses();
 }
 
 void cRemoteConnectionServicesAdapter::ReEnableSurpressedSurfaceLinks()

@@ -55,6 +55,9 @@ public:
         std::function<void()> mEnterSystemBusy;
         // The touch screen's user profiles, whose administrator password the connection keeps.
         std::function<cUIUserProfileManager*()> mUserProfileManager;
+        // Gives the hardware statuses that mirrored the live rack's and that the editor's own
+        // rack owns (its clock's lock) back their offline values.
+        std::function<void()> mRestoreHardwareStatuses;
     };
 
     explicit cRemoteConnectionServicesAdapter(sProgramSides sides);
@@ -111,6 +114,7 @@ public:
     void KeepLocalAdministratorPassword() override;
     void RestoreLocalAdministratorPassword() override;
     void LogUserIn(UWORD user) override;
+    void RestoreLocalHardwareStatuses() override;
 
     void EndConnection() override;
 
@@ -128,6 +132,8 @@ private:
     std::unique_ptr<cMixerConfigurationRemoteConnection> mMixerConfiguration;
     std::unique_ptr<cInputConfigurationRemoteConnection> mInputConfiguration;
     std::unique_ptr<cRemoteParameterLinkManager> mLinks;
+    // Links to the live hardware statuses were asked for since the last restore.
+    bool mHardwareStatusesLinked = false;
     std::unique_ptr<cConfigurationDependentLinks> mDependentLinks;
     std::unique_ptr<cReconfigurationShow> mReconfigurationShow;
     std::optional<ULONG> mKeptAdministratorPassword;

@@ -38,6 +38,12 @@ cPLLStatusDriver::cPLLStatusDriver()
 {
 }
 
+void cPLLStatusDriver::ReturnToStartUpState()
+{
+    mValue = kStartUpState;
+    NewStateToRead();
+}
+
 cClockSourceSelectorDriver::cClockSourceSelectorDriver(cUSBManager& manager, cNonVolatileStorageManager& storage)
     : cUSBDriverBase(manager)
 {

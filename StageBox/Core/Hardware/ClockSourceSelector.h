@@ -35,12 +35,18 @@ private:
 class cPLLStatusDriver : public cSwitchBaseDriver
 {
 public:
+    // Locked: the rack starts on a clock of its own.
+    static constexpr UBYTE kStartUpState = 1;
+
     cPLLStatusDriver();
     UBYTE ReadSwitch() override { return mValue; }
     void WriteSwitch(UBYTE state) override { mValue = state; }
+    // Under the messages-poll lock. Forgets a state written from elsewhere (a live rack's, linked
+    // in the editor); the switch tells its links on its next tick.
+    void ReturnToStartUpState();
 
 private:
-    UBYTE mValue = 1;
+    UBYTE mValue = kStartUpState;
 };
 
 // Drives the three clock select pins of the rack and, off the internal clock, asks the device
@@ -72,6 +78,7 @@ public:
     bool IsInternalClock() const { return mInternalClock; }
     bool IsPLLQueryPending() const { return mPLLQueryPending; }
     cClockSourceSelector& GetSelector() const { return *mSelector; }
+    cPLLStatusDriver& GetPLLStatusDriver() { return mPLLStatusDriver; }
 
 private:
     UBYTE mPLLStatus = 0;

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <initializer_list>
+#include <utility>
 
 // What the editor's touch screen shows of live units: the Home tree's rack and surface nodes
 // while connected to a live rack and after it stops, and the Korvo target list of the units
@@ -21,14 +22,27 @@ bool NoLineMatches(cNamespaceProcess& editor, const QString& pattern)
     return true;
 }
 
+// True when the editor's last line that starts with the prefix matches the pattern.
+bool LastLineMatches(cNamespaceProcess& editor, const QString& prefix, const QString& pattern)
+{
+    const QStringList lines = editor.Lines();
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        if (line->startsWith(prefix))
+            return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(*line).hasMatch();
+    }
+    return false;
+}
+
 using HomeScreenAcrossUnits = EditorAcrossUnitsFixture;
 
 // Connected to a rack alone, the rack node shows the rack's link and power lines as its status
 // objects report them and the surface node does not; the rack's clock losing its lock adds the
 // message. When the rack stops the connection is cleaned up: the editor is offline again, the
-// live lines and their messages go, and the touch screen stays on Home. The window's
-// lost-communications screen belongs to the touch screen's own surface and rack connections,
-// which in the editor are local and do not end with the live rack.
+// live lines and their messages go, the clock line is the offline rack's own again (locked, as
+// at the start, which may be news) with no warning or error left for the notification indicator,
+// and the touch screen stays on Home. The window's lost-communications screen belongs to the
+// touch screen's own surface and rack connections, which in the editor are local and do not end
+// with the live rack.
 TEST_F(HomeScreenAcrossUnits, ALiveRacksLinkPowerAndClockShowOnItsNodeUntilItStops)
 {
     SKIP_OR_FAIL_WITHOUT_NETWORK_NAMESPACES();
@@ -68,12 +82,21 @@ TEST_F(HomeScreenAcrossUnits, ALiveRacksLinkPowerAndClockShowOnItsNodeUntilItSto
     ASSERT_GE(cleanup, 0) << Transcript(*mEditor);
     mLine = cleanup;
     ASSERT_NO_FATAL_FAILURE(ExpectEditorLines({"STATE Unconnected"}));
-    EXPECT_GE(WaitForMatchingLine(*mEditor, "HOME Korvo: Audio Sync Lock=\\d", kStepTimeoutMs, cleanup), 0)
-        << "only the clock line" << Transcript(*mEditor);
-    EXPECT_GE(WaitForExactLine(*mEditor, "NEWS Korvo: ", kStepTimeoutMs, cleanup), 0) << Transcript(*mEditor);
+    EXPECT_GE(WaitForExactLine(*mEditor, "HOME Korvo: Audio Sync Lock=1", kStepTimeoutMs, cleanup), 0)
+        << "only the clock line, as the offline start shows it" << Transcript(*mEditor);
+    EXPECT_GE(WaitForMatchingLine(*mEditor, "NEWS Korvo: (Audio Sync Lock recovered)?", kStepTimeoutMs, cleanup), 0)
+        << Transcript(*mEditor);
+    EXPECT_GE(WaitForMatchingLine(*mEditor, "WORST [0-2]", kStepTimeoutMs, cleanup), 0)
+        << "no warning or error left to raise the indicator" << Transcript(*mEditor);
     // A screen that would follow shows within a few looks.
     QTest::qWait(500);
     EXPECT_TRUE(NoLineMatches(*mEditor, "SCREEN (?!HomeFormHolder$).*")) << Transcript(*mEditor);
+    // The lock coming back may be news; a problem of the stopped rack is not.
+    const std::pair<const char*, const char*> lastLines[] = {{"WORST ", "WORST [0-2]"},
+                                                             {"NEWS Korvo:", "NEWS Korvo: (Audio Sync Lock recovered)?"},
+                                                             {"HOME Korvo:", "HOME Korvo: Audio Sync Lock=1"}};
+    for (const auto& [prefix, last] : lastLines)
+        EXPECT_TRUE(LastLineMatches(*mEditor, prefix, last)) << last << Transcript(*mEditor);
     QuitEditor();
 }
 

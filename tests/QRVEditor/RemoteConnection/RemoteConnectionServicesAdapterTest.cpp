@@ -148,6 +148,36 @@ TEST_F(RemoteConnectionServicesAdapter, GivesTheAdministratorItsOwnPasswordBackW
     EXPECT_EQ(mSystem.Log().CountErrors("UIUserProfileManager null"), 1);
 }
 
+// The clean-up gives the rack's hardware statuses back to the editor's own rack once no live unit
+// is connected, and only after a connection that linked them: an attempt that failed before its
+// links leaves them alone, and a second clean-up has nothing more to give back.
+TEST_F(RemoteConnectionServicesAdapter, TheCleanUpAfterLinksGivesTheHardwareStatusesBackOnce)
+{
+    int restores = 0;
+    tAdapter::sProgramSides sides;
+    sides.mRestoreHardwareStatuses = [&restores] { ++restores; };
+    tAdapter adapter{sides};
+    mManager.SetServices(&adapter);
+    const auto cancelledAttempt = [this] {
+        mManager.ConnectToUnit("Stage Rack", "10.0.0.7", false, cRemoteConnectionManager::CT_STAGEBOX_ONLY);
+        ASSERT_TRUE(mSystem.RunUntil([this] { return mManager.GetCurrentStateName() != QLatin1String("Unconnected"); }));
+        Q_EMIT mManager.UserCancelledConnectionAttemptSignal();
+        ASSERT_TRUE(mSystem.RunUntil([this] { return mManager.GetCurrentStateName() == QLatin1String("Unconnected"); }));
+    };
+    ASSERT_TRUE(mSystem.RunUntil([this] { return mManager.GetCurrentStateName() == QLatin1String("Unconnected"); }));
+    ASSERT_NO_FATAL_FAILURE(cancelledAttempt());
+    EXPECT_EQ(restores, 0) << "nothing was linked";
+
+    // This unit's own prefixes: no live unit answers, the builder stops waiting for them.
+    adapter.CreateParameterLinks("", "", false, false);
+    gSystemBuilder.Load()->AbortAllLinksAndExitbusy();
+    ASSERT_NO_FATAL_FAILURE(cancelledAttempt());
+    EXPECT_EQ(restores, 1);
+    ASSERT_NO_FATAL_FAILURE(cancelledAttempt());
+    EXPECT_EQ(restores, 1);
+    mManager.SetServices(nullptr);
+}
+
 // The login at the end of a connection needs no password entry: it gives the profile's own
 // stored value, which the live profile brought. A disabled user or one out of range stays out.
 TEST_F(RemoteConnectionServicesAdapter, LogsTheUserInWithItsProfilesOwnPasswordValue)

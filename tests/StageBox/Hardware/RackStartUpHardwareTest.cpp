@@ -1,5 +1,6 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/SwitchObject.h"
 #include "QRVCommon/USBManager.h"
 #include "StageBox/Core/Hardware/ClockSourceSelector.h"
 #include "StageBox/Core/Hardware/DateTimeManager.h"
@@ -185,6 +186,32 @@ TEST_F(ClockSelectorTest, ThePLLIsQueriedOffTheInternalClockAndShortAnswersAreRe
     mClock->USBReturn();
     EXPECT_TRUE(mClock->GetPLLLocked()) << "an empty answer changes nothing";
     mUSB.SetDevice(nullptr);
+}
+
+// A lock state written from elsewhere (in the editor, a live rack's) is forgotten on request: the
+// indicator is locked again, as the rack starts, and its links hear of it on the next tick.
+TEST_F(ClockSelectorTest, TheLockIndicatorReturnsToItsStartUpStateAndTellsItsLinks)
+{
+    cNetObject* lock = gRegistryRouter->FindObjectByName("PLL Locked Source");
+    ASSERT_NE(lock, nullptr);
+    cRecordingNetObject node("Rack Node", 1);
+    AddListener(mSystem, *lock, cSwitchObject::kStateParameter, node, PARAMETER_BASE, false);
+    mSystem.Tick();
+    PostToObject(mSystem, *lock, cSwitchObject::kStateParameter, {0});
+    mSystem.Tick(2);
+    cPLLStatusDriver& indicator = mClock->GetPLLStatusDriver();
+    ASSERT_EQ(indicator.ReadSwitch(), 0);
+    node.ClearReceived();
+
+    indicator.ReturnToStartUpState();
+    mSystem.Tick(3);
+    EXPECT_EQ(indicator.ReadSwitch(), 1);
+    ASSERT_EQ(node.Received().size(), 1u) << "told once";
+    EXPECT_EQ(PayloadOf(node.Received()[0]), std::vector<UBYTE>{1});
+    // Already there: nothing to tell.
+    indicator.ReturnToStartUpState();
+    mSystem.Tick(2);
+    EXPECT_EQ(node.Received().size(), 1u);
 }
 
 TEST(DateTimeManagerTest, SettingTheTimeEncodesLocalTimeAndTellsTheLinks)

@@ -11,6 +11,7 @@
 #include "TouchScreen/Forms/Home/QuickSystemInfo.h"
 #include "TouchScreen/Forms/Home/Status.h"
 #include "TouchScreen/Forms/Home/SystemNode.h"
+#include "TouchScreen/Forms/Home/UnitSystemNodes.h"
 #include "TouchScreen/Forms/Unconnected/SelectTargetKorvoForm.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 #include "tests/KVNet/peer/TestPeerOutput.h"
@@ -19,6 +20,8 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -120,6 +123,11 @@ void cTouchScreenWatcher::LookAtHome()
         PrintIfChanged(QStringLiteral("HOME ") + node->name(), QStringLiteral("HOME %1: %2").arg(node->name(), lines.join(QStringLiteral(", "))));
         PrintIfChanged(QStringLiteral("NEWS ") + node->name(),
                        QStringLiteral("NEWS %1: %2").arg(node->name(), messages.join(QStringLiteral(", "))));
+    }
+    // What the notification indicator is raised from: the worse of the rack's and the surface's.
+    if (home->GetRackNode() != nullptr && home->GetSurfaceNode() != nullptr) {
+        const int worst = std::max(int(home->GetRackNode()->combinedStatus()), int(home->GetSurfaceNode()->combinedStatus()));
+        PrintIfChanged(QStringLiteral("WORST"), QStringLiteral("WORST %1").arg(worst));
     }
 }
 
