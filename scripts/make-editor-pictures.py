@@ -2,21 +2,13 @@
 """Writes the editor program's own pictures under QRVEditor/Resources: the splash picture an
 error is shown over. Plain Python, no imaging library: the picture is a function of the pixel
 position."""
-import importlib.util
 import os
+
+from png_writer import write_png
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "QRVEditor", "Resources")
 SPLASH_WIDTH = 800
 SPLASH_HEIGHT = 480
-
-
-def load_image_writer():
-    # The touch screen's picture script writes PNGs the same way; its writer is shared.
-    spec = importlib.util.spec_from_file_location(
-        "make_images", os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-images.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module.write_png
 
 
 def splash(x, y):
@@ -28,4 +20,4 @@ def splash(x, y):
 
 
 if __name__ == "__main__":
-    load_image_writer()(os.path.join(ROOT, "Backgrounds", "Splash screen.png"), SPLASH_WIDTH, SPLASH_HEIGHT, splash)
+    write_png(os.path.join(ROOT, "Backgrounds", "Splash screen.png"), SPLASH_WIDTH, SPLASH_HEIGHT, splash)

@@ -3,22 +3,14 @@
 window background the Home view lies on, the lock picture (both 1024 x 768) and the tab
 connectors of the status tree. Plain Python, no imaging library: each picture is a function of
 the pixel position. Run it again after changing a picture; the output is checked in."""
-import importlib.util
 import math
 import os
+
+from png_writer import write_png
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "TouchScreen", "Forms", "Home", "Resources")
 WIDTH = 1024
 HEIGHT = 768
-
-
-def load_image_writer():
-    # The touch screen's picture script writes PNGs the same way; its writer is shared.
-    spec = importlib.util.spec_from_file_location(
-        "make_images", os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-images.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module.write_png
 
 
 def background(x, y):
@@ -51,7 +43,6 @@ CONNECTOR = ('<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" vie
 
 
 if __name__ == "__main__":
-    write_png = load_image_writer()
     write_png(os.path.join(ROOT, "Backgrounds", "Background01.png"), WIDTH, HEIGHT, background)
     write_png(os.path.join(ROOT, "Backgrounds", "Lock screen.png"), WIDTH, HEIGHT, lock_screen)
     # The last child's connector ends at its tab; a middle child's runs on to the next.

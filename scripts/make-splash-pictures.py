@@ -3,24 +3,16 @@
 dark field with the product's logo above the middle, leaving the two text lines (y 500 to 580)
 and the Cancel Connection button (y 590) on plain ground. Plain Python, no imaging library;
 run it again after changing the picture; the output is checked in."""
-import importlib.util
 import math
 import os
+
+from png_writer import write_png
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "TouchScreen", "Forms", "Resources")
 WIDTH = 1024
 HEIGHT = 768
 LOGO_CX = WIDTH / 2
 LOGO_CY = 300
-
-
-def load_image_writer():
-    # The touch screen's picture script writes PNGs the same way; its writer is shared.
-    spec = importlib.util.spec_from_file_location(
-        "make_images", os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-images.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module.write_png
 
 
 def logo(x, y):
@@ -49,4 +41,4 @@ def splash(x, y):
 
 
 if __name__ == "__main__":
-    load_image_writer()(os.path.join(ROOT, "Backgrounds", "Splash screen.png"), WIDTH, HEIGHT, splash)
+    write_png(os.path.join(ROOT, "Backgrounds", "Splash screen.png"), WIDTH, HEIGHT, splash)
