@@ -6,8 +6,8 @@ Plain Python, no imaging library: each picture is a signed-distance drawing samp
 pixel, so the edges are smooth."""
 import math
 import os
-import struct
-import zlib
+
+from png_writer import write_png_rows
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "QRVQtGUIComponents", "Resources")
 WRITTEN = []
@@ -31,18 +31,7 @@ def write_png(relative, width, height, shade):
                 continue
             rows.extend(bytes(max(0, min(255, int(round(c / acc[3])))) for c in acc[:3]))
             rows.append(max(0, min(255, int(round(alpha)))))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    path = os.path.join(ROOT, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n")
-        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)))
-        out.write(chunk(b"IDAT", zlib.compress(bytes(rows), 9)))
-        out.write(chunk(b"IEND", b""))
+    write_png_rows(os.path.join(ROOT, relative), width, height, rows)
     WRITTEN.append(relative)
 
 

@@ -11,6 +11,11 @@ def write_png(path, width, height, pixel):
         rows.append(0)
         for x in range(width):
             rows.extend(bytes(max(0, min(255, int(c))) for c in pixel(x, y)))
+    write_png_rows(path, width, height, rows)
+
+
+def write_png_rows(path, width, height, rows):
+    """Writes rows already laid out as PNG scanlines: a filter byte of 0, then RGBA bytes."""
 
     def chunk(kind, data):
         body = kind + data
