@@ -52,7 +52,8 @@ AREAS = (
     ('QtGUIComponents',                    ('QtGUIComponents',),                 ('ControlData',
                                                                                   'FXPanelGeometry',
                                                                                   'FXValueFormats',
-                                                                                  'FXUserControlSwitch')),
+                                                                                  'FXUserControlSwitch',
+                                                                                  'FXValueWidgets')),
     # The FX panels' fonts, switch styling and front panel base read the project's font table or
     # stand on the form framework; the message popup styles its buttons with the switch styling.
     ('QRVQtGUIComponents',                 ('QRVQtGUIComponents',),              ('FXGUIFontManager',
