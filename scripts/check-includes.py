@@ -54,7 +54,8 @@ AREAS = (
                                                                                   'FXValueFormats',
                                                                                   'FXUserControlSwitch',
                                                                                   'FXValueWidgets',
-                                                                                  'FXTapNoteWidget')),
+                                                                                  'FXTapNoteWidget',
+                                                                                  'FXListenSwitchDriver')),
     # The FX panels' fonts, switch styling and front panel base read the project's font table or
     # stand on the form framework; the message popup styles its buttons with the switch styling.
     ('QRVQtGUIComponents',                 ('QRVQtGUIComponents',),              ('FXGUIFontManager',
