@@ -21,6 +21,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUISetup.h"
 #include "QRVCommon/TouchScreen/UIManagers/Metering/CustomMeteringManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/RotaryImages.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
@@ -324,6 +325,7 @@ void cApplication::InitialEnquiryComplete()
     cUIBankSwitcherManager::InstallInUIManagerHolder();
     cUIChannelSelectListener::InstallInUIManagerHolder();
     cRotaryImages::InstallInUIManagerHolder();
+    cFXImages::InstallInUIManagerHolder();
     cUIManagerHolder::SetSurfaceHostNameLookup(&SurfaceClientsPrefix);
     // Only the programs whose touch screens edit scene safes have the grids.
     cUIManagerHolder::SetSafesModelManagerMaker(mAppType <= APP_TYPE_EDITOR ? &MakeSafesModelManager

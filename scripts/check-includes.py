@@ -71,6 +71,7 @@ AREAS = (
                                                                                   'TouchScreenMetaTypes',
                                                                                   'UIMetering',
                                                                                   'UIRotaryImages',
+                                                                                  'FXImageCache',
                                                                                   'UIMultiChannelDCA',
                                                                                   'TouchScreenNotifications')),
     # The flickable area that asks the user's permissions uses the form framework's popup.

@@ -50,6 +50,7 @@ cUIManagerHolder::tNameColourManagerMaker sNameColourManagerMaker;
 cUIManagerHolder::tBankSwitcherManagerMaker sBankSwitcherManagerMaker;
 cUIManagerHolder::tChannelListenersMaker sChannelListenersMaker;
 cUIManagerHolder::tRotaryImagesMaker sRotaryImagesMaker;
+cUIManagerHolder::tFXImagesMaker sFXImagesMaker;
 cUIConfigurationNames* sConfigurationNames = nullptr;
 cUIManagerHolder::tFPSWidgetMaker sFPSWidgetMaker;
 cUIManagerHolder::tCustomMeteringClientMaker sCustomMeteringClientMaker;
@@ -207,11 +208,20 @@ void cUIManagerHolder::SetRotaryImagesMaker(tRotaryImagesMaker maker)
     sRotaryImagesMaker = std::move(maker);
 }
 
+void cUIManagerHolder::SetFXImagesMaker(tFXImagesMaker maker)
+{
+    sFXImagesMaker = std::move(maker);
+}
+
 void cUIManagerHolder::RecreateImageCaches()
 {
+    // Every old cache goes before any new one is made, so no picture of the old size survives.
     mRotaryImages.reset();
+    mFXImages.reset();
     if (sRotaryImagesMaker)
         mRotaryImages = sRotaryImagesMaker();
+    if (sFXImagesMaker)
+        mFXImages = sFXImagesMaker();
 }
 
 void cUIManagerHolder::SetLeftHandChannelLookup(tLeftHandChannelLookup lookup)
@@ -613,6 +623,7 @@ void cUIManagerHolder::DeleteRemainingObjects()
     mKorvoSettings.reset();
     mSurfaceSettings.reset();
     mRotaryImages.reset();
+    mFXImages.reset();
     mRoutingManager.reset();
     mPreviewLook = {};
     mUpdatingLook = {};

@@ -44,6 +44,7 @@ class cUIChannelMapperListener;
 class cAudioSendReceivePointManager;
 class cChannelProxyManager;
 class cRotaryImages;
+class cFXImages;
 class cSystemBusyStatusClient;
 class cShowRecallActivationClient;
 class cShowManagerClient;
@@ -83,6 +84,11 @@ public:
     using tRotaryImagesMaker = std::function<std::shared_ptr<cRotaryImages>()>;
     static void SetRotaryImagesMaker(tRotaryImagesMaker maker);
     cRotaryImages* GetRotaryImages() const { return mRotaryImages.get(); }
+    // The FX screens' picture cache, made by the installed maker like the rotaries' sets; none
+    // without a maker.
+    using tFXImagesMaker = std::function<std::shared_ptr<cFXImages>()>;
+    static void SetFXImagesMaker(tFXImagesMaker maker);
+    cFXImages* GetFXImages() const { return mFXImages.get(); }
 
     // Out of line: the guarded pointers need the managers' whole types, which callers need not see.
     cUIUserProfileManager* GetUserProfileManager() const;
@@ -406,6 +412,7 @@ private:
     std::shared_ptr<cUIBankSwitcherManager> mMadeBankSwitcherManager;
     sChannelListeners mChannelListeners;
     std::shared_ptr<cRotaryImages> mRotaryImages;
+    std::shared_ptr<cFXImages> mFXImages;
     // The looks of the preview and the scene updating popups, filled once the initial enquiry
     // completes.
     sNotificationLookAndFeel mPreviewLook;

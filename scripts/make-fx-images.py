@@ -1,0 +1,798 @@
+#!/usr/bin/env python3
+"""Draws the FX screens' stand-in pictures and their eight resource bundles, one per prefix, into
+the folder given (the build tree): panel backgrounds at the FX panel's 790 x 272, the unit
+button's number plate and labels at the button's layout, square pots, switches, value fields,
+LEDs, the echo's VU needle frames and the tap note pickers' note pictures.
+
+Run at build time: every picture is a few flat shapes drawn a row span at a time, so the whole set
+is written in seconds and compresses to little. Plain Python, no imaging library."""
+import math
+import os
+import sys
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from png_writer import write_png_rows  # noqa: E402
+
+PREFIXES = ["FXImages", "FXIDigitalDelay", "FXIModulator", "FXISDRAMTest", "FXIMBCompDynEQ", "FXIDistTrans",
+            "FXIEchoAndDelay", "FXIDimension"]
+
+# Each folder's pictures by file name and look. The cache's getters name these paths; a picture
+# the resources deliberately lack (the logos of the two-tap delay, the memory tests, the
+# distortion and the tape delay) is simply not here.
+FOLDERS = {
+    "FXImages/Null/": [
+        ("Null_Logo.png", "logo"),
+        ("Null_ON.png", "label"),
+        ("Null_OFF.png", "label"),
+        ("Number_OFF.png", "number"),
+        ("Number_ON.png", "number"),
+        ("NullFXUnitBackground.png", "front"),
+    ],
+    "FXIDigitalDelay/DigitalDelay/": [
+        ("2TapDelay_Rear.png", "rear"),
+        ("2TapDelay_Rear_02.png", "rear"),
+        ("DD_SubTs_Button_OFF.png", "label"),
+        ("DD_SubTs_Button_ON.png", "label"),
+        ("DigitalDelaySubTsFXUnitBackground.png", "front"),
+        ("StereoDelayFXUnitBackground.png", "front"),
+        ("Pot_Base_Off.png", "potM"),
+        ("Pot_Base_On.png", "potonM"),
+        ("AffinePointer.png", "pointerM"),
+        ("DDR_Disabled.png", "potdisabledM"),
+        ("AffinePointerless.png", "gratingM"),
+        ("Scatter_Button_OFF.png", "switch"),
+        ("Scatter_Button_ON.png", "switch"),
+        ("Link_Button_OFF.png", "switch"),
+        ("Link_Button_ON.png", "switch"),
+        ("DD_SubTs_TapButton.png", "value"),
+        ("DD_SubTs_TapButtonActive.png", "value"),
+        ("DD_SubTs_TapButtonInActive.png", "value"),
+        ("DD_SubTs_LED.png", "led"),
+        ("DD_SubTs_LED_ON.png", "led"),
+    ],
+    "FXIModulator/Modulator/Symph/": [
+        ("ModulatorSymph_Logo.png", "logo"),
+        ("ModulatorSymph_Rear.png", "rear"),
+        ("ModulatorSymph_Rear_02.png", "rear"),
+        ("ModulatorSymphFXUnitButton_OFF.png", "label"),
+        ("ModulatorSymphFXUnitButton_ON.png", "label"),
+        ("ModulatorSymphFXUnitBackground.png", "front"),
+        ("POT_OFF.png", "potM"),
+        ("POT_ON.png", "potonM"),
+        ("Symphonic_Chorus_Rotary.png", "pointerM"),
+    ],
+    "FXIModulator/Modulator/Doubler/": [
+        ("ADT-Doubler_Logo.png", "logo"),
+        ("ADT-Doubler_Rear.png", "rear"),
+        ("ADT-Doubler_Rear_02.png", "rear"),
+        ("ADT_OFF_But.png", "label"),
+        ("ADT_ON_But.png", "label"),
+        ("ADT-Doubler_Faceplate.png", "front"),
+        ("ADT-Doubler_Red_Rotary.png", "potM"),
+        ("ADT-Doubler_Red_ON.png", "potonM"),
+        ("ADT-Doubler_Pointer.png", "pointerM"),
+        ("ADT-Doubler_Blue_Rotary.png", "potM"),
+        ("ADT-Doubler_Blue_ON.png", "potonM"),
+        ("ModulatorDoubler_SwitchLeft.png", "switch"),
+        ("ModulatorDoubler_SwitchRight.png", "switch"),
+    ],
+    "FXIModulator/Modulator/Chorus/": [
+        ("ModulatorChorus_Logo.png", "logo"),
+        ("ModulatorChorus_Rear.png", "rear"),
+        ("ModulatorChorus_Rear_02.png", "rear"),
+        ("ModulatorChorusFXUnitButton_OFF.png", "label"),
+        ("ModulatorChorusFXUnitButton_ON.png", "label"),
+        ("ModulatorChorusFXUnitBackground.png", "front"),
+        ("Retro_Rotary_Base.png", "potL"),
+        ("Retro_Rotary_Base_On.png", "potonL"),
+        ("Retro_Large_Surround.png", "pointerL"),
+        ("Retro_Small_Base.png", "potS"),
+        ("Retro_Small_Base_On.png", "potonS"),
+        ("Retro_Small_Surround.png", "pointerS"),
+        ("Vertical_Toggle_Off.png", "switch"),
+        ("Vertical_Toggle_On.png", "switch"),
+        ("Horizontal_Toggle_Off.png", "switch"),
+        ("Horizontal_Toggle_On.png", "switch"),
+    ],
+    "FXIModulator/Modulator/Flanger/": [
+        ("ModulatorFlanger_Logo.png", "logo"),
+        ("ModulatorFlanger_Rear.png", "rear"),
+        ("ModulatorFlanger_Rear_02.png", "rear"),
+        ("ModulatorFlangerFXUnitButton_OFF.png", "label"),
+        ("ModulatorFlangerFXUnitButton_ON.png", "label"),
+        ("ModulatorFlangerFXUnitBackground.png", "front"),
+        ("Flange_Rotary_Off.png", "potM"),
+        ("Flange_Rotary_On.png", "potonM"),
+        ("AffinePointer.png", "pointerM"),
+        ("Flange_Button_Off.png", "switch"),
+        ("Flange_Button_On.png", "switch"),
+        ("Flange_Green_LED_OFF.png", "led"),
+        ("Flange_Green_LED_ON.png", "led"),
+        ("Flange_Red_LED_OFF.png", "led"),
+        ("Flange_Red_LED_ON.png", "led"),
+        ("Flange_Yellow_LED_OFF.png", "led"),
+        ("Flange_Yellow_LED_ON.png", "led"),
+    ],
+    "FXImages/RVXA/": [
+        ("RVX_Logo.png", "logo"),
+        ("RVX_Rear_04.png", "rear"),
+        ("RVX_Rear_04_02.png", "rear"),
+        ("RVX_Button_OFF.png", "label"),
+        ("RVX_Button_ON.png", "label"),
+        ("p2.png", "front"),
+        ("RVXAExpertButton_light.png", "switch"),
+        ("RVXAPageButton_light.png", "switch"),
+        ("RVXAPageButtonActive_light.png", "switch"),
+        ("RVXAPageButtonDisabled_light.png", "switch"),
+        ("RVXAPageNameSpacer_light.png", "spacer"),
+        ("RVXATFTControl_light.png", "value"),
+        ("RVXATFTControlActive_light.png", "value"),
+        ("RVXATFTControlDisabled_light.png", "value"),
+        ("RVXATFTControlDarkBackground_light.png", "value"),
+        ("RVXATFTControlDarkBackgroundActive_light.png", "value"),
+        ("RVXATFTControlDarkBackgroundDisabled_light.png", "value"),
+    ],
+    "FXImages/SubHarmonic/": [
+        ("SubHarmonic_Logo.png", "logo"),
+        ("SubHarmonic_Rear.png", "rear"),
+        ("SubHarmonic_Rear_02.png", "rear"),
+        ("SubHarmonicFXUnitButton_OFF.png", "label"),
+        ("SubHarmonicFXUnitButton_ON.png", "label"),
+        ("SubHarmonicFXUnitBackground.png", "front"),
+        ("Select_TOP_ON.png", "switch"),
+        ("Select_BOTTOM_ON.png", "switch"),
+        ("LED_OFF.png", "led"),
+        ("LED_ON.png", "led"),
+    ],
+    "FXImages/GatedVerb/": [
+        ("GatedVerb_Logo.png", "logo"),
+        ("GatedVerb_Rear.png", "rear"),
+        ("GatedVerb_Rear_02.png", "rear"),
+        ("GatedVerbFXUnitButton_OFF.png", "label"),
+        ("GatedVerbFXUnitButton_ON.png", "label"),
+        ("GatedVerbFXUnitBackground.png", "front"),
+        ("GV_Rotary.png", "potM"),
+        ("GV_Rotary_ON.png", "potonM"),
+        ("GV_Rotary_Pointer.png", "pointerM"),
+        ("Rotary_Grating.png", "gratingM"),
+        ("GV_Switch_UP.png", "gvswitch"),
+        ("GV_Switch_Down.png", "gvswitch"),
+        ("GV_LED_ON.png", "gvled"),
+        ("GV_LED_OFF.png", "gvled"),
+    ],
+    "FXIModulator/Modulator/Phaser/": [
+        ("ModulatorPhaser_Logo.png", "logo"),
+        ("ModulatorPhaser_Rear.png", "rear"),
+        ("ModulatorPhaser_Rear_02.png", "rear"),
+        ("ModulatorPhaserFXUnitButton_OFF.png", "label"),
+        ("ModulatorPhaserFXUnitButton_ON.png", "label"),
+        ("ModulatorPhaserFXUnitBackground.png", "front"),
+        ("Phaser_Rotary_Off.png", "potM"),
+        ("Phaser_Rotary_On.png", "potonM"),
+        ("AffinePointer.png", "pointerM"),
+        ("Mono.png", "switch"),
+        ("Split.png", "switch"),
+        ("LED_Off.png", "led"),
+        ("LED_On.png", "led"),
+    ],
+    "FXImages/FXVersion3/": [
+        ("FX_V3_OFF_But.png", "label"),
+        ("FX_V3_ON_But.png", "label"),
+    ],
+    "FXISDRAMTest/SDRAMTest/": [
+        ("SDRAM_OFF.png", "label"),
+        ("SDRAM_ON.png", "label"),
+        ("SDRAMFXUnitBackground.png", "front"),
+        ("SDRAM_Blank_Message.png", "message"),
+        ("SDRAM_Passed_Message.png", "message"),
+        ("SDRAM_Failed_Message.png", "message"),
+        ("SDRAM_Finished_Message.png", "message"),
+        ("SDRAM_Running_Message.png", "message"),
+    ],
+    "FXISDRAMTest/SDRAMTestV2/": [
+        ("SDRAM_OFF.png", "label"),
+        ("SDRAM_ON.png", "label"),
+        ("SDRAMFXUnitBackground.png", "front"),
+        ("SDRAM_Blank_Message.png", "message"),
+        ("SDRAM_Passed_Message.png", "message"),
+        ("SDRAM_Failed_Message.png", "message"),
+        ("SDRAM_Finished_Message.png", "message"),
+        ("SDRAM_Running_Message.png", "message"),
+    ],
+    "FXISDRAMTest/SDRAMTestV3/": [
+        ("SDRAM_OFF.png", "label"),
+        ("SDRAM_ON.png", "label"),
+        ("SDRAMFXUnitBackground.png", "front"),
+        ("SDRAM_Blank_Message.png", "message"),
+        ("SDRAM_Passed_Message.png", "message"),
+        ("SDRAM_Failed_Message.png", "message"),
+        ("SDRAM_Finished_Message.png", "message"),
+        ("SDRAM_Running_Message.png", "message"),
+    ],
+    "FXISDRAMTest/SDRAMTestV4/": [
+        ("SDRAM_OFF.png", "label"),
+        ("SDRAM_ON.png", "label"),
+        ("SDRAMFXUnitBackground.png", "front"),
+        ("SDRAM_Blank_Message.png", "message"),
+        ("SDRAM_Passed_Message.png", "message"),
+        ("SDRAM_Failed_Message.png", "message"),
+        ("SDRAM_Finished_Message.png", "message"),
+        ("SDRAM_Running_Message.png", "message"),
+    ],
+    "FXImages/VocalShift/": [
+        ("VocalShift_Logo.png", "logo"),
+        ("VocalShift_Rear.png", "rear"),
+        ("VocalShift_Rear_02.png", "rear"),
+        ("VocalShiftFXUnitButton_OFF.png", "label"),
+        ("VocalShiftFXUnitButton_ON.png", "label"),
+        ("VocalShiftFXUnitBackground.png", "front"),
+        ("Encoder_Off.png", "potM"),
+        ("Encoder_On.png", "potonM"),
+        ("Encoder_Pointer.png", "pointerM"),
+        ("Small_Encoder_Off.png", "potS"),
+        ("Small_Encoder_On.png", "potonS"),
+        ("Small_Encoder_Pointer.png", "pointerS"),
+        ("Gray_Button_Off.png", "switch"),
+        ("Blue_Button_On.png", "switch"),
+    ],
+    "FXImages/PitchDoubler/": [
+        ("PitchDoubler_Logo.png", "logo"),
+        ("PitchDoubler_Rear.png", "rear"),
+        ("PitchDoubler_Rear_02.png", "rear"),
+        ("PitchDoublerFXUnitButton_OFF.png", "label"),
+        ("PitchDoublerFXUnitButton_ON.png", "label"),
+        ("PitchDoublerFXUnitBackground.png", "front"),
+        ("PitchDoubler_Button_Off.png", "switch"),
+        ("PitchDoubler_Button_On.png", "switch"),
+        ("PitchDoubler_Shade.png", "shade"),
+        ("PitchDoubler_Fader.png", "cap"),
+        ("PitchDoubler_Fader_Select.png", "capselect"),
+    ],
+    "FXImages/RotarySpeaker/": [
+        ("RotarySpeaker_Logo.png", "logo"),
+        ("RotarySpeaker_Rear.png", "rear"),
+        ("RotarySpeaker_Rear_02.png", "rear"),
+        ("RotarySpeakerFXUnitButton_OFF.png", "label"),
+        ("RotarySpeakerFXUnitButton_ON.png", "label"),
+        ("RotarySpeakerFXUnitBackground.png", "front"),
+        ("RS_Rotary.png", "potM"),
+        ("RS_Rotary_ON.png", "potonM"),
+        ("RS_Rotary_Pointer.png", "pointerM"),
+        ("LED_Off.png", "led"),
+        ("LED_On.png", "led"),
+        ("SwitchOff.png", "switch"),
+        ("SwitchOn.png", "switch"),
+        ("Switch50.png", "switch"),
+        ("Switch60.png", "switch"),
+        ("TriSwitchOne.png", "switch"),
+        ("TriSwitchTwo.png", "switch"),
+        ("TriSwitchThree.png", "switch"),
+        ("SpereationActive.png", "tag"),
+    ],
+    "FXImages/DeEsser/": [
+        ("DeEsser_Logo.png", "logo"),
+        ("DeEsser_Rear.png", "rear"),
+        ("DeEsser_Rear_02.png", "rear"),
+        ("DeEsserFXUnitButton_OFF.png", "label"),
+        ("DeEsserFXUnitButton_ON.png", "label"),
+        ("DeEsserFXUnitBackground.png", "front"),
+        ("LED_OFF.png", "led"),
+        ("LED_ON.png", "led"),
+        ("Button_Off.png", "switch"),
+        ("Button_On.png", "switch"),
+        ("Listen_Off.png", "switch"),
+        ("Listen_On.png", "switch"),
+        ("Red_Rotary_Off.png", "potM"),
+        ("Red_Rotary_On.png", "potonM"),
+        ("Pointer.png", "pointerM"),
+        ("Green_Rotary_Off.png", "potM"),
+        ("Green_Rotary_On.png", "potonM"),
+        ("Black_Rotary_Off.png", "potM"),
+        ("Black_Rotary_On.png", "potonM"),
+    ],
+    "FXIMBCompDynEQ/MultiBandCompressor/": [
+        ("MultiBCompThree_Logo.png", "logo"),
+        ("MultiBCompThree_Rear.png", "rear"),
+        ("MultiBCompThree_Rear_02.png", "rear"),
+        ("MultiBCompThreeFXUnitButton_OFF.png", "label"),
+        ("MultiBCompThreeFXUnitButton_ON.png", "label"),
+        ("MultiBCompThreeFXUnitBackground.png", "front"),
+        ("MultiBCompFour_Logo.png", "logo"),
+        ("MultiBCompFour_Rear.png", "rear"),
+        ("MultiBCompFour_Rear_02.png", "rear"),
+        ("MultiBCompFourFXUnitButton_OFF.png", "label"),
+        ("MultiBCompFourFXUnitButton_ON.png", "label"),
+        ("MultiBCompFourFXUnitBackground.png", "front"),
+        ("MultiBCompGreyButton.png", "switch"),
+        ("MultiBCompGreenButton.png", "switch"),
+        ("MultiBCompRedButton.png", "switch"),
+        ("MultiBCompPFLButtonOff.png", "switch"),
+        ("MultiBCompPFLButtonOn.png", "switch"),
+        ("MultiBCompInButtonOff.png", "switch"),
+        ("MultiBCompInButtonOn.png", "switch"),
+        ("LinkButtonOff.png", "switch"),
+        ("LinkButtonOn.png", "switch"),
+        ("RelativeButtonOff.png", "switch"),
+        ("RelativeButtonOn.png", "switch"),
+        ("FrequencyTFTControl.png", "value"),
+        ("FrequencyTFTControlActive.png", "value"),
+        ("SmallTFTControl.png", "value"),
+        ("SmallTFTControlActive.png", "value"),
+        ("ThresholdTFTControl.png", "value"),
+        ("ThresholdTFTControlActive.png", "value"),
+        ("AttackRelTFTControl.png", "value"),
+        ("AttackRelTFTControlActive.png", "value"),
+        ("AttackRelTFTControlDisabled.png", "value"),
+        ("TrimTFTControl.png", "value"),
+        ("TrimTFTControlActive.png", "value"),
+        ("AttackRelPanelFade.png", "fade"),
+        ("BandPanelFade.png", "fade"),
+        ("HFAttackBox.png", "box"),
+        ("HMAttackBox.png", "box"),
+        ("LFAttackBox.png", "box"),
+        ("LMAttackBox.png", "box"),
+        ("MFAttackBox.png", "box"),
+        ("LargeGraphBackground.png", "graph"),
+    ],
+    "FXIMBCompDynEQ/DynamicEQ/": [
+        ("DynamicEQ_Logo.png", "logo"),
+        ("DynamicEQ_Rear.png", "rear"),
+        ("DynamicEQ_Rear_02.png", "rear"),
+        ("DynamicEQFXUnitButton_OFF.png", "label"),
+        ("DynamicEQFXUnitButton_ON.png", "label"),
+        ("DynamicEQFXUnitBackground.png", "front"),
+        ("TFTControl.png", "value"),
+        ("TFTControlActive.png", "value"),
+        ("Small/TFTControl.png", "value"),
+        ("Small/TFTControlActive.png", "value"),
+        ("Square/TFTControl.png", "value"),
+        ("Square/TFTControlActive.png", "value"),
+        ("DynEQGreyButton.png", "switch"),
+        ("DynEQGreenButton.png", "switch"),
+        ("DynEQRedButton.png", "switch"),
+        ("DynEQInButtonOff.png", "switch"),
+        ("DynEQInButtonOn.png", "switch"),
+        ("ReleaseButtonUp.png", "switch"),
+        ("ReleaseButtonDown.png", "switch"),
+        ("Above.png", "switch"),
+        ("Below.png", "switch"),
+        ("Pot/Base_Off.png", "potM"),
+        ("Pot/Base_On.png", "potonM"),
+        ("Pot/AffinePointer.png", "pointerM"),
+        ("Fade.png", "fade"),
+        ("Pot/Marks.png", "marks"),
+        ("LargeGraphBackground.png", "graph"),
+    ],
+    "FXIDistTrans/Distortion/": [
+        ("Distortion_Rear.png", "rear"),
+        ("Distortion_Rear_02.png", "rear"),
+        ("DistortionFXUnitButton_OFF.png", "label"),
+        ("DistortionFXUnitButton_ON.png", "label"),
+        ("DistortionFXUnitBackground.png", "front"),
+    ],
+    "FXIDistTrans/TransientDesigner/": [
+        ("Transient_Logo.png", "logo"),
+        ("Transient_Rear.png", "rear"),
+        ("Transient_Rear_02.png", "rear"),
+        ("TransientFXUnitButton_OFF.png", "label"),
+        ("TransientFXUnitButton_ON.png", "label"),
+        ("TransientFXUnitBackground.png", "front"),
+        ("Switch_Green_Up.png", "switch"),
+        ("Switch_Green_Down.png", "switch"),
+        ("Switch_Yellow_Up.png", "switch"),
+        ("Switch_Yellow_Down.png", "switch"),
+        ("Toggle_Switch_Down.png", "switch"),
+        ("Toggle_Switch_Up.png", "switch"),
+        ("Large_Rotary_Off.png", "potL"),
+        ("Large_Rotary_On.png", "potonL"),
+        ("Large_Rotary_Pointer.png", "pointerL"),
+        ("Small_Rotary_Off.png", "potS"),
+        ("Small_Rotary_On.png", "potonS"),
+        ("Small_Rotary_Pointer.png", "pointerS"),
+        ("Led_Red_Off.png", "led"),
+        ("Led_Red_On.png", "led"),
+        ("Led_Green_Off.png", "led"),
+        ("Led_Green_On.png", "led"),
+        ("Led_Yellow_On.png", "led"),
+        ("Led_Orange_On.png", "led"),
+        ("ShadowAlpha.png", "fade"),
+    ],
+    "FXIEchoAndDelay/BeatDelay/": [
+        ("BeatDelay_Logo.png", "logo"),
+        ("BeatDelay_Rear.png", "rear"),
+        ("BeatDelay_Rear_02.png", "rear"),
+        ("BeatDelayFXUnitButton_OFF.png", "label"),
+        ("BeatDelayFXUnitButton_ON.png", "label"),
+        ("BeatDelayFXUnitBackground.png", "front"),
+        ("Label_L.png", "tag"),
+        ("Label_R.png", "tag"),
+        ("Label_L_TAP.png", "tag"),
+        ("Label_R_TAP.png", "tag"),
+        ("Label_TAP.png", "tag"),
+        ("Label_Fraction.png", "tag"),
+        ("Label_Note.png", "tag"),
+        ("RotaryOff.png", "potM"),
+        ("RotaryOn.png", "potonM"),
+        ("RotaryPointer.png", "pointerM"),
+        ("LinkButtonOff.png", "switch"),
+        ("LinkButtonOn.png", "switch"),
+        ("ScatterButtonOff.png", "switch"),
+        ("ScatterButtonOn.png", "switch"),
+        ("SwitchVerticalDown.png", "switch"),
+        ("SwitchVerticalUp.png", "switch"),
+        ("TapScreenOff.png", "value"),
+        ("TapScreenOn.png", "value"),
+        ("TapLEDOff.png", "led"),
+        ("TapLEDOn.png", "led"),
+    ],
+    "FXIEchoAndDelay/BucketBrigade/": [
+        ("BucketBrigade_Logo.png", "logo"),
+        ("BucketBrigade_Rear.png", "rear"),
+        ("BucketBrigade_Rear_02.png", "rear"),
+        ("BucketBrigadeFXUnitButton_OFF.png", "label"),
+        ("BucketBrigadeFXUnitButton_ON.png", "label"),
+        ("BucketBrigadeFXUnitBackground.png", "front"),
+        ("SmallRotaryOff.png", "potS"),
+        ("SmallRotaryOn.png", "potonS"),
+        ("SmallRotaryPointer.png", "pointerS"),
+        ("LargeRotaryOff.png", "potL"),
+        ("LargeRotaryOn.png", "potonL"),
+        ("LargeRotaryPointer.png", "pointerL"),
+        ("Screen.png", "value"),
+        ("ScreenOn.png", "value"),
+        ("SquareButtonOff.png", "switch"),
+        ("SquareButtonOn.png", "switch"),
+        ("VerticalSwitch2Up.png", "switch"),
+        ("VerticalSwitch2Down.png", "switch"),
+        ("VerticalSwitch3Up.png", "switch"),
+        ("VerticalSwitch3Mid.png", "switch"),
+        ("VerticalSwitch3Down.png", "switch"),
+        ("TapLEDOff.png", "led"),
+        ("TapLEDOn.png", "led"),
+        ("Label_L.png", "tag"),
+        ("Label_R.png", "tag"),
+        ("Label_L_TAP.png", "tag"),
+        ("Label_R_TAP.png", "tag"),
+        ("Label_TAP.png", "tag"),
+        ("Label_ms.png", "tag"),
+        ("Label_BPM.png", "tag"),
+        ("Label_Fraction.png", "tag"),
+        ("Label_Note.png", "tag"),
+    ],
+    "FXIEchoAndDelay/TapeDelay/": [
+        ("TapeDelay_Rear.png", "rear"),
+        ("TapeDelay_Rear_02.png", "rear"),
+        ("TapeDelayFXUnitButton_OFF.png", "label"),
+        ("TapeDelayFXUnitButton_ON.png", "label"),
+        ("TapeDelayFXUnitBackground.png", "front"),
+    ],
+    "FXIEchoAndDelay/Echo/": [
+        ("Echo_Logo.png", "logo"),
+        ("Echo_Rear.png", "rear"),
+        ("Echo_Rear_02.png", "rear"),
+        ("EchoFXUnitButton_OFF.png", "label"),
+        ("EchoFXUnitButton_ON.png", "label"),
+        ("EchoFXUnitBackground.png", "front"),
+        ("RotaryOff.png", "potM"),
+        ("RotaryOn.png", "potonM"),
+        ("RotaryPointer.png", "pointerM"),
+        ("LargeRotaryOff.png", "potL"),
+        ("LargeRotaryOn.png", "potonL"),
+        ("LargeRotaryPointer.png", "pointerL"),
+        ("VUCompoundBackground.png", "vuback"),
+        ("LEDOff.png", "led"),
+        ("LEDOn.png", "led"),
+        ("Noise_Switch_On.png", "switch"),
+        ("Noise_Switch_Off.png", "switch"),
+    ],
+    "FXIDimension/Dimension/": [
+        ("Dimension_Logo.png", "logo"),
+        ("Dimension_OFF_But.png", "label"),
+        ("Dimension_ON_But.png", "label"),
+        ("Front.png", "front"),
+        ("Rear1.png", "rear"),
+        ("Rear2.png", "rear"),
+        ("Button_1_off.png", "switch"),
+        ("Button_1_on.png", "switch"),
+        ("Button_2_off.png", "switch"),
+        ("Button_2_on.png", "switch"),
+        ("Button_3_off.png", "switch"),
+        ("Button_3_on.png", "switch"),
+        ("Button_4_off.png", "switch"),
+        ("Button_4_on.png", "switch"),
+        ("E_off.png", "switch"),
+        ("E_on.png", "switch"),
+        ("Button_Off_off.png", "switch"),
+        ("Button_Off_on.png", "switch"),
+        ("Switch_Insert.png", "switch"),
+        ("Switch_Send.png", "switch"),
+        ("Meter_off.png", "led"),
+        ("Meter_on.png", "led"),
+    ],
+}
+
+# Pot sides by size letter: the rotary fixes its size to the base picture, and the pointer's width
+# sets its diameter, so all four pictures of a pot share one side.
+POT_SIDES = {"S": 30, "M": 40, "L": 60}
+
+SIZES = {
+    "front": (790, 272), "rear": (790, 272), "label": (67, 78), "number": (25, 78), "logo": (120, 40),
+    "switch": (40, 30), "value": (80, 28), "led": (12, 12), "message": (120, 20), "tag": (40, 14),
+    "box": (80, 40), "fade": (200, 100), "graph": (300, 150), "marks": (50, 50), "spacer": (10, 30),
+    "shade": (200, 120), "cap": (60, 29), "capselect": (60, 29), "vuback": (240, 90),
+    # The gated verb switch carries its three LEDs at (25, 5), (25, 22) and (25, 39).
+    "gvswitch": (50, 60), "gvled": (12, 12),
+}
+
+VU_FRAMES = 63
+VU_SIZE = (120, 70)
+NOTE_SIZE = (70, 30)
+NOTE_NAMES = ["A-1-16t", "B-1-16", "C-1-8t", "D-1-16dot", "E-1-8", "F-1-4t", "G-1-8dot", "H-1-4", "I-1-2t",
+              "J-1-4dot", "K-1-2", "L-1t", "M-1-2dot", "N-1", "O-1dot"]
+# Greyed pictures of the notes too long for slow tempos; the others reuse the normal ones.
+GREYED_NOTE_NAMES = ["HM-1-4", "IM-1-2t", "JM-1-4dot", "KM-1-2", "LM-1t", "MM-1-2dot", "NM-1"]
+TAP_FOLDERS = ["FXIEchoAndDelay/BeatDelay/", "FXIEchoAndDelay/BucketBrigade/"]
+
+# 3 x 5 capitals and digits for the stand-ins' lettering.
+GLYPHS = {
+    "A": "010101111101101", "B": "110101110101110", "C": "011100100100011", "D": "110101101101110",
+    "E": "111100110100111", "F": "111100110100100", "G": "011100101101011", "H": "101101111101101",
+    "I": "111010010010111", "J": "001001001101010", "K": "101101110101101", "L": "100100100100111",
+    "M": "101111111101101", "N": "110101101101101", "O": "010101101101010", "P": "110101110100100",
+    "Q": "010101101110011", "R": "110101110101101", "S": "011100010001110", "T": "111010010010010",
+    "U": "101101101101111", "V": "101101101101010", "W": "101101111111101", "X": "101101010101101",
+    "Y": "101101010010010", "Z": "111001010100111", "0": "111101101101111", "1": "010110010010111",
+    "2": "110001010100111", "3": "110001010001110", "4": "101101111001001", "5": "111100110001110",
+    "6": "011100111101111", "7": "111001010010010", "8": "111101111101111", "9": "111101111001110",
+    "-": "000000111000000", "/": "001001010100100", " ": "000000000000000",
+}
+
+
+class Canvas:
+    def __init__(self, width, height, fill=(0, 0, 0, 0)):
+        self.width = width
+        self.height = height
+        self.rows = [bytearray(bytes(fill) * width) for _ in range(height)]
+
+    def rect(self, x0, y0, x1, y1, colour):
+        x0, x1 = max(0, int(x0)), min(self.width, int(x1))
+        y0, y1 = max(0, int(y0)), min(self.height, int(y1))
+        if x1 <= x0:
+            return
+        span = bytes(colour) * (x1 - x0)
+        for y in range(y0, y1):
+            self.rows[y][x0 * 4:x1 * 4] = span
+
+    def frame(self, x0, y0, x1, y1, colour, thickness=1):
+        self.rect(x0, y0, x1, y0 + thickness, colour)
+        self.rect(x0, y1 - thickness, x1, y1, colour)
+        self.rect(x0, y0, x0 + thickness, y1, colour)
+        self.rect(x1 - thickness, y0, x1, y1, colour)
+
+    def disc(self, cx, cy, radius, colour):
+        for y in range(max(0, int(cy - radius)), min(self.height, int(cy + radius) + 1)):
+            dy = y + 0.5 - cy
+            if abs(dy) <= radius:
+                half = math.sqrt(radius * radius - dy * dy)
+                self.rect(round(cx - half), y, round(cx + half), y + 1, colour)
+
+    def line(self, x0, y0, x1, y1, colour, width=2):
+        steps = int(max(abs(x1 - x0), abs(y1 - y0))) + 1
+        for i in range(steps + 1):
+            t = i / steps
+            x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+            self.rect(x - width / 2, y - width / 2, x + width / 2, y + width / 2, colour)
+
+    def text(self, x, y, text, colour, scale=2):
+        for ch in text.upper():
+            glyph = GLYPHS.get(ch, GLYPHS[" "])
+            for i, bit in enumerate(glyph):
+                if bit == "1":
+                    gx, gy = i % 3, i // 3
+                    self.rect(x + gx * scale, y + gy * scale, x + (gx + 1) * scale, y + (gy + 1) * scale, colour)
+            x += 4 * scale
+
+    def centred_text(self, text, colour, scale=2, y=None):
+        width = len(text) * 4 * scale - scale
+        if width > self.width - 2 and scale > 1:
+            return self.centred_text(text, colour, scale - 1, y)
+        top = (self.height - 5 * scale) // 2 if y is None else y
+        self.text((self.width - width) // 2, top, text, colour, scale)
+
+    def save(self, path):
+        write_png_rows(path, self.width, self.height, b"".join(b"\x00" + bytes(row) for row in self.rows))
+
+
+def unit_colour(folder):
+    # A steady colour per unit folder, so every picture of a unit reads as one family.
+    seed = zlib.crc32(folder.encode())
+    hue = (seed % 360) / 360.0
+    r, g, b = [max(0.0, min(1.0, abs(((hue * 6 + k) % 6) - 3) - 1)) for k in (0, 4, 2)]
+    return (int(60 + 140 * r), int(60 + 140 * g), int(60 + 140 * b), 255)
+
+
+def shade(colour, factor):
+    return tuple(max(0, min(255, int(c * factor))) for c in colour[:3]) + (colour[3],)
+
+
+def unit_word(folder):
+    return folder.rstrip("/").split("/")[-1]
+
+
+def is_lit(name):
+    stem = name.rsplit(".", 1)[0]
+    return any(word in stem for word in ("_ON", "_On", "On.", "_on", "On", "Active", "Down", "Green", "Red", "Blue",
+                                         "Send", "Select")) and "Off" not in stem and "OFF" not in stem
+
+
+WHITE = (255, 255, 255, 255)
+BLACK = (0, 0, 0, 255)
+DARK = (28, 28, 32, 255)
+
+
+def draw(shape, folder, name):
+    colour = unit_colour(folder)
+    word = unit_word(folder)
+    stem = name.rsplit(".", 1)[0].split("/")[-1]
+    if shape[:-1] in ("pot", "poton", "potdisabled", "pointer", "grating"):
+        side = POT_SIDES[shape[-1]]
+        c = Canvas(side, side)
+        kind = shape[:-1]
+        r = side / 2
+        if kind == "pointer":
+            # Upright at no turn: the rotary turns it by the set's start angle and steps.
+            c.line(r, r, r, 3, WHITE, max(2, side // 14))
+        elif kind == "grating":
+            c.disc(r, 3 + side // 20, side / 14, WHITE)
+        elif kind == "potdisabled":
+            c.disc(r, r, r - 1, (90, 90, 90, 160))
+        else:
+            if kind == "poton":
+                c.disc(r, r, r, (255, 200, 60, 255))
+            c.disc(r, r, r - 2, shade(colour, 0.8))
+            c.disc(r, r, r - side / 6, DARK)
+        return c
+    width, height = SIZES[shape]
+    lit = is_lit(stem)
+    if shape in ("front", "rear"):
+        c = Canvas(width, height, shade(colour, 0.45 if shape == "rear" else 0.7))
+        c.frame(0, 0, width, height, shade(colour, 0.3), 4)
+        c.rect(4, 4, width - 4, 34, shade(colour, 0.35))
+        c.text(16, 12, word + (" REAR" if shape == "rear" else ""), WHITE, 3)
+        if shape == "rear":
+            # The patch sockets' row.
+            for i in range(8):
+                c.disc(120 + i * 80, 190, 22, DARK)
+                c.disc(120 + i * 80, 190, 10, (150, 150, 150, 255))
+        else:
+            c.rect(20, height - 30, width - 20, height - 26, shade(colour, 0.45))
+        return c
+    if shape == "label":
+        c = Canvas(width, height, shade(colour, 1.0 if lit else 0.45))
+        c.frame(0, 0, width, height, BLACK)
+        c.centred_text(word[:8], BLACK if lit else WHITE, 2, 14)
+        return c
+    if shape == "number":
+        c = Canvas(width, height, (235, 235, 235, 255) if lit else (150, 150, 150, 255))
+        c.frame(0, 0, width, height, BLACK)
+        return c
+    if shape == "logo":
+        c = Canvas(width, height, DARK)
+        c.rect(0, 0, height, height, colour)
+        c.frame(0, 0, width, height, colour, 2)
+        c.centred_text(word[:9], WHITE, 2)
+        return c
+    if shape in ("switch", "gvswitch"):
+        c = Canvas(width, height)
+        c.rect(2, 2, width - 2, height - 2, shade(colour, 1.1 if lit or "DOWN" in stem.upper() else 0.55))
+        c.frame(2, 2, width - 2, height - 2, BLACK, 2)
+        if shape == "switch":
+            # A notch whose place tells the states of one switch apart.
+            place = zlib.crc32(stem.encode()) % max(1, width - 16)
+            c.rect(6 + place, height // 2 - 3, 12 + place, height // 2 + 3, WHITE if lit else DARK)
+        return c
+    if shape in ("led", "gvled"):
+        c = Canvas(width, height)
+        hue = (255, 60, 40, 255) if "Red" in stem else (60, 220, 60, 255) if "Green" in stem else \
+            (250, 220, 40, 255) if "Yellow" in stem else (255, 150, 30, 255) if "Orange" in stem else colour
+        c.disc(width / 2, height / 2, width / 2 - 1, hue if lit else shade(hue, 0.3))
+        return c
+    if shape == "message":
+        c = Canvas(width, height, DARK)
+        text = stem.replace("SDRAM_", "").replace("_Message", "")
+        if text != "Blank":
+            c.centred_text(text, (120, 255, 120, 255) if "Passed" in text else (255, 90, 90, 255), 2)
+        return c
+    if shape == "value":
+        disabled = "Disabled" in stem or "InActive" in stem
+        c = Canvas(width, height, (70, 70, 70, 255) if disabled else DARK)
+        c.frame(0, 0, width, height, (255, 200, 60, 255) if "Active" in stem and not disabled else shade(colour, 0.9), 2)
+        return c
+    if shape in ("cap", "capselect"):
+        c = Canvas(width, height)
+        c.rect(4, 2, width - 4, height - 2, (200, 200, 205, 255) if shape == "cap" else (255, 200, 60, 255))
+        c.frame(4, 2, width - 4, height - 2, BLACK)
+        c.rect(4, height // 2 - 1, width - 4, height // 2 + 1, BLACK)
+        return c
+    if shape == "tag":
+        c = Canvas(width, height)
+        c.centred_text(stem.replace("Label_", "").replace("_", " "), WHITE, 2)
+        return c
+    if shape == "fade":
+        c = Canvas(width, height)
+        for y in range(height):
+            c.rect(0, y, width, y + 1, (0, 0, 0, int(200 * y / height)))
+        return c
+    if shape == "shade":
+        return Canvas(width, height, (0, 0, 0, 150))
+    if shape in ("box", "graph", "vuback"):
+        c = Canvas(width, height, DARK)
+        c.frame(0, 0, width, height, shade(colour, 0.9), 2)
+        if shape == "graph":
+            for x in range(0, width, 30):
+                c.rect(x, 0, x + 1, height, (60, 60, 66, 255))
+            for y in range(0, height, 30):
+                c.rect(0, y, width, y + 1, (60, 60, 66, 255))
+        return c
+    if shape == "marks":
+        c = Canvas(width, height)
+        for step in range(9):
+            a = math.radians(225 + step * 36)
+            c.line(25 + 20 * math.sin(a), 25 - 20 * math.cos(a), 25 + 24 * math.sin(a), 25 - 24 * math.cos(a), WHITE, 2)
+        return c
+    if shape == "spacer":
+        return Canvas(width, height, shade(colour, 0.4))
+    raise ValueError(shape)
+
+
+def vu_frame(frame):
+    width, height = VU_SIZE
+    c = Canvas(width, height, (235, 220, 170, 255))
+    c.frame(0, 0, width, height, BLACK, 2)
+    angle = math.radians(-50 + 100 * (frame - 1) / (VU_FRAMES - 1))
+    px, py = width / 2, height - 6
+    c.line(px, py, px + 55 * math.sin(angle), py - 55 * math.cos(angle), BLACK, 2)
+    return c
+
+
+def note_picture(name, greyed):
+    width, height = NOTE_SIZE
+    c = Canvas(width, height, (70, 70, 70, 255) if greyed else DARK)
+    c.frame(0, 0, width, height, (120, 120, 120, 255))
+    c.centred_text(name.split("-", 1)[1].replace("-", "/"), (140, 140, 140, 255) if greyed else WHITE, 2)
+    return c
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.getcwd(), "FXImageResources")
+    written = {prefix: [] for prefix in PREFIXES}
+
+    def save(path, canvas):
+        canvas.save(os.path.join(out, path))
+        written[path.split("/", 1)[0]].append(path)
+
+    for folder, pictures in FOLDERS.items():
+        for name, shape in pictures:
+            save(folder + name, draw(shape, folder, name))
+    for frame in range(1, VU_FRAMES + 1):
+        save("FXIEchoAndDelay/Echo/VUMeter/VUMeter_%d.png" % frame, vu_frame(frame))
+    for folder in TAP_FOLDERS:
+        for control in ("NoteControl/", "FractionControl/"):
+            overlay = Canvas(*NOTE_SIZE)
+            overlay.frame(0, 0, NOTE_SIZE[0], NOTE_SIZE[1], (255, 200, 60, 255), 2)
+            save(folder + control + "overlay.png", overlay)
+            for name in NOTE_NAMES:
+                save(folder + control + name + ".png", note_picture(name, False))
+            for name in GREYED_NOTE_NAMES:
+                save(folder + control + name + ".png", note_picture(name, True))
+    for prefix, paths in written.items():
+        with open(os.path.join(out, prefix + ".qrc"), "w") as qrc:
+            qrc.write("<RCC>\n  <qresource prefix=\"/\">\n")
+            for path in sorted(paths):
+                qrc.write(f"    <file>{path}</file>\n")
+            qrc.write("  </qresource>\n</RCC>\n")
+
+
+if __name__ == "__main__":
+    main()
