@@ -72,6 +72,7 @@ AREAS = (
                                                                                   'UIMetering',
                                                                                   'UIRotaryImages',
                                                                                   'FXImageCache',
+                                                                                  'FXFaderStyles',
                                                                                   'UIMultiChannelDCA',
                                                                                   'TouchScreenNotifications')),
     # The flickable area that asks the user's permissions uses the form framework's popup.
