@@ -68,6 +68,7 @@ AREAS = (
                                                                                   'UIMetering',
                                                                                   'UIRotaryImages',
                                                                                   'FXImageCache',
+                                                                                  'FXUnitButton',
                                                                                   'UIMultiChannelDCA',
                                                                                   'TouchScreenNotifications')),
     # The flickable area that asks the user's permissions uses the form framework's popup.
