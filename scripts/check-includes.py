@@ -52,12 +52,16 @@ AREAS = (
     ('QtGUIComponents',                    ('QtGUIComponents',),                 ('ControlData',
                                                                                   'FXPanelGeometry',
                                                                                   'FXValueFormats',
-                                                                                  'FXUserControlSwitch')),
+                                                                                  'FXUserControlSwitch',
+                                                                                  'FXValueWidgets',
+                                                                                  'FXTapNoteWidget',
+                                                                                  'FXListenSwitchDriver')),
     # The FX panels' fonts, switch styling and front panel base read the project's font table or
     # stand on the form framework; the message popup styles its buttons with the switch styling.
     ('QRVQtGUIComponents',                 ('QRVQtGUIComponents',),              ('FXGUIFontManager',
                                                                                   'FXUnitSwitchStyle',
-                                                                                  'FXControlUnitBase')),
+                                                                                  'FXControlUnitBase',
+                                                                                  'FXLibraryScroller')),
     # The remote controller simulator draws its units with the touch screen's QML widgets.
     ('IP controller simulator',            (),                                   ('IPControllerSimWidget',)),
     # The touch screen's managers that hand out the widgets' control data and drivers, the

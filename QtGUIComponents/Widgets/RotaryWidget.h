@@ -15,6 +15,17 @@
 // The image set of an imaged knob; the caller owns it and it must outlive every widget using it.
 struct sAffinePotImages
 {
+    sAffinePotImages() = default;
+    // Images are kept as implicitly shared copies; nothing is derived or checked.
+    sAffinePotImages(const QImage& inactiveImage, const QImage& activeImage, const QImage& disabledImage,
+                     const QImage& pointerImage, UWORD numberOfSteps, UWORD pointerRotation,
+                     UWORD horizontalInset, UWORD verticalInset, UWORD degreesPerStep)
+        : mInactiveImage(inactiveImage), mActiveImage(activeImage), mDisabledImage(disabledImage),
+          mPointerImage(pointerImage), mNumberOfSteps(numberOfSteps), mPointerRotation(pointerRotation),
+          mHorizontalInset(horizontalInset), mVerticalInset(verticalInset), mDegreesPerStep(degreesPerStep)
+    {
+    }
+
     QImage mInactiveImage;
     QImage mActiveImage;
     QImage mDisabledImage;

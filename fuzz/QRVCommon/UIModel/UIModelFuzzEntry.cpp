@@ -22,7 +22,8 @@ using tFeed = bool (*)(cUIModelFuzzUnit&, cFuzzByteReader&);
 const tFeed kFeeds[] = {FeedPatchTables,        FeedNameColour,      FeedBankSwitcher,
                          FeedSelectionListeners, FeedSourceSelectors, FeedSocketProxies,
                          FeedShellClients,       FeedUserProfiles,    FeedExternalDevices,
-                         FeedScreenKeys,         FeedSoftControls,    FeedFXUnits};
+                         FeedScreenKeys,         FeedSoftControls,    FeedFXUnits,
+                         FeedFXListenSwitches};
 
 } // namespace
 

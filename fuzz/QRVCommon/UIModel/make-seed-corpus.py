@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Writes the UI model fuzzer's seed corpus: the rack's patch tables as the Channel Mapper sends
-them (whole, repeated from a few entries, short and out of range), task lists and ticks, and the
-FX managers' program types and names as the FX units receive them."""
+them (whole, repeated from a few entries, short and out of range), task lists and ticks, the
+FX managers' program types and names as the FX units receive them, and the listen sources and
+PAFL numbers the FX panels' listen switches follow."""
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CORPUS = os.path.join(HERE, "corpus")
 PATCH_TABLES = 0
 FX_UNITS = 11
+FX_LISTEN = 12
+TOGGLE, LISTEN_TICK = 0xF0, 0xF1
 SEND_NAME, RECHECK = 0xF0, 0xF1
 TASKS, TICK = 0xE0, 0xE1
 INPUTS, SOUNDCHECK, KORVO_OUTPUTS, VELOX_OUTPUTS, TALKBACK = 0, 1, 2, 8, 26
@@ -65,6 +68,18 @@ def main():
     for name, body in fx_seeds.items():
         with open(os.path.join(CORPUS, name), "wb") as seed:
             seed.write(bytes([FX_UNITS]) + body)
+    listen_seeds = {
+        # Switch 0 stands for point 13, number 0; switch 1 for point 16, number 4.
+        "listen-fx-point-then-toggle": fx(0, 1, b"\x0d\x00") + fx(0, 0, b"\x01") + fx(0, 2, b"\x0d\x00") +
+                                       bytes([0, TOGGLE, 0, LISTEN_TICK]) + fx(0, 2, b"\x00"),
+        "listen-short-and-non-fx": fx(1, 1, b"") + fx(1, 1, b"\x0e") + fx(1, 1, b"\x10\x04") +
+                                   fx(1, 2, b"\x0f\x09\x01"),
+        "listen-no-pafl": fx(2, 0, b"\x02") + bytes([2, TOGGLE, 2, LISTEN_TICK]) + fx(2, 0, b"") +
+                          fx(2, 0xE7, b"\x01"),
+    }
+    for name, body in listen_seeds.items():
+        with open(os.path.join(CORPUS, name), "wb") as seed:
+            seed.write(bytes([FX_LISTEN]) + body)
 
 
 def fx(unit, kind, payload):
