@@ -72,6 +72,7 @@ AREAS = (
                                                                                   'UIMetering',
                                                                                   'UIRotaryImages',
                                                                                   'FXImageCache',
+                                                                                  'FXUnitButton',
                                                                                   'FXFaderStyles',
                                                                                   'UIMultiChannelDCA',
                                                                                   'TouchScreenNotifications')),

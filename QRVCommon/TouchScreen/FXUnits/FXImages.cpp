@@ -1,5 +1,6 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
 
+#include "QRVCommon/TouchScreen/FXUnits/FXTapNoteWidgetImages.h"
 #include "QRVCommon/TouchScreen/FXUnits/internal/FXImageResources.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
@@ -47,16 +48,9 @@ sAffinePotImages* cFXImages::AffinePot(std::unique_ptr<sAffinePotImages>& member
         const QImage connected = Load(files.mConnected);
         const QImage disabledOverlay = Load(files.mDisabledOverlay);
         const QImage pointer = Load(files.mPointer);
-        member = std::make_unique<sAffinePotImages>();
-        member->mInactiveImage = base;
-        member->mActiveImage = connected;
-        member->mDisabledImage = disabledOverlay;
-        member->mPointerImage = pointer;
-        member->mNumberOfSteps = turn.mSteps;
-        member->mPointerRotation = turn.mStartAngle;
-        member->mHorizontalInset = turn.mXOffset;
-        member->mVerticalInset = turn.mYOffset;
-        member->mDegreesPerStep = turn.mDegreesPerStep;
+        member = std::make_unique<sAffinePotImages>(base, connected, disabledOverlay, pointer, turn.mSteps,
+                                                    turn.mStartAngle, turn.mXOffset, turn.mYOffset,
+                                                    turn.mDegreesPerStep);
     }
     return member.get();
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 
+class cFXTapNoteWidgetImages;
 class cSwitchImages;
 class cVUMeterLookup;
 struct sAffinePotImages;
@@ -339,6 +340,8 @@ public:
     cSwitchImages* GetBeatDelayVerticalSwitch();
     sValueWidgetImages* GetBeatDelayTapImages();
     sMeterWidgetImages* GetBeatDelayMeterImages();
+    cFXTapNoteWidgetImages* GetBeatDelayNoteImages();
+    cFXTapNoteWidgetImages* GetBeatDelayFractionImages();
     // BucketBrigade, :/FXIEchoAndDelay/BucketBrigade/
     QImage GetBucketBrigadeLogo();
     QImage GetBucketBrigadeBackpanelSystemFXBackground();
@@ -362,6 +365,8 @@ public:
     QImage GetBucketBrigadeLabel_BPM();
     QImage GetBucketBrigadeLabel_Fraction();
     QImage GetBucketBrigadeLabel_Note();
+    cFXTapNoteWidgetImages* GetBucketBrigadeFractionImages();
+    cFXTapNoteWidgetImages* GetBucketBrigadeNoteImages();
     // TapeDelay, :/FXIEchoAndDelay/TapeDelay/
     QImage GetTapeDelayLogo();
     QImage GetTapeDelayBackpanelSystemFXBackground();
@@ -435,6 +440,7 @@ private:
     sLEDImages* LEDPair(std::unique_ptr<sLEDImages>& member, const char* off, const char* on);
     sPulsingLEDImages* PulsingLED(std::unique_ptr<sPulsingLEDImages>& member, const char* off, const char* on,
                                   UWORD frames);
+    cFXTapNoteWidgetImages* TapNotes(std::unique_ptr<cFXTapNoteWidgetImages>& member, const char* folder);
 
     std::mutex mPlainImageMutex;
     std::atomic<int> mResourceReads{0};
@@ -700,6 +706,8 @@ private:
     std::unique_ptr<cSwitchImages> mBeatDelayVerticalSwitch;
     std::unique_ptr<sValueWidgetImages> mBeatDelayTapImages;
     std::unique_ptr<sMeterWidgetImages> mBeatDelayMeterImages;
+    std::unique_ptr<cFXTapNoteWidgetImages> mBeatDelayNoteImages;
+    std::unique_ptr<cFXTapNoteWidgetImages> mBeatDelayFractionImages;
     QImage mBucketBrigadeLogo;
     QImage mBucketBrigadeBackpanelSystemFXBackground;
     QImage mBucketBrigadeBackpanelInsertFXBackground;
@@ -722,6 +730,8 @@ private:
     QImage mBucketBrigadeLabel_BPM;
     QImage mBucketBrigadeLabel_Fraction;
     QImage mBucketBrigadeLabel_Note;
+    std::unique_ptr<cFXTapNoteWidgetImages> mBucketBrigadeFractionImages;
+    std::unique_ptr<cFXTapNoteWidgetImages> mBucketBrigadeNoteImages;
     QImage mTapeDelayLogo;
     QImage mTapeDelayBackpanelSystemFXBackground;
     QImage mTapeDelayBackpanelInsertFXBackground;

@@ -1,5 +1,6 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
 
+#include "QRVCommon/TouchScreen/FXUnits/FXTapNoteWidgetImages.h"
 #include "QtGUIComponents/Widgets/VUMeterWidget.h"
 
 #include <QString>
@@ -9,6 +10,19 @@
 namespace {
 
 constexpr int kEchoVUFrames = 63;
+
+// The note values of the tap-tempo pickers, shortest first: a final t is a triplet, dot dotted.
+constexpr int kTapNoteStates = 15;
+const char* const kTapNoteFiles[kTapNoteStates] = {
+    "A-1-16t.png", "B-1-16.png", "C-1-8t.png", "D-1-16dot.png", "E-1-8.png",  "F-1-4t.png", "G-1-8dot.png", "H-1-4.png",
+    "I-1-2t.png",  "J-1-4dot.png", "K-1-2.png", "L-1t.png",     "M-1-2dot.png", "N-1.png", "O-1dot.png",
+};
+// Their greyed looks, shown while a note is too long for the tempo; only the quarter note to the
+// whole note have greyed pictures of their own.
+const char* const kTapNoteGreyedFiles[kTapNoteStates] = {
+    "A-1-16t.png", "B-1-16.png",  "C-1-8t.png",  "D-1-16dot.png", "E-1-8.png",     "F-1-4t.png", "G-1-8dot.png", "HM-1-4.png",
+    "IM-1-2t.png", "JM-1-4dot.png", "KM-1-2.png", "LM-1t.png",     "MM-1-2dot.png", "NM-1.png",   "O-1dot.png",
+};
 
 // One level per needle frame, rising; a level above the last shows the last frame.
 const SWORD kEchoVUMeterLevels[kEchoVUFrames] = {
@@ -120,6 +134,34 @@ sMeterWidgetImages* cFXImages::GetBeatDelayMeterImages()
     return MeterPair(mBeatDelayMeterImages, ":/FXIEchoAndDelay/BeatDelay/TapLEDOff.png", ":/FXIEchoAndDelay/BeatDelay/TapLEDOn.png");
 }
 
+cFXTapNoteWidgetImages* cFXImages::TapNotes(std::unique_ptr<cFXTapNoteWidgetImages>& member, const char* folder)
+{
+    if (member)
+        return member.get();
+    const QString stem = QString::fromLatin1(folder);
+    QString normal[kTapNoteStates];
+    QString greyed[kTapNoteStates];
+    for (int state = 0; state < kTapNoteStates; ++state) {
+        normal[state] = stem + QLatin1String(kTapNoteFiles[state]);
+        greyed[state] = stem + QLatin1String(kTapNoteGreyedFiles[state]);
+    }
+    ++mResourceReads;
+    const QPixmap overlay(stem + QLatin1String("overlay.png"));
+    // The set loads each note picture itself as it is first shown.
+    member = std::make_unique<cFXTapNoteWidgetImages>(kTapNoteStates, overlay, normal, greyed, true);
+    return member.get();
+}
+
+cFXTapNoteWidgetImages* cFXImages::GetBeatDelayNoteImages()
+{
+    return TapNotes(mBeatDelayNoteImages, ":/FXIEchoAndDelay/BeatDelay/NoteControl/");
+}
+
+cFXTapNoteWidgetImages* cFXImages::GetBeatDelayFractionImages()
+{
+    return TapNotes(mBeatDelayFractionImages, ":/FXIEchoAndDelay/BeatDelay/FractionControl/");
+}
+
 QImage cFXImages::GetBucketBrigadeLogo()
 {
     return Plain(mBucketBrigadeLogo, ":/FXIEchoAndDelay/BucketBrigade/BucketBrigade_Logo.png");
@@ -228,6 +270,16 @@ QImage cFXImages::GetBucketBrigadeLabel_Fraction()
 QImage cFXImages::GetBucketBrigadeLabel_Note()
 {
     return Plain(mBucketBrigadeLabel_Note, ":/FXIEchoAndDelay/BucketBrigade/Label_Note.png");
+}
+
+cFXTapNoteWidgetImages* cFXImages::GetBucketBrigadeFractionImages()
+{
+    return TapNotes(mBucketBrigadeFractionImages, ":/FXIEchoAndDelay/BucketBrigade/FractionControl/");
+}
+
+cFXTapNoteWidgetImages* cFXImages::GetBucketBrigadeNoteImages()
+{
+    return TapNotes(mBucketBrigadeNoteImages, ":/FXIEchoAndDelay/BucketBrigade/NoteControl/");
 }
 
 QImage cFXImages::GetTapeDelayLogo()

@@ -1,4 +1,5 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXTapNoteWidgetImages.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
 #include "QtGUIComponents/Widgets/MeterLEDWidgets.h"
@@ -327,6 +328,30 @@ TEST_F(FXImagesTest, EchoVUNamesItsFramesFromOneAndMapsEveryLevelOntoThem)
     } cases[] = {{-32768, 0}, {-32767, 0}, {-7680, 3}, {0, 47}, {1, 48}, {1664, 62}, {32767, 62}};
     for (const auto& c : cases)
         EXPECT_EQ(ECHO_VU_METER_LOOKUP.GetMeterIndex(c.mLevel), c.mFrame) << c.mLevel;
+}
+
+TEST_F(FXImagesTest, TapNotePickersShareOneReversedSetPerPicker)
+{
+    using tTapGetter = cFXTapNoteWidgetImages* (cFXImages::*)();
+    for (tTapGetter getter : {&cFXImages::GetBeatDelayNoteImages, &cFXImages::GetBeatDelayFractionImages,
+                              &cFXImages::GetBucketBrigadeNoteImages, &cFXImages::GetBucketBrigadeFractionImages}) {
+        cFXTapNoteWidgetImages* notes = (mImages.*getter)();
+        ASSERT_NE(notes, nullptr);
+        EXPECT_EQ((mImages.*getter)(), notes);
+        EXPECT_TRUE(notes->IsReverse());
+        EXPECT_FALSE(notes->GetOverlay().isNull());
+        for (UBYTE state = 0; state < 15; ++state) {
+            EXPECT_FALSE(notes->GetPixmap(state, false).isNull()) << int(state);
+            EXPECT_FALSE(notes->GetPixmap(state, true).isNull()) << int(state);
+        }
+        EXPECT_TRUE(notes->GetPixmap(15, false).isNull());
+        // Greyed pictures of their own from the quarter note (state 7) to the whole note (13).
+        EXPECT_EQ(notes->GetPixmap(6, true).toImage(), notes->GetPixmap(6, false).toImage());
+        EXPECT_NE(notes->GetPixmap(7, true).toImage(), notes->GetPixmap(7, false).toImage());
+        EXPECT_NE(notes->GetPixmap(13, true).toImage(), notes->GetPixmap(13, false).toImage());
+        EXPECT_EQ(notes->GetPixmap(14, true).toImage(), notes->GetPixmap(14, false).toImage());
+    }
+    EXPECT_NE(mImages.GetBeatDelayNoteImages(), mImages.GetBucketBrigadeNoteImages());
 }
 
 TEST_F(FXImagesTest, LogosLoadSafelyOnTwoThreadsAtOnce)

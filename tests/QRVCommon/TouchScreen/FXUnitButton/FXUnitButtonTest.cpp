@@ -1,0 +1,247 @@
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/MeteringUtility.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnitButton.h"
+#include "QRVCommon/TouchScreen/Patching/AudioPatchTask.h"
+#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
+#include "QtGUIComponents/Widgets/MeterWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "tests/support/RecordingNetObject.h"
+#include "tests/support/UI/OfflineFormTest.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QVector>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class cSelections : public cFXUnitParent
+{
+public:
+    void FXUnitSelected(UBYTE fxUnit, bool selected) override { mSelected.push_back({fxUnit, selected}); }
+    std::vector<std::pair<UBYTE, bool>> mSelected;
+};
+
+// Counts the paints a widget receives.
+class cPaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++mPaints;
+        return false;
+    }
+    int mPaints = 0;
+};
+
+// The rack's FX units on the offline rack and surface, each button on a form of the test's own.
+class cFXUnitButtonTest : public cOfflineFormTest
+{
+protected:
+    cFXUnitButtonTest()
+    {
+        cFXImages::InstallInUIManagerHolder();
+        Holder().RecreateImageCaches();
+    }
+
+    static cFXUnit* Unit(int n) { return Holder().GetFXRack()->GetFXUnit(UBYTE(n)); }
+    static cAudioSendReceivePointManager* Points() { return Holder().GetAudioSendReceivePointManager(); }
+
+    std::unique_ptr<cFXUnitButton> Button(int unit)
+    {
+        auto button = std::make_unique<cFXUnitButton>(&mSelections, Unit(unit), cControlData(mRecord), mForm);
+        button->show();
+        Settle();
+        return button;
+    }
+
+    // A program type loaded on the rack's FX manager of the unit, as the rack reports it.
+    void LoadProgram(int unit, UWORD program)
+    {
+        char name[16];
+        std::snprintf(name, sizeof(name), "FX Manager %02d", unit + 1);
+        const cNetObject* manager = RackObject(name);
+        if (manager == nullptr)
+            return;
+        const UBYTE payload[] = {UBYTE(program >> 8), UBYTE(program & 0xFF)};
+        cKVNetMessage message;
+        message.SetLength(sizeof(payload));
+        message.SetDataBufferBytes(payload, sizeof(payload), 0);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = manager->GetHandle();
+        message.mSource = mProbe.GetHandle();
+        message.mMethod = 0x1000;
+        SyscallSendMessage(message);
+        Settle();
+        QCoreApplication::processEvents();
+    }
+
+    static void Feed(cFXUnit* unit, eAudioSourceType type, UWORD number)
+    {
+        sAudioSource source;
+        source.mSourceType = type;
+        source.mSourceNumber = number;
+        sASRPMTask task;
+        task.mTaskKind = sASRPMTask::SET_TARGET_TO_HAVE_SOURCE;
+        task.mReceivePoint = unit->GetAudioReceivePoint(0);
+        task.mSendPoint = Points()->GetSendPoint(source);
+        Points()->PerformTasks({task});
+    }
+
+    static int MeterLinks(ULONG type, UBYTE number)
+    {
+        const cNetObject* repeater = gRegistryRouter->FindObjectByName("Metering Repeater");
+        return repeater != nullptr ? repeater->GetNumberOfInformListItems(cMeteringUtility::GetParamPoint(type, number))
+                                   : -1;
+    }
+
+    static QImage Shown(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); }
+    static QImage Shown(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
+
+    cSelections mSelections;
+    cRecordingNetObject mProbe{"FX Button Test Probe", 8};
+};
+
+TEST_F(cFXUnitButtonTest, ShowsItsUnitsNumberNamesAndLinkedMeters)
+{
+    const int leftBefore = MeterLinks(33, 4);
+    const int rightBefore = MeterLinks(34, 4);
+    auto button = Button(4);
+    EXPECT_EQ(button->objectName(), QLatin1String("FX Unit 05 Button"));
+    cTextDisplay* number = button->findChild<cTextDisplay*>(QStringLiteral("NumberText"));
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->GetText(), QLatin1String("5"));
+    EXPECT_EQ(button->GetProgramNameText()->GetText(), Unit(4)->GetProgramName());
+    EXPECT_EQ(button->GetReceivePointNameText()->GetText(), Unit(4)->GetFirstReceivePointName());
+
+    const cMeterWidgetDriverWrapper* left = button->GetLeftMeter()->findChild<cMeterWidgetDriverWrapper*>();
+    const cMeterWidgetDriverWrapper* right = button->GetRightMeter()->findChild<cMeterWidgetDriverWrapper*>();
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    // Named with the screen's prefix, so the same button on another screen has other names.
+    EXPECT_EQ(left->GetObjectName(), QLatin1String("Un FX Unit 05 Button Meter Left"));
+    EXPECT_EQ(right->GetObjectName(), QLatin1String("Un FX Unit 05 Button Meter Right"));
+    EXPECT_EQ(MeterLinks(33, 4), leftBefore + 1);
+    EXPECT_EQ(MeterLinks(34, 4), rightBefore + 1);
+
+    Unit(4)->UpdateProgramName("Plate Hall");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(button->GetProgramNameText()->GetText(), QLatin1String("Plate Hall"));
+
+    button.reset();
+    Settle();
+    EXPECT_EQ(MeterLinks(33, 4), leftBefore) << "the meters' links go with the button";
+}
+
+TEST_F(cFXUnitButtonTest, IsFixedAtTheScaledDesignSize)
+{
+    const double before = cScreenScaling::GetScalingFactor();
+    const struct
+    {
+        double mFactor;
+        QSize mSize;
+    } cases[] = {{1.0, QSize(92, 78)}, {1.5, QSize(138, 117)}, {1.25, QSize(115, 97)}};
+    for (const auto& c : cases) {
+        cScreenScaling::SetScalingFactor(c.mFactor);
+        auto button = Button(0);
+        EXPECT_EQ(button->minimumSize(), c.mSize) << c.mFactor;
+        EXPECT_EQ(button->maximumSize(), c.mSize) << c.mFactor;
+    }
+    cScreenScaling::SetScalingFactor(before);
+}
+
+TEST_F(cFXUnitButtonTest, RepaintsOnlyWhenItsLookChanges)
+{
+    auto button = Button(0);
+    cPaintCounter paints;
+    button->installEventFilter(&paints);
+    QCoreApplication::processEvents();
+    paints.mPaints = 0;
+
+    button->SetOn(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints.mPaints, 0);
+    button->SetOn(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints.mPaints, 1);
+    button->SetOn(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints.mPaints, 1);
+
+    // Two reverb programs share one unit type: the second keeps the logo and paints nothing.
+    LoadProgram(0, 2);
+    ASSERT_EQ(button->GetShownFXUnitType(), FX_UNIT_TYPE_RVX);
+    const qint64 reverbLogo = button->GetLogoOnPixmap().cacheKey();
+    paints.mPaints = 0;
+    LoadProgram(0, 3);
+    EXPECT_EQ(button->GetLogoOnPixmap().cacheKey(), reverbLogo);
+    EXPECT_EQ(paints.mPaints, 0);
+}
+
+TEST_F(cFXUnitButtonTest, TakesTheLabelsOfItsUnitsNewType)
+{
+    auto button = Button(0);
+    cFXImages* images = Holder().GetFXImages();
+    EXPECT_EQ(Shown(button->GetLogoOffPixmap()), Shown(images->GetFXUnitButtonLogoOff(FX_UNIT_TYPE_EMPTY_RACK)));
+    LoadProgram(0, 36);
+    EXPECT_EQ(Unit(0)->GetSFXUnitType().mType, FX_UNIT_TYPE_ECHO);
+    EXPECT_EQ(button->GetShownFXUnitType(), FX_UNIT_TYPE_ECHO);
+    EXPECT_EQ(Shown(button->GetLogoOnPixmap()), Shown(images->GetEchoButtonON()));
+    EXPECT_EQ(Shown(button->GetLogoOffPixmap()), Shown(images->GetEchoButtonOFF()));
+}
+
+TEST_F(cFXUnitButtonTest, ReportsOnlyLeftPresses)
+{
+    auto button = Button(6);
+    for (Qt::MouseButton pressed : {Qt::RightButton, Qt::MiddleButton, Qt::LeftButton}) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), pressed, pressed, Qt::NoModifier);
+        QCoreApplication::sendEvent(button.get(), &press);
+    }
+    ASSERT_EQ(mSelections.mSelected.size(), 1u);
+    EXPECT_EQ(mSelections.mSelected[0], std::make_pair(UBYTE(6), true));
+}
+
+TEST_F(cFXUnitButtonTest, ShowsTheMetersThePatchingMakesSenseOf)
+{
+    // The patching model keeps a unit's first output on its own FX return channel, a stereo
+    // target, so whatever feeds the unit both meters show.
+    for (eAudioSourceType source : {SOURCE_MONO_AUX, SOURCE_LOCAL_INPUT, SOURCE_INSERT_A_SEND}) {
+        SCOPED_TRACE(int(source));
+        cFXUnit* unit = Unit(2);
+        Feed(unit, source, 0);
+        Settle();
+        auto button = Button(2);
+        ASSERT_EQ(unit->GetAudioSourceForFirstAudioReceivePoint().mSourceType, source);
+        ASSERT_EQ(unit->GetAudioTargetForFirstAudioSendPoint().mTargetType, FX_RETURN_CHANNEL_TARGET);
+        EXPECT_TRUE(button->GetLeftMeter()->isVisibleTo(button.get()));
+        EXPECT_TRUE(button->GetRightMeter()->isVisibleTo(button.get()));
+    }
+
+    // Expanded I/O shows no meters whatever the patching; leaving it shows them again.
+    auto button = Button(2);
+    LoadProgram(2, 0x11);
+    ASSERT_TRUE(Unit(2)->IsExpandedIO());
+    EXPECT_FALSE(button->GetLeftMeter()->isVisibleTo(button.get()));
+    EXPECT_FALSE(button->GetRightMeter()->isVisibleTo(button.get()));
+    LoadProgram(2, 36);
+    EXPECT_TRUE(button->GetLeftMeter()->isVisibleTo(button.get()));
+}
+
+} // namespace
