@@ -8,6 +8,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/Widgets/UserControl.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "tests/QRVCommon/TouchScreen/FXWidgets/DressedBackPanel.h"
 #include "tests/support/UI/OfflineShellTest.h"
@@ -127,6 +128,15 @@ TEST_F(FXUniversalBackPanelWindowTest, TheRunningWindowsBackPanelIsDressedForEac
     }
     LoadProgram(0, 36);
     SavePicture(&Window(), "fx-back-panel-window");
+
+    // Every control a GUI test may look for has a name of its own.
+    QStringList names;
+    for (cUserControl* control : panel->findChildren<cUserControl*>())
+        names << control->objectName();
+    for (cTextDisplay* text : panel->Texts())
+        names << text->objectName();
+    EXPECT_FALSE(names.contains(QString()));
+    EXPECT_EQ(names.removeDuplicates(), 0) << names.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(FXUniversalBackPanelWindowTest, RemakingTheWindowTwiceLeavesNoBackPanelOnTheOldPictures)

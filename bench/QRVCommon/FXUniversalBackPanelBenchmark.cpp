@@ -1,0 +1,146 @@
+// An FX unit's back panel beside its baseline in the same run: building the universal back panel
+// of one unit on a cold FX image cache (just remade, its pictures read and decoded) and on a warm
+// one, against a plain widget with as many plain children, without pictures, drivers or links.
+//
+//   build/bench/QRVCommon/FXUniversalBackPanelBenchmarks
+
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUniversalBackPanel.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "TouchScreen/Core/Common/TouchScreenLooks.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
+#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMessaging.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// One echo unit over its point manager, and the holder with the FX image cache it makes.
+struct sBenchUnit
+{
+    sBenchUnit()
+    {
+        messaging.Initialise();
+        cProjectUIUtility::Init();
+        cFXGUIFontManager::Init(1.0f);
+        cFXImages::InstallInUIManagerHolder();
+        cUIManagerHolder::Instance()->RecreateImageCaches();
+        points = std::make_unique<cAudioSendReceivePointManager>();
+        cMessagesPollLocker lock;
+        unit = std::make_unique<cFXUnit>(UBYTE(0), points.get());
+        unit->UpdateProgramType(IFX_PROG_ECHO);
+    }
+    ~sBenchUnit()
+    {
+        {
+            cMessagesPollLocker lock;
+            unit.reset();
+            points.reset();
+        }
+        gRegistryRouter->DiscardQueuedMessages();
+        cUIManagerHolder::DeleteInstance();
+        BenchDeliver();
+        cFXGUIFontManager::Cleanup();
+        cProjectUIUtility::CleanUp();
+        messaging.Uninitialise();
+    }
+
+    std::unique_ptr<cFXUniversalBackPanel> Build() { return std::make_unique<cFXUniversalBackPanel>(nullptr, unit.get()); }
+
+    cMessagingRunTime messaging{BenchMessaging()};
+    std::unique_ptr<cAudioSendReceivePointManager> points;
+    std::unique_ptr<cFXUnit> unit;
+};
+
+sBenchUnit* gUnit = nullptr;
+
+void BM_BackPanelColdCache(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        cUIManagerHolder::Instance()->RecreateImageCaches();
+        state.ResumeTiming();
+        std::unique_ptr<cFXUniversalBackPanel> panel = gUnit->Build();
+        BenchDeliver();
+        benchmark::DoNotOptimize(panel.get());
+        panel.reset();
+        BenchDeliver();
+    }
+    state.counters["reads"] = benchmark::Counter(
+        double(cUIManagerHolder::Instance()->GetFXImages()->GetResourceReadCount()), benchmark::Counter::kDefaults);
+}
+BENCHMARK(BM_BackPanelColdCache)->Unit(benchmark::kMillisecond);
+
+void BM_BackPanelWarmCache(benchmark::State& state)
+{
+    gUnit->Build().reset();
+    BenchDeliver();
+    const int reads = cUIManagerHolder::Instance()->GetFXImages()->GetResourceReadCount();
+    for (auto _ : state) {
+        std::unique_ptr<cFXUniversalBackPanel> panel = gUnit->Build();
+        BenchDeliver();
+        benchmark::DoNotOptimize(panel.get());
+        panel.reset();
+        BenchDeliver();
+    }
+    state.counters["reads"] = benchmark::Counter(
+        double(cUIManagerHolder::Instance()->GetFXImages()->GetResourceReadCount() - reads),
+        benchmark::Counter::kDefaults);
+}
+BENCHMARK(BM_BackPanelWarmCache)->Unit(benchmark::kMillisecond);
+
+// As many plain child widgets as the panel has, at the panel's size.
+void BM_BackPanelPlainWidgets(benchmark::State& state)
+{
+    int children = 0;
+    {
+        std::unique_ptr<cFXUniversalBackPanel> panel = gUnit->Build();
+        children = panel->findChildren<QWidget*>().size();
+        panel.reset();
+        BenchDeliver();
+    }
+    for (auto _ : state) {
+        auto parent = std::make_unique<QWidget>();
+        parent->setFixedSize(790, 272);
+        for (int n = 0; n < children; ++n)
+            (new QWidget(parent.get()))->setGeometry((n % 20) * 39, (n / 20) * 20, 38, 19);
+        benchmark::DoNotOptimize(parent.get());
+    }
+    state.counters["widgets"] = benchmark::Counter(double(children), benchmark::Counter::kDefaults);
+}
+BENCHMARK(BM_BackPanelPlainWidgets)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const cUILooks looks(TouchScreenLooks());
+    benchmark::Initialize(&argc, argv);
+    {
+        sBenchUnit unit;
+        gUnit = &unit;
+        cRatioReporter reporter(1);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        reporter.PrintRatio("back panel, cold cache / plain widgets", "BM_BackPanelColdCache",
+                            "BM_BackPanelPlainWidgets");
+        reporter.PrintRatio("back panel, warm cache / plain widgets", "BM_BackPanelWarmCache",
+                            "BM_BackPanelPlainWidgets");
+        gUnit = nullptr;
+    }
+    return 0;
+}
