@@ -57,7 +57,10 @@ struct sBenchUnit
         messaging.Uninitialise();
     }
 
-    std::unique_ptr<cFXUniversalBackPanel> Build() { return std::make_unique<cFXUniversalBackPanel>(nullptr, unit.get()); }
+    std::unique_ptr<cFXUniversalBackPanel> Build()
+    {
+        return std::make_unique<cFXUniversalBackPanel>(nullptr, unit.get());
+    }
 
     cMessagingRunTime messaging{BenchMessaging()};
     std::unique_ptr<cAudioSendReceivePointManager> points;

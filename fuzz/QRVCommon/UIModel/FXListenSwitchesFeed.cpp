@@ -35,6 +35,8 @@ struct sListenSwitch
     }
     ULONG mPoint;
     UBYTE mNumber;
+    // The operator toggled since the driver's last tick: the switch shows the toggle until then.
+    bool mToggled = false;
     cListenSwitchStandIn mSwitch;
     std::unique_ptr<cFXListenSwitchWidgetDriver> mDriver;
 };
@@ -56,8 +58,8 @@ bool IsListenSettled(const sListenSwitch& listen)
     return driver.GetSwitchState() <= 1 && listen.mSwitch.mCurrentState.load() <= 1;
 }
 
-// After a listen source the driver took, the switch shows whether the surface's monitor listens
-// to it, whatever the operator had toggled.
+// After a listen source the driver took, the driver holds whether the surface's monitor listens
+// to it, and so does the switch unless the operator toggled it since the last tick.
 bool ShowsListening(const sListenSwitch& listen)
 {
     const cFXListenSwitchWidgetDriver& driver = *listen.mDriver;
@@ -66,7 +68,8 @@ bool ShowsListening(const sListenSwitch& listen)
         return true;
     const bool listening = driver.GetMonitorSourcePoint(pafl) == listen.mPoint &&
                            driver.GetMonitorSourceNumber(pafl) == listen.mNumber;
-    return driver.GetSwitchState() == (listening ? 1 : 0) && listen.mSwitch.mCurrentState.load() == (listening ? 1 : 0);
+    const UBYTE state = listening ? 1 : 0;
+    return driver.GetSwitchState() == state && (listen.mToggled || listen.mSwitch.mCurrentState.load() == state);
 }
 
 } // namespace
@@ -87,9 +90,13 @@ bool FeedFXListenSwitches(cUIModelFuzzUnit&, cFuzzByteReader& input)
         const UBYTE kind = input.Byte();
         if (kind == kListenToggleByte) {
             listen.mSwitch.mCurrentState = listen.mSwitch.mCurrentState ? 0 : 1;
+            listen.mToggled = true;
         } else if (kind == kListenTickByte) {
             cMessagesPollLocker lock;
             listen.mDriver->ActionTick();
+            // Without a PAFL monitor the driver leaves the toggle on the switch, untaken.
+            const bool noMonitor = listen.mDriver->GetPAFLNumber() >= cFXListenSwitchWidgetDriver::kNumberOfMonitors;
+            listen.mToggled = listen.mToggled && noMonitor;
         } else {
             // The three parameters, and now and then one past them.
             const UWORD method = UWORD(0x1000 + (kind < 0xE0 ? kind % 3 : kind & 0x0F));

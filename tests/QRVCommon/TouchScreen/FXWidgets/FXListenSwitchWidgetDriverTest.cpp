@@ -47,7 +47,10 @@ protected:
         mBankSwitcher.reset();
     }
 
-    void Send(UWORD method, std::initializer_list<UBYTE> bytes) { SendParameterBytes(mSystem, *mDriver, method, bytes); }
+    void Send(UWORD method, std::initializer_list<UBYTE> bytes)
+    {
+        SendParameterBytes(mSystem, *mDriver, method, bytes);
+    }
 
     // What the rack's monitor manager heard on its parameter for that PAFL monitor.
     std::vector<std::vector<UBYTE>> Heard(UBYTE monitor)
