@@ -23,8 +23,10 @@
 #include <QMouseEvent>
 #include <QVector>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -216,6 +218,31 @@ TEST_F(cFXUnitButtonTest, ReportsOnlyLeftPresses)
     }
     ASSERT_EQ(mSelections.mSelected.size(), 1u);
     EXPECT_EQ(mSelections.mSelected[0], std::make_pair(UBYTE(6), true));
+}
+
+TEST_F(cFXUnitButtonTest, LogosLoadOnAnotherThreadWhileTheRackIsBuilt)
+{
+    // The QML logo provider asks on Qt's image-loading thread while the GUI thread builds the
+    // buttons, whose labels and number plates come from the same cache's first loads.
+    cFXImages* images = Holder().GetFXImages();
+    std::atomic<bool> building{true};
+    std::atomic<int> nullLogos{0};
+    std::thread loader([&] {
+        do {
+            for (ULONG type = 0; type < FX_NUMBER_OF_UNIT_TYPES; ++type)
+                nullLogos += images->GetFXUnitLogo(eFXUnitType(type)).isNull() ? 1 : 0;
+        } while (building.load());
+    });
+    std::vector<std::unique_ptr<cFXUnitButton>> buttons;
+    for (int n = 0; n < cFXUnit::kNumberOfFXUnits; ++n) {
+        buttons.push_back(std::make_unique<cFXUnitButton>(&mSelections, Unit(n), cControlData(mRecord), mForm));
+        images->GetFXUnitLogo(eFXUnitType(n));
+    }
+    building = false;
+    loader.join();
+    EXPECT_GT(nullLogos.load(), 0) << "the logos the resources lack came back null";
+    for (const auto& button : buttons)
+        EXPECT_FALSE(button->GetLogoOffPixmap().isNull());
 }
 
 TEST_F(cFXUnitButtonTest, ShowsTheMetersThePatchingMakesSenseOf)
