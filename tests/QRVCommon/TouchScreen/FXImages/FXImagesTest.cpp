@@ -375,8 +375,9 @@ TEST_F(FXImagesTest, LogosLoadSafelyOnTwoThreadsAtOnce)
     loader.join();
     for (ULONG type = 0; type < FX_NUMBER_OF_UNIT_TYPES; ++type) {
         // Both threads got the one cached picture (a missing one is null on both).
-        if (guiKeys[type] != 0 && loaderKeys[type] != 0)
+        if (guiKeys[type] != 0 && loaderKeys[type] != 0) {
             EXPECT_EQ(guiKeys[type], loaderKeys[type]) << type;
+        }
     }
 }
 
