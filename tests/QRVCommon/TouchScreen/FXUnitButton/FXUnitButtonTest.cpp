@@ -260,6 +260,26 @@ TEST_F(cFXUnitButtonTest, ShowsTheMetersThePatchingMakesSenseOf)
         EXPECT_TRUE(button->GetRightMeter()->isVisibleTo(button.get()));
     }
 
+    // An insert in a mono input returns to that input: one meter.
+    cFXUnit* unit = Unit(2);
+    Points()->PerformTasks(unit->CreateStandardChannelInsertTasks(Channel(CST_INPUT, 4), cChannel::INSERT_A));
+    Settle();
+    {
+        auto button = Button(2);
+        ASSERT_EQ(unit->GetAudioTargetForFirstAudioSendPoint().mTargetType, INSERT_A_RETURN_TARGET);
+        EXPECT_TRUE(button->GetLeftMeter()->isVisibleTo(button.get()));
+        EXPECT_FALSE(button->GetRightMeter()->isVisibleTo(button.get()));
+
+        // The same unit as a dual-mono insert in two mono inputs: the button follows at once.
+        Points()->PerformTasks(unit->CreateDualMonoChannelInsertTasks(Channel(CST_INPUT, 4), Channel(CST_INPUT, 6),
+                                                                      cChannel::INSERT_A));
+        Settle();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(unit->IsFXDualMonoInsert());
+        EXPECT_TRUE(button->GetLeftMeter()->isVisibleTo(button.get()));
+        EXPECT_TRUE(button->GetRightMeter()->isVisibleTo(button.get()));
+    }
+
     // Expanded I/O shows no meters whatever the patching; leaving it shows them again.
     auto button = Button(2);
     LoadProgram(2, 0x11);
