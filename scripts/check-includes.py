@@ -73,12 +73,14 @@ AREAS = (
                                                                                   'UIRotaryImages',
                                                                                   'FXImageCache',
                                                                                   'FXUnitButton',
+                                                                                  'FXFaderStyles',
                                                                                   'UIMultiChannelDCA',
                                                                                   'TouchScreenNotifications')),
     # The flickable area that asks the user's permissions uses the form framework's popup.
     ('QtGUIComponents/PermissionBlocking', ('QtGUIComponents/PermissionBlocking',), ()),
     # The FX back panel takes the touch screen's font table, which the shell's common library holds.
-    ('TouchScreen',                        ('TouchScreen',),                     ('FXBackPanel',)),
+    ('TouchScreen',                        ('TouchScreen',),                     ('FXBackPanel',
+                                                                                  'FXUniversalBackPanel')),
     ('QRVEditor',                          ('QRVEditor',),                       ()),
     ('tests, benchmarks and fuzz targets', ('tests', 'bench', 'fuzz'),           ()),
 )

@@ -2,6 +2,7 @@
 
 #include "QRVCommon/FXTapUtility.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXTapNoteWidgetImages.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,7 +48,7 @@ void cFXTapNoteWidget::Init(cFXTapNoteWidgetImages* images, bool fixSize)
         setFixedSize(images->GetOverlay().size());
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
-    update();
+    cDrawingUtility::Update(this);
 }
 
 void cFXTapNoteWidget::MakeRigid(int width, int height)
@@ -61,7 +62,7 @@ void cFXTapNoteWidget::SetStateMapForLinearOffsetParam(const sIFXParameterType& 
     if (mImages == nullptr)
         return;
     mImages->SetStateMapForLinearOffsetParam(parameter);
-    update();
+    cDrawingUtility::Update(this);
 }
 
 UBYTE cFXTapNoteWidget::CurrentState() const
@@ -82,16 +83,14 @@ void cFXTapNoteWidget::SetBPM(UWORD bpm)
     const bool greyed = IsTooLong();
     if (greyed != mGreyed) {
         mGreyed = greyed;
-        update();
+        cDrawingUtility::Update(this);
     }
 }
 
 bool cFXTapNoteWidget::CheckDisabled()
 {
     const bool greyed = IsTooLong();
-    const bool changed = greyed != mGreyed;
-    mGreyed = greyed;
-    return changed;
+    return mGreyed.exchange(greyed) != greyed;
 }
 
 void cFXTapNoteWidget::UpdateToPos(float position)
@@ -102,8 +101,8 @@ void cFXTapNoteWidget::UpdateToPos(float position)
     mCurrentPos = position;
     if (CurrentState() != old) {
         mGreyed = IsTooLong();
-        // Drivers call this from the syscall thread; update() only posts the repaint.
-        update();
+        // Drivers call this from the syscall thread: the repaint is posted to the GUI thread.
+        cDrawingUtility::Update(this);
     }
 }
 
@@ -139,7 +138,7 @@ void cFXTapNoteWidget::UpdateGesture(QPoint point)
     mGreyed = IsTooLong();
     Q_EMIT PositionChanged(position);
     if (CurrentState() != oldState || mGreyed != oldGreyed)
-        update();
+        cDrawingUtility::Update(this);
 }
 
 void cFXTapNoteWidget::EndGesture(QPoint)

@@ -3,6 +3,8 @@
 #include "QtGUIComponents/Widgets/UserControl.h"
 #include "KVNet/Core/KVTypes.h"
 
+#include <atomic>
+
 class cFXTapNoteWidgetImages;
 struct sIFXParameterType;
 
@@ -58,5 +60,6 @@ private:
     cFXTapNoteWidgetImages* mImages = nullptr;
     bool mMouseMoveControlEnabled = true;
     UWORD mBPM;
-    bool mGreyed = false;
+    // Atomic: a driver moves the picker from the syscall thread while the GUI thread paints it.
+    std::atomic<bool> mGreyed{false};
 };

@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -149,6 +151,36 @@ TEST_F(FXLibraryScrollerTest, ALeftTouchTogglesTheExternalControlAndLibrariesNee
     Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
     QApplication::processEvents();
     EXPECT_TRUE(blocking->IsBlocking());
+}
+
+// The external control turns the scroller from the syscall thread while the GUI thread rebuilds
+// its list: each pick takes an entry of the list as it stands, and none once it is empty.
+TEST_F(FXLibraryScrollerTest, PicksWhileTheListIsRebuiltTakeACurrentEntryOrNone)
+{
+    const auto scroller = Make();
+    std::atomic<bool> done{false};
+    std::thread driver([&] {
+        for (int turn = 0; !done.load(); ++turn) {
+            cMessagesPollLocker lock;
+            scroller->UpdateToPos(float(turn % 11) / 10.0f);
+        }
+    });
+    for (int round = 0; round < 200; ++round) {
+        Client().RemoveLibrariesByLocation(LIBRARY_LOCATION_USER);
+        for (int n = 0; n < round % 5; ++n)
+            Add(QByteArray::number(n).constData(), LIBRARY_LOCATION_USER, kEchoProgram);
+        scroller->UpdateLibraryData();
+    }
+    done = true;
+    driver.join();
+    QApplication::processEvents();
+
+    Client().RemoveLibrariesByLocation(LIBRARY_LOCATION_USER);
+    scroller->UpdateLibraryData();
+    EXPECT_EQ(RecallsFor(*scroller, {0.0f, 1.0f}), 0);
+    Add("Last", LIBRARY_LOCATION_USER, kEchoProgram);
+    scroller->UpdateLibraryData();
+    EXPECT_EQ(RecallsFor(*scroller, {1.0f}), 1);
 }
 
 } // namespace

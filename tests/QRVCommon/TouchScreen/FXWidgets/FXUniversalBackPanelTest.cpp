@@ -1,0 +1,158 @@
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUniversalBackPanel.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "tests/QRVCommon/TouchScreen/FXWidgets/DressedBackPanel.h"
+#include "tests/support/UI/OfflineFormTest.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class FXUniversalBackPanelTest : public cOfflineFormTest
+{
+protected:
+    FXUniversalBackPanelTest()
+    {
+        cProjectUIUtility::Init();
+        // As the application makes them beside the touch screen's own.
+        cFXGUIFontManager::Init(1.0f);
+        cFXImages::InstallInUIManagerHolder();
+        Holder().RecreateImageCaches();
+    }
+    ~FXUniversalBackPanelTest() override
+    {
+        mPanel.reset();
+        Settle();
+        cUIManagerHolder::SetFXImagesMaker(nullptr);
+        cFXGUIFontManager::Cleanup();
+        cProjectUIUtility::CleanUp();
+    }
+
+    static cFXUnit& Unit(UBYTE number) { return *Holder().GetFXRack()->GetFXUnit(number); }
+    static cFXImages& Images() { return *Holder().GetFXImages(); }
+    static const cFXGUIFontManager& Fonts() { return *cFXGUIFontManager::Instance(); }
+
+    // A program the unit type stands for, as the rack would load it.
+    static void Load(cFXUnit& unit, eFXUnitType type)
+    {
+        for (int program = 0; program < 64; ++program) {
+            if (cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(program)).mType == type) {
+                unit.UpdateProgramType(eIFXDSPProgType(program));
+                QApplication::sendPostedEvents();
+                ASSERT_EQ(unit.GetSFXUnitType().mType, type);
+                return;
+            }
+        }
+        FAIL() << "no program of unit type " << int(type);
+    }
+
+    cDressedBackPanel& Panel(UBYTE unit, eFXUnitType type)
+    {
+        Load(Unit(unit), type);
+        mPanel = std::make_unique<cDressedBackPanel>(mForm, &Unit(unit));
+        return *mPanel;
+    }
+
+    std::unique_ptr<cDressedBackPanel> mPanel;
+};
+
+TEST_F(FXUniversalBackPanelTest, EachTypeWearsItsOwnPicturesAndTheDelaysShareTheirs)
+{
+    cDressedBackPanel& panel = Panel(0, FX_UNIT_TYPE_RVX);
+    EXPECT_EQ(panel.SystemFX().cacheKey(), Images().GetRVXABackpanelSystemFXBackground().cacheKey());
+    EXPECT_EQ(panel.InsertFX().cacheKey(), Images().GetRVXABackpanelInsertFXBackground().cacheKey());
+    EXPECT_EQ(panel.ExpandedIO().cacheKey(), panel.SystemFX().cacheKey());
+    EXPECT_EQ(panel.GetBackPaneReceivePointNameStyle(), &Fonts().mReverbNameStyle);
+    EXPECT_EQ(panel.GetBackPanelTextLabelStyle(), &Fonts().mReverbBackLabelStyle);
+
+    Load(Unit(0), FX_UNIT_TYPE_TWO_TAP_DIGITAL_DELAY);
+    const auto twoTap = panel.Dress();
+    EXPECT_EQ(twoTap.mSystemFX, Images().GetDigitalDelaySubTsBackpanelSystemFXBackground().cacheKey());
+    EXPECT_NE(twoTap.mSystemFX, twoTap.mInsertFX);
+    Load(Unit(0), FX_UNIT_TYPE_STEREO_DELAY);
+    const auto stereo = panel.Dress();
+    EXPECT_EQ(stereo.mSystemFX, twoTap.mSystemFX);
+    EXPECT_EQ(stereo.mInsertFX, twoTap.mInsertFX);
+
+    // The delays share the delay fonts; the dimension one style for both; the sub harmonic's
+    // labels take its name style.
+    for (eFXUnitType type : {FX_UNIT_TYPE_TWO_TAP_DIGITAL_DELAY, FX_UNIT_TYPE_STEREO_DELAY, FX_UNIT_TYPE_TAPE_DELAY,
+                             FX_UNIT_TYPE_ECHO}) {
+        Load(Unit(0), type);
+        EXPECT_EQ(panel.GetBackPaneReceivePointNameStyle(), &Fonts().mDelayNameStyle) << int(type);
+        EXPECT_EQ(panel.GetBackPanelTextLabelStyle(), &Fonts().mDelayLibraryStyle) << int(type);
+    }
+    Load(Unit(0), FX_UNIT_TYPE_DIMENSION);
+    EXPECT_EQ(panel.GetBackPaneReceivePointNameStyle(), &Fonts().mDelayLibraryStyle);
+    EXPECT_EQ(panel.GetBackPanelTextLabelStyle(), &Fonts().mDelayLibraryStyle);
+    Load(Unit(0), FX_UNIT_TYPE_SUB_HARMONIC_SYNTH);
+    EXPECT_EQ(panel.GetBackPaneReceivePointNameStyle(), &Fonts().mSubHarmonicBackNameStyle);
+    EXPECT_EQ(panel.GetBackPanelTextLabelStyle(), &Fonts().mSubHarmonicNameStyle);
+}
+
+TEST_F(FXUniversalBackPanelTest, EveryDressedTypeHasPicturesOfItsOwnAndTheRestTheEmptyOne)
+{
+    const qint64 empty = Images().GetNullFXUnitBackground().cacheKey();
+    const sFontStyle* plain = &cFontManager::Instance()->mWhite12;
+    cDressedBackPanel& panel = Panel(3, FX_UNIT_TYPE_EMPTY_RACK);
+    for (int type = 0; type <= FX_UNIT_TYPE_DIMENSION; ++type) {
+        const sFXUnitType record = cFXGUIIdentity::GetSFXUnitType(eFXUnitType(type));
+        bool loadable = false;
+        for (int program = 0; program < 64 && !loadable; ++program)
+            loadable = cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(program)).mType == record.mType;
+        if (!loadable || record.mType != type)
+            continue;
+        Load(Unit(3), eFXUnitType(type));
+        const auto dress = panel.Dress();
+        const bool plainType = type == 0 || type == 2 || type == 6 || type == 11 || (type >= 13 && type <= 18) ||
+                               type == 28 || type == 30;
+        SCOPED_TRACE(type);
+        EXPECT_EQ(dress.mExpandedIO, dress.mSystemFX);
+        if (plainType) {
+            EXPECT_EQ(dress.mSystemFX, empty);
+            EXPECT_EQ(dress.mInsertFX, empty);
+            EXPECT_EQ(panel.GetBackPaneReceivePointNameStyle(), plain);
+            EXPECT_EQ(panel.GetBackPanelTextLabelStyle(), plain);
+        } else {
+            EXPECT_FALSE(panel.SystemFX().isNull());
+            EXPECT_FALSE(panel.InsertFX().isNull());
+            EXPECT_NE(dress.mSystemFX, empty);
+            EXPECT_NE(panel.GetBackPaneReceivePointNameStyle(), plain);
+        }
+    }
+}
+
+TEST_F(FXUniversalBackPanelTest, ADelayThatEmptiesChangesAllThreePicturesAndSevenTexts)
+{
+    cDressedBackPanel& panel = Panel(5, FX_UNIT_TYPE_ECHO);
+    const auto echo = panel.Dress();
+    const std::vector<cTextDisplay*> texts = panel.Texts();
+    for (cTextDisplay* text : texts)
+        ASSERT_NE(text, nullptr);
+    EXPECT_EQ(texts[0]->FontStyle(), Fonts().mDelayNameStyle);
+    for (size_t i = 1; i < texts.size(); ++i)
+        EXPECT_EQ(texts[i]->FontStyle(), Fonts().mDelayLibraryStyle) << i;
+
+    Load(Unit(5), FX_UNIT_TYPE_EMPTY_RACK);
+    const auto emptied = panel.Dress();
+    EXPECT_NE(emptied.mSystemFX, echo.mSystemFX);
+    EXPECT_NE(emptied.mInsertFX, echo.mInsertFX);
+    EXPECT_NE(emptied.mExpandedIO, echo.mExpandedIO);
+    for (cTextDisplay* text : texts)
+        EXPECT_EQ(text->FontStyle(), cFontManager::Instance()->mWhite12) << text->objectName().toStdString();
+    EXPECT_EQ(panel.objectName(), QStringLiteral("FXControlUnitBackPanelBase: 6"));
+}
+
+} // namespace
