@@ -177,6 +177,13 @@ TEST_F(FXImagesTest, SwitchesShowTheirFilesPerStateAndPress)
         EXPECT_TRUE(Shows(latching->GetDownPixmap(state), green));
     }
     EXPECT_EQ(mImages.GetMBCGreyGreenMomentrySwitch()->NumberOfStates(), 1);
+    const cSwitchImages* release = mImages.GetDynamicEQReleaseSwitch();
+    const cSwitchImages* greySwitch = mImages.GetDynamicEQGreySwitch();
+    for (UBYTE state : {0, 1}) {
+        EXPECT_TRUE(Shows(release->GetDownPixmap(state), ":/FXIMBCompDynEQ/DynamicEQ/ReleaseButtonDown.png"));
+        EXPECT_TRUE(Shows(greySwitch->GetUpPixmap(state), ":/FXIMBCompDynEQ/DynamicEQ/DynEQGreyButton.png"));
+        EXPECT_TRUE(Shows(greySwitch->GetDownPixmap(state), ":/FXIMBCompDynEQ/DynamicEQ/DynEQGreyButton.png"));
+    }
     EXPECT_TRUE(Shows(mImages.GetEchoNoiseSwitch()->GetUpPixmap(0), ":/FXIEchoAndDelay/Echo/Noise_Switch_On.png"));
     EXPECT_TRUE(Shows(mImages.GetTransientToggleSwitch()->GetUpPixmap(0),
                       ":/FXIDistTrans/TransientDesigner/Toggle_Switch_Down.png"));
