@@ -177,6 +177,13 @@ TEST_F(FXImagesTest, SwitchesShowTheirFilesPerStateAndPress)
         EXPECT_TRUE(Shows(latching->GetDownPixmap(state), green));
     }
     EXPECT_EQ(mImages.GetMBCGreyGreenMomentrySwitch()->NumberOfStates(), 1);
+    const cSwitchImages* release = mImages.GetDynamicEQReleaseSwitch();
+    const cSwitchImages* greySwitch = mImages.GetDynamicEQGreySwitch();
+    for (UBYTE state : {0, 1}) {
+        EXPECT_TRUE(Shows(release->GetDownPixmap(state), ":/FXIMBCompDynEQ/DynamicEQ/ReleaseButtonDown.png"));
+        EXPECT_TRUE(Shows(greySwitch->GetUpPixmap(state), ":/FXIMBCompDynEQ/DynamicEQ/DynEQGreyButton.png"));
+        EXPECT_TRUE(Shows(greySwitch->GetDownPixmap(state), ":/FXIMBCompDynEQ/DynamicEQ/DynEQGreyButton.png"));
+    }
     EXPECT_TRUE(Shows(mImages.GetEchoNoiseSwitch()->GetUpPixmap(0), ":/FXIEchoAndDelay/Echo/Noise_Switch_On.png"));
     EXPECT_TRUE(Shows(mImages.GetTransientToggleSwitch()->GetUpPixmap(0),
                       ":/FXIDistTrans/TransientDesigner/Toggle_Switch_Down.png"));
@@ -375,8 +382,9 @@ TEST_F(FXImagesTest, LogosLoadSafelyOnTwoThreadsAtOnce)
     loader.join();
     for (ULONG type = 0; type < FX_NUMBER_OF_UNIT_TYPES; ++type) {
         // Both threads got the one cached picture (a missing one is null on both).
-        if (guiKeys[type] != 0 && loaderKeys[type] != 0)
+        if (guiKeys[type] != 0 && loaderKeys[type] != 0) {
             EXPECT_EQ(guiKeys[type], loaderKeys[type]) << type;
+        }
     }
 }
 

@@ -23,8 +23,10 @@
 #include <QMouseEvent>
 #include <QVector>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -75,9 +77,8 @@ protected:
     // A program type loaded on the rack's FX manager of the unit, as the rack reports it.
     void LoadProgram(int unit, UWORD program)
     {
-        char name[16];
-        std::snprintf(name, sizeof(name), "FX Manager %02d", unit + 1);
-        const cNetObject* manager = RackObject(name);
+        const QByteArray name = QString::asprintf("FX Manager %02d", unit + 1).toLatin1();
+        const cNetObject* manager = RackObject(name.constData());
         if (manager == nullptr)
             return;
         const UBYTE payload[] = {UBYTE(program >> 8), UBYTE(program & 0xFF)};
@@ -218,6 +219,31 @@ TEST_F(cFXUnitButtonTest, ReportsOnlyLeftPresses)
     EXPECT_EQ(mSelections.mSelected[0], std::make_pair(UBYTE(6), true));
 }
 
+TEST_F(cFXUnitButtonTest, LogosLoadOnAnotherThreadWhileTheRackIsBuilt)
+{
+    // The QML logo provider asks on Qt's image-loading thread while the GUI thread builds the
+    // buttons, whose labels and number plates come from the same cache's first loads.
+    cFXImages* images = Holder().GetFXImages();
+    std::atomic<bool> building{true};
+    std::atomic<int> nullLogos{0};
+    std::thread loader([&] {
+        do {
+            for (ULONG type = 0; type < FX_NUMBER_OF_UNIT_TYPES; ++type)
+                nullLogos += images->GetFXUnitLogo(eFXUnitType(type)).isNull() ? 1 : 0;
+        } while (building.load());
+    });
+    std::vector<std::unique_ptr<cFXUnitButton>> buttons;
+    for (int n = 0; n < cFXUnit::kNumberOfFXUnits; ++n) {
+        buttons.push_back(std::make_unique<cFXUnitButton>(&mSelections, Unit(n), cControlData(mRecord), mForm));
+        images->GetFXUnitLogo(eFXUnitType(n));
+    }
+    building = false;
+    loader.join();
+    EXPECT_GT(nullLogos.load(), 0) << "the logos the resources lack came back null";
+    for (const auto& button : buttons)
+        EXPECT_FALSE(button->GetLogoOffPixmap().isNull());
+}
+
 TEST_F(cFXUnitButtonTest, ShowsTheMetersThePatchingMakesSenseOf)
 {
     // The patching model keeps a unit's first output on its own FX return channel, a stereo
@@ -230,6 +256,26 @@ TEST_F(cFXUnitButtonTest, ShowsTheMetersThePatchingMakesSenseOf)
         auto button = Button(2);
         ASSERT_EQ(unit->GetAudioSourceForFirstAudioReceivePoint().mSourceType, source);
         ASSERT_EQ(unit->GetAudioTargetForFirstAudioSendPoint().mTargetType, FX_RETURN_CHANNEL_TARGET);
+        EXPECT_TRUE(button->GetLeftMeter()->isVisibleTo(button.get()));
+        EXPECT_TRUE(button->GetRightMeter()->isVisibleTo(button.get()));
+    }
+
+    // An insert in a mono input returns to that input: one meter.
+    cFXUnit* unit = Unit(2);
+    Points()->PerformTasks(unit->CreateStandardChannelInsertTasks(Channel(CST_INPUT, 4), cChannel::INSERT_A));
+    Settle();
+    {
+        auto button = Button(2);
+        ASSERT_EQ(unit->GetAudioTargetForFirstAudioSendPoint().mTargetType, INSERT_A_RETURN_TARGET);
+        EXPECT_TRUE(button->GetLeftMeter()->isVisibleTo(button.get()));
+        EXPECT_FALSE(button->GetRightMeter()->isVisibleTo(button.get()));
+
+        // The same unit as a dual-mono insert in two mono inputs: the button follows at once.
+        Points()->PerformTasks(unit->CreateDualMonoChannelInsertTasks(Channel(CST_INPUT, 4), Channel(CST_INPUT, 6),
+                                                                      cChannel::INSERT_A));
+        Settle();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(unit->IsFXDualMonoInsert());
         EXPECT_TRUE(button->GetLeftMeter()->isVisibleTo(button.get()));
         EXPECT_TRUE(button->GetRightMeter()->isVisibleTo(button.get()));
     }

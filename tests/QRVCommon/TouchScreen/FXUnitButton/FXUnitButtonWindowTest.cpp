@@ -18,7 +18,6 @@
 #include <QPointer>
 
 #include <array>
-#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -89,9 +88,8 @@ protected:
 
     void LoadProgram(int unit, UWORD program)
     {
-        char name[16];
-        std::snprintf(name, sizeof(name), "FX Manager %02d", unit + 1);
-        const cNetObject* manager = RackObject(name);
+        const QByteArray name = QString::asprintf("FX Manager %02d", unit + 1).toLatin1();
+        const cNetObject* manager = RackObject(name.constData());
         if (manager == nullptr)
             return;
         const UBYTE payload[] = {UBYTE(program >> 8), UBYTE(program & 0xFF)};
