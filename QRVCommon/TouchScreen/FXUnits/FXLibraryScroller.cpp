@@ -11,7 +11,6 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <QMouseEvent>
-#include <QMutexLocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -93,7 +92,7 @@ cLibraryManagerClient* cFXLibraryScroller::LibraryClient()
 
 QList<sLibraryKey> cFXLibraryScroller::GetLibraryKeys() const
 {
-    QMutexLocker lock(&mLibraryMutex);
+    std::lock_guard<std::mutex> lock(mLibraryMutex);
     return mLibraryKeys;
 }
 
@@ -110,7 +109,7 @@ void cFXLibraryScroller::UpdateLibraryData()
         }
         std::sort(keys.begin(), keys.end(), &sLibraryKey::CaseInsensitiveLibraryCompare);
     }
-    QMutexLocker lock(&mLibraryMutex);
+    std::lock_guard<std::mutex> lock(mLibraryMutex);
     mCurrentPos = 0.0f;
     mLastRecalledIndex = -1;
     mLibraryKeys = std::move(keys);
@@ -125,7 +124,7 @@ void cFXLibraryScroller::UpdateToPos(float position)
     {
         // The pick and the note of it happen under the lock: a rebuild in between must not leave
         // an index of the old list standing as "recalled" in the new one.
-        QMutexLocker lock(&mLibraryMutex);
+        std::lock_guard<std::mutex> lock(mLibraryMutex);
         const int index = IndexFor(position, mLibraryKeys.size());
         if (index < 0 || index == mLastRecalledIndex || !mLibraryKeys.at(index).IsValid())
             return;

@@ -6,8 +6,9 @@
 #include "QtGUIComponents/Widgets/UserControl.h"
 
 #include <QList>
-#include <QMutex>
 #include <QString>
+
+#include <mutex>
 
 class cFXUnit;
 class cFormBase;
@@ -55,7 +56,8 @@ private:
     eFXUnitType mFXUnitType;
     QList<sLibraryKey> mLibraryKeys;
     int mLastRecalledIndex = -1;
-    mutable QMutex mLibraryMutex;
+    // A std::mutex rather than a QMutex: the thread sanitizer sees its locking.
+    mutable std::mutex mLibraryMutex;
     QString mFXManagerName;
     cTextDisplay* mProgramNameText = nullptr;
 };
