@@ -107,13 +107,15 @@ TEST_F(FXUniversalBackPanelTest, EveryDressedTypeHasPicturesOfItsOwnAndTheRestTh
     const qint64 empty = Images().GetNullFXUnitBackground().cacheKey();
     const sFontStyle* plain = &cFontManager::Instance()->mWhite12;
     cDressedBackPanel& panel = Panel(3, FX_UNIT_TYPE_EMPTY_RACK);
-    for (int type = 0; type <= FX_UNIT_TYPE_DIMENSION; ++type) {
+    int checked = 0;
+    for (int type = 0; type <= int(FX_UNIT_TYPE_DIMENSION); ++type) {
         const sFXUnitType record = cFXGUIIdentity::GetSFXUnitType(eFXUnitType(type));
         bool loadable = false;
         for (int program = 0; program < 64 && !loadable; ++program)
             loadable = cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(program)).mType == record.mType;
-        if (!loadable || record.mType != type)
+        if (!loadable || record.mType != eFXUnitType(type))
             continue;
+        ++checked;
         Load(Unit(3), eFXUnitType(type));
         const auto dress = panel.Dress();
         const bool plainType = type == 0 || type == 2 || type == 6 || type == 11 || (type >= 13 && type <= 18) ||
@@ -132,6 +134,8 @@ TEST_F(FXUniversalBackPanelTest, EveryDressedTypeHasPicturesOfItsOwnAndTheRestTh
             EXPECT_NE(panel.GetBackPaneReceivePointNameStyle(), plain);
         }
     }
+    // Every type a program of the rack stands for.
+    EXPECT_GE(checked, 30);
 }
 
 TEST_F(FXUniversalBackPanelTest, ADelayThatEmptiesChangesAllThreePicturesAndSevenTexts)
