@@ -1,10 +1,13 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXTapNoteWidget.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXTapNoteWidgetImages.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest/qtestspontaneevent.h>
@@ -216,6 +219,36 @@ TEST_F(FXTapNoteWidgetTest, TheNoteIsDrawnFromItsPictureLoadedOnceForEveryWidget
     cFXTapNoteWidgetImages copy(*mImages);
     EXPECT_TRUE(copy.IsLoaded(13, true));
     EXPECT_EQ(copy.GetNumberOfStates(), kStates);
+}
+
+// The stereo beat delay's note picker through its fifteen states at 120 BPM, the last two greyed,
+// from the pictures the FX image cache bundles: for a person to judge.
+TEST_F(FXTapNoteWidgetTest, DrawsTheBeatDelaysNotesForAPicture)
+{
+    cFXImages cache;
+    cFXTapNoteWidgetImages* notes = cache.GetBeatDelayNoteImages();
+    ASSERT_NE(notes, nullptr);
+    ASSERT_EQ(notes->GetNumberOfStates(), kStates);
+    EXPECT_TRUE(notes->IsReverse());
+    const QSize side = notes->GetOverlay().size();
+    ASSERT_FALSE(side.isEmpty());
+    QImage picture(side.width() * kStates, side.height(), QImage::Format_ARGB32);
+    picture.fill(QColor(40, 44, 52));
+    QPainter painter(&picture);
+    for (int k = 0; k < kStates; ++k) {
+        auto widget = Make(notes);
+        widget->UpdateToPos(notes->GetStatePosition(UBYTE(k)));
+        widget->SetBPM(120);
+        EXPECT_EQ(widget->IsGreyed(), k >= 13) << k;
+        QImage one(side, QImage::Format_ARGB32);
+        one.fill(Qt::transparent);
+        widget->render(&one, QPoint(), QRegion(), QWidget::DrawChildren);
+        painter.drawImage(QPoint(k * side.width(), 0), one);
+        EXPECT_TRUE(notes->IsLoaded(UBYTE(k), k >= 13)) << k;
+    }
+    painter.end();
+    QDir().mkpath(QStringLiteral(PICTURES_DIR));
+    EXPECT_TRUE(picture.save(QStringLiteral(PICTURES_DIR "/fx-tap-notes.png")));
 }
 
 } // namespace
