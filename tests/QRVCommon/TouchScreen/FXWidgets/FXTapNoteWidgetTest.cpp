@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -219,6 +221,25 @@ TEST_F(FXTapNoteWidgetTest, TheNoteIsDrawnFromItsPictureLoadedOnceForEveryWidget
     cFXTapNoteWidgetImages copy(*mImages);
     EXPECT_TRUE(copy.IsLoaded(13, true));
     EXPECT_EQ(copy.GetNumberOfStates(), kStates);
+}
+
+// A driver moves the picker from the syscall thread while the GUI thread paints it.
+TEST_F(FXTapNoteWidgetTest, ADriverMayMoveThePickerWhileItIsPainted)
+{
+    auto widget = Make(mImages.get());
+    widget->SetBPM(60);
+    std::atomic<bool> done{false};
+    std::thread driver([&] {
+        for (int turn = 0; !done.load(); ++turn)
+            widget->UpdateToPos(float(turn % 15) / 14.0f);
+    });
+    for (int frame = 0; frame < 200; ++frame)
+        Drawn(*widget);
+    done = true;
+    driver.join();
+    widget->UpdateToPos(mImages->GetStatePosition(11));
+    EXPECT_TRUE(widget->IsGreyed());
+    EXPECT_EQ(Drawn(*widget), QColor(110, 90, 90));
 }
 
 // The stereo beat delay's note picker through its fifteen states at 120 BPM, the last two greyed,
