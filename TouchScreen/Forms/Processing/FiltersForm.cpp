@@ -325,6 +325,7 @@ void cFiltersForm::TryToTFTConnectFilter(bool lpf)
 {
     if (!isVisible() && !IsShowing())
         return;
+    mLastFilter = lpf ? 1 : 0;
     cValueWidget* box = lpf ? mUi->mLPFValue : mUi->mHPFValue;
     box->PublicRequestConnection();
 }

@@ -29,6 +29,8 @@ public:
 
     // The surface asks for a filter frequency on the rotary; only while the tab shows.
     void TryToTFTConnectFilter(bool lpf);
+    // -1 until a request was taken, else 0 for the high-pass and 1 for the low-pass filter.
+    int LastFilterConnected() const { return mLastFilter; }
 
     cParametricWidget* GetGraph() const { return mGraph; }
     cValueWidget* GetHPFFrequency() const;
@@ -58,5 +60,6 @@ private:
     cParametricWidget* mGraph = nullptr;
     cListSelectionWidget* mSlopeList = nullptr;
     cPermissionBlockingWidget* mPermissionBlock = nullptr;
+    int mLastFilter = -1;
     std::unique_ptr<cBindingTable> mBindings;
 };

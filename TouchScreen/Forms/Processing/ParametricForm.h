@@ -64,6 +64,7 @@ public:
     void UpdateTFTConnectedControls();
 
     bool IsFXUnitMode() const { return mFXUnitMode; }
+    bool IsFXReturnForm() const { return mFXUnitMode; }
     cChannel* GetChannel() const { return mChannel; }
     cParametricWidget* GetGraph() const { return mGraph; }
     cSwitchWidget* GetInOutSwitch() const { return mInOutSwitch; }

@@ -119,10 +119,12 @@ TEST_F(FiltersFormTest, TheRotaryRequestNeedsTheTabShown)
     mFilters->TryToTFTConnectFilter(false);
     EXPECT_EQ(hpf.count(), 1);
     EXPECT_EQ(rotary->ConnectedWidget(), mFilters->GetHPFFrequency());
+    EXPECT_EQ(mFilters->LastFilterConnected(), 0);
 
     mFilters->hide();
     mFilters->TryToTFTConnectFilter(true);
     EXPECT_EQ(lpf.count(), 1) << "hidden: nothing";
+    EXPECT_EQ(mFilters->LastFilterConnected(), 0);
 
     // A band touched on the graph asks for its box; a box on the rotary selects its band.
     mFilters->show();
