@@ -50,6 +50,7 @@ cUIManagerHolder::tNameColourManagerMaker sNameColourManagerMaker;
 cUIManagerHolder::tBankSwitcherManagerMaker sBankSwitcherManagerMaker;
 cUIManagerHolder::tChannelListenersMaker sChannelListenersMaker;
 cUIManagerHolder::tRotaryImagesMaker sRotaryImagesMaker;
+cUIManagerHolder::tPreampModelImagesMaker sPreampModelImagesMaker;
 cUIConfigurationNames* sConfigurationNames = nullptr;
 cUIManagerHolder::tFPSWidgetMaker sFPSWidgetMaker;
 cUIManagerHolder::tCustomMeteringClientMaker sCustomMeteringClientMaker;
@@ -207,11 +208,19 @@ void cUIManagerHolder::SetRotaryImagesMaker(tRotaryImagesMaker maker)
     sRotaryImagesMaker = std::move(maker);
 }
 
+void cUIManagerHolder::SetPreampModelImagesMaker(tPreampModelImagesMaker maker)
+{
+    sPreampModelImagesMaker = std::move(maker);
+}
+
 void cUIManagerHolder::RecreateImageCaches()
 {
     mRotaryImages.reset();
     if (sRotaryImagesMaker)
         mRotaryImages = sRotaryImagesMaker();
+    mPreampModelImages.reset();
+    if (sPreampModelImagesMaker)
+        mPreampModelImages = sPreampModelImagesMaker();
 }
 
 void cUIManagerHolder::SetLeftHandChannelLookup(tLeftHandChannelLookup lookup)
@@ -613,6 +622,7 @@ void cUIManagerHolder::DeleteRemainingObjects()
     mKorvoSettings.reset();
     mSurfaceSettings.reset();
     mRotaryImages.reset();
+    mPreampModelImages.reset();
     mRoutingManager.reset();
     mPreviewLook = {};
     mUpdatingLook = {};

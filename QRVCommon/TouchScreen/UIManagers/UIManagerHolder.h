@@ -43,6 +43,7 @@ class cUINameColourManager;
 class cUIChannelMapperListener;
 class cAudioSendReceivePointManager;
 class cChannelProxyManager;
+class cPreampModelImages;
 class cRotaryImages;
 class cSystemBusyStatusClient;
 class cShowRecallActivationClient;
@@ -83,6 +84,10 @@ public:
     using tRotaryImagesMaker = std::function<std::shared_ptr<cRotaryImages>()>;
     static void SetRotaryImagesMaker(tRotaryImagesMaker maker);
     cRotaryImages* GetRotaryImages() const { return mRotaryImages.get(); }
+    // The preamp model panels' pictures, made by the installed maker after the rotaries' sets.
+    using tPreampModelImagesMaker = std::function<std::shared_ptr<cPreampModelImages>()>;
+    static void SetPreampModelImagesMaker(tPreampModelImagesMaker maker);
+    cPreampModelImages* GetPreampModelImages() const { return mPreampModelImages.get(); }
 
     // Out of line: the guarded pointers need the managers' whole types, which callers need not see.
     cUIUserProfileManager* GetUserProfileManager() const;
@@ -406,6 +411,7 @@ private:
     std::shared_ptr<cUIBankSwitcherManager> mMadeBankSwitcherManager;
     sChannelListeners mChannelListeners;
     std::shared_ptr<cRotaryImages> mRotaryImages;
+    std::shared_ptr<cPreampModelImages> mPreampModelImages;
     // The looks of the preview and the scene updating popups, filled once the initial enquiry
     // completes.
     sNotificationLookAndFeel mPreviewLook;
