@@ -311,6 +311,9 @@ void cFiltersForm::CreateStaticAssignments(UBYTE remove)
     set(9, nullptr, eBindingKind::OBJECT, lpfGraph.constData(), kLPFFrequency, eLinkDirection::BOTH, 0x1001);
 
     mBindings = std::make_unique<cBindingTable>("Filters", GetTouchScreenType(), GetExternalControllerManager());
+    // The objects of the table's OBJECT rows die with the form and take their links with them: a
+    // removal queued for them would reach the system builder after they are gone.
+    mBindings->SetUnlinkObjectsOnRelease(false);
     mBindings->AddRows(rows);
     mBindings->Bind(this, -1);
     for (int row : {int(ROW_HPF_FREQUENCY), int(ROW_LPF_FREQUENCY)}) {

@@ -483,6 +483,9 @@ void cParametricForm::CreateStaticAssignments()
 
     mBindings = std::make_unique<cBindingTable>(mFXUnitMode ? "FX Unit PEQ" : "Channel PEQ", GetTouchScreenType(),
                                                 GetExternalControllerManager());
+    // The objects of the table's OBJECT rows die with the form and take their links with them: a
+    // removal queued for them would reach the system builder after they are gone.
+    mBindings->SetUnlinkObjectsOnRelease(false);
     mBindings->AddRows(rows.data(), int(rows.size()));
     mBindings->Bind(this, -1);
 
