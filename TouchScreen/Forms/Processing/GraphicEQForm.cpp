@@ -29,6 +29,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
+#include "TouchScreen/Forms/LibraryForm.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -166,6 +167,7 @@ cGraphicEQForm::cGraphicEQForm(const cControlData& controlData, QWidget* parent)
     setFixedSize(Scaled(790), Scaled(560));
     CreateUI();
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
+    mLibrary = new cLibraryForm(this, LIBRARY_TYPE_GEQ);
     CreatePermissionsBlocks();
     {
         // Once the fader block it restyles is there.

@@ -9,6 +9,7 @@
 #include <memory>
 
 class cBindingTable;
+class cLibraryForm;
 class cChannel;
 class cCPRHighlightWidget;
 class cGraphicEQFreqResponseGraph;
@@ -50,6 +51,7 @@ public:
     cPermissionBlockingWidget* GetPermissionBlock() const { return mPermissionBlock; }
     cNetObject* GetTypeDriver() const;
     const cBindingTable* GetBindings() const { return mBindings.get(); }
+    cLibraryForm* GetLibrary() const { return mLibrary; }
 
 public Q_SLOTS:
     void ChangeChannel(cChannel* Channel);
@@ -73,6 +75,7 @@ private:
     cPermissionBlockingWidget* mPermissionBlock = nullptr;
     cCPRHighlightWidget* mHighlight = nullptr;
     cListenHighlightWidget* mListenHighlight = nullptr;
+    cLibraryForm* mLibrary = nullptr;
     std::unique_ptr<cBindingTable> mBindings;
     // Made last and deleted first, under the messages-poll lock: it calls into the fader block.
     std::unique_ptr<cTypeDriver> mTypeDriver;

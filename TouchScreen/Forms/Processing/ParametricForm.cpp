@@ -33,6 +33,7 @@
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Forms/EQTypeSwitchDriverWrapper.h"
+#include "TouchScreen/Forms/LibraryForm.h"
 #include "TouchScreen/Forms/Processing/PEQOptionsForm.h"
 
 #include <QColor>
@@ -345,6 +346,8 @@ void cParametricForm::CreateUI()
     mUi->mPEQOutputMeter->Init(-12288, 0);
     mUi->mPEQOutputMeter->ShowScaleNumbers(true);
     mMeterDriver = new cStereoReadyMeterDriverWrapper(mUi->mPEQOutputMeter, DriverName("%s PEQ Out Meter").constData());
+
+    mLibrary = new cLibraryForm(this, mFXUnitMode ? LIBRARY_TYPE_FX_PEQ : LIBRARY_TYPE_PEQ);
 
     CreatePermissionsBlocks();
 }

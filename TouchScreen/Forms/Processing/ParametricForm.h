@@ -11,6 +11,7 @@
 #include <vector>
 
 class cBindingTable;
+class cLibraryForm;
 class cCPRHighlightWidget;
 class cChannel;
 class cEQTypeSwitchDriverWrapper;
@@ -75,6 +76,7 @@ public:
     cFormContextMenu* GetSetupMenu() const { return mSetupMenu; }
     cPEQOptionsForm* GetOptionsForm() const { return mOptionsForm; }
     const cBindingTable* GetBindings() const { return mBindings.get(); }
+    cLibraryForm* GetLibrary() const { return mLibrary; }
     QSize GetSetupPopupSize() const { return QSize(mPopupWidth, mPopupHeight); }
 
     // The prefixed net-object name of one of the form's drivers, from its name format ("%s PEQ
@@ -116,5 +118,6 @@ private:
     cPEQOptionsForm* mOptionsForm = nullptr;
     UWORD mPopupWidth;
     UWORD mPopupHeight;
+    cLibraryForm* mLibrary = nullptr;
     std::unique_ptr<cBindingTable> mBindings;
 };

@@ -1,4 +1,3 @@
-#include "QRVCommon/TouchScreen/UIManagers/ExternalControllerManager.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/HPFBand.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
@@ -25,19 +24,7 @@ constexpr UWORD kHPFType = 0x1005;
 class FiltersFormTest : public cSelectorFormTest
 {
 protected:
-    // The screen's record with its rotary, as the window gives it to the processing forms.
-    FiltersFormTest()
-        : mRotaryRecord(new cControlData::cControlDataInternal(
-              new cExternalControllerManager(TOUCH_SCREEN_UNIFIED),
-              QFlags<cControlData::ControlFlags>(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL), TOUCH_SCREEN_UNIFIED,
-              nullptr))
-    {
-    }
-    ~FiltersFormTest() override
-    {
-        delete mFilters;
-        cControlData(mRotaryRecord).DestroyControlData();
-    }
+    ~FiltersFormTest() override { delete mFilters; }
     void SetUp() override
     {
         SelectChannel(CST_INPUT, 0);
@@ -51,7 +38,6 @@ protected:
         return mFilters->GetHPFFrequency()->findChild<cUserControlDriverWrapper*>();
     }
 
-    cControlData::cControlDataInternal* mRotaryRecord;
     cFiltersForm* mFilters = nullptr;
 };
 
@@ -111,7 +97,7 @@ TEST_F(FiltersFormTest, TheRotaryRequestNeedsTheTabShown)
 {
     QSignalSpy lpf(mFilters->GetLPFFrequency(), &cUserControl::ConnectionRequested);
     QSignalSpy hpf(mFilters->GetHPFFrequency(), &cUserControl::ConnectionRequested);
-    cExternalControllerManagerBase* rotary = cControlData(mRotaryRecord).GetExternalControllerManager();
+    cExternalControllerManagerBase* rotary = Rotary();
     mFilters->TryToTFTConnectFilter(true);
     EXPECT_EQ(lpf.count(), 1);
     EXPECT_EQ(hpf.count(), 0);

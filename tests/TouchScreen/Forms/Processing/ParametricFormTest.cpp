@@ -1,4 +1,5 @@
 #include "KVNet/Core/UnitConversions.h"
+#include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/PFBand.h"
@@ -10,9 +11,12 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "StageBox/Core/Processing/ParametricEQ.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
+#include "TouchScreen/Forms/LibraryForm.h"
 #include "TouchScreen/Forms/Processing/PEQOptionsForm.h"
 #include "TouchScreen/Forms/Processing/ParametricForm.h"
 #include "tests/TouchScreen/Forms/Processing/SelectorFormTest.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -117,16 +121,25 @@ TEST_F(ParametricFormTest, TheLFBandTypeDecidesWhichBoxesShow)
 TEST_F(ParametricFormTest, ABoxOnTheRotarySelectsItsBandOnTheGraph)
 {
     SelectChannel(CST_INPUT, 0);
-    cParametricForm* form = Make(false);
+    std::unique_ptr<cParametricForm> form(new cParametricForm(cControlData(mRotaryRecord), false, mForm));
+    form->show();
+    Settle();
     cValueWidget* hmGain = form->GetBand(cParametricForm::BAND_HM).mGain;
-    Q_EMIT hmGain->ConnectionChanged(true);
-    QCoreApplication::processEvents();
+    hmGain->PublicRequestConnection();
+    Settle();
+    ASSERT_EQ(Rotary()->ConnectedWidget(), hmGain);
     EXPECT_EQ(form->GetGraph()->Selection(), 2);
     // Released from the rotary: the selection stays.
     Q_EMIT form->GetBand(cParametricForm::BAND_LF).mWidth->ConnectionChanged(false);
     EXPECT_EQ(form->GetGraph()->Selection(), 2);
     Q_EMIT form->GetBand(cParametricForm::BAND_LF).mWidth->ConnectionChanged(true);
     EXPECT_EQ(form->GetGraph()->Selection(), 0);
+
+    // Blocked for the next channel: the form lets the rotary go.
+    TakePermission(12);
+    SelectChannel(CST_MONO_GROUP, 0);
+    ASSERT_TRUE(form->GetPermissionBlock()->IsBlocking());
+    EXPECT_EQ(Rotary()->ConnectedWidget(), nullptr);
 }
 
 TEST_F(ParametricFormTest, TheBypassedEQReadsOutUnlit)
@@ -198,6 +211,8 @@ TEST_F(ParametricFormTest, TheFXReturnFormHasNoMenuAndNoFilters)
     EXPECT_EQ(form->objectName(), QStringLiteral("FXParametricForm"));
     EXPECT_EQ(form->GetSetupMenu(), nullptr);
     EXPECT_EQ(form->GetOptionsForm(), nullptr);
+    ASSERT_NE(form->GetLibrary(), nullptr);
+    EXPECT_EQ(form->GetLibrary()->GetLibraryType(), LIBRARY_TYPE_FX_PEQ);
     EXPECT_EQ(form->GetGraph()->Mode(), PEQ_MODE_FOUR_BANDS);
     EXPECT_EQ(form->GetGraph()->GetPreampHPFBand(), nullptr);
     EXPECT_TRUE(form->GetGraph()->FillsSeparateCurves());
@@ -223,6 +238,8 @@ TEST_F(ParametricFormTest, TheChannelFormCarriesTheOptionsMenu)
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(form->GetSetupPopupSize(), QSize(250, 380));
     EXPECT_EQ(menu->mHelpTag, QStringLiteral("PEQOptions"));
+    ASSERT_NE(form->GetLibrary(), nullptr);
+    EXPECT_EQ(form->GetLibrary()->GetLibraryType(), LIBRARY_TYPE_PEQ);
     ASSERT_NE(form->GetOptionsForm(), nullptr);
     EXPECT_EQ(form->GetGraph()->FillsSeparateCurves(), form->GetOptionsForm()->GetFillCurves());
     form->GetOptionsForm()->SetFillCurves(true);

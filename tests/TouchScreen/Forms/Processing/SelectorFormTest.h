@@ -3,6 +3,7 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/TouchScreen/UIManagers/ExternalControllerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
@@ -24,10 +25,18 @@ protected:
 
     cSelectorFormTest()
         : cOfflineFormTest(QSize(790, 560))
+        , mRotaryRecord(new cControlData::cControlDataInternal(
+              new cExternalControllerManager(TOUCH_SCREEN_UNIFIED),
+              QFlags<cControlData::ControlFlags>(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL), TOUCH_SCREEN_UNIFIED,
+              nullptr))
     {
         // The lists the program builds at start-up: the PEQ widths among them.
         cProjectUIUtility::Init();
     }
+    // Forms made on the rotary's record are deleted by the test before it.
+    ~cSelectorFormTest() override { cControlData(mRotaryRecord).DestroyControlData(); }
+
+    cExternalControllerManagerBase* Rotary() const { return cControlData(mRotaryRecord).GetExternalControllerManager(); }
 
     void SelectChannel(eChannelStripType type, UBYTE number)
     {
@@ -76,4 +85,7 @@ protected:
         Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
         Settle();
     }
+
+    // The screen's record with its rotary, as the window gives it to the processing forms.
+    cControlData::cControlDataInternal* mRotaryRecord;
 };
