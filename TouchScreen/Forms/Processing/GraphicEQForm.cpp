@@ -360,8 +360,19 @@ void cGraphicEQForm::FillCurvesSwitchStateChanged(UBYTE state)
 
 void cGraphicEQForm::NewGEQType(eGEQType type)
 {
+    // Nothing but the two atomics is touched here: the skin's name and the faders belong to the
+    // GUI thread, which a queued call without arguments hands the work to.
+    mPendingType.store(int(type));
+    if (!mRestyleQueued.exchange(true))
+        QMetaObject::invokeMethod(this, "ApplyGEQType", Qt::QueuedConnection);
+}
+
+void cGraphicEQForm::ApplyGEQType()
+{
+    // Cleared before the type is read: a type stored after the read queues another call.
+    mRestyleQueued.store(false);
     // Traced for a type past the table, which takes the first type's skin.
-    const QString style = cGraphicEQTypeDriver::GetFaderStyleFromGEQType(type);
+    const QString style = cGraphicEQTypeDriver::GetFaderStyleFromGEQType(eGEQType(mPendingType.load()));
     if (mFaderBlock != nullptr)
         mFaderBlock->SetStyle(style);
 }

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+#include <atomic>
 #include <memory>
 
 class cBindingTable;
@@ -36,7 +37,8 @@ public:
     explicit cGraphicEQForm(const cControlData& controlData, QWidget* parent = nullptr);
     ~cGraphicEQForm() override;
 
-    // From the type driver, on the syscall thread: the faders restyle on the GUI thread.
+    // From the type driver, on the syscall thread: the faders restyle on the GUI thread, once for
+    // a burst of types, in the last one's skin.
     void NewGEQType(eGEQType type);
 
     void UpdatePermissionsBlocks();
@@ -56,6 +58,9 @@ public:
 public Q_SLOTS:
     void ChangeChannel(cChannel* Channel);
     void FillCurvesSwitchStateChanged(UBYTE State);
+
+private Q_SLOTS:
+    void ApplyGEQType();
 
 private:
     struct sUi;
@@ -77,6 +82,9 @@ private:
     cListenHighlightWidget* mListenHighlight = nullptr;
     cLibraryForm* mLibrary = nullptr;
     std::unique_ptr<cBindingTable> mBindings;
+    // The type to show and whether its restyle is queued: only these cross from the syscall thread.
+    std::atomic<int> mPendingType{0};
+    std::atomic<bool> mRestyleQueued{false};
     // Made last and deleted first, under the messages-poll lock: it calls into the fader block.
     std::unique_ptr<cTypeDriver> mTypeDriver;
 };
