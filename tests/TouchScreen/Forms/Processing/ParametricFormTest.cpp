@@ -242,11 +242,18 @@ TEST_F(ParametricFormTest, TheChannelFormCarriesTheOptionsMenu)
     EXPECT_EQ(form->GetLibrary()->GetLibraryType(), LIBRARY_TYPE_PEQ);
     ASSERT_NE(form->GetOptionsForm(), nullptr);
     EXPECT_EQ(form->GetGraph()->FillsSeparateCurves(), form->GetOptionsForm()->GetFillCurves());
-    form->GetOptionsForm()->SetFillCurves(true);
-    EXPECT_TRUE(form->GetGraph()->FillsSeparateCurves());
-    form->GetOptionsForm()->SetFillCurves(false);
-    EXPECT_FALSE(form->GetGraph()->FillsSeparateCurves());
+    // The preference changed on the surface reaches the graph.
+    for (UBYTE fill : {1, 0, 1}) {
+        SendTo("Preferences Manager", 0x1005, {fill});
+        EXPECT_EQ(form->GetGraph()->FillsSeparateCurves(), fill != 0);
+    }
     SavePicture(&mDialog, "peq-form-input-1");
+
+    // Opened over the tab: the options in its panel.
+    ASSERT_TRUE(menu->Open());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->GetOptionsForm()->isVisibleTo(&mDialog));
+    SavePicture(&mDialog, "peq-options-menu");
 }
 
 } // namespace
