@@ -100,6 +100,11 @@ cDelayUnitsForm::cDelayUnitsForm(eDelayUnitsChannelType type, const cControlData
         mMixUnitsCombo->Init(Tr("Mix Delay Units"), fonts->White10(), mMixUnits, 2, LABEL_ABOVE);
     }
 
+    // Row 0 until the rack's stored units arrive; the active list tells the form of it at once.
+    if (mInputUnits != nullptr)
+        mInputUnits->SetCurrentIndex(UNITS_MILLISECONDS);
+    mMixUnits->SetCurrentIndex(UNITS_MILLISECONDS);
+
     cQRVScreenScaling::ScaleWidget(this);
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
 
@@ -167,7 +172,6 @@ cListSelectionWidget* cDelayUnitsForm::MakeUnitsList(cLabeledComponent* componen
     for (const char* text : kUnitTexts)
         list->AddItem(Tr(text));
     list->setFixedSize(200, 35);
-    list->SetCurrentIndex(UNITS_MILLISECONDS);
     return list;
 }
 
