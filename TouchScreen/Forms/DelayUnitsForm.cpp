@@ -62,7 +62,8 @@ cDelayUnitsForm::cDelayUnitsForm(eDelayUnitsChannelType type, const cControlData
     mInputUnitsCombo = new cLabeledComponent(this);
     mInputUnitsCombo->setGeometry(50, 60, 200, 60);
     mTemperatureTextField = new cLabeledComponent(this);
-    mTemperatureTextField->setGeometry(105, 210, 90, 65);
+    // Wide enough for its label's whole word.
+    mTemperatureTextField->setGeometry(95, 210, 110, 65);
     mMixUnitsCombo = new cLabeledComponent(this);
     mMixUnitsCombo->setGeometry(50, 130, 200, 60);
 
@@ -139,9 +140,11 @@ cDelayUnitsForm::cDelayUnitsForm(eDelayUnitsChannelType type, const cControlData
     mScreenBindings->AddRow(temperature);
     mScreenBindings->AddRow(mixList);
     mScreenBindings->Bind(this);
-    if (cUserControlDriverWrapper* driver = GetTemperatureDriver())
+    if (cUserControlDriverWrapper* driver = GetTemperatureDriver()) {
+        mTemperatureField->ConnectToValueInterpreter(driver->GetValueInterpreter());
         connect(driver->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
                 &cDelayUnitsForm::TemperatureFieldChanged);
+    }
 
     if (mInputUnits == nullptr)
         return;
