@@ -8,7 +8,9 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Clients/ProcessingOrderingNetObject.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
-#include "TouchScreen/Forms/Processing/EQTabPlaceholders.h"
+#include "TouchScreen/Forms/Processing/FiltersForm.h"
+#include "TouchScreen/Forms/Processing/GraphicEQForm.h"
+#include "TouchScreen/Forms/Processing/ParametricForm.h"
 #include "TouchScreen/Forms/Processing/PreampForm.h"
 #include "tests/support/UI/OfflineShellTest.h"
 
