@@ -63,7 +63,7 @@ TEST_F(DelayFormsTest, TheMixTabShowsTheLastMixOutputWithDelays)
         labels << form->GetTab(cMixDelayForm::eDelayTab(tab))->GetLabel();
     EXPECT_EQ(labels, (QStringList{"Group Delays", "Aux Delays", "Main Delays", "Matrix Delays"}));
     EXPECT_EQ(ActiveLabel(form), QStringLiteral("Group Delays"));
-    SavePicture(form, "delay-mix");
+    SavePicture(&mDialog, "delay-mix");
 
     // The offline mixer has mono auxes only; stereo auxes take the same tab.
     cChannel* aux0 = Channel(CST_MONO_AUX, 0);
@@ -126,7 +126,7 @@ TEST_F(DelayFormsTest, TheRacksTemperatureArrivesInDegreesCelsius)
     EXPECT_EQ(form->GetDelayForm()->GetContainer()->GetChannels().size(), 128);
     EXPECT_FLOAT_EQ(form->GetDelayForm()->GetContainer()->GetTemperature(), 20.0f)
         << "the rack's stored temperature reaches every delay panel";
-    SavePicture(form, "delay-input");
+    SavePicture(&mDialog, "delay-input");
 }
 
 TEST_F(DelayFormsTest, AMixerChangeWaitsForTheSystemBuilderWithoutHoldingTheGUIThread)

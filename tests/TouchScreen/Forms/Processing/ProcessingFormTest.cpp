@@ -103,7 +103,7 @@ TEST_F(ProcessingFormTest, TheBarFollowsTheSelectedChannelsKind)
         EXPECT_EQ(BarLabels(form), c.mBar) << c.mSubTag;
         EXPECT_EQ(form->GetHelpSubTag(), QString::fromLatin1(c.mSubTag));
         const std::string name = std::string("bar-") + c.mSubTag;
-        SavePicture(form, name.c_str());
+        SavePicture(&Window(), name.c_str());
     }
 }
 
@@ -208,7 +208,7 @@ TEST_F(ProcessingFormTest, TheChannelOrderSwapsTheTabsAndReachesTheSelectedInput
     EXPECT_TRUE(form->GetTab(cProcessingForm::TAB_PEQ)->IsUnderlined());
     EXPECT_TRUE(form->GetTab(cProcessingForm::TAB_COMP)->IsUnderlined());
     EXPECT_EQ(ActiveLabel(form), QStringLiteral("Gate")) << "reordering keeps the active tab";
-    SavePicture(form, "bar-input-comp-first");
+    SavePicture(&Window(), "bar-input-comp-first");
 
     // A group shows its own order; the input tabs stay swapped but lose their underline.
     Select(Channel(CST_MONO_GROUP, 0));
