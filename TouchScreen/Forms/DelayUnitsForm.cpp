@@ -62,7 +62,8 @@ cDelayUnitsForm::cDelayUnitsForm(eDelayUnitsChannelType type, const cControlData
     mInputUnitsCombo = new cLabeledComponent(this);
     mInputUnitsCombo->setGeometry(50, 60, 200, 60);
     mTemperatureTextField = new cLabeledComponent(this);
-    mTemperatureTextField->setGeometry(105, 210, 90, 65);
+    // Wide enough for its label's whole word.
+    mTemperatureTextField->setGeometry(95, 210, 110, 65);
     mMixUnitsCombo = new cLabeledComponent(this);
     mMixUnitsCombo->setGeometry(50, 130, 200, 60);
 
@@ -100,6 +101,11 @@ cDelayUnitsForm::cDelayUnitsForm(eDelayUnitsChannelType type, const cControlData
         mMixUnitsCombo->Init(Tr("Mix Delay Units"), fonts->White10(), mMixUnits, 2, LABEL_ABOVE);
     }
 
+    // Row 0 until the rack's stored units arrive; the active list tells the form of it at once.
+    if (mInputUnits != nullptr)
+        mInputUnits->SetCurrentIndex(UNITS_MILLISECONDS);
+    mMixUnits->SetCurrentIndex(UNITS_MILLISECONDS);
+
     cQRVScreenScaling::ScaleWidget(this);
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
 
@@ -134,9 +140,11 @@ cDelayUnitsForm::cDelayUnitsForm(eDelayUnitsChannelType type, const cControlData
     mScreenBindings->AddRow(temperature);
     mScreenBindings->AddRow(mixList);
     mScreenBindings->Bind(this);
-    if (cUserControlDriverWrapper* driver = GetTemperatureDriver())
+    if (cUserControlDriverWrapper* driver = GetTemperatureDriver()) {
+        mTemperatureField->ConnectToValueInterpreter(driver->GetValueInterpreter());
         connect(driver->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
                 &cDelayUnitsForm::TemperatureFieldChanged);
+    }
 
     if (mInputUnits == nullptr)
         return;
@@ -167,7 +175,6 @@ cListSelectionWidget* cDelayUnitsForm::MakeUnitsList(cLabeledComponent* componen
     for (const char* text : kUnitTexts)
         list->AddItem(Tr(text));
     list->setFixedSize(200, 35);
-    list->SetCurrentIndex(UNITS_MILLISECONDS);
     return list;
 }
 

@@ -30,6 +30,11 @@ void cChannelDelayForm::CreateChannelDelayWidgetContainer(QList<eChannelStripTyp
                                                   stripTypes, widget, kColumns, *this, this);
 }
 
+cChannelDelayWidgetContainer* cChannelDelayForm::GetContainer() const
+{
+    return mContainer;
+}
+
 void cChannelDelayForm::ConfigurationChanged()
 {
     if (mContainer == nullptr)

@@ -30,7 +30,7 @@ public:
     void AboutToHideForm() override;
     void DelayUnitsChanged(UBYTE index);
     void SetTemperature(float temperature);
-    cChannelDelayWidgetContainer* GetContainer() const { return mContainer; }
+    cChannelDelayWidgetContainer* GetContainer() const;
     // How many times the grid was rebuilt for a configuration change.
     int RebuildCount() const { return mRebuilds; }
 

@@ -5,6 +5,9 @@
 #include "QRVQtGUIComponents/ChannelStrips/ChannelDelayWidgetContainer.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
@@ -60,7 +63,7 @@ TEST_F(DelayFormsTest, TheMixTabShowsTheLastMixOutputWithDelays)
         labels << form->GetTab(cMixDelayForm::eDelayTab(tab))->GetLabel();
     EXPECT_EQ(labels, (QStringList{"Group Delays", "Aux Delays", "Main Delays", "Matrix Delays"}));
     EXPECT_EQ(ActiveLabel(form), QStringLiteral("Group Delays"));
-    SavePicture(form, "delay-mix");
+    SavePicture(&mDialog, "delay-mix");
 
     // The offline mixer has mono auxes only; stereo auxes take the same tab.
     cChannel* aux0 = Channel(CST_MONO_AUX, 0);
@@ -123,7 +126,7 @@ TEST_F(DelayFormsTest, TheRacksTemperatureArrivesInDegreesCelsius)
     EXPECT_EQ(form->GetDelayForm()->GetContainer()->GetChannels().size(), 128);
     EXPECT_FLOAT_EQ(form->GetDelayForm()->GetContainer()->GetTemperature(), 20.0f)
         << "the rack's stored temperature reaches every delay panel";
-    SavePicture(form, "delay-input");
+    SavePicture(&mDialog, "delay-input");
 }
 
 TEST_F(DelayFormsTest, AMixerChangeWaitsForTheSystemBuilderWithoutHoldingTheGUIThread)
@@ -152,6 +155,41 @@ TEST_F(DelayFormsTest, AMixerChangeWaitsForTheSystemBuilderWithoutHoldingTheGUIT
     EXPECT_FALSE(form->IsWaitingForBuilder());
     for (int tab = 0; tab < cMixDelayForm::DELAY_TAB_COUNT; ++tab)
         EXPECT_EQ(form->GetDelayForm(cMixDelayForm::eDelayTab(tab))->RebuildCount(), 1) << tab;
+}
+
+TEST_F(DelayFormsTest, TheInputMenusUnitsSetTheTemperatureFieldAndReachTheGrid)
+{
+    auto* form = new cInputDelayForm(*mForm, mForm);
+    mForm->AddChildForm(form);
+    mForm->UpdateActiveChildAndInform(form);
+    form->show();
+    SettleAll();
+    cDelayUnitsForm* units = form->GetDelayUnitsForm();
+    ASSERT_NE(units, nullptr);
+    EXPECT_FALSE(units->GetMixUnitsList()->isEnabled()) << "the input menu shows the mix units disabled";
+    QSignalSpy unitSpy(units, &cDelayUnitsForm::DelayUnitsChanged);
+    const struct
+    {
+        int mRow;
+        bool mTemperature;
+    } rows[] = {{cDelayUnitsForm::UNITS_FEET, true},
+                {cDelayUnitsForm::UNITS_SAMPLES, false},
+                {cDelayUnitsForm::UNITS_MILLISECONDS, false},
+                {cDelayUnitsForm::UNITS_METRES, true}};
+    for (const auto& row : rows) {
+        units->GetInputUnitsList()->SetCurrentIndex(row.mRow);
+        SettleAll();
+        ASSERT_FALSE(unitSpy.isEmpty()) << row.mRow;
+        EXPECT_EQ(unitSpy.last().at(0).value<UBYTE>(), UBYTE(row.mRow));
+        EXPECT_EQ(units->GetTemperatureField()->isEnabled(), row.mTemperature) << row.mRow;
+        EXPECT_EQ(form->GetDelayForm()->GetContainer()->GetDelayUnits(), UBYTE(row.mRow));
+        if (row.mTemperature)
+            EXPECT_EQ(units->GetTemperatureDriver()->GetValueInterpreter()->Format()->Type(),
+                      row.mRow == cDelayUnitsForm::UNITS_FEET ? cKVCCFormat::TEMP_F : cKVCCFormat::TEMP_C);
+    }
+    ASSERT_TRUE(form->GetSetupMenu()->Open() || form->GetSetupMenu()->RequestOpen());
+    SettleAll();
+    SavePicture(&mDialog, "delay-input-setup-menu");
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "tests/support/UI/OfflineShellTest.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTest>
 
 #include <string>
@@ -102,7 +103,7 @@ TEST_F(ProcessingFormTest, TheBarFollowsTheSelectedChannelsKind)
         EXPECT_EQ(BarLabels(form), c.mBar) << c.mSubTag;
         EXPECT_EQ(form->GetHelpSubTag(), QString::fromLatin1(c.mSubTag));
         const std::string name = std::string("bar-") + c.mSubTag;
-        SavePicture(form, name.c_str());
+        SavePicture(&Window(), name.c_str());
     }
 }
 
@@ -207,7 +208,7 @@ TEST_F(ProcessingFormTest, TheChannelOrderSwapsTheTabsAndReachesTheSelectedInput
     EXPECT_TRUE(form->GetTab(cProcessingForm::TAB_PEQ)->IsUnderlined());
     EXPECT_TRUE(form->GetTab(cProcessingForm::TAB_COMP)->IsUnderlined());
     EXPECT_EQ(ActiveLabel(form), QStringLiteral("Gate")) << "reordering keeps the active tab";
-    SavePicture(form, "bar-input-comp-first");
+    SavePicture(&Window(), "bar-input-comp-first");
 
     // A group shows its own order; the input tabs stay swapped but lose their underline.
     Select(Channel(CST_MONO_GROUP, 0));
@@ -287,6 +288,42 @@ TEST_F(ProcessingFormTest, TheScreenHasNoPagesAndItsSetupStripIsTheTabRow)
     EXPECT_EQ(form->size(), QSize(790, 600));
     EXPECT_EQ(form->findChild<cTabBar*>(QStringLiteral("TabBar")), form->GetTabBar());
     EXPECT_EQ(form->GetTab(cProcessingForm::TAB_PEQ)->objectName(), QStringLiteral("PEQTab"));
+}
+
+// A show recall tears the window's menus down and builds them again: the processing form and its
+// built block forms go with their links and drivers, and the new form works on its own.
+TEST_F(ProcessingFormTest, AShowRecallRebuildsTheScreenWithItsBlockFormsTwice)
+{
+    for (int recall = 0; recall < 2; ++recall) {
+        cProcessingForm* form = OpenOn(Channel(CST_INPUT, 0));
+        ASSERT_NE(form, nullptr) << recall;
+        for (cProcessingForm::eTabKind kind :
+             {cProcessingForm::TAB_PEQ, cProcessingForm::TAB_FILTER, cProcessingForm::TAB_INPUT_DELAY}) {
+            Touch(form, kind);
+            SettleShell();
+        }
+        Select(Channel(CST_MONO_GROUP, 0));
+        SettleShell();
+        for (cProcessingForm::eTabKind kind : {cProcessingForm::TAB_GEQ, cProcessingForm::TAB_MIX_DELAY}) {
+            Touch(form, kind);
+            SettleShell();
+        }
+        ASSERT_EQ(form->BuiltFormCount(), 6) << "bank, PEQ, filter, both delays and GEQ";
+        QPointer<cProcessingForm> old(form);
+
+        Window().RecallShowStarted();
+        SettleShell();
+        Window().RecallShowComplete();
+        SettleShell();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(old.isNull()) << "the old screen is gone";
+    }
+    // The rebuilt screen follows the rack as the first did.
+    cProcessingForm* form = OpenOn(Channel(CST_INPUT, 2));
+    ASSERT_NE(form, nullptr);
+    QTest::mouseClick(form->GetChannelOrderSwitch(false), Qt::LeftButton);
+    SettleShell();
+    EXPECT_EQ(RackParameter(kThirdInputOrder, PARAMETER_BASE), std::vector<UBYTE>{0});
 }
 
 } // namespace
