@@ -13,6 +13,8 @@ constexpr UBYTE kTypes[2][cEQTypeSwitchDriver::kStates] = {
 };
 
 constexpr int kBands = 2;
+// The band types the graph and the surface know.
+constexpr UBYTE kHighestBandType = 7;
 
 int BandIndex(cEQTypeSwitchDriver::eEQFrequency band)
 {
@@ -72,6 +74,9 @@ void cEQTypeSwitchDriver::WriteSwitch(UBYTE type)
 
 void cEQTypeSwitchDriver::SetSwitchValue(UBYTE type)
 {
+    // Kept all the same, so that the switch sends nothing back over it.
+    if (type > kHighestBandType)
+        DebugErrTrace(TRACE_HERE, "EQ band type %d out of range 0-%d", int(type), int(kHighestBandType));
     UBYTE state = StateOfType(mBand, type);
     if (state == kNoState)
         state = 0;

@@ -59,6 +59,13 @@ TEST_F(EQTypeSwitchOnSelectorTest, APressSetsTheTypeAndAnUnshownTypeStands)
     Settle();
     EXPECT_EQ(SelectorByte(kHFTypeParameter), 5) << "the shown state's type did not go back";
 
+    // A type past the table from a live unit: shown as the first state, and left standing.
+    const QByteArray hfDriver = cControlData::ApplyPrefix(TOUCH_SCREEN_UNIFIED, "Channel PEQ High Shelf Switch").mName;
+    SendTo(hfDriver.constData(), PARAMETER_BASE, {12});
+    EXPECT_EQ(hf->GetStateProperty(), 0u);
+    Settle();
+    EXPECT_EQ(SelectorByte(kHFTypeParameter), 12);
+
     RackSetsByte(kLFTypeParameter, 1);
     EXPECT_EQ(form->GetBandTypeSwitch(cParametricForm::BAND_LF)->GetStateProperty(), 0u);
     RackSetsByte(kLFTypeParameter, 4);
