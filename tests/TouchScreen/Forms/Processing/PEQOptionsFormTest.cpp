@@ -96,8 +96,12 @@ TEST_F(PEQOptionsFormTest, TurningFullRangeOffNeedsAYes)
         EXPECT_EQ(Attribute(kInputAttributes), 1);
         if (a.mAnswer == POPUP_RESULT_POSITIVE)
             SavePicture(&mDialog, "peq-options-question");
-        Q_EMIT question->PopupResult(question, a.mAnswer);
+        if (a.mAnswer == POPUP_RESULT_POSITIVE)
+            question->ReportPositiveAction();
+        else
+            question->ReportNegativeAction();
         Settle();
+        EXPECT_FALSE(question->IsDisplaying());
         EXPECT_EQ(Attribute(kInputAttributes), a.mAfter);
         EXPECT_EQ(form->GetWaitingSwitch(), nullptr);
     }
