@@ -57,6 +57,7 @@
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceUserIdentification.h"
 #include "TouchScreen/Forms/IO/VirtualSoundCheckRangeNetObject.h"
+#include "TouchScreen/Forms/Processing/PreampModelImages.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
@@ -326,6 +327,7 @@ void cApplication::InitialEnquiryComplete()
     cUIChannelSelectListener::InstallInUIManagerHolder();
     cRotaryImages::InstallInUIManagerHolder();
     cFXImages::InstallInUIManagerHolder();
+    cPreampModelImages::InstallInUIManagerHolder();
     cUIManagerHolder::SetSurfaceHostNameLookup(&SurfaceClientsPrefix);
     // Only the programs whose touch screens edit scene safes have the grids.
     cUIManagerHolder::SetSafesModelManagerMaker(mAppType <= APP_TYPE_EDITOR ? &MakeSafesModelManager

@@ -171,19 +171,42 @@ void cStyledTab::paintEvent(QPaintEvent*)
     if (mTab.isNull())
         return;
     if (mTab->GetIcon().isNull()) {
-        const sFontStyle& style = mHighlighted ? mStyle->HighlightFont
-                                  : mActive    ? mStyle->ActiveFont
-                                               : mStyle->InactiveFont;
-        QFont font = style.mFont != nullptr ? style.mFont->mFont : this->font();
-        font.setUnderline(mTab->IsUnderlined());
-        painter.setFont(font);
-        if (style.mColour != nullptr)
-            painter.setPen(*style.mColour);
-        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, mTab->GetLabel());
+        UpdateTextPicture(area.size());
+        painter.drawPixmap(area.topLeft(), mTextPicture);
     } else {
         const QPixmap icon = mTab->GetIcon();
         painter.drawPixmap(area.width() / 2 - icon.width() / 2, area.height() / 2 - icon.height() / 2, icon);
     }
+}
+
+// The label is laid out only when what it shows changes: a repaint then draws two pictures and
+// lays out no text, so a tab change repaints the bar without making anything.
+void cStyledTab::UpdateTextPicture(QSize size)
+{
+    const sFontStyle& style = mHighlighted ? mStyle->HighlightFont
+                              : mActive    ? mStyle->ActiveFont
+                                           : mStyle->InactiveFont;
+    const bool underlined = mTab->IsUnderlined();
+    const QString& label = mTab->GetLabel();
+    if (!mTextPicture.isNull() && mTextSize == size && mTextStyle == &style && mTextUnderlined == underlined &&
+        mTextLabel == label)
+        return;
+    mTextSize = size;
+    mTextStyle = &style;
+    mTextUnderlined = underlined;
+    mTextLabel = label;
+    const qreal ratio = devicePixelRatioF();
+    mTextPicture = QPixmap(size * ratio);
+    mTextPicture.setDevicePixelRatio(ratio);
+    mTextPicture.fill(Qt::transparent);
+    QPainter painter(&mTextPicture);
+    cDrawingUtility::SetHighQuality(painter);
+    QFont font = style.mFont != nullptr ? style.mFont->mFont : this->font();
+    font.setUnderline(underlined);
+    painter.setFont(font);
+    if (style.mColour != nullptr)
+        painter.setPen(*style.mColour);
+    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter | Qt::TextWordWrap, label);
 }
 
 cTabBar::cTabBar(QWidget* parent)

@@ -90,6 +90,8 @@ protected:
 private:
     void UpdatePixmaps();
     void MarkStale();
+    // The label drawn once for what it shows (text, look, underline, size), drawn again on a change.
+    void UpdateTextPicture(QSize size);
 
     // Guarded: the groups own the tab and may let it go while the bar keeps its drawing.
     QPointer<cTab> mTab;
@@ -103,6 +105,11 @@ private:
     bool mMousePressRedirect = false;
     const sTabWidgetStyle* mStyle;
     int mPictureUpdates = 0;
+    QPixmap mTextPicture;
+    QString mTextLabel;
+    QSize mTextSize;
+    const sFontStyle* mTextStyle = nullptr;
+    bool mTextUnderlined = false;
 };
 
 // Lays a group's tabs out in a row or a column and turns a press into the tab's index in its

@@ -38,8 +38,26 @@ enum eScreenState : int
     SCREEN_STATE_LAST = 16,
 };
 
+// The processing block a surface key or another screen's touch asks the processing screen to
+// show; 8 shows nothing. The values travel in net messages and never change.
+enum eProcessingState : int
+{
+    PROCESSING_STATE_PREAMP = 0,
+    PROCESSING_STATE_INSERT_A = 1,
+    PROCESSING_STATE_GATE = 2,
+    PROCESSING_STATE_PEQ = 3,
+    PROCESSING_STATE_GEQ = 4,
+    PROCESSING_STATE_COMP = 5,
+    PROCESSING_STATE_INSERT_B = 6,
+    PROCESSING_STATE_DELAY = 7,
+    PROCESSING_STATE_NONE = 8,
+    PROCESSING_STATE_FX_UNIT = 9,
+    PROCESSING_STATE_FILTERS = 10,
+};
+
 Q_DECLARE_METATYPE(eTFTSwitchStates)
 Q_DECLARE_METATYPE(eScreenState)
+Q_DECLARE_METATYPE(eProcessingState)
 
 // What the forms and holders of a screen need of the screen's top-level dialog: its global layer,
 // which covers the whole screen above every form, and its help viewer. The touch-screen shell's

@@ -20,6 +20,8 @@ const char* MenuHandlerName(eMenuHandlerKind kind)
 
 cScreenStateMenuHandler::~cScreenStateMenuHandler() = default;
 
+cProcessingTabMenuHandler::~cProcessingTabMenuHandler() = default;
+
 cPlainScreenKeyManager::cPlainScreenKeyManager(eTFTSwitchStates initial)
     : mState(initial)
 {

@@ -46,6 +46,17 @@ public:
     virtual void ConnectTFTBrightnessControl() {}
 };
 
+// The processing menu's handler: the window hands it the tab requests of the surface's processing
+// keys and of other screens' blocks, which reach the processing form only while it is visible.
+class cProcessingTabMenuHandler
+{
+public:
+    virtual ~cProcessingTabMenuHandler();
+
+    virtual void ChangeProccessingTab(eProcessingState state) = 0;
+    virtual void TryToTFTConnectFilter(bool lpf) = 0;
+};
+
 // The screen-select keys of a settings or unified screen: they apply their own toggle rules to a
 // requested state and answer with TFTSwitchStateChanged, which the window shows.
 class cScreenKeyManagerBase : public QObject

@@ -97,6 +97,8 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, int controlFla
     , mControlFlags(controlFlags)
 {
     qRegisterMetaType<eTFTSwitchStates>("eTFTSwitchStates");
+    // The surface's processing keys ask for a tab from the syscall thread, through a queued slot.
+    qRegisterMetaType<eProcessingState>("eProcessingState");
     qRegisterMetaType<sLayeredWidgetDetail>("sLayeredWidgetDetail");
     setObjectName(QStringLiteral("UserInterfaceDialog"));
     setFocusPolicy(Qt::StrongFocus);

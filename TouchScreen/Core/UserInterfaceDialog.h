@@ -165,6 +165,10 @@ public Q_SLOTS:
     void SetFullscreen(eTFTSwitchStates state, bool fullScreen);
     void ShowFullUI();
     void ChangeChannel(cChannel* channel);
+    // Tab requests for the processing form: dropped without a selected channel, on a screen
+    // without the processing menu, or while the processing form is not visible.
+    void ChangeProccessingTab(eProcessingState state);
+    void TryToTFTConnectFilter(bool lpf);
     void SurfaceLockChanged(bool locked);
     void UpdateHelpPath();
     void HideHelp() override;
@@ -211,6 +215,8 @@ private:
     bool HasScreenKeys() const;
     // Routing (UserInterfaceDialogRouting.cpp).
     void ReshowCentre(cMenuHandlerBase* handler, eTFTSwitchStates state);
+    // The processing handler when a tab request may go to it, else null.
+    cProcessingTabMenuHandler* ProcessingTabHandler() const;
     // Help (UserInterfaceDialogHelp.cpp).
     void LinkHelpSwitchDriver();
     void LinkHomeSwitchDriver();

@@ -201,6 +201,25 @@ void cUserInterfaceDialog::ChangeChannel(cChannel* channel)
         ReshowCentre(handler, mCurrentState);
 }
 
+cProcessingTabMenuHandler* cUserInterfaceDialog::ProcessingTabHandler() const
+{
+    if (mCurrentChannel == nullptr || (mType != TOUCH_SCREEN_PROCESSING && mType != TOUCH_SCREEN_UNIFIED))
+        return nullptr;
+    return dynamic_cast<cProcessingTabMenuHandler*>(mHandlers[MENU_PROCESSING].get());
+}
+
+void cUserInterfaceDialog::ChangeProccessingTab(eProcessingState state)
+{
+    if (cProcessingTabMenuHandler* handler = ProcessingTabHandler())
+        handler->ChangeProccessingTab(state);
+}
+
+void cUserInterfaceDialog::TryToTFTConnectFilter(bool lpf)
+{
+    if (cProcessingTabMenuHandler* handler = ProcessingTabHandler())
+        handler->TryToTFTConnectFilter(lpf);
+}
+
 void cUserInterfaceDialog::SurfaceLockChanged(bool locked)
 {
     if (locked == mSurfaceLocked)

@@ -6,6 +6,8 @@
 // ratios at the end.
 
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
+#include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Core/MenuHandlers/EastMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/FXMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/GangingMenuHandler.h"
@@ -274,6 +276,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The processing screen's tabs and set-up menu draw with the touch screen's fonts.
+    const cUILooks looks(TouchScreenLooks());
     cMessagingRunTime messaging(BenchMessaging());
     if (!messaging.Initialise())
         return 1;

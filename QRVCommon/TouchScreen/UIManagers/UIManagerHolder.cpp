@@ -51,6 +51,7 @@ cUIManagerHolder::tBankSwitcherManagerMaker sBankSwitcherManagerMaker;
 cUIManagerHolder::tChannelListenersMaker sChannelListenersMaker;
 cUIManagerHolder::tRotaryImagesMaker sRotaryImagesMaker;
 cUIManagerHolder::tFXImagesMaker sFXImagesMaker;
+cUIManagerHolder::tPreampModelImagesMaker sPreampModelImagesMaker;
 cUIConfigurationNames* sConfigurationNames = nullptr;
 cUIManagerHolder::tFPSWidgetMaker sFPSWidgetMaker;
 cUIManagerHolder::tCustomMeteringClientMaker sCustomMeteringClientMaker;
@@ -213,15 +214,23 @@ void cUIManagerHolder::SetFXImagesMaker(tFXImagesMaker maker)
     sFXImagesMaker = std::move(maker);
 }
 
+void cUIManagerHolder::SetPreampModelImagesMaker(tPreampModelImagesMaker maker)
+{
+    sPreampModelImagesMaker = std::move(maker);
+}
+
 void cUIManagerHolder::RecreateImageCaches()
 {
     // Every old cache goes before any new one is made, so no picture of the old size survives.
     mRotaryImages.reset();
     mFXImages.reset();
+    mPreampModelImages.reset();
     if (sRotaryImagesMaker)
         mRotaryImages = sRotaryImagesMaker();
     if (sFXImagesMaker)
         mFXImages = sFXImagesMaker();
+    if (sPreampModelImagesMaker)
+        mPreampModelImages = sPreampModelImagesMaker();
 }
 
 void cUIManagerHolder::SetLeftHandChannelLookup(tLeftHandChannelLookup lookup)
@@ -624,6 +633,7 @@ void cUIManagerHolder::DeleteRemainingObjects()
     mSurfaceSettings.reset();
     mRotaryImages.reset();
     mFXImages.reset();
+    mPreampModelImages.reset();
     mRoutingManager.reset();
     mPreviewLook = {};
     mUpdatingLook = {};

@@ -43,6 +43,7 @@ class cUINameColourManager;
 class cUIChannelMapperListener;
 class cAudioSendReceivePointManager;
 class cChannelProxyManager;
+class cPreampModelImages;
 class cRotaryImages;
 class cFXImages;
 class cSystemBusyStatusClient;
@@ -89,6 +90,10 @@ public:
     using tFXImagesMaker = std::function<std::shared_ptr<cFXImages>()>;
     static void SetFXImagesMaker(tFXImagesMaker maker);
     cFXImages* GetFXImages() const { return mFXImages.get(); }
+    // The preamp model panels' pictures, made by the installed maker after the rotaries' sets.
+    using tPreampModelImagesMaker = std::function<std::shared_ptr<cPreampModelImages>()>;
+    static void SetPreampModelImagesMaker(tPreampModelImagesMaker maker);
+    cPreampModelImages* GetPreampModelImages() const { return mPreampModelImages.get(); }
 
     // Out of line: the guarded pointers need the managers' whole types, which callers need not see.
     cUIUserProfileManager* GetUserProfileManager() const;
@@ -413,6 +418,7 @@ private:
     sChannelListeners mChannelListeners;
     std::shared_ptr<cRotaryImages> mRotaryImages;
     std::shared_ptr<cFXImages> mFXImages;
+    std::shared_ptr<cPreampModelImages> mPreampModelImages;
     // The looks of the preview and the scene updating popups, filled once the initial enquiry
     // completes.
     sNotificationLookAndFeel mPreviewLook;

@@ -49,7 +49,13 @@ void cProcessingOrderingNetObject::EntrypointMessage(cKVNetMessage& message)
             DebugErrTrace(TRACE_HERE, "Processing order of %d bytes refused", int(message.GetLength()));
             return;
         }
-        StoreChannelPEQComp(UBYTEToBool(message.GetDataBufferUBYTE(0)));
+        // A live unit may send anything: only 0 and 1 name an order.
+        const UBYTE order = message.GetDataBufferUBYTE(0);
+        if (order > 1) {
+            DebugErrTrace(TRACE_HERE, "Processing order %d refused", int(order));
+            return;
+        }
+        StoreChannelPEQComp(order == 1);
         return;
     }
     cNetObject::EntrypointMessage(message);

@@ -33,4 +33,22 @@ void cProcessingMenuHandler::SetScreenState(eScreenState state)
     mForm->SetScreenState(state);
 }
 
+cProcessingForm* cProcessingMenuHandler::VisibleForm()
+{
+    GetCurrentForm();
+    return mForm != nullptr && mForm->isVisible() ? mForm : nullptr;
+}
+
+void cProcessingMenuHandler::ChangeProccessingTab(eProcessingState state)
+{
+    if (cProcessingForm* form = VisibleForm())
+        form->ChangeProccessingTab(state);
+}
+
+void cProcessingMenuHandler::TryToTFTConnectFilter(bool lpf)
+{
+    if (cProcessingForm* form = VisibleForm())
+        form->TryToTFTConnectFilter(lpf);
+}
+
 #include "moc_ProcessingMenuHandler.cpp"

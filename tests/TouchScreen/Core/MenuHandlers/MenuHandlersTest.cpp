@@ -3,6 +3,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/ProjectLooks.h"
+#include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "TouchScreen/Core/MenuHandlers/EastMenuHandler.h"
@@ -81,8 +82,9 @@ protected:
     static void TearDownTestSuite() { cQMLEngineManager::DeleteInstance(); }
 
     cKVNetTestSystem mSystem;
-    // The Home screen's popups and keyboard draw with the project's fonts, as in the program.
-    cUILooks mLooks{ProjectLooks()};
+    // The Home screen's popups and keyboard draw with the project's fonts, and the processing
+    // screen's tabs with the touch screen's, as in the program.
+    cUILooks mLooks{TouchScreenLooks()};
     cRecordingParent mUnified{TOUCH_SCREEN_UNIFIED};
 };
 
@@ -106,7 +108,7 @@ const std::vector<sHandlerCase>& HandlerCases()
 {
     static const std::vector<sHandlerCase> cases = {
         {"ProcessingFormHolder", [](cMenuHandlerParent* p) { return new cProcessingMenuHandler(p); }, true,
-         {790, 600}, "Processing"},
+         {790, 600}, "ProcessingForm"},
         {"MeteringFormHolder", [](cMenuHandlerParent* p) { return new cMeteringMenuHandler(p); }, false, {790, 600},
          "Metering"},
         {"OutputsFormHolder", [](cMenuHandlerParent* p) { return new cOutputsMenuHandler(p); }, true, {1024, 768},
@@ -187,7 +189,10 @@ TEST_F(MenuHandlersTest, TheProcessingMenuShowsItsActiveTabWheneverItIsAskedAgai
     cFormHolder* first = handler.GetCurrentForm();
     cFormHolder* second = handler.GetCurrentForm();
     EXPECT_EQ(first, second);
-    EXPECT_EQ(form->ShowActiveTabCount(), 2);
+    // Shown again, the form has its active tab's form as its active child, built once.
+    ASSERT_NE(form->ActiveChild(), nullptr);
+    EXPECT_EQ(form->ActiveChild(), form->GetBlockForm(cProcessingForm::FORM_BANK));
+    EXPECT_EQ(form->BuiltFormCount(), 1);
 }
 
 TEST_F(MenuHandlersTest, AScreenStateBuildsALazyFormFirstThenReachesIt)
@@ -382,12 +387,14 @@ TEST_F(MenuHandlersTest, APlaceholderFormShowsItsName)
     EXPECT_EQ(picture.size(), QSize(790, 600));
     QDir().mkpath(QStringLiteral(PICTURES_DIR));
     EXPECT_TRUE(picture.save(QStringLiteral(PICTURES_DIR "/placeholder-processing-form.png")));
-    // The name is drawn in the middle, in a light colour on the dark ground.
+    // Under the tab row, the bank tab's stand-in draws its name in the middle of the pane, in a
+    // light colour on the dark ground.
     bool lightPixel = false;
-    for (int x = 300; x < 490 && !lightPixel; ++x)
-        lightPixel = qGray(picture.pixel(x, 300)) > 128 || qGray(picture.pixel(x, 295)) > 128;
+    for (int x = 250; x < 540 && !lightPixel; ++x)
+        for (int y = 305; y < 335 && !lightPixel; ++y)
+            lightPixel = qGray(picture.pixel(x, y)) > 128;
     EXPECT_TRUE(lightPixel);
-    EXPECT_LT(qGray(picture.pixel(20, 20)), 64);
+    EXPECT_LT(qGray(picture.pixel(40, 120)), 64);
 }
 
 TEST_F(MenuHandlersTest, AMenuWithoutItsHandlerShowsItsNameAndTheLastPageAskedOfIt)

@@ -1,44 +1,329 @@
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 
 #include "KVNet/Core/KVNetMethods.h"
+#include "QRVQtGUIComponents/TabBar.h"
+#include "QRVQtGUIComponents/TabModel.h"
+#include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/Clients/ProcessingOrderingNetObject.h"
+#include "TouchScreen/Core/Common/FormContextMenu.h"
+#include "TouchScreen/Forms/Processing/FiltersForm.h"
+#include "TouchScreen/Forms/Processing/GraphicEQForm.h"
+#include "TouchScreen/Forms/Processing/ParametricForm.h"
+#include "TouchScreen/Forms/Processing/PreampForm.h"
 #include "tests/support/UI/OfflineShellTest.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
+
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The processing form as the screen's user reaches it, through the processing key of the window
-// the program builds, on the offline rack and surface.
-using ProcessingFormTest = cOfflineShellTest;
+// The processing form as the screen's user reaches it: the centre of the window the program
+// builds, on the offline rack and surface, with a channel selected on the surface.
+class ProcessingFormTest : public cOfflineShellTest
+{
+protected:
+    cProcessingForm* OpenOn(cChannel* channel)
+    {
+        Select(channel);
+        SettleShell();
+        PressScreenKey(TFT_STATE_PROCESSING);
+        SettleShell();
+        return ShownForm<cProcessingForm>();
+    }
+    static QStringList BarLabels(cProcessingForm* form)
+    {
+        QStringList labels;
+        for (cStyledTab* tab : form->GetTabBar()->GetShownTabs())
+            if (tab->GetTab() != nullptr && tab->GetTab()->IsVisible())
+                labels << tab->GetTab()->GetLabel();
+        return labels;
+    }
+    static QString ActiveLabel(cProcessingForm* form)
+    {
+        cTab* tab = form->GetTabWidget()->GetActiveTab();
+        return tab != nullptr ? tab->GetLabel() : QString();
+    }
+    static void Touch(cProcessingForm* form, cProcessingForm::eTabKind kind)
+    {
+        cStyledTab* tab = form->GetTabBar()->GetStyledTab(form->GetTab(kind));
+        ASSERT_NE(tab, nullptr);
+        QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
+    }
+};
 
 const char* const kThirdInputOrder = "Processing Ordering Select, Input Channel 03";
 const char* const kFourthInputOrder = "Processing Ordering Select, Input Channel 04";
 
-TEST_F(ProcessingFormTest, TheChannelOrderButtonsSetTheSelectedInputsOrderOnTheRack)
+TEST_F(ProcessingFormTest, WithNoChannelOnlyTheBankShows)
 {
-    // A unified screen shows its home form for the processing key until a channel is selected.
-    Select(Channel(CST_INPUT, 2));
+    Select(nullptr);
     SettleShell();
+    auto* handlerForm = qobject_cast<cProcessingForm*>(
+        Window().GetMenuHandler(MENU_PROCESSING)->GetCurrentHolder()->GetForm());
+    ASSERT_NE(handlerForm, nullptr);
+    EXPECT_EQ(BarLabels(handlerForm), QStringList{"Bank"});
+    EXPECT_EQ(handlerForm->GetHelpSubTag(), QStringLiteral("BankProcessing"));
+    EXPECT_EQ(handlerForm->BuiltFormCount(), 1) << "only the bank's form, for its active tab";
+}
+
+TEST_F(ProcessingFormTest, TheBarFollowsTheSelectedChannelsKind)
+{
+    struct sCase
+    {
+        eChannelStripType mType;
+        int mNumber;
+        QStringList mBar;
+        const char* mSubTag;
+    };
+    const sCase cases[] = {
+        {CST_INPUT, 0,
+         {"Bank", "Overview", "Preamp", "Filter", "Gate", "Ins A", "PEQ", "Comp", "Ins B", "Delay"},
+         "InputChannelProcessing"},
+        {CST_MONO_GROUP, 0, {"Bank", "Overview", "Ext In", "Ins A", "PEQ", "GEQ", "Comp", "Delay"},
+         "MixChannelProcessing"},
+        {CST_MAIN, 0, {"Bank", "Overview", "Ext In", "Ins A", "PEQ", "GEQ", "Comp", "Delay"}, "MainChannelProcessing"},
+        {CST_FX_RETURN, 0, {"Bank", "FX Unit", "PEQ"}, "FXReturnProcessing"},
+        {CST_DCA, 0, {"Bank"}, "DCAProcessing"},
+        {CST_MONO_WEDGE, 0, {"Bank"}, "MonitorProcessing"},
+        {CST_MIDI_STRIP, 0, {"Bank", "MIDI Strip"}, "MIDIStripProcessing"},
+    };
+    for (const sCase& c : cases) {
+        cChannel* channel = Channel(c.mType, c.mNumber);
+        ASSERT_NE(channel, nullptr) << int(c.mType);
+        cProcessingForm* form = OpenOn(channel);
+        ASSERT_NE(form, nullptr) << int(c.mType);
+        EXPECT_EQ(BarLabels(form), c.mBar) << c.mSubTag;
+        EXPECT_EQ(form->GetHelpSubTag(), QString::fromLatin1(c.mSubTag));
+        const std::string name = std::string("bar-") + c.mSubTag;
+        SavePicture(&Window(), name.c_str());
+    }
+}
+
+TEST_F(ProcessingFormTest, EachKindReturnsToItsLastTabAndEachFormIsBuiltOnce)
+{
+    cProcessingForm* form = OpenOn(Channel(CST_INPUT, 0));
+    ASSERT_NE(form, nullptr);
+    Touch(form, cProcessingForm::TAB_PREAMP);
+    SettleShell();
+    ASSERT_EQ(ActiveLabel(form), QStringLiteral("Preamp"));
+    cFormBase* preamp = form->GetBlockForm(cProcessingForm::FORM_PREAMP);
+    ASSERT_NE(dynamic_cast<cPreampForm*>(preamp), nullptr);
+    EXPECT_EQ(form->ActiveChild(), preamp);
+
+    Select(Channel(CST_MONO_GROUP, 0));
+    SettleShell();
+    EXPECT_EQ(ActiveLabel(form), QStringLiteral("Bank")) << "the mix bar starts on its own first tab";
+    Touch(form, cProcessingForm::TAB_EXT_IN);
+    SettleShell();
+    EXPECT_EQ(form->GetBlockForm(cProcessingForm::FORM_PREAMP), preamp) << "Ext In shows the one preamp form";
+    EXPECT_EQ(form->ActiveChild(), preamp);
+    Touch(form, cProcessingForm::TAB_GEQ);
+    SettleShell();
+
+    Select(Channel(CST_INPUT, 4));
+    SettleShell();
+    EXPECT_EQ(ActiveLabel(form), QStringLiteral("Preamp"));
+    Select(Channel(CST_MONO_GROUP, 1));
+    SettleShell();
+    EXPECT_EQ(ActiveLabel(form), QStringLiteral("GEQ"));
+    // Bank, preamp and GEQ: nothing built twice.
+    EXPECT_EQ(form->BuiltFormCount(), 3);
+}
+
+TEST_F(ProcessingFormTest, TheWindowPassesTabRequestsOnOnlyWhenTheyFitTheChannel)
+{
+    cProcessingForm* form = OpenOn(Channel(CST_FX_RETURN, 0));
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(ActiveLabel(form), QStringLiteral("FX Unit"));
+    Window().ChangeProccessingTab(PROCESSING_STATE_PEQ);
+    SettleShell();
+    EXPECT_EQ(form->GetTabWidget()->GetActiveTab(), form->GetTab(cProcessingForm::TAB_FX_RETURN_PEQ));
+    auto* fxPEQ = dynamic_cast<cParametricForm*>(form->GetBlockForm(cProcessingForm::FORM_FX_RETURN_PEQ));
+    ASSERT_NE(fxPEQ, nullptr);
+    EXPECT_TRUE(fxPEQ->IsFXReturnForm());
+
+    // States that name nothing, or a block the channel lacks, change nothing.
+    for (int state : {int(PROCESSING_STATE_NONE), 11, 200, int(PROCESSING_STATE_GEQ)}) {
+        Window().ChangeProccessingTab(eProcessingState(state));
+        SettleShell();
+        EXPECT_EQ(ActiveLabel(form), QStringLiteral("PEQ")) << state;
+    }
+    // On an input, the filter request reaches the filter form once it is built.
+    OpenOn(Channel(CST_INPUT, 0));
+    Window().ChangeProccessingTab(PROCESSING_STATE_FILTERS);
+    SettleShell();
+    EXPECT_EQ(ActiveLabel(form), QStringLiteral("Filter"));
+    Window().TryToTFTConnectFilter(true);
+    auto* filters = static_cast<cFiltersForm*>(form->GetBlockForm(cProcessingForm::FORM_FILTERS));
+    ASSERT_NE(filters, nullptr);
+    EXPECT_EQ(filters->LastFilterConnected(), 1);
+
+    // Hidden behind another screen, the processing form is not asked.
+    PressScreenKey(TFT_STATE_SCENES);
+    SettleShell();
+    ASSERT_FALSE(form->isVisible());
+    Window().ChangeProccessingTab(PROCESSING_STATE_DELAY);
+    Window().TryToTFTConnectFilter(false);
+    SettleShell();
+    EXPECT_EQ(ActiveLabel(form), QStringLiteral("Filter"));
+    EXPECT_EQ(filters->LastFilterConnected(), 1);
+
+    // Without a channel nothing is asked either.
     PressScreenKey(TFT_STATE_PROCESSING);
-    EXPECT_EQ(Window().GetTFTState(), TFT_STATE_PROCESSING);
-    auto* form = ShownForm<cProcessingForm>();
-    ASSERT_NE(form, nullptr) << "the processing key shows the processing form at the centre";
-
-    form->BuildSetupMenu();
-    form->SelectedChannelChanged({CST_INPUT, 2});
+    Select(nullptr);
     SettleShell();
-    // The rack's default: the parametric EQ before the compressor, shown as "PEQ/Comp".
-    ASSERT_EQ(RackParameter(kThirdInputOrder, PARAMETER_BASE), std::vector<UBYTE>{1});
-    EXPECT_TRUE(form->IsPEQCompShown());
+    Window().ChangeProccessingTab(PROCESSING_STATE_PREAMP);
+    SettleShell();
+    EXPECT_EQ(form->GetBlockForm(cProcessingForm::FORM_PREAMP), nullptr);
+}
 
-    form->ChannelOrderButtonPressed(false);
+TEST_F(ProcessingFormTest, TheChannelOrderSwapsTheTabsAndReachesTheSelectedInputOnly)
+{
+    cProcessingForm* form = OpenOn(Channel(CST_INPUT, 2));
+    ASSERT_NE(form, nullptr);
+    // The rack's default: the parametric EQ first, shown in that order and not underlined.
+    ASSERT_EQ(RackParameter(kThirdInputOrder, PARAMETER_BASE), std::vector<UBYTE>{1});
+    EXPECT_EQ(form->GetChannelOrderSwitch(true)->GetStateProperty(), 1u);
+    QStringList bar = BarLabels(form);
+    EXPECT_LT(bar.indexOf("PEQ"), bar.indexOf("Comp"));
+    EXPECT_FALSE(form->GetTab(cProcessingForm::TAB_PEQ)->IsUnderlined());
+    EXPECT_TRUE(form->GetSetupMenu()->isEnabled());
+    EXPECT_EQ(form->GetChannelHeading()->GetText(), QStringLiteral("Ip 3 Processing Ordering"));
+
+    Touch(form, cProcessingForm::TAB_GATE);
+    QTest::mouseClick(form->GetChannelOrderSwitch(false), Qt::LeftButton);
     SettleShell();
     EXPECT_EQ(RackParameter(kThirdInputOrder, PARAMETER_BASE), std::vector<UBYTE>{0});
     EXPECT_EQ(RackParameter(kFourthInputOrder, PARAMETER_BASE), std::vector<UBYTE>{1}) << "only the selected input";
+    bar = BarLabels(form);
+    EXPECT_GT(bar.indexOf("PEQ"), bar.indexOf("Comp"));
+    EXPECT_TRUE(form->GetTab(cProcessingForm::TAB_PEQ)->IsUnderlined());
+    EXPECT_TRUE(form->GetTab(cProcessingForm::TAB_COMP)->IsUnderlined());
+    EXPECT_EQ(ActiveLabel(form), QStringLiteral("Gate")) << "reordering keeps the active tab";
+    SavePicture(&Window(), "bar-input-comp-first");
 
-    SavePicture(&Window(), "processing-form");
+    // A group shows its own order; the input tabs stay swapped but lose their underline.
+    Select(Channel(CST_MONO_GROUP, 0));
+    SettleShell();
+    bar = BarLabels(form);
+    EXPECT_LT(bar.indexOf("PEQ"), bar.indexOf("Comp"));
+    EXPECT_FALSE(form->GetTab(cProcessingForm::TAB_COMP)->IsUnderlined());
+    EXPECT_FALSE(form->GetSetupMenu()->isEnabled());
+    EXPECT_TRUE(form->GetChannelHeading()->GetText().endsWith(QStringLiteral(" 1 Processing Ordering")));
+
+    // The next input brings its own order.
+    Select(Channel(CST_INPUT, 3));
+    SettleShell();
+    bar = BarLabels(form);
+    EXPECT_LT(bar.indexOf("PEQ"), bar.indexOf("Comp"));
+}
+
+TEST_F(ProcessingFormTest, TheGlobalOrderAsksFirstAndSetsEveryInput)
+{
+    cProcessingForm* form = OpenOn(Channel(CST_INPUT, 0));
+    ASSERT_NE(form, nullptr);
+    cFormContextMenu* menu = form->GetSetupMenu();
+    ASSERT_TRUE(menu->Open() || menu->RequestOpen());
+    SettleShell();
+    SavePicture(&Window(), "channel-options-menu");
+
+    QTest::mouseClick(form->GetGlobalOrderSwitch(false), Qt::LeftButton);
+    SettleShell();
+    cPopupMessage* question = form->GetConfirmation();
+    ASSERT_TRUE(question->IsDisplaying());
+    EXPECT_EQ(question->Text(), QStringLiteral("All Ip Channels will be affected.\nContinue?"));
+    SavePicture(&Window(), "channel-options-confirmation");
+    question->ReportNegativeAction();
+    SettleShell();
+    EXPECT_TRUE(menu->IsOpen()) << "No keeps the menu open";
+    EXPECT_EQ(RackParameter("Processing Ordering Select, Input Channel 128", PARAMETER_BASE), std::vector<UBYTE>{1});
+
+    QTest::mouseClick(form->GetGlobalOrderSwitch(false), Qt::LeftButton);
+    SettleShell();
+    ASSERT_TRUE(question->IsDisplaying());
+    question->ReportPositiveAction();
+    SettleShell();
+    EXPECT_FALSE(menu->IsOpen());
+    for (int input : {1, 2, 64, 128})
+        EXPECT_EQ(RackParameter(QString::asprintf("Processing Ordering Select, Input Channel %02d", input)
+                                    .toLatin1()
+                                    .constData(),
+                                PARAMETER_BASE),
+                  std::vector<UBYTE>{0})
+            << input;
+    EXPECT_EQ(form->GetChannelOrderSwitch(false)->GetStateProperty(), 1u);
+    EXPECT_TRUE(form->GetTab(cProcessingForm::TAB_COMP)->IsUnderlined());
+}
+
+TEST_F(ProcessingFormTest, AnOrderByteOtherThanZeroOrOneChangesNothing)
+{
+    cProcessingForm* form = OpenOn(Channel(CST_INPUT, 0));
+    ASSERT_NE(form, nullptr);
+    cProcessingOrderingNetObject* ordering = form->GetOrderingObject();
+    ASSERT_TRUE(ordering->GetPEQComp());
+    cKVNetMessage message;
+    message.mMethod = cProcessingOrderingNetObject::kChannelOrderParam;
+    message.SetLength(1);
+    message.SetDataBufferUBYTE(7, 0);
+    ordering->EntrypointMessage(message);
+    SettleShell();
+    EXPECT_TRUE(ordering->GetPEQComp());
+    EXPECT_FALSE(form->GetTab(cProcessingForm::TAB_PEQ)->IsUnderlined());
+}
+
+TEST_F(ProcessingFormTest, TheScreenHasNoPagesAndItsSetupStripIsTheTabRow)
+{
+    cProcessingForm* form = OpenOn(Channel(CST_INPUT, 0));
+    ASSERT_NE(form, nullptr);
+    form->SetScreenState(eScreenState(3));
+    EXPECT_EQ(form->GetContextMenuSetupGeometry(), QRect(0, 0, 790, 40));
+    EXPECT_EQ(form->size(), QSize(790, 600));
+    EXPECT_EQ(form->findChild<cTabBar*>(QStringLiteral("TabBar")), form->GetTabBar());
+    EXPECT_EQ(form->GetTab(cProcessingForm::TAB_PEQ)->objectName(), QStringLiteral("PEQTab"));
+}
+
+// A show recall tears the window's menus down and builds them again: the processing form and its
+// built block forms go with their links and drivers, and the new form works on its own.
+TEST_F(ProcessingFormTest, AShowRecallRebuildsTheScreenWithItsBlockFormsTwice)
+{
+    for (int recall = 0; recall < 2; ++recall) {
+        cProcessingForm* form = OpenOn(Channel(CST_INPUT, 0));
+        ASSERT_NE(form, nullptr) << recall;
+        for (cProcessingForm::eTabKind kind :
+             {cProcessingForm::TAB_PEQ, cProcessingForm::TAB_FILTER, cProcessingForm::TAB_INPUT_DELAY}) {
+            Touch(form, kind);
+            SettleShell();
+        }
+        Select(Channel(CST_MONO_GROUP, 0));
+        SettleShell();
+        for (cProcessingForm::eTabKind kind : {cProcessingForm::TAB_GEQ, cProcessingForm::TAB_MIX_DELAY}) {
+            Touch(form, kind);
+            SettleShell();
+        }
+        ASSERT_EQ(form->BuiltFormCount(), 6) << "bank, PEQ, filter, both delays and GEQ";
+        QPointer<cProcessingForm> old(form);
+
+        Window().RecallShowStarted();
+        SettleShell();
+        Window().RecallShowComplete();
+        SettleShell();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(old.isNull()) << "the old screen is gone";
+    }
+    // The rebuilt screen follows the rack as the first did.
+    cProcessingForm* form = OpenOn(Channel(CST_INPUT, 2));
+    ASSERT_NE(form, nullptr);
+    QTest::mouseClick(form->GetChannelOrderSwitch(false), Qt::LeftButton);
+    SettleShell();
+    EXPECT_EQ(RackParameter(kThirdInputOrder, PARAMETER_BASE), std::vector<UBYTE>{0});
 }
 
 } // namespace

@@ -1,0 +1,204 @@
+#include "TouchScreen/Forms/DelayUnitsForm.h"
+
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TouchScreen/Core/Clients/ShellObjectPaths.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
+
+#include <QCoreApplication>
+
+#include <string>
+
+namespace {
+
+const cKVCCFormat kCelsius(cKVCCFormat::TEMP_C, cKVCCFormat::ONE_DECIMAL_PLACE);
+const cKVCCFormat kFahrenheit(cKVCCFormat::TEMP_F, cKVCCFormat::ONE_DECIMAL_PLACE);
+
+const char* const kUnitTexts[cDelayUnitsForm::UNITS_COUNT] = {"Milliseconds (ms)", "Metres (m)", "Feet (ft)",
+                                                               "Samples (S)"};
+
+QString KindText(cDelayUnitsForm::eDelayUnitsChannelType type)
+{
+    switch (type) {
+    case cDelayUnitsForm::DELAY_UNITS_INPUT:
+        return QStringLiteral("Input");
+    case cDelayUnitsForm::DELAY_UNITS_MIX:
+        return QStringLiteral("Mix");
+    case cDelayUnitsForm::DELAY_UNITS_PAFL:
+        return QStringLiteral("PAFL");
+    }
+    return QString();
+}
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("Delay Units", text);
+}
+
+// The rows' names live as long as the tables, which copy what they keep of them.
+struct sNames
+{
+    std::string mTemperature;
+    std::string mInputList;
+    std::string mMixList;
+    std::string mSettings;
+};
+
+} // namespace
+
+cDelayUnitsForm::cDelayUnitsForm(eDelayUnitsChannelType type, const cControlData& controlData, QWidget* parent)
+    : cFormBase(controlData, parent)
+    , mType(type)
+{
+    setObjectName(QStringLiteral("DelayUnitsForm"));
+    resize(300, 300);
+    mInputUnitsCombo = new cLabeledComponent(this);
+    mInputUnitsCombo->setGeometry(50, 60, 200, 60);
+    mTemperatureTextField = new cLabeledComponent(this);
+    // Wide enough for its label's whole word.
+    mTemperatureTextField->setGeometry(95, 210, 110, 65);
+    mMixUnitsCombo = new cLabeledComponent(this);
+    mMixUnitsCombo->setGeometry(50, 130, 200, 60);
+
+    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    mTemperatureField = new cValueWidget(GetControlFlags(), mTemperatureTextField);
+    mTemperatureField->setObjectName(QStringLiteral("DelayTemperatureField"));
+    mTemperatureField->Init(fonts->White10(), cValueWidgetBase::DISPLAY_STYLE_PLAIN);
+    mTemperatureField->setFixedSize(80, 40);
+    mTemperatureField->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    mTemperatureField->setEnabled(false);
+    mTemperatureTextField->Init(Tr("Temperature"), fonts->White10(), mTemperatureField, 2, LABEL_ABOVE);
+
+    if (type == DELAY_UNITS_PAFL) {
+        mInputUnitsCombo->hide();
+    } else {
+        mInputUnits = MakeUnitsList(mInputUnitsCombo);
+        mInputUnits->setObjectName(QStringLiteral("InputDelayUnitsList"));
+        if (type == DELAY_UNITS_INPUT)
+            connect(mInputUnits, &cListSelectionWidget::CurrentIndexChanged, this,
+                    &cDelayUnitsForm::DelayUnitsComboChanged);
+        else
+            mInputUnits->setEnabled(false);
+        mInputUnitsCombo->Init(Tr("Input Delay Units"), fonts->White10(), mInputUnits, 2, LABEL_ABOVE);
+    }
+    mMixUnits = MakeUnitsList(mMixUnitsCombo);
+    mMixUnits->setObjectName(QStringLiteral("MixDelayUnitsList"));
+    if (type != DELAY_UNITS_INPUT)
+        connect(mMixUnits, &cListSelectionWidget::CurrentIndexChanged, this, &cDelayUnitsForm::DelayUnitsComboChanged);
+    else
+        mMixUnits->setEnabled(false);
+    if (type == DELAY_UNITS_PAFL) {
+        mMixUnitsCombo->setGeometry((width() - 200) / 2, 55, 200, 70);
+        mMixUnitsCombo->Init(Tr("PAFL Delay Units"), fonts->White10(), mMixUnits, 2, LABEL_ABOVE);
+    } else {
+        mMixUnitsCombo->Init(Tr("Mix Delay Units"), fonts->White10(), mMixUnits, 2, LABEL_ABOVE);
+    }
+
+    // Row 0 until the rack's stored units arrive; the active list tells the form of it at once.
+    if (mInputUnits != nullptr)
+        mInputUnits->SetCurrentIndex(UNITS_MILLISECONDS);
+    mMixUnits->SetCurrentIndex(UNITS_MILLISECONDS);
+
+    cQRVScreenScaling::ScaleWidget(this);
+    cQRVScreenScaling::ScaleWidgetUIChildren(this);
+
+    if (type != DELAY_UNITS_INPUT && type != DELAY_UNITS_MIX && type != DELAY_UNITS_PAFL)
+        return;
+    const QByteArray kind = KindText(type).toLatin1();
+    const sNames names{QString::asprintf("%s Delay Temperature TextField", kind.constData()).toStdString(),
+                       QString::asprintf("%s Delay Input Units Combo", kind.constData()).toStdString(),
+                       QString::asprintf("%s Delay Mix Units Combo", kind.constData()).toStdString(),
+                       RackObjectPath(kSettingsObject)};
+
+    sBindingRow temperature;
+    temperature.mControl = mTemperatureField;
+    temperature.mControlName = "Delay Temperature";
+    temperature.mKind = eBindingKind::VALUE;
+    temperature.mObjectName = names.mTemperature.c_str();
+    temperature.mRemotePathFormat = names.mSettings.c_str();
+    temperature.mParameter = kTemperatureParam;
+    temperature.mFormat = &kCelsius;
+    temperature.mLower = kLowestTemperature;
+    temperature.mUpper = kHighestTemperature;
+    temperature.mPerChannel = false;
+    sBindingRow mixList;
+    mixList.mControl = mMixUnits->GetListbox();
+    mixList.mControlName = "Mix Delay Units";
+    mixList.mKind = eBindingKind::LIST;
+    mixList.mObjectName = names.mMixList.c_str();
+    mixList.mRemotePathFormat = names.mSettings.c_str();
+    mixList.mParameter = kMixUnitsParam;
+    mixList.mPerChannel = false;
+    mScreenBindings = std::make_unique<cBindingTable>("Delay Units", GetTouchScreenType(), GetExternalControllerManager());
+    mScreenBindings->AddRow(temperature);
+    mScreenBindings->AddRow(mixList);
+    mScreenBindings->Bind(this);
+    if (cUserControlDriverWrapper* driver = GetTemperatureDriver()) {
+        mTemperatureField->ConnectToValueInterpreter(driver->GetValueInterpreter());
+        connect(driver->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
+                &cDelayUnitsForm::TemperatureFieldChanged);
+    }
+
+    if (mInputUnits == nullptr)
+        return;
+    sBindingRow inputList = mixList;
+    inputList.mControl = mInputUnits->GetListbox();
+    inputList.mControlName = "Input Delay Units";
+    inputList.mObjectName = names.mInputList.c_str();
+    inputList.mParameter = kInputUnitsParam;
+    mInputBindings = std::make_unique<cBindingTable>("Delay Units", GetTouchScreenType());
+    mInputBindings->AddRow(inputList);
+    mInputBindings->Bind(this);
+}
+
+// The drivers go first, under the messages-poll lock, while their widgets still stand.
+cDelayUnitsForm::~cDelayUnitsForm()
+{
+    mInputBindings.reset();
+    mScreenBindings.reset();
+}
+
+cListSelectionWidget* cDelayUnitsForm::MakeUnitsList(cLabeledComponent* component)
+{
+    auto* list = new cListSelectionWidget(*this, component);
+    cQRVListboxWidget::ApplyTouchScreenFontStyles(*list->GetListbox());
+    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const sListboxFontStyles* styles = cTouchScreenFontManager::GetListboxStyles();
+    list->Init(this, this, fonts->White10(), styles->Selected, styles->Normal, styles->Touched, styles->Inactive);
+    for (const char* text : kUnitTexts)
+        list->AddItem(Tr(text));
+    list->setFixedSize(200, 35);
+    return list;
+}
+
+cUserControlDriverWrapper* cDelayUnitsForm::GetTemperatureDriver() const
+{
+    return mScreenBindings != nullptr ? mScreenBindings->Wrapper<cUserControlDriverWrapper>(0) : nullptr;
+}
+
+void cDelayUnitsForm::DelayUnitsComboChanged(int ComboIndex)
+{
+    if (ComboIndex < 0 || ComboIndex >= UNITS_COUNT)
+        return;
+    const bool distance = ComboIndex == UNITS_METRES || ComboIndex == UNITS_FEET;
+    mTemperatureField->setEnabled(distance);
+    if (distance)
+        if (cUserControlDriverWrapper* driver = GetTemperatureDriver())
+            driver->GetValueInterpreter()->SetFormat(ComboIndex == UNITS_FEET ? &kFahrenheit : &kCelsius);
+    Q_EMIT DelayUnitsChanged(UBYTE(ComboIndex));
+}
+
+void cDelayUnitsForm::TemperatureFieldChanged()
+{
+    if (cUserControlDriverWrapper* driver = GetTemperatureDriver())
+        Q_EMIT TemperatureChanged(TemperatureOf(driver->GetValueInterpreter()->GetCurrentValue()));
+}
+
+#include "moc_DelayUnitsForm.cpp"

@@ -1,0 +1,104 @@
+#include "TouchScreen/Forms/EQTypeSwitchDriverWrapper.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
+#include "QtGUIComponents/Widgets/SwitchControl.h"
+
+namespace {
+
+// Per band, the type each state of the switch stands for: shelf, bell, pass filter.
+constexpr UBYTE kTypes[2][cEQTypeSwitchDriver::kStates] = {
+    {1, 0, 4},
+    {2, 0, 3},
+};
+
+constexpr int kBands = 2;
+// The band types the graph and the surface know.
+constexpr UBYTE kHighestBandType = 7;
+
+int BandIndex(cEQTypeSwitchDriver::eEQFrequency band)
+{
+    if (int(band) < kBands)
+        return int(band);
+    DebugErrTrace(TRACE_HERE, "EQ type switch band %d out of range 0-%d", int(band), kBands - 1);
+    return 0;
+}
+
+} // namespace
+
+cEQTypeSwitchDriver::cEQTypeSwitchDriver(cSwitchControlWidget* widget, const char* name, eEQFrequency band)
+    : cSwitchWidgetDriver(name, widget, nullptr)
+    , mWidget(widget)
+    , mBand(eEQFrequency(BandIndex(band)))
+    , mType(TypeOfState(mBand, 0))
+{
+}
+
+cEQTypeSwitchDriver::~cEQTypeSwitchDriver() = default;
+
+UBYTE cEQTypeSwitchDriver::TypeOfState(eEQFrequency band, UBYTE state)
+{
+    if (state >= kStates) {
+        DebugErrTrace(TRACE_HERE, "EQ type switch state %d out of range 0-%d", int(state), kStates - 1);
+        state = 0;
+    }
+    return kTypes[BandIndex(band)][state];
+}
+
+UBYTE cEQTypeSwitchDriver::StateOfType(eEQFrequency band, UBYTE type)
+{
+    const int row = BandIndex(band);
+    for (UBYTE state = 0; state < kStates; ++state) {
+        if (kTypes[row][state] == type)
+            return state;
+    }
+    return kNoState;
+}
+
+UBYTE cEQTypeSwitchDriver::ReadSwitch()
+{
+    const UBYTE state = mWidget != nullptr ? mWidget->mCurrentState.load() : mShownState.load();
+    // Still showing the type last sent or chosen: that type stands, shown or not.
+    if (state == mShownState.load())
+        return mType.load();
+    const UBYTE type = TypeOfState(mBand, state);
+    mType.store(type);
+    mShownState.store(state);
+    return type;
+}
+
+void cEQTypeSwitchDriver::WriteSwitch(UBYTE type)
+{
+    SetSwitchValue(type);
+}
+
+void cEQTypeSwitchDriver::SetSwitchValue(UBYTE type)
+{
+    // Kept all the same, so that the switch sends nothing back over it.
+    if (type > kHighestBandType)
+        DebugErrTrace(TRACE_HERE, "EQ band type %d out of range 0-%d", int(type), int(kHighestBandType));
+    UBYTE state = StateOfType(mBand, type);
+    if (state == kNoState)
+        state = 0;
+    mType.store(type);
+    mShownState.store(state);
+    if (mWidget != nullptr)
+        mWidget->SetState(state);
+}
+
+cEQTypeSwitchDriverWrapper::cEQTypeSwitchDriverWrapper(cSwitchControlWidget* widget, const char* name,
+                                                       cEQTypeSwitchDriver::eEQFrequency band)
+    : cSwitchControlDriverWrapper(static_cast<QObject*>(widget))
+{
+    cEQTypeSwitchDriver* driver;
+    {
+        cMessagesPollLocker lock;
+        driver = new cEQTypeSwitchDriver(widget, name, band);
+    }
+    TakeDriver(driver);
+    if (widget != nullptr)
+        connect(widget, &cSwitchControlWidget::AboutToBeDeleted, this,
+                &cSwitchControlDriverWrapper::SwitchControlAboutToBeDeleted, Qt::DirectConnection);
+}
+
+#include "moc_EQTypeSwitchDriverWrapper.cpp"

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "KVNet/Core/KVTypes.h"
+#include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
+
+#include <atomic>
+
+class cSwitchControlWidget;
+
+// The driver of a PEQ edge band's three-state type switch: the network speaks band types (0 to
+// 7, as the graph and the surface do), the switch shows one of three states. A type the switch
+// has no state for shows state 0 and is kept, so that the next poll does not send state 0's type
+// back over the band's real one; only a press on the switch changes the type.
+class cEQTypeSwitchDriver : public cSwitchWidgetDriver
+{
+public:
+    enum eEQFrequency : UBYTE
+    {
+        EQ_FREQUENCY_LF = 0,
+        EQ_FREQUENCY_HF = 1,
+    };
+    static constexpr UBYTE kStates = 3;
+    static constexpr UBYTE kNoState = 0xFF;
+
+    cEQTypeSwitchDriver(cSwitchControlWidget* widget, const char* name, eEQFrequency band);
+    ~cEQTypeSwitchDriver() override;
+
+    // The band type a state stands for; a state past the table gives state 0's, traced.
+    static UBYTE TypeOfState(eEQFrequency band, UBYTE state);
+    // The state that shows a band type, kNoState for a type the switch does not show.
+    static UBYTE StateOfType(eEQFrequency band, UBYTE type);
+
+    UBYTE ReadSwitch() override;
+    void WriteSwitch(UBYTE type) override;
+    void SetSwitchValue(UBYTE type) override;
+
+private:
+    cSwitchControlWidget* mWidget;
+    const eEQFrequency mBand;
+    // The last type from the network and the state it was shown with.
+    std::atomic<UBYTE> mType;
+    std::atomic<UBYTE> mShownState{0};
+};
+
+// What a form makes for an EQ band-type switch: the driver above, deleted with the switch.
+class cEQTypeSwitchDriverWrapper : public cSwitchControlDriverWrapper
+{
+    Q_OBJECT
+
+public:
+    cEQTypeSwitchDriverWrapper(cSwitchControlWidget* widget, const char* name, cEQTypeSwitchDriver::eEQFrequency band);
+};

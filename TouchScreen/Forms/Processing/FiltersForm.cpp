@@ -1,0 +1,356 @@
+#include "TouchScreen/Forms/Processing/FiltersForm.h"
+
+#include "QRVCommon/CopyPasteResetTypes.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
+#include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
+#include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
+#include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
+#include "QRVQtGUIComponents/PermissionBlockingWidget.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/ListboxWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/UIUtility.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TouchScreen/Core/Clients/ShellObjectPaths.h"
+
+#include <QColor>
+#include <QCoreApplication>
+
+#include <string>
+
+namespace {
+
+constexpr const char* kSelector = "Control Surface Channel Selector Lite";
+// "EQ", whose description begins with the input filter settings. Filters exist on inputs only,
+// so the permission never changes.
+constexpr int kFiltersPermission = 12;
+
+constexpr UWORD kHPFFrequency = 0x1003;
+constexpr UWORD kHPFBypass = 0x1004;
+constexpr UWORD kHPFType = 0x1005;
+constexpr UWORD kLPFFrequency = 0x1006;
+constexpr UWORD kLPFBypass = 0x1007;
+
+constexpr UWORD kFrequencyLowest = 10699;
+constexpr UWORD kHPFHighest = 41314;
+constexpr UWORD kLPFHighest = 56622;
+
+// The rows of the binding table, by index.
+enum eRow : int
+{
+    ROW_HPF_FREQUENCY = 1,
+    ROW_LPF_FREQUENCY = 7,
+};
+
+int Scaled(int length)
+{
+    return int(length * cScreenScaling::GetScalingFactor());
+}
+
+const sFontStyle& Font(sFontStyle cFontManager::*member)
+{
+    static const sFontStyle none;
+    const cFontManager* fonts = cFontManager::Instance();
+    return fonts != nullptr ? fonts->*member : none;
+}
+
+QByteArray GraphName(eTouchScreenType screen, const char* format)
+{
+    const QByteArray name = QString::asprintf(format, "Filters Form").toLatin1();
+    return QByteArray(cControlData::ApplyPrefix(screen, name.constData()).mName);
+}
+
+} // namespace
+
+struct cFiltersForm::sUi
+{
+    cStyledPanel* mHPFPanel = nullptr;
+    cValueWidget* mHPFValue = nullptr;
+    cLabeledComponent* mHPFTypeCombo = nullptr;
+    cSwitchWidget* mHPFInSwitch = nullptr;
+    cStyledPanel* mLPFPanel = nullptr;
+    cValueWidget* mLPFValue = nullptr;
+    cSwitchWidget* mLPFInSwitch = nullptr;
+
+    void setupUi(QWidget* form, QFlags<cControlData::ControlFlags> flags)
+    {
+        if (form->objectName().isEmpty())
+            form->setObjectName(QStringLiteral("cFiltersForm"));
+        form->resize(790, 560);
+        mHPFPanel = Panel(form, QStringLiteral("mHPFPanel"), 10);
+        mHPFValue = Value(mHPFPanel, QStringLiteral("mHPFValue"), flags);
+        mHPFTypeCombo = new cLabeledComponent(mHPFPanel);
+        mHPFTypeCombo->setObjectName(QStringLiteral("mHPFTypeCombo"));
+        mHPFTypeCombo->setGeometry(40, 125, 180, 55);
+        mHPFTypeCombo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        mHPFInSwitch = In(mHPFPanel, QStringLiteral("mHPFInSwitch"));
+        mLPFPanel = Panel(form, QStringLiteral("mLPFPanel"), 398);
+        mLPFValue = Value(mLPFPanel, QStringLiteral("mLPFValue"), flags);
+        mLPFInSwitch = In(mLPFPanel, QStringLiteral("mLPFInSwitch"));
+    }
+
+    static cStyledPanel* Panel(QWidget* form, const QString& name, int x)
+    {
+        auto* panel = new cStyledPanel(form);
+        panel->setObjectName(name);
+        panel->setGeometry(x, 350, 382, 200);
+        return panel;
+    }
+    static cValueWidget* Value(QWidget* panel, const QString& name, QFlags<cControlData::ControlFlags> flags)
+    {
+        auto* value = new cValueWidget(flags, panel);
+        value->setObjectName(name);
+        value->setGeometry(90, 45, 80, 64);
+        return value;
+    }
+    static cSwitchWidget* In(QWidget* panel, const QString& name)
+    {
+        auto* in = new cSwitchWidget(panel);
+        in->setObjectName(name);
+        in->setGeometry(265, 72, 55, 30);
+        return in;
+    }
+};
+
+cFiltersForm::cFiltersForm(const cControlData& controlData, QWidget* parent)
+    : cFormBase(controlData, parent)
+    , mUi(std::make_unique<sUi>())
+{
+    setObjectName(QStringLiteral("FiltersForm"));
+    mHelpTag = QStringLiteral("Filters");
+    mUi->setupUi(this, GetControlFlags());
+    setFixedSize(Scaled(790), Scaled(560));
+    cQRVScreenScaling::ScaleWidgetUIChildren(this);
+    CreateUI();
+    CreateStaticAssignments(0);
+}
+
+cFiltersForm::~cFiltersForm()
+{
+    mBindings.reset();
+    mUi.reset();
+}
+
+cValueWidget* cFiltersForm::GetHPFFrequency() const
+{
+    return mUi->mHPFValue;
+}
+
+cValueWidget* cFiltersForm::GetLPFFrequency() const
+{
+    return mUi->mLPFValue;
+}
+
+cSwitchWidget* cFiltersForm::GetHPFInSwitch() const
+{
+    return mUi->mHPFInSwitch;
+}
+
+cSwitchWidget* cFiltersForm::GetLPFInSwitch() const
+{
+    return mUi->mLPFInSwitch;
+}
+
+void cFiltersForm::CreateUI()
+{
+    const QString panelStyle = QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER");
+    const UBYTE titleHeight = UBYTE(Scaled(32));
+    mUi->mHPFPanel->SetStyle(panelStyle);
+    mUi->mHPFPanel->SetFont(Font(&cFontManager::mWhite12));
+    mUi->mHPFPanel->SetTitle(QCoreApplication::translate("cUICommonTr", "HPF"), titleHeight, Qt::Horizontal,
+                             Qt::AlignHCenter);
+    mUi->mLPFPanel->SetStyle(panelStyle);
+    mUi->mLPFPanel->SetFont(Font(&cFontManager::mWhite12));
+    mUi->mLPFPanel->SetTitle(QCoreApplication::translate("cUICommonTr", "LPF"), titleHeight, Qt::Horizontal,
+                             Qt::AlignHCenter);
+
+    for (cSwitchWidget* in : {mUi->mHPFInSwitch, mUi->mLPFInSwitch}) {
+        SetSwitchStyleAndFonts(in, QStringLiteral("LATCHING_GREY_GREEN"));
+        // Lit and reading "In" while the bypass parameter is 0.
+        in->SetInverted(true);
+        in->setFixedSize(Scaled(55), Scaled(30));
+        in->SetLabelText(QCoreApplication::translate("cUICommonTr", "Out", "Processing control"),
+                         QCoreApplication::translate("cUICommonTr", "In", "Processing control"));
+    }
+    for (cValueWidget* box : {mUi->mHPFValue, mUi->mLPFValue}) {
+        // The label and the box share the box's place in the panel.
+        const QRect place = box->geometry();
+        cLabeledComponent* labelled =
+            cUIUtility::Label(box, QCoreApplication::translate("cFiltersForm", "Freq", "Processing control"),
+                              Font(&cFontManager::mWhite10), QSize(Scaled(80), Scaled(40)));
+        if (labelled != nullptr)
+            labelled->setGeometry(place);
+        box->Init(Font(&cFontManager::mWhite12), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
+    }
+
+    mGraph = new cParametricWidget(*this, this);
+    mGraph->setObjectName(QStringLiteral("FiltersGraph"));
+    mGraph->setGeometry(cQRVScreenScaling::GetScaledGeometry(10, 10, 770, 334));
+    const QByteArray hpf = GraphName(GetTouchScreenType(), "%s Preamp HPF Graph");
+    const QByteArray lpf = GraphName(GetTouchScreenType(), "%s Preamp LPF Graph");
+    mGraph->Init(nullptr, PEQ_MODE_FILTERS, hpf.constData(), lpf.constData());
+    mGraph->SetUseAltFreqValues(true);
+    mGraph->SetFillSeparateCurves(true);
+
+    connect(mGraph, &cParametricWidget::HPFBandSelected, this, &cFiltersForm::HPFGraphBandSelected);
+    connect(mGraph, &cParametricWidget::LPFBandSelected, this, &cFiltersForm::LPFGraphBandSelected);
+    connect(this, &cFiltersForm::RequestHPFGraphBandSelection, mGraph, &cParametricWidget::ExternalSelectHPFBand);
+    connect(this, &cFiltersForm::RequestLPFGraphBandSelection, mGraph, &cParametricWidget::ExternalSelectLPFBand);
+    for (cValueWidget* box : {mUi->mHPFValue, mUi->mLPFValue})
+        connect(box, &cUserControl::ConnectionChanged, this, &cFiltersForm::GraphRepresentedTextFieldSelected);
+
+    mSlopeList = new cListSelectionWidget(*this, mUi->mHPFTypeCombo);
+    mSlopeList->setObjectName(QStringLiteral("HPFTypeSelect"));
+    if (const cFontManager* fonts = cFontManager::Instance())
+        mSlopeList->Init(this, this, fonts->mWhite10, fonts->mWhite12, fonts->mGrey12, fonts->mBlack12,
+                         fonts->mGrey12);
+    mSlopeList->AddItem(QCoreApplication::translate("cFiltersForm", "12dB Butterworth", "HPF Type"));
+    mSlopeList->AddItem(QCoreApplication::translate("cFiltersForm", "18dB Butterworth", "HPF Type"));
+    mSlopeList->AddItem(QCoreApplication::translate("cFiltersForm", "24dB Butterworth", "HPF Type"));
+    mSlopeList->AddItem(QCoreApplication::translate("cFiltersForm", "18dB Bessel", "HPF Type"));
+    mSlopeList->setFixedHeight(Scaled(35));
+    mUi->mHPFTypeCombo->Init(tr("Slope"), Font(&cFontManager::mWhite10), mSlopeList, 2, LABEL_ABOVE);
+    mSlopeList->SetCurrentIndex(0);
+
+    mPermissionBlock = new cPermissionBlockingWidget(this, eUserPermissions(kFiltersPermission), true);
+
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUICopyPasteResetManager* copyPasteReset = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr;
+    cUIListenManager* listen = holder != nullptr ? holder->GetListenManager() : nullptr;
+    const struct
+    {
+        cStyledPanel* mPanel;
+        eCopyPasteResetTarget mTarget;
+        const char* mName;
+        cUIListenManager::eMonitorSourcePoint mPoint;
+    } frames[] = {
+        {mUi->mHPFPanel, HPF_TARGET, "HPFHighlightCPR", cUIListenManager::MONITOR_HPF},
+        {mUi->mLPFPanel, LPF_TARGET, "LPFHighlightCPR", cUIListenManager::MONITOR_LPF},
+    };
+    for (const auto& f : frames) {
+        auto* copy = new cCPRHighlightWidget(f.mPanel, f.mTarget, QString(), QString(), QColor(0, 0, 0, 0));
+        copy->setObjectName(QString::fromLatin1(f.mName));
+        copy->setFixedSize(f.mPanel->size());
+        copy->SetRoundedCornerFlags(3);
+        // Shown only while their managers arm a task.
+        copy->hide();
+        if (copyPasteReset != nullptr)
+            copyPasteReset->ConnectCPRHighlightWidget(copy);
+    }
+    for (const auto& f : frames) {
+        auto* frame = new cListenHighlightWidget(f.mPanel, f.mPoint, QStringLiteral("Listen"));
+        frame->setFixedSize(f.mPanel->size());
+        frame->SetRoundedCornerFlags(3);
+        frame->hide();
+        if (listen != nullptr)
+            listen->ConnectListenHighlightWidget(frame);
+    }
+}
+
+void cFiltersForm::CreateStaticAssignments(UBYTE remove)
+{
+    if (mBindings != nullptr) {
+        // The links go with the table's drivers.
+        if (remove != 0)
+            mBindings.reset();
+        return;
+    }
+    if (remove != 0)
+        return;
+    QByteArray selector = QByteArray::fromStdString(SurfaceObjectPath(kSelector));
+    selector.replace('%', "%%");
+    const QByteArray hpfGraph = GraphName(GetTouchScreenType(), "%s Preamp HPF Graph");
+    const QByteArray lpfGraph = GraphName(GetTouchScreenType(), "%s Preamp LPF Graph");
+    const QByteArray hpfBox = QString::asprintf("%s Preamp HPF Freq Textfield", "Preamp Form").toLatin1();
+    const QByteArray lpfBox = QString::asprintf("%s Preamp LPF Freq Textfield", "Preamp Form").toLatin1();
+
+    sBindingRow rows[10];
+    auto set = [&](int index, QObject* control, eBindingKind kind, const char* object, UWORD parameter,
+                   eLinkDirection direction, UWORD objectParameter = PARAMETER_BASE) -> sBindingRow& {
+        sBindingRow& r = rows[index];
+        r.mControl = control;
+        r.mKind = kind;
+        r.mObjectName = object;
+        r.mRemotePathFormat = selector.constData();
+        r.mParameter = parameter;
+        r.mDirection = direction;
+        r.mObjectParameter = objectParameter;
+        r.mPerChannel = false;
+        return r;
+    };
+    set(0, mUi->mHPFInSwitch, eBindingKind::SWITCH, "Preamp HPF In Switch", kHPFBypass, eLinkDirection::BOTH);
+    sBindingRow& hpf = set(ROW_HPF_FREQUENCY, mUi->mHPFValue, eBindingKind::VALUE, hpfBox.constData(), kHPFFrequency,
+                           eLinkDirection::BOTH);
+    hpf.mFormat = &FORMAT_FREQ_HZ;
+    hpf.mLower = kFrequencyLowest;
+    hpf.mUpper = kHPFHighest;
+    set(2, mSlopeList->GetListbox(), eBindingKind::LIST, "Preamp HPF Type Select", kHPFType, eLinkDirection::BOTH);
+    set(3, nullptr, eBindingKind::OBJECT, hpfGraph.constData(), kHPFBypass, eLinkDirection::FROM, 0x1001);
+    set(4, nullptr, eBindingKind::OBJECT, hpfGraph.constData(), kHPFFrequency, eLinkDirection::BOTH, 0x1002);
+    set(5, nullptr, eBindingKind::OBJECT, hpfGraph.constData(), kHPFType, eLinkDirection::FROM, 0x1003);
+    set(6, mUi->mLPFInSwitch, eBindingKind::SWITCH, "Preamp LPF In Switch", kLPFBypass, eLinkDirection::BOTH);
+    sBindingRow& lpf = set(ROW_LPF_FREQUENCY, mUi->mLPFValue, eBindingKind::VALUE, lpfBox.constData(), kLPFFrequency,
+                           eLinkDirection::BOTH);
+    lpf.mFormat = &FORMAT_FREQ_HZ;
+    lpf.mLower = kFrequencyLowest;
+    lpf.mUpper = kLPFHighest;
+    set(8, nullptr, eBindingKind::OBJECT, lpfGraph.constData(), kLPFBypass, eLinkDirection::FROM, 0x1000);
+    set(9, nullptr, eBindingKind::OBJECT, lpfGraph.constData(), kLPFFrequency, eLinkDirection::BOTH, 0x1001);
+
+    mBindings = std::make_unique<cBindingTable>("Filters", GetTouchScreenType(), GetExternalControllerManager());
+    // The objects of the table's OBJECT rows die with the form and take their links with them: a
+    // removal queued for them would reach the system builder after they are gone.
+    mBindings->SetUnlinkObjectsOnRelease(false);
+    mBindings->AddRows(rows);
+    mBindings->Bind(this, -1);
+    for (int row : {int(ROW_HPF_FREQUENCY), int(ROW_LPF_FREQUENCY)}) {
+        auto* driver = mBindings->Wrapper<cUserControlDriverWrapper>(row);
+        auto* box = qobject_cast<cValueWidget*>(rows[row].mControl);
+        if (driver != nullptr && box != nullptr)
+            box->ConnectToValueInterpreter(driver->GetValueInterpreter());
+    }
+}
+
+void cFiltersForm::TryToTFTConnectFilter(bool lpf)
+{
+    if (!isVisible() && !IsShowing())
+        return;
+    mLastFilter = lpf ? 1 : 0;
+    cValueWidget* box = lpf ? mUi->mLPFValue : mUi->mHPFValue;
+    box->PublicRequestConnection();
+}
+
+void cFiltersForm::HPFGraphBandSelected()
+{
+    mUi->mHPFValue->PublicRequestConnection();
+}
+
+void cFiltersForm::LPFGraphBandSelected()
+{
+    mUi->mLPFValue->PublicRequestConnection();
+}
+
+void cFiltersForm::GraphRepresentedTextFieldSelected(bool connectedToExternalControl)
+{
+    if (!connectedToExternalControl)
+        return;
+    if (sender() == mUi->mHPFValue)
+        Q_EMIT RequestHPFGraphBandSelection();
+    else if (sender() == mUi->mLPFValue)
+        Q_EMIT RequestLPFGraphBandSelection();
+}
+
+#include "moc_FiltersForm.cpp"

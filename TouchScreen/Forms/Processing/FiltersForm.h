@@ -1,0 +1,65 @@
+#pragma once
+
+#include "KVNet/Core/KVTypes.h"
+#include "QRVQtGUIComponents/FormBase.h"
+
+#include <memory>
+
+class cBindingTable;
+class cCPRHighlightWidget;
+class cListSelectionWidget;
+class cListenHighlightWidget;
+class cParametricWidget;
+class cPermissionBlockingWidget;
+class cStyledPanel;
+class cSwitchWidget;
+class cValueWidget;
+
+// The Filter tab of inputs: a graph of the high-pass and low-pass filters over an HPF panel
+// (In, frequency, slope) and an LPF panel (In, frequency). Everything is linked once, at
+// construction, to the surface's channel selector, which carries the selected input's filters;
+// the form itself does not follow the channel.
+class cFiltersForm : public cFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit cFiltersForm(const cControlData& controlData, QWidget* parent = nullptr);
+    ~cFiltersForm() override;
+
+    // The surface asks for a filter frequency on the rotary; only while the tab shows.
+    void TryToTFTConnectFilter(bool lpf);
+    // -1 until a request was taken, else 0 for the high-pass and 1 for the low-pass filter.
+    int LastFilterConnected() const { return mLastFilter; }
+
+    cParametricWidget* GetGraph() const { return mGraph; }
+    cValueWidget* GetHPFFrequency() const;
+    cValueWidget* GetLPFFrequency() const;
+    cSwitchWidget* GetHPFInSwitch() const;
+    cSwitchWidget* GetLPFInSwitch() const;
+    cListSelectionWidget* GetSlopeList() const { return mSlopeList; }
+    cPermissionBlockingWidget* GetPermissionBlock() const { return mPermissionBlock; }
+    const cBindingTable* GetBindings() const { return mBindings.get(); }
+
+Q_SIGNALS:
+    void RequestHPFGraphBandSelection();
+    void RequestLPFGraphBandSelection();
+
+public Q_SLOTS:
+    void HPFGraphBandSelected();
+    void LPFGraphBandSelected();
+    void GraphRepresentedTextFieldSelected(bool ConnectedToExternalControl);
+
+private:
+    struct sUi;
+
+    void CreateUI();
+    void CreateStaticAssignments(UBYTE remove);
+
+    std::unique_ptr<sUi> mUi;
+    cParametricWidget* mGraph = nullptr;
+    cListSelectionWidget* mSlopeList = nullptr;
+    cPermissionBlockingWidget* mPermissionBlock = nullptr;
+    int mLastFilter = -1;
+    std::unique_ptr<cBindingTable> mBindings;
+};

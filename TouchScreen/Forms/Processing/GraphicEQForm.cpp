@@ -1,0 +1,421 @@
+#include "TouchScreen/Forms/Processing/GraphicEQForm.h"
+
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/CopyPasteResetTypes.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
+#include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
+#include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/Metering/GUIMeteringUtility.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
+#include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
+#include "QRVQtGUIComponents/PermissionBlockingWidget.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/GraphicEQFreqResponseGraph.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/GraphicEQTypeDriver.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/GraphicEQWidget.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/GraphicEQWidgetDriver.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/RTAWidgetDriver.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+#include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/ListboxWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Core/Clients/ShellObjectPaths.h"
+#include "TouchScreen/Forms/LibraryForm.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSelector = "Control Surface Channel Selector Lite";
+constexpr const char* kFlipSwitch = "Control Surface GEQ Fader Flip Switch";
+constexpr const char* kBankSwitcherManager = "Bank Switcher Manager";
+constexpr const char* kMeteringRepeater = "Metering Repeater";
+constexpr const char* kGraphName = "Processing";
+constexpr const char* kFaderBlockName = "Processing GEQ Widget";
+constexpr const char* kTypeDriverName = "GEQ Form Type Driver";
+
+constexpr UWORD kBandGain = 0x106E;
+constexpr UWORD kBypass = 0x108A;
+constexpr UWORD kType = 0x108B;
+constexpr UWORD kCurveData = 0x108C;
+constexpr UWORD kRedraw = 0x108D;
+constexpr UWORD kPeakBandShown = 0x1008;
+constexpr UWORD kAnalyserLevels = 0x16E6;
+constexpr UWORD kMeterLeft = 0x1CCF;
+constexpr UWORD kMeterRight = 0x1CD0;
+
+int Scaled(int length)
+{
+    return int(length * cScreenScaling::GetScalingFactor());
+}
+
+const cFontManager* Fonts()
+{
+    return cFontManager::Instance();
+}
+
+QString Escaped(const std::string& path)
+{
+    // The binding table reads paths as formats: a '%' of a host name stays a character.
+    return QString::fromStdString(path).replace(QLatin1Char('%'), QStringLiteral("%%"));
+}
+
+} // namespace
+
+// The form's follower of the channel's GEQ type: the net object the selector's type parameter
+// reaches, on the syscall thread.
+class cGraphicEQForm::cTypeDriver : public cGraphicEQTypeDriver
+{
+public:
+    cTypeDriver(cGraphicEQForm& form, const char* name)
+        : cGraphicEQTypeDriver(name, 1, false, false)
+        , mForm(form)
+    {
+    }
+    ~cTypeDriver() override { Unregister(); }
+
+    void NewGEQType(eGEQType type) override { mForm.NewGEQType(type); }
+
+private:
+    cGraphicEQForm& mForm;
+};
+
+struct cGraphicEQForm::sUi
+{
+    cStyledPanel* mMainPanel = nullptr;
+    QVBoxLayout* verticalLayout = nullptr;
+    QHBoxLayout* mGEQPlotLayout = nullptr;
+    cGraphicEQFreqResponseGraph* mGEQPlot = nullptr;
+    QHBoxLayout* mGEQFaderLayout = nullptr;
+    cStereoReadyMeterContainer* mGEQOutputMeter = nullptr;
+    cStyledPanel* mInOutComponentPanel = nullptr;
+    cLabeledComponent* mInOutLEDSwitch = nullptr;
+    cLabeledComponent* mGEQTypeCombo = nullptr;
+    cLabeledComponent* mFaderFlipSwitch = nullptr;
+
+    void setupUi(QWidget* form, const cControlData& controlData)
+    {
+        if (form->objectName().isEmpty())
+            form->setObjectName(QStringLiteral("cGraphicEQForm"));
+        form->resize(820, 590);
+        form->setStyleSheet(QStringLiteral("color: rgb(208,208,208);\nfont: 13pt \"Swis721 BlkCn BT\";"));
+
+        mMainPanel = new cStyledPanel(form);
+        mMainPanel->setObjectName(QStringLiteral("mMainPanel"));
+        mMainPanel->setGeometry(10, 10, 770, 411);
+        verticalLayout = new QVBoxLayout(mMainPanel);
+        verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+        verticalLayout->setSpacing(10);
+        verticalLayout->setContentsMargins(10, 10, 10, 10);
+        mGEQPlotLayout = new QHBoxLayout();
+        mGEQPlotLayout->setObjectName(QStringLiteral("mGEQPlotLayout"));
+        const QMargins margins = mGEQPlotLayout->contentsMargins();
+        mGEQPlotLayout->setContentsMargins(margins.left(), 0, 26, 0);
+        mGEQPlot = new cGraphicEQFreqResponseGraph(controlData, mMainPanel);
+        mGEQPlot->setObjectName(QStringLiteral("mGEQPlot"));
+        mGEQPlot->setMinimumHeight(95);
+        mGEQPlotLayout->addWidget(mGEQPlot);
+        verticalLayout->addLayout(mGEQPlotLayout);
+        mGEQFaderLayout = new QHBoxLayout();
+        mGEQFaderLayout->setObjectName(QStringLiteral("mGEQFaderLayout"));
+        mGEQFaderLayout->setSpacing(6);
+        mGEQOutputMeter = new cStereoReadyMeterContainer(mMainPanel);
+        mGEQOutputMeter->setObjectName(QStringLiteral("mGEQOutputMeter"));
+        mGEQOutputMeter->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        mGEQOutputMeter->setMinimumWidth(20);
+        mGEQFaderLayout->addWidget(mGEQOutputMeter);
+        verticalLayout->addLayout(mGEQFaderLayout);
+
+        mInOutComponentPanel = new cStyledPanel(form);
+        mInOutComponentPanel->setObjectName(QStringLiteral("mInOutComponentPanel"));
+        mInOutComponentPanel->setGeometry(10, 427, 770, 122);
+        mInOutLEDSwitch = new cLabeledComponent(mInOutComponentPanel);
+        mInOutLEDSwitch->setObjectName(QStringLiteral("mInOutLEDSwitch"));
+        mInOutLEDSwitch->setGeometry(60, 35, 71, 60);
+        mGEQTypeCombo = new cLabeledComponent(mInOutComponentPanel);
+        mGEQTypeCombo->setObjectName(QStringLiteral("mGEQTypeCombo"));
+        mGEQTypeCombo->setGeometry(270, 30, 201, 60);
+        mFaderFlipSwitch = new cLabeledComponent(mInOutComponentPanel);
+        mFaderFlipSwitch->setObjectName(QStringLiteral("mFaderFlipSwitch"));
+        mFaderFlipSwitch->setGeometry(595, 35, 111, 60);
+    }
+};
+
+cGraphicEQForm::cGraphicEQForm(const cControlData& controlData, QWidget* parent)
+    : cFormBase(controlData, parent)
+    , mUi(std::make_unique<sUi>())
+{
+    setObjectName(QStringLiteral("GraphicEQForm"));
+    mHelpTag = QStringLiteral("GEQ");
+    mUi->setupUi(this, *this);
+    cQRVScreenScaling::ScaleWidget(this);
+    setFixedSize(Scaled(790), Scaled(560));
+    CreateUI();
+    cQRVScreenScaling::ScaleWidgetUIChildren(this);
+    mLibrary = new cLibraryForm(this, LIBRARY_TYPE_GEQ);
+    CreatePermissionsBlocks();
+    {
+        // Once the fader block it restyles is there.
+        const sScreenObjectName name = ApplyPrefix(GetTouchScreenType(), kTypeDriverName);
+        cMessagesPollLocker lock;
+        mTypeDriver = std::make_unique<cTypeDriver>(*this, name.mName);
+    }
+    CreateStaticAssignments();
+
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    if (holder != nullptr) {
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cGraphicEQForm::ChangeChannel);
+        ChangeChannel(holder->GetCurrentlySelectedChannel());
+    }
+}
+
+cGraphicEQForm::~cGraphicEQForm()
+{
+    {
+        // No type may reach the fader block once it starts to go.
+        cMessagesPollLocker lock;
+        mTypeDriver.reset();
+    }
+    mBindings.reset();
+    mUi.reset();
+}
+
+cGraphicEQFreqResponseGraph* cGraphicEQForm::GetResponseGraph() const
+{
+    return mUi->mGEQPlot;
+}
+
+cNetObject* cGraphicEQForm::GetTypeDriver() const
+{
+    return mTypeDriver.get();
+}
+
+void cGraphicEQForm::CreateUI()
+{
+    const QString panelStyle = QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER");
+    mUi->mMainPanel->SetStyle(panelStyle);
+    mUi->mInOutComponentPanel->SetStyle(panelStyle);
+
+    mFaderBlock = new cGraphicEQWidget(*this, mUi->mMainPanel);
+    mFaderBlock->setObjectName(QStringLiteral("GEQFaderBlock"));
+    mUi->mGEQFaderLayout->insertWidget(0, mFaderBlock);
+
+    const cFontManager* fonts = Fonts();
+    static const sFontStyle none;
+    const sFontStyle& label = fonts != nullptr ? fonts->mWhite10 : none;
+
+    mInOutSwitch = new cSwitchWidget();
+    mInOutSwitch->setFixedSize(55, 30);
+    SetSwitchStyleAndFonts(mInOutSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
+    // Lit while the bypass parameter is 0.
+    mInOutSwitch->SetInverted(true);
+    mUi->mInOutLEDSwitch->Init(QCoreApplication::translate("cUICommonTr", "IN", "Processing control"), label,
+                               mInOutSwitch, 2, LABEL_ABOVE);
+
+    mFaderFlipSwitch = new cSwitchWidget();
+    mFaderFlipSwitch->setFixedSize(55, 30);
+    SetSwitchStyleAndFonts(mFaderFlipSwitch, QStringLiteral("MOMENTARY_DEFAULT"));
+    // The smaller face: the label is wider than its place in the panel.
+    const sFontStyle& flipLabel = fonts != nullptr ? fonts->mWhite9 : none;
+    mUi->mFaderFlipSwitch->Init(tr("GEQ Fader Flip"), flipLabel, mFaderFlipSwitch, 2, LABEL_ABOVE);
+
+    mUi->mGEQOutputMeter->Init(-12288, 0);
+    mUi->mGEQOutputMeter->ShowScaleNumbers(true);
+    const QByteArray meterName = QString::asprintf("%s GEQ Out Meter", kGraphName).toLatin1();
+    mMeterDriver = new cStereoReadyMeterDriverWrapper(
+        mUi->mGEQOutputMeter, ApplyPrefix(GetTouchScreenType(), meterName.constData()).mName);
+
+    mFaderBlock->Init(kFaderBlockName, kBands, QStringLiteral("BACK_IN_BLACK_FADER"), true);
+    mUi->mGEQPlot->Init(QString::fromLatin1(kGraphName), kBands);
+    mFaderBlock->SetStyle(QStringLiteral("BACK_IN_BLACK_FADER"));
+
+    mTypeList = new cListSelectionWidget(*this, this);
+    mTypeList->setObjectName(QStringLiteral("GEQTypeList"));
+    if (fonts != nullptr)
+        mTypeList->Init(this, this, fonts->mWhite12, fonts->mWhite12, fonts->mGrey12, fonts->mBlack12, fonts->mGrey12);
+    mTypeList->setFixedHeight(35);
+    mUi->mGEQTypeCombo->Init(tr("GEQ Type"), label, mTypeList, 2, LABEL_ABOVE);
+    mTypeList->AddItem(tr("Constant-Q"));
+    mTypeList->AddItem(tr("Proportional-Q"));
+    mTypeList->AddItem(tr("Digi-GEQ"));
+    mTypeList->AddItem(tr("Hybrid"));
+    mTypeList->SetCurrentIndex(0);
+
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    mHighlight = new cCPRHighlightWidget(mFaderBlock, GEQ_TARGET, QString(), QString(), QColor(0, 0, 0, 0));
+    mHighlight->setGeometry(0, 0, 724, 286);
+    mHighlight->setObjectName(QStringLiteral("CPRHighlightWidget"));
+    // Shown only while their managers arm a task.
+    mHighlight->hide();
+    if (cUICopyPasteResetManager* manager = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr)
+        manager->ConnectCPRHighlightWidget(mHighlight);
+    mListenHighlight = new cListenHighlightWidget(mFaderBlock, cUIListenManager::MONITOR_GEQ, QStringLiteral("Listen"));
+    mListenHighlight->setGeometry(0, 0, 724, 286);
+    mListenHighlight->hide();
+    if (cUIListenManager* manager = holder != nullptr ? holder->GetListenManager() : nullptr)
+        manager->ConnectListenHighlightWidget(mListenHighlight);
+}
+
+void cGraphicEQForm::CreatePermissionsBlocks()
+{
+    mPermissionBlock = new cPermissionBlockingWidget(this, eUserPermissions(19), true);
+    UpdatePermissionsBlocks();
+}
+
+void cGraphicEQForm::CreateStaticAssignments()
+{
+    const QByteArray selector = Escaped(SurfaceObjectPath(kSelector)).toLatin1();
+    const QByteArray flip = Escaped(SurfaceObjectPath(kFlipSwitch)).toLatin1();
+    const QByteArray bankSwitcher = Escaped(SurfaceObjectPath(kBankSwitcherManager)).toLatin1();
+
+    std::vector<sBindingRow> rows;
+    rows.reserve(kBands + 12);
+    auto row = [&rows](QObject* control, eBindingKind kind, const char* object, const char* path, UWORD parameter,
+                       eLinkDirection direction) -> sBindingRow& {
+        sBindingRow r;
+        r.mControl = control;
+        r.mKind = kind;
+        r.mObjectName = object;
+        r.mRemotePathFormat = path;
+        r.mParameter = parameter;
+        r.mDirection = direction;
+        r.mPerChannel = false;
+        rows.push_back(r);
+        return rows.back();
+    };
+    for (UBYTE band = 0; band < kBands; ++band)
+        row(nullptr, eBindingKind::OBJECT, mFaderBlock->GetBandFaderNetObjectName(band), selector.constData(),
+            UWORD(kBandGain + band), eLinkDirection::BOTH);
+    const cNetObject* block = mFaderBlock->GetGraphicEQDriver();
+    const cNetObject* curve = mUi->mGEQPlot->cGraphicEQWidgetBase::GetGraphicEQDriver();
+    const cNetObject* analyser = mUi->mGEQPlot->cRTAWidgetBase::GetDriver();
+    if (block != nullptr)
+        row(nullptr, eBindingKind::OBJECT, block->GetName(), selector.constData(), kBypass, eLinkDirection::FROM)
+            .mObjectParameter = cGraphicEQWidgetDriver::P_BYPASS;
+    if (curve != nullptr) {
+        row(nullptr, eBindingKind::OBJECT, curve->GetName(), selector.constData(), kBypass, eLinkDirection::FROM)
+            .mObjectParameter = cGraphicEQWidgetDriver::P_BYPASS;
+        row(nullptr, eBindingKind::OBJECT, curve->GetName(), selector.constData(), kCurveData, eLinkDirection::FROM)
+            .mObjectParameter = cGraphicEQWidgetDriver::P_BAND_COEFFICIENTS;
+        row(nullptr, eBindingKind::OBJECT, curve->GetName(), selector.constData(), kRedraw, eLinkDirection::FROM)
+            .mObjectParameter = cGraphicEQWidgetDriver::P_REDRAW;
+    }
+    row(mTypeList->GetListbox(), eBindingKind::LIST, "GEQ Type Select Combo", selector.constData(), kType,
+        eLinkDirection::BOTH);
+    // The form's own follower only listens: it has nothing to send back.
+    row(nullptr, eBindingKind::OBJECT, mTypeDriver->GetName(), selector.constData(), kType, eLinkDirection::FROM);
+    row(mInOutSwitch, eBindingKind::SWITCH, "GEQ In Out Switch", selector.constData(), kBypass, eLinkDirection::BOTH);
+    if (analyser != nullptr) {
+        row(nullptr, eBindingKind::OBJECT, analyser->GetName(), bankSwitcher.constData(), kPeakBandShown,
+            eLinkDirection::FROM)
+            .mObjectParameter = cRTAWidgetDriver::P_PEAK_BAND_SHOWN;
+        sBindingRow& levels = row(nullptr, eBindingKind::OBJECT, analyser->GetName(), kMeteringRepeater,
+                                  kAnalyserLevels, eLinkDirection::FROM);
+        levels.mObjectParameter = cRTAWidgetDriver::P_ALL_BANDS;
+        levels.mSync = 0;
+    }
+    row(mFaderFlipSwitch, eBindingKind::SWITCH, "GEQ Fader Flip Switch", flip.constData(), PARAMETER_BASE,
+        eLinkDirection::BOTH);
+
+    mBindings = std::make_unique<cBindingTable>("GEQ", GetTouchScreenType(), GetExternalControllerManager());
+    // The objects of the table's OBJECT rows die with the form and take their links with them: a
+    // removal queued for them would reach the system builder after they are gone.
+    mBindings->SetUnlinkObjectsOnRelease(false);
+    mBindings->AddRows(rows.data(), int(rows.size()));
+    mBindings->Bind(this, -1);
+    if (mMeterDriver != nullptr)
+        mMeterDriver->Link(kMeteringRepeater, kMeterLeft, kMeterRight, 0, false);
+}
+
+void cGraphicEQForm::ChangeChannel(cChannel* channel)
+{
+    if (channel == nullptr || !channel->HasGEQ())
+        return;
+    mChannel = channel;
+    if (mMeterDriver != nullptr)
+        mMeterDriver->SetStereo(channel->IsStereo());
+    UpdatePermissionsBlocks();
+    UpdateTFTConnectedControls();
+}
+
+void cGraphicEQForm::FillCurvesSwitchStateChanged(UBYTE state)
+{
+    mUi->mGEQPlot->SetFillSeparateCurves(state != 0);
+}
+
+void cGraphicEQForm::NewGEQType(eGEQType type)
+{
+    // Nothing but the two atomics is touched here: the skin's name and the faders belong to the
+    // GUI thread, which a queued call without arguments hands the work to.
+    mPendingType.store(int(type));
+    if (!mRestyleQueued.exchange(true))
+        QMetaObject::invokeMethod(this, "ApplyGEQType", Qt::QueuedConnection);
+}
+
+void cGraphicEQForm::ApplyGEQType()
+{
+    // Cleared before the type is read: a type stored after the read queues another call.
+    mRestyleQueued.store(false);
+    // Traced for a type past the table, which takes the first type's skin.
+    const QString style = cGraphicEQTypeDriver::GetFaderStyleFromGEQType(eGEQType(mPendingType.load()));
+    if (mFaderBlock != nullptr)
+        mFaderBlock->SetStyle(style);
+}
+
+void cGraphicEQForm::UpdatePermissionsBlocks()
+{
+    if (mPermissionBlock == nullptr)
+        return;
+    int permission = -1;
+    switch (mChannel != nullptr ? mChannel->GetChannelStripKey().mChannelStripType : CST_NONE) {
+    case CST_MONO_AUX:
+    case CST_STEREO_AUX:
+    case CST_MAIN:
+    case CST_MONO_MATRIX:
+    case CST_STEREO_MATRIX:
+        permission = 19;
+        break;
+    case CST_MONO_GROUP:
+    case CST_STEREO_GROUP:
+        permission = 12;
+        break;
+    default:
+        break;
+    }
+    if (permission < 0) {
+        mPermissionBlock->SetEnabled(false);
+        return;
+    }
+    mPermissionBlock->SetPermission(eUserPermissions(permission));
+    mPermissionBlock->SetEnabled(true);
+}
+
+void cGraphicEQForm::UpdateTFTConnectedControls()
+{
+    cExternalControllerManagerBase* manager = GetExternalControllerManager();
+    if (manager == nullptr || mPermissionBlock == nullptr || !mPermissionBlock->IsBlocking())
+        return;
+    for (QObject* widget = manager->ConnectedWidget(); widget != nullptr; widget = widget->parent()) {
+        if (widget == this) {
+            manager->DisconnectCurrentWidget();
+            return;
+        }
+    }
+}
+
+#include "moc_GraphicEQForm.cpp"

@@ -1,0 +1,6 @@
+#include "TouchScreen/Forms/Processing/PreampForm.h"
+
+cPreampForm::cPreampForm(const cControlData& controlData, QWidget* parent)
+    : cPlaceholderForm(QStringLiteral("Preamp"), controlData, parent)
+{
+}

@@ -1,0 +1,220 @@
+// The processing screen of a unified touch screen with input 1 selected, on a messaging run with
+// every channel of the full mixer. Opening the screen with its PEQ tab (the tab bar, the set-up
+// menu with its links to every input's order, the bank form and the PEQ form) against building
+// and showing as many plain widgets; and a tab change between two forms already built, with the
+// forms built and the allocations of its paint counted. Prints the opening ratio at the end.
+
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/TabBar.h"
+#include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
+#include "TouchScreen/Core/Common/TouchScreenLooks.h"
+#include "TouchScreen/Forms/Processing/ProcessingForm.h"
+#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMessaging.h"
+#include "bench/support/BenchMixerConfiguration.h"
+#include "tests/support/AllocationCounter.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// The full mixer's channels under the holder, input 1 selected, for one benchmark.
+class cSelectedInput
+{
+public:
+    cSelectedInput()
+        : mChannels(nullptr, BenchFullConfiguration(), {})
+        , mScreen(new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
+                                                         TOUCH_SCREEN_UNIFIED, nullptr))
+    {
+        cUIManagerHolder::Instance()->SetChannelManager(&mChannels);
+        cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(mChannels.GetChannel(CST_INPUT, 0));
+    }
+    ~cSelectedInput()
+    {
+        cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(nullptr);
+        cUIManagerHolder::Instance()->SetChannelManager(nullptr);
+        mScreen.DestroyControlData();
+    }
+
+    cChannelManager mChannels;
+    cControlData mScreen;
+};
+
+cProcessingForm* OpenOnPEQ(const cControlData& screen)
+{
+    auto* form = new cProcessingForm(screen, nullptr);
+    form->show();
+    form->ChangeProccessingTab(PROCESSING_STATE_PEQ);
+    QCoreApplication::processEvents();
+    return form;
+}
+
+void Dispose(QWidget* widget)
+{
+    delete widget;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    BenchDeliver();
+}
+
+int WidgetCount()
+{
+    static int sCount = 0;
+    if (sCount == 0) {
+        cSelectedInput input;
+        cProcessingForm* form = OpenOnPEQ(input.mScreen);
+        sCount = form->findChildren<QWidget*>().size() + 1;
+        Dispose(form);
+    }
+    return sCount;
+}
+
+void OpenProcessingScreen(benchmark::State& state)
+{
+    const int widgets = WidgetCount();
+    cSelectedInput input;
+    for (auto _ : state) {
+        cProcessingForm* form = OpenOnPEQ(input.mScreen);
+        state.PauseTiming();
+        Dispose(form);
+        state.ResumeTiming();
+    }
+    state.counters["widgets"] = double(widgets);
+}
+BENCHMARK(OpenProcessingScreen)->Unit(benchmark::kMillisecond);
+
+void OpenPlainWidgets(benchmark::State& state)
+{
+    const int widgets = WidgetCount();
+    for (auto _ : state) {
+        auto* top = new QWidget;
+        top->resize(790, 600);
+        // A shallow tree of the same size: a row of containers with leaves.
+        QWidget* container = top;
+        for (int index = 1; index < widgets; ++index) {
+            auto* widget = new QWidget(index % 8 == 1 ? top : container);
+            widget->setGeometry(index % 40, index % 30, 20, 10);
+            if (index % 8 == 1)
+                container = widget;
+        }
+        top->show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        Dispose(top);
+        state.ResumeTiming();
+    }
+    state.counters["widgets"] = double(widgets);
+}
+BENCHMARK(OpenPlainWidgets)->Unit(benchmark::kMillisecond);
+
+// Between the PEQ and Gate tabs, both built first: no form is built, and the paint that follows
+// allocates nothing.
+void ChangeTabBetweenBuiltForms(benchmark::State& state)
+{
+    cSelectedInput input;
+    cProcessingForm* form = OpenOnPEQ(input.mScreen);
+    form->ChangeProccessingTab(PROCESSING_STATE_GATE);
+    form->ChangeProccessingTab(PROCESSING_STATE_PEQ);
+    form->repaint();
+    QCoreApplication::processEvents();
+    const int built = form->BuiltFormCount();
+    long paintAllocations = 0;
+    bool peq = false;
+    for (auto _ : state) {
+        form->ChangeProccessingTab(peq ? PROCESSING_STATE_PEQ : PROCESSING_STATE_GATE);
+        peq = !peq;
+        cAllocationCounter::Start();
+        form->repaint();
+        cAllocationCounter::Stop();
+        paintAllocations += cAllocationCounter::Count();
+    }
+    auto count = [](QWidget* widget) {
+        cAllocationCounter::Start();
+        widget->repaint();
+        cAllocationCounter::Stop();
+        return double(cAllocationCounter::Count());
+    };
+    state.counters["bar"] = count(form->GetTabBar());
+    state.counters["block form"] = count(form->ActiveChild());
+    state.counters["pane"] = count(form->GetTabWidget());
+    state.counters["forms built"] = double(form->BuiltFormCount() - built);
+    state.counters["allocations/paint"] = double(paintAllocations) / double(state.iterations());
+    Dispose(form);
+}
+BENCHMARK(ChangeTabBetweenBuiltForms)->Unit(benchmark::kMicrosecond);
+
+// A widget that paints a picture made once, as a drawn tab does.
+class cPictureWidget : public QWidget
+{
+public:
+    explicit cPictureWidget(QWidget* parent)
+        : QWidget(parent)
+        , mPicture(20, 10)
+    {
+        mPicture.fill(Qt::darkGray);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, mPicture);
+    }
+
+private:
+    QPixmap mPicture;
+};
+
+// The floor of such a paint: Qt's own repaint of a tree of as many widgets that each paint a
+// ready picture.
+void RepaintPlainWidgets(benchmark::State& state)
+{
+    const int widgets = WidgetCount();
+    QWidget top;
+    top.resize(790, 600);
+    for (int index = 1; index < widgets; ++index)
+        (new cPictureWidget(&top))->setGeometry((index % 39) * 20, (index / 39) * 12, 20, 10);
+    top.show();
+    top.repaint();
+    QCoreApplication::processEvents();
+    long paintAllocations = 0;
+    for (auto _ : state) {
+        cAllocationCounter::Start();
+        top.repaint();
+        cAllocationCounter::Stop();
+        paintAllocations += cAllocationCounter::Count();
+    }
+    state.counters["allocations/paint"] = double(paintAllocations) / double(state.iterations());
+}
+BENCHMARK(RepaintPlainWidgets)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const cUILooks looks(TouchScreenLooks());
+    cMessagingRunTime messaging(BenchMessaging());
+    if (!messaging.Initialise())
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    cRatioReporter reporter(2);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("the processing screen on input 1 with its PEQ tab / as many plain widgets",
+                        "OpenProcessingScreen", "OpenPlainWidgets");
+    cUIManagerHolder::DeleteInstance();
+    return 0;
+}

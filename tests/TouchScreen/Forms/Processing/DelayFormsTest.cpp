@@ -1,0 +1,195 @@
+#include "TouchScreen/Forms/Processing/MixDelayForm.h"
+
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelDelayWidgetContainer.h"
+#include "QRVQtGUIComponents/TabModel.h"
+#include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TouchScreen/Core/Common/FormContextMenu.h"
+#include "TouchScreen/Forms/DelayUnitsForm.h"
+#include "TouchScreen/Forms/Processing/ChannelDelayForm.h"
+#include "TouchScreen/Forms/Processing/InputDelayForm.h"
+#include "tests/support/UI/OfflineFormTest.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The delay tabs on a form of the test's own, on the offline rack and surface.
+class DelayFormsTest : public cOfflineFormTest
+{
+protected:
+    void SettleAll()
+    {
+        for (int round = 0; round < 5; ++round) {
+            cHolderOnOfflineSystem::Settle();
+            QCoreApplication::processEvents();
+        }
+    }
+    cMixDelayForm* MakeMixForm()
+    {
+        auto* form = new cMixDelayForm(*mForm, mForm);
+        mForm->AddChildForm(form);
+        mForm->UpdateActiveChildAndInform(form);
+        form->show();
+        SettleAll();
+        return form;
+    }
+    static QString ActiveLabel(cMixDelayForm* form)
+    {
+        cTab* tab = form->GetTabWidget()->GetActiveTab();
+        return tab != nullptr ? tab->GetLabel() : QString();
+    }
+};
+
+TEST_F(DelayFormsTest, TheMixTabShowsTheLastMixOutputWithDelays)
+{
+    Select(Channel(CST_MONO_GROUP, 0));
+    cMixDelayForm* form = MakeMixForm();
+    QStringList labels;
+    for (int tab = 0; tab < cMixDelayForm::DELAY_TAB_COUNT; ++tab)
+        labels << form->GetTab(cMixDelayForm::eDelayTab(tab))->GetLabel();
+    EXPECT_EQ(labels, (QStringList{"Group Delays", "Aux Delays", "Main Delays", "Matrix Delays"}));
+    EXPECT_EQ(ActiveLabel(form), QStringLiteral("Group Delays"));
+    SavePicture(&mDialog, "delay-mix");
+
+    // The offline mixer has mono auxes only; stereo auxes take the same tab.
+    cChannel* aux0 = Channel(CST_MONO_AUX, 0);
+    ASSERT_NE(aux0, nullptr);
+    ASSERT_TRUE(aux0->HasDelays());
+    Select(aux0);
+    SettleAll();
+    EXPECT_EQ(ActiveLabel(form), QStringLiteral("Aux Delays"));
+    EXPECT_EQ(form->ActiveChild(), form->GetDelayForm(cMixDelayForm::AUX_DELAYS));
+    cChannel* aux = form->GetSelectedMixChannel();
+
+    // Channels without a mix delay leave the tab and the stored channel alone.
+    for (cChannel* other : {Channel(CST_MONO_FX_SEND, 0), Channel(CST_INPUT, 0), Channel(CST_DCA, 0)}) {
+        Select(other);
+        SettleAll();
+        EXPECT_EQ(ActiveLabel(form), QStringLiteral("Aux Delays"));
+        EXPECT_EQ(form->GetSelectedMixChannel(), aux);
+    }
+    Select(Channel(CST_MAIN, 0));
+    SettleAll();
+    EXPECT_EQ(ActiveLabel(form), QStringLiteral("Main Delays"));
+}
+
+TEST_F(DelayFormsTest, AUnitFromTheSetupMenuReachesEveryMixTab)
+{
+    cMixDelayForm* form = MakeMixForm();
+    cDelayUnitsForm* units = form->GetDelayUnitsForm();
+    ASSERT_NE(units, nullptr);
+    EXPECT_FALSE(units->GetInputUnitsList()->isEnabled()) << "the mix menu shows the input units disabled";
+    QSignalSpy unitSpy(units, &cDelayUnitsForm::DelayUnitsChanged);
+    units->GetMixUnitsList()->SetCurrentIndex(cDelayUnitsForm::UNITS_FEET);
+    SettleAll();
+    ASSERT_FALSE(unitSpy.isEmpty());
+    EXPECT_EQ(unitSpy.last().at(0).value<UBYTE>(), UBYTE(cDelayUnitsForm::UNITS_FEET));
+    EXPECT_TRUE(units->GetTemperatureField()->isEnabled());
+    for (int tab = 0; tab < cMixDelayForm::DELAY_TAB_COUNT; ++tab)
+        EXPECT_EQ(form->GetDelayForm(cMixDelayForm::eDelayTab(tab))->GetContainer()->GetDelayUnits(),
+                  UBYTE(cDelayUnitsForm::UNITS_FEET))
+            << tab;
+    units->GetMixUnitsList()->SetCurrentIndex(cDelayUnitsForm::UNITS_SAMPLES);
+    SettleAll();
+    EXPECT_FALSE(units->GetTemperatureField()->isEnabled());
+
+    ASSERT_TRUE(form->GetSetupMenu()->Open() || form->GetSetupMenu()->RequestOpen());
+    SettleAll();
+    SavePicture(&mDialog, "delay-mix-setup-menu");
+}
+
+TEST_F(DelayFormsTest, TheRacksTemperatureArrivesInDegreesCelsius)
+{
+    EXPECT_FLOAT_EQ(cDelayUnitsForm::TemperatureOf(0x9400), 20.0f);
+    EXPECT_FLOAT_EQ(cDelayUnitsForm::TemperatureOf(cDelayUnitsForm::kLowestTemperature), -20.0f);
+    EXPECT_FLOAT_EQ(cDelayUnitsForm::TemperatureOf(cDelayUnitsForm::kHighestTemperature), 40.0f);
+
+    auto* form = new cInputDelayForm(*mForm, mForm);
+    mForm->AddChildForm(form);
+    mForm->UpdateActiveChildAndInform(form);
+    form->show();
+    SettleAll();
+    EXPECT_EQ(form->GetDelayForm()->GetContainer()->GetChannels().size(), 128);
+    EXPECT_FLOAT_EQ(form->GetDelayForm()->GetContainer()->GetTemperature(), 20.0f)
+        << "the rack's stored temperature reaches every delay panel";
+    SavePicture(&mDialog, "delay-input");
+}
+
+TEST_F(DelayFormsTest, AMixerChangeWaitsForTheSystemBuilderWithoutHoldingTheGUIThread)
+{
+    cMixDelayForm* form = MakeMixForm();
+    cChannelDelayForm* groups = form->GetDelayForm(cMixDelayForm::GROUP_DELAYS);
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    ASSERT_NE(builder, nullptr);
+    {
+        cMessagesPollLocker lock;
+        builder->EnterBusy();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    form->MixerConfigurationChanged();
+    EXPECT_LT(clock.elapsed(), 50) << "the call returns at once";
+    EXPECT_TRUE(form->IsWaitingForBuilder());
+    EXPECT_EQ(groups->RebuildCount(), 0);
+    QTest::qWait(20);
+    EXPECT_EQ(groups->RebuildCount(), 0) << "not while the builder is busy";
+    {
+        cMessagesPollLocker lock;
+        builder->ExitBusy();
+    }
+    QTest::qWait(20);
+    EXPECT_FALSE(form->IsWaitingForBuilder());
+    for (int tab = 0; tab < cMixDelayForm::DELAY_TAB_COUNT; ++tab)
+        EXPECT_EQ(form->GetDelayForm(cMixDelayForm::eDelayTab(tab))->RebuildCount(), 1) << tab;
+}
+
+TEST_F(DelayFormsTest, TheInputMenusUnitsSetTheTemperatureFieldAndReachTheGrid)
+{
+    auto* form = new cInputDelayForm(*mForm, mForm);
+    mForm->AddChildForm(form);
+    mForm->UpdateActiveChildAndInform(form);
+    form->show();
+    SettleAll();
+    cDelayUnitsForm* units = form->GetDelayUnitsForm();
+    ASSERT_NE(units, nullptr);
+    EXPECT_FALSE(units->GetMixUnitsList()->isEnabled()) << "the input menu shows the mix units disabled";
+    QSignalSpy unitSpy(units, &cDelayUnitsForm::DelayUnitsChanged);
+    const struct
+    {
+        int mRow;
+        bool mTemperature;
+    } rows[] = {{cDelayUnitsForm::UNITS_FEET, true},
+                {cDelayUnitsForm::UNITS_SAMPLES, false},
+                {cDelayUnitsForm::UNITS_MILLISECONDS, false},
+                {cDelayUnitsForm::UNITS_METRES, true}};
+    for (const auto& row : rows) {
+        units->GetInputUnitsList()->SetCurrentIndex(row.mRow);
+        SettleAll();
+        ASSERT_FALSE(unitSpy.isEmpty()) << row.mRow;
+        EXPECT_EQ(unitSpy.last().at(0).value<UBYTE>(), UBYTE(row.mRow));
+        EXPECT_EQ(units->GetTemperatureField()->isEnabled(), row.mTemperature) << row.mRow;
+        EXPECT_EQ(form->GetDelayForm()->GetContainer()->GetDelayUnits(), UBYTE(row.mRow));
+        if (row.mTemperature)
+            EXPECT_EQ(units->GetTemperatureDriver()->GetValueInterpreter()->Format()->Type(),
+                      row.mRow == cDelayUnitsForm::UNITS_FEET ? cKVCCFormat::TEMP_F : cKVCCFormat::TEMP_C);
+    }
+    ASSERT_TRUE(form->GetSetupMenu()->Open() || form->GetSetupMenu()->RequestOpen());
+    SettleAll();
+    SavePicture(&mDialog, "delay-input-setup-menu");
+}
+
+} // namespace

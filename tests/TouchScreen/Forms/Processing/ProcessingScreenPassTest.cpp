@@ -1,0 +1,85 @@
+#include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVEditor/Application.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QRVQtGUIComponents/TabBar.h"
+#include "QRVQtGUIComponents/TabModel.h"
+#include "QRVQtGUIComponents/TabWidget.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Processing/ProcessingForm.h"
+#include "tests/support/UI/LauncherPassTest.h"
+#include "tests/support/UI/OfflineSystemTest.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ProcessingScreenPassTest = LauncherPassTest;
+
+QStringList BarLabels(cProcessingForm* form)
+{
+    QStringList labels;
+    for (cStyledTab* tab : form->GetTabBar()->GetShownTabs())
+        if (tab->GetTab() != nullptr && tab->GetTab()->IsVisible())
+            labels << tab->GetTab()->GetLabel();
+    return labels;
+}
+
+cProcessingForm* CentreProcessingForm()
+{
+    cUserInterfaceDialog* window = cApplication::Get()->GetUserInterfaceDialog();
+    if (window == nullptr)
+        return nullptr;
+    cFormHolder* centre = window->GetShownHolder(FORM_POSITION_CENTRE);
+    if (centre == nullptr || centre->objectName() != QLatin1String("ProcessingFormHolder"))
+        return nullptr;
+    return qobject_cast<cProcessingForm*>(centre->GetForm());
+}
+
+// In the running editor, offline: the surface selects a channel and the touch screen's centre
+// shows its processing screen.
+TEST_F(ProcessingScreenPassTest, SelectingInputOneShowsItsProcessingAndATouchOpensItsPEQ)
+{
+    const int result = Run({
+        [&] {
+            cUIChannelSelectListener* listener = cUIManagerHolder::Instance()->GetChannelSelectListener();
+            ASSERT_NE(listener, nullptr);
+            listener->SelectChannel({CST_INPUT, 0});
+        },
+        [&] {
+            ASSERT_TRUE(QTest::qWaitFor([] { return CentreProcessingForm() != nullptr; }, 5000));
+            cProcessingForm* form = CentreProcessingForm();
+            cFormHolder* centre = cApplication::Get()->GetUserInterfaceDialog()->GetShownHolder(FORM_POSITION_CENTRE);
+            // 790 x 600 on the design screen, at the editor's scaling.
+            EXPECT_EQ(centre->size(), cQRVScreenScaling::GetScaledGeometry(0, 0, 790, 600).size());
+            EXPECT_EQ(form->size(), centre->size());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return form->GetHelpSubTag() == "InputChannelProcessing"; }, 5000));
+            EXPECT_EQ(BarLabels(form), (QStringList{"Bank", "Overview", "Preamp", "Filter", "Gate", "Ins A", "PEQ",
+                                                    "Comp", "Ins B", "Delay"}));
+
+            cStyledTab* peq = form->GetTabBar()->GetStyledTab(form->GetTab(cProcessingForm::TAB_PEQ));
+            ASSERT_NE(peq, nullptr);
+            QTest::mouseClick(peq, Qt::LeftButton, Qt::NoModifier, peq->rect().center());
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return form->GetTabWidget()->GetActiveTab() == form->GetTab(cProcessingForm::TAB_PEQ); }, 5000));
+            EXPECT_NE(form->GetBlockForm(cProcessingForm::FORM_PEQ), nullptr);
+            EXPECT_EQ(form->ActiveChild(), form->GetBlockForm(cProcessingForm::FORM_PEQ));
+            QTest::qWait(100);
+            SavePicture(cApplication::Get()->GetUserInterfaceDialog(), "pass-input-1-peq");
+
+            // Taken away, the selection leaves the processing form with the bank alone.
+            cScreenKeyManagerBase* keys = cApplication::Get()->GetUserInterfaceDialog()->GetScreenKeyManager();
+            ASSERT_NE(keys, nullptr);
+            keys->DeselectChannel();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return form->GetHelpSubTag() == "BankProcessing"; }, 5000));
+            EXPECT_EQ(BarLabels(form), QStringList{"Bank"});
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+} // namespace
