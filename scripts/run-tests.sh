@@ -79,14 +79,28 @@ on_exit() {
   for pid in "${beside_pids[@]}"; do
     stop_tree "$pid"
   done
+  if [ -n "${scratch:-}" ]; then
+    rm -rf "$scratch"
+  fi
   summary
 }
 trap on_exit EXIT
 
+# The tests' scratch files (QTemporaryDir, TMPDIR) go to a folder of the run's own on the
+# machine's RAM file system, where it has one with room: a show store writes and syncs a file for
+# every scene, and on disk the kernel's side of that was half the show suites' CPU time (the show
+# archive's suite took 35 CPU seconds where it took 53). Removed when the run ends.
+scratch=""
+shm_free_mb=$(df --output=avail -B 1M /dev/shm 2> /dev/null | awk 'NR == 2 { print $1 }')
+if [ "$(stat -f -c %T /dev/shm 2> /dev/null)" = tmpfs ] && [ "${shm_free_mb:-0}" -ge 4096 ]; then
+  scratch=$(mktemp -d /dev/shm/vantor-tests.XXXXXX)
+fi
+
 # isolated <command...>: runs the command in a network namespace that has only loopback, so
-# nothing a test sends reaches the machine's real interfaces.
+# nothing a test sends reaches the machine's real interfaces, with the tests' scratch folder.
 isolated() {
-  unshare --net bash -c 'set -euo pipefail; ip link set lo up; "$@"' _ "$@"
+  unshare --net bash -c 'set -euo pipefail; ip link set lo up; "$@"' _ \
+    env ${scratch:+TMPDIR="$scratch"} "$@"
 }
 
 # beside <name> <command...>: starts a phase in the background, to run beside the phases that
