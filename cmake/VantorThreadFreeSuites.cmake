@@ -1,6 +1,7 @@
 # Read by CTest in the thread sanitiser's tree, before a test executable's CTest file: which of its
-# suites started no thread in the clang tree's run of the same tests, or none but the waiting
-# threads every rack and surface starts. scripts/run-tests.sh names that run's records
+# suites started no thread of the program's in the clang tree's run of the same tests (none, or
+# only those Qt starts for its own work), or none but the waiting threads every rack and surface
+# starts besides. scripts/run-tests.sh names that run's records
 # (tests/support/ThreadStartRecord.h) in VANTOR_SKIP_THREAD_FREE_SUITES; the sanitizer finds
 # races between threads, so a process that never starts one has none to show, and the clang
 # tree has already run it under AddressSanitizer and UndefinedBehaviorSanitizer. Without the
@@ -8,8 +9,8 @@
 # runs.
 
 # _vantor_starts_threads(<out> <drives waiting threads> <record names...>): FALSE when every named
-# suite has a record and every line of each reads no thread started, or, where the executable
-# does not drive the waiting threads (ON/OFF), none but those; else TRUE.
+# suite has a record and every line of each reads no thread started but Qt's own, or, where the
+# executable does not drive the waiting threads (ON/OFF), none but those and Qt's; else TRUE.
 function(_vantor_starts_threads out drivesWaitingThreads)
   set(${out} TRUE PARENT_SCOPE)
   if(NOT DEFINED ENV{VANTOR_SKIP_THREAD_FREE_SUITES} OR "$ENV{VANTOR_SKIP_THREAD_FREE_SUITES}" STREQUAL "")
@@ -28,17 +29,23 @@ function(_vantor_starts_threads out drivesWaitingThreads)
     if(lines STREQUAL "")
       return()
     endif()
-    # "<threads started> <of them waiting threads, ended>", or an older record's first alone.
+    # "<threads started> <of them waiting threads, ended> <of them Qt's own>", or an older
+    # record's first one or two.
     foreach(line IN LISTS lines)
-      if(NOT line MATCHES "^([0-9]+)( ([0-9]+))?$")
+      if(NOT line MATCHES "^([0-9]+)( ([0-9]+)( ([0-9]+))?)?$")
         return()
       endif()
       set(started "${CMAKE_MATCH_1}")
       set(waiting "${CMAKE_MATCH_3}")
+      set(qt "${CMAKE_MATCH_5}")
       if(waiting STREQUAL "" OR drivesWaitingThreads)
         set(waiting 0)
       endif()
-      if(started GREATER waiting)
+      if(qt STREQUAL "")
+        set(qt 0)
+      endif()
+      math(EXPR notTheProgramsOwn "${waiting} + ${qt}")
+      if(started GREATER notTheProgramsOwn)
         return()
       endif()
     endforeach()
@@ -47,8 +54,8 @@ function(_vantor_starts_threads out drivesWaitingThreads)
 endfunction()
 
 # _vantor_executable_starts_threads(<out> <executable> <drives waiting threads>): FALSE when the
-# clang tree's run recorded suites of the executable and none of them started a thread (as
-# above), so the thread sanitiser's tree need not build it; else TRUE.
+# clang tree's run recorded suites of the executable and none of them started a thread of the
+# program's (as above), so the thread sanitiser's tree need not build it; else TRUE.
 function(_vantor_executable_starts_threads out executable drivesWaitingThreads)
   set(${out} TRUE PARENT_SCOPE)
   if(NOT DEFINED ENV{VANTOR_SKIP_THREAD_FREE_SUITES} OR "$ENV{VANTOR_SKIP_THREAD_FREE_SUITES}" STREQUAL "")

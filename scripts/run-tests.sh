@@ -12,9 +12,10 @@
 #               coverage too, and the fuzz targets on the same libraries: runs every test but the Slow ones, one process per test suite,
 #               then fuzzes every target within one budget of time (scripts/run-fuzzers.sh);
 #   build-tsan  clang with ThreadSanitizer: the test executables with a suite that started a
-#               thread in the clang tree's run (other than the waiting threads every rack and
-#               surface starts, unless the executable drives those), and the libraries they link, run again, one process per
-#               suite, but for the suites that started none;
+#               thread in the clang tree's run (other than those Qt starts for its own work and
+#               the waiting threads every rack and surface starts, unless the executable drives
+#               those), and the libraries they link, run again, one process per suite, but for
+#               the suites that started none;
 #   build-alone no unity batches, configured only to compile the changed sources alone.
 #
 # A failed test, a sanitizer report, a data race, a crash, a leak or a failed check of the
@@ -79,14 +80,28 @@ on_exit() {
   for pid in "${beside_pids[@]}"; do
     stop_tree "$pid"
   done
+  if [ -n "${scratch:-}" ]; then
+    rm -rf "$scratch"
+  fi
   summary
 }
 trap on_exit EXIT
 
+# The tests' scratch files (QTemporaryDir, TMPDIR) go to a folder of the run's own on the
+# machine's RAM file system, where it has one with room: a show store writes and syncs a file for
+# every scene, and on disk the kernel's side of that was half the show suites' CPU time (the show
+# archive's suite took 35 CPU seconds where it took 53). Removed when the run ends.
+scratch=""
+shm_free_mb=$(df --output=avail -B 1M /dev/shm 2> /dev/null | awk 'NR == 2 { print $1 }')
+if [ "$(stat -f -c %T /dev/shm 2> /dev/null)" = tmpfs ] && [ "${shm_free_mb:-0}" -ge 4096 ]; then
+  scratch=$(mktemp -d /dev/shm/vantor-tests.XXXXXX)
+fi
+
 # isolated <command...>: runs the command in a network namespace that has only loopback, so
-# nothing a test sends reaches the machine's real interfaces.
+# nothing a test sends reaches the machine's real interfaces, with the tests' scratch folder.
 isolated() {
-  unshare --net bash -c 'set -euo pipefail; ip link set lo up; "$@"' _ "$@"
+  unshare --net bash -c 'set -euo pipefail; ip link set lo up; "$@"' _ \
+    env ${scratch:+TMPDIR="$scratch"} "$@"
 }
 
 # beside <name> <command...>: starts a phase in the background, to run beside the phases that
@@ -187,29 +202,30 @@ beside "tests" isolated ctest --test-dir build -L 'Slow|Allocation|Scripts' --ou
 test_jobs=$((jobs + (jobs + 1) / 2))
 
 # The clang tree's tests record which suites start a thread (tests/support/ThreadStartRecord.h);
-# the thread sanitiser's run leaves out those that start none, whose one thread has no race to
-# show, and those whose only threads are the waiting ones every rack and surface starts: the
-# suites of the executables that drive those (DRIVES_WAITING_THREADS) run them for races.
+# the thread sanitiser's run leaves out those that start none, or none but those Qt starts for its
+# own work (its X event queue, QML loader, thread pool), whose program has no race to show, and
+# those whose only threads besides are the waiting ones every rack and surface starts: the suites
+# of the executables that drive those (DRIVES_WAITING_THREADS) run them for races.
 thread_starts="$PWD/build-asan/thread-starts"
 rm -rf "$thread_starts"
 mkdir -p "$thread_starts"
 report_thread_starts() {
   local all free waiting_only
   all=$(find "$thread_starts" -type f | wc -l)
-  free=$(find "$thread_starts" -type f -exec grep -L -v -E '^0( 0)?$' {} + | wc -l)
+  free=$(find "$thread_starts" -type f -exec grep -L -v -E '^0( 0( 0)?)?$' {} + | wc -l)
   # Every suite without threads would mean a counter that counted nothing, not a tree without any.
   if [ "$all" -eq 0 ] || [ "$free" -eq "$all" ]; then
     echo "The clang tree's run recorded no suite starting a thread: the thread start counter failed" >&2
     return 1
   fi
-  # Lines read "<threads started> <of them waiting threads>".
+  # Lines read "<threads started> <of them waiting threads> <of them Qt's own>".
   waiting_only=$(find "$thread_starts" -type f -exec awk '
     FNR == 1 { if (NR > 1 && only && some) n++; only = 1; some = 0 }
-    { if ($1 != $2 + 0) only = 0; if ($1 > 0) some = 1 }
+    { if ($1 > $2 + $3) only = 0; if ($1 > 0) some = 1 }
     END { if (only && some) n++; print n + 0 }' {} + | awk '{ n += $1 } END { print n + 0 }')
   echo "${free} of ${all} suites started no thread in the clang tree's run, and ${waiting_only} none but" \
-    "waiting threads: the thread sanitiser's run leaves them out (the latter where the executable" \
-    "does not drive those threads)"
+    "waiting threads and those Qt starts for its own work: the thread sanitiser's run leaves them" \
+    "out (those with waiting threads where the executable does not drive them)"
 }
 
 phase "build asan" niced cmake --build build-asan -j "$jobs"

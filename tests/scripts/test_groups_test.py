@@ -148,6 +148,16 @@ class TestGroupsTest(unittest.TestCase):
         # A line the format does not know is no record of a suite without threads.
         self.assertIn('Area.Alpha', register('suite', 'ON', thread_records={**records, 'FakeTests.Alpha': ['x']}))
 
+    def test_threads_qt_starts_for_its_own_work_count_as_none_of_the_programs(self):
+        # "<started> <waiting> <Qt's>": Alpha started only Qt's, Typed Qt's and waiting ones,
+        # Loopback one of its own beside Qt's in its second run, Across more than both together.
+        records = {'FakeTests.Alpha': ['3 0 3'], 'FakeTests.Inst_Param': ['0 0 0'],
+                   'FakeTests.Typed_0': ['4 2 2'], 'FakeTests.Loopback': ['2 0 2', '3 0 2'],
+                   'FakeTests.Mixed': ['0 0 0'], 'FakeTests.Across': ['5 2 2']}
+        self.assertEqual(set(register('suite', 'ON', thread_records=records)), {'Area.Loopback', 'Area.Across'})
+        self.assertEqual(set(register('suite', 'ON', thread_records=records, drives_waiting_threads='ON')),
+                         {'Area.Loopback', 'Area.Across', 'Area.Typed/0'})
+
     def test_an_executable_is_built_for_the_thread_sanitiser_unless_no_suite_of_it_started_a_thread(self):
         def starts_threads(executable, thread_records, drives='OFF'):
             with tempfile.TemporaryDirectory() as folder:
@@ -165,6 +175,10 @@ class TestGroupsTest(unittest.TestCase):
         self.assertFalse(starts_threads('FakeTests', quiet))
         self.assertTrue(starts_threads('FakeTests', quiet, drives='ON'))
         self.assertTrue(starts_threads('OtherTests', quiet))
+        # Threads Qt started for itself alone leave an executable out too.
+        qt_only = {'FakeTests.Alpha': ['3 0 3'], 'FakeTests.Loopback': ['4 2 2'], 'OtherTests.Alpha': ['3 0 2']}
+        self.assertFalse(starts_threads('FakeTests', qt_only))
+        self.assertTrue(starts_threads('OtherTests', qt_only))
         # No record of it (a new executable), or no records at all: built.
         self.assertTrue(starts_threads('NewTests', quiet))
         self.assertTrue(starts_threads('FakeTests', None))

@@ -15,10 +15,11 @@ class cThreadStartRecorder : public ::testing::EmptyTestEventListener
 {
 public:
     cThreadStartRecorder(std::string folder, std::string executable, tThreadsStarted threadsStarted,
-                         tThreadsEndedAs threadsEndedAs)
+                         tThreadsStarted qtThreadsStarted, tThreadsEndedAs threadsEndedAs)
         : mFolder(std::move(folder))
         , mExecutable(std::move(executable))
         , mThreadsStarted(threadsStarted)
+        , mQtThreadsStarted(qtThreadsStarted)
         , mThreadsEndedAs(threadsEndedAs)
     {
     }
@@ -27,12 +28,13 @@ public:
     {
         const std::string path = mFolder + "/" + ThreadStartRecordName(mExecutable, suite.name());
         std::ofstream record(path, std::ios::app);
+        const unsigned long qt = mQtThreadsStarted();
         unsigned long waiting = 0;
         for (const char* name : kWaitingThreadNames)
             waiting += mThreadsEndedAs(name);
-        // Read after the waiting ones: one that ends in between is counted as started only, as
-        // a thread that may race.
-        record << mThreadsStarted() << ' ' << waiting << '\n';
+        // Read after the waiting and Qt's: one that ends or starts in between is counted as
+        // started only, as a thread that may race.
+        record << mThreadsStarted() << ' ' << waiting << ' ' << qt << '\n';
         if (!record)
             std::fprintf(stderr, "Could not record the thread starts of %s in %s\n", suite.name(), path.c_str());
     }
@@ -41,6 +43,7 @@ private:
     const std::string mFolder;
     const std::string mExecutable;
     const tThreadsStarted mThreadsStarted;
+    const tThreadsStarted mQtThreadsStarted;
     const tThreadsEndedAs mThreadsEndedAs;
 };
 
@@ -54,6 +57,11 @@ const char* const kWaitingThreadNames[3] = {"MIDI over TCP", "Device registry", 
 tThreadsStarted PreloadedThreadStartCounter()
 {
     return reinterpret_cast<tThreadsStarted>(dlsym(RTLD_DEFAULT, "VantorThreadsStarted"));
+}
+
+tThreadsStarted PreloadedQtThreadStartCounter()
+{
+    return reinterpret_cast<tThreadsStarted>(dlsym(RTLD_DEFAULT, "VantorQtThreadsStarted"));
 }
 
 tThreadsEndedAs PreloadedThreadEndCounter()
@@ -79,8 +87,9 @@ void RecordThreadStartsOfEverySuite(const char* executablePath)
     if (folder == nullptr || *folder == '\0')
         return;
     const tThreadsStarted threadsStarted = PreloadedThreadStartCounter();
+    const tThreadsStarted qtThreadsStarted = PreloadedQtThreadStartCounter();
     const tThreadsEndedAs threadsEndedAs = PreloadedThreadEndCounter();
-    if (threadsStarted == nullptr || threadsEndedAs == nullptr) {
+    if (threadsStarted == nullptr || qtThreadsStarted == nullptr || threadsEndedAs == nullptr) {
         // Without a record every suite stays in the thread sanitiser's run.
         std::fprintf(stderr, "VANTOR_RECORD_THREAD_STARTS is set, but libThreadStartCounter.so is not preloaded: "
                              "no thread starts are recorded\n");
@@ -91,5 +100,5 @@ void RecordThreadStartsOfEverySuite(const char* executablePath)
     if (slash != std::string::npos)
         executable.erase(0, slash + 1);
     ::testing::UnitTest::GetInstance()->listeners().Append(
-        new cThreadStartRecorder(folder, executable, threadsStarted, threadsEndedAs));
+        new cThreadStartRecorder(folder, executable, threadsStarted, qtThreadsStarted, threadsEndedAs));
 }

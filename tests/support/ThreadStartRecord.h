@@ -6,10 +6,12 @@
 // (libThreadStartCounter.so, as scripts/run-tests.sh runs the clang tree's tests), writes after
 // every test suite one line appended to "<folder>/<executable>.<suite>" (characters other than
 // letters, digits, '_', '.' and '-' made '_'): how many threads the process had started by the
-// suite's end, and how many of them were waiting threads that had ended by then, "<started>
-// <waiting>". A suite whose every run recorded no thread started none, and one whose runs started
-// only waiting threads drove none: the thread sanitiser's run leaves both out, having no race to
-// look for, but for executables that drive the waiting threads (vantor_add_test's
+// suite's end, how many of them were waiting threads that had ended by then, and how many Qt
+// started for its own work (the X event queue, the QML loader, its thread pool, the OpenGL
+// driver's under its contexts), "<started> <waiting> <Qt's>". A suite whose every run recorded no
+// thread but Qt's started none of the program's, and one whose runs started only waiting threads
+// besides drove none: the thread sanitiser's run leaves both out, having no race of the program's
+// to look for, but for executables that drive the waiting threads (vantor_add_test's
 // DRIVES_WAITING_THREADS), where it leaves out only the first. Does nothing otherwise. Call after
 // testing::InitGoogleTest.
 void RecordThreadStartsOfEverySuite(const char* executablePath);
@@ -23,6 +25,10 @@ extern const char* const kWaitingThreadNames[3];
 // libThreadStartCounter.so is not preloaded.
 using tThreadsStarted = unsigned long (*)();
 tThreadsStarted PreloadedThreadStartCounter();
+
+// The preloaded counter's count of the threads Qt started for its own work, or nullptr where
+// libThreadStartCounter.so is not preloaded.
+tThreadsStarted PreloadedQtThreadStartCounter();
 
 // The preloaded counter's count of the threads that have ended under a name (at most 15
 // characters, as Linux keeps it), or nullptr where libThreadStartCounter.so is not preloaded.

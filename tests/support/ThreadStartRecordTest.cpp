@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QThread>
+#include <QThreadPool>
+#include <QUrl>
 
 #include <pthread.h>
 
@@ -41,15 +45,50 @@ TEST(ThreadStartRecordTest, ThePreloadedCounterSeesEveryThreadStarted)
     const tThreadsStarted threadsStarted = PreloadedThreadStartCounter();
     ASSERT_NE(threadsStarted, nullptr) << "libThreadStartCounter.so is not preloaded";
 
+    const tThreadsStarted qtThreadsStarted = PreloadedQtThreadStartCounter();
+    ASSERT_NE(qtThreadsStarted, nullptr);
+
     const unsigned long before = threadsStarted();
+    const unsigned long qtBefore = qtThreadsStarted();
     std::thread standard([] {});
     standard.join();
     EXPECT_EQ(threadsStarted(), before + 1);
 
+    // Started through Qt Core, but by the program: not one of Qt's own.
     std::unique_ptr<QThread> qt(QThread::create([] {}));
     qt->start();
     qt->wait();
     EXPECT_EQ(threadsStarted(), before + 2);
+    QThreadPool pool;
+    pool.start([] {});
+    pool.waitForDone();
+    EXPECT_EQ(threadsStarted(), before + 3);
+    EXPECT_EQ(qtThreadsStarted(), qtBefore);
+}
+
+// A thread Qt starts for its own work, here the QML engine's loader, is told apart from the
+// program's: an executable whose suites start no others leaves the thread sanitiser's run.
+TEST(ThreadStartRecordTest, ThePreloadedCounterTellsQtsOwnThreadsApart)
+{
+    if (std::getenv("VANTOR_RECORD_THREAD_STARTS") == nullptr)
+        GTEST_SKIP() << "thread starts are recorded only where scripts/run-tests.sh preloads the counter";
+    const tThreadsStarted threadsStarted = PreloadedThreadStartCounter();
+    const tThreadsStarted qtThreadsStarted = PreloadedQtThreadStartCounter();
+    ASSERT_NE(threadsStarted, nullptr) << "libThreadStartCounter.so is not preloaded";
+    ASSERT_NE(qtThreadsStarted, nullptr);
+
+    const unsigned long before = threadsStarted();
+    const unsigned long qtBefore = qtThreadsStarted();
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml 2.15\nQtObject {}", QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        EXPECT_NE(object, nullptr);
+    }
+    const unsigned long started = threadsStarted() - before;
+    EXPECT_GE(started, 1u);
+    EXPECT_EQ(qtThreadsStarted() - qtBefore, started);
 }
 
 // The waiting threads are told apart by the names they end with: a QThread's object name, or

@@ -48,7 +48,8 @@ public:
 };
 
 // Layouts as the metering screens build them: no blanks, meter labels, absent channels refused.
-class StripLayoutTest : public cOfflineSystemTest
+// The layouts and strips are each case's own, so one offline system serves the suite.
+class StripLayoutTest : public cOfflineSuiteTest
 {
 protected:
     std::unique_ptr<cStripLayoutManager> Layout(UBYTE perRow, UBYTE maxRows = 0, bool fillWithBlanks = false,
@@ -57,7 +58,6 @@ protected:
         return std::make_unique<cStripLayoutManager>(fillWithBlanks, perRow, maxRows, true, false, blockSelect,
                                                      false);
     }
-    const cRecordingEventLogger& Log() { return mRack.System().Log(); }
 };
 
 TEST_F(StripLayoutTest, AnInsertedStripPushesTheLastOneOnToTheNextRowOrDeletesABlank)

@@ -11,14 +11,40 @@
 
 #include "tests/support/RecordingNetObject.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QWidget>
 
-cOfflineSystemTest::cOfflineSystemTest()
+namespace {
+
+cUIUserProfileManager::tPermissions EveryPermission()
+{
+    cUIUserProfileManager::tPermissions permissions;
+    permissions.fill(true);
+    return permissions;
+}
+
+void InstallNameColours()
 {
     cUINameColourManager::InstallInUIManagerHolder();
     cUINameColourManager::SetDisplayColourLookup(
         [](eLCDBacklightColours colour) { return cProjectUIUtility::GetQColour(colour); });
+}
+
+// The holder goes with the offline system, after this; its name and colour manager's maker and
+// lookup must not outlive the test.
+void RemoveNameColours()
+{
+    cUIManagerHolder::SetNameColourManagerMaker(nullptr);
+    cUINameColourManager::SetDisplayColourLookup(nullptr);
+}
+
+} // namespace
+
+cOfflineSystemTest::cOfflineSystemTest()
+{
+    InstallNameColours();
     Holder().InitialEnquiryComplete();
     Settle();
     Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
@@ -26,17 +52,54 @@ cOfflineSystemTest::cOfflineSystemTest()
 
 cOfflineSystemTest::~cOfflineSystemTest()
 {
-    // The holder goes with the offline system, after this; its name and colour manager's maker and
-    // lookup must not outlive the test.
-    cUIManagerHolder::SetNameColourManagerMaker(nullptr);
-    cUINameColourManager::SetDisplayColourLookup(nullptr);
+    RemoveNameColours();
+}
+
+cOfflineSystem::cOfflineSystem()
+{
+    InstallNameColours();
+    Holder().InitialEnquiryComplete();
+    Settle();
+}
+
+cOfflineSystem::~cOfflineSystem()
+{
+    RemoveNameColours();
+}
+
+void cOfflineSuiteTest::SetUpTestSuite()
+{
+    sSystem = std::make_unique<cOfflineSystem>();
+}
+
+void cOfflineSuiteTest::TearDownTestSuite()
+{
+    sSystem.reset();
+}
+
+cOfflineSuiteTest::cOfflineSuiteTest()
+{
+    System().Settle();
+    Log().Clear();
+    System().Holder().GetUserProfileManager()->SetCurrentUserPermissions(EveryPermission());
+}
+
+cOfflineSuiteTest::~cOfflineSuiteTest()
+{
+    // What the case's widgets left to the event loop (their links' removals, deferred deletes)
+    // is done before the next case.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    System().Settle();
+}
+
+cRecordingEventLogger& cOfflineSuiteTest::Log()
+{
+    return System().Rack().System().Log();
 }
 
 cUIUserProfileManager::tPermissions cOfflineSystemTest::AllPermissions()
 {
-    cUIUserProfileManager::tPermissions permissions;
-    permissions.fill(true);
-    return permissions;
+    return EveryPermission();
 }
 
 cChannel* cOfflineSystemTest::Channel(eChannelStripType type, int number)

@@ -5,9 +5,12 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
+#include "tests/StageBox/Root/RKBoxTestRack.h"
+#include "tests/support/RecordingEventLogger.h"
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -36,6 +39,43 @@ protected:
     std::vector<UBYTE> RackParameter(const char* name, UWORD method);
 
     cUILooks mLooks{TouchScreenLooks()};
+};
+
+// The system of cOfflineSystemTest as an object of its own, for a suite that builds it once
+// (cOfflineSuiteTest).
+class cOfflineSystem : public cHolderOnOfflineSystem
+{
+public:
+    cOfflineSystem();
+    ~cOfflineSystem();
+
+    using cHolderOnOfflineSystem::Holder;
+    using cHolderOnOfflineSystem::Settle;
+    cRKBoxTestRack& Rack() { return mRack; }
+
+private:
+    cUILooks mLooks{TouchScreenLooks()};
+};
+
+// cOfflineSystemTest's system built once for a whole suite, where building it for every case was
+// most of the suite's time: SetUpTestSuite builds it and TearDownTestSuite takes it down, and every
+// case starts from an empty log with every permission granted. Only for suites whose cases change
+// nothing of the system that outlives them (the widgets, layouts and forms a case makes go with
+// it) or put back what they change: every case must pass alone and in any order.
+class cOfflineSuiteTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    cOfflineSuiteTest();
+    ~cOfflineSuiteTest() override;
+
+    static cOfflineSystem& System() { return *sSystem; }
+    // The rack's log of errors, emptied before every case.
+    static cRecordingEventLogger& Log();
+
+private:
+    static inline std::unique_ptr<cOfflineSystem> sSystem;
 };
 
 // The picture of a widget as the folder's PNG of that name; the folder is made when missing.

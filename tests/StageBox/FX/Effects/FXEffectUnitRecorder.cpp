@@ -30,10 +30,16 @@ void cFXEffectUnitRecorder::Set(ULONG type, ULONG subType, UWORD value)
     mPending.insert({type, subType});
 }
 
+void cFXEffectUnitRecorder::SetEvery(UWORD value)
+{
+    mValues.clear();
+    mUnsetValue = value;
+}
+
 UWORD cFXEffectUnitRecorder::GetParameterValue(eIFXDSPParamType type, eIFXDSPParamSubType subType) const
 {
     const auto found = mValues.find({type, subType});
-    return found == mValues.end() ? 0x8000 : found->second;
+    return found == mValues.end() ? mUnsetValue : found->second;
 }
 
 void cFXEffectUnitRecorder::EnableParameterLoadingIfIdle()

@@ -37,6 +37,9 @@ public:
     // Stores a value and marks it pending, as the unit does when it takes a change up.
     void Set(ULONG type, ULONG subType, UWORD value);
     void SetStep(ULONG type, ULONG subType, int step) { Set(type, subType, IFXStepToOffset(step)); }
+    // Every parameter holds the value from now on, none of them pending: a unit filled at once
+    // (a parameter never set reads 0x8000, the middle of its range).
+    void SetEvery(UWORD value);
     bool IsPending(ULONG type, ULONG subType) const { return mPending.count({type, subType}) != 0; }
     bool AnyPending() const { return !mPending.empty(); }
 
@@ -100,6 +103,7 @@ private:
     sFXUnitAddresses mAddresses;
     UBYTE mRampState = RAMP_STATE_FINISHED;
     std::map<std::pair<ULONG, ULONG>, UWORD> mValues;
+    UWORD mUnsetValue = 0x8000;
     std::set<std::pair<ULONG, ULONG>> mPending;
     std::vector<sWrite> mWrites;
 };

@@ -84,13 +84,7 @@ TEST(FXFamilyRobustnessTest, ExtremeValuesInEveryStateEndIdle)
                                        : std::make_unique<cFXEffectUnitRecorder>(program, UBYTE(program % 16));
                 std::unique_ptr<cFXFamilyHandler> family = cFXFamilyRegistry::Instance().Create(program, *unit);
                 ASSERT_TRUE(family);
-                for (ULONG type = 0; type < IFX_NUMBER_OF_PARAM_TYPES; ++type)
-                {
-                    for (ULONG subType = 0; subType < 100; ++subType)
-                    {
-                        unit->Set(type, subType, value);
-                    }
-                }
+                unit->SetEvery(value);
                 unit->mState = state;
                 family->ConstIni();
                 for (ULONG type = 0; type < IFX_NUMBER_OF_PARAM_TYPES; ++type)

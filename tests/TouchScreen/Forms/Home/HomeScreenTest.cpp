@@ -68,11 +68,14 @@ protected:
 
     HomeScreenTest()
     {
-        // Until the surface reports itself connected, when the lock is linked to it.
+        // Until the discovery has read the surface. The offline surface reports no application
+        // state of its own (the program's state machine does): it stays initialising, and the
+        // lock is not linked to it. Waiting for its connection held every case for 200 rounds.
         cSurfaceDiscovery::Instance()->Connect("", &mSurfaceApplication);
         const cSurfaceDiscoveryObject* discovery = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
-        for (int i = 0; i < 200 && discovery->GetReportedApplicationState() != SAS_CONNECTED_OK; ++i)
+        for (int i = 0; i < 200 && discovery->GetState() != cSurfaceDiscoveryObject::STATE_FINISHED; ++i)
             SettleShell();
+        EXPECT_EQ(discovery->GetState(), cSurfaceDiscoveryObject::STATE_FINISHED);
         SettleShell();
         mHome = ShownForm<cHomeScreen>();
         if (mHome != nullptr) {

@@ -35,8 +35,9 @@ QStringList NodeMessages(const cSystemNode* node)
 }
 
 // The unit and expander nodes of the status tree on the offline system, fed as the units and
-// expander links report.
-class SystemNodesTest : public cOfflineSystemTest
+// expander links report. The status manager and nodes are each case's own, so one offline system
+// serves the suite.
+class SystemNodesTest : public cOfflineSuiteTest
 {
 protected:
     SystemNodesTest()
@@ -228,6 +229,8 @@ TEST_F(SystemNodesTest, AnIOPortShowsItsCardAndALumvelConverterHidesItsLink)
         cardManager = std::make_unique<cUIOptionCardManager>();
     }
     cUIOptionCardManager* cards = cardManager.get();
+    // The suite's holder gets its own back at the end.
+    cUIOptionCardManager* const holdersCards = cUIManagerHolder::Instance()->GetUIOptionCardManager();
     cUIManagerHolder::Instance()->SetUIOptionCardManager(cards);
     {
         cMessagesPollLocker lock;
@@ -266,7 +269,7 @@ TEST_F(SystemNodesTest, AnIOPortShowsItsCardAndALumvelConverterHidesItsLink)
 
     cMessagesPollLocker lock;
     ports.reset();
-    cUIManagerHolder::Instance()->SetUIOptionCardManager(nullptr);
+    cUIManagerHolder::Instance()->SetUIOptionCardManager(holdersCards);
     cardManager.reset();
 }
 
