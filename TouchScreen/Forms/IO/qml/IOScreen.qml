@@ -44,6 +44,7 @@ Item {
         width: 115 * scaling
         height: 36 * scaling
         source: "image://graphicsfactory/TAB_TITLE"
+        sourceSize: Qt.size(width, height)
         Text {
             objectName: "IOTitleText"
             anchors.centerIn: parent
@@ -77,6 +78,7 @@ Item {
                 Image {
                     anchors.fill: parent
                     source: "image://graphicsfactory/TAB_IO " + (parent.current ? "ACTIVE" : "INACTIVE")
+                    sourceSize: Qt.size(width, height)
                 }
                 Text {
                     id: tabText

@@ -93,6 +93,7 @@ Rectangle {
         height: parent.height - 8 * cell.scaling
         width: height
         source: "image://graphicsfactory/ICON_TICK"
+        sourceSize: Qt.size(width, height)
         visible: !cell.output && cell.backend !== null && cell.backend.Assigned
         MouseArea {
             anchors.fill: parent

@@ -19,6 +19,7 @@ Item {
     Image {
         anchors.fill: parent
         source: "image://graphicsfactory/TAB_" + bar.tabStyle + (tab.active ? " ACTIVE" : " INACTIVE")
+        sourceSize: Qt.size(width, height)
     }
     Text {
         id: label

@@ -179,6 +179,7 @@ Item {
         Image {
             anchors.fill: parent
             source: "image://graphicsfactory/TAB_" + bar.tabStyle + (group.active ? " ACTIVE" : " INACTIVE")
+            sourceSize: Qt.size(width, height)
         }
         Column {
             anchors.centerIn: parent

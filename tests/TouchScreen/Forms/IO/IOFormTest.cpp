@@ -2,6 +2,8 @@
 
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
+#include "QtGUIComponents/Widgets/QMLFactoryImageProvider.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "Surface/Core/PreferencesManager.h"
 #include "Surface/Core/Surface.h"
@@ -12,6 +14,7 @@
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/UI/OfflineShellTest.h"
 
+#include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -25,8 +28,16 @@ namespace {
 class IOFormTest : public cOfflineShellTest
 {
 protected:
-    // The screen draws with the scene graph's software back end: the test display has no GL.
-    static void SetUpTestSuite() { QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software); }
+    // The screen draws with the scene graph's software back end (the test display has no GL), its
+    // tabs and buttons by the graphics factory, as in the program.
+    static void SetUpTestSuite()
+    {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        cQMLEngineManager::Instance()->AddImageProvider(QStringLiteral("graphicsfactory"),
+                                                        [] { return new cQMLFactoryImageProvider; });
+    }
+    // The shared engine, with everything its views made, goes with the suite.
+    static void TearDownTestSuite() { cQMLEngineManager::DeleteInstance(); }
 
     cIOForm* OpenOutputs()
     {
@@ -161,6 +172,34 @@ TEST_F(IOFormTest, TheNameAndColourPopupAskedForARightLegOpensForTheLeftLeg)
     EXPECT_EQ(cIOForm::NameAndColourPermissionForChannel(right), eUserPermissions(16));
     EXPECT_EQ(cIOForm::NameAndColourPermissionForChannel(Channel(CST_INPUT, 1)), eUserPermissions(9));
     form->showNameAndColourPopup(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Every tab at the touch screen's size, for a person to judge.
+TEST_F(IOFormTest, PicturesOfEveryTab)
+{
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    QQuickItem* screen = Screen(form);
+    ASSERT_NE(screen, nullptr);
+    const char* const names[] = {"IOScreen-Outputs", "IOScreen-Inputs", "IOScreen-TieLines",
+                                 "IOScreen-VirtualSoundcheck"};
+    for (int tab = 0; tab < 4; ++tab) {
+        screen->setProperty("currentTab", tab);
+        for (int i = 0; i < 5; ++i)
+            SettleShell();
+        const QImage picture = form->GetPatchingMatrixWidget()->grabFramebuffer();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), form->size());
+        // The title tab sits at the top left over the background.
+        EXPECT_NE(picture.pixelColor(20, 18), picture.pixelColor(400, 300));
+        const QDir folder(QStringLiteral(PICTURES_DIR));
+        folder.mkpath(QStringLiteral("."));
+        EXPECT_TRUE(picture.save(folder.filePath(QLatin1String(names[tab]) + QStringLiteral(".png"))));
+    }
 }
 
 } // namespace
