@@ -8,6 +8,7 @@
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "TouchScreen/Forms/IO/IORow.h"
 #include "TouchScreen/Forms/IO/PatchingModel.h"
 
 #include <QList>
@@ -17,36 +18,6 @@ namespace {
 constexpr unsigned kLastDirectOutIndex = 127;
 constexpr unsigned kPAFLOutputs = 2;
 constexpr unsigned kRackFXOutputs = 32;
-
-// The output source of each strip type that has one on the output matrix; the muted source for
-// the others (no strip, FX sends, FX returns, DCAs, MIDI strips), which scripts may not patch.
-eAudioSourceType OutputSourceOf(unsigned stripType)
-{
-    switch (stripType) {
-    case CST_INPUT:
-        return SOURCE_DIRECT_OUT;
-    case CST_MONO_GROUP:
-        return SOURCE_MONO_GROUP;
-    case CST_STEREO_GROUP:
-        return SOURCE_STEREO_GROUP;
-    case CST_MONO_AUX:
-        return SOURCE_MONO_AUX;
-    case CST_STEREO_AUX:
-        return SOURCE_STEREO_AUX;
-    case CST_MAIN:
-        return SOURCE_MAIN;
-    case CST_MONO_MATRIX:
-        return SOURCE_MONO_MATRIX;
-    case CST_STEREO_MATRIX:
-        return SOURCE_STEREO_MATRIX;
-    case CST_MONO_WEDGE:
-        return SOURCE_MONO_WEDGE;
-    case CST_STEREO_IEM:
-        return SOURCE_STEREO_IEM;
-    default:
-        return SOURCE_MUTED_CHANNEL;
-    }
-}
 
 } // namespace
 
@@ -91,8 +62,13 @@ bool cOutputMatrixPatching::AssignNumbered(unsigned sourceType, unsigned sourceN
 bool cOutputMatrixPatching::AssignForSquish(unsigned channelType, unsigned channelIndex, unsigned socketLocation,
                                             unsigned socketIndex, bool assign)
 {
-    const eAudioSourceType sourceType = OutputSourceOf(channelType);
-    if (sourceType == SOURCE_MUTED_CHANNEL || channelIndex > 255)
+    // Strips without an output on the matrix (none, FX sends, FX returns, DCAs, MIDI strips)
+    // translate to the muted source, which scripts may not patch.
+    if (channelType > CST_MIDI_STRIP || channelIndex > 255)
+        return false;
+    const eAudioSourceType sourceType =
+        cIORow::TranslateChannelStripTypeToAudioSourceType(eChannelStripType(channelType));
+    if (sourceType == SOURCE_MUTED_CHANNEL)
         return false;
     if (channelType == CST_INPUT && channelIndex > kLastDirectOutIndex)
         return false;
