@@ -15,7 +15,8 @@ Item {
     property real leftInset: 0
     property real topInset: 0
     property real bottomInset: 0
-    property bool patchModeHeld: typeof _config !== "undefined" && _config ? _config.patchMode : false
+    // The I/O screen's patch buttons (or Shift in the editor) hold patch mode; the page passes it on.
+    property bool patchModeHeld: false
     property bool assignModeOption: typeof _config !== "undefined" && _config ? _config.AssignMode : false
     readonly property real scaling: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1.0
     readonly property real cellSize: typeof _ioCellSize !== "undefined" ? _ioCellSize : 50

@@ -21,6 +21,7 @@ Item {
     MatrixPageLayout {
         id: layout
         matrix: matrix
+        patchModeHeld: page.popupParent !== null && page.popupParent.assignMode === true
         leftInset: rowTabs.width + 4 * page.scaling
         topInset: socketTabs.height + 4 * page.scaling
     }
@@ -49,6 +50,8 @@ Item {
         objectName: "OutputSocketTabBar"
         anchors { top: parent.top; topMargin: 4 * page.scaling; left: parent.left; leftMargin: layout.zoomArea.x }
         tabModel: matrix.socketTabModel
+        matrix: matrix
+        scaleFactor: page.scaling
         inputs: false
         tabCount1: 7
         onTabPressed: matrix.socketLocationTabActivated(tabId, active, noRelayout)
@@ -71,7 +74,7 @@ Item {
         onInputConfigurationChanged: matrix.inputConfigurationChanged()
         onMixerConfigurationChanged: matrix.mixerConfigurationChanged()
         onRadioModeChanged: matrix.radioModeChanged(arg)
-        onUsbOutputStateRequested: socketTabs.selectTab(11)
+        onUsbOutputStateRequested: socketTabs.switchToTab(11)
     }
 
     MatrixConfirmPopup {

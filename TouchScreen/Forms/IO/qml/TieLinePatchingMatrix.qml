@@ -21,6 +21,7 @@ Item {
     MatrixPageLayout {
         id: layout
         matrix: matrix
+        patchModeHeld: page.popupParent !== null && page.popupParent.assignMode === true
         rowHeaderCells: 2
         leftInset: rowTabs.width + 4 * page.scaling
         topInset: socketTabs.height + 4 * page.scaling
@@ -53,6 +54,8 @@ Item {
             left: parent.left; leftMargin: layout.zoomArea.x - 63 * page.scaling
         }
         tabModel: matrix.socketTabModel
+        matrix: matrix
+        scaleFactor: page.scaling
         inputs: false
         tabCount1: 7
         onTabPressed: matrix.socketLocationTabActivated(tabId, active, noRelayout)
@@ -63,6 +66,8 @@ Item {
         objectName: "TieLineRowTabBar"
         anchors { left: parent.left; leftMargin: 4 * page.scaling; top: parent.top; topMargin: layout.zoomArea.y }
         tabModel: matrix.channelTabModel
+        matrix: matrix
+        scaleFactor: page.scaling
         onTabPressed: matrix.channelTypeTabActivated(tabId, active, noRelayout)
     }
 

@@ -48,6 +48,7 @@ Item {
     MatrixPageLayout {
         id: layout
         matrix: matrix
+        patchModeHeld: page.popupParent !== null && page.popupParent.assignMode === true
         topInset: rangeRow.height + 12 * page.scaling
         bottomInset: modeRow.height + 8 * page.scaling
     }
