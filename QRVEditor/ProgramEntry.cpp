@@ -25,6 +25,7 @@
 #include "QRVEditor/UserInterfaceDialogWrapper.h"
 #include "TouchScreen/Core/Common/ApplicationUtility.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/IO/IOPatchingQmlTypes.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -101,6 +102,7 @@ void RegisterMetaTypes()
     qRegisterMetaType<eSurfaceApplicationState>("eSurfaceApplicationState");
     qRegisterMetaType<eSurfaceConnectionFailedSubTypes>("eSurfaceConnectionFailedSubTypes");
     RegisterTouchScreenMetaTypes();
+    RegisterIOPatchingQmlTypes();
     qmlRegisterSingletonType<cQmlAssignmentsUtility>("KVQml", 1, 0, "QmlAssignmentsUtility",
                                                      &cQmlAssignmentsUtility::GetQmlAssignmentUtility);
     qmlRegisterUncreatableType<cSurfaceQmlBackEnd>("KVQml", 1, 0, "SurfaceQmlBackEnd",
