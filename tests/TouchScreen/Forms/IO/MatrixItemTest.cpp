@@ -15,6 +15,7 @@
 #include "TouchScreen/Forms/IO/QuickInputMatrix.h"
 #include "TouchScreen/Forms/IO/QuickOutputMatrix.h"
 #include "TouchScreen/Forms/IO/QuickTieLineMatrix.h"
+#include "TouchScreen/Forms/IO/QuickVirtualSoundCheckMatrix.h"
 #include "tests/TouchScreen/Forms/IO/MatrixScreenConfig.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 
@@ -56,6 +57,7 @@ protected:
         mView->engine()->addImageProvider(QStringLiteral("graphicsfactory"), new cQMLFactoryImageProvider);
         QQmlContext* context = mView->rootContext();
         context->setContextProperty(QStringLiteral("_config"), &mConfig);
+        context->setContextProperty(QStringLiteral("confirmPopup"), &mPopup);
         context->setContextProperty(QStringLiteral("_ioCellSize"), 50);
         context->setContextProperty(QStringLiteral("_screenScalingFactor"), 1.0);
         context->setContextProperty(QStringLiteral("_fontScalingFactor"), 1.0);
@@ -131,6 +133,7 @@ protected:
     }
 
     cMatrixScreenConfig mConfig;
+    cRecordingConfirmPopup mPopup;
     std::unique_ptr<QQuickView> mView;
 };
 
@@ -270,6 +273,65 @@ TEST_F(MatrixItemTest, TieLineCellMarksTheFeedingInput)
     Tap(matrix, 0, 2);
     EXPECT_FALSE(cell->isVisible());
     EXPECT_FALSE(output3->GetMappedSocket()->TieLineAssigned());
+}
+
+TEST_F(MatrixItemTest, PlaybackPairTakesItsSocketsFromEveryOtherChannel)
+{
+    PairInputs({2});
+    cQuickVirtualSoundCheckMatrix* matrix = Build<cQuickVirtualSoundCheckMatrix>("VirtualSoundCheckMatrix");
+    ASSERT_NE(matrix, nullptr);
+    cChannel* mono1 = Channel(CST_INPUT, 0);
+    cChannel* mono2 = Channel(CST_INPUT, 1);
+    cChannel* pair = Channel(CST_INPUT, 4);
+    cSocketProxy* virtual5 = Input(cSocket::LOC_VIRTUAL_SOUND_CHECK, 4);
+    cSocketProxy* virtual6 = Input(cSocket::LOC_VIRTUAL_SOUND_CHECK, 5);
+    Tap(matrix, 0, 4);
+    Tap(matrix, 1, 5);
+    ASSERT_TRUE(matrix->CrosspointAssigned(mono1, virtual5));
+    ASSERT_TRUE(matrix->CrosspointAssigned(mono2, virtual6));
+
+    // The pair is the fifth row; tapped at virtual socket 6 it takes 5 and 6.
+    Tap(matrix, 4, 5);
+    EXPECT_TRUE(matrix->CrosspointAssigned(pair, virtual5));
+    EXPECT_EQ(Channel(CST_INPUT, 5)->GetVirtualInputSource()->GetAudioSource(), SourceOf(virtual6));
+    EXPECT_FALSE(mono1->HasVirtualInputAssigned());
+    EXPECT_FALSE(mono2->HasVirtualInputAssigned());
+    cIOCell* cell = matrix->CellOf(pair);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->isVisible());
+    EXPECT_EQ(cell->x(), 200.0);
+    EXPECT_EQ(cell->y(), 200.0);
+    EXPECT_EQ(cell->width(), 100.0);
+    EXPECT_FALSE(matrix->CellOf(mono1)->isVisible());
+    // The live inputs are left as they were.
+    EXPECT_NE(InputSourceOf(4), kUnassigned);
+
+    EXPECT_FALSE(matrix->AssignForSquish(999, 0, true));
+    EXPECT_FALSE(matrix->AssignForSquish(0, 128, true));
+    EXPECT_EQ(mPopup.mQuestions, 0);
+}
+
+TEST_F(MatrixItemTest, PlaybackReassignmentAsksWithEveryBrokenPatch)
+{
+    mConfig.mWarnReassign = true;
+    cQuickVirtualSoundCheckMatrix* matrix = Build<cQuickVirtualSoundCheckMatrix>("VirtualSoundCheckMatrix");
+    ASSERT_NE(matrix, nullptr);
+    ASSERT_TRUE(matrix->AssignForSquish(0, 4, true));
+    ASSERT_TRUE(matrix->AssignForSquish(1, 6, true));
+
+    // Input 1 to the socket input 2 plays from: both patches would break.
+    Tap(matrix, 0, 6);
+    ASSERT_EQ(mPopup.mQuestions, 1);
+    const QString question = mPopup.mLastQuestion.value(0).toString();
+    EXPECT_TRUE(question.startsWith(QStringLiteral("This assignment will break the following existing assignments:\n")))
+        << qPrintable(question);
+    EXPECT_TRUE(question.endsWith(QStringLiteral("\n\nDo you want to reassign?"))) << qPrintable(question);
+    EXPECT_EQ(question.count(QStringLiteral(" \u2194 ")), 2) << qPrintable(question);
+    EXPECT_TRUE(question.contains(Input(cSocket::LOC_VIRTUAL_SOUND_CHECK, 6)->Name())) << qPrintable(question);
+    EXPECT_EQ(mPopup.mLastQuestion.value(2).value<QObject*>(), Input(cSocket::LOC_VIRTUAL_SOUND_CHECK, 6));
+    // Nothing is patched until the user answers.
+    EXPECT_TRUE(matrix->CrosspointAssigned(Channel(CST_INPUT, 0), Input(cSocket::LOC_VIRTUAL_SOUND_CHECK, 4)));
+    EXPECT_TRUE(matrix->CrosspointAssigned(Channel(CST_INPUT, 1), Input(cSocket::LOC_VIRTUAL_SOUND_CHECK, 6)));
 }
 
 } // namespace

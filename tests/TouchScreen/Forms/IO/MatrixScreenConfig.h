@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QVariant>
+#include <QVariantList>
 
 // What a matrix reads of its screen through "_config", settable by a test: the reassign warning,
 // radio mode, the assign-mode option and the virtual soundcheck back end, with the screen's
@@ -29,4 +31,26 @@ Q_SIGNALS:
     void mixerConfigurationChanged();
     void usbInputStateRequested();
     void usbOutputStateRequested();
+};
+
+// The page's reassignment question, recording what the matrix asks instead of asking.
+class cRecordingConfirmPopup : public QObject
+{
+    Q_OBJECT
+
+public:
+    QVariantList mLastQuestion;
+    int mQuestions = 0;
+
+public Q_SLOTS:
+    void showConfirmationMessage(const QVariant& message, const QVariant& row, const QVariant& socket)
+    {
+        mLastQuestion = {message, row, socket};
+        ++mQuestions;
+    }
+    void showMultipleConfirmationMessage(const QVariant& message)
+    {
+        mLastQuestion = {message};
+        ++mQuestions;
+    }
 };
