@@ -1,0 +1,166 @@
+#include "TouchScreen/Forms/IO/IOForm.h"
+
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "Surface/Core/PreferencesManager.h"
+#include "Surface/Core/Surface.h"
+#include "TouchScreen/Core/ChannelToolbars/NameAndColourPopup.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/IO/IOOptionsForm.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixWidget.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/UI/OfflineShellTest.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The I/O screen as the screen's user reaches it, through the outputs key of the window the
+// program builds, on the offline rack and surface.
+class IOFormTest : public cOfflineShellTest
+{
+protected:
+    // The screen draws with the scene graph's software back end: the test display has no GL.
+    static void SetUpTestSuite() { QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software); }
+
+    cIOForm* OpenOutputs()
+    {
+        SettleShell();
+        PressScreenKey(TFT_STATE_OUTPUTS);
+        SettleShell();
+        return ShownForm<cIOForm>(Window().IsFullScreen(TFT_STATE_OUTPUTS) ? FORM_POSITION_FULL_SCREEN
+                                                                            : FORM_POSITION_CENTRE);
+    }
+    static QQuickItem* Screen(cIOForm* form) { return form->GetPatchingMatrixWidget()->rootObject(); }
+    // Repeaters' delegates are only in the item tree, so the search walks that.
+    static QQuickItem* ItemNamed(QQuickItem* item, const QString& name)
+    {
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = ItemNamed(child, name))
+                return found;
+        return nullptr;
+    }
+    static QString TextOf(QQuickItem* screen, const char* name)
+    {
+        const QQuickItem* item = ItemNamed(screen, QLatin1String(name));
+        return item != nullptr ? item->property("text").toString() : QStringLiteral("<none>");
+    }
+};
+
+TEST_F(IOFormTest, TheOutputsKeyShowsTheIOScreenWithItsFourTabsOutputsFirst)
+{
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr) << "the outputs key shows the I/O form";
+    EXPECT_EQ(form->objectName(), "IOForm");
+    cPatchingMatrixWidget* widget = form->GetPatchingMatrixWidget();
+    EXPECT_EQ(widget->objectName(), "PatchingMatrixWidget");
+    EXPECT_EQ(widget->source(), QUrl(QStringLiteral("qrc:/IO/IOScreen.qml")));
+    QQuickItem* screen = Screen(form);
+    ASSERT_NE(screen, nullptr) << "the screen loaded";
+    EXPECT_EQ(TextOf(screen, "IOTitleText"), "I/O");
+    const char* const tabs[] = {"Outputs", "Inputs", "Tie Lines", "Revavir AzaviVezuz"};
+    for (int tab = 0; tab < 4; ++tab)
+        EXPECT_EQ(TextOf(screen, qPrintable(QStringLiteral("IOTab%1").arg(tab))), tabs[tab]);
+    EXPECT_EQ(screen->property("currentTab").toInt(), 0);
+    EXPECT_EQ(form->mHelpTag, "IO-Outputs");
+}
+
+TEST_F(IOFormTest, TheUSBAndVirtualSoundcheckStatesPickTheirTabsAndOthersAreIgnored)
+{
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    QQuickItem* screen = Screen(form);
+    ASSERT_NE(screen, nullptr);
+    struct sCase
+    {
+        int mState;
+        int mTab;
+        const char* mHelp;
+    };
+    const sCase cases[] = {{8, 1, "IO-Inputs"}, {15, 3, "IO-VirtualSoundcheck"}, {7, 0, "IO-Outputs"},
+                           {3, 0, "IO-Outputs"}, {99, 0, "IO-Outputs"}};
+    for (const sCase& c : cases) {
+        form->SetScreenState(eScreenState(c.mState));
+        SettleShell();
+        EXPECT_EQ(screen->property("currentTab").toInt(), c.mTab) << c.mState;
+        EXPECT_EQ(form->mHelpTag, c.mHelp) << c.mState;
+    }
+}
+
+TEST_F(IOFormTest, AnUnknownTopTabIsRefused)
+{
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    QSignalSpy changed(form->GetPatchingMatrixWidget(), &cPatchingMatrixWidget::InputOutputTabChanged);
+    form->GetPatchingMatrixWidget()->inputOutputTabChanged(4);
+    form->GetPatchingMatrixWidget()->inputOutputTabChanged(-1);
+    EXPECT_EQ(changed.count(), 0);
+    form->GetPatchingMatrixWidget()->inputOutputTabChanged(2);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(form->mHelpTag, "IO-TieLines");
+}
+
+TEST_F(IOFormTest, FullScreenFromTheOptionsResizesTheFormAndTellsTheWindow)
+{
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->size(), QSize(790, 600));
+    EXPECT_FALSE(Window().IsFullScreen(TFT_STATE_OUTPUTS));
+    // The option changes on the surface, as from another screen.
+    PostToObject(mRack.System(), *mSurface->GetPreferencesManager(), 0x1012, {1});
+    SettleShell();
+    EXPECT_TRUE(form->IsFullScreen());
+    EXPECT_EQ(form->size(), QSize(1024, 768));
+    EXPECT_EQ(form->GetPatchingMatrixWidget()->size(), QSize(1024, 768));
+    EXPECT_TRUE(form->GetPatchingMatrixWidget()->fullScreen());
+    EXPECT_TRUE(Window().IsFullScreen(TFT_STATE_OUTPUTS));
+    EXPECT_EQ(ShownForm<cIOForm>(FORM_POSITION_FULL_SCREEN), form);
+
+    PostToObject(mRack.System(), *mSurface->GetPreferencesManager(), 0x1012, {0});
+    SettleShell();
+    EXPECT_EQ(form->size(), QSize(790, 600));
+    EXPECT_FALSE(Window().IsFullScreen(TFT_STATE_OUTPUTS));
+}
+
+TEST_F(IOFormTest, TheOptionsReachTheMatrixWidget)
+{
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    cPatchingMatrixWidget* widget = form->GetPatchingMatrixWidget();
+    EXPECT_FALSE(widget->WarnReassign());
+    EXPECT_FALSE(widget->AssignMode());
+    EXPECT_TRUE(widget->RadioMode());
+    PostToObject(mRack.System(), *mSurface->GetPreferencesManager(), 0x1010, {1});
+    PostToObject(mRack.System(), *mSurface->GetPreferencesManager(), 0x1011, {1});
+    PostToObject(mRack.System(), *mSurface->GetPreferencesManager(), 0x1013, {0});
+    SettleShell();
+    EXPECT_TRUE(widget->WarnReassign());
+    EXPECT_TRUE(widget->AssignMode());
+    EXPECT_FALSE(widget->RadioMode());
+}
+
+TEST_F(IOFormTest, TheNameAndColourPopupAskedForARightLegOpensForTheLeftLeg)
+{
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    cChannel* right = nullptr;
+    for (cChannel* channel : Holder().GetChannelManager()->GetAllMixOutputChannels())
+        if (channel->IsStereo() && !channel->IsLeftHand() && channel->GetPairedChannel() != nullptr)
+            right = channel;
+    ASSERT_NE(right, nullptr) << "the offline mixer has a stereo mix";
+    form->showNameAndColourPopup(right);
+    SettleShell();
+    EXPECT_EQ(form->GetNameAndColourPopup()->GetChannel(), right->GetPairedChannel());
+    EXPECT_EQ(cIOForm::NameAndColourPermissionForChannel(right), eUserPermissions(16));
+    EXPECT_EQ(cIOForm::NameAndColourPermissionForChannel(Channel(CST_INPUT, 1)), eUserPermissions(9));
+    form->showNameAndColourPopup(nullptr);
+}
+
+} // namespace
