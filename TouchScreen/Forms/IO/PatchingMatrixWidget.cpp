@@ -9,6 +9,7 @@
 #include "TouchScreen/Forms/IO/DigitalOutputSRCListBoxBackend.h"
 #include "TouchScreen/Forms/IO/IOMatrixModels.h"
 #include "TouchScreen/Forms/IO/IOMatrixResources.h"
+#include "TouchScreen/Forms/IO/IOMatrixTypes.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 #include "TouchScreen/Forms/IO/MicPreController.h"
 #include "TouchScreen/Forms/IO/QuickMatrix.h"
@@ -46,6 +47,7 @@ void cPatchingMatrixWidget::RegisterQmlTypes()
 {
     static const bool registered = [] {
         InitIOMatrixResources();
+        RegisterIOMatrixTypes();
         const QString reason = QLatin1String(kOwnedReason);
         qmlRegisterUncreatableType<cMicPreController>("KVItems", 1, 0, "MicPreController", reason);
         qmlRegisterUncreatableType<cAESInSRCBypassController>("KVItems", 1, 0, "AESInSRCBypassController", reason);

@@ -15,6 +15,8 @@
 #include "tests/support/UI/OfflineShellTest.h"
 
 #include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -33,6 +35,8 @@ protected:
     static void SetUpTestSuite()
     {
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        // An engine an earlier suite made has no factory images.
+        cQMLEngineManager::DeleteInstance();
         cQMLEngineManager::Instance()->AddImageProvider(QStringLiteral("graphicsfactory"),
                                                         [] { return new cQMLFactoryImageProvider; });
     }
@@ -47,7 +51,16 @@ protected:
         return ShownForm<cIOForm>(Window().IsFullScreen(TFT_STATE_OUTPUTS) ? FORM_POSITION_FULL_SCREEN
                                                                             : FORM_POSITION_CENTRE);
     }
-    static QQuickItem* Screen(cIOForm* form) { return form->GetPatchingMatrixWidget()->rootObject(); }
+    static QQuickItem* Screen(cIOForm* form)
+    {
+        // The shared engine keeps its warnings to itself; a test shows them.
+        QObject::connect(form->GetPatchingMatrixWidget()->engine(), &QQmlEngine::warnings, form,
+                         [](const QList<QQmlError>& warnings) {
+                             for (const QQmlError& warning : warnings)
+                                 qWarning("%s", qPrintable(warning.toString()));
+                         });
+        return form->GetPatchingMatrixWidget()->rootObject();
+    }
     // Repeaters' delegates are only in the item tree, so the search walks that.
     static QQuickItem* ItemNamed(QQuickItem* item, const QString& name)
     {
@@ -191,6 +204,10 @@ TEST_F(IOFormTest, PicturesOfEveryTab)
         screen->setProperty("currentTab", tab);
         for (int i = 0; i < 5; ++i)
             SettleShell();
+        QQuickItem* loader = ItemNamed(screen, QStringLiteral("IOMatrixLoader%1").arg(tab));
+        ASSERT_NE(loader, nullptr);
+        { QQmlComponent probe(form->GetPatchingMatrixWidget()->engine(), QUrl(loader->property("source").toString())); fprintf(stderr, "%s\n", qPrintable(probe.errorString())); }
+        fprintf(stderr, "loader %d status %d item %p active %d\n", tab, loader->property("status").toInt(), loader->property("item").value<QObject*>(), loader->property("active").toBool());
         const QImage picture = form->GetPatchingMatrixWidget()->grabFramebuffer();
         ASSERT_FALSE(picture.isNull());
         EXPECT_EQ(picture.size(), form->size());
