@@ -13,6 +13,7 @@
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 #include "TouchScreen/Forms/IO/MicPreController.h"
 #include "TouchScreen/Forms/IO/QuickMatrix.h"
+#include "TouchScreen/Forms/IO/SocketPopupsQml.h"
 #include "TouchScreen/Forms/IO/VirtualSoundCheckBackend.h"
 
 #include <QMetaObject>
@@ -47,6 +48,7 @@ void cPatchingMatrixWidget::RegisterQmlTypes()
 {
     static const bool registered = [] {
         InitIOMatrixResources();
+        InitSocketPopupsQml();
         RegisterIOMatrixTypes();
         const QString reason = QLatin1String(kOwnedReason);
         qmlRegisterUncreatableType<cMicPreController>("KVItems", 1, 0, "MicPreController", reason);

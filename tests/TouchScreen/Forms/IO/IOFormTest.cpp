@@ -3,6 +3,9 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/ProcessingGraphsQmlTypes.h"
+#include "TouchScreen/Forms/IO/IOPatchingQmlTypes.h"
 #include "QtGUIComponents/Widgets/QMLFactoryImageProvider.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "Surface/Core/PreferencesManager.h"
@@ -15,7 +18,6 @@
 #include "tests/support/UI/OfflineShellTest.h"
 
 #include <QDir>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -27,21 +29,30 @@ namespace {
 
 // The I/O screen as the screen's user reaches it, through the outputs key of the window the
 // program builds, on the offline rack and surface.
-class IOFormTest : public cOfflineShellTest
+// The screen's tabs and buttons are drawn by the graphics factory, as in the program. The shell
+// fixture's window makes the shared engine and each test's teardown drops it, so the provider is
+// installed before the fixture's window is built.
+struct sFactoryImages
 {
-protected:
-    // The screen draws with the scene graph's software back end (the test display has no GL), its
-    // tabs and buttons by the graphics factory, as in the program.
-    static void SetUpTestSuite()
+    sFactoryImages()
     {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        // An engine an earlier suite made has no factory images.
-        cQMLEngineManager::DeleteInstance();
         cQMLEngineManager::Instance()->AddImageProvider(QStringLiteral("graphicsfactory"),
                                                         [] { return new cQMLFactoryImageProvider; });
     }
-    // The shared engine, with everything its views made, goes with the suite.
-    static void TearDownTestSuite() { cQMLEngineManager::DeleteInstance(); }
+};
+
+class IOFormTest : private sFactoryImages, public cOfflineShellTest
+{
+protected:
+    // The screen draws with the scene graph's software back end: the test display has no GL.
+    static void SetUpTestSuite()
+    {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        // What the program's start-up registers.
+        RegisterTouchScreenMetaTypes();
+        RegisterProcessingGraphsQmlTypes();
+        RegisterIOPatchingQmlTypes();
+    }
 
     cIOForm* OpenOutputs()
     {
@@ -206,8 +217,8 @@ TEST_F(IOFormTest, PicturesOfEveryTab)
             SettleShell();
         QQuickItem* loader = ItemNamed(screen, QStringLiteral("IOMatrixLoader%1").arg(tab));
         ASSERT_NE(loader, nullptr);
-        { QQmlComponent probe(form->GetPatchingMatrixWidget()->engine(), QUrl(loader->property("source").toString())); fprintf(stderr, "%s\n", qPrintable(probe.errorString())); }
-        fprintf(stderr, "loader %d status %d item %p active %d\n", tab, loader->property("status").toInt(), loader->property("item").value<QObject*>(), loader->property("active").toBool());
+        EXPECT_NE(loader->property("item").value<QObject*>(), nullptr)
+            << "tab " << tab << " shows its matrix screen: " << qPrintable(loader->property("source").toString());
         const QImage picture = form->GetPatchingMatrixWidget()->grabFramebuffer();
         ASSERT_FALSE(picture.isNull());
         EXPECT_EQ(picture.size(), form->size());
