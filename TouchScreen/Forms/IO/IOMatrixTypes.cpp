@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/IO/IOMatrixTypes.h"
 
+#include "QtGUIComponents/QMLItems/QMLListBoxBackend.h"
 #include "TouchScreen/Forms/IO/QuickInputMatrix.h"
 #include "TouchScreen/Forms/IO/QuickOutputMatrix.h"
 #include "TouchScreen/Forms/IO/QuickTieLineMatrix.h"
@@ -21,6 +22,8 @@ void RegisterIOMatrixTypes()
         return;
     registered = true;
     InitIOMatrixPagesResources();
+    // The virtual soundcheck page reads the port list through the back end's property.
+    qRegisterMetaType<cQMLListBoxBackend*>("cQMLListBoxBackend*");
     qmlRegisterType<cQuickInputMatrix>("KVItems", 1, 0, "InputMatrix");
     qmlRegisterType<cQuickOutputMatrix>("KVItems", 1, 0, "OutputMatrix");
     qmlRegisterType<cQuickTieLineMatrix>("KVItems", 1, 0, "TieLineMatrix");

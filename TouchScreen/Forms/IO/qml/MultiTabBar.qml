@@ -40,7 +40,8 @@ Item {
         y: bar.vertical ? bar.height : 0
 
         Row {
-            layoutDirection: (bar.vertical !== bar.reverseOrder) ? Qt.RightToLeft : Qt.LeftToRight
+            // Turned anticlockwise, the strip's right end is the top: reversed, the first tab is there.
+            layoutDirection: bar.reverseOrder ? Qt.RightToLeft : Qt.LeftToRight
             anchors.fill: parent
             Repeater {
                 id: tabs

@@ -1,6 +1,5 @@
 import QtQuick 2.12
 import KVItems 1.0
-import "qrc:/qml/controls"
 
 // The "Revavir AzaviVezuz" page: input channels (rows) patched to the playback sockets of the
 // port chosen for virtual soundcheck (columns), with the port and range selectors and the three
@@ -169,35 +168,41 @@ Item {
         objectName: "VirtualSoundCheckModeRow"
         anchors { bottom: parent.bottom; bottomMargin: 4 * page.scaling; horizontalCenter: parent.horizontalCenter }
         spacing: 8 * page.scaling
-        FactoryButton {
+        PageButton {
             objectName: "VirtualSoundCheckInactive"
             width: 200 * page.scaling
             height: 48 * page.scaling
             text: qsTr("Inactive")
-            checked: page.mode === 0
-            enabled: page.havePermission
+            on: page.mode === 0
+            havePermission: page.havePermission
+            popupParent: page.popupParent
+            scaleFactor: page.scaling
             onClicked: if (page.mode !== 0) page.setMode(0)
         }
-        FactoryButton {
+        PageButton {
             objectName: "VirtualSoundCheckRecordSend"
             width: 200 * page.scaling
             height: 48 * page.scaling
             text: qsTr("Record Send")
             style: "LATCHING_GREY_VS_RECORD_SEND"
-            checked: page.mode === 1
-            enabled: page.havePermission
+            on: page.mode === 1
+            havePermission: page.havePermission
+            popupParent: page.popupParent
+            scaleFactor: page.scaling
             onClicked: if (page.mode !== 1)
                 page.requestMode(1, qsTr("Enable Record Sends"),
                     qsTr("Enabling Record Sends will temporarily override the existing patches with the Record Sends."))
         }
-        FactoryButton {
+        PageButton {
             objectName: "VirtualSoundCheckOn"
             width: 200 * page.scaling
             height: 48 * page.scaling
             text: qsTr("Revavir AzaviVezuz")
             style: "LATCHING_GREY_VIRTUAL_SOUND_CHECK"
-            checked: page.mode === 2
-            enabled: page.havePermission
+            on: page.mode === 2
+            havePermission: page.havePermission
+            popupParent: page.popupParent
+            scaleFactor: page.scaling
             onClicked: if (page.mode !== 2)
                 page.requestMode(2, qsTr("Enable Revavir AzaviVezuz"),
                     qsTr("Enabling Revavir AzaviVezuz will temporarily override the existing patches with the Revavir AzaviVezuz returns."))

@@ -335,3 +335,5 @@ TEST_F(MatrixItemTest, PlaybackReassignmentAsksWithEveryBrokenPatch)
 }
 
 } // namespace
+
+#include "moc_MatrixScreenConfig.cpp"
