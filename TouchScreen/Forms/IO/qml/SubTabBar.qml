@@ -34,7 +34,8 @@ Item {
         var repeater = korvo ? korvoTabs : surfaceTabs
         var tabs = []
         for (var i = 0; i < repeater.count; ++i)
-            tabs.push(repeater.itemAt(i))
+            if (repeater.itemAt(i) !== null)
+                tabs.push(repeater.itemAt(i))
         return tabs
     }
 

@@ -219,6 +219,8 @@ TEST_F(IOFormTest, PicturesOfEveryTab)
         ASSERT_NE(loader, nullptr);
         EXPECT_NE(loader->property("item").value<QObject*>(), nullptr)
             << "tab " << tab << " shows its matrix screen: " << qPrintable(loader->property("source").toString());
+        // Every permission is granted: no read-only notice over any tab.
+        EXPECT_FALSE(ItemNamed(screen, QStringLiteral("IOReadOnlyText"))->isVisible()) << "tab " << tab;
         const QImage picture = form->GetPatchingMatrixWidget()->grabFramebuffer();
         ASSERT_FALSE(picture.isNull());
         EXPECT_EQ(picture.size(), form->size());
