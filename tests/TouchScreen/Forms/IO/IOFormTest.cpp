@@ -233,3 +233,44 @@ TEST_F(IOFormTest, PicturesOfEveryTab)
 }
 
 } // namespace
+
+namespace {
+
+int CountItems(const QQuickItem* item)
+{
+    int count = 1;
+    for (const QQuickItem* child : item->childItems())
+        count += CountItems(child);
+    return count;
+}
+
+// Headers, their cells and the crosspoint cells are pooled: switching tabs and rebuilding after
+// configuration changes, over and over, leaves as many items as the first round made.
+TEST_F(IOFormTest, TabAndConfigurationChangesKeepTheItemCountFlat)
+{
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    cPatchingMatrixWidget* widget = form->GetPatchingMatrixWidget();
+    QQuickItem* screen = Screen(form);
+    ASSERT_NE(screen, nullptr);
+    const auto round = [&](int tab) {
+        screen->setProperty("currentTab", tab % 4);
+        Q_EMIT widget->mixerConfigurationChanged();
+        Q_EMIT widget->inputConfigurationChanged();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    for (int tab = 0; tab < 4; ++tab)
+        round(tab);
+    SettleShell();
+    const int items = CountItems(screen);
+    const int objects = widget->findChildren<QObject*>().size();
+    for (int tab = 0; tab < 100; ++tab)
+        round(tab);
+    SettleShell();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CountItems(screen), items);
+    EXPECT_LE(widget->findChildren<QObject*>().size(), objects);
+}
+
+} // namespace
