@@ -3,6 +3,8 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "TouchScreen/Forms/IO/IORow.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "TouchScreen/Forms/IO/AESInSRCBypassController.h"
@@ -47,6 +49,10 @@ void cPatchingMatrixWidget::SetApplicationLookup(tApplicationLookup lookup)
 void cPatchingMatrixWidget::RegisterQmlTypes()
 {
     static const bool registered = [] {
+        // The screen hands rows and socket proxies to the matrices and the popups' back ends.
+        qRegisterMetaType<cSocketProxy*>("cSocketProxy*");
+        qRegisterMetaType<cIORow*>("cIORow*");
+        qRegisterMetaType<cChannel*>("cChannel*");
         InitIOMatrixResources();
         InitSocketPopupsQml();
         RegisterIOMatrixTypes();

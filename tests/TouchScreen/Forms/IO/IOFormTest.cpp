@@ -2,6 +2,7 @@
 
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ProcessingGraphsQmlTypes.h"
@@ -13,6 +14,7 @@
 #include "TouchScreen/Core/ChannelToolbars/NameAndColourPopup.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/IO/IOOptionsForm.h"
+#include "TouchScreen/Forms/IO/MicPreController.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixWidget.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/UI/OfflineShellTest.h"
@@ -22,6 +24,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -271,6 +274,53 @@ TEST_F(IOFormTest, TabAndConfigurationChangesKeepTheItemCountFlat)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(CountItems(screen), items);
     EXPECT_LE(widget->findChildren<QObject*>().size(), objects);
+}
+
+} // namespace
+
+namespace {
+
+QQuickItem* FirstShown(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name && item->isVisible() && item->width() > 0)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = FirstShown(child, name))
+            return found;
+    return nullptr;
+}
+
+TEST_F(IOFormTest, ATapOnAColumnHeaderOpensItsSocketsPopup)
+{
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    QQuickItem* screen = Screen(form);
+    ASSERT_NE(screen, nullptr);
+    screen->setProperty("currentTab", 1);
+    for (int i = 0; i < 3; ++i)
+        SettleShell();
+    QQuickItem* header = FirstShown(screen, QStringLiteral("ColumnHeaderCell"));
+    ASSERT_NE(header, nullptr) << "the inputs tab shows its socket headers";
+    const auto* socket = header->property("backend").value<QObject*>();
+    ASSERT_NE(socket, nullptr);
+    const QPointF centre = header->mapToScene(QPointF(header->width() / 2, header->height() / 2));
+    QTest::mouseClick(form->GetPatchingMatrixWidget(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    SettleShell();
+    QQuickItem* popup = FirstShown(screen, QStringLiteral("InputSocketInfoPopup"));
+    ASSERT_NE(popup, nullptr) << "an input socket's header opens the input socket popup";
+    EXPECT_EQ(popup->property("backend").value<QObject*>(), socket);
+    EXPECT_EQ(popup->property("title").toString(), socket->property("Name").toString() + " Information");
+    EXPECT_TRUE(popup->property("message").toString().startsWith("Assignments:\n"));
+    if (socket->property("HasPreamp").toBool()) {
+        EXPECT_TRUE(form->GetPatchingMatrixWidget()->micPreController()->IsLinked());
+        EXPECT_EQ(static_cast<const QObject*>(form->GetPatchingMatrixWidget()->micPreController()->GetSocket()), socket);
+    }
+
+    // Closing it unloads it; the next tap opens a new one.
+    QMetaObject::invokeMethod(popup, "close");
+    SettleShell();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FirstShown(screen, QStringLiteral("InputSocketInfoPopup")), nullptr);
 }
 
 } // namespace
