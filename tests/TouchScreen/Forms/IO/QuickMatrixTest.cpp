@@ -1,3 +1,4 @@
+#include "TouchScreen/Forms/IO/IOMatrixModels.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixChannelRowHeaderRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixColumnHeaderRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixRegion.h"
@@ -440,6 +441,68 @@ TEST_F(QuickMatrixTest, RegionsAndRowHeadersAgreeOnTheRowsOfEveryGrouping)
     EXPECT_EQ(cPatchingMatrixRegion::GetRowCountForTab(PATCH_GROUPING_SOCKET_SOURCE, PATCHING_MATRIX_TIE_LINE,
                                                        cSocket::LOC_KORVO_LOCAL),
               Holder().GetSocketProxyManager()->GetInputSockets(cSocket::LOC_KORVO_LOCAL)->size());
+}
+
+} // namespace
+
+namespace {
+
+QStringList gCriticals;
+void KeepCriticals(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg)
+        gCriticals << message;
+}
+
+TEST_F(QuickMatrixTest, AHighlighterThatCannotLoadIsReportedOnceAndDragsStillPatch)
+{
+    gCriticals.clear();
+    QtMessageHandler previous = qInstallMessageHandler(KeepCriticals);
+    // Outside any QML context the highlighter has no engine to load in.
+    auto matrix = std::make_unique<cRecordingMatrix>(PATCHING_MATRIX_INPUT);
+    matrix->setDragAssignActive(true);
+    matrix->updateChildren();
+    matrix->Drag({{0, 0}, {2, 2}});
+    matrix->Drag({{0, 1}, {2, 3}});
+    // A file of the screen with errors says why, with its error string.
+    QQmlComponent* broken = IOMatrixModels::MakeComponent(&mEngine, QUrl(QStringLiteral("qrc:/IO/NoSuchCell.qml")),
+                                                          matrix.get());
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(gCriticals.filter(QStringLiteral("CellHighlighter.qml")).size(), 1) << qPrintable(gCriticals.join('\n'));
+    EXPECT_EQ(gCriticals.filter(QStringLiteral("NoSuchCell.qml")).size(), 1) << qPrintable(gCriticals.join('\n'));
+    ASSERT_NE(broken, nullptr);
+    EXPECT_TRUE(broken->isError());
+    EXPECT_EQ(matrix->GetHighlighterCount(), 0);
+    EXPECT_EQ(matrix->mAssigned.size(), 4u);
+}
+
+TEST_F(QuickMatrixTest, AMixerChangeRebuildsTheMixRowsAndAnInputChangeLeavesThem)
+{
+    auto matrix = Build(PATCHING_MATRIX_INPUT);
+    cPatchingMatrixRowHeaderRegion* mixes = matrix->GetRowHeaders().at(PATCH_GROUPING_MIX_EXT_IN);
+    cPatchingMatrixRowHeaderRegion* inputs = matrix->GetRowHeaders().at(PATCH_GROUPING_INPUT_CHANNELS);
+    const QList<cIORow*> mixRows = mixes->GetRows();
+    const QList<cIORow*> inputRows = inputs->GetRows();
+    ASSERT_FALSE(mixRows.isEmpty());
+    const int builds = matrix->mCellBuilds;
+
+    matrix->inputConfigurationChanged();
+    EXPECT_EQ(mixes->GetRows(), mixRows) << "an input change leaves the mix rows";
+    EXPECT_NE(inputs->GetRows(), inputRows);
+    EXPECT_EQ(inputs->GetRows().size(), inputRows.size());
+    EXPECT_EQ(matrix->mCellBuilds, builds + 1);
+
+    const QList<cIORow*> newInputRows = inputs->GetRows();
+    matrix->mixerConfigurationChanged();
+    EXPECT_EQ(inputs->GetRows(), newInputRows) << "a mixer change leaves the input rows";
+    EXPECT_NE(mixes->GetRows(), mixRows);
+    EXPECT_EQ(mixes->GetRowCount(), cPatchingMatrixRegion::GetRowCountForTab(PATCH_GROUPING_MIX_EXT_IN,
+                                                                             PATCHING_MATRIX_INPUT,
+                                                                             cSocket::NUMBER_OF_SOCKET_LOCATIONS));
+    EXPECT_EQ(matrix->mCellBuilds, builds + 2);
+    // The old rows go once the event loop runs; nothing of the new ones is pending.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(matrix->RowToChannel(0), inputs->RowFromRowNumber(0));
 }
 
 } // namespace
