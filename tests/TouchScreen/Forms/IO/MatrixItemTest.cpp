@@ -19,6 +19,7 @@
 #include "tests/TouchScreen/Forms/IO/MatrixScreenConfig.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 
+#include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -216,6 +217,46 @@ TEST_F(MatrixItemTest, DiagonalDragPatchesConsecutiveInputsToConsecutiveSockets)
         EXPECT_EQ(InputSourceOf(input), kUnassigned) << input;
 }
 
+TEST_F(MatrixItemTest, TakingAPatchedChannelAsksFirstWhenTheWarningIsOn)
+{
+    mConfig.mWarnReassign = true;
+    cQuickInputMatrix* matrix = Build<cQuickInputMatrix>("InputMatrix");
+    ASSERT_NE(matrix, nullptr);
+    const sAudioSource before = InputSourceOf(0);
+    ASSERT_NE(before, kUnassigned) << "the offline rack patches input 1";
+
+    Tap(matrix, 0, 5);
+    ASSERT_EQ(mPopup.mQuestions, 1);
+    EXPECT_EQ(InputSourceOf(0), before);
+    auto* row = qobject_cast<cIORow*>(mPopup.mLastQuestion.value(0).value<QObject*>());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetRaw(), Channel(CST_INPUT, 0));
+    EXPECT_EQ(mPopup.mLastQuestion.value(1).value<QObject*>(), Input(cSocket::LOC_KORVO_LOCAL, 5));
+
+    // "Reassign" patches what was asked.
+    matrix->assign(row, Input(cSocket::LOC_KORVO_LOCAL, 5), true);
+    Settle();
+    EXPECT_EQ(InputSourceOf(0), SourceOf(Input(cSocket::LOC_KORVO_LOCAL, 5)));
+    EXPECT_EQ(matrix->CellOf(Channel(CST_INPUT, 0))->x(), 250.0);
+}
+
+TEST_F(MatrixItemTest, ConfigurationChangesReuseTheCells)
+{
+    cQuickInputMatrix* matrix = Build<cQuickInputMatrix>("InputMatrix");
+    ASSERT_NE(matrix, nullptr);
+    const int pooled = matrix->GetPooledCellCount();
+    const int items = matrix->childItems().size();
+    for (int i = 0; i < 20; ++i) {
+        matrix->inputConfigurationChanged();
+        matrix->mixerConfigurationChanged();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(matrix->GetPooledCellCount(), pooled);
+    EXPECT_EQ(matrix->childItems().size(), items);
+    ASSERT_NE(matrix->CellOf(Channel(CST_INPUT, 0)), nullptr);
+    EXPECT_TRUE(matrix->CellOf(Channel(CST_INPUT, 0))->isVisible());
+}
+
 TEST_F(MatrixItemTest, OutputCellsSitOnTheFeedingRow)
 {
     cQuickOutputMatrix* matrix = Build<cQuickOutputMatrix>("OutputMatrix");
@@ -268,6 +309,19 @@ TEST_F(MatrixItemTest, TieLineCellMarksTheFeedingInput)
     const tPath down = matrix->ConstructDiagonal(0, 5, 3, 5);
     ASSERT_EQ(down.size(), 3);
     EXPECT_NE(down[1].second, 5);
+
+    // Switching a row tab in the middle of a drag drops it: the release patches nothing.
+    matrix->setDragAssignActive(true);
+    QTest::mousePress(mView.get(), Qt::LeftButton, Qt::NoModifier, At(matrix, 3, 10));
+    QTest::mouseMove(mView.get(), At(matrix, 6, 13));
+    EXPECT_FALSE(matrix->GetDragPath().isEmpty());
+    matrix->channelTypeTabActivated(1, true);
+    EXPECT_TRUE(matrix->GetDragPath().isEmpty());
+    EXPECT_EQ(matrix->GetHighlighterCount(), 0);
+    QTest::mouseRelease(mView.get(), Qt::LeftButton, Qt::NoModifier, At(matrix, 6, 13));
+    Settle();
+    EXPECT_FALSE(Output(cSocket::LOC_KORVO_LOCAL, 10)->GetMappedSocket()->TieLineAssigned());
+    matrix->setDragAssignActive(false);
 
     // A tap on the tied crosspoint unties the output.
     Tap(matrix, 0, 2);
