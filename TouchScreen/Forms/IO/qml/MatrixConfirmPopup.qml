@@ -68,6 +68,8 @@ Item {
             width: 48 * popup.scaling
             height: width
             source: "image://graphicsfactory/ICON_" + popup.icon
+            // The factory draws at the size asked for.
+            sourceSize: Qt.size(width, height)
         }
         Text {
             id: body
