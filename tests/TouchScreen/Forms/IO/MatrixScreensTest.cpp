@@ -1,4 +1,6 @@
 #include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
@@ -103,6 +105,12 @@ TEST_F(MatrixScreensTest, EveryTabShowsItsMatrixWithItsCells)
         if (auto* tieLines = qobject_cast<cQuickTieLineMatrix*>(matrix)) {
             EXPECT_TRUE(tieLines->AssignForSquish(5, 0, 5, 2, true));
             SettleShell();
+            const cIOCell* cell = tieLines->CellOf(
+                Holder().GetSocketProxyManager()->GetOutputSockets(cSocket::LOC_KORVO_LOCAL)->At(2));
+            ASSERT_NE(cell, nullptr);
+            EXPECT_TRUE(cell->isVisible());
+            // The widget draws on its next frame.
+            QTest::qWait(100);
         }
         // The question is placed over the whole screen.
         EXPECT_NE(ItemNamed(form->GetPatchingMatrixWidget()->rootObject(), QStringLiteral("confirmPopup")), nullptr)
