@@ -2,6 +2,7 @@
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
@@ -166,6 +167,15 @@ TEST_F(MatrixItemTest, TapsPatchAnInputAndItsCellFollowsEveryPatch)
     EXPECT_EQ(cell->x(), 350.0);
     EXPECT_TRUE(cell->isVisible());
 
+    // A socket of a location without a column tab leaves the cell without a region: not drawn.
+    input1->SetInputSource(Input(cSocket::LOC_VIRTUAL_SOUND_CHECK, 0)->GetMappedSocket()->GetSendPoint(),
+                           Holder().GetAudioSendReceivePointManager()->GetDefaultSendPoint());
+    Settle();
+    EXPECT_EQ(cell->parentItem(), nullptr);
+    input1->SetInputSource(Input(cSocket::LOC_KORVO_LOCAL, 7)->GetMappedSocket()->GetSendPoint(),
+                           Holder().GetAudioSendReceivePointManager()->GetDefaultSendPoint());
+    Settle();
+
     // A tap on the patched crosspoint unpatches the channel and hides its cell.
     Tap(matrix, 0, 7);
     EXPECT_EQ(InputSourceOf(0), kUnassigned);
@@ -279,6 +289,15 @@ TEST_F(MatrixItemTest, OutputCellsSitOnTheFeedingRow)
 
     EXPECT_FALSE(matrix->AssignForSquish(6, 0, 5, 0, true));
     EXPECT_FALSE(matrix->AssignPAFLOutForSquish(2, 5, 0, true));
+
+    // An FX send has no row here: a socket it feeds (patched on another screen) shows no cell.
+    cSocketProxy* local2 = Output(cSocket::LOC_KORVO_LOCAL, 1);
+    QList<sASRPMTask> tasks;
+    local2->AddSetOutputSourceTask(Holder().GetAudioSendReceivePointManager()->GetSendPoint(SOURCE_FX_SEND, 0), tasks);
+    Holder().GetAudioSendReceivePointManager()->PerformTasks(tasks);
+    Settle();
+    EXPECT_EQ(matrix->lookupSocketAssignment(local2), nullptr);
+    EXPECT_FALSE(matrix->CellOf(local2)->isVisible());
 
     // Unpatched from a script, the socket's cell goes.
     EXPECT_TRUE(matrix->AssignRackFXForSquish(31, 5, 0, false));
