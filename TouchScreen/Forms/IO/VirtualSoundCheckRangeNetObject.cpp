@@ -11,11 +11,17 @@
 cVirtualSoundCheckRangeNetObject::cVirtualSoundCheckRangeNetObject()
     : cNetObject(kObjectName, 2, false, false)
 {
+    // The virtual soundcheck sockets hear of a new range through their context, on the GUI thread.
+    cSocketContext::SetVirtualSoundCheckRange(this);
+    connect(
+        this, &cVirtualSoundCheckRangeNetObject::rangeChanged, this,
+        [] { Q_EMIT cSocketContext::Installed()->VirtualSoundCheckRangeChanged(); }, Qt::QueuedConnection);
     CreateAssignments();
 }
 
 cVirtualSoundCheckRangeNetObject::~cVirtualSoundCheckRangeNetObject()
 {
+    cSocketContext::SetVirtualSoundCheckRange(nullptr);
     Unregister();
 }
 
