@@ -71,6 +71,18 @@ void cVirtualSoundCheckRangeNetObject::setEnd(int end)
     Q_EMIT rangeChanged();
 }
 
+void cVirtualSoundCheckRangeNetObject::SetRange(int start, int end)
+{
+    const bool startMoved = mStart.exchange(start) != start;
+    const bool endMoved = mEnd.exchange(end) != end;
+    if (startMoved)
+        Q_EMIT startChanged(start + 1);
+    if (endMoved)
+        Q_EMIT endChanged(end);
+    if (startMoved || endMoved)
+        Q_EMIT rangeChanged();
+}
+
 void cVirtualSoundCheckRangeNetObject::InstallInUIManagerHolder()
 {
     cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_VIRTUAL_SOUND_CHECK_RANGE,

@@ -42,6 +42,9 @@ public:
     Q_INVOKABLE bool inRange(int InputNumber) const;
     bool IsSocketInRange(int socketIndex) const override { return inRange(socketIndex); }
 
+    // Both ends at once (a 0-based first index and the end), told as one change.
+    void SetRange(int start, int end);
+
     // The holder makes it in its row of the start-up.
     static void InstallInUIManagerHolder();
 
