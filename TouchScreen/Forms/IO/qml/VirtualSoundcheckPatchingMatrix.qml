@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import KVItems 1.0
+import "qrc:/qml/controls"
 
 // The "Revavir AzaviVezuz" page: input channels (rows) patched to the playback sockets of the
 // port chosen for virtual soundcheck (columns), with the port and range selectors and the three
@@ -197,7 +198,7 @@ Item {
         objectName: "VirtualSoundCheckModeRow"
         anchors { bottom: parent.bottom; bottomMargin: 4 * page.scaling; horizontalCenter: parent.horizontalCenter }
         spacing: 8 * page.scaling
-        PageButton {
+        FactoryButton {
             objectName: "VirtualSoundCheckInactive"
             width: 200 * page.scaling
             height: 48 * page.scaling
@@ -208,7 +209,7 @@ Item {
             scaleFactor: page.scaling
             onClicked: if (page.mode !== 0) page.setMode(0)
         }
-        PageButton {
+        FactoryButton {
             objectName: "VirtualSoundCheckRecordSend"
             width: 200 * page.scaling
             height: 48 * page.scaling
@@ -222,7 +223,7 @@ Item {
                 page.requestMode(1, qsTr("Enable Record Sends"),
                     qsTr("Enabling Record Sends will temporarily override the existing patches with the Record Sends."))
         }
-        PageButton {
+        FactoryButton {
             objectName: "VirtualSoundCheckOn"
             width: 200 * page.scaling
             height: 48 * page.scaling
