@@ -3,15 +3,19 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "TouchScreen/Forms/IO/IORow.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "TouchScreen/Forms/IO/AESInSRCBypassController.h"
 #include "TouchScreen/Forms/IO/DigitalOutputSRCListBoxBackend.h"
 #include "TouchScreen/Forms/IO/IOMatrixModels.h"
 #include "TouchScreen/Forms/IO/IOMatrixResources.h"
+#include "TouchScreen/Forms/IO/IOMatrixTypes.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 #include "TouchScreen/Forms/IO/MicPreController.h"
 #include "TouchScreen/Forms/IO/QuickMatrix.h"
+#include "TouchScreen/Forms/IO/SocketPopupsQml.h"
 #include "TouchScreen/Forms/IO/VirtualSoundCheckBackend.h"
 
 #include <QMetaObject>
@@ -45,7 +49,13 @@ void cPatchingMatrixWidget::SetApplicationLookup(tApplicationLookup lookup)
 void cPatchingMatrixWidget::RegisterQmlTypes()
 {
     static const bool registered = [] {
+        // The screen hands rows and socket proxies to the matrices and the popups' back ends.
+        qRegisterMetaType<cSocketProxy*>("cSocketProxy*");
+        qRegisterMetaType<cIORow*>("cIORow*");
+        qRegisterMetaType<cChannel*>("cChannel*");
         InitIOMatrixResources();
+        InitSocketPopupsQml();
+        RegisterIOMatrixTypes();
         const QString reason = QLatin1String(kOwnedReason);
         qmlRegisterUncreatableType<cMicPreController>("KVItems", 1, 0, "MicPreController", reason);
         qmlRegisterUncreatableType<cAESInSRCBypassController>("KVItems", 1, 0, "AESInSRCBypassController", reason);

@@ -101,7 +101,7 @@ Rectangle {
                 console.error(component.errorString())
                 return
             }
-            cell.popup = component.createObject(root !== null ? root : cell, { socket: cell.backend })
+            cell.popup = component.createObject(root !== null ? root : cell, { backend: cell.backend })
             if (cell.popup === null)
                 return
             cell.popup.visibleChanged.connect(function() {
@@ -110,6 +110,8 @@ Rectangle {
                     cell.popup = null
                 }
             })
+            cell.popup.showMessage(cell.backend.Name + " Information",
+                                   "Assignments:\n" + cell.backend.AssignmentsDescription)
         }
     }
 }

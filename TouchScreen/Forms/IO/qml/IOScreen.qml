@@ -1,4 +1,5 @@
-import QtQuick 2.5
+import QtQuick 2.14
+import QtQml 2.14
 
 // The I/O screen: a title, four tabs of crosspoint matrices and a strip for patch mode.
 Item {
@@ -20,11 +21,10 @@ Item {
     readonly property var matrixScreens: ["OutputPatchingMatrix", "InputPatchingMatrix", "TieLinePatchingMatrix",
                                           "VirtualSoundcheckPatchingMatrix"]
 
+    // The current tab's matrix's permission, kept by the tab's loader; false while it loads.
+    property bool currentPermission: false
     function havePermission() {
-        var loader = matrixLoaders.itemAt(currentTab)
-        if (loader === null || !loader.active || loader.item === null)
-            return false
-        return loader.item.havePermission === true
+        return currentPermission
     }
 
     Image {
@@ -44,6 +44,7 @@ Item {
         width: 115 * scaling
         height: 36 * scaling
         source: "image://graphicsfactory/TAB_TITLE"
+        sourceSize: Qt.size(width, height)
         Text {
             objectName: "IOTitleText"
             anchors.centerIn: parent
@@ -77,6 +78,7 @@ Item {
                 Image {
                     anchors.fill: parent
                     source: "image://graphicsfactory/TAB_IO " + (parent.current ? "ACTIVE" : "INACTIVE")
+                    sourceSize: Qt.size(width, height)
                 }
                 Text {
                     id: tabText
@@ -127,6 +129,14 @@ Item {
                     asynchronous: !visible && !shownOnce
                     source: configured ? "qrc:/IO/" + matrixScreens[index] + ".qml" : ""
                     onLoaded: if (item.hasOwnProperty("popupParent")) item.popupParent = ioScreen
+                    Binding {
+                        target: ioScreen
+                        property: "currentPermission"
+                        value: loader.status === Loader.Ready && loader.item !== null
+                               && loader.item.havePermission === true
+                        when: loader.visible
+                        restoreMode: Binding.RestoreNone
+                    }
                 }
             }
         }

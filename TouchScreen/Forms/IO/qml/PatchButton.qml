@@ -12,6 +12,7 @@ Item {
     Image {
         anchors.fill: parent
         source: "image://graphicsfactory/BUTTON_MOMENTARY_DEFAULT_" + (area.pressed ? "ON" : "OFF")
+        sourceSize: Qt.size(width, height)
     }
     Text {
         id: label

@@ -14,9 +14,9 @@ Rectangle {
     readonly property var area: typeof zoomArea !== "undefined" ? zoomArea : null
     readonly property bool soundCheckOn: backend !== null && backend.virtualInputActive === true
                                          && typeof _config !== "undefined" && _config !== null
-                                         && _config.soundCheckBackend !== null
-                                         && _config.soundCheckBackend.modeDriver !== null
-                                         && _config.soundCheckBackend.modeDriver.IntegerValue === 2
+                                         && !!_config.soundCheckBackend
+                                         && !!_config.soundCheckBackend.modeDriver
+                                         && _config.soundCheckBackend.modeDriver.integerValue === 2
 
     visible: backend !== null && (backend.LeftHandSide || output)
     y: row * cellSize
@@ -93,6 +93,7 @@ Rectangle {
         height: parent.height - 8 * cell.scaling
         width: height
         source: "image://graphicsfactory/ICON_TICK"
+        sourceSize: Qt.size(width, height)
         visible: !cell.output && cell.backend !== null && cell.backend.Assigned
         MouseArea {
             anchors.fill: parent

@@ -12,13 +12,17 @@ Item {
     readonly property int tabId: record !== null ? record.tabId : -1
     enabled: record !== null && record.enabled
     objectName: "SubTab" + tabId
-    width: bar.vertical ? bar.tabWidth * bar.scaleFactor : Math.max(60 * bar.scaleFactor, label.implicitWidth + 16 * bar.scaleFactor)
-    height: 32 * bar.scaleFactor
+    readonly property real scaleFactor: bar !== null ? bar.scaleFactor : 1.0
+    readonly property bool vertical: bar !== null && bar.vertical
+    readonly property string tabStyle: bar !== null ? bar.tabStyle : "FREE"
+    width: vertical ? bar.tabWidth * scaleFactor : Math.max(60 * scaleFactor, label.implicitWidth + 16 * scaleFactor)
+    height: 32 * scaleFactor
     opacity: enabled ? 1.0 : 0.4
 
     Image {
         anchors.fill: parent
-        source: "image://graphicsfactory/TAB_" + bar.tabStyle + (tab.active ? " ACTIVE" : " INACTIVE")
+        source: "image://graphicsfactory/TAB_" + tab.tabStyle + (tab.active ? " ACTIVE" : " INACTIVE")
+        sourceSize: Qt.size(width, height)
     }
     Text {
         id: label
@@ -30,6 +34,6 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
-        onClicked: bar.tabPressed(tab.tabId, !tab.active, false)
+        onClicked: if (tab.bar !== null) tab.bar.tabPressed(tab.tabId, !tab.active, false)
     }
 }

@@ -4,7 +4,7 @@ import QtQuick 2.5
 // slide-out of its locations' tabs; only the active group's slide-out is open. The vertical twin
 // (VSubTabBar) stacks the same downwards.
 Item {
-    id: bar
+    id: tabBarRoot
     objectName: "SubTabBar"
     property var tabModel: null
     // The matrix the bar lays out again after a change of group; the screens set it.
@@ -34,7 +34,8 @@ Item {
         var repeater = korvo ? korvoTabs : surfaceTabs
         var tabs = []
         for (var i = 0; i < repeater.count; ++i)
-            tabs.push(repeater.itemAt(i))
+            if (repeater.itemAt(i) !== null)
+                tabs.push(repeater.itemAt(i))
         return tabs
     }
 
@@ -100,29 +101,29 @@ Item {
     SlideOut {
         id: korvoSlide
         objectName: "KorvoSlideOut"
-        open: bar.korvoActive
+        open: tabBarRoot.korvoActive
         content: korvoFlow
     }
     SlideOut {
         id: surfaceSlide
         objectName: "SurfaceSlideOut"
-        open: !bar.korvoActive
+        open: !tabBarRoot.korvoActive
         content: surfaceFlow
     }
 
     Flow {
         id: korvoFlow
         parent: korvoSlide
-        flow: bar.vertical ? Flow.TopToBottom : Flow.LeftToRight
-        x: bar.vertical ? 4 * bar.scaleFactor : bar.groupLength + 2 * bar.scaleFactor
-        y: bar.vertical ? bar.groupLength + 2 * bar.scaleFactor : 4 * bar.scaleFactor
-        spacing: 6 * bar.scaleFactor
+        flow: tabBarRoot.vertical ? Flow.TopToBottom : Flow.LeftToRight
+        x: tabBarRoot.vertical ? 4 * tabBarRoot.scaleFactor : tabBarRoot.groupLength + 2 * tabBarRoot.scaleFactor
+        y: tabBarRoot.vertical ? tabBarRoot.groupLength + 2 * tabBarRoot.scaleFactor : 4 * tabBarRoot.scaleFactor
+        spacing: 6 * tabBarRoot.scaleFactor
         Repeater {
             id: korvoTabs
-            model: bar.tabModel !== null ? Math.min(bar.tabCount1, bar.tabModel.count) : 0
+            model: tabBarRoot.tabModel !== null ? Math.min(tabBarRoot.tabCount1, tabBarRoot.tabModel.count) : 0
             delegate: SubTab {
-                bar: bar
-                record: bar.tabModel.get(index)
+                bar: tabBarRoot
+                record: tabBarRoot.tabModel.get(index)
                 active: index === 0
                 remembered: index === 0
             }
@@ -137,10 +138,10 @@ Item {
         spacing: korvoFlow.spacing
         Repeater {
             id: surfaceTabs
-            model: bar.tabModel !== null ? Math.max(0, Math.min(bar.tabCount2, bar.tabModel.count - bar.tabCount1)) : 0
+            model: tabBarRoot.tabModel !== null ? Math.max(0, Math.min(tabBarRoot.tabCount2, tabBarRoot.tabModel.count - tabBarRoot.tabCount1)) : 0
             delegate: SubTab {
-                bar: bar
-                record: bar.tabModel.get(bar.tabCount1 + index)
+                bar: tabBarRoot
+                record: tabBarRoot.tabModel.get(tabBarRoot.tabCount1 + index)
                 active: false
                 remembered: index === 0
             }
@@ -151,17 +152,17 @@ Item {
         id: korvoGroup
         objectName: "KorvoGroupTab"
         text: qsTr("Korvo")
-        active: bar.korvoActive
-        position: active ? bar.groupLength + 12 * bar.scaleFactor : 0
-        onPressed: bar.pressGroup(!active)
+        active: tabBarRoot.korvoActive
+        position: active ? tabBarRoot.groupLength + 12 * tabBarRoot.scaleFactor : 0
+        onPressed: tabBarRoot.pressGroup(!active)
     }
     GroupTab {
         id: surfaceGroup
         objectName: "SurfaceGroupTab"
         text: qsTr("Surface")
-        active: !bar.korvoActive
-        position: active ? bar.groupLength + 12 * bar.scaleFactor : 0
-        onPressed: bar.pressGroup(active)
+        active: !tabBarRoot.korvoActive
+        position: active ? tabBarRoot.groupLength + 12 * tabBarRoot.scaleFactor : 0
+        onPressed: tabBarRoot.pressGroup(active)
     }
 
     component GroupTab: Item {
@@ -171,14 +172,15 @@ Item {
         property real position: 0
         signal pressed()
         z: active ? 3 : 2
-        x: bar.vertical ? 0 : position
-        y: bar.vertical ? position : 0
-        width: bar.vertical ? bar.groupThickness : bar.groupLength
-        height: bar.vertical ? bar.groupLength : bar.groupThickness
+        x: tabBarRoot.vertical ? 0 : position
+        y: tabBarRoot.vertical ? position : 0
+        width: tabBarRoot.vertical ? tabBarRoot.groupThickness : tabBarRoot.groupLength
+        height: tabBarRoot.vertical ? tabBarRoot.groupLength : tabBarRoot.groupThickness
         Behavior on position { NumberAnimation { duration: 400; easing.type: Easing.OutQuad } }
         Image {
             anchors.fill: parent
-            source: "image://graphicsfactory/TAB_" + bar.tabStyle + (group.active ? " ACTIVE" : " INACTIVE")
+            source: "image://graphicsfactory/TAB_" + tabBarRoot.tabStyle + (group.active ? " ACTIVE" : " INACTIVE")
+            sourceSize: Qt.size(width, height)
         }
         Column {
             anchors.centerIn: parent
@@ -186,14 +188,14 @@ Item {
                 id: title
                 anchors.horizontalCenter: parent.horizontalCenter
                 font.family: "Arial"
-                font.pointSize: 11 * bar.fontScaling
+                font.pointSize: 11 * tabBarRoot.fontScaling
                 color: "white"
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: bar.inputs ? qsTr("Input Sockets") : qsTr("Output Sockets")
+                text: tabBarRoot.inputs ? qsTr("Input Sockets") : qsTr("Output Sockets")
                 font.family: "Arial"
-                font.pointSize: 7 * bar.fontScaling
+                font.pointSize: 7 * tabBarRoot.fontScaling
                 color: "#d7d7d7"
             }
         }
@@ -208,19 +210,19 @@ Item {
         property bool open: false
         property Item content: null
         property string style: "IO_SLIDEOUT"
-        readonly property real contentLength: content !== null ? (bar.vertical ? content.height : content.width) : 0
-        readonly property real length: open ? contentLength + bar.groupLength + 6 * bar.scaleFactor - 4 * bar.scaleFactor
-                                            : bar.closedLength
-        readonly property real position: open ? bar.groupLength + 20 * bar.scaleFactor : 8 * bar.scaleFactor
+        readonly property real contentLength: content !== null ? (tabBarRoot.vertical ? content.height : content.width) : 0
+        readonly property real length: open ? contentLength + tabBarRoot.groupLength + 6 * tabBarRoot.scaleFactor - 4 * tabBarRoot.scaleFactor
+                                            : tabBarRoot.closedLength
+        readonly property real position: open ? tabBarRoot.groupLength + 20 * tabBarRoot.scaleFactor : 8 * tabBarRoot.scaleFactor
         color: "#60000000"
         border.color: "#80000000"
-        radius: 4 * bar.scaleFactor
+        radius: 4 * tabBarRoot.scaleFactor
         clip: true
         z: 1
-        x: bar.vertical ? 0 : position
-        y: bar.vertical ? position : 0
-        width: bar.vertical ? bar.groupThickness : length
-        height: bar.vertical ? length : bar.groupThickness
+        x: tabBarRoot.vertical ? 0 : position
+        y: tabBarRoot.vertical ? position : 0
+        width: tabBarRoot.vertical ? tabBarRoot.groupThickness : length
+        height: tabBarRoot.vertical ? length : tabBarRoot.groupThickness
         Behavior on width { NumberAnimation { duration: 400; easing.type: Easing.OutQuad } }
         Behavior on height { NumberAnimation { duration: 400; easing.type: Easing.OutQuad } }
         Behavior on x { NumberAnimation { duration: 400; easing.type: Easing.OutQuad } }
