@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/IO/IOMatrixTypes.h"
 
+#include "QtGUIComponents/QMLControls/QMLControlsResources.h"
 #include "QtGUIComponents/QMLItems/QMLListBoxBackend.h"
 #include "TouchScreen/Forms/IO/QuickInputMatrix.h"
 #include "TouchScreen/Forms/IO/QuickOutputMatrix.h"
@@ -22,6 +23,8 @@ void RegisterIOMatrixTypes()
         return;
     registered = true;
     InitIOMatrixPagesResources();
+    // The pages are built on the shared controls.
+    InitQMLControlsResources();
     // The virtual soundcheck page reads the port list through the back end's property.
     qRegisterMetaType<cQMLListBoxBackend*>("cQMLListBoxBackend*");
     qmlRegisterType<cQuickInputMatrix>("KVItems", 1, 0, "InputMatrix");

@@ -13,6 +13,7 @@
 #include "TouchScreen/Forms/IO/IOCell.h"
 #include "TouchScreen/Forms/IO/IORow.h"
 #include "TouchScreen/Forms/IO/OutputMatrixPatching.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixRowHeaderRegion.h"
 #include "TouchScreen/Forms/IO/PatchingModel.h"
 

@@ -23,6 +23,10 @@ public:
     cQuickTieLineMatrix();
     ~cQuickTieLineMatrix() override;
 
+    // The two-argument tab activations of the base stay callable beside the overrides.
+    using cQuickMatrix::channelTypeTabActivated;
+    using cQuickMatrix::socketLocationTabActivated;
+
     cIOCell* CellOf(const cSocketProxy* output) const;
     cIORow* RowToChannel(int row) const override;
     // Null for a location without a row or column tab.

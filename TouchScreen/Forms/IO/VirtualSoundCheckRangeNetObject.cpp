@@ -11,11 +11,17 @@
 cVirtualSoundCheckRangeNetObject::cVirtualSoundCheckRangeNetObject()
     : cNetObject(kObjectName, 2, false, false)
 {
+    // The virtual soundcheck sockets hear of a new range through their context, on the GUI thread.
+    cSocketContext::SetVirtualSoundCheckRange(this);
+    connect(
+        this, &cVirtualSoundCheckRangeNetObject::rangeChanged, this,
+        [] { Q_EMIT cSocketContext::Installed()->VirtualSoundCheckRangeChanged(); }, Qt::QueuedConnection);
     CreateAssignments();
 }
 
 cVirtualSoundCheckRangeNetObject::~cVirtualSoundCheckRangeNetObject()
 {
+    cSocketContext::SetVirtualSoundCheckRange(nullptr);
     Unregister();
 }
 
@@ -63,6 +69,18 @@ void cVirtualSoundCheckRangeNetObject::setEnd(int end)
         return;
     Q_EMIT endChanged(end);
     Q_EMIT rangeChanged();
+}
+
+void cVirtualSoundCheckRangeNetObject::SetRange(int start, int end)
+{
+    const bool startMoved = mStart.exchange(start) != start;
+    const bool endMoved = mEnd.exchange(end) != end;
+    if (startMoved)
+        Q_EMIT startChanged(start + 1);
+    if (endMoved)
+        Q_EMIT endChanged(end);
+    if (startMoved || endMoved)
+        Q_EMIT rangeChanged();
 }
 
 void cVirtualSoundCheckRangeNetObject::InstallInUIManagerHolder()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/NetObject.h"
+#include "QRVCommon/TouchScreen/Patching/SocketContext.h"
 
 #include <QObject>
 
@@ -8,10 +9,10 @@
 
 // The range of virtual soundcheck sockets the rack's channel mapper plays into and records from,
 // "Revavir AzaviVezuz Range", one for the whole UI: the UI manager holder makes it, the virtual
-// soundcheck sockets, the input channels and the preamp form ask it. Its values arrive on the
-// syscall thread; receivers on the GUI thread get its signals queued. Until the rack reports its
-// range every socket 0 to 127 is in range.
-class cVirtualSoundCheckRangeNetObject : public QObject, public cNetObject
+// soundcheck sockets (through the sockets' context, for as long as it lives), the input channels
+// and the preamp form ask it. Its values arrive on the syscall thread; receivers on the GUI thread
+// get its signals queued. Until the rack reports its range every socket 0 to 127 is in range.
+class cVirtualSoundCheckRangeNetObject : public QObject, public cNetObject, public cVirtualSoundCheckRangeLookup
 {
     Q_OBJECT
     Q_PROPERTY(int start READ start WRITE setStart NOTIFY startChanged)
@@ -39,6 +40,10 @@ public:
     int end() const { return mEnd.load(); }
     // Whether the 0-based socket index lies in the range.
     Q_INVOKABLE bool inRange(int InputNumber) const;
+    bool IsSocketInRange(int socketIndex) const override { return inRange(socketIndex); }
+
+    // Both ends at once (a 0-based first index and the end), told as one change.
+    void SetRange(int start, int end);
 
     // The holder makes it in its row of the start-up.
     static void InstallInUIManagerHolder();

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import KVItems 1.0
+import "qrc:/qml/controls"
 
 // What every matrix page shares: the zoom area with its content object, the clipped matrix, the
 // row and column header surfaces that follow the zoom, and the zoom buttons. The page puts its
@@ -101,7 +102,7 @@ Item {
         anchors { right: parent.right; top: parent.top; topMargin: 4 * layout.scaling }
         spacing: 8 * layout.scaling
         z: 2
-        PageButton {
+        FactoryButton {
             objectName: "ZoomInButton"
             width: 40 * layout.scaling
             height: 40 * layout.scaling
@@ -109,7 +110,7 @@ Item {
             style: "ROUND_ICON_DEFAULT_PLUS"
             onClicked: layout.zoomIn()
         }
-        PageButton {
+        FactoryButton {
             objectName: "ZoomOutButton"
             width: 40 * layout.scaling
             height: 40 * layout.scaling

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import KVItems 1.0
+import "qrc:/qml/controls"
 
 // The "Revavir AzaviVezuz" page: input channels (rows) patched to the playback sockets of the
 // port chosen for virtual soundcheck (columns), with the port and range selectors and the three
@@ -101,6 +102,8 @@ Item {
             height: portSelector.height
             width: height
             source: "image://graphicsfactory/ICON_CROSS"
+            // The factory draws at the size asked for.
+            sourceSize: Qt.size(width, height)
             visible: !(page.vsBackend && page.vsBackend.currentPortValid)
         }
     }
@@ -115,7 +118,10 @@ Item {
         }
         height: 40 * page.scaling
         Row {
+            id: rangeContent
+            // Centred together with the lock beside it.
             anchors.centerIn: parent
+            anchors.horizontalCenterOffset: -(lock.width + 8 * page.scaling) / 2
             spacing: 8 * page.scaling
             Text {
                 anchors.verticalCenter: parent.verticalCenter
@@ -130,9 +136,10 @@ Item {
                 scaling: page.scaling
                 enabled: page.selectionUnlocked && page.havePermission
                 text: page.vsBackend && page.vsBackend.startSocketBackend
-                      ? Math.round(page.vsBackend.startSocketBackend.value) : ""
+                      ? page.vsBackend.startSocketBackend.network_value : ""
                 count: 128
-                onStep: page.vsBackend.startSocketBackend.value += delta
+                // The channel numbers themselves, 1 to 128, as the rack keeps them.
+                onStep: page.vsBackend.startSocketBackend.network_value += delta
             }
             Item { width: 10 * page.scaling; height: 1 }
             Text {
@@ -148,18 +155,41 @@ Item {
                 scaling: page.scaling
                 enabled: page.selectionUnlocked && page.havePermission
                 text: page.vsBackend && page.vsBackend.endSocketBackend
-                      ? Math.round(page.vsBackend.endSocketBackend.value) : ""
+                      ? page.vsBackend.endSocketBackend.network_value : ""
                 count: 128
-                onStep: page.vsBackend.endSocketBackend.value += delta
+                // The channel numbers themselves, 1 to 128, as the rack keeps them.
+                onStep: page.vsBackend.endSocketBackend.network_value += delta
             }
         }
         Image {
+            id: lock
             objectName: "VirtualSoundCheckLock"
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            anchors { left: rangeContent.right; leftMargin: 8 * page.scaling; verticalCenter: parent.verticalCenter }
             height: parent.height
             width: height
             source: "image://graphicsfactory/ICON_WHITE_LOCK"
+            // The factory draws at the size asked for.
+            sourceSize: Qt.size(width, height)
             visible: !page.selectionUnlocked
+            // Drawn where the factory has no such icon.
+            Item {
+                anchors.fill: parent
+                visible: lock.status !== Image.Ready
+                Rectangle {
+                    x: parent.width * 0.3; y: parent.height * 0.12
+                    width: parent.width * 0.4; height: parent.height * 0.45
+                    radius: width / 2
+                    color: "transparent"
+                    border.color: "#ffffff"
+                    border.width: Math.max(2, parent.width * 0.08)
+                }
+                Rectangle {
+                    x: parent.width * 0.2; y: parent.height * 0.42
+                    width: parent.width * 0.6; height: parent.height * 0.46
+                    radius: 3 * page.scaling
+                    color: "#ffffff"
+                }
+            }
         }
     }
 
@@ -168,7 +198,7 @@ Item {
         objectName: "VirtualSoundCheckModeRow"
         anchors { bottom: parent.bottom; bottomMargin: 4 * page.scaling; horizontalCenter: parent.horizontalCenter }
         spacing: 8 * page.scaling
-        PageButton {
+        FactoryButton {
             objectName: "VirtualSoundCheckInactive"
             width: 200 * page.scaling
             height: 48 * page.scaling
@@ -179,7 +209,7 @@ Item {
             scaleFactor: page.scaling
             onClicked: if (page.mode !== 0) page.setMode(0)
         }
-        PageButton {
+        FactoryButton {
             objectName: "VirtualSoundCheckRecordSend"
             width: 200 * page.scaling
             height: 48 * page.scaling
@@ -193,7 +223,7 @@ Item {
                 page.requestMode(1, qsTr("Enable Record Sends"),
                     qsTr("Enabling Record Sends will temporarily override the existing patches with the Record Sends."))
         }
-        PageButton {
+        FactoryButton {
             objectName: "VirtualSoundCheckOn"
             width: 200 * page.scaling
             height: 48 * page.scaling

@@ -2,6 +2,7 @@
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
@@ -19,6 +20,7 @@
 #include "tests/TouchScreen/Forms/IO/MatrixScreenConfig.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 
+#include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -165,6 +167,15 @@ TEST_F(MatrixItemTest, TapsPatchAnInputAndItsCellFollowsEveryPatch)
     EXPECT_EQ(cell->x(), 350.0);
     EXPECT_TRUE(cell->isVisible());
 
+    // A socket of a location without a column tab leaves the cell without a region: not drawn.
+    input1->SetInputSource(Input(cSocket::LOC_VIRTUAL_SOUND_CHECK, 0)->GetMappedSocket()->GetSendPoint(),
+                           Holder().GetAudioSendReceivePointManager()->GetDefaultSendPoint());
+    Settle();
+    EXPECT_EQ(cell->parentItem(), nullptr);
+    input1->SetInputSource(Input(cSocket::LOC_KORVO_LOCAL, 7)->GetMappedSocket()->GetSendPoint(),
+                           Holder().GetAudioSendReceivePointManager()->GetDefaultSendPoint());
+    Settle();
+
     // A tap on the patched crosspoint unpatches the channel and hides its cell.
     Tap(matrix, 0, 7);
     EXPECT_EQ(InputSourceOf(0), kUnassigned);
@@ -216,6 +227,46 @@ TEST_F(MatrixItemTest, DiagonalDragPatchesConsecutiveInputsToConsecutiveSockets)
         EXPECT_EQ(InputSourceOf(input), kUnassigned) << input;
 }
 
+TEST_F(MatrixItemTest, TakingAPatchedChannelAsksFirstWhenTheWarningIsOn)
+{
+    mConfig.mWarnReassign = true;
+    cQuickInputMatrix* matrix = Build<cQuickInputMatrix>("InputMatrix");
+    ASSERT_NE(matrix, nullptr);
+    const sAudioSource before = InputSourceOf(0);
+    ASSERT_NE(before, kUnassigned) << "the offline rack patches input 1";
+
+    Tap(matrix, 0, 5);
+    ASSERT_EQ(mPopup.mQuestions, 1);
+    EXPECT_EQ(InputSourceOf(0), before);
+    auto* row = qobject_cast<cIORow*>(mPopup.mLastQuestion.value(0).value<QObject*>());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetRaw(), Channel(CST_INPUT, 0));
+    EXPECT_EQ(mPopup.mLastQuestion.value(1).value<QObject*>(), Input(cSocket::LOC_KORVO_LOCAL, 5));
+
+    // "Reassign" patches what was asked.
+    matrix->assign(row, Input(cSocket::LOC_KORVO_LOCAL, 5), true);
+    Settle();
+    EXPECT_EQ(InputSourceOf(0), SourceOf(Input(cSocket::LOC_KORVO_LOCAL, 5)));
+    EXPECT_EQ(matrix->CellOf(Channel(CST_INPUT, 0))->x(), 250.0);
+}
+
+TEST_F(MatrixItemTest, ConfigurationChangesReuseTheCells)
+{
+    cQuickInputMatrix* matrix = Build<cQuickInputMatrix>("InputMatrix");
+    ASSERT_NE(matrix, nullptr);
+    const int pooled = matrix->GetPooledCellCount();
+    const int items = matrix->childItems().size();
+    for (int i = 0; i < 20; ++i) {
+        matrix->inputConfigurationChanged();
+        matrix->mixerConfigurationChanged();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(matrix->GetPooledCellCount(), pooled);
+    EXPECT_EQ(matrix->childItems().size(), items);
+    ASSERT_NE(matrix->CellOf(Channel(CST_INPUT, 0)), nullptr);
+    EXPECT_TRUE(matrix->CellOf(Channel(CST_INPUT, 0))->isVisible());
+}
+
 TEST_F(MatrixItemTest, OutputCellsSitOnTheFeedingRow)
 {
     cQuickOutputMatrix* matrix = Build<cQuickOutputMatrix>("OutputMatrix");
@@ -238,6 +289,15 @@ TEST_F(MatrixItemTest, OutputCellsSitOnTheFeedingRow)
 
     EXPECT_FALSE(matrix->AssignForSquish(6, 0, 5, 0, true));
     EXPECT_FALSE(matrix->AssignPAFLOutForSquish(2, 5, 0, true));
+
+    // An FX send has no row here: a socket it feeds (patched on another screen) shows no cell.
+    cSocketProxy* local2 = Output(cSocket::LOC_KORVO_LOCAL, 1);
+    QList<sASRPMTask> tasks;
+    local2->AddSetOutputSourceTask(Holder().GetAudioSendReceivePointManager()->GetSendPoint(SOURCE_FX_SEND, 0), tasks);
+    Holder().GetAudioSendReceivePointManager()->PerformTasks(tasks);
+    Settle();
+    EXPECT_EQ(matrix->lookupSocketAssignment(local2), nullptr);
+    EXPECT_FALSE(matrix->CellOf(local2)->isVisible());
 
     // Unpatched from a script, the socket's cell goes.
     EXPECT_TRUE(matrix->AssignRackFXForSquish(31, 5, 0, false));
@@ -268,6 +328,19 @@ TEST_F(MatrixItemTest, TieLineCellMarksTheFeedingInput)
     const tPath down = matrix->ConstructDiagonal(0, 5, 3, 5);
     ASSERT_EQ(down.size(), 3);
     EXPECT_NE(down[1].second, 5);
+
+    // Switching a row tab in the middle of a drag drops it: the release patches nothing.
+    matrix->setDragAssignActive(true);
+    QTest::mousePress(mView.get(), Qt::LeftButton, Qt::NoModifier, At(matrix, 3, 10));
+    QTest::mouseMove(mView.get(), At(matrix, 6, 13));
+    EXPECT_FALSE(matrix->GetDragPath().isEmpty());
+    matrix->channelTypeTabActivated(1, true);
+    EXPECT_TRUE(matrix->GetDragPath().isEmpty());
+    EXPECT_EQ(matrix->GetHighlighterCount(), 0);
+    QTest::mouseRelease(mView.get(), Qt::LeftButton, Qt::NoModifier, At(matrix, 6, 13));
+    Settle();
+    EXPECT_FALSE(Output(cSocket::LOC_KORVO_LOCAL, 10)->GetMappedSocket()->TieLineAssigned());
+    matrix->setDragAssignActive(false);
 
     // A tap on the tied crosspoint unties the output.
     Tap(matrix, 0, 2);

@@ -43,6 +43,12 @@ public:
     int mQuestions = 0;
 
 public Q_SLOTS:
+    // The input, output and tie-line matrices pass the row and the socket; the page words it.
+    void showConfirmationMessage(const QVariant& row, const QVariant& socket)
+    {
+        mLastQuestion = {row, socket};
+        ++mQuestions;
+    }
     void showConfirmationMessage(const QVariant& message, const QVariant& row, const QVariant& socket)
     {
         mLastQuestion = {message, row, socket};

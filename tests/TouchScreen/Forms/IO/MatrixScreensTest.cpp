@@ -1,4 +1,6 @@
 #include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
@@ -8,6 +10,7 @@
 #include "TouchScreen/Forms/IO/IOPatchingQmlTypes.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixWidget.h"
 #include "TouchScreen/Forms/IO/QuickMatrix.h"
+#include "TouchScreen/Forms/IO/QuickTieLineMatrix.h"
 #include "TouchScreen/Forms/IO/VirtualSoundCheckBackend.h"
 #include "tests/support/UI/OfflineShellTest.h"
 
@@ -98,12 +101,24 @@ TEST_F(MatrixScreensTest, EveryTabShowsItsMatrixWithItsCells)
         ASSERT_NE(matrix, nullptr) << page.mMatrix;
         EXPECT_EQ(int(matrix->GetType()), page.mType);
         EXPECT_GT(matrix->width(), 0.0) << page.mMatrix;
+        // A tie line, so the tie-line picture shows a cell: Korvo local input 1 to output 3.
+        if (auto* tieLines = qobject_cast<cQuickTieLineMatrix*>(matrix)) {
+            EXPECT_TRUE(tieLines->AssignForSquish(5, 0, 5, 2, true));
+            SettleShell();
+            const cIOCell* cell = tieLines->CellOf(
+                Holder().GetSocketProxyManager()->GetOutputSockets(cSocket::LOC_KORVO_LOCAL)->At(2));
+            ASSERT_NE(cell, nullptr);
+            EXPECT_TRUE(cell->isVisible());
+            // The widget draws on its next frame.
+            QTest::qWait(100);
+        }
         // The question is placed over the whole screen.
         EXPECT_NE(ItemNamed(form->GetPatchingMatrixWidget()->rootObject(), QStringLiteral("confirmPopup")), nullptr)
             << page.mPage;
         const QImage picture = Picture(form);
         EXPECT_EQ(picture.size(), form->GetPatchingMatrixWidget()->size());
-        SavePicture(form->GetPatchingMatrixWidget(), page.mPage);
+        // The whole touch screen, the form in its place.
+        SavePicture(&Window(), page.mPage);
     }
 }
 
@@ -123,7 +138,7 @@ TEST_F(MatrixScreensTest, RecordingOrPlayingBackLocksThePortAndRange)
             EXPECT_EQ(ItemNamed(page, QLatin1String(name))->isEnabled(), value == 0) << name << " in mode " << value;
         EXPECT_EQ(ItemNamed(page, QStringLiteral("VirtualSoundCheckLock"))->isVisible(), value != 0) << value;
         if (value == 1)
-            SavePicture(form->GetPatchingMatrixWidget(), "VirtualSoundcheckPatchingMatrixLocked");
+            SavePicture(&Window(), "VirtualSoundcheckPatchingMatrixLocked");
     }
 }
 

@@ -82,6 +82,10 @@ protected:
         Holder().GetUIOptionCardManager()->OptionCardIDReceived(port, cardID);
         Settle();
     }
+    static cSocketProxy* Proxy(cSocket::eDirection direction, cSocket::eSocketLocation location, int index)
+    {
+        return Holder().GetSocketProxyManager()->GetSockets(direction, location)->At(index);
+    }
     static cSocketProxyList& VirtualInputs()
     {
         return *Holder().GetSocketProxyManager()->GetInputSockets(cSocket::LOC_VIRTUAL_SOUND_CHECK);
@@ -131,6 +135,22 @@ TEST_F(VirtualSoundCheckTest, TheRangeObjectFollowsTheRacksChannelMapper)
     EXPECT_TRUE(range->inRange(31));
     EXPECT_FALSE(range->inRange(32));
     EXPECT_FALSE(range->inRange(-1));
+}
+
+// The virtual soundcheck sockets ask the range object through their context.
+TEST_F(VirtualSoundCheckTest, AVirtualSoundCheckSocketIsActiveInsideTheRange)
+{
+    cSocket* fourth = VirtualInputs().At(3)->GetOwnSocket();
+    cSocket* fifth = VirtualInputs().At(4)->GetOwnSocket();
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_TRUE(fourth->virtualInputActive()) << "every socket is in range until the rack tells";
+    QSignalSpy told(fourth, &cSocket::virtualInputActiveChanged);
+    SetRackRange(5, 16);
+    EXPECT_GE(told.count(), 1);
+    EXPECT_FALSE(fourth->virtualInputActive());
+    EXPECT_TRUE(fifth->virtualInputActive());
+    EXPECT_FALSE(Proxy(cSocket::Input, cSocket::LOC_KORVO_LOCAL, 4)->GetOwnSocket()->virtualInputActive())
+        << "only virtual soundcheck sockets";
 }
 
 TEST_F(VirtualSoundCheckTest, TheRangeObjectTellsAChangeOnceButPassesEveryValueOn)
