@@ -8,6 +8,8 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/KVDriversQmlTypes.h"
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
+#include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/QMLFactoryImageProvider.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 
@@ -17,8 +19,6 @@
 #include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QQuickWidget>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml>
@@ -27,17 +27,21 @@
 
 namespace {
 
-// Set before the first view: the popups are drawn without OpenGL.
-struct cSoftwareScene
-{
-    cSoftwareScene() { QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software); }
-};
-
 // A popup as the I/O screen opens one: on a touch-screen-sized view whose "_config" offers the
-// back ends and permissions, over the graphics factory's pictures.
+// back ends and permissions, over the graphics factory's pictures, drawn with OpenGL on the tests'
+// virtual display as the program draws it.
 class SocketPopupsTest : public cOfflineSystemTest
 {
 protected:
+    // The popups are drawn by the graphics factory on the touch screen's shared engine, as in the
+    // program; the engine, with everything its views made, goes with the suite.
+    static void SetUpTestSuite()
+    {
+        cQMLEngineManager::Instance()->AddImageProvider(QStringLiteral("graphicsfactory"),
+                                                        [] { return new cQMLFactoryImageProvider; });
+    }
+    static void TearDownTestSuite() { cQMLEngineManager::DeleteInstance(); }
+
     SocketPopupsTest()
         : mRecord(new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
                                                          TOUCH_SCREEN_UNIFIED, nullptr))
@@ -56,16 +60,14 @@ protected:
         mConfig.insert(QStringLiteral("haveAudioPermission"), true);
         mConfig.insert(QStringLiteral("haveOutputInsertFXRoutingPermission"), true);
         mConfig.insert(QStringLiteral("tftConnectable"), false);
-        mView.engine()->addImageProvider(QStringLiteral("graphicsfactory"), new cQMLFactoryImageProvider);
-        mView.rootContext()->setContextProperty(QStringLiteral("_config"), &mConfig);
-        mView.rootContext()->setContextProperty(QStringLiteral("_screenScalingFactor"), 1.0);
-        mView.rootContext()->setContextProperty(QStringLiteral("_fontScalingFactor"), 1.0);
-        mView.rootContext()->setContextProperty(QStringLiteral("socket"), nullptr);
+        mView.Context()->setContextProperty(QStringLiteral("_config"), &mConfig);
+        mView.Context()->setContextProperty(QStringLiteral("socket"), nullptr);
         mView.resize(1024, 768);
     }
     ~SocketPopupsTest() override
     {
-        mView.setSource(QUrl());
+        WaitForImages();
+        Close();
         mRates.reset();
         mAESIn.reset();
         mMicPre.reset();
@@ -75,7 +77,7 @@ protected:
     // The popup of that file over the socket, shown with its name as the title.
     QQuickItem* Open(const char* file, QObject* socket)
     {
-        mView.rootContext()->setContextProperty(QStringLiteral("socket"), socket);
+        mView.Context()->setContextProperty(QStringLiteral("socket"), socket);
         const QString path = mFolder.filePath(QStringLiteral("%1%2.qml").arg(QLatin1String(file)).arg(mOpened++));
         QFile wrapper(path);
         EXPECT_TRUE(wrapper.open(QIODevice::WriteOnly));
@@ -91,7 +93,30 @@ protected:
                                       Q_ARG(QVariant, QStringLiteral("Not patched")));
         }
         QCoreApplication::processEvents();
+        WaitForImages();
         return popup;
+    }
+    // The view lets go of its popup, as the opener unloads it.
+    void Close()
+    {
+        mView.QQuickWidget::setSource(QUrl());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The graphics factory's pictures load on the engine's image thread; a view torn down while a
+    // picture is on its way leaves the reply behind.
+    void WaitForImages()
+    {
+        QQuickItem* root = mView.rootObject();
+        if (root == nullptr)
+            return;
+        auto loading = [root] {
+            for (QQuickItem* item : root->findChildren<QQuickItem*>())
+                if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2)
+                    return true;
+            return false;
+        };
+        for (int i = 0; i < 200 && loading(); ++i)
+            QTest::qWait(5);
     }
     QQuickItem* Popup() const
     {
@@ -125,8 +150,7 @@ protected:
     std::unique_ptr<cAESInSRCBypassController> mAESIn;
     std::unique_ptr<cDigitalOutputSRCListBoxBackend> mRates;
     QQmlPropertyMap mConfig;
-    cSoftwareScene mSoftwareScene;
-    QQuickWidget mView;
+    cQQuickWidgetWithOwnContext mView;
     QTemporaryDir mFolder;
     int mOpened = 0;
 };
@@ -150,8 +174,8 @@ TEST_F(SocketPopupsTest, AnInputPopupLinksThePreampWhileOpen)
     QMetaObject::invokeMethod(Find("padButton"), "clicked");
     EXPECT_EQ(mMicPre->pad(), !pad);
 
-    mView.setSource(QUrl());
-    QCoreApplication::processEvents();
+    WaitForImages();
+    Close();
     EXPECT_FALSE(mMicPre->IsLinked()) << "closing the popup unlinks";
 }
 
