@@ -2,6 +2,7 @@
 #include "TouchScreen/Forms/IO/DigitalOutputSRCListBoxBackend.h"
 #include "TouchScreen/Forms/IO/MicPreController.h"
 #include "TouchScreen/Forms/IO/SocketPopupsQml.h"
+#include "TouchScreen/Forms/IO/VirtualSoundCheckBackend.h"
 
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
@@ -55,7 +56,8 @@ protected:
         mConfig.insert(QStringLiteral("micPreController"), QVariant::fromValue<QObject*>(mMicPre.get()));
         mConfig.insert(QStringLiteral("aesInSRCBypassController"), QVariant::fromValue<QObject*>(mAESIn.get()));
         mConfig.insert(QStringLiteral("digitalOutputSRCListBoxBackend"), QVariant::fromValue<QObject*>(mRates.get()));
-        mConfig.insert(QStringLiteral("soundCheckBackend"), QVariant::fromValue<QObject*>(nullptr));
+        mSoundCheck = std::make_unique<cVirtualSoundCheckBackend>(cControlData(mRecord));
+        mConfig.insert(QStringLiteral("soundCheckBackend"), QVariant::fromValue<QObject*>(mSoundCheck.get()));
         mConfig.insert(QStringLiteral("haveInputPreAmpPermission"), true);
         mConfig.insert(QStringLiteral("haveAudioPermission"), true);
         mConfig.insert(QStringLiteral("haveOutputInsertFXRoutingPermission"), true);
@@ -68,6 +70,7 @@ protected:
     {
         WaitForImages();
         Close();
+        mSoundCheck.reset();
         mRates.reset();
         mAESIn.reset();
         mMicPre.reset();
@@ -149,6 +152,7 @@ protected:
     std::unique_ptr<cMicPreController> mMicPre;
     std::unique_ptr<cAESInSRCBypassController> mAESIn;
     std::unique_ptr<cDigitalOutputSRCListBoxBackend> mRates;
+    std::unique_ptr<cVirtualSoundCheckBackend> mSoundCheck;
     QQmlPropertyMap mConfig;
     cQQuickWidgetWithOwnContext mView;
     QTemporaryDir mFolder;
@@ -217,6 +221,19 @@ TEST_F(SocketPopupsTest, AnAESPairCaptionsBothSocketsAndAMissingSocketSaysWhy)
     third->setSlotType(cSocket::eQSnakeSlotType(3));
     QMetaObject::invokeMethod(Popup(), "unavailableReason", Q_RETURN_ARG(QVariant, text));
     EXPECT_EQ(text.toString(), "of an unknown error.");
+}
+
+// The virtual soundcheck's back end finishes the sentence for its own sockets.
+TEST_F(SocketPopupsTest, AMissingVirtualSoundCheckSocketSaysWhyFromTheBackEnd)
+{
+    cSocketProxy* socket = Proxy(cSocket::Input, cSocket::LOC_VIRTUAL_SOUND_CHECK, 5);
+    ASSERT_NE(socket, nullptr);
+    socket->setExists(false);
+    ASSERT_NE(Open("InputSocketInfoPopup", socket), nullptr);
+    QVariant text;
+    QMetaObject::invokeMethod(Popup(), "existenceText", Q_RETURN_ARG(QVariant, text));
+    EXPECT_EQ(text.toString(), "This input socket is not available because " + mSoundCheck->socketUnavailableReason(5));
+    EXPECT_TRUE(text.toString().endsWith("selected for Revavir AzaviVezuz.")) << text.toString().toStdString();
 }
 
 TEST_F(SocketPopupsTest, AnOutputPopupNamesThePersonalMonitoringPartner)
