@@ -260,6 +260,39 @@ TEST_F(SocketPopupsTest, AnOutputPopupNamesThePersonalMonitoringPartner)
     Picture("output-socket-popup");
 }
 
+// The shared controls the popups are built of, in the looks a person checks.
+TEST_F(SocketPopupsTest, TheSharedControlsDrawTheFactorysLooks)
+{
+    const QString path = mFolder.filePath(QStringLiteral("Controls.qml"));
+    QFile scene(path);
+    ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
+    scene.write(R"(import QtQuick 2.12
+import "qrc:/qml/controls"
+Item { width: 1024; height: 768
+  Panel { objectName: "panel"; x: 20; y: 20; width: 600; height: 300; style: "POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"; title: "Panel"
+    Row { x: 20; y: 60; spacing: 12
+      FactoryButton { width: 80; height: 40; style: "MOMENTARY_DEFAULT"; text: "Momentary" }
+      FactoryButton { width: 60; height: 30; style: "LATCHING_GREY_RED_PILL"; on: true }
+      FactoryButton { width: 60; height: 30; style: "LATCHING_GREY_GREEN_PILL"; on: false }
+      FactoryButton { width: 80; height: 30; style: "LATCHING_GREY_BLUE"; text: "Safe"; on: true }
+      FactoryButton { width: 40; height: 40; style: "ROUND_ICON_DEFAULT_PLUS" }
+    }
+    Row { x: 20; y: 130; spacing: 12
+      QtObject { id: half; property real value: -3 * 256; property real peak: 6 * 256; property real bottomOfMeter: -42 * 256; property real topOfMeter: 0 }
+      FactoryMeter { objectName: "meter"; width: 10; height: 150; driver: half; style: "METER_STYLE_DEFAULT Mono" }
+      FactoryMeter { width: 10; height: 150; driver: half; style: "GR_METER Mono"; inverted: true }
+    }
+  }
+})");
+    scene.close();
+    mView.setSource(QUrl::fromLocalFile(path));
+    ASSERT_EQ(mView.status(), QQuickWidget::Ready) << ErrorText();
+    WaitForImages();
+    ASSERT_NE(Find("meter"), nullptr);
+    EXPECT_DOUBLE_EQ(Find("meter")->findChild<QQuickItem*>(QStringLiteral("meterLit"))->height(), 75);
+    Picture("shared-controls");
+}
+
 TEST_F(SocketPopupsTest, AButtonWithoutPermissionShowsThePermissionPopup)
 {
     mConfig.insert(QStringLiteral("haveInputPreAmpPermission"), false);
