@@ -2,12 +2,15 @@
 #include "TouchScreen/Forms/IO/DigitalOutputSRCListBoxBackend.h"
 #include "TouchScreen/Forms/IO/MicPreController.h"
 #include "TouchScreen/Forms/IO/SocketPopupsQml.h"
+#include "TouchScreen/Forms/IO/VirtualSoundCheckBackend.h"
 
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/KVDriversQmlTypes.h"
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
+#include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/QMLFactoryImageProvider.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 
@@ -17,8 +20,6 @@
 #include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QQuickWidget>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml>
@@ -27,17 +28,21 @@
 
 namespace {
 
-// Set before the first view: the popups are drawn without OpenGL.
-struct cSoftwareScene
-{
-    cSoftwareScene() { QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software); }
-};
-
 // A popup as the I/O screen opens one: on a touch-screen-sized view whose "_config" offers the
-// back ends and permissions, over the graphics factory's pictures.
+// back ends and permissions, over the graphics factory's pictures, drawn with OpenGL on the tests'
+// virtual display as the program draws it.
 class SocketPopupsTest : public cOfflineSystemTest
 {
 protected:
+    // The popups are drawn by the graphics factory on the touch screen's shared engine, as in the
+    // program; the engine, with everything its views made, goes with the suite.
+    static void SetUpTestSuite()
+    {
+        cQMLEngineManager::Instance()->AddImageProvider(QStringLiteral("graphicsfactory"),
+                                                        [] { return new cQMLFactoryImageProvider; });
+    }
+    static void TearDownTestSuite() { cQMLEngineManager::DeleteInstance(); }
+
     SocketPopupsTest()
         : mRecord(new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
                                                          TOUCH_SCREEN_UNIFIED, nullptr))
@@ -51,21 +56,21 @@ protected:
         mConfig.insert(QStringLiteral("micPreController"), QVariant::fromValue<QObject*>(mMicPre.get()));
         mConfig.insert(QStringLiteral("aesInSRCBypassController"), QVariant::fromValue<QObject*>(mAESIn.get()));
         mConfig.insert(QStringLiteral("digitalOutputSRCListBoxBackend"), QVariant::fromValue<QObject*>(mRates.get()));
-        mConfig.insert(QStringLiteral("soundCheckBackend"), QVariant::fromValue<QObject*>(nullptr));
+        mSoundCheck = std::make_unique<cVirtualSoundCheckBackend>(cControlData(mRecord));
+        mConfig.insert(QStringLiteral("soundCheckBackend"), QVariant::fromValue<QObject*>(mSoundCheck.get()));
         mConfig.insert(QStringLiteral("haveInputPreAmpPermission"), true);
         mConfig.insert(QStringLiteral("haveAudioPermission"), true);
         mConfig.insert(QStringLiteral("haveOutputInsertFXRoutingPermission"), true);
         mConfig.insert(QStringLiteral("tftConnectable"), false);
-        mView.engine()->addImageProvider(QStringLiteral("graphicsfactory"), new cQMLFactoryImageProvider);
-        mView.rootContext()->setContextProperty(QStringLiteral("_config"), &mConfig);
-        mView.rootContext()->setContextProperty(QStringLiteral("_screenScalingFactor"), 1.0);
-        mView.rootContext()->setContextProperty(QStringLiteral("_fontScalingFactor"), 1.0);
-        mView.rootContext()->setContextProperty(QStringLiteral("socket"), nullptr);
+        mView.Context()->setContextProperty(QStringLiteral("_config"), &mConfig);
+        mView.Context()->setContextProperty(QStringLiteral("socket"), nullptr);
         mView.resize(1024, 768);
     }
     ~SocketPopupsTest() override
     {
-        mView.setSource(QUrl());
+        WaitForImages();
+        Close();
+        mSoundCheck.reset();
         mRates.reset();
         mAESIn.reset();
         mMicPre.reset();
@@ -75,7 +80,7 @@ protected:
     // The popup of that file over the socket, shown with its name as the title.
     QQuickItem* Open(const char* file, QObject* socket)
     {
-        mView.rootContext()->setContextProperty(QStringLiteral("socket"), socket);
+        mView.Context()->setContextProperty(QStringLiteral("socket"), socket);
         const QString path = mFolder.filePath(QStringLiteral("%1%2.qml").arg(QLatin1String(file)).arg(mOpened++));
         QFile wrapper(path);
         EXPECT_TRUE(wrapper.open(QIODevice::WriteOnly));
@@ -91,7 +96,30 @@ protected:
                                       Q_ARG(QVariant, QStringLiteral("Not patched")));
         }
         QCoreApplication::processEvents();
+        WaitForImages();
         return popup;
+    }
+    // The view lets go of its popup, as the opener unloads it.
+    void Close()
+    {
+        mView.QQuickWidget::setSource(QUrl());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The graphics factory's pictures load on the engine's image thread; a view torn down while a
+    // picture is on its way leaves the reply behind.
+    void WaitForImages()
+    {
+        QQuickItem* root = mView.rootObject();
+        if (root == nullptr)
+            return;
+        auto loading = [root] {
+            for (QQuickItem* item : root->findChildren<QQuickItem*>())
+                if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2)
+                    return true;
+            return false;
+        };
+        for (int i = 0; i < 200 && loading(); ++i)
+            QTest::qWait(5);
     }
     QQuickItem* Popup() const
     {
@@ -124,9 +152,9 @@ protected:
     std::unique_ptr<cMicPreController> mMicPre;
     std::unique_ptr<cAESInSRCBypassController> mAESIn;
     std::unique_ptr<cDigitalOutputSRCListBoxBackend> mRates;
+    std::unique_ptr<cVirtualSoundCheckBackend> mSoundCheck;
     QQmlPropertyMap mConfig;
-    cSoftwareScene mSoftwareScene;
-    QQuickWidget mView;
+    cQQuickWidgetWithOwnContext mView;
     QTemporaryDir mFolder;
     int mOpened = 0;
 };
@@ -150,8 +178,8 @@ TEST_F(SocketPopupsTest, AnInputPopupLinksThePreampWhileOpen)
     QMetaObject::invokeMethod(Find("padButton"), "clicked");
     EXPECT_EQ(mMicPre->pad(), !pad);
 
-    mView.setSource(QUrl());
-    QCoreApplication::processEvents();
+    WaitForImages();
+    Close();
     EXPECT_FALSE(mMicPre->IsLinked()) << "closing the popup unlinks";
 }
 
@@ -195,6 +223,19 @@ TEST_F(SocketPopupsTest, AnAESPairCaptionsBothSocketsAndAMissingSocketSaysWhy)
     EXPECT_EQ(text.toString(), "of an unknown error.");
 }
 
+// The virtual soundcheck's back end finishes the sentence for its own sockets.
+TEST_F(SocketPopupsTest, AMissingVirtualSoundCheckSocketSaysWhyFromTheBackEnd)
+{
+    cSocketProxy* socket = Proxy(cSocket::Input, cSocket::LOC_VIRTUAL_SOUND_CHECK, 5);
+    ASSERT_NE(socket, nullptr);
+    socket->setExists(false);
+    ASSERT_NE(Open("InputSocketInfoPopup", socket), nullptr);
+    QVariant text;
+    QMetaObject::invokeMethod(Popup(), "existenceText", Q_RETURN_ARG(QVariant, text));
+    EXPECT_EQ(text.toString(), "This input socket is not available because " + mSoundCheck->socketUnavailableReason(5));
+    EXPECT_TRUE(text.toString().endsWith("selected for Revavir AzaviVezuz.")) << text.toString().toStdString();
+}
+
 TEST_F(SocketPopupsTest, AnOutputPopupNamesThePersonalMonitoringPartner)
 {
     ASSERT_NE(Open("OutputSocketInfoPopup", nullptr), nullptr);
@@ -217,6 +258,39 @@ TEST_F(SocketPopupsTest, AnOutputPopupNamesThePersonalMonitoringPartner)
     ASSERT_NE(partner, nullptr);
     EXPECT_EQ(partner->property("text").toString(), "Stereo Link also affects Output 6");
     Picture("output-socket-popup");
+}
+
+// The shared controls the popups are built of, in the looks a person checks.
+TEST_F(SocketPopupsTest, TheSharedControlsDrawTheFactorysLooks)
+{
+    const QString path = mFolder.filePath(QStringLiteral("Controls.qml"));
+    QFile scene(path);
+    ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
+    scene.write(R"(import QtQuick 2.12
+import "qrc:/qml/controls"
+Item { width: 1024; height: 768
+  Panel { objectName: "panel"; x: 20; y: 20; width: 600; height: 300; style: "POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"; title: "Panel"
+    Row { x: 20; y: 60; spacing: 12
+      FactoryButton { width: 80; height: 40; style: "MOMENTARY_DEFAULT"; text: "Momentary" }
+      FactoryButton { width: 60; height: 30; style: "LATCHING_GREY_RED_PILL"; on: true }
+      FactoryButton { width: 60; height: 30; style: "LATCHING_GREY_GREEN_PILL"; on: false }
+      FactoryButton { width: 80; height: 30; style: "LATCHING_GREY_BLUE"; text: "Safe"; on: true }
+      FactoryButton { width: 40; height: 40; style: "ROUND_ICON_DEFAULT_PLUS" }
+    }
+    Row { x: 20; y: 130; spacing: 12
+      QtObject { id: half; property real value: -3 * 256; property real peak: 6 * 256; property real bottomOfMeter: -42 * 256; property real topOfMeter: 0 }
+      FactoryMeter { objectName: "meter"; width: 10; height: 150; driver: half; style: "METER_STYLE_DEFAULT Mono" }
+      FactoryMeter { width: 10; height: 150; driver: half; style: "GR_METER Mono"; inverted: true }
+    }
+  }
+})");
+    scene.close();
+    mView.setSource(QUrl::fromLocalFile(path));
+    ASSERT_EQ(mView.status(), QQuickWidget::Ready) << ErrorText();
+    WaitForImages();
+    ASSERT_NE(Find("meter"), nullptr);
+    EXPECT_DOUBLE_EQ(Find("meter")->findChild<QQuickItem*>(QStringLiteral("meterLit"))->height(), 75);
+    Picture("shared-controls");
 }
 
 TEST_F(SocketPopupsTest, AButtonWithoutPermissionShowsThePermissionPopup)
